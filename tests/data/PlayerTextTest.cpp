@@ -2,7 +2,7 @@
 // of the game data and no string of the game's code says "Described here",
 // "TODO" or the like; every name and title a screen shows has words; and a
 // story sentence belongs to its block: the dialog and log lines of one block
-// do not turn up again in another.
+// do not turn up again in another, nor does a block's name.
 
 #include <algorithm>
 #include <filesystem>
@@ -105,6 +105,14 @@ const KnownRepeat kArcRepeatsStillToRewrite[] = {
     {"roviru brood, blocks 9001-9109", "Every quadrant near the brood site is already counting its dead."},
 };
 
+// Block names (the words of a story choice) that several blocks of one arc
+// still share; renaming the arc's blocks empties this table the same way.
+const KnownRepeat kArcBlockNamesStillToRename[] = {
+    {"Vozezeri, blocks 2311-2315", "The Queen's Shadow"},
+    {"Vozezeri, blocks 2326-2330", "Vozezeri Terror"},
+    {"death warrant, blocks 4148-4151", "Bounty Hunters"},
+};
+
 // The sentences of a line: split after ".", "!" or "?" followed by a blank.
 std::vector<std::string> sentencesOf(const std::string& line) {
     std::vector<std::string> out;
@@ -196,6 +204,20 @@ TEST_F(PlayerTextTest, StorySentencesAreWrittenForTheirBlock) {
         EXPECT_TRUE(it != blocksOf.end() && it->second.size() >= 2)
             << "\"" << repeat.sentence << "\" (" << repeat.arc
             << ") no longer repeats: take it out of kArcRepeatsStillToRewrite";
+    }
+}
+
+TEST_F(PlayerTextTest, EveryStoryBlockHasANameOfItsOwn) {
+    std::set<std::string> known, repeated;
+    for (const auto& repeat : kArcBlockNamesStillToRename) known.insert(repeat.sentence);
+    for (const auto& name : s_data->texts("SELECT blockName FROM Block2 GROUP BY blockName HAVING count(*) > 1;")) {
+        repeated.insert(name);
+        EXPECT_EQ(known.count(name), 1u) << "several blocks are named \"" << name << "\"";
+    }
+    for (const auto& repeat : kArcBlockNamesStillToRename) {
+        EXPECT_EQ(repeated.count(repeat.sentence), 1u)
+            << "\"" << repeat.sentence << "\" (" << repeat.arc
+            << ") names one block now: take it out of kArcBlockNamesStillToRename";
     }
 }
 
