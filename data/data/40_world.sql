@@ -1171,7 +1171,7 @@ INSERT INTO ResourcesByResource (_id, popEcon, farmEcon, mineEcon, refineEcon, i
 -- contacts that need no unlock.
 INSERT INTO Contact (_id, typeName, description, defaultFaceId, offerMission, offerRank, offerPermit, offerEdict, offerMarket, offerRecruit, offerService, offerBuyRumor, offerBuyData, offerPardon, offerDiscount, minRep, notWanted, startingContact, zoneTypeHint, baseInfluence, unlockId, powerLevel) VALUES
   (1, 'Broker', 'Trades favours, cargo and introductions across the quadrant.', 1, 1, 0, 0, 0, 0, 0, 0, 29, 1, 0, 32, 0, 0, 1, 1, 4, -1, 5),
-  (2, 'Arms Dealer', 'A arms dealer with reach across the quadrant.', 2, 2, 0, 0, 0, 2, 0, 0, 0, 0, 0, 0, -20, 1, 1, 2, 4, -1, 5),
+  (2, 'Arms Dealer', 'An arms dealer with reach across the quadrant.', 2, 2, 0, 0, 0, 2, 0, 0, 0, 0, 0, 0, -20, 1, 1, 2, 4, -1, 5),
   (3, 'Smuggler', 'A smuggler with reach across the quadrant.', 3, 3, 0, 0, 0, 3, 0, 0, 0, 0, 0, 0, -30, 1, 0, 3, 2, -1, 2),
   (4, 'Charter Agent', 'A charter agent with reach across the quadrant.', 4, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 4, 5, -1, 4),
   (5, 'Prince', 'A scion of a ruling house, trailed by courtiers and debts.', 5, 5, 12, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 5, 5, -1, 0),
@@ -1183,8 +1183,8 @@ INSERT INTO Contact (_id, typeName, description, defaultFaceId, offerMission, of
   (11, 'Magistrate', 'A magistrate with reach across the quadrant.', 11, 11, 5, 0, 0, 0, 0, 0, 0, 0, 1, 0, 0, 0, 1, 1, 5, -1, 2),
   (12, 'Recruiter', 'A recruiter with reach across the quadrant.', 12, 0, 0, 0, 0, 0, 33, 0, 0, 0, 0, 0, 0, 0, 1, 2, 1, -1, 5),
   (13, 'Shipwright', 'A shipwright with reach across the quadrant.', 13, 13, 0, 0, 0, 0, 0, 34, 0, 0, 0, 0, 0, 0, 1, 3, 1, -1, 1),
-  (14, 'Info Broker', 'A info broker with reach across the quadrant.', 14, 14, 0, 0, 0, 0, 0, 0, 44, 1, 0, 35, 0, 0, 1, 4, 1, -1, 2),
-  (15, 'Archivist', 'A archivist with reach across the quadrant.', 15, 15, 0, 0, 0, 0, 0, 0, 28, 2, 0, 0, 0, 0, 1, 5, 2, -1, 5),
+  (14, 'Info Broker', 'An info broker with reach across the quadrant.', 14, 14, 0, 0, 0, 0, 0, 0, 44, 1, 0, 35, 0, 0, 1, 4, 1, -1, 2),
+  (15, 'Archivist', 'An archivist with reach across the quadrant.', 15, 15, 0, 0, 0, 0, 0, 0, 28, 2, 0, 0, 0, 0, 1, 5, 2, -1, 5),
   (16, 'Fence', 'A fence with reach across the quadrant.', 16, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0, -10, 1, 0, 6, 4, -1, 3),
   (17, 'Surgeon', 'A surgeon with reach across the quadrant.', 17, 1, 0, 0, 0, 0, 0, 38, 0, 0, 0, 0, 0, 0, 1, 7, 4, -1, 5),
   (18, 'Daruru Envoy', 'A Daruru speaker, patient and unreadable.', 18, 2, 0, 0, 0, 0, 0, 0, 0, 2, 0, 0, 0, 0, 0, 8, 2, -1, 0),

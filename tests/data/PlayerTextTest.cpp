@@ -180,6 +180,15 @@ TEST_F(PlayerTextTest, EveryNameAndTitleHasWords) {
     }
 }
 
+// The contact screen reads a type's description as it stands: "An arms
+// dealer ...", not "A arms dealer ...".
+TEST_F(PlayerTextTest, ContactDescriptionsTakeTheRightArticle) {
+    for (const auto& text : s_data->texts("SELECT description FROM Contact;")) {
+        const bool vowel = text.size() > 2 && std::string("aeioAEIO").find(text[2]) != std::string::npos;
+        EXPECT_FALSE(text.rfind("A ", 0) == 0 && vowel) << text;
+    }
+}
+
 TEST_F(PlayerTextTest, StorySentencesAreWrittenForTheirBlock) {
     // A dialog line belongs to the block its group is named after.
     std::map<std::string, std::set<int>> blocksOf;
