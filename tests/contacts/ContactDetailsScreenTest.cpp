@@ -413,7 +413,7 @@ TEST_F(ContactDetailsTest, TheBlackMarketTileOpensTheAccessGameAndAWonExchangeOp
     EXPECT_TRUE(exchangeShown);
 }
 
-TEST_F(ContactDetailsTest, TheWeaponDealerSellsFromTheCrewWeaponListAndChargesForIt) {
+TEST_F(ContactDetailsTest, TheWeaponDealerSellsFromTheCrewWeaponListAndRefusesOnceThePersonalRepIsSpent) {
     const int contactId = seedContact({24, 20, 40});  // a fixer, who deals in weapons
     KVZoneContactDetails* screen = openContact(contactId);
     ASSERT_NE(screen, nullptr);
@@ -436,32 +436,14 @@ TEST_F(ContactDetailsTest, TheWeaponDealerSellsFromTheCrewWeaponListAndChargesFo
     EXPECT_EQ(committed("SELECT money FROM GameData"), 850);
     EXPECT_EQ(committed("SELECT count(*) FROM GameWeapon WHERE gameCharacterId = 0 AND itemId = 62"), 1);
     EXPECT_EQ(committed("SELECT contactRep FROM GameContact WHERE _id = " + std::to_string(contactId) + ";"), 18);
-}
-
-// The dealer's list stays open while the captain's standing falls: each
-// purchase asks again, and one the contact no longer grants is refused
-// without burning Personal Rep below what the contact holds.
-TEST_F(ContactDetailsTest, ADealerRefusesAPurchaseOnceThePersonalRepIsSpent) {
-    const int contactId = seedContact({24, 20, 40});
-    KVZoneContactDetails* screen = openContact(contactId);
-    ASSERT_NE(screen, nullptr);
-    neutralFaction(screen);
-    ASSERT_TRUE(screen->showServicePanel(KVContactServiceWeaponry));
-    screen->performService(KVContactServiceEquipmentBuy, 0);
-    ASSERT_TRUE(screen->isEquipmentListOpen());
-    auto* list = dynamic_cast<KVStatusCrewWeaponList*>(screen->getChildScreen());
-    ASSERT_NE(list, nullptr);
-    int pistol = -1;
-    for (int i = 0; i < list->getItemCount(); ++i) {
-        if (static_cast<KVEWeaponModel*>(list->getItems()->objectAtIndex(i))->getId() == 62) pistol = i;
-    }
-    ASSERT_GE(pistol, 0);
-    map->getGameData()->setMoney(1000);
+    // The list stays open while the standing falls: each purchase asks
+    // again, and one the contact no longer grants burns no Personal Rep
+    // below what the contact holds.
     screen->getContact()->setContactRep(1);
     list->touchItem(pistol);
     list->onDialogResult(kKVEquipListBuyDialog, 1);
-    EXPECT_EQ(map->getGameData()->getMoney(), 1000);
-    EXPECT_EQ(committed("SELECT count(*) FROM GameWeapon WHERE gameCharacterId = 0 AND itemId = 62"), 0);
+    EXPECT_EQ(map->getGameData()->getMoney(), 850);
+    EXPECT_EQ(committed("SELECT count(*) FROM GameWeapon WHERE gameCharacterId = 0 AND itemId = 62"), 1);
     EXPECT_EQ(screen->getContact()->getContactRep(), 1);
     EXPECT_TRUE(screen->isEquipmentListOpen()) << "the list stays open";
 }
