@@ -4,6 +4,7 @@
 
 #include "engine/CCFileUtils.h"
 #include "platform/AudioEngine.h"
+#include "platform/GameAudioLastEffect.h"
 
 namespace {
 
@@ -15,6 +16,7 @@ struct AudioState {
     float effectsVolume = 1.0f;
     bool musicMuted = false;
     bool effectsMuted = false;
+    int lastEffect = 0;
 };
 
 AudioState& state() {
@@ -82,7 +84,12 @@ int currentMusicTrack() {
 
 unsigned playEffect(int effect, bool loop) {
     if (!playableEffect(effect)) return 0;
+    state().lastEffect = effect;
     return platform::AudioEngine::sharedEngine()->playEffect(effectPath(effect), loop);
+}
+
+int lastEffectPlayed() {
+    return state().lastEffect;
 }
 
 void stopEffect(unsigned id) {

@@ -91,6 +91,31 @@ int KVContactIntroductionService::discounted(int price, int percent) {
     return std::max(static_cast<int>(left), 0);
 }
 
+std::string KVContactIntroductionService::refusal(int state, const KVEGameContactModel& contact, int repCost) {
+    const std::string name = contact.getDisplayName();
+    switch (state) {
+    case KVLevelLacksPersonalRep:
+        return rowFormat(
+            "%s expects reciprocity for extending an invitation to an ally, which would burn %d Personal "
+            "Reputation. We can improve our Reputation through Missions or taking action in Conflicts.",
+            name.c_str(), repCost);
+    case KVLevelLacksInfluence:
+        return rowFormat(
+            "%s lacks the faction Influence needed to make a proper introduction for us. We can help the "
+            "%s gain Influence through Missions or taking action in local Conflicts.",
+            name.c_str(), contact.title().c_str());
+    case KVLevelLacksEffectiveRep:
+        return rowFormat(
+            "The %s will only recommend trusted Vedurari to %s allies. Our Effective Reputation is too "
+            "low to justify such assistance. We must further impress either %s or %s to gain access to "
+            "better trained recruits.",
+            contact.title().c_str(), contact.isMale() ? "his" : "her", factionName(contact.getFactionId()),
+            name.c_str());
+    default:
+        return "";
+    }
+}
+
 bool KVContactIntroductionService::isCandidate(const KVEGameContactModel& linked) {
     return linked.getCharacterKnows() == 0 && linked.getLinkScore() >= 1;
 }
@@ -168,8 +193,9 @@ KVELinearLayer* KVZoneContactDetails::showIntroductionsPanel() {
                      -1, kKVFontBodySmallWhite, 3, "icon_prop_fail.png", w));
         return panel;
     }
-    const bool open =
-        state != KVLevelLacksPersonalRep && state != KVLevelLacksInfluence && state != KVLevelLacksEffectiveRep;
+    const std::string refused = Intro::refusal(state, *m_contact, repCost);
+    const bool open = refused.empty();
+    if (!open) panel->addNode(textArea(refused, -1, kKVFontBodySmallWhite, 3, "icon_prop_fail.png", w));
     if (!talentLine.empty()) {
         panel->addNode(textArea(talentLine, -1, kKVFontBodySmallWhite, 3, talent->iconPath().c_str(), w));
     }

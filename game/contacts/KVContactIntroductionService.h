@@ -6,6 +6,8 @@
 // contact details screen's panel and purchase live in the .cpp too.
 #pragma once
 
+#include <string>
+
 class KVEGameCharacterModel;
 class KVEGameContactModel;
 
@@ -24,6 +26,11 @@ public:
     static int discountPercent(int talentDiscount, bool smooth, bool shrewd);
     // A price less a discount in percent; never below 0.
     static int discounted(int price, int percent);
+
+    // Why the contact makes no introduction in that level state (Personal
+    // Rep, influence or Effective Rep short); "" for a state that leaves
+    // the offers to the money. repCost is the level's Personal Rep cost.
+    static std::string refusal(int state, const KVEGameContactModel& contact, int repCost);
 
     // ---- Candidates: a linked contact the captain has not met, liked.
     static bool isCandidate(const KVEGameContactModel& linked);

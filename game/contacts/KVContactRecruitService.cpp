@@ -415,7 +415,8 @@ void KVContactRecruitService::showReview() {
         return;
     }
     const float width = static_cast<float>(static_cast<int>(std::min(s.getContentSize().width - 200, 900.0f)));
-    KVELinearLayerColumns* content = KVZoneRecruitReview::build(s, *s.getDataDb(), member, width);
+    KVELinearLayerColumns* content =
+        KVZoneRecruitReview::build(s, *s.getDataDb(), member, width, KVZoneRecruitReview::Source::Contact);
     s.showDialogWithContent(kKVContactRecruitReviewDialog, "btn_keeptext", "btn_dismisstext", "", content, &s, 1001);
 }
 

@@ -148,6 +148,9 @@ public:
     virtual void onChildScreenClosed();
     virtual void onChildEvent(int code, int value);
     void onSubScreenEvent(int code, int value) override { onChildEvent(code, value); }
+    // The dealer's list asks before each purchase: the standing may have
+    // fallen since the list opened.
+    bool refusesPurchase() override;
     void onChildAction(int type, int value) override { onChildEvent(type, value); }
     // The black market's access game, sponsored by the contact.
     virtual void openBlackMarketAccess();
@@ -226,6 +229,8 @@ private:
     KVELinearLayer* showKnownDetails();
     KVELinearLayer* showDiscountPanel();
     KVELinearLayer* showEquipmentPanel();
+    // Why the dealer trades no equipment in that level state; "" when it does.
+    std::string equipmentRefusal(int state, int repCost);
     KVELinearLayer* showSellIntelPanel(int kind);
     // A tile whose service sells nothing here says so in a sentence.
     KVELinearLayer* showNothingOfferedPanel(int service);

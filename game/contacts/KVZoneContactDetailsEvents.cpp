@@ -17,6 +17,7 @@
 #include "game/advice/KVBarkBox.h"
 #include "game/blackmarket/KVZoneMarketOps.h"
 #include "game/contacts/KVContactGradeService.h"
+#include "game/contacts/KVContactIntroductionService.h"
 #include "game/contacts/KVContactPardonService.h"
 #include "game/contacts/KVContactRecruitService.h"
 #include "game/contacts/KVContactService.h"
@@ -62,6 +63,8 @@ constexpr float kEventsBlockFade = 0.18f;
 constexpr int kEventsDealerGroup = 100;
 constexpr int kEventsListZ = 102;
 constexpr int kEventsBackdropOpacity = 212;
+// Personal Rep each equipment purchase from a dealer burns.
+constexpr int kEquipmentPurchaseRep = 2;
 
 void eventsTouches(bool on) {
     engine::CCDirector::sharedDirector()->getTouchDispatcher()->setDispatchEvents(on);
@@ -132,6 +135,16 @@ bool KVZoneContactDetails::refusedService(int service) {
     if (KVContactGradeService::handles(service)) return KVContactGradeService(*this).refuse(service);
     if (KVContactRecruitService::handles(service)) return false;  // the recruit checks its own offer
     const KVContactServiceLevels standing = levels();
+    if (service == KVContactServiceIntroductions) {
+        // Money decides per ally, at the price its sheet shows: the purchase checks it.
+        const int level = standing.purchaseLevel(service);
+        const std::string refused = KVContactIntroductionService::refusal(
+            standing.levelState(service, level), *m_contact, standing.personalRepCost(service, level));
+        if (refused.empty()) return false;
+        playSfx24();
+        showToast(refused);
+        return true;
+    }
     int kind = service;
     int state = KVLevelReady;
     if (service == KVContactServiceEquipmentBuy) {
@@ -480,6 +493,22 @@ void KVZoneContactDetails::onChildScreenClosed() {
     buildServiceList();
 }
 
+bool KVZoneContactDetails::refusesPurchase() {
+    const int kind = m_contact->getOfferService();
+    if (!isContactEquipmentService(kind)) return false;
+    const KVContactServiceLevels standing = levels();
+    const int level = std::max(standing.currentLevel(kind), 1);
+    const int repCost = standing.personalRepCost(kind, level);
+    int state = standing.levelState(kind, level);
+    // Each purchase burns its Personal Rep: never more than the contact grants.
+    if (m_contact->getContactRep() < kEquipmentPurchaseRep) state = KVLevelLacksPersonalRep;
+    const std::string refused = equipmentRefusal(state, std::max(repCost, kEquipmentPurchaseRep));
+    if (refused.empty()) return false;
+    playSfx24();
+    contactSays(refused);
+    return true;
+}
+
 void KVZoneContactDetails::onChildEvent(int code, int value) {
     KWGGameDb* gameDb = getGameDb();
     switch (code) {
@@ -509,7 +538,7 @@ void KVZoneContactDetails::onChildEvent(int code, int value) {
             engine::CCCallFunc::create(this, callfunc_selector(KVZoneContactDetails::openPendingStoryBlock))));
         return;
     case KVContactChildBought:
-        m_contact->setContactRep(m_contact->getContactRep() - 2);
+        m_contact->setContactRep(m_contact->getContactRep() - kEquipmentPurchaseRep);
         gameDb->updateGameContact(m_contact);
         refreshHeader(false);
         contactSays("All yours, Kelvari.");

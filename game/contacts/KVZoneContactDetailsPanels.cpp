@@ -304,28 +304,10 @@ KVELinearLayer* KVZoneContactDetails::showEquipmentPanel() {
     const int effective = standing.requiredEffectiveRep(kind, level);
     const int influence = standing.requiredInfluence(kind, level);
     const std::string title = "Purchase " + kindName;
-    const std::string displayName = m_contact->getDisplayName();
-    const char* name = displayName.c_str();
     int service = -KVContactServiceEquipmentBuy;
     std::string sheetTitle = title;
-    std::string text;
-    if (state == KVLevelLacksPersonalRep) {
-        text = rowFormat(
-            "%s expects reciprocity for trading in valuable equipment, which would burn %d Personal "
-            "Reputation. We can improve our Reputation through Missions or taking action in Conflicts.",
-            name, repCost);
-    } else if (state == KVLevelLacksInfluence) {
-        text = rowFormat(
-            "%s lacks the faction Influence required to trade equipment with a Kelvari. We can help the "
-            "%s gain Influence through Missions or taking action in local Conflicts.",
-            name, m_contact->title().c_str());
-    } else if (state == KVLevelLacksEffectiveRep) {
-        text = rowFormat(
-            "The %s will only trade equipment with trusted Vedurari. Our Effective Reputation is too low "
-            "to justify such assistance. We must further impress either %s or %s to gain access to "
-            "advanced equipment.",
-            m_contact->title().c_str(), factionName(m_contact->getFactionId()), name);
-    } else {
+    std::string text = equipmentRefusal(state, repCost);
+    if (text.empty()) {
         service = KVContactServiceEquipmentBuy;
         const bool plusThree = kind == KVContactServiceWeaponry || kind == KVContactServiceCombatArmor;
         sheetTitle = rowFormat("Buy and Sell up to Level %d %s", plusThree ? current + 3 : current, kindName.c_str());
@@ -336,6 +318,31 @@ KVELinearLayer* KVZoneContactDetails::showEquipmentPanel() {
     panel->addNode(showOfferSheet(service, credits, repCost, effective, influence, sheetTitle, text, 0,
                                   KVContactServiceEquipmentSell));
     return panel;
+}
+
+std::string KVZoneContactDetails::equipmentRefusal(int state, int repCost) {
+    const std::string displayName = m_contact->getDisplayName();
+    const char* name = displayName.c_str();
+    switch (state) {
+    case KVLevelLacksPersonalRep:
+        return rowFormat(
+            "%s expects reciprocity for trading in valuable equipment, which would burn %d Personal "
+            "Reputation. We can improve our Reputation through Missions or taking action in Conflicts.",
+            name, repCost);
+    case KVLevelLacksInfluence:
+        return rowFormat(
+            "%s lacks the faction Influence required to trade equipment with a Kelvari. We can help the "
+            "%s gain Influence through Missions or taking action in local Conflicts.",
+            name, m_contact->title().c_str());
+    case KVLevelLacksEffectiveRep:
+        return rowFormat(
+            "The %s will only trade equipment with trusted Vedurari. Our Effective Reputation is too low "
+            "to justify such assistance. We must further impress either %s or %s to gain access to "
+            "advanced equipment.",
+            m_contact->title().c_str(), factionName(m_contact->getFactionId()), name);
+    default:
+        return "";
+    }
 }
 
 // ---- The offer sheet

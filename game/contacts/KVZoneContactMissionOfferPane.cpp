@@ -10,6 +10,7 @@
 #include "engine/CCMenu.h"
 #include "engine/CCMenuItemSprite.h"
 #include "engine/CCSprite.h"
+#include "engine/CCTouchDispatcher.h"
 #include "engine/extensions/CCScale9Sprite.h"
 #include "game/contacts/KVContactPaneRow.h"
 #include "game/contacts/KVContactMissionTopics.h"
@@ -51,6 +52,21 @@ void paneRetainInto(Row*& slot, Row* value) {
     if (slot != nullptr) slot->release();
     slot = value;
 }
+
+// Touches stay off while a pane is built or a mission is made, and come
+// back on however that ends, a throw included.
+class PaneTouchesOff {
+public:
+    PaneTouchesOff() { setTouches(false); }
+    ~PaneTouchesOff() { setTouches(true); }
+    PaneTouchesOff(const PaneTouchesOff&) = delete;
+    PaneTouchesOff& operator=(const PaneTouchesOff&) = delete;
+
+private:
+    static void setTouches(bool on) {
+        engine::CCDirector::sharedDirector()->getTouchDispatcher()->setDispatchEvents(on);
+    }
+};
 
 }  // namespace
 
@@ -101,7 +117,7 @@ void KVZoneContactMissionOffer::countMissions() {
 }
 
 KVELinearLayer* KVZoneContactMissionOffer::buildOfferDetail() {
-    engine::CCDirector::sharedDirector()->getTouchDispatcher()->setDispatchEvents(false);
+    const PaneTouchesOff touchesOff;
     chooseTopics();
     countMissions();
     const float w = static_cast<float>(paneWidth());
@@ -130,7 +146,6 @@ KVELinearLayer* KVZoneContactMissionOffer::buildOfferDetail() {
     }
     const bool storyGoal = m_contact->getMissionGoalType() == kPaneGoalStory && m_contact->getMissionGoalId() >= 1;
     if (m_contact->getOfferMission() >= 1 || storyGoal) addGoalCards(pane, w);
-    engine::CCDirector::sharedDirector()->getTouchDispatcher()->setDispatchEvents(true);
     return pane;
 }
 
@@ -301,19 +316,23 @@ void KVZoneContactMissionOffer::requestPlanetRumorMission(engine::CCObject*) {
 }
 
 void KVZoneContactMissionOffer::requestMission(int kind, int topicId) {
-    engine::CCDirector::sharedDirector()->getTouchDispatcher()->setDispatchEvents(false);
+    const PaneTouchesOff touchesOff;
     const int listed = getRowCount() - 1;
     if (KVContactMissionTopics::tooManyOffers(listed, m_missionLimit)) {
         showToast(rowFormat("I've already given you %d options. Complete some before asking for more.", listed));
         playSfx24();
-        engine::CCDirector::sharedDirector()->getTouchDispatcher()->setDispatchEvents(true);
         return;
     }
     KVMissionFactory* factory = KVMissionFactory::create(m_zoneDelegate, m_contact->getId(), kind, topicId, m_map);
-    if (factory != nullptr) factory->generateMission();
+    const int made = factory != nullptr ? factory->generateMission() : 0;
+    if (made < 1) {
+        // Nothing to offer on that topic: the contact does not pretend otherwise.
+        showToast("I have nothing for you on that, Captain.");
+        playSfx24();
+        return;
+    }
     if (m_contactDetails != nullptr) m_contactDetails->onChildEvent(KVContactChildMissionsChanged, 0);
     showToast("Let's discuss the mission, Captain");
     reloadRows(false, true);
     playSfx1();
-    engine::CCDirector::sharedDirector()->getTouchDispatcher()->setDispatchEvents(true);
 }

@@ -160,6 +160,10 @@ void KVStatusCrewItemList::touchItem(int index) {
 }
 
 void KVStatusCrewItemList::askToBuy(engine::CCObject* item) {
+    if (m_owner != nullptr && m_owner->refusesPurchase()) {
+        m_selectedIndex = -1;
+        return;
+    }
     if (m_levelLimit < itemLevel(item)) {
         report(kKVEquipListOutOfReach);
         return;

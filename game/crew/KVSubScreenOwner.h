@@ -6,4 +6,7 @@ class KVSubScreenOwner {
 public:
     virtual ~KVSubScreenOwner() = default;
     virtual void onSubScreenEvent(int code, int value) = 0;
+    // Asked before the child offers a purchase: true when the owner no
+    // longer grants it (it says why itself).
+    virtual bool refusesPurchase() { return false; }
 };

@@ -83,7 +83,7 @@ const char* const kRetreatLine =
 void resolvePirateTreasure(KVZoneExplore& screen) {
     const int found = halfPlusRandomHalf(8000);
     KVXGameDataModel* game = screen.getGameData();
-    game->setMoney(std::max(game->getMoney() + found, 0));
+    game->addMoney(found);
     screen.getGameDb()->updateGameDataPosition(game);
     Results::line(screen, Style::Outlaw, "We discovered a seemingly deserted pirate base.");
     screen.addResultLine(rowFormat("Deserted or not, their treasure trove contained %s.", formatMoney(found)),

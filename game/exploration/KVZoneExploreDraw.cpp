@@ -239,6 +239,8 @@ void KVZoneExplore::closeDraw(KVExplorationDraw& draw) {
     if (draw.experience) awardExploreXp(draw);
     spendTime(draw);
     KWGGameDb* gameDb = getGameDb();
+    // The days go into the save with the loot, so a kill keeps neither alone.
+    gameDb->updateGameDataPosition(getGameData());
     KVEGameZoneStateModel* state = m_zoneDelegate->getZoneState();
     if (!isMissionStepWaiting() && state != nullptr) {
         state->setExplorerRuns(state->getExplorerRuns() - 1);
@@ -334,7 +336,7 @@ void KVZoneExplore::awardExploreXp(KVExplorationDraw& draw) {
                   "icon_prop_xp.png", kDrawBonusFont);
 }
 
-// The running game's turn moves on in memory; the map saves it.
+// The running game's turn moves on; closeDraw writes it with the rest.
 void KVZoneExplore::spendTime(KVExplorationDraw& draw) {
     KVXGameDataModel* game = getGameData();
     game->setTurn(std::max(game->getTurn() + draw.outcome.duration, kDrawFirstTurn));

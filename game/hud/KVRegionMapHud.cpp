@@ -199,15 +199,18 @@ int KVRegionMapHud::quadrantDanger() {
 
 void KVRegionMapHud::buildHeader() {
     if (eventList == nullptr) {
+        // Without its list the header still stands; the events wait for the next build.
         eventList = KVHudEventList::create(1, regionMap);
-        eventList->setAnimateNew(true);
-        if (isCompactLayout(-1)) {
-            eventList->setCompact(true);
+        if (eventList != nullptr) {
+            eventList->setAnimateNew(true);
+            if (isCompactLayout(-1)) {
+                eventList->setCompact(true);
+            }
+            eventList->setPosition(CCPoint(0, 0));
+            contentLayer->addChildWithZ(eventList, 22);
         }
-        eventList->setPosition(CCPoint(0, 0));
-        contentLayer->addChildWithZ(eventList, 22);
     }
-    eventList->refresh();
+    if (eventList != nullptr) eventList->refresh();
     barkBox = createConsultBox();
     if (barkBox != nullptr) {
         addChildWithZ(barkBox, 26);

@@ -1,6 +1,7 @@
 #include "game/market/KVZoneExchangeBuy.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "db/KWGGameDb.h"
 #include "engine/CCArray.h"
@@ -204,12 +205,17 @@ void KVZoneExchangeBuy::purchaseCargo(KVEResourcesByResourceModel* resource, int
         playSfx24();
         return;
     }
-    playSfx11();
     // The row outlives the list rebuilt below, and is let go at the frame's
     // end however the purchase ends (a save that cannot be written raises).
     resource->retain();
     resource->autorelease();
     const KVPurchaseOutcome outcome = KVCargoPurchase(tradeContext()).purchase(resource, units);
+    // The purchase's sound only for a purchase made; a refusal sounds as one.
+    if (outcome.status == KVPurchaseOutcome::kBought) {
+        playSfx11();
+    } else {
+        playSfx24();
+    }
     if (outcome.status == KVPurchaseOutcome::kBought) {
         if (m_blackMarketLevel != 0) {
             updateBlackMarketTray();
@@ -349,15 +355,18 @@ void KVZoneExchangeBuy::addHints(KVELinearLayer* layout, KVEResourcesByResourceM
     }
     if (faction != 0) {
         const std::string banner = std::string("small_") + factionBannerImage(faction);
-        const char* rumorLine = nullptr;
+        // The zone's rumor and the planet's are told apart: both may hold.
+        std::vector<const char*> rumorLines;
         if (m_zoneDelegate->zoneRumorType() == 3) {
-            rumorLine = "Due to the on-going Embargo (Rumor), profitable trades can increase our Rep with %s.";
-        } else if (m_zoneDelegate->planetRumorType() == 1) {
-            rumorLine = "As Blockade runners (Rumor), profitable trades can increase our Rep with %s.";
-        } else if (m_zoneDelegate->planetRumorType() == 7) {
-            rumorLine = "As Plague Blockade runners (Rumor), profitable trades can increase our Rep with %s.";
+            rumorLines.push_back(
+                "Due to the on-going Embargo (Rumor), profitable trades can increase our Rep with %s.");
         }
-        if (rumorLine != nullptr) {
+        if (m_zoneDelegate->planetRumorType() == 1) {
+            rumorLines.push_back("As Blockade runners (Rumor), profitable trades can increase our Rep with %s.");
+        } else if (m_zoneDelegate->planetRumorType() == 7) {
+            rumorLines.push_back("As Plague Blockade runners (Rumor), profitable trades can increase our Rep with %s.");
+        }
+        for (const char* rumorLine : rumorLines) {
             addPaneIconText(layout, rowFormat(rumorLine, factionName(faction)), kKWGFontItalics, banner.c_str());
         }
     }

@@ -40,11 +40,13 @@
 #include "platform/GameAudio.h"
 #include "rules/GameFormat.h"
 #include "ui/base/SceneFade.h"
+#include "ui/builder/KWGInterfaceBuilder.h"
 #include "ui/lists/KVEGenericTableItem.h"
 
 namespace {
 
 constexpr int kRunHudZ = 23;
+constexpr float kRunFooterLeft = 250;
 constexpr int kRunRowHeight = 140;
 constexpr int kRunDescriptionTag = 6640;
 constexpr int kRunCargoShortcut = 6009;
@@ -173,6 +175,7 @@ bool KVZoneMissionRun::init(int zoneId, int missionStepId, KVRegionMap* map) {
     // An approach's text may take three lines above its test line.
     setRowHeight(kRunRowHeight);
     buildCommands();
+    stretchHudFooter();
     return true;
 }
 
@@ -228,10 +231,21 @@ void KVZoneMissionRun::addHud() {
         return;
     }
     hudBar->setRegionMap(regionMap);
-    hudBar->setLayoutMode(3);
-    hudBar->buildStatusBar(0);
-    hudBar->buildCreditTray(3, getGameData()->getMoney());
+    // The run shows only the credit tray: no status bar over the orders.
+    hudBar->setLayoutMode(1);
+    hudBar->buildCreditTray(0, getGameData()->getMoney());
     addChildWithZ(hudBar, kRunHudZ);
+}
+
+// The tray's footer runs from the tray to the screen's right edge.
+void KVZoneMissionRun::stretchHudFooter() {
+    engine::CCNode* panel = hudBar != nullptr ? hudBar->getPanel() : nullptr;
+    engine::CCNode* footer = panel != nullptr ? panel->getChildByTag(kKWGTagCreditTrayFooter) : nullptr;
+    if (footer == nullptr) return;
+    const float width = engine::CCDirector::sharedDirector()->getWinSize().width;
+    footer->setContentSize(engine::CCSize(width - kRunFooterLeft, footer->getContentSize().height));
+    footer->setAnchorPoint(engine::CCPoint(0, 0));
+    footer->setPosition(engine::CCPoint(kRunFooterLeft, 0));
 }
 
 std::string KVZoneMissionRun::resultText(unsigned int index) {

@@ -152,6 +152,7 @@ private:
     void readContact();
     void addTabs();
     void addHud();
+    void stretchHudFooter();
     // Steps of buildCommands.
     void moveToNextSegment();
     bool checkCapacity();

@@ -259,13 +259,16 @@ void KVZoneMissionRun::advancePlague() {
     KVEGameStateModel* state = gameDb->readGameState(kProgressPlagueState);
     const int old = state->getId() != -1 ? state->getStateStatus() : 0;
     const int score = std::min(old + gain, kProgressPlagueMax);
+    const int advanced = score - std::min(old, kProgressPlagueMax);
+    gameDb->deleteGameState(kProgressPlagueState);
+    gameDb->insertGameState(kProgressPlagueState, score);
+    // A score already at its cap has nowhere to go: no line boasts of it.
+    if (advanced < 1) return;
     const std::string line = rowFormat(
         "Our efforts to help in the fight against the crimson pox are paying off. The "
         "plague score has advanced by %d to %d/100.",
-        score - std::min(old, kProgressPlagueMax), score);
+        advanced, score);
     addResultLine(line, "icon_prop_pox.png", kProgressGoldFont);
-    gameDb->deleteGameState(kProgressPlagueState);
-    gameDb->insertGameState(kProgressPlagueState, score);
     addCaptainsLog(line);
 }
 

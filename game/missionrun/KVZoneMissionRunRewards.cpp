@@ -65,7 +65,7 @@ int rewardsPlaces(KWGGameDb* gameDb, int shipId, bool prisoners, int factionId) 
 void KVZoneMissionRun::failMission() {
     KWGGameDb* gameDb = getGameDb();
     KVXGameDataModel* data = getGameData();
-    data->setMoney(std::max(0, data->getMoney() + outcome.moneyDelta));
+    data->addMoney(outcome.moneyDelta);
     const bool retry = missionSegment->getSegmentTypeId() == kRewardsRetrySegment;
     if (!retry) {
         raiseScore(kRewardsFailedScore);
@@ -284,11 +284,11 @@ void KVZoneMissionRun::payStep() {
     outcome.paymentTotal = outcome.moneyDelta;
     if (paid) {
         outcome.paymentTotal =
-            static_cast<int>(paymentFactor * static_cast<double>(missionStep->getPayment() + outcome.moneyDelta));
+            static_cast<int>(paymentFactor * (static_cast<double>(missionStep->getPayment()) + outcome.moneyDelta));
     }
     applyScrupulous();
     KVXGameDataModel* data = getGameData();
-    data->setMoney(std::max(0, data->getMoney() + outcome.paymentTotal));
+    data->addMoney(outcome.paymentTotal);
     applyCaptainTraits();
     if (missionStep->getPayment() >= 1 && paid) {
         addResultLine(rowFormat("We have been paid %s for our part.", formatMoney(outcome.paymentTotal)),

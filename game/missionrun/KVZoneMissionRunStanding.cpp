@@ -294,7 +294,7 @@ bool KVZoneMissionRun::applyMissionTalent(KVETalentModel* talent, bool& lossAppl
         const int share = halfPlusRandomHalf(skill + 20);
         const int bonus = std::max(0, static_cast<int>(static_cast<long long>(payment) * share / 100));
         KVXGameDataModel* data = getGameData();
-        data->setMoney(data->getMoney() + bonus);
+        data->addMoney(bonus);
         note.log = rowFormat("Extra %s for mission", formatMoney(bonus));
         note.line = rowFormat("%s's %s Talent increased our payment by %s.", name.c_str(), talentName.c_str(),
                               formatMoney(bonus));

@@ -171,6 +171,9 @@ public:
     // Steps stored by this build, and the zones it looked for in vain.
     int getStepCount() const { return m_stepCount; }
     int getMissingZones() const { return m_missingZones; }
+    // A cargo step found no good to carry: the mission is not offered.
+    void missGood() { ++m_missingGoods; }
+    int getMissingGoods() const { return m_missingGoods; }
 
 protected:
     KVMissionFactory() = default;
@@ -219,4 +222,5 @@ private:
     bool m_segmentCounted = false;
     int m_stepCount = 0;     // steps stored by this build
     int m_missingZones = 0;  // route zones or step zones not found
+    int m_missingGoods = 0;  // cargo instructions that found no good
 };

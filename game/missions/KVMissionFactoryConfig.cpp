@@ -272,7 +272,8 @@ private:
             }
         }
         if (resource->getId() == -1) {
-            // No good fits this place: the cargo stays empty.
+            // No good fits this place: the cargo stays empty and the mission is not offered.
+            f.missGood();
             b.cargoUnits = 0;
             b.cargoResource = -1;
             b.cargoExtraPay = 0;

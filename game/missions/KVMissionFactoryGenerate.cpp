@@ -364,7 +364,8 @@ void KVMissionFactory::settleHeldPayment() {
     m_heldPaymentSegmentId = -1;
 }
 
-// Only a mission with something to do, at places that exist, is offered.
+// Only a mission with something to do, at places that exist, with goods
+// to carry, is offered.
 bool KVMissionFactory::isOfferable() {
-    return m_stepCount > 0 && m_missingZones == 0;
+    return m_stepCount > 0 && m_missingZones == 0 && m_missingGoods == 0;
 }

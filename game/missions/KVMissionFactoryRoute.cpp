@@ -269,7 +269,11 @@ bool KVMissionFactory::addRumorQuadrantZone(int factionId, int rumorType, int ex
 bool KVMissionFactory::addPlanetZone(KVERumorPlanetModel* rumor) {
     KVEMapPlanetModel* planet = getGameDb()->readMapPlanetById(rumor->getMapPlanetId());
     engine::CCArray* zones = getGameDb()->readMapZonesByPlanet(planet->getId());
-    if (zones == nullptr || zones->count() == 0) return false;
+    if (zones == nullptr || zones->count() == 0) {
+        // No place to go: the mission is not offered.
+        ++m_missingZones;
+        return false;
+    }
     const std::string quadrantName = getGameDb()->readMapQuadrantByRegion(planet->getRegionId())->getName();
     KVEMapZoneModel* kept = nullptr;
     for (unsigned i = 0; i < zones->count(); ++i) {

@@ -97,6 +97,10 @@ bool KVWorldOrbit::init(int worldId, KVRegionMap* regionMap) {
     m_orbitMap = regionMap;
     adoptGameState(regionMap);
     buildLayers(regionMap);
+    // Every part of the orbit reports to its event list: no list, no screen.
+    if (m_hudEventList == nullptr) {
+        return false;
+    }
     readWorld(worldId, regionMap);
     KVOrbitArrival arrival(*this);
     arrival.recordVisit();
@@ -134,6 +138,9 @@ void KVWorldOrbit::buildLayers(KVRegionMap* regionMap) {
     m_hoverLayer = KVXHoverLayer::create();
     addChildWithZ(m_hoverLayer, kOrbitHoverZ);
     m_hudEventList = KVHudEventList::create(1, regionMap);
+    if (m_hudEventList == nullptr) {
+        return;
+    }
     m_hudEventList->setPosition(CCPoint(0, 0));
     if (isCompactLayout(-1)) {
         m_hudEventList->setCompact(true);

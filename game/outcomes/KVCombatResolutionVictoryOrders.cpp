@@ -487,5 +487,5 @@ void KVCombatResolutionVictory::ransomShip() {
 
 void KVCombatResolutionVictory::addMoney(int amount) {
     KVXGameDataModel* gameData = getGameData();
-    gameData->setMoney(std::max(gameData->getMoney() + amount, 0));
+    gameData->addMoney(amount);
 }

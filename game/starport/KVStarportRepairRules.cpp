@@ -104,24 +104,45 @@ int KVStarportRepairRules::rowCharge(KVEShipDeckCompartmentModel* row) {
     return row->getComponentDamage() * row->getRepairCost();
 }
 
+int KVStarportRepairRules::craftTime(KVEShipDeckCompartmentModel* row, int starportRating) {
+    return rowCharge(row) / (std::max(starportRating, 1) * 100);
+}
+
 int KVStarportRepairRules::rowTime(KVEShipDeckCompartmentModel* row, int runningTime, int starportRating) {
     if (isStarportCraftRow(row)) {
-        const int craftTime = rowCharge(row) / (std::max(starportRating, 1) * 100);
-        return std::min(std::max(runningTime, craftTime), kStarportCraftTimeCap);
+        return std::min(std::max(runningTime, craftTime(row, starportRating)), kStarportCraftTimeCap);
     }
     return row->repairTime(runningTime, starportRating);
 }
 
-int KVStarportRepairRules::berthAfterDiscounts(int time, int timeDiscount, int zoneFaction) {
-    int berth = discounted(time, timeDiscount);
-    if (zoneFaction == kStarportQuickFaction) {
-        berth = static_cast<int>(static_cast<float>(berth) * 0.8f);
+int KVStarportRepairRules::itemTime(KVEShipDeckCompartmentModel* row, int runningTime, int starportRating) {
+    if (isStarportCraftRow(row)) {
+        return std::max(runningTime, std::min(craftTime(row, starportRating), kStarportCraftTimeCap));
     }
-    return std::max(berth, 1);
+    return row->repairTime(runningTime, starportRating);
+}
+
+int KVStarportRepairRules::quickBerth(int time, int zoneFaction) {
+    return zoneFaction == kStarportQuickFaction ? static_cast<int>(static_cast<float>(time) * 0.8f) : time;
+}
+
+int KVStarportRepairRules::berthAfterDiscounts(int time, int timeDiscount, int zoneFaction) {
+    return std::max(quickBerth(discounted(time, timeDiscount), zoneFaction), 1);
 }
 
 KVStarportRepairRules::Totals KVStarportRepairRules::totals(engine::CCArray* rows, int starportRating, int costDiscount,
                                                             int timeDiscount, int zoneFaction) {
+    return sumTicked(rows, starportRating, costDiscount, timeDiscount, zoneFaction, &KVStarportRepairRules::rowTime);
+}
+
+KVStarportRepairRules::Totals KVStarportRepairRules::hubTotals(engine::CCArray* rows, int starportRating,
+                                                               int costDiscount, int timeDiscount, int zoneFaction) {
+    return sumTicked(rows, starportRating, costDiscount, timeDiscount, zoneFaction, &KVStarportRepairRules::itemTime);
+}
+
+KVStarportRepairRules::Totals KVStarportRepairRules::sumTicked(engine::CCArray* rows, int starportRating,
+                                                               int costDiscount, int timeDiscount, int zoneFaction,
+                                                               TimeRule timeRule) {
     Totals totals;
     int time = 0;
     int sum = 0;
@@ -133,7 +154,7 @@ KVStarportRepairRules::Totals KVStarportRepairRules::totals(engine::CCArray* row
         }
         ++totals.count;
         sum += charge;
-        time = rowTime(row, time, starportRating);
+        time = timeRule(row, time, starportRating);
     }
     totals.price = discounted(sum, costDiscount);
     totals.berthTurns = berthAfterDiscounts(time, timeDiscount, zoneFaction);
@@ -179,7 +200,7 @@ void KVStarportRepairRules::performRepair(KWGGameDb& gameDb, KVEZoneShipResultMo
         if ((isStarportCraftRow(row) && charge < 1) || paid > budget) {
             continue;
         }
-        time = rowTime(row, time, starportRating);
+        time = itemTime(row, time, starportRating);
         repairRow(gameDb, row, activeShip);
         budget -= paid;
         cost += paid;
@@ -187,6 +208,7 @@ void KVStarportRepairRules::performRepair(KWGGameDb& gameDb, KVEZoneShipResultMo
     }
     record->setCost(cost);
     record->setAmount(count);
-    record->setDuration(berthAfterDiscounts(time, record->getTalentDiscount(), zoneFaction));
+    // The hub takes Vidive's fifth off before the talent's share.
+    record->setDuration(std::max(discounted(quickBerth(time, zoneFaction), record->getTalentDiscount()), 1));
     record->setEnabled(true);
 }

@@ -78,6 +78,17 @@ int KVZoneCrewServices::zoneRumor() const {
     return zone.zoneRumorType();
 }
 
+bool KVZoneCrewServices::refusesStale(KVEZoneCrewResultModel* record, KVServiceStatus status, bool needsHall,
+                                      bool checksCost) const {
+    const int rumor = zoneRumor();
+    const bool hallShut = needsHall && (rumor == 7 || rumor == 20);
+    if (status >= KVServiceStatusNotNeeded && !hallShut && !(checksCost && record->getCost() > money())) {
+        return false;
+    }
+    record->setEnabled(false);
+    return true;
+}
+
 // ---- Medical care
 
 int KVZoneCrewServices::medicRate() const {
@@ -227,12 +238,9 @@ void KVZoneCrewServices::finishMedicTexts(KVEZoneCrewResultModel* record, int st
 
 void KVZoneCrewServices::performMedic(KVEZoneCrewResultModel* record) {
     if (record == nullptr) return;
-    if (record->getCost() > money()) {
-        // The clinic is paid after the treatment; never treat on credit the
-        // captain does not have.
-        record->setEnabled(false);
-        return;
-    }
+    // The clinic is paid after the treatment; never treat on credit the
+    // captain does not have.
+    if (refusesStale(record, zone.medicStatus(), false, true)) return;
     int time = 1;
     int healed = 0;
     KVEGameZoneStateModel* state = zone.getZoneState();
@@ -284,7 +292,8 @@ KVEZoneCrewResultModel* KVZoneCrewServices::evaluateWages() {
 }
 
 void KVZoneCrewServices::performWages(KVEZoneCrewResultModel* record) {
-    if (record != nullptr) wages->perform(record);
+    // Wages are paid one by one while the purse lasts: no cost to check here.
+    if (record != nullptr && !refusesStale(record, zone.wagesStatus(), true, false)) wages->perform(record);
 }
 
 KVEZoneCrewResultModel* KVZoneCrewServices::evaluateSpiceLeave() {
@@ -292,7 +301,7 @@ KVEZoneCrewResultModel* KVZoneCrewServices::evaluateSpiceLeave() {
 }
 
 void KVZoneCrewServices::performSpiceLeave(KVEZoneCrewResultModel* record) {
-    if (record != nullptr) spice->perform(record);
+    if (record != nullptr && !refusesStale(record, zone.spiceLeaveStatus(), true, true)) spice->perform(record);
 }
 
 // ---- Recruiting

@@ -10,6 +10,8 @@
 #include <functional>
 #include <memory>
 
+#include "models/KVGameTypes.h"
+
 class KVEZoneCrewResultModel;
 class KVMapGameActivity;
 class KVRegionMap;
@@ -47,6 +49,12 @@ private:
     int currentTurn() const;
     int money() const;
     int zoneRumor() const;
+    // A record evaluated a while ago may no longer hold: the zone's rules
+    // hold for every caller, whatever record it brings. True (and the record
+    // disabled) when the service is denied or not offered now, when the
+    // spice hall it needs is shut, or when its cost (if checked) is beyond
+    // the purse.
+    bool refusesStale(KVEZoneCrewResultModel* record, KVServiceStatus status, bool needsHall, bool checksCost) const;
     int addMedicTalentDiscount(KVEZoneCrewResultModel* record);
     void finishMedicTexts(KVEZoneCrewResultModel* record, int status, int count, int waiting, int supplies);
     void logMedic(KVEZoneCrewResultModel* record, int healed);

@@ -313,7 +313,7 @@ KVEZoneShipResultModel* KVZoneStarportServices::evaluateRepair() {
     // its line there shows.
     CCArray* rows = repairRows();
     record->getItems()->addObjectsFromArray(rows);
-    const KVStarportRepairRules::Totals totals = KVStarportRepairRules::totals(
+    const KVStarportRepairRules::Totals totals = KVStarportRepairRules::hubTotals(
         rows, repairRating(), discount, record->getTalentDiscount(), zone.getZone()->getFactionId());
     record->setDuration(totals.berthTurns);
     record->setCost(totals.price);

@@ -581,7 +581,8 @@ void KVZoneRecruit::showReview() {
     KVEGameCharacterModel* member = regionMap->getShipSprite()->findCrewMember(reviewCrewId);
     if (member == nullptr) return;
     const float width = std::min(static_cast<float>(screenWidth) - 200, 900.0f);
-    KVELinearLayerColumns* content = KVZoneRecruitReview::build(*this, *getDataDb(), member, width);
+    KVELinearLayerColumns* content =
+        KVZoneRecruitReview::build(*this, *getDataDb(), member, width, KVZoneRecruitReview::Source::SpiceHall);
     showDialogWithContent(kReviewDialog, "btn_keeptext", "btn_dismisstext", "", content, this, 1001);
 }
 

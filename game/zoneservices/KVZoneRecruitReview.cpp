@@ -99,7 +99,7 @@ std::string KVZoneRecruitReview::unknownTraitsLine(KVEGameCharacterModel* member
 }
 
 KVELinearLayerColumns* KVZoneRecruitReview::build(KWGInterfaceBuilder& builder, KWGDataDb& dataDb,
-                                                  KVEGameCharacterModel* member, float width) {
+                                                  KVEGameCharacterModel* member, float width, Source source) {
     KVELinearLayerColumns* layout = KVELinearLayerColumns::create();
     layout->addNode(builder.label(
         CCString::createWithFormat("Keep %s (level %d %s)?", member->getDisplayName().c_str(), member->getLevel(),
@@ -158,11 +158,17 @@ KVELinearLayerColumns* KVZoneRecruitReview::build(KWGInterfaceBuilder& builder, 
         CCString::createWithFormat("Hit Points: %d // Morale: %d", member->getMaxHealth(), member->getMaxSpirit())
             ->getCString(),
         -1, kKWGFontSmallWhite, "icon_prop_health.png", width));
-    layout->addNode(
-        builder.label("Keep this crew member? Dismissing this new recruit will still reduce the pool of "
-                      "available recruits in the spice hall.",
-                      -1, kKWGFontRed, width));
+    layout->addNode(builder.label(dismissWarning(source), -1, kKWGFontRed, width));
     return layout;
+}
+
+const char* KVZoneRecruitReview::dismissWarning(Source source) {
+    if (source == Source::Contact) {
+        return "Keep this crew member? Dismissing this new recruit will not refund the credits or Reputation we have "
+               "already paid the Contact.";
+    }
+    return "Keep this crew member? Dismissing this new recruit will still reduce the pool of available recruits in "
+           "the spice hall.";
 }
 
 bool KVZoneRecruitReview::dismiss(KVRegionMap& map, KWGGameDb& gameDb, KWGDataDb& dataDb, int characterId, int turn) {

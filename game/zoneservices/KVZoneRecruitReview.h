@@ -1,7 +1,8 @@
 // The content of the review popup that follows a recruit when "Review Each
 // Recruit" is on: the new member's attributes, skills and known traits in
 // three columns, the unknown traits counted, initiative, hit points and
-// morale, and the warning that dismissing still costs the hall a recruit.
+// morale, and the warning of what dismissing costs where the recruit was
+// found (a recruit of the spice hall's pool, or a contact's fee).
 #pragma once
 
 #include <string>
@@ -15,8 +16,12 @@ class KWGInterfaceBuilder;
 
 class KVZoneRecruitReview {
 public:
+    // Where the recruit was found: the warning says what dismissing costs there.
+    enum class Source { SpiceHall, Contact };
+
     static KVELinearLayerColumns* build(KWGInterfaceBuilder& builder, KWGDataDb& dataDb, KVEGameCharacterModel* member,
-                                        float width);
+                                        float width, Source source);
+    static const char* dismissWarning(Source source);
     // A skill's line: job alone without own points, else job and the sum;
     // "" when the member has neither.
     static std::string skillLine(int skillIndex, int own, int job);

@@ -163,6 +163,38 @@ TEST_F(PreambleOrders, SurrenderTermsFollowTypeAndReputation) {
     }
 }
 
+// An inspection by the Coalition's navy (its standing's faction is 12) is
+// worded as the Coalition's own; every other faction's as a permit search.
+TEST_F(PreambleOrders, TheCoalitionsInspectionIsWordedAsItsOwn) {
+    const struct {
+        int type;
+        int rankFaction;
+        const char* title;
+        const char* text;
+    } cases[] = {
+        {1, 12, "Submit to Inspection",
+         "The Coalition naval forces will search our cargo hold and confiscate any goods for which we lack at least "
+         "one faction Trade Permit allowing it. Our Mission Cargo will be inspected and may be confiscated."},
+        {8, 12, "Submit to Inspection",
+         "The Coalition naval forces will search our cargo hold and confiscate any goods for which we lack at least "
+         "one faction Trade Permit allowing it. Our Mission Cargo will be inspected and may be confiscated."},
+        {1, 2, "Submit to Inspection",
+         "Our cargo hold will be searched for goods requiring Permits that we do not hold. Our Mission Cargo will be "
+         "inspected and may be confiscated."},
+        {4, 11, "Submit to Inspection",
+         "Our cargo hold will be searched for goods requiring Permits that we do not hold. Our Mission Cargo will be "
+         "inspected and may be confiscated."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.type) + " of faction " + std::to_string(c.rankFaction));
+        KVPreambleSituation s = situation(-1, c.type, c.rankFaction);
+        s.rep = -20;
+        s.rankFaction = c.rankFaction;
+        EXPECT_EQ(KVPreambleOrders::surrenderTitle(s), c.title);
+        EXPECT_EQ(KVPreambleOrders::surrenderText(s), c.text);
+    }
+}
+
 struct LeavingCase {
     int disposition;
     bool acknowledge;

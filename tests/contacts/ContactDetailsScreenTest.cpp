@@ -413,7 +413,7 @@ TEST_F(ContactDetailsTest, TheBlackMarketTileOpensTheAccessGameAndAWonExchangeOp
     EXPECT_TRUE(exchangeShown);
 }
 
-TEST_F(ContactDetailsTest, TheWeaponDealerSellsFromTheCrewWeaponListAndChargesForIt) {
+TEST_F(ContactDetailsTest, TheWeaponDealerSellsFromTheCrewWeaponListAndRefusesOnceThePersonalRepIsSpent) {
     const int contactId = seedContact({24, 20, 40});  // a fixer, who deals in weapons
     KVZoneContactDetails* screen = openContact(contactId);
     ASSERT_NE(screen, nullptr);
@@ -436,6 +436,16 @@ TEST_F(ContactDetailsTest, TheWeaponDealerSellsFromTheCrewWeaponListAndChargesFo
     EXPECT_EQ(committed("SELECT money FROM GameData"), 850);
     EXPECT_EQ(committed("SELECT count(*) FROM GameWeapon WHERE gameCharacterId = 0 AND itemId = 62"), 1);
     EXPECT_EQ(committed("SELECT contactRep FROM GameContact WHERE _id = " + std::to_string(contactId) + ";"), 18);
+    // The list stays open while the standing falls: each purchase asks
+    // again, and one the contact no longer grants burns no Personal Rep
+    // below what the contact holds.
+    screen->getContact()->setContactRep(1);
+    list->touchItem(pistol);
+    list->onDialogResult(kKVEquipListBuyDialog, 1);
+    EXPECT_EQ(map->getGameData()->getMoney(), 850);
+    EXPECT_EQ(committed("SELECT count(*) FROM GameWeapon WHERE gameCharacterId = 0 AND itemId = 62"), 1);
+    EXPECT_EQ(screen->getContact()->getContactRep(), 1);
+    EXPECT_TRUE(screen->isEquipmentListOpen()) << "the list stays open";
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "engine/CCDictionary.h"
 #include "engine/CCDirector.h"
 #include "engine/CCInteger.h"
+#include "engine/CCTouchDispatcher.h"
 #include "game/map/KVMapShipSprite.h"
 #include "ui/lists/KVEGridView.h"
 #include "models/KVEGameCharacterModel.h"
@@ -26,6 +27,7 @@
 #include "game/contacts/KVZoneContactMissionOffer.h"
 #include "models/KVECharacterRankModel.h"
 #include "models/KVEGameMissionModel.h"
+#include "models/KVGameTypes.h"
 #include "models/KVXGameDataModel.h"
 #include "models/RowText.h"
 #include "rules/GameFormat.h"
@@ -356,6 +358,21 @@ TEST_F(ContactMissionOffersTest, RequestsMakeOffersUntilMoreAreListedThanTheLimi
     offers->requestTraitMission(nullptr);
     EXPECT_EQ(offers->lastToast(), "I've already given you 2 options. Complete some before asking for more.");
     EXPECT_EQ(committed(offered), 2);
+}
+
+// A request the factory makes nothing of is not met with the promise of a
+// mission, and the screen takes touches again.
+TEST_F(ContactMissionOffersTest, ARequestThatMakesNothingPromisesNoMission) {
+    const int contactId = seedContact({74, 5, 40});
+    KVZoneContactMissionOffer* offers = openOffers(contactId);
+    ASSERT_NE(offers, nullptr);
+    const int rowsBefore = offers->getRowCount();
+    offers->requestMission(KVMissionRequestFixed, 999);  // an id that builds no step
+    EXPECT_EQ(offers->getRowCount(), rowsBefore);
+    EXPECT_EQ(committed("SELECT count(*) FROM GameMission WHERE contactId = " + std::to_string(contactId) + ";"), 0);
+    EXPECT_NE(offers->lastToast(), "Let's discuss the mission, Captain");
+    EXPECT_FALSE(offers->lastToast().empty());
+    EXPECT_TRUE(engine::CCDirector::sharedDirector()->getTouchDispatcher()->isDispatchEvents());
 }
 
 TEST(ContactMissionLimits, EffectiveRepSetsTheLimitAndTheNextThreshold) {

@@ -5,9 +5,13 @@
 // the recruit.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "ContactStage.h"
+#include "engine/CCDirector.h"
+#include "engine/CCScene.h"
 #include "game/contacts/KVContactRecruitService.h"
 #include "game/contacts/KVContactService.h"
 #include "game/contacts/KVZoneContactDetails.h"
@@ -19,6 +23,7 @@
 #include "models/KVEGameShipModel.h"
 #include "models/KVERumorZoneModel.h"
 #include "models/RowText.h"
+#include "tests/support/NodeSearch.h"
 
 namespace {
 
@@ -150,6 +155,14 @@ TEST_F(ContactRecruitServiceTest, TheReviewSheetKeepsOrDismissesTheRecruit) {
     screen->performService(KVContactServiceRecruit, 0);
     const int kept = screen->getNewRecruitId();
     ASSERT_NE(kept, -1);
+    // The sheet warns of what a contact's recruit costs, not the spice hall's.
+    const std::vector<std::string> sheet = labelTextsUnder(engine::CCDirector::sharedDirector()->getRunningScene());
+    EXPECT_TRUE(std::any_of(sheet.begin(), sheet.end(), [](const std::string& text) {
+        return text.find("will not refund the credits or Reputation we have already paid") != std::string::npos;
+    })) << ::testing::PrintToString(sheet);
+    EXPECT_FALSE(std::any_of(sheet.begin(), sheet.end(), [](const std::string& text) {
+        return text.find("spice hall") != std::string::npos;
+    })) << ::testing::PrintToString(sheet);
     screen->onDialogResult(kKVContactRecruitReviewDialog, 1);
     EXPECT_EQ(screen->getNewRecruitId(), -1);
     EXPECT_EQ(crewCount(), crewBefore + 1);

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "ContactServiceSeeds.h"
 #include "ContactStage.h"
@@ -267,6 +268,75 @@ TEST_F(ContactServicesTest, AnIntroductionTheCaptainCannotPayForIsRefused) {
     screen->performService(KVContactServiceIntroductions, allyId);
     EXPECT_EQ(game()->getMoney(), levelPrice);
     EXPECT_EQ(committed(rowFormat("SELECT characterKnows FROM GameContact WHERE _id = %d;", allyId)), 0);
+}
+
+// A Smooth captain holding less than the first level's price but exactly
+// the discounted price the ally's sheet shows: the sheet offers it and the
+// purchase makes it, for the price shown.
+TEST_F(ContactServicesTest, AnIntroductionIsBoughtWithExactlyThePriceItsSheetShows) {
+    KVZoneContactDetails* screen = openServices({5, 120, 15});
+    ASSERT_NE(screen, nullptr);
+    const int allyId = seeds.seedLinkedContact(contactId, 100, 3);
+    seeds.giveCaptainTrait(KVContactIntroductionService::kSmoothTrait);
+    const int levelPrice = screen->levels().creditCost(KVContactServiceIntroductions, 1);
+    const int base = screen->getContact()->scalePrice(KVContactIntroductionService::basePrice(15, 120, 100));
+    const int shown = KVContactIntroductionService::discounted(std::max(base, levelPrice), 15);
+    ASSERT_LT(shown, levelPrice) << "the captain holds less than the first level's own price";
+    game()->setMoney(shown);
+    ASSERT_EQ(screen->levels().currentLevel(KVContactServiceIntroductions), 0);
+    ASSERT_TRUE(screen->showServicePanel(KVContactServiceIntroductions));
+    EXPECT_TRUE(offered(screen, KVContactServiceIntroductions));
+    screen->performService(KVContactServiceIntroductions, allyId);
+    EXPECT_EQ(committed(rowFormat("SELECT characterKnows FROM GameContact WHERE _id = %d;", allyId)), 1);
+    EXPECT_EQ(committed("SELECT money FROM GameData;"), 0);
+}
+
+// A contact short of Personal Rep, influence or Effective Rep refuses every
+// introduction, and the panel and the refused purchase say why.
+TEST_F(ContactServicesTest, ARefusedIntroductionSaysWhy) {
+    const struct {
+        const char* name;
+        SeededContact seed;
+        int factionRep;
+        int state;
+        const char* opening;
+    } cases[] = {
+        {"Personal Rep",
+         {5, 0, 60},
+         100,
+         KVLevelLacksPersonalRep,
+         "expects reciprocity for extending an invitation to an ally, which would burn"},
+        {"influence",
+         {5, 40, 0},
+         0,
+         KVLevelLacksInfluence,
+         "lacks the faction Influence needed to make a proper introduction for us."},
+        {"Effective Rep", {5, 0, 60}, 0, KVLevelLacksEffectiveRep, "will only recommend trusted Vedurari to"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        KVZoneContactDetails* screen = openServices(c.seed);
+        ASSERT_NE(screen, nullptr);
+        screen->getFactionRank()->setRep(c.factionRep);
+        screen->buildServiceList();
+        const KVContactServiceLevels levels = screen->levels();
+        ASSERT_EQ(levels.levelState(KVContactServiceIntroductions,
+                                    std::max(levels.currentLevel(KVContactServiceIntroductions), 1)),
+                  c.state);
+        const int allyId = seeds.seedLinkedContact(contactId, 50, 3);
+        game()->setMoney(100000);
+        ASSERT_TRUE(screen->showServicePanel(KVContactServiceIntroductions));
+        EXPECT_FALSE(offered(screen, KVContactServiceIntroductions));
+        const std::vector<std::string> texts = labelTextsUnder(screen->getPanel());
+        EXPECT_TRUE(std::any_of(texts.begin(), texts.end(), [&](const std::string& t) {
+            return t.find(c.opening) != std::string::npos;
+        })) << ::testing::PrintToString(texts);
+        screen->performService(KVContactServiceIntroductions, allyId);
+        EXPECT_NE(toastOn(screen).find(c.opening), std::string::npos) << toastOn(screen);
+        EXPECT_EQ(committed(rowFormat("SELECT characterKnows FROM GameContact WHERE _id = %d;", allyId)), 0);
+        EXPECT_EQ(game()->getMoney(), 100000);
+        screen->closeServicePanel();
+    }
 }
 
 // ---- Trait reconditioning

@@ -7,6 +7,7 @@
 #include "engine/CCDictionary.h"
 #include "engine/CCDirector.h"
 #include "engine/CCInteger.h"
+#include "engine/CCLabelBMFont.h"
 #include "engine/CCPoolManager.h"
 #include "engine/CCScene.h"
 #include "game/contacts/KVZoneContactDetails.h"
@@ -23,6 +24,7 @@
 #include "tests/support/AdvanceUntil.h"
 #include "tests/support/launch/LaunchedCaptain.h"
 #include "tests/support/zone/TownZone.h"
+#include "ui/base/KVLayer.h"
 #include "ui/base/SceneFade.h"
 
 namespace {
@@ -199,4 +201,10 @@ void ContactStage::changeSave(const std::string& sql) {
     db.execute(sql.c_str());
     db.close();
     map->getGameDb()->beginTransaction();
+}
+
+std::string ContactStage::toastOn(engine::CCNode* screen) {
+    auto* toast =
+        screen != nullptr ? dynamic_cast<engine::CCLabelBMFont*>(screen->getChildByTag(kKVToastTag)) : nullptr;
+    return toast != nullptr ? toast->getString() : std::string();
 }

@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/CCNode.h"
 #include "tests/support/HeadlessStage.h"
 #include "tests/support/TemporaryHome.h"
 #include "tests/support/map/CrewServicesRegionMap.h"
@@ -85,6 +86,8 @@ public:
     int savedTurn() { return committed("SELECT turn FROM GameData;"); }
     int savedContactRep(int contactId);
     int lastLogType() { return committed("SELECT entryTypeId FROM CaptainsLog ORDER BY _id DESC LIMIT 1;"); }
+    // The text of the toast the screen shows; "" when none.
+    static std::string toastOn(engine::CCNode* screen);
     // Money and turn of the running game, written and committed.
     void setMoneyAndTurn(int money, int turn);
     // A ready talent (Talent _id of level 1) of the captain, whose Negotiate

@@ -88,6 +88,9 @@ TEST_F(ExplorationRun, TheHubSendsAnExpeditionThatDrawsOneCard) {
     EXPECT_EQ(hub->getZoneState()->getExplorerRuns(), runsBefore - 1);
     EXPECT_EQ(saved("SELECT COUNT(*) FROM GameExplorerPending WHERE pendingType = 1"), 0)
         << "the draw deletes the hand and commits";
+    EXPECT_EQ(saved("SELECT turn FROM GameData"), map->getGameData()->getTurn())
+        << "the days the draw took are committed with it";
+    EXPECT_EQ(saved("SELECT money FROM GameData"), map->getGameData()->getMoney());
     advance(2.0f);
     keepScreenshot("3-reveal");
     EXPECT_TRUE(test_support::advanceUntilQuiet(*this, 20.0f, "the drawn card's reveal"));

@@ -27,6 +27,10 @@
 #include "game/market/KVZoneExchangeBuyCell.h"
 #include "game/market/KVZoneExchangeSell.h"
 #include "game/market/KVZoneExchangeSellCell.h"
+#include "models/KVERumorPlanetModel.h"
+#include "models/KVERumorZoneModel.h"
+#include "platform/GameAudio.h"
+#include "platform/GameAudioLastEffect.h"
 #include "platform/Screenshot.h"
 #include "rules/GameFormat.h"
 #include "platform/device/Device.h"
@@ -412,6 +416,74 @@ TEST_F(ExchangeScreensTest, ThePurchaseBoxShowsWhatIsChargedOrWhyNothingCanBeBou
         buy->close(nullptr);
         buy->removeFromParentAndCleanup(true);
     }
+}
+
+// A purchase the captain cannot pay for makes no purchase sound: the
+// refusal's sound is the last one heard.
+TEST_F(ExchangeScreensTest, ARefusedPurchaseSoundsAsARefusal) {
+    KVEMapZoneModel* here = landAt(zone, 0);
+    ASSERT_NE(here, nullptr);
+    here->setZoneType(5);
+    setEffectsMuted(false);
+    const struct {
+        int money;
+        int sound;
+    } cases[] = {{1, 24}, {20000, 11}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.money);
+        setMoney(c.money);
+        KVZoneExchangeBuy* buy = openBuy(1);
+        ASSERT_NE(buy, nullptr);
+        const int row = buyRowOf(buy, kElectronics);
+        ASSERT_GE(row, 0);
+        buy->purchaseCargo(static_cast<KVEResourcesByResourceModel*>(buy->getResourceRows()->objectAtIndex(row)), 1);
+        EXPECT_EQ(lastEffectPlayed(), c.sound);
+        buy->close(nullptr);
+        buy->removeFromParentAndCleanup(true);
+    }
+}
+
+// The zone's Embargo and the planet's Blockade both hold: each says so.
+TEST_F(ExchangeScreensTest, EveryRumorThatHoldsGivesItsHint) {
+    KVEMapZoneModel* here = landAt(zone, 0);
+    ASSERT_NE(here, nullptr);
+    here->setZoneType(5);
+    const std::string embargo = "Due to the on-going Embargo (Rumor)";
+    const std::string blockade = "As Blockade runners (Rumor)";
+    const struct {
+        int zoneRumor;
+        int planetRumor;
+        bool embargoShown;
+        bool blockadeShown;
+    } cases[] = {{3, 1, true, true}, {3, 0, true, false}, {0, 1, false, true}, {0, 0, false, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.zoneRumor) + " and " + std::to_string(c.planetRumor));
+        KVERumorZoneModel* zoneRumor = KVERumorZoneModel::create();
+        zoneRumor->setId(c.zoneRumor != 0 ? 1 : -1);
+        zoneRumor->setRumorType(c.zoneRumor);
+        zone.setZoneRumor(zoneRumor);
+        KVERumorPlanetModel* planetRumor = KVERumorPlanetModel::create();
+        planetRumor->setId(c.planetRumor != 0 ? 1 : -1);
+        planetRumor->setRumorType(c.planetRumor);
+        zone.setPlanetRumor(planetRumor);
+        setMoney(20000);
+        KVZoneExchangeBuy* buy = openBuy(1);
+        ASSERT_NE(buy, nullptr);
+        const int row = buyRowOf(buy, kElectronics);
+        ASSERT_GE(row, 0);
+        touchBuyRow(buy, row);
+        const std::vector<std::string> texts = labelTextsUnder(buy->getPaneContent());
+        auto shows = [&](const std::string& start) {
+            return std::any_of(texts.begin(), texts.end(),
+                               [&](const std::string& text) { return text.rfind(start, 0) == 0; });
+        };
+        EXPECT_EQ(shows(embargo), c.embargoShown) << ::testing::PrintToString(texts);
+        EXPECT_EQ(shows(blockade), c.blockadeShown) << ::testing::PrintToString(texts);
+        buy->close(nullptr);
+        buy->removeFromParentAndCleanup(true);
+    }
+    zone.setZoneRumor(nullptr);
+    zone.setPlanetRumor(nullptr);
 }
 
 // The price a good is listed at is what its first unit is charged, whatever

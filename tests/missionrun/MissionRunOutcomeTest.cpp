@@ -3,6 +3,7 @@
 // (which stops at 100), a completed mission after the game is quit and
 // continued, the Rep-loss talents that answer only to the skill they name,
 // and the ship's-log entry of a step.
+#include <climits>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -15,6 +16,7 @@
 #include "models/GameRandom.h"
 #include "models/KVEGameCharacterModel.h"
 #include "models/KVEJobModel.h"
+#include "models/KVEShipComponentModel.h"
 #include "models/RowText.h"
 #include "rules/KVEShipsLogModel.h"
 
@@ -66,10 +68,46 @@ TEST_F(MissionRunOutcomeTest, ThePlagueScoreNeverPassesOneHundred) {
         ASSERT_NE(run, nullptr);
         EXPECT_EQ(count(rowFormat("SELECT stateStatus FROM GameState WHERE stateType = %d;", kOutcomePlagueState)),
                   row.after);
-        EXPECT_NE(resultTexts(run).find(rowFormat("to %d/100.", row.after)), std::string::npos) << resultTexts(run);
+        // A score already at 100 does not advance, and no line says it did.
+        const bool advanced = row.before < 100;
+        EXPECT_EQ(resultTexts(run).find(rowFormat("to %d/100.", row.after)) != std::string::npos, advanced)
+            << resultTexts(run);
+        EXPECT_EQ(resultTexts(run).find("advanced by 0"), std::string::npos) << resultTexts(run);
         engine::CCDirector::sharedDirector()->popScene();
         advance(0.3f);
     }
+}
+
+// A plague mission with no medical care aboard warns of the pox in two
+// sentences, each ending before the next begins.
+TEST_F(MissionRunOutcomeTest, APlagueMissionWithoutCareWarnsOfThePox) {
+    const std::vector<int> steps = addMission(643, {{1, 1, 700}});
+    KVMapShipSprite* ship = map->getShipSprite();
+    ship->getComponentSummary()->setMedicalRating(0);
+    ship->getShipJobSkills()->setSkDoctor(0);
+    if (KVEJobModel* officers = ship->getOfficerSkills()) officers->setSkDoctor(0);
+    setRandomSeed(3);
+    KVZoneMissionRun* run = resolve(steps[0], 1);
+    ASSERT_NE(run, nullptr);
+    const std::string lines = resultTexts(run);
+    EXPECT_NE(lines.find("infected with the crimson pox during this mission. To avoid this risk, our Medical Rating"),
+              std::string::npos)
+        << lines;
+    engine::CCDirector::sharedDirector()->popScene();
+    advance(0.3f);
+}
+
+// A payment to a purse near the top of the scale fills it and never wraps it.
+TEST_F(MissionRunOutcomeTest, APaymentToAFullPurseStopsAtItsTop) {
+    const std::vector<int> steps = addMission(643, {{1, 1, 700}});
+    map->getGameData()->setMoney(INT_MAX - 100);
+    setRandomSeed(3);
+    KVZoneMissionRun* run = resolve(steps[0], 1);
+    ASSERT_NE(run, nullptr);
+    ASSERT_GT(run->getOutcome().paymentTotal, 100);
+    EXPECT_EQ(map->getGameData()->getMoney(), INT_MAX);
+    engine::CCDirector::sharedDirector()->popScene();
+    advance(0.3f);
 }
 
 TEST_F(MissionRunOutcomeTest, ACompletedMissionStaysCompletedAfterQuitAndContinue) {

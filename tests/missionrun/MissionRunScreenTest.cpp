@@ -10,11 +10,13 @@
 #include "engine/CCArray.h"
 #include "engine/CCDirector.h"
 #include "game/map/KVMapShipSprite.h"
+#include "game/hud/KVRegionMapHudEverywhere.h"
 #include "game/missionrun/KVZoneMissionRun.h"
 #include "models/KVEShipComponentModel.h"
 #include "models/GameRandom.h"
 #include "models/KVECharacterRankModel.h"
 #include "models/RowText.h"
+#include "ui/builder/KWGInterfaceBuilder.h"
 #include "ui/lists/KVEGenericTableItem.h"
 
 namespace {
@@ -196,4 +198,26 @@ TEST_F(MissionRunScreenTest, TheOrdersNameTheirTestsAndOurStanding) {
         engine::CCDirector::sharedDirector()->popScene();
         advance(0.3f);
     }
+}
+
+// Over the orders the run shows the credit tray alone, its footer stretched
+// from the tray to the screen's right edge.
+TEST_F(MissionRunScreenTest, TheHudShowsOnlyTheCreditTrayWithItsFooterStretched) {
+    const std::vector<int> steps = addMission(12, {{1, 1, 100}});
+    KVZoneMissionRun* run = openRun(steps[0]);
+    ASSERT_NE(run, nullptr);
+    KVRegionMapHudEverywhere* hud = run->getHudBar();
+    ASSERT_NE(hud, nullptr);
+    EXPECT_EQ(hud->getLayoutMode(), 1);
+    EXPECT_EQ(hud->getHostMode(), 0);
+    EXPECT_EQ(hud->getHpBar(), nullptr) << "no status bar";
+    EXPECT_EQ(hud->getFuelBar(), nullptr) << "no status bar";
+    engine::CCNode* footer = hud->getPanel()->getChildByTag(kKWGTagCreditTrayFooter);
+    ASSERT_NE(footer, nullptr);
+    const float width = engine::CCDirector::sharedDirector()->getWinSize().width;
+    EXPECT_FLOAT_EQ(footer->getContentSize().width, width - 250);
+    EXPECT_FLOAT_EQ(footer->getPosition().x, 250);
+    EXPECT_FLOAT_EQ(footer->getPosition().y, 0);
+    EXPECT_FLOAT_EQ(footer->getAnchorPoint().x, 0);
+    EXPECT_FLOAT_EQ(footer->getAnchorPoint().y, 0);
 }

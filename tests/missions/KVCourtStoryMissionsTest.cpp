@@ -329,10 +329,16 @@ TEST_F(CourtStoryMissionsTest, AnEmbassyMakesOnlyTheMissingStoryContact) {
         int id;
         bool rivalSide;  // the story contact of the rival's faction, else the captain's
     };
+    // Both sides are houses that keep an embassy (factions 2 to 9), whatever
+    // the launched captain's and the rival house's own.
+    captain = 3;
+    rival = 2;
+    map->getShipSprite()->getCaptain()->setFactionId(captain);
+    changeSave("UPDATE GameContact SET factionId = " + std::to_string(rival) +
+               " WHERE _id = " + std::to_string(rivalHouse) + ";");
     for (const Case& c : {Case{5112, false}, Case{5113, true}}) {
         SCOPED_TRACE(c.id);
         const int faction = c.rivalSide ? rival : captain;
-        if (faction < 2 || faction > 9) continue;
         // The other eight story contacts stay; this one is gone.
         for (int storyId = 1; storyId <= 9; ++storyId) {
             if (count("GameContact WHERE storyContactId = " + std::to_string(storyId)) == 0) {

@@ -7,7 +7,10 @@
 
 #include <gtest/gtest.h>
 
+#include "db/KVEDbKeys.h"
+#include "db/KWGDataBaseDb.h"
 #include "db/KWGGameDb.h"
+#include "db/storage/CppSQLite3DB.h"
 #include "game/missions/KVMissionFactory.h"
 #include "models/GameRandom.h"
 #include "models/KVEGameContactModel.h"
@@ -87,6 +90,14 @@ protected:
     void TearDown() override {
         if (zone != nullptr) zone->release();
         MissionSaveFixture::TearDown();
+    }
+    // Runs a change on the game data the running game reads (its working copy).
+    static void changeData(const std::string& sql) {
+        const std::string key = KVEDbKeys::data();
+        CppSQLite3DB data;
+        data.open(KWGDataBaseDb::workingCopyPath().c_str());
+        data.setKey(key.data(), static_cast<int>(key.size()));
+        data.execute(sql.c_str());
     }
     int one(const std::string& sql, int missionId) {
         std::string text = sql;
@@ -217,6 +228,50 @@ TEST_F(MissionFactoryTest, ABuildWithoutStepsIsNeverOffered) {
         EXPECT_EQ(count("GameMission"), 0);
         EXPECT_EQ(count("GameMissionSegment"), 0);
     }
+}
+
+// A MissionConfig group whose cargo instruction finds a good is offered;
+// one whose instruction finds none (no good passes a permit limit of -1)
+// would send us to deliver nothing, and is not.
+TEST_F(MissionFactoryTest, ACargoInstructionWithoutAGoodIsNeverOffered) {
+    auto group = [](int groupId, int permitLimit) {
+        const std::string g = std::to_string(groupId);
+        return "INSERT INTO MissionConfig (_id, groupId, option1, option2, option3, option4, option5, option6, "
+               "pngPath, name, name2, desc, desc2) VALUES "
+               "(" +
+               g + "0, " + g +
+               ", 1, 0, 0, 0, 0, 0, '', 'A Haul', 'Goods to carry.', '', ''), "
+               "(" +
+               g + "1, " + g +
+               ", 4, 8, 10, 0, 0, 0, '', 'Haul', '', '', ''), "
+               "(" +
+               g + "2, " + g + ", 12, " + std::to_string(permitLimit) +
+               ", 10, 0, 0, 0, '', '', '', '', ''), "
+               "(" +
+               g + "3, " + g + ", 5, 9, 1, 0, 0, 0, '', 'Deliver the goods.', '', '', '');";
+    };
+    changeData(group(9971, 99) + group(9972, -1));
+    const int carried = generate(broker, KVMissionRequestConfig, 9971);
+    ASSERT_GT(carried, 0) << "a group with a good to carry is offered";
+    EXPECT_GT(one("SELECT altId FROM GameMissionStep WHERE missionId = $M", carried), 0);
+    EXPECT_EQ(generate(broker, KVMissionRequestConfig, 9972), 0);
+    EXPECT_EQ(count("GameMission"), 1);
+}
+
+// A mission whose last step is a share step keeps the share: the factory
+// pays what it still holds back to that step when the build ends.
+TEST_F(MissionFactoryTest, AShareStillHeldWhenTheBuildEndsIsPaidToTheLastStep) {
+    changeData(
+        "INSERT INTO MissionConfig (_id, groupId, option1, option2, option3, option4, option5, option6, pngPath, "
+        "name, name2, desc, desc2) VALUES "
+        "(99730, 9973, 1, 0, 0, 0, 0, 0, '', 'A Watch', 'Watch and report.', '', ''), "
+        "(99731, 9973, 4, 1, 0, 0, 0, 0, '', 'Watch', '', '', ''), "
+        "(99732, 9973, 5, 705, 1, 1, 0, 0, '', 'Keep watch over the lanes.', '', '', '');");
+    const int id = generate(broker, KVMissionRequestConfig, 9973);
+    ASSERT_GT(id, 0);
+    EXPECT_EQ(one("SELECT COUNT(*) FROM GameMissionStep WHERE missionId = $M", id), 1);
+    EXPECT_GT(one("SELECT payment FROM GameMissionStep WHERE missionId = $M", id), 0)
+        << "the share held back is paid, not lost";
 }
 
 TEST_F(MissionFactoryTest, StoryContactsAreMadeOnce) {

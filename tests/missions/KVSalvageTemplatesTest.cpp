@@ -76,6 +76,20 @@ protected:
     int rumorId = 0;
 };
 
+// A wreck rumoured on a planet that has lost its zones has no site to go
+// to: no salvage is offered about it, whatever the draws.
+TEST_F(SalvageTemplatesTest, AWreckOnAPlanetWithoutZonesIsNeverOffered) {
+    rumorOnAPlanet(10);
+    changeGalaxy("DELETE FROM MapZone WHERE planetId = " + std::to_string(planet) + ";");
+    for (int seed = 1; seed <= 6; ++seed) {
+        SCOPED_TRACE(seed);
+        setRandomSeed(spreadSeed(seed));
+        EXPECT_EQ(generate(broker, KVMissionRequestPlanetRumor, planet), 0);
+        EXPECT_EQ(count("GameMission"), 0);
+        EXPECT_EQ(count("GameMissionStep"), 0);
+    }
+}
+
 TEST_F(SalvageTemplatesTest, EachSalvageBuildsItsSegmentsStepsAndPlacesAtTheWreck) {
     rumorOnAPlanet(10);
     const int site = siteZone();
@@ -163,8 +177,9 @@ TEST_F(SalvageTemplatesTest, ABrokerAskedAboutAWreckOffersASalvageThere) {
     }
 }
 
-// A wreck over a planet that has lost its zones: the steps fall on the start
-// zone, as the route's last zone is then the start.
+// A wreck over a planet that has lost its zones: the build reads nothing
+// past the empty list and its steps fall on the start zone, as the route's
+// last zone is then the start (the factory offers no such mission).
 TEST_F(SalvageTemplatesTest, AWreckOverAPlanetWithoutZonesIsWorkedFromTheStartZone) {
     rumorOnAPlanet(11);
     changeGalaxy("DELETE FROM MapZone WHERE planetId = " + std::to_string(planet) + ";");

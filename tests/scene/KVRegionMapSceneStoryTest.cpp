@@ -8,6 +8,9 @@
 #include <gtest/gtest.h>
 
 #include "RegionMapStage.h"
+#include "db/storage/CppSQLite3DB.h"
+#include "engine/CCDirector.h"
+#include "engine/CCScene.h"
 #include "db/KWGDataDb.h"
 #include "db/KWGGameDb.h"
 #include "models/KVEBlock2Model.h"
@@ -15,6 +18,8 @@
 #include "models/KVEMapQuadrantModel.h"
 #include "models/KVEMapZoneModel.h"
 #include "models/KVXGameDataModel.h"
+#include "tests/support/AdvanceUntil.h"
+#include "tests/support/launch/LaunchedCaptain.h"
 
 namespace {
 
@@ -88,6 +93,33 @@ TEST_F(RegionMapSceneStoryTest, AStoryContactAskedForInFlightWaitsAtAZoneNearBy)
     KVEGameContactModel* contact = map->getGameDb()->readGameContactByStoryId(990);
     ASSERT_NE(contact->getId(), -1) << "the contact is made";
     EXPECT_GT(contact->getMapZoneId(), 0);
+}
+
+// A new captain's opening blocks (1 and 3) are due on the first turn: the
+// map plays each once over itself, pays its credits, writes its log line and
+// takes its own pending row away, so that neither plays again.
+TEST_F(RegionMapSceneStoryTest, TheOpeningBlocksPlayOnceAndPayTheirCredits) {
+    {
+        // The stage took them away for the other tests; a new game has them.
+        CppSQLite3DB save;
+        openLaunchedSave(save, gameId);
+        save.execute("INSERT INTO GameBlock (regionId, blockId, turn) VALUES (-1, 1, -1), (-1, 3, -1);");
+    }
+    const int moneyBefore = committed("SELECT money FROM GameData;");
+    ASSERT_NO_FATAL_FAILURE(openMap());
+    EXPECT_TRUE(test_support::advanceUntilQuiet(*this, 20.0f, "the opening blocks"));
+    map->commitGame();
+    EXPECT_EQ(committed("SELECT COUNT(*) FROM GameBlock WHERE blockId IN (1, 3);"), 0);
+    EXPECT_EQ(committed("SELECT money FROM GameData;"), moneyBefore + 100 + 50);
+    for (const char* line : {"You arrive at Kessler station, papers stamped and tanks half full.",
+                             "An old friend waves you over and slides a credit chit across the table."}) {
+        EXPECT_EQ(committed(std::string("SELECT COUNT(*) FROM CaptainsLog WHERE logEntry = '") + line + "';"), 1)
+            << line;
+    }
+    EXPECT_EQ(engine::CCDirector::sharedDirector()->getRunningScene(), map->getParent()) << "back on the map";
+    // Another turn on the map plays neither again.
+    advance(3.0f);
+    EXPECT_EQ(committed("SELECT money FROM GameData;"), moneyBefore + 150);
 }
 
 TEST_F(RegionMapSceneStoryTest, APendingBlockMissingFromTheGameDataIsNeverQueued) {

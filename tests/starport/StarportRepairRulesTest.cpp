@@ -114,6 +114,58 @@ TEST_F(StarportRepairRulesTest, ASmallCraftIsChargedWhatItsLineShows) {
     EXPECT_EQ(craft->getCraftMaintenance(), 0);
 }
 
+// The screen caps its running time at 255 turns when it adds a craft, the
+// hub caps only the craft's own time; the hub takes Vidive's fifth before
+// the talent's share, the screen after it.
+TEST_F(StarportRepairRulesTest, TheHubBerthsCapTheCraftAloneAndCutForVidiveFirst) {
+    auto compartment = [](int damage, int repairTime) {
+        KVEShipDeckCompartmentModel* row = KVEShipDeckCompartmentModel::create();
+        row->setId(-7);
+        row->setComponentType(5);
+        row->setComponentDamage(damage);
+        row->setRepairTime(repairTime);
+        row->setRepairCost(10);
+        row->setSelected(true);
+        return row;
+    };
+    KVEGameSmallCraftModel* craft = KVEGameSmallCraftModel::create();
+    craft->setId(-5);
+    craft->setGameShipId(map->getShipSprite()->getShip()->getId());
+    craft->setMaxHull(100);
+    craft->setCraftDamage(10);
+    craft->setRepairCost(10);
+    craft->setCost(90000);
+    struct Case {
+        const char* name;
+        std::vector<KVEShipDeckCompartmentModel*> rows;
+        int talent;
+        int faction;
+        int screenBerth;
+        int hubBerth;
+    };
+    const Case cases[] = {
+        // 100 x 30 / 8 = 375, at most 340 at rating 1; the craft's 1 turn then caps the screen's at 255.
+        {"a long repair and a craft", {compartment(30, 100), KVStarportRepairRules::craftRow(craft)}, 0, 0, 255, 340},
+        // 8 x 13 / 8 = 13: the screen 13 - 1.3 = 11, x 0.8 = 8; the hub 13 x 0.8 = 10, - 1 = 9.
+        {"a talent at Vidive", {compartment(13, 8)}, 10, 4, 8, 9},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        engine::CCArray* rows = engine::CCArray::create();
+        for (KVEShipDeckCompartmentModel* row : c.rows) rows->addObject(row);
+        EXPECT_EQ(KVStarportRepairRules::totals(rows, 1, c.talent, c.talent, c.faction).berthTurns, c.screenBerth);
+        EXPECT_EQ(KVStarportRepairRules::hubTotals(rows, 1, c.talent, c.talent, c.faction).berthTurns,
+                  c.faction == 4 ? c.screenBerth : c.hubBerth)
+            << "the hub's evaluation cuts as the screen does";
+        KVEZoneShipResultModel* record = KVEZoneShipResultModel::create();
+        record->setTalentDiscount(c.talent);
+        record->getItems()->addObjectsFromArray(rows);
+        KVStarportRepairRules::performRepair(*map->getGameDb(), record, map->getShipSprite()->getShip(), 1000000, 1,
+                                             c.faction);
+        EXPECT_EQ(record->getDuration(), c.hubBerth);
+    }
+}
+
 TEST(StarportRepairTotalsTest, PricesAndBerthsOfTheEdgeCases) {
     auto compartment = [](int damage, int repairTime, int repairCost) {
         KVEShipDeckCompartmentModel* row = KVEShipDeckCompartmentModel::create();

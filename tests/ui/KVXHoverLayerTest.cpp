@@ -314,6 +314,10 @@ TEST_F(KVXHoverLayerTest, RemovingAGroupDropsItsHoversAndTargetsOnly) {
     }
     EXPECT_EQ(layer->getChildrenCount(), 6u);
     EXPECT_EQ(itemPopup->getParent(), layer);
+    // The others keep the order they were registered in: where targets
+    // overlap, the one registered first still answers first.
+    const CCNode* kept[] = {groups[0][0], groups[0][1], groups[2][0], groups[2][1], plain};
+    for (unsigned int i = 0; i < 5; ++i) EXPECT_EQ(hovers->objectAtIndex(i), kept[i]) << i;
 
     touchBegin(350, 150);
     EXPECT_FALSE(removed->isVisible());

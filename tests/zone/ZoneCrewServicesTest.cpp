@@ -23,6 +23,7 @@
 #include "models/KVEGameZoneStateModel.h"
 #include "models/KVEJobModel.h"
 #include "models/KVEMapZoneModel.h"
+#include "models/KVERumorZoneModel.h"
 #include "models/KVEZoneCrewResultModel.h"
 #include "models/KVXGameDataModel.h"
 #include "rules/GameFormat.h"
@@ -246,6 +247,60 @@ TEST_F(ZoneCrewServicesTest, ACarePlanTheCaptainCannotPayIsRefused) {
     EXPECT_FALSE(record->isEnabled());
     EXPECT_EQ(patient->getHealth(), patient->getMaxHealth() - 20);
     EXPECT_EQ(zone->getZoneState()->getZoneDoctor(), 10);
+}
+
+// A record made while the service stood open is performed after the zone
+// shut it: the hostile faction denies the clinic and the spice hall, rioting
+// shuts the hall's wages and leave. Nothing is done and the record says so.
+TEST_F(ZoneCrewServicesTest, AStaleRecordOfAShutServiceDoesNothing) {
+    struct Case {
+        const char* name;
+        std::function<void(ZoneCrewServicesTest&)> shut;
+    };
+    const Case cases[] = {
+        {"hostile faction", [](ZoneCrewServicesTest& t) { t.zone->getFactionRank()->setRep(-100); }},
+        {"spice hall riots",
+         [](ZoneCrewServicesTest& t) {
+             KVERumorZoneModel* riots = KVERumorZoneModel::create();
+             riots->setId(1);
+             riots->setRumorType(7);
+             t.zone->setZoneRumor(riots);
+         }},
+    };
+    const int rep = zone->getFactionRank()->getRep();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        resetState();
+        zone->getFactionRank()->setRep(rep);
+        zone->getZone()->setSpiceRating(6);
+        KVEGameCharacterModel* patient = hand(0);
+        wound(patient, 2);
+        KVEGameCharacterModel* uneasy = hand(1);
+        uneasy->setSpirit(60);
+        KVEGameCharacterModel* owed = hand(2);
+        owed->setPayTurn(kCrewTurn - 60);
+        KVEZoneCrewResultModel* medic = zone->evaluateMedic();
+        KVEZoneCrewResultModel* leave = zone->evaluateSpiceLeave();
+        KVEZoneCrewResultModel* wages = zone->evaluateWages();
+        ASSERT_TRUE(medic->isEnabled());
+        ASSERT_TRUE(leave->isEnabled());
+        ASSERT_TRUE(wages->isEnabled());
+        c.shut(*this);
+        const bool hallShut = std::string(c.name) == "spice hall riots";
+        zone->performMedic(medic);
+        zone->performSpiceLeave(leave);
+        zone->performWages(wages);
+        EXPECT_EQ(medic->isEnabled(), hallShut) << "the clinic is not the spice hall";
+        EXPECT_EQ(patient->getHealth() == patient->getMaxHealth(), hallShut);
+        EXPECT_FALSE(leave->isEnabled());
+        EXPECT_EQ(uneasy->getSpirit(), 60);
+        EXPECT_EQ(zone->getZoneState()->getZoneSpice(), 10);
+        if (hallShut) {
+            EXPECT_FALSE(wages->isEnabled());
+            EXPECT_EQ(owed->getPayTurn(), kCrewTurn - 60);
+        }
+        zone->setZoneRumor(nullptr);
+    }
 }
 
 // ---- Wages

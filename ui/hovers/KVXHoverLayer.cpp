@@ -133,17 +133,17 @@ void KVXHoverLayer::removeHoverGroup(int groupId) {
     hideShownHover();
     // Only the group's own popups go: other children (the popups that menu
     // items keep here, hovers of other groups) stay, since their owners
-    // still point at them. Walking backwards, a fast removal only moves an
-    // element already kept.
+    // still point at them. The others keep their order: where targets
+    // overlap, the hover registered first answers first.
     for (int i = static_cast<int>(m_hovers->count()) - 1; i >= 0; --i) {
         auto* hover = dynamic_cast<KVHover*>(m_hovers->objectAtIndex(i));
         if (hover == nullptr || hover->getGroupId() != groupId) {
             continue;
         }
         hover->retain();
-        m_hovers->fastRemoveObjectAtIndex(i);
+        m_hovers->removeObjectAtIndex(static_cast<unsigned int>(i));
         if (static_cast<unsigned int>(i) < m_targets->count()) {
-            m_targets->fastRemoveObjectAtIndex(i);
+            m_targets->removeObjectAtIndex(static_cast<unsigned int>(i));
         }
         if (hover->getParent() == this) {
             removeChild(hover, true);
