@@ -68,8 +68,9 @@ void directorFacts(std::vector<StoryFact>& facts) {
     facts.push_back({director, {26}, flags({23, 27}) + Nodes{storyEra(9)}});
     // Data era row 10 is the pirate queen's pick: the director plays the
     // stage chain instead of the row.
-    facts.push_back(
-        {storyBlock(10), {26}, blocks({2301, 2302, 2303, 2309, 2310}) + flags({2301, 2302, 2303, 2304, 2305})});
+    facts.push_back({storyBlock(KVStoryIds::kPirateQueenEraRow),
+                     {26},
+                     blocks({2301, 2302, 2303, 2309, 2310}) + flags({2301, 2302, 2303, 2304, 2305})});
 }
 
 // The era transition (code 99): each era's opening, and what the closing
