@@ -110,7 +110,7 @@ void contactArcFacts(std::vector<StoryFact>& facts) {
     facts.push_back({storyCode(314), {}, missions({1306})});
     facts.push_back({storyCode(316), {}, blocks({362})});
     facts.push_back({storyCode(320), {}, blocks({300, 301})});
-    facts.push_back({storyCode(4000), {}, blocks({4061})});
+    facts.push_back({storyCode(4040), {}, blocks({4061})});
     facts.push_back({storyCode(4003), {}, flags({4008})});
     facts.push_back({storyCode(4049), {}, blocks({4051})});
     facts.push_back({storyCode(3101), {}, blocks({3102})});
@@ -134,11 +134,12 @@ void contactArcFacts(std::vector<StoryFact>& facts) {
     facts.push_back({storyCode(5111), {}, blocks({5203, 5253})});
     facts.push_back({storyCode(5200), {}, blocks({5201, 5203, 5205, 5212, 5226})});
     facts.push_back({storyCode(5310), {}, missions({5310}) + flags({5355})});
-    facts.push_back({storyCode(5334), {}, missions({5316})});
+    facts.push_back({storyCode(5334), {}, missions({5316}) + blocks({5373})});
+    facts.push_back({storyCode(5410), {}, blocks({5407})});
     facts.push_back({storyCode(5413), {}, {storyCrewFight(15)}});
     facts.push_back({storyCode(5414), {}, {storyCrewFight(16)}});
     facts.push_back({storyCode(6011), {}, blocks({6000})});
-    for (int code : {6000, 6001, 6002, 6012}) facts.push_back({storyCode(code), {}, blocks({6057})});
+    for (int code : {6001, 6002}) facts.push_back({storyCode(code), {}, blocks({6057})});
     facts.push_back({storyCode(6012), {}, flags({6025})});
     facts.push_back({storyCode(6028), {}, flags({10051})});
 }

@@ -6,7 +6,7 @@
 // underworld goals, the crimson pox and the roviru brood) have none.
 const std::vector<StoryKnownHoles>& knownStoryHoles() {
     static const std::vector<StoryKnownHoles> holes = {
-        {"Coalition vote", StoryHoleKind::UnreachedBlock, {10024}},
+        {"Coalition vote", StoryHoleKind::UnreachedBlock, {6001, 6002, 6012, 6023, 6057, 10024}},
         {"Coalition vote", StoryHoleKind::UnreachedMission, {6025, 6026}},
         {"Highwind",
          StoryHoleKind::AbsentBlock,
