@@ -131,6 +131,7 @@ void contactArcFacts(std::vector<StoryFact>& facts) {
     facts.push_back({storyCode(5008), {}, blocks({5070})});
     facts.push_back({storyCode(5016), {}, blocks({5252})});
     for (int goal : {5010, 5013, 5014}) facts.push_back({storyCode(goal), {}, {storyGoal(goal)}});
+    for (int code : {5007, 5009}) facts.push_back({storyCode(code), {}, {storyGoal(5010)}});
     facts.push_back({storyCode(5111), {}, blocks({5203, 5253})});
     facts.push_back({storyCode(5200), {}, blocks({5201, 5203, 5205, 5212, 5226})});
     facts.push_back({storyCode(5310), {}, missions({5310}) + flags({5355})});
