@@ -515,7 +515,7 @@ INSERT INTO Dialog2 (_id, groupId, useContactFace, useCharacterFace, useCrewFace
 -- Story ship fights: the opponent of a "ShipCombatEvent" block (its eventId).
 -- Row 27 is hailed, not attacked: the patrol stops the ship before it fires.
 INSERT INTO BlockShipCombat (_id, shipAiType, factionId, challengeLevelBonus, preBlockId, winBlockId, lossBlockId, drawBlockId, storyId, immediateCombat, captainGender, shipName, captainName) VALUES
-  (1, 3, 0, 3, 0, 2325, 0, 0, 2301, 1, 1, 'Tithe of Thorns', 'Queen Isvara Vozezer'),
+  (1, 3, 0, 3, 0, 2325, 0, 0, 2301, 1, 1, 'Tithe of Thorns', 'Ysolde Karrak'),
   (2, 1, 0, 1, 0, 0, 4106, 0, 4148, 1, 0, 'Patient Knife', 'Dorran Vell'),
   (3, 1, 0, 2, 0, 0, 4106, 0, 4149, 1, 1, 'Second Chance', 'Mirelle Osk'),
   (4, 1, 0, 2, 0, 0, 4107, 0, 4150, 1, 0, 'Long Reckoning', 'Hask the Quiet'),
