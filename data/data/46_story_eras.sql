@@ -59,7 +59,7 @@ INSERT INTO Block2 (_id, blockName, preState1, preState2, preState3, preHasConta
   (2100, 'A Second Prisoner', 0, 0, 0, 0, 0, 0, 'DialogEvent', 2100, 0, 0, 0, 0, 0, 0, 5000, 0, 0, 0, 0, 0, 0, 0, -1, 'A second prisoner in the camp asked us to take her too.'),
   (2104, 'The Camp Records', 0, 0, 0, 0, 0, 0, 'DialogEvent', 2104, 0, 0, 0, 0, 0, 0, 5000, 0, 0, 0, 0, 0, 0, 0, -1, 'We carried the camp''s records out with the prisoners.'),
   (2108, 'The Prisoner Comes Aboard', 0, 0, 0, 0, 0, 0, 'DialogEvent', 2108, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, -1, 'We took the envoy''s prisoner aboard for the journey.'),
-  (2109, 'The Prisoner Talks', 0, 0, 0, 0, 0, 0, 'DialogEvent', 2109, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, -1, 'The prisoner gave up the bunker''s region.'),
+  (2109, 'The Captive Gives Up the Bunker', 0, 0, 0, 0, 0, 0, 'DialogEvent', 2109, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, -1, 'The prisoner gave up the bunker''s region.'),
   (2122, 'The Broker''s Word', 0, 0, 0, 0, 0, 0, 'DialogEvent', 2122, 0, 0, 0, 0, 0, 0, 4000, 0, 0, 0, 0, 0, 0, 0, -1, 'A Moklumnue broker sold us word of the arbiter''s plans.'),
   (2128, 'The Entrance Surveyed', 0, 0, 0, 0, 0, 0, 'DialogEvent', 2128, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, -1, 'The survey team found the bunker''s entrance.'),
   (2129, 'The Cache Found', 0, 0, 0, 0, 0, 0, 'DialogEvent', 2129, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, -1, 'Our search found the hidden bunker.'),

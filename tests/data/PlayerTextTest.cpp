@@ -74,13 +74,8 @@ const KnownRepeat kArcRepeatsStillToRewrite[] = {
     {"free captains, blocks 300-371", "A tight-beam call from a ship that flies no colours."},
     {"free captains, blocks 300-371", "The free captains look after their own."},
     {"free captains, blocks 300-371", "Mostly."},
-    {"coalition, blocks 2002-2181 and 10002-10009", "The United Coalition speaks for every quadrant, or says it does."},
-    {"coalition, blocks 2002-2181 and 10002-10009", "Some call it peace."},
-    {"coalition, blocks 2002-2181 and 10002-10009", "Some call it a leash."},
     {"pit fights, blocks 2200-2218", "Under the docks, crews fight for purses and for pride."},
     {"pit fights, blocks 2200-2218", "The pit master pays in credits and in favours."},
-    {"Vozezeri, blocks 2301-2330", "The Vozezeri fly under a queen who answers to no charter."},
-    {"Vozezeri, blocks 2301-2330", "Her raiders take a tithe of every cargo that crosses her lanes."},
     {"spice-hall vignettes, blocks 3101-3247", "Not every story is told in the Senates."},
     {"spice-hall vignettes, blocks 3101-3247", "Most start in a bar."},
     {"spice-hall vignettes, blocks 3101-3247", "A small favour now, a large one later."},
@@ -99,17 +94,11 @@ const KnownRepeat kArcRepeatsStillToRewrite[] = {
     {"coalition vote, blocks 6000-6222", "The Senates of the quadrants have never agreed on anything."},
     {"coalition vote, blocks 6000-6222", "The arbiter means to change that."},
     {"coalition vote, blocks 6000-6222", "Union would bring order, and order has a price."},
-    {"crimson pox, blocks 8000-8054", "Fevers, coughing and blood: the crimson pox is spreading."},
-    {"crimson pox, blocks 8000-8054", "The Chaesin Doctors need ships that will land where others will not."},
-    {"roviru brood, blocks 9001-9109", "The roviru sleep for generations and wake hungry."},
-    {"roviru brood, blocks 9001-9109", "Every quadrant near the brood site is already counting its dead."},
 };
 
 // Block names (the words of a story choice) that several blocks of one arc
 // still share; renaming the arc's blocks empties this table the same way.
 const KnownRepeat kArcBlockNamesStillToRename[] = {
-    {"Vozezeri, blocks 2311-2315", "The Queen's Shadow"},
-    {"Vozezeri, blocks 2326-2330", "Vozezeri Terror"},
     {"death warrant, blocks 4148-4151", "Bounty Hunters"},
 };
 
