@@ -77,8 +77,6 @@ const KnownRepeat kArcRepeatsStillToRewrite[] = {
     {"coalition, blocks 2002-2181 and 10002-10009", "The United Coalition speaks for every quadrant, or says it does."},
     {"coalition, blocks 2002-2181 and 10002-10009", "Some call it peace."},
     {"coalition, blocks 2002-2181 and 10002-10009", "Some call it a leash."},
-    {"pit fights, blocks 2200-2218", "Under the docks, crews fight for purses and for pride."},
-    {"pit fights, blocks 2200-2218", "The pit master pays in credits and in favours."},
     {"Vozezeri, blocks 2301-2330", "The Vozezeri fly under a queen who answers to no charter."},
     {"Vozezeri, blocks 2301-2330", "Her raiders take a tithe of every cargo that crosses her lanes."},
     {"spice-hall vignettes, blocks 3101-3247", "Not every story is told in the Senates."},
