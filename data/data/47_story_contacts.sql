@@ -122,3 +122,100 @@ INSERT INTO BlockCrewCombat (_id, crewTypeId, factionId, challengeLevelBonus, st
   (26, 2, -1, 80, 2200, 0, 2245, 0),
   (27, 2, -1, 100, 2200, 0, 2246, 0),
   (28, 2, 0, 120, 2200, 0, 2229, 0);
+
+-- The Prince's Favour. Jorun Madrake, the Moklumnue story contact of a new
+-- game, introduces the captain to Matriarch Ondra Veil (story contact 100,
+-- code 107), whose son is framed for a crime against a Rychart prince and
+-- hunted under a death warrant; the prince's envoy Corvin Askeld (story
+-- contact 101, code 100) speaks for the court. The matriarch asks for the
+-- hunter's defeat (mission 1100) and a bargain for her son's life (mission
+-- 1101, whose first step sets flag 113). Ends: the son aboard with or
+-- without a pardon (129, 136), the last errand done (106), the errands
+-- dropped (103), the prince's thanks (151) or its loss (105, 108).
+INSERT INTO Block2 (_id, blockName, preState1, preState2, preDialogId, eventType, eventId, postState1, postCode1, postCodeArg1, postCode2, postCodeArg2, postBlock1Type, postBlock1Turns, postBlock1Id, postBlock1StoryId, postDeleteGameBlock, postLogEntry) VALUES
+  (6600, 'Jorun Madrake''s Introduction', 0, 0, 6600, 'Event', 0, 0, 107, 0, 0, 0, 0, 0, 0, 0, -1, 'Jorun Madrake walks you to the door of Matriarch Ondra Veil and leaves before it opens.'),
+  (100, 'A Prince''s Summons', 0, 0, 100, 'BlockGroupEvent', 100, 0, 100, 0, 0, 0, 0, 0, 0, 0, -1, 'A Rychart envoy, Corvin Askeld, sends a summons sealed in grey wax to your berth.'),
+  (101, 'Take the framed man aboard', 0, 0, 0, 'Event', 0, 0, 101, 0, 0, 0, 0, 0, 0, 0, -1, 'You sign the matriarch''s son onto your crew under a borrowed name.'),
+  (102, 'Side with the Rychart envoy', 0, 0, 0, 'Event', 0, 0, 102, 0, 0, 0, 1, 120, 151, -1, -1, 'You tell Corvin Askeld where the matriarch hides her son, and the Veil household shuts its doors on you.'),
+  (103, 'Drop the prince''s errands', 0, 0, 0, 'Event', 0, 0, 103, 0, 0, 0, 0, 0, 0, 0, -1, 'You tear up the matriarch''s letters and leave the framed man to his own luck.'),
+  (105, 'Let the palace forget you', 0, 0, 0, 'Event', 0, 0, 105, 0, 0, 0, 0, 0, 0, 0, -1, 'You burn the envoy''s summons unread and keep well clear of Rychart courts.'),
+  (110, 'The Matriarch''s Errand', 0, 0, 110, 'BlockGroupEvent', 110, 0, 0, 0, 0, 0, 0, 0, 0, 0, -1, 'Matriarch Ondra Veil asks you to save a son the whole Rychart court wants dead.'),
+  (111, 'Face the hunter Vorrek Saal', 0, 0, 0, 'MissionEvent', 1100, 0, 0, 0, 0, 0, 2, 0, 114, 100, -1, 'You agree to draw the bounty hunter Vorrek Saal away from the matriarch''s son.'),
+  (112, 'Bargain for his life', 0, 0, 0, 'MissionEvent', 1101, 0, 0, 0, 0, 0, 2, 0, 115, 100, -1, 'You agree to carry the matriarch''s offer to the Rychart prince.'),
+  (108, 'Betray the Rychart envoy', 0, 0, 0, 'Event', 0, 0, 108, 0, 0, 0, 0, 0, 0, 0, -1, 'You feed Corvin Askeld a false trail, and the Rychart court marks your name.'),
+  (114, 'The Matriarch Waits', 0, 0, 114, 'BlockGroupEvent', 114, 0, 0, 0, 0, 0, 0, 0, 0, 0, -1, 'Ondra Veil wants to know whether the prince will bargain before the hunter finds her son.'),
+  (115, 'The Price Is Set', 113, 0, 115, 'BlockGroupEvent', 115, 0, 0, 0, 0, 0, 0, 0, 0, 0, -1, 'The prince has named his price, and the matriarch has one errand left for you.'),
+  (106, 'Finish the last errand', 113, 0, 0, 'Event', 0, 0, 106, 0, 0, 0, 0, 0, 0, 0, -1, 'You deliver the matriarch''s payment to the prince''s treasurer and the warrant is torn in two.'),
+  (122, 'Beaten by the Hunter''s Men', 0, 0, 0, 'Event', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, -1, 'Vorrek Saal''s men drive you off, and the hunter gains a day on his quarry.'),
+  (123, 'Vorrek Saal Shows Himself', 0, 0, 123, 'Event', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, -1, 'With his crews broken, Vorrek Saal brings his own ship out to meet you.'),
+  (124, 'The Prince''s Price', 0, 0, 124, 'Event', 0, 113, 0, 0, 0, 0, 0, 0, 0, 0, -1, 'The Rychart prince agrees to spare the framed man for a price the matriarch can pay.'),
+  (129, 'Word from the Palace', 0, 0, 129, 'Event', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, -1, 'A pardon with the prince''s seal reaches your ship, and the matriarch''s son walks the deck a free man.'),
+  (136, 'A Debt Called In', 0, 0, 136, 'Event', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, -1, 'The warrant on the matriarch''s son still stands, and every Rychart port now watches your crew list.'),
+  (151, 'The Prince Remembers', 0, 0, 151, 'Event', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, -1, 'A Rychart courier brings the prince''s thanks for your help with the Veil affair, and a purse to go with it.');
+
+INSERT INTO BlockGroup (_id, relaunch, runMultiple, block1, block2, block3, block4, block5, block6, block7, block8, pngPath, descText) VALUES
+  (100, 0, 1, 101, 102, 103, 105, 0, 0, 0, 0, 'icon_prop_story.png', 'The Prince''s Favour: A Prince''s Summons.'),
+  (110, 0, 1, 111, 112, 108, 0, 0, 0, 0, 0, 'icon_prop_story.png', 'The Prince''s Favour: The Matriarch''s Errand.'),
+  (114, 0, 1, 112, 108, 0, 0, 0, 0, 0, 0, 'icon_prop_story.png', 'The Prince''s Favour: The Matriarch Waits.'),
+  (115, 0, 1, 106, 108, 0, 0, 0, 0, 0, 0, 'icon_prop_story.png', 'The Prince''s Favour: The Price Is Set.');
+
+INSERT INTO Dialog2 (_id, groupId, useContactFace, useCharacterFace, useCrewFace, useDefaultFace, stateRequired, stateExcluded, font, charRequiredFlag, pngPath, pngTitle, diagText) VALUES
+  (66000, 6600, 1, 0, 0, 0, 0, 0, 0, 0, '', '', 'The matriarch of my clan needs a captain who owes the Rychart nothing. I told her you might be one.'),
+  (66001, 6600, 1, 0, 0, 0, 0, 0, 0, 0, '', '', 'Her name is Ondra Veil. Hear her out; I will not ask anything else of you.'),
+  (1000, 100, 0, 0, 0, 1, 0, 0, 0, 0, '', '', 'The envoy writes that a Rychart prince wants the matriarch''s son in chains, and any captain who helps him will share them.'),
+  (1001, 100, 0, 0, 0, 1, 0, 0, 0, 0, '', '', 'Under the seal, a second note in a shakier hand: her son is hiding two decks below your berth.'),
+  (1100, 110, 1, 0, 0, 0, 0, 0, 0, 0, '', '', 'My son never touched the prince''s cargo. The prince needs someone to hang, and he chose my house.'),
+  (1101, 110, 1, 0, 0, 0, 0, 0, 0, 0, '', '', 'A hunter called Vorrek Saal carries the warrant. Stop him, or buy my son''s life from the prince.'),
+  (1140, 114, 1, 0, 0, 0, 0, 0, 0, 0, '', '', 'Saal is busy with you for now. A hunter can be delayed; a warrant has to be bought.'),
+  (1150, 115, 1, 0, 0, 0, 0, 0, 0, 0, '', '', 'The prince will take our mines on the moon of Estra for my son''s life. Carry the deeds to him.'),
+  (1230, 123, 0, 0, 0, 1, 0, 0, 0, 0, '', '', 'A gunmetal corvette drops out of the lane ahead and hails you by name. Vorrek Saal does not bother with threats.'),
+  (1240, 124, 0, 0, 0, 1, 0, 0, 0, 0, '', '', 'The prince receives you in a garden with no chairs. He lists what the matriarch''s son is worth to him, to the credit.'),
+  (1290, 129, 0, 0, 0, 1, 0, 0, 0, 0, '', '', 'The pardon names the matriarch''s son and nobody else. Your new hand reads it twice and then asks for a mop.'),
+  (1360, 136, 0, 0, 0, 1, 0, 0, 0, 0, '', '', 'A Rychart customs officer asks after your newest crewman by his real name, and smiles when you lie.'),
+  (1510, 151, 0, 0, 0, 1, 0, 0, 0, 0, '', '', 'Corvin Askeld writes that the court pays its debts. The purse is heavy; the letter is short.');
+
+-- The explorer's blade. Tarel Ondrin, the Ve Vuviri story contact of a new
+-- game, sends the captain to the retired explorer Ilvane Sorrow-Vuvir (story
+-- contact 201, code 204); the Rezaz wanderer Sabrin Tal-Ostrec (story
+-- contact 200, code 200) turns up at the same world. Pirates stole the
+-- Aldane family's relics and its combat blade: Sabrin asks for the pirate
+-- hunt (mission 1200, flag 207 once won), Ilvane for the family's lost base
+-- (mission 1201, flag 208 once cleared). Hearing Sabrin sets flag 232.
+-- Ends: the wanderer sent away (203), the blade given or kept (244, 245),
+-- or the heritage restored (264).
+INSERT INTO Block2 (_id, blockName, preState1, preState2, preDialogId, eventType, eventId, postState1, postCode1, postCodeArg1, postCode2, postCodeArg2, postBlock1Type, postBlock1Turns, postBlock1Id, postBlock1StoryId, postDeleteGameBlock, postLogEntry) VALUES
+  (6900, 'Tarel Ondrin''s Old Friend', 0, 0, 6900, 'Event', 0, 0, 204, 0, 0, 0, 0, 0, 0, 0, -1, 'Tarel Ondrin gives you the berth number of an old explorer who needs a ship.'),
+  (200, 'The Wanderer', 0, 0, 200, 'Event', 0, 0, 200, 0, 0, 0, 0, 0, 0, 0, -1, 'A Rezaz wanderer named Sabrin Tal-Ostrec asks the whole dock after the explorer you just met.'),
+  (201, 'The Explorer''s Heritage', 0, 0, 201, 'BlockGroupEvent', 201, 0, 0, 0, 0, 0, 0, 0, 0, 0, -1, 'Ilvane Sorrow-Vuvir unrolls a chart of a world where the Aldane family once kept a base.'),
+  (241, 'Search for the Aldane base', 0, 0, 0, 'MissionEvent', 1201, 0, 0, 0, 0, 0, 0, 0, 0, 0, -1, 'You take Ilvane''s chart and promise to find what the Aldane family left behind.'),
+  (203, 'Send the wanderer away', 0, 0, 0, 'Event', 0, 0, 203, 0, 0, 0, 0, 0, 0, 0, -1, 'You tell Sabrin Tal-Ostrec to find another ship, and the Aldane story closes without you.'),
+  (202, 'Old Scores', 0, 0, 202, 'BlockGroupEvent', 202, 232, 0, 0, 0, 0, 0, 0, 0, 0, -1, 'Sabrin Tal-Ostrec tells you which pirate band took the Aldane relics, and why he wants them back.'),
+  (242, 'Hunt the pirate band', 0, 0, 0, 'MissionEvent', 1200, 0, 0, 0, 0, 0, 0, 0, 0, 0, -1, 'You agree to hunt the pirates who robbed the Aldane family.'),
+  (243, 'Sign on Sabrin''s cousin', 0, 0, 0, 'Event', 0, 0, 201, 0, 0, 0, 0, 0, 0, 0, -1, 'Sabrin''s cousin will join your crew if you collect her from a Davuvo world.'),
+  (231, 'The Abandoned Hideout', 0, 0, 0, 'Event', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, -1, 'You find the pirates'' old hideout stripped bare, but their fuel receipts point to a new base.'),
+  (240, 'The Pirates'' Base', 0, 0, 240, 'Event', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, -1, 'You find the pirate base and the Aldane relics stacked in its hangar.'),
+  (234, 'Driven Off by the Pirates', 0, 0, 0, 'Event', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, -1, 'The pirates drive you off their base and move the relics before you can return.'),
+  (235, 'The Blade Recovered', 0, 0, 0, 'Event', 0, 207, 0, 0, 0, 0, 1, 40, 263, -1, -1, 'You take the pirate base and carry the Aldane blade out of its hangar.'),
+  (236, 'Clues to the Aldane Base', 0, 0, 0, 'Event', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, -1, 'Your surveyors find a buried beacon with the Aldane family mark on its casing.'),
+  (237, 'The Tunnel Crawls', 0, 0, 237, 'Event', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, -1, 'Your diggers break into the Aldane base and hear something moving in the dark.'),
+  (238, 'The Aldane Base Cleared', 0, 0, 0, 'Event', 0, 208, 0, 0, 0, 0, 1, 40, 264, -1, -1, 'You clear the xeno nest from the Aldane base and open the family''s sealed archive.'),
+  (239, 'Driven Out of the Tunnel', 0, 0, 0, 'Event', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, -1, 'The xeno drive your diggers out of the tunnel, and the archive stays sealed.'),
+  (263, 'The Wanderer Returns', 0, 0, 263, 'BlockGroupEvent', 263, 0, 205, 0, 0, 0, 0, 0, 0, 0, -1, 'Sabrin Tal-Ostrec comes aboard to ask about the Aldane blade.'),
+  (244, 'Give Sabrin the blade', 242, 0, 0, 'Event', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, -1, 'You let Sabrin hold the blade for an hour, and he leaves with a rubbing of its maker''s mark.'),
+  (245, 'Keep the blade', 0, 0, 0, 'Event', 0, 0, 203, 0, 0, 0, 0, 0, 0, 0, -1, 'You keep the Aldane blade, and Sabrin walks off the dock without a word.'),
+  (264, 'Parting Ways', 0, 0, 264, 'Event', 0, 0, 202, 0, 0, 0, 0, 0, 0, 0, -1, 'Ilvane Sorrow-Vuvir seals the Aldane archive in her own hold and pays you for the voyage.');
+
+INSERT INTO BlockGroup (_id, relaunch, runMultiple, block1, block2, block3, block4, block5, block6, block7, block8, pngPath, descText) VALUES
+  (201, 0, 1, 241, 203, 0, 0, 0, 0, 0, 0, 'icon_prop_story.png', 'The Explorer''s Blade: The Explorer''s Heritage.'),
+  (202, 0, 1, 242, 243, 203, 0, 0, 0, 0, 0, 'icon_prop_story.png', 'The Explorer''s Blade: Old Scores.'),
+  (263, 0, 1, 244, 245, 0, 0, 0, 0, 0, 0, 'icon_prop_story.png', 'The Explorer''s Blade: The Wanderer Returns.');
+
+INSERT INTO Dialog2 (_id, groupId, useContactFace, useCharacterFace, useCrewFace, useDefaultFace, stateRequired, stateExcluded, font, charRequiredFlag, pngPath, pngTitle, diagText) VALUES
+  (69000, 6900, 1, 0, 0, 0, 0, 0, 0, 0, '', '', 'An old explorer I flew with has a chart and no ship. Ilvane pays late, but she always pays.'),
+  (2000, 200, 0, 0, 0, 1, 0, 0, 0, 0, '', '', 'A Rezaz in a patched jumpsuit stops you at the ramp. He says he knew the Aldane family before the pirates came.'),
+  (2010, 201, 1, 0, 0, 0, 0, 0, 0, 0, '', '', 'The Aldanes mapped half this quadrant and left a base nobody has found since. I am too old to dig for it.'),
+  (2020, 202, 1, 0, 0, 0, 0, 0, 0, 0, '', '', 'A pirate band took the Aldane relics, the old man''s blade among them. I carried that blade once. I want it home.'),
+  (2400, 240, 0, 0, 0, 1, 0, 0, 0, 0, '', '', 'The base is a gutted mining shaft with fresh engine scoring at its mouth. The pirates are home.'),
+  (2370, 237, 0, 0, 0, 1, 0, 0, 0, 0, '', '', 'The tunnel smells of wet stone and something sour. Scratches on the walls are too deep for tools.'),
+  (2630, 263, 0, 0, 0, 1, 0, 0, 0, 0, '', '', 'Sabrin asks to see the blade. His hands shake when he reads the name along its spine.'),
+  (2640, 264, 0, 0, 0, 1, 0, 0, 0, 0, '', '', 'Ilvane reads the Aldane archive at your galley table until the lights dim, then thanks you without looking up.');

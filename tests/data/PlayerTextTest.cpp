@@ -66,9 +66,6 @@ struct KnownRepeat {
     const char* sentence;
 };
 const KnownRepeat kArcRepeatsStillToRewrite[] = {
-    {"story contacts, blocks 100-264", "A courier in palace colours waits at the airlock."},
-    {"story contacts, blocks 100-264", "Nobles pay well and forget slowly."},
-    {"story contacts, blocks 100-264", "Choose your words."},
     {"era vignettes, blocks 157-333", "News travels from gate to gate."},
     {"era vignettes, blocks 157-333", "The galaxy turns, with or without you."},
     {"free captains, blocks 300-371", "A tight-beam call from a ship that flies no colours."},

@@ -39,6 +39,8 @@ Nodes operator+(Nodes first, const Nodes& second) {
 void newGameFacts(std::vector<StoryFact>& facts) {
     facts.push_back({storyNewGame(), {}, blocks({15, 5001, 5257, 5003, 6064}) + flags({19, 3001, 5030})});
     facts.push_back({storyNewGame(), {}, blocks({5207, 6230, 5230, 5021, 5072, 5056, 5339})});
+    // Each faction's story contact offers the block of its own story id.
+    facts.push_back({storyNewGame(), {}, blocks({6100, 6200, 6300, 6400, 6500, 6600, 6700, 6800, 6900})});
 }
 
 // The director (event code 1): its fixed era picks once flag 26 holds, the
@@ -284,8 +286,13 @@ const int kStoryMissionIds[] = {
 std::vector<StoryArc> storyArcs() {
     return {
         {"story director", {{1, 99}}, {}, {}, {}, {}},
-        {"Prince's Favour and Free Captains", {{100, 299}}, {{1100, 1201}}, {}, {}, {}},
-        {"Zudor", {{300, 399}}, {{1300, 1307}}, {}, {}, {}},
+        {"Prince's Favour",
+         {{100, 299}},
+         {{1100, 1201}},
+         {},
+         {},
+         {103, 105, 106, 108, 129, 136, 151, 203, 244, 245, 264}},
+        {"Free Captains", {{300, 399}}, {{1300, 1307}}, {}, {}, {}},
         {"underworld goals", {{2080, 2099}}, {{900, 902}, {2082, 2082}}, {}, {}, {2085, 2089}},
         // The Dadirer missive's win block is the vote's, though its number is the
         // eras': the first arc whose ranges hold an id owns it.
@@ -299,12 +306,13 @@ std::vector<StoryArc> storyArcs() {
          {2203, 2225, 2232, 2237, 2250}},
         {"pirate queen", {{2300, 2399}}, {}, {1}, {}, {2311, 2312, 2313, 2314, 2315}},
         {"vignettes 3100 to 3212", {{3100, 3299}}, {{3101, 3203}}, {}, {}, {}},
-        {"vignettes 4000 to 4099", {{4000, 4099}}, {{4036, 4045}, {4200, 4200}}, {}, {}, {}},
+        {"Zudor", {{4000, 4099}}, {{4036, 4045}, {4200, 4200}}, {}, {}, {}},
         {"warrants", {{4100, 4299}}, {}, {2, 3, 4, 5}, {}, {}},
         {"Highwind", {{5000, 5099}}, {{5000, 5001}}, {}, {}, {}},
         {"courts", {{5100, 5299}}, {{5101, 5201}}, {}, {}, {}},
         {"heirs", {{5300, 5499}}, {{5310, 5404}}, {}, {15, 16}, {}},
         {"clans", {{6100, 6699}}, {{6105, 6602}}, {}, {}, {}},
+        {"faction story contacts", {{6700, 6999}}, {}, {}, {}, {}},
         {"crimson pox", {{8000, 8099}}, {{643, 651}, {8009, 8009}}, {}, {}, {8060}},
         {"Roviru brood", {{9000, 9199}, {13024, 13026}}, {{9004, 9031}}, {}, {29, 30}, {9109}},
         {"defenders, hunts and deliveries", {}, {{630, 706}, {10021, 10023}}, {}, {}, {}},
