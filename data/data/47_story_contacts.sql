@@ -219,3 +219,78 @@ INSERT INTO Dialog2 (_id, groupId, useContactFace, useCharacterFace, useCrewFace
   (2370, 237, 0, 0, 0, 1, 0, 0, 0, 0, '', '', 'The tunnel smells of wet stone and something sour. Scratches on the walls are too deep for tools.'),
   (2630, 263, 0, 0, 0, 1, 0, 0, 0, 0, '', '', 'Sabrin asks to see the blade. His hands shake when he reads the name along its spine.'),
   (2640, 264, 0, 0, 0, 1, 0, 0, 0, 0, '', '', 'Ilvane reads the Aldane archive at your galley table until the lights dim, then thanks you without looking up.');
+
+-- The Free Captains. Imra Tolvek, the Steel Song story contact of a new
+-- game, points the captain to Envoy Teodric Vane (story contact 302, code
+-- 303), who hires quiet ships to carry prisoners into the Warden's shadow
+-- prisons (missions 1300, 1301, 1305). On the envoy's dock the Rezaz broker
+-- Mireth Kassolan (story contact 301, code 320) offers the other side: free
+-- the consul (1304), storm the prison through its tunnel (1307) and see the
+-- shock trooper Brannic Holt (story contact 300, code 316) home (1306).
+-- Ends: the prisoners delivered (332, 337, 374), the broker betrayed (318),
+-- the consul home (369), the trooper among friends or aboard (357, 317),
+-- and the free captains' last run (371).
+INSERT INTO Block2 (_id, blockName, preState1, preState2, preDialogId, eventType, eventId, postState1, postCode1, postCodeArg1, postCode2, postCodeArg2, postBlock1Type, postBlock1Turns, postBlock1Id, postBlock1StoryId, postDeleteGameBlock, postLogEntry) VALUES
+  (6400, 'Imra Tolvek''s Tip', 0, 0, 6400, 'Event', 0, 0, 303, 0, 0, 0, 0, 0, 0, 0, -1, 'Imra Tolvek gives you the name of a Steel Song envoy who pays well for empty holds.'),
+  (302, 'The Envoy''s Contract', 0, 0, 302, 'BlockGroupEvent', 302, 0, 0, 0, 0, 0, 0, 0, 0, 0, -1, 'Envoy Teodric Vane offers you prisoner transport for the Warden, no questions asked or answered.'),
+  (340, 'Carry the consul for the Warden', 0, 0, 0, 'MissionEvent', 1300, 0, 0, 0, 0, 0, 0, 0, 0, 0, -1, 'You agree to carry a Davuvo consul into the Warden''s shadow prison.'),
+  (341, 'Carry the trooper for the Warden', 0, 0, 0, 'MissionEvent', 1301, 0, 0, 0, 0, 0, 0, 0, 0, 0, -1, 'You agree to make a Rezaz shock trooper disappear for the Warden.'),
+  (342, 'Carry the judge for the Warden', 0, 0, 0, 'MissionEvent', 1305, 0, 0, 0, 0, 0, 0, 0, 0, 0, -1, 'You agree to carry a Rychart judge to a hidden cell.'),
+  (306, 'Cheat the envoy', 0, 0, 0, 'Event', 0, 0, 306, 0, 17, 302, 0, 0, 0, 0, -1, 'You take the envoy''s advance and fly off without a prisoner aboard.'),
+  (326, 'Whispers on the Envoy''s Dock', 0, 0, 326, 'Event', 0, 0, 320, 0, 0, 0, 0, 0, 0, 0, -1, 'A Rezaz broker who will not give his name follows you from the envoy''s office to your ramp.'),
+  (300, 'A Captain in Chains', 0, 0, 300, 'BlockGroupEvent', 300, 0, 0, 0, 0, 0, 0, 0, 0, 0, -1, 'The broker shows you the Warden''s cell lists, and a free captain''s name is on every page.'),
+  (307, 'Take both contracts', 0, 0, 0, 'Event', 0, 0, 307, 0, 0, 0, 0, 0, 0, 0, -1, 'You tear up the envoy''s consul contract and take the broker''s two jobs instead.'),
+  (314, 'Take the broker''s run', 0, 0, 0, 'Event', 0, 0, 314, 0, 0, 0, 0, 0, 0, 0, -1, 'You drop the trooper contract and agree to take Brannic Holt home instead.'),
+  (318, 'Report the broker to the Steel Song', 0, 0, 0, 'Event', 0, 0, 318, 0, 15, 2, 0, 0, 0, 0, -1, 'You sell the broker''s name to the Steel Song, and the Rezaz Syndicate crosses yours off its lists.'),
+  (301, 'The Broker''s Ledger', 0, 0, 301, 'BlockGroupEvent', 301, 0, 0, 0, 0, 0, 0, 0, 0, 0, -1, 'Mireth Kassolan opens a ledger of every ship the Warden has hired and every prisoner it carried.'),
+  (310, 'Break the Steel Song blockade', 0, 0, 0, 'Event', 0, 0, 310, 0, 0, 0, 0, 0, 0, 0, -1, 'You run the Steel Song blockade, and the Steel Song strike your name from their friends.'),
+  (312, 'Carry word to Clan Davuvo', 0, 0, 0, 'Event', 0, 0, 312, 0, 16, 9, 0, 0, 0, 0, -1, 'You carry the broker''s ledger to Clan Davuvo, whose consul the Warden took.'),
+  (313, 'Set Davuvo against Steel Song', 0, 0, 0, 'Event', 0, 0, 313, 0, 0, 0, 0, 0, 0, 0, -1, 'You leak a page of the ledger to Davuvo spies and let them do the rest.'),
+  (304, 'Follow the broker home', 0, 0, 0, 'Event', 0, 0, 304, 0, 0, 0, 0, 0, 0, 0, -1, 'You follow Mireth Kassolan back to his own world to see who else is watching him.'),
+  (327, 'An Ambush at the Gate', 0, 0, 327, 'Event', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, -1, 'Steel Song agents wait for the broker at his own gate, and you see them before they see him.'),
+  (329, 'The Burnt Body', 0, 0, 329, 'Event', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, -1, 'The Warden''s orderlies wheel a burnt body from the morgue to stand in for the consul.'),
+  (330, 'The Consul Swapped', 0, 0, 0, 'Event', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, -1, 'The consul is declared dead in a fire, and a hooded man is carried up your ramp.'),
+  (331, 'The Ruse Uncovered', 0, 0, 0, 'Event', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, -1, 'A district guard looks under the hood, and you leave the district with sirens behind you.'),
+  (332, 'Delivered to the Shadow Prison', 0, 0, 0, 'Event', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, -1, 'You hand the consul over in the smog of the industrial district, and the Warden pays in full.'),
+  (334, 'The Staged Accident', 0, 0, 334, 'Event', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, -1, 'The Warden''s people rig a loader to fail in the trooper''s barracks yard.'),
+  (335, 'The Trooper Taken', 0, 0, 0, 'Event', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, -1, 'The loader falls, the yard fills with smoke, and Brannic Holt wakes up in your hold.'),
+  (336, 'The Trooper Fights Back', 0, 0, 0, 'Event', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, -1, 'Brannic Holt fights his way out of the smoke, and the Warden''s plan falls apart.'),
+  (337, 'Under the Smoke Stacks', 0, 0, 0, 'Event', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, -1, 'You deliver Brannic Holt to the hidden cell under the smoke stacks and take the Warden''s pay.'),
+  (374, 'The Judge Vanishes', 0, 0, 0, 'Event', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, -1, 'Judge Sefa Quillon vanishes into a hidden cell, and the Rychart courts name a new judge by morning.'),
+  (375, 'The Judge''s Guards', 0, 0, 0, 'Event', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, -1, 'The judge''s guards spot your crew in the haze and bundle her away to safety.'),
+  (369, 'Home Under Open Skies', 0, 0, 369, 'Event', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, -1, 'You land the freed consul on his home world, and Clan Davuvo pays for his passage.'),
+  (354, 'The Tunnel Mouth', 0, 0, 354, 'Event', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, -1, 'The broker''s diggers open the last metre of the tunnel into the Warden''s prison.'),
+  (355, 'Through the Tunnel', 0, 0, 355, 'BlockGroupEvent', 355, 0, 0, 0, 0, 0, 0, 0, 0, 0, -1, 'Your crew fights through the tunnel and into the Warden''s cell blocks.'),
+  (316, 'Free the captain in chains', 0, 0, 0, 'Event', 0, 0, 316, 0, 18, 300, 0, 0, 0, 0, -1, 'You cut Brannic Holt loose from the wall of the Warden''s deepest cell.'),
+  (319, 'Burn the Warden''s records', 0, 0, 0, 'Event', 0, 0, 319, 0, 0, 0, 0, 0, 0, 0, -1, 'You burn the Warden''s records before the guards retake the cell block.'),
+  (356, 'Beaten Back in the Tunnel', 0, 0, 0, 'Event', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, -1, 'The Warden''s guards drive your crew back down the tunnel and flood it behind you.'),
+  (362, 'The Trooper''s Thanks', 0, 0, 362, 'BlockGroupEvent', 362, 0, 0, 0, 0, 0, 0, 0, 0, 0, -1, 'Brannic Holt asks what a freed man can do for the captain who freed him.'),
+  (317, 'Sign Brannic Holt on', 0, 0, 0, 'Event', 0, 0, 317, 0, 0, 0, 0, 0, 0, 0, -1, 'Brannic Holt signs your articles and takes the bunk nearest the armoury.'),
+  (357, 'Among Friends Again', 0, 0, 357, 'Event', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, -1, 'Brannic Holt finds his old unit''s agents in a back room and forgets you were ever there.'),
+  (370, 'Free Passage', 0, 0, 370, 'Event', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, -1, 'A Davuvo pilot waves your ship through a checkpoint with a grin and no inspection.'),
+  (371, 'Last Run of the Free Captains', 0, 0, 371, 'Event', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, -1, 'The free captains the Warden once jailed fly one last convoy together, and you lead it.');
+
+INSERT INTO BlockGroup (_id, relaunch, runMultiple, block1, block2, block3, block4, block5, block6, block7, block8, pngPath, descText) VALUES
+  (302, 0, 1, 340, 341, 342, 306, 0, 0, 0, 0, 'icon_prop_story.png', 'The Free Captains: The Envoy''s Contract.'),
+  (300, 0, 1, 307, 314, 318, 0, 0, 0, 0, 0, 'icon_prop_story.png', 'The Free Captains: A Captain in Chains.'),
+  (301, 0, 1, 310, 312, 313, 304, 0, 0, 0, 0, 'icon_prop_story.png', 'The Free Captains: The Broker''s Ledger.'),
+  (355, 0, 1, 316, 319, 0, 0, 0, 0, 0, 0, 'icon_prop_story.png', 'The Free Captains: Through the Tunnel.'),
+  (362, 0, 1, 317, 0, 0, 0, 0, 0, 0, 0, 'icon_prop_story.png', 'The Free Captains: The Trooper''s Thanks.');
+
+INSERT INTO Dialog2 (_id, groupId, useContactFace, useCharacterFace, useCrewFace, useDefaultFace, stateRequired, stateExcluded, font, charRequiredFlag, pngPath, pngTitle, diagText) VALUES
+  (64000, 6400, 1, 0, 0, 0, 0, 0, 0, 0, '', '', 'Our envoy Teodric Vane hires ships with clean papers for work nobody writes down. Yours would do.'),
+  (3020, 302, 1, 0, 0, 0, 0, 0, 0, 0, '', '', 'The Warden keeps prisoners the charters forget. You carry them, I pay, and neither of us remembers the cargo.'),
+  (3260, 326, 0, 0, 0, 1, 0, 0, 0, 0, '', '', 'A thin Rezaz in a grey robe waits by your ramp. He says the envoy''s prisoners are his friends, and asks for ten minutes.'),
+  (3000, 300, 0, 0, 0, 1, 0, 0, 0, 0, '', '', 'The broker spreads stolen cell lists on your galley table. A Davuvo consul, a Rezaz trooper, a Rychart judge.'),
+  (3001, 300, 0, 0, 0, 1, 0, 0, 0, 0, '', '', 'He wants the consul freed and the prison opened through a tunnel his people have been digging for a year.'),
+  (3010, 301, 1, 0, 0, 0, 0, 0, 0, 0, '', '', 'My name is Mireth Kassolan. This ledger can sink the Warden, if it reaches the right hands before his.'),
+  (3270, 327, 0, 0, 0, 1, 0, 0, 0, 0, '', '', 'Three Steel Song agents loiter by the broker''s gate with their hands in their coats. One of them checks a picture.'),
+  (3290, 329, 0, 0, 0, 1, 0, 0, 0, 0, '', '', 'The morgue smells of coolant and smoke. The orderly hands you the consul''s ring to put on the dead man.'),
+  (3340, 334, 0, 0, 0, 1, 0, 0, 0, 0, '', '', 'The Warden''s man shows you the loader he has cut halfway through. Tomorrow it falls on the barracks yard.'),
+  (3690, 369, 0, 0, 0, 1, 0, 0, 0, 0, '', '', 'The consul walks down your ramp into daylight and stands there until his family reaches him.'),
+  (3540, 354, 0, 0, 0, 1, 0, 0, 0, 0, '', '', 'The tunnel is a crawlway shored with cargo pallets. At its end, a single plate of rock stands between you and the cells.'),
+  (3550, 355, 0, 0, 0, 1, 0, 0, 0, 0, '', '', 'The cell block is yours for a few minutes. Brannic Holt is chained in the deepest cell; the Warden''s records are in the office.'),
+  (3620, 362, 1, 0, 0, 0, 0, 0, 0, 0, '', '', 'I have no unit, no ship and a price on my head. I can still shoot straight, if you have a bunk.'),
+  (3570, 357, 0, 0, 0, 1, 0, 0, 0, 0, '', '', 'Brannic shakes hands with men who thought him dead, and the back room goes quiet to hear his story.'),
+  (3700, 370, 0, 0, 0, 1, 0, 0, 0, 0, '', '', 'Clan Davuvo has not forgotten the ledger. Its checkpoints wave your ship through without a look.'),
+  (3710, 371, 0, 0, 0, 1, 0, 0, 0, 0, '', '', 'A dozen captains freed from the Warden''s cells hail you on one channel. They are flying to the prison to close it for good.');

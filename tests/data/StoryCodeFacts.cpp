@@ -245,6 +245,9 @@ void missionFacts(std::vector<StoryFact>& facts) {
         {1101, blocks({124})},
         {1200, blocks({231, 234, 235, 240})},
         {1201, blocks({236, 237, 238, 239})},
+        {1300, blocks({329, 330, 331, 332})},
+        {1301, blocks({334, 335, 336, 337})},
+        {1305, blocks({374, 375})},
         {1304, blocks({369})},
         {1306, blocks({357})},
         {1307, blocks({354, 355, 356, 357})},
@@ -292,7 +295,7 @@ std::vector<StoryArc> storyArcs() {
          {},
          {},
          {103, 105, 106, 108, 129, 136, 151, 203, 244, 245, 264}},
-        {"Free Captains", {{300, 399}}, {{1300, 1307}}, {}, {}, {}},
+        {"Free Captains", {{300, 399}}, {{1300, 1307}}, {}, {}, {318, 332, 337, 357, 369, 371, 374}},
         {"underworld goals", {{2080, 2099}}, {{900, 902}, {2082, 2082}}, {}, {}, {2085, 2089}},
         // The Dadirer missive's win block is the vote's, though its number is the
         // eras': the first arc whose ranges hold an id owns it.
