@@ -294,3 +294,70 @@ INSERT INTO Dialog2 (_id, groupId, useContactFace, useCharacterFace, useCrewFace
   (3570, 357, 0, 0, 0, 1, 0, 0, 0, 0, '', '', 'Brannic shakes hands with men who thought him dead, and the back room goes quiet to hear his story.'),
   (3700, 370, 0, 0, 0, 1, 0, 0, 0, 0, '', '', 'Clan Davuvo has not forgotten the ledger. Its checkpoints wave your ship through without a look.'),
   (3710, 371, 0, 0, 0, 1, 0, 0, 0, 0, '', '', 'A dozen captains freed from the Warden''s cells hail you on one channel. They are flying to the prison to close it for good.');
+
+-- Zudor. The director's vignettes at the docks (4000, 4022, 4026, 4032)
+-- set the captain among the Zudor Collective's dock workers; a local friend
+-- (4040) brings the merchant Brannoc Vell (story contact 4042, contact
+-- block 4061) and a Quarrow heir (story contact 4056). The smuggler's
+-- flight (mission 4036) follows a smuggler signed on; the merchant asks
+-- for the corsair's hunt (4041), whose second step leads to the Quarrow
+-- estate (planet block 4051) and the pirate's own bargain (4045). Ends:
+-- the smuggler delivered (4036), the merchant turned in (4047), exposed
+-- (4054) or the heir's favour won (4055), the keepsake taken (4057).
+INSERT INTO Block2 (_id, blockName, preState1, preState2, preDialogId, eventType, eventId, postState1, postCode1, postCodeArg1, postCode2, postCodeArg2, postBlock1Type, postBlock1Turns, postBlock1Id, postBlock1StoryId, postDeleteGameBlock, postLogEntry) VALUES
+  (4000, 'Sparks at the Starport', 0, 0, 4000, 'CinemaEvent', 4000, 0, 4000, 0, 0, 0, 0, 0, 0, 0, -1, 'Dock workers in Zudor armbands stop every loader on the starport apron.'),
+  (4022, 'Rebels in the Docks', 0, 0, 4022, 'BlockGroupEvent', 4022, 0, 0, 0, 0, 0, 0, 0, 0, 0, -1, 'Collective rebels barricade the cargo docks just as your ship is due to load.'),
+  (4008, 'Raid on the Starport', 0, 0, 0, 'CinemaEvent', 4008, 0, 0, 0, 0, 0, 0, 0, 0, 0, -1, 'The rebels storm the starport''s security post while your crew watches from the ramp.'),
+  (4016, 'Orders, Captain?', 0, 0, 4016, 'BlockGroupEvent', 4016, 0, 0, 0, 0, 0, 0, 0, 0, 0, -1, 'Smoke fills the docks, and your crew waits for your orders.'),
+  (4005, 'Stop the rebels', 0, 0, 0, 'Event', 0, 0, 4005, 0, 0, 0, 0, 0, 0, 0, -1, 'Your crew holds the loading gate against the rebels until port security arrives.'),
+  (4006, 'Pull the wounded out', 0, 0, 0, 'Event', 0, 0, 4006, 0, 0, 0, 0, 0, 0, 0, -1, 'You carry wounded dock workers and guards alike into your med bay.'),
+  (4007, 'Open fire on security', 0, 0, 0, 'Event', 0, 0, 4007, 0, 0, 0, 0, 0, 0, 0, -1, 'Your crew fires on port security, and the rebels cheer your ship''s name.'),
+  (4015, 'Stand aside and let them pass', 0, 0, 0, 'Event', 0, 0, 4008, 0, 0, 0, 0, 0, 0, 0, -1, 'You seal your hatches and let the rebels run past your ship.'),
+  (4026, 'A Collective Cell', 0, 0, 4026, 'BlockGroupEvent', 4026, 0, 0, 0, 0, 0, 0, 0, 0, 0, -1, 'A Collective cell meets in a ration warehouse and wants a ship for one night.'),
+  (4001, 'Run the checkpoint', 0, 0, 0, 'Event', 0, 0, 4001, 0, 0, 0, 0, 0, 0, 0, -1, 'You run the port checkpoint with the cell aboard and take a turret hit on the way out.'),
+  (4002, 'Take the dock workers'' pay', 0, 0, 0, 'Event', 0, 0, 4002, 0, 0, 0, 0, 0, 0, 0, -1, 'The dock workers pay you in credits and sacks of grain for a quiet run.'),
+  (4003, 'Hide the rebels in the hold', 0, 0, 0, 'Event', 0, 0, 4003, 0, 14, 5, 0, 0, 0, 0, -1, 'You hide three rebels behind your water tanks while the inspectors walk the hold.'),
+  (4032, 'The Collective''s Courier', 0, 0, 4032, 'BlockGroupEvent', 4032, 0, 0, 0, 0, 0, 0, 0, 0, 0, -1, 'A Collective courier offers goods nobody at the docks wants traced.'),
+  (4004, 'Take the crates from the wreck', 0, 0, 0, 'Event', 0, 0, 4004, 0, 0, 0, 0, 0, 0, 0, -1, 'You strip a wrecked xeno freighter of the crates the courier marked.'),
+  (4010, 'Buy the rebels'' contraband', 0, 0, 0, 'Event', 0, 0, 4010, 0, 0, 0, 0, 0, 0, 0, -1, 'You buy the courier''s contraband at a price that will need a good buyer.'),
+  (4011, 'Take the cache coordinates', 0, 0, 0, 'Event', 0, 0, 4011, 0, 0, 0, 0, 0, 0, 0, -1, 'The courier gives you the coordinates of a supply cache on an independent world.'),
+  (4040, 'A Local Friend', 0, 0, 4040, 'BlockGroupEvent', 4040, 0, 4040, 0, 0, 0, 0, 0, 0, 0, -1, 'A merchant named Brannoc Vell pays for your drinks and asks about your cargo.'),
+  (4033, 'Sign the smuggler on', 0, 0, 0, 'Event', 0, 0, 4033, 0, 0, 0, 1, 0, 4038, -1, -1, 'A smuggler sitting with the merchant signs on as crew before the night is out.'),
+  (4035, 'Help the harbourmaster', 0, 0, 0, 'Event', 0, 0, 4035, 0, 0, 0, 0, 0, 0, 0, -1, 'You lend your crew to the harbourmaster for a day of mooring repairs.'),
+  (4037, 'Meet the second agent', 0, 0, 0, 'Event', 0, 0, 4037, 0, 0, 0, 0, 0, 0, 0, -1, 'A second Collective agent asks you to keep in touch.'),
+  (4038, 'The Smuggler''s Favour', 0, 0, 4038, 'MissionEvent', 4036, 0, 0, 0, 0, 0, 0, 0, 0, 0, -1, 'Tessaly Rook asks you to carry her to a friend on an independent world.'),
+  (4036, 'Favour Redeemed', 0, 0, 0, 'Event', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, -1, 'Tessaly Rook''s friend pays for her passage, and she waves from the ramp without looking back.'),
+  (4061, 'A Favour Owed', 0, 0, 4061, 'BlockGroupEvent', 4061, 0, 0, 0, 0, 0, 0, 0, 0, 0, -1, 'Brannoc Vell says a corsair hunts his freighters and nobody else''s.'),
+  (4039, 'Hunt the corsair', 0, 0, 0, 'MissionEvent', 4041, 0, 0, 0, 0, 0, 0, 0, 0, 0, -1, 'You agree to hunt the corsair who preys on Brannoc Vell''s freighters.'),
+  (4048, 'Brush your friend off', 0, 0, 0, 'Event', 0, 0, 4048, 0, 0, 0, 0, 0, 0, 0, -1, 'You tell Brannoc Vell to fight his own feuds.'),
+  (4047, 'Turn your friend in', 0, 0, 0, 'Event', 0, 0, 4047, 0, 0, 0, 0, 0, 0, 0, -1, 'You give Brannoc Vell''s smuggling books to the port authority, and his corsair enemy comes looking for the pieces.'),
+  (4050, 'The Corsair''s Captain Falls', 0, 0, 4050, 'Event', 0, 0, 4049, 0, 0, 0, 0, 0, 0, 0, -1, 'You kill the corsair''s second captain, and Brannoc invites you to meet his partners, the Quarrow family.'),
+  (4049, 'The Corsair Gets Away', 0, 0, 0, 'Event', 0, 0, 4050, 0, 0, 0, 0, 0, 0, 0, -1, 'The corsair''s men escape you, and Brannoc Vell calls off the hunt in disgust.'),
+  (4051, 'The Quarrow Inheritance', 0, 0, 4051, 'BlockGroupEvent', 4051, 0, 4051, 0, 0, 0, 0, 0, 0, 0, -1, 'The Quarrow family pays you Brannoc''s share of the bounty and a gift from their vault.'),
+  (4044, 'Take up the pirate''s bargain', 0, 0, 0, 'MissionEvent', 4045, 0, 0, 0, 0, 0, 0, 0, 0, 0, -1, 'A message from the corsair himself asks you to prove what Brannoc Vell has been hiding.'),
+  (4057, 'Take the keepsake', 0, 0, 0, 'Event', 0, 0, 4057, 0, 0, 0, 0, 0, 0, 0, -1, 'You take an old Quarrow pistol from the vault as a keepsake.'),
+  (4054, 'The Merchant Exposed', 0, 0, 4054, 'Event', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, -1, 'The ministers read your evidence, and Brannoc Vell''s trade licences are struck from the register.'),
+  (4055, 'Back the rightful heir', 0, 0, 4055, 'Event', 0, 0, 4055, 0, 0, 0, 0, 0, 0, 0, -1, 'The ministers laugh off your evidence, but the Quarrow heir takes your side in public.');
+
+INSERT INTO BlockGroup (_id, relaunch, runMultiple, block1, block2, block3, block4, block5, block6, block7, block8, pngPath, descText) VALUES
+  (4016, 0, 1, 4005, 4006, 4007, 4015, 0, 0, 0, 0, 'icon_prop_story.png', 'The Zudor Collective: Orders, Captain?'),
+  (4022, 0, 0, 4008, 0, 0, 0, 0, 0, 0, 0, 'icon_prop_story.png', 'The Zudor Collective: Rebels in the Docks.'),
+  (4026, 0, 1, 4001, 4002, 4003, 0, 0, 0, 0, 0, 'icon_prop_story.png', 'The Zudor Collective: A Collective Cell.'),
+  (4032, 0, 1, 4004, 4010, 4011, 0, 0, 0, 0, 0, 'icon_prop_story.png', 'The Zudor Collective: The Collective''s Courier.'),
+  (4040, 0, 1, 4033, 4035, 4037, 0, 0, 0, 0, 0, 'icon_prop_story.png', 'The Zudor Collective: A Local Friend.'),
+  (4061, 0, 1, 4039, 4048, 4047, 0, 0, 0, 0, 0, 'icon_prop_story.png', 'The Zudor Collective: A Favour Owed.'),
+  (4051, 0, 1, 4044, 4057, 0, 0, 0, 0, 0, 0, 'icon_prop_story.png', 'The Zudor Collective: The Quarrow Inheritance.');
+
+INSERT INTO Dialog2 (_id, groupId, useContactFace, useCharacterFace, useCrewFace, useDefaultFace, stateRequired, stateExcluded, font, charRequiredFlag, pngPath, pngTitle, diagText) VALUES
+  (40000, 4000, 0, 0, 0, 1, 0, 0, 0, 0, '', '', 'The loaders stand still on the apron. Workers in Zudor armbands sit on the cargo and wait for the port to answer them.'),
+  (40220, 4022, 0, 0, 0, 1, 0, 0, 0, 0, '', '', 'Crates are stacked across the dock road, and someone has painted the Collective''s fist on your berth.'),
+  (40160, 4016, 0, 0, 0, 1, 0, 0, 0, 0, '', '', 'The security post is burning. Rebels run past your ramp with rifles, guards with stretchers.'),
+  (40260, 4026, 0, 0, 0, 1, 0, 0, 0, 0, '', '', 'Six dock workers and a printing press need to leave the port tonight, past a checkpoint that knows their faces.'),
+  (40320, 4032, 0, 0, 0, 1, 0, 0, 0, 0, '', '', 'The courier has a list: a wreck to strip, a crate to buy, a cache to collect. The Collective pays in what it has.'),
+  (40400, 4040, 0, 0, 0, 1, 0, 0, 0, 0, '', '', 'Brannoc Vell trades in machine parts and knows every dock boss by name. A smuggler at his table watches your crew.'),
+  (40380, 4038, 0, 0, 0, 1, 0, 0, 0, 0, '', '', 'Tessaly Rook says the port police know her face. A friend on an independent world will pay you to bring her over.'),
+  (40610, 4061, 1, 0, 0, 0, 0, 0, 0, 0, '', '', 'This corsair takes my freighters and lets every other ship pass. It is personal, and I want it finished.'),
+  (40500, 4050, 0, 0, 0, 1, 0, 0, 0, 0, '', '', 'The corsair''s second dies cursing Brannoc''s name. Brannoc says his partners will want to thank you in person.'),
+  (40510, 4051, 0, 0, 0, 1, 0, 0, 0, 0, '', '', 'The Quarrow estate is a cold house full of trophies. The heir counts out your bounty and opens the family vault.'),
+  (40540, 4054, 0, 0, 0, 1, 0, 0, 0, 0, '', '', 'The ministers pass your recordings down the table one by one. Nobody looks at Brannoc''s empty chair.'),
+  (40550, 4055, 0, 0, 0, 1, 0, 0, 0, 0, '', '', 'The evidence is thrown out, but the Quarrow heir walks you to your ship and promises you a friend at court.');

@@ -111,7 +111,7 @@ void contactArcFacts(std::vector<StoryFact>& facts) {
     facts.push_back({storyCode(314), {}, missions({1306})});
     facts.push_back({storyCode(316), {}, blocks({362})});
     facts.push_back({storyCode(320), {}, blocks({300, 301})});
-    facts.push_back({storyCode(4000), {}, blocks({4061})});
+    facts.push_back({storyCode(4040), {}, blocks({4061})});
     facts.push_back({storyCode(4003), {}, flags({4008})});
     facts.push_back({storyCode(4049), {}, blocks({4051})});
     facts.push_back({storyCode(3101), {}, blocks({3102})});
@@ -309,7 +309,7 @@ std::vector<StoryArc> storyArcs() {
          {2203, 2225, 2232, 2237, 2250}},
         {"pirate queen", {{2300, 2399}}, {}, {1}, {}, {2311, 2312, 2313, 2314, 2315}},
         {"vignettes 3100 to 3212", {{3100, 3299}}, {{3101, 3203}}, {}, {}, {}},
-        {"Zudor", {{4000, 4099}}, {{4036, 4045}, {4200, 4200}}, {}, {}, {}},
+        {"Zudor", {{4000, 4099}}, {{4036, 4045}, {4200, 4200}}, {}, {}, {4036, 4047, 4054, 4055, 4057}},
         {"warrants", {{4100, 4299}}, {}, {2, 3, 4, 5}, {}, {}},
         {"Highwind", {{5000, 5099}}, {{5000, 5001}}, {}, {}, {}},
         {"courts", {{5100, 5299}}, {{5101, 5201}}, {}, {}, {}},
