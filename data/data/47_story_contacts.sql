@@ -361,3 +361,89 @@ INSERT INTO Dialog2 (_id, groupId, useContactFace, useCharacterFace, useCrewFace
   (40510, 4051, 0, 0, 0, 1, 0, 0, 0, 0, '', '', 'The Quarrow estate is a cold house full of trophies. The heir counts out your bounty and opens the family vault.'),
   (40540, 4054, 0, 0, 0, 1, 0, 0, 0, 0, '', '', 'The ministers pass your recordings down the table one by one. Nobody looks at Brannoc''s empty chair.'),
   (40550, 4055, 0, 0, 0, 1, 0, 0, 0, 0, '', '', 'The evidence is thrown out, but the Quarrow heir walks you to your ship and promises you a friend at court.');
+
+-- Warrants. Late in a game an enemy contact may hire one of four bounty
+-- hunters (the contact step of the rumor lifecycle): each hunter's zone
+-- block is its own id (4101 to 4104), and Orrin Vashel and Mirra Kask's
+-- gang also leave a block with the enemy (4118, 4142). The hunters' ship
+-- fights (rows 2 to 5) and cinematics follow; a hunt ends when its code
+-- clears its blocks and quest timer (4104 to 4110). The faction fights
+-- start from an orbital rare card (4220) and from the pirate dig's steps
+-- (mission 4200: 4202, 4211). Ends: 4106, 4107, 4109, 4110, 4112, 4113,
+-- 4115, 4116, 4223, 4227.
+INSERT INTO Block2 (_id, blockName, preState1, preState2, preDialogId, eventType, eventId, postState1, postQuestState1, postCode1, postCodeArg1, postCode2, postCodeArg2, postBlock1Type, postBlock1Turns, postBlock1Id, postBlock1StoryId, postDeleteGameBlock, postLogEntry) VALUES
+  (4101, 'Orrin Vashel Takes the Warrant', 0, 0, 4101, 'Event', 0, 0, 4100, 0, 0, 0, 0, 1, 0, 4100, -1, -1, 'A dock clerk tells you Orrin Vashel has taken a contract on your life.'),
+  (4100, 'A Warrant Is Posted', 0, 0, 0, 'CinemaEvent', 4100, 0, 0, 0, 0, 0, 0, 1, 30, 4148, -1, -1, 'The warrant on your head is posted in every spice hall of the quadrant.'),
+  (4148, 'Orrin Vashel Attacks', 0, 0, 0, 'ShipCombatEvent', 2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, -1, 'Orrin Vashel''s corvette drops out of the lane behind you, guns hot.'),
+  (4112, 'Orrin Vashel Beaten', 0, 0, 4112, 'Event', 0, 0, 0, 4104, 0, 0, 0, 0, 0, 0, 0, -1, 'Orrin Vashel limps away with a holed reactor, and the warrant dies with his reputation.'),
+  (4118, 'The Accuser''s Door', 0, 0, 4118, 'BlockGroupEvent', 4118, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, -1, 'The contact who paid for your death agrees to see you, with two guards in the room.'),
+  (4113, 'Buy off the warrant', 0, 0, 0, 'Event', 0, 0, 0, 4105, 0, 0, 0, 0, 0, 0, 0, -1, 'You pay your accuser more than the hunter would have earned, and the warrant is withdrawn.'),
+  (4114, 'Defy the accuser', 0, 0, 0, 'Event', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, -1, 'You tell your accuser the hunter will fail, and walk out past the guards.'),
+  (4106, 'Taken by the Hunters', 0, 0, 0, 'CinemaEvent', 4106, 0, 0, 4106, 0, 0, 0, 0, 0, 0, 0, -1, 'The hunters board your ship and strip it of everything the warrant promised them.'),
+  (4102, 'The Hunter''s Hail', 0, 0, 0, 'CinemaEvent', 4102, 0, 4102, 0, 0, 0, 0, 1, 40, 4149, -1, -1, 'Your first mate brings word that Mirra Kask''s gang has taken the warrant on you.'),
+  (4149, 'Mirra Kask''s Outrider', 0, 0, 0, 'ShipCombatEvent', 3, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, -1, 'The first of Mirra Kask''s hunters cuts across your course.'),
+  (4160, 'A Bounty Board', 0, 0, 4160, 'Event', 0, 0, 0, 0, 0, 0, 0, 1, 40, 4150, -1, -1, 'Your face is on a bounty board in every port you pass, with a higher price each week.'),
+  (4150, 'Mirra Kask''s Second Ship', 0, 0, 0, 'ShipCombatEvent', 4, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, -1, 'A second hunter from Mirra Kask''s gang finds you at a gate.'),
+  (4161, 'The Hunters Close In', 0, 0, 4161, 'Event', 0, 0, 0, 0, 0, 0, 0, 1, 40, 4151, -1, -1, 'Two of the gang''s ships are scrap, and Mirra Kask is coming herself.'),
+  (4151, 'Mirra Kask Herself', 0, 0, 0, 'ShipCombatEvent', 5, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, -1, 'Mirra Kask brings her own ship against yours.'),
+  (4115, 'The Last of the Gang', 0, 0, 4115, 'Event', 0, 0, 0, 4107, 0, 0, 0, 0, 0, 0, 0, -1, 'Mirra Kask''s ship breaks apart, and what is left of her gang scatters.'),
+  (4107, 'Boarded by the Hunters', 0, 0, 0, 'CinemaEvent', 4107, 0, 0, 4107, 0, 0, 0, 0, 0, 0, 0, -1, 'The gang boards your ship and takes its price in cargo and blood.'),
+  (4142, 'Hunters Gather', 0, 0, 4142, 'BlockGroupEvent', 4142, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, -1, 'Your accuser greets you in a room full of Mirra Kask''s hunters.'),
+  (4116, 'Pay the gang to go home', 0, 0, 0, 'Event', 0, 0, 0, 4106, 0, 0, 0, 0, 0, 0, 0, -1, 'You pay your accuser twice the gang''s fee, and the gang goes home unpaid.'),
+  (4117, 'Leave the hunters to their wait', 0, 0, 0, 'Event', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, -1, 'You leave the room full of hunters without a word, and they let you go for now.'),
+  (4103, 'A Voice on the Comm', 0, 0, 0, 'CinemaEvent', 4103, 0, 4103, 0, 0, 0, 0, 1, 20, 4111, -1, -1, 'Tovan Grell tells you over an open channel that he will bring you in alive.'),
+  (4111, 'A Hunter in the Lanes', 0, 0, 4111, 'BlockGroupEvent', 4111, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, -1, 'Tovan Grell''s ship shadows yours from gate to gate, never quite in range.'),
+  (4110, 'Serve the sentence', 0, 0, 0, 'Event', 0, 0, 0, 4110, 0, 0, 0, 0, 0, 0, 0, -1, 'You surrender to Tovan Grell and serve your sentence while the galaxy moves on without you.'),
+  (4119, 'Run for the border', 0, 0, 0, 'Event', 0, 0, 0, 0, 0, 0, 0, 1, 60, 4108, -1, -1, 'You burn for the border with Tovan Grell two gates behind.'),
+  (4108, 'The Hunter''s Trap', 0, 0, 0, 'CinemaEvent', 4108, 0, 0, 0, 0, 0, 0, 1, 0, 4162, -1, -1, 'Tovan Grell''s trap closes at the border gate, but your ship slips through it damaged.'),
+  (4162, 'A Hunter''s Offer', 0, 0, 4162, 'BlockGroupEvent', 4162, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, -1, 'Tovan Grell offers you a choice: buy out the warrant, or come quietly.'),
+  (4109, 'The Warrant Is Paid', 0, 0, 0, 'CinemaEvent', 4109, 0, 0, 4109, 0, 0, 0, 0, 0, 0, 0, -1, 'You pay the warrant in full, and the hunters stop following you.'),
+  (4104, 'Back from the Spice Hall', 0, 0, 0, 'CinemaEvent', 4104, 0, 0, 4104, 0, 0, 0, 1, 60, 4171, -1, -1, 'The Quiet Lantern has taken a contract on your life, and nobody has seen his face.'),
+  (4171, 'The Last Hunter', 0, 0, 4171, 'BlockGroupEvent', 4171, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, -1, 'The Quiet Lantern''s signal turns up in the port where you are docked.'),
+  (4105, 'Hunters at the Gate', 0, 0, 0, 'CinemaEvent', 4105, 0, 0, 4105, 0, 0, 0, 0, 0, 0, 0, -1, 'You meet the Quiet Lantern at the gate and walk away alive.'),
+  (4220, 'A Smuggler Begs for Help', 0, 0, 4220, 'Event', 0, 0, 0, 4220, 0, 0, 0, 0, 0, 0, 0, -1, 'You turn your guns on the navy ships chasing a desperate smuggler.'),
+  (4226, 'The Navy Breaks Off', 0, 0, 4226, 'BlockGroupEvent', 4226, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, -1, 'The navy ships break off, and the smuggler hails you with thanks.'),
+  (4221, 'Fight them again', 0, 0, 0, 'Event', 0, 0, 0, 4221, 0, 0, 0, 0, 0, 0, 0, -1, 'You turn back to finish the navy ships before they can call for help.'),
+  (4222, 'Take the smuggler''s contact', 0, 0, 0, 'Event', 0, 0, 0, 4222, 0, 0, 0, 0, 0, 0, 0, -1, 'The smuggler gives you the name of a broker who owes him a favour.'),
+  (4223, 'Hand the smuggler to the navy', 0, 0, 0, 'Event', 0, 0, 0, 4223, 0, 0, 0, 0, 0, 0, 0, -1, 'You hand the smuggler to the navy, whose admiral thanks you on an open channel.'),
+  (4227, 'A Standoff in the Dark', 0, 0, 4227, 'Event', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, -1, 'The navy ships hold their fire, and so do you, until both sides drift apart.'),
+  (4202, 'Parley at the Dig', 0, 0, 4202, 'BlockGroupEvent', 4202, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, -1, 'The pirates at the dig agree to talk before anyone fires.'),
+  (4208, 'Salvage the xeno hulks', 0, 0, 0, 'Event', 0, 0, 0, 4208, 0, 0, 0, 0, 0, 0, 0, -1, 'Your crew cuts xeno alloy from the hulks beside the dig while the pirates watch.'),
+  (4207, 'Leave the dig', 0, 0, 0, 'Event', 0, 0, 0, 4207, 0, 0, 0, 0, 0, 0, 0, -1, 'You leave the pirates to their dig and strike it from your log.'),
+  (4211, 'Into the Pit', 0, 0, 4211, 'BlockGroupEvent', 4211, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, -1, 'Your crew climbs down into the xeno pit where the Daruru sleep.'),
+  (4209, 'Salvage what is left', 0, 0, 0, 'Event', 0, 0, 0, 4209, 0, 0, 0, 0, 0, 0, 0, -1, 'You strip the last alloy from the pit''s walls before the Daruru wake.');
+
+INSERT INTO BlockGroup (_id, relaunch, runMultiple, block1, block2, block3, block4, block5, block6, block7, block8, pngPath, descText) VALUES
+  (4118, 0, 1, 4113, 4114, 0, 0, 0, 0, 0, 0, 'icon_prop_story.png', 'Warrants: The Accuser''s Door.'),
+  (4142, 0, 1, 4116, 4117, 0, 0, 0, 0, 0, 0, 'icon_prop_story.png', 'Warrants: Hunters Gather.'),
+  (4111, 0, 1, 4110, 4119, 0, 0, 0, 0, 0, 0, 'icon_prop_story.png', 'Warrants: A Hunter in the Lanes.'),
+  (4162, 0, 1, 4109, 4110, 0, 0, 0, 0, 0, 0, 'icon_prop_story.png', 'Warrants: A Hunter''s Offer.'),
+  (4171, 0, 1, 4105, 4109, 0, 0, 0, 0, 0, 0, 'icon_prop_story.png', 'Warrants: The Last Hunter.'),
+  (4226, 0, 1, 4221, 4222, 4223, 0, 0, 0, 0, 0, 'icon_prop_story.png', 'Faction Fights: The Navy Breaks Off.'),
+  (4202, 0, 1, 4208, 4207, 0, 0, 0, 0, 0, 0, 'icon_prop_story.png', 'Faction Fights: Parley at the Dig.'),
+  (4211, 0, 1, 4209, 4207, 0, 0, 0, 0, 0, 0, 'icon_prop_story.png', 'Faction Fights: Into the Pit.');
+
+INSERT INTO Dialog2 (_id, groupId, useContactFace, useCharacterFace, useCrewFace, useDefaultFace, stateRequired, stateExcluded, font, charRequiredFlag, pngPath, pngTitle, diagText) VALUES
+  (41010, 4101, 0, 0, 0, 1, 0, 0, 0, 0, '', '', 'The dock clerk keeps her voice low. Orrin Vashel has never missed a mark, and he likes to hunt alone.'),
+  (41120, 4112, 0, 0, 0, 1, 0, 0, 0, 0, '', '', 'Vashel''s last message is a string of curses and a promise to retire. The warrant board takes your name down.'),
+  (41180, 4118, 1, 0, 0, 0, 0, 0, 0, 0, '', '', 'You cost me more than money. Give me a reason to call off the hunter, and make it a large one.'),
+  (41150, 4115, 0, 0, 0, 1, 0, 0, 0, 0, '', '', 'The gang''s survivors jump out in three directions. Nobody will carry Mirra Kask''s contract now.'),
+  (41420, 4142, 1, 0, 0, 0, 0, 0, 0, 0, '', '', 'Mirra''s people wanted to meet the prize. Pay me double and I send them home; otherwise they go back to work.'),
+  (41600, 4160, 0, 0, 0, 1, 0, 0, 0, 0, '', '', 'A spice-hall boy sells you your own wanted poster for a credit. The price on it has doubled.'),
+  (41610, 4161, 0, 0, 0, 1, 0, 0, 0, 0, '', '', 'The gang''s chatter goes quiet on every band. Your navigator says that is when they are closest.'),
+  (41110, 4111, 0, 0, 0, 1, 0, 0, 0, 0, '', '', 'Tovan Grell has never lost a bounty. He wants you alive, in a cell, for as long as the warrant says.'),
+  (41620, 4162, 0, 0, 0, 1, 0, 0, 0, 0, '', '', 'Grell hails you, almost friendly. A captain who slipped his trap has earned the right to choose how this ends.'),
+  (41710, 4171, 0, 0, 0, 1, 0, 0, 0, 0, '', '', 'A lantern is painted on your hatch overnight. Your crew checks the locks twice.'),
+  (42200, 4220, 0, 0, 0, 1, 0, 0, 0, 0, '', '', 'The smuggler''s freighter is holed and slow. Two navy ships close on it, and yours is the only ship near enough to stop them.'),
+  (42260, 4226, 0, 0, 0, 1, 0, 0, 0, 0, '', '', 'The smuggler promises you a name, a favour, or nothing at all if the navy gets him first.'),
+  (42270, 4227, 0, 0, 0, 1, 0, 0, 0, 0, '', '', 'Neither side fires the last shot. The navy writes your hull number down and turns for home.'),
+  (42020, 4202, 0, 0, 0, 1, 0, 0, 0, 0, '', '', 'The pirates'' leader meets you at the lip of the dig, rifle slung. He offers you the xeno hulks if you leave the pit to him.'),
+  (42110, 4211, 0, 0, 0, 1, 0, 0, 0, 0, '', '', 'The pit walls are lined with Daruru alloy, and something far below is breathing.');
+
+-- The hunters' ship fights: Orrin Vashel alone (2) and Mirra Kask's gang
+-- (3 to 5); a loss plays the hunters' boarding, a won gang fight the next.
+INSERT INTO BlockShipCombat (_id, shipAiType, factionId, challengeLevelBonus, preBlockId, winBlockId, lossBlockId, drawBlockId, storyId, immediateCombat, captainGender, shipName, captainName) VALUES
+  (2, 1, 0, 1, 0, 4112, 4106, 0, 4148, 1, 0, 'Patient Knife', 'Orrin Vashel'),
+  (3, 1, 0, 2, 0, 4160, 4106, 0, 4149, 1, 1, 'Second Chance', 'Mirelle Osk'),
+  (4, 1, 0, 2, 0, 4161, 4107, 0, 4150, 1, 0, 'Long Reckoning', 'Hask the Quiet'),
+  (5, 1, 0, 3, 0, 4115, 4107, 0, 4151, 1, 1, 'Writ of Iron', 'Mirra Kask');

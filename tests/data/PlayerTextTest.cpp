@@ -76,9 +76,6 @@ const KnownRepeat kArcRepeatsStillToRewrite[] = {
     {"spice-hall vignettes, blocks 3101-3247", "Not every story is told in the Senates."},
     {"spice-hall vignettes, blocks 3101-3247", "Most start in a bar."},
     {"spice-hall vignettes, blocks 3101-3247", "A small favour now, a large one later."},
-    {"death warrant, blocks 4111-4227", "A death warrant travels faster than any ship."},
-    {"death warrant, blocks 4111-4227", "Bounty hunters are patient."},
-    {"death warrant, blocks 4111-4227", "Captains with warrants rarely are."},
     {"Highwind Orbital, blocks 5000-5252", "Highwind Orbital turns above its world like a crown of lights."},
     {"Highwind Orbital, blocks 5000-5252", "Every berth on the ring belongs to somebody's family."},
     {"court feud, blocks 5201-5337", "The court remembers every bow and every slight."},
@@ -99,7 +96,6 @@ const KnownRepeat kArcRepeatsStillToRewrite[] = {
 const KnownRepeat kArcBlockNamesStillToRename[] = {
     {"Vozezeri, blocks 2311-2315", "The Queen's Shadow"},
     {"Vozezeri, blocks 2326-2330", "Vozezeri Terror"},
-    {"death warrant, blocks 4148-4151", "Bounty Hunters"},
 };
 
 // The sentences of a line: split after ".", "!" or "?" followed by a blank.

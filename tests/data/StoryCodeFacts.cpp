@@ -41,6 +41,10 @@ void newGameFacts(std::vector<StoryFact>& facts) {
     facts.push_back({storyNewGame(), {}, blocks({5207, 6230, 5230, 5021, 5072, 5056, 5339})});
     // Each faction's story contact offers the block of its own story id.
     facts.push_back({storyNewGame(), {}, blocks({6100, 6200, 6300, 6400, 6500, 6600, 6700, 6800, 6900})});
+    // An enemy contact hires a bounty hunter late in a game: the hunter's
+    // zone block and, for two of them, a block with the enemy. An orbital
+    // rare card plays the smuggler's plea.
+    facts.push_back({storyNewGame(), {}, blocks({4101, 4102, 4103, 4104, 4118, 4142, 4220})});
 }
 
 // The director (event code 1): its fixed era picks once flag 26 holds, the
@@ -112,6 +116,7 @@ void contactArcFacts(std::vector<StoryFact>& facts) {
     facts.push_back({storyCode(316), {}, blocks({362})});
     facts.push_back({storyCode(320), {}, blocks({300, 301})});
     facts.push_back({storyCode(4040), {}, blocks({4061})});
+    for (int code : {4220, 4221}) facts.push_back({storyCode(code), {}, blocks({4226, 4227})});
     facts.push_back({storyCode(4003), {}, flags({4008})});
     facts.push_back({storyCode(4049), {}, blocks({4051})});
     facts.push_back({storyCode(3101), {}, blocks({3102})});
@@ -310,7 +315,12 @@ std::vector<StoryArc> storyArcs() {
         {"pirate queen", {{2300, 2399}}, {}, {1}, {}, {2311, 2312, 2313, 2314, 2315}},
         {"vignettes 3100 to 3212", {{3100, 3299}}, {{3101, 3203}}, {}, {}, {}},
         {"Zudor", {{4000, 4099}}, {{4036, 4045}, {4200, 4200}}, {}, {}, {4036, 4047, 4054, 4055, 4057}},
-        {"warrants", {{4100, 4299}}, {}, {2, 3, 4, 5}, {}, {}},
+        {"warrants",
+         {{4100, 4299}},
+         {},
+         {2, 3, 4, 5},
+         {},
+         {4106, 4107, 4109, 4110, 4112, 4113, 4115, 4116, 4223, 4227}},
         {"Highwind", {{5000, 5099}}, {{5000, 5001}}, {}, {}, {}},
         {"courts", {{5100, 5299}}, {{5101, 5201}}, {}, {}, {}},
         {"heirs", {{5300, 5499}}, {{5310, 5404}}, {}, {15, 16}, {}},

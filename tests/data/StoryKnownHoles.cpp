@@ -43,11 +43,6 @@ const std::vector<StoryKnownHoles>& knownStoryHoles() {
                                                                 3182, 3183, 3232, 3238, 3249, 3253, 3256, 3257, 3258}},
         {"vignettes 3100 to 3212", StoryHoleKind::UnreachedBlock, {3105, 3110, 3111, 3112, 3185, 3247}},
         {"vignettes 3100 to 3212", StoryHoleKind::UnreachedMission, {3101, 3153, 3156, 3201, 3202, 3203}},
-        {"warrants", StoryHoleKind::AbsentBlock, {4202, 4211}},
-        {"warrants", StoryHoleKind::UnreachedBlock, {4100, 4102, 4103, 4104, 4105, 4106, 4107, 4108, 4109, 4110,
-                                                     4111, 4118, 4142, 4148, 4149, 4150, 4151, 4160, 4161, 4162,
-                                                     4171, 4207, 4208, 4209, 4220, 4221, 4222, 4223, 4226, 4227}},
-        {"warrants", StoryHoleKind::UnreachedFight, {2, 3, 4, 5}},
     };
     return holes;
 }
