@@ -447,3 +447,68 @@ INSERT INTO BlockShipCombat (_id, shipAiType, factionId, challengeLevelBonus, pr
   (3, 1, 0, 2, 0, 4160, 4106, 0, 4149, 1, 1, 'Second Chance', 'Mirelle Osk'),
   (4, 1, 0, 2, 0, 4161, 4107, 0, 4150, 1, 0, 'Long Reckoning', 'Hask the Quiet'),
   (5, 1, 0, 3, 0, 4115, 4107, 0, 4151, 1, 1, 'Writ of Iron', 'Mirra Kask');
+
+-- Highwind Orbital. A new game gives the prince Corwen Haldt (story
+-- contact 5001) the commission (contact block 5000) and the arbiter Aldous
+-- Pell (story contact 6000) her passage (contact block 5002), and makes the
+-- orbital's own block (5003) due at the rival's second zone. The arbiter's
+-- escort (mission 5000) and her tour (mission 5001, steps 5045 to 5049)
+-- run from here; going to Highwind (5005) brings the quiet word (5017),
+-- the ring's trouble (5063) and, 400 turns on, the bombing (5016). The
+-- goals the prince is pointed at offer the embassy and evidence missions
+-- (5112 to 5115, steps 5087 to 5091 and 5094). Ends: 5011, 5019, 5049,
+-- 5070, 5072.
+INSERT INTO Block2 (_id, blockName, preState1, preState2, preDialogId, eventType, eventId, postState1, postCode1, postCodeArg1, postCode2, postCodeArg2, postBlock1Type, postBlock1Turns, postBlock1Id, postBlock1StoryId, postDeleteGameBlock, postLogEntry) VALUES
+  (5000, 'The Highwind Commission', 0, 0, 5000, 'BlockGroupEvent', 5000, 0, 0, 0, 0, 0, 0, 0, 0, 0, -1, 'Corwen Haldt, a prince of your own house, has work for a ship with a discreet captain.'),
+  (5061, 'Hear the arbiter''s offer', 0, 0, 0, 'Event', 0, 0, 5001, 0, 0, 0, 0, 0, 0, 0, -1, 'You agree to hear what the arbiter Aldous Pell will pay for a fast passage.'),
+  (5012, 'Escort the arbiter for the prince', 0, 0, 0, 'MissionEvent', 5001, 0, 0, 0, 0, 0, 0, 0, 0, 0, -1, 'You agree to carry the arbiter on her tour of the rival house''s worlds.'),
+  (5005, 'Go to Highwind', 0, 0, 0, 'Event', 0, 0, 5005, 0, 0, 0, 0, 0, 0, 0, -1, 'You set course for the Highwind Orbital to see the station for yourself.'),
+  (5006, 'Do the noble a kindness', 0, 0, 0, 'Event', 0, 0, 5006, 10, 0, 0, 0, 0, 0, 0, -1, 'You carry a crate of the prince''s letters home to his mother free of charge.'),
+  (5002, 'Book the arbiter''s passage', 0, 0, 5002, 'Event', 0, 0, 5002, 0, 0, 0, 0, 0, 0, 0, -1, 'Aldous Pell hands you the prince''s contract and leaves the dock on another ship.'),
+  (5003, 'Highwind Orbital', 0, 0, 5003, 'BlockGroupEvent', 5003, 0, 0, 0, 0, 0, 0, 0, 0, 0, -1, 'The Highwind Orbital hangs above the rival''s world, its research decks lit all night.'),
+  (5007, 'Turn the commission down', 0, 0, 0, 'Event', 0, 0, 5007, 0, 0, 0, 0, 0, 0, 0, -1, 'You send word to Corwen Haldt that you will not fly the arbiter''s tour.'),
+  (5008, 'Warn the orbital', 0, 0, 0, 'Event', 0, 5008, 5008, 0, 0, 0, 0, 0, 0, 0, -1, 'You warn the orbital''s security chief that somebody has been asking about its shield schedule.'),
+  (5009, 'Refuse to the noble''s face', 0, 0, 0, 'Event', 0, 0, 5009, 0, 0, 0, 0, 0, 0, 0, -1, 'You tell the prince to his face that his tour is a trap, and he does not thank you.'),
+  (5010, 'Ask after the ring''s owner', 0, 0, 0, 'Event', 0, 5007, 5010, 0, 0, 0, 0, 0, 0, 0, -1, 'You ask who owns the orbital''s docking ring, and the answer sends you back to the prince.'),
+  (5011, 'Leave Highwind to its fate', 0, 0, 0, 'Event', 0, 0, 5003, 0, 0, 0, 0, 0, 0, 0, -1, 'You undock from Highwind and drop the arbiter''s business for good.'),
+  (5017, 'A Quiet Word at Highwind', 0, 0, 5017, 'BlockGroupEvent', 5017, 0, 0, 0, 0, 0, 0, 0, 0, 0, -1, 'A station clerk slips you a note: someone on the orbital wants to talk where nobody listens.'),
+  (5019, 'Walk away from Highwind', 0, 0, 0, 'Event', 0, 0, 5019, 0, 0, 0, 0, 0, 0, 0, -1, 'You burn the clerk''s note and leave the orbital''s quarrels behind.'),
+  (5020, 'Call on your own house', 0, 0, 0, 'Event', 0, 0, 5020, 0, 0, 0, 0, 0, 0, 0, -1, 'You call on your own house''s envoy for advice about the orbital.'),
+  (5063, 'Trouble on the Ring', 0, 0, 5063, 'Event', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, -1, 'A docking-ring riot breaks out at the prince''s port the day you come back.'),
+  (5016, 'The Orbital Burns', 0, 0, 5016, 'BlockGroupEvent', 5016, 0, 5016, 0, 0, 0, 0, 0, 0, 0, -1, 'Highwind Orbital is bombed, and every channel blames somebody different.'),
+  (5013, 'Find the saboteur', 0, 0, 0, 'Event', 0, 0, 5013, 0, 0, 0, 0, 0, 0, 0, -1, 'You promise the prince to find whoever planted the charges.'),
+  (5014, 'Guard the docking ring', 0, 0, 0, 'Event', 0, 0, 5014, 0, 0, 0, 0, 0, 0, 0, -1, 'You offer your crew to guard what is left of the docking ring.'),
+  (5015, 'Report what you found', 0, 0, 0, 'Event', 0, 0, 5015, 0, 0, 0, 0, 0, 0, 0, -1, 'You report everything you saw at Highwind to the prince''s court.'),
+  (5070, 'The Orbital Changes Hands', 0, 0, 5070, 'Event', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, -1, 'The rival house sells the Highwind Orbital to its creditors, warned too late to save the deal.'),
+  (5021, 'Highwind Accounts Closed', 0, 0, 0, 'Event', 0, 0, 5021, 0, 0, 0, 0, 0, 0, 0, -1, 'The court closes its open business with you while the arbiter is aboard.'),
+  (5045, 'The Arbiter Boards', 0, 0, 5045, 'Event', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, -1, 'The arbiter comes aboard with one case and a clerk who never speaks.'),
+  (5046, 'The Rival Princess', 0, 0, 0, 'Event', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, -1, 'The arbiter meets the rival princess and the faction judge behind closed doors.'),
+  (5047, 'The Data Records', 0, 0, 0, 'Event', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, -1, 'The arbiter reads the data records until the archive closes around her.'),
+  (5048, 'Evidence from Orbit', 0, 0, 0, 'Event', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, -1, 'Your sensor logs of the rival''s world go into the arbiter''s case.'),
+  (5049, 'The Arbiter Delivered', 0, 0, 5049, 'Event', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, -1, 'You bring the arbiter back to the prince''s court with her findings sealed.'),
+  (5056, 'The Rival''s Harbour', 0, 0, 0, 'Event', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, -1, 'The rival house''s harbour masters log your ship''s arrival with the arbiter aboard.'),
+  (5072, 'The Arbiter''s Ruling', 0, 0, 5072, 'Event', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, -1, 'The arbiter''s ruling is read in both houses, and neither likes it.'),
+  (5087, 'Evidence Admitted', 0, 0, 0, 'Event', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, -1, 'The court admits the first of your evidence against the rival house.'),
+  (5088, 'The Second Exhibit', 0, 0, 0, 'Event', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, -1, 'The second exhibit you bring stands, and the rival''s advocate asks for a recess.'),
+  (5094, 'The Evidence Thrown Out', 0, 0, 0, 'Event', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, -1, 'The court throws out your evidence as tainted.'),
+  (5089, 'Pressure on the Ministers', 0, 0, 0, 'Event', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, -1, 'The negotiator''s meetings turn two of the rival''s ministers.'),
+  (5090, 'The Negotiator Home', 0, 0, 0, 'Event', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, -1, 'You bring the prince''s negotiator home with promises in her case.'),
+  (5091, 'Doors Closed to the Embassy', 0, 0, 0, 'Event', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, -1, 'The rival''s dignitaries refuse to meet the prince''s embassy.');
+
+INSERT INTO BlockGroup (_id, relaunch, runMultiple, block1, block2, block3, block4, block5, block6, block7, block8, pngPath, descText) VALUES
+  (5000, 0, 1, 5061, 5012, 5005, 5006, 0, 0, 0, 0, 'icon_prop_story.png', 'Highwind Orbital: The Highwind Commission.'),
+  (5003, 0, 1, 5007, 5008, 5009, 5010, 5011, 0, 0, 0, 'icon_prop_story.png', 'Highwind Orbital: Highwind Orbital.'),
+  (5016, 0, 1, 5013, 5014, 5015, 0, 0, 0, 0, 0, 'icon_prop_story.png', 'Highwind Orbital: The Orbital Burns.'),
+  (5017, 0, 1, 5019, 5020, 0, 0, 0, 0, 0, 0, 'icon_prop_story.png', 'Highwind Orbital: A Quiet Word at Highwind.');
+
+INSERT INTO Dialog2 (_id, groupId, useContactFace, useCharacterFace, useCrewFace, useDefaultFace, stateRequired, stateExcluded, font, charRequiredFlag, pngPath, pngTitle, diagText) VALUES
+  (50000, 5000, 1, 0, 0, 0, 0, 0, 0, 0, '', '', 'My daughter stands accused before the arbiter, and the rival house built the case. I need a ship I can trust.'),
+  (50020, 5002, 1, 0, 0, 0, 0, 0, 0, 0, '', '', 'The prince pays for my passage; I only carry his contract. Read it on your own deck, Captain.'),
+  (50030, 5003, 0, 0, 0, 1, 0, 0, 0, 0, '', '', 'The station''s docking ring is crowded with couriers from both houses. Nobody here is talking about research.'),
+  (50170, 5017, 0, 0, 0, 1, 0, 0, 0, 0, '', '', 'The note names a bar on the lower ring and an hour after the shift change.'),
+  (50630, 5063, 0, 0, 0, 1, 0, 0, 0, 0, '', '', 'Dock workers overturn a customs sled. The prince''s guards blame agitators from the orbital.'),
+  (50160, 5016, 0, 0, 0, 1, 0, 0, 0, 0, '', '', 'The orbital''s research decks are open to vacuum. The prince wants to know who did it before his rivals decide for him.'),
+  (50700, 5070, 0, 0, 0, 1, 0, 0, 0, 0, '', '', 'The creditors'' flag goes up over the docking ring. Your warning bought the staff a week to pack.'),
+  (50450, 5045, 0, 0, 0, 1, 0, 0, 0, 0, '', '', 'Aldous Pell asks for a cabin without a window and a list of every port on the route.'),
+  (50490, 5049, 0, 0, 0, 1, 0, 0, 0, 0, '', '', 'The arbiter thanks you once, formally, and goes into the court without looking back.'),
+  (50720, 5072, 0, 0, 0, 1, 0, 0, 0, 0, '', '', 'The prince''s daughter is cleared of the charge but named in another. The arbiter''s clerk sends you a copy.');

@@ -76,8 +76,6 @@ const KnownRepeat kArcRepeatsStillToRewrite[] = {
     {"spice-hall vignettes, blocks 3101-3247", "Not every story is told in the Senates."},
     {"spice-hall vignettes, blocks 3101-3247", "Most start in a bar."},
     {"spice-hall vignettes, blocks 3101-3247", "A small favour now, a large one later."},
-    {"Highwind Orbital, blocks 5000-5252", "Highwind Orbital turns above its world like a crown of lights."},
-    {"Highwind Orbital, blocks 5000-5252", "Every berth on the ring belongs to somebody's family."},
     {"court feud, blocks 5201-5337", "The court remembers every bow and every slight."},
     {"court feud, blocks 5201-5337", "Nobles feud for generations; captains only have to survive the season."},
     {"heirs, blocks 5373 and 5407", "Two heirs, one seat, and a great many knives."},

@@ -39,6 +39,8 @@ Nodes operator+(Nodes first, const Nodes& second) {
 void newGameFacts(std::vector<StoryFact>& facts) {
     facts.push_back({storyNewGame(), {}, blocks({15, 5001, 5257, 5003, 6064}) + flags({19, 3001, 5030})});
     facts.push_back({storyNewGame(), {}, blocks({5207, 6230, 5230, 5021, 5072, 5056, 5339})});
+    // The prince's commission and the arbiter's passage wait with them.
+    facts.push_back({storyNewGame(), {}, blocks({5000, 5002})});
     // Each faction's story contact offers the block of its own story id.
     facts.push_back({storyNewGame(), {}, blocks({6100, 6200, 6300, 6400, 6500, 6600, 6700, 6800, 6900})});
     // An enemy contact hires a bounty hunter late in a game: the hunter's
@@ -321,7 +323,7 @@ std::vector<StoryArc> storyArcs() {
          {2, 3, 4, 5},
          {},
          {4106, 4107, 4109, 4110, 4112, 4113, 4115, 4116, 4223, 4227}},
-        {"Highwind", {{5000, 5099}}, {{5000, 5001}}, {}, {}, {}},
+        {"Highwind", {{5000, 5099}}, {{5000, 5001}}, {}, {}, {5011, 5019, 5049, 5070, 5072}},
         {"courts", {{5100, 5299}}, {{5101, 5201}}, {}, {}, {}},
         {"heirs", {{5300, 5499}}, {{5310, 5404}}, {}, {15, 16}, {}},
         {"clans", {{6100, 6699}}, {{6105, 6602}}, {}, {}, {}},
