@@ -133,7 +133,8 @@ INSERT INTO BlockCrewCombat (_id, crewTypeId, factionId, challengeLevelBonus, st
 -- without a pardon (129, 136), the last errand done (106), the errands
 -- dropped (103), the prince's thanks (151) or its loss (105, 108).
 INSERT INTO Block2 (_id, blockName, preState1, preState2, preDialogId, eventType, eventId, postState1, postCode1, postCodeArg1, postCode2, postCodeArg2, postBlock1Type, postBlock1Turns, postBlock1Id, postBlock1StoryId, postDeleteGameBlock, postLogEntry) VALUES
-  (6600, 'Jorun Madrake''s Introduction', 0, 0, 6600, 'Event', 0, 0, 107, 0, 0, 0, 0, 0, 0, 0, -1, 'Jorun Madrake walks you to the door of Matriarch Ondra Veil and leaves before it opens.'),
+  (6600, 'Jorun Madrake''s Introduction', 0, 0, 6600, 'BlockGroupEvent', 6600, 0, 0, 0, 0, 0, 0, 0, 0, 0, -1, 'Jorun Madrake buys you a drink and talks about his clan''s troubles.'),
+  (6603, 'Meet Matriarch Ondra Veil', 0, 0, 0, 'Event', 0, 0, 107, 0, 0, 0, 0, 0, 0, 0, -1, 'Jorun Madrake walks you to the door of Matriarch Ondra Veil and leaves before it opens.'),
   (100, 'A Prince''s Summons', 0, 0, 100, 'BlockGroupEvent', 100, 0, 100, 0, 0, 0, 0, 0, 0, 0, -1, 'A Rychart envoy, Corvin Askeld, sends a summons sealed in grey wax to your berth.'),
   (101, 'Take the framed man aboard', 0, 0, 0, 'Event', 0, 0, 101, 0, 0, 0, 0, 0, 0, 0, -1, 'You sign the matriarch''s son onto your crew under a borrowed name.'),
   (102, 'Side with the Rychart envoy', 0, 0, 0, 'Event', 0, 0, 102, 0, 0, 0, 1, 120, 151, -1, -1, 'You tell Corvin Askeld where the matriarch hides her son, and the Veil household shuts its doors on you.'),
@@ -154,6 +155,7 @@ INSERT INTO Block2 (_id, blockName, preState1, preState2, preDialogId, eventType
   (151, 'The Prince Remembers', 0, 0, 151, 'Event', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, -1, 'A Rychart courier brings the prince''s thanks for your help with the Veil affair, and a purse to go with it.');
 
 INSERT INTO BlockGroup (_id, relaunch, runMultiple, block1, block2, block3, block4, block5, block6, block7, block8, pngPath, descText) VALUES
+  (6600, 0, 1, 6603, 0, 0, 0, 0, 0, 0, 0, 'icon_prop_story.png', 'The Prince''s Favour: Jorun Madrake''s Introduction.'),
   (100, 0, 1, 101, 102, 103, 105, 0, 0, 0, 0, 'icon_prop_story.png', 'The Prince''s Favour: A Prince''s Summons.'),
   (110, 0, 1, 111, 112, 108, 0, 0, 0, 0, 0, 'icon_prop_story.png', 'The Prince''s Favour: The Matriarch''s Errand.'),
   (114, 0, 1, 112, 108, 0, 0, 0, 0, 0, 0, 'icon_prop_story.png', 'The Prince''s Favour: The Matriarch Waits.'),
@@ -512,3 +514,106 @@ INSERT INTO Dialog2 (_id, groupId, useContactFace, useCharacterFace, useCrewFace
   (50450, 5045, 0, 0, 0, 1, 0, 0, 0, 0, '', '', 'Aldous Pell asks for a cabin without a window and a list of every port on the route.'),
   (50490, 5049, 0, 0, 0, 1, 0, 0, 0, 0, '', '', 'The arbiter thanks you once, formally, and goes into the court without looking back.'),
   (50720, 5072, 0, 0, 0, 1, 0, 0, 0, 0, '', '', 'The prince''s daughter is cleared of the charge but named in another. The arbiter''s clerk sends you a copy.');
+
+-- The Coalition vote. The amendment vote (6064, a new game's zone block)
+-- and the arbiter's speech (6000, the arbiter's contact block) put the
+-- Senates to the vote; the third vote held brings the count (6057), and
+-- the count sends the arbiter's errands (6058: the Dadirer missive, mission
+-- 6025, and the false trail, mission 6026). The era opens with the
+-- Coalition's birth (6068). Ends: 6024, 6028, 6068.
+INSERT INTO Block2 (_id, blockName, preState1, preState2, preDialogId, eventType, eventId, postState1, postCode1, postCodeArg1, postCode2, postCodeArg2, postBlock1Type, postBlock1Turns, postBlock1Id, postBlock1StoryId, postDeleteGameBlock, postLogEntry) VALUES
+  (6000, 'The Arbiter Speaks', 0, 0, 0, 'CinemaEvent', 6000, 0, 6000, 0, 0, 0, 0, 0, 0, 0, -1, 'The arbiter asks you to carry her case for union to the Senate of your home quadrant.'),
+  (6064, 'The Amendment Vote', 0, 0, 6064, 'BlockGroupEvent', 6064, 2003, 0, 0, 0, 0, 0, 0, 0, 0, -1, 'The Senate of the quadrant sits to vote on the arbiter''s amendment, and your word counts.'),
+  (6001, 'Vote for the amendment', 0, 0, 0, 'Event', 0, 0, 6001, 0, 10, 0, 0, 0, 0, 0, -1, 'You speak for the amendment, and the Senate passes it by four votes.'),
+  (6002, 'Vote against the amendment', 0, 0, 0, 'Event', 0, 0, 6002, 0, 0, 0, 0, 0, 0, 0, -1, 'You speak against the amendment, and the Senate throws it out.'),
+  (6023, 'Carry the ballots', 0, 0, 0, 'Event', 0, 0, 6023, 6000, 0, 0, 0, 0, 0, 0, -1, 'You agree to carry the sealed ballots to the next Senate on the arbiter''s list.'),
+  (6057, 'Votes in the Senate', 0, 0, 6057, 'BlockGroupEvent', 6057, 0, 0, 0, 0, 0, 0, 0, 0, 0, -1, 'Three Senates have voted, and the arbiter''s clerks are counting the results.'),
+  (6012, 'Count the votes', 0, 0, 0, 'Event', 0, 0, 6012, 0, 11, 0, 2, 0, 6058, 6000, -1, 'You sit with the clerks through the night while the votes are counted twice.'),
+  (6024, 'See the arbiter retire', 0, 0, 0, 'Event', 0, 0, 6024, 0, 0, 0, 0, 0, 0, 0, -1, 'The arbiter hangs up her chain of office and takes a seat among the Coalition''s advisers.'),
+  (6058, 'The Arbiter''s Errands', 0, 0, 6058, 'BlockGroupEvent', 6058, 0, 0, 0, 0, 0, 0, 0, 0, 0, -1, 'The arbiter has two errands for a captain she can trust.'),
+  (6059, 'Carry the Dadirer missive', 0, 0, 0, 'MissionEvent', 6025, 0, 0, 0, 0, 0, 0, 0, 0, 0, -1, 'You accept the arbiter''s sealed scroll for a veteran paladin.'),
+  (6060, 'Lay a false trail', 0, 0, 0, 'MissionEvent', 6026, 0, 0, 0, 0, 0, 0, 0, 0, 0, -1, 'You agree to fly one of the arbiter''s false chases.'),
+  (6028, 'See the arbiter off', 0, 0, 0, 'Event', 0, 0, 6028, 0, 0, 0, 0, 0, 0, 0, -1, 'You watch the arbiter''s shuttle leave for the Coalition''s new capital.'),
+  (6068, 'The United Coalition Is Born', 0, 0, 6068, 'Event', 0, 0, 99, 2, 12, 0, 0, 0, 0, 0, -1, 'The Senates sign the charter of the United Coalition, and every channel carries the bells.'),
+  (10025, 'The First Hop', 0, 0, 0, 'Event', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, -1, 'Your first stop on the false trail logs a passenger who is not aboard.'),
+  (10026, 'The Trail Runs Cold', 0, 0, 0, 'Event', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, -1, 'The last stop of the false trail, and the watchers are still following the wrong ship.');
+
+INSERT INTO BlockGroup (_id, relaunch, runMultiple, block1, block2, block3, block4, block5, block6, block7, block8, pngPath, descText) VALUES
+  (6064, 0, 1, 6001, 6002, 6023, 0, 0, 0, 0, 0, 'icon_prop_story.png', 'The Coalition Vote: The Amendment Vote.'),
+  (6057, 0, 1, 6012, 6024, 0, 0, 0, 0, 0, 0, 'icon_prop_story.png', 'The Coalition Vote: Votes in the Senate.'),
+  (6058, 0, 1, 6059, 6060, 6028, 0, 0, 0, 0, 0, 'icon_prop_story.png', 'The Coalition Vote: The Arbiter''s Errands.');
+
+INSERT INTO Dialog2 (_id, groupId, useContactFace, useCharacterFace, useCrewFace, useDefaultFace, stateRequired, stateExcluded, font, charRequiredFlag, pngPath, pngTitle, diagText) VALUES
+  (60640, 6064, 0, 0, 0, 1, 0, 0, 0, 0, '', '', 'The Senate chamber is half empty and all shouting. A clerk waves you to the witness rail.'),
+  (60641, 6064, 0, 0, 0, 1, 0, 0, 0, 0, '', '', 'One senator asks what union would cost a free captain. Every head turns to you.'),
+  (60570, 6057, 0, 0, 0, 1, 0, 0, 0, 0, '', '', 'The counting room smells of wax and cold tea. The arbiter wants a witness who belongs to no Senate.'),
+  (60580, 6058, 1, 0, 0, 0, 0, 0, 0, 0, '', '', 'A paladin who served three Senates should read this before anyone else. And I need a few ships to be seen in the wrong places.'),
+  (60680, 6068, 0, 0, 0, 1, 0, 0, 0, 0, '', '', 'The charter is signed on a station between quadrants. Fireworks light the docks, and customs officers change their badges.');
+
+-- The clans. Orrin Vash of Clan Davuvo (story contact 6100) asks a
+-- favour and offers the augur's mission (6105); Dace Holloran of the Rezaz
+-- (6200) offers the clan's muster, which signs on a specialist (story
+-- character 6201) and follows him through the muster's zone blocks; Kestor
+-- Bayle of the Rychart (6500) hires pirate hunters (mission 6602), and the
+-- Coalition's second era offers the solar war between Moklumnue and
+-- Rychart (6077). The other faction contacts introduce themselves. Ends:
+-- 6107, 6108, 6201, 6222, 6230, 6605, 6606, 6607.
+INSERT INTO Block2 (_id, blockName, preState1, preState2, preDialogId, eventType, eventId, postState1, postCode1, postCodeArg1, postCode2, postCodeArg2, postBlock1Type, postBlock1Turns, postBlock1Id, postBlock1StoryId, postDeleteGameBlock, postLogEntry) VALUES
+  (6100, 'A Davuvo Favour', 0, 0, 6100, 'BlockGroupEvent', 6100, 0, 0, 0, 0, 0, 0, 0, 0, 0, -1, 'Orrin Vash of Clan Davuvo asks whether your ship is for hire by the clan.'),
+  (6107, 'Help Clan Davuvo', 0, 0, 0, 'Event', 0, 0, 6107, 0, 0, 0, 0, 0, 0, 0, -1, 'You move a Davuvo family''s household goods across two gates for nothing but thanks.'),
+  (6108, 'Trade with Clan Davuvo', 0, 0, 0, 'Event', 0, 0, 6108, 0, 53, 9, 0, 0, 0, 0, -1, 'You open a trading account with Clan Davuvo at Orrin Vash''s word.'),
+  (6101, 'Carry the prince to the augur', 0, 0, 0, 'MissionEvent', 6105, 0, 0, 0, 0, 0, 0, 0, 0, 0, -1, 'You agree to fly a Davuvo prince to a famous augur.'),
+  (6116, 'The Augur Listens', 0, 0, 0, 'Event', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, -1, 'The augur hears the prince out and asks for a night to read the signs.'),
+  (6117, 'The Augur''s Answer', 0, 0, 6117, 'Event', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, -1, 'The augur tells the prince to back the Coalition, and the prince pays your fee in full.'),
+  (6200, 'The Clan''s Muster', 0, 0, 6200, 'BlockGroupEvent', 6200, 0, 0, 0, 0, 0, 0, 0, 0, 0, -1, 'Dace Holloran says his clan is mustering ships and asks whether yours will join.'),
+  (6202, 'Join the clan''s muster', 0, 0, 0, 'Event', 0, 0, 6200, 0, 0, 0, 0, 0, 0, 0, -1, 'You join the muster, and a Rezaz weapons specialist comes aboard to fly with you.'),
+  (6201, 'Stay out of the clan''s war', 0, 0, 0, 'Event', 0, 0, 6201, 0, 0, 0, 0, 0, 0, 0, -1, 'You tell Dace Holloran your ship stays out of clan wars.'),
+  (6218, 'Clan Recruiters', 0, 0, 6218, 'Event', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, -1, 'Rezaz recruiters work the spice halls, and your specialist points out their ships.'),
+  (6219, 'The Clan Musters', 0, 0, 6219, 'Event', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, -1, 'The clan''s ships gather at the muster point, and your specialist names each captain.'),
+  (6220, 'The Clan Marches', 0, 0, 6220, 'Event', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, -1, 'The clan''s fleet leaves the muster point, and your ship flies on its flank.'),
+  (6221, 'The Clan''s War', 0, 0, 6221, 'Event', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, -1, 'The clan fights its first battle, and your specialist spends the night repairing weapons.'),
+  (6222, 'The Clan''s Peace', 0, 0, 6222, 'Event', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, -1, 'The clan signs a peace with its rival, and the muster is over.'),
+  (6230, 'A Clansman Lost', 0, 0, 6230, 'Event', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, -1, 'The clan''s specialist dies aboard your ship, and Dace Holloran sends a letter of thanks.'),
+  (6500, 'Kestor Bayle''s Problem', 0, 0, 6500, 'BlockGroupEvent', 6500, 0, 0, 0, 0, 0, 0, 0, 0, 0, -1, 'Kestor Bayle says pirates hide behind every zore in his trading network.'),
+  (6501, 'Hunt the pirates behind the zores', 0, 0, 0, 'MissionEvent', 6602, 0, 0, 0, 0, 0, 0, 0, 0, 0, -1, 'You agree to hunt the pirates who raid Kestor Bayle''s network.'),
+  (6502, 'Wish Kestor Bayle luck', 0, 0, 0, 'Event', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, -1, 'You wish Kestor Bayle luck with his pirates and leave him to them.'),
+  (6620, 'The Raiders'' Trail', 0, 0, 0, 'Event', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, -1, 'You pick up the trail of the pirates'' two raiding ships.'),
+  (6621, 'The First Raider', 0, 0, 6621, 'Event', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, -1, 'The first raiding ship turns to fight rather than run.'),
+  (6622, 'The First Raider Falls', 0, 0, 0, 'Event', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, -1, 'You take the first raider''s ship and its logbook.'),
+  (6623, 'The First Raider Escapes', 0, 0, 0, 'Event', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, -1, 'The first raider gets away with a hold full of Rychart goods.'),
+  (6631, 'The Pirate Haunt', 0, 0, 0, 'Event', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, -1, 'The logbook leads you to the pirates'' haunt behind a zore.'),
+  (6624, 'The Pirate Leaders', 0, 0, 6624, 'Event', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, -1, 'The pirates'' leaders wait for you in their haunt.'),
+  (6625, 'The Leaders Taken', 0, 0, 0, 'Event', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, -1, 'You take the pirates'' leaders, and Kestor Bayle''s freighters fly safe again.'),
+  (6626, 'The Leaders Escape', 0, 0, 0, 'Event', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, -1, 'The pirates'' leaders escape into the dark behind the zore.'),
+  (6077, 'The Coalition''s Reach', 0, 0, 6077, 'BlockGroupEvent', 6077, 0, 0, 0, 0, 0, 0, 0, 0, 0, -1, 'Clan Moklumnue and Syndicate Rychart quarrel over a border the Coalition drew.'),
+  (6605, 'Finish the clan''s errands', 0, 0, 0, 'Event', 0, 0, 6605, 0, 0, 0, 0, 0, 0, 0, -1, 'You finish the clan''s errands and skip the pirate haunts nobody pays for.'),
+  (6606, 'Fight in the solar war', 0, 0, 0, 'Event', 0, 0, 6606, 0, 0, 0, 0, 0, 0, 0, -1, 'You sign on with Clan Moklumnue as the quarrel becomes a solar war.'),
+  (6607, 'Leave the solar war', 0, 0, 0, 'Event', 0, 0, 6607, 3, 0, 0, 0, 0, 0, 0, -1, 'You walk away from the quarrel, and the Rychart do not forgive it.'),
+  (6300, 'Sela Quint''s Welcome', 0, 0, 6300, 'Event', 0, 0, 16, 8, 0, 0, 0, 0, 0, 0, -1, 'Sela Quint stamps your papers herself and tells the port to treat you well.'),
+  (6700, 'Veyla Strand''s Welcome', 0, 0, 6700, 'Event', 0, 0, 16, 5, 0, 0, 0, 0, 0, 0, -1, 'Veyla Strand shows you the Javat clan''s berths and the cheapest fuel dock.'),
+  (6800, 'Nessa Corrow''s Welcome', 0, 0, 6800, 'Event', 0, 0, 16, 4, 0, 0, 0, 0, 0, 0, -1, 'Nessa Corrow introduces you to the Vidive harbour masters by name.');
+
+INSERT INTO BlockGroup (_id, relaunch, runMultiple, block1, block2, block3, block4, block5, block6, block7, block8, pngPath, descText) VALUES
+  (6100, 0, 1, 6107, 6108, 6101, 0, 0, 0, 0, 0, 'icon_prop_story.png', 'The Clans: A Davuvo Favour.'),
+  (6200, 0, 1, 6202, 6201, 0, 0, 0, 0, 0, 0, 'icon_prop_story.png', 'The Clans: The Clan''s Muster.'),
+  (6500, 0, 1, 6501, 6502, 0, 0, 0, 0, 0, 0, 'icon_prop_story.png', 'The Clans: Kestor Bayle''s Problem.'),
+  (6077, 0, 1, 6605, 6606, 6607, 0, 0, 0, 0, 0, 'icon_prop_story.png', 'The Clans: The Coalition''s Reach.');
+
+INSERT INTO Dialog2 (_id, groupId, useContactFace, useCharacterFace, useCrewFace, useDefaultFace, stateRequired, stateExcluded, font, charRequiredFlag, pngPath, pngTitle, diagText) VALUES
+  (61000, 6100, 1, 0, 0, 0, 0, 0, 0, 0, '', '', 'Clan Davuvo remembers captains who help it. I have a small favour now, and a prince who needs a pilot.'),
+  (61170, 6117, 0, 0, 0, 1, 0, 0, 0, 0, '', '', 'The augur burns a handful of spice and reads the smoke. The prince leaves her tent looking younger.'),
+  (62000, 6200, 1, 0, 0, 0, 0, 0, 0, 0, '', '', 'My clan musters for war before the season ends. Join us, and I will send you our best weapons hand.'),
+  (62001, 6200, 1, 0, 0, 0, 0, 0, 0, 0, '', '', 'Say no and we part friends. Say yes and you fly with us until the peace.'),
+  (62180, 6218, 0, 0, 0, 1, 0, 0, 0, 0, '', '', 'Your specialist taps a recruiter''s poster. Half the names on it owe him money.'),
+  (62190, 6219, 0, 0, 0, 1, 0, 0, 0, 0, '', '', 'Forty hulls hang at the muster point, most older than their captains.'),
+  (62200, 6220, 0, 0, 0, 1, 0, 0, 0, 0, '', '', 'The fleet moves in three columns. Your ship takes the outside of the last one.'),
+  (62210, 6221, 0, 0, 0, 1, 0, 0, 0, 0, '', '', 'The first battle is short and loud. Your specialist is elbow-deep in a gun mount until dawn.'),
+  (62220, 6222, 0, 0, 0, 1, 0, 0, 0, 0, '', '', 'Peace is signed on the flagship. The clan pays off its allies and the muster breaks up by noon.'),
+  (62300, 6230, 0, 0, 0, 1, 0, 0, 0, 0, '', '', 'The clan sends a banner for the specialist''s coffin and a letter in Dace Holloran''s hand.'),
+  (65000, 6500, 1, 0, 0, 0, 0, 0, 0, 0, '', '', 'Two pirate raiders pick off my freighters and vanish behind the zores. I pay well for their leaders.'),
+  (66210, 6621, 0, 0, 0, 1, 0, 0, 0, 0, '', '', 'The raider''s guns are patched with scrap, but its captain knows how to use them.'),
+  (66240, 6624, 0, 0, 0, 1, 0, 0, 0, 0, '', '', 'The haunt is a hollow rock with a landing light. The leaders are waiting with everyone they have left.'),
+  (60770, 6077, 0, 0, 0, 1, 0, 0, 0, 0, '', '', 'Moklumnue clan ships shadow Rychart freighters along the new border. Both sides hire captains.'),
+  (63000, 6300, 1, 0, 0, 0, 0, 0, 0, 0, '', '', 'Captains who keep their papers clean have a friend in this port. I like to meet them myself.'),
+  (67000, 6700, 1, 0, 0, 0, 0, 0, 0, 0, '', '', 'The Javat berths are loud and cheap. Tell the fuel master I sent you and he will take less.'),
+  (68000, 6800, 1, 0, 0, 0, 0, 0, 0, 0, '', '', 'House Vidive trades on courtesy. Learn the harbour masters'' names and they will learn yours.');

@@ -146,6 +146,7 @@ void contactArcFacts(std::vector<StoryFact>& facts) {
     facts.push_back({storyCode(5413), {}, {storyCrewFight(15)}});
     facts.push_back({storyCode(5414), {}, {storyCrewFight(16)}});
     facts.push_back({storyCode(6011), {}, blocks({6000})});
+    facts.push_back({storyCode(6200), {}, blocks({6218, 6219, 6220, 6221, 6222})});
     for (int code : {6000, 6001, 6002, 6012}) facts.push_back({storyCode(code), {}, blocks({6057})});
     facts.push_back({storyCode(6012), {}, flags({6025})});
     facts.push_back({storyCode(6028), {}, flags({10051})});
@@ -210,6 +211,7 @@ void missionFacts(std::vector<StoryFact>& facts) {
         {3202, blocks({3232})},
         {3203, blocks({3238, 3247, 3249, 3253, 3256, 3257, 3258})},
         {6025, blocks({10024})},
+        {6026, blocks({10025, 10026})},
         {6105, blocks({6116, 6117})},
         {5114, blocks({5087, 5088, 5094})},
         {5115, blocks({5089, 5090, 5091})},
@@ -306,7 +308,7 @@ std::vector<StoryArc> storyArcs() {
         {"underworld goals", {{2080, 2099}}, {{900, 902}, {2082, 2082}}, {}, {}, {2085, 2089}},
         // The Dadirer missive's win block is the vote's, though its number is the
         // eras': the first arc whose ranges hold an id owns it.
-        {"Coalition vote", {{6000, 6099}, {10024, 10026}}, {{6020, 6026}}, {}, {}, {}},
+        {"Coalition vote", {{6000, 6099}, {10024, 10026}}, {{6020, 6026}}, {}, {}, {6024, 6028, 6068}},
         {"Coalition eras", {{2000, 2079}, {2100, 2199}, {10000, 10099}}, {{2001, 2051}}, {27}, {}, {10002, 10004}},
         {"fighting pits",
          {{2200, 2299}},
@@ -326,7 +328,7 @@ std::vector<StoryArc> storyArcs() {
         {"Highwind", {{5000, 5099}}, {{5000, 5001}}, {}, {}, {5011, 5019, 5049, 5070, 5072}},
         {"courts", {{5100, 5299}}, {{5101, 5201}}, {}, {}, {}},
         {"heirs", {{5300, 5499}}, {{5310, 5404}}, {}, {15, 16}, {}},
-        {"clans", {{6100, 6699}}, {{6105, 6602}}, {}, {}, {}},
+        {"clans", {{6100, 6699}}, {{6105, 6602}}, {}, {}, {6107, 6108, 6201, 6222, 6230, 6605, 6606, 6607}},
         {"faction story contacts", {{6700, 6999}}, {}, {}, {}, {}},
         {"crimson pox", {{8000, 8099}}, {{643, 651}, {8009, 8009}}, {}, {}, {8060}},
         {"Roviru brood", {{9000, 9199}, {13024, 13026}}, {{9004, 9031}}, {}, {29, 30}, {9109}},

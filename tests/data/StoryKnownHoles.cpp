@@ -6,14 +6,6 @@
 // underworld goals, the crimson pox and the roviru brood) have none.
 const std::vector<StoryKnownHoles>& knownStoryHoles() {
     static const std::vector<StoryKnownHoles> holes = {
-        {"Coalition vote", StoryHoleKind::UnreachedBlock, {10024}},
-        {"Coalition vote", StoryHoleKind::UnreachedMission, {6025, 6026}},
-        {"clans",
-         StoryHoleKind::AbsentBlock,
-         {6100, 6300, 6500, 6116, 6117, 6230, 6620, 6621, 6622, 6623, 6624, 6625, 6626, 6631}},
-        {"clans", StoryHoleKind::UnreachedBlock, {6218, 6219, 6220, 6221, 6222}},
-        {"clans", StoryHoleKind::UnreachedMission, {6105, 6602}},
-        {"faction story contacts", StoryHoleKind::AbsentBlock, {6700, 6800}},
         {"courts", StoryHoleKind::AbsentBlock, {5118, 5120, 5121, 5122, 5123, 5124, 5125, 5126, 5127, 5139,
                                                 5140, 5141, 5144, 5145, 5146, 5180, 5181, 5184, 5207, 5230}},
         {"courts",
