@@ -23,11 +23,6 @@ const std::vector<StoryKnownHoles>& knownStoryHoles() {
                                                   5407, 5410, 5411, 5412, 5413, 5414, 5419, 5422, 5423, 5449}},
         {"heirs", StoryHoleKind::UnreachedMission, {5310, 5311, 5312, 5313, 5314, 5315, 5316, 5317, 5402, 5403, 5404}},
         {"heirs", StoryHoleKind::UnreachedFight, {15, 16}},
-        {"vignettes 3100 to 3212", StoryHoleKind::AbsentBlock, {3120, 3121, 3123, 3124, 3125, 3126, 3127, 3128, 3129,
-                                                                3130, 3131, 3132, 3153, 3155, 3176, 3177, 3178, 3181,
-                                                                3182, 3183, 3232, 3238, 3249, 3253, 3256, 3257, 3258}},
-        {"vignettes 3100 to 3212", StoryHoleKind::UnreachedBlock, {3105, 3110, 3111, 3112, 3185, 3247}},
-        {"vignettes 3100 to 3212", StoryHoleKind::UnreachedMission, {3101, 3153, 3156, 3201, 3202, 3203}},
     };
     return holes;
 }
