@@ -31,17 +31,6 @@ INSERT INTO Block2 (_id, blockName, preState1, preDevOnly, eventType, eventId, p
 
 -- The story blocks, by id.
 INSERT INTO Block2 (_id, blockName, preState1, preState2, preHasCharacter, preDialogId, eventType, eventId, postState1, postCode1, postCodeArg1, postCode2, postCodeArg2, postGrantExp, postDeleteGameBlock, postLogEntry) VALUES
-  (157, 'A Merchant''s Wake', 0, 0, 0, 157, 'Event', 0, 0, 0, 0, 0, 0, 0, -1, 'News travels from gate to gate.'),
-  (158, 'A Quiet Harbour', 24, -158, 0, 158, 'VignetteEvent', 0, 158, 0, 0, 0, 0, 0, -1, ''),
-  (159, 'A Stranger at the Bar', 24, -159, 0, 159, 'VignetteEvent', 0, 159, 0, 0, 0, 0, 0, -1, ''),
-  (160, 'Lost Cargo', 24, -160, 0, 160, 'VignetteEvent', 0, 160, 0, 0, 0, 0, 0, -1, ''),
-  (161, 'An Old Map', 24, -161, 0, 161, 'VignetteEvent', 0, 161, 0, 0, 0, 0, 0, -1, ''),
-  (162, 'Charter Day', 24, -162, 0, 162, 'VignetteEvent', 0, 162, 0, 0, 0, 0, 0, -1, ''),
-  (163, 'The Zuden Tech Trade Concord', 0, 0, 0, 163, 'Event', 0, 0, 163, 0, 0, 0, 0, -1, ''),
-  (164, 'The Zucho Mil-Accord', 0, 0, 0, 164, 'Event', 0, 0, 166, 0, 0, 0, 0, -1, ''),
-  (165, 'The Clan Skyline Trade Accord', 0, 0, 0, 165, 'Event', 0, 0, 165, 0, 0, 0, 0, -1, ''),
-  (265, 'Smoke on the Horizon', 0, 0, 0, 265, 'Event', 0, 0, 0, 0, 0, 0, 0, -1, 'News travels from gate to gate.'),
-  (333, 'A Long Night', 0, 0, 0, 333, 'Event', 0, 0, 0, 0, 0, 0, 0, -1, 'News travels from gate to gate.'),
   (5100, 'Plead the case at court', 0, 0, 0, 0, 'Event', 0, 0, 5100, 0, 0, 0, 0, 0, ''),
   (5111, 'Name the guilty house', 0, 0, 0, 0, 'Event', 0, 0, 5111, 0, 0, 0, 0, 0, ''),
   (5116, 'Ask the court for time', 0, 0, 0, 0, 'Event', 0, 0, 5116, 0, 21, 5100, 0, 0, ''),
@@ -111,29 +100,7 @@ INSERT INTO Dialog2 (_id, groupId, useContactFace, useCharacterFace, useCrewFace
   (53730, 5373, 0, 0, 0, 1, 0, 0, 0, 0, '', '', 'Two heirs, one seat, and a great many knives.'),
   (53731, 5373, 0, 0, 0, 1, 0, 0, 0, 0, '', '', 'The house will follow whoever is still standing.'),
   (54070, 5407, 0, 0, 0, 1, 0, 0, 0, 0, '', '', 'Two heirs, one seat, and a great many knives.'),
-  (54071, 5407, 0, 0, 0, 1, 0, 0, 0, 0, '', '', 'The house will follow whoever is still standing.'),
-  (1570, 157, 0, 0, 0, 1, 0, 0, 0, 0, '', '', 'News travels from gate to gate.'),
-  (1571, 157, 0, 0, 0, 1, 0, 0, 0, 0, '', '', 'The galaxy turns, with or without you.'),
-  (1630, 163, 0, 0, 0, 1, 0, 0, 0, 0, '', '', 'News travels from gate to gate.'),
-  (1631, 163, 0, 0, 0, 1, 0, 0, 0, 0, '', '', 'The galaxy turns, with or without you.'),
-  (1640, 164, 0, 0, 0, 1, 0, 0, 0, 0, '', '', 'News travels from gate to gate.'),
-  (1641, 164, 0, 0, 0, 1, 0, 0, 0, 0, '', '', 'The galaxy turns, with or without you.'),
-  (1650, 165, 0, 0, 0, 1, 0, 0, 0, 0, '', '', 'News travels from gate to gate.'),
-  (1651, 165, 0, 0, 0, 1, 0, 0, 0, 0, '', '', 'The galaxy turns, with or without you.'),
-  (2650, 265, 0, 0, 0, 1, 0, 0, 0, 0, '', '', 'News travels from gate to gate.'),
-  (2651, 265, 0, 0, 0, 1, 0, 0, 0, 0, '', '', 'The galaxy turns, with or without you.'),
-  (3330, 333, 0, 0, 0, 1, 0, 0, 0, 0, '', '', 'News travels from gate to gate.'),
-  (3331, 333, 0, 0, 0, 1, 0, 0, 0, 0, '', '', 'The galaxy turns, with or without you.'),
-  (1580, 158, 0, 0, 0, 1, 0, 0, 0, 0, '', '', 'News travels from gate to gate.'),
-  (1581, 158, 0, 0, 0, 1, 0, 0, 0, 0, '', '', 'The galaxy turns, with or without you.'),
-  (1590, 159, 0, 0, 0, 1, 0, 0, 0, 0, '', '', 'News travels from gate to gate.'),
-  (1591, 159, 0, 0, 0, 1, 0, 0, 0, 0, '', '', 'The galaxy turns, with or without you.'),
-  (1600, 160, 0, 0, 0, 1, 0, 0, 0, 0, '', '', 'News travels from gate to gate.'),
-  (1601, 160, 0, 0, 0, 1, 0, 0, 0, 0, '', '', 'The galaxy turns, with or without you.'),
-  (1610, 161, 0, 0, 0, 1, 0, 0, 0, 0, '', '', 'News travels from gate to gate.'),
-  (1611, 161, 0, 0, 0, 1, 0, 0, 0, 0, '', '', 'The galaxy turns, with or without you.'),
-  (1620, 162, 0, 0, 0, 1, 0, 0, 0, 0, '', '', 'News travels from gate to gate.'),
-  (1621, 162, 0, 0, 0, 1, 0, 0, 0, 0, '', '', 'The galaxy turns, with or without you.');
+  (54071, 5407, 0, 0, 0, 1, 0, 0, 0, 0, '', '', 'The house will follow whoever is still standing.');
 
 -- Story ship fights: the opponent of a "ShipCombatEvent" block (its eventId).
 -- Row 27 is hailed, not attacked: the patrol stops the ship before it fires.

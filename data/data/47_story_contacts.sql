@@ -743,3 +743,33 @@ INSERT INTO Dialog2 (_id, groupId, useContactFace, useCharacterFace, useCrewFace
   (32490, 3249, 0, 0, 0, 1, 0, 0, 0, 0, '', '', 'The last camp is quiet until the first shot.'),
   (32470, 3247, 0, 0, 0, 1, 0, 0, 0, 0, '', '', 'House Vidive''s envoys say the assassins were yours. Lady Sefra says nothing at all.'),
   (32530, 3253, 0, 0, 0, 1, 0, 0, 0, 0, '', '', 'The survivors of the expedition carry a sealed casket up your ramp and will not let anyone else touch it.');
+
+-- The news. The director makes the small vignettes due by turn (157, 265,
+-- 333); once the Coalition's first era has begun (flag 24) it rolls the
+-- harbour vignettes (158 to 162, each once) and announces the three trade
+-- alliances (163 to 165), whose codes form them.
+INSERT INTO Block2 (_id, blockName, preState1, preState2, preDialogId, eventType, eventId, postState1, postCode1, postCodeArg1, postCode2, postCodeArg2, postBlock1Type, postBlock1Turns, postBlock1Id, postBlock1StoryId, postDeleteGameBlock, postLogEntry) VALUES
+  (157, 'A Merchant''s Wake', 0, 0, 157, 'Event', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, -1, 'You raise a glass at the wake of a merchant captain nobody at the bar liked.'),
+  (265, 'Smoke on the Horizon', 0, 0, 265, 'Event', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, -1, 'A refinery burns on a moon you passed last week, and the lanes fill with smoke.'),
+  (333, 'A Long Night', 0, 0, 333, 'Event', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, -1, 'A station-wide blackout keeps your crew in the dark until the morning shift.'),
+  (158, 'A Quiet Harbour', 24, -158, 158, 'VignetteEvent', 0, 158, 0, 0, 0, 0, 0, 0, 0, 0, -1, 'The harbour is quiet for once, and your crew sleeps through a whole shift.'),
+  (159, 'A Stranger at the Bar', 24, -159, 159, 'VignetteEvent', 0, 159, 0, 0, 0, 0, 0, 0, 0, 0, -1, 'A Coalition clerk at the bar asks your crew what union has changed for them.'),
+  (160, 'Lost Cargo', 24, -160, 160, 'VignetteEvent', 0, 160, 0, 0, 0, 0, 0, 0, 0, 0, -1, 'A cargo of medicine is lost between two Senates, and each blames the other''s customs.'),
+  (161, 'An Old Map', 24, -161, 161, 'VignetteEvent', 0, 161, 0, 0, 0, 0, 0, 0, 0, 0, -1, 'A dealer sells you a map printed before the Coalition, with borders nobody keeps now.'),
+  (162, 'Charter Day', 24, -162, 162, 'VignetteEvent', 0, 162, 0, 0, 0, 0, 0, 0, 0, 0, -1, 'The port celebrates the Coalition''s charter day with free drinks and long speeches.'),
+  (163, 'The Zuden Tech Trade Concord', 0, 0, 163, 'Event', 0, 0, 163, 0, 0, 0, 0, 0, 0, 0, -1, 'Rychart, Ve Vuviri and Vidive sign the Zuden Tech Trade Concord.'),
+  (164, 'The Zucho Mil-Accord', 0, 0, 164, 'Event', 0, 0, 166, 0, 0, 0, 0, 0, 0, 0, -1, 'Ve Vuviri, Rezaz and Rychart sign the Zucho Mil-Accord.'),
+  (165, 'The Clan Skyline Trade Accord', 0, 0, 165, 'Event', 0, 0, 165, 0, 0, 0, 0, 0, 0, 0, -1, 'Javat, Moklumnue and Davuvo sign the Clan Skyline Trade Accord.');
+
+INSERT INTO Dialog2 (_id, groupId, useContactFace, useCharacterFace, useCrewFace, useDefaultFace, stateRequired, stateExcluded, font, charRequiredFlag, pngPath, pngTitle, diagText) VALUES
+  (1570, 157, 0, 0, 0, 1, 0, 0, 0, 0, '', '', 'The dead captain''s crew have hired the whole spice hall. They toast his debts more than his deeds.'),
+  (2650, 265, 0, 0, 0, 1, 0, 0, 0, 0, '', '', 'Traders at the fuel dock swap rumours: sabotage, a strike, or just an old pipe that gave up.'),
+  (3330, 333, 0, 0, 0, 1, 0, 0, 0, 0, '', '', 'The station''s lights die at once. Somewhere a generator coughs, and nobody comes to fix it.'),
+  (1580, 158, 0, 0, 0, 1, 0, 0, 0, 0, '', '', 'No patrols, no brawls, no creditors at the ramp. The dockmaster says it happens twice a year.'),
+  (1590, 159, 0, 0, 0, 1, 0, 0, 0, 0, '', '', 'The clerk writes down every answer and pays for the round with a Coalition voucher.'),
+  (1600, 160, 0, 0, 0, 1, 0, 0, 0, 0, '', '', 'The medicine''s owners offer a reward, but nobody knows which Senate to send it through.'),
+  (1610, 161, 0, 0, 0, 1, 0, 0, 0, 0, '', '', 'Half the gates on the map are gone and two are new. Your navigator frames it for the galley.'),
+  (1620, 162, 0, 0, 0, 1, 0, 0, 0, 0, '', '', 'Banners hang from every gantry. A senator reads the charter aloud and loses his place twice.'),
+  (1630, 163, 0, 0, 0, 1, 0, 0, 0, 0, '', '', 'Three houses share their technology under one concord, and their markets boom overnight.'),
+  (1640, 164, 0, 0, 0, 1, 0, 0, 0, 0, '', '', 'Three syndicates promise each other warships and rattle their sabres at everyone else.'),
+  (1650, 165, 0, 0, 0, 1, 0, 0, 0, 0, '', '', 'Three clans open their markets to each other, and clan freighters crowd every gate.');

@@ -66,8 +66,6 @@ struct KnownRepeat {
     const char* sentence;
 };
 const KnownRepeat kArcRepeatsStillToRewrite[] = {
-    {"era vignettes, blocks 157-333", "News travels from gate to gate."},
-    {"era vignettes, blocks 157-333", "The galaxy turns, with or without you."},
     {"coalition, blocks 2002-2181 and 10002-10009", "The United Coalition speaks for every quadrant, or says it does."},
     {"coalition, blocks 2002-2181 and 10002-10009", "Some call it peace."},
     {"coalition, blocks 2002-2181 and 10002-10009", "Some call it a leash."},
