@@ -84,30 +84,30 @@ INSERT INTO BlockGroup (_id, relaunch, runMultiple, block1, block2, block3, bloc
   (2249, 0, 1, 2237, 2250, 0, 0, 0, 0, 0, 0, 'icon_prop_story.png', 'The Fighting Pits: The Smuggler Princes.');
 
 INSERT INTO Dialog2 (_id, groupId, useContactFace, useCharacterFace, useCrewFace, useDefaultFace, stateRequired, stateExcluded, font, charRequiredFlag, pngPath, pngTitle, diagText) VALUES
-  (22000, 2200, 0, 0, 0, 1, 0, 0, 0, 0, '', '', 'Below the berths, crews fight bare-handed in a ring of cargo crates while the dock bets its wages.'),
-  (22001, 2200, 0, 0, 0, 1, 0, 0, 0, 0, '', '', 'The bookmaker, Marrec Dunhollow, is short a crew for the trial bout. She pays fifty credits a head to step in.'),
-  (22220, 2222, 0, 0, 0, 1, 0, 0, 0, 0, '', '', 'Marrec finds you at the bar and buys the round. She runs fighters for the festival circuit and wants yours.'),
-  (22240, 2224, 0, 0, 0, 1, 0, 0, 0, 0, '', '', 'Marrec sends a medic with a bag of dressings. Losers who keep standing, she says, are worth a second look.'),
-  (22010, 2201, 1, 0, 0, 0, 0, 0, 0, 0, '', '', 'The spice festivals run bouts the law never sees. Fight under my colours and I split the winnings down the middle.'),
-  (22011, 2201, 1, 0, 0, 0, 0, 0, 0, 0, '', '', 'If the ring is not for you, I always have errands for people who can keep their mouths shut.'),
-  (22230, 2223, 0, 0, 0, 1, 0, 0, 0, 0, '', '', 'The arena is an empty warehouse lit by festival lanterns. Your opponent is a xeno twice the height of your tallest hand.'),
-  (22180, 2218, 1, 0, 0, 0, 0, 0, 0, 0, '', '', 'A fair split, as promised. Spend it on bandages; the next festival will not be as kind.'),
-  (22060, 2206, 1, 0, 0, 0, 0, 0, 0, 0, '', '', 'The next festival is bigger and the bets are heavier. They know your crew now, which cuts both ways.'),
-  (22190, 2219, 1, 0, 0, 0, 0, 0, 0, 0, '', '', 'Two festivals, two purses. The circuit has started asking me who you are.'),
-  (22080, 2208, 1, 0, 0, 0, 0, 0, 0, 0, '', '', 'The semi-finals are by invitation, and I got you one. Lose it and I lose my seat at the table.'),
-  (22200, 2220, 1, 0, 0, 0, 0, 0, 0, 0, '', '', 'One bout between you and the title. I have never had a crew this far.'),
-  (22380, 2238, 1, 0, 0, 0, 0, 0, 0, 0, '', '', 'The championship is where betrayals happen. Watch the corners, and watch the water they give you.'),
-  (22310, 2231, 1, 0, 0, 0, 0, 0, 0, 0, '', '', 'Champions. I had a badge struck for every one of your fighters.'),
-  (22400, 2240, 1, 0, 0, 0, 0, 0, 0, 0, '', '', 'Take the purse now and walk away rich, or stake it on the title bouts and walk away richer. If you walk.'),
-  (22430, 2243, 0, 0, 0, 1, 0, 0, 0, 0, '', '', 'The first title bout is yours. A challenger from a Rezaz crew is already taping his hands.'),
-  (22440, 2244, 0, 0, 0, 1, 0, 0, 0, 0, '', '', 'The challenger goes down in the third round. A scarred woman at the rail says she has a grudge to settle with Marrec.'),
-  (22450, 2245, 0, 0, 0, 1, 0, 0, 0, 0, '', '', 'The grudge is settled on the sand. The title holder sends word that she will fight you at the next bell.'),
-  (22460, 2246, 0, 0, 0, 1, 0, 0, 0, 0, '', '', 'The title holder yields. The champion''s purse sits on Marrec''s table, and a last challenger waits behind it.'),
-  (22020, 2202, 1, 0, 0, 0, 0, 0, 0, 0, '', '', 'You got my money back and nobody bled. Now, about that festival.'),
-  (22510, 2251, 1, 0, 0, 0, 0, 0, 0, 0, '', '', 'He took the wager, the fool. The second festival is still yours if you want it.'),
-  (22520, 2252, 1, 0, 0, 0, 0, 0, 0, 0, '', '', 'Not one fight at my gate all night. The semi-final seat is still warm.'),
-  (22530, 2253, 1, 0, 0, 0, 0, 0, 0, 0, '', '', 'My savings sleep safe tonight. The title bout is still waiting on your word.'),
-  (22490, 2249, 0, 0, 0, 1, 0, 0, 0, 0, '', '', 'Two smuggler princes in festival masks ask for a drink with the champions. They are the kind of friends who come with enemies.');
+  (22000, 2200, 0, 0, 0, 0, 0, 0, 1, 0, '', '', 'Below the berths, crews fight bare-handed in a ring of cargo crates while the dock bets its wages.'),
+  (22001, 2200, 0, 0, 0, 0, 0, 0, 1, 0, '', '', 'The bookmaker, Marrec Dunhollow, is short a crew for the trial bout. She pays fifty credits a head to step in.'),
+  (22220, 2222, 0, 0, 0, 0, 0, 0, 1, 0, '', '', 'Marrec finds you at the bar and buys the round. She runs fighters for the festival circuit and wants yours.'),
+  (22240, 2224, 0, 0, 0, 0, 0, 0, 1, 0, '', '', 'Marrec sends a medic with a bag of dressings. Losers who keep standing, she says, are worth a second look.'),
+  (22010, 2201, 2202, 0, 0, 0, 0, 0, 0, 0, '', '', 'The spice festivals run bouts the law never sees. Fight under my colours and I split the winnings down the middle.'),
+  (22011, 2201, 2202, 0, 0, 0, 0, 0, 0, 0, '', '', 'If the ring is not for you, I always have errands for people who can keep their mouths shut.'),
+  (22230, 2223, 0, 0, 0, 0, 0, 0, 1, 0, '', '', 'The arena is an empty warehouse lit by festival lanterns. Your opponent is a xeno twice the height of your tallest hand.'),
+  (22180, 2218, 2202, 0, 0, 0, 0, 0, 0, 0, '', '', 'A fair split, as promised. Spend it on bandages; the next festival will not be as kind.'),
+  (22060, 2206, 2202, 0, 0, 0, 0, 0, 0, 0, '', '', 'The next festival is bigger and the bets are heavier. They know your crew now, which cuts both ways.'),
+  (22190, 2219, 2202, 0, 0, 0, 0, 0, 0, 0, '', '', 'Two festivals, two purses. The circuit has started asking me who you are.'),
+  (22080, 2208, 2202, 0, 0, 0, 0, 0, 0, 0, '', '', 'The semi-finals are by invitation, and I got you one. Lose it and I lose my seat at the table.'),
+  (22200, 2220, 2202, 0, 0, 0, 0, 0, 0, 0, '', '', 'One bout between you and the title. I have never had a crew this far.'),
+  (22380, 2238, 2202, 0, 0, 0, 0, 0, 0, 0, '', '', 'The championship is where betrayals happen. Watch the corners, and watch the water they give you.'),
+  (22310, 2231, 2202, 0, 0, 0, 0, 0, 0, 0, '', '', 'Champions. I had a badge struck for every one of your fighters.'),
+  (22400, 2240, 2202, 0, 0, 0, 0, 0, 0, 0, '', '', 'Take the purse now and walk away rich, or stake it on the title bouts and walk away richer. If you walk.'),
+  (22430, 2243, 0, 0, 0, 0, 0, 0, 1, 0, '', '', 'The first title bout is yours. A challenger from a Rezaz crew is already taping his hands.'),
+  (22440, 2244, 0, 0, 0, 0, 0, 0, 1, 0, '', '', 'The challenger goes down in the third round. A scarred woman at the rail says she has a grudge to settle with Marrec.'),
+  (22450, 2245, 0, 0, 0, 0, 0, 0, 1, 0, '', '', 'The grudge is settled on the sand. The title holder sends word that she will fight you at the next bell.'),
+  (22460, 2246, 0, 0, 0, 0, 0, 0, 1, 0, '', '', 'The title holder yields. The champion''s purse sits on Marrec''s table, and a last challenger waits behind it.'),
+  (22020, 2202, 2202, 0, 0, 0, 0, 0, 0, 0, '', '', 'You got my money back and nobody bled. Now, about that festival.'),
+  (22510, 2251, 2202, 0, 0, 0, 0, 0, 0, 0, '', '', 'He took the wager, the fool. The second festival is still yours if you want it.'),
+  (22520, 2252, 2202, 0, 0, 0, 0, 0, 0, 0, '', '', 'Not one fight at my gate all night. The semi-final seat is still warm.'),
+  (22530, 2253, 2202, 0, 0, 0, 0, 0, 0, 0, '', '', 'My savings sleep safe tonight. The title bout is still waiting on your word.'),
+  (22490, 2249, 0, 0, 0, 0, 0, 0, 1, 0, '', '', 'Two smuggler princes in festival masks ask for a drink with the champions. They are the kind of friends who come with enemies.');
 
 -- The pit bouts: 19 the trial, 20 to 23 inside the festival missions, 24
 -- to 28 the title bouts, each won bout leading to the next choice.
@@ -162,19 +162,19 @@ INSERT INTO BlockGroup (_id, relaunch, runMultiple, block1, block2, block3, bloc
   (115, 0, 1, 106, 108, 0, 0, 0, 0, 0, 0, 'icon_prop_story.png', 'The Prince''s Favour: The Price Is Set.');
 
 INSERT INTO Dialog2 (_id, groupId, useContactFace, useCharacterFace, useCrewFace, useDefaultFace, stateRequired, stateExcluded, font, charRequiredFlag, pngPath, pngTitle, diagText) VALUES
-  (66000, 6600, 1, 0, 0, 0, 0, 0, 0, 0, '', '', 'The matriarch of my clan needs a captain who owes the Rychart nothing. I told her you might be one.'),
-  (66001, 6600, 1, 0, 0, 0, 0, 0, 0, 0, '', '', 'Her name is Ondra Veil. Hear her out; I will not ask anything else of you.'),
-  (1000, 100, 0, 0, 0, 1, 0, 0, 0, 0, '', '', 'The envoy writes that a Rychart prince wants the matriarch''s son in chains, and any captain who helps him will share them.'),
-  (1001, 100, 0, 0, 0, 1, 0, 0, 0, 0, '', '', 'Under the seal, a second note in a shakier hand: her son is hiding two decks below your berth.'),
-  (1100, 110, 1, 0, 0, 0, 0, 0, 0, 0, '', '', 'My son never touched the prince''s cargo. The prince needs someone to hang, and he chose my house.'),
-  (1101, 110, 1, 0, 0, 0, 0, 0, 0, 0, '', '', 'A hunter called Vorrek Saal carries the warrant. Stop him, or buy my son''s life from the prince.'),
-  (1140, 114, 1, 0, 0, 0, 0, 0, 0, 0, '', '', 'Saal is busy with you for now. A hunter can be delayed; a warrant has to be bought.'),
-  (1150, 115, 1, 0, 0, 0, 0, 0, 0, 0, '', '', 'The prince will take our mines on the moon of Estra for my son''s life. Carry the deeds to him.'),
-  (1230, 123, 0, 0, 0, 1, 0, 0, 0, 0, '', '', 'A gunmetal corvette drops out of the lane ahead and hails you by name. Vorrek Saal does not bother with threats.'),
-  (1240, 124, 0, 0, 0, 1, 0, 0, 0, 0, '', '', 'The prince receives you in a garden with no chairs. He lists what the matriarch''s son is worth to him, to the credit.'),
-  (1290, 129, 0, 0, 0, 1, 0, 0, 0, 0, '', '', 'The pardon names the matriarch''s son and nobody else. Your new hand reads it twice and then asks for a mop.'),
-  (1360, 136, 0, 0, 0, 1, 0, 0, 0, 0, '', '', 'A Rychart customs officer asks after your newest crewman by his real name, and smiles when you lie.'),
-  (1510, 151, 0, 0, 0, 1, 0, 0, 0, 0, '', '', 'Corvin Askeld writes that the court pays its debts. The purse is heavy; the letter is short.');
+  (66000, 6600, 6600, 0, 0, 0, 0, 0, 0, 0, '', '', 'The matriarch of my clan needs a captain who owes the Rychart nothing. I told her you might be one.'),
+  (66001, 6600, 6600, 0, 0, 0, 0, 0, 0, 0, '', '', 'Her name is Ondra Veil. Hear her out; I will not ask anything else of you.'),
+  (1000, 100, 0, 0, 0, 0, 0, 0, 1, 0, '', '', 'The envoy writes that a Rychart prince wants the matriarch''s son in chains, and any captain who helps him will share them.'),
+  (1001, 100, 0, 0, 0, 0, 0, 0, 1, 0, '', '', 'Under the seal, a second note in a shakier hand: her son is hiding two decks below your berth.'),
+  (1100, 110, 100, 0, 0, 0, 0, 0, 0, 0, '', '', 'My son never touched the prince''s cargo. The prince needs someone to hang, and he chose my house.'),
+  (1101, 110, 100, 0, 0, 0, 0, 0, 0, 0, '', '', 'A hunter called Vorrek Saal carries the warrant. Stop him, or buy my son''s life from the prince.'),
+  (1140, 114, 100, 0, 0, 0, 0, 0, 0, 0, '', '', 'Saal is busy with you for now. A hunter can be delayed; a warrant has to be bought.'),
+  (1150, 115, 100, 0, 0, 0, 0, 0, 0, 0, '', '', 'The prince will take our mines on the moon of Estra for my son''s life. Carry the deeds to him.'),
+  (1230, 123, 0, 0, 0, 0, 0, 0, 1, 0, '', '', 'A gunmetal corvette drops out of the lane ahead and hails you by name. Vorrek Saal does not bother with threats.'),
+  (1240, 124, 0, 0, 0, 0, 0, 0, 1, 0, '', '', 'The prince receives you in a garden with no chairs. He lists what the matriarch''s son is worth to him, to the credit.'),
+  (1290, 129, 0, 0, 0, 0, 0, 0, 1, 0, '', '', 'The pardon names the matriarch''s son and nobody else. Your new hand reads it twice and then asks for a mop.'),
+  (1360, 136, 0, 0, 0, 0, 0, 0, 1, 0, '', '', 'A Rychart customs officer asks after your newest crewman by his real name, and smiles when you lie.'),
+  (1510, 151, 0, 0, 0, 0, 0, 0, 1, 0, '', '', 'Corvin Askeld writes that the court pays its debts. The purse is heavy; the letter is short.');
 
 -- The explorer's blade. Tarel Ondrin, the Ve Vuviri story contact of a new
 -- game, sends the captain to the retired explorer Ilvane Sorrow-Vuvir (story
@@ -213,14 +213,14 @@ INSERT INTO BlockGroup (_id, relaunch, runMultiple, block1, block2, block3, bloc
   (263, 0, 1, 244, 245, 0, 0, 0, 0, 0, 0, 'icon_prop_story.png', 'The Explorer''s Blade: The Wanderer Returns.');
 
 INSERT INTO Dialog2 (_id, groupId, useContactFace, useCharacterFace, useCrewFace, useDefaultFace, stateRequired, stateExcluded, font, charRequiredFlag, pngPath, pngTitle, diagText) VALUES
-  (69000, 6900, 1, 0, 0, 0, 0, 0, 0, 0, '', '', 'An old explorer I flew with has a chart and no ship. Ilvane pays late, but she always pays.'),
-  (2000, 200, 0, 0, 0, 1, 0, 0, 0, 0, '', '', 'A Rezaz in a patched jumpsuit stops you at the ramp. He says he knew the Aldane family before the pirates came.'),
-  (2010, 201, 1, 0, 0, 0, 0, 0, 0, 0, '', '', 'The Aldanes mapped half this quadrant and left a base nobody has found since. I am too old to dig for it.'),
-  (2020, 202, 1, 0, 0, 0, 0, 0, 0, 0, '', '', 'A pirate band took the Aldane relics, the old man''s blade among them. I carried that blade once. I want it home.'),
-  (2400, 240, 0, 0, 0, 1, 0, 0, 0, 0, '', '', 'The base is a gutted mining shaft with fresh engine scoring at its mouth. The pirates are home.'),
-  (2370, 237, 0, 0, 0, 1, 0, 0, 0, 0, '', '', 'The tunnel smells of wet stone and something sour. Scratches on the walls are too deep for tools.'),
-  (2630, 263, 0, 0, 0, 1, 0, 0, 0, 0, '', '', 'Sabrin asks to see the blade. His hands shake when he reads the name along its spine.'),
-  (2640, 264, 0, 0, 0, 1, 0, 0, 0, 0, '', '', 'Ilvane reads the Aldane archive at your galley table until the lights dim, then thanks you without looking up.');
+  (69000, 6900, 6900, 0, 0, 0, 0, 0, 0, 0, '', '', 'An old explorer I flew with has a chart and no ship. Ilvane pays late, but she always pays.'),
+  (2000, 200, 0, 0, 0, 0, 0, 0, 1, 0, '', '', 'A Rezaz in a patched jumpsuit stops you at the ramp. He says he knew the Aldane family before the pirates came.'),
+  (2010, 201, 201, 0, 0, 0, 0, 0, 0, 0, '', '', 'The Aldanes mapped half this quadrant and left a base nobody has found since. I am too old to dig for it.'),
+  (2020, 202, 200, 0, 0, 0, 0, 0, 0, 0, '', '', 'A pirate band took the Aldane relics, the old man''s blade among them. I carried that blade once. I want it home.'),
+  (2400, 240, 0, 0, 0, 0, 0, 0, 1, 0, '', '', 'The base is a gutted mining shaft with fresh engine scoring at its mouth. The pirates are home.'),
+  (2370, 237, 0, 0, 0, 0, 0, 0, 1, 0, '', '', 'The tunnel smells of wet stone and something sour. Scratches on the walls are too deep for tools.'),
+  (2630, 263, 0, 0, 0, 0, 0, 0, 1, 0, '', '', 'Sabrin asks to see the blade. His hands shake when he reads the name along its spine.'),
+  (2640, 264, 0, 0, 0, 0, 0, 0, 1, 0, '', '', 'Ilvane reads the Aldane archive at your galley table until the lights dim, then thanks you without looking up.');
 
 -- The Free Captains. Imra Tolvek, the Steel Song story contact of a new
 -- game, points the captain to Envoy Teodric Vane (story contact 302, code
@@ -280,22 +280,22 @@ INSERT INTO BlockGroup (_id, relaunch, runMultiple, block1, block2, block3, bloc
   (362, 0, 1, 317, 0, 0, 0, 0, 0, 0, 0, 'icon_prop_story.png', 'The Free Captains: The Trooper''s Thanks.');
 
 INSERT INTO Dialog2 (_id, groupId, useContactFace, useCharacterFace, useCrewFace, useDefaultFace, stateRequired, stateExcluded, font, charRequiredFlag, pngPath, pngTitle, diagText) VALUES
-  (64000, 6400, 1, 0, 0, 0, 0, 0, 0, 0, '', '', 'Our envoy Teodric Vane hires ships with clean papers for work nobody writes down. Yours would do.'),
-  (3020, 302, 1, 0, 0, 0, 0, 0, 0, 0, '', '', 'The Warden keeps prisoners the charters forget. You carry them, I pay, and neither of us remembers the cargo.'),
-  (3260, 326, 0, 0, 0, 1, 0, 0, 0, 0, '', '', 'A thin Rezaz in a grey robe waits by your ramp. He says the envoy''s prisoners are his friends, and asks for ten minutes.'),
-  (3000, 300, 0, 0, 0, 1, 0, 0, 0, 0, '', '', 'The broker spreads stolen cell lists on your galley table. A Davuvo consul, a Rezaz trooper, a Rychart judge.'),
-  (3001, 300, 0, 0, 0, 1, 0, 0, 0, 0, '', '', 'He wants the consul freed and the prison opened through a tunnel his people have been digging for a year.'),
-  (3010, 301, 1, 0, 0, 0, 0, 0, 0, 0, '', '', 'My name is Mireth Kassolan. This ledger can sink the Warden, if it reaches the right hands before his.'),
-  (3270, 327, 0, 0, 0, 1, 0, 0, 0, 0, '', '', 'Three Steel Song agents loiter by the broker''s gate with their hands in their coats. One of them checks a picture.'),
-  (3290, 329, 0, 0, 0, 1, 0, 0, 0, 0, '', '', 'The morgue smells of coolant and smoke. The orderly hands you the consul''s ring to put on the dead man.'),
-  (3340, 334, 0, 0, 0, 1, 0, 0, 0, 0, '', '', 'The Warden''s man shows you the loader he has cut halfway through. Tomorrow it falls on the barracks yard.'),
-  (3690, 369, 0, 0, 0, 1, 0, 0, 0, 0, '', '', 'The consul walks down your ramp into daylight and stands there until his family reaches him.'),
-  (3540, 354, 0, 0, 0, 1, 0, 0, 0, 0, '', '', 'The tunnel is a crawlway shored with cargo pallets. At its end, a single plate of rock stands between you and the cells.'),
-  (3550, 355, 0, 0, 0, 1, 0, 0, 0, 0, '', '', 'The cell block is yours for a few minutes. Brannic Holt is chained in the deepest cell; the Warden''s records are in the office.'),
-  (3620, 362, 1, 0, 0, 0, 0, 0, 0, 0, '', '', 'I have no unit, no ship and a price on my head. I can still shoot straight, if you have a bunk.'),
-  (3570, 357, 0, 0, 0, 1, 0, 0, 0, 0, '', '', 'Brannic shakes hands with men who thought him dead, and the back room goes quiet to hear his story.'),
-  (3700, 370, 0, 0, 0, 1, 0, 0, 0, 0, '', '', 'Clan Davuvo has not forgotten the ledger. Its checkpoints wave your ship through without a look.'),
-  (3710, 371, 0, 0, 0, 1, 0, 0, 0, 0, '', '', 'A dozen captains freed from the Warden''s cells hail you on one channel. They are flying to the prison to close it for good.');
+  (64000, 6400, 6400, 0, 0, 0, 0, 0, 0, 0, '', '', 'Our envoy Teodric Vane hires ships with clean papers for work nobody writes down. Yours would do.'),
+  (3020, 302, 302, 0, 0, 0, 0, 0, 0, 0, '', '', 'The Warden keeps prisoners the charters forget. You carry them, I pay, and neither of us remembers the cargo.'),
+  (3260, 326, 0, 0, 0, 0, 0, 0, 1, 0, '', '', 'A thin Rezaz in a grey robe waits by your ramp. He says the envoy''s prisoners are his friends, and asks for ten minutes.'),
+  (3000, 300, 0, 0, 0, 0, 0, 0, 1, 0, '', '', 'The broker spreads stolen cell lists on your galley table. A Davuvo consul, a Rezaz trooper, a Rychart judge.'),
+  (3001, 300, 0, 0, 0, 0, 0, 0, 1, 0, '', '', 'He wants the consul freed and the prison opened through a tunnel his people have been digging for a year.'),
+  (3010, 301, 301, 0, 0, 0, 0, 0, 0, 0, '', '', 'My name is Mireth Kassolan. This ledger can sink the Warden, if it reaches the right hands before his.'),
+  (3270, 327, 0, 0, 0, 0, 0, 0, 1, 0, '', '', 'Three Steel Song agents loiter by the broker''s gate with their hands in their coats. One of them checks a picture.'),
+  (3290, 329, 0, 0, 0, 0, 0, 0, 1, 0, '', '', 'The morgue smells of coolant and smoke. The orderly hands you the consul''s ring to put on the dead man.'),
+  (3340, 334, 0, 0, 0, 0, 0, 0, 1, 0, '', '', 'The Warden''s man shows you the loader he has cut halfway through. Tomorrow it falls on the barracks yard.'),
+  (3690, 369, 0, 0, 0, 0, 0, 0, 1, 0, '', '', 'The consul walks down your ramp into daylight and stands there until his family reaches him.'),
+  (3540, 354, 0, 0, 0, 0, 0, 0, 1, 0, '', '', 'The tunnel is a crawlway shored with cargo pallets. At its end, a single plate of rock stands between you and the cells.'),
+  (3550, 355, 0, 0, 0, 0, 0, 0, 1, 0, '', '', 'The cell block is yours for a few minutes. Brannic Holt is chained in the deepest cell; the Warden''s records are in the office.'),
+  (3620, 362, 300, 0, 0, 0, 0, 0, 0, 0, '', '', 'I have no unit, no ship and a price on my head. I can still shoot straight, if you have a bunk.'),
+  (3570, 357, 0, 0, 0, 0, 0, 0, 1, 0, '', '', 'Brannic shakes hands with men who thought him dead, and the back room goes quiet to hear his story.'),
+  (3700, 370, 0, 0, 0, 0, 0, 0, 1, 0, '', '', 'Clan Davuvo has not forgotten the ledger. Its checkpoints wave your ship through without a look.'),
+  (3710, 371, 0, 0, 0, 0, 0, 0, 1, 0, '', '', 'A dozen captains freed from the Warden''s cells hail you on one channel. They are flying to the prison to close it for good.');
 
 -- Zudor. The director's vignettes at the docks (4000, 4022, 4026, 4032)
 -- set the captain among the Zudor Collective's dock workers; a local friend
@@ -351,18 +351,18 @@ INSERT INTO BlockGroup (_id, relaunch, runMultiple, block1, block2, block3, bloc
   (4051, 0, 1, 4044, 4057, 0, 0, 0, 0, 0, 0, 'icon_prop_story.png', 'The Zudor Collective: The Quarrow Inheritance.');
 
 INSERT INTO Dialog2 (_id, groupId, useContactFace, useCharacterFace, useCrewFace, useDefaultFace, stateRequired, stateExcluded, font, charRequiredFlag, pngPath, pngTitle, diagText) VALUES
-  (40000, 4000, 0, 0, 0, 1, 0, 0, 0, 0, '', '', 'The loaders stand still on the apron. Workers in Zudor armbands sit on the cargo and wait for the port to answer them.'),
-  (40220, 4022, 0, 0, 0, 1, 0, 0, 0, 0, '', '', 'Crates are stacked across the dock road, and someone has painted the Collective''s fist on your berth.'),
-  (40160, 4016, 0, 0, 0, 1, 0, 0, 0, 0, '', '', 'The security post is burning. Rebels run past your ramp with rifles, guards with stretchers.'),
-  (40260, 4026, 0, 0, 0, 1, 0, 0, 0, 0, '', '', 'Six dock workers and a printing press need to leave the port tonight, past a checkpoint that knows their faces.'),
-  (40320, 4032, 0, 0, 0, 1, 0, 0, 0, 0, '', '', 'The courier has a list: a wreck to strip, a crate to buy, a cache to collect. The Collective pays in what it has.'),
-  (40400, 4040, 0, 0, 0, 1, 0, 0, 0, 0, '', '', 'Brannoc Vell trades in machine parts and knows every dock boss by name. A smuggler at his table watches your crew.'),
-  (40380, 4038, 0, 0, 0, 1, 0, 0, 0, 0, '', '', 'Tessaly Rook says the port police know her face. A friend on an independent world will pay you to bring her over.'),
-  (40610, 4061, 1, 0, 0, 0, 0, 0, 0, 0, '', '', 'This corsair takes my freighters and lets every other ship pass. It is personal, and I want it finished.'),
-  (40500, 4050, 0, 0, 0, 1, 0, 0, 0, 0, '', '', 'The corsair''s second dies cursing Brannoc''s name. Brannoc says his partners will want to thank you in person.'),
-  (40510, 4051, 0, 0, 0, 1, 0, 0, 0, 0, '', '', 'The Quarrow estate is a cold house full of trophies. The heir counts out your bounty and opens the family vault.'),
-  (40540, 4054, 0, 0, 0, 1, 0, 0, 0, 0, '', '', 'The ministers pass your recordings down the table one by one. Nobody looks at Brannoc''s empty chair.'),
-  (40550, 4055, 0, 0, 0, 1, 0, 0, 0, 0, '', '', 'The evidence is thrown out, but the Quarrow heir walks you to your ship and promises you a friend at court.');
+  (40000, 4000, 0, 0, 0, 0, 0, 0, 1, 0, '', '', 'The loaders stand still on the apron. Workers in Zudor armbands sit on the cargo and wait for the port to answer them.'),
+  (40220, 4022, 0, 0, 0, 0, 0, 0, 1, 0, '', '', 'Crates are stacked across the dock road, and someone has painted the Collective''s fist on your berth.'),
+  (40160, 4016, 0, 0, 0, 0, 0, 0, 1, 0, '', '', 'The security post is burning. Rebels run past your ramp with rifles, guards with stretchers.'),
+  (40260, 4026, 0, 0, 0, 0, 0, 0, 1, 0, '', '', 'Six dock workers and a printing press need to leave the port tonight, past a checkpoint that knows their faces.'),
+  (40320, 4032, 0, 0, 0, 0, 0, 0, 1, 0, '', '', 'The courier has a list: a wreck to strip, a crate to buy, a cache to collect. The Collective pays in what it has.'),
+  (40400, 4040, 0, 0, 0, 0, 0, 0, 1, 0, '', '', 'Brannoc Vell trades in machine parts and knows every dock boss by name. A smuggler at his table watches your crew.'),
+  (40380, 4038, 0, 0, 0, 0, 0, 0, 1, 0, '', '', 'Tessaly Rook says the port police know her face. A friend on an independent world will pay you to bring her over.'),
+  (40610, 4061, 4042, 0, 0, 0, 0, 0, 0, 0, '', '', 'This corsair takes my freighters and lets every other ship pass. It is personal, and I want it finished.'),
+  (40500, 4050, 0, 0, 0, 0, 0, 0, 1, 0, '', '', 'The corsair''s second dies cursing Brannoc''s name. Brannoc says his partners will want to thank you in person.'),
+  (40510, 4051, 0, 0, 0, 0, 0, 0, 1, 0, '', '', 'The Quarrow estate is a cold house full of trophies. The heir counts out your bounty and opens the family vault.'),
+  (40540, 4054, 0, 0, 0, 0, 0, 0, 1, 0, '', '', 'The ministers pass your recordings down the table one by one. Nobody looks at Brannoc''s empty chair.'),
+  (40550, 4055, 0, 0, 0, 0, 0, 0, 1, 0, '', '', 'The evidence is thrown out, but the Quarrow heir walks you to your ship and promises you a friend at court.');
 
 -- Warrants. Late in a game an enemy contact may hire one of four bounty
 -- hunters (the contact step of the rumor lifecycle): each hunter's zone
@@ -426,21 +426,21 @@ INSERT INTO BlockGroup (_id, relaunch, runMultiple, block1, block2, block3, bloc
   (4211, 0, 1, 4209, 4207, 0, 0, 0, 0, 0, 0, 'icon_prop_story.png', 'Faction Fights: Into the Pit.');
 
 INSERT INTO Dialog2 (_id, groupId, useContactFace, useCharacterFace, useCrewFace, useDefaultFace, stateRequired, stateExcluded, font, charRequiredFlag, pngPath, pngTitle, diagText) VALUES
-  (41010, 4101, 0, 0, 0, 1, 0, 0, 0, 0, '', '', 'The dock clerk keeps her voice low. Orrin Vashel has never missed a mark, and he likes to hunt alone.'),
-  (41120, 4112, 0, 0, 0, 1, 0, 0, 0, 0, '', '', 'Vashel''s last message is a string of curses and a promise to retire. The warrant board takes your name down.'),
-  (41180, 4118, 1, 0, 0, 0, 0, 0, 0, 0, '', '', 'You cost me more than money. Give me a reason to call off the hunter, and make it a large one.'),
-  (41150, 4115, 0, 0, 0, 1, 0, 0, 0, 0, '', '', 'The gang''s survivors jump out in three directions. Nobody will carry Mirra Kask''s contract now.'),
-  (41420, 4142, 1, 0, 0, 0, 0, 0, 0, 0, '', '', 'Mirra''s people wanted to meet the prize. Pay me double and I send them home; otherwise they go back to work.'),
-  (41600, 4160, 0, 0, 0, 1, 0, 0, 0, 0, '', '', 'A spice-hall boy sells you your own wanted poster for a credit. The price on it has doubled.'),
-  (41610, 4161, 0, 0, 0, 1, 0, 0, 0, 0, '', '', 'The gang''s chatter goes quiet on every band. Your navigator says that is when they are closest.'),
-  (41110, 4111, 0, 0, 0, 1, 0, 0, 0, 0, '', '', 'Tovan Grell has never lost a bounty. He wants you alive, in a cell, for as long as the warrant says.'),
-  (41620, 4162, 0, 0, 0, 1, 0, 0, 0, 0, '', '', 'Grell hails you, almost friendly. A captain who slipped his trap has earned the right to choose how this ends.'),
-  (41710, 4171, 0, 0, 0, 1, 0, 0, 0, 0, '', '', 'A lantern is painted on your hatch overnight. Your crew checks the locks twice.'),
-  (42200, 4220, 0, 0, 0, 1, 0, 0, 0, 0, '', '', 'The smuggler''s freighter is holed and slow. Two navy ships close on it, and yours is the only ship near enough to stop them.'),
-  (42260, 4226, 0, 0, 0, 1, 0, 0, 0, 0, '', '', 'The smuggler promises you a name, a favour, or nothing at all if the navy gets him first.'),
-  (42270, 4227, 0, 0, 0, 1, 0, 0, 0, 0, '', '', 'Neither side fires the last shot. The navy writes your hull number down and turns for home.'),
-  (42020, 4202, 0, 0, 0, 1, 0, 0, 0, 0, '', '', 'The pirates'' leader meets you at the lip of the dig, rifle slung. He offers you the xeno hulks if you leave the pit to him.'),
-  (42110, 4211, 0, 0, 0, 1, 0, 0, 0, 0, '', '', 'The pit walls are lined with Daruru alloy, and something far below is breathing.');
+  (41010, 4101, 0, 0, 0, 0, 0, 0, 1, 0, '', '', 'The dock clerk keeps her voice low. Orrin Vashel has never missed a mark, and he likes to hunt alone.'),
+  (41120, 4112, 0, 0, 0, 0, 0, 0, 1, 0, '', '', 'Vashel''s last message is a string of curses and a promise to retire. The warrant board takes your name down.'),
+  (41180, 4118, 0, 0, 0, 1, 0, 0, 0, 0, '', '', 'You cost me more than money. Give me a reason to call off the hunter, and make it a large one.'),
+  (41150, 4115, 0, 0, 0, 0, 0, 0, 1, 0, '', '', 'The gang''s survivors jump out in three directions. Nobody will carry Mirra Kask''s contract now.'),
+  (41420, 4142, 0, 0, 0, 1, 0, 0, 0, 0, '', '', 'Mirra''s people wanted to meet the prize. Pay me double and I send them home; otherwise they go back to work.'),
+  (41600, 4160, 0, 0, 0, 0, 0, 0, 1, 0, '', '', 'A spice-hall boy sells you your own wanted poster for a credit. The price on it has doubled.'),
+  (41610, 4161, 0, 0, 0, 0, 0, 0, 1, 0, '', '', 'The gang''s chatter goes quiet on every band. Your navigator says that is when they are closest.'),
+  (41110, 4111, 0, 0, 0, 0, 0, 0, 1, 0, '', '', 'Tovan Grell has never lost a bounty. He wants you alive, in a cell, for as long as the warrant says.'),
+  (41620, 4162, 0, 0, 0, 0, 0, 0, 1, 0, '', '', 'Grell hails you, almost friendly. A captain who slipped his trap has earned the right to choose how this ends.'),
+  (41710, 4171, 0, 0, 0, 0, 0, 0, 1, 0, '', '', 'A lantern is painted on your hatch overnight. Your crew checks the locks twice.'),
+  (42200, 4220, 0, 0, 0, 0, 0, 0, 1, 0, '', '', 'The smuggler''s freighter is holed and slow. Two navy ships close on it, and yours is the only ship near enough to stop them.'),
+  (42260, 4226, 0, 0, 0, 0, 0, 0, 1, 0, '', '', 'The smuggler promises you a name, a favour, or nothing at all if the navy gets him first.'),
+  (42270, 4227, 0, 0, 0, 0, 0, 0, 1, 0, '', '', 'Neither side fires the last shot. The navy writes your hull number down and turns for home.'),
+  (42020, 4202, 0, 0, 0, 0, 0, 0, 1, 0, '', '', 'The pirates'' leader meets you at the lip of the dig, rifle slung. He offers you the xeno hulks if you leave the pit to him.'),
+  (42110, 4211, 0, 0, 0, 0, 0, 0, 1, 0, '', '', 'The pit walls are lined with Daruru alloy, and something far below is breathing.');
 
 -- The hunters' ship fights: Orrin Vashel alone (2) and Mirra Kask's gang
 -- (3 to 5); a loss plays the hunters' boarding, a won gang fight the next.
@@ -504,16 +504,16 @@ INSERT INTO BlockGroup (_id, relaunch, runMultiple, block1, block2, block3, bloc
   (5017, 0, 1, 5019, 5020, 0, 0, 0, 0, 0, 0, 'icon_prop_story.png', 'Highwind Orbital: A Quiet Word at Highwind.');
 
 INSERT INTO Dialog2 (_id, groupId, useContactFace, useCharacterFace, useCrewFace, useDefaultFace, stateRequired, stateExcluded, font, charRequiredFlag, pngPath, pngTitle, diagText) VALUES
-  (50000, 5000, 1, 0, 0, 0, 0, 0, 0, 0, '', '', 'My daughter stands accused before the arbiter, and the rival house built the case. I need a ship I can trust.'),
-  (50020, 5002, 1, 0, 0, 0, 0, 0, 0, 0, '', '', 'The prince pays for my passage; I only carry his contract. Read it on your own deck, Captain.'),
-  (50030, 5003, 0, 0, 0, 1, 0, 0, 0, 0, '', '', 'The station''s docking ring is crowded with couriers from both houses. Nobody here is talking about research.'),
-  (50170, 5017, 0, 0, 0, 1, 0, 0, 0, 0, '', '', 'The note names a bar on the lower ring and an hour after the shift change.'),
-  (50630, 5063, 0, 0, 0, 1, 0, 0, 0, 0, '', '', 'Dock workers overturn a customs sled. The prince''s guards blame agitators from the orbital.'),
-  (50160, 5016, 0, 0, 0, 1, 0, 0, 0, 0, '', '', 'The orbital''s research decks are open to vacuum. The prince wants to know who did it before his rivals decide for him.'),
-  (50700, 5070, 0, 0, 0, 1, 0, 0, 0, 0, '', '', 'The creditors'' flag goes up over the docking ring. Your warning bought the staff a week to pack.'),
-  (50450, 5045, 0, 0, 0, 1, 0, 0, 0, 0, '', '', 'Aldous Pell asks for a cabin without a window and a list of every port on the route.'),
-  (50490, 5049, 0, 0, 0, 1, 0, 0, 0, 0, '', '', 'The arbiter thanks you once, formally, and goes into the court without looking back.'),
-  (50720, 5072, 0, 0, 0, 1, 0, 0, 0, 0, '', '', 'The prince''s daughter is cleared of the charge but named in another. The arbiter''s clerk sends you a copy.');
+  (50000, 5000, 5001, 0, 0, 0, 0, 0, 0, 0, '', '', 'My daughter stands accused before the arbiter, and the rival house built the case. I need a ship I can trust.'),
+  (50020, 5002, 6000, 0, 0, 0, 0, 0, 0, 0, '', '', 'The prince pays for my passage; I only carry his contract. Read it on your own deck, Captain.'),
+  (50030, 5003, 0, 0, 0, 0, 0, 0, 1, 0, '', '', 'The station''s docking ring is crowded with couriers from both houses. Nobody here is talking about research.'),
+  (50170, 5017, 0, 0, 0, 0, 0, 0, 1, 0, '', '', 'The note names a bar on the lower ring and an hour after the shift change.'),
+  (50630, 5063, 0, 0, 0, 0, 0, 0, 1, 0, '', '', 'Dock workers overturn a customs sled. The prince''s guards blame agitators from the orbital.'),
+  (50160, 5016, 0, 0, 0, 0, 0, 0, 1, 0, '', '', 'The orbital''s research decks are open to vacuum. The prince wants to know who did it before his rivals decide for him.'),
+  (50700, 5070, 0, 0, 0, 0, 0, 0, 1, 0, '', '', 'The creditors'' flag goes up over the docking ring. Your warning bought the staff a week to pack.'),
+  (50450, 5045, 0, 0, 0, 0, 0, 0, 1, 0, '', '', 'Aldous Pell asks for a cabin without a window and a list of every port on the route.'),
+  (50490, 5049, 0, 0, 0, 0, 0, 0, 1, 0, '', '', 'The arbiter thanks you once, formally, and goes into the court without looking back.'),
+  (50720, 5072, 0, 0, 0, 0, 0, 0, 1, 0, '', '', 'The prince''s daughter is cleared of the charge but named in another. The arbiter''s clerk sends you a copy.');
 
 -- The Coalition vote. The amendment vote (6064, a new game's zone block)
 -- and the arbiter's speech (6000, the arbiter's contact block) put the
@@ -544,11 +544,11 @@ INSERT INTO BlockGroup (_id, relaunch, runMultiple, block1, block2, block3, bloc
   (6058, 0, 1, 6059, 6060, 6028, 0, 0, 0, 0, 0, 'icon_prop_story.png', 'The Coalition Vote: The Arbiter''s Errands.');
 
 INSERT INTO Dialog2 (_id, groupId, useContactFace, useCharacterFace, useCrewFace, useDefaultFace, stateRequired, stateExcluded, font, charRequiredFlag, pngPath, pngTitle, diagText) VALUES
-  (60640, 6064, 0, 0, 0, 1, 0, 0, 0, 0, '', '', 'The Senate chamber is half empty and all shouting. A clerk waves you to the witness rail.'),
-  (60641, 6064, 0, 0, 0, 1, 0, 0, 0, 0, '', '', 'One senator asks what union would cost a free captain. Every head turns to you.'),
-  (60570, 6057, 0, 0, 0, 1, 0, 0, 0, 0, '', '', 'The counting room smells of wax and cold tea. The arbiter wants a witness who belongs to no Senate.'),
-  (60580, 6058, 1, 0, 0, 0, 0, 0, 0, 0, '', '', 'A paladin who served three Senates should read this before anyone else. And I need a few ships to be seen in the wrong places.'),
-  (60680, 6068, 0, 0, 0, 1, 0, 0, 0, 0, '', '', 'The charter is signed on a station between quadrants. Fireworks light the docks, and customs officers change their badges.');
+  (60640, 6064, 0, 0, 0, 0, 0, 0, 1, 0, '', '', 'The Senate chamber is half empty and all shouting. A clerk waves you to the witness rail.'),
+  (60641, 6064, 0, 0, 0, 0, 0, 0, 1, 0, '', '', 'One senator asks what union would cost a free captain. Every head turns to you.'),
+  (60570, 6057, 0, 0, 0, 0, 0, 0, 1, 0, '', '', 'The counting room smells of wax and cold tea. The arbiter wants a witness who belongs to no Senate.'),
+  (60580, 6058, 6000, 0, 0, 0, 0, 0, 0, 0, '', '', 'A paladin who served three Senates should read this before anyone else. And I need a few ships to be seen in the wrong places.'),
+  (60680, 6068, 0, 0, 0, 0, 0, 0, 1, 0, '', '', 'The charter is signed on a station between quadrants. Fireworks light the docks, and customs officers change their badges.');
 
 -- The clans. Orrin Vash of Clan Davuvo (story contact 6100) asks a
 -- favour and offers the augur's mission (6105); Dace Holloran of the Rezaz
@@ -600,23 +600,23 @@ INSERT INTO BlockGroup (_id, relaunch, runMultiple, block1, block2, block3, bloc
   (6077, 0, 1, 6605, 6606, 6607, 0, 0, 0, 0, 0, 'icon_prop_story.png', 'The Clans: The Coalition''s Reach.');
 
 INSERT INTO Dialog2 (_id, groupId, useContactFace, useCharacterFace, useCrewFace, useDefaultFace, stateRequired, stateExcluded, font, charRequiredFlag, pngPath, pngTitle, diagText) VALUES
-  (61000, 6100, 1, 0, 0, 0, 0, 0, 0, 0, '', '', 'Clan Davuvo remembers captains who help it. I have a small favour now, and a prince who needs a pilot.'),
-  (61170, 6117, 0, 0, 0, 1, 0, 0, 0, 0, '', '', 'The augur burns a handful of spice and reads the smoke. The prince leaves her tent looking younger.'),
-  (62000, 6200, 1, 0, 0, 0, 0, 0, 0, 0, '', '', 'My clan musters for war before the season ends. Join us, and I will send you our best weapons hand.'),
-  (62001, 6200, 1, 0, 0, 0, 0, 0, 0, 0, '', '', 'Say no and we part friends. Say yes and you fly with us until the peace.'),
-  (62180, 6218, 0, 0, 0, 1, 0, 0, 0, 0, '', '', 'Your specialist taps a recruiter''s poster. Half the names on it owe him money.'),
-  (62190, 6219, 0, 0, 0, 1, 0, 0, 0, 0, '', '', 'Forty hulls hang at the muster point, most older than their captains.'),
-  (62200, 6220, 0, 0, 0, 1, 0, 0, 0, 0, '', '', 'The fleet moves in three columns. Your ship takes the outside of the last one.'),
-  (62210, 6221, 0, 0, 0, 1, 0, 0, 0, 0, '', '', 'The first battle is short and loud. Your specialist is elbow-deep in a gun mount until dawn.'),
-  (62220, 6222, 0, 0, 0, 1, 0, 0, 0, 0, '', '', 'Peace is signed on the flagship. The clan pays off its allies and the muster breaks up by noon.'),
-  (62300, 6230, 0, 0, 0, 1, 0, 0, 0, 0, '', '', 'The clan sends a banner for the specialist''s coffin and a letter in Dace Holloran''s hand.'),
-  (65000, 6500, 1, 0, 0, 0, 0, 0, 0, 0, '', '', 'Two pirate raiders pick off my freighters and vanish behind the zores. I pay well for their leaders.'),
-  (66210, 6621, 0, 0, 0, 1, 0, 0, 0, 0, '', '', 'The raider''s guns are patched with scrap, but its captain knows how to use them.'),
-  (66240, 6624, 0, 0, 0, 1, 0, 0, 0, 0, '', '', 'The haunt is a hollow rock with a landing light. The leaders are waiting with everyone they have left.'),
-  (60770, 6077, 0, 0, 0, 1, 0, 0, 0, 0, '', '', 'Moklumnue clan ships shadow Rychart freighters along the new border. Both sides hire captains.'),
-  (63000, 6300, 1, 0, 0, 0, 0, 0, 0, 0, '', '', 'Captains who keep their papers clean have a friend in this port. I like to meet them myself.'),
-  (67000, 6700, 1, 0, 0, 0, 0, 0, 0, 0, '', '', 'The Javat berths are loud and cheap. Tell the fuel master I sent you and he will take less.'),
-  (68000, 6800, 1, 0, 0, 0, 0, 0, 0, 0, '', '', 'House Vidive trades on courtesy. Learn the harbour masters'' names and they will learn yours.');
+  (61000, 6100, 6100, 0, 0, 0, 0, 0, 0, 0, '', '', 'Clan Davuvo remembers captains who help it. I have a small favour now, and a prince who needs a pilot.'),
+  (61170, 6117, 0, 0, 0, 0, 0, 0, 1, 0, '', '', 'The augur burns a handful of spice and reads the smoke. The prince leaves her tent looking younger.'),
+  (62000, 6200, 6200, 0, 0, 0, 0, 0, 0, 0, '', '', 'My clan musters for war before the season ends. Join us, and I will send you our best weapons hand.'),
+  (62001, 6200, 6200, 0, 0, 0, 0, 0, 0, 0, '', '', 'Say no and we part friends. Say yes and you fly with us until the peace.'),
+  (62180, 6218, 0, 0, 0, 0, 0, 0, 1, 0, '', '', 'Your specialist taps a recruiter''s poster. Half the names on it owe him money.'),
+  (62190, 6219, 0, 0, 0, 0, 0, 0, 1, 0, '', '', 'Forty hulls hang at the muster point, most older than their captains.'),
+  (62200, 6220, 0, 0, 0, 0, 0, 0, 1, 0, '', '', 'The fleet moves in three columns. Your ship takes the outside of the last one.'),
+  (62210, 6221, 0, 0, 0, 0, 0, 0, 1, 0, '', '', 'The first battle is short and loud. Your specialist is elbow-deep in a gun mount until dawn.'),
+  (62220, 6222, 0, 0, 0, 0, 0, 0, 1, 0, '', '', 'Peace is signed on the flagship. The clan pays off its allies and the muster breaks up by noon.'),
+  (62300, 6230, 0, 0, 0, 0, 0, 0, 1, 0, '', '', 'The clan sends a banner for the specialist''s coffin and a letter in Dace Holloran''s hand.'),
+  (65000, 6500, 6500, 0, 0, 0, 0, 0, 0, 0, '', '', 'Two pirate raiders pick off my freighters and vanish behind the zores. I pay well for their leaders.'),
+  (66210, 6621, 0, 0, 0, 0, 0, 0, 1, 0, '', '', 'The raider''s guns are patched with scrap, but its captain knows how to use them.'),
+  (66240, 6624, 0, 0, 0, 0, 0, 0, 1, 0, '', '', 'The haunt is a hollow rock with a landing light. The leaders are waiting with everyone they have left.'),
+  (60770, 6077, 0, 0, 0, 0, 0, 0, 1, 0, '', '', 'Moklumnue clan ships shadow Rychart freighters along the new border. Both sides hire captains.'),
+  (63000, 6300, 6300, 0, 0, 0, 0, 0, 0, 0, '', '', 'Captains who keep their papers clean have a friend in this port. I like to meet them myself.'),
+  (67000, 6700, 6700, 0, 0, 0, 0, 0, 0, 0, '', '', 'The Javat berths are loud and cheap. Tell the fuel master I sent you and he will take less.'),
+  (68000, 6800, 6800, 0, 0, 0, 0, 0, 0, 0, '', '', 'House Vidive trades on courtesy. Learn the harbour masters'' names and they will learn yours.');
 
 -- The spice-hall vignettes, offered by the director once the story is under
 -- way. Ivo Thessaly (story contact 3100, 3101) works against a Ve Vuviri
@@ -722,27 +722,27 @@ INSERT INTO BlockGroup (_id, relaunch, runMultiple, block1, block2, block3, bloc
   (3247, 0, 1, 3220, 3221, 0, 0, 0, 0, 0, 0, 'icon_prop_story.png', 'Spice-Hall Vignettes: House Vidive Takes Offence.');
 
 INSERT INTO Dialog2 (_id, groupId, useContactFace, useCharacterFace, useCrewFace, useDefaultFace, stateRequired, stateExcluded, font, charRequiredFlag, pngPath, pngTitle, diagText) VALUES
-  (31010, 3101, 0, 0, 0, 1, 0, 0, 0, 0, '', '', 'The stranger is polite, well dressed and far too interested in which worlds your ship can reach.'),
-  (31020, 3102, 1, 0, 0, 0, 0, 0, 0, 0, '', '', 'The Ve Vuviri lab builds a scanner that sees through every smuggler''s hold. My employers would like it never finished.'),
-  (31050, 3105, 0, 0, 0, 1, 0, 0, 0, 0, '', '', 'Ivo''s message is short: the lab moves its work next month, and his people move with or without you.'),
-  (31290, 3129, 0, 0, 0, 1, 0, 0, 0, 0, '', '', 'The last two bodyguards are sober, armed and bored. They are the only ones left who care.'),
-  (31330, 3133, 0, 0, 0, 1, 0, 0, 0, 0, '', '', 'The lab''s staff are reassigned across four worlds. Nobody says why, and nobody asks.'),
-  (31340, 3134, 0, 0, 0, 1, 0, 0, 0, 0, '', '', 'The gift is a bottle of Rezaz brandy and a card in Ivo''s hand: for a captain who kept quiet.'),
-  (31450, 3145, 0, 0, 0, 1, 0, 0, 0, 0, '', '', 'The researcher wears a lab coat under a spacer''s jacket and pays for her tea in Rezaz scrip.'),
-  (31460, 3146, 1, 0, 0, 0, 0, 0, 0, 0, '', '', 'One of my spies died with a list in his pocket. Someone in the Rezaz is selling secrets to the Steel Song.'),
-  (31870, 3187, 1, 0, 0, 0, 0, 0, 0, 0, '', '', 'Everything in this vault was stolen twice. I am only the last to hold it.'),
-  (31500, 3150, 1, 0, 0, 0, 0, 0, 0, 0, '', '', 'I have been patient, Captain. Tell me what you have, or tell me we are done.'),
-  (31760, 3176, 0, 0, 0, 1, 0, 0, 0, 0, '', '', 'The gas giant''s storms hide your ship from the orbital''s last sensors.'),
-  (31780, 3178, 0, 0, 0, 1, 0, 0, 0, 0, '', '', 'The orbital''s corridors are cold and dark, and someone has already cut the first lock.'),
-  (31850, 3185, 0, 0, 0, 1, 0, 0, 0, 0, '', '', 'The token is stamped with a collector''s mark. A note says it will be honoured wherever spice is sold.'),
-  (32000, 3200, 0, 0, 0, 1, 0, 0, 0, 0, '', '', 'Lady Sefra''s table seats twelve, and tonight only you and she sit at it.'),
-  (32010, 3201, 1, 0, 0, 0, 0, 0, 0, 0, '', '', 'House Vidive was founded on Cadonya, and my family wants its past back. A courtesy for a courtesy, Captain.'),
-  (32320, 3232, 0, 0, 0, 1, 0, 0, 0, 0, '', '', 'The spirit is a statue of a woman in a vault under a dead colony. Lady Sefra weeps when she sees the pictures.'),
-  (32580, 3258, 0, 0, 0, 1, 0, 0, 0, 0, '', '', 'Tents are slashed, instruments smashed, and the expedition''s logs are gone.'),
-  (32380, 3238, 0, 0, 0, 1, 0, 0, 0, 0, '', '', 'Shapes move in the camp''s ruins. Whoever paid them did not want the expedition found.'),
-  (32490, 3249, 0, 0, 0, 1, 0, 0, 0, 0, '', '', 'The last camp is quiet until the first shot.'),
-  (32470, 3247, 0, 0, 0, 1, 0, 0, 0, 0, '', '', 'House Vidive''s envoys say the assassins were yours. Lady Sefra says nothing at all.'),
-  (32530, 3253, 0, 0, 0, 1, 0, 0, 0, 0, '', '', 'The survivors of the expedition carry a sealed casket up your ramp and will not let anyone else touch it.');
+  (31010, 3101, 0, 0, 0, 0, 0, 0, 1, 0, '', '', 'The stranger is polite, well dressed and far too interested in which worlds your ship can reach.'),
+  (31020, 3102, 3100, 0, 0, 0, 0, 0, 0, 0, '', '', 'The Ve Vuviri lab builds a scanner that sees through every smuggler''s hold. My employers would like it never finished.'),
+  (31050, 3105, 0, 0, 0, 0, 0, 0, 1, 0, '', '', 'Ivo''s message is short: the lab moves its work next month, and his people move with or without you.'),
+  (31290, 3129, 0, 0, 0, 0, 0, 0, 1, 0, '', '', 'The last two bodyguards are sober, armed and bored. They are the only ones left who care.'),
+  (31330, 3133, 0, 0, 0, 0, 0, 0, 1, 0, '', '', 'The lab''s staff are reassigned across four worlds. Nobody says why, and nobody asks.'),
+  (31340, 3134, 0, 0, 0, 0, 0, 0, 1, 0, '', '', 'The gift is a bottle of Rezaz brandy and a card in Ivo''s hand: for a captain who kept quiet.'),
+  (31450, 3145, 0, 0, 0, 0, 0, 0, 1, 0, '', '', 'The researcher wears a lab coat under a spacer''s jacket and pays for her tea in Rezaz scrip.'),
+  (31460, 3146, 3150, 0, 0, 0, 0, 0, 0, 0, '', '', 'One of my spies died with a list in his pocket. Someone in the Rezaz is selling secrets to the Steel Song.'),
+  (31870, 3187, 3150, 0, 0, 0, 0, 0, 0, 0, '', '', 'Everything in this vault was stolen twice. I am only the last to hold it.'),
+  (31500, 3150, 3150, 0, 0, 0, 0, 0, 0, 0, '', '', 'I have been patient, Captain. Tell me what you have, or tell me we are done.'),
+  (31760, 3176, 0, 0, 0, 0, 0, 0, 1, 0, '', '', 'The gas giant''s storms hide your ship from the orbital''s last sensors.'),
+  (31780, 3178, 0, 0, 0, 0, 0, 0, 1, 0, '', '', 'The orbital''s corridors are cold and dark, and someone has already cut the first lock.'),
+  (31850, 3185, 0, 0, 0, 0, 0, 0, 1, 0, '', '', 'The token is stamped with a collector''s mark. A note says it will be honoured wherever spice is sold.'),
+  (32000, 3200, 0, 0, 0, 0, 0, 0, 1, 0, '', '', 'Lady Sefra''s table seats twelve, and tonight only you and she sit at it.'),
+  (32010, 3201, 3200, 0, 0, 0, 0, 0, 0, 0, '', '', 'House Vidive was founded on Cadonya, and my family wants its past back. A courtesy for a courtesy, Captain.'),
+  (32320, 3232, 0, 0, 0, 0, 0, 0, 1, 0, '', '', 'The spirit is a statue of a woman in a vault under a dead colony. Lady Sefra weeps when she sees the pictures.'),
+  (32580, 3258, 0, 0, 0, 0, 0, 0, 1, 0, '', '', 'Tents are slashed, instruments smashed, and the expedition''s logs are gone.'),
+  (32380, 3238, 0, 0, 0, 0, 0, 0, 1, 0, '', '', 'Shapes move in the camp''s ruins. Whoever paid them did not want the expedition found.'),
+  (32490, 3249, 0, 0, 0, 0, 0, 0, 1, 0, '', '', 'The last camp is quiet until the first shot.'),
+  (32470, 3247, 0, 0, 0, 0, 0, 0, 1, 0, '', '', 'House Vidive''s envoys say the assassins were yours. Lady Sefra says nothing at all.'),
+  (32530, 3253, 0, 0, 0, 0, 0, 0, 1, 0, '', '', 'The survivors of the expedition carry a sealed casket up your ramp and will not let anyone else touch it.');
 
 -- The news. The director makes the small vignettes due by turn (157, 265,
 -- 333); once the Coalition's first era has begun (flag 24) it rolls the
@@ -762,14 +762,14 @@ INSERT INTO Block2 (_id, blockName, preState1, preState2, preDialogId, eventType
   (165, 'The Clan Skyline Trade Accord', 0, 0, 165, 'Event', 0, 0, 165, 0, 0, 0, 0, 0, 0, 0, -1, 'Javat, Moklumnue and Davuvo sign the Clan Skyline Trade Accord.');
 
 INSERT INTO Dialog2 (_id, groupId, useContactFace, useCharacterFace, useCrewFace, useDefaultFace, stateRequired, stateExcluded, font, charRequiredFlag, pngPath, pngTitle, diagText) VALUES
-  (1570, 157, 0, 0, 0, 1, 0, 0, 0, 0, '', '', 'The dead captain''s crew have hired the whole spice hall. They toast his debts more than his deeds.'),
-  (2650, 265, 0, 0, 0, 1, 0, 0, 0, 0, '', '', 'Traders at the fuel dock swap rumours: sabotage, a strike, or just an old pipe that gave up.'),
-  (3330, 333, 0, 0, 0, 1, 0, 0, 0, 0, '', '', 'The station''s lights die at once. Somewhere a generator coughs, and nobody comes to fix it.'),
-  (1580, 158, 0, 0, 0, 1, 0, 0, 0, 0, '', '', 'No patrols, no brawls, no creditors at the ramp. The dockmaster says it happens twice a year.'),
-  (1590, 159, 0, 0, 0, 1, 0, 0, 0, 0, '', '', 'The clerk writes down every answer and pays for the round with a Coalition voucher.'),
-  (1600, 160, 0, 0, 0, 1, 0, 0, 0, 0, '', '', 'The medicine''s owners offer a reward, but nobody knows which Senate to send it through.'),
-  (1610, 161, 0, 0, 0, 1, 0, 0, 0, 0, '', '', 'Half the gates on the map are gone and two are new. Your navigator frames it for the galley.'),
-  (1620, 162, 0, 0, 0, 1, 0, 0, 0, 0, '', '', 'Banners hang from every gantry. A senator reads the charter aloud and loses his place twice.'),
-  (1630, 163, 0, 0, 0, 1, 0, 0, 0, 0, '', '', 'Three houses share their technology under one concord, and their markets boom overnight.'),
-  (1640, 164, 0, 0, 0, 1, 0, 0, 0, 0, '', '', 'Three syndicates promise each other warships and rattle their sabres at everyone else.'),
-  (1650, 165, 0, 0, 0, 1, 0, 0, 0, 0, '', '', 'Three clans open their markets to each other, and clan freighters crowd every gate.');
+  (1570, 157, 0, 0, 0, 0, 0, 0, 1, 0, '', '', 'The dead captain''s crew have hired the whole spice hall. They toast his debts more than his deeds.'),
+  (2650, 265, 0, 0, 0, 0, 0, 0, 1, 0, '', '', 'Traders at the fuel dock swap rumours: sabotage, a strike, or just an old pipe that gave up.'),
+  (3330, 333, 0, 0, 0, 0, 0, 0, 1, 0, '', '', 'The station''s lights die at once. Somewhere a generator coughs, and nobody comes to fix it.'),
+  (1580, 158, 0, 0, 0, 0, 0, 0, 1, 0, '', '', 'No patrols, no brawls, no creditors at the ramp. The dockmaster says it happens twice a year.'),
+  (1590, 159, 0, 0, 0, 0, 0, 0, 1, 0, '', '', 'The clerk writes down every answer and pays for the round with a Coalition voucher.'),
+  (1600, 160, 0, 0, 0, 0, 0, 0, 1, 0, '', '', 'The medicine''s owners offer a reward, but nobody knows which Senate to send it through.'),
+  (1610, 161, 0, 0, 0, 0, 0, 0, 1, 0, '', '', 'Half the gates on the map are gone and two are new. Your navigator frames it for the galley.'),
+  (1620, 162, 0, 0, 0, 0, 0, 0, 1, 0, '', '', 'Banners hang from every gantry. A senator reads the charter aloud and loses his place twice.'),
+  (1630, 163, 0, 0, 0, 0, 0, 0, 1, 0, '', '', 'Three houses share their technology under one concord, and their markets boom overnight.'),
+  (1640, 164, 0, 0, 0, 0, 0, 0, 1, 0, '', '', 'Three syndicates promise each other warships and rattle their sabres at everyone else.'),
+  (1650, 165, 0, 0, 0, 0, 0, 0, 1, 0, '', '', 'Three clans open their markets to each other, and clan freighters crowd every gate.');
