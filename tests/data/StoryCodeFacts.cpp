@@ -41,8 +41,9 @@ void newGameFacts(std::vector<StoryFact>& facts) {
     facts.push_back({storyNewGame(), {}, blocks({5207, 6230, 5230, 5021, 5072, 5056, 5339})});
     // The prince's commission and the arbiter's passage wait with them.
     facts.push_back({storyNewGame(), {}, blocks({5000, 5002})});
-    // Each faction's story contact offers the block of its own story id.
-    facts.push_back({storyNewGame(), {}, blocks({6100, 6200, 6300, 6400, 6500, 6600, 6700, 6800, 6900})});
+    Nodes factionContactBlocks;
+    for (int id : KVStoryIds::kFactionContactBlocks) factionContactBlocks.push_back(storyBlock(id));
+    facts.push_back({storyNewGame(), {}, factionContactBlocks});
     // An enemy contact hires a bounty hunter late in a game: the hunter's
     // zone block and, for two of them, a block with the enemy. An orbital
     // rare card plays the smuggler's plea.
@@ -360,6 +361,7 @@ StoryCode storyCodeFacts() {
     };
     name(KVStoryIds::kStartingBlocks);
     name(KVStoryIds::kNewGameBlocks);
+    name(KVStoryIds::kFactionContactBlocks);
     name(KVStoryIds::kDirectorBlocks);
     name(KVStoryIds::kEraTransitionBlocks);
     name(KVStoryIds::kEraEventBlocks);
