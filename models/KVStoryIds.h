@@ -22,6 +22,9 @@ inline constexpr int kPirateQueenEraRow = 10;
 // A new game: the opening (or, with the intro skipped, the plain start),
 // the first Highwind block at the second zone, the amendment vote.
 inline constexpr int kNewGameBlocks[] = {5001, 5257, 5003, 6064};
+// Each faction's story contact of a new game offers the block of its own
+// story id: the way into a contact arc, or a greeting.
+inline constexpr int kFactionContactBlocks[] = {6100, 6200, 6300, 6400, 6500, 6600, 6700, 6800, 6900};
 inline constexpr int kDirectorBlocks[] = {
     15,   157,  158,  159,  160,  161,  162,  163,  164,  165,  265,  333,  2048, 2200, 2301, 2302, 2303,
     2309, 2310, 3101, 3145, 3185, 3200, 4000, 4022, 4026, 4032, 4040, 5213, 5214, 5217, 6077, 8000, 9001,

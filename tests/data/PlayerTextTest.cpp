@@ -66,40 +66,10 @@ struct KnownRepeat {
     const char* sentence;
 };
 const KnownRepeat kArcRepeatsStillToRewrite[] = {
-    {"story contacts, blocks 100-264", "A courier in palace colours waits at the airlock."},
-    {"story contacts, blocks 100-264", "Nobles pay well and forget slowly."},
-    {"story contacts, blocks 100-264", "Choose your words."},
-    {"era vignettes, blocks 157-333", "News travels from gate to gate."},
-    {"era vignettes, blocks 157-333", "The galaxy turns, with or without you."},
-    {"free captains, blocks 300-371", "A tight-beam call from a ship that flies no colours."},
-    {"free captains, blocks 300-371", "The free captains look after their own."},
-    {"free captains, blocks 300-371", "Mostly."},
-    {"pit fights, blocks 2200-2218", "Under the docks, crews fight for purses and for pride."},
-    {"pit fights, blocks 2200-2218", "The pit master pays in credits and in favours."},
-    {"spice-hall vignettes, blocks 3101-3247", "Not every story is told in the Senates."},
-    {"spice-hall vignettes, blocks 3101-3247", "Most start in a bar."},
-    {"spice-hall vignettes, blocks 3101-3247", "A small favour now, a large one later."},
-    {"Zudor docks, blocks 4000-4061",
-     "The Zudor Collective speaks for the workers of the docks, and the docks are restless."},
-    {"Zudor docks, blocks 4000-4061", "Whatever you choose, someone in this port will remember it."},
-    {"death warrant, blocks 4111-4227", "A death warrant travels faster than any ship."},
-    {"death warrant, blocks 4111-4227", "Bounty hunters are patient."},
-    {"death warrant, blocks 4111-4227", "Captains with warrants rarely are."},
-    {"Highwind Orbital, blocks 5000-5252", "Highwind Orbital turns above its world like a crown of lights."},
-    {"Highwind Orbital, blocks 5000-5252", "Every berth on the ring belongs to somebody's family."},
     {"court feud, blocks 5201-5337", "The court remembers every bow and every slight."},
     {"court feud, blocks 5201-5337", "Nobles feud for generations; captains only have to survive the season."},
     {"heirs, blocks 5373 and 5407", "Two heirs, one seat, and a great many knives."},
     {"heirs, blocks 5373 and 5407", "The house will follow whoever is still standing."},
-    {"coalition vote, blocks 6000-6222", "The Senates of the quadrants have never agreed on anything."},
-    {"coalition vote, blocks 6000-6222", "The arbiter means to change that."},
-    {"coalition vote, blocks 6000-6222", "Union would bring order, and order has a price."},
-};
-
-// Block names (the words of a story choice) that several blocks of one arc
-// still share; renaming the arc's blocks empties this table the same way.
-const KnownRepeat kArcBlockNamesStillToRename[] = {
-    {"death warrant, blocks 4148-4151", "Bounty Hunters"},
 };
 
 // The sentences of a line: split after ".", "!" or "?" followed by a blank.
@@ -206,17 +176,8 @@ TEST_F(PlayerTextTest, StorySentencesAreWrittenForTheirBlock) {
 }
 
 TEST_F(PlayerTextTest, EveryStoryBlockHasANameOfItsOwn) {
-    std::set<std::string> known, repeated;
-    for (const auto& repeat : kArcBlockNamesStillToRename) known.insert(repeat.sentence);
-    for (const auto& name : s_data->texts("SELECT blockName FROM Block2 GROUP BY blockName HAVING count(*) > 1;")) {
-        repeated.insert(name);
-        EXPECT_EQ(known.count(name), 1u) << "several blocks are named \"" << name << "\"";
-    }
-    for (const auto& repeat : kArcBlockNamesStillToRename) {
-        EXPECT_EQ(repeated.count(repeat.sentence), 1u)
-            << "\"" << repeat.sentence << "\" (" << repeat.arc
-            << ") names one block now: take it out of kArcBlockNamesStillToRename";
-    }
+    for (const auto& name : s_data->texts("SELECT blockName FROM Block2 GROUP BY blockName HAVING count(*) > 1;"))
+        ADD_FAILURE() << "several blocks are named \"" << name << "\"";
 }
 
 TEST(PlayerTextSentences, SplitAfterTheirStops) {

@@ -148,6 +148,19 @@ TEST_F(StoryCatalogueTest, EveryStoryIdTheCodeNamesHasItsRow) {
     }
 }
 
+// A faction contact's own block plays when the captain first opens the
+// contact: it speaks before anything happens, so nobody joins the crew or
+// takes up a quarrel at a glance.
+TEST_F(StoryCatalogueTest, EveryFactionContactSpeaksBeforeItsBlockActs) {
+    for (int block : KVStoryIds::kFactionContactBlocks) {
+        const std::string lines =
+            "SELECT COUNT(*) FROM Dialog2 JOIN Block2 ON Dialog2.groupId = Block2.preDialogId "
+            "WHERE Block2._id = " +
+            std::to_string(block) + " AND Block2.preDialogId > 0;";
+        EXPECT_TRUE(exists(lines)) << "block " << block << " acts without a line";
+    }
+}
+
 TEST_F(StoryCatalogueTest, EveryChainEndsAndEveryBlockIsReachable) {
     const auto edges = storyEdges();
     // No chain leads back into itself: a block's own group, follow-up or

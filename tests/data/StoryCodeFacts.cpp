@@ -39,6 +39,15 @@ Nodes operator+(Nodes first, const Nodes& second) {
 void newGameFacts(std::vector<StoryFact>& facts) {
     facts.push_back({storyNewGame(), {}, blocks({15, 5001, 5257, 5003, 6064}) + flags({19, 3001, 5030})});
     facts.push_back({storyNewGame(), {}, blocks({5207, 6230, 5230, 5021, 5072, 5056, 5339})});
+    // The prince's commission and the arbiter's passage wait with them.
+    facts.push_back({storyNewGame(), {}, blocks({5000, 5002})});
+    Nodes factionContactBlocks;
+    for (int id : KVStoryIds::kFactionContactBlocks) factionContactBlocks.push_back(storyBlock(id));
+    facts.push_back({storyNewGame(), {}, factionContactBlocks});
+    // An enemy contact hires a bounty hunter late in a game: the hunter's
+    // zone block and, for two of them, a block with the enemy. An orbital
+    // rare card plays the smuggler's plea.
+    facts.push_back({storyNewGame(), {}, blocks({4101, 4102, 4103, 4104, 4118, 4142, 4220})});
 }
 
 // The director (event code 1): its fixed era picks once flag 26 holds, the
@@ -111,6 +120,7 @@ void contactArcFacts(std::vector<StoryFact>& facts) {
     facts.push_back({storyCode(316), {}, blocks({362})});
     facts.push_back({storyCode(320), {}, blocks({300, 301})});
     facts.push_back({storyCode(4040), {}, blocks({4061})});
+    for (int code : {4220, 4221}) facts.push_back({storyCode(code), {}, blocks({4226, 4227})});
     facts.push_back({storyCode(4003), {}, flags({4008})});
     facts.push_back({storyCode(4049), {}, blocks({4051})});
     facts.push_back({storyCode(3101), {}, blocks({3102})});
@@ -140,7 +150,8 @@ void contactArcFacts(std::vector<StoryFact>& facts) {
     facts.push_back({storyCode(5413), {}, {storyCrewFight(15)}});
     facts.push_back({storyCode(5414), {}, {storyCrewFight(16)}});
     facts.push_back({storyCode(6011), {}, blocks({6000})});
-    for (int code : {6001, 6002}) facts.push_back({storyCode(code), {}, blocks({6057})});
+    facts.push_back({storyCode(6200), {}, blocks({6218, 6219, 6220, 6221, 6222})});
+    for (int code : {6000, 6001, 6002, 6012}) facts.push_back({storyCode(code), {}, blocks({6057})});
     facts.push_back({storyCode(6012), {}, flags({6025})});
     facts.push_back({storyCode(6028), {}, flags({10051})});
 }
@@ -201,9 +212,11 @@ void missionFacts(std::vector<StoryFact>& facts) {
         {5110, blocks({5180, 5181, 5184})},
         {5112, blocks({5091})},
         {5113, blocks({5091})},
-        {3202, blocks({3232})},
+        {3201, blocks({3207, 3208, 3209, 3210})},
+        {3202, blocks({3211, 3232})},
         {3203, blocks({3238, 3247, 3249, 3253, 3256, 3257, 3258})},
         {6025, blocks({10024})},
+        {6026, blocks({10025, 10026})},
         {6105, blocks({6116, 6117})},
         {5114, blocks({5087, 5088, 5094})},
         {5115, blocks({5089, 5090, 5091})},
@@ -246,9 +259,16 @@ void missionFacts(std::vector<StoryFact>& facts) {
         {1101, blocks({124})},
         {1200, blocks({231, 234, 235, 240})},
         {1201, blocks({236, 237, 238, 239})},
+        {1300, blocks({329, 330, 331, 332})},
+        {1301, blocks({334, 335, 336, 337})},
+        {1305, blocks({374, 375})},
         {1304, blocks({369})},
         {1306, blocks({357})},
         {1307, blocks({354, 355, 356, 357})},
+        {2210, blocks({2223, 2210, 2211, 2218, 2204})},
+        {2211, blocks({2212, 2213, 2219, 2204})},
+        {2212, blocks({2214, 2215, 2220, 2204})},
+        {2213, blocks({2216, 2217, 2231, 2204})},
         {900, blocks({2089})},
         {901, blocks({2089})},
         {902, blocks({2089})},
@@ -283,22 +303,43 @@ const int kStoryMissionIds[] = {
 std::vector<StoryArc> storyArcs() {
     return {
         {"story director", {{1, 99}}, {}, {}, {}, {}},
-        {"Prince's Favour and Free Captains", {{100, 299}}, {{1100, 1201}}, {}, {}, {}},
-        {"Zudor", {{300, 399}}, {{1300, 1307}}, {}, {}, {}},
+        {"Prince's Favour",
+         {{100, 299}},
+         {{1100, 1201}},
+         {},
+         {},
+         {103, 105, 106, 108, 129, 136, 151, 203, 244, 245, 264}},
+        {"Free Captains", {{300, 399}}, {{1300, 1307}}, {}, {}, {318, 332, 337, 357, 369, 371, 374}},
         {"underworld goals", {{2080, 2099}}, {{900, 902}, {2082, 2082}}, {}, {}, {2085, 2089}},
         // The Dadirer missive's win block is the vote's, though its number is the
         // eras': the first arc whose ranges hold an id owns it.
-        {"Coalition vote", {{6000, 6099}, {10024, 10026}}, {{6020, 6026}}, {}, {}, {}},
+        {"Coalition vote", {{6000, 6099}, {10024, 10026}}, {{6020, 6026}}, {}, {}, {6024, 6028, 6068}},
         {"Coalition eras", {{2000, 2079}, {2100, 2199}, {10000, 10099}}, {{2001, 2051}}, {27}, {}, {10002, 10004}},
-        {"fighting pits", {{2200, 2299}}, {{2210, 2213}}, {}, {19, 20, 21, 22, 23, 24, 25, 26, 27, 28}, {}},
+        {"fighting pits",
+         {{2200, 2299}},
+         {{2210, 2213}},
+         {},
+         {19, 20, 21, 22, 23, 24, 25, 26, 27, 28},
+         {2203, 2225, 2232, 2237, 2250}},
         {"pirate queen", {{2300, 2399}}, {}, {1}, {}, {2311, 2312, 2313, 2314, 2315}},
-        {"vignettes 3100 to 3212", {{3100, 3299}}, {{3101, 3203}}, {}, {}, {}},
-        {"vignettes 4000 to 4099", {{4000, 4099}}, {{4036, 4045}, {4200, 4200}}, {}, {}, {}},
-        {"warrants", {{4100, 4299}}, {}, {2, 3, 4, 5}, {}, {}},
-        {"Highwind", {{5000, 5099}}, {{5000, 5001}}, {}, {}, {}},
+        {"vignettes 3100 to 3212",
+         {{3100, 3299}},
+         {{3101, 3203}},
+         {},
+         {},
+         {3107, 3113, 3116, 3133, 3134, 3152, 3162, 3185, 3218, 3219, 3220, 3221, 3253}},
+        {"Zudor", {{4000, 4099}}, {{4036, 4045}, {4200, 4200}}, {}, {}, {4036, 4047, 4054, 4055, 4057}},
+        {"warrants",
+         {{4100, 4299}},
+         {},
+         {2, 3, 4, 5},
+         {},
+         {4106, 4107, 4109, 4110, 4112, 4113, 4115, 4116, 4223, 4227}},
+        {"Highwind", {{5000, 5099}}, {{5000, 5001}}, {}, {}, {5011, 5019, 5049, 5070, 5072}},
         {"courts", {{5100, 5299}}, {{5101, 5201}}, {}, {}, {}},
         {"heirs", {{5300, 5499}}, {{5310, 5404}}, {}, {15, 16}, {}},
-        {"clans", {{6100, 6699}}, {{6105, 6602}}, {}, {}, {}},
+        {"clans", {{6100, 6699}}, {{6105, 6602}}, {}, {}, {6107, 6108, 6201, 6222, 6230, 6605, 6606, 6607}},
+        {"faction story contacts", {{6700, 6999}}, {}, {}, {}, {}},
         {"crimson pox", {{8000, 8099}}, {{643, 651}, {8009, 8009}}, {}, {}, {8060}},
         {"Roviru brood", {{9000, 9199}, {13024, 13026}}, {{9004, 9031}}, {}, {29, 30}, {9109}},
         {"defenders, hunts and deliveries", {}, {{630, 706}, {10021, 10023}}, {}, {}, {}},
@@ -323,6 +364,7 @@ StoryCode storyCodeFacts() {
     };
     name(KVStoryIds::kStartingBlocks);
     name(KVStoryIds::kNewGameBlocks);
+    name(KVStoryIds::kFactionContactBlocks);
     name(KVStoryIds::kDirectorBlocks);
     name(KVStoryIds::kEraTransitionBlocks);
     name(KVStoryIds::kEraEventBlocks);
