@@ -270,6 +270,14 @@ KVCombatCharacterSprite* KVCombatCrew::loadFighter(KVEGameCharacterModel* row, i
         member->setInitScore(row->getInitScore());
         member->setCharacterPlayerId(kCrewSideOurs);
     }
+    if (member->getHealth() < 1) {
+        // One wounded to nothing before the fight (in the ship fight, say)
+        // cannot stand in the line; the fight goes on without it.
+        engine::CCLog("Crew combat %d: member %d has no health left; its place is dropped",
+                      combatDelegate->getCombatId(), member->getGameCharacterId());
+        gameDb->deleteGameCombatCharacter(member->getGameCharacterId());
+        return nullptr;
+    }
     engine::CCArray* talents = gameDb->readTalentsCombat(member->getGameCharacterId());
     if (enemy) {
         member->computeOptimalSlot();

@@ -10,6 +10,8 @@
 
 #include "CrewFightStage.h"
 #include "engine/CCArray.h"
+#include "engine/CCDictionary.h"
+#include "game/map/KVMapShipSprite.h"
 #include "game/crewcombat/KVCombatCharacterSprite.h"
 #include "game/crewcombat/KVCombatCrew.h"
 #include "models/KVEGameCharacterModel.h"
@@ -127,6 +129,36 @@ TEST_F(CrewFightFallTest, AFriendlyTalentWithNothingToDoHandsTheTurnOn) {
         KVCrewCombatAction next;
         ASSERT_TRUE(screen->getQueues().popAction(next)) << "nothing waits: the fight stalls";
         EXPECT_EQ(next.type, KVCrewActionTurnEffects);
+    }
+}
+
+// A member with no health left (wounded to nothing in the ship fight) is not
+// put in the line: nobody stands there at HP 0.
+TEST_F(CrewFightFallTest, AFighterWithNoHealthLeftDoesNotStandInTheLine) {
+    addCrewFight(2, 2, 1);
+    changeSave(
+        rowFormat("UPDATE Character SET health = 0 WHERE _id = (SELECT gameCharacterId FROM "
+                  "GameCombatCharacter WHERE gameCombatPendingId = %d AND characterPlayerId = 1 AND slot = 1);",
+                  pendingId));
+    KVCombatCharacterSprite* wounded = nullptr;
+    engine::CCDictElement* element = nullptr;
+    CCDICT_FOREACH(map->getShipSprite()->getCrew(), element) {
+        auto* member = static_cast<KVEGameCharacterModel*>(element->getObject());
+        if (committed(rowFormat("SELECT slot FROM GameCombatCharacter WHERE gameCombatPendingId = %d AND "
+                                "gameCharacterId = %d AND characterPlayerId = -1;",
+                                pendingId, member->getGameCharacterId())) == 1) {
+            member->setHealth(0);
+        }
+    }
+    KVCombatCrew* screen = openCrewFight();
+    ASSERT_NE(screen, nullptr);
+    for (int side : {kCrewSideOurs, kCrewSideEnemy}) {
+        EXPECT_EQ(screen->fighterCount(side), 1) << "side " << side;
+        for (int slot = 0; slot < 4; ++slot) {
+            if ((wounded = screen->fighterAt(side, slot)) != nullptr) {
+                EXPECT_GE(wounded->getMember()->getHealth(), 1) << "side " << side << " slot " << slot;
+            }
+        }
     }
 }
 
