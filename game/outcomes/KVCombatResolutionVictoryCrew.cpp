@@ -126,6 +126,7 @@ bool KVCombatResolutionVictoryCrew::initWithCombat(KVCombatDelegate* delegate, K
     if (applied) {
         addReport("Outcome Recorded", "The spoils of this victory were recorded before we last left the bridge.",
                   "clist_result_success.png");
+        recallFighterXps();
     } else {
         payFighters();
         countScore(kCrewVictoryScore);
@@ -179,11 +180,26 @@ void KVCombatResolutionVictoryCrew::payFighters() {
         }
         fighterXp = amount;
         fighterXps.push_back(amount);
+        // The fight's row of the fighter is done with initiative; it keeps
+        // the amount for the crew report of a continued game.
+        fighter->setInitScore(amount);
+        getGameDb()->updateGameCombatCharacterSlot(fighter);
         totalXp += map->giveCrewXp(id, amount);
         ++survivorCount;
         if (fighter->getSpirit() < kVictorySpiritFloor) {
             map->raiseCrewSpirit(id, kVictorySpiritFloor - fighter->getSpirit(), false);
         }
+    }
+}
+
+// What each fighter gained, as the payment kept it in the fighters' rows.
+void KVCombatResolutionVictoryCrew::recallFighterXps() {
+    for (unsigned int i = 0; i < fighters->count(); ++i) {
+        auto* fighter = static_cast<KVEGameCharacterModel*>(fighters->objectAtIndex(i));
+        if (fighter->getCharacterPlayerId() != kVictoryOurSide) continue;
+        fighterXp = std::max(fighter->getInitScore(), 0);
+        fighterXps.push_back(fighterXp);
+        ++survivorCount;
     }
 }
 
@@ -262,12 +278,12 @@ void KVCombatResolutionVictoryCrew::advanceBroodProgress() {
     const int p = progressRow->getId() >= 1 ? progressRow->getStateStatus() : 0;
     std::string icon = "clist_result_warning.png";
     std::string text;
-    int c = p + z;
+    int c = broodProgressAfter(p, z);
     auto success = [&]() {
         text = rowFormat(
             "Our efforts to help stem the tide of roviru are paying off. The roviru brood score has been "
             "reduced by %d to %d/100.",
-            z, 100 - c);
+            c - p, 100 - c);
         icon = "clist_result_missionsuccess.png";
     };
     auto stymied = [&](int score) {
@@ -320,7 +336,7 @@ void KVCombatResolutionVictoryCrew::advanceBroodProgress() {
     entry->setLogEntry(
         rowFormat("Our efforts to help stem the tide of roviru are paying off. The roviru brood score "
                   "has been reduced by %d to %d/100.",
-                  z, 100 - c));
+                  std::max(c - p, 0), 100 - c));
     gameDb->insertCaptainsLog(entry);
     if (p / 10 != c / 10) {
         const bool coin = randomCoin();

@@ -91,6 +91,7 @@ protected:
 private:
     // Init steps.
     void payFighters();
+    void recallFighterXps();
     void countScore(int scoreType);
     void grantReward(int code);
     void addStashBatch(int zoneId, int count, int faction, int type);

@@ -195,6 +195,35 @@ TEST_F(CrewOutcomeTest, EveryCrewCardShowsItsOwnFightersExperience) {
     FAIL() << "no seed rolled two different amounts";
 }
 
+// A game left on the victory screen and continued shows each card's amount
+// again: what was gained is kept with the fight's rows.
+TEST_F(CrewOutcomeTest, AContinuedVictoryShowsWhatEachFighterGained) {
+    setRandomSeed(3);
+    const int id = addCrewResult(2, Ground, 3, 50, 2, 0);
+    const std::vector<int> fighters = ourFighters(id);
+    ASSERT_EQ(fighters.size(), 2u);
+    std::vector<int> before;
+    for (int fighter : fighters) before.push_back(experienceOf(fighter));
+    pushRouter();
+    ASSERT_NE(shown<KVCombatResolutionVictoryCrew>(), nullptr);
+    std::vector<std::string> expected;
+    for (size_t i = 0; i < fighters.size(); ++i) {
+        expected.push_back(rowFormat("Gained +%d XP", experienceOf(fighters[i]) - before[i]));
+    }
+    engine::CCDirector::sharedDirector()->popToRootScene();
+    settle("the game to be left");
+    pushRouter();
+    auto* screen = shown<KVCombatResolutionVictoryCrew>();
+    ASSERT_NE(screen, nullptr);
+    screen->onTabTapped(screen->getTabMenu()->getChildByTag(2));
+    std::vector<std::string> cards;
+    collectTexts(screen->getInfoContent(), "Gained +", cards);
+    EXPECT_EQ(cards, expected);
+    for (size_t i = 0; i < fighters.size(); ++i) {
+        EXPECT_EQ(experienceOf(fighters[i]) - before[i], std::stoi(expected[i].substr(8))) << "paid once";
+    }
+}
+
 struct CrewOrdersCase {
     const char* name;
     CrewOutcomeStage::Where where;
