@@ -180,9 +180,11 @@ void CCEGLView::swapBuffers() {
         platform::Screenshot::captureFramebuffer(pendingScreenshot_, pixelWidth_, pixelHeight_);
         pendingScreenshot_.clear();
     }
-    // Swapping an off-screen surface does nothing, so without a flush the
-    // driver would queue every headless frame's commands for ever.
-    if (config_.headless) glFlush();
+    // Swapping an off-screen surface does nothing: a headless frame is
+    // finished here as a window's swap finishes it. Only flushed, frames
+    // drawn faster than the software rasteriser fills them queued up in the
+    // driver, each holding its scene's memory (hundreds of MB at a time).
+    if (config_.headless) glFinish();
     SDL_GL_SwapWindow(window_);
 }
 
