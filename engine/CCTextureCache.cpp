@@ -202,6 +202,17 @@ void CCTextureCache::removeTexturesWithKeyContaining(const char* text) {
     }
 }
 
+void CCTextureCache::removeUnusedTexturesWithKeyContaining(const char* text) {
+    if (text == nullptr) {
+        return;
+    }
+    for (const std::string& key : keys()) {
+        if ((*text == '\0' || contains(key, text)) && m_pTextures->objectForKey(key)->retainCount() == 1) {
+            m_pTextures->removeObjectForKey(key);
+        }
+    }
+}
+
 unsigned int CCTextureCache::textureCount() const {
     return m_pTextures->count();
 }
