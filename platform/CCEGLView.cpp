@@ -117,6 +117,7 @@ bool CCEGLView::open() {
 }
 
 void CCEGLView::close() {
+    frameFence_.release();
     if (context_) SDL_GL_DeleteContext(static_cast<SDL_GLContext>(context_));
     context_ = nullptr;
     if (window_) SDL_DestroyWindow(window_);
@@ -180,11 +181,8 @@ void CCEGLView::swapBuffers() {
         platform::Screenshot::captureFramebuffer(pendingScreenshot_, pixelWidth_, pixelHeight_);
         pendingScreenshot_.clear();
     }
-    // Swapping an off-screen surface does nothing: a headless frame is
-    // finished here as a window's swap finishes it. Only flushed, frames
-    // drawn faster than the software rasteriser fills them queued up in the
-    // driver, each holding its scene's memory (hundreds of MB at a time).
-    if (config_.headless) glFinish();
+    // Swapping an off-screen surface neither sends nor waits for the frame.
+    if (config_.headless) frameFence_.frameEnded();
     SDL_GL_SwapWindow(window_);
 }
 
