@@ -389,7 +389,9 @@ void CCScale9Sprite::visit() {
 
 void CCScale9Sprite::addToFrameSignature(CCFrameSignature* signature) {
     const CCSize& size = getContentSize();
-    if (m_opaqueRim < 0 || m_scale9Image == nullptr || !m_scale9Image->isVisible() ||
+    // The pieces' batch must draw after this node's place in the order,
+    // where the cover is counted.
+    if (m_opaqueRim < 0 || m_scale9Image == nullptr || !m_scale9Image->isVisible() || m_scale9Image->getZOrder() < 0 ||
         size.width < m_originalSize.width || size.height < m_originalSize.height) {
         return;
     }
