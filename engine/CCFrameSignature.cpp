@@ -209,8 +209,9 @@ void CCFrameSignature::walk(CCNode* node, const CCAffineTransform& parentWorld, 
             m_pieces[i].rect = overlapOfRects(m_pieces[i].rect, clip);
         }
         m_records.push_back(Record{node, m_uNodeHash, ownHash, m_bOwnPieces, overlapOfRects(m_tPaintRect, clip),
-                                   m_uFirstPiece, m_pieces.size() - m_uFirstPiece});
+                                   m_uFirstPiece, m_pieces.size() - m_uFirstPiece, 0});
     }
+    const bool plain = m_uFirstPiece == m_pieces.size();
     const bool paints = m_bPaints;
     const size_t record = paints ? m_records.size() - 1 : 0;
     const bool paintsAsDescendants = m_bPaintsAsDescendants;
@@ -229,8 +230,11 @@ void CCFrameSignature::walk(CCNode* node, const CCAffineTransform& parentWorld, 
         walk(childAtIndex(children, i), world, childClip);
     }
     const size_t order = ++m_uDrawOrder;
+    if (paints) {
+        m_records[record].order = order;
+    }
     if (covers && cover.size.width > 0 && cover.size.height > 0) {
-        m_covers.push_back(Cover{order, cover});
+        m_covers.push_back(Cover{order, cover, plain});
     }
     node->setPaintedRect(paints ? &m_records[record].rect : nullptr, order);
     for (; i < count; ++i) {
@@ -257,17 +261,31 @@ CCRect CCFrameSignature::damageSince(const CCFrameSignature& earlier) const {
 
 void CCFrameSignature::addDamageOf(const Record& record, std::vector<CCRect>* rects) const {
     if (record.pieceCount == 0) {
-        if (record.rect.size.width > 0 && record.rect.size.height > 0) {
-            rects->push_back(record.rect);
-        }
+        addUnlessHidden(record.rect, record, rects);
         return;
     }
     for (size_t i = record.firstPiece; i < record.firstPiece + record.pieceCount; ++i) {
-        const CCRect& piece = m_pieces[i].rect;
-        if (piece.size.width > 0 && piece.size.height > 0) {
-            rects->push_back(piece);
+        addUnlessHidden(m_pieces[i].rect, record, rects);
+    }
+}
+
+// A pixel of the rectangle shows the cover (and what is drawn over it) in
+// this frame. In the other frame it showed the same unless the cover
+// changed, went or came, and then the cover's own damage (all of its
+// rectangle, old and new, as it paints no pieces) takes the pixel in.
+void CCFrameSignature::addUnlessHidden(const CCRect& rect, const Record& record, std::vector<CCRect>* rects) const {
+    if (rect.size.width <= 0 || rect.size.height <= 0) {
+        return;
+    }
+    for (const Cover& cover : m_covers) {
+        if (cover.plain && cover.order > record.order && cover.rect.getMinX() + kCoverSpare <= rect.getMinX() &&
+            cover.rect.getMinY() + kCoverSpare <= rect.getMinY() &&
+            cover.rect.getMaxX() - kCoverSpare >= rect.getMaxX() &&
+            cover.rect.getMaxY() - kCoverSpare >= rect.getMaxY()) {
+            return;
         }
     }
+    rects->push_back(rect);
 }
 
 // Pieces of the same place in order are the same part of the node (a
@@ -283,13 +301,9 @@ bool CCFrameSignature::addChangedPieces(const Record& record, const CCFrameSigna
     for (size_t i = 0; i < record.pieceCount; ++i) {
         const Piece& now = m_pieces[record.firstPiece + i];
         const Piece& then = earlier.m_pieces[before.firstPiece + i];
-        if (now.hash == then.hash) {
-            continue;
-        }
-        for (const CCRect* rect : {&now.rect, &then.rect}) {
-            if (rect->size.width > 0 && rect->size.height > 0) {
-                rects->push_back(*rect);
-            }
+        if (now.hash != then.hash) {
+            addUnlessHidden(now.rect, record, rects);
+            earlier.addUnlessHidden(then.rect, before, rects);
         }
     }
     return true;

@@ -97,12 +97,17 @@ private:
         CCRect rect;        // world space
         size_t firstPiece;  // its pieces in m_pieces, if any
         size_t pieceCount;
+        size_t order;  // its place in the drawing order, from 1
     };
     struct Piece {
         CCRect rect;    // world space, clipped
         uint64_t hash;  // its own picture; 0 for a piece of paintsPiece
     };
     void addDamageOf(const Record& record, std::vector<CCRect>* rects) const;
+    // Adds a rectangle the record painted in this frame, unless a cover
+    // drawn after it holds it with a point to spare: there this frame shows
+    // the cover, and the cover's own changes are damage of their own.
+    void addUnlessHidden(const CCRect& rect, const Record& record, std::vector<CCRect>* rects) const;
     // Whether only some of the record's own pieces changed since before;
     // then their old and new rectangles are added.
     bool addChangedPieces(const Record& record, const CCFrameSignature& earlier, const Record& before,
@@ -115,6 +120,7 @@ private:
     struct Cover {
         size_t order;  // the covering node's place in the drawing order, from 1
         CCRect rect;   // world space, clipped
+        bool plain;    // its node paints no pieces: a change of it damages all of its rectangle
     };
 
     uint64_t m_uHash = 1469598103934665603ULL;  // the records walked before the one being built

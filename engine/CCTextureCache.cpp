@@ -192,20 +192,38 @@ void CCTextureCache::removeTextureForKey(const char* key) {
 }
 
 void CCTextureCache::removeTexturesWithKeyContaining(const char* text) {
-    if (text == nullptr || m_pTextures->count() == 0) {
+    if (text == nullptr) {
         return;
     }
-    std::vector<std::string> matching;
-    CCDictElement* element = nullptr;
-    CCDICT_FOREACH(m_pTextures, element) {
-        const std::string key = element->getStrKey();
+    for (const std::string& key : keys()) {
         if (*text == '\0' || contains(key, text)) {
-            matching.push_back(key);
+            m_pTextures->removeObjectForKey(key);
         }
     }
-    for (const std::string& key : matching) {
-        m_pTextures->removeObjectForKey(key);
+}
+
+void CCTextureCache::removeUnusedTexturesWithKeyContaining(const char* text) {
+    if (text == nullptr) {
+        return;
     }
+    for (const std::string& key : keys()) {
+        if ((*text == '\0' || contains(key, text)) && m_pTextures->objectForKey(key)->retainCount() == 1) {
+            m_pTextures->removeObjectForKey(key);
+        }
+    }
+}
+
+unsigned int CCTextureCache::textureCount() const {
+    return m_pTextures->count();
+}
+
+std::vector<std::string> CCTextureCache::keys() const {
+    std::vector<std::string> keys;
+    CCDictElement* element = nullptr;
+    CCDICT_FOREACH(m_pTextures, element) {
+        keys.emplace_back(element->getStrKey());
+    }
+    return keys;
 }
 
 }  // namespace engine

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/CCObject.h"
 #include "platform/base/CCImage.h"
@@ -80,6 +81,15 @@ public:
     // still hold a removed texture keep it alive.
     void removeTextureForKey(const char* key);
     void removeTexturesWithKeyContaining(const char* text);
+    // The same for the entries no node holds any more (the cache's is their
+    // only reference): a list that shows one picture a row and reuses its
+    // rows lets go of those scrolled away.
+    void removeUnusedTexturesWithKeyContaining(const char* text);
+
+    // What the cache holds: how many textures, and their keys (full paths)
+    // in the order they were loaded.
+    unsigned int textureCount() const;
+    std::vector<std::string> keys() const;
 
 private:
     CCDictionary* m_pTextures;  // owned: full path -> retained texture

@@ -117,6 +117,7 @@ bool CCEGLView::open() {
 }
 
 void CCEGLView::close() {
+    frameFence_.release();
     if (context_) SDL_GL_DeleteContext(static_cast<SDL_GLContext>(context_));
     context_ = nullptr;
     if (window_) SDL_DestroyWindow(window_);
@@ -180,9 +181,8 @@ void CCEGLView::swapBuffers() {
         platform::Screenshot::captureFramebuffer(pendingScreenshot_, pixelWidth_, pixelHeight_);
         pendingScreenshot_.clear();
     }
-    // Swapping an off-screen surface does nothing, so without a flush the
-    // driver would queue every headless frame's commands for ever.
-    if (config_.headless) glFlush();
+    // Swapping an off-screen surface neither sends nor waits for the frame.
+    if (config_.headless) frameFence_.frameEnded();
     SDL_GL_SwapWindow(window_);
 }
 

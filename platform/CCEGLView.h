@@ -10,6 +10,7 @@
 #include <string>
 
 #include "engine/CCEGLViewProtocol.h"
+#include "platform/HeadlessFrameFence.h"
 
 struct SDL_Window;
 union SDL_Event;
@@ -115,6 +116,7 @@ private:
     bool imeShown_ = false;
     bool quitRequested_ = false;
     std::string pendingScreenshot_;  // empty = none
+    HeadlessFrameFence frameFence_;  // headless only
 };
 
 }  // namespace engine

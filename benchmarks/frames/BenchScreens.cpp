@@ -188,10 +188,9 @@ KVRegionMapScene* runLaunchedGame() {
     return launchedMap;
 }
 
-// The orbit of the home world, entered as the map enters it when the player
-// taps the world under the ship.
-KVWorldOrbit* runHomeOrbit() {
-    KVRegionMapScene* map = runLaunchedGame();
+// The orbit of the home world, entered from the map as it enters it when the
+// player taps the world under the ship.
+KVWorldOrbit* enterHomeOrbit(KVRegionMapScene* map) {
     if (map == nullptr) {
         return nullptr;
     }
@@ -204,10 +203,14 @@ KVWorldOrbit* runHomeOrbit() {
     return awaitScreen<KVWorldOrbit>();
 }
 
-// The hub of the home world's first zone, landed on as the first zone
-// card's landing button lands.
-KVZone* runHomeZoneHub() {
-    KVWorldOrbit* orbit = runHomeOrbit();
+KVWorldOrbit* runHomeOrbit() {
+    return enterHomeOrbit(runLaunchedGame());
+}
+
+// The hub of the home world's first zone, landed on from the map as the
+// first zone card's landing button lands.
+KVZone* landOnHomeZone(KVRegionMapScene* map) {
+    KVWorldOrbit* orbit = enterHomeOrbit(map);
     if (orbit == nullptr || orbit->getPrimaryZoneId() <= 0) {
         return nullptr;
     }
@@ -215,10 +218,13 @@ KVZone* runHomeZoneHub() {
     return awaitScreen<KVZone>();
 }
 
+KVZone* runHomeZoneHub() {
+    return landOnHomeZone(runLaunchedGame());
+}
+
 // The exchange of that zone on its buying side, opened over the hub as its
 // "Buy cargo" button opens it.
-bool showExchange() {
-    KVZone* hub = runHomeZoneHub();
+bool openExchange(KVZone* hub) {
     if (hub == nullptr) {
         return false;
     }
@@ -226,6 +232,10 @@ bool showExchange() {
     buyButton->setUserObject(engine::CCInteger::create(kExchangeBuySide));
     hub->openExchange(buyButton);
     return hub->getOpenPanel() == KVZonePanelExchange;
+}
+
+bool showExchange() {
+    return openExchange(runHomeZoneHub());
 }
 
 // A three-against-three crew fight on the launched captain's map, opened by
@@ -416,6 +426,36 @@ bool showOverMap(void (KVRegionMap::*open)()) {
     return awaitScreen<Screen>() != nullptr;
 }
 
+// Frames each screen of a walk through several stays open before the next.
+constexpr int kWalkFramesEach = 120;
+
+// A list opened over the map by the map's own opener, left open a while and
+// closed as its close button closes it.
+template <class Screen>
+bool visitListOverMap(KVRegionMapScene* map, void (KVRegionMap::*open)()) {
+    (map->*open)();
+    Screen* list = awaitScreen<Screen>();
+    if (list == nullptr) {
+        return false;
+    }
+    runBenchFrames(engine::CCEGLView::existingView(), kWalkFramesEach);
+    list->close();
+    runBenchFrames(engine::CCEGLView::existingView(), 2);
+    return true;
+}
+
+// The contact list, the faction list and then the exchange, opened one after
+// another in one game: what a screen keeps once closed shows in the peak.
+bool showListsThenExchange() {
+    KVRegionMapScene* map = runLaunchedGame();
+    if (map == nullptr) {
+        return false;
+    }
+    runBenchFrames(engine::CCEGLView::existingView(), kRegionMapSettleFrames);
+    return visitListOverMap<KVStatusContactList>(map, &KVRegionMap::openContactList) &&
+           visitListOverMap<KVStatusRankList>(map, &KVRegionMap::queueRankList) && openExchange(landOnHomeZone(map));
+}
+
 // The record book opened from the ship status screen at its log, and turned
 // to the tab (none: the log).
 template <class Screen>
@@ -508,6 +548,7 @@ const BenchScreen kBenchScreens[] = {
     {"captains log", [] { return showRecordBook<KVStatusCaptainsLog>(nullptr); }},
     {"scores", [] { return showRecordBook<KVStatusScoreList>(&KVStatusRecordBook::onScoresTab); }},
     {"awards", [] { return showRecordBook<KVStatusAwardList>(&KVStatusRecordBook::onAwardsTab); }},
+    {"contacts, factions, exchange", showListsThenExchange},
 };
 
 }  // namespace

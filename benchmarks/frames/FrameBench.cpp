@@ -4,7 +4,8 @@
 // quads. One screen per process, so each peak is that screen's own:
 //   frames_bench --list                    the table's screen names
 //   frames_bench --screen NAME [--frames N] [--warmup N] [--breakdown]
-//                [--frame-times] [--screenshot FILE] [--sync-every-commit]
+//                [--frame-times] [--textures] [--screenshot FILE]
+//                [--sync-every-commit]
 // prints one tab-separated line: ROW, name, quads, overdraw, CPU ms/frame,
 // wall ms/frame, SDL CPU ms/frame, SDL wall ms/frame, peak MB, and how the
 // frames were drawn (whole/damage only/kept, see CCDirector). With
@@ -14,6 +15,9 @@
 // CPU times (LONGEST) and each frame over 50 ms of wall time (SLOW, its
 // index, wall ms, CPU ms) and the disk syncs the databases asked for during
 // the measured frames (SYNCS); --screenshot writes the last measured frame.
+// With --textures it prints each texture the texture cache holds after the
+// measured frames (TEXTURE, its pixels across and down, MB, key) and their
+// total (TEXTURES, count, MB).
 // --sync-every-commit makes every commit wait for the disk, as before the
 // game deferred its syncs.
 // scripts/bench-frames runs every row in a fresh player home and prints the
@@ -43,6 +47,8 @@
 #include "engine/CCDirector.h"
 #include "engine/CCNode.h"
 #include "engine/CCScene.h"
+#include "engine/CCTexture2D.h"
+#include "engine/CCTextureCache.h"
 #include "models/GameRandom.h"
 #include "platform/CCEGLView.h"
 #include "platform/Screenshot.h"
@@ -63,6 +69,7 @@ struct BenchOptions {
     bool breakdown = false;
     bool frameTimes = false;
     bool syncEveryCommit = false;
+    bool textures = false;
     std::string screenshot;  // empty: none
 };
 
@@ -83,6 +90,8 @@ bool parseOptions(int argc, char** argv, BenchOptions* options) {
             options->frameTimes = true;
         } else if (std::strcmp(argv[i], "--screenshot") == 0 && hasValue) {
             options->screenshot = argv[++i];
+        } else if (std::strcmp(argv[i], "--textures") == 0) {
+            options->textures = true;
         } else if (std::strcmp(argv[i], "--sync-every-commit") == 0) {
             options->syncEveryCommit = true;
         } else {
@@ -171,6 +180,21 @@ void printFrameTimes(const std::vector<FrameTime>& times) {
     }
 }
 
+// What the texture cache holds, at four bytes a pixel.
+void printTextures() {
+    engine::CCTextureCache* cache = engine::CCTextureCache::sharedTextureCache();
+    double totalMb = 0;
+    for (const std::string& key : cache->keys()) {
+        engine::CCTexture2D* texture = cache->textureForKey(key.c_str());
+        const unsigned int wide = texture != nullptr ? texture->getPixelsWide() : 0;
+        const unsigned int high = texture != nullptr ? texture->getPixelsHigh() : 0;
+        const double mb = 4.0 * wide * high / (1024.0 * 1024.0);
+        totalMb += mb;
+        std::printf("TEXTURE\t%u\t%u\t%.1f\t%s\n", wide, high, mb, key.c_str());
+    }
+    std::printf("TEXTURES\t%u\t%.1f\n", cache->textureCount(), totalMb);
+}
+
 double peakResidentMb() {
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
@@ -235,6 +259,9 @@ int measureScreen(const BenchOptions& options) {
         printFrameTimes(times);
         std::printf("SYNCS\t%ld\n", syncs);
     }
+    if (options.textures) {
+        printTextures();
+    }
     std::fflush(stdout);
     // The measurement is written; the game's own shutdown is not measured.
     _exit(0);
@@ -247,7 +274,7 @@ int main(int argc, char** argv) {
     if (!parseOptions(argc, argv, &options)) {
         std::fprintf(stderr,
                      "usage: frames_bench --list | --screen NAME [--frames N] [--warmup N] [--breakdown]\n"
-                     "                    [--frame-times] [--screenshot FILE] [--sync-every-commit]\n");
+                     "                    [--frame-times] [--textures] [--screenshot FILE] [--sync-every-commit]\n");
         return 2;
     }
     if (options.list) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/CCArray.h"
+#include "engine/CCFrameSignature.h"
 #include "engine/CCAffineTransform.h"
 #include "engine/CCRGBAProtocol.h"
 #include "engine/CCSprite.h"
@@ -384,6 +385,26 @@ void CCScale9Sprite::visit() {
         m_positionsAreDirty = false;
     }
     CCNodeRGBA::visit();
+}
+
+void CCScale9Sprite::addToFrameSignature(CCFrameSignature* signature) {
+    const CCSize& size = getContentSize();
+    // The pieces' batch must draw after this node's place in the order,
+    // where the cover is counted.
+    if (m_opaqueRim < 0 || m_scale9Image == nullptr || !m_scale9Image->isVisible() || m_scale9Image->getZOrder() < 0 ||
+        size.width < m_originalSize.width || size.height < m_originalSize.height) {
+        return;
+    }
+    for (CCSprite* piece : m_pieces) {
+        if (piece != nullptr && (!piece->isVisible() || piece->getDisplayedOpacity() != 255)) {
+            return;
+        }
+    }
+    signature->addValue(m_opaqueRim);
+    const CCRect body(m_opaqueRim, m_opaqueRim, size.width - 2 * m_opaqueRim, size.height - 2 * m_opaqueRim);
+    if (body.size.width > 0 && body.size.height > 0) {
+        signature->coversOpaquely(body);
+    }
 }
 
 // Colour and opacity -------------------------------------------------------------

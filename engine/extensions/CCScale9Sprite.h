@@ -61,6 +61,14 @@ public:
 
     // Drawing: places the pieces first when the size changed.
     void visit() override;
+    // The art paints every pixel more than rim points inside its edges
+    // opaquely (a panel's body inside its rounded rim), at any size no
+    // smaller than its caps; while every piece shows at full opacity the
+    // frame's signature is told so, and what lies under that part of it is
+    // not drawn again for a change there. Negative (the default): nothing is
+    // claimed.
+    void setOpaqueInside(float rim) { m_opaqueRim = rim; }
+    void addToFrameSignature(CCFrameSignature* signature) override;
 
     // Colour and opacity go to every piece (nothing happens without a batch).
     GLubyte getOpacity() override;
@@ -103,6 +111,7 @@ private:
     CCSpriteBatchNode* m_scale9Image;  // retained; null = none
     CCSprite* m_pieces[PieceCount];    // one reference each; null = none
     bool m_opacityModifyRGB;
+    float m_opaqueRim = -1;  // points of rim outside the opaque body; negative = none claimed
     GLubyte m_cOpacity;
     ccColor3B m_tColor;
 };

@@ -40,6 +40,7 @@ using engine::CCSize;
 
 namespace {
 
+const char* const kContactsPortraitFolder = "dialogs/";
 constexpr int kContactsRowWidth = 580;
 constexpr int kContactsRowHeight = 160;
 constexpr int kContactsShortcut = 6004;
@@ -100,7 +101,7 @@ KVStatusContactList::KVStatusContactList() {
 }
 
 KVStatusContactList::~KVStatusContactList() {
-    engine::CCTextureCache::sharedTextureCache()->removeTexturesWithKeyContaining("dialogs/");
+    engine::CCTextureCache::sharedTextureCache()->removeTexturesWithKeyContaining(kContactsPortraitFolder);
     CC_SAFE_RELEASE(m_contacts);
 }
 
@@ -506,6 +507,9 @@ engine::extension::CCTableViewCell* KVStatusContactList::tableCellAtIndex(engine
     if (engine::CCNode* chosen = cell->getChildByTag(9987)) chosen->setVisible(selected);
     setSpriteImage(static_cast<engine::CCSprite*>(cell->getChildByTag(kContactsPortraitTag)), c->portraitPath().c_str(),
                    false);
+    // A reused row's last portrait is let go once no row shows it: scrolling
+    // through every contact keeps only the shown rows' pictures.
+    engine::CCTextureCache::sharedTextureCache()->removeUnusedTexturesWithKeyContaining(kContactsPortraitFolder);
     setSpriteImage(static_cast<engine::CCSprite*>(cell->getChildByTag(kContactsBannerTag)),
                    rowFormat("small_%s", factionBannerImage(c->getFactionId())).c_str(), true);
     auto* map = static_cast<KVRegionMap*>(getRegionMap());

@@ -526,6 +526,69 @@ TEST(CCFrameSignature, ACoverCountsForAPartItHoldsWhileUpright) {
     EXPECT_EQ(turned.coverOf(CCRect(150, 130, 20, 20)), 0u);
 }
 
+// A change drawn before a cover and wholly inside it (with a point to
+// spare) damages nothing, in the frame before as in this one; drawn after
+// it, reaching past it, or uncovered by the cover's own move, it does.
+TEST(CCFrameSignature, AChangeHiddenUnderALaterCoverDamagesNothing) {
+    const CCRect curtainArea(100, 100, 200, 100);
+    const struct {
+        const char* what;
+        int moverZ;  // the curtain's is 1
+        CCPoint from;
+        CCPoint to;
+        CCPoint curtainTo;
+        CCRect damage;  // empty: none
+    } cases[] = {
+        {"moved under it", 0, CCPoint(120, 120), CCPoint(150, 130), curtainArea.origin, CCRect()},
+        {"moved out from under it", 0, CCPoint(120, 120), CCPoint(295, 130), curtainArea.origin,
+         CCRect(295, 130, 10, 10)},
+        {"moved onto its spare point", 0, CCPoint(120, 120), CCPoint(100.5f, 120), curtainArea.origin,
+         CCRect(100.5f, 120, 10, 10)},
+        {"moved over it", 2, CCPoint(120, 120), CCPoint(150, 130), curtainArea.origin, CCRect(120, 120, 40, 20)},
+        {"the curtain moved off it", 0, CCPoint(120, 120), CCPoint(120, 120), CCPoint(100, 300),
+         CCRect(100, 100, 200, 300)},
+    };
+    for (const auto& each : cases) {
+        engine::CCNode* root = engine::CCNode::create();
+        CCLayerColor* mover = CCLayerColor::create(engine::ccc4(255, 0, 0, 255), 10, 10);
+        mover->setPosition(each.from);
+        root->addChild(mover, each.moverZ, 0);
+        OpaqueCurtain* curtain = OpaqueCurtain::create(curtainArea);
+        root->addChild(curtain, 1, 0);
+        engine::CCFrameSignature before;
+        before.addTree(root);
+        mover->setPosition(each.to);
+        curtain->setPosition(each.curtainTo);
+        engine::CCFrameSignature after;
+        after.addTree(root);
+        const CCRect damage = after.damageSince(before);
+        EXPECT_FLOAT_EQ(damage.getMinX(), each.damage.getMinX()) << each.what;
+        EXPECT_FLOAT_EQ(damage.getMinY(), each.damage.getMinY()) << each.what;
+        EXPECT_FLOAT_EQ(damage.getMaxX(), each.damage.getMaxX()) << each.what;
+        EXPECT_FLOAT_EQ(damage.getMaxY(), each.damage.getMaxY()) << each.what;
+    }
+}
+
+// What moves under a cover leaves the frame as it was: it is kept, and the
+// window shows what a whole frame would, also once the cover has gone.
+TEST_F(CCFrameSignatureTest, AFrameChangedOnlyUnderACoverIsKept) {
+    engine::CCNode* stage = director->getRunningScene();
+    OpaqueCurtain* curtain = OpaqueCurtain::create(CCRect(150, 100, 200, 120));
+    stage->addChild(curtain, 3, 0);
+    box->setPosition(CCPoint(160, 110));
+    frames(2);
+    const unsigned int kept = director->getSkippedFrames();
+    box->setPosition(CCPoint(200, 150));
+    frame();
+    EXPECT_EQ(director->getSkippedFrames(), kept + 1);
+    expectSameAsWholeFrame();
+    curtain->removeFromParent();
+    frame();
+    const Bytes pixels = readWindow(kSignatureWidth, kSignatureHeight);
+    EXPECT_EQ(redAt(pixels, 220, 170), 255) << "the box the curtain hid does not show";
+    expectSameAsWholeFrame();
+}
+
 // The core of a part is the largest piece of it, in whole points, that one
 // cover holds with a point to spare.
 TEST(CCFrameSignature, ThePartsCoreIsWhatOneCoverHoldsOfIt) {

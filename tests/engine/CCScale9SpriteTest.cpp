@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "RenderingTestSupport.h"
+#include "engine/CCFrameSignature.h"
 #include "engine/CCScene.h"
 #include "engine/CCSprite.h"
 #include "engine/CCSpriteBatchNode.h"
@@ -193,6 +194,33 @@ TEST_F(CCScale9SpriteTest, ColourAndOpacityReachEveryPieceButNeedABatch) {
     EXPECT_EQ(empty->getPiece(CCScale9Sprite::Centre), nullptr);
     empty->visit();  // no pieces: nothing placed, nothing breaks
     empty->release();
+}
+
+// A panel whose art is opaque inside its rim tells the frame's signature it
+// covers its body, and only while that holds: at full opacity, no smaller
+// than its caps.
+TEST_F(CCScale9SpriteTest, APanelOpaqueInsideItsRimCoversItsBodyOnly) {
+    engine::CCNode* root = engine::CCNode::create();
+    CCScale9Sprite* panel = nineSlice(cornerTexture(30));
+    panel->setContentSize(CCSize(200, 100));
+    panel->setAnchorPoint(CCPoint(0, 0));
+    panel->setPosition(CCPoint(50, 40));
+    root->addChild(panel, 0, 0);
+    const auto coversPart = [root](const CCRect& part) {
+        engine::CCFrameSignature signature;
+        signature.addTree(root);
+        return signature.coverOf(part) != 0;
+    };
+    const CCRect inBody(70, 60, 150, 50);
+    EXPECT_FALSE(coversPart(inBody)) << "covers without being told its art is opaque";
+    panel->setOpaqueInside(12);
+    EXPECT_TRUE(coversPart(inBody));
+    EXPECT_FALSE(coversPart(CCRect(55, 60, 150, 50))) << "covers its rim";
+    panel->setOpacity(254);
+    EXPECT_FALSE(coversPart(inBody)) << "covers while see-through";
+    panel->setOpacity(255);
+    panel->setContentSize(CCSize(200, 20));
+    EXPECT_FALSE(coversPart(CCRect(70, 55, 150, 2))) << "covers while smaller than its caps";
 }
 
 TEST_F(CCScale9SpriteTest, UnknownFrameNameGivesNull) {

@@ -17,6 +17,8 @@
 #include "game/status/KVStatusContactSearch.h"
 #include "engine/CCLayer.h"
 #include "engine/CCMenuItemSprite.h"
+#include "engine/CCTextureCache.h"
+#include "engine/extensions/CCTableView.h"
 #include "game/map/KVScreens.h"
 #include "ui/lists/KVMapOverlayDelegate.h"
 #include "models/KVEGameContactModel.h"
@@ -41,14 +43,14 @@ protected:
         addContact(22, 6, "\xC3\x89lise Varn", 5, 0);                         // Steel Song envoy: rank, permit, edict
         addContact(12, 0, "\xD0\x91\xD0\xBE\xD1\x80\xD0\xB8\xD1\x81", 0, 3);  // recruiter, Cyrillic name
     }
-    void addContact(int type, int faction, const std::string& name, int rep, int star) {
+    void addContact(int type, int faction, const std::string& name, int rep, int star, int face = 1) {
         changeSave(
             "INSERT INTO GameContact (contactId, createdTurn, factionId, faceId, displayName, influenceScore, "
             "influenceScoreMax, mapZoneId, contactRep, characterKnows, characterWanted, contactUsedTurn, "
             "missionGoalId, missionGoalType, storyContactId, isStarred, contactUsedTurnAlt) VALUES (" +
-            std::to_string(type) + ", 1, " + std::to_string(faction) + ", 1, '" + name + "', 10, 10, " +
-            std::to_string(hereZone) + ", " + std::to_string(rep) + ", 1, 0, 0, 0, 0, 0, " + std::to_string(star) +
-            ", 0)");
+            std::to_string(type) + ", 1, " + std::to_string(faction) + ", " + std::to_string(face) + ", '" + name +
+            "', 10, 10, " + std::to_string(hereZone) + ", " + std::to_string(rep) + ", 1, 0, 0, 0, 0, 0, " +
+            std::to_string(star) + ", 0)");
     }
     KVStatusContactList* pushList() {
         KVStatusContactList* list = KVStatusContactList::create(4, map.get());
@@ -128,6 +130,37 @@ TEST_F(ContactListTest, SearchMatchesATableOfQueries) {
         std::sort(expected.begin(), expected.end());
         EXPECT_EQ(names(list), expected) << c.query;
     }
+}
+
+int contactPortraitsHeld() {
+    const std::vector<std::string> keys = engine::CCTextureCache::sharedTextureCache()->keys();
+    return static_cast<int>(std::count_if(
+        keys.begin(), keys.end(), [](const std::string& key) { return key.find("dialogs/") != std::string::npos; }));
+}
+
+// Scrolled from the first row to the last, the list holds only the pictures
+// its rows show; closed, none.
+TEST_F(ContactListTest, ThePortraitsOfRowsScrolledAwayAndOfAClosedListAreLetGo) {
+    constexpr int kFaces = 24;
+    for (int face = 1; face <= kFaces; ++face) addContact(2, 4, "Face " + std::to_string(face), 0, 0, face);
+    KVStatusContactList* list = pushList();
+    ASSERT_NE(list, nullptr);
+    ASSERT_EQ(list->getRowCount(), kFaces + 5);
+    engine::extension::CCTableView* table = list->getTableView();
+    const float top = table->minContainerOffset().y;
+    const float bottom = table->maxContainerOffset().y;
+    ASSERT_LT(top, bottom - 1000) << "the rows fit without scrolling";
+    for (float y = top; y <= bottom + 1; y += 80) {
+        table->setContentOffset(engine::CCPoint(0, std::min(y, bottom)), false);
+        frame();
+    }
+    // The rows on view and those put aside for reuse, each with its last portrait.
+    const int rowsMade = static_cast<int>(table->getUsedCellCount() + table->getFreedCellCount());
+    ASSERT_LT(rowsMade, kFaces / 2);
+    EXPECT_LE(contactPortraitsHeld(), rowsMade) << "portraits of rows scrolled away are kept";
+    list->close();
+    frames(2);
+    EXPECT_EQ(contactPortraitsHeld(), 0) << "the closed list's portraits are kept";
 }
 
 TEST(ContactSearchQueries, SplitAtTheFirstSeparatorAndMatchSubstrings) {

@@ -84,6 +84,9 @@ const char* const kFilterOffFrame = "btn_table9_filter_normal.png";
 const char* const kSortedFrame = "btn_table9_sorted_normal.png";
 const char* const kUnsortedFrame = "btn_table9_sort_normal.png";
 const char* const kSearchButtonFrame = "btn_rename_normal.png";
+// The two panels' art is opaque inside a rounded rim narrower than this
+// (points): the map moving under a list is not drawn again behind them.
+constexpr float kPanelRim = 16;
 constexpr float kSearchButtonScale = 0.8f;
 // Room between the search prompt and the search button.
 constexpr float kSearchPromptGap = 10;
@@ -242,6 +245,7 @@ void KVLayerHalfTableBase::addFrames(int pinShift) {
     auto* left = engine::extension::CCScale9Sprite::createWithSpriteFrameNameAndInsets(
         "ui_table9_left.png", engine::CCRect(185, 300, 10, 10));
     left->setContentSize(m_tableFrameSize);
+    left->setOpaqueInside(kPanelRim);
     left->setAnchorPoint(CCPoint(0, 0));
     left->setPosition(0, 0);
     m_panelLayer->addChildWithZ(left, 2);
@@ -254,6 +258,7 @@ void KVLayerHalfTableBase::addFrames(int pinShift) {
 
     m_detailFrame = engine::extension::CCScale9Sprite::createWithSpriteFrameNameAndInsets(
         "ui_table9_right.png", engine::CCRect(135, 340, 20, 10));
+    m_detailFrame->setOpaqueInside(kPanelRim);
     m_detailFrame->setAnchorPoint(CCPoint(1, 0));
     m_detailFrame->setPosition(m_detailOrigin.x - pinShift + m_detailFrameSize.width, m_detailOrigin.y);
     if (m_pinned) {
