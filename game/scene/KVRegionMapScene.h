@@ -301,6 +301,11 @@ private:
     // Voyage steps.
     void legArrived();
     void stopShipAt(const engine::CCPoint& tile, bool queueArrival);
+    // The tile under the ship as it flies (its own tile when it shows no
+    // node).
+    engine::CCPoint tileUnderShip();
+    // A ship under way written where it is, with the fuel it has burnt.
+    void writeShipUnderWay();
     void abortVoyage(bool withSound);
     void chargeOneStep();
     void leaveLanding();
