@@ -43,16 +43,22 @@ bool KeptTextScanner::keepsTemporaryText(const std::string& initializer) {
         if (c == '(' || c == '[' || c == '{') ++depth;
         if (c == ')' || c == ']' || c == '}') --depth;
         if (depth != 0 || initializer.compare(i, 5, "c_str") != 0) continue;
-        size_t k = i;
+        auto skipSpace = [&initializer](size_t k) {
+            while (k > 0 && std::isspace(static_cast<unsigned char>(initializer[k - 1]))) --k;
+            return k;
+        };
+        size_t k = skipSpace(i);
+        const size_t member = k;
         while (k > 0 && (initializer[k - 1] == '.' || initializer[k - 1] == '>' || initializer[k - 1] == '-')) --k;
-        while (k > 0 && std::isspace(static_cast<unsigned char>(initializer[k - 1]))) --k;
-        if (k < i && k > 0 && initializer[k - 1] == ')') return true;
+        k = skipSpace(k);
+        if (k < member && k > 0 && initializer[k - 1] == ')') return true;
     }
     return false;
 }
 
 std::vector<KeptTextScanner::Finding> KeptTextScanner::scan(const std::string& file, const std::string& text) {
     static const std::regex declaration(R"((?:\bchar\s*(?:const\s*)?\*|\bauto\s*\*?)\s*(?:const\s+)?(\w+)\s*=)");
+    if (text.find("c_str") == std::string::npos) return {};
     const std::string code = codeOnly(text);
     std::vector<Finding> found;
     for (std::sregex_iterator it(code.begin(), code.end(), declaration), end; it != end; ++it) {

@@ -14,7 +14,6 @@
 #include "engine/CCDirector.h"
 #include "engine/CCMenuItem.h"
 #include "engine/CCScene.h"
-#include "engine/extensions/CCTableView.h"
 #include "game/map/KVMapShipSprite.h"
 #include "game/scene/KVRegionMapScene.h"
 #include "game/status/KVStatusMain.h"
@@ -24,12 +23,14 @@
 #include "models/KVEGameShipModel.h"
 #include "models/KVEMapQuadrantModel.h"
 #include "models/KVEMapZoneModel.h"
+#include "models/KVXGameDataModel.h"
 #include "tests/support/NodeSearch.h"
 #include "tests/support/TemporaryHome.h"
 #include "tests/support/launch/MissionStepAtZone.h"
 #include "tests/support/run/LaunchedStageRun.h"
 #include "tests/support/zone/TownZone.h"
 #include "ui/lists/KVLayerHalfTableBase.h"
+#include "ui/lists/KVLayerHalfTableCell.h"
 
 namespace {
 
@@ -62,15 +63,16 @@ protected:
         }
         return -1;
     }
-    // The step pane of the list's first row, the row tapped when the list
-    // shows no pane yet.
-    KVStatusMissionStepList* firstStepPane(KVLayerHalfTableBase* list) {
-        if (auto* pane = findDescendant<KVStatusMissionStepList>(list)) return pane;
-        engine::extension::CCTableView* table = list->getTableView();
-        if (table == nullptr || table->cellAtIndex(0) == nullptr) return nullptr;
-        list->tableCellTouched(table, table->cellAtIndex(0));
-        advance(0.3f);
-        return findDescendant<KVStatusMissionStepList>(list);
+    // The step pane of the first row that shows one, each row chosen as a
+    // tap on it chooses it.
+    KVStatusMissionStepList* firstStepPane(KVStatusMissionList* list) {
+        for (int row = 0; row < list->getRowCount() && list->getStepList() == nullptr; ++row) {
+            KVLayerHalfTableCell* cell = KVLayerHalfTableCell::create();
+            cell->setIdx(static_cast<unsigned int>(row));
+            list->tableCellTouched(list->getTableView(), cell);
+            advance(0.3f);
+        }
+        return list->getStepList();
     }
 
     TemporaryHome home{"overlays"};
@@ -83,7 +85,8 @@ TEST_F(OverlayListsRun, EachListOverShipStatusClosesWithItsX) {
     ASSERT_NE(map, nullptr);
     const int town = townZoneOfQuadrant(*map->getGameDb(), map->getCurrentQuadrant()->getId());
     ASSERT_GT(town, 0);
-    addMissionStepAtZone(map->getGameDb(), town);  // the Missions list opens only with a mission
+    // The Missions list opens only with a mission.
+    addMissionStepAtZone(map->getGameDb(), town, map->getGameData()->getTurn() + 10000);
     map->openStatusScreen();
     advance(1.0f);
     KVStatusMain* status = runningScreen<KVStatusMain>();
@@ -111,9 +114,9 @@ TEST_F(OverlayListsRun, ATownsMissionsListClosesWithItsXAndLeavesForTheMapOnNavi
     ASSERT_GT(town, 0);
     const int elsewhere = zoneOnAnotherWorld(save, quadrant, town);
     ASSERT_GT(elsewhere, 0) << "the quadrant has a second world";
-    addMissionStepAtZone(&save, elsewhere);
     KVZone* hub = landAt(map, town);
     ASSERT_NE(hub, nullptr);
+    addMissionStepAtZone(&save, elsewhere, map->getGameData()->getTurn() + 10000);
     engine::CCScene* mapScene = static_cast<engine::CCScene*>(map->getParent());
 
     hub->openMissionsOverlay(nullptr);
@@ -129,7 +132,7 @@ TEST_F(OverlayListsRun, ATownsMissionsListClosesWithItsXAndLeavesForTheMapOnNavi
     ASSERT_NE(list, nullptr);
     KVStatusMissionStepList* pane = firstStepPane(list);
     ASSERT_NE(pane, nullptr);
-    engine::CCMenuItem* travel = menuItemCaptioned(pane, "Plot and Navigate Now");
+    engine::CCMenuItem* travel = menuItemCaptioned(list, "Plot and Navigate Now");
     ASSERT_NE(travel, nullptr);
     tapNode(travel, 1.5f);
     EXPECT_EQ(engine::CCDirector::sharedDirector()->getRunningScene(), mapScene) << "the map shows again";

@@ -35,7 +35,7 @@ TEST_F(QuitSaveRun, TheOpeningStoryIsSavedAsItPlays) {
 }
 
 TEST_F(QuitSaveRun, AWindowClosedMidVoyageSavesTheShipWhereItIsWithItsFuel) {
-    KVRegionMapScene* map = runRegionMap();
+    KVRegionMapScene* map = runRegionMap(10.0f);
     ASSERT_NE(map, nullptr);
     KVEGameShipModel* ship = map->getShipSprite()->getShip();
     const int startX = saved("SELECT tileX FROM GameShip WHERE active = 1;");

@@ -17,6 +17,7 @@
 #include "game/status/KVStatusMissionList.h"
 #include "game/zone/KVZone.h"
 #include "models/KVEMapQuadrantModel.h"
+#include "models/KVXGameDataModel.h"
 #include "tests/support/TemporaryHome.h"
 #include "tests/support/launch/MissionStepAtZone.h"
 #include "tests/support/run/LaunchedStageRun.h"
@@ -116,7 +117,7 @@ TEST_P(RandomListInputRun, TheListAndItsHostSurviveAndNeverLock) {
     ASSERT_NE(map, nullptr);
     const int town = townZoneOfQuadrant(*map->getGameDb(), map->getCurrentQuadrant()->getId());
     ASSERT_GT(town, 0);
-    addMissionStepAtZone(map->getGameDb(), town);
+    addMissionStepAtZone(map->getGameDb(), town, map->getGameData()->getTurn() + 10000);
     ScriptDice dice(c.seed);
     int shown = 0;
     for (int step = 0; step < c.steps; ++step) {
