@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <regex>
+#include <set>
 
 std::string KeptTextScanner::codeOnly(const std::string& text) {
     std::string code = text;
@@ -36,6 +37,19 @@ std::string KeptTextScanner::codeOnly(const std::string& text) {
     return code;
 }
 
+size_t KeptTextScanner::initializerEnd(const std::string& code, size_t from) {
+    int depth = 0;
+    size_t stop = from;
+    while (stop < code.size() && !(depth == 0 && (code[stop] == ';' || code[stop] == ','))) {
+        if (code[stop] == '(' || code[stop] == '[' || code[stop] == '{') ++depth;
+        if (code[stop] == ')' || code[stop] == ']' || code[stop] == '}') {
+            if (--depth < 0) break;  // the end of a condition or argument list
+        }
+        ++stop;
+    }
+    return stop;
+}
+
 bool KeptTextScanner::keepsTemporaryText(const std::string& initializer) {
     int depth = 0;
     for (size_t i = 0; i < initializer.size(); ++i) {
@@ -61,29 +75,34 @@ std::vector<KeptTextScanner::Finding> KeptTextScanner::scan(const std::string& f
     if (text.find("c_str") == std::string::npos) return {};
     const std::string code = codeOnly(text);
     std::vector<Finding> found;
-    for (std::sregex_iterator it(code.begin(), code.end(), declaration), end; it != end; ++it) {
-        const size_t from = static_cast<size_t>(it->position(0) + it->length(0));
-        int depth = 0;
-        size_t stop = from;
-        while (stop < code.size() && !(depth == 0 && (code[stop] == ';' || code[stop] == ','))) {
-            if (code[stop] == '(' || code[stop] == '[' || code[stop] == '{') ++depth;
-            if (code[stop] == ')' || code[stop] == ']' || code[stop] == '}') {
-                if (--depth < 0) break;  // the end of a condition or argument list
+    std::set<size_t> seen;
+    // Only the statements that call c_str() are looked at: from the end of
+    // the statement or block before each call up to the call.
+    for (size_t at = code.find("c_str"); at != std::string::npos; at = code.find("c_str", at + 5)) {
+        const size_t before = code.find_last_of(";{}", at);
+        const size_t start = before == std::string::npos ? 0 : before + 1;
+        for (std::sregex_iterator
+                 it(code.begin() + static_cast<long>(start), code.begin() + static_cast<long>(at), declaration),
+             end;
+             it != end; ++it) {
+            const size_t position = start + static_cast<size_t>(it->position(0));
+            if (!seen.insert(position).second) continue;
+            const size_t from = position + static_cast<size_t>(it->length(0));
+            const size_t stop = initializerEnd(code, from);
+            if (!keepsTemporaryText(code.substr(from, stop - from))) continue;
+            Finding finding;
+            finding.file = file;
+            const size_t name = start + static_cast<size_t>(it->position(1));
+            finding.line = 1 + static_cast<int>(std::count(code.begin(), code.begin() + static_cast<long>(name), '\n'));
+            for (char c : code.substr(position, stop - position)) {
+                if (!std::isspace(static_cast<unsigned char>(c))) {
+                    finding.statement += c;
+                } else if (!finding.statement.empty() && finding.statement.back() != ' ') {
+                    finding.statement += ' ';
+                }
             }
-            ++stop;
+            found.push_back(finding);
         }
-        if (!keepsTemporaryText(code.substr(from, stop - from))) continue;
-        Finding finding;
-        finding.file = file;
-        finding.line = 1 + static_cast<int>(std::count(code.begin(), code.begin() + it->position(1), '\n'));
-        for (char c : code.substr(static_cast<size_t>(it->position(0)), stop - static_cast<size_t>(it->position(0)))) {
-            if (!std::isspace(static_cast<unsigned char>(c))) {
-                finding.statement += c;
-            } else if (!finding.statement.empty() && finding.statement.back() != ' ') {
-                finding.statement += ' ';
-            }
-        }
-        found.push_back(finding);
     }
     return found;
 }

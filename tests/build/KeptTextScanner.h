@@ -26,6 +26,9 @@ private:
     // The text with comments and string or character literals blanked,
     // lines kept.
     static std::string codeOnly(const std::string& text);
+    // Where the initializer that starts at from ends: its ';' or ',', or
+    // the ')' that closes a condition around it.
+    static size_t initializerEnd(const std::string& code, size_t from);
     // Whether the initializer keeps a call's c_str() at its outer level.
     static bool keepsTemporaryText(const std::string& initializer);
 };
