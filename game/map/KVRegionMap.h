@@ -235,7 +235,7 @@ public:
     virtual void refreshHud() = 0;
     // The captain renamed: the save's title and the ship's captain take the
     // name, so the map's bar shows it.
-    void nameCaptain(const std::string& name);
+    virtual void nameCaptain(const std::string& name);
     int planRouteToZone(int zoneId) override = 0;
     virtual void returnToLandedZone() = 0;
 

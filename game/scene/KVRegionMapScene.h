@@ -117,6 +117,8 @@ public:
 
     // ---- Accessors of the scene's own state
     KVRegionMapHud* getHud() { return hud; }
+    // The captain's new name, shown at once in the bar's title.
+    void nameCaptain(const std::string& name) override;
     void setHud(KVRegionMapHud* value) { hud = value; }
     engine::CCArray* getActiveTouches() { return activeTouches; }
     float getDragDistance() const { return dragDistance; }
