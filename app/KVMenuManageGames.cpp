@@ -11,6 +11,7 @@
 #include "app/KVSaveSlotRestorer.h"
 #include "app/KVSaveSlotSummary.h"
 #include "app/KVSaveSlots.h"
+#include "app/KVStartupCheck.h"
 #include "db/storage/CppSQLite3Exception.h"
 #include "db/KVXCoreDb.h"
 #include "db/KWGDataDb.h"
@@ -56,8 +57,6 @@ namespace {
 
 constexpr const char* kTitleFont = kKVFontModalTitle;
 constexpr const char* kBodyFont = kKVFontBody;
-constexpr const char* kDefaultGalaxySeed = "kv-v01-32-4-190827144";
-constexpr int kDefaultGalaxy = 2;
 constexpr int kDeleteDialog = 9;
 constexpr int kRestoreDialog = 10;
 constexpr int kSpaceKey = 32;
@@ -406,7 +405,7 @@ std::string KVMenuManageGames::launchBlocker(KVECoreDataModel* row) {
         return "This captain's save is missing or damaged, so the captain cannot be launched. Save Slot #" +
                std::to_string(goodSlot) + " holds a good copy: open the Save Slots to restore it.";
     }
-    if (!KWGMapDb::isPlayable(row->getRegion_id())) {
+    if (!KVStartupCheck::isGalaxyPlayable(row)) {
         return "This captain's galaxy file is missing or damaged, so the captain cannot be launched.";
     }
     return "";
@@ -761,10 +760,10 @@ void KVMenuManageGames::launchSelectedCaptain(engine::CCObject*) {
         getCoreDb()->deactivateGames();
         getCoreDb()->activateGame(captainId);
         closeCoreDb();
-        if (row->getMapSeed() == kDefaultGalaxySeed) {
+        if (row->getMapSeed() == KVStartupCheck::kDefaultGalaxySeed) {
             // The default galaxy's file is made on first use.
             KWGMapDb map;
-            map.open(kDefaultGalaxy, 1);
+            map.open(KVStartupCheck::kDefaultGalaxy, 1);
             map.close();
         }
     } catch (const CppSQLite3Exception&) {

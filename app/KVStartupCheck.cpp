@@ -329,17 +329,26 @@ void KVStartupCheck::reportDamagedSaves(KVXCoreDb& core, std::vector<std::string
 void KVStartupCheck::reportDamagedGalaxies(engine::CCArray* games, std::vector<std::string>& notices) {
     std::vector<int> checked;
     for (unsigned int i = 0; i < games->count(); ++i) {
-        const int mapId = static_cast<KVECoreDataModel*>(games->objectAtIndex(i))->getRegion_id();
+        auto* captain = static_cast<KVECoreDataModel*>(games->objectAtIndex(i));
+        const int mapId = captain->getRegion_id();
         if (std::find(checked.begin(), checked.end(), mapId) != checked.end()) {
             continue;
         }
         checked.push_back(mapId);
-        if (!KWGMapDb::isPlayable(mapId)) {
+        if (!isGalaxyPlayable(captain)) {
             notices.push_back("The galaxy file map_" + std::to_string(mapId) +
                               ".db is missing or damaged, so its captains cannot be launched. It was left as it "
                               "is.");
         }
     }
+}
+
+bool KVStartupCheck::isGalaxyPlayable(KVECoreDataModel* captain) {
+    const int mapId = captain->getRegion_id();
+    if (KWGMapDb::isPlayable(mapId)) {
+        return true;
+    }
+    return mapId == kDefaultGalaxy && captain->getMapSeed() == kDefaultGalaxySeed && KWGMapDb::isUnlaid(mapId);
 }
 
 void KVStartupCheck::followTheSave(KVXCoreDb& core, KVECoreDataModel* listed, KVECoreDataModel* saved) {

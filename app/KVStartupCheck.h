@@ -59,6 +59,14 @@ public:
     // shows); null when the file is not a whole save.
     static KVECoreDataModel* readSaveSummary(const std::string& savePath, int gameId);
 
+    // The built-in galaxy whose file a captain's launch lays from the
+    // package when it was never laid, and the seed its captains carry.
+    static constexpr int kDefaultGalaxy = 2;
+    static constexpr const char* kDefaultGalaxySeed = "kv-v01-32-4-190827144";
+    // Whether the captain's galaxy can be played: its file holds a galaxy,
+    // or it is the default galaxy and the launch lays its file.
+    static bool isGalaxyPlayable(KVECoreDataModel* captain);
+
 private:
     static CoreState openPlayerCore(KVXCoreDb& core);
     static bool openStandIn(KVXCoreDb& core);

@@ -352,6 +352,13 @@ int KVEGameBaseDb::updateGameDataScales(KVEGameDataModel* model) {
     return update.execute();
 }
 
+int KVEGameBaseDb::updateGameDataTitle(int rowId, const char* title) {
+    CppSQLite3Statement update = m_db->prepare("UPDATE GameData SET gameTitle = ?1 WHERE _id = ?2;");
+    update.bindText(1, title);
+    update.bindInt(2, rowId);
+    return update.execute();
+}
+
 int64_t KVEGameBaseDb::insertGameData(KVEGameDataModel* model) {
     // The title is the captain's name as typed: bound, never spliced.
     CppSQLite3Statement insert = m_db->prepare(

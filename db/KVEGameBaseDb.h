@@ -82,6 +82,8 @@ public:
     // The turn the GameData row holds; -1 when there is no such row.
     int readGameDataTurn(int rowId);
     virtual int updateGameDataScales(KVEGameDataModel* model);
+    // The save's title, the captain's name as the captain list shows it.
+    int updateGameDataTitle(int rowId, const char* title);
     virtual int64_t insertGameData(KVEGameDataModel* model);
 
     // Crew character records.

@@ -1,5 +1,6 @@
 #include "db/KWGMapDb.h"
 
+#include <functional>
 #include <string>
 
 #include "db/storage/CppSQLite3DB.h"
@@ -176,20 +177,31 @@ KWGMapDb::KWGMapDb() = default;
 KWGMapDb::~KWGMapDb() = default;
 
 bool KWGMapDb::isPlayable(int mapId) {
+    return probeFile(mapId, false, [](KWGMapDb& probe) {
+        // A missing table raises, as it would on the first read of a game.
+        return probe.isIntact() && probe.m_db->queryInt("SELECT EXISTS (SELECT 1 FROM MapQuadrant);", 0) == 1;
+    });
+}
+
+bool KWGMapDb::isUnlaid(int mapId) {
+    return probeFile(mapId, true, [](KWGMapDb& probe) { return probe.readUserVersion() == 0; });
+}
+
+bool KWGMapDb::probeFile(int mapId, bool whenMissing, const std::function<bool(KWGMapDb&)>& ask) {
     const std::string path = mapFilePath(mapId);
     if (!engine::CCFileUtils::sharedFileUtils()->isFileExist(path)) {
-        return packagedMapFile(mapId, 0) != nullptr;
+        return whenMissing;
     }
     KWGMapDb probe;
-    bool whole = false;
+    bool answer = false;
     try {
         openKeyedMap(*probe.m_db, path);
-        whole = probe.isIntact();
+        answer = ask(probe);
     } catch (const CppSQLite3Exception& error) {
         engine::CCLog("The galaxy %s does not read: %s", path.c_str(), error.errorMessage());
     }
     probe.close();
-    return whole;
+    return answer;
 }
 
 void KWGMapDb::open(int mapId, int generatorVersion) {

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <utility>
 #include <vector>
 
@@ -36,9 +37,13 @@ public:
     // again. The game data is attached as "data" before the statements are
     // prepared.
     virtual void open(int mapId, int generatorVersion);
-    // Whether a galaxy can be played: its file reads whole, or it is one of
-    // the packaged galaxies whose file a first open copies. Reads only.
+    // Whether a galaxy can be played as its file stands: the file reads
+    // whole and holds a galaxy's quadrants (an empty or tableless file holds
+    // none). Reads only.
     static bool isPlayable(int mapId);
+    // Whether the galaxy's file was never laid (missing, or new and empty),
+    // so that an open lays it from its packaged copy. Reads only.
+    static bool isUnlaid(int mapId);
     void close() override;
     virtual void prepareStatements();
     virtual void finalizeStatements();
@@ -136,6 +141,9 @@ public:
     };
 
 private:
+    // The answer ask gives on a look of its own at the galaxy's file;
+    // whenMissing without a file, false when the file does not read.
+    static bool probeFile(int mapId, bool whenMissing, const std::function<bool(KWGMapDb&)>& ask);
     CppSQLite3Statement& statement(Statement which);
     engine::CCArray* readZones(Statement which, int key, int zoneType, int limit);
     int countByFaction(Statement which, int factionId);

@@ -1,6 +1,7 @@
 #include "game/atlas/KVWorldList.h"
 
 #include <cmath>
+#include <memory>
 
 #include "db/KWGGameDb.h"
 #include "engine/CCArray.h"
@@ -67,13 +68,13 @@ KVWorldList::~KVWorldList() {
 }
 
 KVWorldList* KVWorldList::create(int mode, int quadrantId, KVRegionMap* regionMap) {
-    auto* atlas = new KVWorldList();
-    if (atlas->init(mode, quadrantId, regionMap)) {
-        atlas->autorelease();
-        return atlas;
+    // Owned here until built: rows that cannot be read raise out of init.
+    std::unique_ptr<KVWorldList> atlas(new KVWorldList());
+    if (!atlas->init(mode, quadrantId, regionMap)) {
+        return nullptr;
     }
-    delete atlas;
-    return nullptr;
+    atlas->autorelease();
+    return atlas.release();
 }
 
 bool KVWorldList::init(int mode, int quadrantId, KVRegionMap* regionMap) {

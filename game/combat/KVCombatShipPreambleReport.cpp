@@ -125,7 +125,8 @@ void KVCombatShipPreamble::buildShipReport() {
         auto* member = static_cast<KVEGameCharacterModel*>(element->getObject());
         const bool wounded = member->getHealth() <= kLowCondition;
         const bool shaken = member->getSpirit() <= kLowCondition;
-        const char* name = member->getDisplayName().c_str();
+        const std::string memberName = member->getDisplayName();
+        const char* name = memberName.c_str();
         if (wounded && shaken) {
             report.line(rowFormat("%s is wounded and demoralized with %d HP and %d MP.", name, member->getHealth(),
                                   member->getSpirit()));

@@ -517,11 +517,14 @@ void KVStatusCrewStudio::applyName(const std::string& name) {
         return;
     }
     m_member->setDisplayName(name);
-    if (m_member->getCrewTypeId() == 1 && getCoreData() != nullptr) {
-        getCoreData()->setGame_title(name);
-        getCoreDb()->updateGameTitle(getCoreData()->getId(), name.c_str());
-    }
     getGameDb()->updateGameCharacterName(m_member->getId(), name.c_str());
+    if (m_member->getCrewTypeId() == 1) {
+        m_regionMap->nameCaptain(name);
+        if (getCoreData() != nullptr) {
+            getCoreData()->setGame_title(name);
+            getCoreDb()->updateGameTitle(getCoreData()->getId(), name.c_str());
+        }
+    }
     if (auto* label = dynamic_cast<engine::CCLabelBMFont*>(getChildByTag(kKVStudioNameTag))) {
         label->setString(name.c_str());
     }

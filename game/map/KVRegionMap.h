@@ -233,6 +233,9 @@ public:
     virtual void refreshCompartments() = 0;
     void refreshMapMarks() override = 0;
     virtual void refreshHud() = 0;
+    // The captain renamed: the save's title and the ship's captain take the
+    // name, so the map's bar shows it.
+    virtual void nameCaptain(const std::string& name);
     int planRouteToZone(int zoneId) override = 0;
     virtual void returnToLandedZone() = 0;
 

@@ -226,6 +226,16 @@ void KVRegionMap::attachShipSkeleton(KVMapShipSprite* sprite) {
     sprite->setNode(skeleton);
 }
 
+void KVRegionMap::nameCaptain(const std::string& name) {
+    getGameData()->setGameTitle(name);
+    getGameDb()->updateGameDataTitle(getGameData()->getId(), name.c_str());
+    KVMapShipSprite* ship = getShipSprite();
+    if (ship != nullptr && ship->getCaptain() != nullptr) {
+        ship->getCaptain()->setDisplayName(name);
+    }
+    refreshHud();
+}
+
 void KVRegionMap::loadCrew(KVMapShipSprite* sprite) {
     KWGGameDb* gameDb = getGameDb();
     KWGDataDb* dataDb = getDataDb();

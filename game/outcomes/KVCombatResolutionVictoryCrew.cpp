@@ -225,7 +225,8 @@ void KVCombatResolutionVictoryCrew::grantReward(int code) {
         return;
     }
     const int zoneId = zone->getId();
-    const char* zoneName = zone->getName().c_str();
+    const std::string zoneNameText = zone->getName();
+    const char* zoneName = zoneNameText.c_str();
     const char* icon = "clist_result_stashcargo.png";
     if (code == 1002) {
         const int count = randomFrom1(8) + 6;

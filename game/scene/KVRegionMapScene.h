@@ -117,6 +117,8 @@ public:
 
     // ---- Accessors of the scene's own state
     KVRegionMapHud* getHud() { return hud; }
+    // The captain's new name, shown at once in the bar's title.
+    void nameCaptain(const std::string& name) override;
     void setHud(KVRegionMapHud* value) { hud = value; }
     engine::CCArray* getActiveTouches() { return activeTouches; }
     float getDragDistance() const { return dragDistance; }
@@ -301,6 +303,11 @@ private:
     // Voyage steps.
     void legArrived();
     void stopShipAt(const engine::CCPoint& tile, bool queueArrival);
+    // The tile under the ship as it flies (its own tile when it shows no
+    // node).
+    engine::CCPoint tileUnderShip();
+    // A ship under way written where it is, with the fuel it has burnt.
+    void writeShipUnderWay();
     void abortVoyage(bool withSound);
     void chargeOneStep();
     void leaveLanding();

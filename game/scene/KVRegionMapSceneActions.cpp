@@ -221,6 +221,11 @@ void KVRegionMapScene::playEventBlock(KVPendingMapAction& action) {
         }
     }
     applyBlockPostEffects(block, getGameData(), getDataDb(), getGameDb(), getCoreDb(), this, rank, nullptr);
+    if (type == "StartingEvent") {
+        // The opening's gold and its played row are saved as it plays: a
+        // kill before the first voyage must not play the opening again.
+        saveGame();
+    }
 }
 
 void KVRegionMapScene::enterOrbit(KVPendingMapAction& action) {

@@ -29,6 +29,7 @@
 #include "engine/CCTMXTiledMap.h"
 #include "engine/RetainedSlot.h"
 #include "game/hud/KVRegionMapHud.h"
+#include "game/hud/KVRegionMapHudEverywhere.h"
 #include "game/scene/KVRegionMapScene.h"
 #include "models/KVECharacterRankModel.h"
 #include "models/KVECoreDataModel.h"
@@ -285,6 +286,13 @@ void KVRegionMapScene::refreshHud() {
         hud->refreshAll();
     }
     refreshMapMarks();
+}
+
+void KVRegionMapScene::nameCaptain(const std::string& name) {
+    KVRegionMap::nameCaptain(name);
+    if (hud != nullptr && hud->getHudBar() != nullptr) {
+        hud->getHudBar()->refreshTitle();
+    }
 }
 
 void KVRegionMapScene::overlayChanged() {

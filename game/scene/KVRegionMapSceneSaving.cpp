@@ -62,6 +62,9 @@ void KVRegionMapScene::saveLiveGame() {
         return;
     }
     try {
+        // Mid-voyage the turns and money that passed go with the ship's
+        // place and the fuel burnt, as one moment.
+        map->writeShipUnderWay();
         map->saveGame();
     } catch (const CppSQLite3Exception& error) {
         engine::CCLog("region map: the game could not be saved as the program ended: %s", error.errorMessage());

@@ -452,15 +452,26 @@ void KVRegionMapScene::voyageStep() {
 }
 
 void KVRegionMapScene::stopShip(bool queueArrival) {
-    KVMapShipSprite* ship = getShipSprite();
-    if (ship == nullptr) {
+    if (getShipSprite() == nullptr) {
         return;
     }
-    CCPoint tile = shipTile();
-    if (ship->getNode() != nullptr && ship->getNode()->getParent() != nullptr) {
-        tile = positionToTile(ship->getNode()->getPosition());
+    stopShipAt(tileUnderShip(), queueArrival);
+}
+
+CCPoint KVRegionMapScene::tileUnderShip() {
+    engine::CCNode* node = getShipSprite()->getNode();
+    return node != nullptr && node->getParent() != nullptr ? positionToTile(node->getPosition()) : shipTile();
+}
+
+void KVRegionMapScene::writeShipUnderWay() {
+    KVMapShipSprite* ship = getShipSprite();
+    if (ship == nullptr || !ship->isMoving()) {
+        return;
     }
-    stopShipAt(tile, queueArrival);
+    const CCPoint tile = tileUnderShip();
+    KVEGameShipModel* row = ship->getShip();
+    getGameDb()->updateShipPosition(row->getId(), static_cast<int>(tile.x), static_cast<int>(tile.y),
+                                    row->getFacingDir(), row->getFuel());
 }
 
 void KVRegionMapScene::stopShipAt(const CCPoint& tile, bool queueArrival) {

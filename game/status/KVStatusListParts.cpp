@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/CCArray.h"
+#include "engine/CCDirector.h"
 #include "engine/CCInteger.h"
 #include "engine/CCLabelBMFont.h"
 #include "engine/CCMenu.h"
@@ -14,6 +15,7 @@
 #include "rules/GameLabels.h"
 #include "ui/builder/KVEInterfaceBuilder.h"
 #include "ui/lists/KVLayerHalfTableBase.h"
+#include "ui/lists/KVMapOverlayDelegate.h"
 
 using engine::CCPoint;
 using engine::CCSize;
@@ -138,4 +140,21 @@ int KVStatusListParts::nameOrder(const std::string& a, const std::string& b) {
 
 void KVStatusListParts::setLabelText(engine::CCNode* parent, int tag, const std::string& text) {
     if (auto* made = dynamic_cast<engine::CCLabelBMFont*>(parent->getChildByTag(tag))) made->setString(text.c_str());
+}
+
+void KVStatusListParts::leaveForMap(engine::CCNode& pane, KVMapOverlayDelegate& host, int mode) {
+    // A host that takes the list off its screen as it hears of the closing
+    // would free it, and the pane in it, while the pane's button is still
+    // being handled: the list lives to the end of the frame.
+    engine::CCNode* list = pane.getParent();
+    if (list != nullptr) {
+        list->retain();
+        list->autorelease();
+    }
+    host.overlayClosed();
+    if (mode == 1) {
+        if (list != nullptr) list->removeFromParentAndCleanup(true);
+    } else {
+        engine::CCDirector::sharedDirector()->popToSceneStackLevel(1);
+    }
 }

@@ -1,7 +1,7 @@
 // The parts the world lists laid over the map (factions, contacts, rumors)
 // build alike: the Take Action menu, rows of filter or sort buttons for
 // their drop-downs, the two course buttons of a detail pane, and the line
-// that says who leads a conflict.
+// that says who leads a conflict, and a pane's way back to the map.
 #pragma once
 
 #include <initializer_list>
@@ -16,6 +16,7 @@ class CCNode;
 
 class KVEGameConflictModel;
 class KVLayerHalfTableBase;
+class KVMapOverlayDelegate;
 
 class KVStatusListParts {
 public:
@@ -60,4 +61,8 @@ public:
     static int nameOrder(const std::string& a, const std::string& b);
     // Sets the text of the label child of that tag, when there is one.
     static void setLabelText(engine::CCNode* parent, int tag, const std::string& text);
+    // A detail pane's course taken: the list holding the pane closes, its
+    // host hears of it, and the map shows (the list stood over it in mode
+    // 1; from the other screens the game returns to it).
+    static void leaveForMap(engine::CCNode& pane, KVMapOverlayDelegate& host, int mode);
 };

@@ -15,6 +15,7 @@
 #include "engine/ccMacros.h"
 #include "game/map/KVMapShipSprite.h"
 #include "game/map/KVRegionMap.h"
+#include "game/status/KVStatusListParts.h"
 #include "game/status/KVMissionAcceptDelegate.h"
 #include "models/KVECharacterRankModel.h"
 #include "models/KVEGameConflictModel.h"
@@ -759,12 +760,5 @@ void KVStatusMissionStepList::navigateToStep(KVEGameMissionStepModel* step) {
 }
 
 void KVStatusMissionStepList::leaveForMap() {
-    if (m_overlayDelegate == nullptr) return;
-    m_overlayDelegate->overlayClosed();
-    if (m_mode == 1) {
-        // The list that hosts this pane is this pane's parent.
-        if (engine::CCNode* list = getParent()) list->removeFromParentAndCleanup(true);
-    } else {
-        engine::CCDirector::sharedDirector()->popToSceneStackLevel(1);
-    }
+    if (m_overlayDelegate != nullptr) KVStatusListParts::leaveForMap(*this, *m_overlayDelegate, m_mode);
 }

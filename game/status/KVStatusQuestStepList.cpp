@@ -1,9 +1,9 @@
 #include "game/status/KVStatusQuestStepList.h"
 
 #include "db/KWGGameDb.h"
-#include "engine/CCDirector.h"
 #include "engine/ccMacros.h"
 #include "game/map/KVRegionMap.h"
+#include "game/status/KVStatusListParts.h"
 #include "models/KVEGameContactModel.h"
 #include "models/KVEMapPlanetModel.h"
 #include "models/KVEMapQuadrantModel.h"
@@ -152,10 +152,5 @@ void KVStatusQuestStepList::plotRoute(engine::CCObject*) {
 
 void KVStatusQuestStepList::navigate(engine::CCObject*) {
     if (planCourse(true) < 1 || m_overlayDelegate == nullptr) return;
-    m_overlayDelegate->overlayClosed();
-    if (m_mode == 1) {
-        if (engine::CCNode* list = getParent()) list->removeFromParentAndCleanup(true);
-    } else {
-        engine::CCDirector::sharedDirector()->popToSceneStackLevel(1);
-    }
+    KVStatusListParts::leaveForMap(*this, *m_overlayDelegate, m_mode);
 }

@@ -237,6 +237,11 @@ TEST_F(KVMenuManageGamesTest, ACaptainWhoseFilesDoNotReadIsNotLaunched) {
          "copy: open the Save Slots to restore it."},
         {"galaxy damaged", [this] { writeFile(documents() + "map_1.db", std::string(8192, 'x')); },
          "This captain's galaxy file is missing or damaged, so the captain cannot be launched."},
+        // An emptied or deleted galaxy holds no galaxy: every launch would fail.
+        {"galaxy emptied", [this] { writeFile(documents() + "map_1.db", ""); },
+         "This captain's galaxy file is missing or damaged, so the captain cannot be launched."},
+        {"galaxy deleted", [] {},
+         "This captain's galaxy file is missing or damaged, so the captain cannot be launched."},
     };
     const std::string wholeSave = fileBytes(savePath(living));
     for (const Case& c : cases) {

@@ -8,6 +8,7 @@
 
 #include "AtlasStage.h"
 #include "db/KWGGameDb.h"
+#include "db/storage/CppSQLite3Exception.h"
 #include "engine/CCArray.h"
 #include "engine/CCDictionary.h"
 #include "engine/CCInteger.h"
@@ -235,4 +236,11 @@ TEST_F(KVWorldListTest, ADockedShipMovesToAStarportOfTheChosenSystemForItsFee) {
     EXPECT_EQ(committed(rowFormat("SELECT mapZoneId FROM GameShip WHERE displayName = 'Old Lantern';")),
               target->getId());
     EXPECT_EQ(atlas->getDockedShips()->count(), 0u);
+}
+
+// Rows the save cannot give raise out of the atlas's making, and the half-made
+// atlas goes with them (else LeakSanitizer names it as the run ends).
+TEST_F(KVWorldListTest, AnAtlasWhoseRowsDoNotReadRaisesAndLeavesNothingBehind) {
+    changeSave("DROP TABLE GameKnownPlanet;");
+    EXPECT_THROW(KVWorldList::create(1, map->getCurrentQuadrant()->getId(), map.get()), CppSQLite3Exception);
 }

@@ -10,7 +10,10 @@
 #include "CombatStage.h"
 #include "game/combat/KVCombatShipPreamble.h"
 #include "db/KWGGameDb.h"
+#include "engine/CCDictionary.h"
+#include "game/map/KVMapShipSprite.h"
 #include "game/map/KVRegionMap.h"
+#include "models/KVEGameCharacterModel.h"
 #include "models/KVECharacterRankModel.h"
 #include "models/KVEMapQuadrantModel.h"
 #include "tests/support/NodeSearch.h"
@@ -137,3 +140,20 @@ TEST_F(PreambleReportTest, ATapOnEachTabShowsItsPane) {
 }
 
 }  // namespace
+
+// A member worn down is named on the Ship Report tab, the name longer than
+// a short string keeps in itself, so a pointer kept past its string's
+// statement would read freed memory.
+TEST_F(PreambleReportTest, TheShipReportNamesAWoundedAndDemoralizedMember) {
+    KVEGameCharacterModel* member = nullptr;
+    engine::CCDictElement* element = nullptr;
+    CCDICT_FOREACH(map->getShipSprite()->getCrew(), element) {
+        member = static_cast<KVEGameCharacterModel*>(element->getObject());
+    }
+    ASSERT_NE(member, nullptr);
+    member->setDisplayName("Corwin Alastair Venn-Marlowe");
+    member->setHealth(1);
+    member->setSpirit(1);
+    const std::vector<std::string> texts = tabAgainst(otherFaction(), kShipReportTab);
+    EXPECT_TRUE(has(texts, "Corwin Alastair Venn-Marlowe is wounded and demoralized with 1 HP and 1 MP."));
+}

@@ -10,6 +10,8 @@
 
 #include "CrewStage.h"
 #include "db/KWGGameDb.h"
+#include "db/storage/CppSQLite3DB.h"
+#include "db/storage/CppSQLite3Query.h"
 #include "engine/CCArray.h"
 #include "engine/CCDictionary.h"
 #include "engine/CCInteger.h"
@@ -20,12 +22,14 @@
 #include "game/crew/KVStatusCraftCrewSelect.h"
 #include "game/crew/KVStatusCrewBlobList.h"
 #include "game/crew/KVStatusCrewList.h"
+#include "game/crew/KVStatusCrewStudio.h"
 #include "game/crew/KVStatusTalentSummary.h"
 #include "game/map/KVMapShipSprite.h"
 #include "models/KVEGameCharacterModel.h"
 #include "models/KVEGameShipModel.h"
 #include "models/KVEGameSmallCraftModel.h"
 #include "models/KVEGameStateModel.h"
+#include "models/KVXGameDataModel.h"
 
 namespace {
 
@@ -173,6 +177,28 @@ TEST_F(CrewScreensTest, TheTalentManifestOpensCollapsedAndTogglesASection) {
     EXPECT_GT(summary->getContentLayout()->getTotalHeight(), collapsed);
     summary->toggleSection(carrying(0));
     EXPECT_EQ(summary->getContentLayout()->getTotalHeight(), collapsed);
+}
+
+// The captain renamed in the studio, opened on the captain as the crew
+// screens read it (a row of its own, not the ship's): the save's title and
+// the ship's captain, whose name the map's bar shows, take the new name.
+TEST_F(CrewScreensTest, ARenamedCaptainNamesTheSaveAndTheShipsCaptain) {
+    engine::CCArray* captains = map->getGameDb()->readGameCharactersByShip(map->getShipSprite()->getShip()->getId(), 1);
+    ASSERT_EQ(captains->count(), 1u);
+    auto* captain = static_cast<KVEGameCharacterModel*>(captains->objectAtIndex(0));
+    ASSERT_NE(captain, map->getShipSprite()->getCaptain());
+    KVStatusCrewStudio* studio = KVStatusCrewStudio::create(captain, map.get());
+    ASSERT_NE(studio, nullptr);
+    show(studio);
+    studio->onTextEntered("Ilse Varro");
+    EXPECT_EQ(map->getShipSprite()->getCaptain()->getDisplayName(), "Ilse Varro");
+    EXPECT_EQ(map->getGameData()->getGameTitle(), "Ilse Varro");
+    map->commitGame();
+    CppSQLite3DB save;
+    openLaunchedSave(save, gameId);
+    CppSQLite3Query title = save.query("SELECT gameTitle FROM GameData;");
+    ASSERT_FALSE(title.atEnd());
+    EXPECT_EQ(std::string(title.getStringAt(0, "")), "Ilse Varro");
 }
 
 class CraftPilotTest : public CrewScreensTest {

@@ -1,3 +1,6 @@
+#include <filesystem>
+#include <fstream>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -109,6 +112,43 @@ TEST_F(KWGMapDbTest, MissingTemplateFailsAndALaterStartCopies) {
     map.open(1, 2);
     EXPECT_EQ(map.readUserVersion(), 1);
     EXPECT_EQ(map.readMapPlanets(1)->count(), 2u);
+}
+
+// A captain's galaxy is played only from a file that holds one: an emptied,
+// deleted or tableless file is as damaged as one that does not read, and
+// only a file never laid is laid by the next open.
+TEST_F(KWGMapDbTest, OnlyAFileThatHoldsAGalaxyIsPlayable) {
+    struct Case {
+        const char* name;
+        std::function<void(const std::string& path)> damage;
+        bool playable;
+        bool unlaid;
+    };
+    const Case cases[] = {
+        {"laid", [](const std::string&) {}, true, false},
+        {"emptied", [](const std::string& path) { std::filesystem::resize_file(path, 0); }, false, true},
+        {"deleted", [](const std::string& path) { std::filesystem::remove(path); }, false, true},
+        {"tableless",
+         [](const std::string& path) {
+             std::filesystem::remove(path);
+             openRaw(path, KVEDbKeys::map())->execute("pragma user_version=1;");
+         },
+         false, false},
+        {"not a database",
+         [](const std::string& path) {
+             std::ofstream(path, std::ios::binary | std::ios::trunc) << std::string(8192, 'x');
+         },
+         false, false},
+    };
+    installGameData();
+    for (const Case& c : cases) {
+        map.open(1, 2);
+        map.close();
+        c.damage(mapPath(1));
+        EXPECT_EQ(KWGMapDb::isPlayable(1), c.playable) << c.name;
+        EXPECT_EQ(KWGMapDb::isUnlaid(1), c.unlaid) << c.name;
+        std::filesystem::remove(mapPath(1));
+    }
 }
 
 TEST_F(KWGMapDbTest, AQuoteInTheHomeFolderDoesNotBreakAttaching) {

@@ -6,6 +6,7 @@
 // its own case (a shard of the CTest time); a seed that once found a fault
 // stays in the table after the mend.
 #include "tests/support/run/GameRun.h"
+#include "tests/support/run/ScriptDice.h"
 
 #include <gtest/gtest.h>
 
@@ -19,22 +20,6 @@ struct RandomInputCase {
     const char* name;
     uint32_t seed;
     int steps;
-};
-
-// A small generator of our own, so a seed gives the same script everywhere.
-class ScriptDice {
-public:
-    explicit ScriptDice(uint32_t seed) : state_(seed * 2654435761u + 1) {}
-    uint32_t next() {
-        state_ ^= state_ << 13;
-        state_ ^= state_ >> 17;
-        state_ ^= state_ << 5;
-        return state_;
-    }
-    int below(int n) { return static_cast<int>(next() % static_cast<uint32_t>(n)); }
-
-private:
-    uint32_t state_;
 };
 
 // Keys a player reaches for: Back and Enter, the shortcut letters of the

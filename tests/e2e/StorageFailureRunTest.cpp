@@ -9,6 +9,7 @@
 // the platform delivers it: the last committed state kept, a sentence that
 // says so, and a clean next start. One row of a table per damage or disk
 // state and moment, each in a home of its own.
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -25,6 +26,8 @@
 #include "db/KVXCoreDb.h"
 #include "db/KWGDataBaseDb.h"
 #include "db/KWGGameDb.h"
+#include "db/KVEDbKeys.h"
+#include "db/storage/CppSQLite3DB.h"
 #include "db/storage/WriteFailureSeam.h"
 #include "engine/CCArray.h"
 #include "engine/CCLayer.h"
@@ -73,11 +76,13 @@ struct StorageCase {
     const char* name;
     std::function<void(int gameId)> damage;
     Reached reached;
-    const char* told;              // the start of the sentence the main menu shows
-    bool saveLeftAsFound = false;  // the damaged save's bytes stay as the damage left them
+    const char* told;                      // the start of the sentence the main menu shows
+    bool saveLeftAsFound = false;          // the damaged save's bytes stay as the damage left them
+    const char* nextStartTells = nullptr;  // the start of a notice the next start gives
 };
 
 const char* const kToldFileFailed = "The game could not read or write one of its files";
+const char* const kToldGalaxyDamaged = "The galaxy file map_1.db is missing or damaged";
 
 std::string documentsFile(const std::string& name) {
     return TemporaryHome::documents() + name;
@@ -90,6 +95,21 @@ void truncateTo(const std::string& path, uintmax_t size) {
 void zeroed(const std::string& path) {
     const uintmax_t size = fs::file_size(path);
     std::ofstream(path, std::ios::binary | std::ios::trunc) << std::string(size, '\0');
+}
+
+// A galaxy file that opens with its key and holds no table at all, put in
+// place of the one the running game reads.
+void replaceWithTablelessGalaxy(const std::string& path) {
+    const std::string made = path + ".tableless";
+    {
+        CppSQLite3DB galaxy;
+        galaxy.open(made.c_str());
+        const std::string key = KVEDbKeys::map();
+        galaxy.setKey(key.data(), static_cast<int>(key.size()));
+        galaxy.execute("pragma user_version=1;");
+        galaxy.close();
+    }
+    fs::rename(made, path);
 }
 
 std::string bytesOf(const std::string& path) {
@@ -131,7 +151,13 @@ const StorageCase kStorageCases[] = {
     {"DataTruncated", [](int) { truncateTo(KWGDataBaseDb::workingCopyPath(), 2048); }, Reached::MainMenu,
      kToldFileFailed},
     {"DataZeroed", [](int) { zeroed(KWGDataBaseDb::workingCopyPath()); }, Reached::MainMenu, kToldFileFailed},
-    {"GalaxyTruncated", [](int) { truncateTo(documentsFile("map_1.db"), 2048); }, Reached::Map, ""},
+    {"GalaxyTruncated", [](int) { truncateTo(documentsFile("map_1.db"), 2048); }, Reached::Map, "", false,
+     kToldGalaxyDamaged},
+    // An empty or tableless galaxy is as damaged as one that does not read.
+    {"GalaxyEmptied", [](int) { truncateTo(documentsFile("map_1.db"), 0); }, Reached::Map, "", false,
+     kToldGalaxyDamaged},
+    {"GalaxyTableless", [](int) { replaceWithTablelessGalaxy(documentsFile("map_1.db")); }, Reached::Map, "", false,
+     kToldGalaxyDamaged},
 };
 
 class StorageRun : public LaunchedStageRun {
@@ -344,6 +370,12 @@ TEST_P(StorageFailureRun, AFileLostAtASavePointOnTheMap) {
     expectACleanNextStart();
     if (row.saveLeftAsFound) {
         EXPECT_TRUE(bytesOf(KWGGameDb::gameDbPath(gameId)) == damagedSave) << "the next start wrote on the save";
+    }
+    if (row.nextStartTells != nullptr) {
+        const std::vector<std::string> notices = KVStartupCheck::run().notices;
+        EXPECT_TRUE(std::any_of(notices.begin(), notices.end(), [&](const std::string& notice) {
+            return notice.rfind(row.nextStartTells, 0) == 0;
+        })) << row.nextStartTells;
     }
 }
 

@@ -279,6 +279,19 @@ public:
     std::vector<int> hooked;
 };
 
+// A host that takes the list off its screen as it hears of the closing, as
+// the ship status screen and the zone hub do.
+class RemovingHost : public KVMapOverlayDelegate {
+public:
+    void overlayClosed() override {
+        ++closed;
+        if (list != nullptr) list->removeFromParent();
+    }
+    void overlayChanged() override {}
+    engine::CCNode* list = nullptr;
+    int closed = 0;
+};
+
 // The UI fixture with a fresh player home and an open save database.
 class HalfTableTest : public uitest::UiTest {
 protected:
@@ -640,6 +653,28 @@ TEST_F(HalfTableTest, ClosingAnOverlayTellsItsHostAndTheBackKeyWaitsForTheKeyboa
     EXPECT_EQ(host.closed, 1);
     frame();
     EXPECT_EQ(scene->getChildrenCount(), 0u);
+}
+
+TEST_F(HalfTableTest, AHostThatRemovesTheListAsItClosesLeavesNothingFreedInUse) {
+    // The close button's tap and the back key: each ends in the host's
+    // removal while the list's own call is still running.
+    for (bool byKey : {false, true}) {
+        RemovingHost host;
+        GameList* list = GameList::create(&save, 4, 0, false);
+        host.list = list;
+        list->setOverlayDelegate(&host);
+        show(list);
+        frame();
+        if (byKey) {
+            backKey();
+        } else {
+            ASSERT_NE(list->getCloseItem(), nullptr);
+            tap(worldCentre(list->getCloseItem()));
+        }
+        EXPECT_EQ(host.closed, 1) << (byKey ? "back key" : "close button");
+        frame();
+        EXPECT_EQ(scene->getChildrenCount(), 0u);
+    }
 }
 
 // Layout ---------------------------------------------------------------------------

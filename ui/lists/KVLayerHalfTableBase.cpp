@@ -960,6 +960,11 @@ void KVLayerHalfTableBase::onCloseTapped(engine::CCObject*) {
 }
 
 void KVLayerHalfTableBase::close() {
+    // A host may take the list off its screen as it hears of the closing,
+    // and the tap or key that closes it is still being handled in here: the
+    // list lives to the end of the frame.
+    retain();
+    autorelease();
     if (m_overlayDelegate != nullptr) {
         m_overlayDelegate->overlayClosed();
     }

@@ -5,12 +5,13 @@
 #include "models/KVEGameMissionSegmentModel.h"
 #include "models/KVEGameMissionStepModel.h"
 
-int addMissionStepAtZone(KWGGameDb* gameDb, int zoneId) {
+int addMissionStepAtZone(KWGGameDb* gameDb, int zoneId, int endTurn) {
     KVEGameMissionModel* mission = KVEGameMissionModel::create();
     mission->setMissionType(12);
     mission->setMissionTitle("A Quiet Word");
-    mission->setEndTurn(9999);
+    mission->setEndTurn(endTurn);
     mission->setContactId(-9003);
+    mission->setMapZoneStartId(zoneId);  // the lists read a mission through the zone it starts at
     const int missionId = static_cast<int>(gameDb->insertGameMission(mission));
     KVEGameMissionSegmentModel* segment = KVEGameMissionSegmentModel::create();
     segment->setMissionId(missionId);

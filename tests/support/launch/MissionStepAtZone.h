@@ -5,5 +5,5 @@
 
 class KWGGameDb;
 
-// The step's id.
-int addMissionStepAtZone(KWGGameDb* gameDb, int zoneId);
+// The step's id. The mission lapses at endTurn (lists show it before then).
+int addMissionStepAtZone(KWGGameDb* gameDb, int zoneId, int endTurn = 9999);
