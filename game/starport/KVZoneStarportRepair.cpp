@@ -463,7 +463,8 @@ void KVZoneStarportRepair::addRepairLines(KVELinearLayer* pane, float width) {
                        : "The ship's hull and components are not damaged at this time. The ship is "
                          "in pristine condition, Captain.",
         -1, kKWGFontSmallWhite, "", width));
-    addPayHolder(pane, width);
+    // Nothing to repair, nothing to pay: no "$0" beside a Pay.
+    if (m_rowCount > 0) addPayHolder(pane, width);
     addDockedShips(pane, width);
 }
 
