@@ -44,6 +44,7 @@
 #include "game/status/KVStatusCargoList.h"
 #include "game/status/KVStatusGameOver.h"
 #include "game/status/KVStatusMain.h"
+#include "game/status/KVStatusRecordBook.h"
 #include "game/status/KVStatusMissionList.h"
 #include "game/status/KVStatusContactList.h"
 #include "game/status/KVStatusRankList.h"
@@ -107,6 +108,14 @@ engine::CCNode* makeGalacticMap(const KVScreenArgs& args) {
 // The ship status screen, pushed over whoever opens it.
 engine::CCNode* makeShipStatus(const KVScreenArgs& args) {
     return args.regionMap != nullptr ? KVStatusMain::create(0, args.regionMap) : nullptr;
+}
+
+// The captain's log, pushed over whoever opens it; its tabs lead on to the
+// scores and awards.
+engine::CCNode* makeCaptainsLog(const KVScreenArgs& args) {
+    return args.regionMap != nullptr
+               ? KVStatusRecordBook::createTab(KVStatusRecordBook::Tab::Log, args.regionMap, nullptr)
+               : nullptr;
 }
 
 // The cargo hold, in a scene the HUD's cargo tray pushes or puts in place;
@@ -346,6 +355,7 @@ void KVGameScreens::install() {
     KVScreens::install(KVScreenId::GalacticMap, makeGalacticMap, KVScreens::Show::ByMaker);
     KVScreens::install(KVScreenId::CrewManifest, makeCrewManifest);
     KVScreens::install(KVScreenId::ShipStatus, makeShipStatus);
+    KVScreens::install(KVScreenId::CaptainsLog, makeCaptainsLog);
     KVScreens::install(KVScreenId::GameOver, makeGameOver, KVScreens::Show::ReplaceWithFade);
     KVScreens::install(KVScreenId::CombatRouter, makeCombatRouter);
     KVScreens::install(KVScreenId::MissionRun, makeMissionRun);

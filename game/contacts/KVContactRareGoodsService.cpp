@@ -202,11 +202,7 @@ engine::CCNode* KVZoneContactDetails::showUnitsOfferSheet(int service, int unitP
     frame->setAnchorPoint(CCPoint(0.5f, 0));
     frame->setPosition(CCPoint(w / 2, 35));
     sheet->addChildWithZ(frame, 0);
-    if (engine::CCSprite* offer = engine::CCSprite::createWithSpriteFrameName("ui_contact_purchase_offer.png")) {
-        offer->setAnchorPoint(CCPoint(0.5f, 0));
-        offer->setPosition(CCPoint(w / 2, kRareSliderLift + 40));
-        sheet->addChildWithZ(offer, 1);
-    }
+    addOfferPriceBox(sheet, kRareSliderLift + 40);
     addOfferCostRow(sheet, KVContactServiceRareGoods, unitPrice, personalRepCost, effectiveRepRequired,
                     influenceRequired, kRareSliderLift + 118);
 

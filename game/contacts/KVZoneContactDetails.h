@@ -57,6 +57,7 @@ constexpr float kContactDetailsFadeSeconds = 0.17f;
 // Tags of the pane's nodes.
 constexpr int kKVContactTapBlockerTag = 2000;
 constexpr int kKVContactPaneTitleTag = 14300;
+constexpr int kKVContactOfferSheetTag = 2001;
 // The child-event codes the screen hears from the screens it opens.
 enum KVContactChildEvent : int {
     KVContactChildClosed = 0,
@@ -224,6 +225,7 @@ private:
     void sparkleMissionsTile(int index);
     engine::CCNode* buildPanel(int service);
     void showPanelInPane(engine::CCNode* panel);
+    void scrollOfferSheetIntoView(engine::CCNode* panel);
     engine::CCNode* makeLevelTrack(int service);
     // Panels (KVZoneContactDetailsPanels.cpp)
     KVELinearLayer* showKnownDetails();
@@ -241,6 +243,7 @@ private:
     engine::CCNode* showOfferSheet(int service, int credits, int personalRepCost, int effectiveRepRequired,
                                    int influenceRequired, const std::string& title, const std::string& text, int itemId,
                                    int secondTag);
+    engine::CCNode* addOfferPriceBox(engine::CCNode* sheet, float y);
     void addOfferCostRow(engine::CCNode* sheet, int service, int credits, int personalRep, int effectiveRep,
                          int influence, float y);
     // Story, traits and events (KVZoneContactDetailsEvents.cpp)

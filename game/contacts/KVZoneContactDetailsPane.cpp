@@ -45,6 +45,22 @@ using engine::extension::CCScale9Sprite;
 
 namespace {
 
+// Of the nodes under node that carry the tag, the one that stands highest
+// (the first of a pane's rows); null when none does.
+engine::CCNode* highestTagged(engine::CCNode* node, int tag) {
+    engine::CCNode* highest = nullptr;
+    engine::CCArray* children = node->getChildren();
+    for (unsigned int i = 0; children != nullptr && i < children->count(); ++i) {
+        auto* child = static_cast<engine::CCNode*>(children->objectAtIndex(i));
+        engine::CCNode* found = child->getTag() == tag ? child : highestTagged(child, tag);
+        if (found != nullptr && (highest == nullptr || found->convertToWorldSpace(CCPoint(0, 0)).y >
+                                                           highest->convertToWorldSpace(CCPoint(0, 0)).y)) {
+            highest = found;
+        }
+    }
+    return highest;
+}
+
 constexpr float kPaneTileHeight = 252;
 constexpr float kPaneTileSpacing = 10;
 constexpr float kPaneTileMinWidth = 262;
@@ -337,7 +353,21 @@ void KVZoneContactDetails::showPanelInPane(engine::CCNode* panel) {
         getScrollView()->setVisible(true);
         getScrollView()->setTouchPriority(-1024);
         reorderChild(getScrollView(), 10);
+        scrollOfferSheetIntoView(panel);
     }
+}
+
+// A short pane (the phone's) would open with the offer's price and buttons
+// below its fold, where nothing tells the player they are: the panel opens
+// scrolled just far enough to show them, the rows above a drag away.
+void KVZoneContactDetails::scrollOfferSheetIntoView(engine::CCNode* panel) {
+    engine::CCNode* sheet = highestTagged(panel, kKVContactOfferSheetTag);
+    if (sheet == nullptr) return;
+    engine::extension::CCScrollView* view = getScrollView();
+    const float lowest = m_panelContainer->convertToNodeSpace(sheet->convertToWorldSpace(CCPoint(0, 0))).y;
+    const float shownFrom = -view->getContentOffset().y;
+    if (lowest >= shownFrom) return;
+    view->setContentOffset(CCPoint(0, std::min(-lowest, view->maxContainerOffset().y)), false);
 }
 
 void KVZoneContactDetails::closeServicePanel() {

@@ -36,6 +36,10 @@ namespace {
 
 constexpr int kPanelsLinkLow = -100;
 constexpr int kPanelsLinkHigh = 100;
+// The cost row's columns stand this far apart, their captions a little narrower.
+constexpr float kOfferColumnPitch = 150;
+// How far the offer's buttons hang below the bottom of its frame.
+constexpr float kOfferSheetFoot = 16;
 
 // The panel texts of the special discounts, by kind 31 to 40.
 const char* panelsDiscountText(int kind) {
@@ -363,12 +367,7 @@ engine::CCNode* KVZoneContactDetails::showOfferSheet(int service, int credits, i
     frame->setAnchorPoint(CCPoint(0.5f, 0));
     frame->setPosition(CCPoint(w / 2, 35));
     sheet->addChildWithZ(frame, 0);
-    if (engine::CCSprite* offer = engine::CCSprite::createWithSpriteFrameName("ui_contact_purchase_offer.png")) {
-        offer->setAnchorPoint(CCPoint(0.5f, 0));
-        offer->setPosition(CCPoint(w / 2, 100));
-        sheet->addChildWithZ(offer, 1);
-        panelsFadeIn(offer, 0.2f, 0.2f);
-    }
+    if (engine::CCNode* offer = addOfferPriceBox(sheet, 100)) panelsFadeIn(offer, 0.2f, 0.2f);
     addOfferCostRow(sheet, kind, credits, personalRepCost, effectiveRepRequired, influenceRequired, 118);
     auto button = [&](const char* prefix, int tag, bool second) {
         engine::CCMenuItemSprite* item =
@@ -427,8 +426,29 @@ engine::CCNode* KVZoneContactDetails::finishOfferSheet(engine::CCNode* sheet, en
     panelsFadeIn(heading, 0, 0.3f);
     // Trait reconditioning: the bearer's portrait beside the explanation
     if (service == KVContactServiceTraitConditioning) addBearerPortrait(sheet, itemId);
-    sheet->setContentSize(CCSize(w, d + 220));
+    // The buttons hang below the frame: the sheet's box is raised to take
+    // them in, so a pane that ends with the sheet scrolls to their bottom.
+    engine::CCArray* parts = sheet->getChildren();
+    for (unsigned int i = 0; parts != nullptr && i < parts->count(); ++i) {
+        auto* part = static_cast<engine::CCNode*>(parts->objectAtIndex(i));
+        part->setPositionY(part->getPositionY() + kOfferSheetFoot);
+    }
+    sheet->setContentSize(CCSize(w, d + 220 + kOfferSheetFoot));
+    sheet->setTag(kKVContactOfferSheetTag);
     return sheet;
+}
+
+// The box behind the cost row, stretched to hold its four columns.
+engine::CCNode* KVZoneContactDetails::addOfferPriceBox(engine::CCNode* sheet, float y) {
+    engine::CCSprite* box = engine::CCSprite::createWithSpriteFrameName("ui_contact_purchase_offer.png");
+    if (box == nullptr) return nullptr;
+    box->setAnchorPoint(CCPoint(0.5f, 0));
+    box->setPosition(CCPoint(static_cast<float>(m_panelWidth) / 2, y));
+    const float width = box->getContentSize().width;
+    const float needed = 4 * kOfferColumnPitch + 24;
+    if (width > 0 && width < needed) box->setScaleX(needed / width);
+    sheet->addChildWithZ(box, 1);
+    return box;
 }
 
 // What a level costs: credits, the Personal Rep burned, the Effective Rep and
@@ -446,10 +466,10 @@ void KVZoneContactDetails::addOfferCostRow(engine::CCNode* sheet, int kind, int 
         std::string value;
         const char* caption;
         float x;
-    } columns[] = {{money, "Credits", w / 2 - 200},
-                   {figure(personalRep), "P. Rep Cost", w / 2 - 68},
-                   {figure(effectiveRep), "E. Rep Needed", w / 2 + 66},
-                   {figure(influence), "Influence Needed", w / 2 + 200}};
+    } columns[] = {{money, "Credits", w / 2 - 1.5f * kOfferColumnPitch},
+                   {figure(personalRep), "P. Rep Cost", w / 2 - 0.5f * kOfferColumnPitch},
+                   {figure(effectiveRep), "E. Rep Needed", w / 2 + 0.5f * kOfferColumnPitch},
+                   {figure(influence), "Influence Needed", w / 2 + 1.5f * kOfferColumnPitch}};
     for (const auto& column : columns) {
         engine::CCLabelBMFont* value = label(column.value.c_str(), -1, kKVFontBodyGold, 0);
         value->setAnchorPoint(CCPoint(0.5f, 0));
@@ -457,7 +477,7 @@ void KVZoneContactDetails::addOfferCostRow(engine::CCNode* sheet, int kind, int 
         sheet->addChildWithZ(value, 2);
         panelsFadeIn(value, 0.2f, 0.2f);
         engine::CCLabelBMFont* caption = label(column.caption, -1, kKVFontBodySmallBlue, 0);
-        KVEInterfaceBuilder::fitLabelToWidth(caption, 125);
+        KVEInterfaceBuilder::fitLabelToWidth(caption, kOfferColumnPitch - 10);
         caption->setAnchorPoint(CCPoint(0.5f, 1));
         caption->setPosition(CCPoint(column.x, y - 12));
         sheet->addChildWithZ(caption, 2);

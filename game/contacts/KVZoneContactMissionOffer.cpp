@@ -46,7 +46,7 @@ constexpr int kOfferMode = 4;
 constexpr int kOfferMenuPriority = -1002;
 constexpr int kOfferTablePriority = -512;
 constexpr int kOfferStoryBanner = 901;
-constexpr float kOfferNoteWidth = 170;
+constexpr float kOfferNoteWidth = 190;
 // Tags of a row cell's parts.
 enum OfferCellTag : int {
     kOfferCellTitle = 101,
@@ -229,8 +229,9 @@ engine::extension::CCTableViewCell* KVZoneContactMissionOffer::tableCellAtIndex(
         bar->setPosition(CCPoint(w - 6, h / 2));
         cell->addChild(bar, 2, kOfferCellBar);
         engine::CCLabelBMFont* title = label("", kOfferCellTitle, kKVFontBodySmallBlue, w - 70);
+        // Inside the row's frame, clear of its top edge (the frame is h - 6 tall).
         title->setAnchorPoint(CCPoint(0, 1));
-        title->setPosition(CCPoint(14, h - 12));
+        title->setPosition(CCPoint(14, h - 18));
         cell->addChildWithZ(title, 1);
         engine::CCLabelBMFont* route = label("", kOfferCellRoute, kKVFontTableTitle, w - 30);
         route->setScale(0.9f);
@@ -309,7 +310,7 @@ void KVZoneContactMissionOffer::fillCell(engine::extension::CCTableViewCell* cel
 
 void KVZoneContactMissionOffer::addPlanRoutesNote(engine::extension::CCTableViewCell* cell) {
     engine::CCNode* note = engine::CCNode::create();
-    note->addChildKeepZ(KVContactPaneRow::make(*this, "Plan Routes on \nGalactic Map", kKVFontBodySmallWhite,
+    note->addChildKeepZ(KVContactPaneRow::make(*this, "Plan Routes on\nGalactic Map", kKVFontBodySmallWhite,
                                                "icon_prop_icon_contact_mission.png", kOfferNoteWidth));
     engine::CCMenuItemSprite* button = menuButtonWithHover(
         "btn_preview_map", this, menu_selector(KVZoneContactMissionOffer::openGalacticMap), "Plot Galactic Routes",

@@ -661,6 +661,12 @@ void KVRegionMapHudEverywhere::refreshAll() {
     fuelDirty = true;
     hpDirty = true;
     hullDirty = true;
+    // The tray's money and hold too: a result that pays shows it at once,
+    // not when the host next rebuilds its tray.
+    if (panel->getChildByTag(kKWGTagCreditTrayMenu) != nullptr && regionMap != nullptr &&
+        regionMap->getGameData() != nullptr) {
+        buildCreditTray(hostMode, -1);
+    }
     refresh();
 }
 

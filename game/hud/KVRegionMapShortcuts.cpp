@@ -8,6 +8,8 @@
 #include "game/hud/KVRegionMapHudEverywhere.h"
 #include "game/map/KVMapShipSprite.h"
 #include "game/map/KVRegionMap.h"
+#include "game/map/KVScreenArgs.h"
+#include "game/map/KVScreens.h"
 #include "models/KVXGameDataModel.h"
 #include "models/RowText.h"
 #include "platform/KeyCodeTable.h"
@@ -136,6 +138,12 @@ void KVRegionMapShortcuts::runShortcut(int shortcutId) {
     case kLinkShipStatus:
         map.queueStatusScreen();
         break;
+    case kLinkCaptainsLog: {
+        KVScreenArgs args;
+        args.regionMap = &map;
+        KVScreens::open(KVScreenId::CaptainsLog, args);
+        break;
+    }
     default:
         if (shortcutId >= kShortcutFirstSlot && shortcutId <= kShortcutLastSlot) {
             saveToSlot(shortcutId - (kShortcutFirstSlot - 1));

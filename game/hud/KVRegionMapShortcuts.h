@@ -2,8 +2,8 @@
 // pad) or zoom it (page up and down); key releases recentre the camera
 // (number pad 5), zoom (the two scroll keys of the mouse wheel) and run the
 // keyboard shortcuts the options bind to keys: travel, the lists and screens
-// of the links menu, the cargo list and the four save slots. The region map
-// scene owns one and hands it its key hooks.
+// of the links menu, the cargo list, the captain's log and the four save
+// slots. The region map scene owns one and hands it its key hooks.
 #pragma once
 
 #include <map>

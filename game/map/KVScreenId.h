@@ -9,6 +9,7 @@ enum class KVScreenId : int {
     MissionRun,        // a mission step to be played out
     GameOver,          // the captain's end
     ShipStatus,        // the ship status screen
+    CaptainsLog,       // the captain's log of the record book, pushed over whoever opens it
     CargoList,         // the cargo hold
     MissionList,       // current missions
     RankList,          // faction politics

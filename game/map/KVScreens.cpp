@@ -36,6 +36,7 @@ const ScreenNames kScreenNames[] = {
     {"mission run", "That mission step is no longer waiting for us."},
     {"game-over screen", "Your captain's story has ended."},
     {"ship status screen", "The ship status screen is not available yet."},
+    {"captain's log", "The captain's log is not available yet."},
     {"cargo list", "The cargo list is not available yet."},
     {"mission list", "The list of current missions is not available yet."},
     {"faction politics", "Faction politics are not available yet."},

@@ -1,6 +1,7 @@
 #include "game/orbitops/KVOrbitalCardProcedures.h"
 
 #include <algorithm>
+#include <map>
 #include <string>
 
 #include "db/KWGDataDb.h"
@@ -254,9 +255,23 @@ bool KVOrbitalCardProcedures::tableSkillSave(KVWorldOrbitOps& screen, const KVOr
     return screen.rollSkillSave(rows[k - 1].skill, rows[k - 1].attribute, opposition);
 }
 
-void KVOrbitalCardProcedures::woundCrew(KVWorldOrbitOps& screen, KVEExplorerResultModel* card) {
+int KVOrbitalCardProcedures::woundCrew(KVWorldOrbitOps& screen, KVEExplorerResultModel* card) {
+    KVMapShipSprite* ship = screen.getOpsMap()->getShipSprite();
+    std::map<int, int> healthBefore;
+    engine::CCDictElement* element = nullptr;
+    CCDICT_FOREACH(ship->getCrew(), element) {
+        auto* member = static_cast<KVEGameCharacterModel*>(element->getObject());
+        healthBefore[member->getGameCharacterId()] = member->getHealth();
+    }
     screen.getOpsMap()->woundRandomCrew(KVOrbitalCardAmounts::get(card, KVOrbitalCardAmounts::CrewHurtCount),
                                         KVOrbitalCardAmounts::get(card, KVOrbitalCardAmounts::CrewDamage), false);
+    int hurt = 0;
+    for (const auto& [id, health] : healthBefore) {
+        KVEGameCharacterModel* member = ship->findCrewMember(id);
+        // A member gone from the crew died of it.
+        if (member == nullptr || member->getHealth() < health) ++hurt;
+    }
+    return hurt;
 }
 
 void KVOrbitalCardProcedures::damageComponents(KVWorldOrbitOps& screen, int count, int percent) {

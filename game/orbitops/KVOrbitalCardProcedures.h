@@ -70,7 +70,10 @@ public:
     static bool tableSkillSave(KVWorldOrbitOps& screen, int code, int opposition);
     // The same over a result's own table of nine rows.
     static bool tableSkillSave(KVWorldOrbitOps& screen, const KVOrbitalSkillSaveRow (&rows)[9], int opposition);
-    static void woundCrew(KVWorldOrbitOps& screen, KVEExplorerResultModel* card);
+    // Wounds the card's count of random crew (a member may be hit twice,
+    // the captain stops it) and answers how many members it hurt: the
+    // number a result line may tell.
+    static int woundCrew(KVWorldOrbitOps& screen, KVEExplorerResultModel* card);
     static void damageComponents(KVWorldOrbitOps& screen, int count, int percent);
     // A deadly accident aboard: the victim's Death Save decides; the lines
     // say whether it died. traitsAfterDeath runs the crew's trait check for

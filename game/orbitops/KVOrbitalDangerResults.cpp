@@ -127,12 +127,13 @@ void KVOrbitalDangerResults::inflictHarm(KVWorldOrbitOps& screen, KVEExplorerRes
         Amount::set(card, Amount::CrewDamage, halfPlusRandomHalf(40));
         Amount::set(card, Amount::CrewHurtCount, halfPlusRandomHalf(16));
         screen.applyComponentBonus(card);
-        screen.addResultLine(
-            rowFormat("While %s, a spacing accident has grievously wounded %d crew, who each suffered "
-                      "%d Damage.",
-                      verb, Amount::get(card, Amount::CrewHurtCount), Amount::get(card, Amount::CrewDamage)),
-            kDangerWarning, kDangerRed);
-        Proc::woundCrew(screen, card);
+        {
+            const int hurt = Proc::woundCrew(screen, card);
+            screen.addResultLine(rowFormat("While %s, a spacing accident has grievously wounded %d crew, who each "
+                                           "suffered %d Damage.",
+                                           verb, hurt, Amount::get(card, Amount::CrewDamage)),
+                                 kDangerWarning, kDangerRed);
+        }
         break;
     case 13:
         screen.addResultLine(rowFormat("While %s, we were caught in the ravages of a debris field. Our ship has "

@@ -103,13 +103,13 @@ void KVOrbitalStormResults::meteorStorm(KVWorldOrbitOps& screen, KVEExplorerResu
     screen.applyComponentBonus(card);
     const int damage = StormAmount::get(card, StormAmount::ComponentDamage);
     Proc::damageComponents(screen, 2, damage);
-    screen.addResultLine(rowFormat("While %s, a shower of tiny meteors penetrated the ship's hull and ripped through "
-                                   "internal compartments caused %d%% Damage to 2 components. %d crew suffered %d "
-                                   "damage in the incident.",
-                                   screen.opActionWord(), damage, StormAmount::get(card, StormAmount::CrewHurtCount),
-                                   StormAmount::get(card, StormAmount::CrewDamage)),
-                         kStormWarning, kStormRed);
-    Proc::woundCrew(screen, card);
+    const int hurt = Proc::woundCrew(screen, card);
+    screen.addResultLine(
+        rowFormat("While %s, a shower of tiny meteors penetrated the ship's hull and ripped through "
+                  "internal compartments caused %d%% Damage to 2 components. %d crew suffered %d "
+                  "damage in the incident.",
+                  screen.opActionWord(), damage, hurt, StormAmount::get(card, StormAmount::CrewDamage)),
+        kStormWarning, kStormRed);
     draw->closeStandard();
 }
 

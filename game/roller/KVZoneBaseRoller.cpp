@@ -351,7 +351,9 @@ void KVZoneBaseRoller::buildLinks() {
 // ---- The result log and overlays
 
 void KVZoneBaseRoller::addLogEntry(const std::string& text, const std::string& iconFrame, const std::string& font) {
-    CCSprite* icon = CCSprite::createWithSpriteFrameName(iconFrame.c_str());
+    // A line without an icon (a Skill Save's roll, neither good nor bad)
+    // keeps an empty place in the icons, which run beside the lines.
+    CCSprite* icon = iconFrame.empty() ? CCSprite::create() : CCSprite::createWithSpriteFrameName(iconFrame.c_str());
     if (icon == nullptr) icon = CCSprite::createWithSpriteFrameName("icon_event_good.png");
     if (icon != nullptr) {
         icon->setScale(std::min(50.0f / std::max(icon->getContentSize().width, 1.0f), 1.0f));

@@ -146,7 +146,8 @@ bool KVZoneBaseRoller::rollSkillSaveOn(KVRegionMap* map, int skillType, int attr
                   "[Skill Save] Rolled our Skill (%d Strong Dice) and 1/2 our Attribute (%d Standard Dice) versus "
                   "opposition's %d Strong and %d Standard Dice.",
                   dice.ourStrong, dice.ourStandard, dice.theirStrong, dice.theirStandard);
-    log(text, "icon_event_good.png", kKWGFontBody);
+    // The roll itself is neither good nor bad: the line after it says how it went.
+    log(text, "", kKWGFontBody);
     const char* skill = skillName(skillType);
     const char* attribute = attributeName(attributeType);
     if (opposedDiceTest(dice.ourStrong, dice.ourStandard, dice.theirStrong, dice.theirStandard)) {

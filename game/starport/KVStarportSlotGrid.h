@@ -8,6 +8,7 @@
 
 #include "engine/CCGeometry.h"
 #include "engine/CCMenuItem.h"
+#include "ui/builder/KWGInterfaceBuilder.h"
 
 namespace engine {
 class CCNode;
@@ -16,7 +17,7 @@ class CCObject;
 
 // The sheet of the component tiles (ShipComponent.componentPng), loaded by
 // the starport screens when a tile is first drawn.
-constexpr const char* kKVShipComponentSheet = "sheets/shipcomps.plist";
+constexpr const char* kKVShipComponentSheet = KWGInterfaceBuilder::kShipComponentSheet;
 // The tag of the tiles' component hovers on the screen that hosts them.
 constexpr int kKVSlotTileHoverTag = 4310;
 

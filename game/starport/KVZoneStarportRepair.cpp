@@ -301,6 +301,7 @@ void KVZoneStarportRepair::showRepairDetail() {
         addRepairLines(pane, width);
     } else {
         computeRefuelDiscounts();
+        showRefuelNotes();
         addRefuelLines(pane, width);
     }
     KVStarportPane::show(*this, pane, m_paneContent, m_paneSize, m_panePosition, 10);
@@ -311,7 +312,20 @@ void KVZoneStarportRepair::showRepairDetail() {
     }
 }
 
-void KVZoneStarportRepair::addRefuelLines(KVELinearLayer* pane, float width) {
+// What the depot says of its fuel and our discounts fills the frame at the
+// left, where repairs list their rows; the pane beside it keeps the amount
+// and Pay, so on a short screen they stay in sight.
+void KVZoneStarportRepair::showRefuelNotes() {
+    if (m_fuelNotes != nullptr) m_fuelNotes->removeFromParent();
+    const float width = m_tableSize.width - 40;
+    KVELinearLayer* pane = KVELinearLayer::create();
+    addRefuelNotes(pane, width);
+    pane->setPosition(CCPoint(m_tablePosition.x + 20, m_tablePosition.y + m_tableSize.height - 20));
+    m_fuelLayer->addChildWithZ(pane, 1);
+    m_fuelNotes = pane;
+}
+
+void KVZoneStarportRepair::addRefuelNotes(KVELinearLayer* pane, float width) {
     pane->addNode(titleLabel("Refill Water-Fuel Tanks", -1, width));
     pane->addNode(KVStarportPaneLine::make(
         *this, "Every starport sells water-fuel. The price of that fuel is another matter completely.", -1,
@@ -357,6 +371,9 @@ void KVZoneStarportRepair::addRefuelLines(KVELinearLayer* pane, float width) {
             *this, "Hostile faction starport officials are blocking our request to refuel our tanks.", 10000,
             kKWGFontRed, "icon_prop_rep.png", width));
     }
+}
+
+void KVZoneStarportRepair::addRefuelLines(KVELinearLayer* pane, float width) {
     KVEGameShipModel* ship = m_map->getShipSprite()->getShip();
     const int needed = std::max(0, ship->getFuelMax() - ship->getFuel());
     if (needed == 0) {
@@ -446,7 +463,8 @@ void KVZoneStarportRepair::addRepairLines(KVELinearLayer* pane, float width) {
                        : "The ship's hull and components are not damaged at this time. The ship is "
                          "in pristine condition, Captain.",
         -1, kKWGFontSmallWhite, "", width));
-    addPayHolder(pane, width);
+    // Nothing to repair, nothing to pay: no "$0" beside a Pay.
+    if (m_rowCount > 0) addPayHolder(pane, width);
     addDockedShips(pane, width);
 }
 
@@ -457,15 +475,20 @@ void KVZoneStarportRepair::addPayHolder(KVELinearLayer* pane, float width) {
     frame->setContentSize(CCSize(std::min(width, 500.0f), 90));
     frame->setPosition(CCPoint(width / 2, 48));
     holder->addChildKeepZ(frame);
-    m_totalLabel = label("$0", 100, kKVFontYellow, 0);
-    m_totalLabel->setAnchorPoint(CCPoint(1, 0.5f));
-    m_totalLabel->setPosition(CCPoint(width / 2 - 10, 48));
-    holder->addChildKeepZ(m_totalLabel);
     m_payButton = menuItem("btn_pay", this, menu_selector(KVZoneStarportRepair::confirmPayment));
     m_payButton->setCaption("Pay");
+    // Pay stands right of the middle, but never past the pane's edge (a
+    // narrow pane, the tablet's) where the scroll view would cut it.
+    const float button = m_payButton->getContentSize().width;
+    const float payX = std::min(width / 2 + 10 + button / 2, width - 8 - button / 2);
+    m_totalLabel = label("$0", 100, kKVFontYellow, 0);
+    m_totalLabel->setAnchorPoint(CCPoint(1, 0.5f));
+    m_totalLabel->setPosition(CCPoint(payX - button / 2 - 14, 48));
+    m_totalRoom = payX - button / 2 - 14 - 12;
+    holder->addChildKeepZ(m_totalLabel);
     engine::CCMenu* menu = engine::CCMenu::create(m_payButton, nullptr);
     menu->setTouchPriority(kRepairControlPriority);
-    menu->setPosition(CCPoint(width / 2 + 10 + m_payButton->getContentSize().width / 2, 48));
+    menu->setPosition(CCPoint(payX, 48));
     holder->addChildKeepZ(menu);
     pane->addNode(holder);
 }
@@ -549,6 +572,7 @@ void KVZoneStarportRepair::updateRepairTotals() {
     if (m_totalLabel != nullptr) {
         m_totalLabel->setString(
             m_rowCount >= 1 ? CCString::createWithFormat("Total %s", formatMoney(totals.price))->getCString() : "$0");
+        fitTotalLabel();
     }
     if (m_berthLabel != nullptr) {
         m_berthLabel->setString(berthLineText().c_str());
@@ -571,11 +595,19 @@ void KVZoneStarportRepair::updateRefuelTotals() {
     }
     if (m_totalLabel != nullptr) {
         m_totalLabel->setString(formatMoney(unit * m_fuelAmount));
+        fitTotalLabel();
     }
     if (m_payButton != nullptr) {
         m_payButton->setEnabled(
             KVStarportFuelRules::canPay(m_zoneDelegate->refuelStatus(), m_fuelAmount, unit, getGameData()->getMoney()));
     }
+}
+
+// A long total shrinks to stay inside its holder, left of Pay.
+void KVZoneStarportRepair::fitTotalLabel() {
+    m_totalLabel->setScale(1.0f);
+    const float width = m_totalLabel->getContentSize().width;
+    if (width > m_totalRoom && m_totalRoom > 0) m_totalLabel->setScale(m_totalRoom / width);
 }
 
 void KVZoneStarportRepair::setFuelAmount(int amount) {

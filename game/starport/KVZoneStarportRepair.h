@@ -99,12 +99,15 @@ private:
     void buildTableLayer();
     void computeRepairDiscounts();
     void computeRefuelDiscounts();
+    void showRefuelNotes();
+    void addRefuelNotes(KVELinearLayer* pane, float width);
     void addRefuelLines(KVELinearLayer* pane, float width);
     void addRepairLines(KVELinearLayer* pane, float width);
     void addPayHolder(KVELinearLayer* pane, float width);
     void addDockedShips(KVELinearLayer* pane, float width);
     void addAutoRefuelRow(KVELinearLayer* pane, float width);
     void updateRefuelTotals();
+    void fitTotalLabel();
     std::string berthLineText();
     void reloadKeepingOffset();
     void showToastAndRefuse(const std::string& text);
@@ -119,6 +122,7 @@ private:
     KVRegionMap* m_map = nullptr;              // not retained
     engine::CCLayer* m_frameLayer = nullptr;
     engine::CCLayer* m_fuelLayer = nullptr;
+    KVELinearLayer* m_fuelNotes = nullptr;  // in m_fuelLayer; null before the first refuel pane
     engine::CCLayer* m_tableLayer = nullptr;
     engine::CCLayer* m_paneContent = nullptr;  // the pane's scroll content; null before
     engine::CCPoint m_panePosition;
@@ -133,6 +137,7 @@ private:
     int m_costDiscount = 0;
     int m_timeDiscount = 0;
     engine::CCLabelBMFont* m_totalLabel = nullptr;
+    float m_totalRoom = 0;  // the widest the total may be, left of Pay
     engine::CCLabelBMFont* m_berthLabel = nullptr;
     engine::CCMenuItemSprite* m_payButton = nullptr;
     engine::CCArray* m_dockedShips = nullptr;  // retained

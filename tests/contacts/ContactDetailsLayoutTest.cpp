@@ -4,11 +4,16 @@
 // grades an envoy sells, the pardons and recruiting.
 #include <gtest/gtest.h>
 
+#include <vector>
+
+#include "engine/CCMenu.h"
+
 #include "ContactStage.h"
 #include "game/contacts/KVContactService.h"
 #include "game/contacts/KVZoneContactDetails.h"
 #include "models/KVECharacterRankModel.h"
 #include "tests/support/LayoutTable.h"
+#include "tests/support/NodeSearch.h"
 
 namespace {
 
@@ -81,6 +86,39 @@ const layoutcheck::TableScreen<ContactDetailsLayoutTest> kContactScreens[] = {
 
 TEST_P(ContactDetailsLayoutTest, TextStaysInsideItsBoxes) {
     checkScreenLayout(KELVARI_SCREENSHOT_DIR "/contacts");
+}
+
+// Of the nodes tagged so under node, the one that stands highest; null when
+// none is.
+engine::CCNode* highestTagged(engine::CCNode* node, int tag) {
+    engine::CCNode* highest = nullptr;
+    for (engine::CCNode* child : childrenOf<engine::CCNode>(node)) {
+        engine::CCNode* found = child->getTag() == tag ? child : highestTagged(child, tag);
+        if (found != nullptr && (highest == nullptr || worldCentre(found).y > worldCentre(highest).y)) highest = found;
+    }
+    return highest;
+}
+
+// An offer's buttons are in sight as its panel opens, on the phone's short
+// pane too: the panel opens scrolled to them when they would lie below it.
+TEST_P(ContactDetailsLayoutTest, OfferButtonsAreInSightAsThePanelOpens) {
+    const auto& screen = std::get<0>(GetParam());
+    const layoutcheck::DesignSize& size = std::get<1>(GetParam());
+    ASSERT_NO_FATAL_FAILURE(open(size));
+    engine::CCNode* built = screen.build(*this);
+    ASSERT_NE(built, nullptr);
+    advance(0.5f);
+    // The first offer of the panel (a recruiter may offer a second below it).
+    engine::CCNode* sheet = highestTagged(built, kKVContactOfferSheetTag);
+    if (sheet == nullptr) GTEST_SKIP() << "no offer on this panel";
+    std::vector<engine::CCMenuItem*> buttons;
+    for (engine::CCMenu* menu : childrenOf<engine::CCMenu>(sheet)) {
+        for (engine::CCMenuItem* item : childrenOf<engine::CCMenuItem>(menu)) buttons.push_back(item);
+    }
+    ASSERT_FALSE(buttons.empty());
+    for (engine::CCMenuItem* button : buttons) {
+        EXPECT_EQ(layoutcheck::buttonCutOff(button, engine::CCSize(size.width, size.height)), "");
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, ContactDetailsLayoutTest, layoutcheck::screenTable(kContactScreens),

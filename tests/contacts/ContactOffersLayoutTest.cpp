@@ -4,11 +4,15 @@
 // sale with a record's offer and the Record of Sale.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "ContactOfferSeeds.h"
 #include "ContactStage.h"
 #include "engine/CCArray.h"
 #include "engine/CCDirector.h"
 #include "engine/CCScene.h"
+#include "engine/extensions/CCTableViewCell.h"
 #include "game/contacts/KVContactService.h"
 #include "game/contacts/KVZoneContactDataList.h"
 #include "game/contacts/KVZoneContactDetails.h"
@@ -17,6 +21,7 @@
 #include "models/KVXGameDataModel.h"
 #include "models/RowText.h"
 #include "tests/support/LayoutTable.h"
+#include "tests/support/NodeSearch.h"
 
 namespace {
 
@@ -86,6 +91,47 @@ const layoutcheck::TableScreen<ContactOffersLayoutTest> kOfferScreens[] = {
 
 TEST_P(ContactOffersLayoutTest, TextStaysInsideItsBoxes) {
     checkScreenLayout(KELVARI_SCREENSHOT_DIR "/contact_offers");
+}
+
+// The offers' titles stand inside their rows, below the frame's top edge
+// (a border some four points thick), and the Plan Routes note keeps below
+// the first row's title.
+TEST_P(ContactOffersLayoutTest, RowTitlesStandInsideTheirFrames) {
+    const auto& screen = std::get<0>(GetParam());
+    const layoutcheck::DesignSize& size = std::get<1>(GetParam());
+    if (std::string(screen.name) != "MissionOffers") GTEST_SKIP() << "the offers' rows";
+    ASSERT_NO_FATAL_FAILURE(open(size));
+    engine::CCNode* built = screen.build(*this);
+    ASSERT_NE(built, nullptr);
+    advance(0.5f);
+    int titles = 0;
+    for (const layoutcheck::PlacedLabel& label : layoutcheck::placedLabels(built, {size.width, size.height})) {
+        engine::CCNode* cell = label.node->getParent();
+        if (dynamic_cast<engine::extension::CCTableViewCell*>(cell) == nullptr) continue;
+        // The row's frame: the tallest of its parts.
+        float frameTop = 0;
+        float tallest = 0;
+        for (engine::CCNode* part : childrenOf<engine::CCNode>(cell)) {
+            const float height = part->getContentSize().height * part->getScaleY();
+            if (height <= tallest || part->getRotation() != 0) continue;
+            tallest = height;
+            frameTop = part->convertToWorldSpace(engine::CCPoint(0, part->getContentSize().height)).y;
+        }
+        if (label.box.getMaxY() < frameTop - 20) continue;  // not a title
+        ++titles;
+        EXPECT_LE(label.box.getMaxY(), frameTop - 4) << label.text << " lies on its row's top edge";
+    }
+    EXPECT_GE(titles, 2);
+    const layoutcheck::PlacedLabel* title = nullptr;
+    const layoutcheck::PlacedLabel* note = nullptr;
+    const std::vector<layoutcheck::PlacedLabel> labels = layoutcheck::placedLabels(built, {size.width, size.height});
+    for (const layoutcheck::PlacedLabel& label : labels) {
+        if (label.text == "Discuss New Missions") title = &label;
+        if (label.text.rfind("Plan Routes", 0) == 0) note = &label;
+    }
+    ASSERT_NE(title, nullptr);
+    ASSERT_NE(note, nullptr);
+    EXPECT_LE(note->box.getMaxY(), title->box.getMinY() - 4) << "the note runs up to the title";
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, ContactOffersLayoutTest, layoutcheck::screenTable(kOfferScreens),

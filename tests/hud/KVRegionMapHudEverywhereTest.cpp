@@ -279,6 +279,19 @@ TEST_F(HudBarTest, HullAndHitPointsAreRedrawnWhenMarked) {
     EXPECT_LT(bar->getHullBar()->getContentSize().width, fullHull);
 }
 
+// A result that pays (a ransom on an orbital card) refreshes the whole bar:
+// the tray's money reads the new sum at once.
+TEST_F(HudBarTest, RefreshingEverythingRewritesTheTraysMoney) {
+    KVRegionMapHudEverywhere* bar = buildBar(0);
+    bar->buildCreditTray(2, -1);
+    map->getGameData()->setMoney(1000);
+    bar->refreshAll();
+    auto* money = dynamic_cast<engine::CCLabelBMFont*>(bar->getPanel()->getChildByTag(kKWGTagCreditTrayMoney));
+    ASSERT_NE(money, nullptr);
+    EXPECT_STREQ(money->getString(), "$1,000");
+    EXPECT_EQ(bar->getHostMode(), 2);
+}
+
 TEST_F(HudBarTest, LayoutFourShowsBarsButNoWarningsAndLayoutThreeIgnoresRefreshes) {
     KVRegionMapHudEverywhere* noWarnings = buildBar(4);
     EXPECT_EQ(noWarnings->getWarningIcon(KVHudWarning::Health), nullptr);

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "db/KWGGameDb.h"
 #include "engine/CCLayer.h"
@@ -15,6 +16,8 @@
 #include "game/hud/KVRegionMapHud.h"
 #include "game/hud/KVRegionMapShortcuts.h"
 #include "game/map/KVPendingMapAction.h"
+#include "game/map/KVScreenArgs.h"
+#include "game/map/KVScreens.h"
 #include "models/KVXGameDataModel.h"
 #include "tests/hud/HudLaunchedStage.h"
 
@@ -50,7 +53,7 @@ protected:
 // The default bindings of the options (key code -> shortcut id).
 const std::map<int, int> kTestBindings = {{32, 6001},  {'X', 6002}, {'F', 6003}, {'C', 6004}, {'R', 6005},
                                           {'A', 6006}, {'Q', 6007}, {'T', 6008}, {'G', 6009}, {'S', 6011},
-                                          {'7', 6060}, {'8', 6061}, {'9', 6062}, {'0', 6063}};
+                                          {'L', 6012}, {'7', 6060}, {'8', 6061}, {'9', 6062}, {'0', 6063}};
 
 }  // namespace
 
@@ -69,6 +72,21 @@ TEST_F(RegionShortcutsTest, EveryShortcutReachesItsAction) {
     map->calls.clear();
     shortcuts->keyReleased('Z', kTestBindings);
     EXPECT_TRUE(map->calls.empty()) << "an unbound key does nothing";
+}
+
+// L opens the captain's log over the map, as it does over the ship status.
+TEST_F(RegionShortcutsTest, TheLogKeyOpensTheCaptainsLog) {
+    std::vector<KVRegionMap*> opened;
+    KVScreens::install(
+        KVScreenId::CaptainsLog,
+        [&opened](const KVScreenArgs& args) {
+            opened.push_back(args.regionMap);
+            return engine::CCLayer::create();
+        },
+        KVScreens::Show::ByMaker);
+    shortcuts->keyReleased('L', kTestBindings);
+    KVScreens::uninstall(KVScreenId::CaptainsLog);
+    EXPECT_EQ(opened, std::vector<KVRegionMap*>{map.get()});
 }
 
 TEST_F(RegionShortcutsTest, TheCargoShortcutOpensTheBarsCargoList) {

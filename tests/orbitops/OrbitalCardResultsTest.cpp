@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -287,6 +288,43 @@ TEST_F(OrbitalCardResultsTest, AFuelDrainTakesAboutHalfTheTankAndNeverGoesBelowE
             closeOps(ops);
         }
     }
+}
+
+// A grievous accident names as many wounded as it hurt, never more than are
+// aboard (its draws may hit a member twice), and the Skill Save roll before
+// it takes no side: the line after the roll says whether it failed.
+TEST_F(OrbitalCardResultsTest, AnAccidentCountsTheCrewItHurtAndTheRollTakesNoSide) {
+    int accidents = 0;
+    for (int seed = 1; seed <= 30 && accidents < 3; ++seed) {
+        SCOPED_TRACE("seed " + std::to_string(seed));
+        continueGame();
+        KVWorldOrbitOps* ops = openCard(6, 12);
+        ASSERT_NE(ops, nullptr);
+        std::map<int, int> health;
+        engine::CCDictElement* element = nullptr;
+        CCDICT_FOREACH(map->getShipSprite()->getCrew(), element) {
+            auto* member = static_cast<KVEGameCharacterModel*>(element->getObject());
+            health[member->getGameCharacterId()] = member->getHealth();
+        }
+        setRandomSeed(seed);
+        ops->drawCard(nullptr);
+        for (const KVOrbitalResultLine& line : ops->getResultLines()) {
+            if (line.text.rfind("[Skill Save] Rolled", 0) == 0) EXPECT_EQ(line.icon, "") << line.text;
+        }
+        const std::string line = lineWith(ops, "grievously wounded ");
+        if (!line.empty()) {
+            ++accidents;
+            int hurt = 0;
+            for (const auto& [id, before] : health) {
+                KVEGameCharacterModel* member = map->getShipSprite()->findCrewMember(id);
+                if (member == nullptr || member->getHealth() < before) ++hurt;
+            }
+            EXPECT_EQ(resultsNumberAfter(line, "grievously wounded "), hurt) << line;
+            EXPECT_LE(hurt, static_cast<int>(health.size()));
+        }
+        closeOps(ops);
+    }
+    EXPECT_GT(accidents, 0) << "no seed brought the accident";
 }
 
 TEST_F(OrbitalCardResultsTest, AFullTankHarvestsNothingAndSaysSoOnce) {

@@ -270,6 +270,10 @@ TEST_F(RollerScreenTest, AFailedGunnerySaveLogsTheFailureWithNoTalentToRescueIt)
     ASSERT_EQ(lines.size(), 2u);
     EXPECT_EQ(lines[0].rfind("[Skill Save] Rolled our Skill (0 Strong Dice)", 0), 0u) << lines[0];
     EXPECT_EQ(lines[1], "We failed a Gunnery + Quickness test.");
+    // The roll shows no tick beside it: the test failed.
+    ASSERT_EQ(roller->getLogIcons()->count(), 2u);
+    EXPECT_FALSE(
+        spriteShowsFrame(static_cast<engine::CCNode*>(roller->getLogIcons()->objectAtIndex(0)), "icon_event_good.png"));
 }
 
 TEST_F(RollerScreenTest, ARepLossNamesTheGradeItCost) {

@@ -137,6 +137,26 @@ TEST_F(StarportRepairScreenTest, AfterPayThePaneOffersOnlyWhatIsStillNeeded) {
     }
 }
 
+// A ship with nothing to mend is told so, with no "$0" and no Pay to press;
+// one repaired to the full drops its Pay at once.
+TEST_F(StarportRepairScreenTest, AnUndamagedShipIsOfferedNoPay) {
+    KVZoneStarportRepair* whole = openPanel(KVZoneStarportRepair::kRepairMode);
+    ASSERT_EQ(whole->getRowCount(), 0);
+    EXPECT_EQ(whole->getPayButton(), nullptr);
+    EXPECT_EQ(whole->getTotalLabel(), nullptr);
+    whole->removeFromParent();
+
+    damageShip();
+    setMoney(1000000);
+    KVZoneStarportRepair* damaged = openPanel(KVZoneStarportRepair::kRepairMode);
+    ASSERT_NE(damaged->getPayButton(), nullptr);
+    damaged->confirmPayment(nullptr);
+    advance(0.3f);
+    EXPECT_EQ(damaged->getRowCount(), 0);
+    EXPECT_EQ(damaged->getPayButton(), nullptr);
+    damaged->removeFromParent();
+}
+
 TEST_F(StarportRepairScreenTest, RepairAgainstATableOfStates) {
     struct Case {
         const char* name;

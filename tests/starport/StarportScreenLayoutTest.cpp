@@ -146,6 +146,23 @@ TEST_P(StarportScreenLayout, DeckSideTitlesLieClearOfTheTiles) {
     EXPECT_GE(titles, 2);
 }
 
+// Pay is in sight as the refuel and repair panels open, on the phone too:
+// a player who does not see it cannot buy fuel.
+TEST_P(StarportScreenLayout, PayIsInSightAsThePanelOpens) {
+    const StarportScreen& screen = std::get<0>(GetParam());
+    const layoutcheck::DesignSize& size = std::get<1>(GetParam());
+    const std::string name = screen.name;
+    if (name != "Refuel" && name != "Repair") {
+        GTEST_SKIP() << "only the refuel and repair panels have Pay";
+    }
+    ASSERT_NO_FATAL_FAILURE(open(size));
+    auto* panel = dynamic_cast<KVZoneStarportRepair*>(screen.build(*this));
+    ASSERT_NE(panel, nullptr);
+    advance(0.5f);
+    ASSERT_NE(panel->getPayButton(), nullptr);
+    EXPECT_EQ(layoutcheck::buttonCutOff(panel->getPayButton(), engine::CCSize(size.width, size.height)), "");
+}
+
 INSTANTIATE_TEST_SUITE_P(StarportScreens, StarportScreenLayout, layoutcheck::screenTable(kStarportScreens),
                          layoutcheck::TableScreenName());
 

@@ -5,6 +5,7 @@
 // tabs that have nothing to show, and the dry dock round trip.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,7 @@
 #include "engine/CCLabelBMFont.h"
 #include "engine/CCMenu.h"
 #include "engine/CCMenuItemSprite.h"
+#include "engine/CCSpriteFrameCache.h"
 #include "engine/extensions/CCScale9Sprite.h"
 #include "game/crew/KVStatusCraftCrewSelect.h"
 #include "game/map/KVRegionMap.h"
@@ -21,8 +23,10 @@
 #include "game/status/KVStatusCaptainsLog.h"
 #include "game/status/KVStatusMain.h"
 #include "models/KVECoreDataModel.h"
+#include "models/KVEShipDeckCompartmentModel.h"
 #include "models/KVXGameDataModel.h"
 #include "tests/status/StatusStage.h"
+#include "tests/support/NodeSearch.h"
 #include "tests/support/StageScreenshot.h"
 #include "rules/path/KVEArray.h"
 #include "ui/hovers/KVHover.h"
@@ -61,6 +65,36 @@ TEST_F(StatusMainTest, OpensOverTheMapWithTheStatusFlagAndEscapeGoesBack) {
     EXPECT_EQ(engine::CCDirector::sharedDirector()->getRunningScene(), below);
     frames(2);
     EXPECT_FALSE(map->isStatusOpen()) << "the flag is cleared when the screen goes";
+}
+
+// Whether node or a node under it is a sprite showing the frame.
+bool spriteShowsFrameUnder(engine::CCNode* node, const std::string& frame) {
+    if (spriteShowsFrame(node, frame)) return true;
+    for (engine::CCNode* child : childrenOf<engine::CCNode>(node)) {
+        if (spriteShowsFrameUnder(child, frame)) return true;
+    }
+    return false;
+}
+
+// The game loads the component tiles' sheet only when something asks for
+// it: the components tab draws every tile's picture on a game that has not
+// been to a starport yet.
+TEST_F(StatusMainTest, TheComponentsTabDrawsItsTilePicturesBeforeAnyStarport) {
+    engine::CCSpriteFrameCache::purgeSharedSpriteFrameCache();
+    std::vector<std::string> sheets = allSheetFiles();
+    sheets.erase(std::remove(sheets.begin(), sheets.end(), std::string("sheets/shipcomps.plist")), sheets.end());
+    loadSheets(sheets);
+    KVStatusMain* screen = pushStatus();
+    ASSERT_NE(screen, nullptr);
+    screen->showComponentsTab(nullptr);
+    advance(0.3f);
+    engine::CCArray* compartments = map->getShipSprite()->getCompartments();
+    ASSERT_GT(compartments->count(), 0u);
+    for (unsigned int i = 0; i < compartments->count(); ++i) {
+        const std::string png =
+            static_cast<KVEShipDeckCompartmentModel*>(compartments->objectAtIndex(i))->getComponentPng();
+        EXPECT_TRUE(spriteShowsFrameUnder(screen, png)) << png;
+    }
 }
 
 TEST_F(StatusMainTest, StatsPanelShowsTheCrewAgainstTheHullAndTheServiceTime) {

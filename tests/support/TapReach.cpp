@@ -13,6 +13,7 @@
 #include "engine/CCTouch.h"
 #include "engine/CCTouchDispatcher.h"
 #include "engine/CCTouchReach.h"
+#include "engine/extensions/CCScrollView.h"
 #include "tests/support/LayoutCheck.h"
 
 namespace layoutcheck {
@@ -84,7 +85,7 @@ CCMenuItem* reachTakenButton(const std::vector<CCMenuItem*>& buttons, CCMenuItem
     return nullptr;
 }
 
-std::string reachName(CCMenuItem* item) {
+std::string reachName(CCNode* item) {
     std::string words;
     std::function<void(CCNode*)> walk = [&](CCNode* node) {
         if (auto* label = dynamic_cast<engine::CCLabelBMFont*>(node)) {
@@ -152,6 +153,28 @@ std::vector<std::string> tapsPastTheTop(CCNode* root) {
         }
     }
     return faults;
+}
+
+std::string buttonCutOff(CCNode* button, const engine::CCSize& window) {
+    const engine::CCRect box = reachWorldBox(button);
+    auto outside = [&box](const engine::CCRect& frame) {
+        return box.getMinX() < frame.getMinX() - 1 || box.getMaxX() > frame.getMaxX() + 1 ||
+               box.getMinY() < frame.getMinY() - 1 || box.getMaxY() > frame.getMaxY() + 1;
+    };
+    if (outside(engine::CCRect(0, 0, window.width, window.height))) {
+        return reachName(button) + " runs off the window";
+    }
+    for (CCNode* up = button->getParent(); up != nullptr; up = up->getParent()) {
+        auto* scroll = dynamic_cast<engine::extension::CCScrollView*>(up);
+        if (scroll == nullptr) continue;
+        const CCPoint low = scroll->convertToWorldSpace(CCPoint(0, 0));
+        const CCPoint high =
+            scroll->convertToWorldSpace(CCPoint(scroll->getViewSize().width, scroll->getViewSize().height));
+        if (outside(engine::CCRect(low.x, low.y, high.x - low.x, high.y - low.y))) {
+            return reachName(button) + " lies past the edge of its scroll view";
+        }
+    }
+    return std::string();
 }
 
 std::vector<std::string> layoutAndTapFaults(CCNode* root, const engine::CCSize& window) {

@@ -22,6 +22,12 @@ namespace layoutcheck {
 // tap reaches the top.
 std::vector<std::string> tapsPastTheTop(engine::CCNode* root);
 
+// Whether a player sees the whole of button in a window of this size with
+// the screen as it stands (no scrolling): empty when it lies inside the
+// window and inside every scroll view it scrolls in, else a line naming it
+// and what cuts it.
+std::string buttonCutOff(engine::CCNode* button, const engine::CCSize& window);
+
 // What a player meets on a screen: the layout faults of root in a window of
 // this size (layoutFaults, LayoutCheck.h), then every tap that passes its
 // topmost button (tapsPastTheTop); empty when the screen is clean.

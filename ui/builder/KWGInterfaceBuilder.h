@@ -267,6 +267,10 @@ public:
     // a step of -1 pages by 190 points.
     void scrollByKey(int keyCode, engine::extension::CCScrollView* scrollView, float lowestOffset, float step);
 
+    // The sheet of the component tiles (ShipComponent.componentPng): the
+    // deck panel asks for it, so every screen that shows the deck draws them.
+    static constexpr const char* kShipComponentSheet = "sheets/shipcomps.plist";
+
     // ---- ship panels: deck, range chart, reactor, hull and component card
     // (ui/panels/KWGInterfaceBuilderShipDeck.cpp, ...ShipFigures.cpp and
     // ...ShipComponent.cpp).

@@ -11,6 +11,7 @@
 #include "engine/CCLabelBMFont.h"
 #include "engine/CCNode.h"
 #include "engine/CCSprite.h"
+#include "engine/CCSpriteFrameCache.h"
 #include "engine/CCString.h"
 #include "engine/extensions/CCScale9Sprite.h"
 #include "models/KVEGameSmallCraftModel.h"
@@ -241,6 +242,9 @@ void addBoxSideLabels(KWGInterfaceBuilder& builder, CCNode* box, const char* tex
 
 int KWGInterfaceBuilder::shipDeckPanel(CCSize size, KWGDataDb* dataDb, CCNode* parent, KVMapShipSpriteBase* ship,
                                        KVXHoverLayer* hoverLayer, int hoverGroup) {
+    // Without its sheet a tile is an empty sprite, its marks thrown off its
+    // middle: the ship status screen shows the deck before any starport.
+    engine::CCSpriteFrameCache::sharedSpriteFrameCache()->addSpriteFramesWithFileOnFirstUse(kShipComponentSheet);
     CCArray* compartments = ship->getCompartments();
     int largeCount = 0;
     for (unsigned int i = 0; compartments != nullptr && i < compartments->count(); ++i) {
