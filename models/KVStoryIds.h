@@ -13,6 +13,10 @@ namespace KVStoryIds {
 // own block, which carries event code 1 and is due again after every run.
 inline constexpr int kStartingBlocks[] = {1, 3};
 inline constexpr int kDirectorBlock = 15;
+// The "EraEvent" row whose pick the director answers with the pirate
+// queen's stage chain (blocks 2301, 2302, 2303, 2309, 2310) instead of
+// playing the row.
+inline constexpr int kPirateQueenEraRow = 10;
 
 // Blocks that code makes due, tests for or removes, by where they come from.
 // A new game: the opening (or, with the intro skipped, the plain start),
@@ -40,7 +44,7 @@ inline constexpr int kEraEventBlocks[] = {
     3134, 3146,  3150, 3187, 3201, 3247, 8021, 8025, 8054, 9034, 9094, 9106, 9109,
 };
 // Blocks the cinematics hand on when they end or plant while they play.
-inline constexpr int kCinemaFollowUpBlocks[] = {4016, 2180, 2181, 9035, 9036, 9057, 9065};
+inline constexpr int kCinemaFollowUpBlocks[] = {4016, 2180, 2181, 9035, 9036, 9057, 9065, 9058, 9059};
 
 // "CinemaEvent" ids of the numbered cinematic scenes, each played by one
 // block of the story data.

@@ -19,6 +19,7 @@
 
 #include "AssetNameCheck.h"
 #include "PackagedGameData.h"
+#include "StoryCodeFacts.h"
 #include "models/KVStoryIds.h"
 #include "tools/assetgen/AssetManifest.h"
 
@@ -76,8 +77,9 @@ protected:
     }
 
     // The blocks the game makes due by itself: those code names, those the
-    // director and a new game read by their event kind, and the blocks that
-    // play the cinematics and the story fights code starts.
+    // director and a new game read by their event kind, the blocks that
+    // play the cinematics and the story fights code starts, and the blocks
+    // the code's story effects plant (missions' steps, contacts' hooks).
     static std::set<int> storyRoots() {
         std::set<int> roots(std::begin(KVStoryIds::kStartingBlocks), std::end(KVStoryIds::kStartingBlocks));
         roots.insert(KVStoryIds::kDirectorBlock);
@@ -89,6 +91,11 @@ protected:
         for (int id : data().numbers("SELECT _id FROM Block2 WHERE eventType IN ('StartingEvent', 'EraEvent', "
                                      "'VignetteEvent') OR (eventType = 'CinemaEvent' AND eventId > 0);")) {
             roots.insert(id);
+        }
+        for (const StoryFact& fact : storyCodeFacts().facts) {
+            for (const StoryNode& node : fact.yields) {
+                if (node.kind == StoryNodeKind::Block) roots.insert(node.id);
+            }
         }
         for (int id : data().numbers("SELECT winBlockId FROM BlockCrewCombat WHERE winBlockId > 0 UNION "
                                      "SELECT lossBlockId FROM BlockCrewCombat WHERE lossBlockId > 0;")) {
@@ -115,6 +122,9 @@ TEST_F(StoryCatalogueTest, EveryStoryIdTheCodeNamesHasItsRow) {
         {"director block",
          {KVStoryIds::kDirectorBlock},
          "SELECT COUNT(*) FROM Block2 WHERE _id = %d AND postCode1 = 1;"},
+        {"pirate queen's era row",
+         {KVStoryIds::kPirateQueenEraRow},
+         "SELECT COUNT(*) FROM Block2 WHERE _id = %d AND eventType = 'EraEvent';"},
         {"new-game block", ids(KVStoryIds::kNewGameBlocks), "SELECT COUNT(*) FROM Block2 WHERE _id = %d;"},
         {"director's block", ids(KVStoryIds::kDirectorBlocks), "SELECT COUNT(*) FROM Block2 WHERE _id = %d;"},
         {"era block", ids(KVStoryIds::kEraTransitionBlocks), "SELECT COUNT(*) FROM Block2 WHERE _id = %d;"},

@@ -97,9 +97,26 @@ TEST_F(EraEventsTest, AnEarlyRunPicksNothingButSchedulesItself) {
     EXPECT_EQ(number("SELECT regionId FROM GameBlock WHERE blockId = 15;"), -1);
 }
 
-TEST_F(EraEventsTest, WithoutAnEraToRollTheDirectorStartsTheThirdCentury) {
+// The first era stage rolls the data's era rows alone: with the story under
+// way, the pirate queen's row is the one that passes, and her next stage
+// comes due at any zone.
+TEST_F(EraEventsTest, TheFirstEraStageSendsForThePirateQueen) {
     setTurn(3000);
     changeSave("INSERT INTO GameState (stateType, stateStatus) VALUES (26, 1);");
+    map->runEraEvent(1, 0);
+    EXPECT_EQ(count("GameBlockZone WHERE blockId = 2301 AND mapZoneId = -1 AND turn = 0"), 1);
+    EXPECT_EQ(flag(2301), 1);
+    EXPECT_EQ(flag(8034), 1);
+    EXPECT_EQ(number("SELECT turn FROM GameBlock WHERE blockId = 15;"), 3000 + 1420);
+}
+
+// Flag 2305 marks the pirate queen's last stage played: the data's era row
+// of her pick waits for its absence, so with it no data era row can roll.
+TEST_F(EraEventsTest, WithoutAnEraToRollTheDirectorStartsTheThirdCentury) {
+    setTurn(3000);
+    changeSave(
+        "INSERT INTO GameState (stateType, stateStatus) VALUES (26, 1); INSERT INTO GameState (stateType, "
+        "stateStatus) VALUES (2305, 1);");
     map->runEraEvent(1, 0);
     // The first era stage only pauses the fixed eras and halves the delay.
     EXPECT_EQ(flag(8034), 1);
@@ -112,7 +129,7 @@ TEST_F(EraEventsTest, TheDirectorRollsAFixedEraOnceThePauseHasPassed) {
     setTurn(3000);
     changeSave(
         "INSERT INTO GameState (stateType, stateStatus) VALUES (26, 1); INSERT INTO GameState (stateType, "
-        "stateStatus) VALUES (8034, 1);");
+        "stateStatus) VALUES (8034, 1); INSERT INTO GameState (stateType, stateStatus) VALUES (2305, 1);");
     map->runEraEvent(1, 0);
     const bool plague = count("GameBlockZone WHERE blockId = 8000 AND mapZoneId = -1 AND turn = -1") == 1;
     const bool coalition = count("GameBlockZone WHERE blockId = 2048") == 1;

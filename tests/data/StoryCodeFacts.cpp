@@ -1,0 +1,332 @@
+#include "StoryCodeFacts.h"
+
+#include <iterator>
+
+#include "models/KVStoryIds.h"
+
+namespace {
+
+using Nodes = std::vector<StoryNode>;
+
+Nodes blocks(std::initializer_list<int> ids) {
+    Nodes nodes;
+    for (int id : ids) nodes.push_back(storyBlock(id));
+    return nodes;
+}
+
+Nodes flags(std::initializer_list<int> ids) {
+    Nodes nodes;
+    for (int id : ids) nodes.push_back(storyFlag(id));
+    return nodes;
+}
+
+Nodes missions(std::initializer_list<int> ids) {
+    Nodes nodes;
+    for (int id : ids) nodes.push_back(storyMission(id));
+    return nodes;
+}
+
+Nodes operator+(Nodes first, const Nodes& second) {
+    first.insert(first.end(), second.begin(), second.end());
+    return first;
+}
+
+// A new game: the starting blocks are read by event kind (the walk adds
+// every "StartingEvent" row); the rest are planted by the new-game setup,
+// and a few by game code outside the story when the captain acts (a story
+// crew member's death, leaving a crew member behind, accepting a contact's
+// offer) at any time.
+void newGameFacts(std::vector<StoryFact>& facts) {
+    facts.push_back({storyNewGame(), {}, blocks({15, 5001, 5257, 5003, 6064}) + flags({19, 3001, 5030})});
+    facts.push_back({storyNewGame(), {}, blocks({5207, 6230, 5230, 5021, 5072, 5056, 5339})});
+}
+
+// The director (event code 1): its fixed era picks once flag 26 holds, the
+// vignettes it rolls by turn and flag, and its era 2 follow-up. Data era
+// and vignette rows are rolled by the walk itself.
+void directorFacts(std::vector<StoryFact>& facts) {
+    const StoryNode director = storyCode(1);
+    facts.push_back({director, {}, blocks({15})});
+    facts.push_back({director,
+                     {},
+                     blocks({4000, 4022, 4026, 4032, 4040, 157, 265, 333, 5217}) +
+                         flags({4009, 4011, 4012, 4020, 4040, 128, 239, 340})});
+    facts.push_back({director, {24}, blocks({163, 164, 165}) + flags({132, 131, 145})});
+    facts.push_back({director, {26}, blocks({3101, 3145}) + flags({3100, 3130})});
+    facts.push_back({director, {26, 239}, blocks({3200}) + flags({3200})});
+    facts.push_back({director, {27}, blocks({2200}) + flags({2201})});
+    facts.push_back({director, {3149}, blocks({3185})});
+    facts.push_back({director, {25}, blocks({6077}) + flags({6082}) + Nodes{storyCode(6011, 0)}});
+    // The era stage: the crimson pox, the Coalition's consolidation, the
+    // brood (after one of them), and era 9 when the roller is empty.
+    facts.push_back({director, {26}, blocks({8000}) + flags({8002, 8003, 8004, 28})});
+    facts.push_back({director, {26}, blocks({2048}) + flags({2022, 10002})});
+    const Nodes brood =
+        blocks({9001}) + flags({9002, 9003, 31, 9011, 9031, 9032, 9033, 9034, 9035, 9036, 9037, 9038, 9039});
+    facts.push_back({director, {26, 28}, brood});
+    facts.push_back({director, {26, 2022}, brood});
+    facts.push_back({director, {26}, flags({23, 27}) + Nodes{storyEra(9)}});
+    // Data era row 10 is the pirate queen's pick: the director plays the
+    // stage chain instead of the row.
+    facts.push_back({storyBlock(KVStoryIds::kPirateQueenEraRow),
+                     {26},
+                     blocks({2301, 2302, 2303, 2309, 2310}) + flags({2301, 2302, 2303, 2304, 2305})});
+}
+
+// The era transition (code 99): each era's opening, and what the closing
+// of the eras 3 and 4 leaves.
+void eraFacts(std::vector<StoryFact>& facts) {
+    facts.push_back({storyCode(99, 1), {}, flags({24}) + blocks({6068}) + Nodes{storyEra(1)}});
+    facts.push_back(
+        {storyCode(99, 2), {}, flags({25, 6082}) + blocks({6077}) + Nodes{storyCode(6011, 0), storyEra(2)}});
+    facts.push_back({storyCode(99, 3), {}, flags({28, 8019}) + Nodes{storyEra(3)}});
+    facts.push_back({storyCode(99, 4), {}, flags({31, 9008, 9012}) + blocks({9026, 9010, 9083}) + Nodes{storyEra(4)}});
+    facts.push_back({storyCode(99, 9), {}, flags({27}) + Nodes{storyEra(9)}});
+    facts.push_back({storyCode(99, 11), {}, flags({13}) + blocks({10002, 10008}) + Nodes{storyEra(11)}});
+    facts.push_back({storyCode(99, 12), {}, flags({13, 10003, 10004}) + blocks({10004, 10007}) + Nodes{storyEra(12)}});
+    facts.push_back({storyCode(99), {28}, flags({29})});
+    facts.push_back({storyCode(99), {28, 8020}, flags({30})});
+    facts.push_back({storyCode(99), {31}, flags({32})});
+    // The contacts' story hooks by era: the union's first contact, the
+    // plague's forced blocks, and the underworld's opening once era 2 began.
+    facts.push_back({storyEra(1), {}, blocks({2001, 2002, 2010}) + flags({2007, 2009})});
+    facts.push_back({storyEra(3), {}, blocks({8026, 8027})});
+    facts.push_back({storyNewGame(), {25}, blocks({2081, 2082}) + flags({2082, 2083, 2088, 2089, 2090, 2091})});
+    // Contacts that carry a story mission goal offer its missions.
+    facts.push_back({storyEra(2), {}, Nodes{storyGoal(6022)}});
+}
+
+void contactArcFacts(std::vector<StoryFact>& facts) {
+    facts.push_back({storyCode(101), {}, blocks({129, 136})});
+    facts.push_back({storyCode(107), {}, blocks({100, 110})});
+    facts.push_back({storyCode(200), {}, blocks({202})});
+    facts.push_back({storyCode(202), {}, flags({233})});
+    facts.push_back({storyCode(204), {}, blocks({200, 201})});
+    facts.push_back({storyCode(205), {}, flags({240, 241, 242})});
+    facts.push_back({storyCode(303), {}, blocks({326, 302})});
+    facts.push_back({storyCode(304), {}, blocks({327})});
+    facts.push_back({storyCode(307), {}, missions({1304, 1307})});
+    facts.push_back({storyCode(312), {}, blocks({370, 371})});
+    facts.push_back({storyCode(314), {}, missions({1306})});
+    facts.push_back({storyCode(316), {}, blocks({362})});
+    facts.push_back({storyCode(320), {}, blocks({300, 301})});
+    facts.push_back({storyCode(4040), {}, blocks({4061})});
+    facts.push_back({storyCode(4003), {}, flags({4008})});
+    facts.push_back({storyCode(4049), {}, blocks({4051})});
+    facts.push_back({storyCode(3101), {}, blocks({3102})});
+    facts.push_back({storyCode(3103), {}, missions({3103})});
+    facts.push_back({storyCode(3104), {}, missions({3102})});
+    facts.push_back({storyCode(3106), {}, blocks({3133, 3134})});
+    facts.push_back({storyCode(3150), {}, blocks({3146, 3187})});
+    facts.push_back({storyCode(3154), {}, blocks({3150})});
+    facts.push_back({storyCode(3159), {}, blocks({3150})});
+    facts.push_back({storyCode(3200), {}, blocks({3201})});
+    facts.push_back({storyCode(2201), {}, blocks({2201})});
+    for (int code = 2219; code <= 2224; ++code) facts.push_back({storyCode(code), {}, {storyCrewFight(code - 2200)}});
+    for (int code = 2233; code <= 2235; ++code) facts.push_back({storyCode(code), {}, {storyCrewFight(code - 2208)}});
+    facts.push_back({storyCode(2236), {}, {storyCrewFight(28)}});
+    facts.push_back({storyCode(5001), {}, missions({5000})});
+    facts.push_back({storyCode(5002), {}, missions({5000})});
+    facts.push_back({storyCode(5005), {}, blocks({5016, 5017, 5063})});
+    facts.push_back({storyCode(5008), {}, blocks({5070})});
+    facts.push_back({storyCode(5016), {}, blocks({5252})});
+    for (int goal : {5010, 5013, 5014}) facts.push_back({storyCode(goal), {}, {storyGoal(goal)}});
+    for (int code : {5007, 5009}) facts.push_back({storyCode(code), {}, {storyGoal(5010)}});
+    facts.push_back({storyCode(5111), {}, blocks({5203, 5253})});
+    facts.push_back({storyCode(5200), {}, blocks({5201, 5203, 5205, 5212, 5226})});
+    facts.push_back({storyCode(5310), {}, missions({5310}) + flags({5355})});
+    facts.push_back({storyCode(5334), {}, missions({5316}) + blocks({5373})});
+    facts.push_back({storyCode(5410), {}, blocks({5407})});
+    facts.push_back({storyCode(5413), {}, {storyCrewFight(15)}});
+    facts.push_back({storyCode(5414), {}, {storyCrewFight(16)}});
+    facts.push_back({storyCode(6011), {}, blocks({6000})});
+    for (int code : {6001, 6002}) facts.push_back({storyCode(code), {}, blocks({6057})});
+    facts.push_back({storyCode(6012), {}, flags({6025})});
+    facts.push_back({storyCode(6028), {}, flags({10051})});
+}
+
+// The arcs of the eras: the Coalition's consolidation and dissension, the
+// underworld's goal, the pirate queen, the crimson pox and the brood.
+void eraArcFacts(std::vector<StoryFact>& facts) {
+    facts.push_back({storyCode(2000), {2007}, blocks({2009, 2011})});
+    facts.push_back({storyCode(2022), {}, missions({2022})});
+    facts.push_back({storyCode(2026), {}, flags({2049})});
+    facts.push_back({storyCode(2027), {}, blocks({2023, 2122}) + flags({2023, 2106})});
+    facts.push_back({storyCode(2039), {}, blocks({2153, 2154}) + flags({2049})});
+    facts.push_back({storyCode(2040), {}, flags({2049})});
+    facts.push_back({storyCode(10015), {}, blocks({10009})});
+    facts.push_back({storyCode(2080), {2083}, Nodes{storyGoal(2081)} + flags({2092, 2093})});
+    facts.push_back({storyCode(2083), {}, flags({2085, 2086})});
+    facts.push_back({storyCode(2084), {}, flags({2085, 2087})});
+    for (int variant = 1; variant <= 5; ++variant) {
+        facts.push_back(
+            {storyCode(2301, variant),
+             {},
+             blocks({2310 + variant, 2325 + variant}) + flags({2306, 2307, 2321, 23}) + Nodes{storyEra(10)}});
+    }
+    facts.push_back({storyCode(2301), {}, flags({2306, 2307, 2321, 23}) + Nodes{storyEra(10)}});
+    facts.push_back({storyCode(8001), {}, flags({8005, 8006, 8007})});
+    facts.push_back({storyCode(8007), {}, blocks({8025, 8054}) + Nodes{storyGoal(8014), storyCode(8024, 0)}});
+    facts.push_back({storyCode(8012), {}, Nodes{storyCode(8024, 0)}});
+    facts.push_back({storyCode(8024), {}, blocks({8021})});
+    facts.push_back({storyCode(9001), {}, blocks({9010})});
+    facts.push_back({storyCode(9002), {}, flags({9005, 9006})});
+    facts.push_back({storyCode(9007), {}, missions({9008})});
+    facts.push_back({storyCode(9009), {}, missions({9010})});
+    facts.push_back({storyCode(9012), {}, missions({9013})});
+    facts.push_back({storyCode(9024), {9011}, blocks({9034})});
+    facts.push_back({storyCode(9034), {}, flags({9012})});
+    facts.push_back({storyCode(9038), {}, blocks({9094})});
+    facts.push_back({storyCode(13024), {}, blocks({9109})});
+    facts.push_back({storyCode(13025), {}, blocks({9109})});
+    facts.push_back({storyCode(13026), {}, blocks({9106, 9109})});
+}
+
+// Cinematics that plant blocks while they play or when they end.
+void cinemaFacts(std::vector<StoryFact>& facts) {
+    facts.push_back({storyCinema(9000),
+                     {},
+                     blocks({9035, 9036, 9057, 9065, 9058, 9059}) +
+                         flags({9013, 9023, 9024, 9025, 9026, 9027, 9029, 9030, 9048, 9049})});
+    facts.push_back({storyCinema(10001), {}, blocks({2180, 2181})});
+    facts.push_back({storyCinema(4008), {}, blocks({4016})});
+}
+
+// The blocks a story mission's steps play (before, on a win, on a loss) or
+// plant, and the missions a contact's story goal offers.
+void missionFacts(std::vector<StoryFact>& facts) {
+    const std::pair<int, Nodes> steps[] = {
+        {5001, blocks({5045, 5046, 5047, 5048, 5049})},
+        {5101, blocks({5118, 5120, 5121, 5122, 5123, 5124, 5125, 5126, 5127})},
+        {5110, blocks({5180, 5181, 5184})},
+        {5112, blocks({5091})},
+        {5113, blocks({5091})},
+        {3202, blocks({3232})},
+        {3203, blocks({3238, 3247, 3249, 3253, 3256, 3257, 3258})},
+        {6025, blocks({10024})},
+        {6105, blocks({6116, 6117})},
+        {5114, blocks({5087, 5088, 5094})},
+        {5115, blocks({5089, 5090, 5091})},
+        {5120, blocks({5139, 5140, 5141, 5144, 5145, 5146})},
+        {5310, blocks({5313, 5314, 5315})},
+        {5311, blocks({5316, 5317})},
+        {5312, blocks({5318})},
+        {5313, blocks({5319, 5320})},
+        {5315, blocks({5372})},
+        {5317, blocks({5372})},
+        {5316, blocks({5331, 5332})},
+        {2022, blocks({2096, 2100, 2104})},
+        {2023, blocks({2109, 2129, 2134, 2136, 2139, 2140, 2141, 2144, 2145})},
+        {2024, blocks({2108, 2128, 2133, 2135, 2141, 2142, 2143, 2144})},
+        {2082, blocks({2090})},
+        {2001, blocks({2012, 2013, 2014})},
+        {3101, blocks({3108, 3109, 3110, 3111})},
+        {3102, blocks({3120, 3121, 3123, 3124, 3125, 3126})},
+        {3103, blocks({3127, 3128, 3129, 3130, 3131, 3132})},
+        {3153, blocks({3153, 3154, 3155})},
+        {3156, blocks({3176, 3177, 3178, 3181, 3182, 3183})},
+        {5402, blocks({5410, 5411, 5412, 5413, 5415})},
+        {5403, blocks({5414, 5416, 5418, 5419, 5423, 5427, 5442, 5449})},
+        {5404, blocks({5414, 5416, 5418, 5419, 5423, 5427, 5442, 5449})},
+        {6602, blocks({6620, 6621, 6622, 6623, 6624, 6625, 6626, 6631})},
+        {8009, blocks({8016})},
+        {9004, blocks({9013})},
+        {9010, blocks({9018, 9019, 9020})},
+        {9013, blocks({9023, 9024, 9025})},
+        {9031, blocks({9075, 9076, 9077, 9078, 9081, 9086, 9087, 9088, 9089})},
+        {643, blocks({8034})},
+        {644, blocks({8034})},
+        {645, blocks({8034})},
+        {650, blocks({8034})},
+        {4036, blocks({4036})},
+        {4041, blocks({4049, 4050})},
+        {4045, blocks({4054, 4055})},
+        {4200, blocks({4202, 4211})},
+        {1100, blocks({122, 123})},
+        {1101, blocks({124})},
+        {1200, blocks({231, 234, 235, 240})},
+        {1201, blocks({236, 237, 238, 239})},
+        {1304, blocks({369})},
+        {1306, blocks({357})},
+        {1307, blocks({354, 355, 356, 357})},
+        {900, blocks({2089})},
+        {901, blocks({2089})},
+        {902, blocks({2089})},
+    };
+    for (const auto& [mission, planted] : steps) facts.push_back({storyMission(mission), {}, planted});
+
+    const std::pair<int, Nodes> goals[] = {
+        {2081, missions({900, 901, 902})},
+        {5010, missions({5112, 5113, 5114, 5115})},
+        {6022, missions({6020, 6021})},
+        {8014, missions({643, 644, 645, 646, 647, 648, 649, 651})},
+        {8015, missions({650, 643, 644, 645, 646, 647, 648, 649, 651})},
+        {8026, missions({651})},
+        {9028, missions({701, 702, 703, 704, 705, 706})},
+        {9029, missions({701, 702, 703, 704, 705, 706})},
+        {10020, missions({10021, 10022, 10023})},
+    };
+    for (const auto& [goal, offered] : goals) facts.push_back({storyGoal(goal), {}, offered});
+    // Contacts offer these at any time, by their kind and standing.
+    facts.push_back({storyNewGame(), {}, missions({630, 631, 661, 4200})});
+}
+
+// The missions of the mission factory's story table.
+const int kStoryMissionIds[] = {
+    630,  631,  643,  644,  645,  646,  647,  648,  649,  650,  651,  661,  665,  666,  701,  702,   703,   704,
+    705,  706,  900,  901,  902,  1100, 1101, 1200, 1201, 1300, 1301, 1304, 1305, 1306, 1307, 2001,  2022,  2023,
+    2024, 2082, 2210, 2211, 2212, 2213, 3101, 3102, 3103, 3153, 3156, 3201, 3202, 3203, 4036, 4041,  4045,  4200,
+    5000, 5001, 5101, 5110, 5112, 5113, 5114, 5115, 5120, 5201, 5310, 5311, 5312, 5313, 5314, 5315,  5316,  5317,
+    5402, 5403, 5404, 6020, 6021, 6025, 6026, 6105, 6602, 8009, 9004, 9008, 9010, 9013, 9031, 10021, 10022, 10023,
+};
+
+std::vector<StoryArc> storyArcs() {
+    return {
+        {"story director", {{1, 99}}, {}, {}, {}, {}},
+        {"Prince's Favour and Free Captains", {{100, 299}}, {{1100, 1201}}, {}, {}, {}},
+        {"Zudor", {{300, 399}}, {{1300, 1307}}, {}, {}, {}},
+        {"underworld goals", {{2080, 2099}}, {{900, 902}, {2082, 2082}}, {}, {}, {2085, 2089}},
+        // The Dadirer missive's win block is the vote's, though its number is the
+        // eras': the first arc whose ranges hold an id owns it.
+        {"Coalition vote", {{6000, 6099}, {10024, 10026}}, {{6020, 6026}}, {}, {}, {}},
+        {"Coalition eras", {{2000, 2079}, {2100, 2199}, {10000, 10099}}, {{2001, 2051}}, {27}, {}, {10002, 10004}},
+        {"fighting pits", {{2200, 2299}}, {{2210, 2213}}, {}, {19, 20, 21, 22, 23, 24, 25, 26, 27, 28}, {}},
+        {"pirate queen", {{2300, 2399}}, {}, {1}, {}, {2311, 2312, 2313, 2314, 2315}},
+        {"vignettes 3100 to 3212", {{3100, 3299}}, {{3101, 3203}}, {}, {}, {}},
+        {"vignettes 4000 to 4099", {{4000, 4099}}, {{4036, 4045}, {4200, 4200}}, {}, {}, {}},
+        {"warrants", {{4100, 4299}}, {}, {2, 3, 4, 5}, {}, {}},
+        {"Highwind", {{5000, 5099}}, {{5000, 5001}}, {}, {}, {}},
+        {"courts", {{5100, 5299}}, {{5101, 5201}}, {}, {}, {}},
+        {"heirs", {{5300, 5499}}, {{5310, 5404}}, {}, {15, 16}, {}},
+        {"clans", {{6100, 6699}}, {{6105, 6602}}, {}, {}, {}},
+        {"crimson pox", {{8000, 8099}}, {{643, 651}, {8009, 8009}}, {}, {}, {8060}},
+        {"Roviru brood", {{9000, 9199}, {13024, 13026}}, {{9004, 9031}}, {}, {29, 30}, {9109}},
+        {"defenders, hunts and deliveries", {}, {{630, 706}, {10021, 10023}}, {}, {}, {}},
+    };
+}
+
+}  // namespace
+
+StoryCode storyCodeFacts() {
+    StoryCode code;
+    newGameFacts(code.facts);
+    directorFacts(code.facts);
+    eraFacts(code.facts);
+    contactArcFacts(code.facts);
+    eraArcFacts(code.facts);
+    cinemaFacts(code.facts);
+    missionFacts(code.facts);
+    code.storyMissions.assign(std::begin(kStoryMissionIds), std::end(kStoryMissionIds));
+    code.courts = {2, 2020};
+    auto name = [&code](const auto& list) {
+        code.namedBlocks.insert(code.namedBlocks.end(), std::begin(list), std::end(list));
+    };
+    name(KVStoryIds::kStartingBlocks);
+    name(KVStoryIds::kNewGameBlocks);
+    name(KVStoryIds::kDirectorBlocks);
+    name(KVStoryIds::kEraTransitionBlocks);
+    name(KVStoryIds::kEraEventBlocks);
+    name(KVStoryIds::kCinemaFollowUpBlocks);
+    code.arcs = storyArcs();
+    return code;
+}

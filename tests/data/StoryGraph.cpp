@@ -1,0 +1,269 @@
+#include "StoryGraph.h"
+
+#include <algorithm>
+#include <tuple>
+
+namespace {
+
+StoryNode makeNode(StoryNodeKind kind, int id, int arg = 0) {
+    return StoryNode{kind, id, arg};
+}
+
+bool inRanges(const std::vector<std::pair<int, int>>& ranges, int id) {
+    for (const auto& [first, last] : ranges) {
+        if (id >= first && id <= last) return true;
+    }
+    return false;
+}
+
+bool listed(const std::vector<int>& ids, int id) {
+    return std::find(ids.begin(), ids.end(), id) != ids.end();
+}
+
+// The mission a "MissionEvent" block asks the factory for: its eventId, save
+// the event that builds the brood mission for the player's contact.
+int missionOfEvent(int eventId) {
+    return eventId == 9032 ? 9031 : eventId;
+}
+
+}  // namespace
+
+bool StoryNode::operator<(const StoryNode& other) const {
+    return std::tie(kind, id, arg) < std::tie(other.kind, other.id, other.arg);
+}
+
+bool StoryNode::operator==(const StoryNode& other) const {
+    return kind == other.kind && id == other.id && arg == other.arg;
+}
+
+StoryNode storyBlock(int id) {
+    return makeNode(StoryNodeKind::Block, id);
+}
+StoryNode storyCode(int code, int arg) {
+    return makeNode(StoryNodeKind::Code, code, arg);
+}
+StoryNode storyCinema(int id) {
+    return makeNode(StoryNodeKind::Cinema, id);
+}
+StoryNode storyMission(int id) {
+    return makeNode(StoryNodeKind::Mission, id);
+}
+StoryNode storyShipFight(int id) {
+    return makeNode(StoryNodeKind::ShipFight, id);
+}
+StoryNode storyCrewFight(int id) {
+    return makeNode(StoryNodeKind::CrewFight, id);
+}
+StoryNode storyEra(int era) {
+    return makeNode(StoryNodeKind::Era, era);
+}
+StoryNode storyGoal(int goal) {
+    return makeNode(StoryNodeKind::Goal, goal);
+}
+StoryNode storyFlag(int flag) {
+    return makeNode(StoryNodeKind::Flag, flag);
+}
+StoryNode storyNewGame() {
+    return makeNode(StoryNodeKind::NewGame, 0);
+}
+
+bool StoryHole::operator<(const StoryHole& other) const {
+    return std::tie(arc, kind, id) < std::tie(other.arc, other.kind, other.id);
+}
+
+const char* storyHoleKindName(StoryHoleKind kind) {
+    switch (kind) {
+    case StoryHoleKind::AbsentBlock:
+        return "absent block";
+    case StoryHoleKind::UnreachedBlock:
+        return "block nothing reachable starts";
+    case StoryHoleKind::UnreachedMission:
+        return "story mission nothing reachable requests";
+    case StoryHoleKind::UnreachedFight:
+        return "story fight nothing reachable starts";
+    case StoryHoleKind::UnreachedCourt:
+        return "court nothing reachable opens";
+    case StoryHoleKind::NoEnd:
+        return "arc without a reachable end";
+    }
+    return "?";
+}
+
+StoryGraph::StoryGraph(const StoryRows& rows, const StoryCode& code) : rows_(rows), code_(code) {}
+
+bool StoryGraph::reachedCode(int code) const {
+    auto from = reached_.lower_bound(StoryNode{StoryNodeKind::Code, code, kStoryAnyArg});
+    return from != reached_.end() && from->kind == StoryNodeKind::Code && from->id == code;
+}
+
+void StoryGraph::reach(const StoryNode& node) {
+    if (node.kind == StoryNodeKind::Block) referencedBlock(node.id);
+    if (reached_.insert(node).second) changed_ = true;
+}
+
+void StoryGraph::referencedBlock(int id) {
+    if (id > 0) referenced_.insert(id);
+}
+
+bool StoryGraph::flagsHold(const std::vector<int>& signedFlags) const {
+    for (int flag : signedFlags) {
+        if (flag > 0 && !reached(storyFlag(flag))) return false;
+    }
+    return true;
+}
+
+void StoryGraph::playBlock(const StoryBlockRow& row) {
+    if (!flagsHold(row.preStates)) return;
+    played_.insert(row.id);
+    for (int flag : row.postStates) {
+        if (flag > 0) reach(storyFlag(flag));
+    }
+    for (const auto& [code, arg] : row.codes) {
+        if (code != 0) reach(storyCode(code, arg));
+    }
+    if (row.followUp > 0) reach(storyBlock(row.followUp));
+    const std::string& type = row.eventType;
+    if (type == "BlockGroupEvent") {
+        auto group = rows_.groups.find(row.eventId);
+        if (group != rows_.groups.end()) {
+            for (int member : group->second) reach(storyBlock(member));
+        }
+    } else if (type == "ShipCombatEvent") {
+        reach(storyShipFight(row.eventId));
+    } else if (type == "CrewCombatEvent") {
+        reach(storyCrewFight(row.eventId));
+    } else if (type == "MissionEvent") {
+        reach(storyMission(missionOfEvent(row.eventId)));
+    } else if (type == "CinemaEvent") {
+        reach(storyCinema(row.eventId));
+    }
+}
+
+// The rows code reads by their event kind: a new game's starting blocks;
+// the director's era rows, rolled only once flag 26 can hold (the era
+// stage's gate), and its vignette rows, rolled once the turn has come.
+void StoryGraph::runDirector() {
+    for (const auto& [id, row] : rows_.blocks) {
+        if (row.eventType == "StartingEvent") reach(storyBlock(id));
+    }
+    if (!reachedCode(1)) return;
+    for (const auto& [id, row] : rows_.blocks) {
+        if (row.eventType == "EraEvent" && reached(storyFlag(26))) reach(storyBlock(id));
+        if (row.eventType == "VignetteEvent") reach(storyBlock(id));
+    }
+}
+
+void StoryGraph::runFacts() {
+    for (const StoryFact& fact : code_.facts) {
+        // A fact for a code with any argument runs for every argument.
+        const bool anyArg = fact.when.kind == StoryNodeKind::Code && fact.when.arg == kStoryAnyArg;
+        const bool when = anyArg ? reachedCode(fact.when.id) : reached(fact.when);
+        if (!when || !flagsHold(fact.needs)) continue;
+        for (const StoryNode& node : fact.yields) reach(node);
+    }
+}
+
+void StoryGraph::walk() {
+    // Every reference counts, reached or not: an absent block is a hole
+    // wherever it is named.
+    for (const auto& [id, row] : rows_.blocks) referencedBlock(row.followUp);
+    for (const auto& [id, members] : rows_.groups) {
+        for (int member : members) referencedBlock(member);
+    }
+    for (const auto* fights : {&rows_.shipFights, &rows_.crewFights}) {
+        for (const auto& [id, blocks] : *fights) {
+            for (int block : blocks) referencedBlock(block);
+        }
+    }
+    for (const StoryFact& fact : code_.facts) {
+        for (const StoryNode& node : fact.yields) {
+            if (node.kind == StoryNodeKind::Block) referencedBlock(node.id);
+        }
+    }
+    for (int id : code_.namedBlocks) referencedBlock(id);
+
+    reach(storyNewGame());
+    do {
+        changed_ = false;
+        for (const auto& [id, row] : rows_.blocks) {
+            if (played_.count(id) == 0 && reached(storyBlock(id))) playBlock(row);
+        }
+        for (const auto* fights : {&rows_.shipFights, &rows_.crewFights}) {
+            const bool ship = fights == &rows_.shipFights;
+            for (const auto& [id, blocks] : *fights) {
+                if (!reached(ship ? storyShipFight(id) : storyCrewFight(id))) continue;
+                for (int block : blocks) {
+                    if (block > 0) reach(storyBlock(block));
+                }
+            }
+        }
+        runDirector();
+        runFacts();
+    } while (changed_);
+    findHoles();
+}
+
+std::string StoryGraph::arcOfBlock(int id) const {
+    for (const StoryArc& arc : code_.arcs) {
+        if (inRanges(arc.blockRanges, id)) return arc.name;
+    }
+    return "no arc";
+}
+
+std::string StoryGraph::arcOfMission(int id) const {
+    for (const StoryArc& arc : code_.arcs) {
+        if (inRanges(arc.missionRanges, id)) return arc.name;
+    }
+    return "no arc";
+}
+
+std::string StoryGraph::arcOfFight(bool ship, int id) const {
+    for (const StoryArc& arc : code_.arcs) {
+        if (listed(ship ? arc.shipFights : arc.crewFights, id)) return arc.name;
+    }
+    return "no arc";
+}
+
+void StoryGraph::findHoles() {
+    for (int id : referenced_) {
+        if (rows_.blocks.count(id) == 0) holes_.insert({arcOfBlock(id), StoryHoleKind::AbsentBlock, id});
+    }
+    for (const auto& [id, row] : rows_.blocks) {
+        if (!reached(storyBlock(id))) holes_.insert({arcOfBlock(id), StoryHoleKind::UnreachedBlock, id});
+    }
+    for (int id : code_.storyMissions) {
+        if (!reached(storyMission(id))) holes_.insert({arcOfMission(id), StoryHoleKind::UnreachedMission, id});
+    }
+    for (const auto& [id, blocks] : rows_.shipFights) {
+        if (!reached(storyShipFight(id))) holes_.insert({arcOfFight(true, id), StoryHoleKind::UnreachedFight, id});
+    }
+    for (const auto& [id, blocks] : rows_.crewFights) {
+        if (!reached(storyCrewFight(id))) holes_.insert({arcOfFight(false, id), StoryHoleKind::UnreachedFight, id});
+    }
+    for (int court : code_.courts) {
+        if (!reached(storyCinema(court))) holes_.insert({"courts", StoryHoleKind::UnreachedCourt, court});
+    }
+    for (const StoryArc& arc : code_.arcs) {
+        if (arc.endBlocks.empty()) continue;
+        const bool ends =
+            std::any_of(arc.endBlocks.begin(), arc.endBlocks.end(), [this](int id) { return played_.count(id) != 0; });
+        if (!ends) holes_.insert({arc.name, StoryHoleKind::NoEnd, 0});
+    }
+}
+
+std::string StoryGraph::counts() const {
+    int blocks = 0;
+    int missions = 0;
+    int fights = 0;
+    for (const StoryNode& node : reached_) {
+        if (node.kind == StoryNodeKind::Block && rows_.blocks.count(node.id) != 0) ++blocks;
+        if (node.kind == StoryNodeKind::Mission && listed(code_.storyMissions, node.id)) ++missions;
+        if (node.kind == StoryNodeKind::ShipFight && rows_.shipFights.count(node.id) != 0) ++fights;
+        if (node.kind == StoryNodeKind::CrewFight && rows_.crewFights.count(node.id) != 0) ++fights;
+    }
+    return std::to_string(blocks) + " of " + std::to_string(rows_.blocks.size()) + " blocks reached (" +
+           std::to_string(played_.size()) + " play), " + std::to_string(missions) + " of " +
+           std::to_string(code_.storyMissions.size()) + " story missions, " + std::to_string(fights) + " of " +
+           std::to_string(rows_.shipFights.size() + rows_.crewFights.size()) + " story fights; " +
+           std::to_string(holes_.size()) + " holes";
+}

@@ -1,0 +1,141 @@
+// The story as a graph a new game walks: which blocks, story missions, story
+// fights and courts a new game can reach, which referenced blocks are absent,
+// and which arcs can reach an end.
+//
+// Nodes are blocks, event codes (with their argument), cinematics, missions,
+// fights, eras, contact mission goals and flags. An edge says "once this is
+// reached, that can happen": a block reaches its group's members, its
+// follow-up, its fight, its mission, its cinematic, its event codes and the
+// flags it sets; the code's own behaviour (what an event code, a cinematic,
+// a mission's steps, an era or the director plant) comes from the facts of
+// StoryCodeFacts.h, which mirror the game code.
+//
+// What "can become true" means here: a flag a block or a fact needs can
+// become true once anything reached sets it (flags are never taken away, so
+// the walk is an over-approximation of every play-through). A flag a block
+// needs absent (-N) is taken as satisfiable: every flag starts absent. Turn,
+// captain level, place, money, item, contact, crew and reputation conditions
+// are taken as true: time passes, captains level up and travel, and the
+// walk does not model them. A block a pending row makes due is "started";
+// it "plays" (its effects count) once its positive flags can become true.
+#pragma once
+
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+enum class StoryNodeKind { NewGame, Block, Code, Cinema, Mission, ShipFight, CrewFight, Era, Goal, Flag };
+
+// A node; `arg` matters for codes only (kStoryAnyArg matches every argument).
+struct StoryNode {
+    StoryNodeKind kind;
+    int id;
+    int arg;
+    bool operator<(const StoryNode& other) const;
+    bool operator==(const StoryNode& other) const;
+};
+
+constexpr int kStoryAnyArg = -1000000;
+
+StoryNode storyBlock(int id);
+StoryNode storyCode(int code, int arg = kStoryAnyArg);
+StoryNode storyCinema(int id);
+StoryNode storyMission(int id);
+StoryNode storyShipFight(int id);
+StoryNode storyCrewFight(int id);
+StoryNode storyEra(int era);
+StoryNode storyGoal(int goal);
+StoryNode storyFlag(int flag);
+StoryNode storyNewGame();
+
+// Once `when` is reached and every flag of `needs` can become true, every
+// node of `yields` is reached.
+struct StoryFact {
+    StoryNode when;
+    std::vector<int> needs;
+    std::vector<StoryNode> yields;
+};
+
+// The story rows of the game data the walk reads.
+struct StoryBlockRow {
+    int id = 0;
+    std::string eventType;
+    int eventId = 0;
+    std::vector<int> preStates;   // signed
+    std::vector<int> postStates;  // signed
+    std::vector<std::pair<int, int>> codes;
+    int followUp = 0;
+};
+
+struct StoryRows {
+    std::map<int, StoryBlockRow> blocks;
+    std::map<int, std::vector<int>> groups;      // group -> members
+    std::map<int, std::vector<int>> shipFights;  // row -> pre, win, loss, draw blocks
+    std::map<int, std::vector<int>> crewFights;  // row -> pre, win, loss blocks
+};
+
+// An arc: the ids it owns (blocks, missions, fights by number) and the blocks
+// that end it; an arc with end blocks needs one of them reachable.
+struct StoryArc {
+    std::string name;
+    std::vector<std::pair<int, int>> blockRanges;
+    std::vector<std::pair<int, int>> missionRanges;
+    std::vector<int> shipFights;
+    std::vector<int> crewFights;
+    std::vector<int> endBlocks;
+};
+
+enum class StoryHoleKind { AbsentBlock, UnreachedBlock, UnreachedMission, UnreachedFight, UnreachedCourt, NoEnd };
+
+struct StoryHole {
+    std::string arc;
+    StoryHoleKind kind;
+    int id;
+    bool operator<(const StoryHole& other) const;
+};
+
+const char* storyHoleKindName(StoryHoleKind kind);
+
+struct StoryCode {
+    std::vector<StoryFact> facts;
+    std::vector<int> storyMissions;  // the story missions the mission factory builds
+    std::vector<int> courts;         // the court cinematics
+    std::vector<int> namedBlocks;    // blocks code names: each must exist
+    std::vector<StoryArc> arcs;
+};
+
+class StoryGraph {
+public:
+    StoryGraph(const StoryRows& rows, const StoryCode& code);
+
+    // Walks from a new game until nothing more can be reached.
+    void walk();
+
+    bool reached(const StoryNode& node) const { return reached_.count(node) != 0; }
+    // Whether the code was reached with any argument.
+    bool reachedCode(int code) const;
+    const std::set<StoryHole>& holes() const { return holes_; }
+    // One line of counts: rows, reached, holes.
+    std::string counts() const;
+
+private:
+    void reach(const StoryNode& node);
+    bool flagsHold(const std::vector<int>& signedFlags) const;
+    void playBlock(const StoryBlockRow& row);
+    void runDirector();
+    void runFacts();
+    void findHoles();
+    std::string arcOfBlock(int id) const;
+    std::string arcOfMission(int id) const;
+    std::string arcOfFight(bool ship, int id) const;
+    void referencedBlock(int id);
+
+    const StoryRows& rows_;
+    const StoryCode& code_;
+    std::set<StoryNode> reached_;
+    std::set<int> played_;
+    std::set<int> referenced_;
+    std::set<StoryHole> holes_;
+    bool changed_ = false;
+};

@@ -1,0 +1,202 @@
+// The story graph check: walks the packaged game data from a new game as
+// StoryGraph.h says and fails on any hole that the arcs' known-holes table
+// does not list, and on a listed hole that is gone. Small fixtures show that
+// each kind of hole is found.
+
+#include <cstdio>
+#include <functional>
+#include <map>
+#include <memory>
+#include <set>
+#include <sstream>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "PackagedGameData.h"
+#include "StoryCodeFacts.h"
+#include "StoryGraph.h"
+#include "StoryKnownHoles.h"
+#include "db/storage/CppSQLite3DB.h"
+#include "db/storage/CppSQLite3Query.h"
+
+namespace {
+
+StoryRows loadStoryRows(PackagedGameData& data) {
+    StoryRows rows;
+    CppSQLite3Query cursor = data.db().query(
+        "SELECT _id, eventType, eventId, preState1, preState2, preState3, postState1, postState2, postState3, "
+        "postCode1, postCodeArg1, postCode2, postCodeArg2, postBlock1Id FROM Block2;");
+    for (; !cursor.atEnd(); cursor.next()) {
+        StoryBlockRow row;
+        row.id = cursor.getIntAt(0, 0);
+        row.eventType = cursor.getStringAt(1, "");
+        row.eventId = cursor.getIntAt(2, 0);
+        row.preStates = {cursor.getIntAt(3, 0), cursor.getIntAt(4, 0), cursor.getIntAt(5, 0)};
+        row.postStates = {cursor.getIntAt(6, 0), cursor.getIntAt(7, 0), cursor.getIntAt(8, 0)};
+        row.codes = {{cursor.getIntAt(9, 0), cursor.getIntAt(10, 0)}, {cursor.getIntAt(11, 0), cursor.getIntAt(12, 0)}};
+        row.followUp = cursor.getIntAt(13, 0);
+        rows.blocks[row.id] = row;
+    }
+    CppSQLite3Query groups = data.db().query("SELECT * FROM BlockGroup;");
+    for (; !groups.atEnd(); groups.next()) {
+        std::vector<int>& members = rows.groups[groups.getIntAt(0, 0)];
+        for (int column = 3; column < 17; ++column) {
+            const int member = groups.getIntAt(column, 0);
+            if (member > 0) members.push_back(member);
+        }
+    }
+    for (auto [id, block] : data.pairs("SELECT _id, preBlockId FROM BlockShipCombat UNION ALL SELECT _id, winBlockId "
+                                       "FROM BlockShipCombat UNION ALL SELECT _id, lossBlockId FROM BlockShipCombat "
+                                       "UNION ALL SELECT _id, drawBlockId FROM BlockShipCombat;")) {
+        rows.shipFights[id].push_back(block);
+    }
+    for (auto [id, block] :
+         data.pairs("SELECT _id, preBlockId FROM BlockCrewCombat UNION ALL SELECT _id, winBlockId "
+                    "FROM BlockCrewCombat UNION ALL SELECT _id, lossBlockId FROM BlockCrewCombat;")) {
+        rows.crewFights[id].push_back(block);
+    }
+    return rows;
+}
+
+std::string holeText(const StoryHole& hole) {
+    return hole.arc + ": " + storyHoleKindName(hole.kind) + " " + std::to_string(hole.id);
+}
+
+std::string holesText(const std::set<StoryHole>& holes) {
+    std::string text;
+    for (const StoryHole& hole : holes) text += "\n  " + holeText(hole);
+    return text;
+}
+
+TEST(StoryGraphTest, ANewGameReachesTheWholeStoryBarTheKnownHoles) {
+    PackagedGameData data("story_graph");
+    ASSERT_TRUE(data.isOpen()) << data.error();
+    const StoryRows rows = loadStoryRows(data);
+    const StoryCode code = storyCodeFacts();
+    StoryGraph graph(rows, code);
+    graph.walk();
+    std::printf("story graph: %s\n", graph.counts().c_str());
+
+    std::set<StoryHole> known;
+    for (const StoryKnownHoles& entry : knownStoryHoles()) {
+        for (int id : entry.ids) known.insert({entry.arc, entry.kind, id});
+    }
+    std::string unexpected;
+    for (const StoryHole& hole : graph.holes()) {
+        if (known.count(hole) == 0) unexpected += "\n  " + holeText(hole);
+    }
+    std::string mended;
+    for (const StoryHole& hole : known) {
+        if (graph.holes().count(hole) == 0) mended += "\n  " + holeText(hole);
+    }
+    EXPECT_EQ(unexpected, "") << "holes in the story";
+    EXPECT_EQ(mended, "") << "known holes that are mended: take them out of the known-holes table";
+}
+
+// A small story: a start that sets flag 26 and runs the director, whose era
+// row leads to a group of a fight and a mission; the fight's win opens the
+// court, the mission's step ends the arc.
+StoryRows fixtureRows() {
+    StoryRows rows;
+    auto add = [&rows](int id, const char* type, int eventId) -> StoryBlockRow& {
+        StoryBlockRow& row = rows.blocks[id];
+        row.id = id;
+        row.eventType = type;
+        row.eventId = eventId;
+        return row;
+    };
+    StoryBlockRow& start = add(1, "StartingEvent", 0);
+    start.postStates = {26};
+    start.codes = {{1, 0}};
+    add(2, "EraEvent", 0).preStates = {26};
+    rows.blocks[2].followUp = 3;
+    add(3, "BlockGroupEvent", 3);
+    rows.groups[3] = {4, 5};
+    add(4, "ShipCombatEvent", 8);
+    rows.shipFights[8] = {0, 6, 0, 0};
+    add(5, "MissionEvent", 700);
+    add(6, "CinemaEvent", 2);
+    add(7, "Event", 0);
+    return rows;
+}
+
+StoryCode fixtureCode() {
+    StoryCode code;
+    code.facts.push_back({storyMission(700), {}, {storyBlock(7)}});
+    code.storyMissions = {700};
+    code.courts = {2};
+    code.arcs = {{"fixture", {{1, 99}}, {{700, 799}}, {8}, {4}, {7}}};
+    return code;
+}
+
+std::set<StoryHole> fixtureHoles(const std::function<void(StoryRows&, StoryCode&)>& change) {
+    StoryRows rows = fixtureRows();
+    StoryCode code = fixtureCode();
+    change(rows, code);
+    StoryGraph graph(rows, code);
+    graph.walk();
+    return graph.holes();
+}
+
+TEST(StoryGraphTest, TheWholeFixtureIsReached) {
+    EXPECT_EQ(holesText(fixtureHoles([](StoryRows&, StoryCode&) {})), "");
+}
+
+TEST(StoryGraphTest, EachKindOfHoleIsFound) {
+    struct HoleCase {
+        const char* what;
+        std::function<void(StoryRows&, StoryCode&)> change;
+        StoryHole hole;
+    };
+    const HoleCase cases[] = {
+        {"a group member without its row",
+         [](StoryRows& rows, StoryCode&) { rows.groups[3].push_back(9); },
+         {"fixture", StoryHoleKind::AbsentBlock, 9}},
+        {"a block code names without its row",
+         [](StoryRows&, StoryCode& code) { code.namedBlocks = {12}; },
+         {"fixture", StoryHoleKind::AbsentBlock, 12}},
+        {"a block nothing starts",
+         [](StoryRows& rows, StoryCode&) {
+             rows.blocks[8].id = 8;
+             rows.blocks[8].eventType = "Event";
+         },
+         {"fixture", StoryHoleKind::UnreachedBlock, 8}},
+        {"an era row whose flag nothing sets",
+         [](StoryRows& rows, StoryCode&) { rows.blocks[1].postStates = {}; },
+         {"fixture", StoryHoleKind::UnreachedBlock, 2}},
+        {"a story mission nothing requests",
+         [](StoryRows&, StoryCode& code) { code.storyMissions.push_back(701); },
+         {"fixture", StoryHoleKind::UnreachedMission, 701}},
+        {"a crew fight nothing starts",
+         [](StoryRows& rows, StoryCode&) {
+             rows.crewFights[4] = {0, 0, 0};
+         },
+         {"fixture", StoryHoleKind::UnreachedFight, 4}},
+        {"a court nothing opens",
+         [](StoryRows&, StoryCode& code) { code.courts.push_back(2020); },
+         {"courts", StoryHoleKind::UnreachedCourt, 2020}},
+        {"an end that never plays",
+         [](StoryRows& rows, StoryCode&) { rows.blocks[7].preStates = {77}; },
+         {"fixture", StoryHoleKind::NoEnd, 0}},
+    };
+    for (const HoleCase& holeCase : cases) {
+        const std::set<StoryHole> holes = fixtureHoles(holeCase.change);
+        EXPECT_EQ(holes.count(holeCase.hole), 1u) << holeCase.what << ": not found";
+    }
+}
+
+// A flag set by a block reached later still opens what waits for it: the
+// walk goes on until nothing more can be reached.
+TEST(StoryGraphTest, AFlagSetLaterOpensWhatWaitsForIt) {
+    const std::set<StoryHole> holes = fixtureHoles([](StoryRows& rows, StoryCode&) {
+        rows.blocks[1].postStates = {};
+        rows.blocks[7].postStates = {26};
+        rows.blocks[3].preStates = {};
+        rows.blocks[2].preStates = {26};
+        rows.blocks[1].followUp = 3;
+    });
+    EXPECT_EQ(holesText(holes), "");
+}
+
+}  // namespace
