@@ -3,7 +3,8 @@
 // One entry per arc and kind of hole; an arc's data, once written, takes its
 // entries out (the check fails on an entry that is no longer a hole). The
 // era arcs (the director, the pirate queen, the Coalition eras, the
-// underworld goals, the crimson pox and the roviru brood) have none.
+// underworld goals, the crimson pox and the roviru brood), the courts and
+// the heirs have none.
 const std::vector<StoryKnownHoles>& knownStoryHoles() {
     static const std::vector<StoryKnownHoles> holes = {
         {"Coalition vote", StoryHoleKind::UnreachedBlock, {6001, 6002, 6012, 6023, 6057, 10024}},
@@ -13,7 +14,7 @@ const std::vector<StoryKnownHoles>& knownStoryHoles() {
          {5045, 5046, 5047, 5048, 5056, 5072, 5087, 5088, 5089, 5090, 5091, 5094}},
         {"Highwind",
          StoryHoleKind::UnreachedBlock,
-         {5000, 5002, 5005, 5006, 5013, 5014, 5015, 5016, 5017, 5019, 5020, 5049, 5061, 5063}},
+         {5000, 5002, 5005, 5006, 5013, 5014, 5015, 5016, 5017, 5019, 5020, 5049, 5061, 5063, 5252}},
         {"Highwind", StoryHoleKind::UnreachedMission, {5000, 5001}},
         {"Prince's Favour and Free Captains",
          StoryHoleKind::AbsentBlock,
@@ -29,26 +30,12 @@ const std::vector<StoryKnownHoles>& knownStoryHoles() {
         {"clans", StoryHoleKind::AbsentBlock, {6116, 6117, 6230, 6620, 6621, 6622, 6623, 6624, 6625, 6626, 6631}},
         {"clans", StoryHoleKind::UnreachedBlock, {6218, 6219, 6220, 6221, 6222}},
         {"clans", StoryHoleKind::UnreachedMission, {6105, 6602}},
-        {"courts", StoryHoleKind::AbsentBlock, {5118, 5120, 5121, 5122, 5123, 5124, 5125, 5126, 5127, 5139,
-                                                5140, 5141, 5144, 5145, 5146, 5180, 5181, 5184, 5207, 5230}},
-        {"courts",
-         StoryHoleKind::UnreachedBlock,
-         {5100, 5111, 5116, 5131, 5200, 5201, 5202, 5203, 5204, 5205, 5212, 5213, 5214, 5226, 5252, 5253}},
-        {"courts", StoryHoleKind::UnreachedMission, {5101, 5110, 5120, 5201}},
-        {"courts", StoryHoleKind::UnreachedCourt, {2, 2020}},
         {"defenders, hunts and deliveries",
          StoryHoleKind::UnreachedMission,
          {665, 666, 701, 702, 703, 704, 705, 706, 10021, 10022, 10023}},
         {"fighting pits", StoryHoleKind::UnreachedBlock, {2201, 2223, 2224, 2225, 2226, 2227}},
         {"fighting pits", StoryHoleKind::UnreachedMission, {2210, 2211, 2212, 2213}},
         {"fighting pits", StoryHoleKind::UnreachedFight, {23, 24}},
-        {"heirs",
-         StoryHoleKind::AbsentBlock,
-         {5313, 5314, 5315, 5316, 5317, 5319, 5320, 5331, 5339, 5372, 5415, 5416, 5418, 5427, 5442}},
-        {"heirs", StoryHoleKind::UnreachedBlock, {5310, 5318, 5330, 5332, 5333, 5334, 5335, 5337, 5373, 5401,
-                                                  5407, 5410, 5411, 5412, 5413, 5414, 5419, 5422, 5423, 5449}},
-        {"heirs", StoryHoleKind::UnreachedMission, {5310, 5311, 5312, 5313, 5314, 5315, 5316, 5317, 5402, 5403, 5404}},
-        {"heirs", StoryHoleKind::UnreachedFight, {15, 16}},
         {"vignettes 3100 to 3212", StoryHoleKind::AbsentBlock, {3120, 3121, 3123, 3124, 3125, 3126, 3127, 3128, 3129,
                                                                 3130, 3131, 3132, 3153, 3155, 3176, 3177, 3178, 3181,
                                                                 3182, 3183, 3232, 3238, 3249, 3253, 3256, 3257, 3258}},

@@ -446,3 +446,19 @@ TEST_F(EraFirstHalfTest, AnInstalledShipMakerTurnsAnAmbushIntoTwoPendingCombats)
     EXPECT_EQ(count("GameCombatPending WHERE winBlockId = 4226 AND drawBlockId = 4227 AND lossBlockId = 4227"), 1);
     EXPECT_EQ(count("StashCargo WHERE cargoTypeId = 47 AND cargoCount BETWEEN 41 AND 48"), 1);
 }
+
+TEST_F(EraFirstHalfTest, TheCaptainsFactionContactBecomesKnownAndNoOtherContact) {
+    const int zone = civilZone()->getId();
+    const int stranger = addContact(zone, 2, 30, 0, 0, 0);
+    const int factionContact = addContact(zone, 3, 30, 0, 0, 3);
+    // A captain of faction 0 names no story contact: an ordinary contact
+    // (story id 0) must not be taken for one.
+    map->getShipSprite()->getCaptain()->setFactionId(0);
+    map->runEraEvent(5020, 0);
+    EXPECT_EQ(contactField(stranger, "characterKnows"), 0);
+    EXPECT_EQ(contactField(factionContact, "characterKnows"), 0);
+    map->getShipSprite()->getCaptain()->setFactionId(3);
+    map->runEraEvent(5020, 0);
+    EXPECT_EQ(contactField(stranger, "characterKnows"), 0);
+    EXPECT_EQ(contactField(factionContact, "characterKnows"), 1);
+}
