@@ -448,17 +448,15 @@ TEST_F(EraFirstHalfTest, AnInstalledShipMakerTurnsAnAmbushIntoTwoPendingCombats)
 }
 
 TEST_F(EraFirstHalfTest, TheCaptainsFactionContactBecomesKnownAndNoOtherContact) {
-    const int zone = civilZone()->getId();
-    const int stranger = addContact(zone, 2, 30, 0, 0, 0);
-    const int factionContact = addContact(zone, 3, 30, 0, 0, 3);
+    const int factionContact = addContact(civilZone()->getId(), 3, 30, 0, 0, 3);
+    changeSave("UPDATE GameContact SET characterKnows = 0;");
     // A captain of faction 0 names no story contact: an ordinary contact
     // (story id 0) must not be taken for one.
     map->getShipSprite()->getCaptain()->setFactionId(0);
     map->runEraEvent(5020, 0);
-    EXPECT_EQ(contactField(stranger, "characterKnows"), 0);
-    EXPECT_EQ(contactField(factionContact, "characterKnows"), 0);
+    EXPECT_EQ(count("GameContact WHERE characterKnows = 1"), 0);
     map->getShipSprite()->getCaptain()->setFactionId(3);
     map->runEraEvent(5020, 0);
-    EXPECT_EQ(contactField(stranger, "characterKnows"), 0);
+    EXPECT_EQ(count("GameContact WHERE characterKnows = 1"), 1);
     EXPECT_EQ(contactField(factionContact, "characterKnows"), 1);
 }
