@@ -21,7 +21,7 @@ INSERT INTO Block2 (_id, blockName, preState1, preState2, preState3, preHasChara
   (5035, 'The Prince Receives You', 0, 0, 0, 0, 0, 'BlockGroupEvent', 5035, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, ''),
   (5100, 'Plead the case at court', 0, 0, 0, 0, 5100, 'Event', 0, 0, 0, 5100, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 'You plead Lady Veshka Morrow''s case, and Magistrate Corwenna Thale takes up its file.'),
   (5111, 'Name the guilty house', 0, 0, 0, 0, 5111, 'Event', 0, 5005, 0, 5111, 0, 0, 0, 0, 0, 0, 0, 3, 260, 5261, -1, 0, 'You name the guilty house, and the prince rules against it before the day is out.'),
-  (5116, 'Ask the court for time', 0, 0, 0, 0, 5116, 'Event', 0, 0, 0, 5116, 0, 21, 5100, 0, 0, 0, 0, 0, 0, 0, 0, 0, 'The court grants you ten weeks to bring proof.'),
+  (5116, 'Ask the court for time', 0, 0, 0, 0, 5116, 'Event', 0, 0, 0, 5116, 0, 21, 5100, 0, 0, 0, 0, 0, 0, 0, 0, 0, 'The court grants you a few more sessions to bring proof, and not one more.'),
   (5118, 'The Case Falls Apart', 0, 0, 0, 0, 0, 'DialogEvent', 5118, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, -1, 'The witnesses recant, and the court case collapses.'),
   (5120, 'A Witness Found', 0, 0, 0, 0, 0, 'DialogEvent', 5120, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, -1, 'You find a witness willing to testify before the court.'),
   (5121, 'The Ledger Copied', 0, 0, 0, 0, 0, 'DialogEvent', 5121, 0, 0, 0, 0, 0, 0, 1500, 0, 0, 0, 0, 0, 0, 0, -1, 'You copy the house ledger page by page.'),

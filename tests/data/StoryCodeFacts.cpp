@@ -192,7 +192,7 @@ void cinemaFacts(std::vector<StoryFact>& facts) {
     facts.push_back({storyCinema(4008), {}, blocks({4016})});
     // A court shows its head always and each other member while the member's
     // flag holds; a member's block is the one it offers.
-    const int courtMembers[][3] = {{2, 0, 5035},     {2, 5005, 5032},     {2, 5004, 5034},     {2, 5006, 5033},
+    const int courtMembers[][3] = {{2, 0, 5035},     {2, 5005, 5032},      {2, 5004, 5034},      {2, 5006, 5033},
                                    {2020, 0, 10103}, {2020, 10101, 10105}, {2020, 10100, 10104}, {2020, 10102, 10106}};
     for (const auto& [court, flag, block] : courtMembers) {
         facts.push_back({storyCinema(court), flag == 0 ? std::vector<int>{} : std::vector<int>{flag}, blocks({block})});
@@ -335,6 +335,7 @@ StoryCode storyCodeFacts() {
     name(KVStoryIds::kEraTransitionBlocks);
     name(KVStoryIds::kEraEventBlocks);
     name(KVStoryIds::kCinemaFollowUpBlocks);
+    name(KVStoryIds::kCourtMemberBlocks);
     code.arcs = storyArcs();
     return code;
 }

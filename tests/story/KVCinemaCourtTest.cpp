@@ -197,8 +197,7 @@ TEST_F(GameCourtTest, ThePrincesCourtShowsWhomTheStoryBroughtThere) {
         KVCinemaCourt2* court = KVCinemaCourt2::create(2, &regionMap, &engine);
         ASSERT_NE(court, nullptr);
         EXPECT_EQ(members(court), c.members);
-        EXPECT_EQ(menuBlocks(court->getLeftMenu()).size() + menuBlocks(court->getRightMenu()).size(),
-                  c.members.size());
+        EXPECT_EQ(menuBlocks(court->getLeftMenu()).size() + menuBlocks(court->getRightMenu()).size(), c.members.size());
         discard(court);
     }
 }
