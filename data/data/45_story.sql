@@ -31,76 +31,13 @@ INSERT INTO Block2 (_id, blockName, preState1, preDevOnly, eventType, eventId, p
 
 -- The story blocks, by id.
 INSERT INTO Block2 (_id, blockName, preState1, preState2, preHasCharacter, preDialogId, eventType, eventId, postState1, postCode1, postCodeArg1, postCode2, postCodeArg2, postGrantExp, postDeleteGameBlock, postLogEntry) VALUES
-  (5100, 'Plead the case at court', 0, 0, 0, 0, 'Event', 0, 0, 5100, 0, 0, 0, 0, 0, ''),
-  (5111, 'Name the guilty house', 0, 0, 0, 0, 'Event', 0, 0, 5111, 0, 0, 0, 0, 0, ''),
-  (5116, 'Ask the court for time', 0, 0, 0, 0, 'Event', 0, 0, 5116, 0, 21, 5100, 0, 0, ''),
-  (5131, 'Leave the court''s errand', 0, 0, 0, 0, 'Event', 0, 0, 5131, 0, 0, 0, 0, 0, ''),
-  (5200, 'Take up the feud', 0, 0, 0, 0, 'Event', 0, 0, 5200, 0, 0, 0, 0, 0, ''),
-  (5201, 'A Seat at Court', 0, 0, 0, 5201, 'BlockGroupEvent', 5201, 0, 0, 0, 0, 0, 0, -1, 'The court remembers every bow and every slight.'),
-  (5202, 'Spurn the noble', 0, 0, 0, 0, 'Event', 0, 0, 5202, 0, 0, 0, 0, 0, ''),
-  (5203, 'The Feud Flares', 0, 0, 0, 5203, 'BlockGroupEvent', 5203, 0, 5203, 0, 0, 0, 0, -1, ''),
-  (5204, 'Make peace between the houses', 0, 0, 0, 0, 'Event', 0, 0, 5204, 0, 0, 0, 0, 0, ''),
-  (5205, 'An Insult at Dinner', 0, 0, 0, 5205, 'Event', 0, 0, 5205, 0, 0, 0, 0, -1, ''),
-  (5212, 'Duelling Grounds', 0, 0, 0, 5212, 'Event', 0, 0, 0, 0, 0, 0, 0, -1, 'The court remembers every bow and every slight.'),
-  (5213, 'A Letter from Home', 0, 0, 5000, 0, 'Event', 0, 0, 0, 0, 0, 0, 0, -1, 'A letter for our shipmate, sealed with a family crest.'),
-  (5214, 'The Family Calls', 0, 0, 5000, 0, 'Event', 0, 0, 0, 0, 0, 0, 0, -1, 'Our shipmate''s family has sent for them.'),
-  (5217, 'A Familiar Face Aboard', 0, 0, 5000, 0, 'Event', 0, 0, 0, 0, 0, 0, 0, -1, 'An old shipmate asks for a quiet word about the family back home.'),
-  (5226, 'The Court Rises', 0, 0, 0, 5226, 'Event', 0, 0, 0, 0, 0, 0, 0, -1, 'The court remembers every bow and every slight.'),
   (5252, 'Highwind''s Last Ledger', 0, 0, 0, 5252, 'Event', 0, 0, 0, 0, 0, 0, 0, -1, 'Highwind Orbital turns above its world like a crown of lights.'),
-  (5253, 'A Feud Ends', 0, 0, 0, 5253, 'Event', 0, 0, 0, 0, 0, 0, 0, -1, 'The court remembers every bow and every slight.'),
-  (5257, 'Straight to Work', 0, 0, 0, 0, 'Event', 0, 0, 0, 0, 0, 0, 0, -1, 'No speeches, no ceremony: the charter is signed and the ship is ours.'),
-  (5310, 'Serve the elder heir', 0, 0, 0, 0, 'Event', 0, 0, 5310, 0, 0, 0, 0, 0, ''),
-  (5318, 'A Feud Errand', 0, 0, 0, 5318, 'Event', 0, 0, 0, 0, 0, 0, 0, -1, 'The court remembers every bow and every slight.'),
-  (5330, 'Drop the heir''s errand', 0, 0, 0, 0, 'Event', 0, 0, 5330, 0, 0, 0, 0, 0, ''),
-  (5332, 'Give up on the heirs', 0, 0, 0, 0, 'Event', 0, 0, 5332, 0, 0, 0, 0, 0, ''),
-  (5333, 'Toss for the heir''s favour', 0, 0, 0, 0, 'Event', 0, 0, 5333, 0, 0, 0, 0, 0, ''),
-  (5334, 'Guard the heir', 0, 0, 0, 0, 'Event', 0, 0, 5334, 0, 0, 0, 0, 0, ''),
-  (5335, 'End the houses'' feud', 0, 0, 0, 0, 'Event', 0, 0, 5335, 0, 0, 0, 0, 0, ''),
-  (5337, 'Blood Between Houses', 0, 0, 0, 5337, 'Event', 0, 0, 0, 0, 0, 0, 0, -1, 'The court remembers every bow and every slight.'),
-  (5373, 'The Heir''s Proving', 0, 0, 0, 5373, 'BlockGroupEvent', 5373, 0, 0, 0, 0, 0, 0, -1, 'Two heirs, one seat, and a great many knives.'),
-  (5401, 'Leave the duels to others', 0, 0, 0, 0, 'Event', 0, 0, 5401, 0, 0, 0, 0, 0, ''),
-  (5407, 'The Duel at Dawn', 0, 0, 0, 5407, 'BlockGroupEvent', 5407, 0, 0, 0, 0, 0, 0, -1, 'Two heirs, one seat, and a great many knives.'),
-  (5410, 'Name a champion', 0, 0, 0, 0, 'Event', 0, 0, 5410, 0, 0, 0, 0, 0, ''),
-  (5411, 'Withdraw the challenge', 0, 0, 0, 0, 'Event', 0, 0, 5411, 0, 0, 0, 0, 0, ''),
-  (5412, 'Refuse the second challenge', 0, 0, 0, 0, 'Event', 0, 0, 5412, 0, 0, 0, 0, 0, ''),
-  (5413, 'Fight the first duel', 0, 0, 0, 0, 'Event', 0, 0, 5413, 0, 0, 0, 0, 0, ''),
-  (5414, 'Fight the second duel', 0, 0, 0, 0, 'Event', 0, 0, 5414, 0, 0, 0, 0, 0, ''),
-  (5419, 'The Laboratory', 0, 0, 0, 0, 'CinemaEvent', 5419, 0, 0, 0, 0, 0, 0, -1, ''),
-  (5422, 'The Vat Room', 0, 0, 0, 0, 'CinemaEvent', 5422, 0, 0, 0, 0, 0, 0, -1, ''),
-  (5423, 'The Strike', 0, 0, 0, 0, 'CinemaEvent', 5423, 0, 0, 0, 0, 0, 0, -1, ''),
-  (5449, 'Victory in the Duel', 0, 0, 0, 0, 'Event', 0, 0, 0, 0, 0, 0, 2, 0, 'The duel is won. The house will not forget it.');
-
--- Groups: the choices a block offers (runMultiple 1: a choice box).
-INSERT INTO BlockGroup (_id, relaunch, runMultiple, block1, block2, block3, block4, block5, block6, block7, block8, pngPath, descText) VALUES
-  (5201, 0, 1, 5100, 5111, 5116, 5131, 0, 0, 0, 0, 'icon_prop_story.png', 'Courts and Feuds: A Seat at Court.'),
-  (5203, 0, 1, 5200, 5202, 5204, 0, 0, 0, 0, 0, 'icon_prop_story.png', 'Courts and Feuds: The Feud Flares.'),
-  (5373, 0, 1, 5310, 5330, 5332, 5333, 5334, 5335, 0, 0, 'icon_prop_story.png', 'Heirs and Duels: The Heir''s Proving.'),
-  (5407, 0, 1, 5401, 5410, 5411, 5412, 5413, 5414, 0, 0, 'icon_prop_story.png', 'Heirs and Duels: The Duel at Dawn.');
+  (5257, 'Straight to Work', 0, 0, 0, 0, 'Event', 0, 0, 0, 0, 0, 0, 0, -1, 'No speeches, no ceremony: the charter is signed and the ship is ours.');
 
 -- Lines spoken before a block (its preDialogId names the group).
 INSERT INTO Dialog2 (_id, groupId, useContactFace, useCharacterFace, useCrewFace, useDefaultFace, stateRequired, stateExcluded, font, charRequiredFlag, pngPath, pngTitle, diagText) VALUES
   (52520, 5252, 0, 0, 0, 1, 0, 0, 0, 0, '', '', 'Highwind Orbital turns above its world like a crown of lights.'),
-  (52521, 5252, 0, 0, 0, 1, 0, 0, 0, 0, '', '', 'Every berth on the ring belongs to somebody''s family.'),
-  (52010, 5201, 0, 0, 0, 1, 0, 0, 0, 0, '', '', 'The court remembers every bow and every slight.'),
-  (52011, 5201, 0, 0, 0, 1, 0, 0, 0, 0, '', '', 'Nobles feud for generations; captains only have to survive the season.'),
-  (52030, 5203, 0, 0, 0, 1, 0, 0, 0, 0, '', '', 'The court remembers every bow and every slight.'),
-  (52031, 5203, 0, 0, 0, 1, 0, 0, 0, 0, '', '', 'Nobles feud for generations; captains only have to survive the season.'),
-  (52050, 5205, 0, 0, 0, 1, 0, 0, 0, 0, '', '', 'The court remembers every bow and every slight.'),
-  (52051, 5205, 0, 0, 0, 1, 0, 0, 0, 0, '', '', 'Nobles feud for generations; captains only have to survive the season.'),
-  (52120, 5212, 0, 0, 0, 1, 0, 0, 0, 0, '', '', 'The court remembers every bow and every slight.'),
-  (52121, 5212, 0, 0, 0, 1, 0, 0, 0, 0, '', '', 'Nobles feud for generations; captains only have to survive the season.'),
-  (52260, 5226, 0, 0, 0, 1, 0, 0, 0, 0, '', '', 'The court remembers every bow and every slight.'),
-  (52261, 5226, 0, 0, 0, 1, 0, 0, 0, 0, '', '', 'Nobles feud for generations; captains only have to survive the season.'),
-  (52530, 5253, 0, 0, 0, 1, 0, 0, 0, 0, '', '', 'The court remembers every bow and every slight.'),
-  (52531, 5253, 0, 0, 0, 1, 0, 0, 0, 0, '', '', 'Nobles feud for generations; captains only have to survive the season.'),
-  (53180, 5318, 0, 0, 0, 1, 0, 0, 0, 0, '', '', 'The court remembers every bow and every slight.'),
-  (53181, 5318, 0, 0, 0, 1, 0, 0, 0, 0, '', '', 'Nobles feud for generations; captains only have to survive the season.'),
-  (53370, 5337, 0, 0, 0, 1, 0, 0, 0, 0, '', '', 'The court remembers every bow and every slight.'),
-  (53371, 5337, 0, 0, 0, 1, 0, 0, 0, 0, '', '', 'Nobles feud for generations; captains only have to survive the season.'),
-  (53730, 5373, 0, 0, 0, 1, 0, 0, 0, 0, '', '', 'Two heirs, one seat, and a great many knives.'),
-  (53731, 5373, 0, 0, 0, 1, 0, 0, 0, 0, '', '', 'The house will follow whoever is still standing.'),
-  (54070, 5407, 0, 0, 0, 1, 0, 0, 0, 0, '', '', 'Two heirs, one seat, and a great many knives.'),
-  (54071, 5407, 0, 0, 0, 1, 0, 0, 0, 0, '', '', 'The house will follow whoever is still standing.');
+  (52521, 5252, 0, 0, 0, 1, 0, 0, 0, 0, '', '', 'Every berth on the ring belongs to somebody''s family.');
 
 -- Story ship fights: the opponent of a "ShipCombatEvent" block (its eventId).
 -- Row 27 is hailed, not attacked: the patrol stops the ship before it fires.

@@ -13,8 +13,8 @@ KVCinemaCourt2* KVCinemaCourt2::create(int blockId, KVRegionMapBase* regionMap, 
 
 void KVCinemaCourt2::buildMembers() {
     takeCourtTitle("Prince's Court");
-    addMember(5005, "dialogs/contact_5003.jpg", "Lady Seraphine Vael", 5032);
-    addMember(5004, "dialogs/contact_5000.jpg", "Lord Caddon Vael", 5034);
-    addMember(5006, "dialogs/contact_5002.jpg", "Envoy Marek Osse", 5033);
+    addMember(5005, "dialogs/contact_5003.jpg", "Lord Ysander Varrance", 5032);
+    addMember(5004, "dialogs/contact_5000.jpg", "Lady Cadence Vael", 5034);
+    addMember(5006, "dialogs/contact_5002.jpg", "Lady Cassia Varrance", 5033);
     addMember(0, "dialogs/contact_5001.jpg", "Prince Aurel Vael", 5035);
 }

@@ -14,8 +14,8 @@ KVCinemaCourt2020* KVCinemaCourt2020::create(int blockId, KVRegionMapBase* regio
 
 void KVCinemaCourt2020::buildMembers() {
     takeCourtTitle("Regent's Court");
-    addMember(10101, "dialogs/contact_5003.jpg", "Lady Seraphine Vael", 10105);
-    addMember(10100, "dialogs/contact_5000.jpg", "Lord Caddon Vael", 10104);
-    addMember(10102, "dialogs/contact_5002.jpg", "Envoy Marek Osse", 10106);
+    addMember(10101, "dialogs/contact_5003.jpg", "Lord Ysander Varrance", 10105);
+    addMember(10100, "dialogs/contact_5000.jpg", "Lady Cadence Vael", 10104);
+    addMember(10102, "dialogs/contact_5002.jpg", "Lady Cassia Varrance", 10106);
     addMember(0, "dialogs/contact_5001.jpg", "Regent Aurel Vael", 10103);
 }

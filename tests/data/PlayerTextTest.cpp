@@ -57,21 +57,6 @@ const std::pair<const char*, const char*> kTitles[] = {
     {"SmallCraft", "craftName"},
 };
 
-// Sentences that today still stand in several blocks of one story arc, each
-// line written once for the whole arc. Rewriting an arc's lines block by
-// block empties its entries; the test fails for an entry that no longer
-// repeats, so the table only ever shrinks.
-struct KnownRepeat {
-    const char* arc;
-    const char* sentence;
-};
-const KnownRepeat kArcRepeatsStillToRewrite[] = {
-    {"court feud, blocks 5201-5337", "The court remembers every bow and every slight."},
-    {"court feud, blocks 5201-5337", "Nobles feud for generations; captains only have to survive the season."},
-    {"heirs, blocks 5373 and 5407", "Two heirs, one seat, and a great many knives."},
-    {"heirs, blocks 5373 and 5407", "The house will follow whoever is still standing."},
-};
-
 // The sentences of a line: split after ".", "!" or "?" followed by a blank.
 std::vector<std::string> sentencesOf(const std::string& line) {
     std::vector<std::string> out;
@@ -160,18 +145,10 @@ TEST_F(PlayerTextTest, StorySentencesAreWrittenForTheirBlock) {
         }
     }
     ASSERT_FALSE(blocksOf.empty());
-    std::set<std::string> known;
-    for (const auto& repeat : kArcRepeatsStillToRewrite) known.insert(repeat.sentence);
     for (const auto& [sentence, blocks] : blocksOf) {
-        if (blocks.size() < 2 || known.count(sentence) != 0) continue;
+        if (blocks.size() < 2) continue;
         ADD_FAILURE() << "\"" << sentence << "\" stands in " << blocks.size() << " blocks, first " << *blocks.begin()
                       << " and " << *std::next(blocks.begin());
-    }
-    for (const auto& repeat : kArcRepeatsStillToRewrite) {
-        auto it = blocksOf.find(repeat.sentence);
-        EXPECT_TRUE(it != blocksOf.end() && it->second.size() >= 2)
-            << "\"" << repeat.sentence << "\" (" << repeat.arc
-            << ") no longer repeats: take it out of kArcRepeatsStillToRewrite";
     }
 }
 

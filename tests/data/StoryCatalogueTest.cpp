@@ -130,6 +130,8 @@ TEST_F(StoryCatalogueTest, EveryStoryIdTheCodeNamesHasItsRow) {
         {"era block", ids(KVStoryIds::kEraTransitionBlocks), "SELECT COUNT(*) FROM Block2 WHERE _id = %d;"},
         {"story block", ids(KVStoryIds::kEraEventBlocks), "SELECT COUNT(*) FROM Block2 WHERE _id = %d;"},
         {"cinematic's block", ids(KVStoryIds::kCinemaFollowUpBlocks), "SELECT COUNT(*) FROM Block2 WHERE _id = %d;"},
+        {"court member's block", ids(KVStoryIds::kCourtMemberBlocks),
+         "SELECT COUNT(*) FROM Block2 WHERE _id = %d AND eventType IN ('BlockGroupEvent', 'BlockGroupEventNested');"},
         {"cinematic", ids(KVStoryIds::kCinemaEvents),
          "SELECT COUNT(*) FROM Block2 WHERE eventType = 'CinemaEvent' AND eventId = %d;"},
         {"crew fight", ids(KVStoryIds::kCrewCombats), "SELECT COUNT(*) FROM BlockCrewCombat WHERE _id = %d;"},

@@ -201,6 +201,13 @@ void cinemaFacts(std::vector<StoryFact>& facts) {
                          flags({9013, 9023, 9024, 9025, 9026, 9027, 9029, 9030, 9048, 9049})});
     facts.push_back({storyCinema(10001), {}, blocks({2180, 2181})});
     facts.push_back({storyCinema(4008), {}, blocks({4016})});
+    // A court shows its head always and each other member while the member's
+    // flag holds; a member's block is the one it offers.
+    const int courtMembers[][3] = {{2, 0, 5035},     {2, 5005, 5032},      {2, 5004, 5034},      {2, 5006, 5033},
+                                   {2020, 0, 10103}, {2020, 10101, 10105}, {2020, 10100, 10104}, {2020, 10102, 10106}};
+    for (const auto& [court, flag, block] : courtMembers) {
+        facts.push_back({storyCinema(court), flag == 0 ? std::vector<int>{} : std::vector<int>{flag}, blocks({block})});
+    }
 }
 
 // The blocks a story mission's steps play (before, on a win, on a loss) or
@@ -335,9 +342,10 @@ std::vector<StoryArc> storyArcs() {
          {2, 3, 4, 5},
          {},
          {4106, 4107, 4109, 4110, 4112, 4113, 4115, 4116, 4223, 4227}},
-        {"Highwind", {{5000, 5099}}, {{5000, 5001}}, {}, {}, {5011, 5019, 5049, 5070, 5072}},
-        {"courts", {{5100, 5299}}, {{5101, 5201}}, {}, {}, {}},
-        {"heirs", {{5300, 5499}}, {{5310, 5404}}, {}, {15, 16}, {}},
+        // Highwind's last ledger (5252) is planted by the Highwind arc's bombing.
+        {"Highwind", {{5000, 5099}, {5252, 5252}}, {{5000, 5001}}, {}, {}, {5011, 5019, 5049, 5070, 5072}},
+        {"courts", {{5100, 5299}, {10103, 10106}}, {{5101, 5201}}, {}, {}, {5226}},
+        {"heirs", {{5300, 5499}}, {{5310, 5404}}, {}, {15, 16}, {5449}},
         {"clans", {{6100, 6699}}, {{6105, 6602}}, {}, {}, {6107, 6108, 6201, 6222, 6230, 6605, 6606, 6607}},
         {"faction story contacts", {{6700, 6999}}, {}, {}, {}, {}},
         {"crimson pox", {{8000, 8099}}, {{643, 651}, {8009, 8009}}, {}, {}, {8060}},
@@ -369,6 +377,7 @@ StoryCode storyCodeFacts() {
     name(KVStoryIds::kEraTransitionBlocks);
     name(KVStoryIds::kEraEventBlocks);
     name(KVStoryIds::kCinemaFollowUpBlocks);
+    name(KVStoryIds::kCourtMemberBlocks);
     code.arcs = storyArcs();
     return code;
 }

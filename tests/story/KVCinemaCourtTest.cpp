@@ -2,6 +2,8 @@
 // court shows for the story flags set, which block each member resolves to
 // through its block groups, how the members share the two menus, and that a
 // tap hands the member's block back and leaves the court.
+#include <ostream>
+#include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -141,6 +143,87 @@ TEST_F(KVCinemaCourtTest, TheBackKeyLeavesWithoutAChoice) {
     backKey();
     advance(0.5f);
     EXPECT_TRUE(choices.chosen.empty());
+    EXPECT_EQ(director->getSceneStackCount(), 1u);
+}
+
+// The courts over the game's own story rows: who stands at each court for
+// the flags the story sets, by the name their portrait is drawn for, and the
+// block each one offers (its name is the member's subtitle).
+class GameCourtTest : public KVCinemaCourtTest {
+protected:
+    GameCourtTest() { keepGameStory = true; }
+    void SetUp() override {
+        ASSERT_NO_FATAL_FAILURE(StoryStage::SetUp());
+        regionMap.ship.addMember("Ilse Varro", 1)->setFactionId(3);
+    }
+
+    struct Member {
+        std::string name;
+        std::string offer;
+        int block;
+        bool operator==(const Member& other) const {
+            return name == other.name && offer == other.offer && block == other.block;
+        }
+        friend std::ostream& operator<<(std::ostream& out, const Member& m) {
+            return out << m.name << " / " << m.offer << " / " << m.block;
+        }
+    };
+    static std::vector<Member> members(KVCinemaCourtBase* court) {
+        std::vector<Member> out;
+        for (unsigned int i = 0; i < court->getMembers()->count(); ++i) {
+            auto* item = static_cast<KVEGenericTableItem*>(court->getMembers()->objectAtIndex(i));
+            out.push_back({item->getTitle(), item->getText(), item->getItemId()});
+        }
+        return out;
+    }
+};
+
+TEST_F(GameCourtTest, ThePrincesCourtShowsWhomTheStoryBroughtThere) {
+    const Member prince{"Prince Aurel Vael", "A Seat at Court", 5201};
+    const Member cadence{"Lady Cadence Vael", "Lady Cadence's Request", 5262};
+    const Member ysander{"Lord Ysander Varrance", "The Heir's Proving", 5373};
+    const Member cassia{"Lady Cassia Varrance", "The Duel at Dawn", 5407};
+    const struct {
+        std::vector<int> flags;
+        std::vector<Member> members;
+    } cases[] = {
+        {{}, {prince}},
+        {{5004}, {cadence, prince}},
+        {{5004, 5005, 5006}, {ysander, cadence, cassia, prince}},
+    };
+    for (const auto& c : cases) {
+        sql("DELETE FROM GameState;");
+        setFlags(c.flags);
+        KVCinemaCourt2* court = KVCinemaCourt2::create(2, &regionMap, &engine);
+        ASSERT_NE(court, nullptr);
+        EXPECT_EQ(members(court), c.members);
+        EXPECT_EQ(menuBlocks(court->getLeftMenu()).size() + menuBlocks(court->getRightMenu()).size(), c.members.size());
+        discard(court);
+    }
+}
+
+TEST_F(GameCourtTest, TheRegentsCourtShowsItsMembers) {
+    setFlags({10100, 10101, 10102});
+    KVCinemaCourt2020* court = KVCinemaCourt2020::create(2020, &regionMap, &engine);
+    ASSERT_NE(court, nullptr);
+    EXPECT_EQ(members(court), (std::vector<Member>{{"Lord Ysander Varrance", "The Heir's Proving", 5373},
+                                                   {"Lady Cadence Vael", "Duelling Grounds", 5212},
+                                                   {"Lady Cassia Varrance", "The Duel at Dawn", 5407},
+                                                   {"Regent Aurel Vael", "Before the Regent", 5268}}));
+    discard(court);
+}
+
+TEST_F(GameCourtTest, ACourtMemberHandsBackTheDuelsOfTheHeirs) {
+    setFlags({5006});
+    KVCinemaCourt2* court = KVCinemaCourt2::create(2, &regionMap, &engine);
+    ASSERT_NE(court, nullptr);
+    court->setBlockDelegate(&choices);
+    pushLayer(court);
+    advance(0.2f);
+    auto* cassia = static_cast<engine::CCMenuItemSprite*>(court->getLeftMenu()->getChildren()->objectAtIndex(0));
+    court->onMemberTapped(cassia);
+    advance(0.5f);
+    EXPECT_EQ(choices.chosen, std::vector<int>{5407});
     EXPECT_EQ(director->getSceneStackCount(), 1u);
 }
 

@@ -47,7 +47,7 @@ class StoryScreenLayout : public StoryStage {
 public:
     void SetUp() override {
         ASSERT_NO_FATAL_FAILURE(StoryStage::SetUp());
-        storyData(kCourtRows);
+        if (!keepGameStory) storyData(kCourtRows);
         regionMap.ship.addMember("Ilse Varro-Castellane", 1)->setFactionId(2);
         regionMap.ship.workingCrew = regionMap.ship.addMember("Bren Tasker", 2);
     }
@@ -174,6 +174,32 @@ TEST_P(StoryScreenLayoutTest, LabelsStayInsideAndApart) {
         frame();
     })) << shot;
 }
+
+// The prince's court with everyone the story brings there, from the game's
+// own story rows: their names and the names of the blocks they offer.
+class GameCourtLayoutTest : public StoryScreenLayout, public ::testing::WithParamInterface<layoutcheck::DesignSize> {
+protected:
+    GameCourtLayoutTest() { keepGameStory = true; }
+};
+
+TEST_P(GameCourtLayoutTest, TheFullCourtStaysInsideAndApart) {
+    const layoutcheck::DesignSize& size = GetParam();
+    open(size);
+    engine::CCNode* root = court(false, {5004, 5005, 5006});
+    ASSERT_NE(root, nullptr);
+    EXPECT_EQ(static_cast<KVCinemaCourtBase*>(root)->getMembers()->count(), 4u);
+    const std::vector<std::string> faults = layoutcheck::layoutAndTapFaults(root, windowSize());
+    EXPECT_TRUE(faults.empty()) << size.name << ":\n  " << ::testing::PrintToString(faults);
+    const std::string shot = std::string(KELVARI_SCREENSHOT_DIR "/story_GamePrinceCourt_") + size.name + ".png";
+    EXPECT_TRUE(writeStageScreenshot(shot, static_cast<int>(size.width), static_cast<int>(size.height), [this] {
+        frame();
+    })) << shot;
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, GameCourtLayoutTest, ::testing::ValuesIn(layoutcheck::designSizes()),
+                         [](const ::testing::TestParamInfo<layoutcheck::DesignSize>& info) {
+                             return std::string(info.param.name);
+                         });
 
 // The choice box's choices stand clear of the plate under its caption and
 // inside the window, at every size.

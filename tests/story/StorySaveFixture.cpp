@@ -40,8 +40,8 @@ void StorySaveFixture::SetUp() {
         map.open(1, 2);
         map.close();
         game.open(1, 1);
-        // The scenes here play a story of their own rows, not the game's.
-        storyData("DELETE FROM Block2; DELETE FROM BlockGroup; DELETE FROM Dialog2;");
+        // Most scenes here play a story of their own rows, not the game's.
+        if (!keepGameStory) storyData("DELETE FROM Block2; DELETE FROM BlockGroup; DELETE FROM Dialog2;");
     } catch (const CppSQLite3Exception& e) {
         FAIL() << "opening the save: " << e.errorMessage();
     }

@@ -81,6 +81,9 @@ protected:
     // Runs SQL on the game-data working copy: the story rows a test plays.
     static void storyData(const std::string& statement);
 
+    // Whether the game's own story rows stay in the data (set before SetUp);
+    // otherwise a test plays a story of its own rows.
+    bool keepGameStory = false;
     std::unique_ptr<TemporaryHome> home;
     std::vector<std::string> savedSearchPaths;
     StoryGameDb game;

@@ -446,3 +446,17 @@ TEST_F(EraFirstHalfTest, AnInstalledShipMakerTurnsAnAmbushIntoTwoPendingCombats)
     EXPECT_EQ(count("GameCombatPending WHERE winBlockId = 4226 AND drawBlockId = 4227 AND lossBlockId = 4227"), 1);
     EXPECT_EQ(count("StashCargo WHERE cargoTypeId = 47 AND cargoCount BETWEEN 41 AND 48"), 1);
 }
+
+TEST_F(EraFirstHalfTest, TheCaptainsFactionContactBecomesKnownAndNoOtherContact) {
+    const int factionContact = addContact(civilZone()->getId(), 3, 30, 0, 0, 3);
+    changeSave("UPDATE GameContact SET characterKnows = 0;");
+    // A captain of faction 0 names no story contact: an ordinary contact
+    // (story id 0) must not be taken for one.
+    map->getShipSprite()->getCaptain()->setFactionId(0);
+    map->runEraEvent(5020, 0);
+    EXPECT_EQ(count("GameContact WHERE characterKnows = 1"), 0);
+    map->getShipSprite()->getCaptain()->setFactionId(3);
+    map->runEraEvent(5020, 0);
+    EXPECT_EQ(count("GameContact WHERE characterKnows = 1"), 1);
+    EXPECT_EQ(contactField(factionContact, "characterKnows"), 1);
+}

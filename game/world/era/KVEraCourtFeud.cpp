@@ -83,7 +83,7 @@ void KVEraCourtFeud::courtNoble(KVRegionMap& map, int) {
     sketch.storyId = kCourtNobleStoryId;
     sketch.templateId = 1;
     sketch.createdNow = true;
-    sketch.displayName = "Magistrate Corwen Thale";
+    sketch.displayName = "Magistrate Corwenna Thale";
     sketch.faceId = 5100;
     sketch.contactRep = 2;
     sketch.influenceGain = 42;

@@ -134,7 +134,7 @@ void KVEraHeirsAndDuel::firstHeir(KVRegionMap& map, int) {
         influence -= halfPlusRandomHalf(10);
     }
     static const int traits[3] = {30, 24, 48};
-    seatHeir(kit, kFirstHeirStoryId, 52, "Lady Ysolde Varrance", influence, rep, patron->getMapZoneId(), 5373, traits);
+    seatHeir(kit, kFirstHeirStoryId, 52, "Lord Ysander Varrance", influence, rep, patron->getMapZoneId(), 5373, traits);
     KVEraRequests(map).storyMission(5316, kit.storyContactId(kFirstHeirStoryId), false);
 }
 
@@ -185,7 +185,7 @@ void KVEraHeirsAndDuel::secondHeir(KVRegionMap& map, int) {
         rep -= halfPlusRandomHalf(20);
     }
     static const int traits[3] = {36, 45, 46};
-    seatHeir(kit, kSecondHeirStoryId, 53, "Lord Castor Varrance", influence, rep, zoneId, 5407, traits);
+    seatHeir(kit, kSecondHeirStoryId, 53, "Lady Cassia Varrance", influence, rep, zoneId, 5407, traits);
 }
 
 void KVEraHeirsAndDuel::escortMissionEnds(KVRegionMap& map, int) {

@@ -55,10 +55,15 @@ int KVEraStoryKit::flagStatusOrZero(int type) {
 }
 
 KVEGameContactModel* KVEraStoryKit::readStoryContact(int storyId) {
-    return db.readGameContact(db.lookupGameContactByStoryId(storyId));
+    return db.readGameContact(storyContactId(storyId));
 }
 
 int KVEraStoryKit::storyContactId(int storyId) {
+    // Every ordinary contact carries story id 0: asking for it (a captain of
+    // faction 0 names no story contact) must find none, not the first row.
+    if (storyId <= 0) {
+        return 0;
+    }
     return db.lookupGameContactByStoryId(storyId);
 }
 
