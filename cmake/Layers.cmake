@@ -195,8 +195,8 @@ function(kelvari_test_layer out test_dir)
   set(${out} "${found}" PARENT_SCOPE)
 endfunction()
 
-# Registers the binary's CTest entries (cmake/TestEntries.cmake: whole suites
-# shared out over kelvari_test_shards entries, suites cut apart with
+# Registers the binary's CTest entries (cmake/TestEntries.cmake: the binary,
+# or kelvari_test_shards GoogleTest shards of it, suites cut apart with
 # kelvari_test_split, or every case alone with KELVARI_TEST_CASES set when
 # CTest runs). CTest lists the binary as last built: listing when the build
 # runs would start every sanitized binary once more in each build.
@@ -215,7 +215,8 @@ endif()
 if(EXISTS \"${binary}\")
   if(NOT EXISTS \"\${entries}\" OR
      NOT \"\${entries}\" IS_NEWER_THAN \"${binary}\" OR
-     NOT \"\${entries}\" IS_NEWER_THAN \"\${CMAKE_CURRENT_LIST_FILE}\")
+     NOT \"\${entries}\" IS_NEWER_THAN \"\${CMAKE_CURRENT_LIST_FILE}\" OR
+     NOT \"\${entries}\" IS_NEWER_THAN \"${PROJECT_SOURCE_DIR}/cmake/TestEntries.cmake\")
     include(\"${PROJECT_SOURCE_DIR}/cmake/TestEntries.cmake\")
     kelvari_write_test_entries(
       BINARY \"${binary}\" NAME ${name} ENTRIES_FILE \"\${entries}\"
@@ -232,7 +233,7 @@ endif()
   set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${base}_include.cmake)
 endfunction()
 
-# Shares a test binary's suites out over count entries of whole suites.
+# Runs a test binary as count entries side by side, GoogleTest's shards.
 function(kelvari_test_shards name count)
   if(TARGET ${name})
     set_property(TARGET ${name} PROPERTY KELVARI_TEST_SHARDS ${count})

@@ -6,15 +6,15 @@
 # With KELVARI_TEST_CASES set in CTest's environment, every case is an entry
 # of its own, "<binary>.<suite>.<case>", to run or rerun one case alone:
 #   KELVARI_TEST_CASES=1 ctest -R 'map_tests\.CrewConditionTest\.' --output-on-failure
-# Otherwise (the whole suite, as CI runs it) the binary's suites are cut into
-# SHARDS entries of whole suites, "<binary>" and "<binary>_<n>", sharing the
-# cases out evenly: a process per case or per suite would pay, again and
+# Otherwise (the whole suite, as CI runs it) the binary runs as one entry,
+# or as SHARDS entries side by side, "<binary>" and "<binary>_<n>", each a
+# GoogleTest shard: a process per case or per suite would pay, again and
 # again, the sanitizers' start, the GL context and the sheets decoded once per
 # process (a suite per process doubled the CPU time of a screen layer's
 # binary). A suite matching a SPLITS rule ("<suite regex>=<how>") is cut
 # apart from them: into its own entry "<binary>.<suite>" (how = suite), into
 # one entry per case (cases), or into that many GoogleTest shards,
-# "<binary>.<suite>_<n>".
+# "<binary>.<suite>" and "<binary>.<suite>_<n>".
 cmake_policy(VERSION 3.25)
 
 function(kelvari_write_test_entries)
@@ -55,8 +55,7 @@ function(kelvari_write_test_entries)
     file(WRITE "${E_ENTRIES_FILE}" "${script}")
     return()
   endif()
-  # The suites cut apart, then the rest shared out: the suite with the most
-  # cases first, each to the shard with the fewest cases so far.
+  # The suites cut apart, then the rest in the binary's entries.
   set(rest "")
   foreach(suite IN LISTS suites)
     set(how "")
@@ -68,9 +67,7 @@ function(kelvari_write_test_entries)
       endif()
     endforeach()
     if(how STREQUAL "")
-      list(LENGTH cases_${suite} count)
-      math(EXPR key "100000 - ${count}")
-      list(APPEND rest "${key}|${suite}")
+      string(APPEND rest ":${suite}.*")
     elseif(how STREQUAL "cases")
       foreach(case IN LISTS cases_${suite})
         kelvari_entry("${E_NAME}.${suite}.${case}" "${suite}.${case}" "")
@@ -78,53 +75,40 @@ function(kelvari_write_test_entries)
     elseif(how STREQUAL "suite")
       kelvari_entry("${E_NAME}.${suite}" "${suite}.*" "")
     else()
-      math(EXPR last "${how} - 1")
-      foreach(shard RANGE ${last})
-        kelvari_entry("${E_NAME}.${suite}_${shard}" "${suite}.*" "GTEST_TOTAL_SHARDS=${how};GTEST_SHARD_INDEX=${shard}")
-      endforeach()
+      kelvari_shard_entries("${E_NAME}.${suite}" "${suite}.*" ${how})
     endif()
   endforeach()
-  if(rest STREQUAL "")
-    file(WRITE "${E_ENTRIES_FILE}" "${script}")
-    return()
+  if(NOT rest STREQUAL "")
+    string(SUBSTRING "${rest}" 1 -1 rest)
+    if(E_SPLITS STREQUAL "")
+      set(rest "*")
+    endif()
+    set(shards 1)
+    if(E_SHARDS GREATER 1)
+      set(shards ${E_SHARDS})
+    endif()
+    kelvari_shard_entries("${E_NAME}" "${rest}" ${shards})
   endif()
-  list(SORT rest)
-  set(shards 1)
-  if(E_SHARDS GREATER 1)
-    set(shards ${E_SHARDS})
-  endif()
-  math(EXPR last "${shards} - 1")
-  foreach(shard RANGE ${last})
-    set(load_${shard} 0)
-    set(filter_${shard} "")
-  endforeach()
-  foreach(item IN LISTS rest)
-    string(REGEX REPLACE "^[0-9]+\\|" "" suite "${item}")
-    set(least 0)
-    foreach(shard RANGE ${last})
-      if(load_${shard} LESS load_${least})
-        set(least ${shard})
-      endif()
-    endforeach()
-    list(LENGTH cases_${suite} count)
-    math(EXPR load_${least} "${load_${least}} + ${count}")
-    string(APPEND filter_${least} ":${suite}.*")
-  endforeach()
-  foreach(shard RANGE ${last})
-    set(entry ${E_NAME})
-    if(shard GREATER 0)
-      set(entry ${E_NAME}_${shard})
-    endif()
-    string(SUBSTRING "${filter_${shard}}" 1 -1 filter)
-    if(shards EQUAL 1 AND E_SPLITS STREQUAL "")
-      set(filter "*")
-    endif()
-    if(NOT filter STREQUAL "")
-      kelvari_entry("${entry}" "${filter}" "")
-    endif()
-  endforeach()
   file(WRITE "${E_ENTRIES_FILE}" "${script}")
 endfunction()
+
+# Entries of the cases filter picks, in count GoogleTest shards (which deal
+# the cases out one by one, so a long suite is shared too): "<name>" for the
+# first, "<name>_<n>" for the others; "<name>" alone for one.
+macro(kelvari_shard_entries name filter count)
+  if(${count} GREATER 1)
+    math(EXPR last "${count} - 1")
+    foreach(shard RANGE ${last})
+      set(entry "${name}")
+      if(shard GREATER 0)
+        set(entry "${name}_${shard}")
+      endif()
+      kelvari_entry("${entry}" "${filter}" "GTEST_TOTAL_SHARDS=${count};GTEST_SHARD_INDEX=${shard}")
+    endforeach()
+  else()
+    kelvari_entry("${name}" "${filter}" "")
+  endif()
+endmacro()
 
 macro(kelvari_entry entry filter shards)
   set(environment "${E_ENVIRONMENT}")
