@@ -51,6 +51,8 @@ endfunction()
 function(kelvari_record_layer name dirs libs)
   list(GET dirs 0 first_dir)
   if(first_dir MATCHES "^tests/")
+    # Kept to follow a test's links through its support libraries.
+    set_property(GLOBAL PROPERTY KELVARI_SUPPORT_LIBS_${name} "${libs}")
     return()
   endif()
   set_property(GLOBAL APPEND PROPERTY KELVARI_LAYERS ${name})
@@ -82,6 +84,43 @@ function(kelvari_write_layer_table)
   file(CONFIGURE OUTPUT ${KELVARI_LAYER_TABLE} CONTENT "${table}" @ONLY)
 endfunction()
 
+# Writes <build>/generated/test-links.txt, one line per test binary:
+# "name|its layer|the layers it links|layers above its own it may link", the
+# layers linked being those of its LIBS and, through them, of their LIBS
+# (support libraries included). The build tests check it against the layer
+# table. Called once, after every test binary is added.
+function(kelvari_write_test_table path)
+  get_property(layers GLOBAL PROPERTY KELVARI_LAYERS)
+  get_property(tests GLOBAL PROPERTY KELVARI_TESTS)
+  set(table "")
+  foreach(name ${tests})
+    get_property(layer GLOBAL PROPERTY KELVARI_TEST_LAYER_${name})
+    get_property(pending GLOBAL PROPERTY KELVARI_TEST_LIBS_${name})
+    get_property(above GLOBAL PROPERTY KELVARI_TEST_ABOVE_${name})
+    set(seen "")
+    set(linked "")
+    while(pending)
+      list(POP_FRONT pending lib)
+      if(lib IN_LIST seen)
+        continue()
+      endif()
+      list(APPEND seen ${lib})
+      if(lib IN_LIST layers)
+        list(APPEND linked ${lib})
+        get_property(libs GLOBAL PROPERTY KELVARI_LAYER_LIBS_${lib})
+      else()
+        get_property(libs GLOBAL PROPERTY KELVARI_SUPPORT_LIBS_${lib})
+      endif()
+      list(APPEND pending ${libs})
+    endwhile()
+    list(SORT linked)
+    list(JOIN linked " " linked_text)
+    list(JOIN above " " above_text)
+    string(APPEND table "${name}|${layer}|${linked_text}|${above_text}\n")
+  endforeach()
+  file(CONFIGURE OUTPUT ${path} CONTENT "${table}" @ONLY)
+endfunction()
+
 # The environment of every CTest entry. Software GL draws on the test's own
 # thread: the rasterizer's worker threads would still be running when the
 # leak check stops the world at exit, and its tracer has been seen to crash on
@@ -102,9 +141,16 @@ set(KELVARI_TEST_ASAN_OPTIONS
 set(KELVARI_TEST_ENVIRONMENT
     "KELVARI_RESOURCES=${KELVARI_RESOURCE_DIR};SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=dummy;LP_NUM_THREADS=0;ASAN_OPTIONS=${KELVARI_TEST_ASAN_OPTIONS}")
 
-# A GoogleTest binary of one layer's tests, registered with CTest.
+# A GoogleTest binary of one layer's tests, registered with CTest. The layer
+# is the one whose folder has the test folder's name (tests/map: game/map,
+# tests/models: models, in db) unless LAYER names it; the binary links it,
+# so a test links what
+# its layer links and no more. LIBS adds the test support libraries it uses
+# and layers below its own; ABOVE names, as a decision taken here, a layer
+# above its own that it links all the same (the build tests fail on any
+# other), and links it.
 function(kelvari_test name)
-  cmake_parse_arguments(T "" "" "DIRS;LIBS" ${ARGN})
+  cmake_parse_arguments(T "" "LAYER" "DIRS;LIBS;ABOVE" ${ARGN})
   set(sources)
   foreach(dir ${T_DIRS})
     file(GLOB dir_sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/${dir}/*.cpp)
@@ -119,9 +165,93 @@ function(kelvari_test name)
   # are twice the layers' (KELVARI_TEST_UNITY_BATCH, 32): most test binaries
   # are one batch and parse the game's and GoogleTest's headers once.
   kelvari_unity(${name} ${KELVARI_TEST_UNITY_BATCH})
-  target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest GTest::gtest_main GTest::gmock)
-  # One CTest entry per binary: starting a sanitized process per test case
-  # would cost more than the tests themselves.
-  add_test(NAME ${name} COMMAND ${name} --gtest_brief=1)
-  set_tests_properties(${name} PROPERTIES ENVIRONMENT "${KELVARI_TEST_ENVIRONMENT}")
+  set(layer ${T_LAYER})
+  if(NOT layer)
+    kelvari_test_layer(layer ${CMAKE_CURRENT_SOURCE_DIR})
+  endif()
+  target_link_libraries(${name} PRIVATE ${layer} ${T_ABOVE} ${T_LIBS} GTest::gtest GTest::gtest_main GTest::gmock)
+  set_property(GLOBAL APPEND PROPERTY KELVARI_TESTS ${name})
+  set_property(GLOBAL PROPERTY KELVARI_TEST_LAYER_${name} "${layer}")
+  set_property(GLOBAL PROPERTY KELVARI_TEST_LIBS_${name} "${layer};${T_ABOVE};${T_LIBS}")
+  set_property(GLOBAL PROPERTY KELVARI_TEST_ABOVE_${name} "${T_ABOVE}")
+  kelvari_test_entries(${name})
+endfunction()
+
+# The layer a test folder tests: the layer with a folder of the same name.
+# Empty for the folders that test no one layer (e2e, build, data, assets).
+function(kelvari_test_layer out test_dir)
+  get_filename_component(folder ${test_dir} NAME)
+  get_property(layers GLOBAL PROPERTY KELVARI_LAYERS)
+  set(found "")
+  foreach(layer ${layers})
+    get_property(dirs GLOBAL PROPERTY KELVARI_LAYER_DIRS_${layer})
+    foreach(dir ${dirs})
+      get_filename_component(dir_name ${dir} NAME)
+      if(dir_name STREQUAL folder)
+        set(found ${layer})
+      endif()
+    endforeach()
+  endforeach()
+  set(${out} "${found}" PARENT_SCOPE)
+endfunction()
+
+# Registers the binary's CTest entries (cmake/TestEntries.cmake: the binary,
+# or kelvari_test_shards GoogleTest shards of it, suites cut apart with
+# kelvari_test_split, or every case alone with KELVARI_TEST_CASES set when
+# CTest runs). CTest lists the binary as last built: listing when the build
+# runs would start every sanitized binary once more in each build.
+# kelvari_test_properties sets CTest properties of all its entries.
+function(kelvari_test_entries name)
+  set(base ${CMAKE_CURRENT_BINARY_DIR}/${name})
+  set(binary "$<TARGET_FILE:${name}>")
+  set(shards "$<TARGET_PROPERTY:${name},KELVARI_TEST_SHARDS>")
+  set(splits "$<TARGET_PROPERTY:${name},KELVARI_TEST_SPLITS>")
+  set(properties "$<TARGET_PROPERTY:${name},KELVARI_TEST_PROPERTIES>")
+  file(GENERATE OUTPUT ${base}_include.cmake CONTENT
+"set(entries \"${base}_entries.cmake\")
+if(NOT \"\$ENV{KELVARI_TEST_CASES}\" STREQUAL \"\")
+  set(entries \"${base}_cases.cmake\")
+endif()
+if(EXISTS \"${binary}\")
+  if(NOT EXISTS \"\${entries}\" OR
+     NOT \"\${entries}\" IS_NEWER_THAN \"${binary}\" OR
+     NOT \"\${entries}\" IS_NEWER_THAN \"\${CMAKE_CURRENT_LIST_FILE}\" OR
+     NOT \"\${entries}\" IS_NEWER_THAN \"${PROJECT_SOURCE_DIR}/cmake/TestEntries.cmake\")
+    include(\"${PROJECT_SOURCE_DIR}/cmake/TestEntries.cmake\")
+    kelvari_write_test_entries(
+      BINARY \"${binary}\" NAME ${name} ENTRIES_FILE \"\${entries}\"
+      WORKING_DIR \"${CMAKE_CURRENT_BINARY_DIR}\" SHARDS \"${shards}\"
+      ENVIRONMENT [==[${KELVARI_TEST_ENVIRONMENT}]==]
+      SPLITS [==[${splits}]==]
+      PROPERTIES ${properties})
+  endif()
+  include(\"\${entries}\")
+else()
+  add_test(${name}_NOT_BUILT ${name}_NOT_BUILT)
+endif()
+")
+  set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${base}_include.cmake)
+endfunction()
+
+# Runs a test binary as count entries side by side, GoogleTest's shards.
+function(kelvari_test_shards name count)
+  if(TARGET ${name})
+    set_property(TARGET ${name} PROPERTY KELVARI_TEST_SHARDS ${count})
+  endif()
+endfunction()
+
+# Cuts the suites of a test binary whose names match regex apart from its
+# shards: each into an entry of its own (how = suite), into one entry per
+# case (cases), or into how many GoogleTest shards.
+function(kelvari_test_split name regex how)
+  if(TARGET ${name})
+    set_property(TARGET ${name} APPEND PROPERTY KELVARI_TEST_SPLITS "${regex}=${how}")
+  endif()
+endfunction()
+
+# CTest properties of every entry of a test binary.
+function(kelvari_test_properties name)
+  if(TARGET ${name})
+    set_property(TARGET ${name} APPEND PROPERTY KELVARI_TEST_PROPERTIES ${ARGN})
+  endif()
 endfunction()

@@ -58,6 +58,21 @@ bool LayerTable::declares(const std::string& from, const std::string& to) const 
     return layer != m_layers.end() && layer->below.count(to) > 0;
 }
 
+bool LayerTable::reaches(const std::string& from, const std::string& to) const {
+    std::set<std::string> seen;
+    std::vector<std::string> pending{from};
+    while (!pending.empty()) {
+        const std::string name = pending.back();
+        pending.pop_back();
+        if (name == to) return true;
+        if (!seen.insert(name).second) continue;
+        for (const Layer& layer : m_layers) {
+            if (layer.name == name) pending.insert(pending.end(), layer.below.begin(), layer.below.end());
+        }
+    }
+    return false;
+}
+
 std::string LayerTable::cycle() const {
     std::map<std::string, int> state;  // 1 = on the path, 2 = done
     std::vector<std::string> path;

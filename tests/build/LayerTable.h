@@ -29,6 +29,9 @@ public:
     std::string layerOf(const std::string& relativeFile) const;
     // Whether from declares to (a layer always includes itself).
     bool declares(const std::string& from, const std::string& to) const;
+    // Whether from declares to, directly or through the layers it declares:
+    // whether from is above to (or is to).
+    bool reaches(const std::string& from, const std::string& to) const;
     // A cycle of declarations as "a -> b -> a"; empty when there is none.
     std::string cycle() const;
 

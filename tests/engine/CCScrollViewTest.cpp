@@ -8,9 +8,9 @@
 #include "TouchWidgetTestSupport.h"
 #include "RenderingTestSupport.h"
 #include "engine/CCDirector.h"
+#include "engine/CCEGLViewProtocol.h"
 #include "engine/CCLayerColor.h"
 #include "engine/extensions/CCScrollViewDelegate.h"
-#include "platform/CCDevice.h"
 
 namespace enginetest {
 namespace {
@@ -41,8 +41,11 @@ protected:
         view->setDelegate(&delegate);
     }
 
-    // Points of finger travel that make the drag threshold at this density.
-    static float threshold() { return 0.04375f * static_cast<float>(engine::CCDevice::getDPI()); }
+    // Points of finger travel that make the drag threshold at the density of
+    // the view the scroll view measures with.
+    static float threshold() {
+        return 0.04375f * static_cast<float>(engine::CCDirector::sharedDirector()->getOpenGLView()->getDPI());
+    }
 
     float offsetY() { return view->getContentOffset().y; }
 

@@ -1,6 +1,5 @@
 #include "MutinyStage.h"
 
-#include "app/KVGameScreens.h"
 #include "db/KWGGameDb.h"
 #include "engine/CCArray.h"
 #include "engine/CCDictionary.h"
@@ -66,8 +65,13 @@ void MutinyStage::openMutinyGame(float width, float height, const char* deviceNa
     map->setShipCombatLogStyles(engine::CCArray::create());
     map->setCrewCombatLog(engine::CCArray::create());
     map->setCrewCombatLogStyles(engine::CCArray::create());
-    // The game's own makers, the mutiny screen's among them.
-    KVGameScreens::install();
+    // The mutiny screen's maker as the game installs it: made with the
+    // router's combat delegate over the running map.
+    KVScreens::install(KVScreenId::Mutiny, [](const KVScreenArgs& args) -> engine::CCNode* {
+        auto* delegate = dynamic_cast<KVCombatDelegate*>(args.caller);
+        return delegate != nullptr && args.regionMap != nullptr ? KVShipMutiny::create(delegate, args.regionMap)
+                                                                : nullptr;
+    });
 }
 
 void MutinyStage::growCrew(int crewSize) {

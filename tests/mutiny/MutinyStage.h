@@ -1,7 +1,7 @@
 // A launched captain's game on a headless stage with a mutiny on board: a
 // crew grown to a given size (copies of a plain crewman), each member's
 // morale, pay and traits set in the running game, a mutiny row in the save,
-// the game's screen makers installed by the app's own installer, and the
+// the mutiny screen's maker installed as the game installs it, and the
 // combat router pushed as the map pushes it.
 #pragma once
 

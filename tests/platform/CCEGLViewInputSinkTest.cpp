@@ -3,13 +3,13 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
-#include "DirectorTestSupport.h"
 #include "engine/CCIMEDispatcher.h"
 #include "engine/CCKeyboardDispatcher.h"
 #include "engine/CCKeypadDispatcher.h"
 #include "engine/CCTouch.h"
 #include "engine/CCTouchDispatcher.h"
 #include "platform/CCEGLView.h"
+#include "tests/engine/DirectorTestSupport.h"
 
 namespace enginetest {
 namespace {
