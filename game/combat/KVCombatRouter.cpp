@@ -9,6 +9,7 @@
 #include "engine/CCScene.h"
 #include "game/combat/KVCombatShip.h"
 #include "game/combat/KVCombatShipPreamble.h"
+#include "game/map/KVMapShipSprite.h"
 #include "game/map/KVRegionMap.h"
 #include "game/map/KVScreens.h"
 #include "models/GameRandom.h"
@@ -311,8 +312,24 @@ void KVCombatRouter::dropRow(const KVCombatRoute& route, KVEGameCombatPendingMod
 void KVCombatRouter::discardUnknownRow(KVEGameCombatPendingModel* pending) {
     engine::CCLog("Combat router: combat %d of type %d in state %d has no screen; it is removed", pending->getId(),
                   pending->getCombatType(), pending->getCombatState());
-    getGameDb()->deleteGameCombatPending(pending->getId());
+    KWGGameDb* gameDb = getGameDb();
+    gameDb->deleteGameCombatPending(pending->getId());
+    // Its enemy ship goes with it, unless another fight still names it.
+    const int shipId = pending->getCombatShipId();
+    if (shipId >= 1 && shipId != regionMap->getShipSprite()->getShip()->getId() && !shipInAnyFight(shipId)) {
+        gameDb->deleteGameShip(shipId);
+    }
     regionMap->commitGame();
+}
+
+bool KVCombatRouter::shipInAnyFight(int shipId) {
+    engine::CCArray* rows = getGameDb()->readGameCombatPendings();
+    for (unsigned int i = 0; rows != nullptr && i < rows->count(); ++i) {
+        if (static_cast<KVEGameCombatPendingModel*>(rows->objectAtIndex(i))->getCombatShipId() == shipId) {
+            return true;
+        }
+    }
+    return false;
 }
 
 void KVCombatRouter::closeLastCombat() {

@@ -90,6 +90,7 @@ private:
     void openScreen(const KVCombatRoute& route, KVEGameCombatPendingModel* pending);
     void dropRow(const KVCombatRoute& route, KVEGameCombatPendingModel* pending);
     void discardUnknownRow(KVEGameCombatPendingModel* pending);
+    bool shipInAnyFight(int shipId);
     void closeLastCombat();
     void leaveAfterToast();
 

@@ -216,7 +216,8 @@ void KVPreambleOrders::orderRows(const KVPreambleSituation& situation, const KVP
     } else if (bribeOffered) {
         addBribeRows(situation, amounts, tail);
     }
-    if (tributeAllowed) {
+    // A ship too heavy to owe anything is not asked for a tribute of nothing.
+    if (tributeAllowed && (situation.captainType == KVCaptainTypePirate || amounts.tribute > 0)) {
         tail->addObject(tributeRow(situation, amounts));
     }
     if (surrenderOffered) {

@@ -88,8 +88,8 @@ KVCombatCrew* KVCombatCrew::create(KVCombatDelegate* delegate, KVRegionMap* map)
 
 KVCombatCrew::~KVCombatCrew() {
     for (engine::CCObject* owned : std::initializer_list<engine::CCObject*>{
-             logLabels, pendingLogLines, pendingLogStyles, ourFighters, enemyFighters, fighters, talentCache,
-             extraTalents, talentWeapons, talentEffects, particlePool, shownTalents, moveTalent, popupNode,
+             logLabels, pendingLogLines, pendingLogStyles, ourFighters, enemyFighters, fighters, fallenFighters,
+             talentCache, extraTalents, talentWeapons, talentEffects, particlePool, shownTalents, moveTalent, popupNode,
              spineManager}) {
         if (owned != nullptr) {
             owned->release();
@@ -130,6 +130,7 @@ bool KVCombatCrew::init(KVCombatDelegate* delegate, KVRegionMap* map) {
     ourFighters = retained(engine::CCDictionary::create());
     enemyFighters = retained(engine::CCDictionary::create());
     fighters = retained(engine::CCArray::create());
+    fallenFighters = retained(engine::CCArray::create());
     talentCache = retained(engine::CCArray::create());
     extraTalents = retained(engine::CCArray::create());
     talentWeapons = retained(engine::CCDictionary::create());

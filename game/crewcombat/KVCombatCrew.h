@@ -294,6 +294,11 @@ private:
     bool hasMark(KVCombatCharacterSprite* fighter, int stealthBonus);
     void deleteEffectKinds(KVCombatCharacterSprite* fighter, std::initializer_list<int> kinds);
     engine::CCArray* targetsOf(const KVCrewCombatAction& entry);
+    // A fighter still standing: named and not yet taken off the field.
+    static bool onField(KVCombatCharacterSprite* figure);
+    // An action whose fighter has fallen does nothing; a turn's action
+    // still hands the turn on, an automatic talent's does not.
+    void passAction(const KVCrewCombatAction& entry);
 
     // Talent helpers.
     void healTarget(const KVCrewCombatAction& entry, KVCombatCharacterSprite* target, bool& shown);
@@ -307,6 +312,7 @@ private:
     void restoreSurvivor(KVEGameCharacterModel* member);
     void takeOffField(KVCombatCharacterSprite* figure);
     void clearEndEffects();
+    void writeDefeat();
     void showEndBanner(int kind, const std::string& title, const std::string& subtitle);
     void runBannerStreak(const char* frame, float y, float scale, float seconds, float rate, bool leftToRight);
     void surrenderCasualties();
@@ -377,6 +383,7 @@ private:
     engine::CCDictionary* ourFighters = nullptr;        // retained; figures by slot
     engine::CCDictionary* enemyFighters = nullptr;      // retained; figures by slot
     engine::CCArray* fighters = nullptr;                // retained; every figure in initiative order
+    engine::CCArray* fallenFighters = nullptr;          // retained; figures taken off the field, kept to the end
     engine::CCArray* talentCache = nullptr;             // retained; talents read for the fight, kept alive
     engine::CCArray* extraTalents = nullptr;            // retained; talents queued or made during the fight
     engine::CCDictionary* talentWeapons = nullptr;      // retained; weapon of a talent by its address

@@ -137,7 +137,7 @@ bool KVCombatCrew::aiMayAttackWith(KVCombatCharacterSprite* actor, KVETalentMode
 
 void KVCombatCrew::runAiTurn(const KVCrewCombatAction& entry) {
     KVCombatCharacterSprite* actor = entry.actor;
-    if (actor == nullptr || actor->getParent() == nullptr) {
+    if (!onField(actor)) {
         pushAction(KVCrewCombatQueues::Main, KVCrewCombatAction::bare(KVCrewActionTurnEffects));
         return;
     }

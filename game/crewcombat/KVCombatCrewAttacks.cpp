@@ -187,9 +187,8 @@ int KVCombatCrew::rollHit(KVCombatCharacterSprite* attackerFigure, KVETalentMode
 // ---- Action 5
 
 void KVCombatCrew::beginAttack(const KVCrewCombatAction& entry) {
-    if (entry.actor == nullptr || entry.target == nullptr || entry.talent == nullptr ||
-        entry.target->getParent() == nullptr) {
-        pushAction(KVCrewCombatQueues::Main, KVCrewCombatAction::bare(KVCrewActionTurnEffects));
+    if (!onField(entry.actor) || !onField(entry.target) || entry.talent == nullptr) {
+        passAction(entry);
         return;
     }
     if (entry.secondId != kCrewFreeAction) {
@@ -216,10 +215,24 @@ void KVCombatCrew::beginAttack(const KVCrewCombatAction& entry) {
 
 // ---- Action 6
 
+bool KVCombatCrew::onField(KVCombatCharacterSprite* figure) {
+    return figure != nullptr && figure->getParent() != nullptr;
+}
+
+void KVCombatCrew::passAction(const KVCrewCombatAction& entry) {
+    const bool automatic =
+        (entry.type == KVCrewActionBeginFriendlyTalent || entry.type == KVCrewActionResolveFriendlyTalent ||
+         entry.type == KVCrewActionBeginMoraleTalent || entry.type == KVCrewActionResolveMoraleTalent) &&
+        entry.firstId == kCrewAutomaticTalent;
+    if (!automatic) {
+        pushAction(KVCrewCombatQueues::Main, KVCrewCombatAction::bare(KVCrewActionTurnEffects));
+    }
+}
+
 engine::CCArray* KVCombatCrew::targetsOf(const KVCrewCombatAction& entry) {
     engine::CCArray* targets = engine::CCArray::create();
     if (entry.talent->getTargets() <= 1) {
-        if (entry.target != nullptr) {
+        if (onField(entry.target)) {
             targets->addObject(entry.target);
         }
         return targets;
@@ -369,8 +382,8 @@ void KVCombatCrew::logHitResult(KVCombatCharacterSprite* attackerFigure, KVComba
 void KVCombatCrew::resolveAttack(const KVCrewCombatAction& entry) {
     KVCombatCharacterSprite* attacker = entry.actor;
     KVETalentModel* talent = entry.talent;
-    if (attacker == nullptr || talent == nullptr || attacker->getParent() == nullptr) {
-        pushAction(KVCrewCombatQueues::Main, KVCrewCombatAction::bare(KVCrewActionTurnEffects));
+    if (!onField(attacker) || talent == nullptr) {
+        passAction(entry);
         return;
     }
     attacker->setZOrder(13 + attacker->getSlot());
@@ -431,8 +444,7 @@ void KVCombatCrew::resolveAttack(const KVCrewCombatAction& entry) {
     saveSlot(attacker);
     attacker->refreshStats();
     const int knock = talent->getTargetPosChange();
-    if (!anyFell && knock != 0 && entry.target != nullptr && entry.target->getParent() != nullptr &&
-        pushPositionChange(entry.target, knock, entry.side, true)) {
+    if (!anyFell && knock != 0 && onField(entry.target) && pushPositionChange(entry.target, knock, entry.side, true)) {
         return;
     }
     if (talent->getPosChange() != 0 &&
@@ -485,8 +497,8 @@ bool KVCombatCrew::pushPositionChange(KVCombatCharacterSprite* mover, int change
 bool KVCombatCrew::counterAttack(const KVCrewCombatAction& entry, KVEWeaponModel* weapon) {
     KVCombatCharacterSprite* defender = entry.target;
     KVCombatCharacterSprite* attacker = entry.actor;
-    if (defender == nullptr || defender->getParent() == nullptr || !hasMark(defender, kCounterMark) ||
-        defender->getSlot() > 1 || attacker->getSlot() > 1 || counterChain >= kMostCountersInARow) {
+    if (!onField(defender) || !hasMark(defender, kCounterMark) || defender->getSlot() > 1 || attacker->getSlot() > 1 ||
+        counterChain >= kMostCountersInARow) {
         return false;
     }
     holdQueue(weapon->getWeaponType() == 7 ? 1.5f : 0.8f, 0.1f);

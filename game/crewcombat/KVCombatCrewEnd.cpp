@@ -143,7 +143,7 @@ void KVCombatCrew::restoreSurvivor(KVEGameCharacterModel* member) {
 
 void KVCombatCrew::resolveFallenFighter(const KVCrewCombatAction& entry) {
     KVCombatCharacterSprite* figure = entry.target;
-    if (figure == nullptr || figure->getParent() == nullptr) {
+    if (!onField(figure)) {
         return;  // a fighter already taken off the field falls only once
     }
     KVEGameCharacterModel* member = figure->getMember();
@@ -161,8 +161,10 @@ void KVCombatCrew::resolveFallenFighter(const KVCrewCombatAction& entry) {
         died = !rollSurvival(member, save, rolled);
     }
     takeOffField(figure);
+    // A dead captain ends the game and takes the fight's screens with it.
+    const bool gameOver = entry.side != kCrewSideEnemy && died && member->getCrewTypeId() == kFateCaptain;
     if (entry.side != kCrewSideEnemy && died) {
-        if (member->getCrewTypeId() == kFateCaptain) {
+        if (gameOver) {
             regionMap->killCaptain("Killed in crew combat.");
             regionMap->commitGame();
             engine::CCDirector::sharedDirector()->popToRootScene();
@@ -193,8 +195,21 @@ void KVCombatCrew::resolveFallenFighter(const KVCrewCombatAction& entry) {
     } else {
         restoreSurvivor(member);
     }
+    if (entry.side != kCrewSideEnemy && ourFighters->count() == 0 && !gameOver) {
+        writeDefeat();
+    }
     regionMap->commitGame();
     member->release();
+}
+
+// The fall of our last fighter loses the fight: the row says so in the
+// fall's own commit, so a game closed before the banner goes on at the
+// result, never at a choice of fighters for a fight already lost.
+void KVCombatCrew::writeDefeat() {
+    KVEGameCombatPendingModel* row = pending();
+    row->setCombatState(KVCombatStateDefeat);
+    row->setResTypeId(5);
+    getGameDb()->updateGameCombatPending(row);
 }
 
 // ---- Surrender
@@ -261,11 +276,8 @@ void KVCombatCrew::declareDefeat(const KVCrewCombatAction& entry) {
         return;
     }
     ended = true;
-    KVEGameCombatPendingModel* row = pending();
-    row->setCombatState(KVCombatStateDefeat);
-    row->setResTypeId(5);
     clearEndEffects();
-    getGameDb()->updateGameCombatPending(row);
+    writeDefeat();
     regionMap->commitGame();
     if (entry.secondId == kCrewSurrenderMark) {
         showEndBanner(KVCrewActionDefeat, "Surrendered!", "Our combat team has laid down their weapons");

@@ -30,6 +30,7 @@
 #include "models/KVEGameCombatPendingModel.h"
 #include "models/KVEGameShipModel.h"
 #include "models/KVEGameStateModel.h"
+#include "models/KVGameTypes.h"
 #include "models/KVEShipDeckCompartmentModel.h"
 #include "models/KVXGameDataModel.h"
 #include "platform/skeleton/SkeletonAnimation.h"
@@ -68,6 +69,8 @@ constexpr float kSelectCardSpan = 620;
 constexpr float kSelectCompactClearance = 240;
 constexpr int kSelectOurSide = -1;
 constexpr int kSelectCrewCombatType = 2;
+// The result a lost crew fight writes in its row, as the fight's own end does.
+constexpr int kSelectLostResult = 5;
 const char* const kSelectEmptyName = "<No Crew Selected>";
 const char* const kSelectSteadfastRefusal = "The Dadirer will not stand down.";
 const char* const kSelectTeamFull = "Combat team is full. Remove a crew member or assign from the action menu.";
@@ -194,9 +197,9 @@ void KVCombatCrewSelect::collectCandidates() {
     CCDICT_FOREACH(ship->getCrew(), element) {
         auto* member = static_cast<KVEGameCharacterModel*>(element->getObject());
         member->setSlot(-1);
-        const int launched = KVCrewSelectRules::isSteadfast(member)
-                                 ? 0
-                                 : getGameDb()->countGameSmallCraftLaunchedByPilot(shipId, member->getId());
+        const int launched = KVCrewSelectRules::isSteadfast(member) ? 0
+                                                                    : getGameDb()->countGameSmallCraftLaunchedByPilot(
+                                                                          shipId, member->getGameCharacterId());
         if (KVCrewSelectRules::isCandidate(member, launched)) {
             m_candidates->addObject(member);
         }
@@ -684,7 +687,21 @@ void KVCombatCrewSelect::onPinTapped(engine::CCObject* sender) {
 
 // The fight --------------------------------------------------------------------
 
-void KVCombatCrewSelect::keyBackClicked() {}
+// The way on is into the fight, so the back key waits for a team; with
+// nobody aboard to send, the fight is lost unopposed and the back key leaves
+// for its result.
+void KVCombatCrewSelect::keyBackClicked() {
+    if (KVCrewSelectRules::anyoneToSend(m_combatTeam, m_regionMap->getShipSprite()->getCrew())) {
+        return;
+    }
+    setInputEnabled(false);
+    KVEGameCombatPendingModel* row = m_combatDelegate->getCombatPending();
+    row->setCombatState(KVCombatStateDefeat);
+    row->setResTypeId(kSelectLostResult);
+    getGameDb()->updateGameCombatPending(row);
+    m_regionMap->commitGame();
+    popSceneWithFade(engine::CCDirector::sharedDirector(), kSelectLeaveFade);
+}
 
 void KVCombatCrewSelect::onFightTapped(engine::CCObject*) {
     setInputEnabled(false);

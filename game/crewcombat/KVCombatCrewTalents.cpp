@@ -112,7 +112,8 @@ void KVCombatCrew::applyEffect(int effectId, int turns, KVCombatCharacterSprite*
 // ---- Action 7 and 8
 
 void KVCombatCrew::beginFriendlyTalent(const KVCrewCombatAction& entry) {
-    if (entry.actor == nullptr || entry.talent == nullptr) {
+    if (!onField(entry.actor) || entry.talent == nullptr) {
+        passAction(entry);
         return;
     }
     holdQueue(0.66f, 0.1f);
@@ -190,6 +191,10 @@ void KVCombatCrew::spendTalentInitiative(KVCombatCharacterSprite* actor, KVETale
 void KVCombatCrew::resolveFriendlyTalent(const KVCrewCombatAction& entry) {
     KVCombatCharacterSprite* actor = entry.actor;
     KVETalentModel* talent = entry.talent;
+    if (!onField(actor) || talent == nullptr) {
+        passAction(entry);
+        return;
+    }
     engine::CCArray* targets = targetsOf(entry);
     for (unsigned int i = 0; i < targets->count(); ++i) {
         auto* target = static_cast<KVCombatCharacterSprite*>(targets->objectAtIndex(i));
@@ -218,11 +223,11 @@ void KVCombatCrew::resolveFriendlyTalent(const KVCrewCombatAction& entry) {
     if (talent->getPosChange() != 0 && pushPositionChange(actor, talent->getPosChange(), actor->getSide(), false)) {
         return;
     }
-    if (talent->getTargetPosChange() != 0 && entry.target != nullptr &&
+    if (talent->getTargetPosChange() != 0 && onField(entry.target) &&
         pushPositionChange(entry.target, talent->getTargetPosChange(), entry.side, true)) {
         return;
     }
-    if (talent->getResultType() == kRipchordResult && entry.target != nullptr) {
+    if (talent->getResultType() == kRipchordResult && onField(entry.target)) {
         KVCrewCombatAction escape = KVCrewCombatAction::bare(KVCrewActionRemoveFighter);
         escape.target = entry.target;
         escape.secondId = 0;
@@ -244,8 +249,8 @@ void KVCombatCrew::resolveFriendlyTalent(const KVCrewCombatAction& entry) {
 // ---- Action 9 and 10
 
 void KVCombatCrew::beginMoraleTalent(const KVCrewCombatAction& entry) {
-    if (entry.actor == nullptr || entry.talent == nullptr || entry.target == nullptr) {
-        pushAction(KVCrewCombatQueues::Main, KVCrewCombatAction::bare(KVCrewActionTurnEffects));
+    if (!onField(entry.actor) || entry.talent == nullptr || !onField(entry.target)) {
+        passAction(entry);
         return;
     }
     showFloatingText(entry.talent->getTalentName(), entry.target->overHead(), kKVFontBodyGold);
@@ -258,6 +263,10 @@ void KVCombatCrew::beginMoraleTalent(const KVCrewCombatAction& entry) {
 void KVCombatCrew::resolveMoraleTalent(const KVCrewCombatAction& entry) {
     KVCombatCharacterSprite* actor = entry.actor;
     KVETalentModel* talent = entry.talent;
+    if (!onField(actor) || talent == nullptr) {
+        passAction(entry);
+        return;
+    }
     engine::CCArray* targets = targetsOf(entry);
     for (unsigned int i = 0; i < targets->count(); ++i) {
         auto* target = static_cast<KVCombatCharacterSprite*>(targets->objectAtIndex(i));
@@ -273,7 +282,7 @@ void KVCombatCrew::resolveMoraleTalent(const KVCrewCombatAction& entry) {
     }
     spendTalentInitiative(actor, talent, false);
     saveSlot(actor);
-    if (talent->getTargetPosChange() != 0 && entry.target != nullptr &&
+    if (talent->getTargetPosChange() != 0 && onField(entry.target) &&
         pushPositionChange(entry.target, talent->getTargetPosChange(), entry.side, true)) {
         return;
     }

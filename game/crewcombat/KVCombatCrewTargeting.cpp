@@ -369,11 +369,11 @@ void KVCombatCrew::showFighterHover(KVCombatCharacterSprite* fighter, int side) 
 
 void KVCombatCrew::startMove(const KVCrewCombatAction& entry) {
     KVCombatCharacterSprite* mover = entry.actor;
-    if (mover == nullptr || mover->getParent() == nullptr) {
-        pushAction(KVCrewCombatQueues::Main, KVCrewCombatAction::bare(KVCrewActionTurnEffects));
+    if (!onField(mover)) {
+        passAction(entry);
         return;
     }
-    KVCombatCharacterSprite* partner = entry.target;
+    KVCombatCharacterSprite* partner = onField(entry.target) ? entry.target : nullptr;
     if (fast()) {
         if (partner != nullptr) {
             partner->runAction(engine::CCMoveTo::create(0.2f, positionForSlot(entry.side, mover->getSlot())));
@@ -409,27 +409,33 @@ void KVCombatCrew::passScale(KVCombatCharacterSprite* figure, float change) {
 }
 
 void KVCombatCrew::finishMove(const KVCrewCombatAction& entry) {
-    KVCombatCharacterSprite* mover = entry.actor;
-    KVCombatCharacterSprite* partner = entry.target;
+    // One who fell while the two passed is off the line and stays off it;
+    // the other still ends where it was going.
+    KVCombatCharacterSprite* mover = onField(entry.actor) ? entry.actor : nullptr;
+    KVCombatCharacterSprite* partner = onField(entry.target) ? entry.target : nullptr;
     engine::CCDictionary* line = entry.side == kCrewSideOurs    ? ourFighters
                                  : entry.side == kCrewSideEnemy ? enemyFighters
                                                                 : nullptr;
-    if (line != nullptr && mover != nullptr) {
-        const int oldSlot = mover->getSlot();
-        mover->retain();
-        line->removeObjectForIntKey(oldSlot);
+    if (line != nullptr && entry.actor != nullptr) {
+        const int oldSlot = entry.actor->getSlot();
+        for (KVCombatCharacterSprite* figure : {mover, partner}) {
+            if (figure != nullptr) {
+                figure->retain();
+                line->removeObjectForIntKey(figure->getSlot());
+            }
+        }
         if (partner != nullptr) {
-            partner->retain();
-            line->removeObjectForIntKey(partner->getSlot());
             partner->getMember()->setSlot(oldSlot);
             line->setObjectForIntKey(partner, oldSlot);
             partner->setZOrder(oldSlot + 13);
             partner->release();
         }
-        line->setObjectForIntKey(mover, entry.slot);
-        mover->getMember()->setSlot(entry.slot);
-        mover->setZOrder(entry.slot + 13);
-        mover->release();
+        if (mover != nullptr) {
+            line->setObjectForIntKey(mover, entry.slot);
+            mover->getMember()->setSlot(entry.slot);
+            mover->setZOrder(entry.slot + 13);
+            mover->release();
+        }
     }
     for (KVCombatCharacterSprite* figure : {mover, partner}) {
         if (figure != nullptr) {

@@ -270,6 +270,14 @@ KVCombatCharacterSprite* KVCombatCrew::loadFighter(KVEGameCharacterModel* row, i
         member->setInitScore(row->getInitScore());
         member->setCharacterPlayerId(kCrewSideOurs);
     }
+    if (member->getHealth() < 1) {
+        // One wounded to nothing before the fight (in the ship fight, say)
+        // cannot stand in the line; the fight goes on without it.
+        engine::CCLog("Crew combat %d: member %d has no health left; its place is dropped",
+                      combatDelegate->getCombatId(), member->getGameCharacterId());
+        gameDb->deleteGameCombatCharacter(member->getGameCharacterId());
+        return nullptr;
+    }
     engine::CCArray* talents = gameDb->readTalentsCombat(member->getGameCharacterId());
     if (enemy) {
         member->computeOptimalSlot();
@@ -399,21 +407,23 @@ void KVCombatCrew::fellAtTurn(KVCombatCharacterSprite* fighter) {
 
 // ---- Removal (11)
 
+// Queued actions still name a fighter who has fallen (an attack on it, its
+// own heal, a second fall); the figure stays alive until the screen goes so
+// those actions find it off the field and pass, never a freed figure.
 void KVCombatCrew::takeOffField(KVCombatCharacterSprite* figure) {
     hoverLayer->removeHoverGroup(figure->getMember()->getId());
-    figure->retain();
+    fallenFighters->addObject(figure);
     fighters->removeObject(figure);
     figure->removeFromParentAndCleanup(true);
     if (currentFighter == figure) {
         currentFighter = nullptr;
     }
-    figure->autorelease();
 }
 
 void KVCombatCrew::removeFighter(const KVCrewCombatAction& entry) {
     KVCombatCharacterSprite* figure = entry.target;
-    if (figure == nullptr) {
-        return;
+    if (!onField(figure)) {
+        return;  // one who fell before the escape has left already
     }
     if (entry.side == kCrewSideEnemy) {
         enemyFighters->removeObjectForIntKey(figure->getSlot());

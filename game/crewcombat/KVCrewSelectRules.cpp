@@ -142,6 +142,10 @@ KVEGameCharacterModel* KVCrewSelectRules::drawFillIn(CCDictionary* crew) {
     return firstUnplaced(crew);
 }
 
+bool KVCrewSelectRules::anyoneToSend(CCDictionary* team, CCDictionary* crew) {
+    return (team != nullptr && team->count() > 0) || (crew != nullptr && firstUnplaced(crew) != nullptr);
+}
+
 std::string KVCrewSelectRules::rowSubtitle(const KVEGameCharacterModel* member, const std::string& primaryJob,
                                            const std::string& secondJob, const std::string& thirdJob) {
     const char* format = "Prefers Slot %d; %s";

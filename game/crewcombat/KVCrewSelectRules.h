@@ -53,6 +53,8 @@ public:
     // dictionary by its own random pick and drawn again while the pick
     // already has a slot; null, without drawing, when every member has one.
     static KVEGameCharacterModel* drawFillIn(engine::CCDictionary* crew);
+    // Whether the team or a crew member without a slot could fight; draws nothing.
+    static bool anyoneToSend(engine::CCDictionary* team, engine::CCDictionary* crew);
 
     // ---- Texts
     // "Prefers Slot %d; %s" with the jobs' names (two spacings, see the .cpp).

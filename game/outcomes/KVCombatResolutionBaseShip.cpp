@@ -130,6 +130,26 @@ KVMapShipSprite* KVCombatResolutionBaseShip::ourShip() {
     return getGameMap()->getShipSprite();
 }
 
+namespace {
+
+int crewSpirit(engine::CCDictionary* crew) {
+    int total = 0;
+    engine::CCDictElement* element = nullptr;
+    CCDICT_FOREACH(crew, element) {
+        total += static_cast<KVEGameCharacterModel*>(element->getObject())->getSpirit();
+    }
+    return total;
+}
+
+}  // namespace
+
+int KVCombatResolutionBaseShip::loseCrewMorale(int amount, int count) {
+    engine::CCDictionary* crew = ourShip()->getCrew();
+    const int before = crewSpirit(crew);
+    getGameMap()->loseSpiritRandomCrew(amount, count);
+    return before - crewSpirit(crew);
+}
+
 int KVCombatResolutionBaseShip::enemyFactionId() {
     return enemyShip != nullptr ? enemyShip->getShip()->getFactionId() : 0;
 }

@@ -96,7 +96,7 @@ void KVCombatResolutionDefeat::crewExperienceAndMorale(int n, int m, const char*
     const int xpEach = halfPlusRandomHalf(6);
     const int xp = getGameMap()->giveXpToRandomCrew(xpEach, n);
     const int spiritEach = halfPlusRandomHalf(6);
-    const int spirit = getGameMap()->loseSpiritRandomCrew(spiritEach, m);
+    const int spirit = loseCrewMorale(spiritEach, m);
     addResult(title, rowFormat(message, xp, spirit), "clist_result_gainxp.png");
 }
 

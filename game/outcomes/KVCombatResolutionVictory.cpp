@@ -33,6 +33,8 @@ constexpr int kBlockScoredBlock = 133;
 constexpr int kBlockScore = 121;
 // resAltTypeId2 once the ship has been ransomed or salvaged.
 constexpr int kVictoryShipDealtWith = kKVOutcomeApplied + 1;
+// Added to either mark once the piracy loss of looting has been charged.
+constexpr int kVictoryLootCharged = 10;
 
 // The reputation a victory costs with the beaten captain's faction, by his
 // kind: against the quadrant's dominant faction and against another.
@@ -93,7 +95,10 @@ bool KVCombatResolutionVictory::initWithCombat(KVCombatDelegate* delegate, KVReg
     }
     KVEGameCombatPendingModel* pending = getPending();
     const bool applied = isOutcomeApplied();
-    shipDealtWith = pending->getResAltTypeId2() == kVictoryShipDealtWith;
+    const int mark = pending->getResAltTypeId2();
+    const bool lootCharged = mark >= kKVOutcomeApplied + kVictoryLootCharged;
+    shipDealtWith = mark - (lootCharged ? kVictoryLootCharged : 0) == kVictoryShipDealtWith;
+    KVCombatResoVicDel::setLootReputationCharged(lootCharged);
     reportRows = engine::CCArray::create();
     reportRows->retain();
     setTabs(engine::CCArray::create());
@@ -343,9 +348,15 @@ bool KVCombatResolutionVictory::isXenoOpponent() {
     return isXenoFaction(getPending()->getAiType());
 }
 
+void KVCombatResolutionVictory::setLootReputationCharged(bool charged) {
+    KVCombatResoVicDel::setLootReputationCharged(charged);
+    storeOrderState();
+}
+
 void KVCombatResolutionVictory::storeOrderState() {
     KVEGameCombatPendingModel* pending = getPending();
-    pending->setResAltTypeId2(shipDealtWith ? kVictoryShipDealtWith : kKVOutcomeApplied);
+    pending->setResAltTypeId2((shipDealtWith ? kVictoryShipDealtWith : kKVOutcomeApplied) +
+                              (isLootReputationCharged() ? kVictoryLootCharged : 0));
     getGameDb()->updateGameCombatPending(pending);
     getGameMap()->commitGame();
 }

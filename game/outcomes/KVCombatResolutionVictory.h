@@ -70,6 +70,8 @@ public:
     void loseEnemyReputation(int amount) override;
     void gainEnemyReputation(int amount) override;
     int takeEnemyCargo(int units) override;
+    // Kept in the save with the row's mark: a continued game charges no more.
+    void setLootReputationCharged(bool charged) override;
 
     // ---- The command list's hooks
     void buildTabPane(int mode) override;

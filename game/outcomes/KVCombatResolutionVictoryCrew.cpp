@@ -262,12 +262,12 @@ void KVCombatResolutionVictoryCrew::advanceBroodProgress() {
     const int p = progressRow->getId() >= 1 ? progressRow->getStateStatus() : 0;
     std::string icon = "clist_result_warning.png";
     std::string text;
-    int c = p + z;
+    int c = broodProgressAfter(p, z);
     auto success = [&]() {
         text = rowFormat(
             "Our efforts to help stem the tide of roviru are paying off. The roviru brood score has been "
             "reduced by %d to %d/100.",
-            z, 100 - c);
+            c - p, 100 - c);
         icon = "clist_result_missionsuccess.png";
     };
     auto stymied = [&](int score) {
@@ -320,7 +320,7 @@ void KVCombatResolutionVictoryCrew::advanceBroodProgress() {
     entry->setLogEntry(
         rowFormat("Our efforts to help stem the tide of roviru are paying off. The roviru brood score "
                   "has been reduced by %d to %d/100.",
-                  z, 100 - c));
+                  std::max(c - p, 0), 100 - c));
     gameDb->insertCaptainsLog(entry);
     if (p / 10 != c / 10) {
         const bool coin = randomCoin();

@@ -114,7 +114,7 @@ void KVCombatResolutionVictory::destroyShip() {
                             loss, crewXpTotal, note.c_str()),
                   "clist_result_destroy.png");
     } else {
-        const int morale = getGameMap()->loseSpiritRandomCrew(10, 10);
+        const int morale = loseCrewMorale(10, 10);
         getGameMap()->checkCrewTraits(kIndieKillTraitsEvent, 0);
         addReport("Ship Destroyed",
                   rowFormat("We open fire on the helpless ship, destroying her and killing her crew. %d Morale lost "
@@ -192,7 +192,7 @@ void KVCombatResolutionVictory::gutRoviruBrood() {
         text = rowFormat(
             "Our efforts to help stem the tide of roviru are paying off. The roviru brood score has been "
             "reduced by %d to %d/100.",
-            drawn, 100 - reached);
+            reached - before, 100 - reached);
         icon = "clist_result_missionsuccess.png";
     };
     if (lostShip && !last) {
@@ -202,7 +202,7 @@ void KVCombatResolutionVictory::gutRoviruBrood() {
             1);
         after = 99;
     } else {
-        const int next = before + drawn;
+        const int next = broodProgressAfter(before, drawn);
         if (next < 25) {
             advanceTo(next);
         } else if (!quarter) {
@@ -238,7 +238,7 @@ void KVCombatResolutionVictory::gutRoviruBrood() {
     entry->setLogEntry(
         rowFormat("Our efforts to help stem the tide of roviru are paying off. The roviru brood score "
                   "has been reduced by %d to %d/100.",
-                  drawn, 100 - after));
+                  std::max(after - before, 0), 100 - after));
     gameDb->insertCaptainsLog(entry);
     if (before / 10 != after / 10) {
         const bool eraEvent = randomCoin();

@@ -2,8 +2,17 @@
 // both a won ship fight and a won crew fight advance.
 #pragma once
 
+#include <algorithm>
+
 constexpr int kBroodFaction = 51;          // the Roviru
 constexpr int kBroodEra = 4;               // the era in which the brood grows
 constexpr int kBroodProgressState = 9012;  // GameState: the brood's progress
 constexpr int kBroodLostShipState = 9082;  // GameState: the brood's story ship was lost
 constexpr int kBroodEraEvent = 9035;       // the era event of a grown brood
+constexpr int kBroodFullProgress = 100;    // a brood score of 0/100: nothing left to gut
+
+// The progress after a victory's draw: it stops at full, and the score told
+// to the player (100 less the progress) never falls below 0.
+inline int broodProgressAfter(int before, int drawn) {
+    return std::min(before + drawn, kBroodFullProgress);
+}

@@ -13,6 +13,7 @@
 #include "game/combat/KVCombatShip.h"
 #include "game/combat/KVCombatShipPreamble.h"
 #include "models/KVEGameCombatPendingModel.h"
+#include "models/RowText.h"
 
 namespace {
 
@@ -108,6 +109,19 @@ TEST_F(CombatRouterTest, ARowOfNoKnownKindIsRemovedAndTheNextServed) {
     EXPECT_EQ(router->getCombatId(), older);
     EXPECT_EQ(pendingColumn(unknown, "_id"), -99);
     EXPECT_EQ(pendingColumn(unlisted, "_id"), -99);
+    EXPECT_EQ(rowsLeft(), 1);
+}
+
+TEST_F(CombatRouterTest, ARemovedRowTakesItsOwnEnemyShipAlong) {
+    const int shared = addEnemyShip(2, true);
+    const int own = addEnemyShip(2, true);
+    addPending(1, -1, shared, 5, 0);
+    addPending(1, 9, shared, 5, 0);
+    addPending(7, 0, own, 5, 0);
+    pushRouter();
+    EXPECT_EQ(committed(rowFormat("SELECT COUNT(*) FROM GameShip WHERE _id = %d;", own)), 0);
+    EXPECT_EQ(committed(rowFormat("SELECT COUNT(*) FROM GameShip WHERE _id = %d;", shared)), 1)
+        << "the fight below still needs it";
     EXPECT_EQ(rowsLeft(), 1);
 }
 

@@ -136,6 +136,17 @@ TEST_F(PreambleOrders, EachSituationOffersItsOrders) {
     }
 }
 
+// A friendly ship of 40000 or more would pay nothing: no tribute is asked.
+TEST_F(PreambleOrders, NoTributeOfNothingIsOffered) {
+    KVPreambleSituation s = situation(3, 5, 2);
+    s.money = 100000;
+    s.mass = 40000;
+    ASSERT_EQ(KVPreambleOrders::amounts(s).tribute, 0);
+    EXPECT_EQ(offered(s), (Titles{"Fight", "Acknowledge", "Retreat"}));
+    s.mass = 39999;
+    EXPECT_EQ(offered(s), (Titles{"Fight", "Acknowledge", "Retreat", "Demand Tribute"}));
+}
+
 TEST_F(PreambleOrders, AMissionBattleWarnsFirstAndUncompromisingDoublesTheTribute) {
     KVPreambleSituation s = situation(3, 5, 2);
     s.missionBattle = true;

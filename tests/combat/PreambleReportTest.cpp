@@ -118,4 +118,22 @@ TEST_F(PreambleReportTest, AShipOfTheQuadrantsFactionGivesOneSection) {
     EXPECT_FALSE(hasStart(texts, "Our Kelvari's license"));
 }
 
+// Each tab is reached by a tap on its button, as a player reaches it: the
+// pane of the tapped tab replaces the orders.
+TEST_F(PreambleReportTest, ATapOnEachTabShowsItsPane) {
+    addPending(1, -1, addEnemyShip(otherFaction(), true), 1, -1);
+    pushRouter();
+    auto* preamble = dynamic_cast<KVCombatShipPreamble*>(topScreen());
+    ASSERT_NE(preamble, nullptr);
+    const std::pair<int, const char*> tabs[] = {{kPoliticsTab, "Reputation"}, {kShipReportTab, "Enemy Comparison"}};
+    for (const auto& [tab, title] : tabs) {
+        SCOPED_TRACE(title);
+        frames(2);
+        tap(worldCentre(preamble->getTabMenu()->getChildByTag(tab)));
+        frames(2);
+        EXPECT_TRUE(has(labelTextsUnder(preamble), title));
+        EXPECT_FALSE(preamble->getOrdersPane()->isVisible()) << "the orders give way";
+    }
+}
+
 }  // namespace

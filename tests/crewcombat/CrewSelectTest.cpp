@@ -18,10 +18,13 @@
 #include "game/combat/KVCombatRouter.h"
 #include "game/crewcombat/KVCombatCrew.h"
 #include "game/crewcombat/KVCombatCrewSelect.h"
+#include "game/crewcombat/KVCrewSelectRules.h"
 #include "game/map/KVMapShipSprite.h"
 #include "game/map/KVScreens.h"
 #include "models/KVEGameCharacterModel.h"
+#include "models/KVEGameShipModel.h"
 #include "models/RowText.h"
+#include "tests/support/AdvanceUntil.h"
 
 namespace {
 
@@ -190,7 +193,52 @@ TEST_F(CrewSelectTest, NoOneAboardStartsNothing) {
     EXPECT_EQ(ourFighterRows(), 0);
     advance(0.5f);
     EXPECT_EQ(topScreen(), screen);
+    // With nobody to send the back key leaves: the fight is lost unopposed.
+    screen->keyBackClicked();
+    EXPECT_TRUE(test_support::advanceUntil(
+        *this, [this, screen] { return topScreen() != screen && test_support::sceneChangeOver(); }, 5.0f,
+        "the selection to leave"));
+    EXPECT_EQ(committed(rowFormat("SELECT combatState FROM GameCombatPending WHERE _id = %d;", pendingId)), 1);
+    EXPECT_EQ(ourFighterRows(), 0);
     screen->release();
+}
+
+// With someone to send, the back key does nothing: the way on is the fight.
+TEST_F(CrewSelectTest, TheBackKeyStaysWhileAnyoneCanBeSent) {
+    KVCombatCrewSelect* screen = openSelection(1);
+    ASSERT_NE(screen, nullptr);
+    screen->keyBackClicked();
+    advance(0.5f);
+    EXPECT_EQ(topScreen(), screen);
+    EXPECT_EQ(committed(rowFormat("SELECT combatState FROM GameCombatPending WHERE _id = %d;", pendingId)), 0);
+}
+
+// A member out flying a launched craft of the ship stays at the controls:
+// the craft rows name the pilot by the member's character id.
+TEST_F(CrewSelectTest, APilotInFlightIsNotOffered) {
+    KVEGameCharacterModel* pilot = nullptr;
+    for (KVEGameCharacterModel* member : crewMembers()) {
+        if (KVCrewSelectRules::isCandidate(member, 0) && !KVCrewSelectRules::isCandidate(member, 1)) {
+            pilot = member;
+            break;
+        }
+    }
+    ASSERT_NE(pilot, nullptr) << "a crew member who would stay in a launched craft";
+    // The member's row id and character id part, as in a game whose crew came and went.
+    changeSave(rowFormat("UPDATE GameCharacter SET _id = _id + 5000 WHERE _id = %d;", pilot->getId()));
+    pilot->setId(pilot->getId() + 5000);
+    const int shipId = map->getShipSprite()->getShip()->getId();
+    changeSave(
+        rowFormat("INSERT INTO GameSmallCraft (shipCompartmentId, smallCraftTypeId, craftLaunched, "
+                  "craftDamage, actionPoints, gameShipId, gameCharacterId, combatRange, craftMaintenance, "
+                  "craftZoneId, craftSlot, craftSide, combatTalentId) VALUES (0, 1, 1, 0, 0, %d, %d, 1, 0, 0, "
+                  "0, 0, 0);",
+                  shipId, pilot->getGameCharacterId()));
+    KVCombatCrewSelect* screen = openSelection(1);
+    ASSERT_NE(screen, nullptr);
+    engine::CCArray* offered = screen->getCandidates();
+    EXPECT_FALSE(offered->containsObject(pilot)) << pilot->getDisplayName() << " is flying";
+    EXPECT_GT(offered->count(), 0u);
 }
 
 }  // namespace

@@ -10,10 +10,12 @@
 
 #include "ShipOutcomeStage.h"
 #include "engine/CCArray.h"
+#include "engine/CCDictionary.h"
 #include "game/map/KVMapShipSprite.h"
 #include "game/map/KVPendingMapAction.h"
 #include "models/GameRandom.h"
 #include "models/KVECharacterRankModel.h"
+#include "models/KVEGameCharacterModel.h"
 #include "models/KVEGameShipModel.h"
 #include "ui/lists/KVEGenericTableItem.h"
 
@@ -158,6 +160,29 @@ TEST_F(ShipDefeatTest, EachOutcomeLeavesItsRows) {
         engine::CCDirector::sharedDirector()->popToRootScene();
         frames(2);
     }
+}
+
+// The morale line tells what the crew lost: picks of a member already at
+// no morale take nothing, and the text says so.
+TEST_F(ShipDefeatTest, TheMoraleLineTellsWhatTheCrewLost) {
+    loadTwoLines();
+    setPermit(kEnemyFaction, 2);
+    engine::CCDictElement* element = nullptr;
+    CCDICT_FOREACH(map->getShipSprite()->getCrew(), element) {
+        static_cast<KVEGameCharacterModel*>(element->getObject())->setSpirit(0);
+    }
+    openResult(4, KVDefeatLooted);
+    auto* screen = shown<KVCombatResolutionDefeat>();
+    ASSERT_NE(screen, nullptr);
+    std::string text;
+    engine::CCArray* rows = screen->getCommands();
+    for (unsigned int i = 0; i < rows->count(); ++i) {
+        auto* row = static_cast<KVEGenericTableItem*>(rows->objectAtIndex(i));
+        if (row->getTitle() == "Crew Morale and Experience") {
+            text = row->getText();
+        }
+    }
+    EXPECT_NE(text.find("and lost 0 Morale."), std::string::npos) << text;
 }
 
 // Faction 12's searchers honour the permit any of the nine great factions

@@ -177,6 +177,23 @@ TEST_F(ShipVictoryTest, TheBroodStallsAtAQuarterWithoutItsMilestone) {
     EXPECT_NE(row->getText().find("stymied"), std::string::npos);
 }
 
+// With every milestone reached the brood's progress stops at full: the score
+// never passes below 0/100 and the report tells the reduction that was made.
+TEST_F(ShipVictoryTest, TheBroodScoreStopsAtNothing) {
+    map->era = 4;
+    changeSave(
+        "DELETE FROM GameState WHERE stateType IN (9012, 9050, 9051, 9052, 9053, 9082); "
+        "INSERT INTO GameState (stateType, stateStatus) VALUES (9012, 100), (9050, 1), (9051, 1), (9052, 1), "
+        "(9053, 1);");
+    openResult(kVictoryState, 2, 51, 51);
+    ASSERT_NE(victory(), nullptr);
+    ASSERT_TRUE(order("Destroy"));
+    EXPECT_EQ(committed("SELECT stateStatus FROM GameState WHERE stateType = 9012;"), 100);
+    KVEGenericTableItem* row = rowTitled(victory(), "Gutting the Roviru Brood");
+    ASSERT_NE(row, nullptr);
+    EXPECT_NE(row->getText().find("reduced by 0 to 0/100."), std::string::npos) << row->getText();
+}
+
 // The loot screen takes cargo through the victory screen's count of what is
 // left in the enemy hold: never more than is left, never below nothing.
 TEST_F(ShipVictoryTest, TakingEnemyCargoNeverTakesMoreThanIsLeft) {

@@ -323,6 +323,27 @@ TEST_F(VictoryCargoTest, LootingCostsReputationOnceAndOnlyWhereTheLawSeesIt) {
     }
 }
 
+// The looting loss is charged once per victory across a quit and continue:
+// the mark is in the save with the loss.
+TEST_F(VictoryCargoTest, AContinuedGameChargesNoSecondLootingLoss) {
+    KVCombatResolutionVictoryCargo* screen = openLoot({}, {{kCargoElectronics, kCargoTheirs, 10, 100}}, -1, 1);
+    ASSERT_NE(screen, nullptr);
+    move(screen, kCargoElectronics, 4);
+    const int afterFirst = enemyRep();
+    ASSERT_TRUE(victory->isLootReputationCharged());
+    reopenRouter();
+    settle("the router to open its screen again");
+    victory = shown<KVCombatResolutionVictory>();
+    ASSERT_NE(victory, nullptr);
+    EXPECT_TRUE(victory->isLootReputationCharged());
+    ASSERT_TRUE(choose(victory, "Loot Cargo"));
+    settle("the loot screen to open");
+    screen = shown<KVCombatResolutionVictoryCargo>();
+    ASSERT_NE(screen, nullptr);
+    move(screen, kCargoElectronics, 4);
+    EXPECT_EQ(enemyRep(), afterFirst) << "charged once";
+}
+
 // The list: sorted by price ascending at first, the name button toggles
 // A-Z and Z-A, the price button goes back to ascending; the permit and
 // illegal filters keep what they should; empty lists say why.
