@@ -10,11 +10,13 @@
 
 #include "CrewFightStage.h"
 #include "engine/CCArray.h"
+#include "game/combat/KVCombatRouter.h"
 #include "game/crewcombat/KVCombatCharacterSprite.h"
 #include "game/crewcombat/KVCombatCrew.h"
 #include "game/map/KVMapShipSprite.h"
 #include "models/KVEGameCharacterModel.h"
 #include "models/KVEGameCharacterTraitModel.h"
+#include "models/KVEGameCombatPendingModel.h"
 #include "models/KVETalentModel.h"
 #include "platform/GameAudioLastEffect.h"
 #include "platform/skeleton/SkeletonAnimation.h"
@@ -225,5 +227,54 @@ INSTANTIATE_TEST_SUITE_P(Traits, CrewFightStalkerTest, ::testing::ValuesIn(kStal
                          [](const ::testing::TestParamInfo<StalkerCase>& info) {
                              return std::string(info.param.name);
                          });
+
+}  // namespace
+
+namespace {
+
+const std::set<std::string> kBlasts{"sprite_grenade_frag0", "sprite_grenade_eshock0", "sprite_grenade_smoke0",
+                                    "sprite_grenade_plasma0"};
+
+// Every reaction frame drawn since `from` is a machine's blast; their count.
+int blastsSince(KVCombatCrew* screen, size_t from) {
+    const std::vector<std::string>& frames = screen->getReactionFrames();
+    int blasts = 0;
+    for (size_t i = from; i < frames.size(); ++i) {
+        blasts += kBlasts.count(frames[i]) == 1 ? 1 : 0;
+    }
+    return blasts;
+}
+
+// A surrender to xenos costs every fighter: each plays its death at once,
+// and a machine among them blows up first.
+TEST_F(CrewFightReactionsTest, ASurrenderedMachineBlowsUpAndPlaysItsDeath) {
+    router->getCombatPending()->setCombatFactionId(50);
+    ours->getMember()->setCharacterId(KVCombatCrew::kAttackMachine);
+    screen->getQueues().clear();
+    const size_t before = screen->getReactionFrames().size();
+    screen->onDialogResult(1, 1);
+    EXPECT_EQ(ours->getMember()->getHealth(), 0);
+    EXPECT_EQ(blastsSince(screen, before), 3);
+    EXPECT_EQ(playing(ours), "Death Stance2");
+    advance(0.35f);
+    EXPECT_EQ(lastEffectPlayed(), 42);
+}
+
+// A lost fight in a vault blows up its machines; elsewhere they stand.
+class CrewFightVaultTest : public CrewFightReactionsTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(CrewFightVaultTest, ALostFightBlowsUpTheMachinesOfAVaultOnly) {
+    const int aiType = GetParam();
+    router->getCombatPending()->setAiType(aiType);
+    enemy->getFigure()->setAnimation(0, enemy->getMember()->standAnimationName().c_str(), true);
+    enemy->getMember()->setCharacterId(KVCombatCrew::kAttackMachine);
+    screen->getQueues().clear();
+    const size_t before = screen->getReactionFrames().size();
+    screen->dispatchAction(KVCrewCombatAction::bare(KVCrewActionDefeat));
+    EXPECT_EQ(blastsSince(screen, before), aiType == 9 ? 3 : 0);
+    EXPECT_EQ(playing(enemy) == "Death Stance2", aiType == 9);
+}
+
+INSTANTIATE_TEST_SUITE_P(AiTypes, CrewFightVaultTest, ::testing::Values(1, 9));
 
 }  // namespace
