@@ -114,19 +114,20 @@ void KVCombatCrew::showHitReaction(KVCombatCharacterSprite* target) {
     }
 }
 
-// Sparks of a hit that did damage; a Roviru spitter's acid splashes too.
+// Sparks of a hit that did damage, scattered by the fight's own dice so a
+// seeded fight replays them; a Roviru spitter's acid splashes too.
 void KVCombatCrew::showHitSpark(KVCombatCharacterSprite* attacker, KVETalentModel* talent,
                                 KVCombatCharacterSprite* target) {
-    const int sparkX = 0;
-    const int sparkY = 0;
+    const int sparkX = randomBelow(30) - 5;
+    const int sparkY = randomBelow(30) - 5;
     const CCPoint at = target->getPosition();
     playParticle(talent->getPartEffect2(), CCPoint(at.x + sparkX, at.y + sparkY), kReactionSparkZ, 0.25f, 0);
     KVEGameCharacterModel* member = attacker->getMember();
     if (member->getCharacterId() != kRoviruXeno || member->getJobType() != kRoviruSpitterJob) {
         return;
     }
-    const int acidX = 0;
-    const int acidY = 25;
+    const int acidX = randomBelow(30) - 5;
+    const int acidY = randomBelow(30) - 5 + 25;
     engine::CCSprite* acid = makeFrameAnimation("jy_sh_elo_", 1, 7, 1, 0.2f, 0.2f, 0.05f);
     acid->setPosition(CCPoint(at.x + acidX, at.y + acidY));
     acid->setScale(1);
