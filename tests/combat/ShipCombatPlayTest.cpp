@@ -128,4 +128,17 @@ TEST_F(ShipCombatPlayTest, FastCombatDrawsShotsWithoutHoldingTheScreen) {
     }
 }
 
+// The end banner over a ship fight, with the callouts of the last shot put
+// away, to look at.
+TEST_F(ShipCombatPlayTest, TheEndBannerLeavesAPicture) {
+    ASSERT_NE(openFight(31), nullptr);
+    ASSERT_TRUE(playTurnByKeys(""));
+    fight->showEndBanner(KVShipActionVictory, "Victory!", "The enemy's hull ruptures");
+    advance(1.0f);
+    const std::string shot = std::string(KELVARI_SCREENSHOT_DIR) + "/shipcombat_end_banner.png";
+    EXPECT_TRUE(writeStageScreenshot(shot, static_cast<int>(kDesktopWidth), static_cast<int>(kDesktopHeight), [this] {
+        frames(1);
+    })) << shot;
+}
+
 }  // namespace

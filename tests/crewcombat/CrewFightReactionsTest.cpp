@@ -22,6 +22,7 @@
 #include "platform/skeleton/SkeletonAnimation.h"
 #include "platform/skeleton/spAnimation.h"
 #include "platform/skeleton/spTrackEntry.h"
+#include "tests/support/StageScreenshot.h"
 
 namespace {
 
@@ -276,5 +277,28 @@ TEST_P(CrewFightVaultTest, ALostFightBlowsUpTheMachinesOfAVaultOnly) {
 }
 
 INSTANTIATE_TEST_SUITE_P(AiTypes, CrewFightVaultTest, ::testing::Values(1, 9));
+
+}  // namespace
+
+namespace {
+
+// Pictures of a hit, a fall and the end banner, to look at.
+TEST_F(CrewFightReactionsTest, AHitAFallAndTheBannerLeavePictures) {
+    const auto shoot = [this](const char* name) {
+        const std::string shot = std::string(KELVARI_SCREENSHOT_DIR) + "/crewcombat_reaction_" + name + ".png";
+        EXPECT_TRUE(writeStageScreenshot(shot, 1742, 980, [this] { frames(1); })) << shot;
+    };
+    enemy->getMember()->setHealth(999);
+    ASSERT_NO_FATAL_FAILURE(resolveOurAttack(1));
+    advance(0.15f);
+    shoot("hit");
+    enemy->getMember()->setHealth(0);
+    ASSERT_NO_FATAL_FAILURE(resolveOurAttack(1));
+    advance(0.9f);
+    shoot("fall");
+    screen->dispatchAction(KVCrewCombatAction::bare(KVCrewActionVictory));
+    advance(1.0f);
+    shoot("banner");
+}
 
 }  // namespace
