@@ -18,6 +18,8 @@
 #include "models/KVEGameCombatPendingModel.h"
 #include "platform/skeleton/SkeletonAnimation.h"
 #include "ui/hovers/KVXHoverLayer.h"
+#include "models/KVETalentModel.h"
+#include "platform/GameAudioLastEffect.h"
 #include "tests/support/StageScreenshot.h"
 
 namespace {
@@ -126,6 +128,26 @@ TEST_F(ShipCombatPlayTest, FastCombatDrawsShotsWithoutHoldingTheScreen) {
     if (!fight->hasEnded()) {
         expectInputHandedBack(1);
     }
+}
+
+// A talent's sound comes a moment after its callout.
+TEST_F(ShipCombatPlayTest, ATalentSoundsAfterItsCallout) {
+    ASSERT_NE(openFight(31), nullptr);
+    KVETalentModel* talent = KVETalentModel::create();
+    talent->setTalentName("Hammer");
+    talent->setActionType(-2);
+    talent->setSfx(31);
+    KVShipCombatAction announce = KVShipCombatAction::make(KVShipActionCrewTalentAnnounce, 0);
+    announce.actorShip = fight->getOurShip();
+    announce.targetShip = fight->getEnemyShip();
+    announce.talent = talent;
+    fight->getQueues().clear();
+    fight->announceTalent(announce);
+    fight->getQueues().clear();
+    advance(0.2f);
+    EXPECT_NE(lastEffectPlayed(), 31) << "the sound waits 0.3 s";
+    advance(0.2f);
+    EXPECT_EQ(lastEffectPlayed(), 31);
 }
 
 // The end banner over a ship fight, with the callouts of the last shot put
