@@ -113,6 +113,10 @@ class KVCombatShip : public KVLayer,
                      public KVEGridViewDataSource,
                      public KVEGridViewDelegate {
 public:
+    // The stacks of callouts over our ship and over the enemy's.
+    static constexpr int kOurCalloutTag = 20002;
+    static constexpr int kEnemyCalloutTag = 20003;
+
     // ---- Creation
     static KVCombatShip* create(KVCombatDelegate* delegate, KVRegionMap* regionMap);
     virtual bool init(KVCombatDelegate* delegate, KVRegionMap* regionMap);
@@ -180,6 +184,9 @@ public:
 
     // ---- Talents
     void announceTalent(KVShipCombatAction action);
+    // The end banner, a third of the way up, once the callouts over the
+    // ships are put away.
+    void showEndBanner(int kind, const std::string& title, const std::string& subtitle);
     void resolveShipTalent(const KVShipCombatAction& action);
     void resolveStrikeTalent(const KVShipCombatAction& action);
     void resolveCraftSupportTalent(const KVShipCombatAction& action);
@@ -485,6 +492,10 @@ private:
     // Takes the exhaust (tags 9000 and 9001) off a ship's skeleton.
     void removeExhaust(spine::SkeletonAnimation* skeleton);
     void startFiringAnimation(KVEShipWeaponModel* weapon, KVMapShipSprite* attacker);
+    // The callouts that tell the player what a shot rolled and which talent
+    // a ship uses, with the talent's sound a moment later.
+    void showFiringCallout(KVMapShipSprite* attacker, KVEShipWeaponModel* weapon, int attack, int defence);
+    void announceTalentEffects(const KVShipCombatAction& action);
     // Parts of the shot animations.
     float shotDirection();
     engine::CCPoint shotTarget(bool commonMiss, bool jitter);

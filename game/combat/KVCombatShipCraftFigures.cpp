@@ -85,19 +85,18 @@ float KVCombatShip::speedFactor() {
     return regionMap->isShipCombatFast() ? 0.6f : 1.0f;
 }
 
-// Eight slots beside each ship: 1 to 4 in a row toward the other ship above
-// it, 5 to 8 below; slot 0 is the ship's bay.
+// Eight places for small craft on each side: 1 to 4 in the row above the
+// ships, 5 to 8 high over them; anything else is no place at all.
 CCPoint KVCombatShip::craftSlotPosition(int slot, int position) {
-    KVMapShipSprite* ship = position == 1 ? enemyShip : ourShip;
-    const CCPoint base = shipPoint(ship);
+    static const float kSlotX[] = {606, 434, 263, 98, 630, 486, 336, 198};
     if (slot < 1 || slot > 8) {
-        return base;
+        return CCPoint(0, 0);
     }
-    const float toward = position == 1 ? -1.0f : 1.0f;
-    const int column = (slot - 1) % 4;
-    const float rowOffset = slot <= 4 ? 150.0f : -150.0f;
-    return CCPoint(base.x + toward * (90.0f + 80.0f * static_cast<float>(column)) * layoutScale,
-                   base.y + rowOffset * layoutScale);
+    const float s = layoutScale;
+    const float base = isCompactLayout(-1) ? 140.0f : 180.0f;
+    const float y = base + s * (slot <= 4 ? 136.0f : 498.0f);
+    const float x = s * kSlotX[slot - 1];
+    return CCPoint(position == -1 ? x : getContentSize().width - x, y);
 }
 
 spine::SkeletonAnimation* KVCombatShip::createCraftSpine(KVCombatCraftSprite* craft) {

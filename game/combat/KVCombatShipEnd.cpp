@@ -101,7 +101,7 @@ void KVCombatShip::declareVictory(const KVShipCombatAction& action) {
     applyWinBlock(row);
     getGameDb()->updateGameCombatPending(row);
     regionMap->commitGame();
-    showCombatToast("Victory!", KVShipCombatEnding::victorySubtitle(row->getResAltTypeId()));
+    showEndBanner(KVShipActionVictory, "Victory!", KVShipCombatEnding::victorySubtitle(row->getResAltTypeId()));
     queueAction(KVShipCombatAction::make(KVShipActionVictoryScreen, 0));
 }
 
@@ -116,7 +116,7 @@ void KVCombatShip::declareDefeat(const KVShipCombatAction& action) {
                                                            rank != nullptr ? rank->getRep() : 0));
     getGameDb()->updateGameCombatPending(row);
     regionMap->commitGame();
-    showCombatToast("Defeated!", KVShipCombatEnding::defeatSubtitle(action.value2));
+    showEndBanner(KVShipActionDefeat, "Defeated!", KVShipCombatEnding::defeatSubtitle(action.value2));
     queueAction(KVShipCombatAction::make(KVShipActionDefeatScreen, 0));
 }
 
@@ -124,7 +124,7 @@ void KVCombatShip::declareDraw(const KVShipCombatAction& action) {
     KVEGameCombatPendingModel* row = pending();
     row->setCombatState(KVCombatStateDraw);
     row->setResTypeId(KVShipCombatEnding::drawResultType(row->getHostilityIndex()));
-    showCombatToast("Draw!", KVShipCombatEnding::drawSubtitle(action.value1));
+    showEndBanner(KVShipActionDraw, "Draw!", KVShipCombatEnding::drawSubtitle(action.value1));
     row->setResAltTypeId(action.value1);
     getGameDb()->updateGameCombatPending(row);
     regionMap->commitGame();

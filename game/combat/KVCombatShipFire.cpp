@@ -132,6 +132,7 @@ void KVCombatShip::fireWeapon(KVShipCombatAction action) {
     shot = KVShotContext{attacker, target, nullptr, weapon, action.value1, action.value2, interceptor};
     startFiringAnimation(weapon, attacker);
     queueFollowUp(action);
+    showFiringCallout(attacker, weapon, k, d);
     pauseFor(kShotPause);
 }
 

@@ -5,6 +5,8 @@
 // the fight; the panels show the values of the turn's start.
 #include <string>
 
+#include "engine/CCDelayTime.h"
+#include "engine/CCSequence.h"
 #include "engine/CCActionFade.h"
 #include "engine/CCActionInstant.h"
 #include "engine/CCActionInterval.h"

@@ -666,7 +666,7 @@ void KVCombatShip::showRangeArrow(KVMapShipSprite* ship, int kind, bool success,
 // 80 points above the previous one while they last.
 void KVCombatShip::showShipCallout(KVMapShipSprite* ship, const std::string& picture, const std::string& text,
                                    const std::string& subtext) {
-    const int tag = ship == ourShip ? 20002 : 20003;
+    const int tag = ship == ourShip ? kOurCalloutTag : kEnemyCalloutTag;
     engine::CCNode* stack = getChildByTag(tag);
     if (stack == nullptr) {
         stack = engine::CCNode::create();

@@ -68,6 +68,7 @@ void KVCombatShip::announceTalent(KVShipCombatAction action) {
         return;  // a strike talent needs a hit this turn
     }
     pauseFor(kTalentPause);
+    announceTalentEffects(action);
     switch (action.type) {
     case KVShipActionCrewTalentAnnounce:
         action.type = KVShipActionCrewTalentEffect;

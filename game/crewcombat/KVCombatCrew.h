@@ -11,6 +11,7 @@
 
 #include <map>
 #include <string>
+#include <vector>
 
 #include "game/crewcombat/KVCrewCombatQueues.h"
 #include "rules/activity/KVMapGameActivity.h"
@@ -200,6 +201,16 @@ public:
     int getLastAttackSound() const { return lastAttackSound; }
     const std::string& getLastBloodPrefix() const { return lastBloodPrefix; }
     const std::string& getLastExplosionPrefix() const { return lastExplosionPrefix; }
+    // The frames of the reactions drawn since the screen opened, oldest first.
+    const std::vector<std::string>& getReactionFrames() const { return reactionFrames; }
+    // The fighters of this kind blow up when they fall.
+    static constexpr int kAttackMachine = 5;
+    // A lost fight in a vault blows up its machines.
+    void explodeVaultMachines();
+    // The stalker's talent, at the first initiative roll, for each of our
+    // fighters with the trait when our captain has it and an enemy leader fights.
+    void grantStalkers();
+    bool enemyLeaderPresent();
 
     // ---- Log
     void queueLogLine(const std::string& text, int style);
@@ -314,7 +325,6 @@ private:
     void clearEndEffects();
     void writeDefeat();
     void showEndBanner(int kind, const std::string& title, const std::string& subtitle);
-    void runBannerStreak(const char* frame, float y, float scale, float seconds, float rate, bool leftToRight);
     void surrenderCasualties();
 
     // The computer's choices.
@@ -349,6 +359,21 @@ private:
     void playAttackSound(int fallback, float delay);
     void playLastAttackSound();
     void playGrenadeSound();
+
+    // ---- Reactions
+    // How a target answers an attack, a fall and a talent on screen.
+    void playEffectAfter(int sound, float delay);
+    void playDelayedEffect(engine::CCNode* node, void* sound);
+    void showMissReaction(KVCombatCharacterSprite* target, KVEWeaponModel* weapon);
+    void showHitReaction(KVCombatCharacterSprite* target);
+    void showHitSpark(KVCombatCharacterSprite* attacker, KVETalentModel* talent, KVCombatCharacterSprite* target);
+    void showMachineBlasts(KVCombatCharacterSprite* target, float start, float firstSound, float soundStep);
+    void showDeath(KVCombatCharacterSprite* target, bool afterHit);
+    void showFallWithoutHit(KVCombatCharacterSprite* target, float firstSound, float soundStep, float start);
+    void showStanding(KVCombatCharacterSprite* target);
+    void showAttackParticle(KVCombatCharacterSprite* attacker, KVETalentModel* talent, KVCombatCharacterSprite* target);
+    void showBuff(KVCombatCharacterSprite* actor, KVETalentModel* talent, bool soundOnlyWhenSet);
+    void showTalentParticle(KVETalentModel* talent, KVCombatCharacterSprite* target);
     void showMuzzleFlash(KVCombatCharacterSprite* fighter, int kind);
     void showBloodSplash(KVCombatCharacterSprite* fighter);
     void throwGrenade(KVCombatCharacterSprite* fighter);
@@ -401,6 +426,7 @@ private:
     int lastAttackSound = 0;                           // 0 none
     std::string lastBloodPrefix;                       // empty none
     std::string lastExplosionPrefix;                   // empty none
+    std::vector<std::string> reactionFrames;           // misses, sparks and blasts drawn
     KVEGridView* talentGrid = nullptr;                 // child of uiLayer; the acting fighter's talents
     engine::CCLabelBMFont* pageLabel = nullptr;        // child of uiLayer; "%d/%d" of the pager
     engine::CCLabelBMFont* talentNameLabel = nullptr;  // child of uiLayer; the chosen talent's cost

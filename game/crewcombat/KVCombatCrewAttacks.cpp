@@ -33,7 +33,7 @@ namespace {
 constexpr int kBlockMark = 99;
 constexpr int kCounterMark = 1;
 constexpr int kStealthMode = 10;
-constexpr int kAttackMachineKind = 5;
+constexpr int kAttackMachineKind = KVCombatCrew::kAttackMachine;
 constexpr int kVatGrownKind = 4;
 constexpr int kUnpushableKind = 7;
 constexpr int kMostCountersInARow = 3;
@@ -199,7 +199,11 @@ void KVCombatCrew::beginAttack(const KVCrewCombatAction& entry) {
     next.firstId = rollHit(entry.actor, entry.talent, entry.target);
     if (!fast()) {
         playAttackAnimation(entry.actor, entry.talent, entry.target);
+        if (isXenoKind(entry.actor->getMember())) {
+            playEffectAfter(54, 0.18f);
+        }
     }
+    showAttackParticle(entry.actor, entry.talent, entry.target);
     next.type = KVCrewActionResolveAttack;
     pushAction(KVCrewCombatQueues::Main, next);
     darkenCells();
@@ -345,6 +349,8 @@ int KVCombatCrew::hitOnTarget(KVCombatCharacterSprite* attackerFigure, KVETalent
     total += elementDamage(attackerFigure, talent, targetFigure);
     if (total < 1) {
         total = 0;
+    } else {
+        showHitSpark(attackerFigure, talent, targetFigure);
     }
     fell = dealDamage(targetFigure, total, pierced);
     return total;
@@ -394,17 +400,23 @@ void KVCombatCrew::resolveAttack(const KVCrewCombatAction& entry) {
         auto* target = static_cast<KVCombatCharacterSprite*>(targets->objectAtIndex(i));
         const int hit = target == entry.target ? entry.firstId : rollHit(attacker, talent, target);
         if (hit < 0) {
-            showFloatingText("Miss", target->overHead(), kKVFontNumbersRed);
+            showMissReaction(target, weaponFor(attacker, talent));
             continue;
         }
+        showHitReaction(target);
         bool fell = false;
         bool pierced = false;
         bool moraleDone = false;
         const int total = hitOnTarget(attacker, talent, target, fell, pierced, moraleDone);
         if (fell) {
+            if (target->getMember()->getCharacterId() == kAttackMachineKind) {
+                showMachineBlasts(target, 0.2f, 0.3f, 0);
+            }
             fallAfterHit(target);
+            showDeath(target, true);
             anyFell = true;
         } else {
+            showStanding(target);
             if (talent->getTargetEffect() > 0 && talent->getTargetDuration() > 0 && (total > 0 || moraleDone)) {
                 applyEffect(talent->getTargetEffect(), talent->getTargetDuration(), target);
             }

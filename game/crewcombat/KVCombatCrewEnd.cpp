@@ -22,6 +22,7 @@
 #include "engine/CCSpawn.h"
 #include "engine/CCSprite.h"
 #include "game/combat/KVCombatDelegate.h"
+#include "game/combat/KVFightBanner.h"
 #include "game/crewcombat/CrewCombatRolls.h"
 #include "game/crewcombat/KVCombatCharacterSprite.h"
 #include "game/crewcombat/KVCombatCrew.h"
@@ -234,6 +235,7 @@ void KVCombatCrew::surrenderCasualties() {
         }
         figure->getMember()->setHealth(0);
         getGameDb()->updateCharacterHealthSpirit(figure->getMember());
+        showFallWithoutHit(figure, 0.3f, 0, 0.2f);
         KVCrewCombatAction fall = KVCrewCombatAction::bare(KVCrewActionFallenFighter);
         fall.target = figure;
         fall.side = kCrewSideOurs;
@@ -276,6 +278,7 @@ void KVCombatCrew::declareDefeat(const KVCrewCombatAction& entry) {
         return;
     }
     ended = true;
+    explodeVaultMachines();
     clearEndEffects();
     writeDefeat();
     regionMap->commitGame();
@@ -305,61 +308,10 @@ void KVCombatCrew::showDefeatResult() {
     navigateBack(false);
 }
 
-// The end banner: the title typed out, the subtitle fading in and out, two
-// streaks crossing the screen (the warning streaks for a loss) and two
-// particle bursts from the edges.
+// The end banner hangs from the top of the screen, over the fighters.
 void KVCombatCrew::showEndBanner(int kind, const std::string& title, const std::string& subtitle) {
-    const engine::CCSize window = engine::CCDirector::sharedDirector()->getWinSize();
     const float H = getContentSize().height;
-    const float centre = window.width / 2;
-    if (KWGTextWriterWidget* writer = KWGTextWriterWidget::create(window, KWGTextWriterWidget::kFontTableTitle)) {
-        writer->setAnchorPoint(CCPoint(0.5f, 0.5f));
-        writer->setPosition(CCPoint(centre, H - 246));
-        writer->setScale(1.5f);
-        addChildWithZ(writer, 100);
-        writer->writeText(title);
-    }
-    engine::CCLabelBMFont* subtitleLabel = engine::CCLabelBMFont::create(subtitle.c_str(), kKVFontModalTitle);
-    subtitleLabel->setAnchorPoint(CCPoint(0.5f, 0.5f));
-    subtitleLabel->setScale(1.15f);
-    subtitleLabel->setOpacity(0);
-    subtitleLabel->setPosition(CCPoint(centre, H - 196));
-    addChildWithZ(subtitleLabel, 100);
-    subtitleLabel->runAction(
-        engine::CCSequence::create(engine::CCFadeIn::create(0.25f), engine::CCDelayTime::create(3.7f),
-                                   engine::CCFadeOut::create(0.3f), engine::CCRemoveSelf::create(true), nullptr));
-    const bool lost = kind == KVCrewActionDefeat;
-    const char* streak = lost ? "animation_warning1.png" : "animation_welcome1.png";
-    runBannerStreak(streak, H - 146, 1.0f, 1.0f, 0.5f, true);
-    runBannerStreak(streak, H - 111, 0.8f, 1.2f, 0.8f, false);
-    const char* particles = lost ? "peffs/peffect_combat_welcome.plist" : "peffs/peffect_quad_welcome.plist";
-    playParticle(particles, CCPoint(-100, H - 196), 100, 0.8f, 0);
-    playParticle(particles, CCPoint(window.width + 100, H - 196), 100, 0.8f, 180);
-}
-
-// One streak of the end banner: in from one side to the middle and out at
-// the other, fading in and out on the way.
-void KVCombatCrew::runBannerStreak(const char* frame, float y, float scale, float seconds, float rate,
-                                   bool leftToRight) {
-    engine::CCSprite* sprite = engine::CCSprite::createWithSpriteFrameName(frame);
-    if (sprite == nullptr) {
-        return;
-    }
-    const float width = engine::CCDirector::sharedDirector()->getWinSize().width;
-    const float offLeft = -330;
-    const float offRight = width + 330;
-    sprite->setAnchorPoint(CCPoint(0, 0.5f));
-    sprite->setOpacity(0);
-    sprite->setScale(scale);
-    sprite->setPosition(CCPoint(leftToRight ? offLeft : offRight, y));
-    addChildWithZ(sprite, 98);
-    auto* fade = engine::CCSequence::create(engine::CCFadeIn::create(0.15f), engine::CCDelayTime::create(1.9f),
-                                            engine::CCFadeOut::create(0.15f), nullptr);
-    auto* move = engine::CCSequence::create(
-        engine::CCEaseIn::create(engine::CCMoveTo::create(seconds, CCPoint(width / 2, y)), rate),
-        engine::CCEaseOut::create(engine::CCMoveTo::create(seconds, CCPoint(leftToRight ? offRight : offLeft, y)),
-                                  rate),
-        nullptr);
-    sprite->runAction(engine::CCSequence::createWithTwoActions(engine::CCSpawn::createWithTwoActions(fade, move),
-                                                               engine::CCRemoveSelf::create(true)));
+    KVFightBanner::show(
+        this, {H - 246, H - 196, 1.15f, H - 146, H - 111, H - 196}, kind == KVCrewActionDefeat, title, subtitle,
+        [this](const char* file, const CCPoint& at, float rotation) { playParticle(file, at, 100, 0.8f, rotation); });
 }

@@ -118,6 +118,7 @@ void KVCombatCrew::beginFriendlyTalent(const KVCrewCombatAction& entry) {
     }
     holdQueue(0.66f, 0.1f);
     showFloatingText(entry.talent->getTalentName(), entry.actor->overHead(), kKVFontBodyGold);
+    showBuff(entry.actor, entry.talent, false);
     KVCrewCombatAction next = entry;
     next.type = KVCrewActionResolveFriendlyTalent;
     pushAction(KVCrewCombatQueues::Urgent, next);
@@ -200,6 +201,7 @@ void KVCombatCrew::resolveFriendlyTalent(const KVCrewCombatAction& entry) {
         auto* target = static_cast<KVCombatCharacterSprite*>(targets->objectAtIndex(i));
         bool shown = false;
         healTarget(entry, target, shown);
+        showTalentParticle(talent, target);
         applyResultCures(talent, actor, target);
         bool granted = false;
         if (talent->getActionType() == kProcActionType && talent->getEffect() > 0) {
@@ -253,6 +255,7 @@ void KVCombatCrew::beginMoraleTalent(const KVCrewCombatAction& entry) {
         passAction(entry);
         return;
     }
+    showBuff(entry.actor, entry.talent, true);
     showFloatingText(entry.talent->getTalentName(), entry.target->overHead(), kKVFontBodyGold);
     holdQueue(0.4f, 0.1f);
     KVCrewCombatAction next = entry;
@@ -270,6 +273,7 @@ void KVCombatCrew::resolveMoraleTalent(const KVCrewCombatAction& entry) {
     engine::CCArray* targets = targetsOf(entry);
     for (unsigned int i = 0; i < targets->count(); ++i) {
         auto* target = static_cast<KVCombatCharacterSprite*>(targets->objectAtIndex(i));
+        showTalentParticle(talent, target);
         if (talent->getTargetEffect() > 0 && talent->getTargetDuration() > 0) {
             applyEffect(talent->getTargetEffect(), talent->getTargetDuration(), target);
         }

@@ -326,6 +326,7 @@ void KVCombatCrew::rollFirstInitiative() {
     }
     regionMap->commitGame();
     queueProcTalents();
+    grantStalkers();
 }
 
 // Higher initiative first; on equal initiative the higher Resilience.

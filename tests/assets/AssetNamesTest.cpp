@@ -81,4 +81,40 @@ TEST(AssetNames, EveryAssetLiteralInGameCodeIsInTheManifest) {
     EXPECT_TRUE(missing.empty()) << "names asked for by code but missing from assets/manifest.json:\n" << missing;
 }
 
+// The frames, bursts and sounds a fight draws from names it builds at run
+// time (a prefix and a frame number, a sound's number), which the literal
+// scan above cannot see.
+TEST(AssetNames, TheFightEffectsAreInTheManifest) {
+    const fs::path root = KELVARI_SOURCE_DIR;
+    assetgen::AssetManifest manifest;
+    std::string error;
+    ASSERT_TRUE(manifest.load((root / "assets" / "manifest.json").string(), error)) << error;
+    AssetNameCheck check(manifest);
+    struct Frames {
+        const char* prefix;
+        int first;
+        int last;
+    };
+    const Frames frames[] = {
+        {"sprite_miss0", 1, 7},           {"jy_sh_elo_", 1, 7},
+        {"sprite_grenade_frag0", 1, 7},   {"sprite_grenade_eshock0", 1, 7},
+        {"sprite_grenade_smoke0", 1, 12}, {"sprite_grenade_plasma0", 1, 14},
+    };
+    for (const Frames& f : frames) {
+        for (int n = f.first; n <= f.last; ++n) {
+            char name[64];
+            std::snprintf(name, sizeof name, "%s%02d.png", f.prefix, n);
+            EXPECT_TRUE(check.accepts(name)) << name;
+        }
+    }
+    for (const char* file : {"animation_welcome1.png", "animation_warning1.png", "peffs/peffect_quad_welcome.plist",
+                             "peffs/peffect_combat_welcome.plist", "peffs/peffect_buff_up.plist"}) {
+        EXPECT_TRUE(check.accepts(file)) << file;
+    }
+    for (int sound : {42, 49, 52, 54, 55, 64, 66, 82, 83, 84, 85, 86, 87, 88, 89, 90, 91, 92, 93}) {
+        const std::string file = "sfx_ios/sfx_" + std::to_string(sound) + ".caf";
+        EXPECT_TRUE(check.accepts(file)) << file;
+    }
+}
+
 }  // namespace

@@ -18,6 +18,8 @@
 #include "models/KVEGameCombatPendingModel.h"
 #include "platform/skeleton/SkeletonAnimation.h"
 #include "ui/hovers/KVXHoverLayer.h"
+#include "models/KVETalentModel.h"
+#include "platform/GameAudioLastEffect.h"
 #include "tests/support/StageScreenshot.h"
 
 namespace {
@@ -126,6 +128,39 @@ TEST_F(ShipCombatPlayTest, FastCombatDrawsShotsWithoutHoldingTheScreen) {
     if (!fight->hasEnded()) {
         expectInputHandedBack(1);
     }
+}
+
+// A talent's sound comes a moment after its callout.
+TEST_F(ShipCombatPlayTest, ATalentSoundsAfterItsCallout) {
+    ASSERT_NE(openFight(31), nullptr);
+    KVETalentModel* talent = KVETalentModel::create();
+    talent->setTalentName("Hammer");
+    talent->setActionType(-2);
+    talent->setSfx(31);
+    KVShipCombatAction announce = KVShipCombatAction::make(KVShipActionCrewTalentAnnounce, 0);
+    announce.actorShip = fight->getOurShip();
+    announce.targetShip = fight->getEnemyShip();
+    announce.talent = talent;
+    fight->getQueues().clear();
+    fight->announceTalent(announce);
+    fight->getQueues().clear();
+    advance(0.2f);
+    EXPECT_NE(lastEffectPlayed(), 31) << "the sound waits 0.3 s";
+    advance(0.2f);
+    EXPECT_EQ(lastEffectPlayed(), 31);
+}
+
+// The end banner over a ship fight, with the callouts of the last shot put
+// away, to look at.
+TEST_F(ShipCombatPlayTest, TheEndBannerLeavesAPicture) {
+    ASSERT_NE(openFight(31), nullptr);
+    ASSERT_TRUE(playTurnByKeys(""));
+    fight->showEndBanner(KVShipActionVictory, "Victory!", "The enemy's hull ruptures");
+    advance(1.0f);
+    const std::string shot = std::string(KELVARI_SCREENSHOT_DIR) + "/shipcombat_end_banner.png";
+    EXPECT_TRUE(writeStageScreenshot(shot, static_cast<int>(kDesktopWidth), static_cast<int>(kDesktopHeight), [this] {
+        frames(1);
+    })) << shot;
 }
 
 }  // namespace

@@ -96,23 +96,23 @@ protected:
 TEST_F(CrewFightTableTest, ASeededFightFollowsItsTable) {
     int endCode = 0;
     const std::vector<std::string> rows = playTable(7, endCode);
-    // The first three turns, and the last blows of the seventeenth.
+    // The first three turns, and the last blows of the twenty-second.
     const std::vector<std::string> opening = {
-        "1 Grace Marquette 6 4 0 0", "1 Grace Marquette 8 0 0 0", "1 Raider 2 8 -4 0 0",
-        "1 Grace Marquette 8 0 0 0", "1 Wren Calder 6 6 6 0",     "1 Raider 1 8 0 3 0",
-        "1 Raider 2 6 0 0 0",        "1 Wren Calder 8 0 0 0",     "1 Raider 2 6 0 0 0",
-        "2 Grace Marquette 6 0 0 0", "2 Grace Marquette 6 4 0 0", "2 Raider 2 6 3 0 0",
-        "2 Wren Calder 6 6 2 0",     "2 Grace Marquette 6 6 6 0", "2 Raider 2 6 0 0 0",
-        "2 Wren Calder 6 7 2 0",     "2 Grace Marquette 8 0 0 0", "2 Raider 1 6 4 0 0",
-        "2 Raider 2 6 0 0 0",        "2 Wren Calder 6 5 0 0",     "2 Raider 1 6 0 0 0",
-        "2 Raider 2 6 0 0 0",        "2 Grace Marquette 8 0 0 0", "2 Wren Calder 6 7 2 0",
-        "3 Grace Marquette 6 3 0 0", "3 Raider 2 6 0 0 0",        "3 Grace Marquette 8 0 0 0",
-        "3 Wren Calder 6 3 0 0",     "3 Raider 2 8 -11 -11 0",    "3 Wren Calder 6 3 0 0",
-        "3 Raider 1 6 0 0 0",        "3 Grace Marquette 8 0 0 0", "3 Wren Calder 6 6 2 0",
+        "1 Grace Marquette 6 4 0 0", "1 Grace Marquette 6 3 0 0", "1 Raider 2 6 0 0 0",
+        "1 Grace Marquette 6 3 0 0", "1 Raider 2 6 0 0 0",        "1 Wren Calder 8 0 0 0",
+        "1 Grace Marquette 8 0 0 0", "1 Raider 1 8 -9 0 0",       "1 Raider 2 6 2 0 0",
+        "1 Raider 2 8 0 3 0",        "2 Raider 2 6 0 0 0",        "2 Grace Marquette 8 0 0 0",
+        "2 Raider 2 6 0 0 0",        "2 Wren Calder 6 5 0 0",     "2 Raider 2 6 2 0 0",
+        "2 Raider 1 6 4 0 0",        "2 Grace Marquette 8 0 0 0", "2 Wren Calder 6 5 0 0",
+        "2 Raider 2 6 5 0 0",        "2 Raider 1 6 0 0 0",        "2 Grace Marquette 6 0 0 0",
+        "2 Wren Calder 6 0 0 0",     "2 Raider 2 6 0 0 0",        "2 Raider 1 6 0 0 0",
+        "3 Grace Marquette 8 0 0 0", "3 Raider 2 6 3 0 0",        "3 Raider 2 8 -11 0 0",
+        "3 Grace Marquette 8 0 0 0", "3 Raider 1 8 0 0 0",        "3 Wren Calder 6 4 0 0",
+        "3 Wren Calder 8 -7 0 0",    "3 Grace Marquette 6 3 0 0", "3 Raider 2 6 0 0 0",
         "3 Raider 1 6 0 0 0"};
-    const std::vector<std::string> ending = {"17 Raider 2 6 5 0 0", "17 Wren Calder 6 6 1 0", "17 Raider 2 6 0 0 0",
-                                             "17 Grace Marquette 6 1 0 0", "17 Raider 2 14 0 0 1"};
-    ASSERT_EQ(rows.size(), 176u);
+    const std::vector<std::string> ending = {"22 Raider 2 6 0 0 0", "22 Grace Marquette 8 0 0 0", "22 Raider 2 6 0 0 0",
+                                             "22 Grace Marquette 6 3 0 0", "22 Raider 2 14 0 0 1"};
+    ASSERT_EQ(rows.size(), 233u);
     EXPECT_EQ(std::vector<std::string>(rows.begin(), rows.begin() + static_cast<long>(opening.size())), opening);
     EXPECT_EQ(std::vector<std::string>(rows.end() - static_cast<long>(ending.size()), rows.end()), ending);
     EXPECT_EQ(endCode, KVCrewActionVictory);
