@@ -159,6 +159,12 @@ bool KVCombatShip::init(KVCombatDelegate* combatDelegate, KVRegionMap* map) {
     buildBoard();
     restoreLaunchedCraft(ourShip, ourCraft);
     restoreLaunchedCraft(enemyShip, enemyCraft);
+    if (pending()->getCombatTurn() != 0) {
+        // A fight coming back from a boarding finds the sabotage, the dread
+        // and whatever else was laid on while it waited.
+        applyShipEffects(ourShip);
+        applyShipEffects(enemyShip);
+    }
     if (!checkCombatEnd()) {
         KVShipCombatAction start = KVShipCombatAction::make(KVShipActionStartTurn, kShipActionTurnStartPriority);
         start.value1 = 0;

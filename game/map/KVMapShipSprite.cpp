@@ -721,6 +721,7 @@ void KVMapShipSprite::computeCombatPools(bool longRange) {
         }
     }
     const int weaponAccuracy = counted > 0 ? accuracySum / counted : 0;
+    armed = counted > 0;
 
     accuracyStrong = base;
     accuracyStrongWithWeapons = base + weaponAccuracy;
@@ -736,6 +737,11 @@ void KVMapShipSprite::computeCombatPools(bool longRange) {
 }
 
 int KVMapShipSprite::accuracyScore(bool longRange, int theirs) {
+    // Without a gun of its own the ship cannot hit anything, however well
+    // its pilot flies; the dice would tell the captain otherwise.
+    if (!armed) {
+        return 0;
+    }
     return shipPoolScore(accuracyStrongWithWeapons, accuracyStandard,
                          effectTotals->getRangedAttackBonus() + ratioBonusPercent(engineValue(longRange), theirs));
 }

@@ -291,6 +291,7 @@ private:
     int boardingStrong = 0;                     // dice pool
     int boardingStandard = 0;                   // dice pool
     int preferredRange = 0;                     // most common weapon range class; 5 without weapons
+    bool armed = false;                         // a weapon of its own counted in the pools
     int passengerCount = 0;                     // passengers aboard
     int prisonerCount = 0;                      // prisoners aboard
 };

@@ -118,6 +118,9 @@ bool KVCombatResolutionVictory::initWithCombat(KVCombatDelegate* delegate, KVReg
     if (pending->getResTypeId() == KVVictoryPrize) {
         pending->setCombatShipId(0);
     }
+    if (pending->getResTypeId() == KVVictoryRansomed) {
+        ransomPaid = pending->getHostilityIndex();
+    }
     if (!applied) {
         if (pending->getWinBlockId() > 0) {
             applyWinBlock();

@@ -473,6 +473,9 @@ void KVCombatResolutionVictory::ransomShip() {
     ransomPaid = paid;
     shipDealtWith = true;
     getPending()->setResTypeId(KVVictoryRansomed);
+    // The hostility a won fight ended on is read no more; the sum rides
+    // there so that a continued victory tells what was paid.
+    getPending()->setHostilityIndex(paid);
     gameDb->updateCharacterRank(getEnemyRank());
     gameDb->updateGameDataPosition(getGameData());
     addReport("Ship Ransomed",

@@ -415,15 +415,30 @@ void KVZone::addHudEvent(KVEShipsLogModel* entry) {
 
 bool KVZone::startPendingCombat() {
     if (getGameDb()->countGameCombatPending() <= 0) {
+        // A later fight may take a freed id again.
+        routedCombatId = -1;
         return false;
     }
+    // The router leaves with a fight still waiting only when it could not
+    // show it; handing that fight over again would bounce the player between
+    // the two with no way to act, so the hub carries on until a newer fight.
+    const int newest = getGameDb()->readGameCombatPendingMaxId();
+    if (newest == routedCombatId) {
+        setInputEnabled(true);
+        return false;
+    }
+    routedCombatId = newest;
     if (subScreenOpen) {
         onSubScreenClosed();
     }
     setInputEnabled(false);
     contactsBuilt = false;
     // Without the router the fights stay pending and the hub carries on.
-    return pushCombatRouter();
+    if (!pushCombatRouter()) {
+        setInputEnabled(true);
+        return false;
+    }
+    return true;
 }
 
 void KVZone::showNotice(const std::string& text) {

@@ -10,10 +10,12 @@
 #include "CombatStage.h"
 #include "game/combat/KVCombatShipPreamble.h"
 #include "db/KWGGameDb.h"
+#include "engine/CCArray.h"
 #include "engine/CCDictionary.h"
 #include "game/map/KVMapShipSprite.h"
 #include "game/map/KVRegionMap.h"
 #include "models/KVEGameCharacterModel.h"
+#include "models/KVEShipDeckCompartmentModel.h"
 #include "models/KVECharacterRankModel.h"
 #include "models/KVEMapQuadrantModel.h"
 #include "tests/support/NodeSearch.h"
@@ -85,6 +87,27 @@ TEST_F(PreambleReportTest, TheShipReportComparesTheTwoShipsRowByRow) {
         EXPECT_TRUE(shown) << start;
     }
     EXPECT_TRUE(has(texts, "Enemy Ship"));
+}
+
+// A ship without a gun of its own cannot hit, whatever its crew.
+TEST_F(PreambleReportTest, AShipWithoutAWeaponIsOutclassedInAccuracy) {
+    KVMapShipSprite* ours = map->getShipSprite();
+    engine::CCArray* unarmed = engine::CCArray::create();
+    engine::CCArray* fitted = ours->getCompartments();
+    for (unsigned int i = 0; i < fitted->count(); ++i) {
+        auto* compartment = static_cast<KVEShipDeckCompartmentModel*>(fitted->objectAtIndex(i));
+        if (compartment->getShipWeaponId() <= 0) {
+            unarmed->addObject(compartment);
+        }
+    }
+    ASSERT_LT(unarmed->count(), fitted->count()) << "the launched ship carries a weapon";
+    ours->setCompartments(unarmed);
+    const std::vector<std::string> texts = tabAgainst(otherFaction(), kShipReportTab);
+    const auto row = std::find_if(texts.begin(), texts.end(), [](const std::string& text) {
+        return text.find("Our accuracy ") != std::string::npos;
+    });
+    ASSERT_NE(row, texts.end());
+    EXPECT_NE(row->find("is outclassed"), std::string::npos) << *row;
 }
 
 TEST_F(PreambleReportTest, TheQuadrantsRulersListOurPermitWarrantAndRank) {

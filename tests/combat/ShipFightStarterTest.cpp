@@ -96,6 +96,22 @@ TEST_F(ShipFightStarterTest, OnlyTheEngineShotAwayEndsAStarterShipsFight) {
     }
 }
 
+// Each built-in captain's ship goes into her first fight with her guns.
+class BuiltInCaptainShipFightTest : public ShipFightStarterTest, public ::testing::WithParamInterface<int> {
+protected:
+    void SetUp() override {
+        launchTemplateIndex = GetParam();
+        ShipFightStarterTest::SetUp();
+    }
+};
+
+TEST_P(BuiltInCaptainShipFightTest, HerShipFightsWithItsGuns) {
+    ASSERT_NE(buildFight(-1), nullptr);
+    EXPECT_FALSE(fight->workingWeapons(fight->getOurShip()).empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Captains, BuiltInCaptainShipFightTest, ::testing::Values(0, 1, 2, 3));
+
 // A new captain, launched on either packaged galaxy, meets a pirate the
 // opponent generator rolls for the captain's level; the captain orders
 // every weapon each turn and the pirate plans its own.

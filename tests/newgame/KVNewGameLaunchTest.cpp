@@ -15,6 +15,7 @@
 #include "tests/support/launch/LaunchedCaptain.h"
 #include "db/storage/CppSQLite3DB.h"
 #include "db/KVEDbKeys.h"
+#include "db/KWGDataBaseDb.h"
 #include "db/KWGGameDb.h"
 #include "engine/CCArray.h"
 #include "engine/CCFileUtils.h"
@@ -290,6 +291,38 @@ TEST_F(NewGameLaunchTest, OnlyATwoBayShipStartsWithCraftAndTheirPilots) {
             EXPECT_EQ(db->queryInt("SELECT count(*) FROM GameSmallCraft;", -1), 0);
             EXPECT_EQ(pilots, 0);
         }
+    }
+}
+
+// Every built-in captain sails out on a ship fitted as its type's plan
+// gives it: each compartment with its default component, guns included.
+TEST_F(NewGameLaunchTest, EveryBuiltInCaptainsShipCarriesItsPlannedComponents) {
+    for (int index = 0; index < 4; ++index) {
+        SCOPED_TRACE(index);
+        LaunchWizard each;
+        KVNewGameLaunchChoices picked;
+        ASSERT_TRUE(firstTemplateChoices(core, data, each, picked, "Captain " + std::to_string(index), 1, index));
+        const int hull = picked.captain->getShip()->getId();
+        KVNewGameLaunch launch(core, data);
+        const KVNewGameLaunch::Result result = launch.launch(picked);
+        ASSERT_TRUE(result.readyForLoadingScene) << result.message;
+        auto db = openSave(result.gameId);
+        const std::string dataKey = KVEDbKeys::data();
+        db->attach(KWGDataBaseDb::workingCopyPath().c_str(), "data", dataKey.data(), static_cast<int>(dataKey.size()));
+        const std::vector<std::string> planned = rowsAsText(
+            *db, "SELECT tmxId, defaultComponent FROM data.ShipDataCompartment WHERE shipId = " + std::to_string(hull) +
+                     " ORDER BY tmxId;");
+        const std::vector<std::string> fitted = rowsAsText(
+            *db,
+            "SELECT c.tmxObjectId, c.shipComponentId FROM ShipDeckCompartment c JOIN GameShip s ON "
+            "s._id = c.gameShipId WHERE s.shipTypeId = " +
+                std::to_string(hull) + " AND s._id = (SELECT MIN(_id) FROM GameShip) ORDER BY c.tmxObjectId;");
+        EXPECT_EQ(fitted, planned) << "hull " << hull;
+        const int guns = db->queryInt(
+            "SELECT COUNT(*) FROM ShipDeckCompartment c JOIN data.ShipComponent sc ON sc._id = c.shipComponentId "
+            "WHERE c.gameShipId = (SELECT MIN(_id) FROM GameShip) AND sc.componentType = 4;",
+            -1);
+        EXPECT_GE(guns, 1) << "hull " << hull << " carries a gun";
     }
 }
 

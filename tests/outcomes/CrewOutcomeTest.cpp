@@ -13,7 +13,11 @@
 #include "engine/CCArray.h"
 #include "engine/CCLabelBMFont.h"
 #include "engine/CCMenu.h"
+#include "db/KWGDataDb.h"
+#include "game/combat/KVCombatShip.h"
 #include "game/map/KVRegionMap.h"
+#include "models/KVEShipDeckCompartmentModel.h"
+#include "models/KVEShipEffectModel.h"
 #include "models/GameRandom.h"
 #include "models/KVEGameCharacterModel.h"
 #include "models/KVETalentModel.h"
@@ -268,6 +272,49 @@ TEST_F(CrewOutcomeTest, BoardingOrdersAreOfferedWhileFewerThanTwoWereGiven) {
         engine::CCDirector::sharedDirector()->popToRootScene();
         settle("the pop to the map");
     }
+}
+
+// A won boarding's aftermath lands on the ship fight the boarding broke
+// into: the struck component is damaged there, the dread weighs on the
+// enemy ship, and Depart brings that fight back with both in force.
+TEST_F(CrewOutcomeTest, TheBoardingAftermathActsOnTheShipFightBeneath) {
+    const int shipFight = addPending(1, 0, 0, 1, -3);
+    const int crewFight = addCrewResult(2, BoardedEnemy, 3, 2, 2, 0);
+    setPendingColumn(shipFight, "combatShipId", enemyShipId);
+    setPendingColumn(shipFight, "combatTurn", 2);  // a boarding counts its turn
+    const int struck =
+        committed(rowFormat("SELECT MIN(_id) FROM ShipDeckCompartment WHERE gameShipId = %d;", enemyShipId));
+    ASSERT_GT(struck, 0);
+    setPendingColumn(crewFight, "compartmentId", struck);
+    pushRouter();
+    auto* screen = shown<KVCombatResolutionVictoryCrew>();
+    ASSERT_NE(screen, nullptr);
+    screen->sabotageEnemyShip();
+    screen->panicEnemyCrew();
+    const std::string texts = rowTexts(screen);
+    EXPECT_NE(texts.find("Ship Sabotaged!: The boarding team strikes!"), std::string::npos) << texts;
+    EXPECT_NE(texts.find("Crippling Dread!: Enemy ship and crew are now suffering from "), std::string::npos) << texts;
+    const int damage = committed(rowFormat("SELECT componentDamage FROM ShipDeckCompartment WHERE _id = %d;", struck));
+    EXPECT_GE(damage, 31);
+    screen->depart();
+    ASSERT_TRUE(test_support::advanceUntil(
+        *this, [this] { return shown<KVCombatShip>() != nullptr; }, 10.0f, "the return to the ship fight"));
+    auto* fight = shown<KVCombatShip>();
+    EXPECT_EQ(pendingColumn(crewFight, "_id"), -99);
+    const std::string dread = map->getDataDb()->readShipEffect(55)->getEffectName();
+    bool dreaded = false;
+    engine::CCArray* effects = fight->getEnemyShip()->getShipEffects();
+    for (unsigned int i = 0; effects != nullptr && i < effects->count(); ++i) {
+        dreaded |= static_cast<KVEShipEffectModel*>(effects->objectAtIndex(i))->getEffectName() == dread;
+    }
+    EXPECT_TRUE(dreaded);
+    bool seen = false;
+    engine::CCArray* rooms = fight->getEnemyShip()->getCompartments();
+    for (unsigned int i = 0; rooms != nullptr && i < rooms->count(); ++i) {
+        auto* room = static_cast<KVEShipDeckCompartmentModel*>(rooms->objectAtIndex(i));
+        seen |= room->getId() == struck && room->getComponentDamage() == damage;
+    }
+    EXPECT_TRUE(seen) << "the fight reads the sabotaged component";
 }
 
 KVETalentModel* crewTalentOf(int resultType, int ownerId) {

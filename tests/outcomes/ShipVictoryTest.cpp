@@ -135,8 +135,13 @@ TEST_F(ShipVictoryTest, AQuitAndContinuedVictoryDoesNotRepeatItsEffects) {
     ASSERT_TRUE(order("Ransom"));
     const int moneyAfter = money();
     const int repAfter = rep(kEnemyFaction);
+    const int paid = victory()->getRansomPaid();
+    ASSERT_GT(paid, 0);
+    const std::string told = victory()->getResultText();
     reopenRouter();
     ASSERT_NE(victory(), nullptr);
+    EXPECT_EQ(victory()->getRansomPaid(), paid);
+    EXPECT_EQ(victory()->getResultText(), told) << "the sum paid is told the same";
     EXPECT_EQ(money(), moneyAfter);
     EXPECT_EQ(rep(kEnemyFaction), repAfter);
     EXPECT_FALSE(offers("Ransom"));

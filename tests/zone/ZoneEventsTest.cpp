@@ -14,6 +14,8 @@
 #include "ZoneHubStage.h"
 #include "db/KWGGameDb.h"
 #include "engine/CCDictionary.h"
+#include "engine/CCDirector.h"
+#include "engine/CCTouchDispatcher.h"
 #include "engine/CCInteger.h"
 #include "game/map/KVMapShipSprite.h"
 #include "models/GameRandom.h"
@@ -81,6 +83,24 @@ TEST_F(ZoneEventsTest, APendingCombatComesBeforeTheBlocks) {
     changeSave("DELETE FROM GameCombatPending;");
     hub->runZoneEvents();
     EXPECT_EQ(money(), before + 20);
+}
+
+TEST_F(ZoneEventsTest, AFightTheRouterLeftWaitingIsNotHandedOverAgain) {
+    changeSave(
+        "INSERT INTO GameCombatPending (combatType, combatTurn) VALUES (2, 1);"
+        "INSERT INTO GameBlockZone (mapZoneId, blockId, turn) VALUES (" +
+        zone() + ", 901, 1);");
+    const int before = money();
+    hub->runZoneEvents();
+    ASSERT_EQ(hub->combatRouters, 1);
+    // The router came back with the fight unserved: the hub is played again.
+    hub->runZoneEvents();
+    EXPECT_EQ(hub->combatRouters, 1);
+    EXPECT_TRUE(engine::CCDirector::sharedDirector()->getTouchDispatcher()->isDispatchEvents());
+    EXPECT_EQ(money(), before + 20);
+    changeSave("INSERT INTO GameCombatPending (combatType, combatTurn) VALUES (1, 1);");
+    hub->runZoneEvents();
+    EXPECT_EQ(hub->combatRouters, 2) << "a newer fight is handed over";
 }
 
 TEST_F(ZoneEventsTest, DueBlocksPlayOnceWithOnePlayerAPass) {

@@ -26,7 +26,7 @@ template <class Controller = CrewServicesRegionMap>
 class LaunchedGameFixture : public ::testing::Test {
 protected:
     void SetUp() override {
-        gameId = launchFirstTemplateCaptain("Wren Calder", launchMapId);
+        gameId = launchFirstTemplateCaptain("Wren Calder", launchMapId, launchTemplateIndex);
         ASSERT_GT(gameId, 0);
         openController();
     }
@@ -82,6 +82,7 @@ protected:
 
     TemporaryHome home{"map"};
     int gameId = -1;
-    int launchMapId = 1;  // the packaged galaxy the captain starts on (set before SetUp)
+    int launchMapId = 1;          // the packaged galaxy the captain starts on (set before SetUp)
+    int launchTemplateIndex = 0;  // the built-in captain launched (set before SetUp)
     std::unique_ptr<Controller> map;
 };
