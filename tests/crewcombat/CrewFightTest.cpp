@@ -221,12 +221,12 @@ TEST_F(CrewFightTest, TheOpeningBlockPlaysOnTheFirstTurn) {
         bool playerOnTop;
         int stateSet;  // the game state the block sets: 1 set, 0 not
     };
-    // 2048 is an "Event" block that sets game state 93.
-    const Case cases[] = {{2048, false, 1}, {1, true, 0}, {987654, false, 0}};
+    // 3181 is an "Event" block without lines that sets game state 3149.
+    const Case cases[] = {{3181, false, 1}, {1, true, 0}, {987654, false, 0}};
     map->blocksMayPlay = true;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.blockId);
-        changeSave("DELETE FROM GameState WHERE stateType = 93;");
+        changeSave("DELETE FROM GameState WHERE stateType = 3149;");
         addCrewFight(2, 2, 1);
         changeSave(rowFormat("UPDATE GameCombatPending SET preBlockId = %d, combatTurn = 1 WHERE _id = %d;", c.blockId,
                              pendingId));
@@ -243,7 +243,7 @@ TEST_F(CrewFightTest, TheOpeningBlockPlaysOnTheFirstTurn) {
         if (!c.playerOnTop) {
             EXPECT_EQ(topScreen(), screen) << "the fight goes on";
         }
-        EXPECT_EQ(committed("SELECT COUNT(*) FROM GameState WHERE stateType = 93;"), c.stateSet);
+        EXPECT_EQ(committed("SELECT COUNT(*) FROM GameState WHERE stateType = 3149;"), c.stateSet);
         engine::CCDirector::sharedDirector()->popToRootScene();
         EXPECT_TRUE(test_support::advanceUntil(*this, test_support::sceneChangeOver, 5.0f, "the pop to the root"));
         changeSave("DELETE FROM GameCombatPending; DELETE FROM GameCombatCharacter;");
