@@ -10,8 +10,10 @@
 // starts the feud and brings the elder heir to court, guarding him brings
 // his sister, and her duel starts the first crew fight of the heirs. The
 // crimson pox, once the director picks it, sends a client fleeing it to a
-// port contact, whose plea is a mission; and the fighting pits' trial
-// bout waits for its crew.
+// port contact, whose plea is a mission; the fighting pits' trial bout
+// waits for its crew; and the Moklumnue contact of a new game walks the
+// captain to the matriarch, whose errand is the Prince's Favour's first
+// mission.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -33,6 +35,7 @@
 #include "game/zone/KVZone.h"
 #include "models/KVEBlock2Model.h"
 #include "models/KVEGameBlockZoneModel.h"
+#include "models/KVEGameContactModel.h"
 #include "models/KVEMapQuadrantModel.h"
 #include "models/KVEMapZoneModel.h"
 #include "models/KVXGameDataModel.h"
@@ -186,6 +189,7 @@ protected:
                 return details;
             }
         }
+        keepScreenshot("contact-" + std::to_string(contactId) + "-unopened");
         ADD_FAILURE() << "the screen of contact " << contactId << " did not open";
         return nullptr;
     }
@@ -364,6 +368,50 @@ TEST_F(StoryEraRun, ThePitsTrialBoutWaitsForItsCrew) {
         << "the trial bout (crew fight 19) waits to be fought";
     EXPECT_NE(runningScreen<KVCombatCrewSelect>(), nullptr) << "the bout's crew fight opens";
     keepScreenshot("09-trial-bout");
+}
+
+TEST_F(StoryEraRun, ThePrincesFavourAsksForTheHuntersDefeat) {
+    KVMissionMakers::install();
+    KVOpponentMakers::install();
+    KVRegionMapScene* map = runRegionMap();
+    ASSERT_NE(map, nullptr);
+    readThroughStory();
+    const int jorun = storyContact(6600);
+    ASSERT_GT(jorun, 0) << "the Moklumnue contact of a new game";
+    const int zone = saved("SELECT mapZoneId FROM GameContact WHERE _id = " + std::to_string(jorun) + ";");
+    // A story contact the captain has not heard of turns visitors away; the
+    // captain learns of him as an introduction makes him known.
+    KVEGameContactModel* known = map->getGameDb()->readGameContact(jorun);
+    known->setCharacterKnows(1);
+    map->getGameDb()->updateGameContact(known);
+    map->commitGame();
+    KVZone* hub = landAt(map, zone);
+    ASSERT_NE(hub, nullptr);
+    readThroughStory();
+    keepScreenshot("10-jorun-hub");
+    KVZoneContactDetails* details = meetContact(hub, jorun);
+    ASSERT_NE(details, nullptr);
+    openContactStory(details);
+    choose(6603);
+    readThroughStory();
+    map->commitGame();
+    const int matriarch = storyContact(100);
+    ASSERT_GT(matriarch, 0) << "Jorun walked us to the matriarch";
+    EXPECT_EQ(saved("SELECT mapZoneId FROM GameContact WHERE _id = " + std::to_string(matriarch) + ";"), zone);
+
+    backKey();
+    advance(1.0f);
+    details = meetContact(hub, matriarch);
+    ASSERT_NE(details, nullptr);
+    keepScreenshot("11-matriarch");
+    openContactStory(details);
+    choose(111);
+    readThroughStory();
+    map->commitGame();
+    keepScreenshot("12-errand-taken");
+    EXPECT_EQ(saved("SELECT COUNT(*) FROM GameMission WHERE contactId = " + std::to_string(matriarch) + ";"), 1)
+        << "the hunter's defeat is asked for";
+    EXPECT_EQ(saved("SELECT COUNT(*) FROM GameBlockContact WHERE blockId = 114;"), 1) << "the matriarch waits";
 }
 
 }  // namespace
