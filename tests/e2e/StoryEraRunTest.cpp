@@ -8,7 +8,12 @@
 // courts: the herald's vignette, made due as the director's pick makes it,
 // opens the prince's court on the next landing; the verdict chosen there
 // starts the feud and brings the elder heir to court, guarding him brings
-// his sister, and her duel starts the first crew fight of the heirs.
+// his sister, and her duel starts the first crew fight of the heirs. The
+// crimson pox, once the director picks it, sends a client fleeing it to a
+// port contact, whose plea is a mission; the fighting pits' trial bout
+// waits for its crew; and the Moklumnue contact of a new game walks the
+// captain to the matriarch, whose errand is the Prince's Favour's first
+// mission.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -19,13 +24,18 @@
 #include "engine/CCDirector.h"
 #include "engine/CCInteger.h"
 #include "engine/CCMenu.h"
+#include "game/cinema/KVCinemaCatalog.h"
+#include "game/contacts/KVContactService.h"
+#include "game/contacts/KVZoneContactDetails.h"
 #include "game/crewcombat/KVCombatCrewSelect.h"
 #include "game/scene/KVRegionMapScene.h"
 #include "game/story/KVBlockPlayer.h"
 #include "game/story/KVCinemaCourtBase.h"
 #include "game/story/KVESelectBlockBox.h"
+#include "game/zone/KVZone.h"
 #include "models/KVEBlock2Model.h"
 #include "models/KVEGameBlockZoneModel.h"
+#include "models/KVEGameContactModel.h"
 #include "models/KVEMapQuadrantModel.h"
 #include "models/KVEMapZoneModel.h"
 #include "models/KVXGameDataModel.h"
@@ -154,6 +164,46 @@ protected:
         map->commitGame();
     }
 
+    // A block the director's pick makes due at any zone, the story set
+    // under way first as the director's first run sets it.
+    static void plantDirectorPick(KVRegionMapScene* map, int blockId) {
+        map->getGameDb()->insertGameState(26, 1);
+        KVEGameBlockZoneModel* pick = KVEGameBlockZoneModel::create();
+        pick->setMapZoneId(-1);
+        pick->setBlockId(blockId);
+        pick->setTurn(0);
+        map->getGameDb()->insertGameBlockZone(pick);
+        map->commitGame();
+    }
+
+    // Taps the hub's tile of the contact (it carries the contact's id) and
+    // waits for the contact's screen; null (a failure) when none opened.
+    KVZoneContactDetails* meetContact(KVZone* hub, int contactId) {
+        engine::CCNode* tile = engine::CCNode::create();
+        tile->setUserObject(engine::CCInteger::create(contactId));
+        hub->onContactTapped(tile);
+        for (int wait = 0; wait < 60; ++wait) {
+            advance(0.5f);
+            if (auto* details = runningScreen<KVZoneContactDetails>()) {
+                advance(1.0f);  // its first-entry story runs once it is up
+                return details;
+            }
+        }
+        keepScreenshot("contact-" + std::to_string(contactId) + "-unopened");
+        ADD_FAILURE() << "the screen of contact " << contactId << " did not open";
+        return nullptr;
+    }
+
+    // The contact's story tile, tapped as the player taps it.
+    void openContactStory(KVZoneContactDetails* details) {
+        details->showServicePanel(KVContactServiceStory);
+        advance(0.6f);
+    }
+
+    int storyContact(int storyId) const {
+        return saved("SELECT _id FROM GameContact WHERE storyContactId = " + std::to_string(storyId) + ";");
+    }
+
     int flag(int type) const {
         return saved("SELECT stateStatus FROM GameState WHERE stateType = " + std::to_string(type) + ";");
     }
@@ -203,13 +253,7 @@ TEST_F(StoryEraRun, TheCourtOpensAndItsHeirsFightTheirFirstDuel) {
     const int stop = anyZoneStop(map);
     ASSERT_GT(stop, 0);
     // The director's pick of the herald's vignette: a block due at any zone.
-    map->getGameDb()->insertGameState(26, 1);
-    KVEGameBlockZoneModel* herald = KVEGameBlockZoneModel::create();
-    herald->setMapZoneId(-1);
-    herald->setBlockId(5260);
-    herald->setTurn(0);
-    map->getGameDb()->insertGameBlockZone(herald);
-    map->commitGame();
+    plantDirectorPick(map, 5260);
 
     KVCinemaCourtBase* court = landAtCourt(map, stop);
     if (court == nullptr) {
@@ -254,6 +298,120 @@ TEST_F(StoryEraRun, TheCourtOpensAndItsHeirsFightTheirFirstDuel) {
     EXPECT_EQ(saved("SELECT COUNT(*) FROM GameCombatPending;"), 1) << "the first duel waits to be fought";
     EXPECT_NE(runningScreen<KVCombatCrewSelect>(), nullptr) << "the duel's crew fight opens";
     keepScreenshot("05-first-duel");
+}
+
+TEST_F(StoryEraRun, TheCrimsonPoxSendsAClientFleeingItAsAMission) {
+    KVMissionMakers::install();  // as the game installs them at launch
+    KVOpponentMakers::install();
+    KVCinemaCatalog::install();
+    KVRegionMapScene* map = runRegionMap();
+    ASSERT_NE(map, nullptr);
+    readThroughStory();
+    const int stop = anyZoneStop(map);
+    ASSERT_GT(stop, 0);
+    // The director's era roll is random: its pick of the crimson pox is
+    // planted as it plants the block it picks.
+    plantDirectorPick(map, 8000);
+    bool told = false;
+    ASSERT_NO_FATAL_FAILURE(landAndLeave(map, stop, told, "06-crimson-pox"));
+    map->commitGame();
+    ASSERT_EQ(flag(23), 3) << "the pox is the era";
+
+    // The pox's client waits at the port contacts of its kind; a new galaxy
+    // need not have one at hand, so one is made at the stop as the game
+    // makes contacts.
+    int client =
+        saved("SELECT _id FROM GameContact WHERE contactId IN (18, 51) AND storyContactId = 0 AND mapZoneId = " +
+              std::to_string(stop) + " LIMIT 1;");
+    if (client <= 0) {
+        KVEMapZoneModel* zone = map->getGameDb()->readMapZone(stop);
+        client = map->createContact(18, zone->getFactionId(), stop, "", -1);
+        map->commitGame();
+    }
+    ASSERT_GT(client, 0);
+    KVZone* hub = landAt(map, stop);
+    ASSERT_NE(hub, nullptr);
+    readThroughStory();
+    KVZoneContactDetails* details = meetContact(hub, client);
+    ASSERT_NE(details, nullptr);
+    keepScreenshot("07-pox-client");
+    openContactStory(details);
+    readThroughStory("08-client-fleeing");
+    map->commitGame();
+    EXPECT_EQ(saved("SELECT COUNT(*) FROM GameMission WHERE contactId = -4 AND acceptState = 0;"), 1)
+        << "the client's flight is a mission, taken on at once";
+    EXPECT_GT(saved("SELECT COUNT(*) FROM GameMissionStep WHERE missionId = (SELECT _id FROM GameMission WHERE "
+                    "contactId = -4);"),
+              0)
+        << "with its steps";
+    EXPECT_EQ(saved("SELECT COUNT(*) FROM CaptainsLog WHERE logEntry LIKE '%carry him away from the pox%';"), 1);
+}
+
+TEST_F(StoryEraRun, ThePitsTrialBoutWaitsForItsCrew) {
+    KVMissionMakers::install();
+    KVOpponentMakers::install();
+    KVRegionMapScene* map = runRegionMap();
+    ASSERT_NE(map, nullptr);
+    readThroughStory();
+    const int stop = anyZoneStop(map);
+    ASSERT_GT(stop, 0);
+    // The director opens the pits when its roll picks them.
+    plantDirectorPick(map, 2200);
+    ASSERT_NE(landAt(map, stop), nullptr);
+    choose(2221);
+    readThroughStory();
+    map->commitGame();
+    EXPECT_GT(storyContact(2202), 0) << "the pit master is a contact";
+    EXPECT_EQ(saved("SELECT mapZoneId FROM GameContact WHERE storyContactId = 2202;"), stop) << "where the pits are";
+    EXPECT_EQ(saved("SELECT COUNT(*) FROM GameBlockContact WHERE blockId = 2201;"), 1) << "she has an offer waiting";
+    EXPECT_EQ(saved("SELECT COUNT(*) FROM GameCombatPending WHERE winBlockId = 2222;"), 1)
+        << "the trial bout (crew fight 19) waits to be fought";
+    EXPECT_NE(runningScreen<KVCombatCrewSelect>(), nullptr) << "the bout's crew fight opens";
+    keepScreenshot("09-trial-bout");
+}
+
+TEST_F(StoryEraRun, ThePrincesFavourAsksForTheHuntersDefeat) {
+    KVMissionMakers::install();
+    KVOpponentMakers::install();
+    KVRegionMapScene* map = runRegionMap();
+    ASSERT_NE(map, nullptr);
+    readThroughStory();
+    const int jorun = storyContact(6600);
+    ASSERT_GT(jorun, 0) << "the Moklumnue contact of a new game";
+    const int zone = saved("SELECT mapZoneId FROM GameContact WHERE _id = " + std::to_string(jorun) + ";");
+    // A story contact the captain has not heard of turns visitors away; the
+    // captain learns of him as an introduction makes him known.
+    KVEGameContactModel* known = map->getGameDb()->readGameContact(jorun);
+    known->setCharacterKnows(1);
+    map->getGameDb()->updateGameContact(known);
+    map->commitGame();
+    KVZone* hub = landAt(map, zone);
+    ASSERT_NE(hub, nullptr);
+    readThroughStory();
+    keepScreenshot("10-jorun-hub");
+    KVZoneContactDetails* details = meetContact(hub, jorun);
+    ASSERT_NE(details, nullptr);
+    openContactStory(details);
+    choose(6603);
+    readThroughStory();
+    map->commitGame();
+    const int matriarch = storyContact(100);
+    ASSERT_GT(matriarch, 0) << "Jorun walked us to the matriarch";
+    EXPECT_EQ(saved("SELECT mapZoneId FROM GameContact WHERE _id = " + std::to_string(matriarch) + ";"), zone);
+
+    backKey();
+    advance(1.0f);
+    details = meetContact(hub, matriarch);
+    ASSERT_NE(details, nullptr);
+    keepScreenshot("11-matriarch");
+    openContactStory(details);
+    choose(111);
+    readThroughStory();
+    map->commitGame();
+    keepScreenshot("12-errand-taken");
+    EXPECT_EQ(saved("SELECT COUNT(*) FROM GameMission WHERE contactId = " + std::to_string(matriarch) + ";"), 1)
+        << "the hunter's defeat is asked for";
+    EXPECT_EQ(saved("SELECT COUNT(*) FROM GameBlockContact WHERE blockId = 114;"), 1) << "the matriarch waits";
 }
 
 }  // namespace
