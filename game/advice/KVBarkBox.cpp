@@ -67,6 +67,23 @@ CCSize wholeSize(const CCSize& size) {
     return CCSize(static_cast<float>(static_cast<int>(size.width)), static_cast<float>(static_cast<int>(size.height)));
 }
 
+// Below this height (the phone's) a screen's panel reaches up to the HUD's
+// bar, and the zone hub's round contact and mission buttons stand on its top
+// left corner: there the bark rises to the bar's foot and leaves the centre
+// line to the right, clear of the panel's titles and of those buttons.
+const float kShortWindowHeight = 800;
+const float kShortWindowBarkLift = 54;
+const float kShortWindowBarkShift = 60;
+
+// Where a bark's nodes are laid out from: the window's middle and the bark's
+// base line, 50 below the window's top.
+CCPoint barkOrigin() {
+    const CCSize window = wholeSize(engine::CCDirector::sharedDirector()->getWinSize());
+    const bool isShort = window.height < kShortWindowHeight;
+    return CCPoint(window.width / 2 + (isShort ? kShortWindowBarkShift : 0),
+                   window.height - 50 + (isShort ? kShortWindowBarkLift : 0));
+}
+
 }  // namespace
 
 // Creation ----------------------------------------------------------------------
@@ -107,9 +124,9 @@ bool KVBarkBox::init(KVRegionMap* regionMap) {
 }
 
 void KVBarkBox::buildBarkNodes() {
-    const CCSize window = wholeSize(engine::CCDirector::sharedDirector()->getWinSize());
-    const float middle = window.width / 2;
-    const float baseLine = window.height - 50;
+    const CCPoint origin = barkOrigin();
+    const float middle = origin.x;
+    const float baseLine = origin.y;
     m_bubble = CCSprite::createWithSpriteFrameName("ui_bark.png");
     m_bubble->setAnchorPoint(CCPoint(0.5f, 0));
     m_bubble->setPosition(CCPoint(middle, baseLine - 237));
@@ -479,13 +496,12 @@ void KVBarkBox::showNextBark() {
 }
 
 void KVBarkBox::showContactBark(KVEGenericTableItem* entry) {
-    const CCSize window = wholeSize(engine::CCDirector::sharedDirector()->getWinSize());
     if (!m_imageCreated) {
         m_contactImage = CCSprite::create(entry->getImageName().c_str());
         // A contact without a picture file still speaks.
         if (!m_contactImage) m_contactImage = CCSprite::create();
         m_contactImage->setAnchorPoint(CCPoint(0.5f, 0));
-        m_contactImage->setPosition(CCPoint(window.width / 2 - 190, window.height - 50 - 227));
+        m_contactImage->setPosition(barkOrigin() + CCPoint(-190, -227));
         m_contactImage->setOpacity(0);
         m_contactImage->setScale(0.25f);
         m_contactImage->setFlipX(true);
@@ -514,10 +530,9 @@ void KVBarkBox::showCrewBark(KVEGenericTableItem* entry) {
         return;
     }
     if (!m_portraitCreated) {
-        const CCSize window = wholeSize(engine::CCDirector::sharedDirector()->getWinSize());
         m_crewPortrait = member->buildPortrait(2, nullptr);
         m_crewPortrait->setAnchorPoint(CCPoint(0.5f, 0));
-        m_crewPortrait->setPosition(CCPoint(window.width / 2 - 180, window.height - 50 - 227));
+        m_crewPortrait->setPosition(barkOrigin() + CCPoint(-180, -227));
         m_crewPortrait->setScale(0.3f);
         addChildKeepZ(m_crewPortrait);
         m_portraitCreated = true;

@@ -69,6 +69,13 @@ constexpr int kDetailShortcutMap = 6044;
 constexpr int kDetailKeyLeft = 37;
 constexpr int kDetailKeyRight = 39;
 constexpr int kDetailMaxLevelConfig = 1;
+
+// A frame's height as its picture has it: the title box and the top bar keep
+// theirs, only their width follows the panel.
+float ownHeight(const char* frameName) {
+    engine::CCSpriteFrame* frame = engine::CCSpriteFrameCache::sharedSpriteFrameCache()->spriteFrameByName(frameName);
+    return frame != nullptr ? frame->getOriginalSize().height : 0;
+}
 constexpr float kDetailFadeSeconds = 0.18f;
 
 std::string detailText(const char* format, int a, int b, int c) {
@@ -192,9 +199,9 @@ void KVStatusCrewDetail::buildTable(float x, const std::string& title, int title
     table->addChildWithZ(KVCrewPanelFrame::framePiece("ui_table4_body.png", CCRect(145, 110, 10, 10),
                                                       CCSize(static_cast<float>(c), l - 124), CCPoint(0, 0)),
                          0);
-    CCNode* top =
-        KVCrewPanelFrame::framePiece("ui_table4_top.png", CCRect(193, 30, 5, 10), CCSize(0, 0), CCPoint(3, l - 154));
-    top->setContentSize(CCSize(static_cast<float>(c + 6), top->getContentSize().height));
+    CCNode* top = KVCrewPanelFrame::framePiece("ui_table4_top.png", CCRect(193, 30, 5, 10),
+                                               CCSize(static_cast<float>(c + 6), ownHeight("ui_table4_top.png")),
+                                               CCPoint(3, l - 154));
     table->addChildWithZ(top, 0);
     engine::CCLabelBMFont* titleLabel = label(title.c_str(), titleTag, kKVFontTableTitle, 0);
     if (titleTag == kKVCrewDetailRankTag) {
@@ -202,10 +209,10 @@ void KVStatusCrewDetail::buildTable(float x, const std::string& title, int title
     }
     titleLabel->setPosition(CCPoint(static_cast<float>(static_cast<int>(m_panelSize.width) / 6), l - 108));
     table->addChildWithZ(titleLabel, 5);
-    CCNode* box =
-        KVCrewPanelFrame::framePiece("ui_table4_titlebox.png", CCRect(100, 30, 50, 10), CCSize(0, 0), CCPoint(0, 0));
-    box->setContentSize(
-        CCSize(std::max(titleLabel->getContentSize().width + 100, 273.0f), box->getContentSize().height));
+    CCNode* box = KVCrewPanelFrame::framePiece(
+        "ui_table4_titlebox.png", CCRect(100, 30, 50, 10),
+        CCSize(std::max(titleLabel->getContentSize().width + 100, 273.0f), ownHeight("ui_table4_titlebox.png")),
+        CCPoint(0, 0));
     box->setAnchorPoint(CCPoint(0.5f, 0));
     box->setPosition(CCPoint(static_cast<float>(static_cast<int>(m_panelSize.width) / 6), l - 144));
     table->addChildWithZ(box, 1);

@@ -57,6 +57,9 @@ constexpr int kCellAveragePriceTag = 206;
 constexpr int kCellSecondDemandTag = 405;
 constexpr int kCellLegalityTag = 300;
 constexpr int kLootFilterMarkerTag = 1;
+// The plate under the empty hold's line: it hides the column dividers the
+// line would otherwise run across.
+constexpr int kLootEmptyPlateTag = 14391;
 
 CCScale9Sprite* lootFrame(const char* name, const CCSize& size, const CCPoint& at) {
     CCScale9Sprite* frame = CCScale9Sprite::createWithSpriteFrameName(name);
@@ -399,6 +402,10 @@ void KVCombatResolutionVictoryCargo::buildEmptyLabel() {
     emptyLabel->setPosition(CCPoint(tablePosition.x + tableSize.width / 2, tablePosition.y + tableSize.height / 2));
     emptyLabel->setVisible(false);
     addChildWithZ(emptyLabel, 7);
+    CCScale9Sprite* plate = CCScale9Sprite::createWithSpriteFrameName("textarea_bg1.png");
+    plate->setPosition(emptyLabel->getPosition());
+    plate->setVisible(false);
+    addChild(plate, 6, kLootEmptyPlateTag);
 }
 
 // ---- The list
@@ -497,6 +504,10 @@ void KVCombatResolutionVictoryCargo::showEmptyText(int readCount) {
         emptyLabel->setString(readCount > 0 ? "There are no resources under this filter setting." : empty);
         fitLabelToWidth(emptyLabel, tableSize.width - 40);
     }
+    CCNode* plate = getChildByTag(kLootEmptyPlateTag);
+    plate->setVisible(listedCount == 0);
+    const CCSize line = emptyLabel->boundingBox().size;
+    plate->setContentSize(CCSize(line.width + 40, line.height + 20));
 }
 
 void KVCombatResolutionVictoryCargo::touchRow(int row) {

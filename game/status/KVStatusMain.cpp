@@ -62,6 +62,11 @@ constexpr int kStatusCaptainsLogShortcut = 6012;
 constexpr int kStatusMapShortcut = 6044;
 constexpr int kStatusLargeSize = 3;
 constexpr int kStatusFewLargeTiles = 7;
+// The deck's boxes reach from 108 below the grid's foot to 112 below its
+// height; the tab lifts the grid so the small box stands clear of the
+// content's foot, and the content reaches the large box's top.
+constexpr float kStatusDeckLift = 120;
+constexpr float kStatusDeckTopGap = 112;
 constexpr float kStatusTabMargin = 400;
 constexpr int kStatusToggleLayerZ = 5;
 constexpr float kStatusComponentRowWidth = 800;
@@ -376,12 +381,12 @@ void KVStatusMain::buildComponentsView() {
     }
     const float gridHeight = large > kStatusFewLargeTiles ? 912 : 792;
     engine::CCLayer* content = engine::CCLayer::create();
-    content->setContentSize(CCSize(size.width, gridHeight));
+    content->setContentSize(CCSize(size.width, gridHeight - kStatusDeckTopGap + kStatusDeckLift));
     m_deckGridLayer = engine::CCLayer::create();
     shipDeckPanel(CCSize(size.width, gridHeight), getDataDb(), m_deckGridLayer, ship, m_componentHoverLayer,
                   kStatusGridHoverGroup);
     m_deckGridLayer->setContentSize(CCSize(800, gridHeight));
-    m_deckGridLayer->setPosition(CCPoint(static_cast<int>(size.width - 800) / 2, 0));
+    m_deckGridLayer->setPosition(CCPoint(static_cast<int>(size.width - 800) / 2, kStatusDeckLift));
     content->addChildKeepZ(m_deckGridLayer);
     m_componentsScrollView = CCScrollViewHover::create(CCSize(size.width, size.height - 200), content);
     m_componentsScrollView->setPosition(CCPoint(0, 92));

@@ -245,6 +245,42 @@ TEST_P(CrewLayoutTest, ManifestNamesKeepOffTheStarAndBanner) {
     }
 }
 
+// The detail's two panel titles ("Stats" and the member's rank) stand
+// inside their title boxes, not on their edges.
+TEST_P(CrewLayoutTest, TheDetailsTitlesStandInTheirBoxes) {
+    const layoutcheck::DesignSize size = GetParam();
+    ASSERT_NO_FATAL_FAILURE(openAt(size.width, size.height));
+    engine::CCNode* screen = captainDetail(map.get());
+    ASSERT_NE(screen, nullptr);
+    ASSERT_NO_FATAL_FAILURE(show(screen));
+    advance(1.0f);
+    const auto worldBox = [](engine::CCNode* node) {
+        return engine::CCRectApplyAffineTransform(
+            engine::CCRect(0, 0, node->getContentSize().width, node->getContentSize().height),
+            node->nodeToWorldTransform());
+    };
+    for (int tag : {kKVCrewDetailStatsTitleTag, kKVCrewDetailRankTag}) {
+        engine::CCNode* title = nullptr;
+        engine::CCRect text;  // its ink
+        for (const layoutcheck::PlacedLabel& placed : layoutcheck::placedLabels(screen, windowSize())) {
+            if (placed.node->getTag() != tag) continue;
+            title = placed.node;
+            text = placed.box;
+        }
+        ASSERT_NE(title, nullptr) << tag;
+        engine::CCNode* box = nullptr;
+        engine::CCArray* siblings = title->getParent()->getChildren();
+        for (unsigned int i = 0; i < siblings->count(); ++i) {
+            auto* node = static_cast<engine::CCNode*>(siblings->objectAtIndex(i));
+            if (node->getZOrder() == 1 && node->getAnchorPoint().equals(engine::CCPoint(0.5f, 0))) box = node;
+        }
+        ASSERT_NE(box, nullptr) << tag;
+        const engine::CCRect frame = worldBox(box);
+        EXPECT_GE(text.getMinY(), frame.getMinY()) << size.name << " " << tag << ": the title leaves its box";
+        EXPECT_LE(text.getMaxY(), frame.getMaxY()) << size.name << " " << tag << ": the title leaves its box";
+    }
+}
+
 // The appearance screen's rename button stands beside the character's
 // name, not under it, before and after a rename to a long name.
 TEST_P(CrewLayoutTest, TheStudiosRenameButtonKeepsOffTheName) {

@@ -34,6 +34,7 @@
 #include "models/KVXGameDataModel.h"
 #include "tests/status/StatusStage.h"
 #include "tests/support/LayoutTable.h"
+#include "tests/support/NodeSearch.h"
 
 namespace {
 
@@ -328,6 +329,54 @@ TEST_P(ShipPanelBlocks, TheRangeChartAndTheCaptainsRowsKeepToTheirPlaces) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, ShipPanelBlocks, ::testing::ValuesIn(layoutcheck::designSizes()),
+                         [](const ::testing::TestParamInfo<layoutcheck::DesignSize>& info) {
+                             return std::string(info.param.name);
+                         });
+
+// The components tab at each design size: every slot tile lies inside its
+// size's panel, and every panel inside what the tab's scroll view scrolls
+// (a panel part below the content is out of every player's reach).
+class ComponentsTab : public ShipPanelBlocks {};
+
+engine::CCRect worldBox(engine::CCNode* node) {
+    return engine::CCRectApplyAffineTransform(
+        engine::CCRect(0, 0, node->getContentSize().width, node->getContentSize().height),
+        node->nodeToWorldTransform());
+}
+
+bool holds(const engine::CCRect& outer, const engine::CCRect& inner) {
+    return inner.getMinX() >= outer.getMinX() - 1 && inner.getMaxX() <= outer.getMaxX() + 1 &&
+           inner.getMinY() >= outer.getMinY() - 1 && inner.getMaxY() <= outer.getMaxY() + 1;
+}
+
+TEST_P(ComponentsTab, EveryTileSitsInItsPanelWithinTheScrolledContent) {
+    const layoutcheck::DesignSize& size = GetParam();
+    platform::Device::setCurrent(platform::DeviceProfile::named(size.name));
+    ASSERT_NO_FATAL_FAILURE(openAt(size.width, size.height));
+    auto* screen = static_cast<KVStatusMain*>(pushSettled(KVStatusMain::create(0, map.get())));
+    ASSERT_NE(screen, nullptr);
+    screen->showComponentsTab(nullptr);
+    advance(0.3f);
+    engine::CCNode* grid = screen->getDeckGridLayer();
+    ASSERT_NE(grid, nullptr);
+    const engine::CCRect content = worldBox(grid->getParent());
+    int panels = 0;
+    int parts = 0;
+    for (auto* panel : childrenOf<engine::extension::CCScale9Sprite>(grid)) {
+        ++panels;
+        const engine::CCRect box = worldBox(panel);
+        EXPECT_TRUE(holds(content, box)) << "panel " << panels << " leaves the scrolled content";
+        // A tile's picture and the bar under it.
+        for (auto* part : childrenOf<engine::CCSprite>(panel)) {
+            ++parts;
+            EXPECT_TRUE(holds(box, worldBox(part))) << "a tile of panel " << panels << " leaves it";
+        }
+    }
+    EXPECT_EQ(panels, 3);
+    EXPECT_EQ(parts, 2 * static_cast<int>(map->getShipSprite()->getCompartments()->count()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, ComponentsTab, ::testing::ValuesIn(layoutcheck::designSizes()),
                          [](const ::testing::TestParamInfo<layoutcheck::DesignSize>& info) {
                              return std::string(info.param.name);
                          });

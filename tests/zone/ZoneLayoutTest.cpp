@@ -10,6 +10,8 @@
 
 #include "ZoneHubStage.h"
 #include "engine/CCInteger.h"
+#include "engine/CCAffineTransform.h"
+#include "game/advice/KVBarkBox.h"
 #include "game/hud/KVRegionMapHudEverywhere.h"
 #include "game/starport/KVZoneStarportRepair.h"
 #include "tests/support/NodeSearch.h"
@@ -118,4 +120,59 @@ TEST_P(ZoneServiceLayoutTest, TheStarportScreenKeepsClearOfTheHud) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, ZoneServiceLayoutTest, ::testing::ValuesIn(layoutcheck::designSizes()),
+                         zoneServiceSizeName);
+
+namespace {
+
+class ZoneArrivalLayoutTest : public ZoneHubStage, public ::testing::WithParamInterface<layoutcheck::DesignSize> {};
+
+engine::CCRect boxInWorld(engine::CCNode* node) {
+    return engine::CCRectApplyAffineTransform(
+        engine::CCRect(0, 0, node->getContentSize().width, node->getContentSize().height),
+        node->nodeToWorldTransform());
+}
+
+// The shown menu items under node, leaving out those under skip.
+void collectShownButtons(engine::CCNode* node, engine::CCNode* skip, std::vector<engine::CCMenuItem*>& found) {
+    if (node == skip || !node->isVisible()) return;
+    if (auto* item = dynamic_cast<engine::CCMenuItem*>(node)) found.push_back(item);
+    for (engine::CCNode* child : childrenOf<engine::CCNode>(node)) collectShownButtons(child, skip, found);
+}
+
+}  // namespace
+
+// A crew member's remark on landing shows while the hub stands open: it
+// covers none of the hub's texts (the contact and mission tiles above all).
+TEST_P(ZoneArrivalLayoutTest, TheLandingRemarkCoversNoneOfTheHub) {
+    const layoutcheck::DesignSize size = GetParam();
+    ASSERT_NO_FATAL_FAILURE(openGame(size.width, size.height, size.name));
+    const int zoneId = townZoneId();
+    ASSERT_GT(zoneId, 0);
+    hub = openHub(zoneId);
+    ASSERT_NE(hub, nullptr);
+    advance(1.0f);
+    ASSERT_TRUE(hub->isArrivalRemarkMade());
+    auto* advice = findDescendant<KVBarkBox>(hub);
+    ASSERT_NE(advice, nullptr);
+    ASSERT_GT(advice->getBubble()->getOpacity(), 0) << "the remark shows";
+    const std::string shot = std::string(KELVARI_SCREENSHOT_DIR) + "/zone_LandingRemark_" + size.name + ".png";
+    EXPECT_TRUE(writeStageScreenshot(shot, static_cast<int>(size.width), static_cast<int>(size.height), [this] {
+        frame();
+    })) << shot;
+    const std::vector<std::string> crossed = layoutcheck::labelsCrossedBy(advice, hub, windowSize());
+    EXPECT_TRUE(crossed.empty()) << size.name << ":\n  " << ::testing::PrintToString(crossed);
+    // Nor any of its buttons (the round contact and mission buttons above all).
+    const engine::CCRect bubble = boxInWorld(advice->getBubble());
+    std::vector<engine::CCMenuItem*> buttons;
+    collectShownButtons(hub, advice, buttons);
+    for (engine::CCMenuItem* button : buttons) {
+        const engine::CCRect box = boxInWorld(button);
+        const bool meets = box.getMaxX() > bubble.getMinX() + 2 && box.getMinX() < bubble.getMaxX() - 2 &&
+                           box.getMaxY() > bubble.getMinY() + 2 && box.getMinY() < bubble.getMaxY() - 2;
+        EXPECT_FALSE(meets) << size.name << ": the remark covers a button at (" << box.getMinX() << ", "
+                            << box.getMinY() << ")";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, ZoneArrivalLayoutTest, ::testing::ValuesIn(layoutcheck::designSizes()),
                          zoneServiceSizeName);
