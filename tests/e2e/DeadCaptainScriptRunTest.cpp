@@ -41,7 +41,7 @@ struct DeadFight {
     const char* seed;
     int crewTurns;
 };
-const DeadFight kDeadFights[] = {{"DefaultMapV2", "28", 5}, {"DefaultMap", "27", 6}};
+const DeadFight kDeadFights[] = {{"DefaultMapV2", "28", 10}, {"DefaultMap", "27", 12}};
 
 const DeadFight& deadFight(const std::string& galaxy) {
     for (const DeadFight& fight : kDeadFights) {
