@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <vector>
 
 #include "engine/CCDirector.h"
 #include "game/scene/KVRegionMapScene.h"
@@ -37,7 +38,7 @@ struct ListInputCase {
 
 // Back, Enter, pages, arrows and the lists' and map's shortcut letters, as
 // desktop key codes.
-const int kListKeys[] = {27, 27, 13, 33, 34, 37, 38, 39, 40, 'M', 'C', 'F', 'R', 'A', 'G', 'S'};
+const std::vector<int> kListKeys = {27, 27, 13, 33, 34, 37, 38, 39, 40, 'M', 'C', 'F', 'R', 'A', 'G', 'S'};
 
 class RandomListInputRun : public LaunchedStageRun, public ::testing::WithParamInterface<ListInputCase> {
 protected:
@@ -76,34 +77,6 @@ protected:
         director->popToSceneStackLevel(1);
         advance(1.0f);
     }
-    // One random tap, drag or key, at design points over the whole window.
-    void randomInput(ScriptDice& dice) {
-        const int kind = dice.below(10);
-        if (kind < 6) {
-            const float x = static_cast<float>(dice.below(static_cast<int>(kRunWidth)));
-            const float y = static_cast<float>(dice.below(static_cast<int>(kRunHeight)));
-            tap(x * kShotScale, y * kShotScale);
-        } else if (kind < 7) {
-            const float x1 = static_cast<float>(dice.below(static_cast<int>(kRunWidth)));
-            const float y1 = static_cast<float>(dice.below(static_cast<int>(kRunHeight)));
-            const float x2 = static_cast<float>(dice.below(static_cast<int>(kRunWidth)));
-            const float y2 = static_cast<float>(dice.below(static_cast<int>(kRunHeight)));
-            touchBegin(x1 * kShotScale, y1 * kShotScale);
-            advance(0.1f);
-            touchMove(x2 * kShotScale, y2 * kShotScale);
-            advance(0.1f);
-            touchEnd(x2 * kShotScale, y2 * kShotScale);
-        } else {
-            const int key = kListKeys[dice.below(sizeof(kListKeys) / sizeof(kListKeys[0]))];
-            if (key == 27) {
-                backKey();
-            } else {
-                pressKey(key);
-            }
-        }
-        const int pause = dice.below(4);
-        advance(pause == 0 ? 0.5f : 0.1f);
-    }
 
     TemporaryHome home{"randomlists"};
 };
@@ -122,7 +95,7 @@ TEST_P(RandomListInputRun, TheListAndItsHostSurviveAndNeverLock) {
     int shown = 0;
     for (int step = 0; step < c.steps; ++step) {
         if (showList(map, town)) ++shown;
-        randomInput(dice);
+        randomInput(dice, kListKeys);
     }
     EXPECT_GT(shown, c.steps / 2) << "the input mostly met the list";
 }

@@ -26,6 +26,7 @@ class CCNode;
 }
 class KVRegionMapScene;
 class KVZone;
+class ScriptDice;
 
 class LaunchedStageRun : public ::testing::Test, protected HeadlessStage {
 protected:
@@ -74,6 +75,10 @@ protected:
     void setShotPrefix(std::string prefix) { shotPrefix_ = std::move(prefix); }
     // Starts the watchdog afresh, or stops it (a test that locks on purpose).
     void watchFrames(bool on);
+    // One random tap, drag or key, at design points over the whole window,
+    // the key from the run's own table (27 is the back key), then a short
+    // pause: the runs under a hail of input (LaunchedStageRunInput.cpp).
+    void randomInput(ScriptDice& dice, const std::vector<int>& keys);
 
 private:
     KVScriptWatchdog watchdog_;
