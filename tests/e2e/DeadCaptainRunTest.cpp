@@ -58,18 +58,7 @@ protected:
     bool loseTheCrewFight() {
         CrewFightByKeys player([this](int key) { pressKey(key); },
                                [this](const engine::CCPoint& at) { tap(at.x * kShotScale, at.y * kShotScale); });
-        for (float t = 0; t < 900; t += 0.25f) {
-            KVCombatCrew* screen = runningCrewFight();
-            if (screen == nullptr) {
-                return t > 0;
-            }
-            if (CrewFightByKeys::ourTurnWaits(screen) && !player.playOurTurn(screen)) {
-                ADD_FAILURE() << "no talent of our fighter could be used";
-                return false;
-            }
-            advance(0.25f);
-        }
-        return false;
+        return player.playUntilItEnds([this](float seconds) { advance(seconds); });
     }
 
     TemporaryHome home{"dead-captain"};

@@ -2,11 +2,14 @@
 
 #include <algorithm>
 
+#include <gtest/gtest.h>
+
 #include "engine/CCArray.h"
 #include "engine/CCMenuItemSprite.h"
 #include "game/crewcombat/KVCombatCharacterSprite.h"
 #include "game/crewcombat/KVCombatCrew.h"
 #include "tests/support/NodeSearch.h"
+#include "tests/support/fight/CrewFightSetup.h"
 
 bool CrewFightByKeys::ourTurnWaits(KVCombatCrew* screen) {
     KVCombatCharacterSprite* acting = screen->getCurrentFighter();
@@ -40,6 +43,21 @@ bool CrewFightByKeys::playOurTurn(KVCombatCrew* screen) {
             tap_(worldCentre(screen->targetCell(side, slot)));
             return !screen->getQueues().isEmpty();
         }
+    }
+    return false;
+}
+
+bool CrewFightByKeys::playUntilItEnds(const std::function<void(float seconds)>& advance) {
+    for (float t = 0; t < 900; t += 0.25f) {
+        KVCombatCrew* screen = runningCrewFight();
+        if (screen == nullptr) {
+            return t > 0;
+        }
+        if (ourTurnWaits(screen) && !playOurTurn(screen)) {
+            ADD_FAILURE() << "no talent of our fighter could be used";
+            return false;
+        }
+        advance(0.25f);
     }
     return false;
 }

@@ -23,6 +23,10 @@ public:
     static bool ourTurnWaits(KVCombatCrew* screen);
     // One of our turns; false when no talent of the fighter could be aimed.
     bool playOurTurn(KVCombatCrew* screen);
+    // Our turns played, the stage advanced by `advance` a quarter second at a
+    // time, until the running crew fight gives way to the screens after it
+    // (up to 900 s); whether it did.
+    bool playUntilItEnds(const std::function<void(float seconds)>& advance);
 
 private:
     static int talentKey(int index) { return index < 9 ? '1' + index : '0'; }
