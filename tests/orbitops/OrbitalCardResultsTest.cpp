@@ -309,7 +309,9 @@ TEST_F(OrbitalCardResultsTest, AnAccidentCountsTheCrewItHurtAndTheRollTakesNoSid
         setRandomSeed(seed);
         ops->drawCard(nullptr);
         for (const KVOrbitalResultLine& line : ops->getResultLines()) {
-            if (line.text.rfind("[Skill Save] Rolled", 0) == 0) EXPECT_EQ(line.icon, "") << line.text;
+            if (line.text.rfind("[Skill Save] Rolled", 0) == 0) {
+                EXPECT_EQ(line.icon, "") << line.text;
+            }
         }
         const std::string line = lineWith(ops, "grievously wounded ");
         if (!line.empty()) {
