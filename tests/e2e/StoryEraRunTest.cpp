@@ -102,8 +102,7 @@ protected:
         ASSERT_GT(zoneId, 0) << "a zone to land at";
         ASSERT_NE(landAt(map, zoneId), nullptr);
         told = readThroughStory(shot);
-        director->popScene();
-        readThroughStory();
+        leaveScreen();
     }
 
     // Lands at the zone and reads through what it plays until a court opens;
@@ -156,6 +155,19 @@ protected:
             advance(0.6f);
         }
         ADD_FAILURE() << "no choice box came up for block " << blockId;
+    }
+
+    // Takes the choice of that block, reads through what it plays and saves.
+    void takeChoice(KVRegionMapScene* map, int blockId) {
+        choose(blockId);
+        readThroughStory();
+        map->commitGame();
+    }
+
+    // Leaves the screen on top and reads through what the one below plays.
+    void leaveScreen() {
+        director->popScene();
+        readThroughStory();
     }
 
     // Lets the turns pass until what is due comes due.
@@ -258,43 +270,34 @@ TEST_F(StoryEraRun, TheCourtOpensAndItsHeirsFightTheirFirstDuel) {
     KVCinemaCourtBase* court = landAtCourt(map, stop);
     if (court == nullptr) {
         // The herald's summons makes the court due from this landing on.
-        director->popScene();
-        readThroughStory();
+        leaveScreen();
         court = landAtCourt(map, stop);
     }
     ASSERT_NE(court, nullptr) << "the herald's summons opened the prince's court";
     EXPECT_EQ(court->getMembers()->count(), 2u) << "the prince and Lady Cadence";
     keepScreenshot("03-prince-court");
     visitMember(court, 5201);
-    choose(5111);
-    readThroughStory();
-    map->commitGame();
+    takeChoice(map, 5111);
     EXPECT_EQ(saved("SELECT COUNT(*) FROM GameConflict WHERE conflictType = 7;"), 1) << "the verdict starts the feud";
     EXPECT_EQ(flag(5005), 1) << "the elder heir comes to court";
-    director->popScene();
-    readThroughStory();
+    leaveScreen();
 
     passTurns(map, 261);
     court = landAtCourt(map, stop);
     ASSERT_NE(court, nullptr) << "the court opens again after the verdict";
     EXPECT_EQ(court->getMembers()->count(), 3u);
     visitMember(court, 5373);
-    choose(5334);
-    readThroughStory();
-    map->commitGame();
+    takeChoice(map, 5334);
     EXPECT_EQ(saved("SELECT COUNT(*) FROM GameContact WHERE storyContactId = 5003;"), 1) << "the heir is a contact";
     EXPECT_EQ(flag(5006), 1) << "his sister comes to court";
-    director->popScene();
-    readThroughStory();
+    leaveScreen();
 
     passTurns(map, 201);
     court = landAtCourt(map, stop);
     ASSERT_NE(court, nullptr) << "the court opens once more";
     keepScreenshot("04-full-court");
     visitMember(court, 5407);
-    choose(5413);
-    readThroughStory();
-    map->commitGame();
+    takeChoice(map, 5413);
     EXPECT_EQ(saved("SELECT COUNT(*) FROM GameCombatPending;"), 1) << "the first duel waits to be fought";
     EXPECT_NE(runningScreen<KVCombatCrewSelect>(), nullptr) << "the duel's crew fight opens";
     keepScreenshot("05-first-duel");
@@ -358,9 +361,7 @@ TEST_F(StoryEraRun, ThePitsTrialBoutWaitsForItsCrew) {
     // The director opens the pits when its roll picks them.
     plantDirectorPick(map, 2200);
     ASSERT_NE(landAt(map, stop), nullptr);
-    choose(2221);
-    readThroughStory();
-    map->commitGame();
+    takeChoice(map, 2221);
     EXPECT_GT(storyContact(2202), 0) << "the pit master is a contact";
     EXPECT_EQ(saved("SELECT mapZoneId FROM GameContact WHERE storyContactId = 2202;"), stop) << "where the pits are";
     EXPECT_EQ(saved("SELECT COUNT(*) FROM GameBlockContact WHERE blockId = 2201;"), 1) << "she has an offer waiting";
@@ -392,9 +393,7 @@ TEST_F(StoryEraRun, ThePrincesFavourAsksForTheHuntersDefeat) {
     KVZoneContactDetails* details = meetContact(hub, jorun);
     ASSERT_NE(details, nullptr);
     openContactStory(details);
-    choose(6603);
-    readThroughStory();
-    map->commitGame();
+    takeChoice(map, 6603);
     const int matriarch = storyContact(100);
     ASSERT_GT(matriarch, 0) << "Jorun walked us to the matriarch";
     EXPECT_EQ(saved("SELECT mapZoneId FROM GameContact WHERE _id = " + std::to_string(matriarch) + ";"), zone);
@@ -405,9 +404,7 @@ TEST_F(StoryEraRun, ThePrincesFavourAsksForTheHuntersDefeat) {
     ASSERT_NE(details, nullptr);
     keepScreenshot("11-matriarch");
     openContactStory(details);
-    choose(111);
-    readThroughStory();
-    map->commitGame();
+    takeChoice(map, 111);
     keepScreenshot("12-errand-taken");
     EXPECT_EQ(saved("SELECT COUNT(*) FROM GameMission WHERE contactId = " + std::to_string(matriarch) + ";"), 1)
         << "the hunter's defeat is asked for";
