@@ -569,7 +569,7 @@ void KVCombatCrew::askSurrender(engine::CCObject*) {
         showCombatToast("Cannot Surrender", "We must fight this fight to the end and make it look real!");
         return;
     }
-    if (pending()->getAiType() == 9) {
+    if (pending()->getAiType() == kVaultAiType) {
         showCombatToast("Cannot Surrender", "There is no chance to escape the vault!");
         return;
     }

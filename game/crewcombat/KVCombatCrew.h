@@ -205,6 +205,8 @@ public:
     const std::vector<std::string>& getReactionFrames() const { return reactionFrames; }
     // The fighters of this kind blow up when they fall.
     static constexpr int kAttackMachine = 5;
+    // The fight row's aiType of a vault's defence: no surrender, its machines blow up when it is lost.
+    static constexpr int kVaultAiType = 9;
     // A lost fight in a vault blows up its machines.
     void explodeVaultMachines();
     // The stalker's talent, at the first initiative roll, for each of our

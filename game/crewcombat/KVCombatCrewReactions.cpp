@@ -30,7 +30,6 @@ constexpr int kReactionSparkZ = 21;
 constexpr int kRoviruXeno = 6;
 constexpr int kRoviruSpitterJob = 2014;
 constexpr int kHumanRigFaces = 101;
-constexpr int kVaultAiType = 9;
 
 struct MachineBlast {
     const char* prefix;
