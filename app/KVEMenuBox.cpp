@@ -12,12 +12,12 @@
 #include "engine/CCInteger.h"
 #include "engine/CCMenu.h"
 #include "engine/CCMenuItemSprite.h"
-#include "engine/CCTransitionFade.h"
 #include "game/map/KVRegionMap.h"
 #include "models/KVXGameDataModel.h"
 #include "platform/GameAudio.h"
 #include "platform/NativeInterface.h"
 #include "ui/base/KVEMenuBoxDelegate.h"
+#include "ui/base/SceneFade.h"
 
 using engine::CCPoint;
 
@@ -155,7 +155,7 @@ void KVEMenuBox::quitToMenu(engine::CCObject*) {
     if (!saveBeforeQuitting(m_regionMap)) {
         return;
     }
-    engine::CCDirector::sharedDirector()->replaceScene(engine::CCTransitionFade::create(0.5f, KWGMainMenu::scene()));
+    replaceSceneWithFade(KWGMainMenu::scene(), 0.5f);
 }
 
 void KVEMenuBox::onLink(engine::CCObject* sender) {

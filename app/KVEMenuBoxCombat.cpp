@@ -5,9 +5,9 @@
 #include "app/KVSystemMenuParts.h"
 #include "app/KWGMainMenu.h"
 #include "engine/CCDirector.h"
-#include "engine/CCTransitionFade.h"
 #include "game/map/KVRegionMap.h"
 #include "platform/GameAudio.h"
+#include "ui/base/SceneFade.h"
 
 KVEMenuBoxCombat::KVEMenuBoxCombat() = default;
 
@@ -52,5 +52,5 @@ void KVEMenuBoxCombat::quitToMenu(engine::CCObject*) {
     setInputEnabled(false);
     engine::CCDirector* director = engine::CCDirector::sharedDirector();
     director->popToRootScene();
-    director->replaceScene(engine::CCTransitionFade::create(0.5f, KWGMainMenu::scene()));
+    replaceSceneWithFade(KWGMainMenu::scene(), 0.5f);
 }

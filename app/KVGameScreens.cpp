@@ -7,7 +7,6 @@
 #include "app/KWGOptionsMenu.h"
 #include "engine/CCDirector.h"
 #include "engine/CCScene.h"
-#include "engine/CCTransitionFade.h"
 #include "game/atlas/KVWorldList.h"
 #include "game/combat/KVCombatRouter.h"
 #include "app/KVMenuManageGames.h"
@@ -99,8 +98,7 @@ engine::CCNode* makeStarAtlas(const KVScreenArgs& args) {
 engine::CCNode* makeGalacticMap(const KVScreenArgs& args) {
     engine::CCScene* scene = KVQuadrantMap::createScene(nullptr, args.regionMap);
     if (scene != nullptr) {
-        engine::CCDirector::sharedDirector()->pushScene(
-            engine::CCTransitionFade::create(kScreenPushFadeSeconds, scene));
+        pushSceneWithFade(scene, kScreenPushFadeSeconds);
     }
     return scene;
 }

@@ -25,7 +25,6 @@
 #include "engine/CCSprite.h"
 #include "engine/CCString.h"
 #include "engine/CCTextureCache.h"
-#include "engine/CCTransitionFade.h"
 #include "engine/extensions/CCScale9Sprite.h"
 #include "platform/GameAchievements.h"
 #include "platform/GameAudio.h"
@@ -37,6 +36,7 @@
 #include "rules/ModelWords.h"
 #include "models/GameRandom.h"
 #include "ui/base/KVStyle.h"
+#include "ui/base/SceneFade.h"
 
 using engine::CCLayer;
 using engine::CCMenu;
@@ -603,8 +603,7 @@ void KWGMainMenu::onLoadGame(CCObject*) {
 void KWGMainMenu::onUnlocks(CCObject*) {
     playSfx1();
     setInputEnabled(false);
-    engine::CCDirector::sharedDirector()->pushScene(
-        engine::CCTransitionFade::create(kMainMenuScreenFadeSeconds, KVMenuUnlocks::scene()));
+    pushSceneWithFade(KVMenuUnlocks::scene(), kMainMenuScreenFadeSeconds);
 }
 
 void KWGMainMenu::onOptions(CCObject*) {

@@ -36,7 +36,3 @@ void KVCombatDelegate::setCombatPending(KVEGameCombatPendingModel* pending) {
 KVZoneDelegate* KVCombatDelegate::getHostZone() {
     return hostZone;
 }
-
-void KVCombatDelegate::setHostZone(KVZoneDelegate* zone) {
-    hostZone = zone;
-}

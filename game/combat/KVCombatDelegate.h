@@ -23,7 +23,6 @@ public:
     virtual void setCombatPending(KVEGameCombatPendingModel* pending);
     // The zone of a screen that hosts the fight (not retained; null = none).
     virtual KVZoneDelegate* getHostZone();
-    virtual void setHostZone(KVZoneDelegate* zone);
 
 private:
     int combatId = -1;                                   // -1 = no row served yet

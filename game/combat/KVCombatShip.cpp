@@ -35,6 +35,7 @@
 #include "models/KVEShipEngineModel.h"
 #include "models/KVEShipWeaponModel.h"
 #include "models/KVETalentModel.h"
+#include "platform/KeyCodeTable.h"
 #include "ui/widgets/KVCombatCraftSprite.h"
 #include "models/KVEShipTypeModel.h"
 #include "models/KVGameTypes.h"
@@ -829,10 +830,11 @@ void KVCombatShip::keyReleased(int keyCode) {
     if (busy || !queues.isEmpty()) {
         return;  // the turn is being resolved
     }
-    if ((keyCode == 287 || keyCode == 288) && isCombatLogOpen()) {
+    if ((keyCode == platform::KeyCodeTable::kScrollUp || keyCode == platform::KeyCodeTable::kScrollDown) &&
+        isCombatLogOpen()) {
         scrollCombatLog(keyCode);
-    } else if (keyCode == 287 || keyCode == 288) {
-        if (keyCode == 287) {
+    } else if (keyCode == platform::KeyCodeTable::kScrollUp || keyCode == platform::KeyCodeTable::kScrollDown) {
+        if (keyCode == platform::KeyCodeTable::kScrollUp) {
             pageOrderGridUp();
         } else {
             pageOrderGridDown();

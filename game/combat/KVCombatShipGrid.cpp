@@ -32,6 +32,7 @@
 #include "models/KVXGameDataModel.h"
 #include "models/RowText.h"
 #include "platform/GameAudio.h"
+#include "platform/KeyCodeTable.h"
 #include "rules/GameLabels.h"
 #include "rules/GameValues.h"
 #include "ui/base/KVStyle.h"
@@ -173,7 +174,7 @@ void KVCombatShip::pageOrderGridUp() {
     if (orderMode == 3 || orderGrid == nullptr) {
         return;
     }
-    scrollByKey(287, orderGrid, orderGrid->minContainerOffset().y, kItemHeight);
+    scrollByKey(platform::KeyCodeTable::kScrollUp, orderGrid, orderGrid->minContainerOffset().y, kItemHeight);
     orderPage = std::max(orderPage - 1, 1);
     showOrderPage();
 }
@@ -182,7 +183,7 @@ void KVCombatShip::pageOrderGridDown() {
     if (orderMode == 3 || orderGrid == nullptr) {
         return;
     }
-    scrollByKey(288, orderGrid, orderGrid->minContainerOffset().y, kItemHeight);
+    scrollByKey(platform::KeyCodeTable::kScrollDown, orderGrid, orderGrid->minContainerOffset().y, kItemHeight);
     orderPage = std::min(orderPage + 1, orderPageCount());
     showOrderPage();
 }

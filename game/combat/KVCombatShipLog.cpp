@@ -16,6 +16,7 @@
 #include "game/combat/KVCombatShip.h"
 #include "game/map/KVRegionMap.h"
 #include "platform/GameAudio.h"
+#include "platform/KeyCodeTable.h"
 #include "ui/base/CCScrollViewHover.h"
 #include "ui/base/KVStyle.h"
 
@@ -105,7 +106,7 @@ bool KVCombatShip::isCombatLogOpen() const {
     return popupKind == kLogPopupKind;
 }
 
-// 287 moves the log's content down (towards its first lines), 288 back up,
+// Scrolling up moves the log's content down (towards its first lines), scrolling down back up,
 // never past either end.
 void KVCombatShip::scrollCombatLog(int keyCode) {
     CCScrollViewHover* view = getScrollView();
@@ -113,7 +114,7 @@ void KVCombatShip::scrollCombatLog(int keyCode) {
         return;
     }
     CCPoint offset = view->getContentOffset();
-    if (keyCode == 287) {
+    if (keyCode == platform::KeyCodeTable::kScrollUp) {
         offset.y = std::max(offset.y - kLogScrollStep, view->minContainerOffset().y);
     } else {
         offset.y = std::min(offset.y + kLogScrollStep, 0.0f);

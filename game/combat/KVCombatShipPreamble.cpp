@@ -52,6 +52,7 @@
 #include "rules/GameLabels.h"
 #include "rules/GameValues.h"
 #include "rules/StandingTexts.h"
+#include "ui/base/SceneFade.h"
 #include "ui/lists/KVEGenericTableItem.h"
 #include "ui/hovers/KVXHoverLayer.h"
 #include "game/combat/KVEncounterPaneHeader.h"
@@ -587,9 +588,7 @@ void KVCombatShipPreamble::playPreBlock() {
         onEnterTransitionDidFinish();
         return;
     }
-    engine::CCScene* scene = engine::CCScene::create();
-    scene->addChildKeepZ(player);
-    engine::CCDirector::sharedDirector()->pushScene(scene);
+    pushScreenNow(player);
 }
 
 void KVCombatShipPreamble::keyReleased(int keyCode) {

@@ -33,6 +33,7 @@
 #include "models/KVXGameDataModel.h"
 #include "models/RowText.h"
 #include "platform/GameAudio.h"
+#include "platform/KeyCodeTable.h"
 #include "rules/GameLabels.h"
 #include "ui/base/KVStyle.h"
 #include "ui/base/CCScrollViewHover.h"
@@ -408,7 +409,8 @@ void KVZoneContactDetails::keyBackClicked() {
 void KVZoneContactDetails::keyReleased(int keyCode) {
     if (!m_overlayOpen && !m_panelOpen && !m_childScreenOpen) {
         if (m_serviceGrid != nullptr) scrollByKey(keyCode, m_serviceGrid, m_serviceGrid->minContainerOffset().y, 25);
-    } else if (m_panelScrollAttached && getScrollView() != nullptr && (keyCode == 287 || keyCode == 288)) {
+    } else if (m_panelScrollAttached && getScrollView() != nullptr &&
+               (keyCode == platform::KeyCodeTable::kScrollUp || keyCode == platform::KeyCodeTable::kScrollDown)) {
         scrollByKey(keyCode, getScrollView(), getScrollView()->minContainerOffset().y, 25);
     }
     switch (m_map->shortcutOption(keyCode)) {

@@ -25,7 +25,6 @@
 #include "engine/CCSpriteFrameCache.h"
 #include "engine/CCTextureCache.h"
 #include "engine/CCTouchDispatcher.h"
-#include "engine/CCTransitionFade.h"
 #include "engine/extensions/CCScale9Sprite.h"
 #include "game/crew/KVCrewPanelFrame.h"
 #include "game/crew/KVStatusCrewEquip.h"
@@ -51,6 +50,7 @@
 #include "platform/skeleton/SkeletonAnimation.h"
 #include "rules/GameLabels.h"
 #include "ui/base/KVStyle.h"
+#include "ui/base/SceneFade.h"
 #include "ui/hovers/KVXHoverLayer.h"
 
 using engine::CCNode;
@@ -803,10 +803,7 @@ void KVStatusCrewDetail::openShipStatus(engine::CCObject*) {
         setTouches(true);
         return;
     }
-    engine::CCScene* scene = engine::CCScene::create();
-    scene->addChildWithZ(status, 0);
-    engine::CCDirector* director = engine::CCDirector::sharedDirector();
-    director->popScene();
-    director->replaceScene(engine::CCTransitionFade::create(kDetailFadeSeconds, scene));
+    engine::CCDirector::sharedDirector()->popScene();
+    replaceScreenWithFade(status, kDetailFadeSeconds);
     setTouches(true);
 }

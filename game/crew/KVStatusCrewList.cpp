@@ -15,7 +15,6 @@
 #include "engine/CCScene.h"
 #include "engine/CCSprite.h"
 #include "engine/CCTextureCache.h"
-#include "engine/CCTransitionFade.h"
 #include "engine/extensions/CCScale9Sprite.h"
 #include "game/crew/KVCrewAutoTrainer.h"
 #include "game/crew/KVCrewGridCell.h"
@@ -33,6 +32,7 @@
 #include "models/KVXGameDataModel.h"
 #include "platform/GameAudio.h"
 #include "ui/base/KVStyle.h"
+#include "ui/base/SceneFade.h"
 #include "ui/lists/KVEGridView.h"
 #include "ui/widgets/KWGDropdownWidget.h"
 
@@ -85,9 +85,7 @@ void replaceSceneWith(CCNode* screen) {
     if (screen == nullptr) {
         return;
     }
-    engine::CCScene* scene = engine::CCScene::create();
-    scene->addChildKeepZ(screen);
-    engine::CCDirector::sharedDirector()->replaceScene(engine::CCTransitionFade::create(kTabFade, scene));
+    replaceScreenWithFade(screen, kTabFade);
 }
 
 }  // namespace

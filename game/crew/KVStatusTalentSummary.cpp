@@ -15,7 +15,6 @@
 #include "engine/CCScene.h"
 #include "engine/CCSprite.h"
 #include "engine/CCString.h"
-#include "engine/CCTransitionFade.h"
 #include "engine/extensions/CCScale9Sprite.h"
 #include "engine/extensions/CCScrollView.h"
 #include "game/crew/KVGrayscaleProgram.h"
@@ -30,6 +29,7 @@
 #include "models/KVXGameDataModel.h"
 #include "ui/base/CCScrollViewHover.h"
 #include "ui/base/KVStyle.h"
+#include "ui/base/SceneFade.h"
 #include "ui/hovers/KVXHoverLayer.h"
 #include "ui/widgets/KVELinearLayerColumns.h"
 
@@ -59,9 +59,7 @@ void replaceSummaryScene(CCNode* screen) {
     if (screen == nullptr) {
         return;
     }
-    engine::CCScene* scene = engine::CCScene::create();
-    scene->addChildKeepZ(screen);
-    engine::CCDirector::sharedDirector()->replaceScene(engine::CCTransitionFade::create(kSummaryFade, scene));
+    replaceScreenWithFade(screen, kSummaryFade);
 }
 
 engine::extension::CCScale9Sprite* summaryFrame(const char* frame, const CCPoint& origin, const CCSize& size) {

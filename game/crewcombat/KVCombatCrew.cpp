@@ -40,6 +40,7 @@
 #include "models/KVETalentModel.h"
 #include "models/RowText.h"
 #include "platform/GameAudio.h"
+#include "platform/KeyCodeTable.h"
 #include "platform/skeleton/spAnimationStateData.h"
 #include "rules/CombatWords.h"
 #include "ui/base/KVStyle.h"
@@ -61,8 +62,8 @@ constexpr int kSurrenderDialog = 1;
 constexpr int kFastCrewOption = 19;
 // The option buttons share the footer's corner, 50 points a row.
 constexpr float kCrewOptionScale = 0.72f;
-constexpr int kPageUpKey = 287;
-constexpr int kPageDownKey = 288;
+constexpr int kPageUpKey = platform::KeyCodeTable::kScrollUp;
+constexpr int kPageDownKey = platform::KeyCodeTable::kScrollDown;
 // Combat shortcuts of the crew fight.
 constexpr int kFirstTalentShortcut = 6021;
 constexpr int kLastTalentShortcut = 6030;

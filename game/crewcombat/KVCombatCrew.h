@@ -393,7 +393,6 @@ private:
 
     // Presentation.
     void floatText(KVCombatCharacterSprite* fighter, const std::string& text, const char* font, float rise);
-    void refreshFighter(KVCombatCharacterSprite* fighter);
     void refreshFastButton();
     KVEGameCombatPendingModel* pending();
     bool fast();

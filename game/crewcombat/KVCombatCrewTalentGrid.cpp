@@ -24,6 +24,7 @@
 #include "models/KVETalentModel.h"
 #include "models/KVEWeaponModel.h"
 #include "models/RowText.h"
+#include "platform/KeyCodeTable.h"
 #include "ui/base/KVStyle.h"
 #include "ui/hovers/KVHover.h"
 #include "ui/lists/KVEGridView.h"
@@ -262,13 +263,14 @@ int KVCombatCrew::talentPages() {
 }
 
 void KVCombatCrew::pageTalentsUp(engine::CCObject*) {
-    scrollByKey(287, talentGrid, static_cast<float>(talentGridOffsetY), kGridItemHeight);
+    scrollByKey(platform::KeyCodeTable::kScrollUp, talentGrid, static_cast<float>(talentGridOffsetY), kGridItemHeight);
     talentPage = talentPage < 3 ? 1 : talentPage - 1;
     showTalentPage();
 }
 
 void KVCombatCrew::pageTalentsDown(engine::CCObject*) {
-    scrollByKey(288, talentGrid, static_cast<float>(talentGridOffsetY), kGridItemHeight);
+    scrollByKey(platform::KeyCodeTable::kScrollDown, talentGrid, static_cast<float>(talentGridOffsetY),
+                kGridItemHeight);
     talentPage = std::min(talentPage + 1, talentPages());
     showTalentPage();
 }

@@ -44,6 +44,7 @@
 #include "platform/base/CCLog.h"
 #include "rules/GameCrewDice.h"
 #include "ui/base/KVStyle.h"
+#include "ui/base/SceneFade.h"
 #include "ui/hovers/KVXHoverLayer.h"
 
 using engine::CCPoint;
@@ -172,10 +173,6 @@ KVCombatCharacterSprite* KVCombatCrew::fighterAt(int side, int slot) {
 int KVCombatCrew::fighterCount(int side) {
     engine::CCDictionary* line = side == kCrewSideOurs ? ourFighters : enemyFighters;
     return static_cast<int>(line->count());
-}
-
-void KVCombatCrew::refreshFighter(KVCombatCharacterSprite* fighter) {
-    fighter->refreshStats();
 }
 
 void KVCombatCrew::floatText(KVCombatCharacterSprite* fighter, const std::string& text, const char* font, float rise) {
@@ -461,9 +458,7 @@ void KVCombatCrew::playCombatBlock(const KVCrewCombatAction& entry) {
     if (player == nullptr) {
         return;
     }
-    engine::CCScene* scene = engine::CCScene::create();
-    scene->addChildKeepZ(player);
-    engine::CCDirector::sharedDirector()->pushScene(scene);
+    pushScreenNow(player);
 }
 
 // ---- Particles

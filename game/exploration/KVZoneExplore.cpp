@@ -471,9 +471,7 @@ void KVZoneExplore::proceed(engine::CCObject*) {
             setProceeding(false);
             return;
         }
-        engine::CCScene* scene = engine::CCScene::create();
-        scene->addChildKeepZ(router);
-        engine::CCDirector::sharedDirector()->replaceScene(scene);
+        replaceScreenNow(router);
         return;
     }
     if (getSuccessStepId() != -1) {

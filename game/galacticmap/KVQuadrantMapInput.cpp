@@ -31,6 +31,7 @@
 #include "models/KVERegionModel.h"
 #include "models/KVXGameDataModel.h"
 #include "platform/GameAudio.h"
+#include "platform/KeyCodeTable.h"
 #include "ui/base/SceneFade.h"
 #include "ui/hovers/KVHoverMap.h"
 #include "ui/hovers/KVXHoverLayer.h"
@@ -442,9 +443,9 @@ void KVQuadrantMap::keyReleased(int keyCode) {
     if (overlayOpen) {
         return;
     }
-    if (keyCode == 33 || keyCode == 287) {
+    if (keyCode == 33 || keyCode == platform::KeyCodeTable::kScrollUp) {
         zoomIn();
-    } else if (keyCode == 34 || keyCode == 288) {
+    } else if (keyCode == 34 || keyCode == platform::KeyCodeTable::kScrollDown) {
         zoomOut();
     }
     runShortcut(controller->shortcutOption(keyCode));

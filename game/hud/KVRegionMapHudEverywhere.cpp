@@ -20,7 +20,6 @@
 #include "engine/CCSpriteBatchNode.h"
 #include "engine/CCTMXTiledMap.h"
 #include "engine/CCTouchDispatcher.h"
-#include "engine/CCTransitionFade.h"
 #include "engine/extensions/CCScale9Sprite.h"
 #include "game/hud/KVHoverCargo.h"
 #include "game/hud/KVHoverLateBindHUD.h"
@@ -805,14 +804,11 @@ void KVRegionMapHudEverywhere::navigate(bool cargo) {
         setHostInputEnabled(true);
         return;
     }
-    engine::CCScene* scene = engine::CCScene::create();
-    scene->addChildKeepZ(screen);
-    auto* fade = engine::CCTransitionFade::create(kHudBarFadeSeconds, scene);
     const bool replaces = (cargo && hostMode == 1) || (!cargo && hostMode == 2);
     if (replaces) {
-        director->replaceScene(fade);
+        replaceScreenWithFade(screen, kHudBarFadeSeconds);
     } else {
-        director->pushScene(fade);
+        pushScreenWithFade(screen, kHudBarFadeSeconds);
     }
 }
 

@@ -416,9 +416,7 @@ void KVZoneMissionRun::pushBlock(int blockId) {
     if (player == nullptr) {
         return;
     }
-    engine::CCScene* scene = engine::CCScene::create();
-    scene->addChildKeepZ(player);
-    engine::CCDirector::sharedDirector()->pushScene(scene);
+    pushScreenNow(player);
 }
 
 void KVZoneMissionRun::playLossBlock() {

@@ -388,14 +388,8 @@ engine::CCNode* KVShipMutiny::crewRow(KVEGameCharacterModel* member, bool mutine
 int KVShipMutiny::getDemand() {
     return demand;
 }
-void KVShipMutiny::setDemand(int value) {
-    demand = value;
-}
 bool KVShipMutiny::isMutinyOpen() {
     return mutinyOpen;
-}
-void KVShipMutiny::setMutinyOpen(bool open) {
-    mutinyOpen = open;
 }
 engine::CCArray* KVShipMutiny::getMutineers() {
     return mutineers;

@@ -50,9 +50,7 @@ public:
 
     // ---- Fields (the array setters retain the new array and release the old)
     virtual int getDemand();
-    virtual void setDemand(int demand);
     virtual bool isMutinyOpen();
-    virtual void setMutinyOpen(bool open);
     virtual engine::CCArray* getMutineers();
     virtual void setMutineers(engine::CCArray* mutineers);
     virtual engine::CCArray* getResultRows();

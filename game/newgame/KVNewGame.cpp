@@ -17,7 +17,6 @@
 #include "engine/CCScene.h"
 #include "engine/CCSequence.h"
 #include "engine/CCSprite.h"
-#include "engine/CCTransitionFade.h"
 #include "engine/extensions/CCScale9Sprite.h"
 #include "engine/extensions/CCTableView.h"
 #include "game/map/KVScreens.h"
@@ -30,6 +29,7 @@
 #include "models/KVEJobConfigModel.h"
 #include "models/KVETemplateModel.h"
 #include "platform/GameAudio.h"
+#include "ui/base/SceneFade.h"
 #include "ui/widgets/KVBottomBar.h"
 #include "ui/hovers/KVHover.h"
 #include "ui/widgets/KVELinearLayerColumns.h"
@@ -427,11 +427,7 @@ void KVNewGame::onLaunch(engine::CCObject*) {
 
 void KVNewGame::openEditor() {
     setInputEnabled(false);
-    engine::CCScene* scene = engine::CCScene::create();
-    if (KVNewGamePriorityList* editor = KVNewGamePriorityList::create(this)) {
-        scene->addChildKeepZ(editor);
-    }
-    engine::CCDirector::sharedDirector()->pushScene(engine::CCTransitionFade::create(kFadeSeconds, scene));
+    pushScreenWithFade(KVNewGamePriorityList::create(this), kFadeSeconds);
 }
 
 void KVNewGame::onCopyAndEdit(engine::CCObject*) {

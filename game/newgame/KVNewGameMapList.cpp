@@ -16,7 +16,6 @@
 #include "engine/CCMenuItemSprite.h"
 #include "engine/CCScene.h"
 #include "engine/CCSprite.h"
-#include "engine/CCTransitionFade.h"
 #include "engine/extensions/CCTableView.h"
 #include "game/galaxy/KVGalaxyGenerator.h"
 #include "game/newgame/KVNewGameKit.h"
@@ -31,6 +30,7 @@
 #include "platform/GameAudio.h"
 #include "platform/NativeInterface.h"
 #include "rules/GameLabels.h"
+#include "ui/base/SceneFade.h"
 #include "ui/widgets/KVELinearLayer.h"
 
 using engine::CCPoint;
@@ -74,9 +74,7 @@ engine::CCMenu* buttonMenu(engine::CCMenuItemSprite* item, int tag, const CCPoin
 }
 
 void pushWithFade(engine::CCNode* layer) {
-    engine::CCScene* scene = engine::CCScene::create();
-    scene->addChildKeepZ(layer);
-    engine::CCDirector::sharedDirector()->pushScene(engine::CCTransitionFade::create(kMapListFadeSeconds, scene));
+    pushScreenWithFade(layer, kMapListFadeSeconds);
 }
 
 }  // namespace
@@ -521,7 +519,7 @@ void KVNewGameMapList::previewChosenMap(engine::CCObject*) {
         return;
     }
     setInputEnabled(false);
-    engine::CCDirector::sharedDirector()->pushScene(engine::CCTransitionFade::create(kMapListFadeSeconds, scene));
+    pushSceneWithFade(scene, kMapListFadeSeconds);
 }
 
 void KVNewGameMapList::openNewMapScreen(engine::CCObject*) {

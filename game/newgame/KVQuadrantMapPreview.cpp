@@ -43,6 +43,7 @@
 #include "game/galaxy/KVGalaxyGenerator.h"
 #include "game/atlas/KVWorldListMapPreview.h"
 #include "game/galaxy/KVGalaxySeed.h"
+#include "platform/KeyCodeTable.h"
 #include "ui/base/KVStyle.h"
 #include "ui/hovers/KVPointerWatch.h"
 #include "models/KVEMapGateModel.h"
@@ -911,9 +912,9 @@ void KVQuadrantMapPreview::keyReleased(int keyCode) {
     if (m_atlasOpen) {
         return;
     }
-    if (keyCode == 33 || keyCode == 287) {
+    if (keyCode == 33 || keyCode == platform::KeyCodeTable::kScrollUp) {
         zoomIn();
-    } else if (keyCode == 34 || keyCode == 288) {
+    } else if (keyCode == 34 || keyCode == platform::KeyCodeTable::kScrollDown) {
         zoomOut();
     }
 }

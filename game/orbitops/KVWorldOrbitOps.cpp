@@ -20,7 +20,6 @@
 #include "engine/CCLabelBMFont.h"
 #include "engine/CCNodeRGBA.h"
 #include "engine/CCScene.h"
-#include "engine/CCTransitionFade.h"
 #include "game/advice/KVBarkBox.h"
 #include "game/map/KVMapShipSprite.h"
 #include "game/map/KVLinkId.h"
@@ -105,15 +104,10 @@ KVOrbitalSkillBonus skillBonus(KVEJobModel* record) {
 }
 
 void replaceRunningScene(engine::CCNode* screen, bool fade) {
-    engine::CCScene* scene = engine::CCScene::create();
-    if (screen != nullptr) {
-        scene->addChildKeepZ(screen);
-    }
-    engine::CCDirector* director = engine::CCDirector::sharedDirector();
     if (fade) {
-        director->replaceScene(engine::CCTransitionFade::create(kOpsFadeSeconds, scene));
+        replaceScreenWithFade(screen, kOpsFadeSeconds);
     } else {
-        director->replaceScene(scene);
+        replaceScreenNow(screen);
     }
 }
 

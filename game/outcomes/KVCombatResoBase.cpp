@@ -337,9 +337,7 @@ bool KVCombatResoBase::playHeldBlock(int blockId, KVECharacterRankModel* rank) {
         showPanesAgain();  // the orders show at once
         return false;
     }
-    engine::CCScene* scene = engine::CCScene::create();
-    scene->addChildKeepZ(player);
-    engine::CCDirector::sharedDirector()->pushScene(scene);
+    pushScreenNow(player);
     return true;
 }
 

@@ -21,7 +21,6 @@
 #include "engine/CCSpriteBatchNode.h"
 #include "engine/CCSpriteFrameCache.h"
 #include "engine/CCTextureCache.h"
-#include "engine/CCTransitionFade.h"
 #include "engine/RetainedSlot.h"
 #include "game/map/KVScreens.h"
 #include "game/scene/KVRegionMapScene.h"
@@ -29,6 +28,7 @@
 #include "platform/GameAudio.h"
 #include "ui/base/KVLayer.h"
 #include "ui/base/KVStyle.h"
+#include "ui/base/SceneFade.h"
 
 using engine::CCPoint;
 
@@ -72,9 +72,7 @@ KVLoadingSceneRegionMap* KVLoadingSceneRegionMap::open(int gameId, int mode) {
     }
     layer->setGameId(gameId);
     layer->setNextScreen(mode);
-    engine::CCScene* scene = engine::CCScene::create();
-    scene->addChildKeepZ(layer);
-    engine::CCDirector::sharedDirector()->replaceScene(engine::CCTransitionFade::create(kOpenFadeSeconds, scene));
+    replaceScreenWithFade(layer, kOpenFadeSeconds);
     return layer;
 }
 
@@ -280,7 +278,7 @@ void KVLoadingSceneRegionMap::finishPreload() {
         return;
     }
     if (next != nullptr) {
-        engine::CCDirector::sharedDirector()->replaceScene(engine::CCTransitionFade::create(kLeaveFadeSeconds, next));
+        replaceSceneWithFade(next, kLeaveFadeSeconds);
     }
 }
 
@@ -306,12 +304,8 @@ void KVLoadingSceneRegionMap::keyBackClicked() {
     }
     mapFailed = false;
     stopAllActions();
-    engine::CCScene* scene = engine::CCScene::create();
     KVLayer::MainMenuFactory makeMenu = KVLayer::getMainMenuFactory();
-    if (engine::CCNode* menu = makeMenu != nullptr ? makeMenu() : nullptr) {
-        scene->addChildKeepZ(menu);
-    }
-    engine::CCDirector::sharedDirector()->replaceScene(engine::CCTransitionFade::create(kLeaveFadeSeconds, scene));
+    replaceScreenWithFade(makeMenu != nullptr ? makeMenu() : nullptr, kLeaveFadeSeconds);
 }
 
 // ---- The growing star map

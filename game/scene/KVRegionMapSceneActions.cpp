@@ -247,9 +247,7 @@ void KVRegionMapScene::enterOrbit(KVPendingMapAction& action) {
     setOrbitOpen(true);
     engine::CCDirector* director = engine::CCDirector::sharedDirector();
     if (action.param2 >= 1) {
-        engine::CCScene* scene = engine::CCScene::create();
-        scene->addChildKeepZ(orbit);
-        director->pushScene(scene);
+        pushScreenNow(orbit);
         orbit->pushZoneHub(getLandedZoneId());
         return;
     }

@@ -24,6 +24,7 @@
 #include "models/KVEShipComponentModel.h"
 #include "models/KVXGameDataModel.h"
 #include "platform/GameAudio.h"
+#include "platform/KeyCodeTable.h"
 #include "rules/GameFormat.h"
 #include "ui/base/CCScrollViewHover.h"
 #include "ui/base/KVScrollController.h"
@@ -394,7 +395,8 @@ void KVStarportListScreen::keyBackClicked() {
 }
 
 void KVStarportListScreen::keyReleased(int keyCode) {
-    if (keyCode == 287 || keyCode == 288 || keyCode == 33 || keyCode == 34) {
+    if (keyCode == platform::KeyCodeTable::kScrollUp || keyCode == platform::KeyCodeTable::kScrollDown ||
+        keyCode == 33 || keyCode == 34) {
         m_scrollController->handleKey(keyCode);
     }
 }

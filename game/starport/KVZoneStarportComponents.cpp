@@ -18,6 +18,7 @@
 #include "engine/CCInteger.h"
 #include "engine/CCLabelBMFont.h"
 #include "engine/CCLayer.h"
+#include "platform/KeyCodeTable.h"
 #include "platform/base/CCLog.h"
 #include "engine/CCMenu.h"
 #include "engine/CCMenuItemSprite.h"
@@ -879,7 +880,8 @@ void KVZoneStarportComponents::keyReleased(int keyCode) {
         KVLayer::keyReleased(keyCode);
         return;
     }
-    if ((keyCode == 287 || keyCode == 288) && m_listTable != nullptr && m_listTable->getParent()->isVisible()) {
+    if ((keyCode == platform::KeyCodeTable::kScrollUp || keyCode == platform::KeyCodeTable::kScrollDown) &&
+        m_listTable != nullptr && m_listTable->getParent()->isVisible()) {
         scrollByKey(keyCode, m_listTable, static_cast<float>(m_listTopOffset), -1);
     }
 }

@@ -34,6 +34,7 @@
 #include "models/KVXGameDataModel.h"
 #include "db/KWGDataDb.h"
 #include "platform/GameAudio.h"
+#include "platform/KeyCodeTable.h"
 #include "ui/base/CCScrollViewHover.h"
 #include "ui/base/SceneFade.h"
 #include "ui/hovers/KVXHoverLayer.h"
@@ -546,14 +547,6 @@ void KVStatusMain::setPanelsVisible(bool visible) {
     }
 }
 
-void KVStatusMain::hidePanels() {
-    setPanelsVisible(false);
-}
-
-void KVStatusMain::showPanels() {
-    setPanelsVisible(true);
-}
-
 void KVStatusMain::overlayClosed() {
     if (!m_overlayOpen) {
         return;
@@ -600,14 +593,18 @@ void KVStatusMain::keyReleased(int keyCode) {
         return;
     }
     const bool tableShown = m_componentTable != nullptr && m_componentTable->isVisible();
-    if (tableShown && (keyCode == 287 || keyCode == 288)) {
+    if (tableShown &&
+        (keyCode == platform::KeyCodeTable::kScrollUp || keyCode == platform::KeyCodeTable::kScrollDown)) {
         scrollByKey(keyCode, m_componentTable, m_tableTopOffset, -1);
         return;
     }
-    if (keyCode == 287 || keyCode == 288 || keyCode == 33 || keyCode == 34) {
+    if (keyCode == platform::KeyCodeTable::kScrollUp || keyCode == platform::KeyCodeTable::kScrollDown ||
+        keyCode == 33 || keyCode == 34) {
         // The paging keys move the stats panel 25 points.
         if (!tableShown) {
-            KVLayer::keyReleased(keyCode == 33 ? 287 : keyCode == 34 ? 288 : keyCode);
+            KVLayer::keyReleased(keyCode == 33   ? platform::KeyCodeTable::kScrollUp
+                                 : keyCode == 34 ? platform::KeyCodeTable::kScrollDown
+                                                 : keyCode);
         }
         return;
     }

@@ -61,8 +61,6 @@ public:
     // ---- The stats panel: rebuilt at the next build after statusChanged.
     void buildStatsPanel();
     void statusChanged();
-    void hidePanels();
-    void showPanels();
 
     // ---- Tabs
     void showStatsTab(engine::CCObject* sender);

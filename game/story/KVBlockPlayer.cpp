@@ -8,7 +8,6 @@
 #include "engine/CCDirector.h"
 #include "engine/CCScene.h"
 #include "engine/CCSprite.h"
-#include "engine/CCTransitionFade.h"
 #include "game/story/KVBlockCrewCombat.h"
 #include "game/story/KVBlockMissionRequest.h"
 #include "game/story/KVBlockRules.h"
@@ -28,6 +27,7 @@
 #include "platform/base/CCLog.h"
 #include "rules/activity/KVRegionMapBase.h"
 #include "ui/base/KVEDialogBox.h"
+#include "ui/base/SceneFade.h"
 
 namespace {
 
@@ -327,7 +327,7 @@ void KVBlockPlayer::playNumberedCinematic(KVEBlock2Model* block) {
 }
 
 void KVBlockPlayer::pushOverPlayer(engine::CCScene* scene) {
-    engine::CCDirector::sharedDirector()->pushScene(engine::CCTransitionFade::create(kBlockPlayerPushFade, scene));
+    pushSceneWithFade(scene, kBlockPlayerPushFade);
     m_paused = true;
 }
 
@@ -365,9 +365,7 @@ void KVBlockPlayer::openSelectionBox(KVEBlock2Model* block, KVEBlockGroupModel* 
     KVESelectBlockBox* box = KVESelectBlockBox::create(choices, block->getId(), group->getRelaunch() == 1);
     if (!box) return;
     box->setDelegate(this);
-    engine::CCScene* scene = engine::CCScene::create();
-    scene->addChildKeepZ(box);
-    engine::CCDirector::sharedDirector()->pushScene(engine::CCTransitionFade::create(kBlockPlayerPushFade, scene));
+    pushScreenWithFade(box, kBlockPlayerPushFade);
 }
 
 void KVBlockPlayer::onEnterTransitionDidFinish() {

@@ -23,6 +23,7 @@
 #include "models/KVEZoneCrewResultModel.h"
 #include "models/KVXGameDataModel.h"
 #include "platform/GameAudio.h"
+#include "platform/KeyCodeTable.h"
 #include "ui/base/CCScrollViewHover.h"
 #include "ui/base/KVScrollController.h"
 #include "ui/base/KVStyle.h"
@@ -445,7 +446,9 @@ void KVZoneSpiceHallBase::keyBackClicked() {
 }
 
 void KVZoneSpiceHallBase::keyReleased(int keyCode) {
-    if (keyCode == 33 || keyCode == 34 || keyCode == 287 || keyCode == 288) scrollController->handleKey(keyCode);
+    if (keyCode == 33 || keyCode == 34 || keyCode == platform::KeyCodeTable::kScrollUp ||
+        keyCode == platform::KeyCodeTable::kScrollDown)
+        scrollController->handleKey(keyCode);
 }
 
 // ---- A crew service the host performed

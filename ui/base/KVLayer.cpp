@@ -18,7 +18,6 @@
 #include "engine/CCSprite.h"
 #include "engine/CCSpriteFrameCache.h"
 #include "engine/CCString.h"
-#include "engine/CCTransitionFade.h"
 #include "engine/extensions/CCScale9Sprite.h"
 #include "platform/GameAudio.h"
 #include "ui/base/KVStyle.h"
@@ -407,12 +406,7 @@ void KVLayer::showToast(const std::string& text) {
 
 void KVLayer::goToMainMenu() {
     setInputEnabled(false);
-    engine::CCScene* scene = engine::CCScene::create();
-    engine::CCNode* menu = s_mainMenuFactory != nullptr ? s_mainMenuFactory() : nullptr;
-    if (menu != nullptr) {
-        scene->addChildKeepZ(menu);
-    }
-    engine::CCDirector::sharedDirector()->replaceScene(engine::CCTransitionFade::create(kMainMenuFadeSeconds, scene));
+    replaceScreenWithFade(s_mainMenuFactory != nullptr ? s_mainMenuFactory() : nullptr, kMainMenuFadeSeconds);
 }
 
 void KVLayer::goToMainMenuWithTap(engine::CCObject*) {

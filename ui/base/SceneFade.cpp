@@ -6,20 +6,40 @@
 
 namespace {
 
-engine::CCScene* fadeSceneFor(engine::CCNode* screen, float seconds) {
+// A screen that could not be built leaves an empty scene, so the director
+// still has one to show and the caller's back key still leads somewhere.
+engine::CCScene* sceneFor(engine::CCNode* screen) {
     engine::CCScene* scene = engine::CCScene::create();
-    scene->addChildKeepZ(screen);
-    return engine::CCTransitionFade::create(seconds, scene);
+    if (screen != nullptr) {
+        scene->addChildKeepZ(screen);
+    }
+    return scene;
 }
 
 }  // namespace
 
 void pushScreenWithFade(engine::CCNode* screen, float seconds) {
-    engine::CCDirector::sharedDirector()->pushScene(fadeSceneFor(screen, seconds));
+    pushSceneWithFade(sceneFor(screen), seconds);
 }
 
 void replaceScreenWithFade(engine::CCNode* screen, float seconds) {
-    engine::CCDirector::sharedDirector()->replaceScene(fadeSceneFor(screen, seconds));
+    replaceSceneWithFade(sceneFor(screen), seconds);
+}
+
+void pushScreenNow(engine::CCNode* screen) {
+    engine::CCDirector::sharedDirector()->pushScene(sceneFor(screen));
+}
+
+void replaceScreenNow(engine::CCNode* screen) {
+    engine::CCDirector::sharedDirector()->replaceScene(sceneFor(screen));
+}
+
+void pushSceneWithFade(engine::CCScene* scene, float seconds) {
+    engine::CCDirector::sharedDirector()->pushScene(engine::CCTransitionFade::create(seconds, scene));
+}
+
+void replaceSceneWithFade(engine::CCScene* scene, float seconds) {
+    engine::CCDirector::sharedDirector()->replaceScene(engine::CCTransitionFade::create(seconds, scene));
 }
 
 void popSceneWithFade(engine::CCDirector* director, float seconds) {

@@ -1,0 +1,127 @@
+// The running game opens a screen only through the screen registry
+// (game/map/KVScreens) or the fade helper (ui/base/SceneFade): a scene put on
+// the director anywhere else skips the registry's toast for a screen that
+// cannot open and the fade every other screen takes. The engine's director
+// and the app's start-up are the only others that may put a scene there.
+
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "CodeText.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// The director's calls that put a scene on the stage.
+const std::set<std::string> kScenePushes = {"pushScene", "replaceScene", "runWithScene"};
+
+// Files of the scanned folders that may call the director directly: the fade
+// helper itself, and the app's start-up, which shows the first scene and
+// brings the main menu back after the platform asks the game to restart.
+const std::set<std::string> kAllowed = {"ui/base/SceneFade.cpp", "app/AppDelegate.cpp"};
+
+// The 1-based lines where source calls one of the director's scene pushes.
+std::vector<int> scenePushLines(const std::string& source) {
+    const std::string code = codeOnly(source);
+    std::vector<int> lines;
+    int line = 1;
+    for (size_t i = 0; i < code.size();) {
+        if (code[i] == '\n') {
+            ++line;
+            ++i;
+            continue;
+        }
+        if (!isIdentifierChar(code[i]) || (i > 0 && isIdentifierChar(code[i - 1]))) {
+            ++i;
+            continue;
+        }
+        size_t end = i;
+        while (end < code.size() && isIdentifierChar(code[end])) ++end;
+        size_t next = end;
+        while (next < code.size() && std::isspace(static_cast<unsigned char>(code[next])) != 0) ++next;
+        if (next < code.size() && code[next] == '(' && kScenePushes.count(code.substr(i, end - i)) != 0) {
+            lines.push_back(line);
+        }
+        i = end;
+    }
+    return lines;
+}
+
+TEST(ScenePush, FindsTheDirectorsScenePushesInCode) {
+    struct Case {
+        const char* source;
+        std::vector<int> lines;
+    };
+    const Case cases[] = {
+        {"void f() {\n  engine::CCDirector::sharedDirector()->pushScene(scene);\n}", {2}},
+        {"void f(CCDirector* d) { d->replaceScene(CCTransitionFade::create(0.5f, s)); }", {1}},
+        {"void f(CCDirector* d) {\n d->runWithScene (s);\n d->popScene();\n}", {2}},
+        // The helpers and the registry are the way, not a fault.
+        {"void f() { pushScreenWithFade(screen); replaceSceneWithFade(s, 0.5f); KVScreens::open(id, args); }", {}},
+        {"void f() { pushScreenNow(screen); replaceSceneWith(screen); }", {}},
+        // Comments and texts are not code.
+        {"// a push: director->pushScene(scene)\nvoid f() { log(\"replaceScene(x)\"); /* runWithScene(s) */ }", {}},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(scenePushLines(c.source), c.lines) << c.source;
+    }
+}
+
+std::string sourceText(const fs::path& path) {
+    std::ifstream in(path);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// Every push outside the allowed files, "file:line" each.
+std::string pushesOutsideTheHelpers(const fs::path& root) {
+    std::string listed;
+    for (const char* folder : {"platform", "db", "models", "rules", "ui", "app", "game"}) {
+        if (!fs::is_directory(root / folder)) continue;
+        for (const auto& entry : fs::recursive_directory_iterator(root / folder)) {
+            const auto ext = entry.path().extension();
+            if (!entry.is_regular_file() || (ext != ".cpp" && ext != ".h" && ext != ".mm")) continue;
+            const std::string file = fs::relative(entry.path(), root).generic_string();
+            if (kAllowed.count(file) != 0) continue;
+            for (int line : scenePushLines(sourceText(entry.path()))) {
+                listed += file + ":" + std::to_string(line) + "\n";
+            }
+        }
+    }
+    return listed;
+}
+
+TEST(ScenePush, TheGameOpensScreensOnlyThroughTheRegistryOrTheFadeHelper) {
+    const std::string listed = pushesOutsideTheHelpers(KELVARI_SOURCE_DIR);
+    EXPECT_TRUE(listed.empty()) << "scenes put on the director outside the screen registry and the fade helper "
+                                   "(open the screen with KVScreens or ui/base/SceneFade):\n"
+                                << listed;
+}
+
+// A push added in a screen outside the helpers fails the check.
+TEST(ScenePush, APushAddedOutsideTheHelpersFails) {
+    const fs::path root = fs::temp_directory_path() / "kelvari-scene-push-case";
+    fs::remove_all(root);
+    fs::create_directories(root / "game/demo");
+    fs::create_directories(root / "ui/base");
+    std::ofstream(root / "game/demo/KVDemo.cpp") << "void KVDemo::open() {\n"
+                                                    "    pushScreenWithFade(makeScreen());\n"
+                                                    "    engine::CCDirector::sharedDirector()->pushScene(scene);\n"
+                                                    "}\n";
+    std::ofstream(root / "ui/base/SceneFade.cpp") << "void pushSceneWithFade(CCScene* s, float t) {\n"
+                                                     "    CCDirector::sharedDirector()->pushScene(fade(s, t));\n"
+                                                     "}\n";
+    EXPECT_EQ(pushesOutsideTheHelpers(root), "game/demo/KVDemo.cpp:3\n");
+    fs::remove_all(root);
+}
+
+}  // namespace
