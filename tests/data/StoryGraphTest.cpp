@@ -16,48 +16,10 @@
 #include "PackagedGameData.h"
 #include "StoryCodeFacts.h"
 #include "StoryGraph.h"
+#include "StoryGraphRows.h"
 #include "StoryKnownHoles.h"
-#include "db/storage/CppSQLite3DB.h"
-#include "db/storage/CppSQLite3Query.h"
 
 namespace {
-
-StoryRows loadStoryRows(PackagedGameData& data) {
-    StoryRows rows;
-    CppSQLite3Query cursor = data.db().query(
-        "SELECT _id, eventType, eventId, preState1, preState2, preState3, postState1, postState2, postState3, "
-        "postCode1, postCodeArg1, postCode2, postCodeArg2, postBlock1Id FROM Block2;");
-    for (; !cursor.atEnd(); cursor.next()) {
-        StoryBlockRow row;
-        row.id = cursor.getIntAt(0, 0);
-        row.eventType = cursor.getStringAt(1, "");
-        row.eventId = cursor.getIntAt(2, 0);
-        row.preStates = {cursor.getIntAt(3, 0), cursor.getIntAt(4, 0), cursor.getIntAt(5, 0)};
-        row.postStates = {cursor.getIntAt(6, 0), cursor.getIntAt(7, 0), cursor.getIntAt(8, 0)};
-        row.codes = {{cursor.getIntAt(9, 0), cursor.getIntAt(10, 0)}, {cursor.getIntAt(11, 0), cursor.getIntAt(12, 0)}};
-        row.followUp = cursor.getIntAt(13, 0);
-        rows.blocks[row.id] = row;
-    }
-    CppSQLite3Query groups = data.db().query("SELECT * FROM BlockGroup;");
-    for (; !groups.atEnd(); groups.next()) {
-        std::vector<int>& members = rows.groups[groups.getIntAt(0, 0)];
-        for (int column = 3; column < 17; ++column) {
-            const int member = groups.getIntAt(column, 0);
-            if (member > 0) members.push_back(member);
-        }
-    }
-    for (auto [id, block] : data.pairs("SELECT _id, preBlockId FROM BlockShipCombat UNION ALL SELECT _id, winBlockId "
-                                       "FROM BlockShipCombat UNION ALL SELECT _id, lossBlockId FROM BlockShipCombat "
-                                       "UNION ALL SELECT _id, drawBlockId FROM BlockShipCombat;")) {
-        rows.shipFights[id].push_back(block);
-    }
-    for (auto [id, block] :
-         data.pairs("SELECT _id, preBlockId FROM BlockCrewCombat UNION ALL SELECT _id, winBlockId "
-                    "FROM BlockCrewCombat UNION ALL SELECT _id, lossBlockId FROM BlockCrewCombat;")) {
-        rows.crewFights[id].push_back(block);
-    }
-    return rows;
-}
 
 std::string holeText(const StoryHole& hole) {
     return hole.arc + ": " + storyHoleKindName(hole.kind) + " " + std::to_string(hole.id);
