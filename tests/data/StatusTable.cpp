@@ -154,6 +154,16 @@ std::string statusStoryAgainstGraph(const StatusTable& table, const std::set<std
     return faults;
 }
 
+std::string statusHomesAgainstTree(const StatusTable& table, const std::function<bool(const std::string&)>& exists) {
+    std::string faults;
+    for (const StatusRow& row : table.rows()) {
+        for (const std::string& name : row.livesIn) {
+            if (!exists(name)) faults += lineOf(row, name + ": no such file");
+        }
+    }
+    return faults;
+}
+
 std::string statusTestsAgainstTree(const StatusTable& table, const std::set<std::string>& suites,
                                    const std::function<bool(const std::string&)>& fileExists) {
     std::string faults;

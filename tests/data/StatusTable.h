@@ -13,7 +13,7 @@
 #include <vector>
 
 struct StatusRow {
-    std::string part;   // "12.103"
+    std::string part;   // "7.3"
     std::string title;  // "Gate jump"
     std::vector<std::string> livesIn;
     std::vector<std::string> reached;
@@ -47,6 +47,8 @@ std::string statusScreensAgainstRegistry(const StatusTable& table, const std::se
 // "block:N" a block a new game reaches; other prefixes are faults.
 std::string statusStoryAgainstGraph(const StatusTable& table, const std::set<std::string>& passingArcs,
                                     const std::function<bool(int)>& blockReached);
+// Every file or folder a row says it lives in exists.
+std::string statusHomesAgainstTree(const StatusTable& table, const std::function<bool(const std::string&)>& exists);
 // Every test a row names is a test file (a path with a '/') that exists or a
 // suite of `suites`.
 std::string statusTestsAgainstTree(const StatusTable& table, const std::set<std::string>& suites,

@@ -1,7 +1,8 @@
 // The status page's table against the game: every part of the game is a row,
 // and what a row says reaches or tests it exists. Screens are looked up in the
 // registry's installs, arcs and blocks in the story graph's walk of the
-// packaged data, tests in the test tree. Small tables show each check fails.
+// packaged data, tests and homes in the source tree. Small tables show each
+// check fails.
 
 #include <filesystem>
 #include <fstream>
@@ -151,6 +152,11 @@ TEST_F(StatusTableTest, EveryArcItNamesPassesTheStoryGraphCheck) {
               "");
 }
 
+TEST_F(StatusTableTest, EveryFileItSaysAPartLivesInExists) {
+    EXPECT_EQ(statusHomesAgainstTree(*s_table, [](const std::string& path) { return fs::exists(sourceDir() / path); }),
+              "");
+}
+
 TEST_F(StatusTableTest, EveryTestItNamesExists) {
     EXPECT_EQ(statusTestsAgainstTree(*s_table, testSuites(),
                                      [](const std::string& path) { return fs::is_regular_file(sourceDir() / path); }),
@@ -163,8 +169,8 @@ const char* const kSmallPage =
     "# Status\n\n"
     "| Part | Lives in | How reached | Tested by | Missing |\n"
     "|---|---|---|---|---|\n"
-    "| 12.103 Gate jump | `game/galacticmap/KVGateJump.h` | `screen:GalacticMap`, then Jump | `GateRun` | — |\n"
-    "| 11.123 Vignette 2200 events | `game/world` | `arc:fighting pits`, `block:2200` | `tests/world/A.cpp` | — |\n"
+    "| 7.3 Gate jump | `game/galacticmap/KVGateJump.h` | `screen:GalacticMap`, then Jump | `GateRun` | — |\n"
+    "| 7.2 The pits' events | `game/world` | `arc:fighting pits`, `block:2200` | `tests/world/A.cpp` | — |\n"
     "\nAfter the table.\n";
 
 StatusTable smallTable(const std::string& page) {
@@ -178,8 +184,8 @@ TEST(StatusTableChecksTest, ARowReadsItsCellsAndNames) {
     const StatusTable table = smallTable(kSmallPage);
     ASSERT_EQ(table.rows().size(), 2u);
     const StatusRow& row = table.rows()[1];
-    EXPECT_EQ(row.part, "11.123");
-    EXPECT_EQ(row.title, "Vignette 2200 events");
+    EXPECT_EQ(row.part, "7.2");
+    EXPECT_EQ(row.title, "The pits' events");
     EXPECT_EQ(row.reached, (std::vector<std::string>{"arc:fighting pits", "block:2200"}));
     EXPECT_EQ(row.tests, std::vector<std::string>{"tests/world/A.cpp"});
     EXPECT_EQ(row.missing, "—");
@@ -195,11 +201,11 @@ TEST(StatusTableChecksTest, APageWithoutTheFixedHeaderOrWithAShortRowIsRefused) 
 
 TEST(StatusTableChecksTest, AMissingRowAStrayRowAndAWrongTitleAreFound) {
     const StatusTable table = smallTable(kSmallPage);
-    const std::string faults = statusRowsAgainstParts(
-        table, {{"12.103", "Gate jump"}, {"11.123", "Vignette 2200"}, {"12.101", "Galactic map screen"}});
-    EXPECT_NE(faults.find("12.101 Galactic map screen: no row"), std::string::npos) << faults;
-    EXPECT_NE(faults.find("not \"Vignette 2200\""), std::string::npos) << faults;
-    EXPECT_NE(statusRowsAgainstParts(table, {{"12.103", "Gate jump"}}).find("no such part"), std::string::npos);
+    const std::string faults =
+        statusRowsAgainstParts(table, {{"7.3", "Gate jump"}, {"7.2", "The pits"}, {"7.1", "Galactic map screen"}});
+    EXPECT_NE(faults.find("7.1 Galactic map screen: no row"), std::string::npos) << faults;
+    EXPECT_NE(faults.find("not \"The pits\""), std::string::npos) << faults;
+    EXPECT_NE(statusRowsAgainstParts(table, {{"7.3", "Gate jump"}}).find("no such part"), std::string::npos);
 }
 
 TEST(StatusTableChecksTest, AMadeUpScreenIsFound) {
@@ -218,6 +224,15 @@ TEST(StatusTableChecksTest, AnArcWithHolesAnUnreachedBlockAndAnUnknownPrefixAreF
     const StatusTable odd =
         smallTable(std::string(kSmallPage).replace(std::string(kSmallPage).find("block:"), 6, "blok:"));
     EXPECT_NE(statusStoryAgainstGraph(odd, {"fighting pits"}, reached).find("blok:2200"), std::string::npos);
+}
+
+TEST(StatusTableChecksTest, AMadeUpHomeIsFound) {
+    const StatusTable table = smallTable(kSmallPage);
+    EXPECT_EQ(statusHomesAgainstTree(table, [](const std::string&) { return true; }), "");
+    const std::string faults =
+        statusHomesAgainstTree(table, [](const std::string& path) { return path == "game/world"; });
+    EXPECT_NE(faults.find("game/galacticmap/KVGateJump.h: no such file"), std::string::npos) << faults;
+    EXPECT_EQ(faults.find("game/world:"), std::string::npos) << faults;
 }
 
 TEST(StatusTableChecksTest, AMadeUpTestFileOrSuiteIsFound) {
