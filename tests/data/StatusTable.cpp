@@ -154,6 +154,20 @@ std::string statusStoryAgainstGraph(const StatusTable& table, const std::set<std
     return faults;
 }
 
+std::string statusArcsNamed(const StatusTable& table, const std::set<std::string>& passingArcs) {
+    std::set<std::string> named;
+    for (const StatusRow& row : table.rows()) {
+        for (const std::string& name : row.reached) {
+            if (name.rfind("arc:", 0) == 0) named.insert(name.substr(4));
+        }
+    }
+    std::string faults;
+    for (const std::string& arc : passingArcs) {
+        if (named.count(arc) == 0) faults += "arc:" + arc + ": no row names it\n";
+    }
+    return faults;
+}
+
 std::string statusHomesAgainstTree(const StatusTable& table, const std::function<bool(const std::string&)>& exists) {
     std::string faults;
     for (const StatusRow& row : table.rows()) {

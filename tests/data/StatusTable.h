@@ -47,6 +47,9 @@ std::string statusScreensAgainstRegistry(const StatusTable& table, const std::se
 // "block:N" a block a new game reaches; other prefixes are faults.
 std::string statusStoryAgainstGraph(const StatusTable& table, const std::set<std::string>& passingArcs,
                                     const std::function<bool(int)>& blockReached);
+// Every arc of `passingArcs` is named by a row: the table leaves no arc the
+// story graph check passes unplaced.
+std::string statusArcsNamed(const StatusTable& table, const std::set<std::string>& passingArcs);
 // Every file or folder a row says it lives in exists.
 std::string statusHomesAgainstTree(const StatusTable& table, const std::function<bool(const std::string&)>& exists);
 // Every test a row names is a test file (a path with a '/') that exists or a

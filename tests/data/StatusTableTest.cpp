@@ -138,7 +138,7 @@ TEST_F(StatusTableTest, EveryScreenItNamesIsInstalled) {
     EXPECT_EQ(statusScreensAgainstRegistry(*s_table, installed), "");
 }
 
-TEST_F(StatusTableTest, EveryArcItNamesPassesTheStoryGraphCheck) {
+TEST_F(StatusTableTest, ItsArcsAndTheStoryGraphCheckAgree) {
     PackagedGameData data("status_table");
     ASSERT_TRUE(data.isOpen()) << data.error();
     const StoryRows rows = loadStoryRows(data);
@@ -150,6 +150,7 @@ TEST_F(StatusTableTest, EveryArcItNamesPassesTheStoryGraphCheck) {
     for (const StoryHole& hole : graph.holes()) passing.erase(hole.arc);
     EXPECT_EQ(statusStoryAgainstGraph(*s_table, passing, [&graph](int id) { return graph.reached(storyBlock(id)); }),
               "");
+    EXPECT_EQ(statusArcsNamed(*s_table, passing), "");
 }
 
 TEST_F(StatusTableTest, EveryFileItSaysAPartLivesInExists) {
@@ -224,6 +225,12 @@ TEST(StatusTableChecksTest, AnArcWithHolesAnUnreachedBlockAndAnUnknownPrefixAreF
     const StatusTable odd =
         smallTable(std::string(kSmallPage).replace(std::string(kSmallPage).find("block:"), 6, "blok:"));
     EXPECT_NE(statusStoryAgainstGraph(odd, {"fighting pits"}, reached).find("blok:2200"), std::string::npos);
+}
+
+TEST(StatusTableChecksTest, APassingArcNoRowNamesIsFound) {
+    const StatusTable table = smallTable(kSmallPage);
+    EXPECT_EQ(statusArcsNamed(table, {"fighting pits"}), "");
+    EXPECT_EQ(statusArcsNamed(table, {"fighting pits", "courts"}), "arc:courts: no row names it\n");
 }
 
 TEST(StatusTableChecksTest, AMadeUpHomeIsFound) {
