@@ -321,9 +321,8 @@ TEST_F(StoryArcRun, TheCoalitionVoteAndTheClansSendTheCaptainOnErrands) {
     returnToMap(map);
     passTurns(map, 151);
     bool told = false;
-    ASSERT_NO_FATAL_FAILURE(landAndLeave(map, stop, told, "cl-03-recruiters"));
+    ASSERT_NO_FATAL_FAILURE(landAndLeave(map, stop, told));  // applied as the captain lands
     map->commitGame();
-    EXPECT_TRUE(told);
     EXPECT_EQ(waitingAtZone(6218), 0) << "the recruiters' block played";
     EXPECT_EQ(logged("Rezaz recruiters work the spice halls"), 1);
 }
@@ -354,16 +353,18 @@ TEST_F(StoryArcRun, TheSpiceHallStrangerAndTheNewsRunToTheirLaterBlocks) {
     returnToMap(map);
 
     // The news has no mission: a small vignette the director picks, then,
-    // once the Coalition's first era has set flag 24, a trade alliance.
+    // once the Coalition's first era has set flag 24, a trade alliance. Plain
+    // events due at any zone apply as the captain lands; their log lines
+    // tell them.
     bool told = false;
     plantDirectorPick(map, 157);
-    ASSERT_NO_FATAL_FAILURE(landAndLeave(map, stop, told, "nw-01-wake"));
+    ASSERT_NO_FATAL_FAILURE(landAndLeave(map, stop, told));
     map->commitGame();
-    EXPECT_TRUE(told);
+    EXPECT_EQ(waitingAtZone(157), 0);
     EXPECT_EQ(logged("wake of a merchant captain"), 1);
     map->getGameDb()->insertGameState(24, 1);
     plantDirectorPick(map, 163);
-    ASSERT_NO_FATAL_FAILURE(landAndLeave(map, stop, told, "nw-02-concord"));
+    ASSERT_NO_FATAL_FAILURE(landAndLeave(map, stop, told));
     map->commitGame();
     EXPECT_EQ(logged("sign the Zuden Tech Trade Concord"), 1);
     EXPECT_GE(saved("SELECT COUNT(*) FROM SystemLog WHERE logEntry LIKE '%Zuden Tech Trade Concord%';"), 1)

@@ -20,6 +20,7 @@
 #include "models/KVEMapZoneModel.h"
 #include "models/KVXGameDataModel.h"
 #include "tests/support/AdvanceUntil.h"
+#include "tests/support/NodeSearch.h"
 #include "ui/base/KVEDialogBox.h"
 
 namespace {
@@ -39,9 +40,18 @@ bool StoryStageRun::readThroughStory(const std::string& shot) {
     KVCinemaBase* skipped = nullptr;
     for (int step = 0; step < 120; ++step) {
         advance(0.6f);
-        if (auto* box = runningScreen<KVEDialogBox>()) {
-            if (!shown && !shot.empty()) keepScreenshot(shot);
+        auto* player = runningScreen<KVBlockPlayer>();
+        if (auto* box = player != nullptr ? findDescendant<KVEDialogBox>(player) : nullptr) {
+            if (!shown && !shot.empty()) {
+                advance(1.0f);  // the player fades in over the screen below
+                keepScreenshot(shot);
+            }
             shown = true;
+            box->skipAll(nullptr);
+            continue;
+        }
+        // A hub's passers-by talk in dialog boxes of their own.
+        if (auto* box = runningScreen<KVEDialogBox>()) {
             box->skipAll(nullptr);
             continue;
         }
