@@ -11,60 +11,72 @@
 -- 2204). The crew fights' win blocks carry the title bouts on. Ends: walking
 -- away (2203, 2232, 2250), a purse taken (2225) or the smuggler princes met
 -- (2237).
-INSERT INTO Block2 (_id, blockName, preState1, preState2, preDialogId, eventType, eventId, postState1, postCode1, postCodeArg1, postCode2, postCodeArg2, postBlock1Type, postBlock1Turns, postBlock1Id, postBlock1StoryId, postDeleteGameBlock, postLogEntry) VALUES
-  (2200, 'A Fighter Wanted', 0, 0, 2200, 'BlockGroupEvent', 2200, 0, 2201, 0, 0, 0, 0, 0, 0, 0, -1, 'A dockhand presses a bone token into your palm and nods at a stairwell that leads below the berths.'),
-  (2221, 'Take the trial bout', 0, 0, 0, 'Event', 0, 0, 2219, 0, 0, 0, 0, 0, 0, 0, -1, 'You send your best brawlers down the stairwell to fight a trial bout for a stranger''s coin.'),
-  (2203, 'Walk away from the pits', 0, 0, 0, 'Event', 0, 0, 2203, 0, 0, 0, 0, 0, 0, 0, -1, 'You leave the pits to the gamblers; Marrec Dunhollow will have to find her fighters elsewhere.'),
-  (2222, 'Marrec Takes Notice', 0, 0, 2222, 'Event', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, -1, 'Your crew wins the trial bout, and the woman who ran the book asks for you by name.'),
-  (2224, 'Carried Off the Sand', 0, 0, 2224, 'Event', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, -1, 'Your crew loses the trial bout and limps back aboard, but the bookmaker still wants a word.'),
-  (2201, 'The Pit Master''s Offer', 0, 0, 2201, 'BlockGroupEvent', 2201, 0, 0, 0, 0, 0, 0, 0, 0, 0, -1, 'Marrec Dunhollow lays out her terms over a table scarred by knife games.'),
-  (2205, 'Fight at the spice festival', 0, 0, 0, 'MissionEvent', 2210, 0, 0, 0, 0, 0, 0, 0, 0, 0, -1, 'You agree to fight under Marrec''s colours at the next spice festival.'),
-  (2226, 'Do the pit master a favour', 0, 0, 0, 'Event', 0, 0, 2226, 0, 0, 0, 2, 10, 2202, 2202, -1, 'You collect a gambling debt for Marrec without breaking anything that matters.'),
-  (2232, 'Turn down the pit master''s jobs', 0, 0, 0, 'Event', 0, 0, 2203, 0, 0, 0, 0, 0, 0, 0, -1, 'You tell Marrec your crew is done bleeding for her book.'),
-  (2223, 'The Xeno in the Ring', 0, 0, 2223, 'Event', 0, 0, 2220, 0, 0, 0, 0, 0, 0, 0, -1, 'The festival crowd roars as a xeno brawler climbs into the ring against your crew.'),
-  (2210, 'First Blood at the Festival', 0, 0, 0, 'Event', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, -1, 'Your crew wins its first festival bout and slips out before security sweeps the arena.'),
-  (2211, 'Beaten at the Festival', 0, 0, 0, 'Event', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, -1, 'Your crew is beaten in the festival ring and carried out through the kitchens.'),
-  (2218, 'Paid in Full', 0, 0, 2218, 'Event', 0, 0, 0, 0, 0, 0, 2, 0, 2206, 2202, -1, 'Marrec counts out your share of the festival winnings and already talks of the next one.'),
-  (2206, 'A Second Festival', 0, 0, 2206, 'BlockGroupEvent', 2206, 0, 0, 0, 0, 0, 0, 0, 0, 0, -1, 'Marrec has booked your crew for a second festival, with bigger bets on the table.'),
-  (2207, 'Fight at the second festival', 0, 0, 0, 'MissionEvent', 2211, 0, 0, 0, 0, 0, 0, 0, 0, 0, -1, 'You sign on for the second festival bout.'),
-  (2227, 'Carry a message for the pits', 0, 0, 0, 'Event', 0, 0, 2227, 0, 0, 0, 2, 10, 2251, 2202, -1, 'You carry a sealed wager slip to a bookmaker two decks down and bring back his answer.'),
-  (2212, 'The Crowd Knows Your Name', 0, 0, 0, 'Event', 0, 0, 2221, 0, 0, 0, 0, 0, 0, 0, -1, 'Your crew wins the second festival bout, and a challenger vaults the rail for another go.'),
-  (2213, 'Outfought at the Second Festival', 0, 0, 0, 'Event', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, -1, 'Your crew falls in the second festival bout and the bets go the other way.'),
-  (2219, 'Returning Champions', 0, 0, 2219, 'Event', 0, 0, 0, 0, 0, 0, 2, 0, 2208, 2202, -1, 'You bring Marrec news of the second bout, and she pays you in new credit chips.'),
-  (2208, 'The Semi-Finals', 0, 0, 2208, 'BlockGroupEvent', 2208, 0, 0, 0, 0, 0, 0, 0, 0, 0, -1, 'Marrec puts your crew forward for the semi-finals of the festival circuit.'),
-  (2209, 'Fight in the semi-finals', 0, 0, 0, 'MissionEvent', 2212, 0, 0, 0, 0, 0, 0, 0, 0, 0, -1, 'You agree to fight the semi-final bout.'),
-  (2228, 'Guard the pit gate', 0, 0, 0, 'Event', 0, 0, 2228, 0, 0, 0, 2, 10, 2252, 2202, -1, 'Your crew stands at the pit gate for a night and turns away two drunk officers.'),
-  (2214, 'Semi-Finalists', 0, 0, 0, 'Event', 0, 0, 2222, 0, 0, 0, 0, 0, 0, 0, -1, 'Your crew wins the semi-final, and the losing house demands a rematch on the spot.'),
-  (2215, 'Knocked Out of the Semi-Finals', 0, 0, 0, 'Event', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, -1, 'Your crew loses the semi-final bout and the circuit moves on without you.'),
-  (2220, 'One Fight from the Title', 0, 0, 2220, 'Event', 0, 0, 0, 0, 0, 0, 2, 0, 2238, 2202, -1, 'Marrec pays for the semi-final and books the championship in your crew''s name.'),
-  (2238, 'The Championship', 0, 0, 2238, 'BlockGroupEvent', 2238, 0, 0, 0, 0, 0, 0, 0, 0, 0, -1, 'The championship of the pits is set, and Marrec has staked her name on your crew.'),
-  (2239, 'Fight for the championship', 0, 0, 0, 'MissionEvent', 2213, 0, 0, 0, 0, 0, 0, 0, 0, 0, -1, 'You accept the championship bout.'),
-  (2230, 'Lend the pit master a hand', 0, 0, 0, 'Event', 0, 0, 2230, 0, 0, 0, 2, 10, 2253, 2202, -1, 'You help Marrec move her strongbox to a new hiding place before the circuit''s fixers come calling.'),
-  (2216, 'Champions of the Pits', 0, 0, 0, 'Event', 0, 0, 2223, 0, 0, 0, 0, 0, 0, 0, -1, 'Your crew wins the championship, and the old champion''s gang steps into the ring uninvited.'),
-  (2217, 'The Final Lost', 0, 0, 0, 'Event', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, -1, 'Your crew loses the championship bout in front of the whole circuit.'),
-  (2231, 'Badge of Honour', 0, 0, 2231, 'Event', 0, 0, 0, 0, 0, 0, 2, 0, 2240, 2202, -1, 'You return to Marrec as champions of the pits, and she has one more offer waiting.'),
-  (2240, 'The Champions'' Purse', 0, 0, 2240, 'BlockGroupEvent', 2240, 0, 0, 0, 0, 0, 0, 0, 0, 0, -1, 'Marrec offers you the champions'' purse now, or a stake in the title bouts for a larger one.'),
-  (2241, 'Take the safe purse', 0, 0, 0, 'Event', 0, 2207, 0, 0, 0, 0, 1, 0, 2225, -1, -1, 'You take the safe purse and leave the title bouts to hungrier crews.'),
-  (2242, 'Stake it on the title bouts', 0, 0, 0, 'Event', 0, 2208, 2224, 0, 0, 0, 0, 0, 0, 0, -1, 'You stake the purse on the title bouts, and your crew steps back into the ring.'),
-  (2225, 'Collect the purse', 0, 0, 0, 'Event', 0, 0, 2225, 0, 0, 0, 0, 0, 0, 0, -1, 'Marrec pays out the purse in full, and your crew drinks to it for three nights.'),
-  (2243, 'The Title Bouts', 0, 0, 2243, 'BlockGroupEvent', 2243, 0, 0, 0, 0, 0, 0, 0, 0, 0, -1, 'Your crew wins its first title bout, and a challenger is already waiting at the rail.'),
-  (2233, 'Take the challenge bout', 0, 0, 0, 'Event', 0, 0, 2233, 0, 0, 0, 0, 0, 0, 0, -1, 'You accept the challenger''s bout.'),
-  (2244, 'The Challenger Falls', 0, 0, 2244, 'BlockGroupEvent', 2244, 0, 0, 0, 0, 0, 0, 0, 0, 0, -1, 'Your crew beats the challenger, and an old rival of Marrec''s wants a grudge match.'),
-  (2234, 'Fight the grudge bout', 0, 0, 0, 'Event', 0, 0, 2234, 0, 0, 0, 0, 0, 0, 0, -1, 'You agree to settle the grudge in the ring.'),
-  (2245, 'The Grudge Settled', 0, 0, 2245, 'BlockGroupEvent', 2245, 0, 0, 0, 0, 0, 0, 0, 0, 0, -1, 'Your crew wins the grudge bout, and the title holder finally agrees to fight.'),
-  (2235, 'Fight for the title', 0, 0, 0, 'Event', 0, 0, 2235, 0, 0, 0, 0, 0, 0, 0, -1, 'You send your crew out against the title holder.'),
-  (2246, 'The Title Is Yours', 0, 0, 2246, 'BlockGroupEvent', 2246, 0, 0, 0, 0, 0, 0, 0, 0, 0, -1, 'Your crew takes the title, and the champion''s purse sits on Marrec''s table.'),
-  (2247, 'Bank the champion''s purse', 0, 0, 0, 'Event', 0, 2215, 0, 0, 0, 0, 1, 0, 2229, -1, -1, 'You bank the champion''s purse and hang up your crew''s gloves.'),
-  (2248, 'Wager it on one last bout', 0, 0, 0, 'Event', 0, 2216, 2236, 0, 0, 0, 0, 0, 0, 0, -1, 'You wager the champion''s purse on one last bout against the best the circuit can find.'),
-  (2229, 'Collect the champion''s purse', 0, 0, 0, 'Event', 0, 0, 2229, 0, 0, 0, 1, 0, 2249, -1, -1, 'Marrec pays the champion''s purse in full and tells you two smuggler princes want to meet you.'),
-  (2249, 'The Smuggler Princes', 0, 0, 2249, 'BlockGroupEvent', 2249, 0, 0, 0, 0, 0, 0, 0, 0, 0, -1, 'Two smuggler princes have watched every bout of your run and want to meet the crew.'),
-  (2237, 'Meet the smuggler princes', 0, 0, 0, 'Event', 0, 0, 2237, 0, 0, 0, 0, 0, 0, 0, -1, 'You share a bottle with the two smuggler princes and leave with their contacts in your log.'),
-  (2250, 'Retire from the pits', 0, 0, 0, 'Event', 0, 0, 2203, 0, 0, 0, 0, 0, 0, 0, -1, 'You retire from the pits with your purse, your title and most of your teeth.'),
-  (2202, 'Back in Marrec''s Good Books', 0, 0, 2202, 'BlockGroupEvent', 2202, 0, 0, 0, 0, 0, 0, 0, 0, 0, -1, 'Marrec counts the debt money you bring back and asks again about the festival.'),
-  (2251, 'A Favour Repaid', 0, 0, 2251, 'BlockGroupEvent', 2251, 0, 0, 0, 0, 0, 0, 0, 0, 0, -1, 'The bookmaker''s answer pleases Marrec, and the second festival is still hers to offer.'),
-  (2252, 'The Gate Held', 0, 0, 2252, 'BlockGroupEvent', 2252, 0, 0, 0, 0, 0, 0, 0, 0, 0, -1, 'Marrec thanks you for the quiet night at the gate and keeps the semi-final open for you.'),
-  (2253, 'The Strongbox Hidden', 0, 0, 2253, 'BlockGroupEvent', 2253, 0, 0, 0, 0, 0, 0, 0, 0, 0, -1, 'With her strongbox safe, Marrec asks once more whether you will fight for the title.'),
-  (2204, 'The Festival Ends', 0, 0, 0, 'Event', 0, 0, 2204, 0, 0, 0, 0, 0, 0, 0, -1, 'The festival packs up its stalls, and any bout you did not fight is struck from the book.');
+INSERT INTO Block2 (_id, blockName, preState1, preState2, preDialogId, eventType, eventId, postState1, postState2, postCode1, postCodeArg1, postCode2, postCodeArg2, postBlock1Type, postBlock1Turns, postBlock1Id, postBlock1StoryId, postDeleteGameBlock, postLogEntry) VALUES
+  (2200, 'A Fighter Wanted', 0, 0, 2200, 'BlockGroupEvent', 2200, 0, 0, 2201, 0, 0, 0, 0, 0, 0, 0, -1, 'A dockhand presses a bone token into your palm and nods at a stairwell that leads below the berths.'),
+  (2221, 'Take the trial bout', 0, 0, 0, 'Event', 0, 0, 0, 2219, 0, 0, 0, 0, 0, 0, 0, -1, 'You send your best brawlers down the stairwell to fight a trial bout for a stranger''s coin.'),
+  (2203, 'Walk away from the pits', 0, 0, 0, 'Event', 0, 0, 0, 2203, 0, 0, 0, 0, 0, 0, 0, -1, 'You leave the pits to the gamblers; Marrec Dunhollow will have to find her fighters elsewhere.'),
+  (2222, 'Marrec Takes Notice', 0, 0, 2222, 'Event', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, -1, 'Your crew wins the trial bout, and the woman who ran the book asks for you by name.'),
+  (2224, 'Carried Off the Sand', 0, 0, 2224, 'Event', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, -1, 'Your crew loses the trial bout and limps back aboard, but the bookmaker still wants a word.'),
+  (2201, 'The Pit Master''s Offer', 0, 0, 2201, 'BlockGroupEvent', 2201, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, -1, 'Marrec Dunhollow lays out her terms over a table scarred by knife games.'),
+  (2205, 'Fight at the spice festival', 0, 0, 0, 'MissionEvent', 2210, 2260, 2261, 0, 0, 0, 0, 0, 0, 0, 0, -1, 'You agree to fight under Marrec''s colours at the next spice festival.'),
+  (2226, 'Do the pit master a favour', 0, 0, 0, 'Event', 0, 0, 0, 2226, 0, 0, 0, 2, 10, 2202, 2202, -1, 'You collect a gambling debt for Marrec without breaking anything that matters.'),
+  (2232, 'Turn down the pit master''s jobs', 0, 0, 0, 'Event', 0, 0, 0, 2203, 0, 0, 0, 0, 0, 0, 0, -1, 'You tell Marrec your crew is done bleeding for her book.'),
+  (2223, 'The Xeno in the Ring', 0, 0, 2223, 'Event', 0, 0, 0, 2220, 0, 0, 0, 0, 0, 0, 0, -1, 'The festival crowd roars as a xeno brawler climbs into the ring against your crew.'),
+  (2210, 'First Blood at the Festival', 0, 0, 0, 'Event', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, -1, 'Your crew wins its first festival bout and slips out before security sweeps the arena.'),
+  (2211, 'Beaten at the Festival', 0, 0, 0, 'Event', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, -1, 'Your crew is beaten in the festival ring and carried out through the kitchens.'),
+  (2218, 'Paid in Full', 0, 0, 2218, 'Event', 0, -2260, 0, 0, 0, 0, 0, 2, 0, 2206, 2202, -1, 'Marrec counts out your share of the festival winnings and already talks of the next one.'),
+  (2206, 'A Second Festival', 0, 0, 2206, 'BlockGroupEvent', 2206, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, -1, 'Marrec has booked your crew for a second festival, with bigger bets on the table.'),
+  (2207, 'Fight at the second festival', 0, 0, 0, 'MissionEvent', 2211, 2260, 2262, 0, 0, 0, 0, 0, 0, 0, 0, -1, 'You sign on for the second festival bout.'),
+  (2227, 'Carry a message for the pits', 0, 0, 0, 'Event', 0, 0, 0, 2227, 0, 0, 0, 2, 10, 2251, 2202, -1, 'You carry a sealed wager slip to a bookmaker two decks down and bring back his answer.'),
+  (2212, 'The Crowd Knows Your Name', 0, 0, 0, 'Event', 0, 0, 0, 2221, 0, 0, 0, 0, 0, 0, 0, -1, 'Your crew wins the second festival bout, and a challenger vaults the rail for another go.'),
+  (2213, 'Outfought at the Second Festival', 0, 0, 0, 'Event', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, -1, 'Your crew falls in the second festival bout and the bets go the other way.'),
+  (2219, 'Returning Champions', 0, 0, 2219, 'Event', 0, -2260, 0, 0, 0, 0, 0, 2, 0, 2208, 2202, -1, 'You bring Marrec news of the second bout, and she pays you in new credit chips.'),
+  (2208, 'The Semi-Finals', 0, 0, 2208, 'BlockGroupEvent', 2208, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, -1, 'Marrec puts your crew forward for the semi-finals of the festival circuit.'),
+  (2209, 'Fight in the semi-finals', 0, 0, 0, 'MissionEvent', 2212, 2260, 2263, 0, 0, 0, 0, 0, 0, 0, 0, -1, 'You agree to fight the semi-final bout.'),
+  (2228, 'Guard the pit gate', 0, 0, 0, 'Event', 0, 0, 0, 2228, 0, 0, 0, 2, 10, 2252, 2202, -1, 'Your crew stands at the pit gate for a night and turns away two drunk officers.'),
+  (2214, 'Semi-Finalists', 0, 0, 0, 'Event', 0, 0, 0, 2222, 0, 0, 0, 0, 0, 0, 0, -1, 'Your crew wins the semi-final, and the losing house demands a rematch on the spot.'),
+  (2215, 'Knocked Out of the Semi-Finals', 0, 0, 0, 'Event', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, -1, 'Your crew loses the semi-final bout and the circuit moves on without you.'),
+  (2220, 'One Fight from the Title', 0, 0, 2220, 'Event', 0, -2260, 0, 0, 0, 0, 0, 2, 0, 2238, 2202, -1, 'Marrec pays for the semi-final and books the championship in your crew''s name.'),
+  (2238, 'The Championship', 0, 0, 2238, 'BlockGroupEvent', 2238, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, -1, 'The championship of the pits is set, and Marrec has staked her name on your crew.'),
+  (2239, 'Fight for the championship', 0, 0, 0, 'MissionEvent', 2213, 2260, 2264, 0, 0, 0, 0, 0, 0, 0, 0, -1, 'You accept the championship bout.'),
+  (2230, 'Lend the pit master a hand', 0, 0, 0, 'Event', 0, 0, 0, 2230, 0, 0, 0, 2, 10, 2253, 2202, -1, 'You help Marrec move her strongbox to a new hiding place before the circuit''s fixers come calling.'),
+  (2216, 'Champions of the Pits', 0, 0, 0, 'Event', 0, 0, 0, 2223, 0, 0, 0, 0, 0, 0, 0, -1, 'Your crew wins the championship, and the old champion''s gang steps into the ring uninvited.'),
+  (2217, 'The Final Lost', 0, 0, 0, 'Event', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, -1, 'Your crew loses the championship bout in front of the whole circuit.'),
+  (2231, 'Badge of Honour', 0, 0, 2231, 'Event', 0, -2260, 0, 0, 0, 0, 0, 2, 0, 2240, 2202, -1, 'You return to Marrec as champions of the pits, and she has one more offer waiting.'),
+  (2240, 'The Champions'' Purse', 0, 0, 2240, 'BlockGroupEvent', 2240, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, -1, 'Marrec offers you the champions'' purse now, or a stake in the title bouts for a larger one.'),
+  (2241, 'Take the safe purse', 0, 0, 0, 'Event', 0, 2207, 0, 0, 0, 0, 0, 1, 0, 2225, -1, -1, 'You take the safe purse and leave the title bouts to hungrier crews.'),
+  (2242, 'Stake it on the title bouts', 0, 0, 0, 'Event', 0, 2208, 0, 2224, 0, 0, 0, 0, 0, 0, 0, -1, 'You stake the purse on the title bouts, and your crew steps back into the ring.'),
+  (2225, 'Collect the purse', 0, 0, 0, 'Event', 0, 0, 0, 2225, 0, 0, 0, 0, 0, 0, 0, -1, 'Marrec pays out the purse in full, and your crew drinks to it for three nights.'),
+  (2243, 'The Title Bouts', 0, 0, 2243, 'BlockGroupEvent', 2243, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, -1, 'Your crew wins its first title bout, and a challenger is already waiting at the rail.'),
+  (2233, 'Take the challenge bout', 0, 0, 0, 'Event', 0, 0, 0, 2233, 0, 0, 0, 0, 0, 0, 0, -1, 'You accept the challenger''s bout.'),
+  (2244, 'The Challenger Falls', 0, 0, 2244, 'BlockGroupEvent', 2244, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, -1, 'Your crew beats the challenger, and an old rival of Marrec''s wants a grudge match.'),
+  (2234, 'Fight the grudge bout', 0, 0, 0, 'Event', 0, 0, 0, 2234, 0, 0, 0, 0, 0, 0, 0, -1, 'You agree to settle the grudge in the ring.'),
+  (2245, 'The Grudge Settled', 0, 0, 2245, 'BlockGroupEvent', 2245, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, -1, 'Your crew wins the grudge bout, and the title holder finally agrees to fight.'),
+  (2235, 'Fight for the title', 0, 0, 0, 'Event', 0, 0, 0, 2235, 0, 0, 0, 0, 0, 0, 0, -1, 'You send your crew out against the title holder.'),
+  (2246, 'The Title Is Yours', 0, 0, 2246, 'BlockGroupEvent', 2246, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, -1, 'Your crew takes the title, and the champion''s purse sits on Marrec''s table.'),
+  (2247, 'Bank the champion''s purse', 0, 0, 0, 'Event', 0, 2215, 0, 0, 0, 0, 0, 1, 0, 2229, -1, -1, 'You bank the champion''s purse and hang up your crew''s gloves.'),
+  (2248, 'Wager it on one last bout', 0, 0, 0, 'Event', 0, 2216, 0, 2236, 0, 0, 0, 0, 0, 0, 0, -1, 'You wager the champion''s purse on one last bout against the best the circuit can find.'),
+  (2229, 'Collect the champion''s purse', 0, 0, 0, 'Event', 0, 0, 0, 2229, 0, 0, 0, 1, 0, 2249, -1, -1, 'Marrec pays the champion''s purse in full and tells you two smuggler princes want to meet you.'),
+  (2249, 'The Smuggler Princes', 0, 0, 2249, 'BlockGroupEvent', 2249, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, -1, 'Two smuggler princes have watched every bout of your run and want to meet the crew.'),
+  (2237, 'Meet the smuggler princes', 0, 0, 0, 'Event', 0, 0, 0, 2237, 0, 0, 0, 0, 0, 0, 0, -1, 'You share a bottle with the two smuggler princes and leave with their contacts in your log.'),
+  (2250, 'Retire from the pits', 0, 0, 0, 'Event', 0, 0, 0, 2203, 0, 0, 0, 0, 0, 0, 0, -1, 'You retire from the pits with your purse, your title and most of your teeth.'),
+  (2202, 'Back in Marrec''s Good Books', 0, 0, 2202, 'BlockGroupEvent', 2202, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, -1, 'Marrec counts the debt money you bring back and asks again about the festival.'),
+  (2251, 'A Favour Repaid', 0, 0, 2251, 'BlockGroupEvent', 2251, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, -1, 'The bookmaker''s answer pleases Marrec, and the second festival is still hers to offer.'),
+  (2252, 'The Gate Held', 0, 0, 2252, 'BlockGroupEvent', 2252, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, -1, 'Marrec thanks you for the quiet night at the gate and keeps the semi-final open for you.'),
+  (2253, 'The Strongbox Hidden', 0, 0, 2253, 'BlockGroupEvent', 2253, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, -1, 'With her strongbox safe, Marrec asks once more whether you will fight for the title.'),
+  (2204, 'The Festival Ends', 0, 0, 0, 'Event', 0, 0, 0, 2204, 0, 0, 0, 2, 0, 2254, 2202, -1, 'The festival packs up its stalls, and any bout you did not fight is struck from the book.');
+
+-- A festival that ends with its bout unfought drops the bout's mission;
+-- Marrec then books the crew for the same stage at the next festival. A
+-- booked bout sets flag 2260 (cleared when Marrec pays for it) and its
+-- stage's flag (2261 to 2264), so her offer comes only to a crew whose
+-- bout was struck and names the stage it was struck at.
+INSERT INTO Block2 (_id, blockName, preState1, preState2, preState3, preDialogId, preOnFailDelete, eventType, eventId, postState1, postState2, postCode1, postCode2, postBlock1Type, postBlock1Turns, postBlock1Id, postBlock1StoryId, postDeleteGameBlock, postLogEntry) VALUES
+  (2254, 'A Festival Missed', 2260, 0, 0, 2254, 1, 'BlockGroupEvent', 2254, 0, 0, 0, 0, 0, 0, 0, 0, -1, 'Marrec Dunhollow wants to know why her crew never reached the ring, and whether it will at the next festival.'),
+  (2255, 'Fight at the next spice festival', 2261, -2262, 0, 0, 0, 'MissionEvent', 2210, 2260, 2261, 0, 0, 0, 0, 0, 0, -1, 'You give Marrec your word that the crew will make the next spice festival.'),
+  (2256, 'Try the second festival again', 2262, -2263, 0, 0, 0, 'MissionEvent', 2211, 2260, 2262, 0, 0, 0, 0, 0, 0, -1, 'You let Marrec book the crew for another second-festival bout.'),
+  (2257, 'Take the semi-final seat again', 2263, -2264, 0, 0, 0, 'MissionEvent', 2212, 2260, 2263, 0, 0, 0, 0, 0, 0, -1, 'Marrec wins back a semi-final seat for your crew at the next festival.'),
+  (2258, 'Try for the championship again', 2264, 0, 0, 0, 0, 'MissionEvent', 2213, 2260, 2264, 0, 0, 0, 0, 0, 0, -1, 'Marrec stakes her name on your crew once more for the next championship.');
 
 INSERT INTO BlockGroup (_id, relaunch, runMultiple, block1, block2, block3, block4, block5, block6, block7, block8, pngPath, descText) VALUES
   (2200, 0, 1, 2221, 2203, 0, 0, 0, 0, 0, 0, 'icon_prop_story.png', 'The Fighting Pits: A Fighter Wanted.'),
@@ -81,7 +93,8 @@ INSERT INTO BlockGroup (_id, relaunch, runMultiple, block1, block2, block3, bloc
   (2251, 0, 1, 2207, 2232, 0, 0, 0, 0, 0, 0, 'icon_prop_story.png', 'The Fighting Pits: A Favour Repaid.'),
   (2252, 0, 1, 2209, 2232, 0, 0, 0, 0, 0, 0, 'icon_prop_story.png', 'The Fighting Pits: The Gate Held.'),
   (2253, 0, 1, 2239, 2232, 0, 0, 0, 0, 0, 0, 'icon_prop_story.png', 'The Fighting Pits: The Strongbox Hidden.'),
-  (2249, 0, 1, 2237, 2250, 0, 0, 0, 0, 0, 0, 'icon_prop_story.png', 'The Fighting Pits: The Smuggler Princes.');
+  (2249, 0, 1, 2237, 2250, 0, 0, 0, 0, 0, 0, 'icon_prop_story.png', 'The Fighting Pits: The Smuggler Princes.'),
+  (2254, 0, 1, 2255, 2256, 2257, 2258, 2232, 0, 0, 0, 'icon_prop_story.png', 'The Fighting Pits: A Festival Missed.');
 
 INSERT INTO Dialog2 (_id, groupId, useContactFace, useCharacterFace, useCrewFace, useDefaultFace, stateRequired, stateExcluded, font, charRequiredFlag, pngPath, pngTitle, diagText) VALUES
   (22000, 2200, 0, 0, 0, 0, 0, 0, 1, 0, '', '', 'Below the berths, crews fight bare-handed in a ring of cargo crates while the dock bets its wages.'),
@@ -107,6 +120,8 @@ INSERT INTO Dialog2 (_id, groupId, useContactFace, useCharacterFace, useCrewFace
   (22510, 2251, 2202, 0, 0, 0, 0, 0, 0, 0, '', '', 'He took the wager, the fool. The second festival is still yours if you want it.'),
   (22520, 2252, 2202, 0, 0, 0, 0, 0, 0, 0, '', '', 'Not one fight at my gate all night. The semi-final seat is still warm.'),
   (22530, 2253, 2202, 0, 0, 0, 0, 0, 0, 0, '', '', 'My savings sleep safe tonight. The title bout is still waiting on your word.'),
+  (22540, 2254, 2202, 0, 0, 0, 0, 0, 0, 0, '', '', 'The festival packed up and my book had a hole where your crew should have been. I lost money on that hole.'),
+  (22541, 2254, 2202, 0, 0, 0, 0, 0, 0, 0, '', '', 'There is always another festival. Tell me you will be in the ring this time, and I keep your name on the card.'),
   (22490, 2249, 0, 0, 0, 0, 0, 0, 1, 0, '', '', 'Two smuggler princes in festival masks ask for a drink with the champions. They are the kind of friends who come with enemies.');
 
 -- The pit bouts: 19 the trial, 20 to 23 inside the festival missions, 24
@@ -371,8 +386,9 @@ INSERT INTO Dialog2 (_id, groupId, useContactFace, useCharacterFace, useCrewFace
 -- fights (rows 2 to 5) and cinematics follow; a hunt ends when its code
 -- clears its blocks and quest timer (4104 to 4110). The faction fights
 -- start from an orbital rare card (4220) and from the pirate dig's steps
--- (mission 4200: 4202, 4211). Ends: 4106, 4107, 4109, 4110, 4112, 4113,
--- 4115, 4116, 4223, 4227.
+-- (mission 4200: 4202, 4211). Mirra Kask's bargain (4120) and her blade
+-- (4121) play the prison and execution scenes, which name her. Ends: 4106,
+-- 4107, 4109, 4110, 4112, 4113, 4115, 4116, 4120, 4121, 4223, 4227.
 INSERT INTO Block2 (_id, blockName, preState1, preState2, preDialogId, eventType, eventId, postState1, postQuestState1, postCode1, postCodeArg1, postCode2, postCodeArg2, postBlock1Type, postBlock1Turns, postBlock1Id, postBlock1StoryId, postDeleteGameBlock, postLogEntry) VALUES
   (4101, 'Orrin Vashel Takes the Warrant', 0, 0, 4101, 'Event', 0, 0, 4100, 0, 0, 0, 0, 1, 0, 4100, -1, -1, 'A dock clerk tells you Orrin Vashel has taken a contract on your life.'),
   (4100, 'A Warrant Is Posted', 0, 0, 0, 'CinemaEvent', 4100, 0, 0, 0, 0, 0, 0, 1, 30, 4148, -1, -1, 'The warrant on your head is posted in every spice hall of the quadrant.'),
@@ -390,6 +406,8 @@ INSERT INTO Block2 (_id, blockName, preState1, preState2, preDialogId, eventType
   (4151, 'Mirra Kask Herself', 0, 0, 0, 'ShipCombatEvent', 5, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, -1, 'Mirra Kask brings her own ship against yours.'),
   (4115, 'The Last of the Gang', 0, 0, 4115, 'Event', 0, 0, 0, 4107, 0, 0, 0, 0, 0, 0, 0, -1, 'Mirra Kask''s ship breaks apart, and what is left of her gang scatters.'),
   (4107, 'Boarded by the Hunters', 0, 0, 0, 'CinemaEvent', 4107, 0, 0, 4107, 0, 0, 0, 0, 0, 0, 0, -1, 'The gang boards your ship and takes its price in cargo and blood.'),
+  (4120, 'Give yourself up to Mirra Kask', 0, 0, 0, 'CinemaEvent', 4108, 0, 0, 4110, 0, 4107, 0, 0, 0, 0, 0, -1, 'You trade your freedom for your crew''s lives, and Mirra Kask keeps her side of the bargain.'),
+  (4121, 'Mirra Kask''s Blade', 0, 0, 0, 'CinemaEvent', 4105, 0, 0, 4107, 0, 0, 0, 0, 0, 0, 0, -1, 'Mirra Kask boards your crippled ship and comes for you with her own blade.'),
   (4142, 'Hunters Gather', 0, 0, 4142, 'BlockGroupEvent', 4142, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, -1, 'Your accuser greets you in a room full of Mirra Kask''s hunters.'),
   (4116, 'Pay the gang to go home', 0, 0, 0, 'Event', 0, 0, 0, 4106, 0, 0, 0, 0, 0, 0, 0, -1, 'You pay your accuser twice the gang''s fee, and the gang goes home unpaid.'),
   (4117, 'Leave the hunters to their wait', 0, 0, 0, 'Event', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, -1, 'You leave the room full of hunters without a word, and they let you go for now.'),
@@ -397,12 +415,12 @@ INSERT INTO Block2 (_id, blockName, preState1, preState2, preDialogId, eventType
   (4111, 'A Hunter in the Lanes', 0, 0, 4111, 'BlockGroupEvent', 4111, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, -1, 'Tovan Grell''s ship shadows yours from gate to gate, never quite in range.'),
   (4110, 'Serve the sentence', 0, 0, 0, 'Event', 0, 0, 0, 4110, 0, 0, 0, 0, 0, 0, 0, -1, 'You surrender to Tovan Grell and serve your sentence while the galaxy moves on without you.'),
   (4119, 'Run for the border', 0, 0, 0, 'Event', 0, 0, 0, 0, 0, 0, 0, 1, 60, 4108, -1, -1, 'You burn for the border with Tovan Grell two gates behind.'),
-  (4108, 'The Hunter''s Trap', 0, 0, 0, 'CinemaEvent', 4108, 0, 0, 0, 0, 0, 0, 1, 0, 4162, -1, -1, 'Tovan Grell''s trap closes at the border gate, but your ship slips through it damaged.'),
+  (4108, 'The Hunter''s Trap', 0, 0, 4108, 'Event', 0, 0, 0, 0, 0, 0, 0, 1, 0, 4162, -1, -1, 'Tovan Grell''s trap closes at the border gate, but your ship slips through it damaged.'),
   (4162, 'A Hunter''s Offer', 0, 0, 4162, 'BlockGroupEvent', 4162, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, -1, 'Tovan Grell offers you a choice: buy out the warrant, or come quietly.'),
   (4109, 'The Warrant Is Paid', 0, 0, 0, 'CinemaEvent', 4109, 0, 0, 4109, 0, 0, 0, 0, 0, 0, 0, -1, 'You pay the warrant in full, and the hunters stop following you.'),
   (4104, 'Back from the Spice Hall', 0, 0, 0, 'CinemaEvent', 4104, 0, 0, 4104, 0, 0, 0, 1, 60, 4171, -1, -1, 'The Quiet Lantern has taken a contract on your life, and nobody has seen his face.'),
   (4171, 'The Last Hunter', 0, 0, 4171, 'BlockGroupEvent', 4171, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, -1, 'The Quiet Lantern''s signal turns up in the port where you are docked.'),
-  (4105, 'Hunters at the Gate', 0, 0, 0, 'CinemaEvent', 4105, 0, 0, 4105, 0, 0, 0, 0, 0, 0, 0, -1, 'You meet the Quiet Lantern at the gate and walk away alive.'),
+  (4105, 'Hunters at the Gate', 0, 0, 4105, 'Event', 0, 0, 0, 4105, 0, 0, 0, 0, 0, 0, 0, -1, 'You meet the Quiet Lantern at the gate and walk away alive.'),
   (4220, 'A Smuggler Begs for Help', 0, 0, 4220, 'Event', 0, 0, 0, 4220, 0, 0, 0, 0, 0, 0, 0, -1, 'You turn your guns on the navy ships chasing a desperate smuggler.'),
   (4226, 'The Navy Breaks Off', 0, 0, 4226, 'BlockGroupEvent', 4226, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, -1, 'The navy ships break off, and the smuggler hails you with thanks.'),
   (4221, 'Fight them again', 0, 0, 0, 'Event', 0, 0, 0, 4221, 0, 0, 0, 0, 0, 0, 0, -1, 'You turn back to finish the navy ships before they can call for help.'),
@@ -417,7 +435,7 @@ INSERT INTO Block2 (_id, blockName, preState1, preState2, preDialogId, eventType
 
 INSERT INTO BlockGroup (_id, relaunch, runMultiple, block1, block2, block3, block4, block5, block6, block7, block8, pngPath, descText) VALUES
   (4118, 0, 1, 4113, 4114, 0, 0, 0, 0, 0, 0, 'icon_prop_story.png', 'Warrants: The Accuser''s Door.'),
-  (4142, 0, 1, 4116, 4117, 0, 0, 0, 0, 0, 0, 'icon_prop_story.png', 'Warrants: Hunters Gather.'),
+  (4142, 0, 1, 4116, 4120, 4117, 0, 0, 0, 0, 0, 'icon_prop_story.png', 'Warrants: Hunters Gather.'),
   (4111, 0, 1, 4110, 4119, 0, 0, 0, 0, 0, 0, 'icon_prop_story.png', 'Warrants: A Hunter in the Lanes.'),
   (4162, 0, 1, 4109, 4110, 0, 0, 0, 0, 0, 0, 'icon_prop_story.png', 'Warrants: A Hunter''s Offer.'),
   (4171, 0, 1, 4105, 4109, 0, 0, 0, 0, 0, 0, 'icon_prop_story.png', 'Warrants: The Last Hunter.'),
@@ -434,6 +452,8 @@ INSERT INTO Dialog2 (_id, groupId, useContactFace, useCharacterFace, useCrewFace
   (41600, 4160, 0, 0, 0, 0, 0, 0, 1, 0, '', '', 'A spice-hall boy sells you your own wanted poster for a credit. The price on it has doubled.'),
   (41610, 4161, 0, 0, 0, 0, 0, 0, 1, 0, '', '', 'The gang''s chatter goes quiet on every band. Your navigator says that is when they are closest.'),
   (41110, 4111, 0, 0, 0, 0, 0, 0, 1, 0, '', '', 'Tovan Grell has never lost a bounty. He wants you alive, in a cell, for as long as the warrant says.'),
+  (41080, 4108, 0, 0, 0, 0, 0, 0, 1, 0, '', '', 'Grell''s net of mines lights up across the border gate. Your pilot threads it with the shields screaming and the hull scorched black.'),
+  (41050, 4105, 0, 0, 0, 0, 0, 0, 1, 0, '', '', 'A hooded figure waits at the gate with a lantern and no gun. He studies you for a long minute, says the contract is void, and is gone.'),
   (41620, 4162, 0, 0, 0, 0, 0, 0, 1, 0, '', '', 'Grell hails you, almost friendly. A captain who slipped his trap has earned the right to choose how this ends.'),
   (41710, 4171, 0, 0, 0, 0, 0, 0, 1, 0, '', '', 'A lantern is painted on your hatch overnight. Your crew checks the locks twice.'),
   (42200, 4220, 0, 0, 0, 0, 0, 0, 1, 0, '', '', 'The smuggler''s freighter is holed and slow. Two navy ships close on it, and yours is the only ship near enough to stop them.'),
@@ -443,12 +463,13 @@ INSERT INTO Dialog2 (_id, groupId, useContactFace, useCharacterFace, useCrewFace
   (42110, 4211, 0, 0, 0, 0, 0, 0, 1, 0, '', '', 'The pit walls are lined with Daruru alloy, and something far below is breathing.');
 
 -- The hunters' ship fights: Orrin Vashel alone (2) and Mirra Kask's gang
--- (3 to 5); a loss plays the hunters' boarding, a won gang fight the next.
+-- (3 to 5); a loss plays the hunters' boarding (Mirra Kask's own blade
+-- when her ship wins), a won gang fight the next.
 INSERT INTO BlockShipCombat (_id, shipAiType, factionId, challengeLevelBonus, preBlockId, winBlockId, lossBlockId, drawBlockId, storyId, immediateCombat, captainGender, shipName, captainName) VALUES
   (2, 1, 0, 1, 0, 4112, 4106, 0, 4148, 1, 0, 'Patient Knife', 'Orrin Vashel'),
   (3, 1, 0, 2, 0, 4160, 4106, 0, 4149, 1, 1, 'Second Chance', 'Mirelle Osk'),
   (4, 1, 0, 2, 0, 4161, 4107, 0, 4150, 1, 0, 'Long Reckoning', 'Hask the Quiet'),
-  (5, 1, 0, 3, 0, 4115, 4107, 0, 4151, 1, 1, 'Writ of Iron', 'Mirra Kask');
+  (5, 1, 0, 3, 0, 4115, 4121, 0, 4151, 1, 1, 'Writ of Iron', 'Mirra Kask');
 
 -- Highwind Orbital. A new game gives the prince Corwen Haldt (story
 -- contact 5001) the commission (contact block 5000) and the arbiter Aldous

@@ -2,7 +2,7 @@
 
 #include "game/cinema/KVCinemaMaker.h"
 
-const char* const KVCinema4108::kHunterName = "Sable Varrow";
+const char* const KVCinema4108::kHunterName = "Mirra Kask";
 const char* const KVCinema4108::kHunterPicture = "dialogs/contact_varrow.jpg";
 
 KVCinema4108::KVCinema4108() {

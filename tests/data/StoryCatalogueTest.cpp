@@ -104,6 +104,59 @@ protected:
         return roots;
     }
 
+    // A block's three signed flags of a kind ("preState" or "postState").
+    static std::vector<int> blockStates(int block, const std::string& kind) {
+        std::vector<int> states;
+        for (int i = 1; i <= 3; ++i) {
+            states.push_back(data().number("SELECT COALESCE(" + kind + std::to_string(i) +
+                                               ", 0) FROM Block2 WHERE _id = " + std::to_string(block) + ";",
+                                           0));
+        }
+        return states;
+    }
+
+    // Whether the block's flag tests pass on these flags.
+    static bool flagsLetPlay(int block, const std::set<int>& flags) {
+        for (int state : blockStates(block, "preState")) {
+            if (state > 0 && flags.count(state) == 0) return false;
+            if (state < 0 && flags.count(-state) != 0) return false;
+        }
+        return true;
+    }
+
+    // Sets and clears the flags the block sets and clears.
+    static void playFlags(int block, std::set<int>& flags) {
+        for (int state : blockStates(block, "postState")) {
+            if (state > 0) flags.insert(state);
+            if (state < 0) flags.erase(-state);
+        }
+    }
+
+    // The bout missions the pits' contact offers once the festival's end
+    // has played on these flags: its follow-up at her, when its tests pass,
+    // offers its group's bookings whose tests pass.
+    static std::set<int> boutsOfferedAfterTheFestival(const std::set<int>& flags) {
+        constexpr int kFestivalEnd = 2204;
+        constexpr int kPitsContact = 2202;
+        std::set<int> bouts;
+        const std::string end = " FROM Block2 WHERE _id = " + std::to_string(kFestivalEnd) + ";";
+        if (data().number("SELECT postBlock1Type" + end, 0) != 2 ||
+            data().number("SELECT postBlock1StoryId" + end, 0) != kPitsContact) {
+            return bouts;
+        }
+        const int offer = data().number("SELECT postBlock1Id" + end, 0);
+        if (!flagsLetPlay(offer, flags)) return bouts;
+        const auto edges = storyEdges();
+        const auto members = edges.find(offer);
+        for (int member : members != edges.end() ? members->second : std::vector<int>()) {
+            const int mission = data().number(
+                "SELECT eventId FROM Block2 WHERE eventType = 'MissionEvent' AND _id = " + std::to_string(member) + ";",
+                0);
+            if (mission > 0 && flagsLetPlay(member, flags)) bouts.insert(mission);
+        }
+        return bouts;
+    }
+
     static std::unique_ptr<PackagedGameData> s_data;
 };
 
@@ -321,6 +374,35 @@ TEST_F(StoryCatalogueTest, EveryPictureAStoryRowNamesIsInTheManifest) {
         }
     }
     EXPECT_EQ(missing, "") << "pictures the manifest does not provide";
+}
+
+// A festival that ends before its bout is fought strikes the bout's mission
+// (the festival's end block). The pits' contact then books the crew for the
+// stage it was struck at, and only then: a crew paid for its bout already
+// has her next offer and gets no second one. Each case plays the blocks a
+// player has played (bookings, bouts, payments) on the flags, then the
+// festival's end, and reads the bouts the contact offers.
+TEST_F(StoryCatalogueTest, AFestivalMissedIsOfferedAgain) {
+    struct Played {
+        const char* what;
+        std::vector<int> blocks;  // bookings, bouts and payments, in order
+        std::set<int> offered;    // the bouts booked again after the festival
+    };
+    const Played cases[] = {
+        {"the first festival missed", {2205}, {2210}},
+        {"the first bout lost in the ring", {2205, 2211}, {2210}},
+        {"the first bout fought and paid", {2205, 2210, 2218}, {}},
+        {"the second festival missed", {2205, 2218, 2207}, {2211}},
+        {"the semi-final missed", {2205, 2218, 2207, 2219, 2209}, {2212}},
+        {"the championship missed", {2205, 2218, 2207, 2219, 2209, 2220, 2239}, {2213}},
+        {"the championship booked again and missed", {2205, 2218, 2207, 2219, 2209, 2220, 2239, 2258}, {2213}},
+        {"the championship fought and paid", {2205, 2218, 2207, 2219, 2209, 2220, 2239, 2216, 2231}, {}},
+    };
+    for (const Played& played : cases) {
+        std::set<int> flags;
+        for (int block : played.blocks) playFlags(block, flags);
+        EXPECT_EQ(boutsOfferedAfterTheFestival(flags), played.offered) << played.what;
+    }
 }
 
 }  // namespace

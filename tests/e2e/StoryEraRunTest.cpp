@@ -25,7 +25,6 @@
 #include "engine/CCInteger.h"
 #include "engine/CCMenu.h"
 #include "game/cinema/KVCinemaCatalog.h"
-#include "game/contacts/KVContactService.h"
 #include "game/contacts/KVZoneContactDetails.h"
 #include "game/crewcombat/KVCombatCrewSelect.h"
 #include "game/scene/KVRegionMapScene.h"
@@ -33,15 +32,11 @@
 #include "game/story/KVCinemaCourtBase.h"
 #include "game/story/KVESelectBlockBox.h"
 #include "game/zone/KVZone.h"
-#include "models/KVEBlock2Model.h"
-#include "models/KVEGameBlockZoneModel.h"
-#include "models/KVEGameContactModel.h"
-#include "models/KVEMapQuadrantModel.h"
 #include "models/KVEMapZoneModel.h"
 #include "models/KVXGameDataModel.h"
 #include "tests/support/AdvanceUntil.h"
 #include "tests/support/TemporaryHome.h"
-#include "tests/support/run/LaunchedStageRun.h"
+#include "tests/support/run/StoryStageRun.h"
 #include "ui/base/KVEDialogBox.h"
 
 namespace {
@@ -49,61 +44,10 @@ namespace {
 // The director's block comes due at this turn of a new game.
 constexpr int kDirectorTurn = 1560;
 
-class StoryEraRun : public LaunchedStageRun {
+class StoryEraRun : public StoryStageRun {
 protected:
     // The heirs' duels open the crew fight's screens.
-    StoryEraRun() : LaunchedStageRun("story-era-", {"sheets/crewcombatbatch.plist"}) {
-        setAdvancePaintsLastFrameOnly(true);
-    }
-
-    // Reads through the story on screen as a player does (every dialog box
-    // skipped to its end) until no block player is left and the scene has
-    // come to rest; the first line shown is kept as a picture when named.
-    // Whether any line was shown.
-    bool readThroughStory(const std::string& shot = std::string()) {
-        bool shown = false;
-        for (int step = 0; step < 120; ++step) {
-            advance(0.6f);
-            if (auto* box = runningScreen<KVEDialogBox>()) {
-                if (!shown && !shot.empty()) keepScreenshot(shot);
-                shown = true;
-                box->skipAll(nullptr);
-                continue;
-            }
-            if (runningScreen<KVBlockPlayer>() == nullptr && runningScreen<KVESelectBlockBox>() == nullptr &&
-                test_support::stageQuiet()) {
-                return shown;
-            }
-        }
-        ADD_FAILURE() << "the story on screen never ended";
-        return shown;
-    }
-
-    // A zone of the captain's quadrant where a block due at any zone plays: not
-    // zone 1 (a row's zone -1 also reads as "anywhere but zone 1"), no
-    // wilderness, and no block of its own waiting there; -1 when none.
-    static int anyZoneStop(KVRegionMapScene* map) {
-        KWGGameDb& save = *map->getGameDb();
-        engine::CCArray* zones = save.readMapZonesByQuadrant(map->getCurrentQuadrant()->getId());
-        for (unsigned int i = 0; zones != nullptr && i < zones->count(); ++i) {
-            auto* zone = static_cast<KVEMapZoneModel*>(zones->objectAtIndex(i));
-            if (zone->getId() != 1 && zone->getZoneType() != 9 &&
-                save.readGameBlocksZone(zone->getId(), 0)->count() == 0) {
-                return zone->getId();
-            }
-        }
-        return -1;
-    }
-
-    // Lands at the zone, reads through what it plays and takes off again,
-    // so that the map shows again and plays what is due; told: whether the
-    // landing told a story in lines.
-    void landAndLeave(KVRegionMapScene* map, int zoneId, bool& told, const std::string& shot = std::string()) {
-        ASSERT_GT(zoneId, 0) << "a zone to land at";
-        ASSERT_NE(landAt(map, zoneId), nullptr);
-        told = readThroughStory(shot);
-        leaveScreen();
-    }
+    StoryEraRun() : StoryStageRun("story-era-", {"sheets/crewcombatbatch.plist"}) {}
 
     // Lands at the zone and reads through what it plays until a court opens;
     // the court, or null when the landing ended without one.
@@ -136,88 +80,6 @@ protected:
             }
         }
         ADD_FAILURE() << "nobody at court offers block " << blockId;
-    }
-
-    // Reads up to the choice box and takes the choice of that block.
-    void choose(int blockId) {
-        for (int step = 0; step < 60; ++step) {
-            if (auto* box = runningScreen<KVESelectBlockBox>()) {
-                for (unsigned int i = 0; i < box->getBlocks()->count(); ++i) {
-                    if (static_cast<KVEBlock2Model*>(box->getBlocks()->objectAtIndex(i))->getId() == blockId) {
-                        box->chooseBlock(static_cast<int>(i));
-                        return;
-                    }
-                }
-                ADD_FAILURE() << "the choices do not offer block " << blockId;
-                return;
-            }
-            if (auto* dialog = runningScreen<KVEDialogBox>()) dialog->skipAll(nullptr);
-            advance(0.6f);
-        }
-        ADD_FAILURE() << "no choice box came up for block " << blockId;
-    }
-
-    // Takes the choice of that block, reads through what it plays and saves.
-    void takeChoice(KVRegionMapScene* map, int blockId) {
-        choose(blockId);
-        readThroughStory();
-        map->commitGame();
-    }
-
-    // Leaves the screen on top and reads through what the one below plays.
-    void leaveScreen() {
-        director->popScene();
-        readThroughStory();
-    }
-
-    // Lets the turns pass until what is due comes due.
-    static void passTurns(KVRegionMapScene* map, int turns) {
-        map->getGameData()->setTurn(map->getGameData()->getTurn() + turns);
-        map->commitGame();
-    }
-
-    // A block the director's pick makes due at any zone, the story set
-    // under way first as the director's first run sets it.
-    static void plantDirectorPick(KVRegionMapScene* map, int blockId) {
-        map->getGameDb()->insertGameState(26, 1);
-        KVEGameBlockZoneModel* pick = KVEGameBlockZoneModel::create();
-        pick->setMapZoneId(-1);
-        pick->setBlockId(blockId);
-        pick->setTurn(0);
-        map->getGameDb()->insertGameBlockZone(pick);
-        map->commitGame();
-    }
-
-    // Taps the hub's tile of the contact (it carries the contact's id) and
-    // waits for the contact's screen; null (a failure) when none opened.
-    KVZoneContactDetails* meetContact(KVZone* hub, int contactId) {
-        engine::CCNode* tile = engine::CCNode::create();
-        tile->setUserObject(engine::CCInteger::create(contactId));
-        hub->onContactTapped(tile);
-        for (int wait = 0; wait < 60; ++wait) {
-            advance(0.5f);
-            if (auto* details = runningScreen<KVZoneContactDetails>()) {
-                advance(1.0f);  // its first-entry story runs once it is up
-                return details;
-            }
-        }
-        keepScreenshot("contact-" + std::to_string(contactId) + "-unopened");
-        ADD_FAILURE() << "the screen of contact " << contactId << " did not open";
-        return nullptr;
-    }
-
-    // The contact's story tile, tapped as the player taps it.
-    void openContactStory(KVZoneContactDetails* details) {
-        details->showServicePanel(KVContactServiceStory);
-        advance(0.6f);
-    }
-
-    int storyContact(int storyId) const {
-        return saved("SELECT _id FROM GameContact WHERE storyContactId = " + std::to_string(storyId) + ";");
-    }
-
-    int flag(int type) const {
-        return saved("SELECT stateStatus FROM GameState WHERE stateType = " + std::to_string(type) + ";");
     }
 
     TemporaryHome home{"story-era"};
@@ -382,10 +244,7 @@ TEST_F(StoryEraRun, ThePrincesFavourAsksForTheHuntersDefeat) {
     const int zone = saved("SELECT mapZoneId FROM GameContact WHERE _id = " + std::to_string(jorun) + ";");
     // A story contact the captain has not heard of turns visitors away; the
     // captain learns of him as an introduction makes him known.
-    KVEGameContactModel* known = map->getGameDb()->readGameContact(jorun);
-    known->setCharacterKnows(1);
-    map->getGameDb()->updateGameContact(known);
-    map->commitGame();
+    knowContact(map, jorun);
     KVZone* hub = landAt(map, zone);
     ASSERT_NE(hub, nullptr);
     readThroughStory();

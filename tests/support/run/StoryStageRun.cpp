@@ -1,0 +1,197 @@
+#include "tests/support/run/StoryStageRun.h"
+
+#include <utility>
+
+#include "db/KWGGameDb.h"
+#include "engine/CCArray.h"
+#include "engine/CCDirector.h"
+#include "engine/CCInteger.h"
+#include "game/contacts/KVContactService.h"
+#include "game/contacts/KVZoneContactDetails.h"
+#include "game/scene/KVRegionMapScene.h"
+#include "game/story/KVBlockPlayer.h"
+#include "game/story/KVESelectBlockBox.h"
+#include "game/story/cinematics/KVCinemaBase.h"
+#include "game/zone/KVZone.h"
+#include "models/KVEBlock2Model.h"
+#include "models/KVEGameBlockZoneModel.h"
+#include "models/KVEGameContactModel.h"
+#include "models/KVEMapQuadrantModel.h"
+#include "models/KVEMapZoneModel.h"
+#include "models/KVXGameDataModel.h"
+#include "tests/support/AdvanceUntil.h"
+#include "tests/support/NodeSearch.h"
+#include "ui/base/KVEDialogBox.h"
+
+namespace {
+
+// The flag the director's first run sets: the story is under way.
+constexpr int kStoryUnderWayFlag = 26;
+
+}  // namespace
+
+StoryStageRun::StoryStageRun(std::string shotPrefix, std::vector<std::string> extraSheets)
+    : LaunchedStageRun(std::move(shotPrefix), std::move(extraSheets)) {
+    setAdvancePaintsLastFrameOnly(true);
+}
+
+bool StoryStageRun::readThroughStory(const std::string& shot) {
+    bool shown = false;
+    KVCinemaBase* skipped = nullptr;
+    for (int step = 0; step < 120; ++step) {
+        advance(0.6f);
+        auto* player = runningScreen<KVBlockPlayer>();
+        if (auto* box = player != nullptr ? findDescendant<KVEDialogBox>(player) : nullptr) {
+            if (!shown && !shot.empty()) {
+                advance(1.0f);  // the player fades in over the screen below
+                keepScreenshot(shot);
+            }
+            shown = true;
+            box->skipAll(nullptr);
+            continue;
+        }
+        // A hub's passers-by talk in dialog boxes of their own.
+        if (auto* box = runningScreen<KVEDialogBox>()) {
+            box->skipAll(nullptr);
+            continue;
+        }
+        auto* cinema = runningScreen<KVCinemaBase>();
+        if (cinema != nullptr && cinema != skipped) {
+            if (!shown && !shot.empty()) keepScreenshot(shot);
+            shown = true;
+            cinema->onSkipAll(nullptr);  // its Skip All button, once: the scene then leaves
+            skipped = cinema;
+            continue;
+        }
+        if (runningScreen<KVBlockPlayer>() == nullptr && runningScreen<KVESelectBlockBox>() == nullptr &&
+            test_support::stageQuiet()) {
+            return shown;
+        }
+    }
+    keepScreenshot("story-never-ended");
+    ADD_FAILURE() << "the story on screen never ended";
+    return shown;
+}
+
+int StoryStageRun::anyZoneStop(KVRegionMapScene* map) {
+    KWGGameDb& save = *map->getGameDb();
+    engine::CCArray* zones = save.readMapZonesByQuadrant(map->getCurrentQuadrant()->getId());
+    for (unsigned int i = 0; zones != nullptr && i < zones->count(); ++i) {
+        auto* zone = static_cast<KVEMapZoneModel*>(zones->objectAtIndex(i));
+        if (zone->getId() != 1 && zone->getZoneType() != 9 && save.readGameBlocksZone(zone->getId(), 0)->count() == 0) {
+            return zone->getId();
+        }
+    }
+    return -1;
+}
+
+void StoryStageRun::landAndLeave(KVRegionMapScene* map, int zoneId, bool& told, const std::string& shot) {
+    ASSERT_GT(zoneId, 0) << "a zone to land at";
+    ASSERT_NE(landAt(map, zoneId), nullptr);
+    told = readThroughStory(shot);
+    // A block due at any zone may wait for the map to show again.
+    director->popScene();
+    told = readThroughStory(told ? std::string() : shot) || told;
+}
+
+void StoryStageRun::choose(int blockId) {
+    for (int step = 0; step < 60; ++step) {
+        if (auto* box = runningScreen<KVESelectBlockBox>()) {
+            for (unsigned int i = 0; i < box->getBlocks()->count(); ++i) {
+                if (static_cast<KVEBlock2Model*>(box->getBlocks()->objectAtIndex(i))->getId() == blockId) {
+                    box->chooseBlock(static_cast<int>(i));
+                    return;
+                }
+            }
+            std::string offered;
+            for (unsigned int i = 0; i < box->getBlocks()->count(); ++i) {
+                offered +=
+                    " " + std::to_string(static_cast<KVEBlock2Model*>(box->getBlocks()->objectAtIndex(i))->getId());
+            }
+            ADD_FAILURE() << "the choices do not offer block " << blockId << "; they offer" << offered;
+            return;
+        }
+        if (auto* dialog = runningScreen<KVEDialogBox>()) dialog->skipAll(nullptr);
+        advance(0.6f);
+    }
+    ADD_FAILURE() << "no choice box came up for block " << blockId;
+}
+
+void StoryStageRun::takeChoice(KVRegionMapScene* map, int blockId) {
+    choose(blockId);
+    readThroughStory();
+    map->commitGame();
+}
+
+void StoryStageRun::leaveScreen() {
+    director->popScene();
+    readThroughStory();
+}
+
+void StoryStageRun::returnToMap(KVRegionMapScene* map) {
+    for (int left = 0; left < 8 && runningScreen<KVRegionMapScene>() != map; ++left) leaveScreen();
+    if (runningScreen<KVRegionMapScene>() != map) ADD_FAILURE() << "the map never came back";
+}
+
+void StoryStageRun::passTurns(KVRegionMapScene* map, int turns) {
+    map->getGameData()->setTurn(map->getGameData()->getTurn() + turns);
+    map->commitGame();
+}
+
+void StoryStageRun::plantDirectorPick(KVRegionMapScene* map, int blockId) {
+    map->getGameDb()->insertGameState(kStoryUnderWayFlag, 1);
+    KVEGameBlockZoneModel* pick = KVEGameBlockZoneModel::create();
+    pick->setMapZoneId(-1);
+    pick->setBlockId(blockId);
+    pick->setTurn(0);
+    map->getGameDb()->insertGameBlockZone(pick);
+    map->commitGame();
+}
+
+void StoryStageRun::knowContact(KVRegionMapScene* map, int gameContactId) {
+    KVEGameContactModel* known = map->getGameDb()->readGameContact(gameContactId);
+    known->setCharacterKnows(1);
+    map->getGameDb()->updateGameContact(known);
+    map->commitGame();
+}
+
+KVZoneContactDetails* StoryStageRun::meetContact(KVZone* hub, int contactId) {
+    engine::CCNode* tile = engine::CCNode::create();
+    tile->setUserObject(engine::CCInteger::create(contactId));
+    hub->onContactTapped(tile);
+    for (int wait = 0; wait < 60; ++wait) {
+        advance(0.5f);
+        if (auto* details = runningScreen<KVZoneContactDetails>()) {
+            advance(1.0f);  // its first-entry story runs once it is up
+            return details;
+        }
+    }
+    keepScreenshot("contact-" + std::to_string(contactId) + "-unopened");
+    ADD_FAILURE() << "the screen of contact " << contactId << " did not open";
+    return nullptr;
+}
+
+void StoryStageRun::openContactStory(KVZoneContactDetails* details) {
+    details->showServicePanel(KVContactServiceStory);
+    advance(0.6f);
+}
+
+KVZoneContactDetails* StoryStageRun::hearContactStory(KVZone* hub, int contactId, const std::string& shot) {
+    KVZoneContactDetails* details = meetContact(hub, contactId);
+    if (details == nullptr) return nullptr;
+    if (!shot.empty()) keepScreenshot(shot);
+    openContactStory(details);
+    return details;
+}
+
+int StoryStageRun::storyContact(int storyId) const {
+    return saved("SELECT _id FROM GameContact WHERE storyContactId = " + std::to_string(storyId) + ";");
+}
+
+int StoryStageRun::contactZone(int gameContactId) const {
+    return saved("SELECT mapZoneId FROM GameContact WHERE _id = " + std::to_string(gameContactId) + ";");
+}
+
+int StoryStageRun::flag(int type) const {
+    return saved("SELECT stateStatus FROM GameState WHERE stateType = " + std::to_string(type) + ";");
+}

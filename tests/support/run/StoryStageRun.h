@@ -1,0 +1,67 @@
+// A launched run (LaunchedStageRun) that plays the story as a player does:
+// it reads through what the block player shows, takes a block's choice,
+// lands and leaves again so that the map plays what is due, meets contacts
+// and opens their story, and reads the flags and story contacts the save
+// holds. Steps that would cost a player many turns (a contact known, the
+// director's pick, the clock put on) are set in the save, each named here.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "tests/support/run/LaunchedStageRun.h"
+
+class KVRegionMapScene;
+class KVZone;
+class KVZoneContactDetails;
+
+class StoryStageRun : public LaunchedStageRun {
+protected:
+    StoryStageRun(std::string shotPrefix, std::vector<std::string> extraSheets = {});
+
+    // Reads through the story on screen as a player does (every dialog box
+    // and cinematic skipped to its end) until no block player is left and the scene has
+    // come to rest; the first line shown is kept as a picture when named.
+    // Whether any line was shown.
+    bool readThroughStory(const std::string& shot = std::string());
+    // A zone of the captain's quadrant where a block due at any zone plays:
+    // not zone 1 (a row's zone -1 also reads as "anywhere but zone 1"), no
+    // wilderness, and no block of its own waiting there; -1 when none.
+    static int anyZoneStop(KVRegionMapScene* map);
+    // Lands at the zone, reads through what it plays and takes off again,
+    // so that the map shows again and plays what is due; told: whether the
+    // landing or the map after it told a story in lines.
+    void landAndLeave(KVRegionMapScene* map, int zoneId, bool& told, const std::string& shot = std::string());
+    // Reads up to the choice box and takes the choice of that block.
+    void choose(int blockId);
+    // Takes the choice of that block, reads through what it plays and saves.
+    void takeChoice(KVRegionMapScene* map, int blockId);
+    // Leaves the screen on top and reads through what the one below plays.
+    void leaveScreen();
+    // Leaves every screen over the map, reading through what each screen
+    // below plays, the map's due blocks last.
+    void returnToMap(KVRegionMapScene* map);
+    // Lets the turns pass until what is due comes due.
+    static void passTurns(KVRegionMapScene* map, int turns);
+    // A block the director's pick makes due at any zone, the story set
+    // under way first as the director's first run sets it.
+    static void plantDirectorPick(KVRegionMapScene* map, int blockId);
+    // A story contact the captain has not heard of turns visitors away; the
+    // captain learns of one as an introduction makes it known.
+    static void knowContact(KVRegionMapScene* map, int gameContactId);
+    // Taps the hub's tile of the contact (it carries the contact's id) and
+    // waits for the contact's screen; null (a failure) when none opened.
+    KVZoneContactDetails* meetContact(KVZone* hub, int contactId);
+    // The contact's story tile, tapped as the player taps it.
+    void openContactStory(KVZoneContactDetails* details);
+    // Meets the contact at the hub and opens its story: its block plays.
+    // The contact's screen, or null (a failure) when none opened.
+    KVZoneContactDetails* hearContactStory(KVZone* hub, int contactId, const std::string& shot = std::string());
+
+    // The game contact of a story contact; -99 when none.
+    int storyContact(int storyId) const;
+    // The zone where a game contact sits.
+    int contactZone(int gameContactId) const;
+    // The status of a story flag; -99 when it is not set.
+    int flag(int type) const;
+};
