@@ -448,7 +448,15 @@ public:
     int countGameCombatPending();
     // The newest fight's id; 0 when none is pending.
     int readGameCombatPendingMaxId();
+    // Also drops the result rows kept for the fight.
     int deleteGameCombatPending(int pendingId);
+    // The rows a fight's result screen showed first, kept for a continued
+    // game in the crew log (which nothing else writes) under the fight's id;
+    // kind tells a row from a number kept with it.
+    int64_t insertCombatResultEntry(int pendingId, int kind, int gameTurn, const std::string& entry);
+    // The entries as KVECaptainsLogModel rows (regionId = the fight's id),
+    // in the order written.
+    engine::CCArray* readCombatResultEntries(int pendingId);
 
     int64_t insertGameCombatCharacter(KVEGameCombatCharacterModel* fighter);
     // The fighter's slot and initiative, in every fight that lists it.

@@ -9,6 +9,7 @@
 #include "db/storage/CppSQLite3FormattedSql.h"
 #include "db/storage/CppSQLite3Query.h"
 #include "db/storage/CppSQLite3Statement.h"
+#include "models/KVECaptainsLogModel.h"
 #include "models/KVEGameCharacterModel.h"
 #include "models/KVEGameCombatCharacterModel.h"
 #include "models/KVEGameCombatPendingModel.h"
@@ -23,6 +24,9 @@ enum class CombatStatement {
     CombatPendingCount,
     CombatPendingMaxId,
     CombatCharacterSlotUpdate,
+    CombatResultEntryInsert,
+    CombatResultEntriesByFight,
+    CombatResultEntriesDelete,
     Count
 };
 
@@ -36,6 +40,16 @@ const char* combatStatementSql(int which) {
         return "SELECT MAX(_id) FROM GameCombatPending;";
     case CombatStatement::CombatCharacterSlotUpdate:
         return "UPDATE GameCombatCharacter SET slot = ?1, initScore = ?2 WHERE gameCharacterId = ?3;";
+    // A fight's kept result rows: crew log lines whose regionId is the
+    // fight's id and whose entry type is one of the kinds at or above 1000.
+    case CombatStatement::CombatResultEntryInsert:
+        return "INSERT INTO CrewLog (gameTurn, logEntry, entryTypeId, regionId, gameCharacterId) "
+               "VALUES (?1, ?2, ?3, ?4, 0);";
+    case CombatStatement::CombatResultEntriesByFight:
+        return "SELECT _id, gameTurn, logEntry, entryTypeId, regionId FROM CrewLog WHERE regionId = ?1 AND "
+               "entryTypeId >= 1000 ORDER BY _id;";
+    case CombatStatement::CombatResultEntriesDelete:
+        return "DELETE FROM CrewLog WHERE regionId = ?1 AND entryTypeId >= 1000;";
     case CombatStatement::Count:
         break;
     }
@@ -91,9 +105,28 @@ int KWGGameDb::readGameCombatPendingMaxId() {
 }
 
 int KWGGameDb::deleteGameCombatPending(int pendingId) {
+    PreparedCall entries = prepared(CombatStatement::CombatResultEntriesDelete);
+    entries->bindInt(1, pendingId);
+    entries->execute();
     CppSQLite3FormattedSql sql;
     return countedExecute("deleteGameCombatPending",
                           sql.format("DELETE FROM GameCombatPending WHERE _id = %d;", pendingId));
+}
+
+int64_t KWGGameDb::insertCombatResultEntry(int pendingId, int kind, int gameTurn, const std::string& entry) {
+    PreparedCall call = prepared(CombatStatement::CombatResultEntryInsert);
+    call->bindInt(1, gameTurn);
+    call->bindText(2, entry.c_str());
+    call->bindInt(3, kind);
+    call->bindInt(4, pendingId);
+    return executeInsertStatement(*call);
+}
+
+engine::CCArray* KWGGameDb::readCombatResultEntries(int pendingId) {
+    PreparedCall call = prepared(CombatStatement::CombatResultEntriesByFight);
+    call->bindInt(1, pendingId);
+    CppSQLite3Query rows = call->query();
+    return readRows<KVECaptainsLogModel>(rows);
 }
 
 // ---- Combat characters

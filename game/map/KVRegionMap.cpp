@@ -576,3 +576,23 @@ void KVRegionMap::onShipSetupComplete(spine::SkeletonAnimation* skeleton) {
 
 void KVRegionMap::setShipOpsDieSize(int) {}
 void KVRegionMap::forgetMovementMarker() {}
+
+// ---- Handing waiting fights to the router
+
+bool KVRegionMap::combatAwaitsHandOver() {
+    const int newest = getGameDb()->readGameCombatPendingMaxId();
+    if (newest <= 0) {
+        // A later fight may take a freed id again.
+        handedCombatId = -1;
+        return false;
+    }
+    return newest != handedCombatId;
+}
+
+bool KVRegionMap::handOverPendingCombat(engine::CCNode* caller) {
+    if (!combatAwaitsHandOver()) {
+        return false;
+    }
+    handedCombatId = getGameDb()->readGameCombatPendingMaxId();
+    return openCombatRouter(caller);
+}

@@ -85,6 +85,15 @@ public:
     // screen asking; null for the map itself); false when it did not open,
     // the player then keeps control there and the pending rows stay.
     virtual bool openCombatRouter(engine::CCNode* caller) = 0;
+    // The router leaves with a fight still waiting only when it could not
+    // show it. A screen that comes back to the front then must not hand the
+    // same fight over again, or the player bounces between the two with no
+    // way to act: true while the newest waiting fight is not the one last
+    // handed over (the map, orbit and orbital operations ask).
+    bool combatAwaitsHandOver();
+    // Opens the router over caller for the newest waiting fight when it
+    // awaits hand-over; false (the fight left waiting) otherwise.
+    bool handOverPendingCombat(engine::CCNode* caller);
     // Queues the ship status screen when there is a ship.
     virtual void queueStatusScreen();
     virtual void openGameMenu() = 0;
@@ -339,6 +348,7 @@ private:
     void applyCaptainTraitEffects(KVMapShipSprite* sprite);
 
     int eventSerial = 0;                               // next HUD event id; restarts after 1000
+    int handedCombatId = -1;                           // the fight last handed to the router; -1 = none
     engine::CCDictionary* lookupDict = nullptr;        // retained; screens' keyed table, created by init
     engine::CCTMXObjectGroup* gateObjects = nullptr;   // "Gates" objects of the map
     engine::CCTMXLayer* gateLayer = nullptr;           // "Gates" tile layer

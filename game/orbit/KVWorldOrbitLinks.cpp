@@ -379,13 +379,17 @@ int KVWorldOrbit::createOpponentShip(int kind, int faction) {
 }
 
 bool KVWorldOrbit::openPendingCombat() {
-    if (getGameDb()->countGameCombatPending() < 1) {
+    if (!m_orbitMap->combatAwaitsHandOver()) {
         return false;
     }
     m_missionListBuilt = false;
     setInputEnabled(false);
+    if (m_orbitMap->handOverPendingCombat(this)) {
+        return true;
+    }
     // Without the router the fight stays pending and the orbit carries on.
-    return m_orbitMap->openCombatRouter(this);
+    setInputEnabled(true);
+    return false;
 }
 
 void KVWorldOrbit::scheduleOrbitEvents() {

@@ -507,9 +507,10 @@ void KVWorldOrbitOps::proceed(engine::CCObject* /*sender*/) {
     const int opType = getOpType();
     if (getPendingCombatId() != -1) {
         m_orbitDelegate->setResumeOpType(opType);
-        if (!map->openCombatRouter(this)) {
+        if (!map->handOverPendingCombat(this)) {
             // The fight stays pending; the player goes on from this screen.
             setProceeding(false);
+            setInputEnabled(true);
         }
         return;
     }
@@ -548,13 +549,17 @@ void KVWorldOrbitOps::proceed(engine::CCObject* /*sender*/) {
 // ---- Switching operations
 
 bool KVWorldOrbitOps::openPendingCombat() {
-    if (getGameDb()->countGameCombatPending() < 1) {
+    if (!getOpsMap()->combatAwaitsHandOver()) {
         return false;
     }
     setInputEnabled(false);
     m_orbitDelegate->setResumeOpType(getOpType());
+    if (getOpsMap()->handOverPendingCombat(this)) {
+        return true;
+    }
     // Without the router the fight stays pending and the operation goes on.
-    return getOpsMap()->openCombatRouter(this);
+    setInputEnabled(true);
+    return false;
 }
 
 void KVWorldOrbitOps::switchTo(int opType) {
@@ -630,9 +635,10 @@ void KVWorldOrbitOps::onEnterTransitionDidFinish() {
 }
 
 // A waiting fight sends the player back to the orbit, which opens the
-// router; while there is no router the operation stays open.
+// router; while there is no router, or the router already left that fight
+// unshown, the operation stays open.
 void KVWorldOrbitOps::checkPendingCombatOnEnter() {
-    if (getGameDb()->countGameCombatPending() >= 1 && KVScreens::isInstalled(KVScreenId::CombatRouter)) {
+    if (getOpsMap()->combatAwaitsHandOver() && KVScreens::isInstalled(KVScreenId::CombatRouter)) {
         navigateBack(false);
     }
 }

@@ -1,5 +1,8 @@
 #include "game/outcomes/KVCombatResoBase.h"
 
+#include <cstdlib>
+#include <vector>
+
 #include "db/KWGDataBaseDb.h"
 #include "db/KWGDataDb.h"
 #include "db/KWGGameDb.h"
@@ -18,6 +21,7 @@
 #include "game/story/KVBlockRules.h"
 #include "models/GameRandom.h"
 #include "models/KVEBlock2Model.h"
+#include "models/KVECaptainsLogModel.h"
 #include "models/KVEEffectModel.h"
 #include "models/KVEGameCharacterModel.h"
 #include "models/KVEGameCombatPendingModel.h"
@@ -144,6 +148,74 @@ void KVCombatResoBase::markOutcomeApplied() {
     pending->setResAltTypeId2(kResoOutcomeApplied);
     getGameDb()->updateGameCombatPending(pending);
     gameMap->commitGame();
+}
+
+// ---- What the first showing told
+
+namespace {
+
+// Kinds of the kept entries; the save's crew log holds nothing else at or
+// above the first.
+constexpr int kResoKeptRow = 1000;
+constexpr int kResoKeptTotal = 1001;
+// Between a kept row's title, text and icon: no row's text carries it.
+constexpr char kResoKeptSeparator = '\x1f';
+
+std::vector<std::string> keptParts(const std::string& entry) {
+    std::vector<std::string> parts;
+    size_t start = 0;
+    for (size_t at = entry.find(kResoKeptSeparator); at != std::string::npos;
+         at = entry.find(kResoKeptSeparator, start)) {
+        parts.push_back(entry.substr(start, at - start));
+        start = at + 1;
+    }
+    parts.push_back(entry.substr(start));
+    return parts;
+}
+
+}  // namespace
+
+// A fight a story block already ended keeps nothing: its row is gone.
+bool KVCombatResoBase::fightStillPending() {
+    return getGameDb()->readGameCombatPending(getPending()->getId())->getId() != -1;
+}
+
+void KVCombatResoBase::keepResultRows(engine::CCArray* rows, unsigned int from) {
+    if (!fightStillPending()) {
+        return;
+    }
+    const int turn = getGameData()->getTurn();
+    for (unsigned int i = from; i < rows->count(); ++i) {
+        auto* row = static_cast<KVEGenericTableItem*>(rows->objectAtIndex(i));
+        const std::string entry =
+            row->getTitle() + kResoKeptSeparator + row->getText() + kResoKeptSeparator + row->getImageName();
+        getGameDb()->insertCombatResultEntry(getPending()->getId(), kResoKeptRow, turn, entry);
+    }
+}
+
+void KVCombatResoBase::keepResultTotal(int total) {
+    if (!fightStillPending()) {
+        return;
+    }
+    getGameDb()->insertCombatResultEntry(getPending()->getId(), kResoKeptTotal, getGameData()->getTurn(),
+                                         std::to_string(total));
+}
+
+int KVCombatResoBase::recallResultRows(engine::CCArray* rows) {
+    engine::CCArray* entries = getGameDb()->readCombatResultEntries(getPending()->getId());
+    int total = 0;
+    for (unsigned int i = 0; i < entries->count(); ++i) {
+        auto* entry = static_cast<KVECaptainsLogModel*>(entries->objectAtIndex(i));
+        if (entry->getEntryTypeId() == kResoKeptTotal) {
+            total = std::atoi(entry->getLogEntry().c_str());
+            continue;
+        }
+        const std::vector<std::string> parts = keptParts(entry->getLogEntry());
+        if (entry->getEntryTypeId() == kResoKeptRow && parts.size() == 3) {
+            rows->addObject(resultRow(parts[0], parts[1], parts[2]));
+        }
+    }
+    return total;
 }
 
 // ---- Depart

@@ -13,6 +13,9 @@
 #include "game/zonekit/KVZoneDelegate.h"
 #include "ui/base/KVLayerCommandList.h"
 
+namespace engine {
+class CCArray;
+}
 class KVCombatDelegate;
 class KVECharacterRankModel;
 class KVEGameCombatPendingModel;
@@ -87,6 +90,14 @@ public:
     bool isOutcomeApplied();
     // Marks the row, stores it and commits the game with the outcome.
     void markOutcomeApplied();
+    // What the first showing told is kept with the fight (in the commit of
+    // markOutcomeApplied), so a continued screen shows the same rows: the
+    // result rows of rows from index from on, and a number the screen turns
+    // into a row of its own (the crew's experience total).
+    void keepResultRows(engine::CCArray* rows, unsigned int from);
+    void keepResultTotal(int total);
+    // Appends the kept rows to rows; answers the kept number (0 = none).
+    int recallResultRows(engine::CCArray* rows);
 
     // ---- Clean-up steps of depart, open for the fights that end elsewhere
     // Each launched craft may gain a maintenance point: without its pilot
@@ -120,6 +131,7 @@ protected:
     void rollEndTraits(int combatState);
 
 private:
+    bool fightStillPending();
     void cleanUpShipFight(KVEGameCombatPendingModel* pending);
     void openMissionRun(int missionStepId);
 

@@ -63,10 +63,10 @@ bool KVCombatResolutionDefeat::initWithCombat(KVCombatDelegate* delegate, KVRegi
     getCommands()->addObject(
         orderRow("Depart", "We can depart after reviewing the results.", "clist_result_leave.png"));
     if (applied) {
-        // The outcome is already in the save; the screen only lets us go on.
-        addResult("Outcome Recorded", "What the victors did to us was recorded before we last left the bridge.",
-                  "clist_result_success.png");
+        // The outcome is already in the save; the screen tells it again.
+        recallResultRows(getCommands());
     } else {
+        const unsigned int firstResult = getCommands()->count();
         applyLossBlock();
         map->checkCrewTraits(kDefeatTraitsEvent, 0);
         applyOutcome(pending->getResTypeId());
@@ -74,6 +74,7 @@ bool KVCombatResolutionDefeat::initWithCombat(KVCombatDelegate* delegate, KVRegi
         if (isXenoFaction(getEnemyRank()->getFactionId())) {
             countScore(kDefeatXenoScore);
         }
+        keepResultRows(getCommands(), firstResult);
     }
     if (pending->getMissionStepId() > 0) {
         addResult("Mission Failure",

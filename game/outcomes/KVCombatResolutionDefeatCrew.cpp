@@ -70,11 +70,10 @@ bool KVCombatResolutionDefeatCrew::initWithCombat(KVCombatDelegate* delegate, KV
     getTabs()->addObject(tabItem("Crew Report", "Every battle has consequences", "btn_tab_crew", 2));
     setResultRows(engine::CCArray::create());
     if (applied) {
-        resultRows->addObject(resultRow("Outcome Recorded",
-                                        "What the boarders did to us was recorded before we last left the bridge.",
-                                        "clist_result_success.png"));
+        recallResultRows(resultRows);
     } else {
         applyOutcome();
+        keepResultRows(resultRows, 0);
     }
     initCommandList("DEFEAT IN BATTLE, CAPTAIN!");
     buildCommands();

@@ -104,12 +104,11 @@ bool KVCombatResolutionDraw::initWithCombat(KVCombatDelegate* delegate, KVRegion
         orderRow("Continue", "Our ships have cleared each other's long scan range and are now out of engagement range.",
                  "clist_result_leave.png"));
     if (applied) {
-        addResult("Outcome Recorded",
-                  "What this encounter cost or earned us was recorded before we last left the "
-                  "bridge.",
-                  "clist_result_success.png");
+        recallResultRows(getCommands());
     } else {
+        const unsigned int firstResult = getCommands()->count();
         applyConsequences();
+        keepResultRows(getCommands(), firstResult);
     }
     buildCommands();
     if (!applied) {

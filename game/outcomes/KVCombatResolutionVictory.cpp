@@ -106,7 +106,9 @@ bool KVCombatResolutionVictory::initWithCombat(KVCombatDelegate* delegate, KVReg
     initCommandList("VICTORY IN BATTLE, CAPTAIN!");
     setTalents(engine::CCArray::create());
     addHud();
-    if (!applied) {
+    if (applied) {
+        crewXpTotal = recallResultRows(reportRows);
+    } else {
         const int eachFirst = halfPlusRandomHalf(24);
         crewXpTotal += map->giveXpToRandomCrew(eachFirst, 5);
         const int eachSecond = halfPlusRandomHalf(12);
@@ -142,6 +144,8 @@ bool KVCombatResolutionVictory::initWithCombat(KVCombatDelegate* delegate, KVReg
     }
     setEnemyCargoUnits(getGameDb()->sumShipCargo(getEnemyShip()->getShip()->getId()));
     if (!applied) {
+        keepResultRows(reportRows, 0);
+        keepResultTotal(crewXpTotal);
         markOutcomeApplied();
     }
     return true;

@@ -124,8 +124,7 @@ bool KVCombatResolutionVictoryCrew::initWithCombat(KVCombatDelegate* delegate, K
     getTabs()->addObject(tabItem("Combat Log", "Battle report of the last set of actions", "btn_tab_combatlog", 4));
     getTabs()->addObject(tabItem("Crew Report", "Every battle has consequences", "btn_tab_crew", 2));
     if (applied) {
-        addReport("Outcome Recorded", "The spoils of this victory were recorded before we last left the bridge.",
-                  "clist_result_success.png");
+        totalXp = recallResultRows(reportRows);
         recallFighterXps();
     } else {
         payFighters();
@@ -140,6 +139,8 @@ bool KVCombatResolutionVictoryCrew::initWithCombat(KVCombatDelegate* delegate, K
             win != 9093) {
             advanceBroodProgress();
         }
+        keepResultRows(reportRows, 0);
+        keepResultTotal(totalXp);
     }
     initCommandList("VICTORY IN BATTLE, CAPTAIN!");
     buildCommands();

@@ -459,7 +459,9 @@ void KVRegionMapScene::openSaveSlots() {
 void KVRegionMapScene::resumePendingCombat() {
     // A map still held by an encounter or a mutiny hands over to the router
     // too, so that the hold ends with it.
-    if (getGameDb()->countGameCombatPending() > 0 || getActionBusy() != 0) {
+    if (combatAwaitsHandOver()) {
+        handOverPendingCombat(nullptr);
+    } else if (getActionBusy() != 0) {
         openCombatRouter(nullptr);
     }
 }

@@ -7,12 +7,13 @@
 // captain continued and saved at once: turn, place, money, cargo, crew,
 // missions and log must be what was saved. The evening also goes on from
 // the hub, in runs of its own: to the first wilderness of the home quadrant,
-// explored (evening-wilderness.script); and to the zone where the step of
-// the prince's mission waits, carried out there until the mission pays
-// (evening-mission.script, then evening-mission-step.script). Only the names
-// of places and people differ between the galaxies, so the same evening is
-// played on both built-in maps; each step's picture is kept in the build
-// folder.
+// explored (evening-wilderness.script); and to the zone where the prince's
+// mission sends her, with the errand it asks for run there (goods bought and
+// brought back to the hub where the step waits), the step carried out until
+// the mission pays (evening-mission.script, then
+// evening-mission-step.script). Only the names of places, people and the
+// prince's mission differ between the galaxies, so the same evening is played
+// on both built-in maps; each step's picture is kept in the build folder.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -39,38 +40,65 @@ struct EveningGalaxy {
     const char* wildWorld;
     const char* wildFlight;
     const char* patrol;
-    // Where the step of the prince's mission waits: its world, the seconds
-    // the flight there from the town takes, its zone, and what the captain
-    // does about a story told on landing there (script lines).
+    // Where the prince's mission sends the captain: its world, the seconds
+    // the flight there from the town takes, its zone, what the captain does
+    // about a story told on landing there, and the errand she runs there,
+    // which ends at the hub where the mission's step waits (script lines).
     const char* stepWorld;
     const char* stepFlight;
     const char* stepZone;
     const char* story;
+    const char* errand;
+    // The mission's tile at that hub and the step's approach that pays it.
+    const char* mission;
+    const char* approach;
 };
-
-// A hostile patrol over the wilderness: the ship submits to its search
-// (the surrender's Yes is a picture in a fixed place), departs when it is
-// done, and tries the landing again.
-const char* const kSubmitToThePatrol =
-    "tap \"Submit to Inspection\"\n"
-    "wait 2.0\n"
-    "tap 755 796\n"
-    "wait 3.0\n"
-    "screenshot evening-script-33a-searched.png\n"
-    "tap \"Depart\"\n"
-    "wait 3.0\n"
-    "tap \"Attempt Landing\" in \"Gacthoth Breach\"\n"
-    "wait 1.0\n";
 
 // A story told on landing, read through by its Skip All button (a picture
 // in a fixed place); its choice is taken by the script itself.
 const char* const kSkipTheStory = "tap 867 935\n";
 
+// A commodity delivery to the town: the goods bought at the farming zone's
+// market (a hold's worth, more than the delivery asks), the market, hub and
+// orbit left for the map, and the town flown back to through the atlas and
+// landed on, where the prince's agents wait for the goods.
+const char* const kBuyTheFertilizer =
+    "tap \"Buy cargo\"\n"
+    "wait 1.5\n"
+    "tap \"Fertilizer\"\n"
+    "wait 1.0\n"
+    "tap \"Purchase\"\n"
+    "wait 1.0\n"
+    "screenshot evening-script-42a-bought.png\n"
+    "key escape\n"
+    "wait 1.0\n"
+    "key escape\n"
+    "wait 1.5\n"
+    "key escape\n"
+    "wait 1.5\n"
+    "key a\n"
+    "wait 1.5\n"
+    "tap \"Search\"\n"
+    "wait 0.5\n"
+    "text \"{WORLD}\"\n"
+    "wait 0.3\n"
+    "key enter\n"
+    "wait 1.0\n"
+    "tap \"{WORLD}\"\n"
+    "wait 1.0\n"
+    "tap \"Plot and Navigate Now\"\n"
+    "wait {FLIGHT}\n"
+    "tap \"Attempt Landing\" in \"{TOWN}\"\n"
+    "wait 4.0\n"
+    "tap \"Skip All\" if shown\n"
+    "wait 1.0\n";
+
 const EveningGalaxy kEveningGalaxies[] = {
     {"DefaultMapV2", "5", "", "Niaundut", "Aes Feif", "Richard Shahin", "16.0", "Albatrox Tropics", "Rubicon", "12.0",
-     "", "Reshide", "18.0", "Za Watami Heights", kSkipTheStory},
+     "", "Reshide", "18.0", "Za Watami Heights", kSkipTheStory, "", "One-Way Shipper", "At the Spice Table"},
     {"DefaultMap", "1", GameRun::chooseDefaultMapSteps(), "Xeviat", "Scottsbluff Towers", "Fernado zer Adu", "23.0",
-     "Gacthoth Breach", "Lupinous", "21.0", kSubmitToThePatrol, "Shimda Shimra", "18.0", "Arrak", ""},
+     "Gacthoth Breach", "Lupinous", "21.0", "", "Shimda Shimra", "18.0", "Arrak", "", kBuyTheFertilizer,
+     "Commodity Delivery", "Unload Fertilizer"},
 };
 
 // The first rank of a house, as the prince's offer sheet prices it.
@@ -89,17 +117,20 @@ const char* const kEveningSteps[] = {
     "evening-script-22-scores",   "evening-script-23-awards",   "evening-script-24-saved",
     "evening-script-25-continued"};
 
-const char* const kWildernessSteps[] = {"evening-script-30-refuelled",  "evening-script-31-wild-world",
-                                        "evening-script-32-wild-orbit", "evening-script-33-landing",
-                                        "evening-script-33a-searched",  "evening-script-34-wilderness",
-                                        "evening-script-35-expedition", "evening-script-36-explored",
-                                        "evening-script-37-map",        "evening-script-38-saved"};
+const char* const kWildernessSteps[] = {
+    "evening-script-30-refuelled", "evening-script-31-wild-world", "evening-script-32-wild-orbit",
+    "evening-script-33-landing",   "evening-script-34-wilderness", "evening-script-35-expedition",
+    "evening-script-36-explored",  "evening-script-37-map",        "evening-script-38-saved"};
 
 // The GameScore row counting the expeditions the captain has led.
 constexpr int kExpeditionsScore = 11;
 
 std::string eveningFile(const std::string& file, const EveningGalaxy& galaxy) {
-    return ScriptText::fill(ScriptText::readE2e(file), {{"{GALAXY}", galaxy.choose},
+    // The errand first: its lines name the town and the flight there.
+    return ScriptText::fill(ScriptText::readE2e(file), {{"{ERRAND}", galaxy.errand},
+                                                        {"{MISSION}", galaxy.mission},
+                                                        {"{APPROACH}", galaxy.approach},
+                                                        {"{GALAXY}", galaxy.choose},
                                                         {"{WORLD}", galaxy.world},
                                                         {"{TOWN}", galaxy.town},
                                                         {"{PRINCE}", galaxy.prince},
@@ -127,10 +158,10 @@ std::string eveningFromTheHub(const EveningGalaxy& galaxy, const std::string& fi
 }
 
 const char* const kMissionSteps[] = {
-    "evening-script-40-step-world",   "evening-script-41-step-orbit", "evening-script-42-landing",
-    "evening-script-43-step-hub",     "evening-script-44-saved",      "evening-script-45-continued",
-    "evening-script-46-mission-tile", "evening-script-47-step",       "evening-script-48-result",
-    "evening-script-49-paid",         "evening-script-50-saved"};
+    "evening-script-40-step-world", "evening-script-41-step-orbit",   "evening-script-42-landing",
+    "evening-script-42a-bought",    "evening-script-43-step-hub",     "evening-script-44-saved",
+    "evening-script-45-continued",  "evening-script-46-mission-tile", "evening-script-47-step",
+    "evening-script-48-result",     "evening-script-49-paid",         "evening-script-50-saved"};
 
 // The prince's accepted mission in the save: its rows, and what its steps
 // pay.
@@ -231,20 +262,11 @@ TEST_P(EveningScriptRun, AnEveningAtTheHubIsPlayedSavedAndContinued) {
     EXPECT_FALSE(saved.lines.missions.empty());
 }
 
-// The first galaxy's prince now offers a commodity delivery to the home hub
-// where this road was written for his old mission and its step at Arrak, and
-// the patrol over Gacthoth Breach no longer stops the ship: those roads wait
-// to be routed again for the offer and the skies the galaxy now gives.
-bool roadWaitsToBeRoutedAgain(const EveningGalaxy& galaxy) {
-    return std::string(galaxy.name) == "DefaultMap";
-}
-
 // The evening goes on from the hub to the first wilderness of the home
 // quadrant (past a patrol where one stops the ship), explored by a card
 // drawn: the expedition is counted in the save.
 TEST_P(EveningScriptRun, AWildernessIsExplored) {
     const EveningGalaxy& galaxy = GetParam();
-    if (roadWaitsToBeRoutedAgain(galaxy)) GTEST_SKIP() << "the first galaxy's wilderness road waits to be routed again";
     const std::string script = eveningFromTheHub(galaxy, "evening-wilderness.script");
     GameRun game;
     ASSERT_EQ(game.play("wilderness.txt", script, galaxy.seed, 1100), 0) << game.output();
@@ -270,9 +292,8 @@ TEST_P(EveningScriptRun, AWildernessIsExplored) {
 // approach: the mission is done and its payment is in the save.
 TEST_P(EveningScriptRun, TheAcceptedMissionIsCarriedOutAndPaid) {
     const EveningGalaxy& galaxy = GetParam();
-    if (roadWaitsToBeRoutedAgain(galaxy)) GTEST_SKIP() << "the first galaxy's mission road waits to be routed again";
     const std::string script = eveningFromTheHub(galaxy, "evening-mission.script");
-    const std::string step = ScriptText::readE2e("evening-mission-step.script");
+    const std::string step = eveningFile("evening-mission-step.script", galaxy);
     GameRun game;
     ASSERT_EQ(game.play("mission.txt", script, galaxy.seed, 1100), 0) << game.output();
     const PrincesMission landed = readPrincesMission(game, galaxy);

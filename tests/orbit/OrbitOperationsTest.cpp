@@ -114,4 +114,23 @@ TEST_F(OrbitOperationsTest, AnInterruptedOperationOpensAgainButSalvageDoesNot) {
     EXPECT_EQ(ops->getOpType(), opType);
 }
 
+// A fight the router came back with unshown is not handed over again each
+// time the orbit's events run (the player would bounce between the two
+// with no way to act); a newer fight is.
+TEST_F(OrbitOperationsTest, AFightTheRouterLeftWaitingIsNotHandedOverAgain) {
+    KVWorldOrbit* orbit = openOrbit();
+    ASSERT_NE(orbit, nullptr);
+    changeSave("DELETE FROM GameCombatPending; INSERT INTO GameCombatPending (combatType, combatTurn) VALUES (1, 0);");
+    map->combatRouters = 0;
+    orbit->runOrbitEvents();
+    EXPECT_EQ(map->combatRouters, 1);
+    orbit->runOrbitEvents();
+    advance(0.5f);
+    EXPECT_EQ(map->combatRouters, 1) << "the same fight again";
+    EXPECT_TRUE(engine::CCDirector::sharedDirector()->getTouchDispatcher()->isDispatchEvents());
+    changeSave("INSERT INTO GameCombatPending (combatType, combatTurn) VALUES (1, 0);");
+    orbit->runOrbitEvents();
+    EXPECT_EQ(map->combatRouters, 2) << "a newer fight is handed over";
+}
+
 }  // namespace

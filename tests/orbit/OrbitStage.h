@@ -14,11 +14,17 @@
 class KVWorldOrbit;
 class KVEMapPlanetModel;
 
-// The running game of the orbit tests; it counts the rumor lifecycles.
+// The running game of the orbit tests; it counts the rumor lifecycles and
+// the routers asked for, which never open.
 class OrbitRegionMap : public CrewServicesRegionMap {
 public:
     int rumorLifecycles = 0;
+    int combatRouters = 0;
     void runRumorLifecycle() override { ++rumorLifecycles; }
+    bool openCombatRouter(engine::CCNode*) override {
+        ++combatRouters;
+        return false;
+    }
 };
 
 class OrbitStage : public LaunchedGameStage<OrbitRegionMap> {

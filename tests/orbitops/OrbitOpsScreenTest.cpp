@@ -13,6 +13,7 @@
 #include "engine/CCScene.h"
 #include "engine/CCTouchDispatcher.h"
 #include "game/map/KVMapShipSprite.h"
+#include "game/map/KVScreens.h"
 #include "game/orbitops/KVWorldOrbitDelegate.h"
 #include "game/orbitops/KVWorldOrbitOps.h"
 #include "models/KVEGameOrbitalPendingModel.h"
@@ -25,6 +26,31 @@ class OrbitOpsScreenTest : public OrbitOpsStage {
 protected:
     void SetUp() override { ASSERT_NO_FATAL_FAILURE(openGame(1600, 900, nullptr)); }
 };
+
+// The operations screen sends the player back to the orbit while a fight
+// waits, for the orbit to hand it to the router; a fight the router
+// already came back with unshown keeps the operation open instead, or the
+// two would send the player to and fro. A newer fight sends him back.
+TEST_F(OrbitOpsScreenTest, AFightTheRouterLeftWaitingKeepsTheOperationOpen) {
+    KVScreens::install(KVScreenId::CombatRouter, [](const KVScreenArgs&) -> engine::CCNode* { return nullptr; });
+    changeSave("DELETE FROM GameCombatPending; INSERT INTO GameCombatPending (combatType, combatTurn) VALUES (1, 0);");
+    EXPECT_FALSE(map->handOverPendingCombat(nullptr)) << "the orbit's hand-over, which the router left";
+    engine::CCDirector* director = engine::CCDirector::sharedDirector();
+    engine::CCScene* orbitScene = director->getRunningScene();
+    KVWorldOrbitOps* ops = KVWorldOrbitOps::create(world.get(), map.get(), 1, -1);
+    ASSERT_NE(ops, nullptr);
+    engine::CCScene* opsScene = engine::CCScene::create();
+    opsScene->addChildKeepZ(ops);
+    director->pushScene(opsScene);
+    advance(1.0f);
+    EXPECT_EQ(director->getRunningScene(), opsScene) << "the operation stays open";
+    EXPECT_TRUE(director->getTouchDispatcher()->isDispatchEvents());
+    changeSave("INSERT INTO GameCombatPending (combatType, combatTurn) VALUES (1, 0);");
+    ops->checkPendingCombatOnEnter();
+    advance(1.0f);
+    EXPECT_EQ(director->getRunningScene(), orbitScene) << "a newer fight is the orbit's to hand over";
+    KVScreens::uninstall(KVScreenId::CombatRouter);
+}
 
 TEST_F(OrbitOpsScreenTest, AStoredHandComesBackAfterTheGameIsQuitAndContinued) {
     KVWorldOrbitOps* ops = openOps(1);

@@ -18,6 +18,7 @@
 #include "models/KVEGameShipModel.h"
 #include "models/RowText.h"
 #include "tests/combat/CombatStage.h"
+#include "tests/outcomes/ScreenRowTexts.h"
 #include "tests/support/map/CrewFightRows.h"
 
 class CrewOutcomeStage : public CombatStage {
@@ -83,14 +84,6 @@ protected:
     int enemyShipId = -1;
 };
 
-#include "ui/lists/KVEGenericTableItem.h"
-
 inline std::string CrewOutcomeStage::rowTexts(KVLayerCommandList* screen) {
-    std::string texts;
-    engine::CCArray* rows = screen->getCommands();
-    for (unsigned int i = 0; i < rows->count(); ++i) {
-        auto* row = static_cast<KVEGenericTableItem*>(rows->objectAtIndex(i));
-        texts += row->getTitle() + ": " + row->getText() + "\n";
-    }
-    return texts;
+    return screenRowTexts(screen);
 }

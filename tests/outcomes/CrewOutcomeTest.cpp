@@ -4,6 +4,7 @@
 // offer), what Depart leaves (nothing of the fight, no raider of a ground
 // fight), every crew card with its own fighter's experience, and the
 // talent orders that act on the enemy crew and ship.
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -120,6 +121,33 @@ TEST_F(CrewOutcomeTest, EachDefeatLeavesItsRows) {
     }
 }
 
+// A game left on the defeat screen after boarders robbed us and continued
+// shows what they did as first shown; Depart keeps nothing of it.
+TEST_F(CrewOutcomeTest, AContinuedDefeatShowsTheRowsItFirstShowed) {
+    changeSave(
+        rowFormat("INSERT INTO ShipCargo (gameShipId, cargoTypeId, cargoFactionId, cargoCount, cargoCost) "
+                  "VALUES (%d, 51, 0, 5, 10);",
+                  ourShipId()));
+    const int id = addCrewResult(1, BoardedOurs, 3, 2, 2, 2);
+    setPendingColumn(id, "resAltTypeId", 1001);
+    setPendingColumn(
+        id, "compartmentId",
+        committed(rowFormat("SELECT MIN(_id) FROM ShipDeckCompartment WHERE gameShipId = %d;", ourShipId())));
+    pushRouter();
+    ASSERT_NE(shown<KVCombatResolutionDefeatCrew>(), nullptr);
+    const std::string first = rowTexts(shown<KVCombatResolutionDefeatCrew>());
+    ASSERT_GT(std::count(first.begin(), first.end(), '\n'), 1) << first;
+    engine::CCDirector::sharedDirector()->popToRootScene();
+    settle("the game to be left");
+    pushRouter();
+    auto* screen = shown<KVCombatResolutionDefeatCrew>();
+    ASSERT_NE(screen, nullptr);
+    EXPECT_EQ(rowTexts(screen), first);
+    screen->depart();
+    settle("the departure");
+    EXPECT_EQ(committed("SELECT COUNT(*) FROM CrewLog;"), 0);
+}
+
 TEST_F(CrewOutcomeTest, AGroundFightLeavesNoRaiderBehind) {
     for (int state : {1, 2}) {
         const int id = addCrewResult(state, Ground, 2, 2, 2, 2);
@@ -210,6 +238,8 @@ TEST_F(CrewOutcomeTest, AContinuedVictoryShowsWhatEachFighterGained) {
     for (int fighter : fighters) before.push_back(experienceOf(fighter));
     pushRouter();
     ASSERT_NE(shown<KVCombatResolutionVictoryCrew>(), nullptr);
+    const std::string firstRows = rowTexts(shown<KVCombatResolutionVictoryCrew>());
+    ASSERT_NE(firstRows.find("Crew Experience: "), std::string::npos) << firstRows;
     std::vector<std::string> expected;
     for (size_t i = 0; i < fighters.size(); ++i) {
         expected.push_back(rowFormat("Gained +%d XP", experienceOf(fighters[i]) - before[i]));
@@ -219,6 +249,7 @@ TEST_F(CrewOutcomeTest, AContinuedVictoryShowsWhatEachFighterGained) {
     pushRouter();
     auto* screen = shown<KVCombatResolutionVictoryCrew>();
     ASSERT_NE(screen, nullptr);
+    EXPECT_EQ(rowTexts(screen), firstRows) << "the continued screen tells the same";
     screen->onTabTapped(screen->getTabMenu()->getChildByTag(2));
     std::vector<std::string> cards;
     collectTexts(screen->getInfoContent(), "Gained +", cards);

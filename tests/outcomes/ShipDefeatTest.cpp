@@ -229,7 +229,57 @@ TEST_F(ShipDefeatTest, AQuitAndContinuedDefeatDoesNotRepeatItsOutcome) {
     reopenRouter();
     ASSERT_NE(shown<KVCombatResolutionDefeat>(), nullptr);
     EXPECT_EQ(gameTurn(), turnBefore + 520);
-    EXPECT_TRUE(showsRow("Outcome Recorded"));
+    EXPECT_TRUE(showsRow("Prison"));
     depart();
     EXPECT_EQ(leftOfCombat(), 0);
+}
+
+struct ContinuedDefeatCase {
+    const char* name;
+    int code;
+    std::function<void(ShipDefeatTest&)> before;
+    std::vector<const char*> rows;  // titles the first showing must hold
+};
+
+// A game left on the defeat screen and continued shows every row the
+// outcome first showed, drawn amounts and taken cargo included; Depart
+// leaves nothing of them in the save.
+TEST_F(ShipDefeatTest, AContinuedDefeatShowsTheRowsItFirstShowed) {
+    const std::vector<ContinuedDefeatCase> cases = {
+        {"looted",
+         KVDefeatLooted,
+         [](ShipDefeatTest& t) {
+             t.loadTwoLines();
+             t.setPermit(kEnemyFaction, 0);
+         },
+         {"Looted", "Raw Spice", "Biomass", "Crew Morale and Experience"}},
+        {"disgraced",
+         KVDefeatDisgraced,
+         [](ShipDefeatTest& t) { t.map->getCharacterRank(kEnemyFaction)->setRep(20); },
+         {"Disgraced", "Reputation Lost", "Crew Experience"}},
+        {"reported",
+         KVDefeatReported,
+         [](ShipDefeatTest& t) { t.map->getCharacterRank(kEnemyFaction)->setRep(20); },
+         {"Reported", "Reputation Lost", "Crew Experience"}},
+        {"ship destroyed", KVDefeatShipDestroyed, nullptr, {"Ship Destroyed"}},
+    };
+    for (const ContinuedDefeatCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.before) {
+            c.before(*this);
+        }
+        openResult(1, c.code);
+        ASSERT_NE(shown<KVCombatResolutionDefeat>(), nullptr);
+        for (const char* title : c.rows) {
+            EXPECT_TRUE(showsRow(title)) << title;
+        }
+        const std::string first = screenRowTexts(shown<KVCombatResolutionDefeat>());
+        reopenRouter();
+        ASSERT_NE(shown<KVCombatResolutionDefeat>(), nullptr);
+        EXPECT_EQ(screenRowTexts(shown<KVCombatResolutionDefeat>()), first);
+        depart();
+        EXPECT_EQ(leftOfCombat(), 0);
+        EXPECT_EQ(keptResultEntries(), 0);
+        backToMap();
+    }
 }

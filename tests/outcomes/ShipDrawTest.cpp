@@ -132,11 +132,12 @@ TEST_F(ShipDrawTest, AQuitAndContinuedDrawDoesNotRepeatItsOutcome) {
     ASSERT_NE(draw(), nullptr);
     const int repAfter = rep(kEnemyFaction);
     const int drawsAfter = score(16);
+    const std::string first = screenRowTexts(draw());
     reopenRouter();
     ASSERT_NE(draw(), nullptr);
     EXPECT_EQ(rep(kEnemyFaction), repAfter);
     EXPECT_EQ(score(16), drawsAfter);
-    EXPECT_TRUE(reports("Outcome Recorded"));
+    EXPECT_EQ(screenRowTexts(draw()), first) << "the continued screen tells the same";
 }
 
 // A draw block held at opening that may no longer play when its moment

@@ -24,6 +24,7 @@
 #include "models/KVXGameDataModel.h"
 #include "models/RowText.h"
 #include "tests/combat/CombatStage.h"
+#include "tests/outcomes/ScreenRowTexts.h"
 
 class ShipOutcomeStage : public CombatStage {
 protected:
@@ -133,6 +134,8 @@ protected:
         frames(2);
     }
     int gameTurn() { return committed("SELECT turn FROM GameData;"); }
+    // What the save keeps of fights' result rows for a continued game.
+    int keptResultEntries() { return committed("SELECT COUNT(*) FROM CrewLog;"); }
     int ourShipId() { return map->getShipSprite()->getShip()->getId(); }
     int rUsed() { return map->getCoreDb()->readActiveGame()->getRUsed(); }
 

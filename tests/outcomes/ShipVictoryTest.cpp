@@ -132,6 +132,11 @@ TEST_F(ShipVictoryTest, EachOrderLeavesItsRows) {
 TEST_F(ShipVictoryTest, AQuitAndContinuedVictoryDoesNotRepeatItsEffects) {
     openResult(kVictoryState, 2, kEnemyFaction, 4);
     ASSERT_NE(victory(), nullptr);
+    const int openingXp = victory()->getCrewXpTotal();
+    ASSERT_GT(openingXp, 0);
+    const std::string openingRows = screenRowTexts(victory());
+    const size_t firstResult = openingRows.find("Crew Experience: ");
+    ASSERT_NE(firstResult, std::string::npos) << openingRows;
     ASSERT_TRUE(order("Ransom"));
     const int moneyAfter = money();
     const int repAfter = rep(kEnemyFaction);
@@ -145,7 +150,12 @@ TEST_F(ShipVictoryTest, AQuitAndContinuedVictoryDoesNotRepeatItsEffects) {
     EXPECT_EQ(money(), moneyAfter);
     EXPECT_EQ(rep(kEnemyFaction), repAfter);
     EXPECT_FALSE(offers("Ransom"));
-    EXPECT_EQ(victory()->getCrewXpTotal(), 0);
+    EXPECT_EQ(victory()->getCrewXpTotal(), openingXp) << "the opening's experience is told again";
+    const std::string rows = screenRowTexts(victory());
+    EXPECT_NE(rows.find(openingRows.substr(firstResult)), std::string::npos)
+        << "the opening's result rows, as first shown:\n"
+        << openingRows << "\nnow:\n"
+        << rows;
 }
 
 // A registry without the loot screen (this stage installs only the result

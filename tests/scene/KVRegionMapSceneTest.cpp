@@ -22,7 +22,9 @@
 #include "engine/CCDictionary.h"
 #include "engine/CCTMXLayer.h"
 #include "engine/CCTMXTiledMap.h"
+#include "game/map/KVScreens.h"
 #include "models/KVECoreDataModel.h"
+#include "models/KVEGameCombatPendingModel.h"
 #include "models/KVEGamePathStepModel.h"
 #include "models/KVEGameShipModel.h"
 #include "models/KVEMapQuadrantModel.h"
@@ -55,6 +57,34 @@ TEST_F(RegionMapSceneTest, OpensTheSavedQuadrantWithItsWorldsAndGates) {
     EXPECT_EQ(ship()->getTileY(), committed(ofShip("tileY")));
     EXPECT_NE(map->getWaypointMarker(), nullptr);
     EXPECT_EQ(map->getScale(), 0.5f);
+}
+
+// The map hands a waiting fight to the router when it comes back to the
+// front; one the router left unshown is not handed over again each time,
+// or the player would bounce between the two with no way to act. A newer
+// fight is.
+TEST_F(RegionMapSceneTest, AFightTheRouterLeftWaitingIsNotHandedOverAgain) {
+    openMap();
+    int routers = 0;
+    KVScreens::install(KVScreenId::CombatRouter, [&routers](const KVScreenArgs&) -> engine::CCNode* {
+        ++routers;
+        return nullptr;
+    });
+    auto addFight = [this] {
+        KVEGameCombatPendingModel* fight = KVEGameCombatPendingModel::create();
+        fight->setCombatType(1);
+        map->getGameDb()->insertGameCombatPending(fight);
+    };
+    addFight();
+    map->resumePendingCombat();
+    EXPECT_EQ(routers, 1);
+    map->resumePendingCombat();
+    map->resumePendingCombat();
+    EXPECT_EQ(routers, 1) << "the same fight again";
+    addFight();
+    map->resumePendingCombat();
+    EXPECT_EQ(routers, 2) << "a newer fight is handed over";
+    KVScreens::uninstall(KVScreenId::CombatRouter);
 }
 
 TEST_F(RegionMapSceneTest, AQuadrantsEntryBannerIsFollowedByACrewRemark) {
