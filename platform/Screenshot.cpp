@@ -5,6 +5,9 @@
 #include <GLES2/gl2.h>
 #include <png.h>
 
+#include <unistd.h>
+
+#include <atomic>
 #include <cstdio>
 #include <cstring>
 #include <vector>
@@ -12,8 +15,15 @@
 namespace platform {
 
 namespace {
-int gWritten = 0;
-int gFailed = 0;
+std::atomic<int> gWritten{0};
+std::atomic<int> gFailed{0};
+std::atomic<unsigned> gTempSerial{0};
+
+// Runs in parallel may shoot the same picture: each write goes through a
+// temporary of its own, so only the last rename decides what stays.
+std::string uniqueTempPath(const std::string& path) {
+    return path + "." + std::to_string(getpid()) + "-" + std::to_string(gTempSerial++) + ".tmp";
+}
 }  // namespace
 
 int Screenshot::writtenCount() {
@@ -55,7 +65,7 @@ bool Screenshot::writePng(const std::string& path, const unsigned char* rgba, in
     image.width = static_cast<png_uint_32>(width);
     image.height = static_cast<png_uint_32>(height);
     image.format = PNG_FORMAT_RGBA;
-    std::string temp = path + ".tmp";
+    const std::string temp = uniqueTempPath(path);
     bool ok = png_image_write_to_file(&image, temp.c_str(), 0, rgba, 0, nullptr) != 0;
     ok = ok && std::rename(temp.c_str(), path.c_str()) == 0;
     ++(ok ? gWritten : gFailed);
