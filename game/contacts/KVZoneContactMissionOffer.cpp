@@ -344,6 +344,14 @@ void KVZoneContactMissionOffer::openShipStatus(engine::CCObject*) {
 void KVZoneContactMissionOffer::showToast(const std::string& text) {
     m_lastToast = text;
     KVLayerHalfTable::showToast(text);
+    if (m_askedCard == nullptr) return;
+    // The contact answers on the card that asked, in its room between the
+    // words and the button, instead of over the pane's lines.
+    const CCPoint at = convertToNodeSpace(
+        m_askedCard->convertToWorldSpace(CCPoint(m_askedCard->getContentSize().width / 2, kGoalCardToastRise)));
+    for (int tag : {kKVToastTag, kKVToastBackgroundTag}) {
+        if (engine::CCNode* part = getChildByTag(tag)) part->setPosition(at);
+    }
 }
 
 void KVZoneContactMissionOffer::onChildEvent(int code, int) {
