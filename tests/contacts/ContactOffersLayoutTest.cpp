@@ -15,6 +15,8 @@
 #include "engine/CCMenuItem.h"
 #include "engine/CCScene.h"
 #include "engine/extensions/CCTableViewCell.h"
+#include "engine/extensions/CCTableView.h"
+#include "engine/CCSprite.h"
 #include "game/contacts/KVContactService.h"
 #include "game/contacts/KVZoneContactDataList.h"
 #include "game/contacts/KVZoneContactDetails.h"
@@ -171,6 +173,32 @@ TEST_P(ContactOffersLayoutTest, RowTitlesStandInsideTheirFrames) {
     ASSERT_NE(title, nullptr);
     ASSERT_NE(note, nullptr);
     EXPECT_LE(note->box.getMaxY(), title->box.getMinY() - 4) << "the note runs up to the title";
+}
+
+// An offer's emblem and cargo icon, in its row's top right, cross none of
+// the row's words (its title, route and first leg).
+TEST_P(ContactOffersLayoutTest, RowIconsCrossNoWordsOfTheirRow) {
+    const auto& screen = std::get<0>(GetParam());
+    const layoutcheck::DesignSize& size = std::get<1>(GetParam());
+    if (std::string(screen.name) != "MissionOffers") GTEST_SKIP() << "the offers' rows";
+    ASSERT_NO_FATAL_FAILURE(open(size));
+    engine::CCNode* built = screen.build(*this);
+    ASSERT_NE(built, nullptr);
+    advance(0.5f);
+    auto* offers = dynamic_cast<KVZoneContactMissionOffer*>(built->getChildByTag(kKVMissionOfferTag));
+    ASSERT_NE(offers, nullptr);
+    int icons = 0;
+    for (auto* cell : childrenOf<engine::extension::CCTableViewCell>(offers->getTableView()->getContainer())) {
+        for (auto* icon : childrenOf<engine::CCSprite>(cell)) {
+            // The selection bar stands on its side at the row's right edge.
+            if (!icon->isVisible() || icon->getRotation() != 0) continue;
+            ++icons;
+            for (const std::string& fault : layoutcheck::labelsCrossedBy(icon, cell, {size.width, size.height})) {
+                ADD_FAILURE() << fault;
+            }
+        }
+    }
+    EXPECT_GE(icons, 4) << "three emblems and a passenger's icon";
 }
 
 // The goal cards of "Discuss New Missions", with the button that asks for
