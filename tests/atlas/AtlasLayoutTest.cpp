@@ -81,6 +81,13 @@ struct AtlasScreen {
     std::function<engine::CCNode*(AtlasLayoutTest&)> build;
 };
 
+// A node's box in world points.
+engine::CCRect worldBox(engine::CCNode* node) {
+    const engine::CCSize& size = node->getContentSize();
+    return engine::CCRectApplyAffineTransform(engine::CCRect(0, 0, size.width, size.height),
+                                              node->nodeToWorldTransform());
+}
+
 std::string atlasSizeName(const ::testing::TestParamInfo<layoutcheck::DesignSize>& info) {
     return info.param.name;
 }
@@ -108,11 +115,6 @@ TEST_P(AtlasLayoutTest, ScreensKeepTheirTextsApart) {
 TEST_P(AtlasLayoutTest, SearchTextStaysLeftOfTheSearchButton) {
     KVWorldList* atlas = openAtlas(1);
     ASSERT_NE(atlas, nullptr);
-    const auto worldBox = [](engine::CCNode* node) {
-        const engine::CCSize& size = node->getContentSize();
-        return engine::CCRectApplyAffineTransform(engine::CCRect(0, 0, size.width, size.height),
-                                                  node->nodeToWorldTransform());
-    };
     for (const char* term : {"", "spice festival or repair ship"}) {
         SCOPED_TRACE(term);
         if (*term != '\0') {
@@ -136,11 +138,6 @@ TEST_P(AtlasLayoutTest, SearchTextStaysLeftOfTheSearchButton) {
 TEST_P(AtlasLayoutTest, TheSearchRowStandsBelowTheList) {
     KVWorldList* atlas = openAtlas(1);
     ASSERT_NE(atlas, nullptr);
-    const auto worldBox = [](engine::CCNode* node) {
-        const engine::CCSize& size = node->getContentSize();
-        return engine::CCRectApplyAffineTransform(engine::CCRect(0, 0, size.width, size.height),
-                                                  node->nodeToWorldTransform());
-    };
     engine::extension::CCTableView* list = atlas->getTableView();
     ASSERT_NE(list, nullptr);
     const float listFoot = list->convertToWorldSpace(engine::CCPoint(0, 0)).y;

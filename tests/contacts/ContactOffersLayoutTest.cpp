@@ -80,8 +80,7 @@ public:
         KVZoneContactMissionOffer* offers = openOffers({});
         if (offers == nullptr) return nullptr;
         advance(0.5f);
-        const engine::CCSize window = engine::CCDirector::sharedDirector()->getWinSize();
-        engine::CCMenuItem* card = goalCard(offers, window, "Trait");
+        engine::CCMenuItem* card = goalCard(offers, window(), "Trait");
         if (card == nullptr) return nullptr;
         card->activate();
         if (offers->getRowCount() < 2) return nullptr;
@@ -118,6 +117,21 @@ public:
         return list;
     }
 
+    // The row's screen built at the row's size and settled; null when it
+    // does not build.
+    engine::CCNode* builtRow() {
+        open(std::get<1>(GetParam()));
+        if (::testing::Test::HasFatalFailure()) return nullptr;
+        engine::CCNode* built = std::get<0>(GetParam()).build(*this);
+        advance(0.5f);
+        return built;
+    }
+    bool isRow(const char* name) const { return std::string(std::get<0>(GetParam()).name) == name; }
+    engine::CCSize window() const {
+        const layoutcheck::DesignSize& size = std::get<1>(GetParam());
+        return engine::CCSize(size.width, size.height);
+    }
+
     ContactOfferSeeds seeds{*this};
 };
 
@@ -138,15 +152,11 @@ TEST_P(ContactOffersLayoutTest, TextStaysInsideItsBoxes) {
 // (a border some four points thick), and the Plan Routes note keeps below
 // the first row's title.
 TEST_P(ContactOffersLayoutTest, RowTitlesStandInsideTheirFrames) {
-    const auto& screen = std::get<0>(GetParam());
-    const layoutcheck::DesignSize& size = std::get<1>(GetParam());
-    if (std::string(screen.name) != "MissionOffers") GTEST_SKIP() << "the offers' rows";
-    ASSERT_NO_FATAL_FAILURE(open(size));
-    engine::CCNode* built = screen.build(*this);
+    if (!isRow("MissionOffers")) GTEST_SKIP() << "the offers' rows";
+    engine::CCNode* built = builtRow();
     ASSERT_NE(built, nullptr);
-    advance(0.5f);
     int titles = 0;
-    for (const layoutcheck::PlacedLabel& label : layoutcheck::placedLabels(built, {size.width, size.height})) {
+    for (const layoutcheck::PlacedLabel& label : layoutcheck::placedLabels(built, window())) {
         engine::CCNode* cell = label.node->getParent();
         if (dynamic_cast<engine::extension::CCTableViewCell*>(cell) == nullptr) continue;
         // The row's frame: the tallest of its parts.
@@ -165,7 +175,7 @@ TEST_P(ContactOffersLayoutTest, RowTitlesStandInsideTheirFrames) {
     EXPECT_GE(titles, 2);
     const layoutcheck::PlacedLabel* title = nullptr;
     const layoutcheck::PlacedLabel* note = nullptr;
-    const std::vector<layoutcheck::PlacedLabel> labels = layoutcheck::placedLabels(built, {size.width, size.height});
+    const std::vector<layoutcheck::PlacedLabel> labels = layoutcheck::placedLabels(built, window());
     for (const layoutcheck::PlacedLabel& label : labels) {
         if (label.text == "Discuss New Missions") title = &label;
         if (label.text.rfind("Plan Routes", 0) == 0) note = &label;
@@ -178,13 +188,9 @@ TEST_P(ContactOffersLayoutTest, RowTitlesStandInsideTheirFrames) {
 // An offer's emblem and cargo icon, in its row's top right, cross none of
 // the row's words (its title, route and first leg).
 TEST_P(ContactOffersLayoutTest, RowIconsCrossNoWordsOfTheirRow) {
-    const auto& screen = std::get<0>(GetParam());
-    const layoutcheck::DesignSize& size = std::get<1>(GetParam());
-    if (std::string(screen.name) != "MissionOffers") GTEST_SKIP() << "the offers' rows";
-    ASSERT_NO_FATAL_FAILURE(open(size));
-    engine::CCNode* built = screen.build(*this);
+    if (!isRow("MissionOffers")) GTEST_SKIP() << "the offers' rows";
+    engine::CCNode* built = builtRow();
     ASSERT_NE(built, nullptr);
-    advance(0.5f);
     auto* offers = dynamic_cast<KVZoneContactMissionOffer*>(built->getChildByTag(kKVMissionOfferTag));
     ASSERT_NE(offers, nullptr);
     int icons = 0;
@@ -193,7 +199,7 @@ TEST_P(ContactOffersLayoutTest, RowIconsCrossNoWordsOfTheirRow) {
             // The selection bar stands on its side at the row's right edge.
             if (!icon->isVisible() || icon->getRotation() != 0) continue;
             ++icons;
-            for (const std::string& fault : layoutcheck::labelsCrossedBy(icon, cell, {size.width, size.height})) {
+            for (const std::string& fault : layoutcheck::labelsCrossedBy(icon, cell, window())) {
                 ADD_FAILURE() << fault;
             }
         }
@@ -204,27 +210,19 @@ TEST_P(ContactOffersLayoutTest, RowIconsCrossNoWordsOfTheirRow) {
 // The goal cards of "Discuss New Missions", with the button that asks for
 // a mission at their foot, stand wholly in sight as the pane opens.
 TEST_P(ContactOffersLayoutTest, TheGoalCardsStandInSightAsThePaneOpens) {
-    const auto& screen = std::get<0>(GetParam());
-    const layoutcheck::DesignSize& size = std::get<1>(GetParam());
-    if (std::string(screen.name) != "MissionOffers") GTEST_SKIP() << "the goal cards' pane";
-    ASSERT_NO_FATAL_FAILURE(open(size));
-    engine::CCNode* built = screen.build(*this);
+    if (!isRow("MissionOffers")) GTEST_SKIP() << "the goal cards' pane";
+    engine::CCNode* built = builtRow();
     ASSERT_NE(built, nullptr);
-    advance(0.5f);
-    engine::CCMenuItem* card = goalCard(built, {size.width, size.height}, "Trait");
+    engine::CCMenuItem* card = goalCard(built, window(), "Trait");
     ASSERT_NE(card, nullptr);
-    EXPECT_EQ(layoutcheck::buttonCutOff(card, {size.width, size.height}), "");
+    EXPECT_EQ(layoutcheck::buttonCutOff(card, window()), "");
 }
 
 // A toast the contact answers with (a request's) covers no text of the
 // pane in sight, nor of the next pane the captain opens while it shows.
 TEST_P(ContactOffersLayoutTest, ItsToastCoversNoText) {
-    const auto& screen = std::get<0>(GetParam());
-    const layoutcheck::DesignSize& size = std::get<1>(GetParam());
-    ASSERT_NO_FATAL_FAILURE(open(size));
-    engine::CCNode* built = screen.build(*this);
+    engine::CCNode* built = builtRow();
     ASSERT_NE(built, nullptr);
-    advance(0.5f);
     engine::CCNode* offers = built->getChildByTag(kKVMissionOfferTag);
     engine::CCNode* toast = offers != nullptr ? offers->getChildByTag(kKVToastBackgroundTag) : nullptr;
     if (toast == nullptr) return;
@@ -232,7 +230,7 @@ TEST_P(ContactOffersLayoutTest, ItsToastCoversNoText) {
     auto* words = static_cast<engine::CCLabelBMFont*>(offers->getChildByTag(kKVToastTag));
     ASSERT_NE(words, nullptr);
     const std::string own = std::string("\"") + words->getString() + "\"";
-    for (const std::string& fault : layoutcheck::labelsCrossedBy(toast, built, {size.width, size.height})) {
+    for (const std::string& fault : layoutcheck::labelsCrossedBy(toast, built, window())) {
         if (fault.find(own) == std::string::npos) ADD_FAILURE() << fault;
     }
 }
