@@ -236,11 +236,12 @@ engine::extension::CCTableViewCell* KVZoneContactMissionOffer::tableCellAtIndex(
         engine::CCLabelBMFont* route = label("", kOfferCellRoute, kKVFontTableTitle, w - 30);
         route->setScale(0.9f);
         route->setAnchorPoint(CCPoint(1, 0.5f));
-        route->setPosition(CCPoint(w - 16, h / 2 + 6));
+        // Below the emblem that hangs from the row's top right.
+        route->setPosition(CCPoint(w - 16, h / 2 - 4));
         cell->addChildWithZ(route, 1);
         engine::CCLabelBMFont* leg = label("", kOfferCellLeg, kKVFontBodySmallBlue, w - 30);
         leg->setAnchorPoint(CCPoint(1, 0.5f));
-        leg->setPosition(CCPoint(w - 16, h / 2 - 20));
+        leg->setPosition(CCPoint(w - 16, h / 2 - 27));
         cell->addChildWithZ(leg, 1);
         engine::CCLabelBMFont* stateKey = label("", kOfferCellStateKey, kKVFontBodySmallWhite, 0);
         stateKey->setAnchorPoint(CCPoint(0, 0));
@@ -344,6 +345,14 @@ void KVZoneContactMissionOffer::openShipStatus(engine::CCObject*) {
 void KVZoneContactMissionOffer::showToast(const std::string& text) {
     m_lastToast = text;
     KVLayerHalfTable::showToast(text);
+    if (m_askedCard == nullptr) return;
+    // The contact answers on the card that asked, in its room between the
+    // words and the button, instead of over the pane's lines.
+    const CCPoint at = convertToNodeSpace(
+        m_askedCard->convertToWorldSpace(CCPoint(m_askedCard->getContentSize().width / 2, kGoalCardToastRise)));
+    for (int tag : {kKVToastTag, kKVToastBackgroundTag}) {
+        if (engine::CCNode* part = getChildByTag(tag)) part->setPosition(at);
+    }
 }
 
 void KVZoneContactMissionOffer::onChildEvent(int code, int) {

@@ -92,7 +92,11 @@ public:
 protected:
     KVZoneContactMissionOffer() = default;
 
+    // How far up a goal card its request's toast stands: clear of its button.
+    static constexpr float kGoalCardToastRise = 106;
+
 private:
+    class AskedCard;
     void buildMenus();
     void addTakeActionMenu();
     void chooseTopics();
@@ -124,4 +128,6 @@ private:
     engine::CCMenuItemSprite* m_acceptButton = nullptr;
     engine::CCMenuItemSprite* m_acceptWaypointButton = nullptr;
     std::string m_lastToast;
+    engine::CCNode* m_askedCard = nullptr;  // the goal card whose request runs; null none
+    float m_goalCardHeight = 400;           // the cards' least height on the pane being built
 };

@@ -45,6 +45,10 @@ namespace {
 constexpr int kPaneCardPriority = -1024;
 constexpr int kPaneGoalStory = 4;
 constexpr float kPaneCardTop = 390;
+constexpr float kPaneCardHeight = 400;
+// The least a card may shrink to on a short pane: its words, its pictures
+// (up to some 150 points up) and its button still fit.
+constexpr float kPaneCardLeastHeight = 250;
 
 template <class Row>
 void paneRetainInto(Row*& slot, Row* value) {
@@ -76,6 +80,10 @@ int KVZoneContactMissionOffer::paneWidth() {
 
 KVELinearLayer* KVZoneContactMissionOffer::buildDetailPane(int row) {
     if (row < 0) return nullptr;
+    // A toast speaks of the pane it was shown over; it does not stay to
+    // cover the next one.
+    removeChildByTag(kKVToastTag, true);
+    removeChildByTag(kKVToastBackgroundTag, true);
     dropStepList();
     setSelectedRow(row);
     refreshKeepingOffset();
@@ -152,6 +160,13 @@ KVELinearLayer* KVZoneContactMissionOffer::buildOfferDetail() {
 void KVZoneContactMissionOffer::addGoalCards(KVELinearLayer* pane, float w) {
     const bool compact = isCompactLayout(-1);
     const float cardWidth = (w - 20 - (compact ? 0 : 80)) / 3;
+    pane->addNode(KVContactPaneRow::make(
+        *this, "To discuss a new Mission, pick from my current goals:", kKVFontModalTitle, "", w));
+    // The cards end where the pane does: a short pane (a phone's) would
+    // otherwise hide their buttons below its edge.
+    const float room = getDetailContentSize().height - static_cast<float>(pane->getTotalHeight()) -
+                       static_cast<float>(pane->getSpacing());
+    m_goalCardHeight = std::max(kPaneCardLeastHeight, std::min(kPaneCardHeight, room));
     const int turn = getGameData()->getTurn();
     engine::CCArray* cards = engine::CCArray::create();
     if (m_contact->getMissionGoalType() < 1 && turn < static_cast<int>(200 * getGameData()->getXpScale())) {
@@ -213,8 +228,6 @@ void KVZoneContactMissionOffer::addGoalCards(KVELinearLayer* pane, float w) {
                          story ? KVContactMissionTopics::storyGoalText(goal, m_contact->getFactionId()) : "", true,
                          cardWidth, KVMissionRequestFixed));
     }
-    pane->addNode(KVContactPaneRow::make(
-        *this, "To discuss a new Mission, pick from my current goals:", kKVFontModalTitle, "", w));
     engine::CCMenu* menu = engine::CCMenu::createWithArray(cards);
     menu->alignItemsHorizontallyWithPadding(compact ? 4 : 20);
     menu->setTouchPriority(kPaneCardPriority);
@@ -239,9 +252,9 @@ engine::CCMenuItemSprite* KVZoneContactMissionOffer::makeGoalCard(const std::str
         engine::CCLabelBMFont* titleLabel = label(title.c_str(), -1, kKVFontModalTitle, w - 6 - (compact ? 0 : 4));
         engine::CCLabelBMFont* textLabel = label(text.c_str(), -1, kKVFontBodySmallBlue, w - 20 - (compact ? 0 : 20));
         const float titleHeight = titleLabel->getContentSize().height;
-        const float height = std::max(400.0f, titleHeight + textLabel->getContentSize().height + 10);
+        const float height = std::max(m_goalCardHeight, titleHeight + textLabel->getContentSize().height + 10);
         // Tall texts push the card's top up; the words start under it.
-        const float top = height - (400 - kPaneCardTop);
+        const float top = height - (kPaneCardHeight - kPaneCardTop);
         titleLabel->setAnchorPoint(CCPoint(0.5f, 1));
         titleLabel->setPosition(CCPoint(w / 2, top));
         textLabel->setAnchorPoint(CCPoint(0, 1));
@@ -292,26 +305,46 @@ engine::CCMenuItemSprite* KVZoneContactMissionOffer::makeGoalCard(const std::str
 
 // ---- Requests
 
-void KVZoneContactMissionOffer::requestTraitMission(engine::CCObject*) {
+// The card a request was asked from, while the request runs: its toast
+// stands on it.
+class KVZoneContactMissionOffer::AskedCard {
+public:
+    AskedCard(KVZoneContactMissionOffer& screen, engine::CCObject* sender) : m_screen(screen) {
+        m_screen.m_askedCard = dynamic_cast<engine::CCNode*>(sender);
+    }
+    ~AskedCard() { m_screen.m_askedCard = nullptr; }
+    AskedCard(const AskedCard&) = delete;
+    AskedCard& operator=(const AskedCard&) = delete;
+
+private:
+    KVZoneContactMissionOffer& m_screen;
+};
+
+void KVZoneContactMissionOffer::requestTraitMission(engine::CCObject* sender) {
     // A contact without traits asks about none: the factory then picks the
     // mission's kind by the contact's type alone.
+    const AskedCard asked(*this, sender);
     requestMission(KVMissionRequestTrait, m_trait != nullptr ? m_trait->getTraitId() : 0);
 }
 
-void KVZoneContactMissionOffer::requestConflictMission(engine::CCObject*) {
+void KVZoneContactMissionOffer::requestConflictMission(engine::CCObject* sender) {
+    const AskedCard asked(*this, sender);
     requestMission(KVMissionRequestConflict, m_conflict != nullptr ? m_conflict->getId() : 0);
 }
 
-void KVZoneContactMissionOffer::requestLinkMission(engine::CCObject*) {
+void KVZoneContactMissionOffer::requestLinkMission(engine::CCObject* sender) {
+    const AskedCard asked(*this, sender);
     requestMission(KVMissionRequestLink, m_linkedContact != nullptr ? m_linkedContact->getId() : 0);
 }
 
-void KVZoneContactMissionOffer::requestQuadrantRumorMission(engine::CCObject*) {
+void KVZoneContactMissionOffer::requestQuadrantRumorMission(engine::CCObject* sender) {
     // Nothing on this screen chooses a quadrant rumor.
+    const AskedCard asked(*this, sender);
     requestMission(KVMissionRequestQuadrantRumor, 0);
 }
 
-void KVZoneContactMissionOffer::requestPlanetRumorMission(engine::CCObject*) {
+void KVZoneContactMissionOffer::requestPlanetRumorMission(engine::CCObject* sender) {
+    const AskedCard asked(*this, sender);
     requestMission(KVMissionRequestPlanetRumor, m_planetRumor != nullptr ? m_planetRumor->getMapPlanetId() : 0);
 }
 

@@ -1,6 +1,7 @@
 // The craft pilot panel of the craft crew screen: one block per small craft
 // of the ship, its card, its pilot (or a note that it needs one) and the
 // button that assigns the selected member or removes the pilot.
+#include <algorithm>
 #include <string>
 
 #include "db/KWGDataDb.h"
@@ -39,9 +40,11 @@ constexpr int kPanelScrollZ = 10;
 constexpr int kPanelScrollHoverGroup = 1;
 constexpr int kPanelScrollArea = 1;
 
-engine::extension::CCScale9Sprite* menuBarBack(float width, float height) {
+// The bar behind a block, from 16 below its foot up to its top: higher, it
+// would hide the foot of the craft's card above (the craft's class).
+engine::extension::CCScale9Sprite* menuBarBack(float width, float blockHeight) {
     auto* bar = engine::extension::CCScale9Sprite::createWithSpriteFrameName("ui_table9_menubar.png");
-    bar->setContentSize(CCSize(width, height));
+    bar->setContentSize(CCSize(width, blockHeight + 16));
     bar->setAnchorPoint(CCPoint(0, 0));
     bar->setPosition(CCPoint(0, -16));
     return bar;
@@ -51,14 +54,16 @@ engine::extension::CCScale9Sprite* menuBarBack(float width, float height) {
 
 CCNode* KVStatusCraftCrewSelect::emptyPilotBlock(float width) {
     CCNode* block = CCNode::create();
-    block->setContentSize(CCSize(width, 80));
-    block->addChildWithZ(menuBarBack(width, 120), -1);
     CCNode* note = textArea(
         "This craft requires a wing specialist as its pilot. Select a pilot from the crew list and click Assign "
         "Pilot.",
         -1, kKWGFontSmallWhite, 1, "icon_prop_craft_launched.png", width - 30);
     note->setPosition(CCPoint(15, 15));
     block->addChildKeepZ(note);
+    // The block holds its whole note, which may stand taller than 65.
+    const float height = std::max(80.0f, 15 + note->getContentSize().height);
+    block->setContentSize(CCSize(width, height));
+    block->addChildWithZ(menuBarBack(width, height), -1);
     return block;
 }
 
@@ -67,7 +72,7 @@ CCNode* KVStatusCraftCrewSelect::pilotBlock(KVEGameCharacterModel* pilot, float 
     KWGDataDb* data = getDataDb();
     CCNode* block = CCNode::create();
     block->setContentSize(CCSize(width, 142));
-    block->addChildWithZ(menuBarBack(width, 182), -1);
+    block->addChildWithZ(menuBarBack(width, 142), -1);
     const int jobs[] = {pilot->getJobType(), pilot->getJob2Type(), pilot->getJob3Type()};
     const int tags[] = {KVCrewCellJob1, KVCrewCellJob2, KVCrewCellJob3};
     for (int slot = 0; slot < 3; ++slot) {

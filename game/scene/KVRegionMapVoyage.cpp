@@ -44,6 +44,10 @@ constexpr float kStepTiles = 1.5f;
 constexpr float kBarSeconds = 0.16f;
 constexpr float kMaxPinchScale = 1.2f;
 constexpr float kMinPinchScale = 0.2f;
+// What the HUD covers of the window: its bar with the strip of buttons
+// under it at the top, the money tray and the travel tab at the bottom.
+constexpr float kHudTopDepth = 112;
+constexpr float kHudBottomDepth = 96;
 
 // The timings of a leg at normal and at double map speed.
 struct LegTiming {
@@ -77,7 +81,18 @@ void KVRegionMapScene::centerMapOn(const CCPoint& position, bool immediate, bool
     if (hud != nullptr && hud->isViewShifted()) {
         centre.x += static_cast<float>(hud->getOverlayWidth() / 2);
     }
-    const CCPoint target(centre.x - p.x, centre.y - p.y);
+    CCPoint target(centre.x - p.x, centre.y - p.y);
+    // A map short enough to show whole between the HUD's top and bottom
+    // keeps its worlds there, out from under the bar (a phone's window).
+    if (engine::CCTMXTiledMap* map = getTileMap()) {
+        const float foot = map->convertToWorldSpace(CCPoint(0, 0)).y;
+        const float height = map->convertToWorldSpace(CCPoint(0, map->getContentSize().height)).y - foot;
+        const float bottom = foot + target.y - getPositionY();
+        const float highest = window.height - kHudTopDepth - height;
+        if (highest >= kHudBottomDepth) {
+            target.y += std::min(std::max(bottom, kHudBottomDepth), highest) - bottom;
+        }
+    }
     if (immediate) {
         setPosition(target);
         followShip = follow;

@@ -37,6 +37,7 @@
 #include "game/map/KVMapShipSprite.h"
 #include "models/KVEGameCharacterModel.h"
 #include "platform/base/CCLog.h"
+#include "rules/KVEShipsLogModel.h"
 #include "rules/GameValues.h"
 #include "rules/GameLabels.h"
 #include "ui/base/KVStyle.h"
@@ -406,6 +407,9 @@ void KVZone::refreshZoneHeader() {
 }
 
 void KVZone::addHudEvent(KVEShipsLogModel* entry) {
+    if (serviceLines != nullptr && entry != nullptr) {
+        serviceLines->push_back(entry->getLogEntry() + ". " + entry->getDetail() + ".");
+    }
     if (eventList == nullptr || entry == nullptr) {
         return;
     }

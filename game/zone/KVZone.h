@@ -17,6 +17,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "game/blackmarket/KVBlackMarketSponsor.h"
 #include "game/zone/KVZoneAccessRules.h"
@@ -304,6 +305,11 @@ protected:
     // Spoken text of the last refusal or notice (also for tests).
     std::string lastNotice;
 
+protected:
+    // While services are performed by a tap or a key: the lines of their
+    // ship's-log entries, which a crew member then says (null otherwise).
+    std::vector<std::string>* serviceLines = nullptr;
+
 private:
     // The overlay lists of the links.
     enum KVZoneOverlay {
@@ -390,6 +396,9 @@ private:
     // Stores the game row and the zone state, refreshes the ship and the
     // hub and commits.
     void settleTasks(bool crewService);
+    // Runs perform (services paid by a tap or a key) and has a crew member
+    // say the ship's-log lines of what it paid for.
+    void performSaying(const std::function<void()>& perform);
     void onTaskTile(engine::CCObject* sender, Task task);
     void performShortcut(Task task, const char* refusal);
 

@@ -4,6 +4,9 @@
 // stash and expedition, the keyboard shortcuts, the bookmark star and the
 // links of the HUD bar.
 #include <algorithm>
+#include <functional>
+#include <string>
+#include <vector>
 
 #include "db/KWGGameDb.h"
 #include "engine/CCDictionary.h"
@@ -107,6 +110,18 @@ bool KVZone::performTask(Task task, CCObject* record) {
     return true;
 }
 
+// What a tap or a key pays for is said where the player looks, not only
+// written in the event list: a crew member speaks the entries' lines.
+void KVZone::performSaying(const std::function<void()>& perform) {
+    std::vector<std::string> lines;
+    serviceLines = &lines;
+    perform();
+    serviceLines = nullptr;
+    std::string said;
+    for (const std::string& line : lines) said += (said.empty() ? "" : "\n") + line;
+    if (!said.empty()) showNotice(said);
+}
+
 void KVZone::settleTasks(bool storeZoneState) {
     KWGGameDb* gameDb = getGameDb();
     gameDb->updateGameDataPosition(getGameData());
@@ -134,12 +149,14 @@ void KVZone::onTaskTile(CCObject* sender, Task task) {
     const bool expected = shipTask ? dynamic_cast<KVEZoneShipResultModel*>(record) != nullptr
                                    : dynamic_cast<KVEZoneCrewResultModel*>(record) != nullptr;
     if (expected && taskEnabled(record)) {
-        const bool charged = performTask(task, record);
-        if (task == Task::Refuel) {
-            map->commitGame();
-        } else if (charged && taskEnabled(record)) {
-            settleTasks(!shipTask);
-        }
+        performSaying([&] {
+            const bool charged = performTask(task, record);
+            if (task == Task::Refuel) {
+                map->commitGame();
+            } else if (charged && taskEnabled(record)) {
+                settleTasks(!shipTask);
+            }
+        });
     } else if (expected) {
         clearAdviceBox();
         auto* ship = dynamic_cast<KVEZoneShipResultModel*>(record);
@@ -176,8 +193,10 @@ void KVZone::performShortcut(Task task, const char* refusal) {
         showNotice(refusal);
         return;
     }
-    performTask(task, record);
-    settleTasks(true);
+    performSaying([&] {
+        performTask(task, record);
+        settleTasks(true);
+    });
     refreshTasksBar();
 }
 
@@ -188,10 +207,12 @@ void KVZone::performAllTasks(CCObject*) {
     playSfx1();
     // Each service is evaluated after the ones before it have been paid, so
     // it sees the money they left.
-    for (Task task : {Task::Refuel, Task::Repair, Task::Medic, Task::SpiceLeave, Task::Wages}) {
-        performTask(task, evaluateTask(task));
-    }
-    settleTasks(true);
+    performSaying([&] {
+        for (Task task : {Task::Refuel, Task::Repair, Task::Medic, Task::SpiceLeave, Task::Wages}) {
+            performTask(task, evaluateTask(task));
+        }
+        settleTasks(true);
+    });
     refreshTasksBar();
 }
 

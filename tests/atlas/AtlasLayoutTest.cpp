@@ -13,6 +13,10 @@
 #include "engine/CCAffineTransform.h"
 #include "engine/CCInteger.h"
 #include "engine/CCScene.h"
+#include "tests/support/NodeSearch.h"
+#include "engine/extensions/CCTableView.h"
+#include "engine/CCMenuItem.h"
+#include "engine/CCMenu.h"
 #include "db/KWGDataDb.h"
 #include "db/KWGGameDb.h"
 #include "db/KWGMapDb.h"
@@ -77,6 +81,13 @@ struct AtlasScreen {
     std::function<engine::CCNode*(AtlasLayoutTest&)> build;
 };
 
+// A node's box in world points.
+engine::CCRect worldBox(engine::CCNode* node) {
+    const engine::CCSize& size = node->getContentSize();
+    return engine::CCRectApplyAffineTransform(engine::CCRect(0, 0, size.width, size.height),
+                                              node->nodeToWorldTransform());
+}
+
 std::string atlasSizeName(const ::testing::TestParamInfo<layoutcheck::DesignSize>& info) {
     return info.param.name;
 }
@@ -104,11 +115,6 @@ TEST_P(AtlasLayoutTest, ScreensKeepTheirTextsApart) {
 TEST_P(AtlasLayoutTest, SearchTextStaysLeftOfTheSearchButton) {
     KVWorldList* atlas = openAtlas(1);
     ASSERT_NE(atlas, nullptr);
-    const auto worldBox = [](engine::CCNode* node) {
-        const engine::CCSize& size = node->getContentSize();
-        return engine::CCRectApplyAffineTransform(engine::CCRect(0, 0, size.width, size.height),
-                                                  node->nodeToWorldTransform());
-    };
     for (const char* term : {"", "spice festival or repair ship"}) {
         SCOPED_TRACE(term);
         if (*term != '\0') {
@@ -125,6 +131,30 @@ TEST_P(AtlasLayoutTest, SearchTextStaysLeftOfTheSearchButton) {
         EXPECT_LE(words.getMaxX(), button.getMinX()) << "the text runs onto the search button";
         EXPECT_GE(words.getMinX(), 0) << "the text leaves the window";
     }
+}
+
+// The search row (its prompt, the search button and the clear button)
+// stands below the list's end, not over its last row.
+TEST_P(AtlasLayoutTest, TheSearchRowStandsBelowTheList) {
+    KVWorldList* atlas = openAtlas(1);
+    ASSERT_NE(atlas, nullptr);
+    engine::extension::CCTableView* list = atlas->getTableView();
+    ASSERT_NE(list, nullptr);
+    const float listFoot = list->convertToWorldSpace(engine::CCPoint(0, 0)).y;
+    std::vector<engine::CCNode*> parts = {atlas->getChildByTag(kKVHalfTableSearchLabelTag)};
+    for (engine::CCMenu* menu : childrenOf<engine::CCMenu>(atlas)) {
+        for (engine::CCMenuItem* item : childrenOf<engine::CCMenuItem>(menu)) parts.push_back(item);
+    }
+    int below = 0;
+    for (engine::CCNode* part : parts) {
+        ASSERT_NE(part, nullptr);
+        const engine::CCRect box = worldBox(part);
+        if (box.getMinY() >= listFoot) continue;  // the title's and the corner's buttons
+        ++below;
+        EXPECT_LE(box.getMaxY(), listFoot + 1) << "a part of the search row at " << box.getMinX() << ", "
+                                               << box.getMinY() << " reaches over the list's end";
+    }
+    EXPECT_GE(below, 3) << "the prompt, the search button and the clear button";
 }
 
 TEST_P(AtlasLayoutTest, BackClosesTheAtlas) {

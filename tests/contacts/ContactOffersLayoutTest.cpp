@@ -11,8 +11,12 @@
 #include "ContactStage.h"
 #include "engine/CCArray.h"
 #include "engine/CCDirector.h"
+#include "engine/CCLabelBMFont.h"
+#include "engine/CCMenuItem.h"
 #include "engine/CCScene.h"
 #include "engine/extensions/CCTableViewCell.h"
+#include "engine/extensions/CCTableView.h"
+#include "engine/CCSprite.h"
 #include "game/contacts/KVContactService.h"
 #include "game/contacts/KVZoneContactDataList.h"
 #include "game/contacts/KVZoneContactDetails.h"
@@ -22,35 +26,69 @@
 #include "models/RowText.h"
 #include "tests/support/LayoutTable.h"
 #include "tests/support/NodeSearch.h"
+#include "ui/base/KVLayer.h"
 
 namespace {
 
+// The goal card of the "Discuss New Missions" pane under root whose title
+// starts with the words given; null when none shows.
+engine::CCMenuItem* goalCard(engine::CCNode* root, const engine::CCSize& window, const std::string& title) {
+    for (const layoutcheck::PlacedLabel& label : layoutcheck::placedLabels(root, window)) {
+        if (label.text.rfind(title, 0) != 0) continue;
+        for (engine::CCNode* node = label.node; node != nullptr; node = node->getParent()) {
+            if (auto* item = dynamic_cast<engine::CCMenuItem*>(node)) return item;
+        }
+    }
+    return nullptr;
+}
+
 class ContactOffersLayoutTest : public layoutcheck::ScreenTableTest<ContactStage, ContactOffersLayoutTest> {
 public:
-    // A contact with two offers, its offers open on the row.
-    engine::CCNode* offersAt(int row) {
+    // The mission offers of a contact of the faction seeded at turn 400,
+    // open on "Discuss New Missions"; null when they do not open.
+    KVZoneContactMissionOffer* openOffers(const std::vector<SeededOffer>& seeded) {
         changeSave("UPDATE GameData SET turn = 400;");
         map->getGameData()->setTurn(400);
         const int contactId = seedContact({74, 12, 40});
-        SeededOffer offer;
-        offer.title = "Deliver the Sealed Case to the Archivist";
-        offer.stepZones = {zoneId};
-        seeds.seedOffer(contactId, offer);
-        offer.title = "Passenger to the Frontier";
-        offer.requiresGuest = 1;
-        seeds.seedOffer(contactId, offer);
+        for (const SeededOffer& offer : seeded) seeds.seedOffer(contactId, offer);
         KVZoneContactDetails* details = openContact(contactId);
         if (details == nullptr) return nullptr;
         details->getFactionRank()->setRep(0);
         details->showServicePanel(KVContactServiceMissions);
-        auto* offers = dynamic_cast<KVZoneContactMissionOffer*>(details->getChildByTag(kKVMissionOfferTag));
+        return dynamic_cast<KVZoneContactMissionOffer*>(details->getChildByTag(kKVMissionOfferTag));
+    }
+    // A contact with two offers, its offers open on the row.
+    engine::CCNode* offersAt(int row) {
+        SeededOffer offer;
+        offer.title = "Deliver the Sealed Case to the Archivist";
+        offer.stepZones = {zoneId};
+        SeededOffer passenger = offer;
+        passenger.title = "Passenger to the Frontier";
+        passenger.requiresGuest = 1;
+        KVZoneContactMissionOffer* offers = openOffers({offer, passenger});
         if (offers == nullptr) return nullptr;
         if (row != 0) {
             offers->setSelectedRow(row);
             offers->runPaneCommand(2);
         }
         advance(0.5f);
-        return details;
+        return offers->getParent();
+    }
+    // A contact with no offers asked for one by its goal card, as the
+    // contact answers; with the new offer's steps opened then (open).
+    engine::CCNode* requestedOffer(bool open) {
+        KVZoneContactMissionOffer* offers = openOffers({});
+        if (offers == nullptr) return nullptr;
+        advance(0.5f);
+        engine::CCMenuItem* card = goalCard(offers, window(), "Trait");
+        if (card == nullptr) return nullptr;
+        card->activate();
+        if (offers->getRowCount() < 2) return nullptr;
+        if (open) {
+            offers->setSelectedRow(1);
+            offers->runPaneCommand(2);
+        }
+        return offers->getParent();
     }
     // The intel sale with two records, the first one's offer shown (or sold).
     engine::CCNode* intelSale(bool sell) {
@@ -79,12 +117,29 @@ public:
         return list;
     }
 
+    // The row's screen built at the row's size and settled; null when it
+    // does not build.
+    engine::CCNode* builtRow() {
+        open(std::get<1>(GetParam()));
+        if (::testing::Test::HasFatalFailure()) return nullptr;
+        engine::CCNode* built = std::get<0>(GetParam()).build(*this);
+        advance(0.5f);
+        return built;
+    }
+    bool isRow(const char* name) const { return std::string(std::get<0>(GetParam()).name) == name; }
+    engine::CCSize window() const {
+        const layoutcheck::DesignSize& size = std::get<1>(GetParam());
+        return engine::CCSize(size.width, size.height);
+    }
+
     ContactOfferSeeds seeds{*this};
 };
 
 const layoutcheck::TableScreen<ContactOffersLayoutTest> kOfferScreens[] = {
     {"MissionOffers", [](ContactOffersLayoutTest& t) { return t.offersAt(0); }},
     {"OfferSteps", [](ContactOffersLayoutTest& t) { return t.offersAt(2); }},
+    {"RequestAnswered", [](ContactOffersLayoutTest& t) { return t.requestedOffer(false); }},
+    {"RequestedOffer", [](ContactOffersLayoutTest& t) { return t.requestedOffer(true); }},
     {"IntelOffer", [](ContactOffersLayoutTest& t) { return t.intelSale(false); }},
     {"RecordOfSale", [](ContactOffersLayoutTest& t) { return t.intelSale(true); }},
 };
@@ -97,15 +152,11 @@ TEST_P(ContactOffersLayoutTest, TextStaysInsideItsBoxes) {
 // (a border some four points thick), and the Plan Routes note keeps below
 // the first row's title.
 TEST_P(ContactOffersLayoutTest, RowTitlesStandInsideTheirFrames) {
-    const auto& screen = std::get<0>(GetParam());
-    const layoutcheck::DesignSize& size = std::get<1>(GetParam());
-    if (std::string(screen.name) != "MissionOffers") GTEST_SKIP() << "the offers' rows";
-    ASSERT_NO_FATAL_FAILURE(open(size));
-    engine::CCNode* built = screen.build(*this);
+    if (!isRow("MissionOffers")) GTEST_SKIP() << "the offers' rows";
+    engine::CCNode* built = builtRow();
     ASSERT_NE(built, nullptr);
-    advance(0.5f);
     int titles = 0;
-    for (const layoutcheck::PlacedLabel& label : layoutcheck::placedLabels(built, {size.width, size.height})) {
+    for (const layoutcheck::PlacedLabel& label : layoutcheck::placedLabels(built, window())) {
         engine::CCNode* cell = label.node->getParent();
         if (dynamic_cast<engine::extension::CCTableViewCell*>(cell) == nullptr) continue;
         // The row's frame: the tallest of its parts.
@@ -124,7 +175,7 @@ TEST_P(ContactOffersLayoutTest, RowTitlesStandInsideTheirFrames) {
     EXPECT_GE(titles, 2);
     const layoutcheck::PlacedLabel* title = nullptr;
     const layoutcheck::PlacedLabel* note = nullptr;
-    const std::vector<layoutcheck::PlacedLabel> labels = layoutcheck::placedLabels(built, {size.width, size.height});
+    const std::vector<layoutcheck::PlacedLabel> labels = layoutcheck::placedLabels(built, window());
     for (const layoutcheck::PlacedLabel& label : labels) {
         if (label.text == "Discuss New Missions") title = &label;
         if (label.text.rfind("Plan Routes", 0) == 0) note = &label;
@@ -132,6 +183,56 @@ TEST_P(ContactOffersLayoutTest, RowTitlesStandInsideTheirFrames) {
     ASSERT_NE(title, nullptr);
     ASSERT_NE(note, nullptr);
     EXPECT_LE(note->box.getMaxY(), title->box.getMinY() - 4) << "the note runs up to the title";
+}
+
+// An offer's emblem and cargo icon, in its row's top right, cross none of
+// the row's words (its title, route and first leg).
+TEST_P(ContactOffersLayoutTest, RowIconsCrossNoWordsOfTheirRow) {
+    if (!isRow("MissionOffers")) GTEST_SKIP() << "the offers' rows";
+    engine::CCNode* built = builtRow();
+    ASSERT_NE(built, nullptr);
+    auto* offers = dynamic_cast<KVZoneContactMissionOffer*>(built->getChildByTag(kKVMissionOfferTag));
+    ASSERT_NE(offers, nullptr);
+    int icons = 0;
+    for (auto* cell : childrenOf<engine::extension::CCTableViewCell>(offers->getTableView()->getContainer())) {
+        for (auto* icon : childrenOf<engine::CCSprite>(cell)) {
+            // The selection bar stands on its side at the row's right edge.
+            if (!icon->isVisible() || icon->getRotation() != 0) continue;
+            ++icons;
+            for (const std::string& fault : layoutcheck::labelsCrossedBy(icon, cell, window())) {
+                ADD_FAILURE() << fault;
+            }
+        }
+    }
+    EXPECT_GE(icons, 4) << "three emblems and a passenger's icon";
+}
+
+// The goal cards of "Discuss New Missions", with the button that asks for
+// a mission at their foot, stand wholly in sight as the pane opens.
+TEST_P(ContactOffersLayoutTest, TheGoalCardsStandInSightAsThePaneOpens) {
+    if (!isRow("MissionOffers")) GTEST_SKIP() << "the goal cards' pane";
+    engine::CCNode* built = builtRow();
+    ASSERT_NE(built, nullptr);
+    engine::CCMenuItem* card = goalCard(built, window(), "Trait");
+    ASSERT_NE(card, nullptr);
+    EXPECT_EQ(layoutcheck::buttonCutOff(card, window()), "");
+}
+
+// A toast the contact answers with (a request's) covers no text of the
+// pane in sight, nor of the next pane the captain opens while it shows.
+TEST_P(ContactOffersLayoutTest, ItsToastCoversNoText) {
+    engine::CCNode* built = builtRow();
+    ASSERT_NE(built, nullptr);
+    engine::CCNode* offers = built->getChildByTag(kKVMissionOfferTag);
+    engine::CCNode* toast = offers != nullptr ? offers->getChildByTag(kKVToastBackgroundTag) : nullptr;
+    if (toast == nullptr) return;
+    // The toast's words stand on its box, beside it in the tree.
+    auto* words = static_cast<engine::CCLabelBMFont*>(offers->getChildByTag(kKVToastTag));
+    ASSERT_NE(words, nullptr);
+    const std::string own = std::string("\"") + words->getString() + "\"";
+    for (const std::string& fault : layoutcheck::labelsCrossedBy(toast, built, window())) {
+        if (fault.find(own) == std::string::npos) ADD_FAILURE() << fault;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, ContactOffersLayoutTest, layoutcheck::screenTable(kOfferScreens),

@@ -39,6 +39,8 @@
 #include "game/crew/KVStatusTalentSummary.h"
 #include "models/KVEGameCharacterModel.h"
 #include "tests/support/LayoutCheck.h"
+#include "ui/widgets/KVELinearLayerColumns.h"
+#include "tests/support/NodeSearch.h"
 #include "tests/support/TapReach.h"
 #include "tests/support/StageScreenshot.h"
 
@@ -112,7 +114,8 @@ const std::vector<CrewLayoutScreen>& crewLayoutScreens() {
              test.members()[1]->setJobType(36);
              KVStatusCraftCrewSelect* screen = KVStatusCraftCrewSelect::create(nullptr, map);
              return screen;
-         }},
+         },
+         true},
         {"CraftPilotTalents",
          [](CrewStage& stage, KVRegionMap* map) {
              auto& test = static_cast<CrewLayoutTest&>(stage);
@@ -121,7 +124,8 @@ const std::vector<CrewLayoutScreen>& crewLayoutScreens() {
              // Unpinned, the selected member's talent pane shows a moment later.
              screen->onPinTapped(nullptr);
              return screen;
-         }},
+         },
+         true},
         {"CrewDetail", [](CrewStage&, KVRegionMap* map) { return captainDetail(map); }, true, true},
         {"TalentList",
          [](CrewStage&, KVRegionMap* map) {
@@ -206,6 +210,32 @@ TEST_P(CrewLayoutTest, CrewScreensKeepTheirTextsApartAndOnScreen) {
             })) << shot;
         }
         screen->removeFromParent();
+    }
+}
+
+// On the craft pilots screen each craft's pilot block (its note or its
+// pilot, on a bar) hides none of the craft's card above it: the card's
+// last line (the craft's class) stays in sight.
+TEST_P(CrewLayoutTest, ThePilotBlocksHideNoneOfTheCraftCards) {
+    const layoutcheck::DesignSize size = GetParam();
+    ASSERT_NO_FATAL_FAILURE(openAt(size.width, size.height));
+    craft(1);
+    craft(6);
+    auto* screen = KVStatusCraftCrewSelect::create(nullptr, map.get());
+    ASSERT_NE(screen, nullptr);
+    ASSERT_NO_FATAL_FAILURE(show(screen));
+    advance(1.0f);
+    ASSERT_NE(screen->getCraftPanel(), nullptr);
+    engine::CCArray* cells = screen->getCraftPanel()->getNodes();
+    ASSERT_GE(cells->count(), 8u) << "a card, a block, a button and a spacer a craft";
+    for (unsigned int i = 0; i + 1 < cells->count(); i += 4) {
+        auto* card = static_cast<engine::CCNode*>(cells->objectAtIndex(i));
+        auto* block = static_cast<engine::CCNode*>(cells->objectAtIndex(i + 1));
+        for (engine::CCNode* part : childrenOf<engine::CCNode>(block)) {
+            for (const std::string& fault : layoutcheck::labelsCrossedBy(part, card, windowSize())) {
+                ADD_FAILURE() << size.name << " craft " << i / 4 << ": " << fault;
+            }
+        }
     }
 }
 

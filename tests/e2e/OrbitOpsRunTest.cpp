@@ -110,7 +110,7 @@ const char* const kPhonePatrolAndFactors =
     "wait 0.3\n"
     "tap 886 670\n"  // Launch Captain
     "wait 7.0\n"
-    "tap 738 360\n"  // the ship's own world: enter orbit
+    "tap 738 409\n"  // the ship's own world (the map stands clear of the HUD's bar): enter orbit
     "wait 2.0\n"
     "key p\n"  // Defensive Patrol
     "wait 1.5\n"

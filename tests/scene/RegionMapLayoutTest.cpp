@@ -48,6 +48,18 @@ TEST_P(RegionMapLayoutTest, WorldNamesStayApart) {
     EXPECT_TRUE(faults.empty()) << GetParam().name << ":\n  " << ::testing::PrintToString(faults);
 }
 
+// The HUD's bar, with its strip of buttons, and its bottom tray hide no
+// world's name as the map opens on the ship.
+TEST_P(RegionMapLayoutTest, NoWorldNameLiesUnderTheHud) {
+    setWindowSize(GetParam().width, GetParam().height);
+    ASSERT_NO_FATAL_FAILURE(openMap());
+    advance(4.0f);
+    ASSERT_NE(map->getHud(), nullptr);
+    for (const std::string& fault : layoutcheck::labelsCrossedBy(map->getHud(), map->getMarksLayer(), windowSize())) {
+        ADD_FAILURE() << GetParam().name << ": " << fault;
+    }
+}
+
 TEST_P(RegionMapLayoutTest, HudTextsStayApartAndInTheirBoxes) {
     setWindowSize(GetParam().width, GetParam().height);
     ASSERT_NO_FATAL_FAILURE(openMap());

@@ -40,6 +40,7 @@ public:
     const std::string& notice() const { return lastNotice; }
     // Clears what the crew says in the advice box (a passing remark).
     void quietAdvice() { clearAdviceBox(); }
+    void forgetNotice() { lastNotice.clear(); }
     int starportScreens = 0;
     bool repairView = false;
     int exchangeScreens = 0;

@@ -19,6 +19,7 @@
 #include "models/KVEZoneCrewResultModel.h"
 #include "models/KVEZoneShipResultModel.h"
 #include "models/KVXGameDataModel.h"
+#include "rules/GameFormat.h"
 #include "tests/support/NodeSearch.h"
 #include "ui/builder/KWGInterfaceBuilder.h"
 
@@ -260,6 +261,63 @@ TEST_F(ZoneTasksTest, AllTasksPaysInOrderWithTheMoneyLeft) {
     hub->performAllTasks(nullptr);
     EXPECT_EQ(ship()->getHull(), ship()->getHullMax());
     EXPECT_EQ(money(), 0);
+}
+
+// Every way a refuel or a repair is paid for at the hub (a tile, an icon of
+// the shrunk bar once a service screen has closed, a key, All Tasks) says
+// what it cost: a crew member speaks the price of each service paid, and
+// the money falls by just those prices.
+TEST_F(ZoneTasksTest, EveryChargeOfTheRefuelAndRepairRoadIsSaid) {
+    constexpr int kKeyR = 82;
+    map->bindKey(kKeyR, 6039);
+    // The shrunk bar's icon of a service, the refuel panel opened and
+    // closed over the hub first (its icons then perform at once).
+    const auto iconAfterAPanel = [this](int index) {
+        if (!hub->isTasksBarShrunk()) hub->toggleTasksBar(nullptr);
+        hub->toggleRefuelPanel(nullptr);
+        hub->toggleRefuelPanel(nullptr);
+        ASSERT_FALSE(hub->isSubScreenOpen());
+        engine::CCNode* icons = hub->getTasksBar()->getChildByTag(kKVZoneTaskIconsTag);
+        ASSERT_NE(icons, nullptr);
+        std::vector<engine::CCMenuItemSprite*> items = childrenOf<engine::CCMenuItemSprite>(icons);
+        ASSERT_EQ(items.size(), 10u);
+        items[static_cast<size_t>(index)]->activate();
+    };
+    const struct {
+        const char* way;
+        std::function<void()> pay;
+        bool refuels;
+        bool repairs;
+    } ways[] = {
+        {"refuel tile", [&] { tileButton(KVZonePanelRefuel, 0)->activate(); }, true, false},
+        {"repair tile", [&] { tileButton(KVZonePanelRepair, 0)->activate(); }, false, true},
+        {"refuel icon", [&] { iconAfterAPanel(0); }, true, false},
+        {"repair icon", [&] { iconAfterAPanel(1); }, false, true},
+        {"refuel key", [&] { pressKey(kKeyV); }, true, false},
+        {"repair key", [&] { pressKey(kKeyR); }, false, true},
+        {"All Tasks", [&] { pressKey(kKeyOne); }, true, true},
+    };
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.way);
+        if (hub->isTasksBarShrunk()) hub->toggleTasksBar(nullptr);
+        settleZone();
+        ship()->setHull(ship()->getHullMax() / 2);
+        setMoney(100000);
+        hub->refreshTasksBar();
+        const int refuelCost = hub->evaluateRefuel(-1)->getCost();
+        const int repairCost = hub->evaluateRepair()->getCost();
+        ASSERT_GT(refuelCost, 0);
+        ASSERT_GT(repairCost, 0);
+        hub->quietAdvice();
+        hub->forgetNotice();
+        way.pay();
+        frame();
+        EXPECT_EQ(100000 - money(), (way.refuels ? refuelCost : 0) + (way.repairs ? repairCost : 0));
+        EXPECT_EQ(hub->notice().find(std::string("Paid ") + formatMoney(refuelCost)) != std::string::npos, way.refuels)
+            << hub->notice();
+        EXPECT_EQ(hub->notice().find(std::string("Paid ") + formatMoney(repairCost)) != std::string::npos, way.repairs)
+            << hub->notice();
+    }
 }
 
 TEST_F(ZoneTasksTest, ShortcutsRefuseInWordsAndKeysWaitForAnOpenOverlay) {

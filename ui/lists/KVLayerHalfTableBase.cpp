@@ -930,6 +930,18 @@ void KVLayerHalfTableBase::addSearchBox() {
     clearMenu->alignItemsHorizontally();
     clearMenu->setPosition(frame.width + origin.x + panel.x - 110, origin.y + 38 + panel.y);
     addChildWithZ(clearMenu, 1);
+    liftTableAbove(origin.y + 38 + clear->getContentSize().height * 0.5f);
+}
+
+// The list ends above a row of the frame's foot (the search row), in the
+// panel's points, so that row covers none of its last cell.
+void KVLayerHalfTableBase::liftTableAbove(float rowTop) {
+    const float lift = rowTop - m_tableView->getPositionY();
+    if (lift <= 0) return;
+    const CCSize view = m_tableView->getViewSize();
+    m_tableView->setViewSize(CCSize(view.width, view.height - lift));
+    m_tableView->setPosition(m_tableView->getPositionX(), rowTop);
+    m_tableView->reloadData();
 }
 
 // Keys, closing and transitions -----------------------------------------------------------

@@ -265,6 +265,9 @@ protected:
     int screenHeight() const { return m_tileY; }
 
 private:
+    // Ends the list above a row at its frame's foot whose top is rowTop
+    // (the panel's points).
+    void liftTableAbove(float rowTop);
     // Layout steps.
     void layOutGeometry(int width, int height);
     int restoreChoices();
