@@ -15,6 +15,7 @@
 #include "db/KVEDbKeys.h"
 #include "db/KWGDataBaseDb.h"
 #include "db/KWGGameDbStatements.h"
+#include "db/KWGGalaxyReadCache.h"
 #include "engine/CCFileUtils.h"
 #include "engine/CCString.h"
 #include "models/KVERowTable.h"
@@ -99,7 +100,8 @@ bool writeSlot(const std::string& slotPath, const unsigned char* bytes, unsigned
 
 }  // namespace
 
-KWGGameDb::KWGGameDb() : m_statements(std::make_unique<KWGGameDbStatements>()) {}
+KWGGameDb::KWGGameDb()
+    : m_statements(std::make_unique<KWGGameDbStatements>()), m_galaxyReads(std::make_unique<KWGGalaxyReadCache>()) {}
 
 KWGGameDb::~KWGGameDb() = default;
 
@@ -119,6 +121,7 @@ void KWGGameDb::open(int gameId, int mapId) {
         upgradeSchema(version);
     }
     attachDatabases(mapId);
+    m_galaxyReads->attach(*m_db);
     prepareGameStatements();
     prepareStatements();
     setGameId(gameId);
@@ -126,6 +129,7 @@ void KWGGameDb::open(int gameId, int mapId) {
 }
 
 void KWGGameDb::close() {
+    m_galaxyReads->clear();
     finalizeGameStatements();
     KVEGameBaseDb::close();
 }

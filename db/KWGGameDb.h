@@ -28,6 +28,7 @@ class CCDictionary;
 }  // namespace engine
 class CppSQLite3Query;
 class CppSQLite3Statement;
+class KWGGalaxyReadCache;
 class KVEQuestLog2Model;
 class KVEGameShipModel;
 class KVEShipCargoModel;
@@ -1025,9 +1026,13 @@ private:
     // failure rolls it back, leaving the file as it was, and raises.
     void runSchemaStep(const char* const* statements, int count, int version);
     void attachDatabases(int mapId);
+    // The attached galaxy file's data version: it moves when another
+    // connection commits to it, and the kept galaxy reads go with it.
+    int64_t readGalaxyVersion();
 
     std::map<std::string, int> m_callCounts;            // calls per method name; empty when new
     int m_gameId = -1;                                  // captain's game id; -1 = never opened
     int m_mapId = -1;                                   // map id as passed to open; -1 = never opened
     std::unique_ptr<KWGGameDbStatements> m_statements;  // never null; empty while closed
+    std::unique_ptr<KWGGalaxyReadCache> m_galaxyReads;  // never null; the zone draws by reach
 };

@@ -3,7 +3,11 @@
 // writes the save's own MapData row.
 #include "db/KWGGameDb.h"
 
+#include <string>
+#include <vector>
+
 #include "db/KWGGameDbStatements.h"
+#include "db/KWGGalaxyReadCache.h"
 #include "db/storage/CppSQLite3DB.h"
 #include "db/storage/CppSQLite3FormattedSql.h"
 #include "db/storage/CppSQLite3Query.h"
@@ -146,6 +150,8 @@ enum class MapStatement {
     MapZoneCountByFactionInRegion,
     MapZoneCountByPlanetType,
     MapFactionRandomAny,
+    MapZoneInQuadrant,
+    GalaxyVersion,
     Count
 };
 
@@ -174,6 +180,11 @@ const char* mapStatementSql(int which) {
         return "SELECT COUNT(_id) FROM map.MapZone WHERE planetId = ?1 AND zoneType = ?2;";
     case MapStatement::MapFactionRandomAny:
         return "SELECT * FROM map.MapFaction WHERE _id <= 9 ORDER BY RANDOM() LIMIT 1;";
+    case MapStatement::MapZoneInQuadrant:
+        return "SELECT mz.*, mq._id AS quadId, mq.name AS quadName FROM map.MapZone mz, map.MapQuadrant mq "
+               "WHERE mz._id = ?1 AND mq._id = ?2 LIMIT 1;";
+    case MapStatement::GalaxyVersion:
+        return "PRAGMA map.data_version;";
     case MapStatement::Count:
         break;
     }
@@ -471,14 +482,44 @@ KVEMapZoneModel* KWGGameDb::readMapZoneRandomByFaction(int factionId, int signed
                                             factionId, zoneTypeCondition(signedZoneType).c_str())));
 }
 
+namespace {
+
+// The zones of a faction within so many jumps of a quadrant, ordered by
+// order (the draw's RANDOM(), or the row function that lists the rows in
+// the order the draw reads them: the same text, so the same plan).
+std::string zoneByFactionDistanceSql(int quadrantId, int factionId, int maxJumps, int signedZoneType,
+                                     const std::string& order) {
+    CppSQLite3FormattedSql sql;
+    return sql.format(ZONE_VIEW_WITH_DISTANCE
+                      "WHERE mz.factionId = %d AND rd.jumpCount <= %d%s AND rd.quadrant2_id = %d "
+                      "ORDER BY %s LIMIT 1;",
+                      factionId, maxJumps, zoneTypeCondition(signedZoneType).c_str(), quadrantId, order.c_str());
+}
+
+}  // namespace
+
+int64_t KWGGameDb::readGalaxyVersion() {
+    PreparedCall call = prepared(MapStatement::GalaxyVersion);
+    CppSQLite3Query version = call->query();
+    return version.atEnd() ? -1 : version.getInt64At(0, -1);
+}
+
+// The query's rows are read once per set of arguments while the galaxy
+// file is unchanged (see KWGGalaxyReadCache); each call draws its random
+// numbers as the query would and reads the zone that wins.
 KVEMapZoneModel* KWGGameDb::readMapZoneRandomByFactionDistance(int quadrantId, int factionId, int maxJumps,
                                                                int signedZoneType) {
-    CppSQLite3FormattedSql sql;
-    return readZone(countedQuery(
-        "readMapZoneRandomByFactionDistance",
-        sql.format(ZONE_VIEW_WITH_DISTANCE "WHERE mz.factionId = %d AND rd.jumpCount <= %d%s AND rd.quadrant2_id = %d "
-                                           "ORDER BY RANDOM() LIMIT 1;",
-                   factionId, maxJumps, zoneTypeCondition(signedZoneType).c_str(), quadrantId)));
+    countCall("readMapZoneRandomByFactionDistance");
+    const int64_t galaxyVersion = readGalaxyVersion();
+    const std::string listing = std::string(KWGGalaxyReadCache::kRowFunction) + "(mz._id, mq._id)";
+    const KWGGalaxyReadCache::Rows& rows = m_galaxyReads->rows(
+        *m_db, KWGGalaxyReadCache::Key(quadrantId, factionId, maxJumps, signedZoneType), galaxyVersion,
+        zoneByFactionDistanceSql(quadrantId, factionId, maxJumps, signedZoneType, listing));
+    const int picked = KWGGalaxyReadCache::drawIndex(rows.size());
+    PreparedCall call = prepared(MapStatement::MapZoneInQuadrant);
+    call->bindInt(1, picked < 0 ? -1 : rows[picked].zoneId);
+    call->bindInt(2, picked < 0 ? -1 : rows[picked].quadrantId);
+    return readZone(call->query());
 }
 
 engine::CCArray* KWGGameDb::readMapZonesByQuadrant(int quadrantId) {
@@ -570,18 +611,20 @@ KVEMapFactionModel* KWGGameDb::readMapFactionRandom(int excludedFactionId, int f
                                 excludedFactionId, factionType)));
 }
 
+// Read once per quadrant and reach while the galaxy file is unchanged.
 engine::CCArray* KWGGameDb::readMapFactionsByDistance(int quadrantId, int maxJumps) {
+    countCall("readMapFactionsByDistance");
     CppSQLite3FormattedSql sql;
-    CppSQLite3Query rows =
-        countedQuery("readMapFactionsByDistance",
-                     sql.format("SELECT mz.factionId AS factionId " KWG_ZONE_JOINS
-                                "INNER JOIN map.MapRouteDistance rd ON rd.quadrant1_id = mq._id "
-                                "WHERE rd.jumpCount <= %d AND rd.quadrant2_id = %d GROUP BY mz.factionId;",
-                                maxJumps, quadrantId));
+    const std::vector<int>& ids = m_galaxyReads->factionsNear(
+        *m_db, quadrantId, maxJumps, readGalaxyVersion(),
+        sql.format("SELECT mz.factionId AS factionId " KWG_ZONE_JOINS
+                   "INNER JOIN map.MapRouteDistance rd ON rd.quadrant1_id = mq._id "
+                   "WHERE rd.jumpCount <= %d AND rd.quadrant2_id = %d GROUP BY mz.factionId;",
+                   maxJumps, quadrantId));
     engine::CCArray* factions = engine::CCArray::create();
-    for (; !rows.atEnd(); rows.next()) {
+    for (int id : ids) {
         KVEMapFactionModel* faction = KVEMapFactionModel::create();
-        faction->setId(rows.getInt("factionId", -1));
+        faction->setId(id);
         factions->addObject(faction);
     }
     return factions;

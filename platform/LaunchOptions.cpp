@@ -33,6 +33,8 @@ bool LaunchOptions::parse(int argc, const char* const argv[], std::string* error
             headless = true;
         } else if (arg == "--fixed-dt") {
             fixedDt = true;
+        } else if (arg == "--whole-frames") {
+            wholeFrames = true;
         } else if (arg == "--help" || arg == "-h") {
             help = true;
         } else if (arg == "--frames") {
@@ -71,14 +73,15 @@ bool LaunchOptions::parse(int argc, const char* const argv[], std::string* error
 
 std::string LaunchOptions::usage() {
     return "usage: kelvari [--headless] [--fixed-dt] [--frames N [--screenshot FILE]] [--script FILE]\n"
-           "               [--device phone|tablet] [--seed N]\n"
+           "               [--device phone|tablet] [--seed N] [--whole-frames]\n"
            "  --headless         draw off-screen, open no window\n"
            "  --fixed-dt         every frame advances the clock by exactly 1/60 s\n"
            "  --frames N         stop after N frames\n"
            "  --screenshot FILE  write the last of the N frames as a PNG\n"
            "  --script FILE      play an input script (tap, drag, point, key, text, wait, screenshot, quit)\n"
            "  --device NAME      start as on a phone or tablet, in a window of its screen's safe area\n"
-           "  --seed N           draw the game's random numbers from N instead of the clock, so runs repeat\n";
+           "  --seed N           draw the game's random numbers from N instead of the clock, so runs repeat\n"
+           "  --whole-frames     with --headless --fixed-dt: draw every frame whole, not only its changed parts\n";
 }
 
 }  // namespace platform

@@ -4,7 +4,9 @@
 // (every frame advances the clock by exactly 1/60 s), --device phone|tablet
 // (start through the iOS start-up path on that device's screen), --seed N
 // (the game's random draws start from N wherever they would start from the
-// clock, so a scripted run repeats). Tests build on them.
+// clock, so a scripted run repeats), --whole-frames (a headless run at a
+// fixed step draws every frame whole, without the director working out
+// which parts of it changed). Tests build on them.
 #pragma once
 
 #include <string>
@@ -14,6 +16,7 @@ namespace platform {
 struct LaunchOptions {
     bool headless = false;
     bool fixedDt = false;
+    bool wholeFrames = false;
     bool help = false;
     long frames = -1;            // -1 = run until quit
     std::string screenshotPath;  // empty = none

@@ -5,6 +5,7 @@
 #include "app/AppDelegate.h"
 #include "app/KVScriptWatchdog.h"
 #include "db/storage/CppSQLite3DB.h"
+#include "engine/CCDirector.h"
 #include "models/GameRandom.h"
 #include "platform/CCDisplayLinkDriver.h"
 #include "platform/CCEGLView.h"
@@ -33,10 +34,19 @@ constexpr float kScriptFrameSeconds = 1.0f / platform::FrameClock::kFixedFramesP
 // draw call of the scene, but the software rasterizer fills one pixel of them
 // (the engine draws within the scissor box it finds, as it draws a damaged
 // part). A frame that takes a screenshot is drawn whole (asking for one
-// redraws the frame entirely).
-void paintOnlyScreenshots(engine::CCEGLView* view) {
+// redraws the frame entirely). With --whole-frames the director does not
+// work out which parts of a frame changed (a walk of the whole scene and a
+// join of its damage, which only saves pixels where one is filled) and
+// draws every frame whole, the way a screenshot's frame is drawn: the long
+// random and fight runs ask for it, the other runs keep that work under
+// the sanitizers.
+void paintOnlyScreenshots(engine::CCEGLView* view, bool wholeFrames) {
     if (view == nullptr) {
         return;
+    }
+    engine::CCDirector* director = engine::CCDirector::sharedDirector();
+    if (wholeFrames && director->skipsUnchangedFrames()) {
+        director->setSkipsUnchangedFrames(false);
     }
     if (view->hasPendingScreenshot()) {
         glDisable(GL_SCISSOR_TEST);
@@ -68,7 +78,7 @@ void watchTicks(const platform::LaunchOptions& options, platform::InputScriptPla
         }
         player->playFrame(tick, view);
         if (options.headless && options.fixedDt) {
-            paintOnlyScreenshots(view);
+            paintOnlyScreenshots(view, options.wholeFrames);
         }
     });
 }

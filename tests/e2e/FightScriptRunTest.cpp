@@ -163,6 +163,7 @@ TEST_P(FightScriptRun, AShipMetIsFoughtBoardedPlunderedAndContinued) {
     const int crewBefore = saved("SELECT COUNT(*) FROM GameCharacter WHERE " + ours + ";");
     const std::string twinCrew = crewIds(twinId);
     GameRun game;
+    game.drawWholeFrames();
     ASSERT_TRUE(handOverHome(map, home.home(), game));
 
     const std::string script = fightScript(GetParam().name);

@@ -68,6 +68,7 @@ class RandomInputRun : public ::testing::TestWithParam<RandomInputCase> {};
 TEST_P(RandomInputRun, TheGameSurvivesAndNeverLocks) {
     const RandomInputCase& c = GetParam();
     GameRun game;
+    game.drawWholeFrames();
     game.writeFile("random.txt", GameRun::launchCaptainSteps() + "wait 7.0\n" + randomSteps(c.seed, c.steps) +
                                      "wait 1.0\nscreenshot random-end.png\nquit\n");
     const int status = game.run(

@@ -18,9 +18,9 @@ bool parse(std::vector<const char*> args, LaunchOptions* out, std::string* error
 TEST(LaunchOptions, ReadsEveryOption) {
     LaunchOptions o;
     std::string error;
-    ASSERT_TRUE(parse(
-        {"--headless", "--fixed-dt", "--frames", "3", "--screenshot", "x.png", "--script", "s.txt", "--seed", "77"}, &o,
-        &error))
+    ASSERT_TRUE(parse({"--headless", "--fixed-dt", "--frames", "3", "--screenshot", "x.png", "--script", "s.txt",
+                       "--seed", "77", "--whole-frames"},
+                      &o, &error))
         << error;
     EXPECT_TRUE(o.headless);
     EXPECT_TRUE(o.fixedDt);
@@ -28,11 +28,13 @@ TEST(LaunchOptions, ReadsEveryOption) {
     EXPECT_EQ(o.screenshotPath, "x.png");
     EXPECT_EQ(o.scriptPath, "s.txt");
     EXPECT_EQ(o.seed, 77);
+    EXPECT_TRUE(o.wholeFrames);
 
     LaunchOptions plain;
     ASSERT_TRUE(parse({}, &plain, &error));
     EXPECT_FALSE(plain.headless);
     EXPECT_EQ(plain.frames, -1);
+    EXPECT_FALSE(plain.wholeFrames);
     EXPECT_EQ(plain.seed, 0) << "the clock seeds a plain run";
 }
 

@@ -79,7 +79,11 @@ int GameRun::run(const std::vector<std::string>& args, int timeoutSeconds) {
     std::string log = path("kelvari.log");
     pid_t pid = fork();
     if (pid < 0) return -1;
-    if (pid == 0) execGame(folder_, log, args);
+    if (pid == 0) {
+        std::vector<std::string> all = args;
+        if (wholeFrames_) all.push_back("--whole-frames");
+        execGame(folder_, log, all);
+    }
     int status = 0;
     for (int waited = 0; waitpid(pid, &status, WNOHANG) == 0; waited += 50) {
         if (waited > timeoutSeconds * 1000) {

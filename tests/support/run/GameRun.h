@@ -25,6 +25,9 @@ public:
     // Runs kelvari with these arguments; its exit status, or -1 when it had
     // to be killed after timeoutSeconds or could not start.
     int run(const std::vector<std::string>& args, int timeoutSeconds = 120);
+    // Every later run draws its frames whole (--whole-frames): for the long
+    // runs, whose checks are the game's own, not the frame plan's.
+    void drawWholeFrames() { wholeFrames_ = true; }
 
     // Writes the script into the run's folder as file and plays it headless,
     // a frame every 1/60 s, with the game's random numbers from seed, up to
@@ -69,4 +72,5 @@ public:
 private:
     std::string folder_;  // the temporary home and working directory
     std::string output_;
+    bool wholeFrames_ = false;
 };
