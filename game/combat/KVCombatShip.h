@@ -2,22 +2,27 @@
 // router opens it for a ship fight in progress and hands it the combat
 // delegate; the screen loads the enemy ship from the pending row, shows both
 // ships with their hull, crew and reactor points, lets the player give the
-// turn's orders and End Turn, and then resolves the turn through its action
-// queues, one action every 0.22 s. When the fight ends, its one ending
-// writes the row's result and hands over to the result screens through the
-// router. The turn's orders become actions (KVCombatShipOrders), shots and
-// their damage (KVCombatShipFire), component damage and casualties
-// (KVCombatShipDamage), talents (KVCombatShipTalents), ship effects
-// (KVCombatShipEffects) and the end (KVCombatShipEnd); the range roll,
-// boarding, the enemy's plan and the craft's own actions wait for their
-// rules and pass through the pump without a handler.
+// turn's orders and End Turn, and then resolves the turn through the fight's
+// action queues, one action every 0.22 s. The fight's rules that stand apart
+// from the screen are its model (KVShipFight: the turn's queues, shots and
+// their damage, the range contest and the one end), which the screen owns
+// and answers as its reactions. When the fight ends, its one ending writes
+// the row's result and hands over to the result screens through the router.
+// The turn's orders become actions (KVCombatShipOrders), shots drawn
+// (KVCombatShipFire), component damage and casualties (KVCombatShipDamage),
+// talents (KVCombatShipTalents), ship effects (KVCombatShipEffects), range
+// and boarding (KVCombatShipRange), the enemy's plan (KVCombatShipEnemyPlan),
+// the craft's actions (KVCombatShipCraft*) and the end (KVCombatShipEnd).
 #pragma once
 
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "game/combat/KVShipCombatQueues.h"
+#include "game/combat/KVShipFight.h"
+#include "game/combat/KVShipFightReactions.h"
 #include "rules/activity/KVMapGameActivity.h"
 #include "ui/lists/KVEGridViewDataSource.h"
 #include "ui/lists/KVEGridViewDelegate.h"
@@ -98,20 +103,12 @@ struct KVShotContext {
     KVCombatCraftSprite* interceptor = nullptr;
 };
 
-// What a ship ordered for the turn besides fire and talent: the range move
-// (-1 advance, +1 retreat, 0 none), the boarding order (1 board, else none)
-// and whether one of its craft got aboard the enemy this turn.
-struct KVShipTurnOrders {
-    int rangeMove = 0;
-    int boardingOrder = 0;
-    bool craftBoarded = false;
-};
-
 class KVCombatShip : public KVLayer,
                      public KVMapGameActivity,
                      public KVEMenuBoxDelegate,
                      public KVEGridViewDataSource,
-                     public KVEGridViewDelegate {
+                     public KVEGridViewDelegate,
+                     public KVShipFightReactions {
 public:
     // The stacks of callouts over our ship and over the enemy's.
     static constexpr int kOurCalloutTag = 20002;
@@ -202,7 +199,7 @@ public:
     void healWoundedCrew(KVMapShipSprite* ship, int count, int amount);
 
     // ---- Range, boarding and talent orders
-    KVShipTurnOrders& ordersOf(KVMapShipSprite* ship) { return ship == ourShip ? ourOrders : enemyOrders; }
+    KVShipTurnOrders& ordersOf(KVMapShipSprite* ship) { return shipFight->ordersOf(ship); }
     // The crew member holding a talent (null when not aboard), and whether
     // a member pilots a launched craft.
     KVEGameCharacterModel* talentUser(KVMapShipSprite* ship, KVETalentModel* talent);
@@ -229,8 +226,8 @@ public:
     void resolveBoarding(const KVShipCombatAction& action);
     // The enemy's boarding party, written under the crew-combat row.
     void fillBoardingParty(int pendingId, int enemyShipId);
-    int getLastRollOurs() const { return lastRoll[0]; }
-    int getLastRollTheirs() const { return lastRoll[1]; }
+    int getLastRollOurs() const { return shipFight->lastRollOurs(); }
+    int getLastRollTheirs() const { return shipFight->lastRollTheirs(); }
 
     // ---- The enemy's plan (code 46)
     void planEnemyTurn();
@@ -396,11 +393,20 @@ public:
     // ---- Queries
     KVMapShipSprite* getEnemyShip() { return enemyShip; }
     KVMapShipSprite* getOurShip() { return ourShip; }
-    KVShipCombatQueues& getQueues() { return queues; }
+    KVShipCombatQueues& getQueues() { return shipFight->getQueues(); }
     bool isBusy() const { return busy; }
     void setBusy(bool value) { busy = value; }
     // True once a Victory, Defeat or Draw has been handled.
-    bool hasEnded() const { return ended; }
+    bool hasEnded() const { return shipFight->hasEnded(); }
+    // The fight's rules the screen shows.
+    KVShipFight& getFight() { return *shipFight; }
+
+    // ---- The fight's reactions
+    void fightLog(const std::string& text) override;
+    bool interceptShot(KVMapShipSprite* target, std::string& craftName) override;
+    void hullHit(KVMapShipSprite* ship, int amount, bool critical) override;
+    void shipBrokenUp(KVMapShipSprite* ship) override;
+    void engineDied(KVMapShipSprite* ship) override;
     bool isShipExploded() const { return shipExploded; }
     int effectIconCount(KVMapShipSprite* ship) const { return ship == ourShip ? ourIconCount : enemyIconCount; }
     // The combat log's line, the oldest dropped past 61 lines.
@@ -527,8 +533,6 @@ private:
     bool payForRangeOrder(KVMapShipSprite* ship);
     void showShipCallout(KVMapShipSprite* ship, const std::string& picture, const std::string& text,
                          const std::string& subtext);
-    void logRangeResult(KVMapShipSprite* actor, KVMapShipSprite* opponent, int mode, bool success, int ours,
-                        int theirs);
     void rangeCallout(KVMapShipSprite* ship, int move, int startRange, bool rolled, bool ours);
     void attemptBoarding(KVMapShipSprite* ship, KVMapShipSprite* other, bool succeeded, bool delayed, bool ours);
     bool planTalent(KVMapShipSprite* ship, int range, int a, int r, int fired, bool boardingMinded, bool fleeing);
@@ -581,7 +585,8 @@ private:
     int popupKind = 0;                                  // 0 none, 2 the combat log
     engine::CCLabelBMFont* popupTitle = nullptr;        // the open popup's title; null = none
     std::map<int, KVEShipEffectModel*> shipEffectRows;  // retained; data ShipEffect rows by id, null = none
-    KVShipCombatQueues queues;                          // the main and follow-up queues and the pump's timer
+    std::unique_ptr<KVShipFight> shipFight;             // the fight's rules; made by init once both ships load
+    KVCombatCraftSprite* interceptingCraft = nullptr;   // not retained; the craft that caught the shot, null = none
     std::vector<int> lastFiredWeaponIds;                // our weapons ordered last turn
     std::vector<int> firedWeaponIds;                    // our weapons whose shot was queued this turn
     std::vector<KVShipCombatAction> playerFireOrders;   // code 32 entries of our orders
@@ -589,8 +594,6 @@ private:
     KVETalentModel* ourTalent = nullptr;                // retained; our talent of the turn
     KVETalentModel* enemyTalent = nullptr;              // retained; the enemy's talent of the turn
     std::map<int, int> combatKeys;                      // key code to combat option id
-    KVShipTurnOrders ourOrders;                         // our ship's range, boarding and craft marks this turn
-    KVShipTurnOrders enemyOrders;                       // the enemy's
     engine::CCArray* talentList = nullptr;              // retained; the acting ship's talents this turn
     KVEGridView* orderGrid = nullptr;                   // child of boardLayer; the order panel's grid
     engine::CCNode* orderCard = nullptr;                // child of boardLayer; the open info card, null = none
@@ -601,16 +604,12 @@ private:
     int selectedTalent = -1;                            // highlighted talent index, -1 = none
     int selectedCraft = -1;                             // craft whose flight plan is chosen, -1 = none
     int orderPage = 1;                                  // the grid's page, from 1
-    int rangeAtStart = 0;                               // combat range when the range orders resolve
-    int lastRoll[2] = {0, 0};                           // the last range or boarding roll: actor, opponent
     float layoutScale = 1;                              // the screen's scale of distances
     int weaponsOrdered = 0;                             // weapons ordered this turn
     int orderMode = 1;                                  // 1 weapons, 2 talents, 3 fighters
     int margin = 30;                                    // 10 in the compact layout
     bool noActionConfirmed = false;                     // "Take No Action?" answered yes
     bool busy = false;                                  // an action animates; the pump waits
-    bool queuedEnding = false;                          // an ending waits in the queue
-    bool ended = false;                                 // the fight's one ending has run
     bool shipExploded = false;                          // a ship's explosion has run
     int ourDamageStack = 0;                             // fast combat: next number's rise over our ship
     int enemyDamageStack = 0;                           // the same over the enemy ship

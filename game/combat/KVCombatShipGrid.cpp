@@ -467,7 +467,7 @@ bool KVCombatShip::refuseTalent(KVETalentModel* talent) {
     };
     const Refusal refusals[] = {
         {result == 26 && !isXenoFaction(enemyFaction), "Xeno Only", "This Talent can only be used against xeno ships."},
-        {type == 44 && ourOrders.rangeMove != -1, "MUST ADVANCE",
+        {type == 44 && ordersOf(ourShip).rangeMove != -1, "MUST ADVANCE",
          "Twitch Surge can only be used when your ship is advancing."},
         {(type == 92 || type == 318) && crew < kGridFewestBoarders, "Too Few Crew",
          "You must have at least 8 surviving crew to launch a boarding assault."},
