@@ -111,11 +111,6 @@ KVCombatShip::~KVCombatShip() {
             held->release();
         }
     }
-    for (KVETalentModel* talent : {ourTalent, enemyTalent}) {
-        if (talent != nullptr) {
-            talent->release();
-        }
-    }
     if (enemyShip != nullptr) {
         if (enemyShip->getShipType() != nullptr) {
             engine::CCTextureCache* textures = engine::CCTextureCache::sharedTextureCache();
@@ -156,6 +151,7 @@ bool KVCombatShip::init(KVCombatDelegate* combatDelegate, KVRegionMap* map) {
     setup.dataDb = getDataDb();
     setup.gameData = getGameData();
     setup.reactions = this;
+    setup.craft = this;
     shipFight = std::make_unique<KVShipFight>(setup);
     for (KVMapShipSprite* ship : {ourShip, enemyShip}) {
         gatherWeapons(ship);
@@ -601,10 +597,10 @@ void KVCombatShip::dispatchCraftRule(const KVShipCombatAction& action) {
 }
 
 void KVCombatShip::startTurn(const KVShipCombatAction& action) {
-    weaponsOrdered = 0;
+    shipFight->resetWeaponsOrdered();
     actingShip = ourShip;
     shipFight->clearTurnOrders();
-    playerFireOrders.clear();
+    shipFight->fireOrdersOf(ourShip).clear();
     selectedOrder = -1;
     selectedWeapon = -1;
     selectedCraft = -1;
@@ -668,6 +664,11 @@ void KVCombatShip::beginOrders() {
     }
 }
 
+void KVCombatShip::planEnemyTurn() {
+    planTurn(enemyShip);
+    queueAction(KVShipCombatAction::make(KVShipActionBeginOrders, 0));
+}
+
 // The router serves the row in its new state and opens its result screen.
 void KVCombatShip::showResultScreen() {
     setInputEnabled(false);
@@ -721,7 +722,7 @@ bool KVCombatShip::nothingOrdered() {
     for (unsigned int i = 0; crafts != nullptr && i < crafts->count(); ++i) {
         launching = launching || static_cast<KVEGameSmallCraftModel*>(crafts->objectAtIndex(i))->getLaunching();
     }
-    return weaponsOrdered == 0 && !launching && ordersOf(ourShip).rangeMove == 0 &&
+    return getOrdersGiven() == 0 && !launching && ordersOf(ourShip).rangeMove == 0 &&
            ordersOf(ourShip).boardingOrder != 1 && getChosenTalent(ourShip) == nullptr;
 }
 

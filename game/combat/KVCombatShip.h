@@ -22,6 +22,7 @@
 
 #include "game/combat/KVShipCombatQueues.h"
 #include "game/combat/KVShipFight.h"
+#include "game/combat/KVShipFightCraft.h"
 #include "game/combat/KVShipFightReactions.h"
 #include "rules/activity/KVMapGameActivity.h"
 #include "ui/lists/KVEGridViewDataSource.h"
@@ -108,7 +109,8 @@ class KVCombatShip : public KVLayer,
                      public KVEMenuBoxDelegate,
                      public KVEGridViewDataSource,
                      public KVEGridViewDelegate,
-                     public KVShipFightReactions {
+                     public KVShipFightReactions,
+                     public KVShipFightCraft {
 public:
     // The stacks of callouts over our ship and over the enemy's.
     static constexpr int kOurCalloutTag = 20002;
@@ -139,8 +141,8 @@ public:
     // The enemy's weapon ordered to fire at our ship this turn.
     void addEnemyFireOrder(KVEShipWeaponModel* weapon);
     // The talent a ship uses this turn (null = none).
-    void setChosenTalent(KVMapShipSprite* ship, KVETalentModel* talent);
-    KVETalentModel* getChosenTalent(KVMapShipSprite* ship);
+    void setChosenTalent(KVMapShipSprite* ship, KVETalentModel* talent) { shipFight->setChosenTalent(ship, talent); }
+    KVETalentModel* getChosenTalent(KVMapShipSprite* ship) { return shipFight->getChosenTalent(ship); }
     // Our weapons whose shot was queued this turn.
     const std::vector<int>& getFiredWeaponIds() const { return firedWeaponIds; }
     // The working weapons of a ship (their compartments below 60 damage).
@@ -153,10 +155,11 @@ public:
     // A craft of the enemy (owner 1) or ours (any other owner) at the
     // position to shoot at; null when none may be picked.
     KVCombatCraftSprite* pickCraftTarget(int position, int owner);
-    int countCraftAtPosition(int side, int position);
+    int countCraftAtPosition(int side, int position) override;
     bool isCraftLaunched(int craftId, bool ours);
     KVCombatCraftSprite* findCraftSprite(int craftId);
-    int countLaunchedCraft(int side);
+    int countLaunchedCraft(int side) override;
+    bool hasCraftOut(KVMapShipSprite* ship) override;
 
     // ---- Weapon fire
     void fireWeapon(KVShipCombatAction action);
@@ -202,8 +205,12 @@ public:
     KVShipTurnOrders& ordersOf(KVMapShipSprite* ship) { return shipFight->ordersOf(ship); }
     // The crew member holding a talent (null when not aboard), and whether
     // a member pilots a launched craft.
-    KVEGameCharacterModel* talentUser(KVMapShipSprite* ship, KVETalentModel* talent);
-    bool fliesLaunchedCraft(KVMapShipSprite* ship, KVEGameCharacterModel* member);
+    KVEGameCharacterModel* talentUser(KVMapShipSprite* ship, KVETalentModel* talent) {
+        return shipFight->talentUser(ship, talent);
+    }
+    bool fliesLaunchedCraft(KVMapShipSprite* ship, KVEGameCharacterModel* member) {
+        return shipFight->fliesLaunchedCraft(ship, member);
+    }
     // The usable talents of the acting ship's crew this turn, one per type.
     void refreshTalentList();
     engine::CCArray* getTalentList() { return talentList; }
@@ -233,7 +240,7 @@ public:
     void planEnemyTurn();
     // The same plan for either ship (the enemy's, or ours in a fight of two
     // planned ships).
-    void planTurn(KVMapShipSprite* ship);
+    void planTurn(KVMapShipSprite* ship) { shipFight->planTurn(ship); }
 
     // ---- The order grid
     int getOrderMode() const { return orderMode; }
@@ -242,9 +249,9 @@ public:
     int getSelectedOrder() const { return selectedOrder; }
     int getSelectedTalent() const { return selectedTalent; }
     int getSelectedCraftSlot() const { return selectedCraft; }
-    int getOrdersGiven() const { return weaponsOrdered; }
-    const std::vector<KVShipCombatAction>& getPlayerFireOrders() const { return playerFireOrders; }
-    const std::vector<KVShipCombatAction>& getEnemyFireOrders() const { return enemyFireOrders; }
+    int getOrdersGiven() const { return shipFight->getWeaponsOrdered(); }
+    const std::vector<KVShipCombatAction>& getPlayerFireOrders() const { return shipFight->fireOrdersOf(ourShip); }
+    const std::vector<KVShipCombatAction>& getEnemyFireOrders() const { return shipFight->fireOrdersOf(enemyShip); }
     // The items of a grid mode: weapons, talents or small craft.
     engine::CCArray* orderItems(int mode);
     void placeOrder(int index);
@@ -535,7 +542,6 @@ private:
                          const std::string& subtext);
     void rangeCallout(KVMapShipSprite* ship, int move, int startRange, bool rolled, bool ours);
     void attemptBoarding(KVMapShipSprite* ship, KVMapShipSprite* other, bool succeeded, bool delayed, bool ours);
-    bool planTalent(KVMapShipSprite* ship, int range, int a, int r, int fired, bool boardingMinded, bool fleeing);
     bool refuseTalent(KVETalentModel* talent);
     bool refuseCraft(KVEGameSmallCraftModel* craft);
     void placeWeaponOrder(int index);
@@ -550,7 +556,9 @@ private:
     int craftHitDamage(int physical, int radiation, int voidDamage);
     void logEnergyDamage(int radiation, int voidDamage, int radBonus, int voidBonus, float shield, const char* suffix);
     void finishCraftHit(KVCombatCraftSprite* target, int total, bool critical);
-    bool weaponCanEngageCraft(KVEShipWeaponModel* weapon, KVMapShipSprite* ship);
+    bool weaponCanEngageCraft(KVEShipWeaponModel* weapon, KVMapShipSprite* ship) {
+        return shipFight->weaponCanEngageCraft(weapon, ship);
+    }
     float speedFactor();
     void showNotYet(const char* what);
     bool nothingOrdered();
@@ -589,10 +597,6 @@ private:
     KVCombatCraftSprite* interceptingCraft = nullptr;   // not retained; the craft that caught the shot, null = none
     std::vector<int> lastFiredWeaponIds;                // our weapons ordered last turn
     std::vector<int> firedWeaponIds;                    // our weapons whose shot was queued this turn
-    std::vector<KVShipCombatAction> playerFireOrders;   // code 32 entries of our orders
-    std::vector<KVShipCombatAction> enemyFireOrders;    // code 32 entries of the enemy's orders
-    KVETalentModel* ourTalent = nullptr;                // retained; our talent of the turn
-    KVETalentModel* enemyTalent = nullptr;              // retained; the enemy's talent of the turn
     std::map<int, int> combatKeys;                      // key code to combat option id
     engine::CCArray* talentList = nullptr;              // retained; the acting ship's talents this turn
     KVEGridView* orderGrid = nullptr;                   // child of boardLayer; the order panel's grid
@@ -605,7 +609,6 @@ private:
     int selectedCraft = -1;                             // craft whose flight plan is chosen, -1 = none
     int orderPage = 1;                                  // the grid's page, from 1
     float layoutScale = 1;                              // the screen's scale of distances
-    int weaponsOrdered = 0;                             // weapons ordered this turn
     int orderMode = 1;                                  // 1 weapons, 2 talents, 3 fighters
     int margin = 30;                                    // 10 in the compact layout
     bool noActionConfirmed = false;                     // "Take No Action?" answered yes

@@ -81,25 +81,6 @@ std::string rollText(int ours, int theirs) {
 
 // ---- The turn's talents and weapon order
 
-// A talent names its holder by the holder's row; the crew is kept by the
-// crew member's id.
-KVEGameCharacterModel* KVCombatShip::talentUser(KVMapShipSprite* ship, KVETalentModel* talent) {
-    engine::CCDictElement* element = nullptr;
-    CCDICT_FOREACH(ship->getCrew(), element) {
-        auto* member = static_cast<KVEGameCharacterModel*>(element->getObject());
-        if (member->getId() == talent->getGameCharacterId()) {
-            return member;
-        }
-    }
-    return nullptr;
-}
-
-// The craft rows name their pilot by the crew member's id, whoever asks.
-bool KVCombatShip::fliesLaunchedCraft(KVMapShipSprite* ship, KVEGameCharacterModel* member) {
-    return member != nullptr &&
-           getGameDb()->countGameSmallCraftLaunchedByPilot(ship->getShip()->getId(), member->getGameCharacterId()) >= 1;
-}
-
 void KVCombatShip::refreshTalentList() {
     if (talentList == nullptr) {
         talentList = engine::CCArray::create();

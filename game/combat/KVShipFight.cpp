@@ -6,11 +6,13 @@
 #include "db/KWGDataDb.h"
 #include "db/KWGGameDb.h"
 #include "engine/CCArray.h"
+#include "engine/CCDictionary.h"
 #include "game/combat/KVShipFightReactions.h"
 #include "game/combat/KVShipWeaponFire.h"
 #include "game/combat/ShipCombatRolls.h"
 #include "game/map/KVMapShipSprite.h"
 #include "models/GameRandom.h"
+#include "models/KVEGameCharacterModel.h"
 #include "models/KVEGameCombatPendingModel.h"
 #include "models/KVEGameShipEffectModel.h"
 #include "models/KVEGameShipModel.h"
@@ -19,6 +21,7 @@
 #include "models/KVEShipEffectModel.h"
 #include "models/KVEShipTypeModel.h"
 #include "models/KVEShipWeaponModel.h"
+#include "models/KVETalentModel.h"
 #include "models/KVGameTypes.h"
 #include "models/KVXGameDataModel.h"
 #include "models/RowText.h"
@@ -49,13 +52,16 @@ KVShipFight::KVShipFight(const KVShipFightSetup& setup)
       gameDb(setup.gameDb),
       dataDb(setup.dataDb),
       gameData(setup.gameData),
-      reactions(setup.reactions) {
+      reactions(setup.reactions),
+      craft(setup.craft) {
     if (pending != nullptr) {
         pending->retain();
     }
 }
 
 KVShipFight::~KVShipFight() {
+    setChosenTalent(ours, nullptr);
+    setChosenTalent(enemy, nullptr);
     if (pending != nullptr) {
         pending->release();
     }
@@ -86,6 +92,38 @@ bool KVShipFight::pump(float dt, bool paused, KVShipCombatAction& out) {
 void KVShipFight::clearTurnOrders() {
     ourOrders = KVShipTurnOrders();
     enemyOrders = KVShipTurnOrders();
+}
+
+// ---- The turn's fire orders and talents
+
+void KVShipFight::setChosenTalent(KVMapShipSprite* ship, KVETalentModel* talent) {
+    KVETalentModel*& slot = ship == ours ? ourTalent : enemyTalent;
+    if (talent != nullptr) {
+        talent->retain();
+    }
+    if (slot != nullptr) {
+        slot->release();
+    }
+    slot = talent;
+}
+
+// A talent names its holder by the holder's row; the crew is kept by the
+// crew member's id.
+KVEGameCharacterModel* KVShipFight::talentUser(KVMapShipSprite* ship, KVETalentModel* talent) {
+    engine::CCDictElement* element = nullptr;
+    CCDICT_FOREACH(ship->getCrew(), element) {
+        auto* member = static_cast<KVEGameCharacterModel*>(element->getObject());
+        if (member->getId() == talent->getGameCharacterId()) {
+            return member;
+        }
+    }
+    return nullptr;
+}
+
+// The craft rows name their pilot by the crew member's id, whoever asks.
+bool KVShipFight::fliesLaunchedCraft(KVMapShipSprite* ship, KVEGameCharacterModel* member) {
+    return member != nullptr && gameDb != nullptr &&
+           gameDb->countGameSmallCraftLaunchedByPilot(ship->getShip()->getId(), member->getGameCharacterId()) >= 1;
 }
 
 // ---- Weapon fire

@@ -8,12 +8,17 @@
 // build one over plain ship states without a stage.
 #pragma once
 
+#include <vector>
+
 #include "game/combat/KVShipCombatEndCheck.h"
 #include "game/combat/KVShipCombatQueues.h"
 
+class KVEGameCharacterModel;
 class KVEGameCombatPendingModel;
 class KVEShipWeaponModel;
+class KVETalentModel;
 class KVMapShipSprite;
+class KVShipFightCraft;
 class KVShipFightReactions;
 class KVXGameDataModel;
 class KWGDataDb;
@@ -58,6 +63,7 @@ struct KVShipFightSetup {
     KWGDataDb* dataDb = nullptr;                   // null = no ship effect rows
     KVXGameDataModel* gameData = nullptr;          // null = combat scale 1
     KVShipFightReactions* reactions = nullptr;     // must be set
+    KVShipFightCraft* craft = nullptr;             // must be set for the plans
 };
 
 class KVShipFight {
@@ -88,6 +94,30 @@ public:
     // ---- The turn's orders of range and boarding
     KVShipTurnOrders& ordersOf(KVMapShipSprite* ship) { return ship == ours ? ourOrders : enemyOrders; }
     void clearTurnOrders();
+
+    // ---- The turn's fire orders and talents
+    // The code 32 entries a ship ordered this turn, in order.
+    std::vector<KVShipCombatAction>& fireOrdersOf(KVMapShipSprite* ship) { return ship == ours ? ourFire : enemyFire; }
+    // Our weapons ordered this turn.
+    int getWeaponsOrdered() const { return weaponsOrdered; }
+    void countWeaponOrdered(int delta) { weaponsOrdered += delta; }
+    void resetWeaponsOrdered() { weaponsOrdered = 0; }
+    // The talent a ship uses this turn (null = none; retained).
+    void setChosenTalent(KVMapShipSprite* ship, KVETalentModel* talent);
+    KVETalentModel* getChosenTalent(KVMapShipSprite* ship) const { return ship == ours ? ourTalent : enemyTalent; }
+    // The crew member holding a talent (null when not aboard), and whether
+    // a member pilots a launched craft.
+    KVEGameCharacterModel* talentUser(KVMapShipSprite* ship, KVETalentModel* talent);
+    bool fliesLaunchedCraft(KVMapShipSprite* ship, KVEGameCharacterModel* member);
+
+    // ---- The plan of a turn
+    // A ship's orders when the rules give them (the enemy's each turn; ours
+    // too in a fight of two planned ships): a range or boarding order, its
+    // fire, its craft's launches and one talent. Draws: a coin when the
+    // vote is close, then the talent's roll.
+    void planTurn(KVMapShipSprite* ship);
+    // A gun of type 1 may turn on the enemy craft at the ship's own side.
+    bool weaponCanEngageCraft(KVEShipWeaponModel* weapon, KVMapShipSprite* ship);
 
     // ---- Weapon fire
     // The shot of a weapon at a ship (draws: attack, defence, then the
@@ -132,6 +162,7 @@ public:
 private:
     void logRangeResult(KVMapShipSprite* actor, KVMapShipSprite* opponent, int contest, bool success, int actorRoll,
                         int opponentRoll);
+    bool planTalent(KVMapShipSprite* ship, int range, int a, int r, int fired, bool boardingMinded, bool fleeing);
     void logShotDamage(KVMapShipSprite* attacker, int soakedHull, float armor, float shield, int radiation,
                        int voidDamage);
 
@@ -142,9 +173,15 @@ private:
     KWGDataDb* dataDb = nullptr;                   // not retained; null = no effect rows
     KVXGameDataModel* gameData = nullptr;          // not retained; null = combat scale 1
     KVShipFightReactions* reactions = nullptr;     // not owned; the screen or a test
+    KVShipFightCraft* craft = nullptr;             // not owned; the screen's craft, or a test's
     KVShipCombatQueues queues;                     // the main and follow-up queues and the pump's timer
     KVShipTurnOrders ourOrders;                    // our ship's range, boarding and craft marks this turn
     KVShipTurnOrders enemyOrders;                  // the enemy's
+    std::vector<KVShipCombatAction> ourFire;       // code 32 entries of our orders
+    std::vector<KVShipCombatAction> enemyFire;     // code 32 entries of the enemy's orders
+    KVETalentModel* ourTalent = nullptr;           // retained; our talent of the turn, null = none
+    KVETalentModel* enemyTalent = nullptr;         // retained; the enemy's, null = none
+    int weaponsOrdered = 0;                        // our weapons ordered this turn
     int lastRoll[2] = {0, 0};                      // the last range or boarding roll: actor, opponent
     int rangeAtStart = 0;                          // combat range when the range orders resolve
     bool queuedEnding = false;                     // an ending waits in the queue

@@ -9,18 +9,30 @@
 #include <gtest/gtest.h>
 
 #include "PlainShip.h"
+#include "engine/CCArray.h"
 #include "engine/CCPoolManager.h"
 #include "game/combat/KVShipFight.h"
+#include "game/combat/KVShipFightCraft.h"
 #include "game/combat/KVShipFightReactions.h"
 #include "game/combat/KVShipWeaponFire.h"
 #include "game/map/KVMapShipSprite.h"
 #include "models/GameRandom.h"
 #include "models/KVEGameCombatPendingModel.h"
 #include "models/KVEGameShipModel.h"
+#include "models/KVEShipEngineModel.h"
 #include "models/KVEShipWeaponModel.h"
 #include "models/KVGameTypes.h"
 
 namespace {
+
+// The craft out in space, as a test sets them: none unless it says.
+class CountedCraft : public KVShipFightCraft {
+public:
+    int launched = 0;
+    int countLaunchedCraft(int) override { return launched; }
+    int countCraftAtPosition(int, int) override { return 0; }
+    bool hasCraftOut(KVMapShipSprite*) override { return false; }
+};
 
 // What the fight reported, in order.
 class RecordedReactions : public KVShipFightReactions {
@@ -100,10 +112,12 @@ protected:
         setup.enemy = enemy;
         setup.pending = row;
         setup.reactions = &reactions;
+        setup.craft = &craft;
         fight = std::make_unique<KVShipFight>(setup);
     }
 
     RecordedReactions reactions;
+    CountedCraft craft;
     std::unique_ptr<KVShipFight> fight;
     KVMapShipSprite* ours = nullptr;
     KVMapShipSprite* enemy = nullptr;
@@ -316,6 +330,65 @@ TEST_F(ShipFightModelTest, TheTurnsRangeMovesChangeTheRangeOrEndInAnEscape) {
             EXPECT_EQ(queued.type, KVShipActionDraw) << c.name;
             EXPECT_EQ(queued.value1, c.drawReason) << c.name;
         }
+    }
+}
+
+// The enemy's plan without talents to pick: it withdraws when it is not
+// hostile, flees when it is a coward, fires the guns in range that work and
+// that its reactor pays for, and votes to close on guns out of range.
+TEST_F(ShipFightModelTest, TheEnemysPlanOrdersMovesAndFire) {
+    struct PlanCase {
+        const char* name;
+        int hostility;
+        int aiType;
+        int range;
+        int gunRange;
+        int guns;
+        int wreckedGuns;
+        int actionPoints;
+        int rangeMove;
+        int fireOrders;
+        int pointsLeft;
+    };
+    const PlanCase cases[] = {
+        {"not hostile, it withdraws", -1, 1, 3, 3, 2, 0, 10, 1, 0, 10},
+        {"its guns in range fire", -3, 1, 3, 3, 2, 0, 10, 0, 2, 6},
+        {"a gun one band off fires", -3, 1, 3, 4, 1, 0, 10, 0, 1, 8},
+        {"a wrecked gun stays silent", -3, 1, 3, 3, 2, 1, 10, 0, 1, 8},
+        {"the reactor pays for one", -3, 1, 3, 3, 2, 0, 3, 0, 1, 1},
+        {"a coward flees and fires", -3, 2, 3, 3, 1, 0, 10, 1, 1, 5},
+        {"guns far out of reach vote to close", -3, 1, 5, 1, 4, 0, 10, -1, 0, 7},
+    };
+    for (const PlanCase& c : cases) {
+        reactions = RecordedReactions();
+        start(PlainShipState(), PlainShipState(), c.range);
+        row->setHostilityIndex(c.hostility);
+        row->setAiType(c.aiType);
+        enemy->getEngine()->setMoveCost(3);
+        enemy->setActionPoints(c.actionPoints);
+        engine::CCArray* guns = engine::CCArray::create();
+        for (int i = 0; i < c.guns; ++i) {
+            KVEShipWeaponModel* gun = modelGun({0, 0, 1, 0, 5});
+            gun->setRange(c.gunRange);
+            gun->setAp(2);
+            gun->setComponentDamage(i < c.wreckedGuns ? 60 : 0);
+            guns->addObject(gun);
+        }
+        enemy->setWeapons(guns);
+        fight->planTurn(enemy);
+        EXPECT_EQ(fight->ordersOf(enemy).rangeMove, c.rangeMove) << c.name;
+        const std::vector<KVShipCombatAction>& orders = fight->fireOrdersOf(enemy);
+        ASSERT_EQ(static_cast<int>(orders.size()), c.fireOrders) << c.name;
+        for (const KVShipCombatAction& order : orders) {
+            EXPECT_EQ(order.type, KVShipActionFire) << c.name;
+            EXPECT_EQ(order.actorShip, enemy) << c.name;
+            EXPECT_EQ(order.targetShip, ours) << c.name;
+            EXPECT_EQ(order.value4, -1) << c.name;
+            EXPECT_TRUE(order.weapon->getFired()) << c.name;
+        }
+        EXPECT_EQ(enemy->getActionPoints(), c.pointsLeft) << c.name;
+        EXPECT_EQ(fight->getWeaponsOrdered(), 0) << c.name << ": the enemy's guns count as ours";
+        EXPECT_EQ(fight->getChosenTalent(enemy), nullptr) << c.name;
     }
 }
 
