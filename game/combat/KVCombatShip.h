@@ -414,6 +414,7 @@ public:
     void hullHit(KVMapShipSprite* ship, int amount, bool critical) override;
     void shipBrokenUp(KVMapShipSprite* ship) override;
     void engineDied(KVMapShipSprite* ship) override;
+    void engineStruck(KVMapShipSprite* ship, bool failing) override;
     bool isShipExploded() const { return shipExploded; }
     int effectIconCount(KVMapShipSprite* ship) const { return ship == ourShip ? ourIconCount : enemyIconCount; }
     // The combat log's line, the oldest dropped past 61 lines.
@@ -473,7 +474,6 @@ private:
     void countScore(int scoreType);
     std::string jobName(KVEGameCharacterModel* member);
     void woundCrew(KVMapShipSprite* ship, int rolls, int health, int morale);
-    void spreadComponentDamage(KVMapShipSprite* ship, int points, int& rolls, int& health, int& morale, bool& heavy);
     void queueEngineEffects(KVMapShipSprite* ship, bool failing);
     void surviveWound(KVMapShipSprite* ship, KVEGameCharacterModel* member);
     bool deathSave(KVEGameCharacterModel* member);

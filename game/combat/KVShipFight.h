@@ -12,6 +12,7 @@
 
 #include "game/combat/KVShipCombatEndCheck.h"
 #include "game/combat/KVShipCombatQueues.h"
+#include "game/combat/KVShipComponentDamage.h"
 
 class KVEGameCharacterModel;
 class KVEGameCombatPendingModel;
@@ -52,6 +53,14 @@ struct KVRangeMoves {
     bool theyRolled = false;
     int ourRoll[2] = {0, 0};
     int theirRoll[2] = {0, 0};
+};
+
+// What a turn's pool of component damage did to a ship: the ranges of its
+// crew's casualty rolls, and whether a compartment was left heavily damaged
+// (the ship's systems are counted again).
+struct KVComponentHits {
+    KVCasualtyFigures casualties;
+    bool heavy = false;
 };
 
 // The rows and handles a fight runs on; none is owned.
@@ -131,6 +140,13 @@ public:
     // A timed ship effect laid on a ship and written to the save.
     void grantShipEffect(int effectId, int turns, KVMapShipSprite* ship);
 
+    // ---- Component damage
+    // A ship's pool of points spread over its deck compartments (at most
+    // five hits, each by the roller's weights), with the crew's casualty
+    // figures it leaves. Draws: the roller, the sizes' damage, the
+    // captain's wound on the bridge, a coin for a wrecked compartment.
+    KVComponentHits componentDamage(KVMapShipSprite* ship, int points);
+
     // ---- Range and boarding contests
     // The opposed roll of a range move or a boarding; true when the actor
     // wins. Logs it and keeps the roll (lastRollOurs/Theirs: the actor's,
@@ -162,6 +178,7 @@ public:
 private:
     void logRangeResult(KVMapShipSprite* actor, KVMapShipSprite* opponent, int contest, bool success, int actorRoll,
                         int opponentRoll);
+    void spreadComponentDamage(KVMapShipSprite* ship, int points, int& rolls, int& health, int& morale, bool& heavy);
     bool planTalent(KVMapShipSprite* ship, int range, int a, int r, int fired, bool boardingMinded, bool fleeing);
     void logShotDamage(KVMapShipSprite* attacker, int soakedHull, float armor, float shield, int radiation,
                        int voidDamage);

@@ -1,6 +1,6 @@
 // What a ship fight tells the screen that shows it, at the moment the rules
 // reach it: a line for the combat log, a shot a hunting craft may catch, a
-// hull hit, a ship that breaks apart or whose engine dies. The ship combat
+// hull hit, an engine struck, a ship that breaks apart or whose engine dies. The ship combat
 // screen answers with its log, craft, numbers and explosions; a rules test
 // answers with a record. Some answers draw from the game's generator (a
 // number's drift, an explosion's bursts), so each comes exactly where the
@@ -25,4 +25,6 @@ public:
     // The fight's end found the ship's hull ruptured, or its engine dead.
     virtual void shipBrokenUp(KVMapShipSprite* ship) = 0;
     virtual void engineDied(KVMapShipSprite* ship) = 0;
+    // Component damage struck the ship's engine, or left it failing.
+    virtual void engineStruck(KVMapShipSprite* ship, bool failing) = 0;
 };

@@ -19,6 +19,9 @@
 #include "models/GameRandom.h"
 #include "models/KVEGameCombatPendingModel.h"
 #include "models/KVEGameShipModel.h"
+#include "models/KVEShipDeckCompartmentModel.h"
+#include "models/KVEShipEffectModel.h"
+#include "models/KVEShipTypeModel.h"
 #include "models/KVEShipEngineModel.h"
 #include "models/KVEShipWeaponModel.h"
 #include "models/KVGameTypes.h"
@@ -56,6 +59,9 @@ public:
         events.push_back(ship->getShip()->getDisplayName() + " broken up");
     }
     void engineDied(KVMapShipSprite* ship) override { events.push_back(ship->getShip()->getDisplayName() + " dead"); }
+    void engineStruck(KVMapShipSprite* ship, bool failing) override {
+        events.push_back(ship->getShip()->getDisplayName() + (failing ? " engine failing" : " engine"));
+    }
     bool logHas(const std::string& part) const {
         for (const std::string& line : log) {
             if (line.find(part) != std::string::npos) {
@@ -389,6 +395,106 @@ TEST_F(ShipFightModelTest, TheEnemysPlanOrdersMovesAndFire) {
         EXPECT_EQ(enemy->getActionPoints(), c.pointsLeft) << c.name;
         EXPECT_EQ(fight->getWeaponsOrdered(), 0) << c.name << ": the enemy's guns count as ours";
         EXPECT_EQ(fight->getChosenTalent(enemy), nullptr) << c.name;
+    }
+}
+
+// A pool of points on a ship of one compartment: a share when the budget is
+// smaller than the compartment's mass, all of it otherwise; a wrecked one
+// only shrugs; a critical charge passes over what is not vital; a
+// protected engine takes nothing; an engine struck is reported, and again
+// when it is left failing.
+TEST_F(ShipFightModelTest, APoolOfComponentDamageHitsTheCompartments) {
+    struct HitCase {
+        const char* name;
+        bool ourShip;
+        int type;
+        int mass;
+        int before;
+        int criticals;
+        int targetRule;
+        const char* logWord;  // "" = no line
+        int minAfter;
+        int maxAfter;
+        int rolls;
+        int health;
+        int morale;
+        bool heavy;
+        std::vector<std::string> events;
+    };
+    const HitCase cases[] = {
+        {"a heavy compartment takes a share", false, 5, 60, 0, 0, 0, "took", 25, 33, 2, 12, 3, false, {}},
+        {"a light compartment suffers it all", false, 5, 50, 0, 0, 0, "suffered", 31, 40, 2, 22, 3, false, {}},
+        {"a wrecked compartment shrugs", false, 5, 50, 90, 0, 0, "", 90, 90, 1, 0, 0, false, {}},
+        {"a critical charge passes over a living space",
+         false,
+         5,
+         50,
+         0,
+         1,
+         0,
+         "suffered",
+         31,
+         40,
+         3,
+         22,
+         3,
+         false,
+         {}},
+        {"a protected engine", false, 3, 50, 0, 0, 1, "PROTECTED", 0, 0, 1, 0, 0, false, {}},
+        {"our engine struck early", true, 3, 50, 0, 0, 0, "suffered", 25, 25, 1, 26, 0, false, {"Ours engine"}},
+        {"their engine fails",
+         false,
+         3,
+         50,
+         0,
+         0,
+         0,
+         "suffered",
+         33,
+         42,
+         1,
+         27,
+         0,
+         false,
+         {"Theirs engine", "Theirs engine failing"}},
+        {"a heavy hit", false, 5, 50, 50, 0, 0, "suffered", 81, 90, 2, 22, 3, true, {}},
+    };
+    for (const HitCase& c : cases) {
+        reactions = RecordedReactions();
+        start(PlainShipState(), PlainShipState(), 3);
+        KVMapShipSprite* ship = c.ourShip ? ours : enemy;
+        ship->getShipType()->setBaseMass(100);
+        ship->getEffectTotals()->setTargetRule(c.targetRule);
+        ship->setCriticalHitsTaken(c.criticals);
+        KVEShipDeckCompartmentModel* compartment = KVEShipDeckCompartmentModel::create();
+        compartment->setComponentType(c.type);
+        compartment->setComponentSize(1);
+        compartment->setMass(c.mass);
+        compartment->setComponentDamage(c.before);
+        compartment->setComponentName("Deck");
+        engine::CCArray* compartments = engine::CCArray::create();
+        compartments->addObject(compartment);
+        ship->setCompartments(compartments);
+        const KVComponentHits hits = fight->componentDamage(ship, 50);
+        const int after = compartment->getComponentDamage();
+        EXPECT_GE(after, c.minAfter) << c.name;
+        EXPECT_LE(after, c.maxAfter) << c.name;
+        if (std::string(c.logWord).empty()) {
+            EXPECT_TRUE(reactions.log.empty()) << c.name;
+        } else {
+            ASSERT_EQ(reactions.log.size(), 1u) << c.name;
+            EXPECT_NE(reactions.log[0].find(c.logWord), std::string::npos) << c.name << ": " << reactions.log[0];
+            if (after != c.before) {
+                EXPECT_NE(reactions.log[0].find(std::to_string(after - c.before) + "%"), std::string::npos)
+                    << c.name << ": " << reactions.log[0];
+            }
+        }
+        EXPECT_EQ(hits.casualties.rolls, c.rolls) << c.name;
+        EXPECT_EQ(hits.casualties.health, c.health) << c.name;
+        EXPECT_EQ(hits.casualties.morale, c.morale) << c.name;
+        EXPECT_EQ(hits.heavy, c.heavy) << c.name;
+        EXPECT_EQ(reactions.events, c.events) << c.name;
+        EXPECT_EQ(ship->getCriticalHitsTaken(), 0) << c.name;
     }
 }
 
