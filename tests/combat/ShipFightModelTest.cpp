@@ -339,6 +339,45 @@ TEST_F(ShipFightModelTest, TheTurnsRangeMovesChangeTheRangeOrEndInAnEscape) {
     }
 }
 
+// Moves both ships agree on need no dice: both withdrawing from the farthest
+// range escape together.
+TEST_F(ShipFightModelTest, MovesWithoutARollWhenBothShipsAgree) {
+    struct ResolutionCase {
+        int range;
+        int ourMove;
+        int theirMove;
+        int endRange;
+        int drawReason;  // 0 = no draw
+    };
+    const ResolutionCase cases[] = {
+        {5, 1, 1, 6, 9},
+        {3, -1, -1, 2, 0},
+        {2, 1, 1, 3, 0},
+        {1, -1, -1, 1, 0},
+    };
+    for (const ResolutionCase& c : cases) {
+        start(PlainShipState(), PlainShipState(), c.range);
+        fight->ordersOf(ours).rangeMove = c.ourMove;
+        fight->ordersOf(enemy).rangeMove = c.theirMove;
+        setRandomSeed(5);
+        const int draw = randomBelow(1000000);
+        setRandomSeed(5);
+        fight->startRangeMoves();
+        fight->resolveRangeMoves(0, false, false);
+        EXPECT_EQ(row->getCombatRange(), c.endRange) << c.range << " " << c.ourMove;
+        EXPECT_EQ(randomBelow(1000000), draw) << "no dice were rolled";
+        KVShipCombatAction queued;
+        const bool any = fight->getQueues().popAction(queued);
+        if (c.drawReason != 0) {
+            ASSERT_TRUE(any);
+            EXPECT_EQ(queued.type, KVShipActionDraw);
+            EXPECT_EQ(queued.value1, c.drawReason);
+        } else {
+            EXPECT_FALSE(any && queued.type == KVShipActionDraw);
+        }
+    }
+}
+
 // The enemy's plan without talents to pick: it withdraws when it is not
 // hostile, flees when it is a coward, fires the guns in range that work and
 // that its reactor pays for, and votes to close on guns out of range.
