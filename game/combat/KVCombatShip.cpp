@@ -3,6 +3,7 @@
 #include "game/combat/KVCombatShip.h"
 
 #include <algorithm>
+#include <memory>
 
 #include "db/KWGDataDb.h"
 #include "db/KVEOptionDefaults.h"
@@ -110,11 +111,6 @@ KVCombatShip::~KVCombatShip() {
             held->release();
         }
     }
-    for (KVETalentModel* talent : {ourTalent, enemyTalent}) {
-        if (talent != nullptr) {
-            talent->release();
-        }
-    }
     if (enemyShip != nullptr) {
         if (enemyShip->getShipType() != nullptr) {
             engine::CCTextureCache* textures = engine::CCTextureCache::sharedTextureCache();
@@ -147,6 +143,16 @@ bool KVCombatShip::init(KVCombatDelegate* combatDelegate, KVRegionMap* map) {
     ourShip = map->getShipSprite();
     actingShip = ourShip;
     loadEnemyShip();
+    KVShipFightSetup setup;
+    setup.ours = ourShip;
+    setup.enemy = enemyShip;
+    setup.pending = pending();
+    setup.gameDb = getGameDb();
+    setup.dataDb = getDataDb();
+    setup.gameData = getGameData();
+    setup.reactions = this;
+    setup.craft = this;
+    shipFight = std::make_unique<KVShipFight>(setup);
     for (KVMapShipSprite* ship : {ourShip, enemyShip}) {
         gatherWeapons(ship);
     }
@@ -440,21 +446,21 @@ void KVCombatShip::addStatusPanels() {
 
 void KVCombatShip::update(float dt) {
     KVShipCombatAction action;
-    if (queues.pump(dt, busy, action)) {
+    if (shipFight->pump(dt, busy, action)) {
         dispatchAction(action);
     }
 }
 
 void KVCombatShip::queueAction(const KVShipCombatAction& action) {
-    queues.pushAction(KVShipCombatQueues::Main, action);
+    shipFight->queueAction(action);
 }
 
 void KVCombatShip::queueFollowUp(const KVShipCombatAction& action) {
-    queues.pushAction(KVShipCombatQueues::FollowUp, action);
+    shipFight->queueFollowUp(action);
 }
 
 void KVCombatShip::dispatchAction(const KVShipCombatAction& action) {
-    if (ended && !isEnding(action.type)) {
+    if (shipFight->hasEnded() && !isEnding(action.type)) {
         return;  // after the ending only the result screen may follow
     }
     switch (action.type) {
@@ -591,11 +597,10 @@ void KVCombatShip::dispatchCraftRule(const KVShipCombatAction& action) {
 }
 
 void KVCombatShip::startTurn(const KVShipCombatAction& action) {
-    weaponsOrdered = 0;
+    shipFight->resetWeaponsOrdered();
     actingShip = ourShip;
-    ourOrders = KVShipTurnOrders();
-    enemyOrders = KVShipTurnOrders();
-    playerFireOrders.clear();
+    shipFight->clearTurnOrders();
+    shipFight->fireOrdersOf(ourShip).clear();
     selectedOrder = -1;
     selectedWeapon = -1;
     selectedCraft = -1;
@@ -659,6 +664,11 @@ void KVCombatShip::beginOrders() {
     }
 }
 
+void KVCombatShip::planEnemyTurn() {
+    planTurn(enemyShip);
+    queueAction(KVShipCombatAction::make(KVShipActionBeginOrders, 0));
+}
+
 // The router serves the row in its new state and opens its result screen.
 void KVCombatShip::showResultScreen() {
     setInputEnabled(false);
@@ -686,6 +696,10 @@ void KVCombatShip::addLogLine(const std::string& text) {
     lines->addObject(engine::CCString::create(text));
 }
 
+void KVCombatShip::fightLog(const std::string& text) {
+    addLogLine(text);
+}
+
 // Our ship stands in the left half, the enemy in the right.
 CCPoint KVCombatShip::shipPoint(KVMapShipSprite* ship) {
     if (spine::SkeletonAnimation* skeleton = shipSkeletonOf(ship)) {
@@ -708,8 +722,8 @@ bool KVCombatShip::nothingOrdered() {
     for (unsigned int i = 0; crafts != nullptr && i < crafts->count(); ++i) {
         launching = launching || static_cast<KVEGameSmallCraftModel*>(crafts->objectAtIndex(i))->getLaunching();
     }
-    return weaponsOrdered == 0 && !launching && ourOrders.rangeMove == 0 && ourOrders.boardingOrder != 1 &&
-           getChosenTalent(ourShip) == nullptr;
+    return getOrdersGiven() == 0 && !launching && ordersOf(ourShip).rangeMove == 0 &&
+           ordersOf(ourShip).boardingOrder != 1 && getChosenTalent(ourShip) == nullptr;
 }
 
 // The craft's effects as the save holds them at the turn's start.
@@ -806,7 +820,7 @@ void KVCombatShip::keyBackClicked() {
         consultBox->keyBackClicked();
         return;
     }
-    if (busy || !queues.isEmpty()) {
+    if (busy || !getQueues().isEmpty()) {
         return;  // the turn is being resolved
     }
     if (getDialogNode() != nullptr) {
@@ -827,7 +841,7 @@ void KVCombatShip::keyReleased(int keyCode) {
         consultBox->keyReleased(keyCode);
         return;
     }
-    if (busy || !queues.isEmpty()) {
+    if (busy || !getQueues().isEmpty()) {
         return;  // the turn is being resolved
     }
     if ((keyCode == platform::KeyCodeTable::kScrollUp || keyCode == platform::KeyCodeTable::kScrollDown) &&
@@ -849,19 +863,19 @@ void KVCombatShip::keyReleased(int keyCode) {
     switch (option) {
     case kFightAdvanceShortcut:
         if (pending()->getCombatRange() == 1) {
-            if (ourOrders.boardingOrder == 1) {
+            if (ordersOf(ourShip).boardingOrder == 1) {
                 orderMaintainRange(nullptr);
             } else {
                 orderBoard(nullptr);
             }
-        } else if (ourOrders.rangeMove == -1) {
+        } else if (ordersOf(ourShip).rangeMove == -1) {
             orderMaintainRange(nullptr);
         } else {
             orderAdvance(nullptr);
         }
         break;
     case kFightRetreatShortcut:
-        if (ourOrders.rangeMove == 1) {
+        if (ordersOf(ourShip).rangeMove == 1) {
             orderMaintainRange(nullptr);
         } else {
             orderRetreat(nullptr);

@@ -2,22 +2,28 @@
 // router opens it for a ship fight in progress and hands it the combat
 // delegate; the screen loads the enemy ship from the pending row, shows both
 // ships with their hull, crew and reactor points, lets the player give the
-// turn's orders and End Turn, and then resolves the turn through its action
-// queues, one action every 0.22 s. When the fight ends, its one ending
-// writes the row's result and hands over to the result screens through the
-// router. The turn's orders become actions (KVCombatShipOrders), shots and
-// their damage (KVCombatShipFire), component damage and casualties
-// (KVCombatShipDamage), talents (KVCombatShipTalents), ship effects
-// (KVCombatShipEffects) and the end (KVCombatShipEnd); the range roll,
-// boarding, the enemy's plan and the craft's own actions wait for their
-// rules and pass through the pump without a handler.
+// turn's orders and End Turn, and then resolves the turn through the fight's
+// action queues, one action every 0.22 s. The fight's rules that stand apart
+// from the screen are its model (KVShipFight: the turn's queues, shots and
+// their damage, the range contest and the one end), which the screen owns
+// and answers as its reactions. When the fight ends, its one ending writes
+// the row's result and hands over to the result screens through the router.
+// The turn's orders become actions (KVCombatShipOrders), shots drawn
+// (KVCombatShipFire), component damage and casualties (KVCombatShipDamage),
+// talents (KVCombatShipTalents), ship effects (KVCombatShipEffects), range
+// and boarding (KVCombatShipRange), the enemy's plan (KVCombatShipEnemyPlan),
+// the craft's actions (KVCombatShipCraft*) and the end (KVCombatShipEnd).
 #pragma once
 
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "game/combat/KVShipCombatQueues.h"
+#include "game/combat/KVShipFight.h"
+#include "game/combat/KVShipFightCraft.h"
+#include "game/combat/KVShipFightReactions.h"
 #include "rules/activity/KVMapGameActivity.h"
 #include "ui/lists/KVEGridViewDataSource.h"
 #include "ui/lists/KVEGridViewDelegate.h"
@@ -98,20 +104,13 @@ struct KVShotContext {
     KVCombatCraftSprite* interceptor = nullptr;
 };
 
-// What a ship ordered for the turn besides fire and talent: the range move
-// (-1 advance, +1 retreat, 0 none), the boarding order (1 board, else none)
-// and whether one of its craft got aboard the enemy this turn.
-struct KVShipTurnOrders {
-    int rangeMove = 0;
-    int boardingOrder = 0;
-    bool craftBoarded = false;
-};
-
 class KVCombatShip : public KVLayer,
                      public KVMapGameActivity,
                      public KVEMenuBoxDelegate,
                      public KVEGridViewDataSource,
-                     public KVEGridViewDelegate {
+                     public KVEGridViewDelegate,
+                     public KVShipFightReactions,
+                     public KVShipFightCraft {
 public:
     // The stacks of callouts over our ship and over the enemy's.
     static constexpr int kOurCalloutTag = 20002;
@@ -142,8 +141,8 @@ public:
     // The enemy's weapon ordered to fire at our ship this turn.
     void addEnemyFireOrder(KVEShipWeaponModel* weapon);
     // The talent a ship uses this turn (null = none).
-    void setChosenTalent(KVMapShipSprite* ship, KVETalentModel* talent);
-    KVETalentModel* getChosenTalent(KVMapShipSprite* ship);
+    void setChosenTalent(KVMapShipSprite* ship, KVETalentModel* talent) { shipFight->setChosenTalent(ship, talent); }
+    KVETalentModel* getChosenTalent(KVMapShipSprite* ship) { return shipFight->getChosenTalent(ship); }
     // Our weapons whose shot was queued this turn.
     const std::vector<int>& getFiredWeaponIds() const { return firedWeaponIds; }
     // The working weapons of a ship (their compartments below 60 damage).
@@ -156,10 +155,11 @@ public:
     // A craft of the enemy (owner 1) or ours (any other owner) at the
     // position to shoot at; null when none may be picked.
     KVCombatCraftSprite* pickCraftTarget(int position, int owner);
-    int countCraftAtPosition(int side, int position);
+    int countCraftAtPosition(int side, int position) override;
     bool isCraftLaunched(int craftId, bool ours);
     KVCombatCraftSprite* findCraftSprite(int craftId);
-    int countLaunchedCraft(int side);
+    int countLaunchedCraft(int side) override;
+    bool hasCraftOut(KVMapShipSprite* ship) override;
 
     // ---- Weapon fire
     void fireWeapon(KVShipCombatAction action);
@@ -202,11 +202,15 @@ public:
     void healWoundedCrew(KVMapShipSprite* ship, int count, int amount);
 
     // ---- Range, boarding and talent orders
-    KVShipTurnOrders& ordersOf(KVMapShipSprite* ship) { return ship == ourShip ? ourOrders : enemyOrders; }
+    KVShipTurnOrders& ordersOf(KVMapShipSprite* ship) { return shipFight->ordersOf(ship); }
     // The crew member holding a talent (null when not aboard), and whether
     // a member pilots a launched craft.
-    KVEGameCharacterModel* talentUser(KVMapShipSprite* ship, KVETalentModel* talent);
-    bool fliesLaunchedCraft(KVMapShipSprite* ship, KVEGameCharacterModel* member);
+    KVEGameCharacterModel* talentUser(KVMapShipSprite* ship, KVETalentModel* talent) {
+        return shipFight->talentUser(ship, talent);
+    }
+    bool fliesLaunchedCraft(KVMapShipSprite* ship, KVEGameCharacterModel* member) {
+        return shipFight->fliesLaunchedCraft(ship, member);
+    }
     // The usable talents of the acting ship's crew this turn, one per type.
     void refreshTalentList();
     engine::CCArray* getTalentList() { return talentList; }
@@ -229,14 +233,14 @@ public:
     void resolveBoarding(const KVShipCombatAction& action);
     // The enemy's boarding party, written under the crew-combat row.
     void fillBoardingParty(int pendingId, int enemyShipId);
-    int getLastRollOurs() const { return lastRoll[0]; }
-    int getLastRollTheirs() const { return lastRoll[1]; }
+    int getLastRollOurs() const { return shipFight->lastRollOurs(); }
+    int getLastRollTheirs() const { return shipFight->lastRollTheirs(); }
 
     // ---- The enemy's plan (code 46)
     void planEnemyTurn();
     // The same plan for either ship (the enemy's, or ours in a fight of two
     // planned ships).
-    void planTurn(KVMapShipSprite* ship);
+    void planTurn(KVMapShipSprite* ship) { shipFight->planTurn(ship); }
 
     // ---- The order grid
     int getOrderMode() const { return orderMode; }
@@ -245,9 +249,9 @@ public:
     int getSelectedOrder() const { return selectedOrder; }
     int getSelectedTalent() const { return selectedTalent; }
     int getSelectedCraftSlot() const { return selectedCraft; }
-    int getOrdersGiven() const { return weaponsOrdered; }
-    const std::vector<KVShipCombatAction>& getPlayerFireOrders() const { return playerFireOrders; }
-    const std::vector<KVShipCombatAction>& getEnemyFireOrders() const { return enemyFireOrders; }
+    int getOrdersGiven() const { return shipFight->getWeaponsOrdered(); }
+    const std::vector<KVShipCombatAction>& getPlayerFireOrders() const { return shipFight->fireOrdersOf(ourShip); }
+    const std::vector<KVShipCombatAction>& getEnemyFireOrders() const { return shipFight->fireOrdersOf(enemyShip); }
     // The items of a grid mode: weapons, talents or small craft.
     engine::CCArray* orderItems(int mode);
     void placeOrder(int index);
@@ -396,11 +400,21 @@ public:
     // ---- Queries
     KVMapShipSprite* getEnemyShip() { return enemyShip; }
     KVMapShipSprite* getOurShip() { return ourShip; }
-    KVShipCombatQueues& getQueues() { return queues; }
+    KVShipCombatQueues& getQueues() { return shipFight->getQueues(); }
     bool isBusy() const { return busy; }
     void setBusy(bool value) { busy = value; }
     // True once a Victory, Defeat or Draw has been handled.
-    bool hasEnded() const { return ended; }
+    bool hasEnded() const { return shipFight->hasEnded(); }
+    // The fight's rules the screen shows.
+    KVShipFight& getFight() { return *shipFight; }
+
+    // ---- The fight's reactions
+    void fightLog(const std::string& text) override;
+    bool interceptShot(KVMapShipSprite* target, std::string& craftName) override;
+    void hullHit(KVMapShipSprite* ship, int amount, bool critical) override;
+    void shipBrokenUp(KVMapShipSprite* ship) override;
+    void engineDied(KVMapShipSprite* ship) override;
+    void engineStruck(KVMapShipSprite* ship, bool failing) override;
     bool isShipExploded() const { return shipExploded; }
     int effectIconCount(KVMapShipSprite* ship) const { return ship == ourShip ? ourIconCount : enemyIconCount; }
     // The combat log's line, the oldest dropped past 61 lines.
@@ -460,7 +474,6 @@ private:
     void countScore(int scoreType);
     std::string jobName(KVEGameCharacterModel* member);
     void woundCrew(KVMapShipSprite* ship, int rolls, int health, int morale);
-    void spreadComponentDamage(KVMapShipSprite* ship, int points, int& rolls, int& health, int& morale, bool& heavy);
     void queueEngineEffects(KVMapShipSprite* ship, bool failing);
     void surviveWound(KVMapShipSprite* ship, KVEGameCharacterModel* member);
     bool deathSave(KVEGameCharacterModel* member);
@@ -527,11 +540,8 @@ private:
     bool payForRangeOrder(KVMapShipSprite* ship);
     void showShipCallout(KVMapShipSprite* ship, const std::string& picture, const std::string& text,
                          const std::string& subtext);
-    void logRangeResult(KVMapShipSprite* actor, KVMapShipSprite* opponent, int mode, bool success, int ours,
-                        int theirs);
     void rangeCallout(KVMapShipSprite* ship, int move, int startRange, bool rolled, bool ours);
     void attemptBoarding(KVMapShipSprite* ship, KVMapShipSprite* other, bool succeeded, bool delayed, bool ours);
-    bool planTalent(KVMapShipSprite* ship, int range, int a, int r, int fired, bool boardingMinded, bool fleeing);
     bool refuseTalent(KVETalentModel* talent);
     bool refuseCraft(KVEGameSmallCraftModel* craft);
     void placeWeaponOrder(int index);
@@ -546,7 +556,9 @@ private:
     int craftHitDamage(int physical, int radiation, int voidDamage);
     void logEnergyDamage(int radiation, int voidDamage, int radBonus, int voidBonus, float shield, const char* suffix);
     void finishCraftHit(KVCombatCraftSprite* target, int total, bool critical);
-    bool weaponCanEngageCraft(KVEShipWeaponModel* weapon, KVMapShipSprite* ship);
+    bool weaponCanEngageCraft(KVEShipWeaponModel* weapon, KVMapShipSprite* ship) {
+        return shipFight->weaponCanEngageCraft(weapon, ship);
+    }
     float speedFactor();
     void showNotYet(const char* what);
     bool nothingOrdered();
@@ -581,16 +593,11 @@ private:
     int popupKind = 0;                                  // 0 none, 2 the combat log
     engine::CCLabelBMFont* popupTitle = nullptr;        // the open popup's title; null = none
     std::map<int, KVEShipEffectModel*> shipEffectRows;  // retained; data ShipEffect rows by id, null = none
-    KVShipCombatQueues queues;                          // the main and follow-up queues and the pump's timer
+    std::unique_ptr<KVShipFight> shipFight;             // the fight's rules; made by init once both ships load
+    KVCombatCraftSprite* interceptingCraft = nullptr;   // not retained; the craft that caught the shot, null = none
     std::vector<int> lastFiredWeaponIds;                // our weapons ordered last turn
     std::vector<int> firedWeaponIds;                    // our weapons whose shot was queued this turn
-    std::vector<KVShipCombatAction> playerFireOrders;   // code 32 entries of our orders
-    std::vector<KVShipCombatAction> enemyFireOrders;    // code 32 entries of the enemy's orders
-    KVETalentModel* ourTalent = nullptr;                // retained; our talent of the turn
-    KVETalentModel* enemyTalent = nullptr;              // retained; the enemy's talent of the turn
     std::map<int, int> combatKeys;                      // key code to combat option id
-    KVShipTurnOrders ourOrders;                         // our ship's range, boarding and craft marks this turn
-    KVShipTurnOrders enemyOrders;                       // the enemy's
     engine::CCArray* talentList = nullptr;              // retained; the acting ship's talents this turn
     KVEGridView* orderGrid = nullptr;                   // child of boardLayer; the order panel's grid
     engine::CCNode* orderCard = nullptr;                // child of boardLayer; the open info card, null = none
@@ -601,16 +608,11 @@ private:
     int selectedTalent = -1;                            // highlighted talent index, -1 = none
     int selectedCraft = -1;                             // craft whose flight plan is chosen, -1 = none
     int orderPage = 1;                                  // the grid's page, from 1
-    int rangeAtStart = 0;                               // combat range when the range orders resolve
-    int lastRoll[2] = {0, 0};                           // the last range or boarding roll: actor, opponent
     float layoutScale = 1;                              // the screen's scale of distances
-    int weaponsOrdered = 0;                             // weapons ordered this turn
     int orderMode = 1;                                  // 1 weapons, 2 talents, 3 fighters
     int margin = 30;                                    // 10 in the compact layout
     bool noActionConfirmed = false;                     // "Take No Action?" answered yes
     bool busy = false;                                  // an action animates; the pump waits
-    bool queuedEnding = false;                          // an ending waits in the queue
-    bool ended = false;                                 // the fight's one ending has run
     bool shipExploded = false;                          // a ship's explosion has run
     int ourDamageStack = 0;                             // fast combat: next number's rise over our ship
     int enemyDamageStack = 0;                           // the same over the enemy ship

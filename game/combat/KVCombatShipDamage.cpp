@@ -45,14 +45,6 @@ namespace {
 
 constexpr int kCaptainType = 1;
 constexpr int kOfficerType = 2;
-constexpr int kBridge = 1;
-constexpr int kEngine = 3;
-constexpr int kWeapon = 4;
-constexpr int kLivingSpace = 5;
-constexpr int kLaunchBay = 7;
-constexpr int kHyperwarp = 9;
-constexpr int kHeavyDamage = 60;
-constexpr int kEngineFailing = 30;
 constexpr float kEngineEffectDelay = 0.25f;
 constexpr int kComponentTalent = 49;
 constexpr int kCraftLossTalent = 109;
@@ -64,13 +56,6 @@ constexpr int kSaveLogType = 15;
 constexpr int kOfficerLogType = 3;
 constexpr int kCrewLogType = 2;
 constexpr int kCaptainDownReason = 6;
-
-// A critical charge lets only the vital compartments take the hit.
-bool vitalCompartment(KVEShipDeckCompartmentModel* c) {
-    const int type = c->getComponentType();
-    return type == kBridge || type == kEngine || type == kLaunchBay || type == kHyperwarp ||
-           (type == kWeapon && c->getComponentSize() == 3);
-}
 
 bool noTalent(KVETalentModel* talent) {
     return talent == nullptr || talent->getId() == -1;
@@ -107,20 +92,9 @@ void KVCombatShip::resolveComponentDamage() {
 }
 
 void KVCombatShip::applyComponentDamage(KVMapShipSprite* ship, int points) {
-    int rolls = 0;
-    int health = 0;
-    int morale = 0;
-    bool heavy = false;
-    if (points >= 1) {
-        rolls = 1;
-        spreadComponentDamage(ship, points, rolls, health, morale, heavy);
-    }
-    KVEShipEffectModel* effects = ship->getEffectTotals();
-    const double hostile = getGameData() != nullptr ? getGameData()->getHostileIndex() : 1.0;
-    const KVCasualtyFigures figures = KVShipComponentDamage::casualtyFigures(
-        hostile, health, morale, rolls, effects->getDotCrew(), effects->getDotMorale());
-    woundCrew(ship, figures.rolls, figures.health, figures.morale);
-    if (heavy) {
+    const KVComponentHits hits = shipFight->componentDamage(ship, points);
+    woundCrew(ship, hits.casualties.rolls, hits.casualties.health, hits.casualties.morale);
+    if (hits.heavy) {
         refreshShipSystems(ship);
     }
 }
@@ -137,106 +111,10 @@ void KVCombatShip::queueEngineEffects(KVMapShipSprite* ship, bool failing) {
     runAction(engine::CCSequence::create(engine::CCDelayTime::create(kEngineEffectDelay), dying, damaged, nullptr));
 }
 
-void KVCombatShip::spreadComponentDamage(KVMapShipSprite* ship, int points, int& rolls, int& health, int& morale,
-                                         bool& heavy) {
-    KVEShipTypeModel* type = ship->getShipType();
-    KVEShipEffectModel* effects = ship->getEffectTotals();
-    const float shield =
-        shieldReduction(type != nullptr ? type->getBaseDeflection() : 0, effects->getDeflectionBonus());
-    // Wide: an unlimited budget less a negative mass must not overflow.
-    long long budget = KVShipComponentDamage::damageBudget(shield, points, ship->getShip()->getHull(),
-                                                           type != nullptr ? type->getBaseMass() : 0);
-    engine::CCArray* compartments = ship->getCompartments();
-    if (budget < 1 || compartments == nullptr || compartments->count() == 0) {
-        return;
-    }
-    const bool ours = ship == ourShip;
-    const std::string name = ship->getShip()->getDisplayName();
-    KVEWeightedRoller* roller = KVEWeightedRoller::create();
-    for (unsigned int i = 0; i < compartments->count(); ++i) {
-        auto* c = static_cast<KVEShipDeckCompartmentModel*>(compartments->objectAtIndex(i));
-        roller->setWeight(static_cast<int>(i), KVShipComponentDamage::compartmentWeight(c->getSubType()));
-    }
-    bool engineHandled = false;
-    int hits = 0;
-    while (budget > 0 && hits < KVShipComponentDamage::kMostHits) {
-        auto* c = static_cast<KVEShipDeckCompartmentModel*>(compartments->objectAtIndex(roller->roll()));
-        if (c->getComponentDamage() > KVShipComponentDamage::kWreckedDamage) {
-            hits += randomCoin() ? 1 : 0;
-            continue;
-        }
-        if (ship->getCriticalHitsTaken() > 0) {
-            ship->setCriticalHitsTaken(ship->getCriticalHitsTaken() - 1);
-            ++rolls;
-            if (!vitalCompartment(c)) {
-                continue;
-            }
-        }
-        int damage = KVShipComponentDamage::sizeDamage(c->getComponentSize(), rolls);
-        damage += effects->getDotComponent();
-        switch (c->getComponentType()) {
-        case kBridge:
-            if (KVEGameCharacterModel* captain = ship->getCaptain()) {
-                const int wound = randomFrom1(ours ? 5 : 6);
-                captain->takeDamage(wound, GameCrewDice::shared());
-            }
-            rolls += ours ? 2 : 3;
-            morale += ours ? 2 : 3;
-            break;
-        case kEngine:
-            if (engineHandled) {
-                damage = 0;
-            } else if (effects->getTargetRule() >= 1) {
-                addLogLine(rowFormat("* %s's %s component was PROTECTED from %d%% damage!", name.c_str(),
-                                     c->getComponentName().c_str(), damage));
-                damage = 0;
-            } else if (ours) {
-                queueEngineEffects(ship, false);
-                playSfx38Alt();
-                health += 4;
-                if (pending()->getCombatTurn() <= 3) {
-                    damage = std::min(damage, 25);
-                }
-            } else {
-                queueEngineEffects(ship, false);
-                health += 5;
-                damage += 2;
-            }
-            engineHandled = true;
-            break;
-        case kWeapon:
-            health += 5;
-            break;
-        case kLivingSpace:
-            rolls += 1;
-            morale += 3;
-            break;
-        default:
-            break;
-        }
-        const int mass = c->getMass();
-        const int before = c->getComponentDamage();
-        if (damage != 0) {
-            if (budget < std::abs(mass)) {
-                const int share = KVShipComponentDamage::partialDamage(static_cast<int>(budget), mass, damage);
-                c->addDamage(share);
-                addLogLine(rowFormat("* %s's %s component took %d%% damage!", name.c_str(),
-                                     c->getComponentName().c_str(), share));
-                health += 7;
-            } else {
-                c->addDamage(damage);
-                addLogLine(rowFormat("* %s's %s component suffered %d%% damage!", name.c_str(),
-                                     c->getComponentName().c_str(), damage));
-                health += 17;
-            }
-        }
-        if (c->getComponentType() == kEngine && before < kEngineFailing && c->getComponentDamage() > kEngineFailing) {
-            queueEngineEffects(ship, true);
-        }
-        budget -= mass;
-        getGameDb()->updateShipDeckCompartmentDamage(c->getId(), c->getComponentDamage());
-        heavy = heavy || c->getComponentDamage() > kHeavyDamage;
-        ++hits;
+void KVCombatShip::engineStruck(KVMapShipSprite* ship, bool failing) {
+    queueEngineEffects(ship, failing);
+    if (!failing && ship == ourShip) {
+        playSfx38Alt();
     }
 }
 

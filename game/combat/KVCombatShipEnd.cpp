@@ -1,4 +1,5 @@
-// The end of a ship fight: victory, defeat or draw writes the pending row's
+// The end of a ship fight as the screen plays it (the fight's model finds
+// it and queues it once): victory, defeat or draw writes the pending row's
 // state, result type and end reason, commits the save, shows the banner,
 // holds the screen for 3 s and queues the result screen's hand-over. A
 // fight ends once: the first ending queued is the only one.
@@ -8,7 +9,6 @@
 #include "engine/CCActionInterval.h"
 #include "game/combat/KVCombatDelegate.h"
 #include "game/combat/KVCombatShip.h"
-#include "game/combat/KVShipCombatEndCheck.h"
 #include "game/combat/KVShipCombatEnding.h"
 #include "game/map/KVMapShipSprite.h"
 #include "game/map/KVRegionMap.h"
@@ -37,47 +37,26 @@ constexpr int kExplosionZ = 18;
 
 }  // namespace
 
-// Only the first ending counts: a later end check finds it queued and queues
-// nothing, and a second ending action changes nothing.
 bool KVCombatShip::checkCombatEnd() {
-    if (ended || queuedEnding) {
-        return true;
-    }
-    const KVShipCombatEnd end = KVShipCombatEndCheck::check(enemyShip, ourShip, pending()->getAiType());
-    if (!end.ended) {
-        return false;
-    }
-    addLogLine(end.logText);
-    if (end.hullRuptured) {
-        explodeShip(end.victory ? enemyShip : ourShip);
-    }
-    if (end.engineDead) {
-        removeExhaust(shipSkeletonOf(end.victory ? enemyShip : ourShip));
-    }
-    queueEnding(end.victory ? KVShipActionVictory : KVShipActionDefeat, end.reason);
-    return true;
+    return shipFight->checkEnd();
 }
 
 void KVCombatShip::queueEnding(int type, int reason) {
-    if (ended || queuedEnding) {
-        return;
-    }
-    KVShipCombatAction action = KVShipCombatAction::make(type, 0);
-    if (type == KVShipActionDraw) {
-        action.value1 = reason;
-    } else {
-        action.value2 = reason;
-    }
-    queueAction(action);
-    queuedEnding = true;
+    shipFight->queueEnding(type, reason);
+}
+
+void KVCombatShip::shipBrokenUp(KVMapShipSprite* ship) {
+    explodeShip(ship);
+}
+
+void KVCombatShip::engineDied(KVMapShipSprite* ship) {
+    removeExhaust(shipSkeletonOf(ship));
 }
 
 void KVCombatShip::endFight(const KVShipCombatAction& action) {
-    if (ended) {
+    if (!shipFight->beginEnding()) {
         return;
     }
-    ended = true;
-    queuedEnding = true;
     if (action.type == KVShipActionVictory) {
         declareVictory(action);
     } else if (action.type == KVShipActionDefeat) {

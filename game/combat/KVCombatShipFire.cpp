@@ -39,8 +39,6 @@ using engine::CCPoint;
 
 namespace {
 
-constexpr int kHitResult = 1;
-constexpr int kMissResult = -1;
 constexpr int kInterceptedResult = -2;
 constexpr int kHuntingStep = 8;
 constexpr float kShotPause = 0.75f;
@@ -83,56 +81,39 @@ KVCombatCraftSprite* KVCombatShip::findInterceptor(KVMapShipSprite* target) {
     return nullptr;
 }
 
+// A hunting craft of the target's side that has not acted catches the shot;
+// the pilot of ours learns from it.
+bool KVCombatShip::interceptShot(KVMapShipSprite* target, std::string& craftName) {
+    interceptingCraft = findInterceptor(target);
+    if (interceptingCraft == nullptr) {
+        return false;
+    }
+    KVEGameSmallCraftModel* row = interceptingCraft->getSmallCraft();
+    getGameDb()->updateGameSmallCraftCombat(row);
+    interceptingCraft->setActed(true);
+    if (target == ourShip) {
+        const int xp = halfPlusRandomHalf(6);
+        regionMap->giveCrewXp(row->getGameCharacterId(), xp);
+        KVEGameCharacterModel* pilot = interceptingCraft->getPilot();
+        addLogLine(rowFormat("Flying a %s, %s intercepts a capital ship weapon and gains %d Experience.",
+                             row->getCraftName().c_str(), pilot != nullptr ? pilot->getDisplayName().c_str() : "", xp));
+    }
+    craftName = row->getCraftName();
+    return true;
+}
+
 void KVCombatShip::fireWeapon(KVShipCombatAction action) {
     KVMapShipSprite* attacker = action.actorShip;
-    KVMapShipSprite* target = action.targetShip;
     KVEShipWeaponModel* weapon = action.weapon;
-    const int range = pending()->getCombatRange();
+    interceptingCraft = nullptr;
+    const KVShotRoll roll = shipFight->rollShot(attacker, action.targetShip, weapon);
     action.type = KVShipActionFireDamage;
-    int k = KVShipWeaponFire::attackSuccesses(attacker, target, weapon, range);
-    int d = KVShipWeaponFire::defenseSuccesses(attacker, target, weapon, range);
-    const double scale = getGameData() != nullptr ? getGameData()->getCombatScale() : 1.0;
-    if (attacker->getShip()->getShipPlayerId() == -1) {
-        d = KVShipWeaponFire::scaled(scale, d);
-    } else {
-        k = KVShipWeaponFire::scaled(scale, k);
-    }
-    const std::string a = attacker->getShip()->getDisplayName();
-    const std::string t = target->getShip()->getDisplayName();
-    const std::string w = weapon->getWeaponName();
-    const bool hit = KVShipWeaponFire::hits(k, d, weapon->getWinTies());
-    KVCombatCraftSprite* interceptor = nullptr;
-    if (hit && KVShipWeaponFire::isInterceptable(weapon->getWeaponType())) {
-        interceptor = findInterceptor(target);
-    }
-    if (interceptor != nullptr) {
-        KVEGameSmallCraftModel* row = interceptor->getSmallCraft();
-        getGameDb()->updateGameSmallCraftCombat(row);
-        interceptor->setActed(true);
-        if (target == ourShip) {
-            const int xp = halfPlusRandomHalf(6);
-            regionMap->giveCrewXp(row->getGameCharacterId(), xp);
-            KVEGameCharacterModel* pilot = interceptor->getPilot();
-            addLogLine(rowFormat("Flying a %s, %s intercepts a capital ship weapon and gains %d Experience.",
-                                 row->getCraftName().c_str(), pilot != nullptr ? pilot->getDisplayName().c_str() : "",
-                                 xp));
-        }
-        action.value1 = kInterceptedResult;
-        addLogLine(rowFormat("* %s fired %s at %s but was intercepted by %s", a.c_str(), w.c_str(), t.c_str(),
-                             row->getCraftName().c_str()));
-        k = -1;
-    } else if (hit) {
-        action.value1 = kHitResult;
-        addLogLine(rowFormat("* %s fired %s and hit %s (%d vs %d)", a.c_str(), w.c_str(), t.c_str(), k, d));
-    } else {
-        action.value1 = kMissResult;
-        addLogLine(rowFormat("* %s fired %s but missed %s (%d vs %d)", a.c_str(), w.c_str(), t.c_str(), k, d));
-    }
-    action.value2 = KVShipWeaponFire::rollCritical(weapon, attacker->getEffectTotals());
-    shot = KVShotContext{attacker, target, nullptr, weapon, action.value1, action.value2, interceptor};
+    action.value1 = roll.result;
+    action.value2 = roll.critical;
+    shot = KVShotContext{attacker, action.targetShip, nullptr, weapon, action.value1, action.value2, interceptingCraft};
     startFiringAnimation(weapon, attacker);
     queueFollowUp(action);
-    showFiringCallout(attacker, weapon, k, d);
+    showFiringCallout(attacker, weapon, roll.attack, roll.defence);
     pauseFor(kShotPause);
 }
 
@@ -150,77 +131,20 @@ void KVCombatShip::startFiringAnimation(KVEShipWeaponModel* weapon, KVMapShipSpr
 }
 
 void KVCombatShip::applyWeaponDamage(const KVShipCombatAction& action) {
-    KVMapShipSprite* attacker = action.actorShip;
-    KVMapShipSprite* target = action.targetShip;
-    KVEShipWeaponModel* weapon = action.weapon;
-    const CCPoint where = shipPoint(target);
     if (action.value1 < 0) {
-        showFloatingText(action.value1 == kInterceptedResult ? "Intercepted!" : "Miss!", where, kKVFontNumbersRed);
+        showFloatingText(action.value1 == kInterceptedResult ? "Intercepted!" : "Miss!", shipPoint(action.targetShip),
+                         kKVFontNumbersRed);
         return;
     }
-    attacker->setCombatFlagB(true);  // a hit this turn
-    KVEShipEffectModel* effects = attacker->getEffectTotals();
-    const bool critical = action.value2 == 1;
-    const KVShotDamage damage = KVShipWeaponFire::rollDamage(attacker, target, weapon, critical);
-    addLogLine(rowFormat(" > %d Damage to Hull (%d%% bonus), soaked by %d%% Armor!", damage.soakedHull,
-                         effects->getDamageBonus(), static_cast<int>(damage.armor * 100)));
-    if (critical) {
-        target->addCriticalHitTaken(1);
-    }
-    const int shieldPercent = static_cast<int>(damage.shield * 100);
-    if (damage.radiation >= 1 && damage.voidDamage >= 1) {
-        addLogLine(rowFormat(
-            " > %d Void (+%d%% bonus) and %d Radiation Damage (+%d%% bonus), to be soaked by %d%% "
-            "Shield",
-            damage.voidDamage, effects->getVoidBonus(), damage.radiation, effects->getRadBonus(), shieldPercent));
-    } else if (damage.voidDamage >= 1) {
-        addLogLine(rowFormat(" > %d Void Damage (+%d%% bonus), to be soaked by %d%% Shield", damage.voidDamage,
-                             effects->getVoidBonus(), shieldPercent));
-    } else if (damage.radiation >= 1) {
-        addLogLine(rowFormat(" > %d Radiation Damage (+%d%% bonus), to be soaked by %d%% Shield", damage.radiation,
-                             effects->getRadBonus(), shieldPercent));
-    }
-    KVEGameShipModel* row = target->getShip();
-    row->setHull(std::max(row->getHull() - damage.hull, 0));
-    showShipDamageNumber(target, damage.hull, false, critical);
-    target->addDamageTaken(damage.points);
-    if (row->getHull() == 0) {
-        checkCombatEnd();
-        return;
-    }
-    if (damage.hull >= 1) {
-        pending()->changeHostility(-2);
-        rollCripple(weapon, target);
-    }
+    shipFight->applyHit(action.actorShip, action.targetShip, action.weapon, action.value2 == 1);
 }
 
-// A hit that got through may cripple: a chance by the weapon, then the
-// turns and the effect its attack type gives. The id given, or 0.
 int KVCombatShip::rollCripple(KVEShipWeaponModel* weapon, KVMapShipSprite* target) {
-    if (weapon->getEffectChance() < 1) {
-        return 0;
-    }
-    const int chance = randomFrom1(100);
-    if (chance >= weapon->getEffectChance()) {
-        return 0;
-    }
-    const int roll = randomFrom1(weapon->getAp());
-    const int turns = roll + 2;
-    const KVECripplingEffects candidates = weapon->cripplingEffects();
-    engine::CCArray* carried = target->getShipEffects();
-    bool has[3] = {false, false, false};
-    const int ids[3] = {candidates.firstBase, candidates.secondBase, candidates.prime};
-    const unsigned int count = carried != nullptr ? carried->count() : 0;
-    for (unsigned int i = 0; i < count; ++i) {
-        const int id = static_cast<KVEShipEffectModel*>(carried->objectAtIndex(i))->getId();
-        for (int c = 0; c < 3; ++c) {
-            has[c] = has[c] || id == ids[c];
-        }
-    }
-    const int chosen = KVShipWeaponFire::chooseCripple(candidates, count > 0, has[0], has[1], has[2]);
-    grantShipEffect(chosen, turns, target);
-    addLogLine(rowFormat("(!!) %s", KVShipWeaponFire::crippleText(chosen)));
-    return chosen;
+    return shipFight->rollCripple(weapon, target);
+}
+
+void KVCombatShip::hullHit(KVMapShipSprite* ship, int amount, bool critical) {
+    showShipDamageNumber(ship, amount, false, critical);
 }
 
 // In fast combat the numbers of one turn stack 30 points apart over a ship.
@@ -260,25 +184,6 @@ void KVCombatShip::floatDamageText(float scale, const CCPoint& position, const s
         nullptr));
 }
 
-// A weapon without crippling effects of its own (an attack type outside the
-// known ones) gives none: there is no effect row 0 to read.
 void KVCombatShip::grantShipEffect(int effectId, int turns, KVMapShipSprite* ship) {
-    KVEShipEffectModel* effect = getDataDb()->readShipEffect(effectId);
-    if (effect == nullptr || effect->getId() <= 0) {
-        return;
-    }
-    effect->setActiveTurns(turns);
-    KVEGameShipEffectModel* row = KVEGameShipEffectModel::create();
-    row->setEffectType(effect->getId());
-    row->setActiveTurns(turns);
-    row->setGameShipId(ship->getShip()->getId());
-    getGameDb()->insertGameShipEffect(row);
-    ship->addShipEffect(effect);
-    KVEGameShipModel* shipRow = ship->getShip();
-    if (ship->getShipType() != nullptr) {
-        shipRow->setHullMax(ship->getShipType()->getHullPoints());
-        shipRow->setFuelMax(ship->getShipType()->getBaseFuel() + ship->getComponentSummary()->getFuelBonus());
-    }
-    shipRow->setHull(std::min(shipRow->getHull(), shipRow->getHullMax()));
-    shipRow->setFuel(std::min(shipRow->getFuel(), shipRow->getFuelMax()));
+    shipFight->grantShipEffect(effectId, turns, ship);
 }

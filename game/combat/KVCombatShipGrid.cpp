@@ -363,13 +363,14 @@ void KVCombatShip::placeWeaponOrder(int index) {
     if (weapon->getFired()) {
         weapon->setFired(false);
         clearChosenOrder(true);
-        for (auto it = playerFireOrders.begin(); it != playerFireOrders.end(); ++it) {
+        std::vector<KVShipCombatAction>& orders = shipFight->fireOrdersOf(ourShip);
+        for (auto it = orders.begin(); it != orders.end(); ++it) {
             if (it->weapon->getId() == weapon->getId()) {
-                playerFireOrders.erase(it);
+                orders.erase(it);
                 break;
             }
         }
-        --weaponsOrdered;
+        shipFight->countWeaponOrdered(-1);
         actingShip->spendActionPoints(-weapon->getAp());
         showCombatToast("FIRING CANCELED", rowFormat("%d Reactor Points available for other orders.", weapon->getAp()));
         selectedOrder = -1;
@@ -401,14 +402,14 @@ void KVCombatShip::placeWeaponOrder(int index) {
     weapon->setFired(true);
     selectedOrder = index;
     refreshOrderGrid(true);
-    ++weaponsOrdered;
+    shipFight->countWeaponOrdered(1);
     KVShipCombatAction order = KVShipCombatAction::make(KVShipActionFire, 0);
     order.actorShip = ourShip;
     order.targetShip = enemyShip;
     order.weapon = weapon;
     order.value3 = 1;
     order.value4 = 1;
-    playerFireOrders.push_back(order);
+    shipFight->fireOrdersOf(ourShip).push_back(order);
     ourShip->spendActionPoints(lastOrderedWeapon->getAp());
     showCombatToast(gap <= 1 ? "FIRING CONFIRMED!" : "TARGETING FIGHTERS!",
                     rowFormat("%d Reactor Pts Spent", weapon->getAp()));
@@ -467,7 +468,7 @@ bool KVCombatShip::refuseTalent(KVETalentModel* talent) {
     };
     const Refusal refusals[] = {
         {result == 26 && !isXenoFaction(enemyFaction), "Xeno Only", "This Talent can only be used against xeno ships."},
-        {type == 44 && ourOrders.rangeMove != -1, "MUST ADVANCE",
+        {type == 44 && ordersOf(ourShip).rangeMove != -1, "MUST ADVANCE",
          "Twitch Surge can only be used when your ship is advancing."},
         {(type == 92 || type == 318) && crew < kGridFewestBoarders, "Too Few Crew",
          "You must have at least 8 surviving crew to launch a boarding assault."},

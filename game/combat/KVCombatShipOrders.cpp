@@ -81,10 +81,10 @@ void KVCombatShip::confirmFireOrder(KVEShipWeaponModel* weapon) {
     order.weapon = weapon;
     order.value3 = 1;
     order.value4 = 1;
-    playerFireOrders.push_back(order);
+    shipFight->fireOrdersOf(ourShip).push_back(order);
     weapon->setFired(true);
     ourShip->spendActionPoints(weapon->getAp());
-    ++weaponsOrdered;
+    shipFight->countWeaponOrdered(1);
     refreshReactorLabels();
 }
 
@@ -95,24 +95,9 @@ void KVCombatShip::addEnemyFireOrder(KVEShipWeaponModel* weapon) {
     order.weapon = weapon;
     order.value3 = 1;
     order.value4 = 1;
-    enemyFireOrders.push_back(order);
+    shipFight->fireOrdersOf(enemyShip).push_back(order);
     weapon->setFired(true);
     enemyShip->spendActionPoints(weapon->getAp());
-}
-
-void KVCombatShip::setChosenTalent(KVMapShipSprite* ship, KVETalentModel* talent) {
-    KVETalentModel*& slot = ship == ourShip ? ourTalent : enemyTalent;
-    if (talent != nullptr) {
-        talent->retain();
-    }
-    if (slot != nullptr) {
-        slot->release();
-    }
-    slot = talent;
-}
-
-KVETalentModel* KVCombatShip::getChosenTalent(KVMapShipSprite* ship) {
-    return ship == ourShip ? ourTalent : enemyTalent;
 }
 
 std::vector<KVEShipWeaponModel*> KVCombatShip::workingWeapons(KVMapShipSprite* ship) {
@@ -142,14 +127,16 @@ void KVCombatShip::processOrders() {
     queueTalent(ourShip, enemyShip, ourCraft, enemyCraft);
     // Repeat Firing Orders offers next turn the weapons ordered now.
     lastFiredWeaponIds.clear();
-    for (const KVShipCombatAction& order : playerFireOrders) {
+    std::vector<KVShipCombatAction>& ourOrders = shipFight->fireOrdersOf(ourShip);
+    std::vector<KVShipCombatAction>& theirOrders = shipFight->fireOrdersOf(enemyShip);
+    for (const KVShipCombatAction& order : ourOrders) {
         lastFiredWeaponIds.push_back(order.weapon->getId());
     }
     firedWeaponIds.clear();
-    queueFireOrders(playerFireOrders, ourShip, enemyCraft, true);
-    queueFireOrders(enemyFireOrders, enemyShip, ourCraft, false);
-    playerFireOrders.clear();
-    enemyFireOrders.clear();
+    queueFireOrders(ourOrders, ourShip, enemyCraft, true);
+    queueFireOrders(theirOrders, enemyShip, ourCraft, false);
+    ourOrders.clear();
+    theirOrders.clear();
     queueCraftLaunches(ourShip);
     queueCraftLaunches(enemyShip);
     runFlightPlans(ourShip, enemyShip, ourCraft);
@@ -433,6 +420,10 @@ KVCombatCraftSprite* KVCombatShip::findCraftSprite(int craftId) {
         }
     }
     return nullptr;
+}
+
+bool KVCombatShip::hasCraftOut(KVMapShipSprite* ship) {
+    return countOf(craftListOf(ship)) > 0;
 }
 
 int KVCombatShip::countLaunchedCraft(int side) {

@@ -294,7 +294,8 @@ void KVCombatShip::refreshReactorLabels() {
     const std::string ours = ourShip->getShip()->getDisplayName() + " with " + reactorText(actingShip);
     showReactorLabel(kCombatOurReactorTag, ours, CCPoint(0, 1), CCPoint(2.0f * margin, size.height - 70));
     reactorLabel->setString(reactorText(actingShip).c_str());
-    orderCountLabel->setString(weaponsOrdered >= 1 ? rowFormat("(%d)", weaponsOrdered).c_str() : "");
+    const int ordered = getOrdersGiven();
+    orderCountLabel->setString(ordered >= 1 ? rowFormat("(%d)", ordered).c_str() : "");
 }
 
 // A ship's reactor line over the board: made once, then given its new text

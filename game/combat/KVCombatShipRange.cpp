@@ -62,7 +62,6 @@ constexpr int kRangePursuitTalent = 44;
 constexpr int kRangeBoardingResult = 27;
 constexpr int kRangeButtonsTag = 5005;
 constexpr int kRangeFewestBoarders = 8;
-constexpr int kRangeEscapeRange = 6;
 constexpr int kRangeFarthestRange = 5;
 constexpr int kRangeBoardingsScore = 19;
 constexpr int kRangeXenoBoardingsScore = 31;
@@ -74,12 +73,6 @@ std::string moveCostText(const char* format, int cost) {
     return rowFormat(format, cost);
 }
 
-int tacticsOf(KVMapShipSprite* ship) {
-    KVEJobModel* crew = ship->getOfficerSkills();
-    KVEJobModel* jobs = ship->getShipJobSkills();
-    return (crew != nullptr ? crew->getSkTactics() : 0) + (jobs != nullptr ? jobs->getSkTactics() : 0);
-}
-
 std::string rollText(int ours, int theirs) {
     return rowFormat("%d vs %d", ours, theirs);
 }
@@ -87,25 +80,6 @@ std::string rollText(int ours, int theirs) {
 }  // namespace
 
 // ---- The turn's talents and weapon order
-
-// A talent names its holder by the holder's row; the crew is kept by the
-// crew member's id.
-KVEGameCharacterModel* KVCombatShip::talentUser(KVMapShipSprite* ship, KVETalentModel* talent) {
-    engine::CCDictElement* element = nullptr;
-    CCDICT_FOREACH(ship->getCrew(), element) {
-        auto* member = static_cast<KVEGameCharacterModel*>(element->getObject());
-        if (member->getId() == talent->getGameCharacterId()) {
-            return member;
-        }
-    }
-    return nullptr;
-}
-
-// The craft rows name their pilot by the crew member's id, whoever asks.
-bool KVCombatShip::fliesLaunchedCraft(KVMapShipSprite* ship, KVEGameCharacterModel* member) {
-    return member != nullptr &&
-           getGameDb()->countGameSmallCraftLaunchedByPilot(ship->getShip()->getId(), member->getGameCharacterId()) >= 1;
-}
 
 void KVCombatShip::refreshTalentList() {
     if (talentList == nullptr) {
@@ -211,7 +185,7 @@ void KVCombatShip::refreshRangeButtons(bool visible) {
     boardLayer->removeChildByTag(kRangeButtonsTag, true);
     const int range = pending()->getCombatRange();
     const int cost = ourShip->getEngine() != nullptr ? ourShip->getEngine()->getMoveCost() : 0;
-    const KVShipTurnOrders& orders = ourOrders;
+    const KVShipTurnOrders& orders = ordersOf(ourShip);
     auto cancel = [&](const char* prefix, const char* title, const char* text) {
         engine::CCMenuItemSprite* item = menuItem(prefix, this, menu_selector(KVCombatShip::orderMaintainRange));
         item->attachHover(makeHover(title, moveCostText(text, cost), ""), hoverLayer);
@@ -367,71 +341,7 @@ void KVCombatShip::sendOrders() {
 // ---- The range and boarding contest
 
 bool KVCombatShip::rollRangeContest(KVMapShipSprite* actor, KVMapShipSprite* opponent, int mode) {
-    if (mode != 1 && mode != 2) {
-        return false;
-    }
-    const int range = pending()->getCombatRange();
-    const int e = KVShipWeaponFire::engineValue(actor, range);
-    const int eo = KVShipWeaponFire::engineValue(opponent, range);
-    const KVShipStations a = KVShipWeaponFire::stations(actor);
-    const KVShipStations o = KVShipWeaponFire::stations(opponent);
-    const int k = range <= 3 ? a.pilot : a.navigation;
-    const int ko = range <= 3 ? o.pilot : o.navigation;
-    const int bonus = ratioBonusPercentByRange(e, eo, range);
-    KVEShipEffectModel* fx = actor->getEffectTotals();
-    KVEShipEffectModel* ofx = opponent->getEffectTotals();
-    int ours = 0;
-    int theirs = 0;
-    if (mode == 1) {
-        const bool fleeing = (range == 4 || range == 5) && ordersOf(actor).rangeMove == 1;
-        int extra = fx->getMoveBonus();
-        if (fleeing) {
-            extra = fx->getEscapeBonus() + fx->getMoveBonus();
-        } else if (range == 1) {
-            extra = fx->getMoveBonus() + fx->getBoardingBonus();
-        }
-        ours = rollBonusPool3(e, k, extra, fleeing ? a.electronics : tacticsOf(actor),
-                              fleeing ? a.command : a.electronics, bonus);
-        theirs = rollBonusPool3(eo, ko, ofx->getMoveBonus(), fleeing ? o.electronics : tacticsOf(opponent),
-                                fleeing ? o.command : o.electronics, 0);
-    } else {
-        const bool moving = range == 1 || range == 4 || range == 5;
-        ours = rollBonusPool3(e, k, fx->getBoardingBonus() + (moving ? fx->getMoveBonus() : 0), tacticsOf(actor) / 3,
-                              a.command / 3, bonus);
-        theirs = rollBonusPool3(eo, ko, ofx->getBoardingBonus() / 2, tacticsOf(opponent) / 3, o.command / 3, 0);
-    }
-    const double scale = getGameData() != nullptr ? getGameData()->getCombatScale() : 1.0;
-    if (actor->getShip()->getShipPlayerId() != -1) {
-        ours = KVShipWeaponFire::scaled(scale, ours);
-    } else {
-        theirs = KVShipWeaponFire::scaled(scale, theirs);
-    }
-    lastRoll[0] = ours;
-    lastRoll[1] = theirs;
-    const bool success = ours >= theirs;
-    logRangeResult(actor, opponent, mode, success, ours, theirs);
-    return success;
-}
-
-void KVCombatShip::logRangeResult(KVMapShipSprite* actor, KVMapShipSprite* opponent, int mode, bool success, int ours,
-                                  int theirs) {
-    const std::string a = actor->getShip()->getDisplayName();
-    const std::string o = opponent->getShip()->getDisplayName();
-    if (mode == 2) {
-        addLogLine(rowFormat(success ? " => %s's assault squad successfully boarded the %s (%d vs %d)"
-                                     : " => %s's assault squad failed to board the %s (%d vs %d)",
-                             a.c_str(), o.c_str(), ours, theirs));
-        return;
-    }
-    const char* phrase = nullptr;
-    if (ordersOf(actor).rangeMove == 1 && rangeAtStart == kRangeFarthestRange) {
-        phrase = success ? "escaped the" : "failed to escape the";
-    } else if (ordersOf(actor).rangeMove == 1) {
-        phrase = success ? "retreated from the" : "failed to retreat from the";
-    } else {
-        phrase = success ? "closed range on the" : "failed to close range on the";
-    }
-    addLogLine(rowFormat(" >> %s %s %s (%d vs %d)", a.c_str(), phrase, o.c_str(), ours, theirs));
+    return shipFight->rollRangeContest(actor, opponent, mode);
 }
 
 // ---- Code 5: the range and boarding orders of both ships
@@ -451,8 +361,8 @@ int pursuitRoll(KVEGameCharacterModel* user) {
 
 void KVCombatShip::resolveRangeOrders() {
     KVEGameCombatPendingModel* row = pending();
-    rangeAtStart = row->getCombatRange();
-    const int start = rangeAtStart;
+    shipFight->startRangeMoves();
+    const int start = shipFight->rangeAtStartOfMoves();
     int pursuit = 0;
     KVETalentModel* theirTalent = getChosenTalent(enemyShip);
     KVETalentModel* ourTalent = getChosenTalent(ourShip);
@@ -478,67 +388,24 @@ void KVCombatShip::resolveRangeOrders() {
         theirTalentBoarded = rollRangeContest(enemyShip, ourShip, 2);
         showShipCallout(enemyShip, rowFormat("%s_normal.png", theirTalent->getPngPath().c_str()),
                         rowFormat("%s Talent", theirTalent->getTalentName().c_str()),
-                        rollText(lastRoll[0], lastRoll[1]));
+                        rollText(getLastRollOurs(), getLastRollTheirs()));
     }
     if (ourTalent != nullptr && ourTalent->getResultType() == kRangeBoardingResult) {
         ourTalentUsed = true;
         getGameDb()->updateTalentUsedTurn(turn, ourTalent->getGameTalentId());
         ourTalentBoarded = rollRangeContest(ourShip, enemyShip, 2);
         showShipCallout(ourShip, rowFormat("%s_normal.png", ourTalent->getPngPath().c_str()),
-                        rowFormat("%s Talent", ourTalent->getTalentName().c_str()), rollText(lastRoll[0], lastRoll[1]));
+                        rowFormat("%s Talent", ourTalent->getTalentName().c_str()),
+                        rollText(getLastRollOurs(), getLastRollTheirs()));
     }
-    const bool ourBoarding = ourOrders.craftBoarded || ourTalentBoarded;
-    const bool theirBoarding = enemyOrders.craftBoarded || theirTalentBoarded;
-    const int p = ourOrders.rangeMove;
-    const int q = enemyOrders.rangeMove;
-    bool weRolled = false;
-    bool theyRolled = false;
-    int ourRoll[2] = {0, 0};
-    int theirRoll[2] = {0, 0};
-    if (!ourBoarding && !theirBoarding && p == 1 && q == 1) {
-        row->changeRange(1);
-    } else if (pursuit != 0 && (p == -1 || q == -1)) {
-        row->changeRange(-pursuit);
-        row->changeHostility(-1);
-    } else if (pursuit == 0 && p == -1 && q == -1) {
-        row->changeRange(-1);
-    } else {
-        if (p != 0) {
-            if (!(theirBoarding && p == 1 && start == kRangeFarthestRange)) {
-                weRolled = true;
-                if (rollRangeContest(ourShip, enemyShip, 1)) {
-                    row->changeRange(p);
-                }
-                ourRoll[0] = lastRoll[0];
-                ourRoll[1] = lastRoll[1];
-            }
-            row->changeHostility(-2);
-        }
-        if (q != 0 && !(ourBoarding && q == 1 && start == kRangeFarthestRange)) {
-            theyRolled = true;
-            if (rollRangeContest(enemyShip, ourShip, 1)) {
-                row->changeRange(q);
-            }
-            theirRoll[0] = lastRoll[0];
-            theirRoll[1] = lastRoll[1];
-        }
-    }
+    const bool ourBoarding = ordersOf(ourShip).craftBoarded || ourTalentBoarded;
+    const bool theirBoarding = ordersOf(enemyShip).craftBoarded || theirTalentBoarded;
+    const int p = ordersOf(ourShip).rangeMove;
+    const int q = ordersOf(enemyShip).rangeMove;
+    const KVRangeMoves moves = shipFight->resolveRangeMoves(pursuit, ourBoarding, theirBoarding);
+    const bool weRolled = moves.weRolled;
+    const bool theyRolled = moves.theyRolled;
     const int range = row->getCombatRange();
-    if (range == kRangeEscapeRange) {
-        KVShipCombatAction draw = KVShipCombatAction::make(KVShipActionDraw, 0);
-        draw.value1 = p == 1 && q == 1 ? 9 : p == 1 ? 7 : q == 1 ? 8 : -1;
-        queueAction(draw);
-    } else if (start == kRangeFarthestRange) {
-        const std::string ours = ourShip->getShip()->getDisplayName();
-        const std::string theirs = enemyShip->getShip()->getDisplayName();
-        const char* line = " >> %s attempted to flee but %s aggressively advanced to prevent the escape.";
-        if (p == 1) {
-            addLogLine(rowFormat(line, ours.c_str(), theirs.c_str()));
-        }
-        if (q == 1) {
-            addLogLine(rowFormat(line, theirs.c_str(), ours.c_str()));
-        }
-    }
     if (range < start) {
         showFloatingText("Ships Closing Range!", CCPoint(getContentSize().width / 2, getContentSize().height - 140),
                          kKVFontNumbersBold);
@@ -553,21 +420,19 @@ void KVCombatShip::resolveRangeOrders() {
     if (p != 0) {
         rangeCallout(ourShip, p, start, weRolled, true);
         if (weRolled) {
-            lastRoll[0] = ourRoll[0];
-            lastRoll[1] = ourRoll[1];
+            shipFight->setLastRoll(moves.ourRoll[0], moves.ourRoll[1]);
         }
     }
     if (q != 0) {
         if (theyRolled) {
-            lastRoll[0] = theirRoll[0];
-            lastRoll[1] = theirRoll[1];
+            shipFight->setLastRoll(moves.theirRoll[0], moves.theirRoll[1]);
         }
         rangeCallout(enemyShip, q, start, theyRolled, false);
     }
-    if (ourTalentUsed || ourOrders.craftBoarded || ourOrders.boardingOrder == 1) {
+    if (ourTalentUsed || ordersOf(ourShip).craftBoarded || ordersOf(ourShip).boardingOrder == 1) {
         attemptBoarding(ourShip, enemyShip, ourBoarding, p != 0, true);
     } else if ((theirTalent != nullptr && theirTalent->getResultType() == kRangeBoardingResult) ||
-               enemyOrders.craftBoarded || enemyOrders.boardingOrder == 1) {
+               ordersOf(enemyShip).craftBoarded || ordersOf(enemyShip).boardingOrder == 1) {
         attemptBoarding(enemyShip, ourShip, theirBoarding, q != 0, false);
     }
     getGameDb()->updateGameCombatPending(row);
@@ -579,7 +444,7 @@ void KVCombatShip::resolveRangeOrders() {
 // The callout and arrow of one side's range move, with its roll.
 void KVCombatShip::rangeCallout(KVMapShipSprite* ship, int move, int startRange, bool rolled, bool ours) {
     const int range = pending()->getCombatRange();
-    const std::string roll = rolled ? rollText(lastRoll[0], lastRoll[1]) : "";
+    const std::string roll = rolled ? rollText(getLastRollOurs(), getLastRollTheirs()) : "";
     if (move == -1) {
         const bool success = range < startRange;
         showShipCallout(ship, success ? "talent_movelarge_advance_pressed.png" : "talent_movelarge_advance_normal.png",
@@ -624,7 +489,7 @@ void KVCombatShip::attemptBoarding(KVMapShipSprite* ship, KVMapShipSprite* other
     }
     showShipCallout(ship, "talent_movelarge_boarding_pressed.png",
                     ours ? "Preparing to Board, Captain!" : "Enemy Boarding Party!",
-                    rolled ? rollText(lastRoll[0], lastRoll[1]) : "");
+                    rolled ? rollText(getLastRollOurs(), getLastRollTheirs()) : "");
 }
 
 void KVCombatShip::showRangeArrow(KVMapShipSprite* ship, int kind, bool success, bool delayed) {
@@ -732,7 +597,7 @@ void KVCombatShip::resolveBoarding(const KVShipCombatAction& action) {
     gameDb->purgeShipEffects(1);
     gameDb->purgeSmallCraftEffects(1);
     regionMap->commitGame();
-    queues.clear();
+    getQueues().clear();
     setInputEnabled(false);
     navigateBack(false);
 }

@@ -6,56 +6,16 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/CCDictionary.h"
+#include "PlainShip.h"
 #include "engine/CCPoolManager.h"
 #include "game/combat/KVShipCombatEndCheck.h"
-#include "game/map/KVMapShipSprite.h"
-#include "models/KVEGameCharacterModel.h"
-#include "models/KVEGameShipModel.h"
-#include "models/KVEShipComponentModel.h"
-#include "models/KVEShipTypeModel.h"
 
 namespace {
 
-// A sound ship: hull, captain, skills, engine, ten of ten crew, morale 80.
-struct ShipState {
-    int hull = 100;
-    bool captain = true;
-    int captainHealth = 50;
-    int pilot = 20;
-    int shipOps = 20;
-    int crew = 10;
-    int capacity = 10;
-    int morale = 80;
-    int engine = 3;
-};
+using ShipState = PlainShipState;
 
 KVMapShipSprite* shipOf(const ShipState& state) {
-    KVMapShipSprite* ship = KVMapShipSprite::create();
-    KVEGameShipModel* row = KVEGameShipModel::create();
-    row->setHull(state.hull);
-    ship->setShip(row);
-    KVEShipComponentModel* summary = KVEShipComponentModel::create();
-    summary->setSkPilot(state.pilot);
-    summary->setSkShipOps(state.shipOps);
-    summary->setHoldsCrew(state.capacity);
-    summary->setShipEngineId(state.engine);
-    ship->setComponentSummary(summary);
-    KVEShipTypeModel* type = KVEShipTypeModel::create();
-    type->setMaxLifeSupport(100);
-    ship->setShipType(type);
-    engine::CCDictionary* crew = engine::CCDictionary::create();
-    for (int i = 0; i < state.crew; ++i) {
-        crew->setObjectForIntKey(KVEGameCharacterModel::create(), i + 1);
-    }
-    ship->setCrew(crew);
-    if (state.captain) {
-        KVEGameCharacterModel* captain = KVEGameCharacterModel::create();
-        captain->setHealth(state.captainHealth);
-        ship->setCaptain(captain);
-    }
-    ship->setAverageSpirit(state.morale);
-    return ship;
+    return plainShip(state);
 }
 
 struct EndCase {

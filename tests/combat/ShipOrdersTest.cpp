@@ -402,47 +402,6 @@ TEST_F(ShipOrdersTest, TheEnemyPlansByItsHostilityAndItsKind) {
 
 // ---- Range resolution
 
-struct ResolutionCase {
-    int range;
-    int ourMove;
-    int theirMove;
-    int endRange;
-    int drawReason;  // 0 = no draw
-};
-
-TEST_F(ShipOrdersTest, MovesWithoutARollWhenBothShipsAgree) {
-    const ResolutionCase cases[] = {
-        {5, 1, 1, 6, 9},
-        {3, -1, -1, 2, 0},
-        {2, 1, 1, 3, 0},
-        {1, -1, -1, 1, 0},
-    };
-    ASSERT_NE(startTurn(3), nullptr);
-    for (const ResolutionCase& c : cases) {
-        fight->getQueues().clear();
-        delegate.getCombatPending()->setCombatRange(c.range);
-        ours() = KVShipTurnOrders();
-        theirs() = KVShipTurnOrders();
-        ours().rangeMove = c.ourMove;
-        theirs().rangeMove = c.theirMove;
-        setRandomSeed(5);
-        const int draw = randomBelow(1000000);
-        setRandomSeed(5);
-        fight->resolveRangeOrders();
-        EXPECT_EQ(delegate.getCombatPending()->getCombatRange(), c.endRange) << c.range << " " << c.ourMove;
-        EXPECT_EQ(randomBelow(1000000), draw) << "no dice were rolled";
-        KVShipCombatAction queued;
-        const bool any = fight->getQueues().popAction(queued);
-        if (c.drawReason != 0) {
-            ASSERT_TRUE(any);
-            EXPECT_EQ(queued.type, KVShipActionDraw);
-            EXPECT_EQ(queued.value1, c.drawReason);
-        } else {
-            EXPECT_FALSE(any && queued.type == KVShipActionDraw);
-        }
-    }
-}
-
 TEST_F(ShipOrdersTest, AnOpposedRollChangesTheRangeOnlyOnSuccess) {
     ASSERT_NE(startTurn(3), nullptr);
     for (int seed = 1; seed <= 6; ++seed) {

@@ -1,4 +1,4 @@
-// The enemy's orders for a turn (code 46): withdraw when not hostile;
+// The plan of a ship's turn (the enemy's, code 46): withdraw when not hostile;
 // otherwise weapons vote on closing or opening the range and fire where
 // they can, a range or boarding order follows the votes, craft launch with
 // their pilots' flight plans, and one talent is picked by weight.
@@ -10,8 +10,8 @@
 #include "db/KWGGameDb.h"
 #include "engine/CCArray.h"
 #include "engine/CCDictionary.h"
-#include "game/combat/KVCombatDelegate.h"
-#include "game/combat/KVCombatShip.h"
+#include "game/combat/KVShipFight.h"
+#include "game/combat/KVShipFightCraft.h"
 #include "game/map/KVMapShipSprite.h"
 #include "models/GameRandom.h"
 #include "models/KVEGameCharacterModel.h"
@@ -51,7 +51,7 @@ struct PlanCounts {
 };
 
 bool boarderJob(KWGDataDb* data, int jobType) {
-    if (jobType == 0) {
+    if (jobType == 0 || data == nullptr) {
         return false;
     }
     KVEJobConfigModel* job = data->readJobConfig(jobType);
@@ -94,16 +94,11 @@ int crewCount(KVMapShipSprite* ship) {
 
 }  // namespace
 
-void KVCombatShip::planEnemyTurn() {
-    planTurn(enemyShip);
-    queueAction(KVShipCombatAction::make(KVShipActionBeginOrders, 0));
-}
-
 // The plan of one ship's turn against the other; the enemy's each turn (a
 // fight of two planned ships plays our side by it too).
-void KVCombatShip::planTurn(KVMapShipSprite* ship) {
-    KVMapShipSprite* other = ship == ourShip ? enemyShip : ourShip;
-    KVEGameCombatPendingModel* row = pending();
+void KVShipFight::planTurn(KVMapShipSprite* ship) {
+    KVMapShipSprite* other = opponentOf(ship);
+    KVEGameCombatPendingModel* row = pending;
     KVShipTurnOrders& orders = ordersOf(ship);
     if (row->getHostilityIndex() >= -1) {
         orders.rangeMove = 1;
@@ -112,7 +107,7 @@ void KVCombatShip::planTurn(KVMapShipSprite* ship) {
     orders.rangeMove = 0;
     orders.boardingOrder = 0;
     setChosenTalent(ship, nullptr);
-    const PlanCounts counts = countPlan(ship, getDataDb());
+    const PlanCounts counts = countPlan(ship, dataDb);
     const int ai = row->getAiType();
     const bool boardingMinded =
         counts.boarders >= 4 && crewCount(ship) > crewCount(other) / 2 &&
@@ -145,9 +140,9 @@ void KVCombatShip::planTurn(KVMapShipSprite* ship) {
         order.targetShip = other;
         order.weapon = weapon;
         order.value3 = 1;
-        order.value4 = ship == ourShip ? 1 : -1;
-        (ship == ourShip ? playerFireOrders : enemyFireOrders).push_back(order);
-        weaponsOrdered += ship == ourShip ? 1 : 0;
+        order.value4 = ship == ours ? 1 : -1;
+        fireOrdersOf(ship).push_back(order);
+        weaponsOrdered += ship == ours ? 1 : 0;
     };
     for (unsigned int i = 0; i < weaponCount; ++i) {
         auto* weapon = static_cast<KVEShipWeaponModel*>(weapons->objectAtIndex(i));
@@ -187,32 +182,34 @@ void KVCombatShip::planTurn(KVMapShipSprite* ship) {
         }
     }
     if (ship->getEffectTotals()->getTargetRule() % 100 <= 9) {
-        int launched = countLaunchedCraft(ship->getShip()->getShipPlayerId());
-        const int turn = getGameData() != nullptr ? getGameData()->getTurn() : 0;
+        int launched = craft->countLaunchedCraft(ship->getShip()->getShipPlayerId());
+        const int turn = gameData != nullptr ? gameData->getTurn() : 0;
         engine::CCArray* crafts = ship->getSmallCraft();
         for (unsigned int i = 0; crafts != nullptr && i < crafts->count(); ++i) {
-            auto* craft = static_cast<KVEGameSmallCraftModel*>(crafts->objectAtIndex(i));
+            auto* smallCraft = static_cast<KVEGameSmallCraftModel*>(crafts->objectAtIndex(i));
             if (launched >= kPlanMostCraft || !ship->hasActionPoints(kPlanLaunchCost)) {
                 break;
             }
-            if (craft->getLaunching() || craft->getCraftLaunched() == 1 || craft->getGameCharacterId() < 1) {
+            if (smallCraft->getLaunching() || smallCraft->getCraftLaunched() == 1 ||
+                smallCraft->getGameCharacterId() < 1) {
                 continue;
             }
-            if (craft->getCraftTypeId() == kPlanShuttle && !boardingMinded) {
+            if (smallCraft->getCraftTypeId() == kPlanShuttle && !boardingMinded) {
                 continue;
             }
-            KVEGameCharacterModel* pilot = ship->findCrewMember(craft->getGameCharacterId());
-            engine::CCArray* plans = pilot != nullptr ? getGameDb()->readSingleGameCharacterTalentsByAction(
-                                                            turn, pilot->getId(), kPlanFlightPlanTalents)
-                                                      : nullptr;
+            KVEGameCharacterModel* pilot = ship->findCrewMember(smallCraft->getGameCharacterId());
+            engine::CCArray* plans =
+                pilot != nullptr && gameDb != nullptr
+                    ? gameDb->readSingleGameCharacterTalentsByAction(turn, pilot->getId(), kPlanFlightPlanTalents)
+                    : nullptr;
             for (unsigned int j = 0; plans != nullptr && j < plans->count(); ++j) {
                 auto* plan = static_cast<KVETalentModel*>(plans->objectAtIndex(j));
-                if (craft->getCraftTypeId() == kPlanInterdictor && r <= 3 &&
+                if (smallCraft->getCraftTypeId() == kPlanInterdictor && r <= 3 &&
                     plan->getResultType() == kPlanRalliedPlan) {
                     continue;
                 }
-                craft->setLaunching(true);
-                craft->setCombatTalentId(plan->getGameTalentId());
+                smallCraft->setLaunching(true);
+                smallCraft->setCombatTalentId(plan->getGameTalentId());
                 ship->spendActionPoints(kPlanLaunchCost);
                 ++launched;
                 break;
@@ -231,23 +228,24 @@ void KVCombatShip::planTurn(KVMapShipSprite* ship) {
     planTalent(ship, r, aTotal, rTotal, fired, boardingMinded, fleeing);
 }
 
-bool KVCombatShip::weaponCanEngageCraft(KVEShipWeaponModel* weapon, KVMapShipSprite* ship) {
+bool KVShipFight::weaponCanEngageCraft(KVEShipWeaponModel* weapon, KVMapShipSprite* ship) {
     const int side = ship->getShip()->getShipPlayerId();
-    return weapon->getWeaponType() == 1 && countCraftAtPosition(side, side) > 0;
+    return weapon->getWeaponType() == 1 && craft->countCraftAtPosition(side, side) > 0;
 }
 
 // The talent of the enemy's turn: every usable talent gets a weight by what
 // the enemy needs now, and one is rolled.
-bool KVCombatShip::planTalent(KVMapShipSprite* ship, int range, int a, int r, int fired, bool boardingMinded,
-                              bool fleeing) {
-    const int turn = getGameData() != nullptr ? getGameData()->getTurn() : 0;
+bool KVShipFight::planTalent(KVMapShipSprite* ship, int range, int a, int r, int fired, bool boardingMinded,
+                             bool fleeing) {
+    const int turn = gameData != nullptr ? gameData->getTurn() : 0;
     const int shipId = ship->getShip()->getId();
-    engine::CCArray* talents = getGameDb()->readTalentsUsableByAction(turn, kPlanShipTalents, shipId);
+    engine::CCArray* talents =
+        gameDb != nullptr ? gameDb->readTalentsUsableByAction(turn, kPlanShipTalents, shipId) : nullptr;
     const unsigned int count = talents != nullptr ? talents->count() : 0;
-    const PlanCounts counts = countPlan(ship, getDataDb());
-    const int combatTurn = pending()->getCombatTurn();
-    const bool otherCraftOut = otherCraftListOf(ship)->count() > 0;
-    const bool ownCraftOut = craftListOf(ship)->count() > 0;
+    const PlanCounts counts = countPlan(ship, dataDb);
+    const int combatTurn = pending->getCombatTurn();
+    const bool otherCraftOut = craft->hasCraftOut(opponentOf(ship));
+    const bool ownCraftOut = craft->hasCraftOut(ship);
     KVEWeightedRoller* roller = KVEWeightedRoller::create();
     for (unsigned int i = 0; i < count; ++i) {
         auto* talent = static_cast<KVETalentModel*>(talents->objectAtIndex(i));

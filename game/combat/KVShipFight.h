@@ -1,0 +1,206 @@
+// A fight between our ship and one enemy ship, as rules: the two ships'
+// fight state (their rows, the turn's range and boarding orders, the last
+// contest's roll), the turn's order of actions in its two queues, a capital
+// weapon's shot and its damage, the range contest and the fight's one end.
+// It draws nothing and knows no screen: it reports what happens through its
+// reactions (KVShipFightReactions), and the ship combat screen, which owns
+// one, sends it the player's orders and plays what it reports. Rules tests
+// build one over plain ship states without a stage.
+#pragma once
+
+#include <vector>
+
+#include "game/combat/KVShipCombatEndCheck.h"
+#include "game/combat/KVShipCombatQueues.h"
+#include "game/combat/KVShipComponentDamage.h"
+
+class KVEGameCharacterModel;
+class KVEGameCombatPendingModel;
+class KVEShipWeaponModel;
+class KVETalentModel;
+class KVMapShipSprite;
+class KVShipFightCraft;
+class KVShipFightReactions;
+class KVXGameDataModel;
+class KWGDataDb;
+class KWGGameDb;
+
+// What a ship ordered for the turn besides fire and talent: the range move
+// (-1 advance, +1 retreat, 0 none), the boarding order (1 board, else none)
+// and whether one of its craft got aboard the enemy this turn.
+struct KVShipTurnOrders {
+    int rangeMove = 0;
+    int boardingOrder = 0;
+    bool craftBoarded = false;
+};
+
+// A shot's roll: the scaled successes of attacker and defender, how it went
+// (1 hit, -1 miss, -2 caught by a hunting craft) and 1 for a critical.
+struct KVShotRoll {
+    int attack = 0;
+    int defence = 0;
+    int result = 0;
+    int critical = 0;
+};
+
+// The contests a range roll decides.
+enum KVRangeContest { KVRangeContestMove = 1, KVRangeContestBoarding = 2 };
+
+// How the turn's range moves went: which side rolled its contest, and
+// each roll (the mover's, the other's).
+struct KVRangeMoves {
+    bool weRolled = false;
+    bool theyRolled = false;
+    int ourRoll[2] = {0, 0};
+    int theirRoll[2] = {0, 0};
+};
+
+// What a turn's pool of component damage did to a ship: the ranges of its
+// crew's casualty rolls, and whether a compartment was left heavily damaged
+// (the ship's systems are counted again).
+struct KVComponentHits {
+    KVCasualtyFigures casualties;
+    bool heavy = false;
+};
+
+// The rows and handles a fight runs on; none is owned.
+struct KVShipFightSetup {
+    KVMapShipSprite* ours = nullptr;
+    KVMapShipSprite* enemy = nullptr;
+    KVEGameCombatPendingModel* pending = nullptr;  // the fight's row (retained by the fight)
+    KWGGameDb* gameDb = nullptr;                   // null = nothing written (rules tests)
+    KWGDataDb* dataDb = nullptr;                   // null = no ship effect rows
+    KVXGameDataModel* gameData = nullptr;          // null = combat scale 1
+    KVShipFightReactions* reactions = nullptr;     // must be set
+    KVShipFightCraft* craft = nullptr;             // must be set for the plans
+};
+
+class KVShipFight {
+public:
+    // ---- Creation
+    explicit KVShipFight(const KVShipFightSetup& setup);
+    ~KVShipFight();
+    KVShipFight(const KVShipFight&) = delete;
+    KVShipFight& operator=(const KVShipFight&) = delete;
+
+    // ---- Queries
+    KVMapShipSprite* ourShip() const { return ours; }
+    KVMapShipSprite* enemyShip() const { return enemy; }
+    KVEGameCombatPendingModel* pendingRow() const { return pending; }
+    int range() const;
+    // The other ship of the fight.
+    KVMapShipSprite* opponentOf(KVMapShipSprite* ship) const { return ship == ours ? enemy : ours; }
+    // The combat scale applied to one side's successes.
+    double combatScale() const;
+
+    // ---- The turn's order of actions
+    void queueAction(const KVShipCombatAction& action);
+    void queueFollowUp(const KVShipCombatAction& action);
+    // One frame of the pump (see KVShipCombatQueues::pump).
+    bool pump(float dt, bool paused, KVShipCombatAction& out);
+    KVShipCombatQueues& getQueues() { return queues; }
+
+    // ---- The turn's orders of range and boarding
+    KVShipTurnOrders& ordersOf(KVMapShipSprite* ship) { return ship == ours ? ourOrders : enemyOrders; }
+    void clearTurnOrders();
+
+    // ---- The turn's fire orders and talents
+    // The code 32 entries a ship ordered this turn, in order.
+    std::vector<KVShipCombatAction>& fireOrdersOf(KVMapShipSprite* ship) { return ship == ours ? ourFire : enemyFire; }
+    // Our weapons ordered this turn.
+    int getWeaponsOrdered() const { return weaponsOrdered; }
+    void countWeaponOrdered(int delta) { weaponsOrdered += delta; }
+    void resetWeaponsOrdered() { weaponsOrdered = 0; }
+    // The talent a ship uses this turn (null = none; retained).
+    void setChosenTalent(KVMapShipSprite* ship, KVETalentModel* talent);
+    KVETalentModel* getChosenTalent(KVMapShipSprite* ship) const { return ship == ours ? ourTalent : enemyTalent; }
+    // The crew member holding a talent (null when not aboard), and whether
+    // a member pilots a launched craft.
+    KVEGameCharacterModel* talentUser(KVMapShipSprite* ship, KVETalentModel* talent);
+    bool fliesLaunchedCraft(KVMapShipSprite* ship, KVEGameCharacterModel* member);
+
+    // ---- The plan of a turn
+    // A ship's orders when the rules give them (the enemy's each turn; ours
+    // too in a fight of two planned ships): a range or boarding order, its
+    // fire, its craft's launches and one talent. Draws: a coin when the
+    // vote is close, then the talent's roll.
+    void planTurn(KVMapShipSprite* ship);
+    // A gun of type 1 may turn on the enemy craft at the ship's own side.
+    bool weaponCanEngageCraft(KVEShipWeaponModel* weapon, KVMapShipSprite* ship);
+
+    // ---- Weapon fire
+    // The shot of a weapon at a ship (draws: attack, defence, then the
+    // interceptor's and the critical's).
+    KVShotRoll rollShot(KVMapShipSprite* attacker, KVMapShipSprite* target, KVEShipWeaponModel* weapon);
+    // The damage of a shot that hit: hull, the component pool, the hostility
+    // and a crippling effect; a hull brought to 0 runs the end check.
+    void applyHit(KVMapShipSprite* attacker, KVMapShipSprite* target, KVEShipWeaponModel* weapon, bool critical);
+    // A hit that got through may cripple the target: the effect given, or 0.
+    int rollCripple(KVEShipWeaponModel* weapon, KVMapShipSprite* target);
+    // A timed ship effect laid on a ship and written to the save.
+    void grantShipEffect(int effectId, int turns, KVMapShipSprite* ship);
+
+    // ---- Component damage
+    // A ship's pool of points spread over its deck compartments (at most
+    // five hits, each by the roller's weights), with the crew's casualty
+    // figures it leaves. Draws: the roller, the sizes' damage, the
+    // captain's wound on the bridge, a coin for a wrecked compartment.
+    KVComponentHits componentDamage(KVMapShipSprite* ship, int points);
+
+    // ---- Range and boarding contests
+    // The opposed roll of a range move or a boarding; true when the actor
+    // wins. Logs it and keeps the roll (lastRollOurs/Theirs: the actor's,
+    // the opponent's).
+    bool rollRangeContest(KVMapShipSprite* actor, KVMapShipSprite* opponent, int contest);
+    int lastRollOurs() const { return lastRoll[0]; }
+    int lastRollTheirs() const { return lastRoll[1]; }
+    void setLastRoll(int actor, int opponent);
+    // The range when the turn's range orders started resolving.
+    int rangeAtStartOfMoves() const { return rangeAtStart; }
+    void startRangeMoves();
+    // Both ships' range moves of the turn from where they started: moves
+    // agreed on need no roll, a pursuit talent (1 or 2 bands) runs the
+    // other down, else each mover rolls its contest; a ship boarded at the
+    // farthest range cannot flee. Range 6 queues the draw of the escape.
+    KVRangeMoves resolveRangeMoves(int pursuit, bool ourBoarding, bool theirBoarding);
+
+    // ---- The end
+    // True when the fight has ended (its end is queued or done); else runs
+    // the end checks and, when one holds, reports it and queues the ending.
+    bool checkEnd();
+    // Queues an ending (KVShipActionVictory, Defeat or Draw) with its reason
+    // unless one is already queued: a fight ends once.
+    void queueEnding(int type, int reason);
+    // The queued ending runs: false when one already ran.
+    bool beginEnding();
+    bool hasEnded() const { return ended; }
+
+private:
+    void logRangeResult(KVMapShipSprite* actor, KVMapShipSprite* opponent, int contest, bool success, int actorRoll,
+                        int opponentRoll);
+    void spreadComponentDamage(KVMapShipSprite* ship, int points, int& rolls, int& health, int& morale, bool& heavy);
+    bool planTalent(KVMapShipSprite* ship, int range, int a, int r, int fired, bool boardingMinded, bool fleeing);
+    void logShotDamage(KVMapShipSprite* attacker, int soakedHull, float armor, float shield, int radiation,
+                       int voidDamage);
+
+    KVMapShipSprite* ours = nullptr;               // not retained; the region map's
+    KVMapShipSprite* enemy = nullptr;              // not retained; the screen's
+    KVEGameCombatPendingModel* pending = nullptr;  // retained; the fight's row
+    KWGGameDb* gameDb = nullptr;                   // not retained; null = nothing written
+    KWGDataDb* dataDb = nullptr;                   // not retained; null = no effect rows
+    KVXGameDataModel* gameData = nullptr;          // not retained; null = combat scale 1
+    KVShipFightReactions* reactions = nullptr;     // not owned; the screen or a test
+    KVShipFightCraft* craft = nullptr;             // not owned; the screen's craft, or a test's
+    KVShipCombatQueues queues;                     // the main and follow-up queues and the pump's timer
+    KVShipTurnOrders ourOrders;                    // our ship's range, boarding and craft marks this turn
+    KVShipTurnOrders enemyOrders;                  // the enemy's
+    std::vector<KVShipCombatAction> ourFire;       // code 32 entries of our orders
+    std::vector<KVShipCombatAction> enemyFire;     // code 32 entries of the enemy's orders
+    KVETalentModel* ourTalent = nullptr;           // retained; our talent of the turn, null = none
+    KVETalentModel* enemyTalent = nullptr;         // retained; the enemy's, null = none
+    int weaponsOrdered = 0;                        // our weapons ordered this turn
+    int lastRoll[2] = {0, 0};                      // the last range or boarding roll: actor, opponent
+    int rangeAtStart = 0;                          // combat range when the range orders resolve
+    bool queuedEnding = false;                     // an ending waits in the queue
+    bool ended = false;                            // the fight's one ending has run
+};

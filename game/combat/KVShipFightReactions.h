@@ -1,0 +1,30 @@
+// What a ship fight tells the screen that shows it, at the moment the rules
+// reach it: a line for the combat log, a shot a hunting craft may catch, a
+// hull hit, an engine struck, a ship that breaks apart or whose engine dies. The ship combat
+// screen answers with its log, craft, numbers and explosions; a rules test
+// answers with a record. Some answers draw from the game's generator (a
+// number's drift, an explosion's bursts), so each comes exactly where the
+// rules reach it, and the fight's draws keep their order.
+#pragma once
+
+#include <string>
+
+class KVMapShipSprite;
+
+class KVShipFightReactions {
+public:
+    virtual ~KVShipFightReactions() = default;
+
+    // A line of the combat log.
+    virtual void fightLog(const std::string& text) = 0;
+    // A hit on the target's side may be caught by one of its hunting craft:
+    // true when one caught it, with the craft's name.
+    virtual bool interceptShot(KVMapShipSprite* target, std::string& craftName) = 0;
+    // A hit took amount points off the ship's hull.
+    virtual void hullHit(KVMapShipSprite* ship, int amount, bool critical) = 0;
+    // The fight's end found the ship's hull ruptured, or its engine dead.
+    virtual void shipBrokenUp(KVMapShipSprite* ship) = 0;
+    virtual void engineDied(KVMapShipSprite* ship) = 0;
+    // Component damage struck the ship's engine, or left it failing.
+    virtual void engineStruck(KVMapShipSprite* ship, bool failing) = 0;
+};

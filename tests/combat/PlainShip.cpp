@@ -1,0 +1,46 @@
+#include "PlainShip.h"
+
+#include "engine/CCDictionary.h"
+#include "game/map/KVMapShipSprite.h"
+#include "models/KVEGameCharacterModel.h"
+#include "models/KVEGameShipModel.h"
+#include "models/KVEShipComponentModel.h"
+#include "models/KVEShipEffectModel.h"
+#include "models/KVEShipEngineModel.h"
+#include "models/KVEShipTypeModel.h"
+
+KVMapShipSprite* plainShip(const PlainShipState& state) {
+    KVMapShipSprite* ship = KVMapShipSprite::create();
+    KVEGameShipModel* row = KVEGameShipModel::create();
+    row->setHull(state.hull);
+    row->setHullMax(state.hull);
+    row->setShipPlayerId(state.shipPlayerId);
+    row->setDisplayName(state.name);
+    ship->setShip(row);
+    KVEShipComponentModel* summary = KVEShipComponentModel::create();
+    summary->setSkPilot(state.pilot);
+    summary->setSkShipOps(state.shipOps);
+    summary->setHoldsCrew(state.capacity);
+    summary->setShipEngineId(state.engine);
+    ship->setComponentSummary(summary);
+    KVEShipTypeModel* type = KVEShipTypeModel::create();
+    type->setMaxLifeSupport(100);
+    ship->setShipType(type);
+    KVEShipEngineModel* engine = KVEShipEngineModel::create();
+    engine->setShipAgile(state.agility);
+    engine->setShipSpeed(state.speed);
+    ship->setEngine(engine);
+    ship->setEffectTotals(KVEShipEffectModel::create());
+    engine::CCDictionary* crew = engine::CCDictionary::create();
+    for (int i = 0; i < state.crew; ++i) {
+        crew->setObjectForIntKey(KVEGameCharacterModel::create(), i + 1);
+    }
+    ship->setCrew(crew);
+    if (state.captain) {
+        KVEGameCharacterModel* captain = KVEGameCharacterModel::create();
+        captain->setHealth(state.captainHealth);
+        ship->setCaptain(captain);
+    }
+    ship->setAverageSpirit(state.morale);
+    return ship;
+}
