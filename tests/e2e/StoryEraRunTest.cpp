@@ -13,14 +13,20 @@
 // port contact, whose plea is a mission; the fighting pits' trial bout
 // waits for its crew; and the Moklumnue contact of a new game walks the
 // captain to the matriarch, whose errand is the Prince's Favour's first
-// mission.
+// mission. Played on over both galaxies, each road then saved and continued
+// on the real binary: the court's verdict; the pox's client carried to his
+// refuge, his fare paid and his new home in the log; the pits' trial bout
+// won by keys and taps and the festival bout taken on after it.
 #include <gtest/gtest.h>
 
+#include <iostream>
 #include <string>
+#include <vector>
 
 #include "app/KVMissionMakers.h"
 #include "app/KVOpponentMakers.h"
 #include "db/KWGGameDb.h"
+#include "db/storage/CppSQLite3DB.h"
 #include "engine/CCDirector.h"
 #include "engine/CCInteger.h"
 #include "engine/CCMenu.h"
@@ -28,6 +34,8 @@
 #include "game/contacts/KVContactService.h"
 #include "game/contacts/KVZoneContactDetails.h"
 #include "game/crewcombat/KVCombatCrewSelect.h"
+#include "game/missionrun/KVZoneMissionRun.h"
+#include "game/outcomes/KVCombatResolutionVictoryCrew.h"
 #include "game/scene/KVRegionMapScene.h"
 #include "game/story/KVBlockPlayer.h"
 #include "game/story/KVCinemaCourtBase.h"
@@ -38,10 +46,18 @@
 #include "models/KVEGameContactModel.h"
 #include "models/KVEMapQuadrantModel.h"
 #include "models/KVEMapZoneModel.h"
+#include "models/KVGameTypes.h"
 #include "models/KVXGameDataModel.h"
+#include "models/RowText.h"
 #include "tests/support/AdvanceUntil.h"
 #include "tests/support/TemporaryHome.h"
+#include "tests/support/fight/CrewFightByKeys.h"
+#include "tests/support/fight/CrewFightSetup.h"
+#include "tests/support/run/GameRun.h"
+#include "tests/support/run/HomeHandover.h"
 #include "tests/support/run/LaunchedStageRun.h"
+#include "tests/support/run/MissionRunApproach.h"
+#include "tests/support/run/RoadMaps.h"
 #include "ui/base/KVEDialogBox.h"
 
 namespace {
@@ -188,6 +204,40 @@ protected:
         map->commitGame();
     }
 
+    // The director's pick of the crimson pox played at the stop, and the
+    // client fleeing it met at a port contact there and heard out; saved.
+    void hearThePoxClient(KVRegionMapScene* map, int stop) {
+        // The director's era roll is random: its pick of the crimson pox is
+        // planted as it plants the block it picks.
+        plantDirectorPick(map, 8000);
+        bool told = false;
+        ASSERT_NO_FATAL_FAILURE(landAndLeave(map, stop, told, "06-crimson-pox"));
+        map->commitGame();
+        ASSERT_EQ(flag(23), 3) << "the pox is the era";
+
+        // The pox's client waits at the port contacts of its kind; a new galaxy
+        // need not have one at hand, so one is made at the stop as the game
+        // makes contacts.
+        int client =
+            saved("SELECT _id FROM GameContact WHERE contactId IN (18, 51) AND storyContactId = 0 AND mapZoneId = " +
+                  std::to_string(stop) + " LIMIT 1;");
+        if (client <= 0) {
+            KVEMapZoneModel* zone = map->getGameDb()->readMapZone(stop);
+            client = map->createContact(18, zone->getFactionId(), stop, "", -1);
+            map->commitGame();
+        }
+        ASSERT_GT(client, 0);
+        KVZone* hub = landAt(map, stop);
+        ASSERT_NE(hub, nullptr);
+        readThroughStory();
+        KVZoneContactDetails* details = meetContact(hub, client);
+        ASSERT_NE(details, nullptr);
+        keepScreenshot("07-pox-client");
+        openContactStory(details);
+        readThroughStory("08-client-fleeing");
+        map->commitGame();
+    }
+
     // Taps the hub's tile of the contact (it carries the contact's id) and
     // waits for the contact's screen; null (a failure) when none opened.
     KVZoneContactDetails* meetContact(KVZone* hub, int contactId) {
@@ -312,35 +362,7 @@ TEST_F(StoryEraRun, TheCrimsonPoxSendsAClientFleeingItAsAMission) {
     readThroughStory();
     const int stop = anyZoneStop(map);
     ASSERT_GT(stop, 0);
-    // The director's era roll is random: its pick of the crimson pox is
-    // planted as it plants the block it picks.
-    plantDirectorPick(map, 8000);
-    bool told = false;
-    ASSERT_NO_FATAL_FAILURE(landAndLeave(map, stop, told, "06-crimson-pox"));
-    map->commitGame();
-    ASSERT_EQ(flag(23), 3) << "the pox is the era";
-
-    // The pox's client waits at the port contacts of its kind; a new galaxy
-    // need not have one at hand, so one is made at the stop as the game
-    // makes contacts.
-    int client =
-        saved("SELECT _id FROM GameContact WHERE contactId IN (18, 51) AND storyContactId = 0 AND mapZoneId = " +
-              std::to_string(stop) + " LIMIT 1;");
-    if (client <= 0) {
-        KVEMapZoneModel* zone = map->getGameDb()->readMapZone(stop);
-        client = map->createContact(18, zone->getFactionId(), stop, "", -1);
-        map->commitGame();
-    }
-    ASSERT_GT(client, 0);
-    KVZone* hub = landAt(map, stop);
-    ASSERT_NE(hub, nullptr);
-    readThroughStory();
-    KVZoneContactDetails* details = meetContact(hub, client);
-    ASSERT_NE(details, nullptr);
-    keepScreenshot("07-pox-client");
-    openContactStory(details);
-    readThroughStory("08-client-fleeing");
-    map->commitGame();
+    ASSERT_NO_FATAL_FAILURE(hearThePoxClient(map, stop));
     EXPECT_EQ(saved("SELECT COUNT(*) FROM GameMission WHERE contactId = -4 AND acceptState = 0;"), 1)
         << "the client's flight is a mission, taken on at once";
     EXPECT_GT(saved("SELECT COUNT(*) FROM GameMissionStep WHERE missionId = (SELECT _id FROM GameMission WHERE "
@@ -410,5 +432,255 @@ TEST_F(StoryEraRun, ThePrincesFavourAsksForTheHuntersDefeat) {
         << "the hunter's defeat is asked for";
     EXPECT_EQ(saved("SELECT COUNT(*) FROM GameBlockContact WHERE blockId = 114;"), 1) << "the matriarch waits";
 }
+
+}  // namespace
+
+// ---- The story's roads played on past their openings, over both galaxies:
+// a court's verdict, and the pits' trial bout fought to its win, each saved,
+// quit and continued from the main menu on the real binary, whose save
+// still holds what the road did.
+namespace {
+
+// The gold the pox client's new home gives on top of his fare.
+constexpr int kNewHomeGold = 2000;
+
+// A number the continued save must give for its query.
+struct SavedFact {
+    std::string sql;
+    int expected;
+    const char* what;
+};
+
+class StoryRoadRun : public StoryEraRun, public ::testing::WithParamInterface<RoadMap> {
+protected:
+    StoryRoadRun() {
+        setShotPrefix(shotPrefix());
+        launchMapId = GetParam().mapId;
+    }
+
+    static std::string shotPrefix() { return std::string("story-road-") + GetParam().name + "-"; }
+
+    // The game handed to the real binary, continued from the main menu's
+    // captain list (its map kept as the shot) and saved again at the system
+    // menu; each fact checked in the save it leaves.
+    void expectContinued(KVRegionMapScene* map, const std::string& shot, const std::vector<SavedFact>& facts) {
+        map->commitGame();
+        GameRun game;
+        ASSERT_TRUE(handOverHome(map, home.home(), game));
+        ASSERT_EQ(game.play("continue.txt", GameRun::continueCaptainSteps(shot), "21", 300), 0) << game.output();
+        game.keepScreenshot(shot, shotPrefix());
+        CppSQLite3DB save;
+        game.openSave(save);
+        for (const SavedFact& fact : facts) {
+            EXPECT_EQ(save.queryInt(fact.sql.c_str(), -99), fact.expected) << fact.what;
+        }
+    }
+
+    // The screen of this class once it is up; null after a few seconds without it.
+    template <class T>
+    T* awaitScreen(float seconds = 6.0f) {
+        for (float waited = 0; waited < seconds; waited += 0.5f) {
+            if (T* screen = runningScreen<T>()) return screen;
+            advance(0.5f);
+        }
+        return runningScreen<T>();
+    }
+
+    // The crew picked on the crew selection as the player picks it (Fight,
+    // an understaffed team filled from the crew) and the crew fight played
+    // by keys and taps to its end; whether it ended.
+    bool fightTheCrewFight(KVCombatCrewSelect* select) {
+        auto* fightMenu = dynamic_cast<engine::CCMenu*>(select->getChildByTag(kCrewSelectFightMenuTag));
+        if (fightMenu == nullptr) {
+            ADD_FAILURE() << "the crew selection has no Fight button";
+            return false;
+        }
+        tapNode(static_cast<engine::CCNode*>(fightMenu->getChildren()->objectAtIndex(0)), 0.5f);
+        if (select->getDialogNode() != nullptr) {
+            select->onDialogResult(kCrewSelectUnderstaffedDialog, 1);
+        }
+        advance(2.5f);
+        if (runningCrewFight() == nullptr) {
+            ADD_FAILURE() << "the crew fight did not open";
+            return false;
+        }
+        keepScreenshot("pits-02-bout");
+        CrewFightByKeys player([this](int key) { pressKey(key); },
+                               [this](const engine::CCPoint& at) { tap(at.x * kShotScale, at.y * kShotScale); });
+        return player.playUntilItEnds([this](float seconds) { advance(seconds); });
+    }
+};
+
+TEST_P(StoryRoadRun, TheCourtsVerdictOutlivesAContinue) {
+    KVMissionMakers::install();
+    KVOpponentMakers::install();
+    KVRegionMapScene* map = runRegionMap();
+    ASSERT_NE(map, nullptr);
+    readThroughStory();
+    const int stop = anyZoneStop(map);
+    ASSERT_GT(stop, 0);
+    plantDirectorPick(map, 5260);
+    KVCinemaCourtBase* court = landAtCourt(map, stop);
+    if (court == nullptr) {
+        leaveScreen();
+        court = landAtCourt(map, stop);
+    }
+    ASSERT_NE(court, nullptr) << "the herald's summons opened the prince's court";
+    ASSERT_EQ(court->getMembers()->count(), 2u) << "the prince and Lady Cadence";
+    keepScreenshot("court-01-members");
+    visitMember(court, 5201);
+    choose(5111);
+    keepScreenshot("court-02-verdict");
+    readThroughStory();
+    map->commitGame();
+    EXPECT_EQ(saved("SELECT COUNT(*) FROM GameConflict WHERE conflictType = 7;"), 1) << "the verdict starts the feud";
+    EXPECT_EQ(flag(5005), 1) << "the elder heir comes to court";
+    leaveScreen();
+
+    expectContinued(map, "court-03-continued",
+                    {{"SELECT COUNT(*) FROM GameConflict WHERE conflictType = 7;", 1, "the feud goes on"},
+                     {"SELECT stateStatus FROM GameState WHERE stateType = 5005;", 1, "the heir is still due"}});
+}
+
+TEST_P(StoryRoadRun, ThePitsTrialBoutIsWonAndTheBookmakerTakesNotice) {
+    KVMissionMakers::install();
+    KVOpponentMakers::install();
+    KVRegionMapScene* map = runRegionMap();
+    ASSERT_NE(map, nullptr);
+    readThroughStory();
+    map->setCrewCombatFast(true);
+    const int stop = anyZoneStop(map);
+    ASSERT_GT(stop, 0);
+    plantDirectorPick(map, 2200);
+    ASSERT_NE(landAt(map, stop), nullptr);
+    takeChoice(map, 2221);
+    KVCombatCrewSelect* select = awaitScreen<KVCombatCrewSelect>();
+    ASSERT_NE(select, nullptr) << "the trial bout opens its crew selection";
+    advance(1.0f);
+    keepScreenshot("pits-01-crew-select");
+    const int moneyBefore = map->getGameData()->getMoney();
+    // The keys play the first talent that aims, no tactics: the bout's
+    // fighters are left at the end of their strength so that it is won.
+    changeSave(map,
+               "UPDATE Character SET health = 1 WHERE _id IN (SELECT gameCharacterId FROM GameCombatCharacter WHERE "
+               "characterPlayerId = 1 AND gameCombatPendingId IN (SELECT _id FROM GameCombatPending WHERE "
+               "winBlockId = 2222));");
+    ASSERT_TRUE(fightTheCrewFight(select)) << "the bout never ended";
+
+    // The win's block plays over the victory before it shows.
+    readThroughStory("pits-03-notice");
+    auto* victory = awaitScreen<KVCombatResolutionVictoryCrew>(10.0f);
+    if (victory == nullptr) keepScreenshot("pits-03-not-won");
+    ASSERT_NE(victory, nullptr) << "the trial bout is won";
+    keepScreenshot("pits-04-victory");
+    map->commitGame();
+    EXPECT_EQ(saved(rowFormat("SELECT COUNT(*) FROM GameCombatPending WHERE winBlockId = 2222 AND combatState = %d;",
+                              KVCombatStateVictory)),
+              1)
+        << "the bout is won in the save";
+    EXPECT_EQ(saved("SELECT COUNT(*) FROM CaptainsLog WHERE logEntry LIKE '%asks for you by name%';"), 1)
+        << "Marrec took notice";
+    std::cout << "money " << moneyBefore << " -> " << map->getGameData()->getMoney() << std::endl;
+    EXPECT_EQ(saved("SELECT COUNT(*) FROM GameBlockContact WHERE blockId = 2201;"), 1)
+        << "her offer of the festival bouts waits";
+
+    // Depart, back on the map: her offer holds the next bout.
+    backKey();
+    advance(2.0f);
+    readThroughStory();
+    EXPECT_EQ(runningScreen<KVCombatResolutionVictoryCrew>(), nullptr) << "the victory is left";
+    map->commitGame();
+    const int marrec = storyContact(2202);
+    ASSERT_GT(marrec, 0);
+    KVZone* hub = landAt(map, stop);
+    ASSERT_NE(hub, nullptr);
+    readThroughStory();
+    KVZoneContactDetails* details = meetContact(hub, marrec);
+    ASSERT_NE(details, nullptr);
+    openContactStory(details);
+    choose(2205);
+    keepScreenshot("pits-05-next-bout");
+    readThroughStory();
+    map->commitGame();
+    EXPECT_EQ(saved("SELECT COUNT(*) FROM GameMission WHERE contactId = " + std::to_string(marrec) + ";"), 1)
+        << "the festival bout is taken on";
+    director->popToRootScene();
+    advance(1.5f);
+
+    expectContinued(map, "pits-06-continued",
+                    {{"SELECT COUNT(*) FROM GameCombatPending WHERE winBlockId = 2222 AND combatState = 0;", 0,
+                      "the won bout is never fought again"},
+                     {"SELECT COUNT(*) FROM GameMission WHERE contactId = " + std::to_string(marrec) + ";", 1,
+                      "the festival bout is still taken on"},
+                     {"SELECT money FROM GameData;", map->getGameData()->getMoney(), "the money as it was"}});
+}
+
+TEST_P(StoryRoadRun, ThePoxClientIsCarriedToHisNewHome) {
+    KVMissionMakers::install();
+    KVOpponentMakers::install();
+    KVCinemaCatalog::install();
+    KVRegionMapScene* map = runRegionMap();
+    ASSERT_NE(map, nullptr);
+    readThroughStory();
+    const int stop = anyZoneStop(map);
+    ASSERT_GT(stop, 0);
+    ASSERT_NO_FATAL_FAILURE(hearThePoxClient(map, stop));
+    director->popToRootScene();
+    advance(1.5f);
+    const std::string mission = std::to_string(saved("SELECT _id FROM GameMission WHERE contactId = -4;"));
+    const int stepId = saved("SELECT _id FROM GameMissionStep WHERE missionId = " + mission +
+                             " AND mapZoneId > 0 ORDER BY missionSegmentId, _id LIMIT 1;");
+    ASSERT_GT(stepId, 0) << "the flight's step waits at the refuge";
+    const int refuge = saved("SELECT mapZoneId FROM GameMissionStep WHERE _id = " + std::to_string(stepId) + ";");
+    map->commitGame();
+    const int moneyBefore = saved("SELECT money FROM GameData;");
+
+    // The ship lands at the refuge, the hub's mission tile opens the step,
+    // and the client is dropped off by its first approach.
+    KVZone* hub = landAt(map, refuge);
+    ASSERT_NE(hub, nullptr);
+    readThroughStory();
+    engine::CCNode* tile = engine::CCNode::create();
+    tile->setUserObject(engine::CCInteger::create(stepId));
+    hub->onMissionStepTapped(tile);
+    auto* run = awaitScreen<KVZoneMissionRun>();
+    ASSERT_NE(run, nullptr) << "the mission run opens at the refuge";
+    // An approach that ends in a fight closes the screen: keep it to read.
+    run->retain();
+    struct Release {
+        engine::CCObject* kept;
+        ~Release() { kept->release(); }
+    } release{run};
+    advance(1.0f);
+    keepScreenshot("pox-01-drop-off");
+    const int row = firstOfferedApproach(run);
+    ASSERT_GE(row, 0) << "the step offers an approach";
+    run->chooseCommand(row);
+    advance(2.0f);
+    keepScreenshot("pox-02-result");
+    ASSERT_FALSE(run->isCombatLaunched());
+    EXPECT_FALSE(run->getOutcome().missionFailed);
+    const int paid = run->getOutcome().paymentTotal;
+    run->continueTapped(nullptr);
+    readThroughStory("pox-03-new-home");
+    map->commitGame();
+    EXPECT_EQ(saved("SELECT COUNT(*) FROM GameMission WHERE _id = " + mission + ";"), 0) << "the flight is done";
+    EXPECT_GT(paid, 0) << "the client pays";
+    // His new home's block adds its own gold to the fare.
+    const int earned = paid + kNewHomeGold;
+    EXPECT_EQ(saved("SELECT money FROM GameData;"), moneyBefore + earned) << "his fare in the money";
+    EXPECT_EQ(saved("SELECT COUNT(*) FROM CaptainsLog WHERE logEntry LIKE '%started again far from the pox%';"), 1)
+        << "the arc's next block, his new home, played";
+    director->popToRootScene();
+    advance(1.5f);
+
+    expectContinued(map, "pox-04-continued",
+                    {{"SELECT COUNT(*) FROM GameMission WHERE _id = " + mission + ";", 0, "the flight stays done"},
+                     {"SELECT money FROM GameData;", moneyBefore + earned, "with his fare"},
+                     {"SELECT COUNT(*) FROM CaptainsLog WHERE logEntry LIKE '%started again far from the pox%';", 1,
+                      "and his new home in the log"}});
+}
+
+INSTANTIATE_TEST_SUITE_P(Galaxies, StoryRoadRun, ::testing::ValuesIn(kRoadMaps), roadMapName);
 
 }  // namespace
