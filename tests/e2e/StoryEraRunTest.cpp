@@ -16,10 +16,9 @@
 // mission. Played on over both galaxies, each road then saved and continued
 // on the real binary: the court's verdict; the pox's client carried to his
 // refuge, his fare paid and his new home in the log; the pits' trial bout
-// won by keys and taps and the festival bout taken on after it.
+// and the first festival bout won by keys and taps and the purse paid.
 #include <gtest/gtest.h>
 
-#include <iostream>
 #include <string>
 #include <vector>
 
@@ -59,6 +58,7 @@
 #include "tests/support/run/MissionRunApproach.h"
 #include "tests/support/run/RoadMaps.h"
 #include "ui/base/KVEDialogBox.h"
+#include "ui/lists/KVEGenericTableItem.h"
 
 namespace {
 
@@ -435,14 +435,18 @@ TEST_F(StoryEraRun, ThePrincesFavourAsksForTheHuntersDefeat) {
 
 }  // namespace
 
-// ---- The story's roads played on past their openings, over both galaxies:
-// a court's verdict, and the pits' trial bout fought to its win, each saved,
-// quit and continued from the main menu on the real binary, whose save
-// still holds what the road did.
+// ---- The story's roads played on past their openings, over both galaxies,
+// each saved, quit and continued from the main menu on the real binary,
+// whose save still holds what the road did: a court's verdict; the pox's
+// client carried to his refuge; and the pits' trial bout won, the festival
+// bout taken on, its xeno beaten in the ring and its purse paid.
 namespace {
 
 // The gold the pox client's new home gives on top of his fare.
 constexpr int kNewHomeGold = 2000;
+
+// The purse of the pits' first festival bout.
+constexpr int kFirstPurse = 65000;
 
 // A number the continued save must give for its query.
 struct SavedFact {
@@ -486,10 +490,57 @@ protected:
         return runningScreen<T>();
     }
 
+    // Lands at the step's zone and taps the step's tile on the hub, as the
+    // player opens a mission's step; whether there was a hub to tap on.
+    bool tapMissionStep(KVRegionMapScene* map, int stepId) {
+        const int zoneId = saved("SELECT mapZoneId FROM GameMissionStep WHERE _id = " + std::to_string(stepId) + ";");
+        KVZone* hub = landAt(map, zoneId);
+        if (hub == nullptr) {
+            ADD_FAILURE() << "no hub at the step's zone " << zoneId;
+            return false;
+        }
+        readThroughStory();
+        engine::CCNode* tile = engine::CCNode::create();
+        tile->setUserObject(engine::CCInteger::create(stepId));
+        hub->onMissionStepTapped(tile);
+        return true;
+    }
+
+    // The row of the run's approach of that title; -1 when none.
+    static int approachTitled(KVZoneMissionRun* run, const std::string& title) {
+        for (unsigned int i = 0; i < run->getCommands()->count(); ++i) {
+            if (static_cast<KVEGenericTableItem*>(run->getCommands()->objectAtIndex(i))->getTitle() == title) {
+                return static_cast<int>(i);
+            }
+        }
+        return -1;
+    }
+
+    // The crew fight of the selection won: its enemies left at the end of
+    // their strength (the keys play the first talent that aims, with no
+    // tactics), the fight played by keys and taps, and the win's block read
+    // through (it plays before the victory shows; its first line kept as
+    // <shot>-won); the victory, kept as <shot>-victory, or null.
+    KVCombatResolutionVictoryCrew* winTheCrewFight(KVRegionMapScene* map, KVCombatCrewSelect* select,
+                                                   const std::string& shot) {
+        changeSave(map, rowFormat("UPDATE Character SET health = 1 WHERE _id IN (SELECT gameCharacterId FROM "
+                                  "GameCombatCharacter WHERE characterPlayerId = 1 AND gameCombatPendingId = %d);",
+                                  select->getPendingCombatId()));
+        if (!fightTheCrewFight(select)) {
+            ADD_FAILURE() << "the crew fight never ended";
+            return nullptr;
+        }
+        readThroughStory(shot + "-won");
+        auto* victory = awaitScreen<KVCombatResolutionVictoryCrew>(10.0f);
+        keepScreenshot(shot + "-victory");
+        return victory;
+    }
+
     // The crew picked on the crew selection as the player picks it (Fight,
     // an understaffed team filled from the crew) and the crew fight played
     // by keys and taps to its end; whether it ended.
     bool fightTheCrewFight(KVCombatCrewSelect* select) {
+        const int pendingId = select->getPendingCombatId();  // the screen goes as the fight opens
         auto* fightMenu = dynamic_cast<engine::CCMenu*>(select->getChildByTag(kCrewSelectFightMenuTag));
         if (fightMenu == nullptr) {
             ADD_FAILURE() << "the crew selection has no Fight button";
@@ -504,7 +555,7 @@ protected:
             ADD_FAILURE() << "the crew fight did not open";
             return false;
         }
-        keepScreenshot("pits-02-bout");
+        keepScreenshot("bout-" + std::to_string(pendingId));
         CrewFightByKeys player([this](int key) { pressKey(key); },
                                [this](const engine::CCPoint& at) { tap(at.x * kShotScale, at.y * kShotScale); });
         return player.playUntilItEnds([this](float seconds) { advance(seconds); });
@@ -542,7 +593,7 @@ TEST_P(StoryRoadRun, TheCourtsVerdictOutlivesAContinue) {
                      {"SELECT stateStatus FROM GameState WHERE stateType = 5005;", 1, "the heir is still due"}});
 }
 
-TEST_P(StoryRoadRun, ThePitsTrialBoutIsWonAndTheBookmakerTakesNotice) {
+TEST_P(StoryRoadRun, ThePitsBoutsAreWonAndTheFestivalPurseIsPaid) {
     KVMissionMakers::install();
     KVOpponentMakers::install();
     KVRegionMapScene* map = runRegionMap();
@@ -559,20 +610,8 @@ TEST_P(StoryRoadRun, ThePitsTrialBoutIsWonAndTheBookmakerTakesNotice) {
     advance(1.0f);
     keepScreenshot("pits-01-crew-select");
     const int moneyBefore = map->getGameData()->getMoney();
-    // The keys play the first talent that aims, no tactics: the bout's
-    // fighters are left at the end of their strength so that it is won.
-    changeSave(map,
-               "UPDATE Character SET health = 1 WHERE _id IN (SELECT gameCharacterId FROM GameCombatCharacter WHERE "
-               "characterPlayerId = 1 AND gameCombatPendingId IN (SELECT _id FROM GameCombatPending WHERE "
-               "winBlockId = 2222));");
-    ASSERT_TRUE(fightTheCrewFight(select)) << "the bout never ended";
-
-    // The win's block plays over the victory before it shows.
-    readThroughStory("pits-03-notice");
-    auto* victory = awaitScreen<KVCombatResolutionVictoryCrew>(10.0f);
-    if (victory == nullptr) keepScreenshot("pits-03-not-won");
+    KVCombatResolutionVictoryCrew* victory = winTheCrewFight(map, select, "pits-03");
     ASSERT_NE(victory, nullptr) << "the trial bout is won";
-    keepScreenshot("pits-04-victory");
     map->commitGame();
     EXPECT_EQ(saved(rowFormat("SELECT COUNT(*) FROM GameCombatPending WHERE winBlockId = 2222 AND combatState = %d;",
                               KVCombatStateVictory)),
@@ -580,7 +619,7 @@ TEST_P(StoryRoadRun, ThePitsTrialBoutIsWonAndTheBookmakerTakesNotice) {
         << "the bout is won in the save";
     EXPECT_EQ(saved("SELECT COUNT(*) FROM CaptainsLog WHERE logEntry LIKE '%asks for you by name%';"), 1)
         << "Marrec took notice";
-    std::cout << "money " << moneyBefore << " -> " << map->getGameData()->getMoney() << std::endl;
+    EXPECT_EQ(map->getGameData()->getMoney(), moneyBefore) << "the trial bout pays no purse";
     EXPECT_EQ(saved("SELECT COUNT(*) FROM GameBlockContact WHERE blockId = 2201;"), 1)
         << "her offer of the festival bouts waits";
 
@@ -607,12 +646,70 @@ TEST_P(StoryRoadRun, ThePitsTrialBoutIsWonAndTheBookmakerTakesNotice) {
     director->popToRootScene();
     advance(1.5f);
 
-    expectContinued(map, "pits-06-continued",
-                    {{"SELECT COUNT(*) FROM GameCombatPending WHERE winBlockId = 2222 AND combatState = 0;", 0,
-                      "the won bout is never fought again"},
-                     {"SELECT COUNT(*) FROM GameMission WHERE contactId = " + std::to_string(marrec) + ";", 1,
-                      "the festival bout is still taken on"},
-                     {"SELECT money FROM GameData;", map->getGameData()->getMoney(), "the money as it was"}});
+    // The festival bout: the arena step opened where it waits, its block
+    // read through, its approach taken, and the xeno beaten in the ring.
+    const std::string festival =
+        std::to_string(saved("SELECT _id FROM GameMission WHERE contactId = " + std::to_string(marrec) + ";"));
+    const int arenaStep = saved("SELECT _id FROM GameMissionStep WHERE missionId = " + festival +
+                                " AND mapZoneId > 0 ORDER BY missionSegmentId, _id LIMIT 1;");
+    ASSERT_GT(arenaStep, 0);
+    ASSERT_TRUE(tapMissionStep(map, arenaStep));
+    readThroughStory("pits-07-xeno");
+    auto* arena = awaitScreen<KVZoneMissionRun>();
+    ASSERT_NE(arena, nullptr) << "the arena's approaches follow the xeno's block";
+    advance(1.0f);
+    keepScreenshot("pits-08-arena");
+    ASSERT_GE(approachTitled(arena, "Sheer Bravado"), 0);
+    arena->chooseCommand(approachTitled(arena, "Sheer Bravado"));
+    advance(3.0f);
+    keepScreenshot("pits-09-bravado");
+    arena->continueTapped(nullptr);
+    readThroughStory("pits-10-festival");
+    // The xeno's bout, set up by its block, is fought as the map opens it.
+    director->popToRootScene();
+    advance(1.5f);
+    KVCombatCrewSelect* xenoBout = awaitScreen<KVCombatCrewSelect>(8.0f);
+    keepScreenshot("pits-11-xeno-bout");
+    ASSERT_NE(xenoBout, nullptr) << "the xeno's bout waits for its crew";
+    ASSERT_NE(winTheCrewFight(map, xenoBout, "pits-12"), nullptr) << "the xeno is beaten";
+    backKey();
+    advance(2.0f);
+    readThroughStory();
+    EXPECT_GT(saved("SELECT COUNT(*) FROM CaptainsLog WHERE logEntry LIKE '%first festival bout%';"), 0);
+
+    // Back at Marrec's with the news: the purse paid, the next festival offered.
+    const int homeStep = saved("SELECT _id FROM GameMissionStep WHERE missionId = " + festival +
+                               " AND mapZoneId > 0 ORDER BY missionSegmentId, _id LIMIT 1;");
+    ASSERT_GT(homeStep, 0) << "the way back to Marrec";
+    map->commitGame();
+    const int beforePurse = saved("SELECT money FROM GameData;");
+    ASSERT_TRUE(tapMissionStep(map, homeStep));
+    auto* news = awaitScreen<KVZoneMissionRun>();
+    ASSERT_NE(news, nullptr);
+    advance(1.0f);
+    keepScreenshot("pits-13-news");
+    const int way = firstOfferedApproach(news);
+    ASSERT_GE(way, 0);
+    news->chooseCommand(way);
+    advance(2.0f);
+    keepScreenshot("pits-14-purse");
+    const int purse = news->getOutcome().paymentTotal;
+    news->continueTapped(nullptr);
+    readThroughStory("pits-15-paid-in-full");
+    director->popToRootScene();
+    advance(1.5f);
+    map->commitGame();
+    EXPECT_EQ(purse, kFirstPurse) << "the first festival's purse";
+    EXPECT_EQ(saved("SELECT money FROM GameData;"), beforePurse + purse) << "the purse in the money";
+    EXPECT_EQ(saved("SELECT COUNT(*) FROM GameMission WHERE _id = " + festival + ";"), 0) << "the bout is done";
+    EXPECT_EQ(saved("SELECT COUNT(*) FROM GameBlockContact WHERE blockId = 2206;"), 1) << "the next festival offered";
+
+    expectContinued(
+        map, "pits-16-continued",
+        {{"SELECT COUNT(*) FROM GameCombatPending WHERE combatState = 0;", 0, "no won bout is fought again"},
+         {"SELECT COUNT(*) FROM GameMission WHERE _id = " + festival + ";", 0, "the festival bout stays done"},
+         {"SELECT money FROM GameData;", beforePurse + purse, "with its purse"},
+         {"SELECT COUNT(*) FROM GameBlockContact WHERE blockId = 2206;", 1, "the next festival still offered"}});
 }
 
 TEST_P(StoryRoadRun, ThePoxClientIsCarriedToHisNewHome) {
@@ -631,28 +728,22 @@ TEST_P(StoryRoadRun, ThePoxClientIsCarriedToHisNewHome) {
     const int stepId = saved("SELECT _id FROM GameMissionStep WHERE missionId = " + mission +
                              " AND mapZoneId > 0 ORDER BY missionSegmentId, _id LIMIT 1;");
     ASSERT_GT(stepId, 0) << "the flight's step waits at the refuge";
-    const int refuge = saved("SELECT mapZoneId FROM GameMissionStep WHERE _id = " + std::to_string(stepId) + ";");
     map->commitGame();
     const int moneyBefore = saved("SELECT money FROM GameData;");
 
     // The ship lands at the refuge, the hub's mission tile opens the step,
     // and the client is dropped off by its first approach.
-    KVZone* hub = landAt(map, refuge);
-    ASSERT_NE(hub, nullptr);
-    readThroughStory();
-    engine::CCNode* tile = engine::CCNode::create();
-    tile->setUserObject(engine::CCInteger::create(stepId));
-    hub->onMissionStepTapped(tile);
+    ASSERT_TRUE(tapMissionStep(map, stepId));
     auto* run = awaitScreen<KVZoneMissionRun>();
     ASSERT_NE(run, nullptr) << "the mission run opens at the refuge";
+    advance(1.0f);
+    keepScreenshot("pox-01-drop-off");
     // An approach that ends in a fight closes the screen: keep it to read.
     run->retain();
     struct Release {
         engine::CCObject* kept;
         ~Release() { kept->release(); }
     } release{run};
-    advance(1.0f);
-    keepScreenshot("pox-01-drop-off");
     const int row = firstOfferedApproach(run);
     ASSERT_GE(row, 0) << "the step offers an approach";
     run->chooseCommand(row);
