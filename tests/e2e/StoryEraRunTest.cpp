@@ -581,8 +581,7 @@ TEST_P(StoryRoadRun, TheCourtsVerdictOutlivesAContinue) {
     keepScreenshot("court-01-members");
     visitMember(court, 5201);
     choose(5111);
-    keepScreenshot("court-02-verdict");
-    readThroughStory();
+    readThroughStory("court-02-verdict");
     map->commitGame();
     EXPECT_EQ(saved("SELECT COUNT(*) FROM GameConflict WHERE conflictType = 7;"), 1) << "the verdict starts the feud";
     EXPECT_EQ(flag(5005), 1) << "the elder heir comes to court";
@@ -638,8 +637,7 @@ TEST_P(StoryRoadRun, ThePitsBoutsAreWonAndTheFestivalPurseIsPaid) {
     ASSERT_NE(details, nullptr);
     openContactStory(details);
     choose(2205);
-    keepScreenshot("pits-05-next-bout");
-    readThroughStory();
+    readThroughStory("pits-05-next-bout");
     map->commitGame();
     EXPECT_EQ(saved("SELECT COUNT(*) FROM GameMission WHERE contactId = " + std::to_string(marrec) + ";"), 1)
         << "the festival bout is taken on";
