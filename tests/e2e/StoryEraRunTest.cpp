@@ -636,8 +636,9 @@ TEST_P(StoryRoadRun, ThePitsBoutsAreWonAndTheFestivalPurseIsPaid) {
     KVZoneContactDetails* details = meetContact(hub, marrec);
     ASSERT_NE(details, nullptr);
     openContactStory(details);
+    keepScreenshot("pits-05-offer");
     choose(2205);
-    readThroughStory("pits-05-next-bout");
+    readThroughStory();
     map->commitGame();
     EXPECT_EQ(saved("SELECT COUNT(*) FROM GameMission WHERE contactId = " + std::to_string(marrec) + ";"), 1)
         << "the festival bout is taken on";
