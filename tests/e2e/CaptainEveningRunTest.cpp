@@ -86,6 +86,7 @@
 #include "tests/support/fight/ShipFightSetup.h"
 #include "tests/support/launch/LaunchedCaptain.h"
 #include "tests/support/run/LaunchedStageRun.h"
+#include "tests/support/run/MissionRunApproach.h"
 #include "tests/support/run/RoadMaps.h"
 #include "tests/support/run/SaveLines.h"
 #include "tests/support/zone/TownZone.h"
@@ -998,19 +999,6 @@ protected:
         return -1;
     }
 
-    // The first approach the mission run offers (a plain order, not a
-    // talent's); -1 when none.
-    static int firstApproach(KVZoneMissionRun* run) {
-        engine::CCArray* rows = run->getCommands();
-        for (unsigned int i = 0; rows != nullptr && i < rows->count(); ++i) {
-            auto* row = dynamic_cast<KVEGenericTableItem*>(rows->objectAtIndex(i));
-            if (row != nullptr && row->getDisabled() == 0 && row->getTalentId() == 0 && row->getType() > 0) {
-                return static_cast<int>(i);
-            }
-        }
-        return -1;
-    }
-
     // Goes to the step's zone, opens the step from the hub's mission tile
     // and takes its first approach; the money the step paid (its outcome's
     // payment), checked against the save.
@@ -1047,7 +1035,7 @@ protected:
     int playTheStep(KVZoneMissionRun* run, const std::string& shot) {
         advance(1.0f);
         keepScreenshot(shot + "-step");
-        const int row = firstApproach(run);
+        const int row = firstPlainApproach(run);
         if (row < 0) {
             ADD_FAILURE() << "the step offers no approach";
             return 0;

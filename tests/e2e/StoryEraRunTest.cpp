@@ -13,31 +13,47 @@
 // port contact, whose plea is a mission; the fighting pits' trial bout
 // waits for its crew; and the Moklumnue contact of a new game walks the
 // captain to the matriarch, whose errand is the Prince's Favour's first
-// mission.
+// mission. Played on over both galaxies, each road then saved and continued
+// on the real binary: the court's verdict; the pox's client carried to his
+// refuge, his fare paid and his new home in the log; the pits' trial bout
+// and the first festival bout won by keys and taps and the purse paid.
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "app/KVMissionMakers.h"
 #include "app/KVOpponentMakers.h"
 #include "db/KWGGameDb.h"
+#include "db/storage/CppSQLite3DB.h"
 #include "engine/CCDirector.h"
 #include "engine/CCInteger.h"
 #include "engine/CCMenu.h"
 #include "game/cinema/KVCinemaCatalog.h"
 #include "game/contacts/KVZoneContactDetails.h"
 #include "game/crewcombat/KVCombatCrewSelect.h"
+#include "game/missionrun/KVZoneMissionRun.h"
+#include "game/outcomes/KVCombatResolutionVictoryCrew.h"
 #include "game/scene/KVRegionMapScene.h"
 #include "game/story/KVBlockPlayer.h"
 #include "game/story/KVCinemaCourtBase.h"
 #include "game/story/KVESelectBlockBox.h"
 #include "game/zone/KVZone.h"
 #include "models/KVEMapZoneModel.h"
+#include "models/KVGameTypes.h"
 #include "models/KVXGameDataModel.h"
+#include "models/RowText.h"
 #include "tests/support/AdvanceUntil.h"
 #include "tests/support/TemporaryHome.h"
+#include "tests/support/fight/CrewFightByKeys.h"
+#include "tests/support/fight/CrewFightSetup.h"
+#include "tests/support/run/GameRun.h"
+#include "tests/support/run/HomeHandover.h"
+#include "tests/support/run/MissionRunApproach.h"
+#include "tests/support/run/RoadMaps.h"
 #include "tests/support/run/StoryStageRun.h"
 #include "ui/base/KVEDialogBox.h"
+#include "ui/lists/KVEGenericTableItem.h"
 
 namespace {
 
@@ -80,6 +96,40 @@ protected:
             }
         }
         ADD_FAILURE() << "nobody at court offers block " << blockId;
+    }
+
+    // The director's pick of the crimson pox played at the stop, and the
+    // client fleeing it met at a port contact there and heard out; saved.
+    void hearThePoxClient(KVRegionMapScene* map, int stop) {
+        // The director's era roll is random: its pick of the crimson pox is
+        // planted as it plants the block it picks.
+        plantDirectorPick(map, 8000);
+        bool told = false;
+        ASSERT_NO_FATAL_FAILURE(landAndLeave(map, stop, told, "06-crimson-pox"));
+        map->commitGame();
+        ASSERT_EQ(flag(23), 3) << "the pox is the era";
+
+        // The pox's client waits at the port contacts of its kind; a new galaxy
+        // need not have one at hand, so one is made at the stop as the game
+        // makes contacts.
+        int client =
+            saved("SELECT _id FROM GameContact WHERE contactId IN (18, 51) AND storyContactId = 0 AND mapZoneId = " +
+                  std::to_string(stop) + " LIMIT 1;");
+        if (client <= 0) {
+            KVEMapZoneModel* zone = map->getGameDb()->readMapZone(stop);
+            client = map->createContact(18, zone->getFactionId(), stop, "", -1);
+            map->commitGame();
+        }
+        ASSERT_GT(client, 0);
+        KVZone* hub = landAt(map, stop);
+        ASSERT_NE(hub, nullptr);
+        readThroughStory();
+        KVZoneContactDetails* details = meetContact(hub, client);
+        ASSERT_NE(details, nullptr);
+        keepScreenshot("07-pox-client");
+        openContactStory(details);
+        readThroughStory("08-client-fleeing");
+        map->commitGame();
     }
 
     TemporaryHome home{"story-era"};
@@ -174,35 +224,7 @@ TEST_F(StoryEraRun, TheCrimsonPoxSendsAClientFleeingItAsAMission) {
     readThroughStory();
     const int stop = anyZoneStop(map);
     ASSERT_GT(stop, 0);
-    // The director's era roll is random: its pick of the crimson pox is
-    // planted as it plants the block it picks.
-    plantDirectorPick(map, 8000);
-    bool told = false;
-    ASSERT_NO_FATAL_FAILURE(landAndLeave(map, stop, told, "06-crimson-pox"));
-    map->commitGame();
-    ASSERT_EQ(flag(23), 3) << "the pox is the era";
-
-    // The pox's client waits at the port contacts of its kind; a new galaxy
-    // need not have one at hand, so one is made at the stop as the game
-    // makes contacts.
-    int client =
-        saved("SELECT _id FROM GameContact WHERE contactId IN (18, 51) AND storyContactId = 0 AND mapZoneId = " +
-              std::to_string(stop) + " LIMIT 1;");
-    if (client <= 0) {
-        KVEMapZoneModel* zone = map->getGameDb()->readMapZone(stop);
-        client = map->createContact(18, zone->getFactionId(), stop, "", -1);
-        map->commitGame();
-    }
-    ASSERT_GT(client, 0);
-    KVZone* hub = landAt(map, stop);
-    ASSERT_NE(hub, nullptr);
-    readThroughStory();
-    KVZoneContactDetails* details = meetContact(hub, client);
-    ASSERT_NE(details, nullptr);
-    keepScreenshot("07-pox-client");
-    openContactStory(details);
-    readThroughStory("08-client-fleeing");
-    map->commitGame();
+    ASSERT_NO_FATAL_FAILURE(hearThePoxClient(map, stop));
     EXPECT_EQ(saved("SELECT COUNT(*) FROM GameMission WHERE contactId = -4 AND acceptState = 0;"), 1)
         << "the client's flight is a mission, taken on at once";
     EXPECT_GT(saved("SELECT COUNT(*) FROM GameMissionStep WHERE missionId = (SELECT _id FROM GameMission WHERE "
@@ -269,5 +291,345 @@ TEST_F(StoryEraRun, ThePrincesFavourAsksForTheHuntersDefeat) {
         << "the hunter's defeat is asked for";
     EXPECT_EQ(saved("SELECT COUNT(*) FROM GameBlockContact WHERE blockId = 114;"), 1) << "the matriarch waits";
 }
+
+}  // namespace
+
+// ---- The story's roads played on past their openings, over both galaxies,
+// each saved, quit and continued from the main menu on the real binary,
+// whose save still holds what the road did: a court's verdict; the pox's
+// client carried to his refuge; and the pits' trial bout won, the festival
+// bout taken on, its xeno beaten in the ring and its purse paid.
+namespace {
+
+// The gold the pox client's new home gives on top of his fare.
+constexpr int kNewHomeGold = 2000;
+
+// The purse of the pits' first festival bout.
+constexpr int kFirstPurse = 65000;
+
+// A number the continued save must give for its query.
+struct SavedFact {
+    std::string sql;
+    int expected;
+    const char* what;
+};
+
+class StoryRoadRun : public StoryEraRun, public ::testing::WithParamInterface<RoadMap> {
+protected:
+    StoryRoadRun() {
+        setShotPrefix(shotPrefix());
+        launchMapId = GetParam().mapId;
+    }
+
+    static std::string shotPrefix() { return std::string("story-road-") + GetParam().name + "-"; }
+
+    // The game handed to the real binary, continued from the main menu's
+    // captain list (its map kept as the shot) and saved again at the system
+    // menu; each fact checked in the save it leaves.
+    void expectContinued(KVRegionMapScene* map, const std::string& shot, const std::vector<SavedFact>& facts) {
+        map->commitGame();
+        GameRun game;
+        ASSERT_TRUE(handOverHome(map, home.home(), game));
+        ASSERT_EQ(game.play("continue.txt", GameRun::continueCaptainSteps(shot), "21", 300), 0) << game.output();
+        game.keepScreenshot(shot, shotPrefix());
+        CppSQLite3DB save;
+        game.openSave(save);
+        for (const SavedFact& fact : facts) {
+            EXPECT_EQ(save.queryInt(fact.sql.c_str(), -99), fact.expected) << fact.what;
+        }
+    }
+
+    // The screen of this class once it is up; null after a few seconds without it.
+    template <class T>
+    T* awaitScreen(float seconds = 6.0f) {
+        for (float waited = 0; waited < seconds; waited += 0.5f) {
+            if (T* screen = runningScreen<T>()) return screen;
+            advance(0.5f);
+        }
+        return runningScreen<T>();
+    }
+
+    // Lands at the step's zone and taps the step's tile on the hub, as the
+    // player opens a mission's step; whether there was a hub to tap on.
+    bool tapMissionStep(KVRegionMapScene* map, int stepId) {
+        const int zoneId = saved("SELECT mapZoneId FROM GameMissionStep WHERE _id = " + std::to_string(stepId) + ";");
+        KVZone* hub = landAt(map, zoneId);
+        if (hub == nullptr) {
+            ADD_FAILURE() << "no hub at the step's zone " << zoneId;
+            return false;
+        }
+        readThroughStory();
+        engine::CCNode* tile = engine::CCNode::create();
+        tile->setUserObject(engine::CCInteger::create(stepId));
+        hub->onMissionStepTapped(tile);
+        return true;
+    }
+
+    // The row of the run's approach of that title; -1 when none.
+    static int approachTitled(KVZoneMissionRun* run, const std::string& title) {
+        for (unsigned int i = 0; i < run->getCommands()->count(); ++i) {
+            if (static_cast<KVEGenericTableItem*>(run->getCommands()->objectAtIndex(i))->getTitle() == title) {
+                return static_cast<int>(i);
+            }
+        }
+        return -1;
+    }
+
+    // The crew fight of the selection won: its enemies left at the end of
+    // their strength (the keys play the first talent that aims, with no
+    // tactics), the fight played by keys and taps, and the win's block read
+    // through (it plays before the victory shows; its first line kept as
+    // <shot>-won); the victory, kept as <shot>-victory, or null.
+    KVCombatResolutionVictoryCrew* winTheCrewFight(KVRegionMapScene* map, KVCombatCrewSelect* select,
+                                                   const std::string& shot) {
+        changeSave(map, rowFormat("UPDATE Character SET health = 1 WHERE _id IN (SELECT gameCharacterId FROM "
+                                  "GameCombatCharacter WHERE characterPlayerId = 1 AND gameCombatPendingId = %d);",
+                                  select->getPendingCombatId()));
+        if (!fightTheCrewFight(select)) {
+            ADD_FAILURE() << "the crew fight never ended";
+            return nullptr;
+        }
+        readThroughStory(shot + "-won");
+        auto* victory = awaitScreen<KVCombatResolutionVictoryCrew>(10.0f);
+        keepScreenshot(shot + "-victory");
+        return victory;
+    }
+
+    // The crew picked on the crew selection as the player picks it (Fight,
+    // an understaffed team filled from the crew) and the crew fight played
+    // by keys and taps to its end; whether it ended.
+    bool fightTheCrewFight(KVCombatCrewSelect* select) {
+        const int pendingId = select->getPendingCombatId();  // the screen goes as the fight opens
+        auto* fightMenu = dynamic_cast<engine::CCMenu*>(select->getChildByTag(kCrewSelectFightMenuTag));
+        if (fightMenu == nullptr) {
+            ADD_FAILURE() << "the crew selection has no Fight button";
+            return false;
+        }
+        tapNode(static_cast<engine::CCNode*>(fightMenu->getChildren()->objectAtIndex(0)), 0.5f);
+        if (select->getDialogNode() != nullptr) {
+            select->onDialogResult(kCrewSelectUnderstaffedDialog, 1);
+        }
+        advance(2.5f);
+        if (runningCrewFight() == nullptr) {
+            ADD_FAILURE() << "the crew fight did not open";
+            return false;
+        }
+        keepScreenshot("bout-" + std::to_string(pendingId));
+        CrewFightByKeys player([this](int key) { pressKey(key); },
+                               [this](const engine::CCPoint& at) { tap(at.x * kShotScale, at.y * kShotScale); });
+        return player.playUntilItEnds([this](float seconds) { advance(seconds); });
+    }
+};
+
+TEST_P(StoryRoadRun, TheCourtsVerdictOutlivesAContinue) {
+    KVMissionMakers::install();
+    KVOpponentMakers::install();
+    KVRegionMapScene* map = runRegionMap();
+    ASSERT_NE(map, nullptr);
+    readThroughStory();
+    const int stop = anyZoneStop(map);
+    ASSERT_GT(stop, 0);
+    plantDirectorPick(map, 5260);
+    KVCinemaCourtBase* court = landAtCourt(map, stop);
+    if (court == nullptr) {
+        leaveScreen();
+        court = landAtCourt(map, stop);
+    }
+    ASSERT_NE(court, nullptr) << "the herald's summons opened the prince's court";
+    ASSERT_EQ(court->getMembers()->count(), 2u) << "the prince and Lady Cadence";
+    keepScreenshot("court-01-members");
+    visitMember(court, 5201);
+    choose(5111);
+    readThroughStory("court-02-verdict");
+    map->commitGame();
+    EXPECT_EQ(saved("SELECT COUNT(*) FROM GameConflict WHERE conflictType = 7;"), 1) << "the verdict starts the feud";
+    EXPECT_EQ(flag(5005), 1) << "the elder heir comes to court";
+    leaveScreen();
+
+    expectContinued(map, "court-03-continued",
+                    {{"SELECT COUNT(*) FROM GameConflict WHERE conflictType = 7;", 1, "the feud goes on"},
+                     {"SELECT stateStatus FROM GameState WHERE stateType = 5005;", 1, "the heir is still due"}});
+}
+
+TEST_P(StoryRoadRun, ThePitsBoutsAreWonAndTheFestivalPurseIsPaid) {
+    KVMissionMakers::install();
+    KVOpponentMakers::install();
+    KVRegionMapScene* map = runRegionMap();
+    ASSERT_NE(map, nullptr);
+    readThroughStory();
+    map->setCrewCombatFast(true);
+    const int stop = anyZoneStop(map);
+    ASSERT_GT(stop, 0);
+    plantDirectorPick(map, 2200);
+    ASSERT_NE(landAt(map, stop), nullptr);
+    takeChoice(map, 2221);
+    KVCombatCrewSelect* select = awaitScreen<KVCombatCrewSelect>();
+    ASSERT_NE(select, nullptr) << "the trial bout opens its crew selection";
+    advance(1.0f);
+    keepScreenshot("pits-01-crew-select");
+    const int moneyBefore = map->getGameData()->getMoney();
+    KVCombatResolutionVictoryCrew* victory = winTheCrewFight(map, select, "pits-03");
+    ASSERT_NE(victory, nullptr) << "the trial bout is won";
+    map->commitGame();
+    EXPECT_EQ(saved(rowFormat("SELECT COUNT(*) FROM GameCombatPending WHERE winBlockId = 2222 AND combatState = %d;",
+                              KVCombatStateVictory)),
+              1)
+        << "the bout is won in the save";
+    EXPECT_EQ(saved("SELECT COUNT(*) FROM CaptainsLog WHERE logEntry LIKE '%asks for you by name%';"), 1)
+        << "Marrec took notice";
+    EXPECT_EQ(map->getGameData()->getMoney(), moneyBefore) << "the trial bout pays no purse";
+    EXPECT_EQ(saved("SELECT COUNT(*) FROM GameBlockContact WHERE blockId = 2201;"), 1)
+        << "her offer of the festival bouts waits";
+
+    // Depart, back on the map: her offer holds the next bout.
+    backKey();
+    advance(2.0f);
+    readThroughStory();
+    EXPECT_EQ(runningScreen<KVCombatResolutionVictoryCrew>(), nullptr) << "the victory is left";
+    map->commitGame();
+    const int marrec = storyContact(2202);
+    ASSERT_GT(marrec, 0);
+    KVZone* hub = landAt(map, stop);
+    ASSERT_NE(hub, nullptr);
+    readThroughStory();
+    KVZoneContactDetails* details = meetContact(hub, marrec);
+    ASSERT_NE(details, nullptr);
+    openContactStory(details);
+    keepScreenshot("pits-05-offer");
+    choose(2205);
+    readThroughStory();
+    map->commitGame();
+    EXPECT_EQ(saved("SELECT COUNT(*) FROM GameMission WHERE contactId = " + std::to_string(marrec) + ";"), 1)
+        << "the festival bout is taken on";
+    director->popToRootScene();
+    advance(1.5f);
+
+    // The festival bout: the arena step opened where it waits, its block
+    // read through, its approach taken, and the xeno beaten in the ring.
+    const std::string festival =
+        std::to_string(saved("SELECT _id FROM GameMission WHERE contactId = " + std::to_string(marrec) + ";"));
+    const int arenaStep = saved("SELECT _id FROM GameMissionStep WHERE missionId = " + festival +
+                                " AND mapZoneId > 0 ORDER BY missionSegmentId, _id LIMIT 1;");
+    ASSERT_GT(arenaStep, 0);
+    ASSERT_TRUE(tapMissionStep(map, arenaStep));
+    readThroughStory("pits-07-xeno");
+    auto* arena = awaitScreen<KVZoneMissionRun>();
+    ASSERT_NE(arena, nullptr) << "the arena's approaches follow the xeno's block";
+    advance(1.0f);
+    keepScreenshot("pits-08-arena");
+    ASSERT_GE(approachTitled(arena, "Sheer Bravado"), 0);
+    arena->chooseCommand(approachTitled(arena, "Sheer Bravado"));
+    advance(3.0f);
+    keepScreenshot("pits-09-bravado");
+    arena->continueTapped(nullptr);
+    readThroughStory("pits-10-festival");
+    // The xeno's bout, set up by its block, is fought as the map opens it.
+    director->popToRootScene();
+    advance(1.5f);
+    KVCombatCrewSelect* xenoBout = awaitScreen<KVCombatCrewSelect>(8.0f);
+    keepScreenshot("pits-11-xeno-bout");
+    ASSERT_NE(xenoBout, nullptr) << "the xeno's bout waits for its crew";
+    ASSERT_NE(winTheCrewFight(map, xenoBout, "pits-12"), nullptr) << "the xeno is beaten";
+    backKey();
+    advance(2.0f);
+    readThroughStory();
+    EXPECT_GT(saved("SELECT COUNT(*) FROM CaptainsLog WHERE logEntry LIKE '%first festival bout%';"), 0);
+
+    // Back at Marrec's with the news: the purse paid, the next festival offered.
+    const int homeStep = saved("SELECT _id FROM GameMissionStep WHERE missionId = " + festival +
+                               " AND mapZoneId > 0 ORDER BY missionSegmentId, _id LIMIT 1;");
+    ASSERT_GT(homeStep, 0) << "the way back to Marrec";
+    map->commitGame();
+    const int beforePurse = saved("SELECT money FROM GameData;");
+    ASSERT_TRUE(tapMissionStep(map, homeStep));
+    auto* news = awaitScreen<KVZoneMissionRun>();
+    ASSERT_NE(news, nullptr);
+    advance(1.0f);
+    keepScreenshot("pits-13-news");
+    const int way = firstOfferedApproach(news);
+    ASSERT_GE(way, 0);
+    news->chooseCommand(way);
+    advance(2.0f);
+    keepScreenshot("pits-14-purse");
+    const int purse = news->getOutcome().paymentTotal;
+    news->continueTapped(nullptr);
+    readThroughStory("pits-15-paid-in-full");
+    director->popToRootScene();
+    advance(1.5f);
+    map->commitGame();
+    EXPECT_EQ(purse, kFirstPurse) << "the first festival's purse";
+    EXPECT_EQ(saved("SELECT money FROM GameData;"), beforePurse + purse) << "the purse in the money";
+    EXPECT_EQ(saved("SELECT COUNT(*) FROM GameMission WHERE _id = " + festival + ";"), 0) << "the bout is done";
+    EXPECT_EQ(saved("SELECT COUNT(*) FROM GameBlockContact WHERE blockId = 2206;"), 1) << "the next festival offered";
+
+    expectContinued(
+        map, "pits-16-continued",
+        {{"SELECT COUNT(*) FROM GameCombatPending WHERE combatState = 0;", 0, "no won bout is fought again"},
+         {"SELECT COUNT(*) FROM GameMission WHERE _id = " + festival + ";", 0, "the festival bout stays done"},
+         {"SELECT money FROM GameData;", beforePurse + purse, "with its purse"},
+         {"SELECT COUNT(*) FROM GameBlockContact WHERE blockId = 2206;", 1, "the next festival still offered"}});
+}
+
+TEST_P(StoryRoadRun, ThePoxClientIsCarriedToHisNewHome) {
+    KVMissionMakers::install();
+    KVOpponentMakers::install();
+    KVCinemaCatalog::install();
+    KVRegionMapScene* map = runRegionMap();
+    ASSERT_NE(map, nullptr);
+    readThroughStory();
+    const int stop = anyZoneStop(map);
+    ASSERT_GT(stop, 0);
+    ASSERT_NO_FATAL_FAILURE(hearThePoxClient(map, stop));
+    director->popToRootScene();
+    advance(1.5f);
+    const std::string mission = std::to_string(saved("SELECT _id FROM GameMission WHERE contactId = -4;"));
+    const int stepId = saved("SELECT _id FROM GameMissionStep WHERE missionId = " + mission +
+                             " AND mapZoneId > 0 ORDER BY missionSegmentId, _id LIMIT 1;");
+    ASSERT_GT(stepId, 0) << "the flight's step waits at the refuge";
+    map->commitGame();
+    const int moneyBefore = saved("SELECT money FROM GameData;");
+
+    // The ship lands at the refuge, the hub's mission tile opens the step,
+    // and the client is dropped off by its first approach.
+    ASSERT_TRUE(tapMissionStep(map, stepId));
+    auto* run = awaitScreen<KVZoneMissionRun>();
+    ASSERT_NE(run, nullptr) << "the mission run opens at the refuge";
+    advance(1.0f);
+    keepScreenshot("pox-01-drop-off");
+    // An approach that ends in a fight closes the screen: keep it to read.
+    run->retain();
+    struct Release {
+        engine::CCObject* kept;
+        ~Release() { kept->release(); }
+    } release{run};
+    const int row = firstOfferedApproach(run);
+    ASSERT_GE(row, 0) << "the step offers an approach";
+    run->chooseCommand(row);
+    advance(2.0f);
+    keepScreenshot("pox-02-result");
+    ASSERT_FALSE(run->isCombatLaunched());
+    EXPECT_FALSE(run->getOutcome().missionFailed);
+    const int paid = run->getOutcome().paymentTotal;
+    run->continueTapped(nullptr);
+    readThroughStory("pox-03-new-home");
+    map->commitGame();
+    EXPECT_EQ(saved("SELECT COUNT(*) FROM GameMission WHERE _id = " + mission + ";"), 0) << "the flight is done";
+    EXPECT_GT(paid, 0) << "the client pays";
+    // His new home's block adds its own gold to the fare.
+    const int earned = paid + kNewHomeGold;
+    EXPECT_EQ(saved("SELECT money FROM GameData;"), moneyBefore + earned) << "his fare in the money";
+    EXPECT_EQ(saved("SELECT COUNT(*) FROM CaptainsLog WHERE logEntry LIKE '%started again far from the pox%';"), 1)
+        << "the arc's next block, his new home, played";
+    director->popToRootScene();
+    advance(1.5f);
+
+    expectContinued(map, "pox-04-continued",
+                    {{"SELECT COUNT(*) FROM GameMission WHERE _id = " + mission + ";", 0, "the flight stays done"},
+                     {"SELECT money FROM GameData;", moneyBefore + earned, "with his fare"},
+                     {"SELECT COUNT(*) FROM CaptainsLog WHERE logEntry LIKE '%started again far from the pox%';", 1,
+                      "and his new home in the log"}});
+}
+
+INSTANTIATE_TEST_SUITE_P(Galaxies, StoryRoadRun, ::testing::ValuesIn(kRoadMaps), roadMapName);
 
 }  // namespace
