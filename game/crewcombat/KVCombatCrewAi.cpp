@@ -82,12 +82,7 @@ bool KVCombatCrew::isStealthed(KVCombatCharacterSprite* fighter) {
 }
 
 bool KVCombatCrew::compareInitiative(KVCombatCharacterSprite* a, KVCombatCharacterSprite* b) {
-    const KVEGameCharacterModel* first = a->getMember();
-    const KVEGameCharacterModel* second = b->getMember();
-    if (first->getInitScore() != second->getInitScore()) {
-        return first->getInitScore() > second->getInitScore();
-    }
-    return first->getAttResilience() > second->getAttResilience();
+    return KVCrewFight::compareInitiative(a->getMember(), b->getMember());
 }
 
 bool KVCombatCrew::compareMorale(KVCombatCharacterSprite* a, KVCombatCharacterSprite* b) {

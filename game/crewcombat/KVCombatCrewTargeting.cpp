@@ -413,28 +413,14 @@ void KVCombatCrew::finishMove(const KVCrewCombatAction& entry) {
     // the other still ends where it was going.
     KVCombatCharacterSprite* mover = onField(entry.actor) ? entry.actor : nullptr;
     KVCombatCharacterSprite* partner = onField(entry.target) ? entry.target : nullptr;
-    engine::CCDictionary* line = entry.side == kCrewSideOurs    ? ourFighters
-                                 : entry.side == kCrewSideEnemy ? enemyFighters
-                                                                : nullptr;
-    if (line != nullptr && entry.actor != nullptr) {
-        const int oldSlot = entry.actor->getSlot();
+    if ((entry.side == kCrewSideOurs || entry.side == kCrewSideEnemy) && entry.actor != nullptr) {
+        crewFight.swapSlots(entry.side, entry.actor->getMember(), partner != nullptr ? partner->getMember() : nullptr,
+                            entry.slot);
+        mirrorLines();
         for (KVCombatCharacterSprite* figure : {mover, partner}) {
             if (figure != nullptr) {
-                figure->retain();
-                line->removeObjectForIntKey(figure->getSlot());
+                figure->setZOrder(figure->getSlot() + 13);
             }
-        }
-        if (partner != nullptr) {
-            partner->getMember()->setSlot(oldSlot);
-            line->setObjectForIntKey(partner, oldSlot);
-            partner->setZOrder(oldSlot + 13);
-            partner->release();
-        }
-        if (mover != nullptr) {
-            line->setObjectForIntKey(mover, entry.slot);
-            mover->getMember()->setSlot(entry.slot);
-            mover->setZOrder(entry.slot + 13);
-            mover->release();
         }
     }
     for (KVCombatCharacterSprite* figure : {mover, partner}) {

@@ -29,6 +29,7 @@
 #include "game/map/KVRegionMap.h"
 #include "game/story/KVBlockPlayer.h"
 #include "game/story/KVBlockRules.h"
+#include "models/GameRandom.h"
 #include "models/KVEBlock2Model.h"
 #include "models/KVECharacterRankModel.h"
 #include "models/KVEEffectModel.h"
@@ -37,6 +38,7 @@
 #include "models/KVEGameShipModel.h"
 #include "models/KVEMapQuadrantModel.h"
 #include "models/KVEShipDeckCompartmentModel.h"
+#include "models/KVXGameDataModel.h"
 #include "models/KVETalentModel.h"
 #include "models/RowText.h"
 #include "platform/GameAudio.h"
@@ -166,13 +168,67 @@ void KVCombatCrew::saveSlot(KVCombatCharacterSprite* fighter) {
 }
 
 KVCombatCharacterSprite* KVCombatCrew::fighterAt(int side, int slot) {
-    engine::CCDictionary* line = side == kCrewSideOurs ? ourFighters : side == kCrewSideEnemy ? enemyFighters : nullptr;
-    return line != nullptr ? static_cast<KVCombatCharacterSprite*>(line->objectForIntKey(slot)) : nullptr;
+    return figureOf(crewFight.fighterAt(side, slot));
 }
 
 int KVCombatCrew::fighterCount(int side) {
-    engine::CCDictionary* line = side == kCrewSideOurs ? ourFighters : enemyFighters;
-    return static_cast<int>(line->count());
+    return crewFight.fighterCount(side);
+}
+
+KVCombatCharacterSprite* KVCombatCrew::figureOf(const KVEGameCharacterModel* fighter) const {
+    const auto found = figureByMember.find(fighter);
+    return found != figureByMember.end() ? found->second : nullptr;
+}
+
+void KVCombatCrew::mirrorLines() {
+    for (int side : {kCrewSideOurs, kCrewSideEnemy}) {
+        engine::CCDictionary* line = side == kCrewSideOurs ? ourFighters : enemyFighters;
+        line->removeAllObjects();
+        for (int slot = 0; slot < KVCrewFight::kSlots; ++slot) {
+            if (KVCombatCharacterSprite* figure = fighterAt(side, slot)) {
+                line->setObjectForIntKey(figure, slot);
+            }
+        }
+    }
+}
+
+void KVCombatCrew::mirrorOrder() {
+    fighters->removeAllObjects();
+    for (KVEGameCharacterModel* fighter : crewFight.turnOrder()) {
+        fighters->addObject(figureOf(fighter));
+    }
+}
+
+// ---- What the fight's model reports
+
+void KVCombatCrew::fighterFloat(KVEGameCharacterModel* fighter, const std::string& text, Tone tone, float rise) {
+    if (KVCombatCharacterSprite* figure = figureOf(fighter)) {
+        floatText(figure, text, tone == Praise ? kKVFontBodyGold : kKVFontNumbersRed, rise);
+    }
+}
+
+void KVCombatCrew::logDetail(const std::string& text) {
+    queueLogLine(text, 1);
+}
+
+void KVCombatCrew::logLine(const std::string& text, int style) {
+    addLogLine(text, style);
+}
+
+void KVCombatCrew::fighterChanged(KVEGameCharacterModel* fighter) {
+    if (KVCombatCharacterSprite* figure = figureOf(fighter)) {
+        figure->refreshStats();
+    }
+}
+
+void KVCombatCrew::effectsChanged(KVEGameCharacterModel* fighter) {
+    if (KVCombatCharacterSprite* figure = figureOf(fighter)) {
+        refreshEffectsPanel(figure);
+    }
+}
+
+void KVCombatCrew::hitLanded(KVEGameCharacterModel* attacker, KVETalentModel* talent, KVEGameCharacterModel* target) {
+    showHitSpark(figureOf(attacker), talent, figureOf(target));
 }
 
 void KVCombatCrew::floatText(KVCombatCharacterSprite* fighter, const std::string& text, const char* font, float rise) {
@@ -211,20 +267,13 @@ int KVCombatCrew::ourEquipmentLevel() {
 }
 
 void KVCombatCrew::reloadCharacterEffects(KVCombatCharacterSprite* fighter) {
-    KVEGameCharacterModel* member = fighter->getMember();
-    KWGGameDb* gameDb = getGameDb();
-    member->rebuildEffects(*getDataDb());
-    for (engine::CCArray* rows : {gameDb->readTraitEffects(member->getGameCharacterId()),
-                                  gameDb->readCharacterEffects(member->getGameCharacterId())}) {
-        for (unsigned int i = 0; rows != nullptr && i < rows->count(); ++i) {
-            member->addEffect(static_cast<KVEEffectModel*>(rows->objectAtIndex(i)));
-        }
-    }
-    refreshEffectsPanel(fighter);
+    crewFight.reloadEffects(fighter->getMember());
 }
 
 void KVCombatCrew::loadFighters() {
     KWGGameDb* gameDb = getGameDb();
+    crewFight.useRows(getDataDb(), gameDb, getGameData());
+    crewFight.setView(this);
     engine::CCArray* rows = gameDb->readGameCharactersByCombat(combatDelegate->getCombatId());
     const int enemyLevel = enemyEquipmentLevel();
     const int ourLevel = ourEquipmentLevel();
@@ -300,7 +349,9 @@ KVCombatCharacterSprite* KVCombatCrew::loadFighter(KVEGameCharacterModel* row, i
         KVCombatCharacterSprite::create(member, cellSize, figureScale, statRoom, skeleton);
     listenToFigure(figure);
     figure->attachStatHovers(hoverLayer);
+    figureByMember[member] = figure;
     reloadCharacterEffects(figure);
+    crewFight.addFighter(member);
     (enemy ? enemyFighters : ourFighters)->setObjectForIntKey(figure, slot);
     figure->setPosition(positionForSlot(member->getCharacterPlayerId(), slot));
     addChildWithZ(figure, 14);
@@ -328,19 +379,8 @@ void KVCombatCrew::rollFirstInitiative() {
 
 // Higher initiative first; on equal initiative the higher Resilience.
 void KVCombatCrew::sortFighters() {
-    std::vector<engine::CCObject*> order;
-    for (unsigned int i = 0; i < fighters->count(); ++i) {
-        order.push_back(fighters->objectAtIndex(i));
-    }
-    std::sort(order.begin(), order.end(), [](engine::CCObject* a, engine::CCObject* b) {
-        return compareInitiative(static_cast<KVCombatCharacterSprite*>(a), static_cast<KVCombatCharacterSprite*>(b));
-    });
-    engine::CCArray* sorted = engine::CCArray::create();
-    for (engine::CCObject* figure : order) {
-        sorted->addObject(figure);
-    }
-    fighters->removeAllObjects();
-    fighters->addObjectsFromArray(sorted);
+    crewFight.sortByInitiative();
+    mirrorOrder();
 }
 
 // ---- Turn start (13)
@@ -411,6 +451,8 @@ void KVCombatCrew::fellAtTurn(KVCombatCharacterSprite* fighter) {
 void KVCombatCrew::takeOffField(KVCombatCharacterSprite* figure) {
     hoverLayer->removeHoverGroup(figure->getMember()->getId());
     fallenFighters->addObject(figure);
+    crewFight.takeOff(figure->getMember());
+    mirrorLines();
     fighters->removeObject(figure);
     figure->removeFromParentAndCleanup(true);
     if (currentFighter == figure) {
@@ -422,11 +464,6 @@ void KVCombatCrew::removeFighter(const KVCrewCombatAction& entry) {
     KVCombatCharacterSprite* figure = entry.target;
     if (!onField(figure)) {
         return;  // one who fell before the escape has left already
-    }
-    if (entry.side == kCrewSideEnemy) {
-        enemyFighters->removeObjectForIntKey(figure->getSlot());
-    } else if (entry.side == kCrewSideOurs) {
-        ourFighters->removeObjectForIntKey(figure->getSlot());
     }
     const int characterId = figure->getMember()->getGameCharacterId();
     takeOffField(figure);
@@ -507,12 +544,10 @@ void KVCombatCrew::playParticle(const std::string& file, const CCPoint& position
 // ---- Turn effects (12)
 
 void KVCombatCrew::runTurnEffects(const KVCrewCombatAction&) {
-    if (enemyFighters->count() == 0) {
-        pushAction(KVCrewCombatQueues::Main, KVCrewCombatAction::bare(KVCrewActionVictory));
-        return;
-    }
-    if (ourFighters->count() == 0) {
-        pushAction(KVCrewCombatQueues::Main, KVCrewCombatAction::bare(KVCrewActionDefeat));
+    const KVCrewFight::Outcome outcome = crewFight.outcome();
+    if (outcome != KVCrewFight::Going) {
+        pushAction(KVCrewCombatQueues::Main,
+                   KVCrewCombatAction::bare(outcome == KVCrewFight::Won ? KVCrewActionVictory : KVCrewActionDefeat));
         return;
     }
     regionMap->commitGame();
@@ -545,31 +580,14 @@ void KVCombatCrew::runTurnEffects(const KVCrewCombatAction&) {
 }
 
 bool KVCombatCrew::closeLines() {
-    bool moved = false;
-    closeLine(ourFighters, kCrewSideOurs, moved);
-    closeLine(enemyFighters, kCrewSideEnemy, moved);
-    return moved;
-}
-
-void KVCombatCrew::closeLine(engine::CCDictionary* line, int side, bool& moved) {
-    int gaps = 0;
-    for (int slot = 0; slot < 4; ++slot) {
-        auto* figure = static_cast<KVCombatCharacterSprite*>(line->objectForIntKey(slot));
-        if (figure == nullptr) {
-            ++gaps;
-            continue;
-        }
-        if (gaps == 0) {
-            continue;
-        }
-        figure->retain();
-        line->removeObjectForIntKey(slot);
-        line->setObjectForIntKey(figure, slot - gaps);
-        figure->release();
-        figure->getMember()->setSlot(slot - gaps);
-        figure->runAction(engine::CCMoveTo::create(fast() ? 0.2f : 0.6f, positionForSlot(side, slot - gaps)));
-        moved = true;
+    const std::vector<KVEGameCharacterModel*> moved = crewFight.closeLines();
+    mirrorLines();
+    for (KVEGameCharacterModel* fighter : moved) {
+        KVCombatCharacterSprite* figure = figureOf(fighter);
+        figure->runAction(engine::CCMoveTo::create(
+            fast() ? 0.2f : 0.6f, positionForSlot(fighter->getCharacterPlayerId(), fighter->getSlot())));
     }
+    return !moved.empty();
 }
 
 void KVCombatCrew::endOfTurn() {
