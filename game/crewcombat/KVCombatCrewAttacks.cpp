@@ -46,9 +46,7 @@ bool KVCombatCrew::hasMark(KVCombatCharacterSprite* fighter, int stealthBonus) {
 }
 
 void KVCombatCrew::deleteEffectKinds(KVCombatCharacterSprite* fighter, std::initializer_list<int> kinds) {
-    for (int kind : kinds) {
-        getGameDb()->deleteCharacterEffectsByEffectType(fighter->getMember()->getGameCharacterId(), kind);
-    }
+    crewFight.deleteEffectKinds(fighter->getMember(), kinds);
 }
 
 int KVCombatCrew::rollHit(KVCombatCharacterSprite* attacker, KVETalentModel* talent,

@@ -57,12 +57,7 @@ constexpr int kStimsTalentId = 295;
 constexpr int kStunConfig = 100;
 constexpr int kMoraleBreakConfig = 101;
 constexpr int kWaitConfig = 102;
-constexpr int kTurnMachineKind = 5;
 constexpr int kWeaponComponentType = 10;
-
-bool kindNeverBreaks(int kind) {
-    return kind == 3 || kind == 4 || kind == 5 || kind == 6;
-}
 
 KVEGameCharacterModel* figureMember(engine::CCObject* figure) {
     return static_cast<KVCombatCharacterSprite*>(figure)->getMember();
@@ -158,13 +153,11 @@ void KVCombatCrew::endBusy() {
 }
 
 int KVCombatCrew::reduceInitiative(KVCombatCharacterSprite* fighter, int amount) {
-    fighter->getMember()->spendInitiative(amount);
-    refreshEffectsPanel(fighter);
-    return amount;
+    return crewFight.spendInitiative(fighter->getMember(), amount);
 }
 
 void KVCombatCrew::saveSlot(KVCombatCharacterSprite* fighter) {
-    getGameDb()->updateGameCombatCharacterSlot(fighter->getMember());
+    crewFight.saveSlot(fighter->getMember());
 }
 
 KVCombatCharacterSprite* KVCombatCrew::fighterAt(int side, int slot) {
@@ -386,35 +379,8 @@ void KVCombatCrew::sortFighters() {
 // ---- Turn start (13)
 
 void KVCombatCrew::startTurn(const KVCrewCombatAction&) {
-    GameCrewDice& dice = GameCrewDice::shared();
-    engine::CCArray* order = engine::CCArray::create();
-    order->addObjectsFromArray(fighters);
-    for (unsigned int i = 0; i < order->count(); ++i) {
-        auto* figure = static_cast<KVCombatCharacterSprite*>(order->objectAtIndex(i));
-        KVEGameCharacterModel* member = figure->getMember();
-        member->rollInitiative(dice);
-        figure->refreshStats();
-        saveSlot(figure);
-        KVEEffectModel* sum = member->getEffectSum();
-        int damage = 0;
-        bool counts = false;
-        if (sum->getPoison() >= 1 && member->getCharacterId() != kTurnMachineKind) {
-            const int poison = rollConditionDamage(sum->getPoison(), sum->getPoisonRes());
-            if (poison > 0) {
-                damage += poison;
-                counts = true;
-            }
-        }
-        if (sum->getBleed() >= 1 && member->getCharacterId() != kTurnMachineKind) {
-            const int bleed = rollConditionDamage(sum->getBleed(), sum->getBleedRes());
-            if (bleed > 0) {
-                damage += bleed;
-                counts = true;
-            }
-        }
-        if (counts && dealDamage(figure, damage, false)) {
-            fellAtTurn(figure);
-        }
+    for (KVEGameCharacterModel* fallen : crewFight.startTurn()) {
+        fellAtTurn(figureOf(fallen));
     }
     playSfx2();
     KVEGameCombatPendingModel* row = pending();
@@ -465,9 +431,8 @@ void KVCombatCrew::removeFighter(const KVCrewCombatAction& entry) {
     if (!onField(figure)) {
         return;  // one who fell before the escape has left already
     }
-    const int characterId = figure->getMember()->getGameCharacterId();
+    crewFight.escape(figure->getMember());
     takeOffField(figure);
-    getGameDb()->deleteGameCombatCharacter(characterId);
     regionMap->commitGame();
 }
 
@@ -591,39 +556,13 @@ bool KVCombatCrew::closeLines() {
 }
 
 void KVCombatCrew::endOfTurn() {
-    getGameDb()->purgeCharacterEffects(1);
-    for (unsigned int i = 0; i < fighters->count(); ++i) {
-        auto* figure = static_cast<KVCombatCharacterSprite*>(fighters->objectAtIndex(i));
-        engine::CCArray* effects = figure->getMember()->getEffects();
-        bool removed = false;
-        for (int k = effects != nullptr ? static_cast<int>(effects->count()) - 1 : -1; k >= 0; --k) {
-            auto* effect = static_cast<KVEEffectModel*>(effects->objectAtIndex(static_cast<unsigned int>(k)));
-            if (effect->getEffectType() >= 3 && effect->getEffectType() <= 6) {
-                continue;
-            }
-            if (effect->getActiveTurns() < 2) {
-                effects->removeObjectAtIndex(static_cast<unsigned int>(k));
-                removed = true;
-            } else {
-                effect->setActiveTurns(effect->getActiveTurns() - 1);
-            }
-        }
-        if (removed) {
-            reloadCharacterEffects(figure);
-        }
-    }
+    crewFight.expireEffects();
     queueProcTalents();
     pushAction(KVCrewCombatQueues::Main, KVCrewCombatAction::bare(KVCrewActionStartTurn));
 }
 
 bool KVCombatCrew::bleedAtTurn(KVCombatCharacterSprite* fighter) {
-    KVEGameCharacterModel* member = fighter->getMember();
-    KVEEffectModel* sum = member->getEffectSum();
-    if (sum->getBleed() < 1 || member->getCharacterId() == kTurnMachineKind) {
-        return false;
-    }
-    const int damage = rollConditionDamage(sum->getBleed(), sum->getBleedRes());
-    if (damage < 1 || !dealDamage(fighter, damage, false)) {
+    if (!crewFight.bleedsOut(fighter->getMember())) {
         return false;
     }
     floatText(fighter, "Bled Out!", kKVFontNumbersRed, 18);
@@ -632,18 +571,12 @@ bool KVCombatCrew::bleedAtTurn(KVCombatCharacterSprite* fighter) {
     return true;
 }
 
-// A configured cost below 1 would offer the same fighter again and again;
-// such a turn costs the fighter's whole initiative instead.
 void KVCombatCrew::spendTurnInitiative(KVCombatCharacterSprite* fighter, int configId) {
-    const int configured = regionMap->getConfigValue(configId);
-    reduceInitiative(fighter, configured >= 1 ? configured : fighter->getMember()->getInitScore());
-    saveSlot(fighter);
+    crewFight.loseTurn(fighter->getMember(), regionMap->getConfigValue(configId));
 }
 
 bool KVCombatCrew::stunAtTurn(KVCombatCharacterSprite* fighter) {
-    const int stunned = fighter->getMember()->getEffectSum()->getStunned();
-    const int roll = randomFrom1(100);
-    if (stunned <= roll) {
+    if (!crewFight.rollStunned(fighter->getMember())) {
         return false;
     }
     spendTurnInitiative(fighter, kStunConfig);
@@ -655,22 +588,20 @@ bool KVCombatCrew::stunAtTurn(KVCombatCharacterSprite* fighter) {
 
 bool KVCombatCrew::moraleAtTurn(KVCombatCharacterSprite* fighter) {
     KVEGameCharacterModel* member = fighter->getMember();
-    if (!rollMoraleBreak(member->getSpirit())) {
+    std::string savedBy;
+    switch (crewFight.checkMorale(member, savedBy)) {
+    case KVCrewFight::Holds:
         showCombatToast(member->getDisplayName(), rowFormat("Acting on Initiative %d", member->getInitScore()));
         return false;
-    }
-    if (kindNeverBreaks(member->getCharacterId())) {
+    case KVCrewFight::NeverBreaks:
         floatText(fighter, "Never Breaks!", kKVFontNumbersRed, 18);
         return false;
-    }
-    const char* saved = member->hasTrait(179)   ? "Single-Minded!"
-                        : member->hasTrait(218) ? "Battle Proven!"
-                        : member->hasTrait(40)  ? "Fearless!"
-                                                : nullptr;
-    if (saved != nullptr) {
-        floatText(fighter, saved, kKVFontBodyGold, 18);
+    case KVCrewFight::SavedByTrait:
+        floatText(fighter, savedBy, kKVFontBodyGold, 18);
         showCombatToast(member->getDisplayName(), rowFormat("Acting on Initiative %d", member->getInitScore()));
         return false;
+    case KVCrewFight::Breaks:
+        break;
     }
     floatText(fighter, "Morale Break!", kKVFontNumbersRed, 18);
     spendTurnInitiative(fighter, kMoraleBreakConfig);

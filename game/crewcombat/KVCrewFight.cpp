@@ -11,6 +11,7 @@
 #include "game/crewcombat/KVCrewFightView.h"
 #include "models/GameRandom.h"
 #include "models/KVEArmorModel.h"
+#include "models/KVECharacterEffectModel.h"
 #include "models/KVEEffectModel.h"
 #include "models/KVEGameCharacterModel.h"
 #include "models/KVETalentModel.h"
@@ -27,6 +28,28 @@ constexpr int kFightBlockMark = 99;
 constexpr int kFightStealthMode = 10;
 // The guards a successful block may drop.
 constexpr int kFightGuardEffects[] = {1172, 1218};
+// Machines neither bleed nor take poison.
+constexpr int kFightMachineKind = 5;
+// Creatures of this kind have no health a heal restores.
+constexpr int kFightUnhealedKind = 7;
+// Effects of these kinds last the whole fight.
+constexpr int kFightFirstLastingKind = 3;
+constexpr int kFightLastLastingKind = 6;
+// A harmful effect, which the purge chance may resist.
+constexpr int kFightHarmfulKind = 2;
+// From this kind up a fighter carries one effect of a kind.
+constexpr int kFightFirstSingleKind = 9;
+
+bool fightNeverBreaks(int kind) {
+    return kind == 3 || kind == 4 || kind == 5 || kind == 6;
+}
+
+// The traits that keep a fighter's morale, and what they show.
+struct FightMoraleTrait {
+    int trait;
+    const char* words;
+};
+constexpr FightMoraleTrait kFightMoraleTraits[] = {{179, "Single-Minded!"}, {218, "Battle Proven!"}, {40, "Fearless!"}};
 
 bool fightXeno(const KVEGameCharacterModel* member) {
     return member->getCharacterId() == 3 || member->getCharacterId() == 6;
@@ -189,6 +212,111 @@ KVCrewFight::Outcome KVCrewFight::outcome() const {
         return Won;
     }
     return ours.empty() ? Lost : Going;
+}
+
+void KVCrewFight::escape(KVEGameCharacterModel* fighter) {
+    const int gameCharacterId = fighter->getGameCharacterId();
+    takeOff(fighter);
+    gameDb->deleteGameCombatCharacter(gameCharacterId);
+}
+
+void KVCrewFight::saveSlot(KVEGameCharacterModel* fighter) {
+    gameDb->updateGameCombatCharacterSlot(fighter);
+}
+
+// ---- Turns
+
+std::vector<KVEGameCharacterModel*> KVCrewFight::startTurn() {
+    GameCrewDice& dice = GameCrewDice::shared();
+    std::vector<KVEGameCharacterModel*> fell;
+    const std::vector<KVEGameCharacterModel*> fighters = order;
+    for (KVEGameCharacterModel* member : fighters) {
+        member->rollInitiative(dice);
+        if (view != nullptr) {
+            view->fighterChanged(member);
+        }
+        saveSlot(member);
+        KVEEffectModel* sum = member->getEffectSum();
+        int damage = 0;
+        bool counts = false;
+        if (sum->getPoison() >= 1 && member->getCharacterId() != kFightMachineKind) {
+            const int poison = rollConditionDamage(sum->getPoison(), sum->getPoisonRes());
+            if (poison > 0) {
+                damage += poison;
+                counts = true;
+            }
+        }
+        if (sum->getBleed() >= 1 && member->getCharacterId() != kFightMachineKind) {
+            const int bleed = rollConditionDamage(sum->getBleed(), sum->getBleedRes());
+            if (bleed > 0) {
+                damage += bleed;
+                counts = true;
+            }
+        }
+        if (counts && dealDamage(member, damage, false)) {
+            fell.push_back(member);
+        }
+    }
+    return fell;
+}
+
+void KVCrewFight::expireEffects() {
+    gameDb->purgeCharacterEffects(1);
+    for (KVEGameCharacterModel* member : order) {
+        engine::CCArray* held = member->getEffects();
+        bool removed = false;
+        for (int k = held != nullptr ? static_cast<int>(held->count()) - 1 : -1; k >= 0; --k) {
+            auto* effect = static_cast<KVEEffectModel*>(held->objectAtIndex(static_cast<unsigned int>(k)));
+            if (effect->getEffectType() >= kFightFirstLastingKind && effect->getEffectType() <= kFightLastLastingKind) {
+                continue;
+            }
+            if (effect->getActiveTurns() < 2) {
+                held->removeObjectAtIndex(static_cast<unsigned int>(k));
+                removed = true;
+            } else {
+                effect->setActiveTurns(effect->getActiveTurns() - 1);
+            }
+        }
+        if (removed) {
+            reloadEffects(member);
+        }
+    }
+}
+
+bool KVCrewFight::bleedsOut(KVEGameCharacterModel* fighter) {
+    KVEEffectModel* sum = fighter->getEffectSum();
+    if (sum->getBleed() < 1 || fighter->getCharacterId() == kFightMachineKind) {
+        return false;
+    }
+    const int damage = rollConditionDamage(sum->getBleed(), sum->getBleedRes());
+    return damage >= 1 && dealDamage(fighter, damage, false);
+}
+
+bool KVCrewFight::rollStunned(KVEGameCharacterModel* fighter) {
+    const int stunned = fighter->getEffectSum()->getStunned();
+    const int roll = randomFrom1(100);
+    return stunned > roll;
+}
+
+KVCrewFight::Morale KVCrewFight::checkMorale(KVEGameCharacterModel* fighter, std::string& savedBy) {
+    if (!rollMoraleBreak(fighter->getSpirit())) {
+        return Holds;
+    }
+    if (fightNeverBreaks(fighter->getCharacterId())) {
+        return NeverBreaks;
+    }
+    for (const FightMoraleTrait& keeps : kFightMoraleTraits) {
+        if (fighter->hasTrait(keeps.trait)) {
+            savedBy = keeps.words;
+            return SavedByTrait;
+        }
+    }
+    return Breaks;
+}
+
+void KVCrewFight::loseTurn(KVEGameCharacterModel* fighter, int configuredCost) {
+    spendInitiative(fighter, configuredCost >= 1 ? configuredCost : fighter->getInitScore());
+    saveSlot(fighter);
 }
 
 // ---- Talents' weapons and effects
@@ -480,4 +608,140 @@ int KVCrewFight::dealMoraleDamage(KVEGameCharacterModel* fighter, int amount) {
         view->fighterChanged(fighter);
     }
     return before - fighter->getSpirit();
+}
+
+// ---- Talents
+
+int KVCrewFight::spendInitiative(KVEGameCharacterModel* fighter, int amount) {
+    fighter->spendInitiative(amount);
+    if (view != nullptr) {
+        view->effectsChanged(fighter);
+    }
+    return amount;
+}
+
+void KVCrewFight::spendTalentInitiative(KVEGameCharacterModel* actor, KVETalentModel* talent, bool capAtScore) {
+    int cost = talent->initiativeCost(talent->isWeaponAttack() ? weaponFor(actor, talent) : nullptr);
+    if (capAtScore) {
+        cost = std::min(cost, actor->getInitScore());
+    }
+    if (cost < 1) {
+        cost = actor->getInitScore();
+    }
+    spendInitiative(actor, cost);
+}
+
+std::string KVCrewFight::heal(KVEGameCharacterModel* actor, KVETalentModel* talent, KVEGameCharacterModel* target,
+                              int combatTurn) {
+    const std::string& kind = talent->getHealsType();
+    const int v = talentHealAmount(talent->getHeals(), actor->getSkillByKey(talent->getSkillType()),
+                                   talent->getTalentType(), combatTurn);
+    const int h = target->getCharacterId() == kFightUnhealedKind ? 0 : v;
+    std::string text;
+    if (kind == "HEALS_BOTH") {
+        target->heal(h);
+        target->setSpirit(std::min(target->getMaxSpirit(), target->getSpirit() + v));
+        text = rowFormat("Restores +%d", h);
+    } else if (kind == "HEALS_HP") {
+        target->heal(h);
+        text = rowFormat("+%d HP", h);
+    } else if (kind == "HEALS_MP") {
+        target->setSpirit(std::min(target->getMaxSpirit(), target->getSpirit() + v));
+        text = rowFormat("+%d Morale", v);
+    }
+    return text;
+}
+
+void KVCrewFight::deleteEffectKinds(KVEGameCharacterModel* fighter, std::initializer_list<int> kinds) {
+    for (int kind : kinds) {
+        gameDb->deleteCharacterEffectsByEffectType(fighter->getGameCharacterId(), kind);
+    }
+}
+
+void KVCrewFight::cure(KVETalentModel* talent, KVEGameCharacterModel* actor, KVEGameCharacterModel* target) {
+    switch (talent->getResultType()) {
+    case 5:
+        deleteEffectKinds(target, {2});
+        reloadEffects(target);
+        break;
+    case 7:
+        deleteEffectKinds(target, {2, 1, 8});
+        reloadEffects(target);
+        break;
+    case 6:
+        deleteEffectKinds(target, {1, 8});
+        reloadEffects(target);
+        break;
+    case 10:
+        deleteEffectKinds(actor, {8});
+        reloadEffects(actor);
+        break;
+    default:
+        break;
+    }
+}
+
+void KVCrewFight::applyEffect(int effectId, int turns, KVEGameCharacterModel* member) {
+    if (effectId <= 0 || turns <= 0 || member == nullptr) {
+        return;
+    }
+    KVEEffectModel* effect = dataDb->readEffect(effectId);
+    if (effect == nullptr) {
+        return;
+    }
+    effect->setActiveTurns(turns);
+    if (effect->getEffectType() == kFightHarmfulKind) {
+        const int roll = randomBelow(100);
+        if (roll < member->getEffectSum()->getPurgeChance()) {
+            floatOver(member, "Resisted!", KVCrewFightView::Praise, 18);
+            return;
+        }
+    }
+    KVECharacterEffectModel* row = KVECharacterEffectModel::create();
+    if (row == nullptr) {
+        return;
+    }
+    row->setGameCharacterId(member->getGameCharacterId());
+    row->setEffectType(effect->getId());
+    row->setActiveTurns(turns);
+    int deleted = 0;
+    if (effect->getEffectType() >= kFightFirstSingleKind) {
+        deleted = gameDb->deleteCharacterEffectsByEffectType(member->getGameCharacterId(), effect->getEffectType());
+    }
+    const bool renewed = gameDb->replaceCharacterEffect(row) > 0 && deleted == 0 && [&]() {
+        engine::CCArray* held = member->getEffects();
+        for (unsigned int i = 0; held != nullptr && i < held->count(); ++i) {
+            if (static_cast<KVEEffectModel*>(held->objectAtIndex(i))->getId() == effect->getId()) {
+                return true;
+            }
+        }
+        return false;
+    }();
+    engine::CCArray* held = member->getEffects();
+    if (renewed) {
+        for (unsigned int i = 0; i < held->count(); ++i) {
+            auto* kept = static_cast<KVEEffectModel*>(held->objectAtIndex(i));
+            if (kept->getId() == effect->getId()) {
+                kept->setActiveTurns(turns);
+            }
+        }
+    } else if (deleted == 0) {
+        if (effect->getEffectType() == kFightHarmfulKind && effect->getInitBonus() < 0 && member->getInitScore() > 0) {
+            spendInitiative(member, -effect->getInitBonus());
+            saveSlot(member);
+        }
+        member->addEffect(effect);
+    } else {
+        bool replaced = false;
+        for (unsigned int i = 0; held != nullptr && i < held->count() && !replaced; ++i) {
+            if (static_cast<KVEEffectModel*>(held->objectAtIndex(i))->getEffectType() == effect->getEffectType()) {
+                held->replaceObjectAtIndex(i, effect);
+                replaced = true;
+            }
+        }
+        reloadEffects(member);
+    }
+    if (view != nullptr) {
+        view->fighterChanged(member);
+    }
 }

@@ -1,14 +1,19 @@
 // The rules of one crew fight over the game's rows, apart from any screen:
 // the fighters (their rows hold health, morale, initiative, slot, side,
 // talents and effects) in their two lines of four slots and in turn order,
-// the closing of a line's gaps, the hit roll and the damage of a hit
-// (weapon, critical, piercing, soak, fire, plasma and radiation), morale
-// damage, and whether the fight is won or lost. Each draw is made from the
+// the closing of a line's gaps, the turn's start (initiative, poison and
+// bleeding), the checks of the fighter about to act (bleeding, stun,
+// morale), the end of a turn's effects, the hit roll and the damage of a
+// hit (weapon, critical, piercing, soak, fire, plasma and radiation),
+// morale damage, heals, cures, effects put on a fighter, the initiative a
+// talent costs, an escape, the computer's choice of talent and target, and
+// whether the fight is won or lost. Each draw is made from the
 // game's one generator in the order the fight's rules make them. The crew
 // combat screen owns one and draws what it reports through its view; the
 // rules tests and the crew combat benchmark run one alone.
 #pragma once
 
+#include <initializer_list>
 #include <map>
 #include <string>
 #include <vector>
@@ -25,6 +30,18 @@ class KWGGameDb;
 class KVCrewFight {
 public:
     enum Outcome { Going, Won, Lost };
+    // The morale check of the fighter about to act.
+    enum Morale { Holds, NeverBreaks, SavedByTrait, Breaks };
+    // What the computer does with a fighter's turn: use a talent on a
+    // target, step to a neighbour's slot (target the neighbour, slot the
+    // step), fall back on its stims, or wait.
+    struct Choice {
+        enum Kind { Use, Step, Fallback, Wait };
+        Kind kind = Wait;
+        KVETalentModel* talent = nullptr;         // Use and Fallback
+        KVEGameCharacterModel* target = nullptr;  // Use, Fallback (the actor) and Step (the neighbour)
+        int slot = -1;                            // Step
+    };
     // Slots a side; slot 0 is the front.
     static constexpr int kSlots = 4;
 
@@ -62,6 +79,29 @@ public:
     void swapSlots(int side, KVEGameCharacterModel* mover, KVEGameCharacterModel* partner, int to);
     // Won when the enemy's line is empty, lost when ours is.
     Outcome outcome() const;
+    // The fighter leaves the fight (a shuttle's escape): off the field and
+    // out of the save's fight rows.
+    void escape(KVEGameCharacterModel* fighter);
+    // Keeps the fighter's slot and initiative in the save's fight rows.
+    void saveSlot(KVEGameCharacterModel* fighter);
+
+    // ---- Turns
+    // Every fighter, in turn order, rolls its initiative and takes its
+    // poison and bleeding; answers those who fell, in that order.
+    std::vector<KVEGameCharacterModel*> startTurn();
+    // At a turn's end every passing effect loses a turn, and those at their
+    // last go (the save's rows first); lasting effects (kinds 3 to 6) stay.
+    void expireEffects();
+    // The bleeding of the fighter about to act: true when it bled out.
+    bool bleedsOut(KVEGameCharacterModel* fighter);
+    // True when the fighter about to act is stunned.
+    bool rollStunned(KVEGameCharacterModel* fighter);
+    // The words of a saving trait go in savedBy.
+    Morale checkMorale(KVEGameCharacterModel* fighter, std::string& savedBy);
+    // A lost turn (stun, broken morale) costs the configured initiative; a
+    // configured cost below 1 would offer the same fighter again and again,
+    // so such a turn costs the fighter's whole initiative instead.
+    void loseTurn(KVEGameCharacterModel* fighter, int configuredCost);
 
     // ---- Talents' weapons and effects, read once a fight
     // The weapon a fighter uses with a talent (an empty row when none).
@@ -89,7 +129,47 @@ public:
     // The spirit actually lost.
     int dealMoraleDamage(KVEGameCharacterModel* fighter, int amount);
 
+    // ---- The computer's side
+    Choice chooseFor(KVEGameCharacterModel* actor);
+    // The queue code a chosen talent starts with: an attack, a talent on a
+    // friend (or oneself) or a morale talent on an enemy.
+    static int actionTypeOf(const KVETalentModel* talent);
+    // Whether a slot of a side lies in [lo, hi], the range slid forward on a
+    // line of fewer than four fighters.
+    bool inWindow(int lo, int hi, int side, int slot) const;
+    static bool isStealthed(const KVEGameCharacterModel* fighter);
+    // True when one of the fighter's active effects is that effect.
+    static bool hasEffect(const KVEGameCharacterModel* fighter, int effectId);
+    // The lower morale, and the lower share of health, first.
+    static bool compareMorale(const KVEGameCharacterModel* a, const KVEGameCharacterModel* b);
+    static bool compareHealthFraction(const KVEGameCharacterModel* a, const KVEGameCharacterModel* b);
+
+    // ---- Talents
+    // Lowers a fighter's initiative; answers the amount.
+    int spendInitiative(KVEGameCharacterModel* fighter, int amount);
+    // What a talent costs its user; one that would cost nothing spends what
+    // initiative is left (capAtScore: never more than is left).
+    void spendTalentInitiative(KVEGameCharacterModel* actor, KVETalentModel* talent, bool capAtScore);
+    // A heal of the talent's kind on the target in the fight's turn;
+    // answers the words shown over it, empty when the talent heals nothing.
+    std::string heal(KVEGameCharacterModel* actor, KVETalentModel* talent, KVEGameCharacterModel* target,
+                     int combatTurn);
+    // The effects a talent's result cures on its target (or its user).
+    void cure(KVETalentModel* talent, KVEGameCharacterModel* actor, KVEGameCharacterModel* target);
+    // Puts an effect on the fighter for some turns, in the save too; a
+    // harmful one may be resisted, and one of a single-kind group replaces
+    // the fighter's other of that kind.
+    void applyEffect(int effectId, int turns, KVEGameCharacterModel* fighter);
+    void deleteEffectKinds(KVEGameCharacterModel* fighter, std::initializer_list<int> kinds);
+
 private:
+    KVEWeaponModel* realWeaponFor(KVEGameCharacterModel* fighter, KVETalentModel* talent);
+    bool aiMayAttackWith(KVEGameCharacterModel* actor, KVETalentModel* talent, int slot);
+    KVEGameCharacterModel* aiFriendTarget(KVETalentModel* talent, int side);
+    KVEGameCharacterModel* aiEnemyTarget(KVEGameCharacterModel* actor, KVETalentModel* talent, int slot, bool& jobFlag);
+    // The neighbour toward the fighter's best slot when they may swap; null none.
+    KVEGameCharacterModel* aiStepPartner(KVEGameCharacterModel* actor, int& step);
+
     int physicalDamage(KVEGameCharacterModel* attacker, KVETalentModel* talent, KVEGameCharacterModel* target,
                        bool& pierced);
     int elementDamage(KVEGameCharacterModel* attacker, KVETalentModel* talent, KVEGameCharacterModel* target);
