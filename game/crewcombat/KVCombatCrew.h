@@ -341,12 +341,7 @@ private:
 
     // The computer's choices.
     KVEWeaponModel* realWeaponFor(KVCombatCharacterSprite* fighter, KVETalentModel* talent);
-    bool aiMayAttackWith(KVCombatCharacterSprite* actor, KVETalentModel* talent, int slot);
-    KVCombatCharacterSprite* aiFriendTarget(KVETalentModel* talent, int side);
-    KVCombatCharacterSprite* aiEnemyTarget(KVCombatCharacterSprite* actor, KVETalentModel* talent, int slot,
-                                           bool& jobFlag);
     void pushAiChoice(KVCombatCharacterSprite* actor, KVETalentModel* talent, KVCombatCharacterSprite* target);
-    bool aiStepTowardBestSlot(KVCombatCharacterSprite* actor);
     bool queueProcTalent(KVETalentModel* talent, int side);
     bool procFriendReady(KVETalentModel* talent, KVCombatCharacterSprite* owner);
     KVCombatCharacterSprite* procEnemyTarget(KVETalentModel* talent, KVCombatCharacterSprite* owner);
