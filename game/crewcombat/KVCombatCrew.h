@@ -1,12 +1,14 @@
 // The screen of a crew fight: two parties of up to four fighters each (a
 // boarding action or a ground fight) standing in four positions a side.
 // The fight's model (`KVCrewFight`) holds the lines, the turn order and the
-// rules of a hit; the screen draws what it reports and still runs the rest:
-// the fighters act in initiative order through two queues of pending
-// actions served one every 0.2 s (turn start, turn effects and morale,
-// attacks, heals and morale talents, moves, falls), and the fight ends by
-// writing the pending row's result and handing back to the combat router,
-// which opens the result screens. The combat router opens it through the
+// rules: the turn's start and checks, attacks, heals, effects, escapes and
+// the computer's choices; the screen draws what it reports (it is the
+// model's view). The screen still runs the order of steps: the fighters act
+// in initiative order through two queues of pending actions served one
+// every 0.2 s (turn start, turn effects and morale, attacks, heals and
+// morale talents, moves, falls), a fall's fate and the automatic talents,
+// and the fight ends by writing the pending row's result and handing back
+// to the combat router, which opens the result screens. The combat router opens it through the
 // screen registry for a crew fight in progress whose fighters are chosen.
 #pragma once
 
@@ -235,6 +237,10 @@ public:
     void fighterChanged(KVEGameCharacterModel* fighter) override;
     void effectsChanged(KVEGameCharacterModel* fighter) override;
     void hitLanded(KVEGameCharacterModel* attacker, KVETalentModel* talent, KVEGameCharacterModel* target) override;
+    void targetMissed(KVEGameCharacterModel* attacker, KVETalentModel* talent, KVEGameCharacterModel* target) override;
+    void targetStruck(KVEGameCharacterModel* target) override;
+    void targetFell(KVEGameCharacterModel* target) override;
+    void targetStood(KVEGameCharacterModel* target) override;
 
     // ---- Queries
     KVCrewCombatQueues& getQueues() { return queues; }

@@ -105,16 +105,9 @@ void KVCombatCrew::passAction(const KVCrewCombatAction& entry) {
 
 engine::CCArray* KVCombatCrew::targetsOf(const KVCrewCombatAction& entry) {
     engine::CCArray* targets = engine::CCArray::create();
-    if (entry.talent->getTargets() <= 1) {
-        if (onField(entry.target)) {
-            targets->addObject(entry.target);
-        }
-        return targets;
-    }
-    for (int slot = entry.talent->getMinPos(); slot <= entry.talent->getMaxPos(); ++slot) {
-        if (KVCombatCharacterSprite* figure = fighterAt(entry.side, slot)) {
-            targets->addObject(figure);
-        }
+    for (KVEGameCharacterModel* reached :
+         crewFight.targetsOf(entry.talent, entry.target != nullptr ? entry.target->getMember() : nullptr, entry.side)) {
+        targets->addObject(figureOf(reached));
     }
     return targets;
 }
@@ -135,69 +128,11 @@ void KVCombatCrew::resolveAttack(const KVCrewCombatAction& entry) {
         return;
     }
     attacker->setZOrder(13 + attacker->getSlot());
-    engine::CCArray* targets = targetsOf(entry);
-    bool anyFell = false;
-    bool anyHit = false;
-    for (unsigned int i = 0; i < targets->count(); ++i) {
-        auto* target = static_cast<KVCombatCharacterSprite*>(targets->objectAtIndex(i));
-        const int hit = target == entry.target ? entry.firstId : rollHit(attacker, talent, target);
-        if (hit < 0) {
-            showMissReaction(target, weaponFor(attacker, talent));
-            continue;
-        }
-        showHitReaction(target);
-        bool fell = false;
-        bool pierced = false;
-        bool moraleDone = false;
-        const int total =
-            crewFight.hitOnTarget(attacker->getMember(), talent, target->getMember(), fell, pierced, moraleDone);
-        if (fell) {
-            if (target->getMember()->getCharacterId() == kAttackMachineKind) {
-                showMachineBlasts(target, 0.2f, 0.3f, 0);
-            }
-            fallAfterHit(target);
-            showDeath(target, true);
-            anyFell = true;
-        } else {
-            showStanding(target);
-            if (talent->getTargetEffect() > 0 && talent->getTargetDuration() > 0 && (total > 0 || moraleDone)) {
-                applyEffect(talent->getTargetEffect(), talent->getTargetDuration(), target);
-            }
-            if (talent->getResultType() == 6) {
-                const int gameCharacterId = target->getMember()->getGameCharacterId();
-                const int removed = getGameDb()->deleteCharacterEffectsByEffectType(gameCharacterId, 1) +
-                                    getGameDb()->deleteCharacterEffectsByEffectType(gameCharacterId, 8);
-                if (removed > 0) {
-                    reloadCharacterEffects(target);
-                    floatText(target, rowFormat("Debuffed x%d", removed), kKVFontNumbersRed, 18);
-                }
-            }
-        }
-        crewFight.logHitResult(attacker->getMember(), target->getMember(), talent, total, pierced, fell);
-        anyHit = true;
-    }
-    KVEGameCharacterModel* member = attacker->getMember();
-    if (talent->getHealsType() == "HEALS_MP" && talent->getHeals() >= 1) {
-        const int roll = randomFrom1(member->skillForTalent(talent));
-        member->restoreSpirit(talent->getHeals() + roll);
-    }
-    if (talent->getTargetEffect() < 0 && talent->getTargetDuration() != 0) {
-        if (anyHit) {
-            applyEffect(-talent->getTargetEffect(), talent->getTargetDuration(), attacker);
-        }
-    } else if (talent->getTalentType() == 348 && anyHit) {
-        applyEffect(205, 2, attacker);
-    }
-    if (talent->getResultType() == 10 || (talent->getTargets() >= 2 && talent->isWeaponAttack())) {
-        deleteEffectKinds(attacker, {8});
-        reloadCharacterEffects(attacker);
-    }
+    const KVCrewFight::Strike strike =
+        crewFight.strike(attacker->getMember(), talent, entry.target != nullptr ? entry.target->getMember() : nullptr,
+                         entry.firstId, entry.side, entry.secondId == kCrewFreeAction);
+    const bool anyFell = strike.anyFell;
     KVEWeaponModel* weapon = weaponFor(attacker, talent);
-    if (entry.secondId != kCrewFreeAction) {
-        spendTalentInitiative(attacker, talent, false);
-    }
-    saveSlot(attacker);
-    attacker->refreshStats();
     const int knock = talent->getTargetPosChange();
     if (!anyFell && knock != 0 && onField(entry.target) && pushPositionChange(entry.target, knock, entry.side, true)) {
         return;
@@ -289,6 +224,30 @@ bool KVCombatCrew::counterAttack(const KVCrewCombatAction& entry, KVEWeaponModel
         reloadCharacterEffects(defender);
     }
     return counter != nullptr;
+}
+
+// ---- What the model reports of an attack
+
+void KVCombatCrew::targetMissed(KVEGameCharacterModel* attacker, KVETalentModel* talent,
+                                KVEGameCharacterModel* target) {
+    showMissReaction(figureOf(target), weaponFor(figureOf(attacker), talent));
+}
+
+void KVCombatCrew::targetStruck(KVEGameCharacterModel* target) {
+    showHitReaction(figureOf(target));
+}
+
+void KVCombatCrew::targetFell(KVEGameCharacterModel* target) {
+    KVCombatCharacterSprite* figure = figureOf(target);
+    if (target->getCharacterId() == kAttackMachineKind) {
+        showMachineBlasts(figure, 0.2f, 0.3f, 0);
+    }
+    fallAfterHit(figure);
+    showDeath(figure, true);
+}
+
+void KVCombatCrew::targetStood(KVEGameCharacterModel* target) {
+    showStanding(figureOf(target));
 }
 
 // ---- Damage

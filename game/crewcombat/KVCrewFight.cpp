@@ -39,6 +39,14 @@ constexpr int kFightLastLastingKind = 6;
 constexpr int kFightHarmfulKind = 2;
 // From this kind up a fighter carries one effect of a kind.
 constexpr int kFightFirstSingleKind = 9;
+// A talent whose result strips the target's buffs and bonuses.
+constexpr int kFightDebuffResult = 6;
+// A talent whose result ends its user's concealment (effect kind 8).
+constexpr int kFightUnmaskResult = 10;
+// The frenzy talent puts its effect on its user for two turns when it hits.
+constexpr int kFightFrenzyTalent = 348;
+constexpr int kFightFrenzyEffect = 205;
+constexpr int kFightFrenzyTurns = 2;
 
 bool fightNeverBreaks(int kind) {
     return kind == 3 || kind == 4 || kind == 5 || kind == 6;
@@ -462,6 +470,97 @@ bool KVCrewFight::blocked(KVEGameCharacterModel* attacker, KVEGameCharacterModel
         reloadEffects(defender);
     }
     return true;
+}
+
+// ---- The attack
+
+std::vector<KVEGameCharacterModel*> KVCrewFight::targetsOf(KVETalentModel* talent, KVEGameCharacterModel* target,
+                                                           int side) const {
+    std::vector<KVEGameCharacterModel*> reached;
+    if (talent->getTargets() <= 1) {
+        if (onField(target)) {
+            reached.push_back(target);
+        }
+        return reached;
+    }
+    for (int slot = talent->getMinPos(); slot <= talent->getMaxPos(); ++slot) {
+        if (KVEGameCharacterModel* fighter = fighterAt(side, slot)) {
+            reached.push_back(fighter);
+        }
+    }
+    return reached;
+}
+
+KVCrewFight::Strike KVCrewFight::strike(KVEGameCharacterModel* attacker, KVETalentModel* talent,
+                                        KVEGameCharacterModel* target, int targetRoll, int side, bool freeAction) {
+    Strike result;
+    for (KVEGameCharacterModel* reached : targetsOf(talent, target, side)) {
+        const int hit = reached == target ? targetRoll : rollHit(attacker, talent, reached);
+        if (hit < 0) {
+            if (view != nullptr) {
+                view->targetMissed(attacker, talent, reached);
+            }
+            continue;
+        }
+        strikeTarget(attacker, talent, reached, result);
+    }
+    if (talent->getHealsType() == "HEALS_MP" && talent->getHeals() >= 1) {
+        const int roll = randomFrom1(attacker->skillForTalent(talent));
+        attacker->restoreSpirit(talent->getHeals() + roll);
+    }
+    if (talent->getTargetEffect() < 0 && talent->getTargetDuration() != 0) {
+        if (result.anyHit) {
+            applyEffect(-talent->getTargetEffect(), talent->getTargetDuration(), attacker);
+        }
+    } else if (talent->getTalentType() == kFightFrenzyTalent && result.anyHit) {
+        applyEffect(kFightFrenzyEffect, kFightFrenzyTurns, attacker);
+    }
+    if (talent->getResultType() == kFightUnmaskResult || (talent->getTargets() >= 2 && talent->isWeaponAttack())) {
+        deleteEffectKinds(attacker, {8});
+        reloadEffects(attacker);
+    }
+    if (!freeAction) {
+        spendTalentInitiative(attacker, talent, false);
+    }
+    saveSlot(attacker);
+    if (view != nullptr) {
+        view->fighterChanged(attacker);
+    }
+    return result;
+}
+
+void KVCrewFight::strikeTarget(KVEGameCharacterModel* attacker, KVETalentModel* talent, KVEGameCharacterModel* target,
+                               Strike& result) {
+    if (view != nullptr) {
+        view->targetStruck(target);
+    }
+    bool fell = false;
+    bool pierced = false;
+    bool moraleDone = false;
+    const int total = hitOnTarget(attacker, talent, target, fell, pierced, moraleDone);
+    if (fell) {
+        if (view != nullptr) {
+            view->targetFell(target);
+        }
+        result.anyFell = true;
+    } else {
+        if (view != nullptr) {
+            view->targetStood(target);
+        }
+        if (talent->getTargetEffect() > 0 && talent->getTargetDuration() > 0 && (total > 0 || moraleDone)) {
+            applyEffect(talent->getTargetEffect(), talent->getTargetDuration(), target);
+        }
+        if (talent->getResultType() == kFightDebuffResult) {
+            const int removed = gameDb->deleteCharacterEffectsByEffectType(target->getGameCharacterId(), 1) +
+                                gameDb->deleteCharacterEffectsByEffectType(target->getGameCharacterId(), 8);
+            if (removed > 0) {
+                reloadEffects(target);
+                floatOver(target, rowFormat("Debuffed x%d", removed), KVCrewFightView::Alarm, 18);
+            }
+        }
+    }
+    logHitResult(attacker, target, talent, total, pierced, fell);
+    result.anyHit = true;
 }
 
 // ---- Damage of a hit

@@ -30,6 +30,11 @@ class KWGGameDb;
 class KVCrewFight {
 public:
     enum Outcome { Going, Won, Lost };
+    // What an attack did to its targets.
+    struct Strike {
+        bool anyHit = false;
+        bool anyFell = false;
+    };
     // The morale check of the fighter about to act.
     enum Morale { Holds, NeverBreaks, SavedByTrait, Breaks };
     // What the computer does with a fighter's turn: use a talent on a
@@ -115,6 +120,16 @@ public:
     void reloadEffects(KVEGameCharacterModel* fighter);
 
     // ---- Attacks
+    // Those a talent aimed at target on a side reaches: the target while it
+    // stands, or everyone in the talent's range of slots.
+    std::vector<KVEGameCharacterModel*> targetsOf(KVETalentModel* talent, KVEGameCharacterModel* target,
+                                                  int side) const;
+    // The attack of a talent on its targets (the aimed target with the roll
+    // already made, the others rolled now): the hits, their effects, and
+    // what the attack costs and gives its attacker (a free action, such as
+    // a counter, costs no initiative).
+    Strike strike(KVEGameCharacterModel* attacker, KVETalentModel* talent, KVEGameCharacterModel* target,
+                  int targetRoll, int side, bool freeAction);
     // 1 hit, 0 tie, -1 miss or block.
     int rollHit(KVEGameCharacterModel* attacker, KVETalentModel* talent, KVEGameCharacterModel* defender);
     // A hit on one target: morale damage of a morale attack, physical and
@@ -175,6 +190,9 @@ private:
     int elementDamage(KVEGameCharacterModel* attacker, KVETalentModel* talent, KVEGameCharacterModel* target);
     bool blocked(KVEGameCharacterModel* attacker, KVEGameCharacterModel* defender, KVEWeaponModel* weapon, int attack,
                  int defence);
+    // One target's hit: its reaction, damage, fall or effects, and the log.
+    void strikeTarget(KVEGameCharacterModel* attacker, KVETalentModel* talent, KVEGameCharacterModel* target,
+                      Strike& result);
     void floatOver(KVEGameCharacterModel* fighter, const std::string& text, int tone, float rise);
     void detail(const std::string& text);
     std::map<int, KVEGameCharacterModel*>* lineOf(int side);

@@ -28,6 +28,13 @@ public:
     // Health, morale or initiative changed; the effects on the fighter changed.
     virtual void fighterChanged(KVEGameCharacterModel* /*fighter*/) {}
     virtual void effectsChanged(KVEGameCharacterModel* /*fighter*/) {}
+    // How an attack's target takes it, as each is known: missed; struck
+    // (before its damage); then fallen or still standing.
+    virtual void targetMissed(KVEGameCharacterModel* /*attacker*/, KVETalentModel* /*talent*/,
+                              KVEGameCharacterModel* /*target*/) {}
+    virtual void targetStruck(KVEGameCharacterModel* /*target*/) {}
+    virtual void targetFell(KVEGameCharacterModel* /*target*/) {}
+    virtual void targetStood(KVEGameCharacterModel* /*target*/) {}
     // A hit that did damage, after its damage was rolled and before it is dealt.
     virtual void hitLanded(KVEGameCharacterModel* /*attacker*/, KVETalentModel* /*talent*/,
                            KVEGameCharacterModel* /*target*/) {}

@@ -2,7 +2,8 @@
 // packaged game data and an empty save, seeded dice, and a view that writes
 // down what the rules report. A hit, a miss and a tie by the dice; a
 // critical hit; the fall of a side's last fighter ending the fight; heals
-// stopping at the fighter's limits; an escape leaving the line and the save.
+// stopping at the fighter's limits; an escape leaving the line and the save;
+// the computer's choice of what a fighter does with its turn.
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -13,6 +14,7 @@
 #include "db/KWGDataDb.h"
 #include "db/KWGGameDb.h"
 #include "db/storage/CppSQLite3DB.h"
+#include "engine/CCArray.h"
 #include "engine/CCPoolManager.h"
 #include "game/crewcombat/KVCrewCombatAction.h"
 #include "game/crewcombat/KVCrewFight.h"
@@ -269,6 +271,71 @@ TEST_F(CrewFightModelTest, AnEscapeLeavesTheLineAndTheSave) {
     fight.escape(second);
     EXPECT_EQ(game.countGameCombatCharacter(kModelPending, kCrewSideEnemy), 0);
     EXPECT_EQ(fight.outcome(), KVCrewFight::Won);
+}
+
+TEST_F(CrewFightModelTest, TheComputerAttacksStepsTakesItsStimsOrWaits) {
+    struct Case {
+        const char* what;
+        bool blade;  // a slash that reaches the enemy's front
+        bool stims;  // its stims
+        int slot;    // the actor's, with a friend in the other front slot
+        int best;    // the actor's best slot
+        KVCrewFight::Choice::Kind expected;
+    };
+    const Case cases[] = {
+        {"a blade in reach is used", true, true, 0, 0, KVCrewFight::Choice::Use},
+        {"without an attack it steps toward its best slot", false, true, 1, 0, KVCrewFight::Choice::Step},
+        {"in its best slot it takes its stims", false, true, 0, 0, KVCrewFight::Choice::Fallback},
+        {"with nothing to do it waits", false, false, 0, 0, KVCrewFight::Choice::Wait},
+    };
+    for (const Case& c : cases) {
+        KVCrewFight one;
+        one.useRows(&data, &game, nullptr);
+        FighterSpec actorSpec{"Wren", kCrewSideOurs, c.slot};
+        KVEGameCharacterModel* actor = makeFighter(actorSpec);
+        KVEGameCharacterModel* mate = makeFighter({"Mate", kCrewSideOurs, 1 - c.slot});
+        KVEGameCharacterModel* raider = makeFighter({"Raider", kCrewSideEnemy, 0});
+        actor->setOptimalSlot(c.best);
+        mate->setOptimalSlot(c.slot);
+        engine::CCArray* talents = engine::CCArray::create();
+        if (c.blade) {
+            KVETalentModel* cut = slash();
+            cut->setTargetType("ENEMY_CREW");
+            cut->setUseMaxPos(3);
+            talents->addObject(cut);
+        }
+        if (c.stims) {
+            KVETalentModel* stims = KVETalentModel::create();
+            stims->setTalentType(295);
+            stims->setTargetType("TARGET_SELF");
+            stims->setUseMaxPos(3);
+            talents->addObject(stims);
+        }
+        actor->setTalents(talents);
+        for (KVEGameCharacterModel* fighter : {actor, mate, raider}) {
+            one.addFighter(fighter);
+        }
+        setRandomSeed(7);
+        const KVCrewFight::Choice choice = one.chooseFor(actor);
+        EXPECT_EQ(choice.kind, c.expected) << c.what;
+        switch (c.expected) {
+        case KVCrewFight::Choice::Use:
+            EXPECT_EQ(choice.target, raider) << c.what;
+            EXPECT_EQ(KVCrewFight::actionTypeOf(choice.talent), KVCrewActionBeginAttack) << c.what;
+            break;
+        case KVCrewFight::Choice::Step:
+            EXPECT_EQ(choice.target, mate) << c.what;
+            EXPECT_EQ(choice.slot, c.best) << c.what;
+            break;
+        case KVCrewFight::Choice::Fallback:
+            EXPECT_EQ(choice.target, actor) << c.what;
+            EXPECT_EQ(choice.talent->getTalentType(), 295) << c.what;
+            break;
+        case KVCrewFight::Choice::Wait:
+            EXPECT_EQ(choice.talent, nullptr) << c.what;
+            break;
+        }
+    }
 }
 
 }  // namespace
