@@ -348,9 +348,6 @@ private:
     // The computer's choices.
     KVEWeaponModel* realWeaponFor(KVCombatCharacterSprite* fighter, KVETalentModel* talent);
     void pushAiChoice(KVCombatCharacterSprite* actor, KVETalentModel* talent, KVCombatCharacterSprite* target);
-    bool queueProcTalent(KVETalentModel* talent, int side);
-    bool procFriendReady(KVETalentModel* talent, KVCombatCharacterSprite* owner);
-    KVCombatCharacterSprite* procEnemyTarget(KVETalentModel* talent, KVCombatCharacterSprite* owner);
 
     // Player's turn.
     void showTalentButtons(KVCombatCharacterSprite* fighter);
@@ -457,7 +454,6 @@ private:
     float figureScale = 1.0f;          // below 1 on a compact screen
     int groundY = 211;                 // fighters stand above it
     int logHeight = 0;                 // height of the labels on the log panel
-    int counterChain = 0;              // counters answered since the last paid attack
     bool autoCombat = false;           // the computer plays our side
     bool turnFlag = false;             // the first turn effects have run
     bool busy = false;                 // input ignored, queues not served

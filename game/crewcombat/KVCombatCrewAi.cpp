@@ -18,17 +18,10 @@
 #include "models/KVEGameCombatPendingModel.h"
 #include "models/KVETalentModel.h"
 #include "models/KVEWeaponModel.h"
-#include "rules/GameValues.h"
 
 namespace {
 
-constexpr int kAiXenoOnlyResult = 26;
-constexpr int kAiProcActionType = 29;
 constexpr int kAiWaitConfig = 102;
-
-bool needsStealth(const KVETalentModel* talent) {
-    return talent->getResultType() == 10 || talent->getResultType() == 25;
-}
 
 }  // namespace
 
@@ -116,77 +109,16 @@ void KVCombatCrew::pushAiChoice(KVCombatCharacterSprite* actor, KVETalentModel* 
 // ---- Automatic talents
 
 void KVCombatCrew::queueProcTalents() {
-    for (int side : {kCrewSideOurs, kCrewSideEnemy}) {
-        engine::CCArray* talents =
-            getGameDb()->readTalentProcCombat(pending()->getCombatTurn(), kAiProcActionType, side);
-        for (unsigned int i = 0; talents != nullptr && i < talents->count(); ++i) {
-            if (queueProcTalent(static_cast<KVETalentModel*>(talents->objectAtIndex(i)), side)) {
-                break;
-            }
-        }
+    for (const KVCrewFight::Automatic& fires : crewFight.automaticTalents(pending())) {
+        KVCombatCharacterSprite* target = figureOf(fires.target);
+        KVCrewCombatAction proc = KVCrewCombatAction::bare(fires.actionType);
+        proc.actor = figureOf(fires.owner);
+        proc.target = target;
+        proc.talent = fires.talent;
+        proc.firstId = kCrewAutomaticTalent;
+        proc.slot = target->getSlot();
+        proc.side = target->getSide();
+        pushAction(KVCrewCombatQueues::Urgent, proc);
+        extraTalents->addObject(fires.talent);
     }
-}
-
-bool KVCombatCrew::queueProcTalent(KVETalentModel* talent, int side) {
-    if (talent->getId() <= 0 || (side == kCrewSideEnemy && talent->getReqCraftType() >= 1)) {
-        return false;
-    }
-    KVCombatCharacterSprite* owner = fighterByCharacterId(talent->getGameCharacterId());
-    if (owner == nullptr) {
-        return false;
-    }
-    const std::string& kind = talent->getTargetType();
-    KVCombatCharacterSprite* target = nullptr;
-    int type = KVCrewActionBeginFriendlyTalent;
-    if (kind == "TARGET_SELF") {
-        const bool ready = !(needsStealth(talent) && !isStealthed(owner)) && !owner->hasEffect(talent->getEffect()) &&
-                           owner->getMember()->getHealth() >= 1;
-        target = ready ? owner : nullptr;
-    } else if (kind == "FRIEND_CREW") {
-        target = side == kCrewSideOurs && procFriendReady(talent, owner) ? owner : nullptr;
-    } else if (kind == "ENEMY_CREW") {
-        target = procEnemyTarget(talent, owner);
-        type = KVCrewActionBeginMoraleTalent;
-    }
-    if (target == nullptr) {
-        return false;
-    }
-    KVCrewCombatAction proc = KVCrewCombatAction::bare(type);
-    proc.actor = owner;
-    proc.target = target;
-    proc.talent = talent;
-    proc.firstId = kCrewAutomaticTalent;
-    proc.slot = target->getSlot();
-    proc.side = target->getSide();
-    pushAction(KVCrewCombatQueues::Urgent, proc);
-    extraTalents->addObject(talent);
-    return true;
-}
-
-bool KVCombatCrew::procFriendReady(KVETalentModel* talent, KVCombatCharacterSprite* owner) {
-    KVEGameCharacterModel* member = owner->getMember();
-    if (owner->hasEffect(talent->getEffect()) || member->getHealth() < 1) {
-        return false;
-    }
-    if (talent->getReqCraftType() < 1) {
-        return talent->getResultType() == kAiXenoOnlyResult && isXenoFaction(pending()->getCombatFactionId());
-    }
-    return pending()->getCompartmentId() > 0 &&
-           getGameDb()->readGameSmallCraftTypeByPilot(member->getGameShipId(), member->getGameCharacterId()) ==
-               talent->getReqCraftType();
-}
-
-KVCombatCharacterSprite* KVCombatCrew::procEnemyTarget(KVETalentModel* talent, KVCombatCharacterSprite* owner) {
-    const int foes = -owner->getSide();
-    KVCombatCharacterSprite* target = nullptr;
-    if (talent->getMinPos() == 0) {
-        target = fighterAt(foes, 0);
-    } else if (talent->getMaxPos() == 3) {
-        target = fighterAt(foes, fighterCount(foes) - 1);
-    }
-    if (target == nullptr || (needsStealth(talent) && !isStealthed(owner)) || target->hasEffect(talent->getEffect()) ||
-        target->getMember()->getHealth() <= 0) {
-        return nullptr;
-    }
-    return target;
 }

@@ -13,7 +13,6 @@
 #include "game/crewcombat/KVCombatCharacterSprite.h"
 #include "game/crewcombat/KVCombatCrew.h"
 #include "game/map/KVRegionMap.h"
-#include "models/GameRandom.h"
 #include "models/KVEEffectModel.h"
 #include "models/KVEGameCharacterModel.h"
 #include "models/KVETalentModel.h"
@@ -23,11 +22,7 @@
 
 namespace {
 
-constexpr int kCounterMark = 1;
 constexpr int kAttackMachineKind = KVCombatCrew::kAttackMachine;
-constexpr int kVatGrownKind = 4;
-constexpr int kUnpushableKind = 7;
-constexpr int kMostCountersInARow = 3;
 
 bool isXenoKind(const KVEGameCharacterModel* member) {
     return member->getCharacterId() == 3 || member->getCharacterId() == 6;
@@ -62,7 +57,7 @@ void KVCombatCrew::beginAttack(const KVCrewCombatAction& entry) {
         return;
     }
     if (entry.secondId != kCrewFreeAction) {
-        counterChain = 0;
+        crewFight.startPaidAttack();
     }
     KVEWeaponModel* weapon = weaponFor(entry.actor, entry.talent);
     KVCrewCombatAction next = entry;
@@ -152,61 +147,29 @@ void KVCombatCrew::resolveAttack(const KVCrewCombatAction& entry) {
 // A push (of a target) or a step (of the mover itself) swaps the mover with
 // the fighter in the next slot; true when the swap was queued.
 bool KVCombatCrew::pushPositionChange(KVCombatCharacterSprite* mover, int change, int side, bool pushedByOther) {
-    const int slot = mover->getSlot();
-    if ((change == 1 && slot == 3) || (change == -1 && slot == 0) || (change != 1 && change != -1)) {
-        return false;
-    }
-    KVEGameCharacterModel* member = mover->getMember();
-    if (pushedByOther) {
-        if (member->getCharacterId() == kVatGrownKind || member->getCharacterId() == kUnpushableKind ||
-            member->getEffectSum()->getPinned() < 0) {
-            floatText(mover, "Immovable!", kKVFontNumbersRed, 18);
-            return false;
-        }
-    } else if (member->getEffectSum()->getPinned() >= 1) {
-        floatText(mover, "Pinned!", kKVFontNumbersRed, 18);
-        return false;
-    }
-    KVCombatCharacterSprite* partner = fighterAt(side, slot + change);
+    KVEGameCharacterModel* partner = crewFight.swapPartner(mover->getMember(), change, side, pushedByOther);
     if (partner == nullptr) {
         return false;
     }
     KVCrewCombatAction move = KVCrewCombatAction::bare(KVCrewActionStartMove);
     move.actor = mover;
-    move.target = partner;
+    move.target = figureOf(partner);
     move.secondId = kCrewFreeAction;
-    move.slot = slot + change;
+    move.slot = mover->getSlot() + change;
     move.side = side;
     pushAction(KVCrewCombatQueues::Urgent, move);
     return true;
 }
 
-// A counter-attack answers from the front two slots. Two fighters who both
-// counter could answer each other for ever at no cost; a chain of counters
-// ends after a few.
 bool KVCombatCrew::counterAttack(const KVCrewCombatAction& entry, KVEWeaponModel* weapon) {
     KVCombatCharacterSprite* defender = entry.target;
     KVCombatCharacterSprite* attacker = entry.actor;
-    if (!onField(defender) || !hasMark(defender, kCounterMark) || defender->getSlot() > 1 || attacker->getSlot() > 1 ||
-        counterChain >= kMostCountersInARow) {
+    if (!crewFight.mayCounter(defender != nullptr ? defender->getMember() : nullptr, attacker->getMember())) {
         return false;
     }
     holdQueue(weapon->getWeaponType() == 7 ? 1.5f : 0.8f, 0.1f);
-    KVETalentModel* counter = nullptr;
-    engine::CCArray* talents = defender->getMember()->getTalents();
-    for (unsigned int i = 0; talents != nullptr && i < talents->count(); ++i) {
-        auto* talent = static_cast<KVETalentModel*>(talents->objectAtIndex(i));
-        const int type = talent->getTalentType();
-        if (type == 238) {
-            counter = talent;
-            break;
-        }
-        if (type == 18 || type == 308 || type == 692 || type == 415) {
-            counter = talent;
-        }
-    }
+    KVETalentModel* counter = crewFight.counterTalent(defender->getMember());
     if (counter != nullptr) {
-        ++counterChain;
         KVCrewCombatAction answer = KVCrewCombatAction::bare(KVCrewActionBeginAttack);
         answer.actor = defender;
         answer.target = attacker;
@@ -217,12 +180,7 @@ bool KVCombatCrew::counterAttack(const KVCrewCombatAction& entry, KVEWeaponModel
         pushAction(KVCrewCombatQueues::Main, answer);
         showCombatToast("COUNTER!", "");
     }
-    if (randomCoin()) {
-        for (int effectId : {40, 1116, 1134, 1173, 1220, 1249}) {
-            getGameDb()->deleteCharacterEffectOfType(defender->getMember()->getGameCharacterId(), effectId);
-        }
-        reloadCharacterEffects(defender);
-    }
+    crewFight.dropCounterGuard(defender->getMember());
     return counter != nullptr;
 }
 

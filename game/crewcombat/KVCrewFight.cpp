@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <iterator>
 
 #include "db/KWGDataDb.h"
 #include "db/KWGGameDb.h"
@@ -39,6 +40,16 @@ constexpr int kFightLastLastingKind = 6;
 constexpr int kFightHarmfulKind = 2;
 // From this kind up a fighter carries one effect of a kind.
 constexpr int kFightFirstSingleKind = 9;
+// The counter mark, and the guards a counter may drop.
+constexpr int kFightCounterMark = 1;
+constexpr int kFightCounterGuards[] = {40, 1116, 1134, 1173, 1220, 1249};
+constexpr int kFightMostCountersInARow = 3;
+// The counter talents: the riposte first, else the last of the others.
+constexpr int kFightRiposteTalent = 238;
+constexpr int kFightCounterTalents[] = {18, 308, 692, 415};
+// Kinds a push never moves.
+constexpr int kFightVatGrownKind = 4;
+constexpr int kFightUnpushableKind = 7;
 // A talent whose result strips the target's buffs and bonuses.
 constexpr int kFightDebuffResult = 6;
 // A talent whose result ends its user's concealment (effect kind 8).
@@ -80,6 +91,18 @@ std::string fightWeaponName(const KVEGameCharacterModel* attacker, const KVEWeap
 
 std::string fightBonusLabel(int bonus) {
     return bonus != 0 ? rowFormat("x[%02d%%]", 100 + bonus) : std::string();
+}
+
+// True when one of the fighter's effects has that value in that column.
+template <class Column>
+bool anyEffect(const KVEGameCharacterModel* fighter, Column column, int value) {
+    engine::CCArray* held = fighter->getEffects();
+    for (unsigned int i = 0; held != nullptr && i < held->count(); ++i) {
+        if ((static_cast<KVEEffectModel*>(held->objectAtIndex(i))->*column)() == value) {
+            return true;
+        }
+    }
+    return false;
 }
 
 int logStyleOf(const KVEGameCharacterModel* attacker) {
@@ -352,13 +375,11 @@ KVEEffectModel* KVCrewFight::talentEffect(KVETalentModel* talent, KVEWeaponModel
 }
 
 bool KVCrewFight::hasMark(const KVEGameCharacterModel* fighter, int stealthBonus) {
-    engine::CCArray* list = fighter->getEffects();
-    for (unsigned int i = 0; list != nullptr && i < list->count(); ++i) {
-        if (static_cast<KVEEffectModel*>(list->objectAtIndex(i))->getStealthBonus() == stealthBonus) {
-            return true;
-        }
-    }
-    return false;
+    return anyEffect(fighter, &KVEEffectModel::getStealthBonus, stealthBonus);
+}
+
+bool KVCrewFight::hasEffect(const KVEGameCharacterModel* fighter, int effectId) {
+    return anyEffect(fighter, &KVEEffectModel::getId, effectId);
 }
 
 void KVCrewFight::reloadEffects(KVEGameCharacterModel* fighter) {
@@ -561,6 +582,63 @@ void KVCrewFight::strikeTarget(KVEGameCharacterModel* attacker, KVETalentModel* 
     }
     logHitResult(attacker, target, talent, total, pierced, fell);
     result.anyHit = true;
+}
+
+// ---- Moves and counters an attack brings
+
+KVEGameCharacterModel* KVCrewFight::swapPartner(KVEGameCharacterModel* mover, int change, int side,
+                                                bool pushedByOther) {
+    const int slot = mover->getSlot();
+    if ((change == 1 && slot == 3) || (change == -1 && slot == 0) || (change != 1 && change != -1)) {
+        return nullptr;
+    }
+    if (pushedByOther) {
+        if (mover->getCharacterId() == kFightVatGrownKind || mover->getCharacterId() == kFightUnpushableKind ||
+            mover->getEffectSum()->getPinned() < 0) {
+            floatOver(mover, "Immovable!", KVCrewFightView::Alarm, 18);
+            return nullptr;
+        }
+    } else if (mover->getEffectSum()->getPinned() >= 1) {
+        floatOver(mover, "Pinned!", KVCrewFightView::Alarm, 18);
+        return nullptr;
+    }
+    return fighterAt(side, slot + change);
+}
+
+bool KVCrewFight::mayCounter(const KVEGameCharacterModel* defender, const KVEGameCharacterModel* attacker) const {
+    return onField(defender) && hasMark(defender, kFightCounterMark) && defender->getSlot() <= 1 &&
+           attacker->getSlot() <= 1 && counterChain < kFightMostCountersInARow;
+}
+
+KVETalentModel* KVCrewFight::counterTalent(KVEGameCharacterModel* defender) {
+    KVETalentModel* counter = nullptr;
+    engine::CCArray* talents = defender->getTalents();
+    for (unsigned int i = 0; talents != nullptr && i < talents->count(); ++i) {
+        auto* talent = static_cast<KVETalentModel*>(talents->objectAtIndex(i));
+        const int type = talent->getTalentType();
+        if (type == kFightRiposteTalent) {
+            counter = talent;
+            break;
+        }
+        if (std::find(std::begin(kFightCounterTalents), std::end(kFightCounterTalents), type) !=
+            std::end(kFightCounterTalents)) {
+            counter = talent;
+        }
+    }
+    if (counter != nullptr) {
+        ++counterChain;
+    }
+    return counter;
+}
+
+void KVCrewFight::dropCounterGuard(KVEGameCharacterModel* defender) {
+    if (!randomCoin()) {
+        return;
+    }
+    for (int guard : kFightCounterGuards) {
+        gameDb->deleteCharacterEffectOfType(defender->getGameCharacterId(), guard);
+    }
+    reloadEffects(defender);
 }
 
 // ---- Damage of a hit

@@ -21,6 +21,7 @@
 class KVCrewFightView;
 class KVEEffectModel;
 class KVEGameCharacterModel;
+class KVEGameCombatPendingModel;
 class KVETalentModel;
 class KVEWeaponModel;
 class KVXGameDataModel;
@@ -130,6 +131,19 @@ public:
     // a counter, costs no initiative).
     Strike strike(KVEGameCharacterModel* attacker, KVETalentModel* talent, KVEGameCharacterModel* target,
                   int targetRoll, int side, bool freeAction);
+    // The fighter a push (of a target) or a step (of the mover itself) swaps
+    // the mover with, one slot over; null when the line's end, an empty slot
+    // or an immovable or pinned mover (which it says) stops it.
+    KVEGameCharacterModel* swapPartner(KVEGameCharacterModel* mover, int change, int side, bool pushedByOther);
+    // A counter-attack answers from the front two slots. Two fighters who
+    // both counter could answer each other for ever at no cost; a chain of
+    // counters ends after a few, and a paid attack starts a new chain.
+    void startPaidAttack() { counterChain = 0; }
+    bool mayCounter(const KVEGameCharacterModel* defender, const KVEGameCharacterModel* attacker) const;
+    // The defender's counter talent (null none); one found counts in the chain.
+    KVETalentModel* counterTalent(KVEGameCharacterModel* defender);
+    // Half the counters cost the defender its guard.
+    void dropCounterGuard(KVEGameCharacterModel* defender);
     // 1 hit, 0 tie, -1 miss or block.
     int rollHit(KVEGameCharacterModel* attacker, KVETalentModel* talent, KVEGameCharacterModel* defender);
     // A hit on one target: morale damage of a morale attack, physical and
@@ -144,8 +158,19 @@ public:
     // The spirit actually lost.
     int dealMoraleDamage(KVEGameCharacterModel* fighter, int amount);
 
+    // An automatic talent ready to fire: whose, on whom, and its queue code.
+    struct Automatic {
+        KVETalentModel* talent = nullptr;
+        KVEGameCharacterModel* owner = nullptr;
+        KVEGameCharacterModel* target = nullptr;
+        int actionType = 0;
+    };
+
     // ---- The computer's side
     Choice chooseFor(KVEGameCharacterModel* actor);
+    // The automatic talents of the fight's row's turn that fire, at most
+    // one a side, ours first.
+    std::vector<Automatic> automaticTalents(KVEGameCombatPendingModel* row);
     // The queue code a chosen talent starts with: an attack, a talent on a
     // friend (or oneself) or a morale talent on an enemy.
     static int actionTypeOf(const KVETalentModel* talent);
@@ -182,6 +207,12 @@ private:
     bool aiMayAttackWith(KVEGameCharacterModel* actor, KVETalentModel* talent, int slot);
     KVEGameCharacterModel* aiFriendTarget(KVETalentModel* talent, int side);
     KVEGameCharacterModel* aiEnemyTarget(KVEGameCharacterModel* actor, KVETalentModel* talent, int slot, bool& jobFlag);
+    // The target of an automatic talent of a side; null when it does not fire.
+    KVEGameCharacterModel* automaticTarget(KVETalentModel* talent, int side, KVEGameCharacterModel* owner,
+                                           KVEGameCombatPendingModel* row);
+    bool automaticFriendReady(KVETalentModel* talent, KVEGameCharacterModel* owner, KVEGameCombatPendingModel* row);
+    KVEGameCharacterModel* automaticEnemyTarget(KVETalentModel* talent, KVEGameCharacterModel* owner);
+    KVEGameCharacterModel* fighterByCharacterId(int gameCharacterId) const;
     // The neighbour toward the fighter's best slot when they may swap; null none.
     KVEGameCharacterModel* aiStepPartner(KVEGameCharacterModel* actor, int& step);
 
@@ -207,4 +238,5 @@ private:
     std::map<int, KVEGameCharacterModel*> theirs;        // not retained (order holds them); by slot
     std::map<KVETalentModel*, KVEWeaponModel*> weapons;  // retained values; by talent
     std::map<KVETalentModel*, KVEEffectModel*> effects;  // retained values; by talent
+    int counterChain = 0;                                // counters answered since the last paid attack
 };

@@ -1,18 +1,22 @@
 // The computer's side of a crew fight's model: the choice of talent and
-// target for an enemy fighter (and for ours under auto combat), and the
-// step toward its best slot.
+// target for an enemy fighter (and for ours under auto combat), the step
+// toward its best slot, and the automatic talents both sides fire at the
+// end of a turn.
 #include <algorithm>
 #include <string>
 #include <vector>
 
+#include "db/KWGGameDb.h"
 #include "engine/CCArray.h"
 #include "game/crewcombat/KVCrewCombatAction.h"
 #include "game/crewcombat/KVCrewFight.h"
 #include "models/GameRandom.h"
 #include "models/KVEEffectModel.h"
 #include "models/KVEGameCharacterModel.h"
+#include "models/KVEGameCombatPendingModel.h"
 #include "models/KVETalentModel.h"
 #include "models/KVEWeaponModel.h"
+#include "rules/GameValues.h"
 
 namespace {
 
@@ -20,6 +24,9 @@ constexpr int kChoiceStimsType = 295;
 constexpr int kChoiceBoardingCraftResult = 32;
 constexpr int kChoiceSniperRifle = 4;
 constexpr int kChoiceSnubber = 5;
+// Automatic talents: their action type, and the result only xenos answer.
+constexpr int kChoiceAutomaticAction = 29;
+constexpr int kChoiceXenoOnlyResult = 26;
 // An effect whose stealth bonus is exactly this puts its bearer in Stealth Mode.
 constexpr int kChoiceStealthMark = 10;
 
@@ -73,16 +80,6 @@ bool KVCrewFight::inWindow(int lo, int hi, int side, int slot) const {
 
 bool KVCrewFight::isStealthed(const KVEGameCharacterModel* fighter) {
     return hasMark(fighter, kChoiceStealthMark) || fighter->getEffectSum()->getStealthBonus() == kChoiceStealthMark;
-}
-
-bool KVCrewFight::hasEffect(const KVEGameCharacterModel* fighter, int effectId) {
-    engine::CCArray* held = fighter->getEffects();
-    for (unsigned int i = 0; held != nullptr && i < held->count(); ++i) {
-        if (static_cast<KVEEffectModel*>(held->objectAtIndex(i))->getId() == effectId) {
-            return true;
-        }
-    }
-    return false;
 }
 
 bool KVCrewFight::compareMorale(const KVEGameCharacterModel* a, const KVEGameCharacterModel* b) {
@@ -255,4 +252,86 @@ KVEGameCharacterModel* KVCrewFight::aiStepPartner(KVEGameCharacterModel* actor, 
         return nullptr;
     }
     return other;
+}
+
+// ---- Automatic talents
+
+KVEGameCharacterModel* KVCrewFight::fighterByCharacterId(int gameCharacterId) const {
+    for (KVEGameCharacterModel* fighter : order) {
+        if (fighter->getGameCharacterId() == gameCharacterId) {
+            return fighter;
+        }
+    }
+    return nullptr;
+}
+
+std::vector<KVCrewFight::Automatic> KVCrewFight::automaticTalents(KVEGameCombatPendingModel* row) {
+    std::vector<Automatic> firing;
+    for (int side : {kCrewSideOurs, kCrewSideEnemy}) {
+        engine::CCArray* talents = gameDb->readTalentProcCombat(row->getCombatTurn(), kChoiceAutomaticAction, side);
+        for (unsigned int i = 0; talents != nullptr && i < talents->count(); ++i) {
+            auto* talent = static_cast<KVETalentModel*>(talents->objectAtIndex(i));
+            if (talent->getId() <= 0 || (side == kCrewSideEnemy && talent->getReqCraftType() >= 1)) {
+                continue;
+            }
+            KVEGameCharacterModel* owner = fighterByCharacterId(talent->getGameCharacterId());
+            KVEGameCharacterModel* target = owner != nullptr ? automaticTarget(talent, side, owner, row) : nullptr;
+            if (target != nullptr) {
+                Automatic fires;
+                fires.talent = talent;
+                fires.owner = owner;
+                fires.target = target;
+                fires.actionType = talent->getTargetType() == "ENEMY_CREW" ? KVCrewActionBeginMoraleTalent
+                                                                           : KVCrewActionBeginFriendlyTalent;
+                firing.push_back(fires);
+                break;
+            }
+        }
+    }
+    return firing;
+}
+
+KVEGameCharacterModel* KVCrewFight::automaticTarget(KVETalentModel* talent, int side, KVEGameCharacterModel* owner,
+                                                    KVEGameCombatPendingModel* row) {
+    const std::string& kind = talent->getTargetType();
+    if (kind == "TARGET_SELF") {
+        const bool ready = !(choiceNeedsStealth(talent) && !isStealthed(owner)) &&
+                           !hasEffect(owner, talent->getEffect()) && owner->getHealth() >= 1;
+        return ready ? owner : nullptr;
+    }
+    if (kind == "FRIEND_CREW") {
+        return side == kCrewSideOurs && automaticFriendReady(talent, owner, row) ? owner : nullptr;
+    }
+    if (kind == "ENEMY_CREW") {
+        return automaticEnemyTarget(talent, owner);
+    }
+    return nullptr;
+}
+
+bool KVCrewFight::automaticFriendReady(KVETalentModel* talent, KVEGameCharacterModel* owner,
+                                       KVEGameCombatPendingModel* row) {
+    if (hasEffect(owner, talent->getEffect()) || owner->getHealth() < 1) {
+        return false;
+    }
+    if (talent->getReqCraftType() < 1) {
+        return talent->getResultType() == kChoiceXenoOnlyResult && isXenoFaction(row->getCombatFactionId());
+    }
+    return row->getCompartmentId() > 0 &&
+           gameDb->readGameSmallCraftTypeByPilot(owner->getGameShipId(), owner->getGameCharacterId()) ==
+               talent->getReqCraftType();
+}
+
+KVEGameCharacterModel* KVCrewFight::automaticEnemyTarget(KVETalentModel* talent, KVEGameCharacterModel* owner) {
+    const int foes = -owner->getCharacterPlayerId();
+    KVEGameCharacterModel* target = nullptr;
+    if (talent->getMinPos() == 0) {
+        target = fighterAt(foes, 0);
+    } else if (talent->getMaxPos() == 3) {
+        target = fighterAt(foes, fighterCount(foes) - 1);
+    }
+    if (target == nullptr || (choiceNeedsStealth(talent) && !isStealthed(owner)) ||
+        hasEffect(target, talent->getEffect()) || target->getHealth() <= 0) {
+        return nullptr;
+    }
+    return target;
 }

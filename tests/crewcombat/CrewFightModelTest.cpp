@@ -4,16 +4,13 @@
 // critical hit; the fall of a side's last fighter ending the fight; heals
 // stopping at the fighter's limits; an escape leaving the line and the save;
 // the computer's choice of what a fighter does with its turn.
-#include <filesystem>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
-#include "db/KVEDbKeys.h"
 #include "db/KWGDataDb.h"
 #include "db/KWGGameDb.h"
-#include "db/storage/CppSQLite3DB.h"
 #include "engine/CCArray.h"
 #include "engine/CCPoolManager.h"
 #include "game/crewcombat/KVCrewCombatAction.h"
@@ -25,8 +22,7 @@
 #include "models/KVEGameCombatCharacterModel.h"
 #include "models/KVETalentModel.h"
 #include "models/KVEWeaponModel.h"
-#include "platform/base/PlatformPaths.h"
-#include "tests/support/MapTablesSql.h"
+#include "tests/support/SmallGalaxySave.h"
 #include "tests/support/TemporaryHome.h"
 
 namespace {
@@ -66,17 +62,7 @@ class CrewFightModelTest : public ::testing::Test {
 protected:
     void SetUp() override {
         engine::CCPoolManager::sharedPoolManager()->push();
-        data.open(false);
-        const std::string documents = platform::PlatformPaths::documentsPath();
-        std::filesystem::create_directories(documents);
-        {
-            CppSQLite3DB galaxy;
-            galaxy.open((documents + "map_" + std::to_string(kModelGalaxy) + ".db").c_str());
-            const std::string key = KVEDbKeys::map();
-            galaxy.setKey(key.data(), static_cast<int>(key.size()));
-            galaxy.execute(kMapTablesSql);
-        }
-        game.open(1, kModelGalaxy);
+        openSmallGalaxySave(data, game, kModelGalaxy);
         fight.useRows(&data, &game, nullptr);
         fight.setView(&view);
     }
