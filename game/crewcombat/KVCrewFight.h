@@ -5,12 +5,13 @@
 // bleeding), the checks of the fighter about to act (bleeding, stun,
 // morale), the end of a turn's effects, the hit roll and the damage of a
 // hit (weapon, critical, piercing, soak, fire, plasma and radiation),
-// morale damage, heals, cures, effects put on a fighter, the initiative a
-// talent costs, an escape, the computer's choice of talent and target, and
-// whether the fight is won or lost. Each draw is made from the
-// game's one generator in the order the fight's rules make them. The crew
-// combat screen owns one and draws what it reports through its view; the
-// rules tests and the crew combat benchmark run one alone.
+// knock-backs and counter-attacks, morale damage, heals, cures, effects put
+// on a fighter, the initiative a talent costs, an escape, the checks of the
+// player's orders, the computer's choices and the automatic talents, and
+// whether the fight is won or lost. Each draw is made from the game's one
+// generator in the order the fight's rules make them. The crew combat
+// screen owns one, runs the order of its steps (its queues) and draws what
+// it reports through its view; the rules tests run one alone.
 #pragma once
 
 #include <initializer_list>
@@ -165,6 +166,21 @@ public:
         KVEGameCharacterModel* target = nullptr;
         int actionType = 0;
     };
+
+    // Why an order of the player is refused: a toast's title and text.
+    struct Refusal {
+        std::string title;
+        std::string text;
+    };
+
+    // ---- The player's orders
+    // The weapon and boarding-craft checks of a talent the player chooses;
+    // false with the reason when it may not be used.
+    bool mayChooseTalent(KVEGameCharacterModel* actor, KVETalentModel* talent, KVEGameCombatPendingModel* row,
+                         Refusal& refusal);
+    // The checks of an attack on the chosen enemy, in order.
+    bool mayAttack(KVEGameCharacterModel* actor, KVETalentModel* talent, KVEGameCharacterModel* target,
+                   Refusal& refusal);
 
     // ---- The computer's side
     Choice chooseFor(KVEGameCharacterModel* actor);

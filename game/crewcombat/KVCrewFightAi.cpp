@@ -1,7 +1,7 @@
-// The computer's side of a crew fight's model: the choice of talent and
-// target for an enemy fighter (and for ours under auto combat), the step
-// toward its best slot, and the automatic talents both sides fire at the
-// end of a turn.
+// The choices of a crew fight's model: the checks of the player's orders,
+// the computer's choice of talent and target for an enemy fighter (and for
+// ours under auto combat), the step toward its best slot, and the automatic
+// talents both sides fire at the end of a turn.
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -32,6 +32,11 @@ constexpr int kChoiceStealthMark = 10;
 
 bool choiceNeedsStealth(const KVETalentModel* talent) {
     return talent->getResultType() == 10 || talent->getResultType() == 25;
+}
+
+// Talents of these skills need a real weapon of their kind.
+bool choiceNeedsWeapon(const std::string& skill) {
+    return skill == "SKILLS_HEAVY_FIREARMS" || skill == "SKILLS_LIGHT_FIREARMS" || skill == "SKILLS_MELEE";
 }
 
 bool choiceWeaponSkill(const std::string& skill) {
@@ -101,6 +106,59 @@ int KVCrewFight::actionTypeOf(const KVETalentModel* talent) {
 KVEWeaponModel* KVCrewFight::realWeaponFor(KVEGameCharacterModel* fighter, KVETalentModel* talent) {
     KVEWeaponModel* weapon = weaponFor(fighter, talent);
     return weapon != nullptr && weapon->getId() > 0 ? weapon : nullptr;
+}
+
+// ---- The player's orders
+
+bool KVCrewFight::mayChooseTalent(KVEGameCharacterModel* actor, KVETalentModel* talent, KVEGameCombatPendingModel* row,
+                                  Refusal& refusal) {
+    if (choiceNeedsWeapon(talent->getSkillType()) && realWeaponFor(actor, talent) == nullptr) {
+        refusal = {"WRONG WEAPON!", "Talent requires a different weapon type"};
+        return false;
+    }
+    if (talent->getResultType() == kChoiceBoardingCraftResult) {
+        const bool boarding = row->getCompartmentId() >= 1;
+        if (!boarding || talent->getReqCraftType() != gameDb->readGameSmallCraftTypeByPilot(
+                                                          actor->getGameShipId(), actor->getGameCharacterId())) {
+            refusal = {"BOARDING SHUTTLE ONLY!", "Talent requires the pilot to be boarding in a shuttle"};
+            return false;
+        }
+    }
+    return true;
+}
+
+bool KVCrewFight::mayAttack(KVEGameCharacterModel* actor, KVETalentModel* talent, KVEGameCharacterModel* target,
+                            Refusal& refusal) {
+    const std::string& skill = talent->getSkillType();
+    const bool heavy = skill == "SKILLS_HEAVY_FIREARMS";
+    const int kind = target->getCharacterId();
+    KVEWeaponModel* weapon = choiceNeedsWeapon(skill) ? realWeaponFor(actor, talent) : nullptr;
+    const int type = weapon != nullptr ? weapon->getWeaponType() : 0;
+    const int slot = actor->getSlot();
+    struct Check {
+        bool refuses;
+        const char* title;
+        const char* text;
+    };
+    const Check checks[] = {
+        {talent->getResultType() == kChoiceXenoOnlyResult && kind != 3 && kind != 6, "Xeno Only",
+         "This Talent can only be used against xeno enemies"},
+        {heavy && talent->getTargets() == 2 && type == kChoiceSniperRifle, "Sniper Rifles Single Shot",
+         "Sniper Rifles cannot be used to make Area of Effect (AOE) Attacks"},
+        {heavy && slot == 0 && type == kChoiceSniperRifle && fighterCount(kCrewSideOurs) > 1, "Sniper Rifles Range",
+         "Sniper Rifles cannot be fired from the very front!"},
+        {heavy && slot == 3 && type == kChoiceSnubber, "Snubber Short Range",
+         "Snubbers cannot be fired from the very longest range!"},
+        {choiceNeedsWeapon(skill) && weapon == nullptr, "No Valid Weapon",
+         "This Talent requires a type of weapon you are not wielding!"},
+    };
+    for (const Check& check : checks) {
+        if (check.refuses) {
+            refusal = {check.title, check.text};
+            return false;
+        }
+    }
+    return true;
 }
 
 // ---- The computer's turn

@@ -3,7 +3,8 @@
 // down what the rules report. A hit, a miss and a tie by the dice; a
 // critical hit; the fall of a side's last fighter ending the fight; heals
 // stopping at the fighter's limits; an escape leaving the line and the save;
-// the computer's choice of what a fighter does with its turn.
+// the computer's choice of what a fighter does with its turn; the checks
+// that refuse a player's attack.
 #include <string>
 #include <vector>
 
@@ -321,6 +322,35 @@ TEST_F(CrewFightModelTest, TheComputerAttacksStepsTakesItsStimsOrWaits) {
             EXPECT_EQ(choice.talent, nullptr) << c.what;
             break;
         }
+    }
+}
+
+TEST_F(CrewFightModelTest, AnAttackTheRulesForbidIsRefusedWithItsReason) {
+    struct Case {
+        const char* what;
+        bool armed;
+        int result;  // the talent's
+        int targetKind;
+        const char* refusal;  // empty: allowed
+    };
+    const Case cases[] = {
+        {"a blade on a raider", true, 0, 1, ""},
+        {"a xeno-only talent on a human", true, 26, 1, "Xeno Only"},
+        {"a xeno-only talent on a xeno", true, 26, 3, ""},
+        {"a blade talent without a blade", false, 0, 1, "No Valid Weapon"},
+    };
+    for (const Case& c : cases) {
+        KVEGameCharacterModel* actor = makeFighter({"Wren", kCrewSideOurs});
+        if (!c.armed) {
+            actor->setWeapon1(nullptr);
+        }
+        KVEGameCharacterModel* target = makeFighter({"Raider", kCrewSideEnemy});
+        target->setCharacterId(c.targetKind);
+        KVETalentModel* talent = slash();
+        talent->setResultType(c.result);
+        KVCrewFight::Refusal refusal;
+        EXPECT_EQ(fight.mayAttack(actor, talent, target, refusal), std::string(c.refusal).empty()) << c.what;
+        EXPECT_EQ(refusal.title, c.refusal) << c.what;
     }
 }
 
