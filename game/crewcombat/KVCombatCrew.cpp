@@ -90,8 +90,7 @@ KVCombatCrew* KVCombatCrew::create(KVCombatDelegate* delegate, KVRegionMap* map)
 KVCombatCrew::~KVCombatCrew() {
     for (engine::CCObject* owned : std::initializer_list<engine::CCObject*>{
              logLabels, pendingLogLines, pendingLogStyles, ourFighters, enemyFighters, fighters, fallenFighters,
-             talentCache, extraTalents, talentWeapons, talentEffects, particlePool, shownTalents, moveTalent, popupNode,
-             spineManager}) {
+             talentCache, extraTalents, particlePool, shownTalents, moveTalent, popupNode, spineManager}) {
         if (owned != nullptr) {
             owned->release();
         }
@@ -134,8 +133,6 @@ bool KVCombatCrew::init(KVCombatDelegate* delegate, KVRegionMap* map) {
     fallenFighters = retained(engine::CCArray::create());
     talentCache = retained(engine::CCArray::create());
     extraTalents = retained(engine::CCArray::create());
-    talentWeapons = retained(engine::CCDictionary::create());
-    talentEffects = retained(engine::CCDictionary::create());
     shownTalents = retained(engine::CCArray::create());
     hoverLayer = KVXHoverLayer::create();
     addChildWithZ(hoverLayer, kCrewHoverZ);

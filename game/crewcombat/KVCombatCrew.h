@@ -1,12 +1,15 @@
 // The screen of a crew fight: two parties of up to four fighters each (a
-// boarding action or a ground fight) standing in four positions a side. It
-// is both the view and the rules engine: the fighters act in initiative
-// order through two queues of pending actions served one every 0.2 s
-// (turn start, turn effects and morale, attacks, heals and morale talents,
-// moves, falls), and the fight ends by writing the pending row's result and
-// handing back to the combat router, which opens the result screens. The
-// combat router opens it through the screen registry for a crew fight in
-// progress whose fighters are chosen.
+// boarding action or a ground fight) standing in four positions a side.
+// The fight's model (`KVCrewFight`) holds the lines, the turn order and the
+// rules: the turn's start and checks, attacks, heals, effects, escapes and
+// the computer's choices; the screen draws what it reports (it is the
+// model's view). The screen still runs the order of steps: the fighters act
+// in initiative order through two queues of pending actions served one
+// every 0.2 s (turn start, turn effects and morale, attacks, heals and
+// morale talents, moves, falls), a fall's fate and the automatic talents,
+// and the fight ends by writing the pending row's result and handing back
+// to the combat router, which opens the result screens. The combat router opens it through the
+// screen registry for a crew fight in progress whose fighters are chosen.
 #pragma once
 
 #include <map>
@@ -14,6 +17,8 @@
 #include <vector>
 
 #include "game/crewcombat/KVCrewCombatQueues.h"
+#include "game/crewcombat/KVCrewFight.h"
+#include "game/crewcombat/KVCrewFightView.h"
 #include "rules/activity/KVMapGameActivity.h"
 #include "ui/base/KVEMenuBoxDelegate.h"
 #include "ui/base/KVLayer.h"
@@ -67,7 +72,8 @@ class KVCombatCrew : public KVLayer,
                      public KVMapGameActivity,
                      public KVEGridViewDataSource,
                      public KVEGridViewDelegate,
-                     public KVEMenuBoxDelegate {
+                     public KVEMenuBoxDelegate,
+                     public KVCrewFightView {
 public:
     // ---- Creation
     static KVCombatCrew* create(KVCombatDelegate* delegate, KVRegionMap* regionMap);
@@ -224,8 +230,23 @@ public:
     void onEnterTransitionDidFinish() override;
     void onExitTransitionDidStart() override;
 
+    // ---- What the fight's model reports
+    void fighterFloat(KVEGameCharacterModel* fighter, const std::string& text, Tone tone, float rise) override;
+    void logDetail(const std::string& text) override;
+    void logLine(const std::string& text, int style) override;
+    void fighterChanged(KVEGameCharacterModel* fighter) override;
+    void effectsChanged(KVEGameCharacterModel* fighter) override;
+    void hitLanded(KVEGameCharacterModel* attacker, KVETalentModel* talent, KVEGameCharacterModel* target) override;
+    void targetMissed(KVEGameCharacterModel* attacker, KVETalentModel* talent, KVEGameCharacterModel* target) override;
+    void targetStruck(KVEGameCharacterModel* target) override;
+    void targetFell(KVEGameCharacterModel* target) override;
+    void targetStood(KVEGameCharacterModel* target) override;
+
     // ---- Queries
     KVCrewCombatQueues& getQueues() { return queues; }
+    KVCrewFight& getFight() { return crewFight; }
+    // The figure of a fighter of the fight; null none.
+    KVCombatCharacterSprite* figureOf(const KVEGameCharacterModel* fighter) const;
     bool isBusy() const { return busy; }
     void setBusy(bool value) { busy = value; }
     bool isAutoCombat() const { return autoCombat; }
@@ -279,8 +300,11 @@ private:
     // At the first turn effects: the fades and the figures' first stands.
     void startFighterAnimations();
     void sortFighters();
+    // The side dictionaries and the initiative list the hovers and tests
+    // read, again from the model's lines and turn order.
+    void mirrorLines();
+    void mirrorOrder();
     bool closeLines();
-    void closeLine(engine::CCDictionary* line, int side, bool& moved);
     void endOfTurn();
     bool bleedAtTurn(KVCombatCharacterSprite* fighter);
     bool stunAtTurn(KVCombatCharacterSprite* fighter);
@@ -293,15 +317,7 @@ private:
 
     // Attack helpers.
     KVEWeaponModel* weaponFor(KVCombatCharacterSprite* attacker, KVETalentModel* talent);
-    KVEEffectModel* talentEffect(KVETalentModel* talent, KVEWeaponModel* weapon);
-    int hitOnTarget(KVCombatCharacterSprite* attacker, KVETalentModel* talent, KVCombatCharacterSprite* target,
-                    bool& fell, bool& pierced, bool& moraleDone);
-    int physicalDamage(KVCombatCharacterSprite* attacker, KVETalentModel* talent, KVCombatCharacterSprite* target,
-                       bool& pierced);
-    int elementDamage(KVCombatCharacterSprite* attacker, KVETalentModel* talent, KVCombatCharacterSprite* target);
     void fallAfterHit(KVCombatCharacterSprite* target);
-    void logHitResult(KVCombatCharacterSprite* attacker, KVCombatCharacterSprite* target, KVETalentModel* talent,
-                      int total, bool pierced, bool fell);
     bool pushPositionChange(KVCombatCharacterSprite* mover, int change, int side, bool pushedByOther);
     bool counterAttack(const KVCrewCombatAction& entry, KVEWeaponModel* weapon);
     bool hasMark(KVCombatCharacterSprite* fighter, int stealthBonus);
@@ -331,15 +347,7 @@ private:
 
     // The computer's choices.
     KVEWeaponModel* realWeaponFor(KVCombatCharacterSprite* fighter, KVETalentModel* talent);
-    bool aiMayAttackWith(KVCombatCharacterSprite* actor, KVETalentModel* talent, int slot);
-    KVCombatCharacterSprite* aiFriendTarget(KVETalentModel* talent, int side);
-    KVCombatCharacterSprite* aiEnemyTarget(KVCombatCharacterSprite* actor, KVETalentModel* talent, int slot,
-                                           bool& jobFlag);
     void pushAiChoice(KVCombatCharacterSprite* actor, KVETalentModel* talent, KVCombatCharacterSprite* target);
-    bool aiStepTowardBestSlot(KVCombatCharacterSprite* actor);
-    bool queueProcTalent(KVETalentModel* talent, int side);
-    bool procFriendReady(KVETalentModel* talent, KVCombatCharacterSprite* owner);
-    KVCombatCharacterSprite* procEnemyTarget(KVETalentModel* talent, KVCombatCharacterSprite* owner);
 
     // Player's turn.
     void showTalentButtons(KVCombatCharacterSprite* fighter);
@@ -406,14 +414,12 @@ private:
     engine::CCArray* logLabels = nullptr;               // retained; labels on the log panel, oldest first
     engine::CCArray* pendingLogLines = nullptr;         // retained; detail lines waiting for the next result line
     engine::CCArray* pendingLogStyles = nullptr;        // retained; their styles
-    engine::CCDictionary* ourFighters = nullptr;        // retained; figures by slot
-    engine::CCDictionary* enemyFighters = nullptr;      // retained; figures by slot
-    engine::CCArray* fighters = nullptr;                // retained; every figure in initiative order
+    engine::CCDictionary* ourFighters = nullptr;        // retained; figures by slot, as the model's line
+    engine::CCDictionary* enemyFighters = nullptr;      // retained; figures by slot, as the model's line
+    engine::CCArray* fighters = nullptr;                // retained; every figure in the model's turn order
     engine::CCArray* fallenFighters = nullptr;          // retained; figures taken off the field, kept to the end
     engine::CCArray* talentCache = nullptr;             // retained; talents read for the fight, kept alive
     engine::CCArray* extraTalents = nullptr;            // retained; talents queued or made during the fight
-    engine::CCDictionary* talentWeapons = nullptr;      // retained; weapon of a talent by its address
-    engine::CCDictionary* talentEffects = nullptr;      // retained; effect of a talent by its address
     engine::CCDictionary* particlePool = nullptr;       // retained; CCArray of particle systems by file name
     engine::CCArray* shownTalents = nullptr;            // retained; the acting player fighter's talents
     KVCombatCharacterSprite* currentFighter = nullptr;  // not retained; whose turn it is; null none
@@ -440,16 +446,18 @@ private:
     int openPopupKind = 0;                             // 0 none, 1 talent text, 4 fighter hover
     KVETalentModel* moveTalent = nullptr;              // retained; the "Move" pseudo-talent of the player's turns
     KVCrewCombatQueues queues;                         // the two queues and the pump's timer
-    std::map<int, int> shortcutByKey;                  // key code to combat shortcut option
-    engine::CCSize cellSize;                           // one fighter's place
-    float figureScale = 1.0f;                          // below 1 on a compact screen
-    int groundY = 211;                                 // fighters stand above it
-    int logHeight = 0;                                 // height of the labels on the log panel
-    int counterChain = 0;                              // counters answered since the last paid attack
-    bool autoCombat = false;                           // the computer plays our side
-    bool turnFlag = false;                             // the first turn effects have run
-    bool busy = false;                                 // input ignored, queues not served
-    bool ended = false;                                // victory or defeat declared
+    KVCrewFight crewFight;                             // the lines, turn order and hit rules
+    // Not retained (fighters and fallenFighters keep them); the figure of each fighter.
+    std::map<const KVEGameCharacterModel*, KVCombatCharacterSprite*> figureByMember;
+    std::map<int, int> shortcutByKey;  // key code to combat shortcut option
+    engine::CCSize cellSize;           // one fighter's place
+    float figureScale = 1.0f;          // below 1 on a compact screen
+    int groundY = 211;                 // fighters stand above it
+    int logHeight = 0;                 // height of the labels on the log panel
+    bool autoCombat = false;           // the computer plays our side
+    bool turnFlag = false;             // the first turn effects have run
+    bool busy = false;                 // input ignored, queues not served
+    bool ended = false;                // victory or defeat declared
     // Owned: the fades of each family (men, women); null before made.
     spine::spAnimationStateData* animationData[2] = {};
 };

@@ -153,12 +153,10 @@ void KVCombatCrew::resolveFallenFighter(const KVCrewCombatAction& entry) {
     bool rolled = false;
     int save = 0;
     if (entry.side == kCrewSideEnemy) {
-        enemyFighters->removeObjectForIntKey(member->getSlot());
         if (member->getStoryCharacterId() >= 1) {
             regionMap->applyBlockCode(member);
         }
     } else {
-        ourFighters->removeObjectForIntKey(member->getSlot());
         died = !rollSurvival(member, save, rolled);
     }
     takeOffField(figure);
@@ -196,7 +194,7 @@ void KVCombatCrew::resolveFallenFighter(const KVCrewCombatAction& entry) {
     } else {
         restoreSurvivor(member);
     }
-    if (entry.side != kCrewSideEnemy && ourFighters->count() == 0 && !gameOver) {
+    if (entry.side != kCrewSideEnemy && crewFight.fighterCount(kCrewSideOurs) == 0 && !gameOver) {
         writeDefeat();
     }
     regionMap->commitGame();

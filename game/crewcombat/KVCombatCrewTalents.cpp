@@ -35,7 +35,6 @@ using engine::CCSize;
 
 namespace {
 
-constexpr int kHealsNoHealthKind = 7;
 constexpr int kRipchordResult = 32;
 constexpr int kProcActionType = 29;
 constexpr int kTalentCellSize = 110;
@@ -45,68 +44,7 @@ constexpr int kTalentCellSize = 110;
 // ---- Effects
 
 void KVCombatCrew::applyEffect(int effectId, int turns, KVCombatCharacterSprite* fighter) {
-    if (effectId <= 0 || turns <= 0 || fighter == nullptr) {
-        return;
-    }
-    KVEGameCharacterModel* member = fighter->getMember();
-    KVEEffectModel* effect = getDataDb()->readEffect(effectId);
-    if (effect == nullptr) {
-        return;
-    }
-    effect->setActiveTurns(turns);
-    if (effect->getEffectType() == 2) {
-        const int roll = randomBelow(100);
-        if (roll < member->getEffectSum()->getPurgeChance()) {
-            floatText(fighter, "Resisted!", kKVFontBodyGold, 18);
-            return;
-        }
-    }
-    KVECharacterEffectModel* row = KVECharacterEffectModel::create();
-    if (row == nullptr) {
-        return;
-    }
-    row->setGameCharacterId(member->getGameCharacterId());
-    row->setEffectType(effect->getId());
-    row->setActiveTurns(turns);
-    int deleted = 0;
-    if (effect->getEffectType() >= 9) {
-        deleted =
-            getGameDb()->deleteCharacterEffectsByEffectType(member->getGameCharacterId(), effect->getEffectType());
-    }
-    const bool renewed = getGameDb()->replaceCharacterEffect(row) > 0 && deleted == 0 && [&]() {
-        engine::CCArray* effects = member->getEffects();
-        for (unsigned int i = 0; effects != nullptr && i < effects->count(); ++i) {
-            if (static_cast<KVEEffectModel*>(effects->objectAtIndex(i))->getId() == effect->getId()) {
-                return true;
-            }
-        }
-        return false;
-    }();
-    engine::CCArray* effects = member->getEffects();
-    if (renewed) {
-        for (unsigned int i = 0; i < effects->count(); ++i) {
-            auto* held = static_cast<KVEEffectModel*>(effects->objectAtIndex(i));
-            if (held->getId() == effect->getId()) {
-                held->setActiveTurns(turns);
-            }
-        }
-    } else if (deleted == 0) {
-        if (effect->getEffectType() == 2 && effect->getInitBonus() < 0 && member->getInitScore() > 0) {
-            reduceInitiative(fighter, -effect->getInitBonus());
-            saveSlot(fighter);
-        }
-        member->addEffect(effect);
-    } else {
-        bool replaced = false;
-        for (unsigned int i = 0; effects != nullptr && i < effects->count() && !replaced; ++i) {
-            if (static_cast<KVEEffectModel*>(effects->objectAtIndex(i))->getEffectType() == effect->getEffectType()) {
-                effects->replaceObjectAtIndex(i, effect);
-                replaced = true;
-            }
-        }
-        reloadCharacterEffects(fighter);
-    }
-    fighter->refreshStats();
+    crewFight.applyEffect(effectId, turns, fighter != nullptr ? fighter->getMember() : nullptr);
 }
 
 // ---- Action 7 and 8
@@ -126,24 +64,9 @@ void KVCombatCrew::beginFriendlyTalent(const KVCrewCombatAction& entry) {
 }
 
 void KVCombatCrew::healTarget(const KVCrewCombatAction& entry, KVCombatCharacterSprite* target, bool& shown) {
-    KVETalentModel* talent = entry.talent;
-    KVEGameCharacterModel* member = target->getMember();
-    const std::string& kind = talent->getHealsType();
-    const int v = talentHealAmount(talent->getHeals(), entry.actor->getMember()->getSkillByKey(talent->getSkillType()),
-                                   talent->getTalentType(), pending()->getCombatTurn());
-    const int h = member->getCharacterId() == kHealsNoHealthKind ? 0 : v;
-    std::string text;
-    if (kind == "HEALS_BOTH") {
-        member->heal(h);
-        member->setSpirit(std::min(member->getMaxSpirit(), member->getSpirit() + v));
-        text = rowFormat("Restores +%d", h);
-    } else if (kind == "HEALS_HP") {
-        member->heal(h);
-        text = rowFormat("+%d HP", h);
-    } else if (kind == "HEALS_MP") {
-        member->setSpirit(std::min(member->getMaxSpirit(), member->getSpirit() + v));
-        text = rowFormat("+%d Morale", v);
-    } else {
+    const std::string text =
+        crewFight.heal(entry.actor->getMember(), entry.talent, target->getMember(), pending()->getCombatTurn());
+    if (text.empty()) {
         return;
     }
     showFloatingText(text, target->overHead(), kKVFontModalTitle);
@@ -153,40 +76,11 @@ void KVCombatCrew::healTarget(const KVCrewCombatAction& entry, KVCombatCharacter
 
 void KVCombatCrew::applyResultCures(KVETalentModel* talent, KVCombatCharacterSprite* actor,
                                     KVCombatCharacterSprite* target) {
-    switch (talent->getResultType()) {
-    case 5:
-        deleteEffectKinds(target, {2});
-        reloadCharacterEffects(target);
-        break;
-    case 7:
-        deleteEffectKinds(target, {2, 1, 8});
-        reloadCharacterEffects(target);
-        break;
-    case 6:
-        deleteEffectKinds(target, {1, 8});
-        reloadCharacterEffects(target);
-        break;
-    case 10:
-        deleteEffectKinds(actor, {8});
-        reloadCharacterEffects(actor);
-        break;
-    default:
-        break;
-    }
+    crewFight.cure(talent, actor->getMember(), target->getMember());
 }
 
-// A talent that would cost nothing would hand the fighter its turn again
-// and again; such a talent spends what initiative is left.
 void KVCombatCrew::spendTalentInitiative(KVCombatCharacterSprite* actor, KVETalentModel* talent, bool capAtScore) {
-    KVEGameCharacterModel* member = actor->getMember();
-    int cost = talent->initiativeCost(talent->isWeaponAttack() ? weaponFor(actor, talent) : nullptr);
-    if (capAtScore) {
-        cost = std::min(cost, member->getInitScore());
-    }
-    if (cost < 1) {
-        cost = member->getInitScore();
-    }
-    reduceInitiative(actor, cost);
+    crewFight.spendTalentInitiative(actor->getMember(), talent, capAtScore);
 }
 
 void KVCombatCrew::resolveFriendlyTalent(const KVCrewCombatAction& entry) {

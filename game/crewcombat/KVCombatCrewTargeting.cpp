@@ -33,22 +33,10 @@ using engine::CCPoint;
 namespace {
 
 constexpr int kAimMoveTalentType = 1;
-constexpr int kAimBoardingCraftResult = 32;
-constexpr int kAimXenoOnlyResult = 26;
-constexpr int kAimSniperRifle = 4;
-constexpr int kAimSnubber = 5;
 constexpr int kAimMoveConfig = 102;
 constexpr int kAimHoverTag = 5011;
 constexpr int kAimFighterHoverPopup = 4;
 constexpr int kAimTalentTextPopup = 1;
-
-bool aimNeedsWeapon(const std::string& skill) {
-    return skill == "SKILLS_HEAVY_FIREARMS" || skill == "SKILLS_LIGHT_FIREARMS" || skill == "SKILLS_MELEE";
-}
-
-bool aimWeaponSkill(const std::string& skill) {
-    return aimNeedsWeapon(skill) || skill == "SKILLS_GRENADES";
-}
 
 int cellTag(int side, int slot) {
     return kCrewSelectorFirstTag + (side == kCrewSideOurs ? slot : 4 + slot);
@@ -157,18 +145,10 @@ void KVCombatCrew::chooseTalent(int index) {
 // The weapon and boarding-craft checks of a talent choice; a failure says
 // why in a toast.
 bool KVCombatCrew::talentChoiceAllowed(KVCombatCharacterSprite* actor, KVETalentModel* talent) {
-    if (aimNeedsWeapon(talent->getSkillType()) && realWeaponFor(actor, talent) == nullptr) {
-        showCombatToast("WRONG WEAPON!", "Talent requires a different weapon type");
+    KVCrewFight::Refusal refusal;
+    if (!crewFight.mayChooseTalent(actor->getMember(), talent, pending(), refusal)) {
+        showCombatToast(refusal.title, refusal.text);
         return false;
-    }
-    if (talent->getResultType() == kAimBoardingCraftResult) {
-        KVEGameCharacterModel* member = actor->getMember();
-        const bool boarding = pending()->getCompartmentId() >= 1;
-        if (!boarding || talent->getReqCraftType() != getGameDb()->readGameSmallCraftTypeByPilot(
-                                                          member->getGameShipId(), member->getGameCharacterId())) {
-            showCombatToast("BOARDING SHUTTLE ONLY!", "Talent requires the pilot to be boarding in a shuttle");
-            return false;
-        }
     }
     return true;
 }
@@ -296,42 +276,16 @@ void KVCombatCrew::chooseTarget(int side, int slot) {
         setInputEnabled(true);
         return;
     }
-    pushAimedAction(aimWeaponSkill(talent->getSkillType()) ? KVCrewActionBeginAttack : KVCrewActionBeginMoraleTalent,
-                    actor, target, talent, slot, side);
+    pushAimedAction(KVCrewFight::actionTypeOf(talent), actor, target, talent, slot, side);
 }
 
-// The checks of an attack on the chosen enemy, in order; a failure says
-// why in a toast.
+// A refused attack says why in a toast.
 bool KVCombatCrew::attackAllowed(KVCombatCharacterSprite* actor, KVETalentModel* talent,
                                  KVCombatCharacterSprite* target) {
-    const std::string& skill = talent->getSkillType();
-    const bool heavy = skill == "SKILLS_HEAVY_FIREARMS";
-    const int kind = target->getMember()->getCharacterId();
-    KVEWeaponModel* weapon = aimNeedsWeapon(skill) ? realWeaponFor(actor, talent) : nullptr;
-    const int type = weapon != nullptr ? weapon->getWeaponType() : 0;
-    const int slot = actor->getSlot();
-    struct Refusal {
-        bool applies;
-        const char* title;
-        const char* text;
-    };
-    const Refusal refusals[] = {
-        {talent->getResultType() == kAimXenoOnlyResult && kind != 3 && kind != 6, "Xeno Only",
-         "This Talent can only be used against xeno enemies"},
-        {heavy && talent->getTargets() == 2 && type == kAimSniperRifle, "Sniper Rifles Single Shot",
-         "Sniper Rifles cannot be used to make Area of Effect (AOE) Attacks"},
-        {heavy && slot == 0 && type == kAimSniperRifle && fighterCount(kCrewSideOurs) > 1, "Sniper Rifles Range",
-         "Sniper Rifles cannot be fired from the very front!"},
-        {heavy && slot == 3 && type == kAimSnubber, "Snubber Short Range",
-         "Snubbers cannot be fired from the very longest range!"},
-        {aimNeedsWeapon(skill) && weapon == nullptr, "No Valid Weapon",
-         "This Talent requires a type of weapon you are not wielding!"},
-    };
-    for (const Refusal& refusal : refusals) {
-        if (refusal.applies) {
-            showCombatToast(refusal.title, refusal.text);
-            return false;
-        }
+    KVCrewFight::Refusal refusal;
+    if (!crewFight.mayAttack(actor->getMember(), talent, target->getMember(), refusal)) {
+        showCombatToast(refusal.title, refusal.text);
+        return false;
     }
     return true;
 }
@@ -413,28 +367,14 @@ void KVCombatCrew::finishMove(const KVCrewCombatAction& entry) {
     // the other still ends where it was going.
     KVCombatCharacterSprite* mover = onField(entry.actor) ? entry.actor : nullptr;
     KVCombatCharacterSprite* partner = onField(entry.target) ? entry.target : nullptr;
-    engine::CCDictionary* line = entry.side == kCrewSideOurs    ? ourFighters
-                                 : entry.side == kCrewSideEnemy ? enemyFighters
-                                                                : nullptr;
-    if (line != nullptr && entry.actor != nullptr) {
-        const int oldSlot = entry.actor->getSlot();
+    if ((entry.side == kCrewSideOurs || entry.side == kCrewSideEnemy) && entry.actor != nullptr) {
+        crewFight.swapSlots(entry.side, entry.actor->getMember(), partner != nullptr ? partner->getMember() : nullptr,
+                            entry.slot);
+        mirrorLines();
         for (KVCombatCharacterSprite* figure : {mover, partner}) {
             if (figure != nullptr) {
-                figure->retain();
-                line->removeObjectForIntKey(figure->getSlot());
+                figure->setZOrder(figure->getSlot() + 13);
             }
-        }
-        if (partner != nullptr) {
-            partner->getMember()->setSlot(oldSlot);
-            line->setObjectForIntKey(partner, oldSlot);
-            partner->setZOrder(oldSlot + 13);
-            partner->release();
-        }
-        if (mover != nullptr) {
-            line->setObjectForIntKey(mover, entry.slot);
-            mover->getMember()->setSlot(entry.slot);
-            mover->setZOrder(entry.slot + 13);
-            mover->release();
         }
     }
     for (KVCombatCharacterSprite* figure : {mover, partner}) {

@@ -29,6 +29,7 @@
 #include "game/map/KVRegionMap.h"
 #include "game/story/KVBlockPlayer.h"
 #include "game/story/KVBlockRules.h"
+#include "models/GameRandom.h"
 #include "models/KVEBlock2Model.h"
 #include "models/KVECharacterRankModel.h"
 #include "models/KVEEffectModel.h"
@@ -37,6 +38,7 @@
 #include "models/KVEGameShipModel.h"
 #include "models/KVEMapQuadrantModel.h"
 #include "models/KVEShipDeckCompartmentModel.h"
+#include "models/KVXGameDataModel.h"
 #include "models/KVETalentModel.h"
 #include "models/RowText.h"
 #include "platform/GameAudio.h"
@@ -55,12 +57,7 @@ constexpr int kStimsTalentId = 295;
 constexpr int kStunConfig = 100;
 constexpr int kMoraleBreakConfig = 101;
 constexpr int kWaitConfig = 102;
-constexpr int kTurnMachineKind = 5;
 constexpr int kWeaponComponentType = 10;
-
-bool kindNeverBreaks(int kind) {
-    return kind == 3 || kind == 4 || kind == 5 || kind == 6;
-}
 
 KVEGameCharacterModel* figureMember(engine::CCObject* figure) {
     return static_cast<KVCombatCharacterSprite*>(figure)->getMember();
@@ -156,23 +153,75 @@ void KVCombatCrew::endBusy() {
 }
 
 int KVCombatCrew::reduceInitiative(KVCombatCharacterSprite* fighter, int amount) {
-    fighter->getMember()->spendInitiative(amount);
-    refreshEffectsPanel(fighter);
-    return amount;
+    return crewFight.spendInitiative(fighter->getMember(), amount);
 }
 
 void KVCombatCrew::saveSlot(KVCombatCharacterSprite* fighter) {
-    getGameDb()->updateGameCombatCharacterSlot(fighter->getMember());
+    crewFight.saveSlot(fighter->getMember());
 }
 
 KVCombatCharacterSprite* KVCombatCrew::fighterAt(int side, int slot) {
-    engine::CCDictionary* line = side == kCrewSideOurs ? ourFighters : side == kCrewSideEnemy ? enemyFighters : nullptr;
-    return line != nullptr ? static_cast<KVCombatCharacterSprite*>(line->objectForIntKey(slot)) : nullptr;
+    return figureOf(crewFight.fighterAt(side, slot));
 }
 
 int KVCombatCrew::fighterCount(int side) {
-    engine::CCDictionary* line = side == kCrewSideOurs ? ourFighters : enemyFighters;
-    return static_cast<int>(line->count());
+    return crewFight.fighterCount(side);
+}
+
+KVCombatCharacterSprite* KVCombatCrew::figureOf(const KVEGameCharacterModel* fighter) const {
+    const auto found = figureByMember.find(fighter);
+    return found != figureByMember.end() ? found->second : nullptr;
+}
+
+void KVCombatCrew::mirrorLines() {
+    for (int side : {kCrewSideOurs, kCrewSideEnemy}) {
+        engine::CCDictionary* line = side == kCrewSideOurs ? ourFighters : enemyFighters;
+        line->removeAllObjects();
+        for (int slot = 0; slot < KVCrewFight::kSlots; ++slot) {
+            if (KVCombatCharacterSprite* figure = fighterAt(side, slot)) {
+                line->setObjectForIntKey(figure, slot);
+            }
+        }
+    }
+}
+
+void KVCombatCrew::mirrorOrder() {
+    fighters->removeAllObjects();
+    for (KVEGameCharacterModel* fighter : crewFight.turnOrder()) {
+        fighters->addObject(figureOf(fighter));
+    }
+}
+
+// ---- What the fight's model reports
+
+void KVCombatCrew::fighterFloat(KVEGameCharacterModel* fighter, const std::string& text, Tone tone, float rise) {
+    if (KVCombatCharacterSprite* figure = figureOf(fighter)) {
+        floatText(figure, text, tone == Praise ? kKVFontBodyGold : kKVFontNumbersRed, rise);
+    }
+}
+
+void KVCombatCrew::logDetail(const std::string& text) {
+    queueLogLine(text, 1);
+}
+
+void KVCombatCrew::logLine(const std::string& text, int style) {
+    addLogLine(text, style);
+}
+
+void KVCombatCrew::fighterChanged(KVEGameCharacterModel* fighter) {
+    if (KVCombatCharacterSprite* figure = figureOf(fighter)) {
+        figure->refreshStats();
+    }
+}
+
+void KVCombatCrew::effectsChanged(KVEGameCharacterModel* fighter) {
+    if (KVCombatCharacterSprite* figure = figureOf(fighter)) {
+        refreshEffectsPanel(figure);
+    }
+}
+
+void KVCombatCrew::hitLanded(KVEGameCharacterModel* attacker, KVETalentModel* talent, KVEGameCharacterModel* target) {
+    showHitSpark(figureOf(attacker), talent, figureOf(target));
 }
 
 void KVCombatCrew::floatText(KVCombatCharacterSprite* fighter, const std::string& text, const char* font, float rise) {
@@ -211,20 +260,13 @@ int KVCombatCrew::ourEquipmentLevel() {
 }
 
 void KVCombatCrew::reloadCharacterEffects(KVCombatCharacterSprite* fighter) {
-    KVEGameCharacterModel* member = fighter->getMember();
-    KWGGameDb* gameDb = getGameDb();
-    member->rebuildEffects(*getDataDb());
-    for (engine::CCArray* rows : {gameDb->readTraitEffects(member->getGameCharacterId()),
-                                  gameDb->readCharacterEffects(member->getGameCharacterId())}) {
-        for (unsigned int i = 0; rows != nullptr && i < rows->count(); ++i) {
-            member->addEffect(static_cast<KVEEffectModel*>(rows->objectAtIndex(i)));
-        }
-    }
-    refreshEffectsPanel(fighter);
+    crewFight.reloadEffects(fighter->getMember());
 }
 
 void KVCombatCrew::loadFighters() {
     KWGGameDb* gameDb = getGameDb();
+    crewFight.useRows(getDataDb(), gameDb, getGameData());
+    crewFight.setView(this);
     engine::CCArray* rows = gameDb->readGameCharactersByCombat(combatDelegate->getCombatId());
     const int enemyLevel = enemyEquipmentLevel();
     const int ourLevel = ourEquipmentLevel();
@@ -300,7 +342,9 @@ KVCombatCharacterSprite* KVCombatCrew::loadFighter(KVEGameCharacterModel* row, i
         KVCombatCharacterSprite::create(member, cellSize, figureScale, statRoom, skeleton);
     listenToFigure(figure);
     figure->attachStatHovers(hoverLayer);
+    figureByMember[member] = figure;
     reloadCharacterEffects(figure);
+    crewFight.addFighter(member);
     (enemy ? enemyFighters : ourFighters)->setObjectForIntKey(figure, slot);
     figure->setPosition(positionForSlot(member->getCharacterPlayerId(), slot));
     addChildWithZ(figure, 14);
@@ -328,53 +372,15 @@ void KVCombatCrew::rollFirstInitiative() {
 
 // Higher initiative first; on equal initiative the higher Resilience.
 void KVCombatCrew::sortFighters() {
-    std::vector<engine::CCObject*> order;
-    for (unsigned int i = 0; i < fighters->count(); ++i) {
-        order.push_back(fighters->objectAtIndex(i));
-    }
-    std::sort(order.begin(), order.end(), [](engine::CCObject* a, engine::CCObject* b) {
-        return compareInitiative(static_cast<KVCombatCharacterSprite*>(a), static_cast<KVCombatCharacterSprite*>(b));
-    });
-    engine::CCArray* sorted = engine::CCArray::create();
-    for (engine::CCObject* figure : order) {
-        sorted->addObject(figure);
-    }
-    fighters->removeAllObjects();
-    fighters->addObjectsFromArray(sorted);
+    crewFight.sortByInitiative();
+    mirrorOrder();
 }
 
 // ---- Turn start (13)
 
 void KVCombatCrew::startTurn(const KVCrewCombatAction&) {
-    GameCrewDice& dice = GameCrewDice::shared();
-    engine::CCArray* order = engine::CCArray::create();
-    order->addObjectsFromArray(fighters);
-    for (unsigned int i = 0; i < order->count(); ++i) {
-        auto* figure = static_cast<KVCombatCharacterSprite*>(order->objectAtIndex(i));
-        KVEGameCharacterModel* member = figure->getMember();
-        member->rollInitiative(dice);
-        figure->refreshStats();
-        saveSlot(figure);
-        KVEEffectModel* sum = member->getEffectSum();
-        int damage = 0;
-        bool counts = false;
-        if (sum->getPoison() >= 1 && member->getCharacterId() != kTurnMachineKind) {
-            const int poison = rollConditionDamage(sum->getPoison(), sum->getPoisonRes());
-            if (poison > 0) {
-                damage += poison;
-                counts = true;
-            }
-        }
-        if (sum->getBleed() >= 1 && member->getCharacterId() != kTurnMachineKind) {
-            const int bleed = rollConditionDamage(sum->getBleed(), sum->getBleedRes());
-            if (bleed > 0) {
-                damage += bleed;
-                counts = true;
-            }
-        }
-        if (counts && dealDamage(figure, damage, false)) {
-            fellAtTurn(figure);
-        }
+    for (KVEGameCharacterModel* fallen : crewFight.startTurn()) {
+        fellAtTurn(figureOf(fallen));
     }
     playSfx2();
     KVEGameCombatPendingModel* row = pending();
@@ -411,6 +417,8 @@ void KVCombatCrew::fellAtTurn(KVCombatCharacterSprite* fighter) {
 void KVCombatCrew::takeOffField(KVCombatCharacterSprite* figure) {
     hoverLayer->removeHoverGroup(figure->getMember()->getId());
     fallenFighters->addObject(figure);
+    crewFight.takeOff(figure->getMember());
+    mirrorLines();
     fighters->removeObject(figure);
     figure->removeFromParentAndCleanup(true);
     if (currentFighter == figure) {
@@ -423,14 +431,8 @@ void KVCombatCrew::removeFighter(const KVCrewCombatAction& entry) {
     if (!onField(figure)) {
         return;  // one who fell before the escape has left already
     }
-    if (entry.side == kCrewSideEnemy) {
-        enemyFighters->removeObjectForIntKey(figure->getSlot());
-    } else if (entry.side == kCrewSideOurs) {
-        ourFighters->removeObjectForIntKey(figure->getSlot());
-    }
-    const int characterId = figure->getMember()->getGameCharacterId();
+    crewFight.escape(figure->getMember());
     takeOffField(figure);
-    getGameDb()->deleteGameCombatCharacter(characterId);
     regionMap->commitGame();
 }
 
@@ -507,12 +509,10 @@ void KVCombatCrew::playParticle(const std::string& file, const CCPoint& position
 // ---- Turn effects (12)
 
 void KVCombatCrew::runTurnEffects(const KVCrewCombatAction&) {
-    if (enemyFighters->count() == 0) {
-        pushAction(KVCrewCombatQueues::Main, KVCrewCombatAction::bare(KVCrewActionVictory));
-        return;
-    }
-    if (ourFighters->count() == 0) {
-        pushAction(KVCrewCombatQueues::Main, KVCrewCombatAction::bare(KVCrewActionDefeat));
+    const KVCrewFight::Outcome outcome = crewFight.outcome();
+    if (outcome != KVCrewFight::Going) {
+        pushAction(KVCrewCombatQueues::Main,
+                   KVCrewCombatAction::bare(outcome == KVCrewFight::Won ? KVCrewActionVictory : KVCrewActionDefeat));
         return;
     }
     regionMap->commitGame();
@@ -545,67 +545,24 @@ void KVCombatCrew::runTurnEffects(const KVCrewCombatAction&) {
 }
 
 bool KVCombatCrew::closeLines() {
-    bool moved = false;
-    closeLine(ourFighters, kCrewSideOurs, moved);
-    closeLine(enemyFighters, kCrewSideEnemy, moved);
-    return moved;
-}
-
-void KVCombatCrew::closeLine(engine::CCDictionary* line, int side, bool& moved) {
-    int gaps = 0;
-    for (int slot = 0; slot < 4; ++slot) {
-        auto* figure = static_cast<KVCombatCharacterSprite*>(line->objectForIntKey(slot));
-        if (figure == nullptr) {
-            ++gaps;
-            continue;
-        }
-        if (gaps == 0) {
-            continue;
-        }
-        figure->retain();
-        line->removeObjectForIntKey(slot);
-        line->setObjectForIntKey(figure, slot - gaps);
-        figure->release();
-        figure->getMember()->setSlot(slot - gaps);
-        figure->runAction(engine::CCMoveTo::create(fast() ? 0.2f : 0.6f, positionForSlot(side, slot - gaps)));
-        moved = true;
+    const std::vector<KVEGameCharacterModel*> moved = crewFight.closeLines();
+    mirrorLines();
+    for (KVEGameCharacterModel* fighter : moved) {
+        KVCombatCharacterSprite* figure = figureOf(fighter);
+        figure->runAction(engine::CCMoveTo::create(
+            fast() ? 0.2f : 0.6f, positionForSlot(fighter->getCharacterPlayerId(), fighter->getSlot())));
     }
+    return !moved.empty();
 }
 
 void KVCombatCrew::endOfTurn() {
-    getGameDb()->purgeCharacterEffects(1);
-    for (unsigned int i = 0; i < fighters->count(); ++i) {
-        auto* figure = static_cast<KVCombatCharacterSprite*>(fighters->objectAtIndex(i));
-        engine::CCArray* effects = figure->getMember()->getEffects();
-        bool removed = false;
-        for (int k = effects != nullptr ? static_cast<int>(effects->count()) - 1 : -1; k >= 0; --k) {
-            auto* effect = static_cast<KVEEffectModel*>(effects->objectAtIndex(static_cast<unsigned int>(k)));
-            if (effect->getEffectType() >= 3 && effect->getEffectType() <= 6) {
-                continue;
-            }
-            if (effect->getActiveTurns() < 2) {
-                effects->removeObjectAtIndex(static_cast<unsigned int>(k));
-                removed = true;
-            } else {
-                effect->setActiveTurns(effect->getActiveTurns() - 1);
-            }
-        }
-        if (removed) {
-            reloadCharacterEffects(figure);
-        }
-    }
+    crewFight.expireEffects();
     queueProcTalents();
     pushAction(KVCrewCombatQueues::Main, KVCrewCombatAction::bare(KVCrewActionStartTurn));
 }
 
 bool KVCombatCrew::bleedAtTurn(KVCombatCharacterSprite* fighter) {
-    KVEGameCharacterModel* member = fighter->getMember();
-    KVEEffectModel* sum = member->getEffectSum();
-    if (sum->getBleed() < 1 || member->getCharacterId() == kTurnMachineKind) {
-        return false;
-    }
-    const int damage = rollConditionDamage(sum->getBleed(), sum->getBleedRes());
-    if (damage < 1 || !dealDamage(fighter, damage, false)) {
+    if (!crewFight.bleedsOut(fighter->getMember())) {
         return false;
     }
     floatText(fighter, "Bled Out!", kKVFontNumbersRed, 18);
@@ -614,18 +571,12 @@ bool KVCombatCrew::bleedAtTurn(KVCombatCharacterSprite* fighter) {
     return true;
 }
 
-// A configured cost below 1 would offer the same fighter again and again;
-// such a turn costs the fighter's whole initiative instead.
 void KVCombatCrew::spendTurnInitiative(KVCombatCharacterSprite* fighter, int configId) {
-    const int configured = regionMap->getConfigValue(configId);
-    reduceInitiative(fighter, configured >= 1 ? configured : fighter->getMember()->getInitScore());
-    saveSlot(fighter);
+    crewFight.loseTurn(fighter->getMember(), regionMap->getConfigValue(configId));
 }
 
 bool KVCombatCrew::stunAtTurn(KVCombatCharacterSprite* fighter) {
-    const int stunned = fighter->getMember()->getEffectSum()->getStunned();
-    const int roll = randomFrom1(100);
-    if (stunned <= roll) {
+    if (!crewFight.rollStunned(fighter->getMember())) {
         return false;
     }
     spendTurnInitiative(fighter, kStunConfig);
@@ -637,22 +588,20 @@ bool KVCombatCrew::stunAtTurn(KVCombatCharacterSprite* fighter) {
 
 bool KVCombatCrew::moraleAtTurn(KVCombatCharacterSprite* fighter) {
     KVEGameCharacterModel* member = fighter->getMember();
-    if (!rollMoraleBreak(member->getSpirit())) {
+    std::string savedBy;
+    switch (crewFight.checkMorale(member, savedBy)) {
+    case KVCrewFight::Holds:
         showCombatToast(member->getDisplayName(), rowFormat("Acting on Initiative %d", member->getInitScore()));
         return false;
-    }
-    if (kindNeverBreaks(member->getCharacterId())) {
+    case KVCrewFight::NeverBreaks:
         floatText(fighter, "Never Breaks!", kKVFontNumbersRed, 18);
         return false;
-    }
-    const char* saved = member->hasTrait(179)   ? "Single-Minded!"
-                        : member->hasTrait(218) ? "Battle Proven!"
-                        : member->hasTrait(40)  ? "Fearless!"
-                                                : nullptr;
-    if (saved != nullptr) {
-        floatText(fighter, saved, kKVFontBodyGold, 18);
+    case KVCrewFight::SavedByTrait:
+        floatText(fighter, savedBy, kKVFontBodyGold, 18);
         showCombatToast(member->getDisplayName(), rowFormat("Acting on Initiative %d", member->getInitScore()));
         return false;
+    case KVCrewFight::Breaks:
+        break;
     }
     floatText(fighter, "Morale Break!", kKVFontNumbersRed, 18);
     spendTurnInitiative(fighter, kMoraleBreakConfig);

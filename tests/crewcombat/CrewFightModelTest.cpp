@@ -1,0 +1,357 @@
+// The crew fight's model alone, without a stage: hand-made fighters over the
+// packaged game data and an empty save, seeded dice, and a view that writes
+// down what the rules report. A hit, a miss and a tie by the dice; a
+// critical hit; the fall of a side's last fighter ending the fight; heals
+// stopping at the fighter's limits; an escape leaving the line and the save;
+// the computer's choice of what a fighter does with its turn; the checks
+// that refuse a player's attack.
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "db/KWGDataDb.h"
+#include "db/KWGGameDb.h"
+#include "engine/CCArray.h"
+#include "engine/CCPoolManager.h"
+#include "game/crewcombat/KVCrewCombatAction.h"
+#include "game/crewcombat/KVCrewFight.h"
+#include "game/crewcombat/KVCrewFightView.h"
+#include "models/GameRandom.h"
+#include "models/KVECharacterTypeModel.h"
+#include "models/KVEGameCharacterModel.h"
+#include "models/KVEGameCombatCharacterModel.h"
+#include "models/KVETalentModel.h"
+#include "models/KVEWeaponModel.h"
+#include "tests/support/SmallGalaxySave.h"
+#include "tests/support/TemporaryHome.h"
+
+namespace {
+
+constexpr int kModelGalaxy = 3;
+constexpr int kModelPending = 1;
+constexpr int kTacticsSkill = 5;  // the critical chance of a hit
+constexpr int kMaxHealth = 40;
+constexpr int kMaxSpirit = 30;
+
+// What the rules told the screen, in order.
+class RecordingView : public KVCrewFightView {
+public:
+    void fighterFloat(KVEGameCharacterModel* fighter, const std::string& text, Tone, float) override {
+        floats.push_back(fighter->getDisplayName() + ": " + text);
+    }
+    void logDetail(const std::string& text) override { details.push_back(text); }
+    void logLine(const std::string& text, int) override { lines.push_back(text); }
+
+    std::vector<std::string> floats;
+    std::vector<std::string> details;
+    std::vector<std::string> lines;
+};
+
+struct FighterSpec {
+    const char* name = "";
+    int side = kCrewSideOurs;
+    int slot = 0;
+    int accuracy = 0;  // the blade's
+    int parry = 0;     // the blade's
+    int tactics = 0;
+    int health = kMaxHealth;
+    int spirit = kMaxSpirit;
+};
+
+class CrewFightModelTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        engine::CCPoolManager::sharedPoolManager()->push();
+        openSmallGalaxySave(data, game, kModelGalaxy);
+        fight.useRows(&data, &game, nullptr);
+        fight.setView(&view);
+    }
+    void TearDown() override {
+        game.close();
+        data.close();
+        engine::CCPoolManager::sharedPoolManager()->pop();
+    }
+
+    // A fighter with a blade, kept in the save's fight rows.
+    KVEGameCharacterModel* makeFighter(const FighterSpec& spec) {
+        KVEGameCharacterModel* member = KVEGameCharacterModel::create();
+        member->setGameCharacterId(++lastId);
+        member->setDisplayName(spec.name);
+        member->setCharacterId(1);
+        member->setCharacterPlayerId(spec.side);
+        member->setSlot(spec.slot);
+        member->setStoredSkill(kTacticsSkill, spec.tactics);
+        KVECharacterTypeModel* type = KVECharacterTypeModel::create();
+        type->setHPFactor2(kMaxHealth);
+        type->setMPFactor2(kMaxSpirit);
+        member->setCharacterType(type);
+        member->setHealth(spec.health);
+        member->setSpirit(spec.spirit);
+        KVEWeaponModel* blade = KVEWeaponModel::create();
+        blade->setId(1);
+        blade->setWeaponName("Blade");
+        blade->setWeaponType(1);
+        blade->setAccuracy(spec.accuracy);
+        blade->setParry(spec.parry);
+        blade->setDamage(4);
+        blade->setDamageDice(6);
+        member->setWeapon1(blade);
+        KVEGameCombatCharacterModel* row = KVEGameCombatCharacterModel::create();
+        row->setGameCombatPendingId(kModelPending);
+        row->setGameCharacterId(member->getGameCharacterId());
+        row->setCharacterPlayerId(spec.side);
+        row->setSlot(spec.slot);
+        game.insertGameCombatCharacter(row);
+        fight.reloadEffects(member);
+        return member;
+    }
+    KVEGameCharacterModel* addFighter(const FighterSpec& spec) {
+        KVEGameCharacterModel* member = makeFighter(spec);
+        fight.addFighter(member);
+        return member;
+    }
+
+    static KVETalentModel* slash() {
+        KVETalentModel* talent = KVETalentModel::create();
+        talent->setTalentName("Slash");
+        talent->setSkillType("SKILLS_MELEE");
+        talent->setHealsType("HEALS_NONE");
+        talent->setTargets(1);
+        return talent;
+    }
+
+    TemporaryHome home{"crewfight-model"};  // first: the databases below live in it
+    KWGDataDb data;
+    KWGGameDb game;
+    RecordingView view;
+    KVCrewFight fight;
+    int lastId = 0;
+};
+
+TEST_F(CrewFightModelTest, TheDiceDecideAHitAMissOrATie) {
+    struct Case {
+        const char* what;
+        int accuracy;
+        int parry;
+        int expected;
+    };
+    const Case cases[] = {
+        {"a sure eye against no guard hits", 30, 0, 1},
+        {"no skill against a sure guard misses", 0, 30, -1},
+        {"nothing against nothing ties", 0, 0, 0},
+    };
+    for (const Case& c : cases) {
+        for (int seed : {5, 42, 977}) {
+            view = RecordingView();
+            FighterSpec attackerSpec{"Wren", kCrewSideOurs, 0, c.accuracy};
+            FighterSpec defenderSpec{"Raider", kCrewSideEnemy, 0, 0, c.parry};
+            KVEGameCharacterModel* attacker = makeFighter(attackerSpec);
+            KVEGameCharacterModel* defender = makeFighter(defenderSpec);
+            setRandomSeed(seed);
+            EXPECT_EQ(fight.rollHit(attacker, slash(), defender), c.expected) << c.what << ", seed " << seed;
+            ASSERT_EQ(view.details.size(), 1u) << c.what;
+            EXPECT_EQ(view.details[0].rfind("  >Attack [", 0), 0u) << view.details[0];
+            const bool missLine = !view.lines.empty() && view.lines[0] == "Wren misses Raider with Blade";
+            EXPECT_EQ(missLine, c.expected < 0) << c.what << ", seed " << seed;
+        }
+    }
+}
+
+TEST_F(CrewFightModelTest, ACertainCriticalIsShownAndCountedInTheDamage) {
+    FighterSpec attackerSpec{"Wren", kCrewSideOurs, 0, 30};
+    attackerSpec.tactics = 100;
+    KVEGameCharacterModel* attacker = makeFighter(attackerSpec);
+    KVEGameCharacterModel* defender = makeFighter({"Raider", kCrewSideEnemy});
+    setRandomSeed(11);
+    bool fell = false;
+    bool pierced = false;
+    bool moraleDone = false;
+    const int dealt = fight.hitOnTarget(attacker, slash(), defender, fell, pierced, moraleDone);
+    ASSERT_FALSE(view.floats.empty());
+    EXPECT_EQ(view.floats.front(), "Wren: Critical!");
+    bool critLine = false;
+    for (const std::string& line : view.details) {
+        critLine = critLine || line.find(" Crit]") != std::string::npos;
+    }
+    EXPECT_TRUE(critLine);
+    EXPECT_EQ(defender->getHealth(), kMaxHealth - dealt);
+    EXPECT_FALSE(moraleDone);
+}
+
+TEST_F(CrewFightModelTest, TheFallOfASidesLastFighterEndsTheFight) {
+    struct Case {
+        int fallingSide;
+        KVCrewFight::Outcome expected;
+    };
+    for (const Case& c : {Case{kCrewSideOurs, KVCrewFight::Lost}, Case{kCrewSideEnemy, KVCrewFight::Won}}) {
+        KVCrewFight one;
+        one.useRows(&data, &game, nullptr);
+        FighterSpec ourSpec{"Wren", kCrewSideOurs};
+        FighterSpec theirSpec{"Raider", kCrewSideEnemy};
+        (c.fallingSide == kCrewSideOurs ? ourSpec : theirSpec).health = 5;
+        KVEGameCharacterModel* ours = makeFighter(ourSpec);
+        KVEGameCharacterModel* theirs = makeFighter(theirSpec);
+        one.addFighter(ours);
+        one.addFighter(theirs);
+        KVEGameCharacterModel* falling = c.fallingSide == kCrewSideOurs ? ours : theirs;
+        EXPECT_FALSE(one.dealDamage(falling, 4, false));
+        EXPECT_EQ(one.outcome(), KVCrewFight::Going);
+        EXPECT_TRUE(one.dealDamage(falling, 9, false));
+        one.takeOff(falling);
+        EXPECT_FALSE(one.onField(falling));
+        EXPECT_EQ(one.fighterCount(c.fallingSide), 0);
+        EXPECT_EQ(one.outcome(), c.expected);
+    }
+}
+
+TEST_F(CrewFightModelTest, HealsStopAtTheFightersLimits) {
+    struct Case {
+        const char* kind;
+        int heals;
+        int health;
+        int spirit;
+        int expectedHealth;
+        int expectedSpirit;
+        const char* words;
+    };
+    const Case cases[] = {
+        {"HEALS_HP", 25, 30, 10, kMaxHealth, 10, "+25 HP"},
+        {"HEALS_HP", 6, 20, 10, 26, 10, "+6 HP"},
+        {"HEALS_MP", 25, 30, 20, 30, kMaxSpirit, "+25 Morale"},
+        {"HEALS_BOTH", 50, 1, 1, kMaxHealth, kMaxSpirit, "Restores +50"},
+        {"HEALS_NONE", 50, 1, 1, 1, 1, ""},
+    };
+    KVEGameCharacterModel* medic = makeFighter({"Medic", kCrewSideOurs, 1});
+    for (const Case& c : cases) {
+        FighterSpec woundedSpec{"Wren", kCrewSideOurs, 0};
+        woundedSpec.health = c.health;
+        woundedSpec.spirit = c.spirit;
+        KVEGameCharacterModel* wounded = makeFighter(woundedSpec);
+        KVETalentModel* stim = KVETalentModel::create();
+        stim->setHealsType(c.kind);
+        stim->setHeals(c.heals);
+        stim->setSkillType("SKILLS_DOCTOR");
+        EXPECT_EQ(fight.heal(medic, stim, wounded, 1), c.words) << c.kind << " " << c.heals;
+        EXPECT_EQ(wounded->getHealth(), c.expectedHealth) << c.kind << " " << c.heals;
+        EXPECT_EQ(wounded->getSpirit(), c.expectedSpirit) << c.kind << " " << c.heals;
+    }
+}
+
+TEST_F(CrewFightModelTest, AnEscapeLeavesTheLineAndTheSave) {
+    addFighter({"Wren", kCrewSideOurs});
+    KVEGameCharacterModel* first = addFighter({"Raider 1", kCrewSideEnemy, 0});
+    KVEGameCharacterModel* second = addFighter({"Raider 2", kCrewSideEnemy, 1});
+    ASSERT_EQ(game.countGameCombatCharacter(kModelPending, kCrewSideEnemy), 2);
+    fight.escape(first);
+    EXPECT_FALSE(fight.onField(first));
+    EXPECT_EQ(fight.fighterAt(kCrewSideEnemy, 0), nullptr);
+    EXPECT_EQ(fight.fighterAt(kCrewSideEnemy, 1), second);
+    EXPECT_EQ(game.countGameCombatCharacter(kModelPending, kCrewSideEnemy), 1);
+    EXPECT_EQ(fight.outcome(), KVCrewFight::Going);
+    // The line closes up behind the one who left.
+    const std::vector<KVEGameCharacterModel*> moved = fight.closeLines();
+    ASSERT_EQ(moved.size(), 1u);
+    EXPECT_EQ(moved[0], second);
+    EXPECT_EQ(second->getSlot(), 0);
+    EXPECT_EQ(fight.fighterAt(kCrewSideEnemy, 0), second);
+    fight.escape(second);
+    EXPECT_EQ(game.countGameCombatCharacter(kModelPending, kCrewSideEnemy), 0);
+    EXPECT_EQ(fight.outcome(), KVCrewFight::Won);
+}
+
+TEST_F(CrewFightModelTest, TheComputerAttacksStepsTakesItsStimsOrWaits) {
+    struct Case {
+        const char* what;
+        bool blade;  // a slash that reaches the enemy's front
+        bool stims;  // its stims
+        int slot;    // the actor's, with a friend in the other front slot
+        int best;    // the actor's best slot
+        KVCrewFight::Choice::Kind expected;
+    };
+    const Case cases[] = {
+        {"a blade in reach is used", true, true, 0, 0, KVCrewFight::Choice::Use},
+        {"without an attack it steps toward its best slot", false, true, 1, 0, KVCrewFight::Choice::Step},
+        {"in its best slot it takes its stims", false, true, 0, 0, KVCrewFight::Choice::Fallback},
+        {"with nothing to do it waits", false, false, 0, 0, KVCrewFight::Choice::Wait},
+    };
+    for (const Case& c : cases) {
+        KVCrewFight one;
+        one.useRows(&data, &game, nullptr);
+        FighterSpec actorSpec{"Wren", kCrewSideOurs, c.slot};
+        KVEGameCharacterModel* actor = makeFighter(actorSpec);
+        KVEGameCharacterModel* mate = makeFighter({"Mate", kCrewSideOurs, 1 - c.slot});
+        KVEGameCharacterModel* raider = makeFighter({"Raider", kCrewSideEnemy, 0});
+        actor->setOptimalSlot(c.best);
+        mate->setOptimalSlot(c.slot);
+        engine::CCArray* talents = engine::CCArray::create();
+        if (c.blade) {
+            KVETalentModel* cut = slash();
+            cut->setTargetType("ENEMY_CREW");
+            cut->setUseMaxPos(3);
+            talents->addObject(cut);
+        }
+        if (c.stims) {
+            KVETalentModel* stims = KVETalentModel::create();
+            stims->setTalentType(295);
+            stims->setTargetType("TARGET_SELF");
+            stims->setUseMaxPos(3);
+            talents->addObject(stims);
+        }
+        actor->setTalents(talents);
+        for (KVEGameCharacterModel* fighter : {actor, mate, raider}) {
+            one.addFighter(fighter);
+        }
+        setRandomSeed(7);
+        const KVCrewFight::Choice choice = one.chooseFor(actor);
+        EXPECT_EQ(choice.kind, c.expected) << c.what;
+        switch (c.expected) {
+        case KVCrewFight::Choice::Use:
+            EXPECT_EQ(choice.target, raider) << c.what;
+            EXPECT_EQ(KVCrewFight::actionTypeOf(choice.talent), KVCrewActionBeginAttack) << c.what;
+            break;
+        case KVCrewFight::Choice::Step:
+            EXPECT_EQ(choice.target, mate) << c.what;
+            EXPECT_EQ(choice.slot, c.best) << c.what;
+            break;
+        case KVCrewFight::Choice::Fallback:
+            EXPECT_EQ(choice.target, actor) << c.what;
+            EXPECT_EQ(choice.talent->getTalentType(), 295) << c.what;
+            break;
+        case KVCrewFight::Choice::Wait:
+            EXPECT_EQ(choice.talent, nullptr) << c.what;
+            break;
+        }
+    }
+}
+
+TEST_F(CrewFightModelTest, AnAttackTheRulesForbidIsRefusedWithItsReason) {
+    struct Case {
+        const char* what;
+        bool armed;
+        int result;  // the talent's
+        int targetKind;
+        const char* refusal;  // empty: allowed
+    };
+    const Case cases[] = {
+        {"a blade on a raider", true, 0, 1, ""},
+        {"a xeno-only talent on a human", true, 26, 1, "Xeno Only"},
+        {"a xeno-only talent on a xeno", true, 26, 3, ""},
+        {"a blade talent without a blade", false, 0, 1, "No Valid Weapon"},
+    };
+    for (const Case& c : cases) {
+        KVEGameCharacterModel* actor = makeFighter({"Wren", kCrewSideOurs});
+        if (!c.armed) {
+            actor->setWeapon1(nullptr);
+        }
+        KVEGameCharacterModel* target = makeFighter({"Raider", kCrewSideEnemy});
+        target->setCharacterId(c.targetKind);
+        KVETalentModel* talent = slash();
+        talent->setResultType(c.result);
+        KVCrewFight::Refusal refusal;
+        EXPECT_EQ(fight.mayAttack(actor, talent, target, refusal), std::string(c.refusal).empty()) << c.what;
+        EXPECT_EQ(refusal.title, c.refusal) << c.what;
+    }
+}
+
+}  // namespace
