@@ -1,14 +1,9 @@
 #include "OpponentsFixture.h"
 
-#include <filesystem>
-
-#include "db/KVEDbKeys.h"
-#include "db/storage/CppSQLite3DB.h"
 #include "db/storage/CppSQLite3Query.h"
 #include "engine/CCPoolManager.h"
-#include "platform/base/PlatformPaths.h"
 #include "rules/GameConfigLimits.h"
-#include "tests/support/MapTablesSql.h"
+#include "tests/support/SmallGalaxySave.h"
 
 namespace {
 
@@ -22,17 +17,7 @@ void OpponentsTest::SetUp() {
     m_savedJobCap = maxJobRank;
     maxCrewLevel = 30;  // the game data's Config rows 1 and 2
     maxJobRank = 10;
-    data.open(false);
-    const std::string documents = platform::PlatformPaths::documentsPath();
-    std::filesystem::create_directories(documents);
-    {
-        CppSQLite3DB map;
-        map.open((documents + "map_" + std::to_string(kOpponentsGalaxy) + ".db").c_str());
-        const std::string key = KVEDbKeys::map();
-        map.setKey(key.data(), static_cast<int>(key.size()));
-        map.execute(kMapTablesSql);
-    }
-    game.open(1, kOpponentsGalaxy);
+    openSmallGalaxySave(data, game, kOpponentsGalaxy);
     game.beginTransaction();
 }
 

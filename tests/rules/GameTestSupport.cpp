@@ -1,10 +1,7 @@
 #include "GameTestSupport.h"
 
-#include <filesystem>
-
 #include "db/storage/CppSQLite3Exception.h"
 #include "db/storage/CppSQLite3Query.h"
-#include "db/KVEDbKeys.h"
 #include "engine/CCDictionary.h"
 #include "engine/CCFileUtils.h"
 #include "engine/CCPoolManager.h"
@@ -12,8 +9,7 @@
 #include "models/KVEGameShipModel.h"
 #include "models/KVEMapQuadrantModel.h"
 #include "models/KVERegionModel.h"
-#include "platform/base/PlatformPaths.h"
-#include "tests/support/MapTablesSql.h"
+#include "tests/support/SmallGalaxySave.h"
 
 namespace {
 
@@ -95,15 +91,5 @@ void GameTest::openGame(const char* galaxyRows) {
 }
 
 void GameTest::openGameFiles(const char* galaxyRows) {
-    data.open(false);
-    const std::string documents = platform::PlatformPaths::documentsPath();
-    std::filesystem::create_directories(documents);
-    {
-        CppSQLite3DB map;
-        map.open((documents + "map_" + std::to_string(kGalaxyId) + ".db").c_str());
-        const std::string key = KVEDbKeys::map();
-        map.setKey(key.data(), static_cast<int>(key.size()));
-        map.execute((std::string(kMapTablesSql) + galaxyRows).c_str());
-    }
-    game.open(1, kGalaxyId);
+    openSmallGalaxySave(data, game, kGalaxyId, galaxyRows);
 }
