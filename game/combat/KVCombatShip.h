@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "game/combat/KVCombatHeader.h"
 #include "game/combat/KVShipCombatQueues.h"
 #include "rules/activity/KVMapGameActivity.h"
 #include "ui/lists/KVEGridViewDataSource.h"
@@ -382,6 +383,7 @@ public:
     engine::CCNode* getOurStatusPanel() { return ourStatusPanel; }
     KVXHoverLayer* getHoverLayer() { return hoverLayer; }
     engine::CCLayer* getBoardLayer() { return boardLayer; }
+    const KVCombatHeader& getHeader() const { return header; }
     // The officers' advice box (null when it could not be made).
     KVBarkBox* getConsultBox() { return consultBox; }
     // Shots, blast marks and the toast's backdrop.
@@ -582,6 +584,7 @@ private:
     engine::CCLabelBMFont* popupTitle = nullptr;        // the open popup's title; null = none
     std::map<int, KVEShipEffectModel*> shipEffectRows;  // retained; data ShipEffect rows by id, null = none
     KVShipCombatQueues queues;                          // the main and follow-up queues and the pump's timer
+    KVCombatHeader header;                              // the captains' bars under the header
     std::vector<int> lastFiredWeaponIds;                // our weapons ordered last turn
     std::vector<int> firedWeaponIds;                    // our weapons whose shot was queued this turn
     std::vector<KVShipCombatAction> playerFireOrders;   // code 32 entries of our orders

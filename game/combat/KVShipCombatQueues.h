@@ -9,6 +9,7 @@
 // every 0.22 s.
 #pragma once
 
+#include <cstddef>
 #include <vector>
 
 #include "game/combat/KVShipCombatAction.h"
