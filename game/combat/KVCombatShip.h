@@ -580,11 +580,11 @@ private:
     KVShotContext shot;                                 // the shot being drawn
     engine::CCPoint impactPoint;                        // where the last beam struck
     float shipScale = 1;                                // the ship skeletons' scale
+    KVCombatHeader header;                              // the captains' bars under the header
     int popupKind = 0;                                  // 0 none, 2 the combat log
     engine::CCLabelBMFont* popupTitle = nullptr;        // the open popup's title; null = none
     std::map<int, KVEShipEffectModel*> shipEffectRows;  // retained; data ShipEffect rows by id, null = none
     KVShipCombatQueues queues;                          // the main and follow-up queues and the pump's timer
-    KVCombatHeader header;                              // the captains' bars under the header
     std::vector<int> lastFiredWeaponIds;                // our weapons ordered last turn
     std::vector<int> firedWeaponIds;                    // our weapons whose shot was queued this turn
     std::vector<KVShipCombatAction> playerFireOrders;   // code 32 entries of our orders
