@@ -256,6 +256,7 @@ void KVCombatShip::buildBoard() {
     KVERegionModel* region = regionMap->getCurrentRegion();
     const int variant = region != nullptr ? region->getId() % 2 : 0;
     addCoverBackground(size, this, rowFormat("tiles/Spacebox_%d.jpg", variant).c_str(), -1);
+    KVCombatHeader::addShadow(this, size);
     const float shipScale =
         std::min(static_cast<float>(static_cast<int>(size.width / 2.25f)) / 720.0f, size.height / 845.0f);
     const float rise = isCompactLayout(-1) ? 140.0f : 180.0f;
@@ -263,6 +264,7 @@ void KVCombatShip::buildBoard() {
     layoutScale = shipScale;
     this->shipScale = shipScale;
     addSideFrames(shipScale, frameY);
+    header.build(*this, this, size, ourShip->getCaptain(), enemyShip->getCaptain());
     addShipSkeletons(frameY);
     addShipSelectors(frameY);
     addRangeDisplay();
@@ -445,6 +447,8 @@ void KVCombatShip::addStatusPanels() {
 // ---- The turn cycle
 
 void KVCombatShip::update(float dt) {
+    // Wounds, heals and deaths reach the captains from many handlers.
+    header.refresh(*this, ourShip->getCaptain(), enemyShip->getCaptain());
     KVShipCombatAction action;
     if (shipFight->pump(dt, busy, action)) {
         dispatchAction(action);

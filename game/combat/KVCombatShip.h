@@ -20,6 +20,7 @@
 #include <string>
 #include <vector>
 
+#include "game/combat/KVCombatHeader.h"
 #include "game/combat/KVShipCombatQueues.h"
 #include "game/combat/KVShipFight.h"
 #include "game/combat/KVShipFightCraft.h"
@@ -386,6 +387,7 @@ public:
     engine::CCNode* getOurStatusPanel() { return ourStatusPanel; }
     KVXHoverLayer* getHoverLayer() { return hoverLayer; }
     engine::CCLayer* getBoardLayer() { return boardLayer; }
+    const KVCombatHeader& getHeader() const { return header; }
     // The officers' advice box (null when it could not be made).
     KVBarkBox* getConsultBox() { return consultBox; }
     // Shots, blast marks and the toast's backdrop.
@@ -590,6 +592,7 @@ private:
     KVShotContext shot;                                 // the shot being drawn
     engine::CCPoint impactPoint;                        // where the last beam struck
     float shipScale = 1;                                // the ship skeletons' scale
+    KVCombatHeader header;                              // the captains' bars under the header
     int popupKind = 0;                                  // 0 none, 2 the combat log
     engine::CCLabelBMFont* popupTitle = nullptr;        // the open popup's title; null = none
     std::map<int, KVEShipEffectModel*> shipEffectRows;  // retained; data ShipEffect rows by id, null = none

@@ -32,9 +32,8 @@ constexpr int kEnemySide = 1;
 const char* const kBlueExhaust = "peffs/peff_engine_blue.plist";
 const char* const kRedExhaust = "peffs/peff_engine_red.plist";
 constexpr int kRangeDisplayTag = 20000;
-constexpr int kRangeDisplayZ = 22;
-const char* const kRangeSkeleton = "sprites/combat_range.json";
-const char* const kRangeAtlas = "sprites/combat_range.txt";
+const char* const kRangeSkeleton = "sprites/combat_rangefinder.json";
+const char* const kRangeAtlas = "sprites/combat_rangefinder.txt";
 const char* const kDyingExhaust = "peffs/peffect_kvx_engine_barf.plist";
 
 bool engineDamaged(KVMapShipSprite* ship) {
@@ -94,16 +93,22 @@ spine::SkeletonAnimation* KVCombatShip::createShipSpine(KVMapShipSprite* ship) {
     return skeleton;
 }
 
-// The range display under the turn counter; each turn start plays the
-// animation of the range.
+// The rangefinder over the middle of the board, between the two ships; it
+// opens at the farthest range and each turn start plays the animation of
+// the range.
 void KVCombatShip::addRangeDisplay() {
     spine::SkeletonAnimation* range = spineManager()->loadSkeleton(kRangeSkeleton, kRangeAtlas);
     if (range == nullptr) {
         return;
     }
+    const bool compact = isCompactLayout(-1);
+    const float rise = compact ? 140.0f : 180.0f;
     const engine::CCSize& size = getContentSize();
-    range->setPosition(CCPoint(size.width / 2, size.height - 100));
-    addChild(range, kRangeDisplayZ, kRangeDisplayTag);
+    range->setSkin("Range");
+    range->setAnimation(0, "R5", false);
+    range->setPosition(CCPoint(size.width / 2, rise + (compact ? 386.0f : 426.0f) * shipScale));
+    range->setScale((compact ? 0.55f : 0.6f) * shipScale);
+    addChild(range, 0, kRangeDisplayTag);
 }
 
 spine::SkeletonAnimation* KVCombatShip::shipSkeletonOf(KVMapShipSprite* ship) {

@@ -30,6 +30,7 @@
 #include "engine/extensions/CCScale9Sprite.h"
 #include "game/advice/KVHoverCrew.h"
 #include "game/combat/KVCombatDelegate.h"
+#include "game/combat/KVCombatHeader.h"
 #include "game/combat/KVCombatSystemMenu.h"
 #include "game/crewcombat/KVCombatCharacterSprite.h"
 #include "game/map/KVRegionMap.h"
@@ -144,6 +145,9 @@ bool KVCombatCrew::init(KVCombatDelegate* delegate, KVRegionMap* map) {
     computeGeometry();
     buildBackground();
     buildLogPanel();
+    // The turn's number is written over the header.
+    KVCombatHeader::addPicture(uiLayer, isCompactLayout(-1) ? getContentSize().width / 5 : getContentSize().width / 2,
+                               getContentSize().height);
     buildFooter();
     buildOptionButtons();
     addChildWithZ(uiLayer, kCrewUiZ);

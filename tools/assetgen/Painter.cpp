@@ -916,6 +916,29 @@ void styleLine(Ctx& c) {
     cairo_fill(c.cr);
 }
 
+// The fights' header: a plate narrowing downward in the middle under a thin
+// rim that runs along the top edge out to both ends, so that the header
+// joins the captains' stat bars without hiding their bars and labels.
+void styleFightHeader(Ctx& c) {
+    const double rim = c.p.num("rim", 8), plate = c.w * c.p.num("plate", 0.6), slant = c.h * 0.35;
+    const double left = (c.w - plate) / 2, right = left + plate, edge = 1;
+    const Rgba fill = c.col("fill", "panel");
+    cairo_move_to(c.cr, edge, edge);
+    cairo_line_to(c.cr, c.w - edge, edge);
+    cairo_line_to(c.cr, c.w - edge, rim);
+    cairo_line_to(c.cr, right, rim);
+    cairo_line_to(c.cr, right - slant, c.h - edge);
+    cairo_line_to(c.cr, left + slant, c.h - edge);
+    cairo_line_to(c.cr, left, rim);
+    cairo_line_to(c.cr, edge, rim);
+    cairo_close_path(c.cr);
+    verticalGradient(c.cr, fill.lighter(0.08), fill.darker(0.25), 0, c.h);
+    cairo_fill_preserve(c.cr);
+    source(c.cr, c.col("border", "accent"));
+    cairo_set_line_width(c.cr, 2);
+    cairo_stroke(c.cr);
+}
+
 void styleClear(Ctx& c) {
     if (c.p.has("outline")) {
         roundedRect(c.cr, 1, 1, c.w - 2, c.h - 2, 6);
@@ -1071,7 +1094,7 @@ const std::map<std::string, Style>& styles() {
         {"clear", styleClear},       {"landscape", styleLandscape},
         {"portrait", stylePortrait}, {"glyphstrip", styleGlyphStrip},
         {"holder", styleHolder},     {"station", styleStation},
-        {"contact", styleContact},
+        {"contact", styleContact},   {"fightheader", styleFightHeader},
     };
     return table;
 }

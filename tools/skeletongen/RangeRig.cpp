@@ -15,6 +15,8 @@ constexpr double kPipGap = 52;  // between the pips' centres
 constexpr Frame kBarFrame{-136, -14, 272, 28};
 constexpr Frame kMarkerFrame{-22, -22, 44, 44};
 constexpr double kGlide = 0.3;
+// The screen picks this skin; the skeleton has no default one.
+const char* const kSkin = "Range";
 
 double pipX(int range) {
     return (range - 3) * kPipGap;
@@ -44,22 +46,22 @@ void drawMarker(cairo_t* cr) {
 
 bool RangeRig::write(const std::string& folder, std::string* error) {
     AtlasBuilder atlas(false);
-    SkeletonWriter skeleton("combat_range", kBarFrame.width, kMarkerFrame.height, false);
+    SkeletonWriter skeleton("combat_rangefinder", kBarFrame.width, kMarkerFrame.height, false);
     skeleton.addBone("root", "", 0, 0);
     skeleton.addBone("marker", "root", pipX(3), 0);
     skeleton.addSlot("Bar", "root", "Bar");
     skeleton.addSlot("Marker", "marker", "Marker");
     atlas.add("range_bar", kBarFrame, drawBar);
     atlas.add("range_marker", kMarkerFrame, drawMarker);
-    skeleton.addRegion("default", "Bar", "Bar", "range_bar", kBarFrame.centreX(), kBarFrame.centreY(), kBarFrame.width,
+    skeleton.addRegion(kSkin, "Bar", "Bar", "range_bar", kBarFrame.centreX(), kBarFrame.centreY(), kBarFrame.width,
                        kBarFrame.height);
-    skeleton.addRegion("default", "Marker", "Marker", "range_marker", pipX(3), 0, kMarkerFrame.width,
-                       kMarkerFrame.height);
+    skeleton.addRegion(kSkin, "Marker", "Marker", "range_marker", pipX(3), 0, kMarkerFrame.width, kMarkerFrame.height);
     for (int range = 1; range <= kRanges; ++range) {
         auto& animation = skeleton.addAnimation("R" + std::to_string(range), kGlide);
         // From the middle pip to this range's, then held.
         animation.translate["marker"] = {{0, 0, 0}, {kGlide, pipX(range) - pipX(3), 0}};
     }
-    return atlas.write(folder, "combat_range", "The ship fight's range display; drawn by tools/skeletongen.", error) &&
-           skeleton.write(folder + "/combat_range.json", error);
+    return atlas.write(folder, "combat_rangefinder", "The ship fight's rangefinder; drawn by tools/skeletongen.",
+                       error) &&
+           skeleton.write(folder + "/combat_rangefinder.json", error);
 }
