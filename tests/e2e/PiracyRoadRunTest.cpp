@@ -1,0 +1,289 @@
+// Fights met as a player meets them, by Piracy in orbit, on the real region
+// map scene in this process, each step kept as e2e-piracy-<galaxy>-<step>.png:
+// the ship enters the orbit of a world of the home quadrant that offers
+// Piracy, the operation's hands are played card by card until a card springs
+// a ship fight, and "Start Fight" hands it to the router. Two roads from
+// there: the ship fight won by keys (the guns fired turn after turn), and the
+// ship fight won through a boarding (the crew fight won, an aftermath order
+// given, Depart). Each ends on the victory's spoils, the cargo looted and a
+// conscript taken; the save then holds the fight at its result, and the game
+// handed to the real binary and continued from the main menu goes on at the
+// victory with nothing of the fight to play again.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "db/KWGGameDb.h"
+#include "engine/CCArray.h"
+#include "engine/CCMenu.h"
+#include "game/combat/KVCombatShip.h"
+#include "game/combat/KVCombatShipPreamble.h"
+#include "game/crewcombat/KVCombatCrewSelect.h"
+#include "game/map/KVPendingMapAction.h"
+#include "game/orbit/KVWorldOrbit.h"
+#include "game/orbitops/KVWorldOrbitOps.h"
+#include "game/outcomes/KVCombatResolutionVictory.h"
+#include "game/outcomes/KVCombatResolutionVictoryCrew.h"
+#include "game/scene/KVRegionMapScene.h"
+#include "models/KVEGameCombatPendingModel.h"
+#include "models/KVEGameStateModel.h"
+#include "models/KVEMapPlanetModel.h"
+#include "models/KVEMapQuadrantModel.h"
+#include "models/KVGameTypes.h"
+#include "tests/support/TemporaryHome.h"
+#include "tests/support/fight/ShipFightSetup.h"
+#include "tests/support/road/FightRoadRun.h"
+#include "tests/support/run/RoadMaps.h"
+
+namespace {
+
+// The game state row naming the planet the captain starts at.
+constexpr int kStartPlanetState = 21;
+// Hands of Piracy played before the road gives up on a fight.
+constexpr int kPiracyHands = 12;
+// The ship fight's keys as the game sets them by default: the first item of
+// the order grid (the weapons), the retreat and the end of the turn.
+constexpr int kFirstItemKey = '1';
+constexpr int kEndTurnKey = 13;
+
+class PiracyRoadRun : public FightRoadRun, public ::testing::WithParamInterface<RoadMap> {
+protected:
+    PiracyRoadRun() : FightRoadRun("piracy-") {
+        setShotPrefix(std::string("piracy-") + GetParam().name + "-");
+        launchMapId = GetParam().mapId;
+        launchTemplate = 2;  // the Tracker
+        setAdvancePaintsLastFrameOnly(true);
+    }
+
+    // The worlds of the home quadrant, the one the captain starts at first.
+    static std::vector<int> homeWorlds(KVRegionMapScene* map) {
+        KWGGameDb* gameDb = map->getGameDb();
+        std::vector<int> worlds = {
+            gameDb->readMapPlanetById(gameDb->readGameState(kStartPlanetState)->getStateStatus())->getWorldId()};
+        engine::CCArray* planets = gameDb->readMapPlanetsByRegion(map->getCurrentQuadrant()->getRegionId());
+        for (unsigned int i = 0; planets != nullptr && i < planets->count(); ++i) {
+            const int world = static_cast<KVEMapPlanetModel*>(planets->objectAtIndex(i))->getWorldId();
+            if (std::find(worlds.begin(), worlds.end(), world) == worlds.end()) {
+                worlds.push_back(world);
+            }
+        }
+        return worlds;
+    }
+
+    // The orbit of the first home world that offers Piracy, entered as the
+    // map's queue enters an orbit (the orbits of the others left by Back);
+    // null when none offers it.
+    KVWorldOrbit* orbitOfferingPiracy(KVRegionMapScene* map) {
+        for (int world : homeWorlds(map)) {
+            KVPendingMapAction enter = KVPendingMapAction::make(KVMapActionType::EnterOrbit);
+            enter.param1 = world;
+            map->queueMapAction(enter);
+            KVWorldOrbit* orbit = awaitShown<KVWorldOrbit>();
+            if (orbit == nullptr) {
+                ADD_FAILURE() << "the orbit of world " << world << " did not open: " << topName();
+                return nullptr;
+            }
+            advance(1.0f);
+            if (orbit->isPiracyOffered()) {
+                return orbit;
+            }
+            backKey();
+            advance(2.0f);
+        }
+        return nullptr;
+    }
+
+    // Piracy started from the orbit, its cards drawn by the Draw Card
+    // button, a hand after another (Repeat), until a card springs a ship
+    // fight; "Start Fight" then opens the preamble, returned (null when no
+    // hand sprang one).
+    KVCombatShipPreamble* piracyUntilAShipFight(KVWorldOrbit* orbit) {
+        orbit->startPiracy(nullptr);
+        auto* ops = awaitShown<KVWorldOrbitOps>();
+        if (ops == nullptr) {
+            ADD_FAILURE() << "Piracy did not open: " << topName();
+            return nullptr;
+        }
+        advance(1.0f);
+        keepScreenshot("01-piracy");
+        for (int hand = 0; hand < kPiracyHands; ++hand) {
+            engine::CCArray* draw = ops->getDrawButton()->getChildren();
+            if (draw == nullptr || draw->count() == 0) {
+                ADD_FAILURE() << "no Draw Card button";
+                return nullptr;
+            }
+            tapNode(static_cast<engine::CCNode*>(draw->objectAtIndex(0)), 0.5f);
+            for (int wait = 0; wait < 20 && !touchesDispatched(); ++wait) {
+                advance(0.5f);
+            }
+            advance(1.0f);
+            if (ops->getPendingCombatId() != -1) {
+                keepScreenshot("02-card-drawn");
+                engine::CCArray* fight = ops->getFightButton()->getChildren();
+                tapNode(static_cast<engine::CCNode*>(fight->objectAtIndex(0)), 1.0f);
+                auto* preamble = awaitShown<KVCombatShipPreamble>();
+                if (preamble == nullptr) {
+                    ADD_FAILURE() << "Start Fight opened " << topName() << ", no preamble";
+                }
+                return preamble;
+            }
+            // Repeat: a new hand of the same operation.
+            ops->proceed(nullptr);
+            advance(2.0f);
+            if (runningScreen<KVWorldOrbitOps>() != ops) {
+                ADD_FAILURE() << "Repeat left Piracy for " << topName();
+                return nullptr;
+            }
+        }
+        ADD_FAILURE() << "no ship fight in " << kPiracyHands << " hands of Piracy";
+        return nullptr;
+    }
+
+    // The Piracy fight met and its preamble's "Fight" order given: the ship
+    // fight, or null (a failure).
+    KVCombatShip* meetThePiracyFight(KVRegionMapScene* map) {
+        KVWorldOrbit* orbit = orbitOfferingPiracy(map);
+        if (orbit == nullptr) {
+            ADD_FAILURE() << "no world of the home quadrant offers Piracy";
+            return nullptr;
+        }
+        KVCombatShipPreamble* preamble = piracyUntilAShipFight(orbit);
+        if (preamble == nullptr) {
+            return nullptr;
+        }
+        advance(1.0f);
+        keepScreenshot("02a-preamble");
+        const int fightRow = orderRow(preamble, "Fight");
+        if (fightRow < 0) {
+            ADD_FAILURE() << "the preamble offers no Fight";
+            return nullptr;
+        }
+        preamble->chooseCommand(fightRow);
+        advance(2.5f);
+        return runningShipFight();
+    }
+
+    // Turns of the ship fight by keys, every gun of the grid fired, until
+    // the victory shows; the victory, or null.
+    KVCombatResolutionVictory* fireUntilTheVictory() {
+        for (int turn = 0; turn < 60; ++turn) {
+            for (int wait = 0; wait < 300; ++wait) {
+                if (auto* victory = runningScreen<KVCombatResolutionVictory>()) {
+                    return victory;
+                }
+                KVCombatShip* fight = runningShipFight();
+                if (fight != nullptr && !fight->isBusy() && fight->getQueues().isEmpty() && !fight->hasEnded()) {
+                    break;
+                }
+                advance(0.1f);
+            }
+            KVCombatShip* fight = runningShipFight();
+            if (fight == nullptr || fight->hasEnded()) {
+                return awaitScreen<KVCombatResolutionVictory>();
+            }
+            for (int gun = 0; gun < 6; ++gun) {
+                pressKey(kFirstItemKey + gun);
+            }
+            pressKey(kEndTurnKey);
+            if (fight->getDialogNode() != nullptr) {
+                fight->onDialogResult(1, 1);  // no gun could fire: the turn goes on
+            }
+            advance(0.5f);
+        }
+        return nullptr;
+    }
+
+    // The boarding's crew selection: the Fight! button, the rest of an
+    // understaffed team drawn from the crew.
+    void sendTheBoarders(KVCombatCrewSelect* select) {
+        advance(1.0f);
+        keepScreenshot("04-crew-select");
+        auto* fightMenu = dynamic_cast<engine::CCMenu*>(select->getChildByTag(kCrewSelectFightMenuTag));
+        ASSERT_NE(fightMenu, nullptr);
+        tapNode(static_cast<engine::CCNode*>(fightMenu->getChildren()->objectAtIndex(0)), 0.5f);
+        if (select->getDialogNode() != nullptr) {
+            select->onDialogResult(1, 1);
+        }
+        advance(2.5f);
+    }
+
+    // The save holds the ship fight at its victory and nothing of it to
+    // fight again.
+    void expectVictorySaved() {
+        EXPECT_EQ(saved("SELECT COUNT(*) FROM GameCombatPending WHERE combatType = 1 AND combatState = 2;"), 1)
+            << "a continue opens the victory";
+        EXPECT_EQ(saved("SELECT COUNT(*) FROM GameCombatPending WHERE combatState IN (-1, 0);"), 0)
+            << "nothing of the fight is left to play again";
+    }
+
+    TemporaryHome home{"piracy"};
+};
+
+// A Tracker's ship fight won by keys: her guns fired turn after turn.
+TEST_P(PiracyRoadRun, AShipFightWonByKeysEndsOnItsSpoils) {
+    KVRegionMapScene* map = runRegionMap();
+    ASSERT_NE(map, nullptr);
+    map->setShipCombatFast(true);
+    KVCombatShip* fight = meetThePiracyFight(map);
+    ASSERT_NE(fight, nullptr) << topName();
+    keepScreenshot("03-ship-fight");
+    KVCombatResolutionVictory* victory = fireUntilTheVictory();
+    keepScreenshot("07-fight-over");
+    ASSERT_NE(victory, nullptr) << "the ship fight ended on " << topName();
+    advance(1.0f);
+    keepScreenshot("08-victory");
+    ASSERT_NO_FATAL_FAILURE(takeTheSpoils(map, victory));
+    advance(1.0f);
+    keepScreenshot("08e-spoils-taken");
+    map->commitGame();
+    expectVictorySaved();
+    expectContinuedAtTheResult(map, home.home(), "09", KVCombatStateVictory);
+}
+
+// A Tracker's ship fight won through a boarding: the crew fight won, the
+// enemy ship sabotaged, Depart, and the spoils.
+TEST_P(PiracyRoadRun, AShipFightWonByABoardingEndsOnItsSpoils) {
+    KVRegionMapScene* map = runRegionMap();
+    ASSERT_NE(map, nullptr);
+    map->setCrewCombatFast(true);
+    map->setShipCombatFast(true);
+    ASSERT_NE(meetThePiracyFight(map), nullptr) << topName();
+    KVCombatCrewSelect* select = fightToABoarding();
+    ASSERT_NE(select, nullptr);
+    ASSERT_NO_FATAL_FAILURE(sendTheBoarders(select));
+    ASSERT_NE(runningCrewFight(), nullptr) << topName();
+    keepScreenshot("05-crew-fight");
+    ASSERT_TRUE(fightTheCrewFight()) << topName();
+
+    auto* boarded = awaitScreen<KVCombatResolutionVictoryCrew>();
+    ASSERT_NE(boarded, nullptr) << topName();
+    advance(1.0f);
+    keepScreenshot("07-boarding-won");
+    const int sabotage = orderRow(boarded, "Sabotage Enemy Ship");
+    ASSERT_GE(sabotage, 0) << "no aftermath order after the boarding";
+    boarded->chooseCommand(sabotage);
+    advance(1.5f);
+    keepScreenshot("07a-sabotaged");
+    const int depart = orderRow(boarded, "Depart");
+    ASSERT_GE(depart, 0);
+    boarded->chooseCommand(depart);
+    // The boarders back aboard, the ship fight goes on to its end, played by
+    // keys when it is not over yet.
+    KVCombatResolutionVictory* victory = fireUntilTheVictory();
+    keepScreenshot("07b-fight-over");
+    ASSERT_NE(victory, nullptr) << "the fight after the boarding ended on " << topName();
+    advance(1.0f);
+    keepScreenshot("08-victory");
+    ASSERT_NO_FATAL_FAILURE(takeTheSpoils(map, victory));
+    advance(1.0f);
+    keepScreenshot("08e-spoils-taken");
+    map->commitGame();
+    expectVictorySaved();
+    expectContinuedAtTheResult(map, home.home(), "09", KVCombatStateVictory);
+}
+
+INSTANTIATE_TEST_SUITE_P(Galaxies, PiracyRoadRun, ::testing::ValuesIn(kRoadMaps), roadMapName);
+
+}  // namespace
