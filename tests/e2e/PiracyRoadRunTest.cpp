@@ -115,6 +115,10 @@ protected:
                 return nullptr;
             }
             tapNode(static_cast<engine::CCNode*>(draw->objectAtIndex(0)), 0.5f);
+            if (!ops->isCardDrawn()) {
+                ADD_FAILURE() << "the tap on Draw Card did not reach it (" << topName() << ")";
+                ops->drawCard(nullptr);
+            }
             for (int wait = 0; wait < 20 && !touchesDispatched(); ++wait) {
                 advance(0.5f);
             }
@@ -129,13 +133,19 @@ protected:
                 }
                 return preamble;
             }
-            // Repeat: a new hand of the same operation.
-            ops->proceed(nullptr);
-            advance(2.0f);
-            if (runningScreen<KVWorldOrbitOps>() != ops) {
-                ADD_FAILURE() << "Repeat left Piracy for " << topName();
+            // Repeat: a new hand of the same operation, on a screen of its own.
+            engine::CCArray* repeat = ops->getRepeatButton()->getChildren();
+            if (repeat == nullptr || repeat->count() == 0) {
+                ADD_FAILURE() << "no Repeat button after the draw";
                 return nullptr;
             }
+            tapNode(static_cast<engine::CCNode*>(repeat->objectAtIndex(0)), 2.0f);
+            ops = awaitShown<KVWorldOrbitOps>();
+            if (ops == nullptr || !ops->getHand() || ops->isCardDrawn()) {
+                ADD_FAILURE() << "Repeat dealt no new hand of Piracy: " << topName();
+                return nullptr;
+            }
+            advance(1.0f);
         }
         ADD_FAILURE() << "no ship fight in " << kPiracyHands << " hands of Piracy";
         return nullptr;
