@@ -231,8 +231,15 @@ protected:
     TemporaryHome home{"piracy"};
 };
 
-// A Tracker's ship fight won by keys: her guns fired turn after turn.
-TEST_P(PiracyRoadRun, AShipFightWonByKeysEndsOnItsSpoils) {
+// The Corsair's road: her ship carries guns, where the Tracker's carries
+// none and cannot win a fight by fire.
+class PiracyRoadByGuns : public PiracyRoadRun {
+protected:
+    PiracyRoadByGuns() { launchTemplate = 0; }
+};
+
+// A Corsair's ship fight won by keys: her guns fired turn after turn.
+TEST_P(PiracyRoadByGuns, AShipFightWonByKeysEndsOnItsSpoils) {
     KVRegionMapScene* map = runRegionMap();
     ASSERT_NE(map, nullptr);
     map->setShipCombatFast(true);
@@ -295,5 +302,6 @@ TEST_P(PiracyRoadRun, AShipFightWonByABoardingEndsOnItsSpoils) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Galaxies, PiracyRoadRun, ::testing::ValuesIn(kRoadMaps), roadMapName);
+INSTANTIATE_TEST_SUITE_P(Galaxies, PiracyRoadByGuns, ::testing::ValuesIn(kRoadMaps), roadMapName);
 
 }  // namespace
