@@ -19,11 +19,13 @@
 #include "engine/CCArray.h"
 #include "engine/CCMenu.h"
 #include "game/combat/KVCombatShip.h"
+#include "platform/base/CCLog.h"
 #include "game/combat/KVCombatShipPreamble.h"
 #include "game/crewcombat/KVCombatCrewSelect.h"
 #include "game/map/KVPendingMapAction.h"
 #include "game/orbit/KVWorldOrbit.h"
 #include "game/orbitops/KVWorldOrbitOps.h"
+#include "game/outcomes/KVCombatResolutionDraw.h"
 #include "game/outcomes/KVCombatResolutionVictory.h"
 #include "game/outcomes/KVCombatResolutionVictoryCrew.h"
 #include "game/scene/KVRegionMapScene.h"
@@ -40,18 +42,21 @@
 namespace {
 
 // The game state row naming the planet the captain starts at.
-constexpr int kStartPlanetState = 21;
+constexpr int kPiracyStartPlanetState = 21;
 // Hands of Piracy played before the road gives up on a fight.
 constexpr int kPiracyHands = 12;
+// Fights met by Piracy before the road gives up on a win (an enemy may flee).
+constexpr int kPiracyRaids = 4;
 // The ship fight's keys as the game sets them by default: the first item of
 // the order grid (the weapons), the retreat and the end of the turn.
-constexpr int kFirstItemKey = '1';
-constexpr int kEndTurnKey = 13;
+constexpr int kPiracyFirstGunKey = '1';
+constexpr int kPiracyEndTurnKey = 13;
+constexpr int kPiracyAdvanceKey = 'A';
 
 class PiracyRoadRun : public FightRoadRun, public ::testing::WithParamInterface<RoadMap> {
 protected:
     PiracyRoadRun() : FightRoadRun("piracy-") {
-        setShotPrefix(std::string("piracy-") + GetParam().name + "-");
+        setShotPrefix(std::string("piracy-boarding-") + GetParam().name + "-");
         launchMapId = GetParam().mapId;
         launchTemplate = 2;  // the Tracker
         setAdvancePaintsLastFrameOnly(true);
@@ -61,7 +66,7 @@ protected:
     static std::vector<int> homeWorlds(KVRegionMapScene* map) {
         KWGGameDb* gameDb = map->getGameDb();
         std::vector<int> worlds = {
-            gameDb->readMapPlanetById(gameDb->readGameState(kStartPlanetState)->getStateStatus())->getWorldId()};
+            gameDb->readMapPlanetById(gameDb->readGameState(kPiracyStartPlanetState)->getStateStatus())->getWorldId()};
         engine::CCArray* planets = gameDb->readMapPlanetsByRegion(map->getCurrentQuadrant()->getRegionId());
         for (unsigned int i = 0; planets != nullptr && i < planets->count(); ++i) {
             const int world = static_cast<KVEMapPlanetModel*>(planets->objectAtIndex(i))->getWorldId();
@@ -95,20 +100,48 @@ protected:
         return nullptr;
     }
 
-    // Piracy started from the orbit, its cards drawn by the Draw Card
-    // button, a hand after another (Repeat), until a card springs a ship
-    // fight; "Start Fight" then opens the preamble, returned (null when no
-    // hand sprang one).
-    KVCombatShipPreamble* piracyUntilAShipFight(KVWorldOrbit* orbit) {
-        orbit->startPiracy(nullptr);
+    // Piracy, the operation's screen as it runs (opened from the orbit when
+    // the orbit is on top); null (a failure) when it does not open.
+    KVWorldOrbitOps* piracyScreen() {
+        if (auto* orbit = dynamic_cast<KVWorldOrbit*>(topScreen())) {
+            orbit->startPiracy(nullptr);
+        }
         auto* ops = awaitShown<KVWorldOrbitOps>();
         if (ops == nullptr) {
             ADD_FAILURE() << "Piracy did not open: " << topName();
             return nullptr;
         }
         advance(1.0f);
-        keepScreenshot("01-piracy");
-        for (int hand = 0; hand < kPiracyHands; ++hand) {
+        return ops;
+    }
+
+    // A new hand of the operation by the Repeat button after a draw, on a
+    // screen of its own; that screen, or null (a failure).
+    KVWorldOrbitOps* repeatTheHand(KVWorldOrbitOps* ops) {
+        engine::CCArray* repeat = ops->getRepeatButton()->getChildren();
+        if (repeat == nullptr || repeat->count() == 0) {
+            ADD_FAILURE() << "no Repeat button after the draw";
+            return nullptr;
+        }
+        tapNode(static_cast<engine::CCNode*>(repeat->objectAtIndex(0)), 2.0f);
+        ops = awaitShown<KVWorldOrbitOps>();
+        if (ops == nullptr || ops->isCardDrawn()) {
+            ADD_FAILURE() << "Repeat dealt no new hand of Piracy: " << topName();
+            return nullptr;
+        }
+        advance(1.0f);
+        return ops;
+    }
+
+    // Piracy's cards drawn by the Draw Card button, a hand after another,
+    // until a card springs a ship fight; "Start Fight" then opens the
+    // preamble, returned (null when no hand sprang one).
+    KVCombatShipPreamble* piracyUntilAShipFight(KVWorldOrbitOps* ops) {
+        for (int hand = 0; ops != nullptr && hand < kPiracyHands; ++hand) {
+            if (ops->isCardDrawn()) {
+                ops = repeatTheHand(ops);
+                continue;
+            }
             engine::CCArray* draw = ops->getDrawButton()->getChildren();
             if (draw == nullptr || draw->count() == 0) {
                 ADD_FAILURE() << "no Draw Card button";
@@ -133,33 +166,23 @@ protected:
                 }
                 return preamble;
             }
-            // Repeat: a new hand of the same operation, on a screen of its own.
-            engine::CCArray* repeat = ops->getRepeatButton()->getChildren();
-            if (repeat == nullptr || repeat->count() == 0) {
-                ADD_FAILURE() << "no Repeat button after the draw";
-                return nullptr;
-            }
-            tapNode(static_cast<engine::CCNode*>(repeat->objectAtIndex(0)), 2.0f);
-            ops = awaitShown<KVWorldOrbitOps>();
-            if (ops == nullptr || !ops->getHand() || ops->isCardDrawn()) {
-                ADD_FAILURE() << "Repeat dealt no new hand of Piracy: " << topName();
-                return nullptr;
-            }
-            advance(1.0f);
         }
         ADD_FAILURE() << "no ship fight in " << kPiracyHands << " hands of Piracy";
         return nullptr;
     }
 
-    // The Piracy fight met and its preamble's "Fight" order given: the ship
-    // fight, or null (a failure).
+    // A Piracy fight met (from the orbit of a home world that offers it
+    // the first time, from the operation's screen after) and its preamble's
+    // "Fight" order given: the ship fight, or null (a failure).
     KVCombatShip* meetThePiracyFight(KVRegionMapScene* map) {
-        KVWorldOrbit* orbit = orbitOfferingPiracy(map);
-        if (orbit == nullptr) {
+        if (runningScreen<KVWorldOrbitOps>() == nullptr && runningScreen<KVWorldOrbit>() == nullptr &&
+            orbitOfferingPiracy(map) == nullptr) {
             ADD_FAILURE() << "no world of the home quadrant offers Piracy";
             return nullptr;
         }
-        KVCombatShipPreamble* preamble = piracyUntilAShipFight(orbit);
+        KVWorldOrbitOps* ops = piracyScreen();
+        keepScreenshot("01-piracy");
+        KVCombatShipPreamble* preamble = ops != nullptr ? piracyUntilAShipFight(ops) : nullptr;
         if (preamble == nullptr) {
             return nullptr;
         }
@@ -175,8 +198,24 @@ protected:
         return runningShipFight();
     }
 
+    // A fight the enemy fled: its result left by Continue, back to Piracy.
+    // Whether it was one (kept as a picture).
+    bool leaveAFlight() {
+        auto* draw = runningScreen<KVCombatResolutionDraw>();
+        if (draw == nullptr) {
+            return false;
+        }
+        advance(1.0f);
+        keepScreenshot("03b-enemy-fled");
+        const int leave = orderRow(draw, "Continue");
+        EXPECT_GE(leave, 0) << "the withdrawal offers no Continue";
+        draw->chooseCommand(std::max(leave, 0));
+        advance(3.0f);
+        return true;
+    }
+
     // Turns of the ship fight by keys, every gun of the grid fired, until
-    // the victory shows; the victory, or null.
+    // the victory shows; the victory, or null (the enemy fled, say).
     KVCombatResolutionVictory* fireUntilTheVictory() {
         for (int turn = 0; turn < 60; ++turn) {
             for (int wait = 0; wait < 300; ++wait) {
@@ -191,12 +230,24 @@ protected:
             }
             KVCombatShip* fight = runningShipFight();
             if (fight == nullptr || fight->hasEnded()) {
-                return awaitScreen<KVCombatResolutionVictory>();
+                engine::CCLog("piracy road: the fight gave way at turn %d (%s, ended %d)", turn, topName().c_str(),
+                              fight != nullptr && fight->hasEnded() ? 1 : 0);
+                for (int wait = 0; wait < 60 && runningScreen<KVCombatResolutionDraw>() == nullptr; ++wait) {
+                    if (auto* victory = runningScreen<KVCombatResolutionVictory>()) {
+                        return victory;
+                    }
+                    advance(0.5f);
+                }
+                return nullptr;
+            }
+            // Closer while out of the guns' range; never a boarding order.
+            if (fight->getCombatPendingRow()->getCombatRange() >= 3) {
+                pressKey(kPiracyAdvanceKey);
             }
             for (int gun = 0; gun < 6; ++gun) {
-                pressKey(kFirstItemKey + gun);
+                pressKey(kPiracyFirstGunKey + gun);
             }
-            pressKey(kEndTurnKey);
+            pressKey(kPiracyEndTurnKey);
             if (fight->getDialogNode() != nullptr) {
                 fight->onDialogResult(1, 1);  // no gun could fire: the turn goes on
             }
@@ -235,7 +286,10 @@ protected:
 // none and cannot win a fight by fire.
 class PiracyRoadByGuns : public PiracyRoadRun {
 protected:
-    PiracyRoadByGuns() { launchTemplate = 0; }
+    PiracyRoadByGuns() {
+        launchTemplate = 0;
+        setShotPrefix(std::string("piracy-guns-") + GetParam().name + "-");
+    }
 };
 
 // A Corsair's ship fight won by keys: her guns fired turn after turn.
@@ -243,12 +297,17 @@ TEST_P(PiracyRoadByGuns, AShipFightWonByKeysEndsOnItsSpoils) {
     KVRegionMapScene* map = runRegionMap();
     ASSERT_NE(map, nullptr);
     map->setShipCombatFast(true);
-    KVCombatShip* fight = meetThePiracyFight(map);
-    ASSERT_NE(fight, nullptr) << topName();
-    keepScreenshot("03-ship-fight");
-    KVCombatResolutionVictory* victory = fireUntilTheVictory();
-    keepScreenshot("07-fight-over");
-    ASSERT_NE(victory, nullptr) << "the ship fight ended on " << topName();
+    KVCombatResolutionVictory* victory = nullptr;
+    for (int raid = 0; raid < kPiracyRaids && victory == nullptr; ++raid) {
+        ASSERT_NE(meetThePiracyFight(map), nullptr) << topName();
+        keepScreenshot("03-ship-fight");
+        victory = fireUntilTheVictory();
+        keepScreenshot("07-fight-over");
+        if (victory == nullptr) {
+            ASSERT_TRUE(leaveAFlight()) << "the ship fight ended on " << topName();
+        }
+    }
+    ASSERT_NE(victory, nullptr) << "no ship fight won in " << kPiracyRaids << " raids";
     advance(1.0f);
     keepScreenshot("08-victory");
     ASSERT_NO_FATAL_FAILURE(takeTheSpoils(map, victory));
@@ -266,9 +325,15 @@ TEST_P(PiracyRoadRun, AShipFightWonByABoardingEndsOnItsSpoils) {
     ASSERT_NE(map, nullptr);
     map->setCrewCombatFast(true);
     map->setShipCombatFast(true);
-    ASSERT_NE(meetThePiracyFight(map), nullptr) << topName();
-    KVCombatCrewSelect* select = fightToABoarding();
-    ASSERT_NE(select, nullptr);
+    KVCombatCrewSelect* select = nullptr;
+    for (int raid = 0; raid < kPiracyRaids && select == nullptr; ++raid) {
+        ASSERT_NE(meetThePiracyFight(map), nullptr) << topName();
+        select = fightToABoarding(true);
+        if (select == nullptr) {
+            ASSERT_TRUE(leaveAFlight()) << "the ship fight ended on " << topName();
+        }
+    }
+    ASSERT_NE(select, nullptr) << "no boarding in " << kPiracyRaids << " raids";
     ASSERT_NO_FATAL_FAILURE(sendTheBoarders(select));
     ASSERT_NE(runningCrewFight(), nullptr) << topName();
     keepScreenshot("05-crew-fight");

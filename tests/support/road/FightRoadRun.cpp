@@ -12,10 +12,13 @@
 #include "game/crewcombat/KVCombatCrew.h"
 #include "game/crewcombat/KVCombatCrewSelect.h"
 #include "game/map/KVMapShipSprite.h"
+#include "game/outcomes/KVCombatResolutionDraw.h"
 #include "game/outcomes/KVCombatResolutionVictory.h"
 #include "game/outcomes/KVCombatResolutionVictoryCargo.h"
 #include "game/outcomes/KVCombatResolutionVictoryEnslave.h"
 #include "game/scene/KVRegionMapScene.h"
+#include "models/KVEGameCombatPendingModel.h"
+#include "models/KVGameTypes.h"
 #include "models/RowText.h"
 #include "tests/support/fight/CrewFightByKeys.h"
 #include "tests/support/fight/CrewFightSetup.h"
@@ -78,7 +81,7 @@ void FightRoadRun::dismissHands(KVRegionMapScene* map, int count) {
     map->commitGame();
 }
 
-KVCombatCrewSelect* FightRoadRun::fightToABoarding() {
+KVCombatCrewSelect* FightRoadRun::fightToABoarding(bool enemyMayFlee) {
     for (int turn = 0; turn < 30; ++turn) {
         for (int wait = 0; wait < 300; ++wait) {
             if (auto* select = runningScreen<KVCombatCrewSelect>()) {
@@ -91,6 +94,11 @@ KVCombatCrewSelect* FightRoadRun::fightToABoarding() {
             advance(0.1f);
         }
         KVCombatShip* fight = runningShipFight();
+        if (enemyMayFlee && fight != nullptr && fight->hasEnded() &&
+            fight->getCombatPendingRow()->getCombatState() == KVCombatStateDraw) {
+            awaitShown<KVCombatResolutionDraw>();
+            return nullptr;
+        }
         if (fight == nullptr || fight->hasEnded()) {
             advance(1.0f);
             keepScreenshot("03-no-boarding");

@@ -66,8 +66,10 @@ protected:
     void dismissHands(KVRegionMapScene* map, int count);
 
     // Turns of the ship fight by keys until the boarding hands over to the
-    // crew selection (or the fight ends); the selection, or null.
-    KVCombatCrewSelect* fightToABoarding();
+    // crew selection (or the fight ends); the selection, or null. An enemy
+    // who flees before the boarding is a failure unless enemyMayFlee; then
+    // the withdrawal is on the screen.
+    KVCombatCrewSelect* fightToABoarding(bool enemyMayFlee = false);
 
     // The crew fight played to its end; whether it ended.
     bool fightTheCrewFight();
