@@ -22,6 +22,7 @@
 #include "platform/base/CCLog.h"
 #include "game/combat/KVCombatShipPreamble.h"
 #include "game/crewcombat/KVCombatCrewSelect.h"
+#include "game/map/KVMapShipSprite.h"
 #include "game/map/KVPendingMapAction.h"
 #include "game/orbit/KVWorldOrbit.h"
 #include "game/orbitops/KVWorldOrbitOps.h"
@@ -30,6 +31,7 @@
 #include "game/outcomes/KVCombatResolutionVictoryCrew.h"
 #include "game/scene/KVRegionMapScene.h"
 #include "models/KVEGameCombatPendingModel.h"
+#include "models/KVEGameShipModel.h"
 #include "models/KVEGameStateModel.h"
 #include "models/KVEMapPlanetModel.h"
 #include "models/KVEMapQuadrantModel.h"
@@ -52,6 +54,7 @@ constexpr int kPiracyRaids = 4;
 constexpr int kPiracyFirstGunKey = '1';
 constexpr int kPiracyEndTurnKey = 13;
 constexpr int kPiracyAdvanceKey = 'A';
+constexpr int kPiracyRetreatKey = 'K';
 
 class PiracyRoadRun : public FightRoadRun, public ::testing::WithParamInterface<RoadMap> {
 protected:
@@ -103,6 +106,14 @@ protected:
     // Piracy, the operation's screen as it runs (opened from the orbit when
     // the orbit is on top); null (a failure) when it does not open.
     KVWorldOrbitOps* piracyScreen() {
+        // Back from a fight its card sprang, the operation is left for the
+        // orbit and started again for a new hand.
+        if (auto* drawn = runningScreen<KVWorldOrbitOps>()) {
+            if (drawn->isCardDrawn()) {
+                backKey();
+                advance(2.5f);
+            }
+        }
         if (auto* orbit = dynamic_cast<KVWorldOrbit*>(topScreen())) {
             orbit->startPiracy(nullptr);
         }
@@ -239,6 +250,15 @@ protected:
                     advance(0.5f);
                 }
                 return nullptr;
+            }
+            // A captain losing the exchange breaks off (the enemy then counts
+            // as fled, and the road raids again).
+            KVEGameShipModel* ours = fight->getOurShip()->getShip();
+            if (ours->getHull() < ours->getHullMax() / 2) {
+                pressKey(kPiracyRetreatKey);
+                pressKey(kPiracyEndTurnKey);
+                advance(0.5f);
+                continue;
             }
             // Closer while out of the guns' range; never a boarding order.
             if (fight->getCombatPendingRow()->getCombatRange() >= 3) {

@@ -101,6 +101,9 @@ KVCombatCrewSelect* FightRoadRun::fightToABoarding(bool enemyMayFlee) {
         }
         if (fight == nullptr || fight->hasEnded()) {
             advance(1.0f);
+            if (enemyMayFlee && runningScreen<KVCombatResolutionDraw>() != nullptr) {
+                return nullptr;
+            }
             keepScreenshot("03-no-boarding");
             ADD_FAILURE() << "the ship fight gave way to " << topName() << " before a boarding";
             return nullptr;
