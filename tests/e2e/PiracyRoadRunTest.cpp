@@ -253,8 +253,7 @@ protected:
             }
             // A captain losing the exchange breaks off (the enemy then counts
             // as fled, and the road raids again).
-            KVEGameShipModel* ours = fight->getOurShip()->getShip();
-            if (ours->getHull() < ours->getHullMax() / 2) {
+            if (losingTheExchange(fight)) {
                 pressKey(kPiracyRetreatKey);
                 pressKey(kPiracyEndTurnKey);
                 advance(0.5f);

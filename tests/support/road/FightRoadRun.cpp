@@ -17,7 +17,9 @@
 #include "game/outcomes/KVCombatResolutionVictoryCargo.h"
 #include "game/outcomes/KVCombatResolutionVictoryEnslave.h"
 #include "game/scene/KVRegionMapScene.h"
+#include "models/KVEGameCharacterModel.h"
 #include "models/KVEGameCombatPendingModel.h"
+#include "models/KVEGameShipModel.h"
 #include "models/KVGameTypes.h"
 #include "models/RowText.h"
 #include "tests/support/fight/CrewFightByKeys.h"
@@ -34,6 +36,7 @@ namespace {
 // turn.
 constexpr int kAdvanceKey = 'A';
 constexpr int kEndTurnKey = 13;
+constexpr int kRetreatKey = 'K';
 
 }  // namespace
 
@@ -113,7 +116,8 @@ KVCombatCrewSelect* FightRoadRun::fightToABoarding(bool enemyMayFlee) {
         }
         // Closing in to board, holding fire so that the boarders meet
         // a crew unhurt.
-        pressKey(kAdvanceKey);
+        // A captain free to break off does so when losing the exchange.
+        pressKey(enemyMayFlee && losingTheExchange(fight) ? kRetreatKey : kAdvanceKey);
         pressKey(kEndTurnKey);
         if (fight->getDialogNode() != nullptr) {
             fight->onDialogResult(1, 1);
@@ -122,6 +126,13 @@ KVCombatCrewSelect* FightRoadRun::fightToABoarding(bool enemyMayFlee) {
     }
     ADD_FAILURE() << "no boarding after thirty turns";
     return nullptr;
+}
+
+bool FightRoadRun::losingTheExchange(KVCombatShip* fight) {
+    KVEGameShipModel* ours = fight->getOurShip()->getShip();
+    KVEGameCharacterModel* captain = fight->getOurShip()->getCaptain();
+    return ours->getHull() * 4 < ours->getHullMax() * 3 ||
+           (captain != nullptr && captain->getHealth() * 5 < captain->getMaxHealth() * 3);
 }
 
 bool FightRoadRun::fightTheCrewFight() {

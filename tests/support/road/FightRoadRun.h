@@ -16,6 +16,7 @@ namespace engine {
 class CCNode;
 }
 class KVCombatCrewSelect;
+class KVCombatShip;
 class KVCombatResolutionVictory;
 class KVLayerCommandList;
 class KVRegionMapScene;
@@ -70,6 +71,11 @@ protected:
     // who flees before the boarding is a failure unless enemyMayFlee; then
     // the withdrawal is on the screen.
     KVCombatCrewSelect* fightToABoarding(bool enemyMayFlee = false);
+
+    // Whether our side of the ship fight is losing the exchange: our hull
+    // under three quarters, or our captain under three fifths of her health
+    // (a captain who falls loses the fight).
+    static bool losingTheExchange(KVCombatShip* fight);
 
     // The crew fight played to its end; whether it ended.
     bool fightTheCrewFight();
