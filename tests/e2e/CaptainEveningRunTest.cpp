@@ -20,25 +20,21 @@
 #include <set>
 #include <vector>
 #include <string>
-#include <typeinfo>
 
 #include "app/KVMissionMakers.h"
 #include "db/KWGGameDb.h"
 #include "db/storage/CppSQLite3DB.h"
 #include "engine/CCArray.h"
-#include "engine/CCDictionary.h"
 #include "engine/CCInteger.h"
 #include "engine/CCDirector.h"
 #include "engine/CCMenu.h"
 #include "engine/CCMenuItem.h"
 #include "engine/CCScene.h"
-#include "engine/CCTransitionScene.h"
 #include "engine/ccMacros.h"
 #include "engine/extensions/CCTableView.h"
 #include "engine/extensions/CCTableViewCell.h"
 #include "platform/base/CCLog.h"
 #include "game/combat/KVCombatRouter.h"
-#include "game/combat/KVCombatShip.h"
 #include "game/combat/KVCombatShipPreamble.h"
 #include "game/combat/KVEncounterPaneHeader.h"
 #include "game/contacts/KVContactService.h"
@@ -46,7 +42,6 @@
 #include "game/contacts/KVContactTileList.h"
 #include "game/contacts/KVZoneContactDetails.h"
 #include "game/contacts/KVZoneContactMissionOffer.h"
-#include "game/crewcombat/KVCombatCrew.h"
 #include "game/crewcombat/KVCombatCrewSelect.h"
 #include "game/exploration/KVZoneExplore.h"
 #include "game/hud/KVRegionMapHud.h"
@@ -67,9 +62,7 @@
 #include "game/status/KVStatusRumorList.h"
 #include "game/status/KVStatusScoreList.h"
 #include "game/outcomes/KVCombatResolutionVictory.h"
-#include "game/outcomes/KVCombatResolutionVictoryCargo.h"
 #include "game/outcomes/KVCombatResolutionVictoryCrew.h"
-#include "game/outcomes/KVCombatResolutionVictoryEnslave.h"
 #include "game/zone/KVZone.h"
 #include "models/KVEGameContactModel.h"
 #include "models/KVEGameShipModel.h"
@@ -81,10 +74,10 @@
 #include "models/KVGameTypes.h"
 #include "tests/support/NodeSearch.h"
 #include "tests/support/TemporaryHome.h"
-#include "tests/support/fight/CrewFightByKeys.h"
 #include "tests/support/fight/CrewFightSetup.h"
 #include "tests/support/fight/ShipFightSetup.h"
 #include "tests/support/launch/LaunchedCaptain.h"
+#include "tests/support/road/FightRoadRun.h"
 #include "tests/support/run/LaunchedStageRun.h"
 #include "tests/support/run/MissionRunApproach.h"
 #include "tests/support/run/RoadMaps.h"
@@ -104,68 +97,17 @@ struct StatusLook {
     std::function<void(KVRegionMapScene*)> open;
 };
 
-// The ship fight's default keys: advance (a boarding at range 1) and end of
-// turn.
-constexpr int kEveningAdvanceKey = 'A';
-constexpr int kEveningEndTurnKey = 13;
-
-class CaptainEveningRun : public LaunchedStageRun, public ::testing::WithParamInterface<RoadMap> {
+class CaptainEveningRun : public FightRoadRun, public ::testing::WithParamInterface<RoadMap> {
 protected:
     // Why every offer the last contact made was refused (a passenger
     // mission for a ship without a free cabin, say); empty otherwise.
     std::string refusals_;
 
-    // The combat sheets come with the loading scene that opens every game.
-    CaptainEveningRun() : LaunchedStageRun("evening-", {"sheets/combatbatch.plist", "sheets/crewcombatbatch.plist"}) {
+    CaptainEveningRun() : FightRoadRun("evening-") {
         // The checks read the node tree and the save at the moments reached.
         setShotPrefix(std::string("evening-") + GetParam().name + "-");
         launchMapId = GetParam().mapId;
         setAdvancePaintsLastFrameOnly(true);
-    }
-
-    // The screen on top: the first child of the running scene, or null
-    // while a transition runs.
-    engine::CCNode* topScreen() {
-        engine::CCScene* running = director->getRunningScene();
-        if (running == nullptr || dynamic_cast<engine::CCTransitionScene*>(running) != nullptr) {
-            return nullptr;
-        }
-        engine::CCArray* children = running->getChildren();
-        return children != nullptr && children->count() > 0
-                   ? static_cast<engine::CCNode*>(children->objectAtIndex(children->count() - 1))
-                   : nullptr;
-    }
-    std::string topName() {
-        engine::CCNode* top = topScreen();
-        return top != nullptr ? typeid(*top).name() : "(none)";
-    }
-
-    // The screen once it runs (after the fades into it); null when it has
-    // not come within half a minute.
-    template <class Screen>
-    Screen* awaitScreen() {
-        for (int wait = 0; wait < 60; ++wait) {
-            if (dynamic_cast<Screen*>(topScreen()) != nullptr) {
-                return runningScreen<Screen>();
-            }
-            advance(0.5f);
-        }
-        return nullptr;
-    }
-
-    // The first node of the class on the running scene once no transition
-    // runs; null when none has come within half a minute.
-    template <class Screen>
-    Screen* awaitShown() {
-        for (int wait = 0; wait < 60; ++wait) {
-            if (topScreen() != nullptr) {
-                if (Screen* shown = runningScreen<Screen>()) {
-                    return shown;
-                }
-            }
-            advance(0.5f);
-        }
-        return nullptr;
     }
 
     // The first enabled menu item under node that answers yes; null when
@@ -228,104 +170,11 @@ protected:
         hub->onContactTapped(tile);
     }
 
-    // The row of a screen's orders titled so; -1 when none.
-    static int orderRow(KVLayerCommandList* screen, const std::string& title) {
-        engine::CCArray* rows = screen->getCommands();
-        for (unsigned int i = 0; rows != nullptr && i < rows->count(); ++i) {
-            auto* row = dynamic_cast<KVEGenericTableItem*>(rows->objectAtIndex(i));
-            if (row != nullptr && row->getTitle() == title) {
-                return static_cast<int>(i);
-            }
-        }
-        return -1;
-    }
-
     // An encounter with a hostile twin of our ship, resumed by the router.
     void meetAShip(KVRegionMapScene* map) {
         stageEncounterShip(map);
         map->commitGame();
         director->pushScene(KVCombatRouter::createScene(nullptr, map));
-    }
-
-    // Dismisses plain hands of our crew as the crew detail's dismissal does,
-    // so that the ship has berths for conscripts.
-    void dismissHands(KVRegionMapScene* map, int count) {
-        for (int i = 0; i < count; ++i) {
-            map->commitGame();
-            const int characterId = saved(
-                "SELECT gameCharacterId FROM GameCharacter WHERE crewTypeId = 3 AND gameShipId = "
-                "(SELECT _id FROM GameShip WHERE active = 1) ORDER BY _id DESC LIMIT 1;");
-            ASSERT_GT(characterId, 0) << "no hand to dismiss";
-            map->recoverCrewGear(characterId);
-            map->getGameDb()->deleteGameCharacter(characterId);
-            map->getShipSprite()->getCrew()->removeObjectForIntKey(characterId);
-            map->rebuildShipJobs();
-        }
-        map->commitGame();
-    }
-
-    // Turns of the ship fight by keys until the boarding hands over to the
-    // crew selection (or the fight ends); the selection, or null.
-    KVCombatCrewSelect* fightToABoarding() {
-        for (int turn = 0; turn < 30; ++turn) {
-            for (int wait = 0; wait < 300; ++wait) {
-                if (auto* select = runningScreen<KVCombatCrewSelect>()) {
-                    return select;
-                }
-                KVCombatShip* fight = runningShipFight();
-                if (fight != nullptr && !fight->isBusy() && fight->getQueues().isEmpty() && !fight->hasEnded()) {
-                    break;
-                }
-                advance(0.1f);
-            }
-            KVCombatShip* fight = runningShipFight();
-            if (fight == nullptr || fight->hasEnded()) {
-                advance(1.0f);
-                keepScreenshot("03-no-boarding");
-                ADD_FAILURE() << "the ship fight gave way to " << topName() << " before a boarding";
-                return nullptr;
-            }
-            if (turn == 0) {
-                keepScreenshot("03-ship-fight");
-            }
-            // Closing in to board, holding fire so that the boarders meet
-            // a crew unhurt.
-            pressKey(kEveningAdvanceKey);
-            pressKey(kEveningEndTurnKey);
-            if (fight->getDialogNode() != nullptr) {
-                fight->onDialogResult(1, 1);
-            }
-            advance(0.5f);
-        }
-        ADD_FAILURE() << "no boarding after thirty turns";
-        return nullptr;
-    }
-
-    // The crew fight played to its end; whether it ended.
-    bool fightTheCrewFight() {
-        CrewFightByKeys player([this](int key) { pressKey(key); },
-                               [this](const engine::CCPoint& at) { tap(at.x * kShotScale, at.y * kShotScale); });
-        bool shotTaken = false;
-        for (float t = 0; t < 900; t += 0.25f) {
-            KVCombatCrew* screen = runningCrewFight();
-            if (screen == nullptr) {
-                return t > 0;
-            }
-            if (screen->hasEnded()) {
-                advance(0.5f);
-                if (!shotTaken) {
-                    keepScreenshot("06-crew-fight-end");
-                    shotTaken = true;
-                }
-                continue;
-            }
-            if (CrewFightByKeys::ourTurnWaits(screen) && !player.playOurTurn(screen)) {
-                ADD_FAILURE() << "no talent of our fighter could be used";
-                return false;
-            }
-            advance(0.25f);
-        }
-        return false;
     }
 
     // What a continued game must keep, one line per thing a player checks.
@@ -459,65 +308,6 @@ protected:
         hover(at.x * kShotScale, (at.y - 60) * kShotScale);
         advance(0.2f);
         EXPECT_FALSE(shown->isVisible()) << "the box stays after the pointer left the banner";
-    }
-
-    // The victory's spoils as a captain takes them: the beaten ship's cargo
-    // claimed into our hold, then one of her crew conscripted into ours,
-    // each checked in the save; back on the victory screen after each.
-    void takeTheSpoils(KVRegionMapScene* map, KVCombatResolutionVictory* victory) {
-        const std::string ship = std::to_string(saved("SELECT _id FROM GameShip WHERE active = 1;"));
-        const std::string ourCargo = "SELECT IFNULL(SUM(cargoCount), 0) FROM ShipCargo WHERE gameShipId = " + ship;
-        const std::string ourCrew = "SELECT COUNT(*) FROM GameCharacter WHERE gameShipId = " + ship;
-        map->commitGame();
-        const int cargoBefore = saved(ourCargo);
-
-        const int loot = orderRow(victory, "Loot Cargo");
-        ASSERT_GE(loot, 0) << "no Loot Cargo order";
-        victory->chooseCommand(loot);
-        auto* hold = awaitShown<KVCombatResolutionVictoryCargo>();
-        ASSERT_NE(hold, nullptr) << topName();
-        advance(1.0f);
-        hold->showHold(KVCombatResolutionVictoryCargo::kEnemyHold);
-        advance(0.5f);
-        keepScreenshot("08a-loot");
-        ASSERT_GT(hold->getListedCount(), 0) << "the enemy hold lists no cargo";
-        hold->claimAllCargo(nullptr);
-        advance(0.5f);
-        keepScreenshot("08b-looted");
-        map->commitGame();
-        EXPECT_GT(saved(ourCargo), cargoBefore) << "the loot is in our hold";
-        backKey();
-        advance(1.0f);
-        EXPECT_EQ(runningScreen<KVCombatResolutionVictoryCargo>(), nullptr) << topName();
-
-        // Conscripts need free berths: two hands are let go (as the crew
-        // detail dismisses them) and the orders read the crew again.
-        ASSERT_NO_FATAL_FAILURE(dismissHands(map, 2));
-        victory->refreshCommands();
-        advance(0.5f);
-        const int conscript = orderRow(victory, "Conscript Crew");
-        ASSERT_GE(conscript, 0) << "no Conscript Crew order";
-        victory->chooseCommand(conscript);
-        auto* press = awaitShown<KVCombatResolutionVictoryEnslave>();
-        ASSERT_NE(press, nullptr) << topName();
-        advance(1.0f);
-        keepScreenshot("08c-conscripts");
-        ASSERT_GT(press->getShownCrew()->count(), 0u) << "no crew to conscript";
-        map->commitGame();
-        const int crewBefore = saved(ourCrew);
-        press->itemTouched(press->getGridView(), nullptr, 0);
-        advance(0.5f);
-        ASSERT_NE(press->getDialogNode(), nullptr) << "no question before a pressing";
-        keepScreenshot("08d-conscript-asked");
-        press->onDialogYes(nullptr);
-        advance(1.0f);
-        map->commitGame();
-        EXPECT_EQ(saved(ourCrew), crewBefore + 1) << "the conscript is in our crew";
-        if (runningScreen<KVCombatResolutionVictoryEnslave>() != nullptr) {
-            backKey();  // berths left: the screen stays until left
-            advance(1.0f);
-        }
-        EXPECT_EQ(runningScreen<KVCombatResolutionVictoryEnslave>(), nullptr) << topName();
     }
 
     // The first town of the home quadrant with a contact the captain

@@ -11,7 +11,6 @@
 #include <string>
 #include <vector>
 
-#include "db/storage/CppSQLite3DB.h"
 #include "engine/CCArray.h"
 #include "engine/CCGeometry.h"
 #include "game/combat/KVCombatRouter.h"
@@ -30,9 +29,7 @@
 #include "tests/support/TemporaryHome.h"
 #include "tests/support/fight/CrewFightSetup.h"
 #include "tests/support/fight/ShipFightSetup.h"
-#include "tests/support/run/GameRun.h"
-#include "tests/support/run/HomeHandover.h"
-#include "tests/support/run/LaunchedStageRun.h"
+#include "tests/support/road/FightRoadRun.h"
 #include "tests/support/run/RoadMaps.h"
 #include "ui/lists/KVEGenericTableItem.h"
 
@@ -49,9 +46,9 @@ const engine::CCPoint kNoActionYes(445, 106);
 // The hostility of an enemy who closes to attack yet takes a surrender.
 constexpr int kOpenToSurrender = -3;
 
-class FightEndsRun : public LaunchedStageRun, public ::testing::WithParamInterface<RoadMap> {
+class FightEndsRun : public FightRoadRun, public ::testing::WithParamInterface<RoadMap> {
 protected:
-    FightEndsRun() : LaunchedStageRun("fight-ends-", {"sheets/combatbatch.plist", "sheets/crewcombatbatch.plist"}) {
+    FightEndsRun() : FightRoadRun("fight-ends-") {
         setShotPrefix(std::string("fight-ends-") + GetParam().name + "-");
         launchMapId = GetParam().mapId;
         setAdvancePaintsLastFrameOnly(true);
@@ -123,27 +120,6 @@ protected:
             << "nothing of the fight is left to play again";
     }
 
-    // The game quit at the result and continued from the main menu on the
-    // real binary: the result shows again (kept as <end>-continued) and the
-    // save still holds the fight at it after a second quit there.
-    void expectContinuedAtTheResult(KVRegionMapScene* map, const std::string& end, int state) {
-        GameRun game;
-        ASSERT_TRUE(handOverHome(map, home.home(), game));
-        const std::string shot = end + "-continued";
-        // The captain list and the selected captain launched, then a quit
-        // with the result still open (Back there departs).
-        const std::string script =
-            "wait 0.8\nkey space\nwait 1.2\nkey space\nwait 7.0\nscreenshot " + shot + ".png\nquit\n";
-        ASSERT_EQ(game.play("continue.txt", script, "21", 300), 0) << game.output();
-        game.keepScreenshot(shot, std::string("fight-ends-") + GetParam().name + "-");
-        CppSQLite3DB save;
-        game.openSave(save);
-        EXPECT_EQ(save.queryInt(
-                      rowFormat("SELECT COUNT(*) FROM GameCombatPending WHERE combatState = %d;", state).c_str(), -1),
-                  1)
-            << "the continued game keeps the fight at its result";
-    }
-
     TemporaryHome home{"fight-ends"};
 };
 
@@ -161,7 +137,7 @@ TEST_P(FightEndsRun, FledByTheRetreatKeyToTheWithdrawal) {
     ASSERT_NE(draw, nullptr) << "the retreat ends in a withdrawal";
     keepScreenshot("fled-03-withdrawn");
     expectResultSaved(KVCombatStateDraw);
-    expectContinuedAtTheResult(map, "fled-04", KVCombatStateDraw);
+    expectContinuedAtTheResult(map, home.home(), "fled-04", KVCombatStateDraw);
 }
 
 TEST_P(FightEndsRun, SurrenderedAtThePreambleToTheDefeat) {
@@ -182,7 +158,7 @@ TEST_P(FightEndsRun, SurrenderedAtThePreambleToTheDefeat) {
     ASSERT_NE(defeat, nullptr) << "the surrender opens its result";
     keepScreenshot("surrender-02-result");
     expectResultSaved(KVCombatStateSurrender);
-    expectContinuedAtTheResult(map, "surrender-03", KVCombatStateSurrender);
+    expectContinuedAtTheResult(map, home.home(), "surrender-03", KVCombatStateSurrender);
 }
 
 TEST_P(FightEndsRun, LostWhenOurHullGivesWayToTheDefeat) {
@@ -199,7 +175,7 @@ TEST_P(FightEndsRun, LostWhenOurHullGivesWayToTheDefeat) {
     keepScreenshot("lost-01-defeat");
     ASSERT_NE(defeat, nullptr) << "the ship fight lost opens its result";
     expectResultSaved(KVCombatStateDefeat);
-    expectContinuedAtTheResult(map, "lost-02", KVCombatStateDefeat);
+    expectContinuedAtTheResult(map, home.home(), "lost-02", KVCombatStateDefeat);
 }
 
 INSTANTIATE_TEST_SUITE_P(Galaxies, FightEndsRun, ::testing::ValuesIn(kRoadMaps), roadMapName);

@@ -73,6 +73,7 @@ protected:
     // The prefix of the kept screenshots from here on (a parameterized run
     // names its parameter).
     void setShotPrefix(std::string prefix) { shotPrefix_ = std::move(prefix); }
+    const std::string& shotPrefix() const { return shotPrefix_; }
     // Starts the watchdog afresh, or stops it (a test that locks on purpose).
     void watchFrames(bool on);
     // One random tap, drag or key, at design points over the whole window,
