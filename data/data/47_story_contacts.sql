@@ -15,8 +15,8 @@ INSERT INTO Block2 (_id, blockName, preState1, preState2, preDialogId, eventType
   (2200, 'A Fighter Wanted', 0, 0, 2200, 'BlockGroupEvent', 2200, 0, 0, 2201, 0, 0, 0, 0, 0, 0, 0, -1, 'A dockhand presses a bone token into your palm and nods at a stairwell that leads below the berths.'),
   (2221, 'Take the trial bout', 0, 0, 0, 'Event', 0, 0, 0, 2219, 0, 0, 0, 0, 0, 0, 0, -1, 'You send your best brawlers down the stairwell to fight a trial bout for a stranger''s coin.'),
   (2203, 'Walk away from the pits', 0, 0, 0, 'Event', 0, 0, 0, 2203, 0, 0, 0, 0, 0, 0, 0, -1, 'You leave the pits to the gamblers; Marrec Dunhollow will have to find her fighters elsewhere.'),
-  (2222, 'Marrec Takes Notice', 0, 0, 2222, 'Event', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, -1, 'Your crew wins the trial bout, and the woman who ran the book asks for you by name.'),
-  (2224, 'Carried Off the Sand', 0, 0, 2224, 'Event', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, -1, 'Your crew loses the trial bout and limps back aboard, but the bookmaker still wants a word.'),
+  (2222, 'Marrec Takes Notice', 0, 0, 0, 'DialogEvent', 2222, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, -1, 'Your crew wins the trial bout, and the woman who ran the book asks for you by name.'),
+  (2224, 'Carried Off the Sand', 0, 0, 0, 'DialogEvent', 2224, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, -1, 'Your crew loses the trial bout and limps back aboard, but the bookmaker still wants a word.'),
   (2201, 'The Pit Master''s Offer', 0, 0, 2201, 'BlockGroupEvent', 2201, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, -1, 'Marrec Dunhollow lays out her terms over a table scarred by knife games.'),
   (2205, 'Fight at the spice festival', 0, 0, 0, 'MissionEvent', 2210, 2260, 2261, 0, 0, 0, 0, 0, 0, 0, 0, -1, 'You agree to fight under Marrec''s colours at the next spice festival.'),
   (2226, 'Do the pit master a favour', 0, 0, 0, 'Event', 0, 0, 0, 2226, 0, 0, 0, 2, 10, 2202, 2202, -1, 'You collect a gambling debt for Marrec without breaking anything that matters.'),
@@ -167,7 +167,7 @@ INSERT INTO Block2 (_id, blockName, preState1, preState2, preDialogId, eventType
   (124, 'The Prince''s Price', 0, 0, 124, 'Event', 0, 113, 0, 0, 0, 0, 0, 0, 0, 0, -1, 'The Rychart prince agrees to spare the framed man for a price the matriarch can pay.'),
   (129, 'Word from the Palace', 0, 0, 129, 'Event', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, -1, 'A pardon with the prince''s seal reaches your ship, and the matriarch''s son walks the deck a free man.'),
   (136, 'A Debt Called In', 0, 0, 136, 'Event', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, -1, 'The warrant on the matriarch''s son still stands, and every Rychart port now watches your crew list.'),
-  (151, 'The Prince Remembers', 0, 0, 151, 'Event', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, -1, 'A Rychart courier brings the prince''s thanks for your help with the Veil affair, and a purse to go with it.');
+  (151, 'The Prince Remembers', 0, 0, 0, 'DialogEvent', 151, 0, 0, 0, 0, 0, 0, 0, 0, 0, -1, 'A Rychart courier brings the prince''s thanks for your help with the Veil affair, and a purse to go with it.');
 
 INSERT INTO BlockGroup (_id, relaunch, runMultiple, block1, block2, block3, block4, block5, block6, block7, block8, pngPath, descText) VALUES
   (6600, 0, 1, 6603, 0, 0, 0, 0, 0, 0, 0, 'icon_prop_story.png', 'The Prince''s Favour: Jorun Madrake''s Introduction.'),
@@ -220,7 +220,7 @@ INSERT INTO Block2 (_id, blockName, preState1, preState2, preDialogId, eventType
   (263, 'The Wanderer Returns', 0, 0, 263, 'BlockGroupEvent', 263, 0, 205, 0, 0, 0, 0, 0, 0, 0, -1, 'Sabrin Tal-Ostrec comes aboard to ask about the Aldane blade.'),
   (244, 'Give Sabrin the blade', 242, 0, 0, 'Event', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, -1, 'You let Sabrin hold the blade for an hour, and he leaves with a rubbing of its maker''s mark.'),
   (245, 'Keep the blade', 0, 0, 0, 'Event', 0, 0, 203, 0, 0, 0, 0, 0, 0, 0, -1, 'You keep the Aldane blade, and Sabrin walks off the dock without a word.'),
-  (264, 'Parting Ways', 0, 0, 264, 'Event', 0, 0, 202, 0, 0, 0, 0, 0, 0, 0, -1, 'Ilvane Sorrow-Vuvir seals the Aldane archive in her own hold and pays you for the voyage.');
+  (264, 'Parting Ways', 0, 0, 0, 'DialogEvent', 264, 0, 202, 0, 0, 0, 0, 0, 0, 0, -1, 'Ilvane Sorrow-Vuvir seals the Aldane archive in her own hold and pays you for the voyage.');
 
 INSERT INTO BlockGroup (_id, relaunch, runMultiple, block1, block2, block3, block4, block5, block6, block7, block8, pngPath, descText) VALUES
   (201, 0, 1, 241, 203, 0, 0, 0, 0, 0, 0, 'icon_prop_story.png', 'The Explorer''s Blade: The Explorer''s Heritage.'),
@@ -393,18 +393,18 @@ INSERT INTO Block2 (_id, blockName, preState1, preState2, preDialogId, eventType
   (4101, 'Orrin Vashel Takes the Warrant', 0, 0, 4101, 'Event', 0, 0, 4100, 0, 0, 0, 0, 1, 0, 4100, -1, -1, 'A dock clerk tells you Orrin Vashel has taken a contract on your life.'),
   (4100, 'A Warrant Is Posted', 0, 0, 0, 'CinemaEvent', 4100, 0, 0, 0, 0, 0, 0, 1, 30, 4148, -1, -1, 'The warrant on your head is posted in every spice hall of the quadrant.'),
   (4148, 'Orrin Vashel Attacks', 0, 0, 0, 'ShipCombatEvent', 2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, -1, 'Orrin Vashel''s corvette drops out of the lane behind you, guns hot.'),
-  (4112, 'Orrin Vashel Beaten', 0, 0, 4112, 'Event', 0, 0, 0, 4104, 0, 0, 0, 0, 0, 0, 0, -1, 'Orrin Vashel limps away with a holed reactor, and the warrant dies with his reputation.'),
+  (4112, 'Orrin Vashel Beaten', 0, 0, 0, 'DialogEvent', 4112, 0, 0, 4104, 0, 0, 0, 0, 0, 0, 0, -1, 'Orrin Vashel limps away with a holed reactor, and the warrant dies with his reputation.'),
   (4118, 'The Accuser''s Door', 0, 0, 4118, 'BlockGroupEvent', 4118, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, -1, 'The contact who paid for your death agrees to see you, with two guards in the room.'),
   (4113, 'Buy off the warrant', 0, 0, 0, 'Event', 0, 0, 0, 4105, 0, 0, 0, 0, 0, 0, 0, -1, 'You pay your accuser more than the hunter would have earned, and the warrant is withdrawn.'),
   (4114, 'Defy the accuser', 0, 0, 0, 'Event', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, -1, 'You tell your accuser the hunter will fail, and walk out past the guards.'),
   (4106, 'Taken by the Hunters', 0, 0, 0, 'CinemaEvent', 4106, 0, 0, 4106, 0, 0, 0, 0, 0, 0, 0, -1, 'The hunters board your ship and strip it of everything the warrant promised them.'),
   (4102, 'The Hunter''s Hail', 0, 0, 0, 'CinemaEvent', 4102, 0, 4102, 0, 0, 0, 0, 1, 40, 4149, -1, -1, 'Your first mate brings word that Mirra Kask''s gang has taken the warrant on you.'),
   (4149, 'Mirra Kask''s Outrider', 0, 0, 0, 'ShipCombatEvent', 3, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, -1, 'The first of Mirra Kask''s hunters cuts across your course.'),
-  (4160, 'A Bounty Board', 0, 0, 4160, 'Event', 0, 0, 0, 0, 0, 0, 0, 1, 40, 4150, -1, -1, 'Your face is on a bounty board in every port you pass, with a higher price each week.'),
+  (4160, 'A Bounty Board', 0, 0, 0, 'DialogEvent', 4160, 0, 0, 0, 0, 0, 0, 1, 40, 4150, -1, -1, 'Your face is on a bounty board in every port you pass, with a higher price each week.'),
   (4150, 'Mirra Kask''s Second Ship', 0, 0, 0, 'ShipCombatEvent', 4, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, -1, 'A second hunter from Mirra Kask''s gang finds you at a gate.'),
-  (4161, 'The Hunters Close In', 0, 0, 4161, 'Event', 0, 0, 0, 0, 0, 0, 0, 1, 40, 4151, -1, -1, 'Two of the gang''s ships are scrap, and Mirra Kask is coming herself.'),
+  (4161, 'The Hunters Close In', 0, 0, 0, 'DialogEvent', 4161, 0, 0, 0, 0, 0, 0, 1, 40, 4151, -1, -1, 'Two of the gang''s ships are scrap, and Mirra Kask is coming herself.'),
   (4151, 'Mirra Kask Herself', 0, 0, 0, 'ShipCombatEvent', 5, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, -1, 'Mirra Kask brings her own ship against yours.'),
-  (4115, 'The Last of the Gang', 0, 0, 4115, 'Event', 0, 0, 0, 4107, 0, 0, 0, 0, 0, 0, 0, -1, 'Mirra Kask''s ship breaks apart, and what is left of her gang scatters.'),
+  (4115, 'The Last of the Gang', 0, 0, 0, 'DialogEvent', 4115, 0, 0, 4107, 0, 0, 0, 0, 0, 0, 0, -1, 'Mirra Kask''s ship breaks apart, and what is left of her gang scatters.'),
   (4107, 'Boarded by the Hunters', 0, 0, 0, 'CinemaEvent', 4107, 0, 0, 4107, 0, 0, 0, 0, 0, 0, 0, -1, 'The gang boards your ship and takes its price in cargo and blood.'),
   (4120, 'Give yourself up to Mirra Kask', 0, 0, 0, 'CinemaEvent', 4108, 0, 0, 4110, 0, 4107, 0, 0, 0, 0, 0, -1, 'You trade your freedom for your crew''s lives, and Mirra Kask keeps her side of the bargain.'),
   (4121, 'Mirra Kask''s Blade', 0, 0, 0, 'CinemaEvent', 4105, 0, 0, 4107, 0, 0, 0, 0, 0, 0, 0, -1, 'Mirra Kask boards your crippled ship and comes for you with her own blade.'),
@@ -415,7 +415,7 @@ INSERT INTO Block2 (_id, blockName, preState1, preState2, preDialogId, eventType
   (4111, 'A Hunter in the Lanes', 0, 0, 4111, 'BlockGroupEvent', 4111, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, -1, 'Tovan Grell''s ship shadows yours from gate to gate, never quite in range.'),
   (4110, 'Serve the sentence', 0, 0, 0, 'Event', 0, 0, 0, 4110, 0, 0, 0, 0, 0, 0, 0, -1, 'You surrender to Tovan Grell and serve your sentence while the galaxy moves on without you.'),
   (4119, 'Run for the border', 0, 0, 0, 'Event', 0, 0, 0, 0, 0, 0, 0, 1, 60, 4108, -1, -1, 'You burn for the border with Tovan Grell two gates behind.'),
-  (4108, 'The Hunter''s Trap', 0, 0, 4108, 'Event', 0, 0, 0, 0, 0, 0, 0, 1, 0, 4162, -1, -1, 'Tovan Grell''s trap closes at the border gate, but your ship slips through it damaged.'),
+  (4108, 'The Hunter''s Trap', 0, 0, 0, 'DialogEvent', 4108, 0, 0, 0, 0, 0, 0, 1, 0, 4162, -1, -1, 'Tovan Grell''s trap closes at the border gate, but your ship slips through it damaged.'),
   (4162, 'A Hunter''s Offer', 0, 0, 4162, 'BlockGroupEvent', 4162, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, -1, 'Tovan Grell offers you a choice: buy out the warrant, or come quietly.'),
   (4109, 'The Warrant Is Paid', 0, 0, 0, 'CinemaEvent', 4109, 0, 0, 4109, 0, 0, 0, 0, 0, 0, 0, -1, 'You pay the warrant in full, and the hunters stop following you.'),
   (4104, 'Back from the Spice Hall', 0, 0, 0, 'CinemaEvent', 4104, 0, 0, 4104, 0, 0, 0, 1, 60, 4171, -1, -1, 'The Quiet Lantern has taken a contract on your life, and nobody has seen his face.'),
@@ -589,11 +589,11 @@ INSERT INTO Block2 (_id, blockName, preState1, preState2, preDialogId, eventType
   (6200, 'The Clan''s Muster', 0, 0, 6200, 'BlockGroupEvent', 6200, 0, 0, 0, 0, 0, 0, 0, 0, 0, -1, 'Dace Holloran says his clan is mustering ships and asks whether yours will join.'),
   (6202, 'Join the clan''s muster', 0, 0, 0, 'Event', 0, 0, 6200, 0, 0, 0, 0, 0, 0, 0, -1, 'You join the muster, and a Rezaz weapons specialist comes aboard to fly with you.'),
   (6201, 'Stay out of the clan''s war', 0, 0, 0, 'Event', 0, 0, 6201, 0, 0, 0, 0, 0, 0, 0, -1, 'You tell Dace Holloran your ship stays out of clan wars.'),
-  (6218, 'Clan Recruiters', 0, 0, 6218, 'Event', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, -1, 'Rezaz recruiters work the spice halls, and your specialist points out their ships.'),
-  (6219, 'The Clan Musters', 0, 0, 6219, 'Event', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, -1, 'The clan''s ships gather at the muster point, and your specialist names each captain.'),
-  (6220, 'The Clan Marches', 0, 0, 6220, 'Event', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, -1, 'The clan''s fleet leaves the muster point, and your ship flies on its flank.'),
-  (6221, 'The Clan''s War', 0, 0, 6221, 'Event', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, -1, 'The clan fights its first battle, and your specialist spends the night repairing weapons.'),
-  (6222, 'The Clan''s Peace', 0, 0, 6222, 'Event', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, -1, 'The clan signs a peace with its rival, and the muster is over.'),
+  (6218, 'Clan Recruiters', 0, 0, 0, 'DialogEvent', 6218, 0, 0, 0, 0, 0, 0, 0, 0, 0, -1, 'Rezaz recruiters work the spice halls, and your specialist points out their ships.'),
+  (6219, 'The Clan Musters', 0, 0, 0, 'DialogEvent', 6219, 0, 0, 0, 0, 0, 0, 0, 0, 0, -1, 'The clan''s ships gather at the muster point, and your specialist names each captain.'),
+  (6220, 'The Clan Marches', 0, 0, 0, 'DialogEvent', 6220, 0, 0, 0, 0, 0, 0, 0, 0, 0, -1, 'The clan''s fleet leaves the muster point, and your ship flies on its flank.'),
+  (6221, 'The Clan''s War', 0, 0, 0, 'DialogEvent', 6221, 0, 0, 0, 0, 0, 0, 0, 0, 0, -1, 'The clan fights its first battle, and your specialist spends the night repairing weapons.'),
+  (6222, 'The Clan''s Peace', 0, 0, 0, 'DialogEvent', 6222, 0, 0, 0, 0, 0, 0, 0, 0, 0, -1, 'The clan signs a peace with its rival, and the muster is over.'),
   (6230, 'A Clansman Lost', 0, 0, 6230, 'Event', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, -1, 'The clan''s specialist dies aboard your ship, and Dace Holloran sends a letter of thanks.'),
   (6500, 'Kestor Bayle''s Problem', 0, 0, 6500, 'BlockGroupEvent', 6500, 0, 0, 0, 0, 0, 0, 0, 0, 0, -1, 'Kestor Bayle says pirates hide behind every zore in his trading network.'),
   (6501, 'Hunt the pirates behind the zores', 0, 0, 0, 'MissionEvent', 6602, 0, 0, 0, 0, 0, 0, 0, 0, 0, -1, 'You agree to hunt the pirates who raid Kestor Bayle''s network.'),
@@ -684,7 +684,7 @@ INSERT INTO Block2 (_id, blockName, preState1, preState2, preDialogId, eventType
   (3132, 'Into the Data Banks', 0, 0, 0, 'Event', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, -1, 'Ivo''s people copy the lab''s data banks with the stolen clearance.'),
   (3133, 'Word Comes Back', 0, 0, 3133, 'Event', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, -1, 'Word comes back that the Ve Vuviri lab has closed its doors for good.'),
   (3134, 'An Old Promise', 0, 0, 3134, 'Event', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, -1, 'A Rezaz courier brings a gift from Ivo Thessaly, years after the deal.'),
-  (3145, 'The Researcher', 0, 0, 3145, 'Event', 0, 0, 0, 3150, 0, 0, 0, 0, 0, 0, 0, -1, 'Doctor Neve Castellan asks whether your ship can keep a secret.'),
+  (3145, 'The Researcher', 0, 0, 0, 'DialogEvent', 3145, 0, 0, 3150, 0, 0, 0, 0, 0, 0, 0, -1, 'Doctor Neve Castellan asks whether your ship can keep a secret.'),
   (3146, 'The Researcher''s Terms', 0, 0, 3146, 'BlockGroupEvent', 3146, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, -1, 'Doctor Castellan lays out a dead spy''s notes and a weapons orbital''s floor plan.'),
   (3136, 'Follow the dead spy''s leads', 0, 0, 0, 'MissionEvent', 3153, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, -1, 'You agree to follow the leads a dead spy left behind.'),
   (3137, 'Raid the Ultrawraith orbital', 0, 0, 0, 'MissionEvent', 3156, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, -1, 'You agree to beat the Steel Song to the Ultrawraith orbital.'),
@@ -708,8 +708,8 @@ INSERT INTO Block2 (_id, blockName, preState1, preState2, preDialogId, eventType
   (3178, 'Boarding the Orbital', 0, 0, 3178, 'Event', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, -1, 'You dock with the dark orbital and cut through its lab doors.'),
   (3181, 'The Weapons Secrets Saved', 0, 0, 0, 'Event', 0, 3149, 0, 0, 0, 0, 0, 0, 0, 0, 0, -1, 'You carry the orbital''s weapons cores off before the Steel Song arrive.'),
   (3183, 'The Orbital Decommissioned', 0, 0, 0, 'Event', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, -1, 'The Ultrawraith orbital is towed away and broken up for scrap.'),
-  (3185, 'A Collector''s Token', 0, 0, 3185, 'Event', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, -1, 'Doctor Castellan sends a silver token that opens doors in every Rezaz spice hall.'),
-  (3200, 'A Vidive Courtesy', 0, 0, 3200, 'Event', 0, 0, 0, 3200, 0, 0, 0, 0, 0, 0, 0, -1, 'Lady Sefra Anduvel of House Vidive invites you to dine at her table.'),
+  (3185, 'A Collector''s Token', 0, 0, 0, 'DialogEvent', 3185, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, -1, 'Doctor Castellan sends a silver token that opens doors in every Rezaz spice hall.'),
+  (3200, 'A Vidive Courtesy', 0, 0, 0, 'DialogEvent', 3200, 0, 0, 3200, 0, 0, 0, 0, 0, 0, 0, -1, 'Lady Sefra Anduvel of House Vidive invites you to dine at her table.'),
   (3201, 'The Courtesy Returned', 0, 0, 3201, 'BlockGroupEvent', 3201, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, -1, 'Lady Sefra asks a courtesy in return: her family''s expeditions to Cadonya need a ship.'),
   (3215, 'Dig at the colony ruins', 0, 0, 0, 'MissionEvent', 3201, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, -1, 'You agree to fly Lady Sefra''s diggers to the Cadonya colony ruins.'),
   (3216, 'Track the spirit', 0, 0, 0, 'MissionEvent', 3202, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, -1, 'You agree to survey the sites where the Cadonya spirit was last seen.'),
@@ -770,17 +770,17 @@ INSERT INTO Dialog2 (_id, groupId, useContactFace, useCharacterFace, useCrewFace
 -- harbour vignettes (158 to 162, each once) and announces the three trade
 -- alliances (163 to 165), whose codes form them.
 INSERT INTO Block2 (_id, blockName, preState1, preState2, preDialogId, eventType, eventId, postState1, postCode1, postCodeArg1, postCode2, postCodeArg2, postBlock1Type, postBlock1Turns, postBlock1Id, postBlock1StoryId, postDeleteGameBlock, postLogEntry) VALUES
-  (157, 'A Merchant''s Wake', 0, 0, 157, 'Event', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, -1, 'You raise a glass at the wake of a merchant captain nobody at the bar liked.'),
-  (265, 'Smoke on the Horizon', 0, 0, 265, 'Event', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, -1, 'A refinery burns on a moon you passed last week, and the lanes fill with smoke.'),
-  (333, 'A Long Night', 0, 0, 333, 'Event', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, -1, 'A station-wide blackout keeps your crew in the dark until the morning shift.'),
+  (157, 'A Merchant''s Wake', 0, 0, 0, 'DialogEvent', 157, 0, 0, 0, 0, 0, 0, 0, 0, 0, -1, 'You raise a glass at the wake of a merchant captain nobody at the bar liked.'),
+  (265, 'Smoke on the Horizon', 0, 0, 0, 'DialogEvent', 265, 0, 0, 0, 0, 0, 0, 0, 0, 0, -1, 'A refinery burns on a moon you passed last week, and the lanes fill with smoke.'),
+  (333, 'A Long Night', 0, 0, 0, 'DialogEvent', 333, 0, 0, 0, 0, 0, 0, 0, 0, 0, -1, 'A station-wide blackout keeps your crew in the dark until the morning shift.'),
   (158, 'A Quiet Harbour', 24, -158, 158, 'VignetteEvent', 0, 158, 0, 0, 0, 0, 0, 0, 0, 0, -1, 'The harbour is quiet for once, and your crew sleeps through a whole shift.'),
   (159, 'A Stranger at the Bar', 24, -159, 159, 'VignetteEvent', 0, 159, 0, 0, 0, 0, 0, 0, 0, 0, -1, 'A Coalition clerk at the bar asks your crew what union has changed for them.'),
   (160, 'Lost Cargo', 24, -160, 160, 'VignetteEvent', 0, 160, 0, 0, 0, 0, 0, 0, 0, 0, -1, 'A cargo of medicine is lost between two Senates, and each blames the other''s customs.'),
   (161, 'An Old Map', 24, -161, 161, 'VignetteEvent', 0, 161, 0, 0, 0, 0, 0, 0, 0, 0, -1, 'A dealer sells you a map printed before the Coalition, with borders nobody keeps now.'),
   (162, 'Charter Day', 24, -162, 162, 'VignetteEvent', 0, 162, 0, 0, 0, 0, 0, 0, 0, 0, -1, 'The port celebrates the Coalition''s charter day with free drinks and long speeches.'),
-  (163, 'The Zuden Tech Trade Concord', 0, 0, 163, 'Event', 0, 0, 163, 0, 0, 0, 0, 0, 0, 0, -1, 'Rychart, Ve Vuviri and Vidive sign the Zuden Tech Trade Concord.'),
-  (164, 'The Zucho Mil-Accord', 0, 0, 164, 'Event', 0, 0, 166, 0, 0, 0, 0, 0, 0, 0, -1, 'Ve Vuviri, Rezaz and Rychart sign the Zucho Mil-Accord.'),
-  (165, 'The Clan Skyline Trade Accord', 0, 0, 165, 'Event', 0, 0, 165, 0, 0, 0, 0, 0, 0, 0, -1, 'Javat, Moklumnue and Davuvo sign the Clan Skyline Trade Accord.');
+  (163, 'The Zuden Tech Trade Concord', 0, 0, 0, 'DialogEvent', 163, 0, 163, 0, 0, 0, 0, 0, 0, 0, -1, 'Rychart, Ve Vuviri and Vidive sign the Zuden Tech Trade Concord.'),
+  (164, 'The Zucho Mil-Accord', 0, 0, 0, 'DialogEvent', 164, 0, 166, 0, 0, 0, 0, 0, 0, 0, -1, 'Ve Vuviri, Rezaz and Rychart sign the Zucho Mil-Accord.'),
+  (165, 'The Clan Skyline Trade Accord', 0, 0, 0, 'DialogEvent', 165, 0, 165, 0, 0, 0, 0, 0, 0, 0, -1, 'Javat, Moklumnue and Davuvo sign the Clan Skyline Trade Accord.');
 
 INSERT INTO Dialog2 (_id, groupId, useContactFace, useCharacterFace, useCrewFace, useDefaultFace, stateRequired, stateExcluded, font, charRequiredFlag, pngPath, pngTitle, diagText) VALUES
   (1570, 157, 0, 0, 0, 0, 0, 0, 1, 0, '', '', 'The dead captain''s crew have hired the whole spice hall. They toast his debts more than his deeds.'),
