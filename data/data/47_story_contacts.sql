@@ -768,16 +768,24 @@ INSERT INTO Dialog2 (_id, groupId, useContactFace, useCharacterFace, useCrewFace
 -- The news. The director makes the small vignettes due by turn (157, 265,
 -- 333); once the Coalition's first era has begun (flag 24) it rolls the
 -- harbour vignettes (158 to 162, each once) and announces the three trade
--- alliances (163 to 165), whose codes form them.
+-- alliances (163 to 165), whose codes form them. The director plants them
+-- at a zone, where a plain block would act without a word: each speaks as a
+-- "DialogEvent", and a harbour vignette, which the director finds by its
+-- kind, hands its lines on to the next zone (190 to 194).
 INSERT INTO Block2 (_id, blockName, preState1, preState2, preDialogId, eventType, eventId, postState1, postCode1, postCodeArg1, postCode2, postCodeArg2, postBlock1Type, postBlock1Turns, postBlock1Id, postBlock1StoryId, postDeleteGameBlock, postLogEntry) VALUES
   (157, 'A Merchant''s Wake', 0, 0, 0, 'DialogEvent', 157, 0, 0, 0, 0, 0, 0, 0, 0, 0, -1, 'You raise a glass at the wake of a merchant captain nobody at the bar liked.'),
   (265, 'Smoke on the Horizon', 0, 0, 0, 'DialogEvent', 265, 0, 0, 0, 0, 0, 0, 0, 0, 0, -1, 'A refinery burns on a moon you passed last week, and the lanes fill with smoke.'),
   (333, 'A Long Night', 0, 0, 0, 'DialogEvent', 333, 0, 0, 0, 0, 0, 0, 0, 0, 0, -1, 'A station-wide blackout keeps your crew in the dark until the morning shift.'),
-  (158, 'A Quiet Harbour', 24, -158, 158, 'VignetteEvent', 0, 158, 0, 0, 0, 0, 0, 0, 0, 0, -1, 'The harbour is quiet for once, and your crew sleeps through a whole shift.'),
-  (159, 'A Stranger at the Bar', 24, -159, 159, 'VignetteEvent', 0, 159, 0, 0, 0, 0, 0, 0, 0, 0, -1, 'A Coalition clerk at the bar asks your crew what union has changed for them.'),
-  (160, 'Lost Cargo', 24, -160, 160, 'VignetteEvent', 0, 160, 0, 0, 0, 0, 0, 0, 0, 0, -1, 'A cargo of medicine is lost between two Senates, and each blames the other''s customs.'),
-  (161, 'An Old Map', 24, -161, 161, 'VignetteEvent', 0, 161, 0, 0, 0, 0, 0, 0, 0, 0, -1, 'A dealer sells you a map printed before the Coalition, with borders nobody keeps now.'),
-  (162, 'Charter Day', 24, -162, 162, 'VignetteEvent', 0, 162, 0, 0, 0, 0, 0, 0, 0, 0, -1, 'The port celebrates the Coalition''s charter day with free drinks and long speeches.'),
+  (158, 'A Quiet Harbour', 24, -158, 0, 'VignetteEvent', 0, 158, 0, 0, 0, 0, 3, 0, 190, -1, -1, 'The harbour is quiet for once, and your crew sleeps through a whole shift.'),
+  (159, 'A Stranger at the Bar', 24, -159, 0, 'VignetteEvent', 0, 159, 0, 0, 0, 0, 3, 0, 191, -1, -1, 'A Coalition clerk at the bar asks your crew what union has changed for them.'),
+  (160, 'Lost Cargo', 24, -160, 0, 'VignetteEvent', 0, 160, 0, 0, 0, 0, 3, 0, 192, -1, -1, 'A cargo of medicine is lost between two Senates, and each blames the other''s customs.'),
+  (161, 'An Old Map', 24, -161, 0, 'VignetteEvent', 0, 161, 0, 0, 0, 0, 3, 0, 193, -1, -1, 'A dealer sells you a map printed before the Coalition, with borders nobody keeps now.'),
+  (162, 'Charter Day', 24, -162, 0, 'VignetteEvent', 0, 162, 0, 0, 0, 0, 3, 0, 194, -1, -1, 'The port celebrates the Coalition''s charter day with free drinks and long speeches.'),
+  (190, 'A Quiet Harbour', 0, 0, 0, 'DialogEvent', 158, 0, 0, 0, 0, 0, 0, 0, 0, 0, -1, ''),
+  (191, 'A Stranger at the Bar', 0, 0, 0, 'DialogEvent', 159, 0, 0, 0, 0, 0, 0, 0, 0, 0, -1, ''),
+  (192, 'Lost Cargo', 0, 0, 0, 'DialogEvent', 160, 0, 0, 0, 0, 0, 0, 0, 0, 0, -1, ''),
+  (193, 'An Old Map', 0, 0, 0, 'DialogEvent', 161, 0, 0, 0, 0, 0, 0, 0, 0, 0, -1, ''),
+  (194, 'Charter Day', 0, 0, 0, 'DialogEvent', 162, 0, 0, 0, 0, 0, 0, 0, 0, 0, -1, ''),
   (163, 'The Zuden Tech Trade Concord', 0, 0, 0, 'DialogEvent', 163, 0, 163, 0, 0, 0, 0, 0, 0, 0, -1, 'Rychart, Ve Vuviri and Vidive sign the Zuden Tech Trade Concord.'),
   (164, 'The Zucho Mil-Accord', 0, 0, 0, 'DialogEvent', 164, 0, 166, 0, 0, 0, 0, 0, 0, 0, -1, 'Ve Vuviri, Rezaz and Rychart sign the Zucho Mil-Accord.'),
   (165, 'The Clan Skyline Trade Accord', 0, 0, 0, 'DialogEvent', 165, 0, 165, 0, 0, 0, 0, 0, 0, 0, -1, 'Javat, Moklumnue and Davuvo sign the Clan Skyline Trade Accord.');
