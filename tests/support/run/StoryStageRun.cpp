@@ -14,6 +14,7 @@
 #include "game/story/cinematics/KVCinemaBase.h"
 #include "game/zone/KVZone.h"
 #include "models/KVEBlock2Model.h"
+#include "models/KVEDialog2Model.h"
 #include "models/KVEGameBlockZoneModel.h"
 #include "models/KVEGameContactModel.h"
 #include "models/KVEMapQuadrantModel.h"
@@ -47,6 +48,7 @@ bool StoryStageRun::readThroughStory(const std::string& shot) {
                 keepScreenshot(shot);
             }
             shown = true;
+            keepLines(box);
             box->skipAll(nullptr);
             continue;
         }
@@ -71,6 +73,20 @@ bool StoryStageRun::readThroughStory(const std::string& shot) {
     keepScreenshot("story-never-ended");
     ADD_FAILURE() << "the story on screen never ended";
     return shown;
+}
+
+void StoryStageRun::keepLines(KVEDialogBox* box) {
+    engine::CCArray* lines = box->getLines();
+    for (unsigned int i = 0; lines != nullptr && i < lines->count(); ++i) {
+        linesRead_.push_back(static_cast<KVEDialog2Model*>(lines->objectAtIndex(i))->getDiagText());
+    }
+}
+
+bool StoryStageRun::readLine(const std::string& words) const {
+    for (const std::string& line : linesRead_) {
+        if (line.find(words) != std::string::npos) return true;
+    }
+    return false;
 }
 
 int StoryStageRun::anyZoneStop(KVRegionMapScene* map) {
