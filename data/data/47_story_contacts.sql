@@ -390,7 +390,7 @@ INSERT INTO Dialog2 (_id, groupId, useContactFace, useCharacterFace, useCrewFace
 -- (4121) play the prison and execution scenes, which name her. Ends: 4106,
 -- 4107, 4109, 4110, 4112, 4113, 4115, 4116, 4120, 4121, 4223, 4227.
 INSERT INTO Block2 (_id, blockName, preState1, preState2, preDialogId, eventType, eventId, postState1, postQuestState1, postCode1, postCodeArg1, postCode2, postCodeArg2, postBlock1Type, postBlock1Turns, postBlock1Id, postBlock1StoryId, postDeleteGameBlock, postLogEntry) VALUES
-  (4101, 'Orrin Vashel Takes the Warrant', 0, 0, 4101, 'Event', 0, 0, 4100, 0, 0, 0, 0, 1, 0, 4100, -1, -1, 'A dock clerk tells you Orrin Vashel has taken a contract on your life.'),
+  (4101, 'Orrin Vashel Takes the Warrant', 0, 0, 0, 'DialogEvent', 4101, 0, 4100, 0, 0, 0, 0, 1, 0, 4100, -1, -1, 'A dock clerk tells you Orrin Vashel has taken a contract on your life.'),
   (4100, 'A Warrant Is Posted', 0, 0, 0, 'CinemaEvent', 4100, 0, 0, 0, 0, 0, 0, 1, 30, 4148, -1, -1, 'The warrant on your head is posted in every spice hall of the quadrant.'),
   (4148, 'Orrin Vashel Attacks', 0, 0, 0, 'ShipCombatEvent', 2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, -1, 'Orrin Vashel''s corvette drops out of the lane behind you, guns hot.'),
   (4112, 'Orrin Vashel Beaten', 0, 0, 0, 'DialogEvent', 4112, 0, 0, 4104, 0, 0, 0, 0, 0, 0, 0, -1, 'Orrin Vashel limps away with a holed reactor, and the warrant dies with his reputation.'),
@@ -510,7 +510,7 @@ INSERT INTO Block2 (_id, blockName, preState1, preState2, preDialogId, eventType
   (5048, 'Evidence from Orbit', 0, 0, 0, 'Event', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, -1, 'Your sensor logs of the rival''s world go into the arbiter''s case.'),
   (5049, 'The Arbiter Delivered', 0, 0, 0, 'DialogEvent', 5049, 0, 0, 0, 0, 0, 0, 0, 0, 0, -1, 'You bring the arbiter back to the prince''s court with her findings sealed.'),
   (5056, 'The Rival''s Harbour', 0, 0, 0, 'Event', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, -1, 'The rival house''s harbour masters log your ship''s arrival with the arbiter aboard.'),
-  (5072, 'The Arbiter''s Ruling', 0, 0, 5072, 'Event', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, -1, 'The arbiter''s ruling is read in both houses, and neither likes it.'),
+  (5072, 'The Arbiter''s Ruling', 0, 0, 0, 'DialogEvent', 5072, 0, 0, 0, 0, 0, 0, 0, 0, 0, -1, 'The arbiter''s ruling is read in both houses, and neither likes it.'),
   (5087, 'Evidence Admitted', 0, 0, 0, 'Event', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, -1, 'The court admits the first of your evidence against the rival house.'),
   (5088, 'The Second Exhibit', 0, 0, 0, 'Event', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, -1, 'The second exhibit you bring stands, and the rival''s advocate asks for a recess.'),
   (5094, 'The Evidence Thrown Out', 0, 0, 0, 'Event', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, -1, 'The court throws out your evidence as tainted.'),
@@ -594,7 +594,7 @@ INSERT INTO Block2 (_id, blockName, preState1, preState2, preDialogId, eventType
   (6220, 'The Clan Marches', 0, 0, 0, 'DialogEvent', 6220, 0, 0, 0, 0, 0, 0, 0, 0, 0, -1, 'The clan''s fleet leaves the muster point, and your ship flies on its flank.'),
   (6221, 'The Clan''s War', 0, 0, 0, 'DialogEvent', 6221, 0, 0, 0, 0, 0, 0, 0, 0, 0, -1, 'The clan fights its first battle, and your specialist spends the night repairing weapons.'),
   (6222, 'The Clan''s Peace', 0, 0, 0, 'DialogEvent', 6222, 0, 0, 0, 0, 0, 0, 0, 0, 0, -1, 'The clan signs a peace with its rival, and the muster is over.'),
-  (6230, 'A Clansman Lost', 0, 0, 6230, 'Event', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, -1, 'The clan''s specialist dies aboard your ship, and Dace Holloran sends a letter of thanks.'),
+  (6230, 'A Clansman Lost', 0, 0, 0, 'DialogEvent', 6230, 0, 0, 0, 0, 0, 0, 0, 0, 0, -1, 'The clan''s specialist dies aboard your ship, and Dace Holloran sends a letter of thanks.'),
   (6500, 'Kestor Bayle''s Problem', 0, 0, 6500, 'BlockGroupEvent', 6500, 0, 0, 0, 0, 0, 0, 0, 0, 0, -1, 'Kestor Bayle says pirates hide behind every zore in his trading network.'),
   (6501, 'Hunt the pirates behind the zores', 0, 0, 0, 'MissionEvent', 6602, 0, 0, 0, 0, 0, 0, 0, 0, 0, -1, 'You agree to hunt the pirates who raid Kestor Bayle''s network.'),
   (6502, 'Wish Kestor Bayle luck', 0, 0, 0, 'Event', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, -1, 'You wish Kestor Bayle luck with his pirates and leave him to them.'),

@@ -36,19 +36,24 @@ Nodes operator+(Nodes first, const Nodes& second) {
 // every "StartingEvent" row); the rest are planted by the new-game setup,
 // and a few by game code outside the story when the captain acts (a story
 // crew member's death, leaving a crew member behind, accepting a contact's
-// offer) at any time.
+// offer) at any time: those of a death or an offer wait at a region, a zone
+// or a planet, and leaving a crew member behind plays its block on the
+// crew screen.
 void newGameFacts(std::vector<StoryFact>& facts) {
     facts.push_back({storyNewGame(), {}, blocks({15, 5001, 5257, 5003, 6064}) + flags({19, 3001, 5030})});
-    facts.push_back({storyNewGame(), {}, blocks({5207, 6230, 5230, 5021, 5072, 5056, 5339})});
+    facts.push_back({storyNewGame(), {}, blocks({5207, 6230, 5021, 5072, 5339}), StoryPlace::Zone});
+    facts.push_back({storyNewGame(), {}, blocks({5056}), StoryPlace::Planet});
+    facts.push_back({storyNewGame(), {}, blocks({5230})});
     // The prince's commission and the arbiter's passage wait with them.
     facts.push_back({storyNewGame(), {}, blocks({5000, 5002})});
     Nodes factionContactBlocks;
     for (int id : KVStoryIds::kFactionContactBlocks) factionContactBlocks.push_back(storyBlock(id));
     facts.push_back({storyNewGame(), {}, factionContactBlocks});
     // An enemy contact hires a bounty hunter late in a game: the hunter's
-    // zone block and, for two of them, a block with the enemy. An orbital
-    // rare card plays the smuggler's plea.
-    facts.push_back({storyNewGame(), {}, blocks({4101, 4102, 4103, 4104, 4118, 4142, 4220})});
+    // block at any zone and, for two of them, a block with the enemy. An
+    // orbital rare card plays the smuggler's plea.
+    facts.push_back({storyNewGame(), {}, blocks({4101, 4102, 4103, 4104}), StoryPlace::Zone});
+    facts.push_back({storyNewGame(), {}, blocks({4118, 4142, 4220})});
 }
 
 // The director (event code 1): its fixed era picks once flag 26 holds, the
