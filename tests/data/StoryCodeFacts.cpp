@@ -36,14 +36,11 @@ Nodes operator+(Nodes first, const Nodes& second) {
 // every "StartingEvent" row); the rest are planted by the new-game setup,
 // and a few by game code outside the story when the captain acts (a story
 // crew member's death, leaving a crew member behind, accepting a contact's
-// offer) at any time: those of a death or an offer wait at a region, a zone
-// or a planet, and leaving a crew member behind plays its block on the
-// crew screen.
+// offer) at any time, each waiting at a region, a zone or a planet.
 void newGameFacts(std::vector<StoryFact>& facts) {
     facts.push_back({storyNewGame(), {}, blocks({15, 5001, 5257, 5003, 6064}) + flags({19, 3001, 5030})});
-    facts.push_back({storyNewGame(), {}, blocks({5207, 6230, 5021, 5072, 5339}), StoryPlace::Zone});
+    facts.push_back({storyNewGame(), {}, blocks({5207, 6230, 5230, 5021, 5072, 5339}), StoryPlace::Zone});
     facts.push_back({storyNewGame(), {}, blocks({5056}), StoryPlace::Planet});
-    facts.push_back({storyNewGame(), {}, blocks({5230})});
     // The prince's commission and the arbiter's passage wait with them.
     facts.push_back({storyNewGame(), {}, blocks({5000, 5002})});
     Nodes factionContactBlocks;
