@@ -146,22 +146,19 @@ TEST_F(StoryArcRun, TheFreeCaptainsEnvoyAndTheDockMerchantHireTheCaptain) {
     EXPECT_EQ(waitingAtContact(302), 1) << "the envoy's contract waits";
     EXPECT_EQ(waitingAtZone(326), 1) << "the broker waits on the envoy's dock";
     returnToMap(map);
-    // Landing on the envoy's dock, the broker follows the captain from the
-    // envoy's office; on the next landing he offers the other side of the
-    // Warden's trade, before the envoy is met.
+    // Landing on the envoy's dock, the broker speaks and follows the captain
+    // from the envoy's office; as soon as he has, he offers the other side of
+    // the Warden's trade, before the envoy is met.
     knowContact(map, envoy);
-    ASSERT_NE(landWhereBlockWaits(map, 326, stop), nullptr);
-    EXPECT_TRUE(readThroughStory("fc-03-broker"));
-    EXPECT_TRUE(readLine("the envoy's prisoners are his friends")) << "the broker speaks before he follows";
+    KVZone* dock = landWhereBlockWaits(map, 326, stop);
+    ASSERT_NE(dock, nullptr);
+    choose(314);
+    readThroughStory();
     map->commitGame();
+    EXPECT_TRUE(readLine("the envoy's prisoners are his friends")) << "the broker speaks before he follows";
     EXPECT_EQ(waitingAtZone(326), 0) << "the broker's block played on the dock";
     EXPECT_GT(storyContact(301), 0) << "Mireth Kassolan is a contact";
     EXPECT_EQ(logged("follows you from the envoy"), 1);
-    returnToMap(map);
-    KVZone* dock = landAt(map, contactZone(envoy));
-    ASSERT_NE(dock, nullptr);
-    keepScreenshot("fc-04-captain-in-chains");
-    takeChoice(map, 314);
     EXPECT_EQ(logged("take Brannic Holt home instead"), 1);
     ASSERT_NE(hearContactStory(dock, envoy, "fc-05-envoy"), nullptr);
     takeChoice(map, 340);

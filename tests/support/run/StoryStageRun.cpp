@@ -6,6 +6,7 @@
 #include "engine/CCArray.h"
 #include "engine/CCDirector.h"
 #include "engine/CCInteger.h"
+#include "engine/CCLabelBMFont.h"
 #include "game/contacts/KVContactService.h"
 #include "game/contacts/KVZoneContactDetails.h"
 #include "game/scene/KVRegionMapScene.h"
@@ -76,6 +77,14 @@ bool StoryStageRun::readThroughStory(const std::string& shot) {
 }
 
 void StoryStageRun::keepLines(KVEDialogBox* box) {
+    // The lines shown are the entries' labels; the lines to come wait in the box.
+    engine::CCArray* entries = box->getChildren();
+    for (unsigned int i = 0; entries != nullptr && i < entries->count(); ++i) {
+        auto* entry = static_cast<engine::CCNode*>(entries->objectAtIndex(i));
+        if (auto* text = dynamic_cast<engine::CCLabelBMFont*>(entry->getChildByTag(kKVEDialogEntryLabelTag))) {
+            linesRead_.push_back(text->getString());
+        }
+    }
     engine::CCArray* lines = box->getLines();
     for (unsigned int i = 0; lines != nullptr && i < lines->count(); ++i) {
         linesRead_.push_back(static_cast<KVEDialog2Model*>(lines->objectAtIndex(i))->getDiagText());
@@ -128,6 +137,11 @@ void StoryStageRun::choose(int blockId) {
             return;
         }
         if (auto* dialog = runningScreen<KVEDialogBox>()) dialog->skipAll(nullptr);
+        auto* player = runningScreen<KVBlockPlayer>();
+        if (auto* dialog = player != nullptr ? findDescendant<KVEDialogBox>(player) : nullptr) {
+            keepLines(dialog);
+            dialog->skipAll(nullptr);
+        }
         advance(0.6f);
     }
     ADD_FAILURE() << "no choice box came up for block " << blockId;
