@@ -31,7 +31,7 @@ INSERT INTO Block2 (_id, blockName, preState1, preDevOnly, eventType, eventId, p
 
 -- The story blocks, by id.
 INSERT INTO Block2 (_id, blockName, preState1, preState2, preHasCharacter, preDialogId, eventType, eventId, postState1, postCode1, postCodeArg1, postCode2, postCodeArg2, postGrantExp, postDeleteGameBlock, postLogEntry) VALUES
-  (5252, 'Highwind''s Last Ledger', 0, 0, 0, 5252, 'Event', 0, 0, 0, 0, 0, 0, 0, -1, 'Highwind Orbital turns above its world like a crown of lights.'),
+  (5252, 'Highwind''s Last Ledger', 0, 0, 0, 0, 'DialogEvent', 5252, 0, 0, 0, 0, 0, 0, -1, 'Highwind Orbital turns above its world like a crown of lights.'),
   (5257, 'Straight to Work', 0, 0, 0, 0, 'Event', 0, 0, 0, 0, 0, 0, 0, -1, 'No speeches, no ceremony: the charter is signed and the ship is ours.');
 
 -- Lines spoken before a block (its preDialogId names the group).

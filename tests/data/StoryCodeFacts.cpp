@@ -1,5 +1,6 @@
 #include "StoryCodeFacts.h"
 
+#include <cstddef>
 #include <iterator>
 
 #include "models/KVStoryIds.h"
@@ -35,25 +36,29 @@ Nodes operator+(Nodes first, const Nodes& second) {
 // every "StartingEvent" row); the rest are planted by the new-game setup,
 // and a few by game code outside the story when the captain acts (a story
 // crew member's death, leaving a crew member behind, accepting a contact's
-// offer) at any time.
+// offer) at any time, each waiting at a region, a zone or a planet.
 void newGameFacts(std::vector<StoryFact>& facts) {
     facts.push_back({storyNewGame(), {}, blocks({15, 5001, 5257, 5003, 6064}) + flags({19, 3001, 5030})});
-    facts.push_back({storyNewGame(), {}, blocks({5207, 6230, 5230, 5021, 5072, 5056, 5339})});
+    facts.push_back({storyNewGame(), {}, blocks({5207, 6230, 5230, 5021, 5072, 5339}), StoryPlace::Zone});
+    facts.push_back({storyNewGame(), {}, blocks({5056}), StoryPlace::Planet});
     // The prince's commission and the arbiter's passage wait with them.
     facts.push_back({storyNewGame(), {}, blocks({5000, 5002})});
     Nodes factionContactBlocks;
     for (int id : KVStoryIds::kFactionContactBlocks) factionContactBlocks.push_back(storyBlock(id));
     facts.push_back({storyNewGame(), {}, factionContactBlocks});
     // An enemy contact hires a bounty hunter late in a game: the hunter's
-    // zone block and, for two of them, a block with the enemy. An orbital
-    // rare card plays the smuggler's plea.
-    facts.push_back({storyNewGame(), {}, blocks({4101, 4102, 4103, 4104, 4118, 4142, 4220})});
+    // block at any zone and, for two of them, a block with the enemy. An
+    // orbital rare card plays the smuggler's plea.
+    facts.push_back({storyNewGame(), {}, blocks({4101, 4102, 4103, 4104}), StoryPlace::Zone});
+    facts.push_back({storyNewGame(), {}, blocks({4118, 4142, 4220})});
 }
 
 // The director (event code 1): its fixed era picks once flag 26 holds, the
 // vignettes it rolls by turn and flag, and its era 2 follow-up. Data era
-// and vignette rows are rolled by the walk itself.
+// and vignette rows are rolled by the walk itself. Whatever it plants is a
+// pending row of any zone (its own block one of the region).
 void directorFacts(std::vector<StoryFact>& facts) {
+    const std::size_t first = facts.size();
     const StoryNode director = storyCode(1);
     facts.push_back({director, {}, blocks({15})});
     facts.push_back({director,
@@ -80,12 +85,14 @@ void directorFacts(std::vector<StoryFact>& facts) {
     facts.push_back({storyBlock(KVStoryIds::kPirateQueenEraRow),
                      {26},
                      blocks({2301, 2302, 2303, 2309, 2310}) + flags({2301, 2302, 2303, 2304, 2305})});
+    for (std::size_t i = first; i < facts.size(); ++i) facts[i].place = StoryPlace::Zone;
 }
 
 // The era transition (code 99): each era's opening, and what the closing
 // of the eras 3 and 4 leaves.
 void eraFacts(std::vector<StoryFact>& facts) {
-    facts.push_back({storyCode(99, 1), {}, flags({24}) + blocks({6068}) + Nodes{storyEra(1)}});
+    facts.push_back({storyCode(99, 1), {}, flags({24}) + Nodes{storyEra(1)}});
+    facts.push_back({storyCode(99, 1), {}, blocks({6068}), StoryPlace::Zone});
     facts.push_back(
         {storyCode(99, 2), {}, flags({25, 6082}) + blocks({6077}) + Nodes{storyCode(6011, 0), storyEra(2)}});
     facts.push_back({storyCode(99, 3), {}, flags({28, 8019}) + Nodes{storyEra(3)}});
@@ -106,16 +113,21 @@ void eraFacts(std::vector<StoryFact>& facts) {
 }
 
 void contactArcFacts(std::vector<StoryFact>& facts) {
-    facts.push_back({storyCode(101), {}, blocks({129, 136})});
+    // The blocks an era code plants at a region, a zone or a planet play
+    // there by themselves; a story contact's own block waits for the captain.
+    facts.push_back({storyCode(101), {}, blocks({129, 136}), StoryPlace::Region});
     facts.push_back({storyCode(107), {}, blocks({100, 110})});
     facts.push_back({storyCode(200), {}, blocks({202})});
     facts.push_back({storyCode(202), {}, flags({233})});
-    facts.push_back({storyCode(204), {}, blocks({200, 201})});
+    facts.push_back({storyCode(204), {}, blocks({200}), StoryPlace::Zone});
+    facts.push_back({storyCode(204), {}, blocks({201})});
     facts.push_back({storyCode(205), {}, flags({240, 241, 242})});
-    facts.push_back({storyCode(303), {}, blocks({326, 302})});
-    facts.push_back({storyCode(304), {}, blocks({327})});
+    facts.push_back({storyCode(303), {}, blocks({326}), StoryPlace::Zone});
+    facts.push_back({storyCode(303), {}, blocks({302})});
+    facts.push_back({storyCode(304), {}, blocks({327}), StoryPlace::Zone});
     facts.push_back({storyCode(307), {}, missions({1304, 1307})});
-    facts.push_back({storyCode(312), {}, blocks({370, 371})});
+    facts.push_back({storyCode(312), {}, blocks({370}), StoryPlace::Zone});
+    facts.push_back({storyCode(312), {}, blocks({371}), StoryPlace::Region});
     facts.push_back({storyCode(314), {}, missions({1306})});
     facts.push_back({storyCode(316), {}, blocks({362})});
     facts.push_back({storyCode(320), {}, blocks({300, 301})});
@@ -126,8 +138,9 @@ void contactArcFacts(std::vector<StoryFact>& facts) {
     facts.push_back({storyCode(3101), {}, blocks({3102})});
     facts.push_back({storyCode(3103), {}, missions({3103})});
     facts.push_back({storyCode(3104), {}, missions({3102})});
-    facts.push_back({storyCode(3106), {}, blocks({3133, 3134})});
-    facts.push_back({storyCode(3150), {}, blocks({3146, 3187})});
+    facts.push_back({storyCode(3106), {}, blocks({3133, 3134}), StoryPlace::Zone});
+    facts.push_back({storyCode(3150), {}, blocks({3146})});
+    facts.push_back({storyCode(3150), {}, blocks({3187}), StoryPlace::Zone});
     facts.push_back({storyCode(3154), {}, blocks({3150})});
     facts.push_back({storyCode(3159), {}, blocks({3150})});
     facts.push_back({storyCode(3200), {}, blocks({3201})});
@@ -137,20 +150,24 @@ void contactArcFacts(std::vector<StoryFact>& facts) {
     facts.push_back({storyCode(2236), {}, {storyCrewFight(28)}});
     facts.push_back({storyCode(5001), {}, missions({5000})});
     facts.push_back({storyCode(5002), {}, missions({5000})});
-    facts.push_back({storyCode(5005), {}, blocks({5016, 5017, 5063})});
-    facts.push_back({storyCode(5008), {}, blocks({5070})});
-    facts.push_back({storyCode(5016), {}, blocks({5252})});
+    facts.push_back({storyCode(5005), {}, blocks({5016, 5063}), StoryPlace::Zone});
+    facts.push_back({storyCode(5005), {}, blocks({5017}), StoryPlace::Region});
+    facts.push_back({storyCode(5008), {}, blocks({5070}), StoryPlace::Region});
+    facts.push_back({storyCode(5016), {}, blocks({5252}), StoryPlace::Zone});
     for (int goal : {5010, 5013, 5014}) facts.push_back({storyCode(goal), {}, {storyGoal(goal)}});
     for (int code : {5007, 5009}) facts.push_back({storyCode(code), {}, {storyGoal(5010)}});
-    facts.push_back({storyCode(5111), {}, blocks({5203, 5253})});
-    facts.push_back({storyCode(5200), {}, blocks({5201, 5203, 5205, 5212, 5226})});
+    facts.push_back({storyCode(5111), {}, blocks({5203, 5253}), StoryPlace::Zone});
+    facts.push_back({storyCode(5200), {}, blocks({5201, 5205}), StoryPlace::Planet});
+    facts.push_back({storyCode(5200), {}, blocks({5203}), StoryPlace::Zone});
+    facts.push_back({storyCode(5200), {}, blocks({5212, 5226}), StoryPlace::Region});
     facts.push_back({storyCode(5310), {}, missions({5310}) + flags({5355})});
     facts.push_back({storyCode(5334), {}, missions({5316}) + blocks({5373})});
     facts.push_back({storyCode(5410), {}, blocks({5407})});
     facts.push_back({storyCode(5413), {}, {storyCrewFight(15)}});
     facts.push_back({storyCode(5414), {}, {storyCrewFight(16)}});
     facts.push_back({storyCode(6011), {}, blocks({6000})});
-    facts.push_back({storyCode(6200), {}, blocks({6218, 6219, 6220, 6221, 6222})});
+    // The clan specialist's episodes wait at any zone.
+    facts.push_back({storyCode(6200), {}, blocks({6218, 6219, 6220, 6221, 6222}), StoryPlace::Zone});
     for (int code : {6000, 6001, 6002, 6012}) facts.push_back({storyCode(code), {}, blocks({6057})});
     facts.push_back({storyCode(6012), {}, flags({6025})});
     facts.push_back({storyCode(6028), {}, flags({10051})});
@@ -281,6 +298,18 @@ void missionFacts(std::vector<StoryFact>& facts) {
         {902, blocks({2089})},
     };
     for (const auto& [mission, planted] : steps) facts.push_back({storyMission(mission), {}, planted});
+    // Of those, the win blocks that a step's win applies itself when plain.
+    const std::pair<int, Nodes> wins[] = {
+        {1304, blocks({369})},  {1306, blocks({357})},
+        {1307, blocks({357})},  {2210, blocks({2218})},
+        {2211, blocks({2219})}, {2212, blocks({2220})},
+        {2213, blocks({2231})}, {3202, blocks({3232})},
+        {3203, blocks({3253})}, {4041, blocks({4050})},
+        {4045, blocks({4054})}, {5001, blocks({5049})},
+        {5403, blocks({5449})}, {5402, blocks({5410, 5411, 5412})},
+        {5404, blocks({5449})}, {6105, blocks({6117})},
+    };
+    for (const auto& [mission, won] : wins) facts.push_back({storyMission(mission), {}, won, StoryPlace::MissionWin});
 
     const std::pair<int, Nodes> goals[] = {
         {2081, missions({900, 901, 902})},

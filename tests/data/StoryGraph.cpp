@@ -26,6 +26,18 @@ int missionOfEvent(int eventId) {
     return eventId == 9032 ? 9031 : eventId;
 }
 
+// The follow-ups that become a region's, a zone's or a planet's pending row.
+bool followUpAtOnce(int type) {
+    return type == 1 || type == 3 || type == 4 || type == 5;
+}
+
+// The kinds a pending row or a mission applies without the block player; a
+// fight and a planet apply only "Event" themselves.
+bool appliedAtOnce(const std::string& type, bool eventOnly) {
+    if (eventOnly) return type == "Event";
+    return type == "Event" || type == "StartingEvent" || type == "EraEvent" || type == "VignetteEvent";
+}
+
 }  // namespace
 
 bool StoryNode::operator<(const StoryNode& other) const {
@@ -85,6 +97,8 @@ const char* storyHoleKindName(StoryHoleKind kind) {
         return "court nothing reachable opens";
     case StoryHoleKind::NoEnd:
         return "arc without a reachable end";
+    case StoryHoleKind::UnspokenLines:
+        return "block applied at once whose lines never show";
     }
     return "?";
 }
@@ -99,6 +113,17 @@ bool StoryGraph::reachedCode(int code) const {
 void StoryGraph::reach(const StoryNode& node) {
     if (node.kind == StoryNodeKind::Block) referencedBlock(node.id);
     if (reached_.insert(node).second) changed_ = true;
+}
+
+void StoryGraph::reachAtOnce(int id, bool eventOnly) {
+    if (id <= 0) return;
+    reach(storyBlock(id));
+    auto known = atOnce_.find(id);
+    if (known == atOnce_.end()) {
+        atOnce_[id] = eventOnly;
+    } else if (!eventOnly) {
+        known->second = false;
+    }
 }
 
 void StoryGraph::referencedBlock(int id) {
@@ -121,7 +146,13 @@ void StoryGraph::playBlock(const StoryBlockRow& row) {
     for (const auto& [code, arg] : row.codes) {
         if (code != 0) reach(storyCode(code, arg));
     }
-    if (row.followUp > 0) reach(storyBlock(row.followUp));
+    if (row.followUp > 0) {
+        if (followUpAtOnce(row.followUpType)) {
+            reachAtOnce(row.followUp, row.followUpType == 4);
+        } else {
+            reach(storyBlock(row.followUp));
+        }
+    }
     const std::string& type = row.eventType;
     if (type == "BlockGroupEvent") {
         auto group = rows_.groups.find(row.eventId);
@@ -148,8 +179,8 @@ void StoryGraph::runDirector() {
     }
     if (!reachedCode(1)) return;
     for (const auto& [id, row] : rows_.blocks) {
-        if (row.eventType == "EraEvent" && reached(storyFlag(26))) reach(storyBlock(id));
-        if (row.eventType == "VignetteEvent") reach(storyBlock(id));
+        if (row.eventType == "EraEvent" && reached(storyFlag(26))) reachAtOnce(id, false);
+        if (row.eventType == "VignetteEvent") reachAtOnce(id, false);
     }
 }
 
@@ -159,7 +190,13 @@ void StoryGraph::runFacts() {
         const bool anyArg = fact.when.kind == StoryNodeKind::Code && fact.when.arg == kStoryAnyArg;
         const bool when = anyArg ? reachedCode(fact.when.id) : reached(fact.when);
         if (!when || !flagsHold(fact.needs)) continue;
-        for (const StoryNode& node : fact.yields) reach(node);
+        for (const StoryNode& node : fact.yields) {
+            if (node.kind == StoryNodeKind::Block && fact.place != StoryPlace::BlockPlayer) {
+                reachAtOnce(node.id, fact.place == StoryPlace::Planet);
+            } else {
+                reach(node);
+            }
+        }
     }
 }
 
@@ -192,9 +229,7 @@ void StoryGraph::walk() {
             const bool ship = fights == &rows_.shipFights;
             for (const auto& [id, blocks] : *fights) {
                 if (!reached(ship ? storyShipFight(id) : storyCrewFight(id))) continue;
-                for (int block : blocks) {
-                    if (block > 0) reach(storyBlock(block));
-                }
+                for (int block : blocks) reachAtOnce(block, true);
             }
         }
         runDirector();
@@ -242,6 +277,13 @@ void StoryGraph::findHoles() {
     }
     for (int court : code_.courts) {
         if (!reached(storyCinema(court))) holes_.insert({"courts", StoryHoleKind::UnreachedCourt, court});
+    }
+    for (const auto& [id, eventOnly] : atOnce_) {
+        auto row = rows_.blocks.find(id);
+        if (row == rows_.blocks.end() || row->second.preDialog == 0) continue;
+        if (appliedAtOnce(row->second.eventType, eventOnly)) {
+            holes_.insert({arcOfBlock(id), StoryHoleKind::UnspokenLines, id});
+        }
     }
     for (const StoryArc& arc : code_.arcs) {
         if (arc.endBlocks.empty()) continue;

@@ -18,6 +18,12 @@
 // are taken as true: time passes, captains level up and travel, and the
 // walk does not model them. A block a pending row makes due is "started";
 // it "plays" (its effects count) once its positive flags can become true.
+//
+// How a block is reached matters for its lines: the story block player shows
+// a block's pre-dialog, but a plain block that comes due at a region, a zone
+// or a planet, or that a fight plays, has its effects applied at once and its
+// pre-dialog never shows. The walk notes every block some path applies at
+// once and finds the plain ones among them that carry lines.
 #pragma once
 
 #include <map>
@@ -49,12 +55,19 @@ StoryNode storyGoal(int goal);
 StoryNode storyFlag(int flag);
 StoryNode storyNewGame();
 
+// Where code plants the blocks of a fact: the block player shows a block's
+// lines wherever it plays (a contact's block, a cinematic's or a mission
+// step's hand-over); a region's or a zone's pending row and a mission step's
+// win apply a plain block at once, and a planet's pending row an "Event".
+enum class StoryPlace { BlockPlayer, Region, Zone, Planet, MissionWin };
+
 // Once `when` is reached and every flag of `needs` can become true, every
-// node of `yields` is reached.
+// node of `yields` is reached, at `place`.
 struct StoryFact {
     StoryNode when;
     std::vector<int> needs;
     std::vector<StoryNode> yields;
+    StoryPlace place = StoryPlace::BlockPlayer;
 };
 
 // The story rows of the game data the walk reads.
@@ -66,6 +79,8 @@ struct StoryBlockRow {
     std::vector<int> postStates;  // signed
     std::vector<std::pair<int, int>> codes;
     int followUp = 0;
+    int followUpType = 0;  // 1 region, 2 contact, 3 zone, 4 planet, 5 a contact's zone
+    int preDialog = 0;     // the lines shown before the block, 0 for none
 };
 
 struct StoryRows {
@@ -86,7 +101,15 @@ struct StoryArc {
     std::vector<int> endBlocks;
 };
 
-enum class StoryHoleKind { AbsentBlock, UnreachedBlock, UnreachedMission, UnreachedFight, UnreachedCourt, NoEnd };
+enum class StoryHoleKind {
+    AbsentBlock,
+    UnreachedBlock,
+    UnreachedMission,
+    UnreachedFight,
+    UnreachedCourt,
+    NoEnd,
+    UnspokenLines
+};
 
 struct StoryHole {
     std::string arc;
@@ -121,6 +144,9 @@ public:
 
 private:
     void reach(const StoryNode& node);
+    // Reaches a block that is applied without the block player when plain
+    // ("Event" only, for a fight's blocks and a planet's).
+    void reachAtOnce(int id, bool eventOnly);
     bool flagsHold(const std::vector<int>& signedFlags) const;
     void playBlock(const StoryBlockRow& row);
     void runDirector();
@@ -136,6 +162,7 @@ private:
     std::set<StoryNode> reached_;
     std::set<int> played_;
     std::set<int> referenced_;
+    std::map<int, bool> atOnce_;  // block -> applied at once only as an "Event"
     std::set<StoryHole> holes_;
     bool changed_ = false;
 };

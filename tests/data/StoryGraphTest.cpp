@@ -141,11 +141,35 @@ TEST(StoryGraphTest, EachKindOfHoleIsFound) {
         {"an end that never plays",
          [](StoryRows& rows, StoryCode&) { rows.blocks[7].preStates = {77}; },
          {"fixture", StoryHoleKind::NoEnd, 0}},
+        {"lines on a block code plants at a zone",
+         [](StoryRows& rows, StoryCode& code) {
+             code.facts[0].place = StoryPlace::Zone;
+             rows.blocks[7].preDialog = 70;
+         },
+         {"fixture", StoryHoleKind::UnspokenLines, 7}},
+        {"lines on a fight's result block",
+         [](StoryRows& rows, StoryCode&) {
+             rows.shipFights[8] = {0, 6, 9, 0};
+             rows.blocks[9] = {9, "Event", 0, {}, {}, {}, 0, 0, 90};
+         },
+         {"fixture", StoryHoleKind::UnspokenLines, 9}},
     };
     for (const HoleCase& holeCase : cases) {
         const std::set<StoryHole> holes = fixtureHoles(holeCase.change);
         EXPECT_EQ(holes.count(holeCase.hole), 1u) << holeCase.what << ": not found";
     }
+}
+
+// Lines are lost only where a plain block is applied at once: the block
+// player shows a planted block's lines, and a fight opens the player for a
+// "DialogEvent".
+TEST(StoryGraphTest, LinesTheBlockPlayerShowsAreNoHole) {
+    const std::set<StoryHole> holes = fixtureHoles([](StoryRows& rows, StoryCode&) {
+        rows.blocks[7].preDialog = 70;
+        rows.shipFights[8] = {0, 6, 9, 0};
+        rows.blocks[9] = {9, "DialogEvent", 90, {}, {}, {}, 0, 0, 0};
+    });
+    EXPECT_EQ(holesText(holes), "");
 }
 
 // A flag set by a block reached later still opens what waits for it: the

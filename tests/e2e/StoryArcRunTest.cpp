@@ -146,21 +146,19 @@ TEST_F(StoryArcRun, TheFreeCaptainsEnvoyAndTheDockMerchantHireTheCaptain) {
     EXPECT_EQ(waitingAtContact(302), 1) << "the envoy's contract waits";
     EXPECT_EQ(waitingAtZone(326), 1) << "the broker waits on the envoy's dock";
     returnToMap(map);
-    // Landing on the envoy's dock, the broker follows the captain from the
-    // envoy's office; on the next landing he offers the other side of the
-    // Warden's trade, before the envoy is met.
+    // Landing on the envoy's dock, the broker speaks and follows the captain
+    // from the envoy's office; as soon as he has, he offers the other side of
+    // the Warden's trade, before the envoy is met.
     knowContact(map, envoy);
-    ASSERT_NE(landWhereBlockWaits(map, 326, stop), nullptr);
-    EXPECT_TRUE(readThroughStory("fc-03-broker"));
+    KVZone* dock = landWhereBlockWaits(map, 326, stop);
+    ASSERT_NE(dock, nullptr);
+    choose(314);
+    readThroughStory();
     map->commitGame();
+    EXPECT_TRUE(readLine("the envoy's prisoners are his friends")) << "the broker speaks before he follows";
     EXPECT_EQ(waitingAtZone(326), 0) << "the broker's block played on the dock";
     EXPECT_GT(storyContact(301), 0) << "Mireth Kassolan is a contact";
     EXPECT_EQ(logged("follows you from the envoy"), 1);
-    returnToMap(map);
-    KVZone* dock = landAt(map, contactZone(envoy));
-    ASSERT_NE(dock, nullptr);
-    keepScreenshot("fc-04-captain-in-chains");
-    takeChoice(map, 314);
     EXPECT_EQ(logged("take Brannic Holt home instead"), 1);
     ASSERT_NE(hearContactStory(dock, envoy, "fc-05-envoy"), nullptr);
     takeChoice(map, 340);
@@ -321,10 +319,12 @@ TEST_F(StoryArcRun, TheCoalitionVoteAndTheClansSendTheCaptainOnErrands) {
     returnToMap(map);
     passTurns(map, 151);
     bool told = false;
-    ASSERT_NO_FATAL_FAILURE(landAndLeave(map, stop, told));  // applied as the captain lands
+    ASSERT_NO_FATAL_FAILURE(landAndLeave(map, stop, told, "cl-03-recruiters"));
     map->commitGame();
     EXPECT_EQ(waitingAtZone(6218), 0) << "the recruiters' block played";
     EXPECT_EQ(logged("Rezaz recruiters work the spice halls"), 1);
+    EXPECT_TRUE(told);
+    EXPECT_TRUE(readLine("Half the names on it owe him money")) << "the specialist points them out";
 }
 
 TEST_F(StoryArcRun, TheSpiceHallStrangerAndTheNewsRunToTheirLaterBlocks) {
@@ -353,20 +353,23 @@ TEST_F(StoryArcRun, TheSpiceHallStrangerAndTheNewsRunToTheirLaterBlocks) {
     returnToMap(map);
 
     // The news has no mission: a small vignette the director picks, then,
-    // once the Coalition's first era has set flag 24, a trade alliance. Plain
-    // events due at any zone apply as the captain lands; their log lines
-    // tell them.
+    // once the Coalition's first era has set flag 24, a trade alliance. Each
+    // speaks as the captain lands, and its log line tells it.
     bool told = false;
     plantDirectorPick(map, 157);
-    ASSERT_NO_FATAL_FAILURE(landAndLeave(map, stop, told));
+    ASSERT_NO_FATAL_FAILURE(landAndLeave(map, stop, told, "vi-03-wake"));
     map->commitGame();
     EXPECT_EQ(waitingAtZone(157), 0);
     EXPECT_EQ(logged("wake of a merchant captain"), 1);
+    EXPECT_TRUE(told);
+    EXPECT_TRUE(readLine("They toast his debts more than his deeds"));
     map->getGameDb()->insertGameState(24, 1);
     plantDirectorPick(map, 163);
     ASSERT_NO_FATAL_FAILURE(landAndLeave(map, stop, told));
     map->commitGame();
     EXPECT_EQ(logged("sign the Zuden Tech Trade Concord"), 1);
+    EXPECT_TRUE(told);
+    EXPECT_TRUE(readLine("their markets boom overnight"));
     EXPECT_GE(saved("SELECT COUNT(*) FROM SystemLog WHERE logEntry LIKE '%Zuden Tech Trade Concord%';"), 1)
         << "the galaxy hears of the concord";
 }

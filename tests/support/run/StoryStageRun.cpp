@@ -6,6 +6,7 @@
 #include "engine/CCArray.h"
 #include "engine/CCDirector.h"
 #include "engine/CCInteger.h"
+#include "engine/CCLabelBMFont.h"
 #include "game/contacts/KVContactService.h"
 #include "game/contacts/KVZoneContactDetails.h"
 #include "game/scene/KVRegionMapScene.h"
@@ -14,6 +15,7 @@
 #include "game/story/cinematics/KVCinemaBase.h"
 #include "game/zone/KVZone.h"
 #include "models/KVEBlock2Model.h"
+#include "models/KVEDialog2Model.h"
 #include "models/KVEGameBlockZoneModel.h"
 #include "models/KVEGameContactModel.h"
 #include "models/KVEMapQuadrantModel.h"
@@ -47,6 +49,7 @@ bool StoryStageRun::readThroughStory(const std::string& shot) {
                 keepScreenshot(shot);
             }
             shown = true;
+            keepLines(box);
             box->skipAll(nullptr);
             continue;
         }
@@ -71,6 +74,28 @@ bool StoryStageRun::readThroughStory(const std::string& shot) {
     keepScreenshot("story-never-ended");
     ADD_FAILURE() << "the story on screen never ended";
     return shown;
+}
+
+void StoryStageRun::keepLines(KVEDialogBox* box) {
+    // The lines shown are the entries' labels; the lines to come wait in the box.
+    engine::CCArray* entries = box->getChildren();
+    for (unsigned int i = 0; entries != nullptr && i < entries->count(); ++i) {
+        auto* entry = static_cast<engine::CCNode*>(entries->objectAtIndex(i));
+        if (auto* text = dynamic_cast<engine::CCLabelBMFont*>(entry->getChildByTag(kKVEDialogEntryLabelTag))) {
+            linesRead_.push_back(text->getString());
+        }
+    }
+    engine::CCArray* lines = box->getLines();
+    for (unsigned int i = 0; lines != nullptr && i < lines->count(); ++i) {
+        linesRead_.push_back(static_cast<KVEDialog2Model*>(lines->objectAtIndex(i))->getDiagText());
+    }
+}
+
+bool StoryStageRun::readLine(const std::string& words) const {
+    for (const std::string& line : linesRead_) {
+        if (line.find(words) != std::string::npos) return true;
+    }
+    return false;
 }
 
 int StoryStageRun::anyZoneStop(KVRegionMapScene* map) {
@@ -112,6 +137,11 @@ void StoryStageRun::choose(int blockId) {
             return;
         }
         if (auto* dialog = runningScreen<KVEDialogBox>()) dialog->skipAll(nullptr);
+        auto* player = runningScreen<KVBlockPlayer>();
+        if (auto* dialog = player != nullptr ? findDescendant<KVEDialogBox>(player) : nullptr) {
+            keepLines(dialog);
+            dialog->skipAll(nullptr);
+        }
         advance(0.6f);
     }
     ADD_FAILURE() << "no choice box came up for block " << blockId;

@@ -11,6 +11,7 @@
 
 #include "tests/support/run/LaunchedStageRun.h"
 
+class KVEDialogBox;
 class KVRegionMapScene;
 class KVZone;
 class KVZoneContactDetails;
@@ -24,6 +25,9 @@ protected:
     // come to rest; the first line shown is kept as a picture when named.
     // Whether any line was shown.
     bool readThroughStory(const std::string& shot = std::string());
+    // Whether a line the block player showed since the run began holds the
+    // words.
+    bool readLine(const std::string& words) const;
     // A zone of the captain's quadrant where a block due at any zone plays:
     // not zone 1 (a row's zone -1 also reads as "anywhere but zone 1"), no
     // wilderness, and no block of its own waiting there; -1 when none.
@@ -64,4 +68,9 @@ protected:
     int contactZone(int gameContactId) const;
     // The status of a story flag; -99 when it is not set.
     int flag(int type) const;
+
+private:
+    void keepLines(KVEDialogBox* box);
+
+    std::vector<std::string> linesRead_;
 };
