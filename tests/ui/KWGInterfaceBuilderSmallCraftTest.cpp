@@ -259,6 +259,24 @@ TEST_F(SmallCraftTest, StatRowsSitInTheirColumnsAndDimEmptyValues) {
     EXPECT_EQ("Craft Hull", hull->getTitle());
 }
 
+// The stat icons stand 40 points apart; none may lie over the next, or the
+// pointer over one would show its neighbour's hover.
+TEST_F(SmallCraftTest, NoStatIconLiesOverAnother) {
+    for (bool compact : {false, true}) {
+        SCOPED_TRACE(compact ? "compact" : "wide");
+        CCNode* card = CCNode::create();
+        offerCard(compact, 0, 1.0f, card);
+        for (int row = 0; row < 9; ++row) {
+            const auto box = card->getChildByTag(1000 + row)->boundingBox();
+            ASSERT_GT(box.size.height, 0.0f) << "row " << row << " draws its icon";
+            for (int other = row + 1; other < 9; ++other) {
+                EXPECT_FALSE(box.intersectsRect(card->getChildByTag(1000 + other)->boundingBox()))
+                    << "rows " << row << " and " << other;
+            }
+        }
+    }
+}
+
 TEST_F(SmallCraftTest, RefreshReplacesContentsWithoutNewHovers) {
     offerCard(false, 1);
     const int hoverCount = static_cast<int>(hovers->getHovers()->count());

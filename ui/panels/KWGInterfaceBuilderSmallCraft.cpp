@@ -457,12 +457,22 @@ void addCraftHover(KVXHoverLayer* hoverLayer, CCNode* target, const char* title,
     }
 }
 
+// The stat rows stand 40 points apart: an icon taller than its row would lie
+// over its neighbour's, and so would their hovers.
+constexpr float kStatIconRoom = 36.0f;
+
+void fitIconToRow(CCSprite* icon) {
+    const float height = icon->getContentSize().height;
+    if (height > kStatIconRoom) icon->setScale(kStatIconRoom / height);
+}
+
 void buildStats(KWGInterfaceBuilder& builder, CCNode* node, const Craft& craft, const CraftCard& card,
                 KVXHoverLayer* hoverLayer, int hoverGroup) {
     for (int row = 0; row < kStatRows; ++row) {
         const StatRow stat = statRow(craft, row);
         const CCPoint at = statIconPosition(row, card);
         CCSprite* icon = KWGDataSprite::create(stat.icon, CCPoint(0.5f, 0.5f), at);
+        fitIconToRow(icon);
         node->addChild(icon, 0, kTagStatIcon + row);
         CCLabelBMFont* value = addLabel(builder, node, stat.text, kTagStatValue + row, kKWGFontSmallBlue, 0,
                                         CCPoint(0, 0), CCPoint(at.x + 30, at.y - 10));
