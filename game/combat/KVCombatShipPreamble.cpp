@@ -28,7 +28,7 @@
 #include "game/hud/KVRegionMapHudEverywhere.h"
 #include "game/map/KVMapShipSprite.h"
 #include "game/map/KVRegionMap.h"
-#include "game/story/KVBlockPlayer.h"
+#include "game/map/KVScreens.h"
 #include "game/story/KVBlockRules.h"
 #include "models/GameRandom.h"
 #include "models/KVEBlock2Model.h"
@@ -52,7 +52,6 @@
 #include "rules/GameLabels.h"
 #include "rules/GameValues.h"
 #include "rules/StandingTexts.h"
-#include "ui/base/SceneFade.h"
 #include "ui/lists/KVEGenericTableItem.h"
 #include "ui/hovers/KVXHoverLayer.h"
 #include "game/combat/KVEncounterPaneHeader.h"
@@ -583,12 +582,15 @@ void KVCombatShipPreamble::playPreBlock() {
         onEnterTransitionDidFinish();  // the orders show at once
         return;
     }
-    KVBlockPlayer* player = KVBlockPlayer::create(regionMap, regionMap, block->getId(), enemyFactionRank);
-    if (player == nullptr) {
+    KVScreenArgs args;
+    args.regionMap = regionMap;
+    args.id = block->getId();
+    args.rank = enemyFactionRank;
+    args.caller = this;
+    args.now = true;
+    if (!KVScreens::open(KVScreenId::BlockPlayer, args)) {
         onEnterTransitionDidFinish();
-        return;
     }
-    pushScreenNow(player);
 }
 
 void KVCombatShipPreamble::keyReleased(int keyCode) {

@@ -35,7 +35,7 @@
 #include "game/market/KVZoneExchangeBuy.h"
 #include "game/market/KVZoneExchangeSell.h"
 #include "game/map/KVRegionMap.h"
-#include "game/story/KVBlockPlayer.h"
+#include "game/map/KVScreens.h"
 #include "game/zonekit/KVZoneDelegate.h"
 #include "models/KVEBlock2Model.h"
 #include "models/KVECharacterRankModel.h"
@@ -271,14 +271,19 @@ void KVZoneContactDetails::openStoryBlock(int blockId) {
     KVEBlock2Model* block = getDataDb()->readBlock2(blockId);
     if (!storyHooks().mayRun(block)) return;
     eventsTouches(false);
-    KVBlockPlayer* player = KVBlockPlayer::create(m_contact, m_zoneDelegate, m_map, m_map, blockId, m_factionRank);
-    if (player == nullptr) {
+    KVScreenArgs args;
+    args.regionMap = m_map;
+    args.zoneDelegate = m_zoneDelegate;
+    args.id = blockId;
+    args.rank = m_factionRank;
+    args.contact = m_contact;
+    args.caller = this;
+    if (!KVScreens::open(KVScreenId::BlockPlayer, args)) {
         engine::CCLog("contact details: story block %d could not be played", blockId);
         eventsTouches(true);
         return;
     }
     m_blockPlayerOpen = true;
-    pushScreenWithFade(player, kEventsBlockFade);
 }
 
 // ---- Traits

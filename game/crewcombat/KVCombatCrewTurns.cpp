@@ -27,7 +27,7 @@
 #include "game/crewcombat/KVCombatCrew.h"
 #include "game/map/KVMapShipSprite.h"
 #include "game/map/KVRegionMap.h"
-#include "game/story/KVBlockPlayer.h"
+#include "game/map/KVScreens.h"
 #include "game/story/KVBlockRules.h"
 #include "models/KVEBlock2Model.h"
 #include "models/KVECharacterRankModel.h"
@@ -44,7 +44,6 @@
 #include "platform/base/CCLog.h"
 #include "rules/GameCrewDice.h"
 #include "ui/base/KVStyle.h"
-#include "ui/base/SceneFade.h"
 #include "ui/hovers/KVXHoverLayer.h"
 
 using engine::CCPoint;
@@ -454,11 +453,13 @@ void KVCombatCrew::playCombatBlock(const KVCrewCombatAction& entry) {
         applyBlockPostEffects(block, getGameData(), getDataDb(), getGameDb(), getCoreDb(), regionMap, rank, nullptr);
         return;
     }
-    KVBlockPlayer* player = KVBlockPlayer::create(regionMap, regionMap, block->getId(), rank);
-    if (player == nullptr) {
-        return;
-    }
-    pushScreenNow(player);
+    KVScreenArgs args;
+    args.regionMap = regionMap;
+    args.id = block->getId();
+    args.rank = rank;
+    args.caller = this;
+    args.now = true;
+    KVScreens::open(KVScreenId::BlockPlayer, args);
 }
 
 // ---- Particles

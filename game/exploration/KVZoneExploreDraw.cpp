@@ -26,7 +26,7 @@
 #include "game/hud/KVRegionMapHudEverywhere.h"
 #include "game/map/KVMapShipSprite.h"
 #include "game/map/KVRegionMap.h"
-#include "game/story/KVBlockPlayer.h"
+#include "game/map/KVScreens.h"
 #include "game/zonekit/KVZoneDelegate.h"
 #include "models/GameRandom.h"
 #include "models/KVECharacterRankModel.h"
@@ -47,7 +47,6 @@
 #include "platform/base/CCLog.h"
 #include "rules/GameFormat.h"
 #include "ui/base/KVStyle.h"
-#include "ui/base/SceneFade.h"
 
 using engine::CCPoint;
 using engine::CCSize;
@@ -457,11 +456,14 @@ void KVZoneExplore::onCardResolved() {
     const int blockId = getFollowUpBlockId();
     if (blockId <= 0) return;
     setFollowUpBlockId(0);
-    KVBlockPlayer* player = KVBlockPlayer::create(m_zoneDelegate, map, map, blockId, map->getCharacterRank(0));
-    if (player == nullptr) {
-        engine::CCLog("exploration: the story block %d could not be played", blockId);
-        return;
-    }
+    KVScreenArgs args;
+    args.regionMap = map;
+    args.zoneDelegate = m_zoneDelegate;
+    args.id = blockId;
+    args.rank = map->getCharacterRank(0);
+    args.caller = this;
     setInputEnabled(false);
-    pushScreenWithFade(player);
+    if (!KVScreens::open(KVScreenId::BlockPlayer, args)) {
+        engine::CCLog("exploration: the story block %d could not be played", blockId);
+    }
 }

@@ -24,7 +24,7 @@
 #include "game/hud/KVRegionMapHudEverywhere.h"
 #include "game/map/KVMapShipSprite.h"
 #include "game/map/KVRegionMap.h"
-#include "game/story/KVBlockPlayer.h"
+#include "game/map/KVScreens.h"
 #include "game/story/KVBlockRules.h"
 #include "models/KVEBlock2Model.h"
 #include "models/KVECharacterRankModel.h"
@@ -411,12 +411,13 @@ void KVZoneMissionRun::pushBlock(int blockId) {
         }
         return;
     }
-    KVECharacterRankModel* rank = regionMap->getCharacterRank(contact->getFactionId());
-    KVBlockPlayer* player = KVBlockPlayer::create(regionMap, regionMap, blockId, rank);
-    if (player == nullptr) {
-        return;
-    }
-    pushScreenNow(player);
+    KVScreenArgs args;
+    args.regionMap = regionMap;
+    args.id = blockId;
+    args.rank = regionMap->getCharacterRank(contact->getFactionId());
+    args.caller = this;
+    args.now = true;
+    KVScreens::open(KVScreenId::BlockPlayer, args);
 }
 
 void KVZoneMissionRun::playLossBlock() {

@@ -31,7 +31,6 @@
 #include "game/opponents/KVOpponentShip.h"
 #include "game/orbitops/KVOrbitOpsRules.h"
 #include "game/orbitops/KVWorldOrbitOps.h"
-#include "game/story/KVBlockPlayer.h"
 #include "game/story/KVBlockRules.h"
 #include "models/KVEBlock2Model.h"
 #include "models/KVEGameBlockPlanetModel.h"
@@ -424,13 +423,15 @@ void KVWorldOrbit::runOrbitEvents() {
     }
     setInputEnabled(false);
     m_missionListBuilt = false;
-    KVBlockPlayer* player = KVBlockPlayer::createForOwner(this, m_orbitMap, engineDelegate, due->getBlockId(), rank);
-    if (player == nullptr) {
+    KVScreenArgs args;
+    args.regionMap = m_orbitMap;
+    args.id = due->getBlockId();
+    args.rank = rank;
+    args.caller = this;
+    if (!KVScreens::open(KVScreenId::BlockPlayer, args)) {
         engine::CCLog("orbit: the story block %d could not be played", due->getBlockId());
         setInputEnabled(true);
-        return;
     }
-    pushScreenWithFade(player);
 }
 
 // An operation a fight interrupted opens again; salvage never does.

@@ -26,7 +26,7 @@
 #include "game/orbitops/KVOrbitalDraw.h"
 #include "game/orbitops/KVWorldOrbitDelegate.h"
 #include "game/orbitops/KVWorldOrbitOps.h"
-#include "game/story/KVBlockPlayer.h"
+#include "game/map/KVScreens.h"
 #include "models/GameRandom.h"
 #include "models/KVEExplorerResultModel.h"
 #include "models/KVEGameCharacterModel.h"
@@ -47,7 +47,6 @@
 #include "rules/KVEShipsLogModel.h"
 #include "rules/RumorTexts.h"
 #include "ui/base/KVStyle.h"
-#include "ui/base/SceneFade.h"
 #include "ui/lists/KVEGenericTableItem.h"
 
 using engine::CCPoint;
@@ -485,12 +484,13 @@ void KVWorldOrbitOps::onDrawShown() {
     }
     const int blockId = getFollowUpBlockId();
     setFollowUpBlockId(0);
-    KVBlockPlayer* player = KVBlockPlayer::createForOwner(this, getOpsMap(), getOpsMap(), blockId,
-                                                          getOpsMap()->getCharacterRank(getFactionId()));
-    if (player == nullptr) {
-        engine::CCLog("orbital operations: the story block %d could not be played", blockId);
-        return;
-    }
+    KVScreenArgs args;
+    args.regionMap = getOpsMap();
+    args.id = blockId;
+    args.rank = getOpsMap()->getCharacterRank(getFactionId());
+    args.caller = this;
     setInputEnabled(false);
-    pushScreenWithFade(player);
+    if (!KVScreens::open(KVScreenId::BlockPlayer, args)) {
+        engine::CCLog("orbital operations: the story block %d could not be played", blockId);
+    }
 }

@@ -120,10 +120,10 @@ KVBlockPlayer* KVBlockPlayer::create(KVEGameContactModel* contact, KVBlockZoneHo
     return makeBlockPlayer(nullptr, zoneHost, contact, regionMap, blockEngine, blockId, rank);
 }
 
-KVBlockPlayer* KVBlockPlayer::createForOwner(engine::CCObject* owner, KVRegionMapBase* regionMap,
-                                             KVXBlockEngineDelegate* blockEngine, int blockId,
-                                             KVECharacterRankModel* rank) {
-    return makeBlockPlayer(owner, nullptr, nullptr, regionMap, blockEngine, blockId, rank);
+KVBlockPlayer* KVBlockPlayer::create(engine::CCObject* owner, KVBlockZoneHost* zoneHost, KVEGameContactModel* contact,
+                                     KVRegionMapBase* regionMap, KVXBlockEngineDelegate* blockEngine, int blockId,
+                                     KVECharacterRankModel* rank) {
+    return makeBlockPlayer(owner, zoneHost, contact, regionMap, blockEngine, blockId, rank);
 }
 
 bool KVBlockPlayer::init(engine::CCObject* owner, KVBlockZoneHost* zoneHost, KVEGameContactModel* contact,

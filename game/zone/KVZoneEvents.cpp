@@ -29,6 +29,7 @@
 #include "game/hud/KVRegionMapHudEverywhere.h"
 #include "game/map/KVMapShipSprite.h"
 #include "game/map/KVRegionMap.h"
+#include "game/map/KVScreens.h"
 #include "game/story/KVBlockPlayer.h"
 #include "game/story/KVBlockRules.h"
 #include "game/zone/KVZone.h"
@@ -180,13 +181,13 @@ void KVZone::forgetPlayedBlock(int rowId, int turn, int blockId) {
 }
 
 bool KVZone::pushBlockPlayer(int blockId) {
-    KVBlockPlayer* player =
-        KVBlockPlayer::create(static_cast<KVZoneDelegate*>(this), map, map, blockId, getFactionRank());
-    if (player == nullptr) {
-        return false;
-    }
-    pushScreenWithFade(player);
-    return true;
+    KVScreenArgs args;
+    args.regionMap = map;
+    args.zoneDelegate = static_cast<KVZoneDelegate*>(this);
+    args.id = blockId;
+    args.rank = getFactionRank();
+    args.caller = this;
+    return KVScreens::open(KVScreenId::BlockPlayer, args);
 }
 
 void KVZone::speakArrivalRemark() {
