@@ -734,6 +734,7 @@ void KVCombatShip::resolveBoarding(const KVShipCombatAction& action) {
     regionMap->commitGame();
     queues.clear();
     setInputEnabled(false);
+    delegate->serveNext(crewId);  // the boarding is fought before this fight goes on
     navigateBack(false);
 }
 
