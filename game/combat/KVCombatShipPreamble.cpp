@@ -28,6 +28,7 @@
 #include "game/hud/KVRegionMapHudEverywhere.h"
 #include "game/map/KVMapShipSprite.h"
 #include "game/map/KVRegionMap.h"
+#include "game/map/KVBlockPlayerScreen.h"
 #include "game/map/KVScreens.h"
 #include "game/story/KVBlockRules.h"
 #include "models/GameRandom.h"
@@ -337,8 +338,7 @@ void KVCombatShipPreamble::checkPreBlock() {
     }
     KVEBlock2Model* block = getDataDb()->readBlock2(blockId);
     if (block == nullptr || block->getId() == -1 ||
-        !blockPreconditionsMet(block, getGameData(), getDataDb(), getGameDb(), getCoreDb(), regionMap, enemyFactionRank,
-                               nullptr)) {
+        !blockPreconditionsMet(block, gameContext(), regionMap, enemyFactionRank, nullptr)) {
         return;
     }
     setPreBlockReady(true);
@@ -577,16 +577,11 @@ void KVCombatShipPreamble::onEnterTransitionDidFinish() {
 void KVCombatShipPreamble::playPreBlock() {
     KVEBlock2Model* block = getDataDb()->readBlock2(pending()->getPreBlockId());
     if (block == nullptr || block->getId() == -1 ||
-        !blockPreconditionsMet(block, getGameData(), getDataDb(), getGameDb(), getCoreDb(), regionMap, enemyFactionRank,
-                               nullptr)) {
+        !blockPreconditionsMet(block, gameContext(), regionMap, enemyFactionRank, nullptr)) {
         onEnterTransitionDidFinish();  // the orders show at once
         return;
     }
-    KVScreenArgs args;
-    args.regionMap = regionMap;
-    args.id = block->getId();
-    args.rank = enemyFactionRank;
-    args.caller = this;
+    KVScreenArgs args = KVBlockPlayerScreen::argsFor(regionMap, block->getId(), enemyFactionRank, this);
     args.now = true;
     if (!KVScreens::open(KVScreenId::BlockPlayer, args)) {
         onEnterTransitionDidFinish();

@@ -35,6 +35,7 @@
 #include "game/market/KVZoneExchangeBuy.h"
 #include "game/market/KVZoneExchangeSell.h"
 #include "game/map/KVRegionMap.h"
+#include "game/map/KVBlockPlayerScreen.h"
 #include "game/map/KVScreens.h"
 #include "game/zonekit/KVZoneDelegate.h"
 #include "models/KVEBlock2Model.h"
@@ -93,10 +94,7 @@ KVContactStoryHooks KVZoneContactDetails::storyHooks() const {
     KVContactStoryContext context;
     context.contact = m_contact;
     context.rank = m_factionRank;
-    context.gameData = self->getGameData();
-    context.dataDb = self->getDataDb();
-    context.gameDb = self->getGameDb();
-    context.coreDb = self->getCoreDb();
+    context.game = self->gameContext();
     context.blockEngine = m_map;
     context.era = m_map->getCurrentEra();
     return KVContactStoryHooks(context);
@@ -271,13 +269,9 @@ void KVZoneContactDetails::openStoryBlock(int blockId) {
     KVEBlock2Model* block = getDataDb()->readBlock2(blockId);
     if (!storyHooks().mayRun(block)) return;
     eventsTouches(false);
-    KVScreenArgs args;
-    args.regionMap = m_map;
+    KVScreenArgs args = KVBlockPlayerScreen::argsFor(m_map, blockId, m_factionRank, this);
     args.zoneDelegate = m_zoneDelegate;
-    args.id = blockId;
-    args.rank = m_factionRank;
     args.contact = m_contact;
-    args.caller = this;
     if (!KVScreens::open(KVScreenId::BlockPlayer, args)) {
         engine::CCLog("contact details: story block %d could not be played", blockId);
         eventsTouches(true);

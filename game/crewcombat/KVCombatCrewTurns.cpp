@@ -27,6 +27,7 @@
 #include "game/crewcombat/KVCombatCrew.h"
 #include "game/map/KVMapShipSprite.h"
 #include "game/map/KVRegionMap.h"
+#include "game/map/KVBlockPlayerScreen.h"
 #include "game/map/KVScreens.h"
 #include "game/story/KVBlockRules.h"
 #include "models/KVEBlock2Model.h"
@@ -446,18 +447,14 @@ void KVCombatCrew::playCombatBlock(const KVCrewCombatAction& entry) {
     }
     KVEMapQuadrantModel* quadrant = regionMap->getCurrentQuadrant();
     KVECharacterRankModel* rank = regionMap->getCharacterRank(quadrant != nullptr ? quadrant->getFactionId() : 0);
-    if (!blockPreconditionsMet(block, getGameData(), getDataDb(), getGameDb(), getCoreDb(), regionMap, rank, nullptr)) {
+    if (!blockPreconditionsMet(block, gameContext(), regionMap, rank, nullptr)) {
         return;
     }
     if (block->getEventType() == "Event") {
-        applyBlockPostEffects(block, getGameData(), getDataDb(), getGameDb(), getCoreDb(), regionMap, rank, nullptr);
+        applyBlockPostEffects(block, gameContext(), regionMap, rank, nullptr);
         return;
     }
-    KVScreenArgs args;
-    args.regionMap = regionMap;
-    args.id = block->getId();
-    args.rank = rank;
-    args.caller = this;
+    KVScreenArgs args = KVBlockPlayerScreen::argsFor(regionMap, block->getId(), rank, this);
     args.now = true;
     KVScreens::open(KVScreenId::BlockPlayer, args);
 }

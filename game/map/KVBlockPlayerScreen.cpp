@@ -11,3 +11,13 @@ engine::CCNode* KVBlockPlayerScreen::make(const KVScreenArgs& args) {
     return KVBlockPlayer::create(args.caller, args.zoneDelegate, args.contact, args.regionMap, args.regionMap, args.id,
                                  args.rank);
 }
+
+KVScreenArgs KVBlockPlayerScreen::argsFor(KVRegionMap* regionMap, int blockId, KVECharacterRankModel* rank,
+                                          engine::CCNode* caller) {
+    KVScreenArgs args;
+    args.regionMap = regionMap;
+    args.id = blockId;
+    args.rank = rank;
+    args.caller = caller;
+    return args;
+}

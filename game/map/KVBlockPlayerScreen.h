@@ -8,6 +8,8 @@
 namespace engine {
 class CCNode;
 }  // namespace engine
+class KVECharacterRankModel;
+class KVRegionMap;
 
 class KVBlockPlayerScreen {
 public:
@@ -16,4 +18,8 @@ public:
     // and args.contact; the running map answers the block's game-side
     // questions. Null without a running map.
     static engine::CCNode* make(const KVScreenArgs& args);
+    // The arguments that play block blockId over caller with the standing
+    // rank; a caller adds its zone, its contact or now.
+    static KVScreenArgs argsFor(KVRegionMap* regionMap, int blockId, KVECharacterRankModel* rank,
+                                engine::CCNode* caller);
 };

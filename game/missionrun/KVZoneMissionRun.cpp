@@ -24,6 +24,7 @@
 #include "game/hud/KVRegionMapHudEverywhere.h"
 #include "game/map/KVMapShipSprite.h"
 #include "game/map/KVRegionMap.h"
+#include "game/map/KVBlockPlayerScreen.h"
 #include "game/map/KVScreens.h"
 #include "game/story/KVBlockRules.h"
 #include "models/KVEBlock2Model.h"
@@ -400,7 +401,7 @@ bool KVZoneMissionRun::blockCanRun(int blockId) {
     KVEBlock2Model* block = getDataDb()->readBlock2(blockId);
     KVECharacterRankModel* rank = regionMap->getCharacterRank(contact->getFactionId());
     return block != nullptr && block->getId() != -1 &&
-           blockPreconditionsMet(block, getGameData(), getDataDb(), getGameDb(), getCoreDb(), regionMap, rank, contact);
+           blockPreconditionsMet(block, gameContext(), regionMap, rank, contact);
 }
 
 void KVZoneMissionRun::pushBlock(int blockId) {
@@ -411,11 +412,8 @@ void KVZoneMissionRun::pushBlock(int blockId) {
         }
         return;
     }
-    KVScreenArgs args;
-    args.regionMap = regionMap;
-    args.id = blockId;
-    args.rank = regionMap->getCharacterRank(contact->getFactionId());
-    args.caller = this;
+    KVScreenArgs args =
+        KVBlockPlayerScreen::argsFor(regionMap, blockId, regionMap->getCharacterRank(contact->getFactionId()), this);
     args.now = true;
     KVScreens::open(KVScreenId::BlockPlayer, args);
 }

@@ -27,6 +27,7 @@
 #include "game/map/KVMapShipSprite.h"
 #include "game/map/KVLinkId.h"
 #include "game/map/KVRegionMap.h"
+#include "game/map/KVBlockPlayerScreen.h"
 #include "game/map/KVScreens.h"
 #include "game/opponents/KVOpponentShip.h"
 #include "game/orbitops/KVOrbitOpsRules.h"
@@ -407,7 +408,7 @@ void KVWorldOrbit::runOrbitEvents() {
     KVEBlock2Model* block = getDataDb()->readBlock2(due->getBlockId());
     KVECharacterRankModel* rank = m_orbitMap->getCharacterRank(getPlanet()->getFactionId());
     KVXBlockEngineDelegate* engineDelegate = m_orbitMap;
-    if (!blockPreconditionsMet(block, getGameData(), getDataDb(), gameDb, getCoreDb(), engineDelegate, rank, nullptr)) {
+    if (!blockPreconditionsMet(block, gameContext(), engineDelegate, rank, nullptr)) {
         return;
     }
     const std::string& kind = block->getEventType();
@@ -418,16 +419,12 @@ void KVWorldOrbit::runOrbitEvents() {
         } else if (kind == "ContactEvent") {
             m_orbitMap->createStoryContact(block->getEventId(), m_orbitMap->getLandedZoneId());
         }
-        applyBlockPostEffects(block, getGameData(), getDataDb(), gameDb, getCoreDb(), engineDelegate, rank, nullptr);
+        applyBlockPostEffects(block, gameContext(), engineDelegate, rank, nullptr);
         return;
     }
     setInputEnabled(false);
     m_missionListBuilt = false;
-    KVScreenArgs args;
-    args.regionMap = m_orbitMap;
-    args.id = due->getBlockId();
-    args.rank = rank;
-    args.caller = this;
+    KVScreenArgs args = KVBlockPlayerScreen::argsFor(m_orbitMap, due->getBlockId(), rank, this);
     if (!KVScreens::open(KVScreenId::BlockPlayer, args)) {
         engine::CCLog("orbit: the story block %d could not be played", due->getBlockId());
         setInputEnabled(true);

@@ -13,6 +13,7 @@
 #include "game/combat/KVCombatDelegate.h"
 #include "game/map/KVMapShipSprite.h"
 #include "game/map/KVRegionMap.h"
+#include "game/map/KVBlockPlayerScreen.h"
 #include "game/map/KVScreens.h"
 #include "game/story/KVBlockRules.h"
 #include "models/GameRandom.h"
@@ -312,7 +313,7 @@ bool KVCombatResoBase::holdForBlock(int blockId, KVECharacterRankModel* rank) {
     }
     KVEBlock2Model* block = getDataDb()->readBlock2(blockId);
     if (block == nullptr || block->getId() == -1 ||
-        !blockPreconditionsMet(block, getGameData(), getDataDb(), getGameDb(), getCoreDb(), gameMap, rank, nullptr)) {
+        !blockPreconditionsMet(block, gameContext(), gameMap, rank, nullptr)) {
         return false;
     }
     setPreBlockReady(true);
@@ -329,12 +330,8 @@ bool KVCombatResoBase::playHeldBlock(int blockId, KVECharacterRankModel* rank) {
     KVEBlock2Model* block = getDataDb()->readBlock2(blockId);
     bool opened = false;
     if (block != nullptr && block->getId() != -1 &&
-        blockPreconditionsMet(block, getGameData(), getDataDb(), getGameDb(), getCoreDb(), gameMap, rank, nullptr)) {
-        KVScreenArgs args;
-        args.regionMap = gameMap;
-        args.id = block->getId();
-        args.rank = rank;
-        args.caller = this;
+        blockPreconditionsMet(block, gameContext(), gameMap, rank, nullptr)) {
+        KVScreenArgs args = KVBlockPlayerScreen::argsFor(gameMap, block->getId(), rank, this);
         args.now = true;
         opened = KVScreens::open(KVScreenId::BlockPlayer, args);
     }

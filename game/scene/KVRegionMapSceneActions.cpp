@@ -222,7 +222,7 @@ void KVRegionMapScene::playEventBlock(KVPendingMapAction& action) {
             createStoryContact(block->getEventId(), zone);
         }
     }
-    applyBlockPostEffects(block, getGameData(), getDataDb(), getGameDb(), getCoreDb(), this, rank, nullptr);
+    applyBlockPostEffects(block, gameContext(), this, rank, nullptr);
     if (type == "StartingEvent") {
         // The opening's gold and its played row are saved as it plays: a
         // kill before the first voyage must not play the opening again.

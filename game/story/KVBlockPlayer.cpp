@@ -157,8 +157,7 @@ KVBlockPlayer::~KVBlockPlayer() {
 }
 
 bool KVBlockPlayer::blockMayRun(KVEBlock2Model* block) {
-    return blockPreconditionsMet(block, getGameData(), getDataDb(), getGameDb(), getCoreDb(), m_blockEngine, m_rank,
-                                 m_contact);
+    return blockPreconditionsMet(block, gameContext(), m_blockEngine, m_rank, m_contact);
 }
 
 void KVBlockPlayer::queueBlockWithDialog(KVEBlock2Model* block, int priority) {
@@ -230,7 +229,7 @@ bool KVBlockPlayer::showDialogGroup(int groupId) {
 }
 
 void KVBlockPlayer::applyEffects(KVEBlock2Model* block, KVEGameContactModel* contact) {
-    applyBlockPostEffects(block, getGameData(), getDataDb(), getGameDb(), getCoreDb(), m_blockEngine, m_rank, contact);
+    applyBlockPostEffects(block, gameContext(), m_blockEngine, m_rank, contact);
 }
 
 void KVBlockPlayer::playBlock(const KVBlockQueueEntry& entry) {

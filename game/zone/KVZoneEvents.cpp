@@ -29,6 +29,7 @@
 #include "game/hud/KVRegionMapHudEverywhere.h"
 #include "game/map/KVMapShipSprite.h"
 #include "game/map/KVRegionMap.h"
+#include "game/map/KVBlockPlayerScreen.h"
 #include "game/map/KVScreens.h"
 #include "game/story/KVBlockPlayer.h"
 #include "game/story/KVBlockRules.h"
@@ -128,8 +129,7 @@ bool KVZone::playZoneBlock(CCObject* object) {
     auto* row = static_cast<KVEGameBlockZoneModel*>(object);
     KVEBlock2Model* block = getDataDb()->readBlock2(row->getBlockId());
     KVECharacterRankModel* rank = getFactionRank();
-    if (block == nullptr || block->getId() == -1 ||
-        !blockPreconditionsMet(block, getGameData(), getDataDb(), getGameDb(), getCoreDb(), map, rank, nullptr)) {
+    if (block == nullptr || block->getId() == -1 || !blockPreconditionsMet(block, gameContext(), map, rank, nullptr)) {
         return false;
     }
     const std::string type = block->getEventType();
@@ -141,7 +141,7 @@ bool KVZone::playZoneBlock(CCObject* object) {
         } else if (contact) {
             map->createStoryContact(block->getEventId(), getZone()->getId());
         }
-        applyBlockPostEffects(block, getGameData(), getDataDb(), getGameDb(), getCoreDb(), map, rank, nullptr);
+        applyBlockPostEffects(block, gameContext(), map, rank, nullptr);
         forgetPlayedBlock(row->getId(), row->getTurn(), row->getBlockId());
         return false;
     }
@@ -181,12 +181,8 @@ void KVZone::forgetPlayedBlock(int rowId, int turn, int blockId) {
 }
 
 bool KVZone::pushBlockPlayer(int blockId) {
-    KVScreenArgs args;
-    args.regionMap = map;
+    KVScreenArgs args = KVBlockPlayerScreen::argsFor(map, blockId, getFactionRank(), this);
     args.zoneDelegate = static_cast<KVZoneDelegate*>(this);
-    args.id = blockId;
-    args.rank = getFactionRank();
-    args.caller = this;
     return KVScreens::open(KVScreenId::BlockPlayer, args);
 }
 
