@@ -36,5 +36,3 @@ void KVCombatDelegate::setCombatPending(KVEGameCombatPendingModel* pending) {
 KVZoneDelegate* KVCombatDelegate::getHostZone() {
     return hostZone;
 }
-
-void KVCombatDelegate::serveNext(int /*combatId*/) {}

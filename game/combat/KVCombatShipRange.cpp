@@ -734,7 +734,6 @@ void KVCombatShip::resolveBoarding(const KVShipCombatAction& action) {
     regionMap->commitGame();
     queues.clear();
     setInputEnabled(false);
-    delegate->serveNext(crewId);  // the boarding is fought before this fight goes on
     navigateBack(false);
 }
 
