@@ -20,6 +20,7 @@
 #include "game/exploration/KVZoneExplore.h"
 #include "game/crew/KVStatusCrewList.h"
 #include "game/galacticmap/KVQuadrantMap.h"
+#include "game/map/KVBlockPlayerScreen.h"
 #include "game/map/KVRegionMap.h"
 #include "game/map/KVScreens.h"
 #include "game/mutiny/KVShipMutiny.h"
@@ -357,6 +358,7 @@ void KVGameScreens::install() {
     KVScreens::install(KVScreenId::GameOver, makeGameOver, KVScreens::Show::ReplaceWithFade);
     KVScreens::install(KVScreenId::CombatRouter, makeCombatRouter);
     KVScreens::install(KVScreenId::MissionRun, makeMissionRun);
+    KVScreens::install(KVScreenId::BlockPlayer, KVBlockPlayerScreen::make);
     KVScreens::install(KVScreenId::CrewCombat, makeForRouter<KVCombatCrew>);
     KVScreens::install(KVScreenId::CrewSelect, makeForRouter<KVCombatCrewSelect>);
     KVScreens::install(KVScreenId::CrewDefeat, makeForRouter<KVCombatResolutionDefeatCrew>);

@@ -41,32 +41,16 @@ KWGGameDb* KVBaseGameActivity::getGameDb() {
     return m_gameDb;
 }
 
-void KVBaseGameActivity::setGameDb(KWGGameDb* gameDb) {
-    m_gameDb = gameDb;
-}
-
 KVXCoreDb* KVBaseGameActivity::getCoreDb() {
     return m_coreDb;
-}
-
-void KVBaseGameActivity::setCoreDb(KVXCoreDb* coreDb) {
-    m_coreDb = coreDb;
 }
 
 KVECoreDataModel* KVBaseGameActivity::getCoreData() {
     return m_coreData;
 }
 
-void KVBaseGameActivity::setCoreData(KVECoreDataModel* coreData) {
-    m_coreData = coreData;
-}
-
 KVXGameDataModel* KVBaseGameActivity::getGameData() {
     return m_gameData;
-}
-
-void KVBaseGameActivity::setGameData(KVXGameDataModel* gameData) {
-    m_gameData = gameData;
 }
 
 int KVBaseGameActivity::hostilityLevel() {

@@ -16,16 +16,12 @@ public:
     KVBaseGameActivity& operator=(const KVBaseGameActivity&) = delete;
     virtual ~KVBaseGameActivity();
 
-    // The databases and rows; the setters store the pointer as given,
-    // retaining, releasing and deleting nothing.
+    // The databases and rows (the region map hands them to its screens as
+    // one KVGameContext).
     virtual KWGGameDb* getGameDb();
-    virtual void setGameDb(KWGGameDb* gameDb);
     virtual KVXCoreDb* getCoreDb();
-    virtual void setCoreDb(KVXCoreDb* coreDb);
     virtual KVECoreDataModel* getCoreData();
-    virtual void setCoreData(KVECoreDataModel* coreData);
     virtual KVXGameDataModel* getGameData();
-    virtual void setGameData(KVXGameDataModel* gameData);
 
     // How hostile the galaxy has grown: ceil(turn / (500 / hostileIndex)) of
     // the game-data row, at least 1.

@@ -19,10 +19,6 @@ KWGDataDb* KVDataActivity::getDataDb() {
     return m_dataDb;
 }
 
-void KVDataActivity::setDataDb(KWGDataDb* dataDb) {
-    m_dataDb = dataDb;
-}
-
 void KVDataActivity::openDataDb() {
     m_dataDb->open(false);
 }

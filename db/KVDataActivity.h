@@ -13,9 +13,8 @@ public:
     KVDataActivity& operator=(const KVDataActivity&) = delete;
     virtual ~KVDataActivity();
 
-    // The database; the setter stores the pointer as given, owning nothing.
+    // The database.
     virtual KWGDataDb* getDataDb();
-    virtual void setDataDb(KWGDataDb* dataDb);
 
     // Opens the working copy, replacing it only when its version is wrong.
     void openDataDb();

@@ -21,6 +21,7 @@
 #include "game/blackmarket/KVBlackMarketCatalogue.h"
 #include "game/map/KVMapShipSprite.h"
 #include "game/map/KVRegionMap.h"
+#include "game/roller/KVHandSlots.h"
 #include "game/zonekit/KVZoneDelegate.h"
 #include "models/GameRandom.h"
 #include "models/KVECharacterRankModel.h"
@@ -291,46 +292,11 @@ void KVZoneMarketOps::restoreOrDealHand() {
 }
 
 int KVZoneMarketOps::handCode(int position) {
-    KVEGameExplorerPendingModel* hand = m_pendingHand;
-    if (hand == nullptr) return 0;
-    switch (position) {
-    case 1:
-        return hand->getSlot1Id();
-    case 2:
-        return hand->getSlot2Id();
-    case 3:
-        return hand->getSlot3Id();
-    case 4:
-        return hand->getSlot4Id();
-    case 5:
-        return hand->getSlot5Id();
-    default:
-        return 0;
-    }
+    return m_pendingHand != nullptr ? handSlotCode(m_pendingHand, position) : 0;
 }
 
 void KVZoneMarketOps::setHandCode(int position, int code) {
-    KVEGameExplorerPendingModel* hand = m_pendingHand;
-    if (hand == nullptr) return;
-    switch (position) {
-    case 1:
-        hand->setSlot1Id(code);
-        break;
-    case 2:
-        hand->setSlot2Id(code);
-        break;
-    case 3:
-        hand->setSlot3Id(code);
-        break;
-    case 4:
-        hand->setSlot4Id(code);
-        break;
-    case 5:
-        hand->setSlot5Id(code);
-        break;
-    default:
-        break;
-    }
+    if (m_pendingHand != nullptr) storeHandSlotCode(m_pendingHand, position, code);
 }
 
 KVEExplorerResultModel* KVZoneMarketOps::cardAt(int position) {

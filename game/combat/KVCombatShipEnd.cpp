@@ -173,7 +173,7 @@ void KVCombatShip::applyWinBlock(KVEGameCombatPendingModel* row) {
     KVEBlock2Model* block = getDataDb()->readBlock2(row->getWinBlockId());
     KVECharacterRankModel* rank = regionMap->getCharacterRank(enemyShip->getShip()->getFactionId());
     if (block == nullptr || block->getId() == -1 ||
-        !blockPreconditionsMet(block, getGameData(), getDataDb(), getGameDb(), getCoreDb(), regionMap, rank, nullptr)) {
+        !blockPreconditionsMet(block, gameContext(), regionMap, rank, nullptr)) {
         return;
     }
     bool explodedHere = false;

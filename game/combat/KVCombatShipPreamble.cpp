@@ -28,7 +28,8 @@
 #include "game/hud/KVRegionMapHudEverywhere.h"
 #include "game/map/KVMapShipSprite.h"
 #include "game/map/KVRegionMap.h"
-#include "game/story/KVBlockPlayer.h"
+#include "game/map/KVBlockPlayerScreen.h"
+#include "game/map/KVScreens.h"
 #include "game/story/KVBlockRules.h"
 #include "models/GameRandom.h"
 #include "models/KVEBlock2Model.h"
@@ -52,7 +53,6 @@
 #include "rules/GameLabels.h"
 #include "rules/GameValues.h"
 #include "rules/StandingTexts.h"
-#include "ui/base/SceneFade.h"
 #include "ui/lists/KVEGenericTableItem.h"
 #include "ui/hovers/KVXHoverLayer.h"
 #include "game/combat/KVEncounterPaneHeader.h"
@@ -338,8 +338,7 @@ void KVCombatShipPreamble::checkPreBlock() {
     }
     KVEBlock2Model* block = getDataDb()->readBlock2(blockId);
     if (block == nullptr || block->getId() == -1 ||
-        !blockPreconditionsMet(block, getGameData(), getDataDb(), getGameDb(), getCoreDb(), regionMap, enemyFactionRank,
-                               nullptr)) {
+        !blockPreconditionsMet(block, gameContext(), regionMap, enemyFactionRank, nullptr)) {
         return;
     }
     setPreBlockReady(true);
@@ -578,17 +577,15 @@ void KVCombatShipPreamble::onEnterTransitionDidFinish() {
 void KVCombatShipPreamble::playPreBlock() {
     KVEBlock2Model* block = getDataDb()->readBlock2(pending()->getPreBlockId());
     if (block == nullptr || block->getId() == -1 ||
-        !blockPreconditionsMet(block, getGameData(), getDataDb(), getGameDb(), getCoreDb(), regionMap, enemyFactionRank,
-                               nullptr)) {
+        !blockPreconditionsMet(block, gameContext(), regionMap, enemyFactionRank, nullptr)) {
         onEnterTransitionDidFinish();  // the orders show at once
         return;
     }
-    KVBlockPlayer* player = KVBlockPlayer::create(regionMap, regionMap, block->getId(), enemyFactionRank);
-    if (player == nullptr) {
+    KVScreenArgs args = KVBlockPlayerScreen::argsFor(regionMap, block->getId(), enemyFactionRank, this);
+    args.now = true;
+    if (!KVScreens::open(KVScreenId::BlockPlayer, args)) {
         onEnterTransitionDidFinish();
-        return;
     }
-    pushScreenNow(player);
 }
 
 void KVCombatShipPreamble::keyReleased(int keyCode) {

@@ -36,17 +36,17 @@ KVContactStoryBlock hooksBlock(KVEBlock2Model* block) {
 bool KVContactStoryHooks::mayRun(KVEBlock2Model* block) const {
     const KVContactStoryContext& c = m_context;
     return block != nullptr && block->getId() != -1 &&
-           blockPreconditionsMet(block, c.gameData, c.dataDb, c.gameDb, c.coreDb, c.blockEngine, c.rank, c.contact);
+           blockPreconditionsMet(block, c.game, c.blockEngine, c.rank, c.contact);
 }
 
 KVContactStoryBlock KVContactStoryHooks::storyTile(int forcedBlockId) const {
     const KVContactStoryContext& c = m_context;
-    KVEGameBlockContactModel* row = c.gameDb->readGameBlockContact(c.contact->getId(), c.gameData->getTurn());
+    KVEGameBlockContactModel* row = c.game.gameDb->readGameBlockContact(c.contact->getId(), c.game.gameData->getTurn());
     const bool due = row != nullptr && row->getId() != -1;
     if (!due && forcedBlockId <= 0) return {};
-    KVEBlock2Model* block = c.dataDb->readBlock2(due ? row->getBlockId() : -1);
+    KVEBlock2Model* block = c.game.dataDb->readBlock2(due ? row->getBlockId() : -1);
     if ((block == nullptr || block->getId() == -1) && forcedBlockId > 0) {
-        block = c.dataDb->readBlock2(forcedBlockId);
+        block = c.game.dataDb->readBlock2(forcedBlockId);
     }
     if (block == nullptr || block->getId() == -1 || !mayRun(block)) return {};
     const std::string& event = block->getEventType();
@@ -60,19 +60,19 @@ KVContactStoryBlock KVContactStoryHooks::storyTile(int forcedBlockId) const {
 // that may run (for a nested group, the first runnable member of a member
 // group).
 KVContactStoryBlock KVContactStoryHooks::fromGroup(KVEBlock2Model* block) const {
-    KVEBlockGroupModel* group = m_context.dataDb->readBlockGroup(block->getEventId());
+    KVEBlockGroupModel* group = m_context.game.dataDb->readBlockGroup(block->getEventId());
     if (group == nullptr) return {};
     if (group->getRunMultiple() != 0) return hooksBlock(block);
     const bool nested = block->getEventType() == kHooksNestedGroupEvent;
     for (int index = 0; index < kHooksGroupMembers; ++index) {
         const int memberId = blockGroupMember(group, index);
         if (memberId <= 0) continue;
-        KVEBlock2Model* member = m_context.dataDb->readBlock2(memberId);
+        KVEBlock2Model* member = m_context.game.dataDb->readBlock2(memberId);
         if (!mayRun(member)) continue;
         if (nested && member->getEventType() == kHooksGroupEvent) {
             const int inner = firstInNestedGroup(member->getEventId());
             if (inner == -1) continue;
-            KVEBlock2Model* chosen = m_context.dataDb->readBlock2(inner);
+            KVEBlock2Model* chosen = m_context.game.dataDb->readBlock2(inner);
             return hooksBlock(chosen);
         }
         return hooksBlock(member);
@@ -84,14 +84,14 @@ KVContactStoryBlock KVContactStoryHooks::fromGroup(KVEBlock2Model* block) const 
 // and the contact.
 int KVContactStoryHooks::firstInNestedGroup(int groupId) const {
     const KVContactStoryContext& c = m_context;
-    KVEBlockGroupModel* group = c.dataDb->readBlockGroup(groupId);
+    KVEBlockGroupModel* group = c.game.dataDb->readBlockGroup(groupId);
     if (group == nullptr) return -1;
     for (int index = 0; index < kHooksGroupMembers; ++index) {
         const int memberId = blockGroupMember(group, index);
         if (memberId <= 0) continue;
-        KVEBlock2Model* member = c.dataDb->readBlock2(memberId);
+        KVEBlock2Model* member = c.game.dataDb->readBlock2(memberId);
         if (member != nullptr && member->getId() != -1 &&
-            blockPreconditionsMet(member, c.gameData, c.dataDb, c.gameDb, c.coreDb, c.blockEngine, nullptr, nullptr)) {
+            blockPreconditionsMet(member, c.game, c.blockEngine, nullptr, nullptr)) {
             return memberId;
         }
     }
@@ -99,7 +99,7 @@ int KVContactStoryHooks::firstInNestedGroup(int groupId) const {
 }
 
 bool KVContactStoryHooks::hasState(int stateType) const {
-    KVEGameStateModel* state = m_context.gameDb->readGameState(stateType);
+    KVEGameStateModel* state = m_context.game.gameDb->readGameState(stateType);
     return state != nullptr && state->getId() != -1;
 }
 
@@ -111,9 +111,9 @@ void KVContactStoryHooks::scheduleOpening(int contactBlock, int zoneStateType, i
     row->setGameContactId(c.contact->getId());
     row->setBlockId(contactBlock);
     row->setTurn(-1);
-    c.gameDb->insertGameBlockContact(row);
-    c.gameDb->insertGameState(zoneStateType, c.contact->getMapZoneId());
-    c.gameDb->insertGameState(contactStateType, c.contact->getId());
+    c.game.gameDb->insertGameBlockContact(row);
+    c.game.gameDb->insertGameState(zoneStateType, c.contact->getMapZoneId());
+    c.game.gameDb->insertGameState(contactStateType, c.contact->getId());
 }
 
 KVContactEntryOutcome KVContactStoryHooks::runEntryTriggers() const {
@@ -125,21 +125,21 @@ KVContactEntryOutcome KVContactStoryHooks::runEntryTriggers() const {
         contact->setOfferMission(2);
         outcome.rebuildTiles = true;
     }
-    KVEGameBlockContactModel* due = c.gameDb->readGameBlockContact(contact->getId(), c.gameData->getTurn());
+    KVEGameBlockContactModel* due = c.game.gameDb->readGameBlockContact(contact->getId(), c.game.gameData->getTurn());
     if (due != nullptr && due->getId() != -1) return outcome;
     if (c.era == 1 && hooksIn(type, {5, 15, 17, 35}) && !hasState(2001) && contact->getContactRep() > 0) {
         KVEGameBlockZoneModel* later = KVEGameBlockZoneModel::create();
         later->setMapZoneId(-1);
         later->setBlockId(2010);
-        later->setTurn(c.gameData->getTurn() + 260);
+        later->setTurn(c.game.gameData->getTurn() + 260);
         KVEGameBlockContactModel* row = KVEGameBlockContactModel::create();
         row->setGameContactId(contact->getId());
         row->setBlockId(2002);
         row->setTurn(-1);
-        c.gameDb->insertGameBlockContact(row);
-        c.gameDb->insertGameBlockZone(later);
-        c.gameDb->insertGameState(2007, contact->getMapZoneId());
-        c.gameDb->insertGameState(2009, contact->getId());
+        c.game.gameDb->insertGameBlockContact(row);
+        c.game.gameDb->insertGameBlockZone(later);
+        c.game.gameDb->insertGameState(2007, contact->getMapZoneId());
+        c.game.gameDb->insertGameState(2009, contact->getId());
         outcome.openBlockId = 2001;
         return outcome;
     }
@@ -154,8 +154,8 @@ KVContactEntryOutcome KVContactStoryHooks::runEntryTriggers() const {
         return outcome;
     }
     if (hooksIn(type, {1, 8, 28}) && hasState(25) && contact->getContactRep() >= 10 && !hasState(2081)) {
-        c.gameDb->insertGameState(type == 1 ? 2088 : (type == 8 ? 2090 : 2089), 1);
-        if (contact->isMale()) c.gameDb->insertGameState(2091, 1);
+        c.game.gameDb->insertGameState(type == 1 ? 2088 : (type == 8 ? 2090 : 2089), 1);
+        if (contact->isMale()) c.game.gameDb->insertGameState(2091, 1);
         scheduleOpening(2082, 2082, 2083);
         outcome.openBlockId = 2081;
     }

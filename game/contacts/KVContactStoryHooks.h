@@ -9,22 +9,17 @@
 
 #include <string>
 
+#include "db/KVGameContext.h"
+
 class KVECharacterRankModel;
 class KVEBlock2Model;
 class KVEGameContactModel;
 class KVXBlockEngineDelegate;
-class KVXCoreDb;
-class KVXGameDataModel;
-class KWGDataDb;
-class KWGGameDb;
 
 struct KVContactStoryContext {
-    KVEGameContactModel* contact = nullptr;  // never null
-    KVECharacterRankModel* rank = nullptr;   // the captain's row of the contact's faction
-    KVXGameDataModel* gameData = nullptr;    // turn
-    KWGDataDb* dataDb = nullptr;
-    KWGGameDb* gameDb = nullptr;
-    KVXCoreDb* coreDb = nullptr;
+    KVEGameContactModel* contact = nullptr;         // never null
+    KVECharacterRankModel* rank = nullptr;          // the captain's row of the contact's faction
+    KVGameContext game;                             // the running game's databases and rows
     KVXBlockEngineDelegate* blockEngine = nullptr;  // the running game's side of the block rules
     int era = 0;                                    // the current era kind; 0 none
 };

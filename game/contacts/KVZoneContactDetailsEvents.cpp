@@ -35,7 +35,8 @@
 #include "game/market/KVZoneExchangeBuy.h"
 #include "game/market/KVZoneExchangeSell.h"
 #include "game/map/KVRegionMap.h"
-#include "game/story/KVBlockPlayer.h"
+#include "game/map/KVBlockPlayerScreen.h"
+#include "game/map/KVScreens.h"
 #include "game/zonekit/KVZoneDelegate.h"
 #include "models/KVEBlock2Model.h"
 #include "models/KVECharacterRankModel.h"
@@ -93,10 +94,7 @@ KVContactStoryHooks KVZoneContactDetails::storyHooks() const {
     KVContactStoryContext context;
     context.contact = m_contact;
     context.rank = m_factionRank;
-    context.gameData = self->getGameData();
-    context.dataDb = self->getDataDb();
-    context.gameDb = self->getGameDb();
-    context.coreDb = self->getCoreDb();
+    context.game = self->gameContext();
     context.blockEngine = m_map;
     context.era = m_map->getCurrentEra();
     return KVContactStoryHooks(context);
@@ -271,14 +269,15 @@ void KVZoneContactDetails::openStoryBlock(int blockId) {
     KVEBlock2Model* block = getDataDb()->readBlock2(blockId);
     if (!storyHooks().mayRun(block)) return;
     eventsTouches(false);
-    KVBlockPlayer* player = KVBlockPlayer::create(m_contact, m_zoneDelegate, m_map, m_map, blockId, m_factionRank);
-    if (player == nullptr) {
+    KVScreenArgs args = KVBlockPlayerScreen::argsFor(m_map, blockId, m_factionRank, this);
+    args.zoneDelegate = m_zoneDelegate;
+    args.contact = m_contact;
+    if (!KVScreens::open(KVScreenId::BlockPlayer, args)) {
         engine::CCLog("contact details: story block %d could not be played", blockId);
         eventsTouches(true);
         return;
     }
     m_blockPlayerOpen = true;
-    pushScreenWithFade(player, kEventsBlockFade);
 }
 
 // ---- Traits

@@ -22,6 +22,7 @@
 #include "game/crew/KVCraftPilotRules.h"
 #include "game/crew/KVCrewGridCell.h"
 #include "game/crew/KVCrewListRules.h"
+#include "game/crew/KVCrewSortMenu.h"
 #include "game/hud/KVRegionMapHudEverywhere.h"
 #include "game/map/KVMapShipSprite.h"
 #include "game/map/KVRegionMap.h"
@@ -238,25 +239,7 @@ CCNode* KVStatusCraftCrewSelect::filterMenu() {
 }
 
 CCNode* KVStatusCraftCrewSelect::sortMenu() {
-    const std::vector<std::pair<const char*, int>> rows[] = {
-        {{"btn_filter_fighters_normal", 1}, {"btn_sort_name_az_normal", 2}, {"btn_sort_name_za_normal", 3}},
-        {{"btn_sort_job_normal", 4}, {"btn_sort_name_recruit", 5}, {"btn_sort_salary_normal", 6}},
-    };
-    const float ys[] = {74, 22};
-    CCNode* node = CCNode::create();
-    node->setContentSize(CCSize(240, 110));
-    node->setAnchorPoint(CCPoint(0.5f, 0.5f));
-    for (int r = 0; r < 2; ++r) {
-        CCArray* items = CCArray::create();
-        for (auto [frame, id] : rows[r]) {
-            CCMenuItemSprite* item =
-                menuItemFromFrame(frame, this, menu_selector(KVLayerHalfTableBase::onSortItem), -1, true);
-            item->setUserObject(engine::CCInteger::create(id));
-            items->addObject(item);
-        }
-        node->addChildKeepZ(craftMenuOf(items, 14, 120, ys[r]));
-    }
-    return node;
+    return crewSortMenu(this);
 }
 
 void KVStatusCraftCrewSelect::addBottomBar() {

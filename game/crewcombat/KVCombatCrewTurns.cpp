@@ -27,7 +27,8 @@
 #include "game/crewcombat/KVCombatCrew.h"
 #include "game/map/KVMapShipSprite.h"
 #include "game/map/KVRegionMap.h"
-#include "game/story/KVBlockPlayer.h"
+#include "game/map/KVBlockPlayerScreen.h"
+#include "game/map/KVScreens.h"
 #include "game/story/KVBlockRules.h"
 #include "models/GameRandom.h"
 #include "models/KVEBlock2Model.h"
@@ -46,7 +47,6 @@
 #include "platform/base/CCLog.h"
 #include "rules/GameCrewDice.h"
 #include "ui/base/KVStyle.h"
-#include "ui/base/SceneFade.h"
 #include "ui/hovers/KVXHoverLayer.h"
 
 using engine::CCPoint;
@@ -449,18 +449,16 @@ void KVCombatCrew::playCombatBlock(const KVCrewCombatAction& entry) {
     }
     KVEMapQuadrantModel* quadrant = regionMap->getCurrentQuadrant();
     KVECharacterRankModel* rank = regionMap->getCharacterRank(quadrant != nullptr ? quadrant->getFactionId() : 0);
-    if (!blockPreconditionsMet(block, getGameData(), getDataDb(), getGameDb(), getCoreDb(), regionMap, rank, nullptr)) {
+    if (!blockPreconditionsMet(block, gameContext(), regionMap, rank, nullptr)) {
         return;
     }
     if (block->getEventType() == "Event") {
-        applyBlockPostEffects(block, getGameData(), getDataDb(), getGameDb(), getCoreDb(), regionMap, rank, nullptr);
+        applyBlockPostEffects(block, gameContext(), regionMap, rank, nullptr);
         return;
     }
-    KVBlockPlayer* player = KVBlockPlayer::create(regionMap, regionMap, block->getId(), rank);
-    if (player == nullptr) {
-        return;
-    }
-    pushScreenNow(player);
+    KVScreenArgs args = KVBlockPlayerScreen::argsFor(regionMap, block->getId(), rank, this);
+    args.now = true;
+    KVScreens::open(KVScreenId::BlockPlayer, args);
 }
 
 // ---- Particles

@@ -24,6 +24,7 @@
 #include "game/map/KVMapShipSprite.h"
 #include "game/map/KVRegionMap.h"
 #include "game/map/KVScreens.h"
+#include "game/roller/KVHandSlots.h"
 #include "game/zonekit/KVZoneDelegate.h"
 #include "models/GameRandom.h"
 #include "models/KVECharacterRankModel.h"
@@ -184,44 +185,11 @@ void KVZoneExplore::readWaitingStep() {
 // ---- The stored hand
 
 int KVZoneExplore::storedCode(int slot) const {
-    if (m_pendingHand == nullptr) return 0;
-    switch (slot) {
-    case 1:
-        return m_pendingHand->getSlot1Id();
-    case 2:
-        return m_pendingHand->getSlot2Id();
-    case 3:
-        return m_pendingHand->getSlot3Id();
-    case 4:
-        return m_pendingHand->getSlot4Id();
-    case 5:
-        return m_pendingHand->getSlot5Id();
-    default:
-        return 0;
-    }
+    return m_pendingHand != nullptr ? handSlotCode(m_pendingHand, slot) : 0;
 }
 
 void KVZoneExplore::storeCode(int slot, int code) {
-    if (m_pendingHand == nullptr) return;
-    switch (slot) {
-    case 1:
-        m_pendingHand->setSlot1Id(code);
-        break;
-    case 2:
-        m_pendingHand->setSlot2Id(code);
-        break;
-    case 3:
-        m_pendingHand->setSlot3Id(code);
-        break;
-    case 4:
-        m_pendingHand->setSlot4Id(code);
-        break;
-    case 5:
-        m_pendingHand->setSlot5Id(code);
-        break;
-    default:
-        break;
-    }
+    if (m_pendingHand != nullptr) storeHandSlotCode(m_pendingHand, slot, code);
 }
 
 void KVZoneExplore::restoreOrDealHand() {

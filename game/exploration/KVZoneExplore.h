@@ -13,6 +13,7 @@
 
 #include "game/exploration/KVExplorationCatalogue.h"
 #include "game/exploration/KVExplorationDecks.h"
+#include "game/roller/KVResultLines.h"
 #include "game/roller/KVZoneBaseRoller.h"
 
 namespace engine {
@@ -25,11 +26,7 @@ struct KVExplorationOutcome;
 class KVZoneDelegate;
 
 // One line of a draw's results panel: text, picture frame, bitmap font.
-struct KVExploreResultLine {
-    std::string text;
-    std::string picture;
-    std::string font;
-};
+using KVExploreResultLine = KVResultLine;
 
 class KVZoneExplore : public KVZoneBaseRoller {
 public:

@@ -26,7 +26,8 @@
 #include "game/hud/KVRegionMapHudEverywhere.h"
 #include "game/map/KVMapShipSprite.h"
 #include "game/map/KVRegionMap.h"
-#include "game/story/KVBlockPlayer.h"
+#include "game/map/KVBlockPlayerScreen.h"
+#include "game/map/KVScreens.h"
 #include "game/zonekit/KVZoneDelegate.h"
 #include "models/GameRandom.h"
 #include "models/KVECharacterRankModel.h"
@@ -47,7 +48,6 @@
 #include "platform/base/CCLog.h"
 #include "rules/GameFormat.h"
 #include "ui/base/KVStyle.h"
-#include "ui/base/SceneFade.h"
 
 using engine::CCPoint;
 using engine::CCSize;
@@ -389,33 +389,11 @@ void KVZoneExplore::showResults(KVExplorationDraw& draw) {
     frame->runAction(drawFadeInAfter(t.panelDelay, t.panelFade));
     m_resultPanel->addChildWithZ(frame, 0);
     // The lines, top down, shrunk as a whole when they would overflow the panel.
-    engine::CCNode* list = engine::CCNode::create();
-    const float textWidth = panelSize.width - 100;
-    float y = 0;
-    for (size_t n = 0; n < m_resultLines.size(); ++n) {
-        const KVExploreResultLine& line = m_resultLines[n];
-        const float delay = t.panelDelay + t.lineStep * static_cast<float>(n);
-        engine::CCLabelBMFont* text =
-            engine::CCLabelBMFont::createWithWidth(line.text.c_str(), line.font.c_str(), textWidth);
-        text->setAnchorPoint(CCPoint(0, 1));
-        text->setPosition(CCPoint(60, y));
-        text->setOpacity(0);
-        text->runAction(drawFadeInAfter(delay, t.lineStep));
-        list->addChildKeepZ(text);
-        float rowHeight = text->getContentSize().height + 12;
-        if (engine::CCSprite* picture = engine::CCSprite::createWithSpriteFrameName(line.picture.c_str())) {
-            const float height = picture->getContentSize().height;
-            if (height > 50) picture->setScale(50 / height);
-            picture->setPosition(CCPoint(30, y - text->getContentSize().height / 2));
-            picture->setOpacity(0);
-            picture->runAction(drawFadeInAfter(delay, t.lineStep));
-            list->addChildKeepZ(picture);
-            rowHeight = std::max(rowHeight, height * picture->getScale());
-        }
-        y -= rowHeight;
-    }
+    float linesHeight = 0;
+    engine::CCNode* list =
+        layOutResultLines(m_resultLines, panelSize.width - 100, t.panelDelay, t.lineStep, linesHeight);
     const float room = panelSize.height - 30;
-    list->setScale(-y > room ? room / -y : 1.0f);
+    list->setScale(linesHeight > room ? room / linesHeight : 1.0f);
     list->setPosition(CCPoint(left + 20, centreY + panelSize.height / 2 - 10));
     m_resultPanel->addChildWithZ(list, 1);
     const float linesTime = t.lineStep * static_cast<float>(m_resultLines.size());
@@ -457,11 +435,10 @@ void KVZoneExplore::onCardResolved() {
     const int blockId = getFollowUpBlockId();
     if (blockId <= 0) return;
     setFollowUpBlockId(0);
-    KVBlockPlayer* player = KVBlockPlayer::create(m_zoneDelegate, map, map, blockId, map->getCharacterRank(0));
-    if (player == nullptr) {
-        engine::CCLog("exploration: the story block %d could not be played", blockId);
-        return;
-    }
+    KVScreenArgs args = KVBlockPlayerScreen::argsFor(map, blockId, map->getCharacterRank(0), this);
+    args.zoneDelegate = m_zoneDelegate;
     setInputEnabled(false);
-    pushScreenWithFade(player);
+    if (!KVScreens::open(KVScreenId::BlockPlayer, args)) {
+        engine::CCLog("exploration: the story block %d could not be played", blockId);
+    }
 }

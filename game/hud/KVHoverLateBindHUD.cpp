@@ -139,7 +139,7 @@ bool KVHoverLateBindHUD::init(KVRegionMap* regionMap) {
     if (!CCNode::init()) {
         return false;
     }
-    setRegionMap(regionMap);
+    adoptGameState(regionMap);
     const CCSize window = CCDirector::sharedDirector()->getWinSize();
     m_windowWidth = static_cast<int>(window.width);
     m_windowHeight = static_cast<int>(window.height);

@@ -8,6 +8,8 @@ namespace engine {
 class CCNode;
 }  // namespace engine
 
+class KVECharacterRankModel;
+class KVEGameContactModel;
 class KVRegionMap;
 class KVZoneDelegate;
 
@@ -17,4 +19,7 @@ struct KVScreenArgs {
     int id = -1;                             // the world, quadrant, compartment... the screen shows; -1 none
     int mode = -1;                           // where it is opened from, or which list; -1 none
     engine::CCNode* caller = nullptr;        // the screen asking: overlays go on it, toasts too; null = running scene
+    KVECharacterRankModel* rank = nullptr;   // the standing a story block is played with; null none
+    KVEGameContactModel* contact = nullptr;  // the contact a story block is played for; null none
+    bool now = false;                        // a pushed or replacing screen is in charge at the next frame, unfaded
 };

@@ -44,5 +44,6 @@ enum class KVScreenId : int {
     CrewSelect,        // the combat team's choice before a crew fight (made for the combat router)
     CrewDefeat,        // a lost crew fight's result (made for the combat router)
     CrewVictory,       // a won crew fight's result and orders (made for the combat router)
+    BlockPlayer,       // a story block (id) played over its caller (rank, zone and contact as given)
     Count
 };

@@ -71,6 +71,7 @@ const ScreenNames kScreenNames[] = {
     {"crew selection", "The combat team cannot be chosen yet. The fight waits for you; carry on for now."},
     {"crew defeat screen", "The outcome of this fight cannot be shown yet. It waits for you; carry on for now."},
     {"crew victory screen", "The outcome of this fight cannot be shown yet. It waits for you; carry on for now."},
+    {"story block player", "This part of the story cannot be told here yet."},
 };
 static_assert(sizeof(kScreenNames) / sizeof(kScreenNames[0]) == static_cast<size_t>(KVScreenId::Count),
               "one name per screen id");
@@ -161,10 +162,18 @@ bool KVScreens::open(KVScreenId id, const KVScreenArgs& args) {
     const ScreenEntry& entry = entryOf(id);
     switch (entry.show) {
     case Show::PushWithFade:
-        pushScreenWithFade(screen);
+        if (args.now) {
+            pushScreenNow(screen);
+        } else {
+            pushScreenWithFade(screen);
+        }
         break;
     case Show::ReplaceWithFade:
-        replaceScreenWithFade(screen);
+        if (args.now) {
+            replaceScreenNow(screen);
+        } else {
+            replaceScreenWithFade(screen);
+        }
         break;
     case Show::OverCaller: {
         engine::CCNode* parent =

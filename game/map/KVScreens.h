@@ -33,6 +33,7 @@ public:
 
     // ---- Opening
     // Makes and shows the screen; false (after the toast) when nothing opened.
+    // A pushed or replacing screen skips its fade when args.now is set.
     static bool open(KVScreenId id, const KVScreenArgs& args);
     // Only makes it, for callers that place the screen themselves; null
     // (after the toast) when nothing was made.

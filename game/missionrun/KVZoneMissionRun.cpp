@@ -24,7 +24,8 @@
 #include "game/hud/KVRegionMapHudEverywhere.h"
 #include "game/map/KVMapShipSprite.h"
 #include "game/map/KVRegionMap.h"
-#include "game/story/KVBlockPlayer.h"
+#include "game/map/KVBlockPlayerScreen.h"
+#include "game/map/KVScreens.h"
 #include "game/story/KVBlockRules.h"
 #include "models/KVEBlock2Model.h"
 #include "models/KVECharacterRankModel.h"
@@ -400,7 +401,7 @@ bool KVZoneMissionRun::blockCanRun(int blockId) {
     KVEBlock2Model* block = getDataDb()->readBlock2(blockId);
     KVECharacterRankModel* rank = regionMap->getCharacterRank(contact->getFactionId());
     return block != nullptr && block->getId() != -1 &&
-           blockPreconditionsMet(block, getGameData(), getDataDb(), getGameDb(), getCoreDb(), regionMap, rank, contact);
+           blockPreconditionsMet(block, gameContext(), regionMap, rank, contact);
 }
 
 void KVZoneMissionRun::pushBlock(int blockId) {
@@ -411,12 +412,10 @@ void KVZoneMissionRun::pushBlock(int blockId) {
         }
         return;
     }
-    KVECharacterRankModel* rank = regionMap->getCharacterRank(contact->getFactionId());
-    KVBlockPlayer* player = KVBlockPlayer::create(regionMap, regionMap, blockId, rank);
-    if (player == nullptr) {
-        return;
-    }
-    pushScreenNow(player);
+    KVScreenArgs args =
+        KVBlockPlayerScreen::argsFor(regionMap, blockId, regionMap->getCharacterRank(contact->getFactionId()), this);
+    args.now = true;
+    KVScreens::open(KVScreenId::BlockPlayer, args);
 }
 
 void KVZoneMissionRun::playLossBlock() {

@@ -289,8 +289,7 @@ void KVZoneMissionRun::applyWinBlock() {
     } else if (quietContact) {
         regionMap->createStoryContact(block->getEventId(), regionMap->getLandedZoneId());
     }
-    applyBlockPostEffects(block, getGameData(), getDataDb(), getGameDb(), getCoreDb(), regionMap, zoneFactionRank,
-                          nullptr);
+    applyBlockPostEffects(block, gameContext(), regionMap, zoneFactionRank, nullptr);
 }
 
 void KVZoneMissionRun::createCrewCombat() {

@@ -27,11 +27,11 @@
 #include "game/map/KVMapShipSprite.h"
 #include "game/map/KVLinkId.h"
 #include "game/map/KVRegionMap.h"
+#include "game/map/KVBlockPlayerScreen.h"
 #include "game/map/KVScreens.h"
 #include "game/opponents/KVOpponentShip.h"
 #include "game/orbitops/KVOrbitOpsRules.h"
 #include "game/orbitops/KVWorldOrbitOps.h"
-#include "game/story/KVBlockPlayer.h"
 #include "game/story/KVBlockRules.h"
 #include "models/KVEBlock2Model.h"
 #include "models/KVEGameBlockPlanetModel.h"
@@ -412,7 +412,7 @@ void KVWorldOrbit::runOrbitEvents() {
     KVEBlock2Model* block = getDataDb()->readBlock2(due->getBlockId());
     KVECharacterRankModel* rank = m_orbitMap->getCharacterRank(getPlanet()->getFactionId());
     KVXBlockEngineDelegate* engineDelegate = m_orbitMap;
-    if (!blockPreconditionsMet(block, getGameData(), getDataDb(), gameDb, getCoreDb(), engineDelegate, rank, nullptr)) {
+    if (!blockPreconditionsMet(block, gameContext(), engineDelegate, rank, nullptr)) {
         return;
     }
     const std::string& kind = block->getEventType();
@@ -423,18 +423,16 @@ void KVWorldOrbit::runOrbitEvents() {
         } else if (kind == "ContactEvent") {
             m_orbitMap->createStoryContact(block->getEventId(), m_orbitMap->getLandedZoneId());
         }
-        applyBlockPostEffects(block, getGameData(), getDataDb(), gameDb, getCoreDb(), engineDelegate, rank, nullptr);
+        applyBlockPostEffects(block, gameContext(), engineDelegate, rank, nullptr);
         return;
     }
     setInputEnabled(false);
     m_missionListBuilt = false;
-    KVBlockPlayer* player = KVBlockPlayer::createForOwner(this, m_orbitMap, engineDelegate, due->getBlockId(), rank);
-    if (player == nullptr) {
+    KVScreenArgs args = KVBlockPlayerScreen::argsFor(m_orbitMap, due->getBlockId(), rank, this);
+    if (!KVScreens::open(KVScreenId::BlockPlayer, args)) {
         engine::CCLog("orbit: the story block %d could not be played", due->getBlockId());
         setInputEnabled(true);
-        return;
     }
-    pushScreenWithFade(player);
 }
 
 // An operation a fight interrupted opens again; salvage never does.

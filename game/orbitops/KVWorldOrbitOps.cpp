@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "game/orbitops/KVRetainedSlot.h"
+#include "game/roller/KVHandSlots.h"
 #include "db/KWGGameDb.h"
 #include "engine/CCActionFade.h"
 #include "engine/CCActionInstantCallFunc.h"
@@ -215,38 +216,11 @@ void KVWorldOrbitOps::buildOrbitZone() {
 // ---- The stored hand
 
 int KVWorldOrbitOps::storedCode(int position) {
-    switch (position) {
-    case 1:
-        return m_pendingHand->getSlot1Id();
-    case 2:
-        return m_pendingHand->getSlot2Id();
-    case 3:
-        return m_pendingHand->getSlot3Id();
-    case 4:
-        return m_pendingHand->getSlot4Id();
-    default:
-        return m_pendingHand->getSlot5Id();
-    }
+    return handSlotCode(m_pendingHand, position);
 }
 
 void KVWorldOrbitOps::storeCode(int position, int code) {
-    switch (position) {
-    case 1:
-        m_pendingHand->setSlot1Id(code);
-        break;
-    case 2:
-        m_pendingHand->setSlot2Id(code);
-        break;
-    case 3:
-        m_pendingHand->setSlot3Id(code);
-        break;
-    case 4:
-        m_pendingHand->setSlot4Id(code);
-        break;
-    default:
-        m_pendingHand->setSlot5Id(code);
-        break;
-    }
+    storeHandSlotCode(m_pendingHand, position, code);
 }
 
 void KVWorldOrbitOps::restoreOrDealHand() {

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "game/roller/KVResultLines.h"
 #include "game/roller/KVZoneBaseRoller.h"
 
 namespace engine {
@@ -32,11 +33,7 @@ struct KVOrbitalCardContext;
 struct KVOrbitalDeckInputs;
 
 // One line of a draw's result panel: text, icon frame, bitmap font.
-struct KVOrbitalResultLine {
-    std::string text;
-    std::string icon;
-    std::string font;
-};
+using KVOrbitalResultLine = KVResultLine;
 
 // One line of a risk or reward factor box: text and icon frame.
 struct KVOrbitalFactorLine {

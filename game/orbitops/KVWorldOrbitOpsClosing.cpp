@@ -26,7 +26,8 @@
 #include "game/orbitops/KVOrbitalDraw.h"
 #include "game/orbitops/KVWorldOrbitDelegate.h"
 #include "game/orbitops/KVWorldOrbitOps.h"
-#include "game/story/KVBlockPlayer.h"
+#include "game/map/KVBlockPlayerScreen.h"
+#include "game/map/KVScreens.h"
 #include "models/GameRandom.h"
 #include "models/KVEExplorerResultModel.h"
 #include "models/KVEGameCharacterModel.h"
@@ -47,7 +48,6 @@
 #include "rules/KVEShipsLogModel.h"
 #include "rules/RumorTexts.h"
 #include "ui/base/KVStyle.h"
-#include "ui/base/SceneFade.h"
 #include "ui/lists/KVEGenericTableItem.h"
 
 using engine::CCPoint;
@@ -431,33 +431,11 @@ void KVWorldOrbitOps::showResultPanel(KVOrbitalDraw& draw) {
     frame->runAction(closeFadeInAfter(t.panelDelay, t.panelFade));
     m_resultPanel->addChildWithZ(frame, 0);
     // The lines, top down, shrunk as a whole when they would overflow the panel.
-    engine::CCNode* list = engine::CCNode::create();
-    const float labelWidth = panelSize.width - 100;
-    float y = 0;
-    for (size_t n = 0; n < m_resultLines.size(); ++n) {
-        const KVOrbitalResultLine& line = m_resultLines[n];
-        const float delay = t.panelDelay + t.lineStep * static_cast<float>(n);
-        engine::CCLabelBMFont* label =
-            engine::CCLabelBMFont::createWithWidth(line.text.c_str(), line.font.c_str(), labelWidth);
-        label->setAnchorPoint(CCPoint(0, 1));
-        label->setPosition(CCPoint(60, y));
-        label->setOpacity(0);
-        label->runAction(closeFadeInAfter(delay, t.lineStep));
-        list->addChildKeepZ(label);
-        float rowHeight = label->getContentSize().height + 12;
-        if (engine::CCSprite* icon = engine::CCSprite::createWithSpriteFrameName(line.icon.c_str())) {
-            const float iconHeight = icon->getContentSize().height;
-            if (iconHeight > 50) icon->setScale(50 / iconHeight);
-            icon->setPosition(CCPoint(30, y - label->getContentSize().height / 2));
-            icon->setOpacity(0);
-            icon->runAction(closeFadeInAfter(delay, t.lineStep));
-            list->addChildKeepZ(icon);
-            rowHeight = std::max(rowHeight, icon->getContentSize().height * icon->getScale());
-        }
-        y -= rowHeight;
-    }
+    float linesHeight = 0;
+    engine::CCNode* list =
+        layOutResultLines(m_resultLines, panelSize.width - 100, t.panelDelay, t.lineStep, linesHeight);
     const float room = panelSize.height - 40;
-    const float listScale = -y > room ? room / -y : 1.0f;
+    const float listScale = linesHeight > room ? room / linesHeight : 1.0f;
     list->setScale(listScale);
     list->setPosition(CCPoint(centre.x - panelSize.width / 2 + 20, centre.y + panelSize.height / 2 - 20));
     m_resultPanel->addChildWithZ(list, 1);
@@ -485,12 +463,10 @@ void KVWorldOrbitOps::onDrawShown() {
     }
     const int blockId = getFollowUpBlockId();
     setFollowUpBlockId(0);
-    KVBlockPlayer* player = KVBlockPlayer::createForOwner(this, getOpsMap(), getOpsMap(), blockId,
-                                                          getOpsMap()->getCharacterRank(getFactionId()));
-    if (player == nullptr) {
-        engine::CCLog("orbital operations: the story block %d could not be played", blockId);
-        return;
-    }
+    KVScreenArgs args =
+        KVBlockPlayerScreen::argsFor(getOpsMap(), blockId, getOpsMap()->getCharacterRank(getFactionId()), this);
     setInputEnabled(false);
-    pushScreenWithFade(player);
+    if (!KVScreens::open(KVScreenId::BlockPlayer, args)) {
+        engine::CCLog("orbital operations: the story block %d could not be played", blockId);
+    }
 }

@@ -16,8 +16,8 @@
 #include "game/combat/KVCombatDelegate.h"
 #include "game/map/KVMapShipSprite.h"
 #include "game/map/KVRegionMap.h"
+#include "game/map/KVBlockPlayerScreen.h"
 #include "game/map/KVScreens.h"
-#include "game/story/KVBlockPlayer.h"
 #include "game/story/KVBlockRules.h"
 #include "models/GameRandom.h"
 #include "models/KVEBlock2Model.h"
@@ -385,7 +385,7 @@ bool KVCombatResoBase::holdForBlock(int blockId, KVECharacterRankModel* rank) {
     }
     KVEBlock2Model* block = getDataDb()->readBlock2(blockId);
     if (block == nullptr || block->getId() == -1 ||
-        !blockPreconditionsMet(block, getGameData(), getDataDb(), getGameDb(), getCoreDb(), gameMap, rank, nullptr)) {
+        !blockPreconditionsMet(block, gameContext(), gameMap, rank, nullptr)) {
         return false;
     }
     setPreBlockReady(true);
@@ -400,17 +400,17 @@ bool KVCombatResoBase::holdForBlock(int blockId, KVECharacterRankModel* rank) {
 
 bool KVCombatResoBase::playHeldBlock(int blockId, KVECharacterRankModel* rank) {
     KVEBlock2Model* block = getDataDb()->readBlock2(blockId);
-    KVBlockPlayer* player = nullptr;
+    bool opened = false;
     if (block != nullptr && block->getId() != -1 &&
-        blockPreconditionsMet(block, getGameData(), getDataDb(), getGameDb(), getCoreDb(), gameMap, rank, nullptr)) {
-        player = KVBlockPlayer::create(gameMap, gameMap, block->getId(), rank);
+        blockPreconditionsMet(block, gameContext(), gameMap, rank, nullptr)) {
+        KVScreenArgs args = KVBlockPlayerScreen::argsFor(gameMap, block->getId(), rank, this);
+        args.now = true;
+        opened = KVScreens::open(KVScreenId::BlockPlayer, args);
     }
-    if (player == nullptr) {
+    if (!opened) {
         showPanesAgain();  // the orders show at once
-        return false;
     }
-    pushScreenNow(player);
-    return true;
+    return opened;
 }
 
 void KVCombatResoBase::showPanesAgain() {

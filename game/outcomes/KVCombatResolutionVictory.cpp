@@ -165,8 +165,7 @@ void KVCombatResolutionVictory::applyWinBlock() {
     KVEGameCombatPendingModel* pending = getPending();
     KVEBlock2Model* block = getDataDb()->readBlock2(pending->getWinBlockId());
     if (block == nullptr || block->getId() == -1 ||
-        !blockPreconditionsMet(block, getGameData(), getDataDb(), getGameDb(), getCoreDb(), getGameMap(),
-                               getEnemyRank(), nullptr)) {
+        !blockPreconditionsMet(block, gameContext(), getGameMap(), getEnemyRank(), nullptr)) {
         return;
     }
     if (block->getPostCode1() == kBlockSetsFate) {

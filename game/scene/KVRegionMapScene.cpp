@@ -509,7 +509,7 @@ void KVRegionMapScene::showWaypointMarker(const CCPoint& position) {
 bool KVRegionMapScene::queueEventBlock(int blockId) {
     KVEBlock2Model* block = getDataDb()->readBlock2(blockId);
     KVECharacterRankModel* rank = getCharacterRank(getCurrentQuadrant()->getFactionId());
-    if (!blockPreconditionsMet(block, getGameData(), getDataDb(), getGameDb(), getCoreDb(), this, rank, nullptr)) {
+    if (!blockPreconditionsMet(block, gameContext(), this, rank, nullptr)) {
         return false;
     }
     KVPendingMapAction action = KVPendingMapAction::make(KVMapActionType::PlayEventBlock);

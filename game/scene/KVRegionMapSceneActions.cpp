@@ -21,7 +21,6 @@
 #include "game/hud/KVRegionMapHudEverywhere.h"
 #include "game/map/KVScreens.h"
 #include "game/scene/KVRegionMapScene.h"
-#include "game/story/KVBlockPlayer.h"
 #include "game/story/KVBlockRules.h"
 #include "models/GameRandom.h"
 #include "models/KVEBlock2Model.h"
@@ -201,9 +200,12 @@ void KVRegionMapScene::playEventBlock(KVPendingMapAction& action) {
     const bool recruit = type == "RecruitEvent" && block->getPreDialogId() == 0;
     const bool contact = type == "ContactEvent" && block->getPreDialogId() == 0;
     if (!blockAppliesAtOnce(type) && !recruit && !contact) {
-        if (KVBlockPlayer* player = KVBlockPlayer::create(this, this, action.param2, rank)) {
-            pushWithFade(player);
-        }
+        // The map's screens open with touches off until they take over.
+        engine::CCDirector::sharedDirector()->getTouchDispatcher()->setDispatchEvents(false);
+        KVScreenArgs args = screenArgs(nullptr);
+        args.id = action.param2;
+        args.rank = rank;
+        KVScreens::open(KVScreenId::BlockPlayer, args);
         return;
     }
     if (recruit || contact) {
@@ -220,7 +222,7 @@ void KVRegionMapScene::playEventBlock(KVPendingMapAction& action) {
             createStoryContact(block->getEventId(), zone);
         }
     }
-    applyBlockPostEffects(block, getGameData(), getDataDb(), getGameDb(), getCoreDb(), this, rank, nullptr);
+    applyBlockPostEffects(block, gameContext(), this, rank, nullptr);
     if (type == "StartingEvent") {
         // The opening's gold and its played row are saved as it plays: a
         // kill before the first voyage must not play the opening again.

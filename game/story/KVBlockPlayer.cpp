@@ -120,10 +120,10 @@ KVBlockPlayer* KVBlockPlayer::create(KVEGameContactModel* contact, KVBlockZoneHo
     return makeBlockPlayer(nullptr, zoneHost, contact, regionMap, blockEngine, blockId, rank);
 }
 
-KVBlockPlayer* KVBlockPlayer::createForOwner(engine::CCObject* owner, KVRegionMapBase* regionMap,
-                                             KVXBlockEngineDelegate* blockEngine, int blockId,
-                                             KVECharacterRankModel* rank) {
-    return makeBlockPlayer(owner, nullptr, nullptr, regionMap, blockEngine, blockId, rank);
+KVBlockPlayer* KVBlockPlayer::create(engine::CCObject* owner, KVBlockZoneHost* zoneHost, KVEGameContactModel* contact,
+                                     KVRegionMapBase* regionMap, KVXBlockEngineDelegate* blockEngine, int blockId,
+                                     KVECharacterRankModel* rank) {
+    return makeBlockPlayer(owner, zoneHost, contact, regionMap, blockEngine, blockId, rank);
 }
 
 bool KVBlockPlayer::init(engine::CCObject* owner, KVBlockZoneHost* zoneHost, KVEGameContactModel* contact,
@@ -157,8 +157,7 @@ KVBlockPlayer::~KVBlockPlayer() {
 }
 
 bool KVBlockPlayer::blockMayRun(KVEBlock2Model* block) {
-    return blockPreconditionsMet(block, getGameData(), getDataDb(), getGameDb(), getCoreDb(), m_blockEngine, m_rank,
-                                 m_contact);
+    return blockPreconditionsMet(block, gameContext(), m_blockEngine, m_rank, m_contact);
 }
 
 void KVBlockPlayer::queueBlockWithDialog(KVEBlock2Model* block, int priority) {
@@ -230,7 +229,7 @@ bool KVBlockPlayer::showDialogGroup(int groupId) {
 }
 
 void KVBlockPlayer::applyEffects(KVEBlock2Model* block, KVEGameContactModel* contact) {
-    applyBlockPostEffects(block, getGameData(), getDataDb(), getGameDb(), getCoreDb(), m_blockEngine, m_rank, contact);
+    applyBlockPostEffects(block, gameContext(), m_blockEngine, m_rank, contact);
 }
 
 void KVBlockPlayer::playBlock(const KVBlockQueueEntry& entry) {

@@ -1,13 +1,13 @@
 // The screen that plays story blocks whose events need more than a change of
 // state: dialogues, choices, cinematics and courts, recruits, story
 // contacts, ship and crew fights and missions (a fight or mission whose
-// builder is not installed is passed over). A
-// screen that wants a block played creates the player for it and pushes it
-// over itself; the player shows a backdrop, takes one entry of its two
-// queues every 0.2 s, opens dialogue boxes over itself and the selection
-// box, courts and cinematics over its scene, and pops itself when the
-// closing entry comes up. Everything a played block adds goes into the same
-// queues, so one player plays a whole story sequence.
+// builder is not installed is passed over). A screen that wants a block
+// played opens it through the screen registry (KVScreenId::BlockPlayer),
+// which pushes it over that screen; the player shows a backdrop, takes one
+// entry of its two queues every 0.2 s, opens dialogue boxes over itself and
+// the selection box, courts and cinematics over its scene, and pops itself
+// when the closing entry comes up. Everything a played block adds goes into
+// the same queues, so one player plays a whole story sequence.
 #pragma once
 
 #include "game/story/KVBlockQueue.h"
@@ -49,9 +49,12 @@ public:
                                  KVXBlockEngineDelegate* blockEngine, int blockId, KVECharacterRankModel* rank);
     static KVBlockPlayer* create(KVEGameContactModel* contact, KVBlockZoneHost* zoneHost, KVRegionMapBase* regionMap,
                                  KVXBlockEngineDelegate* blockEngine, int blockId, KVECharacterRankModel* rank);
-    // The orbit screen's form: owner is kept for the opener and never read.
-    static KVBlockPlayer* createForOwner(engine::CCObject* owner, KVRegionMapBase* regionMap,
-                                         KVXBlockEngineDelegate* blockEngine, int blockId, KVECharacterRankModel* rank);
+    // Every part at once, for the screen registry's maker: owner (the
+    // opening screen) is kept for the opener and never read; zoneHost and
+    // contact may be null.
+    static KVBlockPlayer* create(engine::CCObject* owner, KVBlockZoneHost* zoneHost, KVEGameContactModel* contact,
+                                 KVRegionMapBase* regionMap, KVXBlockEngineDelegate* blockEngine, int blockId,
+                                 KVECharacterRankModel* rank);
     using KVLayer::init;
     virtual bool init(engine::CCObject* owner, KVBlockZoneHost* zoneHost, KVEGameContactModel* contact,
                       KVRegionMapBase* regionMap, KVXBlockEngineDelegate* blockEngine, int blockId,

@@ -171,17 +171,19 @@ void blockRulesChangeStoryContacts(KVEBlock2Model* block, KWGGameDb* gameDb) {
 
 }  // namespace
 
-bool blockPreconditionsMet(KVEBlock2Model* block, KVEGameDataModel* gameData, KWGDataDb*, KWGGameDb* gameDb, KVXCoreDb*,
-                           KVXBlockEngineDelegate* engineDelegate, KVECharacterRankModel* rank,
-                           KVEGameContactModel* contact) {
+bool blockPreconditionsMet(KVEBlock2Model* block, const KVGameContext& game, KVXBlockEngineDelegate* engineDelegate,
+                           KVECharacterRankModel* rank, KVEGameContactModel* contact) {
+    KVEGameDataModel* gameData = game.gameData;
+    KWGGameDb* gameDb = game.gameDb;
     if (blockRulesTestsPass(block, gameData, gameDb, engineDelegate, rank, contact)) return true;
     if (block->getPreOnFailDelete() == 1) gameDb->deleteGameBlockAll(block->getId());
     return false;
 }
 
-bool applyBlockPostEffects(KVEBlock2Model* block, KVEGameDataModel* gameData, KWGDataDb*, KWGGameDb* gameDb, KVXCoreDb*,
-                           KVXBlockEngineDelegate* engineDelegate, KVECharacterRankModel* rank,
-                           KVEGameContactModel* contact) {
+bool applyBlockPostEffects(KVEBlock2Model* block, const KVGameContext& game, KVXBlockEngineDelegate* engineDelegate,
+                           KVECharacterRankModel* rank, KVEGameContactModel* contact) {
+    KVEGameDataModel* gameData = game.gameData;
+    KWGGameDb* gameDb = game.gameDb;
     for (int state : {block->getPostState1(), block->getPostState2(), block->getPostState3()})
         blockRulesSetState(gameDb, state);
     for (int state : {block->getPostQuestState1(), block->getPostQuestState2(), block->getPostQuestState3()})

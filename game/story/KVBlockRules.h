@@ -6,28 +6,24 @@
 // block engine delegate.
 #pragma once
 
+#include "db/KVGameContext.h"
+
 class KVEBlock2Model;
 class KVEBlockGroupModel;
 class KVECharacterRankModel;
 class KVEGameContactModel;
-class KVEGameDataModel;
 class KVXBlockEngineDelegate;
-class KWGDataDb;
-class KWGGameDb;
-class KVXCoreDb;
 
 // True when the block may run now. A failed test deletes the block's pending
 // rows when the block asks for it. rank and contact may be null: a test that
 // needs the missing row fails.
-bool blockPreconditionsMet(KVEBlock2Model* block, KVEGameDataModel* gameData, KWGDataDb* dataDb, KWGGameDb* gameDb,
-                           KVXCoreDb* coreDb, KVXBlockEngineDelegate* engineDelegate, KVECharacterRankModel* rank,
-                           KVEGameContactModel* contact);
+bool blockPreconditionsMet(KVEBlock2Model* block, const KVGameContext& game, KVXBlockEngineDelegate* engineDelegate,
+                           KVECharacterRankModel* rank, KVEGameContactModel* contact);
 
 // Applies the block's effects and stores the game row's money and turn;
 // always true. Effects on a missing rank or contact row are skipped.
-bool applyBlockPostEffects(KVEBlock2Model* block, KVEGameDataModel* gameData, KWGDataDb* dataDb, KWGGameDb* gameDb,
-                           KVXCoreDb* coreDb, KVXBlockEngineDelegate* engineDelegate, KVECharacterRankModel* rank,
-                           KVEGameContactModel* contact);
+bool applyBlockPostEffects(KVEBlock2Model* block, const KVGameContext& game, KVXBlockEngineDelegate* engineDelegate,
+                           KVECharacterRankModel* rank, KVEGameContactModel* contact);
 
 // Member place index (0 for block1 ... 13 for block14) of a block group; 0
 // or -1 (NULL) for an empty place.

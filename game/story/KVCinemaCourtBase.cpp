@@ -132,8 +132,7 @@ void KVCinemaCourtBase::addMember(int stateType, const char* portraitPath, const
 }
 
 bool KVCinemaCourtBase::blockMayRun(KVEBlock2Model* block) {
-    return blockPreconditionsMet(block, getGameData(), getDataDb(), getGameDb(), getCoreDb(), m_blockEngine, nullptr,
-                                 nullptr);
+    return blockPreconditionsMet(block, gameContext(), m_blockEngine, nullptr, nullptr);
 }
 
 KVEBlock2Model* KVCinemaCourtBase::resolveMemberBlock(int blockId) {

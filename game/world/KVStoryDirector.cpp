@@ -80,8 +80,7 @@ void KVStoryDirector::addDataRows(KVEWeightedRoller* roller, const char* eventTy
     }
     for (unsigned int i = 0; i < rows->count(); ++i) {
         auto* block = static_cast<KVEBlock2Model*>(rows->objectAtIndex(i));
-        if (blockPreconditionsMet(block, map.getGameData(), map.getDataDb(), map.getGameDb(), map.getCoreDb(), &map,
-                                  nullptr, nullptr)) {
+        if (blockPreconditionsMet(block, map.gameContext(), &map, nullptr, nullptr)) {
             roller->setWeight(block->getId(), weight);
         }
     }

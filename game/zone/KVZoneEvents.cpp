@@ -29,6 +29,8 @@
 #include "game/hud/KVRegionMapHudEverywhere.h"
 #include "game/map/KVMapShipSprite.h"
 #include "game/map/KVRegionMap.h"
+#include "game/map/KVBlockPlayerScreen.h"
+#include "game/map/KVScreens.h"
 #include "game/story/KVBlockPlayer.h"
 #include "game/story/KVBlockRules.h"
 #include "game/zone/KVZone.h"
@@ -127,8 +129,7 @@ bool KVZone::playZoneBlock(CCObject* object) {
     auto* row = static_cast<KVEGameBlockZoneModel*>(object);
     KVEBlock2Model* block = getDataDb()->readBlock2(row->getBlockId());
     KVECharacterRankModel* rank = getFactionRank();
-    if (block == nullptr || block->getId() == -1 ||
-        !blockPreconditionsMet(block, getGameData(), getDataDb(), getGameDb(), getCoreDb(), map, rank, nullptr)) {
+    if (block == nullptr || block->getId() == -1 || !blockPreconditionsMet(block, gameContext(), map, rank, nullptr)) {
         return false;
     }
     const std::string type = block->getEventType();
@@ -140,7 +141,7 @@ bool KVZone::playZoneBlock(CCObject* object) {
         } else if (contact) {
             map->createStoryContact(block->getEventId(), getZone()->getId());
         }
-        applyBlockPostEffects(block, getGameData(), getDataDb(), getGameDb(), getCoreDb(), map, rank, nullptr);
+        applyBlockPostEffects(block, gameContext(), map, rank, nullptr);
         forgetPlayedBlock(row->getId(), row->getTurn(), row->getBlockId());
         return false;
     }
@@ -180,13 +181,9 @@ void KVZone::forgetPlayedBlock(int rowId, int turn, int blockId) {
 }
 
 bool KVZone::pushBlockPlayer(int blockId) {
-    KVBlockPlayer* player =
-        KVBlockPlayer::create(static_cast<KVZoneDelegate*>(this), map, map, blockId, getFactionRank());
-    if (player == nullptr) {
-        return false;
-    }
-    pushScreenWithFade(player);
-    return true;
+    KVScreenArgs args = KVBlockPlayerScreen::argsFor(map, blockId, getFactionRank(), this);
+    args.zoneDelegate = static_cast<KVZoneDelegate*>(this);
+    return KVScreens::open(KVScreenId::BlockPlayer, args);
 }
 
 void KVZone::speakArrivalRemark() {

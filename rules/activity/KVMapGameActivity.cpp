@@ -219,49 +219,31 @@ void KVMapGameActivity::setCreatureSkeletonHook(CreatureSkeletonHook hook) {
 }
 
 KWGGameDb* KVMapGameActivity::getGameDb() {
-    return m_gameDb;
-}
-void KVMapGameActivity::setGameDb(KWGGameDb* gameDb) {
-    m_gameDb = gameDb;
+    return m_game.gameDb;
 }
 KVXCoreDb* KVMapGameActivity::getCoreDb() {
-    return m_coreDb;
-}
-void KVMapGameActivity::setCoreDb(KVXCoreDb* coreDb) {
-    m_coreDb = coreDb;
+    return m_game.coreDb;
 }
 KWGDataDb* KVMapGameActivity::getDataDb() {
-    return m_dataDb;
-}
-void KVMapGameActivity::setDataDb(KWGDataDb* dataDb) {
-    m_dataDb = dataDb;
+    return m_game.dataDb;
 }
 KVECoreDataModel* KVMapGameActivity::getCoreData() {
-    return m_coreData;
-}
-void KVMapGameActivity::setCoreData(KVECoreDataModel* coreData) {
-    m_coreData = coreData;
+    return m_game.coreData;
 }
 KVXGameDataModel* KVMapGameActivity::getGameData() {
-    return m_gameData;
-}
-void KVMapGameActivity::setGameData(KVXGameDataModel* gameData) {
-    m_gameData = gameData;
+    return m_game.gameData;
 }
 KVRegionMapBase* KVMapGameActivity::getRegionMap() {
     return m_regionMap;
 }
-void KVMapGameActivity::setRegionMap(KVRegionMapBase* regionMap) {
-    m_regionMap = regionMap;
-}
 
 void KVMapGameActivity::adoptGameState(KVRegionMapBase* regionMap) {
-    setCoreDb(regionMap != nullptr ? regionMap->getCoreDb() : nullptr);
-    setDataDb(regionMap != nullptr ? regionMap->getDataDb() : nullptr);
-    setGameDb(regionMap != nullptr ? regionMap->getGameDb() : nullptr);
-    setCoreData(regionMap != nullptr ? regionMap->getCoreData() : nullptr);
-    setGameData(regionMap != nullptr ? regionMap->getGameData() : nullptr);
-    setRegionMap(regionMap);
+    adoptGameState(regionMap != nullptr ? regionMap->gameContext() : KVGameContext(), regionMap);
+}
+
+void KVMapGameActivity::adoptGameState(const KVGameContext& game, KVRegionMapBase* regionMap) {
+    m_game = game;
+    m_regionMap = regionMap;
 }
 
 void KVMapGameActivity::setMapTile(const engine::CCPoint& tile) {
@@ -270,7 +252,7 @@ void KVMapGameActivity::setMapTile(const engine::CCPoint& tile) {
 }
 
 int KVMapGameActivity::currentTurn() {
-    return m_gameData->getTurn();
+    return m_game.gameData->getTurn();
 }
 
 int KVMapGameActivity::playerShipId() {
@@ -278,9 +260,9 @@ int KVMapGameActivity::playerShipId() {
 }
 
 void KVMapGameActivity::countScore(int scoreType) {
-    KVEGameScoreModel* score = m_gameDb->readGameScore(scoreType);
+    KVEGameScoreModel* score = m_game.gameDb->readGameScore(scoreType);
     score->setScoreValue(score->getScoreValue() + 1);
-    m_gameDb->updateGameScore(score);
+    m_game.gameDb->updateGameScore(score);
     m_regionMap->checkAwards(score);
 }
 
@@ -290,7 +272,7 @@ void KVMapGameActivity::writeCaptainsLog(int entryType, const std::string& text)
     entry->setLogEntry(text);
     entry->setEntryTypeId(entryType);
     entry->setRegionId(m_regionMap->getCurrentRegion()->getId());
-    m_gameDb->insertCaptainsLog(entry);
+    m_game.gameDb->insertCaptainsLog(entry);
 }
 
 // ---- Rumors and contacts
@@ -309,9 +291,9 @@ KVActivityReports::Rumor KVMapGameActivity::learnRumor(bool systemOnly) {
     KVActivityReports::Rumor learned;
     int kind = 2;
     if (!systemOnly) {
-        const int quadrants = m_gameDb->countRumorQuadrantUnknown();
-        const int systems = m_gameDb->countRumorPlanetUnknown();
-        const int zones = m_gameDb->countRumorZoneUnknown();
+        const int quadrants = m_game.gameDb->countRumorQuadrantUnknown();
+        const int systems = m_game.gameDb->countRumorPlanetUnknown();
+        const int zones = m_game.gameDb->countRumorZoneUnknown();
         KVEWeightedRoller* roller = KVEWeightedRoller::create();
         if (quadrants > 0) roller->setWeight(3, 100);
         if (systems > 0) roller->setWeight(2, 100);
@@ -320,15 +302,15 @@ KVActivityReports::Rumor KVMapGameActivity::learnRumor(bool systemOnly) {
             return learned;
         }
         kind = roller->roll();
-    } else if (m_gameDb->countRumorPlanetUnknownOrbital() <= 0) {
+    } else if (m_game.gameDb->countRumorPlanetUnknownOrbital() <= 0) {
         return learned;
     }
 
     if (kind == 1) {
-        KVERumorZoneModel* rumor = m_gameDb->readRumorZoneRandom();
+        KVERumorZoneModel* rumor = m_game.gameDb->readRumorZoneRandom();
         if (rumor == nullptr || rumor->getId() == -1) return learned;
         rumor->setCharacterKnows(1);
-        m_gameDb->updateRumorZoneToKnown(rumor->getMapZoneId());
+        m_game.gameDb->updateRumorZoneToKnown(rumor->getMapZoneId());
         fillRumor(learned, kind, rumor);
         const std::string nameText = rumor->getName();  // the getter answers a copy
         const char* name = nameText.c_str();
@@ -337,10 +319,10 @@ KVActivityReports::Rumor KVMapGameActivity::learnRumor(bool systemOnly) {
         learned.cornerText = zoneRumorText(rumor->getRumorType(), name);
     } else if (kind == 2) {
         KVERumorPlanetModel* rumor =
-            systemOnly ? m_gameDb->readRumorPlanetOrbitalRandom() : m_gameDb->readRumorPlanetRandom();
+            systemOnly ? m_game.gameDb->readRumorPlanetOrbitalRandom() : m_game.gameDb->readRumorPlanetRandom();
         if (rumor == nullptr || rumor->getId() == -1) return learned;
         rumor->setCharacterKnows(1);
-        m_gameDb->updateRumorPlanetToKnown(rumor->getMapPlanetId());
+        m_game.gameDb->updateRumorPlanetToKnown(rumor->getMapPlanetId());
         fillRumor(learned, kind, rumor);
         const std::string nameText = rumor->getName();  // the getter answers a copy
         const char* name = nameText.c_str();
@@ -348,10 +330,10 @@ KVActivityReports::Rumor KVMapGameActivity::learnRumor(bool systemOnly) {
         learned.text = "Learned a System Rumor";
         learned.cornerText = systemRumorText(rumor->getRumorType(), name);
     } else {
-        KVERumorQuadrantModel* rumor = m_gameDb->readRumorQuadrantRandom();
+        KVERumorQuadrantModel* rumor = m_game.gameDb->readRumorQuadrantRandom();
         if (rumor == nullptr || rumor->getId() == -1) return learned;
         rumor->setCharacterKnows(1);
-        m_gameDb->updateRumorQuadrantToKnown(rumor->getRegionId());
+        m_game.gameDb->updateRumorQuadrantToKnown(rumor->getRegionId());
         fillRumor(learned, kind, rumor);
         const std::string nameText = rumor->getName();  // the getter answers a copy
         const char* name = nameText.c_str();
@@ -366,26 +348,26 @@ KVEGameContactModel* KVMapGameActivity::introduceContact(int factionId, int zone
     KVEGameContactModel* contact = nullptr;
     if (zoneId == -1) {
         if (factionId == -1) {
-            engine::CCArray* factions = m_gameDb->readMapFactions(kExcludedIntroFaction);
+            engine::CCArray* factions = m_game.gameDb->readMapFactions(kExcludedIntroFaction);
             auto* faction = static_cast<KVEMapFactionModel*>(factions->randomObject());
             if (faction != nullptr) {
                 factionId = faction->getId();
             }
         }
-        contact = m_gameDb->readGameContactRandomByFaction(factionId, 0);
+        contact = m_game.gameDb->readGameContactRandomByFaction(factionId, 0);
     } else {
-        contact =
-            wildZone ? m_gameDb->readGameContactRandomFromWildZone() : m_gameDb->readGameContactRandomByZone(zoneId);
+        contact = wildZone ? m_game.gameDb->readGameContactRandomFromWildZone()
+                           : m_game.gameDb->readGameContactRandomByZone(zoneId);
     }
     if (contact == nullptr || contact->getId() == -1) {
         return nullptr;
     }
 
     contact->setCharacterKnows(1);
-    m_gameDb->updateGameContact(contact);
-    KVEMapZoneModel* zone = m_gameDb->readMapZone(contact->getMapZoneId());
-    KVEMapPlanetModel* world = m_gameDb->readMapPlanetById(zone->getPlanetId());
-    KVEMapQuadrantModel* quadrant = m_gameDb->readMapQuadrantByRegion(world->getRegionId());
+    m_game.gameDb->updateGameContact(contact);
+    KVEMapZoneModel* zone = m_game.gameDb->readMapZone(contact->getMapZoneId());
+    KVEMapPlanetModel* world = m_game.gameDb->readMapPlanetById(zone->getPlanetId());
+    KVEMapQuadrantModel* quadrant = m_game.gameDb->readMapQuadrantByRegion(world->getRegionId());
     contact->setZoneName(zone->getName());
     contact->setPlanetName(world->getName());
     contact->setQuadName(quadrant->getName());
@@ -421,7 +403,7 @@ void KVMapGameActivity::postTalentEntry(const std::string& title, KVETalentModel
     if (g_reports == nullptr) {
         return;
     }
-    const std::string jobName = m_dataDb->readJobConfigName(talent->getJobType(), false);
+    const std::string jobName = m_game.dataDb->readJobConfigName(talent->getJobType(), false);
     KVEShipsLogModel* entry =
         g_reports->talentEntry(currentTurn(), title, talent, jobName, detail, talent->getGameCharacterId());
     m_regionMap->postLogEvent(entry, true);
@@ -441,7 +423,7 @@ bool KVMapGameActivity::reportContactByTalent(KVETalentModel* talent, int factio
 
 int KVMapGameActivity::applyArrivalTalents(int actionType, int factionId) {
     const int turn = currentTurn();
-    KVETalentModel* talent = m_gameDb->readTalentUsableRandom(turn, actionType, playerShipId());
+    KVETalentModel* talent = m_game.gameDb->readTalentUsableRandom(turn, actionType, playerShipId());
     if (talent == nullptr || talent->getId() == -1) {
         return -1;
     }
@@ -458,7 +440,7 @@ int KVMapGameActivity::applyArrivalTalents(int actionType, int factionId) {
         used = reportRumorByTalent(talent);
     }
     if (used) {
-        m_gameDb->updateTalentUsedTurn(turn, talent->getGameTalentId());
+        m_game.gameDb->updateTalentUsedTurn(turn, talent->getGameTalentId());
     }
     const int xp = randomFrom1(5);
     m_regionMap->giveCrewXp(talent->getGameCharacterId(), xp);
@@ -477,7 +459,7 @@ int KVMapGameActivity::recruitCrewMember(int jobId, int level, int factionId, bo
     NativeInterface().logEvent("qo_event_recruit_crew");
 
     // A ready recruiting talent may find a rumor or a contact on the way.
-    KVETalentModel* talent = m_gameDb->readTalentUsableRandom(turn, kActionRecruit, ship->getShip()->getId());
+    KVETalentModel* talent = m_game.gameDb->readTalentUsableRandom(turn, kActionRecruit, ship->getShip()->getId());
     const bool talentReady = useTalents && talent != nullptr && talent->getId() != -1;
     const int talentResult = talentReady ? talent->getResultType() : -1;
     bool talentUsed = false;
@@ -489,14 +471,14 @@ int KVMapGameActivity::recruitCrewMember(int jobId, int level, int factionId, bo
 
     countScore(kScoreRecruits);
 
-    KVEJobConfigModel* job = m_dataDb->readJobConfig(jobId);
+    KVEJobConfigModel* job = m_game.dataDb->readJobConfig(jobId);
     int status = 1;
     if (job->getOption1() == 1 || job->getOption1() == 3 || job->getOption1() == 4) {
         status = 2;
         ++level;
     }
-    const int characterId = m_gameDb->insertRecruitCharacter(*m_dataDb, level, crewKind, status);
-    KVECharacterLevelModel* levelRow = m_dataDb->readCharacterLevel(level, crewKind);
+    const int characterId = m_game.gameDb->insertRecruitCharacter(*m_game.dataDb, level, crewKind, status);
+    KVECharacterLevelModel* levelRow = m_game.dataDb->readCharacterLevel(level, crewKind);
 
     KVEGameCharacterModel* member = KVEGameCharacterModel::create();
     member->setGameCharacterId(characterId);
@@ -525,18 +507,18 @@ int KVMapGameActivity::recruitCrewMember(int jobId, int level, int factionId, bo
     storeAttributes(member, attributes);
 
     member->setJobType(jobId);
-    m_gameDb->rollCrewJobType(member);
+    m_game.gameDb->rollCrewJobType(member);
     member->setCrewTypeId(crewKind);
     member->setPayRate(payRate);
     member->setPayTurn(turn);
-    const int rowId = static_cast<int>(m_gameDb->insertGameCharacter(member));
+    const int rowId = static_cast<int>(m_game.gameDb->insertGameCharacter(member));
 
     KVEGameJobModel* gameJob = KVEGameJobModel::create();
     gameJob->setGameCharacterId(rowId);
     gameJob->setJobType(jobId);
     gameJob->setJobLevel(asOfficer ? 1 : levelRow->getJob());
     gameJob->setExperience(0);
-    m_gameDb->insertGameJob(gameJob);
+    m_game.gameDb->insertGameJob(gameJob);
 
     const std::array<int, 3> traits = rollRecruitTraits(*zone, false, jobId);
     const bool openTrait = std::find(traits.begin(), traits.end(), kOpenTrait) != traits.end();
@@ -548,9 +530,9 @@ int KVMapGameActivity::recruitCrewMember(int jobId, int level, int factionId, bo
         } else if (!openTrait && !noticed && talentResult == kResultPromising) {
             knows = 1;
             noticed = true;
-            postTalentEntry(
-                rowFormat("Noticed new recruit has %s Trait", m_dataDb->readTrait(traitId)->getTraitName().c_str()),
-                talent, "");
+            postTalentEntry(rowFormat("Noticed new recruit has %s Trait",
+                                      m_game.dataDb->readTrait(traitId)->getTraitName().c_str()),
+                            talent, "");
             talentUsed = true;
         }
         KVEGameCharacterTraitModel* trait = KVEGameCharacterTraitModel::create();
@@ -558,28 +540,28 @@ int KVMapGameActivity::recruitCrewMember(int jobId, int level, int factionId, bo
         trait->setTraitId(traitId);
         trait->setCharacterKnows(knows);
         trait->setOptionId(0);
-        m_gameDb->insertGameCharacterTrait(trait);
+        m_game.gameDb->insertGameCharacterTrait(trait);
     }
 
-    KVEGameCharacterModel* recruit = m_gameDb->readGameCharacter(characterId);
-    m_gameDb->completeRecruit(recruit, *m_dataDb, jobId, -1);
+    KVEGameCharacterModel* recruit = m_game.gameDb->readGameCharacter(characterId);
+    m_game.gameDb->completeRecruit(recruit, *m_game.dataDb, jobId, -1);
     ship->getCrew()->setObjectForIntKey(recruit, characterId);
     m_regionMap->rebuildShipJobs();
 
     if (talentUsed) {
-        m_gameDb->updateTalentUsedTurn(turn, talent->getGameTalentId());
+        m_game.gameDb->updateTalentUsedTurn(turn, talent->getGameTalentId());
     }
-    writeCaptainsLog(
-        kLogRecruit,
-        rowFormat("Recruited %s %s (level %d %s) in %s.", roleName(crewKind), recruit->getDisplayName().c_str(),
-                  recruit->getLevel(), m_dataDb->readJobConfigName(jobId, false).c_str(), zone->getName().c_str()));
+    writeCaptainsLog(kLogRecruit,
+                     rowFormat("Recruited %s %s (level %d %s) in %s.", roleName(crewKind),
+                               recruit->getDisplayName().c_str(), recruit->getLevel(),
+                               m_game.dataDb->readJobConfigName(jobId, false).c_str(), zone->getName().c_str()));
     return characterId;
 }
 
 // ---- Trait events
 
 int KVMapGameActivity::applyCrewTraitEvents(int actionType) {
-    engine::CCArray* traits = m_gameDb->readGameCharacterTraitsByAction(actionType, playerShipId());
+    engine::CCArray* traits = m_game.gameDb->readGameCharacterTraitsByAction(actionType, playerShipId());
     for (unsigned int i = 0; i < traits->count(); ++i) {
         auto* trait = static_cast<KVEGameCharacterTraitModel*>(traits->objectAtIndex(i));
         applyTraitEvent(trait->getTraitId(), trait->getId(), trait->getGameCharacterId());
@@ -627,7 +609,7 @@ void KVMapGameActivity::applyTraitEvent(int traitId, int traitRowId, int charact
         } else if (randomBelow(100) <= 7) {
             KVEGameCharacterModel* member = m_regionMap->getShipSprite()->findCrewMember(characterId);
             if (m_regionMap->checkCrewTraits(member, kContagionCode, 0)) {
-                m_gameDb->deleteGameCharacterTrait(traitRowId);
+                m_game.gameDb->deleteGameCharacterTrait(traitRowId);
                 reloadMember(member);
             }
         }
@@ -641,10 +623,10 @@ void KVMapGameActivity::reloadMember(KVEGameCharacterModel* member) {
     if (member == nullptr) {
         return;
     }
-    member->setTraits(m_gameDb->readGameCharacterTraits(member->getGameCharacterId()));
-    member->loadDataModels(*m_dataDb);
-    member->rebuildEffects(*m_dataDb);
-    engine::CCArray* effects = m_gameDb->readTraitEffects(member->getId());
+    member->setTraits(m_game.gameDb->readGameCharacterTraits(member->getGameCharacterId()));
+    member->loadDataModels(*m_game.dataDb);
+    member->rebuildEffects(*m_game.dataDb);
+    engine::CCArray* effects = m_game.gameDb->readTraitEffects(member->getId());
     for (unsigned int i = 0; i < effects->count(); ++i) {
         member->addEffect(dynamic_cast<KVEEffectModel*>(effects->objectAtIndex(i)));
     }
@@ -653,8 +635,8 @@ void KVMapGameActivity::reloadMember(KVEGameCharacterModel* member) {
 // A sick crew brings plague to the zone: the zone's rumor, unless it has
 // one, and its prices are rebuilt.
 void KVMapGameActivity::spreadOutbreak() {
-    KVEMapZoneModel* zone = m_gameDb->readMapZone(m_regionMap->getLandedZoneId());
-    KVERumorZoneModel* rumor = m_gameDb->readRumorZone(zone->getId());
+    KVEMapZoneModel* zone = m_game.gameDb->readMapZone(m_regionMap->getLandedZoneId());
+    KVERumorZoneModel* rumor = m_game.gameDb->readRumorZone(zone->getId());
     if (rumor != nullptr && rumor->getId() != -1) {
         return;
     }
@@ -667,8 +649,8 @@ void KVMapGameActivity::spreadOutbreak() {
     ending += randomFrom1(500);
     outbreak->setTurnEnding(ending + 250);
     outbreak->setCharacterKnows(1);
-    m_gameDb->insertRumorZone(outbreak);
-    m_gameDb->deleteGameZoneEconByMapZone(zone->getId());
+    m_game.gameDb->insertRumorZone(outbreak);
+    m_game.gameDb->deleteGameZoneEconByMapZone(zone->getId());
 }
 
 // ---- Figures

@@ -4,12 +4,13 @@
 // actions many screens share: recruiting a crew member, learning a rumor,
 // being introduced to a contact, the talents and trait events that fire on
 // arrival somewhere, and building a crew member's animated figure.
-// The owning screen fills the six pointers right after creating it, in one
-// adoptGameState call.
+// The owning screen takes the running game right after creating it, in one
+// adoptGameState call: the region map's KVGameContext and the map itself.
 #pragma once
 
 #include <string>
 
+#include "db/KVGameContext.h"
 #include "engine/CCGeometry.h"
 #include "rules/activity/KVActivityReports.h"
 
@@ -49,22 +50,21 @@ public:
     static void setReports(KVActivityReports* reports);
     static void setCreatureSkeletonHook(CreatureSkeletonHook hook);
 
-    // The game's state; setters store the pointer, owning nothing.
+    // The game's state as the screen was handed it, owning nothing.
     virtual KWGGameDb* getGameDb();
-    virtual void setGameDb(KWGGameDb* gameDb);
     virtual KVXCoreDb* getCoreDb();
-    virtual void setCoreDb(KVXCoreDb* coreDb);
     virtual KWGDataDb* getDataDb();
-    virtual void setDataDb(KWGDataDb* dataDb);
     virtual KVECoreDataModel* getCoreData();
-    virtual void setCoreData(KVECoreDataModel* coreData);
     virtual KVXGameDataModel* getGameData();
-    virtual void setGameData(KVXGameDataModel* gameData);
     virtual KVRegionMapBase* getRegionMap();
-    virtual void setRegionMap(KVRegionMapBase* regionMap);
-    // Takes all six from the running region map (its three databases, its
-    // two loaded game rows and the map itself); a null map clears them.
+    // The databases and rows in one piece, for the rules that take them all.
+    const KVGameContext& gameContext() const { return m_game; }
+    // Takes the running game from its region map: the map's context and the
+    // map itself; a null map clears both.
     void adoptGameState(KVRegionMapBase* regionMap);
+    // The same from a context of the caller's making (a list over a save
+    // alone, in a test); regionMap may be null.
+    void adoptGameState(const KVGameContext& game, KVRegionMapBase* regionMap);
 
     // Intel and contacts
     // A random rumor not yet known becomes known; the row describing it has
@@ -112,10 +112,6 @@ private:
     void reloadMember(KVEGameCharacterModel* member);
     void spreadOutbreak();
 
-    KWGGameDb* m_gameDb = nullptr;           // the save; null until set
-    KVXCoreDb* m_coreDb = nullptr;           // null until set
-    KWGDataDb* m_dataDb = nullptr;           // the catalogues; null until set
-    KVECoreDataModel* m_coreData = nullptr;  // null until set
-    KVXGameDataModel* m_gameData = nullptr;  // null until set
-    KVRegionMapBase* m_regionMap = nullptr;  // null until set
+    KVGameContext m_game;                    // the running game's databases and rows; empty until adopted
+    KVRegionMapBase* m_regionMap = nullptr;  // null until adopted
 };

@@ -372,3 +372,13 @@ int KVRegionMapBase::recruitStoryCharacter(int storyCharacterId, int level, int 
     return welcomeRecruit(characterId, story->primaryJob, secondJob, "Recruited %s %s (level %d %s) in %s.",
                           zone->getName());
 }
+
+KVGameContext KVRegionMapBase::gameContext() {
+    KVGameContext game;
+    game.gameDb = getGameDb();
+    game.coreDb = getCoreDb();
+    game.dataDb = getDataDb();
+    game.coreData = getCoreData();
+    game.gameData = getGameData();
+    return game;
+}

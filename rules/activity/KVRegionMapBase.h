@@ -11,6 +11,7 @@
 
 #include "db/KVBaseGameActivity.h"
 #include "db/KVDataActivity.h"
+#include "db/KVGameContext.h"
 
 class KVEGameCharacterModel;
 class KVEGameScoreModel;
@@ -24,6 +25,10 @@ class KVMapShipSpriteBase;
 class KVRegionMapBase : public KVBaseGameActivity, public KVDataActivity {
 public:
     ~KVRegionMapBase() override = default;
+
+    // The running game as a screen is handed it: the databases and rows the
+    // getters give now.
+    KVGameContext gameContext();
 
     // Where the game stands
     // The player's ship with its rows and crew.

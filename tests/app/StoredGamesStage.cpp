@@ -30,8 +30,11 @@ void collectTexts(engine::CCNode* node, const std::string& prefix, std::vector<s
 StageRegionMap::StageRegionMap() = default;
 
 StageRegionMap::~StageRegionMap() {
-    if (m_quadrant != nullptr) {
-        m_quadrant->release();
+    for (engine::CCObject* row : {static_cast<engine::CCObject*>(m_quadrant), static_cast<engine::CCObject*>(m_captain),
+                                  static_cast<engine::CCObject*>(m_game)}) {
+        if (row != nullptr) {
+            row->release();
+        }
     }
 }
 
@@ -40,21 +43,18 @@ void StageRegionMap::load(int gameId) {
     getDataDb()->open(false);
     getGameDb()->open(gameId, 0);
     getGameDb()->beginTransaction();
-    // The activity releases the rows it holds when it goes.
-    if (getCoreData() != nullptr) {
-        getCoreData()->release();
+    if (m_captain != nullptr) {
+        m_captain->release();
     }
-    if (getGameData() != nullptr) {
-        getGameData()->release();
+    if (m_game != nullptr) {
+        m_game->release();
     }
-    KVECoreDataModel* captain = KVECoreDataModel::create();
-    captain->setId(gameId);
-    captain->setMapSeed("kv-v01-32-4-190827144");
-    captain->retain();
-    setCoreData(captain);
-    KVXGameDataModel* game = getGameDb()->readGameDataModel2(1);
-    game->retain();
-    setGameData(game);
+    m_captain = KVECoreDataModel::create();
+    m_captain->setId(gameId);
+    m_captain->setMapSeed("kv-v01-32-4-190827144");
+    m_captain->retain();
+    m_game = getGameDb()->readGameDataModel2(1);
+    m_game->retain();
     if (m_quadrant == nullptr) {
         m_quadrant = KVEMapQuadrantModel::create();
         m_quadrant->setName("Kessler Reach");

@@ -19,7 +19,9 @@ namespace engine {
 class CCNode;
 }  // namespace engine
 
+class KVECoreDataModel;
 class KVEMapQuadrantModel;
+class KVXGameDataModel;
 
 // The running game as the menus see it; records what they asked of it.
 class StageRegionMap : public StubRegionMap, public KVEMenuBoxDelegate {
@@ -34,6 +36,9 @@ public:
 
     // Nothing moves here; the quadrant is the loaded one.
     KVEMapQuadrantModel* getCurrentQuadrant() override { return m_quadrant; }
+    // The captain's rows the loaded game holds.
+    KVECoreDataModel* getCoreData() override { return m_captain; }
+    KVXGameDataModel* getGameData() override { return m_game; }
 
     // What the menus call.
     void openOptionsMenu() override { calls.push_back("options"); }
@@ -49,6 +54,8 @@ public:
 
 private:
     KVEMapQuadrantModel* m_quadrant = nullptr;  // retained
+    KVECoreDataModel* m_captain = nullptr;      // retained; null until loaded
+    KVXGameDataModel* m_game = nullptr;         // retained; null until loaded
 };
 
 class StoredGamesStage : public SaveGameHome, protected HeadlessStage {

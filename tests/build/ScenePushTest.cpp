@@ -2,7 +2,9 @@
 // (game/map/KVScreens) or the fade helper (ui/base/SceneFade): a scene put on
 // the director anywhere else skips the registry's toast for a screen that
 // cannot open and the fade every other screen takes. The engine's director
-// and the app's start-up are the only others that may put a scene there.
+// and the app's start-up are the only others that may put a scene there. The
+// screens the registry makes (the story block player, the fight's screens)
+// are built by their makers only.
 
 #include <gtest/gtest.h>
 
@@ -75,6 +77,74 @@ TEST(ScenePush, FindsTheDirectorsScenePushesInCode) {
     }
 }
 
+// The screens only their registry maker builds: the story block player and
+// the screens the combat router asks the registry for. A screen built by hand
+// and pushed skips the registry's toast when it cannot be made, and the
+// arguments every other opener hands it.
+const std::set<std::string> kRegistryScreens = {"KVBlockPlayer",
+                                                "KVCombatRouter",
+                                                "KVCombatCrew",
+                                                "KVCombatCrewSelect",
+                                                "KVShipMutiny",
+                                                "KVCombatResolutionDefeat",
+                                                "KVCombatResolutionDraw",
+                                                "KVCombatResolutionVictory",
+                                                "KVCombatResolutionVictoryCargo",
+                                                "KVCombatResolutionVictoryEnslave",
+                                                "KVCombatResolutionDefeatCrew",
+                                                "KVCombatResolutionVictoryCrew"};
+
+// The makers the app installs (and the block player's, which tests install too).
+const std::set<std::string> kMakerFiles = {"app/KVGameScreens.cpp", "game/map/KVBlockPlayerScreen.cpp"};
+
+// The 1-based lines where source builds one of the registry's screens itself
+// (Class::create...(...)); a definition (Class* Class::create) is not a call.
+std::vector<int> registryScreenBuildLines(const std::string& source) {
+    const std::string code = codeOnly(source);
+    std::vector<int> lines;
+    int line = 1;
+    char before = ' ';  // the last character that is not a space before the name
+    for (size_t i = 0; i < code.size();) {
+        if (!isIdentifierChar(code[i])) {
+            if (code[i] == '\n') ++line;
+            if (std::isspace(static_cast<unsigned char>(code[i])) == 0) before = code[i];
+            ++i;
+            continue;
+        }
+        size_t end = i;
+        while (end < code.size() && isIdentifierChar(code[end])) ++end;
+        const std::string name = code.substr(i, end - i);
+        if (kRegistryScreens.count(name) != 0 && before != '*' && code.compare(end, 8, "::create") == 0) {
+            size_t call = end + 8;
+            while (call < code.size() && isIdentifierChar(code[call])) ++call;
+            if (call < code.size() && code[call] == '(') lines.push_back(line);
+        }
+        before = code[end - 1];
+        i = end;
+    }
+    return lines;
+}
+
+TEST(ScenePush, FindsRegistryScreensBuiltByHand) {
+    struct Case {
+        const char* source;
+        std::vector<int> lines;
+    };
+    const Case cases[] = {
+        {"void f() {\n  KVBlockPlayer* p = KVBlockPlayer::create(map, map, 7, rank);\n  pushScreenNow(p);\n}", {2}},
+        {"void f() { pushScreenWithFade(KVCombatResolutionVictory::create(d, map, 2)); }", {1}},
+        {"void f() {\n return KVCombatRouter::createScene(nullptr, map);\n}", {2}},
+        // Its own definition, the registry and look-alike names are not a build.
+        {"KVBlockPlayer* KVBlockPlayer::create(KVRegionMapBase* m) {\n  return make(m);\n}", {}},
+        {"void f() { KVScreens::open(KVScreenId::BlockPlayer, args); KVBlockPlayer::canPlayEvent(b); }", {}},
+        {"void f() { KVCombatResolutionVictoryCargoCell::create(); KVCombatShip::createShipSpine(s); }", {}},
+        {"// KVBlockPlayer::create(map)\nvoid f() { log(\"KVShipMutiny::create(d, m)\"); }", {}},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(registryScreenBuildLines(c.source), c.lines) << c.source;
+    }
+}
+
 std::string sourceText(const fs::path& path) {
     std::ifstream in(path);
     std::stringstream text;
@@ -82,7 +152,8 @@ std::string sourceText(const fs::path& path) {
     return text.str();
 }
 
-// Every push outside the allowed files, "file:line" each.
+// Every push outside the allowed files, and every registry screen built
+// outside the makers, "file:line" each.
 std::string pushesOutsideTheHelpers(const fs::path& root) {
     std::string listed;
     for (const char* folder : {"platform", "db", "models", "rules", "ui", "app", "game"}) {
@@ -91,9 +162,16 @@ std::string pushesOutsideTheHelpers(const fs::path& root) {
             const auto ext = entry.path().extension();
             if (!entry.is_regular_file() || (ext != ".cpp" && ext != ".h" && ext != ".mm")) continue;
             const std::string file = fs::relative(entry.path(), root).generic_string();
-            if (kAllowed.count(file) != 0) continue;
-            for (int line : scenePushLines(sourceText(entry.path()))) {
-                listed += file + ":" + std::to_string(line) + "\n";
+            const std::string source = sourceText(entry.path());
+            if (kAllowed.count(file) == 0) {
+                for (int line : scenePushLines(source)) {
+                    listed += file + ":" + std::to_string(line) + "\n";
+                }
+            }
+            if (kMakerFiles.count(file) == 0) {
+                for (int line : registryScreenBuildLines(source)) {
+                    listed += file + ":" + std::to_string(line) + " (built outside its registry maker)\n";
+                }
             }
         }
     }
@@ -102,8 +180,9 @@ std::string pushesOutsideTheHelpers(const fs::path& root) {
 
 TEST(ScenePush, TheGameOpensScreensOnlyThroughTheRegistryOrTheFadeHelper) {
     const std::string listed = pushesOutsideTheHelpers(KELVARI_SOURCE_DIR);
-    EXPECT_TRUE(listed.empty()) << "scenes put on the director outside the screen registry and the fade helper "
-                                   "(open the screen with KVScreens or ui/base/SceneFade):\n"
+    EXPECT_TRUE(listed.empty()) << "scenes put on the director, or registry screens built, outside the screen "
+                                   "registry and the fade helper (open the screen with KVScreens or "
+                                   "ui/base/SceneFade):\n"
                                 << listed;
 }
 
@@ -121,6 +200,25 @@ TEST(ScenePush, APushAddedOutsideTheHelpersFails) {
                                                      "    CCDirector::sharedDirector()->pushScene(fade(s, t));\n"
                                                      "}\n";
     EXPECT_EQ(pushesOutsideTheHelpers(root), "game/demo/KVDemo.cpp:3\n");
+    fs::remove_all(root);
+}
+
+// A story block player built and pushed by a screen, outside its maker,
+// fails the check; the same in the maker does not.
+TEST(ScenePush, ARegistryScreenBuiltOutsideItsMakerFails) {
+    const fs::path root = fs::temp_directory_path() / "kelvari-registry-screen-case";
+    fs::remove_all(root);
+    fs::create_directories(root / "game/demo");
+    fs::create_directories(root / "app");
+    std::ofstream(root / "game/demo/KVDemo.cpp") << "void KVDemo::playBlock(int id) {\n"
+                                                    "    KVScreens::open(KVScreenId::BlockPlayer, args);\n"
+                                                    "    pushScreenNow(KVBlockPlayer::create(map, map, id, rank));\n"
+                                                    "}\n";
+    std::ofstream(root / "app/KVGameScreens.cpp")
+        << "CCNode* makePlayer(const KVScreenArgs& a) {\n"
+           "    return KVBlockPlayer::create(a.regionMap, a.regionMap, a.id, a.rank);\n"
+           "}\n";
+    EXPECT_EQ(pushesOutsideTheHelpers(root), "game/demo/KVDemo.cpp:3 (built outside its registry maker)\n");
     fs::remove_all(root);
 }
 

@@ -11,6 +11,7 @@
 #include "engine/CCPoolManager.h"
 #include "engine/CCScene.h"
 #include "game/contacts/KVZoneContactDetails.h"
+#include "game/map/KVBlockPlayerScreen.h"
 #include "game/map/KVMapShipSprite.h"
 #include "game/map/KVScreens.h"
 #include "game/zone/KVZone.h"
@@ -64,10 +65,12 @@ void ContactStage::openGameOnDevice(float width, float height) {
     zoneId = townZoneOfQuadrant(*map->getGameDb(), map->getCurrentQuadrant()->getId());
     ASSERT_GT(zoneId, 0);
     KVScreens::install(KVScreenId::ContactDetails, stageMakeContact, KVScreens::Show::ByMaker);
+    KVScreens::install(KVScreenId::BlockPlayer, KVBlockPlayerScreen::make);
 }
 
 void ContactStage::closeGame() {
     KVScreens::uninstall(KVScreenId::ContactDetails);
+    KVScreens::uninstall(KVScreenId::BlockPlayer);
     if (engine::CCDirector::sharedDirector()->getRunningScene() != nullptr) {
         engine::CCDirector::sharedDirector()->popToRootScene();
         frames(2);

@@ -3,7 +3,8 @@
 // running game's controller opened as the scene opens it, the director on a
 // stage of the test's size with every sheet, a contact of the test's making
 // at a town zone of the current quadrant, and the contact details screen
-// opened through the screen registry the way the app installs it.
+// opened through the screen registry the way the app installs it (with the
+// story block player's maker).
 #pragma once
 
 #include <array>

@@ -84,6 +84,16 @@ TEST_F(ActivityMixinTest, OpeningTheGameKeepsTheActiveCaptainsSummary) {
     EXPECT_EQ(game.getCoreData()->getLevel(), 4);
 }
 
+// A game activity whose game row is a case's.
+class RowGame : public KVBaseGameActivity {
+public:
+    explicit RowGame(KVXGameDataModel* row) : row(row) {}
+    KVXGameDataModel* getGameData() override { return row; }
+
+private:
+    KVXGameDataModel* row;  // autoreleased; read within the case
+};
+
 TEST_F(ActivityMixinTest, HostilityGrowsWithTurnsAndIsAtLeastOne) {
     struct Case {
         int turn;
@@ -92,12 +102,10 @@ TEST_F(ActivityMixinTest, HostilityGrowsWithTurnsAndIsAtLeastOne) {
     };
     for (const Case& c : {Case{0, 1.0, 1}, Case{251, 2.0, 2}, Case{500, 3.0, 3}, Case{250, 2.0, 1}, Case{1, 1.0, 1},
                           Case{1001, 1.0, 3}}) {
-        KVBaseGameActivity game;
         KVXGameDataModel* row = KVXGameDataModel::create();
         row->setTurn(c.turn);
         row->setHostileIndex(c.index);
-        row->retain();
-        game.setGameData(row);
+        RowGame game(row);
         EXPECT_EQ(game.hostilityLevel(), c.expected) << c.turn << " / " << c.index;
     }
 }

@@ -13,6 +13,8 @@
 #include "engine/CCDirector.h"
 #include "engine/CCScene.h"
 #include "game/exploration/KVZoneExplore.h"
+#include "game/map/KVBlockPlayerScreen.h"
+#include "game/map/KVScreens.h"
 #include "models/GameRandom.h"
 #include "models/KVECharacterRankModel.h"
 #include "models/KVEExplorerResultModel.h"
@@ -39,6 +41,7 @@ protected:
     void TearDown() override {
         closeStage();
         LaunchedGameFixture::TearDown();
+        KVScreens::uninstall(KVScreenId::BlockPlayer);
     }
     void openAt(float width, float height) {
         ASSERT_NO_FATAL_FAILURE(openStage(width, height, true));
@@ -46,6 +49,8 @@ protected:
         setAdvancePaintsLastFrameOnly(true);
         ASSERT_NO_FATAL_FAILURE(loadSheets(allSheetFiles()));
         runEmptyScene();
+        // The story block player as the app installs it.
+        KVScreens::install(KVScreenId::BlockPlayer, KVBlockPlayerScreen::make);
         ASSERT_NO_FATAL_FAILURE(LaunchedGameFixture::SetUp());
         zoneId = wildernessZoneOfQuadrant(*map->getGameDb(), map->getCurrentQuadrant()->getId());
         ASSERT_GT(zoneId, 0);

@@ -35,6 +35,16 @@ KVEShipsLogModel* logEntry(const std::string& title, int kind = 5, const std::st
     return KVEShipsLogModel::createEntry(40, title, kind, text);
 }
 
+// The stub map with a game row of the test's: it keeps the row retained.
+class DatedRegionMap : public StubRegionMap {
+public:
+    ~DatedRegionMap() override {
+        if (gameRow != nullptr) gameRow->release();
+    }
+    KVXGameDataModel* getGameData() override { return gameRow; }
+    KVXGameDataModel* gameRow = nullptr;  // retained; null until a test gives one
+};
+
 class EventListTest : public ::testing::Test, protected HeadlessStage {
 protected:
     void SetUp() override {
@@ -43,7 +53,7 @@ protected:
         setAdvancePaintsLastFrameOnly(true);
         ASSERT_NO_FATAL_FAILURE(loadSheets(allSheetFiles()));
         runEmptyScene();
-        map = std::make_unique<StubRegionMap>();
+        map = std::make_unique<DatedRegionMap>();
         list = KVHudEventList::create(1, map.get());
         ASSERT_NE(list, nullptr);
         scene->addChild(list, 22, -1);
@@ -73,7 +83,7 @@ protected:
         return static_cast<KVEShipsLogModel*>(map->getEventHistory()->objectAtIndex(i));
     }
 
-    std::unique_ptr<StubRegionMap> map;
+    std::unique_ptr<DatedRegionMap> map;
     KVHudEventList* list = nullptr;
 };
 
@@ -248,8 +258,8 @@ TEST_F(EventListTest, EventHoverListsWhatTheEventDid) {
 // week, counts the career's turns, and follows the game on every show.
 TEST_F(EventListTest, DateHoverReadsTheTurnAsADate) {
     KVXGameDataModel* data = KVXGameDataModel::create();
-    data->retain();  // the activity releases its game data when it goes
-    map->setGameData(data);
+    data->retain();  // the map releases its game data when it goes
+    map->gameRow = data;
     KVHoverDate* hover = KVHoverDate::create(0, map.get());
     ASSERT_NE(hover, nullptr);
     scene->addChild(hover, 1, -1);

@@ -41,12 +41,7 @@ public:
     void SetUp() override {
         LaunchedGameFixture::SetUp();
         if (HasFatalFailure()) return;
-        activity.setGameDb(map->getGameDb());
-        activity.setCoreDb(map->getCoreDb());
-        activity.setDataDb(map->getDataDb());
-        activity.setCoreData(map->getCoreData());
-        activity.setGameData(map->getGameData());
-        activity.setRegionMap(map.get());
+        activity.adoptGameState(map.get());
         landAt(zone, 0);
     }
 

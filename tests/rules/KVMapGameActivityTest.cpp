@@ -66,10 +66,11 @@ protected:
         map->ship.getCaptain()->setFaceId(kCaptainFace);
         gameData = KVXGameDataModel::create();
         gameData->setTurn(kTurn);
-        activity.setGameDb(&game);
-        activity.setDataDb(&data);
-        activity.setGameData(gameData);
-        activity.setRegionMap(map.get());
+        KVGameContext running;
+        running.gameDb = &game;
+        running.dataDb = &data;
+        running.gameData = gameData;
+        activity.adoptGameState(running, map.get());
         map->dataDb = &data;
         map->gameData = gameData;
         world = game.readMapPlanetById(1);

@@ -12,7 +12,7 @@
 #include "models/KVEBlock2Model.h"
 #include "models/KVECharacterRankModel.h"
 #include "models/KVEGameContactModel.h"
-#include "models/KVEGameDataModel.h"
+#include "models/KVXGameDataModel.h"
 
 namespace {
 
@@ -20,7 +20,7 @@ class KVBlockRulesTest : public StorySaveFixture {
 protected:
     void SetUp() override {
         StorySaveFixture::SetUp();
-        gameData = KVEGameDataModel::create();
+        gameData = KVXGameDataModel::create();
         gameData->setMoney(99);
         gameData->setTurn(40);
         rank = KVECharacterRankModel::create();
@@ -39,16 +39,22 @@ protected:
         sql("INSERT INTO GameContact (storyContactId, characterKnows) VALUES (6, 0);");
     }
 
+    // The running game the rules read: the save and the game row.
+    KVGameContext running() {
+        KVGameContext context;
+        context.gameDb = &game;
+        context.gameData = gameData;
+        return context;
+    }
+
     bool met(KVEBlock2Model* block, bool withRows = true) {
-        return blockPreconditionsMet(block, gameData, nullptr, &game, nullptr, &engine, withRows ? rank : nullptr,
+        return blockPreconditionsMet(block, running(), &engine, withRows ? rank : nullptr,
                                      withRows ? contact : nullptr);
     }
 
-    void apply(KVEBlock2Model* block) {
-        applyBlockPostEffects(block, gameData, nullptr, &game, nullptr, &engine, rank, contact);
-    }
+    void apply(KVEBlock2Model* block) { applyBlockPostEffects(block, running(), &engine, rank, contact); }
 
-    KVEGameDataModel* gameData = nullptr;
+    KVXGameDataModel* gameData = nullptr;
     KVECharacterRankModel* rank = nullptr;
     KVEGameContactModel* contact = nullptr;
 };

@@ -49,19 +49,17 @@ void StorySaveFixture::SetUp() {
     gameRow->retain();
     gameRow->setMoney(1000);
     gameRow->setTurn(40);
-    ownGameDb = regionMap.getGameDb();
-    ownDataDb = regionMap.getDataDb();
-    regionMap.setGameDb(&game);
-    regionMap.setDataDb(&data);
-    regionMap.setGameData(gameRow);
+    regionMap.lentGameDb = &game;
+    regionMap.lentDataDb = &data;
+    regionMap.lentGameData = gameRow;
 }
 
 void StorySaveFixture::TearDown() {
     if (gameRow) gameRow->release();
     gameRow = nullptr;
-    if (ownGameDb) regionMap.setGameDb(ownGameDb);
-    if (ownDataDb) regionMap.setDataDb(ownDataDb);
-    regionMap.setGameData(nullptr);
+    regionMap.lentGameDb = nullptr;
+    regionMap.lentDataDb = nullptr;
+    regionMap.lentGameData = nullptr;
     game.close();
     data.close();
     engine::CCFileUtils* files = engine::CCFileUtils::sharedFileUtils();

@@ -57,7 +57,15 @@ public:
         return 1;
     }
 
+    // The fixture's save, catalogue and game row while it lends them, else the map's own.
+    KWGGameDb* getGameDb() override { return lentGameDb != nullptr ? lentGameDb : KVRegionMapBase::getGameDb(); }
+    KWGDataDb* getDataDb() override { return lentDataDb != nullptr ? lentDataDb : KVRegionMapBase::getDataDb(); }
+    KVXGameDataModel* getGameData() override { return lentGameData; }
+
     StubShipSprite ship;  // empty until a test signs a crew on
+    KWGGameDb* lentGameDb = nullptr;
+    KWGDataDb* lentDataDb = nullptr;
+    KVXGameDataModel* lentGameData = nullptr;  // the fixture's; not retained
     int landedZoneId = -1;
     std::vector<std::pair<int, int>> recruits;  // group and zone of each recruit
 };
@@ -89,8 +97,6 @@ protected:
     StoryGameDb game;
     KWGDataDb data;
     RecordingBlockEngine engine;
-    StoryRegionMap regionMap;        // lends game, data and the game row
-    KWGGameDb* ownGameDb = nullptr;  // the map's own, given back at the end (it deletes them)
-    KWGDataDb* ownDataDb = nullptr;
+    StoryRegionMap regionMap;             // lends game, data and the game row
     KVXGameDataModel* gameRow = nullptr;  // retained; money 1000, turn 40
 };

@@ -81,7 +81,9 @@ public:
         if (!engine::CCLayer::init()) {
             return false;
         }
-        this->setGameDb(save);
+        KVGameContext game;
+        game.gameDb = save;
+        this->adoptGameState(game, nullptr);
         this->setRowWidth(335);
         this->setRowHeight(60);
         this->initHalfTable(mode, "Beacons", "No beacons in range.");

@@ -34,12 +34,7 @@ protected:
         map->checkTraitsForReal = false;
         zone = std::make_unique<ServiceZoneDelegate>(*map);
         zone->setUpZone(kArrivalZoneId);
-        activity.setGameDb(map->getGameDb());
-        activity.setDataDb(map->getDataDb());
-        activity.setCoreDb(map->getCoreDb());
-        activity.setCoreData(map->getCoreData());
-        activity.setGameData(map->getGameData());
-        activity.setRegionMap(map.get());
+        activity.adoptGameState(map.get());
         arrival = std::make_unique<KVZoneArrival>(*zone, *map, activity);
     }
     void TearDown() override {

@@ -1,12 +1,15 @@
 // A launched captain's game (see LaunchedGameFixture) on a headless stage:
 // the test opens the stage at a design size, with the phone or tablet device
 // in force for theirs, every generated sheet loaded and an empty scene
-// running, and then launches the captain and opens the controller. Tearing
-// down lets a fade on top hand over, pops the scenes, closes the stage and
-// the game and puts the device back. Header only.
+// running, and then launches the captain and opens the controller; the story
+// block player's maker is installed as the app installs it. Tearing down
+// lets a fade on top hand over, pops the scenes, closes the stage and the
+// game, uninstalls the maker and puts the device back. Header only.
 #pragma once
 
 #include "engine/CCDirector.h"
+#include "game/map/KVBlockPlayerScreen.h"
+#include "game/map/KVScreens.h"
 #include "platform/device/Device.h"
 #include "platform/device/DeviceProfile.h"
 #include "tests/support/HeadlessStage.h"
@@ -26,6 +29,7 @@ protected:
         closeStage();
         beforeGameCloses();
         LaunchedGameFixture<Controller>::TearDown();
+        KVScreens::uninstall(KVScreenId::BlockPlayer);
         if (deviceSet) {
             platform::Device::setCurrent(nullptr);
         }
@@ -43,6 +47,7 @@ protected:
         setAdvancePaintsLastFrameOnly(true);
         ASSERT_NO_FATAL_FAILURE(loadSheets(allSheetFiles()));
         runEmptyScene();
+        KVScreens::install(KVScreenId::BlockPlayer, KVBlockPlayerScreen::make);
         ASSERT_NO_FATAL_FAILURE(LaunchedGameFixture<Controller>::SetUp());
     }
 

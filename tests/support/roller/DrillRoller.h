@@ -33,12 +33,7 @@ public:
 
     bool initDrill(KVRegionMap* map) {
         if (!KVLayer::init() || map == nullptr) return false;
-        setCoreDb(map->getCoreDb());
-        setDataDb(map->getDataDb());
-        setGameDb(map->getGameDb());
-        setCoreData(map->getCoreData());
-        setGameData(map->getGameData());
-        setRegionMap(map);
+        adoptGameState(map);
         setMapTile(engine::CCPoint(getContentSize().width, getContentSize().height));
         setConsultTopic(11);
         setOpType(1);

@@ -16,12 +16,7 @@ class CrewServiceZoneDelegate : public ServiceZoneDelegate, public KVMapGameActi
 public:
     explicit CrewServiceZoneDelegate(KVRegionMap& map)
         : ServiceZoneDelegate(map), crew(*this, map, *this, [this] { return subScreenOpen; }) {
-        setCoreDb(map.getCoreDb());
-        setDataDb(map.getDataDb());
-        setGameDb(map.getGameDb());
-        setCoreData(map.getCoreData());
-        setGameData(map.getGameData());
-        setRegionMap(&map);
+        adoptGameState(&map);
     }
 
     KVEZoneCrewResultModel* evaluateMedic() override { return crew.evaluateMedic(); }

@@ -1,0 +1,25 @@
+// The story block player as the screen registry makes it: the app installs
+// this maker for KVScreenId::BlockPlayer, and so do the tests whose screens
+// play story blocks, so every block is played by a player made one way.
+#pragma once
+
+#include "game/map/KVScreenArgs.h"
+
+namespace engine {
+class CCNode;
+}  // namespace engine
+class KVECharacterRankModel;
+class KVRegionMap;
+
+class KVBlockPlayerScreen {
+public:
+    // The block args.id played over args.caller, with the standing args.rank
+    // and, when it is played at a zone or for a contact, args.zoneDelegate
+    // and args.contact; the running map answers the block's game-side
+    // questions. Null without a running map.
+    static engine::CCNode* make(const KVScreenArgs& args);
+    // The arguments that play block blockId over caller with the standing
+    // rank; a caller adds its zone, its contact or now.
+    static KVScreenArgs argsFor(KVRegionMap* regionMap, int blockId, KVECharacterRankModel* rank,
+                                engine::CCNode* caller);
+};
