@@ -40,6 +40,21 @@ bool fileFound(const std::string& file) {
     return files->isFileExist(files->fullPathForFilename(file.c_str()));
 }
 
+std::string outfitPicture(int outfit) {
+    return rowFormat("characters/crew_outfit_%d.png", outfit);
+}
+
+// Enemy crews wear outfit numbers the package may have no picture for; such
+// a portrait would be a head without a body, so it wears the first outfit
+// of the same cut instead (as the skeleton figures do).
+int outfitWithPicture(int outfit) {
+    if (outfit == kWholeOutfit || fileFound(outfitPicture(outfit))) {
+        return outfit;
+    }
+    const int first = outfit > 100 ? 101 : 1;
+    return fileFound(outfitPicture(first)) ? first : outfit;
+}
+
 // The eyewear a woman wears in its "_alt" cut, which fits her face.
 bool altEyewear(int eyewear, int faceId) {
     if (eyewear >= 3 && eyewear <= 7) {
@@ -100,10 +115,11 @@ KVEPortraitLayers KVEGameCharacterModel::portraitLayers() const {
         if (hat == 14 && eyewear > 2) eyewear = 0;
     }
 
-    layers.outfit = rowFormat("characters/crew_outfit_%d.png", outfit);
-    if (male && (outfit == 9 || outfit == 10)) {
+    const int shownOutfit = outfitWithPicture(outfit);
+    layers.outfit = outfitPicture(shownOutfit);
+    if (male && (shownOutfit == 9 || shownOutfit == 10)) {
         layers.overChest = rowFormat("characters/crew_outfit_overchest_%d.png", outfit);
-    } else if (!male && outfit == 106) {
+    } else if (!male && shownOutfit == 106) {
         layers.overChest = "characters/crew_outfit_overchest_106.png";
     } else {
         layers.overChest = kEmptyLayer;

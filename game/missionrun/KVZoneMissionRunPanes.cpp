@@ -2,6 +2,7 @@
 // the mission's factions and the crew's morale; the rumors of the quadrant,
 // planet and zone) and the end panel that shows the result lines one after
 // another and leaves with Continue or Plot Course.
+#include <algorithm>
 #include <string>
 
 #include "db/KWGGameDb.h"
@@ -47,6 +48,7 @@ constexpr int kPanesMenuPriority = -1025;
 constexpr float kPanesLineFade = 0.25f;
 constexpr float kPanesIconLimit = 50;
 constexpr float kPanesButtonsHeight = 70;
+constexpr float kPanesCaptionMargin = 14;  // clear of a button's rim and slant
 
 // A column of headings and texts as wide as the pane allows.
 class PanesColumn {
@@ -117,6 +119,23 @@ void panesAppear(engine::CCNode* node, float delay) {
         rgba->setOpacity(0);
     }
     node->runAction(engine::CCSpawn::createWithTwoActions(panesFadeIn(delay), panesDrop(delay)));
+}
+
+// A button's words at x on its face, shrunk where they are wider than the
+// face leaves them: "Plot Course" is wider than the short right-hand button
+// and would run over its slanted edge onto Continue.
+void panesCaption(engine::CCNode* face, const std::string& frame, float x) {
+    engine::CCSprite* caption = engine::CCSprite::createWithSpriteFrameName(frame.c_str());
+    if (caption == nullptr || face == nullptr) {
+        return;
+    }
+    const float room = 2 * (std::min(x, face->getContentSize().width - x) - kPanesCaptionMargin);
+    const float width = caption->getContentSize().width;
+    if (width > room && room > 0) {
+        caption->setScale(room / width);
+    }
+    caption->setPosition(engine::CCPoint(x, 40));
+    face->addChildKeepZ(caption);
 }
 
 }  // namespace
@@ -253,14 +272,8 @@ void KVZoneMissionRun::showEndPanel() {
                 ? menuButtonWithHover(button.prefix, this, button.selector, button.title, button.text, "", this)
                 : menuItem(button.prefix, this, button.selector);
         const std::string picture(button.picture);
-        for (auto face : {std::make_pair(item->getNormalImage(), picture + "_normal.png"),
-                          std::make_pair(item->getSelectedImage(), picture + "_pressed.png")}) {
-            engine::CCSprite* text = engine::CCSprite::createWithSpriteFrameName(face.second.c_str());
-            if (text != nullptr && face.first != nullptr) {
-                text->setPosition(engine::CCPoint(button.pictureX, 40));
-                face.first->addChildKeepZ(text);
-            }
-        }
+        panesCaption(item->getNormalImage(), picture + "_normal.png", button.pictureX);
+        panesCaption(item->getSelectedImage(), picture + "_pressed.png", button.pictureX);
         items->addObject(item);
     }
     engine::CCMenu* menu = engine::CCMenu::createWithArray(items);

@@ -12,6 +12,8 @@
 #include "engine/CCMenuItemSprite.h"
 #include "engine/CCScene.h"
 #include "engine/CCSprite.h"
+#include "engine/CCSpriteFrame.h"
+#include "engine/CCSpriteFrameCache.h"
 #include "engine/extensions/CCScale9Sprite.h"
 #include "game/status/KVStatusRecordTexts.h"
 #include "game/story/KVSpineManager.h"
@@ -39,6 +41,8 @@ constexpr float kLargestFigureScale = 1.25f;
 constexpr float kFemaleFigureScale = 0.92f;
 constexpr int kFemaleSkins = 100;
 constexpr float kFigureHeadroom = 20;  // between the figure's head and the panel's top
+constexpr float kTitleScale = 1.2f;
+constexpr float kTitleClearance = 6;  // between the title and the border or panel
 constexpr float kBoxIconHeight = 44;
 constexpr float kBoxTextLeft = 72;
 constexpr int kBoxIconTag = 124;
@@ -137,6 +141,21 @@ void KVStatusGameOver::addBackground() {
     addChildWithZ(picture, 0);
 }
 
+namespace {
+
+// How far the top screen border (drawn across the width) reaches down.
+float topBorderDepth(float screenWidth) {
+    const engine::CCSpriteFrame* border =
+        engine::CCSpriteFrameCache::sharedSpriteFrameCache()->spriteFrameByName("ui_mainmenu_topborder.png");
+    if (border == nullptr || border->getOriginalSize().width <= 0) {
+        return 0;
+    }
+    const engine::CCSize& art = border->getOriginalSize();
+    return art.height * screenWidth / art.width;
+}
+
+}  // namespace
+
 // The title stands above the column's frame, inside the screen at every size.
 void KVStatusGameOver::addFrameAndTitle() {
     const CCSize size = getContentSize();
@@ -146,10 +165,16 @@ void KVStatusGameOver::addFrameAndTitle() {
     frame->setAnchorPoint(CCPoint(0, 0));
     frame->setPosition(CCPoint(size.width / 2 - 20, 40));
     addChildWithZ(frame, 1);
+    // The title takes the band between the top border and the captain's
+    // panel, clear of both; where that band is low (the phone) it shrinks.
+    const float bandTop = size.height - topBorderDepth(size.width);
+    const float bandBottom = (size.height + panelHeight()) / 2;
     engine::CCLabelBMFont* title = label("In Memoriam", -1, kKVFontModalTitle, 400);
-    title->setScale(1.2f);
+    const float height = title->getContentSize().height;
+    const float room = bandTop - bandBottom - 2 * kTitleClearance;
+    title->setScale(height > 0 ? std::min(kTitleScale, room / height) : kTitleScale);
     title->setAnchorPoint(CCPoint(0.5f, 0.5f));
-    title->setPosition(CCPoint(size.width / 4, size.height - 30));
+    title->setPosition(CCPoint(size.width / 4, (bandTop + bandBottom) / 2));
     addChildWithZ(title, 5);
 }
 

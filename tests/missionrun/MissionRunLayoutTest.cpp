@@ -5,17 +5,23 @@
 // Continue alone and with Plot Course. No two labels overlap, none leaves
 // the window, none escapes its panel, button or row; each state leaves a
 // screenshot in the build's screenshots folder.
+#include <string>
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include "MissionRunStage.h"
 #include "engine/CCArray.h"
 #include "engine/CCMenu.h"
+#include "engine/CCMenuItemSprite.h"
+#include "engine/CCSprite.h"
 #include "engine/extensions/CCTableView.h"
 #include "game/missionrun/KVMissionApproachBuilders.h"
 #include "game/missionrun/KVZoneMissionRun.h"
 #include "models/KVEGameMissionStepModel.h"
 #include "models/GameRandom.h"
 #include "tests/support/LayoutTable.h"
+#include "tests/support/NodeSearch.h"
 
 namespace {
 
@@ -83,6 +89,44 @@ const MissionRunScreenRow kMissionRunScreens[] = {
 
 TEST_P(MissionRunLayout, LabelsStayInsideTheirBoxesWithoutOverlapping) {
     checkScreenLayout(KELVARI_SCREENSHOT_DIR "/missionrun");
+}
+
+// The words drawn on a button's faces (pictures, which the label check
+// does not see) stay on the button: a caption wider than its face runs over
+// the neighbouring button.
+void collectCaptionsOffButtons(engine::CCNode* node, std::vector<std::string>& faults) {
+    if (node == nullptr || !node->isVisible()) {
+        return;
+    }
+    if (auto* item = dynamic_cast<engine::CCMenuItemSprite*>(node)) {
+        for (engine::CCNode* face : {item->getNormalImage(), item->getSelectedImage()}) {
+            const float width = face != nullptr ? face->getContentSize().width : 0;
+            for (engine::CCSprite* caption : childrenOf<engine::CCSprite>(face)) {
+                const engine::CCRect box = caption->boundingBox();
+                if (box.getMinX() < -1 || box.getMaxX() > width + 1) {
+                    faults.push_back("a caption from x " + std::to_string(box.getMinX()) + " to " +
+                                     std::to_string(box.getMaxX()) + " leaves its button of width " +
+                                     std::to_string(width));
+                }
+            }
+        }
+    }
+    engine::CCArray* children = node->getChildren();
+    for (unsigned int i = 0; children != nullptr && i < children->count(); ++i) {
+        collectCaptionsOffButtons(static_cast<engine::CCNode*>(children->objectAtIndex(i)), faults);
+    }
+}
+
+TEST_P(MissionRunLayout, ButtonCaptionsStayOnTheirButtons) {
+    ASSERT_NO_FATAL_FAILURE(open(std::get<1>(GetParam())));
+    engine::CCNode* built = std::get<0>(GetParam()).build(*this);
+    ASSERT_NE(built, nullptr);
+    advance(0.5f);
+    std::vector<std::string> faults;
+    collectCaptionsOffButtons(built, faults);
+    for (const std::string& fault : faults) {
+        ADD_FAILURE() << fault;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(MissionRunScreens, MissionRunLayout, layoutcheck::screenTable(kMissionRunScreens),

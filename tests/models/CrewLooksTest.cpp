@@ -1,10 +1,12 @@
 // A crew member's portrait layers and the animation names crew combat
 // plays, against tables of cases.
+#include <iterator>
 #include <string>
 
 #include <gtest/gtest.h>
 
 #include "RowTestSupport.h"
+#include "engine/CCFileUtils.h"
 #include "models/KVEGameCharacterModel.h"
 #include "models/KVEWeaponModel.h"
 #include "models/GameRandom.h"
@@ -49,11 +51,11 @@ TEST_F(CrewLooksTest, PortraitLayersFromThePackedCodes) {
     // none and falls back to the plain face.
     const Case cases[] = {
         // hat 12, eyewear 7; a woman with face 104 wears the _alt cut
-        {104, 5, 7012345, "characters/crew_fem_face_104_hat.png", "characters/crew_outfit_5.png", kEmpty,
+        {104, 3, 7012345, "characters/crew_fem_face_104_hat.png", "characters/crew_outfit_3.png", kEmpty,
          "characters/crew_fem_acc_12_hat.png", "characters/crew_fem_acc_12_hat_under.png",
          "characters/crew_fem_acc_7_eyewear_alt.png", false},
         // the same codes on a man: never _alt
-        {4, 5, 7012345, "characters/crew_face4_hat.png", "characters/crew_outfit_5.png", kEmpty,
+        {4, 3, 7012345, "characters/crew_face4_hat.png", "characters/crew_outfit_3.png", kEmpty,
          "characters/crew_acc_12_hat.png", "characters/crew_acc_12_hat_under.png",
          "characters/crew_male_acc_7_eyewear.png", false},
         // hat 14 allows eyewear 1 and 2 only
@@ -98,6 +100,28 @@ TEST_F(CrewLooksTest, PortraitLayersFromThePackedCodes) {
     }
     EXPECT_TRUE(person(100, 1, 0)->isMale());
     EXPECT_FALSE(person(101, 1, 0)->isMale());
+}
+
+// The outfits the enemy crews of the crew fights are dressed in (the tables
+// of crew types 1, 2 and 5, beside the drawn ones of the others) show a body
+// on the portrait that stands in for a fighter's figure: one the package has
+// no picture for is worn as the first outfit of its cut.
+TEST_F(CrewLooksTest, EveryEnemyCrewOutfitShowsABody) {
+    const int men[] = {3, 4, 6, 7, 8, 9, 10, 11, 13, 15, 16};
+    const int women[] = {104, 105, 107, 108, 109, 110, 111, 112, 113, 114, 117};
+    engine::CCFileUtils* files = engine::CCFileUtils::sharedFileUtils();
+    for (const int* outfits : {men, women}) {
+        for (size_t i = 0; i < std::size(men); ++i) {
+            const int outfit = outfits[i];
+            const KVEPortraitLayers layers = person(outfit > 100 ? 102 : 2, outfit, 0)->portraitLayers();
+            EXPECT_TRUE(files->isFileExist(files->fullPathForFilename(layers.outfit.c_str())))
+                << "outfit " << outfit << " shows " << layers.outfit;
+        }
+    }
+    // Drawn outfits are worn as they are; the missing ones keep their cut.
+    EXPECT_EQ(person(2, 9, 0)->portraitLayers().overChest, "characters/crew_outfit_overchest_9.png");
+    EXPECT_EQ(person(2, 13, 0)->portraitLayers().outfit, "characters/crew_outfit_1.png");
+    EXPECT_EQ(person(102, 113, 0)->portraitLayers().outfit, "characters/crew_outfit_101.png");
 }
 
 TEST_F(CrewLooksTest, ReactionsByKindAndMainWeapon) {

@@ -274,6 +274,50 @@ TEST_P(StatusLayout, KeepsItsTextsApartAndOnScreen) {
 INSTANTIATE_TEST_SUITE_P(Screens, StatusLayout, layoutcheck::screenTable(kStatusScreens),
                          layoutcheck::TableScreenName());
 
+// The In Memoriam title at each design size: it stands clear of the top
+// screen border and of the captain's panel under it.
+class GameOverTitle : public StatusStage, public ::testing::WithParamInterface<layoutcheck::DesignSize> {
+protected:
+    void TearDown() override {
+        platform::Device::setCurrent(nullptr);
+        StatusStage::TearDown();
+    }
+};
+
+TEST_P(GameOverTitle, TheTitleKeepsClearOfTheBorderAndThePanel) {
+    const layoutcheck::DesignSize& size = GetParam();
+    platform::Device::setCurrent(platform::DeviceProfile::named(size.name));
+    ASSERT_NO_FATAL_FAILURE(openAt(size.width, size.height));
+    engine::CCNode* screen = pushSettled(KVStatusGameOver::create(gameId));
+    ASSERT_NE(screen, nullptr);
+    ASSERT_NE(findLabel(screen, "In Memoriam"), nullptr);
+    engine::CCNode* border = nullptr;
+    engine::CCNode* panel = nullptr;
+    engine::CCArray* parts = screen->getChildren();
+    for (unsigned int i = 0; parts != nullptr && i < parts->count(); ++i) {
+        auto* part = static_cast<engine::CCNode*>(parts->objectAtIndex(i));
+        if (spriteShowsFrame(part, "ui_mainmenu_topborder.png")) {
+            border = part;
+        } else if (dynamic_cast<engine::extension::CCScale9Sprite*>(part) != nullptr &&
+                   part->getContentSize().width == size.width / 4) {
+            panel = part;
+        }
+    }
+    ASSERT_NE(border, nullptr);
+    ASSERT_NE(panel, nullptr);
+    const engine::CCSize window(size.width, size.height);
+    for (engine::CCNode* cover : {border, panel}) {
+        for (const std::string& fault : layoutcheck::labelsCrossedBy(cover, screen, window)) {
+            ADD_FAILURE() << (cover == border ? "the top border: " : "the captain's panel: ") << fault;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, GameOverTitle, ::testing::ValuesIn(layoutcheck::designSizes()),
+                         [](const ::testing::TestParamInfo<layoutcheck::DesignSize>& info) {
+                             return std::string(info.param.name);
+                         });
+
 // The ship panel's blocks at each design size: the range chart crosses no
 // text of the crew panel beside it, and the captain's rows keep 4 points
 // inside their frame.
