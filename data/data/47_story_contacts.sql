@@ -98,7 +98,7 @@ INSERT INTO BlockGroup (_id, relaunch, runMultiple, block1, block2, block3, bloc
 
 INSERT INTO Dialog2 (_id, groupId, useContactFace, useCharacterFace, useCrewFace, useDefaultFace, stateRequired, stateExcluded, font, charRequiredFlag, pngPath, pngTitle, diagText) VALUES
   (22000, 2200, 0, 0, 0, 0, 0, 0, 1, 0, '', '', 'Below the berths, crews fight bare-handed in a ring of cargo crates while the dock bets its wages.'),
-  (22001, 2200, 0, 0, 0, 0, 0, 0, 1, 0, '', '', 'The bookmaker, Marrec Dunhollow, is short a crew for the trial bout. She pays fifty credits a head to step in.'),
+  (22001, 2200, 0, 0, 0, 0, 0, 0, 1, 0, '', '', 'The bookmaker, Marrec Dunhollow, is short a crew for the trial bout. Win it for her, and she will remember your crew when the festival books its bouts.'),
   (22220, 2222, 0, 0, 0, 0, 0, 0, 1, 0, '', '', 'Marrec finds you at the bar and buys the round. She runs fighters for the festival circuit and wants yours.'),
   (22240, 2224, 0, 0, 0, 0, 0, 0, 1, 0, '', '', 'Marrec sends a medic with a bag of dressings. Losers who keep standing, she says, are worth a second look.'),
   (22010, 2201, 2202, 0, 0, 0, 0, 0, 0, 0, '', '', 'The spice festivals run bouts the law never sees. Fight under my colours and I split the winnings down the middle.'),

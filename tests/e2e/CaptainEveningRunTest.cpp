@@ -607,15 +607,7 @@ TEST_P(CaptainEveningRun, AShipMetIsFoughtBoardedAndItsSpoilsKept) {
 
     KVCombatCrewSelect* select = fightToABoarding();
     ASSERT_NE(select, nullptr);
-    advance(1.0f);
-    keepScreenshot("04-crew-select");
-    auto* fightMenu = dynamic_cast<engine::CCMenu*>(select->getChildByTag(kCrewSelectFightMenuTag));
-    ASSERT_NE(fightMenu, nullptr);
-    tapNode(static_cast<engine::CCNode*>(fightMenu->getChildren()->objectAtIndex(0)), 0.5f);
-    if (select->getDialogNode() != nullptr) {
-        select->onDialogResult(1, 1);  // understaffed: the rest drawn from the crew
-    }
-    advance(2.5f);
+    ASSERT_NO_FATAL_FAILURE(sendTheCrew(select));
     ASSERT_NE(runningCrewFight(), nullptr) << topName();
     keepScreenshot("05-crew-fight");
     ASSERT_TRUE(fightTheCrewFight()) << topName();

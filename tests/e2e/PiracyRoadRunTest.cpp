@@ -282,18 +282,17 @@ protected:
         return nullptr;
     }
 
-    // The boarding's crew selection: the Fight! button, the rest of an
-    // understaffed team drawn from the crew.
-    void sendTheBoarders(KVCombatCrewSelect* select) {
+    // The spoils taken on the victory screen, the save checked, and the game
+    // continued from the main menu at the result.
+    void keepTheSpoilsAndContinue(KVRegionMapScene* map, KVCombatResolutionVictory* victory) {
         advance(1.0f);
-        keepScreenshot("04-crew-select");
-        auto* fightMenu = dynamic_cast<engine::CCMenu*>(select->getChildByTag(kCrewSelectFightMenuTag));
-        ASSERT_NE(fightMenu, nullptr);
-        tapNode(static_cast<engine::CCNode*>(fightMenu->getChildren()->objectAtIndex(0)), 0.5f);
-        if (select->getDialogNode() != nullptr) {
-            select->onDialogResult(1, 1);
-        }
-        advance(2.5f);
+        keepScreenshot("08-victory");
+        ASSERT_NO_FATAL_FAILURE(takeTheSpoils(map, victory));
+        advance(1.0f);
+        keepScreenshot("08e-spoils-taken");
+        map->commitGame();
+        expectVictorySaved();
+        expectContinuedAtTheResult(map, home.home(), "09", KVCombatStateVictory);
     }
 
     // The save holds the ship fight at its victory and nothing of it to
@@ -334,14 +333,7 @@ TEST_P(PiracyRoadByGuns, DISABLED_AShipFightWonByKeysEndsOnItsSpoils) {
         }
     }
     ASSERT_NE(victory, nullptr) << "no ship fight won in " << kPiracyRaids << " raids";
-    advance(1.0f);
-    keepScreenshot("08-victory");
-    ASSERT_NO_FATAL_FAILURE(takeTheSpoils(map, victory));
-    advance(1.0f);
-    keepScreenshot("08e-spoils-taken");
-    map->commitGame();
-    expectVictorySaved();
-    expectContinuedAtTheResult(map, home.home(), "09", KVCombatStateVictory);
+    keepTheSpoilsAndContinue(map, victory);
 }
 
 // A Tracker's ship fight won through a boarding: the crew fight won, the
@@ -360,7 +352,7 @@ TEST_P(PiracyRoadRun, DISABLED_AShipFightWonByABoardingEndsOnItsSpoils) {
         }
     }
     ASSERT_NE(select, nullptr) << "no boarding in " << kPiracyRaids << " raids";
-    ASSERT_NO_FATAL_FAILURE(sendTheBoarders(select));
+    ASSERT_NO_FATAL_FAILURE(sendTheCrew(select));
     ASSERT_NE(runningCrewFight(), nullptr) << topName();
     keepScreenshot("05-crew-fight");
     ASSERT_TRUE(fightTheCrewFight()) << topName();
@@ -382,14 +374,7 @@ TEST_P(PiracyRoadRun, DISABLED_AShipFightWonByABoardingEndsOnItsSpoils) {
     KVCombatResolutionVictory* victory = fireUntilTheVictory();
     keepScreenshot("07b-fight-over");
     ASSERT_NE(victory, nullptr) << "the fight after the boarding ended on " << topName();
-    advance(1.0f);
-    keepScreenshot("08-victory");
-    ASSERT_NO_FATAL_FAILURE(takeTheSpoils(map, victory));
-    advance(1.0f);
-    keepScreenshot("08e-spoils-taken");
-    map->commitGame();
-    expectVictorySaved();
-    expectContinuedAtTheResult(map, home.home(), "09", KVCombatStateVictory);
+    keepTheSpoilsAndContinue(map, victory);
 }
 
 INSTANTIATE_TEST_SUITE_P(Galaxies, PiracyRoadRun, ::testing::ValuesIn(kRoadMaps), roadMapName);

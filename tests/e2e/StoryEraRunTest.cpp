@@ -84,6 +84,22 @@ protected:
         return nullptr;
     }
 
+    // The director's pick of the herald's vignette (a block due at any zone)
+    // and the prince's court it opens at a landing; null when none opened.
+    KVCinemaCourtBase* openThePrincesCourt(KVRegionMapScene* map) {
+        const int stop = anyZoneStop(map);
+        EXPECT_GT(stop, 0);
+        if (stop <= 0) return nullptr;
+        plantDirectorPick(map, 5260);
+        KVCinemaCourtBase* court = landAtCourt(map, stop);
+        if (court == nullptr) {
+            // The herald's summons makes the court due from this landing on.
+            leaveScreen();
+            court = landAtCourt(map, stop);
+        }
+        return court;
+    }
+
     // Taps the court member who offers the block, as the player does.
     void visitMember(KVCinemaCourtBase* court, int blockId) {
         for (engine::CCMenu* menu : {court->getLeftMenu(), court->getRightMenu()}) {
@@ -174,17 +190,7 @@ TEST_F(StoryEraRun, TheCourtOpensAndItsHeirsFightTheirFirstDuel) {
     KVRegionMapScene* map = runRegionMap();
     ASSERT_NE(map, nullptr);
     readThroughStory();
-    const int stop = anyZoneStop(map);
-    ASSERT_GT(stop, 0);
-    // The director's pick of the herald's vignette: a block due at any zone.
-    plantDirectorPick(map, 5260);
-
-    KVCinemaCourtBase* court = landAtCourt(map, stop);
-    if (court == nullptr) {
-        // The herald's summons makes the court due from this landing on.
-        leaveScreen();
-        court = landAtCourt(map, stop);
-    }
+    KVCinemaCourtBase* court = openThePrincesCourt(map);
     ASSERT_NE(court, nullptr) << "the herald's summons opened the prince's court";
     EXPECT_EQ(court->getMembers()->count(), 2u) << "the prince and Lady Cadence";
     keepScreenshot("03-prince-court");
@@ -427,14 +433,7 @@ TEST_P(StoryRoadRun, TheCourtsVerdictOutlivesAContinue) {
     KVRegionMapScene* map = runRegionMap();
     ASSERT_NE(map, nullptr);
     readThroughStory();
-    const int stop = anyZoneStop(map);
-    ASSERT_GT(stop, 0);
-    plantDirectorPick(map, 5260);
-    KVCinemaCourtBase* court = landAtCourt(map, stop);
-    if (court == nullptr) {
-        leaveScreen();
-        court = landAtCourt(map, stop);
-    }
+    KVCinemaCourtBase* court = openThePrincesCourt(map);
     ASSERT_NE(court, nullptr) << "the herald's summons opened the prince's court";
     ASSERT_EQ(court->getMembers()->count(), 2u) << "the prince and Lady Cadence";
     keepScreenshot("court-01-members");

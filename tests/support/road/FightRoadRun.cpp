@@ -6,6 +6,7 @@
 #include "db/storage/CppSQLite3DB.h"
 #include "engine/CCArray.h"
 #include "engine/CCDictionary.h"
+#include "engine/CCMenu.h"
 #include "engine/CCScene.h"
 #include "engine/CCTransitionScene.h"
 #include "game/combat/KVCombatShip.h"
@@ -133,6 +134,18 @@ bool FightRoadRun::losingTheExchange(KVCombatShip* fight) {
     KVEGameCharacterModel* captain = fight->getOurShip()->getCaptain();
     return ours->getHull() * 4 < ours->getHullMax() * 3 ||
            (captain != nullptr && captain->getHealth() * 5 < captain->getMaxHealth() * 3);
+}
+
+void FightRoadRun::sendTheCrew(KVCombatCrewSelect* select) {
+    advance(1.0f);
+    keepScreenshot("04-crew-select");
+    auto* fightMenu = dynamic_cast<engine::CCMenu*>(select->getChildByTag(kCrewSelectFightMenuTag));
+    ASSERT_NE(fightMenu, nullptr);
+    tapNode(static_cast<engine::CCNode*>(fightMenu->getChildren()->objectAtIndex(0)), 0.5f);
+    if (select->getDialogNode() != nullptr) {
+        select->onDialogResult(kCrewSelectUnderstaffedDialog, 1);
+    }
+    advance(2.5f);
 }
 
 bool FightRoadRun::fightTheCrewFight() {

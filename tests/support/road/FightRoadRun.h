@@ -77,6 +77,10 @@ protected:
     // (a captain who falls loses the fight).
     static bool losingTheExchange(KVCombatShip* fight);
 
+    // The crew picked on the crew selection as the player picks it: the
+    // Fight! button, the rest of an understaffed team drawn from the crew.
+    void sendTheCrew(KVCombatCrewSelect* select);
+
     // The crew fight played to its end; whether it ended.
     bool fightTheCrewFight();
 
