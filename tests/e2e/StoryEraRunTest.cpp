@@ -85,11 +85,9 @@ protected:
     }
 
     // The director's pick of the herald's vignette (a block due at any zone)
-    // and the prince's court it opens at a landing; null when none opened.
-    KVCinemaCourtBase* openThePrincesCourt(KVRegionMapScene* map) {
-        const int stop = anyZoneStop(map);
-        EXPECT_GT(stop, 0);
-        if (stop <= 0) return nullptr;
+    // and the prince's court it opens at a landing at the stop; null when
+    // none opened.
+    KVCinemaCourtBase* openThePrincesCourt(KVRegionMapScene* map, int stop) {
         plantDirectorPick(map, 5260);
         KVCinemaCourtBase* court = landAtCourt(map, stop);
         if (court == nullptr) {
@@ -190,7 +188,9 @@ TEST_F(StoryEraRun, TheCourtOpensAndItsHeirsFightTheirFirstDuel) {
     KVRegionMapScene* map = runRegionMap();
     ASSERT_NE(map, nullptr);
     readThroughStory();
-    KVCinemaCourtBase* court = openThePrincesCourt(map);
+    const int stop = anyZoneStop(map);
+    ASSERT_GT(stop, 0);
+    KVCinemaCourtBase* court = openThePrincesCourt(map, stop);
     ASSERT_NE(court, nullptr) << "the herald's summons opened the prince's court";
     EXPECT_EQ(court->getMembers()->count(), 2u) << "the prince and Lady Cadence";
     keepScreenshot("03-prince-court");
@@ -433,7 +433,9 @@ TEST_P(StoryRoadRun, TheCourtsVerdictOutlivesAContinue) {
     KVRegionMapScene* map = runRegionMap();
     ASSERT_NE(map, nullptr);
     readThroughStory();
-    KVCinemaCourtBase* court = openThePrincesCourt(map);
+    const int stop = anyZoneStop(map);
+    ASSERT_GT(stop, 0);
+    KVCinemaCourtBase* court = openThePrincesCourt(map, stop);
     ASSERT_NE(court, nullptr) << "the herald's summons opened the prince's court";
     ASSERT_EQ(court->getMembers()->count(), 2u) << "the prince and Lady Cadence";
     keepScreenshot("court-01-members");

@@ -46,7 +46,9 @@ void RegionMapStage::SetUp() {
 
 void RegionMapStage::TearDown() {
     // Screens the map pushed (the orbit) go first, so the map is cleaned up
-    // as the running scene when the director ends.
+    // as the running scene when the director ends; one still fading in is
+    // let in first, or the director would end holding it as the next scene.
+    if (map != nullptr) advance(1.0f);
     if (map != nullptr && engine::CCDirector::sharedDirector()->getRunningScene() != map->getParent()) {
         engine::CCDirector::sharedDirector()->popToRootScene();
         frames(2);
