@@ -48,7 +48,7 @@ public:
     std::vector<std::string> lines;
 };
 
-struct FighterSpec {
+struct FighterSetup {
     const char* name = "";
     int side = kCrewSideOurs;
     int slot = 0;
@@ -74,40 +74,40 @@ protected:
     }
 
     // A fighter with a blade, kept in the save's fight rows.
-    KVEGameCharacterModel* makeFighter(const FighterSpec& spec) {
+    KVEGameCharacterModel* makeFighter(const FighterSetup& setup) {
         KVEGameCharacterModel* member = KVEGameCharacterModel::create();
         member->setGameCharacterId(++lastId);
-        member->setDisplayName(spec.name);
+        member->setDisplayName(setup.name);
         member->setCharacterId(1);
-        member->setCharacterPlayerId(spec.side);
-        member->setSlot(spec.slot);
-        member->setStoredSkill(kTacticsSkill, spec.tactics);
+        member->setCharacterPlayerId(setup.side);
+        member->setSlot(setup.slot);
+        member->setStoredSkill(kTacticsSkill, setup.tactics);
         KVECharacterTypeModel* type = KVECharacterTypeModel::create();
         type->setHPFactor2(kMaxHealth);
         type->setMPFactor2(kMaxSpirit);
         member->setCharacterType(type);
-        member->setHealth(spec.health);
-        member->setSpirit(spec.spirit);
+        member->setHealth(setup.health);
+        member->setSpirit(setup.spirit);
         KVEWeaponModel* blade = KVEWeaponModel::create();
         blade->setId(1);
         blade->setWeaponName("Blade");
         blade->setWeaponType(1);
-        blade->setAccuracy(spec.accuracy);
-        blade->setParry(spec.parry);
+        blade->setAccuracy(setup.accuracy);
+        blade->setParry(setup.parry);
         blade->setDamage(4);
         blade->setDamageDice(6);
         member->setWeapon1(blade);
         KVEGameCombatCharacterModel* row = KVEGameCombatCharacterModel::create();
         row->setGameCombatPendingId(kModelPending);
         row->setGameCharacterId(member->getGameCharacterId());
-        row->setCharacterPlayerId(spec.side);
-        row->setSlot(spec.slot);
+        row->setCharacterPlayerId(setup.side);
+        row->setSlot(setup.slot);
         game.insertGameCombatCharacter(row);
         fight.reloadEffects(member);
         return member;
     }
-    KVEGameCharacterModel* addFighter(const FighterSpec& spec) {
-        KVEGameCharacterModel* member = makeFighter(spec);
+    KVEGameCharacterModel* addFighter(const FighterSetup& setup) {
+        KVEGameCharacterModel* member = makeFighter(setup);
         fight.addFighter(member);
         return member;
     }
@@ -144,10 +144,10 @@ TEST_F(CrewFightModelTest, TheDiceDecideAHitAMissOrATie) {
     for (const Case& c : cases) {
         for (int seed : {5, 42, 977}) {
             view = RecordingView();
-            FighterSpec attackerSpec{"Wren", kCrewSideOurs, 0, c.accuracy};
-            FighterSpec defenderSpec{"Raider", kCrewSideEnemy, 0, 0, c.parry};
-            KVEGameCharacterModel* attacker = makeFighter(attackerSpec);
-            KVEGameCharacterModel* defender = makeFighter(defenderSpec);
+            FighterSetup attackerSetup{"Wren", kCrewSideOurs, 0, c.accuracy};
+            FighterSetup defenderSetup{"Raider", kCrewSideEnemy, 0, 0, c.parry};
+            KVEGameCharacterModel* attacker = makeFighter(attackerSetup);
+            KVEGameCharacterModel* defender = makeFighter(defenderSetup);
             setRandomSeed(seed);
             EXPECT_EQ(fight.rollHit(attacker, slash(), defender), c.expected) << c.what << ", seed " << seed;
             ASSERT_EQ(view.details.size(), 1u) << c.what;
@@ -159,9 +159,9 @@ TEST_F(CrewFightModelTest, TheDiceDecideAHitAMissOrATie) {
 }
 
 TEST_F(CrewFightModelTest, ACertainCriticalIsShownAndCountedInTheDamage) {
-    FighterSpec attackerSpec{"Wren", kCrewSideOurs, 0, 30};
-    attackerSpec.tactics = 100;
-    KVEGameCharacterModel* attacker = makeFighter(attackerSpec);
+    FighterSetup attackerSetup{"Wren", kCrewSideOurs, 0, 30};
+    attackerSetup.tactics = 100;
+    KVEGameCharacterModel* attacker = makeFighter(attackerSetup);
     KVEGameCharacterModel* defender = makeFighter({"Raider", kCrewSideEnemy});
     setRandomSeed(11);
     bool fell = false;
@@ -187,11 +187,11 @@ TEST_F(CrewFightModelTest, TheFallOfASidesLastFighterEndsTheFight) {
     for (const Case& c : {Case{kCrewSideOurs, KVCrewFight::Lost}, Case{kCrewSideEnemy, KVCrewFight::Won}}) {
         KVCrewFight one;
         one.useRows(&data, &game, nullptr);
-        FighterSpec ourSpec{"Wren", kCrewSideOurs};
-        FighterSpec theirSpec{"Raider", kCrewSideEnemy};
-        (c.fallingSide == kCrewSideOurs ? ourSpec : theirSpec).health = 5;
-        KVEGameCharacterModel* ours = makeFighter(ourSpec);
-        KVEGameCharacterModel* theirs = makeFighter(theirSpec);
+        FighterSetup ourSetup{"Wren", kCrewSideOurs};
+        FighterSetup theirSetup{"Raider", kCrewSideEnemy};
+        (c.fallingSide == kCrewSideOurs ? ourSetup : theirSetup).health = 5;
+        KVEGameCharacterModel* ours = makeFighter(ourSetup);
+        KVEGameCharacterModel* theirs = makeFighter(theirSetup);
         one.addFighter(ours);
         one.addFighter(theirs);
         KVEGameCharacterModel* falling = c.fallingSide == kCrewSideOurs ? ours : theirs;
@@ -224,10 +224,10 @@ TEST_F(CrewFightModelTest, HealsStopAtTheFightersLimits) {
     };
     KVEGameCharacterModel* medic = makeFighter({"Medic", kCrewSideOurs, 1});
     for (const Case& c : cases) {
-        FighterSpec woundedSpec{"Wren", kCrewSideOurs, 0};
-        woundedSpec.health = c.health;
-        woundedSpec.spirit = c.spirit;
-        KVEGameCharacterModel* wounded = makeFighter(woundedSpec);
+        FighterSetup woundedSetup{"Wren", kCrewSideOurs, 0};
+        woundedSetup.health = c.health;
+        woundedSetup.spirit = c.spirit;
+        KVEGameCharacterModel* wounded = makeFighter(woundedSetup);
         KVETalentModel* stim = KVETalentModel::create();
         stim->setHealsType(c.kind);
         stim->setHeals(c.heals);
@@ -278,8 +278,8 @@ TEST_F(CrewFightModelTest, TheComputerAttacksStepsTakesItsStimsOrWaits) {
     for (const Case& c : cases) {
         KVCrewFight one;
         one.useRows(&data, &game, nullptr);
-        FighterSpec actorSpec{"Wren", kCrewSideOurs, c.slot};
-        KVEGameCharacterModel* actor = makeFighter(actorSpec);
+        FighterSetup actorSetup{"Wren", kCrewSideOurs, c.slot};
+        KVEGameCharacterModel* actor = makeFighter(actorSetup);
         KVEGameCharacterModel* mate = makeFighter({"Mate", kCrewSideOurs, 1 - c.slot});
         KVEGameCharacterModel* raider = makeFighter({"Raider", kCrewSideEnemy, 0});
         actor->setOptimalSlot(c.best);
