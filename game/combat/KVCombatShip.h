@@ -37,6 +37,7 @@ class CCArray;
 class CCDictionary;
 class CCParticleSystem;
 class CCSprite;
+class CCSpriteBatchNode;
 class CCFiniteTimeAction;
 class CCLabelBMFont;
 class CCLayer;
@@ -438,6 +439,12 @@ private:
     void buildBoard();
     void addConsultBox();
     void addSideFrames(float shipScale, float frameY);
+    // The streaks of stars rushing past both ships, each sent off again as
+    // it fades (respawnZoreLeft, respawnZoreRight).
+    void addStarStreaks();
+    void runStarStreak(engine::CCSprite* star, bool left, float fadeDelay);
+    void respawnZoreLeft(engine::CCNode* star);
+    void respawnZoreRight(engine::CCNode* star);
     void addShipPicture(KVMapShipSprite* ship, bool enemy, float shipScale, float frameY);
     void addFooter();
     void addShipSelectors(float frameY);
@@ -592,6 +599,7 @@ private:
     KVShotContext shot;                                 // the shot being drawn
     engine::CCPoint impactPoint;                        // where the last beam struck
     float shipScale = 1;                                // the ship skeletons' scale
+    engine::CCSpriteBatchNode* starsBatch = nullptr;    // child of the screen at z 6: the star streaks
     KVCombatHeader header;                              // the captains' bars under the header
     int popupKind = 0;                                  // 0 none, 2 the combat log
     engine::CCLabelBMFont* popupTitle = nullptr;        // the open popup's title; null = none
