@@ -41,16 +41,18 @@ void newGameFacts(std::vector<StoryFact>& facts) {
     facts.push_back({storyNewGame(), {}, blocks({15, 5001, 5257, 5003, 6064}) + flags({19, 3001, 5030})});
     facts.push_back({storyNewGame(), {}, blocks({5207, 6230, 5230, 5021, 5072, 5339}), StoryPlace::Zone});
     facts.push_back({storyNewGame(), {}, blocks({5056}), StoryPlace::Planet});
-    // The prince's commission and the arbiter's passage wait with them.
-    facts.push_back({storyNewGame(), {}, blocks({5000, 5002})});
+    // The prince's commission and the arbiter's passage wait with the story
+    // contacts that offer them, as does each faction contact's own block.
+    facts.push_back({storyNewGame(), {}, blocks({5000, 5002}), StoryPlace::Contact});
     Nodes factionContactBlocks;
     for (int id : KVStoryIds::kFactionContactBlocks) factionContactBlocks.push_back(storyBlock(id));
-    facts.push_back({storyNewGame(), {}, factionContactBlocks});
+    facts.push_back({storyNewGame(), {}, factionContactBlocks, StoryPlace::Contact});
     // An enemy contact hires a bounty hunter late in a game: the hunter's
     // block at any zone and, for two of them, a block with the enemy. An
     // orbital rare card plays the smuggler's plea.
     facts.push_back({storyNewGame(), {}, blocks({4101, 4102, 4103, 4104}), StoryPlace::Zone});
-    facts.push_back({storyNewGame(), {}, blocks({4118, 4142, 4220})});
+    facts.push_back({storyNewGame(), {}, blocks({4118, 4142})});
+    facts.push_back({storyNewGame(), {}, blocks({4220}), StoryPlace::OrbitCard});
 }
 
 // The director (event code 1): its fixed era picks once flag 26 holds, the
@@ -132,7 +134,10 @@ void contactArcFacts(std::vector<StoryFact>& facts) {
     facts.push_back({storyCode(316), {}, blocks({362})});
     facts.push_back({storyCode(320), {}, blocks({300, 301})});
     facts.push_back({storyCode(4040), {}, blocks({4061})});
-    for (int code : {4220, 4221}) facts.push_back({storyCode(code), {}, blocks({4226, 4227})});
+    // The navy's fight: its win, draw and loss blocks.
+    for (int code : {4220, 4221}) {
+        facts.push_back({storyCode(code), {}, blocks({4226, 4227}), StoryPlace::FightResult});
+    }
     facts.push_back({storyCode(4003), {}, flags({4008})});
     facts.push_back({storyCode(4049), {}, blocks({4051})});
     facts.push_back({storyCode(3101), {}, blocks({3102})});
@@ -310,6 +315,18 @@ void missionFacts(std::vector<StoryFact>& facts) {
         {5404, blocks({5449})}, {6105, blocks({6117})},
     };
     for (const auto& [mission, won] : wins) facts.push_back({storyMission(mission), {}, won, StoryPlace::MissionWin});
+    // The plain blocks with lines a step plays before its orders or on its
+    // loss, and those a mission plants at a planet of its route.
+    const std::pair<int, Nodes> pres[] = {
+        {1100, blocks({123})},        {1101, blocks({124})},        {1200, blocks({240})},
+        {1201, blocks({237})},        {1300, blocks({329})},        {1301, blocks({334})},
+        {1307, blocks({354})},        {2210, blocks({2223})},       {3103, blocks({3129})},
+        {3156, blocks({3176, 3178})}, {3203, blocks({3238, 3249})}, {5001, blocks({5045})},
+        {6602, blocks({6621, 6624})},
+    };
+    for (const auto& [mission, pre] : pres) facts.push_back({storyMission(mission), {}, pre, StoryPlace::MissionPre});
+    facts.push_back({storyMission(4045), {}, blocks({4055}), StoryPlace::MissionLoss});
+    facts.push_back({storyMission(3203), {}, blocks({3247, 3258}), StoryPlace::Planet});
 
     const std::pair<int, Nodes> goals[] = {
         {2081, missions({900, 901, 902})},

@@ -33,6 +33,12 @@ bool followUpAtOnce(int type) {
 
 // The kinds a pending row or a mission applies without the block player; a
 // fight and a planet apply only "Event" themselves.
+// The named places where the block player plays a block, lines and all.
+bool placeShowsLines(StoryPlace place) {
+    return place == StoryPlace::Contact || place == StoryPlace::OrbitCard || place == StoryPlace::MissionPre ||
+           place == StoryPlace::MissionLoss;
+}
+
 bool appliedAtOnce(const std::string& type, bool eventOnly) {
     if (eventOnly) return type == "Event";
     return type == "Event" || type == "StartingEvent" || type == "EraEvent" || type == "VignetteEvent";
@@ -99,6 +105,8 @@ const char* storyHoleKindName(StoryHoleKind kind) {
         return "arc without a reachable end";
     case StoryHoleKind::UnspokenLines:
         return "block applied at once whose lines never show";
+    case StoryHoleKind::UnplacedLines:
+        return "plain block with lines that no code fact places";
     }
     return "?";
 }
@@ -115,9 +123,15 @@ void StoryGraph::reach(const StoryNode& node) {
     if (reached_.insert(node).second) changed_ = true;
 }
 
-void StoryGraph::reachAtOnce(int id, bool eventOnly) {
+void StoryGraph::reachPlaced(int id) {
     if (id <= 0) return;
     reach(storyBlock(id));
+    placed_.insert(id);
+}
+
+void StoryGraph::reachAtOnce(int id, bool eventOnly) {
+    if (id <= 0) return;
+    reachPlaced(id);
     auto known = atOnce_.find(id);
     if (known == atOnce_.end()) {
         atOnce_[id] = eventOnly;
@@ -150,14 +164,14 @@ void StoryGraph::playBlock(const StoryBlockRow& row) {
         if (followUpAtOnce(row.followUpType)) {
             reachAtOnce(row.followUp, row.followUpType == 4);
         } else {
-            reach(storyBlock(row.followUp));
+            reachPlaced(row.followUp);
         }
     }
     const std::string& type = row.eventType;
     if (type == "BlockGroupEvent") {
         auto group = rows_.groups.find(row.eventId);
         if (group != rows_.groups.end()) {
-            for (int member : group->second) reach(storyBlock(member));
+            for (int member : group->second) reachPlaced(member);
         }
     } else if (type == "ShipCombatEvent") {
         reach(storyShipFight(row.eventId));
@@ -191,10 +205,12 @@ void StoryGraph::runFacts() {
         const bool when = anyArg ? reachedCode(fact.when.id) : reached(fact.when);
         if (!when || !flagsHold(fact.needs)) continue;
         for (const StoryNode& node : fact.yields) {
-            if (node.kind == StoryNodeKind::Block && fact.place != StoryPlace::BlockPlayer) {
-                reachAtOnce(node.id, fact.place == StoryPlace::Planet);
-            } else {
+            if (node.kind != StoryNodeKind::Block || fact.place == StoryPlace::BlockPlayer) {
                 reach(node);
+            } else if (placeShowsLines(fact.place)) {
+                reachPlaced(node.id);
+            } else {
+                reachAtOnce(node.id, fact.place == StoryPlace::Planet || fact.place == StoryPlace::FightResult);
             }
         }
     }
@@ -283,6 +299,11 @@ void StoryGraph::findHoles() {
         if (row == rows_.blocks.end() || row->second.preDialog == 0) continue;
         if (appliedAtOnce(row->second.eventType, eventOnly)) {
             holes_.insert({arcOfBlock(id), StoryHoleKind::UnspokenLines, id});
+        }
+    }
+    for (const auto& [id, row] : rows_.blocks) {
+        if (row.eventType == "Event" && row.preDialog != 0 && reached(storyBlock(id)) && placed_.count(id) == 0) {
+            holes_.insert({arcOfBlock(id), StoryHoleKind::UnplacedLines, id});
         }
     }
     for (const StoryArc& arc : code_.arcs) {

@@ -23,7 +23,11 @@
 // a block's pre-dialog, but a plain block that comes due at a region, a zone
 // or a planet, or that a fight plays, has its effects applied at once and its
 // pre-dialog never shows. The walk notes every block some path applies at
-// once and finds the plain ones among them that carry lines.
+// once and finds the plain ones among them that carry lines. A plain block
+// with lines that is reached only by a fact that does not name its place
+// is a hole too: where it plays decides whether its lines show, so a fact
+// must say where (or the data must reach it as a choice or a contact's
+// follow-up).
 #pragma once
 
 #include <map>
@@ -55,11 +59,25 @@ StoryNode storyGoal(int goal);
 StoryNode storyFlag(int flag);
 StoryNode storyNewGame();
 
-// Where code plants the blocks of a fact: the block player shows a block's
-// lines wherever it plays (a contact's block, a cinematic's or a mission
-// step's hand-over); a region's or a zone's pending row and a mission step's
-// win apply a plain block at once, and a planet's pending row an "Event".
-enum class StoryPlace { BlockPlayer, Region, Zone, Planet, MissionWin };
+// Where code plants the blocks of a fact. The block player shows a block's
+// lines wherever it plays: a cinematic's or a block's hand-over
+// (BlockPlayer, the place a fact need not name), a story contact's waiting
+// block, an orbital card's block, a mission step's pre-block and its loss
+// block. A region's or a zone's pending row and a mission step's win apply a
+// plain block at once; a planet's pending row and a fight's result apply an
+// "Event" at once.
+enum class StoryPlace {
+    BlockPlayer,
+    Contact,
+    OrbitCard,
+    MissionPre,
+    MissionLoss,
+    Region,
+    Zone,
+    Planet,
+    MissionWin,
+    FightResult
+};
 
 // Once `when` is reached and every flag of `needs` can become true, every
 // node of `yields` is reached, at `place`.
@@ -108,7 +126,8 @@ enum class StoryHoleKind {
     UnreachedFight,
     UnreachedCourt,
     NoEnd,
-    UnspokenLines
+    UnspokenLines,
+    UnplacedLines
 };
 
 struct StoryHole {
@@ -144,6 +163,8 @@ public:
 
 private:
     void reach(const StoryNode& node);
+    // Reaches a block at a place where it is known whether its lines show.
+    void reachPlaced(int id);
     // Reaches a block that is applied without the block player when plain
     // ("Event" only, for a fight's blocks and a planet's).
     void reachAtOnce(int id, bool eventOnly);
@@ -163,6 +184,7 @@ private:
     std::set<int> played_;
     std::set<int> referenced_;
     std::map<int, bool> atOnce_;  // block -> applied at once only as an "Event"
+    std::set<int> placed_;        // blocks reached where it is known whether lines show
     std::set<StoryHole> holes_;
     bool changed_ = false;
 };

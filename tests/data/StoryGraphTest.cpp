@@ -153,6 +153,15 @@ TEST(StoryGraphTest, EachKindOfHoleIsFound) {
              rows.blocks[9] = {9, "Event", 0, {}, {}, {}, 0, 0, 90};
          },
          {"fixture", StoryHoleKind::UnspokenLines, 9}},
+        {"lines on a block a fact reaches without saying where",
+         [](StoryRows& rows, StoryCode&) { rows.blocks[7].preDialog = 70; },
+         {"fixture", StoryHoleKind::UnplacedLines, 7}},
+        {"lines on a block only an unplaced fact reaches, though a placed fact waits for a flag",
+         [](StoryRows& rows, StoryCode& code) {
+             rows.blocks[7].preDialog = 70;
+             code.facts.push_back({storyMission(700), {77}, {storyBlock(7)}, StoryPlace::MissionPre});
+         },
+         {"fixture", StoryHoleKind::UnplacedLines, 7}},
     };
     for (const HoleCase& holeCase : cases) {
         const std::set<StoryHole> holes = fixtureHoles(holeCase.change);
@@ -161,10 +170,11 @@ TEST(StoryGraphTest, EachKindOfHoleIsFound) {
 }
 
 // Lines are lost only where a plain block is applied at once: the block
-// player shows a planted block's lines, and a fight opens the player for a
-// "DialogEvent".
+// player shows the lines of a block planted where it plays (here a mission
+// step's pre-block), and a fight opens the player for a "DialogEvent".
 TEST(StoryGraphTest, LinesTheBlockPlayerShowsAreNoHole) {
-    const std::set<StoryHole> holes = fixtureHoles([](StoryRows& rows, StoryCode&) {
+    const std::set<StoryHole> holes = fixtureHoles([](StoryRows& rows, StoryCode& code) {
+        code.facts[0].place = StoryPlace::MissionPre;
         rows.blocks[7].preDialog = 70;
         rows.shipFights[8] = {0, 6, 9, 0};
         rows.blocks[9] = {9, "DialogEvent", 90, {}, {}, {}, 0, 0, 0};
