@@ -267,6 +267,8 @@ void KVCombatShip::buildBoard() {
     addStarStreaks();
     header.build(*this, this, size, ourShip->getCaptain(), enemyShip->getCaptain());
     addShipSkeletons(frameY);
+    addShipBars(ourShip);
+    addShipBars(enemyShip);
     addShipSelectors(frameY);
     addRangeDisplay();
     addFooter();

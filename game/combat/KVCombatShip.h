@@ -389,6 +389,9 @@ public:
     KVXHoverLayer* getHoverLayer() { return hoverLayer; }
     engine::CCLayer* getBoardLayer() { return boardLayer; }
     const KVCombatHeader& getHeader() const { return header; }
+    // The frame of a ship's hull and morale bars (child 1000 the hull, 1001
+    // the morale); null when the sheet lacks its picture.
+    engine::CCNode* getShipBars(KVMapShipSprite* ship) { return ship == enemyShip ? enemyShipBars : ourShipBars; }
     // The officers' advice box (null when it could not be made).
     KVBarkBox* getConsultBox() { return consultBox; }
     // Shots, blast marks and the toast's backdrop.
@@ -445,6 +448,9 @@ private:
     void runStarStreak(engine::CCSprite* star, bool left, float fadeDelay);
     void respawnZoreLeft(engine::CCNode* star);
     void respawnZoreRight(engine::CCNode* star);
+    // The hull and morale bars under a ship; the hull bar moved by a hit.
+    void addShipBars(KVMapShipSprite* ship);
+    void updateShipHullBar(KVMapShipSprite* ship, int change);
     void addShipPicture(KVMapShipSprite* ship, bool enemy, float shipScale, float frameY);
     void addFooter();
     void addShipSelectors(float frameY);
@@ -600,6 +606,8 @@ private:
     engine::CCPoint impactPoint;                        // where the last beam struck
     float shipScale = 1;                                // the ship skeletons' scale
     engine::CCSpriteBatchNode* starsBatch = nullptr;    // child of the screen at z 6: the star streaks
+    engine::CCNode* ourShipBars = nullptr;              // child of the screen: our hull and morale bars
+    engine::CCNode* enemyShipBars = nullptr;            // child of the screen: the enemy's bars
     KVCombatHeader header;                              // the captains' bars under the header
     int popupKind = 0;                                  // 0 none, 2 the combat log
     engine::CCLabelBMFont* popupTitle = nullptr;        // the open popup's title; null = none

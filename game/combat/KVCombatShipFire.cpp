@@ -159,6 +159,7 @@ void KVCombatShip::showShipDamageNumber(KVMapShipSprite* ship, int amount, bool 
     const std::string text =
         rowFormat(isCritical ? (isPercent ? "-%dp Crit!" : "-%d Crit!") : (isPercent ? "-%dp" : "-%d"), amount);
     floatDamageText(isCritical ? 1.1f : 1.0f, CCPoint(base.x, base.y + offset), text);
+    updateShipHullBar(ship, -amount);
 }
 
 // The number drifts a few points to one side (two draws of the game's

@@ -2,7 +2,8 @@
 // design sizes (all compact) and at a full-layout size: the shade, the
 // header over both captains' stat bars, their health bars and "HP" labels
 // where the screen's layout puts them, the labels and bars following the
-// captains' wounds, and the rangefinder skeleton over the board.
+// captains' wounds, the rangefinder skeleton over the board, and the hull
+// and morale bars under each ship.
 #include <algorithm>
 #include <cmath>
 #include <string>
@@ -11,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include "CombatStage.h"
+#include "engine/CCActionManager.h"
 #include "engine/CCArray.h"
 #include "engine/CCLabelBMFont.h"
 #include "engine/CCSprite.h"
@@ -18,6 +20,7 @@
 #include "game/combat/KVCombatShip.h"
 #include "game/map/KVMapShipSprite.h"
 #include "models/KVEGameCharacterModel.h"
+#include "models/KVEGameShipModel.h"
 #include "models/RowText.h"
 #include "platform/skeleton/SkeletonAnimation.h"
 #include "platform/skeleton/spAnimation.h"
@@ -172,6 +175,48 @@ TEST_P(ShipCombatHeaderTest, TheRangefinderOpensAtTheFarthestRangeOverTheBoard) 
     EXPECT_EQ(range->getCurrent(0)->animation->getName(), "R5");
     EXPECT_FALSE(range->getCurrent(0)->loop);
     EXPECT_TRUE(range->boundingBox().size.width > 0) << "the skin's pictures are drawn";
+}
+
+TEST_P(ShipCombatHeaderTest, EachShipHasItsHullAndMoraleBarsAndAHitMovesTheHull) {
+    const float w = GetParam().width;
+    const float h = GetParam().height;
+    const bool compact = w < 1800 || h < 1024;
+    const float s = std::min(static_cast<float>(static_cast<int>(w / 2.25f)) / 720.0f, h / 845.0f);
+    const float y = 326 * s + (compact ? 140.0f : 180.0f);
+    KVMapShipSprite* ours = map->getShipSprite();
+    KVMapShipSprite* theirs = fight->getEnemyShip();
+    for (KVMapShipSprite* ship : {ours, theirs}) {
+        const bool enemy = ship == theirs;
+        engine::CCNode* bars = fight->getShipBars(ship);
+        ASSERT_NE(bars, nullptr);
+        EXPECT_EQ(bars->getParent(), fight);
+        auto* frame = dynamic_cast<engine::CCSprite*>(bars->getChildren()->objectAtIndex(0));
+        ASSERT_NE(frame, nullptr);
+        const float half = frame->getContentSize().width / 2;
+        EXPECT_FLOAT_EQ(bars->getPositionX(), enemy ? w - half - 40 * s : half + 40 * s);
+        EXPECT_FLOAT_EQ(bars->getPositionY(), y);
+        // Ours is drawn mirrored: her hull bar right of the middle.
+        expectAt(bars->getChildByTag(1000), bars->getPositionX() + (enemy ? -2.0f : 2.0f), y, enemy ? 1.0f : 0.0f, 0.5f,
+                 "the hull bar");
+        expectAt(bars->getChildByTag(1001), bars->getPositionX() + (enemy ? 2.0f : -2.0f), y, enemy ? 0.0f : 1.0f, 0.5f,
+                 "the morale bar");
+    }
+    auto* hull = static_cast<CCScale9Sprite*>(fight->getShipBars(theirs)->getChildByTag(1000));
+    const float full = hull->getContentSize().width;
+    KVEGameShipModel* row = theirs->getShip();
+    const int hit = row->getHullMax() / 2;
+    row->setHull(row->getHullMax() - hit);
+    fight->hullHit(theirs, hit, false);
+    // The bar shrinks a moment after the hit.
+    engine::CCActionManager* actions = hull->getActionManager();
+    actions->resumeTarget(hull);
+    for (int frame = 0; frame < 10; ++frame) {
+        actions->update(0.1f);
+    }
+    EXPECT_LT(hull->getContentSize().width, full);
+    EXPECT_FLOAT_EQ(static_cast<CCScale9Sprite*>(fight->getShipBars(ours)->getChildByTag(1000))->getContentSize().width,
+                    full)
+        << "our hull is whole";
 }
 
 std::string headerSizeName(const ::testing::TestParamInfo<layoutcheck::DesignSize>& info) {
