@@ -393,15 +393,21 @@ void PiracyDealRun::sendTheWeakestHand(KVCombatCrewSelect* select) {
 bool PiracyDealRun::onlyMoveInTheCrewFight() {
     CrewFightByKeys player([this](int key) { pressKey(key); },
                            [this](const engine::CCPoint& at) { tap(at.x * kShotScale, at.y * kShotScale); });
-    bool shotTaken = false;
+    bool firstShot = false;
+    bool endShot = false;
     for (float t = 0; t < 900; t += 0.25f) {
         KVCombatCrew* screen = runningCrewFight();
         if (screen == nullptr) {
             return t > 0;
         }
-        if (!shotTaken) {
+        if (!firstShot) {
             keepScreenshot("06-crew-fight");
-            shotTaken = true;
+            firstShot = true;
+        }
+        if (screen->hasEnded() && !endShot) {
+            advance(0.5f);
+            keepScreenshot("06a-crew-fight-end");
+            endShot = true;
         }
         if (CrewFightByKeys::ourTurnWaits(screen)) {
             pressKey(kPiracyMoveKey);
