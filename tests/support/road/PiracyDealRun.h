@@ -12,6 +12,7 @@
 
 #include "tests/support/road/FightRoadRun.h"
 
+class KVCombatCrewSelect;
 class KVCombatResolutionVictory;
 class KVCombatShip;
 class KVCombatShipPreamble;
@@ -64,4 +65,42 @@ protected:
     // The save holds the ship fight at its victory and nothing of it to
     // fight again.
     void expectVictorySaved();
+
+    // ---- The other ends: lost, fled, surrendered, a draw
+
+    // A Piracy deal played until its card springs a fight: the preamble,
+    // shown, or null (a failure).
+    KVCombatShipPreamble* meetThePiracyPreamble(KVRegionMapScene* map);
+
+    // Turns of the ship fight, each by these keys and the end of the turn
+    // (no key at all: the turn ended with no action, "Take No Action?"
+    // answered Yes), until the fight ends or a boarding opens the crew
+    // selection; the combat state the fight ended in (fighting when it goes
+    // on, or a boarding came), its result screen shown.
+    int playTurnsByKeys(const std::vector<int>& keys, int turns = 60);
+
+    // The end reason the save holds for the newest ship fight.
+    int savedEndReason();
+
+    // A result screen left by its order (Continue, Depart, Leave), back to Piracy
+    // or to the map; whether one was there to leave.
+    bool leaveTheResult();
+
+    // Piracy fights met and played by these keys until one ends in this
+    // combat state for this reason (any reason when -1); a fight that ends
+    // otherwise is left and the next is met. Whether one did in the raids;
+    // its result screen is then on top.
+    bool raidUntilAnEnd(KVRegionMapScene* map, const std::vector<int>& keys, int state, int reason, int raids);
+
+    // The weakest hand of the crew chosen alone on the crew selection, the
+    // team's other places left for the game to fill, and Fight.
+    void sendTheWeakestHand(KVCombatCrewSelect* select);
+
+    // The crew fight played by a captain who only moves her fighters (the
+    // Move key and a tap on a lit cell of ours; a fighter who cannot move
+    // uses its first talent that reaches) until it gives way; whether it did.
+    bool onlyMoveInTheCrewFight();
+
+    // The row of a screen's orders of this kind; -1 when none.
+    static int orderRowOfKind(KVLayerCommandList* screen, int kind);
 };
