@@ -248,6 +248,11 @@ bool KWGDataDb::anyJobOption1In134(int a, int b, int c) {
     return jobOption1In(a, 1, 3, 4) || jobOption1In(b, 1, 3, 4) || jobOption1In(c, 1, 3, 4);
 }
 
+int KWGDataDb::readJobConfigBaseType(int jobType) {
+    KVEJobConfigModel* job = readJobConfig(jobType);
+    return job->getId() == -1 ? jobType : job->getOption3();
+}
+
 int KWGDataDb::readGroup2JobOption3(int jobId) {
     if (m_group2JobConfigs == nullptr) {
         return jobId;

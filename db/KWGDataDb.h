@@ -65,6 +65,10 @@ public:
     std::string readJobConfigIcon(int jobId);
     bool anyJobOption1In234(int a, int b, int c, int d);
     bool anyJobOption1In134(int a, int b, int c);
+    // The base job a job builds on, its row's option3: readJobConfigBaseType
+    // reads a row of any group, readGroup2JobOption3 a profession's (group 2)
+    // row only; an id without such a row is its own base.
+    int readJobConfigBaseType(int jobType);
     int readGroup2JobOption3(int jobId);
 
     // Crew readers.

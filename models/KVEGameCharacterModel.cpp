@@ -420,6 +420,15 @@ bool KVEGameCharacterModel::hasJob(int jobType) const {
            jobType == getJobBaseType();
 }
 
+void KVEGameCharacterModel::takeFurtherJob(int jobType, int baseJob) {
+    if (jobType == baseJob) return;
+    if (getJob2Type() == 0) {
+        setJob2Type(jobType);
+    } else if (getJob3Type() == 0) {
+        setJob3Type(jobType);
+    }
+}
+
 bool KVEGameCharacterModel::hasTrait(int traitId) const {
     return findTrait(traitId) != nullptr;
 }

@@ -207,6 +207,9 @@ public:
 
     // Jobs and traits.
     bool hasJob(int jobType) const;
+    // A further job the member holds takes the first free one of the second
+    // and third job slots; the base job it is measured against takes none.
+    void takeFurtherJob(int jobType, int baseJob);
     bool hasTrait(int traitId) const;
     KVEGameCharacterTraitModel* findTrait(int traitId) const;
 

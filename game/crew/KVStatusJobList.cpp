@@ -354,13 +354,8 @@ void KVStatusJobList::trainJob(engine::CCObject*) {
         job->setJobType(jobType);
         job->setJobLevel(1);
         getGameDb()->insertGameJob(job);
-        if (jobType != m_member->getJobType()) {
-            if (m_member->getJob2Type() == 0) {
-                m_member->setJob2Type(jobType);
-            } else if (m_member->getJob3Type() == 0) {
-                m_member->setJob3Type(jobType);
-            }
-        }
+        // A captain's profession is measured by the crew job it builds on.
+        m_member->takeFurtherJob(jobType, getDataDb()->readGroup2JobOption3(m_member->getJobType()));
     }
     playSfx19();
     NativeInterface().logEvent("qo_event_job_level",

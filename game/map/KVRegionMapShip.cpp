@@ -97,20 +97,13 @@ void addOfficerSkills(KVEJobModel* sums, KVEGameCharacterModel* member) {
     sums->setMemberCount(sums->getMemberCount() + 1);
 }
 
-// Further jobs of an officer fill the two job slots in the order read.
-void assignJobSlots(KVEGameCharacterModel* member, CCArray* jobs) {
-    const int baseJob = member->getJobType();
-    member->setJobBaseType(baseJob);
+// A profession builds on a crew job: the rows of the jobs an officer holds
+// beside that base job fill the two further job slots in the order read.
+void assignJobSlots(KVEGameCharacterModel* member, CCArray* jobs, KWGDataDb* dataDb) {
+    member->setJobBaseType(dataDb->readJobConfigBaseType(member->getJobType()));
     for (unsigned int i = 0; i < jobs->count(); ++i) {
         const int jobType = static_cast<KVEGameJobModel*>(jobs->objectAtIndex(i))->getJobType();
-        if (jobType == baseJob) {
-            continue;
-        }
-        if (member->getJob2Type() == 0) {
-            member->setJob2Type(jobType);
-        } else if (member->getJob3Type() == 0) {
-            member->setJob3Type(jobType);
-        }
+        member->takeFurtherJob(jobType, member->getJobBaseType());
     }
 }
 
@@ -285,7 +278,7 @@ void KVRegionMap::loadCrew(KVMapShipSprite* sprite) {
             sprite->getShipJobSkills()->setMemberCount(sprite->getShipJobSkills()->getMemberCount() + 1);
         } else {
             addOfficerSkills(sprite->getOfficerSkills(), member);
-            assignJobSlots(member, gameDb->readGameJobs(id));
+            assignJobSlots(member, gameDb->readGameJobs(id), dataDb);
         }
         KVECharacterLevelModel* level = member->getCurrentLevel();
         if (level != nullptr &&

@@ -33,6 +33,7 @@
 #include "models/KVEGameJobModel.h"
 #include "models/KVEGameShipModel.h"
 #include "models/KVEGameTalentModel.h"
+#include "models/KVEJobConfigModel.h"
 #include "models/KVEJobModel.h"
 #include "models/KVETalentModel.h"
 #include "models/KVXGameDataModel.h"
@@ -92,6 +93,17 @@ protected:
     void freeTalentPoints(KVEGameCharacterModel* member) {
         map->getGameDb()->deleteGameCharacterTalents(member->getId());
         member->setTalentCount(0);
+    }
+    int jobTypeOfRow(KVStatusJobList* list, int row) {
+        return static_cast<KVEJobModel*>(list->getRows()->objectAtIndex(static_cast<unsigned int>(row)))->getJobType();
+    }
+    // The first job the member does not hold yet, other than its base job.
+    int firstOpenJobRow(KVStatusJobList* list, int base) {
+        for (int row = 0; row < list->getRowCount(); ++row) {
+            auto* job = static_cast<KVEJobModel*>(list->getRows()->objectAtIndex(static_cast<unsigned int>(row)));
+            if (job->getGameCharacterId() == -1 && job->getJobType() != base) return row;
+        }
+        return -1;
     }
     int firstTrainableRow(KVStatusTalentList* list) {
         for (int row = 0; row < list->getRowCount(); ++row) {
@@ -261,6 +273,66 @@ TEST_F(CrewDetailPanelsTest, TrainingAJobRaisesThatJobOfThatMember) {
     EXPECT_EQ(list->pointsLeft(), 0);
     EXPECT_EQ(list->titleText().find("Pt to Spend"), std::string::npos);
     EXPECT_FALSE(list->offersTraining(row));
+}
+
+TEST_F(CrewDetailPanelsTest, ANewJobTakesTheFirstFreeSlotAndTheSaveContinuesWithTheSameSlots) {
+    KVEGameCharacterModel* member = captain();
+    // The captain's profession builds on the crew job it holds: that job
+    // is its base and fills no slot.
+    ASSERT_GT(member->getJobType(), 100);
+    const int base = map->getDataDb()->readJobConfig(member->getJobType())->getOption3();
+    ASSERT_NE(base, member->getJobType());
+    EXPECT_EQ(member->getJobBaseType(), base);
+    EXPECT_EQ(member->getJob2Type(), 0);
+    EXPECT_EQ(member->getJob3Type(), 0);
+
+    member->setJobLevelTotal(member->getCurrentLevel()->getJob() - 1);
+    KVStatusJobList* list = KVStatusJobList::create(member, map.get());
+    ASSERT_NO_FATAL_FAILURE(show(list));
+    const int row = firstOpenJobRow(list, base);
+    ASSERT_GE(row, 0);
+    const int newJob = jobTypeOfRow(list, row);
+    if (list->getSelectedIndex() != row) list->selectRow(row);
+    ASSERT_TRUE(list->offersTraining(row));
+    list->trainJob(nullptr);
+    EXPECT_EQ(member->getJob2Type(), newJob);
+    EXPECT_EQ(member->getJob3Type(), 0);
+
+    map->readyPlayerSprite(false);
+    KVEGameCharacterModel* continued = captain();
+    ASSERT_NE(continued, member);
+    EXPECT_EQ(continued->getJobBaseType(), base);
+    EXPECT_EQ(continued->getJob2Type(), newJob);
+    EXPECT_EQ(continued->getJob3Type(), 0);
+}
+
+TEST_F(CrewDetailPanelsTest, TakingUpTheCrewJobAProfessionBuildsOnFillsNoSlot) {
+    KVEGameCharacterModel* member = captain();
+    // A profession whose base job the captain does not hold yet.
+    KVEJobConfigModel* profession = nullptr;
+    engine::CCArray* professions = map->getDataDb()->getGroup2JobConfigs();
+    for (unsigned int i = 0; i < professions->count() && profession == nullptr; ++i) {
+        auto* candidate = static_cast<KVEJobConfigModel*>(professions->objectAtIndex(i));
+        if (!member->hasJob(candidate->getOption3())) profession = candidate;
+    }
+    ASSERT_NE(profession, nullptr);
+    member->setJobType(profession->getId());
+    member->setJobLevelTotal(member->getCurrentLevel()->getJob() - 1);
+    KVStatusJobList* list = KVStatusJobList::create(member, map.get());
+    ASSERT_NO_FATAL_FAILURE(show(list));
+    int row = -1;
+    for (int i = 0; i < list->getRowCount(); ++i) {
+        if (jobTypeOfRow(list, i) == profession->getOption3()) row = i;
+    }
+    ASSERT_GE(row, 0);
+    if (list->getSelectedIndex() != row) list->selectRow(row);
+    ASSERT_TRUE(list->offersTraining(row));
+    list->trainJob(nullptr);
+    EXPECT_EQ(committed("SELECT count(*) FROM GameJob WHERE gameCharacterId = " + id(member->getId()) +
+                        " AND jobType = " + id(profession->getOption3())),
+              1);
+    EXPECT_EQ(member->getJob2Type(), 0);
+    EXPECT_EQ(member->getJob3Type(), 0);
 }
 
 TEST_F(CrewDetailPanelsTest, EquippingArmorFromTheLockerWritesItAndAutoPutsItBack) {

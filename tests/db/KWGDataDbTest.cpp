@@ -174,6 +174,13 @@ TEST_F(KWGDataDbTest, JobConfigurationCache) {
     EXPECT_EQ(data.readGroup2JobOption3(10), 1);
     EXPECT_EQ(data.readGroup2JobOption3(11), 2);
     EXPECT_EQ(data.readGroup2JobOption3(1), 1);
+    // The base job is read from a row of any group; the group-2 lookup
+    // passes the other rows' ids through.
+    EXPECT_EQ(data.readJobConfigBaseType(10), 1);
+    EXPECT_EQ(data.readJobConfigBaseType(11), 2);
+    EXPECT_EQ(data.readJobConfigBaseType(3), 0);
+    EXPECT_EQ(data.readGroup2JobOption3(3), 3);
+    EXPECT_EQ(data.readJobConfigBaseType(77), 77);
 
     // Job 3 has option1 0, job 1 option1 2, job 2 option1 1.
     EXPECT_FALSE(data.anyJobOption1In234(3, 3, 3, 3));
