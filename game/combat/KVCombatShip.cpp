@@ -143,9 +143,13 @@ bool KVCombatShip::init(KVCombatDelegate* combatDelegate, KVRegionMap* map) {
     ourShip = map->getShipSprite();
     actingShip = ourShip;
     loadEnemyShip();
+    ourFightShip = std::make_unique<KVFightShipFigure>(ourShip);
+    enemyFightShip = std::make_unique<KVFightShipFigure>(enemyShip);
     KVShipFightSetup setup;
-    setup.ours = ourShip;
-    setup.enemy = enemyShip;
+    setup.ours = ourFightShip.get();
+    setup.enemy = enemyFightShip.get();
+    setup.ourFigure = ourShip;
+    setup.enemyFigure = enemyShip;
     setup.pending = pending();
     setup.gameDb = getGameDb();
     setup.dataDb = getDataDb();
@@ -604,7 +608,7 @@ void KVCombatShip::startTurn(const KVShipCombatAction& action) {
     shipFight->resetWeaponsOrdered();
     actingShip = ourShip;
     shipFight->clearTurnOrders();
-    shipFight->fireOrdersOf(ourShip).clear();
+    shipFight->fireOrdersOf(fightShip(ourShip)).clear();
     selectedOrder = -1;
     selectedWeapon = -1;
     selectedCraft = -1;

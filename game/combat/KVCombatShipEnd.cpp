@@ -45,12 +45,12 @@ void KVCombatShip::queueEnding(int type, int reason) {
     shipFight->queueEnding(type, reason);
 }
 
-void KVCombatShip::shipBrokenUp(KVMapShipSprite* ship) {
-    explodeShip(ship);
+void KVCombatShip::shipBrokenUp(KVFightShip* ship) {
+    explodeShip(figureOf(ship));
 }
 
-void KVCombatShip::engineDied(KVMapShipSprite* ship) {
-    removeExhaust(shipSkeletonOf(ship));
+void KVCombatShip::engineDied(KVFightShip* ship) {
+    removeExhaust(shipSkeletonOf(figureOf(ship)));
 }
 
 void KVCombatShip::endFight(const KVShipCombatAction& action) {

@@ -81,7 +81,7 @@ void KVCombatShip::confirmFireOrder(KVEShipWeaponModel* weapon) {
     order.weapon = weapon;
     order.value3 = 1;
     order.value4 = 1;
-    shipFight->fireOrdersOf(ourShip).push_back(order);
+    shipFight->fireOrdersOf(fightShip(ourShip)).push_back(order);
     weapon->setFired(true);
     ourShip->spendActionPoints(weapon->getAp());
     shipFight->countWeaponOrdered(1);
@@ -95,7 +95,7 @@ void KVCombatShip::addEnemyFireOrder(KVEShipWeaponModel* weapon) {
     order.weapon = weapon;
     order.value3 = 1;
     order.value4 = 1;
-    shipFight->fireOrdersOf(enemyShip).push_back(order);
+    shipFight->fireOrdersOf(fightShip(enemyShip)).push_back(order);
     weapon->setFired(true);
     enemyShip->spendActionPoints(weapon->getAp());
 }
@@ -127,8 +127,8 @@ void KVCombatShip::processOrders() {
     queueTalent(ourShip, enemyShip, ourCraft, enemyCraft);
     // Repeat Firing Orders offers next turn the weapons ordered now.
     lastFiredWeaponIds.clear();
-    std::vector<KVShipCombatAction>& ourOrders = shipFight->fireOrdersOf(ourShip);
-    std::vector<KVShipCombatAction>& theirOrders = shipFight->fireOrdersOf(enemyShip);
+    std::vector<KVShipCombatAction>& ourOrders = shipFight->fireOrdersOf(fightShip(ourShip));
+    std::vector<KVShipCombatAction>& theirOrders = shipFight->fireOrdersOf(fightShip(enemyShip));
     for (const KVShipCombatAction& order : ourOrders) {
         lastFiredWeaponIds.push_back(order.weapon->getId());
     }

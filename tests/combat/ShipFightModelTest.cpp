@@ -34,7 +34,7 @@ public:
     int launched = 0;
     int countLaunchedCraft(int) override { return launched; }
     int countCraftAtPosition(int, int) override { return 0; }
-    bool hasCraftOut(KVMapShipSprite*) override { return false; }
+    bool hasCraftOut(KVFightShip*) override { return false; }
 };
 
 // What the fight reported, in order.
@@ -46,20 +46,20 @@ public:
     int interceptAsks = 0;
 
     void fightLog(const std::string& text) override { log.push_back(text); }
-    bool interceptShot(KVMapShipSprite*, std::string& craftName) override {
+    bool interceptShot(KVFightShip*, std::string& craftName) override {
         ++interceptAsks;
         craftName = "Wasp";
         return craftHunting;
     }
-    void hullHit(KVMapShipSprite* ship, int amount, bool critical) override {
+    void hullHit(KVFightShip* ship, int amount, bool critical) override {
         events.push_back(ship->getShip()->getDisplayName() + " hit " + std::to_string(amount) +
                          (critical ? " crit" : ""));
     }
-    void shipBrokenUp(KVMapShipSprite* ship) override {
+    void shipBrokenUp(KVFightShip* ship) override {
         events.push_back(ship->getShip()->getDisplayName() + " broken up");
     }
-    void engineDied(KVMapShipSprite* ship) override { events.push_back(ship->getShip()->getDisplayName() + " dead"); }
-    void engineStruck(KVMapShipSprite* ship, bool failing) override {
+    void engineDied(KVFightShip* ship) override { events.push_back(ship->getShip()->getDisplayName() + " dead"); }
+    void engineStruck(KVFightShip* ship, bool failing) override {
         events.push_back(ship->getShip()->getDisplayName() + (failing ? " engine failing" : " engine"));
     }
     bool logHas(const std::string& part) const {
@@ -108,14 +108,20 @@ protected:
         ourState.name = "Ours";
         enemyState.shipPlayerId = -1;
         enemyState.name = "Theirs";
-        ours = plainShip(ourState);
-        enemy = plainShip(enemyState);
+        ourOwned = plainShip(ourState);
+        enemyOwned = plainShip(enemyState);
+        ours = ourOwned.get();
+        enemy = enemyOwned.get();
+        ourName = KVMapShipSprite::create();
+        enemyName = KVMapShipSprite::create();
         row = KVEGameCombatPendingModel::create();
         row->setCombatRange(range);
         row->setAiType(1);
         KVShipFightSetup setup;
         setup.ours = ours;
         setup.enemy = enemy;
+        setup.ourFigure = ourName;
+        setup.enemyFigure = enemyName;
         setup.pending = row;
         setup.reactions = &reactions;
         setup.craft = &craft;
@@ -125,8 +131,13 @@ protected:
     RecordedReactions reactions;
     CountedCraft craft;
     std::unique_ptr<KVShipFight> fight;
-    KVMapShipSprite* ours = nullptr;
-    KVMapShipSprite* enemy = nullptr;
+    std::unique_ptr<KVPlainFightShip> ourOwned;
+    std::unique_ptr<KVPlainFightShip> enemyOwned;
+    KVPlainFightShip* ours = nullptr;
+    KVPlainFightShip* enemy = nullptr;
+    // The names the queued actions give the ships.
+    KVMapShipSprite* ourName = nullptr;
+    KVMapShipSprite* enemyName = nullptr;
     KVEGameCombatPendingModel* row = nullptr;
 };
 
@@ -211,13 +222,13 @@ TEST_F(ShipFightModelTest, AHullBroughtToNothingEndsTheFightOnce) {
         target.hull = c.targetHull;
         reactions = RecordedReactions();
         start(c.oursFires ? PlainShipState() : target, c.oursFires ? target : PlainShipState(), 3);
-        KVMapShipSprite* attacker = c.oursFires ? ours : enemy;
-        KVMapShipSprite* hit = c.oursFires ? enemy : ours;
+        KVPlainFightShip* attacker = c.oursFires ? ours : enemy;
+        KVPlainFightShip* hit = c.oursFires ? enemy : ours;
         fight->applyHit(attacker, hit, modelGun({0, 0, 1, 0, 50}), false);
         EXPECT_EQ(hit->getShip()->getHull(), c.hullAfter) << c.name;
         ASSERT_FALSE(reactions.events.empty()) << c.name;
         EXPECT_EQ(reactions.events.front(), (c.oursFires ? "Theirs hit " : "Ours hit ") + std::to_string(50)) << c.name;
-        EXPECT_TRUE(attacker->isCombatFlagB()) << c.name;
+        EXPECT_TRUE(attacker->hasHitThisTurn()) << c.name;
         EXPECT_EQ(fight->checkEnd(), c.ends) << c.name;
         KVShipCombatAction queued;
         if (!c.ends) {
@@ -426,8 +437,8 @@ TEST_F(ShipFightModelTest, TheEnemysPlanOrdersMovesAndFire) {
         ASSERT_EQ(static_cast<int>(orders.size()), c.fireOrders) << c.name;
         for (const KVShipCombatAction& order : orders) {
             EXPECT_EQ(order.type, KVShipActionFire) << c.name;
-            EXPECT_EQ(order.actorShip, enemy) << c.name;
-            EXPECT_EQ(order.targetShip, ours) << c.name;
+            EXPECT_EQ(order.actorShip, enemyName) << c.name;
+            EXPECT_EQ(order.targetShip, ourName) << c.name;
             EXPECT_EQ(order.value4, -1) << c.name;
             EXPECT_TRUE(order.weapon->getFired()) << c.name;
         }
@@ -501,7 +512,7 @@ TEST_F(ShipFightModelTest, APoolOfComponentDamageHitsTheCompartments) {
     for (const HitCase& c : cases) {
         reactions = RecordedReactions();
         start(PlainShipState(), PlainShipState(), 3);
-        KVMapShipSprite* ship = c.ourShip ? ours : enemy;
+        KVPlainFightShip* ship = c.ourShip ? ours : enemy;
         ship->getShipType()->setBaseMass(100);
         ship->getEffectTotals()->setTargetRule(c.targetRule);
         ship->setCriticalHitsTaken(c.criticals);
@@ -511,9 +522,7 @@ TEST_F(ShipFightModelTest, APoolOfComponentDamageHitsTheCompartments) {
         compartment->setMass(c.mass);
         compartment->setComponentDamage(c.before);
         compartment->setComponentName("Deck");
-        engine::CCArray* compartments = engine::CCArray::create();
-        compartments->addObject(compartment);
-        ship->setCompartments(compartments);
+        ship->getCompartments()->addObject(compartment);
         const KVComponentHits hits = fight->componentDamage(ship, 50);
         const int after = compartment->getComponentDamage();
         EXPECT_GE(after, c.minAfter) << c.name;
