@@ -95,11 +95,6 @@ KVCombatShip* KVCombatShip::create(KVCombatDelegate* combatDelegate, KVRegionMap
 }
 
 KVCombatShip::~KVCombatShip() {
-    for (auto& row : shipEffectRows) {
-        if (row.second != nullptr) {
-            row.second->release();
-        }
-    }
     for (engine::CCArray* list : {ourCraft, enemyCraft}) {
         if (list != nullptr) {
             list->release();
@@ -605,38 +600,17 @@ void KVCombatShip::dispatchCraftRule(const KVShipCombatAction& action) {
 }
 
 void KVCombatShip::startTurn(const KVShipCombatAction& action) {
-    shipFight->resetWeaponsOrdered();
     actingShip = ourShip;
-    shipFight->clearTurnOrders();
-    shipFight->fireOrdersOf(fightShip(ourShip)).clear();
     selectedOrder = -1;
     selectedWeapon = -1;
     selectedCraft = -1;
     lastOrderedWeapon = nullptr;
     noActionConfirmed = false;
-    setChosenTalent(ourShip, nullptr);
-    setChosenTalent(enemyShip, nullptr);
     ourDamageStack = 0;
     enemyDamageStack = 0;
-    for (KVMapShipSprite* ship : {ourShip, enemyShip}) {
-        ship->setDamageTaken(0);
-        ship->setCriticalHitsTaken(0);
-        ship->setCombatFlagB(false);
-        ship->resetActionPoints();
-        for (KVEShipWeaponModel* weapon : workingWeapons(ship)) {
-            weapon->setFired(false);
-        }
-        engine::CCArray* weapons = ship->getWeapons();
-        for (unsigned int i = 0; weapons != nullptr && i < weapons->count(); ++i) {
-            static_cast<KVEShipWeaponModel*>(weapons->objectAtIndex(i))->setFired(false);
-        }
-    }
+    shipFight->startTurn(action.value1 == 1);
     KVEGameCombatPendingModel* row = pending();
     if (action.value1 == 1) {
-        row->setCombatTurn(row->getCombatTurn() + 1);
-        getGameDb()->updateGameCombatPending(row);
-        getGameDb()->purgeShipEffects(1);
-        getGameDb()->purgeSmallCraftEffects(1);
         regionMap->commitGame();
         applyShipEffects(ourShip);
         applyShipEffects(enemyShip);

@@ -494,8 +494,6 @@ private:
     void removeCraft(KVCombatCraftSprite* craft);
     int purgeEffects(KVMapShipSprite* ship, int category);
     void startCooldown(KVETalentModel* talent);
-    void addCaptainTraitEffects(KVMapShipSprite* ship);
-    KVEShipEffectModel* shipEffectRow(int effectId);
     void grantUserBuff(KVETalentModel* talent, KVMapShipSprite* user);
     bool purgeByResult(KVETalentModel* talent, KVMapShipSprite* user, KVMapShipSprite* target,
                        KVEGameCharacterModel* owner);
@@ -606,7 +604,6 @@ private:
     KVCombatHeader header;                              // the captains' bars under the header
     int popupKind = 0;                                  // 0 none, 2 the combat log
     engine::CCLabelBMFont* popupTitle = nullptr;        // the open popup's title; null = none
-    std::map<int, KVEShipEffectModel*> shipEffectRows;  // retained; data ShipEffect rows by id, null = none
     std::unique_ptr<KVFightShipFigure> ourFightShip;    // our figure as the fight's ship; made with shipFight
     std::unique_ptr<KVFightShipFigure> enemyFightShip;  // the enemy's
     std::unique_ptr<KVShipFight> shipFight;             // the fight's rules; made by init once both ships load

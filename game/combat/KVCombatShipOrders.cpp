@@ -24,7 +24,6 @@
 
 namespace {
 
-constexpr int kOfflineDamage = 60;
 constexpr int kAutocannon = 1;
 constexpr int kGravityDriver = 5;
 constexpr int kBoardingTalentResult = 27;
@@ -101,15 +100,7 @@ void KVCombatShip::addEnemyFireOrder(KVEShipWeaponModel* weapon) {
 }
 
 std::vector<KVEShipWeaponModel*> KVCombatShip::workingWeapons(KVMapShipSprite* ship) {
-    std::vector<KVEShipWeaponModel*> weapons;
-    engine::CCArray* compartments = ship->getCompartments();
-    for (unsigned int i = 0; i < countOf(compartments); ++i) {
-        auto* compartment = static_cast<KVEShipDeckCompartmentModel*>(compartments->objectAtIndex(i));
-        if (compartment->getWeapon() != nullptr && compartment->getComponentDamage() < kOfflineDamage) {
-            weapons.push_back(compartment->getWeapon());
-        }
-    }
-    return weapons;
+    return shipFight->workingWeapons(fightShip(ship));
 }
 
 // ---- The turn's processing

@@ -34,6 +34,8 @@ public:
     virtual KVEShipEffectModel* getEffectTotals() = 0;
     virtual engine::CCArray* getShipEffects() = 0;
     virtual void addShipEffect(KVEShipEffectModel* effect) = 0;
+    // No effects carried, their sum zero.
+    virtual void resetShipEffects() = 0;
     // KVEShipDeckCompartmentModel rows; the weapon compartments among them.
     virtual engine::CCArray* getCompartments() = 0;
     virtual engine::CCArray* getWeapons() = 0;
@@ -54,6 +56,8 @@ public:
     // (false, and nothing paid, when they do not).
     virtual bool hasActionPoints(int points) = 0;
     virtual bool spendActionPoints(int points) = 0;
+    // A turn's points: the engine's and the effects' reactor bonus.
+    virtual void resetActionPoints() = 0;
 
     // ---- The turn's marks
     virtual int getDamageTaken() = 0;

@@ -30,6 +30,10 @@ void KVFightShipFigure::addShipEffect(KVEShipEffectModel* effect) {
     figure->addShipEffect(effect);
 }
 
+void KVFightShipFigure::resetShipEffects() {
+    figure->resetShipEffects();
+}
+
 engine::CCArray* KVFightShipFigure::getCompartments() {
     return figure->getCompartments();
 }
@@ -72,6 +76,10 @@ bool KVFightShipFigure::hasActionPoints(int points) {
 
 bool KVFightShipFigure::spendActionPoints(int points) {
     return figure->spendActionPoints(points);
+}
+
+void KVFightShipFigure::resetActionPoints() {
+    figure->resetActionPoints();
 }
 
 int KVFightShipFigure::getDamageTaken() {

@@ -21,6 +21,7 @@ public:
     KVEShipEffectModel* getEffectTotals() override;
     engine::CCArray* getShipEffects() override;
     void addShipEffect(KVEShipEffectModel* effect) override;
+    void resetShipEffects() override;
     engine::CCArray* getCompartments() override;
     engine::CCArray* getWeapons() override;
     engine::CCArray* getSmallCraft() override;
@@ -32,6 +33,7 @@ public:
     KVEJobModel* getOfficerSkills() override;
     bool hasActionPoints(int points) override;
     bool spendActionPoints(int points) override;
+    void resetActionPoints() override;
     int getDamageTaken() override;
     void addDamageTaken(int points) override;
     int getCriticalHitsTaken() override;

@@ -77,6 +77,11 @@ void KVPlainFightShip::addShipEffect(KVEShipEffectModel* effect) {
     sumShipEffectModifiers(effectTotals, effect);
 }
 
+void KVPlainFightShip::resetShipEffects() {
+    replaceRowLink(effectTotals, KVEShipEffectModel::create());
+    shipEffects->removeAllObjects();
+}
+
 KVEGameCharacterModel* KVPlainFightShip::findCrewMember(int characterId) {
     return static_cast<KVEGameCharacterModel*>(crew->objectForIntKey(characterId));
 }
@@ -87,6 +92,10 @@ bool KVPlainFightShip::spendActionPoints(int points) {
     }
     actionPoints -= points;
     return true;
+}
+
+void KVPlainFightShip::resetActionPoints() {
+    actionPoints = (engineRow != nullptr ? engineRow->getActionPoints() : 0) + effectTotals->getReactorBonus();
 }
 
 void KVPlainFightShip::clearTurnMarks() {

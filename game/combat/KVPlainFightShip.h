@@ -25,6 +25,7 @@ public:
     KVEShipEffectModel* getEffectTotals() override { return effectTotals; }
     engine::CCArray* getShipEffects() override { return shipEffects; }
     void addShipEffect(KVEShipEffectModel* effect) override;
+    void resetShipEffects() override;
     engine::CCArray* getCompartments() override { return compartments; }
     engine::CCArray* getWeapons() override { return weapons; }
     void setWeapons(engine::CCArray* rows);
@@ -43,6 +44,7 @@ public:
     void setOfficerSkills(KVEJobModel* row);
     bool hasActionPoints(int points) override { return actionPoints >= points; }
     bool spendActionPoints(int points) override;
+    void resetActionPoints() override;
     int getActionPoints() const { return actionPoints; }
     void setActionPoints(int points) { actionPoints = points; }
 

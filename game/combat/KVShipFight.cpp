@@ -67,6 +67,11 @@ KVShipFight::~KVShipFight() {
     if (pending != nullptr) {
         pending->release();
     }
+    for (auto& row : effectRows) {
+        if (row.second != nullptr) {
+            row.second->release();
+        }
+    }
 }
 
 int KVShipFight::range() const {

@@ -9,6 +9,7 @@
 // figures as such, and rules tests plain ship states, without a stage.
 #pragma once
 
+#include <map>
 #include <vector>
 
 #include "game/combat/KVShipCombatEndCheck.h"
@@ -17,6 +18,7 @@
 
 class KVEGameCharacterModel;
 class KVEGameCombatPendingModel;
+class KVEShipEffectModel;
 class KVEShipWeaponModel;
 class KVETalentModel;
 class KVFightShip;
@@ -101,6 +103,18 @@ public:
     KVMapShipSprite* nameOf(KVFightShip* ship) const { return ship == ours ? ourFigure : enemyFigure; }
     // The combat scale applied to one side's successes.
     double combatScale() const;
+
+    // ---- The turn's start
+    // The turn's orders, talents and weapons ordered cleared, each ship's
+    // marks cleared, its reactor points back and its weapons unfired; with
+    // advance, the turn counted and written, and the effects that ran out
+    // purged from the save.
+    void startTurn(bool advance);
+    // A ship's effects gathered again: the save's, its working
+    // compartments', its captain's traits'.
+    void gatherShipEffects(KVFightShip* ship);
+    // A ship's weapons whose compartments are not offline.
+    std::vector<KVEShipWeaponModel*> workingWeapons(KVFightShip* ship);
 
     // ---- The turn's order of actions
     void queueAction(const KVShipCombatAction& action);
@@ -189,28 +203,30 @@ private:
                         int opponentRoll);
     void spreadComponentDamage(KVFightShip* ship, int points, int& rolls, int& health, int& morale, bool& heavy);
     bool planTalent(KVFightShip* ship, int range, int a, int r, int fired, bool boardingMinded, bool fleeing);
+    void addEffectRow(KVFightShip* ship, int effectId);
     void logShotDamage(KVFightShip* attacker, int soakedHull, float armor, float shield, int radiation, int voidDamage);
 
-    KVFightShip* ours = nullptr;                   // not owned; the screen's figure or a plain state
-    KVFightShip* enemy = nullptr;                  // not owned; likewise
-    KVMapShipSprite* ourFigure = nullptr;          // not retained; never read
-    KVMapShipSprite* enemyFigure = nullptr;        // not retained; never read
-    KVEGameCombatPendingModel* pending = nullptr;  // retained; the fight's row
-    KWGGameDb* gameDb = nullptr;                   // not retained; null = nothing written
-    KWGDataDb* dataDb = nullptr;                   // not retained; null = no effect rows
-    KVXGameDataModel* gameData = nullptr;          // not retained; null = combat scale 1
-    KVShipFightReactions* reactions = nullptr;     // not owned; the screen or a test
-    KVShipFightCraft* craft = nullptr;             // not owned; the screen's craft, or a test's
-    KVShipCombatQueues queues;                     // the main and follow-up queues and the pump's timer
-    KVShipTurnOrders ourOrders;                    // our ship's range, boarding and craft marks this turn
-    KVShipTurnOrders enemyOrders;                  // the enemy's
-    std::vector<KVShipCombatAction> ourFire;       // code 32 entries of our orders
-    std::vector<KVShipCombatAction> enemyFire;     // code 32 entries of the enemy's orders
-    KVETalentModel* ourTalent = nullptr;           // retained; our talent of the turn, null = none
-    KVETalentModel* enemyTalent = nullptr;         // retained; the enemy's, null = none
-    int weaponsOrdered = 0;                        // our weapons ordered this turn
-    int lastRoll[2] = {0, 0};                      // the last range or boarding roll: actor, opponent
-    int rangeAtStart = 0;                          // combat range when the range orders resolve
-    bool queuedEnding = false;                     // an ending waits in the queue
-    bool ended = false;                            // the fight's one ending has run
+    KVFightShip* ours = nullptr;                    // not owned; the screen's figure or a plain state
+    KVFightShip* enemy = nullptr;                   // not owned; likewise
+    KVMapShipSprite* ourFigure = nullptr;           // not retained; never read
+    KVMapShipSprite* enemyFigure = nullptr;         // not retained; never read
+    KVEGameCombatPendingModel* pending = nullptr;   // retained; the fight's row
+    KWGGameDb* gameDb = nullptr;                    // not retained; null = nothing written
+    KWGDataDb* dataDb = nullptr;                    // not retained; null = no effect rows
+    KVXGameDataModel* gameData = nullptr;           // not retained; null = combat scale 1
+    KVShipFightReactions* reactions = nullptr;      // not owned; the screen or a test
+    KVShipFightCraft* craft = nullptr;              // not owned; the screen's craft, or a test's
+    KVShipCombatQueues queues;                      // the main and follow-up queues and the pump's timer
+    KVShipTurnOrders ourOrders;                     // our ship's range, boarding and craft marks this turn
+    KVShipTurnOrders enemyOrders;                   // the enemy's
+    std::vector<KVShipCombatAction> ourFire;        // code 32 entries of our orders
+    std::vector<KVShipCombatAction> enemyFire;      // code 32 entries of the enemy's orders
+    KVETalentModel* ourTalent = nullptr;            // retained; our talent of the turn, null = none
+    KVETalentModel* enemyTalent = nullptr;          // retained; the enemy's, null = none
+    int weaponsOrdered = 0;                         // our weapons ordered this turn
+    int lastRoll[2] = {0, 0};                       // the last range or boarding roll: actor, opponent
+    int rangeAtStart = 0;                           // combat range when the range orders resolve
+    bool queuedEnding = false;                      // an ending waits in the queue
+    bool ended = false;                             // the fight's one ending has run
+    std::map<int, KVEShipEffectModel*> effectRows;  // retained; data ShipEffect rows by id, null = none
 };

@@ -24,6 +24,7 @@
 #include "models/KVEShipTypeModel.h"
 #include "models/KVEShipEngineModel.h"
 #include "models/KVEShipWeaponModel.h"
+#include "models/KVETalentModel.h"
 #include "models/KVGameTypes.h"
 
 namespace {
@@ -543,6 +544,57 @@ TEST_F(ShipFightModelTest, APoolOfComponentDamageHitsTheCompartments) {
         EXPECT_EQ(hits.heavy, c.heavy) << c.name;
         EXPECT_EQ(reactions.events, c.events) << c.name;
         EXPECT_EQ(ship->getCriticalHitsTaken(), 0) << c.name;
+    }
+}
+
+// A turn's start clears what the turn left: orders, talents, the count of
+// our weapons ordered, each ship's marks; it gives back the reactor points
+// (the engine's and the effects' bonus) and readies every weapon, the
+// offline ones' too. Only an advancing start counts the turn.
+TEST_F(ShipFightModelTest, ATurnStartClearsTheTurnAndAnAdvanceCountsIt) {
+    for (const bool advance : {false, true}) {
+        start(PlainShipState(), PlainShipState(), 3);
+        row->setCombatTurn(4);
+        KVEShipWeaponModel* working = modelGun({});
+        KVEShipWeaponModel* offline = modelGun({});
+        for (KVEShipWeaponModel* gun : {working, offline}) {
+            KVEShipDeckCompartmentModel* compartment = KVEShipDeckCompartmentModel::create();
+            compartment->setWeapon(gun);
+            compartment->setComponentDamage(gun == offline ? 60 : 59);
+            enemy->getCompartments()->addObject(compartment);
+            gun->setFired(true);
+        }
+        enemy->getWeapons()->addObject(offline);
+        enemy->getEngine()->setActionPoints(7);
+        enemy->getEffectTotals()->setReactorBonus(2);
+        enemy->setActionPoints(1);
+        for (KVPlainFightShip* ship : {ours, enemy}) {
+            ship->addDamageTaken(12);
+            ship->setCriticalHitsTaken(2);
+            ship->setHitThisTurn(true);
+            fight->ordersOf(ship).rangeMove = 1;
+            fight->setChosenTalent(ship, KVETalentModel::create());
+            fight->fireOrdersOf(ship).push_back(KVShipCombatAction::make(KVShipActionFire, 0));
+        }
+        fight->countWeaponOrdered(3);
+
+        fight->startTurn(advance);
+
+        EXPECT_EQ(row->getCombatTurn(), advance ? 5 : 4);
+        EXPECT_EQ(fight->getWeaponsOrdered(), 0);
+        EXPECT_TRUE(fight->fireOrdersOf(ours).empty());
+        EXPECT_EQ(fight->fireOrdersOf(enemy).size(), 1u) << "the enemy's orders go as they are queued";
+        EXPECT_FALSE(working->getFired());
+        EXPECT_FALSE(offline->getFired());
+        EXPECT_EQ(fight->workingWeapons(enemy), std::vector<KVEShipWeaponModel*>{working});
+        EXPECT_EQ(enemy->getActionPoints(), 9);
+        for (KVPlainFightShip* ship : {ours, enemy}) {
+            EXPECT_EQ(ship->getDamageTaken(), 0);
+            EXPECT_EQ(ship->getCriticalHitsTaken(), 0);
+            EXPECT_FALSE(ship->hasHitThisTurn());
+            EXPECT_EQ(fight->ordersOf(ship).rangeMove, 0);
+            EXPECT_EQ(fight->getChosenTalent(ship), nullptr);
+        }
     }
 }
 
