@@ -198,6 +198,17 @@ public:
     bool beginEnding();
     bool hasEnded() const { return ended; }
 
+    // ---- The result
+    // What an ending records in the fight's row: its state, the reason and
+    // the result type the result screens read (a defeat's by our captain,
+    // our hull, the enemy captain's kind and our standing with its
+    // faction). A victory's may still be changed by a story's win block
+    // before the row is written.
+    void recordVictory(int reason);
+    void recordDefeat(int reason, int enemyFactionRep);
+    void recordDraw(int reason);
+    void writeResult();
+
 private:
     void logRangeResult(KVFightShip* actor, KVFightShip* opponent, int contest, bool success, int actorRoll,
                         int opponentRoll);

@@ -598,4 +598,47 @@ TEST_F(ShipFightModelTest, ATurnStartClearsTheTurnAndAnAdvanceCountsIt) {
     }
 }
 
+// An ending's result reads the right ship: a victory the enemy's hull, a
+// defeat our captain and our hull; each records its state and reason.
+TEST_F(ShipFightModelTest, AnEndingRecordsItsResultFromTheRightShip) {
+    enum Kind { Victory, Defeat, Draw };
+    struct ResultCase {
+        const char* name;
+        Kind kind;
+        int reason;
+        int enemyHull;
+        int ourHull;
+        int ourCaptainHealth;
+        int state;
+        int resultType;
+    };
+    const ResultCase cases[] = {
+        {"their hull ruptured", Victory, 1, 0, 0, 0, KVCombatStateVictory, 1},
+        {"their hull holds", Victory, 5, 40, 0, 0, KVCombatStateVictory, 2},
+        {"our captain down", Defeat, 6, 0, 40, 0, KVCombatStateDefeat, 5},
+        {"our hull gone", Defeat, 1, 0, 0, 50, KVCombatStateDefeat, 7},
+        {"against a hostile ship", Draw, 7, 0, 0, 0, KVCombatStateDraw, 1},
+    };
+    for (const ResultCase& c : cases) {
+        PlainShipState our;
+        our.hull = c.ourHull;
+        our.captainHealth = c.ourCaptainHealth;
+        PlainShipState their;
+        their.hull = c.enemyHull;
+        start(our, their, 3);
+        row->setHostilityIndex(2);
+        if (c.kind == Victory) {
+            fight->recordVictory(c.reason);
+        } else if (c.kind == Defeat) {
+            fight->recordDefeat(c.reason, 0);
+        } else {
+            fight->recordDraw(c.reason);
+        }
+        fight->writeResult();  // no save: nothing written
+        EXPECT_EQ(row->getCombatState(), c.state) << c.name;
+        EXPECT_EQ(row->getResAltTypeId(), c.reason) << c.name;
+        EXPECT_EQ(row->getResTypeId(), c.resultType) << c.name;
+    }
+}
+
 }  // namespace
