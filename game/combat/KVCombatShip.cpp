@@ -95,11 +95,6 @@ KVCombatShip* KVCombatShip::create(KVCombatDelegate* combatDelegate, KVRegionMap
 }
 
 KVCombatShip::~KVCombatShip() {
-    for (auto& row : shipEffectRows) {
-        if (row.second != nullptr) {
-            row.second->release();
-        }
-    }
     for (engine::CCArray* list : {ourCraft, enemyCraft}) {
         if (list != nullptr) {
             list->release();
@@ -143,9 +138,13 @@ bool KVCombatShip::init(KVCombatDelegate* combatDelegate, KVRegionMap* map) {
     ourShip = map->getShipSprite();
     actingShip = ourShip;
     loadEnemyShip();
+    ourFightShip = std::make_unique<KVFightShipFigure>(ourShip);
+    enemyFightShip = std::make_unique<KVFightShipFigure>(enemyShip);
     KVShipFightSetup setup;
-    setup.ours = ourShip;
-    setup.enemy = enemyShip;
+    setup.ours = ourFightShip.get();
+    setup.enemy = enemyFightShip.get();
+    setup.ourFigure = ourShip;
+    setup.enemyFigure = enemyShip;
     setup.pending = pending();
     setup.gameDb = getGameDb();
     setup.dataDb = getDataDb();
@@ -604,38 +603,17 @@ void KVCombatShip::dispatchCraftRule(const KVShipCombatAction& action) {
 }
 
 void KVCombatShip::startTurn(const KVShipCombatAction& action) {
-    shipFight->resetWeaponsOrdered();
     actingShip = ourShip;
-    shipFight->clearTurnOrders();
-    shipFight->fireOrdersOf(ourShip).clear();
     selectedOrder = -1;
     selectedWeapon = -1;
     selectedCraft = -1;
     lastOrderedWeapon = nullptr;
     noActionConfirmed = false;
-    setChosenTalent(ourShip, nullptr);
-    setChosenTalent(enemyShip, nullptr);
     ourDamageStack = 0;
     enemyDamageStack = 0;
-    for (KVMapShipSprite* ship : {ourShip, enemyShip}) {
-        ship->setDamageTaken(0);
-        ship->setCriticalHitsTaken(0);
-        ship->setCombatFlagB(false);
-        ship->resetActionPoints();
-        for (KVEShipWeaponModel* weapon : workingWeapons(ship)) {
-            weapon->setFired(false);
-        }
-        engine::CCArray* weapons = ship->getWeapons();
-        for (unsigned int i = 0; weapons != nullptr && i < weapons->count(); ++i) {
-            static_cast<KVEShipWeaponModel*>(weapons->objectAtIndex(i))->setFired(false);
-        }
-    }
+    shipFight->startTurn(action.value1 == 1);
     KVEGameCombatPendingModel* row = pending();
     if (action.value1 == 1) {
-        row->setCombatTurn(row->getCombatTurn() + 1);
-        getGameDb()->updateGameCombatPending(row);
-        getGameDb()->purgeShipEffects(1);
-        getGameDb()->purgeSmallCraftEffects(1);
         regionMap->commitGame();
         applyShipEffects(ourShip);
         applyShipEffects(enemyShip);

@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "game/combat/KVCombatHeader.h"
+#include "game/combat/KVFightShipFigure.h"
 #include "game/combat/KVShipCombatQueues.h"
 #include "game/combat/KVShipFight.h"
 #include "game/combat/KVShipFightCraft.h"
@@ -143,8 +144,10 @@ public:
     // The enemy's weapon ordered to fire at our ship this turn.
     void addEnemyFireOrder(KVEShipWeaponModel* weapon);
     // The talent a ship uses this turn (null = none).
-    void setChosenTalent(KVMapShipSprite* ship, KVETalentModel* talent) { shipFight->setChosenTalent(ship, talent); }
-    KVETalentModel* getChosenTalent(KVMapShipSprite* ship) { return shipFight->getChosenTalent(ship); }
+    void setChosenTalent(KVMapShipSprite* ship, KVETalentModel* talent) {
+        shipFight->setChosenTalent(fightShip(ship), talent);
+    }
+    KVETalentModel* getChosenTalent(KVMapShipSprite* ship) { return shipFight->getChosenTalent(fightShip(ship)); }
     // Our weapons whose shot was queued this turn.
     const std::vector<int>& getFiredWeaponIds() const { return firedWeaponIds; }
     // The working weapons of a ship (their compartments below 60 damage).
@@ -161,7 +164,8 @@ public:
     bool isCraftLaunched(int craftId, bool ours);
     KVCombatCraftSprite* findCraftSprite(int craftId);
     int countLaunchedCraft(int side) override;
-    bool hasCraftOut(KVMapShipSprite* ship) override;
+    bool hasCraftOut(KVMapShipSprite* ship);
+    bool hasCraftOut(KVFightShip* ship) override { return hasCraftOut(figureOf(ship)); }
 
     // ---- Weapon fire
     void fireWeapon(KVShipCombatAction action);
@@ -204,14 +208,14 @@ public:
     void healWoundedCrew(KVMapShipSprite* ship, int count, int amount);
 
     // ---- Range, boarding and talent orders
-    KVShipTurnOrders& ordersOf(KVMapShipSprite* ship) { return shipFight->ordersOf(ship); }
+    KVShipTurnOrders& ordersOf(KVMapShipSprite* ship) { return shipFight->ordersOf(fightShip(ship)); }
     // The crew member holding a talent (null when not aboard), and whether
     // a member pilots a launched craft.
     KVEGameCharacterModel* talentUser(KVMapShipSprite* ship, KVETalentModel* talent) {
-        return shipFight->talentUser(ship, talent);
+        return shipFight->talentUser(fightShip(ship), talent);
     }
     bool fliesLaunchedCraft(KVMapShipSprite* ship, KVEGameCharacterModel* member) {
-        return shipFight->fliesLaunchedCraft(ship, member);
+        return shipFight->fliesLaunchedCraft(fightShip(ship), member);
     }
     // The usable talents of the acting ship's crew this turn, one per type.
     void refreshTalentList();
@@ -242,7 +246,7 @@ public:
     void planEnemyTurn();
     // The same plan for either ship (the enemy's, or ours in a fight of two
     // planned ships).
-    void planTurn(KVMapShipSprite* ship) { shipFight->planTurn(ship); }
+    void planTurn(KVMapShipSprite* ship) { shipFight->planTurn(fightShip(ship)); }
 
     // ---- The order grid
     int getOrderMode() const { return orderMode; }
@@ -252,8 +256,12 @@ public:
     int getSelectedTalent() const { return selectedTalent; }
     int getSelectedCraftSlot() const { return selectedCraft; }
     int getOrdersGiven() const { return shipFight->getWeaponsOrdered(); }
-    const std::vector<KVShipCombatAction>& getPlayerFireOrders() const { return shipFight->fireOrdersOf(ourShip); }
-    const std::vector<KVShipCombatAction>& getEnemyFireOrders() const { return shipFight->fireOrdersOf(enemyShip); }
+    const std::vector<KVShipCombatAction>& getPlayerFireOrders() const {
+        return shipFight->fireOrdersOf(fightShip(ourShip));
+    }
+    const std::vector<KVShipCombatAction>& getEnemyFireOrders() const {
+        return shipFight->fireOrdersOf(fightShip(enemyShip));
+    }
     // The items of a grid mode: weapons, talents or small craft.
     engine::CCArray* orderItems(int mode);
     void placeOrder(int index);
@@ -416,11 +424,14 @@ public:
 
     // ---- The fight's reactions
     void fightLog(const std::string& text) override;
-    bool interceptShot(KVMapShipSprite* target, std::string& craftName) override;
-    void hullHit(KVMapShipSprite* ship, int amount, bool critical) override;
-    void shipBrokenUp(KVMapShipSprite* ship) override;
-    void engineDied(KVMapShipSprite* ship) override;
-    void engineStruck(KVMapShipSprite* ship, bool failing) override;
+    bool interceptShot(KVFightShip* target, std::string& craftName) override;
+    void hullHit(KVFightShip* ship, int amount, bool critical) override;
+    void shipBrokenUp(KVFightShip* ship) override;
+    void engineDied(KVFightShip* ship) override;
+    void engineStruck(KVFightShip* ship, bool failing) override;
+    // The fight's ship of a figure, and the figure of a fight's ship.
+    KVFightShip* fightShip(KVMapShipSprite* ship) const { return shipFight->shipNamed(ship); }
+    KVMapShipSprite* figureOf(KVFightShip* ship) const { return shipFight->nameOf(ship); }
     bool isShipExploded() const { return shipExploded; }
     int effectIconCount(KVMapShipSprite* ship) const { return ship == ourShip ? ourIconCount : enemyIconCount; }
     // The combat log's line, the oldest dropped past 61 lines.
@@ -496,8 +507,6 @@ private:
     void removeCraft(KVCombatCraftSprite* craft);
     int purgeEffects(KVMapShipSprite* ship, int category);
     void startCooldown(KVETalentModel* talent);
-    void addCaptainTraitEffects(KVMapShipSprite* ship);
-    KVEShipEffectModel* shipEffectRow(int effectId);
     void grantUserBuff(KVETalentModel* talent, KVMapShipSprite* user);
     bool purgeByResult(KVETalentModel* talent, KVMapShipSprite* user, KVMapShipSprite* target,
                        KVEGameCharacterModel* owner);
@@ -572,7 +581,7 @@ private:
     void logEnergyDamage(int radiation, int voidDamage, int radBonus, int voidBonus, float shield, const char* suffix);
     void finishCraftHit(KVCombatCraftSprite* target, int total, bool critical);
     bool weaponCanEngageCraft(KVEShipWeaponModel* weapon, KVMapShipSprite* ship) {
-        return shipFight->weaponCanEngageCraft(weapon, ship);
+        return shipFight->weaponCanEngageCraft(weapon, fightShip(ship));
     }
     float speedFactor();
     void showNotYet(const char* what);
@@ -611,7 +620,8 @@ private:
     KVCombatHeader header;                              // the captains' bars under the header
     int popupKind = 0;                                  // 0 none, 2 the combat log
     engine::CCLabelBMFont* popupTitle = nullptr;        // the open popup's title; null = none
-    std::map<int, KVEShipEffectModel*> shipEffectRows;  // retained; data ShipEffect rows by id, null = none
+    std::unique_ptr<KVFightShipFigure> ourFightShip;    // our figure as the fight's ship; made with shipFight
+    std::unique_ptr<KVFightShipFigure> enemyFightShip;  // the enemy's
     std::unique_ptr<KVShipFight> shipFight;             // the fight's rules; made by init once both ships load
     KVCombatCraftSprite* interceptingCraft = nullptr;   // not retained; the craft that caught the shot, null = none
     std::vector<int> lastFiredWeaponIds;                // our weapons ordered last turn

@@ -92,7 +92,7 @@ void KVCombatShip::resolveComponentDamage() {
 }
 
 void KVCombatShip::applyComponentDamage(KVMapShipSprite* ship, int points) {
-    const KVComponentHits hits = shipFight->componentDamage(ship, points);
+    const KVComponentHits hits = shipFight->componentDamage(fightShip(ship), points);
     woundCrew(ship, hits.casualties.rolls, hits.casualties.health, hits.casualties.morale);
     if (hits.heavy) {
         refreshShipSystems(ship);
@@ -111,7 +111,8 @@ void KVCombatShip::queueEngineEffects(KVMapShipSprite* ship, bool failing) {
     runAction(engine::CCSequence::create(engine::CCDelayTime::create(kEngineEffectDelay), dying, damaged, nullptr));
 }
 
-void KVCombatShip::engineStruck(KVMapShipSprite* ship, bool failing) {
+void KVCombatShip::engineStruck(KVFightShip* struck, bool failing) {
+    KVMapShipSprite* ship = figureOf(struck);
     queueEngineEffects(ship, failing);
     if (!failing && ship == ourShip) {
         playSfx38Alt();

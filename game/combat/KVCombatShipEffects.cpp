@@ -15,7 +15,6 @@
 #include "game/combat/KVCombatShip.h"
 #include "game/map/KVMapShipSprite.h"
 #include "models/KVEGameCharacterModel.h"
-#include "models/KVEGameCharacterTraitModel.h"
 #include "models/KVEGameShipModel.h"
 #include "models/KVEGameSmallCraftEffectModel.h"
 #include "models/KVEGameSmallCraftModel.h"
@@ -27,7 +26,6 @@
 
 namespace {
 
-constexpr int kWorkingDamage = 59;
 constexpr int kSummaryDamageLimit = 60;
 constexpr int kEffectIconTag = 60000;
 constexpr int kEffectIconZ = 19;
@@ -37,54 +35,8 @@ constexpr int kQuietCategory = 7;
 }  // namespace
 
 void KVCombatShip::applyShipEffects(KVMapShipSprite* ship) {
-    ship->resetShipEffects();
-    engine::CCArray* stored = getGameDb()->readShipEffects(ship->getShip()->getId());
-    for (unsigned int i = 0; stored != nullptr && i < stored->count(); ++i) {
-        ship->addShipEffect(static_cast<KVEShipEffectModel*>(stored->objectAtIndex(i)));
-    }
-    engine::CCArray* compartments = ship->getCompartments();
-    for (unsigned int i = 0; compartments != nullptr && i < compartments->count(); ++i) {
-        auto* c = static_cast<KVEShipDeckCompartmentModel*>(compartments->objectAtIndex(i));
-        if (c->getComponentDamage() > kWorkingDamage || c->getShipEffectId() <= 0) {
-            continue;
-        }
-        KVEShipEffectModel* effect = shipEffectRow(c->getShipEffectId());
-        if (effect != nullptr && effect->getId() > 0) {
-            ship->addShipEffect(effect);
-        }
-    }
-    addCaptainTraitEffects(ship);
+    shipFight->gatherShipEffects(fightShip(ship));
     drawShipEffectIcons(ship);
-}
-
-// The data rows of the components' and traits' effects, read once a fight:
-// every turn start adds them again, and nothing changes them on the way.
-KVEShipEffectModel* KVCombatShip::shipEffectRow(int effectId) {
-    const auto known = shipEffectRows.find(effectId);
-    if (known != shipEffectRows.end()) {
-        return known->second;
-    }
-    KVEShipEffectModel* effect = getDataDb()->readShipEffect(effectId);
-    if (effect != nullptr) {
-        effect->retain();
-    }
-    shipEffectRows[effectId] = effect;
-    return effect;
-}
-
-void KVCombatShip::addCaptainTraitEffects(KVMapShipSprite* ship) {
-    KVEGameCharacterModel* captain = ship->getCaptain();
-    engine::CCArray* traits = captain != nullptr ? captain->getTraits() : nullptr;
-    for (unsigned int i = 0; traits != nullptr && i < traits->count(); ++i) {
-        auto* trait = static_cast<KVEGameCharacterTraitModel*>(traits->objectAtIndex(i));
-        if (trait->getCharacterEffectId() >= 0) {
-            continue;
-        }
-        KVEShipEffectModel* effect = shipEffectRow(-trait->getCharacterEffectId());
-        if (effect != nullptr && effect->getId() > 0) {
-            ship->addShipEffect(effect);
-        }
-    }
 }
 
 // One icon per effect that shows one, in a row under the ship's hull bar:

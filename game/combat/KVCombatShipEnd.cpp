@@ -45,12 +45,12 @@ void KVCombatShip::queueEnding(int type, int reason) {
     shipFight->queueEnding(type, reason);
 }
 
-void KVCombatShip::shipBrokenUp(KVMapShipSprite* ship) {
-    explodeShip(ship);
+void KVCombatShip::shipBrokenUp(KVFightShip* ship) {
+    explodeShip(figureOf(ship));
 }
 
-void KVCombatShip::engineDied(KVMapShipSprite* ship) {
-    removeExhaust(shipSkeletonOf(ship));
+void KVCombatShip::engineDied(KVFightShip* ship) {
+    removeExhaust(shipSkeletonOf(figureOf(ship)));
 }
 
 void KVCombatShip::endFight(const KVShipCombatAction& action) {
@@ -74,38 +74,27 @@ void KVCombatShip::endFight(const KVShipCombatAction& action) {
 
 void KVCombatShip::declareVictory(const KVShipCombatAction& action) {
     KVEGameCombatPendingModel* row = pending();
-    row->setCombatState(KVCombatStateVictory);
-    row->setResAltTypeId(action.value2);
-    row->setResTypeId(KVShipCombatEnding::victoryResultType(enemyShip->getShip()->getHull()));
+    shipFight->recordVictory(action.value2);
     applyWinBlock(row);
-    getGameDb()->updateGameCombatPending(row);
+    shipFight->writeResult();
     regionMap->commitGame();
     showEndBanner(KVShipActionVictory, "Victory!", KVShipCombatEnding::victorySubtitle(row->getResAltTypeId()));
     queueAction(KVShipCombatAction::make(KVShipActionVictoryScreen, 0));
 }
 
 void KVCombatShip::declareDefeat(const KVShipCombatAction& action) {
-    KVEGameCombatPendingModel* row = pending();
-    row->setCombatState(KVCombatStateDefeat);
-    row->setResAltTypeId(action.value2);
-    KVEGameCharacterModel* captain = ourShip->getCaptain();
     KVECharacterRankModel* rank = regionMap->getCharacterRank(enemyShip->getShip()->getFactionId());
-    row->setResTypeId(KVShipCombatEnding::defeatResultType(captain != nullptr ? captain->getHealth() : 0,
-                                                           ourShip->getShip()->getHull(), row->getAiType(),
-                                                           rank != nullptr ? rank->getRep() : 0));
-    getGameDb()->updateGameCombatPending(row);
+    shipFight->recordDefeat(action.value2, rank != nullptr ? rank->getRep() : 0);
+    shipFight->writeResult();
     regionMap->commitGame();
     showEndBanner(KVShipActionDefeat, "Defeated!", KVShipCombatEnding::defeatSubtitle(action.value2));
     queueAction(KVShipCombatAction::make(KVShipActionDefeatScreen, 0));
 }
 
 void KVCombatShip::declareDraw(const KVShipCombatAction& action) {
-    KVEGameCombatPendingModel* row = pending();
-    row->setCombatState(KVCombatStateDraw);
-    row->setResTypeId(KVShipCombatEnding::drawResultType(row->getHostilityIndex()));
+    shipFight->recordDraw(action.value1);
     showEndBanner(KVShipActionDraw, "Draw!", KVShipCombatEnding::drawSubtitle(action.value1));
-    row->setResAltTypeId(action.value1);
-    getGameDb()->updateGameCombatPending(row);
+    shipFight->writeResult();
     regionMap->commitGame();
     queueAction(KVShipCombatAction::make(KVShipActionDrawScreen, 0));
 }

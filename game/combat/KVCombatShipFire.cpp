@@ -83,7 +83,8 @@ KVCombatCraftSprite* KVCombatShip::findInterceptor(KVMapShipSprite* target) {
 
 // A hunting craft of the target's side that has not acted catches the shot;
 // the pilot of ours learns from it.
-bool KVCombatShip::interceptShot(KVMapShipSprite* target, std::string& craftName) {
+bool KVCombatShip::interceptShot(KVFightShip* shotAt, std::string& craftName) {
+    KVMapShipSprite* target = figureOf(shotAt);
     interceptingCraft = findInterceptor(target);
     if (interceptingCraft == nullptr) {
         return false;
@@ -106,7 +107,7 @@ void KVCombatShip::fireWeapon(KVShipCombatAction action) {
     KVMapShipSprite* attacker = action.actorShip;
     KVEShipWeaponModel* weapon = action.weapon;
     interceptingCraft = nullptr;
-    const KVShotRoll roll = shipFight->rollShot(attacker, action.targetShip, weapon);
+    const KVShotRoll roll = shipFight->rollShot(fightShip(attacker), fightShip(action.targetShip), weapon);
     action.type = KVShipActionFireDamage;
     action.value1 = roll.result;
     action.value2 = roll.critical;
@@ -136,14 +137,15 @@ void KVCombatShip::applyWeaponDamage(const KVShipCombatAction& action) {
                          kKVFontNumbersRed);
         return;
     }
-    shipFight->applyHit(action.actorShip, action.targetShip, action.weapon, action.value2 == 1);
+    shipFight->applyHit(fightShip(action.actorShip), fightShip(action.targetShip), action.weapon, action.value2 == 1);
 }
 
 int KVCombatShip::rollCripple(KVEShipWeaponModel* weapon, KVMapShipSprite* target) {
-    return shipFight->rollCripple(weapon, target);
+    return shipFight->rollCripple(weapon, fightShip(target));
 }
 
-void KVCombatShip::hullHit(KVMapShipSprite* ship, int amount, bool critical) {
+void KVCombatShip::hullHit(KVFightShip* hit, int amount, bool critical) {
+    KVMapShipSprite* ship = figureOf(hit);
     showShipDamageNumber(ship, amount, false, critical);
 }
 
@@ -186,5 +188,5 @@ void KVCombatShip::floatDamageText(float scale, const CCPoint& position, const s
 }
 
 void KVCombatShip::grantShipEffect(int effectId, int turns, KVMapShipSprite* ship) {
-    shipFight->grantShipEffect(effectId, turns, ship);
+    shipFight->grantShipEffect(effectId, turns, fightShip(ship));
 }

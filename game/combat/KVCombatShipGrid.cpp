@@ -363,7 +363,7 @@ void KVCombatShip::placeWeaponOrder(int index) {
     if (weapon->getFired()) {
         weapon->setFired(false);
         clearChosenOrder(true);
-        std::vector<KVShipCombatAction>& orders = shipFight->fireOrdersOf(ourShip);
+        std::vector<KVShipCombatAction>& orders = shipFight->fireOrdersOf(fightShip(ourShip));
         for (auto it = orders.begin(); it != orders.end(); ++it) {
             if (it->weapon->getId() == weapon->getId()) {
                 orders.erase(it);
@@ -409,7 +409,7 @@ void KVCombatShip::placeWeaponOrder(int index) {
     order.weapon = weapon;
     order.value3 = 1;
     order.value4 = 1;
-    shipFight->fireOrdersOf(ourShip).push_back(order);
+    shipFight->fireOrdersOf(fightShip(ourShip)).push_back(order);
     ourShip->spendActionPoints(lastOrderedWeapon->getAp());
     showCombatToast(gap <= 1 ? "FIRING CONFIRMED!" : "TARGETING FIGHTERS!",
                     rowFormat("%d Reactor Pts Spent", weapon->getAp()));

@@ -24,7 +24,6 @@
 
 namespace {
 
-constexpr int kOfflineDamage = 60;
 constexpr int kAutocannon = 1;
 constexpr int kGravityDriver = 5;
 constexpr int kBoardingTalentResult = 27;
@@ -81,7 +80,7 @@ void KVCombatShip::confirmFireOrder(KVEShipWeaponModel* weapon) {
     order.weapon = weapon;
     order.value3 = 1;
     order.value4 = 1;
-    shipFight->fireOrdersOf(ourShip).push_back(order);
+    shipFight->fireOrdersOf(fightShip(ourShip)).push_back(order);
     weapon->setFired(true);
     ourShip->spendActionPoints(weapon->getAp());
     shipFight->countWeaponOrdered(1);
@@ -95,21 +94,13 @@ void KVCombatShip::addEnemyFireOrder(KVEShipWeaponModel* weapon) {
     order.weapon = weapon;
     order.value3 = 1;
     order.value4 = 1;
-    shipFight->fireOrdersOf(enemyShip).push_back(order);
+    shipFight->fireOrdersOf(fightShip(enemyShip)).push_back(order);
     weapon->setFired(true);
     enemyShip->spendActionPoints(weapon->getAp());
 }
 
 std::vector<KVEShipWeaponModel*> KVCombatShip::workingWeapons(KVMapShipSprite* ship) {
-    std::vector<KVEShipWeaponModel*> weapons;
-    engine::CCArray* compartments = ship->getCompartments();
-    for (unsigned int i = 0; i < countOf(compartments); ++i) {
-        auto* compartment = static_cast<KVEShipDeckCompartmentModel*>(compartments->objectAtIndex(i));
-        if (compartment->getWeapon() != nullptr && compartment->getComponentDamage() < kOfflineDamage) {
-            weapons.push_back(compartment->getWeapon());
-        }
-    }
-    return weapons;
+    return shipFight->workingWeapons(fightShip(ship));
 }
 
 // ---- The turn's processing
@@ -127,8 +118,8 @@ void KVCombatShip::processOrders() {
     queueTalent(ourShip, enemyShip, ourCraft, enemyCraft);
     // Repeat Firing Orders offers next turn the weapons ordered now.
     lastFiredWeaponIds.clear();
-    std::vector<KVShipCombatAction>& ourOrders = shipFight->fireOrdersOf(ourShip);
-    std::vector<KVShipCombatAction>& theirOrders = shipFight->fireOrdersOf(enemyShip);
+    std::vector<KVShipCombatAction>& ourOrders = shipFight->fireOrdersOf(fightShip(ourShip));
+    std::vector<KVShipCombatAction>& theirOrders = shipFight->fireOrdersOf(fightShip(enemyShip));
     for (const KVShipCombatAction& order : ourOrders) {
         lastFiredWeaponIds.push_back(order.weapon->getId());
     }

@@ -341,7 +341,7 @@ void KVCombatShip::sendOrders() {
 // ---- The range and boarding contest
 
 bool KVCombatShip::rollRangeContest(KVMapShipSprite* actor, KVMapShipSprite* opponent, int mode) {
-    return shipFight->rollRangeContest(actor, opponent, mode);
+    return shipFight->rollRangeContest(fightShip(actor), fightShip(opponent), mode);
 }
 
 // ---- Code 5: the range and boarding orders of both ships

@@ -1,10 +1,13 @@
 #include "game/combat/KVShipCombatEndCheck.h"
 
+#include <algorithm>
+
 #include "engine/CCDictionary.h"
-#include "game/map/KVMapShipSprite.h"
+#include "game/combat/KVFightShipFigure.h"
 #include "models/KVEGameCharacterModel.h"
 #include "models/KVEGameShipModel.h"
 #include "models/KVEShipComponentModel.h"
+#include "models/KVEShipTypeModel.h"
 #include "models/KVGameTypes.h"
 
 namespace {
@@ -27,29 +30,31 @@ KVShipCombatEnd ending(bool victory, int reason, const char* text) {
 
 // A ship flies on its working components: a crew at the stations cannot
 // replace a helm or the systems that are shot away.
-int pilotRating(KVMapShipSprite* ship) {
+int pilotRating(KVFightShip* ship) {
     return ship->getComponentSummary()->getSkPilot();
 }
 
-int shipOpsRating(KVMapShipSprite* ship) {
+int shipOpsRating(KVFightShip* ship) {
     return ship->getComponentSummary()->getSkShipOps();
 }
 
-bool captainDown(KVMapShipSprite* ship) {
+bool captainDown(KVFightShip* ship) {
     KVEGameCharacterModel* captain = ship->getCaptain();
     return captain == nullptr || captain->getHealth() <= 0;
 }
 
 // A missing ratio (no crew places) is negative, so it passes no test.
-bool crewTooFew(KVMapShipSprite* ship, float limit) {
+bool crewTooFew(KVFightShip* ship, float limit) {
     const float ratio = KVShipCombatEndCheck::crewRatio(ship);
     return ratio >= 0 && ratio <= limit;
 }
 
 }  // namespace
 
-float KVShipCombatEndCheck::crewRatio(KVMapShipSprite* ship) {
-    const int capacity = ship->crewCapacity();
+float KVShipCombatEndCheck::crewRatio(KVFightShip* ship) {
+    // The crew places the life support keeps.
+    const int capacity =
+        std::min(ship->getComponentSummary()->getHoldsCrew(), ship->getShipType()->getMaxLifeSupport());
     if (capacity <= 0) {
         return -1;
     }
@@ -57,12 +62,18 @@ float KVShipCombatEndCheck::crewRatio(KVMapShipSprite* ship) {
     return static_cast<float>(aboard) / static_cast<float>(capacity);
 }
 
-KVShipCombatEnd KVShipCombatEndCheck::check(KVMapShipSprite* enemy, KVMapShipSprite* ours, int aiType) {
+KVShipCombatEnd KVShipCombatEndCheck::check(KVFightShip* enemy, KVFightShip* ours, int aiType) {
     const KVShipCombatEnd enemyEnd = checkEnemy(enemy, aiType);
     return enemyEnd.ended ? enemyEnd : checkOurs(ours);
 }
 
-KVShipCombatEnd KVShipCombatEndCheck::checkEnemy(KVMapShipSprite* enemy, int aiType) {
+KVShipCombatEnd KVShipCombatEndCheck::check(KVMapShipSprite* enemy, KVMapShipSprite* ours, int aiType) {
+    KVFightShipFigure enemyShip(enemy);
+    KVFightShipFigure ourShip(ours);
+    return check(&enemyShip, &ourShip, aiType);
+}
+
+KVShipCombatEnd KVShipCombatEndCheck::checkEnemy(KVFightShip* enemy, int aiType) {
     KVEShipComponentModel* summary = enemy->getComponentSummary();
     if (enemy->getShip()->getHull() <= 0) {
         return ending(true, KVShipCombatEndHullRuptured,
@@ -100,7 +111,7 @@ KVShipCombatEnd KVShipCombatEndCheck::checkEnemy(KVMapShipSprite* enemy, int aiT
     return KVShipCombatEnd();
 }
 
-KVShipCombatEnd KVShipCombatEndCheck::checkOurs(KVMapShipSprite* ours) {
+KVShipCombatEnd KVShipCombatEndCheck::checkOurs(KVFightShip* ours) {
     KVEShipComponentModel* summary = ours->getComponentSummary();
     if (ours->getShip()->getHull() <= 0) {
         return ending(false, KVShipCombatEndHullRuptured,

@@ -8,6 +8,7 @@
 // of every combat round.
 #pragma once
 
+class KVFightShip;
 class KVMapShipSprite;
 
 struct KVShipCombatEnd {
@@ -23,13 +24,15 @@ class KVShipCombatEndCheck {
 public:
     // aiType is the pending row's encountered captain kind (the xenos never
     // surrender from low morale).
+    static KVShipCombatEnd check(KVFightShip* enemy, KVFightShip* ours, int aiType);
+    // The same checks on the two ship figures a ship combat screen shows.
     static KVShipCombatEnd check(KVMapShipSprite* enemy, KVMapShipSprite* ours, int aiType);
 
     // Members aboard per crew place; negative when the ship has no crew
     // places, which no ratio test passes.
-    static float crewRatio(KVMapShipSprite* ship);
+    static float crewRatio(KVFightShip* ship);
 
 private:
-    static KVShipCombatEnd checkEnemy(KVMapShipSprite* enemy, int aiType);
-    static KVShipCombatEnd checkOurs(KVMapShipSprite* ours);
+    static KVShipCombatEnd checkEnemy(KVFightShip* enemy, int aiType);
+    static KVShipCombatEnd checkOurs(KVFightShip* ours);
 };

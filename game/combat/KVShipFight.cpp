@@ -10,7 +10,7 @@
 #include "game/combat/KVShipFightReactions.h"
 #include "game/combat/KVShipWeaponFire.h"
 #include "game/combat/ShipCombatRolls.h"
-#include "game/map/KVMapShipSprite.h"
+#include "game/combat/KVFightShip.h"
 #include "models/GameRandom.h"
 #include "models/KVEGameCharacterModel.h"
 #include "models/KVEGameCombatPendingModel.h"
@@ -37,7 +37,7 @@ constexpr int kFightCloseRange = 3;
 constexpr int kFightFarthestRange = 5;
 constexpr int kFightEscapeRange = 6;
 
-int fightTactics(KVMapShipSprite* ship) {
+int fightTactics(KVFightShip* ship) {
     KVEJobModel* crew = ship->getOfficerSkills();
     KVEJobModel* jobs = ship->getShipJobSkills();
     return (crew != nullptr ? crew->getSkTactics() : 0) + (jobs != nullptr ? jobs->getSkTactics() : 0);
@@ -48,6 +48,8 @@ int fightTactics(KVMapShipSprite* ship) {
 KVShipFight::KVShipFight(const KVShipFightSetup& setup)
     : ours(setup.ours),
       enemy(setup.enemy),
+      ourFigure(setup.ourFigure),
+      enemyFigure(setup.enemyFigure),
       pending(setup.pending),
       gameDb(setup.gameDb),
       dataDb(setup.dataDb),
@@ -64,6 +66,11 @@ KVShipFight::~KVShipFight() {
     setChosenTalent(enemy, nullptr);
     if (pending != nullptr) {
         pending->release();
+    }
+    for (auto& row : effectRows) {
+        if (row.second != nullptr) {
+            row.second->release();
+        }
     }
 }
 
@@ -96,7 +103,7 @@ void KVShipFight::clearTurnOrders() {
 
 // ---- The turn's fire orders and talents
 
-void KVShipFight::setChosenTalent(KVMapShipSprite* ship, KVETalentModel* talent) {
+void KVShipFight::setChosenTalent(KVFightShip* ship, KVETalentModel* talent) {
     KVETalentModel*& slot = ship == ours ? ourTalent : enemyTalent;
     if (talent != nullptr) {
         talent->retain();
@@ -109,7 +116,7 @@ void KVShipFight::setChosenTalent(KVMapShipSprite* ship, KVETalentModel* talent)
 
 // A talent names its holder by the holder's row; the crew is kept by the
 // crew member's id.
-KVEGameCharacterModel* KVShipFight::talentUser(KVMapShipSprite* ship, KVETalentModel* talent) {
+KVEGameCharacterModel* KVShipFight::talentUser(KVFightShip* ship, KVETalentModel* talent) {
     engine::CCDictElement* element = nullptr;
     CCDICT_FOREACH(ship->getCrew(), element) {
         auto* member = static_cast<KVEGameCharacterModel*>(element->getObject());
@@ -121,7 +128,7 @@ KVEGameCharacterModel* KVShipFight::talentUser(KVMapShipSprite* ship, KVETalentM
 }
 
 // The craft rows name their pilot by the crew member's id, whoever asks.
-bool KVShipFight::fliesLaunchedCraft(KVMapShipSprite* ship, KVEGameCharacterModel* member) {
+bool KVShipFight::fliesLaunchedCraft(KVFightShip* ship, KVEGameCharacterModel* member) {
     return member != nullptr && gameDb != nullptr &&
            gameDb->countGameSmallCraftLaunchedByPilot(ship->getShip()->getId(), member->getGameCharacterId()) >= 1;
 }
@@ -130,7 +137,7 @@ bool KVShipFight::fliesLaunchedCraft(KVMapShipSprite* ship, KVEGameCharacterMode
 
 // The combat scale favours the player: it scales the defence of a shot at
 // us and the attack of ours.
-KVShotRoll KVShipFight::rollShot(KVMapShipSprite* attacker, KVMapShipSprite* target, KVEShipWeaponModel* weapon) {
+KVShotRoll KVShipFight::rollShot(KVFightShip* attacker, KVFightShip* target, KVEShipWeaponModel* weapon) {
     const int now = range();
     KVShotRoll roll;
     roll.attack = KVShipWeaponFire::attackSuccesses(attacker, target, weapon, now);
@@ -164,14 +171,13 @@ KVShotRoll KVShipFight::rollShot(KVMapShipSprite* attacker, KVMapShipSprite* tar
     return roll;
 }
 
-void KVShipFight::applyHit(KVMapShipSprite* attacker, KVMapShipSprite* target, KVEShipWeaponModel* weapon,
-                           bool critical) {
-    attacker->setCombatFlagB(true);  // a hit this turn
+void KVShipFight::applyHit(KVFightShip* attacker, KVFightShip* target, KVEShipWeaponModel* weapon, bool critical) {
+    attacker->setHitThisTurn(true);
     const KVShotDamage damage = KVShipWeaponFire::rollDamage(attacker, target, weapon, critical);
     reactions->fightLog(rowFormat(" > %d Damage to Hull (%d%% bonus), soaked by %d%% Armor!", damage.soakedHull,
                                   attacker->getEffectTotals()->getDamageBonus(), static_cast<int>(damage.armor * 100)));
     if (critical) {
-        target->addCriticalHitTaken(1);
+        target->setCriticalHitsTaken(target->getCriticalHitsTaken() + 1);
     }
     logShotDamage(attacker, damage.soakedHull, damage.armor, damage.shield, damage.radiation, damage.voidDamage);
     KVEGameShipModel* row = target->getShip();
@@ -188,7 +194,7 @@ void KVShipFight::applyHit(KVMapShipSprite* attacker, KVMapShipSprite* target, K
     }
 }
 
-void KVShipFight::logShotDamage(KVMapShipSprite* attacker, int, float, float shield, int radiation, int voidDamage) {
+void KVShipFight::logShotDamage(KVFightShip* attacker, int, float, float shield, int radiation, int voidDamage) {
     KVEShipEffectModel* effects = attacker->getEffectTotals();
     const int shieldPercent = static_cast<int>(shield * 100);
     if (radiation >= 1 && voidDamage >= 1) {
@@ -207,7 +213,7 @@ void KVShipFight::logShotDamage(KVMapShipSprite* attacker, int, float, float shi
 
 // A chance by the weapon, then the turns and the effect its attack type
 // gives, from the effects the target already carries.
-int KVShipFight::rollCripple(KVEShipWeaponModel* weapon, KVMapShipSprite* target) {
+int KVShipFight::rollCripple(KVEShipWeaponModel* weapon, KVFightShip* target) {
     if (weapon->getEffectChance() < 1) {
         return 0;
     }
@@ -236,7 +242,7 @@ int KVShipFight::rollCripple(KVEShipWeaponModel* weapon, KVMapShipSprite* target
 
 // A weapon without crippling effects of its own (an attack type outside the
 // known ones) gives none: there is no effect row 0 to read.
-void KVShipFight::grantShipEffect(int effectId, int turns, KVMapShipSprite* ship) {
+void KVShipFight::grantShipEffect(int effectId, int turns, KVFightShip* ship) {
     KVEShipEffectModel* effect = dataDb != nullptr ? dataDb->readShipEffect(effectId) : nullptr;
     if (effect == nullptr || effect->getId() <= 0) {
         return;
@@ -272,7 +278,7 @@ void KVShipFight::startRangeMoves() {
 
 // A ship fleeing at long range rolls its escape; a ship at range 1 adds its
 // boarding bonus to the move. The combat scale favours the player's side.
-bool KVShipFight::rollRangeContest(KVMapShipSprite* actor, KVMapShipSprite* opponent, int contest) {
+bool KVShipFight::rollRangeContest(KVFightShip* actor, KVFightShip* opponent, int contest) {
     if (contest != KVRangeContestMove && contest != KVRangeContestBoarding) {
         return false;
     }
@@ -372,8 +378,8 @@ KVRangeMoves KVShipFight::resolveRangeMoves(int pursuit, bool ourBoarding, bool 
     return moves;
 }
 
-void KVShipFight::logRangeResult(KVMapShipSprite* actor, KVMapShipSprite* opponent, int contest, bool success,
-                                 int actorRoll, int opponentRoll) {
+void KVShipFight::logRangeResult(KVFightShip* actor, KVFightShip* opponent, int contest, bool success, int actorRoll,
+                                 int opponentRoll) {
     const std::string a = actor->getShip()->getDisplayName();
     const std::string o = opponent->getShip()->getDisplayName();
     if (contest == KVRangeContestBoarding) {
@@ -405,7 +411,7 @@ bool KVShipFight::checkEnd() {
     if (!end.ended) {
         return false;
     }
-    KVMapShipSprite* loser = end.victory ? enemy : ours;
+    KVFightShip* loser = end.victory ? enemy : ours;
     reactions->fightLog(end.logText);
     if (end.hullRuptured) {
         reactions->shipBrokenUp(loser);

@@ -4,10 +4,12 @@
 // weapon's shot and its damage, the range contest and the fight's one end.
 // It draws nothing and knows no screen: it reports what happens through its
 // reactions (KVShipFightReactions), and the ship combat screen, which owns
-// one, sends it the player's orders and plays what it reports. Rules tests
-// build one over plain ship states without a stage.
+// one, sends it the player's orders and plays what it reports. It knows the
+// ships only as fight ships (KVFightShip): the screen hands it its two map
+// figures as such, and rules tests plain ship states, without a stage.
 #pragma once
 
+#include <map>
 #include <vector>
 
 #include "game/combat/KVShipCombatEndCheck.h"
@@ -16,8 +18,10 @@
 
 class KVEGameCharacterModel;
 class KVEGameCombatPendingModel;
+class KVEShipEffectModel;
 class KVEShipWeaponModel;
 class KVETalentModel;
+class KVFightShip;
 class KVMapShipSprite;
 class KVShipFightCraft;
 class KVShipFightReactions;
@@ -65,8 +69,12 @@ struct KVComponentHits {
 
 // The rows and handles a fight runs on; none is owned.
 struct KVShipFightSetup {
-    KVMapShipSprite* ours = nullptr;
-    KVMapShipSprite* enemy = nullptr;
+    KVFightShip* ours = nullptr;
+    KVFightShip* enemy = nullptr;
+    // The names the queued actions give the two ships: the screen's figures
+    // (never read by the rules; null when no screen shows the fight).
+    KVMapShipSprite* ourFigure = nullptr;
+    KVMapShipSprite* enemyFigure = nullptr;
     KVEGameCombatPendingModel* pending = nullptr;  // the fight's row (retained by the fight)
     KWGGameDb* gameDb = nullptr;                   // null = nothing written (rules tests)
     KWGDataDb* dataDb = nullptr;                   // null = no ship effect rows
@@ -84,14 +92,29 @@ public:
     KVShipFight& operator=(const KVShipFight&) = delete;
 
     // ---- Queries
-    KVMapShipSprite* ourShip() const { return ours; }
-    KVMapShipSprite* enemyShip() const { return enemy; }
+    KVFightShip* ourShip() const { return ours; }
+    KVFightShip* enemyShip() const { return enemy; }
     KVEGameCombatPendingModel* pendingRow() const { return pending; }
     int range() const;
     // The other ship of the fight.
-    KVMapShipSprite* opponentOf(KVMapShipSprite* ship) const { return ship == ours ? enemy : ours; }
+    KVFightShip* opponentOf(KVFightShip* ship) const { return ship == ours ? enemy : ours; }
+    // The ship an action names, and the name an action gives a ship.
+    KVFightShip* shipNamed(KVMapShipSprite* figure) const { return figure == ourFigure ? ours : enemy; }
+    KVMapShipSprite* nameOf(KVFightShip* ship) const { return ship == ours ? ourFigure : enemyFigure; }
     // The combat scale applied to one side's successes.
     double combatScale() const;
+
+    // ---- The turn's start
+    // The turn's orders, talents and weapons ordered cleared, each ship's
+    // marks cleared, its reactor points back and its weapons unfired; with
+    // advance, the turn counted and written, and the effects that ran out
+    // purged from the save.
+    void startTurn(bool advance);
+    // A ship's effects gathered again: the save's, its working
+    // compartments', its captain's traits'.
+    void gatherShipEffects(KVFightShip* ship);
+    // A ship's weapons whose compartments are not offline.
+    std::vector<KVEShipWeaponModel*> workingWeapons(KVFightShip* ship);
 
     // ---- The turn's order of actions
     void queueAction(const KVShipCombatAction& action);
@@ -101,57 +124,57 @@ public:
     KVShipCombatQueues& getQueues() { return queues; }
 
     // ---- The turn's orders of range and boarding
-    KVShipTurnOrders& ordersOf(KVMapShipSprite* ship) { return ship == ours ? ourOrders : enemyOrders; }
+    KVShipTurnOrders& ordersOf(KVFightShip* ship) { return ship == ours ? ourOrders : enemyOrders; }
     void clearTurnOrders();
 
     // ---- The turn's fire orders and talents
     // The code 32 entries a ship ordered this turn, in order.
-    std::vector<KVShipCombatAction>& fireOrdersOf(KVMapShipSprite* ship) { return ship == ours ? ourFire : enemyFire; }
+    std::vector<KVShipCombatAction>& fireOrdersOf(KVFightShip* ship) { return ship == ours ? ourFire : enemyFire; }
     // Our weapons ordered this turn.
     int getWeaponsOrdered() const { return weaponsOrdered; }
     void countWeaponOrdered(int delta) { weaponsOrdered += delta; }
     void resetWeaponsOrdered() { weaponsOrdered = 0; }
     // The talent a ship uses this turn (null = none; retained).
-    void setChosenTalent(KVMapShipSprite* ship, KVETalentModel* talent);
-    KVETalentModel* getChosenTalent(KVMapShipSprite* ship) const { return ship == ours ? ourTalent : enemyTalent; }
+    void setChosenTalent(KVFightShip* ship, KVETalentModel* talent);
+    KVETalentModel* getChosenTalent(KVFightShip* ship) const { return ship == ours ? ourTalent : enemyTalent; }
     // The crew member holding a talent (null when not aboard), and whether
     // a member pilots a launched craft.
-    KVEGameCharacterModel* talentUser(KVMapShipSprite* ship, KVETalentModel* talent);
-    bool fliesLaunchedCraft(KVMapShipSprite* ship, KVEGameCharacterModel* member);
+    KVEGameCharacterModel* talentUser(KVFightShip* ship, KVETalentModel* talent);
+    bool fliesLaunchedCraft(KVFightShip* ship, KVEGameCharacterModel* member);
 
     // ---- The plan of a turn
     // A ship's orders when the rules give them (the enemy's each turn; ours
     // too in a fight of two planned ships): a range or boarding order, its
     // fire, its craft's launches and one talent. Draws: a coin when the
     // vote is close, then the talent's roll.
-    void planTurn(KVMapShipSprite* ship);
+    void planTurn(KVFightShip* ship);
     // A gun of type 1 may turn on the enemy craft at the ship's own side.
-    bool weaponCanEngageCraft(KVEShipWeaponModel* weapon, KVMapShipSprite* ship);
+    bool weaponCanEngageCraft(KVEShipWeaponModel* weapon, KVFightShip* ship);
 
     // ---- Weapon fire
     // The shot of a weapon at a ship (draws: attack, defence, then the
     // interceptor's and the critical's).
-    KVShotRoll rollShot(KVMapShipSprite* attacker, KVMapShipSprite* target, KVEShipWeaponModel* weapon);
+    KVShotRoll rollShot(KVFightShip* attacker, KVFightShip* target, KVEShipWeaponModel* weapon);
     // The damage of a shot that hit: hull, the component pool, the hostility
     // and a crippling effect; a hull brought to 0 runs the end check.
-    void applyHit(KVMapShipSprite* attacker, KVMapShipSprite* target, KVEShipWeaponModel* weapon, bool critical);
+    void applyHit(KVFightShip* attacker, KVFightShip* target, KVEShipWeaponModel* weapon, bool critical);
     // A hit that got through may cripple the target: the effect given, or 0.
-    int rollCripple(KVEShipWeaponModel* weapon, KVMapShipSprite* target);
+    int rollCripple(KVEShipWeaponModel* weapon, KVFightShip* target);
     // A timed ship effect laid on a ship and written to the save.
-    void grantShipEffect(int effectId, int turns, KVMapShipSprite* ship);
+    void grantShipEffect(int effectId, int turns, KVFightShip* ship);
 
     // ---- Component damage
     // A ship's pool of points spread over its deck compartments (at most
     // five hits, each by the roller's weights), with the crew's casualty
     // figures it leaves. Draws: the roller, the sizes' damage, the
     // captain's wound on the bridge, a coin for a wrecked compartment.
-    KVComponentHits componentDamage(KVMapShipSprite* ship, int points);
+    KVComponentHits componentDamage(KVFightShip* ship, int points);
 
     // ---- Range and boarding contests
     // The opposed roll of a range move or a boarding; true when the actor
     // wins. Logs it and keeps the roll (lastRollOurs/Theirs: the actor's,
     // the opponent's).
-    bool rollRangeContest(KVMapShipSprite* actor, KVMapShipSprite* opponent, int contest);
+    bool rollRangeContest(KVFightShip* actor, KVFightShip* opponent, int contest);
     int lastRollOurs() const { return lastRoll[0]; }
     int lastRollTheirs() const { return lastRoll[1]; }
     void setLastRoll(int actor, int opponent);
@@ -175,32 +198,46 @@ public:
     bool beginEnding();
     bool hasEnded() const { return ended; }
 
-private:
-    void logRangeResult(KVMapShipSprite* actor, KVMapShipSprite* opponent, int contest, bool success, int actorRoll,
-                        int opponentRoll);
-    void spreadComponentDamage(KVMapShipSprite* ship, int points, int& rolls, int& health, int& morale, bool& heavy);
-    bool planTalent(KVMapShipSprite* ship, int range, int a, int r, int fired, bool boardingMinded, bool fleeing);
-    void logShotDamage(KVMapShipSprite* attacker, int soakedHull, float armor, float shield, int radiation,
-                       int voidDamage);
+    // ---- The result
+    // What an ending records in the fight's row: its state, the reason and
+    // the result type the result screens read (a defeat's by our captain,
+    // our hull, the enemy captain's kind and our standing with its
+    // faction). A victory's may still be changed by a story's win block
+    // before the row is written.
+    void recordVictory(int reason);
+    void recordDefeat(int reason, int enemyFactionRep);
+    void recordDraw(int reason);
+    void writeResult();
 
-    KVMapShipSprite* ours = nullptr;               // not retained; the region map's
-    KVMapShipSprite* enemy = nullptr;              // not retained; the screen's
-    KVEGameCombatPendingModel* pending = nullptr;  // retained; the fight's row
-    KWGGameDb* gameDb = nullptr;                   // not retained; null = nothing written
-    KWGDataDb* dataDb = nullptr;                   // not retained; null = no effect rows
-    KVXGameDataModel* gameData = nullptr;          // not retained; null = combat scale 1
-    KVShipFightReactions* reactions = nullptr;     // not owned; the screen or a test
-    KVShipFightCraft* craft = nullptr;             // not owned; the screen's craft, or a test's
-    KVShipCombatQueues queues;                     // the main and follow-up queues and the pump's timer
-    KVShipTurnOrders ourOrders;                    // our ship's range, boarding and craft marks this turn
-    KVShipTurnOrders enemyOrders;                  // the enemy's
-    std::vector<KVShipCombatAction> ourFire;       // code 32 entries of our orders
-    std::vector<KVShipCombatAction> enemyFire;     // code 32 entries of the enemy's orders
-    KVETalentModel* ourTalent = nullptr;           // retained; our talent of the turn, null = none
-    KVETalentModel* enemyTalent = nullptr;         // retained; the enemy's, null = none
-    int weaponsOrdered = 0;                        // our weapons ordered this turn
-    int lastRoll[2] = {0, 0};                      // the last range or boarding roll: actor, opponent
-    int rangeAtStart = 0;                          // combat range when the range orders resolve
-    bool queuedEnding = false;                     // an ending waits in the queue
-    bool ended = false;                            // the fight's one ending has run
+private:
+    void logRangeResult(KVFightShip* actor, KVFightShip* opponent, int contest, bool success, int actorRoll,
+                        int opponentRoll);
+    void spreadComponentDamage(KVFightShip* ship, int points, int& rolls, int& health, int& morale, bool& heavy);
+    bool planTalent(KVFightShip* ship, int range, int a, int r, int fired, bool boardingMinded, bool fleeing);
+    void addEffectRow(KVFightShip* ship, int effectId);
+    void logShotDamage(KVFightShip* attacker, int soakedHull, float armor, float shield, int radiation, int voidDamage);
+
+    KVFightShip* ours = nullptr;                    // not owned; the screen's figure or a plain state
+    KVFightShip* enemy = nullptr;                   // not owned; likewise
+    KVMapShipSprite* ourFigure = nullptr;           // not retained; never read
+    KVMapShipSprite* enemyFigure = nullptr;         // not retained; never read
+    KVEGameCombatPendingModel* pending = nullptr;   // retained; the fight's row
+    KWGGameDb* gameDb = nullptr;                    // not retained; null = nothing written
+    KWGDataDb* dataDb = nullptr;                    // not retained; null = no effect rows
+    KVXGameDataModel* gameData = nullptr;           // not retained; null = combat scale 1
+    KVShipFightReactions* reactions = nullptr;      // not owned; the screen or a test
+    KVShipFightCraft* craft = nullptr;              // not owned; the screen's craft, or a test's
+    KVShipCombatQueues queues;                      // the main and follow-up queues and the pump's timer
+    KVShipTurnOrders ourOrders;                     // our ship's range, boarding and craft marks this turn
+    KVShipTurnOrders enemyOrders;                   // the enemy's
+    std::vector<KVShipCombatAction> ourFire;        // code 32 entries of our orders
+    std::vector<KVShipCombatAction> enemyFire;      // code 32 entries of the enemy's orders
+    KVETalentModel* ourTalent = nullptr;            // retained; our talent of the turn, null = none
+    KVETalentModel* enemyTalent = nullptr;          // retained; the enemy's, null = none
+    int weaponsOrdered = 0;                         // our weapons ordered this turn
+    int lastRoll[2] = {0, 0};                       // the last range or boarding roll: actor, opponent
+    int rangeAtStart = 0;                           // combat range when the range orders resolve
+    bool queuedEnding = false;                      // an ending waits in the queue
+    bool ended = false;                             // the fight's one ending has run
+    std::map<int, KVEShipEffectModel*> effectRows;  // retained; data ShipEffect rows by id, null = none
 };

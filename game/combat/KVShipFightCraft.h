@@ -5,7 +5,7 @@
 // positions are ship player ids: 1 or -1.
 #pragma once
 
-class KVMapShipSprite;
+class KVFightShip;
 
 class KVShipFightCraft {
 public:
@@ -16,5 +16,5 @@ public:
     // Craft of the side (1 ours, else the enemy's) at the position.
     virtual int countCraftAtPosition(int side, int position) = 0;
     // Whether the ship has a craft of its own out.
-    virtual bool hasCraftOut(KVMapShipSprite* ship) = 0;
+    virtual bool hasCraftOut(KVFightShip* ship) = 0;
 };

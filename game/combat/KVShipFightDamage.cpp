@@ -8,7 +8,7 @@
 #include "engine/CCArray.h"
 #include "game/combat/KVShipFight.h"
 #include "game/combat/KVShipFightReactions.h"
-#include "game/map/KVMapShipSprite.h"
+#include "game/combat/KVFightShip.h"
 #include "models/GameRandom.h"
 #include "models/KVEGameCharacterModel.h"
 #include "models/KVEGameCombatPendingModel.h"
@@ -42,7 +42,7 @@ bool vitalToCharge(KVEShipDeckCompartmentModel* c) {
 
 }  // namespace
 
-KVComponentHits KVShipFight::componentDamage(KVMapShipSprite* ship, int points) {
+KVComponentHits KVShipFight::componentDamage(KVFightShip* ship, int points) {
     int rolls = 0;
     int health = 0;
     int morale = 0;
@@ -58,7 +58,7 @@ KVComponentHits KVShipFight::componentDamage(KVMapShipSprite* ship, int points) 
     return hits;
 }
 
-void KVShipFight::spreadComponentDamage(KVMapShipSprite* ship, int points, int& rolls, int& health, int& morale,
+void KVShipFight::spreadComponentDamage(KVFightShip* ship, int points, int& rolls, int& health, int& morale,
                                         bool& heavy) {
     KVEShipTypeModel* type = ship->getShipType();
     KVEShipEffectModel* effects = ship->getEffectTotals();

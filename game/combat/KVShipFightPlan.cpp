@@ -12,7 +12,7 @@
 #include "engine/CCDictionary.h"
 #include "game/combat/KVShipFight.h"
 #include "game/combat/KVShipFightCraft.h"
-#include "game/map/KVMapShipSprite.h"
+#include "game/combat/KVFightShip.h"
 #include "models/GameRandom.h"
 #include "models/KVEGameCharacterModel.h"
 #include "models/KVEGameCombatPendingModel.h"
@@ -59,7 +59,7 @@ bool boarderJob(KWGDataDb* data, int jobType) {
     return option == 1 || option == 3 || option == 4;
 }
 
-PlanCounts countPlan(KVMapShipSprite* ship, KWGDataDb* data) {
+PlanCounts countPlan(KVFightShip* ship, KWGDataDb* data) {
     PlanCounts counts;
     engine::CCArray* effects = ship->getShipEffects();
     for (unsigned int i = 0; effects != nullptr && i < effects->count(); ++i) {
@@ -88,7 +88,7 @@ PlanCounts countPlan(KVMapShipSprite* ship, KWGDataDb* data) {
     return counts;
 }
 
-int crewCount(KVMapShipSprite* ship) {
+int crewCount(KVFightShip* ship) {
     return ship->getCrew() != nullptr ? static_cast<int>(ship->getCrew()->count()) : 0;
 }
 
@@ -96,8 +96,8 @@ int crewCount(KVMapShipSprite* ship) {
 
 // The plan of one ship's turn against the other; the enemy's each turn (a
 // fight of two planned ships plays our side by it too).
-void KVShipFight::planTurn(KVMapShipSprite* ship) {
-    KVMapShipSprite* other = opponentOf(ship);
+void KVShipFight::planTurn(KVFightShip* ship) {
+    KVFightShip* other = opponentOf(ship);
     KVEGameCombatPendingModel* row = pending;
     KVShipTurnOrders& orders = ordersOf(ship);
     if (row->getHostilityIndex() >= -1) {
@@ -136,8 +136,8 @@ void KVShipFight::planTurn(KVMapShipSprite* ship) {
         ++fired;
         weapon->setFired(true);
         KVShipCombatAction order = KVShipCombatAction::make(KVShipActionFire, 0);
-        order.actorShip = ship;
-        order.targetShip = other;
+        order.actorShip = nameOf(ship);
+        order.targetShip = nameOf(other);
         order.weapon = weapon;
         order.value3 = 1;
         order.value4 = ship == ours ? 1 : -1;
@@ -228,15 +228,14 @@ void KVShipFight::planTurn(KVMapShipSprite* ship) {
     planTalent(ship, r, aTotal, rTotal, fired, boardingMinded, fleeing);
 }
 
-bool KVShipFight::weaponCanEngageCraft(KVEShipWeaponModel* weapon, KVMapShipSprite* ship) {
+bool KVShipFight::weaponCanEngageCraft(KVEShipWeaponModel* weapon, KVFightShip* ship) {
     const int side = ship->getShip()->getShipPlayerId();
     return weapon->getWeaponType() == 1 && craft->countCraftAtPosition(side, side) > 0;
 }
 
 // The talent of the enemy's turn: every usable talent gets a weight by what
 // the enemy needs now, and one is rolled.
-bool KVShipFight::planTalent(KVMapShipSprite* ship, int range, int a, int r, int fired, bool boardingMinded,
-                             bool fleeing) {
+bool KVShipFight::planTalent(KVFightShip* ship, int range, int a, int r, int fired, bool boardingMinded, bool fleeing) {
     const int turn = gameData != nullptr ? gameData->getTurn() : 0;
     const int shipId = ship->getShip()->getId();
     engine::CCArray* talents =

@@ -9,7 +9,7 @@
 
 #include <string>
 
-class KVMapShipSprite;
+class KVFightShip;
 
 class KVShipFightReactions {
 public:
@@ -19,12 +19,12 @@ public:
     virtual void fightLog(const std::string& text) = 0;
     // A hit on the target's side may be caught by one of its hunting craft:
     // true when one caught it, with the craft's name.
-    virtual bool interceptShot(KVMapShipSprite* target, std::string& craftName) = 0;
+    virtual bool interceptShot(KVFightShip* target, std::string& craftName) = 0;
     // A hit took amount points off the ship's hull.
-    virtual void hullHit(KVMapShipSprite* ship, int amount, bool critical) = 0;
+    virtual void hullHit(KVFightShip* ship, int amount, bool critical) = 0;
     // The fight's end found the ship's hull ruptured, or its engine dead.
-    virtual void shipBrokenUp(KVMapShipSprite* ship) = 0;
-    virtual void engineDied(KVMapShipSprite* ship) = 0;
+    virtual void shipBrokenUp(KVFightShip* ship) = 0;
+    virtual void engineDied(KVFightShip* ship) = 0;
     // Component damage struck the ship's engine, or left it failing.
-    virtual void engineStruck(KVMapShipSprite* ship, bool failing) = 0;
+    virtual void engineStruck(KVFightShip* ship, bool failing) = 0;
 };

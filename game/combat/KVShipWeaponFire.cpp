@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "game/combat/ShipCombatRolls.h"
-#include "game/map/KVMapShipSprite.h"
+#include "game/combat/KVFightShip.h"
 #include "models/GameRandom.h"
 #include "models/KVEJobModel.h"
 #include "models/KVEShipComponentModel.h"
@@ -50,11 +50,11 @@ const CrippleWords* crippleWords(int effectId) {
     return nullptr;
 }
 
-KVEJobModel* crewSkills(KVMapShipSprite* ship) {
+KVEJobModel* crewSkills(KVFightShip* ship) {
     return ship->getOfficerSkills();
 }
 
-KVEJobModel* jobBonus(KVMapShipSprite* ship) {
+KVEJobModel* jobBonus(KVFightShip* ship) {
     return ship->getShipJobSkills();
 }
 
@@ -70,7 +70,7 @@ int KVShipWeaponFire::stationRating(int crew, int jobBonus, int components) {
     return crew + std::min(jobBonus, components);
 }
 
-KVShipStations KVShipWeaponFire::stations(KVMapShipSprite* ship) {
+KVShipStations KVShipWeaponFire::stations(KVFightShip* ship) {
     KVEJobModel* crew = crewSkills(ship);
     KVEJobModel* jobs = jobBonus(ship);
     KVEShipComponentModel* parts = ship->getComponentSummary();
@@ -90,7 +90,7 @@ KVShipStations KVShipWeaponFire::stations(KVMapShipSprite* ship) {
     return out;
 }
 
-int KVShipWeaponFire::engineValue(KVMapShipSprite* ship, int range) {
+int KVShipWeaponFire::engineValue(KVFightShip* ship, int range) {
     KVEShipEngineModel* engine = ship->getEngine();
     if (engine == nullptr) {
         return 0;
@@ -98,7 +98,7 @@ int KVShipWeaponFire::engineValue(KVMapShipSprite* ship, int range) {
     return range <= kCloseRange ? engine->getShipAgile() : engine->getShipSpeed();
 }
 
-int KVShipWeaponFire::attackSuccesses(KVMapShipSprite* attacker, KVMapShipSprite* target, KVEShipWeaponModel* weapon,
+int KVShipWeaponFire::attackSuccesses(KVFightShip* attacker, KVFightShip* target, KVEShipWeaponModel* weapon,
                                       int range) {
     const KVShipStations a = stations(attacker);
     const int ours = engineValue(attacker, range);
@@ -109,7 +109,7 @@ int KVShipWeaponFire::attackSuccesses(KVMapShipSprite* attacker, KVMapShipSprite
     return rollBonusPool(weapon->getAccuracy() + ours, helm, a.gunnery, a.tactics, bonus);
 }
 
-int KVShipWeaponFire::defenseSuccesses(KVMapShipSprite* attacker, KVMapShipSprite* target, KVEShipWeaponModel* weapon,
+int KVShipWeaponFire::defenseSuccesses(KVFightShip* attacker, KVFightShip* target, KVEShipWeaponModel* weapon,
                                        int range) {
     const KVShipStations t = stations(target);
     const int ours = engineValue(attacker, range);
@@ -136,8 +136,8 @@ int KVShipWeaponFire::rollCritical(KVEShipWeaponModel* weapon, KVEShipEffectMode
     return roll < weapon->getCritChance() + attackerEffects->getCritBonus() ? 1 : 0;
 }
 
-KVShotDamage KVShipWeaponFire::rollDamage(KVMapShipSprite* attacker, KVMapShipSprite* target,
-                                          KVEShipWeaponModel* weapon, bool critical) {
+KVShotDamage KVShipWeaponFire::rollDamage(KVFightShip* attacker, KVFightShip* target, KVEShipWeaponModel* weapon,
+                                          bool critical) {
     KVEShipEffectModel* ours = attacker->getEffectTotals();
     KVEShipEffectModel* theirs = target->getEffectTotals();
     KVEShipTypeModel* type = target->getShipType();

@@ -8,7 +8,7 @@
 
 class KVEShipEffectModel;
 class KVEShipWeaponModel;
-class KVMapShipSprite;
+class KVFightShip;
 struct KVECripplingEffects;
 
 // A ship's station ratings for one contest.
@@ -38,16 +38,14 @@ class KVShipWeaponFire {
 public:
     // c + min(j, m): the job bonus counts up to the components' value.
     static int stationRating(int crew, int jobBonus, int components);
-    static KVShipStations stations(KVMapShipSprite* ship);
+    static KVShipStations stations(KVFightShip* ship);
     // Agility at range 3 or closer, speed beyond.
-    static int engineValue(KVMapShipSprite* ship, int range);
+    static int engineValue(KVFightShip* ship, int range);
 
     // The attacker's and the defender's successes (draws: strong dice, then
     // standard dice).
-    static int attackSuccesses(KVMapShipSprite* attacker, KVMapShipSprite* target, KVEShipWeaponModel* weapon,
-                               int range);
-    static int defenseSuccesses(KVMapShipSprite* attacker, KVMapShipSprite* target, KVEShipWeaponModel* weapon,
-                                int range);
+    static int attackSuccesses(KVFightShip* attacker, KVFightShip* target, KVEShipWeaponModel* weapon, int range);
+    static int defenseSuccesses(KVFightShip* attacker, KVFightShip* target, KVEShipWeaponModel* weapon, int range);
     // The combat scale applied to a count of successes.
     static int scaled(double combatScale, int successes);
     // True when attack successes k beat defence d, or tie it with winTies 1.
@@ -58,7 +56,7 @@ public:
     static int rollCritical(KVEShipWeaponModel* weapon, KVEShipEffectModel* attackerEffects);
 
     // The damage of a hit (draws: the base damage, the radiation, the void).
-    static KVShotDamage rollDamage(KVMapShipSprite* attacker, KVMapShipSprite* target, KVEShipWeaponModel* weapon,
+    static KVShotDamage rollDamage(KVFightShip* attacker, KVFightShip* target, KVEShipWeaponModel* weapon,
                                    bool critical);
     // The pooled points of a critical hit by a weapon of ap reactor points.
     static int criticalPoints(int points, int ap);

@@ -1,7 +1,6 @@
 #include "PlainShip.h"
 
 #include "engine/CCDictionary.h"
-#include "game/map/KVMapShipSprite.h"
 #include "models/KVEGameCharacterModel.h"
 #include "models/KVEGameShipModel.h"
 #include "models/KVEShipComponentModel.h"
@@ -9,8 +8,8 @@
 #include "models/KVEShipEngineModel.h"
 #include "models/KVEShipTypeModel.h"
 
-KVMapShipSprite* plainShip(const PlainShipState& state) {
-    KVMapShipSprite* ship = KVMapShipSprite::create();
+std::unique_ptr<KVPlainFightShip> plainShip(const PlainShipState& state) {
+    auto ship = std::make_unique<KVPlainFightShip>();
     KVEGameShipModel* row = KVEGameShipModel::create();
     row->setHull(state.hull);
     row->setHullMax(state.hull);
@@ -30,12 +29,9 @@ KVMapShipSprite* plainShip(const PlainShipState& state) {
     engine->setShipAgile(state.agility);
     engine->setShipSpeed(state.speed);
     ship->setEngine(engine);
-    ship->setEffectTotals(KVEShipEffectModel::create());
-    engine::CCDictionary* crew = engine::CCDictionary::create();
     for (int i = 0; i < state.crew; ++i) {
-        crew->setObjectForIntKey(KVEGameCharacterModel::create(), i + 1);
+        ship->getCrew()->setObjectForIntKey(KVEGameCharacterModel::create(), i + 1);
     }
-    ship->setCrew(crew);
     if (state.captain) {
         KVEGameCharacterModel* captain = KVEGameCharacterModel::create();
         captain->setHealth(state.captainHealth);

@@ -1,11 +1,12 @@
 // A ship as the fight rules read it, built from a few numbers without a
-// stage or a save: its row, type, component summary, engine, effects, crew
+// stage, a save or a map figure: its row, type, component summary, engine, effects, crew
 // and captain. The rules tests of the ship fight make their ships with it.
 #pragma once
 
+#include <memory>
 #include <string>
 
-class KVMapShipSprite;
+#include "game/combat/KVPlainFightShip.h"
 
 // A sound ship: hull, captain, skills, engine, ten of ten crew, morale 80.
 struct PlainShipState {
@@ -24,5 +25,5 @@ struct PlainShipState {
     std::string name = "Ship";
 };
 
-// An autoreleased ship of that state.
-KVMapShipSprite* plainShip(const PlainShipState& state);
+// A ship of that state.
+std::unique_ptr<KVPlainFightShip> plainShip(const PlainShipState& state);

@@ -14,7 +14,7 @@ namespace {
 
 using ShipState = PlainShipState;
 
-KVMapShipSprite* shipOf(const ShipState& state) {
+std::unique_ptr<KVPlainFightShip> shipOf(const ShipState& state) {
     return plainShip(state);
 }
 
@@ -66,7 +66,7 @@ TEST_F(ShipCombatEndCheckTest, TheFirstConditionThatHoldsEndsTheFight) {
          with([](ShipState& s) { s.crew = 0, s.capacity = 0; }), 1, false, false, 0},
     };
     for (const EndCase& c : cases) {
-        const KVShipCombatEnd end = KVShipCombatEndCheck::check(shipOf(c.enemy), shipOf(c.ours), c.aiType);
+        const KVShipCombatEnd end = KVShipCombatEndCheck::check(shipOf(c.enemy).get(), shipOf(c.ours).get(), c.aiType);
         EXPECT_EQ(end.ended, c.ended) << c.name;
         if (c.ended) {
             EXPECT_EQ(end.victory, c.victory) << c.name;

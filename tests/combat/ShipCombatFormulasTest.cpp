@@ -4,6 +4,7 @@
 // component damage's budget and shares, the casualty figures and limits,
 // and the result type each end writes.
 #include <climits>
+#include <memory>
 #include <set>
 
 #include <gtest/gtest.h>
@@ -11,7 +12,7 @@
 #include "game/combat/KVShipCombatEnding.h"
 #include "game/combat/KVShipComponentDamage.h"
 #include "game/combat/KVShipWeaponFire.h"
-#include "game/map/KVMapShipSprite.h"
+#include "game/combat/KVPlainFightShip.h"
 #include "models/GameRandom.h"
 #include "models/KVEGameShipModel.h"
 #include "models/KVEShipComponentModel.h"
@@ -74,23 +75,17 @@ protected:
         weapon->setDamage(10);
         weapon->setDamageDice(1);
     }
-    void TearDown() override {
-        attacker->release();
-        target->release();
-        weapon->release();
-    }
-    static KVMapShipSprite* makeShip() {
-        KVMapShipSprite* ship = KVMapShipSprite::create();
-        ship->retain();
+    void TearDown() override { weapon->release(); }
+    static std::unique_ptr<KVPlainFightShip> makeShip() {
+        auto ship = std::make_unique<KVPlainFightShip>();
         ship->setShip(KVEGameShipModel::create());
         ship->setShipType(KVEShipTypeModel::create());
         ship->setComponentSummary(KVEShipComponentModel::create());
-        ship->resetShipEffects();
         return ship;
     }
 
-    KVMapShipSprite* attacker = nullptr;
-    KVMapShipSprite* target = nullptr;
+    std::unique_ptr<KVPlainFightShip> attacker;
+    std::unique_ptr<KVPlainFightShip> target;
     KVEShipWeaponModel* weapon = nullptr;
 };
 
@@ -118,7 +113,7 @@ TEST_F(ShotDamageTest, AHitsDamageTakesItsPartsInOrder) {
         target->getEffectTotals()->setDeflectionBonus(c.deflection);
         weapon->setAp(c.ap);
         setRandomSeed(5);
-        const KVShotDamage damage = KVShipWeaponFire::rollDamage(attacker, target, weapon, c.critical);
+        const KVShotDamage damage = KVShipWeaponFire::rollDamage(attacker.get(), target.get(), weapon, c.critical);
         EXPECT_EQ(damage.points, c.points) << "bonus " << c.damageBonus << " rad " << c.rad << " void " << c.voidDamage
                                            << " ap " << c.ap << " crit " << c.critical;
         EXPECT_EQ(damage.hull, c.hull) << "rad " << c.rad << " void " << c.voidDamage;

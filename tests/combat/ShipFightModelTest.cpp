@@ -24,6 +24,7 @@
 #include "models/KVEShipTypeModel.h"
 #include "models/KVEShipEngineModel.h"
 #include "models/KVEShipWeaponModel.h"
+#include "models/KVETalentModel.h"
 #include "models/KVGameTypes.h"
 
 namespace {
@@ -34,7 +35,7 @@ public:
     int launched = 0;
     int countLaunchedCraft(int) override { return launched; }
     int countCraftAtPosition(int, int) override { return 0; }
-    bool hasCraftOut(KVMapShipSprite*) override { return false; }
+    bool hasCraftOut(KVFightShip*) override { return false; }
 };
 
 // What the fight reported, in order.
@@ -46,20 +47,20 @@ public:
     int interceptAsks = 0;
 
     void fightLog(const std::string& text) override { log.push_back(text); }
-    bool interceptShot(KVMapShipSprite*, std::string& craftName) override {
+    bool interceptShot(KVFightShip*, std::string& craftName) override {
         ++interceptAsks;
         craftName = "Wasp";
         return craftHunting;
     }
-    void hullHit(KVMapShipSprite* ship, int amount, bool critical) override {
+    void hullHit(KVFightShip* ship, int amount, bool critical) override {
         events.push_back(ship->getShip()->getDisplayName() + " hit " + std::to_string(amount) +
                          (critical ? " crit" : ""));
     }
-    void shipBrokenUp(KVMapShipSprite* ship) override {
+    void shipBrokenUp(KVFightShip* ship) override {
         events.push_back(ship->getShip()->getDisplayName() + " broken up");
     }
-    void engineDied(KVMapShipSprite* ship) override { events.push_back(ship->getShip()->getDisplayName() + " dead"); }
-    void engineStruck(KVMapShipSprite* ship, bool failing) override {
+    void engineDied(KVFightShip* ship) override { events.push_back(ship->getShip()->getDisplayName() + " dead"); }
+    void engineStruck(KVFightShip* ship, bool failing) override {
         events.push_back(ship->getShip()->getDisplayName() + (failing ? " engine failing" : " engine"));
     }
     bool logHas(const std::string& part) const {
@@ -108,14 +109,20 @@ protected:
         ourState.name = "Ours";
         enemyState.shipPlayerId = -1;
         enemyState.name = "Theirs";
-        ours = plainShip(ourState);
-        enemy = plainShip(enemyState);
+        ourOwned = plainShip(ourState);
+        enemyOwned = plainShip(enemyState);
+        ours = ourOwned.get();
+        enemy = enemyOwned.get();
+        ourName = KVMapShipSprite::create();
+        enemyName = KVMapShipSprite::create();
         row = KVEGameCombatPendingModel::create();
         row->setCombatRange(range);
         row->setAiType(1);
         KVShipFightSetup setup;
         setup.ours = ours;
         setup.enemy = enemy;
+        setup.ourFigure = ourName;
+        setup.enemyFigure = enemyName;
         setup.pending = row;
         setup.reactions = &reactions;
         setup.craft = &craft;
@@ -125,8 +132,13 @@ protected:
     RecordedReactions reactions;
     CountedCraft craft;
     std::unique_ptr<KVShipFight> fight;
-    KVMapShipSprite* ours = nullptr;
-    KVMapShipSprite* enemy = nullptr;
+    std::unique_ptr<KVPlainFightShip> ourOwned;
+    std::unique_ptr<KVPlainFightShip> enemyOwned;
+    KVPlainFightShip* ours = nullptr;
+    KVPlainFightShip* enemy = nullptr;
+    // The names the queued actions give the ships.
+    KVMapShipSprite* ourName = nullptr;
+    KVMapShipSprite* enemyName = nullptr;
     KVEGameCombatPendingModel* row = nullptr;
 };
 
@@ -211,13 +223,13 @@ TEST_F(ShipFightModelTest, AHullBroughtToNothingEndsTheFightOnce) {
         target.hull = c.targetHull;
         reactions = RecordedReactions();
         start(c.oursFires ? PlainShipState() : target, c.oursFires ? target : PlainShipState(), 3);
-        KVMapShipSprite* attacker = c.oursFires ? ours : enemy;
-        KVMapShipSprite* hit = c.oursFires ? enemy : ours;
+        KVPlainFightShip* attacker = c.oursFires ? ours : enemy;
+        KVPlainFightShip* hit = c.oursFires ? enemy : ours;
         fight->applyHit(attacker, hit, modelGun({0, 0, 1, 0, 50}), false);
         EXPECT_EQ(hit->getShip()->getHull(), c.hullAfter) << c.name;
         ASSERT_FALSE(reactions.events.empty()) << c.name;
         EXPECT_EQ(reactions.events.front(), (c.oursFires ? "Theirs hit " : "Ours hit ") + std::to_string(50)) << c.name;
-        EXPECT_TRUE(attacker->isCombatFlagB()) << c.name;
+        EXPECT_TRUE(attacker->hasHitThisTurn()) << c.name;
         EXPECT_EQ(fight->checkEnd(), c.ends) << c.name;
         KVShipCombatAction queued;
         if (!c.ends) {
@@ -426,8 +438,8 @@ TEST_F(ShipFightModelTest, TheEnemysPlanOrdersMovesAndFire) {
         ASSERT_EQ(static_cast<int>(orders.size()), c.fireOrders) << c.name;
         for (const KVShipCombatAction& order : orders) {
             EXPECT_EQ(order.type, KVShipActionFire) << c.name;
-            EXPECT_EQ(order.actorShip, enemy) << c.name;
-            EXPECT_EQ(order.targetShip, ours) << c.name;
+            EXPECT_EQ(order.actorShip, enemyName) << c.name;
+            EXPECT_EQ(order.targetShip, ourName) << c.name;
             EXPECT_EQ(order.value4, -1) << c.name;
             EXPECT_TRUE(order.weapon->getFired()) << c.name;
         }
@@ -501,7 +513,7 @@ TEST_F(ShipFightModelTest, APoolOfComponentDamageHitsTheCompartments) {
     for (const HitCase& c : cases) {
         reactions = RecordedReactions();
         start(PlainShipState(), PlainShipState(), 3);
-        KVMapShipSprite* ship = c.ourShip ? ours : enemy;
+        KVPlainFightShip* ship = c.ourShip ? ours : enemy;
         ship->getShipType()->setBaseMass(100);
         ship->getEffectTotals()->setTargetRule(c.targetRule);
         ship->setCriticalHitsTaken(c.criticals);
@@ -511,9 +523,7 @@ TEST_F(ShipFightModelTest, APoolOfComponentDamageHitsTheCompartments) {
         compartment->setMass(c.mass);
         compartment->setComponentDamage(c.before);
         compartment->setComponentName("Deck");
-        engine::CCArray* compartments = engine::CCArray::create();
-        compartments->addObject(compartment);
-        ship->setCompartments(compartments);
+        ship->getCompartments()->addObject(compartment);
         const KVComponentHits hits = fight->componentDamage(ship, 50);
         const int after = compartment->getComponentDamage();
         EXPECT_GE(after, c.minAfter) << c.name;
@@ -534,6 +544,100 @@ TEST_F(ShipFightModelTest, APoolOfComponentDamageHitsTheCompartments) {
         EXPECT_EQ(hits.heavy, c.heavy) << c.name;
         EXPECT_EQ(reactions.events, c.events) << c.name;
         EXPECT_EQ(ship->getCriticalHitsTaken(), 0) << c.name;
+    }
+}
+
+// A turn's start clears what the turn left: orders, talents, the count of
+// our weapons ordered, each ship's marks; it gives back the reactor points
+// (the engine's and the effects' bonus) and readies every weapon, the
+// offline ones' too. Only an advancing start counts the turn.
+TEST_F(ShipFightModelTest, ATurnStartClearsTheTurnAndAnAdvanceCountsIt) {
+    for (const bool advance : {false, true}) {
+        start(PlainShipState(), PlainShipState(), 3);
+        row->setCombatTurn(4);
+        KVEShipWeaponModel* working = modelGun({});
+        KVEShipWeaponModel* offline = modelGun({});
+        for (KVEShipWeaponModel* gun : {working, offline}) {
+            KVEShipDeckCompartmentModel* compartment = KVEShipDeckCompartmentModel::create();
+            compartment->setWeapon(gun);
+            compartment->setComponentDamage(gun == offline ? 60 : 59);
+            enemy->getCompartments()->addObject(compartment);
+            gun->setFired(true);
+        }
+        enemy->getWeapons()->addObject(offline);
+        enemy->getEngine()->setActionPoints(7);
+        enemy->getEffectTotals()->setReactorBonus(2);
+        enemy->setActionPoints(1);
+        for (KVPlainFightShip* ship : {ours, enemy}) {
+            ship->addDamageTaken(12);
+            ship->setCriticalHitsTaken(2);
+            ship->setHitThisTurn(true);
+            fight->ordersOf(ship).rangeMove = 1;
+            fight->setChosenTalent(ship, KVETalentModel::create());
+            fight->fireOrdersOf(ship).push_back(KVShipCombatAction::make(KVShipActionFire, 0));
+        }
+        fight->countWeaponOrdered(3);
+
+        fight->startTurn(advance);
+
+        EXPECT_EQ(row->getCombatTurn(), advance ? 5 : 4);
+        EXPECT_EQ(fight->getWeaponsOrdered(), 0);
+        EXPECT_TRUE(fight->fireOrdersOf(ours).empty());
+        EXPECT_EQ(fight->fireOrdersOf(enemy).size(), 1u) << "the enemy's orders go as they are queued";
+        EXPECT_FALSE(working->getFired());
+        EXPECT_FALSE(offline->getFired());
+        EXPECT_EQ(fight->workingWeapons(enemy), std::vector<KVEShipWeaponModel*>{working});
+        EXPECT_EQ(enemy->getActionPoints(), 9);
+        for (KVPlainFightShip* ship : {ours, enemy}) {
+            EXPECT_EQ(ship->getDamageTaken(), 0);
+            EXPECT_EQ(ship->getCriticalHitsTaken(), 0);
+            EXPECT_FALSE(ship->hasHitThisTurn());
+            EXPECT_EQ(fight->ordersOf(ship).rangeMove, 0);
+            EXPECT_EQ(fight->getChosenTalent(ship), nullptr);
+        }
+    }
+}
+
+// An ending's result reads the right ship: a victory the enemy's hull, a
+// defeat our captain and our hull; each records its state and reason.
+TEST_F(ShipFightModelTest, AnEndingRecordsItsResultFromTheRightShip) {
+    enum Kind { Victory, Defeat, Draw };
+    struct ResultCase {
+        const char* name;
+        Kind kind;
+        int reason;
+        int enemyHull;
+        int ourHull;
+        int ourCaptainHealth;
+        int state;
+        int resultType;
+    };
+    const ResultCase cases[] = {
+        {"their hull ruptured", Victory, 1, 0, 0, 0, KVCombatStateVictory, 1},
+        {"their hull holds", Victory, 5, 40, 0, 0, KVCombatStateVictory, 2},
+        {"our captain down", Defeat, 6, 0, 40, 0, KVCombatStateDefeat, 5},
+        {"our hull gone", Defeat, 1, 0, 0, 50, KVCombatStateDefeat, 7},
+        {"against a hostile ship", Draw, 7, 0, 0, 0, KVCombatStateDraw, 1},
+    };
+    for (const ResultCase& c : cases) {
+        PlainShipState our;
+        our.hull = c.ourHull;
+        our.captainHealth = c.ourCaptainHealth;
+        PlainShipState their;
+        their.hull = c.enemyHull;
+        start(our, their, 3);
+        row->setHostilityIndex(2);
+        if (c.kind == Victory) {
+            fight->recordVictory(c.reason);
+        } else if (c.kind == Defeat) {
+            fight->recordDefeat(c.reason, 0);
+        } else {
+            fight->recordDraw(c.reason);
+        }
+        fight->writeResult();  // no save: nothing written
+        EXPECT_EQ(row->getCombatState(), c.state) << c.name;
+        EXPECT_EQ(row->getResAltTypeId(), c.reason) << c.name;
+        EXPECT_EQ(row->getResTypeId(), c.resultType) << c.name;
     }
 }
 
