@@ -57,6 +57,9 @@ public:
         ASSERT_NO_FATAL_FAILURE(openStage(1742, 980, true));
         ASSERT_NO_FATAL_FAILURE(loadSheets(allSheetFiles()));
         runEmptyScene();
+        // The checks read the node tree and the pictures kept after a wait,
+        // not the frames on the way there.
+        setAdvancePaintsLastFrameOnly(true);
         MarketFixture::SetUp();
     }
     void TearDown() override {

@@ -37,6 +37,11 @@ constexpr int kContextHeight = 768;
 // states in between; the others only run.
 constexpr int kDrawnInBetween = 8;
 
+// The fixed frames that cover the seconds (rounded up).
+int framesCovering(float seconds) {
+    return static_cast<int>(std::ceil(seconds * platform::FrameClock::kFixedFramesPerSecond));
+}
+
 // The sheets' textures, decoded and uploaded once for the whole test binary:
 // every test gets a fresh director, whose purge empties the texture cache,
 // and decoding and uploading six large sheets again each time would cost far
@@ -214,7 +219,7 @@ unsigned int HeadlessStage::playFramesInParts(int count) {
 }
 
 void HeadlessStage::advance(float seconds) {
-    const int count = static_cast<int>(std::ceil(seconds * platform::FrameClock::kFixedFramesPerSecond));
+    const int count = framesCovering(seconds);
     if (!m_advancePaintsLastFrameOnly || count < 2) {
         frames(count);
         return;
@@ -225,6 +230,16 @@ void HeadlessStage::advance(float seconds) {
     // What is on screen is not the frame before: the last is painted whole.
     engine::CCDirector::sharedDirector()->redrawNextFrame();
     frame();
+}
+
+void HeadlessStage::advanceUnseen(float seconds) {
+    const int count = framesCovering(seconds);
+    for (int i = 1; i < count; ++i) {
+        frameInBetween(i);
+    }
+    if (count > 0) {
+        framePaintedInAPixel();
+    }
 }
 
 void HeadlessStage::finishTransition() {

@@ -87,6 +87,12 @@ protected:
     // trees, save rows, the last frame's picture), where painting and
     // drawing every frame in between cost most of the time.
     void setAdvancePaintsLastFrameOnly(bool lastOnly) { m_advancePaintsLastFrameOnly = lastOnly; }
+    // Lets the seconds pass as advance does with only its last frame
+    // painted, that last frame too painted within one pixel: for the many
+    // steps of a long run that looks at the moment only at its end. The
+    // moment's every update and draw call run as in a frame painted whole;
+    // a picture taken after it draws a frame of its own.
+    void advanceUnseen(float seconds);
 
     // Fingers at design points. A tap is a plain begin and end at one
     // point; a hover the same with the hover kind, as the platform sends

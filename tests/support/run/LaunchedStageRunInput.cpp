@@ -22,9 +22,9 @@ void LaunchedStageRun::randomInput(ScriptDice& dice, const std::vector<int>& key
         const float x2 = randomAlong(dice, kRunWidth);
         const float y2 = randomAlong(dice, kRunHeight);
         touchBegin(x1 * kShotScale, y1 * kShotScale);
-        advance(0.1f);
+        advanceUnseen(0.1f);
         touchMove(x2 * kShotScale, y2 * kShotScale);
-        advance(0.1f);
+        advanceUnseen(0.1f);
         touchEnd(x2 * kShotScale, y2 * kShotScale);
     } else {
         const int key = keys[dice.below(static_cast<int>(keys.size()))];
@@ -34,6 +34,8 @@ void LaunchedStageRun::randomInput(ScriptDice& dice, const std::vector<int>& key
             pressKey(key);
         }
     }
+    // Thousands of steps, and a run looks at the screen only at its end: no
+    // step's frame is painted whole.
     const int pause = dice.below(4);
-    advance(pause == 0 ? 0.5f : 0.1f);
+    advanceUnseen(pause == 0 ? 0.5f : 0.1f);
 }
