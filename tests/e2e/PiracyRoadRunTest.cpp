@@ -20,15 +20,33 @@
 
 namespace {
 
-// Both roads are off until a captain of a built-in template can win a Piracy
-// fight: on DefaultMap each of the first fights met (a gunboat, a bounty
-// hunter) ends in our defeat, our captain incapacitated, the Tracker's
-// Mule Hauler firing nothing; on DefaultMapV2 every enemy of four raids
-// flees before a win or a boarding. Run them with
-// --gtest_also_run_disabled_tests.
+// The captain plays at "Basic", the easiest difficulty the new game screen
+// offers: a starting captain has a weak hand against what Piracy meets.
+//
+// Some roads are still off (run them with --gtest_also_run_disabled_tests),
+// none for a fault of the fights:
+// - Piracy's hands wound the crew as they are played, the captain too (on
+//   DefaultMapV2 the Tracker's captain comes to her first fight with 5 of 69
+//   hit points), and nothing on the road heals her between the hands and the
+//   fight or between raids. A captain under three fifths of her health
+//   breaks off at once, which at range 5 is an escape: the "enemy fled" of
+//   those raids is our own withdrawal.
+// - Wounds of a ship fight fall on a random member of the crew, and a
+//   starting crew of eight puts the captain under them often: the Corsair's
+//   captain (86 hit points) is under half her health within about ten
+//   turns against the bounty hunters and zealots of DefaultMap, whose hulls
+//   her autocannon has barely scratched by then.
+// - Smugglers, merchants and explorers always run, and every other enemy
+//   withdraws while not hostile; a ship with no gun closes on them only by
+//   winning the range rolls, and the Tracker's Mule Hauler (no weapon)
+//   takes every hit on the way to a boarding.
+// The Corsair's road on DefaultMapV2 runs: her first raid meets a smuggler
+// and, her captain unhurt, she wears the courier down in about forty turns.
 
 // Fights met by Piracy before the road gives up on a win (an enemy may flee).
 constexpr int kPiracyRaids = 4;
+// "Basic" among the new game screen's difficulties.
+constexpr int kBasicDifficulty = 1;
 
 class PiracyRoadRun : public PiracyDealRun, public ::testing::WithParamInterface<RoadMap> {
 protected:
@@ -36,6 +54,7 @@ protected:
         setShotPrefix(std::string("piracy-boarding-") + GetParam().name + "-");
         launchMapId = GetParam().mapId;
         launchTemplate = 2;  // the Tracker
+        launchDifficulty = kBasicDifficulty;
         setAdvancePaintsLastFrameOnly(true);
     }
 
@@ -53,7 +72,7 @@ protected:
 };
 
 // A Corsair's ship fight won by keys: her guns fired turn after turn.
-TEST_P(PiracyRoadByGuns, DISABLED_AShipFightWonByKeysEndsOnItsSpoils) {
+TEST_P(PiracyRoadByGuns, AShipFightWonByKeysEndsOnItsSpoils) {
     KVRegionMapScene* map = runRegionMap();
     ASSERT_NE(map, nullptr);
     map->setShipCombatFast(true);
@@ -113,6 +132,7 @@ TEST_P(PiracyRoadRun, DISABLED_AShipFightWonByABoardingEndsOnItsSpoils) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Galaxies, PiracyRoadRun, ::testing::ValuesIn(kRoadMaps), roadMapName);
-INSTANTIATE_TEST_SUITE_P(Galaxies, PiracyRoadByGuns, ::testing::ValuesIn(kRoadMaps), roadMapName);
+INSTANTIATE_TEST_SUITE_P(Galaxies, PiracyRoadByGuns, ::testing::Values(kRoadMaps[0]), roadMapName);
+INSTANTIATE_TEST_SUITE_P(DISABLED_Galaxies, PiracyRoadByGuns, ::testing::Values(kRoadMaps[1]), roadMapName);
 
 }  // namespace
