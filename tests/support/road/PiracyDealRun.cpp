@@ -9,17 +9,20 @@
 #include "engine/CCMenu.h"
 #include "game/combat/KVCombatShip.h"
 #include "game/combat/KVCombatShipPreamble.h"
+#include "game/crewcombat/KVCombatCrewSelect.h"
 #include "game/map/KVPendingMapAction.h"
 #include "game/orbit/KVWorldOrbit.h"
 #include "game/orbitops/KVWorldOrbitOps.h"
 #include "game/outcomes/KVCombatResolutionDraw.h"
 #include "game/outcomes/KVCombatResolutionVictory.h"
+#include "game/outcomes/KVCombatResolutionVictoryCrew.h"
 #include "game/scene/KVRegionMapScene.h"
 #include "models/KVEGameCombatPendingModel.h"
 #include "models/KVEGameStateModel.h"
 #include "models/KVEMapPlanetModel.h"
 #include "models/KVEMapQuadrantModel.h"
 #include "models/KVGameTypes.h"
+#include "tests/support/fight/ShipFightSetup.h"
 #include "platform/base/CCLog.h"
 
 namespace {
@@ -246,4 +249,43 @@ void PiracyDealRun::expectVictorySaved() {
         << "a continue opens the victory";
     EXPECT_EQ(saved("SELECT COUNT(*) FROM GameCombatPending WHERE combatState IN (-1, 0);"), 0)
         << "nothing of the fight is left to play again";
+}
+
+KVCombatResolutionVictory* PiracyDealRun::boardUntilTheVictory() {
+    for (int turn = 0; turn < 60; ++turn) {
+        for (int wait = 0; wait < 300; ++wait) {
+            if (auto* victory = runningScreen<KVCombatResolutionVictory>()) {
+                return victory;
+            }
+            if (auto* select = runningScreen<KVCombatCrewSelect>()) {
+                sendTheCrew(select);
+                auto* boarded = fightTheCrewFight() ? awaitScreen<KVCombatResolutionVictoryCrew>() : nullptr;
+                if (boarded == nullptr) {
+                    return nullptr;
+                }
+                advance(1.0f);
+                boarded->chooseCommand(std::max(orderRow(boarded, "Depart"), 0));
+                wait = 0;
+                continue;
+            }
+            KVCombatShip* fight = runningShipFight();
+            if (fight != nullptr && !fight->isBusy() && fight->getQueues().isEmpty() && !fight->hasEnded()) {
+                break;
+            }
+            advance(0.1f);
+        }
+        KVCombatShip* fight = runningShipFight();
+        if (fight == nullptr || fight->hasEnded()) {
+            advance(3.0f);
+            return runningScreen<KVCombatResolutionVictory>();
+        }
+        // Advance, which at range 1 is the boarding order.
+        pressKey(kPiracyAdvanceKey);
+        pressKey(kPiracyEndTurnKey);
+        if (fight->getDialogNode() != nullptr) {
+            fight->onDialogResult(1, 1);
+        }
+        advance(0.5f);
+    }
+    return nullptr;
 }

@@ -64,4 +64,11 @@ protected:
     // The save holds the ship fight at its victory and nothing of it to
     // fight again.
     void expectVictorySaved();
+
+    // The ship fight after a won boarding played on as a captain without
+    // guns plays it: closing in and boarding again, each crew fight won and
+    // left by Depart, until the enemy is beaten (too few hands left to man
+    // her, say); the victory, or null (she got away, or a crew fight was
+    // lost).
+    KVCombatResolutionVictory* boardUntilTheVictory();
 };
