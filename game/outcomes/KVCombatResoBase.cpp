@@ -184,13 +184,22 @@ void KVCombatResoBase::keepResultRows(engine::CCArray* rows, unsigned int from) 
     if (!fightStillPending()) {
         return;
     }
-    const int turn = getGameData()->getTurn();
     for (unsigned int i = from; i < rows->count(); ++i) {
-        auto* row = static_cast<KVEGenericTableItem*>(rows->objectAtIndex(i));
-        const std::string entry =
-            row->getTitle() + kResoKeptSeparator + row->getText() + kResoKeptSeparator + row->getImageName();
-        getGameDb()->insertCombatResultEntry(getPending()->getId(), kResoKeptRow, turn, entry);
+        keepRow(static_cast<KVEGenericTableItem*>(rows->objectAtIndex(i)));
     }
+}
+
+void KVCombatResoBase::addResultRow(engine::CCArray* rows, KVEGenericTableItem* row) {
+    rows->addObject(row);
+    if (isOutcomeApplied() && fightStillPending()) {
+        keepRow(row);
+    }
+}
+
+void KVCombatResoBase::keepRow(KVEGenericTableItem* row) {
+    const std::string entry =
+        row->getTitle() + kResoKeptSeparator + row->getText() + kResoKeptSeparator + row->getImageName();
+    getGameDb()->insertCombatResultEntry(getPending()->getId(), kResoKeptRow, getGameData()->getTurn(), entry);
 }
 
 void KVCombatResoBase::keepResultTotal(int total) {

@@ -96,6 +96,9 @@ public:
     // into a row of its own (the crew's experience total).
     void keepResultRows(engine::CCArray* rows, unsigned int from);
     void keepResultTotal(int total);
+    // A result row added to rows; one an order adds after the first showing
+    // was kept is kept with the others, so a continued screen tells it too.
+    void addResultRow(engine::CCArray* rows, KVEGenericTableItem* row);
     // Appends the kept rows to rows; answers the kept number (0 = none).
     int recallResultRows(engine::CCArray* rows);
 
@@ -132,6 +135,7 @@ protected:
 
 private:
     bool fightStillPending();
+    void keepRow(KVEGenericTableItem* row);
     void cleanUpShipFight(KVEGameCombatPendingModel* pending);
     void openMissionRun(int missionStepId);
 

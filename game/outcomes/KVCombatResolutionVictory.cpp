@@ -266,7 +266,7 @@ void KVCombatResolutionVictory::refreshCommands() {
 }
 
 void KVCombatResolutionVictory::addReportRow(KVEGenericTableItem* row) {
-    reportRows->addObject(row);
+    addResultRow(reportRows, row);
     buildCommands();
 }
 
@@ -306,7 +306,7 @@ int KVCombatResolutionVictory::takeEnemyCargo(int units) {
 }
 
 void KVCombatResolutionVictory::addReport(const std::string& title, const std::string& text, const std::string& icon) {
-    reportRows->addObject(resultRow(title, text, icon));
+    addResultRow(reportRows, resultRow(title, text, icon));
 }
 
 // ---- Tabs, keys and leaving
@@ -364,5 +364,7 @@ void KVCombatResolutionVictory::storeOrderState() {
     pending->setResAltTypeId2((shipDealtWith ? kVictoryShipDealtWith : kKVOutcomeApplied) +
                               (isLootReputationCharged() ? kVictoryLootCharged : 0));
     getGameDb()->updateGameCombatPending(pending);
+    // An order's experience joins the total a continued screen tells.
+    keepResultTotal(crewXpTotal);
     getGameMap()->commitGame();
 }

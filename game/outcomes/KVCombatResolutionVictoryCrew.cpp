@@ -357,7 +357,7 @@ bool KVCombatResolutionVictoryCrew::isBoarding() {
 
 void KVCombatResolutionVictoryCrew::addReport(const std::string& title, const std::string& text,
                                               const std::string& icon) {
-    reportRows->addObject(resultRow(title, text, icon));
+    addResultRow(reportRows, resultRow(title, text, icon));
 }
 
 void KVCombatResolutionVictoryCrew::collectTalents(bool boarding, bool xeno) {

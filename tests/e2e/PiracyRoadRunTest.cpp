@@ -2,7 +2,7 @@
 // PiracyDealRun plays it), each step kept as e2e-piracy-<galaxy>-<step>.png.
 // Two roads from there: the ship fight won by keys (the guns fired turn
 // after turn), and the ship fight won through a boarding (the crew fight won,
-// an aftermath order given, Depart). Each ends on the victory's spoils, the cargo looted and a
+// an aftermath order given, Depart, and boarding again). Each ends on the victory's spoils, the cargo looted and a
 // conscript taken; the save then holds the fight at its result, and the game
 // handed to the real binary and continued from the main menu goes on at the
 // victory with nothing of the fight to play again.
@@ -20,29 +20,53 @@
 
 namespace {
 
-// Both roads are off until a captain of a built-in template can win a Piracy
-// fight: on DefaultMap each of the first fights met (a gunboat, a bounty
-// hunter) ends in our defeat, our captain incapacitated, the Tracker's
-// Mule Hauler firing nothing; on DefaultMapV2 every enemy of four raids
-// flees before a win or a boarding. Run them with
-// --gtest_also_run_disabled_tests.
+// The captain plays at "Basic", the easiest difficulty the new game screen
+// offers: a starting captain has a weak hand against what Piracy meets.
+//
+// Some roads are still off (run them with --gtest_also_run_disabled_tests),
+// none for a fault of the fights:
+// - Piracy's hands wound the crew as they are played, the captain too (on
+//   DefaultMapV2 the Tracker's captain comes to her first fight with 5 of 69
+//   hit points), and nothing on the road heals her between the hands and the
+//   fight or between raids. A captain under three fifths of her health
+//   breaks off at once, which at range 5 is an escape: the "enemy fled" of
+//   those raids is our own withdrawal.
+// - Wounds of a ship fight fall on a random member of the crew, and a
+//   starting crew of eight puts the captain under them often: the Corsair's
+//   captain (86 hit points) is under half her health within about ten
+//   turns against the bounty hunters and zealots of DefaultMap, whose hulls
+//   her autocannon has barely scratched by then.
+// - Smugglers, merchants and explorers always run, and every other enemy
+//   withdraws while not hostile; a ship with no gun closes on them only by
+//   winning the range rolls, and the Tracker's Mule Hauler (no weapon)
+//   takes every hit on the way to a boarding.
+// What runs on DefaultMapV2: the Corsair's first raid meets a smuggler and,
+// her captain unhurt, she wears the courier down in about forty turns; the
+// Traveler boards an explorer, wins the crew fight and boards again after
+// Depart until the explorer's crew is beaten. On DefaultMap the Traveler's
+// twelve hands of Piracy spring no fight.
 
 // Fights met by Piracy before the road gives up on a win (an enemy may flee).
 constexpr int kPiracyRaids = 4;
+// "Basic" among the new game screen's difficulties.
+constexpr int kBasicDifficulty = 1;
 
 class PiracyRoadRun : public PiracyDealRun, public ::testing::WithParamInterface<RoadMap> {
 protected:
     PiracyRoadRun() : PiracyDealRun("piracy-") {
         setShotPrefix(std::string("piracy-boarding-") + GetParam().name + "-");
         launchMapId = GetParam().mapId;
-        launchTemplate = 2;  // the Tracker
+        // The Traveler: her ship has no gun either, but her captain (133 hit
+        // points) stands the wounds of Piracy's hands and of the closing in.
+        launchTemplate = 3;
+        launchDifficulty = kBasicDifficulty;
         setAdvancePaintsLastFrameOnly(true);
     }
 
     TemporaryHome home{"piracy"};
 };
 
-// The Corsair's road: her ship carries guns, where the Tracker's carries
+// The Corsair's road: her ship carries guns, where the Traveler's carries
 // none and cannot win a fight by fire.
 class PiracyRoadByGuns : public PiracyRoadRun {
 protected:
@@ -53,7 +77,7 @@ protected:
 };
 
 // A Corsair's ship fight won by keys: her guns fired turn after turn.
-TEST_P(PiracyRoadByGuns, DISABLED_AShipFightWonByKeysEndsOnItsSpoils) {
+TEST_P(PiracyRoadByGuns, AShipFightWonByKeysEndsOnItsSpoils) {
     KVRegionMapScene* map = runRegionMap();
     ASSERT_NE(map, nullptr);
     map->setShipCombatFast(true);
@@ -71,9 +95,10 @@ TEST_P(PiracyRoadByGuns, DISABLED_AShipFightWonByKeysEndsOnItsSpoils) {
     keepTheSpoilsAndContinue(map, victory, home.home());
 }
 
-// A Tracker's ship fight won through a boarding: the crew fight won, the
-// enemy ship sabotaged, Depart, and the spoils.
-TEST_P(PiracyRoadRun, DISABLED_AShipFightWonByABoardingEndsOnItsSpoils) {
+// A Traveler's ship fight won through a boarding: the crew fight won, the
+// enemy ship sabotaged, Depart, boarding again until she is beaten, and the
+// spoils.
+TEST_P(PiracyRoadRun, AShipFightWonByABoardingEndsOnItsSpoils) {
     KVRegionMapScene* map = runRegionMap();
     ASSERT_NE(map, nullptr);
     map->setCrewCombatFast(true);
@@ -105,14 +130,16 @@ TEST_P(PiracyRoadRun, DISABLED_AShipFightWonByABoardingEndsOnItsSpoils) {
     ASSERT_GE(depart, 0);
     boarded->chooseCommand(depart);
     // The boarders back aboard, the ship fight goes on to its end, played by
-    // keys when it is not over yet.
-    KVCombatResolutionVictory* victory = fireUntilTheVictory();
+    // keys when it is not over yet: a ship without guns boards again.
+    KVCombatResolutionVictory* victory = boardUntilTheVictory();
     keepScreenshot("07b-fight-over");
     ASSERT_NE(victory, nullptr) << "the fight after the boarding ended on " << topName();
     keepTheSpoilsAndContinue(map, victory, home.home());
 }
 
-INSTANTIATE_TEST_SUITE_P(Galaxies, PiracyRoadRun, ::testing::ValuesIn(kRoadMaps), roadMapName);
-INSTANTIATE_TEST_SUITE_P(Galaxies, PiracyRoadByGuns, ::testing::ValuesIn(kRoadMaps), roadMapName);
+INSTANTIATE_TEST_SUITE_P(Galaxies, PiracyRoadRun, ::testing::Values(kRoadMaps[0]), roadMapName);
+INSTANTIATE_TEST_SUITE_P(DISABLED_Galaxies, PiracyRoadRun, ::testing::Values(kRoadMaps[1]), roadMapName);
+INSTANTIATE_TEST_SUITE_P(Galaxies, PiracyRoadByGuns, ::testing::Values(kRoadMaps[0]), roadMapName);
+INSTANTIATE_TEST_SUITE_P(DISABLED_Galaxies, PiracyRoadByGuns, ::testing::Values(kRoadMaps[1]), roadMapName);
 
 }  // namespace

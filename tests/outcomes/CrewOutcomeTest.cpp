@@ -259,6 +259,32 @@ TEST_F(CrewOutcomeTest, AContinuedVictoryShowsWhatEachFighterGained) {
     }
 }
 
+// The boarding's aftermath told before the game was left (the sabotage, the
+// dread) is told again by the continued screen.
+TEST_F(CrewOutcomeTest, AContinuedBoardingVictoryTellsItsAftermath) {
+    const int crewFight = addCrewResult(2, BoardedEnemy, 3, 2, 2, 0);
+    setPendingColumn(
+        crewFight, "compartmentId",
+        committed(rowFormat("SELECT MIN(_id) FROM ShipDeckCompartment WHERE gameShipId = %d;", enemyShipId)));
+    pushRouter();
+    auto* screen = shown<KVCombatResolutionVictoryCrew>();
+    ASSERT_NE(screen, nullptr);
+    screen->sabotageEnemyShip();
+    screen->panicEnemyCrew();
+    const std::string told = rowTexts(screen);
+    const size_t sabotage = told.find("Ship Sabotaged!: ");
+    ASSERT_NE(sabotage, std::string::npos) << told;
+    engine::CCDirector::sharedDirector()->popToRootScene();
+    settle("the game to be left");
+    pushRouter();
+    screen = shown<KVCombatResolutionVictoryCrew>();
+    ASSERT_NE(screen, nullptr);
+    const std::string continued = rowTexts(screen);
+    EXPECT_NE(continued.find(told.substr(sabotage)), std::string::npos) << "first:\n"
+                                                                        << told << "\nnow:\n"
+                                                                        << continued;
+}
+
 struct CrewOrdersCase {
     const char* name;
     CrewOutcomeStage::Where where;

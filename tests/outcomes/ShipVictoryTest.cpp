@@ -135,9 +135,12 @@ TEST_F(ShipVictoryTest, AQuitAndContinuedVictoryDoesNotRepeatItsEffects) {
     const int openingXp = victory()->getCrewXpTotal();
     ASSERT_GT(openingXp, 0);
     const std::string openingRows = screenRowTexts(victory());
-    const size_t firstResult = openingRows.find("Crew Experience: ");
-    ASSERT_NE(firstResult, std::string::npos) << openingRows;
+    const size_t xpRow = openingRows.find("Crew Experience: ");
+    ASSERT_NE(xpRow, std::string::npos) << openingRows;
+    const size_t firstResult = openingRows.find('\n', xpRow) + 1;
     ASSERT_TRUE(order("Ransom"));
+    const int toldXp = victory()->getCrewXpTotal();
+    ASSERT_GT(toldXp, openingXp) << "the ransom pays the crew too";
     const int moneyAfter = money();
     const int repAfter = rep(kEnemyFaction);
     const int paid = victory()->getRansomPaid();
@@ -150,12 +153,25 @@ TEST_F(ShipVictoryTest, AQuitAndContinuedVictoryDoesNotRepeatItsEffects) {
     EXPECT_EQ(money(), moneyAfter);
     EXPECT_EQ(rep(kEnemyFaction), repAfter);
     EXPECT_FALSE(offers("Ransom"));
-    EXPECT_EQ(victory()->getCrewXpTotal(), openingXp) << "the opening's experience is told again";
+    EXPECT_EQ(victory()->getCrewXpTotal(), toldXp) << "the experience told before the quit is told again";
     const std::string rows = screenRowTexts(victory());
     EXPECT_NE(rows.find(openingRows.substr(firstResult)), std::string::npos)
         << "the opening's result rows, as first shown:\n"
         << openingRows << "\nnow:\n"
         << rows;
+}
+
+// The rows an order added before the game was left (the ransom's) come
+// back with the continued screen, after those of the first showing.
+TEST_F(ShipVictoryTest, AContinuedVictoryTellsTheOrdersTakenBeforeTheQuit) {
+    openResult(kVictoryState, 2, kEnemyFaction, 4);
+    ASSERT_NE(victory(), nullptr);
+    ASSERT_TRUE(order("Ransom"));
+    const std::string rows = screenRowTexts(victory());
+    ASSERT_NE(rows.find("Ship Ransomed: "), std::string::npos) << rows;
+    reopenRouter();
+    ASSERT_NE(victory(), nullptr);
+    EXPECT_EQ(screenRowTexts(victory()), rows);
 }
 
 // A registry without the loot screen (this stage installs only the result

@@ -17,7 +17,7 @@
 #include "rules/PortraitParts.h"
 
 bool firstTemplateChoices(KVXCoreDb& core, KWGDataDb& data, LaunchWizard& wizard, KVNewGameLaunchChoices& choices,
-                          const std::string& captainName, int mapId, int templateIndex) {
+                          const std::string& captainName, int mapId, int templateIndex, int difficulty) {
     // The looks the game deals from, as its graphicsConfig.json gives them:
     // every outfit and head drawn has its picture.
     MaleOutfits = FemaleOutfits = 4;
@@ -40,7 +40,7 @@ bool firstTemplateChoices(KVXCoreDb& core, KWGDataDb& data, LaunchWizard& wizard
         return false;
     }
     choices.factionId = 1;
-    choices.difficulty = difficultyPreset(4);
+    choices.difficulty = difficultyPreset(difficulty);
     choices.faceId = 3;
     choices.uniformId = 2;
     choices.appearance = "2-3-0-0-0-0-0-0";
@@ -52,10 +52,10 @@ bool firstTemplateChoices(KVXCoreDb& core, KWGDataDb& data, LaunchWizard& wizard
 }
 
 int launchFirstTemplateCaptain(KVXCoreDb& core, KWGDataDb& data, const std::string& captainName, int mapId,
-                               int templateIndex) {
+                               int templateIndex, int difficulty) {
     LaunchWizard wizard;
     KVNewGameLaunchChoices choices;
-    if (!firstTemplateChoices(core, data, wizard, choices, captainName, mapId, templateIndex)) {
+    if (!firstTemplateChoices(core, data, wizard, choices, captainName, mapId, templateIndex, difficulty)) {
         return -1;
     }
     KVNewGameLaunch launch(core, data);
@@ -63,12 +63,12 @@ int launchFirstTemplateCaptain(KVXCoreDb& core, KWGDataDb& data, const std::stri
     return result.readyForLoadingScene ? result.gameId : -1;
 }
 
-int launchFirstTemplateCaptain(const std::string& captainName, int mapId, int templateIndex) {
+int launchFirstTemplateCaptain(const std::string& captainName, int mapId, int templateIndex, int difficulty) {
     KVXCoreDb core;
     KWGDataDb data;
     core.open();
     data.open(false);
-    const int gameId = launchFirstTemplateCaptain(core, data, captainName, mapId, templateIndex);
+    const int gameId = launchFirstTemplateCaptain(core, data, captainName, mapId, templateIndex, difficulty);
     data.close();
     core.close();
     return gameId;

@@ -21,19 +21,25 @@ public:
     void refreshTemplates(int) override {}
 };
 
+// The difficulty preset a launched captain plays at unless a run picks
+// another the new game screen offers.
+constexpr int kLaunchDifficulty = 4;
+
 // Fills choices for the first template (or the one at templateIndex among
-// the built-in templates; faction 1, difficulty preset 4) on a packaged
-// galaxy (1, the first, unless another is named); false when the template or
-// the galaxy cannot be read.
+// the built-in templates; faction 1, the difficulty preset given) on a
+// packaged galaxy (1, the first, unless another is named); false when the
+// template or the galaxy cannot be read.
 bool firstTemplateChoices(KVXCoreDb& core, KWGDataDb& data, LaunchWizard& wizard, KVNewGameLaunchChoices& choices,
-                          const std::string& captainName, int mapId = 1, int templateIndex = 0);
+                          const std::string& captainName, int mapId = 1, int templateIndex = 0,
+                          int difficulty = kLaunchDifficulty);
 
 // Launches that captain; the new game's id, or -1 when the launch failed.
 int launchFirstTemplateCaptain(KVXCoreDb& core, KWGDataDb& data, const std::string& captainName, int mapId = 1,
-                               int templateIndex = 0);
+                               int templateIndex = 0, int difficulty = kLaunchDifficulty);
 // The same with the home's own core and game-data databases, opened for the
 // launch and closed again.
-int launchFirstTemplateCaptain(const std::string& captainName, int mapId = 1, int templateIndex = 0);
+int launchFirstTemplateCaptain(const std::string& captainName, int mapId = 1, int templateIndex = 0,
+                               int difficulty = kLaunchDifficulty);
 
 // Opens the save of a launched game (its id) on a connection of its own,
 // with the save key, to read or change it as another program would.

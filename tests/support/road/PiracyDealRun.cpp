@@ -18,6 +18,7 @@
 #include "game/outcomes/KVCombatResolutionDefeat.h"
 #include "game/outcomes/KVCombatResolutionDraw.h"
 #include "game/outcomes/KVCombatResolutionVictory.h"
+#include "game/outcomes/KVCombatResolutionVictoryCrew.h"
 #include "game/scene/KVRegionMapScene.h"
 #include "models/KVEGameCharacterModel.h"
 #include "models/KVEGameCombatPendingModel.h"
@@ -25,6 +26,7 @@
 #include "models/KVEMapPlanetModel.h"
 #include "models/KVEMapQuadrantModel.h"
 #include "models/KVGameTypes.h"
+#include "tests/support/fight/ShipFightSetup.h"
 #include "platform/base/CCLog.h"
 #include "tests/support/NodeSearch.h"
 #include "tests/support/fight/CrewFightByKeys.h"
@@ -440,4 +442,42 @@ int PiracyDealRun::orderRowOfKind(KVLayerCommandList* screen, int kind) {
         }
     }
     return -1;
-}
+
+    KVCombatResolutionVictory* PiracyDealRun::boardUntilTheVictory() {
+        for (int turn = 0; turn < 60; ++turn) {
+            for (int wait = 0; wait < 300; ++wait) {
+                if (auto* victory = runningScreen<KVCombatResolutionVictory>()) {
+                    return victory;
+                }
+                if (auto* select = runningScreen<KVCombatCrewSelect>()) {
+                    sendTheCrew(select);
+                    auto* boarded = fightTheCrewFight() ? awaitScreen<KVCombatResolutionVictoryCrew>() : nullptr;
+                    if (boarded == nullptr) {
+                        return nullptr;
+                    }
+                    advance(1.0f);
+                    boarded->chooseCommand(std::max(orderRow(boarded, "Depart"), 0));
+                    wait = 0;
+                    continue;
+                }
+                KVCombatShip* fight = runningShipFight();
+                if (fight != nullptr && !fight->isBusy() && fight->getQueues().isEmpty() && !fight->hasEnded()) {
+                    break;
+                }
+                advance(0.1f);
+            }
+            KVCombatShip* fight = runningShipFight();
+            if (fight == nullptr || fight->hasEnded()) {
+                advance(3.0f);
+                return runningScreen<KVCombatResolutionVictory>();
+            }
+            // Advance, which at range 1 is the boarding order.
+            pressKey(kPiracyAdvanceKey);
+            pressKey(kPiracyEndTurnKey);
+            if (fight->getDialogNode() != nullptr) {
+                fight->onDialogResult(1, 1);
+            }
+            advance(0.5f);
+        }
+        return nullptr;
+    }

@@ -103,4 +103,11 @@ protected:
 
     // The row of a screen's orders of this kind; -1 when none.
     static int orderRowOfKind(KVLayerCommandList* screen, int kind);
+
+    // The ship fight after a won boarding played on as a captain without
+    // guns plays it: closing in and boarding again, each crew fight won and
+    // left by Depart, until the enemy is beaten (too few hands left to man
+    // her, say); the victory, or null (she got away, or a crew fight was
+    // lost).
+    KVCombatResolutionVictory* boardUntilTheVictory();
 };

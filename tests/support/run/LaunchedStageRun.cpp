@@ -22,7 +22,7 @@ LaunchedStageRun::LaunchedStageRun(std::string shotPrefix, std::vector<std::stri
     : shotPrefix_(std::move(shotPrefix)), extraSheets_(std::move(extraSheets)) {}
 
 void LaunchedStageRun::SetUp() {
-    gameId = launchFirstTemplateCaptain("Wren Calder", launchMapId, launchTemplate);
+    gameId = launchFirstTemplateCaptain("Wren Calder", launchMapId, launchTemplate, launchDifficulty);
     ASSERT_GT(gameId, 0);
     ASSERT_NO_FATAL_FAILURE(openStage(kShotWidth, kShotHeight, true));
     // The runs look at the node tree, the save and the kept pictures of the

@@ -20,6 +20,7 @@
 #include "engine/CCScene.h"
 #include "tests/support/HeadlessStage.h"
 #include "tests/support/NodeSearch.h"
+#include "tests/support/launch/LaunchedCaptain.h"
 
 namespace engine {
 class CCNode;
@@ -64,9 +65,10 @@ protected:
         return running != nullptr ? findDescendant<T>(running) : nullptr;
     }
 
-    int gameId = -1;         // the launched captain's game
-    int launchMapId = 1;     // the packaged galaxy the captain is launched on (set before SetUp)
-    int launchTemplate = 0;  // the built-in captain template launched, by its row (set before SetUp)
+    int gameId = -1;                           // the launched captain's game
+    int launchMapId = 1;                       // the packaged galaxy the captain is launched on (set before SetUp)
+    int launchTemplate = 0;                    // the built-in captain template launched, by its row (set before SetUp)
+    int launchDifficulty = kLaunchDifficulty;  // the difficulty preset launched at (set before SetUp)
 
     // The watchdog of this run (a test that locks on purpose reads it).
     const KVScriptWatchdog& watchdog() const { return watchdog_; }
