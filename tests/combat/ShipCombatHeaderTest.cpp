@@ -206,7 +206,7 @@ TEST_P(ShipCombatHeaderTest, EachShipHasItsHullAndMoraleBarsAndAHitMovesTheHull)
     KVEGameShipModel* row = theirs->getShip();
     const int hit = row->getHullMax() / 2;
     row->setHull(row->getHullMax() - hit);
-    fight->hullHit(theirs, hit, false);
+    fight->hullHit(fight->fightShip(theirs), hit, false);
     // The bar shrinks a moment after the hit.
     engine::CCActionManager* actions = hull->getActionManager();
     actions->resumeTarget(hull);

@@ -442,42 +442,43 @@ int PiracyDealRun::orderRowOfKind(KVLayerCommandList* screen, int kind) {
         }
     }
     return -1;
+}
 
-    KVCombatResolutionVictory* PiracyDealRun::boardUntilTheVictory() {
-        for (int turn = 0; turn < 60; ++turn) {
-            for (int wait = 0; wait < 300; ++wait) {
-                if (auto* victory = runningScreen<KVCombatResolutionVictory>()) {
-                    return victory;
+KVCombatResolutionVictory* PiracyDealRun::boardUntilTheVictory() {
+    for (int turn = 0; turn < 60; ++turn) {
+        for (int wait = 0; wait < 300; ++wait) {
+            if (auto* victory = runningScreen<KVCombatResolutionVictory>()) {
+                return victory;
+            }
+            if (auto* select = runningScreen<KVCombatCrewSelect>()) {
+                sendTheCrew(select);
+                auto* boarded = fightTheCrewFight() ? awaitScreen<KVCombatResolutionVictoryCrew>() : nullptr;
+                if (boarded == nullptr) {
+                    return nullptr;
                 }
-                if (auto* select = runningScreen<KVCombatCrewSelect>()) {
-                    sendTheCrew(select);
-                    auto* boarded = fightTheCrewFight() ? awaitScreen<KVCombatResolutionVictoryCrew>() : nullptr;
-                    if (boarded == nullptr) {
-                        return nullptr;
-                    }
-                    advance(1.0f);
-                    boarded->chooseCommand(std::max(orderRow(boarded, "Depart"), 0));
-                    wait = 0;
-                    continue;
-                }
-                KVCombatShip* fight = runningShipFight();
-                if (fight != nullptr && !fight->isBusy() && fight->getQueues().isEmpty() && !fight->hasEnded()) {
-                    break;
-                }
-                advance(0.1f);
+                advance(1.0f);
+                boarded->chooseCommand(std::max(orderRow(boarded, "Depart"), 0));
+                wait = 0;
+                continue;
             }
             KVCombatShip* fight = runningShipFight();
-            if (fight == nullptr || fight->hasEnded()) {
-                advance(3.0f);
-                return runningScreen<KVCombatResolutionVictory>();
+            if (fight != nullptr && !fight->isBusy() && fight->getQueues().isEmpty() && !fight->hasEnded()) {
+                break;
             }
-            // Advance, which at range 1 is the boarding order.
-            pressKey(kPiracyAdvanceKey);
-            pressKey(kPiracyEndTurnKey);
-            if (fight->getDialogNode() != nullptr) {
-                fight->onDialogResult(1, 1);
-            }
-            advance(0.5f);
+            advance(0.1f);
         }
-        return nullptr;
+        KVCombatShip* fight = runningShipFight();
+        if (fight == nullptr || fight->hasEnded()) {
+            advance(3.0f);
+            return runningScreen<KVCombatResolutionVictory>();
+        }
+        // Advance, which at range 1 is the boarding order.
+        pressKey(kPiracyAdvanceKey);
+        pressKey(kPiracyEndTurnKey);
+        if (fight->getDialogNode() != nullptr) {
+            fight->onDialogResult(1, 1);
+        }
+        advance(0.5f);
     }
+    return nullptr;
+}
