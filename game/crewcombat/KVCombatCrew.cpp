@@ -555,7 +555,7 @@ void KVCombatCrew::toggleAutoCombat(engine::CCObject*) {
         showCombatToast("Auto Battle Engaged", "AI will now play your team's actions");
         clearTalentSelection();
         KVCrewCombatAction ai = KVCrewCombatAction::bare(KVCrewActionAiTurn);
-        ai.actor = currentFighter;
+        ai.actor = currentFighter->getMember();
         pushAction(KVCrewCombatQueues::Main, ai);
     }
 }

@@ -236,14 +236,15 @@ public:
     void logLine(const std::string& text, int style) override;
     void fighterChanged(KVEGameCharacterModel* fighter) override;
     void effectsChanged(KVEGameCharacterModel* fighter) override;
-    void hitLanded(KVEGameCharacterModel* attacker, KVETalentModel* talent, KVEGameCharacterModel* target) override;
+    void hitLanded(KVEGameCharacterModel* attacker, KVETalentModel* talent, KVEGameCharacterModel* target,
+                   const Scatter& scatter) override;
     void targetMissed(KVEGameCharacterModel* attacker, KVETalentModel* talent, KVEGameCharacterModel* target) override;
     void targetStruck(KVEGameCharacterModel* target) override;
-    void targetFell(KVEGameCharacterModel* target) override;
+    void targetFell(KVEGameCharacterModel* target, const Blasts* blasts) override;
     void targetStood(KVEGameCharacterModel* target) override;
 
     // ---- Queries
-    KVCrewCombatQueues& getQueues() { return queues; }
+    KVCrewCombatQueues& getQueues() { return crewFight.queues(); }
     KVCrewFight& getFight() { return crewFight; }
     // The figure of a fighter of the fight; null none.
     KVCombatCharacterSprite* figureOf(const KVEGameCharacterModel* fighter) const;
@@ -311,28 +312,26 @@ private:
     bool moraleAtTurn(KVCombatCharacterSprite* fighter);
     void markCurrentFighter(KVCombatCharacterSprite* fighter);
     void actNow(KVCombatCharacterSprite* fighter);
-    void fellAtTurn(KVCombatCharacterSprite* fighter);
-    void spendTurnInitiative(KVCombatCharacterSprite* fighter, int configId);
+    void fellAtTurn(KVEGameCharacterModel* fighter);
+    void spendTurnInitiative(KVEGameCharacterModel* fighter, int configId);
     void saveSlot(KVCombatCharacterSprite* fighter);
 
     // Attack helpers.
     KVEWeaponModel* weaponFor(KVCombatCharacterSprite* attacker, KVETalentModel* talent);
-    void fallAfterHit(KVCombatCharacterSprite* target);
-    bool pushPositionChange(KVCombatCharacterSprite* mover, int change, int side, bool pushedByOther);
+    void fallAfterHit(KVEGameCharacterModel* target);
+    bool pushPositionChange(KVEGameCharacterModel* mover, int change, int side, bool pushedByOther);
     bool counterAttack(const KVCrewCombatAction& entry, KVEWeaponModel* weapon);
     bool hasMark(KVCombatCharacterSprite* fighter, int stealthBonus);
     void deleteEffectKinds(KVCombatCharacterSprite* fighter, std::initializer_list<int> kinds);
     engine::CCArray* targetsOf(const KVCrewCombatAction& entry);
     // A fighter still standing: named and not yet taken off the field.
-    static bool onField(KVCombatCharacterSprite* figure);
+    bool onField(const KVEGameCharacterModel* fighter) const;
     // An action whose fighter has fallen does nothing; a turn's action
     // still hands the turn on, an automatic talent's does not.
     void passAction(const KVCrewCombatAction& entry);
 
     // Talent helpers.
     void healTarget(const KVCrewCombatAction& entry, KVCombatCharacterSprite* target, bool& shown);
-    void applyResultCures(KVETalentModel* talent, KVCombatCharacterSprite* actor, KVCombatCharacterSprite* target);
-    void spendTalentInitiative(KVCombatCharacterSprite* actor, KVETalentModel* talent, bool capAtScore);
 
     // Death and the end.
     bool rollSurvival(KVEGameCharacterModel* member, int& save, bool& rolled);
@@ -347,7 +346,7 @@ private:
 
     // The computer's choices.
     KVEWeaponModel* realWeaponFor(KVCombatCharacterSprite* fighter, KVETalentModel* talent);
-    void pushAiChoice(KVCombatCharacterSprite* actor, KVETalentModel* talent, KVCombatCharacterSprite* target);
+    void pushAiChoice(KVEGameCharacterModel* actor, KVETalentModel* talent, KVEGameCharacterModel* target);
 
     // Player's turn.
     void showTalentButtons(KVCombatCharacterSprite* fighter);
@@ -376,8 +375,9 @@ private:
     void playDelayedEffect(engine::CCNode* node, void* sound);
     void showMissReaction(KVCombatCharacterSprite* target, KVEWeaponModel* weapon);
     void showHitReaction(KVCombatCharacterSprite* target);
-    void showHitSpark(KVCombatCharacterSprite* attacker, KVETalentModel* talent, KVCombatCharacterSprite* target);
-    void showMachineBlasts(KVCombatCharacterSprite* target, float start, float firstSound, float soundStep);
+    void showHitSpark(KVETalentModel* talent, KVCombatCharacterSprite* target, const Scatter& scatter);
+    void showMachineBlasts(KVCombatCharacterSprite* target, const Blasts& blasts, float start, float firstSound,
+                           float soundStep);
     void showDeath(KVCombatCharacterSprite* target, bool afterHit);
     void showFallWithoutHit(KVCombatCharacterSprite* target, float firstSound, float soundStep, float start);
     void showStanding(KVCombatCharacterSprite* target);
@@ -445,7 +445,6 @@ private:
     int talentPage = 1;                                // the pager's page
     int openPopupKind = 0;                             // 0 none, 1 talent text, 4 fighter hover
     KVETalentModel* moveTalent = nullptr;              // retained; the "Move" pseudo-talent of the player's turns
-    KVCrewCombatQueues queues;                         // the two queues and the pump's timer
     KVCrewFight crewFight;                             // the lines, turn order and hit rules
     // Not retained (fighters and fallenFighters keep them); the figure of each fighter.
     std::map<const KVEGameCharacterModel*, KVCombatCharacterSprite*> figureByMember;

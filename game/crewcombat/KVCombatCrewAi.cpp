@@ -65,23 +65,23 @@ KVEWeaponModel* KVCombatCrew::realWeaponFor(KVCombatCharacterSprite* fighter, KV
 // ---- The computer's turn (15)
 
 void KVCombatCrew::runAiTurn(const KVCrewCombatAction& entry) {
-    KVCombatCharacterSprite* actor = entry.actor;
+    KVEGameCharacterModel* actor = entry.actor;
     if (!onField(actor)) {
         pushAction(KVCrewCombatQueues::Main, KVCrewCombatAction::bare(KVCrewActionTurnEffects));
         return;
     }
-    const KVCrewFight::Choice choice = crewFight.chooseFor(actor->getMember());
+    const KVCrewFight::Choice choice = crewFight.chooseFor(actor);
     switch (choice.kind) {
     case KVCrewFight::Choice::Use:
     case KVCrewFight::Choice::Fallback:
-        pushAiChoice(actor, choice.talent, figureOf(choice.target));
+        pushAiChoice(actor, choice.talent, choice.target);
         return;
     case KVCrewFight::Choice::Step: {
         KVCrewCombatAction move = KVCrewCombatAction::bare(KVCrewActionStartMove);
         move.actor = actor;
-        move.target = figureOf(choice.target);
+        move.target = choice.target;
         move.slot = choice.slot;
-        move.side = actor->getSide();
+        move.side = actor->getCharacterPlayerId();
         pushAction(KVCrewCombatQueues::Main, move);
         return;
     }
@@ -94,15 +94,14 @@ void KVCombatCrew::runAiTurn(const KVCrewCombatAction& entry) {
     pushAction(KVCrewCombatQueues::Main, KVCrewCombatAction::bare(KVCrewActionTurnEffects));
 }
 
-void KVCombatCrew::pushAiChoice(KVCombatCharacterSprite* actor, KVETalentModel* talent,
-                                KVCombatCharacterSprite* target) {
-    actor->setSelectedTalent(talent);
+void KVCombatCrew::pushAiChoice(KVEGameCharacterModel* actor, KVETalentModel* talent, KVEGameCharacterModel* target) {
+    figureOf(actor)->setSelectedTalent(talent);
     KVCrewCombatAction choice = KVCrewCombatAction::bare(KVCrewFight::actionTypeOf(talent));
     choice.actor = actor;
     choice.target = target;
     choice.talent = talent;
     choice.slot = actor->getSlot();
-    choice.side = target->getSide();
+    choice.side = target->getCharacterPlayerId();
     pushAction(KVCrewCombatQueues::Main, choice);
 }
 
@@ -110,14 +109,13 @@ void KVCombatCrew::pushAiChoice(KVCombatCharacterSprite* actor, KVETalentModel* 
 
 void KVCombatCrew::queueProcTalents() {
     for (const KVCrewFight::Automatic& fires : crewFight.automaticTalents(pending())) {
-        KVCombatCharacterSprite* target = figureOf(fires.target);
         KVCrewCombatAction proc = KVCrewCombatAction::bare(fires.actionType);
-        proc.actor = figureOf(fires.owner);
-        proc.target = target;
+        proc.actor = fires.owner;
+        proc.target = fires.target;
         proc.talent = fires.talent;
         proc.firstId = kCrewAutomaticTalent;
-        proc.slot = target->getSlot();
-        proc.side = target->getSide();
+        proc.slot = fires.target->getSlot();
+        proc.side = fires.target->getCharacterPlayerId();
         pushAction(KVCrewCombatQueues::Urgent, proc);
         extraTalents->addObject(fires.talent);
     }

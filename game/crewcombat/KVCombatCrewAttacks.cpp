@@ -22,8 +22,6 @@
 
 namespace {
 
-constexpr int kAttackMachineKind = KVCombatCrew::kAttackMachine;
-
 bool isXenoKind(const KVEGameCharacterModel* member) {
     return member->getCharacterId() == 3 || member->getCharacterId() == 6;
 }
@@ -59,16 +57,16 @@ void KVCombatCrew::beginAttack(const KVCrewCombatAction& entry) {
     if (entry.secondId != kCrewFreeAction) {
         crewFight.startPaidAttack();
     }
-    KVEWeaponModel* weapon = weaponFor(entry.actor, entry.talent);
+    KVEWeaponModel* weapon = crewFight.weaponFor(entry.actor, entry.talent);
     KVCrewCombatAction next = entry;
-    next.firstId = rollHit(entry.actor, entry.talent, entry.target);
+    next.firstId = crewFight.rollHit(entry.actor, entry.talent, entry.target);
     if (!fast()) {
-        playAttackAnimation(entry.actor, entry.talent, entry.target);
-        if (isXenoKind(entry.actor->getMember())) {
+        playAttackAnimation(figureOf(entry.actor), entry.talent, figureOf(entry.target));
+        if (isXenoKind(entry.actor)) {
             playEffectAfter(54, 0.18f);
         }
     }
-    showAttackParticle(entry.actor, entry.talent, entry.target);
+    showAttackParticle(figureOf(entry.actor), entry.talent, figureOf(entry.target));
     next.type = KVCrewActionResolveAttack;
     pushAction(KVCrewCombatQueues::Main, next);
     darkenCells();
@@ -84,8 +82,8 @@ void KVCombatCrew::beginAttack(const KVCrewCombatAction& entry) {
 
 // ---- Action 6
 
-bool KVCombatCrew::onField(KVCombatCharacterSprite* figure) {
-    return figure != nullptr && figure->getParent() != nullptr;
+bool KVCombatCrew::onField(const KVEGameCharacterModel* fighter) const {
+    return crewFight.onField(fighter);
 }
 
 void KVCombatCrew::passAction(const KVCrewCombatAction& entry) {
@@ -100,40 +98,38 @@ void KVCombatCrew::passAction(const KVCrewCombatAction& entry) {
 
 engine::CCArray* KVCombatCrew::targetsOf(const KVCrewCombatAction& entry) {
     engine::CCArray* targets = engine::CCArray::create();
-    for (KVEGameCharacterModel* reached :
-         crewFight.targetsOf(entry.talent, entry.target != nullptr ? entry.target->getMember() : nullptr, entry.side)) {
+    for (KVEGameCharacterModel* reached : crewFight.targetsOf(entry.talent, entry.target, entry.side)) {
         targets->addObject(figureOf(reached));
     }
     return targets;
 }
 
-void KVCombatCrew::fallAfterHit(KVCombatCharacterSprite* target) {
+void KVCombatCrew::fallAfterHit(KVEGameCharacterModel* target) {
     holdQueue(2.0f, 0.2f);
     KVCrewCombatAction fall = KVCrewCombatAction::bare(KVCrewActionFallenFighter);
     fall.target = target;
-    fall.side = target->getSide();
+    fall.side = target->getCharacterPlayerId();
     pushAction(KVCrewCombatQueues::Urgent, fall);
 }
 
 void KVCombatCrew::resolveAttack(const KVCrewCombatAction& entry) {
-    KVCombatCharacterSprite* attacker = entry.actor;
+    KVEGameCharacterModel* attacker = entry.actor;
     KVETalentModel* talent = entry.talent;
     if (!onField(attacker) || talent == nullptr) {
         passAction(entry);
         return;
     }
-    attacker->setZOrder(13 + attacker->getSlot());
+    figureOf(attacker)->setZOrder(13 + attacker->getSlot());
     const KVCrewFight::Strike strike =
-        crewFight.strike(attacker->getMember(), talent, entry.target != nullptr ? entry.target->getMember() : nullptr,
-                         entry.firstId, entry.side, entry.secondId == kCrewFreeAction);
+        crewFight.strike(attacker, talent, entry.target, entry.firstId, entry.side, entry.secondId == kCrewFreeAction);
     const bool anyFell = strike.anyFell;
-    KVEWeaponModel* weapon = weaponFor(attacker, talent);
+    KVEWeaponModel* weapon = crewFight.weaponFor(attacker, talent);
     const int knock = talent->getTargetPosChange();
     if (!anyFell && knock != 0 && onField(entry.target) && pushPositionChange(entry.target, knock, entry.side, true)) {
         return;
     }
     if (talent->getPosChange() != 0 &&
-        pushPositionChange(attacker, talent->getPosChange(), attacker->getSide(), false)) {
+        pushPositionChange(attacker, talent->getPosChange(), attacker->getCharacterPlayerId(), false)) {
         return;
     }
     if (!anyFell && counterAttack(entry, weapon)) {
@@ -146,14 +142,14 @@ void KVCombatCrew::resolveAttack(const KVCrewCombatAction& entry) {
 
 // A push (of a target) or a step (of the mover itself) swaps the mover with
 // the fighter in the next slot; true when the swap was queued.
-bool KVCombatCrew::pushPositionChange(KVCombatCharacterSprite* mover, int change, int side, bool pushedByOther) {
-    KVEGameCharacterModel* partner = crewFight.swapPartner(mover->getMember(), change, side, pushedByOther);
+bool KVCombatCrew::pushPositionChange(KVEGameCharacterModel* mover, int change, int side, bool pushedByOther) {
+    KVEGameCharacterModel* partner = crewFight.swapPartner(mover, change, side, pushedByOther);
     if (partner == nullptr) {
         return false;
     }
     KVCrewCombatAction move = KVCrewCombatAction::bare(KVCrewActionStartMove);
     move.actor = mover;
-    move.target = figureOf(partner);
+    move.target = partner;
     move.secondId = kCrewFreeAction;
     move.slot = mover->getSlot() + change;
     move.side = side;
@@ -162,13 +158,13 @@ bool KVCombatCrew::pushPositionChange(KVCombatCharacterSprite* mover, int change
 }
 
 bool KVCombatCrew::counterAttack(const KVCrewCombatAction& entry, KVEWeaponModel* weapon) {
-    KVCombatCharacterSprite* defender = entry.target;
-    KVCombatCharacterSprite* attacker = entry.actor;
-    if (!crewFight.mayCounter(defender != nullptr ? defender->getMember() : nullptr, attacker->getMember())) {
+    KVEGameCharacterModel* defender = entry.target;
+    KVEGameCharacterModel* attacker = entry.actor;
+    if (!crewFight.mayCounter(defender, attacker)) {
         return false;
     }
     holdQueue(weapon->getWeaponType() == 7 ? 1.5f : 0.8f, 0.1f);
-    KVETalentModel* counter = crewFight.counterTalent(defender->getMember());
+    KVETalentModel* counter = crewFight.counterTalent(defender);
     if (counter != nullptr) {
         KVCrewCombatAction answer = KVCrewCombatAction::bare(KVCrewActionBeginAttack);
         answer.actor = defender;
@@ -176,11 +172,11 @@ bool KVCombatCrew::counterAttack(const KVCrewCombatAction& entry, KVEWeaponModel
         answer.talent = counter;
         answer.secondId = kCrewFreeAction;
         answer.slot = attacker->getSlot();
-        answer.side = attacker->getSide();
+        answer.side = attacker->getCharacterPlayerId();
         pushAction(KVCrewCombatQueues::Main, answer);
         showCombatToast("COUNTER!", "");
     }
-    crewFight.dropCounterGuard(defender->getMember());
+    crewFight.dropCounterGuard(defender);
     return counter != nullptr;
 }
 
@@ -195,12 +191,12 @@ void KVCombatCrew::targetStruck(KVEGameCharacterModel* target) {
     showHitReaction(figureOf(target));
 }
 
-void KVCombatCrew::targetFell(KVEGameCharacterModel* target) {
+void KVCombatCrew::targetFell(KVEGameCharacterModel* target, const Blasts* blasts) {
     KVCombatCharacterSprite* figure = figureOf(target);
-    if (target->getCharacterId() == kAttackMachineKind) {
-        showMachineBlasts(figure, 0.2f, 0.3f, 0);
+    if (blasts != nullptr) {
+        showMachineBlasts(figure, *blasts, 0.2f, 0.3f, 0);
     }
-    fallAfterHit(figure);
+    fallAfterHit(target);
     showDeath(figure, true);
 }
 

@@ -143,11 +143,10 @@ void KVCombatCrew::restoreSurvivor(KVEGameCharacterModel* member) {
 }
 
 void KVCombatCrew::resolveFallenFighter(const KVCrewCombatAction& entry) {
-    KVCombatCharacterSprite* figure = entry.target;
-    if (!onField(figure)) {
+    KVEGameCharacterModel* member = entry.target;
+    if (!onField(member)) {
         return;  // a fighter already taken off the field falls only once
     }
-    KVEGameCharacterModel* member = figure->getMember();
     member->retain();
     bool died = true;
     bool rolled = false;
@@ -159,7 +158,7 @@ void KVCombatCrew::resolveFallenFighter(const KVCrewCombatAction& entry) {
     } else {
         died = !rollSurvival(member, save, rolled);
     }
-    takeOffField(figure);
+    takeOffField(figureOf(member));
     // A dead captain ends the game and takes the fight's screens with it.
     const bool gameOver = entry.side != kCrewSideEnemy && died && member->getCrewTypeId() == kFateCaptain;
     if (entry.side != kCrewSideEnemy && died) {
@@ -235,7 +234,7 @@ void KVCombatCrew::surrenderCasualties() {
         getGameDb()->updateCharacterHealthSpirit(figure->getMember());
         showFallWithoutHit(figure, 0.3f, 0, 0.2f);
         KVCrewCombatAction fall = KVCrewCombatAction::bare(KVCrewActionFallenFighter);
-        fall.target = figure;
+        fall.target = figure->getMember();
         fall.side = kCrewSideOurs;
         pushAction(KVCrewCombatQueues::Urgent, fall);
     }
@@ -297,12 +296,12 @@ void KVCombatCrew::declareDefeat(const KVCrewCombatAction& entry) {
 void KVCombatCrew::showVictoryResult() {
     getGameDb()->updateGameCombatPending(pending());
     regionMap->commitGame();
-    queues.clear();
+    crewFight.queues().clear();
     navigateBack(false);
 }
 
 void KVCombatCrew::showDefeatResult() {
-    queues.clear();
+    crewFight.queues().clear();
     navigateBack(false);
 }
 

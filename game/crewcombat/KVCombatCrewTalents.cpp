@@ -55,8 +55,8 @@ void KVCombatCrew::beginFriendlyTalent(const KVCrewCombatAction& entry) {
         return;
     }
     holdQueue(0.66f, 0.1f);
-    showFloatingText(entry.talent->getTalentName(), entry.actor->overHead(), kKVFontBodyGold);
-    showBuff(entry.actor, entry.talent, false);
+    showFloatingText(entry.talent->getTalentName(), figureOf(entry.actor)->overHead(), kKVFontBodyGold);
+    showBuff(figureOf(entry.actor), entry.talent, false);
     KVCrewCombatAction next = entry;
     next.type = KVCrewActionResolveFriendlyTalent;
     pushAction(KVCrewCombatQueues::Urgent, next);
@@ -64,8 +64,7 @@ void KVCombatCrew::beginFriendlyTalent(const KVCrewCombatAction& entry) {
 }
 
 void KVCombatCrew::healTarget(const KVCrewCombatAction& entry, KVCombatCharacterSprite* target, bool& shown) {
-    const std::string text =
-        crewFight.heal(entry.actor->getMember(), entry.talent, target->getMember(), pending()->getCombatTurn());
+    const std::string text = crewFight.heal(entry.actor, entry.talent, target->getMember(), pending()->getCombatTurn());
     if (text.empty()) {
         return;
     }
@@ -74,17 +73,8 @@ void KVCombatCrew::healTarget(const KVCrewCombatAction& entry, KVCombatCharacter
     shown = true;
 }
 
-void KVCombatCrew::applyResultCures(KVETalentModel* talent, KVCombatCharacterSprite* actor,
-                                    KVCombatCharacterSprite* target) {
-    crewFight.cure(talent, actor->getMember(), target->getMember());
-}
-
-void KVCombatCrew::spendTalentInitiative(KVCombatCharacterSprite* actor, KVETalentModel* talent, bool capAtScore) {
-    crewFight.spendTalentInitiative(actor->getMember(), talent, capAtScore);
-}
-
 void KVCombatCrew::resolveFriendlyTalent(const KVCrewCombatAction& entry) {
-    KVCombatCharacterSprite* actor = entry.actor;
+    KVEGameCharacterModel* actor = entry.actor;
     KVETalentModel* talent = entry.talent;
     if (!onField(actor) || talent == nullptr) {
         passAction(entry);
@@ -96,7 +86,7 @@ void KVCombatCrew::resolveFriendlyTalent(const KVCrewCombatAction& entry) {
         bool shown = false;
         healTarget(entry, target, shown);
         showTalentParticle(talent, target);
-        applyResultCures(talent, actor, target);
+        crewFight.cure(talent, actor, target->getMember());
         bool granted = false;
         if (talent->getActionType() == kProcActionType && talent->getEffect() > 0) {
             KVEEffectModel* effect = getDataDb()->readEffect(talent->getEffect());
@@ -113,10 +103,11 @@ void KVCombatCrew::resolveFriendlyTalent(const KVCrewCombatAction& entry) {
         }
     }
     if (entry.firstId != kCrewAutomaticTalent) {
-        spendTalentInitiative(actor, talent, talent->getTalentType() == 295);
-        saveSlot(actor);
+        crewFight.spendTalentInitiative(actor, talent, talent->getTalentType() == 295);
+        crewFight.saveSlot(actor);
     }
-    if (talent->getPosChange() != 0 && pushPositionChange(actor, talent->getPosChange(), actor->getSide(), false)) {
+    if (talent->getPosChange() != 0 &&
+        pushPositionChange(actor, talent->getPosChange(), actor->getCharacterPlayerId(), false)) {
         return;
     }
     if (talent->getTargetPosChange() != 0 && onField(entry.target) &&
@@ -129,9 +120,9 @@ void KVCombatCrew::resolveFriendlyTalent(const KVCrewCombatAction& entry) {
         escape.secondId = 0;
         escape.side = entry.side;
         pushAction(KVCrewCombatQueues::Urgent, escape);
-        showFloatingText("Ripchord!", entry.target->overHead(), kKVFontNumbersRed);
+        showFloatingText("Ripchord!", figureOf(entry.target)->overHead(), kKVFontNumbersRed);
         addLogLine(rowFormat("%s fled combat in a shuttle but survived to fight another day.",
-                             entry.target->getMember()->getDisplayName().c_str()),
+                             entry.target->getDisplayName().c_str()),
                    0);
     }
     if (entry.firstId != kCrewAutomaticTalent) {
@@ -149,8 +140,8 @@ void KVCombatCrew::beginMoraleTalent(const KVCrewCombatAction& entry) {
         passAction(entry);
         return;
     }
-    showBuff(entry.actor, entry.talent, true);
-    showFloatingText(entry.talent->getTalentName(), entry.target->overHead(), kKVFontBodyGold);
+    showBuff(figureOf(entry.actor), entry.talent, true);
+    showFloatingText(entry.talent->getTalentName(), figureOf(entry.target)->overHead(), kKVFontBodyGold);
     holdQueue(0.4f, 0.1f);
     KVCrewCombatAction next = entry;
     next.type = KVCrewActionResolveMoraleTalent;
@@ -158,7 +149,7 @@ void KVCombatCrew::beginMoraleTalent(const KVCrewCombatAction& entry) {
 }
 
 void KVCombatCrew::resolveMoraleTalent(const KVCrewCombatAction& entry) {
-    KVCombatCharacterSprite* actor = entry.actor;
+    KVEGameCharacterModel* actor = entry.actor;
     KVETalentModel* talent = entry.talent;
     if (!onField(actor) || talent == nullptr) {
         passAction(entry);
@@ -172,19 +163,20 @@ void KVCombatCrew::resolveMoraleTalent(const KVCrewCombatAction& entry) {
             applyEffect(talent->getTargetEffect(), talent->getTargetDuration(), target);
         }
         if (talent->getHealsType() == "HEALS_MP" && talent->getHeals() < 0) {
-            const int skill = actor->getMember()->getSkillByKey(talent->getSkillType());
+            const int skill = actor->getSkillByKey(talent->getSkillType());
             const int loss = dealMoraleDamage(target, std::abs(talent->getHeals() - skill));
             queueLogLine(rowFormat("  > %d Morale Dmg", loss), 1);
         }
-        applyResultCures(talent, actor, target);
+        crewFight.cure(talent, actor, target->getMember());
     }
-    spendTalentInitiative(actor, talent, false);
-    saveSlot(actor);
+    crewFight.spendTalentInitiative(actor, talent, false);
+    crewFight.saveSlot(actor);
     if (talent->getTargetPosChange() != 0 && onField(entry.target) &&
         pushPositionChange(entry.target, talent->getTargetPosChange(), entry.side, true)) {
         return;
     }
-    if (talent->getPosChange() != 0 && pushPositionChange(actor, talent->getPosChange(), actor->getSide(), false)) {
+    if (talent->getPosChange() != 0 &&
+        pushPositionChange(actor, talent->getPosChange(), actor->getCharacterPlayerId(), false)) {
         return;
     }
     if (entry.firstId == kCrewAutomaticTalent) {

@@ -293,8 +293,8 @@ bool KVCombatCrew::attackAllowed(KVCombatCharacterSprite* actor, KVETalentModel*
 void KVCombatCrew::pushAimedAction(int type, KVCombatCharacterSprite* actor, KVCombatCharacterSprite* target,
                                    KVETalentModel* talent, int slot, int side) {
     KVCrewCombatAction action = KVCrewCombatAction::bare(type);
-    action.actor = actor;
-    action.target = target;
+    action.actor = actor->getMember();
+    action.target = target != nullptr ? target->getMember() : nullptr;
     action.talent = talent;
     action.slot = slot;
     action.side = side;
@@ -322,12 +322,12 @@ void KVCombatCrew::showFighterHover(KVCombatCharacterSprite* fighter, int side) 
 // ---- Moves (1, 2)
 
 void KVCombatCrew::startMove(const KVCrewCombatAction& entry) {
-    KVCombatCharacterSprite* mover = entry.actor;
-    if (!onField(mover)) {
+    if (!onField(entry.actor)) {
         passAction(entry);
         return;
     }
-    KVCombatCharacterSprite* partner = onField(entry.target) ? entry.target : nullptr;
+    KVCombatCharacterSprite* mover = figureOf(entry.actor);
+    KVCombatCharacterSprite* partner = onField(entry.target) ? figureOf(entry.target) : nullptr;
     if (fast()) {
         if (partner != nullptr) {
             partner->runAction(engine::CCMoveTo::create(0.2f, positionForSlot(entry.side, mover->getSlot())));
@@ -343,7 +343,7 @@ void KVCombatCrew::startMove(const KVCrewCombatAction& entry) {
     }
     mover->setMoveMode(false);
     if (entry.secondId != kCrewFreeAction) {
-        spendTurnInitiative(mover, kAimMoveConfig);
+        spendTurnInitiative(entry.actor, kAimMoveConfig);
     }
     KVCrewCombatAction finish = entry;
     finish.type = KVCrewActionFinishMove;
@@ -365,11 +365,10 @@ void KVCombatCrew::passScale(KVCombatCharacterSprite* figure, float change) {
 void KVCombatCrew::finishMove(const KVCrewCombatAction& entry) {
     // One who fell while the two passed is off the line and stays off it;
     // the other still ends where it was going.
-    KVCombatCharacterSprite* mover = onField(entry.actor) ? entry.actor : nullptr;
-    KVCombatCharacterSprite* partner = onField(entry.target) ? entry.target : nullptr;
+    KVCombatCharacterSprite* mover = onField(entry.actor) ? figureOf(entry.actor) : nullptr;
+    KVCombatCharacterSprite* partner = onField(entry.target) ? figureOf(entry.target) : nullptr;
     if ((entry.side == kCrewSideOurs || entry.side == kCrewSideEnemy) && entry.actor != nullptr) {
-        crewFight.swapSlots(entry.side, entry.actor->getMember(), partner != nullptr ? partner->getMember() : nullptr,
-                            entry.slot);
+        crewFight.swapSlots(entry.side, entry.actor, onField(entry.target) ? entry.target : nullptr, entry.slot);
         mirrorLines();
         for (KVCombatCharacterSprite* figure : {mover, partner}) {
             if (figure != nullptr) {

@@ -69,13 +69,13 @@ KVEGameCharacterModel* figureMember(engine::CCObject* figure) {
 
 void KVCombatCrew::update(float dt) {
     KVCrewCombatAction action;
-    if (queues.pump(dt, busy, action)) {
+    if (crewFight.queues().pump(dt, busy, action)) {
         dispatchAction(action);
     }
 }
 
 void KVCombatCrew::pushAction(KVCrewCombatQueues::Queue queue, const KVCrewCombatAction& action) {
-    queues.pushAction(queue, action);
+    crewFight.queues().pushAction(queue, action);
 }
 
 void KVCombatCrew::dispatchAction(const KVCrewCombatAction& entry) {
@@ -220,8 +220,9 @@ void KVCombatCrew::effectsChanged(KVEGameCharacterModel* fighter) {
     }
 }
 
-void KVCombatCrew::hitLanded(KVEGameCharacterModel* attacker, KVETalentModel* talent, KVEGameCharacterModel* target) {
-    showHitSpark(figureOf(attacker), talent, figureOf(target));
+void KVCombatCrew::hitLanded(KVEGameCharacterModel*, KVETalentModel* talent, KVEGameCharacterModel* target,
+                             const Scatter& scatter) {
+    showHitSpark(talent, figureOf(target), scatter);
 }
 
 void KVCombatCrew::floatText(KVCombatCharacterSprite* fighter, const std::string& text, const char* font, float rise) {
@@ -380,7 +381,7 @@ void KVCombatCrew::sortFighters() {
 
 void KVCombatCrew::startTurn(const KVCrewCombatAction&) {
     for (KVEGameCharacterModel* fallen : crewFight.startTurn()) {
-        fellAtTurn(figureOf(fallen));
+        fellAtTurn(fallen);
     }
     playSfx2();
     KVEGameCombatPendingModel* row = pending();
@@ -401,11 +402,11 @@ void KVCombatCrew::startTurn(const KVCrewCombatAction&) {
     pushAction(KVCrewCombatQueues::Main, KVCrewCombatAction::bare(KVCrewActionTurnEffects));
 }
 
-void KVCombatCrew::fellAtTurn(KVCombatCharacterSprite* fighter) {
+void KVCombatCrew::fellAtTurn(KVEGameCharacterModel* fighter) {
     holdQueue(2.0f, 0.2f);
     KVCrewCombatAction fall = KVCrewCombatAction::bare(KVCrewActionFallenFighter);
     fall.target = fighter;
-    fall.side = fighter->getSide();
+    fall.side = fighter->getCharacterPlayerId();
     pushAction(KVCrewCombatQueues::Urgent, fall);
 }
 
@@ -427,12 +428,12 @@ void KVCombatCrew::takeOffField(KVCombatCharacterSprite* figure) {
 }
 
 void KVCombatCrew::removeFighter(const KVCrewCombatAction& entry) {
-    KVCombatCharacterSprite* figure = entry.target;
-    if (!onField(figure)) {
+    KVEGameCharacterModel* fighter = entry.target;
+    if (!onField(fighter)) {
         return;  // one who fell before the escape has left already
     }
-    crewFight.escape(figure->getMember());
-    takeOffField(figure);
+    crewFight.escape(fighter);
+    takeOffField(figureOf(fighter));
     regionMap->commitGame();
 }
 
@@ -564,20 +565,20 @@ bool KVCombatCrew::bleedAtTurn(KVCombatCharacterSprite* fighter) {
         return false;
     }
     floatText(fighter, "Bled Out!", kKVFontNumbersRed, 18);
-    fellAtTurn(fighter);
+    fellAtTurn(fighter->getMember());
     pushAction(KVCrewCombatQueues::Main, KVCrewCombatAction::bare(KVCrewActionTurnEffects));
     return true;
 }
 
-void KVCombatCrew::spendTurnInitiative(KVCombatCharacterSprite* fighter, int configId) {
-    crewFight.loseTurn(fighter->getMember(), regionMap->getConfigValue(configId));
+void KVCombatCrew::spendTurnInitiative(KVEGameCharacterModel* fighter, int configId) {
+    crewFight.loseTurn(fighter, regionMap->getConfigValue(configId));
 }
 
 bool KVCombatCrew::stunAtTurn(KVCombatCharacterSprite* fighter) {
     if (!crewFight.rollStunned(fighter->getMember())) {
         return false;
     }
-    spendTurnInitiative(fighter, kStunConfig);
+    spendTurnInitiative(fighter->getMember(), kStunConfig);
     floatText(fighter, "Stunned!", kKVFontNumbersRed, 18);
     holdQueue(0.8f, 0.2f);
     pushAction(KVCrewCombatQueues::Main, KVCrewCombatAction::bare(KVCrewActionTurnEffects));
@@ -602,7 +603,7 @@ bool KVCombatCrew::moraleAtTurn(KVCombatCharacterSprite* fighter) {
         break;
     }
     floatText(fighter, "Morale Break!", kKVFontNumbersRed, 18);
-    spendTurnInitiative(fighter, kMoraleBreakConfig);
+    spendTurnInitiative(member, kMoraleBreakConfig);
     holdQueue(0.8f, 0.2f);
     pushAction(KVCrewCombatQueues::Main, KVCrewCombatAction::bare(KVCrewActionTurnEffects));
     return true;
@@ -625,7 +626,7 @@ void KVCombatCrew::actNow(KVCombatCharacterSprite* fighter) {
     markCurrentFighter(fighter);
     if (fighter->getSide() == kCrewSideEnemy || autoCombat) {
         KVCrewCombatAction ai = KVCrewCombatAction::bare(KVCrewActionAiTurn);
-        ai.actor = fighter;
+        ai.actor = fighter->getMember();
         pushAction(KVCrewCombatQueues::Main, ai);
     } else {
         showTalentButtons(fighter);

@@ -8,10 +8,12 @@
 // knock-backs and counter-attacks, morale damage, heals, cures, effects put
 // on a fighter, the initiative a talent costs, an escape, the checks of the
 // player's orders, the computer's choices and the automatic talents, and
-// whether the fight is won or lost. Each draw is made from the game's one
-// generator in the order the fight's rules make them. The crew combat
-// screen owns one, runs the order of its steps (its queues) and draws what
-// it reports through its view; the rules tests run one alone.
+// whether the fight is won or lost, and the steps still to take in their
+// two queues (each naming the fight's own fighters). Each draw is made from
+// the game's one generator in the order the fight's rules make them, those
+// of what a fight shows included. The crew combat screen owns one, serves
+// its queued steps and draws what it reports through its view; the rules
+// tests run one alone.
 #pragma once
 
 #include <initializer_list>
@@ -19,7 +21,9 @@
 #include <string>
 #include <vector>
 
-class KVCrewFightView;
+#include "game/crewcombat/KVCrewCombatQueues.h"
+#include "game/crewcombat/KVCrewFightView.h"
+
 class KVEEffectModel;
 class KVEGameCharacterModel;
 class KVEGameCombatPendingModel;
@@ -76,7 +80,8 @@ public:
     // The higher initiative first, then the higher Resilience.
     static bool compareInitiative(const KVEGameCharacterModel* a, const KVEGameCharacterModel* b);
     void sortByInitiative();
-    // Takes a fighter off its line and out of the turn order.
+    // Takes a fighter off its line and out of the turn order; it is kept
+    // (the steps still queued may name it) until the fight ends.
     void takeOff(KVEGameCharacterModel* fighter);
     // Each line's fighters step forward over the empty slots; answers those
     // that moved (their rows hold the new slots), ours first, front first.
@@ -91,6 +96,9 @@ public:
     void escape(KVEGameCharacterModel* fighter);
     // Keeps the fighter's slot and initiative in the save's fight rows.
     void saveSlot(KVEGameCharacterModel* fighter);
+
+    // ---- The steps still to take, in their two queues
+    KVCrewCombatQueues& queues() { return pending; }
 
     // ---- Turns
     // Every fighter, in turn order, rolls its initiative and takes its
@@ -218,6 +226,17 @@ public:
     void applyEffect(int effectId, int turns, KVEGameCharacterModel* fighter);
     void deleteEffectKinds(KVEGameCharacterModel* fighter, std::initializer_list<int> kinds);
 
+    // ---- What the fight shows, drawn from its dice
+    // A seeded fight plays out the same shown or not, so the draws of what
+    // it shows are the fight's own, made where the rules reach them.
+    // Where the sparks of an attacker's hit land.
+    static KVCrewFightView::Scatter scatterOf(const KVEGameCharacterModel* attacker);
+    // How a machine that falls blows up.
+    static KVCrewFightView::Blasts drawBlasts();
+    // How long (1 to 4 s) each fighter, in turn order, waits before it first
+    // takes its stand.
+    std::vector<int> drawStandingWaits() const;
+
 private:
     KVEWeaponModel* realWeaponFor(KVEGameCharacterModel* fighter, KVETalentModel* talent);
     bool aiMayAttackWith(KVEGameCharacterModel* actor, KVETalentModel* talent, int slot);
@@ -250,6 +269,8 @@ private:
     KVXGameDataModel* gameData = nullptr;                // not retained; null: scale 1
     KVCrewFightView* view = nullptr;                     // not retained; null nobody
     std::vector<KVEGameCharacterModel*> order;           // retained; on the field, in turn order
+    std::vector<KVEGameCharacterModel*> fallen;          // retained; taken off the field, kept to the end
+    KVCrewCombatQueues pending;                          // the steps still to take
     std::map<int, KVEGameCharacterModel*> ours;          // not retained (order holds them); by slot
     std::map<int, KVEGameCharacterModel*> theirs;        // not retained (order holds them); by slot
     std::map<KVETalentModel*, KVEWeaponModel*> weapons;  // retained values; by talent

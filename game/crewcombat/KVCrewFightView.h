@@ -2,9 +2,9 @@
 // each step happens: the words floating over a fighter, the lines of the
 // fight's log, a fighter whose numbers or effects changed, the sparks of a
 // hit. The crew combat screen listens and draws; the fight runs the same
-// with nobody listening (the rules tests and the benchmark), except that
-// the screen's reactions draw from the game's dice too, so a fight shown
-// and one not shown part ways after the first hit.
+// with nobody listening (the rules tests and the benchmark): where a hit's
+// sparks land and how a machine blows up are drawn by the fight itself and
+// handed over here, so a seeded fight makes the same draws shown or not.
 #pragma once
 
 #include <string>
@@ -16,6 +16,19 @@ class KVCrewFightView {
 public:
     // How a floating word reads: bad news for the fighter, or a save.
     enum Tone { Alarm, Praise };
+    // Where a hit's sparks land off the target's feet, and a Roviru
+    // spitter's acid when the attacker is one.
+    struct Scatter {
+        int sparkX = 0;
+        int sparkY = 0;
+        bool acid = false;
+        int acidX = 0;
+        int acidY = 0;
+    };
+    // The three blasts of a falling machine, each of one of four kinds (0 to 3).
+    struct Blasts {
+        int kinds[3] = {};
+    };
 
     virtual ~KVCrewFightView() = default;
 
@@ -29,13 +42,14 @@ public:
     virtual void fighterChanged(KVEGameCharacterModel* /*fighter*/) {}
     virtual void effectsChanged(KVEGameCharacterModel* /*fighter*/) {}
     // How an attack's target takes it, as each is known: missed; struck
-    // (before its damage); then fallen or still standing.
+    // (before its damage); then fallen (a machine with its blasts, anyone
+    // else with none) or still standing.
     virtual void targetMissed(KVEGameCharacterModel* /*attacker*/, KVETalentModel* /*talent*/,
                               KVEGameCharacterModel* /*target*/) {}
     virtual void targetStruck(KVEGameCharacterModel* /*target*/) {}
-    virtual void targetFell(KVEGameCharacterModel* /*target*/) {}
+    virtual void targetFell(KVEGameCharacterModel* /*target*/, const Blasts* /*blasts*/) {}
     virtual void targetStood(KVEGameCharacterModel* /*target*/) {}
     // A hit that did damage, after its damage was rolled and before it is dealt.
     virtual void hitLanded(KVEGameCharacterModel* /*attacker*/, KVETalentModel* /*talent*/,
-                           KVEGameCharacterModel* /*target*/) {}
+                           KVEGameCharacterModel* /*target*/, const Scatter& /*scatter*/) {}
 };

@@ -111,7 +111,7 @@ protected:
     std::string describe(const KVCrewCombatAction& entry) {
         std::string talentName = entry.talent != nullptr ? entry.talent->getTalentName() : "-";
         std::string where = entry.target != nullptr
-                                ? rowFormat("%d/%d", entry.target->getSide(), entry.target->getSlot())
+                                ? rowFormat("%d/%d", entry.target->getCharacterPlayerId(), entry.target->getSlot())
                                 : std::string("none");
         return rowFormat("%d %s %s", entry.type, talentName.c_str(), where.c_str());
     }
@@ -152,7 +152,7 @@ protected:
             std::srand(static_cast<unsigned>(seed));
             actor->getMember()->setInitScore(20);
             KVCrewCombatAction turn = KVCrewCombatAction::bare(KVCrewActionAiTurn);
-            turn.actor = actor;
+            turn.actor = actor->getMember();
             screen->runAiTurn(turn);
             KVCrewCombatAction entry;
             seen.insert(screen->getQueues().popAction(entry) ? describe(entry) : "nothing");
@@ -287,7 +287,7 @@ TEST_F(CrewCombatAiTest, AWaitCostingNothingStillEndsTheFightersTurn) {
         actor->getMember()->setSpirit(100);
         ours->getMember()->setInitScore(0);
         KVCrewCombatAction turn = KVCrewCombatAction::bare(KVCrewActionAiTurn);
-        turn.actor = actor;
+        turn.actor = actor->getMember();
         screen->runAiTurn(turn);
         EXPECT_EQ(actor->getMember()->getInitScore(), c.initiativeAfter) << "cost " << c.configured;
         // Served by hand, the fight reaches the next turn's start.

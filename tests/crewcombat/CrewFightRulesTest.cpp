@@ -120,8 +120,8 @@ TEST_F(CrewFightRulesTest, TwoFightersWhoBothCounterStopAnsweringEachOther) {
         fighter->getMember()->setInitScore(20);
     }
     KVCrewCombatAction attack = KVCrewCombatAction::bare(KVCrewActionBeginAttack);
-    attack.actor = ours;
-    attack.target = theirs;
+    attack.actor = ours->getMember();
+    attack.target = theirs->getMember();
     attack.talent = blade;
     attack.slot = 0;
     attack.side = 1;
@@ -238,8 +238,8 @@ TEST_F(CrewFightRulesTest, FriendlyTalentsHealByTheirKindAndTheFightersKind) {
         const int health = member->getHealth();
         const int spirit = member->getSpirit();
         KVCrewCombatAction heal = KVCrewCombatAction::bare(KVCrewActionResolveFriendlyTalent);
-        heal.actor = ours;
-        heal.target = ours;
+        heal.actor = ours->getMember();
+        heal.target = ours->getMember();
         heal.talent = talent;
         heal.firstId = kCrewAutomaticTalent;
         heal.slot = 0;
@@ -278,8 +278,8 @@ TEST_F(CrewFightRulesTest, MoraleTalentsTakeTheirHealsLessTheSkillFromEveryTarge
             before[slot] = raider->getSpirit();
         }
         KVCrewCombatAction shout = KVCrewCombatAction::bare(KVCrewActionResolveMoraleTalent);
-        shout.actor = ours;
-        shout.target = screen->fighterAt(1, 0);
+        shout.actor = ours->getMember();
+        shout.target = screen->fighterAt(1, 0)->getMember();
         shout.talent = talent;
         shout.slot = 0;
         shout.side = 1;
