@@ -537,6 +537,7 @@ void KVCombatCrew::toggleFastCombat(engine::CCObject*) {
 
 void KVCombatCrew::toggleAutoCombat(engine::CCObject*) {
     autoCombat = !autoCombat;
+    steps.setAutoCombat(autoCombat);
     auto* menu = uiLayer->getChildByTag(kCrewOptionMenuTag);
     if (auto* button = menu != nullptr && menu->getChildrenCount() > 0
                            ? dynamic_cast<engine::CCMenuItemSprite*>(menu->getChildren()->objectAtIndex(0))

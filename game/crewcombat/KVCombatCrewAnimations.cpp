@@ -92,8 +92,7 @@ void KVCombatCrew::setupAnimationMixes(KVCombatCharacterSprite* fighter) {
     skeleton->setAnimationStateData(shared);
 }
 
-void KVCombatCrew::startFighterAnimations() {
-    const std::vector<int> waits = crewFight.drawStandingWaits();
+void KVCombatCrew::fightersStand(const std::vector<int>& waits) {
     for (unsigned int i = 0; i < fighters->count(); ++i) {
         auto* figure = static_cast<KVCombatCharacterSprite*>(fighters->objectAtIndex(i));
         KVEGameCharacterModel* member = figure->getMember();

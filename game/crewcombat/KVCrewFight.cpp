@@ -121,6 +121,9 @@ KVCrewFight::~KVCrewFight() {
     for (KVEGameCharacterModel* fighter : fallen) {
         fighter->release();
     }
+    for (KVETalentModel* talent : keptTalents) {
+        talent->release();
+    }
     for (auto& cached : weapons) {
         dropRowLink(cached.second);
     }
@@ -255,6 +258,21 @@ void KVCrewFight::escape(KVEGameCharacterModel* fighter) {
     const int gameCharacterId = fighter->getGameCharacterId();
     takeOff(fighter);
     gameDb->deleteGameCombatCharacter(gameCharacterId);
+}
+
+void KVCrewFight::queueFall(KVEGameCharacterModel* fighter) {
+    if (view != nullptr) {
+        view->hold(2.0f, 0.2f);
+    }
+    KVCrewCombatAction fall = KVCrewCombatAction::bare(KVCrewActionFallenFighter);
+    fall.target = fighter;
+    fall.side = fighter->getCharacterPlayerId();
+    pending.pushAction(KVCrewCombatQueues::Urgent, fall);
+}
+
+void KVCrewFight::keepTalent(KVETalentModel* talent) {
+    talent->retain();
+    keptTalents.push_back(talent);
 }
 
 void KVCrewFight::saveSlot(KVEGameCharacterModel* fighter) {
@@ -571,6 +589,7 @@ void KVCrewFight::strikeTarget(KVEGameCharacterModel* attacker, KVETalentModel* 
         if (view != nullptr) {
             view->targetFell(target, machine ? &blasts : nullptr);
         }
+        queueFall(target);
         result.anyFell = true;
     } else {
         if (view != nullptr) {

@@ -8,12 +8,13 @@
 // knock-backs and counter-attacks, morale damage, heals, cures, effects put
 // on a fighter, the initiative a talent costs, an escape, the checks of the
 // player's orders, the computer's choices and the automatic talents, and
-// whether the fight is won or lost, and the steps still to take in their
-// two queues (each naming the fight's own fighters). Each draw is made from
-// the game's one generator in the order the fight's rules make them, those
-// of what a fight shows included. The crew combat screen owns one, serves
-// its queued steps and draws what it reports through its view; the rules
-// tests run one alone.
+// whether the fight is won or lost, the fate of a fighter who falls, and
+// the steps still to take in their two queues (each naming the fight's own
+// fighters; `KVCrewFightSteps` takes them). Each draw is made from the
+// game's one generator in the order the fight's rules make them, those of
+// what a fight shows included. The crew combat screen owns one, serves its
+// queued steps and draws what it reports through its view; the rules tests
+// run one alone.
 #pragma once
 
 #include <initializer_list>
@@ -24,6 +25,7 @@
 #include "game/crewcombat/KVCrewCombatQueues.h"
 #include "game/crewcombat/KVCrewFightView.h"
 
+class KVCrewFightGame;
 class KVEEffectModel;
 class KVEGameCharacterModel;
 class KVEGameCombatPendingModel;
@@ -67,6 +69,9 @@ public:
     void useRows(KWGDataDb* dataDb, KWGGameDb* gameDb, KVXGameDataModel* gameData);
     // Who hears of each step; null nobody. Not retained.
     void setView(KVCrewFightView* view);
+    KVCrewFightView* getView() const { return view; }
+    KWGDataDb* getDataDb() const { return dataDb; }
+    KWGGameDb* getGameDb() const { return gameDb; }
     // The fighter stands in its row's slot on its row's side, last in turn
     // order. Retained while it fights.
     void addFighter(KVEGameCharacterModel* fighter);
@@ -99,6 +104,10 @@ public:
 
     // ---- The steps still to take, in their two queues
     KVCrewCombatQueues& queues() { return pending; }
+    // A fighter fell: its fate is the next step.
+    void queueFall(KVEGameCharacterModel* fighter);
+    // A talent read or made for a queued step, kept until the fight ends.
+    void keepTalent(KVETalentModel* talent);
 
     // ---- Turns
     // Every fighter, in turn order, rolls its initiative and takes its
@@ -226,6 +235,24 @@ public:
     void applyEffect(int effectId, int turns, KVEGameCharacterModel* fighter);
     void deleteEffectKinds(KVEGameCharacterModel* fighter, std::initializer_list<int> kinds);
 
+    // ---- A fallen fighter's fate
+    // What a fall came to: whether the fighter died (rather than
+    // survived), and whether our captain's death ended the game.
+    struct Fall {
+        bool died = true;
+        bool gameOver = false;
+    };
+    // The fate of a fighter of a side who fell: an enemy is gone from the
+    // game (its story rows written); one of ours survives by the game's
+    // defeat mode, its death save or its Revenant trait (whose save is used
+    // up), or dies for good, and our captain's death ends the game. The
+    // fighter leaves the field, the save and the captain's log say what
+    // happened, the score counts it, and the fall of our last fighter marks
+    // the fight's row lost. A fighter already off the field falls only once.
+    Fall fall(KVEGameCharacterModel* fighter, int side, KVEGameCombatPendingModel* row, KVCrewFightGame& game);
+    // The fight's row says it is lost.
+    void writeDefeat(KVEGameCombatPendingModel* row);
+
     // ---- What the fight shows, drawn from its dice
     // A seeded fight plays out the same shown or not, so the draws of what
     // it shows are the fight's own, made where the rules reach them.
@@ -260,6 +287,12 @@ private:
     void strikeTarget(KVEGameCharacterModel* attacker, KVETalentModel* talent, KVEGameCharacterModel* target,
                       Strike& result);
     void floatOver(KVEGameCharacterModel* fighter, const std::string& text, int tone, float rise);
+    // Whether our member survives its fall; save is the death save when one was rolled.
+    bool survives(KVEGameCharacterModel* member, KVCrewFightGame& game, int& save, bool& rolled);
+    void writeFate(KVEGameCharacterModel* member, bool died, bool rolled, int save, KVCrewFightGame& game);
+    void writeCaptainsLog(int entryType, const std::string& text, KVCrewFightGame& game);
+    void countScore(int scoreType, KVCrewFightGame& game);
+    void restoreSurvivor(KVEGameCharacterModel* member, KVCrewFightGame& game);
     void detail(const std::string& text);
     std::map<int, KVEGameCharacterModel*>* lineOf(int side);
     const std::map<int, KVEGameCharacterModel*>* lineOf(int side) const;
@@ -271,6 +304,7 @@ private:
     std::vector<KVEGameCharacterModel*> order;           // retained; on the field, in turn order
     std::vector<KVEGameCharacterModel*> fallen;          // retained; taken off the field, kept to the end
     KVCrewCombatQueues pending;                          // the steps still to take
+    std::vector<KVETalentModel*> keptTalents;            // retained; talents of queued steps
     std::map<int, KVEGameCharacterModel*> ours;          // not retained (order holds them); by slot
     std::map<int, KVEGameCharacterModel*> theirs;        // not retained (order holds them); by slot
     std::map<KVETalentModel*, KVEWeaponModel*> weapons;  // retained values; by talent

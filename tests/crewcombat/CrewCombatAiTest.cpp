@@ -153,7 +153,7 @@ protected:
             actor->getMember()->setInitScore(20);
             KVCrewCombatAction turn = KVCrewCombatAction::bare(KVCrewActionAiTurn);
             turn.actor = actor->getMember();
-            screen->runAiTurn(turn);
+            screen->getSteps().runAiTurn(turn);
             KVCrewCombatAction entry;
             seen.insert(screen->getQueues().popAction(entry) ? describe(entry) : "nothing");
             screen->getQueues().clear();
@@ -288,7 +288,7 @@ TEST_F(CrewCombatAiTest, AWaitCostingNothingStillEndsTheFightersTurn) {
         ours->getMember()->setInitScore(0);
         KVCrewCombatAction turn = KVCrewCombatAction::bare(KVCrewActionAiTurn);
         turn.actor = actor->getMember();
-        screen->runAiTurn(turn);
+        screen->getSteps().runAiTurn(turn);
         EXPECT_EQ(actor->getMember()->getInitScore(), c.initiativeAfter) << "cost " << c.configured;
         // Served by hand, the fight reaches the next turn's start.
         bool turnStart = false;

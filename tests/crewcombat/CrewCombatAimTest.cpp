@@ -274,11 +274,11 @@ TEST_F(CrewCombatAimTest, ASwapLeavesBothFiguresInTheirNewSlotsAndSaved) {
     move.target = third->getMember();
     move.slot = 2;
     move.side = -1;
-    screen->startMove(move);
+    screen->getSteps().startMove(move);
     KVCrewCombatAction finish;
     ASSERT_TRUE(screen->getQueues().popAction(finish));
     ASSERT_EQ(finish.type, KVCrewActionFinishMove);
-    screen->finishMove(finish);
+    screen->getSteps().finishMove(finish);
     map->commitGame();
     EXPECT_EQ(screen->fighterAt(-1, 2), second);
     EXPECT_EQ(screen->fighterAt(-1, 1), third);
@@ -303,7 +303,7 @@ TEST_F(CrewCombatAimTest, AFastSwapKeepsTheFiguresScale) {
     move.target = second->getMember();
     move.slot = 1;
     move.side = -1;
-    screen->startMove(move);
+    screen->getSteps().startMove(move);
     advance(0.1f);
     EXPECT_EQ(first->getScaleY(), scale);
     EXPECT_EQ(second->getScaleY(), scale);

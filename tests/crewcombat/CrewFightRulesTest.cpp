@@ -89,7 +89,7 @@ TEST_F(CrewFightRulesTest, AStunOrAMoraleBreakCostingNothingStillEndsTheFighters
             }
         }
         setRandomSeed(seed);
-        screen->runTurnEffects(KVCrewCombatAction::bare(KVCrewActionTurnEffects));
+        screen->getSteps().runTurnEffects(KVCrewCombatAction::bare(KVCrewActionTurnEffects));
         EXPECT_EQ(theirs->getMember()->getInitScore(), 0) << c.name << ": the turn passes on";
         KVCrewCombatAction next;
         ASSERT_TRUE(screen->getQueues().popAction(next)) << c.name;
@@ -244,7 +244,7 @@ TEST_F(CrewFightRulesTest, FriendlyTalentsHealByTheirKindAndTheFightersKind) {
         heal.firstId = kCrewAutomaticTalent;
         heal.slot = 0;
         heal.side = -1;
-        screen->resolveFriendlyTalent(heal);
+        screen->getSteps().resolveFriendlyTalent(heal);
         EXPECT_EQ(member->getHealth() - health, c.healthGained) << c.healsType << " on kind " << c.kind;
         EXPECT_EQ(member->getSpirit() - spirit, c.spiritGained) << c.healsType << " on kind " << c.kind;
     }
@@ -284,7 +284,7 @@ TEST_F(CrewFightRulesTest, MoraleTalentsTakeTheirHealsLessTheSkillFromEveryTarge
         shout.slot = 0;
         shout.side = 1;
         ours->getMember()->setInitScore(20);
-        screen->resolveMoraleTalent(shout);
+        screen->getSteps().resolveMoraleTalent(shout);
         const int loss = std::abs(heals - skill);
         for (int slot = 0; slot < 2; ++slot) {
             KVEGameCharacterModel* raider = screen->fighterAt(1, slot)->getMember();
