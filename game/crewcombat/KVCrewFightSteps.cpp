@@ -526,7 +526,13 @@ void KVCrewFightSteps::runTurnEffects(const KVCrewCombatAction&) {
         return;
     }
     // Bleeding, then stun, then morale may each end the turn here.
-    if (bleedsOut(first) || stunned(first) || moraleBreaks(first)) {
+    if (bleedsOut(first)) {
+        return;
+    }
+    if (stunned(first)) {
+        return;
+    }
+    if (moraleBreaks(first)) {
         return;
     }
     actNow(first);
