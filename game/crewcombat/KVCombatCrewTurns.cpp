@@ -45,7 +45,6 @@
 #include "platform/GameAudio.h"
 #include "platform/skeleton/SkeletonAnimation.h"
 #include "platform/base/CCLog.h"
-#include "rules/GameCrewDice.h"
 #include "ui/base/KVStyle.h"
 #include "ui/hovers/KVXHoverLayer.h"
 
@@ -55,10 +54,6 @@ namespace {
 
 constexpr int kStimsTalentId = 295;
 constexpr int kWeaponComponentType = 10;
-
-KVEGameCharacterModel* figureMember(engine::CCObject* figure) {
-    return static_cast<KVCombatCharacterSprite*>(figure)->getMember();
-}
 
 }  // namespace
 
@@ -333,22 +328,11 @@ KVCombatCharacterSprite* KVCombatCrew::loadFighter(KVEGameCharacterModel* row, i
     return figure;
 }
 
-// On the first showing of a fight whose fighters carry no initiative yet
-// (-1), every fighter rolls it at once.
+// The stalkers join the automatic talents of the first initiative roll.
 void KVCombatCrew::rollFirstInitiative() {
-    if (fighters->count() == 0 || figureMember(fighters->objectAtIndex(0))->getInitScore() != -1 ||
-        pending()->getCombatTurn() != 1) {
-        return;
+    if (steps.rollFirstInitiative()) {
+        grantStalkers();
     }
-    for (unsigned int i = 0; i < fighters->count(); ++i) {
-        auto* figure = static_cast<KVCombatCharacterSprite*>(fighters->objectAtIndex(i));
-        figure->getMember()->rollInitiative(GameCrewDice::shared());
-        figure->refreshStats();
-        saveSlot(figure);
-    }
-    regionMap->commitGame();
-    steps.queueAutomaticTalents();
-    grantStalkers();
 }
 
 // Higher initiative first; on equal initiative the higher Resilience.

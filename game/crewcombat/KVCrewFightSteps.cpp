@@ -16,6 +16,7 @@
 #include "models/KVETalentModel.h"
 #include "models/KVEWeaponModel.h"
 #include "models/RowText.h"
+#include "rules/GameCrewDice.h"
 
 namespace {
 
@@ -604,7 +605,25 @@ void KVCrewFightSteps::actNow(KVEGameCharacterModel* fighter) {
     }
 }
 
-// ---- Automatic talents
+// ---- The first initiative and the automatic talents
+
+bool KVCrewFightSteps::rollFirstInitiative() {
+    const std::vector<KVEGameCharacterModel*>& order = fight.turnOrder();
+    if (order.empty() || order.front()->getInitScore() != -1 || game.fightRow()->getCombatTurn() != 1) {
+        return false;
+    }
+    KVCrewFightView* view = fight.getView();
+    for (KVEGameCharacterModel* fighter : order) {
+        fighter->rollInitiative(GameCrewDice::shared());
+        if (view != nullptr) {
+            view->fighterChanged(fighter);
+        }
+        fight.saveSlot(fighter);
+    }
+    game.commit();
+    queueAutomaticTalents();
+    return true;
+}
 
 void KVCrewFightSteps::queueAutomaticTalents() {
     for (const KVCrewFight::Automatic& fires : fight.automaticTalents(game.fightRow())) {

@@ -45,6 +45,10 @@ public:
 
     // Queues at most one automatic talent a side (ours first).
     void queueAutomaticTalents();
+    // On the first showing of a fight whose fighters carry no initiative
+    // yet (-1), every fighter, in turn order, rolls it at once and the
+    // automatic talents of the roll are queued; true when they rolled.
+    bool rollFirstInitiative();
     // Under auto combat the computer plays our side too.
     void setAutoCombat(bool on) { autoCombat = on; }
 
