@@ -537,6 +537,7 @@ void KVCombatCrew::toggleFastCombat(engine::CCObject*) {
 
 void KVCombatCrew::toggleAutoCombat(engine::CCObject*) {
     autoCombat = !autoCombat;
+    steps.setAutoCombat(autoCombat);
     auto* menu = uiLayer->getChildByTag(kCrewOptionMenuTag);
     if (auto* button = menu != nullptr && menu->getChildrenCount() > 0
                            ? dynamic_cast<engine::CCMenuItemSprite*>(menu->getChildren()->objectAtIndex(0))
@@ -555,7 +556,7 @@ void KVCombatCrew::toggleAutoCombat(engine::CCObject*) {
         showCombatToast("Auto Battle Engaged", "AI will now play your team's actions");
         clearTalentSelection();
         KVCrewCombatAction ai = KVCrewCombatAction::bare(KVCrewActionAiTurn);
-        ai.actor = currentFighter;
+        ai.actor = currentFighter->getMember();
         pushAction(KVCrewCombatQueues::Main, ai);
     }
 }

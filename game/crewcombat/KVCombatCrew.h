@@ -1,15 +1,17 @@
 // The screen of a crew fight: two parties of up to four fighters each (a
 // boarding action or a ground fight) standing in four positions a side.
-// The fight's model (`KVCrewFight`) holds the lines, the turn order and the
-// rules: the turn's start and checks, attacks, heals, effects, escapes and
-// the computer's choices; the screen draws what it reports (it is the
-// model's view). The screen still runs the order of steps: the fighters act
-// in initiative order through two queues of pending actions served one
-// every 0.2 s (turn start, turn effects and morale, attacks, heals and
-// morale talents, moves, falls), a fall's fate and the automatic talents,
-// and the fight ends by writing the pending row's result and handing back
-// to the combat router, which opens the result screens. The combat router opens it through the
-// screen registry for a crew fight in progress whose fighters are chosen.
+// The fight's model (`KVCrewFight`) holds the lines, the turn order, the
+// rules, a fallen fighter's fate and the two queues of pending steps; its
+// steps (`KVCrewFightSteps`) take the turns (start, effects, checks, the
+// automatic talents) and the fighters' moves, attacks, talents, escapes and
+// the computer's choices. The screen serves the queues one step every
+// 0.2 s, draws what the model reports (it is the model's view) and answers
+// for the game around the fight (its game). It still loads the fighters
+// and rolls their first initiative, grants the stalkers, plays the opening
+// story block, and ends the fight by writing the pending row's result and
+// handing back to the combat router, which opens the result screens. The
+// combat router opens it through the screen registry for a crew fight in
+// progress whose fighters are chosen.
 #pragma once
 
 #include <map>
@@ -18,6 +20,8 @@
 
 #include "game/crewcombat/KVCrewCombatQueues.h"
 #include "game/crewcombat/KVCrewFight.h"
+#include "game/crewcombat/KVCrewFightGame.h"
+#include "game/crewcombat/KVCrewFightSteps.h"
 #include "game/crewcombat/KVCrewFightView.h"
 #include "rules/activity/KVMapGameActivity.h"
 #include "ui/base/KVEMenuBoxDelegate.h"
@@ -73,7 +77,8 @@ class KVCombatCrew : public KVLayer,
                      public KVEGridViewDataSource,
                      public KVEGridViewDelegate,
                      public KVEMenuBoxDelegate,
-                     public KVCrewFightView {
+                     public KVCrewFightView,
+                     public KVCrewFightGame {
 public:
     // ---- Creation
     static KVCombatCrew* create(KVCombatDelegate* delegate, KVRegionMap* regionMap);
@@ -94,25 +99,13 @@ public:
     // screen, turned by rotation degrees; nothing when the file is missing.
     void playParticle(const std::string& file, const engine::CCPoint& position, int z, float scale, float rotation);
 
-    // ---- Action handlers (by code)
-    void startMove(const KVCrewCombatAction& entry);              // 1
-    void finishMove(const KVCrewCombatAction& entry);             // 2
-    void beginAttack(const KVCrewCombatAction& entry);            // 5
-    void resolveAttack(const KVCrewCombatAction& entry);          // 6
-    void beginFriendlyTalent(const KVCrewCombatAction& entry);    // 7
-    void resolveFriendlyTalent(const KVCrewCombatAction& entry);  // 8
-    void beginMoraleTalent(const KVCrewCombatAction& entry);      // 9
-    void resolveMoraleTalent(const KVCrewCombatAction& entry);    // 10
-    void removeFighter(const KVCrewCombatAction& entry);          // 11
-    void runTurnEffects(const KVCrewCombatAction& entry);         // 12
-    void startTurn(const KVCrewCombatAction& entry);              // 13
-    void resolveFallenFighter(const KVCrewCombatAction& entry);   // 14
-    void runAiTurn(const KVCrewCombatAction& entry);              // 15
-    void declareVictory(const KVCrewCombatAction& entry);         // 16
-    void declareDefeat(const KVCrewCombatAction& entry);          // 17
-    void showVictoryResult();                                     // 18
-    void showDefeatResult();                                      // 19
-    void playCombatBlock(const KVCrewCombatAction& entry);        // 20
+    // ---- Action handlers (by code; the fighters' own steps are the fight's)
+    void resolveFallenFighter(const KVCrewCombatAction& entry);  // 14
+    void declareVictory(const KVCrewCombatAction& entry);        // 16
+    void declareDefeat(const KVCrewCombatAction& entry);         // 17
+    void showVictoryResult();                                    // 18
+    void showDefeatResult();                                     // 19
+    void playCombatBlock(const KVCrewCombatAction& entry);       // 20
 
     // ---- Rules shared by the handlers
     // 1 hit, 0 tie, -1 miss or block.
@@ -126,8 +119,6 @@ public:
     void reloadCharacterEffects(KVCombatCharacterSprite* fighter);
 
     // ---- The computer's side and the automatic talents
-    // Queues at most one automatic talent a side (ours first).
-    void queueProcTalents();
     // The first fighter on the field of that crew member; null when none.
     KVCombatCharacterSprite* fighterByCharacterId(int gameCharacterId);
     // Gives a person's skeleton the 0.1 s fades of its family's mix data
@@ -236,15 +227,50 @@ public:
     void logLine(const std::string& text, int style) override;
     void fighterChanged(KVEGameCharacterModel* fighter) override;
     void effectsChanged(KVEGameCharacterModel* fighter) override;
-    void hitLanded(KVEGameCharacterModel* attacker, KVETalentModel* talent, KVEGameCharacterModel* target) override;
+    void hitLanded(KVEGameCharacterModel* attacker, KVETalentModel* talent, KVEGameCharacterModel* target,
+                   const Scatter& scatter) override;
     void targetMissed(KVEGameCharacterModel* attacker, KVETalentModel* talent, KVEGameCharacterModel* target) override;
     void targetStruck(KVEGameCharacterModel* target) override;
-    void targetFell(KVEGameCharacterModel* target) override;
+    void targetFell(KVEGameCharacterModel* target, const Blasts* blasts) override;
     void targetStood(KVEGameCharacterModel* target) override;
+    void fighterLeft(KVEGameCharacterModel* fighter) override;
+    void hold(float normalDelay, float fastDelay) override;
+    void toast(const std::string& title, const std::string& text) override;
+    void moveStarted(KVEGameCharacterModel* mover, KVEGameCharacterModel* partner, int side, int slot) override;
+    void slotsSwapped(KVEGameCharacterModel* mover, KVEGameCharacterModel* partner) override;
+    void attackBegun(KVEGameCharacterModel* attacker, KVETalentModel* talent, KVEGameCharacterModel* target) override;
+    void attackLands(KVEGameCharacterModel* attacker) override;
+    void friendlyTalentBegun(KVEGameCharacterModel* actor, KVETalentModel* talent) override;
+    void moraleTalentBegun(KVEGameCharacterModel* actor, KVETalentModel* talent,
+                           KVEGameCharacterModel* target) override;
+    void healed(KVEGameCharacterModel* target, const std::string& text) override;
+    void talentReached(KVETalentModel* talent, KVEGameCharacterModel* target) override;
+    void talentChosen(KVEGameCharacterModel* actor, KVETalentModel* talent) override;
+    void fightersStand(const std::vector<int>& waits) override;
+    void linesClosed(const std::vector<KVEGameCharacterModel*>& moved) override;
+    void turnPassing() override;
+    void orderChanged() override;
+    void turnStarted(int turn) override;
+    void fighterActs(KVEGameCharacterModel* fighter, bool playerChooses) override;
+
+    // ---- What the game around the fight does, from the region map
+    KVEGameCombatPendingModel* fightRow() override;
+    int configValue(int configId) override;
+    int deathSave(KVEGameCharacterModel* member) override;
+    void storyCharacterFell(KVEGameCharacterModel* member) override;
+    void captainDied() override;
+    void recoverGear(KVEGameCharacterModel* member) override;
+    void leaveCrew(KVEGameCharacterModel* member) override;
+    void scoreRaised(KVEGameScoreModel* score) override;
+    void memberSurvived(KVEGameCharacterModel* member) override;
+    int medicalRating() override;
+    int regionId() override;
+    void commit() override;
 
     // ---- Queries
-    KVCrewCombatQueues& getQueues() { return queues; }
+    KVCrewCombatQueues& getQueues() { return crewFight.queues(); }
     KVCrewFight& getFight() { return crewFight; }
+    KVCrewFightSteps& getSteps() { return steps; }
     // The figure of a fighter of the fight; null none.
     KVCombatCharacterSprite* figureOf(const KVEGameCharacterModel* fighter) const;
     bool isBusy() const { return busy; }
@@ -297,57 +323,29 @@ private:
     void placeFighter(KVCombatCharacterSprite* figure);
 
     // Turn helpers.
-    // At the first turn effects: the fades and the figures' first stands.
-    void startFighterAnimations();
     void sortFighters();
     // The side dictionaries and the initiative list the hovers and tests
     // read, again from the model's lines and turn order.
     void mirrorLines();
     void mirrorOrder();
-    bool closeLines();
-    void endOfTurn();
-    bool bleedAtTurn(KVCombatCharacterSprite* fighter);
-    bool stunAtTurn(KVCombatCharacterSprite* fighter);
-    bool moraleAtTurn(KVCombatCharacterSprite* fighter);
     void markCurrentFighter(KVCombatCharacterSprite* fighter);
-    void actNow(KVCombatCharacterSprite* fighter);
-    void fellAtTurn(KVCombatCharacterSprite* fighter);
-    void spendTurnInitiative(KVCombatCharacterSprite* fighter, int configId);
     void saveSlot(KVCombatCharacterSprite* fighter);
 
     // Attack helpers.
     KVEWeaponModel* weaponFor(KVCombatCharacterSprite* attacker, KVETalentModel* talent);
-    void fallAfterHit(KVCombatCharacterSprite* target);
-    bool pushPositionChange(KVCombatCharacterSprite* mover, int change, int side, bool pushedByOther);
-    bool counterAttack(const KVCrewCombatAction& entry, KVEWeaponModel* weapon);
     bool hasMark(KVCombatCharacterSprite* fighter, int stealthBonus);
     void deleteEffectKinds(KVCombatCharacterSprite* fighter, std::initializer_list<int> kinds);
-    engine::CCArray* targetsOf(const KVCrewCombatAction& entry);
     // A fighter still standing: named and not yet taken off the field.
-    static bool onField(KVCombatCharacterSprite* figure);
-    // An action whose fighter has fallen does nothing; a turn's action
-    // still hands the turn on, an automatic talent's does not.
-    void passAction(const KVCrewCombatAction& entry);
-
-    // Talent helpers.
-    void healTarget(const KVCrewCombatAction& entry, KVCombatCharacterSprite* target, bool& shown);
-    void applyResultCures(KVETalentModel* talent, KVCombatCharacterSprite* actor, KVCombatCharacterSprite* target);
-    void spendTalentInitiative(KVCombatCharacterSprite* actor, KVETalentModel* talent, bool capAtScore);
+    bool onField(const KVEGameCharacterModel* fighter) const;
 
     // Death and the end.
-    bool rollSurvival(KVEGameCharacterModel* member, int& save, bool& rolled);
-    void writeFate(KVEGameCharacterModel* member, bool died, bool rolled, int save);
-    void countScore(int scoreType);
-    void restoreSurvivor(KVEGameCharacterModel* member);
     void takeOffField(KVCombatCharacterSprite* figure);
     void clearEndEffects();
-    void writeDefeat();
     void showEndBanner(int kind, const std::string& title, const std::string& subtitle);
     void surrenderCasualties();
 
     // The computer's choices.
     KVEWeaponModel* realWeaponFor(KVCombatCharacterSprite* fighter, KVETalentModel* talent);
-    void pushAiChoice(KVCombatCharacterSprite* actor, KVETalentModel* talent, KVCombatCharacterSprite* target);
 
     // Player's turn.
     void showTalentButtons(KVCombatCharacterSprite* fighter);
@@ -376,8 +374,9 @@ private:
     void playDelayedEffect(engine::CCNode* node, void* sound);
     void showMissReaction(KVCombatCharacterSprite* target, KVEWeaponModel* weapon);
     void showHitReaction(KVCombatCharacterSprite* target);
-    void showHitSpark(KVCombatCharacterSprite* attacker, KVETalentModel* talent, KVCombatCharacterSprite* target);
-    void showMachineBlasts(KVCombatCharacterSprite* target, float start, float firstSound, float soundStep);
+    void showHitSpark(KVETalentModel* talent, KVCombatCharacterSprite* target, const Scatter& scatter);
+    void showMachineBlasts(KVCombatCharacterSprite* target, const Blasts& blasts, float start, float firstSound,
+                           float soundStep);
     void showDeath(KVCombatCharacterSprite* target, bool afterHit);
     void showFallWithoutHit(KVCombatCharacterSprite* target, float firstSound, float soundStep, float start);
     void showStanding(KVCombatCharacterSprite* target);
@@ -445,8 +444,8 @@ private:
     int talentPage = 1;                                // the pager's page
     int openPopupKind = 0;                             // 0 none, 1 talent text, 4 fighter hover
     KVETalentModel* moveTalent = nullptr;              // retained; the "Move" pseudo-talent of the player's turns
-    KVCrewCombatQueues queues;                         // the two queues and the pump's timer
-    KVCrewFight crewFight;                             // the lines, turn order and hit rules
+    KVCrewFight crewFight;                             // the lines, turn order, rules and queued steps
+    KVCrewFightSteps steps{crewFight, *this};          // the fighters' steps over the fight
     // Not retained (fighters and fallenFighters keep them); the figure of each fighter.
     std::map<const KVEGameCharacterModel*, KVCombatCharacterSprite*> figureByMember;
     std::map<int, int> shortcutByKey;  // key code to combat shortcut option
@@ -455,7 +454,6 @@ private:
     int groundY = 211;                 // fighters stand above it
     int logHeight = 0;                 // height of the labels on the log panel
     bool autoCombat = false;           // the computer plays our side
-    bool turnFlag = false;             // the first turn effects have run
     bool busy = false;                 // input ignored, queues not served
     bool ended = false;                // victory or defeat declared
     // Owned: the fades of each family (men, women); null before made.

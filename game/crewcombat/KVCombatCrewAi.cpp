@@ -1,7 +1,5 @@
-// The computer's side of a crew fight on the screen: the model's choice of
-// talent and target for an enemy fighter (and for ours under auto combat),
-// its step or its wait queued; the automatic talents both sides fire at the
-// end of a turn; and the screen's figures in the model's orders.
+// The screen's figures in the crew fight model's orders (the computer's
+// turn and the automatic talents are the fight's steps).
 #include <algorithm>
 #include <vector>
 
@@ -18,12 +16,6 @@
 #include "models/KVEGameCombatPendingModel.h"
 #include "models/KVETalentModel.h"
 #include "models/KVEWeaponModel.h"
-
-namespace {
-
-constexpr int kAiWaitConfig = 102;
-
-}  // namespace
 
 // ---- Windows, marks and orders
 
@@ -60,65 +52,4 @@ KVCombatCharacterSprite* KVCombatCrew::fighterByCharacterId(int gameCharacterId)
 KVEWeaponModel* KVCombatCrew::realWeaponFor(KVCombatCharacterSprite* fighter, KVETalentModel* talent) {
     KVEWeaponModel* weapon = weaponFor(fighter, talent);
     return weapon != nullptr && weapon->getId() > 0 ? weapon : nullptr;
-}
-
-// ---- The computer's turn (15)
-
-void KVCombatCrew::runAiTurn(const KVCrewCombatAction& entry) {
-    KVCombatCharacterSprite* actor = entry.actor;
-    if (!onField(actor)) {
-        pushAction(KVCrewCombatQueues::Main, KVCrewCombatAction::bare(KVCrewActionTurnEffects));
-        return;
-    }
-    const KVCrewFight::Choice choice = crewFight.chooseFor(actor->getMember());
-    switch (choice.kind) {
-    case KVCrewFight::Choice::Use:
-    case KVCrewFight::Choice::Fallback:
-        pushAiChoice(actor, choice.talent, figureOf(choice.target));
-        return;
-    case KVCrewFight::Choice::Step: {
-        KVCrewCombatAction move = KVCrewCombatAction::bare(KVCrewActionStartMove);
-        move.actor = actor;
-        move.target = figureOf(choice.target);
-        move.slot = choice.slot;
-        move.side = actor->getSide();
-        pushAction(KVCrewCombatQueues::Main, move);
-        return;
-    }
-    case KVCrewFight::Choice::Wait:
-        break;
-    }
-    // A wait costs the configured initiative; a cost below 1 would hand the
-    // same fighter its turn again and again, so it costs what is left.
-    spendTurnInitiative(actor, kAiWaitConfig);
-    pushAction(KVCrewCombatQueues::Main, KVCrewCombatAction::bare(KVCrewActionTurnEffects));
-}
-
-void KVCombatCrew::pushAiChoice(KVCombatCharacterSprite* actor, KVETalentModel* talent,
-                                KVCombatCharacterSprite* target) {
-    actor->setSelectedTalent(talent);
-    KVCrewCombatAction choice = KVCrewCombatAction::bare(KVCrewFight::actionTypeOf(talent));
-    choice.actor = actor;
-    choice.target = target;
-    choice.talent = talent;
-    choice.slot = actor->getSlot();
-    choice.side = target->getSide();
-    pushAction(KVCrewCombatQueues::Main, choice);
-}
-
-// ---- Automatic talents
-
-void KVCombatCrew::queueProcTalents() {
-    for (const KVCrewFight::Automatic& fires : crewFight.automaticTalents(pending())) {
-        KVCombatCharacterSprite* target = figureOf(fires.target);
-        KVCrewCombatAction proc = KVCrewCombatAction::bare(fires.actionType);
-        proc.actor = figureOf(fires.owner);
-        proc.target = target;
-        proc.talent = fires.talent;
-        proc.firstId = kCrewAutomaticTalent;
-        proc.slot = target->getSlot();
-        proc.side = target->getSide();
-        pushAction(KVCrewCombatQueues::Urgent, proc);
-        extraTalents->addObject(fires.talent);
-    }
 }

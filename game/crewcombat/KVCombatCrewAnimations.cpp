@@ -10,7 +10,6 @@
 #include "engine/CCArray.h"
 #include "game/crewcombat/KVCombatCharacterSprite.h"
 #include "game/crewcombat/KVCombatCrew.h"
-#include "models/GameRandom.h"
 #include "models/KVEGameCharacterModel.h"
 #include "platform/skeleton/SkeletonAnimation.h"
 #include "platform/skeleton/spAnimationStateData.h"
@@ -93,15 +92,14 @@ void KVCombatCrew::setupAnimationMixes(KVCombatCharacterSprite* fighter) {
     skeleton->setAnimationStateData(shared);
 }
 
-void KVCombatCrew::startFighterAnimations() {
+void KVCombatCrew::fightersStand(const std::vector<int>& waits) {
     for (unsigned int i = 0; i < fighters->count(); ++i) {
         auto* figure = static_cast<KVCombatCharacterSprite*>(fighters->objectAtIndex(i));
         KVEGameCharacterModel* member = figure->getMember();
         if (!kindHasOwnAnimations(member->getCharacterId())) {
             setupAnimationMixes(figure);
         }
-        // The wait is drawn for every figure, whether it shows a skeleton or not.
-        const int stillSeconds = randomFrom1(4);
+        const int stillSeconds = waits[i];
         spine::SkeletonAnimation* skeleton = figure->getFigure();
         if (skeleton == nullptr) {
             continue;

@@ -1,7 +1,6 @@
-// The crew fight's attacks on the screen: the hit roll and the damage of a
-// hit come from the fight's model; here the reactions, falls, effects on the
-// target, the attacker's initiative, knock-backs, advances and
-// counter-attacks.
+// The crew fight's attacks on the screen: the attack's steps and rules are
+// the fight's; here what they show (the attacker's animation, the target's
+// reactions and fall).
 #include <algorithm>
 #include <cstdlib>
 
@@ -21,8 +20,6 @@
 #include "ui/base/KVStyle.h"
 
 namespace {
-
-constexpr int kAttackMachineKind = KVCombatCrew::kAttackMachine;
 
 bool isXenoKind(const KVEGameCharacterModel* member) {
     return member->getCharacterId() == 3 || member->getCharacterId() == 6;
@@ -49,139 +46,25 @@ int KVCombatCrew::rollHit(KVCombatCharacterSprite* attacker, KVETalentModel* tal
     return crewFight.rollHit(attacker->getMember(), talent, defender->getMember());
 }
 
-// ---- Action 5
+// ---- What the fight's steps show of an attack
 
-void KVCombatCrew::beginAttack(const KVCrewCombatAction& entry) {
-    if (!onField(entry.actor) || !onField(entry.target) || entry.talent == nullptr) {
-        passAction(entry);
-        return;
-    }
-    if (entry.secondId != kCrewFreeAction) {
-        crewFight.startPaidAttack();
-    }
-    KVEWeaponModel* weapon = weaponFor(entry.actor, entry.talent);
-    KVCrewCombatAction next = entry;
-    next.firstId = rollHit(entry.actor, entry.talent, entry.target);
+void KVCombatCrew::attackBegun(KVEGameCharacterModel* attacker, KVETalentModel* talent, KVEGameCharacterModel* target) {
     if (!fast()) {
-        playAttackAnimation(entry.actor, entry.talent, entry.target);
-        if (isXenoKind(entry.actor->getMember())) {
+        playAttackAnimation(figureOf(attacker), talent, figureOf(target));
+        if (isXenoKind(attacker)) {
             playEffectAfter(54, 0.18f);
         }
     }
-    showAttackParticle(entry.actor, entry.talent, entry.target);
-    next.type = KVCrewActionResolveAttack;
-    pushAction(KVCrewCombatQueues::Main, next);
+    showAttackParticle(figureOf(attacker), talent, figureOf(target));
     darkenCells();
-    const int type = weapon->getWeaponType();
-    if (type == 1 || type == 6) {
-        holdQueue(0.4f, 0.2f);
-    } else if (type == 7) {
-        holdQueue(1.5f, 0.2f);
-    } else {
-        holdQueue(0.66f, 0.2f);
-    }
 }
 
-// ---- Action 6
-
-bool KVCombatCrew::onField(KVCombatCharacterSprite* figure) {
-    return figure != nullptr && figure->getParent() != nullptr;
+void KVCombatCrew::attackLands(KVEGameCharacterModel* attacker) {
+    figureOf(attacker)->setZOrder(13 + attacker->getSlot());
 }
 
-void KVCombatCrew::passAction(const KVCrewCombatAction& entry) {
-    const bool automatic =
-        (entry.type == KVCrewActionBeginFriendlyTalent || entry.type == KVCrewActionResolveFriendlyTalent ||
-         entry.type == KVCrewActionBeginMoraleTalent || entry.type == KVCrewActionResolveMoraleTalent) &&
-        entry.firstId == kCrewAutomaticTalent;
-    if (!automatic) {
-        pushAction(KVCrewCombatQueues::Main, KVCrewCombatAction::bare(KVCrewActionTurnEffects));
-    }
-}
-
-engine::CCArray* KVCombatCrew::targetsOf(const KVCrewCombatAction& entry) {
-    engine::CCArray* targets = engine::CCArray::create();
-    for (KVEGameCharacterModel* reached :
-         crewFight.targetsOf(entry.talent, entry.target != nullptr ? entry.target->getMember() : nullptr, entry.side)) {
-        targets->addObject(figureOf(reached));
-    }
-    return targets;
-}
-
-void KVCombatCrew::fallAfterHit(KVCombatCharacterSprite* target) {
-    holdQueue(2.0f, 0.2f);
-    KVCrewCombatAction fall = KVCrewCombatAction::bare(KVCrewActionFallenFighter);
-    fall.target = target;
-    fall.side = target->getSide();
-    pushAction(KVCrewCombatQueues::Urgent, fall);
-}
-
-void KVCombatCrew::resolveAttack(const KVCrewCombatAction& entry) {
-    KVCombatCharacterSprite* attacker = entry.actor;
-    KVETalentModel* talent = entry.talent;
-    if (!onField(attacker) || talent == nullptr) {
-        passAction(entry);
-        return;
-    }
-    attacker->setZOrder(13 + attacker->getSlot());
-    const KVCrewFight::Strike strike =
-        crewFight.strike(attacker->getMember(), talent, entry.target != nullptr ? entry.target->getMember() : nullptr,
-                         entry.firstId, entry.side, entry.secondId == kCrewFreeAction);
-    const bool anyFell = strike.anyFell;
-    KVEWeaponModel* weapon = weaponFor(attacker, talent);
-    const int knock = talent->getTargetPosChange();
-    if (!anyFell && knock != 0 && onField(entry.target) && pushPositionChange(entry.target, knock, entry.side, true)) {
-        return;
-    }
-    if (talent->getPosChange() != 0 &&
-        pushPositionChange(attacker, talent->getPosChange(), attacker->getSide(), false)) {
-        return;
-    }
-    if (!anyFell && counterAttack(entry, weapon)) {
-        return;
-    }
-    const float slow = weapon->getWeaponType() == 7 ? 1.5f : 0.8f;
-    holdQueue(slow, 0.1f);
-    pushAction(KVCrewCombatQueues::Main, KVCrewCombatAction::bare(KVCrewActionTurnEffects));
-}
-
-// A push (of a target) or a step (of the mover itself) swaps the mover with
-// the fighter in the next slot; true when the swap was queued.
-bool KVCombatCrew::pushPositionChange(KVCombatCharacterSprite* mover, int change, int side, bool pushedByOther) {
-    KVEGameCharacterModel* partner = crewFight.swapPartner(mover->getMember(), change, side, pushedByOther);
-    if (partner == nullptr) {
-        return false;
-    }
-    KVCrewCombatAction move = KVCrewCombatAction::bare(KVCrewActionStartMove);
-    move.actor = mover;
-    move.target = figureOf(partner);
-    move.secondId = kCrewFreeAction;
-    move.slot = mover->getSlot() + change;
-    move.side = side;
-    pushAction(KVCrewCombatQueues::Urgent, move);
-    return true;
-}
-
-bool KVCombatCrew::counterAttack(const KVCrewCombatAction& entry, KVEWeaponModel* weapon) {
-    KVCombatCharacterSprite* defender = entry.target;
-    KVCombatCharacterSprite* attacker = entry.actor;
-    if (!crewFight.mayCounter(defender != nullptr ? defender->getMember() : nullptr, attacker->getMember())) {
-        return false;
-    }
-    holdQueue(weapon->getWeaponType() == 7 ? 1.5f : 0.8f, 0.1f);
-    KVETalentModel* counter = crewFight.counterTalent(defender->getMember());
-    if (counter != nullptr) {
-        KVCrewCombatAction answer = KVCrewCombatAction::bare(KVCrewActionBeginAttack);
-        answer.actor = defender;
-        answer.target = attacker;
-        answer.talent = counter;
-        answer.secondId = kCrewFreeAction;
-        answer.slot = attacker->getSlot();
-        answer.side = attacker->getSide();
-        pushAction(KVCrewCombatQueues::Main, answer);
-        showCombatToast("COUNTER!", "");
-    }
-    crewFight.dropCounterGuard(defender->getMember());
-    return counter != nullptr;
+bool KVCombatCrew::onField(const KVEGameCharacterModel* fighter) const {
+    return crewFight.onField(fighter);
 }
 
 // ---- What the model reports of an attack
@@ -195,12 +78,11 @@ void KVCombatCrew::targetStruck(KVEGameCharacterModel* target) {
     showHitReaction(figureOf(target));
 }
 
-void KVCombatCrew::targetFell(KVEGameCharacterModel* target) {
+void KVCombatCrew::targetFell(KVEGameCharacterModel* target, const Blasts* blasts) {
     KVCombatCharacterSprite* figure = figureOf(target);
-    if (target->getCharacterId() == kAttackMachineKind) {
-        showMachineBlasts(figure, 0.2f, 0.3f, 0);
+    if (blasts != nullptr) {
+        showMachineBlasts(figure, *blasts, 0.2f, 0.3f, 0);
     }
-    fallAfterHit(figure);
     showDeath(figure, true);
 }
 

@@ -1,8 +1,6 @@
-// The end of a crew fight and the fate of those who fall in it: the fall of
-// a fighter (an enemy removed from the game; one of ours dying for good or
-// surviving by the game's defeat mode, a death save and the Revenant trait,
-// the captain's death ending the game), the surrender, victory and defeat,
-// the end banner and the hand-over to the result screens.
+// The end of a crew fight: a fighter's fall (its fate is the fight's; the
+// screen answers for the game around it), the surrender, victory and
+// defeat, the end banner and the hand-over to the result screens.
 #include <algorithm>
 
 #include "db/KWGDataDb.h"
@@ -49,166 +47,71 @@ using engine::CCPoint;
 
 namespace {
 
-constexpr int kFateCaptain = 1;
-constexpr int kFateOfficer = 2;
-constexpr int kRevenantTrait = 93;
-constexpr int kOurLossScore = 5;
-constexpr int kEnemyKillScore = 35;
-constexpr int kRevenantEntry = 15;
-constexpr int kOfficerEntry = 3;
-constexpr int kCrewEntry = 2;
 constexpr int kSurvivorTraitAction = 49;
 
 }  // namespace
 
-// ---- Death and survival (14)
+// ---- A fall (14)
 
-// Whether our member survives its fall; save is the death save when one was
-// rolled.
-bool KVCombatCrew::rollSurvival(KVEGameCharacterModel* member, int& save, bool& rolled) {
-    const int mode = getGameData() != nullptr ? getGameData()->getDefeatMode() : 0;
-    const int crewType = member->getCrewTypeId();
-    if ((crewType == kFateCaptain && mode <= 1) || (crewType == kFateOfficer && mode <= 0)) {
-        rolled = false;
-        return true;
+void KVCombatCrew::resolveFallenFighter(const KVCrewCombatAction& entry) {
+    // A second fall of our captain finds the game over and the fight's row
+    // gone with its screens: it must not reach for the row.
+    if (!onField(entry.target)) {
+        return;
     }
-    rolled = true;
-    save = regionMap->crewTraitBonus(member->getGameCharacterId());
-    if (rollDeathSave(save)) {
-        return true;
-    }
-    KVEGameCharacterTraitModel* revenant =
-        member->hasTrait(kRevenantTrait) ? member->findTrait(kRevenantTrait) : nullptr;
-    if (revenant == nullptr || revenant->getId() == -1) {
-        return false;
-    }
-    getGameDb()->deleteGameCharacterTrait(revenant->getId());
-    if (engine::CCArray* traits = member->getTraits()) {
-        traits->removeObject(revenant);
-    }
-    const std::string job = getDataDb()->readJobConfigName(member->getJobType(), false);
-    KVECaptainsLogModel* entry = KVECaptainsLogModel::create();
-    entry->setGameTurn(getGameData()->getTurn());
-    entry->setRegionId(regionMap->getCurrentRegion() != nullptr ? regionMap->getCurrentRegion()->getId() : 0);
-    entry->setEntryTypeId(kRevenantEntry);
-    entry->setLogEntry(
-        rowFormat("%s, a level %d %s, survived a fatal wound because of their Revenant Trait, which "
-                  "has now faded away.",
-                  member->getDisplayName().c_str(), member->getLevel(), job.c_str()));
-    getGameDb()->insertCaptainsLog(entry);
-    return true;
+    crewFight.fall(entry.target, entry.side, pending(), *this);
 }
 
-void KVCombatCrew::writeFate(KVEGameCharacterModel* member, bool died, bool rolled, int save) {
-    const std::string& name = member->getDisplayName();
-    if (died) {
-        addLogLine(rowFormat("%s failed %d%% Death Save and has died from grievous wounds.", name.c_str(), save), 2);
-    } else if (!rolled) {
-        addLogLine(rowFormat("%s was defeated in combat but survived to fight another day.", name.c_str()), 0);
-    } else {
-        addLogLine(rowFormat("%s passed %d%% Death Chance and survived to fight another day.", name.c_str(), save), 0);
-    }
-    const std::string job = getDataDb()->readJobConfigName(member->getJobType(), false);
-    std::string text = rowFormat(died ? "%s, a level %d %s, has died during a combat."
-                                      : "%s, a level %d %s, was defeated during a combat but survived.",
-                                 name.c_str(), member->getLevel(), job.c_str());
-    const bool officer = member->getCrewTypeId() == kFateOfficer;
-    if (officer) {
-        text = "Officer " + text;
-    }
-    KVECaptainsLogModel* entry = KVECaptainsLogModel::create();
-    entry->setGameTurn(getGameData()->getTurn());
-    entry->setRegionId(regionMap->getCurrentRegion() != nullptr ? regionMap->getCurrentRegion()->getId() : 0);
-    entry->setEntryTypeId(officer ? kOfficerEntry : kCrewEntry);
-    entry->setLogEntry(text);
-    getGameDb()->insertCaptainsLog(entry);
+// ---- What the game around the fight does
+
+int KVCombatCrew::deathSave(KVEGameCharacterModel* member) {
+    return regionMap->crewTraitBonus(member->getGameCharacterId());
 }
 
-void KVCombatCrew::countScore(int scoreType) {
-    KVEGameScoreModel* score = getGameDb()->readGameScore(scoreType);
-    score->setScoreValue(score->getScoreValue() + 1);
-    getGameDb()->updateGameScore(score);
+void KVCombatCrew::storyCharacterFell(KVEGameCharacterModel* member) {
+    regionMap->applyBlockCode(member);
+}
+
+// A dead captain ends the game and takes the fight's screens with it.
+void KVCombatCrew::captainDied() {
+    regionMap->killCaptain("Killed in crew combat.");
+    regionMap->commitGame();
+    engine::CCDirector::sharedDirector()->popToRootScene();
+}
+
+void KVCombatCrew::recoverGear(KVEGameCharacterModel* member) {
+    regionMap->recoverCrewGear(member->getGameCharacterId());
+}
+
+void KVCombatCrew::leaveCrew(KVEGameCharacterModel* member) {
+    if (engine::CCDictionary* crew = regionMap->getShipSprite()->getCrew()) {
+        crew->removeObjectForIntKey(member->getGameCharacterId());
+    }
+}
+
+void KVCombatCrew::scoreRaised(KVEGameScoreModel* score) {
     regionMap->checkAwards(score);
 }
 
-void KVCombatCrew::restoreSurvivor(KVEGameCharacterModel* member) {
-    const int healthRoll = randomFrom1(10);
-    member->setHealth(member->getAttFortitude() + healthRoll + 5);
-    const int spiritRoll = randomFrom1(15);
-    member->setSpirit(member->getAttResilience() + spiritRoll + 25);
-    KVEShipComponentModel* summary = regionMap->getShipSprite()->getComponentSummary();
-    member->heal(3 * (summary != nullptr ? summary->getMedicalRating() : 0));
+void KVCombatCrew::memberSurvived(KVEGameCharacterModel* member) {
     regionMap->checkCrewTraits(member, kSurvivorTraitAction, 0);
-    getGameDb()->updateCharacterHealthSpirit(member);
 }
 
-void KVCombatCrew::resolveFallenFighter(const KVCrewCombatAction& entry) {
-    KVCombatCharacterSprite* figure = entry.target;
-    if (!onField(figure)) {
-        return;  // a fighter already taken off the field falls only once
-    }
-    KVEGameCharacterModel* member = figure->getMember();
-    member->retain();
-    bool died = true;
-    bool rolled = false;
-    int save = 0;
-    if (entry.side == kCrewSideEnemy) {
-        if (member->getStoryCharacterId() >= 1) {
-            regionMap->applyBlockCode(member);
-        }
-    } else {
-        died = !rollSurvival(member, save, rolled);
-    }
-    takeOffField(figure);
-    // A dead captain ends the game and takes the fight's screens with it.
-    const bool gameOver = entry.side != kCrewSideEnemy && died && member->getCrewTypeId() == kFateCaptain;
-    if (entry.side != kCrewSideEnemy && died) {
-        if (gameOver) {
-            regionMap->killCaptain("Killed in crew combat.");
-            regionMap->commitGame();
-            engine::CCDirector::sharedDirector()->popToRootScene();
-        } else {
-            regionMap->recoverCrewGear(member->getGameCharacterId());
-            if (member->getStoryCharacterId() >= 1) {
-                regionMap->applyBlockCode(member);
-            }
-        }
-        for (int kind : {2, 1, 8}) {
-            getGameDb()->deleteCharacterEffectsByEffectType(member->getGameCharacterId(), kind);
-        }
-        if (engine::CCDictionary* crew = regionMap->getShipSprite()->getCrew();
-            crew != nullptr && member->getCrewTypeId() != kFateCaptain) {
-            crew->removeObjectForIntKey(member->getGameCharacterId());
-        }
-        writeFate(member, true, rolled, save);
-    } else if (entry.side != kCrewSideEnemy) {
-        writeFate(member, false, rolled, save);
-    }
-    getGameDb()->deleteGameCombatCharacter(member->getGameCharacterId());
-    if (died) {
-        countScore(entry.side == kCrewSideEnemy ? kEnemyKillScore : kOurLossScore);
-        // A dead captain's rows stay: the game-over screen reads them.
-        if (entry.side == kCrewSideEnemy || member->getCrewTypeId() != kFateCaptain) {
-            getGameDb()->deleteGameCharacter(member->getGameCharacterId());
-        }
-    } else {
-        restoreSurvivor(member);
-    }
-    if (entry.side != kCrewSideEnemy && crewFight.fighterCount(kCrewSideOurs) == 0 && !gameOver) {
-        writeDefeat();
-    }
+int KVCombatCrew::medicalRating() {
+    KVEShipComponentModel* summary = regionMap->getShipSprite()->getComponentSummary();
+    return summary != nullptr ? summary->getMedicalRating() : 0;
+}
+
+int KVCombatCrew::regionId() {
+    return regionMap->getCurrentRegion() != nullptr ? regionMap->getCurrentRegion()->getId() : 0;
+}
+
+void KVCombatCrew::commit() {
     regionMap->commitGame();
-    member->release();
 }
 
-// The fall of our last fighter loses the fight: the row says so in the
-// fall's own commit, so a game closed before the banner goes on at the
-// result, never at a choice of fighters for a fight already lost.
-void KVCombatCrew::writeDefeat() {
-    KVEGameCombatPendingModel* row = pending();
-    row->setCombatState(KVCombatStateDefeat);
-    row->setResTypeId(5);
-    getGameDb()->updateGameCombatPending(row);
+void KVCombatCrew::fighterLeft(KVEGameCharacterModel* fighter) {
+    takeOffField(figureOf(fighter));
 }
 
 // ---- Surrender
@@ -235,7 +138,7 @@ void KVCombatCrew::surrenderCasualties() {
         getGameDb()->updateCharacterHealthSpirit(figure->getMember());
         showFallWithoutHit(figure, 0.3f, 0, 0.2f);
         KVCrewCombatAction fall = KVCrewCombatAction::bare(KVCrewActionFallenFighter);
-        fall.target = figure;
+        fall.target = figure->getMember();
         fall.side = kCrewSideOurs;
         pushAction(KVCrewCombatQueues::Urgent, fall);
     }
@@ -278,7 +181,7 @@ void KVCombatCrew::declareDefeat(const KVCrewCombatAction& entry) {
     ended = true;
     explodeVaultMachines();
     clearEndEffects();
-    writeDefeat();
+    crewFight.writeDefeat(pending());
     regionMap->commitGame();
     if (entry.secondId == kCrewSurrenderMark) {
         showEndBanner(KVCrewActionDefeat, "Surrendered!", "Our combat team has laid down their weapons");
@@ -297,12 +200,12 @@ void KVCombatCrew::declareDefeat(const KVCrewCombatAction& entry) {
 void KVCombatCrew::showVictoryResult() {
     getGameDb()->updateGameCombatPending(pending());
     regionMap->commitGame();
-    queues.clear();
+    crewFight.queues().clear();
     navigateBack(false);
 }
 
 void KVCombatCrew::showDefeatResult() {
-    queues.clear();
+    crewFight.queues().clear();
     navigateBack(false);
 }
 

@@ -28,7 +28,6 @@ namespace {
 constexpr int kReactionZ = 16;
 constexpr int kReactionSparkZ = 21;
 constexpr int kRoviruXeno = 6;
-constexpr int kRoviruSpitterJob = 2014;
 constexpr int kHumanRigFaces = 101;
 
 struct MachineBlast {
@@ -113,22 +112,18 @@ void KVCombatCrew::showHitReaction(KVCombatCharacterSprite* target) {
     }
 }
 
-// Sparks of a hit that did damage, scattered by the fight's own dice so a
-// seeded fight replays them; a Roviru spitter's acid splashes too.
-void KVCombatCrew::showHitSpark(KVCombatCharacterSprite* attacker, KVETalentModel* talent,
-                                KVCombatCharacterSprite* target) {
-    const int sparkX = randomBelow(30) - 5;
-    const int sparkY = randomBelow(30) - 5;
+// Sparks of a hit that did damage where the fight scattered them; a Roviru
+// spitter's acid splashes too.
+void KVCombatCrew::showHitSpark(KVETalentModel* talent, KVCombatCharacterSprite* target, const Scatter& scatter) {
     const CCPoint at = target->getPosition();
-    playParticle(talent->getPartEffect2(), CCPoint(at.x + sparkX, at.y + sparkY), kReactionSparkZ, 0.25f, 0);
-    KVEGameCharacterModel* member = attacker->getMember();
-    if (member->getCharacterId() != kRoviruXeno || member->getJobType() != kRoviruSpitterJob) {
+    playParticle(talent->getPartEffect2(),
+                 CCPoint(at.x + static_cast<float>(scatter.sparkX), at.y + static_cast<float>(scatter.sparkY)),
+                 kReactionSparkZ, 0.25f, 0);
+    if (!scatter.acid) {
         return;
     }
-    const int acidX = randomBelow(30) - 5;
-    const int acidY = randomBelow(30) - 5 + 25;
     engine::CCSprite* acid = makeFrameAnimation("jy_sh_elo_", 1, 7, 1, 0.2f, 0.2f, 0.05f);
-    acid->setPosition(CCPoint(at.x + acidX, at.y + acidY));
+    acid->setPosition(CCPoint(at.x + static_cast<float>(scatter.acidX), at.y + static_cast<float>(scatter.acidY)));
     acid->setScale(1);
     effectsLayer->addChildWithZ(acid, kReactionZ);
     reactionFrames.push_back("jy_sh_elo_");
@@ -136,11 +131,11 @@ void KVCombatCrew::showHitSpark(KVCombatCharacterSprite* attacker, KVETalentMode
 
 // A machine blows up in three blasts where it stands; the blasts may start
 // late, and their sounds come one after another or together.
-void KVCombatCrew::showMachineBlasts(KVCombatCharacterSprite* target, float start, float firstSound, float soundStep) {
+void KVCombatCrew::showMachineBlasts(KVCombatCharacterSprite* target, const Blasts& blasts, float start,
+                                     float firstSound, float soundStep) {
     const CCPoint place = positionForSlot(target->getSide(), target->getSlot());
     for (int i = 0; i < 3; ++i) {
-        const int kind = randomBelow(4);
-        const MachineBlast& blast = kMachineBlasts[kind];
+        const MachineBlast& blast = kMachineBlasts[blasts.kinds[i]];
         engine::CCSprite* sprite = makeFrameAnimation(blast.prefix, 1, blast.last, 1, blast.frameDelay, start, 0.05f);
         sprite->setPosition(CCPoint(place.x, place.y - 50));
         sprite->setAnchorPoint(CCPoint(0.5f, 0));
@@ -172,7 +167,7 @@ void KVCombatCrew::showDeath(KVCombatCharacterSprite* target, bool afterHit) {
 // A fighter who falls without a hit: a machine blows up first.
 void KVCombatCrew::showFallWithoutHit(KVCombatCharacterSprite* target, float firstSound, float soundStep, float start) {
     if (target->getMember()->getCharacterId() == kAttackMachine) {
-        showMachineBlasts(target, start, firstSound, soundStep);
+        showMachineBlasts(target, KVCrewFight::drawBlasts(), start, firstSound, soundStep);
     }
     showDeath(target, false);
 }

@@ -61,8 +61,8 @@ void KVCombatCrew::grantStalkers() {
         KVETalentModel* talent = makeStalkerTalent();
         extraTalents->addObject(talent);
         KVCrewCombatAction stalk = KVCrewCombatAction::bare(KVCrewActionBeginFriendlyTalent);
-        stalk.actor = figure;
-        stalk.target = figure;
+        stalk.actor = figure->getMember();
+        stalk.target = figure->getMember();
         stalk.talent = talent;
         stalk.firstId = kCrewAutomaticTalent;
         stalk.slot = figure->getSlot();

@@ -1,7 +1,6 @@
-// The crew fight's talents that are not weapon attacks (heals, cures,
-// buffs, escape, morale attacks and effects on fighters), the rule that
-// puts an effect on a fighter, and the player's choice of talent and
-// target.
+// What the crew fight's talents that are not weapon attacks (heals, cures,
+// buffs, escape, morale attacks and effects on fighters) show on the
+// screen; their steps and rules are the fight's.
 #include <algorithm>
 #include <cstdlib>
 
@@ -30,166 +29,36 @@
 #include "models/RowText.h"
 #include "ui/base/KVStyle.h"
 
-using engine::CCPoint;
-using engine::CCSize;
-
-namespace {
-
-constexpr int kRipchordResult = 32;
-constexpr int kProcActionType = 29;
-constexpr int kTalentCellSize = 110;
-
-}  // namespace
-
 // ---- Effects
 
 void KVCombatCrew::applyEffect(int effectId, int turns, KVCombatCharacterSprite* fighter) {
     crewFight.applyEffect(effectId, turns, fighter != nullptr ? fighter->getMember() : nullptr);
 }
 
-// ---- Action 7 and 8
+// ---- What the fight's steps show of a talent
 
-void KVCombatCrew::beginFriendlyTalent(const KVCrewCombatAction& entry) {
-    if (!onField(entry.actor) || entry.talent == nullptr) {
-        passAction(entry);
-        return;
-    }
-    holdQueue(0.66f, 0.1f);
-    showFloatingText(entry.talent->getTalentName(), entry.actor->overHead(), kKVFontBodyGold);
-    showBuff(entry.actor, entry.talent, false);
-    KVCrewCombatAction next = entry;
-    next.type = KVCrewActionResolveFriendlyTalent;
-    pushAction(KVCrewCombatQueues::Urgent, next);
+void KVCombatCrew::friendlyTalentBegun(KVEGameCharacterModel* actor, KVETalentModel* talent) {
+    showFloatingText(talent->getTalentName(), figureOf(actor)->overHead(), kKVFontBodyGold);
+    showBuff(figureOf(actor), talent, false);
     darkenCells();
 }
 
-void KVCombatCrew::healTarget(const KVCrewCombatAction& entry, KVCombatCharacterSprite* target, bool& shown) {
-    const std::string text =
-        crewFight.heal(entry.actor->getMember(), entry.talent, target->getMember(), pending()->getCombatTurn());
-    if (text.empty()) {
-        return;
-    }
-    showFloatingText(text, target->overHead(), kKVFontModalTitle);
-    target->refreshStats();
-    shown = true;
+void KVCombatCrew::moraleTalentBegun(KVEGameCharacterModel* actor, KVETalentModel* talent,
+                                     KVEGameCharacterModel* target) {
+    showBuff(figureOf(actor), talent, true);
+    showFloatingText(talent->getTalentName(), figureOf(target)->overHead(), kKVFontBodyGold);
 }
 
-void KVCombatCrew::applyResultCures(KVETalentModel* talent, KVCombatCharacterSprite* actor,
-                                    KVCombatCharacterSprite* target) {
-    crewFight.cure(talent, actor->getMember(), target->getMember());
+void KVCombatCrew::healed(KVEGameCharacterModel* target, const std::string& text) {
+    KVCombatCharacterSprite* figure = figureOf(target);
+    showFloatingText(text, figure->overHead(), kKVFontModalTitle);
+    figure->refreshStats();
 }
 
-void KVCombatCrew::spendTalentInitiative(KVCombatCharacterSprite* actor, KVETalentModel* talent, bool capAtScore) {
-    crewFight.spendTalentInitiative(actor->getMember(), talent, capAtScore);
+void KVCombatCrew::talentReached(KVETalentModel* talent, KVEGameCharacterModel* target) {
+    showTalentParticle(talent, figureOf(target));
 }
 
-void KVCombatCrew::resolveFriendlyTalent(const KVCrewCombatAction& entry) {
-    KVCombatCharacterSprite* actor = entry.actor;
-    KVETalentModel* talent = entry.talent;
-    if (!onField(actor) || talent == nullptr) {
-        passAction(entry);
-        return;
-    }
-    engine::CCArray* targets = targetsOf(entry);
-    for (unsigned int i = 0; i < targets->count(); ++i) {
-        auto* target = static_cast<KVCombatCharacterSprite*>(targets->objectAtIndex(i));
-        bool shown = false;
-        healTarget(entry, target, shown);
-        showTalentParticle(talent, target);
-        applyResultCures(talent, actor, target);
-        bool granted = false;
-        if (talent->getActionType() == kProcActionType && talent->getEffect() > 0) {
-            KVEEffectModel* effect = getDataDb()->readEffect(talent->getEffect());
-            if (effect != nullptr && effect->getInitBonus() != 0) {
-                target->getMember()->setInitScore(target->getMember()->getInitScore() + effect->getInitBonus());
-                granted = true;
-            }
-        }
-        if (talent->getEffect() > 0 && talent->getDuration() > 0) {
-            applyEffect(talent->getEffect(), talent->getDuration(), target);
-        }
-        if (shown || granted) {
-            getGameDb()->updateCharacterHealthSpirit(target->getMember());
-        }
-    }
-    if (entry.firstId != kCrewAutomaticTalent) {
-        spendTalentInitiative(actor, talent, talent->getTalentType() == 295);
-        saveSlot(actor);
-    }
-    if (talent->getPosChange() != 0 && pushPositionChange(actor, talent->getPosChange(), actor->getSide(), false)) {
-        return;
-    }
-    if (talent->getTargetPosChange() != 0 && onField(entry.target) &&
-        pushPositionChange(entry.target, talent->getTargetPosChange(), entry.side, true)) {
-        return;
-    }
-    if (talent->getResultType() == kRipchordResult && onField(entry.target)) {
-        KVCrewCombatAction escape = KVCrewCombatAction::bare(KVCrewActionRemoveFighter);
-        escape.target = entry.target;
-        escape.secondId = 0;
-        escape.side = entry.side;
-        pushAction(KVCrewCombatQueues::Urgent, escape);
-        showFloatingText("Ripchord!", entry.target->overHead(), kKVFontNumbersRed);
-        addLogLine(rowFormat("%s fled combat in a shuttle but survived to fight another day.",
-                             entry.target->getMember()->getDisplayName().c_str()),
-                   0);
-    }
-    if (entry.firstId != kCrewAutomaticTalent) {
-        holdQueue(0.8f, 0.2f);
-        KVCrewCombatAction next = KVCrewCombatAction::bare(KVCrewActionTurnEffects);
-        next.secondId = 0;
-        pushAction(KVCrewCombatQueues::Main, next);
-    }
-}
-
-// ---- Action 9 and 10
-
-void KVCombatCrew::beginMoraleTalent(const KVCrewCombatAction& entry) {
-    if (!onField(entry.actor) || entry.talent == nullptr || !onField(entry.target)) {
-        passAction(entry);
-        return;
-    }
-    showBuff(entry.actor, entry.talent, true);
-    showFloatingText(entry.talent->getTalentName(), entry.target->overHead(), kKVFontBodyGold);
-    holdQueue(0.4f, 0.1f);
-    KVCrewCombatAction next = entry;
-    next.type = KVCrewActionResolveMoraleTalent;
-    pushAction(KVCrewCombatQueues::Urgent, next);
-}
-
-void KVCombatCrew::resolveMoraleTalent(const KVCrewCombatAction& entry) {
-    KVCombatCharacterSprite* actor = entry.actor;
-    KVETalentModel* talent = entry.talent;
-    if (!onField(actor) || talent == nullptr) {
-        passAction(entry);
-        return;
-    }
-    engine::CCArray* targets = targetsOf(entry);
-    for (unsigned int i = 0; i < targets->count(); ++i) {
-        auto* target = static_cast<KVCombatCharacterSprite*>(targets->objectAtIndex(i));
-        showTalentParticle(talent, target);
-        if (talent->getTargetEffect() > 0 && talent->getTargetDuration() > 0) {
-            applyEffect(talent->getTargetEffect(), talent->getTargetDuration(), target);
-        }
-        if (talent->getHealsType() == "HEALS_MP" && talent->getHeals() < 0) {
-            const int skill = actor->getMember()->getSkillByKey(talent->getSkillType());
-            const int loss = dealMoraleDamage(target, std::abs(talent->getHeals() - skill));
-            queueLogLine(rowFormat("  > %d Morale Dmg", loss), 1);
-        }
-        applyResultCures(talent, actor, target);
-    }
-    spendTalentInitiative(actor, talent, false);
-    saveSlot(actor);
-    if (talent->getTargetPosChange() != 0 && onField(entry.target) &&
-        pushPositionChange(entry.target, talent->getTargetPosChange(), entry.side, true)) {
-        return;
-    }
-    if (talent->getPosChange() != 0 && pushPositionChange(actor, talent->getPosChange(), actor->getSide(), false)) {
-        return;
-    }
-    if (entry.firstId == kCrewAutomaticTalent) {
-        return;
-    }
-    holdQueue(0.8f, 0.2f);
-    pushAction(KVCrewCombatQueues::Main, KVCrewCombatAction::bare(KVCrewActionTurnEffects));
+void KVCombatCrew::talentChosen(KVEGameCharacterModel* actor, KVETalentModel* talent) {
+    figureOf(actor)->setSelectedTalent(talent);
 }

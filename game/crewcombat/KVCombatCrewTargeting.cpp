@@ -33,7 +33,6 @@ using engine::CCPoint;
 namespace {
 
 constexpr int kAimMoveTalentType = 1;
-constexpr int kAimMoveConfig = 102;
 constexpr int kAimHoverTag = 5011;
 constexpr int kAimFighterHoverPopup = 4;
 constexpr int kAimTalentTextPopup = 1;
@@ -293,8 +292,8 @@ bool KVCombatCrew::attackAllowed(KVCombatCharacterSprite* actor, KVETalentModel*
 void KVCombatCrew::pushAimedAction(int type, KVCombatCharacterSprite* actor, KVCombatCharacterSprite* target,
                                    KVETalentModel* talent, int slot, int side) {
     KVCrewCombatAction action = KVCrewCombatAction::bare(type);
-    action.actor = actor;
-    action.target = target;
+    action.actor = actor->getMember();
+    action.target = target != nullptr ? target->getMember() : nullptr;
     action.talent = talent;
     action.slot = slot;
     action.side = side;
@@ -319,35 +318,25 @@ void KVCombatCrew::showFighterHover(KVCombatCharacterSprite* fighter, int side) 
     hover->setVisible(true);
 }
 
-// ---- Moves (1, 2)
+// ---- What the fight's steps show of a move
 
-void KVCombatCrew::startMove(const KVCrewCombatAction& entry) {
-    KVCombatCharacterSprite* mover = entry.actor;
-    if (!onField(mover)) {
-        passAction(entry);
-        return;
-    }
-    KVCombatCharacterSprite* partner = onField(entry.target) ? entry.target : nullptr;
+void KVCombatCrew::moveStarted(KVEGameCharacterModel* mover, KVEGameCharacterModel* partner, int side, int slot) {
+    KVCombatCharacterSprite* figure = figureOf(mover);
+    KVCombatCharacterSprite* passed = figureOf(partner);
     if (fast()) {
-        if (partner != nullptr) {
-            partner->runAction(engine::CCMoveTo::create(0.2f, positionForSlot(entry.side, mover->getSlot())));
+        if (passed != nullptr) {
+            passed->runAction(engine::CCMoveTo::create(0.2f, positionForSlot(side, mover->getSlot())));
         }
-        mover->runAction(engine::CCMoveTo::create(0.2f, positionForSlot(entry.side, entry.slot)));
+        figure->runAction(engine::CCMoveTo::create(0.2f, positionForSlot(side, slot)));
     } else {
-        if (partner != nullptr) {
-            partner->runAction(engine::CCMoveTo::create(0.6f, positionForSlot(entry.side, mover->getSlot())));
-            passScale(partner, -0.01f);
+        if (passed != nullptr) {
+            passed->runAction(engine::CCMoveTo::create(0.6f, positionForSlot(side, mover->getSlot())));
+            passScale(passed, -0.01f);
         }
-        mover->runAction(engine::CCMoveTo::create(0.6f, positionForSlot(entry.side, entry.slot)));
-        passScale(mover, 0.01f);
+        figure->runAction(engine::CCMoveTo::create(0.6f, positionForSlot(side, slot)));
+        passScale(figure, 0.01f);
     }
-    mover->setMoveMode(false);
-    if (entry.secondId != kCrewFreeAction) {
-        spendTurnInitiative(mover, kAimMoveConfig);
-    }
-    KVCrewCombatAction finish = entry;
-    finish.type = KVCrewActionFinishMove;
-    pushAction(KVCrewCombatQueues::Urgent, finish);
+    figure->setMoveMode(false);
 }
 
 // The stepping fighter grows a little and the partner shrinks a little
@@ -362,26 +351,11 @@ void KVCombatCrew::passScale(KVCombatCharacterSprite* figure, float change) {
                                                  engine::CCScaleTo::createXY(0.3f, facing * base, base)));
 }
 
-void KVCombatCrew::finishMove(const KVCrewCombatAction& entry) {
-    // One who fell while the two passed is off the line and stays off it;
-    // the other still ends where it was going.
-    KVCombatCharacterSprite* mover = onField(entry.actor) ? entry.actor : nullptr;
-    KVCombatCharacterSprite* partner = onField(entry.target) ? entry.target : nullptr;
-    if ((entry.side == kCrewSideOurs || entry.side == kCrewSideEnemy) && entry.actor != nullptr) {
-        crewFight.swapSlots(entry.side, entry.actor->getMember(), partner != nullptr ? partner->getMember() : nullptr,
-                            entry.slot);
-        mirrorLines();
-        for (KVCombatCharacterSprite* figure : {mover, partner}) {
-            if (figure != nullptr) {
-                figure->setZOrder(figure->getSlot() + 13);
-            }
+void KVCombatCrew::slotsSwapped(KVEGameCharacterModel* mover, KVEGameCharacterModel* partner) {
+    mirrorLines();
+    for (KVEGameCharacterModel* fighter : {mover, partner}) {
+        if (fighter != nullptr) {
+            figureOf(fighter)->setZOrder(fighter->getSlot() + 13);
         }
     }
-    for (KVCombatCharacterSprite* figure : {mover, partner}) {
-        if (figure != nullptr) {
-            saveSlot(figure);
-            refreshEffectsPanel(figure);
-        }
-    }
-    pushAction(KVCrewCombatQueues::Main, KVCrewCombatAction::bare(KVCrewActionTurnEffects));
 }

@@ -1,7 +1,7 @@
-// The crew fight's pump and turn cycle: serving the queues, the fighters
-// loaded for the fight, the turn start with its initiative and the damage
-// of poison and bleeding, the turn effects with the end checks, the closing
-// of the lines, bleeding, stun and morale, and the computer's turn.
+// The crew fight's pump: serving the fight's queued steps (the turns and
+// the fighters' steps are the fight's; the fall, the end and the story
+// block the screen's), the fighters loaded for the fight, and what the
+// fight's turns show.
 #include <algorithm>
 #include <vector>
 
@@ -45,7 +45,6 @@
 #include "platform/GameAudio.h"
 #include "platform/skeleton/SkeletonAnimation.h"
 #include "platform/base/CCLog.h"
-#include "rules/GameCrewDice.h"
 #include "ui/base/KVStyle.h"
 #include "ui/hovers/KVXHoverLayer.h"
 
@@ -54,14 +53,7 @@ using engine::CCPoint;
 namespace {
 
 constexpr int kStimsTalentId = 295;
-constexpr int kStunConfig = 100;
-constexpr int kMoraleBreakConfig = 101;
-constexpr int kWaitConfig = 102;
 constexpr int kWeaponComponentType = 10;
-
-KVEGameCharacterModel* figureMember(engine::CCObject* figure) {
-    return static_cast<KVCombatCharacterSprite*>(figure)->getMember();
-}
 
 }  // namespace
 
@@ -69,55 +61,22 @@ KVEGameCharacterModel* figureMember(engine::CCObject* figure) {
 
 void KVCombatCrew::update(float dt) {
     KVCrewCombatAction action;
-    if (queues.pump(dt, busy, action)) {
+    if (crewFight.queues().pump(dt, busy, action)) {
         dispatchAction(action);
     }
 }
 
 void KVCombatCrew::pushAction(KVCrewCombatQueues::Queue queue, const KVCrewCombatAction& action) {
-    queues.pushAction(queue, action);
+    crewFight.queues().pushAction(queue, action);
 }
 
 void KVCombatCrew::dispatchAction(const KVCrewCombatAction& entry) {
+    if (steps.serve(entry)) {
+        return;
+    }
     switch (entry.type) {
-    case KVCrewActionStartMove:
-        startMove(entry);
-        break;
-    case KVCrewActionFinishMove:
-        finishMove(entry);
-        break;
-    case KVCrewActionBeginAttack:
-        beginAttack(entry);
-        break;
-    case KVCrewActionResolveAttack:
-        resolveAttack(entry);
-        break;
-    case KVCrewActionBeginFriendlyTalent:
-        beginFriendlyTalent(entry);
-        break;
-    case KVCrewActionResolveFriendlyTalent:
-        resolveFriendlyTalent(entry);
-        break;
-    case KVCrewActionBeginMoraleTalent:
-        beginMoraleTalent(entry);
-        break;
-    case KVCrewActionResolveMoraleTalent:
-        resolveMoraleTalent(entry);
-        break;
-    case KVCrewActionRemoveFighter:
-        removeFighter(entry);
-        break;
-    case KVCrewActionTurnEffects:
-        runTurnEffects(entry);
-        break;
-    case KVCrewActionStartTurn:
-        startTurn(entry);
-        break;
     case KVCrewActionFallenFighter:
         resolveFallenFighter(entry);
-        break;
-    case KVCrewActionAiTurn:
-        runAiTurn(entry);
         break;
     case KVCrewActionVictory:
         declareVictory(entry);
@@ -220,8 +179,25 @@ void KVCombatCrew::effectsChanged(KVEGameCharacterModel* fighter) {
     }
 }
 
-void KVCombatCrew::hitLanded(KVEGameCharacterModel* attacker, KVETalentModel* talent, KVEGameCharacterModel* target) {
-    showHitSpark(figureOf(attacker), talent, figureOf(target));
+void KVCombatCrew::hitLanded(KVEGameCharacterModel*, KVETalentModel* talent, KVEGameCharacterModel* target,
+                             const Scatter& scatter) {
+    showHitSpark(talent, figureOf(target), scatter);
+}
+
+void KVCombatCrew::hold(float normalDelay, float fastDelay) {
+    holdQueue(normalDelay, fastDelay);
+}
+
+void KVCombatCrew::toast(const std::string& title, const std::string& text) {
+    showCombatToast(title, text);
+}
+
+KVEGameCombatPendingModel* KVCombatCrew::fightRow() {
+    return pending();
+}
+
+int KVCombatCrew::configValue(int configId) {
+    return regionMap->getConfigValue(configId);
 }
 
 void KVCombatCrew::floatText(KVCombatCharacterSprite* fighter, const std::string& text, const char* font, float rise) {
@@ -352,22 +328,11 @@ KVCombatCharacterSprite* KVCombatCrew::loadFighter(KVEGameCharacterModel* row, i
     return figure;
 }
 
-// On the first showing of a fight whose fighters carry no initiative yet
-// (-1), every fighter rolls it at once.
+// The stalkers join the automatic talents of the first initiative roll.
 void KVCombatCrew::rollFirstInitiative() {
-    if (fighters->count() == 0 || figureMember(fighters->objectAtIndex(0))->getInitScore() != -1 ||
-        pending()->getCombatTurn() != 1) {
-        return;
+    if (steps.rollFirstInitiative()) {
+        grantStalkers();
     }
-    for (unsigned int i = 0; i < fighters->count(); ++i) {
-        auto* figure = static_cast<KVCombatCharacterSprite*>(fighters->objectAtIndex(i));
-        figure->getMember()->rollInitiative(GameCrewDice::shared());
-        figure->refreshStats();
-        saveSlot(figure);
-    }
-    regionMap->commitGame();
-    queueProcTalents();
-    grantStalkers();
 }
 
 // Higher initiative first; on equal initiative the higher Resilience.
@@ -376,44 +341,11 @@ void KVCombatCrew::sortFighters() {
     mirrorOrder();
 }
 
-// ---- Turn start (13)
+// ---- Off the field
 
-void KVCombatCrew::startTurn(const KVCrewCombatAction&) {
-    for (KVEGameCharacterModel* fallen : crewFight.startTurn()) {
-        fellAtTurn(figureOf(fallen));
-    }
-    playSfx2();
-    KVEGameCombatPendingModel* row = pending();
-    row->setCombatTurn(row->getCombatTurn() + 1);
-    getGameDb()->updateGameCombatPending(row);
-    regionMap->commitGame();
-    sortFighters();
-    const int shown = std::max(row->getCombatTurn(), 1);
-    turnLabel->setString(rowFormat("Turn %d", shown).c_str());
-    addLogLine(rowFormat("** Starting Turn %d **", shown), 0);
-    if (fighters->count() > 0) {
-        KVEGameCharacterModel* first = figureMember(fighters->objectAtIndex(0));
-        addLogLine(rowFormat("%s acts first with highest Initiative of %d", first->getDisplayName().c_str(),
-                             first->getInitScore()),
-                   0);
-    }
-    holdQueue(2.0f, 0.25f);
-    pushAction(KVCrewCombatQueues::Main, KVCrewCombatAction::bare(KVCrewActionTurnEffects));
-}
-
-void KVCombatCrew::fellAtTurn(KVCombatCharacterSprite* fighter) {
-    holdQueue(2.0f, 0.2f);
-    KVCrewCombatAction fall = KVCrewCombatAction::bare(KVCrewActionFallenFighter);
-    fall.target = fighter;
-    fall.side = fighter->getSide();
-    pushAction(KVCrewCombatQueues::Urgent, fall);
-}
-
-// ---- Removal (11)
-
-// Queued actions still name a fighter who has fallen (an attack on it, its
-// own heal, a second fall); the figure stays alive until the screen goes so
-// those actions find it off the field and pass, never a freed figure.
+// Queued steps still name a fighter who has fallen (an attack on it, its
+// own heal, a second fall); the fight keeps the fighter and the screen its
+// figure until they go, so those steps find it off the field and pass.
 void KVCombatCrew::takeOffField(KVCombatCharacterSprite* figure) {
     hoverLayer->removeHoverGroup(figure->getMember()->getId());
     fallenFighters->addObject(figure);
@@ -424,16 +356,6 @@ void KVCombatCrew::takeOffField(KVCombatCharacterSprite* figure) {
     if (currentFighter == figure) {
         currentFighter = nullptr;
     }
-}
-
-void KVCombatCrew::removeFighter(const KVCrewCombatAction& entry) {
-    KVCombatCharacterSprite* figure = entry.target;
-    if (!onField(figure)) {
-        return;  // one who fell before the escape has left already
-    }
-    crewFight.escape(figure->getMember());
-    takeOffField(figure);
-    regionMap->commitGame();
 }
 
 // ---- Story block (20)
@@ -504,108 +426,29 @@ void KVCombatCrew::playParticle(const std::string& file, const CCPoint& position
     addChildWithZ(system, z);
 }
 
-// ---- Turn effects (12)
+// ---- What the fight's turns show
 
-void KVCombatCrew::runTurnEffects(const KVCrewCombatAction&) {
-    const KVCrewFight::Outcome outcome = crewFight.outcome();
-    if (outcome != KVCrewFight::Going) {
-        pushAction(KVCrewCombatQueues::Main,
-                   KVCrewCombatAction::bare(outcome == KVCrewFight::Won ? KVCrewActionVictory : KVCrewActionDefeat));
-        return;
-    }
-    regionMap->commitGame();
-    if (!turnFlag) {
-        startFighterAnimations();
-        turnFlag = true;
-    }
-    if (closeLines()) {
-        holdQueue(0.4f, 0.15f);
-    }
-    clearTalentSelection();
-    emptyTalentGrid();
-    sortFighters();
-    auto* first = static_cast<KVCombatCharacterSprite*>(fighters->objectAtIndex(0));
-    if (first->getMember()->getInitScore() < 1) {
-        endOfTurn();
-        return;
-    }
-    // Bleeding, then stun, then morale may each end the turn here.
-    if (bleedAtTurn(first)) {
-        return;
-    }
-    if (stunAtTurn(first)) {
-        return;
-    }
-    if (moraleAtTurn(first)) {
-        return;
-    }
-    actNow(first);
-}
-
-bool KVCombatCrew::closeLines() {
-    const std::vector<KVEGameCharacterModel*> moved = crewFight.closeLines();
+void KVCombatCrew::linesClosed(const std::vector<KVEGameCharacterModel*>& moved) {
     mirrorLines();
     for (KVEGameCharacterModel* fighter : moved) {
         KVCombatCharacterSprite* figure = figureOf(fighter);
         figure->runAction(engine::CCMoveTo::create(
             fast() ? 0.2f : 0.6f, positionForSlot(fighter->getCharacterPlayerId(), fighter->getSlot())));
     }
-    return !moved.empty();
 }
 
-void KVCombatCrew::endOfTurn() {
-    crewFight.expireEffects();
-    queueProcTalents();
-    pushAction(KVCrewCombatQueues::Main, KVCrewCombatAction::bare(KVCrewActionStartTurn));
+void KVCombatCrew::turnPassing() {
+    clearTalentSelection();
+    emptyTalentGrid();
 }
 
-bool KVCombatCrew::bleedAtTurn(KVCombatCharacterSprite* fighter) {
-    if (!crewFight.bleedsOut(fighter->getMember())) {
-        return false;
-    }
-    floatText(fighter, "Bled Out!", kKVFontNumbersRed, 18);
-    fellAtTurn(fighter);
-    pushAction(KVCrewCombatQueues::Main, KVCrewCombatAction::bare(KVCrewActionTurnEffects));
-    return true;
+void KVCombatCrew::orderChanged() {
+    mirrorOrder();
 }
 
-void KVCombatCrew::spendTurnInitiative(KVCombatCharacterSprite* fighter, int configId) {
-    crewFight.loseTurn(fighter->getMember(), regionMap->getConfigValue(configId));
-}
-
-bool KVCombatCrew::stunAtTurn(KVCombatCharacterSprite* fighter) {
-    if (!crewFight.rollStunned(fighter->getMember())) {
-        return false;
-    }
-    spendTurnInitiative(fighter, kStunConfig);
-    floatText(fighter, "Stunned!", kKVFontNumbersRed, 18);
-    holdQueue(0.8f, 0.2f);
-    pushAction(KVCrewCombatQueues::Main, KVCrewCombatAction::bare(KVCrewActionTurnEffects));
-    return true;
-}
-
-bool KVCombatCrew::moraleAtTurn(KVCombatCharacterSprite* fighter) {
-    KVEGameCharacterModel* member = fighter->getMember();
-    std::string savedBy;
-    switch (crewFight.checkMorale(member, savedBy)) {
-    case KVCrewFight::Holds:
-        showCombatToast(member->getDisplayName(), rowFormat("Acting on Initiative %d", member->getInitScore()));
-        return false;
-    case KVCrewFight::NeverBreaks:
-        floatText(fighter, "Never Breaks!", kKVFontNumbersRed, 18);
-        return false;
-    case KVCrewFight::SavedByTrait:
-        floatText(fighter, savedBy, kKVFontBodyGold, 18);
-        showCombatToast(member->getDisplayName(), rowFormat("Acting on Initiative %d", member->getInitScore()));
-        return false;
-    case KVCrewFight::Breaks:
-        break;
-    }
-    floatText(fighter, "Morale Break!", kKVFontNumbersRed, 18);
-    spendTurnInitiative(fighter, kMoraleBreakConfig);
-    holdQueue(0.8f, 0.2f);
-    pushAction(KVCrewCombatQueues::Main, KVCrewCombatAction::bare(KVCrewActionTurnEffects));
-    return true;
+void KVCombatCrew::turnStarted(int turn) {
+    playSfx2();
+    turnLabel->setString(rowFormat("Turn %d", turn).c_str());
 }
 
 // The marker's pulse stops; it shows over the fighter whose turn it is.
@@ -620,15 +463,12 @@ void KVCombatCrew::markCurrentFighter(KVCombatCharacterSprite* fighter) {
                                                                    engine::CCMoveTo::create(fast() ? 0.1f : 0.4f, at)));
 }
 
-void KVCombatCrew::actNow(KVCombatCharacterSprite* fighter) {
-    currentFighter = fighter;
-    markCurrentFighter(fighter);
-    if (fighter->getSide() == kCrewSideEnemy || autoCombat) {
-        KVCrewCombatAction ai = KVCrewCombatAction::bare(KVCrewActionAiTurn);
-        ai.actor = fighter;
-        pushAction(KVCrewCombatQueues::Main, ai);
-    } else {
-        showTalentButtons(fighter);
+void KVCombatCrew::fighterActs(KVEGameCharacterModel* fighter, bool playerChooses) {
+    KVCombatCharacterSprite* figure = figureOf(fighter);
+    currentFighter = figure;
+    markCurrentFighter(figure);
+    if (playerChooses) {
+        showTalentButtons(figure);
     }
     setInputEnabled(true);
 }

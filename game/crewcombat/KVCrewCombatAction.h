@@ -1,12 +1,13 @@
 // One pending step of a crew fight: who acts, on whom, with which talent,
-// and what the handler of its code does with it. The crew combat screen
-// keeps these by value in its two action queues; the figures and talents
-// they point to are kept alive by the screen's own lists.
+// and what the handler of its code does with it. The fight keeps these by
+// value in its two action queues; the fighters they name are the fight's
+// own (kept alive while the fight lasts, fallen or not) and the talents are
+// kept by the fighters' talent lists and the screen's.
 #pragma once
 
 #include <cstdint>
 
-class KVCombatCharacterSprite;
+class KVEGameCharacterModel;
 class KVETalentModel;
 
 // The handler codes of the crew combat queues (3 and 4 are not used).
@@ -42,15 +43,15 @@ constexpr int kCrewAutomaticTalent = 1;
 constexpr int kCrewSurrenderMark = 2;
 
 struct KVCrewCombatAction {
-    KVCombatCharacterSprite* actor = nullptr;   // not retained; null = none
-    KVCombatCharacterSprite* target = nullptr;  // not retained; null = none
-    KVETalentModel* talent = nullptr;           // not retained; null = none
-    int32_t firstId = -1;                       // hit result, automatic mark or block id; -1 none
-    int32_t secondId = -1;                      // -99 a free action, 2 a surrender; -1 none
-    int32_t slot = -1;                          // target or destination slot; -1 none
-    int32_t side = -1;                          // side of the targets or of the fighter concerned
-    int32_t priority = 0;                       // heap key; always 0 in play
-    int32_t type = 0;                           // KVCrewCombatActionType
+    KVEGameCharacterModel* actor = nullptr;   // not retained; null = none
+    KVEGameCharacterModel* target = nullptr;  // not retained; null = none
+    KVETalentModel* talent = nullptr;         // not retained; null = none
+    int32_t firstId = -1;                     // hit result, automatic mark or block id; -1 none
+    int32_t secondId = -1;                    // -99 a free action, 2 a surrender; -1 none
+    int32_t slot = -1;                        // target or destination slot; -1 none
+    int32_t side = -1;                        // side of the targets or of the fighter concerned
+    int32_t priority = 0;                     // heap key; always 0 in play
+    int32_t type = 0;                         // KVCrewCombatActionType
 
     // An entry of a code with no figures and every id -1.
     static KVCrewCombatAction bare(int type) {

@@ -29,8 +29,11 @@ constexpr int kFightBlockMark = 99;
 constexpr int kFightStealthMode = 10;
 // The guards a successful block may drop.
 constexpr int kFightGuardEffects[] = {1172, 1218};
-// Machines neither bleed nor take poison.
+// Machines neither bleed nor take poison, and blow up when they fall.
 constexpr int kFightMachineKind = 5;
+// A Roviru spitter's hits splash acid.
+constexpr int kFightRoviruKind = 6;
+constexpr int kFightSpitterJob = 2014;
 // Creatures of this kind have no health a heal restores.
 constexpr int kFightUnhealedKind = 7;
 // Effects of these kinds last the whole fight.
@@ -115,6 +118,12 @@ KVCrewFight::~KVCrewFight() {
     for (KVEGameCharacterModel* fighter : order) {
         fighter->release();
     }
+    for (KVEGameCharacterModel* fighter : fallen) {
+        fighter->release();
+    }
+    for (KVETalentModel* talent : keptTalents) {
+        talent->release();
+    }
     for (auto& cached : weapons) {
         dropRowLink(cached.second);
     }
@@ -190,7 +199,7 @@ void KVCrewFight::takeOff(KVEGameCharacterModel* fighter) {
         line->erase(standing);
     }
     order.erase(found);
-    fighter->release();
+    fallen.push_back(fighter);
 }
 
 std::vector<KVEGameCharacterModel*> KVCrewFight::closeLines() {
@@ -249,6 +258,21 @@ void KVCrewFight::escape(KVEGameCharacterModel* fighter) {
     const int gameCharacterId = fighter->getGameCharacterId();
     takeOff(fighter);
     gameDb->deleteGameCombatCharacter(gameCharacterId);
+}
+
+void KVCrewFight::queueFall(KVEGameCharacterModel* fighter) {
+    if (view != nullptr) {
+        view->hold(2.0f, 0.2f);
+    }
+    KVCrewCombatAction fall = KVCrewCombatAction::bare(KVCrewActionFallenFighter);
+    fall.target = fighter;
+    fall.side = fighter->getCharacterPlayerId();
+    pending.pushAction(KVCrewCombatQueues::Urgent, fall);
+}
+
+void KVCrewFight::keepTalent(KVETalentModel* talent) {
+    talent->retain();
+    keptTalents.push_back(talent);
 }
 
 void KVCrewFight::saveSlot(KVEGameCharacterModel* fighter) {
@@ -560,9 +584,12 @@ void KVCrewFight::strikeTarget(KVEGameCharacterModel* attacker, KVETalentModel* 
     bool moraleDone = false;
     const int total = hitOnTarget(attacker, talent, target, fell, pierced, moraleDone);
     if (fell) {
+        const bool machine = target->getCharacterId() == kFightMachineKind;
+        const KVCrewFightView::Blasts blasts = machine ? drawBlasts() : KVCrewFightView::Blasts();
         if (view != nullptr) {
-            view->targetFell(target);
+            view->targetFell(target, machine ? &blasts : nullptr);
         }
+        queueFall(target);
         result.anyFell = true;
     } else {
         if (view != nullptr) {
@@ -735,8 +762,11 @@ int KVCrewFight::hitOnTarget(KVEGameCharacterModel* attacker, KVETalentModel* ta
     total += elementDamage(attacker, talent, target);
     if (total < 1) {
         total = 0;
-    } else if (view != nullptr) {
-        view->hitLanded(attacker, talent, target);
+    } else {
+        const KVCrewFightView::Scatter scatter = scatterOf(attacker);
+        if (view != nullptr) {
+            view->hitLanded(attacker, talent, target, scatter);
+        }
     }
     fell = dealDamage(target, total, pierced);
     return total;
@@ -921,4 +951,36 @@ void KVCrewFight::applyEffect(int effectId, int turns, KVEGameCharacterModel* me
     if (view != nullptr) {
         view->fighterChanged(member);
     }
+}
+
+// ---- What the fight shows, drawn from its dice
+
+KVCrewFightView::Scatter KVCrewFight::scatterOf(const KVEGameCharacterModel* attacker) {
+    KVCrewFightView::Scatter scatter;
+    scatter.sparkX = randomBelow(30) - 5;
+    scatter.sparkY = randomBelow(30) - 5;
+    if (attacker->getCharacterId() != kFightRoviruKind || attacker->getJobType() != kFightSpitterJob) {
+        return scatter;
+    }
+    scatter.acid = true;
+    scatter.acidX = randomBelow(30) - 5;
+    scatter.acidY = randomBelow(30) - 5 + 25;
+    return scatter;
+}
+
+KVCrewFightView::Blasts KVCrewFight::drawBlasts() {
+    KVCrewFightView::Blasts blasts;
+    for (int& kind : blasts.kinds) {
+        kind = randomBelow(4);
+    }
+    return blasts;
+}
+
+std::vector<int> KVCrewFight::drawStandingWaits() const {
+    std::vector<int> waits;
+    for (size_t i = 0; i < order.size(); ++i) {
+        const int wait = randomFrom1(4);
+        waits.push_back(wait);
+    }
+    return waits;
 }

@@ -8,10 +8,13 @@
 // knock-backs and counter-attacks, morale damage, heals, cures, effects put
 // on a fighter, the initiative a talent costs, an escape, the checks of the
 // player's orders, the computer's choices and the automatic talents, and
-// whether the fight is won or lost. Each draw is made from the game's one
-// generator in the order the fight's rules make them. The crew combat
-// screen owns one, runs the order of its steps (its queues) and draws what
-// it reports through its view; the rules tests run one alone.
+// whether the fight is won or lost, the fate of a fighter who falls, and
+// the steps still to take in their two queues (each naming the fight's own
+// fighters; `KVCrewFightSteps` takes them). Each draw is made from the
+// game's one generator in the order the fight's rules make them, those of
+// what a fight shows included. The crew combat screen owns one, serves its
+// queued steps and draws what it reports through its view; the rules tests
+// run one alone.
 #pragma once
 
 #include <initializer_list>
@@ -19,7 +22,10 @@
 #include <string>
 #include <vector>
 
-class KVCrewFightView;
+#include "game/crewcombat/KVCrewCombatQueues.h"
+#include "game/crewcombat/KVCrewFightView.h"
+
+class KVCrewFightGame;
 class KVEEffectModel;
 class KVEGameCharacterModel;
 class KVEGameCombatPendingModel;
@@ -63,6 +69,9 @@ public:
     void useRows(KWGDataDb* dataDb, KWGGameDb* gameDb, KVXGameDataModel* gameData);
     // Who hears of each step; null nobody. Not retained.
     void setView(KVCrewFightView* view);
+    KVCrewFightView* getView() const { return view; }
+    KWGDataDb* getDataDb() const { return dataDb; }
+    KWGGameDb* getGameDb() const { return gameDb; }
     // The fighter stands in its row's slot on its row's side, last in turn
     // order. Retained while it fights.
     void addFighter(KVEGameCharacterModel* fighter);
@@ -76,7 +85,8 @@ public:
     // The higher initiative first, then the higher Resilience.
     static bool compareInitiative(const KVEGameCharacterModel* a, const KVEGameCharacterModel* b);
     void sortByInitiative();
-    // Takes a fighter off its line and out of the turn order.
+    // Takes a fighter off its line and out of the turn order; it is kept
+    // (the steps still queued may name it) until the fight ends.
     void takeOff(KVEGameCharacterModel* fighter);
     // Each line's fighters step forward over the empty slots; answers those
     // that moved (their rows hold the new slots), ours first, front first.
@@ -91,6 +101,13 @@ public:
     void escape(KVEGameCharacterModel* fighter);
     // Keeps the fighter's slot and initiative in the save's fight rows.
     void saveSlot(KVEGameCharacterModel* fighter);
+
+    // ---- The steps still to take, in their two queues
+    KVCrewCombatQueues& queues() { return pending; }
+    // A fighter fell: its fate is the next step.
+    void queueFall(KVEGameCharacterModel* fighter);
+    // A talent read or made for a queued step, kept until the fight ends.
+    void keepTalent(KVETalentModel* talent);
 
     // ---- Turns
     // Every fighter, in turn order, rolls its initiative and takes its
@@ -218,6 +235,35 @@ public:
     void applyEffect(int effectId, int turns, KVEGameCharacterModel* fighter);
     void deleteEffectKinds(KVEGameCharacterModel* fighter, std::initializer_list<int> kinds);
 
+    // ---- A fallen fighter's fate
+    // What a fall came to: whether the fighter died (rather than
+    // survived), and whether our captain's death ended the game.
+    struct Fall {
+        bool died = true;
+        bool gameOver = false;
+    };
+    // The fate of a fighter of a side who fell: an enemy is gone from the
+    // game (its story rows written); one of ours survives by the game's
+    // defeat mode, its death save or its Revenant trait (whose save is used
+    // up), or dies for good, and our captain's death ends the game. The
+    // fighter leaves the field, the save and the captain's log say what
+    // happened, the score counts it, and the fall of our last fighter marks
+    // the fight's row lost. A fighter already off the field falls only once.
+    Fall fall(KVEGameCharacterModel* fighter, int side, KVEGameCombatPendingModel* row, KVCrewFightGame& game);
+    // The fight's row says it is lost.
+    void writeDefeat(KVEGameCombatPendingModel* row);
+
+    // ---- What the fight shows, drawn from its dice
+    // A seeded fight plays out the same shown or not, so the draws of what
+    // it shows are the fight's own, made where the rules reach them.
+    // Where the sparks of an attacker's hit land.
+    static KVCrewFightView::Scatter scatterOf(const KVEGameCharacterModel* attacker);
+    // How a machine that falls blows up.
+    static KVCrewFightView::Blasts drawBlasts();
+    // How long (1 to 4 s) each fighter, in turn order, waits before it first
+    // takes its stand.
+    std::vector<int> drawStandingWaits() const;
+
 private:
     KVEWeaponModel* realWeaponFor(KVEGameCharacterModel* fighter, KVETalentModel* talent);
     bool aiMayAttackWith(KVEGameCharacterModel* actor, KVETalentModel* talent, int slot);
@@ -241,6 +287,12 @@ private:
     void strikeTarget(KVEGameCharacterModel* attacker, KVETalentModel* talent, KVEGameCharacterModel* target,
                       Strike& result);
     void floatOver(KVEGameCharacterModel* fighter, const std::string& text, int tone, float rise);
+    // Whether our member survives its fall; save is the death save when one was rolled.
+    bool survives(KVEGameCharacterModel* member, KVCrewFightGame& game, int& save, bool& rolled);
+    void writeFate(KVEGameCharacterModel* member, bool died, bool rolled, int save, KVCrewFightGame& game);
+    void writeCaptainsLog(int entryType, const std::string& text, KVCrewFightGame& game);
+    void countScore(int scoreType, KVCrewFightGame& game);
+    void restoreSurvivor(KVEGameCharacterModel* member, KVCrewFightGame& game);
     void detail(const std::string& text);
     std::map<int, KVEGameCharacterModel*>* lineOf(int side);
     const std::map<int, KVEGameCharacterModel*>* lineOf(int side) const;
@@ -250,6 +302,9 @@ private:
     KVXGameDataModel* gameData = nullptr;                // not retained; null: scale 1
     KVCrewFightView* view = nullptr;                     // not retained; null nobody
     std::vector<KVEGameCharacterModel*> order;           // retained; on the field, in turn order
+    std::vector<KVEGameCharacterModel*> fallen;          // retained; taken off the field, kept to the end
+    KVCrewCombatQueues pending;                          // the steps still to take
+    std::vector<KVETalentModel*> keptTalents;            // retained; talents of queued steps
     std::map<int, KVEGameCharacterModel*> ours;          // not retained (order holds them); by slot
     std::map<int, KVEGameCharacterModel*> theirs;        // not retained (order holds them); by slot
     std::map<KVETalentModel*, KVEWeaponModel*> weapons;  // retained values; by talent

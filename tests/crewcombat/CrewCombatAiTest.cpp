@@ -111,7 +111,7 @@ protected:
     std::string describe(const KVCrewCombatAction& entry) {
         std::string talentName = entry.talent != nullptr ? entry.talent->getTalentName() : "-";
         std::string where = entry.target != nullptr
-                                ? rowFormat("%d/%d", entry.target->getSide(), entry.target->getSlot())
+                                ? rowFormat("%d/%d", entry.target->getCharacterPlayerId(), entry.target->getSlot())
                                 : std::string("none");
         return rowFormat("%d %s %s", entry.type, talentName.c_str(), where.c_str());
     }
@@ -152,8 +152,8 @@ protected:
             std::srand(static_cast<unsigned>(seed));
             actor->getMember()->setInitScore(20);
             KVCrewCombatAction turn = KVCrewCombatAction::bare(KVCrewActionAiTurn);
-            turn.actor = actor;
-            screen->runAiTurn(turn);
+            turn.actor = actor->getMember();
+            screen->getSteps().runAiTurn(turn);
             KVCrewCombatAction entry;
             seen.insert(screen->getQueues().popAction(entry) ? describe(entry) : "nothing");
             screen->getQueues().clear();
@@ -287,8 +287,8 @@ TEST_F(CrewCombatAiTest, AWaitCostingNothingStillEndsTheFightersTurn) {
         actor->getMember()->setSpirit(100);
         ours->getMember()->setInitScore(0);
         KVCrewCombatAction turn = KVCrewCombatAction::bare(KVCrewActionAiTurn);
-        turn.actor = actor;
-        screen->runAiTurn(turn);
+        turn.actor = actor->getMember();
+        screen->getSteps().runAiTurn(turn);
         EXPECT_EQ(actor->getMember()->getInitScore(), c.initiativeAfter) << "cost " << c.configured;
         // Served by hand, the fight reaches the next turn's start.
         bool turnStart = false;

@@ -214,7 +214,7 @@ TEST_F(CrewCombatAimTest, ARearAimAcceptsTheLastOfTwoEnemiesThoughNoCellLights) 
     KVCrewCombatAction entry;
     ASSERT_TRUE(screen->getQueues().popAction(entry));
     EXPECT_EQ(entry.type, KVCrewActionBeginAttack);
-    EXPECT_EQ(entry.target, screen->fighterAt(1, 1));
+    EXPECT_EQ(entry.target, screen->fighterAt(1, 1)->getMember());
     EXPECT_EQ(entry.slot, 1);
 }
 
@@ -270,15 +270,15 @@ TEST_F(CrewCombatAimTest, ASwapLeavesBothFiguresInTheirNewSlotsAndSaved) {
     KVCombatCharacterSprite* second = screen->fighterAt(-1, 1);
     KVCombatCharacterSprite* third = screen->fighterAt(-1, 2);
     KVCrewCombatAction move = KVCrewCombatAction::bare(KVCrewActionStartMove);
-    move.actor = second;
-    move.target = third;
+    move.actor = second->getMember();
+    move.target = third->getMember();
     move.slot = 2;
     move.side = -1;
-    screen->startMove(move);
+    screen->getSteps().startMove(move);
     KVCrewCombatAction finish;
     ASSERT_TRUE(screen->getQueues().popAction(finish));
     ASSERT_EQ(finish.type, KVCrewActionFinishMove);
-    screen->finishMove(finish);
+    screen->getSteps().finishMove(finish);
     map->commitGame();
     EXPECT_EQ(screen->fighterAt(-1, 2), second);
     EXPECT_EQ(screen->fighterAt(-1, 1), third);
@@ -299,11 +299,11 @@ TEST_F(CrewCombatAimTest, AFastSwapKeepsTheFiguresScale) {
     KVCombatCharacterSprite* second = screen->fighterAt(-1, 1);
     const float scale = first->getScaleY();
     KVCrewCombatAction move = KVCrewCombatAction::bare(KVCrewActionStartMove);
-    move.actor = first;
-    move.target = second;
+    move.actor = first->getMember();
+    move.target = second->getMember();
     move.slot = 1;
     move.side = -1;
-    screen->startMove(move);
+    screen->getSteps().startMove(move);
     advance(0.1f);
     EXPECT_EQ(first->getScaleY(), scale);
     EXPECT_EQ(second->getScaleY(), scale);

@@ -66,12 +66,12 @@ TEST_P(CrewFightFallTest, AnActionNamingOurFallenLastFighterPassesAndTheFightIsL
     screen->getQueues().clear();
     ours->getMember()->setHealth(0);
     KVCrewCombatAction fall = KVCrewCombatAction::bare(KVCrewActionFallenFighter);
-    fall.target = ours;
+    fall.target = ours->getMember();
     fall.side = kCrewSideOurs;
     screen->pushAction(KVCrewCombatQueues::Urgent, fall);
     KVCrewCombatAction queued = KVCrewCombatAction::bare(c.type);
-    queued.actor = actor;
-    queued.target = target;
+    queued.actor = actor->getMember();
+    queued.target = target->getMember();
     queued.talent = firstTalent(actor);
     queued.firstId = c.type == KVCrewActionResolveAttack ? 1 : -1;
     queued.slot = c.type == KVCrewActionStartMove ? 1 : 0;
@@ -101,7 +101,7 @@ TEST_F(CrewFightFallTest, TheFallOfOurLastFighterCommitsTheLoss) {
     ASSERT_NE(ours, nullptr);
     ours->getMember()->setHealth(0);
     KVCrewCombatAction fall = KVCrewCombatAction::bare(KVCrewActionFallenFighter);
-    fall.target = ours;
+    fall.target = ours->getMember();
     fall.side = kCrewSideOurs;
     screen->retain();
     screen->resolveFallenFighter(fall);
@@ -123,8 +123,8 @@ TEST_F(CrewFightFallTest, AFriendlyTalentWithNothingToDoHandsTheTurnOn) {
     for (KVCombatCharacterSprite* actor : {ours, static_cast<KVCombatCharacterSprite*>(nullptr)}) {
         screen->getQueues().clear();
         KVCrewCombatAction talent = KVCrewCombatAction::bare(KVCrewActionBeginFriendlyTalent);
-        talent.actor = actor;
-        talent.target = ours;
+        talent.actor = actor != nullptr ? actor->getMember() : nullptr;
+        talent.target = ours->getMember();
         screen->dispatchAction(talent);
         KVCrewCombatAction next;
         ASSERT_TRUE(screen->getQueues().popAction(next)) << "nothing waits: the fight stalls";

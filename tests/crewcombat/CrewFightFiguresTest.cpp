@@ -113,7 +113,7 @@ TEST_F(CrewFightFiguresTest, PeopleFadeBetweenTheirStandsAndMovesOverATenthOfASe
     KVCombatCrew* screen = openCrewFight();
     ASSERT_NE(screen, nullptr);
     screen->getQueues().clear();
-    screen->runTurnEffects(KVCrewCombatAction::bare(KVCrewActionTurnEffects));
+    screen->getSteps().runTurnEffects(KVCrewCombatAction::bare(KVCrewActionTurnEffects));
     int people = 0;
     for (KVCombatCharacterSprite* figure : figures(screen)) {
         spine::SkeletonAnimation* skeleton = figure->getFigure();
@@ -173,7 +173,7 @@ TEST_F(CrewFightFiguresTest, EachFigureHoldsStillForItsDrawnSecondsBeforeItsStan
     const std::vector<KVCombatCharacterSprite*> order = figures(screen);
     ASSERT_EQ(order.size(), 6u);
     setRandomSeed(2);
-    screen->runTurnEffects(KVCrewCombatAction::bare(KVCrewActionTurnEffects));
+    screen->getSteps().runTurnEffects(KVCrewCombatAction::bare(KVCrewActionTurnEffects));
     // The first six draws of randomFrom1(4) from seed 2.
     const int stillSeconds[] = {1, 2, 4, 3, 2, 4};
     for (size_t i = 0; i < order.size(); ++i) {

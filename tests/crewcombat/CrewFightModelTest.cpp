@@ -4,7 +4,8 @@
 // critical hit; the fall of a side's last fighter ending the fight; heals
 // stopping at the fighter's limits; an escape leaving the line and the save;
 // the computer's choice of what a fighter does with its turn; the checks
-// that refuse a player's attack.
+// that refuse a player's attack; the fate of a fighter who falls.
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -16,8 +17,15 @@
 #include "engine/CCPoolManager.h"
 #include "game/crewcombat/KVCrewCombatAction.h"
 #include "game/crewcombat/KVCrewFight.h"
+#include "game/crewcombat/KVCrewFightGame.h"
 #include "game/crewcombat/KVCrewFightView.h"
 #include "models/GameRandom.h"
+#include "models/KVECaptainsLogModel.h"
+#include "models/KVEGameCharacterTraitModel.h"
+#include "models/KVEGameCombatPendingModel.h"
+#include "models/KVEGameScoreModel.h"
+#include "models/KVGameTypes.h"
+#include "models/KVXGameDataModel.h"
 #include "models/KVECharacterTypeModel.h"
 #include "models/KVEGameCharacterModel.h"
 #include "models/KVEGameCombatCharacterModel.h"
@@ -46,6 +54,27 @@ public:
     std::vector<std::string> floats;
     std::vector<std::string> details;
     std::vector<std::string> lines;
+};
+
+// The game around a fight, answering with a set death save and writing
+// down what the fight asked of it.
+class RecordingGame : public KVCrewFightGame {
+public:
+    KVEGameCombatPendingModel* fightRow() override { return nullptr; }
+    int configValue(int) override { return 0; }
+    int deathSave(KVEGameCharacterModel*) override { return save; }
+    void storyCharacterFell(KVEGameCharacterModel*) override { calls += "story "; }
+    void captainDied() override { calls += "captain "; }
+    void recoverGear(KVEGameCharacterModel*) override { calls += "gear "; }
+    void leaveCrew(KVEGameCharacterModel*) override { calls += "leave "; }
+    void scoreRaised(KVEGameScoreModel*) override { calls += "score "; }
+    void memberSurvived(KVEGameCharacterModel*) override { calls += "survived "; }
+    int medicalRating() override { return 0; }
+    int regionId() override { return 0; }
+    void commit() override { calls += "commit"; }
+
+    int save = 0;
+    std::string calls;
 };
 
 struct FighterSetup {
@@ -351,6 +380,91 @@ TEST_F(CrewFightModelTest, AnAttackTheRulesForbidIsRefusedWithItsReason) {
         KVCrewFight::Refusal refusal;
         EXPECT_EQ(fight.mayAttack(actor, talent, target, refusal), std::string(c.refusal).empty()) << c.what;
         EXPECT_EQ(refusal.title, c.refusal) << c.what;
+    }
+}
+
+TEST_F(CrewFightModelTest, AFallenFightersFateFollowsTheGamesRules) {
+    constexpr int kRevenant = 93;
+    struct Case {
+        const char* name;
+        int side;
+        int crewType;  // 1 the captain, 2 an officer, 3 a crew member
+        int defeatMode;
+        int save;
+        bool revenant;
+        bool died;
+        bool gameOver;
+        const char* line;   // the fight's log; empty: none
+        const char* calls;  // what the game around the fight was asked
+        int logEntry;       // the captain's log entry's type; 0 none
+    };
+    const Case cases[] = {
+        {"Raider", kCrewSideEnemy, 0, 0, 0, false, true, false, "", "score commit", 0},
+        {"Ada", kCrewSideOurs, 1, 1, 0, false, false, false,
+         "Ada was defeated in combat but survived to fight another day.", "survived commit", 2},
+        {"Bo", kCrewSideOurs, 2, 0, 0, false, false, false,
+         "Bo was defeated in combat but survived to fight another day.", "survived commit", 3},
+        {"Cy", kCrewSideOurs, 3, 0, 100, false, false, false,
+         "Cy passed 100% Death Chance and survived to fight another day.", "survived commit", 2},
+        {"Di", kCrewSideOurs, 3, 0, 0, false, true, false, "Di failed 0% Death Save and has died from grievous wounds.",
+         "gear leave score commit", 2},
+        {"Ed", kCrewSideOurs, 3, 0, 0, true, false, false,
+         "Ed passed 0% Death Chance and survived to fight another day.", "survived commit", 15},
+        {"Flo", kCrewSideOurs, 1, 2, 0, false, true, true,
+         "Flo failed 0% Death Save and has died from grievous wounds.", "captain score commit", 2},
+    };
+    for (const Case& c : cases) {
+        KVXGameDataModel* rules = KVXGameDataModel::create();
+        rules->setDefeatMode(c.defeatMode);
+        KVCrewFight one;
+        one.useRows(&data, &game, rules);
+        RecordingView seen;
+        one.setView(&seen);
+        KVEGameCharacterModel* fighter = makeFighter({c.name, c.side, 0});
+        fighter->setCrewTypeId(c.crewType);
+        if (c.revenant) {
+            KVEGameCharacterTraitModel* trait = KVEGameCharacterTraitModel::create();
+            trait->setId(lastId + 500);
+            trait->setTraitId(kRevenant);
+            engine::CCArray* traits = engine::CCArray::create();
+            traits->addObject(trait);
+            fighter->setTraits(traits);
+        }
+        one.addFighter(fighter);
+        KVEGameCombatPendingModel* row = KVEGameCombatPendingModel::create();
+        row->setId(kModelPending);
+        RecordingGame around;
+        around.save = c.save;
+
+        const KVCrewFight::Fall fall = one.fall(fighter, c.side, row, around);
+        EXPECT_EQ(fall.died, c.died) << c.name;
+        EXPECT_EQ(fall.gameOver, c.gameOver) << c.name;
+        EXPECT_FALSE(one.onField(fighter)) << c.name;
+        EXPECT_EQ(around.calls, c.calls) << c.name;
+        EXPECT_EQ(seen.lines, c.line[0] != '\0' ? std::vector<std::string>{c.line} : std::vector<std::string>{})
+            << c.name;
+        if (!c.died) {
+            EXPECT_GE(fighter->getHealth(), 1) << c.name << " stands up again";
+        }
+        EXPECT_FALSE(fighter->hasTrait(kRevenant)) << c.name << ": a Revenant's save is used up";
+        // Our only fighter's fall loses the fight, unless it ended the game.
+        const bool lost = c.side == kCrewSideOurs && !c.gameOver;
+        EXPECT_EQ(row->getCombatState() == KVCombatStateDefeat, lost) << c.name;
+        std::vector<int> logged;
+        engine::CCArray* logs = game.readCaptainsLogs();
+        for (unsigned int i = 0; logs != nullptr && i < logs->count(); ++i) {
+            auto* entry = static_cast<KVECaptainsLogModel*>(logs->objectAtIndex(i));
+            const std::string& text = entry->getLogEntry();
+            if (text.rfind(c.name, 0) == 0 || text.rfind("Officer " + std::string(c.name), 0) == 0) {
+                logged.push_back(entry->getEntryTypeId());
+            }
+        }
+        EXPECT_EQ(logged.empty(), c.logEntry == 0) << c.name;
+        EXPECT_TRUE(c.logEntry == 0 || std::find(logged.begin(), logged.end(), c.logEntry) != logged.end()) << c.name;
+
+        around.calls.clear();
+        EXPECT_FALSE(one.fall(fighter, c.side, row, around).died) << c.name << " falls only once";
+        EXPECT_EQ(around.calls, "") << c.name;
     }
 }
 

@@ -58,8 +58,8 @@ protected:
         ASSERT_NE(talent, nullptr);
         screen->getQueues().clear();
         KVCrewCombatAction attack = KVCrewCombatAction::bare(KVCrewActionResolveAttack);
-        attack.actor = ours;
-        attack.target = enemy;
+        attack.actor = ours->getMember();
+        attack.target = enemy->getMember();
         attack.talent = talent;
         attack.firstId = hit;
         attack.side = kCrewSideEnemy;
@@ -153,8 +153,8 @@ TEST_F(CrewFightReactionsTest, AFriendlyTalentShowsItsBuffAndPlaysItsSound) {
     talent->setSfx(31);
     screen->getQueues().clear();
     KVCrewCombatAction buff = KVCrewCombatAction::bare(KVCrewActionBeginFriendlyTalent);
-    buff.actor = ours;
-    buff.target = ours;
+    buff.actor = ours->getMember();
+    buff.target = ours->getMember();
     buff.talent = talent;
     buff.side = kCrewSideOurs;
     screen->dispatchAction(buff);
@@ -212,8 +212,8 @@ TEST_P(CrewFightStalkerTest, TheStalkerTraitGivesATalentOnlyAgainstAnEnemyLeader
         if (entry.talent != nullptr && entry.talent->getTalentName() == "Stalker") {
             ++granted;
             EXPECT_EQ(entry.type, KVCrewActionBeginFriendlyTalent);
-            EXPECT_EQ(entry.actor, ours);
-            EXPECT_EQ(entry.target, ours);
+            EXPECT_EQ(entry.actor, ours->getMember());
+            EXPECT_EQ(entry.target, ours->getMember());
             EXPECT_EQ(entry.firstId, kCrewAutomaticTalent);
             EXPECT_EQ(entry.talent->getEffect(), 234);
             EXPECT_EQ(entry.talent->getDuration(), 3);

@@ -89,7 +89,7 @@ TEST_F(CrewFightRulesTest, AStunOrAMoraleBreakCostingNothingStillEndsTheFighters
             }
         }
         setRandomSeed(seed);
-        screen->runTurnEffects(KVCrewCombatAction::bare(KVCrewActionTurnEffects));
+        screen->getSteps().runTurnEffects(KVCrewCombatAction::bare(KVCrewActionTurnEffects));
         EXPECT_EQ(theirs->getMember()->getInitScore(), 0) << c.name << ": the turn passes on";
         KVCrewCombatAction next;
         ASSERT_TRUE(screen->getQueues().popAction(next)) << c.name;
@@ -120,8 +120,8 @@ TEST_F(CrewFightRulesTest, TwoFightersWhoBothCounterStopAnsweringEachOther) {
         fighter->getMember()->setInitScore(20);
     }
     KVCrewCombatAction attack = KVCrewCombatAction::bare(KVCrewActionBeginAttack);
-    attack.actor = ours;
-    attack.target = theirs;
+    attack.actor = ours->getMember();
+    attack.target = theirs->getMember();
     attack.talent = blade;
     attack.slot = 0;
     attack.side = 1;
@@ -238,13 +238,13 @@ TEST_F(CrewFightRulesTest, FriendlyTalentsHealByTheirKindAndTheFightersKind) {
         const int health = member->getHealth();
         const int spirit = member->getSpirit();
         KVCrewCombatAction heal = KVCrewCombatAction::bare(KVCrewActionResolveFriendlyTalent);
-        heal.actor = ours;
-        heal.target = ours;
+        heal.actor = ours->getMember();
+        heal.target = ours->getMember();
         heal.talent = talent;
         heal.firstId = kCrewAutomaticTalent;
         heal.slot = 0;
         heal.side = -1;
-        screen->resolveFriendlyTalent(heal);
+        screen->getSteps().resolveFriendlyTalent(heal);
         EXPECT_EQ(member->getHealth() - health, c.healthGained) << c.healsType << " on kind " << c.kind;
         EXPECT_EQ(member->getSpirit() - spirit, c.spiritGained) << c.healsType << " on kind " << c.kind;
     }
@@ -278,13 +278,13 @@ TEST_F(CrewFightRulesTest, MoraleTalentsTakeTheirHealsLessTheSkillFromEveryTarge
             before[slot] = raider->getSpirit();
         }
         KVCrewCombatAction shout = KVCrewCombatAction::bare(KVCrewActionResolveMoraleTalent);
-        shout.actor = ours;
-        shout.target = screen->fighterAt(1, 0);
+        shout.actor = ours->getMember();
+        shout.target = screen->fighterAt(1, 0)->getMember();
         shout.talent = talent;
         shout.slot = 0;
         shout.side = 1;
         ours->getMember()->setInitScore(20);
-        screen->resolveMoraleTalent(shout);
+        screen->getSteps().resolveMoraleTalent(shout);
         const int loss = std::abs(heals - skill);
         for (int slot = 0; slot < 2; ++slot) {
             KVEGameCharacterModel* raider = screen->fighterAt(1, slot)->getMember();

@@ -63,8 +63,8 @@ protected:
                                   entry.type == KVCrewActionResolveFriendlyTalent ||
                                   entry.type == KVCrewActionResolveMoraleTalent ||
                                   entry.type == KVCrewActionFinishMove || entry.type == KVCrewActionFallenFighter;
-            const std::string who = entry.actor != nullptr    ? entry.actor->getMember()->getDisplayName()
-                                    : entry.target != nullptr ? entry.target->getMember()->getDisplayName()
+            const std::string who = entry.actor != nullptr    ? entry.actor->getDisplayName()
+                                    : entry.target != nullptr ? entry.target->getDisplayName()
                                                               : std::string("-");
             const auto before = standings(screen);
             screen->dispatchAction(entry);

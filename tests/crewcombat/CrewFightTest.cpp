@@ -132,7 +132,7 @@ TEST_F(CrewFightTest, ACaptainKilledInACrewFightEndsTheGameAndKeepsTheCaptainsRo
     const int captainId = captain->getMember()->getGameCharacterId();
     captain->getMember()->setHealth(0);
     KVCrewCombatAction fall = KVCrewCombatAction::bare(KVCrewActionFallenFighter);
-    fall.target = captain;
+    fall.target = captain->getMember();
     fall.side = -1;
     screen->retain();
     screen->resolveFallenFighter(fall);
@@ -159,7 +159,7 @@ TEST_F(CrewFightTest, ACaptainSparedByTheDefeatModeSurvivesWithoutARoll) {
     const int captainId = captain->getMember()->getGameCharacterId();
     captain->getMember()->setHealth(0);
     KVCrewCombatAction fall = KVCrewCombatAction::bare(KVCrewActionFallenFighter);
-    fall.target = captain;
+    fall.target = captain->getMember();
     fall.side = -1;
     screen->retain();
     screen->resolveFallenFighter(fall);
