@@ -11,6 +11,7 @@
 #include "game/combat/KVCombatRouter.h"
 #include "app/KVMenuManageGames.h"
 #include "game/contacts/KVZoneContactDetails.h"
+#include "game/crew/KVStatusCrewBlobList.h"
 #include "game/crew/KVStatusCrewDetail.h"
 #include "game/crew/KVStatusCrewEquip.h"
 #include "game/crew/KVStatusCrewGearList.h"
@@ -19,6 +20,7 @@
 #include "game/crewcombat/KVCombatCrewSelect.h"
 #include "game/exploration/KVZoneExplore.h"
 #include "game/crew/KVStatusCrewList.h"
+#include "game/crew/KVStatusTalentSummary.h"
 #include "game/galacticmap/KVQuadrantMap.h"
 #include "game/map/KVBlockPlayerScreen.h"
 #include "game/map/KVRegionMap.h"
@@ -176,6 +178,28 @@ engine::CCNode* makeGameOver(const KVScreenArgs& args) {
 
 engine::CCNode* makeCrewManifest(const KVScreenArgs& args) {
     return KVStatusCrewList::create(nullptr, args.regionMap);
+}
+
+// A crew list tab in place of the crew screen that asks for it, with the
+// filter (args.id) and sort (args.mode) it hands on; -1 keeps the list's own.
+template <class Screen>
+engine::CCNode* makeCrewTab(const KVScreenArgs& args) {
+    Screen* list = args.regionMap != nullptr ? Screen::create(nullptr, args.regionMap) : nullptr;
+    if (list == nullptr) {
+        return nullptr;
+    }
+    if (args.id >= 0) {
+        list->setFilterCode(args.id);
+    }
+    if (args.mode >= 0) {
+        list->setSortKind(args.mode);
+    }
+    list->reloadCrewList(false);
+    return list;
+}
+
+engine::CCNode* makeTalentSummary(const KVScreenArgs& args) {
+    return args.regionMap != nullptr ? KVStatusTalentSummary::create(nullptr, args.regionMap) : nullptr;
 }
 
 // The combat screens' system menu, in place of the encounter or the fight
@@ -354,6 +378,10 @@ void KVGameScreens::install() {
     KVScreens::install(KVScreenId::GalacticMap, makeGalacticMap, KVScreens::Show::ByMaker);
     KVScreens::install(KVScreenId::CrewManifest, makeCrewManifest);
     KVScreens::install(KVScreenId::ShipStatus, makeShipStatus);
+    KVScreens::install(KVScreenId::ShipStatusTab, makeShipStatus, KVScreens::Show::ReplaceWithFade);
+    KVScreens::install(KVScreenId::CrewListTab, makeCrewTab<KVStatusCrewList>, KVScreens::Show::ReplaceWithFade);
+    KVScreens::install(KVScreenId::CrewTraitsTab, makeCrewTab<KVStatusCrewBlobList>, KVScreens::Show::ReplaceWithFade);
+    KVScreens::install(KVScreenId::TalentsTab, makeTalentSummary, KVScreens::Show::ReplaceWithFade);
     KVScreens::install(KVScreenId::CaptainsLog, makeCaptainsLog);
     KVScreens::install(KVScreenId::GameOver, makeGameOver, KVScreens::Show::ReplaceWithFade);
     KVScreens::install(KVScreenId::CombatRouter, makeCombatRouter);
@@ -381,6 +409,7 @@ void KVGameScreens::install() {
     KVScreens::install(KVScreenId::NewGameProfile, makeNewGameProfile, KVScreens::Show::ReplaceWithFade);
     KVScreens::install(KVScreenId::LoadingScene, makeLoadingScene, KVScreens::Show::ByMaker);
     KVScreens::install(KVScreenId::CargoList, makeCargoList);
+    KVScreens::install(KVScreenId::CargoListTab, makeCargoList, KVScreens::Show::ReplaceWithFade);
     KVScreens::install(KVScreenId::MissionList, makeMissionList, KVScreens::Show::ByMaker);
     KVScreens::install(KVScreenId::RankList, makeRankList, KVScreens::Show::ByMaker);
     KVScreens::install(KVScreenId::RumorList, makeRumorList, KVScreens::Show::ByMaker);

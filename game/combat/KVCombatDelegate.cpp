@@ -36,3 +36,5 @@ void KVCombatDelegate::setCombatPending(KVEGameCombatPendingModel* pending) {
 KVZoneDelegate* KVCombatDelegate::getHostZone() {
     return hostZone;
 }
+
+void KVCombatDelegate::serveNext(int /*combatId*/) {}

@@ -1,8 +1,8 @@
 // The small interface object through which every combat screen finds the
 // fight it serves: the pending-combat row and its id, and the zone that
 // hosts the fight when one does. The combat router owns it and hands the
-// same object to each screen it opens; the result screens read the host
-// zone when they depart.
+// same object, with the row's id in the screen's arguments, to each screen it
+// opens; the result screens read the host zone when they depart.
 #pragma once
 
 class KVEGameCombatPendingModel;
@@ -23,6 +23,10 @@ public:
     virtual void setCombatPending(KVEGameCombatPendingModel* pending);
     // The zone of a screen that hosts the fight (not retained; null = none).
     virtual KVZoneDelegate* getHostZone();
+    // A fight that starts another one on its way (a boarding) hands over the
+    // new row: it is served before the fight's own row comes back. Nothing
+    // happens without a router behind the delegate.
+    virtual void serveNext(int combatId);
 
 private:
     int combatId = -1;                                   // -1 = no row served yet

@@ -173,12 +173,12 @@ void KVCombatRouter::dispatchPendingCombat() {
     // A row no writer produces is discarded and the next one served, so it
     // can never hold the router.
     for (;;) {
-        const int newest = gameDb->readGameCombatPendingMaxId();
-        if (newest < 1) {
+        const int rowId = rowToServe();
+        if (rowId < 1) {
             closeLastCombat();
             return;
         }
-        KVEGameCombatPendingModel* pending = gameDb->readGameCombatPending(newest);
+        KVEGameCombatPendingModel* pending = gameDb->readGameCombatPending(rowId);
         setCombatPending(pending);
         int enemyShipTypeId = 0;
         int ourFighters = 0;
@@ -201,6 +201,26 @@ void KVCombatRouter::dispatchPendingCombat() {
         }
         return;
     }
+}
+
+void KVCombatRouter::serveNext(int combatId) {
+    if (combatId >= 1) {
+        handedRows.push_back(combatId);
+    }
+}
+
+int KVCombatRouter::rowToServe() {
+    KWGGameDb* gameDb = getGameDb();
+    while (!handedRows.empty()) {
+        const int latest = handedRows.back();
+        if (gameDb->readGameCombatPending(latest)->getId() == latest) {
+            return latest;
+        }
+        handedRows.pop_back();
+    }
+    const int newest = gameDb->readGameCombatPendingMaxId();
+    serveNext(newest);
+    return newest < 1 ? 0 : newest;
 }
 
 namespace {

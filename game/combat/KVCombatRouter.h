@@ -1,12 +1,19 @@
 // The screen every fight runs through. A feature that starts a fight (ship,
-// crew or mutiny) writes a pending-combat row and shows the router; each
-// time the router appears it serves the newest row by pushing the screen the
-// row's type and state call for (the encounter preamble, ship combat, crew
-// selection or crew combat, the mutiny, or a result screen). Those screens
-// update the row and pop back here, so the rows behave as a stack. With no
-// row left the router empties the combat logs, brings back map music and
-// pops itself. It has no content of its own; the back key cannot leave it.
+// crew or mutiny) writes a pending-combat row and shows the router; the
+// router takes the newest row and pushes the screen the row's type and state
+// call for (the encounter preamble, ship combat, crew selection or crew
+// combat, the mutiny, or a result screen), with the row's id in the screen's
+// arguments. Those screens update the row and pop back here, and the router
+// serves the row it handed out again, in its new state (the fight after the
+// preamble, the result after the fight), until its result screen removes it;
+// a row a fight hands over on its way (a boarding) is served first. A row
+// written meanwhile by anything else waits until the row being served is
+// gone, then the newest row is taken again. With no row left the router
+// empties the combat logs, brings back map music and pops itself. It has no
+// content of its own; the back key cannot leave it.
 #pragma once
+
+#include <vector>
 
 #include "game/combat/KVCombatDelegate.h"
 #include "rules/activity/KVMapGameActivity.h"
@@ -73,9 +80,12 @@ public:
     void keyReleased(int keyCode) override;
     void onDialogResult(int dialogId, int result) override;
 
-    // Serves the newest row, or leaves when none is left; run 0.05 s after
-    // every appearance of the router.
+    // Serves the row handed out last while it is pending, else the newest
+    // row, or leaves when none is left; run 0.05 s after every appearance of
+    // the router.
     virtual void dispatchPendingCombat();
+    // A fight's new row (a boarding), served before the fight's own.
+    void serveNext(int combatId) override;
     // Leaves after the note that a fight cannot be shown yet.
     void leaveRouter();
 
@@ -93,6 +103,10 @@ private:
     bool shipInAnyFight(int shipId);
     void closeLastCombat();
     void leaveAfterToast();
+    // The row to serve now: the latest handed out that is still pending, else
+    // the newest pending row (handed out from then on); 0 when none is left.
+    int rowToServe();
 
     KVRegionMap* regionMap = nullptr;  // not retained; the running game
+    std::vector<int> handedRows;       // rows handed to a screen, the latest last; gone ones are dropped
 };

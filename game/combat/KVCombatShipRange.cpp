@@ -599,6 +599,7 @@ void KVCombatShip::resolveBoarding(const KVShipCombatAction& action) {
     regionMap->commitGame();
     getQueues().clear();
     setInputEnabled(false);
+    delegate->serveNext(crewId);  // the boarding is fought before this fight goes on
     navigateBack(false);
 }
 

@@ -52,7 +52,6 @@
 #include "rules/GameLabels.h"
 #include "ui/base/CCScrollViewHover.h"
 #include "ui/base/KVStyle.h"
-#include "ui/base/SceneFade.h"
 #include "ui/hovers/KVXHoverLayer.h"
 
 using engine::CCNode;
@@ -78,7 +77,6 @@ float ownHeight(const char* frameName) {
     engine::CCSpriteFrame* frame = engine::CCSpriteFrameCache::sharedSpriteFrameCache()->spriteFrameByName(frameName);
     return frame != nullptr ? frame->getOriginalSize().height : 0;
 }
-constexpr float kDetailFadeSeconds = 0.18f;
 
 std::string detailText(const char* format, int a, int b, int c) {
     char buffer[160];
@@ -797,15 +795,15 @@ void KVStatusCrewDetail::keyReleased(int keyCode) {
 void KVStatusCrewDetail::openShipStatus(engine::CCObject*) {
     setTouches(false);
     playSfx1();
-    KVScreenArgs args;
-    args.regionMap = m_regionMap;
-    args.mode = 0;
-    engine::CCNode* status = KVScreens::make(KVScreenId::ShipStatus, args);
-    if (status == nullptr) {
+    if (!KVScreens::isInstalled(KVScreenId::ShipStatusTab)) {
         setTouches(true);
         return;
     }
+    // The status screen takes the place of the list this detail lies over.
     engine::CCDirector::sharedDirector()->popScene();
-    replaceScreenWithFade(status, kDetailFadeSeconds);
+    KVScreenArgs args;
+    args.regionMap = m_regionMap;
+    args.mode = 0;
+    KVScreens::open(KVScreenId::ShipStatusTab, args);
     setTouches(true);
 }

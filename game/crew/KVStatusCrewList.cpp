@@ -19,8 +19,6 @@
 #include "game/crew/KVCrewAutoTrainer.h"
 #include "game/crew/KVCrewGridCell.h"
 #include "game/crew/KVCrewListRules.h"
-#include "game/crew/KVStatusCrewBlobList.h"
-#include "game/crew/KVStatusTalentSummary.h"
 #include "game/hud/KVRegionMapHudEverywhere.h"
 #include "game/map/KVMapShipSprite.h"
 #include "game/map/KVLinkId.h"
@@ -32,7 +30,6 @@
 #include "models/KVXGameDataModel.h"
 #include "platform/GameAudio.h"
 #include "ui/base/KVStyle.h"
-#include "ui/base/SceneFade.h"
 #include "ui/lists/KVEGridView.h"
 #include "ui/widgets/KWGDropdownWidget.h"
 
@@ -48,7 +45,6 @@ constexpr float kManifestItemWidth = 525;
 constexpr float kManifestItemHeight = 182;
 constexpr int kControlPriority = -1024;
 constexpr int kHudZ = 23;
-constexpr float kTabFade = 0.18f;
 constexpr int kFilterMarkTag = 100;
 constexpr int kFilterOnTag = 1;
 constexpr int kShortcutBack = 6008;
@@ -79,13 +75,6 @@ int boxedValue(engine::CCObject* sender) {
     auto* item = dynamic_cast<CCNode*>(sender);
     auto* value = item != nullptr ? dynamic_cast<engine::CCInteger*>(item->getUserObject()) : nullptr;
     return value != nullptr ? value->getValue() : -1;
-}
-
-void replaceSceneWith(CCNode* screen) {
-    if (screen == nullptr) {
-        return;
-    }
-    replaceScreenWithFade(screen, kTabFade);
 }
 
 }  // namespace
@@ -604,40 +593,27 @@ void KVStatusCrewList::runAutoTraining() {
 
 // Other screens --------------------------------------------------------------------
 
-void KVStatusCrewList::openCrewManifest(engine::CCObject*) {
+// The tabs take this screen's place, the lists with its filter and sort.
+void KVStatusCrewList::openTab(KVScreenId tab) {
     setInputEnabled(false);
-    KVStatusCrewList* manifest = KVStatusCrewList::create(nullptr, m_regionMap);
-    if (manifest == nullptr) {
-        setInputEnabled(true);
-        return;
-    }
-    manifest->setFilterCode(m_filterCode);
-    manifest->setSortKind(m_sortKind);
-    manifest->reloadCrewList(false);
-    replaceSceneWith(manifest);
+    KVScreenArgs args;
+    args.regionMap = m_regionMap;
+    args.id = m_filterCode;
+    args.mode = m_sortKind;
+    args.caller = this;
+    KVScreens::open(tab, args);
+}
+
+void KVStatusCrewList::openCrewManifest(engine::CCObject*) {
+    openTab(KVScreenId::CrewListTab);
 }
 
 void KVStatusCrewList::openTraitList(engine::CCObject*) {
-    setInputEnabled(false);
-    KVStatusCrewBlobList* traits = KVStatusCrewBlobList::create(nullptr, m_regionMap);
-    if (traits == nullptr) {
-        setInputEnabled(true);
-        return;
-    }
-    traits->setFilterCode(m_filterCode);
-    traits->setSortKind(m_sortKind);
-    traits->reloadCrewList(false);
-    replaceSceneWith(traits);
+    openTab(KVScreenId::CrewTraitsTab);
 }
 
 void KVStatusCrewList::openTalentManifest(engine::CCObject*) {
-    setInputEnabled(false);
-    KVStatusTalentSummary* summary = KVStatusTalentSummary::create(nullptr, m_regionMap);
-    if (summary == nullptr) {
-        setInputEnabled(true);
-        return;
-    }
-    replaceSceneWith(summary);
+    openTab(KVScreenId::TalentsTab);
 }
 
 void KVStatusCrewList::openShipStatus(engine::CCObject*) {

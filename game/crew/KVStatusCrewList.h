@@ -7,6 +7,7 @@
 
 #include "game/crew/KVCrewGridCell.h"
 #include "game/crew/KVStatusCrewListDelegate.h"
+#include "game/map/KVScreenId.h"
 #include "rules/activity/KVMapGameActivity.h"
 #include "ui/base/KVLayer.h"
 #include "ui/lists/KVEGridViewDataSource.h"
@@ -119,6 +120,8 @@ protected:
     float getScrollTop() const { return m_scrollTop; }
 
 private:
+    // Opens a crew tab in this screen's place, with this list's filter and sort.
+    void openTab(KVScreenId tab);
     // The filter buttons, the filter set and the shown crew, empty.
     void makeFilterState();
     void buildGrid();

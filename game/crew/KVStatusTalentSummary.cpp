@@ -18,18 +18,17 @@
 #include "engine/extensions/CCScale9Sprite.h"
 #include "engine/extensions/CCScrollView.h"
 #include "game/crew/KVGrayscaleProgram.h"
-#include "game/crew/KVStatusCrewBlobList.h"
 #include "game/crew/KVStatusCrewList.h"
 #include "game/crew/KVTalentCatalogue.h"
 #include "game/hud/KVRegionMapHudEverywhere.h"
 #include "game/map/KVMapShipSprite.h"
 #include "game/map/KVRegionMap.h"
+#include "game/map/KVScreens.h"
 #include "models/KVEGameShipModel.h"
 #include "models/KVETalentModel.h"
 #include "models/KVXGameDataModel.h"
 #include "ui/base/CCScrollViewHover.h"
 #include "ui/base/KVStyle.h"
-#include "ui/base/SceneFade.h"
 #include "ui/hovers/KVXHoverLayer.h"
 #include "ui/widgets/KVELinearLayerColumns.h"
 
@@ -40,7 +39,6 @@ using engine::CCSprite;
 
 namespace {
 
-constexpr float kSummaryFade = 0.18f;
 constexpr int kSummaryHoverZ = 1000;
 constexpr int kSummaryHudZ = 23;
 constexpr int kHeaderPriority = -10;
@@ -53,13 +51,6 @@ engine::extension::CCScrollView* scrollViewOf(KVELayer* layer) {
 int countIn(const std::map<int, int>& counts, int category) {
     const auto found = counts.find(category);
     return found != counts.end() ? found->second : 0;
-}
-
-void replaceSummaryScene(CCNode* screen) {
-    if (screen == nullptr) {
-        return;
-    }
-    replaceScreenWithFade(screen, kSummaryFade);
 }
 
 engine::extension::CCScale9Sprite* summaryFrame(const char* frame, const CCPoint& origin, const CCSize& size) {
@@ -329,26 +320,21 @@ CCNode* KVStatusTalentSummary::makeEntryCell(const char* title, const char* desc
 
 // Tabs, navigation and keys -----------------------------------------------------------
 
-void KVStatusTalentSummary::openCrewManifest(engine::CCObject*) {
+// The lists open with their own filter and sort, in this screen's place.
+void KVStatusTalentSummary::openTab(KVScreenId tab) {
     setInputEnabled(false);
-    KVStatusCrewList* manifest = KVStatusCrewList::create(nullptr, m_regionMap);
-    if (manifest == nullptr) {
-        setInputEnabled(true);
-        return;
-    }
-    manifest->reloadCrewList(false);
-    replaceSummaryScene(manifest);
+    KVScreenArgs args;
+    args.regionMap = m_regionMap;
+    args.caller = this;
+    KVScreens::open(tab, args);
+}
+
+void KVStatusTalentSummary::openCrewManifest(engine::CCObject*) {
+    openTab(KVScreenId::CrewListTab);
 }
 
 void KVStatusTalentSummary::openTraitList(engine::CCObject*) {
-    setInputEnabled(false);
-    KVStatusCrewBlobList* traits = KVStatusCrewBlobList::create(nullptr, m_regionMap);
-    if (traits == nullptr) {
-        setInputEnabled(true);
-        return;
-    }
-    traits->reloadCrewList(false);
-    replaceSummaryScene(traits);
+    openTab(KVScreenId::CrewTraitsTab);
 }
 
 void KVStatusTalentSummary::openShipStatus(engine::CCObject*) {

@@ -7,6 +7,7 @@
 
 #include <map>
 
+#include "game/map/KVScreenId.h"
 #include "rules/activity/KVMapGameActivity.h"
 #include "ui/base/KVLayer.h"
 
@@ -51,6 +52,8 @@ protected:
     KVStatusTalentSummary();
 
 private:
+    // Opens a crew tab in this screen's place.
+    void openTab(KVScreenId tab);
     static constexpr int kSectionCount = 15;
 
     void buildGrayscaleShader();

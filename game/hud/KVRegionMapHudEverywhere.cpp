@@ -65,7 +65,6 @@ struct KVHudLinkSet {
 
 namespace {
 
-constexpr float kHudBarFadeSeconds = 0.18f;
 constexpr float kHudBarPopSeconds = 0.17f;
 constexpr int kHudBarBadgeCap = 10;
 constexpr int kHudBarIconSpacing = 44;
@@ -799,25 +798,13 @@ void KVRegionMapHudEverywhere::navigate(bool cargo) {
         popSceneWithFade(director, kHudBarPopSeconds);
         return;
     }
-    CCNode* screen = cargo ? makeCargoList() : makeShipStatus();
-    if (screen == nullptr) {
-        setHostInputEnabled(true);
-        return;
-    }
+    // From the one of the two screens the bar sits on, the other takes its place.
     const bool replaces = (cargo && hostMode == 1) || (!cargo && hostMode == 2);
-    if (replaces) {
-        replaceScreenWithFade(screen, kHudBarFadeSeconds);
-    } else {
-        pushScreenWithFade(screen, kHudBarFadeSeconds);
+    const KVScreenId id = cargo ? (replaces ? KVScreenId::CargoListTab : KVScreenId::CargoList)
+                                : (replaces ? KVScreenId::ShipStatusTab : KVScreenId::ShipStatus);
+    if (!KVScreens::open(id, hudBarArgs())) {
+        setHostInputEnabled(true);
     }
-}
-
-CCNode* KVRegionMapHudEverywhere::makeCargoList() {
-    return KVScreens::make(KVScreenId::CargoList, hudBarArgs());
-}
-
-CCNode* KVRegionMapHudEverywhere::makeShipStatus() {
-    return KVScreens::make(KVScreenId::ShipStatus, hudBarArgs());
 }
 
 // The screen the bar sits on asks: toasts go there, and its input comes

@@ -170,11 +170,7 @@ public:
     engine::CCSprite* getWarningIcon(KVHudWarning warning);
     engine::CCSprite* getWarningBadge(KVHudWarning warning);
 
-    // Seams for the screens the bar opens: they log and give null until the
-    // cargo list and the ship status screen exist; a null screen switches
-    // the host's input back on.
-    virtual engine::CCNode* makeCargoList();
-    virtual engine::CCNode* makeShipStatus();
+    // The arguments of the screens the bar opens.
     KVScreenArgs hudBarArgs();
 
 protected:

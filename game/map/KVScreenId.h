@@ -45,5 +45,10 @@ enum class KVScreenId : int {
     CrewDefeat,        // a lost crew fight's result (made for the combat router)
     CrewVictory,       // a won crew fight's result and orders (made for the combat router)
     BlockPlayer,       // a story block (id) played over its caller (rank, zone and contact as given)
+    CrewListTab,       // the crew manifest in a crew screen's place (id its filter, mode its sort; -1 its own)
+    CrewTraitsTab,     // the crew's traits in a crew screen's place (id its filter, mode its sort; -1 its own)
+    TalentsTab,        // the crew's talent summary in a crew screen's place
+    ShipStatusTab,     // the ship status screen in the running scene's place (the HUD bar, a crew member's detail)
+    CargoListTab,      // the cargo hold in the running scene's place (the HUD bar on the ship status screen)
     Count
 };

@@ -72,6 +72,11 @@ const ScreenNames kScreenNames[] = {
     {"crew defeat screen", "The outcome of this fight cannot be shown yet. It waits for you; carry on for now."},
     {"crew victory screen", "The outcome of this fight cannot be shown yet. It waits for you; carry on for now."},
     {"story block player", "This part of the story cannot be told here yet."},
+    {"crew manifest tab", "The crew manifest is not available yet."},
+    {"crew traits tab", "The crew's traits are not available yet."},
+    {"talent summary tab", "The crew's talent summary is not available yet."},
+    {"ship status tab", "The ship status screen is not available yet."},
+    {"cargo list tab", "The cargo list is not available yet."},
 };
 static_assert(sizeof(kScreenNames) / sizeof(kScreenNames[0]) == static_cast<size_t>(KVScreenId::Count),
               "one name per screen id");

@@ -16,7 +16,6 @@
 #include "engine/extensions/CCTableViewCell.h"
 #include "game/advice/KVBarkBox.h"
 #include "game/crew/KVStatusCraftCrewSelect.h"
-#include "game/crew/KVStatusCrewList.h"
 #include "game/hud/KVRegionMapHudEverywhere.h"
 #include "game/map/KVLinkId.h"
 #include "game/map/KVMapShipSprite.h"
@@ -484,12 +483,10 @@ void KVStatusMain::openGalacticMap(engine::CCObject*) {
 void KVStatusMain::openCrewList(engine::CCObject*) {
     playSfx1();
     setInputEnabled(false);
-    KVStatusCrewList* crew = KVStatusCrewList::create(nullptr, m_regionMap);
-    if (crew == nullptr) {
-        setInputEnabled(true);
-        return;
-    }
-    replaceScreenWithFade(crew);
+    KVScreenArgs args;
+    args.regionMap = m_regionMap;
+    args.caller = this;
+    KVScreens::open(KVScreenId::CrewListTab, args);
 }
 
 void KVStatusMain::openCargoList(engine::CCObject*) {

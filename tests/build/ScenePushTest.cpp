@@ -77,11 +77,15 @@ TEST(ScenePush, FindsTheDirectorsScenePushesInCode) {
     }
 }
 
-// The screens only their registry maker builds: the story block player and
-// the screens the combat router asks the registry for. A screen built by hand
-// and pushed skips the registry's toast when it cannot be made, and the
-// arguments every other opener hands it.
+// The screens only their registry maker builds: the story block player, the
+// screens the combat router asks the registry for, and the crew screens whose
+// tabs take each other's place. A screen built by hand and pushed or put in
+// place skips the registry's toast when it cannot be made, and the arguments
+// every other opener hands it.
 const std::set<std::string> kRegistryScreens = {"KVBlockPlayer",
+                                                "KVStatusCrewList",
+                                                "KVStatusCrewBlobList",
+                                                "KVStatusTalentSummary",
                                                 "KVCombatRouter",
                                                 "KVCombatCrew",
                                                 "KVCombatCrewSelect",
@@ -134,6 +138,7 @@ TEST(ScenePush, FindsRegistryScreensBuiltByHand) {
         {"void f() {\n  KVBlockPlayer* p = KVBlockPlayer::create(map, map, 7, rank);\n  pushScreenNow(p);\n}", {2}},
         {"void f() { pushScreenWithFade(KVCombatResolutionVictory::create(d, map, 2)); }", {1}},
         {"void f() {\n return KVCombatRouter::createScene(nullptr, map);\n}", {2}},
+        {"void f() { replaceScreenWithFade(KVStatusTalentSummary::create(nullptr, map), 0.18f); }", {1}},
         // Its own definition, the registry and look-alike names are not a build.
         {"KVBlockPlayer* KVBlockPlayer::create(KVRegionMapBase* m) {\n  return make(m);\n}", {}},
         {"void f() { KVScreens::open(KVScreenId::BlockPlayer, args); KVBlockPlayer::canPlayEvent(b); }", {}},

@@ -1,7 +1,9 @@
 // The combat router: the screen each pending row's type and state call for,
-// rows served newest first, rows that cannot be served removed instead of
-// holding the router, a fight whose screen is not built yet left waiting
-// without an empty screen, and the router's leaving once no row is left.
+// rows served newest first, a fight's own row served again (its result
+// included) before a row written meanwhile, rows that cannot be served
+// removed instead of holding the router, a fight whose screen is not built
+// yet left waiting without an empty screen, and the router's leaving once no
+// row is left.
 #include <gtest/gtest.h>
 
 #include "CombatStage.h"
@@ -12,6 +14,7 @@
 #include "game/combat/KVCombatRouter.h"
 #include "game/combat/KVCombatShip.h"
 #include "game/combat/KVCombatShipPreamble.h"
+#include "game/map/KVScreens.h"
 #include "models/KVEGameCombatPendingModel.h"
 #include "models/RowText.h"
 
@@ -71,6 +74,43 @@ protected:
     void SetUp() override { ASSERT_NO_FATAL_FAILURE(openCombatGame(1600, 980, nullptr)); }
 
     int rowsLeft() { return committed("SELECT COUNT(*) FROM GameCombatPending;"); }
+
+    // A stand-in for a screen the router opens through the registry: it
+    // notes the row id in the screen's arguments and the row the router
+    // serves with it.
+    struct OpenedFor {
+        int argsId = -1;
+        int servedRow = -1;
+    };
+    void installStandIn(KVScreenId id, OpenedFor& opened) {
+        KVScreens::install(id, [&opened](const KVScreenArgs& args) -> engine::CCNode* {
+            auto* delegate = dynamic_cast<KVCombatDelegate*>(args.caller);
+            opened.argsId = args.id;
+            opened.servedRow = delegate != nullptr && delegate->getCombatPending() != nullptr
+                                   ? delegate->getCombatPending()->getId()
+                                   : -1;
+            return engine::CCLayer::create();
+        });
+    }
+    void TearDown() override {
+        KVScreens::uninstallAll();
+        CombatStage::TearDown();
+    }
+
+    // The screen on top leaves as a fight's screens leave, back to the router.
+    void leaveTopScreen() {
+        engine::CCDirector::sharedDirector()->popScene();
+        advance(0.6f);
+    }
+    // The fight on top ends as its screen ends it: its row (the one the
+    // router serves) takes the state, and the screen goes back to the router.
+    void endFightOnTop(KVCombatRouter* router, int state) {
+        KVEGameCombatPendingModel* row = router->getCombatPending();
+        row->setCombatState(state);
+        map->getGameDb()->updateGameCombatPending(row);
+        map->commitGame();
+        leaveTopScreen();
+    }
 };
 
 TEST_F(CombatRouterTest, AnUnresolvedEncounterOpensThePreamble) {
@@ -97,6 +137,52 @@ TEST_F(CombatRouterTest, TheNewestRowIsServedFirst) {
     KVCombatRouter* router = pushRouter();
     EXPECT_NE(dynamic_cast<KVCombatShipPreamble*>(topScreen()), nullptr);
     EXPECT_EQ(router->getCombatId(), newer);
+}
+
+// A fight written while another is fought (a story block's, say) waits: the
+// fought fight's result opens for its own row, and the newer fight comes up
+// once that result has removed its row.
+TEST_F(CombatRouterTest, AFightsResultOpensForItsOwnRowBeforeANewerFight) {
+    OpenedFor victory;
+    installStandIn(KVScreenId::ShipVictory, victory);
+    const int ship = addEnemyShip(2, true);
+    const int fought = addPending(1, 0, ship, 5, 0);
+    KVCombatRouter* router = pushRouter();
+    ASSERT_NE(dynamic_cast<KVCombatShip*>(topScreen()), nullptr);
+    const int newer = addPending(1, -1, ship, 5, 0);
+    endFightOnTop(router, 2);
+    EXPECT_EQ(victory.argsId, fought) << "the result screen is opened for the row fought";
+    EXPECT_EQ(victory.servedRow, fought) << "and writes to it";
+    EXPECT_EQ(pendingColumn(fought, "combatState"), 2);
+    EXPECT_EQ(pendingColumn(newer, "combatState"), -1) << "the newer fight waits";
+    // The result screen removes its row as it departs.
+    changeSave(rowFormat("DELETE FROM GameCombatPending WHERE _id = %d;", fought));
+    leaveTopScreen();
+    EXPECT_NE(dynamic_cast<KVCombatShipPreamble*>(topScreen()), nullptr);
+    EXPECT_EQ(router->getCombatId(), newer);
+}
+
+// A boarding's row, handed over by the ship fight, is fought before the
+// ship fight goes on, even with a newer row written meanwhile; then the ship
+// fight's own row comes back.
+TEST_F(CombatRouterTest, ARowAFightHandsOverIsServedBeforeItsOwn) {
+    OpenedFor selection;
+    installStandIn(KVScreenId::CrewSelect, selection);
+    const int ship = addEnemyShip(2, true);
+    const int fought = addPending(1, 0, ship, 5, 0);
+    KVCombatRouter* router = pushRouter();
+    ASSERT_NE(dynamic_cast<KVCombatShip*>(topScreen()), nullptr);
+    const int boarding = addPending(2, 0, ship, 0, 0);
+    const int newer = addPending(1, -1, ship, 5, 0);
+    router->serveNext(boarding);
+    leaveTopScreen();
+    EXPECT_EQ(selection.argsId, boarding);
+    EXPECT_EQ(selection.servedRow, boarding);
+    changeSave(rowFormat("DELETE FROM GameCombatPending WHERE _id = %d;", boarding));
+    leaveTopScreen();
+    EXPECT_NE(dynamic_cast<KVCombatShip*>(topScreen()), nullptr) << "the ship fight goes on";
+    EXPECT_EQ(router->getCombatId(), fought);
+    EXPECT_EQ(pendingColumn(newer, "combatState"), -1);
 }
 
 TEST_F(CombatRouterTest, ARowOfNoKnownKindIsRemovedAndTheNextServed) {

@@ -3,6 +3,7 @@
 // refuses a fifth filter, writes stars to the member's own row; the trait
 // list shares the stored filter; the craft pilot screen assigns, refuses and
 // removes pilots and writes each change to the save.
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -25,6 +26,7 @@
 #include "game/crew/KVStatusCrewStudio.h"
 #include "game/crew/KVStatusTalentSummary.h"
 #include "game/map/KVMapShipSprite.h"
+#include "game/map/KVScreens.h"
 #include "models/KVEGameCharacterModel.h"
 #include "models/KVEGameShipModel.h"
 #include "models/KVEGameSmallCraftModel.h"
@@ -101,6 +103,50 @@ TEST_F(CrewScreensTest, FiltersAndSortAreKeptInTheSaveAndReopenTheScreen) {
     EXPECT_EQ(reopened->getFilterSet()->count(), 0u);
     EXPECT_EQ(storedState(KVCrewListRules::kFilterStateType), -1);
     EXPECT_EQ(reopened->getCrewCount(), static_cast<int>(crew().size()));
+}
+
+// Each tab asks the registry for the next screen in this one's place: the
+// lists with the filter and sort of the list it leaves, the talent summary's
+// with their own (-1).
+TEST_F(CrewScreensTest, TheTabsAskTheRegistryAndHandOnTheFilterAndSort) {
+    struct Asked {
+        KVScreenId id;
+        int filter;
+        int sort;
+    };
+    std::vector<Asked> asked;
+    const KVScreenId tabs[] = {KVScreenId::CrewListTab, KVScreenId::CrewTraitsTab, KVScreenId::TalentsTab};
+    for (KVScreenId id : tabs) {
+        KVScreens::install(id, [&asked, id](const KVScreenArgs& args) -> engine::CCNode* {
+            asked.push_back({id, args.id, args.mode});
+            return nullptr;
+        });
+    }
+    KVStatusCrewList* manifest = KVStatusCrewList::create(nullptr, map.get());
+    ASSERT_NO_FATAL_FAILURE(show(manifest));
+    manifest->onFilterItem(carrying(KVCrewFilterOfficers));
+    manifest->onSortItem(carrying(2));
+    manifest->openTraitList(nullptr);
+    manifest->openCrewManifest(nullptr);
+    manifest->openTalentManifest(nullptr);
+    KVStatusTalentSummary* summary = KVStatusTalentSummary::create(nullptr, map.get());
+    ASSERT_NE(summary, nullptr);
+    summary->openCrewManifest(nullptr);
+    summary->openTraitList(nullptr);
+    for (KVScreenId id : tabs) {
+        KVScreens::uninstall(id);
+    }
+    const Asked expected[] = {{KVScreenId::CrewTraitsTab, 105, 2},
+                              {KVScreenId::CrewListTab, 105, 2},
+                              {KVScreenId::TalentsTab, 105, 2},
+                              {KVScreenId::CrewListTab, -1, -1},
+                              {KVScreenId::CrewTraitsTab, -1, -1}};
+    ASSERT_EQ(asked.size(), std::size(expected));
+    for (size_t i = 0; i < asked.size(); ++i) {
+        EXPECT_EQ(asked[i].id, expected[i].id) << i;
+        EXPECT_EQ(asked[i].filter, expected[i].filter) << i;
+        EXPECT_EQ(asked[i].sort, expected[i].sort) << i;
+    }
 }
 
 TEST_F(CrewScreensTest, TwoStarFiltersKeepEitherStarOnBothScreens) {

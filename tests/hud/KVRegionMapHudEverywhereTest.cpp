@@ -3,7 +3,8 @@
 // the fuel texts and jump-cost marker against a table of fuel states (a ship
 // without tanks included), the hull and hit-point numbers, the layouts that
 // show no warnings or ignore refreshes, the credit tray's second build and
-// the links menu's markers and panel.
+// the links menu's markers and panel, and the screen its cargo and status
+// buttons ask the registry for.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -15,6 +16,7 @@
 #include "engine/CCScene.h"
 #include "engine/extensions/CCScale9Sprite.h"
 #include "game/hud/KVRegionMapHudEverywhere.h"
+#include "game/map/KVScreens.h"
 #include "game/map/KVMapShipSprite.h"
 #include "models/KVEGameCharacterModel.h"
 #include "models/KVEGameShipModel.h"
@@ -315,6 +317,42 @@ TEST_F(HudBarTest, ASecondTrayBuildRewritesTheTextsAndKeepsTheHostMode) {
     ASSERT_NE(money, nullptr);
     EXPECT_STREQ(money->getString(), "$12.3k");
     EXPECT_EQ(bar->getHostMode(), 2);
+}
+
+// Over the map the cargo and status buttons push their screen; on one of
+// the two screens the other's button puts its screen in that one's place.
+TEST_F(HudBarTest, TheCargoAndStatusButtonsAskTheRegistryForTheirScreenOrItsTab) {
+    struct Case {
+        int hostMode;
+        bool cargo;
+        KVScreenId expected;
+    };
+    const Case cases[] = {{0, true, KVScreenId::CargoList},
+                          {0, false, KVScreenId::ShipStatus},
+                          {1, true, KVScreenId::CargoListTab},
+                          {2, false, KVScreenId::ShipStatusTab}};
+    const KVScreenId asked[] = {KVScreenId::CargoList, KVScreenId::CargoListTab, KVScreenId::ShipStatus,
+                                KVScreenId::ShipStatusTab};
+    for (const Case& c : cases) {
+        std::vector<KVScreenId> opened;
+        for (KVScreenId id : asked) {
+            KVScreens::install(id, [&opened, id](const KVScreenArgs&) -> engine::CCNode* {
+                opened.push_back(id);
+                return nullptr;
+            });
+        }
+        KVRegionMapHudEverywhere* bar = buildBar(0);
+        bar->setHostMode(c.hostMode);
+        if (c.cargo) {
+            bar->openCargoList();
+        } else {
+            bar->openShipStatus();
+        }
+        EXPECT_EQ(opened, std::vector<KVScreenId>{c.expected}) << "host mode " << c.hostMode << ", cargo " << c.cargo;
+        for (KVScreenId id : asked) {
+            KVScreens::uninstall(id);
+        }
+    }
 }
 
 TEST_F(HudBarTest, TheHeaderWritesSignedReputationsAndPlacesTheBackdrop) {
