@@ -9,8 +9,15 @@ namespace {
 // Quads apart by at most this many are drawn in one run: the ones between
 // cost the rasteriser less than another draw call.
 constexpr unsigned int kQuadsBridged = 8;
-// More runs than this and one call for every quad is cheaper.
+// More runs than this and one call for every quad is cheaper, unless the
+// quads are many: a thin strip down a tile layer meets one tile a row, and
+// a call a row costs the rasteriser less than every tile of the layer.
 constexpr size_t kMostRuns = 24;
+constexpr unsigned int kQuadsWorthACall = 12;
+
+bool fewRuns(size_t runs, unsigned int total) {
+    return runs <= std::max<size_t>(kMostRuns, total / kQuadsWorthACall);
+}
 
 }  // namespace
 
@@ -46,7 +53,7 @@ bool CCQuadRuns::find(const ccV3F_C4B_T2F_Quad* quads, unsigned int total, const
             add(i);
         }
     }
-    return m_runs.size() <= kMostRuns;
+    return fewRuns(m_runs.size(), total);
 }
 
 bool CCQuadRuns::find(const CCQuadIndex& index, const CCRect& rect) {
@@ -56,7 +63,7 @@ bool CCQuadRuns::find(const CCQuadIndex& index, const CCRect& rect) {
     for (unsigned int quad : m_found) {
         add(quad);
     }
-    return m_runs.size() <= kMostRuns;
+    return fewRuns(m_runs.size(), index.total());
 }
 
 }  // namespace engine

@@ -49,13 +49,22 @@ TEST_P(CCQuadRunsTest, FindsTheRunsMeetingTheRectangle) {
     }
 }
 
-std::vector<float> farApart(int count) {
+// Every `every`th square sits inside the rectangle below.
+std::vector<float> farApart(int count, int every = 10) {
     std::vector<float> xs;
     for (int i = 0; i < count; ++i) {
-        // Every tenth square sits inside the rectangle below.
-        xs.push_back(i % 10 == 0 ? 5.0f : 1000.0f);
+        xs.push_back(i % every == 0 ? 5.0f : 1000.0f);
     }
     return xs;
+}
+
+// The runs of one square each that farApart's squares inside make.
+std::vector<std::pair<unsigned int, unsigned int>> singleRuns(int count, int every) {
+    std::vector<std::pair<unsigned int, unsigned int>> runs;
+    for (int i = 0; i < count; i += every) {
+        runs.emplace_back(i, i + 1);
+    }
+    return runs;
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, CCQuadRunsTest,
@@ -71,7 +80,11 @@ INSTANTIATE_TEST_SUITE_P(Cases, CCQuadRunsTest,
                                                         true,
                                                         {{0, 1}, {11, 12}}},
                                            // So many runs that one call for all is cheaper.
-                                           QuadRunsCase{"many", farApart(300), CCRect(0, 0, 50, 50), false, {}}),
+                                           QuadRunsCase{"many", farApart(300), CCRect(0, 0, 50, 50), false, {}},
+                                           // A strip down a 40-wide tile layer meets one tile a row: its
+                                           // runs are few beside the layer's 1,200 tiles.
+                                           QuadRunsCase{"stripOfALargeLayer", farApart(1200, 40), CCRect(0, 0, 50, 50),
+                                                        true, singleRuns(1200, 40)}),
                          [](const ::testing::TestParamInfo<QuadRunsCase>& info) { return info.param.name; });
 
 }  // namespace
