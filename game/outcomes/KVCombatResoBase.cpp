@@ -158,6 +158,7 @@ namespace {
 // above the first.
 constexpr int kResoKeptRow = 1000;
 constexpr int kResoKeptTotal = 1001;
+constexpr int kResoKeptOrders = 1002;
 // Between a kept row's title, text and icon: no row's text carries it.
 constexpr char kResoKeptSeparator = '\x1f';
 
@@ -197,17 +198,36 @@ void KVCombatResoBase::addResultRow(engine::CCArray* rows, KVEGenericTableItem* 
 }
 
 void KVCombatResoBase::keepRow(KVEGenericTableItem* row) {
-    const std::string entry =
-        row->getTitle() + kResoKeptSeparator + row->getText() + kResoKeptSeparator + row->getImageName();
-    getGameDb()->insertCombatResultEntry(getPending()->getId(), kResoKeptRow, getGameData()->getTurn(), entry);
+    keepEntry(kResoKeptRow,
+              row->getTitle() + kResoKeptSeparator + row->getText() + kResoKeptSeparator + row->getImageName());
+}
+
+void KVCombatResoBase::keepEntry(int kind, const std::string& entry) {
+    getGameDb()->insertCombatResultEntry(getPending()->getId(), kind, getGameData()->getTurn(), entry);
 }
 
 void KVCombatResoBase::keepResultTotal(int total) {
-    if (!fightStillPending()) {
-        return;
+    if (fightStillPending()) {
+        keepEntry(kResoKeptTotal, std::to_string(total));
     }
-    getGameDb()->insertCombatResultEntry(getPending()->getId(), kResoKeptTotal, getGameData()->getTurn(),
-                                         std::to_string(total));
+}
+
+void KVCombatResoBase::keepOrderState(const std::string& state) {
+    if (fightStillPending()) {
+        keepEntry(kResoKeptOrders, state);
+    }
+}
+
+std::string KVCombatResoBase::recallOrderState() {
+    engine::CCArray* entries = getGameDb()->readCombatResultEntries(getPending()->getId());
+    std::string state;
+    for (unsigned int i = 0; i < entries->count(); ++i) {
+        auto* entry = static_cast<KVECaptainsLogModel*>(entries->objectAtIndex(i));
+        if (entry->getEntryTypeId() == kResoKeptOrders) {
+            state = entry->getLogEntry();
+        }
+    }
+    return state;
 }
 
 int KVCombatResoBase::recallResultRows(engine::CCArray* rows) {

@@ -101,6 +101,12 @@ public:
     void addResultRow(engine::CCArray* rows, KVEGenericTableItem* row);
     // Appends the kept rows to rows; answers the kept number (0 = none).
     int recallResultRows(engine::CCArray* rows);
+    // Which of a screen's once-only orders were given and how many it
+    // charged, kept with the fight in the commit of the order, so a
+    // continued screen offers no order twice. The last state kept holds;
+    // recalled empty when none was kept.
+    void keepOrderState(const std::string& state);
+    std::string recallOrderState();
 
     // ---- Clean-up steps of depart, open for the fights that end elsewhere
     // Each launched craft may gain a maintenance point: without its pilot
@@ -136,6 +142,7 @@ protected:
 private:
     bool fightStillPending();
     void keepRow(KVEGenericTableItem* row);
+    void keepEntry(int kind, const std::string& entry);
     void cleanUpShipFight(KVEGameCombatPendingModel* pending);
     void openMissionRun(int missionStepId);
 

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <map>
+#include <sstream>
 
 #include "db/KWGDataDb.h"
 #include "db/KWGGameDb.h"
@@ -126,6 +127,7 @@ bool KVCombatResolutionVictoryCrew::initWithCombat(KVCombatDelegate* delegate, K
     if (applied) {
         totalXp = recallResultRows(reportRows);
         recallFighterXps();
+        restoreOrderState();
     } else {
         payFighters();
         countScore(kCrewVictoryScore);
@@ -201,6 +203,27 @@ void KVCombatResolutionVictoryCrew::recallFighterXps() {
         fighterXp = std::max(fighter->getInitScore(), 0);
         fighterXps.push_back(fighterXp);
         ++survivorCount;
+    }
+}
+
+// The aftermath orders given so far go into the save in the commit of the
+// order's effect: a continued screen must not offer one of them again.
+void KVCombatResolutionVictoryCrew::storeOrderState() {
+    keepOrderState(rowFormat("%d %d %d %d", ordersUsed, sabotaged ? 1 : 0, crewPanicked ? 1 : 0, saboteurUsed ? 1 : 0));
+    getGameMap()->commitGame();
+}
+
+void KVCombatResolutionVictoryCrew::restoreOrderState() {
+    std::istringstream state(recallOrderState());
+    int used = 0;
+    int sabotage = 0;
+    int panic = 0;
+    int saboteur = 0;
+    if (state >> used >> sabotage >> panic >> saboteur) {
+        ordersUsed = used;
+        sabotaged = sabotage != 0;
+        crewPanicked = panic != 0;
+        saboteurUsed = saboteur != 0;
     }
 }
 
@@ -581,6 +604,7 @@ void KVCombatResolutionVictoryCrew::sabotageEnemyShip() {
                             room->getComponentName().c_str(), old, room->getComponentDamage(), vandalText.c_str()),
                   "clist_result_sabotage.png");
     }
+    storeOrderState();
     buildCommands();
 }
 
@@ -607,6 +631,7 @@ void KVCombatResolutionVictoryCrew::panicEnemyCrew() {
     }
     addReport("Crippling Dread!", rowFormat("Enemy ship and crew are now suffering from %s.", text.c_str()),
               "clist_result_cripplecrew.png");
+    storeOrderState();
     buildCommands();
 }
 

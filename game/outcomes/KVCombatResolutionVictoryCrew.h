@@ -101,6 +101,8 @@ private:
     void dropUnflownCraftTalents();
     std::vector<int> keepOneTalentPerType();
     void addSummary(bool boarding);
+    void storeOrderState();
+    void restoreOrderState();
     // Talent cases (KVCombatResolutionVictoryCrewTalents.cpp); true = taken.
     bool runTalentCase(KVETalentModel* talent);
     int ownerSkill(KVETalentModel* talent);

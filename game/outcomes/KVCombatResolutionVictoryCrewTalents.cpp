@@ -100,6 +100,7 @@ void KVCombatResolutionVictoryCrew::resolveTalentOrder(int /*row*/, KVETalentMod
     if (taken) {
         getGameDb()->updateTalentUsedTurn(getGameData()->getTurn(), talent->getGameTalentId());
     }
+    storeOrderState();
     buildCommands();
     setInputEnabled(true);
 }

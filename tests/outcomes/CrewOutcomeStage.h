@@ -6,6 +6,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "db/KWGGameDb.h"
 #include "engine/CCArray.h"
@@ -46,6 +47,19 @@ protected:
 
     int ourShipId() { return map->getShipSprite()->getShip()->getId(); }
 
+    // Leaves the game on the screen on top and continues it: the scenes go,
+    // the controller closes and a new one opens the save. savedAtExit, the
+    // program's end saved the game; otherwise it was killed and the save
+    // holds what the last commit put there.
+    void quitAndContinue(bool savedAtExit) {
+        engine::CCDirector::sharedDirector()->popToRootScene();
+        settle("the game to be left");
+        if (savedAtExit) map->commitGame();
+        map.reset();
+        ASSERT_NO_FATAL_FAILURE(openController());
+        map->setCharacterRanks(map->getGameDb()->readCharacterRanksDict());
+    }
+
     // A crew fight in a state (1 lost, 2 won) of `turns` turns against a
     // faction, with `ours` of our members and `raiders` raiders standing;
     // the raiders belong to the enemy ship when there is one. Answers the
@@ -75,6 +89,16 @@ protected:
     int raidersLeft() { return committed("SELECT COUNT(*) FROM GameCharacter WHERE displayName LIKE 'Raider %';"); }
     // The texts of the screen's rows, orders first.
     static std::string rowTexts(KVLayerCommandList* screen);
+    // The titles of the orders the screen offers (its enabled rows).
+    static std::vector<std::string> offeredOrders(KVLayerCommandList* screen) {
+        std::vector<std::string> offered;
+        engine::CCArray* rows = screen->getCommands();
+        for (unsigned int i = 0; i < rows->count(); ++i) {
+            auto* row = static_cast<KVEGenericTableItem*>(rows->objectAtIndex(i));
+            if (row->getDisabled() == 0) offered.push_back(row->getTitle());
+        }
+        return offered;
+    }
 
     template <class Screen>
     Screen* shown() {

@@ -285,6 +285,49 @@ TEST_F(CrewOutcomeTest, AContinuedBoardingVictoryTellsItsAftermath) {
                                                                         << continued;
 }
 
+struct CrewContinueCase {
+    const char* name;
+    bool savedAtExit;  // the program's end saved the game; otherwise it was killed
+};
+
+// An aftermath order given before the game was left is not offered again by
+// the continued screen, and the orders it counts are the same: the other
+// order is offered as before, and once given it is the last.
+TEST_F(CrewOutcomeTest, AContinuedBoardingVictoryOffersNoOrderTwice) {
+    const CrewContinueCase cases[] = {{"saved at exit", true}, {"killed after the order", false}};
+    for (const CrewContinueCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        const int crewFight = addCrewResult(2, BoardedEnemy, 3, 2, 2, 0);
+        const int struck =
+            committed(rowFormat("SELECT MIN(_id) FROM ShipDeckCompartment WHERE gameShipId = %d;", enemyShipId));
+        setPendingColumn(crewFight, "compartmentId", struck);
+        const std::string damageSql =
+            rowFormat("SELECT componentDamage FROM ShipDeckCompartment WHERE _id = %d;", struck);
+        pushRouter();
+        auto* screen = shown<KVCombatResolutionVictoryCrew>();
+        ASSERT_NE(screen, nullptr);
+        screen->sabotageEnemyShip();
+        const int damage = saved(damageSql);
+        EXPECT_GE(damage, 31) << "the order's effect is saved with it";
+        ASSERT_NO_FATAL_FAILURE(quitAndContinue(c.savedAtExit));
+        pushRouter();
+        screen = shown<KVCombatResolutionVictoryCrew>();
+        ASSERT_NE(screen, nullptr);
+        EXPECT_EQ(offeredOrders(screen), (std::vector<std::string>{"Depart", "Panic Enemy Crew"}));
+        EXPECT_EQ(screen->getOrdersUsed(), 1);
+        EXPECT_TRUE(screen->isSabotaged());
+        EXPECT_FALSE(screen->isCrewPanicked());
+        EXPECT_EQ(saved(damageSql), damage);
+        screen->panicEnemyCrew();
+        EXPECT_EQ(offeredOrders(screen), std::vector<std::string>{"Depart"});
+        EXPECT_EQ(screen->getOrdersUsed(), 2);
+        screen->depart();
+        settle("the departure");
+        engine::CCDirector::sharedDirector()->popToRootScene();
+        settle("the pop to the map");
+    }
+}
+
 struct CrewOrdersCase {
     const char* name;
     CrewOutcomeStage::Where where;
@@ -311,13 +354,7 @@ TEST_F(CrewOutcomeTest, BoardingOrdersAreOfferedWhileFewerThanTwoWereGiven) {
             if (order == 3) screen->panicEnemyCrew();
         }
         EXPECT_EQ(screen->getOrdersUsed(), static_cast<int>(c.given.size()));
-        std::vector<std::string> offered;
-        engine::CCArray* rows = screen->getCommands();
-        for (unsigned int i = 0; i < rows->count(); ++i) {
-            auto* row = static_cast<KVEGenericTableItem*>(rows->objectAtIndex(i));
-            if (row->getDisabled() == 0) offered.push_back(row->getTitle());
-        }
-        EXPECT_EQ(offered, c.offered);
+        EXPECT_EQ(offeredOrders(screen), c.offered);
         if (!c.given.empty()) {
             EXPECT_EQ(committed(rowFormat("SELECT COUNT(*) FROM GameShipEffect WHERE gameShipId = %d AND effectType = "
                                           "55;",
