@@ -476,3 +476,23 @@ TEST_F(CrewOutcomeTest, ATalentWithNothingToActOnGivesItsOrderBack) {
 }
 
 }  // namespace
+
+// The extra order a talent granted is still granted after a continue, and
+// the talent grants it no second time.
+TEST_F(CrewOutcomeTest, AContinuedBoardingVictoryKeepsTheExtraOrderGranted) {
+    addCrewResult(2, BoardedEnemy, 3, 2, 2, 0);
+    pushRouter();
+    auto* screen = shown<KVCombatResolutionVictoryCrew>();
+    ASSERT_NE(screen, nullptr);
+    const int captain = map->getShipSprite()->getCaptain()->getGameCharacterId();
+    screen->resolveTalentOrder(0, crewTalentOf(7, captain));
+    ASSERT_EQ(screen->getOrdersUsed(), -1);
+    ASSERT_NO_FATAL_FAILURE(quitAndContinue(true));
+    pushRouter();
+    screen = shown<KVCombatResolutionVictoryCrew>();
+    ASSERT_NE(screen, nullptr);
+    EXPECT_EQ(screen->getOrdersUsed(), -1);
+    EXPECT_TRUE(screen->isSaboteurUsed());
+    screen->resolveTalentOrder(0, crewTalentOf(7, captain));
+    EXPECT_EQ(screen->getOrdersUsed(), -1) << "granted once";
+}
