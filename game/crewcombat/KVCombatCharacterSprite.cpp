@@ -15,6 +15,7 @@
 #include "platform/skeleton/SkeletonAnimation.h"
 #include "ui/base/KVStyle.h"
 #include "ui/builder/KVEInterfaceBuilder.h"
+#include "ui/builder/KWGInterfaceBuilder.h"
 #include "ui/hovers/KVHover.h"
 #include "ui/hovers/KVXHoverLayer.h"
 
@@ -27,6 +28,19 @@ constexpr int kFigureStatBoxTag = 1000;
 constexpr float kFigureStatShare = 0.4f;  // of the cell's height, the stat box under the feet
 constexpr float kFigureRoomShare = 0.9f;  // of the cell's height, the portrait's room
 constexpr int kFigureStatRows = 5;
+constexpr int kFigureHealthBarTag = 1000;
+constexpr int kFigureMoraleBarTag = 1001;
+constexpr int kFigureHealthBarKind = 2;
+constexpr int kFigureMoraleBarKind = 3;
+
+// The bars are the game's own progress bars; a figure has no builder of its
+// own, so it borrows one that keeps no state.
+class FigureBars final : public KWGInterfaceBuilder {};
+
+KWGInterfaceBuilder& figureBars() {
+    static FigureBars bars;
+    return bars;
+}
 const char* const kFigureGrayFont = "fonts/font_kvx_body_gray.fnt";
 
 // The stun level whose animation stands for a stun total.
@@ -157,14 +171,30 @@ void KVCombatCharacterSprite::addStatBox(const CCSize& cellSize, float figureSca
     rowWidth = width - 16;
     engine::CCLabelBMFont* name =
         engine::CCLabelBMFont::create(member->getDisplayName().c_str(), kKVFontBodySmallWhite);
-    healthLabel = engine::CCLabelBMFont::create("HP", kKVFontBodySmallWhite);
-    moraleLabel = engine::CCLabelBMFont::create("Morale", kKVFontBodySmallBlue);
     float y = height - 6;
-    for (engine::CCLabelBMFont* row : {name, healthLabel, moraleLabel}) {
-        row->setAnchorPoint(CCPoint(0, 1));
-        row->setPosition(CCPoint(8, y));
-        box->addChildWithZ(row, 1);
-        fitRow(row);
+    name->setAnchorPoint(CCPoint(0, 1));
+    name->setPosition(CCPoint(8, y));
+    box->addChildWithZ(name, 1);
+    fitRow(name);
+    y -= rowHeight;
+    // 0.7 of the cell, unless the bar's caps would then reach past the box.
+    barLength = static_cast<int>(cellSize.width * 0.7f);
+    const float caps =
+        figureBars().progressBar(kFigureHealthBarKind, barLength, false, false, 1, 1)->getContentSize().width -
+        static_cast<float>(barLength);
+    barLength = std::min(barLength, static_cast<int>(rowWidth - caps));
+    shownHealth = std::max(member->getHealth(), 0);
+    shownSpirit = std::max(member->getSpirit(), 0);
+    healthBar = figureBars().progressBar(kFigureHealthBarKind, barLength, false, false, static_cast<float>(shownHealth),
+                                         static_cast<float>(member->getMaxHealth()));
+    moraleBar = figureBars().progressBar(kFigureMoraleBarKind, barLength, false, false, static_cast<float>(shownSpirit),
+                                         static_cast<float>(member->getMaxSpirit()));
+    for (engine::extension::CCScale9Sprite* bar : {healthBar, moraleBar}) {
+        const float barHeight = bar->getContentSize().height;
+        bar->setScaleY(barHeight > rowHeight * 0.8f && barHeight > 0 ? rowHeight * 0.8f / barHeight : 1.0f);
+        bar->setAnchorPoint(CCPoint(0, 0.5f));
+        bar->setPosition(CCPoint(8, y - rowHeight / 2));
+        box->addChild(bar, 1, bar == healthBar ? kFigureHealthBarTag : kFigureMoraleBarTag);
         y -= rowHeight;
     }
     initiativeIcon = engine::CCSprite::createWithSpriteFrameName("icon_prop_init.png");
@@ -238,9 +268,22 @@ void KVCombatCharacterSprite::fitRow(engine::CCLabelBMFont* row) {
     row->setScale(fit);
 }
 
+// A bar shows its change as it moves: the part lost or gained flashes.
+void KVCombatCharacterSprite::moveBar(engine::extension::CCScale9Sprite* bar, int kind, int& shown, int value,
+                                      int maximum) {
+    value = std::max(value, 0);
+    if (value == shown) {
+        return;
+    }
+    const int change = value - shown;
+    shown = value;
+    figureBars().updateProgressBar(bar, kind, barLength, false, false, true, change, static_cast<float>(value),
+                                   static_cast<float>(maximum));
+}
+
 void KVCombatCharacterSprite::refreshStats() {
-    healthLabel->setString(rowFormat("HP %d/%d", member->getHealth(), member->getMaxHealth()).c_str());
-    moraleLabel->setString(rowFormat("Morale %d/%d", member->getSpirit(), member->getMaxSpirit()).c_str());
+    moveBar(healthBar, kFigureHealthBarKind, shownHealth, member->getHealth(), member->getMaxHealth());
+    moveBar(moraleBar, kFigureMoraleBarKind, shownSpirit, member->getSpirit(), member->getMaxSpirit());
     initiativeLabel->setOpacity(255);
     initiativeIcon->setOpacity(255);
     if (member->getInitScore() >= 1) {
@@ -263,9 +306,6 @@ void KVCombatCharacterSprite::refreshStats() {
     const int piercing = (weapon != nullptr ? weapon->getPenetration() : 0) + (sum != nullptr ? sum->getPenBonus() : 0);
     deflectionLabel->setString(rowFormat("%d%%", deflection).c_str());
     piercingLabel->setString(rowFormat("%d%%", piercing).c_str());
-    for (engine::CCLabelBMFont* row : {healthLabel, moraleLabel}) {
-        fitRow(row);
-    }
     for (engine::CCLabelBMFont* value : {initiativeLabel, deflectionLabel, piercingLabel}) {
         value->setScale(1.0f);
         const float room = rowWidth / 2 - rowHeight - 8;

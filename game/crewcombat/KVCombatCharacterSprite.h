@@ -1,9 +1,9 @@
 // One fighter standing on the crew combat screen: the crew member it stands
 // for (our live crew member, or the enemy's row), its skeleton figure (the
 // member's portrait where no skeleton could be built) standing on the
-// node's origin, a stat box under its feet with name, health, morale,
-// initiative, deflection and piercing, and what the effects display shows
-// of it. The crew combat screen makes one per fighter, keeps them in its
+// node's origin, a stat box under its feet with name, health and morale
+// bars, initiative, deflection and piercing, and what the effects display
+// shows of it. The crew combat screen makes one per fighter, keeps them in its
 // side dictionaries and its initiative list, and refreshes the stat box
 // after every change of the member.
 #pragma once
@@ -14,6 +14,9 @@
 #include "game/advice/KVHoverCrewFighter.h"
 
 namespace engine {
+namespace extension {
+class CCScale9Sprite;
+}
 class CCLabelBMFont;
 class CCSprite;
 class CCPoint;
@@ -108,23 +111,27 @@ private:
     void playStun(int stunned);
     void animate(int track, const std::string& name, bool loop);
     void fitRow(engine::CCLabelBMFont* row);
+    void moveBar(engine::extension::CCScale9Sprite* bar, int kind, int& shown, int value, int maximum);
 
-    KVEGameCharacterModel* member = nullptr;           // retained; the fighter
-    engine::CCLabelBMFont* healthLabel = nullptr;      // child; "HP %d/%d"
-    engine::CCLabelBMFont* moraleLabel = nullptr;      // child; "Morale %d/%d"
-    engine::CCLabelBMFont* initiativeLabel = nullptr;  // child; the initiative or "Penalty!"
-    engine::CCLabelBMFont* deflectionLabel = nullptr;  // child; "%d%%"
-    engine::CCLabelBMFont* piercingLabel = nullptr;    // child; "%d%%"
-    engine::CCSprite* initiativeIcon = nullptr;        // child
-    engine::CCSprite* deflectionIcon = nullptr;        // child
-    engine::CCSprite* piercingIcon = nullptr;          // child
-    spine::SkeletonAnimation* figure = nullptr;        // child; null when the portrait stands in
-    float rowWidth = 0;                                // room of a stat row
-    float rowHeight = 0;                               // height of a stat row
-    KVETalentModel* selectedTalent = nullptr;          // not retained; null none
-    bool moveMode = false;                             // the player is choosing a move
-    int effectIconsShown = 0;                          // active-effect icons on the screen
-    bool pinnedShown = false;                          // looping effect animations running
+    KVEGameCharacterModel* member = nullptr;                 // retained; the fighter
+    engine::extension::CCScale9Sprite* healthBar = nullptr;  // child of the stat box, tag 1000
+    engine::extension::CCScale9Sprite* moraleBar = nullptr;  // child of the stat box, tag 1001
+    int barLength = 0;                                       // the bars' length: 0.7 of the cell's width
+    int shownHealth = 0;                                     // what the health bar shows
+    int shownSpirit = 0;                                     // what the morale bar shows
+    engine::CCLabelBMFont* initiativeLabel = nullptr;        // child; the initiative or "Penalty!"
+    engine::CCLabelBMFont* deflectionLabel = nullptr;        // child; "%d%%"
+    engine::CCLabelBMFont* piercingLabel = nullptr;          // child; "%d%%"
+    engine::CCSprite* initiativeIcon = nullptr;              // child
+    engine::CCSprite* deflectionIcon = nullptr;              // child
+    engine::CCSprite* piercingIcon = nullptr;                // child
+    spine::SkeletonAnimation* figure = nullptr;              // child; null when the portrait stands in
+    float rowWidth = 0;                                      // room of a stat row
+    float rowHeight = 0;                                     // height of a stat row
+    KVETalentModel* selectedTalent = nullptr;                // not retained; null none
+    bool moveMode = false;                                   // the player is choosing a move
+    int effectIconsShown = 0;                                // active-effect icons on the screen
+    bool pinnedShown = false;                                // looping effect animations running
     bool bleedShown = false;
     bool stealthShown = false;
     bool poisonShown = false;

@@ -1,5 +1,5 @@
-// The fighters' figures on the crew combat screen: the hovers of their stat
-// boxes, the fades between their animations and their staggered first
+// The fighters' figures on the crew combat screen: the health and morale
+// bars and the hovers of their stat boxes, the fades between their animations and their staggered first
 // stands, and frames drawn only where the breathing figures moved that
 // show what a whole frame would.
 #include <GLES2/gl2.h>
@@ -103,6 +103,36 @@ TEST_F(CrewFightFiguresTest, EachStatIconSaysWhatItMeans) {
         ASSERT_NE(shown, nullptr) << figure->getMember()->getDisplayName();
         EXPECT_EQ(shown->getTitle(), "Initiative Score");
     }
+}
+
+// Each stat box shows the fighter's health and morale as bars 0.7 of a cell
+// long; a wound shrinks the health bar a moment later, the morale bar stays.
+TEST_F(CrewFightFiguresTest, EachStatBoxShowsHealthAndMoraleBarsThatFollowAWound) {
+    addCrewFight(2, 2, 1);
+    KVCombatCrew* screen = openCrewFight();
+    ASSERT_NE(screen, nullptr);
+    screen->getQueues().clear();
+    advance(1.0f);
+    for (KVCombatCharacterSprite* figure : figures(screen)) {
+        engine::CCNode* box = figure->getChildByTag(1000);
+        ASSERT_NE(box, nullptr);
+        for (int tag : {1000, 1001}) {
+            engine::CCNode* bar = box->getChildByTag(tag);
+            ASSERT_NE(bar, nullptr) << figure->getMember()->getDisplayName() << " bar " << tag;
+            EXPECT_LE(bar->getPositionX() + bar->getContentSize().width, box->getContentSize().width)
+                << "the bar keeps inside its box";
+        }
+    }
+    KVCombatCharacterSprite* wounded = figures(screen).front();
+    KVEGameCharacterModel* member = wounded->getMember();
+    engine::CCNode* box = wounded->getChildByTag(1000);
+    const float health = box->getChildByTag(1000)->getContentSize().width;
+    const float morale = box->getChildByTag(1001)->getContentSize().width;
+    member->setHealth(member->getMaxHealth() / 4);
+    wounded->refreshStats();
+    advance(0.5f);
+    EXPECT_LT(box->getChildByTag(1000)->getContentSize().width, health);
+    EXPECT_FLOAT_EQ(box->getChildByTag(1001)->getContentSize().width, morale);
 }
 
 // The first turn effects give every person's skeleton its family's shared
