@@ -263,7 +263,6 @@ void KVCombatShip::buildBoard() {
     layoutScale = shipScale;
     this->shipScale = shipScale;
     addSideFrames(shipScale, frameY);
-    addStarStreaks();
     header.build(*this, this, size, ourShip->getCaptain(), enemyShip->getCaptain());
     addShipSkeletons(frameY);
     addShipBars(ourShip);

@@ -38,7 +38,6 @@ class CCArray;
 class CCDictionary;
 class CCParticleSystem;
 class CCSprite;
-class CCSpriteBatchNode;
 class CCFiniteTimeAction;
 class CCLabelBMFont;
 class CCLayer;
@@ -453,12 +452,6 @@ private:
     void buildBoard();
     void addConsultBox();
     void addSideFrames(float shipScale, float frameY);
-    // The streaks of stars rushing past both ships, each sent off again as
-    // it fades (respawnZoreLeft, respawnZoreRight).
-    void addStarStreaks();
-    void runStarStreak(engine::CCSprite* star, bool left, float fadeDelay);
-    void respawnZoreLeft(engine::CCNode* star);
-    void respawnZoreRight(engine::CCNode* star);
     // The hull and morale bars under a ship; the hull bar moved by a hit.
     void addShipBars(KVMapShipSprite* ship);
     void updateShipHullBar(KVMapShipSprite* ship, int change);
@@ -614,7 +607,6 @@ private:
     KVShotContext shot;                                 // the shot being drawn
     engine::CCPoint impactPoint;                        // where the last beam struck
     float shipScale = 1;                                // the ship skeletons' scale
-    engine::CCSpriteBatchNode* starsBatch = nullptr;    // child of the screen at z 6: the star streaks
     engine::CCNode* ourShipBars = nullptr;              // child of the screen: our hull and morale bars
     engine::CCNode* enemyShipBars = nullptr;            // child of the screen: the enemy's bars
     KVCombatHeader header;                              // the captains' bars under the header
