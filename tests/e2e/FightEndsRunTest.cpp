@@ -108,18 +108,6 @@ protected:
         return runningScreen<Result>();
     }
 
-    // The save holds the fight at its result, as a continue reads it.
-    void expectResultSaved(int state) {
-        EXPECT_EQ(saved(rowFormat("SELECT COUNT(*) FROM GameCombatPending WHERE combatType = 1 AND combatState = %d;",
-                                  state)),
-                  1)
-            << "a continue opens the result";
-        EXPECT_EQ(saved(rowFormat("SELECT COUNT(*) FROM GameCombatPending WHERE combatState IN (%d, %d);",
-                                  KVCombatStateEncounter, KVCombatStateFighting)),
-                  0)
-            << "nothing of the fight is left to play again";
-    }
-
     TemporaryHome home{"fight-ends"};
 };
 

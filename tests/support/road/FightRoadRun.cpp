@@ -230,6 +230,16 @@ void FightRoadRun::takeTheSpoils(KVRegionMapScene* map, KVCombatResolutionVictor
     EXPECT_EQ(runningScreen<KVCombatResolutionVictoryEnslave>(), nullptr) << topName();
 }
 
+void FightRoadRun::expectResultSaved(int state) {
+    EXPECT_EQ(
+        saved(rowFormat("SELECT COUNT(*) FROM GameCombatPending WHERE combatType = 1 AND combatState = %d;", state)), 1)
+        << "a continue opens the result";
+    EXPECT_EQ(saved(rowFormat("SELECT COUNT(*) FROM GameCombatPending WHERE combatState IN (%d, %d);",
+                              KVCombatStateEncounter, KVCombatStateFighting)),
+              0)
+        << "nothing of the fight is left to play again";
+}
+
 void FightRoadRun::expectContinuedAtTheResult(KVRegionMapScene* map, const std::string& home, const std::string& end,
                                               int state) {
     GameRun game;

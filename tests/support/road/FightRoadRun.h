@@ -89,6 +89,10 @@ protected:
     // each checked in the save; back on the victory screen after each.
     void takeTheSpoils(KVRegionMapScene* map, KVCombatResolutionVictory* victory);
 
+    // The save holds the ship fight at its result in this combat state, as a
+    // continue reads it, and nothing of it is left to play again.
+    void expectResultSaved(int state);
+
     // The game quit at the result and continued from the main menu on the
     // real binary, from the player home given: the result shows again (kept
     // as <end>-continued) and the save still holds the fight at it, in this
