@@ -31,7 +31,7 @@ namespace {
 // before the boarding is left by Depart and the next raid met.
 
 // Fights met by Piracy before the road gives up on a win (an enemy may flee).
-constexpr int kPiracyRaids = 4;
+constexpr int kPiracyRaids = 8;
 // "Basic" among the new game screen's difficulties.
 constexpr int kBasicDifficulty = 1;
 
