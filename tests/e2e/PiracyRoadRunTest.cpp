@@ -71,8 +71,10 @@ TEST_P(PiracyRoadByGuns, AShipFightWonByKeysEndsOnItsSpoils) {
         keepScreenshot("03-ship-fight");
         victory = fireUntilTheVictory();
         keepScreenshot("07-fight-over");
+        // A flight, a break-off or a raid lost (the captain struck down) is
+        // left by its order and the next raid met.
         if (victory == nullptr) {
-            ASSERT_TRUE(leaveAFlight()) << "the ship fight ended on " << topName();
+            ASSERT_TRUE(leaveTheResult()) << "the ship fight ended on " << topName();
         }
     }
     ASSERT_NE(victory, nullptr) << "no ship fight won in " << kPiracyRaids << " raids";
