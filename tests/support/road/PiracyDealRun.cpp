@@ -3,13 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <functional>
 
 #include "db/KWGGameDb.h"
 #include "engine/CCArray.h"
 #include "engine/CCMenu.h"
 #include "engine/CCMenuItemSprite.h"
-#include "engine/extensions/CCTableView.h"
 #include "game/combat/KVCombatShip.h"
 #include "game/combat/KVCombatShipPreamble.h"
 #include "game/crewcombat/KVCombatCrew.h"
@@ -516,8 +514,7 @@ int PiracyDealRun::townZoneOfWorld(KVWorldOrbit* orbit) {
 }
 
 template <class Service>
-bool PiracyDealRun::payForAService(KVZone* hub, void (KVZone::*open)(engine::CCObject*), const std::string& shot,
-                                   const std::function<void(Service*)>& choose) {
+bool PiracyDealRun::payForAService(KVZone* hub, void (KVZone::*open)(engine::CCObject*), const std::string& shot) {
     (hub->*open)(nullptr);
     advance(1.0f);
     auto* service = runningScreen<Service>();
@@ -526,10 +523,6 @@ bool PiracyDealRun::payForAService(KVZone* hub, void (KVZone::*open)(engine::CCO
         return false;
     }
     keepScreenshot(shot);
-    if (choose) {
-        choose(service);
-        advance(0.5f);
-    }
     const bool pays = service->getPayButton() != nullptr && service->getPayButton()->isEnabled();
     if (pays) {
         tapNode(service->getPayButton(), 1.5f);
@@ -587,17 +580,7 @@ bool PiracyDealRun::healAtTheHomeClinic() {
         return false;
     }
     keepScreenshot("01b-home-zone");
-    // Every damaged part comes checked, and the whole bill after a hard
-    // fight is beyond a starting purse: the first row (the hull when it is
-    // hit, what the captain's breaking off looks at) is seen to alone.
-    payForAService<KVZoneStarportRepair>(
-        hub, &KVZone::toggleRepairPanel, "01c-repairs", [](KVZoneStarportRepair* repair) {
-            engine::extension::CCTableView* table = repair->getRepairTable();
-            if (repair->getRowCount() > 1 && table != nullptr && table->cellAtIndex(0) != nullptr) {
-                repair->toggleAllRows(nullptr);
-                repair->tableCellTouched(table, table->cellAtIndex(0));
-            }
-        });
+    payForAService<KVZoneStarportRepair>(hub, &KVZone::toggleRepairPanel, "01c-repairs");
     // Lost fights cost the crew's spirit, and a crew near mutiny refuses
     // the next operation: the spice hall's leave lifts it.
     payForAService<KVZoneSpiceHallSpiceCrew>(hub, &KVZone::toggleSpicePanel, "01d-spice-leave");

@@ -6,7 +6,6 @@
 // 02-card-drawn, 02a-preamble …).
 #pragma once
 
-#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -148,11 +147,10 @@ private:
     // (a failure) when no hub opens.
     KVZone* landFromTheOrbit();
     // A service of the hub opened as its command opens it, paid for by its
-    // Pay button when that is on (after choose picks what to pay for), and
-    // closed by Back (kept as shot and shot-paid); whether it was paid for.
+    // Pay button when that is on, and closed by Back (kept as shot and
+    // shot-paid); whether it was paid for.
     template <class Service>
-    bool payForAService(KVZone* hub, void (KVZone::*open)(engine::CCObject*), const std::string& shot,
-                        const std::function<void(Service*)>& choose = {});
+    bool payForAService(KVZone* hub, void (KVZone::*open)(engine::CCObject*), const std::string& shot);
     // The first town of the orbit's world (a zone with every starport
     // service); -1 when it has none.
     static int townZoneOfWorld(KVWorldOrbit* orbit);
