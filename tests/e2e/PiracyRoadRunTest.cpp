@@ -12,7 +12,6 @@
 
 #include "game/crewcombat/KVCombatCrewSelect.h"
 #include "game/outcomes/KVCombatResolutionVictory.h"
-#include "game/outcomes/KVCombatResolutionVictoryCrew.h"
 #include "game/scene/KVRegionMapScene.h"
 #include "tests/support/TemporaryHome.h"
 #include "tests/support/road/PiracyDealRun.h"
@@ -23,31 +22,22 @@ namespace {
 // The captain plays at "Basic", the easiest difficulty the new game screen
 // offers: a starting captain has a weak hand against what Piracy meets.
 //
-// Some roads are still off (run them with --gtest_also_run_disabled_tests),
-// none for a fault of the fights:
-// - Piracy's hands wound the crew as they are played, the captain too (on
-//   DefaultMapV2 the Tracker's captain comes to her first fight with 5 of 69
-//   hit points), and nothing on the road heals her between the hands and the
-//   fight or between raids. A captain under three fifths of her health
-//   breaks off at once, which at range 5 is an escape: the "enemy fled" of
-//   those raids is our own withdrawal.
-// - Wounds of a ship fight fall on a random member of the crew, and a
-//   starting crew of eight puts the captain under them often: the Corsair's
-//   captain (86 hit points) is under half her health within about ten
-//   turns against the bounty hunters and zealots of DefaultMap, whose hulls
-//   her autocannon has barely scratched by then.
-// - Smugglers, merchants and explorers always run, and every other enemy
-//   withdraws while not hostile; a ship with no gun closes on them only by
-//   winning the range rolls, and the Tracker's Mule Hauler (no weapon)
-//   takes every hit on the way to a boarding.
-// What runs on DefaultMapV2: the Corsair's first raid meets a smuggler and,
-// her captain unhurt, she wears the courier down in about forty turns; the
-// Traveler boards an explorer, wins the crew fight and boards again after
-// Depart until the explorer's crew is beaten. On DefaultMap the Traveler's
-// twelve hands of Piracy spring no fight.
+// Piracy's hands wound the crew as they are played, the captain too, and
+// a captain struck down loses the fight; a lost or broken-off raid leaves
+// the ship damaged and the crew glum. Between hands the captain lands at
+// the world's town as a player does: the starport repairs the hull, the
+// spice hall's leave lifts the crew's spirit (a crew near mutiny refuses
+// the next operation) and the clinic heals the wounded. A fight lost
+// before the boarding is left by Depart and the next raid met.
+//
+// The Corsair's road is still off on DefaultMap (run it with
+// --gtest_also_run_disabled_tests): healed between hands she wins a raid
+// there, but not on every run, and the victory may find her hold wrecked
+// or the enemy's empty, with no cargo to loot. Her road meets its fights
+// without the town's care, as it did when it ran on DefaultMapV2.
 
 // Fights met by Piracy before the road gives up on a win (an enemy may flee).
-constexpr int kPiracyRaids = 4;
+constexpr int kPiracyRaids = 8;
 // "Basic" among the new game screen's difficulties.
 constexpr int kBasicDifficulty = 1;
 
@@ -87,8 +77,10 @@ TEST_P(PiracyRoadByGuns, AShipFightWonByKeysEndsOnItsSpoils) {
         keepScreenshot("03-ship-fight");
         victory = fireUntilTheVictory();
         keepScreenshot("07-fight-over");
+        // A flight, a break-off or a raid lost (the captain struck down) is
+        // left by its order and the next raid met.
         if (victory == nullptr) {
-            ASSERT_TRUE(leaveAFlight()) << "the ship fight ended on " << topName();
+            ASSERT_TRUE(leaveTheResult()) << "the ship fight ended on " << topName();
         }
     }
     ASSERT_NE(victory, nullptr) << "no ship fight won in " << kPiracyRaids << " raids";
@@ -103,42 +95,32 @@ TEST_P(PiracyRoadRun, AShipFightWonByABoardingEndsOnItsSpoils) {
     ASSERT_NE(map, nullptr);
     map->setCrewCombatFast(true);
     map->setShipCombatFast(true);
-    KVCombatCrewSelect* select = nullptr;
-    for (int raid = 0; raid < kPiracyRaids && select == nullptr; ++raid) {
-        ASSERT_NE(meetThePiracyFight(map), nullptr) << topName();
-        select = fightToABoarding(true);
+    // A victory over a ship with an empty hold (a patrol cutter, say) has
+    // no cargo to loot: the captain leaves it and raids again.
+    KVCombatResolutionVictory* victory = nullptr;
+    for (int raid = 0; raid < kPiracyRaids && victory == nullptr; ++raid) {
+        ASSERT_NE(meetTheFightHealed(map), nullptr) << topName();
+        // A raid lost before the boarding (the captain struck down) is
+        // left by Depart like a flight, and the crew healed for the next.
+        KVCombatCrewSelect* select = fightToABoarding(true);
         if (select == nullptr) {
-            ASSERT_TRUE(leaveAFlight()) << "the ship fight ended on " << topName();
+            keepScreenshot("03b-raid-over");
+            ASSERT_TRUE(leaveTheResult()) << "the ship fight ended on " << topName();
+            continue;
+        }
+        victory = boardToTheVictory(select);
+        ASSERT_NE(victory, nullptr) << "the fight after the boarding ended on " << topName();
+        if (orderRow(victory, "Loot Cargo") < 0) {
+            keepScreenshot("07c-nothing-to-loot");
+            ASSERT_TRUE(leaveTheResult());
+            victory = nullptr;
         }
     }
-    ASSERT_NE(select, nullptr) << "no boarding in " << kPiracyRaids << " raids";
-    ASSERT_NO_FATAL_FAILURE(sendTheCrew(select));
-    ASSERT_NE(runningCrewFight(), nullptr) << topName();
-    keepScreenshot("05-crew-fight");
-    ASSERT_TRUE(fightTheCrewFight()) << topName();
-
-    auto* boarded = awaitScreen<KVCombatResolutionVictoryCrew>();
-    ASSERT_NE(boarded, nullptr) << topName();
-    advance(1.0f);
-    keepScreenshot("07-boarding-won");
-    const int sabotage = orderRow(boarded, "Sabotage Enemy Ship");
-    ASSERT_GE(sabotage, 0) << "no aftermath order after the boarding";
-    boarded->chooseCommand(sabotage);
-    advance(1.5f);
-    keepScreenshot("07a-sabotaged");
-    const int depart = orderRow(boarded, "Depart");
-    ASSERT_GE(depart, 0);
-    boarded->chooseCommand(depart);
-    // The boarders back aboard, the ship fight goes on to its end, played by
-    // keys when it is not over yet: a ship without guns boards again.
-    KVCombatResolutionVictory* victory = boardUntilTheVictory();
-    keepScreenshot("07b-fight-over");
-    ASSERT_NE(victory, nullptr) << "the fight after the boarding ended on " << topName();
+    ASSERT_NE(victory, nullptr) << "no victory with cargo to loot in " << kPiracyRaids << " raids";
     keepTheSpoilsAndContinue(map, victory, home.home());
 }
 
-INSTANTIATE_TEST_SUITE_P(Galaxies, PiracyRoadRun, ::testing::Values(kRoadMaps[0]), roadMapName);
-INSTANTIATE_TEST_SUITE_P(DISABLED_Galaxies, PiracyRoadRun, ::testing::Values(kRoadMaps[1]), roadMapName);
+INSTANTIATE_TEST_SUITE_P(Galaxies, PiracyRoadRun, ::testing::ValuesIn(kRoadMaps), roadMapName);
 INSTANTIATE_TEST_SUITE_P(Galaxies, PiracyRoadByGuns, ::testing::Values(kRoadMaps[0]), roadMapName);
 INSTANTIATE_TEST_SUITE_P(DISABLED_Galaxies, PiracyRoadByGuns, ::testing::Values(kRoadMaps[1]), roadMapName);
 

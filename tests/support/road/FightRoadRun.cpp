@@ -13,6 +13,7 @@
 #include "game/crewcombat/KVCombatCrew.h"
 #include "game/crewcombat/KVCombatCrewSelect.h"
 #include "game/map/KVMapShipSprite.h"
+#include "game/outcomes/KVCombatResolutionDefeat.h"
 #include "game/outcomes/KVCombatResolutionDraw.h"
 #include "game/outcomes/KVCombatResolutionVictory.h"
 #include "game/outcomes/KVCombatResolutionVictoryCargo.h"
@@ -105,7 +106,8 @@ KVCombatCrewSelect* FightRoadRun::fightToABoarding(bool enemyMayFlee) {
         }
         if (fight == nullptr || fight->hasEnded()) {
             advance(1.0f);
-            if (enemyMayFlee && runningScreen<KVCombatResolutionDraw>() != nullptr) {
+            if (enemyMayFlee && (runningScreen<KVCombatResolutionDraw>() != nullptr ||
+                                 runningScreen<KVCombatResolutionDefeat>() != nullptr)) {
                 return nullptr;
             }
             keepScreenshot("03-no-boarding");

@@ -68,8 +68,9 @@ protected:
 
     // Turns of the ship fight by keys until the boarding hands over to the
     // crew selection (or the fight ends); the selection, or null. An enemy
-    // who flees before the boarding is a failure unless enemyMayFlee; then
-    // the withdrawal is on the screen.
+    // who flees before the boarding (or a fight lost before it) is a
+    // failure unless enemyMayFlee; then the withdrawal (or the defeat) is on
+    // the screen.
     KVCombatCrewSelect* fightToABoarding(bool enemyMayFlee = false);
 
     // Whether our side of the ship fight is losing the exchange: our hull

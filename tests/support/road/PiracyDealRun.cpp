@@ -12,6 +12,7 @@
 #include "game/combat/KVCombatShipPreamble.h"
 #include "game/crewcombat/KVCombatCrew.h"
 #include "game/crewcombat/KVCombatCrewSelect.h"
+#include "game/map/KVMapShipSprite.h"
 #include "game/map/KVPendingMapAction.h"
 #include "game/orbit/KVWorldOrbit.h"
 #include "game/orbitops/KVWorldOrbitOps.h"
@@ -20,18 +21,24 @@
 #include "game/outcomes/KVCombatResolutionVictory.h"
 #include "game/outcomes/KVCombatResolutionVictoryCrew.h"
 #include "game/scene/KVRegionMapScene.h"
+#include "game/starport/KVZoneStarportRepair.h"
+#include "game/zone/KVZone.h"
+#include "game/zoneservices/KVZoneSpiceHallDoctorCrew.h"
+#include "game/zoneservices/KVZoneSpiceHallSpiceCrew.h"
 #include "models/KVEGameCharacterModel.h"
 #include "models/KVEGameCombatPendingModel.h"
+#include "models/KVEGameShipModel.h"
 #include "models/KVEGameStateModel.h"
 #include "models/KVEMapPlanetModel.h"
 #include "models/KVEMapQuadrantModel.h"
+#include "models/KVEMapZoneModel.h"
 #include "models/KVGameTypes.h"
-#include "tests/support/fight/ShipFightSetup.h"
 #include "platform/base/CCLog.h"
 #include "tests/support/NodeSearch.h"
 #include "tests/support/fight/CrewFightByKeys.h"
 #include "tests/support/fight/CrewFightSetup.h"
 #include "tests/support/fight/ShipFightSetup.h"
+#include "tests/support/zone/TownZone.h"
 #include "ui/base/KVLayerCommandList.h"
 #include "ui/lists/KVEGenericTableItem.h"
 
@@ -129,33 +136,13 @@ KVWorldOrbitOps* PiracyDealRun::repeatTheHand(KVWorldOrbitOps* ops) {
 }
 
 KVCombatShipPreamble* PiracyDealRun::piracyUntilAShipFight(KVWorldOrbitOps* ops) {
-    for (int hand = 0; ops != nullptr && hand < kPiracyHands; ++hand) {
+    bool failed = false;
+    for (int hand = 0; ops != nullptr && hand < kPiracyHands && !failed; ++hand) {
         if (ops->isCardDrawn()) {
             ops = repeatTheHand(ops);
             continue;
         }
-        engine::CCArray* draw = ops->getDrawButton()->getChildren();
-        if (draw == nullptr || draw->count() == 0) {
-            ADD_FAILURE() << "no Draw Card button";
-            return nullptr;
-        }
-        tapNode(static_cast<engine::CCNode*>(draw->objectAtIndex(0)), 0.5f);
-        if (!ops->isCardDrawn()) {
-            ADD_FAILURE() << "the tap on Draw Card did not reach it (" << topName() << ")";
-            ops->drawCard(nullptr);
-        }
-        for (int wait = 0; wait < 20 && !touchesDispatched(); ++wait) {
-            advance(0.5f);
-        }
-        advance(1.0f);
-        if (ops->getPendingCombatId() != -1) {
-            keepScreenshot("02-card-drawn");
-            engine::CCArray* fight = ops->getFightButton()->getChildren();
-            tapNode(static_cast<engine::CCNode*>(fight->objectAtIndex(0)), 1.0f);
-            auto* preamble = awaitShown<KVCombatShipPreamble>();
-            if (preamble == nullptr) {
-                ADD_FAILURE() << "Start Fight opened " << topName() << ", no preamble";
-            }
+        if (KVCombatShipPreamble* preamble = drawAHand(ops, failed)) {
             return preamble;
         }
     }
@@ -165,9 +152,10 @@ KVCombatShipPreamble* PiracyDealRun::piracyUntilAShipFight(KVWorldOrbitOps* ops)
 
 KVCombatShip* PiracyDealRun::meetThePiracyFight(KVRegionMapScene* map) {
     KVCombatShipPreamble* preamble = meetThePiracyPreamble(map);
-    if (preamble == nullptr) {
-        return nullptr;
-    }
+    return preamble != nullptr ? fightThePreamble(preamble) : nullptr;
+}
+
+KVCombatShip* PiracyDealRun::fightThePreamble(KVCombatShipPreamble* preamble) {
     const int fightRow = orderRow(preamble, "Fight");
     if (fightRow < 0) {
         ADD_FAILURE() << "the preamble offers no Fight";
@@ -481,4 +469,202 @@ KVCombatResolutionVictory* PiracyDealRun::boardUntilTheVictory() {
         advance(0.5f);
     }
     return nullptr;
+}
+
+KVCombatShipPreamble* PiracyDealRun::drawAHand(KVWorldOrbitOps* ops, bool& failed) {
+    engine::CCArray* draw = ops->getDrawButton()->getChildren();
+    if (draw == nullptr || draw->count() == 0) {
+        ADD_FAILURE() << "no Draw Card button";
+        failed = true;
+        return nullptr;
+    }
+    tapNode(static_cast<engine::CCNode*>(draw->objectAtIndex(0)), 0.5f);
+    if (!ops->isCardDrawn()) {
+        ADD_FAILURE() << "the tap on Draw Card did not reach it (" << topName() << ")";
+        ops->drawCard(nullptr);
+    }
+    for (int wait = 0; wait < 20 && !touchesDispatched(); ++wait) {
+        advance(0.5f);
+    }
+    advance(1.0f);
+    if (ops->getPendingCombatId() == -1) {
+        return nullptr;
+    }
+    keepScreenshot("02-card-drawn");
+    engine::CCArray* fight = ops->getFightButton()->getChildren();
+    tapNode(static_cast<engine::CCNode*>(fight->objectAtIndex(0)), 1.0f);
+    auto* preamble = awaitShown<KVCombatShipPreamble>();
+    if (preamble == nullptr) {
+        ADD_FAILURE() << "Start Fight opened " << topName() << ", no preamble";
+        failed = true;
+    }
+    return preamble;
+}
+
+int PiracyDealRun::townZoneOfWorld(KVWorldOrbit* orbit) {
+    KWGGameDb* gameDb = orbit->getGameDb();
+    engine::CCArray* zones = gameDb->readMapZonesByPlanet(orbit->getPlanet()->getId());
+    for (unsigned int i = 0; zones != nullptr && i < zones->count(); ++i) {
+        auto* zone = static_cast<KVEMapZoneModel*>(zones->objectAtIndex(i));
+        if (isTownZone(*zone)) {
+            return zone->getId();
+        }
+    }
+    return -1;
+}
+
+template <class Service>
+bool PiracyDealRun::payForAService(KVZone* hub, void (KVZone::*open)(engine::CCObject*), const std::string& shot) {
+    (hub->*open)(nullptr);
+    advance(1.0f);
+    auto* service = runningScreen<Service>();
+    if (service == nullptr) {
+        engine::CCLog("piracy road: %s not open over %s", shot.c_str(), topName().c_str());
+        return false;
+    }
+    keepScreenshot(shot);
+    const bool pays = service->getPayButton() != nullptr && service->getPayButton()->isEnabled();
+    if (pays) {
+        tapNode(service->getPayButton(), 1.5f);
+        keepScreenshot(shot + "-paid");
+    }
+    backKey();
+    advance(1.0f);
+    return pays;
+}
+
+KVZone* PiracyDealRun::landFromTheOrbit() {
+    // Back from the operation (a Back pressed while its screen still fades
+    // in after a fight is not heard: pressed again).
+    for (int tries = 0; tries < 4 && runningScreen<KVWorldOrbitOps>() != nullptr; ++tries) {
+        backKey();
+        advance(2.5f);
+    }
+    auto* orbit = dynamic_cast<KVWorldOrbit*>(topScreen());
+    if (orbit == nullptr) {
+        ADD_FAILURE() << "no orbit to land from: " << topName();
+        return nullptr;
+    }
+    if (orbit->getOrbitMap()->getLandedZoneId() != 0) {
+        orbit->onLandButton(nullptr);
+    } else {
+        // Not down yet: the world's town, as its zone card lands.
+        const int town = townZoneOfWorld(orbit);
+        if (town < 0) {
+            ADD_FAILURE() << "the world of the orbit has no town to land at";
+            return nullptr;
+        }
+        orbit->landOnZone(town);
+    }
+    // A landing may be interrupted by a ship: its preamble then shows, a
+    // fight met on the way down.
+    for (int wait = 0; wait < 60; ++wait) {
+        if (topScreen() != nullptr) {
+            if (auto* hub = runningScreen<KVZone>()) {
+                advance(1.0f);
+                return hub;
+            }
+            if (runningScreen<KVCombatShipPreamble>() != nullptr) {
+                return nullptr;
+            }
+        }
+        advance(0.5f);
+    }
+    ADD_FAILURE() << "Land opened no zone hub: " << topName();
+    return nullptr;
+}
+
+bool PiracyDealRun::healAtTheHomeClinic() {
+    KVZone* hub = landFromTheOrbit();
+    if (hub == nullptr) {
+        return false;
+    }
+    keepScreenshot("01b-home-zone");
+    payForAService<KVZoneStarportRepair>(hub, &KVZone::toggleRepairPanel, "01c-repairs");
+    // Lost fights cost the crew's spirit, and a crew near mutiny refuses
+    // the next operation: the spice hall's leave lifts it.
+    payForAService<KVZoneSpiceHallSpiceCrew>(hub, &KVZone::toggleSpicePanel, "01d-spice-leave");
+    const bool treated = payForAService<KVZoneSpiceHallDoctorCrew>(hub, &KVZone::toggleDoctorPanel, "01e-clinic");
+    backKey();
+    advance(2.5f);
+    if (awaitShown<KVWorldOrbit>() == nullptr) {
+        ADD_FAILURE() << "Back from the hub opened " << topName() << ", not the orbit";
+    }
+    return treated;
+}
+
+KVCombatShip* PiracyDealRun::meetTheFightHealed(KVRegionMapScene* map) {
+    if (runningScreen<KVWorldOrbitOps>() == nullptr && runningScreen<KVWorldOrbit>() == nullptr &&
+        orbitOfferingPiracy(map) == nullptr) {
+        ADD_FAILURE() << "no world of the home quadrant offers Piracy";
+        return nullptr;
+    }
+    bool failed = false;
+    for (int hand = 0; hand < kPiracyHands * 2 && !failed; ++hand) {
+        KVEGameCharacterModel* wounded = map->getShipSprite()->getCaptain();
+        KVEGameShipModel* ship = map->getShipSprite()->getShip();
+        if (wounded->getHealth() < wounded->getMaxHealth() || ship->getHull() < ship->getHullMax()) {
+            healAtTheHomeClinic();
+        }
+        if (auto* interrupted = runningScreen<KVCombatShipPreamble>()) {
+            advance(1.0f);
+            keepScreenshot("02a-preamble");
+            return fightThePreamble(interrupted);
+        }
+        KVWorldOrbitOps* ops = piracyScreen();
+        if (ops == nullptr) {
+            return nullptr;
+        }
+        keepScreenshot("01-piracy");
+        KVEGameCharacterModel* captain = map->getShipSprite()->getCaptain();
+        engine::CCLog("piracy road: hand %d, the captain at %d of %d, the hull at %d of %d", hand, captain->getHealth(),
+                      captain->getMaxHealth(), map->getShipSprite()->getShip()->getHull(),
+                      map->getShipSprite()->getShip()->getHullMax());
+        if (KVCombatShipPreamble* preamble = drawAHand(ops, failed)) {
+            advance(1.0f);
+            keepScreenshot("02a-preamble");
+            return fightThePreamble(preamble);
+        }
+    }
+    ADD_FAILURE() << "no ship fight in " << kPiracyHands * 2 << " hands of Piracy";
+    return nullptr;
+}
+
+KVCombatResolutionVictory* PiracyDealRun::boardToTheVictory(KVCombatCrewSelect* select) {
+    sendTheCrew(select);
+    if (runningCrewFight() == nullptr) {
+        ADD_FAILURE() << "no crew fight after the selection: " << topName();
+        return nullptr;
+    }
+    keepScreenshot("05-crew-fight");
+    if (!fightTheCrewFight()) {
+        ADD_FAILURE() << "the crew fight did not end: " << topName();
+        return nullptr;
+    }
+    auto* boarded = awaitScreen<KVCombatResolutionVictoryCrew>();
+    if (boarded == nullptr) {
+        ADD_FAILURE() << "the boarding was not won: " << topName();
+        return nullptr;
+    }
+    advance(1.0f);
+    keepScreenshot("07-boarding-won");
+    const int sabotage = orderRow(boarded, "Sabotage Enemy Ship");
+    if (sabotage < 0) {
+        ADD_FAILURE() << "no aftermath order after the boarding";
+        return nullptr;
+    }
+    boarded->chooseCommand(sabotage);
+    advance(1.5f);
+    keepScreenshot("07a-sabotaged");
+    const int depart = orderRow(boarded, "Depart");
+    if (depart < 0) {
+        ADD_FAILURE() << "no Depart after the sabotage";
+        return nullptr;
+    }
+    boarded->chooseCommand(depart);
+    // The boarders back aboard, the ship fight goes on to its end, played by
+    // keys when it is not over yet: a ship without guns boards again.
+    KVCombatResolutionVictory* victory = boardUntilTheVictory();
+    keepScreenshot("07b-fight-over");
+    return victory;
 }

@@ -19,6 +19,7 @@ class KVCombatShipPreamble;
 class KVRegionMapScene;
 class KVWorldOrbit;
 class KVWorldOrbitOps;
+class KVZone;
 
 class PiracyDealRun : public FightRoadRun {
 protected:
@@ -110,4 +111,47 @@ protected:
     // her, say); the victory, or null (she got away, or a crew fight was
     // lost).
     KVCombatResolutionVictory* boardUntilTheVictory();
+
+    // ---- Healed between the hands
+
+    // The ship and crew seen to at the town of the world, as a captain does
+    // between hands of Piracy: back to the orbit from the operation, Land
+    // (or the world's town landed on), the hub's repairs, spice leave and
+    // clinic each paid for when offered, then Back to the orbit. Whether
+    // anyone was treated at the clinic; false with a preamble on top when
+    // a ship interrupted the landing.
+    bool healAtTheHomeClinic();
+
+    // A Piracy fight met as meetThePiracyFight meets it, the crew healed at
+    // the home clinic before every hand (Piracy's cards wound the crew, the
+    // captain too); its preamble's "Fight" given: the ship fight, or null
+    // (a failure).
+    KVCombatShip* meetTheFightHealed(KVRegionMapScene* map);
+
+    // A boarding carried through from the crew selection: the crew sent,
+    // the crew fight won, the enemy ship sabotaged, Depart, and the ship
+    // fight played on (boarding again) to its end; the victory, or null (a
+    // failure).
+    KVCombatResolutionVictory* boardToTheVictory(KVCombatCrewSelect* select);
+
+private:
+    // One hand of Piracy drawn by the Draw Card button: the preamble of the
+    // fight its card sprang ("Start Fight" tapped), or null when it sprang
+    // none; a failure sets failed.
+    KVCombatShipPreamble* drawAHand(KVWorldOrbitOps* ops, bool& failed);
+    // The preamble's "Fight" given: the ship fight, or null (a failure).
+    KVCombatShip* fightThePreamble(KVCombatShipPreamble* preamble);
+    // The hub of the zone the ship is down on, landed on from the orbit on
+    // top by its Land button (the world's town when the ship is not down);
+    // null when a ship interrupted the landing (its preamble on top), or
+    // (a failure) when no hub opens.
+    KVZone* landFromTheOrbit();
+    // A service of the hub opened as its command opens it, paid for by its
+    // Pay button when that is on, and closed by Back (kept as shot and
+    // shot-paid); whether it was paid for.
+    template <class Service>
+    bool payForAService(KVZone* hub, void (KVZone::*open)(engine::CCObject*), const std::string& shot);
+    // The first town of the orbit's world (a zone with every starport
+    // service); -1 when it has none.
+    static int townZoneOfWorld(KVWorldOrbit* orbit);
 };
