@@ -16,8 +16,6 @@ constexpr int kHullBarKind = 2;
 constexpr int kMoraleBarKind = 3;
 constexpr int kShipBarWidth = 76;
 constexpr int kShipBarsZ = 7;
-// The ship row's player id of the enemy's ship.
-constexpr int kEnemyShipPlayer = 1;
 
 }  // namespace
 
@@ -29,7 +27,7 @@ void KVCombatShip::addShipBars(KVMapShipSprite* ship) {
         return;
     }
     const CCSize size = getContentSize();
-    const bool enemy = ship->getShip()->getShipPlayerId() == kEnemyShipPlayer;
+    const bool enemy = ship == enemyShip;
     const float width = frame->getContentSize().width;
     const float x = enemy ? size.width - width / 2 - 40 * layoutScale : width / 2 + 40 * layoutScale;
     const float y = 326 * layoutScale + (isCompactLayout(-1) ? 140.0f : 180.0f);
