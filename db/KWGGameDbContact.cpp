@@ -24,17 +24,17 @@ namespace {
 
 // The full view: a contact with its zone, planet, quadrant and type. A
 // quadrant is matched by its region id.
-#define CONTACT_FULL_VIEW \
-    "SELECT GameContact.*, map.MapZone.name, map.MapZone.zoneType, data.Contact.typeName, " \
-    "data.Contact.description, data.Contact.defaultFaceId, data.Contact.offerMission, data.Contact.offerRank, " \
-    "data.Contact.offerPermit, data.Contact.offerEdict, data.Contact.offerMarket, data.Contact.offerRecruit, " \
+#define CONTACT_FULL_VIEW                                                                                          \
+    "SELECT GameContact.*, map.MapZone.name, map.MapZone.zoneType, data.Contact.typeName, "                        \
+    "data.Contact.description, data.Contact.defaultFaceId, data.Contact.offerMission, data.Contact.offerRank, "    \
+    "data.Contact.offerPermit, data.Contact.offerEdict, data.Contact.offerMarket, data.Contact.offerRecruit, "     \
     "data.Contact.offerService, data.Contact.offerBuyRumor, data.Contact.offerBuyData, data.Contact.offerPardon, " \
-    "data.Contact.offerDiscount, data.Contact.powerLevel, data.Contact.minRep, data.Contact.notWanted, " \
-    "map.MapPlanet.name AS planetName, map.MapPlanet.worldId AS worldId, map.MapQuadrant.name AS quadName, " \
-    "map.MapQuadrant._id AS quadId FROM GameContact " \
-    "INNER JOIN map.MapZone ON map.MapZone._id = GameContact.mapZoneId " \
-    "INNER JOIN map.MapPlanet ON map.MapPlanet._id = map.MapZone.planetId " \
-    "INNER JOIN map.MapQuadrant ON map.MapQuadrant.regionId = map.MapPlanet.regionId " \
+    "data.Contact.offerDiscount, data.Contact.powerLevel, data.Contact.minRep, data.Contact.notWanted, "           \
+    "map.MapPlanet.name AS planetName, map.MapPlanet.worldId AS worldId, map.MapQuadrant.name AS quadName, "       \
+    "map.MapQuadrant._id AS quadId FROM GameContact "                                                              \
+    "INNER JOIN map.MapZone ON map.MapZone._id = GameContact.mapZoneId "                                           \
+    "INNER JOIN map.MapPlanet ON map.MapPlanet._id = map.MapZone.planetId "                                        \
+    "INNER JOIN map.MapQuadrant ON map.MapQuadrant.regionId = map.MapPlanet.regionId "                             \
     "INNER JOIN data.Contact ON data.Contact._id = GameContact.contactId"
 
 const char* const kFullView = CONTACT_FULL_VIEW;
