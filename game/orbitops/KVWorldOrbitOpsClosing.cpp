@@ -40,6 +40,7 @@
 #include "models/KVEShipComponentModel.h"
 #include "models/KVEShipDeckCompartmentModel.h"
 #include "models/KVETalentModel.h"
+#include "models/KVTalentIds.h"
 #include "models/KVXGameDataModel.h"
 #include "models/RowText.h"
 #include "platform/GameAudio.h"
@@ -148,21 +149,21 @@ void KVWorldOrbitOps::reportTalent(KVOrbitalDraw& draw) {
         if (!flags.intelBonusApplied) return;
         rewardLine(draw.intelTalentBonus - 1.0f);
         used = true;
-    } else if (result == 8 && action == 102) {
+    } else if (result == 8 && action == KVTalentIds::kSalvageOrbitAction) {
         if (!flags.salvageRewardApplied) return;
         rewardLine(draw.salvageRewardBonus - 1.0f);
         used = true;
-    } else if (result == 1 && action == 102) {
+    } else if (result == 1 && action == KVTalentIds::kSalvageOrbitAction) {
         if (!flags.salvageCargoApplied) return;
         rewardLine(draw.salvageCargoBonus - 1.0f);
         used = true;
-    } else if (result == 0 && action == 102) {
+    } else if (result == 0 && action == KVTalentIds::kSalvageOrbitAction) {
         if (!flags.cargoBonusApplied) return;
         addResultLine(rowFormat("%s's %s Talent increased our cargo discoveries while %s by %d%%.", name,
                                 talentName.c_str(), verb, static_cast<int>((draw.cargoDiscoveryBonus - 1.0f) * 100.0f)),
                       icon, kCloseGold);
         used = true;
-    } else if (result == 9 && action == 102) {
+    } else if (result == 9 && action == KVTalentIds::kSalvageOrbitAction) {
         if (!flags.reputationTalentApplied) return;
         addResultLine(
             rowFormat("%s's %s Talent increased our Reputation gain while %s by %d%%.", name, talentName.c_str(), verb,
