@@ -64,27 +64,8 @@ constexpr int kCloseLowestTurn = 35;
 constexpr int kClosePanelZ = 30;
 constexpr int kCloseMostDamage = 100;
 
-// The result panel's timings, normal and with the fast card speed.
-struct ClosePanelTimes {
-    float fadeStep;
-    float fadeOut;
-    float moveDelay;
-    float move;
-    float panelDelay;
-    float panelFade;
-    float lineStep;
-    float endWait;
-};
-const ClosePanelTimes kCloseNormalTimes{0.75f, 0.55f, 3.35f, 0.35f, 3.6f, 0.2f, 0.25f, 3.9f};
-const ClosePanelTimes kCloseFastTimes{0.15f, 0.15f, 0.65f, 0.17f, 0.6f, 0.05f, 0.1f, 0.85f};
-
 int closePercent(float bonus) {
     return static_cast<int>(bonus * 100.0f - 100.0f);
-}
-
-engine::CCFiniteTimeAction* closeFadeInAfter(float delay, float duration) {
-    return engine::CCSequence::createWithTwoActions(engine::CCDelayTime::create(delay),
-                                                    engine::CCFadeIn::create(duration));
 }
 
 }  // namespace
@@ -377,7 +358,7 @@ void KVWorldOrbitOps::chargeOperation(KVOrbitalDraw& draw) {
 // ---- The result panel
 
 void KVWorldOrbitOps::showResultPanel(KVOrbitalDraw& draw) {
-    const ClosePanelTimes& t = getOpsMap()->isCardSpeedDouble() ? kCloseFastTimes : kCloseNormalTimes;
+    const KVResultPanelTimes& t = resultPanelTimes(getOpsMap()->isCardSpeedDouble());
     std::vector<int> fading;
     engine::CCNode* drawnMenu = getChildByTag(draw.drawnSlot);
     for (int position = 1; position <= 5; ++position) {
@@ -429,7 +410,7 @@ void KVWorldOrbitOps::showResultPanel(KVOrbitalDraw& draw) {
     frame->setContentSize(panelSize);
     frame->setPosition(centre);
     frame->setOpacity(0);
-    frame->runAction(closeFadeInAfter(t.panelDelay, t.panelFade));
+    frame->runAction(resultFadeInAfter(t.panelDelay, t.panelFade));
     m_resultPanel->addChildWithZ(frame, 0);
     // The lines, top down, shrunk as a whole when they would overflow the panel.
     float linesHeight = 0;

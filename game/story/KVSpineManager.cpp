@@ -113,7 +113,7 @@ bool creatureLook(int characterType, int appearance, CreatureLook* look) {
     case 6:
         if (isOneOf(appearance, {2008, 2009, 2011, 2012}))
             *look = {"charactersprites/kvx_xeno_ripper.json", "charactersprites/kvx_xeno_2_ripper.txt", "Jy_Slug"};
-        else if (appearance == kJyShriverAppearance)
+        else if (appearance == KVSpineManager::kJyShriverAppearance)
             *look = {"charactersprites/kvx_xeno_roviru.json", "charactersprites/kvx_xeno_2.txt", "Jy_Shriver"};
         else
             *look = {"charactersprites/kvx_xeno_roviru.json", "charactersprites/kvx_xeno_2.txt", "Jy_VoidSlug"};
