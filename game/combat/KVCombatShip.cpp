@@ -468,21 +468,18 @@ void KVCombatShip::dispatchAction(const KVShipCombatAction& action) {
     if (shipFight->hasEnded() && !isEnding(action.type)) {
         return;  // after the ending only the result screen may follow
     }
+    if (action.type == KVShipActionFire) {
+        interceptingCraft = nullptr;  // until a craft of ours or theirs catches the shot
+    }
+    if (shipFight->runRule(action)) {
+        return;
+    }
     switch (action.type) {
-    case KVShipActionBeginOrders:
-        beginOrders();
-        break;
     case KVShipActionStartTurn:
         startTurn(action);
         break;
-    case KVShipActionQueueOrders:
-        processOrders();
-        break;
     case KVShipActionRoundUpkeep:
         resolveComponentDamage();
-        break;
-    case KVShipActionEnemyOrders:
-        planEnemyTurn();
         break;
     case KVShipActionResolveRange:
         resolveRangeOrders();
@@ -509,12 +506,6 @@ void KVCombatShip::dispatchAction(const KVShipCombatAction& action) {
 // The handlers of shots, damage, talents and craft.
 void KVCombatShip::dispatchRule(const KVShipCombatAction& action) {
     switch (action.type) {
-    case KVShipActionFire:
-        fireWeapon(action);
-        break;
-    case KVShipActionFireDamage:
-        applyWeaponDamage(action);
-        break;
     case KVShipActionCraftDestroyed:
         destroyCraft(action);
         break;
@@ -638,19 +629,8 @@ void KVCombatShip::startTurn(const KVShipCombatAction& action) {
     setInputEnabled(true);
 }
 
-void KVCombatShip::beginOrders() {
-    checkCombatEnd();
-    if (actingShip == ourShip) {
-        actingShip = enemyShip;
-        queueAction(KVShipCombatAction::make(KVShipActionEnemyOrders, 0));
-    } else {
-        queueAction(KVShipCombatAction::make(KVShipActionQueueOrders, 0));
-    }
-}
-
 void KVCombatShip::planEnemyTurn() {
-    planTurn(enemyShip);
-    queueAction(KVShipCombatAction::make(KVShipActionBeginOrders, 0));
+    shipFight->runRule(KVShipCombatAction::make(KVShipActionEnemyOrders, 0));
 }
 
 // The router serves the row in its new state and opens its result screen.

@@ -148,7 +148,7 @@ public:
     }
     KVETalentModel* getChosenTalent(KVMapShipSprite* ship) { return shipFight->getChosenTalent(fightShip(ship)); }
     // Our weapons whose shot was queued this turn.
-    const std::vector<int>& getFiredWeaponIds() const { return firedWeaponIds; }
+    const std::vector<int>& getFiredWeaponIds() const { return shipFight->getFiredWeaponIds(); }
     // The working weapons of a ship (their compartments below 60 damage).
     std::vector<KVEShipWeaponModel*> workingWeapons(KVMapShipSprite* ship);
 
@@ -158,7 +158,16 @@ public:
     void runFlightPlans(KVMapShipSprite* own, KVMapShipSprite* other, engine::CCArray* craft);
     // A craft of the enemy (owner 1) or ours (any other owner) at the
     // position to shoot at; null when none may be picked.
-    KVCombatCraftSprite* pickCraftTarget(int position, int owner);
+    KVCombatCraftSprite* pickCraftTarget(int position, int owner) override;
+    // The craft's part of the turn the fight queues.
+    void readyCraft() override;
+    void craftTalentQueued(KVFightShip* user, KVETalentModel* talent, bool friendly) override;
+    int countCraftOut(int owner) override;
+    int craftRowId(KVCombatCraftSprite* craft) override;
+    void queueLaunches(KVFightShip* ship) override { queueCraftLaunches(figureOf(ship)); }
+    void queueFlightPlans(KVFightShip* own, KVFightShip* other) override {
+        runFlightPlans(figureOf(own), figureOf(other), craftListOf(figureOf(own)));
+    }
     int countCraftAtPosition(int side, int position) override;
     bool isCraftLaunched(int craftId, bool ours);
     KVCombatCraftSprite* findCraftSprite(int craftId);
@@ -172,7 +181,11 @@ public:
     void grantShipEffect(int effectId, int turns, KVMapShipSprite* ship);
     int rollCripple(KVEShipWeaponModel* weapon, KVMapShipSprite* target);
     void showShipDamageNumber(KVMapShipSprite* ship, int amount, bool isPercent, bool isCritical);
+    void showShipDamageNumber(KVMapShipSprite* ship, int amount, bool isPercent, bool isCritical,
+                              const KVNumberDrift& drift);
     void floatDamageText(float scale, const engine::CCPoint& position, const std::string& text);
+    void floatDamageText(float scale, const engine::CCPoint& position, const std::string& text,
+                         const KVNumberDrift& drift);
     // A ship's explosion, once a fight; a craft's explosion.
     void explodeShip(KVMapShipSprite* ship);
     void explodeCraft(KVCombatCraftSprite* craft);
@@ -344,7 +357,7 @@ public:
     void onPageUp(engine::CCObject* sender);
     void onPageDown(engine::CCObject* sender);
     // Our weapons ordered in the turn before this one (by _id).
-    const std::vector<int>& getLastFiredWeaponIds() const { return lastFiredWeaponIds; }
+    const std::vector<int>& getLastFiredWeaponIds() const { return shipFight->getLastFiredWeaponIds(); }
     void showTalentsPanel(engine::CCObject* sender);
     void showFightersPanel(engine::CCObject* sender);
 
@@ -424,10 +437,17 @@ public:
     // ---- The fight's reactions
     void fightLog(const std::string& text) override;
     bool interceptShot(KVFightShip* target, std::string& craftName) override;
-    void hullHit(KVFightShip* ship, int amount, bool critical) override;
+    void hullHit(KVFightShip* ship, int amount, bool critical, const KVNumberDrift& drift) override;
+    void hullHit(KVFightShip* ship, int amount, bool critical) {
+        hullHit(ship, amount, critical, KVShipFight::drawNumberDrift());
+    }
     void shipBrokenUp(KVFightShip* ship) override;
     void engineDied(KVFightShip* ship) override;
     void engineStruck(KVFightShip* ship, bool failing) override;
+    void planning(KVFightShip* ship) override;
+    void turnResolving() override;
+    void shotFired(const KVShipCombatAction& damage, const KVShotRoll& roll) override;
+    void shotMissed(KVFightShip* target, bool intercepted) override;
     // The fight's ship of a figure, and the figure of a fight's ship.
     KVFightShip* fightShip(KVMapShipSprite* ship) const { return shipFight->shipNamed(ship); }
     KVMapShipSprite* figureOf(KVFightShip* ship) const { return shipFight->nameOf(ship); }
@@ -466,7 +486,6 @@ private:
     void addLabels();
     // Handlers of the turn's bookkeeping codes.
     void startTurn(const KVShipCombatAction& action);
-    void beginOrders();
     void endFight(const KVShipCombatAction& action);
     void declareVictory(const KVShipCombatAction& action);
     void declareDefeat(const KVShipCombatAction& action);
@@ -484,10 +503,6 @@ private:
     void readCombatKeys();
     void chooseGridItem(int index);
     void reloadCraftEffects(engine::CCArray* crafts);
-    void queueTalent(KVMapShipSprite* user, KVMapShipSprite* other, engine::CCArray* ownCraft,
-                     engine::CCArray* otherCraft);
-    void queueFireOrders(std::vector<KVShipCombatAction>& orders, KVMapShipSprite* own, engine::CCArray* targets,
-                         bool ours);
     KVCombatCraftSprite* findInterceptor(KVMapShipSprite* target);
     void logCaptainsLog(const std::string& text, int entryType);
     void countScore(int scoreType);
@@ -616,8 +631,6 @@ private:
     std::unique_ptr<KVFightShipFigure> enemyFightShip;  // the enemy's
     std::unique_ptr<KVShipFight> shipFight;             // the fight's rules; made by init once both ships load
     KVCombatCraftSprite* interceptingCraft = nullptr;   // not retained; the craft that caught the shot, null = none
-    std::vector<int> lastFiredWeaponIds;                // our weapons ordered last turn
-    std::vector<int> firedWeaponIds;                    // our weapons whose shot was queued this turn
     std::map<int, int> combatKeys;                      // key code to combat option id
     engine::CCArray* talentList = nullptr;              // retained; the acting ship's talents this turn
     KVEGridView* orderGrid = nullptr;                   // child of boardLayer; the order panel's grid

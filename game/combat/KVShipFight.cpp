@@ -135,6 +135,14 @@ bool KVShipFight::fliesLaunchedCraft(KVFightShip* ship, KVEGameCharacterModel* m
 
 // ---- Weapon fire
 
+// The distance, then the side.
+KVNumberDrift KVShipFight::drawNumberDrift() {
+    KVNumberDrift drift;
+    drift.distance = randomBelow(10);
+    drift.left = randomCoin();
+    return drift;
+}
+
 // The combat scale favours the player: it scales the defence of a shot at
 // us and the attack of ours.
 KVShotRoll KVShipFight::rollShot(KVFightShip* attacker, KVFightShip* target, KVEShipWeaponModel* weapon) {
@@ -182,7 +190,7 @@ void KVShipFight::applyHit(KVFightShip* attacker, KVFightShip* target, KVEShipWe
     logShotDamage(attacker, damage.soakedHull, damage.armor, damage.shield, damage.radiation, damage.voidDamage);
     KVEGameShipModel* row = target->getShip();
     row->setHull(std::max(row->getHull() - damage.hull, 0));
-    reactions->hullHit(target, damage.hull, critical);
+    reactions->hullHit(target, damage.hull, critical, drawNumberDrift());
     target->addDamageTaken(damage.points);
     if (row->getHull() == 0) {
         checkEnd();

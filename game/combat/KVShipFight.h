@@ -15,6 +15,7 @@
 #include "game/combat/KVShipCombatEndCheck.h"
 #include "game/combat/KVShipCombatQueues.h"
 #include "game/combat/KVShipComponentDamage.h"
+#include "game/combat/KVShipFightReactions.h"
 
 class KVEGameCharacterModel;
 class KVEGameCombatPendingModel;
@@ -117,6 +118,10 @@ public:
     std::vector<KVEShipWeaponModel*> workingWeapons(KVFightShip* ship);
 
     // ---- The turn's order of actions
+    // Runs a popped action whose rules the fight holds: the turn's orders
+    // (codes 2, 4 and 46) and a capital weapon's shot and damage (32, 33).
+    // False for the others, which the screen still runs.
+    bool runRule(const KVShipCombatAction& action);
     void queueAction(const KVShipCombatAction& action);
     void queueFollowUp(const KVShipCombatAction& action);
     // One frame of the pump (see KVShipCombatQueues::pump).
@@ -128,6 +133,18 @@ public:
     void clearTurnOrders();
 
     // ---- The turn's fire orders and talents
+    // A weapon of the ship ordered to fire at the other ship this turn: its
+    // points paid and the weapon marked fired.
+    void orderFire(KVFightShip* ship, KVEShipWeaponModel* weapon);
+    // The turn's orders become queued actions: the talents, each shot with
+    // its initiative (draws: one per shot, one more per intercept), the
+    // craft's launches and flight plans, the strikes at the enemy ship, then
+    // component damage, the range roll and the next turn's start.
+    void queueTurn();
+    // Our weapons whose shot the last queued turn holds, and those we
+    // ordered in it (Repeat Firing Orders offers them again), by _id.
+    const std::vector<int>& getFiredWeaponIds() const { return firedWeaponIds; }
+    const std::vector<int>& getLastFiredWeaponIds() const { return lastFiredWeaponIds; }
     // The code 32 entries a ship ordered this turn, in order.
     std::vector<KVShipCombatAction>& fireOrdersOf(KVFightShip* ship) { return ship == ours ? ourFire : enemyFire; }
     // Our weapons ordered this turn.
@@ -152,6 +169,9 @@ public:
     bool weaponCanEngageCraft(KVEShipWeaponModel* weapon, KVFightShip* ship);
 
     // ---- Weapon fire
+    // Where a floating number settles (two draws), drawn where the rules
+    // reach the hit it shows.
+    static KVNumberDrift drawNumberDrift();
     // The shot of a weapon at a ship (draws: attack, defence, then the
     // interceptor's and the critical's).
     KVShotRoll rollShot(KVFightShip* attacker, KVFightShip* target, KVEShipWeaponModel* weapon);
@@ -210,6 +230,12 @@ public:
     void writeResult();
 
 private:
+    void beginOrders();
+    void queueTalent(KVFightShip* user);
+    void queueFireOrders(std::vector<KVShipCombatAction>& orders, KVFightShip* own);
+    int initiative(KVFightShip* ship);
+    void fire(KVShipCombatAction action);
+    void landShot(const KVShipCombatAction& action);
     void logRangeResult(KVFightShip* actor, KVFightShip* opponent, int contest, bool success, int actorRoll,
                         int opponentRoll);
     void spreadComponentDamage(KVFightShip* ship, int points, int& rolls, int& health, int& morale, bool& heavy);
@@ -235,6 +261,9 @@ private:
     KVETalentModel* ourTalent = nullptr;            // retained; our talent of the turn, null = none
     KVETalentModel* enemyTalent = nullptr;          // retained; the enemy's, null = none
     int weaponsOrdered = 0;                         // our weapons ordered this turn
+    std::vector<int> firedWeaponIds;                // our weapons whose shot was queued this turn
+    std::vector<int> lastFiredWeaponIds;            // our weapons ordered in the turn last queued
+    bool enemyPlanned = false;                      // the enemy's plan of this turn is made
     int lastRoll[2] = {0, 0};                       // the last range or boarding roll: actor, opponent
     int rangeAtStart = 0;                           // combat range when the range orders resolve
     bool queuedEnding = false;                      // an ending waits in the queue

@@ -10,6 +10,16 @@
 #include <string>
 
 class KVFightShip;
+struct KVShipCombatAction;
+struct KVShotRoll;
+
+// Where a floating number settles beside its point: a few pixels to one
+// side. The fight draws it where the rules reach the hit, so that a fight
+// plays out with the same draws whether or not a screen shows it.
+struct KVNumberDrift {
+    int distance = 0;
+    bool left = false;
+};
 
 class KVShipFightReactions {
 public:
@@ -20,11 +30,22 @@ public:
     // A hit on the target's side may be caught by one of its hunting craft:
     // true when one caught it, with the craft's name.
     virtual bool interceptShot(KVFightShip* target, std::string& craftName) = 0;
-    // A hit took amount points off the ship's hull.
-    virtual void hullHit(KVFightShip* ship, int amount, bool critical) = 0;
+    // A hit took amount points off the ship's hull; its number drifts so.
+    virtual void hullHit(KVFightShip* ship, int amount, bool critical, const KVNumberDrift& drift) = 0;
     // The fight's end found the ship's hull ruptured, or its engine dead.
     virtual void shipBrokenUp(KVFightShip* ship) = 0;
     virtual void engineDied(KVFightShip* ship) = 0;
     // Component damage struck the ship's engine, or left it failing.
     virtual void engineStruck(KVFightShip* ship, bool failing) = 0;
+
+    // ---- The turn's course (nothing to show by default)
+    // The ship whose orders the rules now give (the enemy's plan).
+    virtual void planning(KVFightShip* /*ship*/) {}
+    // The orders are in: the turn's actions are being queued.
+    virtual void turnResolving() {}
+    // A weapon fired: the shot's damage (code 33, its result and critical)
+    // follows, rolled so.
+    virtual void shotFired(const KVShipCombatAction& /*damage*/, const KVShotRoll& /*roll*/) {}
+    // A shot that missed the ship, or that its craft caught.
+    virtual void shotMissed(KVFightShip* /*target*/, bool /*intercepted*/) {}
 };

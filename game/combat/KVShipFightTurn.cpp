@@ -41,6 +41,7 @@ std::vector<KVEShipWeaponModel*> KVShipFight::workingWeapons(KVFightShip* ship) 
 }
 
 void KVShipFight::startTurn(bool advance) {
+    enemyPlanned = false;
     resetWeaponsOrdered();
     clearTurnOrders();
     ourFire.clear();

@@ -52,7 +52,7 @@ public:
         craftName = "Wasp";
         return craftHunting;
     }
-    void hullHit(KVFightShip* ship, int amount, bool critical) override {
+    void hullHit(KVFightShip* ship, int amount, bool critical, const KVNumberDrift&) override {
         events.push_back(ship->getShip()->getDisplayName() + " hit " + std::to_string(amount) +
                          (critical ? " crit" : ""));
     }
