@@ -25,6 +25,7 @@
 #include "game/combat/KVShipCombatQueues.h"
 #include "game/combat/KVShipFight.h"
 #include "game/combat/KVShipFightCraft.h"
+#include "game/combat/KVRegionMapFightGame.h"
 #include "game/combat/KVShipFightReactions.h"
 #include "rules/activity/KVMapGameActivity.h"
 #include "ui/lists/KVEGridViewDataSource.h"
@@ -217,7 +218,6 @@ public:
     void drawShipEffectIcons(KVMapShipSprite* ship);
     void refreshShipSystems(KVMapShipSprite* ship);
     void addCraftEffect(int effectId, int turns, KVCombatCraftSprite* craft);
-    void healWoundedCrew(KVMapShipSprite* ship, int count, int amount);
 
     // ---- Range, boarding and talent orders
     KVShipTurnOrders& ordersOf(KVMapShipSprite* ship) { return shipFight->ordersOf(fightShip(ship)); }
@@ -441,13 +441,27 @@ public:
     void hullHit(KVFightShip* ship, int amount, bool critical) {
         hullHit(ship, amount, critical, KVShipFight::drawNumberDrift());
     }
-    void shipBrokenUp(KVFightShip* ship) override;
+    void shipBrokenUp(KVFightShip* ship, const std::vector<KVBlast>& blasts) override;
     void engineDied(KVFightShip* ship) override;
     void engineStruck(KVFightShip* ship, bool failing) override;
+    void memberFell(KVFightShip* ship, KVEGameCharacterModel* member) override;
     void planning(KVFightShip* ship) override;
     void turnResolving() override;
     void shotFired(const KVShipCombatAction& damage, const KVShotRoll& roll) override;
     void shotMissed(KVFightShip* target, bool intercepted) override;
+    void talentAnnounced(const KVShipCombatAction& announce) override;
+    void talentShown(KVFightShip* ship, const std::string& text) override;
+    int purgeCraftEffects(KVFightShip* user, int category) override;
+    void rangeChanged(int from, int to) override;
+    void rangeMoveTried(KVFightShip* ship, int move, int startRange, bool rolled) override;
+    void boardingTalentUsed(KVFightShip* user, KVETalentModel* talent) override;
+    void boardingTried(KVFightShip* ship, bool success, bool rolled, bool delayed) override;
+    void boardingStarted(int crewPendingId) override;
+    void rangeResolved() override;
+    void effectsGathered(KVFightShip* ship) override;
+    void turnStarted() override;
+    void fightEnded(const KVShipCombatAction& ending) override;
+    void resultReady() override;
     // The fight's ship of a figure, and the figure of a fight's ship.
     KVFightShip* fightShip(KVMapShipSprite* ship) const { return shipFight->shipNamed(ship); }
     KVMapShipSprite* figureOf(KVFightShip* ship) const { return shipFight->nameOf(ship); }
@@ -468,7 +482,6 @@ protected:
 private:
     // Steps of init.
     void takeGameState(KVRegionMap* map);
-    void loadEnemyShip();
     void buildBoard();
     void addConsultBox();
     void addSideFrames(float shipScale, float frameY);
@@ -485,45 +498,27 @@ private:
     void addCommandButtons();
     void addLabels();
     // Handlers of the turn's bookkeeping codes.
-    void startTurn(const KVShipCombatAction& action);
-    void endFight(const KVShipCombatAction& action);
-    void declareVictory(const KVShipCombatAction& action);
-    void declareDefeat(const KVShipCombatAction& action);
-    void declareDraw(const KVShipCombatAction& action);
-    void applyWinBlock(KVEGameCombatPendingModel* row);
     void shakeAndFade(spine::SkeletonAnimation* skeleton, float fade);
-    void explosionBursts(spine::SkeletonAnimation* skeleton, const char* const* bones, int count, float timeFactor);
+    void explodeShip(KVMapShipSprite* ship, const std::vector<KVBlast>& blasts);
+    void explosionBursts(spine::SkeletonAnimation* skeleton, const char* const* bones,
+                         const std::vector<KVBlast>& blasts, float timeFactor);
     spine::SkeletonAnimation* prepareCraftExplosion(KVCombatCraftSprite* craft, float f);
     // Queues a victory or defeat with its end reason unless an ending is
     // already queued: a fight ends once.
     void queueEnding(int type, int reason);
     void dispatchRule(const KVShipCombatAction& action);
     void dispatchCraftRule(const KVShipCombatAction& action);
-    void gatherWeapons(KVMapShipSprite* ship);
     void readCombatKeys();
     void chooseGridItem(int index);
     void reloadCraftEffects(engine::CCArray* crafts);
     KVCombatCraftSprite* findInterceptor(KVMapShipSprite* target);
-    void logCaptainsLog(const std::string& text, int entryType);
-    void countScore(int scoreType);
-    std::string jobName(KVEGameCharacterModel* member);
-    void woundCrew(KVMapShipSprite* ship, int rolls, int health, int morale);
     void queueEngineEffects(KVMapShipSprite* ship, bool failing);
-    void surviveWound(KVMapShipSprite* ship, KVEGameCharacterModel* member);
-    bool deathSave(KVEGameCharacterModel* member);
     void removeCraftOf(KVMapShipSprite* ship, KVEGameCharacterModel* member);
     void removeCraft(KVCombatCraftSprite* craft);
-    int purgeEffects(KVMapShipSprite* ship, int category);
-    void startCooldown(KVETalentModel* talent);
-    void grantUserBuff(KVETalentModel* talent, KVMapShipSprite* user);
-    bool purgeByResult(KVETalentModel* talent, KVMapShipSprite* user, KVMapShipSprite* target,
-                       KVEGameCharacterModel* owner);
-    int purgeDebuffs(KVETalentModel* talent, KVMapShipSprite* target, KVEGameCharacterModel* owner);
     engine::CCArray* craftListOf(KVMapShipSprite* ship);
     // Where numbers and labels float over a ship.
     engine::CCPoint shipPoint(KVMapShipSprite* ship);
     engine::CCArray* otherCraftListOf(KVMapShipSprite* ship);
-    void showResultScreen();
     void fillStatusPanel(KVMapShipSprite* ship, engine::CCNode* panel, const engine::CCPoint* at);
     static bool statusEntryShows(engine::CCNode* holder, const std::string& text);
     void showReactorLabel(int tag, const std::string& text, const engine::CCPoint& anchor, const engine::CCPoint& at);
@@ -573,7 +568,6 @@ private:
     void showShipCallout(KVMapShipSprite* ship, const std::string& picture, const std::string& text,
                          const std::string& subtext);
     void rangeCallout(KVMapShipSprite* ship, int move, int startRange, bool rolled, bool ours);
-    void attemptBoarding(KVMapShipSprite* ship, KVMapShipSprite* other, bool succeeded, bool delayed, bool ours);
     bool refuseTalent(KVETalentModel* talent);
     bool refuseCraft(KVEGameSmallCraftModel* craft);
     void placeWeaponOrder(int index);
@@ -629,6 +623,7 @@ private:
     engine::CCLabelBMFont* popupTitle = nullptr;        // the open popup's title; null = none
     std::unique_ptr<KVFightShipFigure> ourFightShip;    // our figure as the fight's ship; made with shipFight
     std::unique_ptr<KVFightShipFigure> enemyFightShip;  // the enemy's
+    std::unique_ptr<KVRegionMapFightGame> fightGame;    // the game's part in the fight; made with shipFight
     std::unique_ptr<KVShipFight> shipFight;             // the fight's rules; made by init once both ships load
     KVCombatCraftSprite* interceptingCraft = nullptr;   // not retained; the craft that caught the shot, null = none
     std::map<int, int> combatKeys;                      // key code to combat option id

@@ -9,6 +9,7 @@
 #pragma once
 
 class KVCombatCraftSprite;
+class KVEGameCharacterModel;
 class KVETalentModel;
 class KVFightShip;
 
@@ -40,4 +41,9 @@ public:
     virtual void queueLaunches(KVFightShip* /*ship*/) {}
     // One step of the flight plan of each of the ship's craft out.
     virtual void queueFlightPlans(KVFightShip* /*own*/, KVFightShip* /*other*/) {}
+    // A talent of the user's purges the effects of a category from the
+    // user's craft out: how many went.
+    virtual int purgeCraftEffects(KVFightShip* /*user*/, int /*category*/) { return 0; }
+    // A member of the ship fell: the craft they fly is lost with them.
+    virtual void memberFell(KVFightShip* /*ship*/, KVEGameCharacterModel* /*member*/) {}
 };

@@ -14,10 +14,12 @@
 #include "game/combat/KVShipFightCraft.h"
 #include "game/combat/KVShipFightReactions.h"
 #include "models/GameRandom.h"
+#include "models/KVEGameCombatPendingModel.h"
 #include "models/KVEGameShipModel.h"
 #include "models/KVEShipEffectModel.h"
 #include "models/KVEShipWeaponModel.h"
 #include "models/KVETalentModel.h"
+#include "models/RowText.h"
 
 namespace {
 
@@ -29,7 +31,30 @@ constexpr int kInterceptedShot = -2;
 }  // namespace
 
 bool KVShipFight::runRule(const KVShipCombatAction& action) {
+    const bool ending = action.type >= KVShipActionVictory && action.type <= KVShipActionDrawScreen;
+    if (ended && !ending) {
+        return true;  // after the ending only the result screen may follow
+    }
     switch (action.type) {
+    case KVShipActionStartTurn:
+        beginTurn(action.value1 == 1);
+        return true;
+    case KVShipActionResolveRange:
+        resolveRangeOrders();
+        return true;
+    case KVShipActionBoarding:
+        board(action);
+        return true;
+    case KVShipActionVictory:
+    case KVShipActionDefeat:
+    case KVShipActionDraw:
+        endFight(action);
+        return true;
+    case KVShipActionVictoryScreen:
+    case KVShipActionDefeatScreen:
+    case KVShipActionDrawScreen:
+        reactions->resultReady();
+        return true;
     case KVShipActionBeginOrders:
         beginOrders();
         return true;
@@ -48,6 +73,21 @@ bool KVShipFight::runRule(const KVShipCombatAction& action) {
     case KVShipActionFireDamage:
         landShot(action);
         return true;
+    case KVShipActionRoundUpkeep:
+        resolveUpkeep();
+        return true;
+    case KVShipActionCrewTalentAnnounce:
+    case KVShipActionTalentEffectAnnounce:
+    case KVShipActionTalentAnnounce:
+    case KVShipActionTalentDebuffAnnounce:
+        announceTalent(action);
+        return true;
+    case KVShipActionCrewTalentEffect:
+        resolveShipTalent(action);
+        return true;
+    case KVShipActionTalentEffect:
+        resolveStrikeTalent(action);
+        return true;
     default:
         return false;
     }
@@ -62,6 +102,12 @@ void KVShipFight::beginOrders() {
     } else {
         queueAction(KVShipCombatAction::make(KVShipActionQueueOrders, 0));
     }
+}
+
+void KVShipFight::sendOrders() {
+    reactions->fightLog(" ");
+    reactions->fightLog(rowFormat("== Processing Orders for Turn %d ==", pending->getCombatTurn() + 1));
+    queueAction(KVShipCombatAction::make(KVShipActionBeginOrders, 0));
 }
 
 void KVShipFight::orderFire(KVFightShip* ship, KVEShipWeaponModel* weapon) {

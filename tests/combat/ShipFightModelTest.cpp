@@ -56,7 +56,7 @@ public:
         events.push_back(ship->getShip()->getDisplayName() + " hit " + std::to_string(amount) +
                          (critical ? " crit" : ""));
     }
-    void shipBrokenUp(KVFightShip* ship) override {
+    void shipBrokenUp(KVFightShip* ship, const std::vector<KVBlast>&) override {
         events.push_back(ship->getShip()->getDisplayName() + " broken up");
     }
     void engineDied(KVFightShip* ship) override { events.push_back(ship->getShip()->getDisplayName() + " dead"); }
