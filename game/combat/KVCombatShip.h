@@ -1,18 +1,17 @@
 // The screen of a fight between our ship and one enemy ship. The combat
 // router opens it for a ship fight in progress and hands it the combat
-// delegate; the screen loads the enemy ship from the pending row, shows both
-// ships with their hull, crew and reactor points, lets the player give the
-// turn's orders and End Turn, and then resolves the turn through the fight's
-// action queues, one action every 0.22 s. The fight's rules that stand apart
-// from the screen are its model (KVShipFight: the turn's queues, shots and
-// their damage, the range contest and the one end), which the screen owns
-// and answers as its reactions. When the fight ends, its one ending writes
-// the row's result and hands over to the result screens through the router.
-// The turn's orders become actions (KVCombatShipOrders), shots drawn
-// (KVCombatShipFire), component damage and casualties (KVCombatShipDamage),
-// talents (KVCombatShipTalents), ship effects (KVCombatShipEffects), range
-// and boarding (KVCombatShipRange), the enemy's plan (KVCombatShipEnemyPlan),
-// the craft's actions (KVCombatShipCraft*) and the end (KVCombatShipEnd).
+// delegate; the screen readies both ships for the pending row, shows them
+// with their hull, crew and reactor points, lets the player give the turn's
+// orders and End Turn, and then pumps the fight's action queues, one action
+// every 0.22 s. The fight's rules are its model (KVShipFight), which the
+// screen owns: it hands each popped action to the model's rules and draws
+// what the model reports as its reactions (shots and their numbers, range
+// moves, talents, explosions, the end banner). The screen still runs the
+// small craft it holds as figures: their launches, flights, attacks and
+// losses (KVCombatShipCraft*), and the talents aimed at them
+// (KVCombatShipTalents). When the fight ends, its one ending writes the
+// row's result and the screen hands over to the result screens through the
+// router.
 #pragma once
 
 #include <map>

@@ -1,9 +1,9 @@
 // The range and boarding orders of a ship fight: the turn's talent list and
 // the sort of the weapon list, the Advance, Retreat (Escape), Board and
 // cancel buttons with their reactor-point costs and refunds, sending the
-// orders; then at the turn's end the opposed range rolls, the escape, the
-// boarding attempt and the boarding itself, which writes a crew-combat row
-// and its enemy party over the ship-combat row and leaves for the router.
+// orders; then what the screen shows as the fight resolves them (the range
+// moves' callouts and arrows, a boarding attempt) and, once the fight has
+// written a boarding, the hand-over to the router.
 #include <algorithm>
 #include <cstdlib>
 #include <map>
@@ -25,15 +25,11 @@
 #include "engine/CCSprite.h"
 #include "game/combat/KVCombatDelegate.h"
 #include "game/combat/KVCombatShip.h"
-#include "game/combat/KVShipWeaponFire.h"
 #include "game/combat/ShipCombatRolls.h"
 #include "game/map/KVMapShipSprite.h"
 #include "game/map/KVRegionMap.h"
-#include "models/GameRandom.h"
 #include "models/KVEGameCharacterModel.h"
-#include "models/KVEGameCombatCharacterModel.h"
 #include "models/KVEGameCombatPendingModel.h"
-#include "models/KVEGameScoreModel.h"
 #include "models/KVEGameShipModel.h"
 #include "models/KVEJobModel.h"
 #include "models/KVEShipDeckCompartmentModel.h"
@@ -45,8 +41,6 @@
 #include "models/KVXGameDataModel.h"
 #include "models/RowText.h"
 #include "platform/GameAudio.h"
-#include "rules/GameValues.h"
-#include "rules/ShipCombatOdds.h"
 #include "ui/base/KVStyle.h"
 #include "ui/base/CCShake.h"
 #include "ui/hovers/KVHover.h"
