@@ -216,11 +216,11 @@ void KVWorldOrbitOps::buildOrbitZone() {
 // ---- The stored hand
 
 int KVWorldOrbitOps::storedCode(int position) {
-    return handSlotCode(m_pendingHand, position);
+    return handSlotCode(m_pendingHand, KVOrbitOpsRules::handSlot(position));
 }
 
 void KVWorldOrbitOps::storeCode(int position, int code) {
-    storeHandSlotCode(m_pendingHand, position, code);
+    storeHandSlotCode(m_pendingHand, KVOrbitOpsRules::handSlot(position), code);
 }
 
 void KVWorldOrbitOps::restoreOrDealHand() {
