@@ -9,7 +9,9 @@
 #include "engine/CCScene.h"
 #include "game/atlas/KVWorldList.h"
 #include "game/combat/KVCombatRouter.h"
+#include "game/combat/KVFightScreens.h"
 #include "app/KVMenuManageGames.h"
+#include "game/blackmarket/KVZoneMarketOps.h"
 #include "game/contacts/KVZoneContactDetails.h"
 #include "game/crew/KVStatusCrewBlobList.h"
 #include "game/crew/KVStatusCrewDetail.h"
@@ -40,13 +42,13 @@
 #include "game/outcomes/KVCombatResolutionVictoryCrew.h"
 #include "game/newgame/KVNewGame.h"
 #include "game/newgame/KVNewGameProfile.h"
-#include "game/scene/KVLoadingSceneRegionMap.h"
+#include "game/scene/KVGameLoadScreens.h"
 #include "game/shipyard/KVZoneStarportNewCraft.h"
 #include "game/starport/KVZoneStarportComponents.h"
 #include "game/status/KVStatusCargoList.h"
 #include "game/status/KVStatusGameOver.h"
 #include "game/status/KVStatusMain.h"
-#include "game/status/KVStatusRecordBook.h"
+#include "game/status/KVStatusBookScreens.h"
 #include "game/status/KVStatusMissionList.h"
 #include "game/status/KVStatusContactList.h"
 #include "game/status/KVStatusRankList.h"
@@ -109,14 +111,6 @@ engine::CCNode* makeGalacticMap(const KVScreenArgs& args) {
 // The ship status screen, pushed over whoever opens it.
 engine::CCNode* makeShipStatus(const KVScreenArgs& args) {
     return args.regionMap != nullptr ? KVStatusMain::create(0, args.regionMap) : nullptr;
-}
-
-// The captain's log, pushed over whoever opens it; its tabs lead on to the
-// scores and awards.
-engine::CCNode* makeCaptainsLog(const KVScreenArgs& args) {
-    return args.regionMap != nullptr
-               ? KVStatusRecordBook::createTab(KVStatusRecordBook::Tab::Log, args.regionMap, nullptr)
-               : nullptr;
 }
 
 // The cargo hold, in a scene the HUD's cargo tray pushes or puts in place;
@@ -362,11 +356,6 @@ engine::CCNode* makeNewGameProfile(const KVScreenArgs& args) {
     return scene;
 }
 
-// The loading scene of a captain's game (args.id), which shows itself.
-engine::CCNode* makeLoadingScene(const KVScreenArgs& args) {
-    return KVLoadingSceneRegionMap::open(args.id, args.mode);
-}
-
 }  // namespace
 
 void KVGameScreens::install() {
@@ -382,9 +371,11 @@ void KVGameScreens::install() {
     KVScreens::install(KVScreenId::CrewListTab, makeCrewTab<KVStatusCrewList>, KVScreens::Show::ReplaceWithFade);
     KVScreens::install(KVScreenId::CrewTraitsTab, makeCrewTab<KVStatusCrewBlobList>, KVScreens::Show::ReplaceWithFade);
     KVScreens::install(KVScreenId::TalentsTab, makeTalentSummary, KVScreens::Show::ReplaceWithFade);
-    KVScreens::install(KVScreenId::CaptainsLog, makeCaptainsLog);
+    KVStatusBookScreens::install();
     KVScreens::install(KVScreenId::GameOver, makeGameOver, KVScreens::Show::ReplaceWithFade);
     KVScreens::install(KVScreenId::CombatRouter, makeCombatRouter);
+    KVFightScreens::install();
+    KVScreens::install(KVScreenId::BlackMarketDraw, KVZoneMarketOps::makeNextDraw, KVScreens::Show::ReplaceWithFade);
     KVScreens::install(KVScreenId::MissionRun, makeMissionRun);
     KVScreens::install(KVScreenId::BlockPlayer, KVBlockPlayerScreen::make);
     KVScreens::install(KVScreenId::CrewCombat, makeForRouter<KVCombatCrew>);
@@ -407,7 +398,7 @@ void KVGameScreens::install() {
     KVScreens::install(KVScreenId::NewGame, makeNewGame, KVScreens::Show::ReplaceWithFade);
     KVScreens::install(KVScreenId::CaptainList, makeCaptainList, KVScreens::Show::ByMaker);
     KVScreens::install(KVScreenId::NewGameProfile, makeNewGameProfile, KVScreens::Show::ReplaceWithFade);
-    KVScreens::install(KVScreenId::LoadingScene, makeLoadingScene, KVScreens::Show::ByMaker);
+    KVGameLoadScreens::install();
     KVScreens::install(KVScreenId::CargoList, makeCargoList);
     KVScreens::install(KVScreenId::CargoListTab, makeCargoList, KVScreens::Show::ReplaceWithFade);
     KVScreens::install(KVScreenId::MissionList, makeMissionList, KVScreens::Show::ByMaker);

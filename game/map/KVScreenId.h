@@ -50,5 +50,11 @@ enum class KVScreenId : int {
     TalentsTab,        // the crew's talent summary in a crew screen's place
     ShipStatusTab,     // the ship status screen in the running scene's place (the HUD bar, a crew member's detail)
     CargoListTab,      // the cargo hold in the running scene's place (the HUD bar on the ship status screen)
+    ShipPreamble,      // a ship encounter before any shot (id its combat row; made for the combat router)
+    ShipCombat,        // a ship fight in progress (id its combat row; made for the combat router)
+    RecordBookTab,     // a record book page in the running scene's place (mode its tab: 0 log, 1 scores, 2 awards)
+    CargoBookTab,  // a hold page in the running scene's place (mode its tab: 0 hold, 1 intel, 2 mission cargo, 3 caches)
+    BlackMarketDraw,  // a black market's next attempt in the place of the one asking (its caller)
+    RegionMap,        // the running game's region map in the running scene's place (the loading scene's next)
     Count
 };

@@ -23,7 +23,6 @@
 #include "game/map/KVScreenArgs.h"
 #include "game/map/KVScreens.h"
 #include "game/shipyard/KVZoneStarportDryDock.h"
-#include "game/status/KVStatusRecordBook.h"
 #include "models/KVECharacterRankModel.h"
 #include "models/KVEGameShipModel.h"
 #include "models/KVEShipDeckCompartmentModel.h"
@@ -416,7 +415,10 @@ void KVStatusMain::openDryDockTab(engine::CCObject*) {
 void KVStatusMain::openCaptainsLog(engine::CCObject*) {
     playSfx1();
     setInputEnabled(false);
-    pushScreen(KVStatusRecordBook::createTab(KVStatusRecordBook::Tab::Log, m_regionMap, this));
+    KVScreenArgs args;
+    args.regionMap = m_regionMap;
+    args.caller = this;
+    KVScreens::open(KVScreenId::CaptainsLog, args);
 }
 
 void KVStatusMain::pushScreen(CCNode* screen) {

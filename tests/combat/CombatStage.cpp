@@ -5,6 +5,7 @@
 #include "engine/CCDirector.h"
 #include "engine/CCScene.h"
 #include "game/combat/KVCombatRouter.h"
+#include "game/combat/KVFightScreens.h"
 #include "game/combat/KVCombatShip.h"
 #include "models/KVEGameCombatPendingModel.h"
 #include "models/KVEGameShipModel.h"
@@ -20,6 +21,7 @@ constexpr int kFightingSkill = 10;
 
 void CombatStage::openCombatGame(float width, float height, const char* deviceName, bool trainedCrew) {
     openGame(width, height, deviceName);
+    KVFightScreens::install();
     map->setShipCombatLog(engine::CCArray::create());
     map->setShipCombatLogStyles(engine::CCArray::create());
     map->setCrewCombatLog(engine::CCArray::create());
@@ -78,6 +80,11 @@ int CombatStage::addPending(int type, int state, int shipId, int aiType, int hos
     const int id = static_cast<int>(map->getGameDb()->insertGameCombatPending(pending));
     map->commitGame();
     return id;
+}
+
+void CombatStage::TearDown() {
+    KVFightScreens::uninstall();
+    LaunchedGameStage<CombatRegionMap>::TearDown();
 }
 
 KVCombatRouter* CombatStage::pushRouter() {

@@ -12,6 +12,7 @@
 #include "engine/CCLabelBMFont.h"
 #include "engine/CCScene.h"
 #include "game/map/KVMapShipSprite.h"
+#include "game/status/KVStatusBookScreens.h"
 #include "models/KVEGameShipModel.h"
 #include "db/storage/CppSQLite3DB.h"
 #include "db/storage/CppSQLite3Query.h"
@@ -23,8 +24,16 @@
 
 class StatusStage : public LaunchedGameStage<> {
 protected:
-    // The device (if any) is set by the caller.
-    void openAt(float width, float height) { openGame(width, height, nullptr); }
+    // The device (if any) is set by the caller. The books' pages open
+    // through the registry with the makers the app installs.
+    void openAt(float width, float height) {
+        openGame(width, height, nullptr);
+        KVStatusBookScreens::install();
+    }
+    void TearDown() override {
+        KVStatusBookScreens::uninstall();
+        LaunchedGameStage<>::TearDown();
+    }
 
     // A screen in its own scene, pushed and settled.
     engine::CCNode* pushSettled(engine::CCNode* screen) {
