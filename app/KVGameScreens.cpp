@@ -23,6 +23,7 @@
 #include "game/exploration/KVZoneExplore.h"
 #include "game/crew/KVStatusCrewList.h"
 #include "game/crew/KVStatusTalentSummary.h"
+#include "game/galacticmap/KVGateJump.h"
 #include "game/galacticmap/KVQuadrantMap.h"
 #include "game/map/KVBlockPlayerScreen.h"
 #include "game/map/KVRegionMap.h"
@@ -43,7 +44,10 @@
 #include "game/newgame/KVNewGame.h"
 #include "game/newgame/KVNewGameProfile.h"
 #include "game/scene/KVGameLoadScreens.h"
+#include "game/crew/KVStatusCraftCrewSelect.h"
+#include "game/shipyard/KVZoneStarportDryDock.h"
 #include "game/shipyard/KVZoneStarportNewCraft.h"
+#include "game/shipyard/KVZoneStarportNewShip.h"
 #include "game/starport/KVZoneStarportComponents.h"
 #include "game/status/KVStatusCargoList.h"
 #include "game/status/KVStatusGameOver.h"
@@ -365,6 +369,7 @@ void KVGameScreens::install() {
     KVScreens::install(KVScreenId::LoreLibrary, makeLoreLibrary, KVScreens::Show::ByMaker);
     KVScreens::install(KVScreenId::WorldList, makeStarAtlas, KVScreens::Show::ByMaker);
     KVScreens::install(KVScreenId::GalacticMap, makeGalacticMap, KVScreens::Show::ByMaker);
+    KVScreens::install(KVScreenId::GateJump, KVGateJump::make);
     KVScreens::install(KVScreenId::CrewManifest, makeCrewManifest);
     KVScreens::install(KVScreenId::ShipStatus, makeShipStatus);
     KVScreens::install(KVScreenId::ShipStatusTab, makeShipStatus, KVScreens::Show::ReplaceWithFade);
@@ -374,9 +379,11 @@ void KVGameScreens::install() {
     KVStatusBookScreens::install();
     KVScreens::install(KVScreenId::GameOver, makeGameOver, KVScreens::Show::ReplaceWithFade);
     KVScreens::install(KVScreenId::CombatRouter, makeCombatRouter);
+    KVScreens::install(KVScreenId::CombatRouterInPlace, makeCombatRouter, KVScreens::Show::ReplaceWithFade);
     KVFightScreens::install();
     KVScreens::install(KVScreenId::BlackMarketDraw, KVZoneMarketOps::makeNextDraw, KVScreens::Show::ReplaceWithFade);
     KVScreens::install(KVScreenId::MissionRun, makeMissionRun);
+    KVScreens::install(KVScreenId::MissionRunInPlace, makeMissionRun, KVScreens::Show::ReplaceWithFade);
     KVScreens::install(KVScreenId::BlockPlayer, KVBlockPlayerScreen::make);
     KVScreens::install(KVScreenId::CrewCombat, makeForRouter<KVCombatCrew>);
     KVScreens::install(KVScreenId::CrewSelect, makeForRouter<KVCombatCrewSelect>);
@@ -390,11 +397,17 @@ void KVGameScreens::install() {
     KVScreens::install(KVScreenId::VictoryConscript, makeVictoryConscript);
     KVScreens::install(KVScreenId::ContactDetails, makeContactDetails, KVScreens::Show::ByMaker);
     KVScreens::install(KVScreenId::Expedition, makeExpedition);
+    KVScreens::install(KVScreenId::ExpeditionNextHand, KVZoneExplore::makeNextHand, KVScreens::Show::ReplaceWithFade);
     KVScreens::install(KVScreenId::CombatSystemMenu, makeCombatMenu, KVScreens::Show::ReplaceWithFade);
     KVScreens::install(KVScreenId::CrewDetail, makeCrewDetail);
     KVScreens::install(KVScreenId::CrewWeaponList, makeCrewWeaponList, KVScreens::Show::OverCaller, 1);
     KVScreens::install(KVScreenId::CrewGearList, makeCrewGearList, KVScreens::Show::OverCaller, 1);
     KVScreens::install(KVScreenId::NewCraft, makeNewCraft);
+    KVScreens::install(KVScreenId::CraftPilots, KVStatusCraftCrewSelect::make);
+    KVScreens::install(KVScreenId::CraftPilotsInPlace, KVStatusCraftCrewSelect::make, KVScreens::Show::ReplaceWithFade);
+    KVScreens::install(KVScreenId::DryDock, KVZoneStarportDryDock::make);
+    KVScreens::install(KVScreenId::NewShip, KVZoneStarportNewShip::make);
+    KVScreens::install(KVScreenId::ShipComponents, KVZoneStarportComponents::make);
     KVScreens::install(KVScreenId::NewGame, makeNewGame, KVScreens::Show::ReplaceWithFade);
     KVScreens::install(KVScreenId::CaptainList, makeCaptainList, KVScreens::Show::ByMaker);
     KVScreens::install(KVScreenId::NewGameProfile, makeNewGameProfile, KVScreens::Show::ReplaceWithFade);

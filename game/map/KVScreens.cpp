@@ -83,6 +83,14 @@ const ScreenNames kScreenNames[] = {
     {"hold tab", "That page of the hold is not available yet."},
     {"black market draw", "The black market cannot be tried again yet."},
     {"region map", "The captain's map could not be opened."},
+    {"mission run in place", "That mission step is no longer waiting for us."},
+    {"combat router in place", "This fight cannot be fought yet. It waits for you; carry on for now."},
+    {"next expedition", "Another expedition cannot set out yet."},
+    {"craft pilots", "The craft's pilots cannot be chosen yet."},
+    {"craft pilots in place", "The craft's pilots cannot be chosen yet."},
+    {"dry dock", "The dry dock is not available yet."},
+    {"new ship screen", "The starport's new hulls cannot be shown yet."},
+    {"ship components screen", "The ship's components cannot be shown here yet."},
 };
 static_assert(sizeof(kScreenNames) / sizeof(kScreenNames[0]) == static_cast<size_t>(KVScreenId::Count),
               "one name per screen id");

@@ -34,7 +34,6 @@
 #include "platform/GameAudio.h"
 #include "platform/KeyCodeTable.h"
 #include "ui/base/CCScrollViewHover.h"
-#include "ui/base/SceneFade.h"
 #include "ui/hovers/KVXHoverLayer.h"
 
 using engine::CCMenuItemSprite;
@@ -400,7 +399,7 @@ void KVStatusMain::openCraftTab(engine::CCObject*) {
         return;
     }
     setInputEnabled(false);
-    pushScreen(KVStatusCraftCrewSelect::create(this, m_regionMap));
+    openOver(KVScreenId::CraftPilots);
 }
 
 void KVStatusMain::openDryDockTab(engine::CCObject*) {
@@ -409,24 +408,21 @@ void KVStatusMain::openDryDockTab(engine::CCObject*) {
         return;
     }
     setInputEnabled(false);
-    pushScreen(KVZoneStarportDryDock::create(nullptr, m_regionMap));
+    openOver(KVScreenId::DryDock);
 }
 
 void KVStatusMain::openCaptainsLog(engine::CCObject*) {
     playSfx1();
     setInputEnabled(false);
+    openOver(KVScreenId::CaptainsLog);
+}
+
+// A screen pushed over this one, which hands it the status delegate.
+void KVStatusMain::openOver(KVScreenId id) {
     KVScreenArgs args;
     args.regionMap = m_regionMap;
     args.caller = this;
-    KVScreens::open(KVScreenId::CaptainsLog, args);
-}
-
-void KVStatusMain::pushScreen(CCNode* screen) {
-    if (screen == nullptr) {
-        setInputEnabled(true);
-        return;
-    }
-    pushScreenWithFade(screen);
+    KVScreens::open(id, args);
 }
 
 // The HUD's links ------------------------------------------------------------------

@@ -44,21 +44,15 @@ const std::set<std::string> kFadeCallers = {"game/map/KVScreens.cpp", "game/scen
 // through the registry; none joins it.
 const std::set<std::string> kFadeCallersLeft = {
     "game/contacts/KVZoneContactDetailsEvents.cpp",
-    "game/exploration/KVZoneExplore.cpp",
     "game/newgame/KVNewGame.cpp",
     "game/newgame/KVNewGameMapList.cpp",
     "game/orbit/KVWorldOrbitLinks.cpp",
     "game/orbitops/KVWorldOrbitOps.cpp",
-    "game/outcomes/KVCombatResoBase.cpp",
     "game/scene/KVRegionMapSceneActions.cpp",
-    "game/scene/KVRegionMapSceneGalaxy.cpp",
     "game/shipyard/KVZoneStarportDryDock.cpp",
-    "game/shipyard/KVZoneStarportNewCraft.cpp",
     "game/shipyard/KVZoneStarportNewShip.cpp",
     "game/starport/KVZoneStarportComponents.cpp",
-    "game/status/KVStatusMain.cpp",
     "game/story/KVBlockPlayer.cpp",
-    "game/zone/KVZoneCommands.cpp",
     "game/zone/KVZoneScreenSeams.cpp",
 };
 
@@ -117,7 +111,8 @@ TEST(ScenePush, FindsTheDirectorsScenePushesInCode) {
 // The screens only their registry maker builds: the story block player, the
 // screens the combat router asks the registry for, the crew screens, the
 // record book and the hold, whose tabs take each other's place, the ship
-// status screen and the loading scene. A screen built by hand and pushed or put in
+// status screen, the loading scene, the craft's pilots and the starport's
+// dry dock and new hulls. A screen built by hand and pushed or put in
 // place skips the registry's toast when it cannot be made, and the arguments
 // every other opener hands it.
 const std::set<std::string> kRegistryScreens = {"KVBlockPlayer",
@@ -128,6 +123,9 @@ const std::set<std::string> kRegistryScreens = {"KVBlockPlayer",
                                                 "KVStatusRecordBook",
                                                 "KVStatusCargoBook",
                                                 "KVLoadingSceneRegionMap",
+                                                "KVStatusCraftCrewSelect",
+                                                "KVZoneStarportDryDock",
+                                                "KVZoneStarportNewShip",
                                                 "KVCombatRouter",
                                                 "KVCombatShipPreamble",
                                                 "KVCombatShip",
