@@ -24,6 +24,7 @@
 #include "game/crew/KVStatusCrewList.h"
 #include "game/crew/KVStatusTalentSummary.h"
 #include "game/galacticmap/KVGateJump.h"
+#include "game/orbitops/KVWorldOrbitOps.h"
 #include "game/galacticmap/KVQuadrantMap.h"
 #include "game/map/KVBlockPlayerScreen.h"
 #include "game/map/KVRegionMap.h"
@@ -370,6 +371,7 @@ void KVGameScreens::install() {
     KVScreens::install(KVScreenId::WorldList, makeStarAtlas, KVScreens::Show::ByMaker);
     KVScreens::install(KVScreenId::GalacticMap, makeGalacticMap, KVScreens::Show::ByMaker);
     KVScreens::install(KVScreenId::GateJump, KVGateJump::make);
+    KVScreens::install(KVScreenId::OrbitOpsInPlace, KVWorldOrbitOps::makeInPlace, KVScreens::Show::ReplaceWithFade);
     KVScreens::install(KVScreenId::CrewManifest, makeCrewManifest);
     KVScreens::install(KVScreenId::ShipStatus, makeShipStatus);
     KVScreens::install(KVScreenId::ShipStatusTab, makeShipStatus, KVScreens::Show::ReplaceWithFade);

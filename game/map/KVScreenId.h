@@ -64,5 +64,6 @@ enum class KVScreenId : int {
     DryDock,              // the captain's other ships (zone as given; none from the ship status)
     NewShip,              // a starport's new hulls (zone as given)
     ShipComponents,       // the running ship's components at a starport (zone as given)
+    OrbitOpsInPlace,      // an orbital operation (mode its type, id its rumor) in the place of the one asking
     Count
 };

@@ -91,6 +91,7 @@ const ScreenNames kScreenNames[] = {
     {"dry dock", "The dry dock is not available yet."},
     {"new ship screen", "The starport's new hulls cannot be shown yet."},
     {"ship components screen", "The ship's components cannot be shown here yet."},
+    {"orbital operation", "That operation cannot be mounted yet."},
 };
 static_assert(sizeof(kScreenNames) / sizeof(kScreenNames[0]) == static_cast<size_t>(KVScreenId::Count),
               "one name per screen id");

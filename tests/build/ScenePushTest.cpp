@@ -47,7 +47,6 @@ const std::set<std::string> kFadeCallersLeft = {
     "game/newgame/KVNewGame.cpp",
     "game/newgame/KVNewGameMapList.cpp",
     "game/orbit/KVWorldOrbitLinks.cpp",
-    "game/orbitops/KVWorldOrbitOps.cpp",
     "game/scene/KVRegionMapSceneActions.cpp",
     "game/shipyard/KVZoneStarportDryDock.cpp",
     "game/shipyard/KVZoneStarportNewShip.cpp",
