@@ -7,6 +7,7 @@
 #include "engine/CCDirector.h"
 #include "engine/CCScene.h"
 #include "game/combat/KVCombatRouter.h"
+#include "game/combat/KVFightScreens.h"
 #include "game/combat/KVCombatShip.h"
 #include "models/KVEGameCombatPendingModel.h"
 #include "models/KVEGameShipModel.h"
@@ -15,6 +16,7 @@
 
 void CombatStage::openCombatGame(float width, float height, const char* deviceName, bool trainedCrew) {
     openGame(width, height, deviceName);
+    KVFightScreens::install();
     map->setShipCombatLog(engine::CCArray::create());
     map->setShipCombatLogStyles(engine::CCArray::create());
     map->setCrewCombatLog(engine::CCArray::create());
@@ -32,6 +34,11 @@ int CombatStage::addEnemyShip(int factionId, bool withCrew) {
 
 int CombatStage::addPending(int type, int state, int shipId, int aiType, int hostility) {
     return addFightPending(map.get(), type, state, shipId, aiType, hostility);
+}
+
+void CombatStage::TearDown() {
+    KVFightScreens::uninstall();
+    LaunchedGameStage<CombatRegionMap>::TearDown();
 }
 
 KVCombatRouter* CombatStage::pushRouter() {
