@@ -24,6 +24,16 @@ inline constexpr int kLaunchDecoys = 122;
 inline constexpr int kScrambleFighters = 273;
 inline constexpr int kTractorSnare = 281;
 inline constexpr int kEmergencyJump = 362;
+// Encounter talents the preamble offers by stance: "Skip the Void" (a
+// hyperwarp away), "Stiff Salute", "Run Silent" while holding cargo, "Empty
+// Holds" when not.
+inline constexpr int kSkipTheVoid = 215;
+inline constexpr int kStiffSalute = 101;
+inline constexpr int kRunSilent = 291;
+inline constexpr int kEmptyHolds = 80;
+// Ship talents that send crew over: they need a full enough crew.
+inline constexpr int kBoardingAssault = 92;
+inline constexpr int kFullGunCrews = 318;
 
 // ---- Talent action types
 

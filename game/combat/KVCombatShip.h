@@ -283,6 +283,9 @@ public:
     void pageOrderGridUp();
     void pageOrderGridDown();
     void closePopup(engine::CCObject* sender);
+    // A see-through cover of the whole board under a popup: a tap on it
+    // closes the popup. Added to the board at depth z with the tag given.
+    engine::CCMenuItemSprite* addPopupDismiss(int z, int tag);
     void showOrderHover(int index, const engine::CCPoint& point);
     void hideOrderHover();
     void pinOrderHover(int index);
