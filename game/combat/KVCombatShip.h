@@ -441,7 +441,8 @@ public:
     bool interceptShot(KVFightShip* target, std::string& craftName) override;
     void hullHit(KVFightShip* ship, int amount, bool critical, const KVNumberDrift& drift) override;
     void hullHit(KVFightShip* ship, int amount, bool critical) {
-        hullHit(ship, amount, critical, KVShipFight::drawNumberDrift());
+        const KVNumberDrift drift = KVShipFight::drawNumberDrift();
+        hullHit(ship, amount, critical, drift);
     }
     void shipBrokenUp(KVFightShip* ship, const std::vector<KVBlast>& blasts) override;
     void engineDied(KVFightShip* ship) override;

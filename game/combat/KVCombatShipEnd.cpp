@@ -2,6 +2,8 @@
 // it, queues it once and writes it): the banner, the screen held for 3 s
 // before the result screen's hand-over, and the explosions of a ship broken
 // up or a craft destroyed.
+#include <vector>
+
 #include "engine/CCActionInstant.h"
 #include "engine/CCActionInterval.h"
 #include "game/combat/KVCombatDelegate.h"
@@ -65,7 +67,8 @@ void KVCombatShip::fightEnded(const KVShipCombatAction& ending) {
 // generator.
 void KVCombatShip::explodeShip(KVMapShipSprite* ship) {
     if (!shipExploded) {
-        explodeShip(ship, KVShipFight::drawBlasts(kShipExplosionPoints));
+        const std::vector<KVBlast> blasts = KVShipFight::drawBlasts(kShipExplosionPoints);
+        explodeShip(ship, blasts);
     }
 }
 
@@ -87,7 +90,8 @@ void KVCombatShip::explodeCraft(KVCombatCraftSprite* craft) {
     spine::SkeletonAnimation* skeleton = prepareCraftExplosion(craft, f);
     shakeAndFade(skeleton, 0.25f * f);
     static const char* const kCraftPoints[] = {"Engine", "Hit1", "Hit2"};
-    explosionBursts(skeleton, kCraftPoints, KVShipFight::drawBlasts(kCraftExplosionPoints), f);
+    const std::vector<KVBlast> blasts = KVShipFight::drawBlasts(kCraftExplosionPoints);
+    explosionBursts(skeleton, kCraftPoints, blasts, f);
 }
 
 void KVCombatShip::shakeAndFade(spine::SkeletonAnimation* skeleton, float fade) {

@@ -147,7 +147,8 @@ void KVCombatShip::hullHit(KVFightShip* hit, int amount, bool critical, const KV
 }
 
 void KVCombatShip::showShipDamageNumber(KVMapShipSprite* ship, int amount, bool isPercent, bool isCritical) {
-    showShipDamageNumber(ship, amount, isPercent, isCritical, KVShipFight::drawNumberDrift());
+    const KVNumberDrift drift = KVShipFight::drawNumberDrift();
+    showShipDamageNumber(ship, amount, isPercent, isCritical, drift);
 }
 
 // In fast combat the numbers of one turn stack 30 points apart over a ship.
@@ -167,7 +168,8 @@ void KVCombatShip::showShipDamageNumber(KVMapShipSprite* ship, int amount, bool 
 }
 
 void KVCombatShip::floatDamageText(float scale, const CCPoint& position, const std::string& text) {
-    floatDamageText(scale, position, text, KVShipFight::drawNumberDrift());
+    const KVNumberDrift drift = KVShipFight::drawNumberDrift();
+    floatDamageText(scale, position, text, drift);
 }
 
 void KVCombatShip::floatDamageText(float scale, const CCPoint& position, const std::string& text,

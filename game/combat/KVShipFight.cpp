@@ -156,7 +156,8 @@ void KVShipFight::breakUp(KVFightShip* ship) {
         return;
     }
     brokenUp = true;
-    reactions->shipBrokenUp(ship, drawBlasts(kShipBlastPoints));
+    const std::vector<KVBlast> blasts = drawBlasts(kShipBlastPoints);
+    reactions->shipBrokenUp(ship, blasts);
 }
 
 KVNumberDrift KVShipFight::drawNumberDrift() {
@@ -213,7 +214,8 @@ void KVShipFight::applyHit(KVFightShip* attacker, KVFightShip* target, KVEShipWe
     logShotDamage(attacker, damage.soakedHull, damage.armor, damage.shield, damage.radiation, damage.voidDamage);
     KVEGameShipModel* row = target->getShip();
     row->setHull(std::max(row->getHull() - damage.hull, 0));
-    reactions->hullHit(target, damage.hull, critical, drawNumberDrift());
+    const KVNumberDrift drift = drawNumberDrift();
+    reactions->hullHit(target, damage.hull, critical, drift);
     target->addDamageTaken(damage.points);
     if (row->getHull() == 0) {
         checkEnd();
