@@ -279,7 +279,7 @@ void CCTextureAtlas::checkQuadColours() {
         for (const ccV3F_C4B_T2F* corner : {&m_pQuads[i].bl, &m_pQuads[i].br, &m_pQuads[i].tl, &m_pQuads[i].tr}) {
             const ccColor4B& colour = corner->colors;
             m_bQuadsOpaque = m_bQuadsOpaque && colour.a == 255;
-            m_bQuadsWhite = m_bQuadsWhite && colour.r == 255 && colour.g == 255 && colour.b == 255 && colour.a == 255;
+            m_bQuadsWhite = m_bQuadsWhite && ccc4IsOpaqueWhite(colour);
         }
     }
 }

@@ -7,7 +7,6 @@
 #include "engine/CCArray.h"
 #include "engine/CCDirector.h"
 #include "engine/CCGLProgram.h"
-#include "engine/CCShaderCache.h"
 #include "engine/CCSprite.h"
 #include "engine/CCSpriteBatchNode.h"
 #include "engine/CCSpriteFrameCache.h"
@@ -121,7 +120,6 @@ TEST_F(CCSpriteBatchNodeTest, WhiteQuadsDrawThePixelsOfTheColouredProgramWithout
             sprites->push_back(sprite);
         }
     }
-    engine::CCShaderCache* programs = engine::CCShaderCache::sharedShaderCache();
     RenderTarget target(48, 40);
     for (const bool tinted : {false, true}) {
         SCOPED_TRACE(tinted ? "tinted" : "white");
@@ -131,10 +129,8 @@ TEST_F(CCSpriteBatchNodeTest, WhiteQuadsDrawThePixelsOfTheColouredProgramWithout
         }
         target.clear(0, 0, 0, 0);
         shadedBatch->visit();
-        GLint used = 0;
-        glGetIntegerv(GL_CURRENT_PROGRAM, &used);
         const char* expected = tinted ? engine::kCCShader_PositionTextureColor : engine::kCCShader_PositionTexture;
-        EXPECT_EQ(static_cast<GLuint>(used), programs->programForKey(expected)->getProgram());
+        EXPECT_EQ(currentProgram(), builtInProgram(expected));
         const Bytes drawnInBatch = readWindow(48, 40);
         target.clear(0, 0, 0, 0);
         for (CCSprite* sprite : alone) {
