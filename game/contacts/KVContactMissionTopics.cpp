@@ -8,14 +8,12 @@
 #include "models/KVEGameContactModel.h"
 #include "models/KVEGameContactTraitModel.h"
 #include "models/KVERumorPlanetModel.h"
-#include "models/KVMissionIds.h"
-#include "models/KVStoryIds.h"
+#include "models/KVStoryGoals.h"
 #include "models/RowText.h"
 #include "rules/GameLabels.h"
 
 namespace {
 
-constexpr int kTopicsGoalType = 4;
 constexpr int kTopicsRumorMinTurns = 240;
 constexpr int kTopicsRumorContact = 15;
 
@@ -90,13 +88,6 @@ const TopicsGoalText* topicsGoal(int goalId) {
 
 bool topicsNoGoal(const KVEGameContactModel* contact) {
     return contact->getMissionGoalId() == 0 && contact->getMissionGoalType() == 0;
-}
-
-bool topicsOneOf(int value, std::initializer_list<int> values) {
-    for (int v : values) {
-        if (v == value) return true;
-    }
-    return false;
 }
 
 // The item at index (turn / period) mod n; null for an empty list.
@@ -180,30 +171,14 @@ std::string KVContactMissionTopics::currentMissionsText(int committed, int effec
 }
 
 void KVContactMissionTopics::giveEraGoal(KVEGameContactModel* contact, int era, int quadrantRumorType) {
-    const int type = contact->getContactId();
-    const int story = contact->getStoryContactId();
-    int goal = 0;
-    if (era == 3 && topicsOneOf(type, {40, 55, 56, 76}) && topicsNoGoal(contact)) {
-        goal = 8026;
-    } else if (era == 3 && topicsOneOf(type, {19, 65}) && story == 0 && topicsNoGoal(contact)) {
-        goal = 8015;
-    } else if (era == 4 &&
-               topicsOneOf(story, {KVStoryIds::kFleetCommanderContacts[0], KVStoryIds::kFleetCommanderContacts[1]})) {
-        goal = KVMissionIds::kStemTheBroodFleetGoal;
-    } else if (era == 4 && story == KVStoryIds::kCoalitionEnvoyContact) {
-        goal = KVMissionIds::kStemTheBroodCoalitionGoal;
-    } else if (era == 10 && topicsOneOf(type, {40, 55, 56, 76}) && topicsNoGoal(contact)) {
-        goal = 2312;
-    } else if (era == 11 && topicsOneOf(type, {40, 55, 56}) && topicsNoGoal(contact)) {
-        goal = 10020;
+    int goal =
+        KVStoryGoals::eraGoal(era, contact->getContactId(), contact->getStoryContactId(), !topicsNoGoal(contact));
+    if (goal == 0 && topicsNoGoal(contact) && quadrantRumorType == KVStoryGoals::kVozezeriRumorType) {
+        goal = KVStoryGoals::kVozezeriGoal;
     }
     if (goal != 0) {
         contact->setMissionGoalId(goal);
-        contact->setMissionGoalType(kTopicsGoalType);
-    }
-    if (quadrantRumorType == 7 && topicsNoGoal(contact)) {
-        contact->setMissionGoalId(2311);
-        contact->setMissionGoalType(kTopicsGoalType);
+        contact->setMissionGoalType(KVStoryGoals::kStoryGoalType);
     }
 }
 

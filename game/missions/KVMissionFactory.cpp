@@ -16,7 +16,7 @@
 #include "models/KVERumorQuadrantModel.h"
 #include "models/KVGameTypes.h"
 #include "models/KVMissionIds.h"
-#include "models/KVStoryIds.h"
+#include "models/KVStoryGoals.h"
 #include "models/KVXGameDataModel.h"
 
 namespace {
@@ -47,35 +47,14 @@ const StoryContact kStoryContacts[9] = {
     {"Livia Castemar", 0}, {"Gideon Marsh", 1}, {"Anselm Kovac", 1},    {"Reyes Albrecht", 1},
 };
 constexpr int kStoryContactType = 33;
-constexpr int kStoryGoalType = 4;
-
-// Story goals that an era gives a contact, in memory only.
-struct EraGoal {
-    int era;
-    int contactTypes[4];
-    int goal;
-};
-
-const EraGoal kEraTypeGoals[] = {
-    {3, {40, 55, 56, 76}, 8026},
-    {10, {40, 55, 56, 76}, 2312},
-    {11, {40, 55, 56, 0}, 10020},
-};
 
 bool hasNoGoal(KVEGameContactModel* contact) {
     return contact->getMissionGoalId() == 0 && contact->getMissionGoalType() == 0;
 }
 
-bool isOneOf(int value, const int (&values)[4]) {
-    for (int v : values) {
-        if (v != 0 && v == value) return true;
-    }
-    return false;
-}
-
 void setStoryGoal(KVEGameContactModel* contact, int goal) {
     contact->setMissionGoalId(goal);
-    contact->setMissionGoalType(kStoryGoalType);
+    contact->setMissionGoalType(KVStoryGoals::kStoryGoalType);
 }
 
 }  // namespace
@@ -118,8 +97,8 @@ bool KVMissionFactory::init(KVZoneDelegate* zoneDelegate, int contactId, int req
     if (getGameDb()->lookupGameContactByStoryId(1) == 0) {
         createStoryContacts(1);
     }
-    if (regionMap->getQuadrantRumorType() == 7 && hasNoGoal(m_contact)) {
-        setStoryGoal(m_contact, 2311);
+    if (regionMap->getQuadrantRumorType() == KVStoryGoals::kVozezeriRumorType && hasNoGoal(m_contact)) {
+        setStoryGoal(m_contact, KVStoryGoals::kVozezeriGoal);
     }
     setRouteZones(engine::CCArray::create());
     setRequestKind(requestKind);
@@ -153,23 +132,9 @@ void KVMissionFactory::readContact(int contactId) {
 }
 
 void KVMissionFactory::giveEraGoal() {
-    const int era = m_map->getCurrentEra();
-    const int type = m_contact->getContactId();
-    const int story = m_contact->getStoryContactId();
-    for (const EraGoal& goal : kEraTypeGoals) {
-        if (goal.era == era && isOneOf(type, goal.contactTypes)) {
-            if (hasNoGoal(m_contact)) setStoryGoal(m_contact, goal.goal);
-            return;
-        }
-    }
-    if (era == 3 && (type == 19 || type == 65) && story == 0 && hasNoGoal(m_contact)) {
-        setStoryGoal(m_contact, 8015);
-    } else if (era == 4 &&
-               (story == KVStoryIds::kFleetCommanderContacts[0] || story == KVStoryIds::kFleetCommanderContacts[1])) {
-        setStoryGoal(m_contact, KVMissionIds::kStemTheBroodFleetGoal);
-    } else if (era == 4 && story == KVStoryIds::kCoalitionEnvoyContact) {
-        setStoryGoal(m_contact, KVMissionIds::kStemTheBroodCoalitionGoal);
-    }
+    const int goal = KVStoryGoals::eraGoal(m_map->getCurrentEra(), m_contact->getContactId(),
+                                           m_contact->getStoryContactId(), !hasNoGoal(m_contact));
+    if (goal != 0) setStoryGoal(m_contact, goal);
 }
 
 void KVMissionFactory::makeBuiltInContact(int contactId) {

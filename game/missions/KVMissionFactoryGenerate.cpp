@@ -1,6 +1,7 @@
 // The generation frame: tier and range, the against-faction, the story goal
 // of a fixed-mission request, storing the row, the build and acceptance.
 #include <algorithm>
+#include <cstddef>
 
 #include "db/KWGDataDb.h"
 #include "db/KWGGameDb.h"
@@ -25,6 +26,7 @@
 #include "models/KVEWeightedRoller.h"
 #include "models/KVGameTypes.h"
 #include "models/KVMissionIds.h"
+#include "models/KVStoryGoals.h"
 #include "models/KVXGameDataModel.h"
 
 namespace {
@@ -50,10 +52,11 @@ struct WeightedId {
     int weight;
 };
 
-int rollAmong(std::initializer_list<WeightedId> entries) {
+template <std::size_t N>
+int rollAmong(const KVStoryGoals::GoalMission (&entries)[N]) {
     KVEWeightedRoller* roller = KVEWeightedRoller::create();
-    for (const WeightedId& entry : entries) {
-        roller->setWeight(entry.id, entry.weight);
+    for (const KVStoryGoals::GoalMission& entry : entries) {
+        roller->setWeight(entry.mission, entry.weight);
     }
     return roller->roll();
 }
@@ -249,22 +252,23 @@ void KVMissionFactory::applyStoryGoal() {
     switch (goal) {
     case 2081: {
         const int draw = randomFrom1(4);
-        m_missionId = draw == 1 ? 902 : draw == 2 ? 900 : 901;
+        m_missionId = KVStoryGoals::kCrowningPlanMissions[std::min(draw, 3) - 1].mission;
         break;
     }
     case 2311:
     case 2312:
-        m_missionId = 661;
+        m_missionId = KVStoryGoals::kVozezeriMissions[0].mission;
         break;
     case 5010: {
         KVEGameContactModel* target = storyContact();
         m_againstContactId = target->getId();
         m_againstFactionId = target->getFactionId();
         engine::CCArray* candidates = engine::CCArray::create();
-        const int kCandidates[4][2] = {{5112, 5063}, {5113, 5064}, {5114, 5065}, {5115, 5066}};
-        for (const auto& candidate : kCandidates) {
-            if (db->readGameState(candidate[1])->getId() == -1) {
-                candidates->addObject(engine::CCInteger::create(candidate[0]));
+        // Each mission's offer is kept in its own state, 5063 onwards.
+        int stateType = 5063;
+        for (const KVStoryGoals::GoalMission& candidate : KVStoryGoals::kPoliticalCrusadeMissions) {
+            if (db->readGameState(stateType++)->getId() == -1) {
+                candidates->addObject(engine::CCInteger::create(candidate.mission));
             }
         }
         auto* picked = static_cast<engine::CCInteger*>(candidates->randomObject());
@@ -273,7 +277,7 @@ void KVMissionFactory::applyStoryGoal() {
             break;
         }
         m_missionId = picked->getValue();
-        db->insertGameState(5063 + (m_missionId - 5112), 1);
+        db->insertGameState(5063 + (m_missionId - KVStoryGoals::kPoliticalCrusadeMissions[0].mission), 1);
         break;
     }
     case 5011:
@@ -304,7 +308,7 @@ void KVMissionFactory::applyStoryGoal() {
         break;
     case 6022:
         if (countStoryOffer(db, 6083) <= 7) {
-            m_missionId = randomCoin() ? 6020 : 6021;
+            m_missionId = KVStoryGoals::kCoalitionFoundationMissions[randomCoin() ? 0 : 1].mission;
         } else {
             replaceState(db, 6085, 1);
             setPeacefulProfile(m_contact);
@@ -312,25 +316,24 @@ void KVMissionFactory::applyStoryGoal() {
         break;
     case 8015:
         if (db->readGameState(8015)->getId() == -1) {
-            m_missionId = 650;
+            m_missionId = KVStoryGoals::kResearchingThePoxFirstMission.mission;
             replaceState(db, 8015, 1);
             break;
         }
         [[fallthrough]];
     case 8014:
-        m_missionId =
-            rollAmong({{643, 15}, {644, 15}, {645, 15}, {646, 15}, {647, 10}, {648, 10}, {649, 15}, {651, 20}});
+        m_missionId = rollAmong(KVStoryGoals::kSeekingACureMissions);
         break;
     case 8026:
-        m_missionId = 651;
+        m_missionId = KVStoryGoals::kMedicalReliefMissions[0].mission;
         break;
     case 9028:
     case 9029:
-        m_missionId = rollAmong({{701, 12}, {702, 10}, {703, 12}, {704, 8}, {706, 7}, {705, 8}});
+        m_missionId = rollAmong(KVStoryGoals::kStemTheBroodMissions);
         break;
     case 10020:
         if (countStoryOffer(db, 10053) <= 11) {
-            m_missionId = rollAmong({{10021, 15}, {10022, 15}, {10023, 15}});
+            m_missionId = rollAmong(KVStoryGoals::kFleetAndForceMissions);
         } else {
             replaceState(db, 10054, 1);
             setPeacefulProfile(m_contact);

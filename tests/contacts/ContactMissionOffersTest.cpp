@@ -26,6 +26,7 @@
 #include "game/contacts/KVZoneContactDetails.h"
 #include "game/contacts/KVZoneContactMissionOffer.h"
 #include "models/KVECharacterRankModel.h"
+#include "models/KVEGameContactModel.h"
 #include "models/KVEGameMissionModel.h"
 #include "models/KVGameTypes.h"
 #include "models/KVXGameDataModel.h"
@@ -393,6 +394,33 @@ TEST(ContactMissionLimits, EffectiveRepSetsTheLimitAndTheNextThreshold) {
     }
     EXPECT_FALSE(KVContactMissionTopics::tooManyOffers(1, 1));
     EXPECT_TRUE(KVContactMissionTopics::tooManyOffers(2, 1));
+}
+
+// The goal card the talk shows: the era's goal for the contact's type or
+// story id, then the Vozezeri's where the quadrant is raided.
+TEST(ContactMissionGoals, TheEraAndTheQuadrantGiveTheContactItsGoal) {
+    const struct {
+        int era, contactType, storyId, storedGoal, rumorType, goal;
+    } cases[] = {
+        {3, 55, 0, 0, 0, 8026},       {3, 19, 0, 0, 0, 8015},    {3, 19, 6100, 0, 0, 0},    {3, 65, 0, 5012, 0, 5012},
+        {4, 79, 9025, 5012, 0, 9028}, {4, 79, 9026, 0, 0, 9028}, {4, 55, 9027, 0, 0, 9029}, {4, 40, 0, 0, 0, 0},
+        {10, 76, 0, 0, 0, 2312},      {11, 56, 0, 0, 0, 10020},  {11, 76, 0, 0, 0, 0},      {11, 40, 0, 8026, 0, 8026},
+        {11, 76, 0, 0, 7, 2311},      {10, 40, 0, 0, 7, 2312},   {5, 1, 0, 6022, 7, 6022},  {5, 79, 9025, 0, 0, 0},
+    };
+    for (const auto& c : cases) {
+        KVEGameContactModel* contact = KVEGameContactModel::create();
+        contact->setContactId(c.contactType);
+        contact->setStoryContactId(c.storyId);
+        if (c.storedGoal != 0) {
+            contact->setMissionGoalId(c.storedGoal);
+            contact->setMissionGoalType(4);
+        }
+        KVContactMissionTopics::giveEraGoal(contact, c.era, c.rumorType);
+        const std::string which = "era " + std::to_string(c.era) + ", type " + std::to_string(c.contactType) +
+                                  ", story " + std::to_string(c.storyId) + ", rumor " + std::to_string(c.rumorType);
+        EXPECT_EQ(contact->getMissionGoalId(), c.goal) << which;
+        EXPECT_EQ(contact->getMissionGoalType(), c.goal == 0 ? 0 : 4) << which;
+    }
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <iterator>
 
+#include "models/KVStoryGoals.h"
 #include "models/KVStoryIds.h"
 
 namespace {
@@ -328,20 +329,35 @@ void missionFacts(std::vector<StoryFact>& facts) {
     facts.push_back({storyMission(4045), {}, blocks({4055}), StoryPlace::MissionLoss});
     facts.push_back({storyMission(3203), {}, blocks({3247, 3258}), StoryPlace::Planet});
 
-    const std::pair<int, Nodes> goals[] = {
-        {2081, missions({900, 901, 902})},
-        {5010, missions({5112, 5113, 5114, 5115})},
-        {6022, missions({6020, 6021})},
-        {8014, missions({643, 644, 645, 646, 647, 648, 649, 651})},
-        {8015, missions({650, 643, 644, 645, 646, 647, 648, 649, 651})},
-        {8026, missions({651})},
-        {9028, missions({701, 702, 703, 704, 705, 706})},
-        {9029, missions({701, 702, 703, 704, 705, 706})},
-        {10020, missions({10021, 10022, 10023})},
-    };
-    for (const auto& [goal, offered] : goals) facts.push_back({storyGoal(goal), {}, offered});
+    KVStoryGoals::forEachGoalMission([&facts](int goal, int mission) {
+        facts.push_back({storyGoal(goal), {}, {storyMission(mission)}});
+    });
     // Contacts offer these at any time, by their kind and standing.
-    facts.push_back({storyNewGame(), {}, missions({630, 631, 661, 4200})});
+    facts.push_back({storyNewGame(), {}, missions({630, 631, 4200})});
+}
+
+// The goals the eras give contacts, and the story contacts that the eras'
+// goals name, made by the brood's arrival: a fleet commander by the branch
+// the earlier story chose, and the Coalition's envoy once the Coalition
+// sent its fleet (flag 99).
+void eraGoalFacts(StoryCode& code) {
+    for (const KVStoryGoals::EraGoal& row : KVStoryGoals::kEraGoals) {
+        StoryEraGoal eraGoal{row.era, {}, row.goal};
+        if (row.match == KVStoryGoals::EraGoalMatch::StoryContact) {
+            for (int id : row.ids) {
+                if (id != 0) eraGoal.storyContacts.push_back(id);
+            }
+        }
+        code.eraGoals.push_back(eraGoal);
+    }
+    const int firstCommander = KVStoryIds::kFleetCommanderContacts[0];
+    const int secondCommander = KVStoryIds::kFleetCommanderContacts[1];
+    code.facts.push_back({storyCinema(9000), {6210}, {storyContact(firstCommander)}});
+    code.facts.push_back({storyCinema(9000), {6213}, {storyContact(firstCommander)}});
+    code.facts.push_back({storyCinema(9000), {}, {storyContact(secondCommander)}});
+    code.facts.push_back({storyCinema(9000), {99}, {storyContact(KVStoryIds::kCoalitionEnvoyContact)}});
+    // The Vozezeri's return leaves its rumor over the quadrant it terrorizes.
+    code.facts.push_back({storyCode(2301), {}, {storyGoal(KVStoryGoals::kVozezeriGoal)}});
 }
 
 // The missions of the mission factory's story table.
@@ -411,6 +427,7 @@ StoryCode storyCodeFacts() {
     eraArcFacts(code.facts);
     cinemaFacts(code.facts);
     missionFacts(code.facts);
+    eraGoalFacts(code);
     code.storyMissions.assign(std::begin(kStoryMissionIds), std::end(kStoryMissionIds));
     code.courts = {2, 2020};
     auto name = [&code](const auto& list) {

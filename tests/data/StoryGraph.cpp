@@ -75,6 +75,9 @@ StoryNode storyCrewFight(int id) {
 StoryNode storyEra(int era) {
     return makeNode(StoryNodeKind::Era, era);
 }
+StoryNode storyContact(int storyContactId) {
+    return makeNode(StoryNodeKind::Contact, storyContactId);
+}
 StoryNode storyGoal(int goal) {
     return makeNode(StoryNodeKind::Goal, goal);
 }
@@ -216,6 +219,16 @@ void StoryGraph::runFacts() {
     }
 }
 
+void StoryGraph::giveEraGoals() {
+    for (const StoryEraGoal& eraGoal : code_.eraGoals) {
+        if (!reached(storyEra(eraGoal.era))) continue;
+        const bool met =
+            eraGoal.storyContacts.empty() || std::any_of(eraGoal.storyContacts.begin(), eraGoal.storyContacts.end(),
+                                                         [this](int id) { return reached(storyContact(id)); });
+        if (met) reach(storyGoal(eraGoal.goal));
+    }
+}
+
 void StoryGraph::walk() {
     // Every reference counts, reached or not: an absent block is a hole
     // wherever it is named.
@@ -250,6 +263,7 @@ void StoryGraph::walk() {
         }
         runDirector();
         runFacts();
+        giveEraGoals();
     } while (changed_);
     findHoles();
 }

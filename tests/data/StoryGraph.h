@@ -3,12 +3,15 @@
 // and which arcs can reach an end.
 //
 // Nodes are blocks, event codes (with their argument), cinematics, missions,
-// fights, eras, contact mission goals and flags. An edge says "once this is
+// fights, eras, story contacts, contact mission goals and flags. An edge says "once this is
 // reached, that can happen": a block reaches its group's members, its
 // follow-up, its fight, its mission, its cinematic, its event codes and the
 // flags it sets; the code's own behaviour (what an event code, a cinematic,
 // a mission's steps, an era or the director plant) comes from the facts of
-// StoryCodeFacts.h, which mirror the game code.
+// StoryCodeFacts.h, which mirror the game code. A contact asks for a story
+// mission through its goal: an era gives its goal to contacts of some types
+// (met in every era) or to named story contacts once they exist, and a goal
+// offers its missions.
 //
 // What "can become true" means here: a flag a block or a fact needs can
 // become true once anything reached sets it (flags are never taken away, so
@@ -35,7 +38,7 @@
 #include <string>
 #include <vector>
 
-enum class StoryNodeKind { NewGame, Block, Code, Cinema, Mission, ShipFight, CrewFight, Era, Goal, Flag };
+enum class StoryNodeKind { NewGame, Block, Code, Cinema, Mission, ShipFight, CrewFight, Era, Contact, Goal, Flag };
 
 // A node; `arg` matters for codes only (kStoryAnyArg matches every argument).
 struct StoryNode {
@@ -55,6 +58,7 @@ StoryNode storyMission(int id);
 StoryNode storyShipFight(int id);
 StoryNode storyCrewFight(int id);
 StoryNode storyEra(int era);
+StoryNode storyContact(int storyContactId);
 StoryNode storyGoal(int goal);
 StoryNode storyFlag(int flag);
 StoryNode storyNewGame();
@@ -139,8 +143,17 @@ struct StoryHole {
 
 const char* storyHoleKindName(StoryHoleKind kind);
 
+// The goal an era gives a contact: any contact of the era's types when
+// storyContacts is empty, else one of those story contacts.
+struct StoryEraGoal {
+    int era;
+    std::vector<int> storyContacts;
+    int goal;
+};
+
 struct StoryCode {
     std::vector<StoryFact> facts;
+    std::vector<StoryEraGoal> eraGoals;
     std::vector<int> storyMissions;  // the story missions the mission factory builds
     std::vector<int> courts;         // the court cinematics
     std::vector<int> namedBlocks;    // blocks code names: each must exist
@@ -172,6 +185,7 @@ private:
     void playBlock(const StoryBlockRow& row);
     void runDirector();
     void runFacts();
+    void giveEraGoals();
     void findHoles();
     std::string arcOfBlock(int id) const;
     std::string arcOfMission(int id) const;

@@ -3,6 +3,7 @@
 // does not list, and on a listed hole that is gone. Small fixtures show that
 // each kind of hole is found.
 
+#include <algorithm>
 #include <cstdio>
 #include <functional>
 #include <map>
@@ -166,6 +167,58 @@ TEST(StoryGraphTest, EachKindOfHoleIsFound) {
     for (const HoleCase& holeCase : cases) {
         const std::set<StoryHole> holes = fixtureHoles(holeCase.change);
         EXPECT_EQ(holes.count(holeCase.hole), 1u) << holeCase.what << ": not found";
+    }
+}
+
+// The fixture's mission 700 makes story contact 9025, its director opens
+// era 4, whose goal for that contact offers mission 701.
+void addEraGoal(StoryRows&, StoryCode& code) {
+    code.facts.push_back({storyMission(700), {}, {storyContact(9025)}});
+    code.facts.push_back({storyCode(1), {}, {storyEra(4)}});
+    code.facts.push_back({storyGoal(9028), {}, {storyMission(701)}});
+    code.eraGoals.push_back({4, {9025}, 9028});
+    code.storyMissions.push_back(701);
+}
+
+void dropFactsYielding(StoryCode& code, const StoryNode& node) {
+    auto& facts = code.facts;
+    facts.erase(std::remove_if(facts.begin(), facts.end(),
+                               [&node](const StoryFact& fact) {
+                                   return std::find(fact.yields.begin(), fact.yields.end(), node) != fact.yields.end();
+                               }),
+                facts.end());
+}
+
+// A contact asks for a story mission through the goal its era gives it: the
+// mission is reached once the era has begun and, for a goal of named story
+// contacts, once one of them exists.
+TEST(StoryGraphTest, AnEraGoalOffersItsMissionsOnceItsEraAndItsContactAreReached) {
+    struct GoalCase {
+        const char* what;
+        std::function<void(StoryCode&)> change;
+        bool offered;
+    };
+    const GoalCase cases[] = {
+        {"the era and the story contact reached", [](StoryCode&) {}, true},
+        {"a goal of any contact of the era's types, with no story contact made",
+         [](StoryCode& code) {
+             code.eraGoals[0].storyContacts.clear();
+             dropFactsYielding(code, storyContact(9025));
+         },
+         true},
+        {"the era never begins", [](StoryCode& code) { dropFactsYielding(code, storyEra(4)); }, false},
+        {"the story contact is never made", [](StoryCode& code) { dropFactsYielding(code, storyContact(9025)); },
+         false},
+        {"the goal is another era's", [](StoryCode& code) { code.eraGoals[0].era = 5; }, false},
+        {"the goal is another contact's", [](StoryCode& code) { code.eraGoals[0].storyContacts = {9027}; }, false},
+    };
+    for (const GoalCase& goalCase : cases) {
+        const std::set<StoryHole> holes = fixtureHoles([&goalCase](StoryRows& rows, StoryCode& code) {
+            addEraGoal(rows, code);
+            goalCase.change(code);
+        });
+        const bool unreached = holes.count({"fixture", StoryHoleKind::UnreachedMission, 701}) == 1;
+        EXPECT_EQ(unreached, !goalCase.offered) << goalCase.what;
     }
 }
 
