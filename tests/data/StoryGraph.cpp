@@ -110,6 +110,8 @@ const char* storyHoleKindName(StoryHoleKind kind) {
         return "block applied at once whose lines never show";
     case StoryHoleKind::UnplacedLines:
         return "plain block with lines that no code fact places";
+    case StoryHoleKind::UnreachedGoal:
+        return "era goal no reachable contact is given";
     }
     return "?";
 }
@@ -289,6 +291,16 @@ std::string StoryGraph::arcOfFight(bool ship, int id) const {
     return "no arc";
 }
 
+std::string StoryGraph::arcOfGoal(int goal) const {
+    for (const StoryFact& fact : code_.facts) {
+        if (!(fact.when == storyGoal(goal))) continue;
+        for (const StoryNode& node : fact.yields) {
+            if (node.kind == StoryNodeKind::Mission) return arcOfMission(node.id);
+        }
+    }
+    return "no arc";
+}
+
 void StoryGraph::findHoles() {
     for (int id : referenced_) {
         if (rows_.blocks.count(id) == 0) holes_.insert({arcOfBlock(id), StoryHoleKind::AbsentBlock, id});
@@ -304,6 +316,11 @@ void StoryGraph::findHoles() {
     }
     for (const auto& [id, blocks] : rows_.crewFights) {
         if (!reached(storyCrewFight(id))) holes_.insert({arcOfFight(false, id), StoryHoleKind::UnreachedFight, id});
+    }
+    for (const StoryEraGoal& eraGoal : code_.eraGoals) {
+        if (!reached(storyGoal(eraGoal.goal))) {
+            holes_.insert({arcOfGoal(eraGoal.goal), StoryHoleKind::UnreachedGoal, eraGoal.goal});
+        }
     }
     for (int court : code_.courts) {
         if (!reached(storyCinema(court))) holes_.insert({"courts", StoryHoleKind::UnreachedCourt, court});

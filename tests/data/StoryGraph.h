@@ -131,7 +131,8 @@ enum class StoryHoleKind {
     UnreachedCourt,
     NoEnd,
     UnspokenLines,
-    UnplacedLines
+    UnplacedLines,
+    UnreachedGoal
 };
 
 struct StoryHole {
@@ -190,6 +191,8 @@ private:
     std::string arcOfBlock(int id) const;
     std::string arcOfMission(int id) const;
     std::string arcOfFight(bool ship, int id) const;
+    // The arc of the first mission a goal offers.
+    std::string arcOfGoal(int goal) const;
     void referencedBlock(int id);
 
     const StoryRows& rows_;

@@ -219,7 +219,20 @@ TEST(StoryGraphTest, AnEraGoalOffersItsMissionsOnceItsEraAndItsContactAreReached
         });
         const bool unreached = holes.count({"fixture", StoryHoleKind::UnreachedMission, 701}) == 1;
         EXPECT_EQ(unreached, !goalCase.offered) << goalCase.what;
+        const bool ungiven = holes.count({"fixture", StoryHoleKind::UnreachedGoal, 9028}) == 1;
+        EXPECT_EQ(ungiven, !goalCase.offered) << goalCase.what;
     }
+}
+
+// A goal nobody is given is a hole even when its missions are reached
+// another way.
+TEST(StoryGraphTest, AnEraGoalNoContactIsGivenIsAHoleThoughItsMissionsAreReached) {
+    const std::set<StoryHole> holes = fixtureHoles([](StoryRows& rows, StoryCode& code) {
+        addEraGoal(rows, code);
+        code.facts.push_back({storyGoal(9029), {}, {storyMission(701)}});
+        code.eraGoals.push_back({4, {9027}, 9029});
+    });
+    EXPECT_EQ(holesText(holes), "\n  fixture: era goal no reachable contact is given 9029");
 }
 
 // Lines are lost only where a plain block is applied at once: the block
