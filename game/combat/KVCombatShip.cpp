@@ -37,7 +37,7 @@
 #include "models/KVEShipWeaponModel.h"
 #include "models/KVETalentModel.h"
 #include "platform/KeyCodeTable.h"
-#include "ui/widgets/KVCombatCraftSprite.h"
+#include "game/combat/KVFightCraft.h"
 #include "models/KVEShipTypeModel.h"
 #include "models/KVGameTypes.h"
 #include "models/RowText.h"
@@ -91,6 +91,12 @@ KVCombatShip* KVCombatShip::create(KVCombatDelegate* combatDelegate, KVRegionMap
 }
 
 KVCombatShip::~KVCombatShip() {
+    // A figure off the screen (a test's craft) keeps its shaking and fading
+    // with the action manager until stopped here.
+    for (auto& figure : craftFigures) {
+        figure.second->cleanup();
+        figure.second->release();
+    }
     for (engine::CCArray* list : {ourCraft, enemyCraft}) {
         if (list != nullptr) {
             list->release();
@@ -597,7 +603,7 @@ bool KVCombatShip::nothingOrdered() {
 // The craft's effects as the save holds them at the turn's start.
 void KVCombatShip::reloadCraftEffects(engine::CCArray* crafts) {
     for (unsigned int i = 0; crafts != nullptr && i < crafts->count(); ++i) {
-        auto* craft = dynamic_cast<KVCombatCraftSprite*>(crafts->objectAtIndex(i));
+        auto* craft = dynamic_cast<KVFightCraft*>(crafts->objectAtIndex(i));
         if (craft == nullptr) {
             return;
         }

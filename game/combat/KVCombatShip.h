@@ -46,6 +46,7 @@ class CCObject;
 
 class KVBarkBox;
 class KVCombatCraftSprite;
+class KVFightCraft;
 class KVCombatDelegate;
 class KVEGameCharacterModel;
 class KVEGameCombatPendingModel;
@@ -158,19 +159,19 @@ public:
     void runFlightPlans(KVMapShipSprite* own, KVMapShipSprite* other, engine::CCArray* craft);
     // A craft of the enemy (owner 1) or ours (any other owner) at the
     // position to shoot at; null when none may be picked.
-    KVCombatCraftSprite* pickCraftTarget(int position, int owner) override;
+    KVFightCraft* pickCraftTarget(int position, int owner) override;
     // The craft's part of the turn the fight queues.
     void readyCraft() override;
     void craftTalentQueued(KVFightShip* user, KVETalentModel* talent, bool friendly) override;
     int countCraftOut(int owner) override;
-    int craftRowId(KVCombatCraftSprite* craft) override;
+    int craftRowId(KVFightCraft* craft) override;
     void queueLaunches(KVFightShip* ship) override { queueCraftLaunches(figureOf(ship)); }
     void queueFlightPlans(KVFightShip* own, KVFightShip* other) override {
         runFlightPlans(figureOf(own), figureOf(other), craftListOf(figureOf(own)));
     }
     int countCraftAtPosition(int side, int position) override;
     bool isCraftLaunched(int craftId, bool ours);
-    KVCombatCraftSprite* findCraftSprite(int craftId);
+    KVFightCraft* findCraftSprite(int craftId);
     int countLaunchedCraft(int side) override;
     bool hasCraftOut(KVMapShipSprite* ship);
     bool hasCraftOut(KVFightShip* ship) override { return hasCraftOut(figureOf(ship)); }
@@ -188,7 +189,7 @@ public:
                          const KVNumberDrift& drift);
     // A ship's explosion, once a fight; a craft's explosion.
     void explodeShip(KVMapShipSprite* ship);
-    void explodeCraft(KVCombatCraftSprite* craft);
+    void explodeCraft(KVFightCraft* craft);
     // Holds the pump for an animation's length unless fast combat is on.
     void pauseFor(float seconds);
     void releaseInput();
@@ -216,7 +217,7 @@ public:
     // The effect icons of a ship: tags 60000 + 100 * its GameShip id + i.
     void drawShipEffectIcons(KVMapShipSprite* ship);
     void refreshShipSystems(KVMapShipSprite* ship);
-    void addCraftEffect(int effectId, int turns, KVCombatCraftSprite* craft);
+    void addCraftEffect(int effectId, int turns, KVFightCraft* craft);
 
     // ---- Range, boarding and talent orders
     KVShipTurnOrders& ordersOf(KVMapShipSprite* ship) { return shipFight->ordersOf(fightShip(ship)); }
@@ -317,10 +318,14 @@ public:
     void landCraft(const KVShipCombatAction& action);
     void closeOnEnemyShip(KVShipCombatAction action, bool callout);
     // A free slot 1 to 8 at the position, -1 when all are taken.
-    int findFreeCraftSlot(KVCombatCraftSprite* craft, int position);
-    void moveCraftToSlot(KVCombatCraftSprite* craft, int slot, int position);
+    int findFreeCraftSlot(KVFightCraft* craft, int position);
+    void moveCraftToSlot(KVFightCraft* craft, int slot, int position);
     // Where a craft's slot lies on the screen (slot 0: the ship's bay).
     engine::CCPoint craftSlotPosition(int slot, int position);
+    // The figure that draws a craft of the fight, made when first asked for;
+    // a craft gone from the fight lets go of its figure.
+    KVCombatCraftSprite* craftFigure(KVFightCraft* craft);
+    void dropCraftFigure(KVFightCraft* craft);
 
     // ---- Craft figures and animations
     spine::SkeletonAnimation* createCraftSpine(KVCombatCraftSprite* craft);
@@ -330,7 +335,7 @@ public:
     void animateDogfightShots(KVCombatCraftSprite* attacker, KVCombatCraftSprite* target, bool hit);
     void animateBombRun(KVCombatCraftSprite* craft, KVMapShipSprite* target, bool hit);
     void animateRocketRun(KVCombatCraftSprite* craft, KVMapShipSprite* target, bool hit);
-    void drawShipShotAtCraft(const KVShipCombatAction& action, KVCombatCraftSprite* craft);
+    void drawShipShotAtCraft(const KVShipCombatAction& action, KVFightCraft* craft);
     void animateShotAtCraft(KVMapShipSprite* firingShip, KVCombatCraftSprite* craft, KVEShipWeaponModel* weapon,
                             bool hit);
     void showBoardingCraftArrow(KVCombatCraftSprite* craft, bool success);
@@ -472,7 +477,7 @@ public:
     int effectIconCount(KVMapShipSprite* ship) const { return ship == ourShip ? ourIconCount : enemyIconCount; }
     // The combat log's line, the oldest dropped past 61 lines.
     void addLogLine(const std::string& text);
-    // The launched craft of each side (KVCombatCraftSprite).
+    // The launched craft of each side (KVFightCraft).
     engine::CCArray* getOurCraft() { return ourCraft; }
     engine::CCArray* getEnemyCraft() { return enemyCraft; }
     // State objects for the ship's craft already out of their bays, into
@@ -514,10 +519,10 @@ private:
     void readCombatKeys();
     void chooseGridItem(int index);
     void reloadCraftEffects(engine::CCArray* crafts);
-    KVCombatCraftSprite* findInterceptor(KVMapShipSprite* target);
+    KVFightCraft* findInterceptor(KVMapShipSprite* target);
     void queueEngineEffects(KVMapShipSprite* ship, bool failing);
     void removeCraftOf(KVMapShipSprite* ship, KVEGameCharacterModel* member);
-    void removeCraft(KVCombatCraftSprite* craft);
+    void removeCraft(KVFightCraft* craft);
     engine::CCArray* craftListOf(KVMapShipSprite* ship);
     // Where numbers and labels float over a ship.
     engine::CCPoint shipPoint(KVMapShipSprite* ship);
@@ -579,12 +584,12 @@ private:
     void buildOrderGrid();
     engine::CCNode* buildOrderCard(int index);
     void useScaledPause(float seconds);
-    KVEGameCharacterModel* pilotOf(KVCombatCraftSprite* craft);
-    void saveCraft(KVCombatCraftSprite* craft);
+    KVEGameCharacterModel* pilotOf(KVFightCraft* craft);
+    void saveCraft(KVFightCraft* craft);
     void showMissAt(const engine::CCPoint& where);
     int craftHitDamage(int physical, int radiation, int voidDamage);
     void logEnergyDamage(int radiation, int voidDamage, int radBonus, int voidBonus, float shield, const char* suffix);
-    void finishCraftHit(KVCombatCraftSprite* target, int total, bool critical);
+    void finishCraftHit(KVFightCraft* target, int total, bool critical);
     bool weaponCanEngageCraft(KVEShipWeaponModel* weapon, KVMapShipSprite* ship) {
         return shipFight->weaponCanEngageCraft(weapon, fightShip(ship));
     }
@@ -628,26 +633,27 @@ private:
     std::unique_ptr<KVFightShipFigure> enemyFightShip;  // the enemy's
     std::unique_ptr<KVRegionMapFightGame> fightGame;    // the game's part in the fight; made with shipFight
     std::unique_ptr<KVShipFight> shipFight;             // the fight's rules; made by init once both ships load
-    KVCombatCraftSprite* interceptingCraft = nullptr;   // not retained; the craft that caught the shot, null = none
-    std::map<int, int> combatKeys;                      // key code to combat option id
-    engine::CCArray* talentList = nullptr;              // retained; the acting ship's talents this turn
-    KVEGridView* orderGrid = nullptr;                   // child of boardLayer; the order panel's grid
-    engine::CCNode* orderCard = nullptr;                // child of boardLayer; the open info card, null = none
-    KVSpineManager* spines = nullptr;                   // retained; the craft skeletons' cache
-    KVEShipWeaponModel* lastOrderedWeapon = nullptr;    // not retained; our weapon ordered last, null = none
-    int selectedOrder = -1;                             // highlighted weapon index, -1 = none
-    int selectedWeapon = -1;                            // last tapped weapon index, -1 = none
-    int selectedTalent = -1;                            // highlighted talent index, -1 = none
-    int selectedCraft = -1;                             // craft whose flight plan is chosen, -1 = none
-    int orderPage = 1;                                  // the grid's page, from 1
-    float layoutScale = 1;                              // the screen's scale of distances
-    int orderMode = 1;                                  // 1 weapons, 2 talents, 3 fighters
-    int margin = 30;                                    // 10 in the compact layout
-    bool noActionConfirmed = false;                     // "Take No Action?" answered yes
-    bool busy = false;                                  // an action animates; the pump waits
-    bool shipExploded = false;                          // a ship's explosion has run
-    int ourDamageStack = 0;                             // fast combat: next number's rise over our ship
-    int enemyDamageStack = 0;                           // the same over the enemy ship
-    int ourIconCount = 0;                               // effect icons drawn for our ship
-    int enemyIconCount = 0;                             // effect icons drawn for the enemy ship
+    KVFightCraft* interceptingCraft = nullptr;          // not retained; the craft that caught the shot, null = none
+    std::map<KVFightCraft*, KVCombatCraftSprite*> craftFigures;  // retained figures of the craft
+    std::map<int, int> combatKeys;                               // key code to combat option id
+    engine::CCArray* talentList = nullptr;                       // retained; the acting ship's talents this turn
+    KVEGridView* orderGrid = nullptr;                            // child of boardLayer; the order panel's grid
+    engine::CCNode* orderCard = nullptr;                         // child of boardLayer; the open info card, null = none
+    KVSpineManager* spines = nullptr;                            // retained; the craft skeletons' cache
+    KVEShipWeaponModel* lastOrderedWeapon = nullptr;             // not retained; our weapon ordered last, null = none
+    int selectedOrder = -1;                                      // highlighted weapon index, -1 = none
+    int selectedWeapon = -1;                                     // last tapped weapon index, -1 = none
+    int selectedTalent = -1;                                     // highlighted talent index, -1 = none
+    int selectedCraft = -1;                                      // craft whose flight plan is chosen, -1 = none
+    int orderPage = 1;                                           // the grid's page, from 1
+    float layoutScale = 1;                                       // the screen's scale of distances
+    int orderMode = 1;                                           // 1 weapons, 2 talents, 3 fighters
+    int margin = 30;                                             // 10 in the compact layout
+    bool noActionConfirmed = false;                              // "Take No Action?" answered yes
+    bool busy = false;                                           // an action animates; the pump waits
+    bool shipExploded = false;                                   // a ship's explosion has run
+    int ourDamageStack = 0;                                      // fast combat: next number's rise over our ship
+    int enemyDamageStack = 0;                                    // the same over the enemy ship
+    int ourIconCount = 0;                                        // effect icons drawn for our ship
+    int enemyIconCount = 0;                                      // effect icons drawn for the enemy ship
 };

@@ -21,7 +21,8 @@
 #include "game/combat/KVCombatDelegate.h"
 #include "game/map/KVRegionMap.h"
 #include "models/GameRandom.h"
-#include "ui/widgets/KVCombatCraftSprite.h"
+#include "game/combat/KVCombatCraftSprite.h"
+#include "game/combat/KVFightCraft.h"
 
 namespace {
 
@@ -57,7 +58,7 @@ void KVCombatShip::restoreLaunchedCraft(KVMapShipSprite* ship, engine::CCArray* 
             gameDb->updateGameSmallCraftCombat(craft);
             continue;
         }
-        KVCombatCraftSprite* state = KVCombatCraftSprite::create(craft);
+        KVFightCraft* state = KVFightCraft::create(craft);
         craft->setOwnerPlayerId(ship->getShip()->getShipPlayerId());
         KVETalentModel* talent = gameDb->readTalent(craft->getCombatTalentId());
         state->setTalent(talent);
@@ -69,8 +70,9 @@ void KVCombatShip::restoreLaunchedCraft(KVMapShipSprite* ship, engine::CCArray* 
         rebuildPilotEffects(pilot);
         state->setPilot(pilot);
         list->addObject(state);
-        if (craft->getCraftSlot() >= 1 && createCraftSpine(state) != nullptr) {
-            if (auto* skeleton = dynamic_cast<engine::CCNodeRGBA*>(state->getChildByTag(5002))) {
+        KVCombatCraftSprite* figure = craftFigure(state);
+        if (craft->getCraftSlot() >= 1 && createCraftSpine(figure) != nullptr) {
+            if (auto* skeleton = dynamic_cast<engine::CCNodeRGBA*>(figure->getChildByTag(5002))) {
                 skeleton->setOpacity(255);
             }
         }
@@ -85,11 +87,11 @@ void KVCombatShip::rebuildPilotEffects(KVEGameCharacterModel* pilot) {
 
 // ---- Slots
 
-int KVCombatShip::findFreeCraftSlot(KVCombatCraftSprite* craft, int position) {
+int KVCombatShip::findFreeCraftSlot(KVFightCraft* craft, int position) {
     bool taken[kSlotsPerPosition + 1] = {};
     for (engine::CCArray* list : {ourCraft, enemyCraft}) {
         for (unsigned int i = 0; i < list->count(); ++i) {
-            KVEGameSmallCraftModel* row = static_cast<KVCombatCraftSprite*>(list->objectAtIndex(i))->getSmallCraft();
+            KVEGameSmallCraftModel* row = static_cast<KVFightCraft*>(list->objectAtIndex(i))->getSmallCraft();
             const int slot = row->getCraftSlot();
             if (row->getCraftLaunched() == 1 && row->getCraftSide() == position && slot >= 1 &&
                 slot <= kSlotsPerPosition) {
@@ -111,7 +113,7 @@ int KVCombatShip::findFreeCraftSlot(KVCombatCraftSprite* craft, int position) {
 // ---- Code 18: the launch
 
 void KVCombatShip::launchCraft(KVShipCombatAction action) {
-    KVCombatCraftSprite* craft = action.targetCraft;
+    KVFightCraft* craft = action.targetCraft;
     KVMapShipSprite* owner = action.actorShip;
     if (craft != nullptr && owner != nullptr) {
         KVEGameSmallCraftModel* row = craft->getSmallCraft();
@@ -147,9 +149,9 @@ void KVCombatShip::launchCraft(KVShipCombatAction action) {
             }
             craft->setPilot(pilot);
             row->setCraftSlot(slot);
-            createCraftSpine(craft);
+            createCraftSpine(craftFigure(craft));
             craftListOf(owner)->addObject(craft);
-            animateCraftLaunch(craft);
+            animateCraftLaunch(craftFigure(craft));
             row->setActionPoints(row->getBaseActionPoints());
             showShipCallout(owner, row->topImagePath(),
                             rowFormat("%s launches from its launch bay!", row->getCraftName().c_str()), "");
@@ -170,7 +172,7 @@ void KVCombatShip::launchCraft(KVShipCombatAction action) {
 // ---- Code 19: the flight plan's launch effect
 
 void KVCombatShip::applyLaunchTalent(const KVShipCombatAction& action) {
-    KVCombatCraftSprite* craft = action.targetCraft;
+    KVFightCraft* craft = action.targetCraft;
     if (craft == nullptr) {
         return;
     }
@@ -206,7 +208,7 @@ void KVCombatShip::queueCraftLanding(KVShipCombatAction action) {
 }
 
 void KVCombatShip::landCraft(const KVShipCombatAction& action) {
-    KVCombatCraftSprite* craft = action.targetCraft;
+    KVFightCraft* craft = action.targetCraft;
     KVMapShipSprite* owner = action.actorShip;
     if (craft == nullptr || owner == nullptr || !isCraftLaunched(craft->getSmallCraft()->getId(), owner == ourShip)) {
         return;
@@ -219,7 +221,8 @@ void KVCombatShip::landCraft(const KVShipCombatAction& action) {
         showShipCallout(owner, row->topImagePath(), text, "");
         addLogLine(text);
     }
-    animateCraftDocking(craft);
+    animateCraftDocking(craftFigure(craft));
+    dropCraftFigure(craft);
     row->setCraftLaunched(0);
     row->setActionPoints(0);
     row->setCombatTalentId(0);
@@ -233,7 +236,7 @@ void KVCombatShip::landCraft(const KVShipCombatAction& action) {
 // ---- Codes 22 and 24: to the other position and back
 
 void KVCombatShip::closeOnEnemyShip(KVShipCombatAction action, bool callout) {
-    KVCombatCraftSprite* craft = action.targetCraft;
+    KVFightCraft* craft = action.targetCraft;
     KVMapShipSprite* owner = action.actorShip;
     if (craft == nullptr || owner == nullptr || !isCraftLaunched(craft->getSmallCraft()->getId(), owner == ourShip)) {
         return;

@@ -42,7 +42,8 @@
 #include "ui/base/CCShake.h"
 #include "ui/hovers/KVHoverCraft.h"
 #include "ui/hovers/KVXHoverLayer.h"
-#include "ui/widgets/KVCombatCraftSprite.h"
+#include "game/combat/KVCombatCraftSprite.h"
+#include "game/combat/KVFightCraft.h"
 
 using engine::CCPoint;
 
@@ -99,8 +100,28 @@ CCPoint KVCombatShip::craftSlotPosition(int slot, int position) {
     return CCPoint(position == -1 ? x : getContentSize().width - x, y);
 }
 
+KVCombatCraftSprite* KVCombatShip::craftFigure(KVFightCraft* craft) {
+    auto found = craftFigures.find(craft);
+    if (found != craftFigures.end()) {
+        return found->second;
+    }
+    KVCombatCraftSprite* figure = KVCombatCraftSprite::create(craft);
+    figure->retain();
+    craftFigures[craft] = figure;
+    return figure;
+}
+
+// The figure stays on the screen while its last animation runs.
+void KVCombatShip::dropCraftFigure(KVFightCraft* craft) {
+    auto found = craftFigures.find(craft);
+    if (found != craftFigures.end()) {
+        found->second->release();
+        craftFigures.erase(found);
+    }
+}
+
 spine::SkeletonAnimation* KVCombatShip::createCraftSpine(KVCombatCraftSprite* craft) {
-    KVEGameSmallCraftModel* row = craft->getSmallCraft();
+    KVEGameSmallCraftModel* row = craft->getCraft()->getSmallCraft();
     if (spines == nullptr) {
         spines = KVSpineManager::create();
         spines->retain();
@@ -135,7 +156,8 @@ spine::SkeletonAnimation* KVCombatShip::createCraftSpine(KVCombatCraftSprite* cr
         button->setScaleX(row->getCraftSide() == -1 ? -layoutScale : layoutScale);
         button->setScaleY(layoutScale);
         menu->addChild(button, 0, 1);
-        hoverLayer->addHover(button, KVHoverCraft::create(craft, kCraftHoverBase + row->getId()));
+        hoverLayer->addHover(
+            button, KVHoverCraft::create(row, craft->getCraft()->getActiveEffects(), kCraftHoverBase + row->getId()));
     }
     menu->setPosition(CCPoint(0, -60 * layoutScale));
     craft->removeAllChildren(true);
@@ -217,7 +239,7 @@ void KVCombatShip::animateCraftLaunch(KVCombatCraftSprite* craft) {
 
 void KVCombatShip::animateCraftDocking(KVCombatCraftSprite* craft) {
     const float f = speedFactor();
-    hoverLayer->removeHoverGroup(kCraftHoverBase + craft->getSmallCraft()->getId());
+    hoverLayer->removeHoverGroup(kCraftHoverBase + craft->getCraft()->getSmallCraft()->getId());
     if (craft->getParent() != nullptr) {
         craft->getParent()->reorderChild(craft, 20);
     }
@@ -239,11 +261,12 @@ void KVCombatShip::animateCraftDocking(KVCombatCraftSprite* craft) {
     craft->runAction(engine::CCSequence::createWithTwoActions(craftWait(0.5f * f), engine::CCRemoveSelf::create(true)));
 }
 
-void KVCombatShip::moveCraftToSlot(KVCombatCraftSprite* craft, int slot, int position) {
+void KVCombatShip::moveCraftToSlot(KVFightCraft* fightCraft, int slot, int position) {
     const float f = speedFactor();
-    KVEGameSmallCraftModel* row = craft->getSmallCraft();
+    KVEGameSmallCraftModel* row = fightCraft->getSmallCraft();
     row->setCraftSlot(slot);
     row->setCraftSide(position);
+    KVCombatCraftSprite* craft = craftFigure(fightCraft);
     if (engine::CCMenuItemSprite* button = buttonOf(craft)) {
         const std::string frame = buttonFrame(row);
         engine::CCSprite* normal = engine::CCSprite::createWithSpriteFrameName(frame.c_str());
@@ -315,7 +338,7 @@ static engine::CCSprite* addFlash(engine::CCNode* parent, const CCPoint& at, flo
 
 void KVCombatShip::animateDogfightShots(KVCombatCraftSprite* attacker, KVCombatCraftSprite* target, bool hit) {
     const float f = speedFactor();
-    KVEGameSmallCraftModel* a = attacker->getSmallCraft();
+    KVEGameSmallCraftModel* a = attacker->getCraft()->getSmallCraft();
     if (attacker->getParent() != nullptr) {
         attacker->getParent()->reorderChild(attacker, 13);
     }
@@ -541,7 +564,7 @@ void KVCombatShip::showBoardingCraftArrow(KVCombatCraftSprite* craft, bool succe
     if (arrow == nullptr) {
         return;
     }
-    const float d = craft->getSmallCraft()->getCraftSlot() <= 4 ? 1.0f : -1.0f;
+    const float d = craft->getCraft()->getSmallCraft()->getCraftSlot() <= 4 ? 1.0f : -1.0f;
     arrow->setOpacity(0);
     arrow->setAnchorPoint(CCPoint(0.5f, 0.5f));
     arrow->setScaleY(d * layoutScale);
@@ -558,7 +581,7 @@ void KVCombatShip::showBoardingCraftArrow(KVCombatCraftSprite* craft, bool succe
 // A craft about to explode: no more hovers, drawn over its neighbours, its
 // flame out and its button faded. Its skeleton, or null.
 spine::SkeletonAnimation* KVCombatShip::prepareCraftExplosion(KVCombatCraftSprite* craft, float f) {
-    hoverLayer->removeHoverGroup(kCraftHoverBase + craft->getSmallCraft()->getId());
+    hoverLayer->removeHoverGroup(kCraftHoverBase + craft->getCraft()->getSmallCraft()->getId());
     if (craft->getParent() != nullptr) {
         craft->getParent()->reorderChild(craft, kCraftZ);
     }
@@ -574,7 +597,7 @@ spine::SkeletonAnimation* KVCombatShip::prepareCraftExplosion(KVCombatCraftSprit
 }
 
 void KVCombatShip::removeExplodedCraft(KVCombatCraftSprite* craft) {
-    hoverLayer->removeHoverGroup(kCraftHoverBase + craft->getSmallCraft()->getId());
+    hoverLayer->removeHoverGroup(kCraftHoverBase + craft->getCraft()->getSmallCraft()->getId());
     craft->removeAllChildren(true);
     craft->removeFromParentAndCleanup(true);
 }

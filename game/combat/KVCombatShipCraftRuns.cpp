@@ -32,7 +32,7 @@
 #include "rules/CombatWords.h"
 #include "rules/GameValues.h"
 #include "ui/base/KVStyle.h"
-#include "ui/widgets/KVCombatCraftSprite.h"
+#include "game/combat/KVFightCraft.h"
 
 namespace {
 
@@ -70,11 +70,11 @@ int scaledChance(double scale, int chance) {
 
 }  // namespace
 
-KVEGameCharacterModel* KVCombatShip::pilotOf(KVCombatCraftSprite* craft) {
+KVEGameCharacterModel* KVCombatShip::pilotOf(KVFightCraft* craft) {
     return craft->getPilot();
 }
 
-void KVCombatShip::saveCraft(KVCombatCraftSprite* craft) {
+void KVCombatShip::saveCraft(KVFightCraft* craft) {
     getGameDb()->updateGameSmallCraftCombat(craft->getSmallCraft());
 }
 
@@ -83,7 +83,7 @@ void KVCombatShip::showMissAt(const engine::CCPoint& where) {
 }
 
 // The flight plan's own effect row, all zero when it names none.
-static KVEShipEffectModel* talentEffectOf(KVCombatCraftSprite* craft, KWGDataDb* data) {
+static KVEShipEffectModel* talentEffectOf(KVFightCraft* craft, KWGDataDb* data) {
     KVETalentModel* talent = craft->getTalent();
     KVEShipEffectModel* effect =
         talent != nullptr && talent->getEffect() != 0 ? data->readShipEffect(talent->getEffect()) : nullptr;
@@ -111,7 +111,7 @@ int KVCombatShip::craftHitDamage(int physical, int radiation, int voidDamage) {
     return physical + (radiation >= 1 ? radiation / 3 : 0) + (voidDamage >= 1 ? voidDamage / 2 : 0);
 }
 
-void KVCombatShip::finishCraftHit(KVCombatCraftSprite* target, int total, bool critical) {
+void KVCombatShip::finishCraftHit(KVFightCraft* target, int total, bool critical) {
     KVEGameSmallCraftModel* row = target->getSmallCraft();
     row->setCraftDamage(std::min(row->getCraftDamage() + total, row->getMaxHull()));
     saveCraft(target);
@@ -136,14 +136,14 @@ void KVCombatShip::fireAtCraft(KVShipCombatAction action) {
     const int side = owner->getShip()->getShipPlayerId();
     if (!isCraftLaunched(action.value1, side == -1)) {
         const int position = weapon->getWeaponType() == 1 ? firing->getShip()->getShipPlayerId() : side;
-        KVCombatCraftSprite* other = pickCraftTarget(position, side);
+        KVFightCraft* other = pickCraftTarget(position, side);
         if (other == nullptr) {
             return;
         }
         action.value1 = other->getSmallCraft()->getId();
         action.targetCraft = other;
     }
-    KVCombatCraftSprite* craft = action.targetCraft;
+    KVFightCraft* craft = action.targetCraft;
     KVEGameSmallCraftModel* row = craft->getSmallCraft();
     const double scale = getGameData() != nullptr ? getGameData()->getCombatScale() : 1.0;
     int hitChance = weapon->getBaseToHitCraft() + firing->getEffectTotals()->getCraftAttackBonus();
@@ -190,20 +190,21 @@ void KVCombatShip::fireAtCraft(KVShipCombatAction action) {
 // Lances, plasma cannons, railguns and torpedoes fire through the ship's
 // skeleton, whose firing event draws the shot at the craft's slot; a
 // gravity driver shows nothing; the rest have a drawing of their own.
-void KVCombatShip::drawShipShotAtCraft(const KVShipCombatAction& action, KVCombatCraftSprite* craft) {
+void KVCombatShip::drawShipShotAtCraft(const KVShipCombatAction& action, KVFightCraft* craft) {
     KVEShipWeaponModel* weapon = action.weapon;
     switch (weapon->getWeaponType()) {
     case kLanceWeapon:
     case kPlasmaWeapon:
     case kRailgunWeapon:
     case kTorpedoShipWeapon:
-        shot = KVShotContext{action.actorShip, nullptr, craft, weapon, action.value1, action.value2, nullptr};
+        shot =
+            KVShotContext{action.actorShip, nullptr, craftFigure(craft), weapon, action.value1, action.value2, nullptr};
         startFiringAnimation(weapon, action.actorShip);
         break;
     case kGravityWeapon:
         break;
     default:
-        animateShotAtCraft(action.actorShip, craft, weapon, action.value1 == 1);
+        animateShotAtCraft(action.actorShip, craftFigure(craft), weapon, action.value1 == 1);
         break;
     }
 }
@@ -211,7 +212,7 @@ void KVCombatShip::drawShipShotAtCraft(const KVShipCombatAction& action, KVComba
 // ---- Code 9: the damage of that shot
 
 void KVCombatShip::applyShipHitOnCraft(const KVShipCombatAction& action) {
-    KVCombatCraftSprite* craft = action.targetCraft;
+    KVFightCraft* craft = action.targetCraft;
     if (craft == nullptr) {
         return;
     }
@@ -248,7 +249,7 @@ void KVCombatShip::resolveDogfight(KVShipCombatAction action) {
         return;
     }
     if (!isCraftLaunched(action.value2, otherShip == ourShip)) {
-        KVCombatCraftSprite* other =
+        KVFightCraft* other =
             pickCraftTarget(ownShip->getShip()->getShipPlayerId(), otherShip->getShip()->getShipPlayerId());
         if (other == nullptr) {
             return;
@@ -256,8 +257,8 @@ void KVCombatShip::resolveDogfight(KVShipCombatAction action) {
         action.value2 = other->getSmallCraft()->getId();
         action.targetCraft = other;
     }
-    KVCombatCraftSprite* attacker = action.craft;
-    KVCombatCraftSprite* target = action.targetCraft;
+    KVFightCraft* attacker = action.craft;
+    KVFightCraft* target = action.targetCraft;
     KVEGameSmallCraftModel* a = attacker->getSmallCraft();
     KVEGameSmallCraftModel* t = target->getSmallCraft();
     KVEGameCharacterModel* pilot = pilotOf(attacker);
@@ -290,7 +291,7 @@ void KVCombatShip::resolveDogfight(KVShipCombatAction action) {
     const int critChance = (weapon != nullptr ? weapon->getCritChance() : 0) +
                            attacker->getEffectTotal()->getCritBonus() + plan->getCritBonus();
     action.value2 = critical < critChance ? 1 : 0;
-    animateDogfightShots(attacker, target, action.value1 == 1);
+    animateDogfightShots(craftFigure(attacker), craftFigure(target), action.value1 == 1);
     if (ownShip == ourShip && pilot != nullptr) {
         const int xp = halfPlusRandomHalf(24);
         regionMap->giveCrewXp(a->getGameCharacterId(), xp);
@@ -306,8 +307,8 @@ void KVCombatShip::resolveDogfight(KVShipCombatAction action) {
 // ---- Code 11: the damage of a dogfight
 
 void KVCombatShip::applyDogfightDamage(const KVShipCombatAction& action) {
-    KVCombatCraftSprite* attacker = action.craft;
-    KVCombatCraftSprite* target = action.targetCraft;
+    KVFightCraft* attacker = action.craft;
+    KVFightCraft* target = action.targetCraft;
     if (attacker == nullptr || target == nullptr) {
         return;
     }
@@ -347,7 +348,7 @@ void KVCombatShip::applyDogfightDamage(const KVShipCombatAction& action) {
 void KVCombatShip::resolveAttackRun(KVShipCombatAction action) {
     KVMapShipSprite* ownShip = action.actorShip;
     KVMapShipSprite* target = action.targetShip;
-    KVCombatCraftSprite* craft = action.craft;
+    KVFightCraft* craft = action.craft;
     if (craft == nullptr || !isCraftLaunched(action.value1, ownShip == ourShip)) {
         return;
     }
@@ -387,9 +388,9 @@ void KVCombatShip::resolveAttackRun(KVShipCombatAction action) {
     action.value2 = critical < critChance ? 1 : 0;
     const int weaponType = weapon != nullptr ? weapon->getWeaponType() : 0;
     if (weaponType == kRocketWeapon) {
-        animateRocketRun(craft, target, action.value1 == 1);
+        animateRocketRun(craftFigure(craft), target, action.value1 == 1);
     } else if (weaponType == kBombWeapon) {
-        animateBombRun(craft, target, action.value1 == 1);
+        animateBombRun(craftFigure(craft), target, action.value1 == 1);
     }
     if (ownShip == ourShip && pilot != nullptr) {
         const int xp = halfPlusRandomHalf(24);
@@ -407,7 +408,7 @@ void KVCombatShip::resolveAttackRun(KVShipCombatAction action) {
 
 void KVCombatShip::applyAttackRunDamage(const KVShipCombatAction& action) {
     KVMapShipSprite* target = action.targetShip;
-    KVCombatCraftSprite* craft = action.craft;
+    KVFightCraft* craft = action.craft;
     if (craft == nullptr || target == nullptr) {
         return;
     }
@@ -486,7 +487,7 @@ void KVCombatShip::resolveBoardingRun(KVShipCombatAction action) {
     action.type = KVShipActionBoardingRunEffect;
     KVMapShipSprite* ownShip = action.actorShip;
     KVMapShipSprite* target = action.targetShip;
-    KVCombatCraftSprite* craft = action.craft;
+    KVFightCraft* craft = action.craft;
     if (craft == nullptr || !isCraftLaunched(action.value1, ownShip == ourShip)) {
         return;
     }

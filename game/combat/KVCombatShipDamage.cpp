@@ -14,7 +14,7 @@
 #include "models/KVEGameShipModel.h"
 #include "models/KVEGameSmallCraftModel.h"
 #include "platform/GameAudio.h"
-#include "ui/widgets/KVCombatCraftSprite.h"
+#include "game/combat/KVFightCraft.h"
 
 namespace {
 
@@ -63,7 +63,7 @@ void KVCombatShip::memberFell(KVFightShip* ship, KVEGameCharacterModel* member) 
 void KVCombatShip::removeCraftOf(KVMapShipSprite* ship, KVEGameCharacterModel* member) {
     engine::CCArray* list = craftListOf(ship);
     for (int i = list != nullptr ? static_cast<int>(list->count()) - 1 : -1; i >= 0; --i) {
-        auto* craft = static_cast<KVCombatCraftSprite*>(list->objectAtIndex(i));
+        auto* craft = static_cast<KVFightCraft*>(list->objectAtIndex(i));
         if (craft->getSmallCraft()->getGameCharacterId() == member->getGameCharacterId()) {
             explodeCraft(craft);
             removeCraft(craft);
@@ -72,7 +72,7 @@ void KVCombatShip::removeCraftOf(KVMapShipSprite* ship, KVEGameCharacterModel* m
 }
 
 // The craft's row leaves the save, its ship's list and its side's list.
-void KVCombatShip::removeCraft(KVCombatCraftSprite* craft) {
+void KVCombatShip::removeCraft(KVFightCraft* craft) {
     craft->retain();
     KVEGameSmallCraftModel* row = craft->getSmallCraft();
     getGameDb()->deleteGameSmallCraft(row->getId());
@@ -80,7 +80,8 @@ void KVCombatShip::removeCraft(KVCombatCraftSprite* craft) {
     if (owner->getSmallCraft() != nullptr) {
         owner->getSmallCraft()->removeObject(row);
     }
-    removeExplodedCraft(craft);
+    removeExplodedCraft(craftFigure(craft));
+    dropCraftFigure(craft);
     for (engine::CCArray* list : {ourCraft, enemyCraft}) {
         list->removeObject(craft);
     }
@@ -100,7 +101,7 @@ void KVCombatShip::destroyCraft(KVShipCombatAction action) {
 }
 
 void KVCombatShip::resolveCraftDestructionCasualties(const KVShipCombatAction& action) {
-    KVCombatCraftSprite* craft = action.targetCraft;
+    KVFightCraft* craft = action.targetCraft;
     if (craft == nullptr) {
         return;
     }

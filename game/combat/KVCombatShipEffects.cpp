@@ -21,7 +21,7 @@
 #include "models/KVEShipDeckCompartmentModel.h"
 #include "models/KVEShipEffectModel.h"
 #include "models/KVEShipWeaponModel.h"
-#include "ui/widgets/KVCombatCraftSprite.h"
+#include "game/combat/KVFightCraft.h"
 
 namespace {
 
@@ -84,7 +84,7 @@ void KVCombatShip::refreshShipSystems(KVMapShipSprite* ship) {
     shipFight->refreshShipSystems(fightShip(ship));
 }
 
-void KVCombatShip::addCraftEffect(int effectId, int turns, KVCombatCraftSprite* craft) {
+void KVCombatShip::addCraftEffect(int effectId, int turns, KVFightCraft* craft) {
     KVEShipEffectModel* effect = getDataDb()->readShipEffect(effectId);
     if (effect == nullptr || effect->getId() <= 0) {
         return;

@@ -85,9 +85,9 @@ void KVCombatShip::explodeShip(KVMapShipSprite* ship, const std::vector<KVBlast>
 }
 
 // A destroyed craft: shaken and faded, with three explosions.
-void KVCombatShip::explodeCraft(KVCombatCraftSprite* craft) {
+void KVCombatShip::explodeCraft(KVFightCraft* craft) {
     const float f = speedFactor();
-    spine::SkeletonAnimation* skeleton = prepareCraftExplosion(craft, f);
+    spine::SkeletonAnimation* skeleton = prepareCraftExplosion(craftFigure(craft), f);
     shakeAndFade(skeleton, 0.25f * f);
     static const char* const kCraftPoints[] = {"Engine", "Hit1", "Hit2"};
     const std::vector<KVBlast> blasts = KVShipFight::drawBlasts(kCraftExplosionPoints);

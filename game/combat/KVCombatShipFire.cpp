@@ -33,7 +33,7 @@
 #include "models/RowText.h"
 #include "platform/skeleton/SkeletonAnimation.h"
 #include "ui/base/KVStyle.h"
-#include "ui/widgets/KVCombatCraftSprite.h"
+#include "game/combat/KVFightCraft.h"
 
 using engine::CCPoint;
 
@@ -63,12 +63,12 @@ void KVCombatShip::releaseInput() {
     hoverLayer->setVisible(true);
 }
 
-KVCombatCraftSprite* KVCombatShip::findInterceptor(KVMapShipSprite* target) {
+KVFightCraft* KVCombatShip::findInterceptor(KVMapShipSprite* target) {
     const bool ours = target == ourShip;
     engine::CCArray* list = craftListOf(target);
     const unsigned int count = list != nullptr ? list->count() : 0;
     for (unsigned int i = 0; i < count; ++i) {
-        auto* craft = dynamic_cast<KVCombatCraftSprite*>(list->objectAtIndex(i));
+        auto* craft = dynamic_cast<KVFightCraft*>(list->objectAtIndex(i));
         if (craft == nullptr) {
             return nullptr;
         }
@@ -111,7 +111,13 @@ void KVCombatShip::fireWeapon(KVShipCombatAction action) {
 void KVCombatShip::shotFired(const KVShipCombatAction& damage, const KVShotRoll& roll) {
     KVMapShipSprite* attacker = damage.actorShip;
     KVEShipWeaponModel* weapon = damage.weapon;
-    shot = KVShotContext{attacker, damage.targetShip, nullptr, weapon, damage.value1, damage.value2, interceptingCraft};
+    shot = KVShotContext{attacker,
+                         damage.targetShip,
+                         nullptr,
+                         weapon,
+                         damage.value1,
+                         damage.value2,
+                         interceptingCraft != nullptr ? craftFigure(interceptingCraft) : nullptr};
     startFiringAnimation(weapon, attacker);
     showFiringCallout(attacker, weapon, roll.attack, roll.defence);
     pauseFor(kShotPause);

@@ -40,7 +40,7 @@
 #include "ui/hovers/KVHoverLateBindTalent.h"
 #include "ui/hovers/KVXHoverLayer.h"
 #include "ui/lists/KVEGridView.h"
-#include "ui/widgets/KVCombatCraftSprite.h"
+#include "game/combat/KVFightCraft.h"
 
 using engine::CCPoint;
 using engine::CCSize;

@@ -19,7 +19,7 @@
 #include "models/KVEShipEffectModel.h"
 #include "models/KVEShipWeaponModel.h"
 #include "models/KVETalentModel.h"
-#include "ui/widgets/KVCombatCraftSprite.h"
+#include "game/combat/KVFightCraft.h"
 
 namespace {
 
@@ -35,8 +35,8 @@ constexpr int kShuttle = 3;
 
 enum FlightStep { Land = 1, Close = 2, FallBack = 3, AttackRun = 4, BoardingRun = 6, Hunt = 8 };
 
-KVCombatCraftSprite* craftAt(engine::CCArray* list, unsigned int i) {
-    return static_cast<KVCombatCraftSprite*>(list->objectAtIndex(i));
+KVFightCraft* craftAt(engine::CCArray* list, unsigned int i) {
+    return static_cast<KVFightCraft*>(list->objectAtIndex(i));
 }
 
 unsigned int countOf(engine::CCArray* list) {
@@ -108,7 +108,7 @@ void KVCombatShip::craftTalentQueued(KVFightShip* user, KVETalentModel* talent, 
     if (friendly) {
         engine::CCArray* ownCraft = craftListOf(figureOf(user));
         for (unsigned int i = 0; i < countOf(ownCraft); ++i) {
-            KVCombatCraftSprite* craft = craftAt(ownCraft, i);
+            KVFightCraft* craft = craftAt(ownCraft, i);
             if (talent->getResultType() == kGroundCraftResult && !craft->hasOrders()) {
                 craft->spendActionPoints(kGroundedPoints);
                 craft->setOutOfAction(true);
@@ -122,7 +122,7 @@ void KVCombatShip::craftTalentQueued(KVFightShip* user, KVETalentModel* talent, 
     engine::CCArray* otherCraft = otherCraftListOf(figureOf(user));
     if (talent->getResultType() == kGroundCraftResult && countOf(otherCraft) > 0) {
         // The engine's own pick, not the game's generator.
-        auto* craft = static_cast<KVCombatCraftSprite*>(otherCraft->randomObject());
+        auto* craft = static_cast<KVFightCraft*>(otherCraft->randomObject());
         craft->spendActionPoints(kGroundedPoints);
         craft->setOutOfAction(true);
     }
@@ -132,7 +132,7 @@ int KVCombatShip::countCraftOut(int owner) {
     return static_cast<int>(countOf(owner == 1 ? enemyCraft : ourCraft));
 }
 
-int KVCombatShip::craftRowId(KVCombatCraftSprite* craft) {
+int KVCombatShip::craftRowId(KVFightCraft* craft) {
     return craft->getSmallCraft()->getId();
 }
 
@@ -145,7 +145,7 @@ void KVCombatShip::queueCraftLaunches(KVMapShipSprite* ship) {
         if (row->getLaunching() != 1) {
             continue;
         }
-        KVCombatCraftSprite* craft = KVCombatCraftSprite::create(row);
+        KVFightCraft* craft = KVFightCraft::create(row);
         craft->retain();  // the launch releases it
         KVShipCombatAction launch = KVShipCombatAction::make(KVShipActionCraftLaunch, kShipActionLaunchPriority);
         launch.actorShip = ship;
@@ -172,7 +172,7 @@ void KVCombatShip::runFlightPlans(KVMapShipSprite* own, KVMapShipSprite* other, 
     }
     bool boarded = false;
     for (unsigned int i = 0; i < countOf(craft); ++i) {
-        KVCombatCraftSprite* sprite = craftAt(craft, i);
+        KVFightCraft* sprite = craftAt(craft, i);
         KVEGameSmallCraftModel* row = sprite->getSmallCraft();
         sprite->setActed(false);
         if (sprite->hasOrders() || row->getCraftLaunched() != 1) {
@@ -229,7 +229,7 @@ void KVCombatShip::runFlightPlans(KVMapShipSprite* own, KVMapShipSprite* other, 
             break;
         case Hunt: {
             sprite->spendActionPoints(1);
-            KVCombatCraftSprite* target = pickCraftTarget(home, other->getShip()->getShipPlayerId());
+            KVFightCraft* target = pickCraftTarget(home, other->getShip()->getShipPlayerId());
             if (target != nullptr) {
                 const int roll = randomFrom1(10);
                 KVShipCombatAction dogfight = entry(KVShipActionDogfightRun, roll, true);
@@ -252,11 +252,11 @@ void KVCombatShip::runFlightPlans(KVMapShipSprite* own, KVMapShipSprite* other, 
     }
 }
 
-KVCombatCraftSprite* KVCombatShip::pickCraftTarget(int position, int owner) {
+KVFightCraft* KVCombatShip::pickCraftTarget(int position, int owner) {
     engine::CCArray* list = owner == 1 ? enemyCraft : ourCraft;
-    KVCombatCraftSprite* choice = nullptr;
+    KVFightCraft* choice = nullptr;
     for (unsigned int i = 0; i < countOf(list); ++i) {
-        KVCombatCraftSprite* candidate = craftAt(list, i);
+        KVFightCraft* candidate = craftAt(list, i);
         if (candidate->getSmallCraft()->getCraftSide() != position || candidate->getTargetedCount() > kMostPicks ||
             candidate->isOutOfAction()) {
             continue;
@@ -284,7 +284,7 @@ int KVCombatShip::countCraftAtPosition(int side, int position) {
 bool KVCombatShip::isCraftLaunched(int craftId, bool ours) {
     engine::CCArray* list = ours ? ourCraft : enemyCraft;
     for (unsigned int i = 0; i < countOf(list); ++i) {
-        auto* craft = dynamic_cast<KVCombatCraftSprite*>(list->objectAtIndex(i));
+        auto* craft = dynamic_cast<KVFightCraft*>(list->objectAtIndex(i));
         if (craft == nullptr) {
             return false;  // the search stops at an empty place
         }
@@ -295,7 +295,7 @@ bool KVCombatShip::isCraftLaunched(int craftId, bool ours) {
     return false;
 }
 
-KVCombatCraftSprite* KVCombatShip::findCraftSprite(int craftId) {
+KVFightCraft* KVCombatShip::findCraftSprite(int craftId) {
     for (engine::CCArray* list : {ourCraft, enemyCraft}) {
         for (unsigned int i = 0; i < countOf(list); ++i) {
             if (craftAt(list, i)->getSmallCraft()->getId() == craftId) {

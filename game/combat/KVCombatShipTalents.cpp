@@ -22,7 +22,7 @@
 #include "models/KVXGameDataModel.h"
 #include "models/RowText.h"
 #include "ui/base/KVStyle.h"
-#include "ui/widgets/KVCombatCraftSprite.h"
+#include "game/combat/KVFightCraft.h"
 
 namespace {
 
@@ -58,7 +58,7 @@ int KVCombatShip::purgeCraftEffects(KVFightShip* user, int category) {
     int removed = 0;
     engine::CCArray* list = user->getShip()->getShipPlayerId() == -1 ? ourCraft : enemyCraft;
     for (unsigned int i = 0; list != nullptr && i < list->count(); ++i) {
-        auto* craft = static_cast<KVCombatCraftSprite*>(list->objectAtIndex(i));
+        auto* craft = static_cast<KVFightCraft*>(list->objectAtIndex(i));
         removed += getGameDb()->deleteGameSmallCraftEffectByEffectType(craft->getSmallCraft()->getId(), category);
     }
     return removed;
@@ -76,7 +76,7 @@ void KVCombatShip::resolveCraftSupportTalent(const KVShipCombatAction& action) {
         engine::CCArray* rows = user->getSmallCraft();
         for (unsigned int i = 0; rows != nullptr && i < rows->count(); ++i) {
             auto* row = static_cast<KVEGameSmallCraftModel*>(rows->objectAtIndex(i));
-            KVCombatCraftSprite* craft = row->getCraftLaunched() == 1 ? findCraftSprite(row->getId()) : nullptr;
+            KVFightCraft* craft = row->getCraftLaunched() == 1 ? findCraftSprite(row->getId()) : nullptr;
             if (craft != nullptr) {
                 addCraftEffect(talent->getTargetEffect(), talent->getTargetDuration(), craft);
             }
@@ -102,7 +102,7 @@ void KVCombatShip::resolveAntiCraftTalent(const KVShipCombatAction& action) {
     if (talent->getTargetEffect() > 0 && talent->getTargetDuration() > 0) {
         engine::CCArray* list = otherCraftListOf(user);
         for (unsigned int i = 0; list != nullptr && i < list->count(); ++i) {
-            auto* craft = static_cast<KVCombatCraftSprite*>(list->objectAtIndex(i));
+            auto* craft = static_cast<KVFightCraft*>(list->objectAtIndex(i));
             if (craft->getSmallCraft()->getCraftLaunched() == 1) {
                 addCraftEffect(talent->getTargetEffect(), talent->getTargetDuration(), craft);
             }
@@ -117,9 +117,9 @@ void KVCombatShip::resolveAntiCraftTalent(const KVShipCombatAction& action) {
 // ---- A craft's boarding-run talent (17)
 
 void KVCombatShip::resolveBoardingRunTalent(const KVShipCombatAction& action) {
-    KVCombatCraftSprite* craft = action.craft;
+    KVFightCraft* craft = action.craft;
     if (craft != nullptr) {
-        showBoardingCraftArrow(craft, action.value1 == 1);
+        showBoardingCraftArrow(craftFigure(craft), action.value1 == 1);
     }
     KVETalentModel* talent = craft != nullptr ? craft->getTalent() : nullptr;
     if (talent == nullptr) {

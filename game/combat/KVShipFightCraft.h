@@ -8,7 +8,7 @@
 // rules test's) answers none and queues nothing.
 #pragma once
 
-class KVCombatCraftSprite;
+class KVFightCraft;
 class KVEGameCharacterModel;
 class KVETalentModel;
 class KVFightShip;
@@ -34,9 +34,9 @@ public:
     virtual int countCraftOut(int /*owner*/) { return 0; }
     // A craft of the owner's side (1 the enemy, else ours) at the position
     // that a gun may pick, counted as picked; null when none.
-    virtual KVCombatCraftSprite* pickCraftTarget(int /*position*/, int /*owner*/) { return nullptr; }
+    virtual KVFightCraft* pickCraftTarget(int /*position*/, int /*owner*/) { return nullptr; }
     // The GameSmallCraft row id of a picked craft.
-    virtual int craftRowId(KVCombatCraftSprite* /*craft*/) { return -1; }
+    virtual int craftRowId(KVFightCraft* /*craft*/) { return -1; }
     // The ship's craft ordered out are queued to launch.
     virtual void queueLaunches(KVFightShip* /*ship*/) {}
     // One step of the flight plan of each of the ship's craft out.

@@ -32,7 +32,7 @@
 #include "models/KVETalentModel.h"
 #include "models/RowText.h"
 #include "ui/lists/KVEGridView.h"
-#include "ui/widgets/KVCombatCraftSprite.h"
+#include "game/combat/KVFightCraft.h"
 
 namespace {
 
@@ -465,12 +465,12 @@ TEST_F(ShipOrdersTest, ALaunchWithNoFreeSlotStaysInTheBay) {
         row->setCraftSide(-1);
         row->setCraftSlot(slot);
         row->setOwnerPlayerId(slot % 2 == 0 ? -1 : 1);
-        (slot % 2 == 0 ? ourCraft : fight->getEnemyCraft())->addObject(KVCombatCraftSprite::create(row));
+        (slot % 2 == 0 ? ourCraft : fight->getEnemyCraft())->addObject(KVFightCraft::create(row));
     }
     KVEGameSmallCraftModel* row = KVEGameSmallCraftModel::create();
     row->setId(899);
     row->setLaunching(true);
-    KVCombatCraftSprite* craft = KVCombatCraftSprite::create(row);
+    KVFightCraft* craft = KVFightCraft::create(row);
     craft->retain();  // the launch entry's reference
     KVShipCombatAction launch = KVShipCombatAction::make(KVShipActionCraftLaunch, 1001);
     launch.actorShip = fight->getOurShip();
@@ -558,7 +558,7 @@ protected:
         }
     }
     static int craftTypeOf(const KVShipCombatAction& action) {
-        KVCombatCraftSprite* craft = action.craft != nullptr ? action.craft : action.targetCraft;
+        KVFightCraft* craft = action.craft != nullptr ? action.craft : action.targetCraft;
         return craft != nullptr ? craft->getSmallCraft()->getCraftTypeId() : 0;
     }
 };
