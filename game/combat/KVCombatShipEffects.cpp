@@ -83,17 +83,3 @@ void KVCombatShip::drawShipEffectIcons(KVMapShipSprite* ship) {
 void KVCombatShip::refreshShipSystems(KVMapShipSprite* ship) {
     shipFight->refreshShipSystems(fightShip(ship));
 }
-
-void KVCombatShip::addCraftEffect(int effectId, int turns, KVFightCraft* craft) {
-    KVEShipEffectModel* effect = getDataDb()->readShipEffect(effectId);
-    if (effect == nullptr || effect->getId() <= 0) {
-        return;
-    }
-    effect->setActiveTurns(turns);
-    KVEGameSmallCraftEffectModel* row = KVEGameSmallCraftEffectModel::create();
-    row->setGameSmallCraftId(craft->getSmallCraft()->getId());
-    row->setEffectType(effectId);
-    row->setActiveTurns(turns);
-    getGameDb()->insertGameSmallCraftEffect(row);
-    craft->addEffect(effect);
-}

@@ -39,7 +39,6 @@ using engine::CCPoint;
 
 namespace {
 
-constexpr int kHuntingStep = 8;
 constexpr float kShotPause = 0.75f;
 constexpr int kTorpedoWeapon = 7;
 constexpr int kDamageStackStep = 30;
@@ -63,47 +62,7 @@ void KVCombatShip::releaseInput() {
     hoverLayer->setVisible(true);
 }
 
-KVFightCraft* KVCombatShip::findInterceptor(KVMapShipSprite* target) {
-    const bool ours = target == ourShip;
-    engine::CCArray* list = craftListOf(target);
-    const unsigned int count = list != nullptr ? list->count() : 0;
-    for (unsigned int i = 0; i < count; ++i) {
-        auto* craft = dynamic_cast<KVFightCraft*>(list->objectAtIndex(i));
-        if (craft == nullptr) {
-            return nullptr;
-        }
-        if (isCraftLaunched(craft->getSmallCraft()->getId(), ours) && craft->getOrderCode() == kHuntingStep &&
-            !craft->hasActed()) {
-            return craft;
-        }
-    }
-    return nullptr;
-}
-
-// A hunting craft of the target's side that has not acted catches the shot;
-// the pilot of ours learns from it.
-bool KVCombatShip::interceptShot(KVFightShip* shotAt, std::string& craftName) {
-    KVMapShipSprite* target = figureOf(shotAt);
-    interceptingCraft = findInterceptor(target);
-    if (interceptingCraft == nullptr) {
-        return false;
-    }
-    KVEGameSmallCraftModel* row = interceptingCraft->getSmallCraft();
-    getGameDb()->updateGameSmallCraftCombat(row);
-    interceptingCraft->setActed(true);
-    if (target == ourShip) {
-        const int xp = halfPlusRandomHalf(6);
-        regionMap->giveCrewXp(row->getGameCharacterId(), xp);
-        KVEGameCharacterModel* pilot = interceptingCraft->getPilot();
-        addLogLine(rowFormat("Flying a %s, %s intercepts a capital ship weapon and gains %d Experience.",
-                             row->getCraftName().c_str(), pilot != nullptr ? pilot->getDisplayName().c_str() : "", xp));
-    }
-    craftName = row->getCraftName();
-    return true;
-}
-
 void KVCombatShip::fireWeapon(KVShipCombatAction action) {
-    interceptingCraft = nullptr;
     shipFight->runRule(action);
 }
 
@@ -117,7 +76,7 @@ void KVCombatShip::shotFired(const KVShipCombatAction& damage, const KVShotRoll&
                          weapon,
                          damage.value1,
                          damage.value2,
-                         interceptingCraft != nullptr ? craftFigure(interceptingCraft) : nullptr};
+                         roll.interceptor != nullptr ? craftFigure(roll.interceptor) : nullptr};
     startFiringAnimation(weapon, attacker);
     showFiringCallout(attacker, weapon, roll.attack, roll.defence);
     pauseFor(kShotPause);

@@ -89,7 +89,7 @@ bool KVShipFight::runRule(const KVShipCombatAction& action) {
         resolveStrikeTalent(action);
         return true;
     default:
-        return false;
+        return runCraftRule(action);
     }
 }
 

@@ -201,7 +201,7 @@ TEST_F(ShipFightRulesTest, ABoardingPlanClosesBoardsAndFallsBack) {
     const int pointsLeft[] = {2, 1, 0, 0};
     setRandomSeed(11);
     for (size_t turn = 0; turn < turns.size(); ++turn) {
-        fight->runFlightPlans(fight->getOurShip(), fight->getEnemyShip(), ours);
+        fight->runFlightPlans(fight->getOurShip(), fight->getEnemyShip());
         std::vector<int> queued = drainTypes();
         std::sort(queued.begin(), queued.end());
         std::vector<int> expected = turns[turn];
@@ -219,7 +219,7 @@ TEST_F(ShipFightRulesTest, OneBoardingRunASideAndTurn) {
     KVFightCraft* first = addCraft(ours, 921, 3, -1, 2, 454);
     KVFightCraft* second = addCraft(ours, 922, 3, -1, 2, 670);
     setRandomSeed(12);
-    fight->runFlightPlans(fight->getOurShip(), fight->getEnemyShip(), ours);
+    fight->runFlightPlans(fight->getOurShip(), fight->getEnemyShip());
     KVShipCombatAction action;
     ASSERT_TRUE(fight->getQueues().popAction(action));
     EXPECT_EQ(action.type, KVShipActionBoardingRun);
