@@ -125,6 +125,8 @@ TEST_F(CraftFightAloneTest, TheSeededCraftFightPlaysAsOnTheScreen) {
         }
     }
     EXPECT_EQ(steps, kCraftFight);
+    // Every draw the screen's play makes, the rules alone made in order.
+    EXPECT_EQ(randomBelow(kCraftFightDrawRange), kCraftFightNextDraw);
     ASSERT_TRUE(boarded);
     EXPECT_TRUE(unheld.empty()) << unheld.size() << " actions left to a screen, the first " << unheld.front();
     EXPECT_EQ(shown.launched, 3);

@@ -59,6 +59,11 @@ inline const std::vector<CraftFightStep> kCraftFight = {
     {2, 13, 2, -1, 5, 320, 320}, {2, 9, 3, -1, 5, 320, 320}, {2, 17, 3, -1, 5, 320, 320}, {2, 34, 0, 0, 5, 320, 320},
 };
 
+// The generator's next draw below kCraftFightDrawRange once the boarding
+// has run: where the play leaves it when every draw was made in its place.
+constexpr int kCraftFightDrawRange = 1000000;
+constexpr int kCraftFightNextDraw = 31330;
+
 // The craft type of the craft an action concerns (the acting one first); 0
 // for none.
 int craftTypeOf(const KVShipCombatAction& action);
