@@ -511,8 +511,7 @@ void KVCombatShip::placeCraftOrder(int index) {
     }
     if (craft->getLaunching()) {
         selectedCraft = -1;
-        craft->setLaunching(false);
-        actingShip->spendActionPoints(-kShipLaunchCost);
+        shipFight->cancelLaunch(fightShip(actingShip), craft);
         refreshReactorLabels();
         showCombatToast("LAUNCH CANCELED", rowFormat("%d Reactor Points available for other orders.", kShipLaunchCost));
         refreshOrderGrid(true);

@@ -358,6 +358,8 @@ public:
     // The launch order of a ship's craft: it leaves its bay with the flight
     // plan as the turn is queued.
     void orderLaunch(KVFightShip* ship, KVEGameSmallCraftModel* row, KVETalentModel* plan);
+    // The launch order taken back: its points are the ship's again.
+    void cancelLaunch(KVFightShip* ship, KVEGameSmallCraftModel* row);
     int countLaunchedCraft(int side) override;
     int countCraftAtPosition(int side, int position) override;
     bool hasCraftOut(KVFightShip* ship) override;

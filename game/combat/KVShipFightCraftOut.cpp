@@ -187,6 +187,11 @@ void KVShipFight::orderLaunch(KVFightShip* ship, KVEGameSmallCraftModel* row, KV
     ship->spendActionPoints(kShipLaunchCost);
 }
 
+void KVShipFight::cancelLaunch(KVFightShip* ship, KVEGameSmallCraftModel* row) {
+    row->setLaunching(false);
+    ship->spendActionPoints(-kShipLaunchCost);
+}
+
 // ---- What the turn's queue asks of them
 
 int KVShipFight::countLaunchedCraft(int side) {
