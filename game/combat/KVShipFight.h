@@ -163,9 +163,9 @@ public:
     std::vector<KVEShipWeaponModel*> workingWeapons(KVFightShip* ship);
 
     // ---- The turn's order of actions
-    // Runs a popped action whose rules the fight holds: the turn's orders
-    // (codes 2, 4 and 46) and a capital weapon's shot and damage (32, 33).
-    // False for the others, which the screen still runs.
+    // Runs a popped action: the turn's orders, shots, upkeep, range,
+    // boarding, talents, the small craft's actions and the ending. False
+    // for a code without a rule, which only uses up its interval.
     bool runRule(const KVShipCombatAction& action);
     void queueAction(const KVShipCombatAction& action);
     void queueFollowUp(const KVShipCombatAction& action);
