@@ -37,7 +37,7 @@
 #include "models/KVEShipWeaponModel.h"
 #include "models/KVETalentModel.h"
 #include "platform/KeyCodeTable.h"
-#include "ui/widgets/KVCombatCraftSprite.h"
+#include "game/combat/KVCombatCraftSprite.h"
 #include "models/KVEShipTypeModel.h"
 #include "models/KVGameTypes.h"
 #include "models/RowText.h"
@@ -91,10 +91,11 @@ KVCombatShip* KVCombatShip::create(KVCombatDelegate* combatDelegate, KVRegionMap
 }
 
 KVCombatShip::~KVCombatShip() {
-    for (engine::CCArray* list : {ourCraft, enemyCraft}) {
-        if (list != nullptr) {
-            list->release();
-        }
+    // A figure off the screen (a test's craft) keeps its shaking and fading
+    // with the action manager until stopped here.
+    for (auto& figure : craftFigures) {
+        figure.second->cleanup();
+        figure.second->release();
     }
     for (engine::CCObject* held : {static_cast<engine::CCObject*>(talentList), static_cast<engine::CCObject*>(spines),
                                    static_cast<engine::CCObject*>(particlePool)}) {
@@ -147,20 +148,16 @@ bool KVCombatShip::init(KVCombatDelegate* combatDelegate, KVRegionMap* map) {
     setup.dataDb = getDataDb();
     setup.gameData = getGameData();
     setup.reactions = this;
-    setup.craft = this;
     fightGame = std::make_unique<KVRegionMapFightGame>(regionMap);
     setup.game = fightGame.get();
     shipFight = std::make_unique<KVShipFight>(setup);
     talentList = engine::CCArray::create();
     talentList->retain();
-    ourCraft = engine::CCArray::createWithCapacity(4);
-    ourCraft->retain();
-    enemyCraft = engine::CCArray::createWithCapacity(4);
-    enemyCraft->retain();
     readCombatKeys();
     buildBoard();
-    restoreLaunchedCraft(ourShip, ourCraft);
-    restoreLaunchedCraft(enemyShip, enemyCraft);
+    shipFight->restoreLaunchedCraft(fightShip(ourShip));
+    shipFight->restoreLaunchedCraft(fightShip(enemyShip));
+    showLaunchedCraft();
     shipFight->open();
     return true;
 }
@@ -416,91 +413,9 @@ void KVCombatShip::queueFollowUp(const KVShipCombatAction& action) {
     shipFight->queueFollowUp(action);
 }
 
+// Codes without a rule only use up their interval.
 void KVCombatShip::dispatchAction(const KVShipCombatAction& action) {
-    if (action.type == KVShipActionFire) {
-        interceptingCraft = nullptr;  // until a craft of ours or theirs catches the shot
-    }
-    if (shipFight->runRule(action)) {
-        return;
-    }
-    dispatchRule(action);
-}
-
-// The handlers of shots, damage, talents and craft.
-void KVCombatShip::dispatchRule(const KVShipCombatAction& action) {
-    switch (action.type) {
-    case KVShipActionCraftDestroyed:
-        destroyCraft(action);
-        break;
-    case KVShipActionCraftCrewFate:
-        resolveCraftDestructionCasualties(action);
-        break;
-    case KVShipActionTalentBuff:
-        resolveCraftSupportTalent(action);
-        break;
-    case KVShipActionTalentDebuff:
-        resolveAntiCraftTalent(action);
-        break;
-    case KVShipActionBoardingRunEffect:
-        resolveBoardingRunTalent(action);
-        break;
-    default:
-        dispatchCraftRule(action);
-        break;
-    }
-}
-
-// The handlers of the small craft's flights and attacks.
-void KVCombatShip::dispatchCraftRule(const KVShipCombatAction& action) {
-    switch (action.type) {
-    case KVShipActionCraftAttack:
-        fireAtCraft(action);
-        break;
-    case KVShipActionCraftAttackDamage:
-        applyShipHitOnCraft(action);
-        break;
-    case KVShipActionDogfightRun:
-        resolveDogfight(action);
-        break;
-    case KVShipActionDogfightDamage:
-        applyDogfightDamage(action);
-        break;
-    case KVShipActionAttackRun:
-        resolveAttackRun(action);
-        break;
-    case KVShipActionAttackRunDamage:
-        applyAttackRunDamage(action);
-        break;
-    case KVShipActionBoardingRun:
-        resolveBoardingRun(action);
-        break;
-    case KVShipActionCraftLaunch:
-        launchCraft(action);
-        break;
-    case KVShipActionCraftLaunched:
-        applyLaunchTalent(action);
-        break;
-    case KVShipActionCraftReturn:
-        queueCraftLanding(action);
-        break;
-    case KVShipActionCraftLands:
-        landCraft(action);
-        break;
-    case KVShipActionCraftCloses:
-        closeOnEnemyShip(action, true);
-        break;
-    case KVShipActionCraftHolds:
-        closeOnEnemyShip(action, false);
-        break;
-    case KVShipActionSaveCraft:
-    case KVShipActionSaveCraftAgain:
-        if (action.targetCraft != nullptr) {
-            getGameDb()->updateGameSmallCraftCombat(action.targetCraft->getSmallCraft());
-        }
-        break;
-    default:
-        break;  // codes without a handler only use up their interval
-    }
+    shipFight->runRule(action);
 }
 
 // The turn's orders start afresh over the ships as the fight left them.
@@ -514,8 +429,6 @@ void KVCombatShip::turnStarted() {
     ourDamageStack = 0;
     enemyDamageStack = 0;
     KVEGameCombatPendingModel* row = pending();
-    reloadCraftEffects(ourCraft);
-    reloadCraftEffects(enemyCraft);
     refreshTalentList();
     refreshStatusPanels();
     updateTurnLabel();
@@ -592,21 +505,6 @@ bool KVCombatShip::nothingOrdered() {
     }
     return getOrdersGiven() == 0 && !launching && ordersOf(ourShip).rangeMove == 0 &&
            ordersOf(ourShip).boardingOrder != 1 && getChosenTalent(ourShip) == nullptr;
-}
-
-// The craft's effects as the save holds them at the turn's start.
-void KVCombatShip::reloadCraftEffects(engine::CCArray* crafts) {
-    for (unsigned int i = 0; crafts != nullptr && i < crafts->count(); ++i) {
-        auto* craft = dynamic_cast<KVCombatCraftSprite*>(crafts->objectAtIndex(i));
-        if (craft == nullptr) {
-            return;
-        }
-        craft->resetEffects();
-        engine::CCArray* effects = getGameDb()->readSmallCraftEffects(craft->getSmallCraft()->getId());
-        for (unsigned int j = 0; effects != nullptr && j < effects->count(); ++j) {
-            craft->addEffect(static_cast<KVEShipEffectModel*>(effects->objectAtIndex(j)));
-        }
-    }
 }
 
 // ---- Buttons

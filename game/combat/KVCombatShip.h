@@ -6,11 +6,11 @@
 // every 0.22 s. The fight's rules are its model (KVShipFight), which the
 // screen owns: it hands each popped action to the model's rules and draws
 // what the model reports as its reactions (shots and their numbers, range
-// moves, talents, explosions, the end banner). The screen still runs the
-// small craft it holds as figures: their launches, flights, attacks and
-// losses (KVCombatShipCraft*), and the talents aimed at them
-// (KVCombatShipTalents). When the fight ends, its one ending writes the
-// row's result and the screen hands over to the result screens through the
+// moves, talents, explosions, the end banner); the small craft the fight
+// holds it draws as figures (KVCombatCraftSprite), moved and animated as the
+// fight reports their launches, flights, attacks and losses
+// (KVCombatShipCraft*). When the fight ends, its one ending writes the row's
+// result and the screen hands over to the result screens through the
 // router.
 #pragma once
 
@@ -23,7 +23,6 @@
 #include "game/combat/KVFightShipFigure.h"
 #include "game/combat/KVShipCombatQueues.h"
 #include "game/combat/KVShipFight.h"
-#include "game/combat/KVShipFightCraft.h"
 #include "game/combat/KVRegionMapFightGame.h"
 #include "game/combat/KVShipFightReactions.h"
 #include "rules/activity/KVMapGameActivity.h"
@@ -46,6 +45,7 @@ class CCObject;
 
 class KVBarkBox;
 class KVCombatCraftSprite;
+class KVFightCraft;
 class KVCombatDelegate;
 class KVEGameCharacterModel;
 class KVEGameCombatPendingModel;
@@ -111,8 +111,7 @@ class KVCombatShip : public KVLayer,
                      public KVEMenuBoxDelegate,
                      public KVEGridViewDataSource,
                      public KVEGridViewDelegate,
-                     public KVShipFightReactions,
-                     public KVShipFightCraft {
+                     public KVShipFightReactions {
 public:
     // The stacks of callouts over our ship and over the enemy's.
     static constexpr int kOurCalloutTag = 20002;
@@ -154,26 +153,14 @@ public:
 
     // ---- The turn's processing and the craft's flight plans
     void processOrders();
-    void queueCraftLaunches(KVMapShipSprite* ship);
-    void runFlightPlans(KVMapShipSprite* own, KVMapShipSprite* other, engine::CCArray* craft);
+    // One step of the flight plan of each of the ship's craft out.
+    void runFlightPlans(KVMapShipSprite* own, KVMapShipSprite* other) {
+        shipFight->queueFlightPlans(fightShip(own), fightShip(other));
+    }
     // A craft of the enemy (owner 1) or ours (any other owner) at the
     // position to shoot at; null when none may be picked.
-    KVCombatCraftSprite* pickCraftTarget(int position, int owner) override;
-    // The craft's part of the turn the fight queues.
-    void readyCraft() override;
-    void craftTalentQueued(KVFightShip* user, KVETalentModel* talent, bool friendly) override;
-    int countCraftOut(int owner) override;
-    int craftRowId(KVCombatCraftSprite* craft) override;
-    void queueLaunches(KVFightShip* ship) override { queueCraftLaunches(figureOf(ship)); }
-    void queueFlightPlans(KVFightShip* own, KVFightShip* other) override {
-        runFlightPlans(figureOf(own), figureOf(other), craftListOf(figureOf(own)));
-    }
-    int countCraftAtPosition(int side, int position) override;
-    bool isCraftLaunched(int craftId, bool ours);
-    KVCombatCraftSprite* findCraftSprite(int craftId);
-    int countLaunchedCraft(int side) override;
-    bool hasCraftOut(KVMapShipSprite* ship);
-    bool hasCraftOut(KVFightShip* ship) override { return hasCraftOut(figureOf(ship)); }
+    KVFightCraft* pickCraftTarget(int position, int owner) { return shipFight->pickCraftTarget(position, owner); }
+    int countCraftAtPosition(int side, int position) { return shipFight->countCraftAtPosition(side, position); }
 
     // ---- Weapon fire
     void fireWeapon(KVShipCombatAction action);
@@ -186,9 +173,8 @@ public:
     void floatDamageText(float scale, const engine::CCPoint& position, const std::string& text);
     void floatDamageText(float scale, const engine::CCPoint& position, const std::string& text,
                          const KVNumberDrift& drift);
-    // A ship's explosion, once a fight; a craft's explosion.
+    // A ship's explosion, once a fight.
     void explodeShip(KVMapShipSprite* ship);
-    void explodeCraft(KVCombatCraftSprite* craft);
     // Holds the pump for an animation's length unless fast combat is on.
     void pauseFor(float seconds);
     void releaseInput();
@@ -197,8 +183,6 @@ public:
     void resolveComponentDamage();
     void applyComponentDamage(KVMapShipSprite* ship, int points);
     int applyCrewCasualties(KVMapShipSprite* ship, KVEGameCharacterModel* member);
-    void destroyCraft(KVShipCombatAction action);
-    void resolveCraftDestructionCasualties(const KVShipCombatAction& action);
 
     // ---- Talents
     void announceTalent(KVShipCombatAction action);
@@ -207,16 +191,12 @@ public:
     void showEndBanner(int kind, const std::string& title, const std::string& subtitle);
     void resolveShipTalent(const KVShipCombatAction& action);
     void resolveStrikeTalent(const KVShipCombatAction& action);
-    void resolveCraftSupportTalent(const KVShipCombatAction& action);
-    void resolveAntiCraftTalent(const KVShipCombatAction& action);
-    void resolveBoardingRunTalent(const KVShipCombatAction& action);
 
     // ---- Ship effects
     void applyShipEffects(KVMapShipSprite* ship);
     // The effect icons of a ship: tags 60000 + 100 * its GameShip id + i.
     void drawShipEffectIcons(KVMapShipSprite* ship);
     void refreshShipSystems(KVMapShipSprite* ship);
-    void addCraftEffect(int effectId, int turns, KVCombatCraftSprite* craft);
 
     // ---- Range, boarding and talent orders
     KVShipTurnOrders& ordersOf(KVMapShipSprite* ship) { return shipFight->ordersOf(fightShip(ship)); }
@@ -301,43 +281,52 @@ public:
     void scrollViewDidScroll(engine::extension::CCScrollView* view) override;
     void scrollViewDidZoom(engine::extension::CCScrollView* view) override;
 
-    // ---- Attacks on small craft (codes 8 to 13, 16)
-    void fireAtCraft(KVShipCombatAction action);
-    void applyShipHitOnCraft(const KVShipCombatAction& action);
-    void resolveDogfight(KVShipCombatAction action);
-    void applyDogfightDamage(const KVShipCombatAction& action);
-    void resolveAttackRun(KVShipCombatAction action);
-    void applyAttackRunDamage(const KVShipCombatAction& action);
-    void resolveBoardingRun(KVShipCombatAction action);
-
-    // ---- Craft launch, landing and movement (codes 18 to 24)
-    void launchCraft(KVShipCombatAction action);
-    void applyLaunchTalent(const KVShipCombatAction& action);
-    void queueCraftLanding(KVShipCombatAction action);
-    void landCraft(const KVShipCombatAction& action);
-    void closeOnEnemyShip(KVShipCombatAction action, bool callout);
-    // A free slot 1 to 8 at the position, -1 when all are taken.
-    int findFreeCraftSlot(KVCombatCraftSprite* craft, int position);
-    void moveCraftToSlot(KVCombatCraftSprite* craft, int slot, int position);
+    // ---- What the fight reports of its small craft
+    void craftLaunched(KVFightShip* owner, KVFightCraft* craft) override;
+    void craftCalledOut(KVFightShip* ship, KVFightCraft* craft, const std::string& text) override;
+    void craftDocked(KVFightCraft* craft) override;
+    void craftMoved(KVFightCraft* craft) override;
+    void craftShotAt(const KVShipCombatAction& damage, KVFightCraft* craft,
+                     const std::vector<KVScatter>& scatter) override;
+    void craftMissed(KVFightCraft* craft) override;
+    void craftHit(KVFightCraft* craft, int amount, bool critical, const KVNumberDrift& drift) override;
+    void dogfightFlown(KVFightCraft* attacker, KVFightCraft* target, bool hit,
+                       const std::vector<KVScatter>& shots) override;
+    void attackRunFlown(KVFightCraft* craft, KVFightShip* target, bool hit,
+                        const std::vector<KVScatter>& shots) override;
+    void attackRunMissed(KVFightShip* target) override;
+    void shipCrippled(KVFightShip* ship, int effectId) override;
+    void boardingRunFlown(KVFightCraft* craft) override;
+    void boardingRunShown(KVFightCraft* craft, bool success) override;
+    void craftExploded(KVFightCraft* craft, const std::vector<KVBlast>& blasts) override;
+    void craftRemoved(KVFightCraft* craft) override;
     // Where a craft's slot lies on the screen (slot 0: the ship's bay).
     engine::CCPoint craftSlotPosition(int slot, int position);
+    // The figure that draws a craft of the fight, made when first asked for;
+    // a craft gone from the fight lets go of its figure.
+    KVCombatCraftSprite* craftFigure(KVFightCraft* craft);
+    void dropCraftFigure(KVFightCraft* craft);
 
     // ---- Craft figures and animations
     spine::SkeletonAnimation* createCraftSpine(KVCombatCraftSprite* craft);
     void addCraftEngineFlame(engine::CCNode* skeleton);
     void animateCraftLaunch(KVCombatCraftSprite* craft);
     void animateCraftDocking(KVCombatCraftSprite* craft);
-    void animateDogfightShots(KVCombatCraftSprite* attacker, KVCombatCraftSprite* target, bool hit);
-    void animateBombRun(KVCombatCraftSprite* craft, KVMapShipSprite* target, bool hit);
-    void animateRocketRun(KVCombatCraftSprite* craft, KVMapShipSprite* target, bool hit);
-    void drawShipShotAtCraft(const KVShipCombatAction& action, KVCombatCraftSprite* craft);
+    // A pass's shots land as the fight scattered them.
+    void animateDogfightShots(KVCombatCraftSprite* attacker, KVCombatCraftSprite* target,
+                              const std::vector<KVScatter>& shots);
+    void animateBombRun(KVCombatCraftSprite* craft, KVMapShipSprite* target, const std::vector<KVScatter>& bombs);
+    void animateRocketRun(KVCombatCraftSprite* craft, KVMapShipSprite* target, const std::vector<KVScatter>& rockets);
+    void drawShipShotAtCraft(const KVShipCombatAction& action, KVFightCraft* craft,
+                             const std::vector<KVScatter>& scatter);
     void animateShotAtCraft(KVMapShipSprite* firingShip, KVCombatCraftSprite* craft, KVEShipWeaponModel* weapon,
-                            bool hit);
+                            bool hit, const std::vector<KVScatter>& scatter);
+    // The figure moves to the slot its craft's row names.
+    void moveCraftFigure(KVFightCraft* craft);
     void showBoardingCraftArrow(KVCombatCraftSprite* craft, bool success);
     void removeExplodedCraft(KVCombatCraftSprite* craft);
     void onCraftButtonTapped(engine::CCObject* sender);
     void playSoundCallback(engine::CCNode* node, void* sound);
-    void rebuildPilotEffects(KVEGameCharacterModel* pilot);
     float getLayoutScale() const { return layoutScale; }
 
     // ---- Buttons
@@ -438,7 +427,6 @@ public:
 
     // ---- The fight's reactions
     void fightLog(const std::string& text) override;
-    bool interceptShot(KVFightShip* target, std::string& craftName) override;
     void hullHit(KVFightShip* ship, int amount, bool critical, const KVNumberDrift& drift) override;
     void hullHit(KVFightShip* ship, int amount, bool critical) {
         const KVNumberDrift drift = KVShipFight::drawNumberDrift();
@@ -447,14 +435,12 @@ public:
     void shipBrokenUp(KVFightShip* ship, const std::vector<KVBlast>& blasts) override;
     void engineDied(KVFightShip* ship) override;
     void engineStruck(KVFightShip* ship, bool failing) override;
-    void memberFell(KVFightShip* ship, KVEGameCharacterModel* member) override;
     void planning(KVFightShip* ship) override;
     void turnResolving() override;
     void shotFired(const KVShipCombatAction& damage, const KVShotRoll& roll) override;
     void shotMissed(KVFightShip* target, bool intercepted) override;
     void talentAnnounced(const KVShipCombatAction& announce) override;
     void talentShown(KVFightShip* ship, const std::string& text) override;
-    int purgeCraftEffects(KVFightShip* user, int category) override;
     void rangeChanged(int from, int to) override;
     void rangeMoveTried(KVFightShip* ship, int move, int startRange, bool rolled) override;
     void boardingTalentUsed(KVFightShip* user, KVETalentModel* talent) override;
@@ -472,12 +458,9 @@ public:
     int effectIconCount(KVMapShipSprite* ship) const { return ship == ourShip ? ourIconCount : enemyIconCount; }
     // The combat log's line, the oldest dropped past 61 lines.
     void addLogLine(const std::string& text);
-    // The launched craft of each side (KVCombatCraftSprite).
-    engine::CCArray* getOurCraft() { return ourCraft; }
-    engine::CCArray* getEnemyCraft() { return enemyCraft; }
-    // State objects for the ship's craft already out of their bays, into
-    // list; a craft whose pilot is not aboard is grounded instead.
-    void restoreLaunchedCraft(KVMapShipSprite* ship, engine::CCArray* list);
+    // The launched craft of each side (KVFightCraft), as the fight holds them.
+    engine::CCArray* getOurCraft() { return shipFight->craftOf(fightShip(ourShip)); }
+    engine::CCArray* getEnemyCraft() { return shipFight->craftOf(fightShip(enemyShip)); }
 
 protected:
     KVCombatShip() = default;
@@ -509,19 +492,13 @@ private:
     // Queues a victory or defeat with its end reason unless an ending is
     // already queued: a fight ends once.
     void queueEnding(int type, int reason);
-    void dispatchRule(const KVShipCombatAction& action);
-    void dispatchCraftRule(const KVShipCombatAction& action);
     void readCombatKeys();
     void chooseGridItem(int index);
-    void reloadCraftEffects(engine::CCArray* crafts);
-    KVCombatCraftSprite* findInterceptor(KVMapShipSprite* target);
+    // The figures of the craft already out when the fight opens.
+    void showLaunchedCraft();
     void queueEngineEffects(KVMapShipSprite* ship, bool failing);
-    void removeCraftOf(KVMapShipSprite* ship, KVEGameCharacterModel* member);
-    void removeCraft(KVCombatCraftSprite* craft);
-    engine::CCArray* craftListOf(KVMapShipSprite* ship);
     // Where numbers and labels float over a ship.
     engine::CCPoint shipPoint(KVMapShipSprite* ship);
-    engine::CCArray* otherCraftListOf(KVMapShipSprite* ship);
     void fillStatusPanel(KVMapShipSprite* ship, engine::CCNode* panel, const engine::CCPoint* at);
     static bool statusEntryShows(engine::CCNode* holder, const std::string& text);
     void showReactorLabel(int tag, const std::string& text, const engine::CCPoint& anchor, const engine::CCPoint& at);
@@ -579,12 +556,7 @@ private:
     void buildOrderGrid();
     engine::CCNode* buildOrderCard(int index);
     void useScaledPause(float seconds);
-    KVEGameCharacterModel* pilotOf(KVCombatCraftSprite* craft);
-    void saveCraft(KVCombatCraftSprite* craft);
     void showMissAt(const engine::CCPoint& where);
-    int craftHitDamage(int physical, int radiation, int voidDamage);
-    void logEnergyDamage(int radiation, int voidDamage, int radBonus, int voidBonus, float shield, const char* suffix);
-    void finishCraftHit(KVCombatCraftSprite* target, int total, bool critical);
     bool weaponCanEngageCraft(KVEShipWeaponModel* weapon, KVMapShipSprite* ship) {
         return shipFight->weaponCanEngageCraft(weapon, fightShip(ship));
     }
@@ -594,60 +566,58 @@ private:
 
     KVEGameCombatPendingModel* pending();
 
-    KVRegionMap* regionMap = nullptr;                   // not retained; the running game
-    KVCombatDelegate* delegate = nullptr;               // not retained; the router's
-    KVMapShipSprite* ourShip = nullptr;                 // not retained; the region map's
-    KVMapShipSprite* enemyShip = nullptr;               // retained; loaded by init
-    KVMapShipSprite* actingShip = nullptr;              // not retained; whose orders are given or resolved
-    engine::CCArray* ourCraft = nullptr;                // retained; our launched craft
-    engine::CCArray* enemyCraft = nullptr;              // retained; the enemy's launched craft
-    engine::CCLayer* boardLayer = nullptr;              // child of the screen; panels, bars and menus
-    KVXHoverLayer* hoverLayer = nullptr;                // child of the screen; hidden while an action animates
-    KVBarkBox* consultBox = nullptr;                    // child of boardLayer; gets its keys from the screen
-    engine::CCLabelBMFont* reactorLabel = nullptr;      // child of boardLayer
-    engine::CCLabelBMFont* headline = nullptr;          // child of boardLayer
-    engine::CCLabelBMFont* orderNameLabel = nullptr;    // child of boardLayer; the acting ship's name
-    engine::CCLabelBMFont* orderCountLabel = nullptr;   // child of boardLayer; "(n)" fire orders
-    engine::CCLabelBMFont* pageLabel = nullptr;         // child of boardLayer; the grid's "page/pages"
-    engine::CCNode* ourStatusPanel = nullptr;           // child of boardLayer; top left
-    engine::CCNode* enemyStatusPanel = nullptr;         // child of boardLayer; top right
-    engine::CCNode* overlay = nullptr;                  // child of the screen at z 19: shots, marks, toast
-    KWGTextWriterWidget* turnWriter = nullptr;          // child of the screen; null before the first turn
-    spine::SkeletonAnimation* ourSkeleton = nullptr;    // child of the screen; null when unreadable
-    spine::SkeletonAnimation* enemySkeleton = nullptr;  // child of the screen; null when unreadable
-    engine::CCDictionary* particlePool = nullptr;       // retained; particle file to its systems
-    KVShotContext shot;                                 // the shot being drawn
-    engine::CCPoint impactPoint;                        // where the last beam struck
-    float shipScale = 1;                                // the ship skeletons' scale
-    engine::CCNode* ourShipBars = nullptr;              // child of the screen: our hull and morale bars
-    engine::CCNode* enemyShipBars = nullptr;            // child of the screen: the enemy's bars
-    KVCombatHeader header;                              // the captains' bars under the header
-    int popupKind = 0;                                  // 0 none, 2 the combat log
-    engine::CCLabelBMFont* popupTitle = nullptr;        // the open popup's title; null = none
-    std::unique_ptr<KVFightShipFigure> ourFightShip;    // our figure as the fight's ship; made with shipFight
-    std::unique_ptr<KVFightShipFigure> enemyFightShip;  // the enemy's
-    std::unique_ptr<KVRegionMapFightGame> fightGame;    // the game's part in the fight; made with shipFight
-    std::unique_ptr<KVShipFight> shipFight;             // the fight's rules; made by init once both ships load
-    KVCombatCraftSprite* interceptingCraft = nullptr;   // not retained; the craft that caught the shot, null = none
-    std::map<int, int> combatKeys;                      // key code to combat option id
-    engine::CCArray* talentList = nullptr;              // retained; the acting ship's talents this turn
-    KVEGridView* orderGrid = nullptr;                   // child of boardLayer; the order panel's grid
-    engine::CCNode* orderCard = nullptr;                // child of boardLayer; the open info card, null = none
-    KVSpineManager* spines = nullptr;                   // retained; the craft skeletons' cache
-    KVEShipWeaponModel* lastOrderedWeapon = nullptr;    // not retained; our weapon ordered last, null = none
-    int selectedOrder = -1;                             // highlighted weapon index, -1 = none
-    int selectedWeapon = -1;                            // last tapped weapon index, -1 = none
-    int selectedTalent = -1;                            // highlighted talent index, -1 = none
-    int selectedCraft = -1;                             // craft whose flight plan is chosen, -1 = none
-    int orderPage = 1;                                  // the grid's page, from 1
-    float layoutScale = 1;                              // the screen's scale of distances
-    int orderMode = 1;                                  // 1 weapons, 2 talents, 3 fighters
-    int margin = 30;                                    // 10 in the compact layout
-    bool noActionConfirmed = false;                     // "Take No Action?" answered yes
-    bool busy = false;                                  // an action animates; the pump waits
-    bool shipExploded = false;                          // a ship's explosion has run
-    int ourDamageStack = 0;                             // fast combat: next number's rise over our ship
-    int enemyDamageStack = 0;                           // the same over the enemy ship
-    int ourIconCount = 0;                               // effect icons drawn for our ship
-    int enemyIconCount = 0;                             // effect icons drawn for the enemy ship
+    KVRegionMap* regionMap = nullptr;                            // not retained; the running game
+    KVCombatDelegate* delegate = nullptr;                        // not retained; the router's
+    KVMapShipSprite* ourShip = nullptr;                          // not retained; the region map's
+    KVMapShipSprite* enemyShip = nullptr;                        // retained; loaded by init
+    KVMapShipSprite* actingShip = nullptr;                       // not retained; whose orders are given or resolved
+    engine::CCLayer* boardLayer = nullptr;                       // child of the screen; panels, bars and menus
+    KVXHoverLayer* hoverLayer = nullptr;                         // child of the screen; hidden while an action animates
+    KVBarkBox* consultBox = nullptr;                             // child of boardLayer; gets its keys from the screen
+    engine::CCLabelBMFont* reactorLabel = nullptr;               // child of boardLayer
+    engine::CCLabelBMFont* headline = nullptr;                   // child of boardLayer
+    engine::CCLabelBMFont* orderNameLabel = nullptr;             // child of boardLayer; the acting ship's name
+    engine::CCLabelBMFont* orderCountLabel = nullptr;            // child of boardLayer; "(n)" fire orders
+    engine::CCLabelBMFont* pageLabel = nullptr;                  // child of boardLayer; the grid's "page/pages"
+    engine::CCNode* ourStatusPanel = nullptr;                    // child of boardLayer; top left
+    engine::CCNode* enemyStatusPanel = nullptr;                  // child of boardLayer; top right
+    engine::CCNode* overlay = nullptr;                           // child of the screen at z 19: shots, marks, toast
+    KWGTextWriterWidget* turnWriter = nullptr;                   // child of the screen; null before the first turn
+    spine::SkeletonAnimation* ourSkeleton = nullptr;             // child of the screen; null when unreadable
+    spine::SkeletonAnimation* enemySkeleton = nullptr;           // child of the screen; null when unreadable
+    engine::CCDictionary* particlePool = nullptr;                // retained; particle file to its systems
+    KVShotContext shot;                                          // the shot being drawn
+    engine::CCPoint impactPoint;                                 // where the last beam struck
+    float shipScale = 1;                                         // the ship skeletons' scale
+    engine::CCNode* ourShipBars = nullptr;                       // child of the screen: our hull and morale bars
+    engine::CCNode* enemyShipBars = nullptr;                     // child of the screen: the enemy's bars
+    KVCombatHeader header;                                       // the captains' bars under the header
+    int popupKind = 0;                                           // 0 none, 2 the combat log
+    engine::CCLabelBMFont* popupTitle = nullptr;                 // the open popup's title; null = none
+    std::unique_ptr<KVFightShipFigure> ourFightShip;             // our figure as the fight's ship; made with shipFight
+    std::unique_ptr<KVFightShipFigure> enemyFightShip;           // the enemy's
+    std::unique_ptr<KVRegionMapFightGame> fightGame;             // the game's part in the fight; made with shipFight
+    std::unique_ptr<KVShipFight> shipFight;                      // the fight's rules; made by init once both ships load
+    std::map<KVFightCraft*, KVCombatCraftSprite*> craftFigures;  // retained figures of the craft
+    std::map<int, int> combatKeys;                               // key code to combat option id
+    engine::CCArray* talentList = nullptr;                       // retained; the acting ship's talents this turn
+    KVEGridView* orderGrid = nullptr;                            // child of boardLayer; the order panel's grid
+    engine::CCNode* orderCard = nullptr;                         // child of boardLayer; the open info card, null = none
+    KVSpineManager* spines = nullptr;                            // retained; the craft skeletons' cache
+    KVEShipWeaponModel* lastOrderedWeapon = nullptr;             // not retained; our weapon ordered last, null = none
+    int selectedOrder = -1;                                      // highlighted weapon index, -1 = none
+    int selectedWeapon = -1;                                     // last tapped weapon index, -1 = none
+    int selectedTalent = -1;                                     // highlighted talent index, -1 = none
+    int selectedCraft = -1;                                      // craft whose flight plan is chosen, -1 = none
+    int orderPage = 1;                                           // the grid's page, from 1
+    float layoutScale = 1;                                       // the screen's scale of distances
+    int orderMode = 1;                                           // 1 weapons, 2 talents, 3 fighters
+    int margin = 30;                                             // 10 in the compact layout
+    bool noActionConfirmed = false;                              // "Take No Action?" answered yes
+    bool busy = false;                                           // an action animates; the pump waits
+    bool shipExploded = false;                                   // a ship's explosion has run
+    int ourDamageStack = 0;                                      // fast combat: next number's rise over our ship
+    int enemyDamageStack = 0;                                    // the same over the enemy ship
+    int ourIconCount = 0;                                        // effect icons drawn for our ship
+    int enemyIconCount = 0;                                      // effect icons drawn for the enemy ship
 };

@@ -20,6 +20,7 @@
 #include "engine/CCArray.h"
 #include "engine/CCMenu.h"
 #include "engine/CCMenuItemSprite.h"
+#include "engine/CCNodeRGBA.h"
 #include "engine/CCParticleSystemQuad.h"
 #include "engine/CCSpawn.h"
 #include "engine/CCSprite.h"
@@ -42,7 +43,8 @@
 #include "ui/base/CCShake.h"
 #include "ui/hovers/KVHoverCraft.h"
 #include "ui/hovers/KVXHoverLayer.h"
-#include "ui/widgets/KVCombatCraftSprite.h"
+#include "game/combat/KVCombatCraftSprite.h"
+#include "game/combat/KVFightCraft.h"
 
 using engine::CCPoint;
 
@@ -99,8 +101,28 @@ CCPoint KVCombatShip::craftSlotPosition(int slot, int position) {
     return CCPoint(position == -1 ? x : getContentSize().width - x, y);
 }
 
+KVCombatCraftSprite* KVCombatShip::craftFigure(KVFightCraft* craft) {
+    auto found = craftFigures.find(craft);
+    if (found != craftFigures.end()) {
+        return found->second;
+    }
+    KVCombatCraftSprite* figure = KVCombatCraftSprite::create(craft);
+    figure->retain();
+    craftFigures[craft] = figure;
+    return figure;
+}
+
+// The figure stays on the screen while its last animation runs.
+void KVCombatShip::dropCraftFigure(KVFightCraft* craft) {
+    auto found = craftFigures.find(craft);
+    if (found != craftFigures.end()) {
+        found->second->release();
+        craftFigures.erase(found);
+    }
+}
+
 spine::SkeletonAnimation* KVCombatShip::createCraftSpine(KVCombatCraftSprite* craft) {
-    KVEGameSmallCraftModel* row = craft->getSmallCraft();
+    KVEGameSmallCraftModel* row = craft->getCraft()->getSmallCraft();
     if (spines == nullptr) {
         spines = KVSpineManager::create();
         spines->retain();
@@ -135,7 +157,8 @@ spine::SkeletonAnimation* KVCombatShip::createCraftSpine(KVCombatCraftSprite* cr
         button->setScaleX(row->getCraftSide() == -1 ? -layoutScale : layoutScale);
         button->setScaleY(layoutScale);
         menu->addChild(button, 0, 1);
-        hoverLayer->addHover(button, KVHoverCraft::create(craft, kCraftHoverBase + row->getId()));
+        hoverLayer->addHover(
+            button, KVHoverCraft::create(row, craft->getCraft()->getActiveEffects(), kCraftHoverBase + row->getId()));
     }
     menu->setPosition(CCPoint(0, -60 * layoutScale));
     craft->removeAllChildren(true);
@@ -147,6 +170,21 @@ spine::SkeletonAnimation* KVCombatShip::createCraftSpine(KVCombatCraftSprite* cr
         addChildWithZ(craft, kCraftZ);
     }
     return skeleton;
+}
+
+// A craft resumed at a slot shows at once.
+void KVCombatShip::showLaunchedCraft() {
+    for (engine::CCArray* side : {getOurCraft(), getEnemyCraft()}) {
+        for (unsigned int i = 0; i < side->count(); ++i) {
+            auto* craft = static_cast<KVFightCraft*>(side->objectAtIndex(i));
+            KVCombatCraftSprite* figure = craftFigure(craft);
+            if (craft->getSmallCraft()->getCraftSlot() >= 1 && createCraftSpine(figure) != nullptr) {
+                if (auto* skeleton = dynamic_cast<engine::CCNodeRGBA*>(figure->getChildByTag(kCraftSkeletonTag))) {
+                    skeleton->setOpacity(255);
+                }
+            }
+        }
+    }
 }
 
 void KVCombatShip::addCraftEngineFlame(engine::CCNode* node) {
@@ -217,7 +255,7 @@ void KVCombatShip::animateCraftLaunch(KVCombatCraftSprite* craft) {
 
 void KVCombatShip::animateCraftDocking(KVCombatCraftSprite* craft) {
     const float f = speedFactor();
-    hoverLayer->removeHoverGroup(kCraftHoverBase + craft->getSmallCraft()->getId());
+    hoverLayer->removeHoverGroup(kCraftHoverBase + craft->getCraft()->getSmallCraft()->getId());
     if (craft->getParent() != nullptr) {
         craft->getParent()->reorderChild(craft, 20);
     }
@@ -239,11 +277,12 @@ void KVCombatShip::animateCraftDocking(KVCombatCraftSprite* craft) {
     craft->runAction(engine::CCSequence::createWithTwoActions(craftWait(0.5f * f), engine::CCRemoveSelf::create(true)));
 }
 
-void KVCombatShip::moveCraftToSlot(KVCombatCraftSprite* craft, int slot, int position) {
+void KVCombatShip::moveCraftFigure(KVFightCraft* fightCraft) {
     const float f = speedFactor();
-    KVEGameSmallCraftModel* row = craft->getSmallCraft();
-    row->setCraftSlot(slot);
-    row->setCraftSide(position);
+    KVEGameSmallCraftModel* row = fightCraft->getSmallCraft();
+    const int slot = row->getCraftSlot();
+    const int position = row->getCraftSide();
+    KVCombatCraftSprite* craft = craftFigure(fightCraft);
     if (engine::CCMenuItemSprite* button = buttonOf(craft)) {
         const std::string frame = buttonFrame(row);
         engine::CCSprite* normal = engine::CCSprite::createWithSpriteFrameName(frame.c_str());
@@ -313,9 +352,10 @@ static engine::CCSprite* addFlash(engine::CCNode* parent, const CCPoint& at, flo
     return flash;
 }
 
-void KVCombatShip::animateDogfightShots(KVCombatCraftSprite* attacker, KVCombatCraftSprite* target, bool hit) {
+void KVCombatShip::animateDogfightShots(KVCombatCraftSprite* attacker, KVCombatCraftSprite* target,
+                                        const std::vector<KVScatter>& shots) {
     const float f = speedFactor();
-    KVEGameSmallCraftModel* a = attacker->getSmallCraft();
+    KVEGameSmallCraftModel* a = attacker->getCraft()->getSmallCraft();
     if (attacker->getParent() != nullptr) {
         attacker->getParent()->reorderChild(attacker, 13);
     }
@@ -323,30 +363,28 @@ void KVCombatShip::animateDogfightShots(KVCombatCraftSprite* attacker, KVCombatC
     const CCPoint end = target->getPosition();
     const float away = (a->getCraftSide() == -1 ? 180.0f : -180.0f) * layoutScale;
     const CCPoint exit(end.x + away, end.y);
-    if (hit) {
-        for (int i = 0; i < 4; ++i) {
-            engine::CCSprite* bullet = engine::CCSprite::createWithSpriteFrameName("bullet_autocannon.png");
-            if (bullet == nullptr) {
-                break;
-            }
-            const float jx = static_cast<float>(randomBelow(19) - 9);
-            const float jy = static_cast<float>(randomBelow(19) - 9);
-            bullet->setPosition(start);
-            bullet->setOpacity(0);
-            bullet->runAction(engine::CCSequence::create(
-                craftWait(0.26f * f), engine::CCShow::create(), engine::CCFadeIn::create(0.01f),
-                engine::CCMoveTo::create(0.15f * f + 0.2f * static_cast<float>(i) * f, CCPoint(end.x + jx, end.y + jy)),
-                engine::CCFadeOut::create(0.05f * f), engine::CCRemoveSelf::create(true), nullptr));
-            addChildWithZ(bullet, kShotZ);
-            const bool small = randomCoin();
-            engine::CCSprite* burst = small ? makeFrameAnimation("frame_anim_smallhit_00", 0, 15, 1, 0.03f,
-                                                                 0.4f + 0.1f * static_cast<float>(i) * f, 0.05f)
-                                            : makeFrameAnimation("exploA_frame", 1, 6, 1, 0.05f,
-                                                                 0.4f + 0.1f * static_cast<float>(i) * f, 0.05f);
-            if (burst != nullptr) {
-                burst->setPosition(CCPoint(end.x + jx, end.y + jy));
-                addChildWithZ(burst, kShotZ);
-            }
+    for (size_t n = 0; n < shots.size(); ++n) {
+        const float i = static_cast<float>(n);
+        engine::CCSprite* bullet = engine::CCSprite::createWithSpriteFrameName("bullet_autocannon.png");
+        if (bullet == nullptr) {
+            break;
+        }
+        const float jx = static_cast<float>(shots[n].x);
+        const float jy = static_cast<float>(shots[n].y);
+        bullet->setPosition(start);
+        bullet->setOpacity(0);
+        bullet->runAction(engine::CCSequence::create(
+            craftWait(0.26f * f), engine::CCShow::create(), engine::CCFadeIn::create(0.01f),
+            engine::CCMoveTo::create(0.15f * f + 0.2f * i * f, CCPoint(end.x + jx, end.y + jy)),
+            engine::CCFadeOut::create(0.05f * f), engine::CCRemoveSelf::create(true), nullptr));
+        addChildWithZ(bullet, kShotZ);
+        const bool small = shots[n].kind == 1;
+        engine::CCSprite* burst =
+            small ? makeFrameAnimation("frame_anim_smallhit_00", 0, 15, 1, 0.03f, 0.4f + 0.1f * i * f, 0.05f)
+                  : makeFrameAnimation("exploA_frame", 1, 6, 1, 0.05f, 0.4f + 0.1f * i * f, 0.05f);
+        if (burst != nullptr) {
+            burst->setPosition(CCPoint(end.x + jx, end.y + jy));
+            addChildWithZ(burst, kShotZ);
         }
     }
     addFlash(this, start, f);
@@ -354,7 +392,8 @@ void KVCombatShip::animateDogfightShots(KVCombatCraftSprite* attacker, KVCombatC
 }
 
 // A run along the target ship's flank toward the enemy's side.
-void KVCombatShip::animateBombRun(KVCombatCraftSprite* craft, KVMapShipSprite* target, bool hit) {
+void KVCombatShip::animateBombRun(KVCombatCraftSprite* craft, KVMapShipSprite* target,
+                                  const std::vector<KVScatter>& bombs) {
     const float f = speedFactor();
     const CCPoint centre = shipPoint(target);
     const float span = 300.0f * layoutScale;
@@ -364,27 +403,26 @@ void KVCombatShip::animateBombRun(KVCombatCraftSprite* craft, KVMapShipSprite* t
     if (craft->getParent() != nullptr) {
         craft->getParent()->reorderChild(craft, 20);
     }
-    if (hit) {
-        const char* prefixes[] = {"frame_bomb300", "frame_bomb200", "frame_bomb00"};
-        const int lasts[] = {28, 25, 27};
-        for (int i = 0; i < 6; ++i) {
-            const float t = 0.8f - 0.12f * static_cast<float>(i);
-            const int kind = randomBelow(3);
-            const float jx = static_cast<float>(randomBelow(39) - 19);
-            const float jy = static_cast<float>(randomBelow(39) - 19);
-            engine::CCSprite* bomb = makeFrameAnimation(prefixes[kind], 1, lasts[kind], 1, 0.03f,
-                                                        0.35f * f + 0.2f * static_cast<float>(i) * f, 0.05f);
-            if (bomb != nullptr) {
-                bomb->setPosition(CCPoint(start.x + (end.x - start.x) * t + jx, start.y + (end.y - start.y) * t + jy));
-                addChildWithZ(bomb, kShotZ);
-            }
+    const char* prefixes[] = {"frame_bomb300", "frame_bomb200", "frame_bomb00"};
+    const int lasts[] = {28, 25, 27};
+    for (size_t i = 0; i < bombs.size(); ++i) {
+        const float t = 0.8f - 0.12f * static_cast<float>(i);
+        const int kind = bombs[i].kind;
+        const float jx = static_cast<float>(bombs[i].x);
+        const float jy = static_cast<float>(bombs[i].y);
+        engine::CCSprite* bomb = makeFrameAnimation(prefixes[kind], 1, lasts[kind], 1, 0.03f,
+                                                    0.35f * f + 0.2f * static_cast<float>(i) * f, 0.05f);
+        if (bomb != nullptr) {
+            bomb->setPosition(CCPoint(start.x + (end.x - start.x) * t + jx, start.y + (end.y - start.y) * t + jy));
+            addChildWithZ(bomb, kShotZ);
         }
     }
     addFlash(this, start, f);
     flyPass(craft, start, end, CCPoint(end.x + dir * 80 * layoutScale, end.y), f, 40, 0.75f);
 }
 
-void KVCombatShip::animateRocketRun(KVCombatCraftSprite* craft, KVMapShipSprite* target, bool hit) {
+void KVCombatShip::animateRocketRun(KVCombatCraftSprite* craft, KVMapShipSprite* target,
+                                    const std::vector<KVScatter>& rockets) {
     const float f = speedFactor();
     const CCPoint centre = shipPoint(target);
     const float span = 300.0f * layoutScale;
@@ -394,28 +432,26 @@ void KVCombatShip::animateRocketRun(KVCombatCraftSprite* craft, KVMapShipSprite*
     if (craft->getParent() != nullptr) {
         craft->getParent()->reorderChild(craft, 20);
     }
-    if (hit) {
-        for (int i = 0; i < 6; ++i) {
-            const float t = 0.1f * static_cast<float>(i + 1);
-            const CCPoint at(start.x + (end.x - start.x) * t, start.y + (end.y - start.y) * t);
-            const float delay = 0.2f * f + 0.1f * static_cast<float>(i) * f;
-            engine::CCSprite* rocket = engine::CCSprite::createWithSpriteFrameName("bullet_autocannon.png");
-            if (rocket != nullptr) {
-                rocket->setPosition(start);
-                rocket->setOpacity(0);
-                rocket->runAction(engine::CCSequence::create(craftWait(delay), engine::CCFadeIn::create(0.01f),
-                                                             engine::CCMoveTo::create(0.15f * f, at),
-                                                             engine::CCRemoveSelf::create(true), nullptr));
-                addChildWithZ(rocket, kShotZ);
-            }
-            const bool big = randomCoin();
-            engine::CCSprite* burst =
-                big ? makeFrameAnimation("exploA_frame", 1, 6, 1, 0.05f, delay + 0.15f * f, 0.05f)
-                    : makeFrameAnimation("frame_anim_smallhit_00", 0, 15, 1, 0.03f, delay + 0.15f * f, 0.05f);
-            if (burst != nullptr) {
-                burst->setPosition(at);
-                addChildWithZ(burst, kShotZ);
-            }
+    for (size_t i = 0; i < rockets.size(); ++i) {
+        const float t = 0.1f * static_cast<float>(i + 1);
+        const CCPoint at(start.x + (end.x - start.x) * t, start.y + (end.y - start.y) * t);
+        const float delay = 0.2f * f + 0.1f * static_cast<float>(i) * f;
+        engine::CCSprite* rocket = engine::CCSprite::createWithSpriteFrameName("bullet_autocannon.png");
+        if (rocket != nullptr) {
+            rocket->setPosition(start);
+            rocket->setOpacity(0);
+            rocket->runAction(engine::CCSequence::create(craftWait(delay), engine::CCFadeIn::create(0.01f),
+                                                         engine::CCMoveTo::create(0.15f * f, at),
+                                                         engine::CCRemoveSelf::create(true), nullptr));
+            addChildWithZ(rocket, kShotZ);
+        }
+        const bool big = rockets[i].kind == 1;
+        engine::CCSprite* burst =
+            big ? makeFrameAnimation("exploA_frame", 1, 6, 1, 0.05f, delay + 0.15f * f, 0.05f)
+                : makeFrameAnimation("frame_anim_smallhit_00", 0, 15, 1, 0.03f, delay + 0.15f * f, 0.05f);
+        if (burst != nullptr) {
+            burst->setPosition(at);
+            addChildWithZ(burst, kShotZ);
         }
     }
     addFlash(this, start, f);
@@ -423,7 +459,7 @@ void KVCombatShip::animateRocketRun(KVCombatCraftSprite* craft, KVMapShipSprite*
 }
 
 void KVCombatShip::animateShotAtCraft(KVMapShipSprite* firingShip, KVCombatCraftSprite* craft,
-                                      KVEShipWeaponModel* weapon, bool hit) {
+                                      KVEShipWeaponModel* weapon, bool hit, const std::vector<KVScatter>& scatter) {
     const float f = speedFactor();
     const bool fast = regionMap->isShipCombatFast();
     const CCPoint gun = shipPoint(firingShip);
@@ -448,16 +484,11 @@ void KVCombatShip::animateShotAtCraft(KVMapShipSprite* firingShip, KVCombatCraft
         KVEGameCharacterModel* captain = firingShip->getCaptain();
         const bool xenoCaptain = captain != nullptr && (captain->getFactionId() == 50 || captain->getFactionId() == 51);
         CCPoint landing = target;
-        if (!hit) {
-            const int dx = randomFrom1(50) + 100;
-            const int dy = randomFrom1(100) - 70;
-            landing = CCPoint(target.x + d * static_cast<float>(dx), target.y + static_cast<float>(dy));
-        }
-        for (int i = 0; i < 3; ++i) {
-            if (i > 0) {
-                const int dx = randomFrom1(5) + 5;
-                const int dy = randomFrom1(3) + 3;
-                landing = CCPoint(landing.x + d * static_cast<float>(dx), landing.y + d * static_cast<float>(dy));
+        for (size_t i = 0; i < scatter.size(); ++i) {
+            if (i > 0 || !hit) {
+                const float dx = static_cast<float>(scatter[i].x);
+                const float dy = static_cast<float>(scatter[i].y);
+                landing = CCPoint(landing.x + d * dx, landing.y + (i > 0 ? d * dy : dy));
             }
             engine::CCSprite* bullet = engine::CCSprite::createWithSpriteFrameName(
                 xenoCaptain ? "bullet_xeno_autocannon.png" : "bullet_autocannon.png");
@@ -478,7 +509,7 @@ void KVCombatShip::animateShotAtCraft(KVMapShipSprite* firingShip, KVCombatCraft
             }
         }
     } else if (weapon->getWeaponType() == 6) {
-        for (int i = 0; i < 2; ++i) {
+        for (size_t i = 0; i < scatter.size(); ++i) {
             const float start = 0.1f * static_cast<float>(i);
             if (engine::CCSprite* smoke = makeFrameAnimation("frame_missile_smoke00", 0, 12, 1, 0.03f, start, 0.05f)) {
                 smoke->setPosition(gun);
@@ -499,7 +530,7 @@ void KVCombatShip::animateShotAtCraft(KVMapShipSprite* firingShip, KVCombatCraft
                 trail->setPosition(gun);
                 addChildWithZ(trail, kShotZ - 1);
             }
-            const bool bomb = randomCoin();
+            const bool bomb = scatter[i].kind == 1;
             engine::CCSprite* impact =
                 bomb ? makeFrameAnimation("frame_bomb00", 1, 27, 1, 0.03f, start + 0.6f * f, 0.05f)
                      : makeFrameAnimation("sprite_explobig_frame00", 0, 31, 1, 0.03f, start + 0.6f * f, 0.05f);
@@ -541,7 +572,7 @@ void KVCombatShip::showBoardingCraftArrow(KVCombatCraftSprite* craft, bool succe
     if (arrow == nullptr) {
         return;
     }
-    const float d = craft->getSmallCraft()->getCraftSlot() <= 4 ? 1.0f : -1.0f;
+    const float d = craft->getCraft()->getSmallCraft()->getCraftSlot() <= 4 ? 1.0f : -1.0f;
     arrow->setOpacity(0);
     arrow->setAnchorPoint(CCPoint(0.5f, 0.5f));
     arrow->setScaleY(d * layoutScale);
@@ -558,7 +589,7 @@ void KVCombatShip::showBoardingCraftArrow(KVCombatCraftSprite* craft, bool succe
 // A craft about to explode: no more hovers, drawn over its neighbours, its
 // flame out and its button faded. Its skeleton, or null.
 spine::SkeletonAnimation* KVCombatShip::prepareCraftExplosion(KVCombatCraftSprite* craft, float f) {
-    hoverLayer->removeHoverGroup(kCraftHoverBase + craft->getSmallCraft()->getId());
+    hoverLayer->removeHoverGroup(kCraftHoverBase + craft->getCraft()->getSmallCraft()->getId());
     if (craft->getParent() != nullptr) {
         craft->getParent()->reorderChild(craft, kCraftZ);
     }
@@ -574,7 +605,7 @@ spine::SkeletonAnimation* KVCombatShip::prepareCraftExplosion(KVCombatCraftSprit
 }
 
 void KVCombatShip::removeExplodedCraft(KVCombatCraftSprite* craft) {
-    hoverLayer->removeHoverGroup(kCraftHoverBase + craft->getSmallCraft()->getId());
+    hoverLayer->removeHoverGroup(kCraftHoverBase + craft->getCraft()->getSmallCraft()->getId());
     craft->removeAllChildren(true);
     craft->removeFromParentAndCleanup(true);
 }

@@ -21,7 +21,7 @@
 #include "models/KVEShipDeckCompartmentModel.h"
 #include "models/KVEShipEffectModel.h"
 #include "models/KVEShipWeaponModel.h"
-#include "ui/widgets/KVCombatCraftSprite.h"
+#include "game/combat/KVFightCraft.h"
 
 namespace {
 
@@ -82,18 +82,4 @@ void KVCombatShip::drawShipEffectIcons(KVMapShipSprite* ship) {
 
 void KVCombatShip::refreshShipSystems(KVMapShipSprite* ship) {
     shipFight->refreshShipSystems(fightShip(ship));
-}
-
-void KVCombatShip::addCraftEffect(int effectId, int turns, KVCombatCraftSprite* craft) {
-    KVEShipEffectModel* effect = getDataDb()->readShipEffect(effectId);
-    if (effect == nullptr || effect->getId() <= 0) {
-        return;
-    }
-    effect->setActiveTurns(turns);
-    KVEGameSmallCraftEffectModel* row = KVEGameSmallCraftEffectModel::create();
-    row->setGameSmallCraftId(craft->getSmallCraft()->getId());
-    row->setEffectType(effectId);
-    row->setActiveTurns(turns);
-    getGameDb()->insertGameSmallCraftEffect(row);
-    craft->addEffect(effect);
 }

@@ -22,8 +22,7 @@
 namespace {
 
 constexpr float kEndingHold = 3.0f;
-constexpr int kShipExplosionPoints = 5;   // Engine, Hit1 to Hit4
-constexpr int kCraftExplosionPoints = 3;  // Engine, Hit1, Hit2
+constexpr int kShipExplosionPoints = 5;  // Engine, Hit1 to Hit4
 constexpr int kExplosionZ = 18;
 
 }  // namespace
@@ -84,13 +83,12 @@ void KVCombatShip::explodeShip(KVMapShipSprite* ship, const std::vector<KVBlast>
     explosionBursts(skeleton, kShipPoints, blasts, 1.0f);
 }
 
-// A destroyed craft: shaken and faded, with three explosions.
-void KVCombatShip::explodeCraft(KVCombatCraftSprite* craft) {
+// A destroyed craft: shaken and faded, with its explosions.
+void KVCombatShip::craftExploded(KVFightCraft* craft, const std::vector<KVBlast>& blasts) {
     const float f = speedFactor();
-    spine::SkeletonAnimation* skeleton = prepareCraftExplosion(craft, f);
+    spine::SkeletonAnimation* skeleton = prepareCraftExplosion(craftFigure(craft), f);
     shakeAndFade(skeleton, 0.25f * f);
     static const char* const kCraftPoints[] = {"Engine", "Hit1", "Hit2"};
-    const std::vector<KVBlast> blasts = KVShipFight::drawBlasts(kCraftExplosionPoints);
     explosionBursts(skeleton, kCraftPoints, blasts, f);
 }
 

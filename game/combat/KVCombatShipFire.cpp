@@ -33,13 +33,12 @@
 #include "models/RowText.h"
 #include "platform/skeleton/SkeletonAnimation.h"
 #include "ui/base/KVStyle.h"
-#include "ui/widgets/KVCombatCraftSprite.h"
+#include "game/combat/KVFightCraft.h"
 
 using engine::CCPoint;
 
 namespace {
 
-constexpr int kHuntingStep = 8;
 constexpr float kShotPause = 0.75f;
 constexpr int kTorpedoWeapon = 7;
 constexpr int kDamageStackStep = 30;
@@ -63,47 +62,7 @@ void KVCombatShip::releaseInput() {
     hoverLayer->setVisible(true);
 }
 
-KVCombatCraftSprite* KVCombatShip::findInterceptor(KVMapShipSprite* target) {
-    const bool ours = target == ourShip;
-    engine::CCArray* list = craftListOf(target);
-    const unsigned int count = list != nullptr ? list->count() : 0;
-    for (unsigned int i = 0; i < count; ++i) {
-        auto* craft = dynamic_cast<KVCombatCraftSprite*>(list->objectAtIndex(i));
-        if (craft == nullptr) {
-            return nullptr;
-        }
-        if (isCraftLaunched(craft->getSmallCraft()->getId(), ours) && craft->getOrderCode() == kHuntingStep &&
-            !craft->hasActed()) {
-            return craft;
-        }
-    }
-    return nullptr;
-}
-
-// A hunting craft of the target's side that has not acted catches the shot;
-// the pilot of ours learns from it.
-bool KVCombatShip::interceptShot(KVFightShip* shotAt, std::string& craftName) {
-    KVMapShipSprite* target = figureOf(shotAt);
-    interceptingCraft = findInterceptor(target);
-    if (interceptingCraft == nullptr) {
-        return false;
-    }
-    KVEGameSmallCraftModel* row = interceptingCraft->getSmallCraft();
-    getGameDb()->updateGameSmallCraftCombat(row);
-    interceptingCraft->setActed(true);
-    if (target == ourShip) {
-        const int xp = halfPlusRandomHalf(6);
-        regionMap->giveCrewXp(row->getGameCharacterId(), xp);
-        KVEGameCharacterModel* pilot = interceptingCraft->getPilot();
-        addLogLine(rowFormat("Flying a %s, %s intercepts a capital ship weapon and gains %d Experience.",
-                             row->getCraftName().c_str(), pilot != nullptr ? pilot->getDisplayName().c_str() : "", xp));
-    }
-    craftName = row->getCraftName();
-    return true;
-}
-
 void KVCombatShip::fireWeapon(KVShipCombatAction action) {
-    interceptingCraft = nullptr;
     shipFight->runRule(action);
 }
 
@@ -111,7 +70,13 @@ void KVCombatShip::fireWeapon(KVShipCombatAction action) {
 void KVCombatShip::shotFired(const KVShipCombatAction& damage, const KVShotRoll& roll) {
     KVMapShipSprite* attacker = damage.actorShip;
     KVEShipWeaponModel* weapon = damage.weapon;
-    shot = KVShotContext{attacker, damage.targetShip, nullptr, weapon, damage.value1, damage.value2, interceptingCraft};
+    shot = KVShotContext{attacker,
+                         damage.targetShip,
+                         nullptr,
+                         weapon,
+                         damage.value1,
+                         damage.value2,
+                         roll.interceptor != nullptr ? craftFigure(roll.interceptor) : nullptr};
     startFiringAnimation(weapon, attacker);
     showFiringCallout(attacker, weapon, roll.attack, roll.defence);
     pauseFor(kShotPause);

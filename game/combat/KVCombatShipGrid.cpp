@@ -40,7 +40,7 @@
 #include "ui/hovers/KVHoverLateBindTalent.h"
 #include "ui/hovers/KVXHoverLayer.h"
 #include "ui/lists/KVEGridView.h"
-#include "ui/widgets/KVCombatCraftSprite.h"
+#include "game/combat/KVFightCraft.h"
 
 using engine::CCPoint;
 using engine::CCSize;
@@ -54,7 +54,6 @@ constexpr int kGridTag = 5004;
 constexpr int kPopupTag = 5011;
 constexpr int kDismissTag = 5012;
 constexpr int kCardZ = 30;
-constexpr int kGridLaunchCost = 2;
 constexpr int kGridMostCraft = 4;
 constexpr int kGridFewestBoarders = 8;
 constexpr int kGridFlightPlans = 113;
@@ -278,7 +277,7 @@ engine::CCNode* KVCombatShip::orderGridCell(KVEGridView*, int index, engine::CCN
         }
         selection->setVisible(selectedOrder == index);
         check->setVisible(weapon->getFired());
-        splash->setVisible(enemyCraft->count() > 0 && weapon->getWeaponType() == 1);
+        splash->setVisible(getEnemyCraft()->count() > 0 && weapon->getWeaponType() == 1);
         pips(low, high, weapon->getRange(), "ui_combat_rangefinder_ship_orange.png",
              "ui_combat_rangefinder_ship_red.png");
     } else if (orderMode == 2) {
@@ -480,9 +479,9 @@ bool KVCombatShip::refuseTalent(KVETalentModel* talent) {
              (enemyCaptain == nullptr || enemyCaptain->getStoryCharacterId() != kLocalFriendCaptain) &&
              pending()->getMissionStepId() < 1 && pending()->getCombatRange() >= 4,
          "Mission Combats Only", "Blood Game Talent can only be used at Range 4 or 5 during Mission combats."},
-        {talent->getTargetType() == "ENEMY_CRAFT" && enemyCraft->count() == 0, "No Enemy Craft",
+        {talent->getTargetType() == "ENEMY_CRAFT" && getEnemyCraft()->count() == 0, "No Enemy Craft",
          "This Talent can only be used after enemy craft launch."},
-        {talent->getTargetType() == "FRIEND_CRAFT" && ourCraft->count() == 0, "No Launched Craft",
+        {talent->getTargetType() == "FRIEND_CRAFT" && getOurCraft()->count() == 0, "No Launched Craft",
          "This Talent can only be used when we have launched craft."},
         {talent->getReqCraftType() >= 1 && !talent->getUsable(), "Only In Flight",
          "This Talentc can only be used when the pilot is in a launched craft."},
@@ -512,10 +511,9 @@ void KVCombatShip::placeCraftOrder(int index) {
     }
     if (craft->getLaunching()) {
         selectedCraft = -1;
-        craft->setLaunching(false);
-        actingShip->spendActionPoints(-kGridLaunchCost);
+        shipFight->cancelLaunch(fightShip(actingShip), craft);
         refreshReactorLabels();
-        showCombatToast("LAUNCH CANCELED", rowFormat("%d Reactor Points available for other orders.", kGridLaunchCost));
+        showCombatToast("LAUNCH CANCELED", rowFormat("%d Reactor Points available for other orders.", kShipLaunchCost));
         refreshOrderGrid(true);
         return;
     }
@@ -553,8 +551,8 @@ bool KVCombatShip::refuseCraft(KVEGameSmallCraftModel* craft) {
         // Four or more: the limit is at least four, however the count got there.
         {flying >= kGridMostCraft, "MAXIMUM FIGHTERS LAUNCHED",
          "Only four fighters can be launched by each carrier at one time."},
-        {!actingShip->hasActionPoints(kGridLaunchCost), "NOT ENOUGH REACTOR POINTS",
-         rowFormat("Launching craft requires %d RP.", kGridLaunchCost)},
+        {!actingShip->hasActionPoints(kShipLaunchCost), "NOT ENOUGH REACTOR POINTS",
+         rowFormat("Launching craft requires %d RP.", kShipLaunchCost)},
     };
     for (const Refusal& refusal : refusals) {
         if (refusal.applies) {
@@ -644,14 +642,12 @@ void KVCombatShip::confirmLaunch(engine::CCObject* sender) {
     if (plan == nullptr || craft == nullptr) {
         return;
     }
-    craft->setLaunching(true);
-    craft->setCombatTalentId(plan->getGameTalentId());
-    actingShip->spendActionPoints(kGridLaunchCost);
+    shipFight->orderLaunch(fightShip(actingShip), craft, plan);
     boardLayer->removeChildByTag(kPopupTag, true);
     boardLayer->removeChildByTag(kDismissTag, true);
     refreshReactorLabels();
     refreshOrderGrid(true);
-    showCombatToast("LAUNCH CONFIRMED!", rowFormat("%d Reactor Pts Spent", kGridLaunchCost));
+    showCombatToast("LAUNCH CONFIRMED!", rowFormat("%d Reactor Pts Spent", kShipLaunchCost));
 }
 
 void KVCombatShip::closePopup(engine::CCObject*) {

@@ -38,7 +38,8 @@
 #include "platform/skeleton/SkeletonAnimation.h"
 #include "platform/skeleton/spBone.h"
 #include "ui/base/CCShake.h"
-#include "ui/widgets/KVCombatCraftSprite.h"
+#include "game/combat/KVCombatCraftSprite.h"
+#include "game/combat/KVFightCraft.h"
 
 using engine::CCPoint;
 
@@ -102,7 +103,7 @@ CCPoint KVCombatShip::shotTarget(bool commonMiss, bool jitter) {
     if (shot.target != nullptr) {
         at = randomHitPoint(shot.target);
     } else if (shot.targetCraft != nullptr) {
-        KVEGameSmallCraftModel* row = shot.targetCraft->getSmallCraft();
+        KVEGameSmallCraftModel* row = shot.targetCraft->getCraft()->getSmallCraft();
         at = craftSlotPosition(row->getCraftSlot(), row->getCraftSide());
     }
     const float d = shotDirection();

@@ -17,6 +17,10 @@ void KVRegionMapFightGame::giveXpToRandomCrew(int amount, int picks) {
     map->giveXpToRandomCrew(amount, picks);
 }
 
+void KVRegionMapFightGame::giveCrewXp(int characterId, int amount) {
+    map->giveCrewXp(characterId, amount);
+}
+
 int KVRegionMapFightGame::deathSaveChance(KVEGameCharacterModel* member) {
     return map->crewTraitBonus(member->getGameCharacterId());
 }

@@ -14,6 +14,7 @@ public:
     explicit KVRegionMapFightGame(KVRegionMap* map) : map(map) {}
 
     void giveXpToRandomCrew(int amount, int picks) override;
+    void giveCrewXp(int characterId, int amount) override;
     int deathSaveChance(KVEGameCharacterModel* member) override;
     void recoverGear(int characterId) override;
     void storyCharacterDied(KVEGameCharacterModel* member) override;

@@ -56,11 +56,15 @@ KVShipFight::KVShipFight(const KVShipFightSetup& setup)
       dataDb(setup.dataDb),
       gameData(setup.gameData),
       reactions(setup.reactions),
-      craft(setup.craft),
+      craft(setup.craft != nullptr ? setup.craft : this),
       game(setup.game) {
     if (pending != nullptr) {
         pending->retain();
     }
+    ourCraft = engine::CCArray::createWithCapacity(4);
+    ourCraft->retain();
+    enemyCraft = engine::CCArray::createWithCapacity(4);
+    enemyCraft->retain();
 }
 
 KVShipFight::~KVShipFight() {
@@ -69,6 +73,8 @@ KVShipFight::~KVShipFight() {
     if (pending != nullptr) {
         pending->release();
     }
+    ourCraft->release();
+    enemyCraft->release();
     for (auto& row : effectRows) {
         if (row.second != nullptr) {
             row.second->release();
@@ -184,8 +190,9 @@ KVShotRoll KVShipFight::rollShot(KVFightShip* attacker, KVFightShip* target, KVE
     const std::string w = weapon->getWeaponName();
     const bool hit = KVShipWeaponFire::hits(roll.attack, roll.defence, weapon->getWinTies());
     std::string craftName;
-    if (hit && KVShipWeaponFire::isInterceptable(weapon->getWeaponType()) &&
-        reactions->interceptShot(target, craftName)) {
+    interceptor = nullptr;
+    if (hit && KVShipWeaponFire::isInterceptable(weapon->getWeaponType()) && craft->interceptShot(target, craftName)) {
+        roll.interceptor = interceptor;
         roll.result = kFightIntercepted;
         reactions->fightLog(rowFormat("* %s fired %s at %s but was intercepted by %s", a.c_str(), w.c_str(), t.c_str(),
                                       craftName.c_str()));

@@ -1,7 +1,8 @@
 // A fight between our ship and one enemy ship, as rules: the two ships'
 // fight state (their rows, the turn's range and boarding orders, the last
 // contest's roll), the turn's order of actions in its two queues, a capital
-// weapon's shot and its damage, the range contest and the fight's one end.
+// weapon's shot and its damage, the range contest, the small craft out
+// (KVFightCraft) with their flights and attacks, and the fight's one end.
 // It draws nothing and knows no screen: it reports what happens through its
 // reactions (KVShipFightReactions), and the ship combat screen, which owns
 // one, sends it the player's orders and plays what it reports. It knows the
@@ -16,7 +17,12 @@
 #include "game/combat/KVShipCombatEndCheck.h"
 #include "game/combat/KVShipCombatQueues.h"
 #include "game/combat/KVShipComponentDamage.h"
+#include "game/combat/KVShipFightCraft.h"
 #include "game/combat/KVShipFightReactions.h"
+
+namespace engine {
+class CCArray;
+}  // namespace engine
 
 class KVEGameCharacterModel;
 class KVEGameCombatPendingModel;
@@ -24,6 +30,7 @@ class KVEGameSmallCraftModel;
 class KVEShipEffectModel;
 class KVEShipWeaponModel;
 class KVETalentModel;
+class KVFightCraft;
 class KVFightShip;
 class KVMapShipSprite;
 class KVShipFightCraft;
@@ -43,16 +50,20 @@ struct KVShipTurnOrders {
 };
 
 // A shot's roll: the scaled successes of attacker and defender, how it went
-// (1 hit, -1 miss, -2 caught by a hunting craft) and 1 for a critical.
+// (1 hit, -1 miss, -2 caught by a hunting craft), 1 for a critical, and the
+// craft that caught it.
 struct KVShotRoll {
     int attack = 0;
     int defence = 0;
     int result = 0;
     int critical = 0;
+    KVFightCraft* interceptor = nullptr;  // not retained; null = none
 };
 
 // A ship with fewer crew than this cannot stand against a boarding.
 constexpr int kShipFightFewestBoarders = 8;
+// The reactor points a craft's launch costs its ship.
+constexpr int kShipLaunchCost = 2;
 
 // The contests a range roll decides.
 enum KVRangeContest { KVRangeContestMove = 1, KVRangeContestBoarding = 2 };
@@ -81,6 +92,18 @@ struct KVTalentRepair {
     bool changed = false;
 };
 
+// A craft's pass at a target (a craft or a ship): the target's name, whether
+// it may dodge and how likely, what its dodge is called in the log, and the
+// craft's chance to hit.
+struct KVCraftPass {
+    KVFightCraft* craft = nullptr;
+    std::string target;
+    bool dodges = false;
+    int dodge = 0;
+    const char* dodgeKind = "";
+    int hitChance = 0;
+};
+
 // The rows and handles a fight runs on; none is owned.
 struct KVShipFightSetup {
     KVFightShip* ours = nullptr;
@@ -94,15 +117,15 @@ struct KVShipFightSetup {
     KWGDataDb* dataDb = nullptr;                   // null = no ship effect rows
     KVXGameDataModel* gameData = nullptr;          // null = combat scale 1
     KVShipFightReactions* reactions = nullptr;     // must be set
-    KVShipFightCraft* craft = nullptr;             // must be set for the plans
+    KVShipFightCraft* craft = nullptr;             // null: the fight answers from its own craft
     KVShipFightGame* game = nullptr;               // must be set for the upkeep, range and ending
 };
 
-class KVShipFight {
+class KVShipFight : public KVShipFightCraft {
 public:
     // ---- Creation
     explicit KVShipFight(const KVShipFightSetup& setup);
-    ~KVShipFight();
+    ~KVShipFight() override;
     KVShipFight(const KVShipFight&) = delete;
     KVShipFight& operator=(const KVShipFight&) = delete;
 
@@ -140,9 +163,9 @@ public:
     std::vector<KVEShipWeaponModel*> workingWeapons(KVFightShip* ship);
 
     // ---- The turn's order of actions
-    // Runs a popped action whose rules the fight holds: the turn's orders
-    // (codes 2, 4 and 46) and a capital weapon's shot and damage (32, 33).
-    // False for the others, which the screen still runs.
+    // Runs a popped action: the turn's orders, shots, upkeep, range,
+    // boarding, talents, the small craft's actions and the ending. False
+    // for a code without a rule, which only uses up its interval.
     bool runRule(const KVShipCombatAction& action);
     void queueAction(const KVShipCombatAction& action);
     void queueFollowUp(const KVShipCombatAction& action);
@@ -314,7 +337,86 @@ public:
     void recordDraw(int reason);
     void writeResult();
 
+    // ---- The small craft out in space (KVShipFightCraft.h answers from
+    // these unless a rules test stands in)
+    // The launched craft of a ship's side, and of the other (KVFightCraft;
+    // never null).
+    engine::CCArray* craftOf(KVFightShip* ship) const { return ship == ours ? ourCraft : enemyCraft; }
+    engine::CCArray* otherCraftOf(KVFightShip* ship) const { return ship == ours ? enemyCraft : ourCraft; }
+    // The ship's craft already out of their bays when the fight is opened
+    // (one resumed from the save) join its side; a craft whose pilot is not
+    // aboard is put back in its bay instead.
+    void restoreLaunchedCraft(KVFightShip* ship);
+    // The craft's effects as the save holds them, at a turn's start.
+    void reloadCraftEffects();
+    bool isCraftLaunched(int craftId, bool ofOurs);
+    KVFightCraft* findCraft(int craftId);
+    // A free slot 1 to 8 at the position, -1 when all are taken.
+    int findFreeCraftSlot(KVFightCraft* craft, int position);
+    // A timed ship effect laid on a craft and written to the save.
+    void addCraftEffect(int effectId, int turns, KVFightCraft* craft);
+    // The launch order of a ship's craft: it leaves its bay with the flight
+    // plan as the turn is queued.
+    void orderLaunch(KVFightShip* ship, KVEGameSmallCraftModel* row, KVETalentModel* plan);
+    // The launch order taken back: its points are the ship's again.
+    void cancelLaunch(KVFightShip* ship, KVEGameSmallCraftModel* row);
+    int countLaunchedCraft(int side) override;
+    int countCraftAtPosition(int side, int position) override;
+    bool hasCraftOut(KVFightShip* ship) override;
+    void readyCraft() override;
+    void craftTalentQueued(KVFightShip* user, KVETalentModel* talent, bool friendly) override;
+    int countCraftOut(int owner) override;
+    KVFightCraft* pickCraftTarget(int position, int owner) override;
+    int craftRowId(KVFightCraft* target) override;
+    void queueLaunches(KVFightShip* ship) override;
+    void queueFlightPlans(KVFightShip* own, KVFightShip* other) override;
+    int purgeCraftEffects(KVFightShip* user, int category) override;
+    void memberFell(KVFightShip* ship, KVEGameCharacterModel* member) override;
+    bool interceptShot(KVFightShip* target, std::string& craftName) override;
+
+    // ---- The craft's flights (codes 18 to 25)
+    void launchCraft(KVShipCombatAction action);
+    void applyLaunchTalent(const KVShipCombatAction& action);
+    void landCraft(const KVShipCombatAction& action);
+    void closeOnEnemyShip(KVShipCombatAction action, bool callout);
+    void saveCraft(KVFightCraft* target);
+
+    // ---- Attacks on and by small craft (codes 8 to 13, 16)
+    void fireAtCraft(KVShipCombatAction action);
+    void applyShipHitOnCraft(const KVShipCombatAction& action);
+    void resolveDogfight(KVShipCombatAction action);
+    void applyDogfightDamage(const KVShipCombatAction& action);
+    void resolveAttackRun(KVShipCombatAction action);
+    void applyAttackRunDamage(const KVShipCombatAction& action);
+    void resolveBoardingRun(KVShipCombatAction action);
+    // Where a weapon's shots at a craft land (a gun's bullets, a launcher's
+    // missiles; none for the others), a dogfight's hits, and an attack
+    // run's (a bomber's bombs, a rocket pod's rockets), as drawn.
+    static std::vector<KVScatter> drawShotScatter(int weaponType, bool hit);
+    static std::vector<KVScatter> drawDogfightHits();
+    static std::vector<KVScatter> drawRunHits(int weaponType);
+
+    // ---- A craft lost, and the talents that reach craft (14, 15, 17, 27, 29)
+    void destroyCraft(KVShipCombatAction action);
+    void resolveCraftCrewFate(const KVShipCombatAction& action);
+    void resolveCraftSupportTalent(const KVShipCombatAction& action);
+    void resolveAntiCraftTalent(const KVShipCombatAction& action);
+    void resolveBoardingRunTalent(const KVShipCombatAction& action);
+
 private:
+    bool runCraftRule(const KVShipCombatAction& action);
+    void removeCraft(KVFightCraft* target);
+    void explodeCraft(KVFightCraft* target);
+    void rebuildPilotEffects(KVEGameCharacterModel* pilot);
+    KVFightCraft* findInterceptor(KVFightShip* target);
+    void queueCraftStep(KVFightShip* own, KVFightShip* other, KVFightCraft* flying, int& atHome, int& away,
+                        bool& boarded);
+    void finishCraftHit(KVFightCraft* target, int total, bool critical);
+    void logEnergyDamage(int radiation, int voidDamage, int radBonus, int voidBonus, float shield, const char* suffix);
+    KVEShipEffectModel* planEffectOf(KVFightCraft* flying);
+    void giveFlightXp(KVFightShip* own, KVFightCraft* flying, const char* attempt);
+    int rollPass(const KVCraftPass& pass);
+    int rollPassCritical(KVFightCraft* flying, KVEShipEffectModel* plan);
     void beginOrders();
     void breakUp(KVFightShip* ship);
     int purgeEffects(KVFightShip* ship, int category);
@@ -379,4 +481,7 @@ private:
     bool ended = false;                             // the fight's one ending has run
     bool brokenUp = false;                          // a ship has blown up: once a fight
     std::map<int, KVEShipEffectModel*> effectRows;  // retained; data ShipEffect rows by id, null = none
+    engine::CCArray* ourCraft = nullptr;            // retained; our launched craft (KVFightCraft)
+    engine::CCArray* enemyCraft = nullptr;          // retained; the enemy's
+    KVFightCraft* interceptor = nullptr;            // not retained; the craft that caught the last shot
 };

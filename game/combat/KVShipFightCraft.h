@@ -1,16 +1,18 @@
-// What a ship fight asks of the small craft out in space, which the ship
-// combat screen still holds as figures: how many of a side are out or
-// launching, how many stand at a position, and whether a ship has any out;
-// and, as a turn is queued, the craft's part of it: readied, grounded or
-// rallied by a talent, picked as a gun's target, launched and flown along
-// their plans. The enemy's plan weighs its guns and talents by them. Sides
-// and positions are ship player ids: 1 or -1. A fight without craft (a
-// rules test's) answers none and queues nothing.
+// What a ship fight asks of the small craft out in space: how many of a side
+// are out or launching, how many stand at a position, and whether a ship has
+// any out; and, as a turn is queued, the craft's part of it: readied,
+// grounded or rallied by a talent, picked as a gun's target, launched and
+// flown along their plans; and as a shot lands, a hunting craft that catches
+// it. The enemy's plan weighs its guns and talents by them. Sides and
+// positions are ship player ids: 1 or -1. The fight answers from the craft
+// it holds (KVFightCraft); a rules test may stand in with counts of its own.
 #pragma once
 
-class KVCombatCraftSprite;
+#include <string>
+
 class KVEGameCharacterModel;
 class KVETalentModel;
+class KVFightCraft;
 class KVFightShip;
 
 class KVShipFightCraft {
@@ -34,9 +36,9 @@ public:
     virtual int countCraftOut(int /*owner*/) { return 0; }
     // A craft of the owner's side (1 the enemy, else ours) at the position
     // that a gun may pick, counted as picked; null when none.
-    virtual KVCombatCraftSprite* pickCraftTarget(int /*position*/, int /*owner*/) { return nullptr; }
+    virtual KVFightCraft* pickCraftTarget(int /*position*/, int /*owner*/) { return nullptr; }
     // The GameSmallCraft row id of a picked craft.
-    virtual int craftRowId(KVCombatCraftSprite* /*craft*/) { return -1; }
+    virtual int craftRowId(KVFightCraft* /*craft*/) { return -1; }
     // The ship's craft ordered out are queued to launch.
     virtual void queueLaunches(KVFightShip* /*ship*/) {}
     // One step of the flight plan of each of the ship's craft out.
@@ -46,4 +48,9 @@ public:
     virtual int purgeCraftEffects(KVFightShip* /*user*/, int /*category*/) { return 0; }
     // A member of the ship fell: the craft they fly is lost with them.
     virtual void memberFell(KVFightShip* /*ship*/, KVEGameCharacterModel* /*member*/) {}
+
+    // ---- A shot
+    // A hit on the target's side may be caught by one of its hunting craft:
+    // true when one caught it, with the craft's name.
+    virtual bool interceptShot(KVFightShip* /*target*/, std::string& /*craftName*/) { return false; }
 };

@@ -16,6 +16,8 @@ public:
 
     // A few crew members picked at random gain experience.
     virtual void giveXpToRandomCrew(int amount, int picks) = 0;
+    // A crew member (by crew member id) gains experience.
+    virtual void giveCrewXp(int characterId, int amount) = 0;
     // Our member's death save in percent.
     virtual int deathSaveChance(KVEGameCharacterModel* member) = 0;
     // A dead member's gear goes to the ship's store.

@@ -89,7 +89,7 @@ bool KVShipFight::runRule(const KVShipCombatAction& action) {
         resolveStrikeTalent(action);
         return true;
     default:
-        return false;
+        return runCraftRule(action);
     }
 }
 
@@ -216,7 +216,7 @@ void KVShipFight::queueFireOrders(std::vector<KVShipCombatAction>& orders, KVFig
         order.priority = initiative(own);
         KVEShipWeaponModel* weapon = order.weapon;
         if (craftOut && weapon->getWeaponType() != kGravityDriver) {
-            KVCombatCraftSprite* target = nullptr;
+            KVFightCraft* target = nullptr;
             if (weapon->getWeaponType() == kAutocannon) {
                 target = craft->pickCraftTarget(near, owner);
                 if (target == nullptr) {

@@ -1,16 +1,19 @@
 // What a ship fight tells the screen that shows it, at the moment the rules
-// reach it: a line for the combat log, a shot a hunting craft may catch, a
-// hull hit, an engine struck, a ship that breaks apart or whose engine dies. The ship combat
-// screen answers with its log, craft, numbers and explosions; a rules test
-// answers with a record. Some answers draw from the game's generator (a
-// number's drift, an explosion's bursts), so each comes exactly where the
-// rules reach it, and the fight's draws keep their order.
+// reach it: a line for the combat log, a hull hit, an engine struck, a ship
+// that breaks apart or whose engine dies, and what its small craft do. The
+// ship combat screen answers with its log, craft figures, numbers and
+// explosions; a rules test answers with a record. What an answer shows with
+// the game's generator (a number's drift, an explosion's bursts, where a
+// pass's shots land) the fight draws and hands over exactly where the rules
+// reach it, so the fight's draws keep their order shown or not.
 #pragma once
 
 #include <string>
 #include <vector>
 
 class KVETalentModel;
+class KVEShipWeaponModel;
+class KVFightCraft;
 class KVFightShip;
 struct KVShipCombatAction;
 struct KVShotRoll;
@@ -31,15 +34,20 @@ struct KVBlast {
     int size = 0;
 };
 
+// Where one of a craft's shots, bombs or rockets lands about its mark, and
+// which picture it shows; drawn likewise.
+struct KVScatter {
+    int x = 0;
+    int y = 0;
+    int kind = 0;
+};
+
 class KVShipFightReactions {
 public:
     virtual ~KVShipFightReactions() = default;
 
     // A line of the combat log.
     virtual void fightLog(const std::string& text) = 0;
-    // A hit on the target's side may be caught by one of its hunting craft:
-    // true when one caught it, with the craft's name.
-    virtual bool interceptShot(KVFightShip* target, std::string& craftName) = 0;
     // A hit took amount points off the ship's hull; its number drifts so.
     virtual void hullHit(KVFightShip* ship, int amount, bool critical, const KVNumberDrift& drift) = 0;
     // The fight's end found the ship's hull ruptured (it blows up once a
@@ -86,4 +94,37 @@ public:
     // screen's turn comes.
     virtual void fightEnded(const KVShipCombatAction& /*ending*/) {}
     virtual void resultReady() {}
+
+    // ---- The small craft (nothing to show by default)
+    // A craft left its ship's bay for its slot (null: every slot was held
+    // and it stayed in the bay).
+    virtual void craftLaunched(KVFightShip* /*owner*/, KVFightCraft* /*craft*/) {}
+    // A line called out over a ship with a craft's picture.
+    virtual void craftCalledOut(KVFightShip* /*ship*/, KVFightCraft* /*craft*/, const std::string& /*text*/) {}
+    // A craft docked in its bay, or moved to the slot its row now names.
+    virtual void craftDocked(KVFightCraft* /*craft*/) {}
+    virtual void craftMoved(KVFightCraft* /*craft*/) {}
+    // A capital weapon fired at a craft: the shot's damage (code 9, its
+    // result and critical) follows; a gun's bullets or a launcher's
+    // missiles land as scattered.
+    virtual void craftShotAt(const KVShipCombatAction& /*damage*/, KVFightCraft* /*craft*/,
+                             const std::vector<KVScatter>& /*scatter*/) {}
+    // A shot at a craft missed it, or hit it for amount points.
+    virtual void craftMissed(KVFightCraft* /*craft*/) {}
+    virtual void craftHit(KVFightCraft* /*craft*/, int /*amount*/, bool /*critical*/, const KVNumberDrift& /*drift*/) {}
+    // A dogfight's pass, and a craft's attack run on a ship with its shots
+    // as scattered (none when it missed); an attack run that missed the ship.
+    virtual void dogfightFlown(KVFightCraft* /*attacker*/, KVFightCraft* /*target*/, bool /*hit*/,
+                               const std::vector<KVScatter>& /*shots*/) {}
+    virtual void attackRunFlown(KVFightCraft* /*craft*/, KVFightShip* /*target*/, bool /*hit*/,
+                                const std::vector<KVScatter>& /*shots*/) {}
+    virtual void attackRunMissed(KVFightShip* /*target*/) {}
+    // A crippling effect an attack run left on the ship.
+    virtual void shipCrippled(KVFightShip* /*ship*/, int /*effectId*/) {}
+    // A boarding run was flown, and how it went.
+    virtual void boardingRunFlown(KVFightCraft* /*craft*/) {}
+    virtual void boardingRunShown(KVFightCraft* /*craft*/, bool /*success*/) {}
+    // A craft blew up in these explosions, and left the fight.
+    virtual void craftExploded(KVFightCraft* /*craft*/, const std::vector<KVBlast>& /*blasts*/) {}
+    virtual void craftRemoved(KVFightCraft* /*craft*/) {}
 };

@@ -67,6 +67,7 @@ void KVShipFight::beginTurn(bool advance) {
             reactions->effectsGathered(ship);
         }
     }
+    reloadCraftEffects();
     reactions->turnStarted();
 }
 

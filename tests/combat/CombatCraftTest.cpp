@@ -15,7 +15,7 @@
 #include "models/KVEGameSmallCraftModel.h"
 #include "models/KVEShipEffectModel.h"
 #include "models/RowText.h"
-#include "ui/widgets/KVCombatCraftSprite.h"
+#include "game/combat/KVFightCraft.h"
 
 namespace {
 
@@ -23,10 +23,10 @@ class CombatCraftState : public ::testing::Test {
 protected:
     void TearDown() override { engine::CCPoolManager::sharedPoolManager()->pop(); }
 
-    KVCombatCraftSprite* craftWithPoints(int points) {
+    KVFightCraft* craftWithPoints(int points) {
         KVEGameSmallCraftModel* row = KVEGameSmallCraftModel::create();
         row->setActionPoints(points);
-        return KVCombatCraftSprite::create(row);
+        return KVFightCraft::create(row);
     }
 };
 
@@ -54,7 +54,7 @@ TEST_F(CombatCraftState, EffectsSumWithinTheirLimits) {
         {{10, 5}, {30, 30}, {-3, -3}, 15, 50, -6},
     };
     for (const SumCase& c : cases) {
-        KVCombatCraftSprite* craft = craftWithPoints(0);
+        KVFightCraft* craft = craftWithPoints(0);
         craft->addEffect(effect(c.cloak[0], c.jump[0], c.safety[0]));
         craft->addEffect(effect(c.cloak[1], c.jump[1], c.safety[1]));
         EXPECT_EQ(craft->getEffectTotal()->getCloakBonus(), c.totalCloak);
@@ -70,10 +70,10 @@ TEST_F(CombatCraftState, EffectsSumWithinTheirLimits) {
 }
 
 TEST_F(CombatCraftState, ActionPointsStopAtFiveAndMayRunNegative) {
-    KVCombatCraftSprite* rested = craftWithPoints(4);
+    KVFightCraft* rested = craftWithPoints(4);
     rested->addActionPoints(2);
     EXPECT_EQ(rested->getSmallCraft()->getActionPoints(), 5);
-    KVCombatCraftSprite* spent = craftWithPoints(3);
+    KVFightCraft* spent = craftWithPoints(3);
     EXPECT_TRUE(spent->spendActionPoints(10));
     EXPECT_EQ(spent->getSmallCraft()->getActionPoints(), -7);
 }
@@ -117,7 +117,7 @@ TEST_F(ResumedCraftTest, ACraftWhosePilotIsGoneIsGroundedAtTheBuild) {
     auto* fight = dynamic_cast<KVCombatShip*>(topScreen());
     ASSERT_NE(fight, nullptr);
     ASSERT_EQ(fight->getOurCraft()->count(), 1u);
-    auto* flying = static_cast<KVCombatCraftSprite*>(fight->getOurCraft()->objectAtIndex(0));
+    auto* flying = static_cast<KVFightCraft*>(fight->getOurCraft()->objectAtIndex(0));
     ASSERT_NE(flying->getPilot(), nullptr);
     EXPECT_EQ(flying->getSmallCraft()->getGameCharacterId(), pilot);
     EXPECT_EQ(committed("SELECT craftLaunched FROM GameSmallCraft WHERE gameCharacterId = 987654;"), 0);

@@ -61,3 +61,49 @@ void trainShipCrew(KVRegionMap* map) {
     map->getShipSprite()->getShipJobSkills()->setSkPilot(kFightingSkill);
     map->getShipSprite()->getShipJobSkills()->setSkShipOps(kFightingSkill);
 }
+
+std::vector<std::pair<int, int>> shipCrewIds(const SaveQuery& committed, int shipId) {
+    std::vector<std::pair<int, int>> ids;
+    const int count = committed(rowFormat("SELECT COUNT(*) FROM GameCharacter WHERE gameShipId = %d;", shipId));
+    for (int i = 0; i < count; ++i) {
+        const std::string pick =
+            rowFormat("FROM GameCharacter WHERE gameShipId = %d ORDER BY _id LIMIT 1 OFFSET %d;", shipId, i);
+        ids.push_back({committed("SELECT _id " + pick), committed("SELECT gameCharacterId " + pick)});
+    }
+    return ids;
+}
+
+void giveFightTalent(const SaveChange& changeSave, int memberRowId, int talentType, int level) {
+    changeSave(
+        rowFormat("INSERT INTO GameTalent (gameCharacterId, talentType, talentLevel, talentUsedTurn, ext1, "
+                  "ext2, ext3) VALUES (%d, %d, %d, -100, 0, 0, 0);",
+                  memberRowId, talentType, level));
+}
+
+void addFightCraft(const SaveChange& changeSave, int shipId, int craftType, int pilot, bool launched, int slot,
+                   int side) {
+    changeSave(
+        rowFormat("INSERT INTO GameSmallCraft (shipCompartmentId, smallCraftTypeId, craftLaunched, "
+                  "craftDamage, actionPoints, gameShipId, gameCharacterId, combatRange, craftMaintenance, "
+                  "craftZoneId, craftSlot, craftSide, combatTalentId) VALUES (0, %d, %d, 0, 2, %d, %d, 5, 0, "
+                  "0, %d, %d, 0);",
+                  craftType, launched ? 1 : 0, shipId, pilot, slot, side));
+}
+
+void doubleShipCrew(const SaveChange& changeSave, int shipId) {
+    changeSave(
+        rowFormat("CREATE TEMP TABLE TwinRow AS SELECT * FROM GameCharacter WHERE gameShipId = %d AND crewTypeId <> 1;"
+                  "CREATE TEMP TABLE TwinMember AS SELECT * FROM Character WHERE _id IN "
+                  "(SELECT gameCharacterId FROM TwinRow);"
+                  "UPDATE TwinRow SET _id = _id + 5000, gameCharacterId = gameCharacterId + 5000;"
+                  "UPDATE TwinMember SET _id = _id + 5000;"
+                  "INSERT INTO Character SELECT * FROM TwinMember; INSERT INTO GameCharacter SELECT * FROM TwinRow;"
+                  "DROP TABLE TwinRow; DROP TABLE TwinMember;",
+                  shipId));
+}
+
+void readOurCraft(KVRegionMap* map) {
+    KVMapShipSprite* ours = map->getShipSprite();
+    ours->setWorkingSpecialCompartments(1);
+    ours->setSmallCraft(map->getGameDb()->readGameSmallCrafts(ours->getShip()->getId()));
+}

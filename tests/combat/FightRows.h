@@ -1,11 +1,13 @@
 // The rows of a ship fight as the combat tests write them into a launched
 // captain's save, staged or not: an enemy ship fitted out like ours and
-// manned by a copy of our crew, and a pending fight row; and the crew
-// trained at its stations.
+// manned by a copy of our crew, and a pending fight row; the crew trained
+// at its stations; crew rows, talents and small craft.
 #pragma once
 
 #include <functional>
 #include <string>
+#include <utility>
+#include <vector>
 
 class KVRegionMap;
 
@@ -14,6 +16,8 @@ constexpr int kFightingSkill = 10;
 
 // Runs a change on the save beside the running game.
 using SaveChange = std::function<void(const std::string&)>;
+// A number the committed save answers to a query.
+using SaveQuery = std::function<int(const std::string&)>;
 
 // A new enemy ship row fitted out like ours; withCrew, a copy of our crew
 // mans it, its captain able to fly it. Its id.
@@ -22,3 +26,14 @@ int addEnemyTwin(KVRegionMap* map, const SaveChange& changeSave, int factionId, 
 int addFightPending(KVRegionMap* map, int type, int state, int shipId, int aiType, int hostility);
 // Our ship's stations manned by a trained crew.
 void trainShipCrew(KVRegionMap* map);
+// A ship's crew rows: (row id, crew member id), by row id.
+std::vector<std::pair<int, int>> shipCrewIds(const SaveQuery& committed, int shipId);
+// A talent of a level held by a crew row.
+void giveFightTalent(const SaveChange& changeSave, int memberRowId, int talentType, int level);
+// A craft of a kind in a ship's hangar (or out, at a slot) with a pilot.
+void addFightCraft(const SaveChange& changeSave, int shipId, int craftType, int pilot, bool launched, int slot,
+                   int side);
+// A ship's hands, doubled: each but the captain gets a twin of its own.
+void doubleShipCrew(const SaveChange& changeSave, int shipId);
+// Our ship gets a working launch bay and its craft rows are read again.
+void readOurCraft(KVRegionMap* map);

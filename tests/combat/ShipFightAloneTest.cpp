@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include "FightAlone.h"
 #include "FightRows.h"
 #include "SeededShipFight.h"
 #include "db/KWGGameDb.h"
@@ -35,7 +36,6 @@ class Unshown : public KVShipFightReactions {
 public:
     std::vector<std::string> log;
     void fightLog(const std::string& text) override { log.push_back(text); }
-    bool interceptShot(KVFightShip*, std::string&) override { return false; }
     void hullHit(KVFightShip*, int, bool, const KVNumberDrift&) override {}
     void shipBrokenUp(KVFightShip*, const std::vector<KVBlast>&) override {}
     void engineDied(KVFightShip*) override {}
@@ -54,74 +54,9 @@ int crewOf(KVFightShip* ship) {
     return ship->getCrew() != nullptr ? static_cast<int>(ship->getCrew()->count()) : 0;
 }
 
-class ShipFightAloneTest : public LaunchedGameFixture<> {
+class ShipFightAloneTest : public FightAloneFixture {
 protected:
-    void SetUp() override {
-        ASSERT_NO_FATAL_FAILURE(LaunchedGameFixture<>::SetUp());
-        trainShipCrew(map.get());
-    }
-    void TearDown() override {
-        fight.reset();
-        ours.reset();
-        theirs.reset();
-        if (enemyFigure != nullptr) {
-            enemyFigure->release();
-        }
-        game.reset();
-        LaunchedGameFixture<>::TearDown();
-    }
-
-    // The fight of a new pending row against a twin of our ship, opened
-    // as the screen opens it.
-    void openFight() {
-        const int ship = addEnemyTwin(
-            map.get(), [this](const std::string& sql) { changeSave(sql); }, 2, true);
-        // A hostile enemy fights rather than withdraw.
-        pendingId = addFightPending(map.get(), KVCombatTypeShip, 0, ship, 1, -3);
-        KVEGameCombatPendingModel* row = map->getGameDb()->readGameCombatPending(pendingId);
-        KVMapShipSprite* ourFigure = map->getShipSprite();
-        enemyFigure = KVCombatShipLoader::loadFight(map->getGameDb(), map->getDataDb(), row, ourFigure);
-        enemyFigure->retain();
-        ours = std::make_unique<KVFightShipFigure>(ourFigure);
-        theirs = std::make_unique<KVFightShipFigure>(enemyFigure);
-        game = std::make_unique<KVRegionMapFightGame>(map.get());
-        KVShipFightSetup setup;
-        setup.ours = ours.get();
-        setup.enemy = theirs.get();
-        setup.ourFigure = ourFigure;
-        setup.enemyFigure = enemyFigure;
-        setup.pending = row;
-        setup.gameDb = map->getGameDb();
-        setup.dataDb = map->getDataDb();
-        setup.gameData = map->getGameData();
-        setup.reactions = &shown;
-        setup.craft = &craft;
-        setup.game = game.get();
-        fight = std::make_unique<KVShipFight>(setup);
-        fight->open();
-    }
-
-    // Pops and runs one action; false when both queues are empty. An
-    // action the rules do not hold is counted.
-    bool step(KVShipCombatAction& action) {
-        if (!fight->getQueues().popAction(action)) {
-            return false;
-        }
-        if (!fight->runRule(action)) {
-            unheld.push_back(action.type);
-        }
-        return true;
-    }
-
-    bool runUntil(int type) {
-        KVShipCombatAction action;
-        for (int i = 0; i < 200 && step(action); ++i) {
-            if (action.type == type) {
-                return true;
-            }
-        }
-        return false;
-    }
+    void openFight() { openFightAgainst(addEnemyTwin(map.get(), change(), 2, true), &shown, &craft); }
 
     void orderEveryWeapon() {
         for (KVFightShip* ship : {fight->ourShip(), fight->enemyShip()}) {
@@ -131,19 +66,8 @@ protected:
         }
     }
 
-    int pendingColumn(const std::string& column) {
-        return committed(rowFormat("SELECT %s FROM GameCombatPending WHERE _id = %d;", column.c_str(), pendingId));
-    }
-
     Unshown shown;
     NoCraftOut craft;
-    std::unique_ptr<KVRegionMapFightGame> game;
-    std::unique_ptr<KVFightShipFigure> ours;
-    std::unique_ptr<KVFightShipFigure> theirs;
-    KVMapShipSprite* enemyFigure = nullptr;  // retained
-    std::unique_ptr<KVShipFight> fight;
-    std::vector<int> unheld;  // action types the rules left to a screen
-    int pendingId = -1;
 };
 
 TEST_F(ShipFightAloneTest, TheSeededFightPlaysAsOnTheScreen) {

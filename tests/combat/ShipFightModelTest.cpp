@@ -33,9 +33,16 @@ namespace {
 class CountedCraft : public KVShipFightCraft {
 public:
     int launched = 0;
+    bool hunting = false;  // a hunting craft waits to catch the shot
+    int interceptAsks = 0;
     int countLaunchedCraft(int) override { return launched; }
     int countCraftAtPosition(int, int) override { return 0; }
     bool hasCraftOut(KVFightShip*) override { return false; }
+    bool interceptShot(KVFightShip*, std::string& craftName) override {
+        ++interceptAsks;
+        craftName = "Wasp";
+        return hunting;
+    }
 };
 
 // What the fight reported, in order.
@@ -43,15 +50,8 @@ class RecordedReactions : public KVShipFightReactions {
 public:
     std::vector<std::string> log;
     std::vector<std::string> events;
-    bool craftHunting = false;  // a hunting craft waits to catch the shot
-    int interceptAsks = 0;
 
     void fightLog(const std::string& text) override { log.push_back(text); }
-    bool interceptShot(KVFightShip*, std::string& craftName) override {
-        ++interceptAsks;
-        craftName = "Wasp";
-        return craftHunting;
-    }
     void hullHit(KVFightShip* ship, int amount, bool critical, const KVNumberDrift&) override {
         events.push_back(ship->getShip()->getDisplayName() + " hit " + std::to_string(amount) +
                          (critical ? " crit" : ""));
@@ -169,12 +169,13 @@ TEST_F(ShipFightModelTest, AShotHitsMissesOrIsCaughtByItsRolls) {
         PlainShipState target;
         target.agility = c.targetAgility;
         reactions = RecordedReactions();
-        reactions.craftHunting = c.craftHunting;
+        craft.hunting = c.craftHunting;
+        craft.interceptAsks = 0;
         start(PlainShipState(), target, 3);
         const KVShotRoll roll = fight->rollShot(ours, enemy, modelGun(c.gun));
         EXPECT_EQ(roll.result, c.result) << c.name;
         EXPECT_EQ(roll.critical, c.critical) << c.name;
-        EXPECT_EQ(reactions.interceptAsks > 0, c.asksInterception) << c.name;
+        EXPECT_EQ(craft.interceptAsks > 0, c.asksInterception) << c.name;
         EXPECT_TRUE(reactions.logHas(c.logPart)) << c.name << ": " << reactions.log.back();
     }
 }

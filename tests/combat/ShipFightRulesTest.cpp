@@ -32,7 +32,8 @@
 #include "models/KVXGameDataModel.h"
 #include "models/KVEShipWeaponModel.h"
 #include "models/KVETalentModel.h"
-#include "ui/widgets/KVCombatCraftSprite.h"
+#include "game/combat/KVCombatCraftSprite.h"
+#include "game/combat/KVFightCraft.h"
 #include "models/RowText.h"
 #include "platform/skeleton/SkeletonAnimation.h"
 #include "platform/skeleton/spAnimation.h"
@@ -49,13 +50,6 @@ protected:
     void SetUp() override { ASSERT_NO_FATAL_FAILURE(openCombatGame(1600, 980, nullptr)); }
     void TearDown() override {
         if (fight != nullptr) {
-            // The test's craft are not on the screen: their shaking and
-            // fading stay with the action manager until stopped here.
-            for (engine::CCArray* side : {fight->getOurCraft(), fight->getEnemyCraft()}) {
-                for (unsigned int i = 0; side != nullptr && i < side->count(); ++i) {
-                    static_cast<engine::CCNode*>(side->objectAtIndex(i))->cleanup();
-                }
-            }
             fight->cleanup();
             fight->release();
         }
@@ -114,14 +108,14 @@ protected:
     }
 
     // A launched craft sprite of a side, at a position, flying a plan.
-    KVCombatCraftSprite* addCraft(engine::CCArray* side, int id, int craftType, int position, int points, int plan) {
+    KVFightCraft* addCraft(engine::CCArray* side, int id, int craftType, int position, int points, int plan) {
         KVEGameSmallCraftModel* row = KVEGameSmallCraftModel::create();
         row->setId(id);
         row->setCraftTypeId(craftType);
         row->setCraftSide(position);
         row->setCraftLaunched(1);
         row->setActionPoints(points);
-        KVCombatCraftSprite* craft = KVCombatCraftSprite::create(row);
+        KVFightCraft* craft = KVFightCraft::create(row);
         KVETalentModel* talent = KVETalentModel::create();
         talent->setTalentType(plan);
         craft->setTalent(talent);
@@ -173,9 +167,9 @@ TEST_F(ShipFightRulesTest, ACraftTargetIsPickedByTypeAtMostFourTimes) {
     ASSERT_NE(buildFight(), nullptr);
     engine::CCArray* enemy = fight->getEnemyCraft();
     EXPECT_EQ(fight->pickCraftTarget(-1, 1), nullptr);
-    KVCombatCraftSprite* bomber = addCraft(enemy, 901, 2, -1, 3, 458);
-    KVCombatCraftSprite* shuttle = addCraft(enemy, 902, 3, -1, 3, 447);
-    KVCombatCraftSprite* interdictor = addCraft(enemy, 903, 1, -1, 3, 471);
+    KVFightCraft* bomber = addCraft(enemy, 901, 2, -1, 3, 458);
+    KVFightCraft* shuttle = addCraft(enemy, 902, 3, -1, 3, 447);
+    KVFightCraft* interdictor = addCraft(enemy, 903, 1, -1, 3, 471);
     addCraft(enemy, 904, 1, 1, 3, 471);  // near its own ship
     EXPECT_EQ(fight->pickCraftTarget(-1, 1), interdictor);
     interdictor->setOutOfAction(true);
@@ -197,7 +191,7 @@ TEST_F(ShipFightRulesTest, ABoardingPlanClosesBoardsAndFallsBack) {
     ASSERT_NE(buildFight(), nullptr);
     ASSERT_TRUE(runUntil(KVShipActionStartTurn));
     engine::CCArray* ours = fight->getOurCraft();
-    KVCombatCraftSprite* craft = addCraft(ours, 911, 3, -1, 3, 447);
+    KVFightCraft* craft = addCraft(ours, 911, 3, -1, 3, 447);
     const std::vector<std::vector<int>> turns = {
         {KVShipActionCraftCloses},
         {KVShipActionBoardingRun},
@@ -207,7 +201,7 @@ TEST_F(ShipFightRulesTest, ABoardingPlanClosesBoardsAndFallsBack) {
     const int pointsLeft[] = {2, 1, 0, 0};
     setRandomSeed(11);
     for (size_t turn = 0; turn < turns.size(); ++turn) {
-        fight->runFlightPlans(fight->getOurShip(), fight->getEnemyShip(), ours);
+        fight->runFlightPlans(fight->getOurShip(), fight->getEnemyShip());
         std::vector<int> queued = drainTypes();
         std::sort(queued.begin(), queued.end());
         std::vector<int> expected = turns[turn];
@@ -222,10 +216,10 @@ TEST_F(ShipFightRulesTest, OneBoardingRunASideAndTurn) {
     ASSERT_NE(buildFight(), nullptr);
     ASSERT_TRUE(runUntil(KVShipActionStartTurn));
     engine::CCArray* ours = fight->getOurCraft();
-    KVCombatCraftSprite* first = addCraft(ours, 921, 3, -1, 2, 454);
-    KVCombatCraftSprite* second = addCraft(ours, 922, 3, -1, 2, 670);
+    KVFightCraft* first = addCraft(ours, 921, 3, -1, 2, 454);
+    KVFightCraft* second = addCraft(ours, 922, 3, -1, 2, 670);
     setRandomSeed(12);
-    fight->runFlightPlans(fight->getOurShip(), fight->getEnemyShip(), ours);
+    fight->runFlightPlans(fight->getOurShip(), fight->getEnemyShip());
     KVShipCombatAction action;
     ASSERT_TRUE(fight->getQueues().popAction(action));
     EXPECT_EQ(action.type, KVShipActionBoardingRun);
@@ -244,7 +238,7 @@ TEST_F(ShipFightRulesTest, AHuntingCraftInterceptsOneMissileATurn) {
     ASSERT_NE(buildFight(), nullptr);
     ASSERT_TRUE(runUntil(KVShipActionStartTurn));
     map->getGameData()->setCombatScale(1000.0);
-    KVCombatCraftSprite* hunter = addCraft(fight->getOurCraft(), 931, 1, -1, 3, 471);
+    KVFightCraft* hunter = addCraft(fight->getOurCraft(), 931, 1, -1, 3, 471);
     hunter->setOrderCode(8);
     KVEGameSmallCraftModel* row = hunter->getSmallCraft();
     row->setCraftName("Wasp");
@@ -385,7 +379,7 @@ TEST_F(ShipFightRulesTest, ADestroyedEnemyCraftTakesItsPilot) {
     const int pilotId = pilot->getGameCharacterId();
     const int crew = static_cast<int>(enemy->getCrew()->count());
     const int killed = committed("SELECT scoreValue FROM GameScore WHERE scoreType = 35;");
-    KVCombatCraftSprite* craft = addCraft(fight->getEnemyCraft(), 941, 1, -1, 2, 471);
+    KVFightCraft* craft = addCraft(fight->getEnemyCraft(), 941, 1, -1, 2, 471);
     craft->getSmallCraft()->setGameShipId(enemy->getShip()->getId());
     craft->getSmallCraft()->setGameCharacterId(pilotId);
     KVShipCombatAction destroyed = KVShipCombatAction::make(KVShipActionCraftDestroyed, 4);
@@ -413,7 +407,7 @@ TEST_F(ShipFightRulesTest, AShotAtACraftFiresThroughTheSkeletonByKind) {
     ASSERT_TRUE(weapons != nullptr && weapons->count() > 0);
     auto* weapon = static_cast<KVEShipWeaponModel*>(weapons->objectAtIndex(0));
     const int kind = weapon->getWeaponType();
-    KVCombatCraftSprite* craft = addCraft(fight->getEnemyCraft(), 951, 1, 1, 2, 471);
+    KVFightCraft* craft = addCraft(fight->getEnemyCraft(), 951, 1, 1, 2, 471);
     craft->getSmallCraft()->setCraftSlot(2);
     const struct {
         int weaponType;
@@ -441,7 +435,8 @@ TEST_F(ShipFightRulesTest, AShotAtACraftFiresThroughTheSkeletonByKind) {
             const KVShotContext& shot = fight->getShotContext();
             EXPECT_EQ(shot.firing, ours);
             EXPECT_EQ(shot.target, nullptr);
-            EXPECT_EQ(shot.targetCraft, craft);
+            ASSERT_NE(shot.targetCraft, nullptr);
+            EXPECT_EQ(shot.targetCraft->getCraft(), craft);
             EXPECT_EQ(shot.weapon, weapon);
             // The firing event draws the shot at the craft's slot.
             skeleton->update(1.5f);

@@ -13,6 +13,8 @@
 #include <gtest/gtest.h>
 
 #include "CombatStage.h"
+#include "FightRows.h"
+#include "SeededCraftFight.h"
 #include "db/KWGGameDb.h"
 #include "engine/CCArray.h"
 #include "engine/CCDictionary.h"
@@ -32,48 +34,26 @@
 #include "models/KVETalentModel.h"
 #include "models/RowText.h"
 #include "ui/lists/KVEGridView.h"
-#include "ui/widgets/KVCombatCraftSprite.h"
+#include "game/combat/KVFightCraft.h"
 
 namespace {
-
-constexpr int kInterdictor = 1;
-constexpr int kBomber = 6;
-constexpr int kShuttle = 11;
 
 class ShipOrdersTest : public ShipFightStage {
 protected:
     int ourShipId() { return map->getShipSprite()->getShip()->getId(); }
     // Our crew members' rows: (row id, crew member id), by row id.
     std::vector<std::pair<int, int>> crewIds(int shipId) {
-        std::vector<std::pair<int, int>> ids;
-        const int count = committed(rowFormat("SELECT COUNT(*) FROM GameCharacter WHERE gameShipId = %d;", shipId));
-        for (int i = 0; i < count; ++i) {
-            const std::string pick =
-                rowFormat("FROM GameCharacter WHERE gameShipId = %d ORDER BY _id LIMIT 1 OFFSET %d;", shipId, i);
-            ids.push_back({committed("SELECT _id " + pick), committed("SELECT gameCharacterId " + pick)});
-        }
-        return ids;
+        return shipCrewIds([this](const std::string& sql) { return committed(sql); }, shipId);
     }
     void giveTalent(int memberRowId, int talentType, int level) {
-        changeSave(
-            rowFormat("INSERT INTO GameTalent (gameCharacterId, talentType, talentLevel, talentUsedTurn, ext1, "
-                      "ext2, ext3) VALUES (%d, %d, %d, -100, 0, 0, 0);",
-                      memberRowId, talentType, level));
+        giveFightTalent([this](const std::string& sql) { changeSave(sql); }, memberRowId, talentType, level);
     }
     // A craft of a kind in a ship's hangar (or out, at a slot) with a pilot.
     void addCraft(int shipId, int craftType, int pilot, bool launched, int slot, int side) {
-        changeSave(
-            rowFormat("INSERT INTO GameSmallCraft (shipCompartmentId, smallCraftTypeId, craftLaunched, "
-                      "craftDamage, actionPoints, gameShipId, gameCharacterId, combatRange, craftMaintenance, "
-                      "craftZoneId, craftSlot, craftSide, combatTalentId) VALUES (0, %d, %d, 0, 2, %d, %d, 5, 0, "
-                      "0, %d, %d, 0);",
-                      craftType, launched ? 1 : 0, shipId, pilot, slot, side));
+        addFightCraft([this](const std::string& sql) { changeSave(sql); }, shipId, craftType, pilot, launched, slot,
+                      side);
     }
-    // Our ship gets a working launch bay and its craft rows are read again.
-    void readOurCraft() {
-        map->getShipSprite()->setWorkingSpecialCompartments(1);
-        map->getShipSprite()->setSmallCraft(map->getGameDb()->readGameSmallCrafts(ourShipId()));
-    }
+    void readOurCraft() { ::readOurCraft(map.get()); }
     // The crew dictionary of a ship held at n members (extra keys name the
     // captain again; only the count matters to the rules).
     void holdCrewAt(KVMapShipSprite* ship, unsigned int n) {
@@ -91,17 +71,8 @@ protected:
             crew->removeObjectForIntKey(keys[i]);
         }
     }
-    // A ship's hands, doubled: each but the captain gets a twin of its own.
     void doubleCrew(int shipId) {
-        changeSave(rowFormat(
-            "CREATE TEMP TABLE TwinRow AS SELECT * FROM GameCharacter WHERE gameShipId = %d AND crewTypeId <> 1;"
-            "CREATE TEMP TABLE TwinMember AS SELECT * FROM Character WHERE _id IN "
-            "(SELECT gameCharacterId FROM TwinRow);"
-            "UPDATE TwinRow SET _id = _id + 5000, gameCharacterId = gameCharacterId + 5000;"
-            "UPDATE TwinMember SET _id = _id + 5000;"
-            "INSERT INTO Character SELECT * FROM TwinMember; INSERT INTO GameCharacter SELECT * FROM TwinRow;"
-            "DROP TABLE TwinRow; DROP TABLE TwinMember;",
-            shipId));
+        doubleShipCrew([this](const std::string& sql) { changeSave(sql); }, shipId);
     }
     KVCombatShip* startTurn(int range) {
         if (buildFight(-1) == nullptr || !runUntil(KVShipActionStartTurn)) {
@@ -465,12 +436,12 @@ TEST_F(ShipOrdersTest, ALaunchWithNoFreeSlotStaysInTheBay) {
         row->setCraftSide(-1);
         row->setCraftSlot(slot);
         row->setOwnerPlayerId(slot % 2 == 0 ? -1 : 1);
-        (slot % 2 == 0 ? ourCraft : fight->getEnemyCraft())->addObject(KVCombatCraftSprite::create(row));
+        (slot % 2 == 0 ? ourCraft : fight->getEnemyCraft())->addObject(KVFightCraft::create(row));
     }
     KVEGameSmallCraftModel* row = KVEGameSmallCraftModel::create();
     row->setId(899);
     row->setLaunching(true);
-    KVCombatCraftSprite* craft = KVCombatCraftSprite::create(row);
+    KVFightCraft* craft = KVFightCraft::create(row);
     craft->retain();  // the launch entry's reference
     KVShipCombatAction launch = KVShipCombatAction::make(KVShipActionCraftLaunch, 1001);
     launch.actorShip = fight->getOurShip();
@@ -487,46 +458,19 @@ TEST_F(ShipOrdersTest, ALaunchWithNoFreeSlotStaysInTheBay) {
 
 // ---- A seeded fight with small craft and a boarding
 
-// One entry of the fight: its action, the craft it concerns (craft type, 0
-// none), the outcome it carries (a hit 1, a miss -1; 0 for others), and the
-// range and both hulls after it.
-struct CraftFightStep {
-    int turn;
-    int action;
-    int craftType;
-    int result;
-    int range;
-    int ourHull;
-    int enemyHull;
-    bool operator==(const CraftFightStep& o) const {
-        return turn == o.turn && action == o.action && craftType == o.craftType && result == o.result &&
-               range == o.range && ourHull == o.ourHull && enemyHull == o.enemyHull;
-    }
-};
-
-std::ostream& operator<<(std::ostream& out, const CraftFightStep& s) {
-    return out << "{" << s.turn << ", " << s.action << ", " << s.craftType << ", " << s.result << ", " << s.range
-               << ", " << s.ourHull << ", " << s.enemyHull << "}";
-}
-
 class SeededCraftFightTest : public ShipOrdersTest {
 protected:
     // The enemy flies an interdictor on a dogfight plan and has a crew big
     // enough to fight off a boarding.
     void prepareEnemy(int shipId) override {
-        doubleCrew(shipId);
-        const std::vector<std::pair<int, int>> crew = crewIds(shipId);
-        giveTalent(crew[0].first, 471, 1);
-        addCraft(shipId, kInterdictor, crew[0].second, false, 0, 0);
+        prepareCraftFightEnemy([this](const std::string& sql) { changeSave(sql); },
+                               [this](const std::string& sql) { return committed(sql); }, shipId);
     }
     // Ours: a bomber on a bombing run and a boarding shuttle.
     void prepareOurs() {
-        const std::vector<std::pair<int, int>> crew = crewIds(ourShipId());
-        giveTalent(crew[0].first, 458, 1);
-        giveTalent(crew[1].first, 670, 1);
-        addCraft(ourShipId(), kBomber, crew[0].second, false, 0, 0);
-        addCraft(ourShipId(), kShuttle, crew[1].second, false, 0, 0);
-        readOurCraft();
+        prepareCraftFightOurs(
+            map.get(), [this](const std::string& sql) { changeSave(sql); },
+            [this](const std::string& sql) { return committed(sql); });
     }
     void launchEveryCraft() {
         fight->setOrderMode(3);
@@ -557,21 +501,6 @@ protected:
             }
         }
     }
-    static int craftTypeOf(const KVShipCombatAction& action) {
-        KVCombatCraftSprite* craft = action.craft != nullptr ? action.craft : action.targetCraft;
-        return craft != nullptr ? craft->getSmallCraft()->getCraftTypeId() : 0;
-    }
-};
-
-const std::set<int> kCraftActions = {9, 11, 13, 17, 18, 21, 22, 24, 34};
-
-// Seed 808: all three craft launch in the first turn; in the second our
-// guns hit the enemy interdictor, our bomber's run misses, the enemy's guns
-// miss our shuttle, whose run fails but leaves its boarding order, and the
-// boarding roll of the turn's end puts our party aboard.
-const std::vector<CraftFightStep> kCraftFight = {
-    {1, 18, 2, 0, 5, 320, 320},  {1, 18, 3, 0, 5, 320, 320}, {1, 18, 1, 0, 5, 320, 320},  {2, 9, 1, 1, 5, 320, 320},
-    {2, 13, 2, -1, 5, 320, 320}, {2, 9, 3, -1, 5, 320, 320}, {2, 17, 3, -1, 5, 320, 320}, {2, 34, 0, 0, 5, 320, 320},
 };
 
 TEST_F(SeededCraftFightTest, CraftFlyFightAndBoardAsTheTableSays) {

@@ -13,7 +13,6 @@
 #include "rules/EffectDescriptions.h"
 #include "ui/hovers/KVHoverCraft.h"
 #include "ui/hovers/KVHoverLateBindShipCompCraft.h"
-#include "ui/widgets/KVCombatCraftSprite.h"
 
 namespace uitest {
 namespace {
@@ -62,9 +61,8 @@ TEST_F(CraftHoverTest, AFleetCraftsCardIsBuiltOnceAndReanchoredAfter) {
 }
 
 TEST_F(CraftHoverTest, ABattleCraftShowsTheEffectsActiveAtEachShow) {
-    KVCombatCraftSprite* sprite = KVCombatCraftSprite::create(craft);
-    ASSERT_NE(sprite, nullptr);
-    KVHoverCraft* hover = KVHoverCraft::create(sprite, 42000 + 7);
+    engine::CCArray* effects = engine::CCArray::create();
+    KVHoverCraft* hover = KVHoverCraft::create(craft, effects, 42000 + 7);
     ASSERT_NE(hover, nullptr);
     EXPECT_EQ(hover->getGroupId(), 42007);
     show(hover);
@@ -75,7 +73,7 @@ TEST_F(CraftHoverTest, ABattleCraftShowsTheEffectsActiveAtEachShow) {
     EXPECT_GE(hover->getChildByTag(1)->getContentSize().height, 160);
 
     for (int id : {23, 24}) {
-        sprite->getActiveEffects()->addObject(dataDb.readShipEffect(id));
+        effects->addObject(dataDb.readShipEffect(id));
     }
     hover->setVisible(false);
     hover->setVisible(true);
@@ -85,7 +83,7 @@ TEST_F(CraftHoverTest, ABattleCraftShowsTheEffectsActiveAtEachShow) {
         EXPECT_TRUE(showsLabelText(hover, effectName(id))) << id;
     }
 
-    hover->setCombatCraft(nullptr);
+    hover->setCombatCraft(nullptr, nullptr);
     hover->setVisible(false);
     hover->setVisible(true);
     EXPECT_EQ(hover->getChildrenCount(), 0u) << "without a craft the hover shows nothing";

@@ -6,9 +6,10 @@
 #include "engine/CCLabelBMFont.h"
 #include "engine/CCSprite.h"
 #include "engine/extensions/CCScale9Sprite.h"
+#include "models/KVEGameSmallCraftModel.h"
 #include "models/KVEShipEffectModel.h"
+#include "models/RowLink.h"
 #include "rules/EffectDescriptions.h"
-#include "ui/widgets/KVCombatCraftSprite.h"
 #include "ui/widgets/KVELinearLayer.h"
 
 using engine::CCLabelBMFont;
@@ -22,9 +23,9 @@ constexpr int kCombatCraftHoverContentTag = 1;
 
 }  // namespace
 
-KVHoverCraft* KVHoverCraft::create(KVCombatCraftSprite* craft, int groupId) {
+KVHoverCraft* KVHoverCraft::create(KVEGameSmallCraftModel* craft, engine::CCArray* effects, int groupId) {
     auto* hover = new KVHoverCraft();
-    if (!hover->init(craft)) {
+    if (!hover->init(craft, effects)) {
         delete hover;
         return nullptr;
     }
@@ -33,21 +34,28 @@ KVHoverCraft* KVHoverCraft::create(KVCombatCraftSprite* craft, int groupId) {
     return hover;
 }
 
-bool KVHoverCraft::init(KVCombatCraftSprite* craft) {
+KVHoverCraft::~KVHoverCraft() {
+    dropRowLink(m_craft);
+    dropRowLink(m_effects);
+}
+
+bool KVHoverCraft::init(KVEGameSmallCraftModel* craft, engine::CCArray* effects) {
     if (!CCNode::init()) {
         return false;
     }
-    m_craft = craft;
+    setCombatCraft(craft, effects);
     setVisible(false);
     setAnchorPoint(CCPoint(0, 1));
     return true;
 }
 
-KVCombatCraftSprite* KVHoverCraft::getCombatCraft() {
+KVEGameSmallCraftModel* KVHoverCraft::getCombatCraft() {
     return m_craft;
 }
-void KVHoverCraft::setCombatCraft(KVCombatCraftSprite* craft) {
-    m_craft = craft;
+
+void KVHoverCraft::setCombatCraft(KVEGameSmallCraftModel* craft, engine::CCArray* effects) {
+    replaceRowLink(m_craft, craft);
+    replaceRowLink(m_effects, effects);
 }
 
 void KVHoverCraft::setVisible(bool visible) {
@@ -62,7 +70,7 @@ void KVHoverCraft::setVisible(bool visible) {
 
 void KVHoverCraft::buildContent() {
     CCNode* content = CCNode::create();
-    craftPanel(content, m_craft->getSmallCraft(), false, 0, 0, 0, 0, 1.0f, 0, nullptr, -1);
+    craftPanel(content, m_craft, false, 0, 0, 0, 0, 1.0f, 0, nullptr, -1);
     const float width = content->getContentSize().width;
     const float panelHeight = content->getContentSize().height;
     KVELinearLayer* stack = effectStack(width);
@@ -84,8 +92,8 @@ void KVHoverCraft::buildContent() {
 KVELinearLayer* KVHoverCraft::effectStack(float width) {
     KVELinearLayer* stack = KVELinearLayer::create();
     stack->setSpacing(5);
-    engine::CCArray* effects = m_craft->getActiveEffects();
-    if (effects->count() == 0) {
+    engine::CCArray* effects = m_effects;
+    if (effects == nullptr || effects->count() == 0) {
         stack->addNode(label("No Buffing or Crippling Effects active", -1, kKWGFontTitle, width));
     } else {
         stack->addNode(label("Ship Effects", -1, kKWGFontTitle, 0));

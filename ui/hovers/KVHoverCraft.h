@@ -6,19 +6,26 @@
 #include "ui/builder/KWGInterfaceBuilder.h"
 #include "ui/hovers/KVHover.h"
 
-class KVCombatCraftSprite;
+namespace engine {
+class CCArray;
+}  // namespace engine
+
 class KVELinearLayer;
+class KVEGameSmallCraftModel;
 class KVEShipEffectModel;
 
 class KVHoverCraft : public KVHover, public KWGInterfaceBuilder {
 public:
-    // Creation: hidden, anchored at its upper left; null on failure.
-    static KVHoverCraft* create(KVCombatCraftSprite* craft, int groupId);
-    virtual bool init(KVCombatCraftSprite* craft);
+    // Creation: hidden, anchored at its upper left; null on failure. The
+    // battle's craft row and the list of effects active on it, which the
+    // battle keeps current (KVEShipEffectModel).
+    static KVHoverCraft* create(KVEGameSmallCraftModel* craft, engine::CCArray* effects, int groupId);
+    ~KVHoverCraft() override;
+    virtual bool init(KVEGameSmallCraftModel* craft, engine::CCArray* effects);
 
-    // The battle's craft (not retained; null shows nothing).
-    virtual KVCombatCraftSprite* getCombatCraft();
-    virtual void setCombatCraft(KVCombatCraftSprite* craft);
+    // The battle's craft (retained with its effects; null shows nothing).
+    virtual KVEGameSmallCraftModel* getCombatCraft();
+    virtual void setCombatCraft(KVEGameSmallCraftModel* craft, engine::CCArray* effects);
 
     // Showing rebuilds the card and the effect list.
     void setVisible(bool visible) override;
@@ -31,5 +38,6 @@ private:
     KVELinearLayer* effectStack(float width);
     engine::CCNode* effectRow(KVEShipEffectModel* effect, float width);
 
-    KVCombatCraftSprite* m_craft = nullptr;  // not retained; null = none
+    KVEGameSmallCraftModel* m_craft = nullptr;  // retained; null = none
+    engine::CCArray* m_effects = nullptr;       // retained; null = none
 };
