@@ -12,6 +12,7 @@
 #include "game/combat/KVFightScreens.h"
 #include "app/KVMenuManageGames.h"
 #include "game/blackmarket/KVZoneMarketOps.h"
+#include "game/contacts/KVZoneContactDataList.h"
 #include "game/contacts/KVZoneContactDetails.h"
 #include "game/crew/KVStatusCrewBlobList.h"
 #include "game/crew/KVStatusCrewDetail.h"
@@ -24,6 +25,7 @@
 #include "game/crew/KVStatusCrewList.h"
 #include "game/crew/KVStatusTalentSummary.h"
 #include "game/galacticmap/KVGateJump.h"
+#include "game/orbit/KVWorldOrbit.h"
 #include "game/orbitops/KVWorldOrbitOps.h"
 #include "game/galacticmap/KVQuadrantMap.h"
 #include "game/map/KVBlockPlayerScreen.h"
@@ -34,6 +36,7 @@
 #include "game/outcomes/KVCombatResolutionDraw.h"
 #include "game/outcomes/KVCombatResolutionVictory.h"
 #include "game/missionrun/KVZoneMissionRun.h"
+#include "game/zone/KVZone.h"
 #include "game/zonekit/KVZoneDelegate.h"
 #include "db/KWGGameDb.h"
 #include "models/KVEGameMissionStepModel.h"
@@ -44,6 +47,7 @@
 #include "game/outcomes/KVCombatResolutionVictoryCrew.h"
 #include "game/newgame/KVNewGame.h"
 #include "game/newgame/KVNewGameProfile.h"
+#include "game/newgame/KVNewGameScreens.h"
 #include "game/scene/KVGameLoadScreens.h"
 #include "game/crew/KVStatusCraftCrewSelect.h"
 #include "game/shipyard/KVZoneStarportDryDock.h"
@@ -59,7 +63,6 @@
 #include "game/status/KVStatusRankList.h"
 #include "game/status/KVStatusRumorList.h"
 #include "ui/base/KVEMenuBoxDelegate.h"
-#include "ui/base/SceneFade.h"
 #include "ui/lists/KVMapOverlayDelegate.h"
 
 namespace {
@@ -104,13 +107,9 @@ engine::CCNode* makeStarAtlas(const KVScreenArgs& args) {
     return atlas;
 }
 
-// The galactic map comes as its own scene, pushed with a fade.
+// The galactic map comes as its own scene.
 engine::CCNode* makeGalacticMap(const KVScreenArgs& args) {
-    engine::CCScene* scene = KVQuadrantMap::createScene(nullptr, args.regionMap);
-    if (scene != nullptr) {
-        pushSceneWithFade(scene, kScreenPushFadeSeconds);
-    }
-    return scene;
+    return KVQuadrantMap::createScene(nullptr, args.regionMap);
 }
 
 // The ship status screen, pushed over whoever opens it.
@@ -265,14 +264,10 @@ engine::CCNode* makeMissionRun(const KVScreenArgs& args) {
     return KVZoneMissionRun::create(zoneId, args.id, args.regionMap);
 }
 
-// A contact at a landing zone, in a scene of its own pushed with the hub's
-// 0.17 s fade.
+// A contact at a landing zone, in a scene of its own (pushed with the hub's
+// 0.17 s fade).
 engine::CCNode* makeContactDetails(const KVScreenArgs& args) {
-    KVZoneContactDetails* screen = KVZoneContactDetails::create(args.zoneDelegate, args.regionMap, args.id);
-    if (screen != nullptr) {
-        pushScreenWithFade(screen, kContactDetailsFadeSeconds);
-    }
-    return screen;
+    return KVZoneContactDetails::create(args.zoneDelegate, args.regionMap, args.id);
 }
 
 // A surface expedition from the zone hub of a wilderness.
@@ -369,8 +364,11 @@ void KVGameScreens::install() {
     KVScreens::install(KVScreenId::SaveSlots, makeSaveSlots, KVScreens::Show::ByMaker);
     KVScreens::install(KVScreenId::LoreLibrary, makeLoreLibrary, KVScreens::Show::ByMaker);
     KVScreens::install(KVScreenId::WorldList, makeStarAtlas, KVScreens::Show::ByMaker);
-    KVScreens::install(KVScreenId::GalacticMap, makeGalacticMap, KVScreens::Show::ByMaker);
+    KVScreens::install(KVScreenId::GalacticMap, makeGalacticMap);
     KVScreens::install(KVScreenId::GateJump, KVGateJump::make);
+    KVScreens::install(KVScreenId::Orbit, KVWorldOrbit::make);
+    KVScreens::install(KVScreenId::ZoneHub, KVZone::make);
+    KVScreens::install(KVScreenId::OrbitOps, KVWorldOrbitOps::make);
     KVScreens::install(KVScreenId::OrbitOpsInPlace, KVWorldOrbitOps::makeInPlace, KVScreens::Show::ReplaceWithFade);
     KVScreens::install(KVScreenId::CrewManifest, makeCrewManifest);
     KVScreens::install(KVScreenId::ShipStatus, makeShipStatus);
@@ -383,10 +381,11 @@ void KVGameScreens::install() {
     KVScreens::install(KVScreenId::CombatRouter, makeCombatRouter);
     KVScreens::install(KVScreenId::CombatRouterInPlace, makeCombatRouter, KVScreens::Show::ReplaceWithFade);
     KVFightScreens::install();
+    KVScreens::install(KVScreenId::BlackMarket, KVZoneMarketOps::makeAccess);
     KVScreens::install(KVScreenId::BlackMarketDraw, KVZoneMarketOps::makeNextDraw, KVScreens::Show::ReplaceWithFade);
     KVScreens::install(KVScreenId::MissionRun, makeMissionRun);
     KVScreens::install(KVScreenId::MissionRunInPlace, makeMissionRun, KVScreens::Show::ReplaceWithFade);
-    KVScreens::install(KVScreenId::BlockPlayer, KVBlockPlayerScreen::make);
+    KVBlockPlayerScreen::install();
     KVScreens::install(KVScreenId::CrewCombat, makeForRouter<KVCombatCrew>);
     KVScreens::install(KVScreenId::CrewSelect, makeForRouter<KVCombatCrewSelect>);
     KVScreens::install(KVScreenId::CrewDefeat, makeForRouter<KVCombatResolutionDefeatCrew>);
@@ -397,7 +396,9 @@ void KVGameScreens::install() {
     KVScreens::install(KVScreenId::Mutiny, makeForRouter<KVShipMutiny>);
     KVScreens::install(KVScreenId::VictoryCargo, makeVictoryCargo);
     KVScreens::install(KVScreenId::VictoryConscript, makeVictoryConscript);
-    KVScreens::install(KVScreenId::ContactDetails, makeContactDetails, KVScreens::Show::ByMaker);
+    KVScreens::installWithFade(KVScreenId::ContactDetails, makeContactDetails, KVScreens::Show::PushWithFade,
+                               kContactDetailsFadeSeconds);
+    KVScreens::install(KVScreenId::IntelSale, KVZoneContactDataList::make);
     KVScreens::install(KVScreenId::Expedition, makeExpedition);
     KVScreens::install(KVScreenId::ExpeditionNextHand, KVZoneExplore::makeNextHand, KVScreens::Show::ReplaceWithFade);
     KVScreens::install(KVScreenId::CombatSystemMenu, makeCombatMenu, KVScreens::Show::ReplaceWithFade);
@@ -408,11 +409,15 @@ void KVGameScreens::install() {
     KVScreens::install(KVScreenId::CraftPilots, KVStatusCraftCrewSelect::make);
     KVScreens::install(KVScreenId::CraftPilotsInPlace, KVStatusCraftCrewSelect::make, KVScreens::Show::ReplaceWithFade);
     KVScreens::install(KVScreenId::DryDock, KVZoneStarportDryDock::make);
+    KVScreens::install(KVScreenId::DockedShipComponents, KVZoneStarportDryDock::makeComponents);
     KVScreens::install(KVScreenId::NewShip, KVZoneStarportNewShip::make);
+    KVScreens::install(KVScreenId::HullPreview, KVZoneStarportNewShip::makePreview);
     KVScreens::install(KVScreenId::ShipComponents, KVZoneStarportComponents::make);
+    KVScreens::install(KVScreenId::ReplaceComponent, KVZoneStarportComponents::makeReplaceComponent);
     KVScreens::install(KVScreenId::NewGame, makeNewGame, KVScreens::Show::ReplaceWithFade);
     KVScreens::install(KVScreenId::CaptainList, makeCaptainList, KVScreens::Show::ByMaker);
     KVScreens::install(KVScreenId::NewGameProfile, makeNewGameProfile, KVScreens::Show::ReplaceWithFade);
+    KVNewGameScreens::install();
     KVGameLoadScreens::install();
     KVScreens::install(KVScreenId::CargoList, makeCargoList);
     KVScreens::install(KVScreenId::CargoListTab, makeCargoList, KVScreens::Show::ReplaceWithFade);

@@ -107,6 +107,9 @@ inline constexpr int kRaidEnclaveStealth = 5122;
 inline constexpr int kRaidEnclaveIntimidate = 5124;
 inline constexpr int kLandingFieldStealth = 5408;
 inline constexpr int kAcademyMedicalFacility = 5415;
+// The first of the two void battles with the cornered pirates (the second
+// is 6604): each opens a ship fight of its own.
+inline constexpr int kCorneredPiratesFirstVoidBattle = 6603;
 inline constexpr int kPrisonerPickUp = 8021;
 
 }  // namespace KVMissionIds

@@ -22,6 +22,7 @@
 #include "game/map/KVMapShipSprite.h"
 #include "game/map/KVRegionMap.h"
 #include "game/map/KVScreens.h"
+#include "game/market/KVExchangeOwner.h"
 #include "game/roller/KVHandSlots.h"
 #include "game/zonekit/KVZoneDelegate.h"
 #include "models/GameRandom.h"
@@ -474,6 +475,18 @@ void KVZoneMarketOps::proceed(engine::CCObject*) {
     if (!KVScreens::open(KVScreenId::BlackMarketDraw, args)) {
         navigateBack(false);
     }
+}
+
+engine::CCNode* KVZoneMarketOps::makeAccess(const KVScreenArgs& args) {
+    auto* owner = dynamic_cast<KVExchangeOwner*>(args.caller);
+    if (owner == nullptr || args.zoneDelegate == nullptr || args.regionMap == nullptr) {
+        return nullptr;
+    }
+    KVZoneMarketOps* screen = create(args.zoneDelegate, args.id, args.mode, args.regionMap);
+    if (screen != nullptr) {
+        screen->setContactDetails(owner);
+    }
+    return screen;
 }
 
 engine::CCNode* KVZoneMarketOps::makeNextDraw(const KVScreenArgs& args) {

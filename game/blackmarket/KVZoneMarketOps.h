@@ -24,10 +24,14 @@ struct KVScreenArgs;
 class KVZoneMarketOps : public KVZoneBaseRoller {
 public:
     // The screen of the contact's attempt at service level 0-5; null when
-    // it cannot be built. The caller sets the contact details and shows it
-    // in a scene of its own.
+    // it cannot be built.
     static KVZoneMarketOps* create(KVZoneDelegate* zoneDelegate, int contactId, int serviceLevel,
                                    KVRegionMap* regionMap);
+    // The screen registry's maker of the first attempt (KVScreenId::BlackMarket):
+    // the contact args.id at service level args.mode, at the zone given,
+    // reporting to the screen that asks (args.caller, the contact's screen or
+    // the zone hub, as the exchange's owner); null without one of them.
+    static engine::CCNode* makeAccess(const KVScreenArgs& args);
     // The screen registry's maker of the next attempt (KVScreenId::BlackMarketDraw):
     // the contact, level and exchange owner of the attempt asking (args.caller)
     // at the zone it was made for; null without one.

@@ -16,7 +16,9 @@
 #include "engine/extensions/CCTableView.h"
 #include "engine/extensions/CCTableViewCell.h"
 #include "game/hud/KVRegionMapHudEverywhere.h"
+#include "game/contacts/KVZoneContactDetails.h"
 #include "game/map/KVRegionMap.h"
+#include "game/map/KVScreenArgs.h"
 #include "models/KVECharacterRankModel.h"
 #include "models/KVEGameConflictModel.h"
 #include "models/KVEGameContactModel.h"
@@ -88,6 +90,15 @@ KVZoneContactDataList* KVZoneContactDataList::create(int contactId, KVRegionMap*
     }
     delete screen;
     return nullptr;
+}
+
+engine::CCNode* KVZoneContactDataList::make(const KVScreenArgs& args) {
+    auto* details = dynamic_cast<KVZoneContactDetails*>(args.caller);
+    KVZoneContactDataList* sale = details != nullptr ? create(args.id, args.regionMap, args.mode) : nullptr;
+    if (sale != nullptr) {
+        sale->setParentScreen(details);
+    }
+    return sale;
 }
 
 KVZoneContactDataList::~KVZoneContactDataList() {

@@ -2,8 +2,9 @@
 // scientific intel gathered from xeno encounters) listed on the left with
 // their faction, units, origin, conflict and average and top prices; a tap
 // on a record shows the contact's offer on the right, whose Sell button
-// sells the whole record. The contact screen opens it in a scene of its own
-// and hears of the influence and Rep the sale earns through child events.
+// sells the whole record. The contact screen opens it through the screen
+// registry, in a scene of its own, and hears of the influence and Rep the
+// sale earns through child events.
 #pragma once
 
 #include <string>
@@ -32,6 +33,7 @@ class KVRegionMap;
 class KVRegionMapHudEverywhere;
 class KVXHoverLayer;
 class KVZoneContactDetails;
+struct KVScreenArgs;
 
 class KVZoneContactDataList : public KVLayer,
                               public engine::extension::CCTableViewDataSource,
@@ -40,6 +42,10 @@ class KVZoneContactDataList : public KVLayer,
 public:
     // ---- Creation: null when the screen cannot be built.
     static KVZoneContactDataList* create(int contactId, KVRegionMap* regionMap, int intelKind);
+    // The screen registry's maker (KVScreenId::IntelSale): the intel of kind
+    // args.mode that the contact args.id buys, reporting to the contact's
+    // screen that asks (args.caller); null without it.
+    static engine::CCNode* make(const KVScreenArgs& args);
     using KVLayer::init;
     virtual bool init(int contactId, KVRegionMap* regionMap, int intelKind);
     ~KVZoneContactDataList() override;

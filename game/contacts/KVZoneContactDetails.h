@@ -39,6 +39,7 @@ class CCScale9Sprite;
 }  // namespace engine
 
 class KVBarkBox;
+enum class KVScreenId : int;
 class KVContactStoryHooks;
 class KVContactServiceLevels;
 class KVECharacterRankModel;
@@ -210,6 +211,10 @@ protected:
     KVZoneContactDetails() = default;
 
 private:
+    // A service's own screen (the intel sale, the black market) for this
+    // contact, with the service's mode; false, after the registry's toast,
+    // when it did not open.
+    bool openServiceScreen(KVScreenId id, int mode);
     // A story contact the captain does not know yet leads back at once.
     void leaveUnknownStoryContact();
     // Header (KVZoneContactDetailsHeader.cpp)

@@ -15,7 +15,6 @@
 #include "engine/CCTouchDispatcher.h"
 #include "engine/extensions/CCScale9Sprite.h"
 #include "game/advice/KVBarkBox.h"
-#include "game/blackmarket/KVZoneMarketOps.h"
 #include "game/contacts/KVContactGradeService.h"
 #include "game/contacts/KVContactIntroductionService.h"
 #include "game/contacts/KVContactPardonService.h"
@@ -24,7 +23,6 @@
 #include "game/contacts/KVContactServiceLevels.h"
 #include "game/contacts/KVContactStoryHooks.h"
 #include "game/contacts/KVContactTraitDiscovery.h"
-#include "game/contacts/KVZoneContactDataList.h"
 #include "game/contacts/KVZoneContactDetails.h"
 #include "game/contacts/KVZoneContactMissionOffer.h"
 #include "game/crew/KVStatusCrewArmorList.h"
@@ -51,7 +49,6 @@
 #include "platform/base/CCLog.h"
 #include "rules/ContactServiceTexts.h"
 #include "rules/KVEShipsLogModel.h"
-#include "ui/base/SceneFade.h"
 #include "ui/lists/KVEGridView.h"
 
 using engine::CCPoint;
@@ -60,7 +57,6 @@ using engine::CCSize;
 namespace {
 
 constexpr float kEventsStoryDelay = 0.1f;
-constexpr float kEventsBlockFade = 0.18f;
 constexpr int kEventsDealerGroup = 100;
 constexpr int kEventsListZ = 102;
 constexpr int kEventsBackdropOpacity = 212;
@@ -396,35 +392,33 @@ void KVZoneContactDetails::openMissionOffers() {
     closeServicePanel();
 }
 
-void KVZoneContactDetails::openIntelSale(int kind) {
+bool KVZoneContactDetails::openServiceScreen(KVScreenId id, int mode) {
     eventsTouches(false);
-    KVZoneContactDataList* sale = KVZoneContactDataList::create(m_contact->getId(), m_map, kind);
-    if (sale == nullptr) {
-        engine::CCLog("contact details: the intel sale of contact %d could not be built", m_contact->getId());
-        eventsTouches(true);
-        notYetToast("The intel sale");
-        return;
+    KVScreenArgs args;
+    args.regionMap = m_map;
+    args.zoneDelegate = m_zoneDelegate;
+    args.id = m_contact->getId();
+    args.mode = mode;
+    args.caller = this;
+    return KVScreens::open(id, args);
+}
+
+void KVZoneContactDetails::openIntelSale(int kind) {
+    if (openServiceScreen(KVScreenId::IntelSale, kind)) {
+        closeServicePanel();
     }
-    sale->setParentScreen(this);
-    closeServicePanel();
-    pushScreenWithFade(sale, kEventsBlockFade);
 }
 
 // ---- The black market
 
 void KVZoneContactDetails::openBlackMarketAccess() {
     const int level = levels().currentLevel(KVContactServiceBlackMarket);
-    KVZoneMarketOps* screen = level > 0 && m_zoneDelegate != nullptr
-                                  ? KVZoneMarketOps::create(m_zoneDelegate, m_contact->getId(), level, m_map)
-                                  : nullptr;
-    if (screen == nullptr) {
-        engine::CCLog("contact details: the black market of contact %d could not be built", m_contact->getId());
+    if (level <= 0 || m_zoneDelegate == nullptr) {
+        engine::CCLog("contact details: contact %d offers no black market here", m_contact->getId());
         notYetToast("The Black Market");
         return;
     }
-    screen->setContactDetails(this);
-    eventsTouches(false);
-    pushScreenWithFade(screen, kEventsBlockFade);
+    openServiceScreen(KVScreenId::BlackMarket, level);
 }
 
 // The exchange a black-market attempt won, in the pane: the sale side when

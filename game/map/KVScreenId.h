@@ -54,16 +54,28 @@ enum class KVScreenId : int {
     ShipCombat,        // a ship fight in progress (id its combat row; made for the combat router)
     RecordBookTab,     // a record book page in the running scene's place (mode its tab: 0 log, 1 scores, 2 awards)
     CargoBookTab,  // a hold page in the running scene's place (mode its tab: 0 hold, 1 intel, 2 mission cargo, 3 caches)
-    BlackMarketDraw,      // a black market's next attempt in the place of the one asking (its caller)
-    RegionMap,            // the running game's region map in the running scene's place (the loading scene's next)
-    MissionRunInPlace,    // a mission step in the place of the screen asking (a fight's result)
-    CombatRouterInPlace,  // a pending fight's router in the place of the screen asking (an expedition)
-    ExpeditionNextHand,   // an expedition's next hand in the place of the last (zone as given)
-    CraftPilots,          // the small craft's pilots, over the screen asking (the ship status hands its delegate)
-    CraftPilotsInPlace,   // the small craft's pilots in the place of the screen asking (a craft bay)
-    DryDock,              // the captain's other ships (zone as given; none from the ship status)
-    NewShip,              // a starport's new hulls (zone as given)
-    ShipComponents,       // the running ship's components at a starport (zone as given)
-    OrbitOpsInPlace,      // an orbital operation (mode its type, id its rumor) in the place of the one asking
+    BlackMarketDraw,       // a black market's next attempt in the place of the one asking (its caller)
+    RegionMap,             // the running game's region map in the running scene's place (the loading scene's next)
+    MissionRunInPlace,     // a mission step in the place of the screen asking (a fight's result)
+    CombatRouterInPlace,   // a pending fight's router in the place of the screen asking (an expedition)
+    ExpeditionNextHand,    // an expedition's next hand in the place of the last (zone as given)
+    CraftPilots,           // the small craft's pilots, over the screen asking (the ship status hands its delegate)
+    CraftPilotsInPlace,    // the small craft's pilots in the place of the screen asking (a craft bay)
+    DryDock,               // the captain's other ships (zone as given; none from the ship status)
+    NewShip,               // a starport's new hulls (zone as given)
+    ShipComponents,        // the running ship's components at a starport (zone as given)
+    OrbitOpsInPlace,       // an orbital operation (mode its type, id its rumor) in the place of the one asking
+    TemplateEditor,        // the new-game wizard's template editor, over the wizard asking (its caller)
+    NewMap,                // a new galaxy's settings, over the wizard's map list asking (its caller)
+    MapPreview,            // the preview of a galaxy (id the map), a scene of its own
+    IntelSale,             // a contact's intel sale (id the contact, mode the intel kind), over its screen (the caller)
+    BlackMarket,           // a contact's black market (id the contact, mode its level; zone as given), for the caller
+    ZoneHub,               // a landing zone's hub (id the zone)
+    Orbit,                 // a world's orbit (id the world), from the region map
+    OrbitOps,              // an orbital operation (mode its type, id its rumor), over the orbit asking (its caller)
+    DockedShipComponents,  // the components of the ship chosen in the dry dock asking (its caller; zone as given)
+    HullPreview,           // the components of the hull chosen on the new ship screen asking (its caller)
+    ReplaceComponent,      // a compartment's replacement (id the compartment), over the components screen asking
+    StoryScene,            // the scene a story block player has ready for a block (a cinematic, a choice), over it
     Count
 };

@@ -22,6 +22,7 @@ struct ScreenEntry {
     KVScreens::Maker maker;                                // empty = not installed
     KVScreens::Show show = KVScreens::Show::PushWithFade;  // how a made screen is shown
     int z = 0;                                             // its z over the caller
+    float fadeSeconds = -1;                                // its own fade; below 0 the game's usual
     bool logged = false;                                   // the log said once it did not open
 };
 
@@ -92,6 +93,18 @@ const ScreenNames kScreenNames[] = {
     {"new ship screen", "The starport's new hulls cannot be shown yet."},
     {"ship components screen", "The ship's components cannot be shown here yet."},
     {"orbital operation", "That operation cannot be mounted yet."},
+    {"template editor", "Captain templates cannot be edited yet."},
+    {"new galaxy screen", "A new galaxy cannot be made yet."},
+    {"galaxy preview", "This galaxy cannot be previewed yet."},
+    {"intel sale", "The intel sale cannot be used here yet."},
+    {"black market", "The Black Market cannot be used here yet."},
+    {"zone hub", "This landing zone cannot be reached yet."},
+    {"orbit screen", "The sensors cannot resolve this world's orbit. Try again later."},
+    {"orbital operation", "That operation cannot be mounted yet."},
+    {"docked ship's components", "The ship's components cannot be shown here yet."},
+    {"hull preview", "This hull cannot be previewed yet."},
+    {"component replacement", "This compartment cannot be refitted yet."},
+    {"story scene", "This part of the story cannot be told here yet."},
 };
 static_assert(sizeof(kScreenNames) / sizeof(kScreenNames[0]) == static_cast<size_t>(KVScreenId::Count),
               "one name per screen id");
@@ -105,8 +118,11 @@ ScreenEntry& entryOf(KVScreenId id) {
     return screenTable()[static_cast<size_t>(id)];
 }
 
-float fadeOf(const KVScreenArgs& args) {
-    return args.fadeSeconds >= 0 ? args.fadeSeconds : kScreenPushFadeSeconds;
+float fadeOf(const KVScreenArgs& args, const ScreenEntry& entry) {
+    if (args.fadeSeconds >= 0) {
+        return args.fadeSeconds;
+    }
+    return entry.fadeSeconds >= 0 ? entry.fadeSeconds : kScreenPushFadeSeconds;
 }
 
 bool isValid(KVScreenId id) {
@@ -142,7 +158,15 @@ void KVScreens::install(KVScreenId id, Maker maker, Show show, int z) {
     entry.maker = std::move(maker);
     entry.show = show;
     entry.z = z;
+    entry.fadeSeconds = -1;
     entry.logged = false;
+}
+
+void KVScreens::installWithFade(KVScreenId id, Maker maker, Show show, float fadeSeconds) {
+    install(id, std::move(maker), show);
+    if (isValid(id)) {
+        entryOf(id).fadeSeconds = fadeSeconds;
+    }
 }
 
 void KVScreens::uninstall(KVScreenId id) {
@@ -189,14 +213,14 @@ bool KVScreens::open(KVScreenId id, const KVScreenArgs& args) {
         if (args.now) {
             pushScreenNow(screen);
         } else {
-            pushScreenWithFade(screen, fadeOf(args));
+            pushScreenWithFade(screen, fadeOf(args, entry));
         }
         break;
     case Show::ReplaceWithFade:
         if (args.now) {
             replaceScreenNow(screen);
         } else {
-            replaceScreenWithFade(screen, fadeOf(args));
+            replaceScreenWithFade(screen, fadeOf(args, entry));
         }
         break;
     case Show::OverCaller: {

@@ -2,7 +2,8 @@
 // screen id once at start (tests install stubs the same way); a menu, link,
 // key, hook or queued action calls open() with the game's handles. open()
 // shows the made screen as its install asked (pushed or put in the running
-// scene's place with a fade, laid over the caller, or shown by the maker). Where no maker is installed,
+// scene's place with a fade, laid over the caller, or shown by the maker); a
+// maker that builds a scene of its own has it shown as it is. Where no maker is installed,
 // or the maker cannot build the screen, the player gets a toast saying what
 // cannot open yet, touches come back on, and the log says so once per id:
 // no path ends with the game locked.
@@ -27,6 +28,9 @@ public:
 
     // ---- Installing (the app at start, tests around a case)
     static void install(KVScreenId id, Maker maker, Show show = Show::PushWithFade, int z = 0);
+    // A pushed or replacing screen with a fade of its own (the loading
+    // scene's half second); an opener's args.fadeSeconds still has the last word.
+    static void installWithFade(KVScreenId id, Maker maker, Show show, float fadeSeconds);
     static void uninstall(KVScreenId id);
     static void uninstallAll();
     static bool isInstalled(KVScreenId id);
@@ -34,7 +38,8 @@ public:
     // ---- Opening
     // Makes and shows the screen; false (after the toast) when nothing opened.
     // A pushed or replacing screen skips its fade when args.now is set, and
-    // fades over args.fadeSeconds when the caller names its own.
+    // fades over args.fadeSeconds when the caller names its own, else over
+    // its install's fade, else the game's usual.
     static bool open(KVScreenId id, const KVScreenArgs& args);
     // Only makes it, for callers that place the screen themselves; null
     // (after the toast) when nothing was made.

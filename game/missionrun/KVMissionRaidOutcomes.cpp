@@ -197,7 +197,7 @@ bool KVMissionRaidOutcomes::resolve(KVZoneMissionRun& run, int optionId) {
         return false;
     case 6603:
     case 6604:
-        run.launchShipCombat(optionId == 6603 ? 5 : 6, true, 0);
+        run.launchShipCombat(optionId == KVMissionIds::kCorneredPiratesFirstVoidBattle ? 5 : 6, true, 0);
         return false;
     case 9033:
         raidEraBattles(run);

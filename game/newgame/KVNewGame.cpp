@@ -24,12 +24,10 @@
 #include "game/newgame/KVEGameNewCharacterModel.h"
 #include "game/newgame/KVNewGameCell.h"
 #include "game/newgame/KVNewGameKit.h"
-#include "game/newgame/KVNewGamePriorityList.h"
 #include "game/newgame/KVNewGameSummary.h"
 #include "models/KVEJobConfigModel.h"
 #include "models/KVETemplateModel.h"
 #include "platform/GameAudio.h"
-#include "ui/base/SceneFade.h"
 #include "ui/widgets/KVBottomBar.h"
 #include "ui/hovers/KVHover.h"
 #include "ui/widgets/KVELinearLayerColumns.h"
@@ -40,7 +38,6 @@ using engine::CCSize;
 namespace {
 
 constexpr int kDeleteDialog = 9;
-constexpr float kFadeSeconds = 0.18f;
 constexpr int kIconTag = 124;
 constexpr int kNameTag = 200;
 constexpr int kDescTag = 202;
@@ -427,7 +424,9 @@ void KVNewGame::onLaunch(engine::CCObject*) {
 
 void KVNewGame::openEditor() {
     setInputEnabled(false);
-    pushScreenWithFade(KVNewGamePriorityList::create(this), kFadeSeconds);
+    KVScreenArgs args;
+    args.caller = this;
+    KVScreens::open(KVScreenId::TemplateEditor, args);
 }
 
 void KVNewGame::onCopyAndEdit(engine::CCObject*) {

@@ -18,11 +18,10 @@
 #include "engine/CCSprite.h"
 #include "engine/extensions/CCTableView.h"
 #include "game/galaxy/KVGalaxyGenerator.h"
+#include "game/map/KVScreens.h"
 #include "game/newgame/KVNewGameKit.h"
 #include "game/newgame/KVNewGameMapListCell.h"
-#include "game/newgame/KVNewGameNewMap.h"
 #include "game/newgame/KVNewGameProfileDelegate.h"
-#include "game/newgame/KVQuadrantMapPreview.h"
 #include "models/KVEMapFactionModel.h"
 #include "models/KVEMapModel.h"
 #include "models/KVEMapQuadrantModel.h"
@@ -30,7 +29,6 @@
 #include "platform/GameAudio.h"
 #include "platform/NativeInterface.h"
 #include "rules/GameLabels.h"
-#include "ui/base/SceneFade.h"
 #include "ui/widgets/KVELinearLayer.h"
 
 using engine::CCPoint;
@@ -49,7 +47,6 @@ const int kMapListPaneWidth = 500;
 const float kMapListHeaderGap = 8;
 // Centre of a line's button.
 const float kMapListButtonX = 480;
-const float kMapListFadeSeconds = 0.18f;
 const char* kMapListSpacer = "small_clear_button2.png";
 // Back beside Select on the Select bar, this far left of it.
 const char* kMapListBackFrame = "btn_newgame_back_normal";
@@ -71,10 +68,6 @@ engine::CCMenu* buttonMenu(engine::CCMenuItemSprite* item, int tag, const CCPoin
         menu->setTag(tag);
     }
     return menu;
-}
-
-void pushWithFade(engine::CCNode* layer) {
-    pushScreenWithFade(layer, kMapListFadeSeconds);
 }
 
 }  // namespace
@@ -514,23 +507,19 @@ void KVNewGameMapList::previewChosenMap(engine::CCObject*) {
     if (row == nullptr || m_selectedRow == 0) {
         return;
     }
-    engine::CCScene* scene = KVQuadrantMapPreview::createScene(row->getId());
-    if (scene == nullptr) {
-        return;
-    }
     setInputEnabled(false);
-    pushSceneWithFade(scene, kMapListFadeSeconds);
+    KVScreenArgs args;
+    args.id = row->getId();
+    args.caller = this;
+    KVScreens::open(KVScreenId::MapPreview, args);
 }
 
 void KVNewGameMapList::openNewMapScreen(engine::CCObject*) {
     playSfx1();
-    KVNewGameNewMap* screen = KVNewGameNewMap::create();
-    if (screen == nullptr) {
-        return;
-    }
     setInputEnabled(false);
-    screen->setDelegate(m_delegate);
-    pushWithFade(screen);
+    KVScreenArgs args;
+    args.caller = this;
+    KVScreens::open(KVScreenId::NewMap, args);
 }
 
 // ---- Keys

@@ -18,6 +18,7 @@
 #include "engine/CCTextureCache.h"
 #include "game/hud/KVHudEventList.h"
 #include "game/map/KVRegionMap.h"
+#include "game/map/KVScreenArgs.h"
 #include "game/orbit/KVOrbitArrival.h"
 #include "game/orbit/KVOrbitZonePanel.h"
 #include "models/KVEGamePathStepModel.h"
@@ -86,6 +87,10 @@ KVWorldOrbit* KVWorldOrbit::create(int worldId, KVRegionMap* regionMap) {
     }
     orbit->autorelease();
     return orbit;
+}
+
+engine::CCNode* KVWorldOrbit::make(const KVScreenArgs& args) {
+    return args.regionMap != nullptr ? create(args.id, args.regionMap) : nullptr;
 }
 
 bool KVWorldOrbit::init(int worldId, KVRegionMap* regionMap) {

@@ -35,6 +35,7 @@ class KVHudEventList;
 class KVRegionMap;
 class KVRegionMapHudEverywhere;
 class KVXHoverLayer;
+struct KVScreenArgs;
 
 // Tags and z orders of the screen's nodes.
 constexpr int kOrbitOverlayTag = 9992;
@@ -55,6 +56,9 @@ public:
     // The orbit of the world (the worldId column of its MapPlanet row) in
     // the running game; null when the screen cannot be built.
     static KVWorldOrbit* create(int worldId, KVRegionMap* regionMap);
+    // The screen registry's maker (KVScreenId::Orbit): the orbit of the world
+    // args.id in the running game; null without one.
+    static engine::CCNode* make(const KVScreenArgs& args);
     virtual bool init(int worldId, KVRegionMap* regionMap);
     ~KVWorldOrbit() override;
 

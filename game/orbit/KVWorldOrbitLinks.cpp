@@ -52,10 +52,8 @@
 #include "game/hud/KVHudEventList.h"
 #include "ui/lists/KVEGenericTableItem.h"
 #include "game/orbit/KVWorldOrbit.h"
-#include "game/zone/KVZone.h"
 #include "platform/base/CCLog.h"
 #include "ui/base/KVStyle.h"
-#include "ui/base/SceneFade.h"
 
 namespace {
 
@@ -72,13 +70,11 @@ constexpr int kOrbitListMode = 4;          // the lists opened over an orbit
 }  // namespace
 
 bool KVWorldOrbit::pushZoneHub(int zoneId) {
-    KVZone* hub = KVZone::create(zoneId, m_orbitMap);
-    if (hub == nullptr) {
-        engine::CCLog("orbit: the zone hub of zone %d could not be built", zoneId);
-        return false;
-    }
-    pushScreenWithFade(hub);
-    return true;
+    KVScreenArgs args;
+    args.regionMap = m_orbitMap;
+    args.id = zoneId;
+    args.caller = this;
+    return KVScreens::open(KVScreenId::ZoneHub, args);
 }
 
 void KVWorldOrbit::addAdviceBox() {
@@ -364,12 +360,12 @@ void KVWorldOrbit::startOrbitalOperation(int opType) {
         KVScreens::open(KVScreenId::MissionRun, args);
         return;
     }
-    KVWorldOrbitOps* screen = KVWorldOrbitOps::create(this, m_orbitMap, opType, getPlanetRumor()->getId());
-    if (screen == nullptr) {
-        setInputEnabled(true);
-        return;
-    }
-    pushScreenWithFade(screen);
+    KVScreenArgs args;
+    args.regionMap = m_orbitMap;
+    args.id = getPlanetRumor()->getId();
+    args.mode = opType;
+    args.caller = this;
+    KVScreens::open(KVScreenId::OrbitOps, args);
 }
 
 int KVWorldOrbit::createOpponentShip(int kind, int faction) {

@@ -521,6 +521,11 @@ void KVWorldOrbitOps::openInPlace(int opType, int rumorId) {
     }
 }
 
+engine::CCNode* KVWorldOrbitOps::make(const KVScreenArgs& args) {
+    auto* orbit = dynamic_cast<KVWorldOrbitDelegate*>(args.caller);
+    return orbit != nullptr && args.regionMap != nullptr ? create(orbit, args.regionMap, args.mode, args.id) : nullptr;
+}
+
 engine::CCNode* KVWorldOrbitOps::makeInPlace(const KVScreenArgs& args) {
     auto* last = dynamic_cast<KVWorldOrbitOps*>(args.caller);
     if (last == nullptr || args.regionMap == nullptr) {

@@ -50,6 +50,10 @@ public:
     static KVWorldOrbitOps* create(KVWorldOrbitDelegate* orbitDelegate, KVRegionMap* regionMap, int opType,
                                    int rumorId);
     virtual bool build(KVWorldOrbitDelegate* orbitDelegate, KVRegionMap* regionMap, int opType, int rumorId);
+    // The screen registry's maker (KVScreenId::OrbitOps): operation args.mode
+    // of rumor args.id over the world of the orbit asking (args.caller, the
+    // operation's delegate); null without it.
+    static engine::CCNode* make(const KVScreenArgs& args);
     // The screen registry's maker (KVScreenId::OrbitOpsInPlace): operation
     // args.mode of rumor args.id over the world of the operation asking
     // (args.caller).

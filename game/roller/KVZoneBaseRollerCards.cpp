@@ -32,6 +32,10 @@ namespace {
 constexpr int kCardFlipSoundBase = 28;
 constexpr float kCardPictureWidth = 234;
 constexpr float kCardPictureHeight = 139;
+// The orbital operations' cards pictured by the operating faction's badge:
+// "Reputation Bonus" and "Local Favor".
+constexpr int kReputationBonusCard = 7;
+constexpr int kLocalFavorCard = 104;
 
 engine::CCFiniteTimeAction* cardAfter(float delay, engine::CCFiniteTimeAction* action) {
     return engine::CCSequence::createWithTwoActions(engine::CCDelayTime::create(delay), action);
@@ -106,7 +110,7 @@ void KVZoneBaseRoller::buildCardFace(int slot, KVEExplorerResultModel* card) {
     // The picture: a faction badge on the orbital operations' faction cards.
     CCSprite* picture = nullptr;
     const int code = card->getCardCode();
-    if (cardIsOrbitalOperation(m_opType) && (code == 7 || code == 104)) {
+    if (cardIsOrbitalOperation(m_opType) && (code == kReputationBonusCard || code == kLocalFavorCard)) {
         picture = factionBanner(m_factionId, false);
         if (picture != nullptr) {
             picture->setPosition(CCPoint(fw / 2, fh - 120));

@@ -4,33 +4,27 @@
 #include "game/map/KVScreens.h"
 #include "game/scene/KVLoadingSceneRegionMap.h"
 #include "game/scene/KVRegionMapScene.h"
-#include "ui/base/SceneFade.h"
 
 namespace {
 
+// The loading scene comes in slower than a screen of the running game: it
+// opens a whole captain's game.
 constexpr float kLoadingOpenFadeSeconds = 0.5f;
 
 }  // namespace
 
 engine::CCNode* KVGameLoadScreens::makeLoadingScene(const KVScreenArgs& args) {
-    KVLoadingSceneRegionMap* layer = KVLoadingSceneRegionMap::createFor(args.id, args.mode);
-    if (layer != nullptr) {
-        replaceScreenWithFade(layer, kLoadingOpenFadeSeconds);
-    }
-    return layer;
+    return KVLoadingSceneRegionMap::createFor(args.id, args.mode);
 }
 
-engine::CCNode* KVGameLoadScreens::makeRegionMap(const KVScreenArgs& args) {
-    engine::CCScene* scene = KVRegionMapScene::scene();
-    if (scene != nullptr) {
-        replaceSceneWithFade(scene, args.fadeSeconds >= 0 ? args.fadeSeconds : kScreenPushFadeSeconds);
-    }
-    return scene;
+engine::CCNode* KVGameLoadScreens::makeRegionMap(const KVScreenArgs&) {
+    return KVRegionMapScene::scene();
 }
 
 void KVGameLoadScreens::install() {
-    KVScreens::install(KVScreenId::LoadingScene, makeLoadingScene, KVScreens::Show::ByMaker);
-    KVScreens::install(KVScreenId::RegionMap, makeRegionMap, KVScreens::Show::ByMaker);
+    KVScreens::installWithFade(KVScreenId::LoadingScene, makeLoadingScene, KVScreens::Show::ReplaceWithFade,
+                               kLoadingOpenFadeSeconds);
+    KVScreens::install(KVScreenId::RegionMap, makeRegionMap, KVScreens::Show::ReplaceWithFade);
 }
 
 void KVGameLoadScreens::uninstall() {

@@ -13,14 +13,15 @@ class CCNode;
 class KVGameLoadScreens {
 public:
     // The loading scene of the game args.id (KVScreenId::LoadingScene; mode 0
-    // leads to the region map, 1 to its game-over screen), shown with its
-    // half-second fade; null when it cannot be built.
+    // leads to the region map, 1 to its game-over screen), which the registry
+    // puts in the running scene's place with its half-second fade; null when
+    // it cannot be built.
     static engine::CCNode* makeLoadingScene(const KVScreenArgs& args);
-    // The running game's region map scene (KVScreenId::RegionMap) in the
-    // running scene's place, fading over args.fadeSeconds; null when the
-    // captain's map cannot be opened.
+    // The running game's region map scene (KVScreenId::RegionMap), which the
+    // registry puts in the running scene's place, fading over
+    // args.fadeSeconds; null when the captain's map cannot be opened.
     static engine::CCNode* makeRegionMap(const KVScreenArgs& args);
-    // Installs both makers (each shows its screen).
+    // Installs both makers.
     static void install();
     static void uninstall();
 };

@@ -8,7 +8,6 @@
 #include "db/KVXCoreDb.h"
 #include "db/KWGDataDb.h"
 #include "db/KWGGameDb.h"
-#include "db/storage/CppSQLite3Exception.h"
 #include "engine/CCActionInstantCallFunc.h"
 #include "engine/CCDelayTime.h"
 #include "engine/CCDirector.h"
@@ -16,7 +15,6 @@
 #include "engine/CCSequence.h"
 #include "engine/CCTouchDispatcher.h"
 #include "game/opponents/KVOpponentShip.h"
-#include "game/orbit/KVWorldOrbit.h"
 #include "game/hud/KVRegionMapHud.h"
 #include "game/hud/KVRegionMapHudEverywhere.h"
 #include "game/map/KVScreens.h"
@@ -35,7 +33,6 @@
 #include "platform/GameAudio.h"
 #include "platform/base/CCLog.h"
 #include "rules/GameLabels.h"
-#include "ui/base/SceneFade.h"
 
 namespace {
 
@@ -49,12 +46,6 @@ constexpr float kEndedGameToastSeconds = 2.5f;
 
 bool blockAppliesAtOnce(const std::string& type) {
     return type == "Event" || type == "StartingEvent" || type == "EraEvent" || type == "VignetteEvent";
-}
-
-// The map's screens open with touches off until they take over.
-void pushWithFade(engine::CCNode* screen) {
-    engine::CCDirector::sharedDirector()->getTouchDispatcher()->setDispatchEvents(false);
-    pushScreenWithFade(screen);
 }
 
 // A weight per contact type, in the order the table gives them.
@@ -233,27 +224,27 @@ void KVRegionMapScene::playEventBlock(KVPendingMapAction& action) {
 void KVRegionMapScene::enterOrbit(KVPendingMapAction& action) {
     // The save point of arriving at a world; the orbit screen follows it.
     saveGame();
-    KVWorldOrbit* orbit = nullptr;
-    try {
-        orbit = KVWorldOrbit::create(action.param1, this);
-    } catch (const CppSQLite3Exception& error) {
-        engine::CCLog("region map: the orbit of world %d cannot be read: %s", action.param1, error.errorMessage());
+    KVScreenArgs args;
+    args.regionMap = this;
+    args.id = action.param1;
+    args.caller = this;
+    // A landing already made shows its zone hub over the orbit at once; else
+    // the orbit fades in with touches off until it takes over.
+    args.now = action.param2 >= 1;
+    if (!args.now) {
+        engine::CCDirector::sharedDirector()->getTouchDispatcher()->setDispatchEvents(false);
     }
-    if (orbit == nullptr) {
-        // The map stays, in charge, and says why nothing opened.
-        engine::CCDirector::sharedDirector()->getTouchDispatcher()->setDispatchEvents(true);
+    if (!KVScreens::open(KVScreenId::Orbit, args)) {
+        // The map stays, in charge, and the registry says why nothing opened.
         playEffect(24, false);
-        showToast("The sensors cannot resolve this world's orbit. Try again later.");
         return;
     }
     setOrbitOpen(true);
-    engine::CCDirector* director = engine::CCDirector::sharedDirector();
-    if (action.param2 >= 1) {
-        pushScreenNow(orbit);
-        orbit->pushZoneHub(getLandedZoneId());
-        return;
+    if (args.now) {
+        args.id = getLandedZoneId();
+        args.now = false;
+        KVScreens::open(KVScreenId::ZoneHub, args);
     }
-    pushWithFade(orbit);
 }
 
 void KVRegionMapScene::startMutinyCombat(KVPendingMapAction&) {

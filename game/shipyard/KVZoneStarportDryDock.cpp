@@ -17,7 +17,7 @@
 #include "engine/extensions/CCTableViewCell.h"
 #include "game/map/KVMapShipSprite.h"
 #include "game/map/KVRegionMap.h"
-#include "game/map/KVScreenArgs.h"
+#include "game/map/KVScreens.h"
 #include "game/shipyard/KVHullHovers.h"
 #include "game/shipyard/KVShipyardPane.h"
 #include "game/shipyard/KVZoneStarportDryDockCell.h"
@@ -35,7 +35,6 @@
 #include "rules/GameFormat.h"
 #include "ui/base/CCScrollViewHover.h"
 #include "ui/base/KVStyle.h"
-#include "ui/base/SceneFade.h"
 #include "ui/hovers/KVHover.h"
 #include "ui/hovers/KVXHoverLayer.h"
 #include "ui/widgets/KVELinearLayer.h"
@@ -86,6 +85,12 @@ engine::CCNode* KVZoneStarportDryDock::make(const KVScreenArgs& args) {
         dock->setZoneDelegate(args.zoneDelegate);
     }
     return dock;
+}
+
+engine::CCNode* KVZoneStarportDryDock::makeComponents(const KVScreenArgs& args) {
+    auto* dock = dynamic_cast<KVZoneStarportDryDock*>(args.caller);
+    KVMapShipSprite* ship = dock != nullptr ? dock->m_rules->spriteAt(dock->m_selectedRow) : nullptr;
+    return ship != nullptr ? KVZoneStarportComponents::create(args.zoneDelegate, args.regionMap, ship) : nullptr;
 }
 
 bool KVZoneStarportDryDock::init(KVZoneDelegate* zoneDelegate, KVRegionMap* regionMap) {
@@ -372,15 +377,11 @@ void KVZoneStarportDryDock::takeCommand(engine::CCObject*) {
 }
 
 void KVZoneStarportDryDock::pushComponents(KVZoneDelegate* zone) {
-    KVMapShipSprite* ship = m_rules->spriteAt(m_selectedRow);
-    if (ship == nullptr) return;
-    KVZoneStarportComponents* screen = KVZoneStarportComponents::create(zone, m_map, ship);
-    if (screen == nullptr) {
-        engine::CCLog("dry dock: the components screen of ship %d could not be built", ship->getShip()->getId());
-        setInputEnabled(true);
-        return;
-    }
-    pushScreenWithFade(screen);
+    KVScreenArgs args;
+    args.regionMap = m_map;
+    args.zoneDelegate = zone;
+    args.caller = this;
+    KVScreens::open(KVScreenId::DockedShipComponents, args);
 }
 
 void KVZoneStarportDryDock::upgradeShip(engine::CCObject*) {

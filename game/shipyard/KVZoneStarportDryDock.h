@@ -23,6 +23,10 @@ public:
     // The screen registry's maker (KVScreenId::DryDock), at the zone
     // args.zoneDelegate when it is opened from one.
     static engine::CCNode* make(const KVScreenArgs& args);
+    // The screen registry's maker (KVScreenId::DockedShipComponents): the
+    // components of the ship chosen in the dock that asks (args.caller), at
+    // the zone given (none: its statistics only); null without one.
+    static engine::CCNode* makeComponents(const KVScreenArgs& args);
     virtual bool init(KVZoneDelegate* zoneDelegate, KVRegionMap* regionMap);
     ~KVZoneStarportDryDock() override;
 

@@ -17,7 +17,7 @@
 #include "engine/extensions/CCTableViewCell.h"
 #include "game/map/KVMapShipSprite.h"
 #include "game/map/KVRegionMap.h"
-#include "game/map/KVScreenArgs.h"
+#include "game/map/KVScreens.h"
 #include "game/shipyard/KVHullHovers.h"
 #include "game/shipyard/KVShipyardPane.h"
 #include "game/shipyard/KVZoneStarportNewShipCell.h"
@@ -36,7 +36,6 @@
 #include "rules/GameFormat.h"
 #include "rules/GameLabels.h"
 #include "ui/base/KVStyle.h"
-#include "ui/base/SceneFade.h"
 #include "ui/hovers/KVHover.h"
 #include "ui/hovers/KVXHoverLayer.h"
 #include "ui/widgets/KVELinearLayer.h"
@@ -106,6 +105,19 @@ engine::CCNode* KVZoneStarportNewShip::make(const KVScreenArgs& args) {
         screen->setZoneDelegate(args.zoneDelegate);
     }
     return screen;
+}
+
+engine::CCNode* KVZoneStarportNewShip::makePreview(const KVScreenArgs& args) {
+    auto* screen = dynamic_cast<KVZoneStarportNewShip*>(args.caller);
+    KVEShipTypeModel* hull = screen != nullptr ? screen->selectedHull() : nullptr;
+    if (hull == nullptr) {
+        return nullptr;
+    }
+    KVMapShipSprite* sprite = screen->m_rules->beginPreview(hull);
+    KVZoneStarportComponents* preview = KVZoneStarportComponents::create(nullptr, args.regionMap, sprite);
+    // The preview's rows were written only to build the components screen.
+    screen->m_rules->endPreview();
+    return preview;
 }
 
 bool KVZoneStarportNewShip::init(KVZoneDelegate* zoneDelegate, KVRegionMap* regionMap) {
@@ -491,18 +503,12 @@ void KVZoneStarportNewShip::purchaseShip(engine::CCObject*) {
 }
 
 void KVZoneStarportNewShip::previewShip(engine::CCObject*) {
-    KVEShipTypeModel* hull = selectedHull();
-    if (hull == nullptr) {
+    if (selectedHull() == nullptr) {
         return;
     }
     playSfx1();
-    KVMapShipSprite* sprite = m_rules->beginPreview(hull);
-    KVZoneStarportComponents* screen = KVZoneStarportComponents::create(nullptr, m_map, sprite);
-    // The preview's rows were written only to build the components screen.
-    m_rules->endPreview();
-    if (screen == nullptr) {
-        engine::CCLog("new ship screen: the preview of hull %d could not be built", hull->getId());
-        return;
-    }
-    pushScreenWithFade(screen);
+    KVScreenArgs args;
+    args.regionMap = m_map;
+    args.caller = this;
+    KVScreens::open(KVScreenId::HullPreview, args);
 }

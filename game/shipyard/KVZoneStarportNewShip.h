@@ -32,6 +32,10 @@ public:
     static KVZoneStarportNewShip* create(KVZoneDelegate* zoneDelegate, KVRegionMap* regionMap);
     // The screen registry's maker (KVScreenId::NewShip) at the zone args.zoneDelegate.
     static engine::CCNode* make(const KVScreenArgs& args);
+    // The screen registry's maker (KVScreenId::HullPreview): the components
+    // of the hull chosen on the screen that asks (args.caller), as the hull
+    // would be launched, leaving no ship behind; null without one.
+    static engine::CCNode* makePreview(const KVScreenArgs& args);
     virtual bool init(KVZoneDelegate* zoneDelegate, KVRegionMap* regionMap);
     ~KVZoneStarportNewShip() override;
 

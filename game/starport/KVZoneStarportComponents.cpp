@@ -50,7 +50,6 @@
 #include "models/KVXGameDataModel.h"
 #include "platform/GameAudio.h"
 #include "ui/base/CCScrollViewHover.h"
-#include "ui/base/SceneFade.h"
 #include "ui/hovers/KVHover.h"
 #include "ui/hovers/KVXHoverLayer.h"
 
@@ -96,6 +95,20 @@ KVZoneStarportComponents::~KVZoneStarportComponents() {
 engine::CCNode* KVZoneStarportComponents::make(const KVScreenArgs& args) {
     return args.regionMap != nullptr ? create(args.zoneDelegate, args.regionMap, args.regionMap->getShipSprite())
                                      : nullptr;
+}
+
+engine::CCNode* KVZoneStarportComponents::makeReplaceComponent(const KVScreenArgs& args) {
+    auto* components = dynamic_cast<KVZoneStarportComponents*>(args.caller);
+    if (components == nullptr) {
+        return nullptr;
+    }
+    KVZoneStarportRepComp* screen =
+        KVZoneStarportRepComp::create(components->m_zoneDelegate, components->m_map, components->m_shipSprite, args.id);
+    if (screen != nullptr) {
+        screen->setDeckCompsDelegate(components);
+        screen->setZoneDelegate(components->m_zoneDelegate);
+    }
+    return screen;
 }
 
 bool KVZoneStarportComponents::init(KVZoneDelegate* zoneDelegate, KVRegionMap* regionMap, KVMapShipSprite* shipSprite) {
@@ -671,28 +684,24 @@ void KVZoneStarportComponents::onDialogResult(int dialogId, int result) {
     }
 }
 
+void KVZoneStarportComponents::openForCompartment(KVScreenId id, int compartmentId) {
+    KVScreenArgs args;
+    args.regionMap = m_map;
+    args.zoneDelegate = m_zoneDelegate;
+    args.id = compartmentId;
+    args.caller = this;
+    KVScreens::open(id, args);
+}
+
 void KVZoneStarportComponents::openReplaceComponent(int compartmentId) {
-    KVZoneStarportRepComp* screen = KVZoneStarportRepComp::create(m_zoneDelegate, m_map, m_shipSprite, compartmentId);
-    if (screen == nullptr) {
-        engine::CCLog("components screen: compartment %d cannot be replaced", compartmentId);
-        setInputEnabled(true);
-        return;
-    }
-    screen->setDeckCompsDelegate(this);
-    screen->setZoneDelegate(m_zoneDelegate);
-    pushScreenWithFade(screen);
+    openForCompartment(KVScreenId::ReplaceComponent, compartmentId);
 }
 
 void KVZoneStarportComponents::openNewCraft(int compartmentId) {
     m_detailStale = true;
     // The craft screen belongs to the shipyard; it takes the ship from this
     // screen and tells it when the ship's craft change.
-    KVScreenArgs args;
-    args.regionMap = m_map;
-    args.zoneDelegate = m_zoneDelegate;
-    args.id = compartmentId;
-    args.caller = this;
-    KVScreens::open(KVScreenId::NewCraft, args);
+    openForCompartment(KVScreenId::NewCraft, compartmentId);
 }
 
 void KVZoneStarportComponents::openStatusScreen(engine::CCObject*) {

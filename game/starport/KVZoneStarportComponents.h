@@ -35,6 +35,7 @@ class KVRegionMapHudEverywhere;
 class KVXHoverLayer;
 class KVZoneDelegate;
 struct KVScreenArgs;
+enum class KVScreenId : int;
 
 class KVDeckCompsDelegate;
 
@@ -59,6 +60,10 @@ public:
     // The screen registry's maker (KVScreenId::ShipComponents): the running
     // ship's components at the zone args.zoneDelegate.
     static engine::CCNode* make(const KVScreenArgs& args);
+    // The screen registry's maker (KVScreenId::ReplaceComponent): the
+    // replacements of compartment args.id of the ship shown on the components
+    // screen that asks (args.caller), which it reports back to; null without it.
+    static engine::CCNode* makeReplaceComponent(const KVScreenArgs& args);
     ~KVZoneStarportComponents() override;
 
     // Queries.
@@ -125,6 +130,9 @@ protected:
     KVZoneStarportComponents() = default;
 
 private:
+    // A screen of the compartment over this one, on this screen's ship and
+    // zone (a replacement, a new craft).
+    void openForCompartment(KVScreenId id, int compartmentId);
     KVMapShipSprite* resolveShownShip(KVMapShipSprite* given);
     bool isActiveShip();
     void buildHud();

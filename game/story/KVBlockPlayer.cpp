@@ -8,6 +8,7 @@
 #include "engine/CCDirector.h"
 #include "engine/CCScene.h"
 #include "engine/CCSprite.h"
+#include "engine/ccMacros.h"
 #include "game/story/KVBlockCrewCombat.h"
 #include "game/story/KVBlockMissionRequest.h"
 #include "game/story/KVBlockRules.h"
@@ -27,17 +28,20 @@
 #include "platform/base/CCLog.h"
 #include "rules/activity/KVRegionMapBase.h"
 #include "ui/base/KVEDialogBox.h"
-#include "ui/base/SceneFade.h"
 
 namespace {
 
 const float kBlockPlayerPumpSeconds = 0.2f;
-const float kBlockPlayerPushFade = 0.18f;
 const int kBlockPlayerDialogZ = 22;
 const int kBlockPlayerSpaceKey = 32;
 const int kBlockPlayerChosenPriority = -1;
 const int kBlockPlayerMemberPriority = 0;
 const int kBlockPlayerClosePriority = -99;
+
+KVBlockPlayer::SceneOpener& sceneOpener() {
+    static KVBlockPlayer::SceneOpener opener;
+    return opener;
+}
 
 // "CinemaEvent" ids the game plays: the empty cinematic and the two courts.
 const int kCinemaEmpty = 0;
@@ -154,6 +158,7 @@ bool KVBlockPlayer::init(engine::CCObject* owner, KVBlockZoneHost* zoneHost, KVE
 
 KVBlockPlayer::~KVBlockPlayer() {
     if (m_rank) m_rank->release();
+    CC_SAFE_RELEASE(m_readyScene);
 }
 
 bool KVBlockPlayer::blockMayRun(KVEBlock2Model* block) {
@@ -302,7 +307,7 @@ void KVBlockPlayer::playCinematic(KVEBlock2Model* block) {
             scene->addChildKeepZ(court);
         }
     }
-    if (scene) pushOverPlayer(scene);
+    if (scene && showOverPlayer(scene)) m_paused = true;
 }
 
 void KVBlockPlayer::playNumberedCinematic(KVEBlock2Model* block) {
@@ -322,12 +327,32 @@ void KVBlockPlayer::playNumberedCinematic(KVEBlock2Model* block) {
     cinema->setBlockDelegate(this);
     engine::CCScene* scene = engine::CCScene::create();
     scene->addChildKeepZ(cinema);
-    pushOverPlayer(scene);
+    if (showOverPlayer(scene)) m_paused = true;
 }
 
-void KVBlockPlayer::pushOverPlayer(engine::CCScene* scene) {
-    pushSceneWithFade(scene, kBlockPlayerPushFade);
-    m_paused = true;
+bool KVBlockPlayer::showOverPlayer(engine::CCNode* screen) {
+    CC_SAFE_RELEASE(m_readyScene);
+    m_readyScene = screen;
+    m_readyScene->retain();
+    const SceneOpener& opener = sceneOpener();
+    const bool shown = opener && opener(this);
+    // A scene the opener did not take goes with the attempt.
+    CC_SAFE_RELEASE_NULL(m_readyScene);
+    if (!shown) {
+        engine::CCLog("Story block player: a block's scene could not be shown; passed over");
+    }
+    return shown;
+}
+
+void KVBlockPlayer::installSceneOpener(SceneOpener opener) {
+    sceneOpener() = std::move(opener);
+}
+
+engine::CCNode* KVBlockPlayer::takeReadyScene() {
+    engine::CCNode* scene = m_readyScene;
+    m_readyScene = nullptr;
+    if (scene != nullptr) scene->autorelease();
+    return scene;
 }
 
 void KVBlockPlayer::playBlockGroup(KVEBlock2Model* block) {
@@ -364,7 +389,8 @@ void KVBlockPlayer::openSelectionBox(KVEBlock2Model* block, KVEBlockGroupModel* 
     KVESelectBlockBox* box = KVESelectBlockBox::create(choices, block->getId(), group->getRelaunch() == 1);
     if (!box) return;
     box->setDelegate(this);
-    pushScreenWithFade(box, kBlockPlayerPushFade);
+    // A choice that cannot be shown leaves the player going on without it.
+    if (!showOverPlayer(box)) setInputEnabled(true);
 }
 
 void KVBlockPlayer::onEnterTransitionDidFinish() {

@@ -10,6 +10,8 @@
 // the same queues, so one player plays a whole story sequence.
 #pragma once
 
+#include <functional>
+
 #include "game/story/KVBlockQueue.h"
 #include "rules/activity/KVMapGameActivity.h"
 #include "ui/base/KVEDialogBoxDelegate.h"
@@ -66,6 +68,17 @@ public:
     // and whoever scheduled it keeps it due.
     static bool canPlayEvent(KVEBlock2Model* block);
 
+    // How a scene the player has ready for a block (a cinematic, a court, the
+    // choice of a block group) reaches the stage: the game installs the
+    // screen registry's opener with the player's maker, tests a stand-in of
+    // their own. The opener takes the scene with takeReadyScene() and says
+    // whether it is shown; without one a block's scene is passed over.
+    using SceneOpener = std::function<bool(KVBlockPlayer* player)>;
+    static void installSceneOpener(SceneOpener opener);
+    // The scene waiting for the opener, autoreleased and handed over once;
+    // null when none waits.
+    engine::CCNode* takeReadyScene();
+
     // Queries.
     int getFirstBlockId() const { return m_firstBlockId; }
     engine::CCObject* getOwner() const { return m_owner; }
@@ -107,7 +120,8 @@ private:
     void skipUnplayableEvent(KVEBlock2Model* block);
     // Asks for the block's crew fight; false when it cannot be set up.
     bool requestCrewCombat(KVEBlock2Model* block);
-    void pushOverPlayer(engine::CCScene* scene);
+    // Hands screen to the installed opener; false when nothing showed it.
+    bool showOverPlayer(engine::CCNode* screen);
     void openSelectionBox(KVEBlock2Model* block, KVEBlockGroupModel* group, engine::CCArray* choices);
     void queueBlockWithDialog(KVEBlock2Model* block, int priority);
     bool blockMayRun(KVEBlock2Model* block);
@@ -118,6 +132,7 @@ private:
     KVEGameContactModel* m_contact = nullptr;         // not retained; null = none
     KVECharacterRankModel* m_rank = nullptr;          // retained; null = none
     KVEDialogBox* m_currentDialogBox = nullptr;       // on screen; null = none
+    engine::CCNode* m_readyScene = nullptr;           // retained while the opener runs; null = none
     int m_firstBlockId = -1;                          // the block the player was made for
     bool m_paused = false;                            // no entry is taken while set
     float m_pumpTimer = 0;                            // seconds since the last entry

@@ -20,6 +20,7 @@
 #include "game/hud/KVRegionMapHudEverywhere.h"
 #include "game/map/KVLinkId.h"
 #include "game/map/KVRegionMap.h"
+#include "game/map/KVScreenArgs.h"
 #include "game/zone/KVZoneArrival.h"
 #include "game/zone/KVZoneInfoPanel.h"
 #include "models/KVECharacterRankModel.h"
@@ -81,6 +82,10 @@ KVZone* KVZone::create(int zoneId, KVRegionMap* regionMap) {
     }
     zone->autorelease();
     return zone;
+}
+
+engine::CCNode* KVZone::make(const KVScreenArgs& args) {
+    return args.regionMap != nullptr ? create(args.id, args.regionMap) : nullptr;
 }
 
 KVZone::~KVZone() {

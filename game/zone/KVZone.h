@@ -21,6 +21,7 @@
 
 #include "game/blackmarket/KVBlackMarketSponsor.h"
 #include "game/map/KVScreenId.h"
+#include "game/market/KVExchangeOwner.h"
 #include "game/zone/KVZoneAccessRules.h"
 #include "game/zone/KVZoneCrewServices.h"
 #include "game/zone/KVZoneDiscountTable.h"
@@ -80,11 +81,19 @@ class KVBarkBox;
 class KVEGameZoneBookmarkModel;
 class KVEZoneCrewResultModel;
 class KVRegionMapHudEverywhere;
+struct KVScreenArgs;
 
-class KVZone : public KVLayer, public KVMapGameActivity, public KVZoneDelegate, public KVMapOverlayDelegate {
+class KVZone : public KVLayer,
+               public KVMapGameActivity,
+               public KVZoneDelegate,
+               public KVMapOverlayDelegate,
+               public KVExchangeOwner {
 public:
     // ---- Creation: null when the screen cannot be built.
     static KVZone* create(int zoneId, KVRegionMap* regionMap);
+    // The screen registry's maker (KVScreenId::ZoneHub): the hub of the zone
+    // args.id in the running game; null without one.
+    static engine::CCNode* make(const KVScreenArgs& args);
     virtual bool init(int zoneId, KVRegionMap* regionMap);
     ~KVZone() override;
 
@@ -210,6 +219,9 @@ public:
     // The black-market access game of a contact who offers it; the market
     // it wins opens over the hub when the hub shows again.
     virtual void pushBlackMarketAccess(int contactId);
+    // The access game reports to the hub as its owner; the hub hands what it
+    // hears on to the sponsoring contact of the last attempt.
+    void onChildAction(int type, int value) override;
     void onMissionStepTapped(engine::CCObject* sender);
     void onDialogResult(int dialogId, int result) override;
     // The warning banner over the hub (kind, title, subtitle, faction

@@ -10,7 +10,6 @@
 #include "engine/CCDirector.h"
 #include "engine/CCTouchDispatcher.h"
 #include "game/opponents/KVOpponentCrew.h"
-#include "game/blackmarket/KVZoneMarketOps.h"
 #include "game/map/KVRegionMap.h"
 #include "game/map/KVScreens.h"
 #include "game/market/KVZoneExchangeBuy.h"
@@ -24,7 +23,6 @@
 #include "game/zoneservices/KVZoneSpiceHallPayCrew.h"
 #include "game/zoneservices/KVZoneSpiceHallSpiceCrew.h"
 #include "platform/base/CCLog.h"
-#include "ui/base/SceneFade.h"
 
 using engine::CCNode;
 
@@ -105,17 +103,19 @@ void KVZone::pushContactDetails(int contactId) {
 }
 
 void KVZone::pushBlackMarketAccess(int contactId) {
-    const int level = KVBlackMarketSponsor::offeredServiceLevel(getGameDb(), contactId);
-    KVZoneMarketOps* screen = KVZoneMarketOps::create(this, contactId, level, map);
-    if (screen == nullptr) {
-        engine::CCLog("zone hub: the black market of contact %d could not be built", contactId);
+    blackMarketSponsor = std::make_unique<KVBlackMarketSponsor>(map, contactId);
+    KVScreenArgs args = seamsArgs(this, map, contactId);
+    args.mode = KVBlackMarketSponsor::offeredServiceLevel(getGameDb(), contactId);
+    if (!KVScreens::open(KVScreenId::BlackMarket, args)) {
         seamsKeepTouches();
         setInputEnabled(true);
-        return;
     }
-    blackMarketSponsor = std::make_unique<KVBlackMarketSponsor>(map, contactId);
-    screen->setContactDetails(blackMarketSponsor.get());
-    pushScreenWithFade(screen);
+}
+
+void KVZone::onChildAction(int type, int value) {
+    if (blackMarketSponsor != nullptr) {
+        blackMarketSponsor->onChildAction(type, value);
+    }
 }
 
 // The exchange of the illegal trading house an attempt has just reached,

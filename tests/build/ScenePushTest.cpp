@@ -1,10 +1,11 @@
 // The running game opens a screen only through the screen registry
-// (game/map/KVScreens) or the fade helper (ui/base/SceneFade): a scene put on
-// the director anywhere else skips the registry's toast for a screen that
-// cannot open and the fade every other screen takes. The engine's director
-// and the app's start-up are the only others that may put a scene there. The
-// screens the registry makes (the story block player, the fight's screens)
-// are built by their makers only.
+// (game/map/KVScreens), which shows it through the fade helper
+// (ui/base/SceneFade): a scene put on the director anywhere else skips the
+// registry's toast for a screen that cannot open and the fade every other
+// screen takes. The engine's director and the app's start-up are the only
+// others that may put a scene there, and in the game's folders only the
+// registry calls the fade helper. The screens the registry makes (the story
+// block player, the fight's screens) are built by their makers only.
 
 #include <gtest/gtest.h>
 
@@ -34,26 +35,9 @@ const std::set<std::string> kAllowed = {"ui/base/SceneFade.cpp", "app/AppDelegat
 const std::set<std::string> kFadeHelperCalls = {"pushScreenWithFade", "replaceScreenWithFade", "pushScreenNow",
                                                 "replaceScreenNow",   "pushSceneWithFade",     "replaceSceneWithFade"};
 
-// The files of the game's folders that may call the fade helper: the
-// registry, which shows what its makers build, and the makers that show
-// their screen themselves.
-const std::set<std::string> kFadeCallers = {"game/map/KVScreens.cpp", "game/scene/KVGameLoadScreens.cpp"};
-
-// Screens of the game that still put the next screen on the director through
-// the fade helper themselves. A screen leaves this list when its openings go
-// through the registry; none joins it.
-const std::set<std::string> kFadeCallersLeft = {
-    "game/contacts/KVZoneContactDetailsEvents.cpp",
-    "game/newgame/KVNewGame.cpp",
-    "game/newgame/KVNewGameMapList.cpp",
-    "game/orbit/KVWorldOrbitLinks.cpp",
-    "game/scene/KVRegionMapSceneActions.cpp",
-    "game/shipyard/KVZoneStarportDryDock.cpp",
-    "game/shipyard/KVZoneStarportNewShip.cpp",
-    "game/starport/KVZoneStarportComponents.cpp",
-    "game/story/KVBlockPlayer.cpp",
-    "game/zone/KVZoneScreenSeams.cpp",
-};
+// The one file of the game's folders that may call the fade helper: the
+// registry, which shows what its makers build, with each screen's own fade.
+const std::set<std::string> kFadeCallers = {"game/map/KVScreens.cpp"};
 
 // The 1-based lines where source calls one of the named functions.
 std::vector<int> callLines(const std::string& source, const std::set<std::string>& names) {
@@ -110,8 +94,10 @@ TEST(ScenePush, FindsTheDirectorsScenePushesInCode) {
 // The screens only their registry maker builds: the story block player, the
 // screens the combat router asks the registry for, the crew screens, the
 // record book and the hold, whose tabs take each other's place, the ship
-// status screen, the loading scene, the craft's pilots and the starport's
-// dry dock and new hulls. A screen built by hand and pushed or put in
+// status screen, the loading scene, the craft's pilots, the starport's dry
+// dock and new hulls, the new-game wizard's editor, new galaxy and galaxy
+// preview, a contact's intel sale, the black market, a world's orbit and its
+// operations, and a zone's hub. A screen built by hand and pushed or put in
 // place skips the registry's toast when it cannot be made, and the arguments
 // every other opener hands it.
 const std::set<std::string> kRegistryScreens = {"KVBlockPlayer",
@@ -137,13 +123,24 @@ const std::set<std::string> kRegistryScreens = {"KVBlockPlayer",
                                                 "KVCombatResolutionVictoryCargo",
                                                 "KVCombatResolutionVictoryEnslave",
                                                 "KVCombatResolutionDefeatCrew",
-                                                "KVCombatResolutionVictoryCrew"};
+                                                "KVCombatResolutionVictoryCrew",
+                                                "KVNewGamePriorityList",
+                                                "KVNewGameNewMap",
+                                                "KVQuadrantMapPreview",
+                                                "KVZoneContactDataList",
+                                                "KVZoneMarketOps",
+                                                "KVWorldOrbit",
+                                                "KVWorldOrbitOps",
+                                                "KVZone"};
 
 // The makers the app installs (and the block player's and the ship fight's,
 // which tests install too).
-const std::set<std::string> kMakerFiles = {"app/KVGameScreens.cpp", "game/map/KVBlockPlayerScreen.cpp",
-                                           "game/combat/KVFightScreens.cpp", "game/status/KVStatusBookScreens.cpp",
-                                           "game/scene/KVGameLoadScreens.cpp"};
+const std::set<std::string> kMakerFiles = {"app/KVGameScreens.cpp",
+                                           "game/map/KVBlockPlayerScreen.cpp",
+                                           "game/combat/KVFightScreens.cpp",
+                                           "game/status/KVStatusBookScreens.cpp",
+                                           "game/scene/KVGameLoadScreens.cpp",
+                                           "game/newgame/KVNewGameScreens.cpp"};
 
 // What follows a screen's "::create" in the name of a call that builds it
 // (create, createScene, createTab...); a helper such as a fight's
@@ -232,7 +229,7 @@ std::string pushesOutsideTheHelpers(const fs::path& root) {
                     listed += file + ":" + std::to_string(line) + " (built outside its registry maker)\n";
                 }
             }
-            if (file.rfind("game/", 0) == 0 && kFadeCallers.count(file) == 0 && kFadeCallersLeft.count(file) == 0) {
+            if (file.rfind("game/", 0) == 0 && kFadeCallers.count(file) == 0) {
                 for (int line : callLines(source, kFadeHelperCalls)) {
                     listed +=
                         file + ":" + std::to_string(line) + " (shown through the fade helper, not the registry)\n";

@@ -10,6 +10,8 @@
 #include "engine/CCLabelBMFont.h"
 #include "engine/CCPoolManager.h"
 #include "engine/CCScene.h"
+#include "game/blackmarket/KVZoneMarketOps.h"
+#include "game/contacts/KVZoneContactDataList.h"
 #include "game/contacts/KVZoneContactDetails.h"
 #include "game/map/KVBlockPlayerScreen.h"
 #include "game/map/KVMapShipSprite.h"
@@ -65,12 +67,17 @@ void ContactStage::openGameOnDevice(float width, float height) {
     zoneId = townZoneOfQuadrant(*map->getGameDb(), map->getCurrentQuadrant()->getId());
     ASSERT_GT(zoneId, 0);
     KVScreens::install(KVScreenId::ContactDetails, stageMakeContact, KVScreens::Show::ByMaker);
-    KVScreens::install(KVScreenId::BlockPlayer, KVBlockPlayerScreen::make);
+    KVBlockPlayerScreen::install();
+    // The contact's own screens as the app installs them.
+    KVScreens::install(KVScreenId::IntelSale, KVZoneContactDataList::make);
+    KVScreens::install(KVScreenId::BlackMarket, KVZoneMarketOps::makeAccess);
 }
 
 void ContactStage::closeGame() {
     KVScreens::uninstall(KVScreenId::ContactDetails);
-    KVScreens::uninstall(KVScreenId::BlockPlayer);
+    KVBlockPlayerScreen::uninstall();
+    KVScreens::uninstall(KVScreenId::IntelSale);
+    KVScreens::uninstall(KVScreenId::BlackMarket);
     if (engine::CCDirector::sharedDirector()->getRunningScene() != nullptr) {
         engine::CCDirector::sharedDirector()->popToRootScene();
         frames(2);

@@ -80,8 +80,10 @@ std::set<std::string> installedScreens() {
         if (makers && app.find(stem + "::install()") != std::string::npos) installs += fileText(entry.path());
     }
     std::set<std::string> installed;
-    for (const std::string& id : namesAfter(installs, "KVScreens::install(KVScreenId::")) {
-        if (declared.count(id) != 0) installed.insert(id);
+    for (const char* install : {"KVScreens::install(KVScreenId::", "KVScreens::installWithFade(KVScreenId::"}) {
+        for (const std::string& id : namesAfter(installs, install)) {
+            if (declared.count(id) != 0) installed.insert(id);
+        }
     }
     return installed;
 }

@@ -56,6 +56,10 @@ protected:
     void SetUp() override {
         LaunchedStageRun::SetUp();
         KVScreens::uninstallAll();
+        // The screens the runs pass through to what they check: a world's
+        // orbit and a contact's black market.
+        KVScreens::install(KVScreenId::Orbit, KVWorldOrbit::make);
+        KVScreens::install(KVScreenId::BlackMarket, KVZoneMarketOps::makeAccess);
     }
 
     // A pending fight of the kind, as the encounter, the riot or a card writes it.

@@ -41,7 +41,7 @@ protected:
     void TearDown() override {
         closeStage();
         LaunchedGameFixture::TearDown();
-        KVScreens::uninstall(KVScreenId::BlockPlayer);
+        KVBlockPlayerScreen::uninstall();
         KVScreens::uninstall(KVScreenId::ExpeditionNextHand);
     }
     void openAt(float width, float height) {
@@ -51,7 +51,7 @@ protected:
         ASSERT_NO_FATAL_FAILURE(loadSheets(allSheetFiles()));
         runEmptyScene();
         // The story block player as the app installs it.
-        KVScreens::install(KVScreenId::BlockPlayer, KVBlockPlayerScreen::make);
+        KVBlockPlayerScreen::install();
         // The next hand as the app installs it.
         KVScreens::install(KVScreenId::ExpeditionNextHand, KVZoneExplore::makeNextHand,
                            KVScreens::Show::ReplaceWithFade);

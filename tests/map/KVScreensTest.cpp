@@ -68,28 +68,70 @@ TEST_F(ScreensTest, PushedScreenRunsOverTheCallerWithItsArguments) {
 }
 
 // A pushed or replacing screen fades in over the opener's own time when it
-// names one (the combat router's quick fade), else over the usual time.
-TEST_F(ScreensTest, AScreenFadesInOverItsOpenersTimeOrTheUsualOne) {
+// names one (the combat router's quick fade), else over its install's own
+// (the loading scene's half second), else over the usual time.
+TEST_F(ScreensTest, AScreenFadesInOverItsOpenersTimeItsOwnOrTheUsualOne) {
     struct Case {
         KVScreens::Show show;
-        float fadeSeconds;
+        float installFade;  // below 0: installed without a fade of its own
+        float openerFade;   // below 0: the opener names none
         float expected;
     };
-    const Case cases[] = {{KVScreens::Show::PushWithFade, -1, 0.18f},
-                          {KVScreens::Show::PushWithFade, 0.08f, 0.08f},
-                          {KVScreens::Show::ReplaceWithFade, -1, 0.18f},
-                          {KVScreens::Show::ReplaceWithFade, 0.5f, 0.5f}};
+    const Case cases[] = {
+        {KVScreens::Show::PushWithFade, -1, -1, 0.18f},      {KVScreens::Show::PushWithFade, -1, 0.08f, 0.08f},
+        {KVScreens::Show::PushWithFade, 0.5f, -1, 0.5f},     {KVScreens::Show::ReplaceWithFade, -1, -1, 0.18f},
+        {KVScreens::Show::ReplaceWithFade, -1, 0.5f, 0.5f},  {KVScreens::Show::ReplaceWithFade, 0.5f, -1, 0.5f},
+        {KVScreens::Show::ReplaceWithFade, 0.5f, 0.3f, 0.3f}};
     for (const Case& c : cases) {
-        KVScreens::install(KVScreenId::ShipCombat, recordingMaker(), c.show);
+        if (c.installFade >= 0) {
+            KVScreens::installWithFade(KVScreenId::ShipCombat, recordingMaker(), c.show, c.installFade);
+        } else {
+            KVScreens::install(KVScreenId::ShipCombat, recordingMaker(), c.show);
+        }
         KVScreenArgs args;
         args.caller = caller;
-        args.fadeSeconds = c.fadeSeconds;
+        args.fadeSeconds = c.openerFade;
         ASSERT_TRUE(KVScreens::open(KVScreenId::ShipCombat, args));
         frames(1);
         auto* fade = dynamic_cast<engine::CCTransitionScene*>(director->getRunningScene());
-        ASSERT_NE(fade, nullptr) << c.fadeSeconds;
-        EXPECT_FLOAT_EQ(fade->getDuration(), c.expected) << c.fadeSeconds;
+        ASSERT_NE(fade, nullptr) << c.installFade << " " << c.openerFade;
+        EXPECT_FLOAT_EQ(fade->getDuration(), c.expected) << c.installFade << " " << c.openerFade;
         advance(1.0f);
+    }
+}
+
+// A fade of its own belongs to that install: the same id installed again
+// plainly fades over the usual time.
+TEST_F(ScreensTest, AReinstalledScreenDropsItsEarlierFade) {
+    KVScreens::installWithFade(KVScreenId::LoadingScene, recordingMaker(), KVScreens::Show::ReplaceWithFade, 0.5f);
+    KVScreens::install(KVScreenId::LoadingScene, recordingMaker(), KVScreens::Show::ReplaceWithFade);
+    ASSERT_TRUE(KVScreens::open(KVScreenId::LoadingScene, KVScreenArgs()));
+    frames(1);
+    auto* fade = dynamic_cast<engine::CCTransitionScene*>(director->getRunningScene());
+    ASSERT_NE(fade, nullptr);
+    EXPECT_FLOAT_EQ(fade->getDuration(), 0.18f);
+}
+
+// A maker that builds a scene of its own (the region map, a cinematic) has
+// that scene run, pushed or in the running one's place, with or without the
+// fade; it is not wrapped in another.
+TEST_F(ScreensTest, AScreenThatIsASceneRunsAsItIs) {
+    for (KVScreens::Show show : {KVScreens::Show::PushWithFade, KVScreens::Show::ReplaceWithFade}) {
+        for (bool now : {false, true}) {
+            engine::CCScene* built = nullptr;
+            KVScreens::install(
+                KVScreenId::RegionMap,
+                [&built](const KVScreenArgs&) -> engine::CCNode* {
+                    built = engine::CCScene::create();
+                    return built;
+                },
+                show);
+            KVScreenArgs args;
+            args.now = now;
+            ASSERT_TRUE(KVScreens::open(KVScreenId::RegionMap, args));
+            advance(1.0f);
+            EXPECT_EQ(director->getRunningScene(), built) << static_cast<int>(show) << " " << now;
+        }
     }
 }
 

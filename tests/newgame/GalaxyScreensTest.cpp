@@ -322,6 +322,39 @@ TEST_F(GalaxyScreensTest, SaveMapAddsAMapRowAndItsFileAndTellsTheProfile) {
 
 // ---- Galaxy map list
 
+// The list's New and Preview open their screens as the app installs them:
+// the new galaxy's settings report to the list's profile, and the preview
+// shows the chosen galaxy, not another.
+TEST_F(GalaxyScreensTest, MapListOpensTheNewGalaxyForItsProfileAndPreviewsTheChosenMap) {
+    ProfileSpy profile;
+    KVNewGameMapList* list = pushScreen(KVNewGameMapList::create());
+    ASSERT_NE(list, nullptr);
+    list->setDelegate(&profile);
+    list->openNewMapScreen(nullptr);
+    advance(1.0f);
+    auto* newMap = wizardtest::findDescendant<KVNewGameNewMap>(director->getRunningScene());
+    ASSERT_NE(newMap, nullptr) << "the new galaxy's settings open over the list";
+    EXPECT_EQ(newMap->getDelegate(), &profile);
+    director->popScene();
+    advance(1.0f);
+
+    for (int mapId : {2, 1}) {
+        KVNewGameMapList* chooser = pushScreen(KVNewGameMapList::create());
+        ASSERT_NE(chooser, nullptr);
+        chooser->showMapDetails(mapId);
+        chooser->previewChosenMap(nullptr);
+        advance(1.0f);
+        auto* preview = wizardtest::findDescendant<KVQuadrantMapPreview>(director->getRunningScene());
+        ASSERT_NE(preview, nullptr) << mapId;
+        ASSERT_NE(preview->getMapRow(), nullptr);
+        EXPECT_EQ(preview->getMapRow()->getId(), mapId);
+        for (int screen = 0; screen < 2; ++screen) {  // the preview, then its list
+            director->popScene();
+            advance(1.0f);
+        }
+    }
+}
+
 TEST_F(GalaxyScreensTest, MapListShowsPackagedAndGeneratedMapsAndDeletesOnlyGeneratedOnes) {
     const int generated = generate(1, 12, 14, 77, "Far Reach");
     ASSERT_GE(generated, 3);

@@ -3,6 +3,7 @@
 #include "engine/CCDirector.h"
 #include "engine/CCNode.h"
 #include "engine/CCScene.h"
+#include "game/newgame/KVNewGameScreens.h"
 
 namespace wizardtest {
 
@@ -16,9 +17,12 @@ void WizardScreenTest::SetUp() {
     setAdvancePaintsLastFrameOnly(true);
     ASSERT_NO_FATAL_FAILURE(loadSheets(allSheetFiles()));
     runEmptyScene();
+    // The wizard's screens as the app installs them.
+    KVNewGameScreens::install();
 }
 
 void WizardScreenTest::TearDown() {
+    KVNewGameScreens::uninstall();
     closeStage();
 }
 

@@ -4,10 +4,25 @@
 #include "engine/CCArray.h"
 #include "engine/CCDirector.h"
 #include "engine/CCScene.h"
+#include "game/map/KVScreens.h"
 #include "game/orbit/KVWorldOrbit.h"
+#include "game/orbitops/KVWorldOrbitOps.h"
+#include "game/zone/KVZone.h"
 #include "models/KVEGameStateModel.h"
 #include "models/KVEMapPlanetModel.h"
 #include "rules/KVEShipsLogModel.h"
+
+void OrbitStage::SetUp() {
+    LaunchedGameStage<OrbitRegionMap>::SetUp();
+    KVScreens::install(KVScreenId::ZoneHub, KVZone::make);
+    KVScreens::install(KVScreenId::OrbitOps, KVWorldOrbitOps::make);
+}
+
+void OrbitStage::TearDown() {
+    LaunchedGameStage<OrbitRegionMap>::TearDown();
+    KVScreens::uninstall(KVScreenId::ZoneHub);
+    KVScreens::uninstall(KVScreenId::OrbitOps);
+}
 
 KVEMapPlanetModel* OrbitStage::startWorld() {
     KWGGameDb* gameDb = map->getGameDb();

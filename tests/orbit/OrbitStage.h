@@ -29,6 +29,10 @@ public:
 
 class OrbitStage : public LaunchedGameStage<OrbitRegionMap> {
 protected:
+    // The screens the orbit opens (a zone's hub, an operation) as the app
+    // installs them.
+    void SetUp() override;
+    void TearDown() override;
     // The captain's start world (its MapPlanet row).
     KVEMapPlanetModel* startWorld();
     // The orbit screen of the start world on the running scene, entered.

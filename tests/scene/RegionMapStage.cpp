@@ -13,6 +13,9 @@
 #include "engine/CCScene.h"
 #include "engine/CCTMXLayer.h"
 #include "engine/CCTMXTiledMap.h"
+#include "game/map/KVScreens.h"
+#include "game/orbit/KVWorldOrbit.h"
+#include "game/zone/KVZone.h"
 #include "tests/support/StartSheets.h"
 #include "tests/support/launch/LaunchedCaptain.h"
 
@@ -42,6 +45,10 @@ void RegionMapStage::SetUp() {
     // The checks look at the moments reached, not the frames between.
     setAdvancePaintsLastFrameOnly(true);
     ASSERT_NO_FATAL_FAILURE(loadSheets(startSheets()));
+    // The orbit the map opens, and a landed zone's hub over it, as the app
+    // installs them.
+    KVScreens::install(KVScreenId::Orbit, KVWorldOrbit::make);
+    KVScreens::install(KVScreenId::ZoneHub, KVZone::make);
 }
 
 void RegionMapStage::TearDown() {
@@ -55,6 +62,8 @@ void RegionMapStage::TearDown() {
     }
     map = nullptr;
     closeStage();
+    KVScreens::uninstall(KVScreenId::Orbit);
+    KVScreens::uninstall(KVScreenId::ZoneHub);
     engine::CCPoolManager::sharedPoolManager()->pop();
 }
 

@@ -8,10 +8,12 @@
 #include <string>
 
 #include "db/KWGGameDb.h"
+#include "engine/CCDirector.h"
 #include "engine/CCLabelBMFont.h"
 #include "game/map/KVMapShipSprite.h"
 #include "game/shipyard/KVDryDockRules.h"
 #include "game/shipyard/KVZoneStarportDryDock.h"
+#include "game/starport/KVZoneStarportComponents.h"
 #include "models/KVECoreDataModel.h"
 #include "models/KVEGameShipModel.h"
 #include "models/KVEShipCargoModel.h"
@@ -136,6 +138,39 @@ TEST_F(ShipyardDryDockTest, EscapeWithTheSaleQuestionOpenAnswersNoAndStays) {
     EXPECT_EQ(runningScreen<KVZoneStarportDryDock>(), screen) << "Escape closes the question, not the screen";
     EXPECT_EQ(money(), before);
     EXPECT_EQ(screen->getShipCount(), 1);
+}
+
+// Specs and Upgrade show the components of the ship chosen in the list, not
+// of the running ship nor of the first docked one; only Upgrade brings the
+// zone's starport along.
+TEST_F(ShipyardDryDockTest, SpecsAndUpgradeShowTheChosenDockedShip) {
+    const int ships[] = {buyDockedHull(kCarrierHull), buyDockedHull(8)};
+    ASSERT_GT(ships[0], 0);
+    ASSERT_GT(ships[1], 0);
+    struct Case {
+        int row;
+        bool upgrade;
+    };
+    for (const Case c : {Case{1, false}, Case{0, true}, Case{1, true}}) {
+        auto* screen =
+            static_cast<KVZoneStarportDryDock*>(pushSettled(KVZoneStarportDryDock::create(zone.get(), map.get())));
+        ASSERT_EQ(screen->getShipCount(), 2);
+        screen->selectRow(c.row);
+        const int chosen = screen->getRules().spriteAt(c.row)->getShip()->getId();
+        if (c.upgrade) {
+            screen->upgradeShip(nullptr);
+        } else {
+            screen->showShipSpecs(nullptr);
+        }
+        advance(0.6f);
+        auto* components = runningScreen<KVZoneStarportComponents>();
+        ASSERT_NE(components, nullptr) << c.row << " " << c.upgrade;
+        EXPECT_EQ(components->getShipSprite()->getShip()->getId(), chosen) << c.row << " " << c.upgrade;
+        EXPECT_NE(chosen, shipId());
+        EXPECT_EQ(components->getZoneDelegate(), c.upgrade ? zone.get() : nullptr) << c.row << " " << c.upgrade;
+        engine::CCDirector::sharedDirector()->popToRootScene();
+        advance(0.6f);
+    }
 }
 
 TEST_F(ShipyardDryDockTest, AwayFromAZoneEveryShipButTheActiveOneIsListedAndNoneIsDockedHere) {

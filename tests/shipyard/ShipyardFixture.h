@@ -12,6 +12,8 @@
 #include "engine/CCArray.h"
 #include "game/shipyard/KVDryDockRules.h"
 #include "game/shipyard/KVNewShipRules.h"
+#include "game/shipyard/KVZoneStarportDryDock.h"
+#include "game/shipyard/KVZoneStarportNewShip.h"
 #include "models/KVECharacterRankModel.h"
 #include "models/KVEShipDeckCompartmentModel.h"
 #include "models/KVEShipTypeModel.h"
@@ -19,6 +21,18 @@
 
 class ShipyardTest : public StarportScreenTest {
 protected:
+    // The shipyard's components screens as the app installs them.
+    void SetUp() override {
+        KVScreens::install(KVScreenId::DockedShipComponents, KVZoneStarportDryDock::makeComponents);
+        KVScreens::install(KVScreenId::HullPreview, KVZoneStarportNewShip::makePreview);
+        StarportScreenTest::SetUp();
+    }
+    void TearDown() override {
+        StarportScreenTest::TearDown();
+        KVScreens::uninstall(KVScreenId::DockedShipComponents);
+        KVScreens::uninstall(KVScreenId::HullPreview);
+    }
+
     // The frigate the starports sell, with a hangar among its compartments.
     static constexpr int kCarrierHull = 9;
 

@@ -12,6 +12,8 @@
 #include "engine/CCNode.h"
 #include "engine/CCScene.h"
 #include "game/map/KVMapShipSprite.h"
+#include "game/map/KVScreens.h"
+#include "game/starport/KVZoneStarportComponents.h"
 #include "models/KVEGameShipModel.h"
 #include "models/KVXGameDataModel.h"
 #include "tests/starport/StarportTestZone.h"
@@ -26,6 +28,7 @@ protected:
         closeStage();
         zone.reset();
         LaunchedGameFixture::TearDown();
+        KVScreens::uninstall(KVScreenId::ReplaceComponent);
     }
 
     void openAt(float width, float height) {
@@ -34,6 +37,8 @@ protected:
         setAdvancePaintsLastFrameOnly(true);
         ASSERT_NO_FATAL_FAILURE(loadSheets(allSheetFiles()));
         runEmptyScene();
+        // A compartment's replacement as the app installs it.
+        KVScreens::install(KVScreenId::ReplaceComponent, KVZoneStarportComponents::makeReplaceComponent);
         ASSERT_NO_FATAL_FAILURE(LaunchedGameFixture::SetUp());
         zone = std::make_unique<StarportTestZone>(map.get(), 4242, 10, 0);
     }

@@ -299,6 +299,28 @@ TEST_F(KVBlockPlayerTest, ANumberedCinematicComesFromTheInstalledFactoryAfterThe
     EXPECT_EQ(director->getSceneStackCount(), 1u);
 }
 
+// A block's scene that nothing shows (no opener, or one that fails) is
+// passed over after its effects: the player is not left waiting under a
+// scene that never came, and closes.
+TEST_F(KVBlockPlayerTest, ABlockSceneNothingShowsIsPassedOver) {
+    storyData(kEventRows);
+    regionMap.ship.addMember("Ilse Varro", 1);
+    const KVBlockPlayer::SceneOpener failing = [](KVBlockPlayer* player) {
+        return player->takeReadyScene() == nullptr;  // takes the scene and shows nothing
+    };
+    for (const KVBlockPlayer::SceneOpener& opener : {KVBlockPlayer::SceneOpener(), failing}) {
+        for (int blockId : {330, 340}) {
+            KVBlockPlayer::installSceneOpener(opener);
+            engine.appliedBlocks.clear();
+            ASSERT_NE(play(blockId), nullptr);
+            advance(2.0f);
+            EXPECT_EQ(engine.appliedBlocks, std::vector<int>{blockId});
+            EXPECT_EQ(director->getRunningScene(), scene) << "block " << blockId << " lets the player close";
+            EXPECT_EQ(director->getSceneStackCount(), 1u) << blockId;
+        }
+    }
+}
+
 TEST_F(KVBlockPlayerTest, ACourtMemberTappedIsPlayedNext) {
     storyData(kEventRows);
     ASSERT_NE(play(340), nullptr);

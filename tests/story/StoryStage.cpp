@@ -4,6 +4,7 @@
 #include "engine/CCDirector.h"
 #include "engine/CCScene.h"
 #include "game/story/KVBlockPlayer.h"
+#include "ui/base/SceneFade.h"
 
 #include <string>
 
@@ -13,10 +14,17 @@ void StoryStage::SetUp() {
     setAdvancePaintsLastFrameOnly(true);
     ASSERT_NO_FATAL_FAILURE(loadSheets(allSheetFiles()));
     runEmptyScene();
+    // The player's scenes pushed over it as the game's screen registry
+    // pushes them.
+    KVBlockPlayer::installSceneOpener([](KVBlockPlayer* player) {
+        pushScreenWithFade(player->takeReadyScene());
+        return true;
+    });
     ASSERT_NO_FATAL_FAILURE(StorySaveFixture::SetUp());
 }
 
 void StoryStage::TearDown() {
+    KVBlockPlayer::installSceneOpener(nullptr);
     StorySaveFixture::TearDown();
     closeStage();
 }

@@ -7,8 +7,13 @@
 namespace {
 
 // A screen that could not be built leaves an empty scene, so the director
-// still has one to show and the caller's back key still leads somewhere.
+// still has one to show and the caller's back key still leads somewhere. A
+// screen that comes as a scene of its own (the region map, a cinematic) is
+// shown as it is, so the running scene is the one its maker built.
 engine::CCScene* sceneFor(engine::CCNode* screen) {
+    if (auto* own = dynamic_cast<engine::CCScene*>(screen)) {
+        return own;
+    }
     engine::CCScene* scene = engine::CCScene::create();
     if (screen != nullptr) {
         scene->addChildKeepZ(screen);

@@ -17,7 +17,7 @@ class CCScene;
 constexpr float kScreenPushFadeSeconds = 0.18f;
 
 // Wraps screen in a new scene and pushes it over the running one, fading in
-// over seconds.
+// over seconds (a screen that is a scene already is pushed as it is).
 void pushScreenWithFade(engine::CCNode* screen, float seconds = kScreenPushFadeSeconds);
 
 // Wraps screen in a new scene that takes the running one's place, fading in

@@ -29,7 +29,7 @@ protected:
         closeStage();
         beforeGameCloses();
         LaunchedGameFixture<Controller>::TearDown();
-        KVScreens::uninstall(KVScreenId::BlockPlayer);
+        KVBlockPlayerScreen::uninstall();
         if (deviceSet) {
             platform::Device::setCurrent(nullptr);
         }
@@ -47,7 +47,7 @@ protected:
         setAdvancePaintsLastFrameOnly(true);
         ASSERT_NO_FATAL_FAILURE(loadSheets(allSheetFiles()));
         runEmptyScene();
-        KVScreens::install(KVScreenId::BlockPlayer, KVBlockPlayerScreen::make);
+        KVBlockPlayerScreen::install();
         ASSERT_NO_FATAL_FAILURE(LaunchedGameFixture<Controller>::SetUp());
     }
 
