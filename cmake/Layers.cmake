@@ -90,156 +90,35 @@ endfunction()
 # (support libraries included). The build tests check it against the layer
 # table. Called once, after every test binary is added.
 function(kelvari_write_test_table path)
+  get_property(layers GLOBAL PROPERTY KELVARI_LAYERS)
   get_property(tests GLOBAL PROPERTY KELVARI_TESTS)
   set(table "")
   foreach(name ${tests})
     get_property(layer GLOBAL PROPERTY KELVARI_TEST_LAYER_${name})
+    get_property(pending GLOBAL PROPERTY KELVARI_TEST_LIBS_${name})
     get_property(above GLOBAL PROPERTY KELVARI_TEST_ABOVE_${name})
-    kelvari_test_linked_layers(linked ${name})
+    set(seen "")
+    set(linked "")
+    while(pending)
+      list(POP_FRONT pending lib)
+      if(lib IN_LIST seen)
+        continue()
+      endif()
+      list(APPEND seen ${lib})
+      if(lib IN_LIST layers)
+        list(APPEND linked ${lib})
+        get_property(libs GLOBAL PROPERTY KELVARI_LAYER_LIBS_${lib})
+      else()
+        get_property(libs GLOBAL PROPERTY KELVARI_SUPPORT_LIBS_${lib})
+      endif()
+      list(APPEND pending ${libs})
+    endwhile()
+    list(SORT linked)
     list(JOIN linked " " linked_text)
     list(JOIN above " " above_text)
     string(APPEND table "${name}|${layer}|${linked_text}|${above_text}\n")
   endforeach()
   file(CONFIGURE OUTPUT ${path} CONTENT "${table}" @ONLY)
-endfunction()
-
-# The layers a test binary links, sorted: those of its LIBS and, through
-# them, of their LIBS (support libraries followed).
-function(kelvari_test_linked_layers out name)
-  get_property(libs GLOBAL PROPERTY KELVARI_TEST_LIBS_${name})
-  kelvari_linked_layers(linked ${libs})
-  set(${out} "${linked}" PARENT_SCOPE)
-endfunction()
-
-# The layers the libraries given link, themselves included, sorted.
-function(kelvari_linked_layers out)
-  get_property(layers GLOBAL PROPERTY KELVARI_LAYERS)
-  set(pending ${ARGN})
-  set(seen "")
-  set(linked "")
-  while(pending)
-    list(POP_FRONT pending lib)
-    if(lib IN_LIST seen)
-      continue()
-    endif()
-    list(APPEND seen ${lib})
-    if(lib IN_LIST layers)
-      list(APPEND linked ${lib})
-      get_property(libs GLOBAL PROPERTY KELVARI_LAYER_LIBS_${lib})
-    else()
-      get_property(libs GLOBAL PROPERTY KELVARI_SUPPORT_LIBS_${lib})
-    endif()
-    list(APPEND pending ${libs})
-  endwhile()
-  list(SORT linked)
-  set(${out} "${linked}" PARENT_SCOPE)
-endfunction()
-
-# The headers most files of the game layers include: the standard library's
-# common ones, the engine's nodes, the databases, the data models and the
-# interface's style.
-set(KELVARI_GAME_PCH
-    <algorithm> <cstdlib> <functional> <map> <memory> <set> <string> <vector> engine/CCArray.h
-    engine/CCDictionary.h engine/CCDirector.h engine/CCLabelBMFont.h engine/CCLayer.h engine/CCMenu.h
-    engine/CCMenuItemSprite.h engine/CCSprite.h engine/extensions/CCScale9Sprite.h db/KWGDataDb.h db/KWGGameDb.h
-    models/GameRandom.h models/KVEGameCharacterModel.h models/KVEGameShipModel.h models/KVEMapZoneModel.h
-    models/KVXGameDataModel.h models/RowText.h rules/GameFormat.h rules/GameLabels.h ui/base/KVStyle.h)
-
-# The game layers share one precompiled header: parsing the headers above is
-# about a quarter of a game batch's compile, and most layers are one or two
-# batches. It is made under the interface layer's flags, so the layers that
-# link the interface (every game layer that draws) use it; -Winvalid-pch
-# names one g++ turns down. Only g++: clang refuses a header made under other
-# macros instead of parsing the text. A build without unity batches compiles
-# every file alone and without it, so it shows a file's missing include.
-# Called once, after every layer is added.
-function(kelvari_game_precompiled_headers)
-  if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "GNU" OR NOT KELVARI_UNITY_BUILD)
-    return()
-  endif()
-  kelvari_pch_maker(kelvari_game_pch HEADERS ${KELVARI_GAME_PCH} LIBS ui)
-  kelvari_pch_options(kelvari_game_pch)
-  get_property(layers GLOBAL PROPERTY KELVARI_LAYERS)
-  foreach(layer ${layers})
-    get_property(dirs GLOBAL PROPERTY KELVARI_LAYER_DIRS_${layer})
-    kelvari_linked_layers(linked ${layer})
-    if(dirs MATCHES "^game/" AND ui IN_LIST linked)
-      kelvari_pch_options(${layer})
-      target_precompile_headers(${layer} REUSE_FROM kelvari_game_pch)
-    endif()
-  endforeach()
-endfunction()
-
-# A library of nothing, name, that precompiles the HEADERS (ours named from
-# the tree root, system ones in <>) under the flags of the LIBS it links, for
-# other targets to use (REUSE_FROM).
-function(kelvari_pch_maker name)
-  cmake_parse_arguments(P "" "" "HEADERS;LIBS" ${ARGN})
-  list(TRANSFORM P_HEADERS PREPEND ${PROJECT_SOURCE_DIR}/ REGEX "^[^<]")
-  add_library(${name} STATIC ${PROJECT_SOURCE_DIR}/cmake/empty.cpp)
-  target_link_libraries(${name} PRIVATE ${P_LIBS})
-  target_precompile_headers(${name} PRIVATE ${P_HEADERS})
-endfunction()
-
-# What a target that makes or uses a shared precompiled header compiles with.
-function(kelvari_pch_options name)
-  target_compile_options(${name} PRIVATE -Wall -Wextra -Winvalid-pch)
-  if(CCACHE_PROGRAM)
-    # ccache can only cache a compile that uses a precompiled header this way.
-    target_compile_options(${name} PRIVATE -fpch-preprocess)
-  endif()
-endfunction()
-
-# The headers nearly every test batch parses: GoogleTest and GoogleMock (most
-# of the parsing), the standard library's common headers and the engine's.
-set(KELVARI_TEST_PCH
-    <gmock/gmock.h> <gtest/gtest.h> <algorithm> <cstdlib> <filesystem> <fstream> <functional> <map> <memory>
-    <set> <sstream> <string> <vector> engine/CCArray.h engine/CCDictionary.h engine/CCDirector.h
-    engine/CCLabelBMFont.h engine/CCLayer.h engine/CCMenu.h engine/CCMenuItemSprite.h engine/CCPoolManager.h
-    engine/CCScene.h engine/CCSprite.h)
-
-# Test binaries share precompiled headers: parsing the headers above is about
-# a tenth of a test batch's compile, and most binaries are a single batch, so
-# a header precompiled per binary would cost more than it saves. g++ takes a
-# precompiled header only under the macros it was made with, and the
-# platform's libraries define their own (_DEFAULT_SOURCE), so the binaries
-# that link the platform share one and those that link the engine without it
-# another; a binary below the engine parses its headers itself. -Winvalid-pch
-# names a header g++ turns down. Only g++, and only with unity batches, as
-# the game layers' header (kelvari_game_precompiled_headers). Called once,
-# after every test binary is added.
-function(kelvari_test_precompiled_headers)
-  if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "GNU" OR NOT KELVARI_UNITY_BUILD)
-    return()
-  endif()
-  # The engine's family is the engine's own tests and those of the layers
-  # just above it, all with the stage of the tests' support (SDL's flags).
-  set(links_platform platform)
-  set(links_engine engine kelvari_test_support)
-  foreach(family platform engine)
-    kelvari_pch_maker(kelvari_test_pch_${family} HEADERS ${KELVARI_TEST_PCH}
-                      LIBS ${links_${family}} GTest::gtest GTest::gmock)
-    kelvari_test_compile_options(kelvari_test_pch_${family})
-  endforeach()
-  get_property(tests GLOBAL PROPERTY KELVARI_TESTS)
-  foreach(name ${tests})
-    kelvari_test_linked_layers(linked ${name})
-    foreach(family platform engine)
-      if(family IN_LIST linked)
-        target_precompile_headers(${name} REUSE_FROM kelvari_test_pch_${family})
-        break()
-      endif()
-    endforeach()
-  endforeach()
-endfunction()
-
-# The compile options of a test binary's own code. Unoptimised: it is a small
-# part of the tests' run time (the layers it calls keep the build's
-# optimisation), and the sanitizers' checks are the same, while a test batch
-# compiles about a tenth faster.
-function(kelvari_test_compile_options name)
-  target_compile_options(${name} PRIVATE -O0)
-  kelvari_pch_options(${name})
 endfunction()
 
 # The environment of every CTest entry. Software GL draws on the test's own
@@ -281,7 +160,11 @@ function(kelvari_test name)
     return()  # a layer whose tests are not written yet
   endif()
   add_executable(${name} ${sources})
-  kelvari_test_compile_options(${name})
+  # The test's own code unoptimised: a test batch compiles about a quarter
+  # faster, the sanitizers check the same, and what runs long in a test is
+  # the code of the layers it calls (which keep the build's optimisation)
+  # and the rasterizer, not the test's body (docs/ci-time.md).
+  target_compile_options(${name} PRIVATE -Wall -Wextra -O0)
   # Test sources are few headers' worth of code each, so a binary's batches
   # are twice the layers' (KELVARI_TEST_UNITY_BATCH, 32): most test binaries
   # are one batch and parse the game's and GoogleTest's headers once.
