@@ -160,7 +160,11 @@ function(kelvari_test name)
     return()  # a layer whose tests are not written yet
   endif()
   add_executable(${name} ${sources})
-  target_compile_options(${name} PRIVATE -Wall -Wextra)
+  # The test's own code unoptimised: a test batch compiles about a quarter
+  # faster, the sanitizers check the same, and what runs long in a test is
+  # the code of the layers it calls (which keep the build's optimisation)
+  # and the rasterizer, not the test's body (docs/ci-time.md).
+  target_compile_options(${name} PRIVATE -Wall -Wextra -O0)
   # Test sources are few headers' worth of code each, so a binary's batches
   # are twice the layers' (KELVARI_TEST_UNITY_BATCH, 32): most test binaries
   # are one batch and parse the game's and GoogleTest's headers once.
