@@ -40,6 +40,10 @@ void KVEBaseDb::rollbackTransaction() {
     }
 }
 
+void KVEBaseDb::holdLocks(bool held) {
+    m_db->holdLocks(held);
+}
+
 bool KVEBaseDb::isIntact() {
     CppSQLite3Query rows = m_db->query("pragma quick_check(1);");
     return !rows.atEnd() && std::string(rows.getStringAt(0, "")) == "ok";

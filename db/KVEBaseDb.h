@@ -30,6 +30,11 @@ public:
     // Rolls an open transaction back; nothing when none is open.
     void rollbackTransaction();
 
+    // While held, the connection keeps its files locked between
+    // transactions (CppSQLite3DB::holdLocks): commits cost less, and no
+    // other connection may open the files meanwhile.
+    void holdLocks(bool held);
+
     // SQLite's quick check of every page; true when the file is whole. A file
     // that does not read at all raises instead.
     bool isIntact();

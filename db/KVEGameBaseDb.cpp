@@ -93,6 +93,7 @@ void KVEGameBaseDb::prepareStatements() {
     m_positionUpdate = m_db->prepare(kPositionUpdateSql);
     m_scalesUpdate = m_db->prepare(kScalesUpdateSql);
     m_gameStateByType = m_db->prepare("SELECT _id, stateStatus FROM GameState WHERE stateType = ?;");
+    m_gameDataTurn = m_db->prepare("SELECT turn FROM GameData WHERE _id = ?;");
     m_questStateByType = m_db->prepare("SELECT _id, stateType FROM QuestState WHERE stateType = ?;");
     m_characterInsert = m_db->prepare(kCharacterInsertSql);
     m_characterUpdate = m_db->prepare(kCharacterUpdateSql);
@@ -102,6 +103,7 @@ void KVEGameBaseDb::finalizeStatements() {
     m_positionUpdate.finalize();
     m_scalesUpdate.finalize();
     m_gameStateByType.finalize();
+    m_gameDataTurn.finalize();
     m_questStateByType.finalize();
     m_characterInsert.finalize();
     m_characterUpdate.finalize();
@@ -319,9 +321,13 @@ KVEGameDataModel* KVEGameBaseDb::readGameData(int rowId) {
     return readRow<KVEGameDataModel>(rows);
 }
 
+// Read after every commit of the save (the captain list keeps the turn too).
 int KVEGameBaseDb::readGameDataTurn(int rowId) {
-    CppSQLite3FormattedSql sql;
-    return m_db->queryInt(sql.format("SELECT turn FROM GameData WHERE _id = %d;", rowId), -1);
+    m_db->checkOpen();
+    m_gameDataTurn.bindInt(1, rowId);
+    ResetOnExit reset(m_gameDataTurn);
+    CppSQLite3Query row = m_gameDataTurn.query();
+    return row.atEnd() ? -1 : row.getIntAt(0, -1);
 }
 
 int KVEGameBaseDb::updateGameDataPosition(KVEGameDataModel* model) {

@@ -111,6 +111,7 @@ private:
     CppSQLite3Statement m_positionUpdate;    // prepared on open; empty while closed
     CppSQLite3Statement m_scalesUpdate;      // prepared on open; empty while closed
     CppSQLite3Statement m_gameStateByType;   // prepared on open; empty while closed
+    CppSQLite3Statement m_gameDataTurn;      // prepared on open; empty while closed
     CppSQLite3Statement m_questStateByType;  // prepared on open; empty while closed
     CppSQLite3Statement m_characterInsert;   // prepared on open; empty while closed
     CppSQLite3Statement m_characterUpdate;   // prepared on open; empty while closed

@@ -135,6 +135,7 @@ void KWGDataDb::prepareStatements() {
     m_levelForXp =
         m_db->prepare("SELECT * FROM CharacterLevel WHERE levelType = ? AND xp <= ? ORDER BY level DESC LIMIT 1;");
     m_effectsByIds = m_db->prepare("SELECT * FROM Effect WHERE _id IN (?, ?, ?, ?);");
+    m_effectById = m_db->prepare("SELECT * FROM Effect WHERE _id = ?1 LIMIT 1;");
     m_shipTypeSums = m_db->prepare(kShipTypeSumsSql);
     m_characterLevel = m_db->prepare("SELECT * FROM CharacterLevel WHERE level = ?1 AND levelType = ?2 LIMIT 1;");
     m_characterTypeById = m_db->prepare("SELECT * FROM CharacterType WHERE _id = ?1 LIMIT 1;");
@@ -146,6 +147,7 @@ void KWGDataDb::prepareStatements() {
 void KWGDataDb::close() {
     m_levelForXp.finalize();
     m_effectsByIds.finalize();
+    m_effectById.finalize();
     m_shipTypeSums.finalize();
     for (CppSQLite3Statement* statement :
          {&m_characterLevel, &m_characterTypeById, &m_weaponById, &m_armorById, &m_gearById}) {
@@ -373,9 +375,9 @@ engine::CCArray* KWGDataDb::readGearsByGroup(int groupId) {
     return readList<KVEGearModel>(*m_db, sql.format("SELECT * FROM Gear WHERE groupId = %d ORDER BY level;", groupId));
 }
 
+// A fight reads an effect's row at every effect it applies.
 KVEEffectModel* KWGDataDb::readEffect(int effectId) {
-    CppSQLite3FormattedSql sql;
-    return readOneDataRow<KVEEffectModel>(*m_db, sql.format("SELECT * FROM Effect WHERE _id = %d LIMIT 1;", effectId));
+    return readPreparedRow<KVEEffectModel>(*m_db, m_effectById, effectId);
 }
 
 engine::CCArray* KWGDataDb::readEffects(int id1, int id2, int id3, int id4) {

@@ -126,6 +126,7 @@ private:
 
     CppSQLite3Statement m_levelForXp;    // prepared on open; empty while closed
     CppSQLite3Statement m_effectsByIds;  // prepared on open; empty while closed
+    CppSQLite3Statement m_effectById;    // prepared on open; empty while closed
     CppSQLite3Statement m_shipTypeSums;  // prepared on open; empty while closed
     // The rows a crew member's models are read from, one per member and
     // item: prepared on open, bound per read; empty while closed.

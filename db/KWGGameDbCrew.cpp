@@ -215,6 +215,7 @@ enum class CrewStatement {
     TalentsUsableByAction,
     TalentUsableRandom,
     TalentsUsableRandomOrder,
+    TalentsProcCombat,
     TalentCountByTypeOnShip,
     TalentsForJob,
     TalentsAvailable,
@@ -285,6 +286,14 @@ const char* crewStatementSql(int which) {
         return KWG_TALENT_USABLE_ON_SHIP "ORDER BY RANDOM() LIMIT 1;";
     case CrewStatement::TalentsUsableRandomOrder:
         return KWG_TALENT_USABLE_ON_SHIP "ORDER BY RANDOM();";
+    case CrewStatement::TalentsProcCombat:
+        return KWG_TALENT_VIEW
+            "INNER JOIN GameCombatCharacter "
+            "ON GameTalent.gameCharacterId = GameCombatCharacter.gameCharacterId "
+            "WHERE GameCombatCharacter.characterPlayerId = ?1 "
+            "AND data.Talent.actionType = ?2 "
+            "AND GameTalent.talentUsedTurn <= ?3 - data.Talent.cooldown "
+            "ORDER BY RANDOM();";
     case CrewStatement::TalentCountByTypeOnShip:
         return "SELECT COUNT(GameTalent._id) FROM GameTalent INNER JOIN GameCharacter "
                "ON GameTalent.gameCharacterId = GameCharacter._id "
@@ -895,20 +904,16 @@ int KWGGameDb::countGameTalentByTypeOnShip(int talentType, int gameShipId) {
     return firstInt(call->query(), 0);
 }
 
+// Read at the end of every turn of a crew fight. The same cooldown test as
+// every other usable-talent reader: a talent used on turn U is ready again
+// on turn U + cooldown.
 engine::CCArray* KWGGameDb::readTalentProcCombat(int turn, int actionType, int characterPlayerId) {
-    // The same cooldown test as every other usable-talent reader: a talent
-    // used on turn U is ready again on turn U + cooldown.
-    CppSQLite3FormattedSql sql;
-    return talentRows(
-        countedQuery("readTalentProcCombat",
-                     sql.format(KWG_TALENT_VIEW "INNER JOIN GameCombatCharacter "
-                                                "ON GameTalent.gameCharacterId = GameCombatCharacter.gameCharacterId "
-                                                "WHERE GameCombatCharacter.characterPlayerId = %d "
-                                                "AND data.Talent.actionType = %d "
-                                                "AND GameTalent.talentUsedTurn <= %d - data.Talent.cooldown "
-                                                "ORDER BY RANDOM();",
-                                characterPlayerId, actionType, turn)),
-        kTalentGameTalentId | kTalentCharacterId, kNoOwner);
+    countCall("readTalentProcCombat");
+    PreparedCall call = prepared(CrewStatement::TalentsProcCombat);
+    call->bindInt(1, characterPlayerId);
+    call->bindInt(2, actionType);
+    call->bindInt(3, turn);
+    return talentRows(call->query(), kTalentGameTalentId | kTalentCharacterId, kNoOwner);
 }
 
 KVETalentModel* KWGGameDb::readTalent(int gameTalentId) {

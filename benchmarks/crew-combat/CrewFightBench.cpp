@@ -7,8 +7,9 @@
 // drawn). The crew the second set meets is what the first left alive, so a
 // seed's two fights differ; the tests show that a seed's fight is the same
 // either way on the same crew. Prints one line a fight (seed, actions, CPU
-// ms, wall ms) and the medians of each set:
-//   crew_combat_bench [FIGHTS]
+// ms, wall ms) and the medians of each set. With --rules, only the fights
+// on the rules alone are played (each on the launched crew):
+//   crew_combat_bench [FIGHTS] [--rules]
 // scripts/bench-crew-combat builds and runs it in a fresh player home.
 #include <unistd.h>
 
@@ -197,7 +198,15 @@ bool playFights(const char* how, int fights, Play play) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    const int fights = argc > 1 ? std::max(1, std::atoi(argv[1])) : kDefaultFights;
+    int fights = kDefaultFights;
+    bool rulesOnly = false;
+    for (int i = 1; i < argc; ++i) {
+        if (std::string(argv[i]) == "--rules") {
+            rulesOnly = true;
+        } else {
+            fights = std::max(1, std::atoi(argv[i]));
+        }
+    }
     platform::FrameClock::setFixedStep(true);
     engine::CCEGLView::Config config;
     config.headless = true;
@@ -213,8 +222,9 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "crew_combat_bench: the region map did not come\n");
         return 1;
     }
-    const bool screenPlayed =
-        playFights("on the screen", fights, [map](int seed, FightCost* cost) { return playFight(map, seed, cost); });
+    const bool screenPlayed = rulesOnly || playFights("on the screen", fights, [map](int seed, FightCost* cost) {
+                                  return playFight(map, seed, cost);
+                              });
     const bool rulesPlayed = screenPlayed && playFights("on the rules alone", fights, [map](int seed, FightCost* cost) {
                                  return playRulesFight(map, seed, cost);
                              });

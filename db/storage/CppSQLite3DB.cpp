@@ -1,9 +1,13 @@
 #include "db/storage/CppSQLite3DB.h"
 
+#include <string>
+#include <vector>
+
 #include <sqlite3.h>
 
 #include "db/storage/CodecVfs.h"
 #include "db/storage/CppSQLite3Exception.h"
+#include "db/storage/CppSQLite3FormattedSql.h"
 #include "db/storage/CppSQLite3Query.h"
 #include "db/storage/CppSQLite3Statement.h"
 #include "db/storage/PageCodecHooks.h"
@@ -65,6 +69,34 @@ void CppSQLite3DB::attach(const char* path, const char* schemaName, const void* 
         throw;
     }
     codecDisarmAttach();
+}
+
+void CppSQLite3DB::holdLocks(bool held) {
+    if (!held && !m_db) {
+        return;  // a closed connection holds nothing
+    }
+    execute(held ? "pragma locking_mode=EXCLUSIVE;" : "pragma locking_mode=NORMAL;");
+    if (held) {
+        return;
+    }
+    // A file leaves the exclusive mode only when it is next read: each is
+    // read once here, so that the end of the transaction unlocks them all.
+    std::vector<std::string> schemas;
+    for (CppSQLite3Query rows = query("pragma database_list;"); !rows.atEnd(); rows.next()) {
+        schemas.emplace_back(rows.getStringAt(1, ""));
+    }
+    CppSQLite3FormattedSql sql;
+    bool written = false;
+    for (const std::string& schema : schemas) {
+        queryInt(sql.format("select count(*) from \"%w\".sqlite_master;", schema.c_str()), 0);
+        written = written || sqlite3_txn_state(m_db, schema.c_str()) == SQLITE_TXN_WRITE;
+    }
+    // An open transaction that wrote nothing yet ends here and opens again,
+    // so that the locks drop now; one that wrote drops them at its commit.
+    if (!isAutocommit() && !written) {
+        execute("commit transaction;");
+        execute("begin transaction;");
+    }
 }
 
 void CppSQLite3DB::checkOpen() const {

@@ -39,6 +39,15 @@ public:
     CppSQLite3Query query(const char* sql);
     int queryInt(const char* sql, int defaultValue);
 
+    // Held, the connection keeps the locks of its files (the main one and
+    // every attached one) from one transaction to the next, and with them
+    // its page cache and its rollback journals: no lock is taken, no journal
+    // looked for and no first page read again at each transaction, but no
+    // other connection may read or write those files meanwhile. Let go,
+    // they drop at once, unless the open transaction wrote something: then
+    // at its end. A killed process loses nothing committed either way.
+    void holdLocks(bool held);
+
     // Queries about the connection.
     bool hasTable(const char* tableName);
     int64_t lastInsertId();

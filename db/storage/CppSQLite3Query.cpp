@@ -19,7 +19,8 @@ CppSQLite3Query::CppSQLite3Query(CppSQLite3Query&& other) noexcept
       m_stmt(std::exchange(other.m_stmt, nullptr)),
       m_atEnd(other.m_atEnd),
       m_columnCount(other.m_columnCount),
-      m_ownsStatement(other.m_ownsStatement) {}
+      m_ownsStatement(other.m_ownsStatement),
+      m_columnNames(std::move(other.m_columnNames)) {}
 
 CppSQLite3Query& CppSQLite3Query::operator=(CppSQLite3Query&& other) {
     if (this != &other) {
@@ -33,6 +34,7 @@ CppSQLite3Query& CppSQLite3Query::operator=(CppSQLite3Query&& other) {
         m_atEnd = other.m_atEnd;
         m_columnCount = other.m_columnCount;
         m_ownsStatement = other.m_ownsStatement;
+        m_columnNames = std::move(other.m_columnNames);
     }
     return *this;
 }
@@ -90,8 +92,15 @@ void CppSQLite3Query::releaseHandle() {
 int CppSQLite3Query::columnIndex(const char* name) {
     checkHandle();
     if (name) {
+        // A name stays valid while the statement lives and is not compiled
+        // again, which a cursor standing on a row never sees.
+        if (m_columnNames.empty()) {
+            for (int i = 0; i < m_columnCount; ++i) {
+                m_columnNames.push_back(sqlite3_column_name(m_stmt, i));
+            }
+        }
         for (int i = 0; i < m_columnCount; ++i) {
-            const char* column = sqlite3_column_name(m_stmt, i);
+            const char* column = m_columnNames[i];
             if (column && std::strcmp(column, name) == 0) {
                 return i;
             }

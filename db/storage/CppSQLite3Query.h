@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -51,4 +52,7 @@ private:
     bool m_atEnd = true;             // true past the last row
     int m_columnCount = 0;
     bool m_ownsStatement = false;  // true when this cursor finalizes the handle
+    // The columns' names, SQLite's own, asked for once at the first read by
+    // name (each cell of a row is read by name); empty until then.
+    std::vector<const char*> m_columnNames;
 };

@@ -122,6 +122,7 @@ void KVCrewFightSteps::declareVictory() {
     row->setCombatState(KVCombatStateVictory);
     row->setResTypeId(kVictoryResult);
     clearEndEffects();
+    game.holdSave(false);
     game.commit();
     if (KVCrewFightView* view = fight.getView()) {
         view->fightDecided(true, "Victory!", "Enemy defeated");
@@ -138,6 +139,7 @@ void KVCrewFightSteps::declareDefeat(const KVCrewCombatAction& entry) {
     collapseVaultMachines();
     clearEndEffects();
     fight.writeDefeat(game.fightRow());
+    game.holdSave(false);
     game.commit();
     if (KVCrewFightView* view = fight.getView()) {
         if (entry.secondId == kCrewSurrenderMark) {

@@ -57,4 +57,9 @@ public:
     virtual int regionId() = 0;
     // Writes the save.
     virtual void commit() = 0;
+    // A fight commits at every fighter's turn: while it goes on, the save
+    // keeps its files locked from one commit to the next. The fight lets
+    // them go when it is decided, before its last commits, as the screens
+    // after it may open the save again.
+    virtual void holdSave(bool held) = 0;
 };

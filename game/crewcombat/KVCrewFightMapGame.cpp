@@ -1,6 +1,8 @@
 #include "game/crewcombat/KVCrewFightMapGame.h"
 
 #include "db/KWGDataDb.h"
+#include "db/KWGGameDb.h"
+#include "db/storage/CppSQLite3Exception.h"
 #include "engine/CCDictionary.h"
 #include "game/map/KVMapShipSprite.h"
 #include "game/map/KVRegionMap.h"
@@ -12,6 +14,7 @@
 #include "models/KVEMapQuadrantModel.h"
 #include "models/KVERegionModel.h"
 #include "models/KVEShipComponentModel.h"
+#include "platform/base/CCLog.h"
 
 namespace {
 
@@ -20,6 +23,11 @@ constexpr int kSurvivorTraitAction = 49;
 }  // namespace
 
 KVCrewFightMapGame::~KVCrewFightMapGame() {
+    try {
+        holdSave(false);
+    } catch (const CppSQLite3Exception& error) {
+        engine::CCLog("crew fight: the save's files could not be let go: %s", error.errorMessage());
+    }
     if (row != nullptr) {
         row->release();
     }
@@ -88,6 +96,8 @@ void KVCrewFightMapGame::storyCharacterFell(KVEGameCharacterModel* member) {
 }
 
 void KVCrewFightMapGame::captainDied() {
+    // The game-over screen opens the save again.
+    holdSave(false);
     map.killCaptain("Killed in crew combat.");
     map.commitGame();
     if (afterCaptainDied) {
@@ -124,4 +134,12 @@ int KVCrewFightMapGame::regionId() {
 
 void KVCrewFightMapGame::commit() {
     map.commitGame();
+}
+
+void KVCrewFightMapGame::holdSave(bool held) {
+    if (held == saveHeld || map.getGameDb() == nullptr) {
+        return;
+    }
+    map.getGameDb()->holdLocks(held);
+    saveHeld = held;
 }

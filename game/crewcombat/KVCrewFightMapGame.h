@@ -49,10 +49,13 @@ public:
     int medicalRating() override;
     int regionId() override;
     void commit() override;
+    // Let go, at the latest, when the game goes.
+    void holdSave(bool held) override;
 
 private:
     KVRegionMap& map;
     KVEGameCombatPendingModel* row = nullptr;  // retained; null before set
+    bool saveHeld = false;                     // the save's files stay locked between commits
     std::function<void()> afterCaptainDied;
     std::function<void(int, KVECharacterRankModel*)> playBlock;
 };

@@ -35,6 +35,7 @@ KVETalentModel* makeStalkerTalent() {
 }  // namespace
 
 void KVCrewFightSteps::open() {
+    game.holdSave(true);
     if (rollFirstInitiative()) {
         grantStalkers();
     }

@@ -78,6 +78,7 @@ public:
     int medicalRating() override { return 0; }
     int regionId() override { return 0; }
     void commit() override { calls += "commit"; }
+    void holdSave(bool) override {}
 
     int save = 0;
     std::string calls;

@@ -35,13 +35,16 @@ void insertBatch(CppSQLite3Statement& insert, int batch, int rows) {
 // The child: commits a few batches, then runs one large transaction that
 // rewrites committed rows and adds new ones, and tells the parent (one byte
 // per commit, then 'k') when it is deep enough in to be killed. With syncs
-// deferred, as the running game commits, nothing waits for the disk.
-[[noreturn]] void runWriter(const std::string& path, int writeSignal, int rowsBeforeKill, bool syncsDeferred) {
+// deferred, as the running game commits, nothing waits for the disk; with
+// the locks held, as through a crew fight, the journal stays between commits.
+[[noreturn]] void runWriter(const std::string& path, int writeSignal, int rowsBeforeKill, bool syncsDeferred,
+                            bool locksHeld) {
     CodecVfs::setSyncsDeferred(syncsDeferred);
     try {
         CppSQLite3DB db;
         db.open(path.c_str());
         db.setKey(kKey.data(), static_cast<int>(kKey.size()));
+        db.holdLocks(locksHeld);
         db.execute("pragma cache_size=20;");  // spill changed pages into the file before commit
         db.execute("create table Cargo (_id integer primary key, batch integer, payload text);");
         CppSQLite3Statement insert = db.prepare("insert into Cargo (batch, payload) values (?1, ?2);");
@@ -67,7 +70,7 @@ void insertBatch(CppSQLite3Statement& insert, int batch, int rows) {
     }
 }
 
-class CrashSafetyTest : public ::testing::TestWithParam<std::tuple<int, bool>> {};
+class CrashSafetyTest : public ::testing::TestWithParam<std::tuple<int, bool, bool>> {};
 
 TEST_P(CrashSafetyTest, KilledWriterLeavesTheLastCommittedState) {
     TempFolder folder;
@@ -78,7 +81,7 @@ TEST_P(CrashSafetyTest, KilledWriterLeavesTheLastCommittedState) {
     ASSERT_GE(child, 0);
     if (child == 0) {
         close(fds[0]);
-        runWriter(path, fds[1], std::get<0>(GetParam()), std::get<1>(GetParam()));
+        runWriter(path, fds[1], std::get<0>(GetParam()), std::get<1>(GetParam()), std::get<2>(GetParam()));
     }
     close(fds[1]);
     std::string signals;
@@ -112,8 +115,9 @@ TEST_P(CrashSafetyTest, KilledWriterLeavesTheLastCommittedState) {
 }
 
 // Killed before any page reached the file, after a few spills, and after
-// many; with every sync done, and with the syncs deferred.
+// many; with every sync done, and with the syncs deferred; with the locks
+// let go at each commit, and held between commits.
 INSTANTIATE_TEST_SUITE_P(RowsWrittenBeforeTheKill, CrashSafetyTest,
-                         ::testing::Combine(::testing::Values(1, 2000, 20000), ::testing::Bool()));
+                         ::testing::Combine(::testing::Values(1, 2000, 20000), ::testing::Bool(), ::testing::Bool()));
 
 }  // namespace

@@ -101,10 +101,18 @@ enum class Held { Reading, Writing };
 struct DamageCase {
     Damage damage;
     Held held;
+    // The connection keeps its locks between transactions and committed
+    // once before, so the transaction damaged is not the first of its lock.
+    bool locksHeld;
 };
 
+std::string caseName(const DamageCase& row) {
+    return std::string(row.damage.name) + (row.held == Held::Reading ? "WhileReading" : "WhileWriting") +
+           (row.locksHeld ? "WithLocksHeld" : "");
+}
+
 void PrintTo(const DamageCase& row, std::ostream* out) {
-    *out << row.damage.name << (row.held == Held::Reading ? " while reading" : " while writing");
+    *out << caseName(row);
 }
 
 class DamagedUnderAConnection : public ::testing::TestWithParam<DamageCase> {
@@ -120,6 +128,10 @@ TEST_P(DamagedUnderAConnection, TheNextCommitFailsAndLeavesTheFileAsItWasFound) 
     {
         CppSQLite3DB db;
         openRefusalDb(db, path);
+        if (row.locksHeld) {
+            db.holdLocks(true);
+            db.execute("create table Marker (x);");
+        }
         db.execute("begin transaction;");
         ASSERT_EQ(db.queryInt("select count(*) from Cargo;", -1), kCommittedRows);
         if (row.held == Held::Writing) {
@@ -152,17 +164,16 @@ TEST_P(DamagedUnderAConnection, TheNextCommitFailsAndLeavesTheFileAsItWasFound) 
 std::vector<DamageCase> damageCases() {
     std::vector<DamageCase> cases;
     for (const Damage& damage : kDamages) {
-        cases.push_back({damage, Held::Reading});
-        cases.push_back({damage, Held::Writing});
+        for (const bool locksHeld : {false, true}) {
+            cases.push_back({damage, Held::Reading, locksHeld});
+            cases.push_back({damage, Held::Writing, locksHeld});
+        }
     }
     return cases;
 }
 
 INSTANTIATE_TEST_SUITE_P(Damages, DamagedUnderAConnection, ::testing::ValuesIn(damageCases()),
-                         [](const ::testing::TestParamInfo<DamageCase>& info) {
-                             return std::string(info.param.damage.name) +
-                                    (info.param.held == Held::Reading ? "WhileReading" : "WhileWriting");
-                         });
+                         [](const ::testing::TestParamInfo<DamageCase>& info) { return caseName(info.param); });
 
 // ---- A full or read-only disk (the layer's switch)
 

@@ -20,6 +20,8 @@
 #include "tests/support/map/CrewFightRows.h"
 
 void changeSave(KVRegionMap* map, const std::string& sql) {
+    // A fight keeps the save locked: let go, so that this connection may open it.
+    map->getGameDb()->holdLocks(false);
     map->getGameDb()->commitTransaction();
     CppSQLite3DB save;
     save.open(KWGGameDb::gameDbPath(map->getCoreData()->getId()));

@@ -41,9 +41,17 @@ protected:
         engine::CCPoolManager::sharedPoolManager()->pop();
     }
 
+    // Another connection opens the save and the galaxy only while the
+    // controller's does not keep them locked (as it does through a fight).
+    void letGoOfSave() {
+        if (map != nullptr) {
+            map->getGameDb()->holdLocks(false);
+        }
+    }
     // Column 0 of the first row of a query on the committed save (-99 when
     // no row): commit first to see the controller's writes.
     int saved(const std::string& sql) {
+        letGoOfSave();
         CppSQLite3DB db;
         openLaunchedSave(db, gameId);
         return db.queryInt(sql.c_str(), -99);
@@ -55,6 +63,7 @@ protected:
     // Runs a change on the save beside the controller, between two of its
     // transactions.
     void changeSave(const std::string& sql) {
+        letGoOfSave();
         map->getGameDb()->commitTransaction();
         CppSQLite3DB db;
         openLaunchedSave(db, gameId);
@@ -65,6 +74,7 @@ protected:
     // Runs a change on the captain's galaxy (the map_*.db beside the save)
     // the same way.
     void changeGalaxy(const std::string& sql) {
+        letGoOfSave();
         map->getGameDb()->commitTransaction();
         for (const auto& entry : std::filesystem::directory_iterator(TemporaryHome::documents())) {
             const std::string name = entry.path().filename().string();
