@@ -59,13 +59,13 @@ const char* const kShipTurn =
 
 // The turns each galaxy's fight takes with the seed against the worn-out
 // crew: the ship fight's to a boarding, the blind crew fight's to its end
-// (the fewest that win: 65 and 118 crew turns do not).
+// (on DefaultMapV2 the fewest that win: 92 crew turns do not).
 struct FightTurns {
     const char* galaxy;
     int shipTurns;
     int crewTurns;
 };
-const FightTurns kFightTurns[] = {{"DefaultMapV2", 6, 70}, {"DefaultMap", 5, 125}};
+const FightTurns kFightTurns[] = {{"DefaultMapV2", 8, 93}, {"DefaultMap", 5, 125}};
 
 std::string fightScript(const std::string& galaxy) {
     for (const FightTurns& turns : kFightTurns) {
