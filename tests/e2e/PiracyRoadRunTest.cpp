@@ -111,6 +111,10 @@ TEST_P(PiracyRoadRun, AShipFightWonByABoardingEndsOnItsSpoils) {
             continue;
         }
         victory = boardToTheVictory(select);
+        // A boarding lost is left like a lost raid, and the next one met.
+        if (victory == nullptr && leaveALostBoarding()) {
+            continue;
+        }
         ASSERT_NE(victory, nullptr) << "the fight after the boarding ended on " << topName();
         if (orderRow(victory, "Loot Cargo") < 0) {
             keepScreenshot("07c-nothing-to-loot");

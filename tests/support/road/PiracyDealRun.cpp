@@ -17,6 +17,7 @@
 #include "game/orbit/KVWorldOrbit.h"
 #include "game/orbitops/KVWorldOrbitOps.h"
 #include "game/outcomes/KVCombatResolutionDefeat.h"
+#include "game/outcomes/KVCombatResolutionDefeatCrew.h"
 #include "game/outcomes/KVCombatResolutionDraw.h"
 #include "game/outcomes/KVCombatResolutionVictory.h"
 #include "game/outcomes/KVCombatResolutionVictoryCrew.h"
@@ -332,10 +333,26 @@ bool PiracyDealRun::leaveTheResult() {
     return true;
 }
 
+bool PiracyDealRun::leaveALostBoarding() {
+    auto* lost = runningScreen<KVCombatResolutionDefeatCrew>();
+    if (lost == nullptr) {
+        return false;
+    }
+    advance(1.0f);
+    keepScreenshot("06b-boarding-lost");
+    lost->chooseCommand(std::max(orderRow(lost, "Depart"), 0));
+    advance(3.0f);
+    if (runningShipFight() != nullptr) {
+        playTurnsByKeys({kPiracyRetreatKey});
+    }
+    leaveTheResult();
+    return true;
+}
+
 bool PiracyDealRun::raidUntilAnEnd(KVRegionMapScene* map, const std::vector<int>& keys, int state, int reason,
                                    int raids) {
     for (int raid = 0; raid < raids; ++raid) {
-        if (meetThePiracyFight(map) == nullptr) {
+        if ((healBetweenRaids ? meetTheFightHealed(map) : meetThePiracyFight(map)) == nullptr) {
             ADD_FAILURE() << "no Piracy fight met: " << topName();
             return false;
         }
@@ -643,7 +660,9 @@ KVCombatResolutionVictory* PiracyDealRun::boardToTheVictory(KVCombatCrewSelect* 
     }
     auto* boarded = awaitScreen<KVCombatResolutionVictoryCrew>();
     if (boarded == nullptr) {
-        ADD_FAILURE() << "the boarding was not won: " << topName();
+        if (runningScreen<KVCombatResolutionDefeatCrew>() == nullptr) {
+            ADD_FAILURE() << "the boarding was neither won nor lost: " << topName();
+        }
         return nullptr;
     }
     advance(1.0f);

@@ -89,8 +89,9 @@ protected:
 
     // Piracy fights met and played by these keys until one ends in this
     // combat state for this reason (any reason when -1); a fight that ends
-    // otherwise is left and the next is met. Whether one did in the raids;
-    // its result screen is then on top.
+    // otherwise is left and the next is met (the ship and crew seen to at
+    // the town first when healBetweenRaids is set). Whether one did in the
+    // raids; its result screen is then on top.
     bool raidUntilAnEnd(KVRegionMapScene* map, const std::vector<int>& keys, int state, int reason, int raids);
 
     // The weakest hand of the crew chosen alone on the crew selection, the
@@ -130,9 +131,17 @@ protected:
 
     // A boarding carried through from the crew selection: the crew sent,
     // the crew fight won, the enemy ship sabotaged, Depart, and the ship
-    // fight played on (boarding again) to its end; the victory, or null (a
-    // failure).
+    // fight played on (boarding again) to its end; the victory, or null (the
+    // boarding lost, its result on top, or a failure).
     KVCombatResolutionVictory* boardToTheVictory(KVCombatCrewSelect* select);
+
+    // A lost boarding left as a captain leaves it: its result by Depart,
+    // the ship fight, when it goes on, fled by the retreat key, and its end
+    // left, back to Piracy or the orbit. Whether a lost boarding was there.
+    bool leaveALostBoarding();
+
+    // Lost raids send the ship to the town before the next (raidUntilAnEnd).
+    bool healBetweenRaids = false;
 
 private:
     // One hand of Piracy drawn by the Draw Card button: the preamble of the
