@@ -9,7 +9,9 @@
 #include "engine/CCScene.h"
 #include "game/atlas/KVWorldList.h"
 #include "game/combat/KVCombatRouter.h"
+#include "game/combat/KVFightScreens.h"
 #include "app/KVMenuManageGames.h"
+#include "game/blackmarket/KVZoneMarketOps.h"
 #include "game/contacts/KVZoneContactDetails.h"
 #include "game/crew/KVStatusCrewBlobList.h"
 #include "game/crew/KVStatusCrewDetail.h"
@@ -21,6 +23,8 @@
 #include "game/exploration/KVZoneExplore.h"
 #include "game/crew/KVStatusCrewList.h"
 #include "game/crew/KVStatusTalentSummary.h"
+#include "game/galacticmap/KVGateJump.h"
+#include "game/orbitops/KVWorldOrbitOps.h"
 #include "game/galacticmap/KVQuadrantMap.h"
 #include "game/map/KVBlockPlayerScreen.h"
 #include "game/map/KVRegionMap.h"
@@ -40,13 +44,16 @@
 #include "game/outcomes/KVCombatResolutionVictoryCrew.h"
 #include "game/newgame/KVNewGame.h"
 #include "game/newgame/KVNewGameProfile.h"
-#include "game/scene/KVLoadingSceneRegionMap.h"
+#include "game/scene/KVGameLoadScreens.h"
+#include "game/crew/KVStatusCraftCrewSelect.h"
+#include "game/shipyard/KVZoneStarportDryDock.h"
 #include "game/shipyard/KVZoneStarportNewCraft.h"
+#include "game/shipyard/KVZoneStarportNewShip.h"
 #include "game/starport/KVZoneStarportComponents.h"
 #include "game/status/KVStatusCargoList.h"
 #include "game/status/KVStatusGameOver.h"
 #include "game/status/KVStatusMain.h"
-#include "game/status/KVStatusRecordBook.h"
+#include "game/status/KVStatusBookScreens.h"
 #include "game/status/KVStatusMissionList.h"
 #include "game/status/KVStatusContactList.h"
 #include "game/status/KVStatusRankList.h"
@@ -109,14 +116,6 @@ engine::CCNode* makeGalacticMap(const KVScreenArgs& args) {
 // The ship status screen, pushed over whoever opens it.
 engine::CCNode* makeShipStatus(const KVScreenArgs& args) {
     return args.regionMap != nullptr ? KVStatusMain::create(0, args.regionMap) : nullptr;
-}
-
-// The captain's log, pushed over whoever opens it; its tabs lead on to the
-// scores and awards.
-engine::CCNode* makeCaptainsLog(const KVScreenArgs& args) {
-    return args.regionMap != nullptr
-               ? KVStatusRecordBook::createTab(KVStatusRecordBook::Tab::Log, args.regionMap, nullptr)
-               : nullptr;
 }
 
 // The cargo hold, in a scene the HUD's cargo tray pushes or puts in place;
@@ -362,11 +361,6 @@ engine::CCNode* makeNewGameProfile(const KVScreenArgs& args) {
     return scene;
 }
 
-// The loading scene of a captain's game (args.id), which shows itself.
-engine::CCNode* makeLoadingScene(const KVScreenArgs& args) {
-    return KVLoadingSceneRegionMap::open(args.id, args.mode);
-}
-
 }  // namespace
 
 void KVGameScreens::install() {
@@ -376,16 +370,22 @@ void KVGameScreens::install() {
     KVScreens::install(KVScreenId::LoreLibrary, makeLoreLibrary, KVScreens::Show::ByMaker);
     KVScreens::install(KVScreenId::WorldList, makeStarAtlas, KVScreens::Show::ByMaker);
     KVScreens::install(KVScreenId::GalacticMap, makeGalacticMap, KVScreens::Show::ByMaker);
+    KVScreens::install(KVScreenId::GateJump, KVGateJump::make);
+    KVScreens::install(KVScreenId::OrbitOpsInPlace, KVWorldOrbitOps::makeInPlace, KVScreens::Show::ReplaceWithFade);
     KVScreens::install(KVScreenId::CrewManifest, makeCrewManifest);
     KVScreens::install(KVScreenId::ShipStatus, makeShipStatus);
     KVScreens::install(KVScreenId::ShipStatusTab, makeShipStatus, KVScreens::Show::ReplaceWithFade);
     KVScreens::install(KVScreenId::CrewListTab, makeCrewTab<KVStatusCrewList>, KVScreens::Show::ReplaceWithFade);
     KVScreens::install(KVScreenId::CrewTraitsTab, makeCrewTab<KVStatusCrewBlobList>, KVScreens::Show::ReplaceWithFade);
     KVScreens::install(KVScreenId::TalentsTab, makeTalentSummary, KVScreens::Show::ReplaceWithFade);
-    KVScreens::install(KVScreenId::CaptainsLog, makeCaptainsLog);
+    KVStatusBookScreens::install();
     KVScreens::install(KVScreenId::GameOver, makeGameOver, KVScreens::Show::ReplaceWithFade);
     KVScreens::install(KVScreenId::CombatRouter, makeCombatRouter);
+    KVScreens::install(KVScreenId::CombatRouterInPlace, makeCombatRouter, KVScreens::Show::ReplaceWithFade);
+    KVFightScreens::install();
+    KVScreens::install(KVScreenId::BlackMarketDraw, KVZoneMarketOps::makeNextDraw, KVScreens::Show::ReplaceWithFade);
     KVScreens::install(KVScreenId::MissionRun, makeMissionRun);
+    KVScreens::install(KVScreenId::MissionRunInPlace, makeMissionRun, KVScreens::Show::ReplaceWithFade);
     KVScreens::install(KVScreenId::BlockPlayer, KVBlockPlayerScreen::make);
     KVScreens::install(KVScreenId::CrewCombat, makeForRouter<KVCombatCrew>);
     KVScreens::install(KVScreenId::CrewSelect, makeForRouter<KVCombatCrewSelect>);
@@ -399,15 +399,21 @@ void KVGameScreens::install() {
     KVScreens::install(KVScreenId::VictoryConscript, makeVictoryConscript);
     KVScreens::install(KVScreenId::ContactDetails, makeContactDetails, KVScreens::Show::ByMaker);
     KVScreens::install(KVScreenId::Expedition, makeExpedition);
+    KVScreens::install(KVScreenId::ExpeditionNextHand, KVZoneExplore::makeNextHand, KVScreens::Show::ReplaceWithFade);
     KVScreens::install(KVScreenId::CombatSystemMenu, makeCombatMenu, KVScreens::Show::ReplaceWithFade);
     KVScreens::install(KVScreenId::CrewDetail, makeCrewDetail);
     KVScreens::install(KVScreenId::CrewWeaponList, makeCrewWeaponList, KVScreens::Show::OverCaller, 1);
     KVScreens::install(KVScreenId::CrewGearList, makeCrewGearList, KVScreens::Show::OverCaller, 1);
     KVScreens::install(KVScreenId::NewCraft, makeNewCraft);
+    KVScreens::install(KVScreenId::CraftPilots, KVStatusCraftCrewSelect::make);
+    KVScreens::install(KVScreenId::CraftPilotsInPlace, KVStatusCraftCrewSelect::make, KVScreens::Show::ReplaceWithFade);
+    KVScreens::install(KVScreenId::DryDock, KVZoneStarportDryDock::make);
+    KVScreens::install(KVScreenId::NewShip, KVZoneStarportNewShip::make);
+    KVScreens::install(KVScreenId::ShipComponents, KVZoneStarportComponents::make);
     KVScreens::install(KVScreenId::NewGame, makeNewGame, KVScreens::Show::ReplaceWithFade);
     KVScreens::install(KVScreenId::CaptainList, makeCaptainList, KVScreens::Show::ByMaker);
     KVScreens::install(KVScreenId::NewGameProfile, makeNewGameProfile, KVScreens::Show::ReplaceWithFade);
-    KVScreens::install(KVScreenId::LoadingScene, makeLoadingScene, KVScreens::Show::ByMaker);
+    KVGameLoadScreens::install();
     KVScreens::install(KVScreenId::CargoList, makeCargoList);
     KVScreens::install(KVScreenId::CargoListTab, makeCargoList, KVScreens::Show::ReplaceWithFade);
     KVScreens::install(KVScreenId::MissionList, makeMissionList, KVScreens::Show::ByMaker);

@@ -24,18 +24,20 @@ namespace {
 
 // The full view: a contact with its zone, planet, quadrant and type. A
 // quadrant is matched by its region id.
-const char* const kFullView =
-    "SELECT GameContact.*, map.MapZone.name, map.MapZone.zoneType, data.Contact.typeName, "
-    "data.Contact.description, data.Contact.defaultFaceId, data.Contact.offerMission, data.Contact.offerRank, "
-    "data.Contact.offerPermit, data.Contact.offerEdict, data.Contact.offerMarket, data.Contact.offerRecruit, "
-    "data.Contact.offerService, data.Contact.offerBuyRumor, data.Contact.offerBuyData, data.Contact.offerPardon, "
-    "data.Contact.offerDiscount, data.Contact.powerLevel, data.Contact.minRep, data.Contact.notWanted, "
-    "map.MapPlanet.name AS planetName, map.MapPlanet.worldId AS worldId, map.MapQuadrant.name AS quadName, "
-    "map.MapQuadrant._id AS quadId FROM GameContact "
-    "INNER JOIN map.MapZone ON map.MapZone._id = GameContact.mapZoneId "
-    "INNER JOIN map.MapPlanet ON map.MapPlanet._id = map.MapZone.planetId "
-    "INNER JOIN map.MapQuadrant ON map.MapQuadrant.regionId = map.MapPlanet.regionId "
-    "INNER JOIN data.Contact ON data.Contact._id = GameContact.contactId";
+#define CONTACT_FULL_VIEW                                                                                          \
+    "SELECT GameContact.*, map.MapZone.name, map.MapZone.zoneType, data.Contact.typeName, "                        \
+    "data.Contact.description, data.Contact.defaultFaceId, data.Contact.offerMission, data.Contact.offerRank, "    \
+    "data.Contact.offerPermit, data.Contact.offerEdict, data.Contact.offerMarket, data.Contact.offerRecruit, "     \
+    "data.Contact.offerService, data.Contact.offerBuyRumor, data.Contact.offerBuyData, data.Contact.offerPardon, " \
+    "data.Contact.offerDiscount, data.Contact.powerLevel, data.Contact.minRep, data.Contact.notWanted, "           \
+    "map.MapPlanet.name AS planetName, map.MapPlanet.worldId AS worldId, map.MapQuadrant.name AS quadName, "       \
+    "map.MapQuadrant._id AS quadId FROM GameContact "                                                              \
+    "INNER JOIN map.MapZone ON map.MapZone._id = GameContact.mapZoneId "                                           \
+    "INNER JOIN map.MapPlanet ON map.MapPlanet._id = map.MapZone.planetId "                                        \
+    "INNER JOIN map.MapQuadrant ON map.MapQuadrant.regionId = map.MapPlanet.regionId "                             \
+    "INNER JOIN data.Contact ON data.Contact._id = GameContact.contactId"
+
+const char* const kFullView = CONTACT_FULL_VIEW;
 
 // The type view: a contact with its type; shared names read the contact's.
 const char* const kTypeView =
@@ -129,7 +131,7 @@ engine::CCArray* readContactRows(CppSQLite3Query&& rows, int parts) {
 
 // The statements of this family, prepared once per open (see
 // KWGGameDbStatements.h).
-enum class ContactStatement { GameContactInsert, LinkDelete, Count };
+enum class ContactStatement { GameContactInsert, LinkDelete, GameContactById, Count };
 
 const char* contactStatementSql(int which) {
     switch (static_cast<ContactStatement>(which)) {
@@ -140,6 +142,8 @@ const char* contactStatementSql(int which) {
                "VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11, ?12, ?13, ?14, ?15, 0);";
     case ContactStatement::LinkDelete:
         return "DELETE FROM GameContactLink WHERE gameContactId1 = ?1 AND gameContactId2 = ?2;";
+    case ContactStatement::GameContactById:
+        return CONTACT_FULL_VIEW " WHERE GameContact._id = ?1 LIMIT 1;";
     case ContactStatement::Count:
         break;
     }
@@ -208,10 +212,10 @@ engine::CCArray* KWGGameDb::readGameContactsByFaction(int factionId, int minKnow
 }
 
 KVEGameContactModel* KWGGameDb::readGameContact(int contactId) {
-    CppSQLite3FormattedSql sql;
-    return readOneContact(
-        countedQuery("readGameContact", sql.format("%s WHERE GameContact._id = %d LIMIT 1;", kFullView, contactId)),
-        FullView);
+    // Read for every mission a contact asks for: prepared once per open.
+    PreparedCall call = prepared(ContactStatement::GameContactById);
+    call->bindInt(1, contactId);
+    return readOneContact(call->query(), FullView);
 }
 
 KVEGameContactModel* KWGGameDb::readGameContactByStoryId(int storyContactId) {

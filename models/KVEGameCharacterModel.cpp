@@ -15,6 +15,7 @@
 #include "models/KVEJobModel.h"
 #include "models/KVETalentModel.h"
 #include "models/KVEWeaponModel.h"
+#include "models/KVTalentIds.h"
 
 namespace {
 
@@ -456,7 +457,8 @@ int KVEGameCharacterModel::computeOptimalSlot() {
     CCARRAY_FOREACH(m_talents, object) {
         if (object == nullptr) break;
         const auto* talent = dynamic_cast<const KVETalentModel*>(object);
-        if (talent == nullptr || !inList(talent->getActionType(), {-1, 29, 27}) || talent->getTalentType() == 295) {
+        if (talent == nullptr || !inList(talent->getActionType(), {-1, 29, 27}) ||
+            talent->getTalentType() == KVTalentIds::kCombatStims) {
             continue;
         }
         const int from = talent->getUseMinPos();

@@ -22,6 +22,8 @@ namespace {
 const int kXenoKind = 3;
 const int kVatGrownKind = 4;
 const int kMachineKind = 5;
+// The one women's outfit drawn with a layer over the chest.
+const int kOverchestOutfit = 106;
 const int kSlugXenoKind = 6;
 const int kOwnAnimationsKind = 7;
 
@@ -119,7 +121,7 @@ KVEPortraitLayers KVEGameCharacterModel::portraitLayers() const {
     layers.outfit = outfitPicture(shownOutfit);
     if (male && (shownOutfit == 9 || shownOutfit == 10)) {
         layers.overChest = rowFormat("characters/crew_outfit_overchest_%d.png", outfit);
-    } else if (!male && shownOutfit == 106) {
+    } else if (!male && shownOutfit == kOverchestOutfit) {
         layers.overChest = "characters/crew_outfit_overchest_106.png";
     } else {
         layers.overChest = kEmptyLayer;

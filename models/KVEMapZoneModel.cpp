@@ -4,6 +4,7 @@
 
 #include "models/KVEMapPlanetModelBase.h"
 #include "models/KVERumorZoneModel.h"
+#include "models/KVStoryIds.h"
 
 namespace {
 
@@ -279,7 +280,7 @@ std::string KVEMapZoneModel::backgroundImagePath(const KVEMapPlanetModelBase& pl
     if (storyId >= 1 && storyId <= 9) {
         return storyZonePicture(storyId);
     }
-    if (storyId == 6000) {
+    if (storyId == KVStoryIds::kCoalitionHeadquartersZone) {
         return "planets/prime_urban_archive.jpg";
     }
     if (storyId == 13014) {

@@ -2,8 +2,10 @@
 // blocks that the story director, the era events, the cinematics and new
 // games make due, remove or hand on; the "CinemaEvent" ids the block player
 // plays; the crew fights, the data-driven mission group and the quest timers
-// whose quest-log texts the story reads. The data test checks every id here
-// against the packaged game data, so code and data agree on one list.
+// whose quest-log texts the story reads; and the story contacts, story
+// fighters and votes that the era events create or count. The data test
+// checks every block, cinematic, fight, group and timer here against the
+// packaged game data, so code and data agree on one list.
 // Kept free of includes so that any file may take it.
 #pragma once
 
@@ -18,16 +20,31 @@ inline constexpr int kDirectorBlock = 15;
 // playing the row.
 inline constexpr int kPirateQueenEraRow = 10;
 
+// Single blocks that code asks for by name; the lists below hold them too.
+inline constexpr int kCollectivesCourierBlock = 4032;  // a vignette the director plays itself
+inline constexpr int kPleadAtCourtBlock = 5100;        // postponed, it carries quest timer 5004
+inline constexpr int kDuelVictoryBlock = 5449;         // the second duel's win
+inline constexpr int kAmendmentVoteBlock = 6064;       // postponed, it carries the vote's timers
+// Blocks that only steps and pending fights name: the syndicate arc's fight
+// lost in the tunnel and its steps whose win frees a prisoner, and the clan
+// episodes' branches to the pirate haunt and the pirate leaders.
+inline constexpr int kBeatenBackInTheTunnelBlock = 356;
+// No row of the game data carries 368 as a step's win: the data test leaves it out.
+inline constexpr int kPrisonerFreedBlock = 368;
+inline constexpr int kPirateBranchBlocks[] = {6631, 6624};
+
 // Blocks that code makes due, tests for or removes, by where they come from.
 // A new game: the opening (or, with the intro skipped, the plain start),
 // the first Highwind block at the second zone, the amendment vote.
-inline constexpr int kNewGameBlocks[] = {5001, 5257, 5003, 6064};
+inline constexpr int kNewGameBlocks[] = {5001, 5257, 5003, kAmendmentVoteBlock};
 // Each faction's story contact of a new game offers the block of its own
 // story id: the way into a contact arc, or a greeting.
 inline constexpr int kFactionContactBlocks[] = {6100, 6200, 6300, 6400, 6500, 6600, 6700, 6800, 6900};
 inline constexpr int kDirectorBlocks[] = {
-    15,   157,  158,  159,  160,  161,  162,  163,  164,  165,  265,  333,  2048, 2200, 2301, 2302, 2303,
-    2309, 2310, 3101, 3145, 3185, 3200, 4000, 4022, 4026, 4032, 4040, 5213, 5214, 5217, 6077, 8000, 9001,
+    15,   157,  158,  159,  160,  161,  162,  163,  164,
+    165,  265,  333,  2048, 2200, 2301, 2302, 2303, 2309,
+    2310, 3101, 3145, 3185, 3200, 4000, 4022, 4026, kCollectivesCourierBlock,
+    4040, 5213, 5214, 5217, 6077, 8000, 9001,
 };
 inline constexpr int kEraTransitionBlocks[] = {
     2002, 6057, 6068, 6077, 9010, 9026, 9035, 9036, 9054, 9057, 9065, 9083, 10002, 10004, 10007, 10008,
@@ -39,12 +56,109 @@ inline constexpr int kEraTransitionBlocks[] = {
 // Coalition arc, underworld goals, vignette 2200 and the Vozezeri variants;
 // the vignettes 3100 to 3212; the crimson pox and the roviru brood.
 inline constexpr int kEraEventBlocks[] = {
-    100,  110,   129,  136,  151,  200,  201,  202,  263,  264,  300,  301,  302,  326,  327,  362,  370,  371,
-    4051, 4061,  4105, 4106, 4107, 4111, 4118, 4142, 4148, 4149, 4150, 4151, 4160, 4161, 4162, 4171, 4226, 4227,
-    5000, 5003,  5016, 5017, 5049, 5063, 5070, 5252, 5201, 5203, 5205, 5212, 5226, 5253, 5318, 5337, 5373, 5407,
-    5449, 6000,  6057, 6064, 6218, 6219, 6220, 6221, 6222, 2009, 2011, 2023, 2031, 2034, 2122, 2146, 2147, 2153,
-    2154, 10009, 2082, 2201, 2311, 2312, 2313, 2314, 2315, 2325, 2326, 2327, 2328, 2329, 2330, 3102, 3105, 3133,
-    3134, 3146,  3150, 3187, 3201, 3247, 8021, 8025, 8054, 9034, 9094, 9106, 9109,
+    100,
+    110,
+    129,
+    136,
+    151,
+    200,
+    201,
+    202,
+    263,
+    264,
+    300,
+    301,
+    302,
+    326,
+    327,
+    362,
+    370,
+    371,
+    4051,
+    4061,
+    4105,
+    4106,
+    4107,
+    4111,
+    4118,
+    4142,
+    4148,
+    4149,
+    4150,
+    4151,
+    4160,
+    4161,
+    4162,
+    4171,
+    4226,
+    4227,
+    5000,
+    5003,
+    5016,
+    5017,
+    5049,
+    5063,
+    5070,
+    5252,
+    5201,
+    5203,
+    5205,
+    5212,
+    5226,
+    5253,
+    5318,
+    5337,
+    5373,
+    5407,
+    kDuelVictoryBlock,
+    6000,
+    6057,
+    kAmendmentVoteBlock,
+    6218,
+    6219,
+    6220,
+    6221,
+    6222,
+    2009,
+    2011,
+    2023,
+    2031,
+    2034,
+    2122,
+    2146,
+    2147,
+    2153,
+    2154,
+    10009,
+    2082,
+    2201,
+    2311,
+    2312,
+    2313,
+    2314,
+    2315,
+    2325,
+    2326,
+    2327,
+    2328,
+    2329,
+    2330,
+    3102,
+    3105,
+    3133,
+    3134,
+    3146,
+    3150,
+    3187,
+    3201,
+    3247,
+    8021,
+    8025,
+    8054,
+    9034,
+    9094,
+    9106,
+    9109,
 };
 // Blocks the cinematics hand on when they end or plant while they play.
 inline constexpr int kCinemaFollowUpBlocks[] = {4016, 2180, 2181, 9035, 9036, 9057, 9065, 9058, 9059};
@@ -73,5 +187,38 @@ inline constexpr int kQuestTimers[] = {
     3101, 3102, 3103, 3150, 3151, 3200, 4100, 4102, 4103, 5001, 5003, 5004, 5100, 5200, 5300,
     5301, 5400, 5401, 5402, 5403, 6000, 6001, 6206, 6600, 9000, 9001, 9002, 9003, 9004,
 };
+
+// The story zone of the Coalition's headquarters, the palace its diplomacy
+// sends envoys to.
+inline constexpr int kCoalitionHeadquartersZone = 6000;
+
+// Story contacts that code asks for by their story id: the Arbiter, who
+// joins the Coalition once it stands; the brood era's two fleet commanders,
+// the Coalition's envoy and the Dadirer officer.
+inline constexpr int kArbiterHaleContact = 6000;
+inline constexpr int kFleetCommanderContacts[] = {9025, 9026};
+inline constexpr int kCoalitionEnvoyContact = 9027;
+inline constexpr int kDadirerOfficerContact = 9037;
+
+// Story parties and story fighters of the crew fights, by the story id their
+// fight carries: the two bunker raids' parties (the second led by Vekka
+// Tann) and the fighters who bring their own attributes and gear.
+inline constexpr int kBadBloodParty = 2023;
+inline constexpr int kEndsOverMeansParty = 2024;
+inline constexpr int kOrrinHale = 3210;
+inline constexpr int kMarenCastell = 4102;
+inline constexpr int kDrexKolvar = 4104;
+inline constexpr int kIlyaVarn = 9041;
+
+// The Coalition's votes that weigh most: they count apart and gain more
+// standing.
+inline constexpr int kMajorCoalitionVotes[] = {6004, 6006};
+
+constexpr bool isMajorCoalitionVote(int code) {
+    for (int vote : kMajorCoalitionVotes) {
+        if (vote == code) return true;
+    }
+    return false;
+}
 
 }  // namespace KVStoryIds

@@ -14,6 +14,7 @@ namespace {
 constexpr int kCounterAttackCode = 1;
 constexpr int kStealthCode = 10;
 constexpr int kAutoBlockCode = 99;
+constexpr int kMoraleNoXpChanceCode = 108;
 // Gear at or above this break chance names it in its description.
 constexpr int kShownBreakChance = 10;
 // This effect is the initiative debt of an overspent turn, not a modifier set.
@@ -195,7 +196,7 @@ bool hasAutoBlock(const KVEEffectModel& e) {
 }
 
 void addSpecialAbilities(EffectLine& line, const KVEEffectModel& e) {
-    if (e.getMoraleCode() == 108) {
+    if (e.getMoraleCode() == kMoraleNoXpChanceCode) {
         line.piece("25%% chance of not gaining XP, ");
     }
     if (e.getPinned() < 0) {

@@ -1,8 +1,13 @@
 // crew_combat_bench: whole crew fights of the computer against itself, on a
 // captain launched as the tests launch one, headless: three of our members
 // against three raiders, auto and fast combat on, every queued action served
-// at once (no waits) to the declared end. Prints one line a fight (seed,
-// actions, CPU ms, wall ms) and the medians:
+// at once (no waits) to the declared end. The fights are played first on the
+// crew combat screen, opened by the combat router, then on the fight's rules
+// alone (its model and steps over the same region map, no screen and nothing
+// drawn). The crew the second set meets is what the first left alive, so a
+// seed's two fights differ; the tests show that a seed's fight is the same
+// either way on the same crew. Prints one line a fight (seed, actions, CPU
+// ms, wall ms) and the medians of each set:
 //   crew_combat_bench [FIGHTS]
 // scripts/bench-crew-combat builds and runs it in a fresh player home.
 #include <unistd.h>
@@ -25,8 +30,13 @@
 #include "engine/CCDirector.h"
 #include "engine/CCTransitionScene.h"
 #include "game/crewcombat/KVCombatCrew.h"
+#include "game/crewcombat/KVCrewFight.h"
+#include "game/crewcombat/KVCrewFightMapGame.h"
+#include "game/crewcombat/KVCrewFightSteps.h"
+#include "game/map/KVRegionMap.h"
 #include "game/scene/KVRegionMapScene.h"
 #include "models/GameRandom.h"
+#include "models/KVEGameCombatPendingModel.h"
 #include "platform/CCEGLView.h"
 #include "platform/base/FrameClock.h"
 #include "tests/support/NodeSearch.h"
@@ -87,6 +97,8 @@ KVRegionMapScene* launchedMap() {
     return map;
 }
 
+void clearFight(KVRegionMap* map);
+
 bool playFight(KVRegionMapScene* map, int seed, FightCost* cost) {
     setRandomSeed(seed);
     std::srand(static_cast<unsigned>(seed));
@@ -110,17 +122,76 @@ bool playFight(KVRegionMapScene* map, int seed, FightCost* cost) {
     // The next fight starts from the map again, without this one's rows.
     engine::CCDirector::sharedDirector()->popToRootScene();
     runBenchFrames(engine::CCEGLView::existingView(), 2);
+    clearFight(map);
+    runBenchFrames(engine::CCEGLView::existingView(), 2);
+    return ended;
+}
+
+// The next fight starts from the map again, without this one's rows.
+void clearFight(KVRegionMap* map) {
     map->commitGame();
     changeSave(map,
                "DELETE FROM GameCombatCharacter; DELETE FROM GameCombatPending; "
                "DELETE FROM GameCharacter WHERE displayName LIKE 'Raider %';");
-    runBenchFrames(engine::CCEGLView::existingView(), 2);
-    return ended;
+}
+
+// The same fight on its rules alone: loaded, opened and served on the
+// fight's model over the region map, with nobody showing it.
+bool playRulesFight(KVRegionMap* map, int seed, FightCost* cost) {
+    if (!writeCrewFight(map, 3, 3)) {
+        return false;
+    }
+    setRandomSeed(seed);
+    std::srand(static_cast<unsigned>(seed));
+    cost->seed = seed;
+    KVEGameCombatPendingModel* row =
+        map->getGameDb()->readGameCombatPending(map->getGameDb()->readGameCombatPendingMaxId());
+    KVCrewFightMapGame game(*map);
+    game.setFightRow(row);
+    KVCrewFight fight;
+    fight.useRows(map->getDataDb(), map->getGameDb(), map->getGameData());
+    KVCrewFightSteps steps(fight, game);
+    fight.loadFighters(row, game);
+    steps.open();
+    steps.setAutoCombat(true);
+    // Timed as on the screen: the steps served, from the opening to the end.
+    const BenchClock clock;
+    KVCrewCombatAction entry;
+    while (cost->actions < kActionLimit && fight.queues().popAction(entry) && entry.type != KVCrewActionVictory &&
+           entry.type != KVCrewActionDefeat) {
+        steps.serve(entry);
+        ++cost->actions;
+    }
+    cost->cpuMs = clock.cpuMs();
+    cost->wallMs = clock.wallMs();
+    clearFight(map);
+    return entry.type == KVCrewActionVictory || entry.type == KVCrewActionDefeat;
 }
 
 double median(std::vector<double> values) {
     std::sort(values.begin(), values.end());
     return values.empty() ? 0 : values[values.size() / 2];
+}
+
+// Plays a fight a seed and prints each and the medians; false when one did
+// not reach its end.
+template <class Play>
+bool playFights(const char* how, int fights, Play play) {
+    std::vector<double> cpu;
+    std::vector<double> perAction;
+    std::printf("%s\nseed\tactions\tCPU ms\twall ms\n", how);
+    for (int i = 0; i < fights; ++i) {
+        FightCost cost;
+        if (!play(1000 + i, &cost)) {
+            std::fprintf(stderr, "crew_combat_bench: fight %d %s did not reach its end\n", 1000 + i, how);
+            return false;
+        }
+        std::printf("%d\t%d\t%.2f\t%.2f\n", cost.seed, cost.actions, cost.cpuMs, cost.wallMs);
+        cpu.push_back(cost.cpuMs);
+        perAction.push_back(cost.cpuMs * 1000.0 / std::max(cost.actions, 1));
+    }
+    std::printf("median %s: %.2f CPU ms a fight, %.1f CPU us an action\n", how, median(cpu), median(perAction));
+    return true;
 }
 
 }  // namespace
@@ -142,20 +213,11 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "crew_combat_bench: the region map did not come\n");
         return 1;
     }
-    std::vector<double> cpu;
-    std::vector<double> perAction;
-    std::printf("seed\tactions\tCPU ms\twall ms\n");
-    for (int i = 0; i < fights; ++i) {
-        FightCost cost;
-        if (!playFight(map, 1000 + i, &cost)) {
-            std::fprintf(stderr, "crew_combat_bench: fight %d did not reach its end\n", 1000 + i);
-            return 1;
-        }
-        std::printf("%d\t%d\t%.2f\t%.2f\n", cost.seed, cost.actions, cost.cpuMs, cost.wallMs);
-        cpu.push_back(cost.cpuMs);
-        perAction.push_back(cost.cpuMs * 1000.0 / std::max(cost.actions, 1));
-    }
-    std::printf("median: %.2f CPU ms a fight, %.1f CPU us an action\n", median(cpu), median(perAction));
+    const bool screenPlayed =
+        playFights("on the screen", fights, [map](int seed, FightCost* cost) { return playFight(map, seed, cost); });
+    const bool rulesPlayed = screenPlayed && playFights("on the rules alone", fights, [map](int seed, FightCost* cost) {
+                                 return playRulesFight(map, seed, cost);
+                             });
     std::fflush(stdout);
-    _exit(0);
+    _exit(rulesPlayed ? 0 : 1);
 }

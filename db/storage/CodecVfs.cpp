@@ -48,6 +48,11 @@ struct CodecFile {
     bool firstPageWritten = false;               // main database: page 1 written during this lock
     bool owesSync = false;                       // a sync was deferred since the file last reached the disk
     unsigned char scratch[kPageSize];            // one page, for reads smaller than a page
+    // Main database: its first page as last decrypted, the bytes it was
+    // decrypted from, and the read keys' stamp then (0: none kept).
+    uint64_t firstPageKeys = 0;
+    unsigned char firstPageStored[kPageSize];
+    unsigned char firstPagePlain[kPageSize];
 };
 
 sqlite3_vfs* g_root = nullptr;
@@ -100,6 +105,44 @@ int journalPageNumber(CodecFile* file, sqlite3_int64 imageOffset, uint32_t* page
     return rc;
 }
 
+// The first page of a keyed database, decrypted into page. The pager reads
+// it at every transaction (the change counter) and the layer before every
+// commit (whether the file still holds a database), while it changes only
+// with a commit: bytes on the disk equal to those last decrypted under the
+// same keys give the page kept, without the cipher. A page that does not
+// decrypt is SQLITE_IOERR_READ.
+int readFirstPage(CodecFile* file, SqlitePageCodec* codec, unsigned char* page) {
+    const int rc = file->real->pMethods->xRead(file->real, page, kPageSize, 0);
+    if (rc != SQLITE_OK) {
+        return rc;
+    }
+    if (file->firstPageKeys == codec->readKeyStamp() && std::memcmp(page, file->firstPageStored, kPageSize) == 0) {
+        std::memcpy(page, file->firstPagePlain, kPageSize);
+        return SQLITE_OK;
+    }
+    file->firstPageKeys = 0;
+    std::memcpy(file->firstPageStored, page, kPageSize);
+    if (!codecPage(codec, page, 1, kModeRead)) {
+        return SQLITE_IOERR_READ;
+    }
+    std::memcpy(file->firstPagePlain, page, kPageSize);
+    file->firstPageKeys = codec->readKeyStamp();
+    return SQLITE_OK;
+}
+
+// One whole page of a keyed database, read and decrypted.
+int readPage(CodecFile* file, SqlitePageCodec* codec, unsigned char* page, sqlite3_int64 pageStart) {
+    if (pageStart == 0) {
+        return readFirstPage(file, codec, page);
+    }
+    const int rc = file->real->pMethods->xRead(file->real, page, kPageSize, pageStart);
+    if (rc != SQLITE_OK) {
+        return rc;
+    }
+    const auto pageNumber = static_cast<uint32_t>(pageStart / kPageSize + 1);
+    return codecPage(codec, page, pageNumber, kModeRead) ? SQLITE_OK : SQLITE_IOERR_READ;
+}
+
 // Every byte the layer writes goes through here, past the tests' switch that
 // makes writes fail as on a full or read-only disk.
 int writeThrough(CodecFile* file, const void* data, int amount, sqlite3_int64 offset) {
@@ -133,14 +176,13 @@ bool holdsGoodFirstPage(CodecFile* file) {
         return true;
     }
     unsigned char* page = file->scratch;
-    if (size < kPageSize || file->real->pMethods->xRead(file->real, page, kPageSize, 0) != SQLITE_OK) {
+    if (size < kPageSize) {
         return false;
     }
     SqlitePageCodec* codec = codecOf(file);
-    if (codec && codec->hasReadKey() && !codecPage(codec, page, 1, kModeRead)) {
-        return false;
-    }
-    return std::memcmp(page, kSqliteHeader, sizeof kSqliteHeader) == 0;
+    const int rc = codec && codec->hasReadKey() ? readFirstPage(file, codec, page)
+                                                : file->real->pMethods->xRead(file->real, page, kPageSize, 0);
+    return rc == SQLITE_OK && std::memcmp(page, kSqliteHeader, sizeof kSqliteHeader) == 0;
 }
 
 // Looked at before the first write of a lock and again before the lock
@@ -185,15 +227,13 @@ int readDatabase(CodecFile* file, SqlitePageCodec* codec, unsigned char* out, in
         const int take = std::min(amount, kPageSize - within);
         const bool whole = within == 0 && take == kPageSize;
         unsigned char* page = whole ? out : file->scratch;
-        int rc = file->real->pMethods->xRead(file->real, page, kPageSize, pageStart);
+        const int rc = readPage(file, codec, page, pageStart);
         if (rc == SQLITE_IOERR_SHORT_READ) {
             // Past the end (or a torn last page): SQLite wants zeros.
             std::memset(page, 0, kPageSize);
             result = SQLITE_IOERR_SHORT_READ;
         } else if (rc != SQLITE_OK) {
             return rc;
-        } else if (!codecPage(codec, page, static_cast<uint32_t>(pageStart / kPageSize + 1), kModeRead)) {
-            return SQLITE_IOERR_READ;
         }
         if (!whole) {
             std::memcpy(out, page + within, take);

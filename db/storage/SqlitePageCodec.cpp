@@ -1,5 +1,6 @@
 #include "db/storage/SqlitePageCodec.h"
 
+#include <atomic>
 #include <cstring>
 
 #include <botan/cipher_mode.h>
@@ -14,6 +15,8 @@ namespace {
 constexpr size_t kPageBufferBytes = 32768;
 constexpr size_t kSaltBytes = 8;
 constexpr size_t kDerivationIterations = 128;
+
+std::atomic<uint64_t> g_readKeyStamps{0};
 
 template <size_t N>
 std::string unscrambleSetting(const char (&stored)[N]) {
@@ -48,6 +51,7 @@ SqlitePageCodec::~SqlitePageCodec() = default;
 void SqlitePageCodec::initialize(sqlite3* db) {
     m_hasReadKey = false;
     m_hasWriteKey = false;
+    m_readKeyStamp = ++g_readKeyStamps;
     m_db = db;
     m_lastError.clear();
     try {
@@ -132,6 +136,7 @@ void SqlitePageCodec::keyWriteSide() {
 }
 
 void SqlitePageCodec::keyReadSide() {
+    m_readKeyStamp = ++g_readKeyStamps;
     if (!m_encryptRead || !m_hasReadKey) {
         return;
     }

@@ -59,6 +59,9 @@ public:
     void setPageSize(int pageSize) { m_pageSize = pageSize; }
     int pageSize() const { return m_pageSize; }
     bool hasReadKey() const { return m_hasReadKey; }
+    // Changes whenever the read keys do, and differs between codecs: a page
+    // decrypted under one stamp reads the same while the stamp stays.
+    uint64_t readKeyStamp() const { return m_readKeyStamp; }
     bool hasWriteKey() const { return m_hasWriteKey; }
     sqlite3* database() const { return m_db; }
     // The last cryptography error, cleared by the call; empty when none.
@@ -84,6 +87,7 @@ private:
     std::unique_ptr<Botan::Cipher_Mode> m_decryptRead;
     std::unique_ptr<Botan::MessageAuthenticationCode> m_macWrite;
     std::unique_ptr<Botan::MessageAuthenticationCode> m_macRead;
+    uint64_t m_readKeyStamp = 0;                 // see readKeyStamp
     int m_pageSize = kPageSize;                  // bytes per page
     Botan::secure_vector<uint8_t> m_pageBuffer;  // where encrypted pages are produced
     sqlite3* m_db = nullptr;                     // connection it belongs to; not owned

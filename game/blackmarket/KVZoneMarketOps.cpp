@@ -21,6 +21,7 @@
 #include "game/blackmarket/KVBlackMarketCatalogue.h"
 #include "game/map/KVMapShipSprite.h"
 #include "game/map/KVRegionMap.h"
+#include "game/map/KVScreens.h"
 #include "game/roller/KVHandSlots.h"
 #include "game/zonekit/KVZoneDelegate.h"
 #include "models/GameRandom.h"
@@ -39,7 +40,6 @@
 #include "platform/GameAudio.h"
 #include "rules/GameLabels.h"
 #include "ui/base/KVStyle.h"
-#include "ui/base/SceneFade.h"
 
 using engine::CCPoint;
 using engine::CCSize;
@@ -466,12 +466,24 @@ void KVZoneMarketOps::proceed(engine::CCObject*) {
         navigateBack(false);
         return;
     }
-    KVZoneMarketOps* next = create(m_zoneDelegate, m_contactId, m_serviceLevel, getRollerMap());
-    if (next == nullptr) {
-        setInputEnabled(true);
+    // The next attempt takes this one's place.
+    KVScreenArgs args;
+    args.regionMap = getRollerMap();
+    args.zoneDelegate = m_zoneDelegate;
+    args.caller = this;
+    if (!KVScreens::open(KVScreenId::BlackMarketDraw, args)) {
         navigateBack(false);
-        return;
     }
-    next->setContactDetails(m_contactDetails);
-    replaceScreenWithFade(next);
+}
+
+engine::CCNode* KVZoneMarketOps::makeNextDraw(const KVScreenArgs& args) {
+    auto* last = dynamic_cast<KVZoneMarketOps*>(args.caller);
+    if (last == nullptr || args.regionMap == nullptr) {
+        return nullptr;
+    }
+    KVZoneMarketOps* next = create(args.zoneDelegate, last->getContactId(), last->getServiceLevel(), args.regionMap);
+    if (next != nullptr) {
+        next->setContactDetails(last->getContactDetails());
+    }
+    return next;
 }

@@ -19,6 +19,7 @@
 class KVEGameExplorerPendingModel;
 class KVExchangeOwner;
 class KVZoneDelegate;
+struct KVScreenArgs;
 
 class KVZoneMarketOps : public KVZoneBaseRoller {
 public:
@@ -27,6 +28,10 @@ public:
     // in a scene of its own.
     static KVZoneMarketOps* create(KVZoneDelegate* zoneDelegate, int contactId, int serviceLevel,
                                    KVRegionMap* regionMap);
+    // The screen registry's maker of the next attempt (KVScreenId::BlackMarketDraw):
+    // the contact, level and exchange owner of the attempt asking (args.caller)
+    // at the zone it was made for; null without one.
+    static engine::CCNode* makeNextDraw(const KVScreenArgs& args);
     ~KVZoneMarketOps() override;
 
     // ---- The hooks of the five-card game

@@ -51,6 +51,9 @@ using engine::CCSprite;
 namespace {
 
 const int kIntroStepCount = 4;
+// The companion takes the first face and skin unless the captain wears it.
+const int kCompanionFaces[] = {108, 113};
+const int kCompanionSkins[] = {107, 105};
 const int kIntroCouncilStep = 3;
 const int kIntroBackdropTag = 101;
 const int kIntroCouncilBackdropTag = 100;
@@ -372,8 +375,8 @@ void KVCinema5000Intro::addCourtActors() {
 
     KVEGameCharacterModel* companion = KVEGameCharacterModel::create();
     companion->setCharacterId(2);
-    companion->setFaceId(captain->getFaceId() == 108 ? 113 : 108);
-    companion->setCrewSkinId(captain->getCrewSkinId() == 107 ? 105 : 107);
+    companion->setFaceId(captain->getFaceId() == kCompanionFaces[0] ? kCompanionFaces[1] : kCompanionFaces[0]);
+    companion->setCrewSkinId(captain->getCrewSkinId() == kCompanionSkins[0] ? kCompanionSkins[1] : kCompanionSkins[0]);
     companion->setSkinAccessoryId(0);
     KVEWeaponModel* first = KVEWeaponModel::create();
     first->setId(-1);

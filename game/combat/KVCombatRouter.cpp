@@ -7,8 +7,6 @@
 #include "engine/CCArray.h"
 #include "platform/base/CCLog.h"
 #include "engine/CCScene.h"
-#include "game/combat/KVCombatShip.h"
-#include "game/combat/KVCombatShipPreamble.h"
 #include "game/map/KVMapShipSprite.h"
 #include "game/map/KVRegionMap.h"
 #include "game/map/KVScreens.h"
@@ -17,7 +15,6 @@
 #include "models/KVEGameShipModel.h"
 #include "models/KVGameTypes.h"
 #include "platform/GameAudio.h"
-#include "ui/base/SceneFade.h"
 
 namespace {
 
@@ -225,9 +222,13 @@ int KVCombatRouter::rowToServe() {
 
 namespace {
 
-// The registry's screen of each route opened by id; Count for none.
+// The registry's screen of each route; Count for none.
 KVScreenId registryScreenOf(KVCombatScreen screen) {
     switch (screen) {
+    case KVCombatScreen::ShipPreamble:
+        return KVScreenId::ShipPreamble;
+    case KVCombatScreen::ShipCombat:
+        return KVScreenId::ShipCombat;
     case KVCombatScreen::CrewCombat:
         return KVScreenId::CrewCombat;
     case KVCombatScreen::CrewSelect:
@@ -249,32 +250,29 @@ KVScreenId registryScreenOf(KVCombatScreen screen) {
     }
 }
 
-bool isShipResult(KVCombatScreen screen) {
-    return screen == KVCombatScreen::ShipDefeat || screen == KVCombatScreen::ShipVictory ||
-           screen == KVCombatScreen::ShipDraw;
+// The screens that take the row's result type (the ship fight's results,
+// and the preamble, which ignores it).
+bool takesResultType(KVCombatScreen screen) {
+    return screen == KVCombatScreen::ShipPreamble || screen == KVCombatScreen::ShipDefeat ||
+           screen == KVCombatScreen::ShipVictory || screen == KVCombatScreen::ShipDraw;
 }
 
 }  // namespace
 
-engine::CCNode* KVCombatRouter::createScreen(KVCombatScreen screen, int resTypeId) {
-    if (screen == KVCombatScreen::ShipPreamble) {
-        return KVCombatShipPreamble::create(this, regionMap, resTypeId);
-    }
-    if (screen == KVCombatScreen::ShipCombat) {
-        return KVCombatShip::create(this, regionMap);
-    }
+bool KVCombatRouter::openInRegistry(KVCombatScreen screen, int resTypeId) {
     const KVScreenId id = registryScreenOf(screen);
     if (id == KVScreenId::Count) {
-        return nullptr;
+        return false;
     }
     KVScreenArgs args;
     args.regionMap = regionMap;
     args.id = getCombatId();
     args.caller = this;
-    if (isShipResult(screen)) {
+    args.fadeSeconds = kRouterPushFade;
+    if (takesResultType(screen)) {
         args.mode = resTypeId;
     }
-    return KVScreens::make(id, args);
+    return KVScreens::open(id, args);
 }
 
 void KVCombatRouter::playRouteMusic(KVCombatMusic music) {
@@ -306,16 +304,13 @@ void KVCombatRouter::playRouteMusic(KVCombatMusic music) {
 void KVCombatRouter::openScreen(const KVCombatRoute& route, KVEGameCombatPendingModel* pending) {
     playRouteMusic(route.music);
     setInputEnabled(false);
-    engine::CCNode* screen = createScreen(route.screen, pending->getResTypeId());
-    if (screen == nullptr) {
+    if (!openInRegistry(route.screen, pending->getResTypeId())) {
         // Pushing an empty scene would strand the player: say so and leave;
         // the row waits for the screen that can serve it.
         engine::CCLog("Combat router: no screen for combat %d (type %d, state %d)", pending->getId(),
                       pending->getCombatType(), pending->getCombatState());
         leaveAfterToast();
-        return;
     }
-    pushScreenWithFade(screen, kRouterPushFade);
 }
 
 void KVCombatRouter::dropRow(const KVCombatRoute& route, KVEGameCombatPendingModel* pending) {

@@ -1,9 +1,9 @@
 // The screen every fight runs through. A feature that starts a fight (ship,
 // crew or mutiny) writes a pending-combat row and shows the router; the
-// router takes the newest row and pushes the screen the row's type and state
-// call for (the encounter preamble, ship combat, crew selection or crew
-// combat, the mutiny, or a result screen), with the row's id in the screen's
-// arguments. Those screens update the row and pop back here, and the router
+// router takes the newest row and asks the screen registry for the screen
+// the row's type and state call for (the encounter preamble, ship combat,
+// crew selection or crew combat, the mutiny, or a result screen), with the
+// row's id in the screen's arguments. Those screens update the row and pop back here, and the router
 // serves the row it handed out again, in its new state (the fight after the
 // preamble, the result after the fight), until its result screen removes it;
 // a row a fight hands over on its way (a boarding) is served first. A row
@@ -92,10 +92,10 @@ public:
 protected:
     KVCombatRouter() = default;
 
-    // The screen for a route; null when it cannot be made.
-    virtual engine::CCNode* createScreen(KVCombatScreen screen, int resTypeId);
-
 private:
+    // Asks the screen registry for a route's screen, made for the row
+    // served; false when it could not be opened.
+    bool openInRegistry(KVCombatScreen screen, int resTypeId);
     void playRouteMusic(KVCombatMusic music);
     void openScreen(const KVCombatRoute& route, KVEGameCombatPendingModel* pending);
     void dropRow(const KVCombatRoute& route, KVEGameCombatPendingModel* pending);

@@ -78,10 +78,6 @@ constexpr int kFightRetreatShortcut = 6043;
 constexpr int kFightSpeedShortcut = 6049;
 constexpr int kShipCombatSpeedOption = 20;
 
-bool isEnding(int type) {
-    return type >= KVShipActionVictory && type <= KVShipActionDrawScreen;
-}
-
 }  // namespace
 
 KVCombatShip* KVCombatShip::create(KVCombatDelegate* combatDelegate, KVRegionMap* map) {
@@ -137,7 +133,8 @@ bool KVCombatShip::init(KVCombatDelegate* combatDelegate, KVRegionMap* map) {
     takeGameState(map);
     ourShip = map->getShipSprite();
     actingShip = ourShip;
-    loadEnemyShip();
+    enemyShip = KVCombatShipLoader::loadFight(getGameDb(), getDataDb(), pending(), ourShip);
+    enemyShip->retain();
     ourFightShip = std::make_unique<KVFightShipFigure>(ourShip);
     enemyFightShip = std::make_unique<KVFightShipFigure>(enemyShip);
     KVShipFightSetup setup;
@@ -151,10 +148,9 @@ bool KVCombatShip::init(KVCombatDelegate* combatDelegate, KVRegionMap* map) {
     setup.gameData = getGameData();
     setup.reactions = this;
     setup.craft = this;
+    fightGame = std::make_unique<KVRegionMapFightGame>(regionMap);
+    setup.game = fightGame.get();
     shipFight = std::make_unique<KVShipFight>(setup);
-    for (KVMapShipSprite* ship : {ourShip, enemyShip}) {
-        gatherWeapons(ship);
-    }
     talentList = engine::CCArray::create();
     talentList->retain();
     ourCraft = engine::CCArray::createWithCapacity(4);
@@ -165,17 +161,7 @@ bool KVCombatShip::init(KVCombatDelegate* combatDelegate, KVRegionMap* map) {
     buildBoard();
     restoreLaunchedCraft(ourShip, ourCraft);
     restoreLaunchedCraft(enemyShip, enemyCraft);
-    if (pending()->getCombatTurn() != 0) {
-        // A fight coming back from a boarding finds the sabotage, the dread
-        // and whatever else was laid on while it waited.
-        applyShipEffects(ourShip);
-        applyShipEffects(enemyShip);
-    }
-    if (!checkCombatEnd()) {
-        KVShipCombatAction start = KVShipCombatAction::make(KVShipActionStartTurn, kShipActionTurnStartPriority);
-        start.value1 = 0;
-        queueAction(start);
-    }
+    shipFight->open();
     return true;
 }
 
@@ -203,42 +189,8 @@ void KVCombatShip::readCombatKeys() {
     }
 }
 
-// The order grid and the enemy's plan list the same weapon objects the
-// compartments hold, so an order placed on one is seen by the other.
-void KVCombatShip::gatherWeapons(KVMapShipSprite* ship) {
-    engine::CCArray* weapons = engine::CCArray::create();
-    engine::CCArray* compartments = ship->getCompartments();
-    for (unsigned int i = 0; compartments != nullptr && i < compartments->count(); ++i) {
-        auto* compartment = static_cast<KVEShipDeckCompartmentModel*>(compartments->objectAtIndex(i));
-        if (KVEShipWeaponModel* weapon = compartment->getWeapon()) {
-            weapon->setComponentDamage(compartment->getComponentDamage());
-            weapons->addObject(weapon);
-        }
-    }
-    ship->setWeapons(weapons);
-}
-
 KVEGameCombatPendingModel* KVCombatShip::pending() {
     return delegate->getCombatPending();
-}
-
-// On a first showing of the fight every enemy crew member starts whole.
-void KVCombatShip::loadEnemyShip() {
-    KWGGameDb* gameDb = getGameDb();
-    enemyShip = KVCombatShipLoader::loadEnemy(gameDb, getDataDb(), pending()->getCombatShipId());
-    enemyShip->retain();
-    KVCombatShipLoader::attachWeapons(ourShip, getDataDb());
-    if (pending()->getCombatTurn() != 0) {
-        return;
-    }
-    engine::CCDictElement* element = nullptr;
-    CCDICT_FOREACH(enemyShip->getCrew(), element) {
-        auto* member = static_cast<KVEGameCharacterModel*>(element->getObject());
-        member->loadDataModels(*getDataDb());
-        member->setHealth(member->getMaxHealth());
-        member->setSpirit(member->getMaxSpirit());
-        gameDb->updateCharacterHealthSpirit(member);
-    }
 }
 
 void KVCombatShip::buildBoard() {
@@ -476,73 +428,23 @@ void KVCombatShip::queueFollowUp(const KVShipCombatAction& action) {
 }
 
 void KVCombatShip::dispatchAction(const KVShipCombatAction& action) {
-    if (shipFight->hasEnded() && !isEnding(action.type)) {
-        return;  // after the ending only the result screen may follow
+    if (action.type == KVShipActionFire) {
+        interceptingCraft = nullptr;  // until a craft of ours or theirs catches the shot
     }
-    switch (action.type) {
-    case KVShipActionBeginOrders:
-        beginOrders();
-        break;
-    case KVShipActionStartTurn:
-        startTurn(action);
-        break;
-    case KVShipActionQueueOrders:
-        processOrders();
-        break;
-    case KVShipActionRoundUpkeep:
-        resolveComponentDamage();
-        break;
-    case KVShipActionEnemyOrders:
-        planEnemyTurn();
-        break;
-    case KVShipActionResolveRange:
-        resolveRangeOrders();
-        break;
-    case KVShipActionBoarding:
-        resolveBoarding(action);
-        break;
-    case KVShipActionVictory:
-    case KVShipActionDefeat:
-    case KVShipActionDraw:
-        endFight(action);
-        break;
-    case KVShipActionVictoryScreen:
-    case KVShipActionDefeatScreen:
-    case KVShipActionDrawScreen:
-        showResultScreen();
-        break;
-    default:
-        dispatchRule(action);
-        break;
+    if (shipFight->runRule(action)) {
+        return;
     }
+    dispatchRule(action);
 }
 
 // The handlers of shots, damage, talents and craft.
 void KVCombatShip::dispatchRule(const KVShipCombatAction& action) {
     switch (action.type) {
-    case KVShipActionFire:
-        fireWeapon(action);
-        break;
-    case KVShipActionFireDamage:
-        applyWeaponDamage(action);
-        break;
     case KVShipActionCraftDestroyed:
         destroyCraft(action);
         break;
     case KVShipActionCraftCrewFate:
         resolveCraftDestructionCasualties(action);
-        break;
-    case KVShipActionTalentAnnounce:
-    case KVShipActionTalentDebuffAnnounce:
-    case KVShipActionCrewTalentAnnounce:
-    case KVShipActionTalentEffectAnnounce:
-        announceTalent(action);
-        break;
-    case KVShipActionCrewTalentEffect:
-        resolveShipTalent(action);
-        break;
-    case KVShipActionTalentEffect:
-        resolveStrikeTalent(action);
         break;
     case KVShipActionTalentBuff:
         resolveCraftSupportTalent(action);
@@ -612,7 +514,8 @@ void KVCombatShip::dispatchCraftRule(const KVShipCombatAction& action) {
     }
 }
 
-void KVCombatShip::startTurn(const KVShipCombatAction& action) {
+// The turn's orders start afresh over the ships as the fight left them.
+void KVCombatShip::turnStarted() {
     actingShip = ourShip;
     selectedOrder = -1;
     selectedWeapon = -1;
@@ -621,13 +524,7 @@ void KVCombatShip::startTurn(const KVShipCombatAction& action) {
     noActionConfirmed = false;
     ourDamageStack = 0;
     enemyDamageStack = 0;
-    shipFight->startTurn(action.value1 == 1);
     KVEGameCombatPendingModel* row = pending();
-    if (action.value1 == 1) {
-        regionMap->commitGame();
-        applyShipEffects(ourShip);
-        applyShipEffects(enemyShip);
-    }
     reloadCraftEffects(ourCraft);
     reloadCraftEffects(enemyCraft);
     refreshTalentList();
@@ -649,23 +546,12 @@ void KVCombatShip::startTurn(const KVShipCombatAction& action) {
     setInputEnabled(true);
 }
 
-void KVCombatShip::beginOrders() {
-    checkCombatEnd();
-    if (actingShip == ourShip) {
-        actingShip = enemyShip;
-        queueAction(KVShipCombatAction::make(KVShipActionEnemyOrders, 0));
-    } else {
-        queueAction(KVShipCombatAction::make(KVShipActionQueueOrders, 0));
-    }
-}
-
 void KVCombatShip::planEnemyTurn() {
-    planTurn(enemyShip);
-    queueAction(KVShipCombatAction::make(KVShipActionBeginOrders, 0));
+    shipFight->runRule(KVShipCombatAction::make(KVShipActionEnemyOrders, 0));
 }
 
 // The router serves the row in its new state and opens its result screen.
-void KVCombatShip::showResultScreen() {
+void KVCombatShip::resultReady() {
     setInputEnabled(false);
     navigateBack(false);
 }
@@ -675,9 +561,7 @@ void KVCombatShip::commenceTurn() {
     showFloatingText("Sending Orders!", CCPoint(getContentSize().width / 2, getContentSize().height - 140),
                      kKWGFontNumbers);
     setInputEnabled(false);
-    addLogLine(" ");
-    addLogLine(rowFormat("== Processing Orders for Turn %d ==", pending()->getCombatTurn() + 1));
-    queueAction(KVShipCombatAction::make(KVShipActionBeginOrders, 0));
+    shipFight->sendOrders();
 }
 
 void KVCombatShip::addLogLine(const std::string& text) {

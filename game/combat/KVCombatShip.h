@@ -1,18 +1,17 @@
 // The screen of a fight between our ship and one enemy ship. The combat
 // router opens it for a ship fight in progress and hands it the combat
-// delegate; the screen loads the enemy ship from the pending row, shows both
-// ships with their hull, crew and reactor points, lets the player give the
-// turn's orders and End Turn, and then resolves the turn through the fight's
-// action queues, one action every 0.22 s. The fight's rules that stand apart
-// from the screen are its model (KVShipFight: the turn's queues, shots and
-// their damage, the range contest and the one end), which the screen owns
-// and answers as its reactions. When the fight ends, its one ending writes
-// the row's result and hands over to the result screens through the router.
-// The turn's orders become actions (KVCombatShipOrders), shots drawn
-// (KVCombatShipFire), component damage and casualties (KVCombatShipDamage),
-// talents (KVCombatShipTalents), ship effects (KVCombatShipEffects), range
-// and boarding (KVCombatShipRange), the enemy's plan (KVCombatShipEnemyPlan),
-// the craft's actions (KVCombatShipCraft*) and the end (KVCombatShipEnd).
+// delegate; the screen readies both ships for the pending row, shows them
+// with their hull, crew and reactor points, lets the player give the turn's
+// orders and End Turn, and then pumps the fight's action queues, one action
+// every 0.22 s. The fight's rules are its model (KVShipFight), which the
+// screen owns: it hands each popped action to the model's rules and draws
+// what the model reports as its reactions (shots and their numbers, range
+// moves, talents, explosions, the end banner). The screen still runs the
+// small craft it holds as figures: their launches, flights, attacks and
+// losses (KVCombatShipCraft*), and the talents aimed at them
+// (KVCombatShipTalents). When the fight ends, its one ending writes the
+// row's result and the screen hands over to the result screens through the
+// router.
 #pragma once
 
 #include <map>
@@ -26,6 +25,7 @@
 #include "game/combat/KVShipCombatQueues.h"
 #include "game/combat/KVShipFight.h"
 #include "game/combat/KVShipFightCraft.h"
+#include "game/combat/KVRegionMapFightGame.h"
 #include "game/combat/KVShipFightReactions.h"
 #include "rules/activity/KVMapGameActivity.h"
 #include "ui/lists/KVEGridViewDataSource.h"
@@ -150,7 +150,7 @@ public:
     }
     KVETalentModel* getChosenTalent(KVMapShipSprite* ship) { return shipFight->getChosenTalent(fightShip(ship)); }
     // Our weapons whose shot was queued this turn.
-    const std::vector<int>& getFiredWeaponIds() const { return firedWeaponIds; }
+    const std::vector<int>& getFiredWeaponIds() const { return shipFight->getFiredWeaponIds(); }
     // The working weapons of a ship (their compartments below 60 damage).
     std::vector<KVEShipWeaponModel*> workingWeapons(KVMapShipSprite* ship);
 
@@ -160,7 +160,16 @@ public:
     void runFlightPlans(KVMapShipSprite* own, KVMapShipSprite* other, engine::CCArray* craft);
     // A craft of the enemy (owner 1) or ours (any other owner) at the
     // position to shoot at; null when none may be picked.
-    KVCombatCraftSprite* pickCraftTarget(int position, int owner);
+    KVCombatCraftSprite* pickCraftTarget(int position, int owner) override;
+    // The craft's part of the turn the fight queues.
+    void readyCraft() override;
+    void craftTalentQueued(KVFightShip* user, KVETalentModel* talent, bool friendly) override;
+    int countCraftOut(int owner) override;
+    int craftRowId(KVCombatCraftSprite* craft) override;
+    void queueLaunches(KVFightShip* ship) override { queueCraftLaunches(figureOf(ship)); }
+    void queueFlightPlans(KVFightShip* own, KVFightShip* other) override {
+        runFlightPlans(figureOf(own), figureOf(other), craftListOf(figureOf(own)));
+    }
     int countCraftAtPosition(int side, int position) override;
     bool isCraftLaunched(int craftId, bool ours);
     KVCombatCraftSprite* findCraftSprite(int craftId);
@@ -174,7 +183,11 @@ public:
     void grantShipEffect(int effectId, int turns, KVMapShipSprite* ship);
     int rollCripple(KVEShipWeaponModel* weapon, KVMapShipSprite* target);
     void showShipDamageNumber(KVMapShipSprite* ship, int amount, bool isPercent, bool isCritical);
+    void showShipDamageNumber(KVMapShipSprite* ship, int amount, bool isPercent, bool isCritical,
+                              const KVNumberDrift& drift);
     void floatDamageText(float scale, const engine::CCPoint& position, const std::string& text);
+    void floatDamageText(float scale, const engine::CCPoint& position, const std::string& text,
+                         const KVNumberDrift& drift);
     // A ship's explosion, once a fight; a craft's explosion.
     void explodeShip(KVMapShipSprite* ship);
     void explodeCraft(KVCombatCraftSprite* craft);
@@ -206,7 +219,6 @@ public:
     void drawShipEffectIcons(KVMapShipSprite* ship);
     void refreshShipSystems(KVMapShipSprite* ship);
     void addCraftEffect(int effectId, int turns, KVCombatCraftSprite* craft);
-    void healWoundedCrew(KVMapShipSprite* ship, int count, int amount);
 
     // ---- Range, boarding and talent orders
     KVShipTurnOrders& ordersOf(KVMapShipSprite* ship) { return shipFight->ordersOf(fightShip(ship)); }
@@ -273,6 +285,9 @@ public:
     void pageOrderGridUp();
     void pageOrderGridDown();
     void closePopup(engine::CCObject* sender);
+    // A see-through cover of the whole board under a popup: a tap on it
+    // closes the popup. Added to the board at depth z with the tag given.
+    engine::CCMenuItemSprite* addPopupDismiss(int z, int tag);
     void showOrderHover(int index, const engine::CCPoint& point);
     void hideOrderHover();
     void pinOrderHover(int index);
@@ -346,7 +361,7 @@ public:
     void onPageUp(engine::CCObject* sender);
     void onPageDown(engine::CCObject* sender);
     // Our weapons ordered in the turn before this one (by _id).
-    const std::vector<int>& getLastFiredWeaponIds() const { return lastFiredWeaponIds; }
+    const std::vector<int>& getLastFiredWeaponIds() const { return shipFight->getLastFiredWeaponIds(); }
     void showTalentsPanel(engine::CCObject* sender);
     void showFightersPanel(engine::CCObject* sender);
 
@@ -427,10 +442,32 @@ public:
     // ---- The fight's reactions
     void fightLog(const std::string& text) override;
     bool interceptShot(KVFightShip* target, std::string& craftName) override;
-    void hullHit(KVFightShip* ship, int amount, bool critical) override;
-    void shipBrokenUp(KVFightShip* ship) override;
+    void hullHit(KVFightShip* ship, int amount, bool critical, const KVNumberDrift& drift) override;
+    void hullHit(KVFightShip* ship, int amount, bool critical) {
+        const KVNumberDrift drift = KVShipFight::drawNumberDrift();
+        hullHit(ship, amount, critical, drift);
+    }
+    void shipBrokenUp(KVFightShip* ship, const std::vector<KVBlast>& blasts) override;
     void engineDied(KVFightShip* ship) override;
     void engineStruck(KVFightShip* ship, bool failing) override;
+    void memberFell(KVFightShip* ship, KVEGameCharacterModel* member) override;
+    void planning(KVFightShip* ship) override;
+    void turnResolving() override;
+    void shotFired(const KVShipCombatAction& damage, const KVShotRoll& roll) override;
+    void shotMissed(KVFightShip* target, bool intercepted) override;
+    void talentAnnounced(const KVShipCombatAction& announce) override;
+    void talentShown(KVFightShip* ship, const std::string& text) override;
+    int purgeCraftEffects(KVFightShip* user, int category) override;
+    void rangeChanged(int from, int to) override;
+    void rangeMoveTried(KVFightShip* ship, int move, int startRange, bool rolled) override;
+    void boardingTalentUsed(KVFightShip* user, KVETalentModel* talent) override;
+    void boardingTried(KVFightShip* ship, bool success, bool rolled, bool delayed) override;
+    void boardingStarted(int crewPendingId) override;
+    void rangeResolved() override;
+    void effectsGathered(KVFightShip* ship) override;
+    void turnStarted() override;
+    void fightEnded(const KVShipCombatAction& ending) override;
+    void resultReady() override;
     // The fight's ship of a figure, and the figure of a fight's ship.
     KVFightShip* fightShip(KVMapShipSprite* ship) const { return shipFight->shipNamed(ship); }
     KVMapShipSprite* figureOf(KVFightShip* ship) const { return shipFight->nameOf(ship); }
@@ -451,7 +488,6 @@ protected:
 private:
     // Steps of init.
     void takeGameState(KVRegionMap* map);
-    void loadEnemyShip();
     void buildBoard();
     void addConsultBox();
     void addSideFrames(float shipScale, float frameY);
@@ -471,50 +507,27 @@ private:
     void addCommandButtons();
     void addLabels();
     // Handlers of the turn's bookkeeping codes.
-    void startTurn(const KVShipCombatAction& action);
-    void beginOrders();
-    void endFight(const KVShipCombatAction& action);
-    void declareVictory(const KVShipCombatAction& action);
-    void declareDefeat(const KVShipCombatAction& action);
-    void declareDraw(const KVShipCombatAction& action);
-    void applyWinBlock(KVEGameCombatPendingModel* row);
     void shakeAndFade(spine::SkeletonAnimation* skeleton, float fade);
-    void explosionBursts(spine::SkeletonAnimation* skeleton, const char* const* bones, int count, float timeFactor);
+    void explodeShip(KVMapShipSprite* ship, const std::vector<KVBlast>& blasts);
+    void explosionBursts(spine::SkeletonAnimation* skeleton, const char* const* bones,
+                         const std::vector<KVBlast>& blasts, float timeFactor);
     spine::SkeletonAnimation* prepareCraftExplosion(KVCombatCraftSprite* craft, float f);
     // Queues a victory or defeat with its end reason unless an ending is
     // already queued: a fight ends once.
     void queueEnding(int type, int reason);
     void dispatchRule(const KVShipCombatAction& action);
     void dispatchCraftRule(const KVShipCombatAction& action);
-    void gatherWeapons(KVMapShipSprite* ship);
     void readCombatKeys();
     void chooseGridItem(int index);
     void reloadCraftEffects(engine::CCArray* crafts);
-    void queueTalent(KVMapShipSprite* user, KVMapShipSprite* other, engine::CCArray* ownCraft,
-                     engine::CCArray* otherCraft);
-    void queueFireOrders(std::vector<KVShipCombatAction>& orders, KVMapShipSprite* own, engine::CCArray* targets,
-                         bool ours);
     KVCombatCraftSprite* findInterceptor(KVMapShipSprite* target);
-    void logCaptainsLog(const std::string& text, int entryType);
-    void countScore(int scoreType);
-    std::string jobName(KVEGameCharacterModel* member);
-    void woundCrew(KVMapShipSprite* ship, int rolls, int health, int morale);
     void queueEngineEffects(KVMapShipSprite* ship, bool failing);
-    void surviveWound(KVMapShipSprite* ship, KVEGameCharacterModel* member);
-    bool deathSave(KVEGameCharacterModel* member);
     void removeCraftOf(KVMapShipSprite* ship, KVEGameCharacterModel* member);
     void removeCraft(KVCombatCraftSprite* craft);
-    int purgeEffects(KVMapShipSprite* ship, int category);
-    void startCooldown(KVETalentModel* talent);
-    void grantUserBuff(KVETalentModel* talent, KVMapShipSprite* user);
-    bool purgeByResult(KVETalentModel* talent, KVMapShipSprite* user, KVMapShipSprite* target,
-                       KVEGameCharacterModel* owner);
-    int purgeDebuffs(KVETalentModel* talent, KVMapShipSprite* target, KVEGameCharacterModel* owner);
     engine::CCArray* craftListOf(KVMapShipSprite* ship);
     // Where numbers and labels float over a ship.
     engine::CCPoint shipPoint(KVMapShipSprite* ship);
     engine::CCArray* otherCraftListOf(KVMapShipSprite* ship);
-    void showResultScreen();
     void fillStatusPanel(KVMapShipSprite* ship, engine::CCNode* panel, const engine::CCPoint* at);
     static bool statusEntryShows(engine::CCNode* holder, const std::string& text);
     void showReactorLabel(int tag, const std::string& text, const engine::CCPoint& anchor, const engine::CCPoint& at);
@@ -564,7 +577,6 @@ private:
     void showShipCallout(KVMapShipSprite* ship, const std::string& picture, const std::string& text,
                          const std::string& subtext);
     void rangeCallout(KVMapShipSprite* ship, int move, int startRange, bool rolled, bool ours);
-    void attemptBoarding(KVMapShipSprite* ship, KVMapShipSprite* other, bool succeeded, bool delayed, bool ours);
     bool refuseTalent(KVETalentModel* talent);
     bool refuseCraft(KVEGameSmallCraftModel* craft);
     void placeWeaponOrder(int index);
@@ -622,10 +634,9 @@ private:
     engine::CCLabelBMFont* popupTitle = nullptr;        // the open popup's title; null = none
     std::unique_ptr<KVFightShipFigure> ourFightShip;    // our figure as the fight's ship; made with shipFight
     std::unique_ptr<KVFightShipFigure> enemyFightShip;  // the enemy's
+    std::unique_ptr<KVRegionMapFightGame> fightGame;    // the game's part in the fight; made with shipFight
     std::unique_ptr<KVShipFight> shipFight;             // the fight's rules; made by init once both ships load
     KVCombatCraftSprite* interceptingCraft = nullptr;   // not retained; the craft that caught the shot, null = none
-    std::vector<int> lastFiredWeaponIds;                // our weapons ordered last turn
-    std::vector<int> firedWeaponIds;                    // our weapons whose shot was queued this turn
     std::map<int, int> combatKeys;                      // key code to combat option id
     engine::CCArray* talentList = nullptr;              // retained; the acting ship's talents this turn
     KVEGridView* orderGrid = nullptr;                   // child of boardLayer; the order panel's grid

@@ -1,7 +1,6 @@
-// The ship effects of a fight: each ship's effect list rebuilt from its
-// stored effects, its working compartments and its captain's traits; the
-// component summary and weapons read again after damage or repairs; the
-// effects given to one small craft; and the healing of the most wounded.
+// The ship effects of a fight as the screen shows them: each ship's effect
+// list gathered again by the fight and drawn as icons under its hull bar;
+// and the effects given to one small craft.
 #include <algorithm>
 #include <vector>
 
@@ -26,7 +25,6 @@
 
 namespace {
 
-constexpr int kSummaryDamageLimit = 60;
 constexpr int kEffectIconTag = 60000;
 constexpr int kEffectIconZ = 19;
 constexpr int kSilentCategory = 4;
@@ -37,6 +35,10 @@ constexpr int kQuietCategory = 7;
 void KVCombatShip::applyShipEffects(KVMapShipSprite* ship) {
     shipFight->gatherShipEffects(fightShip(ship));
     drawShipEffectIcons(ship);
+}
+
+void KVCombatShip::effectsGathered(KVFightShip* ship) {
+    drawShipEffectIcons(figureOf(ship));
 }
 
 // One icon per effect that shows one, in a row under the ship's hull bar:
@@ -78,18 +80,8 @@ void KVCombatShip::drawShipEffectIcons(KVMapShipSprite* ship) {
     drawn = i;
 }
 
-// Weapons keep their place and orders; only their compartment's damage is
-// brought up to date.
 void KVCombatShip::refreshShipSystems(KVMapShipSprite* ship) {
-    const int shipId = ship->getShip()->getId();
-    ship->setComponentSummary(getGameDb()->readShipComponentSummary(shipId, kSummaryDamageLimit));
-    engine::CCArray* compartments = ship->getCompartments();
-    for (unsigned int i = 0; compartments != nullptr && i < compartments->count(); ++i) {
-        auto* compartment = static_cast<KVEShipDeckCompartmentModel*>(compartments->objectAtIndex(i));
-        if (KVEShipWeaponModel* weapon = compartment->getWeapon()) {
-            weapon->setComponentDamage(compartment->getComponentDamage());
-        }
-    }
+    shipFight->refreshShipSystems(fightShip(ship));
 }
 
 void KVCombatShip::addCraftEffect(int effectId, int turns, KVCombatCraftSprite* craft) {
@@ -104,25 +96,4 @@ void KVCombatShip::addCraftEffect(int effectId, int turns, KVCombatCraftSprite* 
     row->setActiveTurns(turns);
     getGameDb()->insertGameSmallCraftEffect(row);
     craft->addEffect(effect);
-}
-
-void KVCombatShip::healWoundedCrew(KVMapShipSprite* ship, int count, int amount) {
-    std::vector<KVEGameCharacterModel*> wounded;
-    engine::CCDictElement* element = nullptr;
-    CCDICT_FOREACH(ship->getCrew(), element) {
-        auto* member = static_cast<KVEGameCharacterModel*>(element->getObject());
-        if (member->getHealth() < member->getMaxHealth()) {
-            wounded.push_back(member);
-        }
-    }
-    auto share = [](KVEGameCharacterModel* m) {
-        return static_cast<double>(m->getHealth()) / std::max(m->getMaxHealth(), 1);
-    };
-    std::stable_sort(wounded.begin(), wounded.end(),
-                     [&](KVEGameCharacterModel* a, KVEGameCharacterModel* b) { return share(a) < share(b); });
-    const size_t healed = std::min(static_cast<size_t>(std::max(count, 0)), wounded.size());
-    for (size_t i = 0; i < healed; ++i) {
-        wounded[i]->heal(amount);
-        getGameDb()->updateCharacterHealthSpirit(wounded[i]);
-    }
 }

@@ -39,7 +39,6 @@ using engine::CCPoint;
 
 namespace {
 
-constexpr int kInterceptedResult = -2;
 constexpr int kHuntingStep = 8;
 constexpr float kShotPause = 0.75f;
 constexpr int kTorpedoWeapon = 7;
@@ -104,16 +103,16 @@ bool KVCombatShip::interceptShot(KVFightShip* shotAt, std::string& craftName) {
 }
 
 void KVCombatShip::fireWeapon(KVShipCombatAction action) {
-    KVMapShipSprite* attacker = action.actorShip;
-    KVEShipWeaponModel* weapon = action.weapon;
     interceptingCraft = nullptr;
-    const KVShotRoll roll = shipFight->rollShot(fightShip(attacker), fightShip(action.targetShip), weapon);
-    action.type = KVShipActionFireDamage;
-    action.value1 = roll.result;
-    action.value2 = roll.critical;
-    shot = KVShotContext{attacker, action.targetShip, nullptr, weapon, action.value1, action.value2, interceptingCraft};
+    shipFight->runRule(action);
+}
+
+// The shot is drawn as the fight rolled it, with the craft that caught it.
+void KVCombatShip::shotFired(const KVShipCombatAction& damage, const KVShotRoll& roll) {
+    KVMapShipSprite* attacker = damage.actorShip;
+    KVEShipWeaponModel* weapon = damage.weapon;
+    shot = KVShotContext{attacker, damage.targetShip, nullptr, weapon, damage.value1, damage.value2, interceptingCraft};
     startFiringAnimation(weapon, attacker);
-    queueFollowUp(action);
     showFiringCallout(attacker, weapon, roll.attack, roll.defence);
     pauseFor(kShotPause);
 }
@@ -132,25 +131,29 @@ void KVCombatShip::startFiringAnimation(KVEShipWeaponModel* weapon, KVMapShipSpr
 }
 
 void KVCombatShip::applyWeaponDamage(const KVShipCombatAction& action) {
-    if (action.value1 < 0) {
-        showFloatingText(action.value1 == kInterceptedResult ? "Intercepted!" : "Miss!", shipPoint(action.targetShip),
-                         kKVFontNumbersRed);
-        return;
-    }
-    shipFight->applyHit(fightShip(action.actorShip), fightShip(action.targetShip), action.weapon, action.value2 == 1);
+    shipFight->runRule(action);
+}
+
+void KVCombatShip::shotMissed(KVFightShip* target, bool intercepted) {
+    showFloatingText(intercepted ? "Intercepted!" : "Miss!", shipPoint(figureOf(target)), kKVFontNumbersRed);
 }
 
 int KVCombatShip::rollCripple(KVEShipWeaponModel* weapon, KVMapShipSprite* target) {
     return shipFight->rollCripple(weapon, fightShip(target));
 }
 
-void KVCombatShip::hullHit(KVFightShip* hit, int amount, bool critical) {
-    KVMapShipSprite* ship = figureOf(hit);
-    showShipDamageNumber(ship, amount, false, critical);
+void KVCombatShip::hullHit(KVFightShip* hit, int amount, bool critical, const KVNumberDrift& drift) {
+    showShipDamageNumber(figureOf(hit), amount, false, critical, drift);
+}
+
+void KVCombatShip::showShipDamageNumber(KVMapShipSprite* ship, int amount, bool isPercent, bool isCritical) {
+    const KVNumberDrift drift = KVShipFight::drawNumberDrift();
+    showShipDamageNumber(ship, amount, isPercent, isCritical, drift);
 }
 
 // In fast combat the numbers of one turn stack 30 points apart over a ship.
-void KVCombatShip::showShipDamageNumber(KVMapShipSprite* ship, int amount, bool isPercent, bool isCritical) {
+void KVCombatShip::showShipDamageNumber(KVMapShipSprite* ship, int amount, bool isPercent, bool isCritical,
+                                        const KVNumberDrift& drift) {
     int offset = 0;
     if (regionMap->isShipCombatFast()) {
         int& stack = ship == ourShip ? ourDamageStack : enemyDamageStack;
@@ -160,19 +163,22 @@ void KVCombatShip::showShipDamageNumber(KVMapShipSprite* ship, int amount, bool 
     const CCPoint base = shipPoint(ship);
     const std::string text =
         rowFormat(isCritical ? (isPercent ? "-%dp Crit!" : "-%d Crit!") : (isPercent ? "-%dp" : "-%d"), amount);
-    floatDamageText(isCritical ? 1.1f : 1.0f, CCPoint(base.x, base.y + offset), text);
+    floatDamageText(isCritical ? 1.1f : 1.0f, CCPoint(base.x, base.y + offset), text, drift);
     updateShipHullBar(ship, -amount);
 }
 
-// The number drifts a few points to one side (two draws of the game's
-// generator: the distance, then the side).
 void KVCombatShip::floatDamageText(float scale, const CCPoint& position, const std::string& text) {
-    const int drift = randomBelow(10);
-    const bool left = randomCoin();
+    const KVNumberDrift drift = KVShipFight::drawNumberDrift();
+    floatDamageText(scale, position, text, drift);
+}
+
+void KVCombatShip::floatDamageText(float scale, const CCPoint& position, const std::string& text,
+                                   const KVNumberDrift& drift) {
+    const int distance = drift.distance;
     const engine::CCSize& size = getContentSize();
     const float layoutScale =
         std::min(static_cast<float>(static_cast<int>(size.width / 2.25f)) / 720.0f, size.height / 845.0f);
-    const CCPoint at(position.x + (left ? -drift : drift), position.y + 60 * layoutScale);
+    const CCPoint at(position.x + (drift.left ? -distance : distance), position.y + 60 * layoutScale);
     engine::CCLabelBMFont* label = engine::CCLabelBMFont::create(text.c_str(), kKVFontNumbersRed);
     label->setScale(scale * 1.2f);
     label->setPosition(at);

@@ -29,6 +29,7 @@
 #include "models/KVEShipEffectModel.h"
 #include "models/KVEShipWeaponModel.h"
 #include "models/KVETalentModel.h"
+#include "models/KVTalentIds.h"
 #include "models/KVXGameDataModel.h"
 #include "models/RowText.h"
 #include "platform/GameAudio.h"
@@ -61,6 +62,9 @@ constexpr int kSelectionTag = 9987;
 constexpr int kPictureTag = 100;
 constexpr int kDamageTag = 1103;
 constexpr int kStatusTag = 101;
+// The captain of the "A Local Friend" encounter, whose fight allows boarding
+// at any range.
+constexpr int kLocalFriendCaptain = 4040;
 constexpr int kCheckTag = 1100;
 constexpr int kSplashTag = 1102;
 constexpr int kStripTag = 800;
@@ -470,9 +474,10 @@ bool KVCombatShip::refuseTalent(KVETalentModel* talent) {
         {result == 26 && !isXenoFaction(enemyFaction), "Xeno Only", "This Talent can only be used against xeno ships."},
         {type == 44 && ordersOf(ourShip).rangeMove != -1, "MUST ADVANCE",
          "Twitch Surge can only be used when your ship is advancing."},
-        {(type == 92 || type == 318) && crew < kGridFewestBoarders, "Too Few Crew",
-         "You must have at least 8 surviving crew to launch a boarding assault."},
-        {type == 92 && (enemyCaptain == nullptr || enemyCaptain->getStoryCharacterId() != 4040) &&
+        {(type == KVTalentIds::kBoardingAssault || type == KVTalentIds::kFullGunCrews) && crew < kGridFewestBoarders,
+         "Too Few Crew", "You must have at least 8 surviving crew to launch a boarding assault."},
+        {type == KVTalentIds::kBoardingAssault &&
+             (enemyCaptain == nullptr || enemyCaptain->getStoryCharacterId() != kLocalFriendCaptain) &&
              pending()->getMissionStepId() < 1 && pending()->getCombatRange() >= 4,
          "Mission Combats Only", "Blood Game Talent can only be used at Range 4 or 5 during Mission combats."},
         {talent->getTargetType() == "ENEMY_CRAFT" && enemyCraft->count() == 0, "No Enemy Craft",
@@ -578,14 +583,7 @@ void KVCombatShip::showFlightPlans(KVEGameSmallCraftModel* craft) {
     const CCSize size = getContentSize();
     boardLayer->removeChildByTag(kPopupTag, true);
     boardLayer->removeChildByTag(kDismissTag, true);
-    engine::CCMenuItemSprite* dismiss = engine::CCMenuItemSprite::createWithTwoImages(
-        frameSprite("block.png"), frameSprite("block.png"), this, menu_selector(KVCombatShip::closePopup));
-    dismiss->setScaleX(size.width / std::max(1.0f, dismiss->getContentSize().width));
-    dismiss->setScaleY(size.height / std::max(1.0f, dismiss->getContentSize().height));
-    engine::CCMenu* dismissMenu = engine::CCMenu::create(dismiss, nullptr);
-    dismissMenu->setTouchPriority(-2000);
-    dismissMenu->setPosition(CCPoint(size.width / 2, size.height / 2));
-    boardLayer->addChild(dismissMenu, 23, kDismissTag);
+    addPopupDismiss(23, kDismissTag);
     engine::CCLayer* dialog = engine::CCLayer::create();
     std::vector<engine::CCMenuItem*> buttons;
     for (unsigned int i = 0; i < plans->count(); ++i) {
@@ -819,3 +817,16 @@ void KVCombatShip::itemReleased(KVEGridView*, engine::extension::CCTableViewCell
 void KVCombatShip::scrollViewDidScroll(engine::extension::CCScrollView*) {}
 
 void KVCombatShip::scrollViewDidZoom(engine::extension::CCScrollView*) {}
+
+engine::CCMenuItemSprite* KVCombatShip::addPopupDismiss(int z, int tag) {
+    const CCSize size = getContentSize();
+    engine::CCMenuItemSprite* dismiss = engine::CCMenuItemSprite::createWithTwoImages(
+        frameSprite("block.png"), frameSprite("block.png"), this, menu_selector(KVCombatShip::closePopup));
+    dismiss->setScaleX(size.width / std::max(1.0f, dismiss->getContentSize().width));
+    dismiss->setScaleY(size.height / std::max(1.0f, dismiss->getContentSize().height));
+    engine::CCMenu* dismissMenu = engine::CCMenu::create(dismiss, nullptr);
+    dismissMenu->setTouchPriority(-2000);
+    dismissMenu->setPosition(CCPoint(size.width / 2, size.height / 2));
+    boardLayer->addChild(dismissMenu, z, tag);
+    return dismiss;
+}

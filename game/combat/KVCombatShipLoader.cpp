@@ -6,10 +6,12 @@
 #include "engine/CCDictionary.h"
 #include "game/map/KVMapShipSprite.h"
 #include "models/KVEGameCharacterModel.h"
+#include "models/KVEGameCombatPendingModel.h"
 #include "models/KVEGameShipModel.h"
 #include "models/KVEJobModel.h"
 #include "models/KVEShipComponentModel.h"
 #include "models/KVEShipDeckCompartmentModel.h"
+#include "models/KVEShipWeaponModel.h"
 
 namespace {
 
@@ -31,6 +33,45 @@ void giveCharacterTypes(KVMapShipSprite* ship, KWGDataDb* dataDb) {
 }
 
 }  // namespace
+
+KVMapShipSprite* KVCombatShipLoader::loadFight(KWGGameDb* gameDb, KWGDataDb* dataDb, KVEGameCombatPendingModel* row,
+                                               KVMapShipSprite* ours) {
+    KVMapShipSprite* enemy = loadEnemy(gameDb, dataDb, row->getCombatShipId());
+    attachWeapons(ours, dataDb);
+    if (row->getCombatTurn() == 0) {
+        healCrew(enemy, gameDb, dataDb);
+    }
+    gatherWeapons(ours);
+    gatherWeapons(enemy);
+    return enemy;
+}
+
+// On a first showing of the fight every enemy crew member starts whole.
+void KVCombatShipLoader::healCrew(KVMapShipSprite* ship, KWGGameDb* gameDb, KWGDataDb* dataDb) {
+    engine::CCDictElement* element = nullptr;
+    CCDICT_FOREACH(ship->getCrew(), element) {
+        auto* member = static_cast<KVEGameCharacterModel*>(element->getObject());
+        member->loadDataModels(*dataDb);
+        member->setHealth(member->getMaxHealth());
+        member->setSpirit(member->getMaxSpirit());
+        gameDb->updateCharacterHealthSpirit(member);
+    }
+}
+
+// The order grid and the enemy's plan list the same weapon objects the
+// compartments hold, so an order placed on one is seen by the other.
+void KVCombatShipLoader::gatherWeapons(KVMapShipSprite* ship) {
+    engine::CCArray* weapons = engine::CCArray::create();
+    engine::CCArray* compartments = ship->getCompartments();
+    for (unsigned int i = 0; compartments != nullptr && i < compartments->count(); ++i) {
+        auto* compartment = static_cast<KVEShipDeckCompartmentModel*>(compartments->objectAtIndex(i));
+        if (KVEShipWeaponModel* weapon = compartment->getWeapon()) {
+            weapon->setComponentDamage(compartment->getComponentDamage());
+            weapons->addObject(weapon);
+        }
+    }
+    ship->setWeapons(weapons);
+}
 
 KVMapShipSprite* KVCombatShipLoader::loadEnemy(KWGGameDb* gameDb, KWGDataDb* dataDb, int shipId) {
     KVMapShipSprite* ship = KVMapShipSprite::create();

@@ -52,15 +52,7 @@ void KVCombatShip::showCombatLog() {
     overlay->removeChildByTag(kLogToastBackdropTag, true);
     const CCSize size = getContentSize();
     // A tap anywhere beside the log closes it.
-    engine::CCMenuItemSprite* dismiss = engine::CCMenuItemSprite::createWithTwoImages(
-        frameSprite("block.png"), frameSprite("block.png"), this, menu_selector(KVCombatShip::closePopup));
-    dismiss->setScaleX(size.width / std::max(1.0f, dismiss->getContentSize().width));
-    dismiss->setScaleY(size.height / std::max(1.0f, dismiss->getContentSize().height));
-    dismiss->setOpacity(160);
-    engine::CCMenu* dismissMenu = engine::CCMenu::create(dismiss, nullptr);
-    dismissMenu->setTouchPriority(-2000);
-    dismissMenu->setPosition(CCPoint(size.width / 2, size.height / 2));
-    boardLayer->addChild(dismissMenu, kLogPopupZ - 1, kLogDismissTag);
+    addPopupDismiss(kLogPopupZ - 1, kLogDismissTag)->setOpacity(160);
 
     const float width = std::min(kLogWidth, size.width - 4.0f * margin);
     const CCSize frameSize(width + 40, size.height - 160);

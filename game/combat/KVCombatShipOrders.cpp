@@ -1,8 +1,7 @@
-// The orders of a ship fight's turn and how the turn's processing turns
-// them into queued actions: the talents, the weapon fire with its
-// initiative, the intercepts at small craft, the launches and one step of
-// every launched craft's flight plan, then component damage, the range roll
-// and the next turn start.
+// The orders of a ship fight's turn as the screen sends them to the fight,
+// and the small craft's part of the turn the fight queues: readied,
+// grounded or rallied by a talent, picked as a gun's target, launched and
+// flown one step of their flight plans.
 #include <algorithm>
 #include <string>
 
@@ -24,9 +23,6 @@
 
 namespace {
 
-constexpr int kAutocannon = 1;
-constexpr int kGravityDriver = 5;
-constexpr int kBoardingTalentResult = 27;
 constexpr int kGroundCraftResult = 34;
 constexpr int kCraftRallyResult = 38;
 constexpr int kRalliedPlanResult = 36;
@@ -45,11 +41,6 @@ KVCombatCraftSprite* craftAt(engine::CCArray* list, unsigned int i) {
 
 unsigned int countOf(engine::CCArray* list) {
     return list != nullptr ? list->count() : 0;
-}
-
-int initiative(KVMapShipSprite* ship) {
-    const int roll = randomFrom1(10);
-    return roll + ship->getEffectTotals()->getInitBonus();
 }
 
 // True when a later candidate takes the place of the craft chosen so far.
@@ -74,29 +65,12 @@ bool replacesChoice(int chosenType, int candidateType) {
 // ---- Orders
 
 void KVCombatShip::confirmFireOrder(KVEShipWeaponModel* weapon) {
-    KVShipCombatAction order = KVShipCombatAction::make(KVShipActionFire, 0);
-    order.actorShip = ourShip;
-    order.targetShip = enemyShip;
-    order.weapon = weapon;
-    order.value3 = 1;
-    order.value4 = 1;
-    shipFight->fireOrdersOf(fightShip(ourShip)).push_back(order);
-    weapon->setFired(true);
-    ourShip->spendActionPoints(weapon->getAp());
-    shipFight->countWeaponOrdered(1);
+    shipFight->orderFire(fightShip(ourShip), weapon);
     refreshReactorLabels();
 }
 
 void KVCombatShip::addEnemyFireOrder(KVEShipWeaponModel* weapon) {
-    KVShipCombatAction order = KVShipCombatAction::make(KVShipActionFire, 0);
-    order.actorShip = enemyShip;
-    order.targetShip = ourShip;
-    order.weapon = weapon;
-    order.value3 = 1;
-    order.value4 = 1;
-    shipFight->fireOrdersOf(fightShip(enemyShip)).push_back(order);
-    weapon->setFired(true);
-    enemyShip->spendActionPoints(weapon->getAp());
+    shipFight->orderFire(fightShip(enemyShip), weapon);
 }
 
 std::vector<KVEShipWeaponModel*> KVCombatShip::workingWeapons(KVMapShipSprite* ship) {
@@ -106,71 +80,33 @@ std::vector<KVEShipWeaponModel*> KVCombatShip::workingWeapons(KVMapShipSprite* s
 // ---- The turn's processing
 
 void KVCombatShip::processOrders() {
+    turnResolving();
+    shipFight->queueTurn();
+}
+
+void KVCombatShip::turnResolving() {
     boardLayer->setVisible(false);
     setInputEnabled(false);
+}
+
+void KVCombatShip::planning(KVFightShip* ship) {
+    actingShip = figureOf(ship);
+}
+
+void KVCombatShip::readyCraft() {
     for (engine::CCArray* side : {ourCraft, enemyCraft}) {
         for (unsigned int i = 0; i < countOf(side); ++i) {
             craftAt(side, i)->setOutOfAction(false);
             craftAt(side, i)->setTargetedCount(0);
         }
     }
-    queueTalent(enemyShip, ourShip, enemyCraft, ourCraft);
-    queueTalent(ourShip, enemyShip, ourCraft, enemyCraft);
-    // Repeat Firing Orders offers next turn the weapons ordered now.
-    lastFiredWeaponIds.clear();
-    std::vector<KVShipCombatAction>& ourOrders = shipFight->fireOrdersOf(fightShip(ourShip));
-    std::vector<KVShipCombatAction>& theirOrders = shipFight->fireOrdersOf(fightShip(enemyShip));
-    for (const KVShipCombatAction& order : ourOrders) {
-        lastFiredWeaponIds.push_back(order.weapon->getId());
-    }
-    firedWeaponIds.clear();
-    queueFireOrders(ourOrders, ourShip, enemyCraft, true);
-    queueFireOrders(theirOrders, enemyShip, ourCraft, false);
-    ourOrders.clear();
-    theirOrders.clear();
-    queueCraftLaunches(ourShip);
-    queueCraftLaunches(enemyShip);
-    runFlightPlans(ourShip, enemyShip, ourCraft);
-    runFlightPlans(enemyShip, ourShip, enemyCraft);
-    for (KVMapShipSprite* user : {enemyShip, ourShip}) {
-        KVETalentModel* talent = getChosenTalent(user);
-        if (talent != nullptr && talent->getTargetType() == "ENEMY_SHIP") {
-            KVShipCombatAction strike =
-                KVShipCombatAction::make(KVShipActionTalentEffectAnnounce, kShipActionEnemyTalentPriority);
-            strike.actorShip = user;
-            strike.targetShip = user == ourShip ? enemyShip : ourShip;
-            strike.talent = talent;
-            queueAction(strike);
-        }
-    }
-    queueAction(KVShipCombatAction::make(KVShipActionRoundUpkeep, kShipActionUpkeepPriority));
-    queueAction(KVShipCombatAction::make(KVShipActionResolveRange, kShipActionRangePriority));
-    KVShipCombatAction next = KVShipCombatAction::make(KVShipActionStartTurn, kShipActionTurnStartPriority);
-    next.value1 = 1;
-    queueAction(next);
 }
 
-void KVCombatShip::queueTalent(KVMapShipSprite* user, KVMapShipSprite* other, engine::CCArray* ownCraft,
-                               engine::CCArray* otherCraft) {
-    KVETalentModel* talent = getChosenTalent(user);
-    if (talent == nullptr) {
-        return;
-    }
-    const std::string target = talent->getTargetType();
-    if (target == "SELF_SHIP") {
-        if (talent->getResultType() == kBoardingTalentResult) {
-            return;  // the range and boarding roll uses it
-        }
-        KVShipCombatAction action = KVShipCombatAction::make(KVShipActionCrewTalentAnnounce, kShipActionTalentPriority);
-        action.actorShip = user;
-        action.targetShip = user;
-        action.talent = talent;
-        queueAction(action);
-    } else if (target == "FRIEND_CRAFT") {
-        KVShipCombatAction action = KVShipCombatAction::make(KVShipActionTalentAnnounce, kShipActionTalentPriority);
-        action.actorShip = user;
-        action.talent = talent;
-        queueAction(action);
+// A talent at our own craft grounds those without orders or rallies those
+// on a rallying plan; one at the other side's grounds one of them.
+void KVCombatShip::craftTalentQueued(KVFightShip* user, KVETalentModel* talent, bool friendly) {
+    if (friendly) {
+        engine::CCArray* ownCraft = craftListOf(figureOf(user));
         for (unsigned int i = 0; i < countOf(ownCraft); ++i) {
             KVCombatCraftSprite* craft = craftAt(ownCraft, i);
             if (talent->getResultType() == kGroundCraftResult && !craft->hasOrders()) {
@@ -181,66 +117,23 @@ void KVCombatShip::queueTalent(KVMapShipSprite* user, KVMapShipSprite* other, en
                 craft->addActionPoints(2);
             }
         }
-    } else if (target == "ENEMY_CRAFT") {
-        KVShipCombatAction action =
-            KVShipCombatAction::make(KVShipActionTalentDebuffAnnounce, kShipActionTalentPriority);
-        action.actorShip = user;
-        action.targetShip = other;
-        action.talent = talent;
-        queueAction(action);
-        if (talent->getResultType() == kGroundCraftResult && countOf(otherCraft) > 0) {
-            // The engine's own pick, not the game's generator.
-            auto* craft = static_cast<KVCombatCraftSprite*>(otherCraft->randomObject());
-            craft->spendActionPoints(kGroundedPoints);
-            craft->setOutOfAction(true);
-        }
+        return;
+    }
+    engine::CCArray* otherCraft = otherCraftListOf(figureOf(user));
+    if (talent->getResultType() == kGroundCraftResult && countOf(otherCraft) > 0) {
+        // The engine's own pick, not the game's generator.
+        auto* craft = static_cast<KVCombatCraftSprite*>(otherCraft->randomObject());
+        craft->spendActionPoints(kGroundedPoints);
+        craft->setOutOfAction(true);
     }
 }
 
-// Our orders search the enemy's craft (owner 1) near our ship (-1) first;
-// the enemy's search ours near its ship (1) first.
-void KVCombatShip::queueFireOrders(std::vector<KVShipCombatAction>& orders, KVMapShipSprite* own,
-                                   engine::CCArray* targets, bool ours) {
-    std::stable_sort(orders.begin(), orders.end(), [](const KVShipCombatAction& a, const KVShipCombatAction& b) {
-        return a.weapon->getBaseToHitCraft() > b.weapon->getBaseToHitCraft();
-    });
-    const int near = ours ? -1 : 1;
-    const int far = -near;
-    const int owner = ours ? 1 : -1;
-    KVMapShipSprite* other = ours ? enemyShip : ourShip;
-    for (KVShipCombatAction order : orders) {
-        order.priority = initiative(own);
-        KVEShipWeaponModel* weapon = order.weapon;
-        if (countOf(targets) > 0 && weapon->getWeaponType() != kGravityDriver) {
-            KVCombatCraftSprite* target = nullptr;
-            if (weapon->getWeaponType() == kAutocannon) {
-                target = pickCraftTarget(near, owner);
-                if (target == nullptr) {
-                    target = pickCraftTarget(far, owner);
-                }
-            } else if (weapon->getBaseToHitCraft() > 0) {
-                target = pickCraftTarget(far, owner);
-            }
-            if (target != nullptr) {
-                KVShipCombatAction intercept = KVShipCombatAction::make(KVShipActionCraftAttack, initiative(own));
-                intercept.actorShip = own;
-                intercept.targetShip = other;
-                intercept.targetCraft = target;
-                intercept.weapon = weapon;
-                intercept.value1 = target->getSmallCraft()->getId();
-                queueAction(intercept);
-            }
-            const int bandGap = std::abs(pending()->getCombatRange() - weapon->getRange());
-            if (weapon->getWeaponType() == kAutocannon && bandGap >= 2 &&
-                countCraftAtPosition(own->getShip()->getShipPlayerId(), near) > 0) {
-                continue;  // the autocannon stays on the craft near us
-            }
-        }
-        queueAction(order);
-        if (ours) {
-            firedWeaponIds.push_back(weapon->getId());
-        }
-    }
+int KVCombatShip::countCraftOut(int owner) {
+    return static_cast<int>(countOf(owner == 1 ? enemyCraft : ourCraft));
+}
+
+int KVCombatShip::craftRowId(KVCombatCraftSprite* craft) {
+    return craft->getSmallCraft()->getId();
 }
 
 // ---- Small craft

@@ -47,6 +47,7 @@
 #include "models/KVEShipDeckCompartmentModel.h"
 #include "models/KVETalentModel.h"
 #include "models/KVGameTypes.h"
+#include "models/KVTalentIds.h"
 #include "models/KVXGameDataModel.h"
 #include "models/RowText.h"
 #include "platform/GameAudio.h"
@@ -71,7 +72,6 @@ constexpr int kRetreatShortcut = 6001;
 constexpr int kSurrenderDialog = 1;
 constexpr int kHudZ = 24;
 constexpr int kReportTag = 6640;
-constexpr int kHyperwarpTalent = 215;
 constexpr int kBrokenComponent = 60;
 constexpr int kXenoFaction = 50;
 const char* const kCombatSheet = "sheets/combatbatch.plist";
@@ -462,9 +462,11 @@ void KVCombatShipPreamble::addTalentRows(const KVPreambleStance& stance) {
         auto* talent = static_cast<KVETalentModel*>(talents->objectAtIndex(static_cast<unsigned int>(i)));
         const int type = talent->getTalentType();
         dropped[static_cast<size_t>(i)] =
-            (stance.holding && (type == kHyperwarpTalent || type == 291 || type == 101)) ||
-            (!stance.holding && type == 80) || (type == 101 && captainType == KVCaptainTypeSpy) ||
-            (talent->getResultType() == 14 && storyCaptain && type != kHyperwarpTalent);
+            (stance.holding && (type == KVTalentIds::kSkipTheVoid || type == KVTalentIds::kRunSilent ||
+                                type == KVTalentIds::kStiffSalute)) ||
+            (!stance.holding && type == KVTalentIds::kEmptyHolds) ||
+            (type == KVTalentIds::kStiffSalute && captainType == KVCaptainTypeSpy) ||
+            (talent->getResultType() == 14 && storyCaptain && type != KVTalentIds::kSkipTheVoid);
     }
     // Walking back from the last, the first talent met of a type stands for
     // the type; the others only count.
@@ -494,7 +496,7 @@ KVEGenericTableItem* KVCombatShipPreamble::talentRow(KVETalentModel* talent, int
     const int jumpCost = ourShip()->getComponentSummary()->getJumpCost();
     std::string text = rowFormat("%s.", talent->getTalentName2().c_str());
     bool enabled = true;
-    if (talent->getTalentType() == kHyperwarpTalent) {
+    if (talent->getTalentType() == KVTalentIds::kSkipTheVoid) {
         if (hyperwarp != nullptr && hyperwarp->getComponentDamage() > kBrokenComponent) {
             text = rowFormat("We are unable to engage our damaged %d%% Hyperwarp Drive to escape.",
                              hyperwarp->getComponentDamage());

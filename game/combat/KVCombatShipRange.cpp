@@ -1,9 +1,9 @@
 // The range and boarding orders of a ship fight: the turn's talent list and
 // the sort of the weapon list, the Advance, Retreat (Escape), Board and
 // cancel buttons with their reactor-point costs and refunds, sending the
-// orders; then at the turn's end the opposed range rolls, the escape, the
-// boarding attempt and the boarding itself, which writes a crew-combat row
-// and its enemy party over the ship-combat row and leaves for the router.
+// orders; then what the screen shows as the fight resolves them (the range
+// moves' callouts and arrows, a boarding attempt) and, once the fight has
+// written a boarding, the hand-over to the router.
 #include <algorithm>
 #include <cstdlib>
 #include <map>
@@ -25,15 +25,11 @@
 #include "engine/CCSprite.h"
 #include "game/combat/KVCombatDelegate.h"
 #include "game/combat/KVCombatShip.h"
-#include "game/combat/KVShipWeaponFire.h"
 #include "game/combat/ShipCombatRolls.h"
 #include "game/map/KVMapShipSprite.h"
 #include "game/map/KVRegionMap.h"
-#include "models/GameRandom.h"
 #include "models/KVEGameCharacterModel.h"
-#include "models/KVEGameCombatCharacterModel.h"
 #include "models/KVEGameCombatPendingModel.h"
-#include "models/KVEGameScoreModel.h"
 #include "models/KVEGameShipModel.h"
 #include "models/KVEJobModel.h"
 #include "models/KVEShipDeckCompartmentModel.h"
@@ -45,8 +41,6 @@
 #include "models/KVXGameDataModel.h"
 #include "models/RowText.h"
 #include "platform/GameAudio.h"
-#include "rules/GameValues.h"
-#include "rules/ShipCombatOdds.h"
 #include "ui/base/KVStyle.h"
 #include "ui/base/CCShake.h"
 #include "ui/hovers/KVHover.h"
@@ -59,14 +53,8 @@ namespace {
 
 constexpr int kRangeShipTalentAction = -2;
 constexpr int kRangePursuitTalent = 44;
-constexpr int kRangeBoardingResult = 27;
 constexpr int kRangeButtonsTag = 5005;
-constexpr int kRangeFewestBoarders = 8;
 constexpr int kRangeFarthestRange = 5;
-constexpr int kRangeBoardingsScore = 19;
-constexpr int kRangeXenoBoardingsScore = 31;
-constexpr int kRangeBoardingCandidateStatus = 2;
-constexpr int kRangePartySize = 4;
 constexpr float kRangeHold = 3.0f;
 
 std::string moveCostText(const char* format, int cost) {
@@ -303,7 +291,7 @@ void KVCombatShip::orderBoard(engine::CCObject*) {
         refreshReactorLabels();
         return;
     }
-    if (actingShip->getCrew() == nullptr || actingShip->getCrew()->count() < kRangeFewestBoarders) {
+    if (actingShip->getCrew() == nullptr || actingShip->getCrew()->count() < kShipFightFewestBoarders) {
         showCombatToast("Too Few Crew", "You must have at least 8 surviving crew to launch a boarding assault.");
         refreshReactorLabels();
         return;
@@ -344,101 +332,37 @@ bool KVCombatShip::rollRangeContest(KVMapShipSprite* actor, KVMapShipSprite* opp
     return shipFight->rollRangeContest(fightShip(actor), fightShip(opponent), mode);
 }
 
-// ---- Code 5: the range and boarding orders of both ships
-
-namespace {
-
-// The pursuit of one side's chosen talent: 2 on a quickness roll, else 1.
-int pursuitRoll(KVEGameCharacterModel* user) {
-    if (user == nullptr) {
-        return 1;
-    }
-    const int roll = randomFrom1(100);
-    return roll < user->getAttribute(2) + 10 ? 2 : 1;
-}
-
-}  // namespace
+// ---- Code 5: what the screen shows of the range and boarding orders
 
 void KVCombatShip::resolveRangeOrders() {
-    KVEGameCombatPendingModel* row = pending();
-    shipFight->startRangeMoves();
-    const int start = shipFight->rangeAtStartOfMoves();
-    int pursuit = 0;
-    KVETalentModel* theirTalent = getChosenTalent(enemyShip);
-    KVETalentModel* ourTalent = getChosenTalent(ourShip);
-    if (theirTalent != nullptr && theirTalent->getTalentType() == kRangePursuitTalent) {
-        pursuit = pursuitRoll(talentUser(enemyShip, theirTalent));
-    }
-    if (ourTalent != nullptr && ourTalent->getTalentType() == kRangePursuitTalent) {
-        const int before = pursuit;
-        pursuit = before != 0 ? 2 : 1;
-        if (KVEGameCharacterModel* user = talentUser(ourShip, ourTalent)) {
-            const int roll = randomFrom1(100);
-            if (roll < user->getAttribute(2) + 10) {
-                pursuit = 2;
-            }
-        }
-    }
-    const int turn = getGameData() != nullptr ? getGameData()->getTurn() : 0;
-    bool ourTalentBoarded = false;
-    bool theirTalentBoarded = false;
-    bool ourTalentUsed = false;
-    if (theirTalent != nullptr && theirTalent->getResultType() == kRangeBoardingResult) {
-        getGameDb()->updateTalentUsedTurn(turn, theirTalent->getGameTalentId());
-        theirTalentBoarded = rollRangeContest(enemyShip, ourShip, 2);
-        showShipCallout(enemyShip, rowFormat("%s_normal.png", theirTalent->getPngPath().c_str()),
-                        rowFormat("%s Talent", theirTalent->getTalentName().c_str()),
-                        rollText(getLastRollOurs(), getLastRollTheirs()));
-    }
-    if (ourTalent != nullptr && ourTalent->getResultType() == kRangeBoardingResult) {
-        ourTalentUsed = true;
-        getGameDb()->updateTalentUsedTurn(turn, ourTalent->getGameTalentId());
-        ourTalentBoarded = rollRangeContest(ourShip, enemyShip, 2);
-        showShipCallout(ourShip, rowFormat("%s_normal.png", ourTalent->getPngPath().c_str()),
-                        rowFormat("%s Talent", ourTalent->getTalentName().c_str()),
-                        rollText(getLastRollOurs(), getLastRollTheirs()));
-    }
-    const bool ourBoarding = ordersOf(ourShip).craftBoarded || ourTalentBoarded;
-    const bool theirBoarding = ordersOf(enemyShip).craftBoarded || theirTalentBoarded;
-    const int p = ordersOf(ourShip).rangeMove;
-    const int q = ordersOf(enemyShip).rangeMove;
-    const KVRangeMoves moves = shipFight->resolveRangeMoves(pursuit, ourBoarding, theirBoarding);
-    const bool weRolled = moves.weRolled;
-    const bool theyRolled = moves.theyRolled;
-    const int range = row->getCombatRange();
-    if (range < start) {
-        showFloatingText("Ships Closing Range!", CCPoint(getContentSize().width / 2, getContentSize().height - 140),
-                         kKVFontNumbersBold);
-        addLogLine(rowFormat("* Ships closed to range to %d", range));
-        row->changeHostility(-1);
-        getGameDb()->updateGameCombatPending(row);
-    } else if (range > start) {
-        showFloatingText("Ships Withdrawing to Range!",
-                         CCPoint(getContentSize().width / 2, getContentSize().height - 140), kKVFontNumbersBold);
-        addLogLine(rowFormat("* Ships withdrew to range %d", range));
-    }
-    if (p != 0) {
-        rangeCallout(ourShip, p, start, weRolled, true);
-        if (weRolled) {
-            shipFight->setLastRoll(moves.ourRoll[0], moves.ourRoll[1]);
-        }
-    }
-    if (q != 0) {
-        if (theyRolled) {
-            shipFight->setLastRoll(moves.theirRoll[0], moves.theirRoll[1]);
-        }
-        rangeCallout(enemyShip, q, start, theyRolled, false);
-    }
-    if (ourTalentUsed || ordersOf(ourShip).craftBoarded || ordersOf(ourShip).boardingOrder == 1) {
-        attemptBoarding(ourShip, enemyShip, ourBoarding, p != 0, true);
-    } else if ((theirTalent != nullptr && theirTalent->getResultType() == kRangeBoardingResult) ||
-               ordersOf(enemyShip).craftBoarded || ordersOf(enemyShip).boardingOrder == 1) {
-        attemptBoarding(enemyShip, ourShip, theirBoarding, q != 0, false);
-    }
-    getGameDb()->updateGameCombatPending(row);
-    if (!regionMap->isShipCombatFast()) {
-        pauseFor(kRangeHold);
-    }
+    shipFight->resolveRangeOrders();
+}
+
+void KVCombatShip::rangeChanged(int from, int to) {
+    showFloatingText(to < from ? "Ships Closing Range!" : "Ships Withdrawing to Range!",
+                     CCPoint(getContentSize().width / 2, getContentSize().height - 140), kKVFontNumbersBold);
+}
+
+void KVCombatShip::rangeMoveTried(KVFightShip* ship, int move, int startRange, bool rolled) {
+    rangeCallout(figureOf(ship), move, startRange, rolled, ship == fightShip(ourShip));
+}
+
+void KVCombatShip::boardingTalentUsed(KVFightShip* user, KVETalentModel* talent) {
+    showShipCallout(figureOf(user), rowFormat("%s_normal.png", talent->getPngPath().c_str()),
+                    rowFormat("%s Talent", talent->getTalentName().c_str()),
+                    rollText(getLastRollOurs(), getLastRollTheirs()));
+}
+
+void KVCombatShip::boardingTried(KVFightShip* ship, bool success, bool rolled, bool delayed) {
+    KVMapShipSprite* figure = figureOf(ship);
+    showRangeArrow(figure, 2, success, delayed);
+    showShipCallout(figure, "talent_movelarge_boarding_pressed.png",
+                    figure == ourShip ? "Preparing to Board, Captain!" : "Enemy Boarding Party!",
+                    rolled ? rollText(getLastRollOurs(), getLastRollTheirs()) : "");
+}
+
+void KVCombatShip::rangeResolved() {
+    pauseFor(kRangeHold);
 }
 
 // The callout and arrow of one side's range move, with its roll.
@@ -467,29 +391,6 @@ void KVCombatShip::rangeCallout(KVMapShipSprite* ship, int move, int startRange,
                         roll);
     }
     showRangeArrow(ship, -1, success, false);
-}
-
-void KVCombatShip::attemptBoarding(KVMapShipSprite* ship, KVMapShipSprite* other, bool succeeded, bool delayed,
-                                   bool ours) {
-    bool success = succeeded;
-    bool rolled = false;
-    if (!success) {
-        rolled = true;
-        success = rollRangeContest(ship, other, 2);
-        if (!success) {
-            showRangeArrow(ship, 2, false, delayed);
-        }
-    }
-    if (success) {
-        showRangeArrow(ship, 2, true, delayed);
-        KVShipCombatAction boarding = KVShipCombatAction::make(KVShipActionBoarding, 0);
-        boarding.actorShip = ship;
-        boarding.targetShip = other;
-        queueAction(boarding);
-    }
-    showShipCallout(ship, "talent_movelarge_boarding_pressed.png",
-                    ours ? "Preparing to Board, Captain!" : "Enemy Boarding Party!",
-                    rolled ? rollText(getLastRollOurs(), getLastRollTheirs()) : "");
 }
 
 void KVCombatShip::showRangeArrow(KVMapShipSprite* ship, int kind, bool success, bool delayed) {
@@ -566,137 +467,16 @@ void KVCombatShip::showShipCallout(KVMapShipSprite* ship, const std::string& pic
 // ---- Code 34: the boarding
 
 void KVCombatShip::resolveBoarding(const KVShipCombatAction& action) {
-    KVEGameCombatPendingModel* row = pending();
-    row->changeHostility(-2);
-    KWGGameDb* gameDb = getGameDb();
-    gameDb->updateGameCombatPending(row);
-    KVMapShipSprite* boarded = action.targetShip != nullptr ? action.targetShip : enemyShip;
-    KVEGameCombatPendingModel* crewRow = KVEGameCombatPendingModel::create();
-    crewRow->setCombatTurn(1);
-    crewRow->setCombatType(KVCombatTypeCrew);
-    crewRow->setCombatRange(row->getCombatRange());
-    crewRow->setCombatShipId(boarded->getShip()->getId());
-    crewRow->setCombatFactionId(enemyShip->getShip()->getFactionId());
-    engine::CCArray* decks = boarded->getCompartments();
-    auto* deck = decks != nullptr ? static_cast<KVEShipDeckCompartmentModel*>(decks->randomObject()) : nullptr;
-    crewRow->setCompartmentId(deck != nullptr ? deck->getId() : 0);
-    const int crewId = static_cast<int>(gameDb->insertGameCombatPending(crewRow));
-    if (enemyShip->getCrew() == nullptr || enemyShip->getCrew()->count() < kRangeFewestBoarders) {
-        gameDb->deleteGameCombatPending(crewId);
-        queueEnding(KVShipActionVictory, 5);
-        return;
-    }
-    fillBoardingParty(crewId, enemyShip->getShip()->getId());
-    countScore(kRangeBoardingsScore);
-    KVEGameCharacterModel* captain = enemyShip->getCaptain();
-    if (captain != nullptr && isXenoFaction(captain->getFactionId())) {
-        countScore(kRangeXenoBoardingsScore);
-    }
-    row->setCombatTurn(row->getCombatTurn() + 1);
-    gameDb->updateGameCombatPending(row);
-    gameDb->purgeShipEffects(1);
-    gameDb->purgeSmallCraftEffects(1);
-    regionMap->commitGame();
-    getQueues().clear();
-    setInputEnabled(false);
-    delegate->serveNext(crewId);  // the boarding is fought before this fight goes on
-    navigateBack(false);
+    shipFight->board(action);
 }
 
-namespace {
-
-struct Boarder {
-    KVEGameCharacterModel* member;
-    int slot;  // its optimal slot
-};
-
-}  // namespace
-
-// Up to four enemy fighters, each in a slot of its own: first where each
-// fights best, then beside it, then the rest, then anyone not flying.
 void KVCombatShip::fillBoardingParty(int pendingId, int enemyShipId) {
-    KWGGameDb* gameDb = getGameDb();
-    std::vector<Boarder> candidates;
-    engine::CCDictElement* element = nullptr;
-    CCDICT_FOREACH(enemyShip->getCrew(), element) {
-        auto* member = static_cast<KVEGameCharacterModel*>(element->getObject());
-        if (member->getStatus() != kRangeBoardingCandidateStatus) {
-            continue;
-        }
-        member->setTalents(gameDb->readTalentsCombat(member->getId()));
-        const int slot = member->computeOptimalSlot();
-        member->setTalents(nullptr);
-        candidates.push_back({member, slot});
-    }
-    std::stable_sort(candidates.begin(), candidates.end(),
-                     [](const Boarder& a, const Boarder& b) { return a.slot < b.slot; });
-    KVEGameCharacterModel* party[kRangePartySize] = {nullptr, nullptr, nullptr, nullptr};
-    auto seat = [&](size_t i, int slot) {
-        party[slot] = candidates[i].member;
-        KVEGameCombatCharacterModel* fighter = KVEGameCombatCharacterModel::create();
-        fighter->setGameCombatPendingId(pendingId);
-        fighter->setCombatType(KVCombatTypeCrew);
-        fighter->setGameCharacterId(candidates[i].member->getGameCharacterId());
-        fighter->setSlot(slot);
-        fighter->setCharacterPlayerId(1);
-        fighter->setFromCombatShipId(enemyShipId);
-        fighter->setInitScore(-1);
-        gameDb->insertGameCombatCharacter(fighter);
-        candidates[i] = candidates.back();
-        candidates.pop_back();
-    };
-    for (int i = static_cast<int>(candidates.size()) - 1; i >= 0; --i) {
-        if (static_cast<size_t>(i) < candidates.size() && party[candidates[i].slot] == nullptr) {
-            seat(i, candidates[i].slot);
-        }
-    }
-    for (int i = static_cast<int>(candidates.size()) - 1; i >= 0; --i) {
-        if (static_cast<size_t>(i) >= candidates.size()) {
-            continue;
-        }
-        const bool front = candidates[i].slot <= 1;
-        const int near = front ? 1 : 3;
-        const int far = front ? 0 : 2;
-        if (party[near] == nullptr) {
-            seat(i, near);
-        } else if (party[far] == nullptr) {
-            seat(i, far);
-        }
-    }
-    for (int slot = 0; slot < kRangePartySize && !candidates.empty(); ++slot) {
-        if (party[slot] != nullptr) {
-            continue;
-        }
-        size_t best = candidates.size() - 1;
-        for (size_t i = candidates.size(); i-- > 0;) {
-            if (candidates[i].slot > candidates[best].slot) {
-                best = i;
-            }
-        }
-        seat(best, slot);
-    }
-    const int fillOrder[kRangePartySize] = {1, 2, 3, 0};
-    for (int slot : fillOrder) {
-        if (party[slot] != nullptr) {
-            continue;
-        }
-        std::vector<KVEGameCharacterModel*> free;
-        CCDICT_FOREACH(enemyShip->getCrew(), element) {
-            auto* member = static_cast<KVEGameCharacterModel*>(element->getObject());
-            const bool seated = std::find(std::begin(party), std::end(party), member) != std::end(party);
-            if (!seated && !fliesLaunchedCraft(enemyShip, member)) {
-                free.push_back(member);
-            }
-        }
-        if (free.empty()) {
-            break;
-        }
-        // The engine's own pick among those left, as for any random member.
-        engine::CCArray* pool = engine::CCArray::create();
-        for (KVEGameCharacterModel* member : free) {
-            pool->addObject(member);
-        }
-        candidates.push_back({static_cast<KVEGameCharacterModel*>(pool->randomObject()), slot});
-        seat(candidates.size() - 1, slot);
-    }
+    shipFight->fillBoardingParty(pendingId, enemyShipId);
+}
+
+// The boarding is fought before this fight goes on.
+void KVCombatShip::boardingStarted(int crewPendingId) {
+    setInputEnabled(false);
+    delegate->serveNext(crewPendingId);
+    navigateBack(false);
 }

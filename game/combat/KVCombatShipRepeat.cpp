@@ -115,6 +115,7 @@ bool KVCombatShip::mayFireAtShip(KVEShipWeaponModel* weapon) {
 
 void KVCombatShip::repeatFiringOrders(engine::CCObject*) {
     playSfx1();
+    const std::vector<int>& lastFiredWeaponIds = shipFight->getLastFiredWeaponIds();
     if (lastFiredWeaponIds.empty()) {
         showCombatToast("No Firing Orders!", "No firing orders given last turn to repeat.");
         return;

@@ -20,6 +20,7 @@ class KVEShipComponentModel;
 class KVEShipEffectModel;
 class KVEShipEngineModel;
 class KVEShipTypeModel;
+class KWGGameDb;
 
 class KVFightShip {
 public:
@@ -30,6 +31,8 @@ public:
     virtual KVEShipTypeModel* getShipType() = 0;
     virtual KVEShipEngineModel* getEngine() = 0;
     virtual KVEShipComponentModel* getComponentSummary() = 0;
+    // The summary read again after damage.
+    virtual void setComponentSummary(KVEShipComponentModel* summary) = 0;
     // The sum of the effects it carries, and those effects.
     virtual KVEShipEffectModel* getEffectTotals() = 0;
     virtual engine::CCArray* getShipEffects() = 0;
@@ -52,6 +55,9 @@ public:
     // officers' own skills.
     virtual KVEJobModel* getShipJobSkills() = 0;
     virtual KVEJobModel* getOfficerSkills() = 0;
+    // Members died: the stations' skills are read again from the save (a
+    // plain ship keeps those it was given).
+    virtual void readJobSkills(KWGGameDb* /*gameDb*/) {}
     // Whether the turn's points still pay for an order, and paying for one
     // (false, and nothing paid, when they do not).
     virtual bool hasActionPoints(int points) = 0;

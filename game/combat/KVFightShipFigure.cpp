@@ -1,5 +1,6 @@
 #include "game/combat/KVFightShipFigure.h"
 
+#include "game/combat/KVCombatShipLoader.h"
 #include "game/map/KVMapShipSprite.h"
 
 KVEGameShipModel* KVFightShipFigure::getShip() {
@@ -16,6 +17,14 @@ KVEShipEngineModel* KVFightShipFigure::getEngine() {
 
 KVEShipComponentModel* KVFightShipFigure::getComponentSummary() {
     return figure->getComponentSummary();
+}
+
+void KVFightShipFigure::setComponentSummary(KVEShipComponentModel* summary) {
+    figure->setComponentSummary(summary);
+}
+
+void KVFightShipFigure::readJobSkills(KWGGameDb* gameDb) {
+    KVCombatShipLoader::readJobSkills(figure, gameDb);
 }
 
 KVEShipEffectModel* KVFightShipFigure::getEffectTotals() {

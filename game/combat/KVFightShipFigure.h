@@ -18,6 +18,7 @@ public:
     KVEShipTypeModel* getShipType() override;
     KVEShipEngineModel* getEngine() override;
     KVEShipComponentModel* getComponentSummary() override;
+    void setComponentSummary(KVEShipComponentModel* summary) override;
     KVEShipEffectModel* getEffectTotals() override;
     engine::CCArray* getShipEffects() override;
     void addShipEffect(KVEShipEffectModel* effect) override;
@@ -31,6 +32,7 @@ public:
     int getAverageSpirit() override;
     KVEJobModel* getShipJobSkills() override;
     KVEJobModel* getOfficerSkills() override;
+    void readJobSkills(KWGGameDb* gameDb) override;
     bool hasActionPoints(int points) override;
     bool spendActionPoints(int points) override;
     void resetActionPoints() override;

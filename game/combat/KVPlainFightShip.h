@@ -21,7 +21,7 @@ public:
     KVEShipEngineModel* getEngine() override { return engineRow; }
     void setEngine(KVEShipEngineModel* row);
     KVEShipComponentModel* getComponentSummary() override { return summary; }
-    void setComponentSummary(KVEShipComponentModel* row);
+    void setComponentSummary(KVEShipComponentModel* row) override;
     KVEShipEffectModel* getEffectTotals() override { return effectTotals; }
     engine::CCArray* getShipEffects() override { return shipEffects; }
     void addShipEffect(KVEShipEffectModel* effect) override;

@@ -36,6 +36,7 @@ constexpr int kFightIntercepted = -2;
 constexpr int kFightCloseRange = 3;
 constexpr int kFightFarthestRange = 5;
 constexpr int kFightEscapeRange = 6;
+constexpr int kShipBlastPoints = 5;
 
 int fightTactics(KVFightShip* ship) {
     KVEJobModel* crew = ship->getOfficerSkills();
@@ -55,7 +56,8 @@ KVShipFight::KVShipFight(const KVShipFightSetup& setup)
       dataDb(setup.dataDb),
       gameData(setup.gameData),
       reactions(setup.reactions),
-      craft(setup.craft) {
+      craft(setup.craft),
+      game(setup.game) {
     if (pending != nullptr) {
         pending->retain();
     }
@@ -135,6 +137,36 @@ bool KVShipFight::fliesLaunchedCraft(KVFightShip* ship, KVEGameCharacterModel* m
 
 // ---- Weapon fire
 
+// The distance, then the side.
+std::vector<KVBlast> KVShipFight::drawBlasts(int points) {
+    std::vector<KVBlast> blasts;
+    for (int i = 0; i < points; ++i) {
+        KVBlast blast;
+        blast.big = randomCoin();
+        blast.delay = randomBelow(10);
+        blast.size = randomBelow(10);
+        blasts.push_back(blast);
+    }
+    return blasts;
+}
+
+// At the engine and four hit points.
+void KVShipFight::breakUp(KVFightShip* ship) {
+    if (brokenUp) {
+        return;
+    }
+    brokenUp = true;
+    const std::vector<KVBlast> blasts = drawBlasts(kShipBlastPoints);
+    reactions->shipBrokenUp(ship, blasts);
+}
+
+KVNumberDrift KVShipFight::drawNumberDrift() {
+    KVNumberDrift drift;
+    drift.distance = randomBelow(10);
+    drift.left = randomCoin();
+    return drift;
+}
+
 // The combat scale favours the player: it scales the defence of a shot at
 // us and the attack of ours.
 KVShotRoll KVShipFight::rollShot(KVFightShip* attacker, KVFightShip* target, KVEShipWeaponModel* weapon) {
@@ -182,7 +214,8 @@ void KVShipFight::applyHit(KVFightShip* attacker, KVFightShip* target, KVEShipWe
     logShotDamage(attacker, damage.soakedHull, damage.armor, damage.shield, damage.radiation, damage.voidDamage);
     KVEGameShipModel* row = target->getShip();
     row->setHull(std::max(row->getHull() - damage.hull, 0));
-    reactions->hullHit(target, damage.hull, critical);
+    const KVNumberDrift drift = drawNumberDrift();
+    reactions->hullHit(target, damage.hull, critical, drift);
     target->addDamageTaken(damage.points);
     if (row->getHull() == 0) {
         checkEnd();
@@ -414,7 +447,7 @@ bool KVShipFight::checkEnd() {
     KVFightShip* loser = end.victory ? enemy : ours;
     reactions->fightLog(end.logText);
     if (end.hullRuptured) {
-        reactions->shipBrokenUp(loser);
+        breakUp(loser);
     }
     if (end.engineDead) {
         reactions->engineDied(loser);

@@ -10,20 +10,24 @@
 #pragma once
 
 #include <map>
+#include <string>
 #include <vector>
 
 #include "game/combat/KVShipCombatEndCheck.h"
 #include "game/combat/KVShipCombatQueues.h"
 #include "game/combat/KVShipComponentDamage.h"
+#include "game/combat/KVShipFightReactions.h"
 
 class KVEGameCharacterModel;
 class KVEGameCombatPendingModel;
+class KVEGameSmallCraftModel;
 class KVEShipEffectModel;
 class KVEShipWeaponModel;
 class KVETalentModel;
 class KVFightShip;
 class KVMapShipSprite;
 class KVShipFightCraft;
+class KVShipFightGame;
 class KVShipFightReactions;
 class KVXGameDataModel;
 class KWGDataDb;
@@ -47,6 +51,9 @@ struct KVShotRoll {
     int critical = 0;
 };
 
+// A ship with fewer crew than this cannot stand against a boarding.
+constexpr int kShipFightFewestBoarders = 8;
+
 // The contests a range roll decides.
 enum KVRangeContest { KVRangeContestMove = 1, KVRangeContestBoarding = 2 };
 
@@ -67,6 +74,13 @@ struct KVComponentHits {
     bool heavy = false;
 };
 
+// What a repair talent did: whether it acted (and starts its cooldown),
+// and whether it changed the ship's systems.
+struct KVTalentRepair {
+    bool activated = true;
+    bool changed = false;
+};
+
 // The rows and handles a fight runs on; none is owned.
 struct KVShipFightSetup {
     KVFightShip* ours = nullptr;
@@ -81,6 +95,7 @@ struct KVShipFightSetup {
     KVXGameDataModel* gameData = nullptr;          // null = combat scale 1
     KVShipFightReactions* reactions = nullptr;     // must be set
     KVShipFightCraft* craft = nullptr;             // must be set for the plans
+    KVShipFightGame* game = nullptr;               // must be set for the upkeep, range and ending
 };
 
 class KVShipFight {
@@ -90,6 +105,11 @@ public:
     ~KVShipFight();
     KVShipFight(const KVShipFight&) = delete;
     KVShipFight& operator=(const KVShipFight&) = delete;
+
+    // The fight opens: one coming back from a boarding gathers the ships'
+    // effects again; one already over queues its end, any other its first
+    // turn's start.
+    void open();
 
     // ---- Queries
     KVFightShip* ourShip() const { return ours; }
@@ -105,6 +125,9 @@ public:
     double combatScale() const;
 
     // ---- The turn's start
+    // Code 3: the turn started and, with advance, the save written and each
+    // ship's effects gathered again; then our orders are awaited.
+    void beginTurn(bool advance);
     // The turn's orders, talents and weapons ordered cleared, each ship's
     // marks cleared, its reactor points back and its weapons unfired; with
     // advance, the turn counted and written, and the effects that ran out
@@ -117,6 +140,10 @@ public:
     std::vector<KVEShipWeaponModel*> workingWeapons(KVFightShip* ship);
 
     // ---- The turn's order of actions
+    // Runs a popped action whose rules the fight holds: the turn's orders
+    // (codes 2, 4 and 46) and a capital weapon's shot and damage (32, 33).
+    // False for the others, which the screen still runs.
+    bool runRule(const KVShipCombatAction& action);
     void queueAction(const KVShipCombatAction& action);
     void queueFollowUp(const KVShipCombatAction& action);
     // One frame of the pump (see KVShipCombatQueues::pump).
@@ -128,6 +155,21 @@ public:
     void clearTurnOrders();
 
     // ---- The turn's fire orders and talents
+    // Our orders are sent: the log heads the turn's processing and the
+    // enemy's plan comes first.
+    void sendOrders();
+    // A weapon of the ship ordered to fire at the other ship this turn: its
+    // points paid and the weapon marked fired.
+    void orderFire(KVFightShip* ship, KVEShipWeaponModel* weapon);
+    // The turn's orders become queued actions: the talents, each shot with
+    // its initiative (draws: one per shot, one more per intercept), the
+    // craft's launches and flight plans, the strikes at the enemy ship, then
+    // component damage, the range roll and the next turn's start.
+    void queueTurn();
+    // Our weapons whose shot the last queued turn holds, and those we
+    // ordered in it (Repeat Firing Orders offers them again), by _id.
+    const std::vector<int>& getFiredWeaponIds() const { return firedWeaponIds; }
+    const std::vector<int>& getLastFiredWeaponIds() const { return lastFiredWeaponIds; }
     // The code 32 entries a ship ordered this turn, in order.
     std::vector<KVShipCombatAction>& fireOrdersOf(KVFightShip* ship) { return ship == ours ? ourFire : enemyFire; }
     // Our weapons ordered this turn.
@@ -152,6 +194,12 @@ public:
     bool weaponCanEngageCraft(KVEShipWeaponModel* weapon, KVFightShip* ship);
 
     // ---- Weapon fire
+    // Where a floating number settles (two draws), drawn where the rules
+    // reach the hit it shows.
+    static KVNumberDrift drawNumberDrift();
+    // The explosions of a ship or craft blown up, one a point (three draws
+    // each: the picture, the delay, the size).
+    static std::vector<KVBlast> drawBlasts(int points);
     // The shot of a weapon at a ship (draws: attack, defence, then the
     // interceptor's and the critical's).
     KVShotRoll rollShot(KVFightShip* attacker, KVFightShip* target, KVEShipWeaponModel* weapon);
@@ -164,11 +212,64 @@ public:
     void grantShipEffect(int effectId, int turns, KVFightShip* ship);
 
     // ---- Component damage
+    // The pilot of a destroyed craft (code 15): the enemy's dies; ours may
+    // be saved (draws: the death save, then the survivor's health and
+    // spirit).
+    void craftPilotFate(KVEGameSmallCraftModel* row);
     // A ship's pool of points spread over its deck compartments (at most
     // five hits, each by the roller's weights), with the crew's casualty
     // figures it leaves. Draws: the roller, the sizes' damage, the
     // captain's wound on the bridge, a coin for a wrecked compartment.
     KVComponentHits componentDamage(KVFightShip* ship, int points);
+
+    // ---- Talents
+    // Codes 35, 37, 26 and 28: the talent is announced and its effect
+    // follows (a strike at the enemy ship only after a hit this turn).
+    void announceTalent(KVShipCombatAction action);
+    // Code 36: a talent on one's own ship (buff, heal, repair, morale,
+    // purges); code 38: a strike at the enemy ship.
+    void resolveShipTalent(const KVShipCombatAction& action);
+    void resolveStrikeTalent(const KVShipCombatAction& action);
+    // A talent used: not again until its cooldown passes.
+    void startCooldown(KVETalentModel* talent);
+    // The talent's own buff on the user's ship.
+    void grantUserBuff(KVETalentModel* talent, KVFightShip* user);
+    // The most wounded of the crew healed, up to count of them.
+    void healWoundedCrew(KVFightShip* ship, int count, int amount);
+
+    // ---- The turn's upkeep (code 6)
+    // Both ships' component damage of the turn (the enemy's first, with a
+    // chance of experience for our crew in turns 3 to 9), then the end
+    // check.
+    void resolveUpkeep();
+    void applyComponentDamage(KVFightShip* ship, int points);
+    // A member brought below 1 health: 1 when they died (or the enemy's
+    // captain fell), else 0.
+    int applyCrewCasualties(KVFightShip* ship, KVEGameCharacterModel* member);
+    // Our member's death save (draws 1 to 100), or a Revenant trait used up.
+    bool deathSave(KVEGameCharacterModel* member);
+    // The ship's summary and its weapons' damage read again.
+    void refreshShipSystems(KVFightShip* ship);
+    // The fight's records: a captain's log entry, a score counted, a job's
+    // name.
+    void logCaptainsLog(const std::string& text, int entryType);
+    void countScore(int scoreType);
+    std::string jobName(KVEGameCharacterModel* member);
+
+    // ---- The turn's range and boarding orders (code 5)
+    // A pursuit talent's roll (the enemy's, then ours), the boarding
+    // talents' contests, both ships' range moves and one boarding attempt.
+    void resolveRangeOrders();
+
+    // ---- The boarding (code 34)
+    // The crew fight's row written with the enemy's party, the boarding
+    // counted and the save written; the queues are cleared and the ship
+    // fight waits until the boarding is fought. With too few of the enemy
+    // left to stand, the ship is won instead.
+    void board(const KVShipCombatAction& action);
+    // Up to four enemy fighters under the crew fight's row, each in a slot
+    // of its own (draws: the engine's pick for a slot left over).
+    void fillBoardingParty(int pendingId, int enemyShipId);
 
     // ---- Range and boarding contests
     // The opposed roll of a range move or a boarding; true when the actor
@@ -199,6 +300,10 @@ public:
     bool hasEnded() const { return ended; }
 
     // ---- The result
+    // Codes 39 to 41: the one ending recorded and written (a victory as a
+    // story's win block may change it), the save committed, and its result
+    // screen queued.
+    void endFight(const KVShipCombatAction& ending);
     // What an ending records in the fight's row: its state, the reason and
     // the result type the result screens read (a defeat's by our captain,
     // our hull, the enemy captain's kind and our standing with its
@@ -210,6 +315,35 @@ public:
     void writeResult();
 
 private:
+    void beginOrders();
+    void breakUp(KVFightShip* ship);
+    int purgeEffects(KVFightShip* ship, int category);
+    void regatherEffects(KVFightShip* ship);
+    void healByTalent(KVETalentModel* talent, KVFightShip* user, KVFightShip* target, int amount);
+    KVTalentRepair repairEngine(KVETalentModel* talent, KVFightShip* user, KVFightShip* target,
+                                KVEGameCharacterModel* owner, int amount);
+    KVTalentRepair repairWeapons(KVETalentModel* talent, KVFightShip* user, KVFightShip* target,
+                                 KVEGameCharacterModel* owner, int amount);
+    KVTalentRepair repairComponents(KVETalentModel* talent, KVFightShip* user, KVFightShip* target,
+                                    KVEGameCharacterModel* owner, int amount);
+    void restoreMorale(KVETalentModel* talent, KVFightShip* user, KVFightShip* target, int skill);
+    bool purgeByResult(KVETalentModel* talent, KVFightShip* user, KVFightShip* target, KVEGameCharacterModel* owner);
+    int purgeDebuffs(KVETalentModel* talent, KVFightShip* target, KVEGameCharacterModel* owner);
+    bool boardByTalent(KVFightShip* user, KVETalentModel* talent);
+    void attemptBoarding(KVFightShip* ship, bool succeeded, bool delayed);
+    void writePending();
+    void applyWinBlock();
+    void woundCrew(KVFightShip* ship, int rolls, int health, int morale);
+    void restoreBySavingTalent(KVFightShip* ship, KVEGameCharacterModel* member, KVETalentModel* saving, int gameTurn);
+    void surviveWound(KVFightShip* ship, KVEGameCharacterModel* member);
+    void recordDeath(KVFightShip* ship, KVEGameCharacterModel* member);
+    void survivePilotLoss(KVEGameSmallCraftModel* row, KVEGameCharacterModel* pilot, KVETalentModel* talent,
+                          int gameTurn);
+    void queueTalent(KVFightShip* user);
+    void queueFireOrders(std::vector<KVShipCombatAction>& orders, KVFightShip* own);
+    int initiative(KVFightShip* ship);
+    void fire(KVShipCombatAction action);
+    void landShot(const KVShipCombatAction& action);
     void logRangeResult(KVFightShip* actor, KVFightShip* opponent, int contest, bool success, int actorRoll,
                         int opponentRoll);
     void spreadComponentDamage(KVFightShip* ship, int points, int& rolls, int& health, int& morale, bool& heavy);
@@ -227,6 +361,7 @@ private:
     KVXGameDataModel* gameData = nullptr;           // not retained; null = combat scale 1
     KVShipFightReactions* reactions = nullptr;      // not owned; the screen or a test
     KVShipFightCraft* craft = nullptr;              // not owned; the screen's craft, or a test's
+    KVShipFightGame* game = nullptr;                // not owned; the screen, or a test's stand-in
     KVShipCombatQueues queues;                      // the main and follow-up queues and the pump's timer
     KVShipTurnOrders ourOrders;                     // our ship's range, boarding and craft marks this turn
     KVShipTurnOrders enemyOrders;                   // the enemy's
@@ -235,9 +370,13 @@ private:
     KVETalentModel* ourTalent = nullptr;            // retained; our talent of the turn, null = none
     KVETalentModel* enemyTalent = nullptr;          // retained; the enemy's, null = none
     int weaponsOrdered = 0;                         // our weapons ordered this turn
+    std::vector<int> firedWeaponIds;                // our weapons whose shot was queued this turn
+    std::vector<int> lastFiredWeaponIds;            // our weapons ordered in the turn last queued
+    bool enemyPlanned = false;                      // the enemy's plan of this turn is made
     int lastRoll[2] = {0, 0};                       // the last range or boarding roll: actor, opponent
     int rangeAtStart = 0;                           // combat range when the range orders resolve
     bool queuedEnding = false;                      // an ending waits in the queue
     bool ended = false;                             // the fight's one ending has run
+    bool brokenUp = false;                          // a ship has blown up: once a fight
     std::map<int, KVEShipEffectModel*> effectRows;  // retained; data ShipEffect rows by id, null = none
 };

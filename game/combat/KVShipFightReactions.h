@@ -8,8 +8,28 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
+class KVETalentModel;
 class KVFightShip;
+struct KVShipCombatAction;
+struct KVShotRoll;
+
+// Where a floating number settles beside its point: a few pixels to one
+// side. The fight draws it where the rules reach the hit, so that a fight
+// plays out with the same draws whether or not a screen shows it.
+struct KVNumberDrift {
+    int distance = 0;
+    bool left = false;
+};
+
+// One explosion of a ship or craft blown up: its picture (the big one or
+// the other), its delay and its size in tenths; drawn likewise.
+struct KVBlast {
+    bool big = false;
+    int delay = 0;
+    int size = 0;
+};
 
 class KVShipFightReactions {
 public:
@@ -20,11 +40,50 @@ public:
     // A hit on the target's side may be caught by one of its hunting craft:
     // true when one caught it, with the craft's name.
     virtual bool interceptShot(KVFightShip* target, std::string& craftName) = 0;
-    // A hit took amount points off the ship's hull.
-    virtual void hullHit(KVFightShip* ship, int amount, bool critical) = 0;
-    // The fight's end found the ship's hull ruptured, or its engine dead.
-    virtual void shipBrokenUp(KVFightShip* ship) = 0;
+    // A hit took amount points off the ship's hull; its number drifts so.
+    virtual void hullHit(KVFightShip* ship, int amount, bool critical, const KVNumberDrift& drift) = 0;
+    // The fight's end found the ship's hull ruptured (it blows up once a
+    // fight, in these explosions at its engine and hit points), or its
+    // engine dead.
+    virtual void shipBrokenUp(KVFightShip* ship, const std::vector<KVBlast>& blasts) = 0;
     virtual void engineDied(KVFightShip* ship) = 0;
     // Component damage struck the ship's engine, or left it failing.
     virtual void engineStruck(KVFightShip* ship, bool failing) = 0;
+
+    // ---- The turn's course (nothing to show by default)
+    // The ship whose orders the rules now give (the enemy's plan).
+    virtual void planning(KVFightShip* /*ship*/) {}
+    // The orders are in: the turn's actions are being queued.
+    virtual void turnResolving() {}
+    // A weapon fired: the shot's damage (code 33, its result and critical)
+    // follows, rolled so.
+    virtual void shotFired(const KVShipCombatAction& /*damage*/, const KVShotRoll& /*roll*/) {}
+    // A shot that missed the ship, or that its craft caught.
+    virtual void shotMissed(KVFightShip* /*target*/, bool /*intercepted*/) {}
+    // A talent is announced (codes 35, 37, 26, 28); what it did over the
+    // ship it reached.
+    virtual void talentAnnounced(const KVShipCombatAction& /*announce*/) {}
+    virtual void talentShown(KVFightShip* /*ship*/, const std::string& /*text*/) {}
+    // The range moves changed the range.
+    virtual void rangeChanged(int /*from*/, int /*to*/) {}
+    // A ship's range move (-1 advance, 1 retreat) from the turn's starting
+    // range, and whether it rolled its contest (the fight's last roll).
+    virtual void rangeMoveTried(KVFightShip* /*ship*/, int /*move*/, int /*startRange*/, bool /*rolled*/) {}
+    // A ship's boarding talent rolled its contest (the fight's last roll).
+    virtual void boardingTalentUsed(KVFightShip* /*user*/, KVETalentModel* /*talent*/) {}
+    // A ship tried to board: whether it got aboard, whether it rolled for
+    // it, and whether it comes after its own range move.
+    virtual void boardingTried(KVFightShip* /*ship*/, bool /*success*/, bool /*rolled*/, bool /*delayed*/) {}
+    // A boarding is to be fought first: the crew fight's row.
+    virtual void boardingStarted(int /*crewPendingId*/) {}
+    // The range orders are resolved.
+    virtual void rangeResolved() {}
+    // A new turn: the ship's effects were gathered again.
+    virtual void effectsGathered(KVFightShip* /*ship*/) {}
+    // A new turn waits for our orders.
+    virtual void turnStarted() {}
+    // The fight's one ending (codes 39 to 41) is written; then its result
+    // screen's turn comes.
+    virtual void fightEnded(const KVShipCombatAction& /*ending*/) {}
+    virtual void resultReady() {}
 };

@@ -10,6 +10,8 @@
 #include "engine/CCArray.h"
 #include "game/combat/KVFightShip.h"
 #include "game/combat/KVShipFight.h"
+#include "game/combat/KVShipFightGame.h"
+#include "game/combat/KVShipFightReactions.h"
 #include "models/KVEGameCharacterModel.h"
 #include "models/KVEGameCharacterTraitModel.h"
 #include "models/KVEGameCombatPendingModel.h"
@@ -40,7 +42,36 @@ std::vector<KVEShipWeaponModel*> KVShipFight::workingWeapons(KVFightShip* ship) 
     return weapons;
 }
 
+void KVShipFight::open() {
+    if (pending->getCombatTurn() != 0) {
+        // The sabotage, the dread and whatever else was laid on while the
+        // boarding was fought.
+        for (KVFightShip* ship : {ours, enemy}) {
+            gatherShipEffects(ship);
+            reactions->effectsGathered(ship);
+        }
+    }
+    if (!checkEnd()) {
+        KVShipCombatAction start = KVShipCombatAction::make(KVShipActionStartTurn, kShipActionTurnStartPriority);
+        start.value1 = 0;
+        queueAction(start);
+    }
+}
+
+void KVShipFight::beginTurn(bool advance) {
+    startTurn(advance);
+    if (advance) {
+        game->commit();
+        for (KVFightShip* ship : {ours, enemy}) {
+            gatherShipEffects(ship);
+            reactions->effectsGathered(ship);
+        }
+    }
+    reactions->turnStarted();
+}
+
 void KVShipFight::startTurn(bool advance) {
+    enemyPlanned = false;
     resetWeaponsOrdered();
     clearTurnOrders();
     ourFire.clear();

@@ -8,6 +8,8 @@
 #include "models/KVEGameContactModel.h"
 #include "models/KVEGameContactTraitModel.h"
 #include "models/KVERumorPlanetModel.h"
+#include "models/KVMissionIds.h"
+#include "models/KVStoryIds.h"
 #include "models/RowText.h"
 #include "rules/GameLabels.h"
 
@@ -185,10 +187,11 @@ void KVContactMissionTopics::giveEraGoal(KVEGameContactModel* contact, int era, 
         goal = 8026;
     } else if (era == 3 && topicsOneOf(type, {19, 65}) && story == 0 && topicsNoGoal(contact)) {
         goal = 8015;
-    } else if (era == 4 && topicsOneOf(story, {9025, 9026})) {
-        goal = 9028;
-    } else if (era == 4 && story == 9027) {
-        goal = 9029;
+    } else if (era == 4 &&
+               topicsOneOf(story, {KVStoryIds::kFleetCommanderContacts[0], KVStoryIds::kFleetCommanderContacts[1]})) {
+        goal = KVMissionIds::kStemTheBroodFleetGoal;
+    } else if (era == 4 && story == KVStoryIds::kCoalitionEnvoyContact) {
+        goal = KVMissionIds::kStemTheBroodCoalitionGoal;
     } else if (era == 10 && topicsOneOf(type, {40, 55, 56, 76}) && topicsNoGoal(contact)) {
         goal = 2312;
     } else if (era == 11 && topicsOneOf(type, {40, 55, 56}) && topicsNoGoal(contact)) {

@@ -26,6 +26,7 @@
 #include "models/KVEMapZoneModel.h"
 #include "models/KVEShipComponentModel.h"
 #include "models/KVETalentModel.h"
+#include "models/KVMissionIds.h"
 #include "models/KVXGameDataModel.h"
 #include "models/RowText.h"
 #include "rules/GameLabels.h"
@@ -151,7 +152,7 @@ KVContactOfferAcceptance::Outcome KVContactOfferAcceptance::accept(const Offer& 
     applyTalents(offer, out);
     applyStoryEffects(mission);
     const int type = mission->getMissionType();
-    out.closesScreen = type == 5000 || type == 6026;
+    out.closesScreen = type == KVMissionIds::kArbiterEscort || type == KVMissionIds::kFalseTrail;
     return out;
 }
 

@@ -20,6 +20,7 @@
 #include "models/KVEMapZoneModel.h"
 #include "models/KVERegionModel.h"
 #include "models/KVETalentModel.h"
+#include "models/KVStoryIds.h"
 #include "models/KVXGameDataModel.h"
 #include "models/RowText.h"
 #include "rules/GameFormat.h"
@@ -38,7 +39,6 @@ constexpr int kUniversalEffectiveRep = 25;
 constexpr int kUniversalMarkBase = 6090;
 constexpr int kPardonLogType = 12;
 constexpr int kPardonHudKind = 8;
-constexpr int kUniversalStoryContact = 9037;
 
 const char* const kPardonNoWrongs = "You have no wrongs for which to pay, Captain";
 const char* const kPardonTooDear = "You cannot afford that, Captain";
@@ -181,7 +181,7 @@ KVELinearLayer* KVContactPardonService::showPanel() {
     if (contact->getOfferPardon() > 1) {
         s.setPaneTitle("Broker Pardon Deal");
         const char* paragraph =
-            contact->getStoryContactId() == kUniversalStoryContact
+            contact->getStoryContactId() == KVStoryIds::kDadirerOfficerContact
                 ? "The now legendary Dadirer Captain holds great sway over the mighty and powerful within the "
                   "factions. Most Princes will listen to Old Sarev on our behalf, and a suitable quantity of credits "
                   "could broker forgiveness with any faction, if only one time."

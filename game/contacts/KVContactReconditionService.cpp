@@ -18,6 +18,7 @@
 #include "models/KVEGameShipModel.h"
 #include "models/KVEGameStateModel.h"
 #include "models/KVERegionModel.h"
+#include "models/KVStoryIds.h"
 #include "models/KVXGameDataModel.h"
 #include "models/RowText.h"
 #include "platform/GameAudio.h"
@@ -29,7 +30,6 @@
 
 namespace {
 
-constexpr int kClinicDuduzStoryContact = 9037;
 constexpr int kClinicChaesinTypeA = 65;
 constexpr int kClinicChaesinTypeB = 19;
 constexpr int kClinicInfluence = 50;
@@ -54,7 +54,7 @@ bool clinicIsChaesinContact(const KVEGameContactModel& contact) {
 // ---- The rules
 
 KVClinicKind KVContactReconditionService::kindOf(const KVEGameContactModel& contact) {
-    if (contact.getStoryContactId() == kClinicDuduzStoryContact) return KVClinicKind::Duduz;
+    if (contact.getStoryContactId() == KVStoryIds::kDadirerOfficerContact) return KVClinicKind::Duduz;
     return clinicIsChaesinContact(contact) ? KVClinicKind::Chaesin : KVClinicKind::Gestalt;
 }
 

@@ -30,6 +30,7 @@
 #include "models/KVEGameContactModel.h"
 #include "models/KVEGameStateModel.h"
 #include "models/KVETalentModel.h"
+#include "models/KVStoryIds.h"
 #include "models/KVXGameDataModel.h"
 #include "models/RowText.h"
 #include "platform/GameAudio.h"
@@ -157,7 +158,7 @@ void KVZoneContactDetails::loadContact(int contactId) {
     if (m_factionRank != nullptr) m_factionRank->release();
     m_factionRank = rank;
     const bool hasState25 = gameDb->readGameState(25)->getId() != -1;
-    if (contact->getStoryContactId() == 6000 && contact->getFactionId() != 12) {
+    if (contact->getStoryContactId() == KVStoryIds::kArbiterHaleContact && contact->getFactionId() != 12) {
         if (hasState25) {
             contact->setFactionId(12);
             if (gameDb->readGameState(26)->getId() == -1) {
@@ -166,7 +167,7 @@ void KVZoneContactDetails::loadContact(int contactId) {
             }
             gameDb->updateGameContact(contact);
         }
-    } else if (m_map->getCurrentEra() == 4 && contact->getStoryContactId() == 9027) {
+    } else if (m_map->getCurrentEra() == 4 && contact->getStoryContactId() == KVStoryIds::kCoalitionEnvoyContact) {
         contact->setMissionGoalId(6022);
         contact->setMissionGoalType(4);
         contact->setOfferMission(7);

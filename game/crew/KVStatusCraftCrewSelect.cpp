@@ -26,6 +26,7 @@
 #include "game/hud/KVRegionMapHudEverywhere.h"
 #include "game/map/KVMapShipSprite.h"
 #include "game/map/KVRegionMap.h"
+#include "game/map/KVScreenArgs.h"
 #include "models/KVECharacterRankModel.h"
 #include "models/KVEGameCharacterModel.h"
 #include "models/KVEGameShipModel.h"
@@ -103,6 +104,11 @@ KVStatusCraftCrewSelect* KVStatusCraftCrewSelect::create(KVStatusMainDelegate* s
     }
     delete screen;
     return nullptr;
+}
+
+engine::CCNode* KVStatusCraftCrewSelect::make(const KVScreenArgs& args) {
+    return args.regionMap != nullptr ? create(dynamic_cast<KVStatusMainDelegate*>(args.caller), args.regionMap)
+                                     : nullptr;
 }
 
 bool KVStatusCraftCrewSelect::init(KVStatusMainDelegate* statusDelegate, KVRegionMap* regionMap) {

@@ -23,6 +23,7 @@ class KVETalentModel;
 class KVRegionMap;
 class KVRegionMapHudEverywhere;
 class KVStatusMainDelegate;
+struct KVScreenArgs;
 
 // Tag of the craft pilot panel.
 constexpr int kKVCraftPanelTag = 22151;
@@ -32,6 +33,10 @@ public:
     // Creation: statusDelegate (not retained) hears of every pilot change;
     // null when opened from the starport. Null when init fails.
     static KVStatusCraftCrewSelect* create(KVStatusMainDelegate* statusDelegate, KVRegionMap* regionMap);
+    // The screen registry's maker (KVScreenId::CraftPilots and
+    // CraftPilotsInPlace): the asking screen (args.caller) is the status
+    // delegate when it is the ship status screen.
+    static engine::CCNode* make(const KVScreenArgs& args);
     virtual bool init(KVStatusMainDelegate* statusDelegate, KVRegionMap* regionMap);
     ~KVStatusCraftCrewSelect() override;
 

@@ -415,7 +415,7 @@ void KVStatusCrewDetail::addFigure(bool fadeIn) {
     const float h = getContentSize().height;
     float scale = h * 0.75f / 670;
     const int skin = m_member->getCrewSkinId();
-    if (skin == 9036) {
+    if (skin == KVSpineManager::kOversizedSkin) {
         scale *= 0.46f;
     } else if (skin % 1000 >= 100) {
         scale *= 0.92f;

@@ -30,6 +30,7 @@
 #include "models/KVEShipEffectModel.h"
 #include "models/KVETalentModel.h"
 #include "models/KVEWeaponModel.h"
+#include "models/KVTalentIds.h"
 #include "models/KVXGameDataModel.h"
 #include "platform/GameAudio.h"
 #include "platform/NativeInterface.h"
@@ -74,12 +75,13 @@ std::string talentFormat(const char* format, int a) {
 }
 
 bool isShipTalentKind(int actionType) {
-    return actionType == -2 || actionType == 28 || actionType == 77 || actionType == 113 || actionType == 121;
+    return actionType == -2 || actionType == 28 || actionType == 77 || actionType == KVTalentIds::kFlightPlanAction ||
+           actionType == KVTalentIds::kXenoBoardingVictoryAction;
 }
 
 bool isCardGameKind(int actionType) {
     return actionType == 51 || actionType == 53 || actionType == 55 || actionType == 57 || actionType == 79 ||
-           actionType == 101;
+           actionType == KVTalentIds::kSalvageCardAction;
 }
 
 // A sprite of a sheet frame, or an empty sprite when the sheet lacks it.
@@ -356,7 +358,8 @@ void KVStatusTalentList::fillCell(engine::extension::CCTableViewCell* cell, int 
         CCPoint position;
         float scale;
     };
-    const char* actionLabel = (action == -2 || action == -1 || action == 113) ? "" : talentActionTypeLabel(action);
+    const char* actionLabel =
+        (action == -2 || action == -1 || action == KVTalentIds::kFlightPlanAction) ? "" : talentActionTypeLabel(action);
     const TextPart parts[] = {
         {kTalentTagName, talent->getTalentName(), kKWGFontTitle, w - 190, CCPoint(0, 1),
          m_compact ? CCPoint(112, 134) : CCPoint(118, 110), 1.0f},
@@ -395,7 +398,7 @@ void KVStatusTalentList::fillRangefinder(CCNode* cell, KVETalentModel* talent, i
     for (int i = 0; i < 5; ++i) {
         const int range = 5 - i;
         CCNode* marker = KVCrewPanelCell::part(cell, 906 - i, 3, [] { return CCSprite::create(); });
-        const bool shown = action == -2 || action == 113;
+        const bool shown = action == -2 || action == KVTalentIds::kFlightPlanAction;
         marker->setVisible(shown);
         if (!shown) {
             continue;
@@ -403,7 +406,7 @@ void KVStatusTalentList::fillRangefinder(CCNode* cell, KVETalentModel* talent, i
         std::string frame = "ui_combat_rangefinder_blue.png";
         if (range < talent->getUseMinPos() || range > talent->getUseMaxPos()) {
             frame = "ui_combat_rangefinder_ship_gray.png";
-        } else if (target == "SELF_SHIP" || target == "FRIEND_CRAFT" || action == 113) {
+        } else if (target == "SELF_SHIP" || target == "FRIEND_CRAFT" || action == KVTalentIds::kFlightPlanAction) {
             frame = "ui_combat_rangefinder_ship_blue.png";
         } else if (target == "ENEMY_SHIP" || target == "ENEMY_CRAFT") {
             frame = "ui_combat_rangefinder_ship_red.png";
@@ -642,12 +645,12 @@ void KVStatusTalentList::addActionNotes(KVELinearLayer* pane, KVETalentModel* ta
         note("icon_prop_permit.png",
              "During a Trade War, we can target Pirates, Merchants or Smugglers and need "
              "Military Rank 5.");
-    } else if (action == 113) {
+    } else if (action == KVTalentIds::kFlightPlanAction) {
         note("icon_prop_shipdanger.png",
              "This Flight Plan Talent will allow the pilot to launch their craft during ship combat to defend your "
              "own ship or attack the enemy ship. Buffs and debuffs granted by craft can be stacked multiple times but "
              "it will take a craft multiple turns to complete their flight plan and land back on the carrier.");
-    } else if (action == 121) {
+    } else if (action == KVTalentIds::kXenoBoardingVictoryAction) {
         note("icon_prop_xeno.png",
              "When fighting xeno, if a crew member is in a boarding party that is victorious, they may use this "
              "Talent to damage the xeno ship or crew. If the boarding attack occurs at Range 1 in ship combat, even "
@@ -703,7 +706,7 @@ void KVStatusTalentList::addActionNotes(KVELinearLayer* pane, KVETalentModel* ta
             static_cast<KVEEffectModel*>(m_targetEffects->objectAtIndex(static_cast<unsigned int>(row)));
         if (hasCounterAttack(*targetEffect)) {
             note("icon_prop_dmg.png",
-                 talent->getTalentType() == 693
+                 talent->getTalentType() == KVTalentIds::kShockCounter
                      ? "When counter-attacking, this Talent will use the Shock Trooper's Talent Braced Fire if it is "
                        "trained. If not, Close Blast is used."
                      : "When counter-attacking, this Talent will use the Swordsman's Talent Balanced Blade if it is "

@@ -1,6 +1,7 @@
 #include "game/crew/KVTalentCatalogue.h"
 
 #include "models/KVETalentModel.h"
+#include "models/KVTalentIds.h"
 
 namespace {
 
@@ -55,7 +56,7 @@ bool hasResultEntries(int actionType) {
 
 int exploreSwapCategory(const std::string& skill, int talentType) {
     if (skill == "SKILLS_EXPLORER") {
-        return talentType == 400 ? kExploreRareGoods : kExploreXeno;
+        return talentType == KVTalentIds::kExploreSwapRareGoods ? kExploreRareGoods : kExploreXeno;
     }
     if (skill == "SKILLS_INTIMIDATE") {
         return kExploreXeno;
@@ -87,7 +88,7 @@ int resultCategory(int actionType, int resultType, const std::string& skill, int
     if (actionType == 51 && resultType == 23) {
         return exploreSwapCategory(skill, talentType);
     }
-    if (actionType == 101 && resultType == 23) {
+    if (actionType == KVTalentIds::kSalvageCardAction && resultType == 23) {
         return skill == "SKILLS_REPAIR" ? kSalvageRepairs : kSalvageSalvage;
     }
     if (actionType == 79 && (resultType == 8 || resultType == 13 || resultType == 23)) {

@@ -15,6 +15,7 @@
 #include "engine/CCDelayTime.h"
 #include "engine/CCActionScale.h"
 #include "engine/CCDictionary.h"
+#include "engine/CCDirector.h"
 #include "engine/CCInteger.h"
 #include "engine/CCLabelBMFont.h"
 #include "engine/CCLayer.h"
@@ -33,7 +34,9 @@
 #include "game/combat/KVCombatHeader.h"
 #include "game/combat/KVCombatSystemMenu.h"
 #include "game/crewcombat/KVCombatCharacterSprite.h"
+#include "game/map/KVBlockPlayerScreen.h"
 #include "game/map/KVRegionMap.h"
+#include "game/map/KVScreens.h"
 #include "game/story/KVSpineManager.h"
 #include "models/KVEGameCharacterModel.h"
 #include "models/KVEGameCombatPendingModel.h"
@@ -91,7 +94,7 @@ KVCombatCrew* KVCombatCrew::create(KVCombatDelegate* delegate, KVRegionMap* map)
 KVCombatCrew::~KVCombatCrew() {
     for (engine::CCObject* owned : std::initializer_list<engine::CCObject*>{
              logLabels, pendingLogLines, pendingLogStyles, ourFighters, enemyFighters, fighters, fallenFighters,
-             talentCache, extraTalents, particlePool, shownTalents, moveTalent, popupNode, spineManager}) {
+             particlePool, shownTalents, moveTalent, popupNode, spineManager}) {
         if (owned != nullptr) {
             owned->release();
         }
@@ -124,6 +127,16 @@ bool KVCombatCrew::init(KVCombatDelegate* delegate, KVRegionMap* map) {
     combatDelegate = delegate;
     regionMap = map;
     adoptGameState(map);
+    mapGame = std::make_unique<KVCrewFightMapGame>(*map);
+    mapGame->setFightRow(delegate->getCombatPending());
+    // A dead captain ends the game and takes the fight's screens with it.
+    mapGame->setCaptainDiedHook([] { engine::CCDirector::sharedDirector()->popToRootScene(); });
+    mapGame->setBlockPlayer([this](int blockId, KVECharacterRankModel* rank) {
+        KVScreenArgs args = KVBlockPlayerScreen::argsFor(regionMap, blockId, rank, this);
+        args.now = true;
+        KVScreens::open(KVScreenId::BlockPlayer, args);
+    });
+    steps = std::make_unique<KVCrewFightSteps>(crewFight, *mapGame);
     readShortcuts();
     logLabels = retained(engine::CCArray::create());
     pendingLogLines = retained(engine::CCArray::create());
@@ -132,8 +145,6 @@ bool KVCombatCrew::init(KVCombatDelegate* delegate, KVRegionMap* map) {
     enemyFighters = retained(engine::CCDictionary::create());
     fighters = retained(engine::CCArray::create());
     fallenFighters = retained(engine::CCArray::create());
-    talentCache = retained(engine::CCArray::create());
-    extraTalents = retained(engine::CCArray::create());
     shownTalents = retained(engine::CCArray::create());
     hoverLayer = KVXHoverLayer::create();
     addChildWithZ(hoverLayer, kCrewHoverZ);
@@ -159,12 +170,7 @@ bool KVCombatCrew::init(KVCombatDelegate* delegate, KVRegionMap* map) {
     turnLabel->setAnchorPoint(CCPoint(0.5f, 1));
     turnLabel->setPosition(CCPoint(isCompactLayout(-1) ? size.width / 5 : size.width / 2, size.height - 19));
     uiLayer->addChildWithZ(turnLabel, 22);
-    pushAction(KVCrewCombatQueues::Main, KVCrewCombatAction::bare(KVCrewActionTurnEffects));
-    if (pending()->getPreBlockId() > 0 && pending()->getCombatTurn() == 1) {
-        KVCrewCombatAction block = KVCrewCombatAction::bare(KVCrewActionCombatBlock);
-        block.firstId = pending()->getPreBlockId();
-        pushAction(KVCrewCombatQueues::Main, block);
-    }
+    steps->open();
     playEffect(4, false);
     return true;
 }
@@ -537,7 +543,7 @@ void KVCombatCrew::toggleFastCombat(engine::CCObject*) {
 
 void KVCombatCrew::toggleAutoCombat(engine::CCObject*) {
     autoCombat = !autoCombat;
-    steps.setAutoCombat(autoCombat);
+    steps->setAutoCombat(autoCombat);
     auto* menu = uiLayer->getChildByTag(kCrewOptionMenuTag);
     if (auto* button = menu != nullptr && menu->getChildrenCount() > 0
                            ? dynamic_cast<engine::CCMenuItemSprite*>(menu->getChildren()->objectAtIndex(0))
@@ -568,12 +574,9 @@ void KVCombatCrew::openShipStatus(engine::CCObject*) {
 // ---- Surrender
 
 void KVCombatCrew::askSurrender(engine::CCObject*) {
-    if (pending()->getAiType() == 8) {
-        showCombatToast("Cannot Surrender", "We must fight this fight to the end and make it look real!");
-        return;
-    }
-    if (pending()->getAiType() == kVaultAiType) {
-        showCombatToast("Cannot Surrender", "There is no chance to escape the vault!");
+    KVCrewFight::Refusal refusal;
+    if (!steps->maySurrender(refusal)) {
+        showCombatToast(refusal.title, refusal.text);
         return;
     }
     if (busy || currentFighter == nullptr || currentFighter->getSide() != kCrewSideOurs) {
@@ -590,10 +593,7 @@ void KVCombatCrew::onDialogResult(int dialogId, int result) {
         return;
     }
     setInputEnabled(false);
-    surrenderCasualties();
-    KVCrewCombatAction defeat = KVCrewCombatAction::bare(KVCrewActionDefeat);
-    defeat.secondId = kCrewSurrenderMark;
-    pushAction(KVCrewCombatQueues::Main, defeat);
+    steps->surrender();
     holdQueue(0.4f, 0.4f);
     runAction(engine::CCSequence::createWithTwoActions(
         engine::CCDelayTime::create(0.4f),

@@ -1,26 +1,28 @@
 // The screen of a crew fight: two parties of up to four fighters each (a
 // boarding action or a ground fight) standing in four positions a side.
-// The fight's model (`KVCrewFight`) holds the lines, the turn order, the
-// rules, a fallen fighter's fate and the two queues of pending steps; its
-// steps (`KVCrewFightSteps`) take the turns (start, effects, checks, the
-// automatic talents) and the fighters' moves, attacks, talents, escapes and
-// the computer's choices. The screen serves the queues one step every
-// 0.2 s, draws what the model reports (it is the model's view) and answers
-// for the game around the fight (its game). It still loads the fighters
-// and rolls their first initiative, grants the stalkers, plays the opening
-// story block, and ends the fight by writing the pending row's result and
-// handing back to the combat router, which opens the result screens. The
-// combat router opens it through the screen registry for a crew fight in
-// progress whose fighters are chosen.
+// The fight's model (`KVCrewFight`) loads the fighters and holds the lines,
+// the turn order, the rules, a fallen fighter's fate and the two queues of
+// pending steps; its steps (`KVCrewFightSteps`) open the fight (the first
+// initiative, the stalkers, the opening story block), take the turns and
+// the fighters' moves, attacks, talents, escapes and the computer's
+// choices, and end it (a surrender, victory, defeat and the row's result).
+// The game around the fight answers from the region map
+// (`KVCrewFightMapGame`). The screen makes a figure for each fighter the
+// model loads, serves the queues one step every 0.2 s, draws what the model
+// reports (it is the model's view), sends it the player's orders, and hands
+// back to the combat router, which opens the result screens, once the
+// model closes the fight. The combat router opens it through the screen
+// registry for a crew fight in progress whose fighters are chosen.
 #pragma once
 
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "game/crewcombat/KVCrewCombatQueues.h"
 #include "game/crewcombat/KVCrewFight.h"
-#include "game/crewcombat/KVCrewFightGame.h"
+#include "game/crewcombat/KVCrewFightMapGame.h"
 #include "game/crewcombat/KVCrewFightSteps.h"
 #include "game/crewcombat/KVCrewFightView.h"
 #include "rules/activity/KVMapGameActivity.h"
@@ -77,8 +79,7 @@ class KVCombatCrew : public KVLayer,
                      public KVEGridViewDataSource,
                      public KVEGridViewDelegate,
                      public KVEMenuBoxDelegate,
-                     public KVCrewFightView,
-                     public KVCrewFightGame {
+                     public KVCrewFightView {
 public:
     // ---- Creation
     static KVCombatCrew* create(KVCombatDelegate* delegate, KVRegionMap* regionMap);
@@ -99,13 +100,8 @@ public:
     // screen, turned by rotation degrees; nothing when the file is missing.
     void playParticle(const std::string& file, const engine::CCPoint& position, int z, float scale, float rotation);
 
-    // ---- Action handlers (by code; the fighters' own steps are the fight's)
-    void resolveFallenFighter(const KVCrewCombatAction& entry);  // 14
-    void declareVictory(const KVCrewCombatAction& entry);        // 16
-    void declareDefeat(const KVCrewCombatAction& entry);         // 17
-    void showVictoryResult();                                    // 18
-    void showDefeatResult();                                     // 19
-    void playCombatBlock(const KVCrewCombatAction& entry);       // 20
+    // A fighter's fall (14), served by the fight's steps.
+    void resolveFallenFighter(const KVCrewCombatAction& entry);
 
     // ---- Rules shared by the handlers
     // 1 hit, 0 tie, -1 miss or block.
@@ -202,14 +198,10 @@ public:
     const std::vector<std::string>& getReactionFrames() const { return reactionFrames; }
     // The fighters of this kind blow up when they fall.
     static constexpr int kAttackMachine = 5;
-    // The fight row's aiType of a vault's defence: no surrender, its machines blow up when it is lost.
-    static constexpr int kVaultAiType = 9;
-    // A lost fight in a vault blows up its machines.
-    void explodeVaultMachines();
     // The stalker's talent, at the first initiative roll, for each of our
-    // fighters with the trait when our captain has it and an enemy leader fights.
+    // fighters with the trait when our captain has it and an enemy leader
+    // fights (the fight's steps grant it).
     void grantStalkers();
-    bool enemyLeaderPresent();
 
     // ---- Log
     void queueLogLine(const std::string& text, int style);
@@ -252,25 +244,14 @@ public:
     void orderChanged() override;
     void turnStarted(int turn) override;
     void fighterActs(KVEGameCharacterModel* fighter, bool playerChooses) override;
-
-    // ---- What the game around the fight does, from the region map
-    KVEGameCombatPendingModel* fightRow() override;
-    int configValue(int configId) override;
-    int deathSave(KVEGameCharacterModel* member) override;
-    void storyCharacterFell(KVEGameCharacterModel* member) override;
-    void captainDied() override;
-    void recoverGear(KVEGameCharacterModel* member) override;
-    void leaveCrew(KVEGameCharacterModel* member) override;
-    void scoreRaised(KVEGameScoreModel* score) override;
-    void memberSurvived(KVEGameCharacterModel* member) override;
-    int medicalRating() override;
-    int regionId() override;
-    void commit() override;
+    void fighterCollapsed(KVEGameCharacterModel* fighter, const Blasts* blasts, Collapse how) override;
+    void fightDecided(bool won, const std::string& title, const std::string& subtitle) override;
+    void fightClosed() override;
 
     // ---- Queries
     KVCrewCombatQueues& getQueues() { return crewFight.queues(); }
     KVCrewFight& getFight() { return crewFight; }
-    KVCrewFightSteps& getSteps() { return steps; }
+    KVCrewFightSteps& getSteps() { return *steps; }
     // The figure of a fighter of the fight; null none.
     KVCombatCharacterSprite* figureOf(const KVEGameCharacterModel* fighter) const;
     bool isBusy() const { return busy; }
@@ -299,7 +280,7 @@ public:
     const engine::CCSize& getCellSize() const { return cellSize; }
     KVXHoverLayer* getHoverLayer() { return hoverLayer; }
     // True once the fight's end has been declared.
-    bool hasEnded() const { return ended; }
+    bool hasEnded() const { return steps->hasEnded(); }
 
 protected:
     KVCombatCrew() = default;
@@ -315,15 +296,11 @@ private:
     void buildOptionButtons();
     void buildTargetSelectors();
     void buildTargetSelector(int side, int slot);
+    // The model loads the fighters; each gets its figure.
     void loadFighters();
-    KVCombatCharacterSprite* loadFighter(KVEGameCharacterModel* row, int slot, int equipmentLevel);
-    int enemyEquipmentLevel();
-    int ourEquipmentLevel();
-    void rollFirstInitiative();
-    void placeFighter(KVCombatCharacterSprite* figure);
+    void addFigure(KVEGameCharacterModel* member);
 
     // Turn helpers.
-    void sortFighters();
     // The side dictionaries and the initiative list the hovers and tests
     // read, again from the model's lines and turn order.
     void mirrorLines();
@@ -340,9 +317,7 @@ private:
 
     // Death and the end.
     void takeOffField(KVCombatCharacterSprite* figure);
-    void clearEndEffects();
     void showEndBanner(int kind, const std::string& title, const std::string& subtitle);
-    void surrenderCasualties();
 
     // The computer's choices.
     KVEWeaponModel* realWeaponFor(KVCombatCharacterSprite* fighter, KVETalentModel* talent);
@@ -378,7 +353,6 @@ private:
     void showMachineBlasts(KVCombatCharacterSprite* target, const Blasts& blasts, float start, float firstSound,
                            float soundStep);
     void showDeath(KVCombatCharacterSprite* target, bool afterHit);
-    void showFallWithoutHit(KVCombatCharacterSprite* target, float firstSound, float soundStep, float start);
     void showStanding(KVCombatCharacterSprite* target);
     void showAttackParticle(KVCombatCharacterSprite* attacker, KVETalentModel* talent, KVCombatCharacterSprite* target);
     void showBuff(KVCombatCharacterSprite* actor, KVETalentModel* talent, bool soundOnlyWhenSet);
@@ -417,8 +391,6 @@ private:
     engine::CCDictionary* enemyFighters = nullptr;      // retained; figures by slot, as the model's line
     engine::CCArray* fighters = nullptr;                // retained; every figure in the model's turn order
     engine::CCArray* fallenFighters = nullptr;          // retained; figures taken off the field, kept to the end
-    engine::CCArray* talentCache = nullptr;             // retained; talents read for the fight, kept alive
-    engine::CCArray* extraTalents = nullptr;            // retained; talents queued or made during the fight
     engine::CCDictionary* particlePool = nullptr;       // retained; CCArray of particle systems by file name
     engine::CCArray* shownTalents = nullptr;            // retained; the acting player fighter's talents
     KVCombatCharacterSprite* currentFighter = nullptr;  // not retained; whose turn it is; null none
@@ -445,7 +417,8 @@ private:
     int openPopupKind = 0;                             // 0 none, 1 talent text, 4 fighter hover
     KVETalentModel* moveTalent = nullptr;              // retained; the "Move" pseudo-talent of the player's turns
     KVCrewFight crewFight;                             // the lines, turn order, rules and queued steps
-    KVCrewFightSteps steps{crewFight, *this};          // the fighters' steps over the fight
+    std::unique_ptr<KVCrewFightMapGame> mapGame;       // the game around the fight; made by init
+    std::unique_ptr<KVCrewFightSteps> steps;           // the fight's steps; made by init
     // Not retained (fighters and fallenFighters keep them); the figure of each fighter.
     std::map<const KVEGameCharacterModel*, KVCombatCharacterSprite*> figureByMember;
     std::map<int, int> shortcutByKey;  // key code to combat shortcut option
@@ -455,7 +428,6 @@ private:
     int logHeight = 0;                 // height of the labels on the log panel
     bool autoCombat = false;           // the computer plays our side
     bool busy = false;                 // input ignored, queues not served
-    bool ended = false;                // victory or defeat declared
     // Owned: the fades of each family (men, women); null before made.
     spine::spAnimationStateData* animationData[2] = {};
 };

@@ -165,24 +165,17 @@ void KVCombatCrew::showDeath(KVCombatCharacterSprite* target, bool afterHit) {
 }
 
 // A fighter who falls without a hit: a machine blows up first.
-void KVCombatCrew::showFallWithoutHit(KVCombatCharacterSprite* target, float firstSound, float soundStep, float start) {
-    if (target->getMember()->getCharacterId() == kAttackMachine) {
-        showMachineBlasts(target, KVCrewFight::drawBlasts(), start, firstSound, soundStep);
-    }
-    showDeath(target, false);
-}
-
-// A lost fight in a vault takes its guardian machines with it.
-void KVCombatCrew::explodeVaultMachines() {
-    if (pending()->getAiType() != kVaultAiType) {
-        return;
-    }
-    for (int slot = 0; slot < 4; ++slot) {
-        KVCombatCharacterSprite* figure = fighterAt(kCrewSideEnemy, slot);
-        if (figure != nullptr && figure->getMember()->getCharacterId() == kAttackMachine) {
-            showFallWithoutHit(figure, 0.2f, 0.2f, 0);
+// A fighter dropped without a blow; a machine blows up as it drops.
+void KVCombatCrew::fighterCollapsed(KVEGameCharacterModel* fighter, const Blasts* blasts, Collapse how) {
+    KVCombatCharacterSprite* figure = figureOf(fighter);
+    if (blasts != nullptr) {
+        if (how == Surrendered) {
+            showMachineBlasts(figure, *blasts, 0.2f, 0.3f, 0);
+        } else {
+            showMachineBlasts(figure, *blasts, 0, 0.2f, 0.2f);
         }
     }
+    showDeath(figure, false);
 }
 
 void KVCombatCrew::showStanding(KVCombatCharacterSprite* target) {

@@ -1,61 +1,35 @@
-// The crew fight's pump: serving the fight's queued steps (the turns and
-// the fighters' steps are the fight's; the fall, the end and the story
-// block the screen's), the fighters loaded for the fight, and what the
-// fight's turns show.
+// The crew fight's pump: serving the fight's queued steps (every step is
+// the fight's), the figures of the fighters the fight loads, and what the
+// fight's turns and its end show.
 #include <algorithm>
 #include <vector>
 
-#include "db/KWGDataDb.h"
-#include "db/KWGGameDb.h"
 #include "engine/CCActionFade.h"
 #include "engine/CCActionInstantCallFunc.h"
 #include "engine/CCActionMove.h"
 #include "engine/CCArray.h"
 #include "engine/CCDelayTime.h"
-#include "engine/CCDirector.h"
 #include "engine/CCFileUtils.h"
 #include "engine/CCParticleSystemQuad.h"
 #include "engine/CCDictionary.h"
 #include "engine/CCLabelBMFont.h"
 #include "engine/CCLayer.h"
-#include "engine/CCScene.h"
 #include "engine/CCSequence.h"
 #include "engine/CCSpawn.h"
-#include "game/combat/KVCombatDelegate.h"
-#include "game/crewcombat/CrewCombatRolls.h"
 #include "game/crewcombat/KVCombatCharacterSprite.h"
 #include "game/crewcombat/KVCombatCrew.h"
-#include "game/map/KVMapShipSprite.h"
 #include "game/map/KVRegionMap.h"
-#include "game/map/KVBlockPlayerScreen.h"
-#include "game/map/KVScreens.h"
-#include "game/story/KVBlockRules.h"
-#include "models/GameRandom.h"
-#include "models/KVEBlock2Model.h"
-#include "models/KVECharacterRankModel.h"
 #include "models/KVEEffectModel.h"
 #include "models/KVEGameCharacterModel.h"
 #include "models/KVEGameCombatPendingModel.h"
-#include "models/KVEGameShipModel.h"
-#include "models/KVEMapQuadrantModel.h"
-#include "models/KVEShipDeckCompartmentModel.h"
-#include "models/KVXGameDataModel.h"
 #include "models/KVETalentModel.h"
 #include "models/RowText.h"
 #include "platform/GameAudio.h"
 #include "platform/skeleton/SkeletonAnimation.h"
-#include "platform/base/CCLog.h"
 #include "ui/base/KVStyle.h"
 #include "ui/hovers/KVXHoverLayer.h"
 
 using engine::CCPoint;
-
-namespace {
-
-constexpr int kStimsTalentId = 295;
-constexpr int kWeaponComponentType = 10;
-
-}  // namespace
 
 // ---- The pump
 
@@ -71,31 +45,7 @@ void KVCombatCrew::pushAction(KVCrewCombatQueues::Queue queue, const KVCrewComba
 }
 
 void KVCombatCrew::dispatchAction(const KVCrewCombatAction& entry) {
-    if (steps.serve(entry)) {
-        return;
-    }
-    switch (entry.type) {
-    case KVCrewActionFallenFighter:
-        resolveFallenFighter(entry);
-        break;
-    case KVCrewActionVictory:
-        declareVictory(entry);
-        break;
-    case KVCrewActionDefeat:
-        declareDefeat(entry);
-        break;
-    case KVCrewActionVictoryResult:
-        showVictoryResult();
-        break;
-    case KVCrewActionDefeatResult:
-        showDefeatResult();
-        break;
-    case KVCrewActionCombatBlock:
-        playCombatBlock(entry);
-        break;
-    default:
-        break;  // codes outside the table are dropped
-    }
+    steps->serve(entry);  // codes outside the table are dropped
 }
 
 void KVCombatCrew::holdQueue(float normalDelay, float fastDelay) {
@@ -192,14 +142,6 @@ void KVCombatCrew::toast(const std::string& title, const std::string& text) {
     showCombatToast(title, text);
 }
 
-KVEGameCombatPendingModel* KVCombatCrew::fightRow() {
-    return pending();
-}
-
-int KVCombatCrew::configValue(int configId) {
-    return regionMap->getConfigValue(configId);
-}
-
 void KVCombatCrew::floatText(KVCombatCharacterSprite* fighter, const std::string& text, const char* font, float rise) {
     CCPoint at = fighter->overHead();
     at.y += rise;
@@ -208,109 +150,20 @@ void KVCombatCrew::floatText(KVCombatCharacterSprite* fighter, const std::string
 
 // ---- The fighters
 
-int KVCombatCrew::enemyEquipmentLevel() {
-    if (pending()->getCombatShipId() != 0) {
-        int level = 1;
-        engine::CCArray* decks = getGameDb()->readShipDeckCompartments(pending()->getCombatShipId());
-        for (unsigned int i = 0; decks != nullptr && i < decks->count(); ++i) {
-            auto* deck = static_cast<KVEShipDeckCompartmentModel*>(decks->objectAtIndex(i));
-            if (deck->getComponentType() == kWeaponComponentType) {
-                level = std::max(level, deck->getShipWeaponId());
-            }
-        }
-        return level;
-    }
-    return std::min(static_cast<int>(static_cast<float>(regionMap->hostilityLevel()) / 2.25f), 6);
-}
-
-int KVCombatCrew::ourEquipmentLevel() {
-    int level = 0;
-    engine::CCArray* decks = getGameDb()->readShipDeckCompartments(regionMap->getShipSprite()->getShip()->getId());
-    for (unsigned int i = 0; decks != nullptr && i < decks->count(); ++i) {
-        auto* deck = static_cast<KVEShipDeckCompartmentModel*>(decks->objectAtIndex(i));
-        if (deck->getComponentType() == kWeaponComponentType) {
-            level = std::max(level, deck->getShipWeaponId());
-        }
-    }
-    return level;
-}
-
 void KVCombatCrew::reloadCharacterEffects(KVCombatCharacterSprite* fighter) {
     crewFight.reloadEffects(fighter->getMember());
 }
 
 void KVCombatCrew::loadFighters() {
-    KWGGameDb* gameDb = getGameDb();
-    crewFight.useRows(getDataDb(), gameDb, getGameData());
+    crewFight.useRows(getDataDb(), getGameDb(), getGameData());
     crewFight.setView(this);
-    engine::CCArray* rows = gameDb->readGameCharactersByCombat(combatDelegate->getCombatId());
-    const int enemyLevel = enemyEquipmentLevel();
-    const int ourLevel = ourEquipmentLevel();
-    int counts[2] = {0, 0};
-    for (unsigned int i = 0; rows != nullptr && i < rows->count(); ++i) {
-        auto* row = static_cast<KVEGameCharacterModel*>(rows->objectAtIndex(i));
-        const bool enemy = row->getCharacterPlayerId() == kCrewSideEnemy;
-        int& count = counts[enemy ? 1 : 0];
-        if (loadFighter(row, count, enemy ? enemyLevel : ourLevel) != nullptr) {
-            ++count;
-        }
+    for (KVEGameCharacterModel* member : crewFight.loadFighters(pending(), *mapGame)) {
+        addFigure(member);
     }
-    sortFighters();
-    rollFirstInitiative();
+    mirrorOrder();
 }
 
-KVCombatCharacterSprite* KVCombatCrew::loadFighter(KVEGameCharacterModel* row, int slot, int equipmentLevel) {
-    KWGGameDb* gameDb = getGameDb();
-    KWGDataDb* dataDb = getDataDb();
-    KVEGameCharacterModel* member = row;
-    const bool enemy = row->getCharacterPlayerId() == kCrewSideEnemy;
-    if (enemy) {
-        member->setCharacterType(dataDb->readCharacterType(member->getCharacterId()));
-        member->setJobBonus(gameDb->readGameJobSkillBonus(member->getId()));
-        member->loadDataModels(*dataDb);
-        member->setTraits(gameDb->readGameCharacterTraits(member->getGameCharacterId()));
-    } else {
-        engine::CCDictionary* crew = regionMap->getShipSprite()->getCrew();
-        member = crew != nullptr ? static_cast<KVEGameCharacterModel*>(crew->objectForIntKey(row->getGameCharacterId()))
-                                 : nullptr;
-        if (member == nullptr) {
-            // The member left the ship since the fight was set up: the
-            // fight goes on without it.
-            engine::CCLog("Crew combat %d: member %d is no longer aboard; its place is dropped",
-                          combatDelegate->getCombatId(), row->getGameCharacterId());
-            gameDb->deleteGameCombatCharacter(row->getGameCharacterId());
-            return nullptr;
-        }
-        member->setSlot(row->getSlot());
-        member->setInitScore(row->getInitScore());
-        member->setCharacterPlayerId(kCrewSideOurs);
-    }
-    if (member->getHealth() < 1) {
-        // One wounded to nothing before the fight (in the ship fight, say)
-        // cannot stand in the line; the fight goes on without it.
-        engine::CCLog("Crew combat %d: member %d has no health left; its place is dropped",
-                      combatDelegate->getCombatId(), member->getGameCharacterId());
-        gameDb->deleteGameCombatCharacter(member->getGameCharacterId());
-        return nullptr;
-    }
-    engine::CCArray* talents = gameDb->readTalentsCombat(member->getGameCharacterId());
-    if (enemy) {
-        member->computeOptimalSlot();
-    }
-    member->equipDefaultGear(*dataDb, talents, equipmentLevel);
-    KVETalentModel* basic = dataDb->readTalent(kStimsTalentId);
-    if (basic != nullptr && basic->getId() > 0) {
-        talents->insertObject(basic, 0);
-    }
-    member->setTalents(talents);
-    talentCache->addObjectsFromArray(talents);
-    if (member->getSlot() != slot) {
-        member->setSlot(slot);
-        gameDb->updateGameCombatCharacterSlot(member);
-    }
-    if (pending()->getCombatTurn() == 1) {
-        member->setInitiativePenalty(false);
-    }
+void KVCombatCrew::addFigure(KVEGameCharacterModel* member) {
     auto* skeleton = dynamic_cast<spine::SkeletonAnimation*>(createCharacterSprite(member, spineManager));
     // The stat box hangs between the feet and the footer.
     const float statRoom = positionForSlot(kCrewSideOurs, 0).y - static_cast<float>(groundY) - 15;
@@ -319,26 +172,19 @@ KVCombatCharacterSprite* KVCombatCrew::loadFighter(KVEGameCharacterModel* row, i
     listenToFigure(figure);
     figure->attachStatHovers(hoverLayer);
     figureByMember[member] = figure;
-    reloadCharacterEffects(figure);
-    crewFight.addFighter(member);
-    (enemy ? enemyFighters : ourFighters)->setObjectForIntKey(figure, slot);
-    figure->setPosition(positionForSlot(member->getCharacterPlayerId(), slot));
+    (member->getCharacterPlayerId() == kCrewSideEnemy ? enemyFighters : ourFighters)
+        ->setObjectForIntKey(figure, member->getSlot());
+    figure->setPosition(positionForSlot(member->getCharacterPlayerId(), member->getSlot()));
     addChildWithZ(figure, 14);
-    fighters->addObject(figure);
-    return figure;
 }
 
-// The stalkers join the automatic talents of the first initiative roll.
-void KVCombatCrew::rollFirstInitiative() {
-    if (steps.rollFirstInitiative()) {
-        grantStalkers();
-    }
+// A fighter's fall is the fight's; tests serve one by hand.
+void KVCombatCrew::resolveFallenFighter(const KVCrewCombatAction& entry) {
+    steps->fallFighter(entry);
 }
 
-// Higher initiative first; on equal initiative the higher Resilience.
-void KVCombatCrew::sortFighters() {
-    crewFight.sortByInitiative();
-    mirrorOrder();
+void KVCombatCrew::grantStalkers() {
+    steps->grantStalkers();
 }
 
 // ---- Off the field
@@ -356,31 +202,6 @@ void KVCombatCrew::takeOffField(KVCombatCharacterSprite* figure) {
     if (currentFighter == figure) {
         currentFighter = nullptr;
     }
-}
-
-// ---- Story block (20)
-
-// The pending row's pre-combat block, on the first turn: an "Event" block
-// takes effect at once, any other plays over the fight in a scene of its
-// own. A block that is missing or whose conditions fail does nothing. The
-// pump goes on with what is queued either way.
-void KVCombatCrew::playCombatBlock(const KVCrewCombatAction& entry) {
-    KVEBlock2Model* block = getDataDb()->readBlock2(entry.firstId);
-    if (block == nullptr || block->getId() == -1) {
-        return;
-    }
-    KVEMapQuadrantModel* quadrant = regionMap->getCurrentQuadrant();
-    KVECharacterRankModel* rank = regionMap->getCharacterRank(quadrant != nullptr ? quadrant->getFactionId() : 0);
-    if (!blockPreconditionsMet(block, gameContext(), regionMap, rank, nullptr)) {
-        return;
-    }
-    if (block->getEventType() == "Event") {
-        applyBlockPostEffects(block, gameContext(), regionMap, rank, nullptr);
-        return;
-    }
-    KVScreenArgs args = KVBlockPlayerScreen::argsFor(regionMap, block->getId(), rank, this);
-    args.now = true;
-    KVScreens::open(KVScreenId::BlockPlayer, args);
 }
 
 // ---- Particles

@@ -75,6 +75,15 @@ public:
     // The fighter stands in its row's slot on its row's side, last in turn
     // order. Retained while it fights.
     void addFighter(KVEGameCharacterModel* fighter);
+    // The fighters of the fight's row, from the save: the enemy's rows as
+    // they are, ours as the members aboard (one who left the ship, or who
+    // has no health left, is dropped from the fight's rows), each with its
+    // talents (the basic stims first) and the gear of its side's equipment
+    // level, standing in its side's slots in the order the rows come, then
+    // in turn order. Answers them in the order they came.
+    std::vector<KVEGameCharacterModel*> loadFighters(KVEGameCombatPendingModel* row, KVCrewFightGame& game);
+    // True when an enemy captain or officer stands in the enemy's line.
+    bool enemyLeaderFights() const;
 
     // ---- The lines and the turn order
     // The fighter in a slot of a side (-1 ours, 1 the enemy's); null none.
@@ -265,6 +274,10 @@ public:
     std::vector<int> drawStandingWaits() const;
 
 private:
+    KVEGameCharacterModel* loadFighter(KVEGameCharacterModel* row, int slot, int equipmentLevel,
+                                       KVEGameCombatPendingModel* fightRow, KVCrewFightGame& game);
+    // The best ship weapon among a ship's decks (at least floor).
+    int shipWeaponLevel(int shipId, int floor) const;
     KVEWeaponModel* realWeaponFor(KVEGameCharacterModel* fighter, KVETalentModel* talent);
     bool aiMayAttackWith(KVEGameCharacterModel* actor, KVETalentModel* talent, int slot);
     KVEGameCharacterModel* aiFriendTarget(KVETalentModel* talent, int side);

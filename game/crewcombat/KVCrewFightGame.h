@@ -1,11 +1,15 @@
 // What a crew fight asks of the running game around it: the fight's row
-// and the game's configured values, and when a fighter falls the parts
-// that lie outside the fight's rows (the ship's crew and store, the story,
-// the captain's death, awards and the crew's traits).
-// The crew combat screen answers from the region map; the rules tests with
-// a stand-in.
+// and the game's configured values, our crew, captain and ship when the
+// fighters are loaded, the standing with a faction and the story's opening
+// block, and when a fighter falls the parts that lie outside the fight's
+// rows (the ship's crew and store, the story, the captain's death, awards
+// and the crew's traits).
+// `KVCrewFightMapGame` answers from the running game's region map (the
+// crew combat screen, the fight tests and the benchmark use it); the rules
+// tests answer with a stand-in.
 #pragma once
 
+class KVECharacterRankModel;
 class KVEGameCharacterModel;
 class KVEGameCombatPendingModel;
 class KVEGameScoreModel;
@@ -18,6 +22,20 @@ public:
     virtual KVEGameCombatPendingModel* fightRow() = 0;
     // A configured value of the game (GameConfig by id).
     virtual int configValue(int configId) = 0;
+
+    // ---- Setting the fight up
+    // Our member aboard with that character id; null once it left the ship.
+    virtual KVEGameCharacterModel* crewMember(int gameCharacterId) = 0;
+    // Our captain (null none) and our ship's GameShip id.
+    virtual KVEGameCharacterModel* captain() = 0;
+    virtual int shipId() = 0;
+    // How hostile the galaxy has grown (1 and up).
+    virtual int hostilityLevel() = 0;
+    // Our standing with a faction; null none.
+    virtual KVECharacterRankModel* rankWith(int factionId) = 0;
+    // The story block a fight opens with, when its conditions hold: an
+    // "Event" block takes effect at once, any other plays over the fight.
+    virtual void playOpeningBlock(int blockId) = 0;
 
     // Our member's death save in percent, met now (it may use up luck).
     virtual int deathSave(KVEGameCharacterModel* member) = 0;

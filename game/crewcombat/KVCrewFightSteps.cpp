@@ -78,6 +78,24 @@ bool KVCrewFightSteps::serve(const KVCrewCombatAction& entry) {
     case KVCrewActionAiTurn:
         runAiTurn(entry);
         return true;
+    case KVCrewActionFallenFighter:
+        fallFighter(entry);
+        return true;
+    case KVCrewActionVictory:
+        declareVictory();
+        return true;
+    case KVCrewActionDefeat:
+        declareDefeat(entry);
+        return true;
+    case KVCrewActionVictoryResult:
+        closeWon();
+        return true;
+    case KVCrewActionDefeatResult:
+        closeLost();
+        return true;
+    case KVCrewActionCombatBlock:
+        playOpeningBlock(entry);
+        return true;
     default:
         return false;
     }

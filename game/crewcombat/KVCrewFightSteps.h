@@ -7,14 +7,18 @@
 // their results, an escape, and the computer's choice for a fighter's turn.
 // Each step is served from the fight's queues and queues what follows it;
 // what a step shows goes to the fight's view, and what it asks of the game
-// around the fight to the fight's game. No screen is needed: the crew
-// combat screen serves its queue through one, and the rules tests can too.
+// around the fight to the fight's game. The fight's opening (the first
+// initiative, the stalkers and the story's opening block), a fallen
+// fighter's fate, a surrender, victory, defeat and their results are steps
+// too. No screen is needed: the crew combat screen serves its queue through
+// one, and the rules tests and the benchmark play whole fights on one.
 #pragma once
 
 #include <string>
 
 #include "game/crewcombat/KVCrewCombatAction.h"
 #include "game/crewcombat/KVCrewCombatQueues.h"
+#include "game/crewcombat/KVCrewFight.h"
 
 class KVCrewFight;
 class KVCrewFightGame;
@@ -42,6 +46,28 @@ public:
     void runTurnEffects(const KVCrewCombatAction& entry);         // 12
     void startTurn(const KVCrewCombatAction& entry);              // 13
     void runAiTurn(const KVCrewCombatAction& entry);              // 15
+    void fallFighter(const KVCrewCombatAction& entry);            // 14
+    void declareVictory();                                        // 16
+    void declareDefeat(const KVCrewCombatAction& entry);          // 17
+    void closeWon();                                              // 18
+    void closeLost();                                             // 19
+    void playOpeningBlock(const KVCrewCombatAction& entry);       // 20
+
+    // The fight's fighters stand loaded: their first initiative (with the
+    // stalkers it brings), then the first turn's effects and, on the first
+    // turn, the story block the fight's row opens with.
+    void open();
+    // At the first initiative roll of a fight against an enemy captain or
+    // officer, when our captain stalks leaders, each of our fighters with
+    // the trait gets a stealth talent made for the fight.
+    void grantStalkers();
+    // Whether the player may surrender this fight; false with the reason.
+    bool maySurrender(KVCrewFight::Refusal& refusal);
+    // We lay down our weapons: some of ours fall by our standing with the
+    // enemy, and the fight is lost.
+    void surrender();
+    // True once victory or defeat has been declared.
+    bool hasEnded() const { return ended; }
 
     // Queues at most one automatic talent a side (ours first).
     void queueAutomaticTalents();
@@ -76,9 +102,14 @@ private:
     void pushAiChoice(KVEGameCharacterModel* actor, KVETalentModel* talent, KVEGameCharacterModel* target);
     // The talent's heal, cure, initiative and effect on one target.
     void friendlyTalentOn(const KVCrewCombatAction& entry, KVEGameCharacterModel* target);
+    // Our fighters lose their passing effects when the fight ends.
+    void clearEndEffects();
+    // A lost fight in a vault takes its guardian machines with it.
+    void collapseVaultMachines();
 
     KVCrewFight& fight;
     KVCrewFightGame& game;
     bool started = false;     // the first turn effects have run
     bool autoCombat = false;  // the computer plays our side
+    bool ended = false;       // victory or defeat declared
 };

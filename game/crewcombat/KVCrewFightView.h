@@ -97,4 +97,15 @@ public:
     // A hit that did damage, after its damage was rolled and before it is dealt.
     virtual void hitLanded(KVEGameCharacterModel* /*attacker*/, KVETalentModel* /*talent*/,
                            KVEGameCharacterModel* /*target*/, const Scatter& /*scatter*/) {}
+
+    // ---- The end
+    // A fighter dropped without a blow: a casualty of our surrender, or a
+    // vault's machine blowing up with the lost fight (blasts: a machine's).
+    enum Collapse { Surrendered, VaultLost };
+    virtual void fighterCollapsed(KVEGameCharacterModel* /*fighter*/, const Blasts* /*blasts*/, Collapse /*how*/) {}
+    // The fight is won or lost, in the banner's words.
+    virtual void fightDecided(bool /*won*/, const std::string& /*title*/, const std::string& /*subtitle*/) {}
+    // The fight's row holds its result: whoever shows the fight hands over
+    // to the result screens.
+    virtual void fightClosed() {}
 };

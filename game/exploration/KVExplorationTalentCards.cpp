@@ -1,6 +1,7 @@
 #include "game/exploration/KVExplorationTalentCards.h"
 
 #include "models/GameRandom.h"
+#include "models/KVTalentIds.h"
 
 int KVExplorationTalentCards::codeForTalent(const KVExplorationTalentUse& use, const Draw& drawReward,
                                             const Draw& drawRisk) {
@@ -49,7 +50,7 @@ int KVExplorationTalentCards::codeForSkill(const KVExplorationTalentUse& use) {
         }
         return code;
     }
-    if (use.skillType == "SKILLS_EXPLORER" && use.talentType == 400) {
+    if (use.skillType == "SKILLS_EXPLORER" && use.talentType == KVTalentIds::kExploreSwapRareGoods) {
         const int roll = randomFrom1(100);
         return roll < 3 * d ? 38 : 37;
     }

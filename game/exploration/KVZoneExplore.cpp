@@ -43,7 +43,6 @@
 #include "models/KVXGameDataModel.h"
 #include "platform/GameAudio.h"
 #include "platform/base/CCLog.h"
-#include "ui/base/SceneFade.h"
 
 namespace {
 
@@ -434,12 +433,10 @@ void KVZoneExplore::proceed(engine::CCObject*) {
     if (getPendingCombatId() != -1) {
         // The router takes the exploration's place; the fight stays pending
         // when it cannot open, and the player carries on from here.
-        engine::CCNode* router = KVScreens::make(KVScreenId::CombatRouter, args);
-        if (router == nullptr) {
+        args.now = true;
+        if (!KVScreens::open(KVScreenId::CombatRouterInPlace, args)) {
             setProceeding(false);
-            return;
         }
-        replaceScreenNow(router);
         return;
     }
     if (getSuccessStepId() != -1) {
@@ -457,15 +454,21 @@ void KVZoneExplore::proceed(engine::CCObject*) {
         refuse("We lack the crew to both protect the ship and lead an expedition.");
         return;
     }
-    KVZoneExplore* next = create(m_zoneDelegate, map);
-    if (next == nullptr) {
+    if (!KVScreens::open(KVScreenId::ExpeditionNextHand, args)) {
         engine::CCLog("exploration: the next hand of zone %d could not be built", m_zoneDelegate->getZone()->getId());
         setProceeding(false);
-        setInputEnabled(true);
-        return;
     }
-    next->setZoneDelegate(m_zoneDelegate);
-    replaceScreenWithFade(next);
+}
+
+engine::CCNode* KVZoneExplore::makeNextHand(const KVScreenArgs& args) {
+    if (args.zoneDelegate == nullptr || args.regionMap == nullptr) {
+        return nullptr;
+    }
+    KVZoneExplore* next = create(args.zoneDelegate, args.regionMap);
+    if (next != nullptr) {
+        next->setZoneDelegate(args.zoneDelegate);
+    }
+    return next;
 }
 
 void KVZoneExplore::openStash(engine::CCObject*) {

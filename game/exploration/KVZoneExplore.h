@@ -24,6 +24,7 @@ class KVEGameExplorerPendingModel;
 class KVExplorationDraw;
 struct KVExplorationOutcome;
 class KVZoneDelegate;
+struct KVScreenArgs;
 
 // One line of a draw's results panel: text, picture frame, bitmap font.
 using KVExploreResultLine = KVResultLine;
@@ -33,6 +34,9 @@ public:
     // ---- Creation: the screen over the hub's wilderness zone; null when
     // it cannot be built. The caller shows it in a scene of its own.
     static KVZoneExplore* create(KVZoneDelegate* zoneDelegate, KVRegionMap* regionMap);
+    // The screen registry's maker of the next hand (KVScreenId::ExpeditionNextHand)
+    // at the zone args.zoneDelegate; null without it.
+    static engine::CCNode* makeNextHand(const KVScreenArgs& args);
     virtual bool initWithZone(KVZoneDelegate* zoneDelegate, KVRegionMap* regionMap);
     ~KVZoneExplore() override;
 

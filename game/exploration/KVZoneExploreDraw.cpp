@@ -68,23 +68,6 @@ constexpr int kDrawPanelZ = 40;
 constexpr const char* kDrawBonusPicture = "icon_event_good.png";
 constexpr const char* kDrawBonusFont = "fonts/font_kvx_body_small_gold.fnt";
 
-struct DrawTimes {
-    float fadeStep;
-    float fadeOut;
-    float moveDelay;
-    float move;
-    float panelDelay;
-    float panelFade;
-    float lineStep;
-    float endDelay;
-};
-constexpr DrawTimes kDrawNormalTimes = {0.75f, 0.55f, 3.35f, 0.35f, 3.6f, 0.2f, 0.25f, 3.9f};
-constexpr DrawTimes kDrawFastTimes = {0.15f, 0.15f, 0.65f, 0.17f, 0.6f, 0.05f, 0.1f, 0.85f};
-
-engine::CCFiniteTimeAction* drawFadeInAfter(float delay, float fade) {
-    return engine::CCSequence::createWithTwoActions(engine::CCDelayTime::create(delay), engine::CCFadeIn::create(fade));
-}
-
 }  // namespace
 
 void KVZoneExplore::addLogEntry(const std::string& text, const std::string& picture, const std::string& font) {
@@ -347,7 +330,7 @@ void KVZoneExplore::spendTime(KVExplorationDraw& draw) {
 // ---- The reveal and the results panel
 
 void KVZoneExplore::showResults(KVExplorationDraw& draw) {
-    const DrawTimes& t = getRollerMap()->isCardSpeedDouble() ? kDrawFastTimes : kDrawNormalTimes;
+    const KVResultPanelTimes& t = resultPanelTimes(getRollerMap()->isCardSpeedDouble());
     std::vector<int> fading;
     for (int slot = 1; slot <= kDrawHand; ++slot) {
         if (slot != draw.drawnSlot && slot != getFlippingSlot()) fading.push_back(slot);
@@ -386,7 +369,7 @@ void KVZoneExplore::showResults(KVExplorationDraw& draw) {
     frame->setAnchorPoint(CCPoint(0, 0.5f));
     frame->setPosition(CCPoint(left, centreY));
     frame->setOpacity(0);
-    frame->runAction(drawFadeInAfter(t.panelDelay, t.panelFade));
+    frame->runAction(resultFadeInAfter(t.panelDelay, t.panelFade));
     m_resultPanel->addChildWithZ(frame, 0);
     // The lines, top down, shrunk as a whole when they would overflow the panel.
     float linesHeight = 0;
@@ -401,7 +384,7 @@ void KVZoneExplore::showResults(KVExplorationDraw& draw) {
         engine::CCDelayTime::create(t.panelDelay + linesTime),
         engine::CCCallFunc::create(this, callfunc_selector(KVZoneExplore::showFollowUp))));
     runAction(engine::CCSequence::createWithTwoActions(
-        engine::CCDelayTime::create(t.endDelay + linesTime),
+        engine::CCDelayTime::create(t.endWait + linesTime),
         engine::CCCallFunc::create(this, callfunc_selector(KVZoneExplore::onCardResolved))));
 }
 

@@ -30,6 +30,7 @@
 #include "game/advice/KVBarkBox.h"
 #include "game/hud/KVRegionMapHudEverywhere.h"
 #include "game/map/KVMapShipSprite.h"
+#include "game/map/KVScreenArgs.h"
 #include "game/map/KVLinkId.h"
 #include "game/map/KVRegionMap.h"
 #include "game/story/KVSpineManager.h"
@@ -104,6 +105,10 @@ KVGateJump* KVGateJump::create(int direction, KVRegionMap* regionMap) {
     }
     jump->autorelease();
     return jump;
+}
+
+engine::CCNode* KVGateJump::make(const KVScreenArgs& args) {
+    return args.regionMap != nullptr ? create(args.id, args.regionMap) : nullptr;
 }
 
 bool KVGateJump::init(int direction, KVRegionMap* regionMap) {

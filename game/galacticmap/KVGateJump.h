@@ -35,6 +35,7 @@ class KVRegionMap;
 class KVRegionMapHudEverywhere;
 class KVSpineManager;
 class KVELinearLayer;
+struct KVScreenArgs;
 
 // Tags of the screen's nodes.
 constexpr int kGateJumpPanelTag = 5612;
@@ -60,6 +61,9 @@ public:
     // The jump through the gate of the current quadrant with that direction;
     // null when there is no such gate or its far side cannot be found.
     static KVGateJump* create(int direction, KVRegionMap* regionMap);
+    // The screen registry's maker (KVScreenId::GateJump): the gate of
+    // direction args.id.
+    static engine::CCNode* make(const KVScreenArgs& args);
     virtual bool init(int direction, KVRegionMap* regionMap);
     ~KVGateJump() override;
 

@@ -22,4 +22,5 @@ struct KVScreenArgs {
     KVECharacterRankModel* rank = nullptr;   // the standing a story block is played with; null none
     KVEGameContactModel* contact = nullptr;  // the contact a story block is played for; null none
     bool now = false;                        // a pushed or replacing screen is in charge at the next frame, unfaded
+    float fadeSeconds = -1;                  // a pushed or replacing screen's fade; below 0 the game's usual
 };

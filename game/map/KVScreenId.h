@@ -50,5 +50,20 @@ enum class KVScreenId : int {
     TalentsTab,        // the crew's talent summary in a crew screen's place
     ShipStatusTab,     // the ship status screen in the running scene's place (the HUD bar, a crew member's detail)
     CargoListTab,      // the cargo hold in the running scene's place (the HUD bar on the ship status screen)
+    ShipPreamble,      // a ship encounter before any shot (id its combat row; made for the combat router)
+    ShipCombat,        // a ship fight in progress (id its combat row; made for the combat router)
+    RecordBookTab,     // a record book page in the running scene's place (mode its tab: 0 log, 1 scores, 2 awards)
+    CargoBookTab,  // a hold page in the running scene's place (mode its tab: 0 hold, 1 intel, 2 mission cargo, 3 caches)
+    BlackMarketDraw,      // a black market's next attempt in the place of the one asking (its caller)
+    RegionMap,            // the running game's region map in the running scene's place (the loading scene's next)
+    MissionRunInPlace,    // a mission step in the place of the screen asking (a fight's result)
+    CombatRouterInPlace,  // a pending fight's router in the place of the screen asking (an expedition)
+    ExpeditionNextHand,   // an expedition's next hand in the place of the last (zone as given)
+    CraftPilots,          // the small craft's pilots, over the screen asking (the ship status hands its delegate)
+    CraftPilotsInPlace,   // the small craft's pilots in the place of the screen asking (a craft bay)
+    DryDock,              // the captain's other ships (zone as given; none from the ship status)
+    NewShip,              // a starport's new hulls (zone as given)
+    ShipComponents,       // the running ship's components at a starport (zone as given)
+    OrbitOpsInPlace,      // an orbital operation (mode its type, id its rumor) in the place of the one asking
     Count
 };

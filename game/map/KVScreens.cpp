@@ -77,6 +77,21 @@ const ScreenNames kScreenNames[] = {
     {"talent summary tab", "The crew's talent summary is not available yet."},
     {"ship status tab", "The ship status screen is not available yet."},
     {"cargo list tab", "The cargo list is not available yet."},
+    {"encounter preamble", "This encounter cannot be shown yet. It waits for you; carry on for now."},
+    {"ship combat screen", "This fight cannot be fought yet. It waits for you; carry on for now."},
+    {"record book tab", "That page of the record book is not available yet."},
+    {"hold tab", "That page of the hold is not available yet."},
+    {"black market draw", "The black market cannot be tried again yet."},
+    {"region map", "The captain's map could not be opened."},
+    {"mission run in place", "That mission step is no longer waiting for us."},
+    {"combat router in place", "This fight cannot be fought yet. It waits for you; carry on for now."},
+    {"next expedition", "Another expedition cannot set out yet."},
+    {"craft pilots", "The craft's pilots cannot be chosen yet."},
+    {"craft pilots in place", "The craft's pilots cannot be chosen yet."},
+    {"dry dock", "The dry dock is not available yet."},
+    {"new ship screen", "The starport's new hulls cannot be shown yet."},
+    {"ship components screen", "The ship's components cannot be shown here yet."},
+    {"orbital operation", "That operation cannot be mounted yet."},
 };
 static_assert(sizeof(kScreenNames) / sizeof(kScreenNames[0]) == static_cast<size_t>(KVScreenId::Count),
               "one name per screen id");
@@ -88,6 +103,10 @@ std::array<ScreenEntry, static_cast<size_t>(KVScreenId::Count)>& screenTable() {
 
 ScreenEntry& entryOf(KVScreenId id) {
     return screenTable()[static_cast<size_t>(id)];
+}
+
+float fadeOf(const KVScreenArgs& args) {
+    return args.fadeSeconds >= 0 ? args.fadeSeconds : kScreenPushFadeSeconds;
 }
 
 bool isValid(KVScreenId id) {
@@ -170,14 +189,14 @@ bool KVScreens::open(KVScreenId id, const KVScreenArgs& args) {
         if (args.now) {
             pushScreenNow(screen);
         } else {
-            pushScreenWithFade(screen);
+            pushScreenWithFade(screen, fadeOf(args));
         }
         break;
     case Show::ReplaceWithFade:
         if (args.now) {
             replaceScreenNow(screen);
         } else {
-            replaceScreenWithFade(screen);
+            replaceScreenWithFade(screen, fadeOf(args));
         }
         break;
     case Show::OverCaller: {

@@ -33,7 +33,8 @@ public:
 
     // ---- Opening
     // Makes and shows the screen; false (after the toast) when nothing opened.
-    // A pushed or replacing screen skips its fade when args.now is set.
+    // A pushed or replacing screen skips its fade when args.now is set, and
+    // fades over args.fadeSeconds when the caller names its own.
     static bool open(KVScreenId id, const KVScreenArgs& args);
     // Only makes it, for callers that place the screen themselves; null
     // (after the toast) when nothing was made.

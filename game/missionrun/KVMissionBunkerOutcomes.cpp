@@ -18,6 +18,7 @@
 #include "models/KVEGameShipModel.h"
 #include "models/KVEShipComponentModel.h"
 #include "models/KVETalentModel.h"
+#include "models/KVMissionIds.h"
 #include "models/KVXGameDataModel.h"
 #include "models/RowText.h"
 #include "platform/base/CCLog.h"
@@ -274,17 +275,17 @@ bool KVMissionBunkerOutcomes::resolve(KVZoneMissionRun& run, int optionId) {
     case 2032:
         bunker.interrogate();
         break;
-    case 2033:
+    case KVMissionIds::kBunkerTrapRunByPanel:
     case 2034:
-        bunker.trapRun(optionId == 2033);
+        bunker.trapRun(optionId == KVMissionIds::kBunkerTrapRunByPanel);
         break;
-    case 2035:
+    case KVMissionIds::kBunkerGuardedTrapRunByPanel:
     case 2036:
-        bunker.guardedTrapRun(optionId == 2035);
+        bunker.guardedTrapRun(optionId == KVMissionIds::kBunkerGuardedTrapRunByPanel);
         break;
-    case 2037:
+    case KVMissionIds::kBunkerBetrayalEscaped:
     case 2038:
-        bunker.betrayal(optionId == 2037);
+        bunker.betrayal(optionId == KVMissionIds::kBunkerBetrayalEscaped);
         break;
     case 2039:
         run.editOutcome().forFactionRepGain = 0;

@@ -19,6 +19,7 @@
 #include "models/KVEMapZoneModel.h"
 #include "models/KVEShipCargoModel.h"
 #include "models/KVEStashCargoModel.h"
+#include "models/KVMissionIds.h"
 #include "models/KVXGameDataModel.h"
 #include "models/RowText.h"
 #include "rules/GameLabels.h"
@@ -161,7 +162,7 @@ void KVMissionCargoOutcomes::unloadGoods() {
                         "partially complete this delivery.")) {
         return;
     }
-    if (missionType != 630 && missionType != 631) {
+    if (missionType != KVMissionIds::kHighYieldDelivery && missionType != KVMissionIds::kDisasterRelief) {
         return;
     }
     run.addResultLine(

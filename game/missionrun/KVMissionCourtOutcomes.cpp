@@ -10,6 +10,7 @@
 #include "models/KVEGameContactModel.h"
 #include "models/KVEGameMissionStepModel.h"
 #include "models/KVEMapZoneModel.h"
+#include "models/KVMissionIds.h"
 #include "models/RowText.h"
 
 namespace {
@@ -240,9 +241,9 @@ bool KVMissionCourtOutcomes::resolve(KVZoneMissionRun& run, int optionId) {
     case 4054:
         court.denounceMerchant();
         return true;
-    case 5003:
+    case KVMissionIds::kEscortArbiterToTalks:
     case 5004:
-        court.escortArbiter(optionId == 5003);
+        court.escortArbiter(optionId == KVMissionIds::kEscortArbiterToTalks);
         return true;
     case 5006:
         court.returnArbiter();

@@ -195,7 +195,7 @@ void DiplomaticCase::negotiate(const DiplomaticTalk& talk) {
     const char* faction = factionName(zone->getFactionId());
     if (run.rollSkillSave(talk.skill, talk.attribute, opposition, talk.bonusDice)) {
         line(rowFormat(talk.passLine, faction));
-        if (talk.option == 305) {
+        if (talk.option == kDiplomaticRumorAction) {
             addBonus(0.10f);
             line(rowFormat("We received a %s credit bonus from %s for achieving such advantageous terms.",
                            formatMoney(outcome.moneyDelta), run.getContact()->fullName().c_str()),
@@ -206,7 +206,7 @@ void DiplomaticCase::negotiate(const DiplomaticTalk& talk) {
             outcome.againstFactionRepChange -= talk.halvePassLoss ? loss / 2 : loss;
         }
     } else {
-        if (talk.option == 305) {
+        if (talk.option == kDiplomaticRumorAction) {
             outcome.elapsedTurns = 5;
         }
         line(rowFormat(talk.failLine, faction));

@@ -16,6 +16,7 @@
 #include "models/KVEGameMissionModel.h"
 #include "models/KVEGameMissionStepModel.h"
 #include "models/KVEMapZoneModel.h"
+#include "models/KVMissionIds.h"
 #include "models/KVXGameDataModel.h"
 #include "models/RowText.h"
 
@@ -207,8 +208,10 @@ void HandOffCase::prisoner(bool pickUp) {
 
 void HandOffCase::installEnvoy() {
     const int missionType = run.getMission()->getMissionType();
-    const char* title = missionType == 6020 ? "Emissary" : missionType == 6021 ? "Commander" : "";
-    const int contactType = missionType == 6021 ? 55 : 56;
+    const char* title = missionType == KVMissionIds::kEmissarySeatingTour    ? "Emissary"
+                        : missionType == KVMissionIds::kCommanderSeatingTour ? "Commander"
+                                                                             : "";
+    const int contactType = missionType == KVMissionIds::kCommanderSeatingTour ? 55 : 56;
     KVEGameMissionItemModel* item = run.getMissionItem();
     const std::string name = item != nullptr ? item->getItemName() : std::string();
     const int gender = item != nullptr && item->getLegal() != 7 ? 1 : 0;
@@ -253,9 +256,9 @@ bool KVMissionHandOffOutcomes::resolve(KVZoneMissionRun& run, int optionId) {
     case 5324:
         handOff.celebration();
         break;
-    case 8021:
+    case KVMissionIds::kPrisonerPickUp:
     case 8023:
-        handOff.prisoner(optionId == 8021);
+        handOff.prisoner(optionId == KVMissionIds::kPrisonerPickUp);
         break;
     case 6022:
         handOff.installEnvoy();

@@ -10,6 +10,7 @@
 #include "models/KVEGameMissionModel.h"
 #include "models/KVEGameMissionStepModel.h"
 #include "models/KVEMapZoneModel.h"
+#include "models/KVMissionIds.h"
 #include "models/RowText.h"
 #include "rules/GameLabels.h"
 
@@ -109,8 +110,9 @@ const RaidEnclaveWay kRaidEnclaveWays[] = {
 
 void raidEnclave(KVZoneMissionRun& run, const RaidEnclaveWay& way) {
     KVMissionOutcome& outcome = run.editOutcome();
-    RaidSteps::handOver(outcome, way.option == 5124, false, way.option == 5122);
-    if (way.option == 5124) {
+    RaidSteps::handOver(outcome, way.option == KVMissionIds::kRaidEnclaveIntimidate, false,
+                        way.option == KVMissionIds::kRaidEnclaveStealth);
+    if (way.option == KVMissionIds::kRaidEnclaveIntimidate) {
         outcome.elapsedTurns += 5;
     }
     const int opposition = halfPlusRandomHalf(10);
@@ -163,18 +165,19 @@ bool KVMissionRaidOutcomes::resolve(KVZoneMissionRun& run, int optionId) {
         run.addResultLine("The indie spice tender quickly arranges a room.", kRaidGood, RaidSteps::BodyFont);
         return true;
     case 5407:
-    case 5408:
-        raidLandingField(run, optionId == 5408);
+    case KVMissionIds::kLandingFieldStealth:
+        raidLandingField(run, optionId == KVMissionIds::kLandingFieldStealth);
         return true;
     case 5409:
         raidFrontalAssault(run);
         return true;
-    case 5415:
+    case KVMissionIds::kAcademyMedicalFacility:
     case 5416:
         run.addResultLine(rowFormat("Even the short transfer of Master Oru from our ship's limited medical "
                                     "capabilities to %s is rough on his health, but his will to live burns and he is "
                                     "holding on.",
-                                    optionId == 5415 ? "the academy's medical facility" : "the grav medical facility"),
+                                    optionId == KVMissionIds::kAcademyMedicalFacility ? "the academy's medical facility"
+                                                                                      : "the grav medical facility"),
                           kRaidGood, RaidSteps::BodyFont);
         return true;
     case 5122:
@@ -189,7 +192,8 @@ bool KVMissionRaidOutcomes::resolve(KVZoneMissionRun& run, int optionId) {
         run.launchCrewCombat(raidCrewEncounter(optionId), true, true);
         return true;
     case 5131:
-        run.launchShipCombat(run.getMission()->getMissionType() == 5317 ? 18 : 17, true, 0);
+        run.launchShipCombat(run.getMission()->getMissionType() == KVMissionIds::kSecondWarrantAmbush ? 18 : 17, true,
+                             0);
         return false;
     case 6603:
     case 6604:

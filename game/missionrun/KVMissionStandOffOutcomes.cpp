@@ -10,6 +10,7 @@
 #include "models/KVEGameMissionSegmentModel.h"
 #include "models/KVEGameMissionStepModel.h"
 #include "models/KVEMapZoneModel.h"
+#include "models/KVMissionIds.h"
 #include "models/RowText.h"
 #include "rules/GameFormat.h"
 #include "rules/GameLabels.h"
@@ -131,10 +132,10 @@ void KVMissionStandOffOutcomes::fightShip() {
 // 503 rolls Negotiate, so it counts as a Negotiate approach for the
 // Rep-loss talents; 501 as an Intimidate one.
 void KVMissionStandOffOutcomes::faceDownShip(int optionId) {
-    const StandOffFace& face = optionId == 501 ? kStandOffFaces[0] : kStandOffFaces[1];
+    const StandOffFace& face = optionId == KVMissionIds::kStandOffIntimidate ? kStandOffFaces[0] : kStandOffFaces[1];
     KVMissionOutcome& outcome = run.editOutcome();
-    outcome.usedIntimidate = optionId == 501;
-    outcome.usedNegotiate = optionId == 503;
+    outcome.usedIntimidate = optionId == KVMissionIds::kStandOffIntimidate;
+    outcome.usedNegotiate = optionId == KVMissionIds::kStandOffNegotiate;
     const std::string enemy = enemyWord();
     const std::string ship = run.getMissionSegment()->getSegmentDesc();
     if (randomCoin()) {
@@ -149,7 +150,7 @@ void KVMissionStandOffOutcomes::faceDownShip(int optionId) {
         shipBattle();
         return;
     }
-    if (optionId == 501) {
+    if (optionId == KVMissionIds::kStandOffIntimidate) {
         run.addResultLine(rowFormat(face.passed, ship.c_str(), enemy.c_str()), face.passIcon, kStandOffBodyFont);
         return;
     }

@@ -12,6 +12,7 @@
 #include "models/KVEGameContactModel.h"
 #include "models/KVEGameMissionStepModel.h"
 #include "models/KVEMapZoneModel.h"
+#include "models/KVMissionIds.h"
 #include "models/RowText.h"
 #include "rules/GameFormat.h"
 
@@ -94,14 +95,14 @@ void storyStormCompound(KVZoneMissionRun& run) {
 // Scripted battles the case creates itself; the common outcome follows.
 void storyBattles(KVZoneMissionRun& run, int optionId) {
     KVMissionOutcome& outcome = run.editOutcome();
-    if (optionId == 3105) {
+    if (optionId == KVMissionIds::kStormTheBaronsRooms) {
         run.addResultLine(
             "With weapons hot, our combat team storms the private rooms where Baron Teodric is spicing. He is no "
             "threat, but his bodyguards are on high alert.",
             "icon_event_warning.png", StorySteps::RedFont);
         outcome.startCrewCombat = true;
         storyLaunchAll(run, {{38, true, true}});
-    } else if (optionId == 3213) {
+    } else if (optionId == KVMissionIds::kDuelToTheDeath) {
         storyLaunchAll(run, {{44, true, true}});
     } else {
         storyLaunchAll(run, {{42, true, true}, {43, false, false}});
@@ -110,7 +111,7 @@ void storyBattles(KVZoneMissionRun& run, int optionId) {
     outcome.startCrewCombat = true;
     outcome.crewCombatCreated = true;
     outcome.elapsedTurns = 1;
-    if (optionId == 3105) {
+    if (optionId == KVMissionIds::kStormTheBaronsRooms) {
         outcome.againstFactionRepChange -= 10;
     }
 }
@@ -171,7 +172,7 @@ bool storyRollArena(KVZoneMissionRun& run, const StoryArena& arena, KVEGameConta
 void storyArena(KVZoneMissionRun& run, const StoryArena& arena) {
     KVMissionOutcome& outcome = run.editOutcome();
     KVEGameContactModel* contact = nullptr;
-    if (arena.option == 2215) {
+    if (arena.option == KVMissionIds::kArenaByContactInfluence) {
         contact = storyLocalContact(run);
         if (contact->getId() < 1) {
             StorySteps::handOver(outcome, false, false, false);
@@ -233,9 +234,9 @@ void storyCorruptionCase(KVZoneMissionRun& run) {
 
 bool KVMissionStoryOutcomes::resolve(KVZoneMissionRun& run, int optionId) {
     switch (optionId) {
-    case 1101:
+    case KVMissionIds::kStoryBribe:
     case 1102:
-        storyBargain(run, optionId == 1101);
+        storyBargain(run, optionId == KVMissionIds::kStoryBribe);
         return true;
     case 1103:
         run.launchShipCombat(4, true, 0);
@@ -250,8 +251,8 @@ bool KVMissionStoryOutcomes::resolve(KVZoneMissionRun& run, int optionId) {
         StorySteps::handOver(run.editOutcome(), false, false, false);
         storyLaunchAll(run, {{12, false, true}, {11, true, false}});
         return false;
-    case 3105:
-    case 3213:
+    case KVMissionIds::kStormTheBaronsRooms:
+    case KVMissionIds::kDuelToTheDeath:
     case 3214:
         storyBattles(run, optionId);
         return true;

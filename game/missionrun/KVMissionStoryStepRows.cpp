@@ -10,6 +10,7 @@
 #include "models/KVEGameShipModel.h"
 #include "models/KVEGameStateModel.h"
 #include "models/KVEMapZoneModel.h"
+#include "models/KVMissionIds.h"
 #include "models/KVXGameDataModel.h"
 #include "models/RowText.h"
 #include "rules/GameFormat.h"
@@ -240,9 +241,9 @@ bool KVMissionStoryStepRows::lifeSaverReady() const {
 }
 
 void KVMissionStoryStepRows::prepare(int action) {
-    if (action == 1202) {
+    if (action == KVMissionIds::kNightAttack) {
         run.raiseCombatChallengeBonus(2);
-    } else if (action == 9033) {
+    } else if (action == KVMissionIds::kBroodToTheDeath) {
         run.setCanLeave(false);
     }
     for (const StoryScene& scene : kStoryScenes) {

@@ -8,6 +8,7 @@
 #include "models/KVEGameMissionSegmentModel.h"
 #include "models/KVEGameMissionStepModel.h"
 #include "models/KVEMapZoneModel.h"
+#include "models/KVMissionIds.h"
 #include "models/RowText.h"
 
 namespace {
@@ -200,8 +201,8 @@ void trailSearch(KVZoneMissionRun& run, const TrailSearch& search) {
 }  // namespace
 
 bool KVMissionTrailOutcomes::resolve(KVZoneMissionRun& run, int optionId) {
-    if (optionId == 706 || optionId == 707) {
-        trailSlipPast(run, optionId == 706);
+    if (optionId == KVMissionIds::kAmongTheShadows || optionId == KVMissionIds::kSystemHack) {
+        trailSlipPast(run, optionId == KVMissionIds::kAmongTheShadows);
         return true;
     }
     for (const TrailSearch& search : kTrailSearches) {

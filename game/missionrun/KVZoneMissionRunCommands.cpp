@@ -31,6 +31,7 @@
 #include "models/KVEMapZoneModel.h"
 #include "models/KVEShipComponentModel.h"
 #include "models/KVETalentModel.h"
+#include "models/KVMissionIds.h"
 #include "models/KVXGameDataModel.h"
 #include "models/RowText.h"
 #include "rules/GameFormat.h"
@@ -105,7 +106,7 @@ void KVZoneMissionRun::buildCommands() {
             showStepDescription("", kCommandsNotYet);
         }
     }
-    if (action != 3213 && action != 9033) {
+    if (action != KVMissionIds::kDuelToTheDeath && action != KVMissionIds::kBroodToTheDeath) {
         addOptionRow("Try Again Later", "Now is not the time. We will return to try another day.", "",
                      kCommandsTryAgainLater, "clist_result_leave.png");
     }
@@ -303,7 +304,7 @@ void KVZoneMissionRun::addGenericRowsOfKind(int action) {
     case 707:
         addSkillRow("Among the Shadows", "We must stick to stealth and shadow. We must remain unseen and undetected.",
                     6, 2, 706);
-        if (action == 707) {
+        if (action == KVMissionIds::kInfiltrationWithHack) {
             addSkillRow("System Hack",
                         "We must infiltrate the faction systems here. Using exploits and tricks, we can discreetly "
                         "steal what we need to know.",
@@ -344,7 +345,7 @@ void KVZoneMissionRun::addEscortDoctorRows() {
 // and the starport of a faction holding (701, 702).
 void KVZoneMissionRun::addTrailRows(int action) {
     using namespace KVApproachTest;
-    if (action == 700) {
+    if (action == KVMissionIds::kTrailSearchUnderworld) {
         addSkillRow("Broken Fingers",
                     "A few spacers will talk once we have broken enough fingers, though the locals will not think "
                     "well of us for it.",
@@ -373,7 +374,7 @@ void KVZoneMissionRun::addTrailRows(int action) {
         "of %s's trail in the record systems but if we are caught snooping we may have a violent firefight on our "
         "hands with security.",
         quarry.c_str());
-    if (action == 701) {
+    if (action == KVMissionIds::kTrailSearchSpiceHall) {
         addSkillRow("Dockmaster Bribe", bribe, Negotiate, Wisdom, 728);
         addSkillRow("Unchallenged Authority", force, Command, Charisma, 727);
         addSkillRow("Stellar Charting", records, Navigation, Resilience, 726);

@@ -42,6 +42,7 @@
 #include "models/KVEJobModel.h"
 #include "models/KVEMapZoneModel.h"
 #include "models/KVEShipComponentModel.h"
+#include "models/KVMissionIds.h"
 #include "models/KVXGameDataModel.h"
 #include "models/RowText.h"
 #include "rules/GameLabels.h"
@@ -74,7 +75,7 @@ const ResolvePlain kResolvePlain[] = {
 };
 
 bool resolveIsPlagueMission(int type) {
-    return type == 643 || type == 644 || type == 645 || type == 649 || type == 650;
+    return KVMissionIds::isPlagueMission(type);
 }
 
 }  // namespace

@@ -15,6 +15,8 @@
 #include "models/KVERumorPlanetModel.h"
 #include "models/KVERumorQuadrantModel.h"
 #include "models/KVGameTypes.h"
+#include "models/KVMissionIds.h"
+#include "models/KVStoryIds.h"
 #include "models/KVXGameDataModel.h"
 
 namespace {
@@ -132,9 +134,9 @@ bool KVMissionFactory::init(KVZoneDelegate* zoneDelegate, int contactId, int req
     if (m_contact->getMissionGoalType() >= 1) {
         setRequestKind(m_contact->getMissionGoalType());
         const int goal = m_contact->getMissionGoalId();
-        if (goal == 2311 || goal == 2312) {
+        if (goal == KVMissionIds::kPretenderFleetGoal || goal == KVMissionIds::kUniteAgainstPretenderGoal) {
             setRumorQuadrant(getGameDb()->readRumorQuadrantByType(7));
-        } else if (goal == 9028 || goal == 9029) {
+        } else if (goal == KVMissionIds::kStemTheBroodFleetGoal || goal == KVMissionIds::kStemTheBroodCoalitionGoal) {
             setRumorQuadrant(getGameDb()->readRumorQuadrantByType(8));
         }
         return true;
@@ -162,10 +164,11 @@ void KVMissionFactory::giveEraGoal() {
     }
     if (era == 3 && (type == 19 || type == 65) && story == 0 && hasNoGoal(m_contact)) {
         setStoryGoal(m_contact, 8015);
-    } else if (era == 4 && (story == 9025 || story == 9026)) {
-        setStoryGoal(m_contact, 9028);
-    } else if (era == 4 && story == 9027) {
-        setStoryGoal(m_contact, 9029);
+    } else if (era == 4 &&
+               (story == KVStoryIds::kFleetCommanderContacts[0] || story == KVStoryIds::kFleetCommanderContacts[1])) {
+        setStoryGoal(m_contact, KVMissionIds::kStemTheBroodFleetGoal);
+    } else if (era == 4 && story == KVStoryIds::kCoalitionEnvoyContact) {
+        setStoryGoal(m_contact, KVMissionIds::kStemTheBroodCoalitionGoal);
     }
 }
 

@@ -24,6 +24,7 @@
 #include "models/KVERumorPlanetModel.h"
 #include "models/KVEWeightedRoller.h"
 #include "models/KVGameTypes.h"
+#include "models/KVMissionIds.h"
 #include "models/KVXGameDataModel.h"
 
 namespace {
@@ -290,7 +291,7 @@ void KVMissionFactory::applyStoryGoal() {
         } else {
             m_againstContactId = target->getId();
         }
-        setProfile(m_contact, {{kIllicit, goal == 5011 ? 0 : 5},
+        setProfile(m_contact, {{kIllicit, goal == KVMissionIds::kBloodFeudGoal ? 0 : 5},
                                {kViolence, 10},
                                {kMilitary, 10},
                                {kOutlaw, 10},

@@ -14,6 +14,7 @@
 #include "models/KVEGameMissionStepModel.h"
 #include "models/KVEGameStateModel.h"
 #include "models/KVEMapZoneModel.h"
+#include "models/KVMissionIds.h"
 #include "models/KVXGameDataModel.h"
 
 namespace {
@@ -149,7 +150,8 @@ void KVMissionFactory::addStep(int actionId, const std::string& title, const std
         if (m_segment != nullptr && m_segment->getCounterMax() >= 1) m_legCount += 2 * m_segment->getCounterMax();
         if (actionId == 10 || actionId == 11 || actionId == 12 || actionId == kSurveyAction) {
             m_legCount += 1;
-        } else if (actionId == 703 || actionId == 704 || actionId == 705) {
+        } else if (actionId == KVMissionIds::kGatherIntel || actionId == KVMissionIds::kGatherScientificIntel ||
+                   actionId == KVMissionIds::kGatherConflictIntel) {
             m_legCount += 2;
         }
         m_segmentCounted = true;

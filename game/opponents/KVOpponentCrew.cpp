@@ -18,6 +18,7 @@
 #include "models/KVEGameCombatCharacterModel.h"
 #include "models/KVEGameContactModel.h"
 #include "models/KVEGameJobModel.h"
+#include "models/KVStoryIds.h"
 #include "platform/base/CCLog.h"
 #include "rules/CharacterNames.h"
 #include "rules/PortraitParts.h"
@@ -104,10 +105,11 @@ bool chooseKind(PartyState& state, Fighter& fighter) {
     }
     if (crewType == 9) {
         const int storyId = state.party.storyId;
-        if ((storyId == 2024 && i == 3) || (storyId == 2023 && i >= 2)) {
+        if ((storyId == KVStoryIds::kEndsOverMeansParty && i == 3) ||
+            (storyId == KVStoryIds::kBadBloodParty && i >= 2)) {
             return false;
         }
-        if (storyId == 2024 && i == 1) {
+        if (storyId == KVStoryIds::kEndsOverMeansParty && i == 1) {
             fighter.kind = state.row.kind;
             fighter.crewTypeId = 2;
             return true;
@@ -180,7 +182,10 @@ std::string fighterName(PartyState& state, const Fighter& fighter, int& gender) 
         return name;
     }
     if (state.party.crewType == 4) {
-        return fighter.job == 1012 ? "Daruru Scittering" : (fighter.job == 1013 ? "Daruru Hunter" : "Daruru Xeno");
+        const int job = fighter.job;
+        return job == KVOpponentFighterJobs::kDaruruScitteringJob ? "Daruru Scittering"
+               : job == KVOpponentFighterJobs::kDaruruHunterJob   ? "Daruru Hunter"
+                                                                  : "Daruru Xeno";
     }
     if (state.party.crewType == 10) {
         return "Roviru Xeno";
@@ -239,21 +244,21 @@ void rollAttributes(const PartyState& state, const Fighter& fighter, KVEGameChar
 // The attributes, skills and gear of the three story fighters who carry them.
 void applyStoryOverrides(const Fighter& fighter, KVEGameCharacterModel* record) {
     const int story = fighter.story != nullptr ? fighter.story->storyCharacterId : 0;
-    if (story == 4104) {
+    if (story == KVStoryIds::kDrexKolvar) {
         record->setAttQuickness(30);
         record->setAttWisdom(std::min(record->getAttWisdom(), 24));
         record->setAttStrength(std::min(record->getAttStrength(), 24));
         record->setAttFortitude(std::min(record->getAttFortitude(), 24));
         record->setSkEvasion(8);
         record->setSkMelee(12);
-    } else if (story == 4102) {
+    } else if (story == KVStoryIds::kMarenCastell) {
         record->setAttQuickness(26);
         record->setAttWisdom(std::min(record->getAttWisdom(), 18));
         record->setAttStrength(std::min(record->getAttStrength(), 22));
         record->setAttFortitude(std::min(record->getAttFortitude(), 28));
         record->setSkEvasion(8);
         record->setSkHeavyFirearms(12);
-    } else if (story == 9041) {
+    } else if (story == KVStoryIds::kIlyaVarn) {
         record->setAttQuickness(28);
         record->setAttFortitude(42);
         record->setAttStrength(32);
@@ -347,12 +352,12 @@ void storeFighterRows(PartyState& state, Fighter& fighter, KVEGameCharacterModel
 }
 
 void prepareLeader(PartyState& state, int storyId) {
-    if (storyId == 2024 || storyId == 4104) {
+    if (storyId == KVStoryIds::kEndsOverMeansParty || storyId == KVStoryIds::kDrexKolvar) {
         *state.leaderName = KVOpponentFighterJobs::storyName(storyId);
         state.namedGender = 1;
-    } else if (storyId == 3210) {
+    } else if (storyId == KVStoryIds::kOrrinHale) {
         state.namedGender = 1;
-    } else if (storyId == 4102) {
+    } else if (storyId == KVStoryIds::kMarenCastell) {
         state.leaderName->clear();
         state.namedGender = 0;
     }

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "models/KVEWeightedRoller.h"
+#include "models/KVStoryIds.h"
 
 namespace {
 
@@ -90,7 +91,7 @@ Weights othersColumn(int slot, bool officerGrade, int w30, int w10) {
 }  // namespace
 
 const StorySlot* KVOpponentFighterJobs::storySlot(int storyId, int slot, int crewType, int fighterCrewTypeId) {
-    if (crewType == 9 && slot == 1 && storyId == 2024 && fighterCrewTypeId == 2) {
+    if (crewType == 9 && slot == 1 && storyId == KVStoryIds::kEndsOverMeansParty && fighterCrewTypeId == 2) {
         return &kLeader2024;
     }
     if (slot < 3 && hasOwnColumn(crewType, slot)) {

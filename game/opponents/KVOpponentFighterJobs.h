@@ -6,6 +6,10 @@
 
 class KVOpponentFighterJobs {
 public:
+    // The Daruru forms a Daruru party's fighters take by name.
+    static constexpr int kDaruruScitteringJob = 1012;
+    static constexpr int kDaruruHunterJob = 1013;
+
     // A story fighter's fixed part; null looks keep the rolled ones.
     struct StorySlot {
         int job = 0;

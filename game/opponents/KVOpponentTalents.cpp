@@ -8,6 +8,7 @@
 #include "models/GameRandom.h"
 #include "models/KVEGameTalentModel.h"
 #include "models/KVETalentModel.h"
+#include "models/KVTalentIds.h"
 
 namespace {
 
@@ -17,11 +18,12 @@ constexpr int kCoinTalent = 92;
 constexpr int kPilotTalent = 44;
 
 bool neverGranted(int talentType) {
-    return talentType == 122 || talentType == 273 || talentType == 281;
+    return talentType == KVTalentIds::kLaunchDecoys || talentType == KVTalentIds::kScrambleFighters ||
+           talentType == KVTalentIds::kTractorSnare;
 }
 
 bool neverPicked(int talentType) {
-    return neverGranted(talentType) || talentType == 362;
+    return neverGranted(talentType) || talentType == KVTalentIds::kEmergencyJump;
 }
 
 KVETalentModel* talentAt(engine::CCArray* talents, unsigned int i) {

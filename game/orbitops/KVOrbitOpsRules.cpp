@@ -89,6 +89,10 @@ bool KVOrbitOpsRules::offered(const KVOrbitOffers& offers, int opType) {
     }
 }
 
+int KVOrbitOpsRules::handSlot(int position) {
+    return position >= 1 && position <= 4 ? position : 5;
+}
+
 bool KVOrbitOpsRules::isOrbitalMissionAction(int missionActionId) {
     return operationOfMissionAction(missionActionId) != 0;
 }

@@ -54,6 +54,9 @@ public:
     // than 70% of the crew in low spirit refuses to start, more than 30% to
     // continue.
     static std::string crewRefusal(int crewCount, int lowSpiritCount, bool continuing);
+    // The slot of the pending row (1 to 5) that keeps a hand position: the
+    // first four positions their own, any other position the fifth.
+    static int handSlot(int position);
 
     static constexpr int kMinimumCrew = 5;
 };

@@ -467,11 +467,12 @@ KVEExplorerResultModel* variableCard(int code, int slot, const KVOrbitalCardCont
     switch (code) {
     case 5:
     case 43:
-    case 105: {
+    case KVOrbitalCardCatalogue::kMajorSetbackCode: {
         const OrbitalCardRow& row = *findOrbitalRow(code, 0);
         OrbitalCardTexts texts = rowTexts(row);
-        const char* faction =
-            code == 105 ? factionShortName(context.planetFactionId) : factionName(context.planetFactionId);
+        const char* faction = code == KVOrbitalCardCatalogue::kMajorSetbackCode
+                                  ? factionShortName(context.planetFactionId)
+                                  : factionName(context.planetFactionId);
         texts.flavour = rowFormat(row.flavour, faction);
         return printOrbitalCard(row, texts, code, slot);
     }

@@ -22,4 +22,12 @@ public:
     static constexpr int kEmptyCode = 0;
     static constexpr int kMissionSuccessCode = 39;
     static constexpr int kErrorCode = -1;
+    static constexpr int kMajorSetbackCode = 105;  // names the world's faction short
+    static constexpr int kTradeBanCoercionCode = 112;
+    static constexpr int kRareTradeLootCode = 114;
+    static constexpr int kRareGoodsHeistCode = 122;
+    static constexpr int kRoviruPredatorCode = 200;
+    static constexpr int kRoviruBroodCode = 204;
+    static constexpr int kMajorScoreCode = 206;
+    static constexpr int kSpiceMemoriesCode = 208;
 };

@@ -9,6 +9,7 @@
 #include "game/map/KVMapShipSprite.h"
 #include "game/map/KVRegionMap.h"
 #include "game/orbitops/KVOrbitalCardAmounts.h"
+#include "game/orbitops/KVOrbitalCardCatalogue.h"
 #include "game/orbitops/KVOrbitalCardHandlers.h"
 #include "game/orbitops/KVOrbitalCardProcedures.h"
 #include "game/orbitops/KVOrbitalDraw.h"
@@ -124,7 +125,7 @@ void KVOrbitalCargoLootResults::lootCargo(KVWorldOrbitOps& screen, KVEExplorerRe
         draw->closeStandard();
         return;
     }
-    if (loot.code == 122) {
+    if (loot.code == KVOrbitalCardCatalogue::kRareGoodsHeistCode) {
         screen.addResultLine(
             rowFormat("In total, we have looted %d cargo but the underworld has certainly heard of our pirating.",
                       total),
@@ -140,7 +141,7 @@ void KVOrbitalCargoLootResults::lootCargo(KVWorldOrbitOps& screen, KVEExplorerRe
 }
 
 void KVOrbitalCargoLootResults::stashRecord(KVWorldOrbitOps& screen, KVEExplorerResultModel* card) {
-    const bool rareGoods = card->getCardCode() == 114;
+    const bool rareGoods = card->getCardCode() == KVOrbitalCardCatalogue::kRareTradeLootCode;
     screen.addResultLine(rareGoods ? "The remains of a forgotten orbital pod contain records of a stash of rare goods "
                                      "on a remote system."
                                    : "The remains of a forgotten orbital pod contain records of an expired roviru "

@@ -6,6 +6,7 @@
 #include "game/map/KVMapShipSprite.h"
 #include "game/map/KVRegionMap.h"
 #include "game/orbitops/KVOrbitalCardAmounts.h"
+#include "game/orbitops/KVOrbitalCardCatalogue.h"
 #include "game/orbitops/KVOrbitalCardHandlers.h"
 #include "game/orbitops/KVOrbitalCardProcedures.h"
 #include "game/orbitops/KVOrbitalDraw.h"
@@ -60,7 +61,7 @@ void KVOrbitalConflictDealResults::spyWarLeak(KVWorldOrbitOps& screen, KVEExplor
 
 void KVOrbitalConflictDealResults::coercion(KVWorldOrbitOps& screen, KVEExplorerResultModel* card) {
     KVOrbitalDraw* draw = screen.getDraw();
-    const bool tradeBan = card->getCardCode() == 112;
+    const bool tradeBan = card->getCardCode() == KVOrbitalCardCatalogue::kTradeBanCoercionCode;
     const int x = halfPlusRandomHalf(tradeBan ? 16000 : 20000);
     KVEGameCharacterModel* captain = screen.getOpsMap()->getShipSprite()->getCaptain();
     const bool uncompromising = captain != nullptr && captain->hasTrait(kConflictDealUncompromisingTrait);

@@ -1,6 +1,7 @@
 #include "game/orbitops/KVOrbitalDecks.h"
 
 #include <algorithm>
+#include <initializer_list>
 
 #include "models/GameRandom.h"
 #include "models/KVEWeightedRoller.h"
@@ -44,6 +45,36 @@ int oddsPercent(int band, int total) {
 void setWeightIf(KVEWeightedRoller* roller, bool condition, int code, int weight) {
     if (condition) {
         roller->setWeight(code, weight);
+    }
+}
+
+// A card the system's conflict adds to a deck; a card whose condition fails
+// is left as the deck had it.
+struct ConflictCard {
+    int code;
+    int weight;
+    bool when = true;
+};
+
+// The cards one or more conflict types add, in the order they are set: a
+// new card joins the roller at its end, and that order is part of the roll.
+struct ConflictCards {
+    std::initializer_list<int> types;
+    std::initializer_list<ConflictCard> cards;
+};
+
+// Every deck weighs the conflict the same way: the first entry that names
+// the system's conflict type sets its cards; a type no entry names (0, no
+// conflict) adds nothing.
+void setConflictWeights(KVEWeightedRoller* roller, int conflictType, std::initializer_list<ConflictCards> entries) {
+    for (const ConflictCards& entry : entries) {
+        if (std::find(entry.types.begin(), entry.types.end(), conflictType) == entry.types.end()) {
+            continue;
+        }
+        for (const ConflictCard& card : entry.cards) {
+            setWeightIf(roller, card.when, card.code, card.weight);
+        }
+        return;
     }
 }
 
@@ -205,22 +236,12 @@ int KVOrbitalDecks::drawPatrolRewardCard() {
     default:
         break;
     }
-    switch (m_in.conflictType) {
-    case 1:
-    case 2:
-        roller->setWeight(43, G);
-        break;
-    case 3:
-        roller->setWeight(43, 2 * G);
-        roller->setWeight(211, G);
-        break;
-    case 4:
-    case 7:
-        roller->setWeight(43, 2 * G);
-        break;
-    default:
-        break;
-    }
+    setConflictWeights(roller, m_in.conflictType,
+                       {
+                           {{1, 2}, {{43, G}}},
+                           {{3}, {{43, 2 * G}, {211, G}}},
+                           {{4, 7}, {{43, 2 * G}}},
+                       });
     writeRewardOdds(40, std::max(G, 0), R);
     if (m_in.systemRumor == 5 && !m_quarantineCardDealt && randomCoin()) {
         m_quarantineCardDealt = true;
@@ -302,21 +323,12 @@ int KVOrbitalDecks::drawPatrolRiskCard() {
     default:
         break;
     }
-    switch (m_in.conflictType) {
-    case 1:
-    case 2:
-    case 3:
-        roller->setWeight(46, M);
-        break;
-    case 4:
-        roller->setWeight(46, 2 * M);
-        break;
-    case 7:
-        roller->setWeight(21, 2 * M);
-        break;
-    default:
-        break;
-    }
+    setConflictWeights(roller, m_in.conflictType,
+                       {
+                           {{1, 2, 3}, {{46, M}}},
+                           {{4}, {{46, 2 * M}}},
+                           {{7}, {{21, 2 * M}}},
+                       });
     setWeightIf(roller, m_in.era == 3 || m_in.era == 8, 93, M);
     writeRiskOdds(std::max(L, 0), std::max(M, 0), Max);
     return roller->roll();
@@ -399,28 +411,17 @@ int KVOrbitalDecks::drawBlockadeRewardCard() {
     default:
         break;
     }
-    switch (m_in.conflictType) {
-    case 1:
-    case 2:
-        roller->setWeight(5, G);
-        roller->setWeight(m_in.conflictType == 1 ? 112 : 113, G);
-        if (roomy) {
-            roller->setWeight(120, G);
-            roller->setWeight(121, static_cast<int>(static_cast<float>(R) * 1.5f));
-            roller->setWeight(122, R);
-        }
-        break;
-    case 3:
-        roller->setWeight(5, G);
-        roller->setWeight(211, G);
-        break;
-    case 4:
-    case 7:
-        roller->setWeight(5, G);
-        break;
-    default:
-        break;
-    }
+    setConflictWeights(roller, m_in.conflictType,
+                       {
+                           {{1, 2},
+                            {{5, G},
+                             {m_in.conflictType == 1 ? 112 : 113, G},
+                             {120, G, roomy},
+                             {121, static_cast<int>(static_cast<float>(R) * 1.5f), roomy},
+                             {122, R, roomy}}},
+                           {{3}, {{5, G}, {211, G}}},
+                           {{4, 7}, {{5, G}}},
+                       });
     writeRewardOdds(common, std::max(G, 0), std::max(R, 0));
     return roller->roll();
 }
@@ -516,22 +517,12 @@ int KVOrbitalDecks::drawBlockadeRiskCard() {
     default:
         break;
     }
-    switch (m_in.conflictType) {
-    case 1:
-    case 2:
-        roller->setWeight(37, 2 * M);
-        setWeightIf(roller, coalition, 119, 2 * M);
-        break;
-    case 3:
-    case 7:
-        roller->setWeight(36, 2 * M);
-        break;
-    case 4:
-        roller->setWeight(37, 2 * M);
-        break;
-    default:
-        break;
-    }
+    setConflictWeights(roller, m_in.conflictType,
+                       {
+                           {{1, 2}, {{37, 2 * M}, {119, 2 * M, coalition}}},
+                           {{3, 7}, {{36, 2 * M}}},
+                           {{4}, {{37, 2 * M}}},
+                       });
     setWeightIf(roller, m_in.era == 3 || m_in.era == 8, 93, M);
     writeRiskOdds(L, M, Max);
     return roller->roll();
@@ -606,26 +597,12 @@ int KVOrbitalDecks::drawSpyRewardCard() {
     default:
         break;
     }
-    switch (m_in.conflictType) {
-    case 1:
-    case 4:
-    case 7:
-        roller->setWeight(5, G);
-        break;
-    case 2:
-        roller->setWeight(5, G);
-        roller->setWeight(111, G);
-        break;
-    case 3:
-        roller->setWeight(5, 2 * G);
-        roller->setWeight(24, 80);
-        roller->setWeight(25, 2 * G);
-        roller->setWeight(26, 2 * R);
-        roller->setWeight(211, G);
-        break;
-    default:
-        break;
-    }
+    setConflictWeights(roller, m_in.conflictType,
+                       {
+                           {{1, 4, 7}, {{5, G}}},
+                           {{2}, {{5, G}, {111, G}}},
+                           {{3}, {{5, 2 * G}, {24, 80}, {25, 2 * G}, {26, 2 * R}, {211, G}}},
+                       });
     writeRewardOdds(40, std::max(G, 0), std::max(R, 0));
     return roller->roll();
 }
@@ -700,24 +677,13 @@ int KVOrbitalDecks::drawSpyRiskCard() {
     default:
         break;
     }
-    switch (m_in.conflictType) {
-    case 1:
-        roller->setWeight(27, 2 * M);
-        break;
-    case 2:
-    case 3:
-        roller->setWeight(32, 2 * M);
-        setWeightIf(roller, coalition, 119, 2 * M);
-        break;
-    case 4:
-        roller->setWeight(32, 2 * M);
-        break;
-    case 7:
-        roller->setWeight(31, 2 * M);
-        break;
-    default:
-        break;
-    }
+    setConflictWeights(roller, m_in.conflictType,
+                       {
+                           {{1}, {{27, 2 * M}}},
+                           {{2, 3}, {{32, 2 * M}, {119, 2 * M, coalition}}},
+                           {{4}, {{32, 2 * M}}},
+                           {{7}, {{31, 2 * M}}},
+                       });
     setWeightIf(roller, m_in.era == 10, 115, 2 * M);
     setWeightIf(roller, m_in.era == 3 || m_in.era == 8, 93, M);
     writeRiskOdds(L, M, std::max(Max, 0));
@@ -834,23 +800,12 @@ int KVOrbitalDecks::drawSalvageRewardCard() {
     default:
         break;
     }
-    switch (m_in.conflictType) {
-    case 1:
-        roller->setWeight(5, G);
-        roller->setWeight(112, G);
-        break;
-    case 2:
-        roller->setWeight(5, G);
-        roller->setWeight(113, G);
-        break;
-    case 3:
-    case 4:
-    case 7:
-        roller->setWeight(5, G);
-        break;
-    default:
-        break;
-    }
+    setConflictWeights(roller, m_in.conflictType,
+                       {
+                           {{1}, {{5, G}, {112, G}}},
+                           {{2}, {{5, G}, {113, G}}},
+                           {{3, 4, 7}, {{5, G}}},
+                       });
     if (m_in.captainScholar) {
         doubleWeight(roller, 213);
         doubleWeight(roller, 212);
@@ -948,29 +903,14 @@ int KVOrbitalDecks::drawSalvageRiskCard() {
     default:
         break;
     }
-    switch (m_in.conflictType) {
-    case 1:
-        roller->setWeight(46, M);
-        break;
-    case 2:
-        roller->setWeight(46, M);
-        roller->setWeight(86, M / 2);
-        break;
-    case 3:
-        roller->setWeight(46, Max);
-        roller->setWeight(86, M / 2);
-        break;
-    case 4:
-        roller->setWeight(86, M / 2);
-        roller->setWeight(46, M);
-        setWeightIf(roller, mines, 215, 2 * Max);
-        break;
-    case 7:
-        roller->setWeight(21, M);
-        break;
-    default:
-        break;
-    }
+    setConflictWeights(roller, m_in.conflictType,
+                       {
+                           {{1}, {{46, M}}},
+                           {{2}, {{46, M}, {86, M / 2}}},
+                           {{3}, {{46, Max}, {86, M / 2}}},
+                           {{4}, {{86, M / 2}, {46, M}, {215, 2 * Max, mines}}},
+                           {{7}, {{21, M}}},
+                       });
     writeRiskOdds(std::max(L, 0), std::max(M, 0), Max);
     return roller->roll();
 }

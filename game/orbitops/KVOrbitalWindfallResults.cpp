@@ -9,6 +9,7 @@
 #include "game/map/KVMapShipSprite.h"
 #include "game/map/KVRegionMap.h"
 #include "game/orbitops/KVOrbitalCardAmounts.h"
+#include "game/orbitops/KVOrbitalCardCatalogue.h"
 #include "game/orbitops/KVOrbitalCardHandlers.h"
 #include "game/orbitops/KVOrbitalCardProcedures.h"
 #include "game/orbitops/KVOrbitalDraw.h"
@@ -181,7 +182,7 @@ void KVOrbitalWindfallResults::ancientGear(KVWorldOrbitOps& screen, KVEExplorerR
 }
 
 void KVOrbitalWindfallResults::creditScore(KVWorldOrbitOps& screen, KVEExplorerResultModel* card) {
-    const bool major = card->getCardCode() == 206;
+    const bool major = card->getCardCode() == KVOrbitalCardCatalogue::kMajorScoreCode;
     const int amount = major ? randomFrom1(90) * 1000 + 10000 : halfPlusRandomHalf(200) * 1000;
     KVOrbitalCardProcedures::addMoney(screen, amount);
     screen.addResultLine(rowFormat(kWindfallScores[major ? 0 : 1].line, screen.opActionWord(), formatMoney(amount),
@@ -191,7 +192,7 @@ void KVOrbitalWindfallResults::creditScore(KVWorldOrbitOps& screen, KVEExplorerR
 }
 
 void KVOrbitalWindfallResults::experienceWindfall(KVWorldOrbitOps& screen, KVEExplorerResultModel* card) {
-    const bool spice = card->getCardCode() == 208;
+    const bool spice = card->getCardCode() == KVOrbitalCardCatalogue::kSpiceMemoriesCode;
     KVRegionMap* map = screen.getOpsMap();
     map->checkCrewTraits(nullptr, 52, true);
     const int shared = halfPlusRandomHalf(spice ? 400 : 200);

@@ -8,6 +8,7 @@
 #include "game/map/KVMapShipSprite.h"
 #include "game/map/KVRegionMap.h"
 #include "game/orbitops/KVOrbitalCardAmounts.h"
+#include "game/orbitops/KVOrbitalCardCatalogue.h"
 #include "game/orbitops/KVOrbitalCardHandlers.h"
 #include "game/orbitops/KVOrbitalCardProcedures.h"
 #include "game/orbitops/KVOrbitalDraw.h"
@@ -108,7 +109,7 @@ void KVOrbitalXenoEncounterResults::roviruShip(KVWorldOrbitOps& screen, KVEExplo
     KVOrbitalCardProcedures::xenoShipAlarm(screen);
     KVRegionMap* map = screen.getOpsMap();
     // The encounter picks the roviru hull: 19998 the predator, 19997 the juggernaut.
-    const int encounter = card->getCardCode() == 200 ? 19998 : 19997;
+    const int encounter = card->getCardCode() == KVOrbitalCardCatalogue::kRoviruPredatorCode ? 19998 : 19997;
     const int ship =
         KVOrbitalCardProcedures::createCombatShip(screen, kXenoEncounterRoviru, kXenoEncounterRoviru,
                                                   map->getEncounterLevel(), map->isRumorEncounter(), encounter);
@@ -119,7 +120,7 @@ void KVOrbitalXenoEncounterResults::roviruShip(KVWorldOrbitOps& screen, KVEExplo
 }
 
 void KVOrbitalXenoEncounterResults::roviruSwarm(KVWorldOrbitOps& screen, KVEExplorerResultModel* card) {
-    const bool brood = card->getCardCode() == 204;
+    const bool brood = card->getCardCode() == KVOrbitalCardCatalogue::kRoviruBroodCode;
     if (brood) {
         screen.addResultLine(
             "The salvage team stumbles across a live and brooding swarm of roviru. The deadly xeno "

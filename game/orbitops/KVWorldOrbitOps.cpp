@@ -49,7 +49,6 @@
 #include "models/KVXGameDataModel.h"
 #include "platform/GameAudio.h"
 #include "platform/base/CCLog.h"
-#include "ui/base/SceneFade.h"
 
 namespace {
 
@@ -102,14 +101,6 @@ KVOrbitalSkillBonus skillBonus(KVEJobModel* record) {
     bonus.intimidate = record->getSkIntimidate();
     bonus.explorer = record->getSkExplorer();
     return bonus;
-}
-
-void replaceRunningScene(engine::CCNode* screen, bool fade) {
-    if (fade) {
-        replaceScreenWithFade(screen, kOpsFadeSeconds);
-    } else {
-        replaceScreenNow(screen);
-    }
 }
 
 }  // namespace
@@ -216,11 +207,11 @@ void KVWorldOrbitOps::buildOrbitZone() {
 // ---- The stored hand
 
 int KVWorldOrbitOps::storedCode(int position) {
-    return handSlotCode(m_pendingHand, position);
+    return handSlotCode(m_pendingHand, KVOrbitOpsRules::handSlot(position));
 }
 
 void KVWorldOrbitOps::storeCode(int position, int code) {
-    storeHandSlotCode(m_pendingHand, position, code);
+    storeHandSlotCode(m_pendingHand, KVOrbitOpsRules::handSlot(position), code);
 }
 
 void KVWorldOrbitOps::restoreOrDealHand() {
@@ -513,11 +504,33 @@ void KVWorldOrbitOps::proceed(engine::CCObject* /*sender*/) {
         refuse(refusal);
         return;
     }
-    KVWorldOrbitOps* next = create(m_orbitDelegate, map, opType, getRumorId());
-    if (next != nullptr) {
-        next->setOrbitDelegate(m_orbitDelegate);
+    openInPlace(opType, getRumorId());
+}
+
+// The next operation (or the same again) takes this one's place; when it
+// cannot be built the player stays here, told so.
+void KVWorldOrbitOps::openInPlace(int opType, int rumorId) {
+    KVScreenArgs args;
+    args.regionMap = getOpsMap();
+    args.id = rumorId;
+    args.mode = opType;
+    args.caller = this;
+    args.fadeSeconds = kOpsFadeSeconds;
+    if (!KVScreens::open(KVScreenId::OrbitOpsInPlace, args)) {
+        setProceeding(false);
     }
-    replaceRunningScene(next, true);
+}
+
+engine::CCNode* KVWorldOrbitOps::makeInPlace(const KVScreenArgs& args) {
+    auto* last = dynamic_cast<KVWorldOrbitOps*>(args.caller);
+    if (last == nullptr || args.regionMap == nullptr) {
+        return nullptr;
+    }
+    KVWorldOrbitOps* next = create(last->getOrbitDelegate(), args.regionMap, args.mode, args.id);
+    if (next != nullptr) {
+        next->setOrbitDelegate(last->getOrbitDelegate());
+    }
+    return next;
 }
 
 // ---- Switching operations
@@ -554,7 +567,7 @@ void KVWorldOrbitOps::switchTo(int opType) {
     }
     if (getOpsMap()->getShipSprite()->getCrew()->count() > 5) {
         setInputEnabled(false);
-        replaceRunningScene(create(m_orbitDelegate, getOpsMap(), opType, rumorId), true);
+        openInPlace(opType, rumorId);
         return;
     }
     refuse("We lack the crew required for an orbital operation.");

@@ -29,6 +29,7 @@ class KVETalentModel;
 class KVOrbitalDecks;
 class KVRegionMap;
 class KVWorldOrbitDelegate;
+struct KVScreenArgs;
 struct KVOrbitalCardContext;
 struct KVOrbitalDeckInputs;
 
@@ -49,6 +50,10 @@ public:
     static KVWorldOrbitOps* create(KVWorldOrbitDelegate* orbitDelegate, KVRegionMap* regionMap, int opType,
                                    int rumorId);
     virtual bool build(KVWorldOrbitDelegate* orbitDelegate, KVRegionMap* regionMap, int opType, int rumorId);
+    // The screen registry's maker (KVScreenId::OrbitOpsInPlace): operation
+    // args.mode of rumor args.id over the world of the operation asking
+    // (args.caller).
+    static engine::CCNode* makeInPlace(const KVScreenArgs& args);
     ~KVWorldOrbitOps() override;
 
     // ---- The hand
@@ -172,6 +177,7 @@ private:
     int drawRewardCode();
     int drawRiskCode();
     void switchTo(int opType);
+    void openInPlace(int opType, int rumorId);
     int chooseDrawnSlot();
     void runTraitPass(KVOrbitalDraw& draw);
     void runTalentPass(KVOrbitalDraw& draw);

@@ -40,6 +40,7 @@
 #include "models/KVEShipComponentModel.h"
 #include "models/KVEShipDeckCompartmentModel.h"
 #include "models/KVETalentModel.h"
+#include "models/KVTalentIds.h"
 #include "models/KVXGameDataModel.h"
 #include "models/RowText.h"
 #include "platform/GameAudio.h"
@@ -63,27 +64,8 @@ constexpr int kCloseLowestTurn = 35;
 constexpr int kClosePanelZ = 30;
 constexpr int kCloseMostDamage = 100;
 
-// The result panel's timings, normal and with the fast card speed.
-struct ClosePanelTimes {
-    float fadeStep;
-    float fadeOut;
-    float moveDelay;
-    float move;
-    float panelDelay;
-    float panelFade;
-    float lineStep;
-    float endWait;
-};
-const ClosePanelTimes kCloseNormalTimes{0.75f, 0.55f, 3.35f, 0.35f, 3.6f, 0.2f, 0.25f, 3.9f};
-const ClosePanelTimes kCloseFastTimes{0.15f, 0.15f, 0.65f, 0.17f, 0.6f, 0.05f, 0.1f, 0.85f};
-
 int closePercent(float bonus) {
     return static_cast<int>(bonus * 100.0f - 100.0f);
-}
-
-engine::CCFiniteTimeAction* closeFadeInAfter(float delay, float duration) {
-    return engine::CCSequence::createWithTwoActions(engine::CCDelayTime::create(delay),
-                                                    engine::CCFadeIn::create(duration));
 }
 
 }  // namespace
@@ -148,21 +130,21 @@ void KVWorldOrbitOps::reportTalent(KVOrbitalDraw& draw) {
         if (!flags.intelBonusApplied) return;
         rewardLine(draw.intelTalentBonus - 1.0f);
         used = true;
-    } else if (result == 8 && action == 102) {
+    } else if (result == 8 && action == KVTalentIds::kSalvageOrbitAction) {
         if (!flags.salvageRewardApplied) return;
         rewardLine(draw.salvageRewardBonus - 1.0f);
         used = true;
-    } else if (result == 1 && action == 102) {
+    } else if (result == 1 && action == KVTalentIds::kSalvageOrbitAction) {
         if (!flags.salvageCargoApplied) return;
         rewardLine(draw.salvageCargoBonus - 1.0f);
         used = true;
-    } else if (result == 0 && action == 102) {
+    } else if (result == 0 && action == KVTalentIds::kSalvageOrbitAction) {
         if (!flags.cargoBonusApplied) return;
         addResultLine(rowFormat("%s's %s Talent increased our cargo discoveries while %s by %d%%.", name,
                                 talentName.c_str(), verb, static_cast<int>((draw.cargoDiscoveryBonus - 1.0f) * 100.0f)),
                       icon, kCloseGold);
         used = true;
-    } else if (result == 9 && action == 102) {
+    } else if (result == 9 && action == KVTalentIds::kSalvageOrbitAction) {
         if (!flags.reputationTalentApplied) return;
         addResultLine(
             rowFormat("%s's %s Talent increased our Reputation gain while %s by %d%%.", name, talentName.c_str(), verb,
@@ -376,7 +358,7 @@ void KVWorldOrbitOps::chargeOperation(KVOrbitalDraw& draw) {
 // ---- The result panel
 
 void KVWorldOrbitOps::showResultPanel(KVOrbitalDraw& draw) {
-    const ClosePanelTimes& t = getOpsMap()->isCardSpeedDouble() ? kCloseFastTimes : kCloseNormalTimes;
+    const KVResultPanelTimes& t = resultPanelTimes(getOpsMap()->isCardSpeedDouble());
     std::vector<int> fading;
     engine::CCNode* drawnMenu = getChildByTag(draw.drawnSlot);
     for (int position = 1; position <= 5; ++position) {
@@ -428,7 +410,7 @@ void KVWorldOrbitOps::showResultPanel(KVOrbitalDraw& draw) {
     frame->setContentSize(panelSize);
     frame->setPosition(centre);
     frame->setOpacity(0);
-    frame->runAction(closeFadeInAfter(t.panelDelay, t.panelFade));
+    frame->runAction(resultFadeInAfter(t.panelDelay, t.panelFade));
     m_resultPanel->addChildWithZ(frame, 0);
     // The lines, top down, shrunk as a whole when they would overflow the panel.
     float linesHeight = 0;

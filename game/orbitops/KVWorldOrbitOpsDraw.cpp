@@ -28,6 +28,7 @@
 #include "models/KVERumorPlanetModel.h"
 #include "models/KVEShipEngineModel.h"
 #include "models/KVETalentModel.h"
+#include "models/KVTalentIds.h"
 #include "models/KVXGameDataModel.h"
 #include "platform/GameAudio.h"
 #include "platform/base/CCLog.h"
@@ -247,7 +248,7 @@ bool KVWorldOrbitOps::applyTalent(KVOrbitalDraw& draw, KVETalentModel* talent) {
         draw.cargoDiscoveryBonus += skill / 100 + 0.1f;
         return true;
     case 1:
-        if (action == 102) {
+        if (action == KVTalentIds::kSalvageOrbitAction) {
             draw.salvageCargoBonus += skill / 100 + 0.2f;
             return true;
         }
@@ -281,7 +282,7 @@ bool KVWorldOrbitOps::applyTalent(KVOrbitalDraw& draw, KVETalentModel* talent) {
         draw.rumorForecastTalent = true;
         return true;
     case 8:
-        if (action == 102) {
+        if (action == KVTalentIds::kSalvageOrbitAction) {
             draw.salvageRewardBonus += skill / 100 + 0.1f;
         } else {
             draw.intelTalentBonus += skill / 100 + 0.3f;

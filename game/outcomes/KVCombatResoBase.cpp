@@ -32,7 +32,6 @@
 #include "models/KVXGameDataModel.h"
 #include "models/RowText.h"
 #include "platform/NativeInterface.h"
-#include "ui/base/SceneFade.h"
 #include "ui/lists/KVEGenericTableItem.h"
 
 namespace {
@@ -343,12 +342,10 @@ void KVCombatResoBase::openMissionRun(int missionStepId) {
     args.id = missionStepId;
     args.caller = this;
     args.zoneDelegate = getCombatDelegate()->getHostZone();
-    engine::CCNode* run = KVScreens::make(KVScreenId::MissionRun, args);
-    if (run == nullptr) {
+    args.fadeSeconds = kResoMissionRunFade;
+    if (!KVScreens::open(KVScreenId::MissionRunInPlace, args)) {
         navigateBack(false);
-        return;
     }
-    replaceScreenWithFade(run, kResoMissionRunFade);
 }
 
 // ---- Zone host

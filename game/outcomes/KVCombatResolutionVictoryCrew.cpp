@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <map>
+#include <iterator>
 #include <sstream>
 
 #include "db/KWGDataDb.h"
@@ -53,6 +54,12 @@ constexpr int kCrewVictoryXenoScore = 37;
 constexpr int kVictoryStashScore = 43;
 constexpr int kVictoryWilderness = 9;
 constexpr int kVictoryBoardingTalents = 77;
+// The rewards a won crew fight carries: where a pirate stash lies (one or
+// two goods), or the spore a Daruru or Roviru party came from.
+constexpr int kPirateStashReward = 1002;
+constexpr int kLargePirateStashReward = 1003;
+constexpr int kDaruruSporeReward = 1004;
+constexpr int kRoviruSporeReward = 1005;
 constexpr int kVictoryXenoBoardingTalents = 121;
 constexpr int kVictoryTalents = 78;
 constexpr int kVictoryXenoTalents = 123;
@@ -137,8 +144,9 @@ bool KVCombatResolutionVictoryCrew::initWithCombat(KVCombatDelegate* delegate, K
         grantReward(pending->getResAltTypeId());
         const int win = pending->getWinBlockId();
         if (pending->getCompartmentId() < 1 && pending->getCombatFactionId() == kBroodFaction &&
-            pending->getMissionStepId() < 1 && map->getCurrentEra() == kBroodEra && win != 9098 && win != 9092 &&
-            win != 9093) {
+            pending->getMissionStepId() < 1 && map->getCurrentEra() == kBroodEra &&
+            std::find(std::begin(kBroodStoryWinBlocks), std::end(kBroodStoryWinBlocks), win) ==
+                std::end(kBroodStoryWinBlocks)) {
             advanceBroodProgress();
         }
         keepResultRows(reportRows, 0);
@@ -241,7 +249,7 @@ void KVCombatResolutionVictoryCrew::addStashBatch(int zoneId, int count, int fac
 }
 
 void KVCombatResolutionVictoryCrew::grantReward(int code) {
-    if (code < 1002 || code > 1005) {
+    if (code < kPirateStashReward || code > kRoviruSporeReward) {
         return;
     }
     KVEMapZoneModel* zone = getGameMap()->pickZoneByFactionDistance(0, kVictoryWilderness, 1, -1);
@@ -252,7 +260,7 @@ void KVCombatResolutionVictoryCrew::grantReward(int code) {
     const std::string zoneNameText = zone->getName();
     const char* zoneName = zoneNameText.c_str();
     const char* icon = "clist_result_stashcargo.png";
-    if (code == 1002) {
+    if (code == kPirateStashReward) {
         const int count = randomFrom1(8) + 6;
         const int type = 50 + randomFrom1(10);
         addStashBatch(zoneId, count, 0, type);
@@ -262,7 +270,7 @@ void KVCombatResolutionVictoryCrew::grantReward(int code) {
                             zoneName, count, resourceName(type)),
                   icon);
         countScore(kVictoryStashScore);
-    } else if (code == 1003) {
+    } else if (code == kLargePirateStashReward) {
         const int a = randomFrom1(8);
         const int b = randomFrom1(10);
         const int firstType = 50 + randomFrom1(10);
@@ -276,7 +284,7 @@ void KVCombatResolutionVictoryCrew::grantReward(int code) {
                   icon);
         countScore(kVictoryStashScore);
     } else {
-        const bool daruru = code == 1004;
+        const bool daruru = code == kDaruruSporeReward;
         const int count = halfPlusRandomHalf(10) + 2;
         const int type = daruru ? 51 : 61;
         addStashBatch(zoneId, count, daruru ? 50 : 51, type);

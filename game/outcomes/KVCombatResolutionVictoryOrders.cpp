@@ -24,6 +24,7 @@
 #include "models/KVEShipComponentModel.h"
 #include "models/KVEShipDeckCompartmentModel.h"
 #include "models/KVETalentModel.h"
+#include "models/KVTalentIds.h"
 #include "models/KVXGameDataModel.h"
 #include "models/RowText.h"
 #include "rules/GameFormat.h"
@@ -430,8 +431,9 @@ void KVCombatResolutionVictory::ransomShip() {
         const std::string name = holder->getDisplayName();
         const std::string talentName = talent->getTalentName();
         std::string text;
-        if (talent->getTalentType() == 478 || talent->getTalentType() == 330) {
-            const bool escort = talent->getTalentType() == 478;
+        if (talent->getTalentType() == KVTalentIds::kRansomEscort ||
+            talent->getTalentType() == KVTalentIds::kRansomNegotiation) {
+            const bool escort = talent->getTalentType() == KVTalentIds::kRansomEscort;
             const int roll = randomBelow(100);
             const int attribute = escort ? holder->getAttQuickness() : holder->getAttWisdom();
             const char* opening = escort ? "A close and protective escort ensures the ship's safe return, "

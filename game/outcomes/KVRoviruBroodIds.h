@@ -10,6 +10,8 @@ constexpr int kBroodProgressState = 9012;  // GameState: the brood's progress
 constexpr int kBroodLostShipState = 9082;  // GameState: the brood's story ship was lost
 constexpr int kBroodEraEvent = 9035;       // the era event of a grown brood
 constexpr int kBroodFullProgress = 100;    // a brood score of 0/100: nothing left to gut
+// The story's own brood fights, whose wins the story scores itself.
+constexpr int kBroodStoryWinBlocks[] = {9098, 9092, 9093};
 
 // The progress after a victory's draw: it stops at full, and the score told
 // to the player (100 less the progress) never falls below 0.

@@ -9,6 +9,7 @@
 
 namespace engine {
 class CCNode;
+class CCFiniteTimeAction;
 }  // namespace engine
 
 struct KVResultLine {
@@ -23,3 +24,22 @@ struct KVResultLine {
 // lineStep, over lineStep. height is the lines' whole height.
 engine::CCNode* layOutResultLines(const std::vector<KVResultLine>& lines, float textWidth, float firstDelay,
                                   float lineStep, float& height);
+
+// The reveal's timings in seconds: the other cards fading one after another,
+// the drawn card's move to the first place, the panel's and its lines' fade,
+// and the wait before the screen goes on.
+struct KVResultPanelTimes {
+    float fadeStep;
+    float fadeOut;
+    float moveDelay;
+    float move;
+    float panelDelay;
+    float panelFade;
+    float lineStep;
+    float endWait;
+};
+// The timings at the normal card speed, or at the doubled one.
+const KVResultPanelTimes& resultPanelTimes(bool doubleSpeed);
+
+// A fade-in that starts after delay.
+engine::CCFiniteTimeAction* resultFadeInAfter(float delay, float fade);

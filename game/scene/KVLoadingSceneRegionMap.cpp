@@ -23,18 +23,15 @@
 #include "engine/CCTextureCache.h"
 #include "engine/RetainedSlot.h"
 #include "game/map/KVScreens.h"
-#include "game/scene/KVRegionMapScene.h"
 #include "models/GameRandom.h"
 #include "platform/GameAudio.h"
 #include "ui/base/KVLayer.h"
 #include "ui/base/KVStyle.h"
-#include "ui/base/SceneFade.h"
 
 using engine::CCPoint;
 
 namespace {
 
-constexpr float kOpenFadeSeconds = 0.5f;
 constexpr float kLeaveFadeSeconds = 0.01f;
 constexpr float kFirstStepDelay = 0.1f;
 constexpr float kStepDelay = 0.2f;
@@ -65,15 +62,20 @@ engine::CCScene* KVLoadingSceneRegionMap::createScene() {
     return scene;
 }
 
-KVLoadingSceneRegionMap* KVLoadingSceneRegionMap::open(int gameId, int mode) {
+KVLoadingSceneRegionMap* KVLoadingSceneRegionMap::createFor(int gameId, int mode) {
     KVLoadingSceneRegionMap* layer = create();
-    if (layer == nullptr) {
-        return nullptr;
+    if (layer != nullptr) {
+        layer->setGameId(gameId);
+        layer->setNextScreen(mode);
     }
-    layer->setGameId(gameId);
-    layer->setNextScreen(mode);
-    replaceScreenWithFade(layer, kOpenFadeSeconds);
     return layer;
+}
+
+bool KVLoadingSceneRegionMap::open(int gameId, int mode) {
+    KVScreenArgs args;
+    args.id = gameId;
+    args.mode = mode;
+    return KVScreens::open(KVScreenId::LoadingScene, args);
 }
 
 KVLoadingSceneRegionMap::~KVLoadingSceneRegionMap() {
@@ -259,27 +261,29 @@ void KVLoadingSceneRegionMap::preloadStep10() {
 
 void KVLoadingSceneRegionMap::finishPreload() {
     showPercent("100%");
-    engine::CCScene* next = nullptr;
     if (nextScreen == 0) {
-        next = KVRegionMapScene::scene();
-        if (next == nullptr) {
-            // The reason is in the log; the player is told in a sentence and
-            // Back leads to the main menu.
-            showPercent("The captain's map could not be opened.");
-            if (percentLabel != nullptr) {
-                percentLabel->setScale(0.8f);
-            }
-            mapFailed = true;
-            setKeypadEnabled(true);
-            return;
-        }
+        openRegionMap();
     } else if (nextScreen == 1) {
         openGameOver();
+    }
+}
+
+void KVLoadingSceneRegionMap::openRegionMap() {
+    KVScreenArgs args;
+    args.id = gameId;
+    args.caller = this;
+    args.fadeSeconds = kLeaveFadeSeconds;
+    if (KVScreens::open(KVScreenId::RegionMap, args)) {
         return;
     }
-    if (next != nullptr) {
-        replaceSceneWithFade(next, kLeaveFadeSeconds);
+    // The reason is in the log; the player is told in a sentence and Back
+    // leads to the main menu.
+    showPercent("The captain's map could not be opened.");
+    if (percentLabel != nullptr) {
+        percentLabel->setScale(0.8f);
     }
+    mapFailed = true;
+    setKeypadEnabled(true);
 }
 
 // Without the game-over screen the player reads that the story has ended
@@ -304,8 +308,7 @@ void KVLoadingSceneRegionMap::keyBackClicked() {
     }
     mapFailed = false;
     stopAllActions();
-    KVLayer::MainMenuFactory makeMenu = KVLayer::getMainMenuFactory();
-    replaceScreenWithFade(makeMenu != nullptr ? makeMenu() : nullptr, kLeaveFadeSeconds);
+    KVLayer::showMainMenu(kLeaveFadeSeconds);
 }
 
 // ---- The growing star map

@@ -26,9 +26,12 @@ public:
     static KVLoadingSceneRegionMap* create();
     // A scene holding a new loading scene with the defaults.
     static engine::CCScene* createScene();
-    // Replaces the running scene with the loading scene of that game (0.5 s
-    // fade); mode 1 leads to its game-over screen. The layer shown, or null.
-    static KVLoadingSceneRegionMap* open(int gameId, int mode);
+    // A loading scene of that game, not shown; mode 1 leads to its
+    // game-over screen. Null when init fails.
+    static KVLoadingSceneRegionMap* createFor(int gameId, int mode);
+    // Opens the loading scene of that game through the screen registry, in
+    // the running scene's place; false when it did not open.
+    static bool open(int gameId, int mode);
 
     bool init() override;
     ~KVLoadingSceneRegionMap() override;
@@ -75,6 +78,8 @@ protected:
 
 private:
     void showPercent(const char* text);
+    // The region map, or the sentence that it cannot be opened.
+    void openRegionMap();
     // The game-over screen of gameId, or the way back to the main menu.
     void openGameOver();
     void addBlip();

@@ -17,6 +17,7 @@
 #include "engine/extensions/CCTableViewCell.h"
 #include "game/map/KVMapShipSprite.h"
 #include "game/map/KVRegionMap.h"
+#include "game/map/KVScreenArgs.h"
 #include "game/shipyard/KVHullHovers.h"
 #include "game/shipyard/KVShipyardPane.h"
 #include "game/shipyard/KVZoneStarportDryDockCell.h"
@@ -77,6 +78,14 @@ KVZoneStarportDryDock* KVZoneStarportDryDock::create(KVZoneDelegate* zoneDelegat
 
 KVZoneStarportDryDock::~KVZoneStarportDryDock() {
     engine::CCTextureCache::sharedTextureCache()->removeTexturesWithKeyContaining("ships/");
+}
+
+engine::CCNode* KVZoneStarportDryDock::make(const KVScreenArgs& args) {
+    KVZoneStarportDryDock* dock = args.regionMap != nullptr ? create(args.zoneDelegate, args.regionMap) : nullptr;
+    if (dock != nullptr && args.zoneDelegate != nullptr) {
+        dock->setZoneDelegate(args.zoneDelegate);
+    }
+    return dock;
 }
 
 bool KVZoneStarportDryDock::init(KVZoneDelegate* zoneDelegate, KVRegionMap* regionMap) {

@@ -13,12 +13,16 @@
 
 class KVELinearLayer;
 class KVMapShipSprite;
+struct KVScreenArgs;
 
 class KVZoneStarportDryDock : public KVStarportListScreen {
 public:
     // Creation; zoneDelegate may be null (every ship but the active one is
     // listed, none can be launched or sold), the region map may not.
     static KVZoneStarportDryDock* create(KVZoneDelegate* zoneDelegate, KVRegionMap* regionMap);
+    // The screen registry's maker (KVScreenId::DryDock), at the zone
+    // args.zoneDelegate when it is opened from one.
+    static engine::CCNode* make(const KVScreenArgs& args);
     virtual bool init(KVZoneDelegate* zoneDelegate, KVRegionMap* regionMap);
     ~KVZoneStarportDryDock() override;
 

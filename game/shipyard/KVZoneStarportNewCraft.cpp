@@ -1,7 +1,7 @@
 #include "game/shipyard/KVZoneStarportNewCraft.h"
 
 #include "game/crew/KVStatusCraftCrewSelect.h"
-#include "ui/base/SceneFade.h"
+#include "game/map/KVScreens.h"
 
 #include <algorithm>
 #include <iterator>
@@ -445,9 +445,11 @@ void KVZoneStarportNewCraft::onDialogResult(int dialogId, int result) {
 
 void KVZoneStarportNewCraft::openPilotAssignment(engine::CCObject*) {
     playSfx1();
-    if (KVStatusCraftCrewSelect* pilots = KVStatusCraftCrewSelect::create(nullptr, m_map)) {
-        replaceScreenWithFade(pilots);
-    }
+    // The pilots take the craft bay's place.
+    KVScreenArgs args;
+    args.regionMap = m_map;
+    args.caller = this;
+    KVScreens::open(KVScreenId::CraftPilotsInPlace, args);
 }
 
 void KVZoneStarportNewCraft::openShipStatus(engine::CCObject* sender) {

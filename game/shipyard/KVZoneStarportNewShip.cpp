@@ -17,6 +17,7 @@
 #include "engine/extensions/CCTableViewCell.h"
 #include "game/map/KVMapShipSprite.h"
 #include "game/map/KVRegionMap.h"
+#include "game/map/KVScreenArgs.h"
 #include "game/shipyard/KVHullHovers.h"
 #include "game/shipyard/KVShipyardPane.h"
 #include "game/shipyard/KVZoneStarportNewShipCell.h"
@@ -97,6 +98,14 @@ KVZoneStarportNewShip* KVZoneStarportNewShip::create(KVZoneDelegate* zoneDelegat
 KVZoneStarportNewShip::~KVZoneStarportNewShip() {
     if (m_shownShips != nullptr) m_shownShips->release();
     if (m_allShips != nullptr) m_allShips->release();
+}
+
+engine::CCNode* KVZoneStarportNewShip::make(const KVScreenArgs& args) {
+    KVZoneStarportNewShip* screen = create(args.zoneDelegate, args.regionMap);
+    if (screen != nullptr) {
+        screen->setZoneDelegate(args.zoneDelegate);
+    }
+    return screen;
 }
 
 bool KVZoneStarportNewShip::init(KVZoneDelegate* zoneDelegate, KVRegionMap* regionMap) {

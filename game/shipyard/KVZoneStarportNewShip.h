@@ -20,6 +20,7 @@ class CCArray;
 
 class KVEShipTypeModel;
 class KVELinearLayer;
+struct KVScreenArgs;
 
 class KVZoneStarportNewShip : public KVStarportListScreen {
 public:
@@ -29,6 +30,8 @@ public:
 
     // Creation; null without a zone or a region map.
     static KVZoneStarportNewShip* create(KVZoneDelegate* zoneDelegate, KVRegionMap* regionMap);
+    // The screen registry's maker (KVScreenId::NewShip) at the zone args.zoneDelegate.
+    static engine::CCNode* make(const KVScreenArgs& args);
     virtual bool init(KVZoneDelegate* zoneDelegate, KVRegionMap* regionMap);
     ~KVZoneStarportNewShip() override;
 

@@ -97,7 +97,8 @@ bool KVStarportComponentList::isProgressionHead(int componentId) {
 }
 
 bool KVStarportComponentList::isHiddenInProgressionView(int componentId) {
-    return componentId == 255 || componentId == 442 || componentId == 702;
+    static const int kHidden[] = {255, 442, 702};
+    return std::find(std::begin(kHidden), std::end(kHidden), componentId) != std::end(kHidden);
 }
 
 bool KVStarportComponentList::isCategoryKey(int key) {

@@ -93,6 +93,11 @@ KVZoneStarportComponents::~KVZoneStarportComponents() {
     }
 }
 
+engine::CCNode* KVZoneStarportComponents::make(const KVScreenArgs& args) {
+    return args.regionMap != nullptr ? create(args.zoneDelegate, args.regionMap, args.regionMap->getShipSprite())
+                                     : nullptr;
+}
+
 bool KVZoneStarportComponents::init(KVZoneDelegate* zoneDelegate, KVRegionMap* regionMap, KVMapShipSprite* shipSprite) {
     setTakesKeysWhileShown(true);
     if (!KVLayer::init() || regionMap == nullptr || shipSprite == nullptr) {

@@ -34,6 +34,7 @@ class KVRegionMap;
 class KVRegionMapHudEverywhere;
 class KVXHoverLayer;
 class KVZoneDelegate;
+struct KVScreenArgs;
 
 class KVDeckCompsDelegate;
 
@@ -55,6 +56,9 @@ public:
     static KVZoneStarportComponents* create(KVZoneDelegate* zoneDelegate, KVRegionMap* regionMap,
                                             KVMapShipSprite* shipSprite);
     virtual bool init(KVZoneDelegate* zoneDelegate, KVRegionMap* regionMap, KVMapShipSprite* shipSprite);
+    // The screen registry's maker (KVScreenId::ShipComponents): the running
+    // ship's components at the zone args.zoneDelegate.
+    static engine::CCNode* make(const KVScreenArgs& args);
     ~KVZoneStarportComponents() override;
 
     // Queries.

@@ -18,10 +18,10 @@
 #include "game/hud/KVRegionMapHudEverywhere.h"
 #include "game/map/KVMapShipSprite.h"
 #include "game/map/KVRegionMap.h"
+#include "game/map/KVScreens.h"
 #include "game/roller/KVLandingSheet.h"
 #include "game/status/KVStatusCargoList.h"
 #include "game/status/KVStatusDataList.h"
-#include "game/status/KVStatusMain.h"
 #include "game/status/KVStatusMissionItemList.h"
 #include "models/KVEGameShipModel.h"
 #include "models/KVEShipComponentModel.h"
@@ -29,7 +29,6 @@
 #include "platform/GameAudio.h"
 #include "ui/base/CCScrollViewHover.h"
 #include "ui/base/KVStyle.h"
-#include "ui/base/SceneFade.h"
 #include "ui/widgets/KVELinearLayer.h"
 
 using engine::CCPoint;
@@ -46,6 +45,8 @@ constexpr int kHoldPaneZ = 10;
 constexpr int kHoldShortcutCargo = 6009;
 constexpr int kHoldShortcutStatus = 6011;
 constexpr int kHoldShortcutMap = 6044;
+// The ship status screen's context when a hold page opens it.
+constexpr int kStatusFromHold = 1;
 
 void addSlice(engine::CCNode* parent, const char* frame, const engine::CCRect& insets, const CCSize& size,
               const CCPoint& at) {
@@ -272,23 +273,21 @@ bool KVStatusCargoBook::switchTo(Tab tab) {
         return false;
     }
     setInputEnabled(false);
-    KVStatusCargoBook* screen = createTab(tab, m_regionMap);
-    if (screen == nullptr) {
-        setInputEnabled(true);
-        return false;
-    }
-    replaceScreenWithFade(screen);
-    return true;
+    return KVScreens::open(KVScreenId::CargoBookTab, pageArgs(static_cast<int>(tab)));
 }
 
 void KVStatusCargoBook::openShipStatus(engine::CCObject*) {
     setInputEnabled(false);
-    KVStatusMain* screen = KVStatusMain::create(1, m_regionMap);
-    if (screen == nullptr) {
-        setInputEnabled(true);
-        return;
-    }
-    replaceScreenWithFade(screen);
+    KVScreens::open(KVScreenId::ShipStatusTab, pageArgs(kStatusFromHold));
+}
+
+// The registry's arguments of a screen in this page's place.
+KVScreenArgs KVStatusCargoBook::pageArgs(int mode) {
+    KVScreenArgs args;
+    args.regionMap = m_regionMap;
+    args.mode = mode;
+    args.caller = this;
+    return args;
 }
 
 // ---- Keys

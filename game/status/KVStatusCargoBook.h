@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/CCGeometry.h"
+#include "game/map/KVScreenArgs.h"
 #include "rules/activity/KVMapGameActivity.h"
 #include "ui/base/KVLayer.h"
 
@@ -104,6 +105,8 @@ protected:
     engine::extension::CCTableView* m_tableView = nullptr;  // child; null before the layout
 
 private:
+    KVScreenArgs pageArgs(int mode);
+
     KVRegionMap* m_regionMap = nullptr;         // not retained; null before init
     engine::CCMenu* m_tabs = nullptr;           // child
     KVRegionMapHudEverywhere* m_hud = nullptr;  // child carrying the money

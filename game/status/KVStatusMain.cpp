@@ -23,7 +23,6 @@
 #include "game/map/KVScreenArgs.h"
 #include "game/map/KVScreens.h"
 #include "game/shipyard/KVZoneStarportDryDock.h"
-#include "game/status/KVStatusRecordBook.h"
 #include "models/KVECharacterRankModel.h"
 #include "models/KVEGameShipModel.h"
 #include "models/KVEShipDeckCompartmentModel.h"
@@ -35,7 +34,6 @@
 #include "platform/GameAudio.h"
 #include "platform/KeyCodeTable.h"
 #include "ui/base/CCScrollViewHover.h"
-#include "ui/base/SceneFade.h"
 #include "ui/hovers/KVXHoverLayer.h"
 
 using engine::CCMenuItemSprite;
@@ -401,7 +399,7 @@ void KVStatusMain::openCraftTab(engine::CCObject*) {
         return;
     }
     setInputEnabled(false);
-    pushScreen(KVStatusCraftCrewSelect::create(this, m_regionMap));
+    openOver(KVScreenId::CraftPilots);
 }
 
 void KVStatusMain::openDryDockTab(engine::CCObject*) {
@@ -410,21 +408,21 @@ void KVStatusMain::openDryDockTab(engine::CCObject*) {
         return;
     }
     setInputEnabled(false);
-    pushScreen(KVZoneStarportDryDock::create(nullptr, m_regionMap));
+    openOver(KVScreenId::DryDock);
 }
 
 void KVStatusMain::openCaptainsLog(engine::CCObject*) {
     playSfx1();
     setInputEnabled(false);
-    pushScreen(KVStatusRecordBook::createTab(KVStatusRecordBook::Tab::Log, m_regionMap, this));
+    openOver(KVScreenId::CaptainsLog);
 }
 
-void KVStatusMain::pushScreen(CCNode* screen) {
-    if (screen == nullptr) {
-        setInputEnabled(true);
-        return;
-    }
-    pushScreenWithFade(screen);
+// A screen pushed over this one, which hands it the status delegate.
+void KVStatusMain::openOver(KVScreenId id) {
+    KVScreenArgs args;
+    args.regionMap = m_regionMap;
+    args.caller = this;
+    KVScreens::open(id, args);
 }
 
 // The HUD's links ------------------------------------------------------------------

@@ -142,7 +142,7 @@ private:
     void buildComponentsView();
     void openOverlayList(KVScreenId id);
     void setPanelsVisible(bool visible);
-    void pushScreen(engine::CCNode* screen);
+    void openOver(KVScreenId id);
     bool hasMissionsToShow();
 
     KVRegionMap* m_regionMap = nullptr;                  // not retained; null before init

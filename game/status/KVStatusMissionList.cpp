@@ -33,6 +33,7 @@
 #include "models/KVEMapZoneModel.h"
 #include "models/KVEQuestLog2Model.h"
 #include "models/KVERegionMapWorldModel.h"
+#include "models/KVMissionIds.h"
 #include "models/KVXGameDataModel.h"
 #include "models/RowText.h"
 #include "platform/GameAudio.h"
@@ -588,12 +589,12 @@ KVStatusMissionList::Warning KVStatusMissionList::abandonWarning(const KVEGeneri
                           "record and we will lose 5-10 Rep with the Contact and 3-6 Rep with %s.",
                           factionName(row.getRefId()))};
     }
-    if (type == 5001) {
+    if (type == KVMissionIds::kArbiterNeutrality) {
         return {false, "Promise to an Arbiter",
                 "I gave my word to the Arbiter that I would see this through. A promise made to an Arbiter cannot "
                 "be taken back."};
     }
-    if (type == 5000) {
+    if (type == KVMissionIds::kArbiterEscort) {
         return {false, "Promise to an Arbiter",
                 "Breaking the arrangement with the Arbiter now would be unwise. The Arbiter is to be brought before "
                 "the prince's court, and that is where I shall take them."};

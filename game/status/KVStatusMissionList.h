@@ -11,6 +11,8 @@
 #include "ui/lists/KVLayerHalfTable.h"
 
 class KVEGenericTableItem;
+class KVMapOverlayDelegate;
+class KVRegionMap;
 class KVStatusMissionStepList;
 class KVStatusQuestStepList;
 

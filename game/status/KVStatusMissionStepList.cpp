@@ -34,6 +34,7 @@
 #include "models/KVEResourcesByResourceModel.h"
 #include "models/KVERumorPlanetModel.h"
 #include "models/KVERumorZoneModel.h"
+#include "models/KVMissionIds.h"
 #include "models/KVXGameDataModel.h"
 #include "models/RowText.h"
 #include "rules/GameFormat.h"
@@ -335,7 +336,7 @@ void KVStatusMissionStepList::addPendingOffer(KVELinearLayer* pane, float e) {
 
 void KVStatusMissionStepList::addPlagueNote(KVELinearLayer* pane, float e) {
     const int type = m_mission->getMissionType();
-    if (type != 643 && type != 644 && type != 645 && type != 649 && type != 650) return;
+    if (!KVMissionIds::isPlagueMission(type)) return;
     KVMapShipSprite* ship = static_cast<KVRegionMap*>(getRegionMap())->getShipSprite();
     KVEJobModel* crewJobs = ship->getShipJobSkills();
     KVEJobModel* officerJobs = ship->getOfficerSkills();
@@ -606,14 +607,18 @@ void KVStatusMissionStepList::addStepConditions(KVELinearLayer* pane, float e, c
                     kKVFontBodySmallWhite, 3, "icon_contact_permit.png", e - 40);
         }
     }
-    if (action == 703 || action == 705 || action == 704) {
-        const char* kind = action == 704 ? "Scientific Intel" : "Intel";
-        const char* old = action == 704 ? "old scientific discoveries" : "old espionage intelligence";
+    if (action == KVMissionIds::kGatherIntel || action == KVMissionIds::kGatherConflictIntel ||
+        action == KVMissionIds::kGatherScientificIntel) {
+        const char* kind = action == KVMissionIds::kGatherScientificIntel ? "Scientific Intel" : "Intel";
+        const char* old = action == KVMissionIds::kGatherScientificIntel ? "old scientific discoveries"
+                                                                         : "old espionage intelligence";
         addText(pane,
                 rowFormat("All %s gathered for this mission step must be created after %s. We cannot provide our "
                           "Contact with %s.",
                           kind, formatGameDate(m_mission->getCreatedTurn()), old),
-                kKVFontBodySmallWhite, 3, action == 704 ? "icon_contact_intel_science.png" : "icon_contact_intel.png",
+                kKVFontBodySmallWhite, 3,
+                action == KVMissionIds::kGatherScientificIntel ? "icon_contact_intel_science.png"
+                                                               : "icon_contact_intel.png",
                 e - 40);
     }
 }

@@ -8,6 +8,7 @@
 #include "engine/CCMenuItemSprite.h"
 #include "game/map/KVMapShipSprite.h"
 #include "game/map/KVRegionMap.h"
+#include "game/map/KVScreens.h"
 #include "game/status/KVStatusAwardList.h"
 #include "game/status/KVStatusCaptainsLog.h"
 #include "game/status/KVStatusScoreList.h"
@@ -15,7 +16,6 @@
 #include "models/KVEShipComponentModel.h"
 #include "models/KVXGameDataModel.h"
 #include "platform/GameAudio.h"
-#include "ui/base/SceneFade.h"
 
 using engine::CCPoint;
 
@@ -110,13 +110,11 @@ bool KVStatusRecordBook::switchTo(Tab tab) {
         playSfx1();
     }
     setInputEnabled(false);
-    KVStatusRecordBook* screen = createTab(tab, m_regionMap, m_statusDelegate);
-    if (screen == nullptr) {
-        setInputEnabled(true);
-        return false;
-    }
-    replaceScreenWithFade(screen);
-    return true;
+    KVScreenArgs args;
+    args.regionMap = m_regionMap;
+    args.mode = static_cast<int>(tab);
+    args.caller = this;
+    return KVScreens::open(KVScreenId::RecordBookTab, args);
 }
 
 void KVStatusRecordBook::keyBackClicked() {

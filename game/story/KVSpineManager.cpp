@@ -113,7 +113,7 @@ bool creatureLook(int characterType, int appearance, CreatureLook* look) {
     case 6:
         if (isOneOf(appearance, {2008, 2009, 2011, 2012}))
             *look = {"charactersprites/kvx_xeno_ripper.json", "charactersprites/kvx_xeno_2_ripper.txt", "Jy_Slug"};
-        else if (appearance == 2014)
+        else if (appearance == KVSpineManager::kJyShriverAppearance)
             *look = {"charactersprites/kvx_xeno_roviru.json", "charactersprites/kvx_xeno_2.txt", "Jy_Shriver"};
         else
             *look = {"charactersprites/kvx_xeno_roviru.json", "charactersprites/kvx_xeno_2.txt", "Jy_VoidSlug"};
@@ -452,7 +452,7 @@ float KVSpineManager::scaleAttachment(engine::CCNode* node, const engine::CCSize
     if (apply != 1) return 1.0f;
     const float scale = static_cast<float>(static_cast<double>(panelSize.height) * 0.75 / 670);
     if (!node) return scale;
-    double factor = appearance == 9036 ? 0.46 : appearance % 1000 >= 100 ? 0.92 : 1.0;
+    double factor = appearance == kOversizedSkin ? 0.46 : appearance % 1000 >= 100 ? 0.92 : 1.0;
     node->setScaleX(static_cast<float>(-factor * scale));
     node->setScaleY(static_cast<float>(factor * scale));
     return scale;

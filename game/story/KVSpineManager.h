@@ -32,6 +32,11 @@ class KVEGameSmallCraftModel;
 
 class KVSpineManager : public engine::CCObject {
 public:
+    // The Roviru look that takes the Jy Shriver's figure, and the one skin
+    // whose skeleton is built so large that every panel shows it at 0.46.
+    static constexpr int kJyShriverAppearance = 2014;
+    static constexpr int kOversizedSkin = 9036;
+
     // Creation: an empty, autoreleased manager.
     static KVSpineManager* create();
     KVSpineManager();

@@ -1,5 +1,7 @@
 #include "game/world/KVMapStoryCallbacks.h"
 
+#include <algorithm>
+#include <initializer_list>
 #include <vector>
 
 #include "db/KWGGameDb.h"
@@ -24,6 +26,8 @@
 #include "models/KVERegionModel.h"
 #include "models/KVEShipComponentModel.h"
 #include "models/KVGameTypes.h"
+#include "models/KVMissionIds.h"
+#include "models/KVStoryIds.h"
 #include "models/KVXGameDataModel.h"
 
 namespace {
@@ -168,6 +172,17 @@ bool KVMapStoryCallbacks::codeTestPasses(int code, int argument) {
     KVEShipComponentModel* summary =
         map.getShipSprite() != nullptr ? map.getShipSprite()->getComponentSummary() : nullptr;
     const int guestRoom = summary != nullptr ? summary->getHoldsGuest() : 0;
+    // A contact arc opens in a civil zone of its factions, before the arcs close.
+    auto arcZoneOf = [&](std::initializer_list<int> factions) {
+        if (!civil || flags.isSet(10002)) {
+            return false;
+        }
+        return std::find(factions.begin(), factions.end(), zone->getFactionId()) != factions.end();
+    };
+    auto strongholdOf = [&](int factionId) {
+        return landed && zone->getStarportRating() > 5 && zone->getMilitaryRating() > 5 &&
+               zone->getFactionId() == factionId;
+    };
     switch (code) {
     case 10:
         return guestsAboard() < guestRoom;
@@ -187,17 +202,11 @@ bool KVMapStoryCallbacks::codeTestPasses(int code, int argument) {
         KVStoryEffects(map).raiseScore(121, 1);
         return true;
     case 163:
+        return arcZoneOf({4, 3, 1});
     case 165:
-    case 166: {
-        if (!civil || flags.isSet(10002)) {
-            return false;
-        }
-        const int f = zone->getFactionId();
-        if (code == 163) {
-            return f == 4 || f == 3 || f == 1;
-        }
-        return code == 165 ? (f == 5 || f == 7 || f == 9) : (f == 1 || f == 2 || f == 3);
-    }
+        return arcZoneOf({5, 7, 9});
+    case 166:
+        return arcZoneOf({1, 2, 3});
     case 204:
         return civilZoneOf(1) && zone->getEconRating() > 5 && zone->getStarportRating() > 2;
     case 320:
@@ -221,9 +230,9 @@ bool KVMapStoryCallbacks::codeTestPasses(int code, int argument) {
     case 3101:
         return landed && zone->getGovRating() > 4 && zone->getSpiceRating() > 5 && zone->getFactionId() == 3;
     case 3102:
+        return strongholdOf(1);
     case 3103:
-        return landed && zone->getStarportRating() > 5 && zone->getMilitaryRating() > 5 &&
-               zone->getFactionId() == (code == 3102 ? 1 : 3);
+        return strongholdOf(3);
     case 3151:
         return landed && zone->getMilitaryRating() > 5 && zone->getFactionId() == 2;
     case 3200:
@@ -254,7 +263,8 @@ bool KVMapStoryCallbacks::codeTestPasses(int code, int argument) {
         const int turn = map.getGameData()->getTurn();
         for (unsigned int i = 0; missions != nullptr && i < missions->count(); ++i) {
             auto* mission = static_cast<KVEGameMissionModel*>(missions->objectAtIndex(i));
-            if ((mission->getMissionType() == 5315 || mission->getMissionType() == 5317) &&
+            if ((mission->getMissionType() == KVMissionIds::kWarrantAmbush ||
+                 mission->getMissionType() == KVMissionIds::kSecondWarrantAmbush) &&
                 mission->getEndTurn() > turn) {
                 return false;
             }
@@ -332,7 +342,7 @@ bool KVMapStoryCallbacks::coalitionVoteCode(int code) {
     if (!flags.isSet(code)) {
         return true;
     }
-    const bool major = code == 6004 || code == 6006;
+    const bool major = KVStoryIds::isMajorCoalitionVote(code);
     flags.set(flags.status(code) + (major ? 6052 : 6043), 1);
     KVStoryEffects effects(map);
     effects.gainReputation(kCoalitionFactionId, major ? 20 : 5);

@@ -15,6 +15,7 @@
 #include "models/KVEMapQuadrantModel.h"
 #include "models/KVEWeightedRoller.h"
 #include "models/KVGameTypes.h"
+#include "models/KVStoryIds.h"
 #include "models/KVXGameDataModel.h"
 
 namespace {
@@ -293,8 +294,8 @@ void KVStoryDirector::applyVignette(int pick, bool& halfInterval) {
     }
     KVStoryFlags flags(*map.getGameDb());
     KVStoryEffects effects(map);
-    if (pick == 4032) {
-        effects.addGameBlock(4032, -1, -1);
+    if (pick == KVStoryIds::kCollectivesCourierBlock) {
+        effects.addGameBlock(KVStoryIds::kCollectivesCourierBlock, -1, -1);
         flags.set(4020);
         return;
     }

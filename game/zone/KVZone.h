@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "game/blackmarket/KVBlackMarketSponsor.h"
+#include "game/map/KVScreenId.h"
 #include "game/zone/KVZoneAccessRules.h"
 #include "game/zone/KVZoneCrewServices.h"
 #include "game/zone/KVZoneDiscountTable.h"
@@ -322,6 +323,8 @@ private:
     // A service a tile, a shortcut or All Tasks performs.
     enum class Task { Refuel, Repair, Medic, SpiceLeave, Wages };
 
+    // A starport's screen over the hub, at this zone.
+    void pushStarportScreen(KVScreenId id);
     void loadZoneRows(int zoneId);
     void buildLayers();
     void buildUnknownZoneMessage(int zoneId);

@@ -15,6 +15,7 @@
 #include "engine/CCMenuItemSprite.h"
 #include "game/map/KVLinkId.h"
 #include "game/map/KVRegionMap.h"
+#include "game/map/KVScreens.h"
 #include "game/market/KVZoneExchangeBuy.h"
 #include "game/market/KVZoneExchangeSell.h"
 #include "game/shipyard/KVZoneStarportDryDock.h"
@@ -30,7 +31,6 @@
 #include "models/KVGameTypes.h"
 #include "platform/GameAudio.h"
 #include "platform/base/CCLog.h"
-#include "ui/base/SceneFade.h"
 
 using engine::CCMenu;
 using engine::CCNode;
@@ -384,32 +384,23 @@ CCNode* KVZone::createExchangeScreen(bool sellSide) {
 }
 
 void KVZone::pushComponentsScene() {
-    KVZoneStarportComponents* screen = KVZoneStarportComponents::create(this, map, map->getShipSprite());
-    if (screen == nullptr) {
-        engine::CCLog("zone hub: the ship components screen could not be built");
-        return;
-    }
-    pushScreenWithFade(screen);
+    pushStarportScreen(KVScreenId::ShipComponents);
 }
 
 void KVZone::pushNewShipScene() {
-    KVZoneStarportNewShip* screen = KVZoneStarportNewShip::create(this, map);
-    if (screen == nullptr) {
-        engine::CCLog("zone hub: the new ship screen could not be built");
-        return;
-    }
-    screen->setZoneDelegate(this);
-    pushScreenWithFade(screen);
+    pushStarportScreen(KVScreenId::NewShip);
 }
 
 void KVZone::pushDryDockScene() {
-    KVZoneStarportDryDock* screen = KVZoneStarportDryDock::create(this, map);
-    if (screen == nullptr) {
-        engine::CCLog("zone hub: the dry dock screen could not be built");
-        return;
-    }
-    screen->setZoneDelegate(this);
-    pushScreenWithFade(screen);
+    pushStarportScreen(KVScreenId::DryDock);
+}
+
+void KVZone::pushStarportScreen(KVScreenId id) {
+    KVScreenArgs args;
+    args.regionMap = map;
+    args.zoneDelegate = this;
+    args.caller = this;
+    KVScreens::open(id, args);
 }
 
 bool KVZone::pushCombatRouter() {

@@ -42,6 +42,7 @@ constexpr int kSpiceAction = 18;
 constexpr int kSpiceContactKind = 35;
 constexpr int kSpiceSparedTrait = 87;
 constexpr int kSpiceRoughneckTrait = 187;
+constexpr int kSpiceLibertineTrait = 150;
 constexpr int kSpiceFactionRychart = 3;
 constexpr int kSpiceCalmingCode = 59;
 constexpr int kSpiceTraitKind = 16;
@@ -247,7 +248,7 @@ void KVZoneSpiceLeaveService::perform(KVEZoneCrewResultModel* record) {
             bonus.bonus += 2;
             ++storytellers;
             storyteller->setSubtitle(spiceNamed("%s's Trait: Storyteller", member->getDisplayName()));
-        } else if (trait->getTraitId() == 150 && lawType <= 4) {
+        } else if (trait->getTraitId() == kSpiceLibertineTrait && lawType <= 4) {
             const int added = libertines == 0 ? 6 - lawType : 1;
             bonus.bonus += added;
             libertineBonus += added;

@@ -15,6 +15,7 @@
 #include "engine/CCDirector.h"
 #include "engine/CCScene.h"
 #include "game/combat/KVCombatRouter.h"
+#include "game/combat/KVFightScreens.h"
 #include "game/combat/KVCombatShip.h"
 #include "game/combat/KVCombatShipPreamble.h"
 #include "game/story/KVBlockCrewCombat.h"
@@ -59,6 +60,7 @@ protected:
         KVEraRequests::installCombatCrewMaker(nullptr);
         KVBlockCrewCombat::installPartyMaker(nullptr);
         KVBlockShipCombat::installShipMaker(nullptr);
+        KVFightScreens::uninstall();
         LaunchedGameStage<StoryFightMap>::TearDown();
     }
     // The first child of the running scene.
@@ -99,6 +101,7 @@ TEST_F(StoryShipFightTest, TheRouterOpensTheFightTheStoryAskedFor) {
                   1)
             << "the generated ship has its captain";
 
+        KVFightScreens::install();
         director->pushScene(KVCombatRouter::createScene(nullptr, map.get()));
         advance(0.6f);
         engine::CCNode* shown = topScreen();

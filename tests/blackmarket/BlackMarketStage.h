@@ -13,6 +13,7 @@
 #include "engine/CCDirector.h"
 #include "engine/CCScene.h"
 #include "game/blackmarket/KVZoneMarketOps.h"
+#include "game/map/KVScreens.h"
 #include "game/market/KVExchangeOwner.h"
 #include "models/GameRandom.h"
 #include "models/KVECharacterRankModel.h"
@@ -48,6 +49,7 @@ class BlackMarketStage : public LaunchedGameFixture<>, protected HeadlessStage {
 protected:
     void SetUp() override { openAt(1742, 980); }
     void TearDown() override {
+        KVScreens::uninstall(KVScreenId::BlackMarketDraw);
         closeStage();
         LaunchedGameFixture::TearDown();
     }
@@ -57,6 +59,9 @@ protected:
         setAdvancePaintsLastFrameOnly(true);
         ASSERT_NO_FATAL_FAILURE(loadSheets(allSheetFiles()));
         runEmptyScene();
+        // A repeated attempt opens through the registry as the app installs it.
+        KVScreens::install(KVScreenId::BlackMarketDraw, KVZoneMarketOps::makeNextDraw,
+                           KVScreens::Show::ReplaceWithFade);
         ASSERT_NO_FATAL_FAILURE(LaunchedGameFixture::SetUp());
         KWGGameDb* gameDb = map->getGameDb();
         zoneId = townZoneOfQuadrant(*gameDb, map->getCurrentQuadrant()->getId());

@@ -30,8 +30,33 @@ const std::set<std::string> kScenePushes = {"pushScene", "replaceScene", "runWit
 // brings the main menu back after the platform asks the game to restart.
 const std::set<std::string> kAllowed = {"ui/base/SceneFade.cpp", "app/AppDelegate.cpp"};
 
-// The 1-based lines where source calls one of the director's scene pushes.
-std::vector<int> scenePushLines(const std::string& source) {
+// The fade helper's calls that put a screen or a scene on the director.
+const std::set<std::string> kFadeHelperCalls = {"pushScreenWithFade", "replaceScreenWithFade", "pushScreenNow",
+                                                "replaceScreenNow",   "pushSceneWithFade",     "replaceSceneWithFade"};
+
+// The files of the game's folders that may call the fade helper: the
+// registry, which shows what its makers build, and the makers that show
+// their screen themselves.
+const std::set<std::string> kFadeCallers = {"game/map/KVScreens.cpp", "game/scene/KVGameLoadScreens.cpp"};
+
+// Screens of the game that still put the next screen on the director through
+// the fade helper themselves. A screen leaves this list when its openings go
+// through the registry; none joins it.
+const std::set<std::string> kFadeCallersLeft = {
+    "game/contacts/KVZoneContactDetailsEvents.cpp",
+    "game/newgame/KVNewGame.cpp",
+    "game/newgame/KVNewGameMapList.cpp",
+    "game/orbit/KVWorldOrbitLinks.cpp",
+    "game/scene/KVRegionMapSceneActions.cpp",
+    "game/shipyard/KVZoneStarportDryDock.cpp",
+    "game/shipyard/KVZoneStarportNewShip.cpp",
+    "game/starport/KVZoneStarportComponents.cpp",
+    "game/story/KVBlockPlayer.cpp",
+    "game/zone/KVZoneScreenSeams.cpp",
+};
+
+// The 1-based lines where source calls one of the named functions.
+std::vector<int> callLines(const std::string& source, const std::set<std::string>& names) {
     const std::string code = codeOnly(source);
     std::vector<int> lines;
     int line = 1;
@@ -49,12 +74,17 @@ std::vector<int> scenePushLines(const std::string& source) {
         while (end < code.size() && isIdentifierChar(code[end])) ++end;
         size_t next = end;
         while (next < code.size() && std::isspace(static_cast<unsigned char>(code[next])) != 0) ++next;
-        if (next < code.size() && code[next] == '(' && kScenePushes.count(code.substr(i, end - i)) != 0) {
+        if (next < code.size() && code[next] == '(' && names.count(code.substr(i, end - i)) != 0) {
             lines.push_back(line);
         }
         i = end;
     }
     return lines;
+}
+
+// The 1-based lines where source calls one of the director's scene pushes.
+std::vector<int> scenePushLines(const std::string& source) {
+    return callLines(source, kScenePushes);
 }
 
 TEST(ScenePush, FindsTheDirectorsScenePushesInCode) {
@@ -78,15 +108,26 @@ TEST(ScenePush, FindsTheDirectorsScenePushesInCode) {
 }
 
 // The screens only their registry maker builds: the story block player, the
-// screens the combat router asks the registry for, and the crew screens whose
-// tabs take each other's place. A screen built by hand and pushed or put in
+// screens the combat router asks the registry for, the crew screens, the
+// record book and the hold, whose tabs take each other's place, the ship
+// status screen, the loading scene, the craft's pilots and the starport's
+// dry dock and new hulls. A screen built by hand and pushed or put in
 // place skips the registry's toast when it cannot be made, and the arguments
 // every other opener hands it.
 const std::set<std::string> kRegistryScreens = {"KVBlockPlayer",
                                                 "KVStatusCrewList",
                                                 "KVStatusCrewBlobList",
                                                 "KVStatusTalentSummary",
+                                                "KVStatusMain",
+                                                "KVStatusRecordBook",
+                                                "KVStatusCargoBook",
+                                                "KVLoadingSceneRegionMap",
+                                                "KVStatusCraftCrewSelect",
+                                                "KVZoneStarportDryDock",
+                                                "KVZoneStarportNewShip",
                                                 "KVCombatRouter",
+                                                "KVCombatShipPreamble",
+                                                "KVCombatShip",
                                                 "KVCombatCrew",
                                                 "KVCombatCrewSelect",
                                                 "KVShipMutiny",
@@ -98,11 +139,20 @@ const std::set<std::string> kRegistryScreens = {"KVBlockPlayer",
                                                 "KVCombatResolutionDefeatCrew",
                                                 "KVCombatResolutionVictoryCrew"};
 
-// The makers the app installs (and the block player's, which tests install too).
-const std::set<std::string> kMakerFiles = {"app/KVGameScreens.cpp", "game/map/KVBlockPlayerScreen.cpp"};
+// The makers the app installs (and the block player's and the ship fight's,
+// which tests install too).
+const std::set<std::string> kMakerFiles = {"app/KVGameScreens.cpp", "game/map/KVBlockPlayerScreen.cpp",
+                                           "game/combat/KVFightScreens.cpp", "game/status/KVStatusBookScreens.cpp",
+                                           "game/scene/KVGameLoadScreens.cpp"};
+
+// What follows a screen's "::create" in the name of a call that builds it
+// (create, createScene, createTab...); a helper such as a fight's
+// createShipSpine builds a part, not the screen.
+const std::set<std::string> kBuildSuffixes = {"", "Scene", "Screen", "Tab", "For"};
 
 // The 1-based lines where source builds one of the registry's screens itself
-// (Class::create...(...)); a definition (Class* Class::create) is not a call.
+// (Class::create(...), Class::createScene(...)...); a definition
+// (Class* Class::create) is not a call.
 std::vector<int> registryScreenBuildLines(const std::string& source) {
     const std::string code = codeOnly(source);
     std::vector<int> lines;
@@ -121,7 +171,8 @@ std::vector<int> registryScreenBuildLines(const std::string& source) {
         if (kRegistryScreens.count(name) != 0 && before != '*' && code.compare(end, 8, "::create") == 0) {
             size_t call = end + 8;
             while (call < code.size() && isIdentifierChar(code[call])) ++call;
-            if (call < code.size() && code[call] == '(') lines.push_back(line);
+            const std::string suffix = code.substr(end + 8, call - end - 8);
+            if (call < code.size() && code[call] == '(' && kBuildSuffixes.count(suffix) != 0) lines.push_back(line);
         }
         before = code[end - 1];
         i = end;
@@ -139,6 +190,9 @@ TEST(ScenePush, FindsRegistryScreensBuiltByHand) {
         {"void f() { pushScreenWithFade(KVCombatResolutionVictory::create(d, map, 2)); }", {1}},
         {"void f() {\n return KVCombatRouter::createScene(nullptr, map);\n}", {2}},
         {"void f() { replaceScreenWithFade(KVStatusTalentSummary::create(nullptr, map), 0.18f); }", {1}},
+        {"CCNode* f() {\n  return KVCombatShipPreamble::create(this, map, 0);\n}", {2}},
+        {"CCNode* f() { return KVCombatShip::create(this, map); }", {1}},
+        {"void f() { replaceScreenWithFade(KVStatusCargoBook::createTab(tab, map)); }", {1}},
         // Its own definition, the registry and look-alike names are not a build.
         {"KVBlockPlayer* KVBlockPlayer::create(KVRegionMapBase* m) {\n  return make(m);\n}", {}},
         {"void f() { KVScreens::open(KVScreenId::BlockPlayer, args); KVBlockPlayer::canPlayEvent(b); }", {}},
@@ -178,6 +232,12 @@ std::string pushesOutsideTheHelpers(const fs::path& root) {
                     listed += file + ":" + std::to_string(line) + " (built outside its registry maker)\n";
                 }
             }
+            if (file.rfind("game/", 0) == 0 && kFadeCallers.count(file) == 0 && kFadeCallersLeft.count(file) == 0) {
+                for (int line : callLines(source, kFadeHelperCalls)) {
+                    listed +=
+                        file + ":" + std::to_string(line) + " (shown through the fade helper, not the registry)\n";
+                }
+            }
         }
     }
     return listed;
@@ -198,7 +258,7 @@ TEST(ScenePush, APushAddedOutsideTheHelpersFails) {
     fs::create_directories(root / "game/demo");
     fs::create_directories(root / "ui/base");
     std::ofstream(root / "game/demo/KVDemo.cpp") << "void KVDemo::open() {\n"
-                                                    "    pushScreenWithFade(makeScreen());\n"
+                                                    "    KVScreens::open(KVScreenId::GameMenu, args);\n"
                                                     "    engine::CCDirector::sharedDirector()->pushScene(scene);\n"
                                                     "}\n";
     std::ofstream(root / "ui/base/SceneFade.cpp") << "void pushSceneWithFade(CCScene* s, float t) {\n"
@@ -223,7 +283,35 @@ TEST(ScenePush, ARegistryScreenBuiltOutsideItsMakerFails) {
         << "CCNode* makePlayer(const KVScreenArgs& a) {\n"
            "    return KVBlockPlayer::create(a.regionMap, a.regionMap, a.id, a.rank);\n"
            "}\n";
-    EXPECT_EQ(pushesOutsideTheHelpers(root), "game/demo/KVDemo.cpp:3 (built outside its registry maker)\n");
+    EXPECT_EQ(pushesOutsideTheHelpers(root),
+              "game/demo/KVDemo.cpp:3 (built outside its registry maker)\n"
+              "game/demo/KVDemo.cpp:3 (shown through the fade helper, not the registry)\n");
+    fs::remove_all(root);
+}
+
+// A game screen that puts its next screen on the director through the fade
+// helper fails the check; the registry and the shell's own screens outside
+// the game's folders do not, nor does leaving a screen.
+TEST(ScenePush, AGameScreenShownThroughTheFadeHelperFails) {
+    const fs::path root = fs::temp_directory_path() / "kelvari-fade-helper-case";
+    fs::remove_all(root);
+    fs::create_directories(root / "game/demo");
+    fs::create_directories(root / "game/map");
+    fs::create_directories(root / "app");
+    std::ofstream(root / "game/demo/KVDemo.cpp") << "void KVDemo::nextPage() {\n"
+                                                    "    replaceScreenWithFade(KVDemo::create(map), 0.2f);\n"
+                                                    "    popSceneWithFade(director, 0.2f);\n"
+                                                    "    pushSceneWithFade (scene, 0.5f);\n"
+                                                    "}\n";
+    std::ofstream(root / "game/map/KVScreens.cpp") << "bool KVScreens::open(KVScreenId id, const KVScreenArgs& a) {\n"
+                                                      "    pushScreenWithFade(make(id, a), fadeOf(a));\n"
+                                                      "}\n";
+    std::ofstream(root / "app/KVEMenuBox.cpp") << "void KVEMenuBox::quit() {\n"
+                                                  "    replaceSceneWithFade(KWGMainMenu::scene(), 0.5f);\n"
+                                                  "}\n";
+    EXPECT_EQ(pushesOutsideTheHelpers(root),
+              "game/demo/KVDemo.cpp:2 (shown through the fade helper, not the registry)\n"
+              "game/demo/KVDemo.cpp:4 (shown through the fade helper, not the registry)\n");
     fs::remove_all(root);
 }
 

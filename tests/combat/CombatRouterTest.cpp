@@ -81,11 +81,13 @@ protected:
     struct OpenedFor {
         int argsId = -1;
         int servedRow = -1;
+        float fadeSeconds = -1;
     };
     void installStandIn(KVScreenId id, OpenedFor& opened) {
         KVScreens::install(id, [&opened](const KVScreenArgs& args) -> engine::CCNode* {
             auto* delegate = dynamic_cast<KVCombatDelegate*>(args.caller);
             opened.argsId = args.id;
+            opened.fadeSeconds = args.fadeSeconds;
             opened.servedRow = delegate != nullptr && delegate->getCombatPending() != nullptr
                                    ? delegate->getCombatPending()->getId()
                                    : -1;
@@ -128,6 +130,26 @@ TEST_F(CombatRouterTest, AFightInProgressOpensTheShipCombatScreen) {
     pushRouter();
     EXPECT_NE(dynamic_cast<KVCombatShip*>(topScreen()), nullptr);
     EXPECT_EQ(pendingColumn(pending, "combatState"), 0);
+}
+
+// The encounter and the fight come from the registry like every other
+// screen of the router, made for the row served and fading in as the
+// router's screens do.
+TEST_F(CombatRouterTest, TheShipFightsScreensAreAskedOfTheRegistryForTheirRow) {
+    OpenedFor preamble;
+    OpenedFor fight;
+    installStandIn(KVScreenId::ShipPreamble, preamble);
+    installStandIn(KVScreenId::ShipCombat, fight);
+    const int ship = addEnemyShip(2, true);
+    const int met = addPending(1, -1, ship, 5, 0);
+    KVCombatRouter* router = pushRouter();
+    EXPECT_EQ(preamble.argsId, met);
+    EXPECT_EQ(preamble.servedRow, met);
+    EXPECT_EQ(preamble.fadeSeconds, 0.08f);
+    endFightOnTop(router, 0);
+    EXPECT_EQ(fight.argsId, met) << "the fight goes on for the row met";
+    EXPECT_EQ(fight.servedRow, met);
+    EXPECT_EQ(fight.fadeSeconds, 0.08f);
 }
 
 TEST_F(CombatRouterTest, TheNewestRowIsServedFirst) {

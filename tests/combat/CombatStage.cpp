@@ -1,25 +1,22 @@
 #include "CombatStage.h"
 
+#include "FightRows.h"
+
 #include "db/KWGGameDb.h"
 #include "engine/CCArray.h"
 #include "engine/CCDirector.h"
 #include "engine/CCScene.h"
 #include "game/combat/KVCombatRouter.h"
+#include "game/combat/KVFightScreens.h"
 #include "game/combat/KVCombatShip.h"
 #include "models/KVEGameCombatPendingModel.h"
 #include "models/KVEGameShipModel.h"
 #include "models/KVEJobModel.h"
 #include "models/RowText.h"
 
-namespace {
-
-// Piloting and ship operations of a crew trained at its stations.
-constexpr int kFightingSkill = 10;
-
-}  // namespace
-
 void CombatStage::openCombatGame(float width, float height, const char* deviceName, bool trainedCrew) {
     openGame(width, height, deviceName);
+    KVFightScreens::install();
     map->setShipCombatLog(engine::CCArray::create());
     map->setShipCombatLogStyles(engine::CCArray::create());
     map->setCrewCombatLog(engine::CCArray::create());
@@ -27,57 +24,21 @@ void CombatStage::openCombatGame(float width, float height, const char* deviceNa
     if (!trainedCrew) {
         return;
     }
-    map->getShipSprite()->getShipJobSkills()->setSkPilot(kFightingSkill);
-    map->getShipSprite()->getShipJobSkills()->setSkShipOps(kFightingSkill);
+    trainShipCrew(map.get());
 }
 
 int CombatStage::addEnemyShip(int factionId, bool withCrew) {
-    KVEGameShipModel* own = map->getShipSprite()->getShip();
-    KVEGameShipModel* ship = KVEGameShipModel::create();
-    ship->setDisplayName("Grey Talon");
-    ship->setShipTypeId(own->getShipTypeId());
-    ship->setShipPlayerId(1);
-    ship->setFactionId(factionId);
-    ship->setHull(own->getHullMax());
-    ship->setHullMax(own->getHullMax());
-    const int id = map->getGameDb()->insertGameShip(ship);
-    // Our ship's compartments, fitted out the same.
-    changeSave(
-        rowFormat("CREATE TEMP TABLE Fit AS SELECT * FROM ShipDeckCompartment WHERE gameShipId = %d;"
-                  "UPDATE Fit SET _id = _id + (SELECT MAX(_id) FROM ShipDeckCompartment), gameShipId = %d;"
-                  "INSERT INTO ShipDeckCompartment SELECT * FROM Fit; DROP TABLE Fit;",
-                  own->getId(), id));
-    if (withCrew) {
-        // Our crew's rows, copied aboard the enemy under new ids.
-        changeSave(
-            rowFormat("CREATE TEMP TABLE Shift AS SELECT MAX(_id) AS crew, "
-                      "(SELECT MAX(_id) FROM GameJob) AS job FROM GameCharacter;"
-                      "CREATE TEMP TABLE Twin AS SELECT * FROM GameCharacter WHERE gameShipId = %d;"
-                      "CREATE TEMP TABLE Jobs AS SELECT * FROM GameJob WHERE gameCharacterId IN "
-                      "(SELECT _id FROM Twin);"
-                      "UPDATE Twin SET _id = _id + (SELECT crew FROM Shift), gameShipId = %d, factionId = %d;"
-                      "UPDATE Twin SET displayName = 'Ilse Varro', skPilot = %d, skShipOps = %d "
-                      "WHERE crewTypeId = 1;"
-                      "UPDATE Jobs SET _id = _id + (SELECT job FROM Shift), "
-                      "gameCharacterId = gameCharacterId + (SELECT crew FROM Shift);"
-                      "INSERT INTO GameCharacter SELECT * FROM Twin; INSERT INTO GameJob SELECT * FROM Jobs;"
-                      "DROP TABLE Twin; DROP TABLE Jobs; DROP TABLE Shift;",
-                      own->getId(), id, factionId, kFightingSkill, kFightingSkill));
-    }
-    return id;
+    return addEnemyTwin(
+        map.get(), [this](const std::string& sql) { changeSave(sql); }, factionId, withCrew);
 }
 
 int CombatStage::addPending(int type, int state, int shipId, int aiType, int hostility) {
-    KVEGameCombatPendingModel* pending = KVEGameCombatPendingModel::create();
-    pending->setCombatType(type);
-    pending->setCombatState(state);
-    pending->setCombatShipId(shipId);
-    pending->setCombatRange(5);
-    pending->setAiType(aiType);
-    pending->setHostilityIndex(hostility);
-    const int id = static_cast<int>(map->getGameDb()->insertGameCombatPending(pending));
-    map->commitGame();
-    return id;
+    return addFightPending(map.get(), type, state, shipId, aiType, hostility);
+}
+
+void CombatStage::TearDown() {
+    KVFightScreens::uninstall();
+    LaunchedGameStage<CombatRegionMap>::TearDown();
 }
 
 KVCombatRouter* CombatStage::pushRouter() {

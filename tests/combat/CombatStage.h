@@ -1,7 +1,8 @@
 // A launched captain's game on a headless stage with what a fight needs: an
 // encountered ship in the save (a bare row of the player's own ship type, as
 // the orbital ambushes store it, optionally with a captain aboard), pending
-// combat rows, the combat router pushed as the map pushes it, and a look at
+// combat rows, the combat router pushed as the map pushes it (the ship
+// fight's screens in the registry as the app installs them), and a look at
 // the screen on top of the director's stack.
 #pragma once
 
@@ -39,7 +40,8 @@ public:
 
 class CombatStage : public LaunchedGameStage<CombatRegionMap> {
 protected:
-    // Opens the game at a size and gives the map its combat logs; a trained
+    // Opens the game at a size, installs the router's ship fight screens as
+    // the app installs them and gives the map its combat logs; a trained
     // crew is given good piloting and ship operations at its stations, so
     // that its shots and range moves do not hang on the launch's draws.
     void openCombatGame(float width, float height, const char* deviceName, bool trainedCrew = true);
@@ -48,6 +50,8 @@ protected:
     int addEnemyShip(int factionId, bool withCrew);
     // A new pending row; answers its id.
     int addPending(int type, int state, int shipId, int aiType, int hostility);
+    // The router's ship fight screens leave the registry with the case.
+    void TearDown() override;
     // Pushes a scene holding a new combat router and lets it dispatch.
     KVCombatRouter* pushRouter();
     // The first child of the running scene (the screen on top).

@@ -52,11 +52,11 @@ public:
         craftName = "Wasp";
         return craftHunting;
     }
-    void hullHit(KVFightShip* ship, int amount, bool critical) override {
+    void hullHit(KVFightShip* ship, int amount, bool critical, const KVNumberDrift&) override {
         events.push_back(ship->getShip()->getDisplayName() + " hit " + std::to_string(amount) +
                          (critical ? " crit" : ""));
     }
-    void shipBrokenUp(KVFightShip* ship) override {
+    void shipBrokenUp(KVFightShip* ship, const std::vector<KVBlast>&) override {
         events.push_back(ship->getShip()->getDisplayName() + " broken up");
     }
     void engineDied(KVFightShip* ship) override { events.push_back(ship->getShip()->getDisplayName() + " dead"); }

@@ -62,6 +62,12 @@ class RecordingGame : public KVCrewFightGame {
 public:
     KVEGameCombatPendingModel* fightRow() override { return nullptr; }
     int configValue(int) override { return 0; }
+    KVEGameCharacterModel* crewMember(int) override { return nullptr; }
+    KVEGameCharacterModel* captain() override { return nullptr; }
+    int shipId() override { return 0; }
+    int hostilityLevel() override { return 1; }
+    KVECharacterRankModel* rankWith(int) override { return nullptr; }
+    void playOpeningBlock(int) override {}
     int deathSave(KVEGameCharacterModel*) override { return save; }
     void storyCharacterFell(KVEGameCharacterModel*) override { calls += "story "; }
     void captainDied() override { calls += "captain "; }

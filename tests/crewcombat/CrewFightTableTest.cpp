@@ -3,12 +3,12 @@
 // action the turn, the fighter, the action's code, the health and morale it
 // cost and the fighters taken off the field.
 #include <cstdlib>
-#include <map>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "CrewFightSeededTable.h"
 #include "CrewFightStage.h"
 #include "engine/CCArray.h"
 #include "game/crewcombat/KVCombatCharacterSprite.h"
@@ -24,25 +24,17 @@ class CrewFightTableTest : public CrewFightStage {
 protected:
     void SetUp() override { ASSERT_NO_FATAL_FAILURE(openCrewGame(1742, 980, nullptr)); }
 
-    struct Standing {
-        int health = 0;
-        int spirit = 0;
-    };
-
-    static std::map<KVCombatCharacterSprite*, Standing> standings(KVCombatCrew* screen) {
-        std::map<KVCombatCharacterSprite*, Standing> now;
+    static std::vector<KVEGameCharacterModel*> fightersOf(KVCombatCrew* screen) {
+        std::vector<KVEGameCharacterModel*> members;
         engine::CCArray* fighters = screen->getFighters();
         for (unsigned int i = 0; i < fighters->count(); ++i) {
-            auto* figure = static_cast<KVCombatCharacterSprite*>(fighters->objectAtIndex(i));
-            now[figure] = {figure->getMember()->getHealth(), figure->getMember()->getSpirit()};
+            members.push_back(static_cast<KVCombatCharacterSprite*>(fighters->objectAtIndex(i))->getMember());
         }
-        return now;
+        return members;
     }
 
-    // Serves the fight by hand to its declared end; one row per resolved
-    // action: "turn fighter code -health -morale deaths".
+    // Serves the fight by hand to its declared end.
     std::vector<std::string> playTable(int seed, int& endCode) {
-        std::vector<std::string> rows;
         addCrewFight(2, 2, 1);
         setRandomSeed(seed);
         std::srand(static_cast<unsigned>(seed));
@@ -52,40 +44,9 @@ protected:
             return {"no screen"};
         }
         screen->toggleAutoCombat(nullptr);
-        KVCrewCombatAction entry;
-        endCode = 0;
-        for (int served = 0; served < 4000 && endCode == 0 && screen->getQueues().popAction(entry); ++served) {
-            if (entry.type == KVCrewActionVictory || entry.type == KVCrewActionDefeat) {
-                endCode = entry.type;
-                break;
-            }
-            const bool resolves = entry.type == KVCrewActionResolveAttack ||
-                                  entry.type == KVCrewActionResolveFriendlyTalent ||
-                                  entry.type == KVCrewActionResolveMoraleTalent ||
-                                  entry.type == KVCrewActionFinishMove || entry.type == KVCrewActionFallenFighter;
-            const std::string who = entry.actor != nullptr    ? entry.actor->getDisplayName()
-                                    : entry.target != nullptr ? entry.target->getDisplayName()
-                                                              : std::string("-");
-            const auto before = standings(screen);
-            screen->dispatchAction(entry);
-            if (!resolves) {
-                continue;
-            }
-            const auto after = standings(screen);
-            int health = 0;
-            int morale = 0;
-            for (const auto& [figure, was] : before) {
-                const auto now = after.find(figure);
-                if (now != after.end()) {
-                    health += was.health - now->second.health;
-                    morale += was.spirit - now->second.spirit;
-                }
-            }
-            const int deaths = static_cast<int>(before.size() - after.size());
-            rows.push_back(
-                rowFormat("%d %s %d %d %d %d", combatTurn(), who.c_str(), entry.type, health, morale, deaths));
-        }
-        return rows;
+        return crewtable::play(
+            screen->getQueues(), [screen](const KVCrewCombatAction& entry) { screen->dispatchAction(entry); },
+            [screen] { return fightersOf(screen); }, [this] { return combatTurn(); }, endCode);
     }
 
     int combatTurn() {
@@ -95,27 +56,8 @@ protected:
 
 TEST_F(CrewFightTableTest, ASeededFightFollowsItsTable) {
     int endCode = 0;
-    const std::vector<std::string> rows = playTable(7, endCode);
-    // The first three turns, and the last blows of the twenty-second.
-    const std::vector<std::string> opening = {
-        "1 Grace Marquette 6 4 0 0", "1 Grace Marquette 6 3 0 0", "1 Raider 2 6 0 0 0",
-        "1 Grace Marquette 6 3 0 0", "1 Raider 2 6 0 0 0",        "1 Wren Calder 8 0 0 0",
-        "1 Grace Marquette 8 0 0 0", "1 Raider 1 8 -9 0 0",       "1 Raider 2 6 2 0 0",
-        "1 Raider 2 8 0 3 0",        "2 Raider 2 6 0 0 0",        "2 Grace Marquette 8 0 0 0",
-        "2 Raider 2 6 0 0 0",        "2 Wren Calder 6 5 0 0",     "2 Raider 2 6 2 0 0",
-        "2 Raider 1 6 4 0 0",        "2 Grace Marquette 8 0 0 0", "2 Wren Calder 6 5 0 0",
-        "2 Raider 2 6 5 0 0",        "2 Raider 1 6 0 0 0",        "2 Grace Marquette 6 0 0 0",
-        "2 Wren Calder 6 0 0 0",     "2 Raider 2 6 0 0 0",        "2 Raider 1 6 0 0 0",
-        "3 Grace Marquette 8 0 0 0", "3 Raider 2 6 3 0 0",        "3 Raider 2 8 -11 0 0",
-        "3 Grace Marquette 8 0 0 0", "3 Raider 1 8 0 0 0",        "3 Wren Calder 6 4 0 0",
-        "3 Wren Calder 8 -7 0 0",    "3 Grace Marquette 6 3 0 0", "3 Raider 2 6 0 0 0",
-        "3 Raider 1 6 0 0 0"};
-    const std::vector<std::string> ending = {"22 Raider 2 6 0 0 0", "22 Grace Marquette 8 0 0 0", "22 Raider 2 6 0 0 0",
-                                             "22 Grace Marquette 6 3 0 0", "22 Raider 2 14 0 0 1"};
-    ASSERT_EQ(rows.size(), 233u);
-    EXPECT_EQ(std::vector<std::string>(rows.begin(), rows.begin() + static_cast<long>(opening.size())), opening);
-    EXPECT_EQ(std::vector<std::string>(rows.end() - static_cast<long>(ending.size()), rows.end()), ending);
-    EXPECT_EQ(endCode, KVCrewActionVictory);
+    const std::vector<std::string> rows = playTable(crewtable::kSeed, endCode);
+    crewtable::expectSeededFight(rows, endCode);
 }
 
 }  // namespace

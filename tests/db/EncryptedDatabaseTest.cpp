@@ -280,6 +280,28 @@ TEST_F(EncryptedDatabaseTest, StaysInRollbackJournalMode) {
     EXPECT_EQ(db.queryInt("pragma temp_store;", -1), 2);  // MEMORY
 }
 
+// A connection reads the first page again at every transaction, and the
+// layer keeps what it decrypted last: a file replaced in place between two
+// reads (another save of the same key, one commit further) must read as the
+// new file, not as the page kept.
+TEST_F(EncryptedDatabaseTest, AFileReplacedBetweenTwoReadsReadsAsTheNewFile) {
+    const auto makeSave = [](const std::string& file, int rows) {
+        CppSQLite3DB db;
+        openKeyed(db, file, kKeyEncryptedDatabase);
+        db.execute("create table Cargo (_id integer primary key, payload text);");
+        for (int row = 0; row < rows; ++row) {
+            db.execute("insert into Cargo (payload) values ('hold');");
+        }
+    };
+    makeSave(path(), 1);
+    makeSave(folder.file("other.db"), 2);
+    CppSQLite3DB db;
+    openKeyed(db, path(), kKeyEncryptedDatabase);
+    EXPECT_EQ(db.queryInt("select count(*) from Cargo;", -1), 1);
+    folder.write("game.db", readWholeFile(folder.file("other.db")));
+    EXPECT_EQ(db.queryInt("select count(*) from Cargo;", -1), 2);
+}
+
 TEST_F(EncryptedDatabaseTest, KeyPragmasAreRefusedRatherThanIgnored) {
     CppSQLite3DB db;
     openKeyed(db, path(), "");

@@ -21,6 +21,7 @@
 #include "game/market/KVZoneExchangeScreen.h"
 #include "game/orbit/KVWorldOrbit.h"
 #include "game/orbitops/KVWorldOrbitOps.h"
+#include "game/scene/KVGameLoadScreens.h"
 #include "game/scene/KVLoadingSceneRegionMap.h"
 #include "game/scene/KVRegionMapScene.h"
 #include "game/zone/KVZone.h"
@@ -236,7 +237,10 @@ TEST_F(DeadEndsRun, ADeadCaptainsMapEndsTheGame) {
 }
 
 TEST_F(DeadEndsRun, ADeadCaptainsLoadingSceneLeadsOn) {
-    KVLoadingSceneRegionMap::open(gameId, 1);
+    // The loading scene opens as the app installs it; its game-over screen
+    // is not there.
+    KVGameLoadScreens::install();
+    ASSERT_TRUE(KVLoadingSceneRegionMap::open(gameId, 1));
     advance(1.0f);
     ASSERT_NE(runningScreen<KVLoadingSceneRegionMap>(), nullptr);
     advance(8.0f);

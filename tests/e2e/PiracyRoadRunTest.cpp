@@ -10,6 +10,7 @@
 
 #include <string>
 
+#include "game/combat/KVCombatShip.h"
 #include "game/crewcombat/KVCombatCrewSelect.h"
 #include "game/outcomes/KVCombatResolutionVictory.h"
 #include "game/scene/KVRegionMapScene.h"
@@ -25,18 +26,12 @@ namespace {
 // Piracy's hands wound the crew as they are played, the captain too, and
 // a captain struck down loses the fight; a lost or broken-off raid leaves
 // the ship damaged and the crew glum. Between hands the captain lands at
-// the world's town as a player does: the starport repairs the hull, the
-// spice hall's leave lifts the crew's spirit (a crew near mutiny refuses
-// the next operation) and the clinic heals the wounded. A fight lost
-// before the boarding is left by Depart and the next raid met.
-//
-// Both roads are still off on DefaultMap (run them with
-// --gtest_also_run_disabled_tests): the Traveler's wins there on some runs
-// and not on others, from the same seed, so something the raids meet does
-// not follow the seed yet (found, not yet traced); the Corsair, healed
-// between hands, wins a raid there but not on every run, and the victory
-// may find her hold wrecked or the enemy's empty, with no cargo to loot. Her road meets its fights
-// without the town's care, as it did when it ran on DefaultMapV2.
+// the world's town as a player does: the starport repairs what the purse
+// pays for, the spice hall's leave lifts the crew's spirit (a crew near
+// mutiny refuses the next operation) and the clinic heals the wounded. A
+// fight lost before the boarding is left by Depart and the next raid met.
+// A victory with nothing to take (the beaten ship's hold empty, or ours
+// wrecked in the fight) is left, and the next raid met.
 
 // Fights met by Piracy before the road gives up on a win (an enemy may flee).
 constexpr int kPiracyRaids = 8;
@@ -50,8 +45,10 @@ protected:
         launchMapId = GetParam().mapId;
         // The Traveler: her ship has no gun either, but her captain (133 hit
         // points) stands the wounds of Piracy's hands and of the closing in.
+        // Without guns she boards only ships that trade or explore.
         launchTemplate = 3;
         launchDifficulty = kBasicDifficulty;
+        shunWarships = true;
         setAdvancePaintsLastFrameOnly(true);
     }
 
@@ -64,6 +61,7 @@ class PiracyRoadByGuns : public PiracyRoadRun {
 protected:
     PiracyRoadByGuns() {
         launchTemplate = 0;
+        shunWarships = false;
         setShotPrefix(std::string("piracy-guns-") + GetParam().name + "-");
     }
 };
@@ -75,17 +73,22 @@ TEST_P(PiracyRoadByGuns, AShipFightWonByKeysEndsOnItsSpoils) {
     map->setShipCombatFast(true);
     KVCombatResolutionVictory* victory = nullptr;
     for (int raid = 0; raid < kPiracyRaids && victory == nullptr; ++raid) {
-        ASSERT_NE(meetThePiracyFight(map), nullptr) << topName();
+        ASSERT_NE(meetTheFightHealed(map), nullptr) << topName();
         keepScreenshot("03-ship-fight");
         victory = fireUntilTheVictory();
-        keepScreenshot("07-fight-over");
-        // A flight, a break-off or a raid lost (the captain struck down) is
-        // left by its order and the next raid met.
-        if (victory == nullptr) {
+        keepScreenshot("07-raid-" + std::to_string(raid) + "-over");
+        // A flight, a break-off, a raid lost (the captain struck down) or a
+        // victory with nothing to take is left by its order and the next
+        // raid met.
+        if (victory != nullptr && !spoilsWithinReach(map, victory)) {
+            keepScreenshot("07c-raid-" + std::to_string(raid) + "-nothing-to-take");
+            ASSERT_TRUE(leaveTheResult());
+            victory = nullptr;
+        } else if (victory == nullptr) {
             ASSERT_TRUE(leaveTheResult()) << "the ship fight ended on " << topName();
         }
     }
-    ASSERT_NE(victory, nullptr) << "no ship fight won in " << kPiracyRaids << " raids";
+    ASSERT_NE(victory, nullptr) << "no ship fight won with spoils to take in " << kPiracyRaids << " raids";
     keepTheSpoilsAndContinue(map, victory, home.home());
 }
 
@@ -97,16 +100,15 @@ TEST_P(PiracyRoadRun, AShipFightWonByABoardingEndsOnItsSpoils) {
     ASSERT_NE(map, nullptr);
     map->setCrewCombatFast(true);
     map->setShipCombatFast(true);
-    // A victory over a ship with an empty hold (a patrol cutter, say) has
-    // no cargo to loot: the captain leaves it and raids again.
     KVCombatResolutionVictory* victory = nullptr;
     for (int raid = 0; raid < kPiracyRaids && victory == nullptr; ++raid) {
-        ASSERT_NE(meetTheFightHealed(map), nullptr) << topName();
+        KVCombatShip* fight = meetTheFightHealed(map);
+        ASSERT_NE(fight, nullptr) << topName();
         // A raid lost before the boarding (the captain struck down) is
         // left by Depart like a flight, and the crew healed for the next.
-        KVCombatCrewSelect* select = fightToABoarding(true);
+        KVCombatCrewSelect* select = fightToABoarding(true, shuns(fight->getCombatPendingRow()));
         if (select == nullptr) {
-            keepScreenshot("03b-raid-over");
+            keepScreenshot("03b-raid-" + std::to_string(raid) + "-over");
             ASSERT_TRUE(leaveTheResult()) << "the ship fight ended on " << topName();
             continue;
         }
@@ -116,8 +118,8 @@ TEST_P(PiracyRoadRun, AShipFightWonByABoardingEndsOnItsSpoils) {
             continue;
         }
         ASSERT_NE(victory, nullptr) << "the fight after the boarding ended on " << topName();
-        if (orderRow(victory, "Loot Cargo") < 0) {
-            keepScreenshot("07c-nothing-to-loot");
+        if (!spoilsWithinReach(map, victory)) {
+            keepScreenshot("07c-raid-" + std::to_string(raid) + "-nothing-to-take");
             ASSERT_TRUE(leaveTheResult());
             victory = nullptr;
         }
@@ -126,9 +128,7 @@ TEST_P(PiracyRoadRun, AShipFightWonByABoardingEndsOnItsSpoils) {
     keepTheSpoilsAndContinue(map, victory, home.home());
 }
 
-INSTANTIATE_TEST_SUITE_P(Galaxies, PiracyRoadRun, ::testing::Values(kRoadMaps[0]), roadMapName);
-INSTANTIATE_TEST_SUITE_P(DISABLED_Galaxies, PiracyRoadRun, ::testing::Values(kRoadMaps[1]), roadMapName);
-INSTANTIATE_TEST_SUITE_P(Galaxies, PiracyRoadByGuns, ::testing::Values(kRoadMaps[0]), roadMapName);
-INSTANTIATE_TEST_SUITE_P(DISABLED_Galaxies, PiracyRoadByGuns, ::testing::Values(kRoadMaps[1]), roadMapName);
+INSTANTIATE_TEST_SUITE_P(Galaxies, PiracyRoadRun, ::testing::ValuesIn(kRoadMaps), roadMapName);
+INSTANTIATE_TEST_SUITE_P(Galaxies, PiracyRoadByGuns, ::testing::ValuesIn(kRoadMaps), roadMapName);
 
 }  // namespace

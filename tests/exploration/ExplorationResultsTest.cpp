@@ -126,7 +126,7 @@ class ExplorationResults : public ExplorationStage {};
 
 TEST_F(ExplorationResults, AFightCardLeavesOnePendingCombatThatTheRouterOpens) {
     int routers = 0;
-    KVScreens::install(KVScreenId::CombatRouter, [&routers](const KVScreenArgs&) {
+    KVScreens::install(KVScreenId::CombatRouterInPlace, [&routers](const KVScreenArgs&) {
         ++routers;
         return static_cast<engine::CCNode*>(engine::CCLayer::create());
     });
@@ -142,7 +142,7 @@ TEST_F(ExplorationResults, AFightCardLeavesOnePendingCombatThatTheRouterOpens) {
     screen->proceed(nullptr);
     advance(0.5f);
     EXPECT_EQ(routers, 1);
-    KVScreens::uninstall(KVScreenId::CombatRouter);
+    KVScreens::uninstall(KVScreenId::CombatRouterInPlace);
 }
 
 TEST_F(ExplorationResults, MissionSuccessCompletesTheWaitingStepAndLeadsToTheMissionRun) {

@@ -191,7 +191,7 @@ TEST_F(ExplorationScreen, ProceedOpensTheFightTheNextHandOrRefuses) {
          "For the time being, we've scoured the surface and can find nothing more."},
     };
     int routers = 0;
-    KVScreens::install(KVScreenId::CombatRouter, [&routers](const KVScreenArgs&) {
+    KVScreens::install(KVScreenId::CombatRouterInPlace, [&routers](const KVScreenArgs&) {
         ++routers;
         return static_cast<engine::CCNode*>(engine::CCLayer::create());
     });
@@ -222,7 +222,7 @@ TEST_F(ExplorationScreen, ProceedOpensTheFightTheNextHandOrRefuses) {
         openController();
         holdZone();
     }
-    KVScreens::uninstall(KVScreenId::CombatRouter);
+    KVScreens::uninstall(KVScreenId::CombatRouterInPlace);
 }
 
 TEST_F(ExplorationScreen, HiddenLootAsksTheHubForItsStashAndLeaves) {

@@ -42,6 +42,7 @@ protected:
         closeStage();
         LaunchedGameFixture::TearDown();
         KVScreens::uninstall(KVScreenId::BlockPlayer);
+        KVScreens::uninstall(KVScreenId::ExpeditionNextHand);
     }
     void openAt(float width, float height) {
         ASSERT_NO_FATAL_FAILURE(openStage(width, height, true));
@@ -51,6 +52,9 @@ protected:
         runEmptyScene();
         // The story block player as the app installs it.
         KVScreens::install(KVScreenId::BlockPlayer, KVBlockPlayerScreen::make);
+        // The next hand as the app installs it.
+        KVScreens::install(KVScreenId::ExpeditionNextHand, KVZoneExplore::makeNextHand,
+                           KVScreens::Show::ReplaceWithFade);
         ASSERT_NO_FATAL_FAILURE(LaunchedGameFixture::SetUp());
         zoneId = wildernessZoneOfQuadrant(*map->getGameDb(), map->getCurrentQuadrant()->getId());
         ASSERT_GT(zoneId, 0);

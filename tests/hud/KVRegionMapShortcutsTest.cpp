@@ -20,6 +20,7 @@
 #include "game/map/KVScreens.h"
 #include "models/KVXGameDataModel.h"
 #include "tests/hud/HudLaunchedStage.h"
+#include "platform/KeyCodeTable.h"
 
 namespace {
 
@@ -140,8 +141,8 @@ TEST_F(RegionShortcutsTest, NumberPadFiveRecentresEvenWhileActionsWait) {
     busyQueue();
     shortcuts->keyReleased(101, kTestBindings);
     EXPECT_EQ(map->calls, std::vector<std::string>{"centerMapOn(now,follow)"});
-    shortcuts->keyReleased(287, kTestBindings);
-    shortcuts->keyReleased(288, kTestBindings);
+    shortcuts->keyReleased(platform::KeyCodeTable::kScrollUp, kTestBindings);
+    shortcuts->keyReleased(platform::KeyCodeTable::kScrollDown, kTestBindings);
     EXPECT_EQ(map->calls, (std::vector<std::string>{"centerMapOn(now,follow)", "zoomIn", "zoomOut"}));
 }
 

@@ -10,6 +10,7 @@
 #include "engine/CCLayer.h"
 #include "engine/CCScene.h"
 #include "engine/CCTouchDispatcher.h"
+#include "engine/CCTransitionScene.h"
 #include "game/map/KVScreens.h"
 #include "platform/ToastView.h"
 
@@ -64,6 +65,32 @@ TEST_F(ScreensTest, PushedScreenRunsOverTheCallerWithItsArguments) {
     engine::CCScene* running = director->getRunningScene();
     ASSERT_NE(running, scene);
     EXPECT_EQ(made->getParent(), running);
+}
+
+// A pushed or replacing screen fades in over the opener's own time when it
+// names one (the combat router's quick fade), else over the usual time.
+TEST_F(ScreensTest, AScreenFadesInOverItsOpenersTimeOrTheUsualOne) {
+    struct Case {
+        KVScreens::Show show;
+        float fadeSeconds;
+        float expected;
+    };
+    const Case cases[] = {{KVScreens::Show::PushWithFade, -1, 0.18f},
+                          {KVScreens::Show::PushWithFade, 0.08f, 0.08f},
+                          {KVScreens::Show::ReplaceWithFade, -1, 0.18f},
+                          {KVScreens::Show::ReplaceWithFade, 0.5f, 0.5f}};
+    for (const Case& c : cases) {
+        KVScreens::install(KVScreenId::ShipCombat, recordingMaker(), c.show);
+        KVScreenArgs args;
+        args.caller = caller;
+        args.fadeSeconds = c.fadeSeconds;
+        ASSERT_TRUE(KVScreens::open(KVScreenId::ShipCombat, args));
+        frames(1);
+        auto* fade = dynamic_cast<engine::CCTransitionScene*>(director->getRunningScene());
+        ASSERT_NE(fade, nullptr) << c.fadeSeconds;
+        EXPECT_FLOAT_EQ(fade->getDuration(), c.expected) << c.fadeSeconds;
+        advance(1.0f);
+    }
 }
 
 TEST_F(ScreensTest, OverCallerScreenIsTheCallersChildAtItsDepth) {

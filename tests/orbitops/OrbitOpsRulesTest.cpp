@@ -112,4 +112,13 @@ TEST_F(OrbitOpsRulesTest, MissionActionsNameTheirOperation) {
     }
 }
 
+// The operations' pending row keeps positions past the fourth, and any
+// position out of range, in its fifth slot, so no code is stored nowhere.
+TEST_F(OrbitOpsRulesTest, AHandPositionIsKeptInOneOfFiveSlots) {
+    const int positions[][2] = {{1, 1}, {2, 2}, {4, 4}, {5, 5}, {6, 5}, {0, 5}, {-1, 5}};
+    for (const auto& p : positions) {
+        EXPECT_EQ(KVOrbitOpsRules::handSlot(p[0]), p[1]) << "position " << p[0];
+    }
+}
+
 }  // namespace

@@ -19,6 +19,7 @@
 #include "models/KVEGameOrbitalPendingModel.h"
 #include "models/KVEMapPlanetModel.h"
 #include "models/KVXGameDataModel.h"
+#include "tests/support/NodeSearch.h"
 
 namespace {
 
@@ -112,6 +113,26 @@ TEST_F(OrbitOpsScreenTest, ARefusedContinueLeavesTheScreenReadyForAnotherTry) {
     EXPECT_FALSE(ops->isProceeding());
     EXPECT_TRUE(engine::CCDirector::sharedDirector()->getTouchDispatcher()->isDispatchEvents());
     EXPECT_EQ(engine::CCDirector::sharedDirector()->getRunningScene(), before);
+}
+
+// A continue with the crew to spare puts the operation's next hand in this
+// screen's place, over the same world.
+TEST_F(OrbitOpsScreenTest, AContinueDealsTheNextHandInThisOnesPlace) {
+    KVScreens::install(KVScreenId::OrbitOpsInPlace, KVWorldOrbitOps::makeInPlace, KVScreens::Show::ReplaceWithFade);
+    KVWorldOrbitOps* ops = openOps(3);
+    ASSERT_NE(ops, nullptr);
+    KVWorldOrbitDelegate* orbit = ops->getOrbitDelegate();
+    engine::CCDirector* director = engine::CCDirector::sharedDirector();
+    const unsigned int scenes = director->getSceneStackCount();
+    ops->proceed(nullptr);
+    advance(1.0f);
+    auto* next = findDescendant<KVWorldOrbitOps>(director->getRunningScene());
+    ASSERT_NE(next, nullptr);
+    EXPECT_NE(next, ops);
+    EXPECT_EQ(next->getOpType(), 3);
+    EXPECT_EQ(next->getOrbitDelegate(), orbit);
+    EXPECT_EQ(director->getSceneStackCount(), scenes) << "the next hand takes this one's place";
+    KVScreens::uninstall(KVScreenId::OrbitOpsInPlace);
 }
 
 }  // namespace

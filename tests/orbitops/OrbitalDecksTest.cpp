@@ -88,6 +88,112 @@ TEST_F(OrbitalDecksTest, EachDeckWeighsItsBandsAsItsTablesSay) {
     }
 }
 
+// A conflict in the system adds its cards to every deck, each deck its own,
+// some only with the coalition, a roomy hold or the Zucho mines; the order
+// in which the cards join the deck is part of the roll. Twelve draws from
+// one seed show both the cards and their order.
+TEST_F(OrbitalDecksTest, EachDeckAddsItsConflictCardsInItsOrder) {
+    struct ConflictCase {
+        int opType;
+        bool reward;
+        int conflictType;
+        const char* draws;
+    };
+    const ConflictCase cases[] = {
+        {1, true, 1, "19 6 23 118 23 22 43 22 43 19 7 7"},
+        {1, true, 2, "19 6 23 118 23 22 43 22 43 19 7 7"},
+        {1, true, 3, "1 7 7 211 43 211 1 47 22 19 43 19"},
+        {1, true, 4, "1 18 118 19 1 22 23 6 1 118 43 6"},
+        {1, true, 7, "1 18 118 19 1 22 23 6 1 118 43 6"},
+        {1, false, 1, "4 46 21 3 4 46 4 14 12 46 21 46"},
+        {1, false, 2, "4 46 21 3 4 46 4 14 12 46 21 46"},
+        {1, false, 3, "4 46 21 3 4 46 4 14 12 46 21 46"},
+        {1, false, 4, "4 14 11 46 14 17 4 17 4 16 3 13"},
+        {1, false, 7, "3 17 21 21 3 17 21 13 11 17 21 17"},
+        {2, true, 1, "25 28 1 44 9 28 25 44 45 44 9 24"},
+        {2, true, 2, "28 24 44 24 25 27 28 28 26 44 24 111"},
+        {2, true, 3, "26 26 30 211 5 24 27 9 211 6 26 44"},
+        {2, true, 4, "25 28 1 44 9 28 25 44 45 44 9 24"},
+        {2, true, 7, "25 28 1 44 9 28 25 44 45 44 9 24"},
+        {2, false, 1, "10 10 13 27 115 119 13 17 27 16 10 32"},
+        {2, false, 2, "4 4 11 17 115 32 11 14 17 13 4 32"},
+        {2, false, 3, "4 4 11 17 115 32 11 14 17 13 4 32"},
+        {2, false, 4, "13 29 3 29 13 115 16 4 29 29 10 10"},
+        {2, false, 7, "15 11 15 10 31 13 29 3 11 31 32 11"},
+        {3, true, 1, "120 8 35 49 8 112 120 121 5 8 49 8"},
+        {3, true, 2, "120 8 35 49 8 113 120 121 5 8 49 8"},
+        {3, true, 3, "8 1 49 33 5 9 38 33 1 33 211 38"},
+        {3, true, 4, "8 121 8 8 78 121 38 33 121 8 5 49"},
+        {3, true, 7, "8 121 8 8 78 121 38 33 121 8 5 49"},
+        {3, false, 1, "12 34 3 34 11 16 13 3 37 37 10 10"},
+        {3, false, 2, "12 34 3 34 11 16 13 3 37 37 10 10"},
+        {3, false, 3, "37 3 119 36 13 36 3 17 34 3 13 10"},
+        {3, false, 4, "3 3 10 13 17 119 10 13 14 13 3 37"},
+        {3, false, 7, "37 3 119 36 13 36 3 17 34 3 13 10"},
+        {6, true, 1, "72 86 208 60 112 5 107 80 58 107 107 59"},
+        {6, true, 2, "72 86 208 60 113 5 107 80 58 107 107 59"},
+        {6, true, 3, "1 5 6 5 108 80 60 59 58 108 6 86"},
+        {6, true, 4, "1 5 6 5 108 80 60 59 58 108 6 86"},
+        {6, true, 7, "1 5 6 5 108 80 60 59 58 108 6 86"},
+        {6, false, 1, "85 64 46 65 42 65 17 82 69 70 42 40"},
+        {6, false, 2, "218 65 41 218 218 68 65 54 82 14 62 70"},
+        {6, false, 3, "42 62 61 50 68 55 64 85 14 9 16 53"},
+        {6, false, 4, "68 42 15 61 46 14 62 81 9 14 70 52"},
+        {6, false, 7, "85 64 21 65 42 65 17 82 69 70 42 40"},
+    };
+    for (const ConflictCase& c : cases) {
+        KVOrbitalDeckInputs in = plainWorld();
+        in.conflictType = c.conflictType;
+        in.conflictExists = true;
+        in.coalition = true;
+        in.freeHold = 11;
+        in.zuchoMinesLaid = true;
+        in.era = 10;
+        setRandomSeed(5);
+        KVOrbitalDecks decks(in);
+        std::string draws;
+        for (int i = 0; i < 12; ++i) {
+            const int code = c.reward ? decks.drawRewardCard(c.opType) : decks.drawRiskCard(c.opType);
+            draws += (i == 0 ? "" : " ") + std::to_string(code);
+        }
+        EXPECT_EQ(draws, c.draws) << "operation " << c.opType << (c.reward ? " reward" : " risk") << ", conflict "
+                                  << c.conflictType;
+    }
+}
+
+// The coalition's card, the roomy hold's cargo cards and the Zucho mines
+// join a conflict's deck only with their condition.
+TEST_F(OrbitalDecksTest, ConditionalConflictCardsNeedTheirCondition) {
+    struct CardCase {
+        int opType;
+        bool reward;
+        int conflictType;
+        int code;
+        void (*grant)(KVOrbitalDeckInputs&);
+    };
+    const CardCase cases[] = {
+        {3, false, 1, 119, [](KVOrbitalDeckInputs& in) { in.coalition = true; }},
+        {2, false, 3, 119, [](KVOrbitalDeckInputs& in) { in.coalition = true; }},
+        {3, true, 2, 122, [](KVOrbitalDeckInputs& in) { in.freeHold = 11; }},
+        {6, false, 4, 215, [](KVOrbitalDeckInputs& in) { in.zuchoMinesLaid = true; }},
+    };
+    for (const CardCase& c : cases) {
+        for (bool granted : {false, true}) {
+            KVOrbitalDeckInputs in = plainWorld();
+            in.conflictType = c.conflictType;
+            in.conflictExists = true;
+            if (granted) c.grant(in);
+            setRandomSeed(9);
+            KVOrbitalDecks decks(in);
+            bool drawn = false;
+            for (int i = 0; i < 400 && !drawn; ++i) {
+                drawn = (c.reward ? decks.drawRewardCard(c.opType) : decks.drawRiskCard(c.opType)) == c.code;
+            }
+            EXPECT_EQ(drawn, granted) << "card " << c.code << " in operation " << c.opType;
+        }
+    }
+}
+
 TEST_F(OrbitalDecksTest, AnOperationWithoutDecksDrawsNothing) {
     KVOrbitalDecks decks(plainWorld());
     EXPECT_EQ(decks.drawRewardCard(4), 0);

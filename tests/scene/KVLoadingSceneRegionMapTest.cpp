@@ -14,6 +14,7 @@
 #include "engine/CCPointArray.h"
 #include "engine/CCScene.h"
 #include "engine/CCTextureCache.h"
+#include "game/scene/KVGameLoadScreens.h"
 #include "game/scene/KVLoadingSceneRegionMap.h"
 #include "tests/support/NodeSearch.h"
 
@@ -23,6 +24,15 @@ namespace {
 
 class LoadingSceneTest : public RegionMapStage {
 protected:
+    // The region map opens through the registry as the app installs it.
+    void SetUp() override {
+        RegionMapStage::SetUp();
+        KVGameLoadScreens::install();
+    }
+    void TearDown() override {
+        KVGameLoadScreens::uninstall();
+        RegionMapStage::TearDown();
+    }
     // Runs a loading scene for the launched captain and lets seconds pass.
     KVLoadingSceneRegionMap* runLoading(int nextScreen, float seconds) {
         KVLoadingSceneRegionMap* loading = KVLoadingSceneRegionMap::create();

@@ -27,6 +27,15 @@ namespace {
 
 class RegionMapGalaxyTest : public RegionMapStage {
 protected:
+    // The gate's jump opens through the registry as the app installs it.
+    void SetUp() override {
+        RegionMapStage::SetUp();
+        KVScreens::install(KVScreenId::GateJump, KVGateJump::make);
+    }
+    void TearDown() override {
+        KVScreens::uninstall(KVScreenId::GateJump);
+        RegionMapStage::TearDown();
+    }
     // A direction of a gate of the ship's quadrant; 0 when none.
     int gateDirection() { return gateDirectionFrom(*map->getGameDb(), map->getCurrentQuadrant()->getId()); }
 

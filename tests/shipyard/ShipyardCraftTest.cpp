@@ -231,6 +231,7 @@ TEST_F(ShipyardCraftTest, TheFilterDropdownHoldsAButtonForEveryKeyOfItsRows) {
 }
 
 TEST_F(ShipyardCraftTest, ThePilotBarOpensThePilotAssignmentInThisScreensPlace) {
+    KVScreens::install(KVScreenId::CraftPilotsInPlace, KVStatusCraftCrewSelect::make, KVScreens::Show::ReplaceWithFade);
     auto* screen = static_cast<KVZoneStarportNewCraft*>(
         pushSettled(KVZoneStarportNewCraft::create(zone.get(), map.get(), served(), hangar)));
     const unsigned int scenes = director->getSceneStackCount();
@@ -238,6 +239,7 @@ TEST_F(ShipyardCraftTest, ThePilotBarOpensThePilotAssignmentInThisScreensPlace) 
     advance(0.6f);
     EXPECT_NE(runningScreen<KVStatusCraftCrewSelect>(), nullptr);
     EXPECT_EQ(director->getSceneStackCount(), scenes) << "the pilots take the craft screen's place";
+    KVScreens::uninstall(KVScreenId::CraftPilotsInPlace);
 }
 
 TEST_F(ShipyardCraftTest, ACraftBayOfTheComponentsScreenOpensTheCraftScreenTheAppInstalls) {

@@ -35,6 +35,7 @@
 #include "tests/status/StatusStage.h"
 #include "tests/support/LayoutTable.h"
 #include "tests/support/NodeSearch.h"
+#include "platform/KeyCodeTable.h"
 
 namespace {
 
@@ -451,8 +452,9 @@ TEST_F(StatusWideLayout, FullLayoutShowsTheDeckBesideThePanel) {
     layoutcheck::keepPictureAndCheckLayout(KELVARI_SCREENSHOT_DIR "/status", "ShipComponentList", wide, screen,
                                            [this] { frame(); });
     const float top = screen->getComponentTable()->getContentOffset().y;
-    screen->keyReleased(288);
-    EXPECT_FLOAT_EQ(screen->getComponentTable()->getContentOffset().y, top + 190) << "288 pages the list down";
+    screen->keyReleased(platform::KeyCodeTable::kScrollDown);
+    EXPECT_FLOAT_EQ(screen->getComponentTable()->getContentOffset().y, top + 190)
+        << "the scroll-down key pages the list down";
     screen->toggleComponentView(nullptr);
     EXPECT_TRUE(screen->getDeckGridLayer()->isVisible());
     EXPECT_FALSE(screen->getComponentTable()->isVisible());

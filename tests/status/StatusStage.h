@@ -12,6 +12,10 @@
 #include "engine/CCLabelBMFont.h"
 #include "engine/CCScene.h"
 #include "game/map/KVMapShipSprite.h"
+#include "game/crew/KVStatusCraftCrewSelect.h"
+#include "game/map/KVScreens.h"
+#include "game/shipyard/KVZoneStarportDryDock.h"
+#include "game/status/KVStatusBookScreens.h"
 #include "models/KVEGameShipModel.h"
 #include "db/storage/CppSQLite3DB.h"
 #include "db/storage/CppSQLite3Query.h"
@@ -23,8 +27,21 @@
 
 class StatusStage : public LaunchedGameStage<> {
 protected:
-    // The device (if any) is set by the caller.
-    void openAt(float width, float height) { openGame(width, height, nullptr); }
+    // The device (if any) is set by the caller. The books' pages, the
+    // craft's pilots and the dry dock open through the registry with the
+    // makers the app installs.
+    void openAt(float width, float height) {
+        openGame(width, height, nullptr);
+        KVStatusBookScreens::install();
+        KVScreens::install(KVScreenId::CraftPilots, KVStatusCraftCrewSelect::make);
+        KVScreens::install(KVScreenId::DryDock, KVZoneStarportDryDock::make);
+    }
+    void TearDown() override {
+        KVStatusBookScreens::uninstall();
+        KVScreens::uninstall(KVScreenId::CraftPilots);
+        KVScreens::uninstall(KVScreenId::DryDock);
+        LaunchedGameStage<>::TearDown();
+    }
 
     // A screen in its own scene, pushed and settled.
     engine::CCNode* pushSettled(engine::CCNode* screen) {

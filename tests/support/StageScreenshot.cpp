@@ -2,10 +2,47 @@
 
 #include <png.h>
 
+#include <csetjmp>
+#include <cstdio>
 #include <filesystem>
 #include <vector>
 
 #include "tests/support/OffscreenPicture.h"
+
+namespace {
+
+// Writes RGBA rows (GL's, bottom up) top down as a PNG file. The tests keep
+// hundreds of pictures a run only to be looked at, so they are compressed
+// for speed: zlib's fastest level and one cheap row filter write them about
+// four times faster than libpng's defaults, at about a third more bytes, and
+// every pixel is the same.
+bool writeRowsBottomUp(const std::string& path, int width, int height, const std::vector<unsigned char>& pixels) {
+    std::FILE* file = std::fopen(path.c_str(), "wb");
+    if (file == nullptr) {
+        return false;
+    }
+    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    png_infop info = png != nullptr ? png_create_info_struct(png) : nullptr;
+    volatile bool written = false;  // read after a longjmp from libpng
+    if (info != nullptr && setjmp(png_jmpbuf(png)) == 0) {
+        png_init_io(png, file);
+        png_set_compression_level(png, 1);
+        png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_SUB);
+        png_set_IHDR(png, info, static_cast<png_uint_32>(width), static_cast<png_uint_32>(height), 8,
+                     PNG_COLOR_TYPE_RGBA, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+        png_write_info(png, info);
+        const size_t stride = static_cast<size_t>(width) * 4;
+        for (int row = height - 1; row >= 0; --row) {
+            png_write_row(png, pixels.data() + static_cast<size_t>(row) * stride);
+        }
+        png_write_end(png, info);
+        written = true;
+    }
+    png_destroy_write_struct(&png, info != nullptr ? &info : nullptr);
+    return std::fclose(file) == 0 && written;
+}
+
+}  // namespace
 
 bool writeStageScreenshot(const std::string& path, int width, int height, const std::function<void()>& drawFrame) {
     std::vector<unsigned char> pixels;
@@ -17,11 +54,5 @@ bool writeStageScreenshot(const std::string& path, int width, int height, const 
     }
     std::error_code ignored;
     std::filesystem::create_directories(std::filesystem::path(path).parent_path(), ignored);
-    png_image image{};
-    image.version = PNG_IMAGE_VERSION;
-    image.width = static_cast<png_uint_32>(width);
-    image.height = static_cast<png_uint_32>(height);
-    image.format = PNG_FORMAT_RGBA;
-    // GL rows run bottom up: a negative stride writes them top down.
-    return png_image_write_to_file(&image, path.c_str(), 0, pixels.data(), -width * 4, nullptr) != 0;
+    return writeRowsBottomUp(path, width, height, pixels);
 }

@@ -17,6 +17,7 @@
 #include "engine/CCSprite.h"
 #include "ui/widgets/KVETextInputDelegate.h"
 #include "ui/widgets/KWGKeyboardInput.h"
+#include "platform/KeyCodeTable.h"
 
 namespace {
 
@@ -163,7 +164,7 @@ TEST_F(KVEKeyboardInputTest, NoLimitWhenTheLimitIsNotPositive) {
 }
 
 TEST_F(KVEKeyboardInputTest, HardwareKeysTypeLikeTheKeysOnScreen) {
-    const int codes[] = {'H', 'I', kSpace, '4', 96 + 2, 189, 190, 186, 37, 287};
+    const int codes[] = {'H', 'I', kSpace, '4', 96 + 2, 189, 190, 186, 37, platform::KeyCodeTable::kScrollUp};
     for (int code : codes) pressKey(code);
     EXPECT_EQ(text(), "hi 42-.'");
     pressKey(kBackspace);

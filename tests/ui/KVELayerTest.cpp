@@ -16,6 +16,7 @@
 #include "engine/extensions/CCScale9Sprite.h"
 #include "ui/base/CCScrollViewHover.h"
 #include "ui/base/KVELayer.h"
+#include "platform/KeyCodeTable.h"
 
 namespace uitest {
 namespace {
@@ -347,6 +348,8 @@ TEST_F(KVELayerScrollTest, FittingAttachesOnceShowingTheTopThenResetsInPlace) {
 }
 
 TEST_F(KVELayerScrollTest, ScrollKeysMoveTheAttachedViewWithinItsOffsets) {
+    constexpr int kUp = platform::KeyCodeTable::kScrollUp;
+    constexpr int kDown = platform::KeyCodeTable::kScrollDown;
     fitContent();
     CCScrollViewHover* view = layer->getScrollView();
     struct Case {
@@ -355,8 +358,8 @@ TEST_F(KVELayerScrollTest, ScrollKeysMoveTheAttachedViewWithinItsOffsets) {
         float expected;
     };
     const Case cases[] = {
-        {288, -10, 0},     {288, 0, 0},       {288, -100, -75}, {287, -100, -125},
-        {287, -710, -720}, {287, -720, -720}, {13, -100, -100}, {33, -100, -100},
+        {kDown, -10, 0},   {kDown, 0, 0},     {kDown, -100, -75}, {kUp, -100, -125},
+        {kUp, -710, -720}, {kUp, -720, -720}, {13, -100, -100},   {33, -100, -100},
     };
     for (const Case& c : cases) {
         view->setContentOffset(CCPoint(0, c.from), false);
@@ -373,7 +376,7 @@ TEST_F(KVELayerScrollTest, AViewNotMarkedAttachedIgnoresTheKeys) {
     EXPECT_EQ(view->getParent(), layer);
     EXPECT_FALSE(layer->isScrollViewAttached());
     EXPECT_FLOAT_EQ(view->getContentOffset().y, -400);
-    type(288);
+    type(platform::KeyCodeTable::kScrollDown);
     EXPECT_FLOAT_EQ(view->getContentOffset().y, -400);
 }
 

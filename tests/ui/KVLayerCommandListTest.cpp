@@ -29,6 +29,7 @@
 #include "ui/hovers/KVXHoverLayer.h"
 #include "ui/lists/KVEGenericTableItem.h"
 #include "ui/widgets/KVELinearLayer.h"
+#include "platform/KeyCodeTable.h"
 
 namespace uitest {
 namespace {
@@ -418,14 +419,14 @@ TEST_F(KVLayerCommandListTest, TheInformationColumnScrollsOnItsKeys) {
     ASSERT_LT(lowest, -50) << "the column must be taller than the view";
     EXPECT_FLOAT_EQ(view->getContentOffset().y, lowest);
 
-    pressKey(287);
+    pressKey(platform::KeyCodeTable::kScrollUp);
     EXPECT_FLOAT_EQ(view->getContentOffset().y, lowest) << "not below the lowest offset";
-    pressKey(288);
+    pressKey(platform::KeyCodeTable::kScrollDown);
     EXPECT_FLOAT_EQ(view->getContentOffset().y, lowest + 25);
     pressKey(65);
     EXPECT_FLOAT_EQ(view->getContentOffset().y, lowest + 25);
     for (int i = 0; i < 200; ++i) {
-        pressKey(288);
+        pressKey(platform::KeyCodeTable::kScrollDown);
     }
     EXPECT_FLOAT_EQ(view->getContentOffset().y, 0) << "not above the top";
 

@@ -11,6 +11,7 @@
 #include "ui/base/CCScrollViewHover.h"
 #include "ui/base/CCShake.h"
 #include "ui/base/KVScrollController.h"
+#include "platform/KeyCodeTable.h"
 
 namespace uitest {
 namespace {
@@ -69,10 +70,12 @@ struct PageCase {
 };
 
 TEST_F(KVScrollControllerTest, PagesTheActiveViewWithinItsOffsets) {
+    constexpr int kUp = platform::KeyCodeTable::kScrollUp;
+    constexpr int kDown = platform::KeyCodeTable::kScrollDown;
     const PageCase cases[] = {
         {0, 33, -150, -180},  // a full step would pass the lowest offset
-        {0, 287, -150, -180}, {0, 33, -50, -150}, {0, 34, -50, 0},   {0, 34, -150, -50}, {0, 288, -150, -50},
-        {1, 288, -10, 0},     {1, 287, -10, -35}, {1, 33, -35, -35}, {1, 34, -35, -10},
+        {0, kUp, -150, -180}, {0, 33, -50, -150}, {0, 34, -50, 0},   {0, 34, -150, -50}, {0, kDown, -150, -50},
+        {1, kDown, -10, 0},   {1, kUp, -10, -35}, {1, 33, -35, -35}, {1, 34, -35, -10},
     };
     for (const PageCase& c : cases) {
         CCScrollViewHover* moved = c.active == 0 ? primary : secondary;

@@ -30,6 +30,7 @@
 #include "ui/lists/KVEGridViewDelegate.h"
 #include "ui/hovers/KVHover.h"
 #include "ui/widgets/KVECheckbox.h"
+#include "platform/KeyCodeTable.h"
 
 namespace {
 
@@ -644,6 +645,8 @@ TEST_F(KWGInterfaceBuilderTest, HexHighlightBouncesOverTheButton) {
 }
 
 TEST_F(KWGInterfaceBuilderTest, ScrollKeysPageWithinTheContent) {
+    constexpr int kUp = platform::KeyCodeTable::kScrollUp;
+    constexpr int kDown = platform::KeyCodeTable::kScrollDown;
     const struct {
         int key;
         float start;
@@ -652,12 +655,12 @@ TEST_F(KWGInterfaceBuilderTest, ScrollKeysPageWithinTheContent) {
         float content;
         float expected;
     } cases[] = {
-        {288, -100, -600, 190, 1000, 0},                                        // up stops at the top
-        {288, 0, -600, 190, 1000, 0},                                           // already at the top
-        {288, -500, -600, -1, 1000, -310},                                      // the default page
-        {287, 0, -600, 190, 1000, -190},   {287, -500, -600, 190, 1000, -600},  // down stops at the lowest offset
-        {287, -100, 50, 190, 1000, -100},   // a lowest offset above the top: no move
-        {288, 0, -600, 190, 200, 0},        // content shorter than the view
+        {kDown, -100, -600, 190, 1000, 0},                                        // down stops at offset 0
+        {kDown, 0, -600, 190, 1000, 0},                                           // already there
+        {kDown, -500, -600, -1, 1000, -310},                                      // the default page
+        {kUp, 0, -600, 190, 1000, -190},     {kUp, -500, -600, 190, 1000, -600},  // up stops at the lowest offset
+        {kUp, -100, 50, 190, 1000, -100},   // a lowest offset above the top: no move
+        {kDown, 0, -600, 190, 200, 0},      // content shorter than the view
         {13, -100, -600, 190, 1000, -100},  // other keys do nothing
     };
     for (const auto& each : cases) {

@@ -404,9 +404,13 @@ void KVLayer::showToast(const std::string& text) {
 
 // Navigation -------------------------------------------------------------------
 
+void KVLayer::showMainMenu(float seconds) {
+    replaceScreenWithFade(s_mainMenuFactory != nullptr ? s_mainMenuFactory() : nullptr, seconds);
+}
+
 void KVLayer::goToMainMenu() {
     setInputEnabled(false);
-    replaceScreenWithFade(s_mainMenuFactory != nullptr ? s_mainMenuFactory() : nullptr, kMainMenuFadeSeconds);
+    showMainMenu(kMainMenuFadeSeconds);
 }
 
 void KVLayer::goToMainMenuWithTap(engine::CCObject*) {

@@ -43,6 +43,9 @@ public:
     // the UI kit itself never links the app shell.
     static void setMainMenuFactory(MainMenuFactory factory);
     static MainMenuFactory getMainMenuFactory();
+    // Puts the main menu in the running scene's place, fading in over
+    // seconds: the one way a game's screen leaves for the menu.
+    static void showMainMenu(float seconds);
 
     // Dialogs: every non-empty button prefix gives its button; a tap outside
     // the panel, or the back key, cancels (-1).

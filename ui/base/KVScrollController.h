@@ -25,8 +25,8 @@ public:
     virtual int getActiveView();
     virtual void setActiveView(int which);
 
-    // Pages the active view for 33/287 (towards the top) and 34/288
-    // (towards the bottom); every other key is ignored.
+    // Pages the active view for 33/kScrollUp (towards the top) and
+    // 34/kScrollDown (towards the bottom); every other key is ignored.
     virtual void handleKey(int keyCode);
 
 private:

@@ -263,8 +263,8 @@ public:
     void updateCreditTray(engine::CCNode* layer, float width, int money, int count, int total);
     // The bouncing marker of a hex-menu button (tag 88888).
     void addHexHighlight(engine::CCNode* node, bool highlight);
-    // Pages a vertical scroll view on the scroll keys (287 down, 288 up);
-    // a step of -1 pages by 190 points.
+    // Pages a vertical scroll view on the scroll keys (kScrollUp lowers the
+    // offset, kScrollDown raises it); a step of -1 pages by 190 points.
     void scrollByKey(int keyCode, engine::extension::CCScrollView* scrollView, float lowestOffset, float step);
 
     // The sheet of the component tiles (ShipComponent.componentPng): the

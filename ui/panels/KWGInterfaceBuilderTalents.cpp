@@ -10,6 +10,7 @@
 #include "models/KVEShipEffectModel.h"
 #include "models/KVETalentModel.h"
 #include "models/KVEWeaponModel.h"
+#include "models/KVTalentIds.h"
 #include "models/RowText.h"
 #include "rules/EffectDescriptions.h"
 #include "rules/GameLabels.h"
@@ -480,7 +481,7 @@ std::string grenadeAttack(const Context& c, const std::string& phrase, const std
     const int dice = c.weapon != nullptr ? c.weapon->getDamageDice() : 0;
     const char* tp = phrase.c_str();
     if (damage != 0) {
-        if (t.getTalentType() == 348) {
+        if (t.getTalentType() == KVTalentIds::kSmokeAndShrapnel) {
             return rowFormat(
                 "Crippling Grenade Attack%s and%s %s for %d Turns; if hits successfully Engages Stealth "
                 "Mode, +(10%% + Stealth) Critical for 2 Turns",
@@ -525,10 +526,11 @@ std::string cripplingAttack(const Context& c, const std::string& phrase) {
                 "to (%d + %d Stealth) Morale Loss",
                 tp, d, turns, magnitude, c.skill);
         }
-        return rowFormat(t.getTalentType() == 341 ? "front line enemy is hindered by threat of sniper fire; %s for %d "
-                                                    "Turns"
-                                                  : "front line enemy freezes in fear of unseen opponent; %s for %d "
-                                                    "Turns",
+        return rowFormat(t.getTalentType() == KVTalentIds::kOverwatch
+                             ? "front line enemy is hindered by threat of sniper fire; %s for %d "
+                               "Turns"
+                             : "front line enemy freezes in fear of unseen opponent; %s for %d "
+                               "Turns",
                          d, turns);
     }
     if (key == "SKILLS_DOCTOR") {
@@ -575,7 +577,7 @@ std::string selfEffectTail(const Context& c) {
     const char* format = ". Successful attack Buffs yourself with %s for %d Turns";
     if (c.targetEffect != nullptr && c.targetEffect->getEffectType() == 2) {
         format = ". Successful attack Debuffs yourself with %s for %d Turns";
-    } else if (t.getTalentType() == 127) {
+    } else if (t.getTalentType() == KVTalentIds::kHamstring) {
         format = ". Successful attack %s for %d Turns";
     }
     return rowFormat(format, crewDesc(c.targetEffect).c_str(), t.getTargetDuration());

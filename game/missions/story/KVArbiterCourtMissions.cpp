@@ -244,10 +244,10 @@ void KVArbiterCourtMissions::buildCrimsonSummit(KVMissionFactory& factory) {
 
 void KVArbiterCourtMissions::buildEmbassy(KVMissionFactory& factory) {
     B b(factory);
-    const Embassy& e = factory.getMissionId() == 5113 ? kPressure : kPilgrimage;
+    const Embassy& e = factory.getMissionId() == kPressure.type ? kPressure : kPilgrimage;
     b.takeCourtSides();
     const int against = factory.getAgainstFactionId();
-    const int faction = e.type == 5113 ? against : factory.getForFactionId();
+    const int faction = e.type == kPressure.type ? against : factory.getForFactionId();
     int storyId = b.db()->lookupGameContactByStoryId(faction);
     if (storyId == 0) storyId = factory.createStoryContacts(faction);
     KVEGameContactModel* envoy = b.db()->readGameContact(storyId);
@@ -256,7 +256,7 @@ void KVArbiterCourtMissions::buildEmbassy(KVMissionFactory& factory) {
     b.title(e.title);
     std::string family;
     std::string label;
-    if (e.type == 5113) {
+    if (e.type == kPressure.type) {
         b.text(e.text, {factionShortName(against), envoy->title()});
         family = randomFamilyName(b.contactFaction());
         label = B::pair(kNegotiator, family);
@@ -269,7 +269,7 @@ void KVArbiterCourtMissions::buildEmbassy(KVMissionFactory& factory) {
         b.text(e.text, {z1->getPlanetName(), envoy->fullName(), envoy->title(), factionShortName(against)});
     }
     b.segment(11, envoy->title(), label);
-    const std::string first = e.type == 5113
+    const std::string first = e.type == kPressure.type
                                   ? T::fill(e.firstStep, {kNegotiator, family, z1->getPlanetName(), envoy->fullName()})
                                   : T::fill(e.firstStep, {z1->getPlanetName(), envoy->fullName()});
     b.step(e.firstAction, first, "", 2, false, against);
@@ -277,8 +277,8 @@ void KVArbiterCourtMissions::buildEmbassy(KVMissionFactory& factory) {
     const std::string talksZone = z1->getName();
     KVEMapZoneModel* z2 = b.home();
     b.segment(e.returnSegmentType, e.returnSegment, label);
-    const std::string back = e.type == 5113 ? T::fill(e.returnStep, {kNegotiator, family, z2->getName()})
-                                            : T::fill(e.returnStep, {talksZone});
+    const std::string back = e.type == kPressure.type ? T::fill(e.returnStep, {kNegotiator, family, z2->getName()})
+                                                      : T::fill(e.returnStep, {talksZone});
     b.step(2, back, "", 1, false, against);
     b.editStep().winBlock(e.returnWin).lossBlock(kEmbassyLossBlock).write();
     b.mission()->setEndTurn(factory.rollEndTurn() + 1024);

@@ -176,7 +176,7 @@ void KVEvidenceStockpileMissions::buildPrisonCampPlea(KVMissionFactory& factory)
 
 void KVEvidenceStockpileMissions::buildBunkerRaid(KVMissionFactory& factory) {
     B b(factory);
-    const BunkerRaid& r = factory.getMissionId() == 2024 ? kEndsOverMeans : kBadBlood;
+    const BunkerRaid& r = factory.getMissionId() == kEndsOverMeans.type ? kEndsOverMeans : kBadBlood;
     b.storeType(r.type);
     factory.setAgainstFactionId(factory.getForFactionId());
     b.endIn(1040);
@@ -215,7 +215,7 @@ void KVEvidenceStockpileMissions::buildBunkerRaid(KVMissionFactory& factory) {
     b.step(2039, r.destroy, "", 0, false, r.destroyAgainst);
     B::StepEdit handOver = b.editStep();
     handOver.winBlock(2141);
-    if (r.type == 2023) handOver.forFaction(12);
+    if (r.type == kBadBlood.type) handOver.forFaction(12);
     handOver.write();
 }
 

@@ -240,7 +240,7 @@ void KVPirateClientMissions::buildPiratesBehindEveryZore(KVMissionFactory& facto
 
 void KVPirateClientMissions::buildClientFlight(KVMissionFactory& factory) {
     B b(factory);
-    if (factory.getMissionId() == 9004) {
+    if (factory.getMissionId() == kFlights[1].type) {
         const ClientFlight& flight = kFlights[1];
         b.storeType(flight.type);
         factory.setAgainstFactionId(0);
@@ -282,7 +282,7 @@ void KVPirateClientMissions::buildStockpiledForRiches(KVMissionFactory& factory)
 
 void KVPirateClientMissions::buildXenoSearch(KVMissionFactory& factory) {
     B b(factory);
-    const XenoSearch& search = factory.getMissionId() == 9013 ? kSearches[1] : kSearches[0];
+    const XenoSearch& search = factory.getMissionId() == kSearches[1].type ? kSearches[1] : kSearches[0];
     b.storeType(search.type);
     factory.setAgainstFactionId(0);
     factory.setForFactionId(b.contactFaction());
@@ -299,7 +299,7 @@ void KVPirateClientMissions::buildXenoSearch(KVMissionFactory& factory) {
         raiseToFloor(fight, search.floor, search.spread);
         fight.write();
     }
-    if (search.type == 9013) {
+    if (search.type == kSearches[1].type) {
         KVEMapZoneModel* home = b.home();
         b.segment(1, "False Trail");
         b.step(1,

@@ -8,6 +8,7 @@
 #include "models/GameRandom.h"
 #include "models/KVEGameContactModel.h"
 #include "models/KVEMapZoneModel.h"
+#include "models/KVMissionIds.h"
 #include "rules/CharacterNames.h"
 #include "rules/GameLabels.h"
 
@@ -134,7 +135,7 @@ void KVXenoCultHuntMissions::buildExterminationSweep(KVMissionFactory& factory) 
 void KVXenoCultHuntMissions::buildShipHunt(KVMissionFactory& factory) {
     B b(factory);
     const int type = factory.getMissionId();
-    const ShipHunt& hunt = type == 704 ? kHulkingCarrier : kHauntingTheVoid;
+    const ShipHunt& hunt = type == KVMissionIds::kHulkingCarrierHunt ? kHulkingCarrier : kHauntingTheVoid;
     startXenoHunt(b, type, hunt.range);
     const int faction = randomFrom1(9);
     KVEMapZoneModel* z1 = b.near(faction, B::kNoWilderness);

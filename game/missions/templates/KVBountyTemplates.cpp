@@ -8,6 +8,7 @@
 #include "models/GameRandom.h"
 #include "models/KVEGameMissionModel.h"
 #include "models/KVEMapZoneModel.h"
+#include "models/KVMissionIds.h"
 #include "rules/CharacterNames.h"
 #include "rules/GameLabels.h"
 
@@ -153,9 +154,9 @@ void wildernessBounty(KVMissionFactory& f) {
 }  // namespace
 
 void KVBountyTemplates::build(KVMissionFactory& factory, int missionType) {
-    if (missionType == 580) {
+    if (missionType == KVMissionIds::kUrbanBounty) {
         urbanBounty(factory);
-    } else if (missionType == 581) {
+    } else if (missionType == KVMissionIds::kWildernessBounty) {
         wildernessBounty(factory);
     } else if (missionType >= 582 && missionType <= 585) {
         // Marked only: with no step the mission is never offered.

@@ -12,6 +12,7 @@
 #include "models/KVEGameMissionStepModel.h"
 #include "models/KVEMapZoneModel.h"
 #include "models/KVGameTypes.h"
+#include "models/KVStoryIds.h"
 #include "rules/CharacterNames.h"
 #include "rules/GameLabels.h"
 
@@ -29,7 +30,6 @@ constexpr int kAssistEnvoy = 303;
 constexpr int kBringGuestHome = 124;
 constexpr int kDiplomacyPrisonerPool = 11;
 constexpr int kDiplomacyCollateralPool = 1;
-constexpr int kCoalitionHeadquarters = 6000;
 constexpr int kConcordContactRow = 33;
 
 // A diplomacy build: the passenger's family name N of the contact's faction,
@@ -204,7 +204,7 @@ void palaceEnvoy(KVMissionFactory& f) {
     KVEMapZoneModel* start = b.homeZone();
     const int startStory = start->getZoneStoryId();
     const std::string startFaction = b.zoneFaction(start);
-    const int palace = own >= 1 && own <= 9 ? own : kCoalitionHeadquarters;
+    const int palace = own >= 1 && own <= 9 ? own : KVStoryIds::kCoalitionHeadquartersZone;
     f.addStoryZone(palace, own);
     if (f.lastRouteZone()->getZoneStoryId() == startStory) {
         const int neighbour = neighbourPalace(palace);
@@ -231,7 +231,7 @@ void palaceEnvoy(KVMissionFactory& f) {
 void coalitionPilgrimage(KVMissionFactory& f) {
     DiplomacyBuild b(f, 507, "Coalition Pilgrimage");
     b.drawPassenger("Envoy");
-    f.addStoryZone(kCoalitionHeadquarters, b.contactFaction());
+    f.addStoryZone(KVStoryIds::kCoalitionHeadquartersZone, b.contactFaction());
     KVEMapZoneModel* headquarters = f.lastRouteZone();
     f.setAgainstFactionId(b.contactFaction());
     const std::string she = b.contactIsMale() ? "he" : "she";

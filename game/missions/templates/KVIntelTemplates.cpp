@@ -16,6 +16,7 @@
 #include "models/KVEGameMissionModel.h"
 #include "models/KVEGameMissionStepModel.h"
 #include "models/KVEMapZoneModel.h"
+#include "models/KVMissionIds.h"
 #include "rules/CharacterNames.h"
 #include "rules/GameLabels.h"
 #include "rules/RumorTexts.h"
@@ -176,20 +177,20 @@ void scientificGuest(IntelBuild& b) {
 void scientificIntel(KVMissionFactory& f, int type) {
     IntelBuild b(f, type, kScientific);
     const std::string his = b.his();
-    if (type == 701) {
+    if (type == KVMissionIds::kInquiryToSabotage) {
         b.describe("Inquiry to Sabotage",
                    T::fill("%s has discovered that grav %s scientists are researching new military technology that "
                            "may be a threat to %s. In order to foil their project, we must first gather a wealth of "
                            "Scientific Intel which will gain a saboteur a position in the %s research lab.",
                            {b.contactName(), b.rivalShort(), b.oursShort(), b.rivalShort()}));
-    } else if (type == 704) {
+    } else if (type == KVMissionIds::kDataHoneytrap) {
         b.describe("Data Honeytrap",
                    T::fill("%s believes that %s is making technological inroads that may threaten the %s position. We "
                            "must gather enough Scientific Intel for the %s to be able to invite a famed and "
                            "xenologist to come and work at %s research facilities. As is said at the academy, "
                            "technology is power.",
                            {b.contactName(), b.rivalShort(), his, b.contactTitle(), his}));
-    } else if (type == 706) {
+    } else if (type == KVMissionIds::kQuestForKnowledge) {
         b.describe("Quest for Knowledge",
                    T::fill("In a search for new avenues of research and technological advancement, %s needs us to "
                            "delve deep into the mysteries of the xeno and the void and gather Scientific Intel.",
@@ -208,15 +209,15 @@ void scientificIntel(KVMissionFactory& f, int type) {
                      "transmission.",
                      {T::number(b.records), b.contactName(), b.homeName()}),
              -1);
-    if (type == 701) scientificSaboteur(b);
-    if (type == 704) scientificGuest(b);
+    if (type == KVMissionIds::kInquiryToSabotage) scientificSaboteur(b);
+    if (type == KVMissionIds::kDataHoneytrap) scientificGuest(b);
 }
 
 // ---- Intel of any faction
 
 void wideIntel(KVMissionFactory& f, int type) {
     IntelBuild b(f, type, kWide);
-    if (type == 714) {
+    if (type == KVMissionIds::kEarToTheVoid) {
         f.setAgainstFactionId(b.ours());
         b.describe("Ear to the Void",
                    T::fill("%s is preparing something, and whatever it is the %s needs intelligence to make the right "
@@ -287,10 +288,11 @@ void targetedIntel(KVMissionFactory& f, int type) {
     IntelBuild b(f, type, kTargeted);
     // 715 and 717 have no title of their own: they take the family's, so no
     // offer reaches the board untitled.
-    if (type == 711 || type == 715 || type == 717)
+    if (type == KVMissionIds::kRivalSecrets || type == KVMissionIds::kRivalSecretsNearRival ||
+        type == KVMissionIds::kRivalSecretsNearOurs)
         b.mission()->setMissionTitle(T::fill("%s Secrets", {b.rivalShort()}));
-    if (type == 716) b.mission()->setMissionTitle("Political Retribution");
-    if (type == 718) b.mission()->setMissionTitle("Threat Seeker");
+    if (type == KVMissionIds::kPoliticalRetribution) b.mission()->setMissionTitle("Political Retribution");
+    if (type == KVMissionIds::kThreatSeeker) b.mission()->setMissionTitle("Threat Seeker");
     b.mission()->setMissionDesc(T::fill(
         "All of %s's attention is turning toward %s as tensions grow. The %s is gathering forces for a possible "
         "showdown. In preparation, we must gather Intel about %s political and military movements within the "
@@ -304,10 +306,10 @@ void targetedIntel(KVMissionFactory& f, int type) {
                      {T::number(b.records), b.rivalShort(), b.contactName(), b.rivalShort(), b.contactTitle(),
                       b.homeName()}),
              b.rival());
-    if (type == 715) b.zoneNear(b.rival());
-    if (type == 717) b.zoneNear(b.ours());
-    if (type == 716) politicalPrisoner(b);
-    if (type == 718) threatSeeker(b);
+    if (type == KVMissionIds::kRivalSecretsNearRival) b.zoneNear(b.rival());
+    if (type == KVMissionIds::kRivalSecretsNearOurs) b.zoneNear(b.ours());
+    if (type == KVMissionIds::kPoliticalRetribution) politicalPrisoner(b);
+    if (type == KVMissionIds::kThreatSeeker) threatSeeker(b);
 }
 
 // ---- Intel of the conflict
@@ -338,11 +340,11 @@ void conflictIntel(KVMissionFactory& f, int type) {
 void KVIntelTemplates::build(KVMissionFactory& factory, int missionType) {
     if (missionType >= 700 && missionType <= 706) {
         scientificIntel(factory, missionType);
-    } else if (missionType == 710 || missionType == 714) {
+    } else if (missionType == KVMissionIds::kWideEspionageNet || missionType == KVMissionIds::kEarToTheVoid) {
         wideIntel(factory, missionType);
-    } else if (missionType == 712) {
+    } else if (missionType == KVMissionIds::kConflictIntel) {
         conflictIntel(factory, missionType);
-    } else if (missionType == 711 || (missionType >= 715 && missionType <= 718)) {
+    } else if (missionType == KVMissionIds::kRivalSecrets || (missionType >= 715 && missionType <= 718)) {
         targetedIntel(factory, missionType);
     }
 }

@@ -14,6 +14,7 @@
 #include "models/KVEMissionConfigModel.h"
 #include "models/KVEWeightedRoller.h"
 #include "models/KVGameTypes.h"
+#include "models/KVStoryIds.h"
 
 namespace {
 
@@ -115,7 +116,7 @@ int KVMissionTypeRoll::roll() {
     KVEGameContactModel* contact = m_factory.getContact();
     if (m_factory.getGameDb()->readGameState(25)->getId() == -1) roller->setWeight(508, 0);
     if (contact->getFactionId() == 12) roller->setWeight(508, 0);
-    if (contact->getStoryContactId() == 9037) {
+    if (contact->getStoryContactId() == KVStoryIds::kDadirerOfficerContact) {
         roller = KVEWeightedRoller::create();
         roller->setWeight(340, 10);
         roller->setWeight(341, 8);

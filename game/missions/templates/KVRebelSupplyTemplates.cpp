@@ -13,6 +13,7 @@
 #include "models/KVEMapQuadrantModel.h"
 #include "models/KVEMapZoneModel.h"
 #include "models/KVEResourcesByResourceModel.h"
+#include "models/KVMissionIds.h"
 #include "rules/GameFormat.h"
 #include "rules/GameLabels.h"
 
@@ -120,7 +121,7 @@ void rebelSupply(KVMissionFactory& f) {
 }  // namespace
 
 void KVRebelSupplyTemplates::build(KVMissionFactory& factory, int missionType) {
-    if (missionType == 320) rebelSupply(factory);
+    if (missionType == KVMissionIds::kRebelSupply) rebelSupply(factory);
 }
 
 int KVRebelSupplyTemplates::supplyPayment(int stepPayment, int basePrice, int units, float factor) {

@@ -16,6 +16,7 @@
 #include "models/KVEMapZoneModel.h"
 #include "models/KVEResourcesByResourceModel.h"
 #include "models/KVEShipComponentModel.h"
+#include "models/KVMissionIds.h"
 #include "rules/GameFormat.h"
 #include "rules/GameLabels.h"
 
@@ -162,11 +163,11 @@ void medicineDelivery(KVMissionFactory& f, int type) {
     DeliveryBuild b(f);
     b.mission()->setMissionType(type);
     b.units = halfPlusRandomHalf(20) + 20;
-    b.good = type == 642 ? kAdvancedMedicines : kBasicMedicines;
+    b.good = type == KVMissionIds::kIntensiveTreatments ? kAdvancedMedicines : kBasicMedicines;
     b.price = resourceBasePrice(b.good);
     findMedicineDestination(b);
     const std::string zoneName = f.lastRouteZone()->getName();
-    if (type == 642) {
+    if (type == KVMissionIds::kIntensiveTreatments) {
         b.mission()->setMissionTitle("Intensive Treatments");
         b.mission()->setMissionDesc(
             T::fill("Fear of the crimson pox loom in every shadow. While basic medicines might help, %s is requesting "
@@ -187,7 +188,7 @@ void medicineDelivery(KVMissionFactory& f, int type) {
 void KVTradeDeliveryTemplates::build(KVMissionFactory& factory, int missionType) {
     if (missionType >= kFirstRankType && missionType <= 629) {
         rankDelivery(factory, missionType);
-    } else if (missionType == 641 || missionType == 642) {
+    } else if (missionType == KVMissionIds::kMedicineDelivery || missionType == KVMissionIds::kIntensiveTreatments) {
         medicineDelivery(factory, missionType);
     }
 }

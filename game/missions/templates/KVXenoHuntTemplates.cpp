@@ -10,6 +10,7 @@
 #include "models/KVEGameMissionModel.h"
 #include "models/KVEGameMissionStepModel.h"
 #include "models/KVEMapZoneModel.h"
+#include "models/KVMissionIds.h"
 #include "rules/GameLabels.h"
 
 namespace {
@@ -72,6 +73,6 @@ void xenocraft(KVMissionFactory& f) {
 }  // namespace
 
 void KVXenoHuntTemplates::build(KVMissionFactory& factory, int missionType) {
-    if (missionType == 340) xenoSpore(factory);
-    if (missionType == 341) xenocraft(factory);
+    if (missionType == KVMissionIds::kXenoSporeHunt) xenoSpore(factory);
+    if (missionType == KVMissionIds::kXenocraftHunt) xenocraft(factory);
 }

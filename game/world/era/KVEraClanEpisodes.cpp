@@ -12,6 +12,7 @@
 #include "models/KVEGameContactModel.h"
 #include "models/KVEGameMissionStepModel.h"
 #include "models/KVEMapZoneModel.h"
+#include "models/KVStoryIds.h"
 
 namespace {
 
@@ -79,7 +80,8 @@ void KVEraClanEpisodes::branchesCut(KVRegionMap& map, int) {
     engine::CCArray* steps = gameDb->readGameMissionStepsByStatus(0);
     for (unsigned int i = 0; i < steps->count(); ++i) {
         auto* step = static_cast<KVEGameMissionStepModel*>(steps->objectAtIndex(i));
-        if (step->getPreBlockId() == 6631 || step->getPreBlockId() == 6624) {
+        if (step->getPreBlockId() == KVStoryIds::kPirateBranchBlocks[0] ||
+            step->getPreBlockId() == KVStoryIds::kPirateBranchBlocks[1]) {
             gameDb->deleteGameMissionSegment(step->getMissionSegmentId());
             gameDb->deleteGameMissionStep(step->getId());
         }

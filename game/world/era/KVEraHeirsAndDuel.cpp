@@ -13,6 +13,7 @@
 #include "models/KVEGameContactModel.h"
 #include "models/KVEGameMissionStepModel.h"
 #include "models/KVEGameStateModel.h"
+#include "models/KVStoryIds.h"
 #include "platform/base/CCLog.h"
 
 namespace {
@@ -202,7 +203,7 @@ void KVEraHeirsAndDuel::missionFight(KVRegionMap& map, int) {
     int stepId = 0;
     for (unsigned int i = 0; i < steps->count(); ++i) {
         auto* step = static_cast<KVEGameMissionStepModel*>(steps->objectAtIndex(i));
-        if (step->getWinBlockId() == 5449) {
+        if (step->getWinBlockId() == KVStoryIds::kDuelVictoryBlock) {
             stepId = step->getId();
         }
     }

@@ -17,6 +17,7 @@
 #include "models/KVEGameMissionItemModel.h"
 #include "models/KVEGameMissionStepModel.h"
 #include "models/KVEMapZoneModel.h"
+#include "models/KVStoryIds.h"
 #include "models/KVXGameDataModel.h"
 
 namespace {
@@ -111,7 +112,7 @@ void KVEraSyndicateArc::ambushLifted(KVRegionMap& map, int) {
     engine::CCArray* pendings = kit.db.readGameCombatPendings();
     for (unsigned int i = 0; i < pendings->count(); ++i) {
         auto* pending = static_cast<KVEGameCombatPendingModel*>(pendings->objectAtIndex(i));
-        if (pending->getLossBlockId() == 356) {
+        if (pending->getLossBlockId() == KVStoryIds::kBeatenBackInTheTunnelBlock) {
             kit.db.deleteGameCombatPending(pending->getId());
         }
     }
@@ -200,7 +201,7 @@ void KVEraSyndicateArc::prisonerItem(KVRegionMap& map, int) {
     engine::CCArray* steps = kit.db.readGameMissionStepsByStatus(0);
     for (unsigned int i = 0; i < steps->count(); ++i) {
         auto* step = static_cast<KVEGameMissionStepModel*>(steps->objectAtIndex(i));
-        if (step->getWinBlockId() != 368) {
+        if (step->getWinBlockId() != KVStoryIds::kPrisonerFreedBlock) {
             continue;
         }
         const int nth = ++stepsOfMission[step->getMissionId()];

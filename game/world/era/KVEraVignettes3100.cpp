@@ -276,14 +276,14 @@ void KVEraVignettes3100::affairMissionDropped(KVRegionMap& map, int) {
     KVEraRequests(map).dropMissions({3201});
 }
 
-void KVEraVignettes3100::createVidiveAgent(KVEraStoryKit& kit, int storyId, int faceId) {
+void KVEraVignettes3100::createVidiveAgent(KVEraStoryKit& kit, int storyId, int faceId, const char* name) {
     KVStoryContactSketch sketch;
     sketch.storyId = storyId;
     sketch.templateId = 5;
     // The agent has worked the quadrant for a season before the captain meets them.
     sketch.createdNow = true;
     sketch.createdTurnsAgo = 1560;
-    sketch.displayName = storyId == 3210 ? "Aurel Vantresse" : "Mirela Vantresse";
+    sketch.displayName = name;
     sketch.faceId = faceId;
     sketch.contactRep = -142;
     sketch.influenceGain = 66;
@@ -302,11 +302,11 @@ void KVEraVignettes3100::vidiveAgentSent(KVRegionMap& map, int) {
     kit.effects.removeBlock(3247);
     KVEraRequests(map).dropMissions({3203});
     kit.dropPendingCombats();
-    createVidiveAgent(kit, 3210, 3210);
+    createVidiveAgent(kit, 3210, 3210, "Aurel Vantresse");
 }
 
 void KVEraVignettes3100::vidiveAgentCourted(KVRegionMap& map, int) {
     KVEraStoryKit kit(map);
     kit.effects.loseReputation(kAffairHouseVidive, 150);
-    createVidiveAgent(kit, 3212, 57);
+    createVidiveAgent(kit, 3212, 57, "Mirela Vantresse");
 }

@@ -50,7 +50,7 @@ private:
     // exists or the ship travels; its id, 0 when none was made.
     static int createAtLandedZone(KVEraStoryKit& kit, KVStoryContactSketch& sketch);
     // A House Vidive agent of the story id and face, created a season ago.
-    static void createVidiveAgent(KVEraStoryKit& kit, int storyId, int faceId);
+    static void createVidiveAgent(KVEraStoryKit& kit, int storyId, int faceId, const char* name);
     // Clears quest timer 3151, sets it at the turn and makes block 3150 due then.
     static void researchDueAt(KVEraStoryKit& kit, int turn);
     static void clearTimers(KVEraStoryKit& kit, int first, int second);

@@ -16,6 +16,7 @@
 #include "models/KVEGameContactModel.h"
 #include "models/KVEQuestStateModel.h"
 #include "models/KVGameTypes.h"
+#include "models/KVStoryIds.h"
 #include "models/KVXGameDataModel.h"
 
 namespace {
@@ -139,7 +140,7 @@ void KVEraWorldEffects::postponeZoneBlock(KVRegionMap& map, int blockId) {
     const int turn = worldEffectsPostponedTurn(old->getTurn(), kit.now());
     kit.effects.removeBlock(blockId);
     kit.effects.addZoneBlock(zoneId, blockId, turn);
-    if (blockId == 6064 && !kit.flags.isSet(24)) {
+    if (blockId == KVStoryIds::kAmendmentVoteBlock && !kit.flags.isSet(24)) {
         if (kit.db.readQuestState(6000)->getId() != -1) {
             worldEffectsMoveQuestTimer(kit, 6000, turn);
         }
@@ -148,7 +149,7 @@ void KVEraWorldEffects::postponeZoneBlock(KVRegionMap& map, int blockId) {
             kit.flags.clearQuestTimer(6000);
         }
     }
-    if (blockId == 5100) {
+    if (blockId == KVStoryIds::kPleadAtCourtBlock) {
         worldEffectsMoveQuestTimer(kit, 5004, turn);
     }
 }

@@ -39,6 +39,8 @@ namespace {
 constexpr int kAdvanceKey = 'A';
 constexpr int kEndTurnKey = 13;
 constexpr int kRetreatKey = 'K';
+// Turns of the ship fight a boarding comes within.
+constexpr int kTurnsToBoard = 30;
 
 }  // namespace
 
@@ -86,8 +88,11 @@ void FightRoadRun::dismissHands(KVRegionMapScene* map, int count) {
     map->commitGame();
 }
 
-KVCombatCrewSelect* FightRoadRun::fightToABoarding(bool enemyMayFlee) {
-    for (int turn = 0; turn < 30; ++turn) {
+KVCombatCrewSelect* FightRoadRun::fightToABoarding(bool enemyMayFlee, bool breakOff) {
+    int hullAtStart = -1;
+    // A captain free to break off has the time to get away.
+    const int turns = enemyMayFlee ? kTurnsToBoard * 2 : kTurnsToBoard;
+    for (int turn = 0; turn < turns; ++turn) {
         for (int wait = 0; wait < 300; ++wait) {
             if (auto* select = runningScreen<KVCombatCrewSelect>()) {
                 return select;
@@ -116,25 +121,32 @@ KVCombatCrewSelect* FightRoadRun::fightToABoarding(bool enemyMayFlee) {
         }
         if (turn == 0) {
             keepScreenshot("03-ship-fight");
+            hullAtStart = ourHull(fight);
         }
         // Closing in to board, holding fire so that the boarders meet
         // a crew unhurt.
         // A captain free to break off does so when losing the exchange.
-        pressKey(enemyMayFlee && losingTheExchange(fight) ? kRetreatKey : kAdvanceKey);
+        // She also does once the enemy has kept out of reach too long.
+        const bool retreat =
+            enemyMayFlee && (breakOff || turn >= kTurnsToBoard * 2 / 3 || losingTheExchange(fight, hullAtStart));
+        pressKey(retreat ? kRetreatKey : kAdvanceKey);
         pressKey(kEndTurnKey);
         if (fight->getDialogNode() != nullptr) {
             fight->onDialogResult(1, 1);
         }
         advance(0.5f);
     }
-    ADD_FAILURE() << "no boarding after thirty turns";
+    ADD_FAILURE() << "no boarding after " << turns << " turns";
     return nullptr;
 }
 
-bool FightRoadRun::losingTheExchange(KVCombatShip* fight) {
-    KVEGameShipModel* ours = fight->getOurShip()->getShip();
+int FightRoadRun::ourHull(KVCombatShip* fight) {
+    return fight->getOurShip()->getShip()->getHull();
+}
+
+bool FightRoadRun::losingTheExchange(KVCombatShip* fight, int hullAtStart) {
     KVEGameCharacterModel* captain = fight->getOurShip()->getCaptain();
-    return ours->getHull() * 4 < ours->getHullMax() * 3 ||
+    return ourHull(fight) * 4 < hullAtStart * 3 ||
            (captain != nullptr && captain->getHealth() * 5 < captain->getMaxHealth() * 3);
 }
 

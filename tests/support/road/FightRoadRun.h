@@ -70,13 +70,18 @@ protected:
     // crew selection (or the fight ends); the selection, or null. An enemy
     // who flees before the boarding (or a fight lost before it) is a
     // failure unless enemyMayFlee; then the withdrawal (or the defeat) is on
-    // the screen.
-    KVCombatCrewSelect* fightToABoarding(bool enemyMayFlee = false);
+    // the screen, and our ship breaks off when losing the exchange, or from
+    // the first turn when breakOff.
+    KVCombatCrewSelect* fightToABoarding(bool enemyMayFlee = false, bool breakOff = false);
 
     // Whether our side of the ship fight is losing the exchange: our hull
-    // under three quarters, or our captain under three fifths of her health
-    // (a captain who falls loses the fight).
-    static bool losingTheExchange(KVCombatShip* fight);
+    // under three quarters of what it was when the fight began (a ship
+    // still scarred from the last fight is no reason to break off), or our
+    // captain under three fifths of her health (a captain who falls loses
+    // the fight).
+    static bool losingTheExchange(KVCombatShip* fight, int hullAtStart);
+    // Our hull in the fight, for losingTheExchange.
+    static int ourHull(KVCombatShip* fight);
 
     // The crew picked on the crew selection as the player picks it: the
     // Fight! button, the rest of an understaffed team drawn from the crew.

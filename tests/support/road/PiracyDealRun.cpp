@@ -3,11 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 
 #include "db/KWGGameDb.h"
 #include "engine/CCArray.h"
 #include "engine/CCMenu.h"
 #include "engine/CCMenuItemSprite.h"
+#include "engine/extensions/CCTableView.h"
+#include "game/combat/KVCombatDelegate.h"
 #include "game/combat/KVCombatShip.h"
 #include "game/combat/KVCombatShipPreamble.h"
 #include "game/crewcombat/KVCombatCrew.h"
@@ -33,6 +36,9 @@
 #include "models/KVEMapPlanetModel.h"
 #include "models/KVEMapQuadrantModel.h"
 #include "models/KVEMapZoneModel.h"
+#include "models/KVEShipComponentModel.h"
+#include "models/KVEShipDeckCompartmentModel.h"
+#include "models/KVXGameDataModel.h"
 #include "models/KVGameTypes.h"
 #include "platform/base/CCLog.h"
 #include "tests/support/NodeSearch.h"
@@ -55,6 +61,9 @@ constexpr int kPiracyFirstGunKey = '1';
 constexpr int kPiracyEndTurnKey = 13;
 constexpr int kPiracyAdvanceKey = 'A';
 constexpr int kPiracyRetreatKey = 'K';
+// Turns of fire that leave the enemy's hull as it was before a captain
+// breaks off.
+constexpr int kPiracyTurnsUnhurt = 12;
 // The Yes of the ship fight's "Take No Action?" question, on the stage.
 const engine::CCPoint kPiracyNoActionYes(445, 106);
 // The crew fight's Move talent, the first of a fighter's, and our side.
@@ -62,6 +71,13 @@ constexpr int kPiracyMoveKey = '1';
 constexpr int kPiracyOurSide = -1;
 // The crew member kind of a plain hand.
 constexpr int kPiracyHandType = 3;
+
+// The fight a preamble opens on, in the run's log.
+void logThePreamble(const char* how, KVCombatShipPreamble* preamble) {
+    KVEGameCombatPendingModel* pending = preamble->getCombatDelegate()->getCombatPending();
+    engine::CCLog("piracy road: %s: %s (ai type %d)", how,
+                  preamble->getEnemyShip()->getShip()->getDisplayName().c_str(), pending->getAiType());
+}
 
 }  // namespace
 
@@ -182,6 +198,10 @@ bool PiracyDealRun::leaveAFlight() {
 }
 
 KVCombatResolutionVictory* PiracyDealRun::fireUntilTheVictory() {
+    int hullAtStart = -1;
+    // The enemy's hull a turn ago, and the turns it has not moved since.
+    int enemyHull = -1;
+    int turnsUnhurt = 0;
     for (int turn = 0; turn < 60; ++turn) {
         for (int wait = 0; wait < 300; ++wait) {
             if (auto* victory = runningScreen<KVCombatResolutionVictory>()) {
@@ -205,9 +225,16 @@ KVCombatResolutionVictory* PiracyDealRun::fireUntilTheVictory() {
             }
             return nullptr;
         }
-        // A captain losing the exchange breaks off (the enemy then counts
-        // as fled, and the road raids again).
-        if (losingTheExchange(fight)) {
+        if (hullAtStart < 0) {
+            hullAtStart = ourHull(fight);
+        }
+        const int enemyNow = fight->getEnemyShip()->getShip()->getHull();
+        turnsUnhurt = enemyNow == enemyHull ? turnsUnhurt + 1 : 0;
+        enemyHull = enemyNow;
+        // A captain losing the exchange, or whose guns no longer hurt the
+        // enemy (broken, or never in range), breaks off: the enemy then
+        // counts as fled, and the road raids again.
+        if (losingTheExchange(fight, hullAtStart) || turnsUnhurt >= kPiracyTurnsUnhurt) {
             pressKey(kPiracyRetreatKey);
             pressKey(kPiracyEndTurnKey);
             advance(0.5f);
@@ -531,7 +558,8 @@ int PiracyDealRun::townZoneOfWorld(KVWorldOrbit* orbit) {
 }
 
 template <class Service>
-bool PiracyDealRun::payForAService(KVZone* hub, void (KVZone::*open)(engine::CCObject*), const std::string& shot) {
+bool PiracyDealRun::payForAService(KVZone* hub, void (KVZone::*open)(engine::CCObject*), const std::string& shot,
+                                   const std::function<void(Service*)>& choose) {
     (hub->*open)(nullptr);
     advance(1.0f);
     auto* service = runningScreen<Service>();
@@ -540,6 +568,10 @@ bool PiracyDealRun::payForAService(KVZone* hub, void (KVZone::*open)(engine::CCO
         return false;
     }
     keepScreenshot(shot);
+    if (choose) {
+        choose(service);
+        advance(0.5f);
+    }
     const bool pays = service->getPayButton() != nullptr && service->getPayButton()->isEnabled();
     if (pays) {
         tapNode(service->getPayButton(), 1.5f);
@@ -548,6 +580,31 @@ bool PiracyDealRun::payForAService(KVZone* hub, void (KVZone::*open)(engine::CCO
     backKey();
     advance(1.0f);
     return pays;
+}
+
+void PiracyDealRun::repairWithinThePurse(KVZoneStarportRepair* repair) {
+    engine::extension::CCTableView* table = repair->getRepairTable();
+    engine::CCMenuItemSprite* pay = repair->getPayButton();
+    if (table == nullptr || pay == nullptr || pay->isEnabled()) {
+        return;
+    }
+    // Every damaged part comes ticked; a bill beyond the purse is cut down
+    // to the rows it covers, ticked again one by one: the cargo hold first
+    // (the spoils need room in it), then the rest from the top.
+    repair->toggleAllRows(nullptr);
+    for (const bool holdsOnly : {true, false}) {
+        for (unsigned int row = 0; row < static_cast<unsigned int>(repair->getRowCount()); ++row) {
+            auto* part = static_cast<KVEShipDeckCompartmentModel*>(repair->getRepairRows()->objectAtIndex(row));
+            // A row below the fold is one the captain does not reach.
+            if (part->isSelected() || (holdsOnly && part->getHoldsCargo() <= 0) || table->cellAtIndex(row) == nullptr) {
+                continue;
+            }
+            repair->tableCellTouched(table, table->cellAtIndex(row));
+            if (!pay->isEnabled()) {
+                repair->tableCellTouched(table, table->cellAtIndex(row));
+            }
+        }
+    }
 }
 
 KVZone* PiracyDealRun::landFromTheOrbit() {
@@ -597,7 +654,7 @@ bool PiracyDealRun::healAtTheHomeClinic() {
         return false;
     }
     keepScreenshot("01b-home-zone");
-    payForAService<KVZoneStarportRepair>(hub, &KVZone::toggleRepairPanel, "01c-repairs");
+    payForAService<KVZoneStarportRepair>(hub, &KVZone::toggleRepairPanel, "01c-repairs", &repairWithinThePurse);
     // Lost fights cost the crew's spirit, and a crew near mutiny refuses
     // the next operation: the spice hall's leave lifts it.
     payForAService<KVZoneSpiceHallSpiceCrew>(hub, &KVZone::toggleSpicePanel, "01d-spice-leave");
@@ -623,28 +680,66 @@ KVCombatShip* PiracyDealRun::meetTheFightHealed(KVRegionMapScene* map) {
         if (wounded->getHealth() < wounded->getMaxHealth() || ship->getHull() < ship->getHullMax()) {
             healAtTheHomeClinic();
         }
-        if (auto* interrupted = runningScreen<KVCombatShipPreamble>()) {
-            advance(1.0f);
-            keepScreenshot("02a-preamble");
-            return fightThePreamble(interrupted);
+        KVCombatShipPreamble* preamble = runningScreen<KVCombatShipPreamble>();
+        if (preamble != nullptr) {
+            logThePreamble("a ship met on the way down", preamble);
+        } else {
+            KVWorldOrbitOps* ops = piracyScreen();
+            if (ops == nullptr) {
+                return nullptr;
+            }
+            keepScreenshot("01-piracy");
+            KVEGameCharacterModel* captain = map->getShipSprite()->getCaptain();
+            engine::CCLog("piracy road: hand %d, the captain at %d of %d, the hull at %d of %d, $%d", hand,
+                          captain->getHealth(), captain->getMaxHealth(), ship->getHull(), ship->getHullMax(),
+                          map->getGameData()->getMoney());
+            preamble = drawAHand(ops, failed);
+            if (preamble == nullptr) {
+                continue;
+            }
+            logThePreamble("the card's fight", preamble);
         }
-        KVWorldOrbitOps* ops = piracyScreen();
-        if (ops == nullptr) {
-            return nullptr;
-        }
-        keepScreenshot("01-piracy");
-        KVEGameCharacterModel* captain = map->getShipSprite()->getCaptain();
-        engine::CCLog("piracy road: hand %d, the captain at %d of %d, the hull at %d of %d", hand, captain->getHealth(),
-                      captain->getMaxHealth(), map->getShipSprite()->getShip()->getHull(),
-                      map->getShipSprite()->getShip()->getHullMax());
-        if (KVCombatShipPreamble* preamble = drawAHand(ops, failed)) {
-            advance(1.0f);
-            keepScreenshot("02a-preamble");
+        advance(1.0f);
+        keepScreenshot("02a-preamble");
+        if (!letThePreamblePass(preamble)) {
             return fightThePreamble(preamble);
         }
     }
     ADD_FAILURE() << "no ship fight in " << kPiracyHands * 2 << " hands of Piracy";
     return nullptr;
+}
+
+bool PiracyDealRun::shuns(KVEGameCombatPendingModel* fight) const {
+    const int type = fight->getAiType();
+    return shunWarships &&
+           !(type == KVCaptainTypeMerchant || type == KVCaptainTypeExplorer || type == KVCaptainTypeSmuggler);
+}
+
+bool PiracyDealRun::letThePreamblePass(KVCombatShipPreamble* preamble) {
+    const int retreat = orderRow(preamble, "Retreat");
+    if (!shuns(preamble->getCombatDelegate()->getCombatPending()) || retreat < 0) {
+        return false;
+    }
+    preamble->chooseCommand(retreat);
+    advance(2.5f);
+    keepScreenshot("02b-let-pass");
+    if (!leaveTheResult()) {
+        engine::CCLog("piracy road: the retreat left no result to leave (%s)", topName().c_str());
+    }
+    return true;
+}
+
+bool PiracyDealRun::spoilsWithinReach(KVRegionMapScene* map, KVCombatResolutionVictory* victory) {
+    KWGGameDb* gameDb = map->getGameDb();
+    KVMapShipSprite* ours = map->getShipSprite();
+    KVEShipComponentModel* totals = ours->getComponentSummary();
+    const int room = (totals != nullptr ? totals->getHoldsCargo() : 0) - gameDb->sumShipCargo(ours->getShip()->getId());
+    const int enemy = victory->getEnemyShip()->getShip()->getId();
+    const int enemyCargo = gameDb->sumShipCargo(enemy);
+    const int enemyCrew = gameDb->countGameCharacterCrewByShip(enemy);
+    engine::CCLog("piracy road: a victory, %d cargo and %d crew aboard her, room for %d in our hold", enemyCargo,
+                  enemyCrew, room);
+    return orderRow(victory, "Loot Cargo") >= 0 && room > 0 && enemyCrew > 0;
 }
 
 KVCombatResolutionVictory* PiracyDealRun::boardToTheVictory(KVCombatCrewSelect* select) {

@@ -6,6 +6,7 @@
 // 02-card-drawn, 02a-preamble …).
 #pragma once
 
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -16,10 +17,12 @@ class KVCombatCrewSelect;
 class KVCombatResolutionVictory;
 class KVCombatShip;
 class KVCombatShipPreamble;
+class KVEGameCombatPendingModel;
 class KVRegionMapScene;
 class KVWorldOrbit;
 class KVWorldOrbitOps;
 class KVZone;
+class KVZoneStarportRepair;
 
 class PiracyDealRun : public FightRoadRun {
 protected:
@@ -125,9 +128,17 @@ protected:
 
     // A Piracy fight met as meetThePiracyFight meets it, the crew healed at
     // the home clinic before every hand (Piracy's cards wound the crew, the
-    // captain too); its preamble's "Fight" given: the ship fight, or null
-    // (a failure).
+    // captain too); its preamble's "Fight" given (a warship shunned is let
+    // pass by Retreat and the next hand drawn): the ship fight, or null (a
+    // failure).
     KVCombatShip* meetTheFightHealed(KVRegionMapScene* map);
+
+    // A captain without guns shuns warships: only merchants, explorers and
+    // smugglers are fought, the rest let pass when the preamble offers a
+    // Retreat, or fled from the first turn (set before the raids).
+    bool shunWarships = false;
+    // Whether the captain shuns the ship of this fight.
+    bool shuns(KVEGameCombatPendingModel* fight) const;
 
     // A boarding carried through from the crew selection: the crew sent,
     // the crew fight won, the enemy ship sabotaged, Depart, and the ship
@@ -143,6 +154,11 @@ protected:
     // Lost raids send the ship to the town before the next (raidUntilAnEnd).
     bool healBetweenRaids = false;
 
+    // Whether a victory holds spoils a captain can take: cargo aboard the
+    // beaten ship and room for it in our hold (a hold wrecked in the fight
+    // takes none), and hands aboard her to conscript.
+    static bool spoilsWithinReach(KVRegionMapScene* map, KVCombatResolutionVictory* victory);
+
 private:
     // One hand of Piracy drawn by the Draw Card button: the preamble of the
     // fight its card sprang ("Start Fight" tapped), or null when it sprang
@@ -150,16 +166,23 @@ private:
     KVCombatShipPreamble* drawAHand(KVWorldOrbitOps* ops, bool& failed);
     // The preamble's "Fight" given: the ship fight, or null (a failure).
     KVCombatShip* fightThePreamble(KVCombatShipPreamble* preamble);
+    // A preamble of a ship the captain shuns answered by Retreat and its
+    // result left; whether it was (false: her fight is to be fought).
+    bool letThePreamblePass(KVCombatShipPreamble* preamble);
     // The hub of the zone the ship is down on, landed on from the orbit on
     // top by its Land button (the world's town when the ship is not down);
     // null when a ship interrupted the landing (its preamble on top), or
     // (a failure) when no hub opens.
     KVZone* landFromTheOrbit();
     // A service of the hub opened as its command opens it, paid for by its
-    // Pay button when that is on, and closed by Back (kept as shot and
-    // shot-paid); whether it was paid for.
+    // Pay button when that is on (after choose picks what to pay for), and
+    // closed by Back (kept as shot and shot-paid); whether it was paid for.
     template <class Service>
-    bool payForAService(KVZone* hub, void (KVZone::*open)(engine::CCObject*), const std::string& shot);
+    bool payForAService(KVZone* hub, void (KVZone::*open)(engine::CCObject*), const std::string& shot,
+                        const std::function<void(Service*)>& choose = {});
+    // The repairs a starting purse pays for after a hard fight: when the
+    // whole bill is beyond it, the rows it covers, the cargo hold first.
+    static void repairWithinThePurse(KVZoneStarportRepair* repair);
     // The first town of the orbit's world (a zone with every starport
     // service); -1 when it has none.
     static int townZoneOfWorld(KVWorldOrbit* orbit);

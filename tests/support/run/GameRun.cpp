@@ -49,8 +49,10 @@ void execGame(const std::string& folder, const std::string& log, const std::vect
 }  // namespace
 
 GameRun::GameRun() {
-    char dir[] = "/tmp/kelvari-e2e-XXXXXX";
-    if (mkdtemp(dir)) folder_ = dir;
+    // Under the temporary folder the other tests' homes use (TMPDIR), so a
+    // run made to keep its files in memory keeps the game's there too.
+    std::string dir = (std::filesystem::temp_directory_path() / "kelvari-e2e-XXXXXX").string();
+    if (mkdtemp(dir.data())) folder_ = dir;
     EXPECT_FALSE(folder_.empty());
 }
 
