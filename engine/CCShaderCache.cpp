@@ -93,6 +93,13 @@ CCGLProgram* CCShaderCache::programForKey(const char* key) {
     return key != nullptr ? static_cast<CCGLProgram*>(m_pPrograms->objectForKey(key)) : nullptr;
 }
 
+CCGLProgram* CCShaderCache::programForWhiteVertices(CCGLProgram* program) {
+    if (program != nullptr && program == programForKey(kCCShader_PositionTextureColor)) {
+        return programForKey(kCCShader_PositionTexture);
+    }
+    return program;
+}
+
 void CCShaderCache::loadDefaultShaders() {
     for (int type = 0; type < kBuiltInCount; ++type) {
         auto* program = new CCGLProgram();

@@ -23,6 +23,11 @@ public:
 
     // Queries: null for an unknown key.
     CCGLProgram* programForKey(const char* key);
+    // The program that paints what `program` paints when every vertex colour
+    // is opaque white: the plain textured one for the textured-and-coloured
+    // one (the rasteriser then skips a multiply by one for every pixel),
+    // `program` itself otherwise.
+    CCGLProgram* programForWhiteVertices(CCGLProgram* program);
 
     // Building the built-ins: all nine in order, or one by its row number
     // (0 to 8; a larger number does nothing).

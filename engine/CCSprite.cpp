@@ -594,6 +594,10 @@ void CCSprite::addToFrameSignature(CCFrameSignature* signature) {
 
 void CCSprite::draw() {
     CCGLProgram* program = getShaderProgram();
+    if (ccc4IsOpaqueWhite(m_sQuad.bl.colors) && ccc4IsOpaqueWhite(m_sQuad.br.colors) &&
+        ccc4IsOpaqueWhite(m_sQuad.tl.colors) && ccc4IsOpaqueWhite(m_sQuad.tr.colors)) {
+        program = CCShaderCache::sharedShaderCache()->programForWhiteVertices(program);
+    }
     program->use();
     program->setUniformsForBuiltins();
     ccGLBlendFunc(m_sBlendFunc.src, m_sBlendFunc.dst);

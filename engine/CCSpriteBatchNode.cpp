@@ -292,13 +292,16 @@ void CCSpriteBatchNode::draw() {
     if (m_pobTextureAtlas == nullptr || m_pobTextureAtlas->getTotalQuads() == 0) {
         return;
     }
-    CCGLProgram* program = getShaderProgram();
-    program->use();
-    program->setUniformsForBuiltins();
     CCObject* item = nullptr;
     CCARRAY_FOREACH(m_pChildren, item) {
         static_cast<CCNode*>(item)->updateTransform();
     }
+    CCGLProgram* program = getShaderProgram();
+    if (m_pobTextureAtlas->quadsAreWhite()) {
+        program = CCShaderCache::sharedShaderCache()->programForWhiteVertices(program);
+    }
+    program->use();
+    program->setUniformsForBuiltins();
     if (drawsOpaqueArt() && m_pobTextureAtlas->quadsAreOpaque()) {
         // Each pixel comes out as the blend would make it, without reading
         // what lies under it.

@@ -257,19 +257,31 @@ bool CCTextureAtlas::resizeCapacity(unsigned int newCapacity) {
 }
 
 bool CCTextureAtlas::quadsAreOpaque() {
+    checkQuadColours();
+    return m_bQuadsOpaque;
+}
+
+bool CCTextureAtlas::quadsAreWhite() {
+    checkQuadColours();
+    return m_bQuadsWhite;
+}
+
+void CCTextureAtlas::checkQuadColours() {
     const unsigned int total = std::min(m_uTotalQuads, m_uCapacity);
     if (m_uOpaqueVersion == m_uQuadsVersion && m_uOpaqueTotal == total) {
-        return m_bQuadsOpaque;
+        return;
     }
     m_uOpaqueVersion = m_uQuadsVersion;
     m_uOpaqueTotal = total;
     m_bQuadsOpaque = true;
+    m_bQuadsWhite = true;
     for (unsigned int i = 0; i < total && m_bQuadsOpaque; ++i) {
-        const ccV3F_C4B_T2F_Quad& quad = m_pQuads[i];
-        m_bQuadsOpaque =
-            quad.bl.colors.a == 255 && quad.br.colors.a == 255 && quad.tl.colors.a == 255 && quad.tr.colors.a == 255;
+        for (const ccV3F_C4B_T2F* corner : {&m_pQuads[i].bl, &m_pQuads[i].br, &m_pQuads[i].tl, &m_pQuads[i].tr}) {
+            const ccColor4B& colour = corner->colors;
+            m_bQuadsOpaque = m_bQuadsOpaque && colour.a == 255;
+            m_bQuadsWhite = m_bQuadsWhite && ccc4IsOpaqueWhite(colour);
+        }
     }
-    return m_bQuadsOpaque;
 }
 
 void CCTextureAtlas::increaseTotalQuadsWith(unsigned int amount) {

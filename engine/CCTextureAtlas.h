@@ -39,6 +39,9 @@ public:
     // True when every corner of every quad in use is at full alpha; worked
     // out again only after the quads change.
     bool quadsAreOpaque();
+    // True when every corner of every quad in use is opaque white; worked
+    // out with quadsAreOpaque.
+    bool quadsAreWhite();
 
     // Changing quads. The caller guarantees room (batch nodes grow the atlas
     // first); totalQuads never exceeds the capacity.
@@ -69,6 +72,7 @@ private:
     void bindVertexAttributes();
     void quadsChanged();
     bool findRuns(const CCRect& rect, unsigned int total);
+    void checkQuadColours();
 
     CCQuadRuns m_runs;                   // drawQuadsMeeting's
     CCQuadIndex m_quadIndex;             // built when a frame asks for several parts
@@ -78,6 +82,7 @@ private:
     unsigned int m_uOpaqueVersion = 0;   // the version m_bQuadsOpaque describes
     unsigned int m_uOpaqueTotal = 0;     // the quads in use it counted
     bool m_bQuadsOpaque = false;
+    bool m_bQuadsWhite = false;
     GLushort* m_pIndices;          // 6 per quad of capacity; null = none
     GLuint m_uVAOname;             // vertex-array object; 0 = none (plain path)
     GLuint m_pBuffersVBO[2];       // vertex buffer, index buffer; 0 = none

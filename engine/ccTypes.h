@@ -46,6 +46,11 @@ inline ccColor4B ccc4(GLubyte r, GLubyte g, GLubyte b, GLubyte a) {
     return ccColor4B{r, g, b, a};
 }
 
+// Opaque white: a vertex colour that leaves a texel as it is.
+inline bool ccc4IsOpaqueWhite(const ccColor4B& c) {
+    return c.r == 255 && c.g == 255 && c.b == 255 && c.a == 255;
+}
+
 // A colour of four floats (0..1 per channel).
 struct ccColor4F {
     GLfloat r;

@@ -183,6 +183,15 @@ ccColor4B SkeletonAnimation::vertexColor(const spSlot& slot, float r, float g, f
                      toByte(skeleton->b * slot.b * b * float(tint.b) / 255.0f * factor), toByte(alpha)};
 }
 
+// Attachments in opaque white are drawn by the plain textured program:
+// the same pixels, without the multiply by one.
+void SkeletonAnimation::useProgramFor(bool whiteVertices) {
+    CCGLProgram* program = getShaderProgram();
+    if (whiteVertices) program = CCShaderCache::sharedShaderCache()->programForWhiteVertices(program);
+    program->use();
+    program->setUniformsForBuiltins();
+}
+
 void SkeletonAnimation::useBlendFor(CCTexture2D* texture) {
     if (texture->hasPremultipliedAlpha())
         ccGLBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
@@ -215,9 +224,6 @@ void SkeletonAnimation::addToFrameSignature(engine::CCFrameSignature* signature)
 
 void SkeletonAnimation::draw() {
     if (!prepareDrawing()) return;
-    CCGLProgram* program = getShaderProgram();
-    program->use();
-    program->setUniformsForBuiltins();
     CCTexture2D* batchTexture = nullptr;
     for (spSlot* slot : skeleton->getDrawOrder()) {
         if (!slot->attachment) continue;
@@ -256,6 +262,7 @@ void SkeletonAnimation::drawRegion(const spSlot& slot, CCTexture2D** batchTextur
 
 void SkeletonAnimation::flushQuads(CCTexture2D* texture) {
     if (!texture || quadBatch->getTotalQuads() == 0) return;
+    useProgramFor(quadBatch->quadsAreWhite());
     quadBatch->setTexture(texture);
     useBlendFor(texture);
     quadBatch->drawQuads();
@@ -271,6 +278,7 @@ void SkeletonAnimation::drawMesh(const spSlot& slot, const spSkinnedMeshAttachme
     worldVertices.resize(size_t(count) * 2);
     mesh.computeWorldVertices(*skeleton, worldVertices.data());
     ccColor4B color = vertexColor(slot, mesh.r, mesh.g, mesh.b, mesh.a, texture->hasPremultipliedAlpha());
+    useProgramFor(ccc4IsOpaqueWhite(color));
     std::vector<ccV3F_C4B_T2F> vertices(static_cast<size_t>(count));
     for (size_t i = 0; i < vertices.size(); ++i)
         vertices[i] = ccV3F_C4B_T2F{ccVertex3F{worldVertices[i * 2], worldVertices[i * 2 + 1], 0}, color,

@@ -89,6 +89,7 @@ private:
     void drawRegion(const spSlot& slot, engine::CCTexture2D** batchTexture);
     void drawMesh(const spSlot& slot, const spSkinnedMeshAttachment& mesh);
     void flushQuads(engine::CCTexture2D* texture);
+    void useProgramFor(bool whiteVertices);
     void useBlendFor(engine::CCTexture2D* texture);
     // The world vertices (x, y pairs, in the node's own space) of the slot's
     // attachment, in the scratch buffer.

@@ -6,6 +6,7 @@
 #include "SpriteTestSupport.h"
 #include "engine/CCArray.h"
 #include "engine/CCDirector.h"
+#include "engine/CCGLProgram.h"
 #include "engine/CCSprite.h"
 #include "engine/CCSpriteBatchNode.h"
 #include "engine/CCSpriteFrameCache.h"
@@ -88,6 +89,54 @@ TEST_F(CCSpriteBatchNodeTest, OpaqueArtIsBlendedOnlyWhileAQuadIsTranslucent) {
         batch->visit();
         EXPECT_TRUE(near(target.pixel(4, 4), Rgba8{opacity, 0, 255 - opacity, 255}, 2)) << target.pixel(4, 4);
         EXPECT_TRUE(near(target.pixel(12, 4), kGreen)) << target.pixel(12, 4);
+    }
+}
+
+// Quads whose corners are all opaque white are drawn by the plain textured
+// program, which skips the multiply by one; the pixels are those of the
+// same sprites drawn each on its own by the coloured one. A tinted quad
+// brings the coloured program back, and its tint shows.
+TEST_F(CCSpriteBatchNodeTest, WhiteQuadsDrawThePixelsOfTheColouredProgramWithoutIt) {
+    const std::string shaded = folder.write("shaded.png", blockImage(16, 16, [](int x, int y) {
+                                                return Rgba8{x * 16, y * 16, (x + y) * 7, 255};
+                                            }));
+    CCSpriteBatchNode* shadedBatch = CCSpriteBatchNode::create(shaded.c_str(), 0);
+    ASSERT_NE(shadedBatch, nullptr);
+    engine::CCTexture2D* texture = shadedBatch->getTexture();
+    const engine::CCRect whole(0, 0, 16, 16);
+    const CCPoint places[] = {CCPoint(3.3f, 2.6f), CCPoint(21.7f, 9.2f)};
+    std::vector<CCSprite*> batched;
+    std::vector<CCSprite*> alone;
+    for (const CCPoint& place : places) {
+        for (std::vector<CCSprite*>* sprites : {&batched, &alone}) {
+            CCSprite* sprite = CCSprite::createWithTexture(texture, whole);
+            sprite->setAnchorPoint(CCPoint(0, 0));
+            sprite->setPosition(place);
+            sprite->setScale(1.37f);
+            sprite->setRotation(11);
+            if (sprites == &batched) {
+                shadedBatch->addChildWithZ(sprite, 0);
+            }
+            sprites->push_back(sprite);
+        }
+    }
+    RenderTarget target(48, 40);
+    for (const bool tinted : {false, true}) {
+        SCOPED_TRACE(tinted ? "tinted" : "white");
+        if (tinted) {
+            batched[1]->setColor(engine::ccColor3B{255, 128, 40});
+            alone[1]->setColor(engine::ccColor3B{255, 128, 40});
+        }
+        target.clear(0, 0, 0, 0);
+        shadedBatch->visit();
+        const char* expected = tinted ? engine::kCCShader_PositionTextureColor : engine::kCCShader_PositionTexture;
+        EXPECT_EQ(currentProgram(), builtInProgram(expected));
+        const Bytes drawnInBatch = readWindow(48, 40);
+        target.clear(0, 0, 0, 0);
+        for (CCSprite* sprite : alone) {
+            sprite->visit();
+        }
+        EXPECT_TRUE(readWindow(48, 40) == drawnInBatch) << "the batch's pixels differ from its sprites' own";
     }
 }
 

@@ -4,6 +4,7 @@
 
 #include "SpriteTestSupport.h"
 #include "engine/CCDirector.h"
+#include "engine/CCGLProgram.h"
 #include "engine/CCSprite.h"
 #include "engine/CCSpriteFrame.h"
 #include "engine/CCSpriteFrameCache.h"
@@ -123,6 +124,34 @@ TEST_F(CCSpriteTest, SpritesWithoutTextureShareTheWhiteImage) {
     first->setPosition(CCPoint(8, 8));
     first->visit();
     EXPECT_TRUE(near(target.pixel(8, 8), kWhite)) << target.pixel(8, 8);
+}
+
+// A sprite in opaque white is drawn by the plain textured program (the same
+// texels, no multiply by one); a tinted one by the coloured program, and its
+// tint shows.
+TEST_F(CCSpriteTest, OnlyAWhiteSpriteSkipsTheColouredProgram) {
+    struct Case {
+        engine::ccColor3B colour;
+        const char* program;
+        Rgba8 pixel;
+    };
+    const Case cases[] = {
+        {{255, 255, 255}, engine::kCCShader_PositionTexture, kRed},
+        {{128, 255, 255}, engine::kCCShader_PositionTextureColor, Rgba8{128, 0, 0, 255}},
+        {{255, 255, 0}, engine::kCCShader_PositionTextureColor, kRed},
+    };
+    RenderTarget target(16, 16);
+    CCSprite* sprite = CCSprite::createWithSpriteFrameName("red.png");
+    ASSERT_NE(sprite, nullptr);
+    sprite->setPosition(CCPoint(8, 8));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.colour.r) * 1000 + c.colour.b);
+        sprite->setColor(c.colour);
+        target.clear(0, 0, 0, 0);
+        sprite->visit();
+        EXPECT_EQ(currentProgram(), builtInProgram(c.program));
+        EXPECT_TRUE(near(target.pixel(8, 8), c.pixel)) << target.pixel(8, 8);
+    }
 }
 
 TEST_F(CCSpriteTest, OpacityPremultipliesColoursOnlyWhenAsked) {

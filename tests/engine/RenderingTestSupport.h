@@ -103,6 +103,16 @@ private:
     GLuint framebuffer_ = 0;
 };
 
+// The GL program in use, and a built-in one's, to tell which one a draw took.
+inline GLuint currentProgram() {
+    GLint program = 0;
+    glGetIntegerv(GL_CURRENT_PROGRAM, &program);
+    return static_cast<GLuint>(program);
+}
+inline GLuint builtInProgram(const char* key) {
+    return engine::CCShaderCache::sharedShaderCache()->programForKey(key)->getProgram();
+}
+
 inline bool near(const Rgba8& actual, const Rgba8& expected, int tolerance = 1) {
     return std::abs(actual.r - expected.r) <= tolerance && std::abs(actual.g - expected.g) <= tolerance &&
            std::abs(actual.b - expected.b) <= tolerance && std::abs(actual.a - expected.a) <= tolerance;

@@ -7,6 +7,7 @@
 
 #include "engine/CCDirector.h"
 #include "engine/CCFrameSignature.h"
+#include "engine/CCGLProgram.h"
 #include "engine/CCLayerColor.h"
 #include "engine/CCScene.h"
 #include "platform/skeleton/SkeletonAnimation.h"
@@ -107,6 +108,22 @@ TEST_F(SkeletonAnimationTest, DrawsTheSkinsQuadAndTheMeshFromTheAtlasPage) {
     // A transparent node (before its fade-in) draws nothing.
     node->setOpacity(0);
     EXPECT_TRUE(enginetest::near(render(node)[0], Rgba8{0, 0, 0, 0}));
+}
+
+// Attachments in opaque white are drawn by the plain textured program; a
+// tinted node's quad and mesh by the coloured one, with the tint.
+TEST_F(SkeletonAnimationTest, ATintedNodeKeepsItsTintOnQuadAndMesh) {
+    SkeletonAnimation* node = SkeletonAnimation::createWithFile(skeletonPath.c_str(), atlasPath.c_str());
+    ASSERT_TRUE(node);
+    ASSERT_TRUE(node->setSkin("Waypoint"));
+    node->setSlotsToSetupPose();
+    render(node);
+    EXPECT_EQ(enginetest::currentProgram(), enginetest::builtInProgram(engine::kCCShader_PositionTexture));
+    node->setColor(engine::ccColor3B{128, 255, 128});
+    const std::vector<Rgba8> pixels = render(node);
+    EXPECT_EQ(enginetest::currentProgram(), enginetest::builtInProgram(engine::kCCShader_PositionTextureColor));
+    EXPECT_TRUE(enginetest::near(pixels[0], Rgba8{128, 0, 0, 255})) << pixels[0];
+    EXPECT_TRUE(enginetest::near(pixels[1], Rgba8{0, 0, 128, 255})) << pixels[1];
 }
 
 TEST_F(SkeletonAnimationTest, UpdateCallsTheListenerWithTrackAndEvent) {
