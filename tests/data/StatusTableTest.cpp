@@ -69,9 +69,18 @@ std::set<std::string> installedScreens() {
         const size_t first = line.find_first_not_of(' ');
         if (first != std::string::npos) declared.insert(nameAt(line, first));
     }
+    // The app installs some makers itself and has each game folder's maker
+    // file (a *Screens.cpp) install the rest.
+    const std::string app = fileText(sourceDir() / "app/KVGameScreens.cpp");
+    std::string installs = app;
+    for (const auto& entry : fs::recursive_directory_iterator(sourceDir() / "game")) {
+        const std::string stem = entry.path().stem().string();
+        const bool makers =
+            entry.path().extension() == ".cpp" && stem.size() > 7 && stem.compare(stem.size() - 7, 7, "Screens") == 0;
+        if (makers && app.find(stem + "::install()") != std::string::npos) installs += fileText(entry.path());
+    }
     std::set<std::string> installed;
-    for (const std::string& id :
-         namesAfter(fileText(sourceDir() / "app/KVGameScreens.cpp"), "KVScreens::install(KVScreenId::")) {
+    for (const std::string& id : namesAfter(installs, "KVScreens::install(KVScreenId::")) {
         if (declared.count(id) != 0) installed.insert(id);
     }
     return installed;
