@@ -23,6 +23,10 @@ constexpr float kZoreTop = 180;
 constexpr float kStarScale = 0.6f;
 // Points a streak covers in one step of its run.
 constexpr float kStreakStep = 23;
+// Seconds per step before a streak fades: a first run lingers past the
+// edge, a later one goes sooner.
+constexpr double kFirstFadeAfter = 0.052;
+constexpr double kLaterFadeAfter = 0.025;
 
 }  // namespace
 
@@ -38,13 +42,12 @@ engine::CCSpriteBatchNode* KVCombatStarStreaks::build(engine::CCNode* parent, in
         return nullptr;
     }
     parent->addChildWithZ(batch, kZ);
-    const Draws game{randomBelow, randomFrom1};
-    const float leftX = leftStartX(game);
+    const float leftX = leftStartX();
     for (int i = 0; i < kStreaks; ++i) {
         const bool runsLeft = i < kLeftStreaks;
-        const float x = runsLeft ? leftX : rightStartX(game);
+        const float x = runsLeft ? leftX : rightStartX();
         const bool firstImage = randomCoin();
-        const float y = startY(game);
+        const float y = startY();
         engine::CCSprite* star =
             engine::CCSprite::createWithSpriteFrameName(firstImage ? "combat_stars1.png" : "combat_stars2.png");
         if (star == nullptr) {
@@ -52,34 +55,36 @@ engine::CCSpriteBatchNode* KVCombatStarStreaks::build(engine::CCNode* parent, in
         }
         star->setPosition(CCPoint(x, y));
         batch->addChildKeepZ(star);
-        run(star, runsLeft, game);
+        run(star, runsLeft, kFirstFadeAfter);
     }
     return batch;
 }
 
 void KVCombatStarStreaks::respawn(engine::CCNode* star, bool left) {
-    const Draws own = ownDraws();
-    const float x = left ? leftStartX(own) : rightStartX(own);
-    const float y = startY(own);
+    const float x = left ? leftStartX() : rightStartX();
+    const float y = startY();
     star->setPosition(CCPoint(x, y));
-    run(static_cast<engine::CCSprite*>(star), left, own);
+    run(static_cast<engine::CCSprite*>(star), left, kLaterFadeAfter);
 }
 
-float KVCombatStarStreaks::leftStartX(const Draws& draws) const {
-    return static_cast<float>(width / 2 - draws.below(40) - 40);
+float KVCombatStarStreaks::leftStartX() const {
+    const int shift = randomBelow(40);
+    return static_cast<float>(width / 2 - shift - 40);
 }
 
-float KVCombatStarStreaks::rightStartX(const Draws& draws) const {
-    return static_cast<float>(width / 2 + 40 + draws.below(40));
+float KVCombatStarStreaks::rightStartX() const {
+    const int shift = randomBelow(40);
+    return static_cast<float>(width / 2 + 40 + shift);
 }
 
-float KVCombatStarStreaks::startY(const Draws& draws) const {
-    return kZoreTop + static_cast<float>(draws.below(static_cast<int>(static_cast<float>(height) - kZoreTop))) + 10;
+float KVCombatStarStreaks::startY() const {
+    const int rise = randomBelow(static_cast<int>(static_cast<float>(height) - kZoreTop));
+    return kZoreTop + static_cast<float>(rise) + 10;
 }
 
 // It waits one to eight seconds, shows, rushes out stretching as it
 // flattens, fades past the edge and asks the screen to send it again.
-void KVCombatStarStreaks::run(engine::CCSprite* star, bool left, const Draws& draws) {
+void KVCombatStarStreaks::run(engine::CCSprite* star, bool left, double fadeAfter) {
     const CCPoint start = star->getPosition();
     const CCPoint target(left ? -50.0f : static_cast<float>(width) + 50, start.y);
     const float dx = target.x - start.x;
@@ -89,12 +94,12 @@ void KVCombatStarStreaks::run(engine::CCSprite* star, bool left, const Draws& dr
     star->setOpacity(0);
     star->setRotation(-57.29578f * std::atan2(dy, dx));
     const int d = static_cast<int>(std::sqrt(dx * dx + dy * dy) / kStreakStep);
-    const int wait = draws.from1(8);
-    const int stretchDraw = draws.from1(d / 3);
+    const int wait = randomFrom1(8);
+    const int stretchDraw = randomFrom1(d / 3);
     const int stretch = stretchDraw + d / 4;
     const auto runTime = static_cast<float>(0.03 * d);
     engine::CCFiniteTimeAction* fade =
-        engine::CCSequence::create(engine::CCDelayTime::create(static_cast<float>(0.052 * d)),
+        engine::CCSequence::create(engine::CCDelayTime::create(static_cast<float>(fadeAfter * d)),
                                    engine::CCFadeOut::create(static_cast<float>(0.05 * d)),
                                    engine::CCCallFuncN::create(screen, left ? respawnLeft : respawnRight), nullptr);
     engine::CCFiniteTimeAction* rush =
@@ -104,13 +109,4 @@ void KVCombatStarStreaks::run(engine::CCSprite* star, bool left, const Draws& dr
         engine::CCSequence::createWithTwoActions(engine::CCDelayTime::create(static_cast<float>(wait)), rush);
     streak->setDecoration(true);
     star->runAction(streak);
-}
-
-KVCombatStarStreaks::Draws KVCombatStarStreaks::ownDraws() {
-    auto below = [this](int n) {
-        const auto output = static_cast<int>(respawnDraws() & 0x7FFF);
-        return n >= 2 ? output % n : 0;
-    };
-    auto from1 = [below](int n) { return n <= 0 ? 0 : below(n) + 1; };
-    return Draws{below, from1};
 }

@@ -2,15 +2,11 @@
 // the screen past both ships to its edges, the first sixteen to the left,
 // the rest to the right, each sent off again from the middle as it fades.
 // The screen builds them and hands each faded streak back (its respawn
-// calls). Their first runs are drawn from the game's generator as the
-// screen is built, so a seeded fight repeats with its stars; the later runs
-// draw from the streaks' own generator, so that the frames a fight lasts
-// never move the fight's rolls. Their actions are decorations: they hold up
-// nothing a player waits for.
+// calls). Every run is drawn from the game's generator, the first ones as
+// the screen is built and each later one as its streak fades, so a shown
+// fight's rolls take turns with them frame by frame. Their actions are
+// decorations: they hold up nothing a player waits for.
 #pragma once
-
-#include <functional>
-#include <random>
 
 #include "engine/CCActionInstantCallFunc.h"
 
@@ -35,23 +31,16 @@ public:
     void respawn(engine::CCNode* star, bool left);
 
 private:
-    // Where a run's numbers come from: randomBelow and randomFrom1 as the
-    // game's generator gives them.
-    struct Draws {
-        std::function<int(int)> below;
-        std::function<int(int)> from1;
-    };
-    float leftStartX(const Draws& draws) const;
-    float rightStartX(const Draws& draws) const;
-    float startY(const Draws& draws) const;
-    // One run from where the streak stands to its edge of the screen.
-    void run(engine::CCSprite* star, bool left, const Draws& draws);
-    Draws ownDraws();
+    float leftStartX() const;
+    float rightStartX() const;
+    float startY() const;
+    // One run from where the streak stands to its edge of the screen; it
+    // starts to fade fadeAfter seconds per step of its run after it shows.
+    void run(engine::CCSprite* star, bool left, double fadeAfter);
 
     engine::CCNode* screen = nullptr;  // not retained: the streaks' parent holds them
     int width = 0;
     int height = 0;
     engine::SEL_CallFuncN respawnLeft = nullptr;
     engine::SEL_CallFuncN respawnRight = nullptr;
-    std::minstd_rand respawnDraws;  // the later runs' own sequence
 };

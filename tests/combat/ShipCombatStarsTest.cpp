@@ -1,8 +1,9 @@
 // The ship fight's star streaks: their first runs are the game's draws in
 // the build's order (a seeded fight repeats with them, and they take the
-// same number of draws each build), their later runs take none of the
-// game's draws however long the fight lasts, and running on without end
-// they never keep the fight screen from coming to rest.
+// same number of draws each build), each later run is the game's draws as
+// its streak fades, and running on without end they never keep the fight
+// screen from coming to rest.
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "engine/CCActionManager.h"
 #include "engine/CCArray.h"
 #include "engine/CCDirector.h"
+#include "engine/CCScene.h"
 #include "engine/CCSprite.h"
 #include "engine/CCSpriteBatchNode.h"
 #include "engine/CCSpriteFrameCache.h"
@@ -27,6 +29,10 @@ constexpr int kHeight = 980;
 // and each streak's image, height, wait and stretch.
 constexpr int kBuildDraws =
     1 + (KVCombatStarStreaks::kStreaks - KVCombatStarStreaks::kLeftStreaks) + 4 * KVCombatStarStreaks::kStreaks;
+
+// The draws of a later run: its start across and up, its wait and its
+// stretch.
+constexpr int kRespawnDraws = 4;
 
 // The game's next draw after skipping some from a seed.
 int drawAfter(int seed, int skipped) {
@@ -50,9 +56,34 @@ std::vector<float> across(engine::CCSpriteBatchNode* batch) {
     return where;
 }
 
+// A screen that sends its faded streaks off again as the fight does, and
+// notes which streak faded when.
+class StarsScreen : public engine::CCNode {
+public:
+    KVCombatStarStreaks streaks;
+    std::vector<engine::CCNode*> faded;
+    void fadedLeft(engine::CCNode* star) {
+        faded.push_back(star);
+        streaks.respawn(star, true);
+    }
+    void fadedRight(engine::CCNode* star) {
+        faded.push_back(star);
+        streaks.respawn(star, false);
+    }
+    bool hasFaded(engine::CCNode* star) const { return std::find(faded.begin(), faded.end(), star) != faded.end(); }
+};
+
 class ShipCombatStarsTest : public CombatStage {
 protected:
     void SetUp() override { ASSERT_NO_FATAL_FAILURE(openCombatGame(kWidth, kHeight, nullptr)); }
+
+    // The streaks of a screen on the stage, running.
+    engine::CCSpriteBatchNode* showStreaks(StarsScreen* screen) {
+        engine::CCSpriteFrameCache::sharedSpriteFrameCache()->addSpriteFramesWithFile("sheets/combatbatch.plist");
+        engine::CCDirector::sharedDirector()->getRunningScene()->addChildKeepZ(screen);
+        return screen->streaks.build(screen, kWidth, kHeight, callfuncN_selector(StarsScreen::fadedLeft),
+                                     callfuncN_selector(StarsScreen::fadedRight));
+    }
 
     KVCombatShip* showFight() {
         addPending(1, 0, addEnemyShip(2, true), 1, -1);
@@ -95,17 +126,63 @@ TEST_F(ShipCombatStarsTest, TheBuildDrawsEveryStreakFromTheGamesGeneratorInItsOr
     screen->cleanup();
 }
 
-TEST_F(ShipCombatStarsTest, StreaksSentOffAgainLeaveTheGamesDrawsAlone) {
-    KVCombatShip* fight = showFight();
-    ASSERT_NE(fight, nullptr);
-    settle("the fight's first turn");
-    ASSERT_NE(fight->getStarsBatch(), nullptr);
+// A streak sent off again draws its start across, its height, its wait and
+// its stretch, in that order, and fades sooner than on its first run: a
+// quarter of a tenth of a second per step of the run after it shows.
+TEST_F(ShipCombatStarsTest, AFadedStreakIsSentOffAgainWithTheGamesDraws) {
+    auto* screen = new StarsScreen();
+    screen->autorelease();
+    engine::CCSpriteBatchNode* batch = showStreaks(screen);
+    ASSERT_NE(batch, nullptr);
+    const struct {
+        int streak;
+        bool left;
+    } cases[] = {{0, true}, {KVCombatStarStreaks::kStreaks - 1, false}};
+    int seed = 20;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.streak);
+        engine::CCSprite* star = streak(batch, c.streak);
+        star->stopAllActions();
+        ++seed;
+        setRandomSeed(seed);
+        const int shift = randomBelow(40);
+        const int rise = randomBelow(kHeight - 180);
+        const int wait = randomFrom1(8);
+        const float x = c.left ? kWidth / 2 - shift - 40 : kWidth / 2 + 40 + shift;
+        const int steps = static_cast<int>((c.left ? x + 50 : kWidth + 50 - x) / 23);
+
+        setRandomSeed(seed);
+        screen->streaks.respawn(star, c.left);
+        const int next = randomBelow(32768);
+        EXPECT_EQ(next, drawAfter(seed, kRespawnDraws));
+        EXPECT_FLOAT_EQ(star->getPositionX(), x);
+        EXPECT_FLOAT_EQ(star->getPositionY(), static_cast<float>(180 + rise + 10));
+        EXPECT_FLOAT_EQ(star->getScale(), 0.6f);
+
+        const float fadesAt = static_cast<float>(wait) + 0.075f * static_cast<float>(steps);
+        screen->faded.clear();
+        advance(fadesAt - 0.1f);
+        EXPECT_FALSE(screen->hasFaded(star)) << "still running " << fadesAt - 0.1f << " s on";
+        advance(0.2f);
+        EXPECT_TRUE(screen->hasFaded(star)) << "faded and sent off " << fadesAt << " s on";
+    }
+    screen->removeFromParentAndCleanup(true);
+}
+
+// However long the streaks run, each one sent off again has taken its
+// draws from the game's generator and no other.
+TEST_F(ShipCombatStarsTest, TheStreaksRunningOnTakeTheGamesDrawsAsTheyFade) {
+    auto* screen = new StarsScreen();
+    screen->autorelease();
+    ASSERT_NE(showStreaks(screen), nullptr);
     // Every streak has run out and been sent off again more than once by
     // then: a wait of eight seconds at most and a run of about four.
     setRandomSeed(7);
     advance(30.0f);
     const int next = randomBelow(32768);
-    EXPECT_EQ(next, drawAfter(7, 0)) << "the fight waits for orders and the stars draw on their own";
+    EXPECT_GT(screen->faded.size(), static_cast<size_t>(2 * KVCombatStarStreaks::kStreaks));
+    EXPECT_EQ(next, drawAfter(7, kRespawnDraws * static_cast<int>(screen->faded.size())));
+    screen->removeFromParentAndCleanup(true);
 }
 
 TEST_F(ShipCombatStarsTest, TheRunningStreaksLetTheFightComeToRest) {
