@@ -43,7 +43,7 @@ constexpr int kEndsCaptainPermadeath = 2;
 // The status of a dead captain.
 constexpr int kEndsDeadCaptain = 5;
 // Fights met by Piracy before a road gives up on its end.
-constexpr int kEndsRaids = 5;
+constexpr int kEndsRaids = 8;
 
 class PiracyEndsRun : public PiracyDealRun, public ::testing::WithParamInterface<RoadMap> {
 protected:

@@ -18,6 +18,7 @@
 #include "game/map/KVMapShipSprite.h"
 #include "game/map/KVPendingMapAction.h"
 #include "game/orbit/KVWorldOrbit.h"
+#include "game/orbitops/KVOrbitOpsRules.h"
 #include "game/orbitops/KVWorldOrbitOps.h"
 #include "game/outcomes/KVCombatResolutionDefeat.h"
 #include "game/outcomes/KVCombatResolutionDefeatCrew.h"
@@ -54,7 +55,7 @@ namespace {
 // The game state row naming the planet the captain starts at.
 constexpr int kPiracyStartPlanetState = 21;
 // Hands of Piracy played before the road gives up on a fight.
-constexpr int kPiracyHands = 12;
+constexpr int kPiracyHands = 16;
 // The ship fight's keys as the game sets them by default: the first item of
 // the order grid (the weapons), the retreat and the end of the turn.
 constexpr int kPiracyFirstGunKey = '1';
@@ -152,11 +153,28 @@ KVWorldOrbitOps* PiracyDealRun::repeatTheHand(KVWorldOrbitOps* ops) {
     return ops;
 }
 
+bool PiracyDealRun::crewGoesOn(KVWorldOrbitOps* ops) {
+    KVMapShipSprite* ship = ops->getOpsMap()->getShipSprite();
+    return KVOrbitOpsRules::crewRefusal(static_cast<int>(ship->getCrew()->count()), ship->getCrewLowSpirit(), true)
+        .empty();
+}
+
 KVCombatShipPreamble* PiracyDealRun::piracyUntilAShipFight(KVWorldOrbitOps* ops) {
     bool failed = false;
     for (int hand = 0; ops != nullptr && hand < kPiracyHands && !failed; ++hand) {
-        if (ops->isCardDrawn()) {
+        if (ops->isCardDrawn() && crewGoesOn(ops)) {
             ops = repeatTheHand(ops);
+            continue;
+        }
+        if (ops->isCardDrawn()) {
+            // A crew near mutiny draws no more: a captain gives them leave at
+            // the town and starts the operation again.
+            healAtTheHomeClinic();
+            if (auto* met = runningScreen<KVCombatShipPreamble>()) {
+                logThePreamble("a ship met on the way down", met);
+                return met;
+            }
+            ops = piracyScreen();
             continue;
         }
         if (KVCombatShipPreamble* preamble = drawAHand(ops, failed)) {

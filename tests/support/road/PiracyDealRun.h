@@ -44,7 +44,8 @@ protected:
     // screen of its own; that screen, or null (a failure).
     KVWorldOrbitOps* repeatTheHand(KVWorldOrbitOps* ops);
 
-    // Piracy's cards drawn by the Draw Card button, a hand after another,
+    // Piracy's cards drawn by the Draw Card button, a hand after another
+    // (a crew too low in spirit to go on given leave at the town first),
     // until a card springs a ship fight; "Start Fight" then opens the
     // preamble, returned (null when no hand sprang one).
     KVCombatShipPreamble* piracyUntilAShipFight(KVWorldOrbitOps* ops);
@@ -160,6 +161,8 @@ protected:
     static bool spoilsWithinReach(KVRegionMapScene* map, KVCombatResolutionVictory* victory);
 
 private:
+    // Whether the crew goes on to another hand of the operation.
+    static bool crewGoesOn(KVWorldOrbitOps* ops);
     // One hand of Piracy drawn by the Draw Card button: the preamble of the
     // fight its card sprang ("Start Fight" tapped), or null when it sprang
     // none; a failure sets failed.
