@@ -250,9 +250,11 @@ KVCombatResolutionVictory* PiracyDealRun::fireUntilTheVictory() {
         turnsUnhurt = enemyNow == enemyHull ? turnsUnhurt + 1 : 0;
         enemyHull = enemyNow;
         // A captain losing the exchange, or whose guns no longer hurt the
-        // enemy (broken, or never in range), breaks off: the enemy then
-        // counts as fled, and the road raids again.
-        if (losingTheExchange(fight, hullAtStart) || turnsUnhurt >= kPiracyTurnsUnhurt) {
+        // enemy (broken, or never in range), or facing a ship she shuns,
+        // breaks off: the enemy then counts as fled, and the road raids
+        // again.
+        if (losingTheExchange(fight, hullAtStart) || turnsUnhurt >= kPiracyTurnsUnhurt ||
+            shuns(fight->getCombatPendingRow())) {
             pressKey(kPiracyRetreatKey);
             pressKey(kPiracyEndTurnKey);
             advance(0.5f);
