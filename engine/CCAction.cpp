@@ -2,11 +2,12 @@
 
 namespace engine {
 
-CCAction::CCAction() : m_originalTarget(nullptr), m_target(nullptr), m_tag(kCCActionTagInvalid) {}
+CCAction::CCAction() : m_originalTarget(nullptr), m_target(nullptr), m_tag(kCCActionTagInvalid), m_decoration(false) {}
 
 CCObject* CCAction::copyWithZone(CCZone* zone) {
     CCAction* copy = copyTargetOf<CCAction>(zone);
     copy->m_tag = m_tag;
+    copy->m_decoration = m_decoration;
     return copy;
 }
 

@@ -33,9 +33,14 @@ public:
     CCNode* getTarget() const { return m_target; }
     CCNode* getOriginalTarget() const { return m_originalTarget; }
     int getTag() const { return m_tag; }
+    // A decoration runs on for as long as its node lives, sending itself off
+    // again as it ends (stars streaking past); it holds up nothing a player
+    // waits for, so whoever watches for work still pending passes over it.
+    bool isDecoration() const { return m_decoration; }
 
     // Changes
     void setTag(int tag) { m_tag = tag; }
+    void setDecoration(bool decoration) { m_decoration = decoration; }
 
 protected:
     // The object a copy fills in: the one the zone carries, else a new T.
@@ -50,6 +55,7 @@ protected:
     CCNode* m_originalTarget;  // node last started on, kept after stop; null = never started
     CCNode* m_target;          // node running on (not retained); null = not running
     int m_tag;                 // kCCActionTagInvalid = none
+    bool m_decoration;         // false = the action ends something awaited
 };
 
 }  // namespace engine

@@ -204,7 +204,8 @@ unsigned int CCActionManager::countEndingActions() const {
             continue;
         }
         for (unsigned int i = 0; i < element->actions->num; ++i) {
-            if (dynamic_cast<CCRepeatForever*>(actionAt(element, i)) == nullptr) {
+            CCAction* action = actionAt(element, i);
+            if (dynamic_cast<CCRepeatForever*>(action) == nullptr && !action->isDecoration()) {
                 ++count;
             }
         }

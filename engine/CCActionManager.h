@@ -37,7 +37,8 @@ public:
     void update(float dt) override;
 
     // The actions of unpaused targets that end by themselves (every running
-    // action but the endless repeats); a scripted run's watchdog asks.
+    // action but the endless repeats and the decorations, which start
+    // themselves again); a scripted run's watchdog asks.
     unsigned int countEndingActions() const;
 
 private:

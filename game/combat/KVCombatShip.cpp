@@ -212,6 +212,9 @@ void KVCombatShip::buildBoard() {
     layoutScale = shipScale;
     this->shipScale = shipScale;
     addSideFrames(shipScale, frameY);
+    starsBatch = starStreaks.build(this, static_cast<int>(size.width), static_cast<int>(size.height),
+                                   callfuncN_selector(KVCombatShip::respawnZoreLeft),
+                                   callfuncN_selector(KVCombatShip::respawnZoreRight));
     header.build(*this, this, size, ourShip->getCaptain(), enemyShip->getCaptain());
     addShipSkeletons(frameY);
     addShipBars(ourShip);
@@ -249,6 +252,14 @@ void KVCombatShip::addSideFrames(float shipScale, float frameY) {
         side->setScale(shipScale);
         addChildWithZ(side, 5);
     }
+}
+
+void KVCombatShip::respawnZoreLeft(engine::CCNode* star) {
+    starStreaks.respawn(star, true);
+}
+
+void KVCombatShip::respawnZoreRight(engine::CCNode* star) {
+    starStreaks.respawn(star, false);
 }
 
 // Each ship's skeleton stands in the middle of its side's frame; a ship

@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "game/combat/KVCombatHeader.h"
+#include "game/combat/KVCombatStarStreaks.h"
 #include "game/combat/KVFightShipFigure.h"
 #include "game/combat/KVShipCombatQueues.h"
 #include "game/combat/KVShipFight.h"
@@ -37,6 +38,7 @@ class CCArray;
 class CCDictionary;
 class CCParticleSystem;
 class CCSprite;
+class CCSpriteBatchNode;
 class CCFiniteTimeAction;
 class CCLabelBMFont;
 class CCLayer;
@@ -400,6 +402,7 @@ public:
     KVXHoverLayer* getHoverLayer() { return hoverLayer; }
     engine::CCLayer* getBoardLayer() { return boardLayer; }
     const KVCombatHeader& getHeader() const { return header; }
+    engine::CCSpriteBatchNode* getStarsBatch() { return starsBatch; }
     // The frame of a ship's hull and morale bars (child 1000 the hull, 1001
     // the morale); null when the sheet lacks its picture.
     engine::CCNode* getShipBars(KVMapShipSprite* ship) { return ship == enemyShip ? enemyShipBars : ourShipBars; }
@@ -471,6 +474,9 @@ private:
     void buildBoard();
     void addConsultBox();
     void addSideFrames(float shipScale, float frameY);
+    // A faded star streak sent off again.
+    void respawnZoreLeft(engine::CCNode* star);
+    void respawnZoreRight(engine::CCNode* star);
     // The hull and morale bars under a ship; the hull bar moved by a hit.
     void addShipBars(KVMapShipSprite* ship);
     void updateShipHullBar(KVMapShipSprite* ship, int change);
@@ -589,6 +595,8 @@ private:
     KVShotContext shot;                                          // the shot being drawn
     engine::CCPoint impactPoint;                                 // where the last beam struck
     float shipScale = 1;                                         // the ship skeletons' scale
+    KVCombatStarStreaks starStreaks;                             // behind the ships
+    engine::CCSpriteBatchNode* starsBatch = nullptr;             // child of the screen: the star streaks; null = unread
     engine::CCNode* ourShipBars = nullptr;                       // child of the screen: our hull and morale bars
     engine::CCNode* enemyShipBars = nullptr;                     // child of the screen: the enemy's bars
     KVCombatHeader header;                                       // the captains' bars under the header

@@ -1,7 +1,9 @@
 // The scripted run's watchdog: input off for more than ten seconds of game
 // time with nothing running that will end it trips it, naming the screen
 // and the script step after which input went off; a transition, a finite
-// action or input coming back keeps it quiet.
+// action or input coming back keeps it quiet. Decorations that send
+// themselves off again without end, as the ship fight's star streaks do,
+// keep it quiet no more than an endless repeat.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -12,12 +14,43 @@
 #include "engine/CCLayer.h"
 #include "engine/CCRepeatForever.h"
 #include "engine/CCScene.h"
+#include "engine/CCSpriteBatchNode.h"
+#include "engine/CCSpriteFrameCache.h"
 #include "engine/CCTouchDispatcher.h"
+#include "game/combat/KVCombatStarStreaks.h"
 #include "tests/support/HeadlessStage.h"
 
 namespace {
 
 constexpr float kWatchdogFrame = 1.0f / 60;
+
+// A screen with the ship fight's star streaks running behind it.
+class StarryScreen : public engine::CCLayer {
+public:
+    static StarryScreen* create() {
+        auto* screen = new StarryScreen();
+        screen->init();
+        screen->autorelease();
+        return screen;
+    }
+    engine::CCSpriteBatchNode* addStreaks() {
+        engine::CCSpriteFrameCache::sharedSpriteFrameCache()->addSpriteFramesWithFile("sheets/combatbatch.plist");
+        return streaks.build(this, 1024, 768, callfuncN_selector(StarryScreen::respawnLeft),
+                             callfuncN_selector(StarryScreen::respawnRight));
+    }
+    void respawnLeft(engine::CCNode* star) {
+        ++respawns;
+        streaks.respawn(star, true);
+    }
+    void respawnRight(engine::CCNode* star) {
+        ++respawns;
+        streaks.respawn(star, false);
+    }
+    int respawns = 0;
+
+private:
+    KVCombatStarStreaks streaks;
+};
 
 class ScriptWatchdogTest : public ::testing::Test, protected HeadlessStage {
 protected:
@@ -71,6 +104,16 @@ TEST_F(ScriptWatchdogTest, AnActionThatWillEndHoldsTheCountEndlessOnesDoNot) {
     screen->runAction(engine::CCRepeatForever::create(engine::CCDelayTime::create(1.0f)));
     watch(11.0f);
     EXPECT_TRUE(watchdog.hasTripped()) << "an endless repeat ends nothing";
+}
+
+TEST_F(ScriptWatchdogTest, AStuckScreenIsSeenWithTheStarStreaksRunning) {
+    StarryScreen* fight = StarryScreen::create();
+    screen->addChildKeepZ(fight);
+    ASSERT_NE(fight->addStreaks(), nullptr);
+    touches(false);
+    watch(11.0f);
+    EXPECT_TRUE(watchdog.hasTripped()) << "the streaks run on and end nothing";
+    EXPECT_GT(fight->respawns, 0) << "they were sent off again meanwhile";
 }
 
 }  // namespace

@@ -59,13 +59,15 @@ const char* const kShipTurn =
 
 // The turns each galaxy's fight takes with the seed against the worn-out
 // crew: the ship fight's to a boarding, the blind crew fight's to its end
-// (the fewest that win: 65 and 118 crew turns do not).
+// (on DefaultMapV2 75 crew turns do not win). The stars streaking past in
+// the ship fight draw from the game's generator as they fade, so these
+// counts hang on the frames the fight is shown as much as on its rolls.
 struct FightTurns {
     const char* galaxy;
     int shipTurns;
     int crewTurns;
 };
-const FightTurns kFightTurns[] = {{"DefaultMapV2", 6, 70}, {"DefaultMap", 5, 125}};
+const FightTurns kFightTurns[] = {{"DefaultMapV2", 9, 78}, {"DefaultMap", 7, 105}};
 
 std::string fightScript(const std::string& galaxy) {
     for (const FightTurns& turns : kFightTurns) {

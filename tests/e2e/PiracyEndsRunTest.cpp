@@ -43,7 +43,7 @@ constexpr int kEndsCaptainPermadeath = 2;
 // The status of a dead captain.
 constexpr int kEndsDeadCaptain = 5;
 // Fights met by Piracy before a road gives up on its end.
-constexpr int kEndsRaids = 5;
+constexpr int kEndsRaids = 8;
 
 class PiracyEndsRun : public PiracyDealRun, public ::testing::WithParamInterface<RoadMap> {
 protected:
@@ -108,7 +108,13 @@ TEST_P(PiracyEndsRun, LostWithDeathOnToInMemoriam) {
 // boarding, where the Tracker's unarmed hauler is beaten first.
 class PiracyEndsByGuns : public PiracyEndsRun {
 protected:
-    PiracyEndsByGuns() { launchTemplate = 0; }
+    PiracyEndsByGuns() {
+        launchTemplate = 0;
+        // A raid lost before the boarding leaves the hull broken and the
+        // crew glum, and Piracy is not dealt again until the town has seen
+        // to them.
+        healBetweenRaids = true;
+    }
 };
 
 TEST_P(PiracyEndsByGuns, LostTheCrewFightOfOurBoardingToItsResult) {

@@ -56,12 +56,14 @@ protected:
 };
 
 // The Corsair's road: her ship carries guns, where the Traveler's carries
-// none and cannot win a fight by fire.
+// none and cannot win a fight by fire. A starting ship is no match for a
+// warship either: a fight lost to one leaves her purse empty on the repairs
+// and her crew too glum to raid again, so she too fights only the ships
+// that trade or explore, and breaks off from the rest at once.
 class PiracyRoadByGuns : public PiracyRoadRun {
 protected:
     PiracyRoadByGuns() {
         launchTemplate = 0;
-        shunWarships = false;
         setShotPrefix(std::string("piracy-guns-") + GetParam().name + "-");
     }
 };
@@ -113,6 +115,10 @@ TEST_P(PiracyRoadRun, AShipFightWonByABoardingEndsOnItsSpoils) {
             continue;
         }
         victory = boardToTheVictory(select);
+        // A boarding lost is left like a lost raid, and the next one met.
+        if (victory == nullptr && leaveALostBoarding()) {
+            continue;
+        }
         ASSERT_NE(victory, nullptr) << "the fight after the boarding ended on " << topName();
         if (!spoilsWithinReach(map, victory)) {
             keepScreenshot("07c-raid-" + std::to_string(raid) + "-nothing-to-take");

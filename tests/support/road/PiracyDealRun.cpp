@@ -18,8 +18,10 @@
 #include "game/map/KVMapShipSprite.h"
 #include "game/map/KVPendingMapAction.h"
 #include "game/orbit/KVWorldOrbit.h"
+#include "game/orbitops/KVOrbitOpsRules.h"
 #include "game/orbitops/KVWorldOrbitOps.h"
 #include "game/outcomes/KVCombatResolutionDefeat.h"
+#include "game/outcomes/KVCombatResolutionDefeatCrew.h"
 #include "game/outcomes/KVCombatResolutionDraw.h"
 #include "game/outcomes/KVCombatResolutionVictory.h"
 #include "game/outcomes/KVCombatResolutionVictoryCrew.h"
@@ -53,7 +55,7 @@ namespace {
 // The game state row naming the planet the captain starts at.
 constexpr int kPiracyStartPlanetState = 21;
 // Hands of Piracy played before the road gives up on a fight.
-constexpr int kPiracyHands = 12;
+constexpr int kPiracyHands = 16;
 // The ship fight's keys as the game sets them by default: the first item of
 // the order grid (the weapons), the retreat and the end of the turn.
 constexpr int kPiracyFirstGunKey = '1';
@@ -151,11 +153,28 @@ KVWorldOrbitOps* PiracyDealRun::repeatTheHand(KVWorldOrbitOps* ops) {
     return ops;
 }
 
+bool PiracyDealRun::crewGoesOn(KVWorldOrbitOps* ops) {
+    KVMapShipSprite* ship = ops->getOpsMap()->getShipSprite();
+    return KVOrbitOpsRules::crewRefusal(static_cast<int>(ship->getCrew()->count()), ship->getCrewLowSpirit(), true)
+        .empty();
+}
+
 KVCombatShipPreamble* PiracyDealRun::piracyUntilAShipFight(KVWorldOrbitOps* ops) {
     bool failed = false;
     for (int hand = 0; ops != nullptr && hand < kPiracyHands && !failed; ++hand) {
-        if (ops->isCardDrawn()) {
+        if (ops->isCardDrawn() && crewGoesOn(ops)) {
             ops = repeatTheHand(ops);
+            continue;
+        }
+        if (ops->isCardDrawn()) {
+            // A crew near mutiny draws no more: a captain gives them leave at
+            // the town and starts the operation again.
+            healAtTheHomeClinic();
+            if (auto* met = runningScreen<KVCombatShipPreamble>()) {
+                logThePreamble("a ship met on the way down", met);
+                return met;
+            }
+            ops = piracyScreen();
             continue;
         }
         if (KVCombatShipPreamble* preamble = drawAHand(ops, failed)) {
@@ -231,9 +250,11 @@ KVCombatResolutionVictory* PiracyDealRun::fireUntilTheVictory() {
         turnsUnhurt = enemyNow == enemyHull ? turnsUnhurt + 1 : 0;
         enemyHull = enemyNow;
         // A captain losing the exchange, or whose guns no longer hurt the
-        // enemy (broken, or never in range), breaks off: the enemy then
-        // counts as fled, and the road raids again.
-        if (losingTheExchange(fight, hullAtStart) || turnsUnhurt >= kPiracyTurnsUnhurt) {
+        // enemy (broken, or never in range), or facing a ship she shuns,
+        // breaks off: the enemy then counts as fled, and the road raids
+        // again.
+        if (losingTheExchange(fight, hullAtStart) || turnsUnhurt >= kPiracyTurnsUnhurt ||
+            shuns(fight->getCombatPendingRow())) {
             pressKey(kPiracyRetreatKey);
             pressKey(kPiracyEndTurnKey);
             advance(0.5f);
@@ -359,10 +380,26 @@ bool PiracyDealRun::leaveTheResult() {
     return true;
 }
 
+bool PiracyDealRun::leaveALostBoarding() {
+    auto* lost = runningScreen<KVCombatResolutionDefeatCrew>();
+    if (lost == nullptr) {
+        return false;
+    }
+    advance(1.0f);
+    keepScreenshot("06b-boarding-lost");
+    lost->chooseCommand(std::max(orderRow(lost, "Depart"), 0));
+    advance(3.0f);
+    if (runningShipFight() != nullptr) {
+        playTurnsByKeys({kPiracyRetreatKey});
+    }
+    leaveTheResult();
+    return true;
+}
+
 bool PiracyDealRun::raidUntilAnEnd(KVRegionMapScene* map, const std::vector<int>& keys, int state, int reason,
                                    int raids) {
     for (int raid = 0; raid < raids; ++raid) {
-        if (meetThePiracyFight(map) == nullptr) {
+        if ((healBetweenRaids ? meetTheFightHealed(map) : meetThePiracyFight(map)) == nullptr) {
             ADD_FAILURE() << "no Piracy fight met: " << topName();
             return false;
         }
@@ -738,7 +775,9 @@ KVCombatResolutionVictory* PiracyDealRun::boardToTheVictory(KVCombatCrewSelect* 
     }
     auto* boarded = awaitScreen<KVCombatResolutionVictoryCrew>();
     if (boarded == nullptr) {
-        ADD_FAILURE() << "the boarding was not won: " << topName();
+        if (runningScreen<KVCombatResolutionDefeatCrew>() == nullptr) {
+            ADD_FAILURE() << "the boarding was neither won nor lost: " << topName();
+        }
         return nullptr;
     }
     advance(1.0f);

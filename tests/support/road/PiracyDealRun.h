@@ -44,7 +44,8 @@ protected:
     // screen of its own; that screen, or null (a failure).
     KVWorldOrbitOps* repeatTheHand(KVWorldOrbitOps* ops);
 
-    // Piracy's cards drawn by the Draw Card button, a hand after another,
+    // Piracy's cards drawn by the Draw Card button, a hand after another
+    // (a crew too low in spirit to go on given leave at the town first),
     // until a card springs a ship fight; "Start Fight" then opens the
     // preamble, returned (null when no hand sprang one).
     KVCombatShipPreamble* piracyUntilAShipFight(KVWorldOrbitOps* ops);
@@ -92,8 +93,9 @@ protected:
 
     // Piracy fights met and played by these keys until one ends in this
     // combat state for this reason (any reason when -1); a fight that ends
-    // otherwise is left and the next is met. Whether one did in the raids;
-    // its result screen is then on top.
+    // otherwise is left and the next is met (the ship and crew seen to at
+    // the town first when healBetweenRaids is set). Whether one did in the
+    // raids; its result screen is then on top.
     bool raidUntilAnEnd(KVRegionMapScene* map, const std::vector<int>& keys, int state, int reason, int raids);
 
     // The weakest hand of the crew chosen alone on the crew selection, the
@@ -141,9 +143,17 @@ protected:
 
     // A boarding carried through from the crew selection: the crew sent,
     // the crew fight won, the enemy ship sabotaged, Depart, and the ship
-    // fight played on (boarding again) to its end; the victory, or null (a
-    // failure).
+    // fight played on (boarding again) to its end; the victory, or null (the
+    // boarding lost, its result on top, or a failure).
     KVCombatResolutionVictory* boardToTheVictory(KVCombatCrewSelect* select);
+
+    // A lost boarding left as a captain leaves it: its result by Depart,
+    // the ship fight, when it goes on, fled by the retreat key, and its end
+    // left, back to Piracy or the orbit. Whether a lost boarding was there.
+    bool leaveALostBoarding();
+
+    // Lost raids send the ship to the town before the next (raidUntilAnEnd).
+    bool healBetweenRaids = false;
 
     // Whether a victory holds spoils a captain can take: cargo aboard the
     // beaten ship and room for it in our hold (a hold wrecked in the fight
@@ -151,6 +161,8 @@ protected:
     static bool spoilsWithinReach(KVRegionMapScene* map, KVCombatResolutionVictory* victory);
 
 private:
+    // Whether the crew goes on to another hand of the operation.
+    static bool crewGoesOn(KVWorldOrbitOps* ops);
     // One hand of Piracy drawn by the Draw Card button: the preamble of the
     // fight its card sprang ("Start Fight" tapped), or null when it sprang
     // none; a failure sets failed.
