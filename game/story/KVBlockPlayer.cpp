@@ -334,13 +334,18 @@ bool KVBlockPlayer::showOverPlayer(engine::CCNode* screen) {
     CC_SAFE_RELEASE(m_readyScene);
     m_readyScene = screen;
     m_readyScene->retain();
+    screen->retain();  // ours until the attempt is over, taken or not
     const SceneOpener& opener = sceneOpener();
     const bool shown = opener && opener(this);
     // A scene the opener did not take goes with the attempt.
     CC_SAFE_RELEASE_NULL(m_readyScene);
     if (!shown) {
+        // It never ran: its actions and timers, which hold its nodes, are
+        // stopped here, or the scene would keep itself alive.
+        screen->cleanup();
         engine::CCLog("Story block player: a block's scene could not be shown; passed over");
     }
+    screen->release();
     return shown;
 }
 

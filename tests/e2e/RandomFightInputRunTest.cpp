@@ -78,6 +78,10 @@ protected:
             advance(1.0f);
             return;
         }
+        // A crew fight popped above without its end let go of the save's
+        // locks; they drop at the controller's next commit, before the save
+        // is read beside it.
+        map->commitGame();
         if (saved("SELECT COUNT(*) FROM GameCombatPending;") == 0) {
             if ((fightsMet + (GetParam().crewFirst ? 1 : 0)) % 2 == 0) {
                 stageEncounterShip(map);
