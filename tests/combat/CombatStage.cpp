@@ -13,6 +13,7 @@
 #include "models/KVEGameShipModel.h"
 #include "models/KVEJobModel.h"
 #include "models/RowText.h"
+#include "tests/support/fight/RunActions.h"
 
 void CombatStage::openCombatGame(float width, float height, const char* deviceName, bool trainedCrew) {
     openGame(width, height, deviceName);
@@ -95,12 +96,11 @@ KVCombatShip* ShipFightStage::buildFightAgainst(int shipId) {
 }
 
 bool ShipFightStage::runUntil(int type) {
-    KVShipCombatAction action;
-    for (int step = 0; step < 200 && fight->getQueues().popAction(action); ++step) {
-        fight->dispatchAction(action);
-        if (action.type == type) {
-            return true;
+    return runActionsUntil<KVShipCombatAction>(type, [this](KVShipCombatAction& action) {
+        if (!fight->getQueues().popAction(action)) {
+            return false;
         }
-    }
-    return false;
+        fight->dispatchAction(action);
+        return true;
+    });
 }

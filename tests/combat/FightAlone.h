@@ -21,6 +21,7 @@
 #include "models/KVEGameCombatPendingModel.h"
 #include "models/KVGameTypes.h"
 #include "models/RowText.h"
+#include "tests/support/fight/RunActions.h"
 #include "tests/support/map/LaunchedGameFixture.h"
 
 class FightAloneFixture : public LaunchedGameFixture<> {
@@ -90,13 +91,7 @@ protected:
     }
 
     bool runUntil(int type) {
-        KVShipCombatAction action;
-        for (int i = 0; i < 200 && step(action); ++i) {
-            if (action.type == type) {
-                return true;
-            }
-        }
-        return false;
+        return runActionsUntil<KVShipCombatAction>(type, [this](KVShipCombatAction& action) { return step(action); });
     }
 
     int pendingColumn(const std::string& column) {

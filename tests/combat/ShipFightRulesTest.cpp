@@ -38,6 +38,7 @@
 #include "platform/skeleton/SkeletonAnimation.h"
 #include "platform/skeleton/spAnimation.h"
 #include "platform/skeleton/spTrackEntry.h"
+#include "tests/support/fight/RunActions.h"
 
 namespace {
 
@@ -79,13 +80,7 @@ protected:
     }
 
     bool runUntil(int type) {
-        KVShipCombatAction action;
-        for (int i = 0; i < 200 && step(action); ++i) {
-            if (action.type == type) {
-                return true;
-            }
-        }
-        return false;
+        return runActionsUntil<KVShipCombatAction>(type, [this](KVShipCombatAction& action) { return step(action); });
     }
 
     std::vector<int> drainTypes() {
