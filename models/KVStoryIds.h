@@ -210,6 +210,11 @@ inline constexpr int kMarenCastell = 4102;
 inline constexpr int kDrexKolvar = 4104;
 inline constexpr int kIlyaVarn = 9041;
 
+// The flag that the Coalition stands, from its founding until it breaks
+// apart (both story blocks): its patrols may be met on the lanes, orbits
+// know it, and the brood's war sees its fleet and its envoy.
+inline constexpr int kCoalitionStandsFlag = 99;
+
 // The Coalition's votes that weigh most: they count apart and gain more
 // standing.
 inline constexpr int kMajorCoalitionVotes[] = {6004, 6006};

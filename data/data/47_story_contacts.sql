@@ -541,7 +541,8 @@ INSERT INTO Dialog2 (_id, groupId, useContactFace, useCharacterFace, useCrewFace
 -- Senates to the vote; the third vote held brings the count (6057), and
 -- the count sends the arbiter's errands (6058: the Dadirer missive, mission
 -- 6025, and the false trail, mission 6026). The era opens with the
--- Coalition's birth (6068). Ends: 6024, 6028, 6068.
+-- Coalition's birth (6068), which marks the Coalition as standing (flag 99)
+-- until it breaks apart (10004). Ends: 6024, 6028, 6068.
 INSERT INTO Block2 (_id, blockName, preState1, preState2, preDialogId, eventType, eventId, postState1, postCode1, postCodeArg1, postCode2, postCodeArg2, postBlock1Type, postBlock1Turns, postBlock1Id, postBlock1StoryId, postDeleteGameBlock, postLogEntry) VALUES
   (6000, 'The Arbiter Speaks', 0, 0, 0, 'CinemaEvent', 6000, 0, 6000, 0, 0, 0, 0, 0, 0, 0, -1, 'The arbiter asks you to carry her case for union to the Senate of your home quadrant.'),
   (6064, 'The Amendment Vote', 0, 0, 6064, 'BlockGroupEvent', 6064, 2003, 0, 0, 0, 0, 0, 0, 0, 0, -1, 'The Senate of the quadrant sits to vote on the arbiter''s amendment, and your word counts.'),
@@ -555,7 +556,7 @@ INSERT INTO Block2 (_id, blockName, preState1, preState2, preDialogId, eventType
   (6059, 'Carry the Dadirer missive', 0, 0, 0, 'MissionEvent', 6025, 0, 0, 0, 0, 0, 0, 0, 0, 0, -1, 'You accept the arbiter''s sealed scroll for a veteran paladin.'),
   (6060, 'Lay a false trail', 0, 0, 0, 'MissionEvent', 6026, 0, 0, 0, 0, 0, 0, 0, 0, 0, -1, 'You agree to fly one of the arbiter''s false chases.'),
   (6028, 'See the arbiter off', 0, 0, 0, 'Event', 0, 0, 6028, 0, 0, 0, 0, 0, 0, 0, -1, 'You watch the arbiter''s shuttle leave for the Coalition''s new capital.'),
-  (6068, 'The United Coalition Is Born', 0, 0, 0, 'DialogEvent', 6068, 0, 99, 2, 12, 0, 0, 0, 0, 0, -1, 'The Senates sign the charter of the United Coalition, and every channel carries the bells.'),
+  (6068, 'The United Coalition Is Born', 0, 0, 0, 'DialogEvent', 6068, 99, 99, 2, 12, 0, 0, 0, 0, 0, -1, 'The Senates sign the charter of the United Coalition, and every channel carries the bells.'),
   (10025, 'The First Hop', 0, 0, 0, 'Event', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, -1, 'Your first stop on the false trail logs a passenger who is not aboard.'),
   (10026, 'The Trail Runs Cold', 0, 0, 0, 'Event', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, -1, 'The last stop of the false trail, and the watchers are still following the wrong ship.');
 

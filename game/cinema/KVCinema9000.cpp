@@ -19,6 +19,7 @@
 #include "models/KVEMapZoneModel.h"
 #include "models/KVERegionModel.h"
 #include "models/KVXGameDataModel.h"
+#include "models/KVStoryIds.h"
 #include "rules/GameLabels.h"
 
 // The story contacts this scene may bring into the game.
@@ -112,7 +113,7 @@ void KVCinema9000::buildScript() {
         setState(9049, 1);
         ensureStoryContact(kSecondCommander);
     }
-    if (!hasState(99)) {
+    if (!hasState(KVStoryIds::kCoalitionStandsFlag)) {
         setState(firstBranch ? 9024 : 9025, 1);
     } else {
         ensureStoryContact(kCoalitionEnvoy);
@@ -153,7 +154,7 @@ void KVCinema9000::recordEarlierOutcomes() {
         setState(9029, 1);
     } else if (hasState(98)) {
         setState(9030, 1);
-    } else if (!hasState(99)) {
+    } else if (!hasState(KVStoryIds::kCoalitionStandsFlag)) {
         setState(9023, 1);
     }
 }
@@ -243,7 +244,8 @@ void KVCinema9000::queueFirstArrivalLines(bool firstBranch) {
         queuePatrolLine(withName("The princes of %s hired us. Their own ships would not last a day.", quadrant));
     }
     queuePatrolLine(withName("Fleet Command gathers on %s. Report there.", zone));
-    if (hasState(99)) queuePatrolLine("The coalition fleet is here as well, but it is too weak to hold alone.");
+    if (hasState(KVStoryIds::kCoalitionStandsFlag))
+        queuePatrolLine("The coalition fleet is here as well, but it is too weak to hold alone.");
     queueLine(
         withName("A story objective to defend the %s Quadrant has been added to your mission list.", quadrant).c_str(),
         1, 1);

@@ -47,13 +47,13 @@
 #include "models/KVEShipComponentModel.h"
 #include "models/KVETalentModel.h"
 #include "models/KVXGameDataModel.h"
+#include "models/KVStoryIds.h"
 #include "platform/GameAudio.h"
 #include "platform/base/CCLog.h"
 
 namespace {
 
 constexpr int kHandSize = 5;
-constexpr int kCoalitionState = 99;
 constexpr int kPinnedSmugglerState = 4220;
 constexpr int kZuchoMinesState = 144;
 constexpr int kPlagueState = 8019;
@@ -153,7 +153,7 @@ bool KVWorldOrbitOps::build(KVWorldOrbitDelegate* orbitDelegate, KVRegionMap* re
     getGameDb()->deleteGameState(kLandedZoneState);
     regionMap->setCurrentWorldId(0);
     getGameDb()->deleteGameState(kOrbitedWorldState);
-    setCoalitionActive(getGameDb()->readGameState(kCoalitionState)->getId() != -1);
+    setCoalitionActive(getGameDb()->readGameState(KVStoryIds::kCoalitionStandsFlag)->getId() != -1);
     KVEMapPlanetModel* planet = orbitDelegate->getPlanet();
     setEnvironmentImage("ui_explorer_env_space.png");
     setFactionId(planet->getFactionId());

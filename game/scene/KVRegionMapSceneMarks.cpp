@@ -49,6 +49,7 @@
 #include "models/KVEShipEffectModel.h"
 #include "models/KVEWeightedRoller.h"
 #include "models/KVXGameDataModel.h"
+#include "models/KVStoryIds.h"
 #include "rules/GameLabels.h"
 #include "ui/base/KVStyle.h"
 
@@ -59,7 +60,6 @@ namespace {
 constexpr int kDeadCaptainStatus = 5;
 constexpr int kFirstTurn = 35;
 constexpr int kWildZone = 9;
-constexpr int kGhostSignalState = 99;
 constexpr int kMapHelpSeenState = 3001;
 // A world's name: its scale, the height of its centre above the world, and
 // how far below the world its marks reach (the faction banner's foot).
@@ -150,8 +150,8 @@ void KVRegionMapScene::rebuildTravelEvents() {
         roller->setWeight(29, w22 / 2);
         roller->setWeight(22, w22 / 2);
     }
-    const int ghost = gameDb->readGameState(kGhostSignalState)->getId() != -1 ? w19 / 2 : 0;
-    roller->setWeight(28, ghost);
+    const int patrol = gameDb->readGameState(KVStoryIds::kCoalitionStandsFlag)->getId() != -1 ? w19 / 2 : 0;
+    roller->setWeight(28, patrol);
     switch (getQuadrantRumorType()) {
     case 1:
         roller->setWeight(21, 4 * w20);
@@ -165,7 +165,7 @@ void KVRegionMapScene::rebuildTravelEvents() {
         roller->setWeight(19, 2 * w19);
         roller->setWeight(21, w20 / 2);
         roller->setWeight(20, w20 / 2);
-        roller->setWeight(28, 2 * ghost);
+        roller->setWeight(28, 2 * patrol);
         break;
     case 3:
         if (turn > 500) {
@@ -189,7 +189,7 @@ void KVRegionMapScene::rebuildTravelEvents() {
     case 5:
         roller->setWeight(16, 2 * w16);
         roller->setWeight(19, 3 * w19);
-        roller->setWeight(28, 2 * ghost);
+        roller->setWeight(28, 2 * patrol);
         roller->setWeight(17, w17 / 2);
         roller->setWeight(20, 2 * w20);
         setRumorEncounter(true);

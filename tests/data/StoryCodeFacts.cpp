@@ -338,8 +338,8 @@ void missionFacts(std::vector<StoryFact>& facts) {
 
 // The goals the eras give contacts, and the story contacts that the eras'
 // goals name, made by the brood's arrival: a fleet commander by the branch
-// the earlier story chose, and the Coalition's envoy once the Coalition
-// sent its fleet (flag 99).
+// the earlier story chose, and the Coalition's envoy while the Coalition
+// stands (flag 99).
 void eraGoalFacts(StoryCode& code) {
     for (const KVStoryGoals::EraGoal& row : KVStoryGoals::kEraGoals) {
         StoryEraGoal eraGoal{row.era, {}, row.goal};

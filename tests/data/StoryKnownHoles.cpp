@@ -10,9 +10,6 @@
 const std::vector<StoryKnownHoles>& knownStoryHoles() {
     static const std::vector<StoryKnownHoles> holes = {
         {"defenders, hunts and deliveries", StoryHoleKind::UnreachedMission, {665, 666}},
-        // The Coalition's envoy comes to the brood's war only once the story
-        // has sent the Coalition's fleet there (flag 99), which no block does.
-        {"defenders, hunts and deliveries", StoryHoleKind::UnreachedGoal, {9029}},
     };
     return holes;
 }
