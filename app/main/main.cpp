@@ -30,17 +30,18 @@ namespace {
 constexpr float kScriptFrameSeconds = 1.0f / platform::FrameClock::kFixedFramesPerSecond;
 
 // A headless run at a fixed step is looked at through its screenshots and its
-// node tree only: the frames between screenshots run every update and every
-// draw call of the scene, but the software rasterizer fills one pixel of them
-// (the engine draws within the scissor box it finds, as it draws a damaged
-// part). A frame that takes a screenshot is drawn whole (asking for one
-// redraws the frame entirely). With --whole-frames the director does not
+// node tree only: the frames between screenshots run every update, and one in
+// kDrawnOneFrameIn of them every draw call of the scene, the software
+// rasterizer filling one pixel (the engine draws within the scissor box it
+// finds, as it draws a damaged part); the others draw nothing and keep the
+// last picture. A frame that takes a screenshot is drawn whole (asking for
+// one redraws the frame entirely). With --whole-frames the director does not
 // work out which parts of a frame changed (a walk of the whole scene and a
 // join of its damage, which only saves pixels where one is filled) and
 // draws every frame whole, the way a screenshot's frame is drawn: the long
 // random and fight runs ask for it, the other runs keep that work under
 // the sanitizers.
-void paintOnlyScreenshots(engine::CCEGLView* view, bool wholeFrames) {
+void paintOnlyScreenshots(engine::CCEGLView* view, long tick, bool wholeFrames) {
     if (view == nullptr) {
         return;
     }
@@ -49,11 +50,13 @@ void paintOnlyScreenshots(engine::CCEGLView* view, bool wholeFrames) {
         director->setSkipsUnchangedFrames(false);
     }
     if (view->hasPendingScreenshot()) {
+        director->setNextFrameUndrawn(false);
         glDisable(GL_SCISSOR_TEST);
         return;
     }
     glEnable(GL_SCISSOR_TEST);
     glScissor(0, 0, 1, 1);
+    director->setNextFrameUndrawn(tick % platform::FrameClock::kDrawnOneFrameIn != 0);
 }
 
 // Plays the script, and with --frames stops after the last frame, asking
@@ -78,7 +81,7 @@ void watchTicks(const platform::LaunchOptions& options, platform::InputScriptPla
         }
         player->playFrame(tick, view);
         if (options.headless && options.fixedDt) {
-            paintOnlyScreenshots(view, options.wholeFrames);
+            paintOnlyScreenshots(view, tick, options.wholeFrames);
         }
     });
 }

@@ -11,6 +11,11 @@ namespace platform {
 class FrameClock {
 public:
     static constexpr int kFixedFramesPerSecond = 60;
+    // Of the frames a fixed-step run passes on the way to a moment somebody
+    // looks at (a screenshot, a test's check), one in this many is drawn, so
+    // the scenes' drawing still runs under the sanitizers at the states in
+    // between; the others run their updates and draw nothing.
+    static constexpr int kDrawnOneFrameIn = 8;
 
     // Changes. Switches fixed stepping on or off (the synthetic time restarts).
     static void setFixedStep(bool fixed);

@@ -33,9 +33,8 @@ constexpr int kContextWidth = 1024;
 constexpr int kContextHeight = 768;
 
 // Of the frames on the way to a moment, one in this many is drawn (within
-// one pixel), so the scenes' drawing still runs under the sanitizers at
-// states in between; the others only run.
-constexpr int kDrawnInBetween = 8;
+// one pixel); the others only run.
+constexpr int kDrawnInBetween = platform::FrameClock::kDrawnOneFrameIn;
 
 // The fixed frames that cover the seconds (rounded up).
 int framesCovering(float seconds) {
