@@ -23,7 +23,6 @@
 #include "platform/CCEGLView.h"
 #include "platform/base/CCLog.h"
 #include "platform/base/CCUserDefault.h"
-#include "platform/skeleton/SkeletonAnimation.h"
 #include "rules/activity/KVMapGameActivity.h"
 #include "ui/base/KVLayer.h"
 #include "ui/lists/KVActivityLogReports.h"
@@ -70,21 +69,10 @@ std::string storageFailureSentence(int errorCode) {
 engine::CCNode* makeMainMenu() {
     return KWGMainMenu::create();
 }
-// Crew figures of the running game's screens come from their skeleton manager.
-engine::CCNode* makeCreatureSkeleton(KVSpineManager* manager, int bodyKind, int skin, int head, int accessory,
-                                     int weapon1Id, int weapon2Id, const std::string& weapon1Png,
-                                     const std::string& weapon2Png, int weaponType) {
-    if (manager == nullptr) {
-        return nullptr;
-    }
-    return manager->createCreatureSkeleton(bodyKind, skin, head, accessory, weapon1Id, weapon2Id, weapon1Png,
-                                           weapon2Png, weaponType);
-}
-
 // The screens of higher layers that the menus open, set once at launch.
 void installScreenHooks() {
     KVLayer::setMainMenuFactory(makeMainMenu);
-    KVMapGameActivity::setCreatureSkeletonHook(makeCreatureSkeleton);
+    KVMapGameActivity::setCreatureSkeletonHook(KVSpineManager::figureFromManager);
     KVMapGameActivity::setReports(&KVActivityLogReports::shared());
     KVCinemaCatalog::install();
     KVGameScreens::install();

@@ -301,6 +301,17 @@ SkeletonAnimation* KVSpineManager::createCraftSkeleton(KVEGameSmallCraftModel* c
     return node;
 }
 
+engine::CCNode* KVSpineManager::figureFromManager(KVSpineManager* manager, int characterType, int appearance,
+                                                  int faceId, int accessory, int weapon1Id, int weapon2Id,
+                                                  const std::string& weapon1Attachment,
+                                                  const std::string& weapon2Attachment, int weapon1Type) {
+    if (manager == nullptr) {
+        return nullptr;
+    }
+    return manager->createCreatureSkeleton(characterType, appearance, faceId, accessory, weapon1Id, weapon2Id,
+                                           weapon1Attachment, weapon2Attachment, weapon1Type);
+}
+
 SkeletonAnimation* KVSpineManager::createCreatureSkeleton(int characterType, int appearance, int faceId, int accessory,
                                                           int weapon1Id, int weapon2Id,
                                                           const std::string& weapon1Attachment,

@@ -70,6 +70,13 @@ public:
     spine::SkeletonAnimation* createCreatureSkeleton(int characterType, int appearance, int faceId, int accessory,
                                                      int weapon1Id, int weapon2Id, const std::string& weapon1Attachment,
                                                      const std::string& weapon2Attachment, int weapon1Type);
+    // The crew figure maker the game installs for its screens
+    // (KVMapGameActivity's hook): the figure comes from the skeleton manager
+    // of the screen that asks for it, and a screen without one shows none.
+    static engine::CCNode* figureFromManager(KVSpineManager* manager, int characterType, int appearance, int faceId,
+                                             int accessory, int weapon1Id, int weapon2Id,
+                                             const std::string& weapon1Attachment, const std::string& weapon2Attachment,
+                                             int weapon1Type);
 
     // Queries and layout.
     static int handStyleForOutfit(int outfitId);  // 1 to 5

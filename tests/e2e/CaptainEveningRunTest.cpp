@@ -42,6 +42,8 @@
 #include "game/contacts/KVContactTileList.h"
 #include "game/contacts/KVZoneContactDetails.h"
 #include "game/contacts/KVZoneContactMissionOffer.h"
+#include "game/crewcombat/KVCombatCharacterSprite.h"
+#include "game/crewcombat/KVCombatCrew.h"
 #include "game/crewcombat/KVCombatCrewSelect.h"
 #include "game/exploration/KVZoneExplore.h"
 #include "game/hud/KVRegionMapHud.h"
@@ -64,6 +66,7 @@
 #include "game/outcomes/KVCombatResolutionVictory.h"
 #include "game/outcomes/KVCombatResolutionVictoryCrew.h"
 #include "game/zone/KVZone.h"
+#include "models/KVEGameCharacterModel.h"
 #include "models/KVEGameContactModel.h"
 #include "models/KVEGameShipModel.h"
 #include "models/KVEGameMissionModel.h"
@@ -608,8 +611,17 @@ TEST_P(CaptainEveningRun, AShipMetIsFoughtBoardedAndItsSpoilsKept) {
     KVCombatCrewSelect* select = fightToABoarding();
     ASSERT_NE(select, nullptr);
     ASSERT_NO_FATAL_FAILURE(sendTheCrew(select));
-    ASSERT_NE(runningCrewFight(), nullptr) << topName();
+    KVCombatCrew* crewFight = runningCrewFight();
+    ASSERT_NE(crewFight, nullptr) << topName();
     keepScreenshot("05-crew-fight");
+    // Every fighter stands as the game draws it, its skeleton (its portrait
+    // is what stands in when no figure could be made).
+    engine::CCArray* fighters = crewFight->getFighters();
+    ASSERT_GT(fighters->count(), 0u);
+    for (unsigned int i = 0; i < fighters->count(); ++i) {
+        auto* fighter = static_cast<KVCombatCharacterSprite*>(fighters->objectAtIndex(i));
+        EXPECT_NE(fighter->getFigure(), nullptr) << fighter->getMember()->getDisplayName() << " stands as a portrait";
+    }
     ASSERT_TRUE(fightTheCrewFight()) << topName();
 
     // The boarding's outcome, then the ship fight's: the crew's victory

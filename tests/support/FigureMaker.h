@@ -4,25 +4,13 @@
 // when they close, so a later test meets no maker it did not ask for.
 #pragma once
 
-#include <string>
-
-#include "engine/CCNode.h"
 #include "game/story/KVSpineManager.h"
-#include "platform/skeleton/SkeletonAnimation.h"
 #include "rules/activity/KVMapGameActivity.h"
 
 namespace figuremaker {
 
-inline engine::CCNode* managerFigure(KVSpineManager* manager, int bodyKind, int skin, int head, int accessory,
-                                     int weapon1Id, int weapon2Id, const std::string& weapon1Png,
-                                     const std::string& weapon2Png, int weaponType) {
-    if (manager == nullptr) return nullptr;
-    return manager->createCreatureSkeleton(bodyKind, skin, head, accessory, weapon1Id, weapon2Id, weapon1Png,
-                                           weapon2Png, weaponType);
-}
-
 inline void install() {
-    KVMapGameActivity::setCreatureSkeletonHook(managerFigure);
+    KVMapGameActivity::setCreatureSkeletonHook(KVSpineManager::figureFromManager);
 }
 
 inline void uninstall() {

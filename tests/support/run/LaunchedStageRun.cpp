@@ -13,6 +13,7 @@
 #include "game/zone/KVZone.h"
 #include "models/KVEMapQuadrantModel.h"
 #include "platform/Screenshot.h"
+#include "tests/support/FigureMaker.h"
 #include "tests/support/StartSheets.h"
 #include "tests/support/launch/LaunchedCaptain.h"
 #include "tests/support/run/GameRun.h"
@@ -35,12 +36,17 @@ void LaunchedStageRun::SetUp() {
     sheets.insert(sheets.end(), extraSheets_.begin(), extraSheets_.end());
     ASSERT_NO_FATAL_FAILURE(loadSheets(sheets));
     KVGameScreens::install();
+    // Making a figure draws from the game's dice (an idle delay, an actor's
+    // start), so a seeded run repeats the game's draws only with the figures
+    // the game makes.
+    figuremaker::install();
     watchFrames(true);
 }
 
 void LaunchedStageRun::TearDown() {
     watchFrames(false);
     closeStage();
+    figuremaker::uninstall();
     KVScreens::uninstallAll();
     engine::CCPoolManager::sharedPoolManager()->pop();
 }

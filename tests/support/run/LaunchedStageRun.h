@@ -2,7 +2,7 @@
 // built-in template ("Wren Calder"), the real director on a headless stage
 // at the game's design size drawn into a 1024 x 576 window, the start-up
 // sheets (and any a run adds) loaded, the app's screens installed in the
-// screen registry as the game installs them. Steps are kept as
+// screen registry and its crew figure maker, as the game installs them. Steps are kept as
 // e2e-<prefix><name>.png beside the game binary for a look by eye. The
 // scripted runs' watchdog looks at every frame: touches left off, or the
 // region map left busy, for more than ten seconds of game time with nothing
