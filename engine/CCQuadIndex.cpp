@@ -13,6 +13,9 @@ namespace {
 constexpr int kMostCellsASide = 128;
 // A quad over more cells than this is tested for every rectangle instead.
 constexpr int kMostCellsAQuad = 16;
+// A rectangle whose cells hold more than this share of the quads (1 / n)
+// is answered by a walk over every quad.
+constexpr size_t kWalkBeyondShare = 8;
 
 bool isFinite(const CCRect& bounds) {
     return std::isfinite(bounds.getMinX()) && std::isfinite(bounds.getMaxX()) && std::isfinite(bounds.getMinY()) &&
@@ -111,29 +114,47 @@ void CCQuadIndex::fileQuads() {
     }
 }
 
-void CCQuadIndex::meeting(const CCRect& rect, std::vector<unsigned int>& out) const {
-    const size_t first = out.size();
-    if (!isFinite(rect)) {
-        // No cell bounds such a rectangle: every quad is asked.
-        for (unsigned int i = 0; i < m_bounds.size(); ++i) {
-            if (CCQuadRuns::meets(m_bounds[i], rect)) {
-                out.push_back(i);
-            }
-        }
-        return;
-    }
-    for (unsigned int i : m_wide) {
+void CCQuadIndex::walkAll(const CCRect& rect, std::vector<unsigned int>& out) const {
+    for (unsigned int i = 0; i < m_bounds.size(); ++i) {
         if (CCQuadRuns::meets(m_bounds[i], rect)) {
             out.push_back(i);
         }
     }
-    if (m_columns == 0) {
+}
+
+// The quads filed under the cells of columns c0 to c1 and rows r0 to r1, a
+// quad counted once for each cell it is filed under.
+size_t CCQuadIndex::filedBetween(int c0, int c1, int r0, int r1) const {
+    size_t filed = 0;
+    for (int r = r0; r <= r1; ++r) {
+        const size_t row = static_cast<size_t>(r) * static_cast<size_t>(m_columns);
+        filed += m_cellFirst[row + static_cast<size_t>(c1) + 1] - m_cellFirst[row + static_cast<size_t>(c0)];
+    }
+    return filed;
+}
+
+void CCQuadIndex::meeting(const CCRect& rect, std::vector<unsigned int>& out) const {
+    if (!isFinite(rect) || m_columns == 0) {
+        // No cell bounds such a rectangle: every quad is asked.
+        walkAll(rect, out);
         return;
     }
     const int c0 = columnOf(std::min(rect.getMinX(), rect.getMaxX()));
     const int c1 = columnOf(std::max(rect.getMinX(), rect.getMaxX()));
     const int r0 = rowOf(std::min(rect.getMinY(), rect.getMaxY()));
     const int r1 = rowOf(std::max(rect.getMinY(), rect.getMaxY()));
+    if (filedBetween(c0, c1, r0, r1) * kWalkBeyondShare >= m_bounds.size()) {
+        // Many of the quads: a walk over all of them finds them in order,
+        // where the cells' answers would have to be sorted.
+        walkAll(rect, out);
+        return;
+    }
+    const size_t first = out.size();
+    for (unsigned int i : m_wide) {
+        if (CCQuadRuns::meets(m_bounds[i], rect)) {
+            out.push_back(i);
+        }
+    }
     for (int r = r0; r <= r1; ++r) {
         for (int c = c0; c <= c1; ++c) {
             const size_t cell = static_cast<size_t>(r) * static_cast<size_t>(m_columns) + static_cast<size_t>(c);

@@ -4,6 +4,7 @@
 // of the frame.
 #pragma once
 
+#include <cstddef>
 #include <vector>
 
 #include "engine/CCGeometry.h"
@@ -24,6 +25,9 @@ private:
     int rowOf(float y) const;
     void placeGrid(unsigned int total);
     void fileQuads();
+    // Appends the quads meeting rect, tested one by one in order.
+    void walkAll(const CCRect& rect, std::vector<unsigned int>& out) const;
+    size_t filedBetween(int c0, int c1, int r0, int r1) const;
 
     std::vector<CCRect> m_bounds;           // each quad's, as the runs test them
     std::vector<unsigned int> m_wide;       // quads over many cells or off the grid

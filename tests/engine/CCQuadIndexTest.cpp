@@ -80,6 +80,7 @@ TEST(CCQuadIndexTest, FindsTheSameRunsAsAWalkOverEveryQuad) {
         for (int i = 0; i < 40; ++i) rects.push_back(someRect(random));
         rects.emplace_back(0, 0, std::numeric_limits<float>::infinity(), 10);  // unbounded
         rects.emplace_back(-1e9f, -1e9f, 2e9f, 2e9f);                          // everything
+        rects.emplace_back(-200, -200, 1100, 2000);                            // about half of them
         rects.emplace_back(5000, 5000, 10, 10);                                // off the grid
         for (const CCRect& rect : rects) {
             CCQuadRuns walked, indexed;
