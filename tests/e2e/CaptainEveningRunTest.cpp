@@ -1,5 +1,7 @@
 // An evening of a working captain on the real region map scene in this
-// process, each step kept as e2e-evening-<step>.png: the status screens
+// process, each step kept as e2e-evening-<galaxy>-<step>.png (the hub's
+// run and the same-seed run name theirs hub-<step>, same-seed-<step>, as
+// the road takes the same steps): the status screens
 // looked at, a hostile ship met in space as an encounter writes it, the
 // standing box of her faction under the pointer resting on her banner over
 // the preamble's orders, the "Fight" order, the ship fight played by keys to
@@ -656,7 +658,12 @@ TEST_P(CaptainEveningRun, AShipMetIsFoughtBoardedAndItsSpoilsKept) {
 // Corsair stands too low with every one of them on both galaxies).
 class CaptainEveningHub : public CaptainEveningRun {
 protected:
-    CaptainEveningHub() { launchTemplate = 2; }
+    CaptainEveningHub() {
+        launchTemplate = 2;
+        // The road meets contacts and buys services too: its pictures keep
+        // names of their own.
+        setShotPrefix(shotPrefix() + "hub-");
+    }
 };
 
 TEST_P(CaptainEveningHub, AtTheHubAContactIsMetAnOfferAcceptedAndAServiceBought) {
@@ -726,6 +733,7 @@ TEST_P(CaptainEveningRun, AStoryContactNotYetMetLeadsBackToTheHub) {
 // committed, the same rows in every table of the save.
 TEST_P(CaptainEveningRun, TheSameSeedGivesTheSameOffersAndTheSameSave) {
     KVMissionMakers::install();  // as the game installs them at launch
+    setShotPrefix(shotPrefix() + "same-seed-");
     const auto playToTheOffers = [this](std::vector<std::string>& offered) {
         KVRegionMapScene* map = runRegionMap();
         ASSERT_NE(map, nullptr);

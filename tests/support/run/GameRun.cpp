@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fcntl.h>
@@ -82,7 +83,11 @@ int GameRun::run(const std::vector<std::string>& args, int timeoutSeconds) {
     pid_t pid = fork();
     if (pid < 0) return -1;
     if (pid == 0) {
-        std::vector<std::string> all = args;
+        // Without a seed the game seeds its generator from the clock, and two
+        // runs of one script would draw different captains and galaxies.
+        std::vector<std::string> all;
+        if (std::find(args.begin(), args.end(), "--seed") == args.end()) all = {"--seed", kRunSeed};
+        all.insert(all.end(), args.begin(), args.end());
         if (wholeFrames_) all.push_back("--whole-frames");
         execGame(folder_, log, all);
     }

@@ -22,6 +22,10 @@ public:
     bool takeHome(const std::string& home) const;
     // Writes a file into the run's folder (an input script, say); its path.
     std::string writeFile(const std::string& name, const std::string& text) const;
+    // The seed of every run whose arguments name none (--seed), so a run
+    // repeats, picture for picture.
+    static constexpr const char* kRunSeed = "1";
+
     // Runs kelvari with these arguments; its exit status, or -1 when it had
     // to be killed after timeoutSeconds or could not start.
     int run(const std::vector<std::string>& args, int timeoutSeconds = 120);

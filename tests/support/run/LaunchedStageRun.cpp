@@ -1,5 +1,7 @@
 #include "tests/support/run/LaunchedStageRun.h"
 
+#include <map>
+#include <string>
 #include <utility>
 
 #include "app/KVGameScreens.h"
@@ -100,6 +102,13 @@ KVZone* LaunchedStageRun::landAtTown(KVRegionMapScene* map) {
 void LaunchedStageRun::keepScreenshot(const std::string& name) {
     frame();
     const std::string path = GameRun::buildFolder() + "/e2e-" + shotPrefix_ + name + ".png";
+    // A picture two tests keep under one name is the one of whichever ran
+    // last; each test's pictures must be its own.
+    static std::map<std::string, std::string> keptBy;
+    const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
+    const std::string keeper = std::string(test->test_suite_name()) + "." + test->name();
+    const auto kept = keptBy.emplace(path, keeper).first;
+    EXPECT_EQ(kept->second, keeper) << path << " is kept by another test of this process already";
     EXPECT_TRUE(platform::Screenshot::captureFramebuffer(path, kShotWidth, kShotHeight)) << path;
 }
 

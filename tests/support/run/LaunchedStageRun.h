@@ -51,7 +51,8 @@ protected:
     // Lands on the town of the map's current quadrant (landAt); null, with a
     // failure, when the quadrant has no town or no hub was built.
     KVZone* landAtTown(KVRegionMapScene* map);
-    // The frame on screen, kept beside the binary.
+    // The frame on screen, kept beside the binary under a name of this
+    // test's own: another test of the process keeping it too fails.
     void keepScreenshot(const std::string& name);
     // Taps a node where the player sees it, then lets the frames pass.
     void tapNode(engine::CCNode* node, float wait = 0.4f);
