@@ -19,7 +19,7 @@ namespace {
 const char* const kStarsSheet = "sheets/combatbatch.png";
 constexpr unsigned int kStarsCapacity = 29;
 // The band of sky the streaks cross, above the order panel.
-constexpr float kZoreTop = 180;
+constexpr float kSkyTop = 180;
 constexpr float kStarScale = 0.6f;
 // Points a streak covers in one step of its run.
 constexpr float kStreakStep = 23;
@@ -78,8 +78,8 @@ float KVCombatStarStreaks::rightStartX() const {
 }
 
 float KVCombatStarStreaks::startY() const {
-    const int rise = randomBelow(static_cast<int>(static_cast<float>(height) - kZoreTop));
-    return kZoreTop + static_cast<float>(rise) + 10;
+    const int rise = randomBelow(static_cast<int>(static_cast<float>(height) - kSkyTop));
+    return kSkyTop + static_cast<float>(rise) + 10;
 }
 
 // It waits one to eight seconds, shows, rushes out stretching as it
