@@ -3,9 +3,9 @@
 // was told to offer, or a member of a block group), and the fixed triggers
 // of the era's story that run when the captain first opens the contact's
 // screen during a visit (among them the defender's errands that a contact
-// of a quadrant the Vozezeri raid offers while it asks for help). The screen plays what these choose; the triggers
-// write their GameState, GameBlockContact and GameBlockZone rows into the
-// save's open transaction.
+// of a quadrant the Vozezeri raid offers while it asks for help). The screen
+// plays what these choose; the triggers write their GameState,
+// GameBlockContact and GameBlockZone rows into the save's open transaction.
 #pragma once
 
 #include <string>
