@@ -46,6 +46,13 @@ inline constexpr EraGoal kEraGoals[] = {
 // the Vozezeri's return asks for help against the fleet.
 inline constexpr int kVozezeriRumorType = 7;
 inline constexpr int kVozezeriGoal = 2311;
+// The goal era 10 gives its contacts of the listed types.
+inline constexpr int kVozezeriEraGoal = 2312;
+
+// Whether the goal asks for help against the Vozezeri.
+constexpr bool isVozezeriGoal(int goal) {
+    return goal == kVozezeriGoal || goal == kVozezeriEraGoal;
+}
 
 constexpr bool isListed(int value, const int (&ids)[4]) {
     for (int id : ids) {

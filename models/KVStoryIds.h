@@ -19,6 +19,9 @@ inline constexpr int kDirectorBlock = 15;
 // queen's stage chain (blocks 2301, 2302, 2303, 2309, 2310) instead of
 // playing the row.
 inline constexpr int kPirateQueenEraRow = 10;
+// The group a contact of the quadrant the Vozezeri raid offers while it asks
+// for help against them: the escorts first, the champion's hunt after.
+inline constexpr int kVozezeriDefenderBlock = 2340;
 
 // Single blocks that code asks for by name; the lists below hold them too.
 inline constexpr int kCollectivesCourierBlock = 4032;  // a vignette the director plays itself

@@ -170,12 +170,17 @@ std::string KVContactMissionTopics::currentMissionsText(int committed, int effec
                      nextThreshold(effectiveRep));
 }
 
-void KVContactMissionTopics::giveEraGoal(KVEGameContactModel* contact, int era, int quadrantRumorType) {
-    int goal =
+int KVContactMissionTopics::eraGoal(const KVEGameContactModel* contact, int era, int quadrantRumorType) {
+    const int goal =
         KVStoryGoals::eraGoal(era, contact->getContactId(), contact->getStoryContactId(), !topicsNoGoal(contact));
     if (goal == 0 && topicsNoGoal(contact) && quadrantRumorType == KVStoryGoals::kVozezeriRumorType) {
-        goal = KVStoryGoals::kVozezeriGoal;
+        return KVStoryGoals::kVozezeriGoal;
     }
+    return goal;
+}
+
+void KVContactMissionTopics::giveEraGoal(KVEGameContactModel* contact, int era, int quadrantRumorType) {
+    const int goal = eraGoal(contact, era, quadrantRumorType);
     if (goal != 0) {
         contact->setMissionGoalId(goal);
         contact->setMissionGoalType(KVStoryGoals::kStoryGoalType);

@@ -40,8 +40,10 @@ public:
     static bool tooManyOffers(int listedOffers, int limit) { return listedOffers > limit; }
 
     // ---- Story goals
-    // The goal an era (and a quadrant rumor of type 7) gives the contact,
-    // set in memory only.
+    // The goal an era (and a quadrant rumor of type 7) gives the contact; 0
+    // for none.
+    static int eraGoal(const KVEGameContactModel* contact, int era, int quadrantRumorType);
+    // The same goal, set in memory only.
     static void giveEraGoal(KVEGameContactModel* contact, int era, int quadrantRumorType);
     static std::string storyGoalTitle(int goalId);
     static std::string storyGoalText(int goalId, int factionId);

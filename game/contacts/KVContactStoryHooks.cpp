@@ -2,6 +2,7 @@
 
 #include "db/KWGDataDb.h"
 #include "db/KWGGameDb.h"
+#include "game/contacts/KVContactMissionTopics.h"
 #include "game/story/KVBlockRules.h"
 #include "models/KVEBlock2Model.h"
 #include "models/KVEBlockGroupModel.h"
@@ -9,6 +10,8 @@
 #include "models/KVEGameBlockZoneModel.h"
 #include "models/KVEGameContactModel.h"
 #include "models/KVEGameStateModel.h"
+#include "models/KVStoryGoals.h"
+#include "models/KVStoryIds.h"
 #include "models/KVXGameDataModel.h"
 
 namespace {
@@ -159,5 +162,19 @@ KVContactEntryOutcome KVContactStoryHooks::runEntryTriggers() const {
         scheduleOpening(2082, 2082, 2083);
         outcome.openBlockId = 2081;
     }
+    if (asksForDefenders()) {
+        outcome.forcedBlockId = KVStoryIds::kVozezeriDefenderBlock;
+        outcome.rebuildTiles = true;
+    }
     return outcome;
+}
+
+// Only a contact of the raided quadrant: the defender's missions take their
+// worlds there from the contact's faction, and the contact's own world is
+// one of them.
+bool KVContactStoryHooks::asksForDefenders() const {
+    const KVContactStoryContext& c = m_context;
+    if (c.quadrantRumorType != KVStoryGoals::kVozezeriRumorType) return false;
+    const int given = KVContactMissionTopics::eraGoal(c.contact, c.era, c.quadrantRumorType);
+    return KVStoryGoals::isVozezeriGoal(given != 0 ? given : c.contact->getMissionGoalId());
 }

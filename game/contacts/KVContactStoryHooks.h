@@ -2,9 +2,10 @@
 // the contact's services (a block due for the contact, a block the screen
 // was told to offer, or a member of a block group), and the fixed triggers
 // of the era's story that run when the captain first opens the contact's
-// screen during a visit. The screen plays what these choose; the triggers
-// write their GameState, GameBlockContact and GameBlockZone rows into the
-// save's open transaction.
+// screen during a visit (among them the defender's errands that a contact
+// of a quadrant the Vozezeri raid offers while it asks for help). The screen
+// plays what these choose; the triggers write their GameState,
+// GameBlockContact and GameBlockZone rows into the save's open transaction.
 #pragma once
 
 #include <string>
@@ -22,6 +23,7 @@ struct KVContactStoryContext {
     KVGameContext game;                             // the running game's databases and rows
     KVXBlockEngineDelegate* blockEngine = nullptr;  // the running game's side of the block rules
     int era = 0;                                    // the current era kind; 0 none
+    int quadrantRumorType = 0;                      // the rumor over the quadrant on screen; 0 none
 };
 
 struct KVContactStoryBlock {
@@ -51,6 +53,8 @@ private:
     KVContactStoryBlock fromGroup(KVEBlock2Model* block) const;
     int firstInNestedGroup(int groupId) const;
     bool hasState(int stateType) const;
+    // Whether the contact asks for help against the Vozezeri where they raid.
+    bool asksForDefenders() const;
     void scheduleOpening(int contactBlock, int zoneStateType, int contactStateType) const;
 
     KVContactStoryContext m_context;

@@ -93,6 +93,7 @@ KVContactStoryHooks KVZoneContactDetails::storyHooks() const {
     context.game = self->gameContext();
     context.blockEngine = m_map;
     context.era = m_map->getCurrentEra();
+    context.quadrantRumorType = m_map->getQuadrantRumorType();
     return KVContactStoryHooks(context);
 }
 

@@ -1,10 +1,10 @@
 // The contact details screen on a launched captain's game at a town zone:
 // the hub's contact tile opens it and Escape goes back to the hub; its
 // header and tiles; the era's first-entry story block played once, 0.1 s
-// after the screen entered; a hidden trait revealed and stored; the armor
-// dealer's list opened, refused while the captain lacks the standing, and
-// its purchase reported back; a special service with nothing to sell says
-// so.
+// after the screen entered; the escorts offered where the Vozezeri raid; a
+// hidden trait revealed and stored; the armor dealer's list opened, refused
+// while the captain lacks the standing, and its purchase reported back; a
+// special service with nothing to sell says so.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -32,6 +32,8 @@
 #include "models/KVECharacterRankModel.h"
 #include "models/KVEGameContactModel.h"
 #include "models/KVEGameShipModel.h"
+#include "models/KVEMapQuadrantModel.h"
+#include "models/KVERumorQuadrantModel.h"
 #include "models/KVETalentModel.h"
 #include "models/KVXGameDataModel.h"
 #include "tests/support/NodeSearch.h"
@@ -194,6 +196,26 @@ TEST_F(ContactDetailsTest, TheErasFirstEntryBlockPlaysOnceAFifthOfASecondAfterEn
     EXPECT_EQ(detailsOnStage<KVBlockPlayer>(), nullptr);
     EXPECT_EQ(committed("SELECT count(*) FROM GameBlockContact WHERE blockId = 2002;"), 1);
     EXPECT_EQ(committed("SELECT count(*) FROM GameState WHERE stateType = 2009;"), 1);
+}
+
+// Where the Vozezeri raid, a contact asking for help against them offers
+// the escorts on its story tile, which opens them in the block player.
+TEST_F(ContactDetailsTest, WhereTheVozezeriRaidTheStoryTileOffersTheEscorts) {
+    const int region = map->getCurrentQuadrant()->getRegionId();
+    changeSave("INSERT INTO RumorQuadrant (regionId, rumorType, turnStarted, turnEnding, characterKnows) VALUES (" +
+               std::to_string(region) + ", 7, 0, 99999, 1);");
+    map->setQuadrantRumor(map->getGameDb()->readRumorQuadrantByRegion(region));
+    KVZoneContactDetails* screen = openContact(seedContact({74, 5, 40}));
+    ASSERT_NE(screen, nullptr);
+    ASSERT_FALSE(screen->getTiles().empty());
+    const KVContactTile& story = screen->getTiles().front();
+    EXPECT_EQ(story.kind, KVContactServiceStory);
+    EXPECT_EQ(story.title, "Escorts Against the Raiders");
+    screen->showServicePanel(KVContactServiceStory);
+    advance(0.5f);
+    KVBlockPlayer* player = detailsOnStage<KVBlockPlayer>();
+    ASSERT_NE(player, nullptr);
+    EXPECT_EQ(player->getFirstBlockId(), 2341);
 }
 
 struct TraitCase {

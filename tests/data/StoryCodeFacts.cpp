@@ -358,6 +358,11 @@ void eraGoalFacts(StoryCode& code) {
     code.facts.push_back({storyCinema(9000), {99}, {storyContact(KVStoryIds::kCoalitionEnvoyContact)}});
     // The Vozezeri's return leaves its rumor over the quadrant it terrorizes.
     code.facts.push_back({storyCode(2301), {}, {storyGoal(KVStoryGoals::kVozezeriGoal)}});
+    // A contact there who asks for help against them offers the defender's
+    // errands.
+    for (int goal : {KVStoryGoals::kVozezeriGoal, KVStoryGoals::kVozezeriEraGoal}) {
+        code.facts.push_back({storyGoal(goal), {}, blocks({KVStoryIds::kVozezeriDefenderBlock}), StoryPlace::Contact});
+    }
 }
 
 // The missions of the mission factory's story table.
@@ -441,6 +446,7 @@ StoryCode storyCodeFacts() {
     name(KVStoryIds::kEraEventBlocks);
     name(KVStoryIds::kCinemaFollowUpBlocks);
     name(KVStoryIds::kCourtMemberBlocks);
+    code.namedBlocks.push_back(KVStoryIds::kVozezeriDefenderBlock);
     code.arcs = storyArcs();
     return code;
 }

@@ -370,16 +370,11 @@ int makeCourtEraMission(KVRegionMap& map, int contactId, int missionId) {
     return KVMissionFactory::create(nullptr, contactId, KVMissionRequestFixed, missionId, &map)->generateMission();
 }
 
-int makeCourtBlockMission(KVRegionMapBase* regionMap, KVBlockZoneHost*, int contactId, int requestKind, int id) {
-    auto* map = dynamic_cast<KVRegionMap*>(regionMap);
-    return KVMissionFactory::create(nullptr, contactId, requestKind, id, map)->generateMission();
-}
-
 }  // namespace
 
 TEST_F(CourtStoryMissionsTest, TheStorysRequestsLeaveTheseMissionsInTheSave) {
     KVEraRequests::installMissionMaker(&makeCourtEraMission);
-    KVBlockMissionRequest::installMissionMaker(&makeCourtBlockMission);
+    KVBlockMissionRequest::installMissionMaker(&makeBlockMission);
     const int arbiter = storyContact(6000, 10);
     const int collector = storyContact(3100, 3);
     const int informant = storyContact(3150, 2);

@@ -20,11 +20,6 @@ int makeEraMission(KVRegionMap& map, int contactId, int missionId) {
     return KVMissionFactory::create(nullptr, contactId, KVMissionRequestFixed, missionId, &map)->generateMission();
 }
 
-int makeBlockMission(KVRegionMapBase* regionMap, KVBlockZoneHost*, int contactId, int requestKind, int id) {
-    auto* map = dynamic_cast<KVRegionMap*>(regionMap);
-    return KVMissionFactory::create(nullptr, contactId, requestKind, id, map)->generateMission();
-}
-
 class StoryMissionEventsTest : public StoryMissionFixture {
 protected:
     void SetUp() override {

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include "game/map/KVRegionMap.h"
 #include "game/missions/KVMissionFactory.h"
 #include "models/GameRandom.h"
 #include "models/KVEGameContactModel.h"
@@ -16,6 +17,8 @@
 #include "models/KVEMapZoneModel.h"
 #include "models/KVGameTypes.h"
 #include "tests/support/world/MissionSaveFixture.h"
+
+class KVBlockZoneHost;
 
 class StoryMissionFixture : public MissionSaveFixture {
 protected:
@@ -73,6 +76,12 @@ protected:
                 EXPECT_EQ(text.find('%'), std::string::npos) << text;
             }
         }
+    }
+    // The mission factory as the game installs it for a story block's
+    // mission event (KVBlockMissionRequest::installMissionMaker).
+    static int makeBlockMission(KVRegionMapBase* regionMap, KVBlockZoneHost*, int contactId, int requestKind, int id) {
+        auto* regionMapOfGame = dynamic_cast<KVRegionMap*>(regionMap);
+        return KVMissionFactory::create(nullptr, contactId, requestKind, id, regionMapOfGame)->generateMission();
     }
     int zoneOfStep(int missionId, int index) { return numbers("mapZoneId", "GameMissionStep", missionId).at(index); }
     // A story contact of the id in a civil zone of the faction; its _id.
