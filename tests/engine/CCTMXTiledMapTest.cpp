@@ -10,6 +10,7 @@
 #include "engine/CCDictionary.h"
 #include "engine/CCFileUtils.h"
 #include "engine/CCFrameSignature.h"
+#include "engine/CCSpriteBatchNode.h"
 #include "engine/CCString.h"
 #include "engine/CCTMXLayer.h"
 #include "engine/CCTMXObjectGroup.h"
@@ -235,6 +236,85 @@ TEST_F(CCTMXTiledMapTest, OnlyALayerFullOfOpaqueTilesCoversItsArea) {
         signature.addTree(map);
         EXPECT_EQ(signature.coverOf(CCRect(8, 8, 40, 40)) != 0, c.covers);
     }
+}
+
+// Every pixel of the window, for comparing two drawings.
+Bytes framePixels(int width, int height) {
+    Bytes all(static_cast<size_t>(width * height * 4));
+    glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, all.data());
+    return all;
+}
+
+// A layer full of opaque unflipped tiles draws runs of equal tiles from a
+// strip picture; at positions and scales with fractions of a pixel, every
+// pixel is the one its tiles drawn one by one give, before and after tiles
+// change (to a tile the strip lacks, too). A flipped tile sends the layer
+// back to its tiles. (A pixel whose centre falls exactly on the edge
+// between two of a tile's texels, as at 0.5, 0.25 and scale 1.75 here, may
+// take the other texel: the two drawings round differently there.)
+TEST_F(CCTMXTiledMapTest, RunsOfEqualTilesDrawTheTilesPixels) {
+    // Four 8-pixel tiles in which every texel differs.
+    Bytes rgba;
+    for (int y = 0; y < 8; ++y) {
+        for (int x = 0; x < 32; ++x) {
+            rgba.insert(rgba.end(), {static_cast<unsigned char>(x * 8), static_cast<unsigned char>(y * 32),
+                                     static_cast<unsigned char>((x * 7 + y * 13) % 256), 255});
+        }
+    }
+    folder.write("texels.png", encodePng(32, 8, rgba));
+    const std::string texelTileset =
+        " <tileset firstgid=\"1\" name=\"x\" tilewidth=\"8\" tileheight=\"8\">\n"
+        "  <image source=\"texels.png\" width=\"32\" height=\"8\"/>\n"
+        " </tileset>\n";
+    const std::vector<uint32_t> tiles = {1, 1, 1, 2, 2, 1, 3, 3, 3, 3, 3, 3, 1, 2, 1, 2, 2, 2, 1, 1};
+    CCTMXTiledMap* map = load("runs.tmx", tmxMap(5, 4, 8, texelTileset + tmxLayer("L", 5, 4, tiles)));
+    ASSERT_NE(map, nullptr);
+    CCTMXLayer* layer = map->layerNamed("L");
+    ASSERT_NE(layer, nullptr);
+    constexpr int kSide = 96;
+    RenderTarget target(kSide, kSide);
+    ASSERT_TRUE(target.complete());
+
+    // The same quads in a plain batch of the tileset: the tiles one by one.
+    auto drawnOneByOne = [&](const CCPoint& at, float scale) {
+        CCSpriteBatchNode* batch = CCSpriteBatchNode::createWithTexture(layer->getTexture(), 32);
+        CCTextureAtlas* tileQuads = layer->getTextureAtlas();
+        for (unsigned int i = 0; i < tileQuads->getTotalQuads(); ++i) {
+            batch->getTextureAtlas()->insertQuad(&tileQuads->quadsToRead()[i], i);
+        }
+        batch->setPosition(at);
+        batch->setScale(scale);
+        target.clear(0, 0, 0, 0);
+        batch->visit();
+        return framePixels(kSide, kSide);
+    };
+    auto drawnByTheLayer = [&](const CCPoint& at, float scale) {
+        map->setPosition(at);
+        map->setScale(scale);
+        target.clear(0, 0, 0, 0);
+        map->visit();
+        return framePixels(kSide, kSide);
+    };
+    struct Case {
+        CCPoint at;
+        float scale;
+    };
+    auto expectSamePixels = [&](bool inRuns) {
+        for (const Case& c :
+             {Case{CCPoint(3, 5), 1.0f}, Case{CCPoint(2.37f, 4.81f), 1.0f}, Case{CCPoint(1.13f, 0.59f), 2.3f},
+              Case{CCPoint(5.71f, 3.29f), 0.46f}, Case{CCPoint(0.61f, 0.27f), 1.75f}}) {
+            SCOPED_TRACE(testing::Message() << "at " << c.at.x << "," << c.at.y << " scale " << c.scale);
+            const Bytes runs = drawnByTheLayer(c.at, c.scale);
+            EXPECT_EQ(layer->drewInRuns(), inRuns);
+            EXPECT_TRUE(runs == drawnOneByOne(c.at, c.scale));
+        }
+    };
+    expectSamePixels(true);
+    layer->setTileGID(4, CCPoint(2, 1));
+    layer->setTileGID(1, CCPoint(4, 3));
+    expectSamePixels(true);
+    layer->setTileGID(2, CCPoint(0, 0), kCCTMXTileHorizontalFlag);
+    expectSamePixels(false);
 }
 
 // A changed tile damages the frame, so that a frame drawn in parts or kept
