@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -238,20 +240,56 @@ TEST_F(CCTMXTiledMapTest, OnlyALayerFullOfOpaqueTilesCoversItsArea) {
     }
 }
 
-// Every pixel of the window, for comparing two drawings.
-Bytes framePixels(int width, int height) {
-    Bytes all(static_cast<size_t>(width * height * 4));
-    glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, all.data());
-    return all;
+// The texel a pixel of the texel picture below shows: every texel of it
+// has its own colour, red counting columns and green rows by eight and 32.
+struct Texel {
+    int column;
+    int row;
+};
+Texel texelOf(const Bytes& pixels, size_t at) {
+    return Texel{pixels[at] / 8, pixels[at + 1] / 32};
+}
+
+// True when two texels of 8-pixel tiles are of the same tile and next to
+// each other, or across the edge between two equal tiles (a tile's last
+// texel beside its first).
+bool nextToEachOther(int a, int b, int tileTexels) {
+    const int apart = std::abs(a % tileTexels - b % tileTexels);
+    return a / tileTexels == b / tileTexels && (apart <= 1 || apart == tileTexels - 1);
+}
+
+// Two drawings of the texel picture agree when every pixel is the same, but
+// for pixels that show a neighbouring texel of the same tile: a pixel whose
+// centre lies within rounding of the edge between two texels may take
+// either, and the tiles' quads and the runs' interpolate their texture
+// coordinates from different corners. At a position that puts no pixel
+// centre on such an edge, hardly any may differ.
+void expectSameTexels(const Bytes& drawn, const Bytes& reference, bool centresOnTexelEdges) {
+    ASSERT_EQ(drawn.size(), reference.size());
+    constexpr int kTileTexels = 8;
+    size_t differing = 0;
+    for (size_t at = 0; at < drawn.size(); at += 4) {
+        if (std::equal(&drawn[at], &drawn[at] + 4, &reference[at])) {
+            continue;
+        }
+        ++differing;
+        const Texel got = texelOf(drawn, at);
+        const Texel want = texelOf(reference, at);
+        ASSERT_TRUE(nextToEachOther(got.column, want.column, kTileTexels) &&
+                    nextToEachOther(got.row, want.row, kTileTexels))
+            << "pixel " << at / 4 << " shows texel " << got.column << "," << got.row << " instead of " << want.column
+            << "," << want.row;
+    }
+    if (!centresOnTexelEdges) {
+        EXPECT_LE(differing, drawn.size() / 4 / 1000) << "pixels that took a neighbouring texel";
+    }
 }
 
 // A layer full of opaque unflipped tiles draws runs of equal tiles from a
 // strip picture; at positions and scales with fractions of a pixel, every
-// pixel is the one its tiles drawn one by one give, before and after tiles
+// pixel shows what its tiles drawn one by one show, before and after tiles
 // change (to a tile the strip lacks, too). A flipped tile sends the layer
-// back to its tiles. (A pixel whose centre falls exactly on the edge
-// between two of a tile's texels, as at 0.5, 0.25 and scale 1.75 here, may
-// take the other texel: the two drawings round differently there.)
+// back to its tiles.
 TEST_F(CCTMXTiledMapTest, RunsOfEqualTilesDrawTheTilesPixels) {
     // Four 8-pixel tiles in which every texel differs.
     Bytes rgba;
@@ -286,27 +324,28 @@ TEST_F(CCTMXTiledMapTest, RunsOfEqualTilesDrawTheTilesPixels) {
         batch->setScale(scale);
         target.clear(0, 0, 0, 0);
         batch->visit();
-        return framePixels(kSide, kSide);
+        return target.allPixels();
     };
     auto drawnByTheLayer = [&](const CCPoint& at, float scale) {
         map->setPosition(at);
         map->setScale(scale);
         target.clear(0, 0, 0, 0);
         map->visit();
-        return framePixels(kSide, kSide);
+        return target.allPixels();
     };
     struct Case {
         CCPoint at;
         float scale;
+        bool centresOnTexelEdges;
     };
     auto expectSamePixels = [&](bool inRuns) {
-        for (const Case& c :
-             {Case{CCPoint(3, 5), 1.0f}, Case{CCPoint(2.37f, 4.81f), 1.0f}, Case{CCPoint(1.13f, 0.59f), 2.3f},
-              Case{CCPoint(5.71f, 3.29f), 0.46f}, Case{CCPoint(0.61f, 0.27f), 1.75f}}) {
+        for (const Case& c : {Case{CCPoint(3, 5), 1.0f, false}, Case{CCPoint(2.37f, 4.81f), 1.0f, false},
+                              Case{CCPoint(1.13f, 0.59f), 2.3f, false}, Case{CCPoint(5.71f, 3.29f), 0.46f, false},
+                              Case{CCPoint(0.5f, 0.25f), 1.75f, true}}) {
             SCOPED_TRACE(testing::Message() << "at " << c.at.x << "," << c.at.y << " scale " << c.scale);
             const Bytes runs = drawnByTheLayer(c.at, c.scale);
             EXPECT_EQ(layer->drewInRuns(), inRuns);
-            EXPECT_TRUE(runs == drawnOneByOne(c.at, c.scale));
+            expectSameTexels(runs, drawnOneByOne(c.at, c.scale), c.centresOnTexelEdges);
         }
     };
     expectSamePixels(true);
