@@ -103,11 +103,12 @@ void setStatsText(CCNode* label, const char* text) {
     static_cast<CCLabelAtlas*>(label)->setString(text);
 }
 
-// Drawing the scene once more (the draws that reach the part, their
-// vertices and state) costs about as much as filling this part of the
-// window (measured on the region map's starfield, with batches drawing only
-// the quads a part meets and particles only the squares that do).
-constexpr float kPassShareOfWindow = 1.0f / 3200;
+// Drawing the scene once more (the scissor, the clear, the draws that reach
+// the part, their vertices and state) costs about as much as filling this
+// part of the window: measured on the voyage, whose starfield's squares
+// around the moving map make thirty parts a frame at a quarter of this
+// share and about twenty-four at this one, the frame cheaper by a tenth.
+constexpr float kPassShareOfWindow = 1.0f / 800;
 // Drawing only the damage pays while it is less than this part of the window.
 constexpr float kMostOfTheWindow = 0.6f;
 // A part an opaque node holds is drawn on its own, apart from the strips

@@ -296,13 +296,14 @@ void CCSpriteBatchNode::draw() {
     CCARRAY_FOREACH(m_pChildren, item) {
         static_cast<CCNode*>(item)->updateTransform();
     }
+    CCTextureAtlas* atlas = atlasToDraw();
     CCGLProgram* program = getShaderProgram();
-    if (m_pobTextureAtlas->quadsAreWhite()) {
+    if (atlas->quadsAreWhite()) {
         program = CCShaderCache::sharedShaderCache()->programForWhiteVertices(program);
     }
     program->use();
     program->setUniformsForBuiltins();
-    if (drawsOpaqueArt() && m_pobTextureAtlas->quadsAreOpaque()) {
+    if (drawsOpaqueArt() && atlas->quadsAreOpaque()) {
         // Each pixel comes out as the blend would make it, without reading
         // what lies under it.
         ccGLBlendFunc(GL_ONE, GL_ZERO);
@@ -312,11 +313,11 @@ void CCSpriteBatchNode::draw() {
     if (const CCRect* part = CCNode::drawingPart()) {
         // A point around the part: quads that partly cover its pixels count.
         const CCRect local = CCRectApplyAffineTransform(*part, worldToNodeTransform());
-        m_pobTextureAtlas->drawQuadsMeeting(
+        atlas->drawQuadsMeeting(
             CCRect(local.origin.x - 1, local.origin.y - 1, local.size.width + 2, local.size.height + 2));
         return;
     }
-    m_pobTextureAtlas->drawQuads();
+    atlas->drawQuads();
 }
 
 // Texture and blending ----------------------------------------------------------------

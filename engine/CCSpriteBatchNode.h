@@ -68,6 +68,11 @@ public:
     CCTextureAtlas* getTextureAtlas() { return m_pobTextureAtlas; }
     CCArray* getDescendants() { return m_pobDescendants; }
 
+protected:
+    // The quads draw() sends: the children's, unless a subclass has the
+    // same picture in fewer quads.
+    virtual CCTextureAtlas* atlasToDraw() { return m_pobTextureAtlas; }
+
 private:
     void increaseAtlasCapacity();
     void updateAtlasIndex(CCSprite* sprite, unsigned int* index);

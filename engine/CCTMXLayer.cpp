@@ -20,6 +20,7 @@
 #include "engine/CCTexture2D.h"
 #include "engine/CCTextureAtlas.h"
 #include "engine/CCTextureCache.h"
+#include "engine/CCTileStrip.h"
 #include "engine/ccCArray.h"
 #include "engine/ccMacros.h"
 
@@ -63,12 +64,17 @@ CCTMXLayer::CCTMXLayer()
       m_bUseAutomaticVertexZ(false),
       m_pReusedTile(nullptr),
       m_pAtlasIndexArray(nullptr),
-      m_fContentScaleFactor(1.0f) {}
+      m_fContentScaleFactor(1.0f),
+      m_pRunAtlas(nullptr),
+      m_uRunsVersion(0),
+      m_uRunTilesAcross(0),
+      m_bDrawsRuns(false) {}
 
 CCTMXLayer::~CCTMXLayer() {
     CC_SAFE_RELEASE(m_pTileSet);
     CC_SAFE_RELEASE(m_pReusedTile);
     CC_SAFE_RELEASE(m_pProperties);
+    CC_SAFE_RELEASE(m_pRunAtlas);
     if (m_pAtlasIndexArray != nullptr) ccCArrayFree(m_pAtlasIndexArray);
     free(m_pTiles);
 }
@@ -519,6 +525,125 @@ bool CCTMXLayer::coversItsArea() {
         }
     }
     return true;
+}
+
+// Runs of equal tiles -----------------------------------------------------------------
+
+// The strip is drawn again only when the layer shows a tile it lacks: a new
+// picture would make the next frame be drawn whole.
+CCTextureAtlas* CCTMXLayer::atlasToDraw() {
+    CCTextureAtlas* tiles = getTextureAtlas();
+    if (m_uRunsVersion != tiles->quadsVersion()) {
+        m_uRunsVersion = tiles->quadsVersion();
+        m_bDrawsRuns = drawsInRuns() && rebuildRuns();
+    }
+    return m_bDrawsRuns ? m_pRunAtlas : tiles;
+}
+
+// Every cell shows a whole unflipped tile of the map's tile size, opaque
+// and untinted, each quad exactly its cell.
+bool CCTMXLayer::drawsInRuns() {
+    if (!coversItsArea() || m_bUseAutomaticVertexZ || m_fContentScaleFactor != 1.0f ||
+        !getTextureAtlas()->quadsAreWhite()) {
+        return false;
+    }
+    if (m_pTileSet->m_tTileSize.width != m_tMapTileSize.width ||
+        m_pTileSet->m_tTileSize.height != m_tMapTileSize.height) {
+        return false;
+    }
+    const auto cells = static_cast<unsigned int>(m_tLayerSize.width * m_tLayerSize.height);
+    for (unsigned int i = 0; i < cells; ++i) {
+        if ((m_pTiles[i] & ~kCCTMXTileGIDMask) != 0) {
+            return false;
+        }
+    }
+    return getTextureAtlas()->getTotalQuads() == cells;
+}
+
+void CCTMXLayer::collectTileBands(std::vector<unsigned int>* gids, std::vector<unsigned int>* bands) const {
+    const auto cells = static_cast<unsigned int>(m_tLayerSize.width * m_tLayerSize.height);
+    bands->resize(cells);
+    for (unsigned int i = 0; i < cells; ++i) {
+        const auto found = std::find(gids->begin(), gids->end(), m_pTiles[i]);
+        (*bands)[i] = static_cast<unsigned int>(found - gids->begin());
+        if (found == gids->end()) {
+            gids->push_back(m_pTiles[i]);
+        }
+    }
+}
+
+bool CCTMXLayer::rebuildRuns() {
+    std::vector<unsigned int> gids = m_runGids;
+    std::vector<unsigned int> bands;
+    collectTileBands(&gids, &bands);
+    if (m_pRunAtlas != nullptr && gids.size() == m_runGids.size()) {
+        m_pRunAtlas->removeAllQuads();
+        addRunQuads(bands, m_uRunTilesAcross, static_cast<float>(m_pRunAtlas->getTexture()->getPixelsWide()),
+                    static_cast<float>(m_pRunAtlas->getTexture()->getPixelsHigh()));
+        return true;
+    }
+    CC_SAFE_RELEASE_NULL(m_pRunAtlas);
+    m_runGids.clear();
+    std::vector<CCRect> rects;
+    for (unsigned int gid : gids) {
+        rects.push_back(m_pTileSet->rectForGID(gid));
+    }
+    const auto tileWide = static_cast<unsigned int>(m_tMapTileSize.width);
+    const auto tileHigh = static_cast<unsigned int>(m_tMapTileSize.height);
+    const auto layerWide = static_cast<unsigned int>(m_tLayerSize.width);
+    const unsigned int tilesAcross =
+        std::min(layerWide, CCTileStrip::kMaxSide / std::max(1u, CCTileStrip::texelsPerTile(tileWide)));
+    CCTexture2D* strip = CCTileStrip::create(m_pTileSet->m_sSourceImage, rects, tileWide, tileHigh, tilesAcross);
+    if (strip == nullptr) {
+        return false;
+    }
+    m_pRunAtlas = new CCTextureAtlas();
+    if (!m_pRunAtlas->initWithTexture(strip, layerWide * static_cast<unsigned int>(m_tLayerSize.height))) {
+        CC_SAFE_RELEASE_NULL(m_pRunAtlas);
+        return false;
+    }
+    m_runGids = gids;
+    m_uRunTilesAcross = tilesAcross;
+    addRunQuads(bands, tilesAcross, static_cast<float>(strip->getPixelsWide()),
+                static_cast<float>(strip->getPixelsHigh()));
+    return true;
+}
+
+// A run is at most as long as a band of the strip; its quad is its cells'
+// rectangle at the tiles' own depth.
+void CCTMXLayer::addRunQuads(const std::vector<unsigned int>& bands, unsigned int tilesAcross, float texelsWide,
+                             float texelsHigh) {
+    const auto wide = static_cast<unsigned int>(m_tLayerSize.width);
+    const auto high = static_cast<unsigned int>(m_tLayerSize.height);
+    const float cellWide = m_tMapTileSize.width;
+    const float cellHigh = m_tMapTileSize.height;
+    const auto across = static_cast<float>(CCTileStrip::texelsPerTile(static_cast<unsigned int>(cellWide)));
+    const auto down = static_cast<float>(CCTileStrip::texelsPerTile(static_cast<unsigned int>(cellHigh)));
+    const float depth = getTextureAtlas()->quadsToRead()[0].bl.vertices.z;
+    const ccColor4B white = ccc4(255, 255, 255, 255);
+    unsigned int quads = 0;
+    for (unsigned int row = 0; row < high; ++row) {
+        const float bottom = static_cast<float>(high - row - 1) * cellHigh;
+        for (unsigned int column = 0; column < wide;) {
+            const unsigned int band = bands[row * wide + column];
+            unsigned int end = column + 1;
+            while (end < wide && end - column < tilesAcross && bands[row * wide + end] == band) {
+                ++end;
+            }
+            const float left = static_cast<float>(column) * cellWide;
+            const float right = static_cast<float>(end) * cellWide;
+            const float u = static_cast<float>(end - column) * across / texelsWide;
+            const float top = static_cast<float>(band) * down / texelsHigh;
+            const float base = static_cast<float>(band + 1) * down / texelsHigh;
+            ccV3F_C4B_T2F_Quad quad{};
+            quad.tl = {{left, bottom + cellHigh, depth}, white, {0, top}};
+            quad.bl = {{left, bottom, depth}, white, {0, base}};
+            quad.tr = {{right, bottom + cellHigh, depth}, white, {u, top}};
+            quad.br = {{right, bottom, depth}, white, {u, base}};
+            m_pRunAtlas->updateQuad(&quad, quads++);
+            column = end;
+        }
+    }
 }
 
 CCTMXOrientation CCTMXLayer::getLayerOrientation() {

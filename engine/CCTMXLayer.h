@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "engine/CCSpriteBatchNode.h"
 #include "engine/CCTMXXMLParser.h"
@@ -20,6 +21,7 @@ class CCString;
 class CCTMXLayerInfo;
 class CCTMXMapInfo;
 class CCTMXTilesetInfo;
+class CCTextureAtlas;
 struct ccCArray;
 
 class CCTMXLayer : public CCSpriteBatchNode {
@@ -40,6 +42,8 @@ public:
     void addToFrameSignature(CCFrameSignature* signature) override;
 
     // Queries.
+    // True when the last draw sent runs of equal tiles instead of the tiles.
+    bool drewInRuns() const { return m_bDrawsRuns; }
     unsigned int tileGIDAt(const CCPoint& pos);
     CCPoint positionAt(const CCPoint& pos);  // points, lower-left of the tile
     CCString* propertyNamed(const char* propertyName);
@@ -71,6 +75,14 @@ public:
     void removeChild(CCNode* child, bool cleanup) override;
     using CCSpriteBatchNode::removeChild;
 
+protected:
+    // A layer that covers its area with unflipped tiles of the map's tile
+    // size draws runs of equal tiles along its rows, one quad a run over a
+    // strip picture of its tiles: the same pixels from far fewer quads (a
+    // pixel centre exactly on the edge between two of a tile's texels may
+    // take the other one).
+    CCTextureAtlas* atlasToDraw() override;
+
 private:
     bool isInside(const CCPoint& pos) const;
     int tileIndex(const CCPoint& pos) const;
@@ -89,6 +101,13 @@ private:
     CCSprite* reusedTileWithRect(const CCRect& rect);
     void setupTileSprite(CCSprite* sprite, const CCPoint& pos, unsigned int value);
     bool coversItsArea();
+    bool drawsInRuns();
+    // Adds the GIDs of the layer's cells not yet in `gids`, in first-seen
+    // order, and gives each cell its tile's place in them.
+    void collectTileBands(std::vector<unsigned int>* gids, std::vector<unsigned int>* bands) const;
+    bool rebuildRuns();
+    void addRunQuads(const std::vector<unsigned int>& bands, unsigned int tilesAcross, float texelsWide,
+                     float texelsHigh);
     // Shifts the atlas index of child sprites at or after index by delta.
     void shiftChildAtlasIndexes(unsigned int index, int delta);
     // Position of z in the sorted atlas index array; count() when absent.
@@ -106,11 +125,16 @@ private:
     unsigned char m_cOpacity;
     unsigned int m_uMinGID;
     unsigned int m_uMaxGID;
-    int m_nVertexZvalue;           // fixed vertex z of every tile
-    bool m_bUseAutomaticVertexZ;   // vertex z follows the tile position
-    CCSprite* m_pReusedTile;       // owned; null until the first quad
-    ccCArray* m_pAtlasIndexArray;  // tile index per atlas quad, ascending
-    float m_fContentScaleFactor;   // the director's at creation
+    int m_nVertexZvalue;                  // fixed vertex z of every tile
+    bool m_bUseAutomaticVertexZ;          // vertex z follows the tile position
+    CCSprite* m_pReusedTile;              // owned; null until the first quad
+    ccCArray* m_pAtlasIndexArray;         // tile index per atlas quad, ascending
+    float m_fContentScaleFactor;          // the director's at creation
+    CCTextureAtlas* m_pRunAtlas;          // owned; null = no strip drawn yet
+    unsigned int m_uRunsVersion;          // the tile quads' version last looked at
+    std::vector<unsigned int> m_runGids;  // the strip's bands, top to bottom
+    unsigned int m_uRunTilesAcross;       // tiles a band holds
+    bool m_bDrawsRuns;                    // false: the tiles draw one by one
 };
 
 }  // namespace engine

@@ -36,6 +36,8 @@ public:
     // reads them every frame).
     const ccV3F_C4B_T2F_Quad* quadsToRead() const { return m_pQuads; }
     bool isDirty() const { return m_bDirty; }
+    // Changes with every change to the quads.
+    unsigned int quadsVersion() const { return m_uQuadsVersion; }
     // True when every corner of every quad in use is at full alpha; worked
     // out again only after the quads change.
     bool quadsAreOpaque();

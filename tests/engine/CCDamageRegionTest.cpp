@@ -250,7 +250,7 @@ TEST_P(CCDamageRegionSweepTest, JoinsAsASweepOverEveryPairDoes) {
 }
 
 const CCSize kGameWindow(1742, 980);
-constexpr float kGamePassArea = 1742.0f * 980.0f / 3200;
+constexpr float kGamePassArea = 1742.0f * 980.0f / 800;
 
 INSTANTIATE_TEST_SUITE_P(
     Seeds, CCDamageRegionSweepTest,

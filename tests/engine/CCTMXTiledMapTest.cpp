@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -10,6 +12,7 @@
 #include "engine/CCDictionary.h"
 #include "engine/CCFileUtils.h"
 #include "engine/CCFrameSignature.h"
+#include "engine/CCSpriteBatchNode.h"
 #include "engine/CCString.h"
 #include "engine/CCTMXLayer.h"
 #include "engine/CCTMXObjectGroup.h"
@@ -235,6 +238,122 @@ TEST_F(CCTMXTiledMapTest, OnlyALayerFullOfOpaqueTilesCoversItsArea) {
         signature.addTree(map);
         EXPECT_EQ(signature.coverOf(CCRect(8, 8, 40, 40)) != 0, c.covers);
     }
+}
+
+// The texel a pixel of the texel picture below shows: every texel of it
+// has its own colour, red counting columns and green rows by eight and 32.
+struct Texel {
+    int column;
+    int row;
+};
+Texel texelOf(const Bytes& pixels, size_t at) {
+    return Texel{pixels[at] / 8, pixels[at + 1] / 32};
+}
+
+// True when two texels of 8-pixel tiles are of the same tile and next to
+// each other, or across the edge between two equal tiles (a tile's last
+// texel beside its first).
+bool nextToEachOther(int a, int b, int tileTexels) {
+    const int apart = std::abs(a % tileTexels - b % tileTexels);
+    return a / tileTexels == b / tileTexels && (apart <= 1 || apart == tileTexels - 1);
+}
+
+// Two drawings of the texel picture agree when every pixel is the same, but
+// for pixels that show a neighbouring texel of the same tile: a pixel whose
+// centre lies within rounding of the edge between two texels may take
+// either, and the tiles' quads and the runs' interpolate their texture
+// coordinates from different corners. At a position that puts no pixel
+// centre on such an edge, hardly any may differ.
+void expectSameTexels(const Bytes& drawn, const Bytes& reference, bool centresOnTexelEdges) {
+    ASSERT_EQ(drawn.size(), reference.size());
+    constexpr int kTileTexels = 8;
+    size_t differing = 0;
+    for (size_t at = 0; at < drawn.size(); at += 4) {
+        if (std::equal(&drawn[at], &drawn[at] + 4, &reference[at])) {
+            continue;
+        }
+        ++differing;
+        const Texel got = texelOf(drawn, at);
+        const Texel want = texelOf(reference, at);
+        ASSERT_TRUE(nextToEachOther(got.column, want.column, kTileTexels) &&
+                    nextToEachOther(got.row, want.row, kTileTexels))
+            << "pixel " << at / 4 << " shows texel " << got.column << "," << got.row << " instead of " << want.column
+            << "," << want.row;
+    }
+    if (!centresOnTexelEdges) {
+        EXPECT_LE(differing, drawn.size() / 4 / 1000) << "pixels that took a neighbouring texel";
+    }
+}
+
+// A layer full of opaque unflipped tiles draws runs of equal tiles from a
+// strip picture; at positions and scales with fractions of a pixel, every
+// pixel shows what its tiles drawn one by one show, before and after tiles
+// change (to a tile the strip lacks, too). A flipped tile sends the layer
+// back to its tiles.
+TEST_F(CCTMXTiledMapTest, RunsOfEqualTilesDrawTheTilesPixels) {
+    // Four 8-pixel tiles in which every texel differs.
+    Bytes rgba;
+    for (int y = 0; y < 8; ++y) {
+        for (int x = 0; x < 32; ++x) {
+            rgba.insert(rgba.end(), {static_cast<unsigned char>(x * 8), static_cast<unsigned char>(y * 32),
+                                     static_cast<unsigned char>((x * 7 + y * 13) % 256), 255});
+        }
+    }
+    folder.write("texels.png", encodePng(32, 8, rgba));
+    const std::string texelTileset =
+        " <tileset firstgid=\"1\" name=\"x\" tilewidth=\"8\" tileheight=\"8\">\n"
+        "  <image source=\"texels.png\" width=\"32\" height=\"8\"/>\n"
+        " </tileset>\n";
+    const std::vector<uint32_t> tiles = {1, 1, 1, 2, 2, 1, 3, 3, 3, 3, 3, 3, 1, 2, 1, 2, 2, 2, 1, 1};
+    CCTMXTiledMap* map = load("runs.tmx", tmxMap(5, 4, 8, texelTileset + tmxLayer("L", 5, 4, tiles)));
+    ASSERT_NE(map, nullptr);
+    CCTMXLayer* layer = map->layerNamed("L");
+    ASSERT_NE(layer, nullptr);
+    constexpr int kSide = 96;
+    RenderTarget target(kSide, kSide);
+    ASSERT_TRUE(target.complete());
+
+    // The same quads in a plain batch of the tileset: the tiles one by one.
+    auto drawnOneByOne = [&](const CCPoint& at, float scale) {
+        CCSpriteBatchNode* batch = CCSpriteBatchNode::createWithTexture(layer->getTexture(), 32);
+        CCTextureAtlas* tileQuads = layer->getTextureAtlas();
+        for (unsigned int i = 0; i < tileQuads->getTotalQuads(); ++i) {
+            batch->getTextureAtlas()->insertQuad(&tileQuads->quadsToRead()[i], i);
+        }
+        batch->setPosition(at);
+        batch->setScale(scale);
+        target.clear(0, 0, 0, 0);
+        batch->visit();
+        return target.allPixels();
+    };
+    auto drawnByTheLayer = [&](const CCPoint& at, float scale) {
+        map->setPosition(at);
+        map->setScale(scale);
+        target.clear(0, 0, 0, 0);
+        map->visit();
+        return target.allPixels();
+    };
+    struct Case {
+        CCPoint at;
+        float scale;
+        bool centresOnTexelEdges;
+    };
+    auto expectSamePixels = [&](bool inRuns) {
+        for (const Case& c : {Case{CCPoint(3, 5), 1.0f, false}, Case{CCPoint(2.37f, 4.81f), 1.0f, false},
+                              Case{CCPoint(1.13f, 0.59f), 2.3f, false}, Case{CCPoint(5.71f, 3.29f), 0.46f, false},
+                              Case{CCPoint(0.5f, 0.25f), 1.75f, true}}) {
+            SCOPED_TRACE(testing::Message() << "at " << c.at.x << "," << c.at.y << " scale " << c.scale);
+            const Bytes runs = drawnByTheLayer(c.at, c.scale);
+            EXPECT_EQ(layer->drewInRuns(), inRuns);
+            expectSameTexels(runs, drawnOneByOne(c.at, c.scale), c.centresOnTexelEdges);
+        }
+    };
+    expectSamePixels(true);
+    layer->setTileGID(4, CCPoint(2, 1));
+    layer->setTileGID(1, CCPoint(4, 3));
+    expectSamePixels(true);
+    layer->setTileGID(2, CCPoint(0, 0), kCCTMXTileHorizontalFlag);
+    expectSamePixels(false);
 }
 
 // A changed tile damages the frame, so that a frame drawn in parts or kept

@@ -85,10 +85,16 @@ public:
         return Rgba8{p[0], p[1], p[2], p[3]};
     }
 
-    // Pixels whose colour is not the clear colour (0, 0, 0, 0).
-    int paintedPixels() const {
+    // Every pixel, RGBA, bottom row first.
+    std::vector<unsigned char> allPixels() const {
         std::vector<unsigned char> all(static_cast<size_t>(width_ * height_ * 4));
         glReadPixels(0, 0, width_, height_, GL_RGBA, GL_UNSIGNED_BYTE, all.data());
+        return all;
+    }
+
+    // Pixels whose colour is not the clear colour (0, 0, 0, 0).
+    int paintedPixels() const {
+        const std::vector<unsigned char> all = allPixels();
         int painted = 0;
         for (size_t i = 0; i < all.size(); i += 4) {
             painted += (all[i] | all[i + 1] | all[i + 2] | all[i + 3]) != 0;
