@@ -22,6 +22,7 @@
 #include "game/story/KVBlockPlayer.h"
 #include "game/story/KVBlockShipCombat.h"
 #include "game/world/era/KVEraRequests.h"
+#include "tests/support/OpenKeyed.h"
 #include "tests/support/map/LaunchedGameStage.h"
 
 namespace {
@@ -43,9 +44,7 @@ protected:
     void SetUp() override {
         ASSERT_NO_FATAL_FAILURE(openGame(1600, 900, nullptr));
         CppSQLite3DB dataFile;
-        dataFile.open(KWGDataBaseDb::workingCopyPath().c_str());
-        const std::string key = KVEDbKeys::data();
-        dataFile.setKey(key.data(), static_cast<int>(key.size()));
+        openKeyed(dataFile, KWGDataBaseDb::workingCopyPath(), KVEDbKeys::data());
         dataFile.execute(kStoryFightBlocks);
         dataFile.close();
         ASSERT_NO_FATAL_FAILURE(openController());

@@ -25,6 +25,7 @@
 #include "platform/device/Device.h"
 #include "platform/device/DeviceProfile.h"
 #include "tests/support/AdvanceUntil.h"
+#include "tests/support/OpenKeyed.h"
 #include "tests/support/launch/LaunchedCaptain.h"
 #include "tests/support/zone/TownZone.h"
 #include "ui/base/KVLayer.h"
@@ -196,18 +197,14 @@ KVZoneContactDetails* ContactStage::shownContact() {
 int ContactStage::committed(const std::string& sql) {
     map->commitGame();
     CppSQLite3DB db;
-    db.open(KWGGameDb::gameDbPath(map->getGameDb()->getGameId()));
-    const std::string key = KVEDbKeys::save();
-    db.setKey(key.data(), static_cast<int>(key.size()));
+    openKeyed(db, KWGGameDb::gameDbPath(map->getGameDb()->getGameId()), KVEDbKeys::save());
     return db.queryInt(sql.c_str(), -99);
 }
 
 void ContactStage::changeSave(const std::string& sql) {
     map->getGameDb()->commitTransaction();
     CppSQLite3DB db;
-    db.open(KWGGameDb::gameDbPath(map->getGameDb()->getGameId()));
-    const std::string key = KVEDbKeys::save();
-    db.setKey(key.data(), static_cast<int>(key.size()));
+    openKeyed(db, KWGGameDb::gameDbPath(map->getGameDb()->getGameId()), KVEDbKeys::save());
     db.execute(sql.c_str());
     db.close();
     map->getGameDb()->beginTransaction();

@@ -8,6 +8,7 @@
 #include "db/KVEDbKeys.h"
 #include "db/storage/CppSQLite3DB.h"
 #include "db/storage/CppSQLite3Query.h"
+#include "tests/support/OpenKeyed.h"
 
 namespace {
 
@@ -27,10 +28,7 @@ PackagedGameData::PackagedGameData(const std::string& tag)
         error_ = packagedGameDataFile() + ": " + failure.message();
         return;
     }
-    db_ = std::make_unique<CppSQLite3DB>();
-    db_->open(copy_.c_str());
-    const std::string key = KVEDbKeys::data();
-    db_->setKey(key.data(), static_cast<int>(key.size()));
+    db_ = openKeyed(copy_.string(), KVEDbKeys::data());
 }
 
 PackagedGameData::~PackagedGameData() {

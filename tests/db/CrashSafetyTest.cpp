@@ -13,6 +13,7 @@
 #include "db/storage/CppSQLite3Exception.h"
 #include "db/storage/CppSQLite3Query.h"
 #include "db/storage/CppSQLite3Statement.h"
+#include "tests/support/OpenKeyed.h"
 
 namespace {
 
@@ -42,8 +43,7 @@ void insertBatch(CppSQLite3Statement& insert, int batch, int rows) {
     CodecVfs::setSyncsDeferred(syncsDeferred);
     try {
         CppSQLite3DB db;
-        db.open(path.c_str());
-        db.setKey(kKey.data(), static_cast<int>(kKey.size()));
+        openKeyed(db, path, kKey);
         db.holdLocks(locksHeld);
         db.execute("pragma cache_size=20;");  // spill changed pages into the file before commit
         db.execute("create table Cargo (_id integer primary key, batch integer, payload text);");
@@ -98,8 +98,7 @@ TEST_P(CrashSafetyTest, KilledWriterLeavesTheLastCommittedState) {
     EXPECT_FALSE(readWholeFile(path + "-journal").empty()) << "the kill should leave a hot journal";
 
     CppSQLite3DB db;
-    db.open(path.c_str());
-    db.setKey(kKey.data(), static_cast<int>(kKey.size()));
+    openKeyed(db, path, kKey);
     CppSQLite3Query check = db.query("pragma integrity_check;");
     EXPECT_STREQ(check.getStringAt(0, ""), "ok");
     check.finalize();

@@ -7,15 +7,11 @@
 #include "db/storage/CodecVfs.h"
 #include "db/storage/CppSQLite3DB.h"
 #include "db/storage/CppSQLite3Query.h"
+#include "tests/support/OpenKeyed.h"
 
 namespace {
 
 const std::string kSyncTestKey = "deferred-sync-key";
-
-void openSyncTestDb(CppSQLite3DB& db, const std::string& path) {
-    db.open(path.c_str());
-    db.setKey(kSyncTestKey.data(), static_cast<int>(kSyncTestKey.size()));
-}
 
 // One commit that writes the main database and, when asked, an attached one
 // too (a commit over two files, through a super-journal).
@@ -31,7 +27,7 @@ void commitSyncTestRows(CppSQLite3DB& db, bool alsoAttached) {
 class DeferredSyncTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        openSyncTestDb(m_db, m_folder.file("save.db"));
+        openKeyed(m_db, m_folder.file("save.db"), kSyncTestKey);
         m_db.execute("create table Cargo (_id integer primary key, payload text);");
         m_db.attach(m_folder.file("list.db").c_str(), "other", kSyncTestKey.data(),
                     static_cast<int>(kSyncTestKey.size()));
@@ -105,7 +101,7 @@ TEST_F(DeferredSyncTest, AFileThatOwesASyncPaysItAsItCloses) {
     EXPECT_EQ(syncsDuring([] { EXPECT_EQ(CodecVfs::syncDeferred(), SQLITE_OK); }), 0);
 
     // What was committed without a sync is all there.
-    openSyncTestDb(m_db, m_folder.file("save.db"));
+    openKeyed(m_db, m_folder.file("save.db"), kSyncTestKey);
     EXPECT_EQ(m_db.queryInt("select count(*) from Cargo;", -1), 1);
 }
 

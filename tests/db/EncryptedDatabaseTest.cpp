@@ -9,19 +9,13 @@
 #include "db/storage/CppSQLite3Query.h"
 #include "db/storage/CppSQLite3Statement.h"
 #include "db/storage/PageCodecHooks.h"
+#include "tests/support/OpenKeyed.h"
 
 namespace {
 
 const std::string kKeyEncryptedDatabase = "Kx7#pQ2!vR9@tL4$";
 const std::string kOtherKey = "Kx7#pQ2!vR9@tL4%";
 constexpr int kRows = 3000;
-
-void openKeyed(CppSQLite3DB& db, const std::string& path, const std::string& key) {
-    db.open(path.c_str());
-    if (!key.empty()) {
-        db.setKey(key.data(), static_cast<int>(key.size()));
-    }
-}
 
 std::string rowText(int id) {
     return "secret-row-" + std::to_string(id) + "-cargo-manifest";

@@ -12,6 +12,7 @@
 #include "db/storage/CppSQLite3DB.h"
 #include "db/storage/CppSQLite3Exception.h"
 #include "db/storage/WriteFailureSeam.h"
+#include "tests/support/OpenKeyed.h"
 #include "tests/support/TempFolder.h"
 
 namespace {
@@ -19,16 +20,11 @@ namespace {
 const std::string kHeldKey = "held-locks-key!!";
 constexpr int kBulkRows = 600;
 
-void openHeldTestDb(CppSQLite3DB& db, const std::string& path) {
-    db.open(path.c_str());
-    db.setKey(kHeldKey.data(), static_cast<int>(kHeldKey.size()));
-}
-
 // What a connection of its own, that does not wait for locks, counts in a
 // file's Cargo table; -1 when the file is locked.
 int countSeenByAnother(const std::string& path) {
     CppSQLite3DB other;
-    openHeldTestDb(other, path);
+    openKeyed(other, path, kHeldKey);
     sqlite3_busy_timeout(other.handle(), 0);
     try {
         return other.queryInt("select count(*) from Cargo;", -2);
@@ -41,7 +37,7 @@ int countSeenByAnother(const std::string& path) {
 class HeldLocksTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        openHeldTestDb(m_db, save());
+        openKeyed(m_db, save(), kHeldKey);
         m_db.execute("create table Cargo (_id integer primary key, payload text);");
         m_db.attach(list().c_str(), "other", kHeldKey.data(), static_cast<int>(kHeldKey.size()));
         m_db.execute("create table other.Cargo (_id integer primary key, payload text);");
@@ -109,7 +105,7 @@ TEST_F(HeldLocksTest, NobodyElseOpensTheFilesWhileHeldAndEveryCommitShowsOnceLet
             ++saveRows;
         }
         CppSQLite3DB writer;
-        openHeldTestDb(writer, list());
+        openKeyed(writer, list(), kHeldKey);
         sqlite3_busy_timeout(writer.handle(), 0);
         EXPECT_NO_THROW(writer.execute("insert into Cargo (payload) values ('from another');")) << c.letGo;
         ++listRows;

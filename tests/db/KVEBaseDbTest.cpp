@@ -7,6 +7,7 @@
 #include "db/storage/CppSQLite3DB.h"
 #include "db/storage/CppSQLite3Exception.h"
 #include "db/KVEBaseDb.h"
+#include "tests/support/OpenKeyed.h"
 
 namespace {
 
@@ -14,8 +15,7 @@ namespace {
 class SampleDb : public KVEBaseDb {
 public:
     void open(const std::string& path, const std::string& passphrase) {
-        m_db->open(path.c_str());
-        m_db->setKey(passphrase.data(), static_cast<int>(passphrase.size()));
+        openKeyed(*m_db, path, passphrase);
         m_path = path;
     }
     CppSQLite3DB& connection() { return *m_db; }

@@ -18,6 +18,7 @@
 #include "models/KVEOptionModel.h"
 #include "models/KVETemplateModel.h"
 #include "models/KVEUnlock2Model.h"
+#include "tests/support/OpenKeyed.h"
 
 namespace {
 
@@ -133,7 +134,7 @@ TEST_F(KVXCoreDbTest, FailedSetUpIsRetriedAtTheNextOpen) {
     std::filesystem::create_directory(blocked);
     EXPECT_THROW(core.open(), CppSQLite3Exception);
     core.close();
-    EXPECT_EQ(openRaw(corePath(), KVEDbKeys::core())->queryInt("pragma user_version;", -1), 0);
+    EXPECT_EQ(openKeyed(corePath(), KVEDbKeys::core())->queryInt("pragma user_version;", -1), 0);
 
     std::filesystem::remove(blocked);
     EXPECT_EQ(core.open(), 1);
@@ -144,7 +145,7 @@ TEST_F(KVXCoreDbTest, FailedSetUpIsRetriedAtTheNextOpen) {
 
 TEST_F(KVXCoreDbTest, AFileWithGamesButNoVersionKeepsItsRows) {
     {
-        auto raw = openRaw(corePath(), KVEDbKeys::core());
+        auto raw = openKeyed(corePath(), KVEDbKeys::core());
         raw->execute(
             "CREATE TABLE Games (_id INTEGER PRIMARY KEY AUTOINCREMENT, difficult INTEGER, game_title TEXT, "
             "character_id INTEGER, rUsed INTEGER, rHash INTEGER, active INTEGER, game_setup1 TEXT, "
@@ -227,7 +228,7 @@ TEST_F(KVXCoreDbTest, PlayDatesShareOneTimeBaseSoTheListSortsByLastPlay) {
     int older = addCaptain("Older", 1, 1);
     int newer = addCaptain("Newer", 1, 1);
     {
-        auto raw = openRaw(corePath(), KVEDbKeys::core());
+        auto raw = openKeyed(corePath(), KVEDbKeys::core());
         raw->execute("UPDATE Games SET playDate = datetime('now', '-2 hours') WHERE _id = 1;");
         raw->execute("UPDATE Games SET playDate = datetime('now', '-1 hours') WHERE _id = 2;");
     }
@@ -254,7 +255,7 @@ TEST_F(KVXCoreDbTest, DeletingACaptainRemovesItsSummary) {
     EXPECT_EQ(core.countGames(), 0);
     EXPECT_EQ(core.readSavedGames()->count(), 0u);
     {
-        auto raw = openRaw(corePath(), KVEDbKeys::core());
+        auto raw = openKeyed(corePath(), KVEDbKeys::core());
         EXPECT_EQ(raw->queryInt("SELECT count(*) FROM CoreData;", -1), 0);
     }
     // A later captain never shows a deleted one's summary.
@@ -272,7 +273,7 @@ TEST_F(KVXCoreDbTest, CaptainListJoinsSummaryAndGalaxy) {
     seedless->setDesc("A map without a seed");
     int seedlessId = static_cast<int>(core.insertMap(seedless));
     {
-        auto raw = openRaw(corePath(), KVEDbKeys::core());
+        auto raw = openKeyed(corePath(), KVEDbKeys::core());
         raw->execute(("UPDATE Map SET mapSeed = NULL WHERE _id = " + std::to_string(seedlessId)).c_str());
     }
     int onSeedless = addCaptain("Drifter", seedlessId, 5);

@@ -29,6 +29,7 @@
 #include "models/KVEShipWeaponModel.h"
 #include "models/KVETalentModel.h"
 #include "models/KVEWeaponModel.h"
+#include "tests/support/OpenKeyed.h"
 
 namespace {
 
@@ -54,12 +55,12 @@ protected:
 
     // Leaves a mark in the working copy that a fresh copy would not hold.
     void markWorkingCopy(int version) {
-        auto raw = openRaw(workingCopy(), KVEDbKeys::data());
+        auto raw = openKeyed(workingCopy(), KVEDbKeys::data());
         raw->execute("CREATE TABLE Marker (_id INTEGER PRIMARY KEY);");
         raw->execute(("pragma user_version=" + std::to_string(version) + ";").c_str());
     }
     bool workingCopyMarked() {
-        auto raw = openRaw(workingCopy(), KVEDbKeys::data());
+        auto raw = openKeyed(workingCopy(), KVEDbKeys::data());
         return raw->hasTable("Marker");
     }
 

@@ -16,6 +16,7 @@
 #include "models/KVEGameContactTraitModel.h"
 #include "models/KVEMapPlanetModel.h"
 #include "models/KVEMapZoneModel.h"
+#include "tests/support/OpenKeyed.h"
 
 namespace {
 
@@ -63,7 +64,7 @@ protected:
     }
     int count(const std::string& table, const std::string& where) {
         game.commitTransaction();
-        int rows = openRaw(savePath(1), KVEDbKeys::save())
+        int rows = openKeyed(savePath(1), KVEDbKeys::save())
                        ->queryInt(("SELECT COUNT(*) FROM " + table + " WHERE " + where + ";").c_str(), -1);
         game.beginTransaction();
         return rows;

@@ -3,6 +3,7 @@
 #include "db/storage/CppSQLite3DB.h"
 #include "db/KWGDataDb.h"
 #include "db/KWGMapDb.h"
+#include "tests/support/OpenKeyed.h"
 
 void KWGGameDbFixture::SetUp() {
     KelvariHomeTest::SetUp();
@@ -32,7 +33,7 @@ void KWGGameDbFixture::installReadyGalaxy() {
 }
 
 void KWGGameDbFixture::runSql(const std::string& path, const std::string& passphrase, const std::string& sql) {
-    openRaw(path, passphrase)->execute(sql.c_str());
+    openKeyed(path, passphrase)->execute(sql.c_str());
 }
 
 std::string KWGGameDbFixture::sourceFile(const std::string& relativePath) {

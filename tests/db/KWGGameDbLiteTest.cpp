@@ -24,6 +24,7 @@
 #include "models/KVEQuestStateModel.h"
 #include "models/KVERowTable.h"
 #include "models/KVXGameDataModel.h"
+#include "tests/support/OpenKeyed.h"
 
 namespace {
 
@@ -63,7 +64,7 @@ protected:
     // A save database as the running game leaves it: schema, version, the
     // captain, the main row with its configuration and two ships.
     void writeSave() {
-        auto raw = openRaw(savePath(), KVEDbKeys::save());
+        auto raw = openKeyed(savePath(), KVEDbKeys::save());
         createTable(*raw, KVEGameBlockModel::rowTable());
         createTable(*raw, KVEGameWeaponModel::rowTable());
         createTable(*raw, KVEGameArmorModel::rowTable());
@@ -150,7 +151,7 @@ TEST_F(KWGGameDbLiteTest, SummaryRowsOfASaveAndItsSlotCopy) {
         save.close();
     }
     {
-        auto raw = openRaw(savePath(), KVEDbKeys::save());
+        auto raw = openKeyed(savePath(), KVEDbKeys::save());
         raw->execute("UPDATE GameShip SET active = 0;");
     }
     ASSERT_TRUE(save.open(savePath()));
@@ -160,7 +161,7 @@ TEST_F(KWGGameDbLiteTest, SummaryRowsOfASaveAndItsSlotCopy) {
 TEST_F(KWGGameDbLiteTest, StashDeletesTakeTheEarliestStashRowsOnly) {
     writeSave();
     {
-        auto raw = openRaw(savePath(), KVEDbKeys::save());
+        auto raw = openKeyed(savePath(), KVEDbKeys::save());
         for (const char* table : {"GameWeapon", "GameItem"}) {
             raw->execute((std::string("INSERT INTO ") + table +
                           " (_id, itemId, itemQty, optionId, gameCharacterId) "

@@ -18,6 +18,7 @@
 #include "models/KVEGameCharacterTraitModel.h"
 #include "models/KVEGameJobModel.h"
 #include "models/GameRandom.h"
+#include "tests/support/OpenKeyed.h"
 
 namespace {
 
@@ -37,7 +38,7 @@ protected:
 
     int readInt(const std::string& sql) {
         game.close();
-        auto db = openRaw(savePath(1), KVEDbKeys::save());
+        auto db = openKeyed(savePath(1), KVEDbKeys::save());
         const int value = db->queryInt(sql.c_str(), -1);
         db.reset();
         game.open(1, 1);

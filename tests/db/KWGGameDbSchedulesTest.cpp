@@ -11,6 +11,7 @@
 #include "models/KVEGameBlockPlanetModel.h"
 #include "models/KVEGameBlockZoneModel.h"
 #include "models/KVEGameOrbitalPendingModel.h"
+#include "tests/support/OpenKeyed.h"
 
 namespace {
 
@@ -57,7 +58,7 @@ protected:
     int questValue(const std::string& what, int stateType, int none) {
         game.commitTransaction();
         const int value =
-            openRaw(savePath(1), KVEDbKeys::save())
+            openKeyed(savePath(1), KVEDbKeys::save())
                 ->queryInt(("SELECT " + what + " FROM QuestState WHERE stateType = " + std::to_string(stateType) + ";")
                                .c_str(),
                            none);

@@ -20,6 +20,7 @@
 #include "models/KVEShipTypeModel.h"
 #include "models/KVEShipWeaponModel.h"
 #include "models/KVXGameDataModel.h"
+#include "tests/support/OpenKeyed.h"
 
 namespace {
 
@@ -74,7 +75,7 @@ protected:
 
     int count(const std::string& table, const std::string& where) {
         game.commitTransaction();
-        int rows = openRaw(savePath(1), KVEDbKeys::save())
+        int rows = openKeyed(savePath(1), KVEDbKeys::save())
                        ->queryInt(("SELECT COUNT(*) FROM " + table + " WHERE " + where + ";").c_str(), -1);
         game.beginTransaction();
         return rows;

@@ -9,6 +9,7 @@
 #include "db/storage/CppSQLite3Query.h"
 #include "db/KVEDbKeys.h"
 #include "models/KVEGameSmallCraftModel.h"
+#include "tests/support/OpenKeyed.h"
 
 namespace {
 
@@ -44,7 +45,7 @@ TEST_F(KWGGameDbSmallCraftInsertTest, ANewCraftKeepsItsPlaceTypePilotAndStateAnd
     game.commitTransaction();
     game.close();
 
-    auto db = openRaw(savePath(1), KVEDbKeys::save());
+    auto db = openKeyed(savePath(1), KVEDbKeys::save());
     auto text = [&](const std::string& sql) {
         CppSQLite3Query rows = db->query(sql.c_str());
         return rows.atEnd() ? std::string() : std::string(rows.getStringAt(0, "?"));

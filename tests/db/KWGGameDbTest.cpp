@@ -52,6 +52,7 @@
 #include "models/KVEStashCargoModel.h"
 #include "models/KVESystemLogModel.h"
 #include "models/KVXGameDataModel.h"
+#include "tests/support/OpenKeyed.h"
 
 namespace {
 
@@ -73,7 +74,7 @@ protected:
     }
 
     int userVersion(int gameId) const {
-        return openRaw(savePath(gameId), KVEDbKeys::save())->queryInt("pragma user_version;", -1);
+        return openKeyed(savePath(gameId), KVEDbKeys::save())->queryInt("pragma user_version;", -1);
     }
 };
 
@@ -83,7 +84,7 @@ TEST_F(KWGGameDbTest, NewSaveHoldsEveryColumnOfTheSaveRowClasses) {
     installReadyGalaxy();
     game.open(1, 1);
     game.close();
-    auto raw = openRaw(savePath(1), KVEDbKeys::save());
+    auto raw = openKeyed(savePath(1), KVEDbKeys::save());
     const KVERowTable* tables[] = {
         &KVECaptainsLogModel::rowTable(),
         &KVECharacterModel::rowTable(),
@@ -183,7 +184,7 @@ TEST_F(KWGGameDbTest, Version1SaveUpgradesThroughEveryStepAndKeepsItsRows) {
     EXPECT_DOUBLE_EQ(econ->getRareRes12(), -1.0);
     game.close();
 
-    auto raw = openRaw(savePath(3), KVEDbKeys::save());
+    auto raw = openKeyed(savePath(3), KVEDbKeys::save());
     EXPECT_TRUE(hasColumn(*raw, "QuestState", "gameTurn"));         // step 2 to 3
     EXPECT_TRUE(hasColumn(*raw, "GameSmallCraft", "combatRange"));  // step 1 to 2
     EXPECT_TRUE(hasColumn(*raw, "CrewLog", "logEntry"));            // step 3 to 4
@@ -216,7 +217,7 @@ TEST_F(KWGGameDbTest, FailedUpgradeStepRollsBackAndLeavesTheFileAsItWas) {
 
     // The steps before it are kept; nothing of the failed one is.
     EXPECT_EQ(userVersion(5), 3);
-    auto raw = openRaw(savePath(5), KVEDbKeys::save());
+    auto raw = openKeyed(savePath(5), KVEDbKeys::save());
     EXPECT_TRUE(hasColumn(*raw, "QuestState", "gameTurn"));
     EXPECT_FALSE(hasColumn(*raw, "GameSmallCraft", "craftMaintenance"));
     EXPECT_EQ(raw->queryInt("SELECT count(*) FROM sqlite_master WHERE name = 'CrewLog';", -1), 0);
@@ -260,7 +261,7 @@ TEST_F(KWGGameDbTest, SaveSlotIsAByteCopyOfTheCommittedFile) {
     EXPECT_FALSE(exists(slot + ".partial"));
     // The change was committed into the copy, and the game goes on in a
     // new transaction.
-    EXPECT_EQ(openRaw(slot, KVEDbKeys::save())->queryInt("SELECT count(*) FROM GameKnownPlanet;", 0), 1);
+    EXPECT_EQ(openKeyed(slot, KVEDbKeys::save())->queryInt("SELECT count(*) FROM GameKnownPlanet;", 0), 1);
     EXPECT_EQ(game.getMapId(), 1);
     EXPECT_EQ(game.countGameKnownPlanet(4), 1);
     // The game goes on in a new transaction: what is not saved again is
@@ -301,7 +302,7 @@ TEST_F(KWGGameDbTest, SaveSlotSyncsWhatEveryOpenDatabaseCommittedWithoutASync) {
     installReadyGalaxy();
     CodecVfs::setSyncsDeferred(true);
     game.open(9, 1);
-    std::unique_ptr<CppSQLite3DB> list = openRaw(savePath(90), KVEDbKeys::save());
+    std::unique_ptr<CppSQLite3DB> list = openKeyed(savePath(90), KVEDbKeys::save());
     const long before = CodecVfs::syncsDone();
     game.beginTransaction();
     game.insertGameKnownPlanet(KVEGameKnownPlanetModel::create());

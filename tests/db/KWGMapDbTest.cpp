@@ -25,6 +25,7 @@
 #include "models/KVERegionMapDataModel.h"
 #include "models/KVERegionMapWorldModel.h"
 #include "models/KVEResourcesByResourceModel.h"
+#include "tests/support/OpenKeyed.h"
 
 namespace {
 
@@ -99,7 +100,7 @@ TEST_F(KWGMapDbTest, NewGalaxiesStartFromTheTemplateOfTheirGenerator) {
     // cannot be prepared.
     EXPECT_THROW(map.open(9, 3), CppSQLite3Exception);
     map.close();
-    EXPECT_EQ(openRaw(mapPath(9), KVEDbKeys::map())->queryInt("pragma user_version;", -1), 0);
+    EXPECT_EQ(openKeyed(mapPath(9), KVEDbKeys::map())->queryInt("pragma user_version;", -1), 0);
 }
 
 TEST_F(KWGMapDbTest, MissingTemplateFailsAndALaterStartCopies) {
@@ -107,7 +108,7 @@ TEST_F(KWGMapDbTest, MissingTemplateFailsAndALaterStartCopies) {
     hideResources();
     EXPECT_THROW(map.open(1, 2), CppSQLite3Exception);
     map.close();
-    EXPECT_EQ(openRaw(mapPath(1), KVEDbKeys::map())->queryInt("pragma user_version;", -1), 0);
+    EXPECT_EQ(openKeyed(mapPath(1), KVEDbKeys::map())->queryInt("pragma user_version;", -1), 0);
     restoreResources();
     map.open(1, 2);
     EXPECT_EQ(map.readUserVersion(), 1);
@@ -131,7 +132,7 @@ TEST_F(KWGMapDbTest, OnlyAFileThatHoldsAGalaxyIsPlayable) {
         {"tableless",
          [](const std::string& path) {
              std::filesystem::remove(path);
-             openRaw(path, KVEDbKeys::map())->execute("pragma user_version=1;");
+             openKeyed(path, KVEDbKeys::map())->execute("pragma user_version=1;");
          },
          false, false},
         {"not a database",

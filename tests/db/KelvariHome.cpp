@@ -2,7 +2,6 @@
 
 #include <filesystem>
 
-#include "db/storage/CppSQLite3DB.h"
 #include "engine/CCFileUtils.h"
 #include "engine/CCPoolManager.h"
 #include "platform/base/PlatformPaths.h"
@@ -43,13 +42,6 @@ std::string KelvariHomeTest::caches() const {
 bool KelvariHomeTest::exists(const std::string& path) const {
     std::error_code ignored;
     return std::filesystem::exists(path, ignored);
-}
-
-std::unique_ptr<CppSQLite3DB> KelvariHomeTest::openRaw(const std::string& path, const std::string& passphrase) {
-    auto db = std::make_unique<CppSQLite3DB>();
-    db->open(path.c_str());
-    db->setKey(passphrase.data(), static_cast<int>(passphrase.size()));
-    return db;
 }
 
 // The sample folder holds "data.mp3" and the four map files; a name not

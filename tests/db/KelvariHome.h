@@ -5,11 +5,9 @@
 // small catalogue (tests/db/fixtures/SampleGameData.sql) and the map files
 // their own small galaxies (tests/db/fixtures/SampleMap*.sql and
 // SampleTemplate*.sql), so what the tests read never depends on the game's
-// real ones; every other packaged file is the build's. Also opens the game's encrypted files directly, the way the
-// tests inspect them.
+// real ones; every other packaged file is the build's.
 #pragma once
 
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -18,8 +16,6 @@
 #include "tests/support/SavedVariable.h"
 #include "tests/support/TempFolder.h"
 #include "tests/support/TemporaryHome.h"
-
-class CppSQLite3DB;
 
 class KelvariHomeTest : public ::testing::Test {
 protected:
@@ -36,9 +32,6 @@ protected:
     std::string documents() const { return TemporaryHome::documents(); }  // ends in "/"
     std::string caches() const;                                           // ends in "/"
     bool exists(const std::string& path) const;
-
-    // A raw connection to an encrypted file under a passphrase.
-    static std::unique_ptr<CppSQLite3DB> openRaw(const std::string& path, const std::string& passphrase);
 
 private:
     static void forgetCachedPaths();

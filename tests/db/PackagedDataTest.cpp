@@ -8,6 +8,7 @@
 #include "db/storage/CppSQLite3DB.h"
 #include "db/storage/CppSQLite3Exception.h"
 #include "db/KVEBaseDb.h"
+#include "tests/support/OpenKeyed.h"
 
 namespace {
 
@@ -50,14 +51,11 @@ TEST(PackagedDataTest, DatabasesOpenUnderTheirPassphrasesOnly) {
             std::fclose(out);
         }
         CppSQLite3DB db;
-        db.open(folder.file("copy.db").c_str());
-        db.setKey(p.passphrase.data(), static_cast<int>(p.passphrase.size()));
+        openKeyed(db, folder.file("copy.db"), p.passphrase);
         EXPECT_TRUE(db.hasTable(p.table)) << p.file;
         db.close();
 
-        db.open(folder.file("copy.db").c_str());
-        const std::string wrong = passphraseFrom(KELVARI_DB_SAVE_KEY_STORED);
-        db.setKey(wrong.data(), static_cast<int>(wrong.size()));
+        openKeyed(db, folder.file("copy.db"), passphraseFrom(KELVARI_DB_SAVE_KEY_STORED));
         EXPECT_THROW(db.hasTable(p.table), CppSQLite3Exception) << p.file;
     }
 }

@@ -29,6 +29,7 @@
 #include "models/KVEMapModel.h"
 #include "models/KVETemplateModel.h"
 #include "models/KVEUnlock2Model.h"
+#include "tests/support/OpenKeyed.h"
 
 namespace {
 
@@ -150,7 +151,7 @@ std::vector<TextWriter> PlayerTextTest::saveWriters() {
         {"KWGGameDb::updateMapId",
          [this](const std::string& text) {
              game.updateMapId(1, text.c_str());
-             std::unique_ptr<CppSQLite3DB> save = openRaw(savePath(1), KVEDbKeys::save());
+             std::unique_ptr<CppSQLite3DB> save = openKeyed(savePath(1), KVEDbKeys::save());
              CppSQLite3Query row = save->query("SELECT mapSeed FROM MapData LIMIT 1;");
              return std::string(row.atEnd() ? "<no row>" : row.getStringAt(0, "<null>"));
          }},
@@ -229,7 +230,7 @@ std::vector<TextWriter> PlayerTextTest::dataReaders() {
          [this](const std::string& text) {
              data.close();
              {
-                 std::unique_ptr<CppSQLite3DB> copy = openRaw(KWGDataBaseDb::workingCopyPath(), KVEDbKeys::data());
+                 std::unique_ptr<CppSQLite3DB> copy = openKeyed(KWGDataBaseDb::workingCopyPath(), KVEDbKeys::data());
                  CppSQLite3Statement insert = copy->prepare("INSERT INTO Block2 (_id, eventType) VALUES (?1, ?2);");
                  insert.bindInt(1, 1000 + serial());
                  insert.bindText(2, text.c_str());

@@ -20,6 +20,7 @@
 #include "db/storage/CppSQLite3Query.h"
 #include "db/storage/CppSQLite3Statement.h"
 #include "db/storage/WriteFailureSeam.h"
+#include "tests/support/OpenKeyed.h"
 #include "tests/support/TempFolder.h"
 
 namespace fs = std::filesystem;
@@ -28,11 +29,6 @@ namespace {
 
 const std::string kRefusalKey = "refusal-key-42!!";
 constexpr int kCommittedRows = 400;
-
-void openRefusalDb(CppSQLite3DB& db, const std::string& path) {
-    db.open(path.c_str());
-    db.setKey(kRefusalKey.data(), static_cast<int>(kRefusalKey.size()));
-}
 
 void addRows(CppSQLite3DB& db, int first, int count) {
     CppSQLite3Statement insert = db.prepare("insert into Cargo (_id, payload) values (?1, ?2);");
@@ -46,7 +42,7 @@ void addRows(CppSQLite3DB& db, int first, int count) {
 
 void makeCommitted(const std::string& path) {
     CppSQLite3DB db;
-    openRefusalDb(db, path);
+    openKeyed(db, path, kRefusalKey);
     db.execute("create table Cargo (_id integer primary key, payload text);");
     db.execute("begin transaction;");
     addRows(db, 1, kCommittedRows);
@@ -57,7 +53,7 @@ void makeCommitted(const std::string& path) {
 // can be written again.
 void expectCommittedState(const std::string& path) {
     CppSQLite3DB db;
-    openRefusalDb(db, path);
+    openKeyed(db, path, kRefusalKey);
     EXPECT_EQ(db.queryInt("select count(*) from Cargo;", -1), kCommittedRows);
     EXPECT_EQ(db.queryInt("select count(*) from Cargo where payload not like _id || '#%';", -1), 0);
     CppSQLite3Query check = db.query("pragma quick_check;");
@@ -127,7 +123,7 @@ TEST_P(DamagedUnderAConnection, TheNextCommitFailsAndLeavesTheFileAsItWasFound) 
     std::string damaged;
     {
         CppSQLite3DB db;
-        openRefusalDb(db, path);
+        openKeyed(db, path, kRefusalKey);
         if (row.locksHeld) {
             db.holdLocks(true);
             db.execute("create table Marker (x);");
@@ -153,7 +149,7 @@ TEST_P(DamagedUnderAConnection, TheNextCommitFailsAndLeavesTheFileAsItWasFound) 
     CppSQLite3DB again;
     EXPECT_THROW(
         {
-            openRefusalDb(again, path);
+            openKeyed(again, path, kRefusalKey);
             again.queryInt("select count(*) from Cargo;", -1);
         },
         CppSQLite3Exception);
@@ -203,7 +199,7 @@ TEST_P(DiskStateTest, AFailedCommitKeepsTheLastCommittedStateForTheNextOpening) 
     makeCommitted(path);
     {
         CppSQLite3DB db;
-        openRefusalDb(db, path);
+        openKeyed(db, path, kRefusalKey);
         db.execute("begin transaction;");
         db.queryInt("select count(*) from Cargo;", -1);
         WriteFailureSeam::set(row.kind, row.roomBytes);
@@ -258,7 +254,7 @@ TEST(RealDiskStateTest, AFullFileSystemKeepsTheLastCommit) {
     makeCommitted(path);
     {
         CppSQLite3DB db;
-        openRefusalDb(db, path);
+        openKeyed(db, path, kRefusalKey);
         int code = SQLITE_OK;
         try {
             db.execute("begin transaction;");

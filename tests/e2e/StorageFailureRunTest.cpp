@@ -49,6 +49,7 @@
 #include "platform/base/FrameClock.h"
 #include "tests/support/TemporaryHome.h"
 #include "tests/support/launch/LaunchedCaptain.h"
+#include "tests/support/OpenKeyed.h"
 #include "tests/support/run/LaunchedStageRun.h"
 #include "tests/support/zone/TownZone.h"
 
@@ -103,9 +104,7 @@ void replaceWithTablelessGalaxy(const std::string& path) {
     const std::string made = path + ".tableless";
     {
         CppSQLite3DB galaxy;
-        galaxy.open(made.c_str());
-        const std::string key = KVEDbKeys::map();
-        galaxy.setKey(key.data(), static_cast<int>(key.size()));
+        openKeyed(galaxy, made, KVEDbKeys::map());
         galaxy.execute("pragma user_version=1;");
         galaxy.close();
     }

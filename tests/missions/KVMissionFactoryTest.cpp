@@ -21,6 +21,7 @@
 #include "engine/CCArray.h"
 #include "models/KVGameTypes.h"
 #include "tests/support/world/MissionSaveFixture.h"
+#include "tests/support/OpenKeyed.h"
 
 namespace {
 
@@ -93,10 +94,8 @@ protected:
     }
     // Runs a change on the game data the running game reads (its working copy).
     static void changeData(const std::string& sql) {
-        const std::string key = KVEDbKeys::data();
         CppSQLite3DB data;
-        data.open(KWGDataBaseDb::workingCopyPath().c_str());
-        data.setKey(key.data(), static_cast<int>(key.size()));
+        openKeyed(data, KWGDataBaseDb::workingCopyPath(), KVEDbKeys::data());
         data.execute(sql.c_str());
     }
     int one(const std::string& sql, int missionId) {

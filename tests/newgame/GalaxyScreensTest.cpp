@@ -35,6 +35,7 @@
 #include "game/newgame/KVNewGameProfileDelegate.h"
 #include "game/newgame/KVQuadrantMapPreview.h"
 #include "tests/support/NodeSearch.h"
+#include "tests/support/OpenKeyed.h"
 #include "tests/support/StageScreenshot.h"
 #include "ui/hovers/KVHoverMap.h"
 #include "models/KVEMapModel.h"
@@ -72,9 +73,7 @@ std::string toastText(engine::CCNode* screen) {
 
 std::vector<std::string> dumpGalaxy(int mapId) {
     CppSQLite3DB db;
-    db.open(mapFile(mapId).c_str());
-    const std::string key = KVEDbKeys::map();
-    db.setKey(key.data(), static_cast<int>(key.size()));
+    openKeyed(db, mapFile(mapId), KVEDbKeys::map());
     std::vector<std::string> all;
     for (const char* table :
          {"MapQuadrant", "MapGate", "MapPlanet", "MapZone", "MapRouteDistance", "MapResourceQuadrant"}) {

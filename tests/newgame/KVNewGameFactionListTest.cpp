@@ -31,6 +31,7 @@
 #include "ui/builder/KWGInterfaceBuilder.h"
 #include "ui/hovers/KVHover.h"
 #include "ui/widgets/KVELinearLayer.h"
+#include "tests/support/OpenKeyed.h"
 
 namespace {
 
@@ -197,9 +198,7 @@ TEST_F(KVNewGameFactionListTest, QueryGivesTheNineFactionsOfTheMapWithTheirHoldi
     ASSERT_EQ(factions->count(), 9u);
 
     CppSQLite3DB raw;
-    raw.open((platform::PlatformPaths::documentsPath() + "map_1.db").c_str());
-    const std::string key = KVEDbKeys::map();
-    raw.setKey(key.data(), static_cast<int>(key.size()));
+    openKeyed(raw, platform::PlatformPaths::documentsPath() + "map_1.db", KVEDbKeys::map());
     bool countsDiffer = false;
     for (unsigned int i = 0; i < factions->count(); ++i) {
         KVEMapFactionModel* faction = factionOf(factions, i);

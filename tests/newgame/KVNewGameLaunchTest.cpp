@@ -13,6 +13,7 @@
 
 #include "tests/support/galaxy/GalaxyFixture.h"
 #include "tests/support/launch/LaunchedCaptain.h"
+#include "tests/support/OpenKeyed.h"
 #include "db/storage/CppSQLite3DB.h"
 #include "db/KVEDbKeys.h"
 #include "db/KWGDataBaseDb.h"
@@ -84,13 +85,7 @@ protected:
     }
 
     // A keyed raw connection to the captain's save.
-    std::unique_ptr<CppSQLite3DB> openSave(int gameId) {
-        auto db = std::make_unique<CppSQLite3DB>();
-        db->open(savePathOf(gameId).c_str());
-        const std::string key = KVEDbKeys::save();
-        db->setKey(key.data(), static_cast<int>(key.size()));
-        return db;
-    }
+    std::unique_ptr<CppSQLite3DB> openSave(int gameId) { return openKeyed(savePathOf(gameId), KVEDbKeys::save()); }
 
     LaunchWizard wizard;
     KVNewGameLaunchChoices choices;

@@ -23,6 +23,7 @@
 #include "engine/CCTMXLayerInfo.h"
 #include "engine/CCTMXMapInfo.h"
 #include "engine/CCTMXObjectGroup.h"
+#include "tests/support/OpenKeyed.h"
 
 namespace {
 
@@ -50,9 +51,7 @@ struct Template {
 
 Template readTemplate(const std::string& file) {
     CppSQLite3DB db;
-    db.open(resource(file).c_str());
-    const std::string key = KVEDbKeys::map();
-    db.setKey(key.data(), static_cast<int>(key.size()));
+    openKeyed(db, resource(file), KVEDbKeys::map());
     Template t;
     {
         CppSQLite3Query q = db.query("SELECT _id, active FROM MapQuadrant;");

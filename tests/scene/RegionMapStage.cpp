@@ -16,6 +16,7 @@
 #include "game/map/KVScreens.h"
 #include "game/orbit/KVWorldOrbit.h"
 #include "game/zone/KVZone.h"
+#include "tests/support/OpenKeyed.h"
 #include "tests/support/StartSheets.h"
 #include "tests/support/launch/LaunchedCaptain.h"
 
@@ -28,8 +29,7 @@ const float kStageHeight = 980;
 
 void runOn(const std::string& path, const std::string& key, const std::string& sql) {
     CppSQLite3DB db;
-    db.open(path.c_str());
-    db.setKey(key.data(), static_cast<int>(key.size()));
+    openKeyed(db, path, key);
     db.execute(sql.c_str());
 }
 

@@ -10,6 +10,7 @@
 #include "engine/CCFileUtils.h"
 #include "models/KVEBlock2Model.h"
 #include "models/KVXGameDataModel.h"
+#include "tests/support/OpenKeyed.h"
 #include "tests/support/TemporaryHome.h"
 
 bool RecordingBlockEngine::blockRequirementsMet(KVEBlock2Model*) {
@@ -78,8 +79,6 @@ int StorySaveFixture::count(const std::string& query) {
 
 void StorySaveFixture::storyData(const std::string& statement) {
     CppSQLite3DB db;
-    db.open(KWGDataBaseDb::workingCopyPath().c_str());
-    const std::string key = KVEDbKeys::data();
-    db.setKey(key.data(), static_cast<int>(key.size()));
+    openKeyed(db, KWGDataBaseDb::workingCopyPath(), KVEDbKeys::data());
     db.execute(statement.c_str());
 }

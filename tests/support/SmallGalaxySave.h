@@ -14,6 +14,7 @@
 #include "db/storage/CppSQLite3DB.h"
 #include "platform/base/PlatformPaths.h"
 #include "tests/support/MapTablesSql.h"
+#include "tests/support/OpenKeyed.h"
 
 inline void openSmallGalaxySave(KWGDataDb& data, KWGGameDb& game, int galaxyId, const std::string& galaxyRows = "") {
     data.open(false);
@@ -21,9 +22,7 @@ inline void openSmallGalaxySave(KWGDataDb& data, KWGGameDb& game, int galaxyId, 
     std::filesystem::create_directories(documents);
     {
         CppSQLite3DB galaxy;
-        galaxy.open((documents + "map_" + std::to_string(galaxyId) + ".db").c_str());
-        const std::string key = KVEDbKeys::map();
-        galaxy.setKey(key.data(), static_cast<int>(key.size()));
+        openKeyed(galaxy, documents + "map_" + std::to_string(galaxyId) + ".db", KVEDbKeys::map());
         galaxy.execute((std::string(kMapTablesSql) + galaxyRows).c_str());
     }
     game.open(1, galaxyId);

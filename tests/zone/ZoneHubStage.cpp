@@ -21,6 +21,7 @@
 #include "platform/device/Device.h"
 #include "platform/device/DeviceProfile.h"
 #include "models/KVEMapQuadrantModel.h"
+#include "tests/support/OpenKeyed.h"
 #include "tests/support/launch/LaunchedCaptain.h"
 #include "tests/support/zone/TownZone.h"
 
@@ -81,9 +82,7 @@ void ZoneHubStage::openGame(float width, float height, const char* deviceName, c
     ASSERT_GT(launchFirstTemplateCaptain("Wren Calder"), 0);
     if (!gameData.empty()) {
         CppSQLite3DB dataFile;
-        dataFile.open(KWGDataBaseDb::workingCopyPath().c_str());
-        const std::string key = KVEDbKeys::data();
-        dataFile.setKey(key.data(), static_cast<int>(key.size()));
+        openKeyed(dataFile, KWGDataBaseDb::workingCopyPath(), KVEDbKeys::data());
         dataFile.execute(gameData.c_str());
     }
     map = std::make_unique<ZoneHubMap>();
@@ -112,18 +111,14 @@ NotingZone* ZoneHubStage::openHub(int zoneId) {
 int ZoneHubStage::committed(const std::string& sql) {
     map->commitGame();
     CppSQLite3DB db;
-    db.open(KWGGameDb::gameDbPath(map->getGameDb()->getGameId()));
-    const std::string key = KVEDbKeys::save();
-    db.setKey(key.data(), static_cast<int>(key.size()));
+    openKeyed(db, KWGGameDb::gameDbPath(map->getGameDb()->getGameId()), KVEDbKeys::save());
     return db.queryInt(sql.c_str(), -99);
 }
 
 void ZoneHubStage::changeSave(const std::string& sql) {
     map->getGameDb()->commitTransaction();
     CppSQLite3DB db;
-    db.open(KWGGameDb::gameDbPath(map->getGameDb()->getGameId()));
-    const std::string key = KVEDbKeys::save();
-    db.setKey(key.data(), static_cast<int>(key.size()));
+    openKeyed(db, KWGGameDb::gameDbPath(map->getGameDb()->getGameId()), KVEDbKeys::save());
     db.execute(sql.c_str());
     db.close();
     map->getGameDb()->beginTransaction();

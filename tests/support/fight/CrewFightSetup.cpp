@@ -17,6 +17,7 @@
 #include "models/KVEGameCombatPendingModel.h"
 #include "models/KVEGameShipModel.h"
 #include "tests/support/NodeSearch.h"
+#include "tests/support/OpenKeyed.h"
 #include "tests/support/map/CrewFightRows.h"
 
 void changeSave(KVRegionMap* map, const std::string& sql) {
@@ -24,9 +25,7 @@ void changeSave(KVRegionMap* map, const std::string& sql) {
     map->getGameDb()->holdLocks(false);
     map->getGameDb()->commitTransaction();
     CppSQLite3DB save;
-    save.open(KWGGameDb::gameDbPath(map->getCoreData()->getId()));
-    const std::string key = KVEDbKeys::save();
-    save.setKey(key.data(), static_cast<int>(key.size()));
+    openKeyed(save, KWGGameDb::gameDbPath(map->getCoreData()->getId()), KVEDbKeys::save());
     save.execute(sql.c_str());
     save.close();
     map->getGameDb()->beginTransaction();

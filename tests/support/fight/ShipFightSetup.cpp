@@ -19,6 +19,7 @@
 #include "models/KVGameTypes.h"
 #include "models/RowText.h"
 #include "tests/support/NodeSearch.h"
+#include "tests/support/OpenKeyed.h"
 #include "tests/support/fight/CrewFightSetup.h"
 
 // A hostile twin of our ship: the same hull and compartments, a copy of our
@@ -47,9 +48,7 @@ int addTwinShip(KVRegionMap* map) {
         own->getId(), id, own->getId(), id);
     gameDb->commitTransaction();
     CppSQLite3DB save;
-    save.open(KWGGameDb::gameDbPath(gameDb->getGameId()));
-    const std::string key = KVEDbKeys::save();
-    save.setKey(key.data(), static_cast<int>(key.size()));
+    openKeyed(save, KWGGameDb::gameDbPath(gameDb->getGameId()), KVEDbKeys::save());
     save.execute(copy.c_str());
     save.close();
     gameDb->beginTransaction();

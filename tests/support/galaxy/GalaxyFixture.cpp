@@ -10,15 +10,9 @@
 #include "engine/CCArray.h"
 #include "models/KVEMapModel.h"
 #include "platform/base/PlatformPaths.h"
+#include "tests/support/OpenKeyed.h"
 
 namespace {
-
-std::unique_ptr<CppSQLite3DB> openKeyed(const std::string& path, const std::string& key) {
-    auto db = std::make_unique<CppSQLite3DB>();
-    db->open(path.c_str());
-    db->setKey(key.data(), static_cast<int>(key.size()));
-    return db;
-}
 
 // Quadrants on a grid, every neighbour pair joined by a closed gate, and the
 // template's factions 0 to 9.

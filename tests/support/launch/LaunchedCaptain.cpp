@@ -15,6 +15,7 @@
 #include "models/KVETemplateModel.h"
 #include "rules/DifficultyPresets.h"
 #include "rules/PortraitParts.h"
+#include "tests/support/OpenKeyed.h"
 
 bool firstTemplateChoices(KVXCoreDb& core, KWGDataDb& data, LaunchWizard& wizard, KVNewGameLaunchChoices& choices,
                           const std::string& captainName, int mapId, int templateIndex, int difficulty) {
@@ -75,9 +76,7 @@ int launchFirstTemplateCaptain(const std::string& captainName, int mapId, int te
 }
 
 void openLaunchedSave(CppSQLite3DB& db, int gameId) {
-    db.open(KWGGameDb::gameDbPath(gameId));
-    const std::string key = KVEDbKeys::save();
-    db.setKey(key.data(), static_cast<int>(key.size()));
+    openKeyed(db, KWGGameDb::gameDbPath(gameId), KVEDbKeys::save());
 }
 
 std::vector<std::string> launchedSaveRows(int gameId) {

@@ -18,6 +18,7 @@
 #include "db/KWGGameDb.h"
 #include "db/storage/CppSQLite3DB.h"
 #include "engine/CCPoolManager.h"
+#include "tests/support/OpenKeyed.h"
 #include "tests/support/TemporaryHome.h"
 #include "tests/support/launch/LaunchedCaptain.h"
 #include "tests/support/map/CrewServicesRegionMap.h"
@@ -80,9 +81,7 @@ protected:
             const std::string name = entry.path().filename().string();
             if (name.rfind("map_", 0) == 0 && entry.path().extension() == ".db") {
                 CppSQLite3DB db;
-                db.open(entry.path().string().c_str());
-                const std::string key = KVEDbKeys::map();
-                db.setKey(key.data(), static_cast<int>(key.size()));
+                openKeyed(db, entry.path().string(), KVEDbKeys::map());
                 db.execute(sql.c_str());
                 db.close();
             }

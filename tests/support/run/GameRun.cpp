@@ -16,6 +16,7 @@
 #include "db/storage/CppSQLite3DB.h"
 #include "platform/InputScript.h"
 #include "platform/InputScriptPlayer.h"
+#include "tests/support/OpenKeyed.h"
 
 extern char** environ;
 
@@ -165,13 +166,9 @@ std::string GameRun::framesOf(const std::string& script) {
 }
 
 void GameRun::openSave(CppSQLite3DB& save, int gameId) const {
-    save.open(path("Documents/game_" + std::to_string(gameId) + ".db").c_str());
-    const std::string key = KVEDbKeys::save();
-    save.setKey(key.data(), static_cast<int>(key.size()));
+    openKeyed(save, path("Documents/game_" + std::to_string(gameId) + ".db"), KVEDbKeys::save());
 }
 
 void GameRun::openCore(CppSQLite3DB& core) const {
-    core.open(path("Documents/core.db").c_str());
-    const std::string key = KVEDbKeys::core();
-    core.setKey(key.data(), static_cast<int>(key.size()));
+    openKeyed(core, path("Documents/core.db"), KVEDbKeys::core());
 }
