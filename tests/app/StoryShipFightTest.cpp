@@ -22,7 +22,7 @@
 #include "game/story/KVBlockPlayer.h"
 #include "game/story/KVBlockShipCombat.h"
 #include "game/world/era/KVEraRequests.h"
-#include "tests/support/OpenKeyed.h"
+#include "tests/support/db/OpenKeyed.h"
 #include "tests/support/map/LaunchedGameStage.h"
 
 namespace {

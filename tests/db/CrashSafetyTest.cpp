@@ -13,7 +13,7 @@
 #include "db/storage/CppSQLite3Exception.h"
 #include "db/storage/CppSQLite3Query.h"
 #include "db/storage/CppSQLite3Statement.h"
-#include "tests/support/OpenKeyed.h"
+#include "tests/support/db/OpenKeyed.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include "db/storage/CppSQLite3DB.h"
 #include "db/storage/CppSQLite3Exception.h"
 #include "db/KVEBaseDb.h"
-#include "tests/support/OpenKeyed.h"
+#include "tests/support/db/OpenKeyed.h"
 
 namespace {
 

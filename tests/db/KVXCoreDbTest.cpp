@@ -18,7 +18,7 @@
 #include "models/KVEOptionModel.h"
 #include "models/KVETemplateModel.h"
 #include "models/KVEUnlock2Model.h"
-#include "tests/support/OpenKeyed.h"
+#include "tests/support/db/OpenKeyed.h"
 
 namespace {
 

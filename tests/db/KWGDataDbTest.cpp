@@ -29,7 +29,7 @@
 #include "models/KVEShipWeaponModel.h"
 #include "models/KVETalentModel.h"
 #include "models/KVEWeaponModel.h"
-#include "tests/support/OpenKeyed.h"
+#include "tests/support/db/OpenKeyed.h"
 
 namespace {
 

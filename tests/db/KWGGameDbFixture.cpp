@@ -3,7 +3,7 @@
 #include "db/storage/CppSQLite3DB.h"
 #include "db/KWGDataDb.h"
 #include "db/KWGMapDb.h"
-#include "tests/support/OpenKeyed.h"
+#include "tests/support/db/OpenKeyed.h"
 
 void KWGGameDbFixture::SetUp() {
     KelvariHomeTest::SetUp();

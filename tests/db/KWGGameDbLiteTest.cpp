@@ -24,7 +24,7 @@
 #include "models/KVEQuestStateModel.h"
 #include "models/KVERowTable.h"
 #include "models/KVXGameDataModel.h"
-#include "tests/support/OpenKeyed.h"
+#include "tests/support/db/OpenKeyed.h"
 
 namespace {
 

@@ -18,7 +18,7 @@
 #include "models/KVEGameCharacterTraitModel.h"
 #include "models/KVEGameJobModel.h"
 #include "models/GameRandom.h"
-#include "tests/support/OpenKeyed.h"
+#include "tests/support/db/OpenKeyed.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include "models/KVEGameBlockPlanetModel.h"
 #include "models/KVEGameBlockZoneModel.h"
 #include "models/KVEGameOrbitalPendingModel.h"
-#include "tests/support/OpenKeyed.h"
+#include "tests/support/db/OpenKeyed.h"
 
 namespace {
 

@@ -20,7 +20,7 @@
 #include "models/KVEShipTypeModel.h"
 #include "models/KVEShipWeaponModel.h"
 #include "models/KVXGameDataModel.h"
-#include "tests/support/OpenKeyed.h"
+#include "tests/support/db/OpenKeyed.h"
 
 namespace {
 

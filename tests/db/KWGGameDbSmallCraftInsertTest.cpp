@@ -9,7 +9,7 @@
 #include "db/storage/CppSQLite3Query.h"
 #include "db/KVEDbKeys.h"
 #include "models/KVEGameSmallCraftModel.h"
-#include "tests/support/OpenKeyed.h"
+#include "tests/support/db/OpenKeyed.h"
 
 namespace {
 

@@ -52,7 +52,7 @@
 #include "models/KVEStashCargoModel.h"
 #include "models/KVESystemLogModel.h"
 #include "models/KVXGameDataModel.h"
-#include "tests/support/OpenKeyed.h"
+#include "tests/support/db/OpenKeyed.h"
 
 namespace {
 

@@ -25,7 +25,7 @@
 #include "models/KVERegionMapDataModel.h"
 #include "models/KVERegionMapWorldModel.h"
 #include "models/KVEResourcesByResourceModel.h"
-#include "tests/support/OpenKeyed.h"
+#include "tests/support/db/OpenKeyed.h"
 
 namespace {
 

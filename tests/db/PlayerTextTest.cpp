@@ -29,7 +29,7 @@
 #include "models/KVEMapModel.h"
 #include "models/KVETemplateModel.h"
 #include "models/KVEUnlock2Model.h"
-#include "tests/support/OpenKeyed.h"
+#include "tests/support/db/OpenKeyed.h"
 
 namespace {
 

@@ -20,7 +20,7 @@
 #include "db/storage/CppSQLite3Query.h"
 #include "db/storage/CppSQLite3Statement.h"
 #include "db/storage/WriteFailureSeam.h"
-#include "tests/support/OpenKeyed.h"
+#include "tests/support/db/OpenKeyed.h"
 #include "tests/support/TempFolder.h"
 
 namespace fs = std::filesystem;

@@ -49,7 +49,7 @@
 #include "platform/base/FrameClock.h"
 #include "tests/support/TemporaryHome.h"
 #include "tests/support/launch/LaunchedCaptain.h"
-#include "tests/support/OpenKeyed.h"
+#include "tests/support/db/OpenKeyed.h"
 #include "tests/support/run/LaunchedStageRun.h"
 #include "tests/support/zone/TownZone.h"
 

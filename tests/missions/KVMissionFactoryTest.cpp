@@ -21,7 +21,7 @@
 #include "engine/CCArray.h"
 #include "models/KVGameTypes.h"
 #include "tests/support/world/MissionSaveFixture.h"
-#include "tests/support/OpenKeyed.h"
+#include "tests/support/db/OpenKeyed.h"
 
 namespace {
 

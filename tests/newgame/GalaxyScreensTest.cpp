@@ -35,7 +35,7 @@
 #include "game/newgame/KVNewGameProfileDelegate.h"
 #include "game/newgame/KVQuadrantMapPreview.h"
 #include "tests/support/NodeSearch.h"
-#include "tests/support/OpenKeyed.h"
+#include "tests/support/db/OpenKeyed.h"
 #include "tests/support/StageScreenshot.h"
 #include "ui/hovers/KVHoverMap.h"
 #include "models/KVEMapModel.h"

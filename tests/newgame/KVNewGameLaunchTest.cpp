@@ -13,7 +13,7 @@
 
 #include "tests/support/galaxy/GalaxyFixture.h"
 #include "tests/support/launch/LaunchedCaptain.h"
-#include "tests/support/OpenKeyed.h"
+#include "tests/support/db/OpenKeyed.h"
 #include "db/storage/CppSQLite3DB.h"
 #include "db/KVEDbKeys.h"
 #include "db/KWGDataBaseDb.h"

@@ -23,7 +23,7 @@
 #include "engine/CCTMXLayerInfo.h"
 #include "engine/CCTMXMapInfo.h"
 #include "engine/CCTMXObjectGroup.h"
-#include "tests/support/OpenKeyed.h"
+#include "tests/support/db/OpenKeyed.h"
 
 namespace {
 

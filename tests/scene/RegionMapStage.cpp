@@ -16,7 +16,7 @@
 #include "game/map/KVScreens.h"
 #include "game/orbit/KVWorldOrbit.h"
 #include "game/zone/KVZone.h"
-#include "tests/support/OpenKeyed.h"
+#include "tests/support/db/OpenKeyed.h"
 #include "tests/support/StartSheets.h"
 #include "tests/support/launch/LaunchedCaptain.h"
 

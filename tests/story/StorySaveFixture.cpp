@@ -10,7 +10,7 @@
 #include "engine/CCFileUtils.h"
 #include "models/KVEBlock2Model.h"
 #include "models/KVXGameDataModel.h"
-#include "tests/support/OpenKeyed.h"
+#include "tests/support/db/OpenKeyed.h"
 #include "tests/support/TemporaryHome.h"
 
 bool RecordingBlockEngine::blockRequirementsMet(KVEBlock2Model*) {

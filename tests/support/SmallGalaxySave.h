@@ -14,7 +14,7 @@
 #include "db/storage/CppSQLite3DB.h"
 #include "platform/base/PlatformPaths.h"
 #include "tests/support/MapTablesSql.h"
-#include "tests/support/OpenKeyed.h"
+#include "tests/support/db/OpenKeyed.h"
 
 inline void openSmallGalaxySave(KWGDataDb& data, KWGGameDb& game, int galaxyId, const std::string& galaxyRows = "") {
     data.open(false);

@@ -21,7 +21,7 @@
 #include "platform/device/Device.h"
 #include "platform/device/DeviceProfile.h"
 #include "models/KVEMapQuadrantModel.h"
-#include "tests/support/OpenKeyed.h"
+#include "tests/support/db/OpenKeyed.h"
 #include "tests/support/launch/LaunchedCaptain.h"
 #include "tests/support/zone/TownZone.h"
 

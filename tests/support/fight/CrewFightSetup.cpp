@@ -17,7 +17,7 @@
 #include "models/KVEGameCombatPendingModel.h"
 #include "models/KVEGameShipModel.h"
 #include "tests/support/NodeSearch.h"
-#include "tests/support/OpenKeyed.h"
+#include "tests/support/db/OpenKeyed.h"
 #include "tests/support/map/CrewFightRows.h"
 
 void changeSave(KVRegionMap* map, const std::string& sql) {

@@ -19,7 +19,7 @@
 #include "models/KVGameTypes.h"
 #include "models/RowText.h"
 #include "tests/support/NodeSearch.h"
-#include "tests/support/OpenKeyed.h"
+#include "tests/support/db/OpenKeyed.h"
 #include "tests/support/fight/CrewFightSetup.h"
 
 // A hostile twin of our ship: the same hull and compartments, a copy of our

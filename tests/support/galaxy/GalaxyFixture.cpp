@@ -10,7 +10,7 @@
 #include "engine/CCArray.h"
 #include "models/KVEMapModel.h"
 #include "platform/base/PlatformPaths.h"
-#include "tests/support/OpenKeyed.h"
+#include "tests/support/db/OpenKeyed.h"
 
 namespace {
 

@@ -15,7 +15,7 @@
 #include "models/KVETemplateModel.h"
 #include "rules/DifficultyPresets.h"
 #include "rules/PortraitParts.h"
-#include "tests/support/OpenKeyed.h"
+#include "tests/support/db/OpenKeyed.h"
 
 bool firstTemplateChoices(KVXCoreDb& core, KWGDataDb& data, LaunchWizard& wizard, KVNewGameLaunchChoices& choices,
                           const std::string& captainName, int mapId, int templateIndex, int difficulty) {

@@ -18,7 +18,7 @@
 #include "db/KWGGameDb.h"
 #include "db/storage/CppSQLite3DB.h"
 #include "engine/CCPoolManager.h"
-#include "tests/support/OpenKeyed.h"
+#include "tests/support/db/OpenKeyed.h"
 #include "tests/support/TemporaryHome.h"
 #include "tests/support/launch/LaunchedCaptain.h"
 #include "tests/support/map/CrewServicesRegionMap.h"

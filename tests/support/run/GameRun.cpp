@@ -16,7 +16,7 @@
 #include "db/storage/CppSQLite3DB.h"
 #include "platform/InputScript.h"
 #include "platform/InputScriptPlayer.h"
-#include "tests/support/OpenKeyed.h"
+#include "tests/support/db/OpenKeyed.h"
 
 extern char** environ;
 

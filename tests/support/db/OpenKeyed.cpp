@@ -1,4 +1,4 @@
-#include "tests/support/OpenKeyed.h"
+#include "tests/support/db/OpenKeyed.h"
 
 #include "db/storage/CppSQLite3DB.h"
 
