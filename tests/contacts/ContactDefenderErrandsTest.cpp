@@ -22,12 +22,13 @@
 #include "models/KVEMapPlanetModel.h"
 #include "models/KVEMapQuadrantModel.h"
 #include "models/KVEMapZoneModel.h"
+#include "models/KVStoryGoals.h"
 #include "models/KVStoryIds.h"
 #include "tests/support/world/StoryMissionFixture.h"
 
 namespace {
 
-constexpr int kRaidRumor = 7;
+constexpr int kRaidRumor = KVStoryGoals::kVozezeriRumorType;
 constexpr int kEscortsBlock = 2341;
 constexpr int kChampionBlock = 2342;
 constexpr int kSightingBlock = 2343;
