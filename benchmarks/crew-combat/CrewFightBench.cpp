@@ -42,6 +42,7 @@
 #include "platform/base/FrameClock.h"
 #include "tests/support/NodeSearch.h"
 #include "tests/support/launch/LaunchedCaptain.h"
+#include "tests/support/db/OpenKeyed.h"
 
 namespace {
 
@@ -79,9 +80,7 @@ KVRegionMapScene* launchedMap() {
         return nullptr;
     }
     CppSQLite3DB save;
-    save.open(KWGGameDb::gameDbPath(gameId));
-    const std::string key = KVEDbKeys::save();
-    save.setKey(key.data(), static_cast<int>(key.size()));
+    openKeyed(save, KWGGameDb::gameDbPath(gameId), KVEDbKeys::save());
     save.execute("DELETE FROM GameBlock WHERE turn = -1;");
     save.close();
     engine::CCDirector::sharedDirector()->replaceScene(KVRegionMapScene::scene());

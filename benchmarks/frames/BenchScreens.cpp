@@ -66,6 +66,7 @@
 #include "tests/support/NodeSearch.h"
 #include "tests/support/launch/LaunchedCaptain.h"
 #include "tests/support/launch/MissionStepAtZone.h"
+#include "tests/support/db/OpenKeyed.h"
 
 namespace {
 
@@ -179,9 +180,7 @@ KVRegionMapScene* runLaunchedGame() {
         return nullptr;
     }
     CppSQLite3DB save;
-    save.open(KWGGameDb::gameDbPath(gameId));
-    const std::string key = KVEDbKeys::save();
-    save.setKey(key.data(), static_cast<int>(key.size()));
+    openKeyed(save, KWGGameDb::gameDbPath(gameId), KVEDbKeys::save());
     save.execute("DELETE FROM GameBlock WHERE turn = -1;");
     save.close();
     launchedMap = showScene(KVRegionMapScene::scene()) ? awaitScreen<KVRegionMapScene>() : nullptr;
