@@ -1,8 +1,6 @@
 #include "ContactStage.h"
 
-#include "db/KVEDbKeys.h"
 #include "db/KWGGameDb.h"
-#include "db/storage/CppSQLite3DB.h"
 #include "engine/CCArray.h"
 #include "engine/CCDictionary.h"
 #include "engine/CCDirector.h"
@@ -25,7 +23,6 @@
 #include "platform/device/Device.h"
 #include "platform/device/DeviceProfile.h"
 #include "tests/support/AdvanceUntil.h"
-#include "tests/support/db/OpenKeyed.h"
 #include "tests/support/launch/LaunchedCaptain.h"
 #include "tests/support/zone/TownZone.h"
 #include "ui/base/KVLayer.h"
@@ -195,19 +192,11 @@ KVZoneContactDetails* ContactStage::shownContact() {
 }
 
 int ContactStage::committed(const std::string& sql) {
-    map->commitGame();
-    CppSQLite3DB db;
-    openKeyed(db, KWGGameDb::gameDbPath(map->getGameDb()->getGameId()), KVEDbKeys::save());
-    return db.queryInt(sql.c_str(), -99);
+    return committedSaveValue(map.get(), sql);
 }
 
 void ContactStage::changeSave(const std::string& sql) {
-    map->getGameDb()->commitTransaction();
-    CppSQLite3DB db;
-    openKeyed(db, KWGGameDb::gameDbPath(map->getGameDb()->getGameId()), KVEDbKeys::save());
-    db.execute(sql.c_str());
-    db.close();
-    map->getGameDb()->beginTransaction();
+    changeRunningSave(map.get(), sql);
 }
 
 std::string ContactStage::toastOn(engine::CCNode* screen) {

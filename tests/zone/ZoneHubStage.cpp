@@ -109,19 +109,11 @@ NotingZone* ZoneHubStage::openHub(int zoneId) {
 }
 
 int ZoneHubStage::committed(const std::string& sql) {
-    map->commitGame();
-    CppSQLite3DB db;
-    openKeyed(db, KWGGameDb::gameDbPath(map->getGameDb()->getGameId()), KVEDbKeys::save());
-    return db.queryInt(sql.c_str(), -99);
+    return committedSaveValue(map.get(), sql);
 }
 
 void ZoneHubStage::changeSave(const std::string& sql) {
-    map->getGameDb()->commitTransaction();
-    CppSQLite3DB db;
-    openKeyed(db, KWGGameDb::gameDbPath(map->getGameDb()->getGameId()), KVEDbKeys::save());
-    db.execute(sql.c_str());
-    db.close();
-    map->getGameDb()->beginTransaction();
+    changeRunningSave(map.get(), sql);
 }
 
 namespace {

@@ -10,6 +10,7 @@
 #include "db/storage/CppSQLite3DB.h"
 #include "db/storage/CppSQLite3Query.h"
 #include "engine/CCArray.h"
+#include "game/map/KVRegionMap.h"
 #include "game/newgame/KVCaptainTemplate.h"
 #include "models/GameRandom.h"
 #include "models/KVETemplateModel.h"
@@ -77,6 +78,22 @@ int launchFirstTemplateCaptain(const std::string& captainName, int mapId, int te
 
 void openLaunchedSave(CppSQLite3DB& db, int gameId) {
     openKeyed(db, KWGGameDb::gameDbPath(gameId), KVEDbKeys::save());
+}
+
+int committedSaveValue(KVRegionMap* map, const std::string& sql) {
+    map->commitGame();
+    CppSQLite3DB db;
+    openLaunchedSave(db, map->getGameDb()->getGameId());
+    return db.queryInt(sql.c_str(), -99);
+}
+
+void changeRunningSave(KVRegionMap* map, const std::string& sql) {
+    map->getGameDb()->commitTransaction();
+    CppSQLite3DB db;
+    openLaunchedSave(db, map->getGameDb()->getGameId());
+    db.execute(sql.c_str());
+    db.close();
+    map->getGameDb()->beginTransaction();
 }
 
 std::vector<std::string> launchedSaveRows(int gameId) {

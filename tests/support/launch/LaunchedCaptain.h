@@ -12,6 +12,7 @@
 #include "game/newgame/KVNewGameLaunch.h"
 
 class CppSQLite3DB;
+class KVRegionMap;
 class KVXCoreDb;
 class KWGDataDb;
 
@@ -44,6 +45,12 @@ int launchFirstTemplateCaptain(const std::string& captainName, int mapId = 1, in
 // Opens the save of a launched game (its id) on a connection of its own,
 // with the save key, to read or change it as another program would.
 void openLaunchedSave(CppSQLite3DB& db, int gameId);
+// Column 0 of the first row of a query on the running game's save as another
+// connection reads it (-99 when no row), once the game has committed.
+int committedSaveValue(KVRegionMap* map, const std::string& sql);
+// Runs a change on the running game's save from another connection, between
+// two of the game's transactions.
+void changeRunningSave(KVRegionMap* map, const std::string& sql);
 // Every row of every table of a launched game's save, as text: the table's
 // name and the row's fields joined by "|", tables by name, rows by rowid.
 std::vector<std::string> launchedSaveRows(int gameId);
