@@ -19,14 +19,6 @@ unsigned int pickedTexel(unsigned int index, unsigned int texelsPerTile) {
 
 }  // namespace
 
-unsigned int CCTileStrip::sideFor(unsigned int length) {
-    unsigned int side = 1;
-    while (side < length) {
-        side *= 2;
-    }
-    return side;
-}
-
 CCTexture2D* CCTileStrip::create(const std::string& imagePath, const std::vector<CCRect>& tileRects,
                                  unsigned int tileWidth, unsigned int tileHeight, unsigned int tilesAcross) {
     if (tileWidth < 2 || tileHeight < 2 || tileRects.empty() || tilesAcross == 0) {
@@ -34,8 +26,8 @@ CCTexture2D* CCTileStrip::create(const std::string& imagePath, const std::vector
     }
     const unsigned int across = texelsPerTile(tileWidth);
     const unsigned int down = texelsPerTile(tileHeight);
-    const unsigned int wide = sideFor(across * tilesAcross);
-    const unsigned int high = sideFor(down * static_cast<unsigned int>(tileRects.size()));
+    const auto wide = static_cast<unsigned int>(nextPowerOfTwo(across * tilesAcross));
+    const auto high = static_cast<unsigned int>(nextPowerOfTwo(down * static_cast<unsigned int>(tileRects.size())));
     if (wide > kMaxSide || high > kMaxSide) {
         return nullptr;
     }

@@ -28,8 +28,6 @@ public:
     // image cannot be read or the picture would be larger than kMaxSide.
     static CCTexture2D* create(const std::string& imagePath, const std::vector<CCRect>& tileRects,
                                unsigned int tileWidth, unsigned int tileHeight, unsigned int tilesAcross);
-    // The power of two at least `length`.
-    static unsigned int sideFor(unsigned int length);
 };
 
 }  // namespace engine

@@ -4,9 +4,11 @@
 // mission factory give goals by these rows, the factory draws its missions
 // from them, and the story graph check reads them to know which missions a
 // reached era offers, so the three never disagree.
-// Kept free of includes but the story ids' own, so that any file may take it.
+// Kept free of includes but the story and mission ids' own, so that any file
+// may take it.
 #pragma once
 
+#include "models/KVMissionIds.h"
 #include "models/KVStoryIds.h"
 
 namespace KVStoryGoals {
@@ -38,20 +40,19 @@ inline constexpr EraGoal kEraGoals[] = {
      {KVStoryIds::kFleetCommanderContacts[0], KVStoryIds::kFleetCommanderContacts[1]},
      9028},
     {4, EraGoalMatch::StoryContact, {KVStoryIds::kCoalitionEnvoyContact}, 9029},
-    {10, EraGoalMatch::ContactType, {40, 55, 56, 76}, 2312},
+    {10, EraGoalMatch::ContactType, {40, 55, 56, 76}, KVMissionIds::kUniteAgainstPretenderGoal},
     {11, EraGoalMatch::ContactType, {40, 55, 56}, 10020},
 };
 
 // In any era, a contact still without a goal in a quadrant whose rumor is
 // the Vozezeri's return asks for help against the fleet.
 inline constexpr int kVozezeriRumorType = 7;
-inline constexpr int kVozezeriGoal = 2311;
-// The goal era 10 gives its contacts of the listed types.
-inline constexpr int kVozezeriEraGoal = 2312;
+inline constexpr int kVozezeriGoal = KVMissionIds::kPretenderFleetGoal;
 
-// Whether the goal asks for help against the Vozezeri.
+// Whether the goal asks for help against the Vozezeri: the quadrant's goal
+// or the one era 10 gives its contacts of the listed types.
 constexpr bool isVozezeriGoal(int goal) {
-    return goal == kVozezeriGoal || goal == kVozezeriEraGoal;
+    return goal == kVozezeriGoal || goal == KVMissionIds::kUniteAgainstPretenderGoal;
 }
 
 constexpr bool isListed(int value, const int (&ids)[4]) {

@@ -113,8 +113,8 @@ bool KVMissionFactory::init(KVZoneDelegate* zoneDelegate, int contactId, int req
     if (m_contact->getMissionGoalType() >= 1) {
         setRequestKind(m_contact->getMissionGoalType());
         const int goal = m_contact->getMissionGoalId();
-        if (goal == KVMissionIds::kPretenderFleetGoal || goal == KVMissionIds::kUniteAgainstPretenderGoal) {
-            setRumorQuadrant(getGameDb()->readRumorQuadrantByType(7));
+        if (KVStoryGoals::isVozezeriGoal(goal)) {
+            setRumorQuadrant(getGameDb()->readRumorQuadrantByType(KVStoryGoals::kVozezeriRumorType));
         } else if (goal == KVMissionIds::kStemTheBroodFleetGoal || goal == KVMissionIds::kStemTheBroodCoalitionGoal) {
             setRumorQuadrant(getGameDb()->readRumorQuadrantByType(8));
         }

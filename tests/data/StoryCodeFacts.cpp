@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <iterator>
 
+#include "models/KVMissionIds.h"
 #include "models/KVStoryGoals.h"
 #include "models/KVStoryIds.h"
 
@@ -360,7 +361,7 @@ void eraGoalFacts(StoryCode& code) {
     code.facts.push_back({storyCode(2301), {}, {storyGoal(KVStoryGoals::kVozezeriGoal)}});
     // A contact there who asks for help against them offers the defender's
     // errands.
-    for (int goal : {KVStoryGoals::kVozezeriGoal, KVStoryGoals::kVozezeriEraGoal}) {
+    for (int goal : {KVStoryGoals::kVozezeriGoal, KVMissionIds::kUniteAgainstPretenderGoal}) {
         code.facts.push_back({storyGoal(goal), {}, blocks({KVStoryIds::kVozezeriDefenderBlock}), StoryPlace::Contact});
     }
 }
