@@ -130,9 +130,9 @@ bool playFight(KVRegionMapScene* map, int seed, FightCost* cost) {
 // The next fight starts from the map again, without this one's rows.
 void clearFight(KVRegionMap* map) {
     map->commitGame();
-    changeSave(map,
-               "DELETE FROM GameCombatCharacter; DELETE FROM GameCombatPending; "
-               "DELETE FROM GameCharacter WHERE displayName LIKE 'Raider %';");
+    changeRunningSave(map,
+                      "DELETE FROM GameCombatCharacter; DELETE FROM GameCombatPending; "
+                      "DELETE FROM GameCharacter WHERE displayName LIKE 'Raider %';");
 }
 
 // The same fight on its rules alone: loaded, opened and served on the

@@ -75,10 +75,10 @@ TEST_P(DeadCaptainRun, ALostFightEndsInMemoriamAndTheMenuListsTheDeadBeforeANewC
     ASSERT_TRUE(startCrewFight(map, 4, 4));
     // The captain stands in the first slot.
     const int captainId = map->getShipSprite()->getCaptain()->getGameCharacterId();
-    changeSave(map, rowFormat("UPDATE GameCombatCharacter SET gameCharacterId = %d WHERE characterPlayerId = -1 "
-                              "AND slot = 0 AND NOT EXISTS (SELECT 1 FROM GameCombatCharacter WHERE "
-                              "characterPlayerId = -1 AND gameCharacterId = %d);",
-                              captainId, captainId));
+    changeRunningSave(map, rowFormat("UPDATE GameCombatCharacter SET gameCharacterId = %d WHERE characterPlayerId = -1 "
+                                     "AND slot = 0 AND NOT EXISTS (SELECT 1 FROM GameCombatCharacter WHERE "
+                                     "characterPlayerId = -1 AND gameCharacterId = %d);",
+                                     captainId, captainId));
     // Our crew comes to the fight at the end of its strength.
     engine::CCDictionary* crew = map->getShipSprite()->getCrew();
     engine::CCDictElement* element = nullptr;

@@ -22,6 +22,7 @@
 #include "models/RowText.h"
 #include "tests/support/TemporaryHome.h"
 #include "tests/support/fight/CrewFightSetup.h"
+#include "tests/support/launch/LaunchedCaptain.h"
 #include "tests/support/run/GameRun.h"
 #include "tests/support/run/HomeHandover.h"
 #include "tests/support/run/LaunchedStageRun.h"
@@ -67,16 +68,17 @@ protected:
         if (!writeCrewFight(map, 4, 4)) {
             return false;
         }
-        changeSave(map,
-                   "UPDATE GameData SET turn = turn + 1;"
-                   "UPDATE GameConfig SET defeatMode = 2, baseDeathChance = -1000;");
+        changeRunningSave(map,
+                          "UPDATE GameData SET turn = turn + 1;"
+                          "UPDATE GameConfig SET defeatMode = 2, baseDeathChance = -1000;");
         const int captainId = map->getShipSprite()->getCaptain()->getGameCharacterId();
-        changeSave(map, rowFormat("UPDATE GameCombatCharacter SET gameCharacterId = %d WHERE characterPlayerId = -1 "
-                                  "AND slot = 0 AND NOT EXISTS (SELECT 1 FROM GameCombatCharacter WHERE "
-                                  "characterPlayerId = -1 AND gameCharacterId = %d);"
-                                  "UPDATE Character SET health = 1 WHERE _id IN (SELECT gameCharacterId FROM "
-                                  "GameCharacter WHERE gameShipId = %d);",
-                                  captainId, captainId, map->getShipSprite()->getShip()->getId()));
+        changeRunningSave(map,
+                          rowFormat("UPDATE GameCombatCharacter SET gameCharacterId = %d WHERE characterPlayerId = -1 "
+                                    "AND slot = 0 AND NOT EXISTS (SELECT 1 FROM GameCombatCharacter WHERE "
+                                    "characterPlayerId = -1 AND gameCharacterId = %d);"
+                                    "UPDATE Character SET health = 1 WHERE _id IN (SELECT gameCharacterId FROM "
+                                    "GameCharacter WHERE gameShipId = %d);",
+                                    captainId, captainId, map->getShipSprite()->getShip()->getId()));
         // Our crew on the map as in the save.
         engine::CCDictElement* element = nullptr;
         CCDICT_FOREACH(map->getShipSprite()->getCrew(), element) {

@@ -29,6 +29,7 @@
 #include "tests/support/TemporaryHome.h"
 #include "tests/support/fight/CrewFightSetup.h"
 #include "tests/support/fight/ShipFightSetup.h"
+#include "tests/support/launch/LaunchedCaptain.h"
 #include "tests/support/road/FightRoadRun.h"
 #include "tests/support/run/RoadMaps.h"
 #include "ui/lists/KVEGenericTableItem.h"
@@ -61,7 +62,7 @@ protected:
         stageEncounterShip(map);
         map->commitGame();
         if (hostility != 0) {
-            changeSave(map, rowFormat("UPDATE GameCombatPending SET hostilityIndex = %d;", hostility));
+            changeRunningSave(map, rowFormat("UPDATE GameCombatPending SET hostilityIndex = %d;", hostility));
         }
         director->pushScene(KVCombatRouter::createScene(nullptr, map));
         advance(3.0f);
@@ -153,7 +154,7 @@ TEST_P(FightEndsRun, LostWhenOurHullGivesWayToTheDefeat) {
     KVRegionMapScene* map = runRegionMap();
     ASSERT_NE(map, nullptr);
     map->getShipSprite()->getShip()->setHull(1);
-    changeSave(map, "UPDATE GameShip SET hull = 1 WHERE active = 1;");
+    changeRunningSave(map, "UPDATE GameShip SET hull = 1 WHERE active = 1;");
     KVCombatShipPreamble* preamble = meetTheShip(map);
     ASSERT_NE(preamble, nullptr);
     ASSERT_TRUE(choose(preamble, KVPreambleFight));

@@ -119,9 +119,10 @@ protected:
     // Our ship's standard crew barracks refitted to improved ones, so that
     // a full crew still has berths for conscripts.
     static void refitBarracks(KVRegionMapScene* map) {
-        changeSave(map, rowFormat("UPDATE ShipDeckCompartment SET shipComponentId = %d WHERE shipComponentId = %d "
-                                  "AND gameShipId = %d;",
-                                  kImprovedBarracks, kStandardBarracks, map->getShipSprite()->getShip()->getId()));
+        changeRunningSave(map,
+                          rowFormat("UPDATE ShipDeckCompartment SET shipComponentId = %d WHERE shipComponentId = %d "
+                                    "AND gameShipId = %d;",
+                                    kImprovedBarracks, kStandardBarracks, map->getShipSprite()->getShip()->getId()));
     }
 
     // The twin's crew worn out by a long voyage, so that our boarders beat
@@ -132,14 +133,14 @@ protected:
     // gone, and so is their armour. Her ship's skills stay, so the ship fight
     // is the same.
     static void wearOutCrew(KVRegionMapScene* map, int shipId) {
-        changeSave(map,
-                   rowFormat("UPDATE GameCharacter SET attFortitude = 1, attStrength = 1, attQuickness = 1, "
-                             "attWisdom = 1, attResilience = 1, skLightFirearms = 0, skHeavyFirearms = 0, skMelee = 0, "
-                             "skEvasion = 0, skTactics = 0, skStealth = 0 WHERE gameShipId = %d;",
-                             shipId));
-        changeSave(map, rowFormat("UPDATE Character SET armorId = 0 WHERE _id IN "
-                                  "(SELECT gameCharacterId FROM GameCharacter WHERE gameShipId = %d);",
-                                  shipId));
+        changeRunningSave(
+            map, rowFormat("UPDATE GameCharacter SET attFortitude = 1, attStrength = 1, attQuickness = 1, "
+                           "attWisdom = 1, attResilience = 1, skLightFirearms = 0, skHeavyFirearms = 0, skMelee = 0, "
+                           "skEvasion = 0, skTactics = 0, skStealth = 0 WHERE gameShipId = %d;",
+                           shipId));
+        changeRunningSave(map, rowFormat("UPDATE Character SET armorId = 0 WHERE _id IN "
+                                         "(SELECT gameCharacterId FROM GameCharacter WHERE gameShipId = %d);",
+                                         shipId));
     }
 
     // The ids of a ship's crew, comma-separated.

@@ -47,6 +47,7 @@
 #include "tests/support/TemporaryHome.h"
 #include "tests/support/fight/CrewFightByKeys.h"
 #include "tests/support/fight/CrewFightSetup.h"
+#include "tests/support/launch/LaunchedCaptain.h"
 #include "tests/support/run/GameRun.h"
 #include "tests/support/run/HomeHandover.h"
 #include "tests/support/run/MissionRunApproach.h"
@@ -388,9 +389,10 @@ protected:
     // <shot>-won); the victory, kept as <shot>-victory, or null.
     KVCombatResolutionVictoryCrew* winTheCrewFight(KVRegionMapScene* map, KVCombatCrewSelect* select,
                                                    const std::string& shot) {
-        changeSave(map, rowFormat("UPDATE Character SET health = 1 WHERE _id IN (SELECT gameCharacterId FROM "
-                                  "GameCombatCharacter WHERE characterPlayerId = 1 AND gameCombatPendingId = %d);",
-                                  select->getPendingCombatId()));
+        changeRunningSave(map,
+                          rowFormat("UPDATE Character SET health = 1 WHERE _id IN (SELECT gameCharacterId FROM "
+                                    "GameCombatCharacter WHERE characterPlayerId = 1 AND gameCombatPendingId = %d);",
+                                    select->getPendingCombatId()));
         if (!fightTheCrewFight(select)) {
             ADD_FAILURE() << "the crew fight never ended";
             return nullptr;

@@ -5,9 +5,6 @@
 #include <gtest/gtest.h>
 
 #include "RegionMapStage.h"
-#include "db/KVEDbKeys.h"
-#include "db/KWGGameDb.h"
-#include "db/storage/CppSQLite3DB.h"
 #include "engine/CCArray.h"
 #include "engine/CCDirector.h"
 #include "engine/CCScene.h"
@@ -32,14 +29,7 @@ protected:
         return nullptr;
     }
     // Runs a statement on the save between two of the map's transactions.
-    void changeSave(const char* sql) {
-        map->getGameDb()->commitTransaction();
-        CppSQLite3DB db;
-        openLaunchedSave(db, gameId);
-        db.execute(sql);
-        db.close();
-        map->getGameDb()->beginTransaction();
-    }
+    void changeSave(const char* sql) { changeRunningSave(map, sql); }
 };
 
 }  // namespace

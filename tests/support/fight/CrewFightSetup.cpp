@@ -3,9 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "db/KVEDbKeys.h"
 #include "db/KWGGameDb.h"
-#include "db/storage/CppSQLite3DB.h"
 #include "engine/CCDirector.h"
 #include "engine/CCScene.h"
 #include "engine/CCTransitionScene.h"
@@ -13,23 +11,11 @@
 #include "game/crewcombat/KVCombatCrew.h"
 #include "game/map/KVMapShipSprite.h"
 #include "game/map/KVRegionMap.h"
-#include "models/KVECoreDataModel.h"
 #include "models/KVEGameCombatPendingModel.h"
 #include "models/KVEGameShipModel.h"
 #include "tests/support/NodeSearch.h"
-#include "tests/support/db/OpenKeyed.h"
+#include "tests/support/launch/LaunchedCaptain.h"
 #include "tests/support/map/CrewFightRows.h"
-
-void changeSave(KVRegionMap* map, const std::string& sql) {
-    // A fight keeps the save locked: let go, so that this connection may open it.
-    map->getGameDb()->holdLocks(false);
-    map->getGameDb()->commitTransaction();
-    CppSQLite3DB save;
-    openKeyed(save, KWGGameDb::gameDbPath(map->getCoreData()->getId()), KVEDbKeys::save());
-    save.execute(sql.c_str());
-    save.close();
-    map->getGameDb()->beginTransaction();
-}
 
 bool writeCrewFight(KVRegionMap* map, int ours, int enemies) {
     KWGGameDb* gameDb = map->getGameDb();
@@ -45,8 +31,8 @@ bool writeCrewFight(KVRegionMap* map, int ours, int enemies) {
         return false;
     }
     map->commitGame();
-    changeSave(map, crewfight::ourFightersSql(pendingId, shipId, ours) +
-                        crewfight::enemyFightersSql(pendingId, shipId, enemies));
+    changeRunningSave(map, crewfight::ourFightersSql(pendingId, shipId, ours) +
+                               crewfight::enemyFightersSql(pendingId, shipId, enemies));
     return true;
 }
 

@@ -9,8 +9,6 @@
 class KVCombatCrew;
 class KVRegionMap;
 
-// Runs SQL on the running game's save beside the game's own connection.
-void changeSave(KVRegionMap* map, const std::string& sql);
 // Writes the fight's rows (pending, as a map that opens next resumes it);
 // false when they could not be written.
 bool writeCrewFight(KVRegionMap* map, int ours, int enemies);

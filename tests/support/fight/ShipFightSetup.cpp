@@ -3,9 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "db/KVEDbKeys.h"
 #include "db/KWGGameDb.h"
-#include "db/storage/CppSQLite3DB.h"
 #include "engine/CCDirector.h"
 #include "engine/CCScene.h"
 #include "engine/CCTransitionScene.h"
@@ -19,8 +17,7 @@
 #include "models/KVGameTypes.h"
 #include "models/RowText.h"
 #include "tests/support/NodeSearch.h"
-#include "tests/support/db/OpenKeyed.h"
-#include "tests/support/fight/CrewFightSetup.h"
+#include "tests/support/launch/LaunchedCaptain.h"
 
 // A hostile twin of our ship: the same hull and compartments, a copy of our
 // crew aboard (kept by the same crew member ids); its id.
@@ -46,25 +43,21 @@ int addTwinShip(KVRegionMap* map) {
         "UPDATE Twin SET skPilot = 10, skShipOps = 10 WHERE crewTypeId = 1;"
         "INSERT INTO GameCharacter SELECT * FROM Twin; DROP TABLE Twin;",
         own->getId(), id, own->getId(), id);
-    gameDb->commitTransaction();
-    CppSQLite3DB save;
-    openKeyed(save, KWGGameDb::gameDbPath(gameDb->getGameId()), KVEDbKeys::save());
-    save.execute(copy.c_str());
-    save.close();
-    gameDb->beginTransaction();
+    changeRunningSave(map, copy);
     return id;
 }
 
 void giveOwnCharacters(KVRegionMap* map, int shipId) {
-    changeSave(map, rowFormat("CREATE TEMP TABLE Shift AS SELECT (SELECT MAX(_id) FROM Character) AS ch;"
-                              "CREATE TEMP TABLE OwnChar AS SELECT * FROM Character WHERE _id IN "
-                              "(SELECT gameCharacterId FROM GameCharacter WHERE gameShipId = %d);"
-                              "UPDATE OwnChar SET _id = _id + (SELECT ch FROM Shift), health = 100, spirit = 100;"
-                              "INSERT INTO Character SELECT * FROM OwnChar;"
-                              "UPDATE GameCharacter SET gameCharacterId = gameCharacterId + (SELECT ch FROM Shift) "
-                              "WHERE gameShipId = %d;"
-                              "DROP TABLE OwnChar; DROP TABLE Shift;",
-                              shipId, shipId));
+    changeRunningSave(map,
+                      rowFormat("CREATE TEMP TABLE Shift AS SELECT (SELECT MAX(_id) FROM Character) AS ch;"
+                                "CREATE TEMP TABLE OwnChar AS SELECT * FROM Character WHERE _id IN "
+                                "(SELECT gameCharacterId FROM GameCharacter WHERE gameShipId = %d);"
+                                "UPDATE OwnChar SET _id = _id + (SELECT ch FROM Shift), health = 100, spirit = 100;"
+                                "INSERT INTO Character SELECT * FROM OwnChar;"
+                                "UPDATE GameCharacter SET gameCharacterId = gameCharacterId + (SELECT ch FROM Shift) "
+                                "WHERE gameShipId = %d;"
+                                "DROP TABLE OwnChar; DROP TABLE Shift;",
+                                shipId, shipId));
 }
 
 int addShipPending(KVRegionMap* map, int shipId) {
@@ -86,12 +79,13 @@ constexpr int kCaptainsGuard = 3;
 // Only the captain and the first few of the ship's boarding crew (status 2)
 // stay ready to fight aboard; the rest keep to their stations (status 1).
 void leaveTheDefenceToTheCaptain(KVRegionMap* map, int shipId) {
-    changeSave(map, rowFormat("UPDATE Character SET status = 1 WHERE status = 2 AND _id IN "
-                              "(SELECT gameCharacterId FROM GameCharacter WHERE gameShipId = %d AND crewTypeId <> 1) "
-                              "AND _id NOT IN (SELECT c._id FROM Character AS c JOIN GameCharacter AS g "
-                              "ON g.gameCharacterId = c._id WHERE g.gameShipId = %d AND g.crewTypeId <> 1 "
-                              "AND c.status = 2 ORDER BY g._id LIMIT %d);",
-                              shipId, shipId, kCaptainsGuard));
+    changeRunningSave(map,
+                      rowFormat("UPDATE Character SET status = 1 WHERE status = 2 AND _id IN "
+                                "(SELECT gameCharacterId FROM GameCharacter WHERE gameShipId = %d AND crewTypeId <> 1) "
+                                "AND _id NOT IN (SELECT c._id FROM Character AS c JOIN GameCharacter AS g "
+                                "ON g.gameCharacterId = c._id WHERE g.gameShipId = %d AND g.crewTypeId <> 1 "
+                                "AND c.status = 2 ORDER BY g._id LIMIT %d);",
+                                shipId, shipId, kCaptainsGuard));
 }
 
 }  // namespace

@@ -80,14 +80,26 @@ void openLaunchedSave(CppSQLite3DB& db, int gameId) {
     openKeyed(db, KWGGameDb::gameDbPath(gameId), KVEDbKeys::save());
 }
 
+namespace {
+
+// Another connection opens the save only while the game's own does not keep
+// it locked, as it does through a fight.
+void letGoOfSave(KVRegionMap* map) {
+    map->getGameDb()->holdLocks(false);
+}
+
+}  // namespace
+
 int committedSaveValue(KVRegionMap* map, const std::string& sql) {
     map->commitGame();
+    letGoOfSave(map);
     CppSQLite3DB db;
     openLaunchedSave(db, map->getGameDb()->getGameId());
     return db.queryInt(sql.c_str(), -99);
 }
 
 void changeRunningSave(KVRegionMap* map, const std::string& sql) {
+    letGoOfSave(map);
     map->getGameDb()->commitTransaction();
     CppSQLite3DB db;
     openLaunchedSave(db, map->getGameDb()->getGameId());

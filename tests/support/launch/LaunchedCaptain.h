@@ -46,7 +46,8 @@ int launchFirstTemplateCaptain(const std::string& captainName, int mapId = 1, in
 // with the save key, to read or change it as another program would.
 void openLaunchedSave(CppSQLite3DB& db, int gameId);
 // Column 0 of the first row of a query on the running game's save as another
-// connection reads it (-99 when no row), once the game has committed.
+// connection reads it (-99 when no row), once the game has committed. Both
+// these let go of the locks the game keeps on its save through a fight.
 int committedSaveValue(KVRegionMap* map, const std::string& sql);
 // Runs a change on the running game's save from another connection, between
 // two of the game's transactions.

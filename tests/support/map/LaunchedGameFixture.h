@@ -57,21 +57,10 @@ protected:
         openLaunchedSave(db, gameId);
         return db.queryInt(sql.c_str(), -99);
     }
-    int committed(const std::string& sql) {
-        map->commitGame();
-        return saved(sql);
-    }
+    int committed(const std::string& sql) { return committedSaveValue(map.get(), sql); }
     // Runs a change on the save beside the controller, between two of its
     // transactions.
-    void changeSave(const std::string& sql) {
-        letGoOfSave();
-        map->getGameDb()->commitTransaction();
-        CppSQLite3DB db;
-        openLaunchedSave(db, gameId);
-        db.execute(sql.c_str());
-        db.close();
-        map->getGameDb()->beginTransaction();
-    }
+    void changeSave(const std::string& sql) { changeRunningSave(map.get(), sql); }
     // Runs a change on the captain's galaxy (the map_*.db beside the save)
     // the same way.
     void changeGalaxy(const std::string& sql) {
