@@ -63,6 +63,7 @@ namespace {
 constexpr float kHudCurtainSeconds = 0.5f;
 constexpr int kHudFactionHoverGroup = 1;
 constexpr int kHudWarningBannerKind = 28;
+constexpr int kHudBannerShipZ = 99;  // with the banner's pictures, over the curtain
 constexpr int kHudChatterTopic = 35;
 constexpr const char* kHudHeaderFont = kKVFontTableTitle;
 constexpr const char* kHudYellowFont = kKVFontBodyYellow;
@@ -446,6 +447,26 @@ void KVRegionMapHud::showBanner(int kind, const std::string& title, const std::s
     const char* particles = warning ? "peffs/peffect_combat_welcome.plist" : "peffs/peffect_quad_welcome.plist";
     startBannerParticle(particles, CCPoint(-100, h3), 0);
     startBannerParticle(particles, CCPoint(static_cast<float>(winWidth + 100), h3), 180);
+}
+
+void KVRegionMapHud::showBannerShip(const std::string& picture) {
+    CCSprite* ship = CCSprite::create(picture.c_str());
+    if (ship == nullptr) {
+        return;
+    }
+    ship->setAnchorPoint(CCPoint(0.5f, 0));
+    ship->setPosition(CCPoint(static_cast<float>(winWidth) * 0.75f, static_cast<float>(winHeight) * 0.5f));
+    ship->setScale(1.25f);
+    ship->setFlipX(true);
+    ship->setOpacity(0);
+    addChild(ship, kHudBannerShipZ, kHudBannerShipTag);
+    ship->runAction(engine::CCSequence::create(
+        engine::CCDelayTime::create(0.25f), engine::CCEaseIn::create(engine::CCFadeIn::create(0.25f), 4),
+        engine::CCEaseOut::create(engine::CCScaleTo::create(0.1f, 1.1f), 2),
+        engine::CCEaseIn::create(engine::CCScaleTo::create(0.1f, 1.0f), 2),
+        engine::CCEaseOut::create(engine::CCScaleTo::create(0.06f, 1.06f), 2),
+        engine::CCEaseIn::create(engine::CCScaleTo::create(0.06f, 1.0f), 2), engine::CCDelayTime::create(1.0f),
+        engine::CCFadeOut::create(1.0f), engine::CCRemoveSelf::create(true), nullptr));
 }
 
 void KVRegionMapHud::runBannerSweep(const char* frame, float y, float scale, float seconds, float rate,

@@ -43,6 +43,8 @@ constexpr int kHudTabMissions = 6;
 constexpr int kHudTabConsult = 9;
 // The z-order of screens laid over the HUD.
 constexpr int kHudOverlayZ = 22;
+// The tag of the opponent's ship picture of the "Ship Contact!" banner.
+constexpr int kHudBannerShipTag = 2828;
 
 // Screens of the app shell that the map lays over its HUD.
 
@@ -68,6 +70,10 @@ public:
     void showQuadrantRumor(KVERumorQuadrantModel* rumor);
     // Kind 28 is the warning banner ("Ship Contact!"), any other the welcome.
     void showBanner(int kind, const std::string& title, const std::string& subtitle, const std::string& image);
+    // The opponent's ship of the "Ship Contact!" banner, seen from its side
+    // facing ours: it fades in, lands with a bounce and fades out (3 s in
+    // all). Nothing is shown when the picture cannot be read.
+    void showBannerShip(const std::string& picture);
     void hideContent();
     void showContent();
     void fadeCurtainIn();

@@ -299,6 +299,9 @@ private:
     // fade (it stops answering to its tag at once).
     void dimMapForMenu();
     void fadeOutMenuDim(float seconds);
+    // Flies a voyage the system menu stopped on to its destination, once
+    // nothing covers the map.
+    void resumeHeldVoyage();
 
     // Voyage steps.
     void legArrived();
@@ -379,6 +382,8 @@ private:
     float dragDistance = 0;                         // points the first touch moved; +inf after a pinch
     float tapThreshold = 10;                        // a sequence moving less is a tap
     bool followShip = false;                        // the camera follows the ship
+    bool followAfterGlide = false;                  // followShip once the camera's glide ends
+    bool voyageHeldByMenu = false;                  // the system menu stopped a voyage it resumes
     bool engineEffectsOn = false;                   // decorations attach engine effects
     bool hoverShown = false;                        // the hover popup is on screen
     bool hoverPending = false;                      // a world or gate hover is scheduled

@@ -28,6 +28,7 @@
 #include "models/KVECoreDataModel.h"
 #include "models/KVEMapQuadrantModel.h"
 #include "models/KVEMapZoneModel.h"
+#include "models/KVEShipTypeModel.h"
 #include "models/KVEWeightedRoller.h"
 #include "models/KVXGameDataModel.h"
 #include "platform/GameAudio.h"
@@ -37,6 +38,7 @@
 namespace {
 
 constexpr float kBannerHoldSeconds = 2.4f;
+constexpr int kContactBanner = 28;  // "Ship Contact!"
 constexpr int kMutinyCombat = 3;
 constexpr int kMutinyScore = 26;
 constexpr int kXenoFirstTurn = 2635;
@@ -69,6 +71,17 @@ void factionContactTypes(KVEWeightedRoller* roller, int factionId) {
     }
 }
 
+// The picture of a ship of the save; empty when the ship or its type is
+// missing.
+std::string shipPicture(KWGGameDb* gameDb, KWGDataDb* dataDb, int shipId) {
+    KVEGameShipModel* ship = gameDb->readGameShip(shipId);
+    if (ship->getId() == -1) {
+        return "";
+    }
+    KVEShipTypeModel* type = dataDb->readShipType(ship->getShipTypeId());
+    return type->getId() == -1 ? "" : type->imagePath();
+}
+
 // The banner of a ShowBanner action on the HUD, by its param1.
 void showBannerOnHud(KVRegionMapHud* hud, KVEMapQuadrantModel* quadrant, const KVPendingMapAction& action) {
     if (hud == nullptr) {
@@ -84,7 +97,7 @@ void showBannerOnHud(KVRegionMapHud* hud, KVEMapQuadrantModel* quadrant, const K
             engine::CCDelayTime::create(kQuadrantChatterDelay),
             engine::CCCallFunc::create(hud, callfunc_selector(KVRegionMapHud::quadrantChatter))));
         break;
-    case 28:
+    case kContactBanner:
         hud->showBanner(28, characterTypeName(action.param2), "Ship Contact!", factionBannerImage(action.param3));
         break;
     case 42:
@@ -268,13 +281,15 @@ void KVRegionMapScene::spaceEncounter(KVPendingMapAction& action) {
     }
     playEffect(38, false);
     setActionBusy(2);
+    // The map darkens behind the contact until its banner ends.
+    coverHudForBanner();
     std::string captainName;
     const int ship = KVOpponentShip::createCombatShip(getGameDb(), action.param1, action.param2, getEncounterLevel(),
                                                       "", captainName, isRumorEncounter() ? 1 : 0, 0);
     createPendingCombat(ship, action.param3, action.param1, -1, false);
     // The banner pops first; the combat router takes the encounter after it.
     KVPendingMapAction banner = KVPendingMapAction::make(KVMapActionType::ShowBanner, kMapActionPriorityUrgent);
-    banner.param1 = 28;
+    banner.param1 = kContactBanner;
     banner.param2 = action.param1;
     banner.param3 = action.param2;
     banner.param4 = ship;
@@ -368,7 +383,13 @@ void KVRegionMapScene::showBanner(KVPendingMapAction& action) {
         engine::CCDelayTime::create(kBannerHoldSeconds),
         engine::CCCallFunc::create(this, callfunc_selector(KVRegionMapScene::resumeAfterBanner))));
     showBannerOnHud(hud, getCurrentQuadrant(), action);
-    const float shown = action.param1 == 28 || action.param1 == 42 ? 3.0f : kBannerHoldSeconds;
+    if (action.param1 == kContactBanner && hud != nullptr) {
+        const std::string picture = shipPicture(getGameDb(), getDataDb(), action.param4);
+        if (!picture.empty()) {
+            hud->showBannerShip(picture);
+        }
+    }
+    const float shown = action.param1 == kContactBanner || action.param1 == 42 ? 3.0f : kBannerHoldSeconds;
     runAction(engine::CCSequence::createWithTwoActions(
         engine::CCDelayTime::create(shown),
         engine::CCCallFunc::create(this, callfunc_selector(KVRegionMapScene::bannerEnded))));

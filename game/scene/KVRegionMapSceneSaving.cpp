@@ -12,6 +12,7 @@
 #include "engine/CCArray.h"
 #include "engine/CCActionFade.h"
 #include "engine/CCActionInstant.h"
+#include "engine/CCActionInstantCallFunc.h"
 #include "engine/CCSequence.h"
 #include "engine/CCSprite.h"
 #include "engine/CCParticleSystemQuad.h"
@@ -137,16 +138,20 @@ void KVRegionMapScene::enterQuadrant(int quadrantId, int tileColumn, int tileRow
 
 // ---- The system menu and Back
 
+// A ship under way stops where it is for the save, paying one step's fuel,
+// and flies on to its destination once the menu has closed.
 void KVRegionMapScene::openGameMenu() {
     KVMapShipSprite* ship = getShipSprite();
     if (ship != nullptr && ship->isMoving()) {
         chargeOneStep();
         stopShip(false);
+        voyageHeldByMenu = true;
     }
     saveGame();
     engine::CCNode* menu = KVScreens::make(KVScreenId::GameMenu, screenArgs(nullptr));
     engine::CCNode* host = getParent();
     if (menu == nullptr || host == nullptr) {
+        resumeHeldVoyage();
         return;
     }
     pauseActionQueue();
@@ -166,12 +171,11 @@ void KVRegionMapScene::keyBackClicked() {
     if (hud != nullptr && hud->closeLinks()) {
         return;  // Back closes open links first
     }
+    // A voyage keeps its steps' checks and refreshes queued nearly all the
+    // time it flies: Back opens the menu over them, which holds the voyage.
     KVMapShipSprite* ship = getShipSprite();
-    if (ship != nullptr && ship->isMoving()) {
-        abortVoyage(true);  // as a tap during the voyage does
-        return;
-    }
-    if (isActionQueueIdle() && (hud == nullptr || !hud->isOverlayOpen())) {
+    const bool flying = ship != nullptr && ship->isMoving() && getActionBusy() == 0;
+    if ((isActionQueueIdle() || flying) && (hud == nullptr || !hud->isOverlayOpen())) {
         openGameMenu();
     }
 }
@@ -183,6 +187,24 @@ void KVRegionMapScene::menuBoxClosed() {
         hud->setHudTab(kHudTabNone);
     }
     fadeOutMenuDim(kMenuDimFadeSeconds);
+    // A screen the menu opens as it closes (options, save slots) comes over
+    // the map in this frame; the voyage waits for it.
+    runAction(engine::CCCallFunc::create(this, callfunc_selector(KVRegionMapScene::resumeHeldVoyage)));
+}
+
+void KVRegionMapScene::resumeHeldVoyage() {
+    KVMapShipSprite* ship = getShipSprite();
+    if (!voyageHeldByMenu || ship == nullptr || (hud != nullptr && hud->isOverlayOpen())) {
+        return;
+    }
+    voyageHeldByMenu = false;
+    KVEGameShipModel* row = ship->getShip();
+    const engine::CCPoint destination(static_cast<float>(row->getDestTileX()), static_cast<float>(row->getDestTileY()));
+    if (ship->isMoving() || getActionBusy() != 0 || !containsTile(destination)) {
+        return;
+    }
+    moveShip(destination);
+    showWaypointMarker(tileToPosition(destination));
 }
 
 void KVRegionMapScene::dimMapForMenu() {
@@ -220,6 +242,7 @@ void KVRegionMapScene::overlayClosed() {
     if (hud != nullptr) {
         hud->overlayClosed();
     }
+    resumeHeldVoyage();
 }
 
 void KVRegionMapScene::optionsClosed() {

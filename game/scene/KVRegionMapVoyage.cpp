@@ -14,7 +14,6 @@
 #include "engine/CCArray.h"
 #include "engine/CCDelayTime.h"
 #include "engine/CCDirector.h"
-#include "engine/CCFollow.h"
 #include "engine/CCLayer.h"
 #include "engine/CCRepeat.h"
 #include "engine/CCRepeatForever.h"
@@ -25,6 +24,7 @@
 #include "engine/CCTouch.h"
 #include "game/hud/KVRegionMapHud.h"
 #include "game/scene/KVRegionMapScene.h"
+#include "game/scene/KVShipCameraFollow.h"
 #include "models/KVEGamePathStepModel.h"
 #include "models/KVEGameShipModel.h"
 #include "models/KVEMapGateModel.h"
@@ -68,6 +68,13 @@ bool sameTile(const CCPoint& a, const CCPoint& b) {
     return a.x == b.x && a.y == b.y;
 }
 
+// The rotation that points the ship's nose along a heading (degrees
+// anticlockwise from +x). The hull pictures the map carries are drawn nose
+// along +x, and a node turns clockwise, so the nose leads at every heading.
+float rotationToHead(float headingDegrees) {
+    return headingDegrees * -1;
+}
+
 }  // namespace
 
 // ---- Camera and zoom
@@ -98,8 +105,9 @@ void KVRegionMapScene::centerMapOn(const CCPoint& position, bool immediate, bool
         followShip = follow;
         return;
     }
+    // The camera follows once it has glided there.
     setMapScrolling(true);
-    followShip = follow;
+    followAfterGlide = follow;
     runAction(engine::CCSequence::createWithTwoActions(
         engine::CCEaseInOut::create(engine::CCMoveTo::create(0.6f, target), 2),
         engine::CCCallFunc::create(this, callfunc_selector(KVRegionMapScene::cameraGlideEnded))));
@@ -107,6 +115,7 @@ void KVRegionMapScene::centerMapOn(const CCPoint& position, bool immediate, bool
 
 void KVRegionMapScene::cameraGlideEnded() {
     setMapScrolling(false);
+    followShip = followAfterGlide;
 }
 
 void KVRegionMapScene::setMapScale(float scale) {
@@ -375,6 +384,7 @@ void KVRegionMapScene::moveShip(const CCPoint& tile) {
         return;
     }
     leaveLanding();
+    voyageHeldByMenu = false;  // a new leg replaces one the menu held
     KVEGameShipModel* row = ship->getShip();
     row->setDestTileX(static_cast<int>(tile.x));
     row->setDestTileY(static_cast<int>(tile.y));
@@ -393,7 +403,8 @@ void KVRegionMapScene::moveShip(const CCPoint& tile) {
 
     if (node != nullptr) {
         engine::CCAction* leg = engine::CCSequence::create(
-            engine::CCEaseIn::create(engine::CCRotateTo::create(timing.turnSeconds, angle * 57.29578f * -1 - 90), 4),
+            engine::CCEaseIn::create(engine::CCRotateTo::create(timing.turnSeconds, rotationToHead(angle * 57.29578f)),
+                                     4),
             engine::CCMoveTo::create(dist / timing.tilesPerSecond, target),
             engine::CCCallFunc::create(this, callfunc_selector(KVRegionMapScene::legArrived)), nullptr);
         leg->setTag(kRegionLegActionTag);
@@ -419,7 +430,7 @@ void KVRegionMapScene::moveShip(const CCPoint& tile) {
     ship->setMoving(true);
     centerMapOn(shipPosition(), true, true);
     if (node != nullptr) {
-        engine::CCAction* follow = engine::CCFollow::create(node, engine::CCRect());
+        engine::CCAction* follow = KVShipCameraFollow::create(this, node);
         follow->setTag(kRegionFollowActionTag);
         runAction(follow);
     }
@@ -514,15 +525,15 @@ void KVRegionMapScene::stopShipAt(const CCPoint& tile, bool queueArrival) {
     ship->setAverageSpirit(gameDb->averageCrewSpirit(row->getId()));
     ship->setUnpaidCrew(gameDb->countCrewUnpaid(row->getId(), getGameData()->getTurn()));
     ship->setMoving(false);
-    refreshHud();
-
     // The reached destination is cleared in the save too, so a reload does
-    // not fly the ship back to a waypoint it has already reached.
+    // not fly the ship back to a waypoint it has already reached; the HUD
+    // refreshed after it tells no distance to a waypoint left behind.
     if (row->getDestTileX() == ship->getTileX() && row->getDestTileY() == ship->getTileY()) {
         row->setDestTileX(-1);
         row->setDestTileY(-1);
         gameDb->updateShipDestination(row->getId(), -1, -1);
     }
+    refreshHud();
     if (marksLayer != nullptr) {
         marksLayer->setVisible(true);
     }
@@ -585,17 +596,16 @@ bool KVRegionMapScene::legTileOf(KVEGamePathStepModel* step, CCPoint& tile) {
     return found && containsTile(tile);
 }
 
+// With no destination left on this map: the marker goes to the route's next
+// leg, and with no route left it goes away rather than stay on the ship.
 void KVRegionMapScene::showMarkerForNextLeg() {
     KVEGamePathStepModel* step = getGameDb()->readGamePathStep();
-    if (step->getId() == -1) {
-        return;
-    }
     CCPoint tile;
-    if (legTileOf(step, tile)) {
+    if (step->getId() != -1 && legTileOf(step, tile)) {
         showWaypointMarker(tileToPosition(tile));
         return;
     }
-    if (step->getQuadrantId() == 0 && step->getWorldId() == 0) {
+    if (step->getId() == -1 || (step->getQuadrantId() == 0 && step->getWorldId() == 0)) {
         if (waypointMarker != nullptr) {
             waypointMarker->setVisible(false);
         }

@@ -20,6 +20,8 @@
 #include "engine/extensions/CCScale9Sprite.h"
 #include "game/hud/KVRegionMapHud.h"
 #include "engine/CCDictionary.h"
+#include "engine/CCSprite.h"
+#include "engine/CCTextureCache.h"
 #include "engine/CCTMXLayer.h"
 #include "engine/CCTMXTiledMap.h"
 #include "game/map/KVScreens.h"
@@ -29,6 +31,7 @@
 #include "models/KVEGameShipModel.h"
 #include "models/KVEMapQuadrantModel.h"
 #include "models/KVEShipEngineModel.h"
+#include "models/KVEShipTypeModel.h"
 #include "models/KVXGameDataModel.h"
 
 using engine::CCPoint;
@@ -114,6 +117,64 @@ TEST_F(RegionMapSceneTest, AMutinyHidesTheHudUntilItsBannerEnds) {
     map->runMapAction(banner);
     advance(3.7f);
     EXPECT_TRUE(hud->getContentLayer()->isVisible()) << "the banner's end brings the HUD back";
+}
+
+// A ship met in space darkens the map and hides the HUD's controls as the
+// mutiny does, until the "Ship Contact!" banner has ended.
+TEST_F(RegionMapSceneTest, AShipContactHidesTheHudUntilItsBannerEnds) {
+    ASSERT_NO_FATAL_FAILURE(openMap());
+    KVRegionMapHud* hud = map->getHud();
+    ASSERT_NE(hud, nullptr);
+    hud->showContent();
+    hud->getCurtain()->setOpacity(0);
+    KVPendingMapAction encounter = KVPendingMapAction::make(KVMapActionType::SpaceEncounter);
+    encounter.param1 = 3;
+    encounter.param2 = map->getCurrentQuadrant()->getFactionId();
+    encounter.param3 = 0;
+    map->runMapAction(encounter);
+    advance(0.6f);
+    EXPECT_FALSE(hud->getContentLayer()->isVisible());
+    EXPECT_GT(hud->getCurtain()->getOpacity(), 200) << "the map darkens behind the contact's banner";
+    advance(3.0f);
+    EXPECT_TRUE(hud->getContentLayer()->isVisible()) << "the banner's end brings the HUD back";
+}
+
+// The banner shows the opponent's ship, the ship its param4 names: mirrored
+// to face ours, fading in and landing at its size, gone when the banner
+// ends. A banner whose ship is missing shows none and still ends.
+TEST_F(RegionMapSceneTest, TheShipContactBannerShowsTheOpponentsShip) {
+    ASSERT_NO_FATAL_FAILURE(openMap());
+    KVRegionMapHud* hud = map->getHud();
+    ASSERT_NE(hud, nullptr);
+    KVPendingMapAction banner = KVPendingMapAction::make(KVMapActionType::ShowBanner);
+    banner.param1 = 28;
+    banner.param2 = 3;
+    banner.param3 = map->getCurrentQuadrant()->getFactionId();
+    banner.param4 = ship()->getShip()->getId();  // a hull whose picture the game has
+    map->runMapAction(banner);
+    auto* picture = dynamic_cast<engine::CCSprite*>(hud->getChildByTag(kHudBannerShipTag));
+    ASSERT_NE(picture, nullptr);
+    const std::string path = ship()->getShipType()->imagePath();
+    EXPECT_EQ(picture->getTexture(), engine::CCTextureCache::sharedTextureCache()->addImage(path.c_str()));
+    EXPECT_TRUE(picture->isFlipX());
+    EXPECT_EQ(picture->getOpacity(), 0);
+    EXPECT_EQ(picture->getAnchorPoint().x, 0.5f);
+    EXPECT_EQ(picture->getAnchorPoint().y, 0.0f);
+    EXPECT_EQ(picture->getPositionX(), windowSize().width * 0.75f);
+    EXPECT_EQ(picture->getPositionY(), windowSize().height * 0.5f);
+    advance(0.9f);
+    EXPECT_EQ(picture->getOpacity(), 255);
+    EXPECT_FLOAT_EQ(picture->getScale(), 1.0f);
+    advance(2.3f);
+    EXPECT_EQ(hud->getChildByTag(kHudBannerShipTag), nullptr) << "the ship leaves with the banner";
+    EXPECT_TRUE(hud->getContentLayer()->isVisible());
+
+    hud->hideContent();
+    banner.param4 = 987654;  // no such ship
+    map->runMapAction(banner);
+    EXPECT_EQ(hud->getChildByTag(kHudBannerShipTag), nullptr);
+    advance(3.2f);
+    EXPECT_TRUE(hud->getContentLayer()->isVisible()) << "the banner ends without its ship";
 }
 
 TEST_F(RegionMapSceneTest, TheSaveStaysInsideATransactionThatCommitGameCommits) {

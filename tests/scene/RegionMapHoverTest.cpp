@@ -145,26 +145,19 @@ TEST_F(RegionMapHoverTest, ThePointerOpensTheBoxAtOnceAndAClickStillSetsTheCours
     EXPECT_TRUE(ship()->isMoving()) << "the click on the world is not lost to its box";
 }
 
-// A tap or Back (Escape on the desktop) during a voyage stops the ship and
-// the crew says so; Back opens no menu then.
+// A tap during a voyage stops the ship and the crew says so. (Back then
+// opens the system menu, which holds the voyage: RegionMapVoyageTest.)
 TEST_F(RegionMapHoverTest, AnAbortedVoyageIsAnnouncedByTheCrew) {
     ASSERT_NO_FATAL_FAILURE(openMap());
-    KVScreens::install(
-        KVScreenId::GameMenu, [](const KVScreenArgs&) -> engine::CCNode* { return engine::CCLayer::create(); },
-        KVScreens::Show::ByMaker);
-    for (const bool back : {false, true}) {
-        map->getHud()->crewRemark("Course laid in.");
-        const CCPoint from = shipTile();
-        tapTile(openTileAway(10));
-        advance(1.2f);
-        ASSERT_TRUE(ship()->isMoving()) << back;
-        back ? backKey() : tapTile(from);
-        EXPECT_EQ(map->getHud()->getLastRemark(), "Navigation aborted.") << back;
-        advance(1.0f);
-        EXPECT_FALSE(ship()->isMoving()) << back;
-        EXPECT_EQ(map->getHud()->getChildByTag(kRegionMenuDimTag), nullptr) << back;
-    }
-    KVScreens::uninstall(KVScreenId::GameMenu);
+    map->getHud()->crewRemark("Course laid in.");
+    const CCPoint from = shipTile();
+    tapTile(openTileAway(10));
+    advance(1.2f);
+    ASSERT_TRUE(ship()->isMoving());
+    tapTile(from);
+    EXPECT_EQ(map->getHud()->getLastRemark(), "Navigation aborted.");
+    advance(1.0f);
+    EXPECT_FALSE(ship()->isMoving());
 }
 
 TEST_F(RegionMapHoverTest, EntryPinsTheQuadrantRumorOnceAndMarksItKnown) {

@@ -21,7 +21,10 @@
 #include "engine/CCLayer.h"
 #include "game/hud/KVRegionMapHud.h"
 #include "game/map/KVScreens.h"
+#include "game/map/KVPendingMapAction.h"
 #include "models/KVECharacterRankModel.h"
+#include "models/KVEGameShipModel.h"
+#include "models/KVEMapQuadrantModel.h"
 #include "models/KVEMapPlanetModel.h"
 #include "models/KVEMapZoneModel.h"
 #include "models/KVXGameDataModel.h"
@@ -134,6 +137,37 @@ TEST_P(RegionMapLayoutTest, TheMapsHoversAndTheMenuDimKeepTheirTextsApart) {
     KVScreens::uninstall(KVScreenId::GameMenu);
     ASSERT_NE(map->getHud()->getChildByTag(kRegionMenuDimTag), nullptr);
     layoutcheck::keepPictureAndCheckLayout(KELVARI_SCREENSHOT_DIR "/scene", "MenuDim", GetParam(), map->getHud(),
+                                           [this] { frame(); });
+}
+
+// The "Ship Contact!" banner with the opponent's ship landed beside its
+// title: the ship stays in the window and clear of the banner's texts; a
+// picture of it is kept.
+TEST_P(RegionMapLayoutTest, TheContactBannersShipStaysInTheWindowBesideItsTitle) {
+    setWindowSize(GetParam().width, GetParam().height);
+    ASSERT_NO_FATAL_FAILURE(openMap());
+    advance(4.0f);
+    KVRegionMapHud* hud = map->getHud();
+    ASSERT_NE(hud, nullptr);
+    KVPendingMapAction banner = KVPendingMapAction::make(KVMapActionType::ShowBanner);
+    banner.param1 = 28;
+    banner.param2 = 3;
+    banner.param3 = map->getCurrentQuadrant()->getFactionId();
+    banner.param4 = ship()->getShip()->getId();
+    map->coverHudForBanner();  // as the encounter does
+    map->runMapAction(banner);
+    advance(1.2f);  // the title is written and the ship has landed
+    engine::CCNode* picture = hud->getChildByTag(kHudBannerShipTag);
+    ASSERT_NE(picture, nullptr);
+    const engine::CCRect shipBox = picture->boundingBox();
+    const engine::CCRect window(0, 0, windowSize().width, windowSize().height);
+    EXPECT_TRUE(window.containsPoint(shipBox.origin) &&
+                window.containsPoint(engine::CCPoint(shipBox.getMaxX(), shipBox.getMaxY())))
+        << GetParam().name << ": the ship leaves the window";
+    for (const layoutcheck::PlacedLabel& label : layoutcheck::placedLabels(hud, windowSize())) {
+        EXPECT_FALSE(label.box.intersectsRect(shipBox)) << GetParam().name << ": the ship covers " << label.text;
+    }
+    layoutcheck::keepPictureAndCheckLayout(KELVARI_SCREENSHOT_DIR "/scene", "ContactBanner", GetParam(), hud,
                                            [this] { frame(); });
 }
 

@@ -1,0 +1,247 @@
+// The voyage as a player watches it on a launched captain's region map: the
+// ship turns its nose to every heading it flies and rests so; an arrival
+// in open space leaves no waypoint behind in the HUD or on the ship; the
+// camera keeps a short map between the HUD's bars while it follows the
+// ship, and follows only once a glide has ended; the system menu opened
+// during a flight stops the ship for its save and the voyage goes on when
+// the menu closes.
+#include <cmath>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "RegionMapStage.h"
+#include "db/KWGGameDb.h"
+#include "engine/CCDirector.h"
+#include "engine/CCLabelBMFont.h"
+#include "engine/CCLayer.h"
+#include "engine/CCTMXLayer.h"
+#include "engine/CCTMXTiledMap.h"
+#include "game/hud/KVRegionMapHud.h"
+#include "game/hud/KVRegionMapHudEverywhere.h"
+#include "game/map/KVScreens.h"
+#include "models/KVEGameShipModel.h"
+#include "models/KVEShipEngineModel.h"
+#include "models/KVXGameDataModel.h"
+#include "platform/skeleton/SkeletonAnimation.h"
+#include "platform/skeleton/spBone.h"
+
+using engine::CCPoint;
+
+namespace {
+
+constexpr float kDegrees = 57.29578f;
+constexpr float kNoseSlack = 5;
+// What the HUD covers of the window: its bar with the button strip at the
+// top, the tray and the travel tab at the bottom.
+constexpr float kHudTop = 112;
+constexpr float kHudBottom = 96;
+
+class RegionMapVoyageTest : public RegionMapStage {
+protected:
+    // The map opened with no ship met on the way (a hostile index of 0
+    // keeps them away), so every leg flies to its end.
+    void openQuietMap() {
+        ASSERT_NO_FATAL_FAILURE(openMap());
+        map->getGameData()->setHostileIndex(0);
+    }
+    // A tile with no world or gate within radius tiles, inside the map by as
+    // much, so taps around it are not drawn to a world.
+    CCPoint openSpace(int radius) {
+        const engine::CCSize size = map->getTileMap()->getMapSize();
+        for (int y = radius; y < static_cast<int>(size.height) - radius; ++y) {
+            for (int x = radius; x < static_cast<int>(size.width) - radius; ++x) {
+                if (clearAround(x, y, radius)) {
+                    return CCPoint(static_cast<float>(x), static_cast<float>(y));
+                }
+            }
+        }
+        ADD_FAILURE() << "no open space on the map";
+        return shipTile();
+    }
+    bool clearAround(int x, int y, int radius) {
+        for (int dy = -radius; dy <= radius; ++dy) {
+            for (int dx = -radius; dx <= radius; ++dx) {
+                const CCPoint t(static_cast<float>(x + dx), static_cast<float>(y + dy));
+                if (map->getWorldLayer()->tileGIDAt(t) != 0 || map->getGateLayer()->tileGIDAt(t) != 0) {
+                    return false;
+                }
+            }
+        }
+        return true;
+    }
+    void flyTo(const CCPoint& tile) {
+        tapTile(tile);
+        flyUntilStopped();
+        ASSERT_EQ(shipTile().x, tile.x);
+        ASSERT_EQ(shipTile().y, tile.y);
+    }
+    CCPoint onScreen(const CCPoint& tile) { return map->getTileMap()->convertToWorldSpace(map->tileToPosition(tile)); }
+    // Where the ship's picture points its nose on screen, in degrees
+    // anticlockwise from +x: from the hull's own bone to its nose bone,
+    // which sits at the hull's tip a few degrees off its axis (kNoseSlack).
+    float noseOnScreen() {
+        spine::SkeletonAnimation* node = ship()->getNode();
+        spine::spBone* hull = node->findBone("ship");
+        spine::spBone* nose = node->findBone("bone2");
+        const CCPoint from = node->convertToWorldSpace(CCPoint(hull->worldX, hull->worldY));
+        const CCPoint to = node->convertToWorldSpace(CCPoint(nose->worldX, nose->worldY));
+        return std::atan2(to.y - from.y, to.x - from.x) * kDegrees;
+    }
+    // The map's foot and top on screen.
+    float mapFoot() { return map->getTileMap()->convertToWorldSpace(CCPoint(0, 0)).y; }
+    float mapTop() {
+        return map->getTileMap()->convertToWorldSpace(CCPoint(0, map->getTileMap()->getContentSize().height)).y;
+    }
+    std::string rangeText() { return map->getHud()->getHudBar()->getRangeLabel()->getString(); }
+};
+
+// The difference of two angles in degrees, folded into -180 .. 180.
+float turnBetween(float a, float b) {
+    float d = std::fmod(a - b, 360.0f);
+    if (d > 180) d -= 360;
+    if (d < -180) d += 360;
+    return d;
+}
+
+struct Heading {
+    const char* name;
+    int dx;
+    int dy;  // tile rows count down
+};
+
+// Round an octagon: the eight headings in turn bring the ship back to its
+// start.
+const Heading kHeadings[] = {{"east", 1, 0},  {"north-east", 1, -1}, {"north", 0, -1}, {"north-west", -1, -1},
+                             {"west", -1, 0}, {"south-west", -1, 1}, {"south", 0, 1},  {"south-east", 1, 1}};
+
+}  // namespace
+
+TEST_F(RegionMapVoyageTest, TheShipLeadsWithItsNoseAtEveryHeadingAndRestsSo) {
+    ASSERT_NO_FATAL_FAILURE(openQuietMap());
+    ASSERT_NE(ship()->getNode(), nullptr);
+    ASSERT_NO_FATAL_FAILURE(flyTo(openSpace(6)));
+    float lastHeading = 0;
+    for (const Heading& heading : kHeadings) {
+        const CCPoint from = shipTile();
+        const CCPoint to(from.x + 3 * heading.dx, from.y + 3 * heading.dy);
+        const CCPoint a = onScreen(from);
+        const CCPoint b = onScreen(to);
+        lastHeading = std::atan2(b.y - a.y, b.x - a.x) * kDegrees;
+        tapTile(to);
+        advance(0.6f);  // the turn takes 0.4 s
+        ASSERT_TRUE(ship()->isMoving()) << heading.name;
+        EXPECT_NEAR(turnBetween(noseOnScreen(), lastHeading), 0, kNoseSlack) << "flying " << heading.name;
+        ASSERT_NO_FATAL_FAILURE(flyUntilStopped());
+        EXPECT_NEAR(turnBetween(noseOnScreen(), lastHeading), 0, kNoseSlack) << "at rest after flying " << heading.name;
+    }
+    // The ship loaded again from its row faces where it last flew.
+    map->readyPlayerSprite(true);
+    advance(0.1f);
+    EXPECT_NEAR(turnBetween(noseOnScreen(), lastHeading), 0, kNoseSlack) << "loaded again";
+}
+
+// The reached destination is cleared before the HUD tells the distance to
+// it, and with no route left the marker leaves the ship.
+TEST_F(RegionMapVoyageTest, AnArrivalInOpenSpaceLeavesNoWaypointBehind) {
+    ASSERT_NO_FATAL_FAILURE(openQuietMap());
+    ASSERT_NE(map->getHud(), nullptr);
+    const CCPoint target = openTileAway(6);
+    tapTile(target);
+    EXPECT_TRUE(map->getWaypointMarker()->isVisible());
+    flyUntilStopped();
+    ASSERT_EQ(shipTile().x, target.x);
+    EXPECT_EQ(rangeText().find("to Waypoint"), std::string::npos) << rangeText();
+    EXPECT_FALSE(map->getWaypointMarker()->isVisible()) << "the marker stays on the ship";
+    EXPECT_EQ(ship()->getShip()->getDestTileX(), -1);
+}
+
+// A map shorter than the space between the HUD's bars stays between them
+// while the camera follows a ship flying the map's height, and after.
+TEST_F(RegionMapVoyageTest, TheCameraKeepsAShortMapBetweenTheBarsWhileItFollowsTheShip) {
+    ASSERT_NO_FATAL_FAILURE(openQuietMap());
+    const float window = windowSize().height;
+    const float between = window - kHudTop - kHudBottom;
+    const float shortScale = between * 0.9f / map->getTileMap()->getContentSize().height;
+    map->setScale(std::min(map->getScale(), shortScale));
+    const engine::CCSize size = map->getTileMap()->getMapSize();
+    // A column from near the top of the map to near its foot.
+    CCPoint top;
+    CCPoint foot;
+    bool found = false;
+    for (int x = 2; x < static_cast<int>(size.width) - 2 && !found; ++x) {
+        top = CCPoint(static_cast<float>(x), 2);
+        foot = CCPoint(static_cast<float>(x), size.height - 3);
+        found = clearAround(x, 2, 1) && clearAround(x, static_cast<int>(size.height) - 3, 1);
+    }
+    ASSERT_TRUE(found);
+    map->setMapSpeedDouble(true);
+    ASSERT_NO_FATAL_FAILURE(flyTo(top));
+    map->centerMapOn(map->tileToPosition(top), true, false);
+    tapTile(foot);
+    for (int i = 0; i < 40 && ship()->isMoving(); ++i) {
+        advance(0.5f);
+        EXPECT_GE(mapFoot(), kHudBottom - 1) << "under the bottom bar while flying";
+        EXPECT_LE(mapTop(), window - kHudTop + 1) << "under the top bar while flying";
+    }
+    ASSERT_FALSE(ship()->isMoving());
+    advance(0.5f);
+    EXPECT_GE(mapFoot(), kHudBottom - 1) << "under the bottom bar after the voyage";
+    EXPECT_LE(mapTop(), window - kHudTop + 1) << "under the top bar after the voyage";
+}
+
+TEST_F(RegionMapVoyageTest, TheCameraFollowsTheShipOnceItsGlideHasEnded) {
+    ASSERT_NO_FATAL_FAILURE(openQuietMap());
+    map->setFollowShip(false);
+    map->centerMapOn(map->tileToPosition(openTileAway(8)), false, true);
+    EXPECT_TRUE(map->isMapScrolling());
+    EXPECT_FALSE(map->isFollowShip()) << "the camera follows before it has glided there";
+    advance(0.8f);
+    EXPECT_FALSE(map->isMapScrolling());
+    EXPECT_TRUE(map->isFollowShip());
+}
+
+// Escape during a flight opens the system menu: the ship stops where it is
+// for the save, paying one step's fuel, and flies on to its destination
+// once the menu has closed, or once a screen the menu opened has.
+TEST_F(RegionMapVoyageTest, TheSystemMenuOpenedInFlightLeavesTheVoyageAsItWas) {
+    ASSERT_NO_FATAL_FAILURE(openQuietMap());
+    ASSERT_NE(map->getHud(), nullptr);
+    KVScreens::install(
+        KVScreenId::GameMenu, [](const KVScreenArgs&) -> engine::CCNode* { return engine::CCLayer::create(); },
+        KVScreens::Show::ByMaker);
+    for (const bool throughOptions : {false, true}) {
+        SCOPED_TRACE(throughOptions ? "the menu opened the options" : "the menu closed");
+        const CCPoint target = openTileAway(12);
+        tapTile(target);
+        advance(1.5f);
+        ASSERT_TRUE(ship()->isMoving());
+        const int turn = map->getGameData()->getTurn();
+        const int fuel = ship()->getShip()->getFuel();
+        backKey();
+        EXPECT_FALSE(ship()->isMoving()) << "the ship stops for the save";
+        EXPECT_EQ(map->getGameData()->getTurn(), turn) << "a stop for the menu is no aborted voyage";
+        EXPECT_NE(map->getHud()->getLastRemark(), "Navigation aborted.");
+        EXPECT_EQ(ship()->getShip()->getFuel(), std::max(0, fuel - ship()->getEngine()->getMapFuelCost()));
+        EXPECT_EQ(committed("SELECT tileX FROM GameShip WHERE active = 1;"), ship()->getTileX());
+        EXPECT_EQ(committed("SELECT destTileX FROM GameShip WHERE active = 1;"), static_cast<int>(target.x));
+        engine::CCNode* menu = map->getParent()->getChildByTag(3256);
+        ASSERT_NE(menu, nullptr);
+        advance(1.0f);
+        EXPECT_FALSE(ship()->isMoving()) << "the ship waits while the menu shows";
+        menu->removeFromParent();
+        map->menuBoxClosed();
+        if (throughOptions) {
+            map->getHud()->setOverlayOpen(true, false);
+            advance(1.0f);
+            EXPECT_FALSE(ship()->isMoving()) << "the ship waits under the options";
+            map->optionsClosed();
+        }
+        advance(0.5f);
+        EXPECT_TRUE(ship()->isMoving()) << "the voyage goes on";
+        flyUntilStopped();
+        EXPECT_EQ(shipTile().x, target.x);
+        EXPECT_EQ(shipTile().y, target.y);
+    }
+    KVScreens::uninstall(KVScreenId::GameMenu);
+}
