@@ -207,8 +207,13 @@ TEST_F(RegionMapVoyageTest, TheCameraFollowsTheShipOnceItsGlideHasEnded) {
 TEST_F(RegionMapVoyageTest, TheSystemMenuOpenedInFlightLeavesTheVoyageAsItWas) {
     ASSERT_NO_FATAL_FAILURE(openQuietMap());
     ASSERT_NE(map->getHud(), nullptr);
+    engine::CCNode* menu = nullptr;
     KVScreens::install(
-        KVScreenId::GameMenu, [](const KVScreenArgs&) -> engine::CCNode* { return engine::CCLayer::create(); },
+        KVScreenId::GameMenu,
+        [&menu](const KVScreenArgs&) -> engine::CCNode* {
+            menu = engine::CCLayer::create();
+            return menu;
+        },
         KVScreens::Show::ByMaker);
     for (const bool throughOptions : {false, true}) {
         SCOPED_TRACE(throughOptions ? "the menu opened the options" : "the menu closed");
@@ -225,12 +230,14 @@ TEST_F(RegionMapVoyageTest, TheSystemMenuOpenedInFlightLeavesTheVoyageAsItWas) {
         EXPECT_EQ(ship()->getShip()->getFuel(), std::max(0, fuel - ship()->getEngine()->getMapFuelCost()));
         EXPECT_EQ(committed("SELECT tileX FROM GameShip WHERE active = 1;"), ship()->getTileX());
         EXPECT_EQ(committed("SELECT destTileX FROM GameShip WHERE active = 1;"), static_cast<int>(target.x));
-        engine::CCNode* menu = map->getParent()->getChildByTag(3256);
         ASSERT_NE(menu, nullptr);
+        ASSERT_EQ(menu->getParent(), map->getParent()) << "the menu shows over the map";
         advance(1.0f);
         EXPECT_FALSE(ship()->isMoving()) << "the ship waits while the menu shows";
-        menu->removeFromParent();
+        // The menu closes as its Continue does: it tells the map, then leaves.
         map->menuBoxClosed();
+        menu->removeFromParent();
+        menu = nullptr;
         if (throughOptions) {
             map->getHud()->setOverlayOpen(true, false);
             advance(1.0f);
