@@ -120,6 +120,7 @@ const Heading kHeadings[] = {{"east", 1, 0},  {"north-east", 1, -1}, {"north", 0
 TEST_F(RegionMapVoyageTest, TheShipLeadsWithItsNoseAtEveryHeadingAndRestsSo) {
     ASSERT_NO_FATAL_FAILURE(openQuietMap());
     ASSERT_NE(ship()->getNode(), nullptr);
+    map->setMapSpeedDouble(true);  // the turn takes 0.2 s, a leg of 3 tiles 1 s
     ASSERT_NO_FATAL_FAILURE(flyTo(openSpace(6)));
     float lastHeading = 0;
     for (const Heading& heading : kHeadings) {
@@ -129,7 +130,7 @@ TEST_F(RegionMapVoyageTest, TheShipLeadsWithItsNoseAtEveryHeadingAndRestsSo) {
         const CCPoint b = onScreen(to);
         lastHeading = std::atan2(b.y - a.y, b.x - a.x) * kDegrees;
         tapTile(to);
-        advance(0.6f);  // the turn takes 0.4 s
+        advance(0.6f);
         ASSERT_TRUE(ship()->isMoving()) << heading.name;
         EXPECT_NEAR(turnBetween(noseOnScreen(), lastHeading), 0, kNoseSlack) << "flying " << heading.name;
         ASSERT_NO_FATAL_FAILURE(flyUntilStopped());
@@ -157,9 +158,18 @@ TEST_F(RegionMapVoyageTest, AnArrivalInOpenSpaceLeavesNoWaypointBehind) {
 }
 
 // A map shorter than the space between the HUD's bars stays between them
-// while the camera follows a ship flying the map's height, and after.
+// while the camera follows a ship flying the map's height, and after. A
+// camera gliding somewhere follows only once it is there.
 TEST_F(RegionMapVoyageTest, TheCameraKeepsAShortMapBetweenTheBarsWhileItFollowsTheShip) {
     ASSERT_NO_FATAL_FAILURE(openQuietMap());
+    map->setFollowShip(false);
+    map->centerMapOn(map->tileToPosition(openTileAway(8)), false, true);
+    EXPECT_TRUE(map->isMapScrolling());
+    EXPECT_FALSE(map->isFollowShip()) << "the camera follows before it has glided there";
+    advance(0.8f);
+    EXPECT_FALSE(map->isMapScrolling());
+    EXPECT_TRUE(map->isFollowShip()) << "the glide has ended";
+
     const float window = windowSize().height;
     const float between = window - kHudTop - kHudBottom;
     const float shortScale = between * 0.9f / map->getTileMap()->getContentSize().height;
@@ -188,17 +198,6 @@ TEST_F(RegionMapVoyageTest, TheCameraKeepsAShortMapBetweenTheBarsWhileItFollowsT
     advance(0.5f);
     EXPECT_GE(mapFoot(), kHudBottom - 1) << "under the bottom bar after the voyage";
     EXPECT_LE(mapTop(), window - kHudTop + 1) << "under the top bar after the voyage";
-}
-
-TEST_F(RegionMapVoyageTest, TheCameraFollowsTheShipOnceItsGlideHasEnded) {
-    ASSERT_NO_FATAL_FAILURE(openQuietMap());
-    map->setFollowShip(false);
-    map->centerMapOn(map->tileToPosition(openTileAway(8)), false, true);
-    EXPECT_TRUE(map->isMapScrolling());
-    EXPECT_FALSE(map->isFollowShip()) << "the camera follows before it has glided there";
-    advance(0.8f);
-    EXPECT_FALSE(map->isMapScrolling());
-    EXPECT_TRUE(map->isFollowShip());
 }
 
 // Escape during a flight opens the system menu: the ship stops where it is
