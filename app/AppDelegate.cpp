@@ -41,10 +41,6 @@ const char* const kFirstUseSheets[] = {
     "sheets/gear_1.plist",
 };
 
-// Only Android sizes its design by the screen's inches, and this build
-// never answers as Android; the usual density stands in.
-constexpr float kAssumedDotsPerInch = 160;
-
 constexpr int kScaleNeverChosen = -1;
 
 // What the main menu says after a storage error took the player there, by
@@ -203,8 +199,8 @@ void AppDelegate::applyDesignResolution() {
     const engine::CCSize& frame = view->getFrameSize();
     const int storedScale =
         engine::CCUserDefault::sharedUserDefault()->getIntegerForKey(kUiScaleKey, kScaleNeverChosen);
-    const DesignResolution design =
-        DesignResolution::choose(getTargetPlatform(), frame.width, frame.height, storedScale, kAssumedDotsPerInch);
+    const DesignResolution design = DesignResolution::choose(getTargetPlatform(), frame.width, frame.height,
+                                                             storedScale, DesignResolution::kAssumedDotsPerInch);
     storeScales(design);
     view->setDesignResolutionSize(static_cast<float>(design.width), static_cast<float>(design.height),
                                   engine::kResolutionFixedHeight);

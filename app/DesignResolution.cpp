@@ -59,6 +59,15 @@ DesignResolution DesignResolution::choose(int platformKind, float frameWidth, fl
     }
 }
 
+int DesignResolution::scaleKeptAtLaunch(int platformKind, float frameWidth, float frameHeight, int scale,
+                                        float dotsPerInch) {
+    const DesignResolution design = choose(platformKind, frameWidth, frameHeight, scale, dotsPerInch);
+    if (design.stored.uiScale != kNeverChosen) {
+        return design.stored.uiScale;
+    }
+    return design.stored.uiScaleAtLaunch != kNeverChosen ? design.stored.uiScaleAtLaunch : scale;
+}
+
 // The height is fixed by the base, or enlarged by the player's scale as long
 // as the controls do not shrink below the base; the width follows the frame.
 DesignResolution DesignResolution::forHandheld(float base, float frameWidth, float frameHeight, int storedScale) {

@@ -14,6 +14,10 @@ struct DesignResolution {
         int uiScaleAtLaunch = -1;  // "option_uiscale_atlaunch", percent
     };
 
+    // Only Android sizes its design by the screen's inches, and this build
+    // never answers as Android; the usual density stands in.
+    static constexpr float kAssumedDotsPerInch = 160;
+
     // Design size in points.
     int width = 0;
     int height = 0;
@@ -24,6 +28,11 @@ struct DesignResolution {
     // (-1 = never chosen). dotsPerInch only matters on Android.
     static DesignResolution choose(int platformKind, float frameWidth, float frameHeight, int storedScale,
                                    float dotsPerInch);
+
+    // The scale that would be in force after the next launch when the
+    // player stores `scale` now: the options screen offers only a scale the
+    // launch keeps (a desktop window too small for it gets a smaller one).
+    static int scaleKeptAtLaunch(int platformKind, float frameWidth, float frameHeight, int scale, float dotsPerInch);
 
 private:
     static DesignResolution forHandheld(float base, float frameWidth, float frameHeight, int storedScale);

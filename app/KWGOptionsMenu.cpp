@@ -5,12 +5,14 @@
 #include <iterator>
 #include <utility>
 
+#include "app/DesignResolution.h"
 #include "db/KVEOptionDefaults.h"
 #include "db/KVEOptionsDelegate.h"
 #include "db/KVXCoreDb.h"
 #include "engine/CCArray.h"
 #include "engine/CCDictionary.h"
 #include "engine/CCDirector.h"
+#include "engine/CCEGLViewProtocol.h"
 #include "engine/CCLabelBMFont.h"
 #include "engine/CCMenu.h"
 #include "engine/CCMenuItemSprite.h"
@@ -170,11 +172,25 @@ void fitStepperLabel(CCNode* row) {
     text->setScale(width > 0 ? std::min(kRowLabelScale, room / width) : kRowLabelScale);
 }
 
+int platformKind() {
+    return engine::CCApplication::sharedApplication() != nullptr
+               ? engine::CCApplication::sharedApplication()->getTargetPlatform()
+               : engine::kTargetLinux;
+}
+
 bool runsOnHandheld() {
-    const int kind = engine::CCApplication::sharedApplication() != nullptr
-                         ? engine::CCApplication::sharedApplication()->getTargetPlatform()
-                         : engine::kTargetLinux;
+    const int kind = platformKind();
     return kind == engine::kTargetIphone || kind == engine::kTargetIpad;
+}
+
+// Whether the next launch keeps `scale` in this window: a desktop design never
+// shrinks below its smallest size, so a larger scale there is put back at
+// launch. Within a percent counts as kept (the launch truncates).
+bool launchKeepsScale(int scale) {
+    const engine::CCSize frame = engine::CCDirector::sharedDirector()->getOpenGLView()->getFrameSize();
+    const int kept = DesignResolution::scaleKeptAtLaunch(platformKind(), frame.width, frame.height, scale,
+                                                         DesignResolution::kAssumedDotsPerInch);
+    return kept >= scale - 1;
 }
 
 // Writes through the shared option writer, so the panel's rows are stored
@@ -568,7 +584,7 @@ bool KWGOptionsMenu::stepUiScale(bool up) {
     const float scale = static_cast<float>(next) / 100;
     const CCSize size = winSize();
     if (size.width * atLaunch / scale < kSmallestDesignWidth ||
-        size.height * atLaunch / scale < kSmallestDesignHeight) {
+        size.height * atLaunch / scale < kSmallestDesignHeight || !launchKeepsScale(next)) {
         showMessage("Maximum game scale achieved.");
         return false;
     }

@@ -636,10 +636,18 @@ void KVStatusCrewList::onEnterTransitionDidFinish() {
 }
 
 void KVStatusCrewList::keyBackClicked() {
+    // An open question takes the back key as its No; the manifest stays.
+    if (getDialogId() != 0) {
+        KVLayer::keyBackClicked();
+        return;
+    }
     navigateBack(false);
 }
 
 void KVStatusCrewList::keyReleased(int keyCode) {
+    if (getDialogId() != 0) {
+        return;
+    }
     scrollByKey(keyCode, m_grid, m_scrollTop, -1);
     switch (m_regionMap->shortcutOption(keyCode)) {
     case kShortcutBack:

@@ -52,6 +52,21 @@ constexpr float kResolveIconScale = 0.6f;
 const char* const kResolveRed = kKVFontBodyRed;
 const char* const kResolveBlue = kKVFontBodySmallBlue;
 
+// Moves an icon label (its label tagged `tag`, its icon `tag` + 1) so that the
+// pair stands centred on the row's middle.
+void centreIconLabel(engine::CCNode* row, int tag) {
+    engine::CCNode* text = row->getChildByTag(tag);
+    engine::CCNode* icon = row->getChildByTag(tag + 1);
+    if (text == nullptr || icon == nullptr) {
+        return;
+    }
+    const float left = icon->getPositionX();
+    const float right = text->getPositionX() + text->getContentSize().width * text->getScaleX();
+    const float shift = row->getContentSize().width / 2 - (left + right) / 2;
+    icon->setPositionX(icon->getPositionX() + shift);
+    text->setPositionX(text->getPositionX() + shift);
+}
+
 }  // namespace
 
 std::vector<std::string> KVGateJump::getResultTexts() const {
@@ -297,6 +312,8 @@ void KVGateJump::showResult(const KVGateJumpOutcome& outcome) {
     facts->setContentSize(CCSize(text, 60));
     addIconLabel(fuel, 1, "icon_prop_fuel.png", facts, CCPoint(20, 40), true, kResolveIconScale);
     addIconLabel(took, 3, "icon_prop_duration.png", facts, CCPoint(20, 10), true, kResolveIconScale);
+    centreIconLabel(facts, 1);
+    centreIconLabel(facts, 3);
     resultRows.push_back({fuel, "", nullptr});
     resultRows.push_back({took, "", nullptr});
     layout->addNode(facts);

@@ -106,6 +106,10 @@ int KVOrbitOpsRules::operationOfMissionAction(int missionActionId) {
     return 0;
 }
 
+bool KVOrbitOpsRules::crewCanSwitchOperation(int crewCount) {
+    return crewCount > kMinimumCrew;
+}
+
 std::string KVOrbitOpsRules::crewRefusal(int crewCount, int lowSpiritCount, bool continuing) {
     if (crewCount < kMinimumCrew) {
         return "We lack the crew required for an orbital operation (min 5).";

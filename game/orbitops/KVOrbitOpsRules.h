@@ -54,6 +54,10 @@ public:
     // than 70% of the crew in low spirit refuses to start, more than 30% to
     // continue.
     static std::string crewRefusal(int crewCount, int lowSpiritCount, bool continuing);
+    // Switching to another operation on the operations screen takes more
+    // than five crew members aboard; otherwise the officer says the crew
+    // is too few and the screen stays.
+    static bool crewCanSwitchOperation(int crewCount);
     // The slot of the pending row (1 to 5) that keeps a hand position: the
     // first four positions their own, any other position the fifth.
     static int handSlot(int position);

@@ -570,7 +570,7 @@ void KVWorldOrbitOps::switchTo(int opType) {
             return;
         }
     }
-    if (getOpsMap()->getShipSprite()->getCrew()->count() > 5) {
+    if (KVOrbitOpsRules::crewCanSwitchOperation(static_cast<int>(getOpsMap()->getShipSprite()->getCrew()->count()))) {
         setInputEnabled(false);
         openInPlace(opType, rumorId);
         return;

@@ -191,6 +191,7 @@ void KVCinemaCourtBase::buildCourt() {
     }
 
     const unsigned int count = m_members->count();
+    m_subtitleHeight = tallestSubtitle();
     const float scale = count < 3 ? 1.0f : std::min(static_cast<float>(static_cast<int>(w) / 5) / 400.0f, 1.0f);
     engine::CCArray* leftItems = engine::CCArray::create();
     engine::CCArray* rightItems = engine::CCArray::create();
@@ -215,6 +216,16 @@ void KVCinemaCourtBase::buildCourt() {
     addChildWithZ(m_rightMenu, kCourtMembersZ);
 }
 
+float KVCinemaCourtBase::tallestSubtitle() {
+    float tallest = 0;
+    for (unsigned int n = 0; n < m_members->count(); ++n) {
+        auto* member = static_cast<KVEGenericTableItem*>(m_members->objectAtIndex(n));
+        CCLabelBMFont* subtitle = label(member->getText().c_str(), -1, kCourtSubtitleFont, kCourtTextWidth);
+        tallest = std::max(tallest, subtitle->getContentSize().height);
+    }
+    return tallest;
+}
+
 // One state of a member's button: the framed portrait with the member's
 // name under it and the block's name on a panel below that. The parts stand
 // inside the button's box, so a tap on the name counts too.
@@ -223,8 +234,9 @@ CCNode* KVCinemaCourtBase::memberImage(const std::string& portraitPath, const st
     const GLubyte opacity = selected ? kCourtPressedOpacity : 255;
     CCLabelBMFont* nameLabel = label(name.c_str(), -1, kCourtNameFont, kCourtTextWidth);
     CCLabelBMFont* subtitleLabel = label(subtitle.c_str(), -1, kCourtSubtitleFont, kCourtTextWidth);
-    const float panelHeight = subtitleLabel->getContentSize().height + 40;
-    // The portrait stands above the name and the panel.
+    const float panelHeight = std::max(subtitleLabel->getContentSize().height, m_subtitleHeight) + 40;
+    // The portrait stands above the name and the panel, as high as every
+    // other member's: a subtitle of two lines lengthens the panel below.
     const float lift = panelHeight + 46;
 
     CCSprite* portrait = courtPortrait(portraitPath);

@@ -78,6 +78,9 @@ private:
     void leaveCourt();
     engine::CCNode* memberImage(const std::string& portraitPath, const std::string& name, const std::string& subtitle,
                                 int index, bool selected);
+    // The height of the tallest member's labels, so every portrait stands
+    // at the same height above them and the row of portraits stays level.
+    float tallestSubtitle();
 
     engine::CCArray* m_members = nullptr;                  // retained; KVEGenericTableItem rows
     KVESelectBlockBoxDelegate* m_blockDelegate = nullptr;  // not retained; null = none
@@ -88,4 +91,5 @@ private:
     engine::CCMenu* m_leftMenu = nullptr;   // child; members 1, 3...
     engine::CCMenu* m_rightMenu = nullptr;  // child; members 2, 4...
     bool m_leaving = false;                 // the court is popping
+    float m_subtitleHeight = 0;             // the tallest member's subtitle, points
 };

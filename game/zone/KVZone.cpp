@@ -11,6 +11,7 @@
 #include "engine/CCMenu.h"
 #include "engine/CCMenuItemSprite.h"
 #include "engine/CCSequence.h"
+#include "engine/CCSprite.h"
 #include "engine/CCTouchDispatcher.h"
 #include "engine/CCLabelBMFont.h"
 #include "engine/CCLayer.h"
@@ -29,6 +30,7 @@
 #include "models/KVEGameStateModel.h"
 #include "models/KVEMapPlanetModel.h"
 #include "models/KVEMapZoneModel.h"
+#include "models/KVEShipTypeModel.h"
 #include "models/KVERegionModel.h"
 #include "models/KVERumorPlanetModel.h"
 #include "models/KVERumorQuadrantModel.h"
@@ -41,6 +43,7 @@
 #include "rules/KVEShipsLogModel.h"
 #include "rules/GameValues.h"
 #include "rules/GameLabels.h"
+#include "rules/Sentences.h"
 #include "ui/base/KVStyle.h"
 #include "ui/hovers/KVHover.h"
 
@@ -63,6 +66,11 @@ constexpr int kZoneMessageZ = 30;
 constexpr int kZoneHudZ = 24;
 constexpr int kZoneWilderness = 9;
 constexpr int kZoneFirstShortcut = 6001;
+// The starport's landing deck and the ship standing on it.
+constexpr const char* kStarportDeckPicture = "planets/starport_top.jpg";
+constexpr int kStarportShipTag = 2000;
+constexpr float kStarportShipScale = 0.8f;
+constexpr float kStarportShipRotation = 343;
 constexpr int kZoneLastShortcut = 6063;
 const char* const kZoneMessageFont = kKVFontBodyYellow;
 const char* const kZoneUnknownText = "We cannot find this landing zone in our star charts.";
@@ -340,12 +348,34 @@ std::string KVZone::zoneBackgroundPath() {
     return getZone()->backgroundImagePath(*getPlanet());
 }
 
+// The refuel and repair screens sit over the starport's landing deck, seen
+// from above, with the captain's ship on it turned a little off the axis and
+// its shadow thrown down to the right.
 void KVZone::showStarportBackdrop(bool visible) {
-    // The starport's own picture joins with the starport screens; until then
-    // the starport view keeps the zone's picture.
     backgroundLayer->removeChildByTag(kKVZoneStarportBackdropTag, true);
     CCNode* holder = CCNode::create();
     holder->setTag(kKVZoneStarportBackdropTag);
+    const CCSize size = getContentSize();
+    addCoverBackground(size, holder, kStarportDeckPicture, -1);
+    KVEShipTypeModel* type = map->getShipSprite() != nullptr ? map->getShipSprite()->getShipType() : nullptr;
+    if (type != nullptr) {
+        const CCPoint centre(size.width / 2, size.height / 2);
+        for (bool shadow : {false, true}) {
+            engine::CCSprite* ship = engine::CCSprite::create(type->topImagePath().c_str());
+            if (ship == nullptr) {
+                break;
+            }
+            ship->setTag(kStarportShipTag);
+            ship->setScale(kStarportShipScale);
+            ship->setRotation(kStarportShipRotation);
+            ship->setPosition(shadow ? CCPoint(centre.x + 16, centre.y - 16) : centre);
+            if (shadow) {
+                ship->setColor(engine::ccc3(10, 10, 10));
+                ship->setOpacity(86);
+            }
+            holder->addChildWithZ(ship, shadow ? -1 : 0);
+        }
+    }
     holder->setVisible(visible);
     backgroundLayer->addChildKeepZ(holder);
 }
@@ -413,7 +443,7 @@ void KVZone::refreshZoneHeader() {
 
 void KVZone::addHudEvent(KVEShipsLogModel* entry) {
     if (serviceLines != nullptr && entry != nullptr) {
-        serviceLines->push_back(entry->getLogEntry() + ". " + entry->getDetail() + ".");
+        serviceLines->push_back(joinSentences({entry->getLogEntry(), entry->getDetail()}));
     }
     if (eventList == nullptr || entry == nullptr) {
         return;

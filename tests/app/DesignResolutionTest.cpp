@@ -84,4 +84,32 @@ TEST(DesignResolution, DesktopDesignIsNeverSmallerAndStableAcrossLaunches) {
     }
 }
 
+// What the options screen may offer: the scale the next launch puts in
+// force. The default 1600 x 900 window is below the desktop's smallest
+// design, so no scale above the one it fits (91) survives a restart.
+TEST(DesignResolution, ScaleKeptAtLaunch) {
+    struct Kept {
+        const char* name;
+        int kind;
+        float frameWidth;
+        float frameHeight;
+        int scale;
+        int kept;
+    };
+    const Kept cases[] = {
+        {"default window, larger", kDesktop, 1600, 900, 100, 91},
+        {"default window, smaller", kDesktop, 1600, 900, 80, 80},
+        {"full HD, a little larger", kDesktop, 1920, 1080, 110, 110},
+        {"full HD, too large", kDesktop, 1920, 1080, 150, 110},
+        {"full HD, smaller", kDesktop, 1920, 1080, 60, 60},
+        {"phone, too large", kPhone, 1334, 750, 150, 100},
+        {"phone, smaller", kPhone, 1334, 750, 80, 80},
+        {"tablet, smaller", kTablet, 2048, 1536, 80, 80},
+    };
+    for (const Kept& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(DesignResolution::scaleKeptAtLaunch(c.kind, c.frameWidth, c.frameHeight, c.scale, 0), c.kept);
+    }
+}
+
 }  // namespace

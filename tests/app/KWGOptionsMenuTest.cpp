@@ -209,7 +209,9 @@ TEST_F(OptionsMenuTest, UiScaleStepsFromTheRoundedStoredScale) {
         {87, kOptionUiScale, 90},   {87, -kOptionUiScale, 70}, {245, kOptionUiScale, 250},
         {250, kOptionUiScale, 250}, {55, -kOptionUiScale, 50},
     };
-    KWGOptionsMenu* panel = openPanel();
+    // A window large enough for every scale up to 250 % (4100 / 2.5 is the
+    // smallest design's 1640 wide), so only the steps' own bounds decide.
+    KWGOptionsMenu* panel = openPanel(4100, 2500);
     for (const Case& each : cases) {
         settings()->setIntegerForKey(kOptionsKeyUiScale, each.stored);
         settings()->setIntegerForKey(kOptionsKeyUiScaleAtLaunch, 250);
@@ -232,10 +234,30 @@ TEST_F(OptionsMenuTest, UiScaleRefusesAScaleTheScreenCannotTake) {
     ASSERT_NE(message, nullptr);
     EXPECT_STREQ(message->getString(), "Maximum game scale achieved.");
 
+    // The 1280 x 720 window is below the desktop's smallest design: the next
+    // launch fits the design at 73 %, so 90 would be put back and is refused.
     panel->handleOption(-kOptionUiScale);
-    EXPECT_EQ(settings()->getIntegerForKey(kOptionsKeyUiScale, -1), 90);
-    EXPECT_EQ(owner.changed, 1);
-    EXPECT_FLOAT_EQ(panel->getContentLayer()->getScale(), 0.9f);
+    EXPECT_EQ(settings()->getIntegerForKey(kOptionsKeyUiScale, -1), 100);
+    EXPECT_EQ(owner.changed, 0);
+}
+
+// In the default window the launch fits the design at 91 %: a larger scale
+// would be lost on restart, so the screen refuses it and previews nothing,
+// while a smaller one is kept and previewed.
+TEST_F(OptionsMenuTest, UiScaleOffersOnlyWhatTheLaunchKeeps) {
+    settings()->setIntegerForKey(kOptionsKeyUiScale, 91);
+    settings()->setIntegerForKey(kOptionsKeyUiScaleAtLaunch, 91);
+    KWGOptionsMenu* panel = openPanel(1600, 900);
+    panel->handleOption(kOptionUiScale);
+    EXPECT_EQ(settings()->getIntegerForKey(kOptionsKeyUiScale, -1), 91);
+    EXPECT_FLOAT_EQ(panel->getContentLayer()->getScale(), 1.0f);
+    auto* message = dynamic_cast<engine::CCLabelBMFont*>(panel->getChildByTag(kOptionsMenuMessageTag));
+    ASSERT_NE(message, nullptr);
+    EXPECT_STREQ(message->getString(), "Maximum game scale achieved.");
+
+    panel->handleOption(-kOptionUiScale);
+    EXPECT_EQ(settings()->getIntegerForKey(kOptionsKeyUiScale, -1), 80);
+    EXPECT_FLOAT_EQ(panel->getContentLayer()->getScale(), 0.80f / 0.91f);
 }
 
 TEST_F(OptionsMenuTest, TouchScreenAlsoFlipsTheMapTap) {

@@ -14,6 +14,8 @@
 #include "db/storage/CppSQLite3DB.h"
 #include "db/storage/CppSQLite3Query.h"
 #include "engine/CCArray.h"
+#include "engine/CCDirector.h"
+#include "engine/CCTouchDispatcher.h"
 #include "engine/CCDictionary.h"
 #include "engine/CCInteger.h"
 #include "engine/CCLabelBMFont.h"
@@ -210,6 +212,22 @@ TEST_F(CrewScreensTest, AutoTrainingWithNobodyEligibleStillCommits) {
     EXPECT_EQ(saved(star), 3) << "auto-training ends with a commit";
     EXPECT_EQ(saved("SELECT count(*) FROM GameTalent"), talents);
     EXPECT_EQ(manifest->getCrewCount(), static_cast<int>(crew().size()));
+}
+
+// The back key over the auto-train question answers No: the question
+// closes, nobody is trained, and the manifest stays and keeps its input.
+TEST_F(CrewScreensTest, TheBackKeyOnTheAutoTrainQuestionKeepsTheManifest) {
+    KVStatusCrewList* manifest = KVStatusCrewList::create(nullptr, map.get());
+    ASSERT_NO_FATAL_FAILURE(show(manifest));
+    const int talents = saved("SELECT count(*) FROM GameTalent");
+    manifest->onAutoTrain(nullptr);
+    ASSERT_EQ(manifest->getDialogId(), kKVCrewListAutoTrainDialog);
+    manifest->keyBackClicked();
+    EXPECT_EQ(manifest->getDialogId(), 0);
+    EXPECT_EQ(manifest->getDialogNode(), nullptr);
+    EXPECT_TRUE(manifest->isKeypadEnabled()) << "the manifest went back to the map";
+    EXPECT_TRUE(engine::CCDirector::sharedDirector()->getTouchDispatcher()->isDispatchEvents());
+    EXPECT_EQ(saved("SELECT count(*) FROM GameTalent"), talents);
 }
 
 TEST_F(CrewScreensTest, TheTalentManifestOpensCollapsedAndTogglesASection) {

@@ -3,6 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "KelvariHome.h"
+#include "db/KVECoreDb.h"
+#include "db/KVEDbKeys.h"
+#include "db/storage/CppSQLite3DB.h"
+#include "tests/support/db/OpenKeyed.h"
 #include "db/KVEOptionDefaults.h"
 #include "db/KVXCoreDb.h"
 #include "engine/CCDictionary.h"
@@ -33,6 +37,11 @@ protected:
         return rows;
     }
     int storedRows() { return static_cast<int>(stored()->count()); }
+    // Every Option row in the file, duplicates included: the dictionary
+    // above keeps one row an id, so a second insert would hide there.
+    int optionRowsInFile() {
+        return openKeyed(KVECoreDb::filePath(), KVEDbKeys::core())->queryInt("SELECT COUNT(*) FROM Option;", -1);
+    }
     int storedValue(int key) {
         auto* row = static_cast<KVEOptionModel*>(stored()->objectForIntKey(key));
         return row ? row->getOptionValue() : -999;
@@ -60,6 +69,7 @@ TEST_F(KVEOptionsDelegateTest, SettingAnOptionInsertsOnceThenUpdates) {
     EXPECT_EQ(storedValue(kOptionMapSpeed), 1);
     screen.setOption(&core, kOptionMapSpeed, 0, 0);
     EXPECT_EQ(storedRows(), 1);
+    EXPECT_EQ(optionRowsInFile(), 1);
     EXPECT_EQ(storedValue(kOptionMapSpeed), 0);
 
     OptionsScreen later;

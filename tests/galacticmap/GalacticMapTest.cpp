@@ -32,6 +32,7 @@
 #include "models/KVEShipComponentModel.h"
 #include "models/KVXGameDataModel.h"
 #include "models/RowText.h"
+#include "tests/support/NodeSearch.h"
 #include "tests/support/TemporaryHome.h"
 #include "ui/hovers/KVHoverMap.h"
 
@@ -231,6 +232,20 @@ TEST_F(GalacticMapTest, TheGateJumpResolvesOnceAndEntersTheFarQuadrant) {
     EXPECT_EQ(map->getGameDb()->readGameScore(2)->getScoreValue(), jumps + 1);
     const std::vector<std::string> texts = jump->getResultTexts();
     ASSERT_FALSE(texts.empty());
+    // The fuel used and the time taken stand centred in the result panel,
+    // each icon and its words as one.
+    for (const std::string& prefix : {std::string("Used "), std::string("Jump took ")}) {
+        const auto fact = std::find_if(texts.begin(), texts.end(),
+                                       [&](const std::string& text) { return text.rfind(prefix, 0) == 0; });
+        ASSERT_NE(fact, texts.end()) << prefix;
+        engine::CCLabelBMFont* words = findLabel(jump, *fact);
+        ASSERT_NE(words, nullptr) << *fact;
+        engine::CCNode* row = words->getParent();
+        engine::CCNode* icon = row->getChildByTag(words->getTag() + 1);
+        ASSERT_NE(icon, nullptr);
+        const float right = words->getPositionX() + words->getContentSize().width * words->getScaleX();
+        EXPECT_NEAR((icon->getPositionX() + right) / 2, row->getContentSize().width / 2, 1) << *fact;
+    }
     map->enteredQuadrant = -1;
     jump->performJump();
     EXPECT_EQ(map->enteredQuadrant, -1) << "a second press does nothing";

@@ -9,10 +9,12 @@
 
 #include "OrbitStage.h"
 #include "db/KWGGameDb.h"
+#include "engine/CCArray.h"
 #include "game/map/KVMapShipSprite.h"
 #include "game/orbit/KVWorldOrbit.h"
 #include "models/GameRandom.h"
 #include "models/KVEGameShipModel.h"
+#include "models/KVEShipDeckCompartmentModel.h"
 #include "models/KVEMapPlanetModel.h"
 #include "models/KVEShipEffectModel.h"
 #include "models/KVXGameDataModel.h"
@@ -100,6 +102,30 @@ TEST_F(OrbitArrivalTest, AMeteorStormWithoutTalentsHitsTheHullOnceOrTwice) {
     const int damage = hullDamage();
     EXPECT_TRUE(damage == 25 || damage == 50) << damage;
     EXPECT_TRUE(logged("A shower of meteorites damaged our ship and reduced morale."));
+}
+
+// The storm's coin decides a second hit: over a few seeds the hull takes
+// both 25 and 50, never anything else.
+TEST_F(OrbitArrivalTest, AMeteorStormsCoinSometimesHitsASecondTime) {
+    setCondition(2);
+    bool once = false;
+    bool twice = false;
+    for (int seed = 1; seed <= 12 && !(once && twice); ++seed) {
+        SCOPED_TRACE(seed);
+        changeSave("UPDATE ShipDeckCompartment SET componentDamage = 0;");
+        engine::CCArray* compartments = map->getShipSprite()->getCompartments();
+        for (unsigned int i = 0; i < compartments->count(); ++i) {
+            static_cast<KVEShipDeckCompartmentModel*>(compartments->objectAtIndex(i))->setComponentDamage(0);
+        }
+        map->setCurrentWorldId(0);
+        setRandomSeed(seed);
+        ASSERT_NE(openOrbit(), nullptr);
+        const int damage = hullDamage();
+        ASSERT_TRUE(damage == 25 || damage == 50) << damage;
+        (damage == 25 ? once : twice) = true;
+    }
+    EXPECT_TRUE(once);
+    EXPECT_TRUE(twice) << "no seed gave the second hit";
 }
 
 TEST_F(OrbitArrivalTest, NoConditionActsWhenTheShipWasAlreadyAtThisWorld) {

@@ -2,6 +2,8 @@
 // the operations a world offers, and the crew an operation needs.
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include <string>
 
 #include "engine/CCArray.h"
@@ -100,6 +102,14 @@ TEST_F(OrbitOpsRulesTest, TheCrewMustBeLargeAndLoyalEnough) {
     EXPECT_EQ(KVOrbitOpsRules::crewRefusal(4, 0, true), "We lack the crew required for an orbital operation (min 5).");
     EXPECT_EQ(KVOrbitOpsRules::crewRefusal(10, 8, false),
               "The crew is near mutinous and we cannot continue this orbital op.");
+}
+
+// Switching operations takes more than five crew: exactly five is refused.
+TEST_F(OrbitOpsRulesTest, SwitchingOperationsTakesMoreThanFiveCrew) {
+    const std::pair<int, bool> cases[] = {{0, false}, {5, false}, {6, true}, {40, true}};
+    for (const auto& [crew, switches] : cases) {
+        EXPECT_EQ(KVOrbitOpsRules::crewCanSwitchOperation(crew), switches) << crew << " crew";
+    }
 }
 
 // A mission step at this world names its operation by either of its two

@@ -24,6 +24,7 @@
 #include "models/KVEGameShipModel.h"
 #include "models/KVEMapPlanetModel.h"
 #include "models/KVEMapZoneModel.h"
+#include "models/KVEShipDeckCompartmentModel.h"
 #include "models/KVXGameDataModel.h"
 
 namespace {
@@ -250,6 +251,34 @@ TEST_F(OrbitalCardResultsTest, EachResultWritesItsLinesAndRowsAndTheClosing) {
         checkRows(c, ops, money, before);
         closeOps(ops);
     }
+}
+
+// The wreck's parts repair the first damaged compartment only, and no more
+// than its damage; the others keep theirs, in the ship and in the save.
+TEST_F(OrbitalCardResultsTest, AWreckRepairsOnlyTheFirstDamagedCompartment) {
+    KVWorldOrbitOps* ops = openCard(6, 6);
+    ASSERT_NE(ops, nullptr);
+    engine::CCArray* compartments = map->getShipSprite()->getCompartments();
+    ASSERT_GE(compartments->count(), 3u);
+    const int damages[] = {0, 10, 70};
+    std::vector<KVEShipDeckCompartmentModel*> parts;
+    for (unsigned i = 0; i < compartments->count(); ++i) {
+        auto* part = static_cast<KVEShipDeckCompartmentModel*>(compartments->objectAtIndex(i));
+        part->setComponentDamage(i < 3 ? damages[i] : 0);
+        map->getGameDb()->updateShipDeckCompartmentDamage(part->getId(), part->getComponentDamage());
+        parts.push_back(part);
+    }
+    setRandomSeed(2006);
+    ops->drawCard(nullptr);
+    EXPECT_EQ(parts[1]->getComponentDamage(), 0) << "a 10 % damage takes 10 of the 21 to 40 points";
+    EXPECT_EQ(parts[2]->getComponentDamage(), 70) << "only the first damaged compartment is repaired";
+    EXPECT_EQ(
+        saved("SELECT componentDamage FROM ShipDeckCompartment WHERE _id = " + std::to_string(parts[2]->getId()) + ";"),
+        70);
+    EXPECT_TRUE(hasLine(ops, "We have scavenged parts that have allowed us to repair our ship's " +
+                                 parts[1]->getComponentName() + " by 10%."))
+        << allLines(ops);
+    closeOps(ops);
 }
 
 // Difficult Passage drains about half the tank, and never more than it

@@ -118,6 +118,29 @@ TEST_F(KVCinemaCourtTest, FourMembersShareTheMenusAndShrink) {
     discard(court);
 }
 
+// A member whose block name wraps to two lines keeps its portrait in the
+// row: every member's button is as tall as the others, its longer panel
+// hanging below the name instead of lifting the portrait.
+TEST_F(KVCinemaCourtTest, AWrappedSubtitleKeepsThePortraitsInOneRow) {
+    storyData(
+        "UPDATE Block2 SET blockName = 'Ask after the prince, his long absence from the court and the talk of his "
+        "return before the season of storms' WHERE _id = 10201;");
+    setFlags({10101, 10100, 10102});
+    KVCinemaCourt2020* court = KVCinemaCourt2020::create(2020, &regionMap, &engine);
+    ASSERT_NE(court, nullptr);
+    std::vector<float> heights;
+    for (engine::CCMenu* menu : {court->getLeftMenu(), court->getRightMenu()}) {
+        for (unsigned int i = 0; i < menu->getChildren()->count(); ++i) {
+            auto* item = static_cast<engine::CCNode*>(menu->getChildren()->objectAtIndex(i));
+            heights.push_back(item->getContentSize().height);
+            EXPECT_FLOAT_EQ(item->getPositionY(), 0) << "items share the menu's row";
+        }
+    }
+    ASSERT_EQ(heights.size(), 4u);
+    for (float height : heights) EXPECT_FLOAT_EQ(height, heights.front());
+    discard(court);
+}
+
 TEST_F(KVCinemaCourtTest, AMemberTapHandsTheBlockBackAndLeaves) {
     KVCinemaCourt2* court = KVCinemaCourt2::create(2, &regionMap, &engine);
     ASSERT_NE(court, nullptr);

@@ -12,8 +12,12 @@
 #include "db/KWGGameDb.h"
 #include "engine/CCMenu.h"
 #include "engine/CCMenuItemSprite.h"
+#include "engine/CCSprite.h"
+#include "engine/CCTexture2D.h"
 #include "game/map/KVMapShipSprite.h"
+#include "engine/CCDictionary.h"
 #include "models/KVECharacterRankModel.h"
+#include "models/KVEGameCharacterModel.h"
 #include "models/KVEGameShipModel.h"
 #include "models/KVEMapZoneModel.h"
 #include "models/KVEZoneCrewResultModel.h"
@@ -334,6 +338,73 @@ TEST_F(ZoneTasksTest, ShortcutsRefuseInWordsAndKeysWaitForAnOpenOverlay) {
     EXPECT_FALSE(hub->isOverlayOpen());
     pressKey(kKeyV);
     EXPECT_EQ(ship()->getFuel(), ship()->getFuelMax());
+}
+
+// Refuel and repair sit over the starport's landing deck with the ship on
+// it, turned off the axis; the hub itself shows the zone's picture again.
+TEST_F(ZoneTasksTest, TheStarportScreensShowTheLandingDeckAndTheShip) {
+    std::function<engine::CCNode*(engine::CCNode*, int)> tagged = [&](engine::CCNode* node, int tag) {
+        if (node->getTag() == tag) return node;
+        for (engine::CCNode* child : childrenOf<engine::CCNode>(node)) {
+            if (engine::CCNode* found = tagged(child, tag)) return found;
+        }
+        return static_cast<engine::CCNode*>(nullptr);
+    };
+    hub->toggleRefuelPanel(nullptr);
+    engine::CCNode* deck = tagged(hub, kKVZoneStarportBackdropTag);
+    ASSERT_NE(deck, nullptr);
+    EXPECT_TRUE(deck->isVisible());
+    std::vector<engine::CCSprite*> pictures = childrenOf<engine::CCSprite>(deck);
+    std::vector<engine::CCSprite*> ships;
+    for (engine::CCSprite* picture : pictures) {
+        if (picture->getTag() == 2000) ships.push_back(picture);
+    }
+    ASSERT_EQ(ships.size(), 2u) << "the ship and its shadow";
+    for (engine::CCSprite* ship : ships) {
+        EXPECT_NE(ship->getTexture(), nullptr);
+        EXPECT_FLOAT_EQ(ship->getRotation(), 343);
+    }
+    EXPECT_GT(pictures.size(), ships.size()) << "the deck itself";
+    hub->toggleRefuelPanel(nullptr);
+    EXPECT_FALSE(tagged(hub, kKVZoneStarportBackdropTag)->isVisible());
+}
+
+// With nothing to pay the doctor, the spice hall and the wages refuse to
+// open their panels and say why: a healthy and paid crew needs neither doctor
+// nor wages, and riots close the hall, whatever its carousing fee would be.
+TEST_F(ZoneTasksTest, CrewServicesWithNothingToPayRefuseToOpen) {
+    const int turn = map->getGameData()->getTurn();
+    engine::CCDictElement* element = nullptr;
+    CCDICT_FOREACH(map->getShipSprite()->getCrew(), element) {
+        auto* member = static_cast<KVEGameCharacterModel*>(element->getObject());
+        member->setHealth(member->getMaxHealth());
+        member->setSpirit(40);
+        member->setPayTurn(turn);
+    }
+    struct Service {
+        const char* name;
+        void (KVZone::*toggle)(engine::CCObject*);
+        KVEZoneCrewResultModel* (KVZone::*evaluate)();
+        int zoneRumor;
+    };
+    const Service services[] = {
+        {"doctor", &KVZone::toggleDoctorPanel, &KVZone::evaluateMedic, 0},
+        {"spice hall in riots", &KVZone::toggleSpicePanel, &KVZone::evaluateSpiceLeave, 7},
+        {"wages", &KVZone::toggleWagesPanel, &KVZone::evaluateWages, 0},
+    };
+    for (const Service& service : services) {
+        SCOPED_TRACE(service.name);
+        setZoneRumor(service.zoneRumor);
+        KVEZoneCrewResultModel* record = (hub->*service.evaluate)();
+        ASSERT_EQ(record->getCost(), 0) << "nothing to pay here";
+        ASSERT_GE(record->getStatus(), 1) << "the service is offered";
+        hub->forgetNotice();
+        (hub->*service.toggle)(nullptr);
+        EXPECT_EQ(hub->getOpenPanel(), KVZonePanelNone);
+        EXPECT_FALSE(hub->isSubScreenOpen());
+        EXPECT_EQ(hub->notice(), record->getText());
+        EXPECT_EQ(money(), 100000);
+    }
 }
 
 TEST_F(ZoneTasksTest, TheBookmarkCyclesThroughTheStars) {

@@ -694,6 +694,70 @@ void ringHalf(Ctx& c, double cx, double cy, double r, double tilt, double width,
 // the wings, so a station keeps its look. "part" draws the scaffolding of a
 // station being built over it ("overlay") or the bare frame of the new ring
 // behind it ("underlay") instead.
+// A starport's landing deck seen from above: riveted plates, a landing
+// circle with its guide marks, hazard stripes along two edges and a row of
+// deck lights; the ship stands on the circle's centre.
+void styleDeck(Ctx& c) {
+    Rgba plate = c.col("plateColor", "panel"), mark = c.col("markColor", "gold"), light = c.col("lightColor", "accent");
+    verticalGradient(c.cr, plate.lighter(0.12), plate.darker(0.35), 0, c.h);
+    cairo_paint(c.cr);
+    const double cell = std::min(c.w, c.h) / 6;
+    cairo_set_line_width(c.cr, 2);
+    for (double x = 0; x <= c.w; x += cell) {
+        for (double y = 0; y <= c.h; y += cell) {
+            cairo_rectangle(c.cr, x + 3, y + 3, cell - 6, cell - 6);
+            source(c.cr, (c.rand01() < 0.5 ? plate.lighter(0.06) : plate.darker(0.08)).withAlpha(0.8));
+            cairo_fill_preserve(c.cr);
+            source(c.cr, plate.darker(0.6).withAlpha(0.7));
+            cairo_stroke(c.cr);
+            for (double corner = 0; corner < 4; ++corner) {
+                const double rx = x + (corner < 2 ? 12 : cell - 12),
+                             ry = y + (static_cast<int>(corner) % 2 ? 12 : cell - 12);
+                cairo_arc(c.cr, rx, ry, 3, 0, 2 * M_PI);
+                source(c.cr, plate.lighter(0.3).withAlpha(0.6));
+                cairo_fill(c.cr);
+            }
+        }
+    }
+    const double cx = c.w / 2, cy = c.h / 2, r = std::min(c.w, c.h) * 0.36;
+    source(c.cr, mark.withAlpha(0.85));
+    cairo_set_line_width(c.cr, r * 0.05);
+    cairo_arc(c.cr, cx, cy, r, 0, 2 * M_PI);
+    cairo_stroke(c.cr);
+    cairo_set_line_width(c.cr, r * 0.015);
+    cairo_arc(c.cr, cx, cy, r * 0.82, 0, 2 * M_PI);
+    cairo_stroke(c.cr);
+    for (int i = 0; i < 4; ++i) {
+        const double a = i * M_PI / 2;
+        cairo_move_to(c.cr, cx + std::cos(a) * r * 1.08, cy + std::sin(a) * r * 1.08);
+        cairo_line_to(c.cr, cx + std::cos(a) * r * 1.3, cy + std::sin(a) * r * 1.3);
+    }
+    cairo_set_line_width(c.cr, r * 0.04);
+    cairo_stroke(c.cr);
+    const double band = c.h * 0.06;
+    for (double y : {0.0, c.h - band}) {
+        cairo_save(c.cr);
+        cairo_rectangle(c.cr, 0, y, c.w, band);
+        cairo_clip(c.cr);
+        source(c.cr, Rgba{0.08, 0.08, 0.09, 1});
+        cairo_paint(c.cr);
+        source(c.cr, mark.withAlpha(0.9));
+        for (double x = -band; x < c.w + band; x += band * 1.6) {
+            cairo_move_to(c.cr, x, y + band);
+            cairo_line_to(c.cr, x + band * 0.8, y + band);
+            cairo_line_to(c.cr, x + band * 1.6, y);
+            cairo_line_to(c.cr, x + band * 0.8, y);
+            cairo_close_path(c.cr);
+        }
+        cairo_fill(c.cr);
+        cairo_restore(c.cr);
+    }
+    for (double x = c.w * 0.08; x < c.w; x += c.w * 0.12) {
+        radialGlow(c.cr, x, band * 1.6, band * 0.5, light.withAlpha(0.7));
+        radialGlow(c.cr, x, c.h - band * 1.6, band * 0.5, light.withAlpha(0.7));
+    }
+}
+
 void styleStation(Ctx& c) {
     double cx = c.w / 2, cy = c.h / 2, s = std::min(c.w, c.h);
     int v = c.n.index;
@@ -1095,6 +1159,7 @@ const std::map<std::string, Style>& styles() {
         {"portrait", stylePortrait}, {"glyphstrip", styleGlyphStrip},
         {"holder", styleHolder},     {"station", styleStation},
         {"contact", styleContact},   {"fightheader", styleFightHeader},
+        {"deck", styleDeck},
     };
     return table;
 }
