@@ -8,9 +8,9 @@
 -- galaxy has settled (flag 27); the fixer Marrec Dunhollow, story contact
 -- 2202, appears with the opening and offers the festival bouts (missions
 -- 2210 to 2213, whose steps play blocks 2223, 2210 to 2220, 2231 and
--- 2204). The crew fights' win blocks carry the title bouts on. Ends: walking
--- away (2203, 2232, 2250), a purse taken (2225) or the smuggler princes met
--- (2237).
+-- 2204). The crew fights' win blocks carry the title bouts on, a lost title
+-- bout ends the run (2273). Ends: walking away (2203, 2232, 2250), a purse
+-- taken (2225), the title run lost (2273) or the smuggler princes met (2237).
 INSERT INTO Block2 (_id, blockName, preState1, preState2, preDialogId, eventType, eventId, postState1, postState2, postCode1, postCodeArg1, postCode2, postCodeArg2, postBlock1Type, postBlock1Turns, postBlock1Id, postBlock1StoryId, postDeleteGameBlock, postLogEntry) VALUES
   (2200, 'A Fighter Wanted', 0, 0, 2200, 'BlockGroupEvent', 2200, 0, 0, 2201, 0, 0, 0, 0, 0, 0, 0, -1, 'A dockhand presses a bone token into your palm and nods at a stairwell that leads below the berths.'),
   (2221, 'Take the trial bout', 0, 0, 0, 'Event', 0, 0, 0, 2219, 0, 0, 0, 0, 0, 0, 0, -1, 'You send your best brawlers down the stairwell to fight a trial bout for a stranger''s coin.'),
@@ -132,11 +132,11 @@ INSERT INTO BlockCrewCombat (_id, crewTypeId, factionId, challengeLevelBonus, st
   (21, 2, 0, 20, 2200, 0, 2267, 2268),
   (22, 2, 0, 30, 2200, 0, 2269, 2270),
   (23, 2, 0, 40, 2200, 0, 2271, 2272),
-  (24, 2, 0, 50, 2200, 0, 2243, 0),
-  (25, 2, -1, 60, 2200, 0, 2244, 0),
-  (26, 2, -1, 80, 2200, 0, 2245, 0),
-  (27, 2, -1, 100, 2200, 0, 2246, 0),
-  (28, 2, 0, 120, 2200, 0, 2229, 0);
+  (24, 2, 0, 50, 2200, 0, 2243, 2273),
+  (25, 2, -1, 60, 2200, 0, 2244, 2273),
+  (26, 2, -1, 80, 2200, 0, 2245, 2273),
+  (27, 2, -1, 100, 2200, 0, 2246, 2273),
+  (28, 2, 0, 120, 2200, 0, 2229, 2273);
 
 -- The Prince's Favour. Jorun Madrake, the Moklumnue story contact of a new
 -- game, introduces the captain to Matriarch Ondra Veil (story contact 100,
@@ -882,7 +882,8 @@ INSERT INTO Block2 (_id, blockName, preState1, preState2, preDialogId, eventType
   (2269, 'The Rematch Won', 0, 0, 2269, 'DialogEvent', 2269, -1, 'Your crew wins the rematch, and the losing house pays its bets in silence.'),
   (2270, 'The Rematch Lost', 0, 0, 2270, 'DialogEvent', 2270, -1, 'The losing house wins its rematch and takes back half the bets.'),
   (2271, 'The Old Champion''s Gang Routed', 0, 0, 2271, 'DialogEvent', 2271, -1, 'The old champion''s gang leaves the ring on stretchers.'),
-  (2272, 'Beaten by the Old Champion''s Gang', 0, 0, 2272, 'DialogEvent', 2272, -1, 'The old champion''s gang beats your crew, but the title stays yours.');
+  (2272, 'Beaten by the Old Champion''s Gang', 0, 0, 2272, 'DialogEvent', 2272, -1, 'The old champion''s gang beats your crew, but the title stays yours.'),
+  (2273, 'The Title Run Ends', 0, 0, 2273, 'DialogEvent', 2273, -1, 'Your crew is beaten in the title bouts, and its run in the pits is over.');
 
 INSERT INTO Dialog2 (_id, groupId, useContactFace, useCharacterFace, useCrewFace, useDefaultFace, stateRequired, stateExcluded, font, charRequiredFlag, pngPath, pngTitle, diagText) VALUES
   (22650, 2265, 0, 0, 0, 0, 0, 0, 1, 0, '', '', 'The xeno lies still on the sand. Marrec''s runners are already collecting on every bet placed against you.'),
@@ -892,4 +893,5 @@ INSERT INTO Dialog2 (_id, groupId, useContactFace, useCharacterFace, useCrewFace
   (22690, 2269, 0, 0, 0, 0, 0, 0, 1, 0, '', '', 'The rematch ends faster than the first bout. Nobody from the losing house asks for a third.'),
   (22700, 2270, 0, 0, 0, 0, 0, 0, 1, 0, '', '', 'The losing house takes its rematch and crows about it, but your semi-final win stands in Marrec''s book.'),
   (22710, 2271, 0, 0, 0, 0, 0, 0, 1, 0, '', '', 'The old champion watches his gang fall from the stands, then leaves before the last of them hits the sand.'),
+  (22730, 2273, 0, 0, 0, 0, 0, 0, 1, 0, '', '', 'Marrec takes the stake she put up for you and buys your crew one last round. The title bouts are done with you.'),
   (22720, 2272, 0, 0, 0, 0, 0, 0, 1, 0, '', '', 'The old champion''s gang has its revenge in the ring, but the championship is already written in your name.');

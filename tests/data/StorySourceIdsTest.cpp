@@ -112,6 +112,7 @@ void raid(Run& run, bool passed) {
 const Entry kTable[] = {
     {4200, &KVSmugglerMissions::buildPirateDig},
     {2210, &KVPitFightMissions::build},
+    {660, &KVDefenderMissions::buildReserved},
 };
 )";
     StorySourceIds ids;

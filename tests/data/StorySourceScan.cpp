@@ -132,7 +132,8 @@ void scanStorySource(const std::string& text, const std::string& where, StorySou
         note((*it)[1].str() == "8" ? ids.crewFights : ids.shipFights, valuesOf(argument(text, open, 0), file),
              where + ":" + std::to_string(lineOf(text, open)));
     }
-    static const std::regex tableRow(R"(\{(\d+), &KV\w+::build\w*\})");
+    // A row the table only reserves is no mission.
+    static const std::regex tableRow(R"(\{(\d+), &KV\w+::build(?!Reserved\})\w*\})");
     for (std::sregex_iterator it(text.begin(), text.end(), tableRow), end; it != end; ++it) {
         ids.storyMissions.insert(std::stoi((*it)[1].str()));
     }

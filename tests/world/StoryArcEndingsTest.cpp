@@ -116,4 +116,26 @@ TEST_F(StoryArcEndingsTest, ThePrincesBetrayalRunsToThePrincesThanks) {
     EXPECT_EQ(count("CaptainsLog WHERE logEntry LIKE 'A Rychart courier brings the prince''s thanks%'"), 1);
 }
 
+// Giving Sabrin the blade hands it over: the Aldane blade leaves the stash.
+TEST_F(StoryArcEndingsTest, GivingSabrinTheBladeHandsItOver) {
+    changeSave("INSERT INTO GameWeapon (itemId, itemQty, optionId, gameCharacterId) VALUES (200, 1, 0, 0);");
+    apply(244);
+    EXPECT_EQ(count("GameWeapon WHERE itemId = 200"), 0);
+}
+
+// Naming a champion before the second heir has a zone of her own seats her
+// at the court of the house's patron, never at a zone that is none.
+TEST_F(StoryArcEndingsTest, TheSecondHeirWithoutAZoneOfHerOwnSitsAtThePatronsCourt) {
+    // A new game has made the house's patron (story contact 5001) and the
+    // rival (5004).
+    const int patronZone =
+        number("SELECT mapZoneId FROM GameContact WHERE storyContactId = 5001 ORDER BY _id LIMIT 1;");
+    ASSERT_GT(patronZone, 0);
+    ASSERT_EQ(count("GameContact WHERE storyContactId = 5004"), 1);
+    changeSave("DELETE FROM GameState WHERE stateType = 5453;");
+    map->runEraEvent(5410, 0);
+    ASSERT_EQ(count("GameContact WHERE storyContactId = 5002"), 1);
+    EXPECT_EQ(number("SELECT mapZoneId FROM GameContact WHERE storyContactId = 5002;"), patronZone);
+}
+
 }  // namespace
