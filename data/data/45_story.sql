@@ -43,16 +43,64 @@ INSERT INTO Dialog2 (_id, groupId, useContactFace, useCharacterFace, useCrewFace
 -- Row 27 is hailed, not attacked: the patrol stops the ship before it fires.
 INSERT INTO BlockShipCombat (_id, shipAiType, factionId, challengeLevelBonus, preBlockId, winBlockId, lossBlockId, drawBlockId, storyId, immediateCombat, captainGender, shipName, captainName) VALUES
   (1, 3, 0, 3, 0, 2325, 0, 0, 2301, 1, 1, 'Tithe of Thorns', 'Ysolde Karrak'),
-  (27, 4, 12, 0, 0, 0, 0, 0, 2147, 0, 0, 'UCF Steadfast', 'Commander Aurel Pike');
+  (27, 4, 12, 0, 0, 0, 0, 0, 2147, 0, 0, 'UCF Steadfast', 'Commander Aurel Pike'),
+  -- The Zudor raiders of the clan mission 6602 (options 6603, 6604).
+  (5, 3, 11, 1, 0, 0, 0, 0, 6602, 1, 1, 'Salt Widow', 'Kessa Dunmarrow'),
+  (6, 3, 11, 2, 0, 0, 0, 0, 6602, 1, 0, 'Gutter Psalm', 'Brannik Hode'),
+  -- The rival heir's ship, served the death warrant by ambush (option 5131
+  -- of missions 5315 and 5317).
+  (17, 4, 0, 2, 0, 0, 0, 0, 5315, 1, 0, 'Moth Ascendant', 'Lord Darrek Moth'),
+  (18, 4, 0, 3, 0, 0, 0, 0, 5317, 1, 0, 'Moth Ascendant', 'Lord Darrek Moth');
 
--- Story crew fights: the pit bouts (19 to 28), the heirs' duels (15, 16) and
--- the brood's strongholds (29, 30). factionId -1 fights the local faction;
--- challengeLevelBonus is a percentage on the encounter level.
+-- Story crew fights: the pit bouts (19 to 28, with the contact arcs), the
+-- Pirate Dig's (29 to 32, with the warrants), the heirs' duels (15, 16), the
+-- brood's strongholds (48, 49) and the fights the story missions' steps
+-- start (listed below by mission). factionId -1 fights the local faction;
+-- challengeLevelBonus is a percentage on the encounter level. A fight a
+-- mission step starts for itself (the step's own win and loss follow it)
+-- carries no blocks of its own.
 INSERT INTO BlockCrewCombat (_id, crewTypeId, factionId, challengeLevelBonus, storyId, preBlockId, winBlockId, lossBlockId) VALUES
-  (15, 2, -1, 20, 5373, 0, 0, 0),
+  (15, 2, -1, 20, 5373, 0, 5446, 5447),
   (16, 2, -1, 40, 5407, 0, 5449, 0),
-  (29, 6, 51, 50, 9035, 0, 9106, 0),
-  (30, 6, 51, 30, 9036, 0, 9094, 0);
+  (48, 6, 51, 50, 9035, 0, 9106, 0),
+  (49, 6, 51, 30, 9036, 0, 9094, 0),
+  -- The tunnel assault on the shadow prison (mission 1301, option 1302):
+  -- the gate guards, the cell-block wardens and the warden's own squad.
+  (5, 2, -1, 0, 1302, 0, 0, 0),
+  (6, 2, -1, 10, 1302, 0, 0, 0),
+  (7, 2, -1, 20, 1302, 0, 0, 0),
+  -- The strike on the demagogue's headquarters (mission 2001, option 2002):
+  -- his street militia, then his sworn guard.
+  (11, 2, -1, 10, 2002, 0, 0, 0),
+  (12, 2, -1, 30, 2002, 0, 0, 0),
+  -- The witness's hand-off (mission 5312): the killers sent for him.
+  (13, 1, 0, 20, 5318, 0, 0, 0),
+  -- The laboratory's landing field (mission 5403): its defenders ready for
+  -- us (14) or caught off guard (33).
+  (14, 2, -1, 30, 5406, 0, 0, 0),
+  (33, 2, -1, 0, 5406, 0, 0, 0),
+  -- The prisoner's hand-off (options 8021 and 8023): the
+  -- revolutionaries who want him.
+  (18, 2, 0, 10, 8023, 0, 0, 0),
+  -- The baron's bodyguards (mission 3103, option 3105).
+  (38, 2, -1, 10, 3105, 0, 0, 0),
+  -- The evidence bunker of missions 2023 and 2024: its droids covering the
+  -- prisoner's escape (39), or the prisoner free of his restraints with
+  -- them (40).
+  (39, 5, 0, 20, 2023, 0, 0, 0),
+  (40, 5, 0, 20, 2024, 0, 0, 0),
+  -- The brood's three attacks at once (option 9033): the hive guard with
+  -- Ilya Varn's squad beside us (41), and two swarms (45, 46).
+  (41, 6, 51, 40, 9041, 0, 0, 0),
+  (45, 6, 51, 20, 9033, 0, 0, 0),
+  (46, 6, 51, 30, 9033, 0, 0, 0),
+  -- The Spirit of Cadonya's duel (options 3213, 3214): the duellist's seconds (42, 43) and the
+  -- duel to the death with Orrin Hale (44).
+  (42, 2, -1, 10, 3214, 0, 0, 0),
+  (43, 2, -1, 20, 3214, 0, 0, 0),
+  (44, 2, -1, 30, 3210, 0, 0, 0),
+  -- The Steel Song away team on the Ultrawraith (mission 3156).
+  (47, 2, 6, 20, 3156, 0, 0, 0);
 
 -- The collector's contract: offered by story contact 3150 (option2).
 INSERT INTO MissionConfig (_id, groupId, option1, option2, option3, option4, option5, option6, pngPath, name, name2, desc, desc2) VALUES

@@ -8,9 +8,9 @@
 -- galaxy has settled (flag 27); the fixer Marrec Dunhollow, story contact
 -- 2202, appears with the opening and offers the festival bouts (missions
 -- 2210 to 2213, whose steps play blocks 2223, 2210 to 2220, 2231 and
--- 2204). The crew fights' win blocks carry the title bouts on. Ends: walking
--- away (2203, 2232, 2250), a purse taken (2225) or the smuggler princes met
--- (2237).
+-- 2204). The crew fights' win blocks carry the title bouts on, a lost title
+-- bout ends the run (2273). Ends: walking away (2203, 2232, 2250), a purse
+-- taken (2225), the title run lost (2273) or the smuggler princes met (2237).
 INSERT INTO Block2 (_id, blockName, preState1, preState2, preDialogId, eventType, eventId, postState1, postState2, postCode1, postCodeArg1, postCode2, postCodeArg2, postBlock1Type, postBlock1Turns, postBlock1Id, postBlock1StoryId, postDeleteGameBlock, postLogEntry) VALUES
   (2200, 'A Fighter Wanted', 0, 0, 2200, 'BlockGroupEvent', 2200, 0, 0, 2201, 0, 0, 0, 0, 0, 0, 0, -1, 'A dockhand presses a bone token into your palm and nods at a stairwell that leads below the berths.'),
   (2221, 'Take the trial bout', 0, 0, 0, 'Event', 0, 0, 0, 2219, 0, 0, 0, 0, 0, 0, 0, -1, 'You send your best brawlers down the stairwell to fight a trial bout for a stranger''s coin.'),
@@ -128,15 +128,15 @@ INSERT INTO Dialog2 (_id, groupId, useContactFace, useCharacterFace, useCrewFace
 -- to 28 the title bouts, each won bout leading to the next choice.
 INSERT INTO BlockCrewCombat (_id, crewTypeId, factionId, challengeLevelBonus, storyId, preBlockId, winBlockId, lossBlockId) VALUES
   (19, 2, 0, 0, 2200, 0, 2222, 2224),
-  (20, 3, 50, 10, 2200, 0, 0, 0),
-  (21, 2, 0, 20, 2200, 0, 0, 0),
-  (22, 2, 0, 30, 2200, 0, 0, 0),
-  (23, 2, 0, 40, 2200, 0, 0, 0),
-  (24, 2, 0, 50, 2200, 0, 2243, 0),
-  (25, 2, -1, 60, 2200, 0, 2244, 0),
-  (26, 2, -1, 80, 2200, 0, 2245, 0),
-  (27, 2, -1, 100, 2200, 0, 2246, 0),
-  (28, 2, 0, 120, 2200, 0, 2229, 0);
+  (20, 3, 50, 10, 2200, 0, 2265, 2266),
+  (21, 2, 0, 20, 2200, 0, 2267, 2268),
+  (22, 2, 0, 30, 2200, 0, 2269, 2270),
+  (23, 2, 0, 40, 2200, 0, 2271, 2272),
+  (24, 2, 0, 50, 2200, 0, 2243, 2273),
+  (25, 2, -1, 60, 2200, 0, 2244, 2273),
+  (26, 2, -1, 80, 2200, 0, 2245, 2273),
+  (27, 2, -1, 100, 2200, 0, 2246, 2273),
+  (28, 2, 0, 120, 2200, 0, 2229, 2273);
 
 -- The Prince's Favour. Jorun Madrake, the Moklumnue story contact of a new
 -- game, introduces the captain to Matriarch Ondra Veil (story contact 100,
@@ -218,9 +218,13 @@ INSERT INTO Block2 (_id, blockName, preState1, preState2, preDialogId, eventType
   (238, 'The Aldane Base Cleared', 0, 0, 0, 'Event', 0, 208, 0, 0, 0, 0, 1, 40, 264, -1, -1, 'You clear the xeno nest from the Aldane base and open the family''s sealed archive.'),
   (239, 'Driven Out of the Tunnel', 0, 0, 0, 'Event', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, -1, 'The xeno drive your diggers out of the tunnel, and the archive stays sealed.'),
   (263, 'The Wanderer Returns', 0, 0, 263, 'BlockGroupEvent', 263, 0, 205, 0, 0, 0, 0, 0, 0, 0, -1, 'Sabrin Tal-Ostrec comes aboard to ask about the Aldane blade.'),
-  (244, 'Give Sabrin the blade', 242, 0, 0, 'Event', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, -1, 'You let Sabrin hold the blade for an hour, and he leaves with a rubbing of its maker''s mark.'),
   (245, 'Keep the blade', 0, 0, 0, 'Event', 0, 0, 203, 0, 0, 0, 0, 0, 0, 0, -1, 'You keep the Aldane blade, and Sabrin walks off the dock without a word.'),
   (264, 'Parting Ways', 0, 0, 0, 'DialogEvent', 264, 0, 202, 0, 0, 0, 0, 0, 0, 0, -1, 'Ilvane Sorrow-Vuvir seals the Aldane archive in her own hold and pays you for the voyage.');
+
+-- Giving Sabrin the blade hands it over: it leaves the stash, or the crew
+-- member who carries it.
+INSERT INTO Block2 (_id, blockName, preState1, preItem1, preItem1Type, preItem1Num, eventType, eventId, postItem1, postItem1Type, postItem1Num, postDeleteGameBlock, postLogEntry) VALUES
+  (244, 'Give Sabrin the blade', 242, 200, 1, 1, 'Event', 0, 200, 1, -1, -1, 'You give the Aldane blade to Sabrin Tal-Ostrec, and he carries it home to the family''s grave.');
 
 INSERT INTO BlockGroup (_id, relaunch, runMultiple, block1, block2, block3, block4, block5, block6, block7, block8, pngPath, descText) VALUES
   (201, 0, 1, 241, 203, 0, 0, 0, 0, 0, 0, 'icon_prop_story.png', 'The Explorer''s Blade: The Explorer''s Heritage.'),
@@ -401,11 +405,11 @@ INSERT INTO Block2 (_id, blockName, preState1, preState2, preDialogId, eventType
   (4102, 'The Hunter''s Hail', 0, 0, 0, 'CinemaEvent', 4102, 0, 4102, 0, 0, 0, 0, 1, 40, 4149, -1, -1, 'Your first mate brings word that Mirra Kask''s gang has taken the warrant on you.'),
   (4149, 'Mirra Kask''s Outrider', 0, 0, 0, 'ShipCombatEvent', 3, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, -1, 'The first of Mirra Kask''s hunters cuts across your course.'),
   (4160, 'A Bounty Board', 0, 0, 0, 'DialogEvent', 4160, 0, 0, 0, 0, 0, 0, 1, 40, 4150, -1, -1, 'Your face is on a bounty board in every port you pass, with a higher price each week.'),
-  (4150, 'Mirra Kask''s Second Ship', 0, 0, 0, 'ShipCombatEvent', 4, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, -1, 'A second hunter from Mirra Kask''s gang finds you at a gate.'),
+  (4150, 'Mirra Kask''s Second Ship', 0, 0, 0, 'ShipCombatEvent', 7, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, -1, 'A second hunter from Mirra Kask''s gang finds you at a gate.'),
   (4161, 'The Hunters Close In', 0, 0, 0, 'DialogEvent', 4161, 0, 0, 0, 0, 0, 0, 1, 40, 4151, -1, -1, 'Two of the gang''s ships are scrap, and Mirra Kask is coming herself.'),
-  (4151, 'Mirra Kask Herself', 0, 0, 0, 'ShipCombatEvent', 5, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, -1, 'Mirra Kask brings her own ship against yours.'),
+  (4151, 'Mirra Kask Herself', 0, 0, 0, 'ShipCombatEvent', 8, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, -1, 'Mirra Kask brings her own ship against yours.'),
   (4115, 'The Last of the Gang', 0, 0, 0, 'DialogEvent', 4115, 0, 0, 4107, 0, 0, 0, 0, 0, 0, 0, -1, 'Mirra Kask''s ship breaks apart, and what is left of her gang scatters.'),
-  (4107, 'Boarded by the Hunters', 0, 0, 0, 'CinemaEvent', 4107, 0, 0, 4107, 0, 0, 0, 0, 0, 0, 0, -1, 'The gang boards your ship and takes its price in cargo and blood.'),
+  (4107, 'Boarded by Orrin Vashel', 0, 0, 0, 'CinemaEvent', 4107, 0, 0, 4104, 0, 0, 0, 0, 0, 0, 0, -1, 'Orrin Vashel boards your crippled ship himself to collect the warrant.'),
   (4120, 'Give yourself up to Mirra Kask', 0, 0, 0, 'CinemaEvent', 4108, 0, 0, 4110, 0, 4107, 0, 0, 0, 0, 0, -1, 'You trade your freedom for your crew''s lives, and Mirra Kask keeps her side of the bargain.'),
   (4121, 'Mirra Kask''s Blade', 0, 0, 0, 'CinemaEvent', 4105, 0, 0, 4107, 0, 0, 0, 0, 0, 0, 0, -1, 'Mirra Kask boards your crippled ship and comes for you with her own blade.'),
   (4142, 'Hunters Gather', 0, 0, 4142, 'BlockGroupEvent', 4142, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, -1, 'Your accuser greets you in a room full of Mirra Kask''s hunters.'),
@@ -417,7 +421,7 @@ INSERT INTO Block2 (_id, blockName, preState1, preState2, preDialogId, eventType
   (4119, 'Run for the border', 0, 0, 0, 'Event', 0, 0, 0, 0, 0, 0, 0, 1, 60, 4108, -1, -1, 'You burn for the border with Tovan Grell two gates behind.'),
   (4108, 'The Hunter''s Trap', 0, 0, 0, 'DialogEvent', 4108, 0, 0, 0, 0, 0, 0, 1, 0, 4162, -1, -1, 'Tovan Grell''s trap closes at the border gate, but your ship slips through it damaged.'),
   (4162, 'A Hunter''s Offer', 0, 0, 4162, 'BlockGroupEvent', 4162, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, -1, 'Tovan Grell offers you a choice: buy out the warrant, or come quietly.'),
-  (4109, 'The Warrant Is Paid', 0, 0, 0, 'CinemaEvent', 4109, 0, 0, 4109, 0, 0, 0, 0, 0, 0, 0, -1, 'You pay the warrant in full, and the hunters stop following you.'),
+  (4109, 'The Warrant Is Paid', 0, 0, 0, 'Event', 0, 0, 0, 4109, 0, 0, 0, 0, 0, 0, 0, -1, 'You pay the warrant in full, and the hunters stop following you.'),
   (4104, 'Back from the Spice Hall', 0, 0, 0, 'CinemaEvent', 4104, 0, 0, 4104, 0, 0, 0, 1, 60, 4171, -1, -1, 'The Quiet Lantern has taken a contract on your life, and nobody has seen his face.'),
   (4171, 'The Last Hunter', 0, 0, 4171, 'BlockGroupEvent', 4171, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, -1, 'The Quiet Lantern''s signal turns up in the port where you are docked.'),
   (4105, 'Hunters at the Gate', 0, 0, 4105, 'Event', 0, 0, 0, 4105, 0, 0, 0, 0, 0, 0, 0, -1, 'You meet the Quiet Lantern at the gate and walk away alive.'),
@@ -437,14 +441,14 @@ INSERT INTO BlockGroup (_id, relaunch, runMultiple, block1, block2, block3, bloc
   (4118, 0, 1, 4113, 4114, 0, 0, 0, 0, 0, 0, 'icon_prop_story.png', 'Warrants: The Accuser''s Door.'),
   (4142, 0, 1, 4116, 4120, 4117, 0, 0, 0, 0, 0, 'icon_prop_story.png', 'Warrants: Hunters Gather.'),
   (4111, 0, 1, 4110, 4119, 0, 0, 0, 0, 0, 0, 'icon_prop_story.png', 'Warrants: A Hunter in the Lanes.'),
-  (4162, 0, 1, 4109, 4110, 0, 0, 0, 0, 0, 0, 'icon_prop_story.png', 'Warrants: A Hunter''s Offer.'),
+  (4162, 0, 1, 4109, 4110, 4163, 0, 0, 0, 0, 0, 'icon_prop_story.png', 'Warrants: A Hunter''s Offer.'),
   (4171, 0, 1, 4105, 4109, 0, 0, 0, 0, 0, 0, 'icon_prop_story.png', 'Warrants: The Last Hunter.'),
   (4226, 0, 1, 4221, 4222, 4223, 0, 0, 0, 0, 0, 'icon_prop_story.png', 'Faction Fights: The Navy Breaks Off.'),
   (4202, 0, 1, 4208, 4207, 0, 0, 0, 0, 0, 0, 'icon_prop_story.png', 'Faction Fights: Parley at the Dig.'),
   (4211, 0, 1, 4209, 4207, 0, 0, 0, 0, 0, 0, 'icon_prop_story.png', 'Faction Fights: Into the Pit.');
 
 INSERT INTO Dialog2 (_id, groupId, useContactFace, useCharacterFace, useCrewFace, useDefaultFace, stateRequired, stateExcluded, font, charRequiredFlag, pngPath, pngTitle, diagText) VALUES
-  (41010, 4101, 0, 0, 0, 0, 0, 0, 1, 0, '', '', 'The dock clerk keeps her voice low. Orrin Vashel has never missed a mark, and he likes to hunt alone.'),
+  (41010, 4101, 0, 0, 0, 0, 0, 0, 1, 0, '', '', 'The dock clerk keeps her voice low. Orrin Vashel has never missed a mark, and the Vashels hunt as a family.'),
   (41120, 4112, 0, 0, 0, 0, 0, 0, 1, 0, '', '', 'Vashel''s last message is a string of curses and a promise to retire. The warrant board takes your name down.'),
   (41180, 4118, 0, 0, 0, 1, 0, 0, 0, 0, '', '', 'You cost me more than money. Give me a reason to call off the hunter, and make it a large one.'),
   (41150, 4115, 0, 0, 0, 0, 0, 0, 1, 0, '', '', 'The gang''s survivors jump out in three directions. Nobody will carry Mirra Kask''s contract now.'),
@@ -462,14 +466,16 @@ INSERT INTO Dialog2 (_id, groupId, useContactFace, useCharacterFace, useCrewFace
   (42020, 4202, 0, 0, 0, 0, 0, 0, 1, 0, '', '', 'The pirates'' leader meets you at the lip of the dig, rifle slung. He offers you the xeno hulks if you leave the pit to him.'),
   (42110, 4211, 0, 0, 0, 0, 0, 0, 1, 0, '', '', 'The pit walls are lined with Daruru alloy, and something far below is breathing.');
 
--- The hunters' ship fights: Orrin Vashel alone (2) and Mirra Kask's gang
--- (3 to 5); a loss plays the hunters' boarding (Mirra Kask's own blade
--- when her ship wins), a won gang fight the next.
+-- The hunters' ship fights: Orrin Vashel alone (2), Mirra Kask's gang (3,
+-- 7 and her own ship 8) and Tovan Grell (9). A loss plays the hunter's
+-- boarding (Orrin Vashel in person, the gang, Mirra Kask's own blade, Tovan
+-- Grell's execution in the void), a won gang fight the next.
 INSERT INTO BlockShipCombat (_id, shipAiType, factionId, challengeLevelBonus, preBlockId, winBlockId, lossBlockId, drawBlockId, storyId, immediateCombat, captainGender, shipName, captainName) VALUES
-  (2, 1, 0, 1, 0, 4112, 4106, 0, 4148, 1, 0, 'Patient Knife', 'Orrin Vashel'),
+  (2, 1, 0, 1, 0, 4112, 4107, 0, 4148, 1, 0, 'Patient Knife', 'Orrin Vashel'),
   (3, 1, 0, 2, 0, 4160, 4106, 0, 4149, 1, 1, 'Second Chance', 'Mirelle Osk'),
-  (4, 1, 0, 2, 0, 4161, 4107, 0, 4150, 1, 0, 'Long Reckoning', 'Hask the Quiet'),
-  (5, 1, 0, 3, 0, 4115, 4121, 0, 4151, 1, 1, 'Writ of Iron', 'Mirra Kask');
+  (7, 1, 0, 2, 0, 4161, 4106, 0, 4150, 1, 0, 'Long Reckoning', 'Hask the Quiet'),
+  (8, 1, 0, 3, 0, 4115, 4121, 0, 4151, 1, 1, 'Writ of Iron', 'Mirra Kask'),
+  (9, 1, 0, 4, 0, 4164, 4165, 0, 4163, 1, 0, 'Patience of Stone', 'Tovan Grell');
 
 -- Highwind Orbital. A new game gives the prince Corwen Haldt (story
 -- contact 5001) the commission (contact block 5000) and the arbiter Aldous
@@ -488,12 +494,12 @@ INSERT INTO Block2 (_id, blockName, preState1, preState2, preDialogId, eventType
   (5005, 'Go to Highwind', 0, 0, 0, 'Event', 0, 0, 5005, 0, 0, 0, 0, 0, 0, 0, -1, 'You set course for the Highwind Orbital to see the station for yourself.'),
   (5006, 'Do the noble a kindness', 0, 0, 0, 'Event', 0, 0, 5006, 10, 0, 0, 0, 0, 0, 0, -1, 'You carry a crate of the prince''s letters home to his mother free of charge.'),
   (5002, 'Book the arbiter''s passage', 0, 0, 5002, 'Event', 0, 0, 5002, 0, 0, 0, 0, 0, 0, 0, -1, 'Aldous Pell hands you the prince''s contract and leaves the dock on another ship.'),
-  (5003, 'Highwind Orbital', 0, 0, 5003, 'BlockGroupEvent', 5003, 0, 0, 0, 0, 0, 0, 0, 0, 0, -1, 'The Highwind Orbital hangs above the rival''s world, its research decks lit all night.'),
-  (5007, 'Turn the commission down', 0, 0, 0, 'Event', 0, 0, 5007, 0, 0, 0, 0, 0, 0, 0, -1, 'You send word to Corwen Haldt that you will not fly the arbiter''s tour.'),
-  (5008, 'Warn the orbital', 0, 0, 0, 'Event', 0, 5008, 5008, 0, 0, 0, 0, 0, 0, 0, -1, 'You warn the orbital''s security chief that somebody has been asking about its shield schedule.'),
-  (5009, 'Refuse to the noble''s face', 0, 0, 0, 'Event', 0, 0, 5009, 0, 0, 0, 0, 0, 0, 0, -1, 'You tell the prince to his face that his tour is a trap, and he does not thank you.'),
-  (5010, 'Ask after the ring''s owner', 0, 0, 0, 'Event', 0, 5007, 5010, 0, 0, 0, 0, 0, 0, 0, -1, 'You ask who owns the orbital''s docking ring, and the answer sends you back to the prince.'),
-  (5011, 'Leave Highwind to its fate', 0, 0, 0, 'Event', 0, 0, 5003, 0, 0, 0, 0, 0, 0, 0, -1, 'You undock from Highwind and drop the arbiter''s business for good.'),
+  (5003, 'Highwind Orbital', 0, 0, 5003, 'BlockGroupEvent', 5003, 0, 0, 0, 0, 0, 0, 0, 0, 0, -1, 'The Highwind Orbital hangs above the world where you landed, its research decks lit all night.'),
+  (5007, 'Turn down Corwen Haldt''s commission', 0, 0, 0, 'Event', 0, 0, 5007, 0, 0, 0, 0, 0, 0, 0, -1, 'You send word to Corwen Haldt that you will not fly the arbiter''s tour.'),
+  (5008, 'Warn the orbital''s security chief', 0, 0, 0, 'Event', 0, 5008, 5008, 0, 0, 0, 0, 0, 0, 0, -1, 'You warn the orbital''s security chief that somebody has been asking about its shield schedule.'),
+  (5009, 'Tell Corwen Haldt his tour is a trap', 0, 0, 0, 'Event', 0, 0, 5009, 0, 0, 0, 0, 0, 0, 0, -1, 'You tell the prince to his face that his tour is a trap, and he does not thank you.'),
+  (5010, 'Ask who owns the docking ring', 0, 0, 0, 'Event', 0, 5007, 5010, 0, 0, 0, 0, 0, 0, 0, -1, 'You ask who owns the orbital''s docking ring, and the answer sends you back to the prince.'),
+  (5011, 'Stay out of Highwind''s business for good', 0, 0, 0, 'Event', 0, 0, 5003, 0, 0, 0, 0, 0, 0, 0, -1, 'You undock from Highwind and drop the arbiter''s business for good.'),
   (5017, 'A Quiet Word at Highwind', 0, 0, 5017, 'BlockGroupEvent', 5017, 0, 0, 0, 0, 0, 0, 0, 0, 0, -1, 'A station clerk slips you a note: someone on the orbital wants to talk where nobody listens.'),
   (5019, 'Walk away from Highwind', 0, 0, 0, 'Event', 0, 0, 5019, 0, 0, 0, 0, 0, 0, 0, -1, 'You burn the clerk''s note and leave the orbital''s quarrels behind.'),
   (5020, 'Call on your own house', 0, 0, 0, 'Event', 0, 0, 5020, 0, 0, 0, 0, 0, 0, 0, -1, 'You call on your own house''s envoy for advice about the orbital.'),
@@ -527,7 +533,9 @@ INSERT INTO BlockGroup (_id, relaunch, runMultiple, block1, block2, block3, bloc
 INSERT INTO Dialog2 (_id, groupId, useContactFace, useCharacterFace, useCrewFace, useDefaultFace, stateRequired, stateExcluded, font, charRequiredFlag, pngPath, pngTitle, diagText) VALUES
   (50000, 5000, 5001, 0, 0, 0, 0, 0, 0, 0, '', '', 'My daughter stands accused before the arbiter, and the rival house built the case. I need a ship I can trust.'),
   (50020, 5002, 6000, 0, 0, 0, 0, 0, 0, 0, '', '', 'The prince pays for my passage; I only carry his contract. Read it on your own deck, Captain.'),
-  (50030, 5003, 0, 0, 0, 0, 0, 0, 1, 0, '', '', 'The station''s docking ring is crowded with couriers from both houses. Nobody here is talking about research.'),
+  (50030, 5003, 0, 0, 0, 0, 0, 0, 1, 0, '', '', 'Above the world where you landed turns Highwind Orbital, a research station whose docking ring is crowded with couriers from two rival houses. Nobody here is talking about research.'),
+  (50031, 5003, 0, 0, 0, 0, 0, 0, 1, 0, '', '', 'The dock talk is of Corwen Haldt, a prince of your own house, who offers a commission: carry the arbiter Aldous Pell, who sits in a bar on this very dock, on a tour of the rival house''s worlds.'),
+  (50032, 5003, 0, 0, 0, 0, 0, 0, 1, 0, '', '', 'Someone has been asking the orbital''s cargo crews about its shield schedule, and nobody will say who owns the docking ring.'),
   (50170, 5017, 0, 0, 0, 0, 0, 0, 1, 0, '', '', 'The note names a bar on the lower ring and an hour after the shift change.'),
   (50630, 5063, 0, 0, 0, 0, 0, 0, 1, 0, '', '', 'Dock workers overturn a customs sled. The prince''s guards blame agitators from the orbital.'),
   (50160, 5016, 0, 0, 0, 0, 0, 0, 1, 0, '', '', 'The orbital''s research decks are open to vacuum. The prince wants to know who did it before his rivals decide for him.'),
@@ -803,3 +811,87 @@ INSERT INTO Dialog2 (_id, groupId, useContactFace, useCharacterFace, useCrewFace
   (1630, 163, 0, 0, 0, 0, 0, 0, 1, 0, '', '', 'Three houses share their technology under one concord, and their markets boom overnight.'),
   (1640, 164, 0, 0, 0, 0, 0, 0, 1, 0, '', '', 'Three syndicates promise each other warships and rattle their sabres at everyone else.'),
   (1650, 165, 0, 0, 0, 0, 0, 0, 1, 0, '', '', 'Three clans open their markets to each other, and clan freighters crowd every gate.');
+
+-- Tovan Grell's offer refused: his ship against yours. A win ends his hunt
+-- (code 4109); a loss is the execution in the void.
+INSERT INTO Block2 (_id, blockName, preState1, preState2, preDialogId, eventType, eventId, postCode1, postDeleteGameBlock, postLogEntry) VALUES
+  (4163, 'Refuse Grell''s offer', 0, 0, 0, 'ShipCombatEvent', 9, 0, -1, 'You tell Tovan Grell you will neither pay nor come quietly, and his ship turns to meet yours.'),
+  (4164, 'Grell''s Ship Crippled', 0, 0, 4164, 'DialogEvent', 4164, 4109, -1, 'Tovan Grell''s ship drifts with its drives dead, and he lets the warrant go.'),
+  (4165, 'Executed in the Void', 0, 0, 0, 'CinemaEvent', 4109, 4109, -1, 'Tovan Grell''s boarding party finds you on a crippled bridge.');
+
+INSERT INTO Dialog2 (_id, groupId, useContactFace, useCharacterFace, useCrewFace, useDefaultFace, stateRequired, stateExcluded, font, charRequiredFlag, pngPath, pngTitle, diagText) VALUES
+  (41640, 4164, 0, 0, 0, 0, 0, 0, 1, 0, '', '', 'Grell hails you from a dark bridge. Sixty years, he says, and nobody has done that to his ship. He tears up the warrant on the open channel.');
+
+-- The Xeno Ruins: the exploration card that finds the pirates' dig adds the
+-- Pirate Dig mission and plays this block, which marks the ruins found
+-- (game state 4201), so the card finds nothing there again.
+INSERT INTO Block2 (_id, blockName, preState1, preState2, preDialogId, eventType, eventId, postState1, postDeleteGameBlock, postLogEntry) VALUES
+  (4201, 'The Xeno Ruins', 0, 0, 4201, 'DialogEvent', 4201, 4201, -1, 'Pirates are digging in a xeno ruin, and the find is marked in your log as the Pirate Dig.');
+
+INSERT INTO Dialog2 (_id, groupId, useContactFace, useCharacterFace, useCrewFace, useDefaultFace, stateRequired, stateExcluded, font, charRequiredFlag, pngPath, pngTitle, diagText) VALUES
+  (42010, 4201, 0, 0, 0, 0, 0, 0, 1, 0, '', '', 'The scouts come back with pictures of black stone walls older than any charter, and a pirate camp pitched against them. Parley with the diggers or clear them out: the mission is in your log.');
+
+-- The Pirate Dig's fights (the mission's steps 4202 to 4205): the pirates at
+-- the dig (30) and their boss in the vault (32), the xeno that wake in the
+-- ruins (29) and in the vault (31). The mission's steps carry the results.
+INSERT INTO BlockCrewCombat (_id, crewTypeId, factionId, challengeLevelBonus, storyId, preBlockId, winBlockId, lossBlockId) VALUES
+  (29, 3, 50, 20, 4200, 0, 0, 0),
+  (30, 2, 0, 10, 4102, 0, 0, 0),
+  (31, 3, 50, 40, 4200, 0, 0, 0),
+  (32, 2, 0, 30, 4104, 0, 0, 0);
+
+-- The Prince's Favour, after the bargain (mission 1101). Paying the prince
+-- (118) drops the warrant and sends the captain back to the matriarch, who
+-- asks whether her son sails with you (101) or stays home (117). Taking the
+-- prince's side (119) sends the captain back to lure the son aboard: hand
+-- him to the prince's hunter for the pay (121, the prince's thanks 151) or
+-- warn him (125). The hunter's own ship (row 4) ends mission 1100.
+INSERT INTO Block2 (_id, blockName, preState1, preState2, preDialogId, eventType, eventId, postCode1, postGold, postBlock1Type, postBlock1Turns, postBlock1Id, postBlock1StoryId, postDeleteGameBlock, postLogEntry) VALUES
+  (118, 'The Warrant Dropped', 0, 0, 118, 'DialogEvent', 118, 0, 0, 2, 0, 116, 100, -1, 'Prince Aurek takes your credits and calls off his hunter: the warrant on Dovan Veil is dropped.'),
+  (116, 'Home Free', 0, 0, 116, 'BlockGroupEvent', 116, 0, 0, 0, 0, 0, 0, -1, 'Ondra Veil hears that the warrant on her son is dropped.'),
+  (117, 'Leave Dovan with his mother', 0, 0, 0, 'Event', 0, 106, 0, 0, 0, 0, 0, -1, 'You leave Dovan Veil at his mother''s table, a free man with nowhere he has to run.'),
+  (119, 'The Prince''s Offer', 0, 0, 119, 'DialogEvent', 119, 0, 0, 2, 0, 120, 100, -1, 'Prince Aurek will pay 30,000 credits for Dovan Veil, handed to his hunter in orbit.'),
+  (120, 'Dovan at the Ramp', 0, 0, 120, 'BlockGroupEvent', 120, 0, 0, 0, 0, 0, 0, -1, 'Dovan Veil comes to your ramp with one bag, trusting you with his life.'),
+  (121, 'Hand Dovan to Vorrek Saal', 0, 0, 0, 'Event', 0, 102, 30000, 1, 120, 151, -1, -1, 'You lift off with Dovan Veil aboard and hand him to Vorrek Saal in orbit for the prince''s pay.'),
+  (125, 'Warn Dovan and let him run', 0, 0, 0, 'Event', 0, 108, 0, 0, 0, 0, 0, -1, 'You tell Dovan Veil the truth at your ramp, and he is gone on the next freighter out.'),
+  (126, 'Vorrek Saal Broken', 0, 0, 126, 'DialogEvent', 126, 0, 0, 0, 0, 0, 0, -1, 'Vorrek Saal''s ship limps out of the fight, and Dovan Veil gains the time his mother needs.'),
+  (127, 'Outgunned by Vorrek Saal', 0, 0, 127, 'DialogEvent', 127, 0, 0, 0, 0, 0, 0, -1, 'Vorrek Saal drives your ship off and takes up his hunt for Dovan Veil again.');
+
+INSERT INTO BlockGroup (_id, relaunch, runMultiple, block1, block2, block3, block4, block5, block6, block7, block8, pngPath, descText) VALUES
+  (116, 0, 1, 101, 117, 0, 0, 0, 0, 0, 0, 'icon_prop_story.png', 'The Prince''s Favour: Home Free.'),
+  (120, 0, 1, 121, 125, 0, 0, 0, 0, 0, 0, 'icon_prop_story.png', 'The Prince''s Favour: Dovan at the Ramp.');
+
+INSERT INTO Dialog2 (_id, groupId, useContactFace, useCharacterFace, useCrewFace, useDefaultFace, stateRequired, stateExcluded, font, charRequiredFlag, pngPath, pngTitle, diagText) VALUES
+  (1180, 118, 0, 0, 0, 0, 0, 0, 1, 0, '', '', 'The prince''s treasurer counts your credits twice. Then a clerk strikes Dovan Veil''s name from the warrant roll with one line of red ink.'),
+  (1160, 116, 100, 0, 0, 0, 0, 0, 0, 0, '', '', 'My son is free because of you. He wants to see the lanes before he settles; will you take him, or leave him with me?'),
+  (1190, 119, 0, 0, 0, 0, 0, 0, 1, 0, '', '', 'Prince Aurek smiles for the first time. Bring Dovan Veil aboard as a friend, hand him to Vorrek Saal in orbit, and the purse is yours.'),
+  (1200, 120, 0, 0, 0, 0, 0, 0, 1, 0, '', '', 'Ondra Veil sends her son to your ship with a letter of thanks. Dovan shakes your hand at the ramp and asks when you lift.'),
+  (1260, 126, 0, 0, 0, 0, 0, 0, 1, 0, '', '', 'Saal''s corvette vents air from three decks. He hails once to promise he will be back, then runs for the nearest gate.'),
+  (1270, 127, 0, 0, 0, 0, 0, 0, 1, 0, '', '', 'Saal lets your ship go with its engines smoking. He is not paid to kill you, only to keep you out of his way.');
+
+-- The hunter's own ship, the last step of mission 1100.
+INSERT INTO BlockShipCombat (_id, shipAiType, factionId, challengeLevelBonus, preBlockId, winBlockId, lossBlockId, drawBlockId, storyId, immediateCombat, captainGender, shipName, captainName) VALUES
+  (4, 1, 3, 2, 0, 126, 127, 0, 1100, 1, 0, 'Grey Verdict', 'Vorrek Saal');
+
+-- The pits' festival bouts (rows 20 to 23) each end in a block of their own.
+INSERT INTO Block2 (_id, blockName, preState1, preState2, preDialogId, eventType, eventId, postDeleteGameBlock, postLogEntry) VALUES
+  (2265, 'The Xeno Falls', 0, 0, 2265, 'DialogEvent', 2265, -1, 'The xeno brawler goes down, and the festival crowd throws spice tokens into the ring.'),
+  (2266, 'Thrown from the Ring', 0, 0, 2266, 'DialogEvent', 2266, -1, 'The xeno brawler throws your fighters out of the ring one by one.'),
+  (2267, 'The Challenger Beaten', 0, 0, 2267, 'DialogEvent', 2267, -1, 'The challenger who vaulted the rail is carried out over it.'),
+  (2268, 'The Challenger''s Night', 0, 0, 2268, 'DialogEvent', 2268, -1, 'The challenger who vaulted the rail beats your crew, and the crowd loves him for it.'),
+  (2269, 'The Rematch Won', 0, 0, 2269, 'DialogEvent', 2269, -1, 'Your crew wins the rematch, and the losing house pays its bets in silence.'),
+  (2270, 'The Rematch Lost', 0, 0, 2270, 'DialogEvent', 2270, -1, 'The losing house wins its rematch and takes back half the bets.'),
+  (2271, 'The Old Champion''s Gang Routed', 0, 0, 2271, 'DialogEvent', 2271, -1, 'The old champion''s gang leaves the ring on stretchers.'),
+  (2272, 'Beaten by the Old Champion''s Gang', 0, 0, 2272, 'DialogEvent', 2272, -1, 'The old champion''s gang beats your crew, but the title stays yours.'),
+  (2273, 'The Title Run Ends', 0, 0, 2273, 'DialogEvent', 2273, -1, 'Your crew is beaten in the title bouts, and its run in the pits is over.');
+
+INSERT INTO Dialog2 (_id, groupId, useContactFace, useCharacterFace, useCrewFace, useDefaultFace, stateRequired, stateExcluded, font, charRequiredFlag, pngPath, pngTitle, diagText) VALUES
+  (22650, 2265, 0, 0, 0, 0, 0, 0, 1, 0, '', '', 'The xeno lies still on the sand. Marrec''s runners are already collecting on every bet placed against you.'),
+  (22660, 2266, 0, 0, 0, 0, 0, 0, 1, 0, '', '', 'Your fighters wake in the kitchens behind the arena. The bout is lost, but the festival will still pay you for the show.'),
+  (22670, 2267, 0, 0, 0, 0, 0, 0, 1, 0, '', '', 'The challenger came over the rail for glory and leaves with two broken ribs. The crowd chants your ship''s name.'),
+  (22680, 2268, 0, 0, 0, 0, 0, 0, 1, 0, '', '', 'The challenger stands over your crew with his arms raised. Marrec shrugs: one bout lost, and the festival''s purse is still yours.'),
+  (22690, 2269, 0, 0, 0, 0, 0, 0, 1, 0, '', '', 'The rematch ends faster than the first bout. Nobody from the losing house asks for a third.'),
+  (22700, 2270, 0, 0, 0, 0, 0, 0, 1, 0, '', '', 'The losing house takes its rematch and crows about it, but your semi-final win stands in Marrec''s book.'),
+  (22710, 2271, 0, 0, 0, 0, 0, 0, 1, 0, '', '', 'The old champion watches his gang fall from the stands, then leaves before the last of them hits the sand.'),
+  (22730, 2273, 0, 0, 0, 0, 0, 0, 1, 0, '', '', 'Marrec takes the stake she put up for you and buys your crew one last round. The title bouts are done with you.'),
+  (22720, 2272, 0, 0, 0, 0, 0, 0, 1, 0, '', '', 'The old champion''s gang has its revenge in the ring, but the championship is already written in your name.');

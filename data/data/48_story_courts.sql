@@ -12,7 +12,9 @@
 -- brings Lady Cassia and her duels (flag 5006) and opens it once more. The
 -- close of the feud (code 5200) makes the regent's court (5226, court 2020)
 -- due; its members follow flags 10100 to 10102. The second duel's win (5449)
--- ends the heirs' arc.
+-- ends the heirs' arc. The heirs remember how the captain served them: naming
+-- the guilty house (flag 5325) wins Lord Ysander's trust, dropping his errand
+-- (5443) and losing the first duel (5452) cost Lady Cassia's.
 
 INSERT INTO Block2 (_id, blockName, preState1, preState2, preState3, preHasCharacter, preDialogId, eventType, eventId, postState1, postState2, postCode1, postCodeArg1, postCode2, postCodeArg2, postGold, postGrantExp, postFactionRep, postContactRep, postBlock1Type, postBlock1Turns, postBlock1Id, postBlock1StoryId, postDeleteGameBlock, postLogEntry) VALUES
   (5032, 'Lord Ysander at Court', 5005, 0, 0, 0, 0, 'BlockGroupEvent', 5032, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, ''),
@@ -20,7 +22,7 @@ INSERT INTO Block2 (_id, blockName, preState1, preState2, preState3, preHasChara
   (5034, 'Lady Cadence at Court', 5004, 0, 0, 0, 0, 'BlockGroupEvent', 5034, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, ''),
   (5035, 'The Prince Receives You', 0, 0, 0, 0, 0, 'BlockGroupEvent', 5035, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, ''),
   (5100, 'Plead the case at court', 0, 0, 0, 0, 5100, 'Event', 0, 0, 0, 5100, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 'You plead Lady Veshka Morrow''s case, and Magistrate Corwenna Thale takes up its file.'),
-  (5111, 'Name the guilty house', 0, 0, 0, 0, 5111, 'Event', 0, 5005, 0, 5111, 0, 0, 0, 0, 0, 0, 0, 3, 260, 5261, -1, 0, 'You name the guilty house, and the prince rules against it before the day is out.'),
+  (5111, 'Name the guilty house', 0, 0, 0, 0, 5111, 'Event', 0, 5005, 5325, 5111, 0, 0, 0, 0, 0, 0, 0, 3, 260, 5261, -1, 0, 'You name the guilty house, and the prince rules against it before the day is out.'),
   (5116, 'Ask the court for time', 0, 0, 0, 0, 5116, 'Event', 0, 0, 0, 5116, 0, 21, 5100, 0, 0, 0, 0, 0, 0, 0, 0, 0, 'The court grants you a few more sessions to bring proof, and not one more.'),
   (5118, 'The Case Falls Apart', 0, 0, 0, 0, 0, 'DialogEvent', 5118, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, -1, 'The witnesses recant, and the court case collapses.'),
   (5120, 'A Witness Found', 0, 0, 0, 0, 0, 'DialogEvent', 5120, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, -1, 'You find a witness willing to testify before the court.'),
@@ -74,12 +76,12 @@ INSERT INTO Block2 (_id, blockName, preState1, preState2, preState3, preHasChara
   (5318, 'A Feud Errand', 0, 0, 0, 0, 0, 'DialogEvent', 5318, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, -1, 'A Varrance officer waits at the port to be escorted home.'),
   (5319, 'The Death Warrant Granted', 0, 0, 0, 0, 0, 'DialogEvent', 5319, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, -1, 'The death court grants a warrant against the rival heir.'),
   (5320, 'Starport Security', 0, 0, 0, 0, 0, 'DialogEvent', 5320, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, -1, 'Starport security wants to know why you carry a house officer.'),
-  (5330, 'Drop the heir''s errand', 0, 0, 0, 0, 5330, 'Event', 0, 0, 0, 5330, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 'You give back the house officer''s escort contract.'),
+  (5329, 'Drop the heir''s errand', 0, 0, 0, 0, 5329, 'Event', 0, 5443, 0, 5330, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 'You give back the house officer''s escort contract.'),
   (5331, 'The Heir Vanishes', 0, 0, 0, 0, 0, 'DialogEvent', 5331, 0, 0, 0, 0, 0, 0, 3000, 0, 0, 0, 0, 0, 0, 0, -1, 'Lord Ysander disappears from every record without a trace.'),
   (5332, 'Give up on the heirs', 0, 0, 0, 0, 5332, 'Event', 0, 0, 0, 5332, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, -1, 'You walk away from the Varrance succession.'),
   (5333, 'Toss for the heir''s favour', 0, 0, 0, 0, 5333, 'Event', 0, 0, 0, 5333, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 'You flip a coin to settle which heir hears your answer first.'),
   (5334, 'Guard the heir', 0, 0, 0, 0, 5334, 'Event', 0, 5006, 10101, 5334, 0, 0, 0, 0, 0, 0, 0, 3, 200, 5261, -1, 0, 'You take Lord Ysander aboard as a guest under your protection.'),
-  (5335, 'End the houses'' feud', 0, 0, 0, 0, 5335, 'Event', 0, 0, 0, 5335, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 'You strike at the Vance house until the feud tips your way.'),
+  (5335, 'Strike at the Vance house', 0, 0, 0, 0, 5335, 'Event', 0, 0, 0, 5335, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 'You strike at the Vance house until the feud tips your way.'),
   (5337, 'Blood Between Houses', 0, 0, 0, 0, 0, 'DialogEvent', 5337, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, -1, 'Blood is spilled between the houses in the middle of a festival.'),
   (5339, 'A Hunter on the Trail', 0, 0, 0, 0, 0, 'DialogEvent', 5339, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, -1, 'A bounty hunter hired by the Vance house is asking about your ship.'),
   (5352, 'Take the heir''s warrant', 0, 0, 0, 0, 5352, 'MissionEvent', 5311, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 'You take on a death warrant for the Varrance house.'),
@@ -88,7 +90,7 @@ INSERT INTO Block2 (_id, blockName, preState1, preState2, preState3, preHasChara
   (5373, 'The Heir''s Proving', 0, 0, 0, 0, 5373, 'BlockGroupEvent', 5373, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, -1, 'Lord Ysander Varrance asks you to stand with him while he proves himself to his house.'),
   (5401, 'Leave the duels to others', 0, 0, 0, 0, 5401, 'Event', 0, 0, 0, 5401, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 'You leave the heirs to settle the duels without you.'),
   (5407, 'The Duel at Dawn', 0, 0, 0, 0, 5407, 'BlockGroupEvent', 5407, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, -1, 'Lady Cassia Varrance challenges Mirela Vance''s house to settle the feud by duels.'),
-  (5410, 'Name a champion', 0, 0, 0, 0, 0, 'DialogEvent', 5410, 0, 0, 5410, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 'You name a champion, and the Vance house sends its second to your ship.'),
+  (5410, 'Name a champion', 0, 0, 0, 0, 0, 'DialogEvent', 5410, 0, 0, 5410, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 'You name your champion to Lady Cassia Varrance, and she leaves the court to hold her own house''s seat until the duels.'),
   (5411, 'Withdraw the challenge', 0, 0, 0, 0, 0, 'DialogEvent', 5411, 0, 0, 5411, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 'You withdraw from the challenge before the first duel.'),
   (5412, 'Refuse the second challenge', 0, 0, 0, 0, 0, 'DialogEvent', 5412, 0, 0, 5412, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 'You refuse the Vance house''s second challenge.'),
   (5413, 'Fight the first duel', 0, 0, 0, 0, 5413, 'Event', 0, 10102, 0, 5413, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 'Your champion steps onto the sand for the first duel.'),
@@ -99,8 +101,8 @@ INSERT INTO Block2 (_id, blockName, preState1, preState2, preState3, preHasChara
   (5419, 'The Laboratory', 0, 0, 0, 0, 0, 'CinemaEvent', 5419, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, -1, ''),
   (5420, 'Search the rival laboratory', 0, 0, 0, 0, 5420, 'MissionEvent', 5402, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 'You take Lady Cassia''s commission to search a rival laboratory.'),
   (5421, 'Strike the laboratory', 0, 0, 0, 0, 5421, 'MissionEvent', 5403, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 'You agree to strike the laboratory where the champions are made.'),
-  (5422, 'The Vat Room', 0, 0, 0, 0, 0, 'CinemaEvent', 5422, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, -1, ''),
-  (5423, 'The Strike', 0, 0, 0, 0, 0, 'CinemaEvent', 5423, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 3, 0, 5422, -1, -1, ''),
+  (5422, 'The Laboratory Comes Down', 0, 0, 0, 0, 0, 'CinemaEvent', 5422, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, -1, 'The fight in the core is over, and the laboratory tears itself apart around your crew.'),
+  (5423, 'The Vat Room', 0, 0, 0, 0, 0, 'CinemaEvent', 5423, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 3, 0, 5422, -1, -1, 'In the laboratory''s core, the man you came for floats in a vat, and something vat-grown wakes.'),
   (5427, 'A Signal from the Channel', 0, 0, 0, 0, 0, 'DialogEvent', 5427, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, -1, 'A signal from the supply channel tells you the lab is awake.'),
   (5442, 'The Lab Destroyed', 0, 0, 0, 0, 0, 'DialogEvent', 5442, 0, 0, 0, 0, 0, 0, 5000, 0, 0, 0, 0, 0, 0, 0, -1, 'The laboratory burns, and no more champions will come out of it.'),
   (5449, 'Victory in the Duel', 0, 0, 0, 0, 0, 'DialogEvent', 5449, 0, 0, 0, 0, 0, 0, 0, 2, 0, 0, 0, 0, 0, 0, -1, 'Your champion wins the second duel, and the Vance house yields the feud.'),
@@ -119,7 +121,7 @@ INSERT INTO BlockGroup (_id, relaunch, runMultiple, block1, block2, block3, bloc
   (5217, 0, 1, 5213, 5214, 0, 0, 0, 0, 0, 0, 'icon_prop_story.png', 'Courts and Feuds: A Familiar Face Aboard.'),
   (5262, 0, 1, 5200, 5263, 5266, 0, 0, 0, 0, 0, 'icon_prop_story.png', 'Courts and Feuds: Lady Cadence''s Request.'),
   (5268, 0, 1, 5204, 5335, 5269, 0, 0, 0, 0, 0, 'icon_prop_story.png', 'Courts and Feuds: Before the Regent.'),
-  (5373, 0, 1, 5310, 5334, 5352, 5353, 5333, 5335, 5330, 5332, 'icon_prop_story.png', 'Heirs and Duels: The Heir''s Proving.'),
+  (5373, 0, 1, 5310, 5334, 5352, 5353, 5333, 5335, 5329, 5332, 'icon_prop_story.png', 'Heirs and Duels: The Heir''s Proving.'),
   (5407, 0, 1, 5413, 5414, 5410, 5411, 5412, 5401, 5420, 5421, 'icon_prop_story.png', 'Heirs and Duels: The Duel at Dawn.'),
   (10103, 0, 0, 5268, 0, 0, 0, 0, 0, 0, 0, 'icon_prop_story.png', 'The regent hears petitions.'),
   (10104, 0, 0, 5212, 0, 0, 0, 0, 0, 0, 0, 'icon_prop_story.png', 'Lady Cadence shows you the duelling grounds.'),
@@ -185,7 +187,7 @@ INSERT INTO Dialog2 (_id, groupId, useContactFace, useCharacterFace, useCrewFace
   (53180, 5318, 0, 0, 0, 1, 0, 0, 0, 0, '', '', 'The officer keeps one hand on his case and the other on a pistol he has never fired.'),
   (53190, 5319, 0, 0, 0, 1, 0, 0, 0, 0, '', '', 'The death court''s judges wear masks, and they vote with black and white stones.'),
   (53200, 5320, 0, 0, 0, 1, 0, 0, 0, 0, '', '', 'A security chief asks for the officer''s papers, then for a bribe, then for your name.'),
-  (53300, 5330, 0, 0, 0, 1, 0, 0, 0, 0, '', '', 'You tell Lord Ysander the officer will need another escort, and he takes it badly.'),
+  (53290, 5329, 0, 0, 0, 1, 0, 0, 0, 0, '', '', 'You tell Lord Ysander the officer will need another escort, and he takes it badly.'),
   (53310, 5331, 0, 0, 0, 1, 0, 0, 0, 0, '', '', 'Lord Ysander steps off your ship under a new name and does not look back.'),
   (53320, 5332, 0, 0, 0, 1, 0, 0, 0, 0, '', '', 'Let the Varrance heirs sort out their own inheritance; you have cargo to move.'),
   (53330, 5333, 0, 0, 0, 1, 0, 0, 0, 0, '', '', 'The coin spins on the table between the two heirs'' envoys, and both of them watch it.'),
@@ -214,3 +216,29 @@ INSERT INTO Dialog2 (_id, groupId, useContactFace, useCharacterFace, useCrewFace
   (54270, 5427, 0, 0, 0, 1, 0, 0, 0, 0, '', '', 'Running lights come on along the channel, one after another, like a fuse burning.'),
   (54420, 5442, 0, 0, 0, 1, 0, 0, 0, 0, '', '', 'The vats crack one after another, and the lower deck fills with grey water.'),
   (54490, 5449, 0, 0, 0, 1, 0, 0, 0, 0, '', '', 'The Vance champion drops his blade in the sand, and Lady Cassia bows to you from the stands.');
+
+-- Blocks the court missions' steps play (their numbers are the missions'):
+-- the gun runs of mission 5201, the judge's waiting block of mission 5310,
+-- the last witness's death in mission 5313, and the ambushes of missions
+-- 5315 and 5317 (the watch's word of the rival heir, then the moment to
+-- strike). The first duel (fight 15) ends in its own blocks; a lost duel
+-- costs Lady Cassia's trust (flag 5452).
+INSERT INTO Block2 (_id, blockName, preState1, preState2, preDialogId, eventType, eventId, postState1, postGold, postDeleteGameBlock, postLogEntry) VALUES
+  (5237, 'The First Guns Stashed', 0, 0, 0, 'Event', 0, 0, 0, -1, 'The first crates of rifles lie buried at the rebels'' stockpile.'),
+  (5238, 'The Watching Gear', 0, 0, 5238, 'DialogEvent', 5238, 0, 0, -1, 'The heir''s list ends with sensors and scramblers for the rebels.'),
+  (5239, 'The Stockpile Complete', 0, 0, 0, 'Event', 0, 0, 1500, -1, 'The rebels'' stockpile is full, and the heir''s courier pays the balance.'),
+  (5312, 'The Judge''s Chambers', 0, 0, 5312, 'DialogEvent', 5312, 0, 0, -1, 'Judge Ilvara Sennet agrees to hear the case against the rival heir.'),
+  (5323, 'The Last Witness Dies', 0, 0, 0, 'Event', 0, 0, 0, -1, 'The last witness against the rival heir is dead before he reaches the court.'),
+  (5326, 'Word of His Movements', 0, 0, 0, 'Event', 0, 0, 0, -1, 'Your agents send word of the rival heir''s movements around his hideout.'),
+  (5330, 'The Rival Heir Rises', 0, 0, 5330, 'DialogEvent', 5330, 0, 0, -1, 'Lord Darrek Moth''s ship lifts from his hideout with the death warrant on his name.'),
+  (5370, 'Flushed Out Again', 0, 0, 5370, 'DialogEvent', 5370, 0, 0, -1, 'Your agents flush Lord Darrek Moth out of his second hideout.'),
+  (5446, 'The First Duel Won', 0, 0, 5446, 'DialogEvent', 5446, 0, 0, -1, 'Your champion wins the first duel, and Lady Cassia asks you to stand for the second.'),
+  (5447, 'The First Duel Lost', 0, 0, 5447, 'DialogEvent', 5447, 5452, 0, -1, 'Your champion loses the first duel, and Lady Cassia no longer trusts your judgement.');
+
+INSERT INTO Dialog2 (_id, groupId, useContactFace, useCharacterFace, useCrewFace, useDefaultFace, stateRequired, stateExcluded, font, charRequiredFlag, pngPath, pngTitle, diagText) VALUES
+  (52380, 5238, 0, 0, 0, 1, 0, 0, 0, 0, '', '', 'The last of the list is for watching, not shooting: the rebels want to see the patrols before the patrols see them.'),
+  (53120, 5312, 0, 0, 0, 1, 0, 0, 0, 0, '', '', 'Judge Sennet keeps her chambers dark and her door locked. Bring me witnesses who live long enough to speak, she says, and I will hear them.'),
+  (53300, 5330, 0, 0, 0, 0, 0, 0, 1, 0, '', '', 'Lord Darrek Moth''s ship climbs out of the hideout''s shadow with its guns cold. He has not seen you yet: strike now, or wait for the next blockade.'),
+  (53700, 5370, 0, 0, 0, 0, 0, 0, 1, 0, '', '', 'Your agents drive Darrek Moth out of his second hideout, and his ship runs for orbit with nowhere left to hide.'),
+  (54460, 5446, 0, 0, 0, 1, 0, 0, 0, 0, '', '', 'The Vance duellist yields with your champion''s blade at her throat. One more, Lady Cassia says, and the feud is ours.'),
+  (54470, 5447, 0, 0, 0, 1, 0, 0, 0, 0, '', '', 'Your champion is carried from the sand. Lady Cassia does not look at you; she will remember who chose the champion.');

@@ -31,9 +31,9 @@ void KVCinema4103::buildScript() {
               2, 0);
     queueLine("There is a warrant out on you, Captain, and a bounty hunter has taken it up.", 2, 0);
     queueLine("Who is he?", 1, 0);
-    queueLine("Old Maro. He was hunting captains before any of us was born.", 2, 0);
+    queueLine("Tovan Grell. He was hunting captains before any of us was born.", 2, 0);
     queueLine(("And the warrant was issued by " + issuer + ".").c_str(), 2, 0);
-    queueLine("I have heard of Maro. They say he has never lost a mark.", 1, 0);
+    queueLine("I have heard of Grell. They say he has never lost a mark.", 1, 0);
     queueLine("Sixty years in the trade, and every one of his marks brought in.", 2, 0);
     queueLine("Dead or alive?", 1, 0);
     queueLine("Only alive, this time. It is a capture warrant, not a death warrant.", 2, 0);

@@ -28,5 +28,5 @@ void KVCinema4106::queueDefeatLines() {
 }
 
 std::string KVCinema4106::causeOfDeath() {
-    return "Executed by the gangs of the bounty hunter Varg Ossen.";
+    return "Executed by the gang of the bounty hunter Mirra Kask.";
 }

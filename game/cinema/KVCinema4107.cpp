@@ -6,7 +6,7 @@
 
 namespace {
 
-const char* const kHunterName = "Varg Ossen";
+const char* const kHunterName = "Orrin Vashel";
 const char* const kHunterPortrait = "dialogs/contact_werewolf.jpg";
 const char* const kHunterLines[] = {
     "So this is the captain who led my family on such a chase. Not much to look at.",
@@ -41,5 +41,5 @@ void KVCinema4107::queueDefeatLines() {
 }
 
 std::string KVCinema4107::causeOfDeath() {
-    return "Executed by the bounty hunter Varg Ossen.";
+    return "Executed by the bounty hunter Orrin Vashel.";
 }

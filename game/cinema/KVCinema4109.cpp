@@ -28,5 +28,5 @@ void KVCinema4109::queueDefeatLines() {
 }
 
 std::string KVCinema4109::causeOfDeath() {
-    return "Executed in the void by the ancient bounty hunter Old Maro.";
+    return "Executed in the void by the old bounty hunter Tovan Grell.";
 }

@@ -18,8 +18,10 @@ namespace {
 
 using RaidSteps = KVMissionCaseSteps;
 
-constexpr int kRaidAlarmed = 14;    // the landing field's defenders, ready for us
-constexpr int kRaidSurprised = 15;  // the landing field's defenders, caught off guard
+constexpr int kRaidAlarmed = 14;  // the landing field's defenders, ready for us
+// The defenders caught off guard have a fight of their own: the heirs'
+// first duel is fight 15.
+constexpr int kRaidSurprised = 33;  // the landing field's defenders, caught off guard
 constexpr int kRaidCrewBattle = 8;
 constexpr int kRaidAlarmState = 5422;
 const char* const kRaidGood = "icon_event_good.png";

@@ -44,10 +44,10 @@ void storyBargain(KVZoneMissionRun& run, bool bribe) {
     KVEGameMissionStepModel* step = run.getMissionStep();
     if (!bribe) {
         run.addResultLine(
-            "Prince Aurek is pleased with our pragmatism. We are to persuade Dovan Sels to come aboard, hand him over "
-            "in orbit to the prince's bounty hunter, Vessa Krall, and earn a pay of 30,000 credits.",
+            "Prince Aurek is pleased with our pragmatism. We are to persuade Dovan Veil to come aboard, hand him over "
+            "in orbit to the prince's bounty hunter, Vorrek Saal, and earn a pay of 30,000 credits.",
             kStoryCredits, StorySteps::BodyFont);
-        run.addResultLine("We should return to Ilsa Renn and work on tricking Dovan Sels into coming aboard our ship.",
+        run.addResultLine("We should return to Ondra Veil and work on tricking Dovan Veil into coming aboard our ship.",
                           kStoryGood, StorySteps::GoldFont);
         step->setWinBlockId(119);
         const int gain = halfPlusRandomHalf(12);
@@ -64,10 +64,10 @@ void storyBargain(KVZoneMissionRun& run, bool bribe) {
     }
     run.addResultLine(rowFormat("Prince Aurek drove a hard bargain, but he needs the credits: the final cost of the "
                                 "bribe is %s. In return he calls off his bounty hunter and drops the death warrant "
-                                "against Dovan Sels.",
+                                "against Dovan Veil.",
                                 formatMoney(cost)),
                       kStoryCredits, StorySteps::BodyFont);
-    run.addResultLine("We should return to Dovan Sels and Ilsa Renn with the good news.", kStoryGood,
+    run.addResultLine("We should return to Dovan Veil and Ondra Veil with the good news.", kStoryGood,
                       StorySteps::GoldFont);
     outcome.moneyDelta = -cost;
     StorySteps::loseRep(outcome, 10);

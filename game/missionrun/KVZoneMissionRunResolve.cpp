@@ -272,10 +272,19 @@ bool KVZoneMissionRun::queueLossBlock() {
 
 void KVZoneMissionRun::applyWinBlock() {
     const int blockId = missionStep->getWinBlockId();
-    if (blockId < 1 || outcome.startCrewCombat || !outcome.stepCompleted || !blockCanRun(blockId)) {
+    if (blockId < 1 || outcome.startCrewCombat || !outcome.stepCompleted) {
         return;
     }
     KVEBlock2Model* block = getDataDb()->readBlock2(blockId);
+    if (block == nullptr || block->getId() == -1) {
+        // The story would stop here without a word: say which block is lost.
+        engine::CCLog("Mission run: the win block %d of mission step %d is not in the game data", blockId,
+                      missionStep->getId());
+        return;
+    }
+    if (!blockCanRun(blockId)) {
+        return;
+    }
     const std::string type = block->getEventType();
     const bool plainEvent = type == "Event" || type == "StartingEvent" || type == "EraEvent" || type == "VignetteEvent";
     const bool quietRecruit = type == "RecruitEvent" && block->getPreDialogId() == 0;

@@ -19,8 +19,9 @@ using engine::CCPoint;
 namespace {
 
 const char* kSelectBoxFont = kKVFontModalTitle;
-const int kSelectBoxFirstKey = 65;  // A
-const int kSelectBoxLastKey = 90;   // Z
+const int kSelectBoxFirstKey = 65;        // A
+const int kSelectBoxLastKey = 90;         // Z
+const int kSelectBoxFirstNumberKey = 49;  // 1
 const int kSelectBoxMenuZ = 10;
 const float kSelectBoxFadeSeconds = 0.5f;
 const float kSelectBoxChoiceHeight = 140;
@@ -215,6 +216,10 @@ void KVESelectBlockBox::chooseBlock(int index) {
 }
 
 void KVESelectBlockBox::keyReleased(int keyCode) {
-    // Every shown choice has its letter, not only the first six.
+    // Every shown choice has its letter, not only the first six; the number
+    // its badge shows chooses it too (the ninth repeats the first badge, so
+    // only its letter reaches it).
     if (keyCode >= kSelectBoxFirstKey && keyCode <= kSelectBoxLastKey) chooseBlock(keyCode - kSelectBoxFirstKey);
+    if (keyCode >= kSelectBoxFirstNumberKey && keyCode < kSelectBoxFirstNumberKey + kSelectBoxIcons)
+        chooseBlock(keyCode - kSelectBoxFirstNumberKey);
 }

@@ -97,8 +97,12 @@ protected:
                 if (node.kind == StoryNodeKind::Block) roots.insert(node.id);
             }
         }
+        // The fights code starts end in their own blocks.
         for (int id : data().numbers("SELECT winBlockId FROM BlockCrewCombat WHERE winBlockId > 0 UNION "
-                                     "SELECT lossBlockId FROM BlockCrewCombat WHERE lossBlockId > 0;")) {
+                                     "SELECT lossBlockId FROM BlockCrewCombat WHERE lossBlockId > 0 UNION "
+                                     "SELECT winBlockId FROM BlockShipCombat WHERE winBlockId > 0 UNION "
+                                     "SELECT lossBlockId FROM BlockShipCombat WHERE lossBlockId > 0 UNION "
+                                     "SELECT drawBlockId FROM BlockShipCombat WHERE drawBlockId > 0;")) {
             roots.insert(id);
         }
         return roots;

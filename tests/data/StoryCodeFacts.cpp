@@ -2,7 +2,9 @@
 
 #include <cstddef>
 #include <iterator>
+#include <set>
 
+#include "StorySourceScan.h"
 #include "models/KVMissionIds.h"
 #include "models/KVStoryGoals.h"
 #include "models/KVStoryIds.h"
@@ -55,6 +57,8 @@ void newGameFacts(std::vector<StoryFact>& facts) {
     facts.push_back({storyNewGame(), {}, blocks({4101, 4102, 4103, 4104}), StoryPlace::Zone});
     facts.push_back({storyNewGame(), {}, blocks({4118, 4142})});
     facts.push_back({storyNewGame(), {}, blocks({4220}), StoryPlace::OrbitCard});
+    // The exploration card that finds the pirates' dig plays its block.
+    facts.push_back({storyNewGame(), {}, blocks({4201})});
 }
 
 // The director (event code 1): its fixed era picks once flag 26 holds, the
@@ -255,9 +259,9 @@ void missionFacts(std::vector<StoryFact>& facts) {
         {5310, blocks({5313, 5314, 5315})},
         {5311, blocks({5316, 5317})},
         {5312, blocks({5318})},
-        {5313, blocks({5319, 5320})},
-        {5315, blocks({5372})},
-        {5317, blocks({5372})},
+        {5313, blocks({5319, 5320, 5323})},
+        {5315, blocks({5326, 5330, 5372})},
+        {5317, blocks({5370, 5372})},
         {5316, blocks({5331, 5332})},
         {2022, blocks({2096, 2100, 2104})},
         {2023, blocks({2109, 2129, 2134, 2136, 2139, 2140, 2141, 2144, 2145})},
@@ -287,7 +291,8 @@ void missionFacts(std::vector<StoryFact>& facts) {
         {4045, blocks({4054, 4055})},
         {4200, blocks({4202, 4211})},
         {1100, blocks({122, 123})},
-        {1101, blocks({124})},
+        {1101, blocks({124, 118, 119})},
+        {5201, blocks({5237, 5238, 5239})},
         {1200, blocks({231, 234, 235, 240})},
         {1201, blocks({236, 237, 238, 239})},
         {1300, blocks({329, 330, 331, 332})},
@@ -307,14 +312,16 @@ void missionFacts(std::vector<StoryFact>& facts) {
     for (const auto& [mission, planted] : steps) facts.push_back({storyMission(mission), {}, planted});
     // Of those, the win blocks that a step's win applies itself when plain.
     const std::pair<int, Nodes> wins[] = {
-        {1304, blocks({369})},  {1306, blocks({357})},
-        {1307, blocks({357})},  {2210, blocks({2218})},
-        {2211, blocks({2219})}, {2212, blocks({2220})},
-        {2213, blocks({2231})}, {3202, blocks({3232})},
-        {3203, blocks({3253})}, {4041, blocks({4050})},
-        {4045, blocks({4054})}, {5001, blocks({5049})},
-        {5403, blocks({5449})}, {5402, blocks({5410, 5411, 5412})},
-        {5404, blocks({5449})}, {6105, blocks({6117})},
+        {1304, blocks({369})},        {1306, blocks({357})},
+        {1307, blocks({357})},        {2210, blocks({2218})},
+        {2211, blocks({2219})},       {2212, blocks({2220})},
+        {2213, blocks({2231})},       {3202, blocks({3232})},
+        {3203, blocks({3253})},       {4041, blocks({4050})},
+        {4045, blocks({4054})},       {5001, blocks({5049})},
+        {5403, blocks({5449})},       {5402, blocks({5410, 5411, 5412})},
+        {5404, blocks({5449})},       {6105, blocks({6117})},
+        {5201, blocks({5237, 5239})}, {5313, blocks({5323})},
+        {5315, blocks({5326})},
     };
     for (const auto& [mission, won] : wins) facts.push_back({storyMission(mission), {}, won, StoryPlace::MissionWin});
     // The plain blocks with lines a step plays before its orders or on its
@@ -328,6 +335,22 @@ void missionFacts(std::vector<StoryFact>& facts) {
     };
     for (const auto& [mission, pre] : pres) facts.push_back({storyMission(mission), {}, pre, StoryPlace::MissionPre});
     facts.push_back({storyMission(4045), {}, blocks({4055}), StoryPlace::MissionLoss});
+    // The judge of mission 5310 waits with her own block.
+    facts.push_back({storyMission(5310), {}, blocks({5312}), StoryPlace::Contact});
+    // The fights the missions' steps start.
+    const std::pair<int, std::vector<int>> crewFights[] = {
+        {1307, {5, 6, 7}},    {2001, {11, 12}}, {5312, {13}},     {5313, {13}},
+        {5403, {14, 33}},     {5404, {14, 33}}, {650, {18}},      {4200, {29, 30, 31, 32}},
+        {3103, {38}},         {2023, {39, 40}}, {2024, {39, 40}}, {9031, {41, 45, 46}},
+        {3203, {42, 43, 44}}, {3156, {47}},
+    };
+    for (const auto& [mission, rows] : crewFights) {
+        for (int row : rows) facts.push_back({storyMission(mission), {}, {storyCrewFight(row)}});
+    }
+    const std::pair<int, std::vector<int>> shipFights[] = {{1100, {4}}, {6602, {5, 6}}, {5315, {17}}, {5317, {18}}};
+    for (const auto& [mission, rows] : shipFights) {
+        for (int row : rows) facts.push_back({storyMission(mission), {}, {storyShipFight(row)}});
+    }
     facts.push_back({storyMission(3203), {}, blocks({3247, 3258}), StoryPlace::Planet});
 
     KVStoryGoals::forEachGoalMission([&facts](int goal, int mission) {
@@ -366,22 +389,13 @@ void eraGoalFacts(StoryCode& code) {
     }
 }
 
-// The missions of the mission factory's story table.
-const int kStoryMissionIds[] = {
-    630,  631,  643,  644,  645,  646,  647,  648,  649,  650,  651,  661,  665,  666,  701,  702,   703,   704,
-    705,  706,  900,  901,  902,  1100, 1101, 1200, 1201, 1300, 1301, 1304, 1305, 1306, 1307, 2001,  2022,  2023,
-    2024, 2082, 2210, 2211, 2212, 2213, 3101, 3102, 3103, 3153, 3156, 3201, 3202, 3203, 4036, 4041,  4045,  4200,
-    5000, 5001, 5101, 5110, 5112, 5113, 5114, 5115, 5120, 5201, 5310, 5311, 5312, 5313, 5314, 5315,  5316,  5317,
-    5402, 5403, 5404, 6020, 6021, 6025, 6026, 6105, 6602, 8009, 9004, 9008, 9010, 9013, 9031, 10021, 10022, 10023,
-};
-
 std::vector<StoryArc> storyArcs() {
     return {
         {"story director", {{1, 99}}, {}, {}, {}, {}},
         {"Prince's Favour",
          {{100, 299}},
          {{1100, 1201}},
-         {},
+         {4},
          {},
          {103, 105, 106, 108, 129, 136, 151, 203, 244, 245, 264}},
         {"Free Captains", {{300, 399}}, {{1300, 1307}}, {}, {}, {318, 332, 337, 357, 369, 371, 374}},
@@ -395,7 +409,7 @@ std::vector<StoryArc> storyArcs() {
          {{2210, 2213}},
          {},
          {19, 20, 21, 22, 23, 24, 25, 26, 27, 28},
-         {2203, 2225, 2232, 2237, 2250}},
+         {2203, 2225, 2232, 2237, 2250, 2273}},
         {"pirate queen", {{2300, 2399}}, {}, {1}, {}, {2311, 2312, 2313, 2314, 2315}},
         {"vignettes 3100 to 3212",
          {{3100, 3299}},
@@ -403,21 +417,21 @@ std::vector<StoryArc> storyArcs() {
          {},
          {},
          {3107, 3113, 3116, 3133, 3134, 3152, 3162, 3185, 3218, 3219, 3220, 3221, 3253}},
-        {"Zudor", {{4000, 4099}}, {{4036, 4045}, {4200, 4200}}, {}, {}, {4036, 4047, 4054, 4055, 4057}},
+        {"Zudor", {{4000, 4099}}, {{4036, 4045}, {4200, 4200}}, {}, {29, 30, 31, 32}, {4036, 4047, 4054, 4055, 4057}},
         {"warrants",
          {{4100, 4299}},
          {},
-         {2, 3, 4, 5},
+         {2, 3, 7, 8, 9},
          {},
-         {4106, 4107, 4109, 4110, 4112, 4113, 4115, 4116, 4120, 4121, 4223, 4227}},
+         {4106, 4107, 4109, 4110, 4112, 4113, 4115, 4116, 4120, 4121, 4164, 4165, 4223, 4227}},
         // Highwind's last ledger (5252) is planted by the Highwind arc's bombing.
         {"Highwind", {{5000, 5099}, {5252, 5252}}, {{5000, 5001}}, {}, {}, {5011, 5019, 5049, 5070, 5072}},
         {"courts", {{5100, 5299}, {10103, 10106}}, {{5101, 5201}}, {}, {}, {5226}},
-        {"heirs", {{5300, 5499}}, {{5310, 5404}}, {}, {15, 16}, {5449}},
-        {"clans", {{6100, 6699}}, {{6105, 6602}}, {}, {}, {6107, 6108, 6201, 6222, 6230, 6605, 6606, 6607}},
+        {"heirs", {{5300, 5499}}, {{5310, 5404}}, {17, 18}, {15, 16}, {5449}},
+        {"clans", {{6100, 6699}}, {{6105, 6602}}, {5, 6}, {}, {6107, 6108, 6201, 6222, 6230, 6605, 6606, 6607}},
         {"faction story contacts", {{6700, 6999}}, {}, {}, {}, {}},
         {"crimson pox", {{8000, 8099}}, {{643, 651}, {8009, 8009}}, {}, {}, {8060}},
-        {"Roviru brood", {{9000, 9199}, {13024, 13026}}, {{9004, 9031}}, {}, {29, 30}, {9109}},
+        {"Roviru brood", {{9000, 9199}, {13024, 13026}}, {{9004, 9031}}, {}, {41, 45, 46, 48, 49}, {9109}},
         {"defenders, hunts and deliveries", {}, {{630, 706}, {10021, 10023}}, {}, {}, {}},
     };
 }
@@ -434,7 +448,10 @@ StoryCode storyCodeFacts() {
     cinemaFacts(code.facts);
     missionFacts(code.facts);
     eraGoalFacts(code);
-    code.storyMissions.assign(std::begin(kStoryMissionIds), std::end(kStoryMissionIds));
+    // The story missions are the rows of the mission factory's story table,
+    // read from its source.
+    const std::set<int> tableMissions = scanStorySources(KELVARI_SOURCE_DIR).storyMissions;
+    code.storyMissions.assign(tableMissions.begin(), tableMissions.end());
     code.courts = {2, 2020};
     auto name = [&code](const auto& list) {
         code.namedBlocks.insert(code.namedBlocks.end(), std::begin(list), std::end(list));

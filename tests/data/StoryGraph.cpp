@@ -361,3 +361,13 @@ std::string StoryGraph::counts() const {
            std::to_string(rows_.shipFights.size() + rows_.crewFights.size()) + " story fights; " +
            std::to_string(holes_.size()) + " holes";
 }
+
+std::vector<std::string> StoryGraph::assumptions() {
+    return {
+        "a flag once set stays set: no block or code takes one away",
+        "the director's era picks all hold together, though one game takes one of them",
+        "turn, captain level, place, money, item, contact, crew and reputation conditions hold",
+        "a block that needs a flag to be absent may play: every flag starts absent",
+        "the code's starts are those of the code facts; the fights code starts are read from its sources",
+    };
+}

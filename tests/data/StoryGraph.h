@@ -174,6 +174,8 @@ public:
     const std::set<StoryHole>& holes() const { return holes_; }
     // One line of counts: rows, reached, holes.
     std::string counts() const;
+    // What the walk takes as given rather than deciding it, one line each.
+    static std::vector<std::string> assumptions();
 
 private:
     void reach(const StoryNode& node);

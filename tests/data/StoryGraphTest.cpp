@@ -40,6 +40,7 @@ TEST(StoryGraphTest, ANewGameReachesTheWholeStoryBarTheKnownHoles) {
     StoryGraph graph(rows, code);
     graph.walk();
     std::printf("story graph: %s\n", graph.counts().c_str());
+    for (const std::string& assumed : StoryGraph::assumptions()) std::printf("assumed: %s\n", assumed.c_str());
 
     std::set<StoryHole> known;
     for (const StoryKnownHoles& entry : knownStoryHoles()) {

@@ -56,9 +56,9 @@ TEST_F(RaidOutcomeTest, TheLandingFieldRaidMeetsTheDefendersItEarned) {
         bool stealth;
         const char* line;
     } const rows[] = {
-        {5407, true, 11, 2, 15, 0, false, "Heavy jamming knocked out their outer sensors"},
+        {5407, true, 11, 2, 33, 0, false, "Heavy jamming knocked out their outer sensors"},
         {5407, false, 11, 2, 14, 1, false, "caught on to our interference immediately"},
-        {5408, true, 6, 4, 15, 0, true, "Intermittent patrols allowed our small team"},
+        {5408, true, 6, 4, 33, 0, true, "Intermittent patrols allowed our small team"},
         {5408, false, 6, 4, 14, 1, true, "a unseen spotter gave away our approach"},
     };
     for (const RaidRow& row : rows) {

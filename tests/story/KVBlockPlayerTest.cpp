@@ -33,6 +33,7 @@ namespace {
 
 const int kKeySpace = 32;
 const int kKeyA = 65;
+const int kKeyOne = 49;
 
 // Rows of the game data the scenes play: block 100 opens group 10 after the
 // three lines of dialogue 50; the group offers block 101 (block 102 needs a
@@ -152,7 +153,15 @@ protected:
 TEST_F(KVESelectBlockBoxTest, EveryShownChoiceHasItsKey) {
     const struct {
         int choices, key, chosen;
-    } cases[] = {{4, kKeyA + 3, 503}, {9, kKeyA + 8, 508}, {9, kKeyA + 6, 506}, {3, kKeyA + 3, -1}};
+    } cases[] = {{4, kKeyA + 3, 503},
+                 {9, kKeyA + 8, 508},
+                 {9, kKeyA + 6, 506},
+                 {3, kKeyA + 3, -1},
+                 // The number on a choice's badge chooses it too.
+                 {4, kKeyOne + 3, 503},
+                 {9, kKeyOne + 7, 507},
+                 {3, kKeyOne + 3, -1},
+                 {9, kKeyOne + 8, -1}};
     for (const auto& c : cases) {
         delegate.chosen.clear();
         ASSERT_NE(open(c.choices, false), nullptr);

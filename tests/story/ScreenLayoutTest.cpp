@@ -17,7 +17,9 @@
 #include "engine/CCMenu.h"
 #include "game/story/KVCinemaCourt2.h"
 #include "game/story/KVCinemaCourt2020.h"
+#include "game/story/KVBlockRules.h"
 #include "game/story/KVESelectBlockBox.h"
+#include "models/KVEBlockGroupModel.h"
 #include "game/story/cinematics/KVCinemaBase.h"
 #include "models/KVEBlock2Model.h"
 #include "platform/device/Device.h"
@@ -200,6 +202,28 @@ INSTANTIATE_TEST_SUITE_P(Sizes, GameCourtLayoutTest, ::testing::ValuesIn(layoutc
                          [](const ::testing::TestParamInfo<layoutcheck::DesignSize>& info) {
                              return std::string(info.param.name);
                          });
+
+// The first story a new captain meets, the orbital above the landing world
+// (group 5003), from the game's own rows: its choices stay inside and apart.
+TEST_P(GameCourtLayoutTest, TheFirstStorysChoicesStayInsideAndApart) {
+    const layoutcheck::DesignSize& size = GetParam();
+    open(size);
+    KVEBlockGroupModel* group = data.readBlockGroup(5003);
+    engine::CCArray* blocks = engine::CCArray::create();
+    for (int place = 0; place < 14; ++place) {
+        const int member = blockGroupMember(group, place);
+        if (member > 0) blocks->addObject(data.readBlock2(member));
+    }
+    ASSERT_EQ(blocks->count(), 5u);
+    engine::CCNode* root = showSettled(KVESelectBlockBox::create(blocks, 5003, false));
+    ASSERT_NE(root, nullptr);
+    const std::vector<std::string> faults = layoutcheck::layoutAndTapFaults(root, windowSize());
+    EXPECT_TRUE(faults.empty()) << size.name << ":\n  " << ::testing::PrintToString(faults);
+    const std::string shot = std::string(KELVARI_SCREENSHOT_DIR "/story_GameFirstStory_") + size.name + ".png";
+    EXPECT_TRUE(writeStageScreenshot(shot, static_cast<int>(size.width), static_cast<int>(size.height), [this] {
+        frame();
+    })) << shot;
+}
 
 // The choice box's choices stand clear of the plate under its caption and
 // inside the window, at every size.

@@ -165,10 +165,14 @@ void KVEraHeirsAndDuel::secondStageCloses(KVRegionMap& map, int) {
 void KVEraHeirsAndDuel::secondHeir(KVRegionMap& map, int) {
     KVEraStoryKit kit(map);
     kit.flags.remove(5006);
-    const int zoneId = kit.db.readGameState(5453)->getStateStatus();
+    KVEGameStateModel* zoneFlag = kit.db.readGameState(5453);
     if (kit.storyContactId(kSecondHeirStoryId) != 0) {
         return;
     }
+    // Without a zone of her own the second heir sits at the court of the
+    // house's patron, as her brother does, never at a zone that is none.
+    const int zoneId = zoneFlag->getId() != -1 ? zoneFlag->getStateStatus()
+                                               : kit.readStoryContact(kHeirsPatronStoryId)->getMapZoneId();
     int influence = 50;
     if (kit.flags.isSet(5450)) {
         influence -= halfPlusRandomHalf(18);

@@ -1,0 +1,133 @@
+// The story ids the game's code names, read from its sources, against the
+// packaged game data: every fight row, block and story mission the code
+// names exists, and every story fight row of the data has something that
+// starts it. A small source text shows what the scan reads.
+
+#include <cstdio>
+#include <set>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "PackagedGameData.h"
+#include "StorySourceScan.h"
+#include "models/KVStoryIds.h"
+
+namespace {
+
+std::string absent(const std::map<int, std::string>& named, const std::set<int>& present) {
+    std::string text;
+    for (const auto& [id, where] : named) {
+        if (present.count(id) == 0) text += "\n  " + std::to_string(id) + " named at " + where;
+    }
+    return text;
+}
+
+std::set<int> idSet(PackagedGameData& data, const std::string& sql) {
+    const std::vector<int> ids = data.numbers(sql);
+    return {ids.begin(), ids.end()};
+}
+
+class StorySourceIdsTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { ids = new StorySourceIds(scanStorySources(KELVARI_SOURCE_DIR)); }
+    static void TearDownTestSuite() {
+        delete ids;
+        ids = nullptr;
+    }
+    static StorySourceIds* ids;
+};
+
+StorySourceIds* StorySourceIdsTest::ids = nullptr;
+
+TEST_F(StorySourceIdsTest, EveryFightRowBlockAndStoryMissionTheCodeNamesIsInTheData) {
+    PackagedGameData data("story_source_ids");
+    ASSERT_TRUE(data.isOpen()) << data.error();
+    std::printf("story ids the code names: %zu crew fights, %zu ship fights, %zu blocks, %zu story missions\n",
+                ids->crewFights.size(), ids->shipFights.size(), ids->blocks.size(), ids->storyMissions.size());
+    ASSERT_FALSE(ids->crewFights.empty() || ids->shipFights.empty() || ids->blocks.empty());
+    EXPECT_EQ(absent(ids->crewFights, idSet(data, "SELECT _id FROM BlockCrewCombat;")), "") << "crew fight rows";
+    EXPECT_EQ(absent(ids->shipFights, idSet(data, "SELECT _id FROM BlockShipCombat;")), "") << "ship fight rows";
+    EXPECT_EQ(absent(ids->blocks, idSet(data, "SELECT _id FROM Block2;")), "") << "blocks";
+    // A block that asks for a story mission asks for one the factory builds.
+    std::string unbuilt;
+    for (int mission : data.numbers("SELECT eventId FROM Block2 WHERE eventType = 'MissionEvent';")) {
+        // The brood's event builds its mission for the player's contact.
+        const int built = mission == 9032 ? 9031 : mission;
+        if (ids->storyMissions.count(built) == 0) unbuilt += " " + std::to_string(mission);
+    }
+    EXPECT_EQ(unbuilt, "") << "story missions blocks ask for that the mission factory does not build";
+}
+
+// A story fight of the data is started by the code (read from its sources),
+// by a block of the data, or by an era code that computes its row from the
+// code's own number (the ones the story ids list: the pits and the duels).
+TEST_F(StorySourceIdsTest, EveryStoryFightOfTheDataHasAStart) {
+    PackagedGameData data("story_source_starts");
+    ASSERT_TRUE(data.isOpen()) << data.error();
+    std::set<int> crewStarts = idSet(data, "SELECT eventId FROM Block2 WHERE eventType = 'CrewCombatEvent';");
+    std::set<int> shipStarts = idSet(data, "SELECT eventId FROM Block2 WHERE eventType = 'ShipCombatEvent';");
+    for (const auto& [id, where] : ids->crewFights) crewStarts.insert(id);
+    for (const auto& [id, where] : ids->shipFights) shipStarts.insert(id);
+    std::printf("assumed: the era codes start the crew fights the story ids list (%zu rows)\n",
+                std::size(KVStoryIds::kCrewCombats));
+    crewStarts.insert(std::begin(KVStoryIds::kCrewCombats), std::end(KVStoryIds::kCrewCombats));
+    std::string unstarted;
+    for (int id : data.numbers("SELECT _id FROM BlockCrewCombat;")) {
+        if (crewStarts.count(id) == 0) unstarted += " crew " + std::to_string(id);
+    }
+    for (int id : data.numbers("SELECT _id FROM BlockShipCombat;")) {
+        if (shipStarts.count(id) == 0) unstarted += " ship " + std::to_string(id);
+    }
+    EXPECT_EQ(unstarted, "") << "story fights nothing starts";
+}
+
+TEST(StorySourceScanTest, ReadsTheWaysCodeNamesItsFightsAndBlocks) {
+    const std::string source = R"(
+constexpr int kAlarmed = 14;
+constexpr int kSurprised = 33;
+int encounterOf(int option) {
+    switch (option) {
+    case 1:
+        return 30;
+    default:
+        return 32;
+    }
+}
+void raid(Run& run, bool passed) {
+    int encounter = kAlarmed;
+    if (passed) encounter = kSurprised;
+    run.launchCrewCombat(encounter, false, false);
+    run.launchCrewCombat(encounterOf(option), true, true);
+    storyLaunchAll(run, {{42, true, true}, {43, false, false}});
+    bunker.crewCombat(escaped ? 39 : 40);
+    run.launchShipCombat(run.getMission()->getMissionType() == KVMissionIds::kAmbush ? 18 : 17, true, 0);
+    step->setWinBlockId(119);
+    b.editStep().preBlock(6620).winBlock(kAlarmed).write();
+    b.contactBlock(judge->getId(), 5312, -1);
+    b.step(8, "Corner the away team.", "", 0, false, kSteelSong);
+    b.editStep().altId(47).preBlock(3178).write();
+    db->insertGameBlock(5339, -1, 50);
+}
+const Entry kTable[] = {
+    {4200, &KVSmugglerMissions::buildPirateDig},
+    {2210, &KVPitFightMissions::build},
+    {660, &KVDefenderMissions::buildReserved},
+};
+)";
+    StorySourceIds ids;
+    scanStorySource(source, "x.cpp", ids);
+    std::string crew;
+    for (const auto& [id, where] : ids.crewFights) crew += std::to_string(id) + " ";
+    EXPECT_EQ(crew, "14 30 32 33 39 40 42 43 47 ");
+    std::string ships;
+    for (const auto& [id, where] : ids.shipFights) ships += std::to_string(id) + " ";
+    EXPECT_EQ(ships, "17 18 ");
+    std::string blocks;
+    for (const auto& [id, where] : ids.blocks) blocks += std::to_string(id) + " ";
+    EXPECT_EQ(blocks, "14 119 3178 5312 5339 6620 ");
+    EXPECT_EQ(ids.storyMissions, (std::set<int>{2210, 4200}));
+    EXPECT_EQ(ids.crewFights.at(14), "x.cpp:15");
+}
+
+}  // namespace

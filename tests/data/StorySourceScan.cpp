@@ -1,0 +1,156 @@
+#include "StorySourceScan.h"
+
+#include <algorithm>
+#include <cctype>
+#include <fstream>
+#include <regex>
+#include <sstream>
+#include <vector>
+
+namespace {
+
+using Names = std::map<std::string, std::set<int>>;
+
+// What the names of one file stand for: its integer constants, the
+// constants and numbers its variables are given, and the numbers its small
+// functions return.
+struct FileNames {
+    Names values;
+};
+
+void collect(const std::string& text, const std::regex& pattern, Names& names) {
+    for (std::sregex_iterator it(text.begin(), text.end(), pattern), end; it != end; ++it) {
+        names[(*it)[1].str()].insert(std::stoi((*it)[2].str()));
+    }
+}
+
+FileNames namesOf(const std::string& text) {
+    FileNames file;
+    collect(text, std::regex(R"(constexpr int (\w+) = (\d+);)"), file.values);
+    // A variable given a constant: `encounter = kRaidSurprised;`.
+    static const std::regex assigned(R"(\b(\w+) = (k\w+);)");
+    for (std::sregex_iterator it(text.begin(), text.end(), assigned), end; it != end; ++it) {
+        auto constant = file.values.find((*it)[2].str());
+        if (constant != file.values.end()) {
+            file.values[(*it)[1].str()].insert(constant->second.begin(), constant->second.end());
+        }
+    }
+    // A function of the file whose body returns numbers.
+    static const std::regex function(R"(\nint (\w+)\([^)]*\) \{)");
+    static const std::regex returned(R"(return (\d+);)");
+    for (std::sregex_iterator it(text.begin(), text.end(), function), end; it != end; ++it) {
+        const std::size_t from = static_cast<std::size_t>(it->position(0) + it->length(0));
+        const std::size_t to = text.find("\n}", from);
+        const std::string body = text.substr(from, to == std::string::npos ? std::string::npos : to - from);
+        for (std::sregex_iterator r(body.begin(), body.end(), returned); r != end; ++r) {
+            file.values[(*it)[1].str()].insert(std::stoi((*r)[1].str()));
+        }
+    }
+    return file;
+}
+
+// The argument `index` (0 first) of the call whose open bracket is at `open`.
+std::string argument(const std::string& text, std::size_t open, int index) {
+    int depth = 0;
+    int current = 0;
+    std::string arg;
+    for (std::size_t i = open + 1; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c == '(' || c == '{') ++depth;
+        if ((c == ')' || c == '}') && depth-- == 0) break;
+        if (c == ',' && depth == 0) {
+            if (current++ == index) break;
+            continue;
+        }
+        if (current == index) arg += c;
+    }
+    return current >= index ? arg : std::string();
+}
+
+// The numbers an argument stands for: its literals and the file's names in
+// it; a name qualified by another scope (`KVMissionIds::k...`) is a test,
+// not a row.
+std::set<int> valuesOf(const std::string& arg, const FileNames& file) {
+    std::set<int> values;
+    static const std::regex token(R"((::)?\b([A-Za-z_]\w*|\d+)\b)");
+    for (std::sregex_iterator it(arg.begin(), arg.end(), token), end; it != end; ++it) {
+        if ((*it)[1].matched) continue;
+        const std::string word = (*it)[2].str();
+        if (std::isdigit(static_cast<unsigned char>(word[0])) != 0) {
+            values.insert(std::stoi(word));
+            continue;
+        }
+        auto name = file.values.find(word);
+        if (name != file.values.end()) values.insert(name->second.begin(), name->second.end());
+    }
+    return values;
+}
+
+int lineOf(const std::string& text, std::size_t at) {
+    return 1 + static_cast<int>(std::count(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(at), '\n'));
+}
+
+void note(std::map<int, std::string>& ids, const std::set<int>& values, const std::string& where) {
+    for (int id : values) {
+        if (id > 0) ids.emplace(id, where);
+    }
+}
+
+// Every call of `pattern` (which ends at the call's open bracket): the ids
+// its argument `index` stands for.
+void calls(const std::string& text, const std::string& where, const FileNames& file, const std::regex& pattern,
+           int index, std::map<int, std::string>& ids) {
+    for (std::sregex_iterator it(text.begin(), text.end(), pattern), end; it != end; ++it) {
+        const std::size_t open = static_cast<std::size_t>(it->position(0) + it->length(0)) - 1;
+        const std::string arg = argument(text, open, index);
+        note(ids, valuesOf(arg, file), where + ":" + std::to_string(lineOf(text, open)));
+    }
+}
+
+}  // namespace
+
+void scanStorySource(const std::string& text, const std::string& where, StorySourceIds& ids) {
+    const FileNames file = namesOf(text);
+    calls(text, where, file, std::regex(R"(\blaunchCrewCombat\()"), 0, ids.crewFights);
+    calls(text, where, file, std::regex(R"(\bcrewCombat\()"), 0, ids.crewFights);
+    calls(text, where, file, std::regex(R"(\blaunchShipCombat\()"), 0, ids.shipFights);
+    // The launch helper's table: {row, close the screen, link the step}.
+    static const std::regex launchRow(R"(\{(\d+), (?:true|false), (?:true|false)\})");
+    for (std::sregex_iterator it(text.begin(), text.end(), launchRow), end; it != end; ++it) {
+        note(ids.crewFights, {std::stoi((*it)[1].str())},
+             where + ":" + std::to_string(lineOf(text, static_cast<std::size_t>(it->position(0)))));
+    }
+    calls(text, where, file,
+          std::regex(R"(\b(?:winBlock|lossBlock|preBlock|setWinBlockId|setLossBlockId|setPreBlockId)\()"), 0,
+          ids.blocks);
+    calls(text, where, file, std::regex(R"(\b(?:contactBlock|zoneBlock)\()"), 1, ids.blocks);
+    calls(text, where, file, std::regex(R"(\binsertGameBlock\()"), 0, ids.blocks);
+    // A story mission's battle step names its fight by the step's altId.
+    static const std::regex battleStep(R"(step\(([78]),[^;]*;\s*b\.editStep\(\)\.altId\()");
+    for (std::sregex_iterator it(text.begin(), text.end(), battleStep), end; it != end; ++it) {
+        const std::size_t open = static_cast<std::size_t>(it->position(0) + it->length(0)) - 1;
+        note((*it)[1].str() == "8" ? ids.crewFights : ids.shipFights, valuesOf(argument(text, open, 0), file),
+             where + ":" + std::to_string(lineOf(text, open)));
+    }
+    // A row the table only reserves is no mission.
+    static const std::regex tableRow(R"(\{(\d+), &KV\w+::build(?!Reserved\})\w*\})");
+    for (std::sregex_iterator it(text.begin(), text.end(), tableRow), end; it != end; ++it) {
+        ids.storyMissions.insert(std::stoi((*it)[1].str()));
+    }
+}
+
+StorySourceIds scanStorySources(const std::filesystem::path& root) {
+    StorySourceIds ids;
+    std::vector<std::filesystem::path> files;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(root / "game")) {
+        if (entry.is_regular_file() && entry.path().extension() == ".cpp") files.push_back(entry.path());
+    }
+    std::sort(files.begin(), files.end());
+    for (const auto& path : files) {
+        std::ifstream in(path);
+        std::stringstream text;
+        text << in.rdbuf();
+        scanStorySource(text.str(), std::filesystem::relative(path, root).generic_string(), ids);
+    }
+    return ids;
+}
