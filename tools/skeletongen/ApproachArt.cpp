@@ -111,13 +111,6 @@ Rgb hullColourOf(const ShipTypeRow& row, HullClass hullClass, double shade) {
     return hsv(0.48 + 0.3 * shareOf(row.description) + 0.1 * shade, 0.1 + 0.2 * shade, 0.76 + 0.08 * shade);
 }
 
-// Bigger hulls fly more nozzles; the id picks within the group's range.
-int nozzlesOf(int size, IdDraws& draws) {
-    const int fewest[] = {1, 1, 2, 3};
-    const int most[] = {2, 2, 3, 3};
-    return fewest[size] + draws.below(most[size] - fewest[size] + 1);
-}
-
 // The id's additions to a hull's side: fins behind the body, masts and the
 // bow's blade or chin pod in front of it.
 void fins(cairo_t* cr, const HullLook& look, double a, double b) {
@@ -348,9 +341,8 @@ Frame HullLook::frame() const {
 
 Joint HullLook::engine(int index) const {
     const double a = length / 2, b = height / 2;
-    const double two[] = {-0.32, 0.28}, three[] = {-0.4, 0.32, -0.04};
-    const double y = nozzles == 1 ? -0.05 : nozzles == 2 ? two[index % 2] : three[index % 3];
-    return {-a, y * b};
+    const double y = engines() == 1 ? -0.05 * b : (index == 0 ? -0.32 * b : 0.28 * b);
+    return {-a, y};
 }
 
 Joint HullLook::nose() const {
@@ -369,16 +361,18 @@ HullLook lookOf(const ShipTypeRow& row) {
     look.hullClass = classOf(row.description);
     look.size = sizeOf(row.skinGroup);
     look.variant = row.id;
+    // The fight sets every hull of a size group up alike (its engines, guns
+    // and hit points), so the group keeps its length and its engines; the id
+    // shapes the rest.
     IdDraws draws(row.id);
-    const double stretch = draws.next();
-    look.length = kLengths[look.size] * (0.86 + 0.28 * stretch);
+    look.length = kLengths[look.size];
     const double depth = draws.next();
     look.height = kHeights[look.size] * (0.86 + 0.26 * depth);
     look.bow = draws.below(3);
     look.fins = draws.below(4);
     look.finAt = draws.next();
     look.masts = draws.below(look.size >= 2 ? 3 : 2);
-    look.nozzles = nozzlesOf(look.size, draws);
+    look.nozzles = look.size >= 2 ? 2 : 1;
     look.wings = draws.below(3);
     look.span = 0.2 + 0.3 * draws.next();
     look.sweep = 0.2 + 0.7 * draws.next();
@@ -402,8 +396,8 @@ HullLook universalLook() {
 void drawHull(cairo_t* cr, const HullLook& look) {
     const double a = look.length / 2, b = look.height / 2, rear = -a + kNozzleShare * a;
     const Rgb metal = look.hullClass == HullClass::Living ? look.hull.scaled(0.7) : kMetal;
-    for (int i = look.nozzles - 1; i >= 0; --i)
-        nozzle(cr, look.engine(i), (look.nozzles == 1 ? 0.32 : 0.22) * b, kNozzleShare * a + 2, metal);
+    for (int i = 0; i < look.engines(); ++i)
+        nozzle(cr, look.engine(i), (look.engines() == 1 ? 0.32 : 0.22) * b, kNozzleShare * a + 2, metal);
     if (look.hullClass != HullClass::Living) fins(cr, look, a, b);
     switch (look.hullClass) {
     case HullClass::Warship:

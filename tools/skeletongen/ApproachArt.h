@@ -2,9 +2,10 @@
 // nose towards +x and centred on the origin, and the glow behind an engine
 // nozzle. A hull's class (its description in the game data) picks the
 // silhouette, its size group the length, the detail and the number of
-// engines, its faction the hull colour, and its id the hull's own shape
-// within the class: proportions, fins, masts, bow, nozzles and, seen from
-// above (HullTopArt), its wings and engine pods. ApproachRig places the
+// engines (the fight sets a group's hulls up alike), its faction the hull
+// colour, and its id the hull's own shape within the class: its depth,
+// fins, masts and bow and, seen from above (HullTopArt), its beam, wings
+// and engine pods. ApproachRig places the
 // pictures on bones and needs the engine and nose points of each look;
 // HullPictures draws the same looks as the hulls' pictures.
 #pragma once
@@ -29,7 +30,7 @@ struct HullLook {
     int fins = 0;        // bit 1 a dorsal fin, bit 2 a ventral keel
     double finAt = 0.5;  // where the fins stand: 0 at the stern, 1 amidships
     int masts = 0;       // sensor masts on the back (0 to 2)
-    int nozzles = 1;     // nozzles at the stern (1 to 3); the first engines() carry the flames
+    int nozzles = 1;     // nozzles at the stern (1 or 2), each carrying a flame
     int wings = 1;       // pairs of wings seen from above (0 to 2)
     double span = 0.4;   // their reach beside the hull, as a share of the length
     double sweep = 0.5;  // how far back their tips trail, as a share of the half length
@@ -38,8 +39,8 @@ struct HullLook {
 
     // Queries, in the picture's points.
     Frame frame() const;
-    int engines() const { return nozzles >= 2 ? 2 : 1; }
-    Joint engine(int index) const;  // where nozzle index (0 to nozzles - 1) ends
+    int engines() const { return nozzles; }
+    Joint engine(int index) const;  // where nozzle index (0 or 1) ends
     Joint nose() const;
     double engineScale() const;  // how big the flames and glows of this hull are
 };
