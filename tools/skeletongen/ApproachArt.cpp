@@ -108,7 +108,7 @@ private:
 Rgb hullColourOf(const ShipTypeRow& row, HullClass hullClass, double shade) {
     if (hullClass == HullClass::Living) return hsv((row.factionId % 2 ? 0.8 : 0.62) + 0.08 * shade, 0.45, 0.6);
     if (row.factionId > 0) return hsv(0.07 + row.factionId * 0.381966, 0.3 + 0.12 * shade, 0.7 + 0.1 * shade);
-    return hsv(0.48 + 0.3 * shareOf(row.description) + 0.1 * shade, 0.1 + 0.2 * shade, 0.76 + 0.08 * shade);
+    return hsv(0.48 + 0.3 * shareOf(row.description) + 0.22 * shade, 0.1 + 0.2 * shade, 0.7 + 0.14 * shade);
 }
 
 // The id's additions to a hull's side: fins behind the body, masts and the
@@ -188,10 +188,13 @@ void warship(cairo_t* cr, const HullLook& look, double a, double b, double rear)
                  {0.6 * a, -0.42 * b}});
     fillHull(cr, look.hull, -0.66 * b, 0.55 * b);
     stripe(cr, rear + 0.04 * a, 0.45 * a, -0.28 * b, -0.12 * b, look.accent);
-    // The bridge tower and the turrets on the spine, more on bigger hulls.
-    polygon(cr, {{-0.55 * a, 0.5 * b}, {-0.55 * a, 0.9 * b}, {-0.2 * a, 0.9 * b}, {-0.02 * a, 0.5 * b}});
-    fillHull(cr, look.hull.scaled(0.9), 0.5 * b, 0.9 * b);
-    windows(cr, -0.5 * a, -0.12 * a, 0.74 * b, std::max(3.0, 0.09 * b));
+    // The bridge tower, as far aft and as tall as the id has it, and the
+    // turrets on the spine, more on bigger hulls.
+    const double aft = 0.25 * look.finAt * a, tall = (0.78 + 0.2 * look.sweep) * b;
+    polygon(cr,
+            {{-0.55 * a - aft, 0.5 * b}, {-0.55 * a - aft, tall}, {-0.2 * a - aft, tall}, {-0.02 * a - aft, 0.5 * b}});
+    fillHull(cr, look.hull.scaled(0.9), 0.5 * b, tall);
+    windows(cr, -0.5 * a - aft, -0.12 * a - aft, tall - 0.16 * b, std::max(3.0, 0.09 * b));
     const double turrets[] = {0.38, 0.12, -0.72};  // along the spine, as share of the half length
     for (int i = 0; i <= std::min(look.size, 2); ++i) {
         const double x = turrets[i] * a;
