@@ -15,6 +15,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -49,6 +50,10 @@ const PictureKind kKinds[] = {
     {"HullTopViews", "hull top views", isHullTopView, 320, 256, 160, 128},
     {"Craft", "craft pictures", isCraftPicture, 240, 120, 120, 60},
 };
+
+void PrintTo(const PictureKind& kind, std::ostream* out) {
+    *out << kind.what;
+}
 
 // The least mean difference (0 to 1 over the colour samples) between two
 // pictures of a kind at their shown size.
