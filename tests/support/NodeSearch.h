@@ -156,3 +156,12 @@ inline void collectWithTag(engine::CCNode* node, int tag, std::vector<engine::CC
         collectWithTag(child, tag, found);
     }
 }
+
+// Whether node or a node under it is a sprite drawing that picture file.
+inline bool showsFileUnder(engine::CCNode* node, const std::string& file) {
+    if (spriteShowsFile(node, file)) return true;
+    for (engine::CCNode* child : childrenOf<engine::CCNode>(node)) {
+        if (showsFileUnder(child, file)) return true;
+    }
+    return false;
+}
