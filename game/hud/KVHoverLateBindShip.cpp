@@ -157,8 +157,7 @@ void KVHoverLateBindShip::buildContent(KVMapShipSprite* described, KVMapShipSpri
     frame->addChildWithZ(layout, 5);
     frame->setContentSize(CCSize(1080, height + 40));
     if (m_mode == -1 && described->getShipType() != nullptr) {
-        if (engine::CCSprite* picture =
-                engine::CCSprite::createWithSpriteFrameName(described->getShipType()->imagePath().c_str())) {
+        if (engine::CCSprite* picture = engine::CCSprite::create(described->getShipType()->imagePath().c_str())) {
             picture->setAnchorPoint(CCPoint(1, 1));
             picture->setFlipX(true);
             picture->setScale(0.5f);

@@ -13,11 +13,15 @@
 namespace {
 
 std::string packagedGameDataFile() {
-    const char* folder = std::getenv("KELVARI_RESOURCES");
-    return std::string(folder ? folder : "resources") + "/data.mp3";
+    return PackagedGameData::resourceFolder() + "/data.mp3";
 }
 
 }  // namespace
+
+std::string PackagedGameData::resourceFolder() {
+    const char* folder = std::getenv("KELVARI_RESOURCES");
+    return folder ? folder : "resources";
+}
 
 PackagedGameData::PackagedGameData(const std::string& tag)
     : copy_(std::filesystem::temp_directory_path() / (tag + "_" + std::to_string(::getpid()) + ".db")) {

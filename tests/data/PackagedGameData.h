@@ -13,6 +13,9 @@ class CppSQLite3DB;
 
 class PackagedGameData {
 public:
+    // The build's resource folder the packaged file lies in.
+    static std::string resourceFolder();
+
     // `tag` names the copy in the temporary folder, so suites never share one.
     explicit PackagedGameData(const std::string& tag);
     ~PackagedGameData();

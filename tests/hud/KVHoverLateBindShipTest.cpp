@@ -1,6 +1,6 @@
 // The ship hovers of the combat grid: our ship's dice sources by range band
-// and staffing, the enemy comparison with the game's combat scale, and the
-// effects list.
+// and staffing with our hull's picture, the enemy comparison with the game's
+// combat scale, and the effects list.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -103,6 +103,21 @@ TEST_F(ShipHoverTest, OwnShipSourcesFollowTheRangeBandAndStaffing) {
         EXPECT_FALSE(showsPart(hover, "% Bonus")) << c.range;
         EXPECT_TRUE(showsLabelText(hover, "No Buffing or Crippling Effects active"));
     }
+}
+
+// Our ship's hover ends with its hull's picture, a file of "ships/", not a
+// sheet frame.
+TEST_F(ShipHoverTest, OwnShipHoverShowsItsHullsPicture) {
+    KVMapShipSprite* ours = combatShip("Wren Calder", 5, 9, 6, 5);
+    ours->getShipType()->setSkinName("ship_12");
+    KVMapShipSprite* enemy = combatShip("Raider", 4, 9, 6, 5);
+    KVEGameCombatPendingModel* pending = KVEGameCombatPendingModel::create();
+    pending->setCombatRange(3);
+    KVHoverLateBindShip* hover = KVHoverLateBindShip::create(ours, enemy, pending, -1);
+    ASSERT_NE(hover, nullptr);
+    scene->addChild(hover, 1, -1);
+    hover->setVisible(true);
+    EXPECT_TRUE(showsFileUnder(hover, "ships/ship_12.png"));
 }
 
 TEST_F(ShipHoverTest, EnemyComparisonScalesTheEnemysRatings) {

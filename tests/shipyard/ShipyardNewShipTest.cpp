@@ -3,8 +3,9 @@
 // that explain them; the price with a contact's discount; a purchase through
 // the new-ship screen (money, turn, the docked ship with its default
 // compartments, the score and the captain's log); a purchase that the money
-// no longer covers when it runs; the preview leaving no ship behind; and
-// the sort choice stored under its own state type only.
+// no longer covers when it runs; the preview leaving no ship behind; the
+// sort choice stored under its own state type only; and every hull of the
+// list drawn with its own picture.
 #include <gtest/gtest.h>
 
 #include <set>
@@ -13,6 +14,7 @@
 
 #include "engine/CCArray.h"
 #include "engine/CCString.h"
+#include "engine/extensions/CCTableView.h"
 #include "game/shipyard/KVNewShipRules.h"
 #include "game/shipyard/KVZoneStarportNewShip.h"
 #include "game/starport/KVZoneStarportComponents.h"
@@ -20,7 +22,10 @@
 #include "models/KVEShipComponentModel.h"
 #include "models/KVEShipTypeModel.h"
 #include "tests/shipyard/ShipyardFixture.h"
+#include "game/map/KVMapShipSprite.h"
+#include "models/KVEGameShipModel.h"
 #include "tests/support/NodeSearch.h"
+#include "tests/support/StageScreenshot.h"
 
 namespace {
 
@@ -98,6 +103,48 @@ TEST_F(ShipyardNewShipTest, EveryMassClassAndEveryFactionFindsHullsForSale) {
                 << faction;
         }
     }
+}
+
+// Each row (its price, tag 203) has a picture (tag 124), its hull's
+// "ships/<skinName>.png": the rows on show, lightest first as the list
+// opens and heaviest first, hold hulls other than ours, none of them an
+// empty box. The heaviest first leave a screenshot ("hulls/"); the layout
+// table keeps the list's screenshot as it opens at every size.
+TEST_F(ShipyardNewShipTest, EveryHullOnTheListShowsItsOwnPicture) {
+    setMoney(400000);
+    auto* screen =
+        static_cast<KVZoneStarportNewShip*>(pushSettled(KVZoneStarportNewShip::create(zone.get(), map.get())));
+    ASSERT_NE(screen, nullptr);
+    const int ours = map->getShipSprite()->getShip()->getShipTypeId();
+    for (int sort : {KVNewShipRules::kSortMassLow, KVNewShipRules::kSortMassHigh}) {
+        SCOPED_TRACE("sort " + std::to_string(sort));
+        screen->onSortTapped(keyedSender(sort));
+        advance(0.5f);
+        engine::CCNode* list = findDescendant<engine::extension::CCTableView>(screen);
+        ASSERT_NE(list, nullptr);
+        std::vector<engine::CCNode*> pictures, prices;
+        collectWithTag(list, 124, pictures);
+        collectWithTag(list, 203, prices);
+        ASSERT_FALSE(prices.empty());
+        EXPECT_EQ(pictures.size(), prices.size()) << "rows without a picture";
+        std::set<int> othersDrawn;
+        for (engine::CCNode* picture : pictures) {
+            int drawn = -1;
+            engine::CCArray* shown = screen->getShownShips();
+            for (unsigned int i = 0; i < shown->count(); ++i) {
+                auto* hull = static_cast<KVEShipTypeModel*>(shown->objectAtIndex(i));
+                if (spriteShowsFile(picture, hull->imagePath())) drawn = hull->getId();
+            }
+            EXPECT_NE(drawn, -1) << "a row's picture shows no hull of the list";
+            if (drawn != -1 && drawn != ours) othersDrawn.insert(drawn);
+        }
+        EXPECT_GE(othersDrawn.size(), 3u);
+    }
+    const engine::CCSize window = windowSize();
+    const std::string shot = std::string(KELVARI_SCREENSHOT_DIR) + "/hulls/starport_heaviest_first.png";
+    EXPECT_TRUE(writeStageScreenshot(shot, static_cast<int>(window.width), static_cast<int>(window.height), [this] {
+        frames(1);
+    })) << shot;
 }
 
 TEST_F(ShipyardNewShipTest, TheFilterDropdownHoldsAButtonForEveryKeyOfItsRows) {

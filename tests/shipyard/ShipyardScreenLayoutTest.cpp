@@ -11,6 +11,7 @@
 #include <string>
 #include <tuple>
 
+#include "game/shipyard/KVNewShipRules.h"
 #include "game/shipyard/KVZoneStarportDryDock.h"
 #include "game/shipyard/KVZoneStarportNewCraft.h"
 #include "game/shipyard/KVZoneStarportNewShip.h"
@@ -24,6 +25,12 @@ public:
     engine::CCNode* newShip() {
         setMoney(400000);
         return pushSettled(KVZoneStarportNewShip::create(zone.get(), map.get()));
+    }
+    // The list heaviest first: the big hulls' pictures, none of them ours.
+    engine::CCNode* newShipHeaviestFirst() {
+        auto* screen = static_cast<KVZoneStarportNewShip*>(newShip());
+        if (screen != nullptr) screen->onSortTapped(keyedSender(KVNewShipRules::kSortMassHigh));
+        return screen;
     }
     engine::CCNode* dryDock() {
         buyDockedHull(kCarrierHull);
@@ -46,6 +53,7 @@ using ShipyardScreen = layoutcheck::TableScreen<ShipyardScreenLayout>;
 
 const ShipyardScreen kShipyardScreens[] = {
     {"NewShip", [](ShipyardScreenLayout& s) { return s.newShip(); }},
+    {"NewShipHeaviestFirst", [](ShipyardScreenLayout& s) { return s.newShipHeaviestFirst(); }},
     {"DryDock", [](ShipyardScreenLayout& s) { return s.dryDock(); }},
     {"NewCraft", [](ShipyardScreenLayout& s) { return s.newCraft(); }},
 };

@@ -1,7 +1,8 @@
 // Finding nodes on a headless stage: a node's centre in world (design)
 // points, its children of one class, its first descendant of one class and
 // the texts of the labels under it, the tags of the menu items under a
-// titled child (a dropdown), and whether a sprite shows a sheet frame.
+// titled child (a dropdown), the first node of a tag under a node, and
+// whether a sprite shows a sheet frame or a picture file.
 // The UI kit's and the new-game wizard's tests look their widgets up so.
 #pragma once
 
@@ -16,6 +17,7 @@
 #include "engine/CCNode.h"
 #include "engine/CCSprite.h"
 #include "engine/CCSpriteFrameCache.h"
+#include "engine/CCTextureCache.h"
 
 inline engine::CCPoint worldCentre(engine::CCNode* node) {
     const engine::CCSize& size = node->getContentSize();
@@ -127,4 +129,39 @@ inline bool spriteShowsFrame(engine::CCNode* node, const std::string& frame) {
     engine::CCSpriteFrame* wanted =
         engine::CCSpriteFrameCache::sharedSpriteFrameCache()->spriteFrameByName(frame.c_str());
     return sprite != nullptr && wanted != nullptr && sprite->isFrameDisplayed(wanted);
+}
+
+// The first node under node (node excluded) with that tag, depth first;
+// null when there is none.
+inline engine::CCNode* descendantWithTag(engine::CCNode* node, int tag) {
+    for (engine::CCNode* child : childrenOf<engine::CCNode>(node)) {
+        if (child->getTag() == tag) return child;
+        if (engine::CCNode* deeper = descendantWithTag(child, tag)) return deeper;
+    }
+    return nullptr;
+}
+
+// Whether node is a sprite drawing the picture file of that name (as loaded
+// into the texture cache), not an empty sprite.
+inline bool spriteShowsFile(engine::CCNode* node, const std::string& file) {
+    auto* sprite = dynamic_cast<engine::CCSprite*>(node);
+    engine::CCTexture2D* wanted = engine::CCTextureCache::sharedTextureCache()->textureForKey(file.c_str());
+    return sprite != nullptr && wanted != nullptr && sprite->getTexture() == wanted;
+}
+
+// Every node under node (node excluded) with that tag, depth first.
+inline void collectWithTag(engine::CCNode* node, int tag, std::vector<engine::CCNode*>& found) {
+    for (engine::CCNode* child : childrenOf<engine::CCNode>(node)) {
+        if (child->getTag() == tag) found.push_back(child);
+        collectWithTag(child, tag, found);
+    }
+}
+
+// Whether node or a node under it is a sprite drawing that picture file.
+inline bool showsFileUnder(engine::CCNode* node, const std::string& file) {
+    if (spriteShowsFile(node, file)) return true;
+    for (engine::CCNode* child : childrenOf<engine::CCNode>(node)) {
+        if (showsFileUnder(child, file)) return true;
+    }
+    return false;
 }

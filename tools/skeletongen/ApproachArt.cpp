@@ -8,6 +8,29 @@
 #include "ShipTypeRows.h"
 
 using namespace Shapes;
+using ApproachArt::fillHull;
+using ApproachArt::lighter;
+
+Rgb ApproachArt::lighter(Rgb c, double amount) {
+    return {std::min(1.0, c.r + amount), std::min(1.0, c.g + amount), std::min(1.0, c.b + amount)};
+}
+
+// Fills the current path lit from above, with the darker outline every
+// skeleton picture has.
+void ApproachArt::fillHull(cairo_t* cr, Rgb c, double bottom, double top) {
+    cairo_pattern_t* light = cairo_pattern_create_linear(0, bottom, 0, top);
+    const Rgb low = c.scaled(0.62), high = ApproachArt::lighter(c, 0.12);
+    cairo_pattern_add_color_stop_rgb(light, 0, low.r, low.g, low.b);
+    cairo_pattern_add_color_stop_rgb(light, 0.7, c.r, c.g, c.b);
+    cairo_pattern_add_color_stop_rgb(light, 1, high.r, high.g, high.b);
+    cairo_set_source(cr, light);
+    cairo_fill_preserve(cr);
+    cairo_pattern_destroy(light);
+    source(cr, c.scaled(0.4));
+    cairo_set_line_width(cr, 2);
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    cairo_stroke(cr);
+}
 
 namespace {
 
@@ -65,33 +88,65 @@ double shareOf(const std::string& text) {
     return (hash % 1000) / 1000.0;
 }
 
+// The numbers that shape one hull within its class: the same id always
+// draws the same ones (a linear congruential sequence seeded by the id).
+class IdDraws {
+public:
+    explicit IdDraws(int id) : state(uint32_t(id) * 2654435761u ^ 0x9e3779b9u) { next(); }
+    double next() {
+        state = state * 1664525u + 1013904223u;
+        return (state >> 8) / double(1u << 24);
+    }
+    int below(int count) { return std::min(count - 1, int(next() * count)); }
+
+private:
+    uint32_t state;
+};
+
 // Neutral yards paint steel with a tint for each class of hull; a faction's
-// hulls carry its hue, the xenos grow theirs.
-Rgb hullColourOf(const ShipTypeRow& row, HullClass hullClass) {
-    if (hullClass == HullClass::Living) return hsv(row.factionId % 2 ? 0.8 : 0.62, 0.45, 0.6);
-    if (row.factionId > 0) return hsv(0.07 + row.factionId * 0.381966, 0.36, 0.74);
-    return hsv(0.48 + 0.3 * shareOf(row.description), 0.1 + 0.03 * (row.id % 3), 0.8);
+// hulls carry its hue, the xenos grow theirs. Each hull's shade is its own.
+Rgb hullColourOf(const ShipTypeRow& row, HullClass hullClass, double shade) {
+    if (hullClass == HullClass::Living) return hsv((row.factionId % 2 ? 0.8 : 0.62) + 0.08 * shade, 0.45, 0.6);
+    if (row.factionId > 0) return hsv(0.07 + row.factionId * 0.381966, 0.3 + 0.12 * shade, 0.7 + 0.1 * shade);
+    return hsv(0.48 + 0.3 * shareOf(row.description) + 0.22 * shade, 0.1 + 0.2 * shade, 0.7 + 0.14 * shade);
 }
 
-Rgb lighter(Rgb c, double amount) {
-    return {std::min(1.0, c.r + amount), std::min(1.0, c.g + amount), std::min(1.0, c.b + amount)};
+// The id's additions to a hull's side: fins behind the body, masts and the
+// bow's blade or chin pod in front of it.
+void fins(cairo_t* cr, const HullLook& look, double a, double b) {
+    const double x = -a + (0.25 + 0.9 * look.finAt) * a, root = 0.5 * a * (0.6 + 0.1 * look.size);
+    const Rgb fin = look.hull.scaled(0.7);
+    if (look.fins & 1) {
+        polygon(cr, {{x + root, 0.3 * b}, {x - 0.15 * a, 0.98 * b}, {x - 0.3 * a, 0.98 * b}, {x, 0.3 * b}});
+        fillHull(cr, fin, 0.3 * b, 0.98 * b);
+    }
+    if (look.fins & 2) {
+        polygon(cr, {{x + root, -0.3 * b}, {x - 0.1 * a, -0.98 * b}, {x - 0.22 * a, -0.98 * b}, {x, -0.3 * b}});
+        fillHull(cr, fin.scaled(0.85), -0.98 * b, -0.3 * b);
+    }
 }
 
-// Fills the current path lit from above, with the darker outline every
-// skeleton picture has.
-void fillHull(cairo_t* cr, Rgb c, double bottom, double top) {
-    cairo_pattern_t* light = cairo_pattern_create_linear(0, bottom, 0, top);
-    const Rgb low = c.scaled(0.62), high = lighter(c, 0.12);
-    cairo_pattern_add_color_stop_rgb(light, 0, low.r, low.g, low.b);
-    cairo_pattern_add_color_stop_rgb(light, 0.7, c.r, c.g, c.b);
-    cairo_pattern_add_color_stop_rgb(light, 1, high.r, high.g, high.b);
-    cairo_set_source(cr, light);
-    cairo_fill_preserve(cr);
-    cairo_pattern_destroy(light);
-    source(cr, c.scaled(0.4));
-    cairo_set_line_width(cr, 2);
-    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-    cairo_stroke(cr);
+void masts(cairo_t* cr, const HullLook& look, double a, double b) {
+    for (int i = 0; i < look.masts; ++i) {
+        const double x = (0.3 - 0.45 * i - 0.2 * look.finAt) * a;
+        cairo_move_to(cr, x, 0.3 * b);
+        cairo_line_to(cr, x - 0.04 * a, b - 4);
+        source(cr, kMetal.scaled(0.8));
+        cairo_set_line_width(cr, std::max(2.0, 0.04 * b));
+        cairo_stroke(cr);
+        ellipse(cr, x - 0.04 * a, b - 4, 0.05 * a, 3);
+        fillOutlined(cr, look.accent, 1);
+    }
+}
+
+void bowFitting(cairo_t* cr, const HullLook& look, double a, double b) {
+    if (look.bow == 1) {
+        polygon(cr, {{a, -0.2 * b}, {0.55 * a, -0.7 * b}, {0.5 * a, -0.45 * b}, {0.7 * a, -0.2 * b}});
+        fillHull(cr, kMetal.scaled(1.2), -0.7 * b, -0.2 * b);
+    } else if (look.bow == 2) {
+        ellipse(cr, 0.55 * a, -0.5 * b, 0.16 * a, 0.13 * b);
+        fillHull(cr, look.hull.scaled(0.6), -0.63 * b, -0.37 * b);
+    }
 }
 
 void windows(cairo_t* cr, double fromX, double toX, double y, double size) {
@@ -133,10 +188,13 @@ void warship(cairo_t* cr, const HullLook& look, double a, double b, double rear)
                  {0.6 * a, -0.42 * b}});
     fillHull(cr, look.hull, -0.66 * b, 0.55 * b);
     stripe(cr, rear + 0.04 * a, 0.45 * a, -0.28 * b, -0.12 * b, look.accent);
-    // The bridge tower and the turrets on the spine, more on bigger hulls.
-    polygon(cr, {{-0.55 * a, 0.5 * b}, {-0.55 * a, 0.9 * b}, {-0.2 * a, 0.9 * b}, {-0.02 * a, 0.5 * b}});
-    fillHull(cr, look.hull.scaled(0.9), 0.5 * b, 0.9 * b);
-    windows(cr, -0.5 * a, -0.12 * a, 0.74 * b, std::max(3.0, 0.09 * b));
+    // The bridge tower, as far aft and as tall as the id has it, and the
+    // turrets on the spine, more on bigger hulls.
+    const double aft = 0.25 * look.finAt * a, tall = (0.78 + 0.2 * look.sweep) * b;
+    polygon(cr,
+            {{-0.55 * a - aft, 0.5 * b}, {-0.55 * a - aft, tall}, {-0.2 * a - aft, tall}, {-0.02 * a - aft, 0.5 * b}});
+    fillHull(cr, look.hull.scaled(0.9), 0.5 * b, tall);
+    windows(cr, -0.5 * a - aft, -0.12 * a - aft, tall - 0.16 * b, std::max(3.0, 0.09 * b));
     const double turrets[] = {0.38, 0.12, -0.72};  // along the spine, as share of the half length
     for (int i = 0; i <= std::min(look.size, 2); ++i) {
         const double x = turrets[i] * a;
@@ -227,11 +285,12 @@ void liner(cairo_t* cr, const HullLook& look, double a, double b, double rear) {
 void living(cairo_t* cr, const HullLook& look, double a, double b, double rear) {
     // Trailing tendrils, the body, then the lights along its flank.
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-    for (int i = 0; i < 3; ++i) {
-        const double y = (i - 1) * 0.35 * b;
+    const int tendrils = 2 + look.fins;  // the id's count, 2 to 5
+    for (int i = 0; i < tendrils; ++i) {
+        const double from = i - (tendrils - 1) / 2.0, y = from * 0.7 * b / (tendrils - 1);
         cairo_move_to(cr, -0.3 * a, y * 0.6);
         cairo_curve_to(cr, -0.6 * a, y + 0.4 * b * (i % 2 ? 1 : -1), -0.8 * a, y, rear + 0.02 * a,
-                       y - 0.25 * b * (i - 1));
+                       y - 0.5 * b * from / tendrils);
         source(cr, look.hull.scaled(0.4));
         cairo_set_line_width(cr, 0.16 * b + 4);
         cairo_stroke_preserve(cr);
@@ -239,12 +298,34 @@ void living(cairo_t* cr, const HullLook& look, double a, double b, double rear) 
         cairo_set_line_width(cr, 0.16 * b);
         cairo_stroke(cr);
     }
+    const double crest = 0.75 + 0.1 * look.bow;  // how high the back arches, by id
+    if (look.pods != 0) {                        // a second segment trailing behind the body
+        ellipse(cr, -0.62 * a, -0.1 * b, 0.3 * a, 0.55 * b);
+        fillHull(cr, look.hull.scaled(0.75), -0.6 * b, 0.4 * b);
+    }
+    // A horn over the maw or mandibles under it.
+    if (look.bow == 1) {
+        polygon(cr, {{0.7 * a, 0.3 * b}, {a, 0.75 * b}, {0.8 * a, 0.2 * b}});
+        fillHull(cr, look.accent.scaled(0.6), 0.2 * b, 0.75 * b);
+    } else if (look.bow == 2) {
+        polygon(cr, {{0.7 * a, -0.2 * b}, {a, -0.75 * b}, {0.85 * a, -0.1 * b}});
+        fillHull(cr, look.hull.scaled(0.5), -0.75 * b, -0.1 * b);
+    }
+    // The id sets how deep the belly hangs and how far forward the hump rises.
+    const double belly = 0.5 + 1.3 * (look.span - 0.2), hump = 0.9 - 0.55 * (look.sweep - 0.2);
     cairo_move_to(cr, a, 0.05 * b);
-    cairo_curve_to(cr, 0.75 * a, 0.95 * b, -0.2 * a, 0.95 * b, -0.55 * a, 0.4 * b);
+    cairo_curve_to(cr, hump * a, crest * b, -0.2 * a, crest * b, -0.55 * a, 0.4 * b);
     cairo_curve_to(cr, -0.7 * a, 0.15 * b, -0.7 * a, -0.2 * b, -0.5 * a, -0.45 * b);
-    cairo_curve_to(cr, -0.1 * a, -0.9 * b, 0.7 * a, -0.8 * b, a, 0.05 * b);
+    cairo_curve_to(cr, -0.1 * a, -belly * b, 0.7 * a, -belly * b, a, 0.05 * b);
     cairo_close_path(cr);
     fillHull(cr, look.hull, -0.9 * b, 0.9 * b);
+    // Spines along the back, more on bigger and older bodies.
+    const int spines = look.masts + look.size;
+    for (int i = 0; i < spines; ++i) {
+        const double x = (0.45 - 0.8 * i / std::max(1, spines)) * a, h = (0.2 + 0.13 * ((i + look.variant) % 2)) * b;
+        polygon(cr, {{x + 0.08 * a, 0.45 * b}, {x - 0.06 * a, 0.62 * b + h}, {x - 0.1 * a, 0.45 * b}});
+        fillHull(cr, look.hull.scaled(0.55), 0.5 * b, 0.62 * b + h);
+    }
     for (int i = 0; i < 3 + look.size; ++i) {
         const double x = -0.4 * a + i * 1.1 * a / (3 + look.size);
         ellipse(cr, x, -0.1 * b + 0.15 * b * ((i + look.variant) % 2), 0.06 * b + 2, 0.06 * b + 2);
@@ -282,10 +363,26 @@ HullLook lookOf(const ShipTypeRow& row) {
     HullLook look;
     look.hullClass = classOf(row.description);
     look.size = sizeOf(row.skinGroup);
-    look.length = kLengths[look.size];
-    look.height = kHeights[look.size];
     look.variant = row.id;
-    look.hull = hullColourOf(row, look.hullClass);
+    // The fight sets every hull of a size group up alike (its engines, guns
+    // and hit points), so the group keeps its length and its engines; the id
+    // shapes the rest.
+    IdDraws draws(row.id);
+    look.length = kLengths[look.size];
+    const double depth = draws.next();
+    look.height = kHeights[look.size] * (0.86 + 0.26 * depth);
+    look.bow = draws.below(3);
+    look.fins = draws.below(4);
+    look.finAt = draws.next();
+    look.masts = draws.below(look.size >= 2 ? 3 : 2);
+    look.nozzles = look.size >= 2 ? 2 : 1;
+    look.wings = draws.below(3);
+    look.span = 0.2 + 0.3 * draws.next();
+    look.sweep = 0.2 + 0.7 * draws.next();
+    look.beam = 0.18 + 0.16 * draws.next();
+    look.pods = draws.below(2);
+    const double shade = draws.next();
+    look.hull = hullColourOf(row, look.hullClass, shade);
     look.accent = accentOf(look.hullClass);
     return look;
 }
@@ -304,6 +401,7 @@ void drawHull(cairo_t* cr, const HullLook& look) {
     const Rgb metal = look.hullClass == HullClass::Living ? look.hull.scaled(0.7) : kMetal;
     for (int i = 0; i < look.engines(); ++i)
         nozzle(cr, look.engine(i), (look.engines() == 1 ? 0.32 : 0.22) * b, kNozzleShare * a + 2, metal);
+    if (look.hullClass != HullClass::Living) fins(cr, look, a, b);
     switch (look.hullClass) {
     case HullClass::Warship:
         warship(cr, look, a, b, rear);
@@ -319,8 +417,10 @@ void drawHull(cairo_t* cr, const HullLook& look) {
         break;
     case HullClass::Living:
         living(cr, look, a, b, rear);
-        break;
+        return;
     }
+    masts(cr, look, a, b);
+    bowFitting(cr, look, a, b);
 }
 
 void drawGlow(cairo_t* cr) {
@@ -336,3 +436,11 @@ void drawGlow(cairo_t* cr) {
 }
 
 }  // namespace ApproachArt
+
+Rgb ApproachArt::windowColour() {
+    return kWindow;
+}
+
+Rgb ApproachArt::metalColour() {
+    return kMetal;
+}

@@ -40,9 +40,31 @@ void canopy(cairo_t* cr, double x, double y, double rx, double ry) {
     cairo_stroke(cr);
 }
 
+// What sets one craft apart from the others of its kind, by id: a tail
+// fin, a pod slung under the hull and a probe on the nose.
+void craftFittings(cairo_t* cr, int id, Rgb hull) {
+    if (id % 3 != 1) {
+        const double top = id % 3 == 0 ? 36 : 26;
+        polygon(cr, {{-44, 10}, {-66, top}, {-76, top}, {-68, 10}});
+        fillOutlined(cr, hull.scaled(0.75), 2);
+    }
+    if (id % 2 == 1) {
+        ellipse(cr, -4, -24, 30, 7);
+        fillOutlined(cr, hull.scaled(0.65), 2);
+    }
+    if ((id / 2) % 2 == 0) {
+        cairo_move_to(cr, 60, 2);
+        cairo_line_to(cr, 88, 3);
+        source(cr, hull.scaled(0.45));
+        cairo_set_line_width(cr, 3);
+        cairo_stroke(cr);
+    }
+}
+
 void drawCraft(cairo_t* cr, CraftKind kind, int id) {
     const Rgb hull = hsv(0.55 + id * 0.11, 0.18, 0.72);
     const Rgb stripe = hsv(0.02 + id * 0.381966, 0.65, 0.8);
+    craftFittings(cr, id, hull);
     switch (kind) {
     case CraftKind::Interdictor:
         polygon(cr, {{84, 0}, {30, 10}, {-60, 12}, {-74, 6}, {-74, -6}, {-60, -10}, {30, -8}});
@@ -86,6 +108,15 @@ void drawCraft(cairo_t* cr, CraftKind kind, int id) {
 }
 
 }  // namespace
+
+void CraftRig::drawPicture(cairo_t* cr, int craftTypeId, int id) {
+    const bool known = craftTypeId >= 1 && craftTypeId <= 3;
+    drawCraft(cr, known ? CraftKind(craftTypeId) : CraftKind::Shuttle, id);
+}
+
+Frame CraftRig::pictureFrame() {
+    return kCraftFrame;
+}
 
 bool CraftRig::write(const std::string& folder, std::string* error) {
     AtlasBuilder atlas(false);

@@ -24,6 +24,13 @@ std::string column(sqlite3_stmt* statement, int index) {
     return text ? reinterpret_cast<const char*>(text) : "";
 }
 
+Statement prepare(sqlite3* db, const char* query) {
+    sqlite3_stmt* prepared = nullptr;
+    if (sqlite3_prepare_v2(db, query, -1, &prepared, nullptr) != SQLITE_OK)
+        return Statement(nullptr, &sqlite3_finalize);
+    return Statement(prepared, &sqlite3_finalize);
+}
+
 }  // namespace
 
 bool ShipTypeRows::read(const std::vector<std::string>& sqlFiles, std::string* error) {
@@ -47,14 +54,19 @@ bool ShipTypeRows::read(const std::vector<std::string>& sqlFiles, std::string* e
             return false;
         }
     }
-    sqlite3_stmt* prepared = nullptr;
-    const char* query = "SELECT _id, skinName, skinGroup, shipTypeDesc, factionId FROM ShipType ORDER BY _id";
-    if (sqlite3_prepare_v2(db.get(), query, -1, &prepared, nullptr) != SQLITE_OK) {
-        *error = std::string("cannot read the hull types: ") + sqlite3_errmsg(db.get());
+    if (!readHulls(db.get(), error)) return false;
+    return readCraft(db.get(), error);
+}
+
+bool ShipTypeRows::readHulls(sqlite3* db, std::string* error) {
+    Statement statement =
+        prepare(db, "SELECT _id, skinName, skinGroup, shipTypeDesc, factionId FROM ShipType ORDER BY _id");
+    if (!statement) {
+        *error = std::string("cannot read the hull types: ") + sqlite3_errmsg(db);
         return false;
     }
-    Statement statement(prepared, &sqlite3_finalize);
     all.clear();
+    int status;
     while ((status = sqlite3_step(statement.get())) == SQLITE_ROW) {
         ShipTypeRow row;
         row.id = sqlite3_column_int(statement.get(), 0);
@@ -65,8 +77,30 @@ bool ShipTypeRows::read(const std::vector<std::string>& sqlFiles, std::string* e
         all.push_back(std::move(row));
     }
     if (status != SQLITE_DONE || all.empty()) {
-        *error = status != SQLITE_DONE ? std::string("cannot read the hull types: ") + sqlite3_errmsg(db.get())
+        *error = status != SQLITE_DONE ? std::string("cannot read the hull types: ") + sqlite3_errmsg(db)
                                        : "the game data has no hull types";
+        return false;
+    }
+    return true;
+}
+
+bool ShipTypeRows::readCraft(sqlite3* db, std::string* error) {
+    Statement statement = prepare(db, "SELECT _id, craftTypeId, pngPath FROM SmallCraft ORDER BY _id");
+    if (!statement) {
+        *error = std::string("cannot read the small craft: ") + sqlite3_errmsg(db);
+        return false;
+    }
+    allCraft.clear();
+    int status;
+    while ((status = sqlite3_step(statement.get())) == SQLITE_ROW) {
+        SmallCraftRow row;
+        row.id = sqlite3_column_int(statement.get(), 0);
+        row.craftTypeId = sqlite3_column_int(statement.get(), 1);
+        row.pngPath = column(statement.get(), 2);
+        allCraft.push_back(std::move(row));
+    }
+    if (status != SQLITE_DONE) {
+        *error = std::string("cannot read the small craft: ") + sqlite3_errmsg(db);
         return false;
     }
     return true;

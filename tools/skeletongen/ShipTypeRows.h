@@ -1,11 +1,14 @@
 // The hull types of the game data as the ship-approach art needs them: each
 // ShipType row's skin name, size group, description (the hull's class) and
-// faction. Read by running the game data's SQL source in a private
-// in-memory database, so the skeleton follows every hull the data adds.
+// faction; and the small craft with the kind and picture name their
+// pictures are drawn by. Read by running the game data's SQL source in a
+// private in-memory database, so the art follows every hull the data adds.
 #pragma once
 
 #include <string>
 #include <vector>
+
+typedef struct sqlite3 sqlite3;
 
 struct ShipTypeRow {
     int id = 0;
@@ -15,15 +18,26 @@ struct ShipTypeRow {
     int factionId = 0;        // 0: built by anyone
 };
 
+struct SmallCraftRow {
+    int id = 0;
+    int craftTypeId = 0;  // 1 interdictor, 2 bomber, 3 shuttle
+    std::string pngPath;  // names the pictures "ships/<pngPath>.png" and "<pngPath>_top.png"
+};
+
 class ShipTypeRows {
 public:
     // Runs the SQL files in the order given (the schema first) and reads
-    // every ShipType row by id; false with a message on failure or when
-    // there is none.
+    // every ShipType and SmallCraft row by id; false with a message on
+    // failure or when there is no hull type.
     bool read(const std::vector<std::string>& sqlFiles, std::string* error);
 
     const std::vector<ShipTypeRow>& rows() const { return all; }
+    const std::vector<SmallCraftRow>& craft() const { return allCraft; }
 
 private:
-    std::vector<ShipTypeRow> all;  // by id
+    bool readHulls(sqlite3* db, std::string* error);
+    bool readCraft(sqlite3* db, std::string* error);
+
+    std::vector<ShipTypeRow> all;         // by id
+    std::vector<SmallCraftRow> allCraft;  // by id
 };

@@ -5,9 +5,10 @@
 // first folder; generates the human figures'
 // skeletons, atlases and pages into the second, with a picture for every id
 // the graphics configuration counts, and the creatures' skeletons beside them.
-//   skeletongen --approach <sprites folder> <schema.sql> <rows.sql>...
+//   skeletongen --approach <sprites folder> <resource folder> <schema.sql> <rows.sql>...
 // writes the ship approach's and the region map ship's skeletons for the hull
-// types of the game data.
+// types of the game data, and the pictures of every hull type and small
+// craft into the resource folder's "ships/".
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -17,6 +18,7 @@
 #include "CraftRig.h"
 #include "CreatureRig.h"
 #include "GraphicsCounts.h"
+#include "HullPictures.h"
 #include "OrbitalSelectorArt.h"
 #include "RangeRig.h"
 #include "SelectorArt.h"
@@ -30,14 +32,16 @@ int fail(const std::string& error) {
 }
 
 int writeApproach(int argc, char** argv) {
-    if (argc < 4) {
-        std::fprintf(stderr, "usage: skeletongen --approach <sprites folder> <schema.sql> <rows.sql>...\n");
+    if (argc < 5) {
+        std::fprintf(stderr,
+                     "usage: skeletongen --approach <sprites folder> <resource folder> <schema.sql> <rows.sql>...\n");
         return 2;
     }
     std::string error;
     ShipTypeRows hulls;
-    if (!hulls.read(std::vector<std::string>(argv + 3, argv + argc), &error) ||
-        !ApproachRig::write(argv[2], hulls.rows(), &error) || !ApproachRig::writeCarrier(argv[2], hulls.rows(), &error))
+    if (!hulls.read(std::vector<std::string>(argv + 4, argv + argc), &error) ||
+        !ApproachRig::write(argv[2], hulls.rows(), &error) ||
+        !ApproachRig::writeCarrier(argv[2], hulls.rows(), &error) || !HullPictures::write(argv[3], hulls, &error))
         return fail(error);
     return 0;
 }
