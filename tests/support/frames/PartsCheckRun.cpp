@@ -192,11 +192,15 @@ PartsCheckResult runPartsCheck(const PartsCheckRun& run) {
     result.keptWindowFrames = view->presentsKeptFrames();
     runBenchFrames(view, 2);
     setRandomSeed(kBenchSeed);
+    // Nobody looks at the frames on the way to the screen: they run
+    // undrawn, and the first drawn one is planned against the last picture.
+    benchFramesDrawn() = false;
     if (!BenchScreens::show(run.screen)) {
         return result;
     }
     result.started = true;
     runBenchFrames(view, run.uncheckedFrames + BenchScreens::settleFrames(run.screen));
+    benchFramesDrawn() = true;
     runCheckedFrames(view, run, &result);
     if (run.window) {
         compareShownWindow(view, &result);
