@@ -35,6 +35,7 @@
 #include "engine/CCTextureCache.h"
 #include "engine/CCTouchDispatcher.h"
 #include "engine/CCTransitionScene.h"
+#include "engine/CCWholeFrameCheck.h"
 #include "engine/ccGLStateCache.h"
 #include "platform/base/CCImage.h"
 #include "platform/base/CCUserDefault.h"
@@ -714,6 +715,28 @@ void CCDirector::drawInDamage() {
     }
 }
 
+void CCDirector::drawWhole() {
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    kmGLPushMatrix();
+    if (m_pRunningScene != nullptr) {
+        m_pRunningScene->visit();
+    }
+    if (m_bDisplayStats) {
+        showStats();
+    }
+    kmGLPopMatrix();
+}
+
+void CCDirector::checkAgainstWhole(FramePlan plan) {
+    if (m_pWholeFrameCheck == nullptr || m_pobOpenGLView == nullptr) {
+        return;
+    }
+    const CCSize pixels = m_pobOpenGLView->getFrameSize();
+    m_pWholeFrameCheck->readAsDrawn(static_cast<int>(pixels.width), static_cast<int>(pixels.height));
+    drawWhole();
+    m_pWholeFrameCheck->compareWithWhole(m_uTotalFrames, plan == FramePlan::kKeepLast);
+}
+
 void CCDirector::drawScene() {
     calculateDeltaTime();
     if (!m_bPaused) {
@@ -730,21 +753,16 @@ void CCDirector::drawScene() {
     const FramePlan plan = planFrame();
     if (plan == FramePlan::kKeepLast) {
         m_uSkippedFrames++;
+        checkAgainstWhole(plan);
+        m_pobOpenGLView->keptFrame();
         return;
     }
     if (plan == FramePlan::kDamageOnly) {
         m_uPartialFrames++;
         drawInDamage();
+        checkAgainstWhole(plan);
     } else {
-        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-        kmGLPushMatrix();
-        if (m_pRunningScene != nullptr) {
-            m_pRunningScene->visit();
-        }
-        if (m_bDisplayStats) {
-            showStats();
-        }
-        kmGLPopMatrix();
+        drawWhole();
     }
     m_uTotalFrames++;
     if (m_pobOpenGLView != nullptr) {

@@ -29,6 +29,7 @@ class CCNode;
 class CCScene;
 class CCScheduler;
 class CCTouchDispatcher;
+class CCWholeFrameCheck;
 
 // Draw calls issued this frame; drawing nodes add to it, the statistics read
 // and reset it.
@@ -147,6 +148,10 @@ public:
     // clock of timed shaders, as a drawn one; the frame after it is planned
     // against the last picture drawn. Off after the frame; off unless set.
     void setNextFrameUndrawn(bool undrawn) { m_bNextFrameUndrawn = undrawn; }
+    // A check (a test's, a tool's; not owned, null = none) that compares
+    // every frame drawn in parts or kept with the same moment drawn whole;
+    // the whole frame is what is then presented.
+    void setWholeFrameCheck(CCWholeFrameCheck* check) { m_pWholeFrameCheck = check; }
 
     // One frame's work, called by the main loop.
     void drawScene();
@@ -162,6 +167,9 @@ protected:
     enum class FramePlan { kKeepLast, kDamageOnly, kEverything };
     FramePlan planFrame();
     void drawInDamage();
+    void drawWhole();
+    // The frame as planned, read back and compared with it drawn whole.
+    void checkAgainstWhole(FramePlan plan);
     void carveCoveredCores(float leastCoreArea);
     void setNextScene();
     void showStats();
@@ -211,6 +219,7 @@ protected:
     std::vector<CCRect> m_changed;                    // damaged rectangles, world space (kept for reuse)
     unsigned int m_uSkippedFrames = 0;                // frames left on screen since start
     unsigned int m_uPartialFrames = 0;                // frames drawn in their damage only
+    CCWholeFrameCheck* m_pWholeFrameCheck = nullptr;  // not owned; null = none
 };
 
 }  // namespace engine

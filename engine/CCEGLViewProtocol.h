@@ -40,6 +40,8 @@ public:
     // frame may redraw only what changed.
     virtual bool keepsFrameBetweenSwaps() const { return false; }
     virtual void swapBuffers() = 0;
+    // The director left the last frame on screen instead of drawing one.
+    virtual void keptFrame() {}
     virtual void setIMEKeyboardState(bool open) = 0;
     // Has the platform's frame loop run the director's main loop every
     // interval seconds; a view with no frame loop (a test's) does nothing and

@@ -210,6 +210,14 @@ void CCSpriteFrameCache::addSpriteFramesWithFileOnFirstUse(const char* plist) {
     }
 }
 
+void CCSpriteFrameCache::loadWaitingSheets() {
+    while (!m_waitingFileNames.empty()) {
+        const std::string plist = m_waitingFileNames.front();
+        m_waitingFileNames.pop_front();
+        addSpriteFramesWithFile(plist.c_str());
+    }
+}
+
 bool CCSpriteFrameCache::loadWaitingSheetsFor(const char* name) {
     while (!m_waitingFileNames.empty()) {
         const std::string plist = m_waitingFileNames.front();

@@ -36,6 +36,11 @@ public:
     // until one has it. Launch stays short of the pictures its first screen
     // never draws.
     void addSpriteFramesWithFileOnFirstUse(const char* plist);
+    // Loads every sheet still waiting for its first use: a screen that may
+    // show any of their frames loads them before its first frame, not in the
+    // middle of play.
+    void loadWaitingSheets();
+    bool hasWaitingSheets() const { return !m_waitingFileNames.empty(); }
 
     // Queries. spriteFrameByName also follows aliases; hasSpriteFrame does not.
     CCSpriteFrame* spriteFrameByName(const char* name);

@@ -111,13 +111,15 @@ bool CCEGLView::open() {
     SDL_StopTextInput();
     refreshPixelSize();
     setFrameSize(static_cast<float>(pixelWidth_), static_cast<float>(pixelHeight_));
-    CCLog("%s view %dx%d on SDL's %s driver, %s", config_.headless ? "headless" : "window", pixelWidth_, pixelHeight_,
-          SDL_GetCurrentVideoDriver(), reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
+    CCLog("%s view %dx%d on SDL's %s driver, %s%s", config_.headless ? "headless" : "window", pixelWidth_, pixelHeight_,
+          SDL_GetCurrentVideoDriver(), reinterpret_cast<const char*>(glGetString(GL_RENDERER)),
+          presentsKeptFrames() ? ", frames kept off-screen" : "");
     return true;
 }
 
 void CCEGLView::close() {
     frameFence_.release();
+    if (context_ && makeCurrent()) frameTarget_.release();
     if (context_) SDL_GL_DeleteContext(static_cast<SDL_GLContext>(context_));
     context_ = nullptr;
     if (window_) SDL_DestroyWindow(window_);
@@ -128,6 +130,11 @@ void CCEGLView::close() {
 
 void CCEGLView::refreshPixelSize() {
     SDL_GL_GetDrawableSize(window_, &pixelWidth_, &pixelHeight_);
+    // A window keeps its frame in a framebuffer of the drawable's size; one
+    // the driver cannot make leaves every frame drawn whole into the window.
+    if (!config_.headless && !frameTarget_.resize(pixelWidth_, pixelHeight_)) {
+        CCLog("no framebuffer to keep the window's frames in: every frame is drawn whole");
+    }
 }
 
 uint32_t CCEGLView::getWindowId() const {
@@ -171,18 +178,27 @@ void CCEGLView::windowToPixel(int windowX, int windowY, float* x, float* y) cons
 
 void CCEGLView::requestScreenshot(const std::string& path) {
     pendingScreenshot_ = path;
-    // The shot is taken as a frame is drawn, so the next one must be.
-    redrawDirectorFrame();
+    // The shot is taken as a frame is drawn, so the next one must be, unless
+    // the shot is to show the frame as it is drawn.
+    if (!config_.screenshotsAsDrawn) redrawDirectorFrame();
+}
+
+void CCEGLView::takePendingScreenshot() {
+    if (pendingScreenshot_.empty()) return;
+    platform::Screenshot::captureFramebuffer(pendingScreenshot_, pixelWidth_, pixelHeight_);
+    pendingScreenshot_.clear();
+}
+
+void CCEGLView::keptFrame() {
+    if (context_ && config_.screenshotsAsDrawn) takePendingScreenshot();
 }
 
 void CCEGLView::swapBuffers() {
     if (!context_) return;
-    if (!pendingScreenshot_.empty()) {
-        platform::Screenshot::captureFramebuffer(pendingScreenshot_, pixelWidth_, pixelHeight_);
-        pendingScreenshot_.clear();
-    }
+    takePendingScreenshot();
     // Swapping an off-screen surface neither sends nor waits for the frame.
     if (config_.headless) frameFence_.frameEnded();
+    frameTarget_.present();
     SDL_GL_SwapWindow(window_);
 }
 

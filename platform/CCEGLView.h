@@ -11,6 +11,7 @@
 
 #include "engine/CCEGLViewProtocol.h"
 #include "platform/HeadlessFrameFence.h"
+#include "platform/WindowFrameTarget.h"
 
 struct SDL_Window;
 union SDL_Event;
@@ -28,6 +29,9 @@ public:
         int width = 1600;  // window size in screen units
         int height = 900;
         bool headless = false;  // SDL's off-screen video driver, no window
+        // A screenshot shows the frame as it was drawn (in parts, or kept),
+        // instead of asking for the frame to be drawn whole (a test mode).
+        bool screenshotsAsDrawn = false;
     };
 
     // The mouse's touch ids: the left button is finger 0; a pointer moving
@@ -48,8 +52,11 @@ public:
     // Queries.
     bool isOpenGLReady() const override { return context_ != nullptr; }
     bool isHeadless() const { return config_.headless; }
-    // The off-screen surface is a single buffer, so what a frame left stays.
-    bool keepsFrameBetweenSwaps() const override { return config_.headless; }
+    // The off-screen surface is a single buffer, so what a frame left stays;
+    // a window draws into a framebuffer of its own that keeps it.
+    bool keepsFrameBetweenSwaps() const override { return config_.headless || frameTarget_.isReady(); }
+    // Whether frames are drawn into the kept framebuffer and presented.
+    bool presentsKeptFrames() const { return frameTarget_.isReady(); }
     // The drawable's size in pixels.
     int getFrameWidth() const { return pixelWidth_; }
     int getFrameHeight() const { return pixelHeight_; }
@@ -73,6 +80,9 @@ public:
     // The frame just drawn goes to the screen (a pending screenshot first);
     // headless, the frame's commands are flushed to the driver instead.
     virtual void swapBuffers();
+    // The last frame stays on screen: a screenshot waiting for a frame as
+    // drawn is taken of it.
+    void keptFrame() override;
     // Stops the display link; the window closes when the loop has ended.
     virtual void end();
     // The display link runs the director's main loop every interval.
@@ -102,6 +112,7 @@ private:
     void syncTextInput();
     void windowToPixel(int windowX, int windowY, float* x, float* y) const;
     void refreshPixelSize();
+    void takePendingScreenshot();
 
     Config config_;
     SDL_Window* window_ = nullptr;         // none = not open
@@ -117,6 +128,7 @@ private:
     bool quitRequested_ = false;
     std::string pendingScreenshot_;  // empty = none
     HeadlessFrameFence frameFence_;  // headless only
+    WindowFrameTarget frameTarget_;  // a window's; not made = frames drawn whole into the window
 };
 
 }  // namespace engine

@@ -35,6 +35,8 @@ bool LaunchOptions::parse(int argc, const char* const argv[], std::string* error
             fixedDt = true;
         } else if (arg == "--whole-frames") {
             wholeFrames = true;
+        } else if (arg == "--frames-as-drawn") {
+            framesAsDrawn = true;
         } else if (arg == "--help" || arg == "-h") {
             help = true;
         } else if (arg == "--frames") {
@@ -73,7 +75,7 @@ bool LaunchOptions::parse(int argc, const char* const argv[], std::string* error
 
 std::string LaunchOptions::usage() {
     return "usage: kelvari [--headless] [--fixed-dt] [--frames N [--screenshot FILE]] [--script FILE]\n"
-           "               [--device phone|tablet] [--seed N] [--whole-frames]\n"
+           "               [--device phone|tablet] [--seed N] [--whole-frames] [--frames-as-drawn]\n"
            "  --headless         draw off-screen, open no window\n"
            "  --fixed-dt         every frame advances the clock by exactly 1/60 s\n"
            "  --frames N         stop after N frames\n"
@@ -81,7 +83,9 @@ std::string LaunchOptions::usage() {
            "  --script FILE      play an input script (tap, drag, point, key, text, wait, screenshot, quit)\n"
            "  --device NAME      start as on a phone or tablet, in a window of its screen's safe area\n"
            "  --seed N           draw the game's random numbers from N instead of the clock, so runs repeat\n"
-           "  --whole-frames     with --headless --fixed-dt: draw every frame whole, not only its changed parts\n";
+           "  --whole-frames     with --headless --fixed-dt: draw every frame whole, not only its changed parts\n"
+           "  --frames-as-drawn  draw every frame as a window draws it (only its changed parts) and take\n"
+           "                     screenshots of the frame as drawn, not of a frame drawn whole for them\n";
 }
 
 }  // namespace platform

@@ -6,7 +6,9 @@
 // (the game's random draws start from N wherever they would start from the
 // clock, so a scripted run repeats), --whole-frames (a headless run at a
 // fixed step draws every frame whole, without the director working out
-// which parts of it changed). Tests build on them.
+// which parts of it changed), --frames-as-drawn (every frame drawn as a
+// window draws it, screenshots taken of the frame as drawn). Tests build on
+// them.
 #pragma once
 
 #include <string>
@@ -17,6 +19,7 @@ struct LaunchOptions {
     bool headless = false;
     bool fixedDt = false;
     bool wholeFrames = false;
+    bool framesAsDrawn = false;
     bool help = false;
     long frames = -1;            // -1 = run until quit
     std::string screenshotPath;  // empty = none

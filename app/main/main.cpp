@@ -80,7 +80,7 @@ void watchTicks(const platform::LaunchOptions& options, platform::InputScriptPla
             view->requestScreenshot(options.screenshotPath);
         }
         player->playFrame(tick, view);
-        if (options.headless && options.fixedDt) {
+        if (options.headless && options.fixedDt && !options.framesAsDrawn) {
             paintOnlyScreenshots(view, tick, options.wholeFrames);
         }
     });
@@ -121,6 +121,7 @@ int main(int argc, char** argv) {
     if (options.seed != 0) CppSQLite3DB::seedRandom(options.seed);
     engine::CCEGLView::Config config;
     config.headless = options.headless;
+    config.screenshotsAsDrawn = options.framesAsDrawn;
     engine::CCEGLView::setConfig(config);
     // A headless run with a fixed step has no reason to wait for the clock.
     engine::CCDisplayLinkDriver::sharedDriver()->setPaced(!(options.headless && options.fixedDt));

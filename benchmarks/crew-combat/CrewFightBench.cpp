@@ -22,7 +22,7 @@
 #include "tests/support/fight/CrewFightSetup.h"
 #include "app/AppDelegate.h"
 #include "benchmarks/frames/BenchClock.h"
-#include "benchmarks/frames/BenchFrames.h"
+#include "tests/support/frames/BenchFrames.h"
 #include "db/KVEDbKeys.h"
 #include "db/KVXCoreDb.h"
 #include "db/KWGDataDb.h"

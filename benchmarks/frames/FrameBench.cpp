@@ -5,7 +5,7 @@
 //   frames_bench --list                    the table's screen names
 //   frames_bench --screen NAME [--frames N] [--warmup N] [--breakdown]
 //                [--frame-times] [--textures] [--screenshot FILE]
-//                [--sync-every-commit]
+//                [--sync-every-commit] [--window]
 // prints one tab-separated line: ROW, name, quads, overdraw, CPU ms/frame,
 // wall ms/frame, SDL CPU ms/frame, SDL wall ms/frame, peak MB, and how the
 // frames were drawn (whole/damage only/kept, see CCDirector). With
@@ -19,7 +19,12 @@
 // measured frames (TEXTURE, its pixels across and down, MB, key) and their
 // total (TEXTURES, count, MB).
 // --sync-every-commit makes every commit wait for the disk, as before the
-// game deferred its syncs.
+// game deferred its syncs. --window draws in a real window on $DISPLAY (a
+// virtual X server) as a player's window draws: into the framebuffer the
+// window keeps its frames in, each frame drawn then presented (copied into
+// the back buffer and swapped), the presenting in the figures; it prints
+// WINDOW and whether the window kept its frames (else every frame is drawn
+// whole into it).
 // scripts/bench-frames runs every row in a fresh player home and prints the
 // table.
 #include <GLES2/gl2.h>
@@ -37,8 +42,8 @@
 #include <vector>
 
 #include "BenchClock.h"
-#include "BenchFrames.h"
-#include "BenchScreens.h"
+#include "tests/support/frames/BenchFrames.h"
+#include "tests/support/frames/BenchScreens.h"
 #include "QuadCensus.h"
 #include "SdlQuadReference.h"
 #include "app/AppDelegate.h"
@@ -70,6 +75,7 @@ struct BenchOptions {
     bool frameTimes = false;
     bool syncEveryCommit = false;
     bool textures = false;
+    bool window = false;
     std::string screenshot;  // empty: none
 };
 
@@ -94,6 +100,8 @@ bool parseOptions(int argc, char** argv, BenchOptions* options) {
             options->textures = true;
         } else if (std::strcmp(argv[i], "--sync-every-commit") == 0) {
             options->syncEveryCommit = true;
+        } else if (std::strcmp(argv[i], "--window") == 0) {
+            options->window = true;
         } else {
             return false;
         }
@@ -204,7 +212,7 @@ double peakResidentMb() {
 int measureScreen(const BenchOptions& options) {
     platform::FrameClock::setFixedStep(true);
     engine::CCEGLView::Config config;
-    config.headless = true;
+    config.headless = !options.window;
     engine::CCEGLView::setConfig(config);
     AppDelegate app;
     if (!app.applicationDidFinishLaunching()) {
@@ -255,6 +263,9 @@ int measureScreen(const BenchOptions& options) {
     std::printf("ROW\t%s\t%zu\t%.2f\t%.2f\t%.2f\t%.2f\t%.2f\t%.0f\t%u/%u/%u\n", options.screen.c_str(), quads.size(),
                 QuadCensus::overdraw(quads, width, height), cpuMs, wallMs, sdl.cpuMs, sdl.wallMs, peakMb,
                 options.frames - kept - part, part, kept);
+    if (options.window) {
+        std::printf("WINDOW\t%s\n", view->presentsKeptFrames() ? "frames kept" : "frames drawn whole");
+    }
     if (options.frameTimes) {
         printFrameTimes(times);
         std::printf("SYNCS\t%ld\n", syncs);
@@ -274,7 +285,8 @@ int main(int argc, char** argv) {
     if (!parseOptions(argc, argv, &options)) {
         std::fprintf(stderr,
                      "usage: frames_bench --list | --screen NAME [--frames N] [--warmup N] [--breakdown]\n"
-                     "                    [--frame-times] [--textures] [--screenshot FILE] [--sync-every-commit]\n");
+                     "                    [--frame-times] [--textures] [--screenshot FILE] [--sync-every-commit]\n"
+                     "                    [--window]\n");
         return 2;
     }
     if (options.list) {

@@ -17,8 +17,8 @@
 #include <sys/resource.h>
 
 #include "BenchClock.h"
-#include "BenchFrames.h"
-#include "BenchScreens.h"
+#include "tests/support/frames/BenchFrames.h"
+#include "tests/support/frames/BenchScreens.h"
 #include "tests/support/fight/ShipFightSetup.h"
 #include "app/AppDelegate.h"
 #include "db/KVEDbKeys.h"

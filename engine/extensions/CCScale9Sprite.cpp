@@ -379,16 +379,24 @@ void CCScale9Sprite::updatePositions() {
     centre->setPosition(CCPoint(leftWidth, bottomHeight));
 }
 
-void CCScale9Sprite::visit() {
+void CCScale9Sprite::placePiecesIfDirty() {
     if (m_positionsAreDirty) {
         updatePositions();
         m_positionsAreDirty = false;
     }
+}
+
+void CCScale9Sprite::visit() {
+    placePiecesIfDirty();
     CCNodeRGBA::visit();
 }
 
+// The frame is planned before it is drawn: pieces a new size moves are placed
+// here, so the signature sees them where this frame draws them.
 void CCScale9Sprite::addToFrameSignature(CCFrameSignature* signature) {
+    placePiecesIfDirty();
     const CCSize& size = getContentSize();
+    signature->addValue(size);
     // The pieces' batch must draw after this node's place in the order,
     // where the cover is counted.
     if (m_opaqueRim < 0 || m_scale9Image == nullptr || !m_scale9Image->isVisible() || m_scale9Image->getZOrder() < 0 ||

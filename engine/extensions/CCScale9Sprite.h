@@ -88,6 +88,8 @@ public:
 
 protected:
     void updatePositions();
+    // Places the pieces when a size or inset change left them to place.
+    void placePiecesIfDirty();
     void updateCapInset();
 
 private:

@@ -256,6 +256,9 @@ void KVLoadingSceneRegionMap::preloadStep9() {
 
 void KVLoadingSceneRegionMap::preloadStep10() {
     showPercent("100%");
+    // The sheets the launch leaves for their first use (the gear, the HUD's
+    // event icons): decoded here rather than in flight.
+    engine::CCSpriteFrameCache::sharedSpriteFrameCache()->loadWaitingSheets();
     addBlip();
 }
 

@@ -129,6 +129,11 @@ KVRegionMapScene* KVRegionMapScene::create() {
 }
 
 engine::CCScene* KVRegionMapScene::scene() {
+    // The HUD's event icons and the gear come from sheets loaded on first
+    // use; a 2048 x 2048 sheet decoded in flight stalls a frame, so the map
+    // loads them before its first frame (the loading screen has already,
+    // on the way in from the menu).
+    engine::CCSpriteFrameCache::sharedSpriteFrameCache()->loadWaitingSheets();
     KVRegionMapScene* map = create();
     if (map == nullptr) {
         return nullptr;

@@ -11,6 +11,8 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <set>
 #include <string>
 
@@ -73,6 +75,27 @@ TEST(MainMenuRun, OpensOnTheMainMenuAndReadiesThePlayersFiles) {
 
 // With no captain, space still asks for the captain list; taps and keys on
 // the menu keep the game running to the script's end.
+std::string fileBytes(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// With --frames-as-drawn every frame is drawn as a window draws it (the
+// menu's glide in parts, then kept) and the screenshot shows that frame, not
+// one drawn whole for it: the same picture as the same moment drawn whole.
+TEST(MainMenuRun, AScreenshotAsDrawnShowsWhatAWholeFrameShows) {
+    GameRun game;
+    // The first launch readies the player's files (its UI scale among them).
+    ASSERT_EQ(game.run({"--headless", "--fixed-dt", "--frames", "1"}), 0) << game.output();
+    ASSERT_EQ(game.run({"--headless", "--fixed-dt", "--frames", "90", "--screenshot", "whole.png"}), 0)
+        << game.output();
+    ASSERT_EQ(
+        game.run({"--headless", "--fixed-dt", "--frames", "90", "--frames-as-drawn", "--screenshot", "drawn.png"}), 0)
+        << game.output();
+    expectDrawnScreen(game.path("drawn.png"));
+    EXPECT_TRUE(fileBytes(game.path("drawn.png")) == fileBytes(game.path("whole.png")));
+}
+
 TEST(MainMenuRun, TakesKeysAndTapsToTheScriptsEnd) {
     GameRun game;
     game.writeFile("play.txt",

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "RenderingTestSupport.h"
+#include "engine/CCDirector.h"
 #include "engine/CCFrameSignature.h"
 #include "engine/CCScene.h"
 #include "engine/CCSprite.h"
@@ -221,6 +222,28 @@ TEST_F(CCScale9SpriteTest, APanelOpaqueInsideItsRimCoversItsBodyOnly) {
     panel->setOpacity(255);
     panel->setContentSize(CCSize(200, 20));
     EXPECT_FALSE(coversPart(CCRect(70, 55, 150, 2))) << "covers while smaller than its caps";
+}
+
+// A nine-slice whose only change is its size: its pieces are placed before
+// the frame is planned, so the next frame is drawn where they moved, not
+// kept at the old size.
+TEST_F(CCScale9SpriteTest, ASizeChangeAloneIsDrawnInTheNextFrame) {
+    view->keepsFrames = true;
+    director->setProjection(engine::kCCDirectorProjection2D);
+    engine::CCScene* scene = engine::CCScene::create();
+    CCScale9Sprite* panel = nineSlice(cornerTexture(30));
+    panel->setAnchorPoint(CCPoint(0, 0));
+    panel->setPosition(CCPoint(40, 40));
+    panel->setContentSize(CCSize(240, 160));
+    scene->addChild(panel, 0, 0);
+    runScene(scene);
+    director->setSkipsUnchangedFrames(true);
+    frames(2);
+    const unsigned int kept = director->getSkippedFrames();
+    panel->setContentSize(CCSize(120, 80));
+    frame();
+    EXPECT_EQ(director->getSkippedFrames(), kept) << "the frame at the new size was kept";
+    expectSameAsWholeFrame(480, 320);
 }
 
 TEST_F(CCScale9SpriteTest, UnknownFrameNameGivesNull) {

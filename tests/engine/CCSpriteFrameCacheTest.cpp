@@ -140,6 +140,25 @@ TEST_F(CCSpriteFrameCacheTest, SheetsWaitingForFirstUseLoadInOrderOnlyWhenAFrame
     EXPECT_EQ(cache()->spriteFrameByName("nowhere.png"), nullptr);
 }
 
+// A screen that may show any waiting sheet's frames loads them all before its
+// first frame, so none is decoded in the middle of play.
+TEST_F(CCSpriteFrameCacheTest, WaitingSheetsLoadAllAtOnceWhenAsked) {
+    const std::string first = writeSheet(
+        "early", sheetPlist({{"e.png", format2Frame("{{0,0},{4,4}}", false, "{0,0}", "{4,4}")}}, formatMetadata(2)));
+    const std::string second = writeSheet(
+        "later", sheetPlist({{"l.png", format2Frame("{{0,0},{4,4}}", false, "{0,0}", "{4,4}")}}, formatMetadata(2)));
+    cache()->addSpriteFramesWithFileOnFirstUse(first.c_str());
+    cache()->addSpriteFramesWithFileOnFirstUse(second.c_str());
+    EXPECT_TRUE(cache()->hasWaitingSheets());
+    cache()->loadWaitingSheets();
+    EXPECT_FALSE(cache()->hasWaitingSheets());
+    engine::CCTextureCache* textures = engine::CCTextureCache::sharedTextureCache();
+    EXPECT_NE(textures->textureForKey((folder.path() + "/early.png").c_str()), nullptr);
+    EXPECT_NE(textures->textureForKey((folder.path() + "/later.png").c_str()), nullptr);
+    EXPECT_TRUE(cache()->hasSpriteFrame("e.png"));
+    EXPECT_TRUE(cache()->hasSpriteFrame("l.png"));
+}
+
 TEST_F(CCSpriteFrameCacheTest, AliasesFindTheirFrameButAreNotFrameNames) {
     const std::string frame =
         plistString("spriteSize", "{4,4}") + plistString("spriteOffset", "{0,0}") +

@@ -19,7 +19,7 @@ TEST(LaunchOptions, ReadsEveryOption) {
     LaunchOptions o;
     std::string error;
     ASSERT_TRUE(parse({"--headless", "--fixed-dt", "--frames", "3", "--screenshot", "x.png", "--script", "s.txt",
-                       "--seed", "77", "--whole-frames"},
+                       "--seed", "77", "--whole-frames", "--frames-as-drawn"},
                       &o, &error))
         << error;
     EXPECT_TRUE(o.headless);
@@ -29,12 +29,14 @@ TEST(LaunchOptions, ReadsEveryOption) {
     EXPECT_EQ(o.scriptPath, "s.txt");
     EXPECT_EQ(o.seed, 77);
     EXPECT_TRUE(o.wholeFrames);
+    EXPECT_TRUE(o.framesAsDrawn);
 
     LaunchOptions plain;
     ASSERT_TRUE(parse({}, &plain, &error));
     EXPECT_FALSE(plain.headless);
     EXPECT_EQ(plain.frames, -1);
     EXPECT_FALSE(plain.wholeFrames);
+    EXPECT_FALSE(plain.framesAsDrawn);
     EXPECT_EQ(plain.seed, 0) << "the clock seeds a plain run";
 }
 

@@ -1,8 +1,8 @@
-#include "BenchScreens.h"
+#include "tests/support/frames/BenchScreens.h"
 
 #include <cmath>
 
-#include "BenchFrames.h"
+#include "tests/support/frames/BenchFrames.h"
 #include "tests/support/fight/CrewFightSetup.h"
 #include "tests/support/fight/ShipFightSetup.h"
 #include "game/combat/KVCombatRouter.h"
