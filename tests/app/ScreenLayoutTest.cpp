@@ -117,6 +117,15 @@ public:
 
     // The captain list with the living captain's details.
     KVMenuManageGames* loadSavedCaptain() { return showCaptain(living); }
+    // A captain whose save names him with four thousand letters (a file
+    // edited by hand): the list cuts the name to its boxes.
+    int addLongNamedCaptain() {
+        KVXCoreDb core;
+        core.open();
+        const int id = addCaptain(core, std::string(4000, 'W'), 5, 0, 80, "102");
+        core.close();
+        return id;
+    }
 
     // The captain's save opened as the running game holds it (once a test).
     StageRegionMap* game() {
@@ -139,6 +148,7 @@ const AppScreen kAppScreens[] = {
     {"Unlocks", [](AppScreenLayout& s) { return s.runSettled(KVMenuUnlocks::scene()); }},
     {"Credits", [](AppScreenLayout& s) { return s.showSettled(KVMenuCredits::create()); }},
     {"LoadSavedCaptain", [](AppScreenLayout& s) { return s.loadSavedCaptain(); }},
+    {"LoadSavedCaptainLongName", [](AppScreenLayout& s) { return s.showCaptain(s.addLongNamedCaptain()); }},
     {"SystemMenu",
      [](AppScreenLayout& s) {
          StageRegionMap* game = s.game();
