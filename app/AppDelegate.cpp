@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "app/DesignResolution.h"
+#include "app/KVGameExit.h"
 #include "app/KVGameScreens.h"
 #include "app/KVMissionMakers.h"
 #include "app/KVOpponentMakers.h"
@@ -42,25 +43,6 @@ const char* const kFirstUseSheets[] = {
 };
 
 constexpr int kScaleNeverChosen = -1;
-
-// What the main menu says after a storage error took the player there, by
-// what the disk answered: full, not writable, or anything else.
-std::string storageFailureSentence(int errorCode) {
-    const std::string answer = CppSQLite3Exception::errorCodeName(errorCode & 0xff);
-    if (answer == "SQLITE_FULL") {
-        return "The disk is full, so the game could not save and came back to the main menu. What was last saved "
-               "is kept. Make room on the disk, then continue the captain.";
-    }
-    // A journal that cannot be made: the folder does not take new files. (A
-    // read-only answer on an open file is more often a save moved away.)
-    if (answer == "SQLITE_CANTOPEN") {
-        return "The game's folder cannot be written, so the game could not save and came back to the main menu. "
-               "What was last saved is kept. Allow writing to the folder, then continue the captain.";
-    }
-    return "The game could not read or write one of its files, so it came back to the main menu. What was last "
-           "saved is kept. If the disk is full or the folder cannot be written, make room or allow writing, then "
-           "continue the captain.";
-}
 
 engine::CCNode* makeMainMenu() {
     return KWGMainMenu::create();
@@ -157,7 +139,7 @@ bool AppDelegate::applicationFrameFailed(std::exception_ptr error) {
         std::rethrow_exception(error);
     } catch (const CppSQLite3Exception& storage) {
         engine::CCLog("a game file could not be read or written: %s", storage.errorMessage());
-        sentence = storageFailureSentence(storage.errorCode());
+        sentence = KVGameExit::storageFailureSentence(storage.errorCode());
     } catch (...) {
         return false;
     }
@@ -173,24 +155,7 @@ bool AppDelegate::applicationFrameFailed(std::exception_ptr error) {
     if (running != nullptr) {
         running->cleanup();
     }
-    // Screens over the map (a hub, an orbit) look at it as they leave, which
-    // happens as the menu comes in: the map stays alive until then. Its own
-    // scene, under them, is never the running one the menu replaces, so it
-    // is stopped here, or its actions would keep it for ever.
-    KVRegionMapScene* map = KVRegionMapScene::live();
-    if (map != nullptr) {
-        map->retain();
-        map->autorelease();
-    }
-    try {
-        director->popToRootScene();
-    } catch (const CppSQLite3Exception& leaving) {
-        engine::CCLog("a screen left behind could not finish with its files: %s", leaving.errorMessage());
-    }
-    if (map != nullptr && map->getParent() != nullptr) {
-        map->getParent()->cleanup();
-    }
-    director->replaceScene(KWGMainMenu::scene());
+    KVGameExit::toMainMenu(0);
     return true;
 }
 

@@ -5,7 +5,6 @@
 
 #include "app/KVSaveSlots.h"
 #include "app/KVSystemMenuParts.h"
-#include "app/KWGMainMenu.h"
 #include "app/MainMenuLinks.h"
 #include "engine/CCArray.h"
 #include "engine/CCDirector.h"
@@ -17,7 +16,6 @@
 #include "platform/GameAudio.h"
 #include "platform/NativeInterface.h"
 #include "ui/base/KVEMenuBoxDelegate.h"
-#include "ui/base/SceneFade.h"
 
 using engine::CCPoint;
 
@@ -152,10 +150,7 @@ void KVEMenuBox::quitToMenu(engine::CCObject*) {
         return;
     }
     playSfx1();
-    if (!saveBeforeQuitting(m_regionMap)) {
-        return;
-    }
-    replaceSceneWithFade(KWGMainMenu::scene(), 0.5f);
+    quitGame(m_regionMap);
 }
 
 void KVEMenuBox::onLink(engine::CCObject* sender) {

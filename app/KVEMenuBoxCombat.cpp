@@ -3,11 +3,8 @@
 #include <vector>
 
 #include "app/KVSystemMenuParts.h"
-#include "app/KWGMainMenu.h"
-#include "engine/CCDirector.h"
 #include "game/map/KVRegionMap.h"
 #include "platform/GameAudio.h"
-#include "ui/base/SceneFade.h"
 
 KVEMenuBoxCombat::KVEMenuBoxCombat() = default;
 
@@ -46,11 +43,5 @@ void KVEMenuBoxCombat::resume(engine::CCObject*) {
 
 void KVEMenuBoxCombat::quitToMenu(engine::CCObject*) {
     playSfx1();
-    if (m_regionMap != nullptr && !saveBeforeQuitting(m_regionMap)) {
-        return;
-    }
-    setInputEnabled(false);
-    engine::CCDirector* director = engine::CCDirector::sharedDirector();
-    director->popToRootScene();
-    replaceSceneWithFade(KWGMainMenu::scene(), 0.5f);
+    quitGame(m_regionMap);
 }

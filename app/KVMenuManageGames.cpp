@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include "app/KVCaptainDeleter.h"
@@ -13,6 +15,7 @@
 #include "app/KVSaveSlots.h"
 #include "app/KVStartupCheck.h"
 #include "db/storage/CppSQLite3Exception.h"
+#include "db/KVECoreDb.h"
 #include "db/KVXCoreDb.h"
 #include "db/KWGDataDb.h"
 #include "db/KWGGameDb.h"
@@ -38,10 +41,12 @@
 #include "models/KVECoreDataModel.h"
 #include "platform/GameAudio.h"
 #include "platform/NativeInterface.h"
+#include "platform/base/CCLog.h"
 #include "platform/skeleton/SkeletonAnimation.h"
 #include "rules/DifficultyPresets.h"
 #include "rules/GameFormat.h"
 #include "rules/PortraitParts.h"
+#include "rules/StorageFailureText.h"
 #include "rules/GameLabels.h"
 #include "ui/base/KVStyle.h"
 #include "ui/widgets/KVBottomBar.h"
@@ -59,6 +64,7 @@ constexpr const char* kTitleFont = kKVFontModalTitle;
 constexpr const char* kBodyFont = kKVFontBody;
 constexpr int kDeleteDialog = 9;
 constexpr int kRestoreDialog = 10;
+constexpr int kLaunchFailedDialog = 11;
 constexpr int kSpaceKey = 32;
 constexpr int kDetailHoverGroup = 1;
 constexpr int kBannerTag = 124;
@@ -349,13 +355,12 @@ void KVMenuManageGames::fillCell(engine::extension::CCTableViewCell* cell, unsig
     auto* nameLabel = static_cast<engine::CCLabelBMFont*>(cell->getChildByTag(kNameTag));
     auto* lineLabel = static_cast<engine::CCLabelBMFont*>(cell->getChildByTag(kLineTag));
     auto* levelLabel = static_cast<engine::CCLabelBMFont*>(cell->getChildByTag(kLevelTag));
-    nameLabel->setString(row->getGame_title().c_str());
     lineLabel->setString(line.c_str());
     levelLabel->setString(level.c_str());
     // A long name stops short of the danger mark, the faction and
     // profession line short of the level.
     constexpr float kGap = 6;
-    fitLabelToWidth(nameLabel, w - 50 - kGap - nameLabel->getPositionX());
+    fitNameToWidth(nameLabel, row->getGame_title(), w - 50 - kGap - nameLabel->getPositionX());
     fitLabelToWidth(lineLabel,
                     levelLabel->getPositionX() - levelLabel->getContentSize().width - kGap - lineLabel->getPositionX());
 }
@@ -464,8 +469,8 @@ void KVMenuManageGames::buildDetailPane() {
     m_detailContent->addChildWithZ(back, 1);
     // One line on the panel's head: a long name is shrunk, not wrapped up
     // past the panel's top.
-    engine::CCLabelBMFont* name = label(row->getGame_title().c_str(), -1, kTitleFont, 0);
-    fitLabelToWidth(name, 370);
+    engine::CCLabelBMFont* name = label("", -1, kTitleFont, 0);
+    fitNameToWidth(name, row->getGame_title(), 370);
     name->setAnchorPoint(CCPoint(0.5f, 0));
     name->setPosition(CCPoint(190, static_cast<float>(k + 20)));
     m_detailContent->addChildWithZ(name, 2);
@@ -533,9 +538,10 @@ void KVMenuManageGames::placeTitleLine(engine::CCNode* banner, engine::CCNode* i
     const float iconRoom =
         std::max(banner->getContentSize().width, icon != nullptr ? icon->getContentSize().width : 0.0f);
     const float titleRoom = 2 * (halfRoom - iconRoom - kBigNameIconGap);
-    const float width = m_titleLabel->getContentSize().width;
-    m_titleLabel->setScale(width * kBigNameScale > titleRoom && titleRoom > 0 ? titleRoom / width : kBigNameScale);
-    const float titleHalf = width * m_titleLabel->getScale() / 2;
+    KVECoreDataModel* row = selectedRow();
+    fitNameToWidth(m_titleLabel, row != nullptr ? row->getGame_title() : std::string(m_titleLabel->getString()),
+                   titleRoom, kBigNameScale);
+    const float titleHalf = m_titleLabel->getContentSize().width * m_titleLabel->getScale() / 2;
     const float reach = std::min(std::max(kBigNameIconMinReach, titleHalf + kBigNameIconGap), halfRoom - iconRoom);
     banner->setPosition(CCPoint(half - reach, 128));
     if (icon != nullptr) {
@@ -766,9 +772,15 @@ void KVMenuManageGames::launchSelectedCaptain(engine::CCObject*) {
             map.open(KVStartupCheck::kDefaultGalaxy, 1);
             map.close();
         }
-    } catch (const CppSQLite3Exception&) {
-        showToast("The captain could not be launched.");
+    } catch (const CppSQLite3Exception& error) {
+        engine::CCLog("The captain %d could not be launched: %s", captainId, error.errorMessage());
+        std::error_code ignored;
+        const StorageFailureText::Cause cause = StorageFailureText::causeOf(
+            error.errorCode(), std::filesystem::exists(KVECoreDb::playerFilePath(), ignored));
         setInputEnabled(true);
+        showDialog(kLaunchFailedDialog, "btn_continue", "", "", StorageFailureText::title(cause),
+                   StorageFailureText::sentence(cause, "the captain could not be launched", "launch the captain again"),
+                   "", this);
         return;
     }
     KVScreenArgs args;

@@ -244,6 +244,8 @@ KVECoreDataModel* KVStartupCheck::readSaveSummary(const std::string& savePath, i
                 summary->setGame_title(data->getGameTitle());
                 summary->setCharacter_id(data->getCharacterId());
                 summary->setGame_setup1(KVSaveSlotRestorer::appearanceOf(captain));
+                // The captain's charter: the list names the faction and flies its banner.
+                summary->setFactionId(captain->getFactionId());
                 summary->setTurn(data->getTurn());
                 summary->setRegion_id(mapId);
                 summary->setLevel(captain->getLevel());
@@ -316,7 +318,7 @@ void KVStartupCheck::reportDamagedSaves(KVXCoreDb& core, std::vector<std::string
             followTheSave(core, captain, summary);
         }
         if (summary == nullptr) {
-            notices.push_back("The save of captain " + captain->getGame_title() +
+            notices.push_back("The save of " + captain->getGame_title() +
                               " is missing or damaged. It was left as it is; a save slot can bring the game back "
                               "from the captain list.");
         }

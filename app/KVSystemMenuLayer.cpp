@@ -1,12 +1,17 @@
 #include "app/KVSystemMenuLayer.h"
 
+#include "app/KVGameExit.h"
+#include "app/KWGMainMenu.h"
 #include "db/KVEBaseDb.h"
 #include "db/storage/CppSQLite3Exception.h"
 #include "game/map/KVRegionMap.h"
+#include "platform/base/CCLog.h"
 
 namespace {
 
 constexpr int kEscapeKey = 27;
+constexpr float kQuitFadeSeconds = 0.5f;
+constexpr int kSaveFailedDialog = 3071;  // a save the disk refused, with its cause
 
 }  // namespace
 
@@ -41,10 +46,34 @@ bool KVSystemMenuLayer::saveBeforeQuitting(KVRegionMap* regionMap) {
         regionMap->saveGame();
         // Leaving the game is a durable point: the save is on the disk.
         KVEBaseDb::syncDeferredWrites();
-    } catch (const CppSQLite3Exception&) {
-        setInputEnabled(true);
-        showToast("The game could not be saved.");
+    } catch (const CppSQLite3Exception& error) {
+        engine::CCLog("The game could not be saved from the system menu: %s", error.errorMessage());
+        tellSaveFailed(error.errorCode());
         return false;
     }
     return true;
+}
+
+// A save gone from under the game cannot be played on: the game ends for the
+// main menu, which says so. Any other cause leaves the player here, told.
+void KVSystemMenuLayer::tellSaveFailed(int sqliteCode) {
+    const StorageFailureText::Cause cause = KVGameExit::causeInPlay(sqliteCode);
+    if (cause == StorageFailureText::Cause::Missing) {
+        KWGMainMenu::noteForNextMenu(KVGameExit::storageFailureSentence(sqliteCode));
+        KVGameExit::toMainMenu(kQuitFadeSeconds);
+        return;
+    }
+    setInputEnabled(true);
+    showDialog(kSaveFailedDialog, "btn_continue", "", "", StorageFailureText::title(cause),
+               StorageFailureText::sentence(cause, "the game could not be saved", "save again",
+                                            "What was last saved is kept."),
+               "", this);
+}
+
+void KVSystemMenuLayer::quitGame(KVRegionMap* regionMap) {
+    if (regionMap != nullptr && !saveBeforeQuitting(regionMap)) {
+        return;
+    }
+    setInputEnabled(false);
+    KVGameExit::toMainMenu(kQuitFadeSeconds);
 }

@@ -34,6 +34,13 @@ protected:
     // Saves the running game before leaving it. On a database error the
     // menu stays, says so and answers false: leaving would lose the turn.
     bool saveBeforeQuitting(KVRegionMap* regionMap);
+    // Quit to Menu, the same from every menu: the game saved and synced
+    // (saveBeforeQuitting), then ended for the main menu (KVGameExit), which
+    // closes its databases. Stays, as saveBeforeQuitting does, when the save
+    // fails.
+    void quitGame(KVRegionMap* regionMap);
+    // A save that failed with the SQLite code, told by its cause.
+    void tellSaveFailed(int sqliteCode);
 
     KVEMenuBoxDelegate* m_delegate = nullptr;  // not retained; null = none
     KVRegionMap* m_regionMap = nullptr;        // not retained; null = none

@@ -3,6 +3,7 @@
 #include "engine/CCArray.h"
 #include "engine/CCKeyboardDelegate.h"
 #include "engine/CCKeyboardHandler.h"
+#include "engine/CCSceneChange.h"
 
 namespace engine {
 
@@ -33,6 +34,9 @@ void* CCKeyboardDispatcher::delegateOf(CCObject* handler) {
 bool CCKeyboardDispatcher::dispatchKeyboardEvent(int keyCode, bool pressed) {
     CCArray* handlers = getHandlers();
     const bool anyone = handlers->count() > 0;
+    if (isSceneChanging()) {
+        return anyone;  // taken, by nobody: no screen is in charge
+    }
     deliverLocked([&] {
         for (unsigned int i = 0; i < handlers->count(); ++i) {
             CCKeyboardDelegate* delegate = static_cast<CCKeyboardHandler*>(handlers->objectAtIndex(i))->getDelegate();

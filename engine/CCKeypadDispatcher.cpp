@@ -3,6 +3,7 @@
 #include "engine/CCArray.h"
 #include "engine/CCKeypadDelegate.h"
 #include "engine/CCKeypadHandler.h"
+#include "engine/CCSceneChange.h"
 
 namespace engine {
 
@@ -33,6 +34,9 @@ void* CCKeypadDispatcher::delegateOf(CCObject* handler) {
 bool CCKeypadDispatcher::dispatchKeypadMSG(ccKeypadMSGType message) {
     CCArray* handlers = getHandlers();
     const bool anyone = handlers->count() > 0;
+    if (isSceneChanging()) {
+        return anyone;  // taken, by nobody: no screen is in charge
+    }
     deliverLocked([&] {
         for (unsigned int i = 0; i < handlers->count(); ++i) {
             CCKeypadDelegate* delegate = static_cast<CCKeypadHandler*>(handlers->objectAtIndex(i))->getDelegate();

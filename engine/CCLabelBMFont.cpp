@@ -205,11 +205,22 @@ void CCLabelBMFont::substituteMissingGlyphs(Text& units) const {
     }
     const unsigned short replacement =
         m_pConfiguration->fontDefForCharacter(kReplacementCharacter) != nullptr ? kReplacementCharacter : '?';
-    for (unsigned short& unit : units) {
-        if (unit != kNewline && unit >= 32 && m_pConfiguration->fontDefForCharacter(unit) == nullptr) {
-            unit = replacement;
+    // One mark for each character the font lacks: a character beyond the
+    // first plane (an emoji) comes as two units and is marked once.
+    Text marked;
+    marked.reserve(units.size());
+    for (size_t i = 0; i < units.size(); ++i) {
+        const unsigned short unit = units[i];
+        const bool pair = unit >= 0xD800 && unit <= 0xDBFF && i + 1 < units.size() && units[i + 1] >= 0xDC00 &&
+                          units[i + 1] <= 0xDFFF;
+        if (pair || (unit != kNewline && unit >= 32 && m_pConfiguration->fontDefForCharacter(unit) == nullptr)) {
+            marked.push_back(replacement);
+            i += pair ? 1 : 0;
+        } else {
+            marked.push_back(unit);
         }
     }
+    units.swap(marked);
 }
 
 void CCLabelBMFont::setStringUTF16(const unsigned short* text, bool relayout) {

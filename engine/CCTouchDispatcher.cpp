@@ -4,6 +4,7 @@
 
 #include "engine/CCArray.h"
 #include "engine/CCNode.h"
+#include "engine/CCSceneChange.h"
 #include "engine/CCSet.h"
 #include "engine/CCStandardTouchHandler.h"
 #include "engine/CCTargetedTouchHandler.h"
@@ -245,7 +246,8 @@ CCTouchHandler* CCTouchDispatcher::findHandler(CCTouchDelegate* delegate) {
 // Dispatch ---------------------------------------------------------------
 
 void CCTouchDispatcher::touchesBegan(CCSet* touches, CCEvent* event) {
-    if (m_bDispatchEvents) {
+    // A touch begun before a scene change still moves and ends.
+    if (m_bDispatchEvents && !isSceneChanging()) {
         this->touches(touches, event, CCTOUCHBEGAN);
     }
 }

@@ -288,11 +288,11 @@ void KVCombatShipPreamble::applyXenoArrival() {
                     "not lost Morale in facing the feared alien. %s",
                     name.c_str(), talentName.c_str(), note.c_str());
             } else {
-                regionMap->loseSpiritRandomCrew(loss, affected);
+                const int lost = regionMap->loseSpiritRandomCrew(loss, affected);
                 text = rowFormat(
                     "%s's %s Talent has helped the crew stand together against the xeno. Only %d crew "
-                    "lost %d Morale. %s",
-                    name.c_str(), talentName.c_str(), affected, loss, note.c_str());
+                    "lost Morale, %d in all. %s",
+                    name.c_str(), talentName.c_str(), affected, lost, note.c_str());
             }
             moraleHandled = true;
         } else if (talent->getResultType() == 8 && !taught) {
@@ -322,11 +322,11 @@ void KVCombatShipPreamble::applyXenoArrival() {
         gameDb->updateTalentUsedTurn(turn, talent->getGameTalentId());
     }
     if (!moraleHandled) {
-        regionMap->loseSpiritRandomCrew(loss, affected);
+        const int lost = regionMap->loseSpiritRandomCrew(loss, affected);
         addResultRow(KVPreambleResultInfo, "Crew Morale",
                      rowFormat("Encountering terrifying xeno in the void shakes any spacer to the core. %d crew lost "
-                               "%d Morale. %s",
-                               affected, loss, note.c_str()),
+                               "Morale, %d in all. %s",
+                               affected, lost, note.c_str()),
                      "clist_morale.png");
     }
 }

@@ -673,15 +673,14 @@ void KVRegionMapHudEverywhere::refreshTitle() {
     if (s == nullptr || s->getCaptain() == nullptr) {
         return;
     }
-    titleLabel->setString(
-        rowFormat("%s - %s", s->getCaptain()->getDisplayName().c_str(), s->getShip()->getDisplayName().c_str())
-            .c_str());
+    titleName = rowFormat("%s - %s", s->getCaptain()->getDisplayName().c_str(), s->getShip()->getDisplayName().c_str());
+    titleLabel->setString(titleName.c_str());
     fitTitleBesideHeader();
 }
 
 // The names shrink to end short of the header's frame in the middle, which
 // is drawn over them: on a narrow window a long captain and ship name would
-// run under it.
+// run under it. Names too long to read shrunk so far are cut.
 void KVRegionMapHudEverywhere::fitTitleBesideHeader() {
     titleLabel->setScale(1.0f);
     CCNode* header = panel->getChildByTag(kHudBarHeaderBackdropTag);
@@ -691,9 +690,7 @@ void KVRegionMapHudEverywhere::fitTitleBesideHeader() {
     }
     const float headerLeft = (static_cast<float>(winWidth) - header->getContentSize().width) * 0.5f;
     const float room = headerLeft - titleLabel->getPositionX() - kHudBarTitleGap;
-    if (width > room && room > 0) {
-        titleLabel->setScale(room / width);
-    }
+    fitNameToWidth(titleLabel, titleName.empty() ? std::string(titleLabel->getString()) : titleName, room);
 }
 
 void KVRegionMapHudEverywhere::hideFuelTexts() {

@@ -221,6 +221,7 @@ private:
     bool linksPanelOpen = false;
     bool forceCompact = false;
     int hostMode = 0;                           // how cargo and status buttons navigate
+    std::string titleName;                      // the captain and ship the title names, uncut
     engine::CCSprite* missionsAlert = nullptr;  // markers on the link buttons; null = none
     engine::CCSprite* crewAlert = nullptr;
     engine::CCSprite* popoutAlert = nullptr;

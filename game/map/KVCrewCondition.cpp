@@ -316,15 +316,18 @@ int KVCrewCondition::raiseLowestSpirit(int amount, int count, bool lowestFirst) 
 }
 
 int KVCrewCondition::loseSpiritRandomCrew(int amount, int count) {
+    int lost = 0;
     for (int i = 0; i < count; ++i) {
         KVEGameCharacterModel* target = randomMember();
         if (target == nullptr) {
             break;
         }
+        const int before = target->getSpirit();
         map.loseCrewSpirit(target->getGameCharacterId(), amount);
+        lost += before - target->getSpirit();
     }
     map.refreshShipJobs();
-    return count < 1 ? 0 : count * amount;
+    return lost;
 }
 
 int KVCrewCondition::giveXpToRandomCrew(int amount, int picks) {

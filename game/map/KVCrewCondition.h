@@ -28,7 +28,8 @@ public:
     int awardExperience(KVEGameCharacterModel* member, int amount);
     int giveCrewXp(int characterId, int amount);
 
-    // Random members of the crew (none with an empty crew).
+    // Random members of the crew (none with an empty crew). loseSpiritRandomCrew
+    // answers the Morale lost in all, as the members' spirit fell.
     void woundRandomCrew(int count, int amount, bool randomize);
     int healMostWounded(int count, int amount, bool mostWoundedFirst);
     int loseSpiritRandomCrew(int amount, int count);

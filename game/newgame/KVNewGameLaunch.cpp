@@ -36,6 +36,7 @@
 #include "platform/NativeInterface.h"
 #include "platform/base/CCLog.h"
 #include "rules/KVNewGameDifficultyModel.h"
+#include "rules/StorageFailureText.h"
 
 namespace {
 
@@ -174,9 +175,12 @@ KVNewGameLaunch::Result KVNewGameLaunch::launch(const KVNewGameLaunchChoices& ch
     } catch (const KVNewGameLaunchError& error) {
         result = failed(save, marked ? gameId : -1, error.what());
     } catch (const CppSQLite3Exception& error) {
-        // The database's own words go to the log; the player reads a sentence.
+        // The database's own words go to the log; the player reads its cause.
         engine::CCLog("New captain launch failed: %s", error.errorMessage());
-        result = failed(save, marked ? gameId : -1, kLaunchFilesFailed);
+        const StorageFailureText::Cause cause = StorageFailureText::causeOf(error.errorCode(), true);
+        result = failed(save, marked ? gameId : -1,
+                        StorageFailureText::sentence(cause, "the captain could not be launched", "launch again"));
+        result.title = StorageFailureText::title(cause);
     } catch (const std::exception& error) {
         engine::CCLog("New captain launch failed: %s", error.what());
         result = failed(save, marked ? gameId : -1, kLaunchFilesFailed);

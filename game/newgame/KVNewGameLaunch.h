@@ -43,6 +43,7 @@ public:
         bool readyForLoadingScene = false;
         int gameId = -1;      // the new Games row; -1 when none was kept
         std::string message;  // empty on success
+        std::string title;    // a storage failure's title (its cause), for a dialog; empty otherwise
     };
 
     KVNewGameLaunch(KVXCoreDb& core, KWGDataDb& data);

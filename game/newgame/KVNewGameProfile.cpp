@@ -35,11 +35,13 @@
 #include "models/KVEMapModel.h"
 #include "platform/GameAudio.h"
 #include "platform/skeleton/SkeletonAnimation.h"
+#include "platform/base/CCLog.h"
 #include "rules/CharacterNames.h"
 #include "rules/DifficultyPresets.h"
 #include "rules/GameLabels.h"
 #include "rules/KVNewGameDifficultyModel.h"
 #include "rules/PortraitParts.h"
+#include "rules/StorageFailureText.h"
 #include "ui/base/KVStyle.h"
 #include "ui/widgets/KVBottomBar.h"
 #include "ui/hovers/KVHover.h"
@@ -60,6 +62,7 @@ constexpr int kSubScreenZ = 100;
 constexpr int kKeyboardZ = 99;
 constexpr int kKeyEnter = 13;
 constexpr int kFirstMapId = 1;
+constexpr int kLaunchFailedDialog = 1;  // a launch the disk refused, with its cause
 const char* const kPanelFont = kKVFontBodySmallBlue;
 
 std::string formatProfile(const char* pattern, const std::string& value) {
@@ -425,7 +428,7 @@ void KVNewGameProfile::selectMap(int mapId) {
         map.close();
     } catch (const CppSQLite3Exception& error) {
         playSfx24();
-        showToast(error.errorMessage());
+        showGalaxyFailure(error);
         return;
     }
     row->retain();
@@ -656,7 +659,7 @@ void KVNewGameProfile::openFactionList(engine::CCObject*) {
         map.close();
     } catch (const CppSQLite3Exception& error) {
         playSfx24();
-        showToast(error.errorMessage());
+        showGalaxyFailure(error);
         return;
     }
     KVNewGameFactionList* list = KVNewGameFactionList::create(factions);
@@ -713,6 +716,13 @@ void KVNewGameProfile::reopenMapList() {
 
 // Launch ------------------------------------------------------------------------------------
 
+void KVNewGameProfile::showGalaxyFailure(const CppSQLite3Exception& error) {
+    engine::CCLog("The galaxy could not be opened: %s", error.errorMessage());
+    const StorageFailureText::Cause cause = StorageFailureText::causeOf(error.errorCode(), true);
+    showDialog(kLaunchFailedDialog, "btn_continue", "", "", StorageFailureText::title(cause),
+               StorageFailureText::sentence(cause, "the galaxy could not be opened", "choose it again"), "", this);
+}
+
 void KVNewGameProfile::assignStartingTraits(int characterId, KVEMapZoneModel* homeZone) {
     if (m_saveDb != nullptr && homeZone != nullptr) {
         KVNewGameStartingCrew::writeStartingTraits(*m_saveDb, characterId, *homeZone);
@@ -749,7 +759,11 @@ void KVNewGameProfile::launchCaptain(engine::CCObject*) {
     choices.options = this;
     const KVNewGameLaunch::Result result = KVNewGameLaunch(*getCoreDb(), *getDataDb()).launch(choices);
     if (!result.readyForLoadingScene) {
-        showToast(result.message);
+        if (result.title.empty()) {
+            showToast(result.message);
+        } else {
+            showDialog(kLaunchFailedDialog, "btn_continue", "", "", result.title, result.message, "", this);
+        }
         return;
     }
     // The launched game opens in its loading scene (mode 0: the region map).

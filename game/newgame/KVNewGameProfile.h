@@ -31,6 +31,7 @@ class KVEGameNewCharacterModel;
 class KVEJobConfigModel;
 class KVEMapModel;
 class KVEMapZoneModel;
+class CppSQLite3Exception;
 class KVSpineManager;
 class KVXHoverLayer;
 class KWGGameDb;
@@ -124,6 +125,8 @@ public:
     void openDifficulty(engine::CCObject* sender);
     void cancel(engine::CCObject* sender);
     void launchCaptain(engine::CCObject* sender);
+    // A galaxy file that would not open, told by its cause in a dialog.
+    void showGalaxyFailure(const CppSQLite3Exception& error);
 
     // Keys and the stage.
     void keyBackClicked() override;

@@ -48,6 +48,10 @@ engine::CCFiniteTimeAction* fadeHoldFade(float in, float hold, float out) {
 }  // namespace
 
 void KVWorldOrbit::landOnZone(int zoneId) {
+    // No zone of the galaxy has an id under 1 (a hotkey with no zone to land on).
+    if (zoneId < 1) {
+        return;
+    }
     setInputEnabled(false);
     if (m_orbitMap->getLandedZoneId() == zoneId) {
         m_missionListBuilt = false;

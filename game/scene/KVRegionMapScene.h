@@ -341,6 +341,8 @@ private:
     // Handlers of the queue.
     void playEventBlock(KVPendingMapAction& action);
     void enterOrbit(KVPendingMapAction& action);
+    // Whether the galaxy's zone table holds the zone (0 and -1 never).
+    bool isZoneInGalaxy(int zoneId);
     // The gate jump and the galactic map (KVRegionMapSceneGalaxy.cpp).
     void jumpGate(KVPendingMapAction& action);
     // Shows the Zore atlas of the action's quadrant in the HUD's overlay panel.

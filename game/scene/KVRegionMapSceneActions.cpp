@@ -234,6 +234,10 @@ void KVRegionMapScene::playEventBlock(KVPendingMapAction& action) {
     }
 }
 
+bool KVRegionMapScene::isZoneInGalaxy(int zoneId) {
+    return zoneId > 0 && getGameDb()->readMapZone(zoneId)->getId() == zoneId;
+}
+
 void KVRegionMapScene::enterOrbit(KVPendingMapAction& action) {
     // The save point of arriving at a world; the orbit screen follows it.
     saveGame();
@@ -242,8 +246,10 @@ void KVRegionMapScene::enterOrbit(KVPendingMapAction& action) {
     args.id = action.param1;
     args.caller = this;
     // A landing already made shows its zone hub over the orbit at once; else
-    // the orbit fades in with touches off until it takes over.
-    args.now = action.param2 >= 1;
+    // the orbit fades in with touches off until it takes over. A landing
+    // whose zone the galaxy does not hold (ended meanwhile) is no landing.
+    const int landedZone = getLandedZoneId();
+    args.now = action.param2 >= 1 && isZoneInGalaxy(landedZone);
     if (!args.now) {
         engine::CCDirector::sharedDirector()->getTouchDispatcher()->setDispatchEvents(false);
     }
@@ -254,7 +260,7 @@ void KVRegionMapScene::enterOrbit(KVPendingMapAction& action) {
     }
     setOrbitOpen(true);
     if (args.now) {
-        args.id = getLandedZoneId();
+        args.id = landedZone;
         args.now = false;
         KVScreens::open(KVScreenId::ZoneHub, args);
     }

@@ -664,7 +664,7 @@ void KVRegionMapScene::navigateToWaypoint(bool go) {
 
 void KVRegionMapScene::returnToLandedZone() {
     KVMapShipSprite* ship = getShipSprite();
-    if (!isActionQueueIdle() || getLandedZoneId() == 0 || ship == nullptr || ship->isMoving()) {
+    if (!isActionQueueIdle() || !isZoneInGalaxy(getLandedZoneId()) || ship == nullptr || ship->isMoving()) {
         return;
     }
     const int worldId = worldIdAt(shipTile());

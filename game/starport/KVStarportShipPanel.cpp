@@ -108,10 +108,12 @@ int KVStarportShipPanel::addPicture(KWGInterfaceBuilder& builder, const Sources&
         picture->setPosition(CCPoint(30, barkBoxHeight / 2 + 481));
         layer->addChildWithZ(picture, 1);
     }
-    engine::CCLabelBMFont* name =
-        builder.label(sources.shown->getShip()->getDisplayName().c_str(), kKVShipPanelNameTag, kKWGFontTitle, 0);
+    engine::CCLabelBMFont* name = builder.label("", kKVShipPanelNameTag, kKWGFontTitle, 0);
+    // A long name keeps to the panel's left, short of the meters.
+    KWGInterfaceBuilder::fitNameToWidth(name, sources.shown->getShip()->getDisplayName(), kShipPanelMeterX - 20);
     name->setAnchorPoint(CCPoint(0.5f, 0));
-    name->setPosition(CCPoint(std::max(pictureWidth * 0.25f + 30, name->getContentSize().width / 2 + 10), 490));
+    const float shown = name->getContentSize().width * name->getScale();
+    name->setPosition(CCPoint(std::max(pictureWidth * 0.25f + 30, shown / 2 + 10), 490));
     layer->addChildWithZ(name, 2);
     return barkBoxHeight;
 }

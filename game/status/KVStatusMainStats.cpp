@@ -41,6 +41,8 @@ constexpr int kStatsScrollZ = 10;
 constexpr int kStatsKeyboardZ = 99;
 // The panel is laid out in a box of this size.
 constexpr float kStatsPanelWidth = 930;
+constexpr float kStatsNameRoom = 510;   // the ship's name, short of the meters beside it
+constexpr float kStatsNameMargin = 10;  // and off the panel's left edge
 constexpr float kStatsPanelHeight = 800;
 // The game's calendar starts at turn 35.
 constexpr int kFirstCaptainTurn = 35;
@@ -213,7 +215,10 @@ void KVStatusMain::renameShip(const std::string& text) {
         getCoreDb()->updateCoreData(core);
     }
     if (auto* name = dynamic_cast<engine::CCLabelBMFont*>(m_statsPanel->getChildByTag(kKVStatusShipNameTag))) {
-        name->setString(text.c_str());
+        fitNameToWidth(name, text, kStatsNameRoom);
+        // Centred where it stood, a longer name keeps off the panel's left edge.
+        const float shown = name->getContentSize().width * name->getScale();
+        name->setPositionX(std::max(name->getPositionX(), shown / 2 + kStatsNameMargin));
     }
     addRenameButton(true);
 }

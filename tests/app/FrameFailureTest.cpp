@@ -63,20 +63,20 @@ protected:
     AppDelegate app;
 };
 
-// The sentence says what the disk answered: full (SQLITE_FULL), not
-// writable (a journal that cannot be made: SQLITE_CANTOPEN), or anything
-// else (read-only, as a save moved away answers; an I/O error; a damaged
-// file).
+// The sentence names the cause the disk answered with: full (SQLITE_FULL),
+// not writable (a read-only answer or a journal that cannot be made while
+// the game's files are all there), a damaged file, or anything else (an I/O
+// error). A file gone from under the game is in StorageFailureRunTest.
 TEST_F(FrameFailureTest, AStorageErrorTakesThePlayerToTheMainMenuWithASentence) {
     const struct {
         int code;
         const char* told;
     } cases[] = {
         {13, "The disk is full, so the game could not save and came back to the main menu."},
-        {8, "The game could not read or write one of its files, so it came back to the main menu."},
+        {8, "The game's folder cannot be written, so the game could not save and came back to the main menu."},
         {14, "The game's folder cannot be written, so the game could not save and came back to the main menu."},
-        {10, "The game could not read or write one of its files, so it came back to the main menu."},
-        {11, "The game could not read or write one of its files, so it came back to the main menu."},
+        {10, "The game could not read or write one of its files, so the game came back to the main menu."},
+        {11, "A file of the game is damaged, so the game came back to the main menu."},
     };
     for (const auto& c : cases) {
         engine::CCDirector::sharedDirector()->replaceScene(

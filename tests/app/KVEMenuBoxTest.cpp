@@ -96,6 +96,21 @@ TEST_F(KVEMenuBoxTest, QuittingSavesFirst) {
     menu->release();
 }
 
+// A save the disk refuses keeps the player in the game, told the cause in a
+// dialog to close; nothing leaves for the main menu.
+TEST_F(KVEMenuBoxTest, QuittingOnAFullDiskSaysSoAndStays) {
+    KVEMenuBox* menu = open(0, 40);
+    map.saveFailsWith = 13;  // SQLITE_FULL
+    menu->quitToMenu(nullptr);
+    ASSERT_NE(menu->getDialogNode(), nullptr);
+    EXPECT_TRUE(showsText(menu->getDialogNode(),
+                          "The disk is full, so the game could not be saved. What was last saved is kept. Make room "
+                          "on the disk, then save again."));
+    frames(40);
+    EXPECT_NE(menu->getParent(), nullptr) << "the menu stays, and the game with it";
+    menu->release();
+}
+
 // Leaving the game is a durable point: what the game committed without
 // waiting for the disk reaches it before the main menu comes.
 TEST_F(KVEMenuBoxTest, QuittingSyncsWhatTheGameCommitted) {

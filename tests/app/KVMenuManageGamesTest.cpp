@@ -8,6 +8,7 @@
 #include "app/KVMenuManageGames.h"
 #include "app/KVSaveSlots.h"
 #include "db/KVXCoreDb.h"
+#include "db/storage/WriteFailureSeam.h"
 #include "models/KVECoreGameModel.h"
 #include "engine/CCArray.h"
 #include "engine/CCLabelBMFont.h"
@@ -257,6 +258,41 @@ TEST_F(KVMenuManageGamesTest, ACaptainWhoseFilesDoNotReadIsNotLaunched) {
         core.deactivateGames();
         core.close();
         screen->launchSelectedCaptain(nullptr);
+        core.open();
+        EXPECT_EQ(core.readActiveGame()->getId(), -1) << c.name;
+        core.close();
+        screen->removeFromParentAndCleanup(true);
+    }
+}
+
+// A launch the disk refuses (full, or a home that takes no writing) names
+// the cause in a dialog the player closes, and the list stays as it was:
+// no captain is marked as the one playing.
+TEST_F(KVMenuManageGamesTest, ALaunchTheDiskRefusesNamesTheCause) {
+    const struct {
+        const char* name;
+        WriteFailureSeam::Kind kind;
+        const char* told;
+    } cases[] = {
+        {"full disk", WriteFailureSeam::Kind::DiskFull,
+         "The disk is full, so the captain could not be launched. Make room on the disk, then launch the captain "
+         "again."},
+        {"read-only home", WriteFailureSeam::Kind::ReadOnly,
+         "The game's folder cannot be written, so the captain could not be launched. Allow writing to the folder, "
+         "then launch the captain again."},
+    };
+    for (const auto& c : cases) {
+        KVXCoreDb core;
+        core.open();
+        core.deactivateGames();
+        core.close();
+        KVMenuManageGames* screen = open();
+        select(screen, living);
+        WriteFailureSeam::set(c.kind);
+        screen->launchSelectedCaptain(nullptr);
+        WriteFailureSeam::clear();
+        ASSERT_NE(screen->getDialogNode(), nullptr) << c.name;
+        EXPECT_TRUE(showsText(screen->getDialogNode(), c.told)) << c.name;
         core.open();
         EXPECT_EQ(core.readActiveGame()->getId(), -1) << c.name;
         core.close();

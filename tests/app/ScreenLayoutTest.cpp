@@ -27,6 +27,7 @@
 #include "engine/CCAffineTransform.h"
 #include "engine/CCArray.h"
 #include "engine/CCDirector.h"
+#include "engine/CCLabelBMFont.h"
 #include "engine/CCLayer.h"
 #include "engine/CCMatrixStack.h"
 #include "engine/CCMenuItem.h"
@@ -116,6 +117,15 @@ public:
 
     // The captain list with the living captain's details.
     KVMenuManageGames* loadSavedCaptain() { return showCaptain(living); }
+    // A captain whose save names him with four thousand letters (a file
+    // edited by hand): the list cuts the name to its boxes.
+    int addLongNamedCaptain() {
+        KVXCoreDb core;
+        core.open();
+        const int id = addCaptain(core, std::string(4000, 'W'), 5, 0, 80, "102");
+        core.close();
+        return id;
+    }
 
     // The captain's save opened as the running game holds it (once a test).
     StageRegionMap* game() {
@@ -138,6 +148,7 @@ const AppScreen kAppScreens[] = {
     {"Unlocks", [](AppScreenLayout& s) { return s.runSettled(KVMenuUnlocks::scene()); }},
     {"Credits", [](AppScreenLayout& s) { return s.showSettled(KVMenuCredits::create()); }},
     {"LoadSavedCaptain", [](AppScreenLayout& s) { return s.loadSavedCaptain(); }},
+    {"LoadSavedCaptainLongName", [](AppScreenLayout& s) { return s.showCaptain(s.addLongNamedCaptain()); }},
     {"SystemMenu",
      [](AppScreenLayout& s) {
          StageRegionMap* game = s.game();
@@ -307,6 +318,74 @@ TEST_P(CaptainTitleLineTest, StaysBetweenTheListAndThePane) {
             EXPECT_TRUE(apart(piece.box, title))
                 << piece.name << " " << describe(piece.box) << " lies on the name " << describe(title);
         }
+    }
+}
+
+// Names a save can hold though the game's keyboard would not take them (a
+// name of four thousand letters, scripts and signs the fonts lack, combining
+// marks): on the captain list each is drawn inside its box, the row's name
+// within the list, the big name within the window and off the details
+// panel, the panel's name within the panel; a name too long for its box is
+// cut and ends in "...".
+TEST_P(CaptainTitleLineTest, HostileNamesStayInTheirBoxes) {
+    ASSERT_NO_FATAL_FAILURE(open(GetParam()));
+    auto repeated = [](const std::string& piece, int times) {
+        std::string text;
+        for (int i = 0; i < times; ++i) {
+            text += piece;
+        }
+        return text;
+    };
+    const struct {
+        const char* name;
+        std::string title;
+        bool cut;
+    } names[] = {
+        {"four thousand letters", std::string(4000, 'W'), true},
+        {"CJK", repeated("\xE8\x88\xB9\xE9\x95\xB7", 300), true},
+        {"emoji", repeated("\xF0\x9F\x9A\x80", 300), true},
+        {"combining marks", repeated("e\xCC\x81", 400), true},
+        {"short with a mark", "Zo\xC3\xAB Quill", false},
+    };
+    const engine::CCSize window = windowSize();
+    for (const auto& name : names) {
+        SCOPED_TRACE(name.name);
+        int captain = -1;
+        {
+            KVXCoreDb core;
+            core.open();
+            captain = addCaptain(core, name.title, 5, 0, 80, "102");
+            core.close();
+        }
+        KVMenuManageGames* screen = showCaptain(captain);
+        const engine::CCRect title = worldBox(screen->getTitleLabel());
+        EXPECT_TRUE(title.getMinX() >= 0 && title.getMaxX() <= window.width) << describe(title);
+        engine::CCNode* panel = firstOf<engine::extension::CCScale9Sprite>(screen->getDetailContent());
+        ASSERT_NE(panel, nullptr);
+        const engine::CCRect panelBox = worldBox(panel);
+        EXPECT_TRUE(apart(title, panelBox)) << describe(title) << " meets the details panel " << describe(panelBox);
+        for (engine::CCNode* child : childrenOf<engine::CCNode>(screen->getDetailContent())) {
+            if (auto* label = dynamic_cast<engine::CCLabelBMFont*>(child)) {
+                const engine::CCRect box = worldBox(label);
+                EXPECT_TRUE(box.getMinX() >= panelBox.getMinX() && box.getMaxX() <= panelBox.getMaxX())
+                    << label->getString() << " " << describe(box) << " leaves the panel " << describe(panelBox);
+            }
+        }
+        // The row's labels, in the row's own frame, within its width.
+        engine::CCNode* row =
+            screen->cellAtIndex(screen->getTableView(), static_cast<unsigned int>(screen->getSelectedIndex()));
+        for (auto* label : childrenOf<engine::CCLabelBMFont>(row)) {
+            const float width = label->getContentSize().width * label->getScale();
+            const float left = label->getPositionX() - label->getAnchorPoint().x * width;
+            EXPECT_TRUE(left >= 0 && left + width <= static_cast<float>(screen->getCellWidth()))
+                << std::string(label->getString()).substr(0, 40) << " runs from " << left << " to " << left + width
+                << " in a row " << screen->getCellWidth() << " wide";
+        }
+        const std::string shown = screen->getTitleLabel()->getString();
+        EXPECT_EQ(shown.size() >= 3 && shown.compare(shown.size() - 3, 3, "...") == 0, name.cut) << shown.substr(0, 40);
+        EXPECT_GT(screen->getTitleLabel()->getScale(), 0.5f) << "the name is drawn big enough to read";
+        screen->removeFromParentAndCleanup(true);
+        frame();
     }
 }
 

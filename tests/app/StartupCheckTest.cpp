@@ -168,6 +168,29 @@ TEST_F(LaunchKillTest, AStartAfterAKillListsOnlyWholeCaptains) {
     EXPECT_EQ(listedCaptains().size(), expected.size() + 1);
 }
 
+// A list of captains rebuilt from a save (the core database lost) lists the
+// captain as the launch listed it: the same name, charter faction, level,
+// turn and ship.
+TEST_F(LaunchKillTest, ARebuiltListNamesTheCaptainAsTheLaunchDid) {
+    const int whole = launchInChild("");
+    ASSERT_TRUE(WIFEXITED(whole) && WEXITSTATUS(whole) == 0) << "the launch fails";
+    KVXCoreDb core;
+    core.open();
+    auto* launched = static_cast<KVECoreDataModel*>(core.readSavedGames()->objectAtIndex(0));
+    launched->retain();
+    core.close();
+    KVECoreDataModel* rebuilt = KVStartupCheck::readSaveSummary(KWGGameDb::gameDbPath(1), 1);
+    ASSERT_NE(rebuilt, nullptr);
+    EXPECT_EQ(rebuilt->getGame_title(), launched->getGame_title());
+    EXPECT_EQ(rebuilt->getFactionId(), launched->getFactionId());
+    EXPECT_GT(rebuilt->getFactionId(), 0) << "a charter, not Indie";
+    EXPECT_EQ(rebuilt->getLevel(), launched->getLevel());
+    EXPECT_EQ(rebuilt->getTurn(), launched->getTurn());
+    EXPECT_EQ(rebuilt->getShipId(), launched->getShipId());
+    EXPECT_EQ(rebuilt->getDifficult(), launched->getDifficult());
+    launched->release();
+}
+
 // A save damaged in pages its summary does not read is still damaged: the
 // start and the captain list see it before the game writes on top of it.
 TEST_F(LaunchKillTest, ASaveDamagedInItsInnerPagesIsNotTakenForWhole) {
@@ -284,13 +307,13 @@ TEST_F(DamagedFilesTest, EveryDamagedFileIsReportedAndTheCaptainListStillOpens) 
          true,
          "The list of captains (core.db)",
          {"core.db"}},
-        {"save truncated", [this] { truncate(savePath(first), 100); }, true, "The save of captain", {}},
+        {"save truncated", [this] { truncate(savePath(first), 100); }, true, "The save of Ilse Varro is missing", {}},
         {"save another file",
          [this] { writeFile(savePath(second), std::string(9000, 'q')); },
          true,
-         "The save of captain",
+         "The save of Doran Pike is missing",
          {}},
-        {"save missing", [this] { fs::remove(savePath(first)); }, true, "The save of captain", {}},
+        {"save missing", [this] { fs::remove(savePath(first)); }, true, "The save of Ilse Varro is missing", {}},
         {"galaxy truncated",
          [this] { truncate(documents() + "map_1.db", 5000); },
          true,

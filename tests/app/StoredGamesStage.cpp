@@ -1,6 +1,7 @@
 #include "StoredGamesStage.h"
 
 #include "tests/support/StartSheets.h"
+#include "db/storage/CppSQLite3Exception.h"
 #include "engine/CCArray.h"
 #include "engine/CCLabelBMFont.h"
 #include "engine/CCScene.h"
@@ -59,6 +60,13 @@ void StageRegionMap::load(int gameId) {
         m_quadrant = KVEMapQuadrantModel::create();
         m_quadrant->setName("Kessler Reach");
         m_quadrant->retain();
+    }
+}
+
+void StageRegionMap::saveGame() {
+    calls.push_back("save");
+    if (saveFailsWith != 0) {
+        throw CppSQLite3Exception(saveFailsWith, "the save refused");
     }
 }
 

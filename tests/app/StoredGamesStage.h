@@ -43,7 +43,8 @@ public:
     // What the menus call.
     void openOptionsMenu() override { calls.push_back("options"); }
     void openSaveSlots() override { calls.push_back("save slots"); }
-    void saveGame() override { calls.push_back("save"); }
+    // A save fails with saveFailsWith's SQLite code when it is set.
+    void saveGame() override;
     int getEncounterPending() override { return encounterPending; }
     void menuBoxClosed() override { calls.push_back("menu closed"); }
     void overlayClosed() override { calls.push_back("overlay closed"); }
@@ -51,6 +52,7 @@ public:
 
     std::vector<std::string> calls;
     int encounterPending = 0;
+    int saveFailsWith = 0;
 
 private:
     KVEMapQuadrantModel* m_quadrant = nullptr;  // retained

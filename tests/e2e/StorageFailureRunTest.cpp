@@ -83,6 +83,8 @@ struct StorageCase {
 };
 
 const char* const kToldFileFailed = "The game could not read or write one of its files";
+const char* const kToldFileMissing = "A file of the game is missing, so the game came back to the main menu.";
+const char* const kToldFileDamaged = "A file of the game is damaged, so the game came back to the main menu.";
 const char* const kToldGalaxyDamaged = "The galaxy file map_1.db is missing or damaged";
 
 std::string documentsFile(const std::string& name) {
@@ -136,20 +138,21 @@ std::vector<engine::CCMenuItemSprite*> menuItemsUnder(engine::CCNode* node) {
 
 // Frames run as the display link runs them, so the map goes on after the
 // save point and meets what its connections cannot read or write any more
-// (a save deleted under its connection answers read-only); a galaxy read
+// (a save deleted under its connection answers read-only, and the menu
+// names it missing; a file that does not read, damaged); a galaxy read
 // when the map opened is not read again. The next start says what is
 // missing.
 const StorageCase kStorageCases[] = {
     {"SaveTruncated", [](int id) { truncateTo(KWGGameDb::gameDbPath(id), 2048); }, Reached::MainMenu, kToldFileFailed,
      true},
     {"SaveZeroed", [](int id) { zeroed(KWGGameDb::gameDbPath(id)); }, Reached::MainMenu, kToldFileFailed, true},
-    {"SaveDeleted", [](int id) { fs::remove(KWGGameDb::gameDbPath(id)); }, Reached::MainMenu, kToldFileFailed},
+    {"SaveDeleted", [](int id) { fs::remove(KWGGameDb::gameDbPath(id)); }, Reached::MainMenu, kToldFileMissing},
     {"CoreTruncated", [](int) { truncateTo(KVECoreDb::playerFilePath(), 2048); }, Reached::MainMenu,
      "The list of captains (core.db) cannot be read"},
-    {"CoreDeleted", [](int) { fs::remove(KVECoreDb::playerFilePath()); }, Reached::MainMenu, kToldFileFailed},
+    {"CoreDeleted", [](int) { fs::remove(KVECoreDb::playerFilePath()); }, Reached::MainMenu, kToldFileMissing},
     {"DataTruncated", [](int) { truncateTo(KWGDataBaseDb::workingCopyPath(), 2048); }, Reached::MainMenu,
-     kToldFileFailed},
-    {"DataZeroed", [](int) { zeroed(KWGDataBaseDb::workingCopyPath()); }, Reached::MainMenu, kToldFileFailed},
+     kToldFileDamaged},
+    {"DataZeroed", [](int) { zeroed(KWGDataBaseDb::workingCopyPath()); }, Reached::MainMenu, kToldFileDamaged},
     {"GalaxyTruncated", [](int) { truncateTo(documentsFile("map_1.db"), 2048); }, Reached::Map, "", false,
      kToldGalaxyDamaged},
     // An empty or tableless galaxy is as damaged as one that does not read.

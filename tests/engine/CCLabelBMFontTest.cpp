@@ -74,8 +74,8 @@ TEST_F(CCLabelBMFontTest, EmptyTextHasNoSizeAndNoGlyph) {
 }
 
 // With a replacement glyph (U+FFFD) in the font, a character the font lacks
-// draws as that glyph in its place, taking its room; the label's string
-// stays the text given.
+// draws as that glyph in its place, taking its room, once for each
+// character; the label's string stays the text given.
 TEST_F(CCLabelBMFontTest, ACharacterTheFontLacksDrawsAsTheReplacementGlyph) {
     std::string text = "info face=\"R\" padding=0,0,0,0\ncommon lineHeight=10 scaleW=64 scaleH=8 pages=1\n";
     text += "page id=0 file=\"test.png\"\nchars count=2\n";
@@ -91,6 +91,9 @@ TEST_F(CCLabelBMFontTest, ACharacterTheFontLacksDrawsAsTheReplacementGlyph) {
          3},                      // a Cyrillic letter between two A
         {"AZ", 2},                // a Latin letter the font lacks
         {"\xCE\xA9\xCE\xA9", 2},  // two Greek letters only
+        {"A\xF0\x9F\x9A\x80"
+         "A",
+         3},  // a sign beyond the first plane (two UTF-16 units) is one mark
     };
     for (const auto& c : cases) {
         CCLabelBMFont* shown = CCLabelBMFont::create(c.text, withReplacement.c_str());

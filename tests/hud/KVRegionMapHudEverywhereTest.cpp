@@ -380,6 +380,43 @@ TEST_F(HudBarTest, TheHeaderWritesSignedReputationsAndPlacesTheBackdrop) {
     EXPECT_LE(frame->getOriginalSize().width, 348);
 }
 
+// The captain and ship names end short of the header's frame, whatever the
+// name: one too long to read shrunk is cut and ends in "...", names in
+// scripts the fonts lack or with combining marks keep to the same room.
+TEST_F(HudBarTest, TheTitleKeepsLongAndHostileNamesShortOfTheHeader) {
+    KVRegionMapHudEverywhere* bar = buildBar(0);
+    engine::CCNode* header = bar->getPanel()->getChildByTag(kHudBarHeaderBackdropTag);
+    ASSERT_NE(header, nullptr);
+    auto repeated = [](const std::string& piece, int times) {
+        std::string text;
+        for (int i = 0; i < times; ++i) {
+            text += piece;
+        }
+        return text;
+    };
+    const struct {
+        const char* name;
+        std::string captain;
+        bool cut;
+    } names[] = {
+        {"four thousand letters", std::string(4000, 'W'), true},
+        {"CJK", repeated("\xE8\x88\xB9", 400), true},
+        {"emoji", repeated("\xF0\x9F\x9A\x80", 300), true},
+        {"combining marks", repeated("e\xCC\x81", 400), true},
+        {"short", "Wren Calder", false},
+    };
+    for (const auto& name : names) {
+        ship->getCaptain()->setDisplayName(name.captain);
+        bar->refreshTitle();
+        engine::CCLabelBMFont* title = bar->getTitleLabel();
+        const engine::CCRect box = title->boundingBox();
+        EXPECT_LE(box.getMaxX(), header->boundingBox().getMinX()) << name.name;
+        EXPECT_GE(title->getScale(), 0.59f) << name.name << ": drawn big enough to read";
+        const std::string shown = title->getString();
+        EXPECT_EQ(shown.size() >= 3 && shown.compare(shown.size() - 3, 3, "...") == 0, name.cut) << name.name;
+    }
+}
+
 TEST_F(WideHudBarTest, TheFullLinksMenuMarksMissionsAndCrewAlone) {
     KVRegionMapHudEverywhere* bar = buildBar(0);
     bar->buildLinksMenu(nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, false, {}, bar);

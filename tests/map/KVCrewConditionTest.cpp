@@ -1,7 +1,7 @@
 // The crew operations of a running game on a launched captain's save: each
 // change reaches the member in memory, the save and the ship's counters;
 // morale code 59 holds gains at 80 and stores them; random picks from an
-// empty crew pick nobody; experience follows the game's scale; and a member
+// empty crew pick nobody; a random morale loss answers what was lost; experience follows the game's scale; and a member
 // knocked out keeps its place aboard.
 #include <string>
 #include <vector>
@@ -103,7 +103,7 @@ TEST_F(CrewConditionTest, MoraleCode59HoldsGainsAt80AndStoresThem) {
 TEST_F(CrewConditionTest, RandomPicksFromAnEmptyCrewPickNobody) {
     ship()->getCrew()->removeAllObjects();
     map->woundRandomCrew(3, 20, true);
-    EXPECT_EQ(map->loseSpiritRandomCrew(5, 3), 15);
+    EXPECT_EQ(map->loseSpiritRandomCrew(5, 3), 0);
     EXPECT_EQ(map->giveXpToRandomCrew(50, 5), 0);
     EXPECT_EQ(map->healMostWounded(3, 10, false), 0);
     EXPECT_EQ(map->healMostWounded(3, 10, true), 0);
@@ -111,6 +111,26 @@ TEST_F(CrewConditionTest, RandomPicksFromAnEmptyCrewPickNobody) {
     EXPECT_FALSE(map->checkCrewTraits(nullptr, 99, 0));
     EXPECT_EQ(ship()->getCrewWounded(), 0);
     EXPECT_EQ(ship()->getCrewLowSpirit(), 0);
+}
+
+// The Morale a random loss answers is what the crew lost: a member with
+// less spirit than the loss loses only what it had, and each pick counts.
+TEST_F(CrewConditionTest, ARandomMoraleLossAnswersWhatWasLost) {
+    KVEGameCharacterModel* member = plainMember();
+    ASSERT_NE(member, nullptr);
+    onlyAboard(member);
+    const struct {
+        int spirit;
+        int amount;
+        int picks;
+        int lost;
+    } cases[] = {{60, 25, 1, 25}, {22, 25, 1, 22}, {60, 25, 3, 60}, {40, 10, 2, 20}};
+    for (const auto& c : cases) {
+        member->setSpirit(c.spirit);
+        EXPECT_EQ(map->loseSpiritRandomCrew(c.amount, c.picks), c.lost)
+            << c.spirit << " - " << c.picks << " x " << c.amount;
+        EXPECT_EQ(member->getSpirit(), c.spirit - c.lost);
+    }
 }
 
 TEST_F(CrewConditionTest, ExperienceFollowsTheGamesScale) {

@@ -15,6 +15,7 @@
 #include "tests/support/launch/LaunchedCaptain.h"
 #include "tests/support/db/OpenKeyed.h"
 #include "db/storage/CppSQLite3DB.h"
+#include "db/storage/WriteFailureSeam.h"
 #include "db/KVEDbKeys.h"
 #include "db/KWGDataBaseDb.h"
 #include "db/KWGGameDb.h"
@@ -198,6 +199,33 @@ TEST_F(NewGameLaunchTest, ALaunchFailingPartWayLeavesNothingBehind) {
         EXPECT_EQ(backupCount(), 0);
         core.deleteGame(older);
         std::filesystem::remove(savePathOf(next));
+    }
+}
+
+// A launch the disk refuses names the cause, with a title for the dialog
+// that says it, and leaves no captain listed.
+TEST_F(NewGameLaunchTest, ALaunchTheDiskRefusesNamesTheCause) {
+    const struct {
+        const char* name;
+        WriteFailureSeam::Kind kind;
+        const char* title;
+        const char* told;
+    } cases[] = {
+        {"full disk", WriteFailureSeam::Kind::DiskFull, "Disk Full",
+         "No game created. The disk is full, so the captain could not be launched. Make room on the disk, then "
+         "launch again."},
+        {"read-only home", WriteFailureSeam::Kind::ReadOnly, "Folder Not Writable",
+         "No game created. The game's folder cannot be written, so the captain could not be launched. Allow writing "
+         "to the folder, then launch again."},
+    };
+    for (const auto& c : cases) {
+        WriteFailureSeam::set(c.kind);
+        const KVNewGameLaunch::Result result = KVNewGameLaunch(core, data).launch(choices);
+        WriteFailureSeam::clear();
+        EXPECT_FALSE(result.readyForLoadingScene) << c.name;
+        EXPECT_EQ(result.title, c.title) << c.name;
+        EXPECT_EQ(result.message, c.told) << c.name;
+        EXPECT_EQ(core.countGames(), 0) << c.name;
     }
 }
 

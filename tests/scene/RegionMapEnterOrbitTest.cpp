@@ -1,7 +1,9 @@
 // Entering orbit from the region map of a launched captain: a tap on the
 // ship's own world saves and pushes the orbit screen of that world, which
 // remembers the orbit in the save; and when the save cannot be read for the
-// orbit, the map stays on screen, in charge, with a message.
+// orbit, the map stays on screen, in charge, with a message. A return to a
+// landing that has ended meanwhile opens the orbit without a zone hub: no
+// hub ever opens for a zone the galaxy does not hold.
 #include <gtest/gtest.h>
 
 #include "RegionMapStage.h"
@@ -9,7 +11,10 @@
 #include "engine/CCDirector.h"
 #include "engine/CCScene.h"
 #include "engine/CCTouchDispatcher.h"
+#include "game/map/KVPendingMapAction.h"
+#include "game/map/KVScreens.h"
 #include "game/orbit/KVWorldOrbit.h"
+#include "game/zone/KVZone.h"
 #include "models/KVEMapPlanetModel.h"
 #include "tests/support/launch/LaunchedCaptain.h"
 #include "ui/base/KVLayer.h"
@@ -57,4 +62,31 @@ TEST_F(RegionMapEnterOrbitTest, AnUnreadableOrbitLeavesTheMapInChargeWithAMessag
     EXPECT_FALSE(map->isOrbitOpen());
     EXPECT_NE(map->getChildByTag(kKVToastTag), nullptr) << "the map says why nothing opened";
     EXPECT_TRUE(engine::CCDirector::sharedDirector()->getTouchDispatcher()->isDispatchEvents());
+}
+
+TEST_F(RegionMapEnterOrbitTest, AReturnToALandingThatHasEndedOpensNoZoneHub) {
+    ASSERT_NO_FATAL_FAILURE(openMap());
+    int hubs = 0;
+    KVScreens::install(KVScreenId::ZoneHub, [&hubs](const KVScreenArgs& args) {
+        ++hubs;
+        return KVZone::make(args);
+    });
+    tapTile(shipTile());
+    advance(1.5f);
+    KVWorldOrbit* orbit = runningOrbit();
+    ASSERT_NE(orbit, nullptr);
+    const int worldId = orbit->getPlanet()->getId();
+    engine::CCDirector::sharedDirector()->popToRootScene();
+    advance(1.0f);
+    ASSERT_EQ(runningOrbit(), nullptr);
+    // The return to a landing, queued while the ship was down, runs after
+    // the landing ended: the landed zone reads 0.
+    map->setLandedZoneId(0);
+    KVPendingMapAction stale = KVPendingMapAction::make(KVMapActionType::EnterOrbit);
+    stale.param1 = worldId;
+    stale.param2 = 5;
+    map->runMapAction(stale);
+    advance(1.5f);
+    EXPECT_EQ(hubs, 0) << "a zone hub opened for a zone the galaxy does not hold";
+    EXPECT_NE(runningOrbit(), nullptr) << "the world's orbit opens";
 }

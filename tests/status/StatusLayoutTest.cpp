@@ -13,6 +13,7 @@
 #include "engine/CCInteger.h"
 #include "engine/extensions/CCScale9Sprite.h"
 #include "engine/extensions/CCTableView.h"
+#include "game/map/KVMapShipSprite.h"
 #include "game/starport/KVStarportShipPanel.h"
 #include "game/status/KVStatusAwardList.h"
 #include "game/status/KVStatusCargoList.h"
@@ -29,6 +30,8 @@
 #include "ui/lists/KVEGenericTableItem.h"
 #include "ui/widgets/KVELinearLayer.h"
 #include "engine/CCLabelBMFont.h"
+#include "models/KVEGameCharacterModel.h"
+#include "models/KVEGameShipModel.h"
 #include "models/KVEMapQuadrantModel.h"
 #include "models/KVEMapZoneModel.h"
 #include "models/KVXGameDataModel.h"
@@ -42,6 +45,14 @@ namespace {
 class StatusLayout : public layoutcheck::ScreenTableTest<StatusStage, StatusLayout> {
 public:
     engine::CCNode* shipStatus() { return pushSettled(KVStatusMain::create(0, map.get())); }
+    // Ship Status for a captain and ship named with four thousand letters
+    // each (a save edited by hand): the names keep to their boxes.
+    engine::CCNode* shipStatusLongNames() {
+        KVMapShipSprite* ship = map->getShipSprite();
+        ship->getShip()->setDisplayName(std::string(4000, 'W'));
+        ship->getCaptain()->setDisplayName(std::string(4000, 'M'));
+        return shipStatus();
+    }
     engine::CCNode* components() {
         auto* screen = static_cast<KVStatusMain*>(shipStatus());
         screen->showComponentsTab(nullptr);
@@ -243,6 +254,7 @@ public:
 
 const layoutcheck::TableScreen<StatusLayout> kStatusScreens[] = {
     {"ShipStatus", [](StatusLayout& t) { return t.shipStatus(); }},
+    {"ShipStatusLongNames", [](StatusLayout& t) { return t.shipStatusLongNames(); }},
     {"ShipComponents", [](StatusLayout& t) { return t.components(); }},
     {"CaptainsLog", [](StatusLayout& t) { return t.log(); }},
     {"CaptainsLogEmpty", [](StatusLayout& t) { return t.emptyLog(); }},

@@ -191,7 +191,7 @@ TEST_F(StatusMainTest, PanelIsRebuiltOnReturnOnlyAfterAStatusChange) {
 
 // Names as the player may type them: quotes, SQL, non-Latin letters, an
 // empty name and one longer than the keyboard's limit. The screen stores
-// each exactly as given.
+// each exactly as given, and shows it whole or cut to its room.
 TEST_F(StatusMainTest, RenamingStoresTheNameByteForByte) {
     const std::vector<std::string> names = {
         "Star's \"Wanderer\"",
@@ -207,7 +207,12 @@ TEST_F(StatusMainTest, RenamingStoresTheNameByteForByte) {
         EXPECT_EQ(savedText("SELECT displayName FROM GameShip WHERE _id = " + std::to_string(shipId())), name);
         EXPECT_EQ(map->getShipSprite()->getShip()->getDisplayName(), name);
         EXPECT_EQ(map->getCoreDb()->readCoreData()->getShipName(), name);
-        EXPECT_EQ(shipNameLabel(screen), name);
+        // Shown whole, or cut to its room with "..." after its first letters.
+        const std::string shown = shipNameLabel(screen);
+        const size_t kept = shown.size() >= 3 ? shown.size() - 3 : 0;
+        const bool cut = shown != name && shown.compare(kept, std::string::npos, "...") == 0 &&
+                         name.compare(0, kept, shown, 0, kept) == 0;
+        EXPECT_TRUE(shown == name || cut) << shown;
         EXPECT_EQ(screen->getCurrentText(), name);
     }
 }

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "engine/CCActionFade.h"
 #include "engine/CCActionInstant.h"
@@ -119,6 +120,50 @@ CCLabelBMFont* KVEInterfaceBuilder::label(const char* text, int tag, const char*
 void KVEInterfaceBuilder::fitLabelToWidth(engine::CCLabelBMFont* label, float room) {
     const float width = label->getContentSize().width;
     label->setScale(width > room && room > 0 ? room / width : 1.0f);
+}
+
+namespace {
+
+// The smallest a name is drawn before it is cut instead.
+constexpr float kNameScaleFloor = 0.6f;
+const char* const kNameCut = "...";
+
+// The byte where each of the text's first characters starts (UTF-8), and
+// the text's length after them.
+std::vector<size_t> characterStarts(const std::string& text) {
+    std::vector<size_t> starts;
+    for (size_t at = 0; at < text.size(); ++at) {
+        if ((static_cast<unsigned char>(text[at]) & 0xC0) != 0x80) {
+            starts.push_back(at);
+        }
+    }
+    starts.push_back(text.size());
+    return starts;
+}
+
+}  // namespace
+
+void KVEInterfaceBuilder::fitNameToWidth(engine::CCLabelBMFont* label, const std::string& name, float room,
+                                         float fullScale) {
+    label->setString(name.c_str());
+    const float full = label->getContentSize().width * fullScale;
+    label->setScale(full > room && room > 0 ? fullScale * room / full : fullScale);
+    const float floor = fullScale * kNameScaleFloor;
+    if (label->getScale() >= floor || room <= 0) {
+        return;
+    }
+    label->setScale(floor);
+    const float width = room / floor;
+    // The most characters that fit with the cut mark after them.
+    const std::vector<size_t> starts = characterStarts(name);
+    size_t fits = 0;
+    size_t tooMany = starts.size() - 1;
+    while (tooMany - fits > 1) {
+        const size_t tried = (fits + tooMany) / 2;
+        label->setString((name.substr(0, starts[tried]) + kNameCut).c_str());
+        (label->getContentSize().width <= width ? fits : tooMany) = tried;
+    }
+    label->setString((name.substr(0, starts[fits]) + kNameCut).c_str());
 }
 
 engine::extension::CCScale9Sprite* KVEInterfaceBuilder::frameWithInsets(const char* frameName,

@@ -51,6 +51,12 @@ public:
     // Shrinks a label wider than room to fit it; one that fits is drawn at
     // full size (a recycled label loses an earlier shrink).
     static void fitLabelToWidth(engine::CCLabelBMFont* label, float room);
+    // A name on one line within room: drawn at fullScale, shrunk as
+    // fitLabelToWidth shrinks down to 0.6 of that; a name still too wide is
+    // cut at the end of a character and ends in "...", so any name keeps its
+    // first characters readable in its box.
+    static void fitNameToWidth(engine::CCLabelBMFont* label, const std::string& name, float room,
+                               float fullScale = 1.0f);
     // A nine-slice of a sheet frame with these cap insets, drawn on frame art
     // smaller than the insets were measured on: the centre rectangle is
     // moved into the picture so every edge keeps at least its border.
