@@ -288,10 +288,10 @@ void KVStatusCrewDetail::buildButtonBar() {
     engine::CCMenu* bar = engine::CCMenu::createWithArray(items);
     bar->alignItemsHorizontallyWithPadding(14);
     bar->setAnchorPoint(CCPoint(0, 0.5f));
-    // The buttons' tops stay on the screen, a little below its edge.
+    // The buttons' tops stay on the screen, just below its edge.
     const float buttonHalf =
         items->count() > 0 ? static_cast<CCNode*>(items->objectAtIndex(0))->boundingBox().size.height / 2 : 0.0f;
-    bar->setPosition(CCPoint(size.width / 2, size.height - std::max(compact ? 35.0f : 30.0f, buttonHalf + 4)));
+    bar->setPosition(CCPoint(size.width / 2, size.height - std::max(compact ? 35.0f : 30.0f, buttonHalf + 1)));
     addChildWithZ(bar, 11);
     const float backHeight = ownHeight("textarea_bg5.png") * (compact ? 1.25f : 1.0f);
     CCNode* back = KVCrewPanelFrame::framePiece("textarea_bg5.png", CCRect(72, 25, 10, 5),
