@@ -469,11 +469,10 @@ void CCScrollView::ccTouchMoved(CCTouch* touch, CCEvent*) {
 }
 
 void CCScrollView::ccTouchEnded(CCTouch* touch, CCEvent*) {
-    if (!m_bVisible) {
-        return;
-    }
+    // A view hidden while the finger was down still lets go of it: a touch
+    // kept here would make every later one a second finger.
     if (m_pTouches->containsObject(touch)) {
-        if (m_pTouches->count() == 1 && m_bTouchMoved) {
+        if (m_bVisible && m_pTouches->count() == 1 && m_bTouchMoved) {
             schedule(schedule_selector(CCScrollView::deaccelerateScrolling));
         }
         m_pTouches->removeObject(touch);
@@ -485,9 +484,6 @@ void CCScrollView::ccTouchEnded(CCTouch* touch, CCEvent*) {
 }
 
 void CCScrollView::ccTouchCancelled(CCTouch* touch, CCEvent*) {
-    if (!m_bVisible) {
-        return;
-    }
     m_pTouches->removeObject(touch);
     if (m_pTouches->count() == 0) {
         m_bDragging = false;

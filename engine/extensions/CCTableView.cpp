@@ -368,19 +368,17 @@ void CCTableView::ccTouchMoved(CCTouch* touch, CCEvent* event) {
         return;
     }
     CCScrollView::ccTouchMoved(touch, event);
-    if (m_pTouchedCell != nullptr && isTouchMoved()) {
+    if (isTouchMoved()) {
         // The tap became a drag.
-        CCTableViewCell* cell = m_pTouchedCell;
-        m_pTouchedCell = nullptr;
-        if (m_pTableViewDelegate != nullptr) {
-            m_pTableViewDelegate->tableCellUnhighlight(this, cell);
-            m_pTableViewDelegate->tableCellReleased(this, cell);
-        }
+        letGoOfTouchedCell();
     }
 }
 
 void CCTableView::ccTouchEnded(CCTouch* touch, CCEvent* event) {
     if (!m_bVisible) {
+        // Hidden under the finger: no tap, but the cell and the touch are let go.
+        letGoOfTouchedCell();
+        CCScrollView::ccTouchEnded(touch, event);
         return;
     }
     if (m_pTouchedCell != nullptr) {
@@ -409,13 +407,18 @@ void CCTableView::ccTouchCancelled(CCTouch* touch, CCEvent* event) {
         return;
     }
     CCScrollView::ccTouchCancelled(touch, event);
-    if (m_pTouchedCell != nullptr) {
-        CCTableViewCell* cell = m_pTouchedCell;
-        m_pTouchedCell = nullptr;
-        if (m_pTableViewDelegate != nullptr) {
-            m_pTableViewDelegate->tableCellUnhighlight(this, cell);
-            m_pTableViewDelegate->tableCellReleased(this, cell);
-        }
+    letGoOfTouchedCell();
+}
+
+void CCTableView::letGoOfTouchedCell() {
+    if (m_pTouchedCell == nullptr) {
+        return;
+    }
+    CCTableViewCell* cell = m_pTouchedCell;
+    m_pTouchedCell = nullptr;
+    if (m_pTableViewDelegate != nullptr) {
+        m_pTableViewDelegate->tableCellUnhighlight(this, cell);
+        m_pTableViewDelegate->tableCellReleased(this, cell);
     }
 }
 

@@ -90,6 +90,8 @@ private:
     void addCellIfNecessary(CCTableViewCell* cell);
     // The table's rectangle (its view) in world space, for touch ends.
     CCRect worldBox();
+    // Unhighlights and releases the cell under the finger, which no longer is.
+    void letGoOfTouchedCell();
 
     CCTableViewCell* m_pTouchedCell;  // not owned; null = none
     CCTableViewFillOrder m_eVordering;

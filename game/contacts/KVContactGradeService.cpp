@@ -325,8 +325,10 @@ KVContactGradeOffer KVContactGradeService::offer(int service, KVETalentModel* ta
     } else if (service == KVContactServicePermit ? contact->getContactRep() < offer.repCost
                                                  : offer.state == KVLevelLacksPersonalRep) {
         offer.text = rowFormat(kind.lackPersonalRep, name.c_str(), offer.repCost);
-    } else if (m_screen.getGameData()->getMoney() >= offer.price) {
-        // A captain with exactly the price can pay it.
+    } else if (service == KVContactServiceRank ? m_screen.getGameData()->getMoney() >= offer.price
+                                               : m_screen.getGameData()->getMoney() > offer.price) {
+        // A rank is sold for exactly its price; an edict or a permit wants
+        // credits to spare.
         offer.sheetId = service;
     } else {
         offer.text = kind.lackCredits;

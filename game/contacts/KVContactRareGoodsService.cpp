@@ -93,7 +93,7 @@ std::string KVContactRareGoodsService::demandList(KVEResourcesByResourceModel* r
 }
 
 bool KVContactRareGoodsService::affordable(int units, int unitPrice, int money) {
-    return units >= 1 && units * unitPrice <= money;
+    return units >= 1 && units * unitPrice < money;
 }
 
 // ---- The screen's side: the panel

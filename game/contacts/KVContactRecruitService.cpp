@@ -204,8 +204,8 @@ KVContactRecruitOffer KVContactRecruitService::offer(int purchaseId) const {
     if (!room) {
         offer.text = offer.officer ? " There are no empty cabins for a new officer."
                                    : "There are no empty beds in the barracks for another crew member.";
-    } else if (s.getGameData()->getMoney() >= offer.price) {
-        // A captain with exactly the price can pay it.
+    } else if (s.getGameData()->getMoney() > offer.price) {
+        // A recruit wants credits to spare beyond the price.
         offer.sheetId = purchaseId;
     } else {
         offer.text = rowFormat(offer.officer ? " However, we lack the %s required to recruit a %s as an officer."

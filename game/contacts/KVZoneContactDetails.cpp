@@ -55,6 +55,8 @@ constexpr float kDetailsCompactHeight = 820;
 // The room for the contact's name on its one line: from its start to the
 // right end of the name plate (290 points wide, centred at 246).
 constexpr float kNameRoom = 246 + 290 / 2 - 114;
+// The influence line's feet stand this far above the standing box's bottom edge.
+constexpr float kInfluenceLift = 8;
 
 CCScale9Sprite* detailsSlice(const char* frame, const engine::CCRect& insets, const CCSize& size, const CCPoint& anchor,
                              const CCPoint& position) {
@@ -258,8 +260,9 @@ void KVZoneContactDetails::buildHeaderPortrait(engine::CCNode* header, float top
 
 void KVZoneContactDetails::buildHeaderFigures(engine::CCNode* header, float top) {
     m_influenceLabel = label("", -1, kKVFontTableTitle, 0);
-    m_influenceLabel->setAnchorPoint(CCPoint(0.5f, 1));
-    m_influenceLabel->setPosition(CCPoint(215, top - 658));
+    // Its letters stand inside the standing box, above the box's lower border.
+    m_influenceLabel->setAnchorPoint(CCPoint(0.5f, 0));
+    m_influenceLabel->setPosition(CCPoint(215, top - 676 + kInfluenceLift));
     header->addChildWithZ(m_influenceLabel, 3);
     m_hoverLayer->addHover(m_influenceLabel,
                            makeHover("Contact Influence",

@@ -44,6 +44,7 @@ class KVContactStoryHooks;
 class KVContactServiceLevels;
 class KVECharacterRankModel;
 class KVEGameContactModel;
+class KVEGameContactTraitModel;
 class KVETalentModel;
 class KVEGridView;
 class KVELinearLayer;
@@ -242,6 +243,7 @@ private:
     // A tile whose service sells nothing here says so in a sentence.
     KVELinearLayer* showNothingOfferedPanel(int service);
     void addKnownTraits(KVELinearLayer* panel, float width);
+    engine::CCNode* knownTraitBox(KVEGameContactTraitModel* trait, float width);
     void addKnownLinks(KVELinearLayer* panel, float width);
     engine::CCNode* headingRow(const std::string& text, float width);
     engine::CCNode* bodyRow(const std::string& text, float width);

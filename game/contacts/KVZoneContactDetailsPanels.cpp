@@ -40,6 +40,10 @@ constexpr int kPanelsLinkHigh = 100;
 constexpr float kOfferColumnPitch = 150;
 // How far the offer's buttons hang below the bottom of its frame.
 constexpr float kOfferSheetFoot = 16;
+// A trait description up to two lines high keeps its box short; the icon
+// is drawn no larger than the short box leaves room for.
+constexpr float kTraitBoxShortText = 36;
+constexpr float kTraitBoxIconSide = 36;
 
 // The panel texts of the special discounts, by kind 31 to 40.
 const char* panelsDiscountText(int kind) {
@@ -157,7 +161,6 @@ KVELinearLayer* KVZoneContactDetails::showKnownDetails() {
 void KVZoneContactDetails::addKnownTraits(KVELinearLayer* panel, float w) {
     engine::CCArray* traits = m_contact->getTraits();
     const int total = traits != nullptr ? static_cast<int>(traits->count()) : 0;
-    if (total == 0) return;
     panel->addNode(headingRow("Traits", w));
     int hidden = 0;
     for (int i = 0; i < total; ++i) {
@@ -166,8 +169,7 @@ void KVZoneContactDetails::addKnownTraits(KVELinearLayer* panel, float w) {
             ++hidden;
             continue;
         }
-        panel->addNode(textArea(rowFormat("%s\n%s", trait->getName().c_str(), trait->getTraitDesc().c_str()), -1,
-                                kKVFontBodySmallWhite, 3, trait->getTraitIcon().c_str(), w));
+        panel->addNode(knownTraitBox(trait, w));
     }
     if (hidden == 0) return;
     const char* word = m_contact->isMale() ? "man" : "woman";
@@ -176,6 +178,37 @@ void KVZoneContactDetails::addKnownTraits(KVELinearLayer* panel, float w) {
                                          : rowFormat("%s has %d Traits that are currently unknown. A %s of intrigue.",
                                                      m_contact->getDisplayName().c_str(), hidden, word);
     panel->addNode(textArea(text, -1, kKVFontBodySmallWhite, 3, "icon_prop_rep.png", w - 30));
+}
+
+// A known trait in its box: the icon at the top left, the name beside it and
+// the description under the name; a description of more than two lines
+// makes the box taller.
+engine::CCNode* KVZoneContactDetails::knownTraitBox(KVEGameContactTraitModel* trait, float w) {
+    engine::CCLabelBMFont* text = label(trait->getTraitDesc().c_str(), -1, kKVFontBodySmallWhite, w - 60);
+    const bool tall = text->getContentSize().height > kTraitBoxShortText;
+    const float height = tall ? 98.0f : 70.0f;
+    engine::CCNode* box = engine::CCNode::create();
+    box->setContentSize(CCSize(w, height));
+    engine::extension::CCScale9Sprite* back =
+        KVEInterfaceBuilder::frameWithInsets("textarea_bg3.png", engine::CCRect(16, 16, 32, 32));
+    back->setContentSize(CCSize(w, height));
+    back->setAnchorPoint(CCPoint(0, 0));
+    box->addChildWithZ(back, 0);
+    if (engine::CCSprite* icon = engine::CCSprite::createWithSpriteFrameName(trait->getTraitIcon().c_str())) {
+        const float side = std::max(icon->getContentSize().width, icon->getContentSize().height);
+        icon->setScale(std::min(1.0f, kTraitBoxIconSide / side));
+        icon->setAnchorPoint(CCPoint(0, 1));
+        icon->setPosition(CCPoint(10, tall ? 64.0f : 50.0f));
+        box->addChildWithZ(icon, 1);
+    }
+    engine::CCLabelBMFont* name = label(trait->getName().c_str(), -1, kKVFontWhite, w - 60);
+    name->setAnchorPoint(CCPoint(0, 0));
+    name->setPosition(CCPoint(50, tall ? 68.0f : 40.0f));
+    box->addChildWithZ(name, 1);
+    text->setAnchorPoint(CCPoint(0, 0));
+    text->setPosition(CCPoint(50, tall ? 24.0f : 10.0f));
+    box->addChildWithZ(text, 1);
+    return box;
 }
 
 void KVZoneContactDetails::addKnownLinks(KVELinearLayer* panel, float w) {

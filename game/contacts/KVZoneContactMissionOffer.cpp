@@ -233,11 +233,12 @@ engine::extension::CCTableViewCell* KVZoneContactMissionOffer::tableCellAtIndex(
         title->setAnchorPoint(CCPoint(0, 1));
         title->setPosition(CCPoint(14, h - 18));
         cell->addChildWithZ(title, 1);
-        engine::CCLabelBMFont* route = label("", kOfferCellRoute, kKVFontTableTitle, w - 30);
+        engine::CCLabelBMFont* route = label("", kOfferCellRoute, kKVFontTableTitle, w - 76);
         route->setScale(0.9f);
         route->setAnchorPoint(CCPoint(1, 0.5f));
-        // Below the emblem that hangs from the row's top right.
-        route->setPosition(CCPoint(w - 16, h / 2 - 4));
+        // Left of the emblem that hangs from the row's top right (52 points
+        // down, 40 wide), which its line reaches.
+        route->setPosition(CCPoint(w - 60, h / 2 - 4));
         cell->addChildWithZ(route, 1);
         engine::CCLabelBMFont* leg = label("", kOfferCellLeg, kKVFontBodySmallBlue, w - 30);
         leg->setAnchorPoint(CCPoint(1, 0.5f));

@@ -78,6 +78,15 @@ float ownHeight(const char* frameName) {
     return frame != nullptr ? frame->getOriginalSize().height : 0;
 }
 
+// The name, banner, level and experience bar stand this much higher than
+// their places from the bottom edge, so the experience bar clears the credit
+// tray's footer across the bottom of the screen.
+float headerLift() {
+    constexpr float kBarBottom = 20;
+    constexpr float kBarClearance = 4;
+    return std::max(ownHeight("main_hud_footer.png") + kBarClearance - kBarBottom, 0.0f);
+}
+
 std::string detailText(const char* format, int a, int b, int c) {
     char buffer[160];
     std::snprintf(buffer, sizeof buffer, format, a, b, c);
@@ -279,11 +288,14 @@ void KVStatusCrewDetail::buildButtonBar() {
     engine::CCMenu* bar = engine::CCMenu::createWithArray(items);
     bar->alignItemsHorizontallyWithPadding(14);
     bar->setAnchorPoint(CCPoint(0, 0.5f));
-    bar->setPosition(CCPoint(size.width / 2, size.height - (compact ? 35 : 30)));
+    // The buttons' tops stay on the screen, just below its edge.
+    const float buttonHalf =
+        items->count() > 0 ? static_cast<CCNode*>(items->objectAtIndex(0))->boundingBox().size.height / 2 : 0.0f;
+    bar->setPosition(CCPoint(size.width / 2, size.height - std::max(compact ? 35.0f : 30.0f, buttonHalf + 1)));
     addChildWithZ(bar, 11);
-    CCNode* back = KVCrewPanelFrame::framePiece("textarea_bg5.png", CCRect(72, 25, 10, 5), CCSize(0, 0), CCPoint(0, 0));
-    const float backHeight = back->getContentSize().height * (compact ? 1.25f : 1.0f);
-    back->setContentSize(CCSize(compact ? 582.0f : 510.0f, backHeight));
+    const float backHeight = ownHeight("textarea_bg5.png") * (compact ? 1.25f : 1.0f);
+    CCNode* back = KVCrewPanelFrame::framePiece("textarea_bg5.png", CCRect(72, 25, 10, 5),
+                                                CCSize(compact ? 582.0f : 510.0f, backHeight), CCPoint(0, 0));
     back->setAnchorPoint(CCPoint(0.5f, 1));
     back->setPosition(CCPoint(size.width / 2, size.height));
     addChildWithZ(back, 10);
@@ -364,7 +376,8 @@ void KVStatusCrewDetail::refreshHeader() {
         label(m_member->getDisplayName().c_str(), kKVCrewDetailNameTag, kKVFontModalTitle, static_cast<int>(inner));
     name->setAnchorPoint(CCPoint(0.5f, 0));
     name->setScale(1.25f);
-    name->setPosition(CCPoint(w / 2, 86));
+    const float lift = headerLift();
+    name->setPosition(CCPoint(w / 2, 86 + lift));
     addChildWithZ(name, 0);
     engine::CCMenu* rename = engine::CCMenu::create(
         spriteButtonWithHover("btn_rename_normal", this, menu_selector(KVStatusCrewDetail::startRename),
@@ -373,7 +386,7 @@ void KVStatusCrewDetail::refreshHeader() {
     rename->setTag(kKVCrewDetailRenameTag);
     // Beside the name rather than over it.
     const float nameHalf = name->getContentSize().width * 1.25f / 2;
-    rename->setPosition(CCPoint(w / 2 + nameHalf + 36, 94 + name->getContentSize().height * 1.25f / 2));
+    rename->setPosition(CCPoint(w / 2 + nameHalf + 36, 94 + lift + name->getContentSize().height * 1.25f / 2));
     addChildWithZ(rename, 0);
     const std::string bannerName = std::string("small_") + factionBannerImage(m_member->getFactionId());
     if (engine::CCSprite* banner = engine::CCSprite::createWithSpriteFrameName(bannerName.c_str())) {
@@ -381,7 +394,7 @@ void KVStatusCrewDetail::refreshHeader() {
         banner->setAnchorPoint(CCPoint(1, 0.5f));
         const int offset =
             std::max(static_cast<int>(inner * 0.25f + 50), static_cast<int>(name->getContentSize().width * 0.5f + 10));
-        banner->setPosition(CCPoint(w / 2 - static_cast<float>(offset), 80));
+        banner->setPosition(CCPoint(w / 2 - static_cast<float>(offset), 80 + lift));
         m_centreLayer->addChildWithZ(banner, 0);
     }
     KVECharacterLevelModel* current = m_member->getCurrentLevel();
@@ -394,14 +407,14 @@ void KVStatusCrewDetail::refreshHeader() {
                                       : detailText("Level %d (Max Level, %d XP)", level, xp, 0);
     engine::CCLabelBMFont* levelLabel = label(levelText.c_str(), kKVCrewDetailLevelTag, kKWGFontSmallBlue, 0);
     levelLabel->setAnchorPoint(CCPoint(0.5f, 0));
-    levelLabel->setPosition(CCPoint(w / 2, 50));
+    levelLabel->setPosition(CCPoint(w / 2, 50 + lift));
     m_centreLayer->addChildWithZ(levelLabel, 0);
     const float floor = current != nullptr ? static_cast<float>(current->getXp()) : 0.0f;
     const float ceiling = next != nullptr ? static_cast<float>(next->getXp()) : floor;
     CCNode* bar = slimProgressBar(0, static_cast<int>(inner / 2), false, static_cast<float>(xp) - floor,
                                   std::max(ceiling - floor, 1.0f));
     bar->setTag(kKVCrewDetailXpBarTag);
-    bar->setPosition(CCPoint(w / 2 - inner / 4, 20));
+    bar->setPosition(CCPoint(w / 2 - inner / 4, 20 + lift));
     m_centreLayer->addChildWithZ(bar, 0);
     addFigure(false);
 }

@@ -45,6 +45,9 @@ constexpr int kEquipDeviceFreakTrait = 71;
 constexpr int kEquipLockedCharacterType = 7;
 constexpr int kEquipDealerGroups = 100;
 constexpr int kEquipTitleTag = 100;
+// An open weapon, armor or gear list stands over the panel's own window,
+// whose title is drawn at z 5.
+constexpr int kEquipOpenListZ = 6;
 const CCSize kEquipPanelSize(658, 250);
 
 std::string equipFormat(const char* format, int a, int b) {
@@ -412,7 +415,7 @@ void KVStatusCrewEquip::openList(CCNode* list, bool weaponList) {
     m_openList = list;
     // The list answers the back key while it is open.
     setKeypadEnabled(false);
-    addChildWithZ(list, 1);
+    addChildWithZ(list, kEquipOpenListZ);
     if (m_compact && m_scrollContent != nullptr) {
         m_scrollContent->setVisible(false);
     }

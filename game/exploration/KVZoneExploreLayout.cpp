@@ -11,6 +11,7 @@
 #include "engine/CCMenu.h"
 #include "engine/CCMenuItemSprite.h"
 #include "engine/CCSprite.h"
+#include "engine/extensions/CCScale9Sprite.h"
 #include "game/exploration/KVZoneExplore.h"
 #include "game/map/KVLinkId.h"
 #include "game/map/KVMapShipSprite.h"
@@ -55,6 +56,26 @@ const char* explorePlanetSizeName(int size) {
         return "Huge";
     default:
         return "Unknown";
+    }
+}
+
+// On a compact screen the tabs stand in a centre box (138 points a tab and
+// 20 more), flanked by a header on either side, under the menu at 62.
+void addCompactTabBox(engine::CCNode* screen, float centreX, unsigned int tabs) {
+    const float width = 138.0f * static_cast<float>(tabs) + 20;
+    if (auto* box = engine::extension::CCScale9Sprite::createWithSpriteFrameName("ui_table6_centerbox.png")) {
+        box->setContentSize(CCSize(width, 64));
+        box->setAnchorPoint(CCPoint(0.5f, 1));
+        box->setPosition(CCPoint(centreX, 94));
+        screen->addChildWithZ(box, kExploreStashMenuZ - 1);
+    }
+    for (const float side : {-1.0f, 1.0f}) {
+        engine::CCSprite* header = engine::CCSprite::createWithSpriteFrameName("ui_table6_header.png");
+        if (header == nullptr) continue;
+        header->setFlipX(side > 0);
+        header->setAnchorPoint(CCPoint(side < 0 ? 1.0f : 0.0f, 1));
+        header->setPosition(CCPoint(centreX + side * width / 2, 94));
+        screen->addChildWithZ(header, kExploreStashMenuZ - 1);
     }
 }
 
@@ -157,6 +178,7 @@ void KVZoneExplore::buildStashMenu() {
         menu = engine::CCMenu::create(explore, m_stashButton, nullptr);
         menu->alignItemsHorizontallyWithPadding(4);
         menu->setPosition(CCPoint(size.width / 2, 62));
+        addCompactTabBox(this, size.width / 2, 2);
     } else {
         m_stashButton =
             menuButtonWithHover("ui_hexmenu_stash", this, menu_selector(KVZoneExplore::openStash), "Hidden Loot",

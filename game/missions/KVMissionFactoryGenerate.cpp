@@ -358,10 +358,11 @@ void KVMissionFactory::storeNewMission() {
     m_mission->setId(static_cast<int>(getGameDb()->insertGameMission(m_mission)));
 }
 
-// A payment held back by a share step that no later segment collected is
-// paid with the mission's last step, so it is never lost.
+// A payment held back by a share step of the mission's last segment, which
+// no later segment collects, is paid with the mission's last step, so it is
+// never lost. One the last segment's steps have carried stays as it is.
 void KVMissionFactory::settleHeldPayment() {
-    if (m_heldPayment < 1 || m_step == nullptr) return;
+    if (m_heldPayment < 1 || m_step == nullptr || m_heldPaymentSegmentId != m_segmentId) return;
     m_step->setPayment(m_step->getPayment() + m_heldPayment);
     getGameDb()->updateGameMissionStep(m_step);
     m_heldPayment = 0;

@@ -167,8 +167,8 @@ void KVMissionFactory::addStep(int actionId, const std::string& title, const std
     if (zone->getId() == -1) ++m_missingZones;
 }
 
-// The held share of an earlier segment goes to the first step priced after
-// it, once: the steps after that one are priced without it.
+// The held share of the segment before goes whole to every step of the
+// segment after it; adding the segment after that drops it.
 void KVMissionFactory::priceStep(KVEGameMissionStepModel* step, int jumps) {
     int payment = stepBase(step->getMissionActionId());
     if (step->getMissionActionId() == kSurveyAction) {
@@ -181,8 +181,6 @@ void KVMissionFactory::priceStep(KVEGameMissionStepModel* step, int jumps) {
     step->setPayment(payment);
     if (m_heldPayment >= 1 && m_segmentId != m_heldPaymentSegmentId) {
         payment += m_heldPayment;
-        m_heldPayment = 0;
-        m_heldPaymentSegmentId = -1;
     }
     if (payment < 1) {
         step->setPayment(payment);

@@ -46,7 +46,8 @@ void rollerCompact(KVRollerLayout& layout, int width, int avail) {
             layout.cardRowMargin += row / 2;
         }
         rollerScaleCards(layout, std::min(ratio, fit));
-        if (layout.cardRowMargin == 0) layout.cardRowMargin = rollerCentredMargin(width, layout);
+        // Centred for the cards' new size, not the whole cards'.
+        layout.cardRowMargin = rollerCentredMargin(width, layout);
     }
     const int r = std::min(layout.cardRowMargin / 2, 60);
     layout.panelSize = engine::CCSize(static_cast<float>(width / 2 - r - 50), 192);
@@ -87,11 +88,12 @@ int rollerRowStart(const KVRollerLayout& layout, bool compact) {
     return std::max(layout.cardRowMargin + (compact ? 15 : 60), kRollerLeastRowStart);
 }
 
-// The row's last card must end inside the screen: the first card's lead can
-// push a row that only just fits the width past the right edge.
+// The row's last card must end inside the screen, as far from the right
+// edge as the row's start keeps at least from the left: the first card's
+// lead can push a row that only just fits the width past the right edge.
 void rollerKeepRowOnScreen(KVRollerLayout& layout, int width, bool compact) {
     const float start = static_cast<float>(rollerRowStart(layout, compact));
-    const float room = (width - start - 4 * layout.cardGap) / 5;
+    const float room = (width - start - kRollerLeastRowStart - 4 * layout.cardGap) / 5;
     if (room > 0 && room < layout.cardSize.width) {
         rollerScaleCards(layout, room / kRollerCardWidth);
     }

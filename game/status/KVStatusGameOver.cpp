@@ -99,10 +99,12 @@ bool KVStatusGameOver::init(int) {
     const CCSize size = getContentSize();
     addBackground();
     addScreenBorders(size, this);
-    engine::CCMenu* back = engine::CCMenu::create(
-        menuItem("btn_floating_back", this, menu_selector(KVStatusGameOver::backToMainMenu)), nullptr);
+    engine::CCMenuItem* backItem = menuItem("btn_floating_back", this, menu_selector(KVStatusGameOver::backToMainMenu));
+    engine::CCMenu* back = engine::CCMenu::create(backItem, nullptr);
     back->alignItemsVertically();
-    back->setPosition(CCPoint(size.width - 135, size.height - 30));
+    // Its top stays on the screen, a little below the edge.
+    const float backHalf = backItem->getContentSize().height / 2;
+    back->setPosition(CCPoint(size.width - 135, size.height - std::max(30.0f, backHalf + 4)));
     addChildWithZ(back, 1);
     addFrameAndTitle();
     m_contentLayer = engine::CCLayer::create();

@@ -572,7 +572,8 @@ engine::CCNode* KVStatusMissionStepList::stepTextBox(const std::string& text, fl
     m_texts.push_back(text);
     engine::CCNode* box = textBox(text, -1, kKVFontBodySmallWhite, 3, "", e - 40);
     engine::CCNode* background = box->getChildByTag(kStepsBoxBackgroundTag);
-    background->setContentSize(CCSize(e + 20, background->getContentSize().height));
+    // As wide as the pane's other boxes: wider, its right end was cut off.
+    background->setContentSize(CCSize(e, background->getContentSize().height));
     return box;
 }
 
@@ -580,7 +581,7 @@ void KVStatusMissionStepList::addStepBanner(engine::CCNode* box, float e, int fa
     engine::CCSprite* banner = engine::CCSprite::createWithSpriteFrameName(factionBannerImage(factionId));
     banner->setAnchorPoint(CCPoint(0, 0));
     banner->setScale(0.3f);
-    banner->setPosition(CCPoint(e - 28, box->getContentSize().height - 70));
+    banner->setPosition(CCPoint(e - 34, box->getContentSize().height - 70));
     box->addChildKeepZ(banner);
     KVRegionMap* map = static_cast<KVRegionMap*>(getRegionMap());
     KVECharacterRankModel* rank = map->getCharacterRank(factionId);

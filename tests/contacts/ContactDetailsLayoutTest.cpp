@@ -1,9 +1,10 @@
 // The layout check (tests/support/LayoutTable.h) over the contact details
 // screen at the desktop, phone and tablet design sizes: the services grid,
-// the Known Details panel, an armor dealer's offer, a discount's track, the
+// the Known Details panel (with known traits too), an armor dealer's offer, a discount's track, the
 // grades an envoy sells, the pardons and recruiting.
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "engine/CCMenu.h"
@@ -20,10 +21,15 @@ namespace {
 class ContactDetailsLayoutTest : public layoutcheck::ScreenTableTest<ContactStage, ContactDetailsLayoutTest> {
 public:
     // The contact's screen in a fixed state, with the panel of the service
-    // open (0: none).
-    engine::CCNode* contactWith(const SeededContact& seed, int service) {
+    // open (0: none), knowing the traits named.
+    engine::CCNode* contactWith(const SeededContact& seed, int service, const std::vector<int>& known = {}) {
         const int contactId = seedContact(seed);
         seedTrait(contactId, 7);
+        for (int trait : known) {
+            seedTrait(contactId, trait);
+            changeSave("UPDATE GameContactTrait SET characterKnows = 1 WHERE traitId = " + std::to_string(trait) +
+                       " AND gameContactId = " + std::to_string(contactId) + ";");
+        }
         KVZoneContactDetails* screen = openContact(contactId);
         if (screen == nullptr) return nullptr;
         screen->getFactionRank()->setRep(0);
@@ -45,6 +51,10 @@ const layoutcheck::TableScreen<ContactDetailsLayoutTest> kContactScreens[] = {
     {"KnownDetails",
      [](ContactDetailsLayoutTest& t) {
          return t.contactWith({74, 12, 40}, KVContactServiceKnownDetails);
+     }},
+    {"KnownTraits",
+     [](ContactDetailsLayoutTest& t) {
+         return t.contactWith({74, 12, 40}, KVContactServiceKnownDetails, {22, 67});
      }},
     {"ArmorOffer",
      [](ContactDetailsLayoutTest& t) {

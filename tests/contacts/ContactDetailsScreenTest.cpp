@@ -93,6 +93,61 @@ TEST_F(ContactDetailsTest, EscapeClosesAnOpenPanelBeforeItLeaves) {
     EXPECT_EQ(detailsOnStage<KVZoneContactDetails>(), screen);
 }
 
+// Whether a sprite under node shows the sheet frame.
+bool showsFrameUnder(engine::CCNode* node, const std::string& frame) {
+    if (spriteShowsFrame(node, frame)) return true;
+    for (engine::CCNode* child : childrenOf<engine::CCNode>(node)) {
+        if (showsFrameUnder(child, frame)) return true;
+    }
+    return false;
+}
+
+// Known Details always heads the traits, even of a contact without one; a
+// known trait stands in its box with its group's icon, a hidden one is only
+// counted.
+TEST_F(ContactDetailsTest, KnownDetailsHeadsTheTraitsAndShowsEachKnownOneWithItsIcon) {
+    const struct {
+        const char* name;
+        std::vector<int> hidden, known;  // ContactTrait ids
+        const char* shownName;           // of the known trait, or null
+        const char* icon;
+        bool counted;  // the sentence on the hidden traits
+    } cases[] = {
+        {"no trait", {}, {}, nullptr, nullptr, false},
+        {"one hidden", {7}, {}, nullptr, nullptr, true},
+        {"one known", {}, {67}, "Hawk", "icon_ctrait_4.png", false},
+        {"known and hidden", {7}, {22}, "Patriot", "icon_ctrait_2.png", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const int contactId = seedContact({});
+        for (int trait : c.hidden) seedTrait(contactId, trait);
+        for (int trait : c.known) {
+            seedTrait(contactId, trait);
+            changeSave("UPDATE GameContactTrait SET characterKnows = 1 WHERE traitId = " + std::to_string(trait) +
+                       " AND gameContactId = " + std::to_string(contactId) + ";");
+        }
+        KVZoneContactDetails* screen = openContact(contactId);
+        ASSERT_NE(screen, nullptr);
+        ASSERT_TRUE(screen->showServicePanel(KVContactServiceKnownDetails));
+        engine::CCNode* panel = screen->getPanel();
+        EXPECT_TRUE(showsLabelText(panel, "Traits"));
+        if (c.shownName != nullptr) {
+            EXPECT_TRUE(showsLabelText(panel, c.shownName));
+            EXPECT_TRUE(showsFrameUnder(panel, c.icon));
+        }
+        bool counted = false;
+        for (const std::string& text : labelTextsUnder(panel)) {
+            if (text.find("currently unknown") != std::string::npos) counted = true;
+        }
+        EXPECT_EQ(counted, c.counted);
+        backKey();
+        advance(0.3f);
+        backKey();
+        advance(0.6f);
+    }
+}
+
 TEST_F(ContactDetailsTest, TheArmorDealerOffersDetailsMissionsAndArmorAtItsStanding) {
     KVZoneContactDetails* screen = openContact(seedContact({74, 12, 40}));
     ASSERT_NE(screen, nullptr);

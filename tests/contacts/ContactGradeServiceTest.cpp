@@ -85,11 +85,11 @@ const GradeCase kGradeCases[] = {
     // Rank 12: 13,000 credits, 4 Personal Rep, 120 Effective Rep, 50 influence.
     {"RankTwelveAtTurnTwenty", KVContactServiceRank, {11, 20000, 20, 130, 60}, 12, 7000, 126, 35, 7},
     {"RankOneWithExactlyThePrice", KVContactServiceRank, {0, 1000, 100, 60, 90}, 1, 0, 56, 102, 7},
-    // An edict's and a permit's money test accepts exactly the price, as its
-    // refusal ("We lack the Credits") says.
-    {"EdictOneWithExactlyThePrice", KVContactServiceEdict, {0, 1000, 100, 60, 90}, 1, 0, 54, 101, 5},
+    // An edict and a permit want a credit more than the price.
+    {"EdictOneWithACreditToSpare", KVContactServiceEdict, {0, 1001, 100, 60, 90}, 1, 1, 54, 101, 5},
+    {"EdictOneWithExactlyThePrice", KVContactServiceEdict, {0, 1000, 100, 60, 90}, 0, 1000, 60, 100, -1},
     {"PermitTwoAtTurnTwenty", KVContactServicePermit, {1, 5000, 20, 60, 90}, 2, 200, 56, 35, 6},
-    {"PermitOneWithExactlyThePrice", KVContactServicePermit, {0, 1600, 40, 60, 90}, 1, 0, 58, 41, 6},
+    {"PermitOneWithExactlyThePrice", KVContactServicePermit, {0, 1600, 40, 60, 90}, 0, 1600, 60, 40, -1},
     // Refused when the purchase runs: nothing charged, nothing written.
     {"RankOneShortOfCredits", KVContactServiceRank, {0, 999, 20, 60, 90}, 0, 999, 60, 20, -1},
     {"EdictTwoShortOfInfluence", KVContactServiceEdict, {1, 90000, 20, 60, 19}, 1, 90000, 60, 20, -1},

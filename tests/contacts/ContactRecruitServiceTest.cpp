@@ -79,7 +79,9 @@ struct RecruitCase {
 
 const RecruitCase kRecruitCases[] = {
     {"Crew", KVContactServiceRecruit, 10000, 6000, 1},
-    {"CrewWithExactlyThePrice", KVContactServiceRecruit, 4000, 0, 1},
+    // A recruit wants a credit more than the price.
+    {"CrewWithACreditToSpare", KVContactServiceRecruit, 4001, 1, 1},
+    {"CrewWithExactlyThePrice", KVContactServiceRecruit, 4000, 4000, 0},
     {"OfficerPaysForTheCabin", KVContactServiceRecruitOfficer, 10000, 3500, 1},
     {"OfficerOneCreditShort", KVContactServiceRecruitOfficer, 6499, 6499, 0},
     // The contact finds no second job: nothing to buy, whatever asks.

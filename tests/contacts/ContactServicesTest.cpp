@@ -440,9 +440,9 @@ TEST(ContactRareGoodsRules, PriceAndRestockFollowTheLevel) {
         EXPECT_EQ(KVContactRareGoodsService::unitPrice(row.level, 1000), row.price) << row.level;
         EXPECT_EQ(KVContactRareGoodsService::restockTurns(row.level), row.restock) << row.level;
     }
-    // A captain with exactly the total can pay; nothing is no purchase.
-    EXPECT_TRUE(KVContactRareGoodsService::affordable(4, 250, 1000));
-    EXPECT_FALSE(KVContactRareGoodsService::affordable(5, 250, 1000));
+    // The total must stay below the captain's money; nothing is no purchase.
+    EXPECT_TRUE(KVContactRareGoodsService::affordable(3, 250, 1000));
+    EXPECT_FALSE(KVContactRareGoodsService::affordable(4, 250, 1000));
     EXPECT_FALSE(KVContactRareGoodsService::affordable(0, 250, 1000));
 }
 
@@ -455,8 +455,8 @@ TEST_F(ContactServicesTest, RareGoodsFillTheHoldUpToTheMoneyAndWaitForTheNextSup
     ASSERT_TRUE(screen->showServicePanel(KVContactServiceRareGoods));  // learns the unit price
     const int unitPrice = screen->getPurchaseUnitPrice();
     ASSERT_GT(unitPrice, 0);
-    // Money for exactly three units: the slider offers three and the captain
-    // can pay for them.
+    // Money for exactly three units: the slider offers three, but a total
+    // equal to the captain's money is refused; a credit more pays for them.
     game()->setMoney(3 * unitPrice);
     ASSERT_TRUE(screen->showServicePanel(KVContactServiceRareGoods));
     ASSERT_EQ(screen->getPurchaseUnits(), 3);
@@ -465,11 +465,17 @@ TEST_F(ContactServicesTest, RareGoodsFillTheHoldUpToTheMoneyAndWaitForTheNextSup
     const int shipId = map->getShipSprite()->getShip()->getId();
     const int aboard = map->getGameDb()->sumShipCargo(shipId);
     screen->performService(KVContactServiceRareGoods, 0);
+    EXPECT_EQ(map->getGameDb()->sumShipCargo(shipId), aboard);
+    EXPECT_EQ(game()->getMoney(), 3 * unitPrice);
+    game()->setMoney(3 * unitPrice + 1);
+    ASSERT_TRUE(screen->showServicePanel(KVContactServiceRareGoods));
+    ASSERT_EQ(screen->getPurchaseUnits(), 3);
+    screen->performService(KVContactServiceRareGoods, 0);
     EXPECT_EQ(committed(rowFormat("SELECT sum(cargoCount) FROM ShipCargo WHERE gameShipId = %d AND cargoTypeId = %d;",
                                   shipId, resource)),
               3);
     EXPECT_EQ(map->getGameDb()->sumShipCargo(shipId), aboard + 3);
-    EXPECT_EQ(committed("SELECT money FROM GameData;"), 0);
+    EXPECT_EQ(committed("SELECT money FROM GameData;"), 1);
     EXPECT_EQ(committed("SELECT turn FROM GameData;"), 35);
     EXPECT_EQ(contactValue("contactRep"), 40 - repCost);
     EXPECT_EQ(contactValue("contactUsedTurn"), 35 + KVContactRareGoodsService::restockTurns(level));

@@ -28,6 +28,8 @@
 #include "game/crew/KVStatusCrewEquip.h"
 #include "game/crew/KVStatusCrewGearList.h"
 #include "game/crew/KVStatusCrewWeaponList.h"
+#include "game/map/KVScreenId.h"
+#include "game/map/KVScreens.h"
 #include "game/crew/KVStatusCrewStudio.h"
 #include "game/crew/KVStatusJobList.h"
 #include "game/crew/KVStatusTalentList.h"
@@ -50,10 +52,21 @@ struct CrewLayoutScreen {
     const char* name;
     // Builds the screen in its fixed state; answers the node to check.
     std::function<engine::CCNode*(CrewStage&, KVRegionMap*)> build;
-    bool screenshot = false;  // keep a picture of it under the build's screenshots
-    bool figure = false;      // the member's figure shows on it
-    int detailPanel = 0;      // the detail screen's panel opened over it once shown (0 none)
+    bool screenshot = false;          // keep a picture of it under the build's screenshots
+    bool figure = false;              // the member's figure shows on it
+    int detailPanel = 0;              // the detail screen's panel opened over it once shown (0 none)
+    const char* seenTitle = nullptr;  // a title that must be in sight, not under another picture
 };
+
+// The first label under node that reads text; null when none does.
+engine::CCLabelBMFont* labelReading(engine::CCNode* node, const std::string& text) {
+    auto* label = dynamic_cast<engine::CCLabelBMFont*>(node);
+    if (label != nullptr && text == label->getString()) return label;
+    for (engine::CCNode* child : childrenOf<engine::CCNode>(node)) {
+        if (engine::CCLabelBMFont* found = labelReading(child, text)) return found;
+    }
+    return nullptr;
+}
 
 class CrewLayoutTest : public CrewStage, public ::testing::WithParamInterface<layoutcheck::DesignSize> {
 public:
@@ -75,12 +88,36 @@ engine::CCNode* captainDetail(KVRegionMap* map) {
     return KVStatusCrewDetail::create(map->getShipSprite()->getCaptain(), map);
 }
 
+// The equipment panel with the primary weapon's or the first gear's list
+// opened over it, as the player opens them.
+constexpr int kWeaponListOverEquipment = 100;
+constexpr int kGearListOverEquipment = 101;
+
 // Opens a panel over a detail screen that is shown, as the player opens it
 // (the panel's button on the detail).
 void openDetailPanel(engine::CCNode* screen, int panel) {
     auto* detail = dynamic_cast<KVStatusCrewDetail*>(screen);
     if (detail == nullptr || panel == 0) return;
-    if (panel == kKVCrewDetailEquipment) {
+    if (panel == kWeaponListOverEquipment || panel == kGearListOverEquipment) {
+        detail->toggleEquipmentPanel(nullptr);
+        auto* equipment = findDescendant<KVStatusCrewEquip>(detail);
+        ASSERT_NE(equipment, nullptr);
+        // The lists as the app makes them for the panel that opens them.
+        KVScreens::install(KVScreenId::CrewWeaponList, [](const KVScreenArgs& args) -> engine::CCNode* {
+            auto* owner = static_cast<KVStatusCrewEquip*>(args.caller);
+            return KVStatusCrewWeaponList::create(owner->getCrewMember(), args.mode, 0, args.regionMap);
+        });
+        KVScreens::install(KVScreenId::CrewGearList, [](const KVScreenArgs& args) -> engine::CCNode* {
+            return KVStatusCrewGearList::create(args.id, args.mode, args.regionMap);
+        });
+        if (panel == kWeaponListOverEquipment) {
+            equipment->changePrimaryWeapon(nullptr);
+        } else {
+            equipment->changeGear1(nullptr);
+        }
+        KVScreens::uninstall(KVScreenId::CrewWeaponList);
+        KVScreens::uninstall(KVScreenId::CrewGearList);
+    } else if (panel == kKVCrewDetailEquipment) {
         detail->toggleEquipmentPanel(nullptr);
     } else {
         detail->toggleStudioPanel(nullptr);
@@ -141,6 +178,10 @@ const std::vector<CrewLayoutScreen>& crewLayoutScreens() {
          [](CrewStage&, KVRegionMap* map) { return KVStatusJobList::create(map->getShipSprite()->getCaptain(), map); }},
         {"Equipment", [](CrewStage&, KVRegionMap* map) { return captainDetail(map); }, true, false,
          kKVCrewDetailEquipment},
+        {"WeaponListOverEquipment", [](CrewStage&, KVRegionMap* map) { return captainDetail(map); }, true, false,
+         kWeaponListOverEquipment, "Equip Primary Weapon"},
+        {"GearListOverEquipment", [](CrewStage&, KVRegionMap* map) { return captainDetail(map); }, true, false,
+         kGearListOverEquipment, "Equip Gear"},
         {"ArmorList",
          [](CrewStage&, KVRegionMap* map) {
              return KVStatusCrewArmorList::create(map->getShipSprite()->getCaptain(), kKVEquipListEquip, 0, map);
@@ -197,6 +238,10 @@ TEST_P(CrewLayoutTest, CrewScreensKeepTheirTextsApartAndOnScreen) {
         EXPECT_FALSE(layoutcheck::placedLabels(screen, windowSize()).empty()) << entry.name << " shows no text";
         const std::vector<std::string> faults = layoutcheck::layoutAndTapFaults(screen, windowSize());
         EXPECT_TRUE(faults.empty()) << size.name << " " << entry.name << ":\n  " << ::testing::PrintToString(faults);
+        if (entry.seenTitle != nullptr) {
+            EXPECT_TRUE(layoutcheck::showsOnScreen(labelReading(screen, entry.seenTitle), screen, windowSize()))
+                << size.name << " " << entry.name << " hides its title " << entry.seenTitle;
+        }
         if (entry.figure) {
             engine::CCNode* figure = screen->getChildByTag(kKVCrewDetailFigureTag);
             EXPECT_TRUE(figure != nullptr && layoutcheck::showsOnScreen(figure, screen, windowSize()))

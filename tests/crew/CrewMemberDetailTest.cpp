@@ -12,6 +12,7 @@
 #include "db/KWGGameDb.h"
 #include "engine/CCArray.h"
 #include "engine/CCDictionary.h"
+#include "engine/CCLabelBMFont.h"
 #include "game/crew/KVCrewStatsSheet.h"
 #include "game/crew/KVStatusCrewDetail.h"
 #include "game/crew/KVStatusCrewGearList.h"
@@ -23,6 +24,7 @@
 #include "models/KVEJobModel.h"
 #include "models/KVEWeaponModel.h"
 #include "models/KVXGameDataModel.h"
+#include "ui/base/KVLayer.h"
 #include "tests/support/LayoutCheck.h"
 
 namespace {
@@ -268,6 +270,42 @@ TEST_F(CrewMemberDetailTest, InSpaceTheDismissalIsRefused) {
     EXPECT_TRUE(detailShows(detail, "To the Airlock?"));
     detail->onDialogResult(kKVCrewDetailDismissDialog, -1);
     EXPECT_EQ(committed("SELECT count(*) FROM GameCharacter WHERE _id = " + detailId(member->getId())), 1);
+}
+
+// A fight pending when the screen opens locks the member's equipment, looks
+// and name for as long as the screen lives, even once the fight is over; a
+// screen opened in peace opens the equipment.
+TEST_F(CrewMemberDetailTest, AScreenOpenedDuringAFightKeepsEquipmentLooksAndNameLocked) {
+    KVEGameCharacterModel* member = plainMember();
+    ASSERT_NE(member, nullptr);
+    changeSave("DELETE FROM GameCombatPending; INSERT INTO GameCombatPending (combatType, combatTurn) VALUES (1, 0);");
+    KVStatusCrewDetail* locked = KVStatusCrewDetail::create(member, map.get());
+    ASSERT_NO_FATAL_FAILURE(show(locked));
+    changeSave("DELETE FROM GameCombatPending;");
+    const struct {
+        const char* name;
+        void (KVStatusCrewDetail::*command)(engine::CCObject*);
+        const char* toast;
+    } cases[] = {
+        {"Equipment", &KVStatusCrewDetail::toggleEquipmentPanel, "Equipment is locked during combat"},
+        {"Visual Studio", &KVStatusCrewDetail::toggleStudioPanel, "Customization is locked during combat"},
+        {"Rename", &KVStatusCrewDetail::startRename, "Customization is locked during combat"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        locked->removeChildByTag(kKVToastTag, true);
+        (locked->*c.command)(nullptr);
+        auto* toast = dynamic_cast<engine::CCLabelBMFont*>(locked->getChildByTag(kKVToastTag));
+        ASSERT_NE(toast, nullptr) << "the refusal is told";
+        EXPECT_STREQ(toast->getString(), c.toast);
+        EXPECT_EQ(locked->getOpenPanel(), kKVCrewDetailStats) << "the stats stay";
+    }
+
+    KVStatusCrewDetail* free = KVStatusCrewDetail::create(member, map.get());
+    ASSERT_NO_FATAL_FAILURE(show(free));
+    free->toggleEquipmentPanel(nullptr);
+    EXPECT_EQ(free->getOpenPanel(), kKVCrewDetailEquipment);
+    EXPECT_EQ(free->getChildByTag(kKVToastTag), nullptr);
 }
 
 // ---- The weapon and gear lists

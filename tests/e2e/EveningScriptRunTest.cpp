@@ -2,7 +2,8 @@
 // (evening.script beside this file): New Game with the Tracker, a town of the
 // home quadrant reached through the atlas, landing; at the hub a prince the
 // captain knows met by his tile, a mission of his asked for, its offer looked
-// at and accepted, a rank bought from him; the status screens looked at on
+// at and accepted, a rank bought from him and his Known Details opened by
+// their tile after the rank's panel closed; the status screens looked at on
 // the way, saved at the system menu and quit. The game is started again, the
 // captain continued and saved at once: turn, place, money, cargo, crew,
 // missions and log must be what was saved. The evening also goes on from
@@ -107,15 +108,15 @@ constexpr int kFirstRankPrice = 1000;
 const std::string kEveningContinue = GameRun::continueCaptainSteps("evening-script-25-continued");
 
 const char* const kEveningSteps[] = {
-    "evening-script-01-template", "evening-script-02-profile",  "evening-script-03-map",
-    "evening-script-04-world",    "evening-script-05-orbit",    "evening-script-06-hub",
-    "evening-script-07-contacts", "evening-script-08-contact",  "evening-script-09-goals",
-    "evening-script-10-offer",    "evening-script-11-accepted", "evening-script-12-rank",
-    "evening-script-13-promoted", "evening-script-14-hub",      "evening-script-15-ship-status",
-    "evening-script-16-cargo",    "evening-script-17-missions", "evening-script-18-contacts",
-    "evening-script-19-factions", "evening-script-20-rumors",   "evening-script-21-log",
-    "evening-script-22-scores",   "evening-script-23-awards",   "evening-script-24-saved",
-    "evening-script-25-continued"};
+    "evening-script-01-template",    "evening-script-02-profile",        "evening-script-03-map",
+    "evening-script-04-world",       "evening-script-05-orbit",          "evening-script-06-hub",
+    "evening-script-07-contacts",    "evening-script-08-contact",        "evening-script-09-goals",
+    "evening-script-10-offer",       "evening-script-11-accepted",       "evening-script-12-rank",
+    "evening-script-13-promoted",    "evening-script-13a-known-details", "evening-script-14-hub",
+    "evening-script-15-ship-status", "evening-script-16-cargo",          "evening-script-17-missions",
+    "evening-script-18-contacts",    "evening-script-19-factions",       "evening-script-20-rumors",
+    "evening-script-21-log",         "evening-script-22-scores",         "evening-script-23-awards",
+    "evening-script-24-saved",       "evening-script-25-continued"};
 
 const char* const kWildernessSteps[] = {
     "evening-script-30-refuelled", "evening-script-31-wild-world", "evening-script-32-wild-orbit",

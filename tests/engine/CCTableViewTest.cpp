@@ -48,7 +48,12 @@ public:
 // Logs "pressed 3", "highlight 3", ... with the cell's row.
 class Listener : public engine::extension::CCTableViewDelegate {
 public:
-    void tableCellTouched(CCTableView*, CCTableViewCell* cell) override { add("touched", cell); }
+    void tableCellTouched(CCTableView* table, CCTableViewCell* cell) override {
+        add("touched", cell);
+        if (hideOnTouch) {
+            table->setVisible(false);  // as a screen does that opens a panel over its list
+        }
+    }
     void tableCellHighlight(CCTableView*, CCTableViewCell* cell) override { add("highlight", cell); }
     void tableCellUnhighlight(CCTableView*, CCTableViewCell* cell) override { add("unhighlight", cell); }
     void tableCellPressed(CCTableView*, CCTableViewCell* cell, const CCPoint&) override { add("pressed", cell); }
@@ -65,6 +70,7 @@ public:
     std::vector<std::string> events;
     int recycled = 0;
     int scrolls = 0;
+    bool hideOnTouch = false;
 
 private:
     void add(const char* what, CCTableViewCell* cell) {
@@ -224,6 +230,44 @@ TEST_F(CCTableViewTest, SecondFingerOnlyUnhighlightsTheTouchedCell) {
     end(70, 120, 1);
     end(60, 150, 0);
     EXPECT_EQ(listener.take(), EventsTableView{});
+}
+
+// A list hidden while a finger is on it (by its own tap, or before the finger
+// lifts) lets go of that finger: shown again, its next tap is a tap, not a
+// second finger.
+TEST_F(CCTableViewTest, ListHiddenUnderTheFingerAnswersTheNextTapOnceShownAgain) {
+    struct Case {
+        const char* name;
+        bool hiddenByItsTap;
+        EventsTableView atRelease;
+    };
+    const Case cases[] = {
+        {"hidden by its tap", true, {"pressed 0", "highlight 0", "unhighlight 0", "released 0", "touched 0"}},
+        {"hidden before the finger lifts", false, {"pressed 0", "highlight 0", "unhighlight 0", "released 0"}},
+    };
+    for (const Case& c : cases) {
+        listener = Listener();
+        CCTableView* table = makeTable(10, kCCTableViewFillTopDown);
+        listener.hideOnTouch = c.hiddenByItsTap;
+        listener.take();
+        begin(60, 150);
+        if (!c.hiddenByItsTap) {
+            table->setVisible(false);
+        }
+        end(60, 150);
+        EXPECT_EQ(listener.take(), c.atRelease) << c.name;
+        EXPECT_FALSE(table->isVisible()) << c.name;
+        EXPECT_EQ(table->getTouchedCell(), nullptr) << c.name;
+
+        listener.hideOnTouch = false;
+        table->setVisible(true);
+        begin(60, 130);  // the second row
+        end(60, 130);
+        EXPECT_EQ(listener.take(),
+                  (EventsTableView{"pressed 1", "highlight 1", "unhighlight 1", "released 1", "touched 1"}))
+            << c.name;
+        screen->removeChild(table, true);
+    }
 }
 
 TEST_F(CCTableViewTest, CancelUnhighlightsAndReleases) {

@@ -16,9 +16,11 @@
 #include "models/KVEGameContactModel.h"
 #include "models/KVEGameMissionModel.h"
 #include "models/KVEMapFactionModel.h"
+#include "models/KVEMapPlanetModel.h"
 #include "models/KVEMapQuadrantModel.h"
 #include "models/KVEMapZoneModel.h"
 #include "engine/CCArray.h"
+#include "engine/CCDictionary.h"
 #include "models/KVGameTypes.h"
 #include "tests/support/world/MissionSaveFixture.h"
 #include "tests/support/db/OpenKeyed.h"
@@ -271,6 +273,27 @@ TEST_F(MissionFactoryTest, AShareStillHeldWhenTheBuildEndsIsPaidToTheLastStep) {
     EXPECT_EQ(one("SELECT COUNT(*) FROM GameMissionStep WHERE missionId = $M", id), 1);
     EXPECT_GT(one("SELECT payment FROM GameMissionStep WHERE missionId = $M", id), 0)
         << "the share held back is paid, not lost";
+}
+
+// The Dadirer Order and the United Coalition (factions 10 and 12) are never the
+// side a mission is against, even where every world of the region flies
+// their flags.
+TEST_F(MissionFactoryTest, FactionsTenAndTwelveAreNeverRolledAgainst) {
+    int flag = 0;
+    engine::CCDictElement* element = nullptr;
+    CCDICT_FOREACH(map->getRegionPlanets(), element) {
+        auto* planet = static_cast<KVEMapPlanetModel*>(element->getObject());
+        planet->setFactionId(flag++ % 2 == 0 ? 10 : 12);
+    }
+    ASSERT_GE(flag, 2) << "the region has two worlds";
+    for (int seed = 1; seed <= 6; ++seed) {
+        SCOPED_TRACE(seed);
+        setRandomSeed(seed);
+        KVMissionFactory* maker = factory(broker, KVMissionRequestFixed, 999);
+        maker->generateMission();
+        EXPECT_NE(maker->getAgainstFactionId(), 10);
+        EXPECT_NE(maker->getAgainstFactionId(), 12);
+    }
 }
 
 TEST_F(MissionFactoryTest, StoryContactsAreMadeOnce) {

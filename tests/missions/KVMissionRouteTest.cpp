@@ -1,6 +1,7 @@
 // The factory's pickers, steps and payments on a launched captain's save:
 // searches that find nothing end with "none", a rumored planet without
-// zones is never indexed, a held payment is paid once and never lost, and
+// zones is never indexed, a held payment goes to every step of the segment
+// after its own and is never lost, and
 // the leg count follows the route.
 #include <string>
 
@@ -118,9 +119,9 @@ TEST_F(MissionRouteTest, APlanetRumorWithoutZonesIsNeverIndexed) {
     EXPECT_FALSE(maker->addPlanetZone(maker->getRumorPlanet()));
 }
 
-// A share step's payment waits for the next segment and goes to its first
-// step only; the step after it is priced without it.
-TEST_F(MissionRouteTest, AHeldPaymentIsPaidOnce) {
+// A share step's payment waits for the next segment, and each of that
+// segment's steps carries the whole of it; the segment after that drops it.
+TEST_F(MissionRouteTest, EveryStepOfTheNextSegmentCarriesTheHeldPayment) {
     KVMissionFactory* maker = building();
     maker->addRouteZone();
     maker->addSegment(1, "Hold", "", 0);
@@ -134,9 +135,13 @@ TEST_F(MissionRouteTest, AHeldPaymentIsPaidOnce) {
     const int first = maker->getStep()->getId();
     maker->addStep(1, "", "", 1, false, -1);
     const int second = maker->getStep()->getId();
+    // 705 pays at least 26000 before its factors, a plain step 2400.
     EXPECT_GT(payment(first), held);
-    EXPECT_LT(payment(second), held);
+    EXPECT_GT(payment(second), held);
+    maker->addSegment(1, "After", "", 0);
     EXPECT_EQ(maker->getHeldPayment(), 0);
+    maker->addStep(1, "", "", 1, false, -1);
+    EXPECT_LT(payment(maker->getStep()->getId()), held);
 }
 
 // A mission that ends on a share step keeps that step's payment.

@@ -15,15 +15,15 @@ TEST(RollerLayout, CardsAndPanelsFollowTheScreenSize) {
     } cases[] = {
         // Tall and wide: the spare height goes to the panels; the row starts
         // 135 points in, clear of the HUD's side button, and its cards
-        // narrow until the fifth ends at the edge.
-        {1366, 1008, false, 236.6f, 401 * 236.6f / 248, 13, 627, 403, 6, 76, 727},
+        // narrow until the fifth ends as far from the right edge.
+        {1366, 1008, false, 209.6f, 401 * 209.6f / 248, 13, 627, 403, 6, 76, 727},
         // Wide and short of the row: the same start, narrower cards.
-        {1320, 1100, false, 227.4f, 401 * 227.4f / 248, 0, 610, 501, 0, 76, 704},
+        {1320, 1100, false, 200.4f, 401 * 200.4f / 248, 0, 610, 501, 0, 76, 704},
         // The desktop's compact form: whole cards, centred row.
         {1742, 980, true, 248, 401, 221, 761, 192, 60, 66, 915},
-        // A compact screen 200 points narrower than the row: the row starts
-        // 135 points in and its cards narrow to end at the edge.
-        {1100, 980, true, 183.4f, 401 * 183.4f / 248, 0, 500, 192, 0, 66, 594},
+        // A compact screen 200 points narrower than the row: the row keeps
+        // 135 points from either edge and its cards narrow to fit.
+        {1100, 980, true, 156.4f, 401 * 156.4f / 248, 0, 500, 192, 0, 66, 594},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.width << " x " << c.height << (c.compact ? " compact" : " wide"));
@@ -46,14 +46,14 @@ TEST(RollerLayout, AShortScreenShrinksTheCardsToTheHeightLeft) {
     // 700 high: 700 - 184 - 212 = 304 points for a card of 401.
     const KVRollerLayout layout = KVRollerLayout::compute(1742, 700, true);
     EXPECT_FLOAT_EQ(layout.cardScale, 304.0f / 401);
-    EXPECT_EQ(layout.cardRowMargin, 221) << "the spare width still centres the row";
+    EXPECT_EQ(layout.cardRowMargin, 370) << "the spare width centres the row of smaller cards";
 }
 
 TEST(RollerLayout, CardsStandInARowWithTheirGaps) {
     const KVRollerLayout wide = KVRollerLayout::compute(1366, 1008, false);
-    EXPECT_FLOAT_EQ(wide.cardPosition(0, 1008, false).x, 135 + 236.6f / 2);
+    EXPECT_FLOAT_EQ(wide.cardPosition(0, 1008, false).x, 135 + 209.6f / 2);
     EXPECT_FLOAT_EQ(wide.cardPosition(0, 1008, false).y, 1008 - 130 + 20 - wide.cardSize.height / 2);
-    EXPECT_FLOAT_EQ(wide.cardPosition(4, 1008, false).x - wide.cardPosition(3, 1008, false).x, 236.6f + 12);
+    EXPECT_FLOAT_EQ(wide.cardPosition(4, 1008, false).x - wide.cardPosition(3, 1008, false).x, 209.6f + 12);
     // A wide desktop row's margin and 60-point lead start it further in.
     const KVRollerLayout wideDesktop = KVRollerLayout::compute(1742, 980, false);
     EXPECT_FLOAT_EQ(wideDesktop.cardPosition(0, 980, false).x - wideDesktop.cardSize.width / 2,
@@ -67,7 +67,10 @@ TEST(RollerLayout, CardsStandInARowWithTheirGaps) {
     EXPECT_FLOAT_EQ(firstLeft, 135);
 }
 
-TEST(RollerLayout, TheFifthCardEndsInsideTheScreen) {
+// The fifth card ends at least as far from the right edge as the row keeps
+// from the left (135 points, the HUD's side button); on the devices' compact
+// screens the row stands in the middle, give or take the first card's lead.
+TEST(RollerLayout, TheRowKeepsClearOfBothEdges) {
     const struct {
         int width, height;
         bool compact;
@@ -76,6 +79,13 @@ TEST(RollerLayout, TheFifthCardEndsInsideTheScreen) {
     for (const auto& s : screens) {
         const KVRollerLayout layout = KVRollerLayout::compute(s.width, s.height, s.compact);
         const float right = layout.cardPosition(4, s.height, s.compact).x + layout.cardSize.width / 2;
-        EXPECT_LE(right, s.width + 0.01f) << s.width << " x " << s.height;
+        EXPECT_LE(right, s.width - 135 + 0.01f) << s.width << " x " << s.height;
+    }
+    const struct { int width, height; } devices[] = {{1742, 980}, {1476, 720}, {1341, 990}};
+    for (const auto& d : devices) {
+        const KVRollerLayout layout = KVRollerLayout::compute(d.width, d.height, true);
+        const float left = layout.cardPosition(0, d.height, true).x - layout.cardSize.width / 2;
+        const float right = d.width - (layout.cardPosition(4, d.height, true).x + layout.cardSize.width / 2);
+        EXPECT_NEAR(left, right, 20) << d.width << " x " << d.height;
     }
 }

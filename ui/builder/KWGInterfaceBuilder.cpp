@@ -392,10 +392,21 @@ struct BarButton {
     int userValue;  // -1 = none
 };
 
+constexpr float kButtonIconMargin = 10;
+
+// The picture on a button stays inside it, a little in from the nearer side:
+// a wider one (a caption longer than a short button) is drawn smaller.
 void addButtonIcon(CCNode* image, const std::string& frame, float x) {
-    if (image != nullptr) {
-        image->addChildKeepZ(placedSprite(frame.c_str(), CCPoint(0.5f, 0.5f), CCPoint(x, 40)));
+    if (image == nullptr) {
+        return;
     }
+    CCSprite* picture = placedSprite(frame.c_str(), CCPoint(0.5f, 0.5f), CCPoint(x, 40));
+    const float room = 2 * (std::min(x, image->getContentSize().width - x) - kButtonIconMargin);
+    const float width = picture->getContentSize().width;
+    if (room > 0 && width > room) {
+        picture->setScale(room / width);
+    }
+    image->addChildKeepZ(picture);
 }
 
 // ---- list panels ----------------------------------------------------------

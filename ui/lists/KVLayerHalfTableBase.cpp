@@ -338,7 +338,9 @@ void KVLayerHalfTableBase::addCornerButtons(int width, int pinShift, const char*
         m_pinItem->setEnabled(true);
     }
     engine::CCMenu* pinMenu = engine::CCMenu::create(m_pinItem, nullptr);
-    pinMenu->setPosition(x, top - 70);
+    // Under the close button, clear of it.
+    const float below = (m_closeItem->getContentSize().height + m_pinItem->getContentSize().height) / 2 + 4;
+    pinMenu->setPosition(x, top - 24 - std::max(46.0f, below));
     pinMenu->setTouchPriority(kPanelMenuPriority);
     m_panelLayer->addChildWithZ(pinMenu, 5);
 }
