@@ -279,10 +279,25 @@ TEST_F(ShipCaptainTest, CaptainRowsShowLevelDifficultyDateAndTurns) {
 
     std::vector<CCScale9Sprite*> frames = uitest::childrenOf<CCScale9Sprite>(parent);
     ASSERT_EQ(1u, frames.size());
-    EXPECT_TRUE(CCSize(220, 130).equals(frames[0]->getContentSize()));
+    // At least 130 tall; taller where the rows need it.
+    EXPECT_EQ(220, frames[0]->getContentSize().width);
+    EXPECT_GE(frames[0]->getContentSize().height, 130);
     EXPECT_TRUE(CCPoint(0, 265).equals(frames[0]->getPosition()));
     EXPECT_TRUE(CCSize(235, 270).equals(parent->getContentSize()));
     EXPECT_TRUE(CCPoint(10, 270).equals(uitest::childrenOf<KVELinearLayer>(parent).at(0)->getPosition()));
+}
+
+// The turns row, the last, stands inside the captain's frame.
+TEST_F(ShipCaptainTest, TheTurnsRowStaysInsideTheFrame) {
+    buildCaptain();
+    std::vector<CCScale9Sprite*> frames = uitest::childrenOf<CCScale9Sprite>(parent);
+    ASSERT_EQ(1u, frames.size());
+    auto* column = uitest::childrenOf<KVELinearLayer>(parent).at(0);
+    column->onEnter();  // places its rows
+    CCLabelBMFont* turns = columnRows(parent).at(3);
+    const float rowBottom = column->getPositionY() + turns->boundingBox().getMinY();
+    EXPECT_GE(rowBottom, frames[0]->boundingBox().getMinY()) << "0 Turns runs below its frame";
+    column->onExit();
 }
 
 TEST_F(ShipCaptainTest, TheFirstTurnCountsAsNone) {

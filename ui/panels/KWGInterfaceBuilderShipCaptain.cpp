@@ -40,6 +40,12 @@ constexpr int kFirstTurn = 35;
 // The captain's rows start 10 points into their 220-point frame and keep
 // as far from its right side.
 constexpr float kCaptainRowFit = 200;
+// The captain's frame: its top, its least height and the room it keeps
+// under the last row; the rows start a little above the frame's top.
+constexpr float kCaptainFrameTop = 265;
+constexpr float kCaptainFrameHeight = 130;
+constexpr float kCaptainFramePad = 6;
+constexpr float kCaptainColumnTop = 270;
 
 struct BonusRow {
     int value;
@@ -206,7 +212,6 @@ int KWGInterfaceBuilder::shipCombatBonusPanel(CCNode* parent, KVMapShipSpriteBas
 
 void KWGInterfaceBuilder::captainPanel(CCNode* parent, KVMapShipSpriteBase* ship, KVXGameDataModel* gameData,
                                        KVXHoverLayer* hoverLayer, const std::string& professionName) {
-    parent->addChildKeepZ(frame(220, 130, 265));
     KVELinearLayer* column = KVELinearLayer::create();
     const int level = ship->getCaptain()->getLevel();
     addRow(*this, column, hoverLayer,
@@ -228,7 +233,11 @@ void KWGInterfaceBuilder::captainPanel(CCNode* parent, KVMapShipSpriteBase* ship
     addRow(*this, column, hoverLayer, formatted("%d Turns", gameData->getTurn() - kFirstTurn), "Game Turn",
            "One turn is approximately 16 hours. A day is 1.4 Turns, a week is 10 Turns, and a year is 520 Turns.", "",
            kCaptainRowFit);
-    column->setPosition(CCPoint(10, 270));
+    // The frame grows when the rows reach below it, so the last one stays inside.
+    const float rowsBottom = kCaptainColumnTop - static_cast<float>(column->getTotalHeight());
+    parent->addChildKeepZ(
+        frame(220, std::max(kCaptainFrameHeight, kCaptainFrameTop - rowsBottom + kCaptainFramePad), kCaptainFrameTop));
+    column->setPosition(CCPoint(10, kCaptainColumnTop));
     parent->setContentSize(CCSize(235, 270));
     parent->addChildKeepZ(column);
 }
