@@ -82,6 +82,13 @@ const float kQuadrantNameScale = 0.8f;
 const int kAtlasTag = 9992;
 const int kPreviewBottomMenuTag = 9972;
 const float kPreviewBottomBarWidth = 532;
+// Back answers before any dialog's veil, so it leaves the preview even with
+// the quadrant dialog open.
+const int kPreviewBackPriority = -2200;
+// Room between the bottom bar's top and the quadrant dialog's frame.
+const float kDialogBarGap = 4;
+// Room between the quadrant dialog heading's columns.
+const float kHeadingColumnGap = 24;
 
 const char* regionKindMark(int kind) {
     static const char* const kMarks[] = {
@@ -186,6 +193,8 @@ bool KVQuadrantMapPreview::init(int mapId) {
     }
     setTouchEnabled(true);
     if (KVPointerWatch* watch = KVPointerWatch::create([this](const CCPoint& point) { pointerAt(point); })) {
+        // Ahead of Back too, which answers before the usual menus.
+        watch->setTouchPriority(kPreviewBackPriority - 1);
         addChildWithZ(watch, 0);
     }
     return true;
@@ -494,6 +503,7 @@ void KVQuadrantMapPreview::buildHud() {
         }
     }
     engine::CCMenu* menu = engine::CCMenu::create(back, nullptr);
+    menu->setTouchPriority(kPreviewBackPriority);
     engine::CCNode* bar =
         KVBottomBar::place(m_hudLayer, menu, win.width / 2, kPreviewBottomBarWidth, 1, 2000, kPreviewBottomMenuTag);
     // A tap on the bar beside Back is not a tap on the map under it.
@@ -518,6 +528,7 @@ void KVQuadrantMapPreview::buildHud() {
 
 void KVQuadrantMapPreview::back(engine::CCObject*) {
     playSfx1();
+    closeDialog();
     setInputEnabled(false);
     popSceneWithFade(engine::CCDirector::sharedDirector(), kBackFade);
 }
@@ -630,9 +641,8 @@ void KVQuadrantMapPreview::openQuadrantDialog(int quadrantId) {
     const float width = std::min(win.width - 200, 975.0f);
     KVELinearLayer* content = KVELinearLayer::create();
     content->setWidth(static_cast<int>(width));
-    const std::string heading =
-        quadrant->getName() + "\t\t\t" + factionName(quadrant->getFactionId()) + "\t\t\t" + regionKindName(kind);
-    content->addNode(label(heading.c_str(), -1, kKWGFontTitle, width));
+    content->addNode(
+        headingRow({quadrant->getName(), factionName(quadrant->getFactionId()), regionKindName(kind)}, width));
     char text[256];
     std::snprintf(text, sizeof text, "%d Danger\n", danger);
     content->addNode(label(text, -1, kKVFontTableTitle, width));
@@ -655,8 +665,30 @@ void KVQuadrantMapPreview::openQuadrantDialog(int quadrantId) {
             std::string("This is the Starting Quadrant for ") + factionName(quadrant->getFactionId());
         content->addNode(iconLabelBlock(starter, -1, "mapmap_starter.png", CCPoint(0, 0), true, 1.0f));
     }
+    hideQuadrantHover();
     showDialogWithContent(kQuadrantDialog, "btn_modal_atlas", "", "btn_modal_cancel", content, this, 3000);
+    // The dialog stands on the bottom bar, its buttons clear of Back.
+    getDialogNode()->setPositionY(m_hudRects[6].getMaxY() + kDialogBarGap);
     m_dialogQuadrant = quadrantId;
+}
+
+engine::CCNode* KVQuadrantMapPreview::headingRow(const std::vector<std::string>& parts, float width) {
+    // The heading's parts stand in columns of equal width, so they read apart.
+    engine::CCNode* row = engine::CCNode::create();
+    const float column = width / static_cast<float>(parts.size());
+    std::vector<engine::CCLabelBMFont*> labels;
+    float height = 0;
+    for (const std::string& part : parts) {
+        labels.push_back(label(part.c_str(), -1, kKWGFontTitle, column - kHeadingColumnGap));
+        height = std::max(height, labels.back()->getContentSize().height);
+    }
+    for (size_t i = 0; i < labels.size(); ++i) {
+        labels[i]->setAnchorPoint(CCPoint(0, 1));
+        labels[i]->setPosition(CCPoint(column * static_cast<float>(i), height));
+        row->addChildKeepZ(labels[i]);
+    }
+    row->setContentSize(CCSize(width, height));
+    return row;
 }
 
 std::array<int, kKVHoverMapFactionCount> KVQuadrantMapPreview::systemsByFaction(KVEMapQuadrantModel* quadrant) {
@@ -706,7 +738,9 @@ void KVQuadrantMapPreview::pointerAt(const CCPoint& screenPoint) {
     if (m_holdHoverShown) {
         return;
     }
-    const int quadrantId = m_atlasOpen ? 0 : quadrantAtScreenPoint(screenPoint);
+    // Nothing shows behind an open dialog or atlas.
+    const bool covered = m_atlasOpen || getDialogNode() != nullptr;
+    const int quadrantId = covered ? 0 : quadrantAtScreenPoint(screenPoint);
     if (quadrantId > 0) {
         showQuadrantHover(quadrantId, screenPoint);
     } else {
@@ -862,7 +896,7 @@ void KVQuadrantMapPreview::ccTouchesEnded(engine::CCSet* touches, engine::CCEven
         }
         if (single && m_dragDistance < m_dragThreshold) {
             const int quadrantId = quadrantAtScreenPoint(touch->getLocation());
-            if (quadrantId > 0) {
+            if (quadrantId > 0 && getDialogNode() == nullptr) {
                 openQuadrantDialog(quadrantId);
             }
         }

@@ -8,6 +8,7 @@
 #include <array>
 #include <map>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "db/KVCoreGameActivity.h"
@@ -117,6 +118,8 @@ private:
     // Centre of the "Quadrants" object of the quadrant; false when none.
     bool quadrantObjectCentre(int quadrantId, engine::CCPoint& centre);
     bool isOnHud(const engine::CCPoint& screenPoint) const;
+    // The quadrant dialog's heading: its parts side by side in columns.
+    engine::CCNode* headingRow(const std::vector<std::string>& parts, float width);
     // Systems of the quadrant's region by controlling faction (0 to 10).
     std::array<int, kKVHoverMapFactionCount> systemsByFaction(KVEMapQuadrantModel* quadrant);
     // Fills the quadrant hover for the quadrant and opens it at the screen

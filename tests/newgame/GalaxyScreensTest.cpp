@@ -131,6 +131,17 @@ protected:
         return wizardtest::findDescendant<KVQuadrantMapPreview>(scene);
     }
 
+    // The preview's Back and the bar it stands on; nulls when not found.
+    static engine::CCMenu* previewBack(engine::CCNode* scene, engine::CCNode** bar) {
+        for (engine::CCNode* layer : childrenOf<engine::CCNode>(scene)) {
+            if (layer->getChildByTag(kKVBottomBarTag) != nullptr) {
+                *bar = layer->getChildByTag(kKVBottomBarTag);
+                return dynamic_cast<engine::CCMenu*>(layer->getChildByTag(9972));
+            }
+        }
+        return nullptr;
+    }
+
     // A small galaxy made straight through the generator.
     int generate(int version, int quadrants, int density, int number, const char* name) {
         KVXCoreDb core;
@@ -593,14 +604,8 @@ TEST_F(GalaxyScreensTest, TheBottomBarBesideBackIsNotTheMap) {
     frame();
     auto* preview = wizardtest::findDescendant<KVQuadrantMapPreview>(scene);
     ASSERT_NE(preview, nullptr);
-    engine::CCMenu* back = nullptr;
     engine::CCNode* bar = nullptr;
-    for (engine::CCNode* layer : childrenOf<engine::CCNode>(scene)) {
-        if (layer->getChildByTag(kKVBottomBarTag) != nullptr) {
-            bar = layer->getChildByTag(kKVBottomBarTag);
-            back = dynamic_cast<engine::CCMenu*>(layer->getChildByTag(9972));
-        }
-    }
+    engine::CCMenu* back = previewBack(scene, &bar);
     ASSERT_NE(bar, nullptr);
     ASSERT_NE(back, nullptr);
     const engine::CCRect barBox = bar->boundingBox();
@@ -640,6 +645,37 @@ TEST_F(GalaxyScreensTest, TheBottomBarBesideBackIsNotTheMap) {
     tap(offBar);
     advance(0.3f);
     EXPECT_NE(preview->getDialogNode(), nullptr) << "a tap on the quadrant opens its dialog";
+}
+
+// A tap on the Back a player sees leaves the preview, with or without a
+// quadrant's dialog open, and never opens the atlas of the dialog's quadrant.
+TEST_F(GalaxyScreensTest, BackLeavesThePreviewOverTheQuadrantDialogToo) {
+    for (const bool dialogOpen : {false, true}) {
+        SCOPED_TRACE(dialogOpen ? "dialog open" : "no dialog");
+        engine::CCScene* under = director->getRunningScene();
+        KVQuadrantMapPreview* preview = pushPreview(1);
+        ASSERT_NE(preview, nullptr);
+        engine::CCScene* scene = director->getRunningScene();
+        if (dialogOpen) {
+            engine::CCDictElement* element = nullptr;
+            CCDICT_FOREACH(preview->getQuadrants(), element) {
+                preview->openQuadrantDialog(element->getIntKey());
+                break;
+            }
+            advance(0.3f);
+            ASSERT_NE(preview->getDialogNode(), nullptr);
+        }
+        engine::CCNode* bar = nullptr;
+        engine::CCMenu* back = previewBack(scene, &bar);
+        ASSERT_NE(back, nullptr);
+        auto* button = static_cast<engine::CCNode*>(back->getChildren()->objectAtIndex(0));
+        const engine::CCRect box = button->boundingBox();
+        tap(back->convertToWorldSpace(
+            engine::CCPoint(box.origin.x + box.size.width / 2, box.origin.y + box.size.height / 2)));
+        EXPECT_FALSE(preview->isAtlasOpen()) << "Back opened the atlas";
+        advance(0.6f);
+        EXPECT_EQ(director->getRunningScene(), under) << "Back left the preview";
+    }
 }
 
 // ---- A generated galaxy without its file

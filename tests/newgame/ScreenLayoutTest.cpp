@@ -135,14 +135,27 @@ public:
         engine::CCNode* scene = pushSceneSettled(KVQuadrantMapPreview::createScene(1));
         auto* preview = findDescendant<KVQuadrantMapPreview>(scene);
         if (preview == nullptr) return nullptr;
+        preview->openAtlas(lowestQuadrant(preview));
+        advance(0.6f);
+        return preview->isAtlasOpen() ? scene : nullptr;
+    }
+    // The same preview with the summary dialog of that quadrant open, as a
+    // tap on it opens it.
+    engine::CCNode* previewDialog() {
+        engine::CCNode* scene = pushSceneSettled(KVQuadrantMapPreview::createScene(1));
+        auto* preview = findDescendant<KVQuadrantMapPreview>(scene);
+        if (preview == nullptr) return nullptr;
+        preview->openQuadrantDialog(lowestQuadrant(preview));
+        advance(0.6f);
+        return preview->getDialogNode() != nullptr ? scene : nullptr;
+    }
+    static int lowestQuadrant(KVQuadrantMapPreview* preview) {
         int quadrantId = 0;
         engine::CCDictElement* element = nullptr;
         CCDICT_FOREACH(preview->getQuadrants(), element) {
             if (quadrantId == 0 || element->getIntKey() < quadrantId) quadrantId = element->getIntKey();
         }
-        preview->openAtlas(quadrantId);
-        advance(0.6f);
-        return preview->isAtlasOpen() ? scene : nullptr;
+        return quadrantId;
     }
 
     // The map list the profile opens, its last row (the user galaxy, whose
@@ -217,6 +230,7 @@ const WizardScreen kWizardScreens[] = {
     {"MapListUserMap", [](WizardScreenLayout& s) { return s.userMapDetails(); }},
     {"MapPreview", [](WizardScreenLayout& s) { return s.pushSceneSettled(KVQuadrantMapPreview::createScene(1)); }},
     {"MapPreviewAtlas", [](WizardScreenLayout& s) { return s.previewAtlas(); }},
+    {"MapPreviewQuadrantDialog", [](WizardScreenLayout& s) { return s.previewDialog(); }},
     {"FactionList", [](WizardScreenLayout& s) { return s.profilePicker(&KVNewGameProfile::openFactionList); }},
     {"Difficulty", [](WizardScreenLayout& s) { return s.profilePicker(&KVNewGameProfile::openDifficulty); }},
     // The name keyboard full to its limit, a refused key's note under the name.
