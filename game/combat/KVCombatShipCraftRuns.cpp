@@ -116,6 +116,11 @@ void KVCombatShip::shipCrippled(KVFightShip* ship, int effectId) {
                     "");
 }
 
+void KVCombatShip::hitCrippled(KVFightShip* attacker, int effectId) {
+    showShipCallout(figureOf(attacker), shipCriticalIcon(effectId),
+                    rowFormat("Crippling Hit debuffs enemy with %s!", KVShipWeaponFire::crippleName(effectId)), "");
+}
+
 // ---- Codes 16 and 17: a boarding run and how it went
 
 void KVCombatShip::boardingRunFlown(KVFightCraft*) {

@@ -230,7 +230,10 @@ void KVShipFight::applyHit(KVFightShip* attacker, KVFightShip* target, KVEShipWe
     }
     if (damage.hull >= 1) {
         pending->changeHostility(-2);
-        rollCripple(weapon, target);
+        const int crippled = rollCripple(weapon, target);
+        if (crippled > 0) {
+            reactions->hitCrippled(attacker, crippled);
+        }
     }
 }
 

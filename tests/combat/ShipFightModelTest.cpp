@@ -63,6 +63,9 @@ public:
     void engineStruck(KVFightShip* ship, bool failing) override {
         events.push_back(ship->getShip()->getDisplayName() + (failing ? " engine failing" : " engine"));
     }
+    void hitCrippled(KVFightShip* attacker, int effectId) override {
+        events.push_back(attacker->getShip()->getDisplayName() + " crippled with " + std::to_string(effectId));
+    }
     bool logHas(const std::string& part) const {
         for (const std::string& line : log) {
             if (line.find(part) != std::string::npos) {
@@ -248,6 +251,43 @@ TEST_F(ShipFightModelTest, AHullBroughtToNothingEndsTheFightOnce) {
         EXPECT_TRUE(fight->beginEnding()) << c.name;
         EXPECT_FALSE(fight->beginEnding()) << c.name;
         EXPECT_TRUE(fight->hasEnded()) << c.name;
+    }
+}
+
+// A hit that does damage may cripple: the chance is the weapon's, and the
+// effect one of the two base effects of its attack type on a ship that
+// carries none. The attacker calls it out; a hit that did nothing cannot.
+TEST_F(ShipFightModelTest, ACripplingHitIsCalledOutOverTheAttacker) {
+    struct CrippleCase {
+        const char* name;
+        bool oursFires;
+        int effectChance;
+        int damage;
+        bool crippled;
+    };
+    const CrippleCase cases[] = {
+        {"our sure crippler", true, 100, 50, true},
+        {"their sure crippler", false, 100, 50, true},
+        {"a weapon that never cripples", true, 0, 50, false},
+        {"a hit without damage", true, 100, 0, false},
+    };
+    for (const CrippleCase& c : cases) {
+        int calls = 0;
+        for (int seed = 1; seed <= 5; ++seed) {
+            setRandomSeed(seed);
+            reactions = RecordedReactions();
+            start(PlainShipState(), PlainShipState(), 3);
+            KVPlainFightShip* attacker = c.oursFires ? ours : enemy;
+            KVEShipWeaponModel* gun = modelGun({0, 0, 1, 0, c.damage});
+            gun->setEffectChance(c.effectChance);
+            gun->setAttackType(1);
+            fight->applyHit(attacker, c.oursFires ? enemy : ours, gun, false);
+            const std::string prefix = std::string(c.oursFires ? "Ours" : "Theirs") + " crippled with ";
+            const bool called = reactions.events.back() == prefix + "24" || reactions.events.back() == prefix + "131";
+            EXPECT_EQ(called, reactions.logHas("(!!) ")) << c.name << ", seed " << seed << ": the log and the callout";
+            calls += called ? 1 : 0;
+        }
+        EXPECT_EQ(calls > 0, c.crippled) << c.name;
     }
 }
 

@@ -53,6 +53,32 @@ TEST_F(OrbitOpsScreenTest, AFightTheRouterLeftWaitingKeepsTheOperationOpen) {
     KVScreens::uninstall(KVScreenId::CombatRouter);
 }
 
+// Once the fight this screen handed to the router is over, its Start Fight
+// would open nothing: the screen leaves for the orbit, which opens the
+// operation again with a new hand.
+TEST_F(OrbitOpsScreenTest, AfterItsFightTheOperationLeavesForTheOrbitRatherThanOfferTheFightAgain) {
+    engine::CCDirector* director = engine::CCDirector::sharedDirector();
+    engine::CCScene* orbitScene = director->getRunningScene();
+    KVWorldOrbitOps* ops = KVWorldOrbitOps::create(world.get(), map.get(), 1, -1);
+    ASSERT_NE(ops, nullptr);
+    engine::CCScene* opsScene = engine::CCScene::create();
+    opsScene->addChildKeepZ(ops);
+    director->pushScene(opsScene);
+    advance(1.0f);
+    changeSave("DELETE FROM GameCombatPending; INSERT INTO GameCombatPending (combatType, combatTurn) VALUES (1, 0);");
+    ops->setPendingCombatId(saved("SELECT MAX(_id) FROM GameCombatPending;"));
+    // As Start Fight leaves it when the router takes the fight.
+    ops->setProceeding(true);
+    world->setResumeOpType(ops->getOpType());
+    director->pushScene(engine::CCScene::create());
+    advance(1.0f);
+    changeSave("DELETE FROM GameCombatPending;");
+    director->popScene();
+    advance(1.0f);
+    EXPECT_EQ(director->getRunningScene(), orbitScene) << "the fought fight's screen stays with its Start Fight";
+    EXPECT_EQ(world->getResumeOpType(), 1) << "the orbit opens the operation again";
+}
+
 TEST_F(OrbitOpsScreenTest, AStoredHandComesBackAfterTheGameIsQuitAndContinued) {
     KVWorldOrbitOps* ops = openOps(1);
     ASSERT_NE(ops, nullptr);
