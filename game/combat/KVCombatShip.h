@@ -456,8 +456,9 @@ public:
     void fightEnded(const KVShipCombatAction& ending) override;
     void resultReady() override;
     // The fight's ship of a figure, and the figure of a fight's ship.
-    KVFightShip* fightShip(KVMapShipSprite* ship) const { return shipFight->shipNamed(ship); }
-    KVMapShipSprite* figureOf(KVFightShip* ship) const { return shipFight->nameOf(ship); }
+    // The fight's ship a figure shows, and the figure of a fight's ship.
+    KVFightShip* fightShip(KVMapShipSprite* ship) const;
+    KVMapShipSprite* figureOf(KVFightShip* ship) const;
     bool isShipExploded() const { return shipExploded; }
     int effectIconCount(KVMapShipSprite* ship) const { return ship == ourShip ? ourIconCount : enemyIconCount; }
     // The combat log's line, the oldest dropped past 61 lines.

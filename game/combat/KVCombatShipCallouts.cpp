@@ -140,9 +140,10 @@ void KVCombatShip::announceTalentEffects(const KVShipCombatAction& action) {
     const std::string icon = rowFormat("%s_normal.png", talent->getPngPath().c_str());
     const bool ownTalent = action.type == KVShipActionCrewTalentAnnounce || action.type == KVShipActionTalentAnnounce;
     if (!ownTalent) {
-        showShipCallout(action.actorShip, icon, rowFormat("%s applied!", talent->getTalentName().c_str()), "");
+        showShipCallout(figureOf(action.actorShip), icon, rowFormat("%s applied!", talent->getTalentName().c_str()),
+                        "");
     } else if (talent->getActionType() == kNamedCrewTalentType) {
-        showShipCallout(action.actorShip, icon, rowFormat("%s Talent", talent->getTalentName().c_str()), "");
+        showShipCallout(figureOf(action.actorShip), icon, rowFormat("%s Talent", talent->getTalentName().c_str()), "");
     }
 }
 

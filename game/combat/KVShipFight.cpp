@@ -49,8 +49,6 @@ int fightTactics(KVFightShip* ship) {
 KVShipFight::KVShipFight(const KVShipFightSetup& setup)
     : ours(setup.ours),
       enemy(setup.enemy),
-      ourFigure(setup.ourFigure),
-      enemyFigure(setup.enemyFigure),
       pending(setup.pending),
       gameDb(setup.gameDb),
       dataDb(setup.dataDb),

@@ -72,10 +72,8 @@ protected:
         return count;
     }
     // Orders the first three weapons and ends the turn by keys (saying yes
-    // to standing down when nothing could be ordered); then lets the turn
-    // play out. True when its shots were seen in flight.
-    bool playTurnByKeys(const std::string& screenshot) {
-        const int turn = fight->getCombatPendingRow()->getCombatTurn();
+    // to standing down when nothing could be ordered).
+    void orderByKeys() {
         for (int key : {49, 50, 51}) {
             fight->keyReleased(key);
         }
@@ -83,6 +81,17 @@ protected:
         if (fight->getDialogNode() != nullptr) {
             fight->onDialogResult(1, 1);
         }
+    }
+    // The turn that began as turn `turn` is played out.
+    bool turnPlayedOut(int turn) {
+        return fight->getCombatPendingRow()->getCombatTurn() != turn && fight->getQueues().isEmpty() &&
+               !fight->isBusy();
+    }
+    // Orders by keys, then lets the turn play out. True when its shots were
+    // seen in flight.
+    bool playTurnByKeys(const std::string& screenshot) {
+        const int turn = fight->getCombatPendingRow()->getCombatTurn();
+        orderByKeys();
         bool sawShots = false;
         for (int step = 0; step < 400 && !fight->hasEnded(); ++step) {
             advance(0.1f);
@@ -94,8 +103,7 @@ protected:
                                                      static_cast<int>(kDesktopHeight), [this] { frames(1); }));
                 }
             }
-            if (fight->getCombatPendingRow()->getCombatTurn() != turn && fight->getQueues().isEmpty() &&
-                !fight->isBusy()) {
+            if (turnPlayedOut(turn)) {
                 break;
             }
         }
@@ -204,20 +212,10 @@ TEST_F(ShipCombatPlayTest, TheCalloutsOverTheShipsNeverCoverOneAnother) {
     bool sawFading = false;
     for (int turn = 1; turn <= 3 && !fight->hasEnded(); ++turn) {
         const int before = fight->getCombatPendingRow()->getCombatTurn();
-        for (int key : {49, 50, 51}) {
-            fight->keyReleased(key);
-        }
-        fight->keyReleased(13);
-        if (fight->getDialogNode() != nullptr) {
-            fight->onDialogResult(1, 1);
-        }
-        for (int step = 0; step < 1200 && !fight->hasEnded(); ++step) {
+        orderByKeys();
+        for (int step = 0; step < 1200 && !fight->hasEnded() && !turnPlayedOut(before); ++step) {
             advance(0.05f);
             mostLines = std::max(mostLines, expectCalloutsApart(rowFormat("turn %d, step %d", turn, step), sawFading));
-            if (fight->getCombatPendingRow()->getCombatTurn() != before && fight->getQueues().isEmpty() &&
-                !fight->isBusy()) {
-                break;
-            }
         }
     }
     EXPECT_GE(mostLines, 2) << "the fight never showed two callouts at once";
@@ -264,8 +262,8 @@ TEST_F(ShipCombatPlayTest, ATalentSoundsAfterItsCallout) {
     talent->setActionType(-2);
     talent->setSfx(31);
     KVShipCombatAction announce = KVShipCombatAction::make(KVShipActionCrewTalentAnnounce, 0);
-    announce.actorShip = fight->getOurShip();
-    announce.targetShip = fight->getEnemyShip();
+    announce.actorShip = fight->fightShip(fight->getOurShip());
+    announce.targetShip = fight->fightShip(fight->getEnemyShip());
     announce.talent = talent;
     fight->getQueues().clear();
     fight->announceTalent(announce);

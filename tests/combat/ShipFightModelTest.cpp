@@ -15,7 +15,6 @@
 #include "game/combat/KVShipFightCraft.h"
 #include "game/combat/KVShipFightReactions.h"
 #include "game/combat/KVShipWeaponFire.h"
-#include "game/map/KVMapShipSprite.h"
 #include "models/GameRandom.h"
 #include "models/KVEGameCombatPendingModel.h"
 #include "models/KVEGameShipModel.h"
@@ -116,16 +115,12 @@ protected:
         enemyOwned = plainShip(enemyState);
         ours = ourOwned.get();
         enemy = enemyOwned.get();
-        ourName = KVMapShipSprite::create();
-        enemyName = KVMapShipSprite::create();
         row = KVEGameCombatPendingModel::create();
         row->setCombatRange(range);
         row->setAiType(1);
         KVShipFightSetup setup;
         setup.ours = ours;
         setup.enemy = enemy;
-        setup.ourFigure = ourName;
-        setup.enemyFigure = enemyName;
         setup.pending = row;
         setup.reactions = &reactions;
         setup.craft = &craft;
@@ -139,9 +134,6 @@ protected:
     std::unique_ptr<KVPlainFightShip> enemyOwned;
     KVPlainFightShip* ours = nullptr;
     KVPlainFightShip* enemy = nullptr;
-    // The names the queued actions give the ships.
-    KVMapShipSprite* ourName = nullptr;
-    KVMapShipSprite* enemyName = nullptr;
     KVEGameCombatPendingModel* row = nullptr;
 };
 
@@ -252,6 +244,28 @@ TEST_F(ShipFightModelTest, AHullBroughtToNothingEndsTheFightOnce) {
         EXPECT_FALSE(fight->beginEnding()) << c.name;
         EXPECT_TRUE(fight->hasEnded()) << c.name;
     }
+}
+
+// The fight named in its actions the ships it holds, so it runs whole with
+// no screen: our one sure shot hits the enemy, and our hull is untouched.
+TEST_F(ShipFightModelTest, WithNoScreenOurSureShotHitsTheEnemy) {
+    start(PlainShipState(), PlainShipState(), 3);
+    fight->orderFire(ours, modelGun({40, 0, 1, 0, 10}));
+    fight->queueTurn();
+    KVShipCombatAction action;
+    bool landed = false;
+    for (int served = 0; served < 50 && !landed && fight->getQueues().popAction(action); ++served) {
+        if (action.type == KVShipActionFire || action.type == KVShipActionFireDamage) {
+            EXPECT_EQ(action.actorShip, ours);
+            EXPECT_EQ(action.targetShip, enemy);
+            fight->runRule(action);
+            landed = action.type == KVShipActionFireDamage;
+        }
+    }
+    ASSERT_TRUE(landed) << "the shot was never served";
+    EXPECT_LT(enemy->getShip()->getHull(), 100);
+    EXPECT_EQ(ours->getShip()->getHull(), 100);
+    EXPECT_TRUE(reactions.logHas("and hit Theirs"));
 }
 
 // A hit that does damage may cripple: the chance is the weapon's, and the
@@ -479,8 +493,8 @@ TEST_F(ShipFightModelTest, TheEnemysPlanOrdersMovesAndFire) {
         ASSERT_EQ(static_cast<int>(orders.size()), c.fireOrders) << c.name;
         for (const KVShipCombatAction& order : orders) {
             EXPECT_EQ(order.type, KVShipActionFire) << c.name;
-            EXPECT_EQ(order.actorShip, enemyName) << c.name;
-            EXPECT_EQ(order.targetShip, ourName) << c.name;
+            EXPECT_EQ(order.actorShip, enemy) << c.name;
+            EXPECT_EQ(order.targetShip, ours) << c.name;
             EXPECT_EQ(order.value4, -1) << c.name;
             EXPECT_TRUE(order.weapon->getFired()) << c.name;
         }
