@@ -141,8 +141,6 @@ bool KVCombatShip::init(KVCombatDelegate* combatDelegate, KVRegionMap* map) {
     KVShipFightSetup setup;
     setup.ours = ourFightShip.get();
     setup.enemy = enemyFightShip.get();
-    setup.ourFigure = ourShip;
-    setup.enemyFigure = enemyShip;
     setup.pending = pending();
     setup.gameDb = getGameDb();
     setup.dataDb = getDataDb();
@@ -493,6 +491,20 @@ void KVCombatShip::fightLog(const std::string& text) {
 }
 
 // Our ship stands in the left half, the enemy in the right.
+KVFightShip* KVCombatShip::fightShip(KVMapShipSprite* ship) const {
+    if (ship == nullptr) {
+        return nullptr;
+    }
+    return ship == ourShip ? static_cast<KVFightShip*>(ourFightShip.get()) : enemyFightShip.get();
+}
+
+KVMapShipSprite* KVCombatShip::figureOf(KVFightShip* ship) const {
+    if (ship == nullptr) {
+        return nullptr;
+    }
+    return ship == ourFightShip.get() ? ourShip : enemyShip;
+}
+
 CCPoint KVCombatShip::shipPoint(KVMapShipSprite* ship) {
     if (spine::SkeletonAnimation* skeleton = shipSkeletonOf(ship)) {
         return skeleton->getPosition();

@@ -298,6 +298,7 @@ public:
                         const std::vector<KVScatter>& shots) override;
     void attackRunMissed(KVFightShip* target) override;
     void shipCrippled(KVFightShip* ship, int effectId) override;
+    void hitCrippled(KVFightShip* attacker, int effectId) override;
     void boardingRunFlown(KVFightCraft* craft) override;
     void boardingRunShown(KVFightCraft* craft, bool success) override;
     void craftExploded(KVFightCraft* craft, const std::vector<KVBlast>& blasts) override;
@@ -455,8 +456,9 @@ public:
     void fightEnded(const KVShipCombatAction& ending) override;
     void resultReady() override;
     // The fight's ship of a figure, and the figure of a fight's ship.
-    KVFightShip* fightShip(KVMapShipSprite* ship) const { return shipFight->shipNamed(ship); }
-    KVMapShipSprite* figureOf(KVFightShip* ship) const { return shipFight->nameOf(ship); }
+    // The fight's ship a figure shows, and the figure of a fight's ship.
+    KVFightShip* fightShip(KVMapShipSprite* ship) const;
+    KVMapShipSprite* figureOf(KVFightShip* ship) const;
     bool isShipExploded() const { return shipExploded; }
     int effectIconCount(KVMapShipSprite* ship) const { return ship == ourShip ? ourIconCount : enemyIconCount; }
     // The combat log's line, the oldest dropped past 61 lines.
@@ -553,6 +555,8 @@ private:
     bool payForRangeOrder(KVMapShipSprite* ship);
     void showShipCallout(KVMapShipSprite* ship, const std::string& picture, const std::string& text,
                          const std::string& subtext);
+    void placeCalloutStacks();
+    engine::CCNode* calloutStack(bool ours);
     void rangeCallout(KVMapShipSprite* ship, int move, int startRange, bool rolled, bool ours);
     bool refuseTalent(KVETalentModel* talent);
     bool refuseCraft(KVEGameSmallCraftModel* craft);
@@ -623,6 +627,8 @@ private:
     int margin = 30;                                             // 10 in the compact layout
     bool noActionConfirmed = false;                              // "Take No Action?" answered yes
     bool busy = false;                                           // an action animates; the pump waits
+    int ourCalloutOffset = 0;                                    // height of our next callout in its stack
+    int enemyCalloutOffset = 0;                                  // the enemy's
     bool shipExploded = false;                                   // a ship's explosion has run
     int ourDamageStack = 0;                                      // fast combat: next number's rise over our ship
     int enemyDamageStack = 0;                                    // the same over the enemy ship

@@ -42,7 +42,7 @@ void KVCombatShip::craftShotAt(const KVShipCombatAction& damage, KVFightCraft* c
     drawShipShotAtCraft(damage, craft, scatter);
     KVEShipWeaponModel* weapon = damage.weapon;
     showShipCallout(
-        damage.actorShip, rowFormat("%s.png", weapon->getPngPath().c_str()),
+        figureOf(damage.actorShip), rowFormat("%s.png", weapon->getPngPath().c_str()),
         rowFormat("Firing %s at %s!!", weapon->getWeaponName().c_str(), craft->getSmallCraft()->getCraftName().c_str()),
         "");
     pauseFor(kCraftShotPause);
@@ -59,14 +59,14 @@ void KVCombatShip::drawShipShotAtCraft(const KVShipCombatAction& action, KVFight
     case kPlasmaWeapon:
     case kRailgunWeapon:
     case kTorpedoShipWeapon:
-        shot =
-            KVShotContext{action.actorShip, nullptr, craftFigure(craft), weapon, action.value1, action.value2, nullptr};
-        startFiringAnimation(weapon, action.actorShip);
+        shot = KVShotContext{
+            figureOf(action.actorShip), nullptr, craftFigure(craft), weapon, action.value1, action.value2, nullptr};
+        startFiringAnimation(weapon, figureOf(action.actorShip));
         break;
     case kGravityWeapon:
         break;
     default:
-        animateShotAtCraft(action.actorShip, craftFigure(craft), weapon, action.value1 == 1, scatter);
+        animateShotAtCraft(figureOf(action.actorShip), craftFigure(craft), weapon, action.value1 == 1, scatter);
         break;
     }
 }
@@ -114,6 +114,11 @@ void KVCombatShip::shipCrippled(KVFightShip* ship, int effectId) {
                     rowFormat("Crippling Hit debuffs %s with %s!", ship->getShip()->getDisplayName().c_str(),
                               KVShipWeaponFire::crippleName(effectId)),
                     "");
+}
+
+void KVCombatShip::hitCrippled(KVFightShip* attacker, int effectId) {
+    showShipCallout(figureOf(attacker), shipCriticalIcon(effectId),
+                    rowFormat("Crippling Hit debuffs enemy with %s!", KVShipWeaponFire::crippleName(effectId)), "");
 }
 
 // ---- Codes 16 and 17: a boarding run and how it went

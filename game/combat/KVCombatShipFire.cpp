@@ -68,10 +68,10 @@ void KVCombatShip::fireWeapon(KVShipCombatAction action) {
 
 // The shot is drawn as the fight rolled it, with the craft that caught it.
 void KVCombatShip::shotFired(const KVShipCombatAction& damage, const KVShotRoll& roll) {
-    KVMapShipSprite* attacker = damage.actorShip;
+    KVMapShipSprite* attacker = figureOf(damage.actorShip);
     KVEShipWeaponModel* weapon = damage.weapon;
     shot = KVShotContext{attacker,
-                         damage.targetShip,
+                         figureOf(damage.targetShip),
                          nullptr,
                          weapon,
                          damage.value1,

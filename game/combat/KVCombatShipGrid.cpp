@@ -407,8 +407,8 @@ void KVCombatShip::placeWeaponOrder(int index) {
     refreshOrderGrid(true);
     shipFight->countWeaponOrdered(1);
     KVShipCombatAction order = KVShipCombatAction::make(KVShipActionFire, 0);
-    order.actorShip = ourShip;
-    order.targetShip = enemyShip;
+    order.actorShip = fightShip(ourShip);
+    order.targetShip = fightShip(enemyShip);
     order.weapon = weapon;
     order.value3 = 1;
     order.value4 = 1;

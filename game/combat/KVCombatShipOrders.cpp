@@ -29,6 +29,7 @@ void KVCombatShip::processOrders() {
 
 void KVCombatShip::turnResolving() {
     boardLayer->setVisible(false);
+    placeCalloutStacks();
     setInputEnabled(false);
 }
 

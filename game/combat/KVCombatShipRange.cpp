@@ -428,42 +428,6 @@ void KVCombatShip::showRangeArrow(KVMapShipSprite* ship, int kind, bool success,
     addChildWithZ(arrow, 10);
 }
 
-// A line over a ship: its picture, its title and a second line, stacked
-// 80 points above the previous one while they last.
-void KVCombatShip::showShipCallout(KVMapShipSprite* ship, const std::string& picture, const std::string& text,
-                                   const std::string& subtext) {
-    const int tag = ship == ourShip ? kOurCalloutTag : kEnemyCalloutTag;
-    engine::CCNode* stack = getChildByTag(tag);
-    if (stack == nullptr) {
-        stack = engine::CCNode::create();
-        const CCPoint at = shipPoint(ship);
-        stack->setPosition(CCPoint(at.x, at.y + 120 * layoutScale));
-        addChild(stack, 21, tag);
-    }
-    const float rise = 80.0f * static_cast<float>(stack->getChildrenCount());
-    engine::CCNode* line = engine::CCNode::create();
-    line->setPosition(CCPoint(0, rise));
-    if (engine::CCSprite* icon = engine::CCSprite::createWithSpriteFrameName(picture.c_str())) {
-        icon->setScale(0.6f);
-        icon->setPosition(CCPoint(-150, 0));
-        icon->setOpacity(0);
-        icon->runAction(engine::CCFadeIn::create(0.5f));
-        line->addChildKeepZ(icon);
-    }
-    engine::CCLabelBMFont* title = engine::CCLabelBMFont::createWithWidth(text.c_str(), kKVFontNumbersBold, 260);
-    title->setAnchorPoint(CCPoint(0, 0));
-    title->setPosition(CCPoint(-110, 0));
-    line->addChildKeepZ(title);
-    engine::CCLabelBMFont* second = engine::CCLabelBMFont::createWithWidth(subtext.c_str(), kKVFontBodySmallGold, 260);
-    second->setAnchorPoint(CCPoint(0, 1));
-    second->setPosition(CCPoint(-110, -2));
-    line->addChildKeepZ(second);
-    const float stay = regionMap->isShipCombatFast() ? 2.5f : 5.5f;
-    line->runAction(engine::CCSequence::createWithTwoActions(engine::CCDelayTime::create(stay),
-                                                             engine::CCRemoveSelf::create(true)));
-    stack->addChildKeepZ(line);
-}
-
 // ---- Code 34: the boarding
 
 void KVCombatShip::resolveBoarding(const KVShipCombatAction& action) {

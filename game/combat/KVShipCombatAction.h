@@ -6,9 +6,9 @@
 #pragma once
 
 class KVFightCraft;
+class KVFightShip;
 class KVETalentModel;
 class KVEShipWeaponModel;
-class KVMapShipSprite;
 
 // The action codes (the queue never holds 0, 1, 7, 30, 31 or 45).
 enum KVShipCombatActionType {
@@ -64,14 +64,14 @@ constexpr int kShipActionRangePriority = -98;
 constexpr int kShipActionTurnStartPriority = -99;
 
 struct KVShipCombatAction {
-    KVMapShipSprite* actorShip = nullptr;   // the side that acts; null in codes 2 to 6
-    KVMapShipSprite* targetShip = nullptr;  // the other ship; null = not used
-    KVFightCraft* craft = nullptr;          // the acting craft; null = not used
-    KVFightCraft* targetCraft = nullptr;    // the craft acted upon; null = not used
-    KVETalentModel* talent = nullptr;       // null = no talent
-    KVEShipWeaponModel* weapon = nullptr;   // null = no weapon
-    int value1 = -1;                        // -1 = not used (code 3: 1 advances the turn)
-    int value2 = -1;                        // -1 = not used (codes 39 to 41: the end reason)
+    KVFightShip* actorShip = nullptr;      // the ship that acts, as the fight holds it; null in codes 2 to 6
+    KVFightShip* targetShip = nullptr;     // the other ship; null = not used
+    KVFightCraft* craft = nullptr;         // the acting craft; null = not used
+    KVFightCraft* targetCraft = nullptr;   // the craft acted upon; null = not used
+    KVETalentModel* talent = nullptr;      // null = no talent
+    KVEShipWeaponModel* weapon = nullptr;  // null = no weapon
+    int value1 = -1;                       // -1 = not used (code 3: 1 advances the turn)
+    int value2 = -1;                       // -1 = not used (codes 39 to 41: the end reason)
     int value3 = -1;
     int value4 = -1;
     int priority = 0;  // the greater is taken out first

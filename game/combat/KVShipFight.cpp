@@ -49,8 +49,6 @@ int fightTactics(KVFightShip* ship) {
 KVShipFight::KVShipFight(const KVShipFightSetup& setup)
     : ours(setup.ours),
       enemy(setup.enemy),
-      ourFigure(setup.ourFigure),
-      enemyFigure(setup.enemyFigure),
       pending(setup.pending),
       gameDb(setup.gameDb),
       dataDb(setup.dataDb),
@@ -230,7 +228,10 @@ void KVShipFight::applyHit(KVFightShip* attacker, KVFightShip* target, KVEShipWe
     }
     if (damage.hull >= 1) {
         pending->changeHostility(-2);
-        rollCripple(weapon, target);
+        const int crippled = rollCripple(weapon, target);
+        if (crippled > 0) {
+            reactions->hitCrippled(attacker, crippled);
+        }
     }
 }
 

@@ -108,10 +108,6 @@ struct KVCraftPass {
 struct KVShipFightSetup {
     KVFightShip* ours = nullptr;
     KVFightShip* enemy = nullptr;
-    // The names the queued actions give the two ships: the screen's figures
-    // (never read by the rules; null when no screen shows the fight).
-    KVMapShipSprite* ourFigure = nullptr;
-    KVMapShipSprite* enemyFigure = nullptr;
     KVEGameCombatPendingModel* pending = nullptr;  // the fight's row (retained by the fight)
     KWGGameDb* gameDb = nullptr;                   // null = nothing written (rules tests)
     KWGDataDb* dataDb = nullptr;                   // null = no ship effect rows
@@ -141,9 +137,6 @@ public:
     int range() const;
     // The other ship of the fight.
     KVFightShip* opponentOf(KVFightShip* ship) const { return ship == ours ? enemy : ours; }
-    // The ship an action names, and the name an action gives a ship.
-    KVFightShip* shipNamed(KVMapShipSprite* figure) const { return figure == ourFigure ? ours : enemy; }
-    KVMapShipSprite* nameOf(KVFightShip* ship) const { return ship == ours ? ourFigure : enemyFigure; }
     // The combat scale applied to one side's successes.
     double combatScale() const;
 
@@ -455,8 +448,6 @@ private:
 
     KVFightShip* ours = nullptr;                    // not owned; the screen's figure or a plain state
     KVFightShip* enemy = nullptr;                   // not owned; likewise
-    KVMapShipSprite* ourFigure = nullptr;           // not retained; never read
-    KVMapShipSprite* enemyFigure = nullptr;         // not retained; never read
     KVEGameCombatPendingModel* pending = nullptr;   // retained; the fight's row
     KWGGameDb* gameDb = nullptr;                    // not retained; null = nothing written
     KWGDataDb* dataDb = nullptr;                    // not retained; null = no effect rows

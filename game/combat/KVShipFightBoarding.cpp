@@ -39,7 +39,7 @@ struct Boarder {
 void KVShipFight::board(const KVShipCombatAction& action) {
     pending->changeHostility(-2);
     gameDb->updateGameCombatPending(pending);
-    KVFightShip* boarded = action.targetShip != nullptr ? shipNamed(action.targetShip) : enemy;
+    KVFightShip* boarded = action.targetShip != nullptr ? action.targetShip : enemy;
     KVEGameCombatPendingModel* crewRow = KVEGameCombatPendingModel::create();
     crewRow->setCombatTurn(1);
     crewRow->setCombatType(KVCombatTypeCrew);

@@ -43,7 +43,7 @@ void KVShipFight::queueLaunches(KVFightShip* ship) {
         KVFightCraft* launching = KVFightCraft::create(row);
         launching->retain();  // the launch releases it
         KVShipCombatAction launch = KVShipCombatAction::make(KVShipActionCraftLaunch, kShipActionLaunchPriority);
-        launch.actorShip = nameOf(ship);
+        launch.actorShip = ship;
         launch.targetCraft = launching;
         launch.value1 = 0;
         queueFollowUp(launch);
@@ -83,11 +83,11 @@ void KVShipFight::queueCraftStep(KVFightShip* own, KVFightShip* other, KVFightCr
     }
     auto entry = [&](int type, int priority, bool acting) {
         KVShipCombatAction action = KVShipCombatAction::make(type, priority);
-        action.actorShip = nameOf(own);
+        action.actorShip = own;
         action.value1 = row->getId();
         (acting ? action.craft : action.targetCraft) = flying;
         if (type != KVShipActionCraftReturn) {
-            action.targetShip = nameOf(other);
+            action.targetShip = other;
         }
         return action;
     };
@@ -162,7 +162,7 @@ void KVShipFight::saveCraft(KVFightCraft* target) {
 
 void KVShipFight::launchCraft(KVShipCombatAction action) {
     KVFightCraft* launching = action.targetCraft;
-    KVFightShip* owner = shipNamed(action.actorShip);
+    KVFightShip* owner = action.actorShip;
     KVFightCraft* launched = nullptr;
     if (launching != nullptr) {
         KVEGameSmallCraftModel* row = launching->getSmallCraft();
@@ -250,7 +250,7 @@ void KVShipFight::applyLaunchTalent(const KVShipCombatAction& action) {
 
 void KVShipFight::landCraft(const KVShipCombatAction& action) {
     KVFightCraft* landing = action.targetCraft;
-    KVFightShip* owner = shipNamed(action.actorShip);
+    KVFightShip* owner = action.actorShip;
     if (landing == nullptr || !isCraftLaunched(landing->getSmallCraft()->getId(), owner == ours)) {
         return;
     }
@@ -277,7 +277,7 @@ void KVShipFight::landCraft(const KVShipCombatAction& action) {
 
 void KVShipFight::closeOnEnemyShip(KVShipCombatAction action, bool callout) {
     KVFightCraft* moving = action.targetCraft;
-    KVFightShip* owner = shipNamed(action.actorShip);
+    KVFightShip* owner = action.actorShip;
     if (moving == nullptr || !isCraftLaunched(moving->getSmallCraft()->getId(), owner == ours)) {
         return;
     }

@@ -115,7 +115,7 @@ void KVShipFight::resolveCraftCrewFate(const KVShipCombatAction& action) {
 
 void KVShipFight::resolveCraftSupportTalent(const KVShipCombatAction& action) {
     KVETalentModel* talent = action.talent;
-    KVFightShip* user = shipNamed(action.actorShip);
+    KVFightShip* user = action.actorShip;
     grantUserBuff(talent, user);
     if (talent->getTargetEffect() > 0 && talent->getTargetDuration() > 0) {
         reactions->fightLog(rowFormat("(T) Talent %s applied Buff to all launched craft for %d Turns",
@@ -140,7 +140,7 @@ void KVShipFight::resolveCraftSupportTalent(const KVShipCombatAction& action) {
 
 void KVShipFight::resolveAntiCraftTalent(const KVShipCombatAction& action) {
     KVETalentModel* talent = action.talent;
-    KVFightShip* user = shipNamed(action.actorShip);
+    KVFightShip* user = action.actorShip;
     if (talent->getEffect() > 0 && talent->getDuration() > 0) {
         grantShipEffect(talent->getEffect(), talent->getDuration(), user);
         reactions->fightLog(rowFormat("(T) Talent %s applied Debuff to Ship for %d Turns",
@@ -173,10 +173,10 @@ void KVShipFight::resolveBoardingRunTalent(const KVShipCombatAction& action) {
         return;
     }
     if (talent->getTargetEffect() > 0 && talent->getTargetDuration() > 0) {
-        grantShipEffect(talent->getTargetEffect(), talent->getTargetDuration(), shipNamed(action.targetShip));
+        grantShipEffect(talent->getTargetEffect(), talent->getTargetDuration(), action.targetShip);
         reactions->fightLog(rowFormat("(T) Talent %s applied Debuff to enemy Ship for %d Turns",
                                       talent->getTalentName().c_str(), talent->getTargetDuration()));
     }
-    grantUserBuff(talent, shipNamed(action.actorShip));
+    grantUserBuff(talent, action.actorShip);
     saveCraft(flying);
 }

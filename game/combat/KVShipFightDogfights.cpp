@@ -219,8 +219,8 @@ int KVShipFight::rollPassCritical(KVFightCraft* flying, KVEShipEffectModel* plan
 
 void KVShipFight::fireAtCraft(KVShipCombatAction action) {
     action.type = KVShipActionCraftAttackDamage;
-    KVFightShip* firing = shipNamed(action.actorShip);
-    KVFightShip* owner = shipNamed(action.targetShip);
+    KVFightShip* firing = action.actorShip;
+    KVFightShip* owner = action.targetShip;
     KVEShipWeaponModel* weapon = action.weapon;
     const int side = owner->getShip()->getShipPlayerId();
     if (!isCraftLaunched(action.value1, side == -1)) {
@@ -286,7 +286,7 @@ void KVShipFight::applyShipHitOnCraft(const KVShipCombatAction& action) {
     }
     KVEGameSmallCraftModel* row = target->getSmallCraft();
     KVEShipWeaponModel* weapon = action.weapon;
-    KVEShipEffectModel* fx = shipNamed(action.actorShip)->getEffectTotals();
+    KVEShipEffectModel* fx = action.actorShip->getEffectTotals();
     KVEShipEffectModel* craftFx = target->getEffectTotal();
     const int bonus = fx->getDamageBonus() + fx->getCraftDamageBonus();
     const int damage = rollBonusDamage(weapon->getDamage(), weapon->getDamageDice(), bonus);
@@ -307,8 +307,8 @@ void KVShipFight::applyShipHitOnCraft(const KVShipCombatAction& action) {
 // ---- Code 10: a dogfight
 
 void KVShipFight::resolveDogfight(KVShipCombatAction action) {
-    KVFightShip* own = shipNamed(action.actorShip);
-    KVFightShip* other = shipNamed(action.targetShip);
+    KVFightShip* own = action.actorShip;
+    KVFightShip* other = action.targetShip;
     if (!isCraftLaunched(action.value1, own == ours) || action.craft == nullptr) {
         return;
     }
@@ -368,7 +368,7 @@ void KVShipFight::applyDogfightDamage(const KVShipCombatAction& action) {
     KVEShipEffectModel* plan = planEffectOf(attacker);
     const int damage = rollBonusDamage(weapon->getDamage(), weapon->getDamageDice(),
                                        fx->getDamageBonus() + plan->getDamageBonus() + 50);
-    const int move = shipNamed(action.actorShip)->getEffectTotals()->getCraftMoveStatus();
+    const int move = action.actorShip->getEffectTotals()->getCraftMoveStatus();
     const int boosted = static_cast<int>((1 + move / 100.0) * damage);
     const float armor = armorReduction(t->getCraftArmor(), targetFx->getArmorBonus());
     const int physical = static_cast<int>((1 - armor) * static_cast<float>(boosted));
@@ -388,8 +388,8 @@ void KVShipFight::applyDogfightDamage(const KVShipCombatAction& action) {
 // ---- Code 12: an attack run on the enemy ship
 
 void KVShipFight::resolveAttackRun(KVShipCombatAction action) {
-    KVFightShip* own = shipNamed(action.actorShip);
-    KVFightShip* target = shipNamed(action.targetShip);
+    KVFightShip* own = action.actorShip;
+    KVFightShip* target = action.targetShip;
     KVFightCraft* flying = action.craft;
     if (flying == nullptr || !isCraftLaunched(action.value1, own == ours)) {
         return;
@@ -430,7 +430,7 @@ void KVShipFight::resolveAttackRun(KVShipCombatAction action) {
 // ---- Code 13: the damage of an attack run
 
 void KVShipFight::applyAttackRunDamage(const KVShipCombatAction& action) {
-    KVFightShip* target = action.targetShip != nullptr ? shipNamed(action.targetShip) : nullptr;
+    KVFightShip* target = action.targetShip != nullptr ? action.targetShip : nullptr;
     KVFightCraft* flying = action.craft;
     if (flying == nullptr || target == nullptr) {
         return;
@@ -448,7 +448,7 @@ void KVShipFight::applyAttackRunDamage(const KVShipCombatAction& action) {
     KVEShipEffectModel* targetFx = target->getEffectTotals();
     const int bonus = fx->getDamageBonus() + plan->getDamageBonus();
     const int damage = rollBonusDamage(weapon->getDamage(), weapon->getDamageDice(), bonus);
-    const double boosted = (1 + shipNamed(action.actorShip)->getEffectTotals()->getCraftMoveStatus() / 100.0) * damage;
+    const double boosted = (1 + action.actorShip->getEffectTotals()->getCraftMoveStatus() / 100.0) * damage;
     KVEShipTypeModel* type = target->getShipType();
     KVEShipComponentModel* parts = target->getComponentSummary();
     const int baseArmor = (type != nullptr ? type->getBaseArmor() : 0) + parts->getArmorBonus();
@@ -506,8 +506,8 @@ void KVShipFight::applyAttackRunDamage(const KVShipCombatAction& action) {
 
 void KVShipFight::resolveBoardingRun(KVShipCombatAction action) {
     action.type = KVShipActionBoardingRunEffect;
-    KVFightShip* own = shipNamed(action.actorShip);
-    KVFightShip* target = shipNamed(action.targetShip);
+    KVFightShip* own = action.actorShip;
+    KVFightShip* target = action.targetShip;
     KVFightCraft* flying = action.craft;
     if (flying == nullptr || !isCraftLaunched(action.value1, own == ours)) {
         return;

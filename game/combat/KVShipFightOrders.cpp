@@ -112,8 +112,8 @@ void KVShipFight::sendOrders() {
 
 void KVShipFight::orderFire(KVFightShip* ship, KVEShipWeaponModel* weapon) {
     KVShipCombatAction order = KVShipCombatAction::make(KVShipActionFire, 0);
-    order.actorShip = nameOf(ship);
-    order.targetShip = nameOf(opponentOf(ship));
+    order.actorShip = ship;
+    order.targetShip = opponentOf(ship);
     order.weapon = weapon;
     order.value3 = 1;
     order.value4 = 1;
@@ -149,8 +149,8 @@ void KVShipFight::queueTurn() {
         if (talent != nullptr && talent->getTargetType() == "ENEMY_SHIP") {
             KVShipCombatAction strike =
                 KVShipCombatAction::make(KVShipActionTalentEffectAnnounce, kShipActionEnemyTalentPriority);
-            strike.actorShip = nameOf(user);
-            strike.targetShip = nameOf(opponentOf(user));
+            strike.actorShip = user;
+            strike.targetShip = opponentOf(user);
             strike.talent = talent;
             queueAction(strike);
         }
@@ -175,21 +175,21 @@ void KVShipFight::queueTalent(KVFightShip* user) {
             return;
         }
         KVShipCombatAction action = KVShipCombatAction::make(KVShipActionCrewTalentAnnounce, kShipActionTalentPriority);
-        action.actorShip = nameOf(user);
-        action.targetShip = nameOf(user);
+        action.actorShip = user;
+        action.targetShip = user;
         action.talent = talent;
         queueAction(action);
     } else if (target == "FRIEND_CRAFT") {
         KVShipCombatAction action = KVShipCombatAction::make(KVShipActionTalentAnnounce, kShipActionTalentPriority);
-        action.actorShip = nameOf(user);
+        action.actorShip = user;
         action.talent = talent;
         queueAction(action);
         craft->craftTalentQueued(user, talent, true);
     } else if (target == "ENEMY_CRAFT") {
         KVShipCombatAction action =
             KVShipCombatAction::make(KVShipActionTalentDebuffAnnounce, kShipActionTalentPriority);
-        action.actorShip = nameOf(user);
-        action.targetShip = nameOf(opponentOf(user));
+        action.actorShip = user;
+        action.targetShip = opponentOf(user);
         action.talent = talent;
         queueAction(action);
         craft->craftTalentQueued(user, talent, false);
@@ -227,8 +227,8 @@ void KVShipFight::queueFireOrders(std::vector<KVShipCombatAction>& orders, KVFig
             }
             if (target != nullptr) {
                 KVShipCombatAction intercept = KVShipCombatAction::make(KVShipActionCraftAttack, initiative(own));
-                intercept.actorShip = nameOf(own);
-                intercept.targetShip = nameOf(opponentOf(own));
+                intercept.actorShip = own;
+                intercept.targetShip = opponentOf(own);
                 intercept.targetCraft = target;
                 intercept.weapon = weapon;
                 intercept.value1 = craft->craftRowId(target);
@@ -250,7 +250,7 @@ void KVShipFight::queueFireOrders(std::vector<KVShipCombatAction>& orders, KVFig
 // ---- A capital weapon's shot
 
 void KVShipFight::fire(KVShipCombatAction action) {
-    const KVShotRoll roll = rollShot(shipNamed(action.actorShip), shipNamed(action.targetShip), action.weapon);
+    const KVShotRoll roll = rollShot(action.actorShip, action.targetShip, action.weapon);
     action.type = KVShipActionFireDamage;
     action.value1 = roll.result;
     action.value2 = roll.critical;
@@ -260,8 +260,8 @@ void KVShipFight::fire(KVShipCombatAction action) {
 
 void KVShipFight::landShot(const KVShipCombatAction& action) {
     if (action.value1 < 0) {
-        reactions->shotMissed(shipNamed(action.targetShip), action.value1 == kInterceptedShot);
+        reactions->shotMissed(action.targetShip, action.value1 == kInterceptedShot);
         return;
     }
-    applyHit(shipNamed(action.actorShip), shipNamed(action.targetShip), action.weapon, action.value2 == 1);
+    applyHit(action.actorShip, action.targetShip, action.weapon, action.value2 == 1);
 }

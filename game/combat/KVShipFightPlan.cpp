@@ -136,8 +136,8 @@ void KVShipFight::planTurn(KVFightShip* ship) {
         ++fired;
         weapon->setFired(true);
         KVShipCombatAction order = KVShipCombatAction::make(KVShipActionFire, 0);
-        order.actorShip = nameOf(ship);
-        order.targetShip = nameOf(other);
+        order.actorShip = ship;
+        order.targetShip = other;
         order.weapon = weapon;
         order.value3 = 1;
         order.value4 = ship == ours ? 1 : -1;

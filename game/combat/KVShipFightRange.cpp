@@ -117,8 +117,8 @@ void KVShipFight::attemptBoarding(KVFightShip* ship, bool succeeded, bool delaye
     }
     if (success) {
         KVShipCombatAction boarding = KVShipCombatAction::make(KVShipActionBoarding, 0);
-        boarding.actorShip = nameOf(ship);
-        boarding.targetShip = nameOf(opponentOf(ship));
+        boarding.actorShip = ship;
+        boarding.targetShip = opponentOf(ship);
         queueAction(boarding);
     }
     reactions->boardingTried(ship, success, rolled, delayed);

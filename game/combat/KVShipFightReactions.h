@@ -66,6 +66,8 @@ public:
     // A weapon fired: the shot's damage (code 33, its result and critical)
     // follows, rolled so.
     virtual void shotFired(const KVShipCombatAction& /*damage*/, const KVShotRoll& /*roll*/) {}
+    // A ship's hit crippled the other ship with this effect.
+    virtual void hitCrippled(KVFightShip* /*attacker*/, int /*effectId*/) {}
     // A shot that missed the ship, or that its craft caught.
     virtual void shotMissed(KVFightShip* /*target*/, bool /*intercepted*/) {}
     // A talent is announced (codes 35, 37, 26, 28); what it did over the

@@ -61,7 +61,7 @@ void KVShipFight::announceTalent(KVShipCombatAction action) {
     if (action.talent == nullptr) {
         return;
     }
-    if (action.type == KVShipActionTalentEffectAnnounce && !shipNamed(action.actorShip)->hasHitThisTurn()) {
+    if (action.type == KVShipActionTalentEffectAnnounce && !action.actorShip->hasHitThisTurn()) {
         return;  // a strike talent needs a hit this turn
     }
     reactions->talentAnnounced(action);
@@ -111,8 +111,8 @@ void KVShipFight::regatherEffects(KVFightShip* ship) {
 
 void KVShipFight::resolveShipTalent(const KVShipCombatAction& action) {
     KVETalentModel* talent = action.talent;
-    KVFightShip* user = shipNamed(action.actorShip);
-    KVFightShip* target = shipNamed(action.targetShip);
+    KVFightShip* user = action.actorShip;
+    KVFightShip* target = action.targetShip;
     if (talent->getEffect() > 0 && talent->getDuration() > 0) {
         grantShipEffect(talent->getEffect(), talent->getDuration(), target);
         reactions->fightLog(rowFormat("(T) Talent %s applied Buff to Ship for %d Turns",
@@ -339,8 +339,8 @@ int KVShipFight::purgeDebuffs(KVETalentModel* talent, KVFightShip* target, KVEGa
 
 void KVShipFight::resolveStrikeTalent(const KVShipCombatAction& action) {
     KVETalentModel* talent = action.talent;
-    KVFightShip* user = shipNamed(action.actorShip);
-    KVFightShip* target = shipNamed(action.targetShip);
+    KVFightShip* user = action.actorShip;
+    KVFightShip* target = action.targetShip;
     const std::string name = talent->getTalentName();
     grantUserBuff(talent, user);
     if (talent->getTargetEffect() > 0 && talent->getTargetDuration() > 0) {

@@ -231,10 +231,7 @@ CCPoint KVCombatCrew::positionForSlot(int side, int slot) {
 
 void KVCombatCrew::buildBackground() {
     const CCSize size = getContentSize();
-    engine::CCSprite* grid = addGridBackground(size);
-    if (grid != nullptr && grid->getParent() == nullptr) {
-        addChildWithZ(grid, -1);
-    }
+    addChildWithZ(addGridBackground(size), -1);
     engine::CCSprite* picture = engine::CCSprite::create(kCrewBackground);
     if (picture != nullptr && picture->getContentSize().width > 0) {
         picture->setAnchorPoint(CCPoint(0, 0));

@@ -225,26 +225,37 @@ std::vector<KVEGameCharacterModel*> KVCrewFight::closeLines() {
     return moved;
 }
 
-void KVCrewFight::swapSlots(int side, KVEGameCharacterModel* mover, KVEGameCharacterModel* partner, int to) {
+KVEGameCharacterModel* KVCrewFight::movePartner(int side, const KVEGameCharacterModel* mover, int to) const {
+    KVEGameCharacterModel* holder = fighterAt(side, to);
+    return holder != mover ? holder : nullptr;
+}
+
+KVEGameCharacterModel* KVCrewFight::swapSlots(int side, KVEGameCharacterModel* mover, int to) {
     if (side != kCrewSideOurs && side != kCrewSideEnemy) {
-        return;
+        return nullptr;
     }
     std::map<int, KVEGameCharacterModel*>* line = lineOf(side);
     const int from = mover->getSlot();
-    KVEGameCharacterModel* stays = onField(mover) ? mover : nullptr;
-    for (KVEGameCharacterModel* fighter : {stays, partner}) {
-        if (fighter != nullptr) {
-            line->erase(fighter->getSlot());
-        }
+    const bool stays = onField(mover) && fighterAt(side, from) == mover;
+    KVEGameCharacterModel* partner = movePartner(side, mover, to);
+    // A mover who fell on the way leaves its old place to the partner,
+    // unless the line has closed over it since.
+    if (partner != nullptr && !stays && fighterAt(side, from) != nullptr) {
+        partner = nullptr;
+    }
+    if (stays) {
+        line->erase(from);
     }
     if (partner != nullptr) {
+        line->erase(to);
         partner->setSlot(from);
         (*line)[from] = partner;
     }
-    if (stays != nullptr) {
-        (*line)[to] = stays;
-        stays->setSlot(to);
+    if (stays) {
+        (*line)[to] = mover;
+        mover->setSlot(to);
     }
+    return partner;
 }
 
 KVCrewFight::Outcome KVCrewFight::outcome() const {

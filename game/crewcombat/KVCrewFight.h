@@ -100,9 +100,12 @@ public:
     // Each line's fighters step forward over the empty slots; answers those
     // that moved (their rows hold the new slots), ours first, front first.
     std::vector<KVEGameCharacterModel*> closeLines();
-    // The mover ends in slot to and the partner (null: none) in the mover's
-    // old slot, on the side's line.
-    void swapSlots(int side, KVEGameCharacterModel* mover, KVEGameCharacterModel* partner, int to);
+    // Whoever holds slot to of the side's line when the mover steps there:
+    // the one it swaps places with (null: the place is empty).
+    KVEGameCharacterModel* movePartner(int side, const KVEGameCharacterModel* mover, int to) const;
+    // The mover ends in slot to and whoever held it in the mover's old
+    // slot, on the side's line; answers that partner (null: none).
+    KVEGameCharacterModel* swapSlots(int side, KVEGameCharacterModel* mover, int to);
     // Won when the enemy's line is empty, lost when ours is.
     Outcome outcome() const;
     // The fighter leaves the fight (a shuttle's escape): off the field and

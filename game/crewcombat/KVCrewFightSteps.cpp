@@ -144,7 +144,7 @@ void KVCrewFightSteps::startMove(const KVCrewCombatAction& entry) {
         return;
     }
     if (KVCrewFightView* view = fight.getView()) {
-        view->moveStarted(mover, fight.onField(entry.target) ? entry.target : nullptr, entry.side, entry.slot);
+        view->moveStarted(mover, fight.movePartner(entry.side, mover, entry.slot), entry.side, entry.slot);
     }
     if (entry.secondId != kCrewFreeAction) {
         loseTurn(mover, kMoveConfig);
@@ -154,14 +154,16 @@ void KVCrewFightSteps::startMove(const KVCrewCombatAction& entry) {
     push(KVCrewCombatQueues::Urgent, finish);
 }
 
-// One who fell while the two passed is off the line and stays off it; the
-// other still ends where it was going.
+// The mover swaps places with whoever holds the place it steps to now (the
+// line may have changed since the step was chosen). One who fell while the
+// two passed is off the line and stays off it; the other still ends where
+// it was going.
 void KVCrewFightSteps::finishMove(const KVCrewCombatAction& entry) {
     KVEGameCharacterModel* mover = fight.onField(entry.actor) ? entry.actor : nullptr;
-    KVEGameCharacterModel* partner = fight.onField(entry.target) ? entry.target : nullptr;
+    KVEGameCharacterModel* partner = nullptr;
     KVCrewFightView* view = fight.getView();
     if ((entry.side == kCrewSideOurs || entry.side == kCrewSideEnemy) && entry.actor != nullptr) {
-        fight.swapSlots(entry.side, entry.actor, partner, entry.slot);
+        partner = fight.swapSlots(entry.side, entry.actor, entry.slot);
         if (view != nullptr) {
             view->slotsSwapped(mover, partner);
         }

@@ -628,8 +628,15 @@ void KVWorldOrbitOps::onEnterTransitionDidFinish() {
 
 // A waiting fight sends the player back to the orbit, which opens the
 // router; while there is no router, or the router already left that fight
-// unshown, the operation stays open.
+// unshown, the operation stays open. The fight this screen handed to the
+// router is over when the screen shows again: its hand has nothing left to
+// offer, and the orbit opens the operation again with a new one, as after
+// any fight.
 void KVWorldOrbitOps::checkPendingCombatOnEnter() {
+    if (isProceeding() && getPendingCombatId() != -1) {
+        navigateBack(false);
+        return;
+    }
     if (getOpsMap()->combatAwaitsHandOver() && KVScreens::isInstalled(KVScreenId::CombatRouter)) {
         navigateBack(false);
     }

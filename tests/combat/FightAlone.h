@@ -63,8 +63,6 @@ protected:
         KVShipFightSetup setup;
         setup.ours = ours.get();
         setup.enemy = theirs.get();
-        setup.ourFigure = ourFigure;
-        setup.enemyFigure = enemyFigure;
         setup.pending = row;
         setup.gameDb = map->getGameDb();
         setup.dataDb = map->getDataDb();

@@ -2,9 +2,14 @@
 // played by keys on the running stage: every turn the player orders the
 // first weapons and ends the turn by key; the firing animations draw their
 // shots, and when the turn's actions are done the screen is no longer held
-// and takes keys, touches and hovers again. Screenshots are left of shots
-// in flight, in normal and in fast combat.
+// and takes keys, touches and hovers again; the callouts over the ships
+// fade in and out and never cover one another. Screenshots are left of
+// shots in flight, in normal and in fast combat.
+#include <algorithm>
+#include <set>
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -19,7 +24,12 @@
 #include "platform/skeleton/SkeletonAnimation.h"
 #include "ui/hovers/KVXHoverLayer.h"
 #include "models/KVETalentModel.h"
+#include "models/RowText.h"
 #include "platform/GameAudioLastEffect.h"
+#include "engine/CCRGBAProtocol.h"
+#include "game/combat/KVShipWeaponFire.h"
+#include "tests/support/LayoutCheck.h"
+#include "tests/support/NodeSearch.h"
 #include "tests/support/StageScreenshot.h"
 
 namespace {
@@ -62,10 +72,8 @@ protected:
         return count;
     }
     // Orders the first three weapons and ends the turn by keys (saying yes
-    // to standing down when nothing could be ordered); then lets the turn
-    // play out. True when its shots were seen in flight.
-    bool playTurnByKeys(const std::string& screenshot) {
-        const int turn = fight->getCombatPendingRow()->getCombatTurn();
+    // to standing down when nothing could be ordered).
+    void orderByKeys() {
         for (int key : {49, 50, 51}) {
             fight->keyReleased(key);
         }
@@ -73,6 +81,17 @@ protected:
         if (fight->getDialogNode() != nullptr) {
             fight->onDialogResult(1, 1);
         }
+    }
+    // The turn that began as turn `turn` is played out.
+    bool turnPlayedOut(int turn) {
+        return fight->getCombatPendingRow()->getCombatTurn() != turn && fight->getQueues().isEmpty() &&
+               !fight->isBusy();
+    }
+    // Orders by keys, then lets the turn play out. True when its shots were
+    // seen in flight.
+    bool playTurnByKeys(const std::string& screenshot) {
+        const int turn = fight->getCombatPendingRow()->getCombatTurn();
+        orderByKeys();
         bool sawShots = false;
         for (int step = 0; step < 400 && !fight->hasEnded(); ++step) {
             advance(0.1f);
@@ -84,8 +103,7 @@ protected:
                                                      static_cast<int>(kDesktopHeight), [this] { frames(1); }));
                 }
             }
-            if (fight->getCombatPendingRow()->getCombatTurn() != turn && fight->getQueues().isEmpty() &&
-                !fight->isBusy()) {
+            if (turnPlayedOut(turn)) {
                 break;
             }
         }
@@ -97,6 +115,61 @@ protected:
         EXPECT_TRUE(fight->isKeyboardEnabled()) << "turn " << turn;
         EXPECT_TRUE(engine::CCDirector::sharedDirector()->getTouchDispatcher()->isDispatchEvents()) << "turn " << turn;
         EXPECT_TRUE(fight->getHoverLayer()->isVisible()) << "turn " << turn;
+    }
+
+    // One part of a callout that shows: its ship's stack (20002 ours,
+    // 20003 the enemy's), its line, its box on the screen and its opacity.
+    struct ShownCallout {
+        int stack;
+        engine::CCNode* line;
+        engine::CCRect box;
+        int opacity;
+    };
+    std::vector<ShownCallout> shownCallouts() {
+        std::vector<ShownCallout> shown;
+        for (int tag : {KVCombatShip::kOurCalloutTag, KVCombatShip::kEnemyCalloutTag}) {
+            engine::CCNode* stack = fight->getChildByTag(tag);
+            if (stack == nullptr || !stack->isVisible()) {
+                continue;
+            }
+            for (engine::CCNode* line : childrenOf<engine::CCNode>(stack)) {
+                for (engine::CCNode* part : childrenOf<engine::CCNode>(line)) {
+                    auto* rgba = dynamic_cast<engine::CCRGBAProtocol*>(part);
+                    const engine::CCRect box = layoutcheck::worldBox(part);
+                    if (rgba != nullptr && rgba->getOpacity() > 0 && part->isVisible() && box.size.width > 0 &&
+                        box.size.height > 0) {
+                        shown.push_back({tag, line, box, rgba->getOpacity()});
+                    }
+                }
+            }
+        }
+        return shown;
+    }
+    // The callouts that show now: no part of one meets a part of another,
+    // and every part is on the screen; answers how many show, and notes
+    // whether one is fading.
+    int expectCalloutsApart(const std::string& when, bool& sawFading) {
+        const engine::CCRect screen(0, 0, kDesktopWidth, kDesktopHeight);
+        const std::vector<ShownCallout> shown = shownCallouts();
+        std::set<engine::CCNode*> lines;
+        for (size_t i = 0; i < shown.size(); ++i) {
+            lines.insert(shown[i].line);
+            sawFading = sawFading || shown[i].opacity < 255;
+            EXPECT_TRUE(screen.containsPoint(shown[i].box.origin) &&
+                        screen.containsPoint(engine::CCPoint(shown[i].box.getMaxX(), shown[i].box.getMaxY())))
+                << when << ": off the screen " << describe(shown[i]);
+            for (size_t j = i + 1; j < shown.size(); ++j) {
+                EXPECT_FALSE(shown[i].line != shown[j].line && shown[i].box.intersectsRect(shown[j].box))
+                    << when << ": " << describe(shown[i]) << " meets " << describe(shown[j]);
+            }
+        }
+        return static_cast<int>(lines.size());
+    }
+    static std::string describe(const ShownCallout& part) {
+        std::ostringstream out;
+        out << (part.stack == KVCombatShip::kOurCalloutTag ? "ours" : "theirs") << " (" << part.box.origin.x << ", "
+            << part.box.origin.y << ", " << part.box.size.width << " x " << part.box.size.height << ")";
+        return out.str();
     }
 
     KVCombatShip* fight = nullptr;  // retained; null before openFight
@@ -130,6 +203,57 @@ TEST_F(ShipCombatPlayTest, FastCombatDrawsShotsWithoutHoldingTheScreen) {
     }
 }
 
+// Over three seeded turns the callouts stack over their ships: at every
+// moment the parts of one callout and those of another never meet, and
+// every part stays on the screen; they fade in and out.
+TEST_F(ShipCombatPlayTest, TheCalloutsOverTheShipsNeverCoverOneAnother) {
+    ASSERT_NE(openFight(31), nullptr);
+    int mostLines = 0;
+    bool sawFading = false;
+    for (int turn = 1; turn <= 3 && !fight->hasEnded(); ++turn) {
+        const int before = fight->getCombatPendingRow()->getCombatTurn();
+        orderByKeys();
+        for (int step = 0; step < 1200 && !fight->hasEnded() && !turnPlayedOut(before); ++step) {
+            advance(0.05f);
+            mostLines = std::max(mostLines, expectCalloutsApart(rowFormat("turn %d, step %d", turn, step), sawFading));
+        }
+    }
+    EXPECT_GE(mostLines, 2) << "the fight never showed two callouts at once";
+    EXPECT_TRUE(sawFading);
+}
+
+// Callouts that come while older ones still show or have just gone: a new
+// one never lands on one still showing.
+TEST_F(ShipCombatPlayTest, ACalloutComingAsAnotherGoesStandsApart) {
+    ASSERT_NE(openFight(31), nullptr);
+    bool sawFading = false;
+    int mostLines = 0;
+    for (int step = 0; step < 240; ++step) {
+        if (step % 60 == 0) {
+            fight->hitCrippled(fight->fightShip(fight->getOurShip()), 24);
+        }
+        advance(0.05f);
+        mostLines = std::max(mostLines, expectCalloutsApart(rowFormat("step %d", step), sawFading));
+    }
+    EXPECT_GE(mostLines, 2);
+    EXPECT_TRUE(sawFading);
+}
+
+// A crippling hit is called out over the ship whose hit it was.
+TEST_F(ShipCombatPlayTest, ACripplingHitIsCalledOutOverTheAttacker) {
+    ASSERT_NE(openFight(31), nullptr);
+    fight->hitCrippled(fight->fightShip(fight->getOurShip()), 24);
+    advance(0.6f);
+    std::vector<std::string> texts;
+    collectLabelTexts(fight->getChildByTag(KVCombatShip::kOurCalloutTag), texts);
+    const std::string expected =
+        std::string("Crippling Hit debuffs enemy with ") + KVShipWeaponFire::crippleName(24) + "!";
+    EXPECT_EQ(std::count(texts.begin(), texts.end(), expected), 1) << "over our ship";
+    texts.clear();
+    collectLabelTexts(fight->getChildByTag(KVCombatShip::kEnemyCalloutTag), texts);
+    EXPECT_EQ(std::count(texts.begin(), texts.end(), expected), 0) << "not over theirs";
+}
+
 // A talent's sound comes a moment after its callout.
 TEST_F(ShipCombatPlayTest, ATalentSoundsAfterItsCallout) {
     ASSERT_NE(openFight(31), nullptr);
@@ -138,8 +262,8 @@ TEST_F(ShipCombatPlayTest, ATalentSoundsAfterItsCallout) {
     talent->setActionType(-2);
     talent->setSfx(31);
     KVShipCombatAction announce = KVShipCombatAction::make(KVShipActionCrewTalentAnnounce, 0);
-    announce.actorShip = fight->getOurShip();
-    announce.targetShip = fight->getEnemyShip();
+    announce.actorShip = fight->fightShip(fight->getOurShip());
+    announce.targetShip = fight->fightShip(fight->getEnemyShip());
     announce.talent = talent;
     fight->getQueues().clear();
     fight->announceTalent(announce);

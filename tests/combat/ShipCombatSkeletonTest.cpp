@@ -171,8 +171,8 @@ TEST_F(ShipCombatSkeletonTest, EachWeaponKindStartsItsFiringAnimation) {
         map->setShipCombatFast(c.fast);
         weapon->setWeaponType(c.weaponType);
         KVShipCombatAction fire = KVShipCombatAction::make(KVShipActionFire, 10);
-        fire.actorShip = ours;
-        fire.targetShip = fight->getEnemyShip();
+        fire.actorShip = fight->fightShip(ours);
+        fire.targetShip = fight->fightShip(fight->getEnemyShip());
         fire.weapon = weapon;
         fight->dispatchAction(fire);
         spine::spTrackEntry* playing = fight->shipSkeletonOf(ours)->getCurrent(0);

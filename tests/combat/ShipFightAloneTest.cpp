@@ -87,9 +87,8 @@ TEST_F(ShipFightAloneTest, TheSeededFightPlaysAsOnTheScreen) {
                 KVFightShip* enemy = fight->enemyShip();
                 KVFightShip* mine = fight->ourShip();
                 const bool shot = action.type == KVShipActionFireDamage;
-                steps.push_back({turn + 1, action.type, shot && fight->shipNamed(action.actorShip) == mine,
-                                 shot ? action.value1 : 0, enemy->getShip()->getHull(), mine->getShip()->getHull(),
-                                 crewOf(enemy), crewOf(mine)});
+                steps.push_back({turn + 1, action.type, shot && action.actorShip == mine, shot ? action.value1 : 0,
+                                 enemy->getShip()->getHull(), mine->getShip()->getHull(), crewOf(enemy), crewOf(mine)});
             }
             endings += action.type >= KVShipActionVictory && action.type <= KVShipActionDraw ? 1 : 0;
             resultScreens += action.type >= KVShipActionVictoryScreen && action.type <= KVShipActionDrawScreen;

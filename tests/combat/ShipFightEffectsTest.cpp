@@ -58,8 +58,8 @@ TEST_F(ShipFightEffectsTest, AShotCallsOutItsWeaponAndItsDice) {
     weapon->setWeaponName("Lance");
     weapon->setAccuracy(40);
     KVShipCombatAction fire = KVShipCombatAction::make(KVShipActionFire, 5);
-    fire.actorShip = fight->getEnemyShip();
-    fire.targetShip = fight->getOurShip();
+    fire.actorShip = fight->fightShip(fight->getEnemyShip());
+    fire.targetShip = fight->fightShip(fight->getOurShip());
     fire.weapon = weapon;
     setRandomSeed(21);
     fight->fireWeapon(fire);
@@ -92,8 +92,8 @@ TEST_F(ShipFightEffectsTest, ATalentIsCalledOutByItsKind) {
     for (const Case& c : cases) {
         fight->removeChildByTag(KVCombatShip::kOurCalloutTag, true);
         KVShipCombatAction announce = KVShipCombatAction::make(c.type, 0);
-        announce.actorShip = fight->getOurShip();
-        announce.targetShip = fight->getEnemyShip();
+        announce.actorShip = fight->fightShip(fight->getOurShip());
+        announce.targetShip = fight->fightShip(fight->getEnemyShip());
         announce.talent = talent(c.actionType);
         fight->announceTalent(announce);
         const std::vector<std::string> texts = calloutTexts(KVCombatShip::kOurCalloutTag);
@@ -109,11 +109,11 @@ TEST_F(ShipFightEffectsTest, ATalentIsCalledOutByItsKind) {
 TEST_F(ShipFightEffectsTest, TheEndBannerPutsTheCalloutsAway) {
     ASSERT_NE(buildFight(-1), nullptr);
     KVShipCombatAction announce = KVShipCombatAction::make(KVShipActionTalentDebuffAnnounce, 0);
-    announce.actorShip = fight->getEnemyShip();
-    announce.targetShip = fight->getOurShip();
+    announce.actorShip = fight->fightShip(fight->getEnemyShip());
+    announce.targetShip = fight->fightShip(fight->getOurShip());
     announce.talent = talent(0);
     fight->announceTalent(announce);
-    announce.actorShip = fight->getOurShip();
+    announce.actorShip = fight->fightShip(fight->getOurShip());
     fight->announceTalent(announce);
     for (int kind : {KVShipActionVictory, KVShipActionDefeat}) {
         SCOPED_TRACE(kind);

@@ -15,7 +15,6 @@
 #include "game/combat/KVShipFightCraft.h"
 #include "game/combat/KVShipFightReactions.h"
 #include "game/combat/KVShipWeaponFire.h"
-#include "game/map/KVMapShipSprite.h"
 #include "models/GameRandom.h"
 #include "models/KVEGameCombatPendingModel.h"
 #include "models/KVEGameShipModel.h"
@@ -62,6 +61,9 @@ public:
     void engineDied(KVFightShip* ship) override { events.push_back(ship->getShip()->getDisplayName() + " dead"); }
     void engineStruck(KVFightShip* ship, bool failing) override {
         events.push_back(ship->getShip()->getDisplayName() + (failing ? " engine failing" : " engine"));
+    }
+    void hitCrippled(KVFightShip* attacker, int effectId) override {
+        events.push_back(attacker->getShip()->getDisplayName() + " crippled with " + std::to_string(effectId));
     }
     bool logHas(const std::string& part) const {
         for (const std::string& line : log) {
@@ -113,16 +115,12 @@ protected:
         enemyOwned = plainShip(enemyState);
         ours = ourOwned.get();
         enemy = enemyOwned.get();
-        ourName = KVMapShipSprite::create();
-        enemyName = KVMapShipSprite::create();
         row = KVEGameCombatPendingModel::create();
         row->setCombatRange(range);
         row->setAiType(1);
         KVShipFightSetup setup;
         setup.ours = ours;
         setup.enemy = enemy;
-        setup.ourFigure = ourName;
-        setup.enemyFigure = enemyName;
         setup.pending = row;
         setup.reactions = &reactions;
         setup.craft = &craft;
@@ -136,9 +134,6 @@ protected:
     std::unique_ptr<KVPlainFightShip> enemyOwned;
     KVPlainFightShip* ours = nullptr;
     KVPlainFightShip* enemy = nullptr;
-    // The names the queued actions give the ships.
-    KVMapShipSprite* ourName = nullptr;
-    KVMapShipSprite* enemyName = nullptr;
     KVEGameCombatPendingModel* row = nullptr;
 };
 
@@ -248,6 +243,65 @@ TEST_F(ShipFightModelTest, AHullBroughtToNothingEndsTheFightOnce) {
         EXPECT_TRUE(fight->beginEnding()) << c.name;
         EXPECT_FALSE(fight->beginEnding()) << c.name;
         EXPECT_TRUE(fight->hasEnded()) << c.name;
+    }
+}
+
+// The fight named in its actions the ships it holds, so it runs whole with
+// no screen: our one sure shot hits the enemy, and our hull is untouched.
+TEST_F(ShipFightModelTest, WithNoScreenOurSureShotHitsTheEnemy) {
+    start(PlainShipState(), PlainShipState(), 3);
+    fight->orderFire(ours, modelGun({40, 0, 1, 0, 10}));
+    fight->queueTurn();
+    KVShipCombatAction action;
+    bool landed = false;
+    for (int served = 0; served < 50 && !landed && fight->getQueues().popAction(action); ++served) {
+        if (action.type == KVShipActionFire || action.type == KVShipActionFireDamage) {
+            EXPECT_EQ(action.actorShip, ours);
+            EXPECT_EQ(action.targetShip, enemy);
+            fight->runRule(action);
+            landed = action.type == KVShipActionFireDamage;
+        }
+    }
+    ASSERT_TRUE(landed) << "the shot was never served";
+    EXPECT_LT(enemy->getShip()->getHull(), 100);
+    EXPECT_EQ(ours->getShip()->getHull(), 100);
+    EXPECT_TRUE(reactions.logHas("and hit Theirs"));
+}
+
+// A hit that does damage may cripple: the chance is the weapon's, and the
+// effect one of the two base effects of its attack type on a ship that
+// carries none. The attacker calls it out; a hit that did nothing cannot.
+TEST_F(ShipFightModelTest, ACripplingHitIsCalledOutOverTheAttacker) {
+    struct CrippleCase {
+        const char* name;
+        bool oursFires;
+        int effectChance;
+        int damage;
+        bool crippled;
+    };
+    const CrippleCase cases[] = {
+        {"our sure crippler", true, 100, 50, true},
+        {"their sure crippler", false, 100, 50, true},
+        {"a weapon that never cripples", true, 0, 50, false},
+        {"a hit without damage", true, 100, 0, false},
+    };
+    for (const CrippleCase& c : cases) {
+        int calls = 0;
+        for (int seed = 1; seed <= 5; ++seed) {
+            setRandomSeed(seed);
+            reactions = RecordedReactions();
+            start(PlainShipState(), PlainShipState(), 3);
+            KVPlainFightShip* attacker = c.oursFires ? ours : enemy;
+            KVEShipWeaponModel* gun = modelGun({0, 0, 1, 0, c.damage});
+            gun->setEffectChance(c.effectChance);
+            gun->setAttackType(1);
+            fight->applyHit(attacker, c.oursFires ? enemy : ours, gun, false);
+            const std::string prefix = std::string(c.oursFires ? "Ours" : "Theirs") + " crippled with ";
+            const bool called = reactions.events.back() == prefix + "24" || reactions.events.back() == prefix + "131";
+            EXPECT_EQ(called, reactions.logHas("(!!) ")) << c.name << ", seed " << seed << ": the log and the callout";
+            calls += called ? 1 : 0;
+        }
+        EXPECT_EQ(calls > 0, c.crippled) << c.name;
     }
 }
 
@@ -439,8 +493,8 @@ TEST_F(ShipFightModelTest, TheEnemysPlanOrdersMovesAndFire) {
         ASSERT_EQ(static_cast<int>(orders.size()), c.fireOrders) << c.name;
         for (const KVShipCombatAction& order : orders) {
             EXPECT_EQ(order.type, KVShipActionFire) << c.name;
-            EXPECT_EQ(order.actorShip, enemyName) << c.name;
-            EXPECT_EQ(order.targetShip, ourName) << c.name;
+            EXPECT_EQ(order.actorShip, enemy) << c.name;
+            EXPECT_EQ(order.targetShip, ours) << c.name;
             EXPECT_EQ(order.value4, -1) << c.name;
             EXPECT_TRUE(order.weapon->getFired()) << c.name;
         }

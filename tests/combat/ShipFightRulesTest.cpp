@@ -247,8 +247,8 @@ TEST_F(ShipFightRulesTest, AHuntingCraftInterceptsOneMissileATurn) {
         weapon->setWeaponName("Lance");
         weapon->setAccuracy(40);
         KVShipCombatAction fire = KVShipCombatAction::make(KVShipActionFire, 5);
-        fire.actorShip = fight->getEnemyShip();
-        fire.targetShip = fight->getOurShip();
+        fire.actorShip = fight->fightShip(fight->getEnemyShip());
+        fire.targetShip = fight->fightShip(fight->getOurShip());
         fire.weapon = weapon;
         setRandomSeed(21);
         fight->fireWeapon(fire);
@@ -289,8 +289,8 @@ TEST_F(ShipFightRulesTest, ACripplingHitWithoutCandidatesGivesNothing) {
         weapon->setEffectChance(101);
         weapon->setAttackType(c.attackType);
         KVShipCombatAction hit = KVShipCombatAction::make(KVShipActionFireDamage, 3);
-        hit.actorShip = fight->getOurShip();
-        hit.targetShip = enemy;
+        hit.actorShip = fight->fightShip(fight->getOurShip());
+        hit.targetShip = fight->fightShip(enemy);
         hit.weapon = weapon;
         hit.value1 = 1;
         hit.value2 = 0;
@@ -414,8 +414,8 @@ TEST_F(ShipFightRulesTest, AShotAtACraftFiresThroughTheSkeletonByKind) {
         skeleton->clearTracks();
         fight->getShotContext() = KVShotContext{};
         KVShipCombatAction fire = KVShipCombatAction::make(KVShipActionCraftAttack, 10);
-        fire.actorShip = ours;
-        fire.targetShip = fight->getEnemyShip();
+        fire.actorShip = fight->fightShip(ours);
+        fire.targetShip = fight->fightShip(fight->getEnemyShip());
         fire.targetCraft = craft;
         fire.value1 = 951;
         fire.weapon = weapon;
@@ -506,8 +506,8 @@ TEST_F(ShipFightRulesTest, AStrikeTalentNeedsAHitThisTurn) {
     talent->setTargetEffect(16);
     talent->setTargetDuration(2);
     KVShipCombatAction strike = KVShipCombatAction::make(KVShipActionTalentEffectAnnounce, -50);
-    strike.actorShip = fight->getOurShip();
-    strike.targetShip = fight->getEnemyShip();
+    strike.actorShip = fight->fightShip(fight->getOurShip());
+    strike.targetShip = fight->fightShip(fight->getEnemyShip());
     strike.talent = talent;
     fight->announceTalent(strike);
     EXPECT_TRUE(drainTypes().empty());
@@ -636,8 +636,9 @@ TEST_F(ShipFightRulesTest, ASeededFightPlaysToItsEndAndWritesItOnce) {
                 KVMapShipSprite* enemy = fight->getEnemyShip();
                 KVMapShipSprite* ours = fight->getOurShip();
                 const bool shot = action.type == KVShipActionFireDamage;
-                steps.push_back({turn + 1, action.type, shot && action.actorShip == ours, shot ? action.value1 : 0,
-                                 enemy->getShip()->getHull(), ours->getShip()->getHull(), crewOf(enemy), crewOf(ours)});
+                steps.push_back({turn + 1, action.type, shot && fight->figureOf(action.actorShip) == ours,
+                                 shot ? action.value1 : 0, enemy->getShip()->getHull(), ours->getShip()->getHull(),
+                                 crewOf(enemy), crewOf(ours)});
             }
             endings += action.type >= KVShipActionVictory && action.type <= KVShipActionDraw ? 1 : 0;
             resultScreens += action.type >= KVShipActionVictoryScreen && action.type <= KVShipActionDrawScreen;

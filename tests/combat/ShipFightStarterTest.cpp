@@ -148,8 +148,8 @@ TEST_P(NewCaptainShipFightTest, BothSidesFireBeforeTheFightEnds) {
         for (int i = 0; i < 400 && fight->getQueues().popAction(action); ++i) {
             fight->dispatchAction(action);
             if (action.type == KVShipActionFireDamage) {
-                weFired = weFired || action.actorShip == fight->getOurShip();
-                theyFired = theyFired || action.actorShip == fight->getEnemyShip();
+                weFired = weFired || fight->figureOf(action.actorShip) == fight->getOurShip();
+                theyFired = theyFired || fight->figureOf(action.actorShip) == fight->getEnemyShip();
             }
             if (action.type == KVShipActionRoundUpkeep) {
                 break;

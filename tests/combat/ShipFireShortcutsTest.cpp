@@ -190,7 +190,7 @@ TEST_P(RepeatOrdersTest, RepeatsLastTurnsWeaponsAndSaysHowItWent) {
     int spent = 0;
     for (size_t i = static_cast<size_t>(ordersBefore); i < fight->getPlayerFireOrders().size(); ++i) {
         const KVShipCombatAction& order = fight->getPlayerFireOrders()[i];
-        EXPECT_EQ(order.targetShip, fight->getEnemyShip());
+        EXPECT_EQ(fight->figureOf(order.targetShip), fight->getEnemyShip());
         EXPECT_TRUE(order.weapon->getFired());
         spent += order.weapon->getAp();
     }
@@ -261,7 +261,7 @@ TEST_P(ShipSelectorTest, TheEnemySelectorFiresTheSelectedWeapon) {
     }
     ASSERT_EQ(fight->getPlayerFireOrders().size(), 1u);
     EXPECT_EQ(fight->getPlayerFireOrders()[0].weapon, weapon);
-    EXPECT_EQ(fight->getPlayerFireOrders()[0].targetShip, fight->getEnemyShip());
+    EXPECT_EQ(fight->figureOf(fight->getPlayerFireOrders()[0].targetShip), fight->getEnemyShip());
     EXPECT_EQ(fight->getOrdersGiven(), 1);
     EXPECT_EQ(fight->getOurShip()->getActionPoints(), before - weapon->getAp());
     EXPECT_EQ(fight->getSelectedOrder(), -1);

@@ -444,7 +444,7 @@ TEST_F(ShipOrdersTest, ALaunchWithNoFreeSlotStaysInTheBay) {
     KVFightCraft* craft = KVFightCraft::create(row);
     craft->retain();  // the launch entry's reference
     KVShipCombatAction launch = KVShipCombatAction::make(KVShipActionCraftLaunch, 1001);
-    launch.actorShip = fight->getOurShip();
+    launch.actorShip = fight->fightShip(fight->getOurShip());
     launch.targetCraft = craft;
     const unsigned int before = ourCraft->count();
     fight->dispatchAction(launch);
@@ -556,8 +556,8 @@ TEST_F(ShipOrdersTest, ABoardingLeavesTheFightForTheCrewFightsRow) {
     auto* onStage = dynamic_cast<KVCombatShip*>(topScreen());
     ASSERT_NE(onStage, nullptr);
     KVShipCombatAction boarding = KVShipCombatAction::make(KVShipActionBoarding, 0);
-    boarding.actorShip = onStage->getOurShip();
-    boarding.targetShip = onStage->getEnemyShip();
+    boarding.actorShip = onStage->fightShip(onStage->getOurShip());
+    boarding.targetShip = onStage->fightShip(onStage->getEnemyShip());
     onStage->dispatchAction(boarding);
     advance(1.0f);
     EXPECT_EQ(dynamic_cast<KVCombatShip*>(topScreen()), nullptr);

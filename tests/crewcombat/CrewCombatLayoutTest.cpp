@@ -3,8 +3,9 @@
 // combat router for a three-against-three fight, once as it comes up and
 // once on our first fighter's turn with its talents and the log panel
 // shown, and once with a talent aimed and a talent's info panel open. Its
-// texts must stay apart, inside the window and their boxes; a picture of
-// each is kept for a look by eye.
+// texts must stay apart, inside the window and their boxes, and the grid
+// background covers the whole window; a picture of each is kept for a look
+// by eye.
 #include <string>
 #include <vector>
 
@@ -12,10 +13,13 @@
 
 #include "CrewFightStage.h"
 #include "engine/CCDirector.h"
+#include "engine/CCSprite.h"
+#include "engine/CCTextureCache.h"
 #include "game/crewcombat/KVCombatCharacterSprite.h"
 #include "game/crewcombat/KVCombatCrew.h"
 #include "models/GameRandom.h"
 #include "tests/support/LayoutCheck.h"
+#include "tests/support/NodeSearch.h"
 #include "tests/support/TapReach.h"
 #include "tests/support/StageScreenshot.h"
 
@@ -49,6 +53,17 @@ TEST_P(CrewCombatLayoutTest, TheScreenKeepsItsTextsApart) {
     addCrewFight(3, 3, 1);
     KVCombatCrew* screen = openCrewFight();
     ASSERT_NE(screen, nullptr);
+    engine::CCTexture2D* grid = engine::CCTextureCache::sharedTextureCache()->addImage("tiles/scene_bg_grid.png");
+    int grids = 0;
+    for (engine::CCSprite* child : childrenOf<engine::CCSprite>(screen)) {
+        if (child->getTexture() == grid) {
+            ++grids;
+            const engine::CCRect box = layoutcheck::worldBox(child);
+            EXPECT_TRUE(box.equals(engine::CCRect(0, 0, windowSize().width, windowSize().height)))
+                << "the grid background lies at (" << box.origin.x << ", " << box.origin.y << ")";
+        }
+    }
+    EXPECT_EQ(grids, 1) << "one grid background behind the fight";
     checkAndShoot(screen, "start");
     // Our first turn: the fighter's talents wait for the player.
     for (int i = 0; i < 80; ++i) {

@@ -1,6 +1,7 @@
 // The end of a crew fight on its model alone: a surrender refused where the
 // fight's row forbids one; a surrender to raiders who spare nobody, every
-// one of ours falling and the fight's row left lost; a victory whose row
+// one of ours falling and the fight's row left lost; one with survivors,
+// whose row is left lost all the same; a victory whose row
 // the save keeps won; and the fight handed over once its row holds the
 // result, with nothing left queued.
 #include <string>
@@ -84,6 +85,22 @@ TEST_F(CrewFightEndModelTest, ASurrenderToRaidersWhoSpareNobodyLosesEveryFighter
     EXPECT_EQ(fight->fighterCount(kCrewSideOurs), 0);
     EXPECT_EQ(view.decided, "lost: Surrendered! Our combat team has laid down their weapons");
     EXPECT_TRUE(steps->hasEnded());
+    EXPECT_EQ(savedState(), KVCombatStateDefeat * 10 + 5);
+    EXPECT_TRUE(fight->queues().isEmpty());
+}
+
+// Raiders who spare some leave survivors on our line: no fall loses the
+// fight, so the surrender itself must write it lost, or the game would go
+// on into the fight again.
+TEST_F(CrewFightEndModelTest, ASurrenderWithSurvivorsIsWrittenLost) {
+    setRandomSeed(5);
+    openFight(addCrewFight(4, 2, 1), &view);
+    fight->queues().clear();
+    steps->surrender();
+    ASSERT_TRUE(serveToClose());
+    ASSERT_GE(fight->fighterCount(kCrewSideOurs), 1) << "the case needs a survivor: try another seed";
+    EXPECT_LT(view.collapsed.size(), 4u);
+    EXPECT_EQ(view.decided, "lost: Surrendered! Our combat team has laid down their weapons");
     EXPECT_EQ(savedState(), KVCombatStateDefeat * 10 + 5);
     EXPECT_TRUE(fight->queues().isEmpty());
 }

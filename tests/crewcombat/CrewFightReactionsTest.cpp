@@ -17,6 +17,7 @@
 #include "models/KVEGameCharacterModel.h"
 #include "models/KVEGameCharacterTraitModel.h"
 #include "models/KVEGameCombatPendingModel.h"
+#include "models/GameRandom.h"
 #include "models/KVETalentModel.h"
 #include "platform/GameAudioLastEffect.h"
 #include "platform/skeleton/SkeletonAnimation.h"
@@ -116,6 +117,47 @@ TEST_F(CrewFightReactionsTest, AHitTargetFlinchesWithAHitSound) {
         }
     }
     EXPECT_EQ(sounds.count(lastEffectPlayed()), 1u) << "played " << lastEffectPlayed();
+}
+
+// Each skeleton family flinches with sounds of its own: the human rig's
+// faces, the other rig's, and the xenos' one cry; a draw of seven out of
+// seven gives each rig its rarer cry. The seeds run until a family has
+// given its rarer cry and another of its own.
+TEST_F(CrewFightReactionsTest, AHitSoundBelongsToTheTargetsSkeletonFamily) {
+    struct Case {
+        const char* family;
+        int characterId;  // 0: the target's own
+        int faceId;
+        int rarer;  // the cry of a draw of seven
+        std::set<int> others;
+    };
+    const Case cases[] = {
+        {"human rig", 0, 5, 66, {82, 83, 84, 85, 86, 87}},
+        {"human rig, last face", 0, 100, 66, {82, 83, 84, 85, 86, 87}},
+        {"other rig", 0, 101, 64, {88, 89, 90, 91, 92, 93}},
+        {"insect xeno", 3, 5, 55, {55}},
+        {"Roviru", 6, 120, 55, {55}},
+    };
+    KVEGameCharacterModel* member = enemy->getMember();
+    const int ownKind = member->getCharacterId();
+    for (const Case& c : cases) {
+        bool heardRarer = false;
+        bool heardOther = false;
+        for (int seed = 1; seed <= 80 && !(heardRarer && heardOther); ++seed) {
+            setRandomSeed(seed);
+            member->setCharacterId(c.characterId != 0 ? c.characterId : ownKind);
+            member->setFaceId(c.faceId);
+            member->setHealth(999);
+            ASSERT_NO_FATAL_FAILURE(resolveOurAttack(1));
+            advance(0.2f);
+            const int played = lastEffectPlayed();
+            heardRarer = heardRarer || played == c.rarer;
+            heardOther = heardOther || c.others.count(played) == 1;
+            EXPECT_TRUE(played == c.rarer || c.others.count(played) == 1)
+                << c.family << ", seed " << seed << ": played " << played;
+        }
+        EXPECT_TRUE(heardRarer && heardOther) << c.family;
+    }
 }
 
 TEST_F(CrewFightReactionsTest, AFallenFighterPlaysItsDeath) {

@@ -26,6 +26,20 @@ namespace {
 class OrbitOpsScreenTest : public OrbitOpsStage {
 protected:
     void SetUp() override { ASSERT_NO_FATAL_FAILURE(openGame(1600, 900, nullptr)); }
+
+    // The operations screen of that type pushed in a scene of its own over
+    // the orbit's, as the orbit opens it; null when it was not built.
+    KVWorldOrbitOps* pushOps(int opType) {
+        KVWorldOrbitOps* ops = KVWorldOrbitOps::create(world.get(), map.get(), opType, -1);
+        if (ops == nullptr) {
+            return nullptr;
+        }
+        engine::CCScene* opsScene = engine::CCScene::create();
+        opsScene->addChildKeepZ(ops);
+        engine::CCDirector::sharedDirector()->pushScene(opsScene);
+        advance(1.0f);
+        return ops;
+    }
 };
 
 // The operations screen sends the player back to the orbit while a fight
@@ -38,19 +52,37 @@ TEST_F(OrbitOpsScreenTest, AFightTheRouterLeftWaitingKeepsTheOperationOpen) {
     EXPECT_FALSE(map->handOverPendingCombat(nullptr)) << "the orbit's hand-over, which the router left";
     engine::CCDirector* director = engine::CCDirector::sharedDirector();
     engine::CCScene* orbitScene = director->getRunningScene();
-    KVWorldOrbitOps* ops = KVWorldOrbitOps::create(world.get(), map.get(), 1, -1);
+    KVWorldOrbitOps* ops = pushOps(1);
     ASSERT_NE(ops, nullptr);
-    engine::CCScene* opsScene = engine::CCScene::create();
-    opsScene->addChildKeepZ(ops);
-    director->pushScene(opsScene);
-    advance(1.0f);
-    EXPECT_EQ(director->getRunningScene(), opsScene) << "the operation stays open";
+    EXPECT_EQ(director->getRunningScene(), ops->getParent()) << "the operation stays open";
     EXPECT_TRUE(director->getTouchDispatcher()->isDispatchEvents());
     changeSave("INSERT INTO GameCombatPending (combatType, combatTurn) VALUES (1, 0);");
     ops->checkPendingCombatOnEnter();
     advance(1.0f);
     EXPECT_EQ(director->getRunningScene(), orbitScene) << "a newer fight is the orbit's to hand over";
     KVScreens::uninstall(KVScreenId::CombatRouter);
+}
+
+// Once the fight this screen handed to the router is over, its Start Fight
+// would open nothing: the screen leaves for the orbit, which opens the
+// operation again with a new hand.
+TEST_F(OrbitOpsScreenTest, AfterItsFightTheOperationLeavesForTheOrbitRatherThanOfferTheFightAgain) {
+    engine::CCDirector* director = engine::CCDirector::sharedDirector();
+    engine::CCScene* orbitScene = director->getRunningScene();
+    KVWorldOrbitOps* ops = pushOps(1);
+    ASSERT_NE(ops, nullptr);
+    changeSave("DELETE FROM GameCombatPending; INSERT INTO GameCombatPending (combatType, combatTurn) VALUES (1, 0);");
+    ops->setPendingCombatId(saved("SELECT MAX(_id) FROM GameCombatPending;"));
+    // As Start Fight leaves it when the router takes the fight.
+    ops->setProceeding(true);
+    world->setResumeOpType(ops->getOpType());
+    director->pushScene(engine::CCScene::create());
+    advance(1.0f);
+    changeSave("DELETE FROM GameCombatPending;");
+    director->popScene();
+    advance(1.0f);
+    EXPECT_EQ(director->getRunningScene(), orbitScene) << "the fought fight's screen stays with its Start Fight";
+    EXPECT_EQ(world->getResumeOpType(), 1) << "the orbit opens the operation again";
 }
 
 TEST_F(OrbitOpsScreenTest, AStoredHandComesBackAfterTheGameIsQuitAndContinued) {

@@ -25,6 +25,12 @@
 
 namespace layoutcheck {
 
+engine::CCRect worldBox(engine::CCNode* node) {
+    const engine::CCSize& size = node->getContentSize();
+    return engine::CCRectApplyAffineTransform(engine::CCRect(0, 0, size.width, size.height),
+                                              node->nodeToWorldTransform());
+}
+
 namespace {
 
 using engine::CCNode;
@@ -44,15 +50,6 @@ constexpr float kLayoutCheckScrollSlack = 0.5f;
 
 bool isEmpty(const CCRect& r) {
     return r.size.width <= 0 || r.size.height <= 0;
-}
-
-CCRect worldBox(CCNode* node, const CCRect& local) {
-    return engine::CCRectApplyAffineTransform(local, node->nodeToWorldTransform());
-}
-
-CCRect worldBox(CCNode* node) {
-    const engine::CCSize& size = node->getContentSize();
-    return worldBox(node, CCRect(0, 0, size.width, size.height));
 }
 
 CCRect unite(const CCRect& a, const CCRect& b) {
@@ -124,7 +121,8 @@ bool placeInAncestors(CCNode* node, const CCRect& window, PlacedLabel& placed) {
         }
         if (auto* scroll = dynamic_cast<engine::extension::CCScrollView*>(up)) {
             const engine::CCSize& view = scroll->getViewSize();
-            const CCRect viewBox = worldBox(scroll, CCRect(0, 0, view.width, view.height));
+            const CCRect viewBox = engine::CCRectApplyAffineTransform(CCRect(0, 0, view.width, view.height),
+                                                                      scroll->nodeToWorldTransform());
             if (isEmpty(placed.cutBy) && cutAtFixedSide(*scroll, viewBox, placed.box)) {
                 placed.cutBy = viewBox;
                 placed.uncut = placed.box;

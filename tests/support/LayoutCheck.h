@@ -73,6 +73,9 @@ struct PlacedLabel {
     engine::CCNode* node = nullptr;  // the label
 };
 
+// A node's box (its content size) in world points.
+engine::CCRect worldBox(engine::CCNode* node);
+
 // Every visible, non-empty label under root in a window of this size, in
 // tree order.
 std::vector<PlacedLabel> placedLabels(engine::CCNode* root, const engine::CCSize& window);

@@ -780,7 +780,10 @@ CCNode* KWGInterfaceBuilder::twoButtonBar(const char* leftIcon, const std::strin
 // ---- backgrounds ----------------------------------------------------------------------
 
 CCSprite* KWGInterfaceBuilder::addGridBackground(CCSize size) {
-    return tiledSprite("tiles/scene_bg_grid.png", size.width, size.height);
+    CCSprite* grid = tiledSprite("tiles/scene_bg_grid.png", size.width, size.height);
+    grid->setAnchorPoint(CCPoint(0, 0));
+    grid->setPosition(CCPoint(0, 0));
+    return grid;
 }
 
 void KWGInterfaceBuilder::addCoverBackground(CCSize size, CCNode* parent, const char* imageFile, int tag) {

@@ -193,7 +193,8 @@ public:
                                  engine::CCObject* target, engine::SEL_MenuHandler leftSelector,
                                  engine::SEL_MenuHandler rightSelector, int leftValue, int rightValue);
 
-    // Screen backgrounds and borders.
+    // Screen backgrounds and borders. The grid covers an area of the size
+    // from its lower left corner at (0, 0); the caller adds it.
     engine::CCSprite* addGridBackground(engine::CCSize size);
     // An image file scaled to cover the area, centred in it.
     void addCoverBackground(engine::CCSize size, engine::CCNode* parent, const char* imageFile, int tag);
