@@ -230,6 +230,8 @@ void KVWorldOrbitOps::buildFactorPanel() {
     const float width = compact ? kOpsCompactFactorWidth : wideFactorWidth();
     // Stacked top down from y 0.
     engine::CCLayer* panel = engine::CCLayer::create();
+    // Shrunk about its top left corner, where it is placed.
+    panel->setContentSize(CCSize(0, 0));
     float y = 0;
     auto stack = [panel, &y](engine::CCNode* node, float height) {
         node->setPosition(CCPoint(node->getPositionX(), y - height));
