@@ -146,6 +146,13 @@ void KVBarkBox::buildBarkNodes() {
     addChildKeepZ(m_barkNameLabel);
 }
 
+engine::CCRect KVBarkBox::bubbleArea() {
+    const CCPoint origin = barkOrigin();
+    CCSize bubble(480, 130);
+    if (CCSprite* sprite = CCSprite::createWithSpriteFrameName("ui_bark.png")) bubble = sprite->getContentSize();
+    return engine::CCRect(origin.x - bubble.width / 2, origin.y - 237, bubble.width, bubble.height);
+}
+
 void KVBarkBox::buildHighlightLayer() {
     const CCSize window = wholeSize(engine::CCDirector::sharedDirector()->getWinSize());
     m_selectorFrame = CCScale9Sprite::createWithSpriteFrameName("ui_combat_selector_current.png");

@@ -97,6 +97,9 @@ public:
     void speak(KVEGameCharacterModel* speaker, const std::string& text, bool replace);
     virtual void showNextBark();
     virtual void hideBarks();
+    // Where a bark's bubble shows in the running window, in window points:
+    // a screen keeps its own titles clear of it.
+    static engine::CCRect bubbleArea();
 
     // ---- The script operations of the cinema base
     // The darkened backdrop of the dialog box ("buildBackdrop").

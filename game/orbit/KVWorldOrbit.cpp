@@ -14,6 +14,7 @@
 #include "engine/CCMenu.h"
 #include "engine/CCMenuItemSprite.h"
 #include "engine/CCSprite.h"
+#include "game/advice/KVBarkBox.h"
 #include "engine/CCSpriteFrameCache.h"
 #include "engine/CCTextureCache.h"
 #include "game/hud/KVHudEventList.h"
@@ -47,6 +48,8 @@ constexpr int kOrbitSelectorZ = 102;
 constexpr int kShortcutOptions[] = {6002, 6003, 6004, 6005, 6006, 6007, 6008, 6009,
                                     6011, 6013, 6014, 6015, 6041, 6042, 6043, 6044};
 
+// The room between the title and the bubble of an officer's remark.
+constexpr float kTitleBubbleGap = 16;
 const char* const kReturnTitle = "Return to Landing Zone";
 const char* const kReturnText = "Return to the zone where your ship is currently landed at no cost of fuel or time.";
 
@@ -246,6 +249,13 @@ void KVWorldOrbit::addTitle() {
     engine::CCLabelBMFont* label = engine::CCLabelBMFont::create(title.c_str(), kKVFontTableTitle);
     label->setAnchorPoint(CCPoint(0.5f, 1));
     label->setPosition(CCPoint(size.width / 2, size.height - 106));
+    // On a short window the officers' remarks come down over the title's
+    // place: the title then ends left of their bubble.
+    const engine::CCRect bubble = KVBarkBox::bubbleArea();
+    if (label->boundingBox().intersectsRect(bubble)) {
+        label->setAnchorPoint(CCPoint(1, 1));
+        label->setPositionX(bubble.getMinX() - kTitleBubbleGap);
+    }
     m_contentLayer->addChildKeepZ(label);
 }
 

@@ -170,6 +170,7 @@ private:
     void restoreOrDealHand();
     void buildFactorPanel();
     engine::CCNode* factorBox(const std::vector<KVOrbitalFactorLine>& lines, float width, bool risk);
+    float wideFactorWidth();
     void readReadyTalents();
     void addBackdrop();
     // The removed card's face turns its edge and is gone.

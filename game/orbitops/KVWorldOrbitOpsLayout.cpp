@@ -48,6 +48,9 @@ constexpr float kOpsCompactFactorWidth = 780;
 constexpr float kOpsOddsRoom = 26;
 constexpr float kOpsFactorIconHeight = 32;
 constexpr float kOpsHeaderRoom = 32;
+// The room the wide form's factors leave before the box under the draw
+// button.
+constexpr float kOpsHangingGap = 16;
 const char* const kOpsSheet = "sheets/orbitops.plist";
 const char* const kOpsOddsFont = kKVFontTableTitle;
 const char* const kOpsHeaderFont = kKVFontBodyYellow;
@@ -224,9 +227,11 @@ void KVWorldOrbitOps::buildFactorPanel() {
         return;  // an unknown operation shows no description and no factors
     }
     const bool compact = isCompactLayout(15);
-    const float width = compact ? kOpsCompactFactorWidth : getPanelSize().width - 2 * getPanelInset().x;
+    const float width = compact ? kOpsCompactFactorWidth : wideFactorWidth();
     // Stacked top down from y 0.
     engine::CCLayer* panel = engine::CCLayer::create();
+    // Shrunk about its top left corner, where it is placed.
+    panel->setContentSize(CCSize(0, 0));
     float y = 0;
     auto stack = [panel, &y](engine::CCNode* node, float height) {
         node->setPosition(CCPoint(node->getPositionX(), y - height));
@@ -264,6 +269,18 @@ void KVWorldOrbitOps::buildFactorPanel() {
         getPanelLayer()->addChildWithZ(panel, 2);
     }
     setFactorsPanel(panel);
+}
+
+// The factors' width in the wide form's left panel: the panel's inner
+// width, kept clear of the box that hangs between the panels under the
+// draw button.
+float KVWorldOrbitOps::wideFactorWidth() {
+    const float inner = getPanelSize().width - 2 * getPanelInset().x;
+    engine::CCNode* hanging = getPanelLayer()->getChildByTag(kKVRollerFooterTag);
+    if (hanging == nullptr) return inner;
+    const float left = getLeftPanelOrigin().x + getPanelInset().x;
+    const float clear = hanging->boundingBox().getMinX() - kOpsHangingGap - left;
+    return std::max(std::min(inner, clear), inner / 2);
 }
 
 // A box of factor lines, two to a row (centred at a quarter and three

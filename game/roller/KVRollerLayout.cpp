@@ -10,6 +10,9 @@ constexpr int kRollerCardHeight = 401;
 // edge's first 100 points at mid-height, beside the cards: a row starts
 // clear of it in both forms.
 constexpr int kRollerLeastRowStart = 135;
+// The lower panels keep this far in from the screen's sides, clear of the
+// edge under that button, however little margin the row leaves.
+constexpr int kRollerLeastPanelMargin = 50;
 
 // The card scale that takes `missing` points off the row: one point of card
 // width for every five missing.
@@ -25,6 +28,12 @@ void rollerScaleCards(KVRollerLayout& layout, float scale) {
 // The margin that centres five cards of the current size with their gaps.
 int rollerCentredMargin(int width, const KVRollerLayout& layout) {
     return static_cast<int>((width - 5 * (layout.cardSize.width + layout.cardGap)) / 2);
+}
+
+// The lower panels' distance from the screen's sides: half the row's
+// margin, between the least margin and 60.
+int rollerPanelMargin(const KVRollerLayout& layout) {
+    return std::max(std::min(layout.cardRowMargin / 2, 60), kRollerLeastPanelMargin);
 }
 
 void rollerCompact(KVRollerLayout& layout, int width, int avail) {
@@ -49,7 +58,7 @@ void rollerCompact(KVRollerLayout& layout, int width, int avail) {
         // Centred for the cards' new size, not the whole cards'.
         layout.cardRowMargin = rollerCentredMargin(width, layout);
     }
-    const int r = std::min(layout.cardRowMargin / 2, 60);
+    const int r = rollerPanelMargin(layout);
     layout.panelSize = engine::CCSize(static_cast<float>(width / 2 - r - 50), 192);
     layout.leftPanelOrigin = engine::CCPoint(static_cast<float>(r), static_cast<float>(layout.bottomMargin + 36));
     layout.rightPanelOrigin = engine::CCPoint(static_cast<float>(width / 2 + 44), layout.leftPanelOrigin.y);
@@ -76,7 +85,7 @@ void rollerWide(KVRollerLayout& layout, int width, int avail) {
         }
         rollerScaleCards(layout, std::min(ratio, fit));
     }
-    const int r = std::min(layout.cardRowMargin / 2, 60);
+    const int r = rollerPanelMargin(layout);
     layout.panelSize = engine::CCSize(static_cast<float>(width / 2 - r - 50), static_cast<float>(panelHeight));
     layout.leftPanelOrigin = engine::CCPoint(static_cast<float>(r), static_cast<float>(layout.bottomMargin + 46));
     layout.rightPanelOrigin = engine::CCPoint(static_cast<float>(width / 2 + 44), layout.leftPanelOrigin.y);

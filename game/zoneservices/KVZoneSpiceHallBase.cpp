@@ -222,6 +222,10 @@ void KVZoneSpiceHallBase::addCrewTable() {
 void KVZoneSpiceHallBase::clearDetailPane() {
     hoverLayer->removeHoverGroup(0);
     costLabel = nullptr;
+    if (purchaseHolder != nullptr) {
+        purchaseHolder->removeFromParentAndCleanup(true);
+        purchaseHolder = nullptr;
+    }
     if (detailPaneBuilt && paneContent != nullptr) {
         paneContent->removeAllChildren();
         scrollController->setSecondaryView(nullptr);
@@ -235,39 +239,53 @@ void KVZoneSpiceHallBase::showDetailPane(KVELinearLayer* layout) {
     layout->setPosition(CCPoint(0, height));
     paneContent->addChildKeepZ(layout);
     paneContent->setContentSize(CCSize(frame.detailSize.width, height));
-    const CCSize view(frame.detailSize.width + 20, frame.detailSize.height - 30);
+    // The purchase holder stays in sight at the pane's foot; the text
+    // scrolls above it.
+    const float holderRoom = purchaseHolder != nullptr ? purchaseHolder->getContentSize().height + 8 : 0;
+    const CCSize view(frame.detailSize.width + 20, frame.detailSize.height - 30 - holderRoom);
+    const CCPoint viewAt(frame.detailPosition.x, frame.detailPosition.y + holderRoom);
     const CCSize content(frame.detailSize.width, std::max(height, view.height));
     layout->setPosition(CCPoint(0, content.height));
     if (!detailPaneBuilt) {
-        attachScrollView(paneContent, view, content, frame.detailPosition, nullptr);
+        attachScrollView(paneContent, view, content, viewAt, nullptr);
         getScrollView()->setTouchPriority(kSpiceHallTouchPriority);
         frameLayer->addChildWithZ(getScrollView(), 10);
         detailPaneBuilt = true;
     } else {
-        resetScrollView(paneContent, view, content, frame.detailPosition);
+        resetScrollView(paneContent, view, content, viewAt);
     }
     scrollController->setSecondaryView(getScrollView());
     updateTotals();
 }
 
-void KVZoneSpiceHallBase::addPurchaseHolder(KVELinearLayer* layout, engine::CCMenuItemSprite* payButton) {
+void KVZoneSpiceHallBase::addPurchaseHolder(engine::CCMenuItemSprite* payButton) {
     const float width = frame.detailSize.width;
     CCScale9Sprite* holder = CCScale9Sprite::createWithSpriteFrameName("ui_exchange_purchase_holder.png");
     holder->setContentSize(CCSize(width, holder->getContentSize().height));
-    holder->setAnchorPoint(CCPoint(0, 1));
+    holder->setAnchorPoint(CCPoint(0, 0));
     costLabel = label("$0", 100, kKVFontYellow, 0);
     costLabel->setAnchorPoint(CCPoint(0, 0.5f));
     costLabel->setPosition(CCPoint(14, holder->getContentSize().height / 2));
     holder->addChildWithZ(costLabel, 1);
+    costRoom = width - 28;
     if (payButton != nullptr) {
         payButton->setScale(std::min(1.0f, (width * 0.45f) / std::max(1.0f, payButton->getContentSize().width)));
+        const float buttonWidth = payButton->getContentSize().width * payButton->getScale();
         engine::CCMenu* menu = engine::CCMenu::create(payButton, nullptr);
         menu->setTouchPriority(kSpiceHallTouchPriority - 1);
-        menu->setPosition(CCPoint(width - payButton->getContentSize().width * payButton->getScale() / 2 - 8,
-                                  holder->getContentSize().height / 2));
+        menu->setPosition(CCPoint(width - buttonWidth / 2 - 8, holder->getContentSize().height / 2));
         holder->addChildWithZ(menu, 1);
+        costRoom = width - buttonWidth - 36;
     }
-    layout->addNode(holder);
+    holder->setPosition(frame.detailPosition);
+    frameLayer->addChildWithZ(holder, 10);
+    purchaseHolder = holder;
+}
+
+void KVZoneSpiceHallBase::setCostText(const std::string& text) {
+    if (costLabel == nullptr) return;
+    costLabel->setString(text.c_str());
+    costLabel->setScale(std::min(1.0f, costRoom / std::max(1.0f, costLabel->getContentSize().width)));
 }
 
 void KVZoneSpiceHallBase::addPaneTitle(KVELinearLayer* layout, const std::string& text) {

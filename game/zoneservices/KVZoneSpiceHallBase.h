@@ -120,8 +120,12 @@ protected:
     void showDetailPane(KVELinearLayer* layout);
     // The pane builder's first step: drops the old pane's hovers and nodes.
     void clearDetailPane();
-    // The purchase holder: the total and the pay button, last in a pane.
-    void addPurchaseHolder(KVELinearLayer* layout, engine::CCMenuItemSprite* payButton);
+    // The purchase holder: the total and the pay button, pinned at the foot
+    // of the detail pane (before showDetailPane, which scrolls the rest
+    // above it).
+    void addPurchaseHolder(engine::CCMenuItemSprite* payButton);
+    // The total in the purchase holder, shrunk to the room beside Pay.
+    void setCostText(const std::string& text);
     // Lines of a pane, wrapped at its width: a title, a note in a font, and
     // an icon beside a text.
     void addPaneTitle(KVELinearLayer* layout, const std::string& text);
@@ -182,6 +186,8 @@ protected:
     KVScrollController* scrollController = nullptr;  // retained
     int nameColumnWidth = 0;
     engine::CCLabelBMFont* costLabel = nullptr;  // in the purchase holder; null before the pane
+    engine::CCNode* purchaseHolder = nullptr;    // child of the frame layer; null without one
+    float costRoom = 0;                          // the total's width beside Pay
     engine::CCLayer* paneContent = nullptr;      // the pane's scroll content; null before the pane
     bool detailPaneBuilt = false;
     int screenWidth = 0;

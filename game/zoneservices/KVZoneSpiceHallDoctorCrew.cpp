@@ -130,7 +130,7 @@ void KVZoneSpiceHallDoctorCrew::updateTotals() {
     if (payButton != nullptr) payButton->setEnabled(canHeal);
     if (rowCount >= 1) {
         if (costLabel != nullptr) {
-            costLabel->setString(CCString::createWithFormat("%s for %d Crew", formatMoney(totalCost), n)->getCString());
+            setCostText(CCString::createWithFormat("%s for %d Crew", formatMoney(totalCost), n)->getCString());
         }
         if (noteLabel != nullptr) {
             noteLabel->setString(CCString::createWithFormat("This visit to the medical clinic will require %s.",
@@ -188,7 +188,7 @@ void KVZoneSpiceHallDoctorCrew::buildDetailPane() {
     }
     payButton = menuItem("btn_pay", this, menu_selector(KVZoneSpiceHallDoctorCrew::heal));
     payButton->setEnabled(false);
-    addPurchaseHolder(layout, payButton);
+    addPurchaseHolder(payButton);
     showDetailPane(layout);
 }
 

@@ -126,8 +126,7 @@ void KVZoneSpiceHallPayCrew::updateTotals() {
         if (member->getServiceSelected() && payOwedTurns(member, turn) >= kPayOwedAfter) ++n;
     }
     if (detailPaneBuilt && rowCount >= 1 && costLabel != nullptr) {
-        costLabel->setString(
-            CCString::createWithFormat("%s for %d Crew", formatMoney(selectedWages()), n)->getCString());
+        setCostText(CCString::createWithFormat("%s for %d Crew", formatMoney(selectedWages()), n)->getCString());
     }
 }
 
@@ -154,7 +153,7 @@ void KVZoneSpiceHallPayCrew::buildDetailPane() {
     } else {
         payButton = menuItem("btn_pay", this, menu_selector(KVZoneSpiceHallPayCrew::payWages));
     }
-    addPurchaseHolder(layout, payButton);
+    addPurchaseHolder(payButton);
     showDetailPane(layout);
 }
 

@@ -111,7 +111,7 @@ void KVZoneSpiceHallSpiceCrew::updateTotals() {
     if (!detailPaneBuilt) return;
     if (payButton != nullptr) payButton->setEnabled(n >= 1 && n <= hallStock() && totalCost <= money());
     if (rowCount >= 1 && costLabel != nullptr) {
-        costLabel->setString(CCString::createWithFormat("%s for %d Crew", formatMoney(totalCost), n)->getCString());
+        setCostText(CCString::createWithFormat("%s for %d Crew", formatMoney(totalCost), n)->getCString());
     }
 }
 
@@ -173,7 +173,7 @@ void KVZoneSpiceHallSpiceCrew::buildDetailPane() {
     }
     payButton = menuItem("btn_pay", this, menu_selector(KVZoneSpiceHallSpiceCrew::sendOnLeave));
     payButton->setEnabled(false);
-    addPurchaseHolder(layout, payButton);
+    addPurchaseHolder(payButton);
     showDetailPane(layout);
 }
 

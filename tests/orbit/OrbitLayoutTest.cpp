@@ -14,12 +14,14 @@
 #include "engine/CCScene.h"
 #include "engine/CCArray.h"
 #include "game/advice/KVBarkBox.h"
+#include "game/map/KVMapShipSprite.h"
 #include "game/orbit/KVOrbitZonePanel.h"
 #include "game/orbit/KVWorldOrbit.h"
 #include "models/KVEMapZoneModel.h"
 #include "models/GameRandom.h"
 #include "models/RowText.h"
 #include "tests/support/LayoutCheck.h"
+#include "tests/support/LayoutTable.h"
 #include "tests/support/TapReach.h"
 
 namespace {
@@ -125,6 +127,26 @@ TEST_P(OrbitLayoutTest, TheOfficersAdviceKeepsOffTheOrbitTexts) {
         const std::vector<std::string> faults = layoutcheck::layoutAndTapFaults(orbit, windowSize());
         EXPECT_TRUE(faults.empty()) << size.name << " page " << page << ":\n  " << ::testing::PrintToString(faults);
         box->onTap();
+    }
+}
+
+// An officer's remark comes down near the top of the window: its bubble
+// does not cross the world's title ("... with ... Atmo"), which on a phone
+// stood where the bubble shows.
+TEST_P(OrbitLayoutTest, AnOfficersRemarkKeepsOffTheWorldTitle) {
+    auto* orbit = static_cast<KVWorldOrbit*>(worldOrbit());
+    ASSERT_NE(orbit, nullptr);
+    KVBarkBox* box = orbit->getAdviceBox();
+    ASSERT_NE(box, nullptr);
+    box->hideBarks();
+    box->speak(map->getShipSprite()->pickRandomWorkingCrew(),
+               "The old charts call this world a quiet one, Captain, but the traffic says otherwise.", true);
+    advance(1.0f);
+    const layoutcheck::DesignSize& size = GetParam();
+    layoutcheck::keepPictureAndCheckLayout(KELVARI_SCREENSHOT_DIR "/orbit", "OfficersRemark", size, orbit,
+                                           [this] { frame(); });
+    for (const std::string& crossed : layoutcheck::labelsCrossedBy(box, orbit, windowSize())) {
+        EXPECT_EQ(crossed.find(" Atmo\""), std::string::npos) << size.name << ": " << crossed;
     }
 }
 

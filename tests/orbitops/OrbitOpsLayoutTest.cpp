@@ -2,7 +2,8 @@
 // screen at the desktop, phone and tablet design sizes, one row per
 // operation on a launched captain's game: the screen's texts must stay
 // apart, inside the window and inside their boxes. And the back key leaves
-// the screen for the one below.
+// the screen for the one below. Each operation leaves a picture in the
+// build's screenshots folder.
 #include <functional>
 #include <string>
 #include <utility>
@@ -16,6 +17,7 @@
 #include "game/orbitops/KVWorldOrbitOps.h"
 #include "models/GameRandom.h"
 #include "tests/support/LayoutCheck.h"
+#include "tests/support/StageScreenshot.h"
 #include "tests/support/TapReach.h"
 
 namespace {
@@ -45,6 +47,12 @@ TEST_P(OrbitOpsLayoutTest, ScreensKeepTheirTextsApart) {
         ASSERT_NE(ops, nullptr) << screen.name;
         // The five faces have flipped open (the last starts after 0.48 s).
         advance(1.5f);
+        const layoutcheck::DesignSize& size = GetParam();
+        const std::string shot =
+            std::string(KELVARI_SCREENSHOT_DIR "/orbitops_") + std::to_string(screen.opType) + "_" + size.name + ".png";
+        EXPECT_TRUE(writeStageScreenshot(shot, static_cast<int>(size.width), static_cast<int>(size.height), [this] {
+            frame();
+        })) << shot;
         const std::vector<std::string> faults = layoutcheck::layoutAndTapFaults(ops, windowSize());
         EXPECT_TRUE(faults.empty()) << screen.name << " at " << GetParam().name << ":\n  "
                                     << ::testing::PrintToString(faults);

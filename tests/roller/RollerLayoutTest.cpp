@@ -15,15 +15,16 @@ TEST(RollerLayout, CardsAndPanelsFollowTheScreenSize) {
     } cases[] = {
         // Tall and wide: the spare height goes to the panels; the row starts
         // 135 points in, clear of the HUD's side button, and its cards
-        // narrow until the fifth ends as far from the right edge.
-        {1366, 1008, false, 209.6f, 401 * 209.6f / 248, 13, 627, 403, 6, 76, 727},
+        // narrow until the fifth ends as far from the right edge. The panels
+        // keep 50 points from the sides.
+        {1366, 1008, false, 209.6f, 401 * 209.6f / 248, 13, 583, 403, 50, 76, 727},
         // Wide and short of the row: the same start, narrower cards.
-        {1320, 1100, false, 200.4f, 401 * 200.4f / 248, 0, 610, 501, 0, 76, 704},
+        {1320, 1100, false, 200.4f, 401 * 200.4f / 248, 0, 560, 501, 50, 76, 704},
         // The desktop's compact form: whole cards, centred row.
         {1742, 980, true, 248, 401, 221, 761, 192, 60, 66, 915},
         // A compact screen 200 points narrower than the row: the row keeps
         // 135 points from either edge and its cards narrow to fit.
-        {1100, 980, true, 156.4f, 401 * 156.4f / 248, 0, 500, 192, 0, 66, 594},
+        {1100, 980, true, 156.4f, 401 * 156.4f / 248, 0, 450, 192, 50, 66, 594},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.width << " x " << c.height << (c.compact ? " compact" : " wide"));
@@ -39,6 +40,19 @@ TEST(RollerLayout, CardsAndPanelsFollowTheScreenSize) {
         EXPECT_FLOAT_EQ(layout.rightPanelOrigin.x, c.rightX);
         EXPECT_FLOAT_EQ(layout.panelInset.x, 48);
         EXPECT_FLOAT_EQ(layout.panelInset.y, 36);
+    }
+}
+
+TEST(RollerLayout, TheLowerPanelsKeepClearOfTheScreensSides) {
+    const struct {
+        int width, height;
+        bool compact;
+    } screens[] = {{1341, 990, false}, {1366, 1008, false}, {1320, 1100, false}, {1100, 980, true},
+                   {1476, 720, true},  {1742, 980, true},   {1742, 980, false}};
+    for (const auto& s : screens) {
+        const KVRollerLayout layout = KVRollerLayout::compute(s.width, s.height, s.compact);
+        EXPECT_GE(layout.leftPanelOrigin.x, 50) << s.width << " x " << s.height;
+        EXPECT_LE(layout.rightPanelOrigin.x + layout.panelSize.width, s.width - 50) << s.width << " x " << s.height;
     }
 }
 

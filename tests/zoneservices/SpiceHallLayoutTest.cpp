@@ -1,7 +1,8 @@
 // The layout check (tests/support/LayoutCheck.h) over the spice hall's
 // screens, each built over a launched captain in a fixed state at the
 // desktop, phone and tablet design sizes: no two labels overlap, none
-// leaves the window, none escapes its panel, button or row. Each screen
+// leaves the window, none escapes its panel, button or row; a paying
+// screen's Pay shows whole with no text running onto it. Each screen
 // also leaves a screenshot in the build's screenshots folder. A new spice
 // hall screen adds one row to kSpiceHallScreens.
 #include <gtest/gtest.h>
@@ -11,6 +12,7 @@
 #include <tuple>
 
 #include "db/KWGGameDb.h"
+#include "engine/CCMenuItemSprite.h"
 #include "game/zoneservices/KVZoneRecruit.h"
 #include "game/zoneservices/KVZoneSpiceHall.h"
 #include "game/zoneservices/KVZoneSpiceHallDoctorCrew.h"
@@ -18,7 +20,9 @@
 #include "game/zoneservices/KVZoneSpiceHallSpiceCrew.h"
 #include "models/KVEMapQuadrantModel.h"
 #include "models/KVESystemLogModel.h"
+#include "tests/support/LayoutCheck.h"
 #include "tests/support/LayoutTable.h"
+#include "tests/support/TapReach.h"
 #include "tests/zoneservices/SpiceHallScreenFixture.h"
 
 namespace {
@@ -38,6 +42,16 @@ public:
     engine::CCNode* build() {
         wearTheCrew();
         return addSettled(Screen::create(zone.get(), map.get()));
+    }
+    // A paying screen: its Pay lies whole in the window and outside any
+    // scroll cut, and no label (the total) runs onto it or another button.
+    template <class Screen>
+    engine::CCNode* paying() {
+        auto* screen = static_cast<Screen*>(build<Screen>());
+        const engine::CCSize window = screen->getContentSize();
+        EXPECT_EQ(layoutcheck::buttonCutOff(screen->getPayButton(), window), "");
+        for (const std::string& fault : layoutcheck::labelsAcrossButtons(screen, window)) ADD_FAILURE() << fault;
+        return screen;
     }
     engine::CCNode* news() {
         changeSave("DELETE FROM SystemLog;");
@@ -64,9 +78,9 @@ public:
 using SpiceHallScreen = layoutcheck::TableScreen<SpiceHallLayout>;
 
 const SpiceHallScreen kSpiceHallScreens[] = {
-    {"Clinic", [](SpiceHallLayout& s) { return s.build<KVZoneSpiceHallDoctorCrew>(); }},
-    {"SpiceLeave", [](SpiceHallLayout& s) { return s.build<KVZoneSpiceHallSpiceCrew>(); }},
-    {"PayWages", [](SpiceHallLayout& s) { return s.build<KVZoneSpiceHallPayCrew>(); }},
+    {"Clinic", [](SpiceHallLayout& s) { return s.paying<KVZoneSpiceHallDoctorCrew>(); }},
+    {"SpiceLeave", [](SpiceHallLayout& s) { return s.paying<KVZoneSpiceHallSpiceCrew>(); }},
+    {"PayWages", [](SpiceHallLayout& s) { return s.paying<KVZoneSpiceHallPayCrew>(); }},
     {"Recruit", [](SpiceHallLayout& s) { return s.build<KVZoneRecruit>(); }},
     {"RecruitOffer", [](SpiceHallLayout& s) { return s.recruitDetail(); }},
     {"News", [](SpiceHallLayout& s) { return s.news(); }},
