@@ -562,7 +562,10 @@ KVELinearLayer* KVMenuManageGames::detailColumn(KVECoreDataModel* row) {
         fitLabelToWidth(detailLine, kDetailLineRoom);
         column->addNode(detailLine);
     };
-    line(format("%s at %s", row->getStatus() != 0 ? "Died" : "Last played", row->getPlayDate()), kBodyFont);
+    // Kept in UTC, so that the list sorts alike whatever the clock's zone;
+    // read in the player's own time.
+    line(format("%s at %s", row->getStatus() != 0 ? "Died" : "Last played", localDateTimeText(row->getPlayDate())),
+         kBodyFont);
     line(engine::CCString::createWithFormat("Level %d at %s", row->getLevel(), formatGameDate(row->getTurn()))
              ->getCString(),
          kBodyFont);

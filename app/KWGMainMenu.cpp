@@ -285,7 +285,10 @@ void KWGMainMenu::showStartupNotice() {
                    "kept.",
                    this);
     } else if (!m_startupNotice.empty()) {
+        // A notice, not a question: the menu's buttons beside it answer
+        // their taps, and the screen they open closes it.
         showDialog(kMainMenuNoticeDialog, "btn_continue", "", "", "Saved Games", m_startupNotice, "", this);
+        letTapsPastDialog();
         m_startupNotice.clear();
     }
 }
@@ -574,8 +577,15 @@ void KWGMainMenu::onDialogResult(int dialogId, int result) {
 
 // Buttons ----------------------------------------------------------------------
 
+void KWGMainMenu::closeStartupNotice() {
+    if (getDialogId() == kMainMenuNoticeDialog) {
+        closeDialog();
+    }
+}
+
 void KWGMainMenu::openChildScreen(CCLayer* screen) {
     if (screen != nullptr) {
+        closeStartupNotice();
         setChildScreenOpen(true);
         m_contentLayer->setVisible(false);
         showAchievementButton(false);
@@ -586,6 +596,7 @@ void KWGMainMenu::openChildScreen(CCLayer* screen) {
 
 void KWGMainMenu::onNewGame(CCObject*) {
     playSfx1();
+    closeStartupNotice();
     setInputEnabled(false);
     KVScreenArgs args;
     args.caller = this;
@@ -602,6 +613,7 @@ void KWGMainMenu::onLoadGame(CCObject*) {
 
 void KWGMainMenu::onUnlocks(CCObject*) {
     playSfx1();
+    closeStartupNotice();
     setInputEnabled(false);
     pushSceneWithFade(KVMenuUnlocks::scene(), kMainMenuScreenFadeSeconds);
 }

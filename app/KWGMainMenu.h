@@ -105,6 +105,8 @@ private:
     // A child screen over the menu, which hides its own content meanwhile;
     // null only turns input back on.
     void openChildScreen(engine::CCLayer* screen);
+    // The start-up notice, when it shows, goes as the player moves on.
+    void closeStartupNotice();
 
     std::string m_versionText;                  // "v" + version; empty until init
     engine::CCLayer* m_contentLayer = nullptr;  // owned by this layer; null before the first build

@@ -20,10 +20,6 @@ KVXCoreDb* KVCoreGameActivity::getCoreDb() {
     return m_coreDb;
 }
 
-void KVCoreGameActivity::setCoreDb(KVXCoreDb* coreDb) {
-    m_coreDb = coreDb;
-}
-
 void KVCoreGameActivity::openCoreDb() {
     m_coreDb->open();
 }

@@ -16,9 +16,10 @@ public:
     KVCoreGameActivity& operator=(const KVCoreGameActivity&) = delete;
     virtual ~KVCoreGameActivity();
 
-    // The database; the setter stores the pointer as given, owning nothing.
+    // The database, owned by this object for its whole life: it has no
+    // setter, since a pointer stored from outside would be deleted here
+    // while its giver still held it, and the one it replaced would leak.
     virtual KVXCoreDb* getCoreDb();
-    virtual void setCoreDb(KVXCoreDb* coreDb);
 
     void openCoreDb();
     void closeCoreDb();

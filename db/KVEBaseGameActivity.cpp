@@ -19,10 +19,6 @@ KVECoreDb* KVEBaseGameActivity::getCoreDb() {
     return m_coreDb;
 }
 
-void KVEBaseGameActivity::setCoreDb(KVECoreDb* coreDb) {
-    m_coreDb = coreDb;
-}
-
 void KVEBaseGameActivity::openCoreDb() {
     m_coreDb->open();
 }

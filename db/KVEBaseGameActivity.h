@@ -12,9 +12,10 @@ public:
     KVEBaseGameActivity& operator=(const KVEBaseGameActivity&) = delete;
     virtual ~KVEBaseGameActivity();
 
-    // The database; the setter stores the pointer as given, owning nothing.
+    // The database, owned by this object for its whole life: it has no
+    // setter, since a pointer stored from outside would be deleted here
+    // while its giver still held it, and the one it replaced would leak.
     virtual KVECoreDb* getCoreDb();
-    virtual void setCoreDb(KVECoreDb* coreDb);
 
     void openCoreDb();
     void closeCoreDb();

@@ -13,6 +13,10 @@ const char* formatMoney(int amount);
 std::string formatCount(int count, const char* singular, const char* plural);
 const char* formatDuration(int turns, bool shortForm);
 const char* formatGameDate(int turn);
+// A moment the databases keep in UTC ("2026-12-18 06:02:00", SQLite's
+// date-time text) as the player's clock reads it, in the same form; text
+// of any other form comes back unchanged.
+std::string localDateTimeText(const std::string& utcText);
 
 // Prices of goods 1 to 61 (0 outside), and a price at a level from -10
 // (scarce, dear) to 10 (plentiful, cheap); levels outside are clamped.

@@ -77,16 +77,6 @@ int KVCargoPurchase::affordableUnits(int resourceId, int requested, int* total) 
     return count;
 }
 
-int KVCargoPurchase::firstUnitPrice(int resourceId) const {
-    KVEGameZoneEconModel* econ = m_context.zone->getZoneEcon();
-    if (econ == nullptr) {
-        return 0;
-    }
-    const int rating = m_context.zone->getZone()->getEconRating();
-    const double value = commodityValue(*econ, resourceId) + openingAdjustment(rating, resourceId);
-    return KVZoneEconomy::unitBuyPrice(resourceId, value, m_context.zoneRumorType());
-}
-
 std::string KVCargoPurchase::refusal(KVEResourcesByResourceModel* resource, int units) const {
     const int resourceId = resource->getId();
     if (m_context.cargoAboard() + units > m_context.holdCapacity()) {

@@ -41,10 +41,6 @@ public:
     // The same with the average price the units would cost in total.
     int affordableUnits(int resourceId, int requested, int* total) const;
 
-    // What the first unit of the good costs now, as the purchase charges it:
-    // the price the exchange lists.
-    int firstUnitPrice(int resourceId) const;
-
     // Buys up to units of the good of the resource row.
     KVPurchaseOutcome purchase(KVEResourcesByResourceModel* resource, int units);
 

@@ -83,10 +83,12 @@ KVSaleOutcome KVCargoSale::sell(KVEShipCargoModel* cargo, KVEResourcesByResource
     const double level = value == 0.0 && weight > 0 ? 10.0 : value;
     const double sated = saturation(resourceId, count, price);
     const int revenue = price * units;
-    const int soldCost = units == count ? cargo->getCargoCost() : units * (cargo->getCargoCost() / count);
     outcome.units = units;
     outcome.unitPrice = price;
-    outcome.profit = revenue - soldCost;
+    // The whole consignment's cost, also when only part of it is sold: a
+    // consignment pays off (experience, the sale's score, the difficulty's
+    // bonus) once its sales have covered what it cost.
+    outcome.profit = revenue - cargo->getCargoCost();
     if (sellAll && outcome.profit < 1) {
         return outcome;
     }

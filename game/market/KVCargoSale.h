@@ -3,9 +3,10 @@
 // for the good is sated, the hold, the money and the sale scores change, the
 // crew gains experience, and the sale's consequences run (talents, traits,
 // standing, conflicts, epidemics). It never sells more units than the
-// consignment holds, books as profit what the units sold earned over what
-// they cost, and writes inside the game's open transaction; saving is the
-// caller's (the exchange screen's list refresh).
+// consignment holds (more would be paid for goods not in the hold), books as
+// profit what the units sold earned over what the whole consignment cost,
+// and writes inside the game's open transaction; saving is the caller's
+// (the exchange screen's list refresh).
 #pragma once
 
 #include <string>
@@ -20,7 +21,7 @@ struct KVSaleOutcome {
     bool sold = false;  // the hold and the money changed
     int units = 0;      // units sold
     int unitPrice = 0;
-    int profit = 0;     // revenue less what the units sold had cost
+    int profit = 0;     // revenue less what the whole consignment had cost
     int total = 0;      // money paid, with bonuses
     std::string toast;  // "Sold %d %s for %s"; empty when nothing was sold
 };

@@ -111,7 +111,6 @@ void KVZoneExchangeBuy::buildResourceList(int tab) {
     engine::CCArray* rows = getGameDb()->readResourcesByResources(m_zoneDelegate->getZone()->getZoneType());
     refreshZoneEconomy(m_zoneDelegate, getGameDb(), getGameData()->getTurn());
     const KVExchangeContext context = tradeContext();
-    const KVCargoPurchase purchase(context);
     const int tradeLaw = context.law();
     const int illegalLaw = m_blackMarketLevel != 0 ? context.worldLaw() : tradeLaw;
     for (unsigned int i = 0; i < rows->count(); ++i) {
@@ -129,11 +128,11 @@ void KVZoneExchangeBuy::buildResourceList(int tab) {
         if ((m_tab == 1 && !(value > 0)) || (m_tab == 0 && !(value < 0))) {
             continue;
         }
+        // The list shows the price of the level its icon shows; what the
+        // purchase then charges (the opening move, rumors, each unit's drift)
+        // the purchase box tells.
         row->setExtraValue1(static_cast<int>(value));
-        // A good on sale lists what its first unit is charged; a good the
-        // zone wants shows its price at that level.
-        row->setExtraValue2(value > 0 ? purchase.firstUnitPrice(row->getId())
-                                      : priceLevelBuyFactor(static_cast<int>(value), resourceBasePrice(row->getId())));
+        row->setExtraValue2(priceLevelBuyFactor(static_cast<int>(value), resourceBasePrice(row->getId())));
         m_resourceRows->addObject(row);
     }
     m_selectedRow = -1;

@@ -16,6 +16,7 @@
 #include "models/KVECoreDataModel.h"
 #include "platform/skeleton/SkeletonAnimation.h"
 #include "rules/GameLabels.h"
+#include "tests/support/ScopedTimeZone.h"
 
 namespace {
 
@@ -69,11 +70,23 @@ TEST_F(KVMenuManageGamesTest, BuildsHeadlessWithTheStoredCaptains) {
     EXPECT_EQ(std::string(screen->getTitleLabel()->getString()), first->getGame_title());
 
     select(screen, dead);
-    EXPECT_TRUE(showsText(
-        screen, "Died at " + static_cast<KVECoreDataModel*>(screen->getGames()->objectAtIndex(
-                                                                static_cast<unsigned int>(screen->getSelectedIndex())))
-                                 ->getPlayDate()));
+    EXPECT_EQ(textsStartingWith(screen, "Died at ").size(), 1u);
     EXPECT_TRUE(showsText(screen, "Game Config (ID " + std::to_string(dead) + ")"));
+}
+
+// The list keeps its moments in UTC and shows them on the player's clock,
+// here nine hours ahead: a captain played at 06:02 UTC was played at 15:02.
+TEST_F(KVMenuManageGamesTest, LastPlayedReadsInThePlayersTimeZone) {
+    const ScopedTimeZone ahead("XST-9");
+    setPlayDate(living, "2026-12-31 20:30:00");
+    setPlayDate(dead, "2026-12-18 06:02:00");
+    KVMenuManageGames* screen = open();
+    ASSERT_EQ(screen->getGameCount(), 2);
+    EXPECT_EQ(static_cast<KVECoreDataModel*>(screen->getGames()->objectAtIndex(0))->getId(), living);
+    select(screen, living);
+    EXPECT_TRUE(showsText(screen, "Last played at 2027-01-01 05:30:00"));
+    select(screen, dead);
+    EXPECT_TRUE(showsText(screen, "Died at 2026-12-18 15:02:00"));
 }
 
 // A dead captain's row carries the danger mark inside the row, clear of

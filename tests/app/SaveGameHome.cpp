@@ -96,6 +96,14 @@ void SaveGameHome::setPlayedMinutesAgo(int gameId, int minutes) {
     core.close();
 }
 
+void SaveGameHome::setPlayDate(int gameId, const std::string& utcText) {
+    WritableCore core;
+    core.open();
+    CppSQLite3FormattedSql sql;
+    core.run(sql.format("UPDATE Games SET playDate = %Q WHERE _id = %d;", utcText.c_str(), gameId));
+    core.close();
+}
+
 void SaveGameHome::writeFile(const std::string& path, const std::string& bytes) {
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     out << bytes;

@@ -42,6 +42,8 @@ protected:
     // knows the captain list's order (last played first) whatever second of
     // the clock its rows were written in. Opens the core database itself.
     void setPlayedMinutesAgo(int gameId, int minutes);
+    // Stores that moment (UTC, "2026-12-18 06:02:00") as the captain's last play.
+    void setPlayDate(int gameId, const std::string& utcText);
 
     static std::string fileBytes(const std::string& path) { return readWholeFile(path); }
     static void writeFile(const std::string& path, const std::string& bytes);

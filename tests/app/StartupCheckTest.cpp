@@ -30,12 +30,16 @@
 #include "db/KWGGameDb.h"
 #include "engine/CCArray.h"
 #include "engine/CCFileUtils.h"
+#include "engine/CCLayer.h"
+#include "engine/CCMenuItem.h"
+#include "game/map/KVScreens.h"
 #include "game/newgame/KVEGameNewCharacterModel.h"
 #include "game/newgame/KVNewGameDelegate.h"
 #include "game/newgame/KVNewGameLaunch.h"
 #include "models/KVECoreDataModel.h"
 #include "models/KVEMapModel.h"
 #include "rules/KVNewGameDifficultyModel.h"
+#include "tests/support/NodeSearch.h"
 #include "tests/support/TempFolder.h"
 #include "tests/support/TemporaryHome.h"
 #include "tests/support/launch/LaunchedCaptain.h"
@@ -373,6 +377,36 @@ TEST_F(DamagedFilesTest, EveryDamagedFileIsReportedAndTheCaptainListStillOpens) 
             EXPECT_TRUE(fs::is_directory(documents() + core));
         }
     }
+}
+
+// With a damaged save in the home the menu tells of it, and a tap on one of
+// its buttons still does what the button says, the first tap as every other.
+TEST_F(DamagedFilesTest, TheMenuAnswersItsFirstTapBesideADamagedSave) {
+    writeCaptains();
+    truncate(savePath(first), 100);
+    std::vector<engine::CCNode*> opened;
+    KVScreens::install(
+        KVScreenId::CaptainList,
+        [&opened](const KVScreenArgs&) -> engine::CCNode* {
+            engine::CCLayer* screen = engine::CCLayer::create();
+            opened.push_back(screen);
+            return screen;
+        },
+        KVScreens::Show::ByMaker);
+    startStage();
+    KWGMainMenu* menu = KWGMainMenu::create();
+    ASSERT_NE(menu, nullptr);
+    show(menu);
+    frames(3);
+    ASSERT_FALSE(textsStartingWith(menu, "The save of captain Ilse Varro").empty());
+    engine::CCMenuItem* load = menuItemCaptioned(menu->getContentLayer(), "Load Game");
+    ASSERT_NE(load, nullptr);
+    tap(worldCentre(load));
+    frames(2);
+    EXPECT_EQ(opened.size(), 1u) << "the first tap on Load Game opened nothing";
+    EXPECT_TRUE(menu->isChildScreenOpen());
+    EXPECT_EQ(menu->getDialogId(), 0) << "the notice stays over the screen the tap opened";
+    KVScreens::uninstall(KVScreenId::CaptainList);
 }
 
 TEST_F(DamagedFilesTest, TheDamagedCoreIsSetAsideOnlyWithThePlayersYes) {

@@ -23,6 +23,9 @@
 #include "game/atlas/KVWorldList.h"
 #include "game/atlas/KVWorldListMapPreview.h"
 #include "models/KVEMapQuadrantModel.h"
+#include "engine/extensions/CCScale9Sprite.h"
+#include "tests/support/DropdownCheck.h"
+#include "ui/widgets/KWGDropdownWidget.h"
 #include "tests/support/LayoutCheck.h"
 #include "tests/support/TapReach.h"
 
@@ -108,6 +111,14 @@ TEST_P(AtlasLayoutTest, ScreensKeepTheirTextsApart) {
                                     << ::testing::PrintToString(faults);
         root->removeFromParent();
     }
+}
+
+// The atlas's and the preview's Sort, Filter and Take Action boxes, opened
+// by their buttons: every choice on its box and the box on the window, no
+// choice over the box's title.
+TEST_P(AtlasLayoutTest, DropdownChoicesLieInTheirBoxUnderItsTitle) {
+    layoutcheck::checkListDropdowns(openAtlas(1), windowSize());
+    layoutcheck::checkListDropdowns(static_cast<KVWorldListMapPreview*>(preview()), windowSize());
 }
 
 // The search prompt, and a typed term in its place, ends left of the

@@ -1,5 +1,3 @@
-#include <cstdlib>
-#include <ctime>
 #include <filesystem>
 #include <string>
 
@@ -18,6 +16,7 @@
 #include "models/KVEOptionModel.h"
 #include "models/KVETemplateModel.h"
 #include "models/KVEUnlock2Model.h"
+#include "tests/support/ScopedTimeZone.h"
 #include "tests/support/db/OpenKeyed.h"
 
 namespace {
@@ -219,29 +218,23 @@ TEST_F(KVXCoreDbTest, ActiveCaptainOperations) {
 // With the clock's local time ten hours behind UTC, a captain activated now
 // must still sort before one created an hour ago.
 TEST_F(KVXCoreDbTest, PlayDatesShareOneTimeBaseSoTheListSortsByLastPlay) {
-    const char* oldTz = std::getenv("TZ");
-    const std::string savedTz = oldTz ? oldTz : "";
-    setenv("TZ", "XST+10", 1);
-    tzset();
-
-    core.open();
-    int older = addCaptain("Older", 1, 1);
-    int newer = addCaptain("Newer", 1, 1);
+    engine::CCArray* games = nullptr;
+    int older = -1;
+    int newer = -1;
     {
-        auto raw = openKeyed(corePath(), KVEDbKeys::core());
-        raw->execute("UPDATE Games SET playDate = datetime('now', '-2 hours') WHERE _id = 1;");
-        raw->execute("UPDATE Games SET playDate = datetime('now', '-1 hours') WHERE _id = 2;");
+        const ScopedTimeZone behind("XST+10");
+        core.open();
+        older = addCaptain("Older", 1, 1);
+        newer = addCaptain("Newer", 1, 1);
+        {
+            auto raw = openKeyed(corePath(), KVEDbKeys::core());
+            raw->execute("UPDATE Games SET playDate = datetime('now', '-2 hours') WHERE _id = 1;");
+            raw->execute("UPDATE Games SET playDate = datetime('now', '-1 hours') WHERE _id = 2;");
+        }
+        core.deactivateGames();
+        ASSERT_TRUE(core.activateGame(older));
+        games = core.readSavedGames();
     }
-    core.deactivateGames();
-    ASSERT_TRUE(core.activateGame(older));
-    engine::CCArray* games = core.readSavedGames();
-
-    if (oldTz) {
-        setenv("TZ", savedTz.c_str(), 1);
-    } else {
-        unsetenv("TZ");
-    }
-    tzset();
 
     ASSERT_EQ(games->count(), 2u);
     EXPECT_EQ(static_cast<KVECoreDataModel*>(games->objectAtIndex(0))->getId(), older);

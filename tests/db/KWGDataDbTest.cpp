@@ -1,3 +1,4 @@
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -7,6 +8,7 @@
 #include "db/storage/CppSQLite3DB.h"
 #include "db/storage/CppSQLite3Exception.h"
 #include "db/KVEDbKeys.h"
+#include "db/KVEPackagedFile.h"
 #include "db/KWGDataDb.h"
 #include "engine/CCArray.h"
 #include "engine/CCDictionary.h"
@@ -92,6 +94,38 @@ TEST_F(KWGDataDbTest, CopyIsKeptWhileItsVersionMatches) {
     EXPECT_EQ(data.readUserVersion(), kExpectedVersion);
     data.close();
     EXPECT_FALSE(workingCopyMarked());
+}
+
+// A journal left beside the old copy by a write it never finished holds the
+// old copy's pages: replayed over a fresh copy, it would put them back (here
+// the old copy's Marker table). The fresh copy sets it aside unread.
+TEST_F(KWGDataDbTest, AFreshCopyDropsTheOldCopysJournal) {
+    data.open(false);
+    data.close();
+    markWorkingCopy(kExpectedVersion);
+    std::string journal;
+    {
+        auto raw = openKeyed(workingCopy(), KVEDbKeys::data());
+        // A cache too small for the write spills it, so the journal is
+        // synced whole (a crash now would leave it hot) before the end.
+        raw->execute("PRAGMA cache_size=10;");
+        raw->execute("BEGIN;");
+        raw->execute("DROP TABLE Marker;");
+        raw->execute("CREATE TABLE Filler (x BLOB);");
+        raw->execute(
+            "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 300) "
+            "INSERT INTO Filler SELECT zeroblob(4000) FROM n;");
+        journal = readWholeFile(workingCopy() + "-journal");
+        raw->execute("ROLLBACK;");
+    }
+    ASSERT_GT(journal.size(), 512u) << "no journal was written";
+    std::ofstream(workingCopy() + "-journal", std::ios::binary) << journal;
+
+    KVEPackagedFile::copyTo("data.mp3", workingCopy());
+    EXPECT_FALSE(exists(workingCopy() + "-journal"));
+    EXPECT_FALSE(workingCopyMarked());
+    auto raw = openKeyed(workingCopy(), KVEDbKeys::data());
+    EXPECT_EQ(raw->queryInt("SELECT count(*) FROM Region;", -1), 5);
 }
 
 TEST_F(KWGDataDbTest, MissingPackagedFileFailsCleanlyAndALaterStartCopies) {

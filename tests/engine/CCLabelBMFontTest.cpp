@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <string>
 
 #include "SpriteTestSupport.h"
 #include "engine/CCArray.h"
 #include "engine/CCLabelBMFont.h"
 #include "engine/CCSprite.h"
+#include "tests/support/BoundedRun.h"
 
 namespace enginetest {
 namespace {
@@ -143,8 +145,6 @@ TEST_F(CCLabelBMFontTest, WrapsAtWordsOrAnywhereAsAsked) {
         // One word wider than the width stays whole unless told otherwise.
         {"AAAAAAA", 40, false, 10, 56, 6, 52, 6},
         {"AAAAAAA", 40, true, 20, 40, 6, 4, 6},
-        // Glyphs wider than the width one to a line, and the wrapping ends.
-        {"AAA", 4, true, 30, 8, 4, 4, 6},
         // A character the font lacks travels with its word and takes no room.
         {"AA AZA", 24, false, 20, 16, 5, 12, 6},
         // Every newline of the source survives wrapping, empty lines included.
@@ -161,6 +161,22 @@ TEST_F(CCLabelBMFontTest, WrapsAtWordsOrAnywhereAsAsked) {
         EXPECT_FLOAT_EQ(at.y, c.y);
         EXPECT_STREQ(wrapped->getString(), c.text);
     }
+}
+
+// Glyphs each wider than the width go one to a line, and the wrapping
+// ends. Run apart and watched: a wrapping that never ends fails here within
+// seconds and a few megabytes instead of hanging the suite.
+TEST_F(CCLabelBMFontTest, GlyphsWiderThanTheWidthGoOneToALineAndTheWrappingEnds) {
+    const std::string ending = test_support::runBounded(
+        [this] {
+            CCLabelBMFont* wrapped = label("AAA", 4);
+            wrapped->setLineBreakWithoutSpace(true);
+            auto* last = static_cast<CCSprite*>(wrapped->getChildByTag(4));
+            return wrapped->getContentSize().height == 30 && wrapped->getContentSize().width == 8 && last != nullptr &&
+                   last->getPosition().x == 4 && last->getPosition().y == 6;
+        },
+        std::chrono::seconds(20), 64);
+    EXPECT_EQ(ending, "");
 }
 
 TEST_F(CCLabelBMFontTest, AlignsEachLineInTheLabelWidth) {

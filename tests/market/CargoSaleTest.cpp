@@ -1,8 +1,8 @@
 // Selling a consignment on a launched captain's save: the money paid, the
-// hold, the zone's demand and the sale scores, with the mends of the sale
-// rule (a partial sale books what the units sold earned over their cost; no
-// more units are sold than held; a zone without an economy rating is sated
-// like the smallest one).
+// hold, the zone's demand and the sale scores. A consignment's profit is
+// booked against its whole cost, also on a partial sale; the sale's mends:
+// no more units are sold than held, and a zone without an economy rating is
+// sated like the smallest one.
 #include <gtest/gtest.h>
 
 #include "MarketFixture.h"
@@ -13,8 +13,9 @@
 
 namespace {
 
-constexpr int kSaleSyntheticFood = 9;  // base 30, wanted at mining zones (-3)
-constexpr int kSaleDuranium = 3;       // base 15, mined (6)
+constexpr int kSaleSyntheticFood = 9;       // base 30, wanted at mining zones (-3)
+constexpr int kSaleDuranium = 3;            // base 15, mined (6)
+constexpr int kSaleHundredDollarGood = 25;  // base 100
 
 class CargoSaleTest : public MarketFixture {
 protected:
@@ -72,19 +73,36 @@ TEST_F(CargoSaleTest, AShortageStopsAllSaturation) {
     EXPECT_DOUBLE_EQ(value(zone, kSaleSyntheticFood), -6.0);
 }
 
-TEST_F(CargoSaleTest, APartialSaleBooksTheProfitOfTheUnitsSold) {
-    setValue(zone, kSaleSyntheticFood, -6);
-    KVEShipCargoModel* cargo = stock(kSaleSyntheticFood, 0, 10, 200);
-    const int before = money();
-    const KVSaleOutcome outcome = sell(cargo, 3);
-    // Three units at 43 against three twentieths of the cost.
-    EXPECT_EQ(outcome.profit, 129 - 60);
-    EXPECT_EQ(exchangeSales(), 1);
-    EXPECT_GE(money(), before + 129);
-    KVEShipCargoModel* left = held(kSaleSyntheticFood);
-    ASSERT_NE(left, nullptr);
-    EXPECT_EQ(left->getCargoCount(), 7);
-    EXPECT_EQ(left->getCargoCost(), 140);
+// Ten units bought for 1,000, sold at 150 a unit: three of them book a loss
+// of 550 against the whole cost (no sale score, no bonus) and leave seven
+// units costing 700; all ten book 500 and count as a sale.
+TEST_F(CargoSaleTest, AConsignmentPaysOffAgainstItsWholeCost) {
+    const struct {
+        int units;
+        int profit;
+        int sales;
+        int unitsLeft;
+        int costLeft;
+    } cases[] = {{3, -550, 0, 7, 700}, {10, 500, 1, 0, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.units);
+        const int salesBefore = exchangeSales();
+        setValue(zone, kSaleHundredDollarGood, -7);
+        KVEShipCargoModel* cargo = stock(kSaleHundredDollarGood, 0, 10, 1000);
+        const int before = money();
+        const KVSaleOutcome outcome = sell(cargo, c.units);
+        EXPECT_EQ(outcome.unitPrice, 150);
+        EXPECT_EQ(outcome.profit, c.profit);
+        EXPECT_EQ(exchangeSales() - salesBefore, c.sales);
+        const double goldScale = map->getGameData()->getGoldScale();
+        const int bonus = c.profit >= 1 ? static_cast<int>(c.profit * goldScale - c.profit) : 0;
+        EXPECT_EQ(money(), before + 150 * c.units + bonus);
+        EXPECT_EQ(heldUnits(kSaleHundredDollarGood), c.unitsLeft);
+        if (KVEShipCargoModel* left = held(kSaleHundredDollarGood)) {
+            EXPECT_EQ(left->getCargoCost(), c.costLeft);
+            sell(left, left->getCargoCount());
+        }
+    }
 }
 
 TEST_F(CargoSaleTest, NobodySellsMoreThanTheyHold) {

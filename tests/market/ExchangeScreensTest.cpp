@@ -21,6 +21,8 @@
 #include "engine/CCMenuItem.h"
 #include "engine/CCMenuItemSprite.h"
 #include "engine/CCScene.h"
+#include "engine/CCSprite.h"
+#include "engine/CCSpriteFrameCache.h"
 #include "engine/extensions/CCTableView.h"
 #include "game/market/KVExchangeOwner.h"
 #include "game/market/KVZoneExchangeBuy.h"
@@ -489,26 +491,55 @@ TEST_F(ExchangeScreensTest, EveryRumorThatHoldsGivesItsHint) {
     zone.setPlanetRumor(nullptr);
 }
 
-// The price a good is listed at is what its first unit is charged, whatever
-// the zone's economy does to the opening price.
-TEST_F(ExchangeScreensTest, AGoodsListedPriceIsWhatItsFirstUnitCosts) {
+// A row of the Purchase list shows the price of the level its icon shows,
+// at the level before any purchase: a poor zone's opening move and a
+// rumor's tariff change what the purchase charges, not the list.
+TEST_F(ExchangeScreensTest, AGoodsListedPriceAndItsLevelIconAgree) {
     KVEMapZoneModel* here = landAt(zone, 0);
     ASSERT_NE(here, nullptr);
     here->setZoneType(5);
-    for (const int rating : {3, 8, 12, 20}) {
-        here->setEconRating(rating);
-        setMoney(20000);
+    const struct {
+        int resourceId;
+        double value;
+        int rating;
+        bool tariff;
+        const char* price;
+        const char* icon;
+    } cases[] = {
+        {kSyntheticFood9, 0.6, 20, false, "$30", "icon_exchange_price0.png"},
+        {kSyntheticFood9, 6.5, 20, false, "$22", "icon_exchange_price6.png"},
+        {kElectronics, 3.5, 3, false, "$89", "icon_exchange_price3.png"},
+        {kElectronics, 3.5, 20, true, "$89", "icon_exchange_price3.png"},
+        {25, 5.05, 20, false, "$77", "icon_exchange_price5.png"},
+        {42, 10.0, 8, false, "$1360", "icon_exchange_price10.png"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "good " << c.resourceId << " at " << c.value);
+        here->setEconRating(c.rating);
+        KVERumorZoneModel* tariffs = KVERumorZoneModel::create();
+        tariffs->setId(4);
+        tariffs->setRumorType(4);
+        zone.setZoneRumor(c.tariff ? tariffs : nullptr);
+        setValue(zone, c.resourceId, c.value);
+        map->getGameDb()->updateGameZoneEcon(zone.getZoneEcon());
         KVZoneExchangeBuy* buy = openBuy(1);
         ASSERT_NE(buy, nullptr);
-        const int row = buyRowOf(buy, kElectronics);
+        const int row = buyRowOf(buy, c.resourceId);
         ASSERT_GE(row, 0);
-        auto* resource = static_cast<KVEResourcesByResourceModel*>(buy->getResourceRows()->objectAtIndex(row));
-        const int listed = resource->getExtraValue2();
-        buy->purchaseCargo(resource, 1);
-        EXPECT_EQ(20000 - money(), listed) << "economy rating " << rating;
+        engine::CCNode* cell = buy->tableCellAtIndex(buy->getTableView(), static_cast<unsigned int>(row));
+        auto* price = dynamic_cast<engine::CCLabelBMFont*>(cell->getChildByTag(205));
+        auto* icon = dynamic_cast<engine::CCSprite*>(cell->getChildByTag(202));
+        ASSERT_NE(price, nullptr);
+        ASSERT_NE(icon, nullptr);
+        EXPECT_STREQ(price->getString(), c.price);
+        EXPECT_TRUE(icon->isVisible());
+        EXPECT_TRUE(
+            icon->isFrameDisplayed(engine::CCSpriteFrameCache::sharedSpriteFrameCache()->spriteFrameByName(c.icon)))
+            << c.icon;
         buy->close(nullptr);
         buy->removeFromParentAndCleanup(true);
     }
+    zone.setZoneRumor(nullptr);
 }
 
 // An empty hold is empty "again" only after a sale on the screen emptied it.

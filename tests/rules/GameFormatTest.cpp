@@ -1,6 +1,7 @@
 #include "rules/GameFormat.h"
 
 #include "FramePool.h"
+#include "tests/support/ScopedTimeZone.h"
 
 #include <string>
 
@@ -96,6 +97,28 @@ TEST_F(GameFormat, ResourceBasePrices) {
     EXPECT_EQ(resourceBasePrice(61), 4800);
     EXPECT_EQ(resourceBasePrice(0), 0);
     EXPECT_EQ(resourceBasePrice(62), 0);
+}
+
+// The stored UTC moment read on a clock nine hours ahead, across a day, a
+// year and a leap day; text of another form is left as it is.
+TEST_F(GameFormat, StoredMomentsReadInThePlayersTime) {
+    const ScopedTimeZone ahead("XST-9");
+    const struct {
+        const char* stored;
+        const char* shown;
+    } cases[] = {
+        {"2026-12-18 06:02:00", "2026-12-18 15:02:00"},
+        {"2026-12-31 20:30:05", "2027-01-01 05:30:05"},
+        {"2024-02-28 23:00:00", "2024-02-29 08:00:00"},
+        {"1999-03-01 00:00:59", "1999-03-01 09:00:59"},
+        {"", ""},
+        {"yesterday", "yesterday"},
+        {"2026-13-01 00:00:00", "2026-13-01 00:00:00"},
+        {"2026-12-18 06:02:00 extra", "2026-12-18 06:02:00 extra"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(localDateTimeText(c.stored), c.shown) << c.stored;
+    }
 }
 
 }  // namespace

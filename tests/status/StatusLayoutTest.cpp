@@ -28,6 +28,8 @@
 #include "game/status/KVStatusRumorList.h"
 #include "game/status/KVStatusScoreList.h"
 #include "ui/lists/KVEGenericTableItem.h"
+#include "ui/lists/KVLayerHalfTableBase.h"
+#include "ui/widgets/KWGDropdownWidget.h"
 #include "ui/widgets/KVELinearLayer.h"
 #include "engine/CCLabelBMFont.h"
 #include "models/KVEGameCharacterModel.h"
@@ -36,6 +38,7 @@
 #include "models/KVEMapZoneModel.h"
 #include "models/KVXGameDataModel.h"
 #include "tests/status/StatusStage.h"
+#include "tests/support/DropdownCheck.h"
 #include "tests/support/LayoutTable.h"
 #include "tests/support/NodeSearch.h"
 #include "platform/KeyCodeTable.h"
@@ -285,6 +288,38 @@ TEST_P(StatusLayout, KeepsItsTextsApartAndOnScreen) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, StatusLayout, layoutcheck::screenTable(kStatusScreens),
+                         layoutcheck::TableScreenName());
+
+// Each list's Sort, Filter and Take Action boxes at each design size, opened
+// by their buttons as a player opens them: every choice lies on its box, the
+// box on the window, and no choice covers the box's title.
+class StatusDropdowns : public layoutcheck::ScreenTableTest<StatusStage, StatusDropdowns> {
+public:
+    engine::CCNode* missions() { return pushSettled(KVStatusMissionList::create(4, map.get(), nullptr)); }
+    engine::CCNode* rumors() { return pushSettled(KVStatusRumorList::create(4, map.get())); }
+    engine::CCNode* contacts() { return pushSettled(KVStatusContactList::create(4, map.get())); }
+    engine::CCNode* factions() {
+        return pushSettled(KVStatusRankList::create(4, map->getCurrentQuadrant()->getId(), map.get()));
+    }
+};
+
+const layoutcheck::TableScreen<StatusDropdowns> kStatusLists[] = {
+    {"Missions", [](StatusDropdowns& t) { return t.missions(); }},
+    {"Rumors", [](StatusDropdowns& t) { return t.rumors(); }},
+    {"Contacts", [](StatusDropdowns& t) { return t.contacts(); }},
+    {"Factions", [](StatusDropdowns& t) { return t.factions(); }},
+};
+
+TEST_P(StatusDropdowns, ChoicesLieInTheirBoxUnderItsTitle) {
+    const layoutcheck::DesignSize& size = std::get<1>(GetParam());
+    ASSERT_NO_FATAL_FAILURE(open(size));
+    engine::CCNode* screen = std::get<0>(GetParam()).build(*this);
+    advance(0.5f);
+    layoutcheck::checkListDropdowns(dynamic_cast<KVLayerHalfTableBase*>(screen),
+                                    engine::CCSize(size.width, size.height));
+}
+
+INSTANTIATE_TEST_SUITE_P(Lists, StatusDropdowns, layoutcheck::screenTable(kStatusLists),
                          layoutcheck::TableScreenName());
 
 // The In Memoriam title at each design size: it stands clear of the top

@@ -363,26 +363,27 @@ bool showsOnScreen(engine::CCNode* node, engine::CCNode* root, const engine::CCS
 
 namespace {
 
-void collectButtons(CCNode* node, std::vector<CCRect>& boxes) {
+// The visible menu items under node with a box of some size.
+void collectButtons(CCNode* node, std::vector<CCNode*>& buttons) {
     if (node == nullptr || !node->isVisible()) return;
-    if (dynamic_cast<engine::CCMenuItem*>(node) != nullptr) {
-        const CCRect box = worldBox(node);
-        if (!isEmpty(box)) boxes.push_back(box);
+    if (dynamic_cast<engine::CCMenuItem*>(node) != nullptr && !isEmpty(worldBox(node))) {
+        buttons.push_back(node);
     }
     engine::CCArray* children = node->getChildren();
     for (unsigned int i = 0; children != nullptr && i < children->count(); ++i) {
-        collectButtons(static_cast<CCNode*>(children->objectAtIndex(i)), boxes);
+        collectButtons(static_cast<CCNode*>(children->objectAtIndex(i)), buttons);
     }
 }
 
 }  // namespace
 
 std::vector<std::string> labelsAcrossButtons(engine::CCNode* root, const engine::CCSize& window, float tolerance) {
-    std::vector<CCRect> buttons;
+    std::vector<CCNode*> buttons;
     collectButtons(root, buttons);
     std::vector<std::string> faults;
     for (const PlacedLabel& label : placedLabels(root, window)) {
-        for (const CCRect& button : buttons) {
+        for (CCNode* node : buttons) {
+            const CCRect button = worldBox(node);
             if (overlap(label.box, button, tolerance) && !inside(label.box, button, tolerance)) {
                 faults.push_back("runs across the button " + describe(button) + ": " + describe(label));
             }
@@ -407,6 +408,31 @@ std::vector<std::string> buttonsOffBar(CCNode* menu, CCNode* bar, float toleranc
         const CCRect box = worldBox(item);
         if (!inside(box, barBox, tolerance)) {
             faults.push_back("button " + describe(box) + " leaves its bar " + describe(barBox));
+        }
+    }
+    return faults;
+}
+
+std::vector<std::string> dropdownFaults(CCNode* dropdown, CCNode* box, CCNode* content, const engine::CCSize& window,
+                                        float tolerance) {
+    std::vector<std::string> faults;
+    if (box == nullptr || content == nullptr) {
+        faults.push_back("no box or no content");
+        return faults;
+    }
+    const CCRect boxBox = worldBox(box);
+    if (!inside(boxBox, CCRect(0, 0, window.width, window.height), tolerance)) {
+        faults.push_back("the box " + describe(boxBox) + " leaves the window");
+    }
+    std::vector<CCNode*> buttons;
+    collectButtons(content, buttons);
+    for (CCNode* button : buttons) {
+        const CCRect buttonBox = worldBox(button);
+        if (!inside(buttonBox, boxBox, tolerance)) {
+            faults.push_back("button " + describe(buttonBox) + " leaves its box " + describe(boxBox));
+        }
+        for (std::string& fault : labelsCrossedBy(button, dropdown, window, tolerance)) {
+            faults.push_back("button " + describe(buttonBox) + " " + fault);
         }
     }
     return faults;

@@ -111,4 +111,12 @@ std::vector<std::string> labelsAcrossButtons(engine::CCNode* root, const engine:
 // bar (within tolerance points), one line each; empty when all do.
 std::vector<std::string> buttonsOffBar(engine::CCNode* menu, engine::CCNode* bar, float tolerance = 1.0f);
 
+// The faults of a drop-down shown on screen (dropdown the whole widget, box
+// its frame, content what its owner put in it): a button under content (a
+// visible menu item at any depth) not wholly on the box, the box leaving the
+// window, and a label of the drop-down (its title) that a button crosses
+// where it shows; one line each, empty when the drop-down is sound.
+std::vector<std::string> dropdownFaults(engine::CCNode* dropdown, engine::CCNode* box, engine::CCNode* content,
+                                        const engine::CCSize& window, float tolerance = 1.0f);
+
 }  // namespace layoutcheck

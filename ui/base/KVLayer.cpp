@@ -264,6 +264,18 @@ void KVLayer::buildDialog(int id, const std::string& yesImage, const std::string
     }
 }
 
+void KVLayer::letTapsPastDialog() {
+    engine::CCLayer* dialog = getDialogNode();
+    engine::CCArray* parts = dialog != nullptr ? dialog->getChildren() : nullptr;
+    for (unsigned int i = 0; parts != nullptr && i < parts->count(); ++i) {
+        auto* part = static_cast<engine::CCNode*>(parts->objectAtIndex(i));
+        if (part->getZOrder() == kDialogAreaZ) {
+            part->removeFromParentAndCleanup(true);
+            return;
+        }
+    }
+}
+
 engine::CCNode* KVLayer::areaMenu(const char* frameName, const CCSize& size, const CCPoint& position,
                                   engine::SEL_MenuHandler selector, int priority, bool drawn) {
     engine::CCSprite* image = engine::CCSprite::createWithSpriteFrameName(frameName);

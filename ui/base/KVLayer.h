@@ -65,6 +65,11 @@ public:
     virtual int getTopMargin();
     virtual void setTopMargin(int margin);
 
+    // The open dialog leaves a tap outside its panel to the screen beneath
+    // instead of taking it as a cancel: for a notice beside buttons that
+    // stay in use.
+    void letTapsPastDialog();
+
     // A dialog around the caller's content, added to parent at z.
     virtual void showDialogWithContent(int id, const std::string& yesImage, const std::string& noImage,
                                        const std::string& cancelImage, KVELinearLayer* content, engine::CCNode* parent,

@@ -65,6 +65,10 @@ constexpr int kHoverLayerZ = 1001;
 constexpr int kKeyboardZ = 99;
 constexpr int kPaneScrollViewZ = 10;
 constexpr int kDropdownZ = 100;
+// Room a drop-down's title takes above its choices, and the least space
+// between a drop-down and the screen's edge.
+constexpr float kDropdownTitleRoom = 20;
+constexpr float kDropdownScreenMargin = 8;
 constexpr int kTitleTag = 100;
 
 // The scroll hover over the detail frame lives in this group.
@@ -363,14 +367,26 @@ void KVLayerHalfTableBase::setDropdownContents(engine::CCNode* actionNode, engin
         if (placement.node == nullptr) {
             continue;
         }
-        const CCSize size = placement.node->getContentSize();
+        // Sized by what the choices draw, with room above them for the
+        // box's title; the box's top stays under the menu bar.
+        const CCSize size = KWGDropdownWidget::drawnExtent(placement.node).size;
+        const float boxWidth = size.width + 40;
+        const float boxHeight = size.height + 40 + kDropdownTitleRoom;
         placement.dropdown->setContent(placement.node);
-        placement.dropdown->setBoxSize(static_cast<int>(size.width + 40), static_cast<int>(size.height + 40));
-        const float x = placement.shift == 1.0f ? frame.width * 0.5f - (size.width + 40)
-                                                : frame.width * 0.5f - (size.width + 40) * 0.5f + placement.offset;
-        placement.dropdown->setAnchorPosition(static_cast<int>(x),
-                                              static_cast<int>(frame.height - 122 - (size.height + 40)));
+        placement.dropdown->setBoxSize(static_cast<int>(boxWidth), static_cast<int>(boxHeight));
+        const float x = placement.shift == 1.0f ? frame.width * 0.5f - boxWidth
+                                                : frame.width * 0.5f - boxWidth * 0.5f + placement.offset;
+        placement.dropdown->setAnchorPosition(static_cast<int>(dropdownXOnScreen(x, boxWidth)),
+                                              static_cast<int>(frame.height - 122 - boxHeight));
     }
+}
+
+// A box wider than its side of the screen stays whole on the screen.
+float KVLayerHalfTableBase::dropdownXOnScreen(float x, float boxWidth) {
+    const float panelX = m_panelLayer->getPositionX();
+    const float lowest = kDropdownScreenMargin - panelX;
+    const float highest = static_cast<float>(screenWidth()) - kDropdownScreenMargin - boxWidth - panelX;
+    return std::max(lowest, std::min(x, highest));
 }
 
 void KVLayerHalfTableBase::onActionButton(engine::CCObject*) {

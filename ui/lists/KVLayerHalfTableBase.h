@@ -295,6 +295,7 @@ private:
     void showSelectedPane();
     // Shows one drop-down (when hidden) and hides the others.
     void toggleDropdown(KWGDropdownWidget* dropdown);
+    float dropdownXOnScreen(float x, float boxWidth);
     void hideDropdowns();
     void setButtonImage(engine::CCMenuItemSprite* item, const char* frameName);
     void clearPaneContents();

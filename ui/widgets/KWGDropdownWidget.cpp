@@ -1,7 +1,12 @@
 #include "ui/widgets/KWGDropdownWidget.h"
 
+#include <algorithm>
+
+#include "engine/CCAffineTransform.h"
+#include "engine/CCArray.h"
 #include "engine/CCLabelBMFont.h"
 #include "engine/CCMenu.h"
+#include "engine/CCMenuItem.h"
 #include "engine/CCMenuItemSprite.h"
 #include "engine/CCSprite.h"
 #include "engine/extensions/CCScale9Sprite.h"
@@ -9,6 +14,7 @@
 
 using engine::CCNode;
 using engine::CCPoint;
+using engine::CCRect;
 using engine::CCSize;
 using engine::extension::CCScale9Sprite;
 
@@ -91,6 +97,10 @@ void KWGDropdownWidget::setContent(CCNode* content) {
     // Rebuilt choices replace the old ones, whose buttons would still take taps.
     if (m_pContent != nullptr && m_pContent != content) m_pContent->removeFromParent();
     m_pContent = content;
+    // The content point is the middle of what the owner built: a menu lays
+    // its buttons around its own origin, and a plain node holding them is
+    // centred on it by its middle.
+    if (content != nullptr && !content->isIgnoreAnchorPointForPosition()) content->setAnchorPoint(CCPoint(0.5f, 0.5f));
     if (content != nullptr && content->getParent() != this) addChildWithZ(content, kContentZOrder);
     layout();
 }
@@ -167,8 +177,59 @@ void KWGDropdownWidget::layout() {
         m_pTitle->setPosition(CCPoint(static_cast<float>(w / 2), static_cast<float>(h + lift - kTitleDrop)));
     }
     if (m_pContent != nullptr) {
-        m_pContent->setPosition(CCPoint(static_cast<float>(w / 2), static_cast<float>(lift + h / 2 - kContentDrop)));
+        // The middle of what the content draws goes to the content point,
+        // however the owner laid its buttons out around the node's origin.
+        const CCRect drawn = drawnExtent(m_pContent);
+        const CCPoint anchor =
+            m_pContent->isIgnoreAnchorPointForPosition() ? CCPoint(0, 0) : m_pContent->getAnchorPointInPoints();
+        const float middleX = drawn.origin.x + drawn.size.width / 2 - anchor.x;
+        const float middleY = drawn.origin.y + drawn.size.height / 2 - anchor.y;
+        m_pContent->setPosition(
+            CCPoint(static_cast<float>(w / 2) - middleX, static_cast<float>(lift + h / 2 - kContentDrop) - middleY));
     }
+}
+
+namespace {
+
+// A part that draws: a button, a picture or a text (the containers around
+// them, menus and plain nodes, are as large as they were made, not as what
+// they hold).
+bool draws(CCNode* node) {
+    return dynamic_cast<engine::CCMenuItem*>(node) != nullptr || dynamic_cast<engine::CCSprite*>(node) != nullptr ||
+           dynamic_cast<engine::CCLabelBMFont*>(node) != nullptr || dynamic_cast<CCScale9Sprite*>(node) != nullptr;
+}
+
+CCRect unite(const CCRect& a, const CCRect& b) {
+    const float left = std::min(a.getMinX(), b.getMinX());
+    const float bottom = std::min(a.getMinY(), b.getMinY());
+    return CCRect(left, bottom, std::max(a.getMaxX(), b.getMaxX()) - left, std::max(a.getMaxY(), b.getMaxY()) - bottom);
+}
+
+void addDrawnExtent(CCNode* node, const engine::CCAffineTransform& toContent, CCRect& extent, bool& found) {
+    engine::CCArray* children = node->getChildren();
+    for (unsigned int i = 0; children != nullptr && i < children->count(); ++i) {
+        auto* child = static_cast<CCNode*>(children->objectAtIndex(i));
+        if (!child->isVisible()) continue;
+        const engine::CCAffineTransform transform =
+            engine::CCAffineTransformConcat(child->nodeToParentTransform(), toContent);
+        if (!draws(child)) {
+            addDrawnExtent(child, transform, extent, found);
+            continue;
+        }
+        const CCSize& size = child->getContentSize();
+        const CCRect box = engine::CCRectApplyAffineTransform(CCRect(0, 0, size.width, size.height), transform);
+        extent = found ? unite(extent, box) : box;
+        found = true;
+    }
+}
+
+}  // namespace
+
+CCRect KWGDropdownWidget::drawnExtent(CCNode* node) {
+    CCRect extent;
+    bool found = false;
+    if (node != nullptr) addDrawnExtent(node, engine::CCAffineTransformIdentity, extent, found);
+    return extent;
 }
 
 // Showing --------------------------------------------------------------------------

@@ -54,6 +54,11 @@ public:
     virtual engine::CCLabelBMFont* getTitleLabel();
     virtual void setTitleLabel(engine::CCLabelBMFont* label);
 
+    // The box what node draws takes (its buttons, pictures and texts), in
+    // node's own space: the owner sizes the box from it, and the layout
+    // centres it on the content point. Empty for a node that draws nothing.
+    static engine::CCRect drawnExtent(engine::CCNode* node);
+
     // Toggled by the owner's button; a tap on the backdrop hides it.
     void show();
     void hide();
