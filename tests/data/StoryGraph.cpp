@@ -375,13 +375,24 @@ std::string StoryGraph::counts() const {
            std::to_string(holes_.size()) + " holes";
 }
 
-std::vector<std::string> StoryGraph::assumptions() {
+std::vector<std::string> StoryGraph::assumptions() const {
+    std::set<int> removed;
+    for (const auto& [id, row] : rows_.blocks) {
+        for (int flag : row.postStates) {
+            if (flag < 0) removed.insert(-flag);
+        }
+    }
+    std::string flags;
+    for (int flag : removed) flags += " " + std::to_string(flag);
     return {
-        "a flag once set stays set: no block or code takes one away",
-        "the director's era picks all hold together, though one game takes one of them",
-        "turn, captain level, place, money, item, contact, crew and reputation conditions hold",
-        "a block that needs a flag to be absent may play: every flag starts absent",
-        "the code facts say when a block starts; that the code starts it at all is read from its sources, save "
-        "the starts printed as assumed",
+        "flags removed: a flag once set stays set, though blocks take these away:" + flags,
+        "exclusive era picks: the director's picks (the crimson pox 3, the brood 4, the pirate queen 10, the "
+        "Coalition's consolidation 11, era 9 when none is drawn) all hold together, though one game takes one "
+        "of them at a time",
+        "conditions not decided: turn, captain level, place, money, item, contact, crew and reputation "
+        "conditions hold",
+        "absent flags: a block that needs a flag to be absent may play: every flag starts absent",
+        "starts read: the code facts say when a block starts; that the code starts it at all is read from its "
+        "sources, save the starts printed as assumed",
     };
 }

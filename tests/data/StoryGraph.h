@@ -186,7 +186,8 @@ public:
     // One line of counts: rows, reached, holes.
     std::string counts() const;
     // What the walk takes as given rather than deciding it, one line each.
-    static std::vector<std::string> assumptions();
+    // Each names what it assumes and, where the data tells, the ids.
+    std::vector<std::string> assumptions() const;
 
 private:
     void reach(const StoryNode& node);

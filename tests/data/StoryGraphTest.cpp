@@ -40,7 +40,7 @@ TEST(StoryGraphTest, ANewGameReachesTheWholeStoryBarTheKnownHoles) {
     StoryGraph graph(rows, code);
     graph.walk();
     std::printf("story graph: %s\n", graph.counts().c_str());
-    for (const std::string& assumed : StoryGraph::assumptions()) std::printf("assumed: %s\n", assumed.c_str());
+    for (const std::string& assumed : graph.assumptions()) std::printf("assumed: %s\n", assumed.c_str());
     std::map<std::string, std::string> assumedStarts;
     for (const auto& [id, why] : code.assumedStarts) assumedStarts[why] += " " + std::to_string(id);
     for (const auto& [why, ids] : assumedStarts) std::printf("assumed start: %s:%s\n", why.c_str(), ids.c_str());
