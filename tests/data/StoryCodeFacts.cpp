@@ -2,7 +2,10 @@
 
 #include <cstddef>
 #include <iterator>
+#include <map>
 #include <set>
+#include <string>
+#include <vector>
 
 #include "StorySourceScan.h"
 #include "models/KVMissionIds.h"
@@ -436,6 +439,37 @@ std::vector<StoryArc> storyArcs() {
     };
 }
 
+// The starts the source reading cannot see, each with why it is taken as
+// given.
+std::map<int, std::string> assumedStarts() {
+    const std::pair<const char*, std::vector<int>> groups[] = {
+        {"the new game's setup, a faction's story contact and the underworld's opening plant these from the story "
+         "ids' lists and the contacts' rows",
+         {5000, 5002, 5003, 6064, 6100, 6200, 6300, 6400, 6500, 6600, 6700, 6800, 6900, 2081, 2082}},
+        {"an enemy contact's bounty hunter, the orbital rare card and the exploration card play these from their "
+         "tables' rows",
+         {4101, 4102, 4103, 4104, 4118, 4142, 4220, 4201}},
+        {"the director plants an era or vignette row it draws, or the pirate queen's stage from its chain table",
+         {4000, 4022, 4026, 4040, 157, 265, 333, 163, 164, 165, 3101, 3145, 3200, 2200, 2301, 2302, 2303, 2309}},
+        {"the Vozezeri's return plants 2310 and 2325 plus the variant it draws",
+         {2311, 2312, 2313, 2314, 2315, 2326, 2327, 2328, 2329, 2330}},
+        {"an era code's handler gives a story contact or a zone the block of the contact's sketch or its table",
+         {110,  201,  202,  301,  302,  362,  2023, 2122, 2201, 3102, 3146, 3201,
+          4061, 4226, 4227, 5373, 5407, 6000, 6218, 6219, 6220, 6221, 6222, 10009}},
+        {"a court offers its members' blocks from the court's table",
+         {5032, 5033, 5034, 5035, 10103, 10104, 10105, 10106}},
+        {"a cinematic plants its follow-ups from its table", {4016, 9058, 9059}},
+        {"an era's contact hooks give these from the hooks' table", {2001, 8026, 8027}},
+        {"a contact who asks for help against the Vozezeri offers the defender's block",
+         {KVStoryIds::kVozezeriDefenderBlock}},
+    };
+    std::map<int, std::string> starts;
+    for (const auto& [why, ids] : groups) {
+        for (int id : ids) starts.emplace(id, why);
+    }
+    return starts;
+}
+
 }  // namespace
 
 StoryCode storyCodeFacts() {
@@ -448,10 +482,14 @@ StoryCode storyCodeFacts() {
     cinemaFacts(code.facts);
     missionFacts(code.facts);
     eraGoalFacts(code);
-    // The story missions are the rows of the mission factory's story table,
-    // read from its source.
-    const std::set<int> tableMissions = scanStorySources(KELVARI_SOURCE_DIR).storyMissions;
-    code.storyMissions.assign(tableMissions.begin(), tableMissions.end());
+    // The story missions are the rows of the mission factory's story table
+    // and the blocks the code starts are its calls, read from its sources.
+    const StorySourceIds scanned = scanStorySources(KELVARI_SOURCE_DIR);
+    code.storyMissions.assign(scanned.storyMissions.begin(), scanned.storyMissions.end());
+    code.startsRead = true;
+    for (const auto& [id, where] : scanned.blocks) code.codeStarts.insert(id);
+    code.missionStepStarts = scanned.missionBuilderNumbers;
+    code.assumedStarts = assumedStarts();
     code.courts = {2, 2020};
     auto name = [&code](const auto& list) {
         code.namedBlocks.insert(code.namedBlocks.end(), std::begin(list), std::end(list));

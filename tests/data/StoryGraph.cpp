@@ -112,6 +112,8 @@ const char* storyHoleKindName(StoryHoleKind kind) {
         return "plain block with lines that no code fact places";
     case StoryHoleKind::UnreachedGoal:
         return "era goal no reachable contact is given";
+    case StoryHoleKind::UnbackedStart:
+        return "block a code fact plants that the code's sources do not start";
     }
     return "?";
 }
@@ -203,6 +205,13 @@ void StoryGraph::runDirector() {
     }
 }
 
+bool StoryGraph::codeStarts(const StoryNode& when, int id) {
+    if (!code_.startsRead || code_.codeStarts.count(id) != 0 || code_.assumedStarts.count(id) != 0) return true;
+    if (when.kind == StoryNodeKind::Mission && code_.missionStepStarts.count(id) != 0) return true;
+    unbacked_.insert(id);
+    return false;
+}
+
 void StoryGraph::runFacts() {
     for (const StoryFact& fact : code_.facts) {
         // A fact for a code with any argument runs for every argument.
@@ -210,6 +219,7 @@ void StoryGraph::runFacts() {
         const bool when = anyArg ? reachedCode(fact.when.id) : reached(fact.when);
         if (!when || !flagsHold(fact.needs)) continue;
         for (const StoryNode& node : fact.yields) {
+            if (node.kind == StoryNodeKind::Block && !codeStarts(fact.when, node.id)) continue;
             if (node.kind != StoryNodeKind::Block || fact.place == StoryPlace::BlockPlayer) {
                 reach(node);
             } else if (placeShowsLines(fact.place)) {
@@ -245,7 +255,9 @@ void StoryGraph::walk() {
     }
     for (const StoryFact& fact : code_.facts) {
         for (const StoryNode& node : fact.yields) {
-            if (node.kind == StoryNodeKind::Block) referencedBlock(node.id);
+            if (node.kind != StoryNodeKind::Block) continue;
+            referencedBlock(node.id);
+            codeStarts(fact.when, node.id);
         }
     }
     for (int id : code_.namedBlocks) referencedBlock(id);
@@ -337,6 +349,7 @@ void StoryGraph::findHoles() {
             holes_.insert({arcOfBlock(id), StoryHoleKind::UnplacedLines, id});
         }
     }
+    for (int id : unbacked_) holes_.insert({arcOfBlock(id), StoryHoleKind::UnbackedStart, id});
     for (const StoryArc& arc : code_.arcs) {
         if (arc.endBlocks.empty()) continue;
         const bool ends =
@@ -362,12 +375,24 @@ std::string StoryGraph::counts() const {
            std::to_string(holes_.size()) + " holes";
 }
 
-std::vector<std::string> StoryGraph::assumptions() {
+std::vector<std::string> StoryGraph::assumptions() const {
+    std::set<int> removed;
+    for (const auto& [id, row] : rows_.blocks) {
+        for (int flag : row.postStates) {
+            if (flag < 0) removed.insert(-flag);
+        }
+    }
+    std::string flags;
+    for (int flag : removed) flags += " " + std::to_string(flag);
     return {
-        "a flag once set stays set: no block or code takes one away",
-        "the director's era picks all hold together, though one game takes one of them",
-        "turn, captain level, place, money, item, contact, crew and reputation conditions hold",
-        "a block that needs a flag to be absent may play: every flag starts absent",
-        "the code's starts are those of the code facts; the fights code starts are read from its sources",
+        "flags removed: a flag once set stays set, though blocks take these away:" + flags,
+        "exclusive era picks: the director's picks (the crimson pox 3, the brood 4, the pirate queen 10, the "
+        "Coalition's consolidation 11, era 9 when none is drawn) all hold together, though one game takes one "
+        "of them at a time",
+        "conditions not decided: turn, captain level, place, money, item, contact, crew and reputation "
+        "conditions hold",
+        "absent flags: a block that needs a flag to be absent may play: every flag starts absent",
+        "starts read: the code facts say when a block starts; that the code starts it at all is read from its "
+        "sources, save the starts printed as assumed",
     };
 }

@@ -132,7 +132,8 @@ enum class StoryHoleKind {
     NoEnd,
     UnspokenLines,
     UnplacedLines,
-    UnreachedGoal
+    UnreachedGoal,
+    UnbackedStart
 };
 
 struct StoryHole {
@@ -159,6 +160,16 @@ struct StoryCode {
     std::vector<int> courts;         // the court cinematics
     std::vector<int> namedBlocks;    // blocks code names: each must exist
     std::vector<StoryArc> arcs;
+    // The blocks the code's sources start, as read from them: once read, a
+    // fact plants only these and the assumed starts, and a block a fact
+    // names that the code does not start is a hole.
+    bool startsRead = false;
+    std::set<int> codeStarts;
+    // What a story mission's steps may start: the numbers of its builders.
+    std::set<int> missionStepStarts;
+    // Starts the reading cannot see (a block drawn from a table, a block
+    // the data's rows hand to code), each with why it is taken as given.
+    std::map<int, std::string> assumedStarts;
 };
 
 class StoryGraph {
@@ -175,7 +186,8 @@ public:
     // One line of counts: rows, reached, holes.
     std::string counts() const;
     // What the walk takes as given rather than deciding it, one line each.
-    static std::vector<std::string> assumptions();
+    // Each names what it assumes and, where the data tells, the ids.
+    std::vector<std::string> assumptions() const;
 
 private:
     void reach(const StoryNode& node);
@@ -196,6 +208,8 @@ private:
     // The arc of the first mission a goal offers.
     std::string arcOfGoal(int goal) const;
     void referencedBlock(int id);
+    // Whether the code starts the block a fact plants once `when` is reached.
+    bool codeStarts(const StoryNode& when, int id);
 
     const StoryRows& rows_;
     const StoryCode& code_;
@@ -205,5 +219,6 @@ private:
     std::map<int, bool> atOnce_;  // block -> applied at once only as an "Event"
     std::set<int> placed_;        // blocks reached where it is known whether lines show
     std::set<StoryHole> holes_;
+    std::set<int> unbacked_;  // blocks facts plant that the code does not start
     bool changed_ = false;
 };

@@ -40,7 +40,10 @@ TEST(StoryGraphTest, ANewGameReachesTheWholeStoryBarTheKnownHoles) {
     StoryGraph graph(rows, code);
     graph.walk();
     std::printf("story graph: %s\n", graph.counts().c_str());
-    for (const std::string& assumed : StoryGraph::assumptions()) std::printf("assumed: %s\n", assumed.c_str());
+    for (const std::string& assumed : graph.assumptions()) std::printf("assumed: %s\n", assumed.c_str());
+    std::map<std::string, std::string> assumedStarts;
+    for (const auto& [id, why] : code.assumedStarts) assumedStarts[why] += " " + std::to_string(id);
+    for (const auto& [why, ids] : assumedStarts) std::printf("assumed start: %s:%s\n", why.c_str(), ids.c_str());
 
     std::set<StoryHole> known;
     for (const StoryKnownHoles& entry : knownStoryHoles()) {
@@ -143,6 +146,9 @@ TEST(StoryGraphTest, EachKindOfHoleIsFound) {
         {"an end that never plays",
          [](StoryRows& rows, StoryCode&) { rows.blocks[7].preStates = {77}; },
          {"fixture", StoryHoleKind::NoEnd, 0}},
+        {"a block a fact plants that the code's sources do not start",
+         [](StoryRows&, StoryCode& code) { code.startsRead = true; },
+         {"fixture", StoryHoleKind::UnbackedStart, 7}},
         {"lines on a block code plants at a zone",
          [](StoryRows& rows, StoryCode& code) {
              code.facts[0].place = StoryPlace::Zone;

@@ -108,7 +108,14 @@ void raid(Run& run, bool passed) {
     b.step(8, "Corner the away team.", "", 0, false, kSteelSong);
     b.editStep().altId(47).preBlock(3178).write();
     db->insertGameBlock(5339, -1, 50);
+    effects.addZoneBlock(-1, 3185, -1);
+    effects.addGameBlock(KVStoryIds::kCourierBlock, -1, -1);
+    for (int blockId : {9035, 9036}) row->setBlockId(blockId);
+    queueStoryBlockEverywhere(game, kFollowUp);
+    // effects.addZoneBlock(-1, 3186, -1);
+    /* effects.addZoneBlock(-1, 3187, -1); */
 }
+const int kFollowUp = 2180;
 const Entry kTable[] = {
     {4200, &KVSmugglerMissions::buildPirateDig},
     {2210, &KVPitFightMissions::build},
@@ -116,7 +123,7 @@ const Entry kTable[] = {
 };
 )";
     StorySourceIds ids;
-    scanStorySource(source, "x.cpp", ids);
+    scanStorySource(source, "x.cpp", ids, "inline constexpr int kCourierBlock = 4032;\n");
     std::string crew;
     for (const auto& [id, where] : ids.crewFights) crew += std::to_string(id) + " ";
     EXPECT_EQ(crew, "14 30 32 33 39 40 42 43 47 ");
@@ -125,7 +132,7 @@ const Entry kTable[] = {
     EXPECT_EQ(ships, "17 18 ");
     std::string blocks;
     for (const auto& [id, where] : ids.blocks) blocks += std::to_string(id) + " ";
-    EXPECT_EQ(blocks, "14 119 3178 5312 5339 6620 ");
+    EXPECT_EQ(blocks, "14 119 2180 3178 3185 4032 5312 5339 6620 9035 9036 ");
     EXPECT_EQ(ids.storyMissions, (std::set<int>{2210, 4200}));
     EXPECT_EQ(ids.crewFights.at(14), "x.cpp:15");
 }

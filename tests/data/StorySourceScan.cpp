@@ -16,6 +16,8 @@ using Names = std::map<std::string, std::set<int>>;
 // functions return.
 struct FileNames {
     Names values;
+    // The story ids' shared names (`KVStoryIds::kDirectorBlock`).
+    const Names* shared = nullptr;
 };
 
 void collect(const std::string& text, const std::regex& pattern, Names& names) {
@@ -24,15 +26,25 @@ void collect(const std::string& text, const std::regex& pattern, Names& names) {
     }
 }
 
-FileNames namesOf(const std::string& text) {
+FileNames namesOf(const std::string& text, const Names* shared) {
     FileNames file;
-    collect(text, std::regex(R"(constexpr int (\w+) = (\d+);)"), file.values);
+    file.shared = shared;
+    collect(text, std::regex(R"((?:constexpr|const) int (\w+) = (\d+);)"), file.values);
     // A variable given a constant: `encounter = kRaidSurprised;`.
     static const std::regex assigned(R"(\b(\w+) = (k\w+);)");
     for (std::sregex_iterator it(text.begin(), text.end(), assigned), end; it != end; ++it) {
         auto constant = file.values.find((*it)[2].str());
         if (constant != file.values.end()) {
             file.values[(*it)[1].str()].insert(constant->second.begin(), constant->second.end());
+        }
+    }
+    // A loop over a list: `for (int blockId : {9035, 9036})`.
+    static const std::regex loop(R"(for \(int (\w+) : \{([\d, ]+)\}\))");
+    static const std::regex number(R"(\d+)");
+    for (std::sregex_iterator it(text.begin(), text.end(), loop), end; it != end; ++it) {
+        const std::string list = (*it)[2].str();
+        for (std::sregex_iterator n(list.begin(), list.end(), number); n != end; ++n) {
+            file.values[(*it)[1].str()].insert(std::stoi(n->str()));
         }
     }
     // A function of the file whose body returns numbers.
@@ -67,15 +79,23 @@ std::string argument(const std::string& text, std::size_t open, int index) {
     return current >= index ? arg : std::string();
 }
 
-// The numbers an argument stands for: its literals and the file's names in
-// it; a name qualified by another scope (`KVMissionIds::k...`) is a test,
-// not a row.
-std::set<int> valuesOf(const std::string& arg, const FileNames& file) {
+// The numbers an argument stands for: its literals, the file's names in it
+// and the story ids' shared names; a name qualified by another scope
+// (`KVMissionIds::k...`) is a test, not a row.
+std::set<int> valuesOf(const std::string& text, const FileNames& file) {
     std::set<int> values;
-    static const std::regex token(R"((::)?\b([A-Za-z_]\w*|\d+)\b)");
+    // Of a choice, only its answers: `isSet(113) ? 129 : 136`.
+    const std::size_t choice = text.find('?');
+    const std::string arg = choice == std::string::npos ? text : text.substr(choice + 1);
+    static const std::regex token(R"((\w+::)?\b([A-Za-z_]\w*|\d+)\b)");
     for (std::sregex_iterator it(arg.begin(), arg.end(), token), end; it != end; ++it) {
-        if ((*it)[1].matched) continue;
         const std::string word = (*it)[2].str();
+        if ((*it)[1].matched) {
+            if ((*it)[1].str() != "KVStoryIds::" || file.shared == nullptr) continue;
+            auto shared = file.shared->find(word);
+            if (shared != file.shared->end()) values.insert(shared->second.begin(), shared->second.end());
+            continue;
+        }
         if (std::isdigit(static_cast<unsigned char>(word[0])) != 0) {
             values.insert(std::stoi(word));
             continue;
@@ -107,10 +127,35 @@ void calls(const std::string& text, const std::string& where, const FileNames& f
     }
 }
 
+// The text with its comments blanked (lines kept): a start commented out
+// is no start.
+std::string withoutComments(const std::string& text) {
+    std::string code = text;
+    bool inString = false;
+    for (std::size_t i = 0; i + 1 < code.size(); ++i) {
+        if (code[i] == '"' && (i == 0 || code[i - 1] != '\\')) inString = !inString;
+        if (inString || code[i] != '/') continue;
+        if (code[i + 1] == '/') {
+            for (; i < code.size() && code[i] != '\n'; ++i) code[i] = ' ';
+        } else if (code[i + 1] == '*') {
+            const std::size_t close = code.find("*/", i + 2);
+            const std::size_t last = close == std::string::npos ? code.size() : close + 2;
+            for (; i < last; ++i) {
+                if (code[i] != '\n') code[i] = ' ';
+            }
+        }
+    }
+    return code;
+}
+
 }  // namespace
 
-void scanStorySource(const std::string& text, const std::string& where, StorySourceIds& ids) {
-    const FileNames file = namesOf(text);
+void scanStorySource(const std::string& source, const std::string& where, StorySourceIds& ids,
+                     const std::string& sharedNames) {
+    const std::string text = withoutComments(source);
+    Names shared;
+    collect(sharedNames, std::regex(R"(constexpr int (\w+) = (\d+);)"), shared);
+    const FileNames file = namesOf(text, &shared);
     calls(text, where, file, std::regex(R"(\blaunchCrewCombat\()"), 0, ids.crewFights);
     calls(text, where, file, std::regex(R"(\bcrewCombat\()"), 0, ids.crewFights);
     calls(text, where, file, std::regex(R"(\blaunchShipCombat\()"), 0, ids.shipFights);
@@ -124,13 +169,26 @@ void scanStorySource(const std::string& text, const std::string& where, StorySou
           std::regex(R"(\b(?:winBlock|lossBlock|preBlock|setWinBlockId|setLossBlockId|setPreBlockId)\()"), 0,
           ids.blocks);
     calls(text, where, file, std::regex(R"(\b(?:contactBlock|zoneBlock)\()"), 1, ids.blocks);
-    calls(text, where, file, std::regex(R"(\binsertGameBlock\()"), 0, ids.blocks);
+    // The blocks code plants in the save: a region's, a zone's, a planet's
+    // or a contact's pending row.
+    calls(text, where, file, std::regex(R"(\b(?:insertGameBlock|addGameBlock|setBlockId)\()"), 0, ids.blocks);
+    calls(text, where, file,
+          std::regex(R"(\b(?:addZoneBlock|addPlanetBlock|addContactBlock|queueStoryBlockEverywhere)\()"), 1,
+          ids.blocks);
     // A story mission's battle step names its fight by the step's altId.
     static const std::regex battleStep(R"(step\(([78]),[^;]*;\s*b\.editStep\(\)\.altId\()");
     for (std::sregex_iterator it(text.begin(), text.end(), battleStep), end; it != end; ++it) {
         const std::size_t open = static_cast<std::size_t>(it->position(0) + it->length(0)) - 1;
         note((*it)[1].str() == "8" ? ids.crewFights : ids.shipFights, valuesOf(argument(text, open, 0), file),
              where + ":" + std::to_string(lineOf(text, open)));
+    }
+    // A story mission's builder gives its steps their blocks from tables of
+    // numbers: every number of its file is one it may give.
+    if (where.find("game/missions/story/") != std::string::npos) {
+        static const std::regex literal(R"(\b\d+\b)");
+        for (std::sregex_iterator it(text.begin(), text.end(), literal), end; it != end; ++it) {
+            ids.missionBuilderNumbers.insert(std::stoi(it->str()));
+        }
     }
     // A row the table only reserves is no mission.
     static const std::regex tableRow(R"(\{(\d+), &KV\w+::build(?!Reserved\})\w*\})");
@@ -139,18 +197,27 @@ void scanStorySource(const std::string& text, const std::string& where, StorySou
     }
 }
 
+namespace {
+
+std::string readText(const std::filesystem::path& path) {
+    std::ifstream in(path);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+}  // namespace
+
 StorySourceIds scanStorySources(const std::filesystem::path& root) {
     StorySourceIds ids;
+    const std::string shared = readText(root / "models" / "KVStoryIds.h");
     std::vector<std::filesystem::path> files;
     for (const auto& entry : std::filesystem::recursive_directory_iterator(root / "game")) {
         if (entry.is_regular_file() && entry.path().extension() == ".cpp") files.push_back(entry.path());
     }
     std::sort(files.begin(), files.end());
     for (const auto& path : files) {
-        std::ifstream in(path);
-        std::stringstream text;
-        text << in.rdbuf();
-        scanStorySource(text.str(), std::filesystem::relative(path, root).generic_string(), ids);
+        scanStorySource(readText(path), std::filesystem::relative(path, root).generic_string(), ids, shared);
     }
     return ids;
 }

@@ -7,8 +7,10 @@
 // What is read: every call that starts a story fight with a number, a
 // constant of its file, a variable its file assigns a constant to, a choice
 // of two numbers or a function of its file that returns numbers; the fight
-// tables of the launch helpers; the block setters of mission steps and the
-// blocks given to contacts, zones and the save; the rows of the story
+// tables of the launch helpers; the block setters of mission steps, the
+// blocks given to contacts, zones and the save and the blocks planted as a
+// region's, a zone's, a planet's or a contact's pending row (by number, a
+// constant of the file or a name of the story ids); the rows of the story
 // mission table.
 #pragma once
 
@@ -21,12 +23,18 @@ struct StorySourceIds {
     // id -> the first place that names it ("game/.../File.cpp").
     std::map<int, std::string> crewFights;
     std::map<int, std::string> shipFights;
+    // Every block the code starts: plays, plants or gives a step.
     std::map<int, std::string> blocks;
     std::set<int> storyMissions;
+    // The numbers of the story missions' builders, whose tables give steps
+    // their blocks.
+    std::set<int> missionBuilderNumbers;
 };
 
 // Reads every .cpp under `root`/game.
 StorySourceIds scanStorySources(const std::filesystem::path& root);
 
 // The ids one source text names, `where` its name; the scan of one file.
-void scanStorySource(const std::string& text, const std::string& where, StorySourceIds& ids);
+// `sharedNames` is the story ids' header, whose `KVStoryIds::` names count.
+void scanStorySource(const std::string& text, const std::string& where, StorySourceIds& ids,
+                     const std::string& sharedNames = "");
