@@ -22,6 +22,7 @@
 
 #include "PackagedGameData.h"
 #include "tools/assetgen/AssetManifest.h"
+#include "tests/support/TempFolder.h"
 
 namespace {
 
@@ -74,13 +75,6 @@ const NamedByRows kNamedByRows[] = {
 // The numbered sound effects the code plays ("sfx_ios/sfx_<n>.caf").
 constexpr int kSoundEffects = 94;
 
-std::string readText(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
 // Every "<key>…</key>" of a sheet's property list that names a picture: the
 // frames of the sheet.
 void addFrames(const std::string& plist, std::set<std::string>& frames) {
@@ -99,7 +93,7 @@ protected:
         s_data = std::make_unique<PackagedGameData>("built_resources");
         s_frames.clear();
         for (const auto& entry : fs::recursive_directory_iterator(PackagedGameData::resourceFolder())) {
-            if (entry.path().extension() == ".plist") addFrames(readText(entry.path()), s_frames);
+            if (entry.path().extension() == ".plist") addFrames(readWholeFile(entry.path().string()), s_frames);
         }
     }
     static void TearDownTestSuite() { s_data.reset(); }

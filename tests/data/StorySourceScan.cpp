@@ -1,4 +1,5 @@
 #include "StorySourceScan.h"
+#include "tests/support/TempFolder.h"
 
 #include <algorithm>
 #include <cctype>
@@ -197,27 +198,17 @@ void scanStorySource(const std::string& source, const std::string& where, StoryS
     }
 }
 
-namespace {
-
-std::string readText(const std::filesystem::path& path) {
-    std::ifstream in(path);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-}  // namespace
-
 StorySourceIds scanStorySources(const std::filesystem::path& root) {
     StorySourceIds ids;
-    const std::string shared = readText(root / "models" / "KVStoryIds.h");
+    const std::string shared = readWholeFile((root / "models" / "KVStoryIds.h").string());
     std::vector<std::filesystem::path> files;
     for (const auto& entry : std::filesystem::recursive_directory_iterator(root / "game")) {
         if (entry.is_regular_file() && entry.path().extension() == ".cpp") files.push_back(entry.path());
     }
     std::sort(files.begin(), files.end());
     for (const auto& path : files) {
-        scanStorySource(readText(path), std::filesystem::relative(path, root).generic_string(), ids, shared);
+        scanStorySource(readWholeFile(path.string()), std::filesystem::relative(path, root).generic_string(), ids,
+                        shared);
     }
     return ids;
 }
