@@ -43,6 +43,7 @@
 #include "tests/support/LayoutTable.h"
 #include "tests/support/NodeSearch.h"
 #include "tests/support/OffscreenPicture.h"
+#include "tests/support/HostileNames.h"
 
 namespace {
 
@@ -329,24 +330,7 @@ TEST_P(CaptainTitleLineTest, StaysBetweenTheListAndThePane) {
 // cut and ends in "...".
 TEST_P(CaptainTitleLineTest, HostileNamesStayInTheirBoxes) {
     ASSERT_NO_FATAL_FAILURE(open(GetParam()));
-    auto repeated = [](const std::string& piece, int times) {
-        std::string text;
-        for (int i = 0; i < times; ++i) {
-            text += piece;
-        }
-        return text;
-    };
-    const struct {
-        const char* name;
-        std::string title;
-        bool cut;
-    } names[] = {
-        {"four thousand letters", std::string(4000, 'W'), true},
-        {"CJK", repeated("\xE8\x88\xB9\xE9\x95\xB7", 300), true},
-        {"emoji", repeated("\xF0\x9F\x9A\x80", 300), true},
-        {"combining marks", repeated("e\xCC\x81", 400), true},
-        {"short with a mark", "Zo\xC3\xAB Quill", false},
-    };
+    const std::vector<HostileName> names = hostileNames("Zo\xC3\xAB Quill");
     const engine::CCSize window = windowSize();
     for (const auto& name : names) {
         SCOPED_TRACE(name.name);
@@ -354,7 +338,7 @@ TEST_P(CaptainTitleLineTest, HostileNamesStayInTheirBoxes) {
         {
             KVXCoreDb core;
             core.open();
-            captain = addCaptain(core, name.title, 5, 0, 80, "102");
+            captain = addCaptain(core, name.text, 5, 0, 80, "102");
             core.close();
         }
         KVMenuManageGames* screen = showCaptain(captain);

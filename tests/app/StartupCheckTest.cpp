@@ -398,7 +398,7 @@ TEST_F(DamagedFilesTest, TheMenuAnswersItsFirstTapBesideADamagedSave) {
     ASSERT_NE(menu, nullptr);
     show(menu);
     frames(3);
-    ASSERT_FALSE(textsStartingWith(menu, "The save of captain Ilse Varro").empty());
+    ASSERT_FALSE(textsStartingWith(menu, "The save of Ilse Varro").empty());
     engine::CCMenuItem* load = menuItemCaptioned(menu->getContentLayer(), "Load Game");
     ASSERT_NE(load, nullptr);
     tap(worldCentre(load));

@@ -26,6 +26,7 @@
 #include "models/KVEShipEngineModel.h"
 #include "models/KVEShipTypeModel.h"
 #include "tests/hud/HudLaunchedStage.h"
+#include "tests/support/HostileNames.h"
 
 namespace {
 
@@ -387,26 +388,9 @@ TEST_F(HudBarTest, TheTitleKeepsLongAndHostileNamesShortOfTheHeader) {
     KVRegionMapHudEverywhere* bar = buildBar(0);
     engine::CCNode* header = bar->getPanel()->getChildByTag(kHudBarHeaderBackdropTag);
     ASSERT_NE(header, nullptr);
-    auto repeated = [](const std::string& piece, int times) {
-        std::string text;
-        for (int i = 0; i < times; ++i) {
-            text += piece;
-        }
-        return text;
-    };
-    const struct {
-        const char* name;
-        std::string captain;
-        bool cut;
-    } names[] = {
-        {"four thousand letters", std::string(4000, 'W'), true},
-        {"CJK", repeated("\xE8\x88\xB9", 400), true},
-        {"emoji", repeated("\xF0\x9F\x9A\x80", 300), true},
-        {"combining marks", repeated("e\xCC\x81", 400), true},
-        {"short", "Wren Calder", false},
-    };
+    const std::vector<HostileName> names = hostileNames("Wren Calder");
     for (const auto& name : names) {
-        ship->getCaptain()->setDisplayName(name.captain);
+        ship->getCaptain()->setDisplayName(name.text);
         bar->refreshTitle();
         engine::CCLabelBMFont* title = bar->getTitleLabel();
         const engine::CCRect box = title->boundingBox();

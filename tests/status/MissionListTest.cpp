@@ -563,7 +563,7 @@ TEST_F(MissionListTest, AStepRowNamesThePermitItsCargoNeedsAndTheAgeOfItsIntel) 
 // The step rows over the mission list's pane: each known step's box flies
 // the banner of the faction it works against, with that faction's hover
 // under the pointer, and every step box (a hidden segment's too) has its
-// background widened to the pane's edge; the step to do now carries the
+// background as wide as the pane's other boxes, inside the pane; the step to do now carries the
 // course bar, any other a blank line, and a hidden segment a spacer.
 TEST_F(MissionListTest, StepRowsFlyTheirOpponentsBannerWithItsHoverOverWidenedBoxes) {
     const int id = addMission(12, "Ferry the Envoy's Letters", 0, 3, 0,
@@ -607,7 +607,7 @@ TEST_F(MissionListTest, StepRowsFlyTheirOpponentsBannerWithItsHoverOverWidenedBo
         auto box = std::find_if(rows.begin(), rows.end(), [&c](engine::CCNode* row) { return findLabel(row, c.text); });
         ASSERT_NE(box, rows.end());
         ASSERT_NE((*box)->getChildByTag(100), nullptr);
-        EXPECT_FLOAT_EQ((*box)->getChildByTag(100)->getContentSize().width, e + 20) << "the widened background";
+        EXPECT_FLOAT_EQ((*box)->getChildByTag(100)->getContentSize().width, e) << "as wide as the pane's other boxes";
         std::vector<engine::CCSprite*> banners = childrenOf<engine::CCSprite>(*box);
         if (c.banner < 0) {
             EXPECT_TRUE(banners.empty()) << "no banner on a hidden segment";
@@ -618,7 +618,7 @@ TEST_F(MissionListTest, StepRowsFlyTheirOpponentsBannerWithItsHoverOverWidenedBo
             EXPECT_FLOAT_EQ(banner->getScale(), 0.3f);
             EXPECT_EQ(banner->getAnchorPoint().x, 0.0f);
             EXPECT_EQ(banner->getAnchorPoint().y, 0.0f);
-            EXPECT_FLOAT_EQ(banner->getPositionX(), e - 28);
+            EXPECT_FLOAT_EQ(banner->getPositionX(), e - 34);
             EXPECT_FLOAT_EQ(banner->getPositionY(), (*box)->getContentSize().height - 70);
             hover(worldCentre(banner));
             advance(0.2f);
