@@ -30,7 +30,8 @@ void collect(const std::string& text, const std::regex& pattern, Names& names) {
 FileNames namesOf(const std::string& text, const Names* shared) {
     FileNames file;
     file.shared = shared;
-    collect(text, std::regex(R"((?:constexpr|const) int (\w+) = (\d+);)"), file.values);
+    static const std::regex constant(R"((?:constexpr|const) int (\w+) = (\d+);)");
+    collect(text, constant, file.values);
     // A variable given a constant: `encounter = kRaidSurprised;`.
     static const std::regex assigned(R"(\b(\w+) = (k\w+);)");
     for (std::sregex_iterator it(text.begin(), text.end(), assigned), end; it != end; ++it) {
@@ -149,33 +150,63 @@ std::string withoutComments(const std::string& text) {
     return code;
 }
 
+// Whether a file can start anything the scan looks for: most of the game's
+// files cannot, and the patterns below are slow to run over a whole file.
+bool mayStartStory(const std::string& source, const std::string& where) {
+    static const char* const kCalls[] = {
+        "Combat(", "storyLaunchAll(", "Block(", "BlockId(", "queueStoryBlockEverywhere(", "altId(", "::build"};
+    if (where.find("game/missions/story/") != std::string::npos) return true;
+    return std::any_of(std::begin(kCalls), std::end(kCalls),
+                       [&source](const char* call) { return source.find(call) != std::string::npos; });
+}
+
+// The story ids' shared names, read once for the same header text.
+const Names& sharedNamesOf(const std::string& sharedNames) {
+    static std::string read;
+    static Names names;
+    static bool done = false;
+    if (!done || read != sharedNames) {
+        names.clear();
+        static const std::regex named(R"(constexpr int (\w+) = (\d+);)");
+        collect(sharedNames, named, names);
+        read = sharedNames;
+        done = true;
+    }
+    return names;
+}
+
 }  // namespace
 
 void scanStorySource(const std::string& source, const std::string& where, StorySourceIds& ids,
                      const std::string& sharedNames) {
+    if (!mayStartStory(source, where)) return;
     const std::string text = withoutComments(source);
-    Names shared;
-    collect(sharedNames, std::regex(R"(constexpr int (\w+) = (\d+);)"), shared);
+    const Names& shared = sharedNamesOf(sharedNames);
     const FileNames file = namesOf(text, &shared);
-    calls(text, where, file, std::regex(R"(\blaunchCrewCombat\()"), 0, ids.crewFights);
-    calls(text, where, file, std::regex(R"(\bcrewCombat\()"), 0, ids.crewFights);
-    calls(text, where, file, std::regex(R"(\blaunchShipCombat\()"), 0, ids.shipFights);
+    static const std::regex crewLaunch(R"(\blaunchCrewCombat\()");
+    static const std::regex crewCall(R"(\bcrewCombat\()");
+    static const std::regex shipLaunch(R"(\blaunchShipCombat\()");
+    static const std::regex resultBlock(
+        R"(\b(?:winBlock|lossBlock|preBlock|setWinBlockId|setLossBlockId|setPreBlockId)\()");
+    static const std::regex placeBlock(R"(\b(?:contactBlock|zoneBlock)\()");
+    static const std::regex plantedBlock(R"(\b(?:insertGameBlock|addGameBlock|setBlockId)\()");
+    static const std::regex queuedBlock(
+        R"(\b(?:addZoneBlock|addPlanetBlock|addContactBlock|queueStoryBlockEverywhere)\()");
+    calls(text, where, file, crewLaunch, 0, ids.crewFights);
+    calls(text, where, file, crewCall, 0, ids.crewFights);
+    calls(text, where, file, shipLaunch, 0, ids.shipFights);
     // The launch helper's table: {row, close the screen, link the step}.
     static const std::regex launchRow(R"(\{(\d+), (?:true|false), (?:true|false)\})");
     for (std::sregex_iterator it(text.begin(), text.end(), launchRow), end; it != end; ++it) {
         note(ids.crewFights, {std::stoi((*it)[1].str())},
              where + ":" + std::to_string(lineOf(text, static_cast<std::size_t>(it->position(0)))));
     }
-    calls(text, where, file,
-          std::regex(R"(\b(?:winBlock|lossBlock|preBlock|setWinBlockId|setLossBlockId|setPreBlockId)\()"), 0,
-          ids.blocks);
-    calls(text, where, file, std::regex(R"(\b(?:contactBlock|zoneBlock)\()"), 1, ids.blocks);
+    calls(text, where, file, resultBlock, 0, ids.blocks);
+    calls(text, where, file, placeBlock, 1, ids.blocks);
     // The blocks code plants in the save: a region's, a zone's, a planet's
     // or a contact's pending row.
-    calls(text, where, file, std::regex(R"(\b(?:insertGameBlock|addGameBlock|setBlockId)\()"), 0, ids.blocks);
-    calls(text, where, file,
-          std::regex(R"(\b(?:addZoneBlock|addPlanetBlock|addContactBlock|queueStoryBlockEverywhere)\()"), 1,
-          ids.blocks);
+    calls(text, where, file, plantedBlock, 0, ids.blocks);
+    calls(text, where, file, queuedBlock, 1, ids.blocks);
     // A story mission's battle step names its fight by the step's altId.
     static const std::regex battleStep(R"(step\(([78]),[^;]*;\s*b\.editStep\(\)\.altId\()");
     for (std::sregex_iterator it(text.begin(), text.end(), battleStep), end; it != end; ++it) {
