@@ -22,6 +22,7 @@
 #include "engine/CCSprite.h"
 #include "engine/CCSpriteBatchNode.h"
 #include "engine/extensions/CCScale9Sprite.h"
+#include "game/hud/KVBannerShip.h"
 #include "game/hud/KVHudEventList.h"
 #include "game/hud/KVRegionMapHudEverywhere.h"
 #include "game/map/KVMapShipSprite.h"
@@ -450,23 +451,10 @@ void KVRegionMapHud::showBanner(int kind, const std::string& title, const std::s
 }
 
 void KVRegionMapHud::showBannerShip(const std::string& picture) {
-    CCSprite* ship = CCSprite::create(picture.c_str());
-    if (ship == nullptr) {
-        return;
+    CCSprite* ship = KVBannerShip::create(picture, static_cast<float>(winWidth), static_cast<float>(winHeight));
+    if (ship != nullptr) {
+        addChild(ship, kHudBannerShipZ, kHudBannerShipTag);
     }
-    ship->setAnchorPoint(CCPoint(0.5f, 0));
-    ship->setPosition(CCPoint(static_cast<float>(winWidth) * 0.75f, static_cast<float>(winHeight) * 0.5f));
-    ship->setScale(1.25f);
-    ship->setFlipX(true);
-    ship->setOpacity(0);
-    addChild(ship, kHudBannerShipZ, kHudBannerShipTag);
-    ship->runAction(engine::CCSequence::create(
-        engine::CCDelayTime::create(0.25f), engine::CCEaseIn::create(engine::CCFadeIn::create(0.25f), 4),
-        engine::CCEaseOut::create(engine::CCScaleTo::create(0.1f, 1.1f), 2),
-        engine::CCEaseIn::create(engine::CCScaleTo::create(0.1f, 1.0f), 2),
-        engine::CCEaseOut::create(engine::CCScaleTo::create(0.06f, 1.06f), 2),
-        engine::CCEaseIn::create(engine::CCScaleTo::create(0.06f, 1.0f), 2), engine::CCDelayTime::create(1.0f),
-        engine::CCFadeOut::create(1.0f), engine::CCRemoveSelf::create(true), nullptr));
 }
 
 void KVRegionMapHud::runBannerSweep(const char* frame, float y, float scale, float seconds, float rate,

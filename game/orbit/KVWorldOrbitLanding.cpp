@@ -20,6 +20,7 @@
 #include "engine/CCSequence.h"
 #include "engine/CCSpawn.h"
 #include "engine/CCSprite.h"
+#include "game/hud/KVBannerShip.h"
 #include "game/map/KVRegionMap.h"
 #include "game/orbit/KVOrbitLanding.h"
 #include "game/orbit/KVWorldOrbit.h"
@@ -148,24 +149,10 @@ void KVWorldOrbit::showOpponentShip(int shipId) {
     }
     KVEGameShipModel* ship = getGameDb()->readGameShip(shipId);
     KVEShipTypeModel* type = getDataDb()->readShipType(ship->getShipTypeId());
-    engine::CCSprite* picture = engine::CCSprite::create(type->imagePath().c_str());
-    if (picture == nullptr) {
-        return;
-    }
     const CCSize window = engine::CCDirector::sharedDirector()->getWinSize();
-    picture->setPosition(CCPoint(0.75f * window.width, 0.5f * window.height));
-    picture->setAnchorPoint(CCPoint(0.5f, 0));
-    picture->setScale(1.25f);
-    picture->setFlipX(true);
-    picture->setOpacity(0);
-    addChildWithZ(picture, 101);
-    picture->runAction(engine::CCSequence::create(
-        engine::CCDelayTime::create(0.25f), engine::CCEaseIn::create(engine::CCFadeIn::create(0.25f), 4),
-        engine::CCEaseOut::create(engine::CCScaleTo::create(0.1f, 1.1f), 2),
-        engine::CCEaseIn::create(engine::CCScaleTo::create(0.1f, 1.0f), 2),
-        engine::CCEaseOut::create(engine::CCScaleTo::create(0.06f, 1.06f), 2),
-        engine::CCEaseIn::create(engine::CCScaleTo::create(0.06f, 1.0f), 2), engine::CCDelayTime::create(1.0f),
-        engine::CCFadeOut::create(1.0f), engine::CCRemoveSelf::create(true), nullptr));
+    if (engine::CCSprite* picture = KVBannerShip::create(type->imagePath(), window.width, window.height)) {
+        addChildWithZ(picture, 101);
+    }
 }
 
 void KVWorldOrbit::showInterruptionBanner(int kind, const std::string& text, const std::string& title,

@@ -31,6 +31,13 @@ public:
 class WritableCore : public KVXCoreDb {
 public:
     void run(const std::string& sql) { m_db->execute(sql.c_str()); }
+    // A play date as given, bound as the statement's text.
+    void setPlayDate(int gameId, const std::string& date) {
+        CppSQLite3Statement update = m_db->prepare("UPDATE Games SET playDate = ? WHERE _id = ?;");
+        update.bindText(1, date.c_str());
+        update.bindInt(2, gameId);
+        update.execute();
+    }
 };
 
 }  // namespace
@@ -99,8 +106,7 @@ void SaveGameHome::setPlayedMinutesAgo(int gameId, int minutes) {
 void SaveGameHome::setPlayDate(int gameId, const std::string& utcText) {
     WritableCore core;
     core.open();
-    CppSQLite3FormattedSql sql;
-    core.run(sql.format("UPDATE Games SET playDate = %Q WHERE _id = %d;", utcText.c_str(), gameId));
+    core.setPlayDate(gameId, utcText);
     core.close();
 }
 
