@@ -1,5 +1,6 @@
 #include "app/KVSaveSlotRestorer.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <unistd.h>
 
@@ -217,8 +218,10 @@ bool KVSaveSlotRestorer::belongsTo(const KVSaveSlotSummary& slot, KVECoreDataMod
 std::string KVSaveSlotRestorer::appearanceOf(KVEGameCharacterModel* captain) {
     KVEWeaponModel* first = captain->getWeapon1();
     KVEWeaponModel* second = captain->getWeapon2();
-    return appearanceString(captain->getCrewSkinId(), captain->getFaceId(), first != nullptr ? first->getId() : 0,
-                            first != nullptr ? first->getWeaponType() : 0, second != nullptr ? second->getId() : 0,
-                            captain->getSkinAccessoryId(), first != nullptr ? first->getPngPath() : "",
-                            second != nullptr ? second->getPngPath() : "");
+    // A slot without a weapon (id below 1) is written as 0.
+    return appearanceString(captain->getCrewSkinId(), captain->getFaceId(),
+                            first != nullptr ? std::max(first->getId(), 0) : 0,
+                            first != nullptr ? first->getWeaponType() : 0,
+                            second != nullptr ? std::max(second->getId(), 0) : 0, captain->getSkinAccessoryId(),
+                            first != nullptr ? first->getPngPath() : "", second != nullptr ? second->getPngPath() : "");
 }

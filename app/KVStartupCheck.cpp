@@ -8,15 +8,19 @@
 #include "app/KVSaveSlots.h"
 #include "db/KVESaveFiles.h"
 #include "db/KVXCoreDb.h"
+#include "db/KWGDataDb.h"
 #include "db/KWGGameDb.h"
 #include "db/KWGGameDbLite.h"
 #include "db/KWGMapDb.h"
 #include "db/storage/CppSQLite3Exception.h"
 #include "engine/CCArray.h"
 #include "engine/CCFileUtils.h"
+#include "game/newgame/KVNewGameLooks.h"
 #include "models/KVECoreDataModel.h"
 #include "models/KVEGameCharacterModel.h"
 #include "models/KVEGameShipModel.h"
+#include "models/KVEJobConfigModel.h"
+#include "models/KVEWeaponModel.h"
 #include "models/KVXGameDataModel.h"
 #include "platform/base/CCLog.h"
 #include "platform/base/PlatformPaths.h"
@@ -228,6 +232,33 @@ int KVStartupCheck::recoverLostCaptains(KVXCoreDb& core, std::vector<std::string
     return recovered;
 }
 
+namespace {
+
+// The captain's look as the save holds it: the weapons in hand, or for a
+// captain who holds none, the starting profession's, as the launch drew it.
+// Game data that does not open leaves the look without weapons: the captain
+// is listed all the same.
+std::string savedLook(KVEGameCharacterModel* captain) {
+    KWGDataDb data;
+    std::string look;
+    try {
+        data.open(false);
+        captain->setWeapon1(data.readWeapon(captain->getWeapon1Id()));
+        captain->setWeapon2(data.readWeapon(captain->getWeapon2Id()));
+        if (captain->getWeapon1() == nullptr || captain->getWeapon1()->getId() < 1) {
+            const int option7 = data.readJobConfig(captain->getJobType())->getOption7();
+            look = KVNewGameLooks::appearanceWithProfessionWeapon(captain->getCrewSkinId(), captain->getFaceId(),
+                                                                  captain->getSkinAccessoryId(), option7);
+        }
+    } catch (const CppSQLite3Exception& error) {
+        engine::CCLog("The game data does not open for a captain's look: %s", error.errorMessage());
+    }
+    data.close();
+    return look.empty() ? KVSaveSlotRestorer::appearanceOf(captain) : look;
+}
+
+}  // namespace
+
 KVECoreDataModel* KVStartupCheck::readSaveSummary(const std::string& savePath, int gameId) {
     KWGGameDbLite save;
     KVECoreDataModel* summary = nullptr;
@@ -243,7 +274,11 @@ KVECoreDataModel* KVStartupCheck::readSaveSummary(const std::string& savePath, i
                 summary->setDifficult(data->getDifficult());
                 summary->setGame_title(data->getGameTitle());
                 summary->setCharacter_id(data->getCharacterId());
-                summary->setGame_setup1(KVSaveSlotRestorer::appearanceOf(captain));
+                summary->setGame_setup1(savedLook(captain));
+                // The starting profession, which the list shows by its icon.
+                if (captain->getJobType() > 0) {
+                    summary->setGame_setup2(std::to_string(captain->getJobType()));
+                }
                 // The captain's charter: the list names the faction and flies its banner.
                 summary->setFactionId(captain->getFactionId());
                 summary->setTurn(data->getTurn());

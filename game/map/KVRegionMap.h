@@ -245,6 +245,9 @@ public:
     // The captain renamed: the save's title and the ship's captain take the
     // name, so the map's bar shows it.
     virtual void nameCaptain(const std::string& name);
+    // The active ship renamed: the map's own row of it takes the name, so
+    // the map's bar shows it.
+    virtual void nameShip(const std::string& name);
     int planRouteToZone(int zoneId) override = 0;
     virtual void returnToLandedZone() = 0;
 

@@ -229,6 +229,14 @@ void KVRegionMap::nameCaptain(const std::string& name) {
     refreshHud();
 }
 
+void KVRegionMap::nameShip(const std::string& name) {
+    KVMapShipSprite* ship = getShipSprite();
+    if (ship != nullptr && ship->getShip() != nullptr) {
+        ship->getShip()->setDisplayName(name);
+    }
+    refreshHud();
+}
+
 void KVRegionMap::loadCrew(KVMapShipSprite* sprite) {
     KWGGameDb* gameDb = getGameDb();
     KWGDataDb* dataDb = getDataDb();

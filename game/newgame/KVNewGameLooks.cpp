@@ -112,6 +112,11 @@ void KVNewGameLooks::switchGender() {
     m_faceIndex = 0;
 }
 
+std::string KVNewGameLooks::appearanceWithProfessionWeapon(int uniformId, int faceId, int accessoryId, int option7) {
+    const KVNewGameWeapon weapon = weaponForProfession(option7);
+    return appearanceString(uniformId, faceId, weapon.weaponId, weapon.weaponType, 0, accessoryId, weapon.image, "");
+}
+
 KVNewGameWeapon KVNewGameLooks::weaponForProfession(int option7) {
     switch (option7) {
     case 1:

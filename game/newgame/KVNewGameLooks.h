@@ -60,6 +60,9 @@ public:
 
     // The weapon shown for a JobConfig option7 value.
     static KVNewGameWeapon weaponForProfession(int option7);
+    // The appearance string the launch stores for a captain of this uniform,
+    // face and accessory carrying the weapon of a profession (its option7).
+    static std::string appearanceWithProfessionWeapon(int uniformId, int faceId, int accessoryId, int option7);
 
 private:
     // Steps index through list (by +1 or -1, wrapping); answers the new id,

@@ -40,7 +40,6 @@
 #include "rules/DifficultyPresets.h"
 #include "rules/GameLabels.h"
 #include "rules/KVNewGameDifficultyModel.h"
-#include "rules/PortraitParts.h"
 #include "rules/StorageFailureText.h"
 #include "ui/base/KVStyle.h"
 #include "ui/widgets/KVBottomBar.h"
@@ -562,8 +561,8 @@ void KVNewGameProfile::refreshCaptainPreview() {
     removeChildByTag(kKVProfileCaptainTag);
     const KVNewGameWeapon weapon = KVNewGameLooks::weaponForProfession(m_professionConfig->getOption7());
     const int uniform = m_looks.getUniformId();
-    m_appearance = appearanceString(uniform, m_looks.getFaceId(), weapon.weaponId, weapon.weaponType, 0,
-                                    m_looks.getAccessoryId(), weapon.image, "");
+    m_appearance = KVNewGameLooks::appearanceWithProfessionWeapon(
+        uniform, m_looks.getFaceId(), m_looks.getAccessoryId(), m_professionConfig->getOption7());
     spine::SkeletonAnimation* captain =
         m_skeletons->createCreatureSkeleton(1, uniform, m_looks.getFaceId(), m_looks.getAccessoryId(), weapon.weaponId,
                                             0, weapon.image, "", weapon.weaponType);

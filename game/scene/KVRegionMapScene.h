@@ -119,6 +119,8 @@ public:
     KVRegionMapHud* getHud() { return hud; }
     // The captain's new name, shown at once in the bar's title.
     void nameCaptain(const std::string& name) override;
+    // The active ship's new name, shown at once in the bar's title.
+    void nameShip(const std::string& name) override;
     void setHud(KVRegionMapHud* value) { hud = value; }
     engine::CCArray* getActiveTouches() { return activeTouches; }
     float getDragDistance() const { return dragDistance; }
@@ -294,6 +296,8 @@ private:
     engine::CCSprite* makeGateSwirl(const engine::CCRect& area);
     void attachEngineEffects(engine::CCNode* skeleton);
     void placeWaypointFromShip();
+    // The bar's title read anew (a rename).
+    void refreshHudTitle();
 
     // The dark sprite over the map while the system menu shows, and its
     // fade (it stops answering to its tag at once).

@@ -290,9 +290,18 @@ void KVRegionMapScene::refreshHud() {
 
 void KVRegionMapScene::nameCaptain(const std::string& name) {
     KVRegionMap::nameCaptain(name);
+    refreshHudTitle();
+}
+
+void KVRegionMapScene::refreshHudTitle() {
     if (hud != nullptr && hud->getHudBar() != nullptr) {
         hud->getHudBar()->refreshTitle();
     }
+}
+
+void KVRegionMapScene::nameShip(const std::string& name) {
+    KVRegionMap::nameShip(name);
+    refreshHudTitle();
 }
 
 void KVRegionMapScene::overlayChanged() {

@@ -776,9 +776,16 @@ void KVZoneStarportComponents::renameShip(const std::string& text) {
     }
     ship->setDisplayName(text);
     getGameDb()->updateGameShipName(ship->getId(), text.c_str());
-    if (isActiveShip() && getCoreData() != nullptr && getCoreDb() != nullptr) {
-        getCoreData()->setShipName(text);
-        getCoreDb()->updateCoreData(getCoreData());
+    if (isActiveShip()) {
+        // The bars of this screen and of the map below name the ship anew.
+        m_map->nameShip(text);
+        if (m_hud != nullptr) {
+            m_hud->refreshTitle();
+        }
+        if (getCoreData() != nullptr && getCoreDb() != nullptr) {
+            getCoreData()->setShipName(text);
+            getCoreDb()->updateCoreData(getCoreData());
+        }
     }
     if (m_detailLayer != nullptr) {
         if (auto* name = dynamic_cast<engine::CCLabelBMFont*>(m_detailLayer->getChildByTag(kKVShipPanelNameTag))) {

@@ -204,7 +204,7 @@ void KVStatusMain::renameShip(const std::string& text) {
     if (text == ship->getDisplayName()) {
         return;
     }
-    ship->setDisplayName(text);
+    m_regionMap->nameShip(text);
     if (m_hudBar != nullptr) {
         m_hudBar->setCornerDirty(true);
         m_hudBar->refresh();

@@ -173,8 +173,9 @@ TEST_F(LaunchKillTest, AStartAfterAKillListsOnlyWholeCaptains) {
 }
 
 // A list of captains rebuilt from a save (the core database lost) lists the
-// captain as the launch listed it: the same name, charter faction, level,
-// turn and ship.
+// captain as the launch listed it: every field the list shows, the look with
+// its weapons and the starting profession among them. Only the galaxy's name
+// lives in the core database alone.
 TEST_F(LaunchKillTest, ARebuiltListNamesTheCaptainAsTheLaunchDid) {
     const int whole = launchInChild("");
     ASSERT_TRUE(WIFEXITED(whole) && WEXITSTATUS(whole) == 0) << "the launch fails";
@@ -185,13 +186,33 @@ TEST_F(LaunchKillTest, ARebuiltListNamesTheCaptainAsTheLaunchDid) {
     core.close();
     KVECoreDataModel* rebuilt = KVStartupCheck::readSaveSummary(KWGGameDb::gameDbPath(1), 1);
     ASSERT_NE(rebuilt, nullptr);
-    EXPECT_EQ(rebuilt->getGame_title(), launched->getGame_title());
-    EXPECT_EQ(rebuilt->getFactionId(), launched->getFactionId());
+    struct Field {
+        const char* name;
+        std::function<std::string(KVECoreDataModel*)> read;
+    };
+    auto number = [](int (KVECoreDataModel::*get)() const) {
+        return [get](KVECoreDataModel* row) { return std::to_string((row->*get)()); };
+    };
+    const Field fields[] = {
+        {"id", number(&KVECoreDataModel::getId)},
+        {"title", [](KVECoreDataModel* row) { return row->getGame_title(); }},
+        {"look", [](KVECoreDataModel* row) { return row->getGame_setup1(); }},
+        {"profession", [](KVECoreDataModel* row) { return row->getGame_setup2(); }},
+        {"faction", number(&KVECoreDataModel::getFactionId)},
+        {"difficulty", number(&KVECoreDataModel::getDifficult)},
+        {"character", number(&KVECoreDataModel::getCharacter_id)},
+        {"level", number(&KVECoreDataModel::getLevel)},
+        {"turn", number(&KVECoreDataModel::getTurn)},
+        {"galaxy", number(&KVECoreDataModel::getRegion_id)},
+        {"galaxy seed", [](KVECoreDataModel* row) { return row->getMapSeed(); }},
+        {"ship", number(&KVECoreDataModel::getShipId)},
+        {"ship name", [](KVECoreDataModel* row) { return row->getShipName(); }},
+        {"status", number(&KVECoreDataModel::getStatus)},
+    };
+    for (const Field& field : fields) {
+        EXPECT_EQ(field.read(rebuilt), field.read(launched)) << field.name;
+    }
     EXPECT_GT(rebuilt->getFactionId(), 0) << "a charter, not Indie";
-    EXPECT_EQ(rebuilt->getLevel(), launched->getLevel());
-    EXPECT_EQ(rebuilt->getTurn(), launched->getTurn());
-    EXPECT_EQ(rebuilt->getShipId(), launched->getShipId());
-    EXPECT_EQ(rebuilt->getDifficult(), launched->getDifficult());
     launched->release();
 }
 

@@ -1,8 +1,9 @@
-// The captain renamed in the crew studio while the map runs below: the
-// map's bar names the captain anew at once, and the save's title and the
-// captain list's take the name.
+// The captain renamed in the crew studio, the ship on Ship Status or in the
+// starport's components screen, while the map runs below: the map's bar
+// names them anew at once, and the save and the captain list take the name.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 
 #include "db/KWGGameDb.h"
@@ -16,9 +17,13 @@
 #include "game/hud/KVRegionMapHudEverywhere.h"
 #include "game/map/KVMapShipSprite.h"
 #include "game/scene/KVRegionMapScene.h"
+#include "game/starport/KVZoneStarportComponents.h"
+#include "game/status/KVStatusMain.h"
+#include "game/zone/KVZone.h"
 #include "models/KVECoreDataModel.h"
 #include "models/KVEGameCharacterModel.h"
 #include "models/KVEGameShipModel.h"
+#include "tests/support/NodeSearch.h"
 #include "tests/support/TemporaryHome.h"
 #include "tests/support/launch/LaunchedCaptain.h"
 #include "tests/support/run/LaunchedStageRun.h"
@@ -29,6 +34,16 @@ class CaptainNameRun : public LaunchedStageRun {
 protected:
     CaptainNameRun() : LaunchedStageRun("captain-name-", {"sheets/crewcombatbatch.plist"}) {}
     TemporaryHome home{"captainname"};
+
+    std::string mapBarTitle(KVRegionMapScene* map) { return map->getHud()->getHudBar()->getTitleLabel()->getString(); }
+
+    // Shows screen in a scene pushed over the running one, as its opener does.
+    void pushScreen(engine::CCNode* screen) {
+        engine::CCScene* pushed = engine::CCScene::create();
+        pushed->addChildKeepZ(screen);
+        director->pushScene(pushed);
+        advance(0.5f);
+    }
 };
 
 }  // namespace
@@ -57,4 +72,50 @@ TEST_F(CaptainNameRun, ARenamedCaptainIsNamedOnTheMapsBarAndInTheSaveAndTheList)
     ASSERT_FALSE(row.atEnd());
     EXPECT_EQ(std::string(row.getStringAt(0, "")), "Ilse Varro");
     EXPECT_EQ(map->getCoreData()->getGame_title(), "Ilse Varro");
+}
+
+// Where a player renames the ship, and the screen's own bar if it has one.
+struct ShipRename {
+    const char* where;
+    std::function<KVRegionMapHudEverywhere*(KVRegionMapScene*, const std::string&)> rename;
+};
+
+TEST_F(CaptainNameRun, ARenamedShipIsNamedOnTheMapsBarAtOnce) {
+    KVRegionMapScene* map = runRegionMap();
+    ASSERT_NE(map, nullptr);
+    const ShipRename renames[] = {
+        {"Ship Status",
+         [this](KVRegionMapScene* map, const std::string& name) {
+             KVStatusMain* screen = KVStatusMain::create(0, map);
+             pushScreen(screen);
+             screen->renameShip(name);
+             return screen->getHudBar();
+         }},
+        {"the starport's components",
+         [this](KVRegionMapScene* map, const std::string& name) -> KVRegionMapHudEverywhere* {
+             KVZone* hub = landAtTown(map);
+             if (hub == nullptr) return nullptr;
+             auto* screen = KVZoneStarportComponents::create(hub, map, map->getShipSprite());
+             pushScreen(screen);
+             screen->renameShip(name);
+             return findDescendant<KVRegionMapHudEverywhere>(screen);
+         }},
+    };
+    for (const ShipRename& rename : renames) {
+        SCOPED_TRACE(rename.where);
+        const std::string name = std::string("Saltwind of ") + rename.where;
+        KVRegionMapHudEverywhere* own = rename.rename(map, name);
+        ASSERT_NE(own, nullptr);
+        const std::string suffix = " - " + name;
+        const std::string shown = own->getTitleLabel()->getString();
+        EXPECT_EQ(
+            shown.size() > suffix.size() && shown.compare(shown.size() - suffix.size(), suffix.size(), suffix) == 0,
+            true)
+            << shown;
+        director->popToRootScene();
+        advance(0.5f);
+        const std::string title = mapBarTitle(map);
+        EXPECT_NE(title.find(suffix), std::string::npos) << title;
+        EXPECT_EQ(map->getCoreData()->getShipName(), name);
+    }
 }

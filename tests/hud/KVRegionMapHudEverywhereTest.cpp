@@ -27,6 +27,9 @@
 #include "models/KVEShipTypeModel.h"
 #include "tests/hud/HudLaunchedStage.h"
 #include "tests/support/HostileNames.h"
+#include "tests/support/LayoutCheck.h"
+#include "platform/device/Device.h"
+#include "platform/device/DeviceProfile.h"
 
 namespace {
 
@@ -381,25 +384,50 @@ TEST_F(HudBarTest, TheHeaderWritesSignedReputationsAndPlacesTheBackdrop) {
     EXPECT_LE(frame->getOriginalSize().width, 348);
 }
 
-// The captain and ship names end short of the header's frame, whatever the
-// name: one too long to read shrunk is cut and ends in "...", names in
-// scripts the fonts lack or with combining marks keep to the same room.
-TEST_F(HudBarTest, TheTitleKeepsLongAndHostileNamesShortOfTheHeader) {
+// The bar at each design size, with the phone or tablet in force for theirs.
+class HudBarSizeTest : public HudBarTest, public ::testing::WithParamInterface<layoutcheck::DesignSize> {
+protected:
+    engine::CCSize stageSize() const override { return engine::CCSize(GetParam().width, GetParam().height); }
+    void SetUp() override {
+        platform::Device::setCurrent(platform::DeviceProfile::named(GetParam().name));
+        HudBarTest::SetUp();
+    }
+    void TearDown() override {
+        HudBarTest::TearDown();
+        platform::Device::setCurrent(nullptr);
+    }
+};
+
+// The captain and ship names end short of the header's frame and within the
+// window, whatever the names: one too long to read shrunk is cut and ends in
+// "...", names in scripts the fonts lack or with combining marks keep to the
+// same room, each character the fonts lack drawn as the one replacement mark.
+TEST_P(HudBarSizeTest, TheTitleKeepsLongAndHostileNamesShortOfTheHeader) {
     KVRegionMapHudEverywhere* bar = buildBar(0);
     engine::CCNode* header = bar->getPanel()->getChildByTag(kHudBarHeaderBackdropTag);
     ASSERT_NE(header, nullptr);
     const std::vector<HostileName> names = hostileNames("Wren Calder");
     for (const auto& name : names) {
-        ship->getCaptain()->setDisplayName(name.text);
-        bar->refreshTitle();
-        engine::CCLabelBMFont* title = bar->getTitleLabel();
-        const engine::CCRect box = title->boundingBox();
-        EXPECT_LE(box.getMaxX(), header->boundingBox().getMinX()) << name.name;
-        EXPECT_GE(title->getScale(), 0.59f) << name.name << ": drawn big enough to read";
-        const std::string shown = title->getString();
-        EXPECT_EQ(shown.size() >= 3 && shown.compare(shown.size() - 3, 3, "...") == 0, name.cut) << name.name;
+        for (const bool ofShip : {false, true}) {
+            SCOPED_TRACE(std::string(name.name) + (ofShip ? " (ship)" : " (captain)"));
+            ship->getCaptain()->setDisplayName(ofShip ? "Wren Calder" : name.text);
+            ship->getShip()->setDisplayName(ofShip ? name.text : "Saltwind");
+            bar->refreshTitle();
+            engine::CCLabelBMFont* title = bar->getTitleLabel();
+            const engine::CCRect box = title->boundingBox();
+            EXPECT_LE(box.getMaxX(), header->boundingBox().getMinX());
+            EXPECT_GE(box.getMinX(), 0);
+            EXPECT_GE(title->getScale(), 0.59f) << "drawn big enough to read";
+            const std::string shown = title->getString();
+            EXPECT_EQ(shown.size() >= 3 && shown.compare(shown.size() - 3, 3, "...") == 0, name.cut);
+        }
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Sizes, HudBarSizeTest, ::testing::ValuesIn(layoutcheck::designSizes()),
+                         [](const ::testing::TestParamInfo<layoutcheck::DesignSize>& info) {
+                             return std::string(info.param.name);
+                         });
 
 TEST_F(WideHudBarTest, TheFullLinksMenuMarksMissionsAndCrewAlone) {
     KVRegionMapHudEverywhere* bar = buildBar(0);

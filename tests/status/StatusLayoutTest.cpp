@@ -39,6 +39,7 @@
 #include "models/KVXGameDataModel.h"
 #include "tests/status/StatusStage.h"
 #include "tests/support/DropdownCheck.h"
+#include "tests/support/HostileNames.h"
 #include "tests/support/LayoutTable.h"
 #include "tests/support/NodeSearch.h"
 #include "platform/KeyCodeTable.h"
@@ -48,12 +49,17 @@ namespace {
 class StatusLayout : public layoutcheck::ScreenTableTest<StatusStage, StatusLayout> {
 public:
     engine::CCNode* shipStatus() { return pushSettled(KVStatusMain::create(0, map.get())); }
-    // Ship Status for a captain and ship named with four thousand letters
-    // each (a save edited by hand): the names keep to their boxes.
-    engine::CCNode* shipStatusLongNames() {
-        KVMapShipSprite* ship = map->getShipSprite();
-        ship->getShip()->setDisplayName(std::string(4000, 'W'));
-        ship->getCaptain()->setDisplayName(std::string(4000, 'M'));
+    // Ship Status, with the bar over it, for a captain and ship named with
+    // one of the hostile names (a save edited by hand, a player's keyboard):
+    // the names keep to their boxes.
+    engine::CCNode* shipStatusNamed(const char* which) {
+        for (const HostileName& name : hostileNames("Wren Calder")) {
+            if (std::string(name.name) == which) {
+                KVMapShipSprite* ship = map->getShipSprite();
+                ship->getShip()->setDisplayName(name.text);
+                ship->getCaptain()->setDisplayName(name.text);
+            }
+        }
         return shipStatus();
     }
     engine::CCNode* components() {
@@ -257,7 +263,10 @@ public:
 
 const layoutcheck::TableScreen<StatusLayout> kStatusScreens[] = {
     {"ShipStatus", [](StatusLayout& t) { return t.shipStatus(); }},
-    {"ShipStatusLongNames", [](StatusLayout& t) { return t.shipStatusLongNames(); }},
+    {"ShipStatusLongNames", [](StatusLayout& t) { return t.shipStatusNamed("four thousand letters"); }},
+    {"ShipStatusCjkNames", [](StatusLayout& t) { return t.shipStatusNamed("CJK"); }},
+    {"ShipStatusEmojiNames", [](StatusLayout& t) { return t.shipStatusNamed("emoji"); }},
+    {"ShipStatusCombiningMarkNames", [](StatusLayout& t) { return t.shipStatusNamed("combining marks"); }},
     {"ShipComponents", [](StatusLayout& t) { return t.components(); }},
     {"CaptainsLog", [](StatusLayout& t) { return t.log(); }},
     {"CaptainsLogEmpty", [](StatusLayout& t) { return t.emptyLog(); }},

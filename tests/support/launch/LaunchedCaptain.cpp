@@ -12,7 +12,10 @@
 #include "engine/CCArray.h"
 #include "game/map/KVRegionMap.h"
 #include "game/newgame/KVCaptainTemplate.h"
+#include "game/newgame/KVEGameNewCharacterModel.h"
+#include "game/newgame/KVNewGameLooks.h"
 #include "models/GameRandom.h"
+#include "models/KVEJobConfigModel.h"
 #include "models/KVETemplateModel.h"
 #include "rules/DifficultyPresets.h"
 #include "rules/PortraitParts.h"
@@ -45,7 +48,10 @@ bool firstTemplateChoices(KVXCoreDb& core, KWGDataDb& data, LaunchWizard& wizard
     choices.difficulty = difficultyPreset(difficulty);
     choices.faceId = 3;
     choices.uniformId = 2;
-    choices.appearance = "2-3-0-0-0-0-0-0";
+    // The look the profile screen draws: the profession's weapon in hand.
+    choices.appearance = KVNewGameLooks::appearanceWithProfessionWeapon(
+        choices.uniformId, choices.faceId, 0,
+        data.readJobConfig(choices.captain->getProfessionId() + 100)->getOption7());
     choices.captainName = captainName;
     // Test captains skip the opening, as a player may: the opening has runs
     // of its own, and the rest start where the game itself begins.
