@@ -24,6 +24,7 @@
 #include "app/KVSaveSlots.h"
 #include "app/KVStartupCheck.h"
 #include "app/KWGMainMenu.h"
+#include "db/KVECoreDb.h"
 #include "db/KVESaveFiles.h"
 #include "db/KVXCoreDb.h"
 #include "db/KWGDataDb.h"
@@ -172,8 +173,8 @@ TEST_F(LaunchKillTest, AStartAfterAKillListsOnlyWholeCaptains) {
     EXPECT_EQ(listedCaptains().size(), expected.size() + 1);
 }
 
-// A list of captains rebuilt from a save (the core database lost) lists the
-// captain as the launch listed it: every field the list shows, the look with
+// A list of captains rebuilt from a save (the core database lost, the start
+// listing the captain again) lists the captain as the launch listed it: every field the list shows, the look with
 // its weapons and the starting profession among them. Only the galaxy's name
 // lives in the core database alone.
 TEST_F(LaunchKillTest, ARebuiltListNamesTheCaptainAsTheLaunchDid) {
@@ -184,8 +185,15 @@ TEST_F(LaunchKillTest, ARebuiltListNamesTheCaptainAsTheLaunchDid) {
     auto* launched = static_cast<KVECoreDataModel*>(core.readSavedGames()->objectAtIndex(0));
     launched->retain();
     core.close();
-    KVECoreDataModel* rebuilt = KVStartupCheck::readSaveSummary(KWGGameDb::gameDbPath(1), 1);
-    ASSERT_NE(rebuilt, nullptr);
+    // The list of captains lost: the start lists the captain from the save.
+    ASSERT_TRUE(fs::remove(KVECoreDb::playerFilePath()));
+    KVStartupCheck::run();
+    core.open();
+    engine::CCArray* rows = core.readSavedGames();
+    ASSERT_EQ(rows->count(), 1u);
+    auto* rebuilt = static_cast<KVECoreDataModel*>(rows->objectAtIndex(0));
+    rebuilt->retain();
+    core.close();
     struct Field {
         const char* name;
         std::function<std::string(KVECoreDataModel*)> read;
@@ -213,6 +221,7 @@ TEST_F(LaunchKillTest, ARebuiltListNamesTheCaptainAsTheLaunchDid) {
         EXPECT_EQ(field.read(rebuilt), field.read(launched)) << field.name;
     }
     EXPECT_GT(rebuilt->getFactionId(), 0) << "a charter, not Indie";
+    rebuilt->release();
     launched->release();
 }
 
