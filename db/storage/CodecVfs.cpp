@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cstring>
+#include <memory>
 #include <mutex>
 #include <new>
 #include <set>
@@ -35,6 +36,17 @@ enum class FirstPage { Unchecked, Good, Bad };
 // The first bytes of every SQLite database's first page.
 const char kSqliteHeader[] = "SQLite format 3";
 
+// The pages a keyed database's own file works in: one page for reads
+// smaller than a page, and its first page as last decrypted with the bytes
+// it was decrypted from. They are kept apart from CodecFile, whose size
+// SQLite allocates and zeroes for every pager it opens, the transient ones
+// of a query's sorts and automatic indexes included, which open no file.
+struct PageBuffers {
+    unsigned char scratch[kPageSize];
+    unsigned char firstPageStored[kPageSize];
+    unsigned char firstPagePlain[kPageSize];
+};
+
 // What SQLite allocates for each open file: our state, then the real file.
 struct CodecFile {
     sqlite3_file base;             // must stay first: SQLite sees only this
@@ -47,12 +59,10 @@ struct CodecFile {
     FirstPage firstPage = FirstPage::Unchecked;  // main database: whether it may be written on now
     bool firstPageWritten = false;               // main database: page 1 written during this lock
     bool owesSync = false;                       // a sync was deferred since the file last reached the disk
-    unsigned char scratch[kPageSize];            // one page, for reads smaller than a page
-    // Main database: its first page as last decrypted, the bytes it was
-    // decrypted from, and the read keys' stamp then (0: none kept).
+    // Main database: its pages (null for other files), and the read keys'
+    // stamp when its first page was last decrypted (0: none kept).
+    std::unique_ptr<PageBuffers> pages;
     uint64_t firstPageKeys = 0;
-    unsigned char firstPageStored[kPageSize];
-    unsigned char firstPagePlain[kPageSize];
 };
 
 sqlite3_vfs* g_root = nullptr;
@@ -116,16 +126,17 @@ int readFirstPage(CodecFile* file, SqlitePageCodec* codec, unsigned char* page) 
     if (rc != SQLITE_OK) {
         return rc;
     }
-    if (file->firstPageKeys == codec->readKeyStamp() && std::memcmp(page, file->firstPageStored, kPageSize) == 0) {
-        std::memcpy(page, file->firstPagePlain, kPageSize);
+    if (file->firstPageKeys == codec->readKeyStamp() &&
+        std::memcmp(page, file->pages->firstPageStored, kPageSize) == 0) {
+        std::memcpy(page, file->pages->firstPagePlain, kPageSize);
         return SQLITE_OK;
     }
     file->firstPageKeys = 0;
-    std::memcpy(file->firstPageStored, page, kPageSize);
+    std::memcpy(file->pages->firstPageStored, page, kPageSize);
     if (!codecPage(codec, page, 1, kModeRead)) {
         return SQLITE_IOERR_READ;
     }
-    std::memcpy(file->firstPagePlain, page, kPageSize);
+    std::memcpy(file->pages->firstPagePlain, page, kPageSize);
     file->firstPageKeys = codec->readKeyStamp();
     return SQLITE_OK;
 }
@@ -175,7 +186,7 @@ bool holdsGoodFirstPage(CodecFile* file) {
     if (size == 0) {
         return true;
     }
-    unsigned char* page = file->scratch;
+    unsigned char* page = file->pages->scratch;
     if (size < kPageSize) {
         return false;
     }
@@ -226,7 +237,7 @@ int readDatabase(CodecFile* file, SqlitePageCodec* codec, unsigned char* out, in
         const int within = static_cast<int>(offset - pageStart);
         const int take = std::min(amount, kPageSize - within);
         const bool whole = within == 0 && take == kPageSize;
-        unsigned char* page = whole ? out : file->scratch;
+        unsigned char* page = whole ? out : file->pages->scratch;
         const int rc = readPage(file, codec, page, pageStart);
         if (rc == SQLITE_IOERR_SHORT_READ) {
             // Past the end (or a torn last page): SQLite wants zeros.
@@ -488,6 +499,7 @@ int fileDeviceCharacteristics(sqlite3_file* base) {
 void attachSlot(CodecFile* file, const char* name, int type) {
     if (type == SQLITE_OPEN_MAIN_DB) {
         file->kind = FileKind::MainDb;
+        file->pages = std::make_unique<PageBuffers>();
         file->slot = std::make_shared<CodecVfs::Slot>();
         file->slot->databaseFile = &file->base;
         if (t_armed) {

@@ -125,10 +125,16 @@ bool KVCombatShip::init(KVCombatDelegate* combatDelegate, KVRegionMap* map) {
     // The status panels' icons: their sheet is read now rather than at the
     // first turn's start.
     engine::CCSpriteFrameCache::sharedSpriteFrameCache()->spriteFrameByName("icon_prop_hull.png");
-    // The fonts of the turn's floating numbers and notes and of the order
-    // grid's counts, likewise.
-    for (const char* font : {kKWGFontNumbers, kKVFontNumbersRed, kKVFontBodyGold}) {
+    // The fonts of the turn's floating numbers and notes, of the order
+    // grid's counts and of the callouts over the ships, likewise.
+    for (const char* font :
+         {kKWGFontNumbers, kKVFontNumbersRed, kKVFontBodyGold, kKVFontNumbersBold, kKVFontBodySmallGold}) {
         engine::CCLabelBMFont::create("", font);
+    }
+    // The sounds the fight's own turns play (a range change, an engine
+    // struck), likewise read now rather than at their first use.
+    for (int effect : {26, 38}) {
+        preloadEffect(effect);
     }
     delegate = combatDelegate;
     takeGameState(map);

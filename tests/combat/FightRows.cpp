@@ -1,11 +1,15 @@
 #include "FightRows.h"
 
 #include "db/KWGGameDb.h"
+#include "engine/CCArray.h"
+#include "game/combat/KVFightCraft.h"
 #include "game/map/KVMapShipSprite.h"
 #include "game/map/KVRegionMap.h"
 #include "models/KVEGameCombatPendingModel.h"
 #include "models/KVEGameShipModel.h"
+#include "models/KVEGameSmallCraftModel.h"
 #include "models/KVEJobModel.h"
+#include "models/KVETalentModel.h"
 #include "models/RowText.h"
 
 int addEnemyTwin(KVRegionMap* map, const SaveChange& changeSave, int factionId, bool withCrew) {
@@ -106,4 +110,19 @@ void readOurCraft(KVRegionMap* map) {
     KVMapShipSprite* ours = map->getShipSprite();
     ours->setWorkingSpecialCompartments(1);
     ours->setSmallCraft(map->getGameDb()->readGameSmallCrafts(ours->getShip()->getId()));
+}
+
+KVFightCraft* addCraftOut(engine::CCArray* side, int id, int craftType, int position, int points, int plan) {
+    KVEGameSmallCraftModel* row = KVEGameSmallCraftModel::create();
+    row->setId(id);
+    row->setCraftTypeId(craftType);
+    row->setCraftSide(position);
+    row->setCraftLaunched(1);
+    row->setActionPoints(points);
+    KVFightCraft* craft = KVFightCraft::create(row);
+    KVETalentModel* talent = KVETalentModel::create();
+    talent->setTalentType(plan);
+    craft->setTalent(talent);
+    side->addObject(craft);
+    return craft;
 }

@@ -9,6 +9,11 @@
 #include <utility>
 #include <vector>
 
+namespace engine {
+class CCArray;
+}  // namespace engine
+
+class KVFightCraft;
 class KVRegionMap;
 
 // Piloting and ship operations of a crew trained at its stations.
@@ -37,3 +42,8 @@ void addFightCraft(const SaveChange& changeSave, int shipId, int craftType, int 
 void doubleShipCrew(const SaveChange& changeSave, int shipId);
 // Our ship gets a working launch bay and its craft rows are read again.
 void readOurCraft(KVRegionMap* map);
+// A craft out in space on a side of the fight (KVFightCraft, added to
+// `side`): its row's id and kind, the position it flies at (-1 near the
+// enemy ship, 1 near its own), its action points and its flight plan's
+// talent type.
+KVFightCraft* addCraftOut(engine::CCArray* side, int id, int craftType, int position, int points, int plan);

@@ -5,8 +5,12 @@
 // every working weapon each turn.
 #pragma once
 
+#include <functional>
 #include <ostream>
 #include <vector>
+
+class KVShipFight;
+struct KVShipCombatAction;
 
 constexpr int kSeededFightSeed = 4242;
 
@@ -85,3 +89,20 @@ inline const std::vector<FightStep> kSeededFight = {
     {26, 33, true, 1, 105, 320, 4, 8},   {26, 33, true, 1, 98, 320, 4, 8},    {26, 33, true, 1, 90, 320, 4, 8},
     {26, 6, false, 0, 90, 320, 1, 8},
 };
+
+// What a seeded fight's play gave: its table, the endings and result screens
+// run while it was fought, and those run after it had ended (none may).
+struct SeededFightPlay {
+    std::vector<FightStep> steps;
+    int endings = 0;
+    int resultScreens = 0;
+    int lateEndings = 0;
+};
+
+// Plays the fight from its first turn's start with the generators seeded:
+// each turn `sendTurn` orders every working weapon of both ships and sends
+// the orders, and `step` pops and runs one action (false when both queues
+// are empty), until the fight ends or 40 turns have passed; then what the
+// queues still hold runs into the ended fight.
+SeededFightPlay playSeededFight(KVShipFight& fight, const std::function<void()>& sendTurn,
+                                const std::function<bool(KVShipCombatAction&)>& step);

@@ -1,86 +1,57 @@
-// A ship fight played by its rules on a launched captain's game: the turn's
-// processing queues what the orders ask for, a seeded fight in which both
-// ships fire every working weapon each turn plays to its end against a
-// fixed table of shots, and the end is written once.
+// A ship fight played by its rules alone on a launched captain's game, with
+// no stage and no screen: the turn's processing queues what the orders ask
+// for, the small craft pick their targets and fly their plans, shots and
+// talents land, the wounded and the fallen are counted, a seeded fight in
+// which both ships fire every working weapon each turn plays to its end
+// against a fixed table of shots, and the end is written once.
 #include <algorithm>
-#include <cstdlib>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
-#include "CombatStage.h"
+#include "FightAlone.h"
+#include "FightRows.h"
 #include "SeededShipFight.h"
 #include "db/KWGDataDb.h"
 #include "db/KWGGameDb.h"
 #include "engine/CCArray.h"
 #include "engine/CCDictionary.h"
-#include "engine/CCDirector.h"
-#include "engine/CCScene.h"
-#include "engine/CCSpriteFrameCache.h"
-#include "engine/CCString.h"
-#include "game/combat/KVCombatDelegate.h"
-#include "game/combat/KVCombatShip.h"
-#include "game/map/KVMapShipSprite.h"
+#include "game/combat/KVFightCraft.h"
+#include "game/combat/KVFightShip.h"
+#include "game/combat/KVShipFight.h"
+#include "game/combat/KVShipFightReactions.h"
 #include "models/GameRandom.h"
 #include "models/KVEGameCharacterModel.h"
-#include "models/KVEGameCombatPendingModel.h"
 #include "models/KVEGameShipModel.h"
 #include "models/KVEGameSmallCraftModel.h"
 #include "models/KVEShipDeckCompartmentModel.h"
 #include "models/KVEShipEffectModel.h"
-#include "models/KVXGameDataModel.h"
 #include "models/KVEShipWeaponModel.h"
 #include "models/KVETalentModel.h"
-#include "game/combat/KVCombatCraftSprite.h"
-#include "game/combat/KVFightCraft.h"
+#include "models/KVXGameDataModel.h"
 #include "models/RowText.h"
-#include "platform/skeleton/SkeletonAnimation.h"
-#include "platform/skeleton/spAnimation.h"
-#include "platform/skeleton/spTrackEntry.h"
-#include "tests/support/fight/RunActions.h"
 
 namespace {
 
-int crewOf(KVMapShipSprite* ship) {
-    return ship->getCrew() != nullptr ? static_cast<int>(ship->getCrew()->count()) : 0;
-}
+// Nothing is shown; the combat log is kept.
+class LoggedReactions : public KVShipFightReactions {
+public:
+    std::vector<std::string> log;
+    void fightLog(const std::string& text) override { log.push_back(text); }
+    void hullHit(KVFightShip*, int, bool, const KVNumberDrift&) override {}
+    void shipBrokenUp(KVFightShip*, const std::vector<KVBlast>&) override {}
+    void engineDied(KVFightShip*) override {}
+    void engineStruck(KVFightShip*, bool) override {}
+};
 
-class ShipFightRulesTest : public CombatStage {
+class ShipFightRulesTest : public FightAloneFixture {
 protected:
-    void SetUp() override { ASSERT_NO_FATAL_FAILURE(openCombatGame(1600, 980, nullptr)); }
-    void TearDown() override {
-        if (fight != nullptr) {
-            fight->cleanup();
-            fight->release();
-        }
-        CombatStage::TearDown();
-    }
-
-    KVCombatShip* buildFight() {
-        const int ship = addEnemyShip(2, true);
-        // A hostile enemy fights rather than withdraw.
-        pendingId = addPending(1, 0, ship, 1, -3);
-        delegate.setCombatPending(map->getGameDb()->readGameCombatPending(pendingId));
-        delegate.setCombatId(pendingId);
-        fight = KVCombatShip::create(&delegate, map.get());
-        if (fight != nullptr) {
-            fight->retain();
-        }
-        return fight;
-    }
-
-    // Pops and runs one action; false when both queues are empty.
-    bool step(KVShipCombatAction& action) {
-        if (!fight->getQueues().popAction(action)) {
-            return false;
-        }
-        fight->dispatchAction(action);
-        return true;
-    }
-
-    bool runUntil(int type) {
-        return runActionsUntil<KVShipCombatAction>(type, [this](KVShipCombatAction& action) { return step(action); });
+    // The fight against a new enemy ship fitted out like ours and manned by
+    // a copy of our crew, answering from its own craft.
+    KVShipFight* buildFight() {
+        openFightAgainst(addEnemyTwin(map.get(), change(), 2, true), &shown, nullptr);
+        return fight.get();
     }
 
     std::vector<int> drainTypes() {
@@ -94,39 +65,23 @@ protected:
 
     // Both sides order every working weapon.
     void orderEveryWeapon() {
-        for (KVEShipWeaponModel* weapon : fight->workingWeapons(fight->getOurShip())) {
-            fight->confirmFireOrder(weapon);
-        }
-        for (KVEShipWeaponModel* weapon : fight->workingWeapons(fight->getEnemyShip())) {
-            fight->addEnemyFireOrder(weapon);
+        for (KVFightShip* ship : {fight->ourShip(), fight->enemyShip()}) {
+            for (KVEShipWeaponModel* weapon : fight->workingWeapons(ship)) {
+                fight->orderFire(ship, weapon);
+            }
         }
     }
 
-    // A launched craft sprite of a side, at a position, flying a plan.
-    KVFightCraft* addCraft(engine::CCArray* side, int id, int craftType, int position, int points, int plan) {
-        KVEGameSmallCraftModel* row = KVEGameSmallCraftModel::create();
-        row->setId(id);
-        row->setCraftTypeId(craftType);
-        row->setCraftSide(position);
-        row->setCraftLaunched(1);
-        row->setActionPoints(points);
-        KVFightCraft* craft = KVFightCraft::create(row);
-        KVETalentModel* talent = KVETalentModel::create();
-        talent->setTalentType(plan);
-        craft->setTalent(talent);
-        side->addObject(craft);
-        return craft;
-    }
+    engine::CCArray* ourCraft() { return fight->craftOf(fight->ourShip()); }
+    engine::CCArray* enemyCraft() { return fight->craftOf(fight->enemyShip()); }
 
-    KVCombatDelegate delegate;
-    KVCombatShip* fight = nullptr;
-    int pendingId = -1;
+    LoggedReactions shown;
 };
 
 TEST_F(ShipFightRulesTest, ATurnWithoutOrdersQueuesOnlyDamageRangeAndTheNextTurn) {
     ASSERT_NE(buildFight(), nullptr);
     ASSERT_TRUE(runUntil(KVShipActionStartTurn));
-    fight->processOrders();
+    fight->queueTurn();
     EXPECT_EQ(drainTypes(),
               (std::vector<int>{KVShipActionRoundUpkeep, KVShipActionResolveRange, KVShipActionStartTurn}));
 }
@@ -134,11 +89,11 @@ TEST_F(ShipFightRulesTest, ATurnWithoutOrdersQueuesOnlyDamageRangeAndTheNextTurn
 TEST_F(ShipFightRulesTest, FireOrdersAreQueuedEachWithItsInitiative) {
     ASSERT_NE(buildFight(), nullptr);
     ASSERT_TRUE(runUntil(KVShipActionStartTurn));
-    const std::vector<KVEShipWeaponModel*> ours = fight->workingWeapons(fight->getOurShip());
+    const std::vector<KVEShipWeaponModel*> ours = fight->workingWeapons(fight->ourShip());
     ASSERT_FALSE(ours.empty());
     orderEveryWeapon();
     setRandomSeed(7);
-    fight->processOrders();
+    fight->queueTurn();
     KVShipCombatAction action;
     int shots = 0;
     int upkeep = 0;
@@ -151,7 +106,7 @@ TEST_F(ShipFightRulesTest, FireOrdersAreQueuedEachWithItsInitiative) {
         }
         upkeep += action.type == KVShipActionRoundUpkeep ? 1 : 0;
     }
-    EXPECT_EQ(shots, static_cast<int>(ours.size() + fight->workingWeapons(fight->getEnemyShip()).size()));
+    EXPECT_EQ(shots, static_cast<int>(ours.size() + fight->workingWeapons(fight->enemyShip()).size()));
     EXPECT_EQ(upkeep, 1);
     EXPECT_EQ(fight->getFiredWeaponIds().size(), ours.size());
 }
@@ -160,12 +115,12 @@ TEST_F(ShipFightRulesTest, FireOrdersAreQueuedEachWithItsInitiative) {
 // four times are passed over.
 TEST_F(ShipFightRulesTest, ACraftTargetIsPickedByTypeAtMostFourTimes) {
     ASSERT_NE(buildFight(), nullptr);
-    engine::CCArray* enemy = fight->getEnemyCraft();
+    engine::CCArray* enemy = enemyCraft();
     EXPECT_EQ(fight->pickCraftTarget(-1, 1), nullptr);
-    KVFightCraft* bomber = addCraft(enemy, 901, 2, -1, 3, 458);
-    KVFightCraft* shuttle = addCraft(enemy, 902, 3, -1, 3, 447);
-    KVFightCraft* interdictor = addCraft(enemy, 903, 1, -1, 3, 471);
-    addCraft(enemy, 904, 1, 1, 3, 471);  // near its own ship
+    KVFightCraft* bomber = addCraftOut(enemy, 901, 2, -1, 3, 458);
+    KVFightCraft* shuttle = addCraftOut(enemy, 902, 3, -1, 3, 447);
+    KVFightCraft* interdictor = addCraftOut(enemy, 903, 1, -1, 3, 471);
+    addCraftOut(enemy, 904, 1, 1, 3, 471);  // near its own ship
     EXPECT_EQ(fight->pickCraftTarget(-1, 1), interdictor);
     interdictor->setOutOfAction(true);
     EXPECT_EQ(fight->pickCraftTarget(-1, 1), shuttle);
@@ -185,8 +140,7 @@ TEST_F(ShipFightRulesTest, ACraftTargetIsPickedByTypeAtMostFourTimes) {
 TEST_F(ShipFightRulesTest, ABoardingPlanClosesBoardsAndFallsBack) {
     ASSERT_NE(buildFight(), nullptr);
     ASSERT_TRUE(runUntil(KVShipActionStartTurn));
-    engine::CCArray* ours = fight->getOurCraft();
-    KVFightCraft* craft = addCraft(ours, 911, 3, -1, 3, 447);
+    KVFightCraft* craft = addCraftOut(ourCraft(), 911, 3, -1, 3, 447);
     const std::vector<std::vector<int>> turns = {
         {KVShipActionCraftCloses},
         {KVShipActionBoardingRun},
@@ -196,7 +150,7 @@ TEST_F(ShipFightRulesTest, ABoardingPlanClosesBoardsAndFallsBack) {
     const int pointsLeft[] = {2, 1, 0, 0};
     setRandomSeed(11);
     for (size_t turn = 0; turn < turns.size(); ++turn) {
-        fight->runFlightPlans(fight->getOurShip(), fight->getEnemyShip());
+        fight->queueFlightPlans(fight->ourShip(), fight->enemyShip());
         std::vector<int> queued = drainTypes();
         std::sort(queued.begin(), queued.end());
         std::vector<int> expected = turns[turn];
@@ -210,11 +164,10 @@ TEST_F(ShipFightRulesTest, ABoardingPlanClosesBoardsAndFallsBack) {
 TEST_F(ShipFightRulesTest, OneBoardingRunASideAndTurn) {
     ASSERT_NE(buildFight(), nullptr);
     ASSERT_TRUE(runUntil(KVShipActionStartTurn));
-    engine::CCArray* ours = fight->getOurCraft();
-    KVFightCraft* first = addCraft(ours, 921, 3, -1, 2, 454);
-    KVFightCraft* second = addCraft(ours, 922, 3, -1, 2, 670);
+    KVFightCraft* first = addCraftOut(ourCraft(), 921, 3, -1, 2, 454);
+    KVFightCraft* second = addCraftOut(ourCraft(), 922, 3, -1, 2, 670);
     setRandomSeed(12);
-    fight->runFlightPlans(fight->getOurShip(), fight->getEnemyShip());
+    fight->queueFlightPlans(fight->ourShip(), fight->enemyShip());
     KVShipCombatAction action;
     ASSERT_TRUE(fight->getQueues().popAction(action));
     EXPECT_EQ(action.type, KVShipActionBoardingRun);
@@ -233,7 +186,7 @@ TEST_F(ShipFightRulesTest, AHuntingCraftInterceptsOneMissileATurn) {
     ASSERT_NE(buildFight(), nullptr);
     ASSERT_TRUE(runUntil(KVShipActionStartTurn));
     map->getGameData()->setCombatScale(1000.0);
-    KVFightCraft* hunter = addCraft(fight->getOurCraft(), 931, 1, -1, 3, 471);
+    KVFightCraft* hunter = addCraftOut(ourCraft(), 931, 1, -1, 3, 471);
     hunter->setOrderCode(8);
     KVEGameSmallCraftModel* row = hunter->getSmallCraft();
     row->setCraftName("Wasp");
@@ -247,23 +200,22 @@ TEST_F(ShipFightRulesTest, AHuntingCraftInterceptsOneMissileATurn) {
         weapon->setWeaponName("Lance");
         weapon->setAccuracy(40);
         KVShipCombatAction fire = KVShipCombatAction::make(KVShipActionFire, 5);
-        fire.actorShip = fight->fightShip(fight->getEnemyShip());
-        fire.targetShip = fight->fightShip(fight->getOurShip());
+        fire.actorShip = fight->enemyShip();
+        fire.targetShip = fight->ourShip();
         fire.weapon = weapon;
         setRandomSeed(21);
-        fight->fireWeapon(fire);
+        fight->runRule(fire);
         KVShipCombatAction damage;
         ASSERT_TRUE(fight->getQueues().popAction(damage));
         EXPECT_EQ(damage.type, KVShipActionFireDamage);
         EXPECT_EQ(damage.value1, shot.result) << "weapon type " << shot.weaponType;
         if (shot.result == -2) {
-            engine::CCArray* log = map->getShipCombatLog();
-            ASSERT_GE(log->count(), 2u);
-            const std::string xp = static_cast<engine::CCString*>(log->objectAtIndex(log->count() - 2))->getCString();
+            const std::vector<std::string>& log = shown.log;
+            ASSERT_GE(log.size(), 2u);
+            const std::string& xp = log[log.size() - 2];
             EXPECT_EQ(xp.rfind("Flying a Wasp, ", 0), 0u) << xp;
-            EXPECT_EQ(std::string(static_cast<engine::CCString*>(log->lastObject())->getCString()),
-                      "* Grey Talon fired Lance at " + fight->getOurShip()->getShip()->getDisplayName() +
-                          " but was intercepted by Wasp");
+            EXPECT_EQ(log.back(), "* Grey Talon fired Lance at " + fight->ourShip()->getShip()->getDisplayName() +
+                                      " but was intercepted by Wasp");
         }
     }
     EXPECT_TRUE(hunter->hasActed());
@@ -274,7 +226,7 @@ TEST_F(ShipFightRulesTest, AHuntingCraftInterceptsOneMissileATurn) {
 TEST_F(ShipFightRulesTest, ACripplingHitWithoutCandidatesGivesNothing) {
     ASSERT_NE(buildFight(), nullptr);
     ASSERT_TRUE(runUntil(KVShipActionStartTurn));
-    KVMapShipSprite* enemy = fight->getEnemyShip();
+    KVFightShip* enemy = fight->enemyShip();
     struct {
         int attackType;
         int rows;
@@ -289,13 +241,13 @@ TEST_F(ShipFightRulesTest, ACripplingHitWithoutCandidatesGivesNothing) {
         weapon->setEffectChance(101);
         weapon->setAttackType(c.attackType);
         KVShipCombatAction hit = KVShipCombatAction::make(KVShipActionFireDamage, 3);
-        hit.actorShip = fight->fightShip(fight->getOurShip());
-        hit.targetShip = fight->fightShip(enemy);
+        hit.actorShip = fight->ourShip();
+        hit.targetShip = enemy;
         hit.weapon = weapon;
         hit.value1 = 1;
         hit.value2 = 0;
         setRandomSeed(31);
-        fight->applyWeaponDamage(hit);
+        fight->runRule(hit);
         map->commitGame();
         EXPECT_EQ(committed(rowFormat("SELECT COUNT(*) FROM GameShipEffect WHERE gameShipId = %d;",
                                       enemy->getShip()->getId())),
@@ -305,63 +257,12 @@ TEST_F(ShipFightRulesTest, ACripplingHitWithoutCandidatesGivesNothing) {
     }
 }
 
-// Stored effects of categories 4 and 7 take hold without an icon and leave
-// no gap: the icons' tags run on from 60000 + 100 * the ship's id.
-TEST_F(ShipFightRulesTest, EffectIconsSkipTheSilentCategoriesWithoutGaps) {
-    ASSERT_NE(buildFight(), nullptr);
-    KVMapShipSprite* enemy = fight->getEnemyShip();
-    const int shipId = enemy->getShip()->getId();
-    int shown = 0;
-    int silent = 0;
-    for (int id = 1; id < 400 && (shown == 0 || silent == 0); ++id) {
-        KVEShipEffectModel* effect = map->getDataDb()->readShipEffect(id);
-        const int category = effect != nullptr && effect->getId() == id ? effect->getEffectType() : 0;
-        shown = shown == 0 && category == 2 ? id : shown;
-        silent = silent == 0 && (category == 4 || category == 7) ? id : silent;
-    }
-    ASSERT_GT(shown, 0);
-    ASSERT_GT(silent, 0);
-    for (int effect : {shown, silent, shown}) {
-        fight->grantShipEffect(effect, 3, enemy);
-    }
-    fight->applyShipEffects(enemy);
-    EXPECT_EQ(fight->effectIconCount(enemy), 2);
-    const int base = 60000 + 100 * shipId;
-    ASSERT_NE(fight->getChildByTag(base), nullptr);
-    ASSERT_NE(fight->getChildByTag(base + 1), nullptr);
-    EXPECT_EQ(fight->getChildByTag(base + 2), nullptr);
-    const float width = fight->getContentSize().width;
-    EXPECT_FLOAT_EQ(fight->getChildByTag(base)->getPosition().x, width - 64);
-    EXPECT_FLOAT_EQ(fight->getChildByTag(base + 1)->getPosition().x, width - 109);
-    changeSave("DELETE FROM GameShipEffect;");
-    fight->applyShipEffects(enemy);
-    EXPECT_EQ(fight->getChildByTag(base), nullptr);
-}
-
-// Every effect that shows an icon finds its picture in the fight's sheets.
-TEST_F(ShipFightRulesTest, EveryShownEffectHasItsPicture) {
-    ASSERT_NE(buildFight(), nullptr);
-    int shown = 0;
-    for (int id = 1; id < 400; ++id) {
-        KVEShipEffectModel* effect = map->getDataDb()->readShipEffect(id);
-        const int category = effect != nullptr && effect->getId() == id ? effect->getEffectType() : 0;
-        if (category == 0 || category == 4 || category == 7) {
-            continue;
-        }
-        ++shown;
-        EXPECT_NE(engine::CCSpriteFrameCache::sharedSpriteFrameCache()->spriteFrameByName(effect->getPngPath().c_str()),
-                  nullptr)
-            << "effect " << id << " " << effect->getPngPath();
-    }
-    EXPECT_GT(shown, 0);
-}
-
 // A destroyed enemy craft takes its pilot with it: the pilot's rows and
 // place aboard, the craft's row and place in the fight, one enemy killed.
 TEST_F(ShipFightRulesTest, ADestroyedEnemyCraftTakesItsPilot) {
     ASSERT_NE(buildFight(), nullptr);
     ASSERT_TRUE(runUntil(KVShipActionStartTurn));
-    KVMapShipSprite* enemy = fight->getEnemyShip();
+    KVFightShip* enemy = fight->enemyShip();
     KVEGameCharacterModel* pilot = nullptr;
     engine::CCDictElement* element = nullptr;
     CCDICT_FOREACH(enemy->getCrew(), element) {
@@ -374,110 +275,25 @@ TEST_F(ShipFightRulesTest, ADestroyedEnemyCraftTakesItsPilot) {
     const int pilotId = pilot->getGameCharacterId();
     const int crew = static_cast<int>(enemy->getCrew()->count());
     const int killed = committed("SELECT scoreValue FROM GameScore WHERE scoreType = 35;");
-    KVFightCraft* craft = addCraft(fight->getEnemyCraft(), 941, 1, -1, 2, 471);
+    KVFightCraft* craft = addCraftOut(enemyCraft(), 941, 1, -1, 2, 471);
     craft->getSmallCraft()->setGameShipId(enemy->getShip()->getId());
     craft->getSmallCraft()->setGameCharacterId(pilotId);
     KVShipCombatAction destroyed = KVShipCombatAction::make(KVShipActionCraftDestroyed, 4);
     destroyed.targetCraft = craft;
-    fight->dispatchAction(destroyed);
+    fight->runRule(destroyed);
     ASSERT_TRUE(runUntil(KVShipActionCraftCrewFate));
     map->commitGame();
-    EXPECT_EQ(fight->getEnemyCraft()->count(), 0u);
+    EXPECT_EQ(enemyCraft()->count(), 0u);
     EXPECT_EQ(static_cast<int>(enemy->getCrew()->count()), crew - 1);
     EXPECT_EQ(enemy->findCrewMember(pilotId), nullptr);
     EXPECT_EQ(committed(rowFormat("SELECT COUNT(*) FROM GameCharacter WHERE gameCharacterId = %d;", pilotId)), 0);
     EXPECT_EQ(committed("SELECT scoreValue FROM GameScore WHERE scoreType = 35;"), killed == -99 ? 1 : killed + 1);
 }
 
-// Our weapon at an enemy craft: lances, plasma cannons, railguns and
-// torpedoes fire through the ship's skeleton with the craft as the shot's
-// target, a gravity driver shows nothing, the rest draw their own shot.
-TEST_F(ShipFightRulesTest, AShotAtACraftFiresThroughTheSkeletonByKind) {
-    ASSERT_NE(buildFight(), nullptr);
-    ASSERT_TRUE(runUntil(KVShipActionStartTurn));
-    KVMapShipSprite* ours = fight->getOurShip();
-    spine::SkeletonAnimation* skeleton = fight->shipSkeletonOf(ours);
-    ASSERT_NE(skeleton, nullptr);
-    engine::CCArray* weapons = ours->getWeapons();
-    ASSERT_TRUE(weapons != nullptr && weapons->count() > 0);
-    auto* weapon = static_cast<KVEShipWeaponModel*>(weapons->objectAtIndex(0));
-    const int kind = weapon->getWeaponType();
-    KVFightCraft* craft = addCraft(fight->getEnemyCraft(), 951, 1, 1, 2, 471);
-    craft->getSmallCraft()->setCraftSlot(2);
-    const struct {
-        int weaponType;
-        const char* animation;  // null: the skeleton stays still
-    } cases[] = {{2, "Fire Guns"}, {3, "Fire Guns"}, {4, "Fire Guns"}, {7, "Fire Torp"},
-                 {5, nullptr},     {1, nullptr},     {6, nullptr}};
-    for (const auto& c : cases) {
-        weapon->setWeaponType(c.weaponType);
-        skeleton->clearTracks();
-        fight->getShotContext() = KVShotContext{};
-        KVShipCombatAction fire = KVShipCombatAction::make(KVShipActionCraftAttack, 10);
-        fire.actorShip = fight->fightShip(ours);
-        fire.targetShip = fight->fightShip(fight->getEnemyShip());
-        fire.targetCraft = craft;
-        fire.value1 = 951;
-        fire.weapon = weapon;
-        fight->dispatchAction(fire);
-        spine::spTrackEntry* playing = skeleton->getCurrent(0);
-        if (c.animation == nullptr) {
-            EXPECT_EQ(playing, nullptr) << "type " << c.weaponType;
-            EXPECT_EQ(fight->getShotContext().targetCraft, nullptr) << "type " << c.weaponType;
-        } else {
-            ASSERT_NE(playing, nullptr) << "type " << c.weaponType;
-            EXPECT_EQ(playing->animation->getName(), c.animation) << "type " << c.weaponType;
-            const KVShotContext& shot = fight->getShotContext();
-            EXPECT_EQ(shot.firing, ours);
-            EXPECT_EQ(shot.target, nullptr);
-            ASSERT_NE(shot.targetCraft, nullptr);
-            EXPECT_EQ(shot.targetCraft->getCraft(), craft);
-            EXPECT_EQ(shot.weapon, weapon);
-            // The firing event draws the shot at the craft's slot.
-            skeleton->update(1.5f);
-        }
-        fight->setBusy(false);
-        drainTypes();
-    }
-    weapon->setWeaponType(kind);
-}
-
-// In fast combat a turn's damage numbers over a ship stack 30 points apart;
-// the next turn starts them at the bottom again.
-TEST_F(ShipFightRulesTest, FastCombatStacksATurnsDamageNumbers) {
-    ASSERT_NE(buildFight(), nullptr);
-    ASSERT_TRUE(runUntil(KVShipActionStartTurn));
-    map->setShipCombatFast(true);
-    auto heights = [this]() {
-        std::vector<float> ys;
-        engine::CCArray* children = fight->getChildren();
-        for (unsigned int i = 0; i < children->count(); ++i) {
-            auto* node = static_cast<engine::CCNode*>(children->objectAtIndex(i));
-            if (node->getTag() == kCombatDamageNumberTag) {
-                ys.push_back(node->getPosition().y);
-            }
-        }
-        return ys;
-    };
-    for (int hit = 0; hit < 3; ++hit) {
-        fight->showShipDamageNumber(fight->getOurShip(), 5, false, hit == 2);
-    }
-    std::vector<float> ys = heights();
-    ASSERT_EQ(ys.size(), 3u);
-    EXPECT_FLOAT_EQ(ys[1] - ys[0], 30);
-    EXPECT_FLOAT_EQ(ys[2] - ys[0], 60);
-    fight->dispatchAction(KVShipCombatAction::make(KVShipActionStartTurn, -99));
-    fight->showShipDamageNumber(fight->getOurShip(), 5, false, false);
-    ys = heights();
-    ASSERT_EQ(ys.size(), 4u);
-    EXPECT_FLOAT_EQ(ys[3], ys[0]);
-    map->setShipCombatFast(false);
-}
-
 // A compartment's own effect counts while it is damaged 59 or less.
 TEST_F(ShipFightRulesTest, ACompartmentsEffectHoldsUpTo59Damage) {
     ASSERT_NE(buildFight(), nullptr);
-    KVMapShipSprite* ours = fight->getOurShip();
+    KVFightShip* ours = fight->ourShip();
     auto* compartment = static_cast<KVEShipDeckCompartmentModel*>(ours->getCompartments()->objectAtIndex(0));
     compartment->setShipEffectId(16);
     struct {
@@ -486,7 +302,7 @@ TEST_F(ShipFightRulesTest, ACompartmentsEffectHoldsUpTo59Damage) {
     } const cases[] = {{0, true}, {59, true}, {60, false}, {100, false}};
     for (const auto& c : cases) {
         compartment->setComponentDamage(c.damage);
-        fight->applyShipEffects(ours);
+        fight->gatherShipEffects(ours);
         bool found = false;
         engine::CCArray* effects = ours->getShipEffects();
         for (unsigned int i = 0; effects != nullptr && i < effects->count(); ++i) {
@@ -506,22 +322,22 @@ TEST_F(ShipFightRulesTest, AStrikeTalentNeedsAHitThisTurn) {
     talent->setTargetEffect(16);
     talent->setTargetDuration(2);
     KVShipCombatAction strike = KVShipCombatAction::make(KVShipActionTalentEffectAnnounce, -50);
-    strike.actorShip = fight->fightShip(fight->getOurShip());
-    strike.targetShip = fight->fightShip(fight->getEnemyShip());
+    strike.actorShip = fight->ourShip();
+    strike.targetShip = fight->enemyShip();
     strike.talent = talent;
     fight->announceTalent(strike);
     EXPECT_TRUE(drainTypes().empty());
-    fight->getOurShip()->setCombatFlagB(true);
+    fight->ourShip()->setHitThisTurn(true);
     fight->announceTalent(strike);
     KVShipCombatAction effect;
     ASSERT_TRUE(fight->getQueues().popAction(effect));
     EXPECT_EQ(effect.type, KVShipActionTalentEffect);
-    fight->dispatchAction(effect);
-    EXPECT_EQ(std::string(static_cast<engine::CCString*>(map->getShipCombatLog()->lastObject())->getCString()),
-              "(T) Talent Hammer applied Crippling Effect to Enemy Ship for 2 Turns");
+    fight->runRule(effect);
+    ASSERT_FALSE(shown.log.empty());
+    EXPECT_EQ(shown.log.back(), "(T) Talent Hammer applied Crippling Effect to Enemy Ship for 2 Turns");
     map->commitGame();
     EXPECT_EQ(committed(rowFormat("SELECT COUNT(*) FROM GameShipEffect WHERE gameShipId = %d AND effectType = 16;",
-                                  fight->getEnemyShip()->getShip()->getId())),
+                                  fight->enemyShip()->getShip()->getId())),
               1);
 }
 
@@ -531,18 +347,19 @@ TEST_F(ShipFightRulesTest, OurCaptainsFatalWoundLosesTheFightEvenWhenSpared) {
     ASSERT_NE(buildFight(), nullptr);
     ASSERT_TRUE(runUntil(KVShipActionStartTurn));
     map->getGameData()->setDefeatMode(0);
-    KVEGameCharacterModel* captain = fight->getOurShip()->getCaptain();
+    KVEGameCharacterModel* captain = fight->ourShip()->getCaptain();
     ASSERT_NE(captain, nullptr);
-    const int crew = static_cast<int>(fight->getOurShip()->getCrew()->count());
+    const int crew = static_cast<int>(fight->ourShip()->getCrew()->count());
     captain->setHealth(0);
-    EXPECT_EQ(fight->applyCrewCasualties(fight->getOurShip(), captain), 0);
+    EXPECT_EQ(fight->applyCrewCasualties(fight->ourShip(), captain), 0);
     EXPECT_GT(captain->getHealth(), 0);
-    EXPECT_EQ(static_cast<int>(fight->getOurShip()->getCrew()->count()), crew);
+    EXPECT_EQ(static_cast<int>(fight->ourShip()->getCrew()->count()), crew);
     KVShipCombatAction ending;
     ASSERT_TRUE(fight->getQueues().popAction(ending));
     EXPECT_EQ(ending.type, KVShipActionDefeat);
     EXPECT_EQ(ending.value2, 6);
-    const std::string line = static_cast<engine::CCString*>(map->getShipCombatLog()->lastObject())->getCString();
+    ASSERT_FALSE(shown.log.empty());
+    const std::string& line = shown.log.back();
     EXPECT_NE(line.find("has been grievously wounded during combat"), std::string::npos) << line;
 }
 
@@ -556,13 +373,13 @@ TEST_F(ShipFightRulesTest, ALaunchComesFirstAndItsCraftJoinsItsSide) {
     KVEGameSmallCraftModel* row = KVEGameSmallCraftModel::create();
     row->setId(951);
     row->setLaunching(1);
-    engine::CCArray* rows = fight->getOurShip()->getSmallCraft();
+    engine::CCArray* rows = fight->ourShip()->getSmallCraft();
     ASSERT_NE(rows, nullptr);
     rows->addObject(row);
     KVETalentModel* talent = KVETalentModel::create();
     talent->setTargetType("SELF_SHIP");
-    fight->setChosenTalent(fight->getOurShip(), talent);
-    fight->processOrders();
+    fight->setChosenTalent(fight->ourShip(), talent);
+    fight->queueTurn();
     KVShipCombatAction first;
     ASSERT_TRUE(fight->getQueues().popAction(first));
     EXPECT_EQ(first.type, KVShipActionCraftLaunch);
@@ -570,8 +387,8 @@ TEST_F(ShipFightRulesTest, ALaunchComesFirstAndItsCraftJoinsItsSide) {
     EXPECT_EQ(first.value1, 0);
     ASSERT_NE(first.targetCraft, nullptr);
     EXPECT_EQ(first.targetCraft->getSmallCraft(), row);
-    fight->dispatchAction(first);
-    ASSERT_EQ(fight->getOurCraft()->count(), 1u);
+    fight->runRule(first);
+    ASSERT_EQ(ourCraft()->count(), 1u);
     KVShipCombatAction second;
     ASSERT_TRUE(fight->getQueues().popAction(second));
     EXPECT_EQ(second.type, KVShipActionCraftLaunched);
@@ -587,78 +404,41 @@ TEST_F(ShipFightRulesTest, ALaunchComesFirstAndItsCraftJoinsItsSide) {
 TEST_F(ShipFightRulesTest, ACaptainsFatalWoundAndAnEndCheckQueueOneEnding) {
     ASSERT_NE(buildFight(), nullptr);
     ASSERT_TRUE(runUntil(KVShipActionStartTurn));
-    KVMapShipSprite* enemy = fight->getEnemyShip();
+    KVFightShip* enemy = fight->enemyShip();
     KVEGameCharacterModel* captain = enemy->getCaptain();
     ASSERT_NE(captain, nullptr);
     captain->setHealth(0);
     EXPECT_EQ(fight->applyCrewCasualties(enemy, captain), 1);
     enemy->getShip()->setHull(0);
-    EXPECT_TRUE(fight->checkCombatEnd());
+    EXPECT_TRUE(fight->checkEnd());
     const std::vector<int> queued = drainTypes();
     EXPECT_EQ(queued, std::vector<int>{KVShipActionVictory});
 }
 
-// A fight over a wreck ends on the stage: the victory is written, the
-// screen holds, then hands over through the router, which (without a result
-// screen yet) says so and leaves the player where the fight began.
-TEST_F(ShipFightRulesTest, TheEndHandsOverThroughTheRouter) {
-    engine::CCScene* below = engine::CCDirector::sharedDirector()->getRunningScene();
-    const int ship = addEnemyShip(2, true);
-    changeSave(rowFormat("UPDATE GameShip SET hull = 0 WHERE _id = %d;", ship));
-    const int pending = addPending(1, 0, ship, 1, -1);
-    pushRouter();
-    ASSERT_NE(dynamic_cast<KVCombatShip*>(topScreen()), nullptr);
-    advance(1.0f);
-    EXPECT_EQ(pendingColumn(pending, "combatState"), 2);
-    EXPECT_EQ(pendingColumn(pending, "resTypeId"), 1);
-    EXPECT_EQ(pendingColumn(pending, "resAltTypeId"), 1);
-    EXPECT_NE(dynamic_cast<KVCombatShip*>(topScreen()), nullptr) << "the banner holds the screen";
-    advance(6.0f);
-    EXPECT_EQ(engine::CCDirector::sharedDirector()->getRunningScene(), below);
-    EXPECT_EQ(pendingColumn(pending, "combatState"), 2);
-}
-
-// Plays the seeded fight; every shot's outcome with both hulls after it.
+// The seeded fight plays to its end on the rules alone: every shot's outcome
+// with both hulls and crews after it as the table has them (the screen's
+// play of it must match), one ending written, no action left to a screen,
+// and what the last turn still held runs into the ended fight and changes
+// nothing.
 TEST_F(ShipFightRulesTest, ASeededFightPlaysToItsEndAndWritesItOnce) {
     ASSERT_NE(buildFight(), nullptr);
     ASSERT_TRUE(runUntil(KVShipActionStartTurn));
-    setRandomSeed(4242);
-    std::srand(4242);
-    std::vector<FightStep> steps;
-    int endings = 0;
-    int resultScreens = 0;
-    KVShipCombatAction action;
-    for (int turn = 0; turn < 40 && !fight->hasEnded(); ++turn) {
-        orderEveryWeapon();
-        fight->commenceTurn();
-        for (int i = 0; i < 400 && step(action); ++i) {
-            if (action.type == KVShipActionFireDamage || action.type == KVShipActionRoundUpkeep) {
-                KVMapShipSprite* enemy = fight->getEnemyShip();
-                KVMapShipSprite* ours = fight->getOurShip();
-                const bool shot = action.type == KVShipActionFireDamage;
-                steps.push_back({turn + 1, action.type, shot && fight->figureOf(action.actorShip) == ours,
-                                 shot ? action.value1 : 0, enemy->getShip()->getHull(), ours->getShip()->getHull(),
-                                 crewOf(enemy), crewOf(ours)});
-            }
-            endings += action.type >= KVShipActionVictory && action.type <= KVShipActionDraw ? 1 : 0;
-            resultScreens += action.type >= KVShipActionVictoryScreen && action.type <= KVShipActionDrawScreen;
-            if (action.type == KVShipActionStartTurn || resultScreens > 0) {
-                break;
-            }
-        }
-    }
+    const SeededFightPlay play = playSeededFight(
+        *fight,
+        [this] {
+            orderEveryWeapon();
+            fight->sendOrders();
+        },
+        [this](KVShipCombatAction& action) { return step(action); });
     ASSERT_TRUE(fight->hasEnded());
-    EXPECT_EQ(endings, 1);
-    EXPECT_EQ(resultScreens, 1);
-    // What the turn still held runs into the ended fight and changes nothing.
-    while (step(action)) {
-        EXPECT_FALSE(action.type >= KVShipActionVictory && action.type <= KVShipActionDrawScreen) << action.type;
-    }
-    const int state = pendingColumn(pendingId, "combatState");
-    EXPECT_EQ(state, 2);
-    EXPECT_EQ(pendingColumn(pendingId, "resAltTypeId"), 5);  // too few crew to man the stations
-    EXPECT_EQ(pendingColumn(pendingId, "resTypeId"), 2);     // the hull still holds
-    EXPECT_EQ(steps, kSeededFight);
+    EXPECT_EQ(play.endings, 1);
+    EXPECT_EQ(play.resultScreens, 1);
+    EXPECT_EQ(play.lateEndings, 0);
+    EXPECT_TRUE(unheld.empty()) << unheld.size() << " actions left to a screen, the first " << unheld.front();
+    EXPECT_EQ(pendingColumn("combatState"), 2);
+    EXPECT_EQ(pendingColumn("resAltTypeId"), 5);  // too few crew to man the stations
+    EXPECT_EQ(pendingColumn("resTypeId"), 2);     // the hull still holds
+    EXPECT_EQ(play.steps, kSeededFight);
 }
 
 }  // namespace
