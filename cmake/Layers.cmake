@@ -225,6 +225,7 @@ if(EXISTS \"${binary}\")
     kelvari_write_test_entries(
       BINARY \"${binary}\" NAME ${name} ENTRIES_FILE \"\${entries}\"
       WORKING_DIR \"${CMAKE_CURRENT_BINARY_DIR}\" SHARDS \"${shards}\"
+      RESULTS_DIR \"${PROJECT_BINARY_DIR}/test-results\"
       ENVIRONMENT [==[${KELVARI_TEST_ENVIRONMENT}]==]
       SPLITS [==[${splits}]==]
       PROPERTIES ${properties})

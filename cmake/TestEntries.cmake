@@ -18,7 +18,7 @@
 cmake_policy(VERSION 3.25)
 
 function(kelvari_write_test_entries)
-  cmake_parse_arguments(E "" "BINARY;NAME;ENTRIES_FILE;WORKING_DIR;SHARDS" "ENVIRONMENT;SPLITS;PROPERTIES" ${ARGN})
+  cmake_parse_arguments(E "" "BINARY;NAME;ENTRIES_FILE;WORKING_DIR;SHARDS;RESULTS_DIR" "ENVIRONMENT;SPLITS;PROPERTIES" ${ARGN})
   execute_process(COMMAND "${E_BINARY}" --gtest_list_tests
                   WORKING_DIRECTORY "${E_WORKING_DIR}"
                   TIMEOUT 120
@@ -110,13 +110,19 @@ macro(kelvari_shard_entries name filter count)
   endif()
 endmacro()
 
+# With RESULTS_DIR given, every entry writes its cases' results there, one
+# XML file an entry (scripts/skip-report reads them after a run).
 macro(kelvari_entry entry filter shards)
   set(environment "${E_ENVIRONMENT}")
   if(NOT "${shards}" STREQUAL "")
     list(APPEND environment ${shards})
   endif()
+  set(results "")
+  if(NOT "${E_RESULTS_DIR}" STREQUAL "")
+    set(results " [==[--gtest_output=xml:${E_RESULTS_DIR}/${entry}.xml]==]")
+  endif()
   string(APPEND script
-         "add_test([==[${entry}]==] \"${E_BINARY}\" --gtest_brief=1 [==[--gtest_filter=${filter}]==])\n"
+         "add_test([==[${entry}]==] \"${E_BINARY}\" --gtest_brief=1 [==[--gtest_filter=${filter}]==]${results})\n"
          "set_tests_properties([==[${entry}]==] PROPERTIES WORKING_DIRECTORY \"${E_WORKING_DIR}\""
          " ENVIRONMENT [==[${environment}]==] ${E_PROPERTIES})\n")
 endmacro()

@@ -283,4 +283,8 @@ bool CCSpriteFrameCache::hasSpriteFrame(const char* name) {
            (loadWaitingSheetsFor(name) && m_pSpriteFrames->objectForKey(name) != nullptr);
 }
 
+CCSpriteFrame* CCSpriteFrameCache::loadedSpriteFrame(const char* name) {
+    return name != nullptr ? static_cast<CCSpriteFrame*>(m_pSpriteFrames->objectForKey(name)) : nullptr;
+}
+
 }  // namespace engine

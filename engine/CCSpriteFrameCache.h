@@ -45,6 +45,8 @@ public:
     // Queries. spriteFrameByName also follows aliases; hasSpriteFrame does not.
     CCSpriteFrame* spriteFrameByName(const char* name);
     bool hasSpriteFrame(const char* name);
+    // The frame when its sheet is loaded already, else null; loads nothing.
+    CCSpriteFrame* loadedSpriteFrame(const char* name);
 
 private:
     // False when the sheet is malformed (then nothing is added).

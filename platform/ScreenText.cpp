@@ -10,6 +10,10 @@
 #include "engine/CCMenuItem.h"
 #include "engine/CCNode.h"
 #include "engine/CCScene.h"
+#include "engine/CCSprite.h"
+#include "engine/CCSpriteFrame.h"
+#include "engine/CCSpriteFrameCache.h"
+#include "platform/PictureWords.h"
 
 namespace platform {
 
@@ -35,20 +39,45 @@ bool isUnder(engine::CCNode* node, engine::CCNode* group) {
     return false;
 }
 
-// Every shown node that reads the text, in drawing order: labels, buttons
-// named by their hover, and the nodes a layer of hovers names (after the
-// layer's own place, as it draws its popups on top).
-void collectCaptioned(engine::CCNode* node, const std::string& text, std::vector<engine::CCNode*>& found) {
+// The loaded frames whose pictures read the text.
+struct WordPictures {
+    std::vector<engine::CCSpriteFrame*> frames;
+
+    explicit WordPictures(const std::string& text) {
+        engine::CCSpriteFrameCache* cache = engine::CCSpriteFrameCache::sharedSpriteFrameCache();
+        for (const std::string& name : PictureWords::shared().framesReading(text)) {
+            // A sheet not loaded yet shows nothing on the screen.
+            if (engine::CCSpriteFrame* frame = cache->loadedSpriteFrame(name.c_str())) frames.push_back(frame);
+        }
+    }
+    bool shows(engine::CCNode* node) const {
+        auto* sprite = dynamic_cast<engine::CCSprite*>(node);
+        if (sprite == nullptr || frames.empty() || sprite->getDisplayedOpacity() == 0) return false;
+        for (engine::CCSpriteFrame* frame : frames) {
+            if (frame->getTexture() == sprite->getTexture() && frame->getRect().equals(sprite->getTextureRect())) {
+                return true;
+            }
+        }
+        return false;
+    }
+};
+
+// Every shown node that reads the text, in drawing order: labels, pictures
+// of words, buttons named by their hover, and the nodes a layer of hovers
+// names (after the layer's own place, as it draws its popups on top).
+void collectCaptioned(engine::CCNode* node, const std::string& text, const WordPictures& pictures,
+                      std::vector<engine::CCNode*>& found) {
     if (node == nullptr || !node->isVisible()) return;
     if (auto* label = dynamic_cast<engine::CCLabelBMFont*>(node)) {
         if (label->getDisplayedOpacity() > 0 && label->getString() == text) found.push_back(label);
     }
+    if (pictures.shows(node)) found.push_back(node);
     if (auto* item = dynamic_cast<engine::CCMenuItem*>(node)) {
         if (item->getCaption() == text) found.push_back(item);
     }
     engine::CCArray* children = node->getChildren();
     for (unsigned int i = 0; children != nullptr && i < children->count(); ++i) {
-        collectCaptioned(static_cast<engine::CCNode*>(children->objectAtIndex(i)), text, found);
+        collectCaptioned(static_cast<engine::CCNode*>(children->objectAtIndex(i)), text, pictures, found);
     }
     if (auto* index = dynamic_cast<engine::CCCaptionIndex*>(node)) {
         std::vector<engine::CCNode*> named;
@@ -83,7 +112,7 @@ engine::CCNode* topmostTarget(const std::vector<engine::CCNode*>& found) {
 
 bool ScreenText::find(const std::string& text, float* x, float* y) {
     std::vector<engine::CCNode*> found;
-    collectCaptioned(runningScene(), text, found);
+    collectCaptioned(runningScene(), text, WordPictures(text), found);
     if (found.empty()) return false;
     scriptCentre(topmostTarget(found), x, y);
     return true;
@@ -91,10 +120,10 @@ bool ScreenText::find(const std::string& text, float* x, float* y) {
 
 bool ScreenText::findWithin(const std::string& text, const std::string& within, float* x, float* y) {
     std::vector<engine::CCNode*> anchors;
-    collectCaptioned(runningScene(), within, anchors);
+    collectCaptioned(runningScene(), within, WordPictures(within), anchors);
     if (anchors.empty()) return false;
     std::vector<engine::CCNode*> found;
-    collectCaptioned(runningScene(), text, found);
+    collectCaptioned(runningScene(), text, WordPictures(text), found);
     for (engine::CCNode* group = anchors.back(); group != nullptr; group = group->getParent()) {
         for (auto it = found.rbegin(); it != found.rend(); ++it) {
             if (isUnder(*it, group)) {

@@ -9,6 +9,7 @@
 #include <set>
 
 #include "db/KWGGameDb.h"
+#include "rules/TravelEventTable.h"
 #include "engine/CCActionEase.h"
 #include "engine/CCActionFade.h"
 #include "engine/CCActionInstant.h"
@@ -116,113 +117,20 @@ void KVRegionMapScene::onEnter() {
 void KVRegionMapScene::rebuildTravelEvents() {
     KVEWeightedRoller* roller = KVEWeightedRoller::create();
     shipOperations.setTravelEventRoller(roller);
-    const int fixed[][2] = {{1, 2700}, {2, 1500},  {4, 1200}, {3, 1200}, {6, 1200}, {5, 800},   {7, 1500},  {8, 800},
-                            {9, 1500}, {10, 1000}, {11, 800}, {12, 800}, {13, 800}, {14, 4000}, {24, 4000}, {23, 400}};
-    for (const auto& kind : fixed) {
-        roller->setWeight(kind[0], kind[1]);
-    }
     KWGGameDb* gameDb = getGameDb();
     KVMapShipSprite* ship = getShipSprite();
-    const int cloak = ship != nullptr ? ship->getEffectTotals()->getCloakBonus() : 0;
-    const double f = cloak == 0 ? 1.0 : std::max(0.35, 1.0 - cloak / 100.0);
     const int shipId = ship != nullptr ? ship->getShip()->getId() : -1;
-    const int c = 3 * (gameDb->sumShipCargoByType(shipId, 51, 50) + gameDb->sumShipCargoByType(shipId, 61, 51));
-    const int w16 = static_cast<int>(f * 450);
-    const int w17 = static_cast<int>(c + f * 270);
-    const int w18 = static_cast<int>(f * 360);
-    const int w19 = static_cast<int>(c + f * 180);
-    const int w20 = static_cast<int>(f * 180);
-    const int w22 = static_cast<int>(f * (c + 90));
-    const int turn = getGameData()->getTurn();
-    roller->setWeight(16, w16);
-    roller->setWeight(17, w17);
-    roller->setWeight(18, w18);
-    roller->setWeight(19, w19);
-    roller->setWeight(20, w20);
-    roller->setWeight(21, w20);
-    if (getCharacterRank(getCurrentQuadrant()->getFactionId())->getRep() < -40) {
-        roller->setWeight(25, w20);
-    }
-    if (turn > 500) {
-        roller->setWeight(22, w22);
-    }
-    if (hasEraOccurred(4)) {
-        roller->setWeight(29, w22 / 2);
-        roller->setWeight(22, w22 / 2);
-    }
-    const int patrol = gameDb->readGameState(KVStoryIds::kCoalitionStandsFlag)->getId() != -1 ? w19 / 2 : 0;
-    roller->setWeight(28, patrol);
-    switch (getQuadrantRumorType()) {
-    case 1:
-        roller->setWeight(21, 4 * w20);
-        roller->setWeight(16, static_cast<int>(w16 * 0.75));
-        roller->setWeight(17, static_cast<int>(w17 * 0.75));
-        roller->setWeight(18, static_cast<int>(w18 * 0.75));
-        roller->setWeight(19, static_cast<int>(w19 * 0.75));
-        break;
-    case 2:
-        roller->setWeight(17, 2 * w17);
-        roller->setWeight(19, 2 * w19);
-        roller->setWeight(21, w20 / 2);
-        roller->setWeight(20, w20 / 2);
-        roller->setWeight(28, 2 * patrol);
-        break;
-    case 3:
-        if (turn > 500) {
-            roller->setWeight(22, 3 * w22);
-        }
-        roller->setWeight(20, w20 / 2);
-        roller->setWeight(19, w19 / 2);
-        roller->setWeight(11, 1200);
-        roller->setWeight(6, 1600);
-        break;
-    case 4:
-        roller->setWeight(19, 2 * w19);
-        roller->setWeight(26, w20);
-        roller->setWeight(16, w16 / 2);
-        roller->setWeight(20, w20 / 2);
-        if (turn > 500) {
-            roller->setWeight(22, w22 / 2);
-        }
+    TravelEventSituation situation;
+    situation.cloakBonus = ship != nullptr ? ship->getEffectTotals()->getCloakBonus() : 0;
+    situation.contrabandUnits = gameDb->sumShipCargoByType(shipId, 51, 50) + gameDb->sumShipCargoByType(shipId, 61, 51);
+    situation.turn = getGameData()->getTurn();
+    situation.factionRep = getCharacterRank(getCurrentQuadrant()->getFactionId())->getRep();
+    situation.broodEraSeen = hasEraOccurred(4);
+    situation.coalitionStands = gameDb->readGameState(KVStoryIds::kCoalitionStandsFlag)->getId() != -1;
+    situation.rumorType = getQuadrantRumorType();
+    situation.hostileIndex = getGameData()->getHostileIndex();
+    if (TravelEventTable::fill(roller, situation)) {
         setRumorEncounter(true);
-        break;
-    case 5:
-        roller->setWeight(16, 2 * w16);
-        roller->setWeight(19, 3 * w19);
-        roller->setWeight(28, 2 * patrol);
-        roller->setWeight(17, w17 / 2);
-        roller->setWeight(20, 2 * w20);
-        setRumorEncounter(true);
-        break;
-    case 6:
-        roller->setWeight(15, static_cast<int>(getGameData()->getHostileIndex() * 800));
-        roller->setWeight(20, 400);
-        roller->setWeight(11, static_cast<int>(getGameData()->getHostileIndex() * 1600));
-        roller->setWeight(6, static_cast<int>(getGameData()->getHostileIndex() * 1600));
-        roller->setWeight(4, static_cast<int>(getGameData()->getHostileIndex() * 1600));
-        if (turn > 500) {
-            roller->setWeight(22, static_cast<int>(w22 * 1.25));
-        }
-        break;
-    case 7:
-        roller->setWeight(21, 0);
-        roller->setWeight(27, w16);
-        roller->setWeight(16, static_cast<int>(w16 * 0.8));
-        roller->setWeight(19, w19 / 2);
-        break;
-    case 8:
-    case 9:
-        roller->setWeight(22, 0);
-        roller->setWeight(29, getQuadrantRumorType() == 8 ? 4 * w22 : static_cast<int>(w22 * 1.5));
-        roller->setWeight(16, w16 / 2);
-        roller->setWeight(17, w17 / 3);
-        roller->setWeight(18, w18 / 2);
-        roller->setWeight(19, w19 / 3);
-        roller->setWeight(20, w20);
-        roller->setWeight(21, w20);
-        break;
-    default:
-        break;
     }
 }
 

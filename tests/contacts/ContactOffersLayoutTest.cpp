@@ -126,7 +126,6 @@ public:
         advance(0.5f);
         return built;
     }
-    bool isRow(const char* name) const { return std::string(std::get<0>(GetParam()).name) == name; }
     engine::CCSize window() const {
         const layoutcheck::DesignSize& size = std::get<1>(GetParam());
         return engine::CCSize(size.width, size.height);
@@ -148,11 +147,13 @@ TEST_P(ContactOffersLayoutTest, TextStaysInsideItsBoxes) {
     checkScreenLayout(KELVARI_SCREENSHOT_DIR "/contact_offers");
 }
 
+// The checks of the mission offers' own rows.
+class MissionOffersLayoutTest : public ContactOffersLayoutTest {};
+
 // The offers' titles stand inside their rows, below the frame's top edge
 // (a border some four points thick), and the Plan Routes note keeps below
 // the first row's title.
-TEST_P(ContactOffersLayoutTest, RowTitlesStandInsideTheirFrames) {
-    if (!isRow("MissionOffers")) GTEST_SKIP() << "the offers' rows";
+TEST_P(MissionOffersLayoutTest, RowTitlesStandInsideTheirFrames) {
     engine::CCNode* built = builtRow();
     ASSERT_NE(built, nullptr);
     int titles = 0;
@@ -187,8 +188,7 @@ TEST_P(ContactOffersLayoutTest, RowTitlesStandInsideTheirFrames) {
 
 // An offer's emblem and cargo icon, in its row's top right, cross none of
 // the row's words (its title, route and first leg).
-TEST_P(ContactOffersLayoutTest, RowIconsCrossNoWordsOfTheirRow) {
-    if (!isRow("MissionOffers")) GTEST_SKIP() << "the offers' rows";
+TEST_P(MissionOffersLayoutTest, RowIconsCrossNoWordsOfTheirRow) {
     engine::CCNode* built = builtRow();
     ASSERT_NE(built, nullptr);
     auto* offers = dynamic_cast<KVZoneContactMissionOffer*>(built->getChildByTag(kKVMissionOfferTag));
@@ -209,8 +209,7 @@ TEST_P(ContactOffersLayoutTest, RowIconsCrossNoWordsOfTheirRow) {
 
 // The goal cards of "Discuss New Missions", with the button that asks for
 // a mission at their foot, stand wholly in sight as the pane opens.
-TEST_P(ContactOffersLayoutTest, TheGoalCardsStandInSightAsThePaneOpens) {
-    if (!isRow("MissionOffers")) GTEST_SKIP() << "the goal cards' pane";
+TEST_P(MissionOffersLayoutTest, TheGoalCardsStandInSightAsThePaneOpens) {
     engine::CCNode* built = builtRow();
     ASSERT_NE(built, nullptr);
     engine::CCMenuItem* card = goalCard(built, window(), "Trait");
@@ -236,6 +235,8 @@ TEST_P(ContactOffersLayoutTest, ItsToastCoversNoText) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, ContactOffersLayoutTest, layoutcheck::screenTable(kOfferScreens),
+                         layoutcheck::TableScreenName());
+INSTANTIATE_TEST_SUITE_P(Screens, MissionOffersLayoutTest, layoutcheck::screenTableOf(kOfferScreens, {"MissionOffers"}),
                          layoutcheck::TableScreenName());
 
 }  // namespace

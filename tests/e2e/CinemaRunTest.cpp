@@ -53,9 +53,7 @@ bool gameDataHasTheOpening(const std::string& home) {
 
 TEST(CinemaRun, ANewCaptainSeesTheOpeningAndSkipsIt) {
     GameRun game;
-    if (!gameDataHasTheOpening(game.folder())) {
-        GTEST_SKIP() << "the game data holds no opening block 5001";
-    }
+    ASSERT_TRUE(gameDataHasTheOpening(game.folder())) << "the game data holds the opening block 5001";
     game.writeFile("watch.txt", kLaunchAndWatch);
     ASSERT_EQ(
         game.run({"--headless", "--fixed-dt", "--script", "watch.txt", "--frames", GameRun::framesOf(kLaunchAndWatch)},

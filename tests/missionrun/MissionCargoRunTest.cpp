@@ -67,9 +67,7 @@ TEST_F(MissionCargoRunTest, AnAcceptedCargoMissionIsDeliveredFromTheHold) {
 
     KVZoneMissionRun* run = openRun(steps[0]);
     ASSERT_NE(run, nullptr);
-    if (!KVMissionApproachKinds::caseBuilt(kCargoRunUnload)) {
-        GTEST_SKIP() << "the delivery outcome is not in the game yet";
-    }
+    ASSERT_TRUE(KVMissionApproachKinds::caseBuilt(kCargoRunUnload)) << "the game delivers cargo";
     const std::vector<int> offered = offeredOptions(run);
     ASSERT_EQ(offered, (std::vector<int>{kCargoRunUnload, 30}));
     EXPECT_NE(orderTexts(run).find(rowFormat("Unload %s", resourceName(kCargoRunGoods))), std::string::npos);

@@ -176,10 +176,22 @@ TEST_P(OrbitLandingTest, SpendsWhatTheWorldAsksAndWritesItToTheSave) {
 
 INSTANTIATE_TEST_SUITE_P(Worlds, OrbitLandingTest, ::testing::ValuesIn(kLandingCases), landingCaseName);
 
-TEST_P(OrbitLandingTest, FuelNeverGoesBelowEmpty) {
-    if (GetParam().fuelSpent == 0) {
-        GTEST_SKIP() << "this world costs no fuel";
+// The worlds whose landing costs fuel.
+class OrbitLandingFuelTest : public OrbitLandingTest {};
+
+std::vector<LandingCase> landingCasesWithFuel() {
+    std::vector<LandingCase> cases;
+    for (const LandingCase& c : kLandingCases) {
+        if (c.fuelSpent != 0) {
+            cases.push_back(c);
+        }
     }
+    return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(Worlds, OrbitLandingFuelTest, ::testing::ValuesIn(landingCasesWithFuel()), landingCaseName);
+
+TEST_P(OrbitLandingFuelTest, FuelNeverGoesBelowEmpty) {
     prepare(GetParam());
     map->getShipSprite()->getShip()->setFuel(GetParam().fuelSpent - 1);
     setRandomSeed(4242);

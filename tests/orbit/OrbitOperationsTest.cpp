@@ -62,9 +62,7 @@ TEST_F(OrbitOperationsTest, AnOfferedOperationOpensOverTheOrbitWithItsHand) {
     ASSERT_NE(orbit, nullptr);
     const int opType = offeredOperation(orbit);
     ASSERT_NE(opType, 0) << "the start world offers an operation";
-    if (map->getShipSprite()->getCrew()->count() < 5) {
-        GTEST_SKIP() << "the launched crew is too small for an operation";
-    }
+    ASSERT_GE(map->getShipSprite()->getCrew()->count(), 5u) << "the launched crew is large enough for an operation";
     willingCrew();
     orbit->startOrbitalOperation(opType);
     advance(0.5f);
@@ -93,9 +91,7 @@ TEST_F(OrbitOperationsTest, ACrewNearMutinyKeepsTheOrbitInCharge) {
 TEST_F(OrbitOperationsTest, AnInterruptedOperationOpensAgainButSalvageDoesNot) {
     KVWorldOrbit* orbit = openOrbit();
     ASSERT_NE(orbit, nullptr);
-    if (map->getShipSprite()->getCrew()->count() < 5) {
-        GTEST_SKIP() << "the launched crew is too small for an operation";
-    }
+    ASSERT_GE(map->getShipSprite()->getCrew()->count(), 5u) << "the launched crew is large enough for an operation";
     willingCrew();
     orbit->setResumeOpType(6);
     orbit->runOrbitEvents();

@@ -116,12 +116,11 @@ TEST_P(StarportScreenLayout, LabelsStayInsideTheirBoxesWithoutOverlapping) {
 
 // The turned size titles of the slot grid ("- Medium -" and the others)
 // stand in the panels' margins, clear of the tiles of their rows.
-TEST_P(StarportScreenLayout, DeckSideTitlesLieClearOfTheTiles) {
+class StarportSlotGridLayout : public StarportScreenLayout {};
+
+TEST_P(StarportSlotGridLayout, DeckSideTitlesLieClearOfTheTiles) {
     const StarportScreen& screen = std::get<0>(GetParam());
     const layoutcheck::DesignSize& size = std::get<1>(GetParam());
-    if (std::string(screen.name) != "Components") {
-        GTEST_SKIP() << "the slot grid is on the components screen";
-    }
     ASSERT_NO_FATAL_FAILURE(open(size));
     auto* built = dynamic_cast<KVZoneStarportComponents*>(screen.build(*this));
     ASSERT_NE(built, nullptr);
@@ -148,13 +147,12 @@ TEST_P(StarportScreenLayout, DeckSideTitlesLieClearOfTheTiles) {
 
 // Pay is in sight as the refuel and repair panels open, on the phone too:
 // a player who does not see it cannot buy fuel.
-TEST_P(StarportScreenLayout, PayIsInSightAsThePanelOpens) {
+class StarportPayLayout : public StarportScreenLayout {};
+
+TEST_P(StarportPayLayout, PayIsInSightAsThePanelOpens) {
     const StarportScreen& screen = std::get<0>(GetParam());
     const layoutcheck::DesignSize& size = std::get<1>(GetParam());
     const std::string name = screen.name;
-    if (name != "Refuel" && name != "Repair") {
-        GTEST_SKIP() << "only the refuel and repair panels have Pay";
-    }
     ASSERT_NO_FATAL_FAILURE(open(size));
     auto* panel = dynamic_cast<KVZoneStarportRepair*>(screen.build(*this));
     ASSERT_NE(panel, nullptr);
@@ -164,6 +162,11 @@ TEST_P(StarportScreenLayout, PayIsInSightAsThePanelOpens) {
 }
 
 INSTANTIATE_TEST_SUITE_P(StarportScreens, StarportScreenLayout, layoutcheck::screenTable(kStarportScreens),
+                         layoutcheck::TableScreenName());
+INSTANTIATE_TEST_SUITE_P(StarportScreens, StarportSlotGridLayout,
+                         layoutcheck::screenTableOf(kStarportScreens, {"Components"}), layoutcheck::TableScreenName());
+INSTANTIATE_TEST_SUITE_P(StarportScreens, StarportPayLayout,
+                         layoutcheck::screenTableOf(kStarportScreens, {"Refuel", "Repair"}),
                          layoutcheck::TableScreenName());
 
 }  // namespace

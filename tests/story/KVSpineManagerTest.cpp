@@ -419,9 +419,9 @@ TEST_F(SpineManagerTest, CaptainsWearTheirLookFromTheShippedSkeletons) {
     const char* resources = std::getenv("KELVARI_RESOURCES");
     ASSERT_TRUE(resources) << "KELVARI_RESOURCES must name the generated resource folder (CTest sets it)";
     const std::string root = resources;
-    if (!std::ifstream(root + "/charactersprites/kvx_char_male.json") ||
-        !std::ifstream(root + "/charactersprites/kvx_char_female.json"))
-        GTEST_SKIP() << "the character skeletons are not generated in " << root;
+    ASSERT_TRUE(std::ifstream(root + "/charactersprites/kvx_char_male.json") &&
+                std::ifstream(root + "/charactersprites/kvx_char_female.json"))
+        << "the build generates the character skeletons in " << root;
     searchOnly(root);
 
     // Female heads are numbered from 101 like female outfits.

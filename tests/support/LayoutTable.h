@@ -16,10 +16,12 @@
 
 #include <cstddef>
 #include <functional>
+#include <initializer_list>
 #include <ostream>
 #include <string>
 #include <tuple>
 #include <type_traits>
+#include <vector>
 
 #include "engine/CCGeometry.h"
 #include "platform/device/Device.h"
@@ -52,6 +54,21 @@ void PrintTo(const TableScreen<Fixture>& screen, std::ostream* out) {
 template <class Row, size_t N>
 auto screenTable(const Row (&rows)[N]) {
     return ::testing::Combine(::testing::ValuesIn(rows), ::testing::ValuesIn(designSizes()));
+}
+
+// The rows of the table with these names, at every design size: for a check
+// that only some screens of a table can fail.
+template <class Row, size_t N>
+auto screenTableOf(const Row (&rows)[N], std::initializer_list<std::string> names) {
+    std::vector<Row> picked;
+    for (const Row& row : rows) {
+        for (const std::string& name : names) {
+            if (name == row.name) {
+                picked.push_back(row);
+            }
+        }
+    }
+    return ::testing::Combine(::testing::ValuesIn(picked), ::testing::ValuesIn(designSizes()));
 }
 
 // A table case's name: <screen>_<size>.

@@ -2,7 +2,9 @@
 // reads the text, in the top-left design points scripts use.
 #include <gtest/gtest.h>
 
+#include <string>
 #include <utility>
+#include <vector>
 
 #include "UiTestSupport.h"
 #include "engine/CCDirector.h"
@@ -12,6 +14,9 @@
 #include "engine/CCMenuItemSprite.h"
 #include "engine/CCNode.h"
 #include "engine/CCScene.h"
+#include "engine/CCSprite.h"
+#include "engine/CCSpriteFrameCache.h"
+#include "platform/PictureWords.h"
 #include "platform/ScreenText.h"
 #include "ui/hovers/KVHover.h"
 
@@ -102,6 +107,38 @@ TEST_F(ScreenTextTest, APictureButtonIsFoundByItsCaption) {
         EXPECT_FALSE(platform::ScreenText::find("New  Game", &x, &y));
         menu->removeFromParent();
     }
+}
+
+// A button whose words are a picture (the map's "Travel") is found by the
+// words it shows; the same picture hidden or faded out is not.
+TEST_F(ScreenTextTest, APictureOfWordsIsFoundByTheWordsItShows) {
+    engine::CCSpriteFrameCache::sharedSpriteFrameCache()->addSpriteFramesWithFile("sheets/buttons.plist");
+    engine::CCSprite* words = engine::CCSprite::createWithSpriteFrameName("btn_text_navigate_normal.png");
+    ASSERT_NE(words, nullptr);
+    words->setPosition(engine::CCPoint(640, 60));
+    show(words);
+
+    float x = 0, y = 0;
+    ASSERT_TRUE(platform::ScreenText::find("Travel", &x, &y));
+    EXPECT_FLOAT_EQ(x, 640);
+    EXPECT_FLOAT_EQ(y, designHeight() - 60);
+    EXPECT_FALSE(platform::ScreenText::find("Skip All", &x, &y));
+    words->setOpacity(0);
+    EXPECT_FALSE(platform::ScreenText::find("Travel", &x, &y));
+    words->setOpacity(255);
+    words->setVisible(false);
+    EXPECT_FALSE(platform::ScreenText::find("Travel", &x, &y));
+}
+
+TEST(PictureWords, AnIndexNamesEveryFrameThatReadsTheWords) {
+    const platform::PictureWords index = platform::PictureWords::parse(
+        "btn_text_yes_normal.png\tYes\nbtn_text_yes_pressed.png\tYes\nno tab here\n\tno "
+        "frame\nbtn_text_no_normal.png\tNo\n");
+    EXPECT_EQ(index.framesReading("Yes"),
+              (std::vector<std::string>{"btn_text_yes_normal.png", "btn_text_yes_pressed.png"}));
+    EXPECT_EQ(index.framesReading("No"), (std::vector<std::string>{"btn_text_no_normal.png"}));
+    EXPECT_TRUE(index.framesReading("no frame").empty());
+    EXPECT_TRUE(index.framesReading("Maybe").empty());
 }
 
 // A check box and the words drawn after it read the same: the tap goes to

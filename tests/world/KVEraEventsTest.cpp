@@ -143,3 +143,22 @@ TEST_F(EraEventsTest, TheDirectorRollsAFixedEraOnceThePauseHasPassed) {
     }
     EXPECT_EQ(number("SELECT turn FROM GameBlock WHERE blockId = 15;"), 3000 + 2840);
 }
+
+// The third century (era 9) is an age between eras: the director still rolls
+// a new era in it, but not while another era runs.
+TEST_F(EraEventsTest, AnEraRollsInTheThirdCenturyButNotDuringAnotherEra) {
+    const struct {
+        int era;
+        bool rolls;
+    } cases[] = {{9, true}, {2, false}, {4, false}};
+    for (const auto& c : cases) {
+        changeSave("DELETE FROM GameState; DELETE FROM GameBlock; DELETE FROM GameBlockZone;");
+        setTurn(3000);
+        changeSave("INSERT INTO GameState (stateType, stateStatus) VALUES (26, 1), (8034, 1), (2305, 1), (23, " +
+                   std::to_string(c.era) + ");");
+        map->runEraEvent(1, 0);
+        const bool rolled = count("GameBlockZone WHERE blockId IN (8000, 2048)") == 1;
+        EXPECT_EQ(rolled, c.rolls) << "era " << c.era;
+        EXPECT_EQ(flag(23), c.era) << "era " << c.era;
+    }
+}

@@ -10,6 +10,7 @@
 
 #include <atomic>
 #include <filesystem>
+#include <fstream>
 #include <mutex>
 #include <set>
 #include <thread>
@@ -64,6 +65,7 @@ bool AssetGenerator::run(const Paths& paths, int threads, std::string& errors) {
     addMapJobs();
     addSoundJobs();
     addCopyJobs();
+    addPictureWordsJob();
     return runJobs(threads, errors);
 }
 
@@ -301,6 +303,36 @@ void AssetGenerator::addCopyJobs() {
             return !ec;
         });
     }
+}
+
+// The words each picture with words on it reads ("btn_text_navigate_normal.png"
+// reads "Travel", "btn_yes_normal.png" "Yes"), one "frame<TAB>words" line
+// each: scripted runs tap such a button by the words a player sees on it.
+void AssetGenerator::addPictureWordsJob() {
+    const auto* sheets = section("sheets");
+    if (sheets == nullptr) return;
+    std::string lines;
+    for (const auto& sheet : sheets->GetArray()) {
+        auto frames = sheet.FindMember("frames");
+        if (frames == sheet.MemberEnd()) continue;
+        for (const auto& item : manifest_.items(frames->value, "name")) {
+            if (item.params.str("draw", "") != "text" && !item.params.has("text")) continue;
+            for (const auto& n : item.names) {
+                std::string words = item.params.str("text", n.value);
+                for (char& c : words) {
+                    if (c == '\n' || c == '\t') c = ' ';
+                }
+                if (!words.empty()) lines += n.name + "\t" + words + "\n";
+            }
+        }
+    }
+    jobs_.push_back([this, lines](std::string& error) {
+        const std::string to = paths_.resourceDir + "/" + platform::PictureWords::kFile;
+        std::ofstream out(to, std::ios::binary | std::ios::trunc);
+        out << lines;
+        if (!out) error = "cannot write " + to;
+        return static_cast<bool>(out);
+    });
 }
 
 }  // namespace assetgen

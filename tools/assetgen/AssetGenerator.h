@@ -4,6 +4,7 @@
 // resource folder, spreading the independent jobs over a few threads.
 #pragma once
 
+#include "platform/PictureWords.h"
 #include "tools/assetgen/AssetManifest.h"
 #include "tools/assetgen/Palette.h"
 #include "tools/assetgen/PlistWriter.h"
@@ -45,6 +46,7 @@ private:
     void addMapJobs(const rapidjson::Value& maps, bool regions);
     void addSoundJobs();
     void addCopyJobs();
+    void addPictureWordsJob();
     bool runJobs(int threads, std::string& errors);
     const rapidjson::Value* section(const char* name) const;
 
