@@ -1,10 +1,9 @@
 // The game's window and its OpenGL ES 2.0 context (through EGL), or, when
 // headless, an off-screen surface of the same size. It turns the player's
 // mouse, keys and typed text into touches, game key codes and text for the
-// input sink (the director's dispatchers), puts the drawn frame on screen (only
-// its changed pixels where the window allows)
-// and takes screenshots of it. One view exists per run; the display link pumps
-// its events every tick.
+// input sink (the director's dispatchers), puts the drawn frame on screen
+// (only its changed pixels where the window allows) and takes screenshots of
+// it. One view exists per run; the display link pumps its events every tick.
 #pragma once
 
 #include <cstdint>
