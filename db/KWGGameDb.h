@@ -706,6 +706,10 @@ public:
     int deleteContact(int contactId);
 
     engine::CCArray* readGameContactTraits(int contactId, int minKnows);
+    // The traits of every known contact at once, in the order the one
+    // contact's reader gives them: arrays keyed by the contact's row id
+    // (none for a contact without traits).
+    engine::CCDictionary* readKnownContactsTraits(int minKnows);
     int updateGameContactTrait(KVEGameContactTraitModel* trait);
     int64_t insertGameContactTrait(KVEGameContactTraitModel* trait);
     engine::CCArray* readContactTraits(int traitGroupId);

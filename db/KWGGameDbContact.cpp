@@ -6,6 +6,8 @@
 #include <string>
 
 #include "db/KWGGameDbStatements.h"
+#include "engine/CCArray.h"
+#include "engine/CCDictionary.h"
 #include "db/storage/CppSQLite3FormattedSql.h"
 #include "db/storage/CppSQLite3DB.h"
 #include "db/storage/CppSQLite3Query.h"
@@ -469,28 +471,61 @@ int KWGGameDb::deleteContact(int contactId) {
 
 // ---- Traits
 
+namespace {
+
+// A contact's trait with its name, text, icon, group and score from the
+// catalogue, as the trait readers select it.
+const char* const kContactTraitView =
+    "SELECT GameContactTrait.*, data.ContactTrait.name, data.ContactTrait.traitDesc, "
+    "data.ContactTrait.traitIcon, data.ContactTrait.traitGroupId, data.ContactTrait.traitScore "
+    "FROM GameContactTrait INNER JOIN data.ContactTrait ON GameContactTrait.traitId = data.ContactTrait._id";
+
+KVEGameContactTraitModel* contactTraitOf(CppSQLite3Query& rows) {
+    KVEGameContactTraitModel* trait = KVEGameContactTraitModel::create();
+    trait->fillFromQuery(rows);
+    trait->setName(rowText(rows.getString("name", "")));
+    trait->setTraitDesc(rowText(rows.getString("traitDesc", "")));
+    trait->setTraitIcon(rowText(rows.getString("traitIcon", "")));
+    trait->setTraitGroupId(rows.getInt("traitGroupId", -1));
+    trait->setTraitScore(rows.getInt("traitScore", -1));
+    return trait;
+}
+
+}  // namespace
+
 engine::CCArray* KWGGameDb::readGameContactTraits(int contactId, int minKnows) {
     CppSQLite3FormattedSql sql;
     CppSQLite3Query rows = countedQuery(
         "readGameContactTraits",
-        sql.format("SELECT GameContactTrait.*, data.ContactTrait.name, data.ContactTrait.traitDesc, "
-                   "data.ContactTrait.traitIcon, data.ContactTrait.traitGroupId, data.ContactTrait.traitScore "
-                   "FROM GameContactTrait INNER JOIN data.ContactTrait ON GameContactTrait.traitId = "
-                   "data.ContactTrait._id WHERE GameContactTrait.gameContactId = %d AND "
-                   "GameContactTrait.characterKnows >= %d;",
-                   contactId, minKnows));
+        sql.format("%s WHERE GameContactTrait.gameContactId = %d AND GameContactTrait.characterKnows >= %d;",
+                   kContactTraitView, contactId, minKnows));
     engine::CCArray* traits = engine::CCArray::create();
     for (; !rows.atEnd(); rows.next()) {
-        KVEGameContactTraitModel* trait = KVEGameContactTraitModel::create();
-        trait->fillFromQuery(rows);
-        trait->setName(rowText(rows.getString("name", "")));
-        trait->setTraitDesc(rowText(rows.getString("traitDesc", "")));
-        trait->setTraitIcon(rowText(rows.getString("traitIcon", "")));
-        trait->setTraitGroupId(rows.getInt("traitGroupId", -1));
-        trait->setTraitScore(rows.getInt("traitScore", -1));
-        traits->addObject(trait);
+        traits->addObject(contactTraitOf(rows));
     }
     return traits;
+}
+
+// One pass over the traits: the save keeps no index on their contact, so a
+// read per contact would pass over every trait once per contact.
+engine::CCDictionary* KWGGameDb::readKnownContactsTraits(int minKnows) {
+    CppSQLite3FormattedSql sql;
+    CppSQLite3Query rows =
+        countedQuery("readKnownContactsTraits",
+                     sql.format("%s WHERE GameContactTrait.characterKnows >= %d AND GameContactTrait.gameContactId IN "
+                                "(SELECT _id FROM GameContact WHERE characterKnows = 1) ORDER BY GameContactTrait._id;",
+                                kContactTraitView, minKnows));
+    engine::CCDictionary* byContact = engine::CCDictionary::create();
+    for (; !rows.atEnd(); rows.next()) {
+        KVEGameContactTraitModel* trait = contactTraitOf(rows);
+        auto* traits = static_cast<engine::CCArray*>(byContact->objectForIntKey(trait->getGameContactId()));
+        if (traits == nullptr) {
+            traits = engine::CCArray::create();
+            byContact->setObjectForIntKey(traits, trait->getGameContactId());
+        }
+        traits->addObject(trait);
+    }
+    return byContact;
 }
 
 int KWGGameDb::updateGameContactTrait(KVEGameContactTraitModel* trait) {

@@ -765,7 +765,9 @@ void CCDirector::drawScene() {
         drawWhole();
     }
     m_uTotalFrames++;
-    if (m_pobOpenGLView != nullptr) {
+    if (m_pobOpenGLView != nullptr && plan == FramePlan::kDamageOnly) {
+        m_pobOpenGLView->swapDamage(m_pDamage->rects());
+    } else if (m_pobOpenGLView != nullptr) {
         m_pobOpenGLView->swapBuffers();
     }
     if (m_bDisplayStats) {

@@ -83,6 +83,10 @@ CCEGLViewProtocol::CCEGLViewProtocol()
 
 CCEGLViewProtocol::~CCEGLViewProtocol() = default;
 
+void CCEGLViewProtocol::swapDamage(const std::vector<CCRect>&) {
+    swapBuffers();
+}
+
 void CCEGLViewProtocol::startFrameLoop(double) {}
 
 int CCEGLViewProtocol::getDPI() const {
@@ -187,13 +191,22 @@ void CCEGLViewProtocol::setScissorInPoints(float x, float y, float w, float h) {
 }
 
 void CCEGLViewProtocol::setScissorOnPointEdges(float x, float y, float w, float h) {
+    int box[4];
+    pixelBoxOnPointEdges(x, y, w, h, box);
+    glScissor(box[0], box[1], box[2], box[3]);
+}
+
+void CCEGLViewProtocol::pixelBoxOnPointEdges(float x, float y, float w, float h, int box[4]) const {
     const float originX = m_obViewPortRect.origin.x;
     const float originY = m_obViewPortRect.origin.y;
-    const auto left = static_cast<GLint>(std::floor(x * m_fScaleX + originX));
-    const auto bottom = static_cast<GLint>(std::floor(y * m_fScaleY + originY));
-    const auto right = static_cast<GLint>(std::floor((x + w) * m_fScaleX + originX));
-    const auto top = static_cast<GLint>(std::floor((y + h) * m_fScaleY + originY));
-    glScissor(left, bottom, std::max(0, right - left), std::max(0, top - bottom));
+    const auto left = static_cast<int>(std::floor(x * m_fScaleX + originX));
+    const auto bottom = static_cast<int>(std::floor(y * m_fScaleY + originY));
+    const auto right = static_cast<int>(std::floor((x + w) * m_fScaleX + originX));
+    const auto top = static_cast<int>(std::floor((y + h) * m_fScaleY + originY));
+    box[0] = left;
+    box[1] = bottom;
+    box[2] = std::max(0, right - left);
+    box[3] = std::max(0, top - bottom);
 }
 
 void CCEGLViewProtocol::narrowScissorInPoints(float x, float y, float w, float h) {

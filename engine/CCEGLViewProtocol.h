@@ -7,6 +7,7 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "engine/CCGeometry.h"
 
@@ -40,6 +41,10 @@ public:
     // frame may redraw only what changed.
     virtual bool keepsFrameBetweenSwaps() const { return false; }
     virtual void swapBuffers() = 0;
+    // A frame drawn only inside these rectangles (design points) goes to the
+    // screen; a view that can put just those pixels on screen does, any
+    // other swaps the whole frame.
+    virtual void swapDamage(const std::vector<CCRect>& damage);
     // The director left the last frame on screen instead of drawing one.
     virtual void keptFrame() {}
     virtual void setIMEKeyboardState(bool open) = 0;
@@ -70,6 +75,8 @@ public:
     // fall: rectangles that meet along an edge get boxes that meet along it,
     // with no pixel left between them (the parts a frame is drawn in).
     void setScissorOnPointEdges(float x, float y, float w, float h);
+    // Those pixels as a box (left, bottom, width, height).
+    void pixelBoxOnPointEdges(float x, float y, float w, float h, int box[4]) const;
     // Narrows the scissor box to its overlap with this rectangle, the
     // rectangle taking the same whole pixels setScissorInPoints gives it, so
     // a clip inside a clip cuts exactly what each cuts alone; no overlap

@@ -110,15 +110,20 @@ bool CCEGLView::open() {
     // SDL starts text input by itself; the system keyboard starts hidden.
     SDL_StopTextInput();
     refreshPixelSize();
+    // Where the window is an X11 one, a frame's changed pixels alone go to it.
+    if (presentsKeptFrames()) damagePresenter_.attach(window_);
     setFrameSize(static_cast<float>(pixelWidth_), static_cast<float>(pixelHeight_));
     CCLog("%s view %dx%d on SDL's %s driver, %s%s", config_.headless ? "headless" : "window", pixelWidth_, pixelHeight_,
           SDL_GetCurrentVideoDriver(), reinterpret_cast<const char*>(glGetString(GL_RENDERER)),
-          presentsKeptFrames() ? ", frames kept off-screen" : "");
+          presentsDamageOnly()   ? ", frames kept off-screen, their damage presented"
+          : presentsKeptFrames() ? ", frames kept off-screen"
+                                 : "");
     return true;
 }
 
 void CCEGLView::close() {
     frameFence_.release();
+    damagePresenter_.release();
     if (context_ && makeCurrent()) frameTarget_.release();
     if (context_) SDL_GL_DeleteContext(static_cast<SDL_GLContext>(context_));
     context_ = nullptr;
@@ -195,11 +200,37 @@ void CCEGLView::keptFrame() {
 
 void CCEGLView::swapBuffers() {
     if (!context_) return;
+    if (presentsDamageOnly()) {
+        presentedBoxes_.assign(1, WindowDamagePresenter::Box{0, 0, pixelWidth_, pixelHeight_});
+        presentBoxes(presentedBoxes_);
+        return;
+    }
     takePendingScreenshot();
     // Swapping an off-screen surface neither sends nor waits for the frame.
     if (config_.headless) frameFence_.frameEnded();
     frameTarget_.present();
     SDL_GL_SwapWindow(window_);
+}
+
+void CCEGLView::swapDamage(const std::vector<CCRect>& damage) {
+    if (!context_ || !presentsDamageOnly()) {
+        swapBuffers();
+        return;
+    }
+    presentedBoxes_.clear();
+    for (const CCRect& rect : damage) {
+        int box[4];
+        pixelBoxOnPointEdges(rect.origin.x, rect.origin.y, rect.size.width, rect.size.height, box);
+        presentedBoxes_.push_back(WindowDamagePresenter::Box{box[0], box[1], box[2], box[3]});
+    }
+    presentBoxes(presentedBoxes_);
+}
+
+// The window shows what the framebuffer holds outside the boxes already:
+// every frame before was presented, whole or in its own boxes.
+void CCEGLView::presentBoxes(const std::vector<WindowDamagePresenter::Box>& boxes) {
+    takePendingScreenshot();
+    damagePresenter_.present(boxes, pixelWidth_, pixelHeight_);
 }
 
 void CCEGLView::end() {

@@ -1,16 +1,18 @@
 // The game's window and its OpenGL ES 2.0 context (through EGL), or, when
 // headless, an off-screen surface of the same size. It turns the player's
 // mouse, keys and typed text into touches, game key codes and text for the
-// input sink (the director's dispatchers), swaps the drawn frame to the screen
-// and takes screenshots of it. One view exists per run; the display link pumps
-// its events every tick.
+// input sink (the director's dispatchers), puts the drawn frame on screen
+// (only its changed pixels where the window allows) and takes screenshots of
+// it. One view exists per run; the display link pumps its events every tick.
 #pragma once
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "engine/CCEGLViewProtocol.h"
 #include "platform/HeadlessFrameFence.h"
+#include "platform/WindowDamagePresenter.h"
 #include "platform/WindowFrameTarget.h"
 
 struct SDL_Window;
@@ -57,6 +59,9 @@ public:
     bool keepsFrameBetweenSwaps() const override { return config_.headless || frameTarget_.isReady(); }
     // Whether frames are drawn into the kept framebuffer and presented.
     bool presentsKeptFrames() const { return frameTarget_.isReady(); }
+    // Whether a frame drawn in parts is presented by its changed pixels
+    // alone (written into the X11 window), else swapped whole.
+    bool presentsDamageOnly() const { return frameTarget_.isReady() && damagePresenter_.isAttached(); }
     // The drawable's size in pixels.
     int getFrameWidth() const { return pixelWidth_; }
     int getFrameHeight() const { return pixelHeight_; }
@@ -80,6 +85,8 @@ public:
     // The frame just drawn goes to the screen (a pending screenshot first);
     // headless, the frame's commands are flushed to the driver instead.
     virtual void swapBuffers();
+    // Puts only the damage's pixels on screen where the window allows it.
+    void swapDamage(const std::vector<CCRect>& damage) override;
     // The last frame stays on screen: a screenshot waiting for a frame as
     // drawn is taken of it.
     void keptFrame() override;
@@ -113,6 +120,8 @@ private:
     void windowToPixel(int windowX, int windowY, float* x, float* y) const;
     void refreshPixelSize();
     void takePendingScreenshot();
+    // The frame's boxes of pixels go to the window (no swap).
+    void presentBoxes(const std::vector<WindowDamagePresenter::Box>& boxes);
 
     Config config_;
     SDL_Window* window_ = nullptr;         // none = not open
@@ -126,9 +135,11 @@ private:
     bool mouseDown_ = false;                     // finger 0 is on the glass
     bool imeShown_ = false;
     bool quitRequested_ = false;
-    std::string pendingScreenshot_;  // empty = none
-    HeadlessFrameFence frameFence_;  // headless only
-    WindowFrameTarget frameTarget_;  // a window's; not made = frames drawn whole into the window
+    std::string pendingScreenshot_;          // empty = none
+    HeadlessFrameFence frameFence_;          // headless only
+    WindowFrameTarget frameTarget_;          // a window's; not made = frames drawn whole into the window
+    WindowDamagePresenter damagePresenter_;  // not attached = frames swapped whole
+    std::vector<WindowDamagePresenter::Box> presentedBoxes_;  // this frame's, storage kept
 };
 
 }  // namespace engine

@@ -2,9 +2,11 @@
 // nothing sure after a swap, so a frame drawn there must be drawn whole. The
 // scene is drawn instead into an off-screen framebuffer of the drawable's
 // size, which keeps its pixels from frame to frame, so a frame may redraw
-// only what changed; each frame drawn is then presented: copied whole, one
-// unblended quad, into the back buffer before the swap. A frame left as it
-// was is not presented again: the window still shows it.
+// only what changed; each frame drawn is then presented: on an X11 window
+// its changed pixels are written into the window (WindowDamagePresenter),
+// elsewhere it is copied whole, one unblended quad, into the back buffer
+// before the swap. A frame left as it was is not presented again: the
+// window still shows it.
 #pragma once
 
 #include <GLES2/gl2.h>

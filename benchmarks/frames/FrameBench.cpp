@@ -21,10 +21,11 @@
 // --sync-every-commit makes every commit wait for the disk, as before the
 // game deferred its syncs. --window draws in a real window on $DISPLAY (a
 // virtual X server) as a player's window draws: into the framebuffer the
-// window keeps its frames in, each frame drawn then presented (copied into
-// the back buffer and swapped), the presenting in the figures; it prints
-// WINDOW and whether the window kept its frames (else every frame is drawn
-// whole into it).
+// window keeps its frames in, each frame drawn then presented (on X11 its
+// changed pixels written into the window, else copied whole into the back
+// buffer and swapped), the presenting in the figures; it prints WINDOW and
+// whether the window kept its frames (else every frame is drawn whole into
+// it) and presented their damage only.
 // scripts/bench-frames runs every row in a fresh player home and prints the
 // table.
 #include <GLES2/gl2.h>
@@ -264,7 +265,8 @@ int measureScreen(const BenchOptions& options) {
                 QuadCensus::overdraw(quads, width, height), cpuMs, wallMs, sdl.cpuMs, sdl.wallMs, peakMb,
                 options.frames - kept - part, part, kept);
     if (options.window) {
-        std::printf("WINDOW\t%s\n", view->presentsKeptFrames() ? "frames kept" : "frames drawn whole");
+        std::printf("WINDOW\t%s%s\n", view->presentsKeptFrames() ? "frames kept" : "frames drawn whole",
+                    view->presentsDamageOnly() ? ", damage presented" : "");
     }
     if (options.frameTimes) {
         printFrameTimes(times);

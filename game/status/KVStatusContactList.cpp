@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <unordered_map>
 #include <vector>
 
 #include "db/KWGGameDb.h"
@@ -91,6 +92,15 @@ bool contactsRumorService(int service) {
 
 }  // namespace
 
+// Objects read for one contact stay for the next that shares them; all are
+// autoreleased, and the list is made within one frame.
+struct KVStatusContactList::SharedReads {
+    engine::CCDictionary* traits = nullptr;                   // arrays by contact row id
+    engine::CCArray* noTraits = nullptr;                      // for a contact without any
+    std::unordered_map<int, int> jumps;                       // by quadrant id
+    std::unordered_map<int, KVERegionMapWorldModel*> worlds;  // of this quadrant, by world id
+};
+
 KVStatusContactList::KVStatusContactList() {
     setPinStateType(kContactsPinState);
     setSortStateType(kContactsSortState);
@@ -120,8 +130,11 @@ bool KVStatusContactList::init(int mode, KVRegionMap* regionMap) {
     adoptGameState(regionMap);
     placeUnplacedContacts();
     setContacts(getGameDb()->readGameContacts());
+    SharedReads shared;
+    shared.traits = getGameDb()->readKnownContactsTraits(0);
+    shared.noTraits = engine::CCArray::create();
     for (unsigned int i = 0; i < m_contacts->count(); ++i) {
-        deriveContact(static_cast<KVEGameContactModel*>(m_contacts->objectAtIndex(i)));
+        deriveContact(static_cast<KVEGameContactModel*>(m_contacts->objectAtIndex(i)), shared);
     }
     setRowWidth(kContactsRowWidth);
     setRowHeight(kContactsRowHeight);
@@ -169,20 +182,33 @@ void KVStatusContactList::placeUnplacedContacts() {
     }
 }
 
-void KVStatusContactList::deriveContact(KVEGameContactModel* contact) {
+void KVStatusContactList::deriveContact(KVEGameContactModel* contact, SharedReads& shared) {
     KWGGameDb* db = getGameDb();
     auto* map = static_cast<KVRegionMap*>(getRegionMap());
-    contact->buildProfile(db->readGameContactTraits(contact->getId(), 0));
+    auto* traits = static_cast<engine::CCArray*>(shared.traits->objectForIntKey(contact->getId()));
+    contact->buildProfile(traits != nullptr ? traits : shared.noTraits);
     contact->setEffectiveRep(contact->computeEffectiveRep(map->getCharacterRank(contact->getFactionId())->getRep()));
     KVEMapQuadrantModel* here = map->getCurrentQuadrant();
     if (contact->getQuadId() == here->getId()) {
-        KVERegionMapWorldModel* world = db->readRegionMapWorld(here->getRegionId(), contact->getWorldId());
+        auto world = shared.worlds.find(contact->getWorldId());
+        if (world == shared.worlds.end()) {
+            world =
+                shared.worlds
+                    .emplace(contact->getWorldId(), db->readRegionMapWorld(here->getRegionId(), contact->getWorldId()))
+                    .first;
+        }
         KVMapShipSprite* ship = map->getShipSprite();
-        const float dx = static_cast<float>(world->getTileX() - ship->getTileX());
-        const float dy = static_cast<float>(world->getTileY() - ship->getTileY());
+        const float dx = static_cast<float>(world->second->getTileX() - ship->getTileX());
+        const float dy = static_cast<float>(world->second->getTileY() - ship->getTileY());
         contact->setDistanceInQuadrant(static_cast<int>(std::sqrt(dx * dx + dy * dy)));
     } else {
-        contact->setJumpsAway(db->readMapRouteDistance(here->getId(), contact->getQuadId()));
+        auto jumps = shared.jumps.find(contact->getQuadId());
+        if (jumps == shared.jumps.end()) {
+            jumps = shared.jumps
+                        .emplace(contact->getQuadId(), db->readMapRouteDistance(here->getId(), contact->getQuadId()))
+                        .first;
+        }
+        contact->setJumpsAway(jumps->second);
     }
     if (contact->getOfferService() == kContactsRareGoods) {
         KVEMapResourceQuadrantModel* rare = db->readMapResourceQuadrant(contact->getQuadId());

@@ -72,7 +72,10 @@ protected:
 
 private:
     void placeUnplacedContacts();
-    void deriveContact(KVEGameContactModel* contact);
+    // What the contacts share, read once for all of them: their traits, the
+    // jumps to each quadrant and the worlds of this one.
+    struct SharedReads;
+    void deriveContact(KVEGameContactModel* contact, SharedReads& shared);
     engine::CCNode* filterPanel();
     // The pane's parts.
     void addServices(KVELinearLayer* pane, KVEGameContactModel* contact, float width);

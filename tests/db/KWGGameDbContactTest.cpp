@@ -246,6 +246,45 @@ TEST_F(KWGGameDbContactTest, TraitsJoinTheirTypeAndBuildAProfile) {
     EXPECT_EQ(game.readContactTraitRandom(99)->getId(), -1);
 }
 
+// The list reads every known contact's traits at once: the same traits, in
+// the same order, as reading each contact's own, and none of a contact the
+// captain does not know.
+TEST_F(KWGGameDbContactTest, KnownContactsTraitsAreEachContactsOwn) {
+    const int known = addContact(1, 3, 1);
+    const int bare = addContact(2, 3, 1);
+    const int other = addContact(1, 5, 1);
+    const int unknown = addContact(2, 5, 0);
+    const struct {
+        int contact;
+        int trait;
+        int knows;
+    } rows[] = {{other, 13, 1}, {known, 13, 0}, {unknown, 12, 1}, {known, 12, 1}, {other, 12, 0}};
+    for (const auto& row : rows) {
+        KVEGameContactTraitModel* trait = KVEGameContactTraitModel::create();
+        trait->setGameContactId(row.contact);
+        trait->setTraitId(row.trait);
+        trait->setCharacterKnows(row.knows);
+        game.insertGameContactTrait(trait);
+    }
+    for (int minKnows : {0, 1}) {
+        engine::CCDictionary* all = game.readKnownContactsTraits(minKnows);
+        EXPECT_EQ(all->objectForIntKey(unknown), nullptr) << "an unknown contact's traits, knows >= " << minKnows;
+        for (int contact : {known, bare, other}) {
+            engine::CCArray* own = game.readGameContactTraits(contact, minKnows);
+            auto* batched = static_cast<engine::CCArray*>(all->objectForIntKey(contact));
+            const unsigned int count = batched != nullptr ? batched->count() : 0;
+            ASSERT_EQ(count, own->count()) << "contact " << contact << ", knows >= " << minKnows;
+            for (unsigned int i = 0; i < count; ++i) {
+                auto* mine = static_cast<KVEGameContactTraitModel*>(own->objectAtIndex(i));
+                auto* theirs = static_cast<KVEGameContactTraitModel*>(batched->objectAtIndex(i));
+                EXPECT_EQ(theirs->getId(), mine->getId());
+                EXPECT_EQ(theirs->getName(), mine->getName());
+                EXPECT_EQ(theirs->getTraitScore(), mine->getTraitScore());
+            }
+        }
+    }
+}
+
 TEST_F(KWGGameDbContactTest, ContactTypesLeaveThePowerLevelOut) {
     engine::CCArray* types = game.readContacts();
     KVEContactModel* broker = nullptr;

@@ -57,7 +57,8 @@ INSTANTIATE_TEST_SUITE_P(BenchScreens, FramesInParts, ::testing::ValuesIn(BenchS
 
 // A window keeps its frame in a framebuffer of its own: the voyage drawn in
 // parts there equals its whole frames, and what the window shows after a
-// frame drawn in parts is what it shows after the same moment drawn whole.
+// frame drawn in parts, whose changed pixels alone were written into it, is
+// what it shows after the same moment drawn whole.
 TEST(FramesInAWindow, ShowWhatWholeFramesShow) {
     VirtualDisplay display(1920, 1080);
     ASSERT_TRUE(display.isRunning()) << "Xvfb did not start";
@@ -69,5 +70,6 @@ TEST(FramesInAWindow, ShowWhatWholeFramesShow) {
     const PartsCheckResult result = runPartsCheckApart(run);
     expectSameAsWhole(result, run.screen);
     EXPECT_TRUE(result.keptWindowFrames) << "the window draws its frames whole";
+    EXPECT_TRUE(result.presentedDamageOnly) << "the window is given every frame whole";
     EXPECT_EQ(result.windowDifferingPixels, 0) << "-1: no frame drawn in parts was shown";
 }

@@ -144,7 +144,7 @@ void writeResult(int fd, const PartsCheckResult& result) {
     std::ostringstream out;
     out << result.started << ' ' << result.checkedFrames << ' ' << result.keptFrames << ' ' << result.faultyFrames
         << ' ' << result.roundingFrames << ' ' << result.halvedNineSlice << ' ' << result.keptWindowFrames << ' '
-        << result.windowDifferingPixels << '\n'
+        << result.presentedDamageOnly << ' ' << result.windowDifferingPixels << '\n'
         << result.report;
     const std::string text = out.str();
     size_t written = 0;
@@ -167,7 +167,7 @@ PartsCheckResult readResult(int fd) {
     PartsCheckResult result;
     std::istringstream in(text);
     in >> result.started >> result.checkedFrames >> result.keptFrames >> result.faultyFrames >> result.roundingFrames >>
-        result.halvedNineSlice >> result.keptWindowFrames >> result.windowDifferingPixels;
+        result.halvedNineSlice >> result.keptWindowFrames >> result.presentedDamageOnly >> result.windowDifferingPixels;
     in.ignore(1);
     result.report.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
     return result;
@@ -190,6 +190,7 @@ PartsCheckResult runPartsCheck(const PartsCheckRun& run) {
     }
     engine::CCEGLView* view = engine::CCEGLView::existingView();
     result.keptWindowFrames = view->presentsKeptFrames();
+    result.presentedDamageOnly = view->presentsDamageOnly();
     runBenchFrames(view, 2);
     setRandomSeed(kBenchSeed);
     // Nobody looks at the frames on the way to the screen: they run

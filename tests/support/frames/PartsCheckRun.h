@@ -18,15 +18,16 @@ struct PartsCheckRun {
 };
 
 struct PartsCheckResult {
-    bool started = false;             // the game started and showed the screen
-    unsigned int checkedFrames = 0;   // frames compared with their whole frame
-    unsigned int keptFrames = 0;      // of those, kept (the others drawn in parts)
-    unsigned int faultyFrames = 0;    // frames differing by more than the rasteriser's rounding
-    unsigned int roundingFrames = 0;  // frames differing by its rounding only
-    bool halvedNineSlice = false;     // a nine-slice was on screen to halve
-    bool keptWindowFrames = false;    // the window drew into a kept framebuffer
-    long windowDifferingPixels = -1;  // shown after parts against after whole; -1 = not compared
-    std::string report;               // the differing frames, one a line
+    bool started = false;              // the game started and showed the screen
+    unsigned int checkedFrames = 0;    // frames compared with their whole frame
+    unsigned int keptFrames = 0;       // of those, kept (the others drawn in parts)
+    unsigned int faultyFrames = 0;     // frames differing by more than the rasteriser's rounding
+    unsigned int roundingFrames = 0;   // frames differing by its rounding only
+    bool halvedNineSlice = false;      // a nine-slice was on screen to halve
+    bool keptWindowFrames = false;     // the window drew into a kept framebuffer
+    bool presentedDamageOnly = false;  // the window was given a frame's changed pixels alone
+    long windowDifferingPixels = -1;   // shown after parts against after whole; -1 = not compared
+    std::string report;                // the differing frames, one a line
 };
 
 // Runs in this process; the game is left running (the process should end).

@@ -1,0 +1,147 @@
+// list_open_bench: how long the captain's lists take to open over the region
+// map, headless at the desktop window size on Mesa's software rasteriser:
+// from the list's creation to its first frame drawn, the CPU time (every
+// thread) and the wall time, the median and the longest of several openings
+// of the contact list, the faction list and the mission list.
+//   list_open_bench [--contacts N] [--opens N]
+// --contacts adds N known contacts to the launched captain's save first
+// (copies of the captain's own, at the same zones, with their traits).
+// Prints one tab-separated line a list: OPEN, name, known contacts, median
+// CPU ms, median wall ms, longest wall ms.
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "../frames/BenchClock.h"
+#include "app/AppDelegate.h"
+#include "db/KWGGameDb.h"
+#include "engine/CCDirector.h"
+#include "engine/CCNode.h"
+#include "engine/CCScene.h"
+#include "game/map/KVRegionMap.h"
+#include "game/status/KVStatusContactList.h"
+#include "game/status/KVStatusMissionList.h"
+#include "game/status/KVStatusRankList.h"
+#include "platform/CCEGLView.h"
+#include "platform/base/FrameClock.h"
+#include "tests/support/NodeSearch.h"
+#include "tests/support/frames/BenchFrames.h"
+#include "tests/support/frames/BenchScreens.h"
+#include "tests/support/launch/LaunchedCaptain.h"
+
+namespace {
+
+constexpr int kDefaultOpens = 7;
+// The map's fades end before the lists open.
+constexpr int kSettleFrames = 120;
+
+struct Timing {
+    double cpuMs;
+    double wallMs;
+};
+
+struct ListRow {
+    const char* name;
+    std::function<engine::CCNode*(KVRegionMap*)> make;
+};
+
+// Copies of the captain's known contacts, `extra` in all, with their traits.
+void addContacts(KVRegionMap* map, int extra) {
+    const int known = committedSaveValue(map, "SELECT COUNT(*) FROM GameContact WHERE characterKnows = 1;");
+    if (known <= 0 || extra <= 0) return;
+    for (int added = 0; added < extra; added += known) {
+        const int batch = std::min(known, extra - added);
+        changeRunningSave(
+            map,
+            "CREATE TEMP TABLE IF NOT EXISTS Copied (oldId INTEGER, newId INTEGER);"
+            "DELETE FROM Copied;"
+            "INSERT INTO Copied (oldId) SELECT _id FROM GameContact WHERE characterKnows = 1 ORDER BY _id LIMIT " +
+                std::to_string(batch) +
+                ";"
+                "CREATE TEMP TABLE ContactCopy AS SELECT * FROM GameContact WHERE _id IN (SELECT oldId FROM Copied);"
+                "UPDATE ContactCopy SET _id = _id + (SELECT MAX(_id) FROM GameContact);"
+                "UPDATE Copied SET newId = oldId + (SELECT MAX(_id) FROM GameContact);"
+                "INSERT INTO GameContact SELECT * FROM ContactCopy; DROP TABLE ContactCopy;"
+                "CREATE TEMP TABLE TraitCopy AS SELECT * FROM GameContactTrait WHERE gameContactId IN "
+                "(SELECT oldId FROM Copied);"
+                "UPDATE TraitCopy SET _id = NULL, gameContactId = (SELECT newId FROM Copied WHERE oldId = "
+                "TraitCopy.gameContactId);"
+                "INSERT INTO GameContactTrait SELECT * FROM TraitCopy; DROP TABLE TraitCopy;");
+    }
+}
+
+Timing openOnce(const ListRow& row, KVRegionMap* map, engine::CCEGLView* view) {
+    engine::CCScene* scene = engine::CCDirector::sharedDirector()->getRunningScene();
+    const BenchClock clock;
+    engine::CCNode* list = row.make(map);
+    if (list == nullptr) return Timing{-1, -1};
+    scene->addChildWithZ(list, 100);
+    runBenchFrames(view, 1);
+    const Timing timing{clock.cpuMs(), clock.wallMs()};
+    list->removeFromParentAndCleanup(true);
+    runBenchFrames(view, 2);
+    return timing;
+}
+
+void measure(const ListRow& row, KVRegionMap* map, engine::CCEGLView* view, int opens, int contacts) {
+    std::vector<Timing> timings;
+    for (int i = 0; i < opens; ++i) timings.push_back(openOnce(row, map, view));
+    auto byCpu = timings;
+    std::sort(byCpu.begin(), byCpu.end(), [](const Timing& a, const Timing& b) { return a.cpuMs < b.cpuMs; });
+    auto byWall = timings;
+    std::sort(byWall.begin(), byWall.end(), [](const Timing& a, const Timing& b) { return a.wallMs < b.wallMs; });
+    std::printf("OPEN\t%s\t%d\t%.1f\t%.1f\t%.1f\n", row.name, contacts, byCpu[byCpu.size() / 2].cpuMs,
+                byWall[byWall.size() / 2].wallMs, byWall.back().wallMs);
+    std::fflush(stdout);
+}
+
+bool parseOptions(int argc, char** argv, int* contacts, int* opens) {
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--contacts") == 0 && i + 1 < argc) {
+            *contacts = std::atoi(argv[++i]);
+        } else if (std::strcmp(argv[i], "--opens") == 0 && i + 1 < argc) {
+            *opens = std::max(1, std::atoi(argv[++i]));
+        } else {
+            std::fprintf(stderr, "usage: list_open_bench [--contacts N] [--opens N]\n");
+            return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    int extra = 0;
+    int opens = kDefaultOpens;
+    if (!parseOptions(argc, argv, &extra, &opens)) return 2;
+    platform::FrameClock::setFixedStep(true);
+    engine::CCEGLView::Config config;
+    config.headless = true;
+    engine::CCEGLView::setConfig(config);
+    AppDelegate app;
+    if (!app.applicationDidFinishLaunching() || !BenchScreens::show("region map")) {
+        std::fprintf(stderr, "list_open_bench: the region map did not show\n");
+        return 1;
+    }
+    engine::CCEGLView* view = engine::CCEGLView::existingView();
+    auto* map = findDescendant<KVRegionMap>(engine::CCDirector::sharedDirector()->getRunningScene());
+    if (map == nullptr) return 1;
+    addContacts(map, extra);
+    runBenchFrames(view, kSettleFrames);
+    const int contacts = committedSaveValue(map, "SELECT COUNT(*) FROM GameContact WHERE characterKnows = 1;");
+    const ListRow rows[] = {
+        {"contact list", [](KVRegionMap* m) { return KVStatusContactList::create(1, m); }},
+        {"faction list", [](KVRegionMap* m) { return KVStatusRankList::create(1, 0, m); }},
+        {"mission list", [](KVRegionMap* m) { return KVStatusMissionList::create(1, m, nullptr); }},
+    };
+    for (const ListRow& row : rows) measure(row, map, view, opens, contacts);
+    // The game's own shutdown is not measured.
+    _exit(0);
+}
