@@ -119,7 +119,9 @@ macro(kelvari_entry entry filter shards)
   endif()
   set(results "")
   if(NOT "${E_RESULTS_DIR}" STREQUAL "")
-    set(results " [==[--gtest_output=xml:${E_RESULTS_DIR}/${entry}.xml]==]")
+    # A parameterised case's name holds slashes: one flat file name still.
+    string(REPLACE "/" "_" results_file "${entry}")
+    set(results " [==[--gtest_output=xml:${E_RESULTS_DIR}/${results_file}.xml]==]")
   endif()
   string(APPEND script
          "add_test([==[${entry}]==] \"${E_BINARY}\" --gtest_brief=1 [==[--gtest_filter=${filter}]==]${results})\n"

@@ -111,7 +111,9 @@ engine::CCNode* highestTagged(engine::CCNode* node, int tag) {
 
 // An offer's buttons are in sight as its panel opens, on the phone's short
 // pane too: the panel opens scrolled to them when they would lie below it.
-TEST_P(ContactDetailsLayoutTest, OfferButtonsAreInSightAsThePanelOpens) {
+class ContactOfferLayoutTest : public ContactDetailsLayoutTest {};
+
+TEST_P(ContactOfferLayoutTest, OfferButtonsAreInSightAsThePanelOpens) {
     const auto& screen = std::get<0>(GetParam());
     const layoutcheck::DesignSize& size = std::get<1>(GetParam());
     ASSERT_NO_FATAL_FAILURE(open(size));
@@ -120,7 +122,7 @@ TEST_P(ContactDetailsLayoutTest, OfferButtonsAreInSightAsThePanelOpens) {
     advance(0.5f);
     // The first offer of the panel (a recruiter may offer a second below it).
     engine::CCNode* sheet = highestTagged(built, kKVContactOfferSheetTag);
-    if (sheet == nullptr) GTEST_SKIP() << "no offer on this panel";
+    ASSERT_NE(sheet, nullptr) << "the panel makes an offer";
     std::vector<engine::CCMenuItem*> buttons;
     for (engine::CCMenu* menu : childrenOf<engine::CCMenu>(sheet)) {
         for (engine::CCMenuItem* item : childrenOf<engine::CCMenuItem>(menu)) buttons.push_back(item);
@@ -132,6 +134,12 @@ TEST_P(ContactDetailsLayoutTest, OfferButtonsAreInSightAsThePanelOpens) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, ContactDetailsLayoutTest, layoutcheck::screenTable(kContactScreens),
+                         layoutcheck::TableScreenName());
+// The panels that make an offer.
+INSTANTIATE_TEST_SUITE_P(Screens, ContactOfferLayoutTest,
+                         layoutcheck::screenTableOf(kContactScreens,
+                                                    {"ArmorOffer", "ArmorRefused", "RankOffer", "EdictRefused",
+                                                     "PermitOffer", "Pardon", "Recruit"}),
                          layoutcheck::TableScreenName());
 
 }  // namespace

@@ -702,9 +702,7 @@ TEST_P(CaptainEveningHub, AtTheHubAContactIsMetAnOfferAcceptedAndAServiceBought)
     EXPECT_GT(buyAServiceNearby(map, zoneId, details), 0)
         << "no contact of the home quadrant sells this captain a service";
     EXPECT_TRUE(touchesDispatched());
-    if (!refused.empty()) {
-        GTEST_SKIP() << "the contact offered nothing this ship can take: " << refused;
-    }
+    EXPECT_TRUE(refused.empty()) << "the contact offered nothing this ship can take: " << refused;
 }
 
 INSTANTIATE_TEST_SUITE_P(Galaxies, CaptainEveningHub, ::testing::ValuesIn(kRoadMaps), roadMapName);
@@ -876,10 +874,7 @@ TEST_P(CaptainEveningRoad, TheAcceptedMissionIsCarriedOutAndPaid) {
     KVZoneContactDetails* details = meetTheTownContact(map);
     ASSERT_NE(details, nullptr);
     const int missionId = acceptAnOffer(map, details);
-    if (missionId < 0 && !refusals_.empty()) {
-        GTEST_SKIP() << "the contact offered nothing this ship can take: " << refusals_;
-    }
-    ASSERT_GT(missionId, 0);
+    ASSERT_GT(missionId, 0) << "the contact offered nothing this ship can take: " << refusals_;
     director->popToRootScene();
     advance(1.5f);
 

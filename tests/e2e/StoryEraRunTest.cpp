@@ -536,12 +536,11 @@ TEST_P(StoryRoadRun, ThePitsBoutsAreWonAndTheFestivalPurseIsPaid) {
     backKey();
     advance(2.0f);
     readThroughStory();
-    if (saved("SELECT COUNT(*) FROM GameMissionStep WHERE missionId = " + festival + ";") == 0) {
-        // The arena's skill save is a seeded roll of the whole game so far:
-        // where it fails, security breaks up the festival and the mission
-        // ends there, before the purse this road is written for.
-        GTEST_SKIP() << "the arena's skill save failed on this galaxy: the road waits to be routed again";
-    }
+    // The arena's skill save is a seeded roll of the whole game so far: where
+    // it fails, security breaks up the festival and the mission ends there,
+    // before the purse this road is written for. Each galaxy's seed holds it.
+    ASSERT_GT(saved("SELECT COUNT(*) FROM GameMissionStep WHERE missionId = " + festival + ";"), 0)
+        << "the arena's skill save failed on this galaxy: the road must be routed again";
     EXPECT_GT(saved("SELECT COUNT(*) FROM CaptainsLog WHERE logEntry LIKE '%first festival bout%';"), 0);
 
     // Back at Marrec's with the news: the purse paid, the next festival offered.

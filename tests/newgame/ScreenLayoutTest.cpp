@@ -343,14 +343,15 @@ TEST_P(ProfileLayoutTest, OptionBoxesStayReadableOnScreenAndApart) {
     }
 }
 
-// Where the boxes stand in one column there is room for the longest caption
-// at the size of the others.
-TEST_P(ProfileLayoutTest, LongCaptionReadsAsLargeAsTheShortOnes) {
+// Where the boxes stand in one column (every size but the phone's) there is
+// room for the longest caption at the size of the others.
+class ProfileOneColumnLayoutTest : public ProfileLayoutTest {};
+
+TEST_P(ProfileOneColumnLayoutTest, LongCaptionReadsAsLargeAsTheShortOnes) {
     KVNewGameProfile* profile = openProfile();
     ASSERT_NE(profile, nullptr);
-    if (worldBox(profile->getLuckBox()).getMinX() != worldBox(profile->getSkipIntroBox()).getMinX()) {
-        GTEST_SKIP() << "the boxes stand in two columns here";
-    }
+    ASSERT_EQ(worldBox(profile->getLuckBox()).getMinX(), worldBox(profile->getSkipIntroBox()).getMinX())
+        << "the boxes stand in one column";
     engine::CCLabelBMFont* longCaption = findLabel(profile, "Manually Assign Talents (advanced)");
     engine::CCLabelBMFont* shortCaption = findLabel(profile, "Luck Booster");
     ASSERT_NE(longCaption, nullptr);
@@ -375,6 +376,19 @@ TEST_P(ProfileLayoutTest, CaptainPreviewEndsBelowTheTitle) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, ProfileLayoutTest, ::testing::ValuesIn(layoutcheck::designSizes()),
+                         [](const ::testing::TestParamInfo<layoutcheck::DesignSize>& info) {
+                             return std::string(info.param.name);
+                         });
+
+std::vector<layoutcheck::DesignSize> oneColumnSizes() {
+    std::vector<layoutcheck::DesignSize> sizes;
+    for (const layoutcheck::DesignSize& size : layoutcheck::designSizes()) {
+        if (std::string(size.name) != "phone") sizes.push_back(size);
+    }
+    return sizes;
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, ProfileOneColumnLayoutTest, ::testing::ValuesIn(oneColumnSizes()),
                          [](const ::testing::TestParamInfo<layoutcheck::DesignSize>& info) {
                              return std::string(info.param.name);
                          });
