@@ -93,11 +93,12 @@ bool KVCombatResolutionVictory::initWithCombat(KVCombatDelegate* delegate, KVReg
     if (!engine::CCLayer::init() || !openResult(delegate, map, "qo_event_shipcom_victory", resTypeId)) {
         return false;
     }
+    outcomeGame = KVRegionMapOutcomeGame(map);
     KVEGameCombatPendingModel* pending = getPending();
     const bool applied = isOutcomeApplied();
     const int mark = pending->getResAltTypeId2();
     const bool lootCharged = mark >= kKVOutcomeApplied + kVictoryLootCharged;
-    shipDealtWith = mark - (lootCharged ? kVictoryLootCharged : 0) == kVictoryShipDealtWith;
+    tally.shipDealtWith = mark - (lootCharged ? kVictoryLootCharged : 0) == kVictoryShipDealtWith;
     KVCombatResoVicDel::setLootReputationCharged(lootCharged);
     reportRows = engine::CCArray::create();
     reportRows->retain();
@@ -107,12 +108,12 @@ bool KVCombatResolutionVictory::initWithCombat(KVCombatDelegate* delegate, KVReg
     setTalents(engine::CCArray::create());
     addHud();
     if (applied) {
-        crewXpTotal = recallResultRows(reportRows);
+        tally.crewXpTotal = recallResultRows(reportRows);
     } else {
         const int eachFirst = halfPlusRandomHalf(24);
-        crewXpTotal += map->giveXpToRandomCrew(eachFirst, 5);
+        tally.crewXpTotal += map->giveXpToRandomCrew(eachFirst, 5);
         const int eachSecond = halfPlusRandomHalf(12);
-        crewXpTotal += map->giveXpToRandomCrew(eachSecond, 6);
+        tally.crewXpTotal += map->giveXpToRandomCrew(eachSecond, 6);
     }
     loadEnemyShip();
     // A prize claimed before the game was left is ours: the fight's end
@@ -121,7 +122,7 @@ bool KVCombatResolutionVictory::initWithCombat(KVCombatDelegate* delegate, KVReg
         pending->setCombatShipId(0);
     }
     if (pending->getResTypeId() == KVVictoryRansomed) {
-        ransomPaid = pending->getHostilityIndex();
+        tally.ransomPaid = pending->getHostilityIndex();
     }
     if (!applied) {
         if (pending->getWinBlockId() > 0) {
@@ -145,7 +146,7 @@ bool KVCombatResolutionVictory::initWithCombat(KVCombatDelegate* delegate, KVReg
     setEnemyCargoUnits(getGameDb()->sumShipCargo(getEnemyShip()->getShip()->getId()));
     if (!applied) {
         keepResultRows(reportRows, 0);
-        keepResultTotal(crewXpTotal);
+        keepResultTotal(tally.crewXpTotal);
         markOutcomeApplied();
     }
     return true;
@@ -219,44 +220,30 @@ void KVCombatResolutionVictory::applyTargetReputation() {
 
 void KVCombatResolutionVictory::reportReputationLoss(KVECharacterRankModel* rank, int amount,
                                                      const std::string& reason) {
-    if (!countsReputation(rank->getFactionId())) {
-        return;
-    }
-    KVECharacterRankModel* change = rank->applyReputationLoss(amount);
-    reputationBalance -= amount;
-    getGameDb()->updateCharacterRank(rank);
-    addReport(
-        "Reputation Lost",
-        rowFormat("%s, we lost %d Reputation with %s.", reason.c_str(), amount, factionShortName(rank->getFactionId())),
-        "clist_result_reploss.png");
-    reportRankLoss(change);
+    outcome().reportReputationLoss(rank, amount, reason);
 }
 
 void KVCombatResolutionVictory::reportReputationGain(KVECharacterRankModel* rank, int amount,
                                                      const std::string& reason) {
-    if (!countsReputation(rank->getFactionId())) {
-        return;
-    }
-    rank->addReputation(amount);
-    getGameDb()->updateCharacterRank(rank);
-    addReport("Reputation Gained",
-              rowFormat("%s, we gained %d Reputation with %s.", reason.c_str(), amount,
-                        factionShortName(rank->getFactionId())),
-              "clist_result_repgain.png");
+    outcome().reportReputationGain(rank, amount, reason);
 }
 
 void KVCombatResolutionVictory::reportRankLoss(KVECharacterRankModel* change) {
-    if (change == nullptr) {
-        return;
-    }
-    const char* format = change->getRank() == -1     ? "We lost one Military Rank with %s."
-                         : change->getPermit() == -1 ? "We lost one level of Trade Permit with %s."
-                         : change->getEdict() == -1  ? "We lost one level of Death Warrant with %s."
-                                                     : nullptr;
-    if (format != nullptr) {
-        addReport("Reputation Lost", rowFormat(format, factionShortName(change->getFactionId())),
-                  "clist_result_reploss.png");
-    }
+    outcome().reportRankLoss(change);
+}
+
+KVVictoryOutcome KVCombatResolutionVictory::outcome() {
+    KVVictoryOutcomeSetup setup;
+    setup.gameDb = getGameDb();
+    setup.gameData = getGameData();
+    setup.pending = getPending();
+    setup.enemyShip = getEnemyShip() != nullptr ? getEnemyShip()->getShip() : nullptr;
+    setup.enemyRank = getEnemyRank();
+    setup.quadrantRank = getQuadrantRank();
+    setup.game = &outcomeGame;
+    setup.reports = this;
+    setup.tally = &tally;
+    return KVVictoryOutcome(setup);
 }
 
 // ---- The sub-screens' interface
@@ -276,7 +263,7 @@ void KVCombatResolutionVictory::loseEnemyReputation(int amount) {
         return;
     }
     rank->applyReputationLoss(amount);
-    reputationBalance -= amount;
+    tally.reputationBalance -= amount;
     getGameDb()->updateCharacterRank(rank);
     addReport("Reputation Lost",
               rowFormat("We lost %d Reputation with %s.", amount, factionShortName(rank->getFactionId())),
@@ -320,7 +307,7 @@ void KVCombatResolutionVictory::buildTabPane(int mode) {
         showDamageReport(true);
         break;
     case 3:
-        showCrewReport(crewXpTotal, true);
+        showCrewReport(tally.crewXpTotal, true);
         break;
     case 4:
         showCombatLog();
@@ -361,10 +348,10 @@ void KVCombatResolutionVictory::setLootReputationCharged(bool charged) {
 
 void KVCombatResolutionVictory::storeOrderState() {
     KVEGameCombatPendingModel* pending = getPending();
-    pending->setResAltTypeId2((shipDealtWith ? kVictoryShipDealtWith : kKVOutcomeApplied) +
+    pending->setResAltTypeId2((tally.shipDealtWith ? kVictoryShipDealtWith : kKVOutcomeApplied) +
                               (isLootReputationCharged() ? kVictoryLootCharged : 0));
     getGameDb()->updateGameCombatPending(pending);
     // An order's experience joins the total a continued screen tells.
-    keepResultTotal(crewXpTotal);
+    keepResultTotal(tally.crewXpTotal);
     getGameMap()->commitGame();
 }
