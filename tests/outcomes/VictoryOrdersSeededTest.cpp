@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "SeededVictoryOpening.h"
 #include "SeededVictoryOrders.h"
 #include "ShipOutcomeStage.h"
 #include "models/GameRandom.h"
@@ -74,6 +75,37 @@ TEST_F(VictoryOrdersSeededTest, TheOrdersLeaveTheTablesFigures) {
         if (HasFailure()) {
             ADD_FAILURE() << "figures: "
                           << seededFigures(moneyGained, repGained, weightedGained, xpGained, nextDraw, rows);
+        }
+        ASSERT_TRUE(choose(victory(), "Leave"));
+        settle("the victory to be left");
+        backToMap();
+    }
+}
+
+TEST_F(VictoryOrdersSeededTest, TheOpeningLeavesTheTablesFigures) {
+    for (const SeededVictoryOpening& c : seededVictoryOpenings()) {
+        SCOPED_TRACE(c.name);
+        const int repBefore = reputation();
+        const int weightedBefore = weightedReputation();
+        enemyShipId = addEnemyShip(c.faction, true);
+        const int pendingId = addPending(1, kWonState, enemyShipId, c.aiType, -3);
+        changeSave(
+            rowFormat("UPDATE GameCombatPending SET resTypeId = 2, resAltTypeId = 1 WHERE _id = %d;", pendingId));
+        setRandomSeed(kSeededOpeningSeed);
+        pushRouter();
+        ASSERT_NE(victory(), nullptr);
+        const int nextDraw = randomBelow(1000000);
+        const int repGained = reputation() - repBefore;
+        const int weightedGained = weightedReputation() - weightedBefore;
+        const int xp = victory()->getCrewXpTotal();
+        const std::string rows = rowsFrom(0);
+        EXPECT_EQ(repGained, c.reputation);
+        EXPECT_EQ(weightedGained, c.weightedReputation);
+        EXPECT_EQ(xp, c.crewXp);
+        EXPECT_EQ(nextDraw, c.nextDraw);
+        EXPECT_EQ(rows, c.rows);
+        if (HasFailure()) {
+            ADD_FAILURE() << "figures: " << seededFigures(0, repGained, weightedGained, xp, nextDraw, rows);
         }
         ASSERT_TRUE(choose(victory(), "Leave"));
         settle("the victory to be left");
