@@ -11,7 +11,6 @@
 #include "game/map/KVMapShipSprite.h"
 #include "game/map/KVRegionMap.h"
 #include "game/story/KVBlockRules.h"
-#include "models/GameRandom.h"
 #include "models/KVEBlock2Model.h"
 #include "models/KVECharacterRankModel.h"
 #include "models/KVEGameCombatPendingModel.h"
@@ -35,36 +34,6 @@ constexpr int kBlockScore = 121;
 constexpr int kVictoryShipDealtWith = kKVOutcomeApplied + 1;
 // Added to either mark once the piracy loss of looting has been charged.
 constexpr int kVictoryLootCharged = 10;
-
-// The reputation a victory costs with the beaten captain's faction, by his
-// kind: against the quadrant's dominant faction and against another.
-struct TargetLoss {
-    int dominantDraw;  // H of this
-    bool dominantHalf;
-    const char* dominantReason;
-    int otherDraw;
-    bool otherHalf;  // H, else R
-    const char* otherReason;
-};
-
-const TargetLoss kTargetLosses[] = {
-    {10, true, "For interfering with a lawful hunter of the quadrant's dominant faction", 6, true,
-     "For interfering with a lawful hunter of the faction"},
-    {6, true, "For damaging the illicit traders supporting the quadrant's dominant faction", 3, false,
-     "For damaging the illicit traders supporting the faction"},
-    {6, true, "For hampering a pirate who raided the enemies of the quadrant's dominant faction", 3, false,
-     "For hampering a pirate who raided the enemies of the faction"},
-    {12, true, "For attacking the military of the quadrant's dominant faction", 6, true,
-     "For attacking the military of the faction"},
-    {12, true, "For attacking the trading lanes of the quadrant's dominant faction", 6, true,
-     "For attacking the trading lanes of the faction"},
-    {8, true, "For assailing an explorer traveling under the banner of the quadrant's dominant faction", 4, true,
-     "For assailing an explorer traveling under the banner of the faction"},
-    {8, true, "For interfering with a spy of the banner of the quadrant's dominant faction", 4, true,
-     "For interfering with a spy of the banner of the faction"},
-    {10, true, "For refusing to yield to an overbearing zealot of the quadrant's dominant faction", 6, true,
-     "For refusing to yield to an overbearing zealot of the faction"},
-};
 
 bool countsReputation(int faction) {
     return faction != 0 && !isXenoFaction(faction);
@@ -110,10 +79,7 @@ bool KVCombatResolutionVictory::initWithCombat(KVCombatDelegate* delegate, KVReg
     if (applied) {
         tally.crewXpTotal = recallResultRows(reportRows);
     } else {
-        const int eachFirst = halfPlusRandomHalf(24);
-        tally.crewXpTotal += map->giveXpToRandomCrew(eachFirst, 5);
-        const int eachSecond = halfPlusRandomHalf(12);
-        tally.crewXpTotal += map->giveXpToRandomCrew(eachSecond, 6);
+        outcome().giveVictoryExperience();
     }
     loadEnemyShip();
     // A prize claimed before the game was left is ours: the fight's end
@@ -191,29 +157,8 @@ void KVCombatResolutionVictory::applyWinBlock() {
 }
 
 void KVCombatResolutionVictory::applyTargetReputation() {
-    const int type = getPending()->getAiType();
-    if (type < 1 || type > 8) {
-        return;
-    }
-    const TargetLoss& loss = kTargetLosses[type - 1];
     KVEMapQuadrantModel* quadrant = getGameMap()->getCurrentQuadrant();
-    const bool dominant = quadrant != nullptr && quadrant->getFactionId() == enemyFactionId();
-    if (dominant) {
-        const int amount = halfPlusRandomHalf(loss.dominantDraw);
-        reportReputationLoss(getEnemyRank(), amount, loss.dominantReason);
-        return;
-    }
-    const int amount = loss.otherHalf ? halfPlusRandomHalf(loss.otherDraw) : randomFrom1(loss.otherDraw);
-    reportReputationLoss(getEnemyRank(), amount, loss.otherReason);
-    if (type == 2) {
-        const int gain = randomFrom1(3);
-        reportReputationGain(getQuadrantRank(), gain,
-                             "For persecuting a foreign Smuggler who was running illegal cargo");
-    } else if (type == 3) {
-        const int gain = randomFrom1(4);
-        reportReputationGain(getQuadrantRank(), gain,
-                             "For defeating a foreign Pirate who was raiding local shipping lanes");
-    }
+    outcome().chargeCaptainsKind(quadrant != nullptr ? quadrant->getFactionId() : -1);
 }
 
 // ---- Reputation

@@ -9,9 +9,11 @@
 #include "engine/CCArray.h"
 #include "game/outcomes/KVOutcomeGame.h"
 #include "game/outcomes/KVOutcomeReports.h"
+#include "models/GameRandom.h"
 #include "models/KVECharacterRankModel.h"
 #include "models/KVEGameCharacterModel.h"
 #include "models/KVEGameCharacterTraitModel.h"
+#include "models/KVEGameCombatPendingModel.h"
 #include "models/KVEGameShipModel.h"
 #include "models/KVEShipDeckCompartmentModel.h"
 #include "models/RowText.h"
@@ -28,11 +30,77 @@ const char* oneOrMany(int count, const char* one, const char* many) {
     return count == 1 ? one : many;
 }
 
+// The reputation a victory costs with the beaten captain's faction, by his
+// kind: against the quadrant's dominant faction and against another.
+struct TargetLoss {
+    int dominantDraw;  // H of this
+    bool dominantHalf;
+    const char* dominantReason;
+    int otherDraw;
+    bool otherHalf;  // H, else R
+    const char* otherReason;
+};
+
+const TargetLoss kTargetLosses[] = {
+    {10, true, "For interfering with a lawful hunter of the quadrant's dominant faction", 6, true,
+     "For interfering with a lawful hunter of the faction"},
+    {6, true, "For damaging the illicit traders supporting the quadrant's dominant faction", 3, false,
+     "For damaging the illicit traders supporting the faction"},
+    {6, true, "For hampering a pirate who raided the enemies of the quadrant's dominant faction", 3, false,
+     "For hampering a pirate who raided the enemies of the faction"},
+    {12, true, "For attacking the military of the quadrant's dominant faction", 6, true,
+     "For attacking the military of the faction"},
+    {12, true, "For attacking the trading lanes of the quadrant's dominant faction", 6, true,
+     "For attacking the trading lanes of the faction"},
+    {8, true, "For assailing an explorer traveling under the banner of the quadrant's dominant faction", 4, true,
+     "For assailing an explorer traveling under the banner of the faction"},
+    {8, true, "For interfering with a spy of the banner of the quadrant's dominant faction", 4, true,
+     "For interfering with a spy of the banner of the faction"},
+    {10, true, "For refusing to yield to an overbearing zealot of the quadrant's dominant faction", 6, true,
+     "For refusing to yield to an overbearing zealot of the faction"},
+};
+
 bool keepsReputation(int faction) {
     return faction != 0 && !isXenoFaction(faction);
 }
 
 }  // namespace
+
+// ---- The victory's opening
+
+void KVVictoryOutcome::giveVictoryExperience() {
+    KVVictoryTally& tally = *setup.tally;
+    const int eachFirst = halfPlusRandomHalf(24);
+    tally.crewXpTotal += setup.game->giveXpToRandomCrew(eachFirst, 5);
+    const int eachSecond = halfPlusRandomHalf(12);
+    tally.crewXpTotal += setup.game->giveXpToRandomCrew(eachSecond, 6);
+}
+
+void KVVictoryOutcome::chargeCaptainsKind(int quadrantFactionId) {
+    const int type = setup.pending->getAiType();
+    if (type < 1 || type > 8) {
+        return;
+    }
+    const TargetLoss& loss = kTargetLosses[type - 1];
+    if (quadrantFactionId == enemyFactionId()) {
+        const int amount = halfPlusRandomHalf(loss.dominantDraw);
+        reportReputationLoss(setup.enemyRank, amount, loss.dominantReason);
+        return;
+    }
+    const int amount = loss.otherHalf ? halfPlusRandomHalf(loss.otherDraw) : randomFrom1(loss.otherDraw);
+    reportReputationLoss(setup.enemyRank, amount, loss.otherReason);
+    if (type == 2) {
+        const int gain = randomFrom1(3);
+        reportReputationGain(setup.quadrantRank, gain,
+                             "For persecuting a foreign Smuggler who was running illegal cargo");
+    } else if (type == 3) {
+        const int gain = randomFrom1(4);
+        reportReputationGain(setup.quadrantRank, gain,
+                             "For defeating a foreign Pirate who was raiding local shipping lanes");
+    }
+}
+
+// ---- Shared by the orders
 
 int KVVictoryOutcome::enemyFactionId() const {
     return setup.enemyShip != nullptr ? setup.enemyShip->getFactionId() : 0;

@@ -1,5 +1,6 @@
-// The rules of the victor's orders over the beaten ship, apart from the
-// victory screen: taking her fuel, ransoming her, destroying her (with the reputation it costs and earns,
+// The rules of a won ship fight, apart from the victory screen: the crew's
+// experience and the reputation the beaten captain's kind costs as the
+// screen opens, and the victor's orders over the beaten ship: taking her fuel, ransoming her, destroying her (with the reputation it costs and earns,
 // the crew's conscience and the Roviru brood pushed back) and salvaging
 // the wreck (the Vulture and Junker traits, the xeno hunter's talents, the
 // salvage bay). Each order makes its own draws from the game's generator
@@ -64,6 +65,15 @@ struct KVVictoryOutcomeSetup {
 class KVVictoryOutcome {
 public:
     explicit KVVictoryOutcome(const KVVictoryOutcomeSetup& setup) : setup(setup) {}
+
+    // ---- As the victory opens
+    // The crew's experience of the won fight.
+    void giveVictoryExperience();
+    // What beating the captain's kind costs with his faction (more when it
+    // rules the quadrant) and, for a smuggler or a pirate of another
+    // faction, earns with the quadrant's. The quadrant's faction is -1
+    // without a quadrant.
+    void chargeCaptainsKind(int quadrantFactionId);
 
     // ---- The orders
     // Tops our tanks off from the beaten ship's.

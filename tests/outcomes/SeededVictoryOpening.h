@@ -11,6 +11,10 @@
 #include <vector>
 
 constexpr int kSeededOpeningSeed = 2718;
+// The combat router tosses a coin for the map's music before it serves the
+// result: the rules alone toss it too, to stand where the screen's opening
+// starts.
+constexpr int kRouterCoinsBeforeTheResult = 1;
 
 struct SeededVictoryOpening {
     const char* name;

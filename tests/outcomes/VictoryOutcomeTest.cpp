@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "SeededVictoryOpening.h"
 #include "SeededVictoryOrders.h"
 #include "db/KWGGameDb.h"
 #include "game/outcomes/KVOutcomeReports.h"
@@ -16,6 +17,7 @@
 #include "models/KVEGameShipModel.h"
 #include "models/KVEMapQuadrantModel.h"
 #include "models/RowText.h"
+#include "rules/GameValues.h"
 #include "tests/combat/CombatStage.h"
 #include "tests/combat/FightRows.h"
 #include "tests/support/map/LaunchedGameFixture.h"
@@ -42,13 +44,13 @@ protected:
 
     // A won fight against a new ship of the case's faction, as the router
     // serves it to the victory screen.
-    KVVictoryOutcomeSetup wonFight(const SeededVictoryOrders& c) {
+    KVVictoryOutcomeSetup wonFight(int faction, int aiType, bool lowTanks) {
         const SaveChange change = [this](const std::string& sql) { changeSave(sql); };
-        const int enemyShipId = addEnemyTwin(map.get(), change, c.faction, true);
-        if (c.lowTanks) {
+        const int enemyShipId = addEnemyTwin(map.get(), change, faction, true);
+        if (lowTanks) {
             lowerTanks(map.get(), change, enemyShipId);
         }
-        const int pendingId = addFightPending(map.get(), 1, 2, enemyShipId, c.aiType, -3);
+        const int pendingId = addFightPending(map.get(), 1, 2, enemyShipId, aiType, -3);
         changeSave(
             rowFormat("UPDATE GameCombatPending SET resTypeId = 2, resAltTypeId = 1 WHERE _id = %d;", pendingId));
         KWGGameDb* gameDb = map->getGameDb();
@@ -58,12 +60,15 @@ protected:
         setup.pending = gameDb->readGameCombatPending(pendingId);
         setup.enemyShip = gameDb->readGameShip(enemyShipId);
         setup.enemyRank = map->getCharacterRank(setup.enemyShip->getFactionId());
-        KVEMapQuadrantModel* quadrant = map->getCurrentQuadrant();
-        setup.quadrantRank = map->getCharacterRank(quadrant != nullptr ? quadrant->getFactionId() : 0);
+        setup.quadrantRank = map->getCharacterRank(quadrantFaction());
         setup.game = game.get();
         setup.reports = &reports;
         setup.tally = &tally;
         return setup;
+    }
+    int quadrantFaction() {
+        KVEMapQuadrantModel* quadrant = map->getCurrentQuadrant();
+        return quadrant != nullptr ? quadrant->getFactionId() : 0;
     }
     int money() { return committed("SELECT money FROM GameData;"); }
     int reputation() { return committed("SELECT SUM(rep) FROM CharacterRank;"); }
@@ -83,7 +88,7 @@ TEST_F(VictoryOutcomeTest, TheSeededOrdersGiveTheScreensFigures) {
         if (*c.saveChange != '\0') {
             changeSave(c.saveChange);
         }
-        KVVictoryOutcome outcome(wonFight(c));
+        KVVictoryOutcome outcome(wonFight(c.faction, c.aiType, c.lowTanks));
         reports.rows.clear();
         tally = KVVictoryTally();
         tally.crewXpTotal = c.openingXp;
@@ -118,5 +123,32 @@ TEST_F(VictoryOutcomeTest, TheSeededOrdersGiveTheScreensFigures) {
                           << seededFigures(moneyGained, repGained, weightedGained, tally.crewXpTotal - c.openingXp,
                                            nextDraw, reports.rows);
         }
+    }
+}
+
+TEST_F(VictoryOutcomeTest, TheSeededOpeningGivesTheScreensFigures) {
+    for (const SeededVictoryOpening& c : seededVictoryOpenings()) {
+        SCOPED_TRACE(c.name);
+        const int repBefore = reputation();
+        const int weightedBefore = weightedReputation();
+        KVVictoryOutcome outcome(wonFight(c.faction, c.aiType, false));
+        reports.rows.clear();
+        tally = KVVictoryTally();
+        setRandomSeed(kSeededOpeningSeed);
+        for (int i = 0; i < kRouterCoinsBeforeTheResult; ++i) {
+            randomCoin();
+        }
+        outcome.giveVictoryExperience();
+        if (!isXenoFaction(c.faction)) {
+            outcome.chargeCaptainsKind(quadrantFaction());
+        }
+        const int nextDraw = randomBelow(1000000);
+        const int repGained = reputation() - repBefore;
+        const int weightedGained = weightedReputation() - weightedBefore;
+        EXPECT_EQ(repGained, c.reputation);
+        EXPECT_EQ(weightedGained, c.weightedReputation);
+        EXPECT_EQ(tally.crewXpTotal, c.crewXp);
+        EXPECT_EQ(nextDraw, c.nextDraw) << "the opening drew a different count of numbers";
+        EXPECT_EQ(reports.rows, c.rows);
     }
 }
