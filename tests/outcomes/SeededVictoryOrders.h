@@ -164,6 +164,14 @@ inline const std::vector<SeededVictoryOrders>& seededVictoryOrders() {
     return table;
 }
 
+// The reputation over every faction, and weighted by faction, in the save.
+inline int reputationOverAll(const SaveQuery& committed) {
+    return committed("SELECT SUM(rep) FROM CharacterRank;");
+}
+inline int reputationByFaction(const SaveQuery& committed) {
+    return committed("SELECT SUM(rep * factionId) FROM CharacterRank;");
+}
+
 // Our tanks 10 short of full, the beaten ship's holding kSeededEnemyFuel.
 inline void lowerTanks(KVRegionMap* map, const SaveChange& changeSave, int enemyShip) {
     KVEGameShipModel* ours = map->getShipSprite()->getShip();

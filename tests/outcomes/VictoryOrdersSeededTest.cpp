@@ -21,8 +21,12 @@ protected:
 
     KVCombatResolutionVictory* victory() { return shown<KVCombatResolutionVictory>(); }
     int money() { return committed("SELECT money FROM GameData;"); }
-    int reputation() { return committed("SELECT SUM(rep) FROM CharacterRank;"); }
-    int weightedReputation() { return committed("SELECT SUM(rep * factionId) FROM CharacterRank;"); }
+    int reputation() {
+        return reputationOverAll([this](const std::string& sql) { return committed(sql); });
+    }
+    int weightedReputation() {
+        return reputationByFaction([this](const std::string& sql) { return committed(sql); });
+    }
     std::string rowsFrom(unsigned int first) {
         std::string texts;
         engine::CCArray* rows = victory()->getReportRows();

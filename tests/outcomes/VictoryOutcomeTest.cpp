@@ -71,8 +71,12 @@ protected:
         return quadrant != nullptr ? quadrant->getFactionId() : 0;
     }
     int money() { return committed("SELECT money FROM GameData;"); }
-    int reputation() { return committed("SELECT SUM(rep) FROM CharacterRank;"); }
-    int weightedReputation() { return committed("SELECT SUM(rep * factionId) FROM CharacterRank;"); }
+    int reputation() {
+        return reputationOverAll([this](const std::string& sql) { return committed(sql); });
+    }
+    int weightedReputation() {
+        return reputationByFaction([this](const std::string& sql) { return committed(sql); });
+    }
 
     std::unique_ptr<KVRegionMapOutcomeGame> game;
     RecordedReports reports;
