@@ -34,7 +34,6 @@ constexpr int kSurrenderDialogId = 1;
 constexpr int kBanditTraitAction = 85;
 constexpr int kBanditTrait = 77;
 constexpr int kUncompromisingCaptainTrait = 172;
-constexpr int kHyperwarpComponent = 9;
 constexpr int kSpyCaptain = 7;
 constexpr int kCovertTalentAction = 118;
 constexpr int kFirstManufactured = 18;
@@ -114,11 +113,7 @@ void KVCombatShipPreamble::leaveEncounter(int order) {
 
 void KVCombatShipPreamble::payBribe() {
     setInputEnabled(false);
-    pending()->changeHostility(1);
-    KVXGameDataModel* game = getGameData();
-    game->setMoney(std::max(0, game->getMoney() - bribeAmount));
-    getGameDb()->updateGameCombatPending(pending());
-    getGameDb()->updateGameDataPosition(game);
+    KVPreambleOrders::payBribe(getGameDb(), pending(), getGameData(), bribeAmount);
     regionMap->commitGame();
     addResultRow(
         KVPreambleResultDealtWith, "Bribed Ship",
@@ -157,11 +152,7 @@ void KVCombatShipPreamble::demandTribute() {
     if (captain != nullptr && captain->hasTrait(kUncompromisingCaptainTrait)) {
         note += rowFormat("%s's Uncompromising Trait has doubled the price.", captain->getDisplayName().c_str());
     }
-    pending()->changeHostility(-1);
-    KVXGameDataModel* game = getGameData();
-    game->setMoney(std::max(0, game->getMoney() + amount));
-    getGameDb()->updateGameCombatPending(pending());
-    getGameDb()->updateGameDataPosition(game);
+    KVPreambleOrders::takeTribute(getGameDb(), pending(), getGameData(), amount);
     regionMap->commitGame();
     addResultRow(KVPreambleResultTributePaid, "Tribute Paid",
                  rowFormat("We've forced the Captain to pay %s for 'our protection' as they travel through this "
@@ -206,29 +197,13 @@ void KVCombatShipPreamble::useTalent(int /*row*/, KVETalentModel* talent) {
 }
 
 void KVCombatShipPreamble::hyperwarpIntoCombat(KVETalentModel* talent) {
-    KWGGameDb* gameDb = getGameDb();
-    const int damage = randomFrom1(10);
-    engine::CCArray* compartments = ourShip()->getCompartments();
-    for (unsigned int i = 0; compartments != nullptr && i < compartments->count(); ++i) {
-        auto* compartment = static_cast<KVEShipDeckCompartmentModel*>(compartments->objectAtIndex(i));
-        if (compartment->getComponentType() == kHyperwarpComponent) {
-            compartment->addDamage(damage + 5);
-            gameDb->updateShipDeckCompartmentDamage(compartment->getId(), compartment->getComponentDamage());
-            break;
-        }
-    }
-    KVEGameShipModel* ship = ourShip()->getShip();
-    const int cost =
-        std::min(static_cast<int>(ourShip()->getComponentSummary()->getJumpCost() * 0.25), ship->getFuel());
-    ship->setFuel(std::max(0, ship->getFuel() - cost));
-    gameDb->updateGameShipCombat(ship);
-    pending()->setHostilityIndex(currentDisposition());
     KVEShipEngineModel* theirEngine = getEnemyShip()->getEngine();
     KVEShipEngineModel* ourEngine = ourShip()->getEngine();
-    int range = 4;
-    if (theirEngine != nullptr && ourEngine != nullptr && theirEngine->getShipAgile() < ourEngine->getShipAgile()) {
-        range = randomFrom1(10) > 6 ? 4 : 3;
-    }
+    const bool outpaced =
+        theirEngine != nullptr && ourEngine != nullptr && theirEngine->getShipAgile() < ourEngine->getShipAgile();
+    const int range = KVPreambleOrders::hyperwarpIn(getGameDb(), ourShip()->getCompartments(), ourShip()->getShip(),
+                                                    ourShip()->getComponentSummary()->getJumpCost(), outpaced);
+    pending()->setHostilityIndex(currentDisposition());
     pending()->setCombatRange(range);
     pending()->setCombatState(KVCombatStateFighting);
     storeAndLeave();
@@ -265,14 +240,14 @@ void KVCombatShipPreamble::slipAway(KVETalentModel* talent) {
         row->setResAltTypeId(talent->getTalentType());
         if (skill == "SKILLS_NAVIGATION") {
             row->changeHostility(-2);
-            getGameDb()->updateTalentUsedTurn(getGameData()->getTurn(), talent->getGameTalentId());
+            KVPreambleOrders::startCooldown(getGameDb(), getGameData(), talent);
         }
     } else {
         const KVPreambleDeparture departure = KVPreambleOrders::slippingAway(row->getHostilityIndex());
         row->setResTypeId(departure.resTypeId);
         row->setResAltTypeId(departure.resAltTypeId);
         row->changeHostility(-1);
-        getGameDb()->updateTalentUsedTurn(getGameData()->getTurn(), talent->getGameTalentId());
+        KVPreambleOrders::startCooldown(getGameDb(), getGameData(), talent);
     }
     storeAndLeave();
 }
@@ -280,8 +255,7 @@ void KVCombatShipPreamble::slipAway(KVETalentModel* talent) {
 void KVCombatShipPreamble::lowerBaseHostility(KVETalentModel* talent) {
     const bool covert = talent->getActionType() == kCovertTalentAction;
     const int delta = pending()->getAiType() == kSpyCaptain && !covert ? 1 : 2;
-    pending()->changeHostility(delta);
-    getGameDb()->updateGameCombatPending(pending());
+    KVPreambleOrders::lowerHostility(getGameDb(), pending(), delta);
     KVEGameCharacterModel* member = ourShip()->findCrewMember(talent->getGameCharacterId());
     const std::string name = member != nullptr ? member->getDisplayName() : "Our officer";
     const std::string text =
@@ -300,39 +274,13 @@ void KVCombatShipPreamble::lowerBaseHostility(KVETalentModel* talent) {
 // The merchant dumps what our hold can take; only what we take leaves the
 // merchant's hold.
 void KVCombatShipPreamble::extortCargo(KVETalentModel* talent) {
-    KWGGameDb* gameDb = getGameDb();
-    const int enemyId = getEnemyShip()->getShip()->getId();
-    const int ourId = ourShip()->getShip()->getId();
-    engine::CCArray* theirs = gameDb->readShipCargos(enemyId);
-    const int stored = pending()->getHostilityIndex();
-    if (stored >= 0) {
-        pending()->changeHostility(stored >= 1 ? -stored : -1);
-        gameDb->updateGameCombatPending(pending());
-    }
-    const int room = ourShip()->getComponentSummary()->getHoldsCargo() - gameDb->sumShipCargo(ourId);
-    int free = room;
-    int taken = 0;
-    std::string list;
-    for (unsigned int i = 0; i < theirs->count() && free > 0; ++i) {
-        auto* row = static_cast<KVEShipCargoModel*>(theirs->objectAtIndex(i));
-        const int moved = std::min(free, row->getCargoCount());
-        KVEShipCargoModel* given = KVEShipCargoModel::create();
-        given->setGameShipId(enemyId);
-        given->setCargoTypeId(row->getCargoTypeId());
-        given->setCargoFactionId(row->getCargoFactionId());
-        given->setCargoCount(moved);
-        given->setCargoCost(row->getCargoCost());
-        gameDb->sellShipCargo(given);
-        given->setGameShipId(ourId);
-        gameDb->addShipCargo(given);
-        ourShip()->addCargoUnits(moved);
-        taken += moved;
-        free -= moved;
-        list += rowFormat("%d units of %s, ", moved, resourceName(row->getCargoTypeId()));
-    }
-    if (list.size() > 1) {
-        list.resize(list.size() - 2);
-    }
+    const KVPreambleExtortion extortion =
+        KVPreambleOrders::extortCargo(getGameDb(), pending(), getEnemyShip()->getShip()->getId(),
+                                      ourShip()->getShip()->getId(), ourShip()->getComponentSummary()->getHoldsCargo());
+    ourShip()->addCargoUnits(extortion.taken);
+    const int room = extortion.room;
+    const int taken = extortion.taken;
+    const std::string& list = extortion.list;
     if (taken == 0) {
         addResultRow(KVPreambleResultDealtWith, room <= 0 ? "Extortion Preempt" : "Extorting a Rock",
                      room <= 0 ? "We have no space in our cargo hold for any cargo they would dump. Our Terrifying "
@@ -353,9 +301,7 @@ void KVCombatShipPreamble::extortCargo(KVETalentModel* talent) {
             "should keep our word. These indies have no one to report us to or protect them from piracy.",
             taken, list.c_str());
     } else {
-        KVECharacterRankModel* rank = regionMap->getCharacterRank(faction);
-        rank->applyReputationLoss(loss);
-        gameDb->updateCharacterRank(rank);
+        KVPreambleOrders::chargePiracy(getGameDb(), regionMap->getCharacterRank(faction), loss);
         text = rowFormat(
             "The Merchant dumped %d units of cargo that we have snatched up (%s). Now we can decide if we "
             "should keep our word. Our piracy is sure to be reported and we've lost %d Rep with %s.",
@@ -366,16 +312,15 @@ void KVCombatShipPreamble::extortCargo(KVETalentModel* talent) {
 }
 
 void KVCombatShipPreamble::dumpCargo(KVETalentModel* talent) {
-    KWGGameDb* gameDb = getGameDb();
-    engine::CCArray* ours = gameDb->readShipCargos(ourShip()->getShip()->getId());
-    if (ourShip()->getCargoTotal() < 1 || ours->count() == 0) {
+    engine::CCArray* ours = getGameDb()->readShipCargos(ourShip()->getShip()->getId());
+    KVEShipCargoModel* dumped =
+        ourShip()->getCargoTotal() < 1 ? nullptr : KVPreambleOrders::dumpRandomCargo(getGameDb(), ours);
+    if (dumped == nullptr) {
         showToast("No cargo to dump.");
         finishTalent(talent, false);
         return;
     }
-    auto* dumped = static_cast<KVEShipCargoModel*>(ours->randomObject());
     ourShip()->setCargoTotal(ourShip()->getCargoTotal() - dumped->getCargoCount());
-    gameDb->deleteShipCargo(dumped->getId());
     KVEGameCombatPendingModel* row = pending();
     row->setCombatState(KVCombatStateDraw);
     const KVPreambleDeparture departure = KVPreambleOrders::slippingAway(row->getHostilityIndex());
@@ -406,7 +351,7 @@ void KVCombatShipPreamble::raiseMorale(KVETalentModel* talent) {
 
 void KVCombatShipPreamble::finishTalent(KVETalentModel* talent, bool startCooldown) {
     if (startCooldown) {
-        getGameDb()->updateTalentUsedTurn(getGameData()->getTurn(), talent->getGameTalentId());
+        KVPreambleOrders::startCooldown(getGameDb(), getGameData(), talent);
     }
     regionMap->commitGame();
     buildCommands();
@@ -414,7 +359,7 @@ void KVCombatShipPreamble::finishTalent(KVETalentModel* talent, bool startCooldo
 }
 
 void KVCombatShipPreamble::storePending() {
-    getGameDb()->updateGameCombatPending(pending());
+    KVPreambleOrders::storeRow(getGameDb(), pending());
     regionMap->commitGame();
 }
 

@@ -2,8 +2,17 @@
 
 #include <algorithm>
 
+#include "db/KWGGameDb.h"
 #include "engine/CCArray.h"
+#include "models/GameRandom.h"
+#include "models/KVECharacterRankModel.h"
+#include "models/KVEGameCombatPendingModel.h"
+#include "models/KVEGameShipModel.h"
+#include "models/KVEShipCargoModel.h"
+#include "models/KVEShipDeckCompartmentModel.h"
+#include "models/KVETalentModel.h"
 #include "models/KVGameTypes.h"
+#include "models/KVXGameDataModel.h"
 #include "models/RowText.h"
 #include "rules/GameFormat.h"
 #include "rules/GameLabels.h"
@@ -16,6 +25,7 @@ namespace {
 constexpr int kOrderRowKind = 1;
 constexpr int kCoalitionFaction = 12;
 constexpr int kFemaleFaceFrom = 100;
+constexpr int kHyperwarpComponentType = 9;
 
 const char* const kHolding = "and holding!";
 const char* const kClosing = "and closing fast!";
@@ -449,4 +459,102 @@ KVEGenericTableItem* KVPreambleOrders::makeRow(int kind, int order, const std::s
     row->setImageName(icon);
     row->setDisabled(enabled ? 0 : 1);
     return row;
+}
+
+// ---- What the orders write to the save
+
+void KVPreambleOrders::storeRow(KWGGameDb* gameDb, KVEGameCombatPendingModel* row) {
+    gameDb->updateGameCombatPending(row);
+}
+
+void KVPreambleOrders::payBribe(KWGGameDb* gameDb, KVEGameCombatPendingModel* row, KVXGameDataModel* game, int bribe) {
+    row->changeHostility(1);
+    game->setMoney(std::max(0, game->getMoney() - bribe));
+    gameDb->updateGameCombatPending(row);
+    gameDb->updateGameDataPosition(game);
+}
+
+void KVPreambleOrders::takeTribute(KWGGameDb* gameDb, KVEGameCombatPendingModel* row, KVXGameDataModel* game,
+                                   int amount) {
+    row->changeHostility(-1);
+    game->setMoney(std::max(0, game->getMoney() + amount));
+    gameDb->updateGameCombatPending(row);
+    gameDb->updateGameDataPosition(game);
+}
+
+void KVPreambleOrders::startCooldown(KWGGameDb* gameDb, KVXGameDataModel* game, KVETalentModel* talent) {
+    gameDb->updateTalentUsedTurn(game->getTurn(), talent->getGameTalentId());
+}
+
+int KVPreambleOrders::hyperwarpIn(KWGGameDb* gameDb, engine::CCArray* compartments, KVEGameShipModel* ship,
+                                  int jumpCost, bool outpaced) {
+    const int damage = randomFrom1(10);
+    for (unsigned int i = 0; compartments != nullptr && i < compartments->count(); ++i) {
+        auto* compartment = static_cast<KVEShipDeckCompartmentModel*>(compartments->objectAtIndex(i));
+        if (compartment->getComponentType() == kHyperwarpComponentType) {
+            compartment->addDamage(damage + 5);
+            gameDb->updateShipDeckCompartmentDamage(compartment->getId(), compartment->getComponentDamage());
+            break;
+        }
+    }
+    const int cost = std::min(static_cast<int>(jumpCost * 0.25), ship->getFuel());
+    ship->setFuel(std::max(0, ship->getFuel() - cost));
+    gameDb->updateGameShipCombat(ship);
+    if (!outpaced) {
+        return 4;
+    }
+    const int drawn = randomFrom1(10);
+    return drawn > 6 ? 4 : 3;
+}
+
+void KVPreambleOrders::lowerHostility(KWGGameDb* gameDb, KVEGameCombatPendingModel* row, int delta) {
+    row->changeHostility(delta);
+    gameDb->updateGameCombatPending(row);
+}
+
+KVPreambleExtortion KVPreambleOrders::extortCargo(KWGGameDb* gameDb, KVEGameCombatPendingModel* row, int enemyShipId,
+                                                  int ourShipId, int holdSize) {
+    engine::CCArray* theirs = gameDb->readShipCargos(enemyShipId);
+    const int stored = row->getHostilityIndex();
+    if (stored >= 0) {
+        row->changeHostility(stored >= 1 ? -stored : -1);
+        gameDb->updateGameCombatPending(row);
+    }
+    KVPreambleExtortion extortion;
+    extortion.room = holdSize - gameDb->sumShipCargo(ourShipId);
+    int free = extortion.room;
+    for (unsigned int i = 0; i < theirs->count() && free > 0; ++i) {
+        auto* cargo = static_cast<KVEShipCargoModel*>(theirs->objectAtIndex(i));
+        const int moved = std::min(free, cargo->getCargoCount());
+        KVEShipCargoModel* given = KVEShipCargoModel::create();
+        given->setGameShipId(enemyShipId);
+        given->setCargoTypeId(cargo->getCargoTypeId());
+        given->setCargoFactionId(cargo->getCargoFactionId());
+        given->setCargoCount(moved);
+        given->setCargoCost(cargo->getCargoCost());
+        gameDb->sellShipCargo(given);
+        given->setGameShipId(ourShipId);
+        gameDb->addShipCargo(given);
+        extortion.taken += moved;
+        free -= moved;
+        extortion.list += rowFormat("%d units of %s, ", moved, resourceName(cargo->getCargoTypeId()));
+    }
+    if (extortion.list.size() > 1) {
+        extortion.list.resize(extortion.list.size() - 2);
+    }
+    return extortion;
+}
+
+void KVPreambleOrders::chargePiracy(KWGGameDb* gameDb, KVECharacterRankModel* rank, int loss) {
+    rank->applyReputationLoss(loss);
+    gameDb->updateCharacterRank(rank);
+}
+
+KVEShipCargoModel* KVPreambleOrders::dumpRandomCargo(KWGGameDb* gameDb, engine::CCArray* ourCargo) {
+    if (ourCargo == nullptr || ourCargo->count() == 0) {
+        return nullptr;
+    }
+    auto* dumped = static_cast<KVEShipCargoModel*>(ourCargo->randomObject());
+    gameDb->deleteShipCargo(dumped->getId());
+    return dumped;
 }

@@ -2,8 +2,10 @@
 // a bribe costs and a tribute brings, how the encountered captain stands
 // (holding or closing, open to a bribe or a surrender), which order rows are
 // offered and with which texts, the terms of a surrender and the codes a
-// departure writes. The preamble screen gathers the situation from the save
-// and the sprites; these functions only decide.
+// departure writes, and what the orders write to the save (the row, our
+// credits, a jump's damage and fuel, an extortion's cargo, a dump, the
+// talents' turns) with their draws. The preamble screen gathers the
+// situation from the save and the sprites and commits what these write.
 #pragma once
 
 #include <string>
@@ -13,7 +15,14 @@ namespace engine {
 class CCArray;
 }  // namespace engine
 
+class KVECharacterRankModel;
+class KVEGameCombatPendingModel;
+class KVEGameShipModel;
 class KVEGenericTableItem;
+class KVEShipCargoModel;
+class KVETalentModel;
+class KVXGameDataModel;
+class KWGGameDb;
 
 // The orders of the preamble (the type of an order row).
 enum KVPreambleOrder {
@@ -76,6 +85,13 @@ struct KVPreambleDeparture {
     int resAltTypeId = 0;
 };
 
+// What an extortion took from the merchant's hold.
+struct KVPreambleExtortion {
+    int room = 0;      // the room our hold had
+    int taken = 0;     // the units moved into it
+    std::string list;  // "N units of X, ..." of what was moved
+};
+
 class KVPreambleOrders {
 public:
     static KVPreambleAmounts amounts(const KVPreambleSituation& situation);
@@ -96,6 +112,33 @@ public:
     static KVPreambleDeparture leaving(int disposition, bool acknowledge);
     // A talent or cargo dump that takes us away at a stored disposition.
     static KVPreambleDeparture slippingAway(int storedDisposition);
+
+    // ---- What the orders write to the save (the screen commits it)
+    // The row as it stands.
+    static void storeRow(KWGGameDb* gameDb, KVEGameCombatPendingModel* row);
+    // A bribe paid: the captain one friendlier, the price taken (never
+    // below nothing).
+    static void payBribe(KWGGameDb* gameDb, KVEGameCombatPendingModel* row, KVXGameDataModel* game, int bribe);
+    // A tribute taken: the captain one more hostile, the sum ours.
+    static void takeTribute(KWGGameDb* gameDb, KVEGameCombatPendingModel* row, KVXGameDataModel* game, int amount);
+    // A talent used: its cooldown starts this turn.
+    static void startCooldown(KWGGameDb* gameDb, KVXGameDataModel* game, KVETalentModel* talent);
+    // A jump into the fight: the first hyperwarp compartment of ours takes
+    // 6 to 15 damage, the jump costs a quarter of its fuel; the range the
+    // fight opens at (4, or 3 in four of ten when we outpace them).
+    static int hyperwarpIn(KWGGameDb* gameDb, engine::CCArray* compartments, KVEGameShipModel* ship, int jumpCost,
+                           bool outpaced);
+    // A talent lowers the captain's base hostility by delta.
+    static void lowerHostility(KWGGameDb* gameDb, KVEGameCombatPendingModel* row, int delta);
+    // A merchant made to dump cargo: the captain calmed, and what our hold
+    // can take moved from the merchant's hold into ours.
+    static KVPreambleExtortion extortCargo(KWGGameDb* gameDb, KVEGameCombatPendingModel* row, int enemyShipId,
+                                           int ourShipId, int holdSize);
+    // The reputation an extortion costs with the merchant's faction.
+    static void chargePiracy(KWGGameDb* gameDb, KVECharacterRankModel* rank, int loss);
+    // One cargo row of ours picked by the engine's random pick and thrown
+    // out; null when there is none.
+    static KVEShipCargoModel* dumpRandomCargo(KWGGameDb* gameDb, engine::CCArray* ourCargo);
 
     // A row of the order table.
     static KVEGenericTableItem* makeRow(int kind, int order, const std::string& title, const std::string& text,

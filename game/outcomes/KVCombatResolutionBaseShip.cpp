@@ -1,4 +1,5 @@
 #include "game/outcomes/KVCombatResolutionBaseShip.h"
+#include "game/outcomes/KVRegionMapOutcomeGame.h"
 
 #include <algorithm>
 
@@ -130,24 +131,8 @@ KVMapShipSprite* KVCombatResolutionBaseShip::ourShip() {
     return getGameMap()->getShipSprite();
 }
 
-namespace {
-
-int crewSpirit(engine::CCDictionary* crew) {
-    int total = 0;
-    engine::CCDictElement* element = nullptr;
-    CCDICT_FOREACH(crew, element) {
-        total += static_cast<KVEGameCharacterModel*>(element->getObject())->getSpirit();
-    }
-    return total;
-}
-
-}  // namespace
-
 int KVCombatResolutionBaseShip::loseCrewMorale(int amount, int count) {
-    engine::CCDictionary* crew = ourShip()->getCrew();
-    const int before = crewSpirit(crew);
-    getGameMap()->loseSpiritRandomCrew(amount, count);
-    return before - crewSpirit(crew);
+    return KVRegionMapOutcomeGame(getGameMap()).loseCrewMorale(amount, count);
 }
 
 int KVCombatResolutionBaseShip::enemyFactionId() {

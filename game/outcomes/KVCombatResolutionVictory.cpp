@@ -11,7 +11,6 @@
 #include "game/map/KVMapShipSprite.h"
 #include "game/map/KVRegionMap.h"
 #include "game/story/KVBlockRules.h"
-#include "models/GameRandom.h"
 #include "models/KVEBlock2Model.h"
 #include "models/KVECharacterRankModel.h"
 #include "models/KVEGameCombatPendingModel.h"
@@ -35,36 +34,6 @@ constexpr int kBlockScore = 121;
 constexpr int kVictoryShipDealtWith = kKVOutcomeApplied + 1;
 // Added to either mark once the piracy loss of looting has been charged.
 constexpr int kVictoryLootCharged = 10;
-
-// The reputation a victory costs with the beaten captain's faction, by his
-// kind: against the quadrant's dominant faction and against another.
-struct TargetLoss {
-    int dominantDraw;  // H of this
-    bool dominantHalf;
-    const char* dominantReason;
-    int otherDraw;
-    bool otherHalf;  // H, else R
-    const char* otherReason;
-};
-
-const TargetLoss kTargetLosses[] = {
-    {10, true, "For interfering with a lawful hunter of the quadrant's dominant faction", 6, true,
-     "For interfering with a lawful hunter of the faction"},
-    {6, true, "For damaging the illicit traders supporting the quadrant's dominant faction", 3, false,
-     "For damaging the illicit traders supporting the faction"},
-    {6, true, "For hampering a pirate who raided the enemies of the quadrant's dominant faction", 3, false,
-     "For hampering a pirate who raided the enemies of the faction"},
-    {12, true, "For attacking the military of the quadrant's dominant faction", 6, true,
-     "For attacking the military of the faction"},
-    {12, true, "For attacking the trading lanes of the quadrant's dominant faction", 6, true,
-     "For attacking the trading lanes of the faction"},
-    {8, true, "For assailing an explorer traveling under the banner of the quadrant's dominant faction", 4, true,
-     "For assailing an explorer traveling under the banner of the faction"},
-    {8, true, "For interfering with a spy of the banner of the quadrant's dominant faction", 4, true,
-     "For interfering with a spy of the banner of the faction"},
-    {10, true, "For refusing to yield to an overbearing zealot of the quadrant's dominant faction", 6, true,
-     "For refusing to yield to an overbearing zealot of the faction"},
-};
 
 bool countsReputation(int faction) {
     return faction != 0 && !isXenoFaction(faction);
@@ -93,11 +62,12 @@ bool KVCombatResolutionVictory::initWithCombat(KVCombatDelegate* delegate, KVReg
     if (!engine::CCLayer::init() || !openResult(delegate, map, "qo_event_shipcom_victory", resTypeId)) {
         return false;
     }
+    outcomeGame = KVRegionMapOutcomeGame(map);
     KVEGameCombatPendingModel* pending = getPending();
     const bool applied = isOutcomeApplied();
     const int mark = pending->getResAltTypeId2();
     const bool lootCharged = mark >= kKVOutcomeApplied + kVictoryLootCharged;
-    shipDealtWith = mark - (lootCharged ? kVictoryLootCharged : 0) == kVictoryShipDealtWith;
+    tally.shipDealtWith = mark - (lootCharged ? kVictoryLootCharged : 0) == kVictoryShipDealtWith;
     KVCombatResoVicDel::setLootReputationCharged(lootCharged);
     reportRows = engine::CCArray::create();
     reportRows->retain();
@@ -107,12 +77,9 @@ bool KVCombatResolutionVictory::initWithCombat(KVCombatDelegate* delegate, KVReg
     setTalents(engine::CCArray::create());
     addHud();
     if (applied) {
-        crewXpTotal = recallResultRows(reportRows);
+        tally.crewXpTotal = recallResultRows(reportRows);
     } else {
-        const int eachFirst = halfPlusRandomHalf(24);
-        crewXpTotal += map->giveXpToRandomCrew(eachFirst, 5);
-        const int eachSecond = halfPlusRandomHalf(12);
-        crewXpTotal += map->giveXpToRandomCrew(eachSecond, 6);
+        outcome().giveVictoryExperience();
     }
     loadEnemyShip();
     // A prize claimed before the game was left is ours: the fight's end
@@ -121,7 +88,7 @@ bool KVCombatResolutionVictory::initWithCombat(KVCombatDelegate* delegate, KVReg
         pending->setCombatShipId(0);
     }
     if (pending->getResTypeId() == KVVictoryRansomed) {
-        ransomPaid = pending->getHostilityIndex();
+        tally.ransomPaid = pending->getHostilityIndex();
     }
     if (!applied) {
         if (pending->getWinBlockId() > 0) {
@@ -145,7 +112,7 @@ bool KVCombatResolutionVictory::initWithCombat(KVCombatDelegate* delegate, KVReg
     setEnemyCargoUnits(getGameDb()->sumShipCargo(getEnemyShip()->getShip()->getId()));
     if (!applied) {
         keepResultRows(reportRows, 0);
-        keepResultTotal(crewXpTotal);
+        keepResultTotal(tally.crewXpTotal);
         markOutcomeApplied();
     }
     return true;
@@ -190,73 +157,38 @@ void KVCombatResolutionVictory::applyWinBlock() {
 }
 
 void KVCombatResolutionVictory::applyTargetReputation() {
-    const int type = getPending()->getAiType();
-    if (type < 1 || type > 8) {
-        return;
-    }
-    const TargetLoss& loss = kTargetLosses[type - 1];
     KVEMapQuadrantModel* quadrant = getGameMap()->getCurrentQuadrant();
-    const bool dominant = quadrant != nullptr && quadrant->getFactionId() == enemyFactionId();
-    if (dominant) {
-        const int amount = halfPlusRandomHalf(loss.dominantDraw);
-        reportReputationLoss(getEnemyRank(), amount, loss.dominantReason);
-        return;
-    }
-    const int amount = loss.otherHalf ? halfPlusRandomHalf(loss.otherDraw) : randomFrom1(loss.otherDraw);
-    reportReputationLoss(getEnemyRank(), amount, loss.otherReason);
-    if (type == 2) {
-        const int gain = randomFrom1(3);
-        reportReputationGain(getQuadrantRank(), gain,
-                             "For persecuting a foreign Smuggler who was running illegal cargo");
-    } else if (type == 3) {
-        const int gain = randomFrom1(4);
-        reportReputationGain(getQuadrantRank(), gain,
-                             "For defeating a foreign Pirate who was raiding local shipping lanes");
-    }
+    outcome().chargeCaptainsKind(quadrant != nullptr ? quadrant->getFactionId() : -1);
 }
 
 // ---- Reputation
 
 void KVCombatResolutionVictory::reportReputationLoss(KVECharacterRankModel* rank, int amount,
                                                      const std::string& reason) {
-    if (!countsReputation(rank->getFactionId())) {
-        return;
-    }
-    KVECharacterRankModel* change = rank->applyReputationLoss(amount);
-    reputationBalance -= amount;
-    getGameDb()->updateCharacterRank(rank);
-    addReport(
-        "Reputation Lost",
-        rowFormat("%s, we lost %d Reputation with %s.", reason.c_str(), amount, factionShortName(rank->getFactionId())),
-        "clist_result_reploss.png");
-    reportRankLoss(change);
+    outcome().reportReputationLoss(rank, amount, reason);
 }
 
 void KVCombatResolutionVictory::reportReputationGain(KVECharacterRankModel* rank, int amount,
                                                      const std::string& reason) {
-    if (!countsReputation(rank->getFactionId())) {
-        return;
-    }
-    rank->addReputation(amount);
-    getGameDb()->updateCharacterRank(rank);
-    addReport("Reputation Gained",
-              rowFormat("%s, we gained %d Reputation with %s.", reason.c_str(), amount,
-                        factionShortName(rank->getFactionId())),
-              "clist_result_repgain.png");
+    outcome().reportReputationGain(rank, amount, reason);
 }
 
 void KVCombatResolutionVictory::reportRankLoss(KVECharacterRankModel* change) {
-    if (change == nullptr) {
-        return;
-    }
-    const char* format = change->getRank() == -1     ? "We lost one Military Rank with %s."
-                         : change->getPermit() == -1 ? "We lost one level of Trade Permit with %s."
-                         : change->getEdict() == -1  ? "We lost one level of Death Warrant with %s."
-                                                     : nullptr;
-    if (format != nullptr) {
-        addReport("Reputation Lost", rowFormat(format, factionShortName(change->getFactionId())),
-                  "clist_result_reploss.png");
-    }
+    outcome().reportRankLoss(change);
+}
+
+KVVictoryOutcome KVCombatResolutionVictory::outcome() {
+    KVVictoryOutcomeSetup setup;
+    setup.gameDb = getGameDb();
+    setup.gameData = getGameData();
+    setup.pending = getPending();
+    setup.enemyShip = getEnemyShip() != nullptr ? getEnemyShip()->getShip() : nullptr;
+    setup.enemyRank = getEnemyRank();
+    setup.quadrantRank = getQuadrantRank();
+    setup.game = &outcomeGame;
+    setup.reports = this;
+    setup.tally = &tally;
+    return KVVictoryOutcome(setup);
 }
 
 // ---- The sub-screens' interface
@@ -276,7 +208,7 @@ void KVCombatResolutionVictory::loseEnemyReputation(int amount) {
         return;
     }
     rank->applyReputationLoss(amount);
-    reputationBalance -= amount;
+    tally.reputationBalance -= amount;
     getGameDb()->updateCharacterRank(rank);
     addReport("Reputation Lost",
               rowFormat("We lost %d Reputation with %s.", amount, factionShortName(rank->getFactionId())),
@@ -320,7 +252,7 @@ void KVCombatResolutionVictory::buildTabPane(int mode) {
         showDamageReport(true);
         break;
     case 3:
-        showCrewReport(crewXpTotal, true);
+        showCrewReport(tally.crewXpTotal, true);
         break;
     case 4:
         showCombatLog();
@@ -361,10 +293,10 @@ void KVCombatResolutionVictory::setLootReputationCharged(bool charged) {
 
 void KVCombatResolutionVictory::storeOrderState() {
     KVEGameCombatPendingModel* pending = getPending();
-    pending->setResAltTypeId2((shipDealtWith ? kVictoryShipDealtWith : kKVOutcomeApplied) +
+    pending->setResAltTypeId2((tally.shipDealtWith ? kVictoryShipDealtWith : kKVOutcomeApplied) +
                               (isLootReputationCharged() ? kVictoryLootCharged : 0));
     getGameDb()->updateGameCombatPending(pending);
     // An order's experience joins the total a continued screen tells.
-    keepResultTotal(crewXpTotal);
+    keepResultTotal(tally.crewXpTotal);
     getGameMap()->commitGame();
 }

@@ -10,6 +10,9 @@
 
 #include "game/outcomes/KVCombatResoVicDel.h"
 #include "game/outcomes/KVCombatResolutionBaseShip.h"
+#include "game/outcomes/KVOutcomeReports.h"
+#include "game/outcomes/KVRegionMapOutcomeGame.h"
+#include "game/outcomes/KVVictoryOutcome.h"
 
 namespace engine {
 class CCArray;
@@ -22,15 +25,6 @@ class KVEGenericTableItem;
 class KVEMapZoneModel;
 class KVRegionMap;
 
-// The fate of the beaten ship (the pending row's resTypeId on this screen).
-enum KVVictoryShipFate {
-    KVVictoryDebris = 1,
-    KVVictoryDisabled = 2,
-    KVVictoryRansomed = 4,
-    KVVictoryParted = 5,
-    KVVictoryPrize = 6,
-};
-
 // The orders' codes.
 enum KVVictoryOrder {
     KVVictoryLeave = 1,
@@ -42,7 +36,9 @@ enum KVVictoryOrder {
     KVVictoryTakeFuel = 7,
 };
 
-class KVCombatResolutionVictory : public KVCombatResolutionBaseShip, public KVCombatResoVicDel {
+class KVCombatResolutionVictory : public KVCombatResolutionBaseShip,
+                                  public KVCombatResoVicDel,
+                                  public KVOutcomeReports {
 public:
     // ---- Creation
     static KVCombatResolutionVictory* create(KVCombatDelegate* delegate, KVRegionMap* map, int resTypeId);
@@ -52,15 +48,15 @@ public:
     // ---- State
     // Result rows the orders added, shown after the orders (retained).
     engine::CCArray* getReportRows() { return reportRows; }
-    bool isShipDealtWith() { return shipDealtWith; }
-    int getValueBonusPercent() { return valueBonusPercent; }
-    void setValueBonusPercent(int percent) { valueBonusPercent = percent; }
-    int getRewardBonusPercent() { return rewardBonusPercent; }
-    void setRewardBonusPercent(int percent) { rewardBonusPercent = percent; }
-    int getRansomPaid() { return ransomPaid; }
-    int getCrewXpTotal() { return crewXpTotal; }
+    bool isShipDealtWith() { return tally.shipDealtWith; }
+    int getValueBonusPercent() { return tally.valueBonusPercent; }
+    void setValueBonusPercent(int percent) { tally.valueBonusPercent = percent; }
+    int getRewardBonusPercent() { return tally.rewardBonusPercent; }
+    void setRewardBonusPercent(int percent) { tally.rewardBonusPercent = percent; }
+    int getRansomPaid() { return tally.ransomPaid; }
+    int getCrewXpTotal() { return tally.crewXpTotal; }
     // The reputation lost with the enemy on this screen, 0 or below.
-    int getReputationBalance() { return reputationBalance; }
+    int getReputationBalance() { return tally.reputationBalance; }
     // The result text above the orders.
     const std::string& getResultText() { return resultText; }
 
@@ -72,6 +68,9 @@ public:
     int takeEnemyCargo(int units) override;
     // Kept in the save with the row's mark: a continued game charges no more.
     void setLootReputationCharged(bool charged) override;
+
+    // A result row the orders' rules report, shown under the orders.
+    void addReport(const std::string& title, const std::string& text, const std::string& icon) override;
 
     // ---- The command list's hooks
     void buildTabPane(int mode) override;
@@ -119,17 +118,8 @@ private:
     // Orders list parts.
     void addDisabledEnemyOrders();
     void addDebrisOrders();
-    // The crew traits of action 86 on a ransom or destruction; the note.
-    std::string crewConscienceNote(int peacemakerSpirit, int mercilessSpirit, bool ransom);
-    // Destroying a Roviru ship in the brood's era pushes the brood back.
-    void gutRoviruBrood();
-    void applySalvageBay(int& earned);
-    void applyJunkerTrait();
-    void salvageXeno(int vulture, int vultureCount, const std::string& vultureName);
-    void salvageOther(int vulture, int vultureCount, const std::string& vultureName);
-    int enemyComponentValue(double share);
-    void addReport(const std::string& title, const std::string& text, const std::string& icon);
-    void addMoney(int amount);
+    // The orders' rules over this screen's fight.
+    KVVictoryOutcome outcome();
     // The orders' state kept in the pending row, so a game continued on
     // this screen does not repeat them.
     void storeOrderState();
@@ -157,14 +147,10 @@ private:
     void scorePrizeInConflict(KVEGameConflictModel* conflict, int court);
     void chargeCourtReputation(KVETalentModel* talent, int court, int fee);
 
-    engine::CCArray* reportRows = nullptr;  // retained; KVEGenericTableItem result rows
-    std::string resultText;                 // the text above the orders
-    bool shipDealtWith = false;             // ransomed or salvaged
-    int valueBonusPercent = 0;              // added to ransom and salvage credits
-    int rewardBonusPercent = 0;             // added to destruction and salvage rewards
-    int ransomPaid = 0;                     // credits of the ransom; 0 before one
-    int crewXpTotal = 0;                    // experience given on this screen
-    int reputationBalance = 0;              // reputation lost with the enemy, 0 or below
-    int searchCount = 0;                    // searches of the enemy hold by the hidden-cargo talent
-    bool intelTaken = false;                // the prisoners have been interrogated
+    engine::CCArray* reportRows = nullptr;        // retained; KVEGenericTableItem result rows
+    std::string resultText;                       // the text above the orders
+    KVVictoryTally tally;                         // what the orders gave and cost
+    KVRegionMapOutcomeGame outcomeGame{nullptr};  // the running game, for the orders' rules
+    int searchCount = 0;                          // searches of the enemy hold by the hidden-cargo talent
+    bool intelTaken = false;                      // the prisoners have been interrogated
 };

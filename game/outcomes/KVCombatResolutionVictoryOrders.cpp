@@ -6,26 +6,16 @@
 
 #include "db/KWGGameDb.h"
 #include "engine/CCArray.h"
-#include "engine/CCDictionary.h"
 #include "game/combat/KVCombatDelegate.h"
 #include "game/map/KVMapShipSprite.h"
 #include "game/map/KVRegionMap.h"
 #include "game/map/KVScreens.h"
 #include "game/outcomes/KVCombatResolutionVictory.h"
 #include "game/outcomes/ShipCombatEndText.h"
-#include "models/GameRandom.h"
 #include "models/KVECharacterRankModel.h"
-#include "models/KVEGameCharacterModel.h"
-#include "models/KVEGameCharacterTraitModel.h"
 #include "models/KVEGameCombatPendingModel.h"
-#include "models/KVEGameConflictModel.h"
 #include "models/KVEGameShipModel.h"
 #include "models/KVEMapQuadrantModel.h"
-#include "models/KVEShipComponentModel.h"
-#include "models/KVEShipDeckCompartmentModel.h"
-#include "models/KVETalentModel.h"
-#include "models/KVTalentIds.h"
-#include "models/KVXGameDataModel.h"
 #include "models/RowText.h"
 #include "rules/GameFormat.h"
 #include "rules/GameLabels.h"
@@ -34,29 +24,9 @@
 
 namespace {
 
-constexpr int kConscienceAction = 86;
-constexpr int kPeacemakerTrait = 45;
-constexpr int kMercilessTrait = 78;
-constexpr int kRansomAction = 87;
-constexpr int kPrincipledTrait = 154;
-constexpr int kSalvageAction = 75;
-constexpr int kVultureTrait = 70;
-constexpr int kTraitBonusCap = 30;
-constexpr int kJunkerTrait = 186;
-constexpr int kRansomCap = 56500;
-constexpr int kSalvageCap = 31500;
-constexpr int kXenoSalvageCap = 99750;
 constexpr int kNoConscriptFaction = 10;
 constexpr int kNoRansomFaction = 11;
-constexpr int kZudorFaction = 11;
-constexpr int kAlliance = 5;
-constexpr int kSalvageComponent = 24;
-constexpr int kBrokenDamage = 60;
 constexpr int kPirate = 3;
-
-const char* counted(int count, const char* one, const char* many) {
-    return count == 1 ? one : many;
-}
 
 }  // namespace
 
@@ -89,7 +59,7 @@ void KVCombatResolutionVictory::buildCommands() {
         resultText = rowFormat(
             "We have ransomed the defeated %s and crew. %s officials arrived promptly and paid %s in ransom. The crew "
             "was released and the ship was returned to the commanding officer.",
-            enemy->getDisplayName().c_str(), factionName(faction), formatMoney(ransomPaid));
+            enemy->getDisplayName().c_str(), factionName(faction), formatMoney(tally.ransomPaid));
         break;
     case KVVictoryPrize:
         resultText = rowFormat(
@@ -108,11 +78,11 @@ void KVCombatResolutionVictory::buildCommands() {
         break;
     }
     addTalentRows();
-    if (crewXpTotal > 0) {
-        rows->addObject(
-            resultRow("Crew Experience",
-                      rowFormat("The victorious members of our crew gain %d experience points in total.", crewXpTotal),
-                      "clist_result_gainxp.png"));
+    if (tally.crewXpTotal > 0) {
+        rows->addObject(resultRow(
+            "Crew Experience",
+            rowFormat("The victorious members of our crew gain %d experience points in total.", tally.crewXpTotal),
+            "clist_result_gainxp.png"));
     }
     rows->addObjectsFromArray(reportRows);
     buildShipPane(resultText);
@@ -195,7 +165,7 @@ void KVCombatResolutionVictory::addDisabledEnemyOrders() {
 
 void KVCombatResolutionVictory::addDebrisOrders() {
     const int faction = enemyFactionId();
-    if (!shipDealtWith) {
+    if (!tally.shipDealtWith) {
         const std::string text =
             isXenoFaction(faction)
                 ? std::string(
@@ -273,224 +243,28 @@ void KVCombatResolutionVictory::openConscriptScreen() {
     KVScreens::open(KVScreenId::VictoryConscript, args);
 }
 
-// ---- Take Fuel
+// ---- The orders, on their rules
 
 void KVCombatResolutionVictory::stealFuel() {
-    const int each = halfPlusRandomHalf(6);
-    crewXpTotal += getGameMap()->giveXpToRandomCrew(each, 5);
-    KVEGameShipModel* ours = ourShip()->getShip();
-    KVEGameShipModel* enemy = getEnemyShip()->getShip();
-    const int needed = ours->getFuelMax() - ours->getFuel();
-    int stolen = enemy->getFuel();
-    if (stolen < needed) {
-        ours->setFuel(std::min(ours->getFuel() + stolen, ours->getFuelMax()));
-        enemy->setFuel(0);
-    } else {
-        ours->setFuel(std::min(ours->getFuel() + needed, ours->getFuelMax()));
-        enemy->setFuel(stolen - needed);
-        stolen = needed;
-    }
-    KWGGameDb* gameDb = getGameDb();
-    gameDb->updateGameShipCombat(ours);
-    // The enemy's tanks are stored too, so the fuel cannot be taken twice.
-    gameDb->updateGameShipCombat(enemy);
-    const int faction = enemyFactionId();
-    const int type = getPending()->getAiType();
-    int loss = 0;
-    if (faction != 0 && type != kPirate) {
-        loss = randomFrom1(6);
-    }
-    KVECharacterRankModel* change = getEnemyRank()->applyReputationLoss(loss);
-    reputationBalance -= loss;
-    if (faction != 0) {
-        gameDb->updateCharacterRank(getEnemyRank());
-    }
-    const std::string text =
-        faction != 0 && type == kPirate
-            ? rowFormat("We stole %d units of Fuel. A minor theft from these pirates will not cost us any Reputation.",
-                        stolen)
-        : faction != 0 ? rowFormat("We stole %d units of Fuel. We lost %d Reputation.", stolen, loss)
-                       : rowFormat(
-                             "We stole %d units of Fuel. These indies have no authority to report this minor "
-                             "theft and we lost no Reputation.",
-                             stolen);
-    addReport("Fuel Stolen", text, "clist_result_refuel.png");
-    reportRankLoss(change);
+    outcome().stealFuel();
     storeOrderState();
     buildCommands();
-}
-
-// ---- Ransom
-
-int KVCombatResolutionVictory::enemyComponentValue(double share) {
-    engine::CCArray* rooms = getGameDb()->readShipDeckCompartments(getEnemyShip()->getShip()->getId());
-    int value = 0;
-    for (unsigned int i = 0; i < rooms->count(); ++i) {
-        auto* room = static_cast<KVEShipDeckCompartmentModel*>(rooms->objectAtIndex(i));
-        if (room->getComponentDamage() <= 99) {
-            value += static_cast<int>(((100 - room->getComponentDamage()) / 100.0) * room->getInstallCost() * share);
-        }
-    }
-    return value;
-}
-
-std::string KVCombatResolutionVictory::crewConscienceNote(int peacemakerSpirit, int mercilessSpirit, bool ransom) {
-    engine::CCArray* traits =
-        getGameDb()->readGameCharacterTraitsByAction(kConscienceAction, ourShip()->getShip()->getId());
-    int peacemakers = 0;
-    int merciless = 0;
-    for (unsigned int i = 0; i < traits->count(); ++i) {
-        auto* trait = static_cast<KVEGameCharacterTraitModel*>(traits->objectAtIndex(i));
-        const int member = trait->getGameCharacterId();
-        if (trait->getTraitId() == kPeacemakerTrait) {
-            if (peacemakerSpirit > 0) {
-                getGameMap()->raiseCrewSpirit(member, peacemakerSpirit, false);
-            } else {
-                getGameMap()->loseCrewSpirit(member, -peacemakerSpirit);
-            }
-            ++peacemakers;
-        } else if (trait->getTraitId() == kMercilessTrait) {
-            KVEGameCharacterModel* holder = ourShip()->findCrewMember(member);
-            if (ransom && holder != nullptr && holder->getFactionId() == enemyFactionId()) {
-                continue;  // a ransom only galls the merciless of other factions
-            }
-            if (mercilessSpirit > 0) {
-                getGameMap()->raiseCrewSpirit(member, mercilessSpirit, false);
-            } else {
-                getGameMap()->loseCrewSpirit(member, -mercilessSpirit);
-            }
-            ++merciless;
-        }
-    }
-    std::string note;
-    if (ransom) {
-        if (peacemakers > 0) {
-            note += rowFormat(counted(peacemakers, "%d crew with the Peacemaker Trait has gained 8 Morale. ",
-                                      "%d crew with the Peacemaker Trait have gained 8 Morale. "),
-                              peacemakers);
-        }
-        if (merciless > 0) {
-            note += rowFormat(counted(merciless, "%d crew with the Merciless Trait has lost 3 Morale.",
-                                      "%d crew with the Merciless Trait have lost 3 Morale."),
-                              merciless);
-        }
-        return note;
-    }
-    if (peacemakers > 0) {
-        note += rowFormat(
-            counted(peacemakers, "%d Peacemaker crew has lost 10 Morale. ", "%d Peacemaker crew have lost 10 Morale. "),
-            peacemakers);
-    }
-    if (merciless > 0) {
-        note += rowFormat(
-            counted(merciless, "%d Merciless crew has gained 10 Morale.", "%d Merciless crew have gained 10 Morale."),
-            merciless);
-    }
-    return note;
 }
 
 void KVCombatResolutionVictory::ransomShip() {
-    KWGGameDb* gameDb = getGameDb();
-    int loss = randomFrom1(6);
-    const int each = halfPlusRandomHalf(6);
-    const int xp = getGameMap()->giveXpToRandomCrew(each, 4);
-    crewXpTotal += xp;
-    engine::CCArray* traits = gameDb->readGameCharacterTraitsByAction(kRansomAction, ourShip()->getShip()->getId());
-    int principled = 0;
-    int principledCount = 0;
-    std::string principledName;
-    for (unsigned int i = 0; i < traits->count(); ++i) {
-        auto* trait = static_cast<KVEGameCharacterTraitModel*>(traits->objectAtIndex(i));
-        if (trait->getTraitId() != kPrincipledTrait) {
-            continue;
-        }
-        principled = std::min(principled + 10, kTraitBonusCap);
-        ++principledCount;
-        KVEGameCharacterModel* member = ourShip()->findCrewMember(trait->getGameCharacterId());
-        principledName = member != nullptr ? member->getDisplayName() : principledName;
-    }
-    int ransom = enemyComponentValue(0.04);
-    std::string note;
-    if (principledCount == 1) {
-        note = rowFormat("%s's Principled Trait added +%d%% to the ransom. ", principledName.c_str(), principled);
-    } else if (principledCount > 1) {
-        note =
-            rowFormat("Our %d crew with the Principled Trait added +%d%% to the ransom. ", principledCount, principled);
-    }
-    const int faction = enemyFactionId();
-    if (!isXenoFaction(faction)) {
-        note += crewConscienceNote(8, -3, true);
-    }
-    const int turn = getGameData()->getTurn();
-    KVETalentModel* talent = gameDb->readTalentUsableRandom(turn, kRansomAction, ourShip()->getShip()->getId());
-    KVEGameCharacterModel* holder =
-        talent->getId() != -1 ? ourShip()->findCrewMember(talent->getGameCharacterId()) : nullptr;
-    if (holder != nullptr && talent->getResultType() == 1) {
-        const int skill = holder->getSkillByKey(talent->getSkillType());
-        ransom = static_cast<int>(ransom * (1 + (skill + 10) / 100.0));
-        const std::string name = holder->getDisplayName();
-        const std::string talentName = talent->getTalentName();
-        std::string text;
-        if (talent->getTalentType() == KVTalentIds::kRansomEscort ||
-            talent->getTalentType() == KVTalentIds::kRansomNegotiation) {
-            const bool escort = talent->getTalentType() == KVTalentIds::kRansomEscort;
-            const int roll = randomBelow(100);
-            const int attribute = escort ? holder->getAttQuickness() : holder->getAttWisdom();
-            const char* opening = escort ? "A close and protective escort ensures the ship's safe return, "
-                                         : "With righteous and principled negotiation, ";
-            if (roll < attribute) {
-                const int extra = randomBelow(3);
-                const int gain = 1 + extra;
-                getEnemyRank()->addReputation(gain);
-                text = rowFormat(
-                    "%s%s's %s Talent has increased our ransom profit by %d%%. In addition, we gained %d "
-                    "Reputation with %s.",
-                    opening, name.c_str(), talentName.c_str(), skill + 10, gain, factionShortName(faction));
-            } else {
-                text = rowFormat("%s%s's %s Talent has increased our ransom profit by %d%%.", opening, name.c_str(),
-                                 talentName.c_str(), skill + 10);
-            }
-        } else {
-            ransom = static_cast<int>(ransom * 1.1);
-            const int cut = randomBelow(2);
-            if (cut == 1) {
-                loss += 1;
-                text = rowFormat(
-                    "With cutthroat negotiation, %s's %s Talent has increased our ransom profit by %d%%. "
-                    "However, we have lost an additional %d Reputation with %s.",
-                    name.c_str(), talentName.c_str(), skill + 20, 1, factionShortName(faction));
-            } else {
-                text = rowFormat("With cutthroat negotiation, %s's %s Talent has increased our ransom profit by %d%%.",
-                                 name.c_str(), talentName.c_str(), skill + 20);
-            }
-        }
-        addReport(talentName, text, talent->getPngPath());
-        gameDb->updateTalentUsedTurn(turn, talent->getGameTalentId());
-    }
-    KVECharacterRankModel* change = getEnemyRank()->applyReputationLoss(loss);
-    reputationBalance -= loss;
-    const int bonus = valueBonusPercent + (principledCount > 0 ? principled : 0);
-    const int paid = static_cast<int>((1 + bonus / 100.0) * std::min(ransom, kRansomCap));
-    addMoney(paid);
-    ransomPaid = paid;
-    shipDealtWith = true;
-    getPending()->setResTypeId(KVVictoryRansomed);
-    // The hostility a won fight ended on is read no more; the sum rides
-    // there so that a continued victory tells what was paid.
-    getPending()->setHostilityIndex(paid);
-    gameDb->updateCharacterRank(getEnemyRank());
-    gameDb->updateGameDataPosition(getGameData());
-    addReport("Ship Ransomed",
-              rowFormat("%s was willing to pay %s in ransom to regain the ship and crew in working condition. We have "
-                        "lost %d Reputation but gained %d Experience across the crew. %s",
-                        factionName(faction), formatMoney(paid), loss, xp, note.c_str()),
-              "clist_result_tribute.png");
-    reportRankLoss(change);
+    outcome().ransomShip();
     storeOrderState();
     buildCommands();
 }
 
-void KVCombatResolutionVictory::addMoney(int amount) {
-    KVXGameDataModel* gameData = getGameData();
-    gameData->addMoney(amount);
+void KVCombatResolutionVictory::destroyShip() {
+    outcome().destroyShip();
+    storeOrderState();
+    buildCommands();
+}
+
+void KVCombatResolutionVictory::salvageShip() {
+    outcome().salvageShip();
+    storeOrderState();
+    buildCommands();
 }

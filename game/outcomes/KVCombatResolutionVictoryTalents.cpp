@@ -110,7 +110,7 @@ void KVCombatResolutionVictory::addTalentRows() {
         }
         addPrizeClaims();
         appendTalents(kDisabledTalentAction);
-    } else if (fate != KVVictoryRansomed && fate != KVVictoryParted && fate != KVVictoryPrize && !shipDealtWith) {
+    } else if (fate != KVVictoryRansomed && fate != KVVictoryParted && fate != KVVictoryPrize && !tally.shipDealtWith) {
         appendTalents(kSalvageTalentAction);
         if (xeno) {
             appendTalents(kXenoWreckTalentAction);
@@ -276,12 +276,12 @@ void KVCombatResolutionVictory::searchHiddenCargo(KVETalentModel* talent) {
 
 void KVCombatResolutionVictory::approachHonourably(KVETalentModel* talent) {
     const int fate = getPending()->getResTypeId();
-    if (shipDealtWith || fate == KVVictoryRansomed || fate == KVVictoryDebris) {
+    if (tally.shipDealtWith || fate == KVVictoryRansomed || fate == KVVictoryDebris) {
         finishTalent(talent, false, true);
         return;
     }
     const TalentHolder holder = holderOf(ourShip(), talent);
-    const int amount = std::min(holder.skill, std::abs(reputationBalance));
+    const int amount = std::min(holder.skill, std::abs(tally.reputationBalance));
     KVECharacterRankModel* rank = getEnemyRank();
     rank->addReputation(amount);
     getGameDb()->updateCharacterRank(rank);
@@ -296,12 +296,12 @@ void KVCombatResolutionVictory::approachHonourably(KVETalentModel* talent) {
 
 void KVCombatResolutionVictory::bombWreck(KVETalentModel* talent) {
     const TalentHolder holder = holderOf(ourShip(), talent);
-    rewardBonusPercent = holder.skill + 10;
-    valueBonusPercent += holder.skill + 10;
+    tally.rewardBonusPercent = holder.skill + 10;
+    tally.valueBonusPercent += holder.skill + 10;
     addReport(talent->getTalentName(),
               rowFormat("Wheeling over the disabled capital ship, %s's %s Talent bombs the ship into oblivion and adds "
                         "a %d%% bonus to credits and Rep gains from both Destroy and Salvage.",
-                        holder.name.c_str(), talent->getTalentName().c_str(), rewardBonusPercent),
+                        holder.name.c_str(), talent->getTalentName().c_str(), tally.rewardBonusPercent),
               talent->getPngPath());
     getGameDb()->updateTalentUsedTurn(getGameData()->getTurn(), talent->getGameTalentId());
     destroyShip();
@@ -422,7 +422,7 @@ void KVCombatResolutionVictory::repairForSalvage(KVETalentModel* talent) {
                                   static_cast<int>(((holder.skill + 1) / 100.0) * ship->getHullMax()));
     ship->setHull(std::min(ship->getHull() + repaired, ship->getHullMax()));
     getGameDb()->updateGameShipCombat(ship);
-    valueBonusPercent += holder.skill + 10;
+    tally.valueBonusPercent += holder.skill + 10;
     const std::string text =
         repaired == 1 ? rowFormat("%s's %s repaired 1 Hull Points and increased our salvage profit by %d%%.",
                                   holder.name.c_str(), talent->getTalentName().c_str(), holder.skill + 10)

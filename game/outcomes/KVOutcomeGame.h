@@ -1,0 +1,56 @@
+// What a fight's result asks of the running game around it: our ship and
+// its crew (experience, morale, traits), the captain's standings, the
+// quadrant and region on screen, the story's era and its events. The result
+// screens answer from the region map (KVRegionMapOutcomeGame); a test of the
+// rules alone may answer from a launched game the same way.
+#pragma once
+
+namespace engine {
+class CCArray;
+class CCDictionary;
+}  // namespace engine
+
+class KVECharacterRankModel;
+class KVEGameCharacterModel;
+class KVEGameShipModel;
+class KVEShipDeckCompartmentModel;
+
+class KVOutcomeGame {
+public:
+    virtual ~KVOutcomeGame() = default;
+
+    // ---- Our ship
+    virtual int ourShipId() = 0;
+    virtual KVEGameShipModel* ourShipRow() = 0;
+    // A member of our crew by crew member id; null when not aboard.
+    virtual KVEGameCharacterModel* findCrewMember(int characterId) = 0;
+    // Our captain; null without one.
+    virtual KVEGameCharacterModel* captain() = 0;
+    // Our ship's compartments (KVEShipDeckCompartmentModel); may be null.
+    virtual engine::CCArray* ourCompartments() = 0;
+    virtual KVEShipDeckCompartmentModel* findCompartment(int compartmentId) = 0;
+
+    // ---- The crew
+    // A few members picked at random gain experience; the experience given.
+    virtual int giveXpToRandomCrew(int amount, int picks) = 0;
+    // A member gains experience; the experience given.
+    virtual int giveCrewXp(int characterId, int amount) = 0;
+    // count random picks each lose amount morale; the morale really lost.
+    virtual int loseCrewMorale(int amount, int count) = 0;
+    virtual void raiseCrewSpirit(int characterId, int amount, bool shared) = 0;
+    virtual void loseCrewSpirit(int characterId, int amount) = 0;
+    // The crew's traits that answer to an event.
+    virtual void checkCrewTraits(int code, int favourable) = 0;
+
+    // ---- The world
+    // The captain's standing with a faction (the running game's row).
+    virtual KVECharacterRankModel* characterRank(int factionId) = 0;
+    // The rumor that holds the current quadrant (0 none).
+    virtual int quadrantRumorType() = 0;
+    // The planets of the region on screen (KVEMapPlanetModel by id).
+    virtual engine::CCDictionary* regionPlanets() = 0;
+    // The Region row's id on screen (0 none).
+    virtual int currentRegionId() = 0;
+    virtual int currentEra() = 0;
+    virtual void runEraEvent(int code, int argument) = 0;
+};

@@ -1,0 +1,99 @@
+#include "game/outcomes/KVRegionMapOutcomeGame.h"
+
+#include "engine/CCDictionary.h"
+#include "game/map/KVMapShipSprite.h"
+#include "game/map/KVRegionMap.h"
+#include "models/KVEGameCharacterModel.h"
+#include "models/KVEGameShipModel.h"
+#include "models/KVERegionModel.h"
+
+namespace {
+
+int crewSpiritTotal(engine::CCDictionary* crew) {
+    int total = 0;
+    engine::CCDictElement* element = nullptr;
+    CCDICT_FOREACH(crew, element) {
+        total += static_cast<KVEGameCharacterModel*>(element->getObject())->getSpirit();
+    }
+    return total;
+}
+
+}  // namespace
+
+int KVRegionMapOutcomeGame::ourShipId() {
+    return ourShipRow()->getId();
+}
+
+KVEGameShipModel* KVRegionMapOutcomeGame::ourShipRow() {
+    return map->getShipSprite()->getShip();
+}
+
+KVEGameCharacterModel* KVRegionMapOutcomeGame::findCrewMember(int characterId) {
+    return map->getShipSprite()->findCrewMember(characterId);
+}
+
+KVEGameCharacterModel* KVRegionMapOutcomeGame::captain() {
+    return map->getShipSprite()->getCaptain();
+}
+
+engine::CCArray* KVRegionMapOutcomeGame::ourCompartments() {
+    return map->getShipSprite()->getCompartments();
+}
+
+KVEShipDeckCompartmentModel* KVRegionMapOutcomeGame::findCompartment(int compartmentId) {
+    return map->findCompartment(compartmentId);
+}
+
+int KVRegionMapOutcomeGame::giveXpToRandomCrew(int amount, int picks) {
+    return map->giveXpToRandomCrew(amount, picks);
+}
+
+int KVRegionMapOutcomeGame::giveCrewXp(int characterId, int amount) {
+    return map->giveCrewXp(characterId, amount);
+}
+
+// A member at 0 or with a steady morale loses less than asked: the loss
+// told is the crew's total before less after.
+int KVRegionMapOutcomeGame::loseCrewMorale(int amount, int count) {
+    engine::CCDictionary* crew = map->getShipSprite()->getCrew();
+    const int before = crewSpiritTotal(crew);
+    map->loseSpiritRandomCrew(amount, count);
+    return before - crewSpiritTotal(crew);
+}
+
+void KVRegionMapOutcomeGame::raiseCrewSpirit(int characterId, int amount, bool shared) {
+    map->raiseCrewSpirit(characterId, amount, shared);
+}
+
+void KVRegionMapOutcomeGame::loseCrewSpirit(int characterId, int amount) {
+    map->loseCrewSpirit(characterId, amount);
+}
+
+void KVRegionMapOutcomeGame::checkCrewTraits(int code, int favourable) {
+    map->checkCrewTraits(code, favourable);
+}
+
+KVECharacterRankModel* KVRegionMapOutcomeGame::characterRank(int factionId) {
+    return map->getCharacterRank(factionId);
+}
+
+int KVRegionMapOutcomeGame::quadrantRumorType() {
+    return map->getQuadrantRumorType();
+}
+
+engine::CCDictionary* KVRegionMapOutcomeGame::regionPlanets() {
+    return map->getRegionPlanets();
+}
+
+int KVRegionMapOutcomeGame::currentRegionId() {
+    KVERegionModel* region = map->getCurrentRegion();
+    return region != nullptr ? region->getId() : 0;
+}
+
+int KVRegionMapOutcomeGame::currentEra() {
+    return map->getCurrentEra();
+}
+
+void KVRegionMapOutcomeGame::runEraEvent(int code, int argument) {
+    map->runEraEvent(code, argument);
+}

@@ -1,0 +1,35 @@
+// The running game's part in a fight's result, answered from the region map
+// and the player's ship on it. The result screens hand one to their rules.
+#pragma once
+
+#include "game/outcomes/KVOutcomeGame.h"
+
+class KVRegionMap;
+
+class KVRegionMapOutcomeGame : public KVOutcomeGame {
+public:
+    // The map is not retained: it outlives the result.
+    explicit KVRegionMapOutcomeGame(KVRegionMap* map) : map(map) {}
+
+    int ourShipId() override;
+    KVEGameShipModel* ourShipRow() override;
+    KVEGameCharacterModel* findCrewMember(int characterId) override;
+    KVEGameCharacterModel* captain() override;
+    engine::CCArray* ourCompartments() override;
+    KVEShipDeckCompartmentModel* findCompartment(int compartmentId) override;
+    int giveXpToRandomCrew(int amount, int picks) override;
+    int giveCrewXp(int characterId, int amount) override;
+    int loseCrewMorale(int amount, int count) override;
+    void raiseCrewSpirit(int characterId, int amount, bool shared) override;
+    void loseCrewSpirit(int characterId, int amount) override;
+    void checkCrewTraits(int code, int favourable) override;
+    KVECharacterRankModel* characterRank(int factionId) override;
+    int quadrantRumorType() override;
+    engine::CCDictionary* regionPlanets() override;
+    int currentRegionId() override;
+    int currentEra() override;
+    void runEraEvent(int code, int argument) override;
+
+private:
+    KVRegionMap* map;  // not retained
+};
