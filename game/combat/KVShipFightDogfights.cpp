@@ -18,6 +18,7 @@
 #include "models/GameRandom.h"
 #include "models/KVEGameCharacterModel.h"
 #include "models/KVEGameCombatPendingModel.h"
+#include "models/KVEEffectModel.h"
 #include "models/KVEGameShipModel.h"
 #include "models/KVEGameSmallCraftModel.h"
 #include "models/KVEShipComponentModel.h"
