@@ -489,20 +489,21 @@ void scanActions(const std::string& text, const FileNames& file, StorySourceIds&
 // Whether a file can start anything the scan looks for: most of the game's
 // files cannot, and the patterns below are slow to run over a whole file.
 bool mayStartStory(const std::string& source, const std::string& where) {
-    static const char* const kCalls[] = {"Combat(",
-                                         "storyLaunchAll(",
-                                         "Block(",
-                                         "BlockId(",
-                                         "queueStoryBlockEverywhere(",
-                                         "altId(",
-                                         "::build",
-                                         "setHandler(",
-                                         "getMissionType()",
-                                         "getStoryCharacterId()",
-                                         "KVMissionFactory::create("};
+    static const char* const kCalls[] = {
+        "Combat(", "storyLaunchAll(", "Block(", "BlockId(", "queueStoryBlockEverywhere(", "altId(", "::build"};
     if (where.find("game/missions/story/") != std::string::npos) return true;
     return std::any_of(std::begin(kCalls), std::end(kCalls),
                        [&source](const char* call) { return source.find(call) != std::string::npos; });
+}
+
+// Whether a file holds code the reading of starts looks at: event handlers,
+// the captain's acts, an exploration's results or a draw among flags.
+bool mayActOnStory(const std::string& source, const std::string& where) {
+    static const char* const kMarks[] = {"setHandler(", "getMissionType()", "getStoryCharacterId()", "randomCoin() ?",
+                                         "chooseBranchFlag("};
+    if (where.find("game/exploration/") != std::string::npos) return true;
+    return std::any_of(std::begin(kMarks), std::end(kMarks),
+                       [&source](const char* mark) { return source.find(mark) != std::string::npos; });
 }
 
 // The story ids' shared names, read once for the same header text.
@@ -529,7 +530,8 @@ bool CodeStart::operator<(const CodeStart& other) const {
 
 void scanStorySource(const std::string& source, const std::string& where, StorySourceIds& ids,
                      const std::string& sharedNames) {
-    if (!mayStartStory(source, where)) return;
+    const bool startsIds = mayStartStory(source, where);
+    if (!startsIds && !mayActOnStory(source, where)) return;
     const std::string text = withoutComments(source);
     const Names& shared = sharedNamesOf(sharedNames);
     const FileNames file = namesOf(text, &shared);
@@ -539,7 +541,9 @@ void scanStorySource(const std::string& source, const std::string& where, StoryS
     // `chooseBranchFlag(8005, 3)`, `insertGameState(randomCoin() ? 5007 : 5008, 1)`.
     static const std::regex drawn(
         R"((?:flags\.add|flags\.set|insertGameState)\((\d+) \+ randomBelow\((\d+)\)|chooseBranchFlag\((\d+), (\d+)\))");
-    for (std::sregex_iterator it(text.begin(), text.end(), drawn), end; it != end; ++it) {
+    const bool draws =
+        text.find("randomBelow(") != std::string::npos || text.find("chooseBranchFlag(") != std::string::npos;
+    for (std::sregex_iterator it(text.begin(), draws ? text.end() : text.begin(), drawn), end; it != end; ++it) {
         const int first = std::stoi((*it)[(*it)[1].matched ? 1 : 3].str());
         const int count = std::stoi((*it)[(*it)[1].matched ? 2 : 4].str());
         std::vector<int> group;
@@ -547,13 +551,15 @@ void scanStorySource(const std::string& source, const std::string& where, StoryS
         ids.exclusiveFlags.insert(group);
     }
     static const std::regex coin(R"(insertGameState\(randomCoin\(\) \? (\d+) : (\d+))");
-    for (std::sregex_iterator it(text.begin(), text.end(), coin), end; it != end; ++it) {
+    const bool coins = text.find("randomCoin() ?") != std::string::npos;
+    for (std::sregex_iterator it(text.begin(), coins ? text.end() : text.begin(), coin), end; it != end; ++it) {
         ids.exclusiveFlags.insert({std::stoi((*it)[1].str()), std::stoi((*it)[2].str())});
     }
     // What an exploration's results start, the captain exploring a zone.
     if (where.find("game/exploration/") != std::string::npos) {
         collectStarts(text, file, ids.actionStarts[storyAct(kStoryActExploration)]);
     }
+    if (!startsIds) return;
     static const std::regex crewLaunch(R"(\blaunchCrewCombat\()");
     static const std::regex crewCall(R"(\bcrewCombat\()");
     static const std::regex shipLaunch(R"(\blaunchShipCombat\()");
