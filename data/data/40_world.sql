@@ -1209,7 +1209,7 @@ INSERT INTO Contact (_id, typeName, description, defaultFaceId, offerMission, of
   (37, 'Loan Shark', 'A loan shark with reach across the quadrant.', 37, 5, 0, 0, 0, 0, 0, 0, 0, 0, 0, 38, 0, 0, 1, 7, 1, -1, 5),
   (38, 'Smuggler Prince', 'Runs the contraband lanes like a private kingdom.', 38, 6, 0, 0, 0, 3, 0, 0, 0, 0, 0, 0, -30, 1, 0, 8, 2, -1, 0),
   (39, 'Quartermaster', 'A quartermaster with reach across the quadrant.', 39, 7, 0, 0, 0, 0, 0, 36, 0, 0, 0, 0, 0, 0, 1, 9, 3, -1, 3),
-  (40, 'Rogue Captain', 'A captain with no flag and a long memory.', 40, 0, 0, 0, 0, 0, 3, 0, 0, 0, 0, 0, 0, 0, 0, 10, 3, -1, 0),
+  (40, 'Arbiter', 'Sits in judgement over the quarrels of the great houses, and answers to none of them.', 40, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 10, 3, -1, 0),
   (41, 'Frontier Arms Dealer', 'A frontier arms dealer with reach across the quadrant.', 41, 9, 0, 0, 0, 2, 0, 0, 0, 0, 0, 0, -20, 1, 0, 1, 1, -1, 4),
   (42, 'Frontier Smuggler', 'A frontier smuggler with reach across the quadrant.', 42, 10, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0, -10, 1, 0, 2, 2, -1, 2),
   (43, 'Frontier Charter Agent', 'A frontier charter agent with reach across the quadrant.', 43, 11, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 3, 1, -1, 1),

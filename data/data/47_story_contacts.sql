@@ -478,28 +478,30 @@ INSERT INTO BlockShipCombat (_id, shipAiType, factionId, challengeLevelBonus, pr
   (9, 1, 0, 4, 0, 4164, 4165, 0, 4163, 1, 0, 'Patience of Stone', 'Tovan Grell');
 
 -- Highwind Orbital. A new game gives the prince Corwen Haldt (story
--- contact 5001) the commission (contact block 5000) and the arbiter Aldous
--- Pell (story contact 6000) her passage (contact block 5002), and makes the
--- orbital's own block (5003) due at the rival's second zone. The arbiter's
--- escort (mission 5000) and her tour (mission 5001, steps 5045 to 5049)
--- run from here; going to Highwind (5005) brings the quiet word (5017),
+-- contact 5001) the commission (contact block 5000) and the arbiter
+-- Ysolde Marenne (story contact 6000) her passage (contact block 5002), and
+-- makes the orbital's own block (5003) due at the second zone of the start
+-- region, where the dock talks of the rival's station over the rival's
+-- second zone (5030), where its wreck later lies. The arbiter's escort
+-- (mission 5000) and her tour (mission 5001, steps 5045 to 5049) run from
+-- here; going to Highwind (5005) brings the quiet word (5017),
 -- the ring's trouble (5063) and, 400 turns on, the bombing (5016). The
 -- goals the prince is pointed at offer the embassy and evidence missions
 -- (5112 to 5115, steps 5087 to 5091 and 5094). Ends: 5011, 5019, 5049,
 -- 5070, 5072.
 INSERT INTO Block2 (_id, blockName, preState1, preState2, preDialogId, eventType, eventId, postState1, postCode1, postCodeArg1, postCode2, postCodeArg2, postBlock1Type, postBlock1Turns, postBlock1Id, postBlock1StoryId, postDeleteGameBlock, postLogEntry) VALUES
   (5000, 'The Highwind Commission', 0, 0, 5000, 'BlockGroupEvent', 5000, 0, 0, 0, 0, 0, 0, 0, 0, 0, -1, 'Corwen Haldt, a prince of your own house, has work for a ship with a discreet captain.'),
-  (5061, 'Hear the arbiter''s offer', 0, 0, 0, 'Event', 0, 0, 5001, 0, 0, 0, 0, 0, 0, 0, -1, 'You agree to hear what the arbiter Aldous Pell will pay for a fast passage.'),
+  (5061, 'Hear the arbiter''s offer', 0, 0, 0, 'Event', 0, 0, 5001, 0, 0, 0, 0, 0, 0, 0, -1, 'You agree to hear what the arbiter Ysolde Marenne will pay for a fast passage.'),
   (5012, 'Escort the arbiter for the prince', 0, 0, 0, 'MissionEvent', 5001, 0, 0, 0, 0, 0, 0, 0, 0, 0, -1, 'You agree to carry the arbiter on her tour of the rival house''s worlds.'),
   (5005, 'Go to Highwind', 0, 0, 0, 'Event', 0, 0, 5005, 0, 0, 0, 0, 0, 0, 0, -1, 'You set course for the Highwind Orbital to see the station for yourself.'),
   (5006, 'Do the noble a kindness', 0, 0, 0, 'Event', 0, 0, 5006, 10, 0, 0, 0, 0, 0, 0, -1, 'You carry a crate of the prince''s letters home to his mother free of charge.'),
-  (5002, 'Book the arbiter''s passage', 0, 0, 5002, 'Event', 0, 0, 5002, 0, 0, 0, 0, 0, 0, 0, -1, 'Aldous Pell hands you the prince''s contract and leaves the dock on another ship.'),
-  (5003, 'Highwind Orbital', 0, 0, 5003, 'BlockGroupEvent', 5003, 0, 0, 0, 0, 0, 0, 0, 0, 0, -1, 'The Highwind Orbital hangs above the world where you landed, its research decks lit all night.'),
+  (5002, 'Book the arbiter''s passage', 0, 0, 5002, 'Event', 0, 0, 5002, 0, 0, 0, 0, 0, 0, 0, -1, 'Ysolde Marenne hands you the prince''s contract and leaves the dock on another ship.'),
+  (5003, 'Highwind Orbital', 0, 0, 5003, 'BlockGroupEvent', 5003, 0, 0, 0, 0, 0, 0, 0, 0, 0, -1, 'The talk on this dock is all of the Highwind Orbital, the research station the rival house keeps over one of its own worlds.'),
   (5007, 'Turn down Corwen Haldt''s commission', 0, 0, 0, 'Event', 0, 0, 5007, 0, 0, 0, 0, 0, 0, 0, -1, 'You send word to Corwen Haldt that you will not fly the arbiter''s tour.'),
   (5008, 'Warn the orbital''s security chief', 0, 0, 0, 'Event', 0, 5008, 5008, 0, 0, 0, 0, 0, 0, 0, -1, 'You warn the orbital''s security chief that somebody has been asking about its shield schedule.'),
   (5009, 'Tell Corwen Haldt his tour is a trap', 0, 0, 0, 'Event', 0, 0, 5009, 0, 0, 0, 0, 0, 0, 0, -1, 'You tell the prince to his face that his tour is a trap, and he does not thank you.'),
   (5010, 'Ask who owns the docking ring', 0, 0, 0, 'Event', 0, 5007, 5010, 0, 0, 0, 0, 0, 0, 0, -1, 'You ask who owns the orbital''s docking ring, and the answer sends you back to the prince.'),
-  (5011, 'Stay out of Highwind''s business for good', 0, 0, 0, 'Event', 0, 0, 5003, 0, 0, 0, 0, 0, 0, 0, -1, 'You undock from Highwind and drop the arbiter''s business for good.'),
+  (5011, 'Stay out of Highwind''s business for good', 0, 0, 0, 'Event', 0, 0, 5003, 0, 0, 0, 0, 0, 0, 0, -1, 'You leave Highwind to the two houses and drop the arbiter''s business for good.'),
   (5017, 'A Quiet Word at Highwind', 0, 0, 5017, 'BlockGroupEvent', 5017, 0, 0, 0, 0, 0, 0, 0, 0, 0, -1, 'A station clerk slips you a note: someone on the orbital wants to talk where nobody listens.'),
   (5019, 'Walk away from Highwind', 0, 0, 0, 'Event', 0, 0, 5019, 0, 0, 0, 0, 0, 0, 0, -1, 'You burn the clerk''s note and leave the orbital''s quarrels behind.'),
   (5020, 'Call on your own house', 0, 0, 0, 'Event', 0, 0, 5020, 0, 0, 0, 0, 0, 0, 0, -1, 'You call on your own house''s envoy for advice about the orbital.'),
@@ -533,14 +535,14 @@ INSERT INTO BlockGroup (_id, relaunch, runMultiple, block1, block2, block3, bloc
 INSERT INTO Dialog2 (_id, groupId, useContactFace, useCharacterFace, useCrewFace, useDefaultFace, stateRequired, stateExcluded, font, charRequiredFlag, pngPath, pngTitle, diagText) VALUES
   (50000, 5000, 5001, 0, 0, 0, 0, 0, 0, 0, '', '', 'My daughter stands accused before the arbiter, and the rival house built the case. I need a ship I can trust.'),
   (50020, 5002, 6000, 0, 0, 0, 0, 0, 0, 0, '', '', 'The prince pays for my passage; I only carry his contract. Read it on your own deck, Captain.'),
-  (50030, 5003, 0, 0, 0, 0, 0, 0, 1, 0, '', '', 'Above the world where you landed turns Highwind Orbital, a research station whose docking ring is crowded with couriers from two rival houses. Nobody here is talking about research.'),
-  (50031, 5003, 0, 0, 0, 0, 0, 0, 1, 0, '', '', 'The dock talk is of Corwen Haldt, a prince of your own house, who offers a commission: carry the arbiter Aldous Pell, who sits in a bar on this very dock, on a tour of the rival house''s worlds.'),
+  (50030, 5003, 0, 0, 0, 0, 0, 0, 1, 0, '', '', 'Every courier on this dock has come from Highwind Orbital, the research station the rival house keeps over one of its own worlds. Its docking ring is crowded with couriers of both houses, and nobody is talking about research.'),
+  (50031, 5003, 0, 0, 0, 0, 0, 0, 1, 0, '', '', 'The dock talk is of Corwen Haldt, a prince of your own house, who offers a commission: carry the arbiter Ysolde Marenne, who sits in a bar on this very dock, on a tour of the rival house''s worlds.'),
   (50032, 5003, 0, 0, 0, 0, 0, 0, 1, 0, '', '', 'Someone has been asking the orbital''s cargo crews about its shield schedule, and nobody will say who owns the docking ring.'),
   (50170, 5017, 0, 0, 0, 0, 0, 0, 1, 0, '', '', 'The note names a bar on the lower ring and an hour after the shift change.'),
   (50630, 5063, 0, 0, 0, 0, 0, 0, 1, 0, '', '', 'Dock workers overturn a customs sled. The prince''s guards blame agitators from the orbital.'),
   (50160, 5016, 0, 0, 0, 0, 0, 0, 1, 0, '', '', 'The orbital''s research decks are open to vacuum. The prince wants to know who did it before his rivals decide for him.'),
   (50700, 5070, 0, 0, 0, 0, 0, 0, 1, 0, '', '', 'The creditors'' flag goes up over the docking ring. Your warning bought the staff a week to pack.'),
-  (50450, 5045, 0, 0, 0, 0, 0, 0, 1, 0, '', '', 'Aldous Pell asks for a cabin without a window and a list of every port on the route.'),
+  (50450, 5045, 0, 0, 0, 0, 0, 0, 1, 0, '', '', 'Ysolde Marenne asks for a cabin without a window and a list of every port on the route.'),
   (50490, 5049, 0, 0, 0, 0, 0, 0, 1, 0, '', '', 'The arbiter thanks you once, formally, and goes into the court without looking back.'),
   (50720, 5072, 0, 0, 0, 0, 0, 0, 1, 0, '', '', 'The prince''s daughter is cleared of the charge but named in another. The arbiter''s clerk sends you a copy.');
 

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "db/KWGGameDb.h"
+#include "game/cinema/KVCinemaDialogueScene.h"
 #include "game/cinema/KVCinemaMaker.h"
 #include "game/map/KVRegionMap.h"
 #include "models/GameRandom.h"
@@ -93,7 +94,7 @@ void KVCinema9001::buildScript() {
     KVEMapPlanetModel* planet = save->readMapPlanetById(m_zone->getPlanetId());
     addCoverBackground(getContentSize(), this, m_zone->backgroundImagePath(*planet).c_str(), -1);
 
-    Speakers speakers{"dialogs/contact_6000.jpg", "Arbiter Moren Hale", "dialogs/contact_9026.jpg",
+    Speakers speakers{"dialogs/contact_6000.jpg", KVCinemaDialogueScene::kArbiterName, "dialogs/contact_9026.jpg",
                       "Fleet Commander Casimir Vey"};
     if (hasState(kVuviriLeaderState)) {
         speakers.leaderPicture = "dialogs/contact_10011.jpg";

@@ -32,7 +32,10 @@ std::vector<KVContactTile> KVContactTileList::build(const KVContactTileInputs& i
     std::vector<KVContactTile> tiles;
     KVEGameContactModel* contact = in.contact;
     if (in.storyBlockId > 0) {
-        KVContactTile story = tilesMake(KVContactServiceStory, in.storyBlockName, "", "icon_contact_story.png");
+        KVContactTile story =
+            tilesMake(KVContactServiceStory, in.storyBlockName,
+                      rowFormat("Hear what %s wants of you and carry the story on", contact->getDisplayName().c_str()),
+                      "icon_contact_story.png");
         story.value = in.storyBlockId;
         tiles.push_back(story);
     }

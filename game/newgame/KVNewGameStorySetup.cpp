@@ -301,7 +301,7 @@ void KVNewGameStorySetup::writeIntro() {
 }
 
 void KVNewGameStorySetup::makeThirdStoryContact() {
-    KVEGameContactModel* c = insertContact(40, 1, 62, "Aldous Pell", 6000, 0, 6000, 0, m_seed.secondZoneId);
+    KVEGameContactModel* c = insertContact(40, 1, 62, "Ysolde Marenne", 6000, 0, 6000, 0, m_seed.secondZoneId);
     c->setId(static_cast<int>(m_seed.save->insertGameContact(c)));
     for (int trait : {42, 20, 28}) {
         writeTrait(m_seed, c->getId(), trait, randomBelow(2) == 1);

@@ -1,6 +1,6 @@
 // The layout check (tests/support/LayoutTable.h) over the contact details
 // screen at the desktop, phone and tablet design sizes: the services grid,
-// the Known Details panel (with known traits too), an armor dealer's offer, a discount's track, the
+// the arbiter's story tile, the Known Details panel (with known traits too), an armor dealer's offer, a discount's track, the
 // grades an envoy sells, the pardons and recruiting.
 #include <gtest/gtest.h>
 
@@ -37,6 +37,16 @@ public:
         advance(1.0f);
         return screen;
     }
+    // The first story's arbiter with her passage waiting as a story tile.
+    engine::CCNode* arbiterWithHerPassage() {
+        const int contactId = seedContact({40, 0, 62, 6000, "Ysolde Marenne"});
+        changeSave("INSERT INTO GameBlockContact (gameContactId, blockId, turn) VALUES (" + std::to_string(contactId) +
+                   ", 5002, -1);");
+        KVZoneContactDetails* screen = openContact(contactId);
+        if (screen == nullptr) return nullptr;
+        advance(1.0f);
+        return screen;
+    }
 };
 
 const layoutcheck::TableScreen<ContactDetailsLayoutTest> kContactScreens[] = {
@@ -44,6 +54,7 @@ const layoutcheck::TableScreen<ContactDetailsLayoutTest> kContactScreens[] = {
      [](ContactDetailsLayoutTest& t) {
          return t.contactWith({74, 12, 40}, 0);
      }},
+    {"StoryTile", [](ContactDetailsLayoutTest& t) { return t.arbiterWithHerPassage(); }},
     {"LongName",
      [](ContactDetailsLayoutTest& t) {
          return t.contactWith({74, 12, 40, 0, "Hypatia de Vauclaire"}, 0);

@@ -106,7 +106,9 @@ public:
     void TearDown() override { engine::CCPoolManager::sharedPoolManager()->pop(); }
 };
 
-TEST_P(ContactTileListTest, TheContactOffersTheTilesOfTheTable) {
+// The tiles of a contact named Ilse Varro with a fresh rank, as `setUp`
+// leaves the contact and the inputs.
+std::vector<KVContactTile> tilesOf(const std::function<void(KVEGameContactModel*, KVContactTileInputs&)>& setUp) {
     KVEGameContactModel* contact = KVEGameContactModel::create();
     contact->setDisplayName("Ilse Varro");
     KVECharacterRankModel* rank = KVECharacterRankModel::create();
@@ -117,14 +119,32 @@ TEST_P(ContactTileListTest, TheContactOffersTheTilesOfTheTable) {
     KVContactTileInputs in;
     in.contact = contact;
     in.levels = &levels;
-    GetParam().setUp(contact, in);
+    setUp(contact, in);
+    return KVContactTileList::build(in);
+}
+
+TEST_P(ContactTileListTest, TheContactOffersTheTilesOfTheTable) {
     std::vector<int> kinds;
-    for (const KVContactTile& tile : KVContactTileList::build(in)) kinds.push_back(tile.kind);
+    for (const KVContactTile& tile : tilesOf(GetParam().setUp)) kinds.push_back(tile.kind);
     EXPECT_EQ(kinds, GetParam().kinds);
 }
 
 INSTANTIATE_TEST_SUITE_P(Contacts, ContactTileListTest, ::testing::ValuesIn(kTileCases),
                          [](const ::testing::TestParamInfo<TileCase>& info) { return info.param.name; });
+
+// A story tile says whose business it is and what it does, not only the
+// block's name over "(Narrative)".
+TEST(ContactTileStory, TheStoryTileSaysWhoWaitsAndWhy) {
+    const std::vector<KVContactTile> tiles = tilesOf([](KVEGameContactModel*, KVContactTileInputs& in) {
+        in.storyBlockId = 5002;
+        in.storyBlockName = "Book the arbiter's passage";
+    });
+    engine::CCPoolManager::sharedPoolManager()->pop();
+    ASSERT_FALSE(tiles.empty());
+    EXPECT_EQ(tiles[0].kind, KVContactServiceStory);
+    EXPECT_EQ(tiles[0].title, "Book the arbiter's passage");
+    EXPECT_NE(tiles[0].text.find("Ilse Varro"), std::string::npos) << tiles[0].text;
+}
 
 TEST(ContactTileSubtitles, SayWhatATileHolds) {
     KVContactTile tile;

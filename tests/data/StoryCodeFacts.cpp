@@ -40,14 +40,15 @@ Nodes operator+(Nodes first, const Nodes& second) {
 }
 
 // A new game: the starting blocks are read by event kind (the walk adds
-// every "StartingEvent" row); the rest are planted by the new-game setup,
-// and a few by game code outside the story when the captain acts (a story
-// crew member's death, leaving a crew member behind, accepting a contact's
-// offer) at any time, each waiting at a region, a zone or a planet.
+// every "StartingEvent" row); the rest are planted by the new-game setup.
+// What the captain's acts start (accepting a story mission, a story crew
+// member's death or leaving) is read from the code that does it.
 void newGameFacts(std::vector<StoryFact>& facts) {
     facts.push_back({storyNewGame(), {}, blocks({15, 5001, 5257, 5003, 6064}) + flags({19, 3001, 5030})});
-    facts.push_back({storyNewGame(), {}, blocks({5207, 6230, 5230, 5021, 5072, 5339}), StoryPlace::Zone});
-    facts.push_back({storyNewGame(), {}, blocks({5056}), StoryPlace::Planet});
+    // A captain may orbit a world (and play its card) and explore a zone
+    // from the first turn on; what a card or an exploration starts is read
+    // from the code that plays it.
+    facts.push_back({storyNewGame(), {}, {storyAct(kStoryActOrbitCard), storyAct(kStoryActExploration)}});
     // The prince's commission and the arbiter's passage wait with the story
     // contacts that offer them, as does each faction contact's own block.
     facts.push_back({storyNewGame(), {}, blocks({5000, 5002}), StoryPlace::Contact});
@@ -123,105 +124,63 @@ void eraFacts(std::vector<StoryFact>& facts) {
     facts.push_back({storyEra(2), {}, Nodes{storyGoal(6022)}});
 }
 
-void contactArcFacts(std::vector<StoryFact>& facts) {
-    // The blocks an era code plants at a region, a zone or a planet play
-    // there by themselves; a story contact's own block waits for the captain.
-    facts.push_back({storyCode(101), {}, blocks({129, 136}), StoryPlace::Region});
-    facts.push_back({storyCode(107), {}, blocks({100, 110})});
-    facts.push_back({storyCode(200), {}, blocks({202})});
-    facts.push_back({storyCode(202), {}, flags({233})});
-    facts.push_back({storyCode(204), {}, blocks({200}), StoryPlace::Zone});
-    facts.push_back({storyCode(204), {}, blocks({201})});
-    facts.push_back({storyCode(205), {}, flags({240, 241, 242})});
-    facts.push_back({storyCode(303), {}, blocks({326}), StoryPlace::Zone});
-    facts.push_back({storyCode(303), {}, blocks({302})});
-    facts.push_back({storyCode(304), {}, blocks({327}), StoryPlace::Zone});
-    facts.push_back({storyCode(307), {}, missions({1304, 1307})});
-    facts.push_back({storyCode(312), {}, blocks({370}), StoryPlace::Zone});
-    facts.push_back({storyCode(312), {}, blocks({371}), StoryPlace::Region});
-    facts.push_back({storyCode(314), {}, missions({1306})});
-    facts.push_back({storyCode(316), {}, blocks({362})});
-    facts.push_back({storyCode(320), {}, blocks({300, 301})});
-    facts.push_back({storyCode(4040), {}, blocks({4061})});
+// What event codes start that the reading of their handlers cannot see: a
+// fight row or a block a template works out from its code, a number a
+// handler hands a helper of its file as an argument, a block drawn from a
+// table, the era a code opens. The rest of what a code starts is read from
+// its handler (StorySourceIds::handlerStarts).
+void unreadHandlerFacts(std::vector<StoryFact>& facts) {
     // The navy's fight: its win, draw and loss blocks.
     for (int code : {4220, 4221}) {
         facts.push_back({storyCode(code), {}, blocks({4226, 4227}), StoryPlace::FightResult});
     }
-    facts.push_back({storyCode(4003), {}, flags({4008})});
-    facts.push_back({storyCode(4049), {}, blocks({4051})});
-    facts.push_back({storyCode(3101), {}, blocks({3102})});
-    facts.push_back({storyCode(3103), {}, missions({3103})});
-    facts.push_back({storyCode(3104), {}, missions({3102})});
-    facts.push_back({storyCode(3106), {}, blocks({3133, 3134}), StoryPlace::Zone});
-    facts.push_back({storyCode(3150), {}, blocks({3146})});
-    facts.push_back({storyCode(3150), {}, blocks({3187}), StoryPlace::Zone});
-    facts.push_back({storyCode(3154), {}, blocks({3150})});
-    facts.push_back({storyCode(3159), {}, blocks({3150})});
-    facts.push_back({storyCode(3200), {}, blocks({3201})});
-    facts.push_back({storyCode(2201), {}, blocks({2201})});
+    // The pits' bouts: each code names its crew fight row.
     for (int code = 2219; code <= 2224; ++code) facts.push_back({storyCode(code), {}, {storyCrewFight(code - 2200)}});
     for (int code = 2233; code <= 2235; ++code) facts.push_back({storyCode(code), {}, {storyCrewFight(code - 2208)}});
     facts.push_back({storyCode(2236), {}, {storyCrewFight(28)}});
-    facts.push_back({storyCode(5001), {}, missions({5000})});
-    facts.push_back({storyCode(5002), {}, missions({5000})});
-    facts.push_back({storyCode(5005), {}, blocks({5016, 5063}), StoryPlace::Zone});
-    facts.push_back({storyCode(5005), {}, blocks({5017}), StoryPlace::Region});
-    facts.push_back({storyCode(5008), {}, blocks({5070}), StoryPlace::Region});
-    facts.push_back({storyCode(5016), {}, blocks({5252}), StoryPlace::Zone});
-    for (int goal : {5010, 5013, 5014}) facts.push_back({storyCode(goal), {}, {storyGoal(goal)}});
-    for (int code : {5007, 5009}) facts.push_back({storyCode(code), {}, {storyGoal(5010)}});
-    facts.push_back({storyCode(5111), {}, blocks({5203, 5253}), StoryPlace::Zone});
-    facts.push_back({storyCode(5200), {}, blocks({5201, 5205}), StoryPlace::Planet});
-    facts.push_back({storyCode(5200), {}, blocks({5203}), StoryPlace::Zone});
-    facts.push_back({storyCode(5200), {}, blocks({5212, 5226}), StoryPlace::Region});
-    facts.push_back({storyCode(5310), {}, missions({5310}) + flags({5355})});
-    facts.push_back({storyCode(5334), {}, missions({5316}) + blocks({5373})});
+    // The goals the prince is pointed at, handed to the helper that does it.
+    for (int goal : {5013, 5014}) facts.push_back({storyCode(goal), {}, {storyGoal(goal)}});
+    facts.push_back({storyCode(5010), {}, {storyGoal(5010)}});
+    // The heirs' seats, each with its waiting block.
+    facts.push_back({storyCode(5334), {}, blocks({5373})});
     facts.push_back({storyCode(5410), {}, blocks({5407})});
-    facts.push_back({storyCode(5413), {}, {storyCrewFight(15)}});
-    facts.push_back({storyCode(5414), {}, {storyCrewFight(16)}});
-    facts.push_back({storyCode(6011), {}, blocks({6000})});
-    // The clan specialist's episodes wait at any zone.
+    // The clan specialist's episodes, drawn from their table.
     facts.push_back({storyCode(6200), {}, blocks({6218, 6219, 6220, 6221, 6222}), StoryPlace::Zone});
-    for (int code : {6000, 6001, 6002, 6012}) facts.push_back({storyCode(code), {}, blocks({6057})});
-    facts.push_back({storyCode(6012), {}, flags({6025})});
-    facts.push_back({storyCode(6028), {}, flags({10051})});
-}
-
-// The arcs of the eras: the Coalition's consolidation and dissension, the
-// underworld's goal, the pirate queen, the crimson pox and the brood.
-void eraArcFacts(std::vector<StoryFact>& facts) {
-    facts.push_back({storyCode(2000), {2007}, blocks({2009, 2011})});
-    facts.push_back({storyCode(2022), {}, missions({2022})});
-    facts.push_back({storyCode(2026), {}, flags({2049})});
-    facts.push_back({storyCode(2027), {}, blocks({2023, 2122}) + flags({2023, 2106})});
-    facts.push_back({storyCode(2039), {}, blocks({2153, 2154}) + flags({2049})});
-    facts.push_back({storyCode(2040), {}, flags({2049})});
-    facts.push_back({storyCode(10015), {}, blocks({10009})});
-    facts.push_back({storyCode(2080), {2083}, Nodes{storyGoal(2081)} + flags({2092, 2093})});
-    facts.push_back({storyCode(2083), {}, flags({2085, 2086})});
-    facts.push_back({storyCode(2084), {}, flags({2085, 2087})});
-    for (int variant = 1; variant <= 5; ++variant) {
-        facts.push_back(
-            {storyCode(2301, variant),
-             {},
-             blocks({2310 + variant, 2325 + variant}) + flags({2306, 2307, 2321, 23}) + Nodes{storyEra(10)}});
-    }
-    facts.push_back({storyCode(2301), {}, flags({2306, 2307, 2321, 23}) + Nodes{storyEra(10)}});
+    // The underworld's timers and the branch flags of the plague and the brood.
+    facts.push_back({storyCode(2080), {2083}, flags({2092, 2093})});
     facts.push_back({storyCode(8001), {}, flags({8005, 8006, 8007})});
-    facts.push_back({storyCode(8007), {}, blocks({8025, 8054}) + Nodes{storyGoal(8014), storyCode(8024, 0)}});
-    facts.push_back({storyCode(8012), {}, Nodes{storyCode(8024, 0)}});
-    facts.push_back({storyCode(8024), {}, blocks({8021})});
-    facts.push_back({storyCode(9001), {}, blocks({9010})});
     facts.push_back({storyCode(9002), {}, flags({9005, 9006})});
+    facts.push_back({storyCode(9034), {}, flags({9012})});
+    // The brood's hunters: a local contact made to offer each mission.
     facts.push_back({storyCode(9007), {}, missions({9008})});
     facts.push_back({storyCode(9009), {}, missions({9010})});
     facts.push_back({storyCode(9012), {}, missions({9013})});
-    facts.push_back({storyCode(9024), {9011}, blocks({9034})});
-    facts.push_back({storyCode(9034), {}, flags({9012})});
-    facts.push_back({storyCode(9038), {}, blocks({9094})});
+    // The battles that end the brood's last missions.
     facts.push_back({storyCode(13024), {}, blocks({9109})});
     facts.push_back({storyCode(13025), {}, blocks({9109})});
-    facts.push_back({storyCode(13026), {}, blocks({9106, 9109})});
+    // The Vozezeri's return: era 10 and the variant the argument names.
+    for (int variant = 1; variant <= 5; ++variant) {
+        facts.push_back({storyCode(2301, variant), {}, blocks({2310 + variant, 2325 + variant})});
+    }
+    facts.push_back({storyCode(2301), {}, flags({23}) + Nodes{storyEra(10)}});
+}
+
+void addReadFacts(const StoryNode& when, const std::set<CodeStart>& starts, StoryCode& code) {
+    for (const CodeStart& start : starts) {
+        if (start.removesFlag) {
+            code.clearedFlags[StoryNode{when.kind, when.id, 0}].push_back(start.node.id);
+            continue;
+        }
+        code.facts.push_back({when, start.needs, {start.node}, start.place});
+        if (start.node.kind == StoryNodeKind::Block) code.codeStarts.insert(start.node.id);
+    }
+}
+
+// What the event codes' handlers and the captain's acts start, as read from
+// their sources.
+void readFacts(const StorySourceIds& scanned, StoryCode& code) {
+    for (const auto& [event, starts] : scanned.handlerStarts) addReadFacts(storyCode(event), starts, code);
+    for (const auto& [acted, starts] : scanned.actionStarts) addReadFacts(acted, starts, code);
 }
 
 // Cinematics that plant blocks while they play or when they end.
@@ -359,8 +318,6 @@ void missionFacts(std::vector<StoryFact>& facts) {
     KVStoryGoals::forEachGoalMission([&facts](int goal, int mission) {
         facts.push_back({storyGoal(goal), {}, {storyMission(mission)}});
     });
-    // Contacts offer these at any time, by their kind and standing.
-    facts.push_back({storyNewGame(), {}, missions({630, 631, 4200})});
 }
 
 // The goals the eras give contacts, and the story contacts that the eras'
@@ -392,6 +349,9 @@ void eraGoalFacts(StoryCode& code) {
     }
 }
 
+// The arcs and their real ends: a choice that walks away from an arc (to
+// stay out of Highwind, to cut ties with the fixer, to stay out of the
+// clans' war or leave it) ends no arc.
 std::vector<StoryArc> storyArcs() {
     return {
         {"story director", {{1, 99}}, {}, {}, {}, {}},
@@ -402,7 +362,7 @@ std::vector<StoryArc> storyArcs() {
          {},
          {103, 105, 106, 108, 129, 136, 151, 203, 244, 245, 264}},
         {"Free Captains", {{300, 399}}, {{1300, 1307}}, {}, {}, {318, 332, 337, 357, 369, 371, 374}},
-        {"underworld goals", {{2080, 2099}}, {{900, 902}, {2082, 2082}}, {}, {}, {2085, 2089}},
+        {"underworld goals", {{2080, 2099}}, {{900, 902}, {2082, 2082}}, {}, {}, {2085}},
         // The Dadirer missive's win block is the vote's, though its number is the
         // eras': the first arc whose ranges hold an id owns it.
         {"Coalition vote", {{6000, 6099}, {10024, 10026}}, {{6020, 6026}}, {}, {}, {6024, 6028, 6068}},
@@ -428,10 +388,10 @@ std::vector<StoryArc> storyArcs() {
          {},
          {4106, 4107, 4109, 4110, 4112, 4113, 4115, 4116, 4120, 4121, 4164, 4165, 4223, 4227}},
         // Highwind's last ledger (5252) is planted by the Highwind arc's bombing.
-        {"Highwind", {{5000, 5099}, {5252, 5252}}, {{5000, 5001}}, {}, {}, {5011, 5019, 5049, 5070, 5072}},
+        {"Highwind", {{5000, 5099}, {5252, 5252}}, {{5000, 5001}}, {}, {}, {5049, 5070, 5072}},
         {"courts", {{5100, 5299}, {10103, 10106}}, {{5101, 5201}}, {}, {}, {5226}},
         {"heirs", {{5300, 5499}}, {{5310, 5404}}, {17, 18}, {15, 16}, {5449}},
-        {"clans", {{6100, 6699}}, {{6105, 6602}}, {5, 6}, {}, {6107, 6108, 6201, 6222, 6230, 6605, 6606, 6607}},
+        {"clans", {{6100, 6699}}, {{6105, 6602}}, {5, 6}, {}, {6107, 6108, 6222, 6230, 6605, 6606}},
         {"faction story contacts", {{6700, 6999}}, {}, {}, {}, {}},
         {"crimson pox", {{8000, 8099}}, {{643, 651}, {8009, 8009}}, {}, {}, {8060}},
         {"Roviru brood", {{9000, 9199}, {13024, 13026}}, {{9004, 9031}}, {}, {41, 45, 46, 48, 49}, {9109}},
@@ -453,9 +413,8 @@ std::map<int, std::string> assumedStarts() {
          {4000, 4022, 4026, 4040, 157, 265, 333, 163, 164, 165, 3101, 3145, 3200, 2200, 2301, 2302, 2303, 2309}},
         {"the Vozezeri's return plants 2310 and 2325 plus the variant it draws",
          {2311, 2312, 2313, 2314, 2315, 2326, 2327, 2328, 2329, 2330}},
-        {"an era code's handler gives a story contact or a zone the block of the contact's sketch or its table",
-         {110,  201,  202,  301,  302,  362,  2023, 2122, 2201, 3102, 3146, 3201,
-          4061, 4226, 4227, 5373, 5407, 6000, 6218, 6219, 6220, 6221, 6222, 10009}},
+        {"an era code's handler plants these from a table, a helper's argument or a fight's result",
+         {4226, 4227, 5373, 5407, 6218, 6219, 6220, 6221, 6222}},
         {"a court offers its members' blocks from the court's table",
          {5032, 5033, 5034, 5035, 10103, 10104, 10105, 10106}},
         {"a cinematic plants its follow-ups from its table", {4016, 9058, 9059}},
@@ -477,8 +436,7 @@ StoryCode storyCodeFacts() {
     newGameFacts(code.facts);
     directorFacts(code.facts);
     eraFacts(code.facts);
-    contactArcFacts(code.facts);
-    eraArcFacts(code.facts);
+    unreadHandlerFacts(code.facts);
     cinemaFacts(code.facts);
     missionFacts(code.facts);
     eraGoalFacts(code);
@@ -488,6 +446,8 @@ StoryCode storyCodeFacts() {
     code.storyMissions.assign(scanned.storyMissions.begin(), scanned.storyMissions.end());
     code.startsRead = true;
     for (const auto& [id, where] : scanned.blocks) code.codeStarts.insert(id);
+    readFacts(scanned, code);
+    code.exclusiveFlags.assign(scanned.exclusiveFlags.begin(), scanned.exclusiveFlags.end());
     code.missionStepStarts = scanned.missionBuilderNumbers;
     code.assumedStarts = assumedStarts();
     code.courts = {2, 2020};

@@ -1,11 +1,13 @@
-// What the game code does to the story, as the story graph check reads it:
-// the blocks a new game, the director, the era transition, the event codes,
-// the cinematics, the missions' steps and the contacts' story hooks make
-// due; the flags they set; the missions, fights and goals they start; the
-// story missions the factory builds; the courts; and the arcs with their
-// ends. These tables follow the code they name (game/world, game/cinema,
-// game/missions/story, game/contacts, game/newgame): a change there that
-// plants another block changes its line here.
+// What the game code does to the story, as the story graph check reads it.
+// Read from the sources (StorySourceScan.h): what each event code's handler
+// starts, with the one-flag tests around it and the flags it clears; what
+// accepting a story mission, a story crew member's death or leaving, an
+// orbital card and an exploration start; the flags the code draws one of;
+// the blocks the code starts at all. Written here by hand, each a fact of
+// the code it names: what a new game, the director, the era transition, the
+// cinematics and the missions' steps plant, what the reading cannot see in
+// a handler (a template's row, a helper's argument, a table's draw), the
+// story missions' goals, the courts and the arcs with their real ends.
 #pragma once
 
 #include "StoryGraph.h"

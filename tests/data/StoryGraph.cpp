@@ -1,6 +1,7 @@
 #include "StoryGraph.h"
 
 #include <algorithm>
+#include <iterator>
 #include <tuple>
 
 namespace {
@@ -84,6 +85,12 @@ StoryNode storyGoal(int goal) {
 StoryNode storyFlag(int flag) {
     return makeNode(StoryNodeKind::Flag, flag);
 }
+StoryNode storyCrew(int storyCharacterId) {
+    return makeNode(StoryNodeKind::Crew, storyCharacterId);
+}
+StoryNode storyAct(int act) {
+    return makeNode(StoryNodeKind::Act, act);
+}
 StoryNode storyNewGame() {
     return makeNode(StoryNodeKind::NewGame, 0);
 }
@@ -122,23 +129,57 @@ StoryGraph::StoryGraph(const StoryRows& rows, const StoryCode& code) : rows_(row
 
 bool StoryGraph::reachedCode(int code) const {
     auto from = reached_.lower_bound(StoryNode{StoryNodeKind::Code, code, kStoryAnyArg});
-    return from != reached_.end() && from->kind == StoryNodeKind::Code && from->id == code;
+    return from != reached_.end() && from->first.kind == StoryNodeKind::Code && from->first.id == code;
 }
 
-void StoryGraph::reach(const StoryNode& node) {
+void StoryGraph::reach(const StoryNode& node, const Cleared& cleared) {
     if (node.kind == StoryNodeKind::Block) referencedBlock(node.id);
-    if (reached_.insert(node).second) changed_ = true;
+    auto [known, added] = reached_.emplace(node, cleared);
+    if (added) {
+        changed_ = true;
+        return;
+    }
+    Cleared both;
+    std::set_intersection(known->second.begin(), known->second.end(), cleared.begin(), cleared.end(),
+                          std::inserter(both, both.end()));
+    if (both.size() != known->second.size()) {
+        known->second = both;
+        changed_ = true;
+    }
 }
 
-void StoryGraph::reachPlaced(int id) {
+StoryGraph::Cleared StoryGraph::clearedAt(const StoryNode& node) const {
+    const bool anyArg = node.kind == StoryNodeKind::Code && node.arg == kStoryAnyArg;
+    if (!anyArg) {
+        auto known = reached_.find(node);
+        return known == reached_.end() ? Cleared{} : known->second;
+    }
+    Cleared cleared;
+    bool first = true;
+    for (auto it = reached_.lower_bound(node);
+         it != reached_.end() && it->first.kind == node.kind && it->first.id == node.id; ++it) {
+        if (first) {
+            cleared = it->second;
+            first = false;
+            continue;
+        }
+        Cleared both;
+        std::set_intersection(cleared.begin(), cleared.end(), it->second.begin(), it->second.end(),
+                              std::inserter(both, both.end()));
+        cleared = both;
+    }
+    return cleared;
+}
+
+void StoryGraph::reachPlaced(int id, const Cleared& cleared) {
     if (id <= 0) return;
-    reach(storyBlock(id));
+    reach(storyBlock(id), cleared);
     placed_.insert(id);
 }
 
-void StoryGraph::reachAtOnce(int id, bool eventOnly) {
+void StoryGraph::reachAtOnce(int id, bool eventOnly, const Cleared& cleared) {
     if (id <= 0) return;
-    reachPlaced(id);
+    reachPlaced(id, cleared);
     auto known = atOnce_.find(id);
     if (known == atOnce_.end()) {
         atOnce_[id] = eventOnly;
@@ -151,43 +192,58 @@ void StoryGraph::referencedBlock(int id) {
     if (id > 0) referenced_.insert(id);
 }
 
-bool StoryGraph::flagsHold(const std::vector<int>& signedFlags) const {
+bool StoryGraph::flagsHold(const std::vector<int>& signedFlags, const Cleared& cleared) const {
     for (int flag : signedFlags) {
-        if (flag > 0 && !reached(storyFlag(flag))) return false;
+        if (flag > 0 && (!reached(storyFlag(flag)) || cleared.count(flag) != 0)) return false;
+    }
+    for (const std::vector<int>& group : code_.exclusiveFlags) {
+        const auto held = std::count_if(signedFlags.begin(), signedFlags.end(),
+                                        [&group](int flag) { return flag > 0 && listed(group, flag); });
+        if (held > 1) return false;
     }
     return true;
 }
 
 void StoryGraph::playBlock(const StoryBlockRow& row) {
-    if (!flagsHold(row.preStates)) return;
+    const Cleared before = clearedAt(storyBlock(row.id));
+    if (!flagsHold(row.preStates, before)) return;
     played_.insert(row.id);
+    playedWith_[row.id] = before;
+    // What the block starts comes after its own post states.
+    Cleared cleared = before;
     for (int flag : row.postStates) {
-        if (flag > 0) reach(storyFlag(flag));
+        if (flag < 0) cleared.insert(-flag);
+    }
+    for (int flag : row.postStates) {
+        if (flag > 0) cleared.erase(flag);
+    }
+    for (int flag : row.postStates) {
+        if (flag > 0) reach(storyFlag(flag), cleared);
     }
     for (const auto& [code, arg] : row.codes) {
-        if (code != 0) reach(storyCode(code, arg));
+        if (code != 0) reach(storyCode(code, arg), cleared);
     }
     if (row.followUp > 0) {
         if (followUpAtOnce(row.followUpType)) {
-            reachAtOnce(row.followUp, row.followUpType == 4);
+            reachAtOnce(row.followUp, row.followUpType == 4, cleared);
         } else {
-            reachPlaced(row.followUp);
+            reachPlaced(row.followUp, cleared);
         }
     }
     const std::string& type = row.eventType;
     if (type == "BlockGroupEvent") {
         auto group = rows_.groups.find(row.eventId);
         if (group != rows_.groups.end()) {
-            for (int member : group->second) reachPlaced(member);
+            for (int member : group->second) reachPlaced(member, cleared);
         }
     } else if (type == "ShipCombatEvent") {
-        reach(storyShipFight(row.eventId));
+        reach(storyShipFight(row.eventId), cleared);
     } else if (type == "CrewCombatEvent") {
-        reach(storyCrewFight(row.eventId));
+        reach(storyCrewFight(row.eventId), cleared);
     } else if (type == "MissionEvent") {
-        reach(storyMission(missionOfEvent(row.eventId)));
+        reach(storyMission(missionOfEvent(row.eventId)), cleared);
     } else if (type == "CinemaEvent") {
-        reach(storyCinema(row.eventId));
+        reach(storyCinema(row.eventId), cleared);
     }
 }
 
@@ -196,12 +252,13 @@ void StoryGraph::playBlock(const StoryBlockRow& row) {
 // stage's gate), and its vignette rows, rolled once the turn has come.
 void StoryGraph::runDirector() {
     for (const auto& [id, row] : rows_.blocks) {
-        if (row.eventType == "StartingEvent") reach(storyBlock(id));
+        if (row.eventType == "StartingEvent") reach(storyBlock(id), {});
     }
     if (!reachedCode(1)) return;
+    const Cleared cleared = clearedAt(storyCode(1));
     for (const auto& [id, row] : rows_.blocks) {
-        if (row.eventType == "EraEvent" && reached(storyFlag(26))) reachAtOnce(id, false);
-        if (row.eventType == "VignetteEvent") reachAtOnce(id, false);
+        if (row.eventType == "EraEvent" && flagsHold({26}, cleared)) reachAtOnce(id, false, cleared);
+        if (row.eventType == "VignetteEvent") reachAtOnce(id, false, cleared);
     }
 }
 
@@ -217,15 +274,23 @@ void StoryGraph::runFacts() {
         // A fact for a code with any argument runs for every argument.
         const bool anyArg = fact.when.kind == StoryNodeKind::Code && fact.when.arg == kStoryAnyArg;
         const bool when = anyArg ? reachedCode(fact.when.id) : reached(fact.when);
-        if (!when || !flagsHold(fact.needs)) continue;
+        if (!when) continue;
+        Cleared cleared = clearedAt(fact.when);
+        if (!flagsHold(fact.needs, cleared)) continue;
+        auto clears = code_.clearedFlags.find(StoryNode{fact.when.kind, fact.when.id, 0});
+        if (clears != code_.clearedFlags.end()) cleared.insert(clears->second.begin(), clears->second.end());
+        for (const StoryNode& node : fact.yields) {
+            if (node.kind == StoryNodeKind::Flag) cleared.erase(node.id);
+        }
         for (const StoryNode& node : fact.yields) {
             if (node.kind == StoryNodeKind::Block && !codeStarts(fact.when, node.id)) continue;
             if (node.kind != StoryNodeKind::Block || fact.place == StoryPlace::BlockPlayer) {
-                reach(node);
+                reach(node, cleared);
             } else if (placeShowsLines(fact.place)) {
-                reachPlaced(node.id);
+                reachPlaced(node.id, cleared);
             } else {
-                reachAtOnce(node.id, fact.place == StoryPlace::Planet || fact.place == StoryPlace::FightResult);
+                reachAtOnce(node.id, fact.place == StoryPlace::Planet || fact.place == StoryPlace::FightResult,
+                            cleared);
             }
         }
     }
@@ -237,7 +302,7 @@ void StoryGraph::giveEraGoals() {
         const bool met =
             eraGoal.storyContacts.empty() || std::any_of(eraGoal.storyContacts.begin(), eraGoal.storyContacts.end(),
                                                          [this](int id) { return reached(storyContact(id)); });
-        if (met) reach(storyGoal(eraGoal.goal));
+        if (met) reach(storyGoal(eraGoal.goal), clearedAt(storyEra(eraGoal.era)));
     }
 }
 
@@ -262,17 +327,20 @@ void StoryGraph::walk() {
     }
     for (int id : code_.namedBlocks) referencedBlock(id);
 
-    reach(storyNewGame());
+    reach(storyNewGame(), {});
     do {
         changed_ = false;
         for (const auto& [id, row] : rows_.blocks) {
-            if (played_.count(id) == 0 && reached(storyBlock(id))) playBlock(row);
+            if (!reached(storyBlock(id))) continue;
+            auto played = playedWith_.find(id);
+            if (played == playedWith_.end() || played->second != clearedAt(storyBlock(id))) playBlock(row);
         }
         for (const auto* fights : {&rows_.shipFights, &rows_.crewFights}) {
             const bool ship = fights == &rows_.shipFights;
             for (const auto& [id, blocks] : *fights) {
-                if (!reached(ship ? storyShipFight(id) : storyCrewFight(id))) continue;
-                for (int block : blocks) reachAtOnce(block, true);
+                const StoryNode fight = ship ? storyShipFight(id) : storyCrewFight(id);
+                if (!reached(fight)) continue;
+                for (int block : blocks) reachAtOnce(block, true, clearedAt(fight));
             }
         }
         runDirector();
@@ -362,7 +430,7 @@ std::string StoryGraph::counts() const {
     int blocks = 0;
     int missions = 0;
     int fights = 0;
-    for (const StoryNode& node : reached_) {
+    for (const auto& [node, cleared] : reached_) {
         if (node.kind == StoryNodeKind::Block && rows_.blocks.count(node.id) != 0) ++blocks;
         if (node.kind == StoryNodeKind::Mission && listed(code_.storyMissions, node.id)) ++missions;
         if (node.kind == StoryNodeKind::ShipFight && rows_.shipFights.count(node.id) != 0) ++fights;
@@ -384,15 +452,27 @@ std::vector<std::string> StoryGraph::assumptions() const {
     }
     std::string flags;
     for (int flag : removed) flags += " " + std::to_string(flag);
+    std::string exclusive;
+    for (const std::vector<int>& group : code_.exclusiveFlags) {
+        exclusive += " {";
+        for (int flag : group) exclusive += (flag == group.front() ? "" : " ") + std::to_string(flag);
+        exclusive += "}";
+    }
     return {
-        "flags removed: a flag once set stays set, though blocks take these away:" + flags,
-        "exclusive era picks: the director's picks (the crimson pox 3, the brood 4, the pirate queen 10, the "
-        "Coalition's consolidation 11, era 9 when none is drawn) all hold together, though one game takes one "
-        "of them at a time",
+        "exclusive flags: a game holds at most one flag of each group, as the code draws them:" + exclusive,
+        "flags removed: a flag a block (these:" + flags +
+            ") or a handler clears stays cleared on the ways through it until something on them sets it again; "
+            "a flag set on another way holds only where that way leads",
+        "era picks: the director draws one era a roll (the crimson pox 3, the brood 4, the pirate queen 10, the "
+        "Coalition's consolidation 11, era 9 when none is drawn); later rolls may draw the others, so a game "
+        "may see them all, one after another",
         "conditions not decided: turn, captain level, place, money, item, contact, crew and reputation "
         "conditions hold",
         "absent flags: a block that needs a flag to be absent may play: every flag starts absent",
-        "starts read: the code facts say when a block starts; that the code starts it at all is read from its "
-        "sources, save the starts printed as assumed",
+        "starts read: what an event code's handler, an accepted story mission, a story crew member's death or "
+        "leaving, an orbital card and an exploration start is read from their sources, with the one-flag tests "
+        "around each start; conditions of other kinds there hold; the new game, the director, the era "
+        "transition, the cinematics and the missions' steps are the hand-written facts, and the starts printed "
+        "as assumed",
     };
 }

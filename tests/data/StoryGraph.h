@@ -14,9 +14,11 @@
 // offers its missions.
 //
 // What "can become true" means here: a flag a block or a fact needs can
-// become true once anything reached sets it (flags are never taken away, so
-// the walk is an over-approximation of every play-through). A flag a block
-// needs absent (-N) is taken as satisfiable: every flag starts absent. Turn,
+// become true once anything reached sets it, unless the way to the block
+// cleared it and nothing on that way set it again (a block's -N post state,
+// a handler's removal). A flag of a group the code draws one of cannot hold
+// with another of the group. A flag a block needs absent (-N) is taken as
+// satisfiable: every flag starts absent. Turn,
 // captain level, place, money, item, contact, crew and reputation conditions
 // are taken as true: time passes, captains level up and travel, and the
 // walk does not model them. A block a pending row makes due is "started";
@@ -38,7 +40,21 @@
 #include <string>
 #include <vector>
 
-enum class StoryNodeKind { NewGame, Block, Code, Cinema, Mission, ShipFight, CrewFight, Era, Contact, Goal, Flag };
+enum class StoryNodeKind {
+    NewGame,
+    Block,
+    Code,
+    Cinema,
+    Mission,
+    ShipFight,
+    CrewFight,
+    Era,
+    Contact,
+    Goal,
+    Flag,
+    Crew,
+    Act
+};
 
 // A node; `arg` matters for codes only (kStoryAnyArg matches every argument).
 struct StoryNode {
@@ -61,6 +77,13 @@ StoryNode storyEra(int era);
 StoryNode storyContact(int storyContactId);
 StoryNode storyGoal(int goal);
 StoryNode storyFlag(int flag);
+// A story character aboard: its death or its leaving starts what waits on it.
+StoryNode storyCrew(int storyCharacterId);
+// Something a captain may do from the first turn on: orbit a world and play
+// its card, explore a zone.
+constexpr int kStoryActOrbitCard = 1;
+constexpr int kStoryActExploration = 2;
+StoryNode storyAct(int act);
 StoryNode storyNewGame();
 
 // Where code plants the blocks of a fact. The block player shows a block's
@@ -155,6 +178,9 @@ struct StoryEraGoal {
 
 struct StoryCode {
     std::vector<StoryFact> facts;
+    // The flags a node clears once reached (a handler's or an act's), as
+    // read from the code.
+    std::map<StoryNode, std::vector<int>> clearedFlags;
     std::vector<StoryEraGoal> eraGoals;
     std::vector<int> storyMissions;  // the story missions the mission factory builds
     std::vector<int> courts;         // the court cinematics
@@ -170,6 +196,9 @@ struct StoryCode {
     // Starts the reading cannot see (a block drawn from a table, a block
     // the data's rows hand to code), each with why it is taken as given.
     std::map<int, std::string> assumedStarts;
+    // Flags of which a game holds at most one (a draw among them): what
+    // needs two of one group never plays.
+    std::vector<std::vector<int>> exclusiveFlags;
 };
 
 class StoryGraph {
@@ -190,13 +219,21 @@ public:
     std::vector<std::string> assumptions() const;
 
 private:
-    void reach(const StoryNode& node);
+    // The flags cleared on every way to a node and not set again since.
+    using Cleared = std::set<int>;
+    // Reaches a node by a way on which `cleared` are cleared: a node reached
+    // by several ways keeps the flags cleared on all of them.
+    void reach(const StoryNode& node, const Cleared& cleared);
     // Reaches a block at a place where it is known whether its lines show.
-    void reachPlaced(int id);
+    void reachPlaced(int id, const Cleared& cleared);
     // Reaches a block that is applied without the block player when plain
     // ("Event" only, for a fight's blocks and a planet's).
-    void reachAtOnce(int id, bool eventOnly);
-    bool flagsHold(const std::vector<int>& signedFlags) const;
+    void reachAtOnce(int id, bool eventOnly, const Cleared& cleared);
+    // The flags cleared on every way to a reached node (of a code with any
+    // argument: to every argument reached).
+    Cleared clearedAt(const StoryNode& node) const;
+    // Whether the signed flags can hold where `cleared` are cleared.
+    bool flagsHold(const std::vector<int>& signedFlags, const Cleared& cleared) const;
     void playBlock(const StoryBlockRow& row);
     void runDirector();
     void runFacts();
@@ -213,8 +250,9 @@ private:
 
     const StoryRows& rows_;
     const StoryCode& code_;
-    std::set<StoryNode> reached_;
+    std::map<StoryNode, Cleared> reached_;
     std::set<int> played_;
+    std::map<int, Cleared> playedWith_;  // block -> the cleared flags it last played with
     std::set<int> referenced_;
     std::map<int, bool> atOnce_;  // block -> applied at once only as an "Event"
     std::set<int> placed_;        // blocks reached where it is known whether lines show

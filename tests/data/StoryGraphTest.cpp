@@ -44,6 +44,13 @@ TEST(StoryGraphTest, ANewGameReachesTheWholeStoryBarTheKnownHoles) {
     std::map<std::string, std::string> assumedStarts;
     for (const auto& [id, why] : code.assumedStarts) assumedStarts[why] += " " + std::to_string(id);
     for (const auto& [why, ids] : assumedStarts) std::printf("assumed start: %s:%s\n", why.c_str(), ids.c_str());
+    // A start taken as given that the reading of the sources now sees is
+    // to be read, not assumed.
+    std::string read;
+    for (const auto& [id, why] : code.assumedStarts) {
+        if (code.codeStarts.count(id) != 0) read += " " + std::to_string(id);
+    }
+    EXPECT_EQ(read, "") << "starts assumed that the sources show: take them out of the assumed starts";
 
     std::set<StoryHole> known;
     for (const StoryKnownHoles& entry : knownStoryHoles()) {
@@ -140,6 +147,27 @@ TEST(StoryGraphTest, EachKindOfHoleIsFound) {
              rows.crewFights[4] = {0, 0, 0};
          },
          {"fixture", StoryHoleKind::UnreachedFight, 4}},
+        {"a flag cleared on the way to the block that needs it",
+         [](StoryRows& rows, StoryCode&) {
+             rows.blocks[3].postStates = {-26};
+             rows.blocks[5].preStates = {26};
+         },
+         {"fixture", StoryHoleKind::UnreachedMission, 700}},
+        {"a flag an era code clears before the block that needs it",
+         [](StoryRows& rows, StoryCode& code) {
+             rows.groups[3] = {4};
+             rows.blocks[5].preStates = {26};
+             code.clearedFlags[storyCode(1, 0)] = {26};
+             code.facts.push_back({storyCode(1), {}, {storyBlock(5)}});
+         },
+         {"fixture", StoryHoleKind::UnreachedMission, 700}},
+        {"two flags of which the code draws one",
+         [](StoryRows& rows, StoryCode& code) {
+             rows.blocks[1].postStates = {26, 27};
+             rows.blocks[5].preStates = {26, 27};
+             code.exclusiveFlags = {{26, 27, 28}};
+         },
+         {"fixture", StoryHoleKind::UnreachedMission, 700}},
         {"a court nothing opens",
          [](StoryRows&, StoryCode& code) { code.courts.push_back(2020); },
          {"courts", StoryHoleKind::UnreachedCourt, 2020}},
@@ -251,6 +279,18 @@ TEST(StoryGraphTest, LinesTheBlockPlayerShowsAreNoHole) {
         rows.blocks[7].preDialog = 70;
         rows.shipFights[8] = {0, 6, 9, 0};
         rows.blocks[9] = {9, "DialogEvent", 90, {}, {}, {}, 0, 0, 0};
+    });
+    EXPECT_EQ(holesText(holes), "");
+}
+
+// A flag cleared on one way to a block holds there when another way sets it
+// again: the block plays by the way that leaves the flag set.
+TEST(StoryGraphTest, AFlagClearedOnOneWayHoldsByAnotherThatSetsItAgain) {
+    const std::set<StoryHole> holes = fixtureHoles([](StoryRows& rows, StoryCode&) {
+        rows.blocks[3].postStates = {-26};
+        rows.blocks[5].preStates = {26};
+        rows.groups[3].push_back(9);
+        rows.blocks[9] = {9, "Event", 0, {}, {26}, {}, 5, 0, 0};
     });
     EXPECT_EQ(holesText(holes), "");
 }

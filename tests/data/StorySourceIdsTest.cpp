@@ -137,4 +137,88 @@ const Entry kTable[] = {
     EXPECT_EQ(ids.crewFights.at(14), "x.cpp:15");
 }
 
+// What an event code's handler, an orbital card and an accepted story
+// mission start, read from a small source: the handler's own calls and
+// those of the file's functions it calls, the one-flag tests around each
+// start and the guard that returns early, a flag cleared only where it is
+// always cleared, and the place each block's pending row waits at.
+TEST(StorySourceScanTest, ReadsWhatEachHandlerAndActStarts) {
+    const std::string source = R"(
+constexpr int kZoneFlag = 2007;
+void KVEraX::install(KVEraEvents& events) {
+    events.setHandler(5005, &stationBlocks);
+    events.setHandler(2000, &unrest);
+    KVOrbitalCardHandlers::setHandler(99, &delivery);
+}
+
+void KVEraX::stationBlocks(KVRegionMap& map, int) {
+    KVEraStoryKit kit(map);
+    kit.effects.addGameBlock(5017, -1, -1);
+    ring(kit);
+}
+
+void KVEraX::ring(KVEraStoryKit& kit) {
+    kit.effects.addZoneBlock(kit.zone(), 5063, -1);
+}
+
+void KVEraX::unrest(KVRegionMap& map, int) {
+    KVEraStoryKit kit(map);
+    if (!kit.flags.isSet(kZoneFlag)) {
+        return;
+    }
+    if (kit.flags.isSet(2010)) {
+        kit.effects.addZoneBlock(-1, 2009, -1);
+    }
+    kit.flags.remove(2011);
+    if (kit.flags.isSet(2012)) kit.flags.remove(2013);
+}
+
+void KVEraX::delivery(KVOrbitalScreen& screen, int) {
+    forceOrbitalMission(screen, contact, 630);
+}
+
+void KVOffer::apply(KVEGameMissionModel* mission) {
+    switch (mission->getMissionType()) {
+    case 5000:
+    case 5002:
+        db->insertGameBlock(5021, -1, -1);
+        break;
+    case 5001: {
+        KVEGameBlockPlanetModel* block = KVEGameBlockPlanetModel::create();
+        block->setBlockId(5056);
+        break;
+    }
+    }
+}
+)";
+    StorySourceIds ids;
+    scanStorySource(source, "x.cpp", ids);
+    auto text = [](const std::set<CodeStart>& starts) {
+        std::string out;
+        for (const CodeStart& start : starts) {
+            out += std::to_string(static_cast<int>(start.node.kind)) + ":" + std::to_string(start.node.id) + "@" +
+                   std::to_string(static_cast<int>(start.place));
+            for (int need : start.needs) out += " needs " + std::to_string(need);
+            out += start.removesFlag ? " cleared; " : "; ";
+        }
+        return out;
+    };
+    const auto block = [](int id, StoryPlace place) {
+        return std::to_string(static_cast<int>(StoryNodeKind::Block)) + ":" + std::to_string(id) + "@" +
+               std::to_string(static_cast<int>(place));
+    };
+    EXPECT_EQ(text(ids.handlerStarts[5005]),
+              block(5017, StoryPlace::Region) + "; " + block(5063, StoryPlace::Zone) + "; ");
+    EXPECT_EQ(text(ids.handlerStarts[2000]), block(2009, StoryPlace::Zone) + " needs 2010 needs 2007; " +
+                                                 std::to_string(static_cast<int>(StoryNodeKind::Flag)) +
+                                                 ":2011@0 needs 2007 cleared; ");
+    EXPECT_EQ(ids.handlerStarts.count(99), 0u) << "an orbital card's number is no event code";
+    EXPECT_EQ(text(ids.actionStarts[storyAct(kStoryActOrbitCard)]),
+              std::to_string(static_cast<int>(StoryNodeKind::Mission)) + ":630@0; ");
+    for (int mission : {5000, 5002}) {
+        EXPECT_EQ(text(ids.actionStarts[storyMission(mission)]), block(5021, StoryPlace::Region) + "; ") << mission;
+    }
+    EXPECT_EQ(text(ids.actionStarts[storyMission(5001)]), block(5056, StoryPlace::Planet) + "; ");
+}
+
 }  // namespace

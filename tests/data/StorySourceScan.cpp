@@ -6,6 +6,7 @@
 #include <fstream>
 #include <regex>
 #include <sstream>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -150,6 +151,341 @@ std::string withoutComments(const std::string& text) {
     return code;
 }
 
+// The functions a file defines at its top level: name -> body, the text
+// from the definition's opening line to its closing brace at the line's
+// start. A definition starts at a line's first column with a call bracket
+// and reaches its opening brace before any semicolon.
+std::map<std::string, std::string> functionsOf(const std::string& text) {
+    std::map<std::string, std::string> bodies;
+    std::size_t at = 0;
+    while (at < text.size()) {
+        std::size_t end = text.find('\n', at);
+        if (end == std::string::npos) end = text.size();
+        const std::size_t bracket = text.find('(', at);
+        const std::size_t brace = text.find('{', at);
+        const std::size_t semicolon = text.find(';', at);
+        const bool definition = std::isalpha(static_cast<unsigned char>(text[at])) != 0 && bracket < end &&
+                                brace != std::string::npos && brace < semicolon &&
+                                text.compare(at, 10, "namespace ") != 0 && text.find(" = ", at) > bracket;
+        if (!definition) {
+            at = end + 1;
+            continue;
+        }
+        std::size_t nameStart = bracket;
+        while (nameStart > at &&
+               (std::isalnum(static_cast<unsigned char>(text[nameStart - 1])) != 0 || text[nameStart - 1] == '_')) {
+            --nameStart;
+        }
+        const std::size_t close = std::min(text.find("\n}", brace), text.size());
+        bodies[text.substr(nameStart, bracket - nameStart)] += text.substr(brace, close - brace);
+        at = close + 1;
+    }
+    return bodies;
+}
+
+// Every call of `call` (which ends at its open bracket, or at " = " for an
+// assignment) in `body`: where it is and its argument `index`.
+std::vector<std::pair<std::size_t, std::string>> argumentsOf(const std::string& body, const std::string& call,
+                                                             int index) {
+    std::vector<std::pair<std::size_t, std::string>> args;
+    for (std::size_t at = body.find(call); at != std::string::npos; at = body.find(call, at + 1)) {
+        const char before = at == 0 ? ' ' : body[at - 1];
+        if (std::isalnum(static_cast<unsigned char>(before)) != 0 || before == '_') continue;
+        const std::size_t open = at + call.size() - 1;
+        if (body[open] == '(') {
+            args.emplace_back(at, argument(body, open, index));
+        } else {
+            args.emplace_back(at, body.substr(open, body.find(';', open) - open));
+        }
+    }
+    return args;
+}
+
+// The flag a condition tests when it is one flag test (`flags.isSet(F)`,
+// signed: -F when it tests that F is absent); 0 for any other condition.
+int flagTested(const std::string& condition, const FileNames& file) {
+    static const std::regex test(R"(^\s*(!?)[\w.]*isSet\((\w+)\)\s*$)");
+    std::smatch match;
+    if (!std::regex_match(condition, match, test)) return 0;
+    const std::set<int> values = valuesOf(match[2].str(), file);
+    if (values.size() != 1) return 0;
+    return match[1].str().empty() ? *values.begin() : -*values.begin();
+}
+
+// The condition of the `if` a line holds before `to`, or "" for none.
+std::string conditionOf(const std::string& line) {
+    const std::size_t start = line.find_first_not_of(' ');
+    if (start == std::string::npos || line.compare(start, 4, "if (") != 0) return "";
+    int depth = 0;
+    for (std::size_t i = start + 3; i < line.size(); ++i) {
+        if (line[i] == '(') ++depth;
+        if (line[i] == ')' && --depth == 0) return line.substr(start + 4, i - start - 4);
+    }
+    return "";
+}
+
+// A line before a place in a function's body: its text, where it starts,
+// whether it opens a block around the place (or holds the place itself) and
+// whether it lies in the place's own block.
+struct LineBefore {
+    std::string text;
+    std::size_t start;
+    bool encloses;
+    bool sameBlock;
+};
+
+// Visits the lines from the one holding `at` back to the body's start,
+// until `visit` returns true.
+template <typename Visit>
+void linesBefore(const std::string& body, std::size_t at, Visit&& visit) {
+    int depth = 0;
+    std::size_t lineEnd = body.find('\n', at);
+    for (std::size_t i = at; i-- > 0;) {
+        if (body[i] == '}') ++depth;
+        if (body[i] == '{' && depth-- > 0) continue;
+        if (body[i] != '\n') continue;
+        const LineBefore line{body.substr(i + 1, lineEnd - i - 1), i + 1, depth < 0 || lineEnd > at, depth == 0};
+        lineEnd = i;
+        if (depth < 0) depth = 0;
+        if (visit(line)) return;
+    }
+}
+
+// The flags a start at `at` of a function's body needs, signed: the
+// function's guards before it (`if (!flags.isSet(F)) return;` needs F) and
+// the ifs around it whose condition is one flag test.
+std::vector<int> needsAt(const std::string& body, std::size_t at, const FileNames& file) {
+    static const std::regex returns(R"(^[^;]*\)\s*\{?\s*return$)");
+    std::vector<int> needs;
+    linesBefore(body, at, [&](const LineBefore& line) {
+        const int flag = flagTested(conditionOf(line.text), file);
+        if (flag == 0) return false;
+        if (line.encloses) {
+            needs.push_back(flag);
+        } else if (line.sameBlock &&
+                   std::regex_match(body.substr(line.start, body.find(';', line.start) - line.start), returns)) {
+            needs.push_back(-flag);
+        }
+        return false;
+    });
+    return needs;
+}
+
+struct StartCall {
+    const char* call;
+    int index;
+    StoryNodeKind kind;
+    StoryPlace place;
+    bool removes;
+};
+
+// The calls by which a handler starts something, and what they start.
+const StartCall kStartCalls[] = {
+    {"addZoneBlock(", 1, StoryNodeKind::Block, StoryPlace::Zone, false},
+    {"addGameBlock(", 0, StoryNodeKind::Block, StoryPlace::Region, false},
+    {"addPlanetBlock(", 1, StoryNodeKind::Block, StoryPlace::Planet, false},
+    {"addContactBlock(", 1, StoryNodeKind::Block, StoryPlace::Contact, false},
+    {"contactBlock = ", 0, StoryNodeKind::Block, StoryPlace::Contact, false},
+    {"storyMission(", 0, StoryNodeKind::Mission, StoryPlace::BlockPlayer, false},
+    {"flags.set(", 0, StoryNodeKind::Flag, StoryPlace::BlockPlayer, false},
+    {"flags.add(", 0, StoryNodeKind::Flag, StoryPlace::BlockPlayer, false},
+    {"addFlagOnce(", 0, StoryNodeKind::Flag, StoryPlace::BlockPlayer, false},
+    {"flags.remove(", 0, StoryNodeKind::Flag, StoryPlace::BlockPlayer, true},
+    {"crewCombat(", 0, StoryNodeKind::CrewFight, StoryPlace::BlockPlayer, false},
+    {"launchShipCombat(", 0, StoryNodeKind::ShipFight, StoryPlace::BlockPlayer, false},
+    {"setMissionGoalId(", 0, StoryNodeKind::Goal, StoryPlace::BlockPlayer, false},
+    {"runEraEvent(", 0, StoryNodeKind::Code, StoryPlace::BlockPlayer, false},
+    {"insertGameBlock(", 0, StoryNodeKind::Block, StoryPlace::Region, false},
+    {"queueStoryBlockEverywhere(", 1, StoryNodeKind::Block, StoryPlace::Zone, false},
+    {"setBlockId(", 0, StoryNodeKind::Block, StoryPlace::Region, false},
+    {"insertGameState(", 0, StoryNodeKind::Flag, StoryPlace::BlockPlayer, false},
+    {"replaceState(", 0, StoryNodeKind::Flag, StoryPlace::BlockPlayer, false},
+    {"deleteGameState(", 0, StoryNodeKind::Flag, StoryPlace::BlockPlayer, true},
+    {"recruitAtZone(", 0, StoryNodeKind::Crew, StoryPlace::BlockPlayer, false},
+    {"forceOrbitalMission(", 2, StoryNodeKind::Mission, StoryPlace::BlockPlayer, false},
+    {"KVMissionFactory::create(", 3, StoryNodeKind::Mission, StoryPlace::BlockPlayer, false},
+};
+
+// The place of the pending row whose block `at` sets: the kind of row the
+// text made last before it.
+StoryPlace rowPlaceBefore(const std::string& body, std::size_t at) {
+    const std::size_t made = body.rfind("KVEGameBlock", at);
+    if (made == std::string::npos) return StoryPlace::Region;
+    if (body.compare(made, 16, "KVEGameBlockZone") == 0) return StoryPlace::Zone;
+    if (body.compare(made, 18, "KVEGameBlockPlanet") == 0) return StoryPlace::Planet;
+    if (body.compare(made, 19, "KVEGameBlockContact") == 0) return StoryPlace::Contact;
+    return StoryPlace::Region;
+}
+
+// The argument of an era event's run: the literal it names, else any.
+int eventArgument(const std::string& body, std::size_t at) {
+    const std::string arg = argument(body, body.find('(', at), 1);
+    const std::size_t first = arg.find_first_not_of(' ');
+    if (first == std::string::npos) return kStoryAnyArg;
+    const std::string literal = arg.substr(first);
+    const bool number = !literal.empty() && std::all_of(literal.begin(), literal.end(), [](char c) {
+        return std::isdigit(static_cast<unsigned char>(c)) != 0;
+    });
+    return number ? std::stoi(literal) : kStoryAnyArg;
+}
+
+// Whether the code at `at` runs only on a condition: an `if`, an `else`, a
+// loop or a `case` around it, or an `if` on its own line.
+bool conditional(const std::string& body, std::size_t at) {
+    bool found = false;
+    linesBefore(body, at, [&found](const LineBefore& line) {
+        if (!line.encloses) return false;
+        for (const char* word : {"if (", "else", "for (", "while (", "case ", "? "}) {
+            found = found || line.text.find(word) != std::string::npos;
+        }
+        return found;
+    });
+    return found;
+}
+
+// What a piece of code starts: the calls of the story's effects and the
+// save's writers, each with the flags its place in the code needs.
+void collectStarts(const std::string& body, const FileNames& file, std::set<CodeStart>& starts) {
+    for (const StartCall& call : kStartCalls) {
+        for (const auto& [at, arg] : argumentsOf(body, call.call, call.index)) {
+            // A flag counts as cleared only where the code always clears it.
+            if (call.removes && conditional(body, at)) continue;
+            const std::vector<int> needs = needsAt(body, at, file);
+            StoryPlace place = call.place;
+            if (std::string(call.call) == "setBlockId(") place = rowPlaceBefore(body, at);
+            const int eventArg = call.kind == StoryNodeKind::Code ? eventArgument(body, at) : 0;
+            for (int id : valuesOf(arg, file)) {
+                if (id > 0) starts.insert({StoryNode{call.kind, id, eventArg}, place, call.removes, needs});
+            }
+        }
+    }
+}
+
+// What a handler's body and the file's functions it calls start.
+std::set<CodeStart> startsOf(const std::string& handler, const std::map<std::string, std::string>& bodies,
+                             const FileNames& file) {
+    std::set<CodeStart> starts;
+    std::set<std::string> seen;
+    std::vector<std::string> todo{handler};
+    static const std::regex called(R"(\b(\w+)\()");
+    while (!todo.empty()) {
+        const std::string name = todo.back();
+        todo.pop_back();
+        auto body = bodies.find(name);
+        if (body == bodies.end() || !seen.insert(name).second) continue;
+        collectStarts(body->second, file, starts);
+        const std::string& text = body->second;
+        for (std::sregex_iterator it(text.begin(), text.end(), called), end; it != end; ++it) {
+            if (bodies.count((*it)[1].str()) != 0) todo.push_back((*it)[1].str());
+        }
+    }
+    return starts;
+}
+
+// The file's handlers: each registered code gets what its handler starts.
+void scanHandlers(const std::string& text, const FileNames& file, StorySourceIds& ids) {
+    if (text.find("setHandler(") == std::string::npos) return;
+    const std::map<std::string, std::string> bodies = functionsOf(text);
+    for (std::size_t at = text.find("setHandler("); at != std::string::npos; at = text.find("setHandler(", at + 1)) {
+        // An orbital card's handler (its number the card's own) starts what
+        // it starts when the captain plays the card; the others are the era
+        // events'.
+        const bool card = at >= 2 && text.compare(at - 2, 2, "::") == 0;
+        if (card && text.rfind("KVOrbitalCardHandlers::", at) != at - 23) continue;
+        const std::size_t open = at + std::string("setHandler").size();
+        std::string handler = argument(text, open, 1);
+        handler = handler.substr(0, handler.find('<'));
+        const std::size_t scope = handler.rfind("::");
+        if (scope != std::string::npos) handler = handler.substr(scope + 2);
+        handler.erase(
+            std::remove_if(handler.begin(), handler.end(),
+                           [](char c) { return std::isalnum(static_cast<unsigned char>(c)) == 0 && c != '_'; }),
+            handler.end());
+        const std::set<CodeStart> starts = startsOf(handler, bodies, file);
+        if (card) {
+            ids.actionStarts[storyAct(kStoryActOrbitCard)].insert(starts.begin(), starts.end());
+            continue;
+        }
+        for (int code : valuesOf(argument(text, open, 0), file))
+            ids.handlerStarts[code].insert(starts.begin(), starts.end());
+    }
+}
+
+// The text of the block whose opening brace is at `open`, braces and all.
+std::string braced(const std::string& text, std::size_t open) {
+    int depth = 0;
+    for (std::size_t i = open; i < text.size(); ++i) {
+        if (text[i] == '{') ++depth;
+        if (text[i] == '}' && --depth == 0) return text.substr(open, i - open + 1);
+    }
+    return text.substr(open);
+}
+
+// What the captain's actions start, by the value the code switches on: a
+// story mission accepted (its type) and a story character's death or
+// leaving (its story id).
+struct ActionSubject {
+    const char* subject;
+    StoryNodeKind kind;
+};
+const ActionSubject kActionSubjects[] = {{"getMissionType()", StoryNodeKind::Mission},
+                                         {"getStoryCharacterId()", StoryNodeKind::Crew}};
+
+// The cases of one switch: each label's values get what its statements
+// (shared by labels that follow each other) start.
+void scanCases(const std::string& body, StoryNodeKind kind, const FileNames& file, StorySourceIds& ids) {
+    std::set<int> labels;
+    std::size_t from = std::string::npos;
+    auto flush = [&](std::size_t to) {
+        if (from == std::string::npos || labels.empty()) return;
+        const std::string statements = body.substr(from, to - from);
+        if (statements.find_first_not_of(" \n") == std::string::npos) return;
+        std::set<CodeStart> starts;
+        collectStarts(statements, file, starts);
+        for (int label : labels) ids.actionStarts[StoryNode{kind, label, 0}].insert(starts.begin(), starts.end());
+        labels.clear();
+    };
+    int depth = 0;
+    for (std::size_t i = 0; i < body.size(); ++i) {
+        if (body[i] == '{') ++depth;
+        if (body[i] == '}') --depth;
+        const bool label = depth == 1 && (body.compare(i, 5, "case ") == 0 || body.compare(i, 8, "default:") == 0) &&
+                           (i == 0 || body[i - 1] == ' ');
+        if (!label) continue;
+        flush(i);
+        const std::size_t colon = body.find(':', i);
+        if (body.compare(i, 5, "case ") == 0) {
+            for (int value : valuesOf(body.substr(i + 5, colon - i - 5), file)) labels.insert(value);
+        }
+        from = colon + 1;
+        i = colon;
+    }
+    flush(body.size());
+}
+
+void scanActions(const std::string& text, const FileNames& file, StorySourceIds& ids) {
+    for (const ActionSubject& subject : kActionSubjects) {
+        const std::string onSubject = std::string(subject.subject) + ") {";
+        for (std::size_t at = text.find(onSubject); at != std::string::npos; at = text.find(onSubject, at + 1)) {
+            const std::size_t line = text.rfind('\n', at) + 1;
+            if (text.find("switch (", line) < at) {
+                scanCases(braced(text, at + onSubject.size() - 1), subject.kind, file, ids);
+            }
+        }
+        // A test of one value: `if (member->getStoryCharacterId() == kStory) {`.
+        const std::string equals = std::string(subject.subject) + " == ";
+        for (std::size_t at = text.find(equals); at != std::string::npos; at = text.find(equals, at + 1)) {
+            const std::size_t close = text.find(") {", at);
+            if (close == std::string::npos || text.find('\n', at) < close) continue;
+            std::set<CodeStart> starts;
+            collectStarts(braced(text, close + 2), file, starts);
+            for (int value : valuesOf(text.substr(at + equals.size(), close - at - equals.size()), file)) {
+                ids.actionStarts[StoryNode{subject.kind, value, 0}].insert(starts.begin(), starts.end());
+            }
+        }
+    }
+}
+
 // Whether a file can start anything the scan looks for: most of the game's
 // files cannot, and the patterns below are slow to run over a whole file.
 bool mayStartStory(const std::string& source, const std::string& where) {
@@ -158,6 +494,16 @@ bool mayStartStory(const std::string& source, const std::string& where) {
     if (where.find("game/missions/story/") != std::string::npos) return true;
     return std::any_of(std::begin(kCalls), std::end(kCalls),
                        [&source](const char* call) { return source.find(call) != std::string::npos; });
+}
+
+// Whether a file holds code the reading of starts looks at: event handlers,
+// the captain's acts, an exploration's results or a draw among flags.
+bool mayActOnStory(const std::string& source, const std::string& where) {
+    static const char* const kMarks[] = {"setHandler(", "getMissionType()", "getStoryCharacterId()", "randomCoin() ?",
+                                         "chooseBranchFlag("};
+    if (where.find("game/exploration/") != std::string::npos) return true;
+    return std::any_of(std::begin(kMarks), std::end(kMarks),
+                       [&source](const char* mark) { return source.find(mark) != std::string::npos; });
 }
 
 // The story ids' shared names, read once for the same header text.
@@ -177,12 +523,43 @@ const Names& sharedNamesOf(const std::string& sharedNames) {
 
 }  // namespace
 
+bool CodeStart::operator<(const CodeStart& other) const {
+    return std::tie(node, place, removesFlag, needs) <
+           std::tie(other.node, other.place, other.removesFlag, other.needs);
+}
+
 void scanStorySource(const std::string& source, const std::string& where, StorySourceIds& ids,
                      const std::string& sharedNames) {
-    if (!mayStartStory(source, where)) return;
+    const bool startsIds = mayStartStory(source, where);
+    if (!startsIds && !mayActOnStory(source, where)) return;
     const std::string text = withoutComments(source);
     const Names& shared = sharedNamesOf(sharedNames);
     const FileNames file = namesOf(text, &shared);
+    scanHandlers(text, file, ids);
+    scanActions(text, file, ids);
+    // A draw among flags: `flags.add(8002 + randomBelow(3))`,
+    // `chooseBranchFlag(8005, 3)`, `insertGameState(randomCoin() ? 5007 : 5008, 1)`.
+    static const std::regex drawn(
+        R"((?:flags\.add|flags\.set|insertGameState)\((\d+) \+ randomBelow\((\d+)\)|chooseBranchFlag\((\d+), (\d+)\))");
+    const bool draws =
+        text.find("randomBelow(") != std::string::npos || text.find("chooseBranchFlag(") != std::string::npos;
+    for (std::sregex_iterator it(text.begin(), draws ? text.end() : text.begin(), drawn), end; it != end; ++it) {
+        const int first = std::stoi((*it)[(*it)[1].matched ? 1 : 3].str());
+        const int count = std::stoi((*it)[(*it)[1].matched ? 2 : 4].str());
+        std::vector<int> group;
+        for (int i = 0; i < count; ++i) group.push_back(first + i);
+        ids.exclusiveFlags.insert(group);
+    }
+    static const std::regex coin(R"(insertGameState\(randomCoin\(\) \? (\d+) : (\d+))");
+    const bool coins = text.find("randomCoin() ?") != std::string::npos;
+    for (std::sregex_iterator it(text.begin(), coins ? text.end() : text.begin(), coin), end; it != end; ++it) {
+        ids.exclusiveFlags.insert({std::stoi((*it)[1].str()), std::stoi((*it)[2].str())});
+    }
+    // What an exploration's results start, the captain exploring a zone.
+    if (where.find("game/exploration/") != std::string::npos) {
+        collectStarts(text, file, ids.actionStarts[storyAct(kStoryActExploration)]);
+    }
+    if (!startsIds) return;
     static const std::regex crewLaunch(R"(\blaunchCrewCombat\()");
     static const std::regex crewCall(R"(\bcrewCombat\()");
     static const std::regex shipLaunch(R"(\blaunchShipCombat\()");

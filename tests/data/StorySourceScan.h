@@ -4,8 +4,10 @@
 // contacts play, and the story missions of the mission factory's table. A
 // start taken out of the code is gone from here too.
 //
-// What is read: every call that starts a story fight with a number, a
-// constant of its file, a variable its file assigns a constant to, a choice
+// What is read: every event code's handler and the captain's acts, for
+// what they start (StorySourceIds::handlerStarts, actionStarts); the flags
+// the code draws one of; every call that starts a story fight with a
+// number, a constant of its file, a variable its file assigns a constant to, a choice
 // of two numbers or a function of its file that returns numbers; the fight
 // tables of the launch helpers; the block setters of mission steps, the
 // blocks given to contacts, zones and the save and the blocks planted as a
@@ -18,6 +20,21 @@
 #include <map>
 #include <set>
 #include <string>
+#include <vector>
+
+#include "StoryGraph.h"
+
+// One thing an event code's handler starts: a block (with the place of its
+// pending row), a story mission, a flag it sets or takes away, a fight or a
+// contact's mission goal; with the flags it needs (signed, -F for F absent)
+// where the handler tests one flag around it or returns early on one.
+struct CodeStart {
+    StoryNode node;
+    StoryPlace place = StoryPlace::BlockPlayer;
+    bool removesFlag = false;
+    std::vector<int> needs;
+    bool operator<(const CodeStart& other) const;
+};
 
 struct StorySourceIds {
     // id -> the first place that names it ("game/.../File.cpp").
@@ -29,6 +46,16 @@ struct StorySourceIds {
     // The numbers of the story missions' builders, whose tables give steps
     // their blocks.
     std::set<int> missionBuilderNumbers;
+    // What each event code starts, read from the handler its file registers
+    // for it (`events.setHandler(code, &handler)`) and the functions of that
+    // file the handler calls; every code that has a handler is listed.
+    std::map<int, std::set<CodeStart>> handlerStarts;
+    // What the captain's actions start, by what is acted on: a story
+    // mission accepted, a story character who dies or is left behind.
+    std::map<StoryNode, std::set<CodeStart>> actionStarts;
+    // Flags of which a game holds at most one: a draw among consecutive
+    // flags or a coin between two.
+    std::set<std::vector<int>> exclusiveFlags;
 };
 
 // Reads every .cpp under `root`/game.

@@ -261,7 +261,7 @@ TEST_F(StoryArcRun, TheCoalitionVoteAndTheClansSendTheCaptainOnErrands) {
     const int stop = anyZoneStop(map);
     ASSERT_GT(stop, 0);
 
-    // The Coalition vote. Aldous Pell, the arbiter of a new game, books her
+    // The Coalition vote. Ysolde Marenne, the arbiter of a new game, books her
     // passage with the prince and leaves (the orbital's own block waits on
     // her world and plays first on landing there).
     const int passenger = storyContact(6000);
@@ -273,7 +273,7 @@ TEST_F(StoryArcRun, TheCoalitionVoteAndTheClansSendTheCaptainOnErrands) {
     ASSERT_NE(hearContactStory(hub, passenger, "cv-01-passage"), nullptr);
     readThroughStory();
     map->commitGame();
-    EXPECT_EQ(storyContact(6000), -99) << "Aldous Pell left the dock";
+    EXPECT_EQ(storyContact(6000), -99) << "Ysolde Marenne left the dock";
     EXPECT_EQ(missions(5000), 1) << "the prince took her escort over";
     returnToMap(map);
     // The Coalition's era then seats its own arbiter, whose speech names

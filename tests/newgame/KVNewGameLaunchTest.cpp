@@ -26,6 +26,7 @@
 #include "game/newgame/KVNewGameLaunch.h"
 #include "models/KVECoreDataModel.h"
 #include "models/KVECoreGameModel.h"
+#include "models/KVEGameContactModel.h"
 #include "models/KVEMapModel.h"
 #include "models/KVEMapZoneModel.h"
 #include "models/KVEShipComponentModel.h"
@@ -129,6 +130,16 @@ TEST_F(NewGameLaunchTest, LaunchWritesTheCoreRowsAndASeededSave) {
     save.open(result.gameId, 0);
     KVEShipComponentModel* berths = save.readShipComponentSummary(1, 60);
     const int factions = static_cast<int>(save.readMapFactions(0)->count());
+    // The arbiter waiting at the second zone is known by her office and
+    // hires nobody out.
+    KVEGameContactModel* arbiter = save.readGameContact(save.readGameContactByStoryId(6000)->getId());
+    EXPECT_EQ(arbiter->title(), "Arbiter");
+    EXPECT_EQ(arbiter->getOfferRecruit(), 0);
+    // The rival princess and the station's system belong to another faction.
+    const int rival = save.readGameContactByStoryId(5004)->getFactionId();
+    EXPECT_NE(rival, kFaction);
+    EXPECT_EQ(save.readMapZone(count("SELECT stateStatus FROM GameState WHERE stateType = 5030;"))->getFactionId(),
+              rival);
     save.close();
     EXPECT_EQ(count("SELECT count(*) FROM GameCharacter WHERE crewTypeId = 1 AND storyCharacterId = 1;"), 1);
     const int officers = count("SELECT count(*) FROM GameCharacter WHERE crewTypeId = 2;");
@@ -146,6 +157,15 @@ TEST_F(NewGameLaunchTest, LaunchWritesTheCoreRowsAndASeededSave) {
     // The story contacts and their feud, the standing and the two wars.
     EXPECT_EQ(count("SELECT count(*) FROM GameContact WHERE storyContactId IN (5001, 5004, 6000);"), 3);
     EXPECT_EQ(count("SELECT count(*) FROM GameContact WHERE storyContactId BETWEEN 6100 AND 6900;"), 9);
+    // Where the first story plays, as its words tell it: the orbital's talk
+    // and the arbiter at the second zone, the prince of the captain's own
+    // house.
+    EXPECT_EQ(count("SELECT count(*) FROM GameBlockZone b JOIN GameState s ON s.stateType = 5040 "
+                    "AND b.mapZoneId = s.stateStatus JOIN GameContact c ON c.storyContactId = 6000 "
+                    "AND c.mapZoneId = s.stateStatus WHERE b.blockId = 5003;"),
+              1);
+    EXPECT_EQ(count("SELECT factionId FROM GameContact WHERE storyContactId = 5001;"), kFaction);
+
     EXPECT_EQ(count("SELECT count(*) FROM GameContactLink l JOIN GameContact a ON a._id = l.gameContactId1 "
                     "JOIN GameContact b ON b._id = l.gameContactId2 WHERE a.storyContactId + b.storyContactId = "
                     "10005 AND l.characterKnows = 1 AND l.linkScore BETWEEN -79 AND -70;"),
