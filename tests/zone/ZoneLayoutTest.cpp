@@ -15,6 +15,8 @@
 #include "engine/CCAffineTransform.h"
 #include "game/advice/KVBarkBox.h"
 #include "game/hud/KVRegionMapHudEverywhere.h"
+#include "engine/extensions/CCTableView.h"
+#include "game/market/KVZoneExchangeScreen.h"
 #include "game/starport/KVZoneStarportRepair.h"
 #include "tests/support/NodeSearch.h"
 #include "tests/support/StageScreenshot.h"
@@ -221,3 +223,42 @@ INSTANTIATE_TEST_SUITE_P(Sizes, ZoneArrivalLayoutTest,
                          ::testing::Combine(::testing::ValuesIn(kRemarkMoments),
                                             ::testing::ValuesIn(layoutcheck::designSizes())),
                          remarkMomentName);
+
+namespace {
+
+class ZoneExchangeLayoutTest : public ZoneHubStage, public ::testing::WithParamInterface<layoutcheck::DesignSize> {};
+
+}  // namespace
+
+// The exchange opens over the hub, whose info tabs stay below it on a
+// compact screen: with its list drawn down to the last good, the tabs cross
+// none of its texts.
+TEST_P(ZoneExchangeLayoutTest, TheListsLastRowClearsTheHubsTabs) {
+    const layoutcheck::DesignSize size = GetParam();
+    ASSERT_NO_FATAL_FAILURE(openGame(size.width, size.height, size.name));
+    const int zoneId = townZoneId();
+    ASSERT_GT(zoneId, 0);
+    hub = openHub(zoneId);
+    ASSERT_NE(hub, nullptr);
+    settleZone();
+    hub->quietAdvice();
+    hub->openExchange(nullptr);
+    advance(0.5f);
+    auto* screen = findDescendant<KVZoneExchangeScreen>(hub);
+    ASSERT_NE(screen, nullptr);
+    engine::extension::CCTableView* list = screen->getTableView();
+    ASSERT_NE(list, nullptr);
+    list->setContentOffset(list->maxContainerOffset(), false);
+    advance(0.2f);
+    const std::string shot = std::string(KELVARI_SCREENSHOT_DIR) + "/zone_ExchangeLastRow_" + size.name + ".png";
+    EXPECT_TRUE(writeStageScreenshot(shot, static_cast<int>(size.width), static_cast<int>(size.height), [this] {
+        frame();
+    })) << shot;
+    engine::CCNode* tabs = hub->getUpperLayer()->getChildByTag(kKVZoneInfoTabsTag);
+    if (tabs == nullptr || !tabs->isVisible()) return;  // a full-size hub has no tabs
+    const std::vector<std::string> crossed = layoutcheck::labelsCrossedBy(tabs, list, windowSize());
+    EXPECT_TRUE(crossed.empty()) << size.name << ":\n  " << ::testing::PrintToString(crossed);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, ZoneExchangeLayoutTest, ::testing::ValuesIn(layoutcheck::designSizes()),
+                         zoneServiceSizeName);
