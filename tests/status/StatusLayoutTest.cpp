@@ -27,6 +27,7 @@
 #include "game/status/KVStatusRankList.h"
 #include "game/status/KVStatusRumorList.h"
 #include "game/status/KVStatusScoreList.h"
+#include "ui/base/CCScrollViewHover.h"
 #include "ui/lists/KVEGenericTableItem.h"
 #include "ui/lists/KVLayerHalfTableBase.h"
 #include "ui/widgets/KWGDropdownWidget.h"
@@ -55,6 +56,14 @@ public:
         ship->getShip()->setDisplayName(std::string(4000, 'W'));
         ship->getCaptain()->setDisplayName(std::string(4000, 'M'));
         return shipStatus();
+    }
+    // Ship Status scrolled to the foot of its panel: the captain's rows, the
+    // skills and the bonuses, each inside its frame, over the tabs.
+    engine::CCNode* shipStatusFoot() {
+        auto* screen = static_cast<KVStatusMain*>(shipStatus());
+        if (screen == nullptr || screen->getScrollView() == nullptr) return nullptr;
+        screen->getScrollView()->setContentOffset(screen->getScrollView()->maxContainerOffset(), false);
+        return screen;
     }
     engine::CCNode* components() {
         auto* screen = static_cast<KVStatusMain*>(shipStatus());
@@ -258,6 +267,7 @@ public:
 const layoutcheck::TableScreen<StatusLayout> kStatusScreens[] = {
     {"ShipStatus", [](StatusLayout& t) { return t.shipStatus(); }},
     {"ShipStatusLongNames", [](StatusLayout& t) { return t.shipStatusLongNames(); }},
+    {"ShipStatusFoot", [](StatusLayout& t) { return t.shipStatusFoot(); }},
     {"ShipComponents", [](StatusLayout& t) { return t.components(); }},
     {"CaptainsLog", [](StatusLayout& t) { return t.log(); }},
     {"CaptainsLogEmpty", [](StatusLayout& t) { return t.emptyLog(); }},
