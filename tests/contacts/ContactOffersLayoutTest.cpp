@@ -4,6 +4,7 @@
 // sale with a record's offer and the Record of Sale.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -27,6 +28,7 @@
 #include "tests/support/LayoutTable.h"
 #include "tests/support/NodeSearch.h"
 #include "ui/base/KVLayer.h"
+#include "ui/hovers/KVHover.h"
 
 namespace {
 
@@ -225,6 +227,27 @@ TEST_P(ContactOffersLayoutTest, TheGoalCardsStandInSightAsThePaneOpens) {
     engine::CCMenuItem* card = goalCard(built, window(), "Trait");
     ASSERT_NE(card, nullptr);
     EXPECT_EQ(layoutcheck::buttonCutOff(card, window()), "");
+}
+
+// The first row's button to the galactic map stands at its full size: the
+// row's narrow room does not shrink it past reading.
+TEST_P(ContactOffersLayoutTest, TheRoutesButtonStandsAtItsFullSize) {
+    if (!isRow("MissionOffers")) GTEST_SKIP() << "the offers' rows";
+    engine::CCNode* built = builtRow();
+    ASSERT_NE(built, nullptr);
+    int found = 0;
+    std::function<void(engine::CCNode*)> walk = [&](engine::CCNode* node) {
+        auto* item = dynamic_cast<engine::CCMenuItem*>(node);
+        auto* hover = item != nullptr ? dynamic_cast<KVHover*>(item->getHover()) : nullptr;
+        if (hover != nullptr && hover->getTitle() == "Plot Galactic Routes") {
+            ++found;
+            const engine::CCRect box = layoutcheck::worldBox(item);
+            EXPECT_GE(box.size.width, item->getContentSize().width - 0.5f) << "the button is shrunk";
+        }
+        for (engine::CCNode* child : childrenOf<engine::CCNode>(node)) walk(child);
+    };
+    walk(built);
+    EXPECT_EQ(found, 1);
 }
 
 // A goal card's title wraps short of the card's sides, as its text does:
