@@ -233,6 +233,17 @@ void CCMenu::showHeldItemHover() {
     }
 }
 
+void CCMenu::dropHold() {
+    if (m_bHoverPending) {
+        m_bHoverPending = false;
+        stopActionByTag(kCCMenuHoverActionTag);
+    }
+    if (m_bHoverShown && m_pSelectedItem != nullptr && m_pSelectedItem->showsHover()) {
+        m_pSelectedItem->getHover()->setVisible(false);
+        m_bHoverShown = false;
+    }
+}
+
 // Touches ------------------------------------------------------------------
 
 bool CCMenu::ccTouchBegan(CCTouch* touch, CCEvent*) {
@@ -282,6 +293,11 @@ void CCMenu::ccTouchMoved(CCTouch* touch, CCEvent*) {
     }
     CCMenuItem* found = findItemAtTouch(touch);
     if (found == m_pSelectedItem) {
+        // A finger that scrolls its item's view along drags, it does not
+        // hold: no popup opens under it, and one already up goes.
+        if (m_pSelectedItem != nullptr && wasDraggedAway(m_pSelectedItem, touch)) {
+            dropHold();
+        }
         return;
     }
     if (m_bHoverShown) {
@@ -350,11 +366,9 @@ void CCMenu::ccTouchCancelled(CCTouch* touch, CCEvent*) {
     if (touch->isHover() || ignoresAlternate(touch)) {
         return;
     }
-    // The finger is gone: its hold must not open a popup later.
-    if (m_bHoverPending) {
-        m_bHoverPending = false;
-        stopActionByTag(kCCMenuHoverActionTag);
-    }
+    // The finger is gone: its hold must not open a popup later, nor leave
+    // one up.
+    dropHold();
     if (m_pSelectedItem != nullptr) {
         m_pSelectedItem->unselected();
     }

@@ -92,6 +92,8 @@ private:
     bool ignoresAlternate(CCTouch* touch) const;
     bool hasInvisibleAncestor();
     void startHoldTimer();
+    // Stops a pending hold and closes the popup it opened.
+    void dropHold();
     void selectItem(CCMenuItem* item);
     // The finger moved on and the item with it (its view scrolled along).
     bool wasDraggedAway(CCMenuItem* item, CCTouch* touch);

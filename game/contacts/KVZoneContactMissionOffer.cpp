@@ -314,7 +314,9 @@ void KVZoneContactMissionOffer::addPlanRoutesNote(engine::extension::CCTableView
     engine::CCNode* note = engine::CCNode::create();
     note->addChildKeepZ(KVContactPaneRow::make(*this, "Plan Routes on\nGalactic Map", kKVFontBodySmallWhite,
                                                "icon_prop_icon_contact_mission.png", kOfferNoteWidth));
-    engine::CCMenuItemSprite* button = menuButtonWithHover(
+    // The round map button ("btn_preview_map.png") reads at full size in the
+    // row's narrow room, where the worded one shrank past reading.
+    engine::CCMenuItemSprite* button = spriteButtonWithHover(
         "btn_preview_map", this, menu_selector(KVZoneContactMissionOffer::openGalacticMap), "Plot Galactic Routes",
         "View the galactic map to check the hyperwarp gates and routes of your offered and "
         "accepted missions.",

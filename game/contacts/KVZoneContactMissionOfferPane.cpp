@@ -46,6 +46,8 @@ constexpr int kPaneCardPriority = -1024;
 constexpr int kPaneGoalStory = 4;
 constexpr float kPaneCardTop = 390;
 constexpr float kPaneCardHeight = 400;
+// The room a goal card keeps between its title and its sides.
+constexpr float kPaneCardTitleMargin = 40;
 // The least a card may shrink to on a short pane: its words, its pictures
 // (up to some 150 points up) and its button still fit.
 constexpr float kPaneCardLeastHeight = 250;
@@ -249,7 +251,8 @@ engine::CCMenuItemSprite* KVZoneContactMissionOffer::makeGoalCard(const std::str
         engine::extension::CCScale9Sprite* frame =
             engine::extension::CCScale9Sprite::createWithSpriteFrameName("table_row_standard.png");
         if (pressed) frame->setOpacity(192);
-        engine::CCLabelBMFont* titleLabel = label(title.c_str(), -1, kKVFontModalTitle, w - 6 - (compact ? 0 : 4));
+        // The title wraps short of the card's sides, as its text does.
+        engine::CCLabelBMFont* titleLabel = label(title.c_str(), -1, kKVFontModalTitle, w - kPaneCardTitleMargin);
         engine::CCLabelBMFont* textLabel = label(text.c_str(), -1, kKVFontBodySmallBlue, w - 20 - (compact ? 0 : 20));
         const float titleHeight = titleLabel->getContentSize().height;
         const float height = std::max(m_goalCardHeight, titleHeight + textLabel->getContentSize().height + 10);

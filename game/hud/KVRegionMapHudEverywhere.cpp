@@ -396,6 +396,11 @@ void KVRegionMapHudEverywhere::buildStatusBar(int headerLeft) {
     hullBar->setAnchorPoint(CCPoint(1, 1));
     hullBar->setPosition(CCPoint(static_cast<float>(winWidth - 12), top - 12));
     panel->addChildWithZ(hullBar, 22);
+    // The fuel texts hang under the hull bar, not over it.
+    const float underHull = hullBar->getPositionY() - hullBar->getContentSize().height - 2;
+    for (CCLabelBMFont* fuelText : {rangeLabel, noFuelLabel}) {
+        fuelText->setPositionY(std::min(fuelText->getPositionY(), underHull));
+    }
     hullLabel = label(rowFormat("%d Hull", row->getHull()).c_str(), -1, kHudBarYellowFont, 0);
     hullLabel->setScale(0.75f);
     hullLabel->setAnchorPoint(CCPoint(0, 0.5f));

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <map>
+#include <vector>
 
 #include "db/KWGGameDb.h"
 #include "engine/CCArray.h"
@@ -66,6 +67,14 @@ constexpr int kStatusFewLargeTiles = 7;
 constexpr float kStatusDeckLift = 120;
 constexpr float kStatusDeckTopGap = 112;
 constexpr float kStatusTabMargin = 400;
+// The tabs' row: its foot, the gap between two rows and beside the tray and
+// the navigation, the tray's width with its cargo button, and the least
+// scale that keeps the captions readable in one row.
+constexpr float kStatusTabFoot = 34;
+constexpr float kStatusTabRowGap = 2;
+constexpr float kStatusTabGap = 8;
+constexpr float kStatusTrayWidth = 375;
+constexpr float kStatusLeastTabScale = 0.85f;
 constexpr int kStatusToggleLayerZ = 5;
 constexpr float kStatusComponentRowWidth = 800;
 constexpr float kStatusComponentRowHeight = 224;
@@ -188,8 +197,7 @@ CCMenuItemSprite* KVStatusMain::tabButton(const char* frame, engine::SEL_MenuHan
 }
 
 void KVStatusMain::addTabBar() {
-    const CCSize size = getContentSize();
-    engine::CCArray* items = engine::CCArray::create();
+    engine::CCArray* views = engine::CCArray::create();
     if (m_compact) {
         m_statsTabItem = tabButton("ui_table6_tab_shipstats_highlight", menu_selector(KVStatusMain::showStatsTab),
                                    "Ship and Crew Stats",
@@ -197,42 +205,89 @@ void KVStatusMain::addTabBar() {
         m_componentsTabItem = tabButton(
             "ui_table6_tab_shipcomps_normal", menu_selector(KVStatusMain::showComponentsTab), "Ship Components",
             "Review the small, medium and large slot components installed in your ship's build.", "");
-        items->addObject(m_statsTabItem);
-        items->addObject(m_componentsTabItem);
+        views->addObject(m_statsTabItem);
+        views->addObject(m_componentsTabItem);
     }
+    engine::CCArray* screens = engine::CCArray::create();
     m_craftTabItem = tabButton("ui_table6_tab_craft_normal", menu_selector(KVStatusMain::openCraftTab), "Active Craft",
                                "Examine and configure this ship's small craft.", "");
-    items->addObject(m_craftTabItem);
-    items->addObject(tabButton("ui_table6_tab_drydock_normal", menu_selector(KVStatusMain::openDryDockTab),
-                               "Dry Docked Ships",
-                               "Examine and locate ships that we have stored in starports across the galaxy.", ""));
-    items->addObject(tabButton("ui_table6_tab_clog_normal", menu_selector(KVStatusMain::openCaptainsLog),
-                               "Achievements, Stats, Log",
-                               "Revel in your victories, bemoan your losses, count your credits and score",
-                               m_regionMap->shortcutName(kStatusCaptainsLogShortcut)));
-    engine::CCMenu* tabs = engine::CCMenu::createWithArray(items);
-    tabs->alignItemsHorizontallyWithPadding(0);
-    // The tabs keep clear of the credit tray at the left and the navigation
-    // at the right.
-    float tabsWidth = 0;
+    screens->addObject(m_craftTabItem);
+    screens->addObject(tabButton("ui_table6_tab_drydock_normal", menu_selector(KVStatusMain::openDryDockTab),
+                                 "Dry Docked Ships",
+                                 "Examine and locate ships that we have stored in starports across the galaxy.", ""));
+    screens->addObject(tabButton("ui_table6_tab_clog_normal", menu_selector(KVStatusMain::openCaptainsLog),
+                                 "Achievements, Stats, Log",
+                                 "Revel in your victories, bemoan your losses, count your credits and score",
+                                 m_regionMap->shortcutName(kStatusCaptainsLogShortcut)));
+    layTabRows(views, screens);
+}
+
+namespace {
+
+float statusRowWidth(engine::CCArray* items) {
+    float width = 0;
     for (unsigned int i = 0; i < items->count(); ++i) {
-        tabsWidth += static_cast<CCNode*>(items->objectAtIndex(i))->getContentSize().width;
+        width += static_cast<CCNode*>(items->objectAtIndex(i))->getContentSize().width;
     }
-    const float room = size.width - 2 * kStatusTabMargin;
-    if (tabsWidth > room && tabsWidth > 0) {
+    return width;
+}
+
+}  // namespace
+
+// The tabs stand between the credit tray at the left and the navigation at
+// the right, in one row where it fits them at a size that reads; else the
+// view tabs stand in a row of their own over the others. The content keeps
+// above them.
+void KVStatusMain::layTabRows(engine::CCArray* views, engine::CCArray* screens) {
+    const CCSize size = getContentSize();
+    float left = kStatusTabMargin;
+    float right = size.width - kStatusTabMargin;
+    if (CCNode* nav = getChildByTag(kKVNavBackgroundTag)) {
+        right = size.width - nav->getContentSize().width * nav->getScaleX() - kStatusTabGap;
+    }
+    if (m_hudBar != nullptr) {
+        left = kStatusTrayWidth + kStatusTabGap;
+    }
+    const float room = right - left;
+    const float centre = static_cast<float>(static_cast<int>(left + room / 2));
+    std::vector<engine::CCArray*> rows;
+    const float together = statusRowWidth(views) + statusRowWidth(screens);
+    if (views->count() == 0 || together * kStatusLeastTabScale <= room) {
+        views->addObjectsFromArray(screens);
+        rows.push_back(views);
+    } else {
+        rows.push_back(screens);
+        rows.push_back(views);
+    }
+    float top = 0;
+    float widest = 0;
+    float y = kStatusTabFoot;
+    for (engine::CCArray* row : rows) {
+        const float width = statusRowWidth(row);
+        float height = 0;
+        for (unsigned int i = 0; i < row->count(); ++i) {
+            height = std::max(height, static_cast<CCNode*>(row->objectAtIndex(i))->getContentSize().height);
+        }
+        const float scale = width > room ? room / width : 1.0f;
+        engine::CCMenu* tabs = engine::CCMenu::createWithArray(row);
+        tabs->alignItemsHorizontallyWithPadding(0);
         // Shrunk about the menu's own position.
         tabs->setContentSize(CCSize(0, 0));
-        tabs->setScale(room / tabsWidth);
+        tabs->setScale(scale);
+        tabs->setPosition(CCPoint(centre, y + height * scale / 2));
+        m_tabLayer->addChildWithZ(tabs, kStatusTabMenuZ);
+        top = y + height * scale;
+        y = top + kStatusTabRowGap;
+        widest = std::max(widest, width * scale);
     }
-    tabs->setPosition(CCPoint(static_cast<int>(size.width) / 2, 62));
-    m_tabLayer->addChildWithZ(tabs, kStatusTabMenuZ);
     // The backdrop behind the tabs, as wide as they are.
-    const float shown = std::min(tabsWidth, room);
     auto* backdrop = engine::extension::CCScale9Sprite::createWithSpriteFrameName("ui_table6_centerbox.png");
-    backdrop->setContentSize(CCSize(shown + 16, backdrop->getContentSize().height));
+    const float backdropHeight = backdrop->getContentSize().height;
+    backdrop->setContentSize(CCSize(widest + 16, std::max(backdropHeight, top - kStatusTabFoot + 12)));
     backdrop->setAnchorPoint(CCPoint(0.5f, 1));
-    backdrop->setPosition(CCPoint(static_cast<int>(size.width) / 2, 90));
+    backdrop->setPosition(CCPoint(centre, top + 6));
     m_tabLayer->addChildWithZ(backdrop, kStatusTabMenuZ - 1);
+    m_contentFoot = std::max(m_contentFoot, top + kStatusTabRowGap);
 }
 
 void KVStatusMain::addComponentList() {
@@ -249,8 +304,9 @@ void KVStatusMain::addComponentList() {
     engine::CCLayer* toggleLayer = engine::CCLayer::create();
     toggleLayer->addChildWithZ(toggle, kStatusTabMenuZ);
     addChildWithZ(toggleLayer, kStatusToggleLayerZ);
-    m_componentTable = makeTableView(this, CCSize(kStatusComponentRowWidth, size.height - 204), this);
-    m_componentTable->setPosition(CCPoint(5, 94));
+    m_componentTable = makeTableView(
+        this, CCSize(kStatusComponentRowWidth, size.height - kKVStatusContentTop - m_contentFoot - 4), this);
+    m_componentTable->setPosition(CCPoint(5, m_contentFoot + 2));
     m_componentTable->setVisible(false);
     addChildWithZ(m_componentTable, 1);
     m_componentTable->reloadData();
@@ -386,8 +442,9 @@ void KVStatusMain::buildComponentsView() {
     m_deckGridLayer->setContentSize(CCSize(800, gridHeight));
     m_deckGridLayer->setPosition(CCPoint(static_cast<int>(size.width - 800) / 2, kStatusDeckLift));
     content->addChildKeepZ(m_deckGridLayer);
-    m_componentsScrollView = CCScrollViewHover::create(CCSize(size.width, size.height - 200), content);
-    m_componentsScrollView->setPosition(CCPoint(0, 92));
+    m_componentsScrollView =
+        CCScrollViewHover::create(CCSize(size.width, size.height - kKVStatusContentTop - m_contentFoot), content);
+    m_componentsScrollView->setPosition(CCPoint(0, m_contentFoot));
     m_componentsScrollView->setContentOffset(CCPoint(0, m_componentsScrollView->minContainerOffset().y), false);
     addChildWithZ(m_componentsScrollView, kStatusScrollZ);
 }

@@ -40,6 +40,8 @@ constexpr int kKVStatusShipNameTag = 501;
 constexpr int kKVStatusRenameMenuTag = 502;
 constexpr int kKVStatusServiceTag = 503;
 constexpr int kKVStatusOverlayTag = 9992;
+// The depth of the HUD's bar over the screen's scrolled content.
+constexpr float kKVStatusContentTop = 108;
 // Toasts of the tabs with nothing to show.
 constexpr const char* kKVStatusNoCraftText = "We currently have no craft docked in hangars on our ship, Captain.";
 constexpr const char* kKVStatusNoDryDockText = "We currently have no ships in dry dock storage, Captain.";
@@ -130,6 +132,7 @@ protected:
 private:
     void addHudBar();
     void addTabBar();
+    void layTabRows(engine::CCArray* views, engine::CCArray* screens);
     void addComponentList();
     void readComponentRows();
     engine::CCMenuItemSprite* tabButton(const char* frame, engine::SEL_MenuHandler selector, const char* title,
@@ -171,4 +174,5 @@ private:
     engine::CCArray* m_components = nullptr;                     // retained compartment rows of the list
     int m_componentCount = 0;                                    // rows of the list
     float m_tableTopOffset = 0;                                  // the list's offset showing its first row
+    float m_contentFoot = 92;                                    // the scrolled content's foot, over the tabs
 };

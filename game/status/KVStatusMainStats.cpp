@@ -104,15 +104,15 @@ void KVStatusMain::showPanelInScrollView(CCNode* content, const CCSize& contentS
     const CCSize size = getContentSize();
     content->setContentSize(contentSize);
     content->setAnchorPoint(CCPoint(0, 0));
-    const CCSize view(size.width, size.height - 200);
+    const CCSize view(size.width, size.height - kKVStatusContentTop - m_contentFoot);
     if (!isScrollViewAttached()) {
-        attachScrollView(content, view, contentSize, CCPoint(0, 92), this);
+        attachScrollView(content, view, contentSize, CCPoint(0, m_contentFoot), this);
         setScrollViewAttached(true);
         if (getScrollView() != nullptr) {
             getScrollView()->setZOrder(kStatsScrollZ);
         }
     } else {
-        resetScrollView(content, view, contentSize, CCPoint(0, 92));
+        resetScrollView(content, view, contentSize, CCPoint(0, m_contentFoot));
     }
 }
 
@@ -179,7 +179,16 @@ void KVStatusMain::markUncrewedCraft() {
             uncrewed = true;
         }
     }
-    addHexHighlight(m_craftTabItem->getNormalImage(), uncrewed);
+    CCNode* tab = m_craftTabItem->getNormalImage();
+    // A rebuild replaces the badge of the last.
+    while (tab->getChildByTag(kKWGTagHexHighlight) != nullptr) {
+        tab->removeChildByTag(kKWGTagHexHighlight, true);
+    }
+    addHexHighlight(tab, uncrewed);
+    // The badge sits on the tab's left edge, off its caption.
+    if (CCNode* badge = tab->getChildByTag(kKWGTagHexHighlight)) {
+        badge->setPosition(CCPoint(0, tab->getContentSize().height / 2));
+    }
 }
 
 // Renaming -----------------------------------------------------------------------------

@@ -4,6 +4,7 @@
 // sale with a record's offer and the Record of Sale.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -27,6 +28,7 @@
 #include "tests/support/LayoutTable.h"
 #include "tests/support/NodeSearch.h"
 #include "ui/base/KVLayer.h"
+#include "ui/hovers/KVHover.h"
 
 namespace {
 
@@ -46,9 +48,9 @@ class ContactOffersLayoutTest : public layoutcheck::ScreenTableTest<ContactStage
 public:
     // The mission offers of a contact of the faction seeded at turn 400,
     // open on "Discuss New Missions"; null when they do not open.
-    KVZoneContactMissionOffer* openOffers(const std::vector<SeededOffer>& seeded) {
-        changeSave("UPDATE GameData SET turn = 400;");
-        map->getGameData()->setTurn(400);
+    KVZoneContactMissionOffer* openOffers(const std::vector<SeededOffer>& seeded, int turn = 400) {
+        changeSave("UPDATE GameData SET turn = " + std::to_string(turn) + ";");
+        map->getGameData()->setTurn(turn);
         const int contactId = seedContact({74, 12, 40});
         for (const SeededOffer& offer : seeded) seeds.seedOffer(contactId, offer);
         KVZoneContactDetails* details = openContact(contactId);
@@ -56,6 +58,14 @@ public:
         details->getFactionRank()->setRep(0);
         details->showServicePanel(KVContactServiceMissions);
         return dynamic_cast<KVZoneContactMissionOffer*>(details->getChildByTag(kKVMissionOfferTag));
+    }
+    // A new captain's contact without offers: its one goal card asks her
+    // to prove her charter.
+    engine::CCNode* newCharterGoal() {
+        KVZoneContactMissionOffer* offers = openOffers({}, 40);
+        if (offers == nullptr) return nullptr;
+        advance(0.5f);
+        return offers->getParent();
     }
     // A contact with two offers, its offers open on the row.
     engine::CCNode* offersAt(int row) {
@@ -136,6 +146,7 @@ public:
 
 const layoutcheck::TableScreen<ContactOffersLayoutTest> kOfferScreens[] = {
     {"MissionOffers", [](ContactOffersLayoutTest& t) { return t.offersAt(0); }},
+    {"NewCharterGoal", [](ContactOffersLayoutTest& t) { return t.newCharterGoal(); }},
     {"OfferSteps", [](ContactOffersLayoutTest& t) { return t.offersAt(2); }},
     {"RequestAnswered", [](ContactOffersLayoutTest& t) { return t.requestedOffer(false); }},
     {"RequestedOffer", [](ContactOffersLayoutTest& t) { return t.requestedOffer(true); }},
@@ -215,6 +226,44 @@ TEST_P(MissionOffersLayoutTest, TheGoalCardsStandInSightAsThePaneOpens) {
     engine::CCMenuItem* card = goalCard(built, window(), "Trait");
     ASSERT_NE(card, nullptr);
     EXPECT_EQ(layoutcheck::buttonCutOff(card, window()), "");
+}
+
+// The first row's button to the galactic map stands at its full size: the
+// row's narrow room does not shrink it past reading.
+TEST_P(ContactOffersLayoutTest, TheRoutesButtonStandsAtItsFullSize) {
+    if (!isRow("MissionOffers")) GTEST_SKIP() << "the offers' rows";
+    engine::CCNode* built = builtRow();
+    ASSERT_NE(built, nullptr);
+    int found = 0;
+    std::function<void(engine::CCNode*)> walk = [&](engine::CCNode* node) {
+        auto* item = dynamic_cast<engine::CCMenuItem*>(node);
+        auto* hover = item != nullptr ? dynamic_cast<KVHover*>(item->getHover()) : nullptr;
+        if (hover != nullptr && hover->getTitle() == "Plot Galactic Routes") {
+            ++found;
+            const engine::CCRect box = layoutcheck::worldBox(item);
+            EXPECT_GE(box.size.width, item->getContentSize().width - 0.5f) << "the button is shrunk";
+        }
+        for (engine::CCNode* child : childrenOf<engine::CCNode>(node)) walk(child);
+    };
+    walk(built);
+    EXPECT_EQ(found, 1);
+}
+
+// A goal card's title wraps short of the card's sides, as its text does:
+// "Prove Your Charter" and a trait's title never fill the card edge to edge.
+TEST_P(ContactOffersLayoutTest, GoalTitlesKeepOffTheirCardsSides) {
+    if (!isRow("MissionOffers") && !isRow("NewCharterGoal")) GTEST_SKIP() << "the goal cards' pane";
+    engine::CCNode* built = builtRow();
+    ASSERT_NE(built, nullptr);
+    const std::string title = isRow("MissionOffers") ? "Trait" : "Prove Your Charter";
+    engine::CCMenuItem* card = goalCard(built, window(), title);
+    ASSERT_NE(card, nullptr) << title;
+    const engine::CCRect frame = layoutcheck::worldBox(card);
+    for (const layoutcheck::PlacedLabel& label : layoutcheck::placedLabels(card, window())) {
+        if (label.text.rfind(title, 0) != 0) continue;
+        EXPECT_GE(label.box.getMinX() - frame.getMinX(), 10) << label.text;
+        EXPECT_GE(frame.getMaxX() - label.box.getMaxX(), 10) << label.text;
+    }
 }
 
 // A toast the contact answers with (a request's) covers no text of the

@@ -26,6 +26,7 @@
 #include "models/KVEShipEngineModel.h"
 #include "models/KVEShipTypeModel.h"
 #include "tests/hud/HudLaunchedStage.h"
+#include "tests/support/LayoutCheck.h"
 #include "tests/support/HostileNames.h"
 #include "tests/support/LayoutCheck.h"
 #include "platform/device/Device.h"
@@ -454,4 +455,33 @@ TEST_F(HudBarTest, LeavingTheHostClosesTheCompactLinksPanel) {
     bar->onExitTransitionDidStart();
     EXPECT_FALSE(bar->isLinksPanelOpen());
     EXPECT_FALSE(bar->getLinksPanel()->isVisible());
+}
+
+// The range and fuel texts, of one line or two (with a waypoint), and the
+// blinking no-fuel warning hang under the hull bar at the top right: the bar
+// covers none of them.
+TEST_F(HudBarTest, TheFuelTextsHangUnderTheHullBar) {
+    struct FuelCase {
+        const char* name;
+        int fuel;
+        int waypointX;
+    };
+    const FuelCase cases[] = {{"range", 88, -1}, {"range to a waypoint", 88, 8}, {"no fuel", 0, -1}};
+    for (const FuelCase& c : cases) {
+        ship->getShip()->setFuel(c.fuel);
+        ship->getShip()->setFuelMax(100);
+        ship->getShip()->setDestTileX(c.waypointX);
+        ship->getShip()->setDestTileY(c.waypointX);
+        KVRegionMapHudEverywhere* bar = buildBar(0);
+        bar->refreshAll();
+        const engine::CCRect hull = layoutcheck::worldBox(bar->getHullBar());
+        for (engine::CCNode* text : {static_cast<engine::CCNode*>(bar->getRangeLabel()),
+                                     static_cast<engine::CCNode*>(bar->getNoFuelLabel())}) {
+            if (!text->isVisible()) continue;
+            const engine::CCRect box = layoutcheck::worldBox(text);
+            EXPECT_LE(box.getMaxY(), hull.getMinY()) << c.name;
+            EXPECT_GE(box.getMinY(), 0) << c.name;
+        }
+        bar->removeFromParent();
+    }
 }

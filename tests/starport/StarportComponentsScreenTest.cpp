@@ -21,6 +21,8 @@
 #include "game/starport/KVStarportSlotGrid.h"
 #include "game/starport/KVZoneStarportRepComp.h"
 #include "models/KVEShipDeckCompartmentModel.h"
+#include "platform/device/Device.h"
+#include "platform/device/DeviceProfile.h"
 #include "tests/starport/StarportScreenFixture.h"
 #include "ui/hovers/KVHoverLateBindShipComp.h"
 #include "ui/hovers/KVXHoverLayer.h"
@@ -297,4 +299,55 @@ TEST_F(StarportComponentsScreenTest, ATapReachesTheTabOverTheGridAndTheTileDrawn
     tap(worldCentre(shown));
     advance(0.6f);
     EXPECT_NE(runningScreen<KVZoneStarportRepComp>(), nullptr) << "a tile drawn in the grid did not answer";
+}
+
+namespace {
+
+// The phone's screen, where the grid scrolls under a finger.
+class StarportPhoneComponentsTest : public StarportComponentsScreenTest {
+protected:
+    void SetUp() override {
+        platform::Device::setCurrent(platform::DeviceProfile::named("phone"));
+        openAt(1476, 720);
+    }
+    void TearDown() override {
+        StarportComponentsScreenTest::TearDown();
+        platform::Device::setCurrent(nullptr);
+    }
+};
+
+}  // namespace
+
+// A finger that starts on a slot tile and drags the grid along is a drag,
+// however long it takes: no tile's popup opens under it, and when it lifts
+// none stands over the components, whether the drag ends or the system
+// cancels it.
+TEST_F(StarportPhoneComponentsTest, ADragLeavesNoPopupOverTheTiles) {
+    for (const bool cancelled : {false, true}) {
+        SCOPED_TRACE(cancelled ? "cancelled" : "ended");
+        KVZoneStarportComponents* screen = openComponents(zone.get());
+        ASSERT_NE(screen, nullptr);
+        const std::vector<engine::CCMenuItem*> tiles = starportSlotTiles(screen);
+        ASSERT_FALSE(tiles.empty());
+        engine::CCPoint at = worldCentre(tiles[0]);
+        touchBegin(at.x, at.y);
+        for (int step = 0; step < 12; ++step) {
+            at.y += 8;
+            touchMove(at.x, at.y);
+            frames(4);
+        }
+        EXPECT_FALSE(tiles[0]->getHover() != nullptr && tiles[0]->getHover()->isVisible())
+            << "a drag is no hold: the tile's popup does not open under the moving finger";
+        if (cancelled) {
+            touchCancel(at.x, at.y);
+        } else {
+            touchEnd(at.x, at.y);
+        }
+        frames(30);
+        for (engine::CCMenuItem* tile : starportSlotTiles(screen)) {
+            EXPECT_FALSE(tile->getHover() != nullptr && tile->getHover()->isVisible()) << "a tile's popup stays up";
+        }
+        director->popScene();
+        advance(0.6f);
+    }
 }

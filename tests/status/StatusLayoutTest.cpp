@@ -27,6 +27,7 @@
 #include "game/status/KVStatusRankList.h"
 #include "game/status/KVStatusRumorList.h"
 #include "game/status/KVStatusScoreList.h"
+#include "ui/base/CCScrollViewHover.h"
 #include "ui/lists/KVEGenericTableItem.h"
 #include "ui/lists/KVLayerHalfTableBase.h"
 #include "ui/widgets/KWGDropdownWidget.h"
@@ -42,6 +43,10 @@
 #include "tests/support/HostileNames.h"
 #include "tests/support/LayoutTable.h"
 #include "tests/support/NodeSearch.h"
+#include "engine/CCMenu.h"
+#include "engine/CCMenuItem.h"
+#include "platform/device/Device.h"
+#include "platform/device/DeviceProfile.h"
 #include "platform/KeyCodeTable.h"
 
 namespace {
@@ -61,6 +66,14 @@ public:
             }
         }
         return shipStatus();
+    }
+    // Ship Status scrolled to the foot of its panel: the captain's rows, the
+    // skills and the bonuses, each inside its frame, over the tabs.
+    engine::CCNode* shipStatusFoot() {
+        auto* screen = static_cast<KVStatusMain*>(shipStatus());
+        if (screen == nullptr || screen->getScrollView() == nullptr) return nullptr;
+        screen->getScrollView()->setContentOffset(screen->getScrollView()->maxContainerOffset(), false);
+        return screen;
     }
     engine::CCNode* components() {
         auto* screen = static_cast<KVStatusMain*>(shipStatus());
@@ -267,6 +280,7 @@ const layoutcheck::TableScreen<StatusLayout> kStatusScreens[] = {
     {"ShipStatusCjkNames", [](StatusLayout& t) { return t.shipStatusNamed("CJK"); }},
     {"ShipStatusEmojiNames", [](StatusLayout& t) { return t.shipStatusNamed("emoji"); }},
     {"ShipStatusCombiningMarkNames", [](StatusLayout& t) { return t.shipStatusNamed("combining marks"); }},
+    {"ShipStatusFoot", [](StatusLayout& t) { return t.shipStatusFoot(); }},
     {"ShipComponents", [](StatusLayout& t) { return t.components(); }},
     {"CaptainsLog", [](StatusLayout& t) { return t.log(); }},
     {"CaptainsLogEmpty", [](StatusLayout& t) { return t.emptyLog(); }},
@@ -517,3 +531,48 @@ TEST_F(StatusWideLayout, FullLayoutShowsTheDeckBesideThePanel) {
 }
 
 }  // namespace
+
+namespace {
+
+class StatusTabsLayout : public StatusStage, public ::testing::WithParamInterface<layoutcheck::DesignSize> {
+public:
+    void TearDown() override {
+        platform::Device::setCurrent(nullptr);
+        StatusStage::TearDown();
+    }
+};
+
+std::string statusTabsSizeName(const ::testing::TestParamInfo<layoutcheck::DesignSize>& info) {
+    return info.param.name;
+}
+
+}  // namespace
+
+// Ship Status's tabs carry their captions in their pictures: at every size
+// they stand at a scale that keeps those captions readable, on the window,
+// clear of the credit tray and the navigation, and under the scrolled
+// content, which they never cover.
+TEST_P(StatusTabsLayout, TheTabsReadAndKeepBelowTheContent) {
+    const layoutcheck::DesignSize size = GetParam();
+    platform::Device::setCurrent(platform::DeviceProfile::named(size.name));
+    ASSERT_NO_FATAL_FAILURE(openAt(size.width, size.height));
+    auto* screen = static_cast<KVStatusMain*>(pushSettled(KVStatusMain::create(0, map.get())));
+    ASSERT_NE(screen, nullptr);
+    ASSERT_NE(screen->getScrollView(), nullptr);
+    const engine::CCRect content = layoutcheck::worldBox(screen->getScrollView());
+    int tabs = 0;
+    for (engine::CCMenu* menu : childrenOf<engine::CCMenu>(screen->getTabLayer())) {
+        for (engine::CCMenuItem* tab : childrenOf<engine::CCMenuItem>(menu)) {
+            ++tabs;
+            const engine::CCRect box = layoutcheck::worldBox(tab);
+            EXPECT_GE(box.size.width / tab->getContentSize().width, 0.85f)
+                << size.name << ": a tab shrunk past reading";
+            EXPECT_LE(box.getMaxY(), content.getMinY() + 1) << size.name << ": a tab reaches into the content";
+            EXPECT_GE(box.getMinX(), 375) << size.name << ": a tab under the credit tray";
+            EXPECT_LE(box.getMaxX(), size.width - 279) << size.name << ": a tab under the navigation";
+        }
+    }
+    EXPECT_EQ(tabs, 5) << size.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, StatusTabsLayout, ::testing::ValuesIn(layoutcheck::designSizes()), statusTabsSizeName);

@@ -353,3 +353,37 @@ TEST_F(ShipCaptainTest, ARebuiltCaptainColumnLeavesNoHoversOfTheFirstBuild) {
 }
 
 }  // namespace
+
+// ---- both columns laid out --------------------------------------------------------
+
+// Every row of a full column, placed as the column places it on entering the
+// stage, lies inside the column's frame: the captain's four rows and a
+// bonus column of three, the last row ("0 Turns", "10% Craft Evade")
+// above the frame's foot.
+TEST_F(ShipCaptainTest, EveryRowOfAFullColumnLiesInsideItsFrame) {
+    effects()->setEscapeBonus(1);
+    effects()->setInitBonus(1);
+    effects()->setCraftDefenseBonus(10);
+    ship.getShipType()->setMaxCraftDefense(30);
+    for (const bool captain : {true, false}) {
+        SCOPED_TRACE(captain ? "captain" : "three bonuses");
+        parent->removeAllChildren();
+        if (captain) {
+            buildCaptain();
+        } else {
+            buildBonuses();
+        }
+        KVELinearLayer* layer = uitest::childrenOf<KVELinearLayer>(parent).at(0);
+        CCScale9Sprite* frame = uitest::childrenOf<CCScale9Sprite>(parent).at(0);
+        layer->onEnter();
+        const float frameTop = frame->getPositionY();
+        const float frameFoot = frameTop - frame->getContentSize().height;
+        for (CCLabelBMFont* row : columnRows(parent)) {
+            const float top = layer->getPositionY() + row->getPositionY();
+            const float foot = top - row->getContentSize().height;
+            EXPECT_LE(top, frameTop) << textOfInterfaceBuilderShipCaptain(row);
+            EXPECT_GE(foot, frameFoot) << textOfInterfaceBuilderShipCaptain(row);
+        }
+        layer->onExit();
+    }
+}

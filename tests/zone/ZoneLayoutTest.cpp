@@ -5,7 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <ostream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "ZoneHubStage.h"
@@ -13,6 +15,8 @@
 #include "engine/CCAffineTransform.h"
 #include "game/advice/KVBarkBox.h"
 #include "game/hud/KVRegionMapHudEverywhere.h"
+#include "engine/extensions/CCTableView.h"
+#include "game/market/KVZoneExchangeScreen.h"
 #include "game/starport/KVZoneStarportRepair.h"
 #include "tests/support/NodeSearch.h"
 #include "tests/support/StageScreenshot.h"
@@ -124,7 +128,27 @@ INSTANTIATE_TEST_SUITE_P(Sizes, ZoneServiceLayoutTest, ::testing::ValuesIn(layou
 
 namespace {
 
-class ZoneArrivalLayoutTest : public ZoneHubStage, public ::testing::WithParamInterface<layoutcheck::DesignSize> {};
+// What the hub shows while the remark stands: the commands as it opened, or
+// the contact and mission tiles the player turned to (tiles that stand in
+// the top middle, where the remark shows).
+struct RemarkMoment {
+    const char* name;
+    int infoTab;  // the info tab tapped after the remark began; 0 = none
+};
+
+const RemarkMoment kRemarkMoments[] = {{"OnLanding", 0}, {"ContactsTab", 2}};
+
+void PrintTo(const RemarkMoment& moment, std::ostream* out) {
+    *out << moment.name;
+}
+
+class ZoneArrivalLayoutTest : public ZoneHubStage,
+                              public ::testing::WithParamInterface<std::tuple<RemarkMoment, layoutcheck::DesignSize>> {
+};
+
+std::string remarkMomentName(const ::testing::TestParamInfo<std::tuple<RemarkMoment, layoutcheck::DesignSize>>& info) {
+    return std::string(std::get<0>(info.param).name) + "_" + std::get<1>(info.param).name;
+}
 
 engine::CCRect boxInWorld(engine::CCNode* node) {
     return engine::CCRectApplyAffineTransform(
@@ -142,12 +166,25 @@ void collectShownButtons(engine::CCNode* node, engine::CCNode* skip, std::vector
 }  // namespace
 
 // A crew member's remark on landing shows while the hub stands open: it
-// covers none of the hub's texts (the contact and mission tiles above all).
+// covers none of the hub's texts (the contact and mission tiles above all),
+// whether the hub still shows its commands or the player turned to its
+// contacts while the remark stood.
 TEST_P(ZoneArrivalLayoutTest, TheLandingRemarkCoversNoneOfTheHub) {
-    const layoutcheck::DesignSize size = GetParam();
+    const RemarkMoment moment = std::get<0>(GetParam());
+    const layoutcheck::DesignSize size = std::get<1>(GetParam());
     ASSERT_NO_FATAL_FAILURE(openGame(size.width, size.height, size.name));
     const int zoneId = townZoneId();
     ASSERT_GT(zoneId, 0);
+    // Three people the captain knows in the town: their tiles fill the
+    // column from the top down.
+    const std::string zone = std::to_string(zoneId);
+    changeSave(
+        "INSERT INTO GameContact (contactId, createdTurn, factionId, faceId, displayName, influenceScore, "
+        "influenceScoreMax, mapZoneId, contactRep, characterKnows, characterWanted, contactUsedTurn, missionGoalId, "
+        "missionGoalType, storyContactId, isStarred, contactUsedTurnAlt) VALUES "
+        "(2, 1, 3, 1, 'Tova Renn', 10, 100, " +
+        zone + ", 5, 1, 0, 0, 0, 0, 0, 0, 0), (3, 1, 3, 2, 'Ilse Varro', 10, 100, " + zone +
+        ", 5, 1, 0, 0, 0, 0, 0, 0, 0), (4, 1, 3, 3, 'Sarit Vel', 10, 100, " + zone + ", 5, 1, 0, 0, 0, 0, 0, 0, 0)");
     hub = openHub(zoneId);
     ASSERT_NE(hub, nullptr);
     advance(1.0f);
@@ -155,13 +192,21 @@ TEST_P(ZoneArrivalLayoutTest, TheLandingRemarkCoversNoneOfTheHub) {
     auto* advice = findDescendant<KVBarkBox>(hub);
     ASSERT_NE(advice, nullptr);
     ASSERT_GT(advice->getBubble()->getOpacity(), 0) << "the remark shows";
-    const std::string shot = std::string(KELVARI_SCREENSHOT_DIR) + "/zone_LandingRemark_" + size.name + ".png";
+    if (moment.infoTab != 0) {
+        hub->onInfoTabTapped(zoneLayoutTab(moment.infoTab));
+        ASSERT_GT(hub->getContactCount() + hub->getMissionStepCount(), 0) << "the town has tiles to show";
+        advance(0.2f);
+    }
+    const std::string shot = std::string(KELVARI_SCREENSHOT_DIR) + "/zone_LandingRemark" +
+                             (moment.infoTab != 0 ? moment.name : "") + "_" + size.name + ".png";
     EXPECT_TRUE(writeStageScreenshot(shot, static_cast<int>(size.width), static_cast<int>(size.height), [this] {
         frame();
     })) << shot;
     const std::vector<std::string> crossed = layoutcheck::labelsCrossedBy(advice, hub, windowSize());
     EXPECT_TRUE(crossed.empty()) << size.name << ":\n  " << ::testing::PrintToString(crossed);
-    // Nor any of its buttons (the round contact and mission buttons above all).
+    // Nor any of its buttons (the round contact and mission buttons above
+    // all), while it shows.
+    if (advice->getBubble()->getOpacity() == 0) return;
     const engine::CCRect bubble = boxInWorld(advice->getBubble());
     std::vector<engine::CCMenuItem*> buttons;
     collectShownButtons(hub, advice, buttons);
@@ -174,5 +219,46 @@ TEST_P(ZoneArrivalLayoutTest, TheLandingRemarkCoversNoneOfTheHub) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Sizes, ZoneArrivalLayoutTest, ::testing::ValuesIn(layoutcheck::designSizes()),
+INSTANTIATE_TEST_SUITE_P(Sizes, ZoneArrivalLayoutTest,
+                         ::testing::Combine(::testing::ValuesIn(kRemarkMoments),
+                                            ::testing::ValuesIn(layoutcheck::designSizes())),
+                         remarkMomentName);
+
+namespace {
+
+class ZoneExchangeLayoutTest : public ZoneHubStage, public ::testing::WithParamInterface<layoutcheck::DesignSize> {};
+
+}  // namespace
+
+// The exchange opens over the hub, whose info tabs stay below it on a
+// compact screen: with its list drawn down to the last good, the tabs cross
+// none of its texts.
+TEST_P(ZoneExchangeLayoutTest, TheListsLastRowClearsTheHubsTabs) {
+    const layoutcheck::DesignSize size = GetParam();
+    ASSERT_NO_FATAL_FAILURE(openGame(size.width, size.height, size.name));
+    const int zoneId = townZoneId();
+    ASSERT_GT(zoneId, 0);
+    hub = openHub(zoneId);
+    ASSERT_NE(hub, nullptr);
+    settleZone();
+    hub->quietAdvice();
+    hub->openExchange(nullptr);
+    advance(0.5f);
+    auto* screen = findDescendant<KVZoneExchangeScreen>(hub);
+    ASSERT_NE(screen, nullptr);
+    engine::extension::CCTableView* list = screen->getTableView();
+    ASSERT_NE(list, nullptr);
+    list->setContentOffset(list->maxContainerOffset(), false);
+    advance(0.2f);
+    const std::string shot = std::string(KELVARI_SCREENSHOT_DIR) + "/zone_ExchangeLastRow_" + size.name + ".png";
+    EXPECT_TRUE(writeStageScreenshot(shot, static_cast<int>(size.width), static_cast<int>(size.height), [this] {
+        frame();
+    })) << shot;
+    engine::CCNode* tabs = hub->getUpperLayer()->getChildByTag(kKVZoneInfoTabsTag);
+    if (tabs == nullptr || !tabs->isVisible()) return;  // a full-size hub has no tabs
+    const std::vector<std::string> crossed = layoutcheck::labelsCrossedBy(tabs, list, windowSize());
+    EXPECT_TRUE(crossed.empty()) << size.name << ":\n  " << ::testing::PrintToString(crossed);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, ZoneExchangeLayoutTest, ::testing::ValuesIn(layoutcheck::designSizes()),
                          zoneServiceSizeName);

@@ -33,6 +33,9 @@ using engine::extension::CCScale9Sprite;
 namespace {
 
 constexpr int kRowHeight = 30;
+// A body line is 25 points: 5 between two lines makes the 30 of a row, so
+// the rows stay inside the frames sized by it.
+constexpr int kRowSpacing = kRowHeight - 25;
 constexpr int kEmptyBonusHeight = 10;
 // The encounter-rate bonus stops counting here.
 constexpr int kMostCloak = 60;
@@ -62,6 +65,12 @@ void addRow(KWGInterfaceBuilder& builder, KVELinearLayer* column, KVXHoverLayer*
     if (fit > 0 && width > fit) made->setScale(fit / width);
     column->addNode(made);
     hoverLayer->addHover(made, KVHover::create(hoverTitle, hoverText, "", 0, subheader));
+}
+
+KVELinearLayer* rowColumn() {
+    KVELinearLayer* column = KVELinearLayer::create();
+    column->setSpacing(kRowSpacing);
+    return column;
 }
 
 CCScale9Sprite* frame(float width, float height, float top) {
@@ -180,7 +189,7 @@ int KWGInterfaceBuilder::shipCombatBonusPanel(CCNode* parent, KVMapShipSpriteBas
         {effects->getInitBonus(), "+%d Initiative", "Ship Combat: Initiative",
          "This bonus initiative increases targeting and firing speed for the ship's weapons.", ""},
     };
-    KVELinearLayer* column = KVELinearLayer::create();
+    KVELinearLayer* column = rowColumn();
     int height = kEmptyBonusHeight;
     for (const BonusRow& row : rows) {
         if (row.value >= 1) {
@@ -207,7 +216,7 @@ int KWGInterfaceBuilder::shipCombatBonusPanel(CCNode* parent, KVMapShipSpriteBas
 void KWGInterfaceBuilder::captainPanel(CCNode* parent, KVMapShipSpriteBase* ship, KVXGameDataModel* gameData,
                                        KVXHoverLayer* hoverLayer, const std::string& professionName) {
     parent->addChildKeepZ(frame(220, 130, 265));
-    KVELinearLayer* column = KVELinearLayer::create();
+    KVELinearLayer* column = rowColumn();
     const int level = ship->getCaptain()->getLevel();
     addRow(*this, column, hoverLayer,
            CCString::createWithFormat("Level %d %s", level, professionName.c_str())->getCString(), "Your Captain",
