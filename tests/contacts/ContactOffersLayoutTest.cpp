@@ -230,8 +230,7 @@ TEST_P(MissionOffersLayoutTest, TheGoalCardsStandInSightAsThePaneOpens) {
 
 // The first row's button to the galactic map stands at its full size: the
 // row's narrow room does not shrink it past reading.
-TEST_P(ContactOffersLayoutTest, TheRoutesButtonStandsAtItsFullSize) {
-    if (!isRow("MissionOffers")) GTEST_SKIP() << "the offers' rows";
+TEST_P(MissionOffersLayoutTest, TheRoutesButtonStandsAtItsFullSize) {
     engine::CCNode* built = builtRow();
     ASSERT_NE(built, nullptr);
     int found = 0;
@@ -251,11 +250,13 @@ TEST_P(ContactOffersLayoutTest, TheRoutesButtonStandsAtItsFullSize) {
 
 // A goal card's title wraps short of the card's sides, as its text does:
 // "Prove Your Charter" and a trait's title never fill the card edge to edge.
-TEST_P(ContactOffersLayoutTest, GoalTitlesKeepOffTheirCardsSides) {
-    if (!isRow("MissionOffers") && !isRow("NewCharterGoal")) GTEST_SKIP() << "the goal cards' pane";
+class GoalCardsLayoutTest : public ContactOffersLayoutTest {};
+
+TEST_P(GoalCardsLayoutTest, GoalTitlesKeepOffTheirCardsSides) {
     engine::CCNode* built = builtRow();
     ASSERT_NE(built, nullptr);
-    const std::string title = isRow("MissionOffers") ? "Trait" : "Prove Your Charter";
+    const std::string title =
+        std::string(std::get<0>(GetParam()).name) == "MissionOffers" ? "Trait" : "Prove Your Charter";
     engine::CCMenuItem* card = goalCard(built, window(), title);
     ASSERT_NE(card, nullptr) << title;
     const engine::CCRect frame = layoutcheck::worldBox(card);
@@ -286,6 +287,9 @@ TEST_P(ContactOffersLayoutTest, ItsToastCoversNoText) {
 INSTANTIATE_TEST_SUITE_P(Screens, ContactOffersLayoutTest, layoutcheck::screenTable(kOfferScreens),
                          layoutcheck::TableScreenName());
 INSTANTIATE_TEST_SUITE_P(Screens, MissionOffersLayoutTest, layoutcheck::screenTableOf(kOfferScreens, {"MissionOffers"}),
+                         layoutcheck::TableScreenName());
+INSTANTIATE_TEST_SUITE_P(Screens, GoalCardsLayoutTest,
+                         layoutcheck::screenTableOf(kOfferScreens, {"MissionOffers", "NewCharterGoal"}),
                          layoutcheck::TableScreenName());
 
 }  // namespace
