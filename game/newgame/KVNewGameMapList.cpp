@@ -169,7 +169,8 @@ engine::extension::CCTableViewCell* KVNewGameMapList::tableCellAtIndex(engine::e
         cell = KVNewGameMapListCell::create();
         const float width = static_cast<float>(m_cellWidth);
         const float height = static_cast<float>(m_cellHeight);
-        cell->setContentSize(CCSize(width, height));
+        // The cell is as large as the frame drawn in it reaches.
+        cell->setContentSize(CCSize(width - 6, height - 2));
         cell->addChildWithZ(rowBackground(width - 4, height), 0);
         auto* highlight = engine::CCSprite::createWithSpriteFrameName("ui_table8_highlight.png");
         highlight->setTag(kKWGTagRowHighlight);
