@@ -44,6 +44,9 @@ struct PaneRatingLine {
     const char* icon;
 };
 
+// The permit badge on a good's icon: this share of the icon's width.
+constexpr float kPermitBadgeShare = 0.4f;
+
 engine::extension::CCScale9Sprite* atlasPaneBox(float width, float height) {
     auto* box = engine::extension::CCScale9Sprite::createWithSpriteFrameName("textarea_bg3.png");
     box->setContentSize(CCSize(width, height));
@@ -245,6 +248,11 @@ void KVAtlasPane::addGoodIcon(engine::CCNode* box, int goodId, int permit, int s
     icon->addChildWithZ(level, 1);
     if (goods.permitLevel < permit) {
         engine::CCSprite* badge = engine::CCSprite::createWithSpriteFrameName("icon_prop_icon_contact_permit.png");
+        // A mark on the good's corner, not a second icon across the rows.
+        const float badgeWidth = badge->getContentSize().width;
+        if (badgeWidth > 0) {
+            badge->setScale(kPermitBadgeShare * icon->getContentSize().width / badgeWidth);
+        }
         badge->setPosition(CCPoint(32, 62));
         icon->addChildWithZ(badge, 1);
     }

@@ -118,7 +118,10 @@ bool KVZoneExchangeScreen::initExchange(KVZoneDelegate* zoneDelegate, KVRegionMa
         blackMarketLevel >= 1 && blackMarketLevel <= 4 ? kBlackMarketTitles[blackMarketLevel - 1] : "EXCHANGE";
     CCLabelBMFont* titleLabel = CCLabelBMFont::create(title, kKVFontTableTitle);
     const float titleWidth = std::max(273.0f, titleLabel->getContentSize().width + 100);
+    // The title stands inside the panel's top, left of the tabs: above it,
+    // the captain's name line of the HUD would cover it.
     CCScale9Sprite* titleBox = exchangeFrame("ui_table4_titlebox.png", CCSize(titleWidth, 56));
+    titleBox->setAnchorPoint(CCPoint(0, 1));
     titleBox->setPosition(CCPoint(20, m_panelSize.height - 4));
     m_panelLayer->addChildWithZ(titleBox, 3);
     titleLabel->setAnchorPoint(CCPoint(0.5f, 0.5f));

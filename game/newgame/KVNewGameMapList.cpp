@@ -50,6 +50,8 @@ const float kMapListButtonX = 480;
 const char* kMapListSpacer = "small_clear_button2.png";
 // Back beside Select on the Select bar, this far left of it.
 const char* kMapListBackFrame = "btn_newgame_back_normal";
+// Points kept between a row's name and its frame.
+const float kMapNameInset = 4;
 const float kMapListBackGap = 14;
 const int kMapListBackZ = 5;
 const char* kShortNewMapText = "Generate a new map which can be shared between Captains or with friends via map seed";
@@ -167,6 +169,8 @@ engine::extension::CCTableViewCell* KVNewGameMapList::tableCellAtIndex(engine::e
         cell = KVNewGameMapListCell::create();
         const float width = static_cast<float>(m_cellWidth);
         const float height = static_cast<float>(m_cellHeight);
+        // The cell is as large as the frame drawn in it reaches.
+        cell->setContentSize(CCSize(width - 6, height - 2));
         cell->addChildWithZ(rowBackground(width - 4, height), 0);
         auto* highlight = engine::CCSprite::createWithSpriteFrameName("ui_table8_highlight.png");
         highlight->setTag(kKWGTagRowHighlight);
@@ -182,11 +186,23 @@ engine::extension::CCTableViewCell* KVNewGameMapList::tableCellAtIndex(engine::e
         static_cast<engine::CCLabelBMFont*>(cell->getChildByTag(kMapListNameTag))->setString(row->getName().c_str());
         static_cast<engine::CCLabelBMFont*>(cell->getChildByTag(kSubtitleTag))->setString(subtitle.c_str());
     }
-    // Long names shrink to stay inside the row.
-    fitLabelToWidth(static_cast<engine::CCLabelBMFont*>(cell->getChildByTag(kMapListNameTag)),
-                    static_cast<float>(m_cellWidth) - 46 - 4);
+    fitMapName(static_cast<engine::CCLabelBMFont*>(cell->getChildByTag(kMapListNameTag)));
     cell->getChildByTag(kKWGTagRowHighlight)->setVisible(selected);
     return cell;
+}
+
+// A name stands inside its row's frame (drawn 2 points in from the cell,
+// 4 narrower): right of x 46 and above y 40, it shrinks to the room left to
+// the frame's right and top edges.
+void KVNewGameMapList::fitMapName(engine::CCLabelBMFont* name) {
+    const float right = static_cast<float>(m_cellWidth) - 6 - kMapNameInset;
+    const float top = static_cast<float>(m_cellHeight) - 2 - kMapNameInset;
+    fitLabelToWidth(name, right - name->getPositionX());
+    const float tall = name->getContentSize().height * name->getScale();
+    const float room = top - name->getPositionY();
+    if (tall > room && room > 0) {
+        name->setScale(name->getScale() * room / tall);
+    }
 }
 
 void KVNewGameMapList::tableCellTouched(engine::extension::CCTableView*, engine::extension::CCTableViewCell* cell) {

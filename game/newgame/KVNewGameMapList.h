@@ -15,6 +15,7 @@
 
 namespace engine {
 class CCArray;
+class CCLabelBMFont;
 class CCLayer;
 class CCObject;
 }  // namespace engine
@@ -78,6 +79,8 @@ public:
     static const char* kLongNewMapText;
 
 private:
+    // A row's name shrunk to stay inside its row.
+    void fitMapName(engine::CCLabelBMFont* name);
     KVNewGameMapList() = default;
 
     void loadRows(const char* newMapText);

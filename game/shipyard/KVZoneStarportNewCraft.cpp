@@ -52,30 +52,6 @@ constexpr int kNewCraftSellDialog = 11;
 constexpr int kNewCraftMassTag = 8991;
 constexpr int kNewCraftListGroup = 1;
 constexpr int kNewCraftCardGroup = 2;
-// The card's name, price and kind labels.
-constexpr int kNewCraftCardNameTag = 201;
-constexpr int kNewCraftCardPriceTag = 211;
-constexpr int kNewCraftCardClassTag = 208;
-
-// A long craft name shrinks to stay clear of the price on its left and the
-// kind on its right.
-void newCraftFitCardName(engine::CCNode* card) {
-    engine::CCNode* name = card->getChildByTag(kNewCraftCardNameTag);
-    engine::CCNode* kind = card->getChildByTag(kNewCraftCardClassTag);
-    if (name == nullptr || kind == nullptr || name->getContentSize().width <= 0) return;
-    // A recycled row starts again from the full card's title size.
-    name->setScale(1.1f);
-    const float centre = name->getPositionX();
-    float room = kind->boundingBox().getMinX() - centre;
-    if (engine::CCNode* price = card->getChildByTag(kNewCraftCardPriceTag)) {
-        room = std::min(room, centre - price->boundingBox().getMaxX());
-    }
-    const float width = 2 * room - 16;
-    if (name->boundingBox().size.width > width && width > 0) {
-        name->setScale(width / name->getContentSize().width);
-    }
-}
-
 const KVStarportListScreen::FilterButton kNewCraftFilters[] = {
     {0, "btn_filter_avail_normal", "Clear Filters", "Show all craft options"},
     {1, "btn_filter_exacttype_normal", "Exact Match",
@@ -201,7 +177,6 @@ engine::extension::CCTableViewCell* KVZoneStarportNewCraft::tableCellAtIndex(eng
     craftOfferPanel(cell, type, false, 1, m_zoneDelegate->effectiveStarportRating(), zone->getMilitaryRating(),
                     zone->getEconRating(), m_shop->getPriceFactor(), rank != nullptr ? rank->getRank() : 0,
                     m_hoverLayer, kNewCraftListGroup);
-    newCraftFitCardName(cell);
     const bool dear =
         m_shop->getPriceFactor() * static_cast<float>(type->getCost()) > static_cast<float>(getGameData()->getMoney());
     markOfferRow(cell, static_cast<int>(index) == m_selectedRow, dear);
@@ -332,7 +307,6 @@ engine::CCNode* KVZoneStarportNewCraft::cardNode(KVESmallCraftModel* type, bool 
                         zone->getEconRating(), m_shop->getPriceFactor(), rank != nullptr ? rank->getRank() : 0,
                         m_hoverLayer, kNewCraftCardGroup);
     }
-    newCraftFitCardName(node);
     node->setScale(scale);
     engine::CCNode* box = engine::CCNode::create();
     box->setContentSize(CCSize(width, cardHeight * scale + 20));

@@ -40,6 +40,9 @@ using engine::extension::CCScale9Sprite;
 namespace {
 
 constexpr int kListScreenTouchPriority = -1024;
+// The frames stand on this line, clear of the credit tray (80 high) in the
+// lower left corner.
+constexpr float kListScreenFloor = 84;
 constexpr int kListScreenIndicatorTag = 1;
 // The marks of an offered row and its two prices.
 constexpr int kListScreenSelectedTag = 9987;
@@ -132,7 +135,7 @@ bool KVStarportListScreen::initScreen(KVZoneDelegate* zoneDelegate, KVRegionMap*
 
 engine::CCSize KVStarportListScreen::standardPanelSize() {
     const CCSize win = getContentSize();
-    return CCSize(std::max(win.width, 870.0f) - 10, std::max(win.height, 680.0f) - 120);
+    return CCSize(std::max(win.width, 870.0f) - 10, std::max(win.height, 680.0f) - 60 - kListScreenFloor);
 }
 
 void KVStarportListScreen::buildListAtRight(float cellHeight, int hoverGroup) {
@@ -142,16 +145,16 @@ void KVStarportListScreen::buildListAtRight(float cellHeight, int hoverGroup) {
     // card crowds its words.
     const float listWidth = 800;
     m_tableSize = CCSize(listWidth, panel.height - 20);
-    m_tablePosition = CCPoint(win.width - 25 - listWidth, 70);
+    m_tablePosition = CCPoint(win.width - 25 - listWidth, kListScreenFloor + 10);
     m_cellWidth = static_cast<int>(listWidth);
     m_cellHeight = static_cast<int>(cellHeight);
-    addChildWithZ(listScreenFrame("ui_table4_body.png", CCPoint(5, 60), panel), -2);
+    addChildWithZ(listScreenFrame("ui_table4_body.png", CCPoint(5, kListScreenFloor), panel), -2);
     const float paneFrameWidth = m_tablePosition.x - 40;
-    CCScale9Sprite* paneFrame =
-        listScreenFrame("ui_table4_inner.png", CCPoint(20, 70), CCSize(paneFrameWidth, panel.height - 20));
+    CCScale9Sprite* paneFrame = listScreenFrame("ui_table4_inner.png", CCPoint(20, kListScreenFloor + 10),
+                                                CCSize(paneFrameWidth, panel.height - 20));
     addChildWithZ(paneFrame, -1);
     m_hoverLayer->addHover(paneFrame, KVHoverScroll::create(1, m_scrollController, hoverGroup));
-    m_panePosition = CCPoint(32, 80);
+    m_panePosition = CCPoint(32, kListScreenFloor + 20);
     m_paneSize = CCSize(paneFrameWidth - 24, panel.height - 40);
     addChildWithZ(listScreenFrame("ui_table5_inner.png", m_tablePosition, m_tableSize), -1);
 }
@@ -159,15 +162,17 @@ void KVStarportListScreen::buildListAtRight(float cellHeight, int hoverGroup) {
 void KVStarportListScreen::buildListAtLeft(const CCSize& panel) {
     const CCSize win = getContentSize();
     const float half = win.width / 2 - 20;
-    m_tablePosition = CCPoint(32, 80);
+    m_tablePosition = CCPoint(32, kListScreenFloor + 20);
     m_tableSize = CCSize(half - 18, panel.height - 40);
-    m_panePosition = CCPoint(half + 48, 80);
+    m_panePosition = CCPoint(half + 48, kListScreenFloor + 20);
     m_paneSize = CCSize(win.width - half - 80, panel.height - 40);
     m_cellWidth = static_cast<int>(m_tableSize.width);
     m_cellHeight = 200;
-    addChildWithZ(listScreenFrame("ui_table4_body.png", CCPoint(5, 60), panel), -2);
-    addChildWithZ(listScreenFrame("ui_table4_inner.png", CCPoint(20, 70), CCSize(half, panel.height - 20)), -1);
-    CCScale9Sprite* paneFrame = listScreenFrame("ui_table4_inner.png", CCPoint(half + 30, 70),
+    addChildWithZ(listScreenFrame("ui_table4_body.png", CCPoint(5, kListScreenFloor), panel), -2);
+    addChildWithZ(
+        listScreenFrame("ui_table4_inner.png", CCPoint(20, kListScreenFloor + 10), CCSize(half, panel.height - 20)),
+        -1);
+    CCScale9Sprite* paneFrame = listScreenFrame("ui_table4_inner.png", CCPoint(half + 30, kListScreenFloor + 10),
                                                 CCSize(win.width - half - 45, panel.height - 20));
     addChildWithZ(paneFrame, -1);
     m_hoverLayer->addHover(paneFrame, KVHoverScroll::create(1, m_scrollController, 0));

@@ -16,6 +16,22 @@
 using engine::CCPoint;
 using engine::CCSize;
 
+namespace {
+
+// The entry's icon stands left of its text, which starts at kTextLeft.
+constexpr float kIconLeft = 10;
+constexpr float kTextLeft = 66;
+constexpr float kIconGap = 6;
+
+// Scales the icon down to the room left of the text (never up).
+void fitLogIcon(engine::CCSprite* icon) {
+    const float width = icon->getContentSize().width;
+    const float room = kTextLeft - kIconLeft - kIconGap;
+    icon->setScale(width > room ? room / width : 1.0f);
+}
+
+}  // namespace
+
 KVStatusCaptainsLog* KVStatusCaptainsLog::create(engine::CCObject* unused, KVRegionMap* regionMap) {
     auto* screen = new KVStatusCaptainsLog();
     if (screen->init(unused, regionMap)) {
@@ -80,7 +96,7 @@ engine::extension::CCTableViewCell* KVStatusCaptainsLog::tableCellAtIndex(engine
         cell->addChildKeepZ(rowHighlight(m_rowWidth, m_rowHeight, false));
         engine::CCSprite* icon = engine::CCSprite::createWithSpriteFrameName("icon_prop_checkmark.png");
         icon->setAnchorPoint(CCPoint(0, 0.5f));
-        icon->setPosition(CCPoint(10, m_rowHeight / 2));
+        icon->setPosition(CCPoint(kIconLeft, m_rowHeight / 2));
         cell->addChild(icon, 1, kKVCaptainsLogIconTag);
         engine::CCLabelBMFont* date = label("", kKVCaptainsLogDateTag, kKVFontBodyYellow, 0);
         date->setAnchorPoint(CCPoint(1, 0.5f));
@@ -88,7 +104,7 @@ engine::extension::CCTableViewCell* KVStatusCaptainsLog::tableCellAtIndex(engine
         cell->addChildWithZ(date, 1);
         engine::CCLabelBMFont* text = bodyLabel("", kKVCaptainsLogTextTag, static_cast<float>(m_rowWidth - 165));
         text->setAnchorPoint(CCPoint(0, 0.5f));
-        text->setPosition(CCPoint(66, m_rowHeight / 2));
+        text->setPosition(CCPoint(kTextLeft, m_rowHeight / 2));
         cell->addChildWithZ(text, 1);
     }
     fillCell(cell, index);
@@ -106,7 +122,9 @@ void KVStatusCaptainsLog::fillCell(engine::extension::CCTableViewCell* cell, uns
         ->setString(entry->getLogEntry().c_str());
     engine::CCSpriteFrame* frame = engine::CCSpriteFrameCache::sharedSpriteFrameCache()->spriteFrameByName(
         KVStatusRecordTexts::captainsLogIcon(entry->getEntryTypeId()));
+    auto* icon = static_cast<engine::CCSprite*>(cell->getChildByTag(kKVCaptainsLogIconTag));
     if (frame != nullptr) {
-        static_cast<engine::CCSprite*>(cell->getChildByTag(kKVCaptainsLogIconTag))->setDisplayFrame(frame);
+        icon->setDisplayFrame(frame);
     }
+    fitLogIcon(icon);
 }

@@ -12,7 +12,9 @@
 #include "AtlasStage.h"
 #include "engine/CCAffineTransform.h"
 #include "engine/CCInteger.h"
+#include "engine/CCLabelBMFont.h"
 #include "engine/CCScene.h"
+#include "engine/CCSprite.h"
 #include "tests/support/NodeSearch.h"
 #include "engine/extensions/CCTableView.h"
 #include "engine/CCMenuItem.h"
@@ -91,6 +93,22 @@ engine::CCRect worldBox(engine::CCNode* node) {
                                               node->nodeToWorldTransform());
 }
 
+// The sprites (icons and marks) under node, the nine-slice frame's own
+// pieces left out.
+void collectSprites(engine::CCNode* node, std::vector<engine::CCNode*>& found) {
+    engine::CCArray* children = node->getChildren();
+    for (unsigned int i = 0; children != nullptr && i < children->count(); ++i) {
+        auto* child = static_cast<engine::CCNode*>(children->objectAtIndex(i));
+        if (!child->isVisible()) continue;
+        if (dynamic_cast<engine::CCSprite*>(child) != nullptr &&
+            dynamic_cast<engine::CCLabelBMFont*>(child) == nullptr &&
+            dynamic_cast<engine::CCLabelBMFont*>(node) == nullptr) {
+            found.push_back(child);
+        }
+        if (dynamic_cast<engine::extension::CCScale9Sprite*>(child) == nullptr) collectSprites(child, found);
+    }
+}
+
 std::string atlasSizeName(const ::testing::TestParamInfo<layoutcheck::DesignSize>& info) {
     return info.param.name;
 }
@@ -119,6 +137,59 @@ TEST_P(AtlasLayoutTest, ScreensKeepTheirTextsApart) {
 TEST_P(AtlasLayoutTest, DropdownChoicesLieInTheirBoxUnderItsTitle) {
     layoutcheck::checkListDropdowns(openAtlas(1), windowSize());
     layoutcheck::checkListDropdowns(static_cast<KVWorldListMapPreview*>(preview()), windowSize());
+}
+
+// The table's frame lies over the left part of the detail frame, where the
+// pane's lines begin: no frame draws an edge line through the pane's text.
+TEST_P(AtlasLayoutTest, NoFrameEdgeRunsThroughTheDetailPane) {
+    KVWorldList* atlas = openAtlas(1);
+    ASSERT_NE(atlas, nullptr);
+    ASSERT_TRUE(atlas->isCompactPaneAttached()) << "no detail pane shows";
+    ASSERT_FALSE(layoutcheck::placedLabels(atlas->getCompactPane(), windowSize()).empty());
+    for (const std::string& fault :
+         layoutcheck::frameEdgesThroughLabels(atlas->getPanelLayer(), atlas->getCompactPane(), windowSize())) {
+        ADD_FAILURE() << fault;
+    }
+}
+
+// The goods' icons, their level and permit marks and the glow of goods in
+// the hold stay inside their Sells or Buys box: none lies across the rows.
+TEST_P(AtlasLayoutTest, GoodsMarksStayInTheirBox) {
+    // The preview of the captain's quadrant: its goods need permits no new
+    // captain has, so the permit badges show.
+    auto* atlas = static_cast<KVWorldListMapPreview*>(preview());
+    ASSERT_NE(atlas, nullptr);
+    ASSERT_TRUE(atlas->isCompactPaneAttached()) << "no detail pane shows";
+    // The first world whose pane lists goods.
+    const auto goodsShown = [&] {
+        for (const layoutcheck::PlacedLabel& label : layoutcheck::placedLabels(atlas->getCompactPane(), windowSize())) {
+            if (label.text == "Sells" || label.text == "Buys") return true;
+        }
+        return false;
+    };
+    for (int row = 1; row < atlas->getRowCount() && !goodsShown(); ++row) {
+        atlas->setSelectedRow(row);
+        atlas->runPaneCommand(2);
+        frames(2);
+    }
+    int boxes = 0;
+    for (const layoutcheck::PlacedLabel& caption : layoutcheck::placedLabels(atlas->getCompactPane(), windowSize())) {
+        if (caption.text != "Sells" && caption.text != "Buys") continue;
+        engine::CCNode* box = caption.node->getParent();
+        ++boxes;
+        const engine::CCRect inside = worldBox(box);
+        std::vector<engine::CCNode*> marks;
+        collectSprites(box, marks);
+        for (engine::CCNode* mark : marks) {
+            const engine::CCRect at = worldBox(mark);
+            EXPECT_TRUE(at.getMinX() >= inside.getMinX() - 1 && at.getMaxX() <= inside.getMaxX() + 1 &&
+                        at.getMinY() >= inside.getMinY() - 1 && at.getMaxY() <= inside.getMaxY() + 1)
+                << caption.text << ": a mark at (" << at.getMinX() << ", " << at.getMinY() << ") " << at.size.width
+                << "x" << at.size.height << " leaves its box at (" << inside.getMinX() << ", " << inside.getMinY()
+                << ") " << inside.size.width << "x" << inside.size.height;
+        }
+    }
+    EXPECT_GT(boxes, 0) << "no world lists goods";
 }
 
 // The search prompt, and a typed term in its place, ends left of the

@@ -17,6 +17,7 @@
 #include "game/shipyard/KVZoneStarportNewShip.h"
 #include "tests/shipyard/ShipyardFixture.h"
 #include "tests/support/LayoutTable.h"
+#include "ui/builder/KWGInterfaceBuilder.h"
 
 namespace {
 
@@ -58,8 +59,17 @@ const ShipyardScreen kShipyardScreens[] = {
     {"NewCraft", [](ShipyardScreenLayout& s) { return s.newCraft(); }},
 };
 
+// And the list panel's foot (its centre box and strips) hangs below the
+// list: it covers none of the list's rows.
 TEST_P(ShipyardScreenLayout, LabelsStayInsideTheirBoxesWithoutOverlapping) {
     checkScreenLayout(KELVARI_SCREENSHOT_DIR "/shipyard");
+    for (const std::string& fault : layoutcheck::piecesOverLists(lastBuilt, kKWGTagPanelFooter)) {
+        ADD_FAILURE() << fault;
+    }
+    // The list screens' frames stand clear of the credit tray in the corner.
+    for (const std::string& fault : layoutcheck::framesUnderTray(lastBuilt, kKWGTagCreditTrayMenu)) {
+        ADD_FAILURE() << fault;
+    }
     dock.reset();
 }
 

@@ -19,6 +19,7 @@
 #include "models/KVEShipDeckCompartmentModel.h"
 #include "tests/starport/StarportScreenFixture.h"
 #include "tests/support/LayoutTable.h"
+#include "ui/builder/KWGInterfaceBuilder.h"
 
 namespace {
 
@@ -110,8 +111,20 @@ const StarportScreen kStarportScreens[] = {
      }},
 };
 
+// And a list panel's foot (its centre box and strips) hangs below its list:
+// it covers none of the list's rows.
 TEST_P(StarportScreenLayout, LabelsStayInsideTheirBoxesWithoutOverlapping) {
     checkScreenLayout(KELVARI_SCREENSHOT_DIR "/starport");
+    for (const std::string& fault : layoutcheck::piecesOverLists(lastBuilt, kKWGTagPanelFooter)) {
+        ADD_FAILURE() << fault;
+    }
+    // The replacement list screen's frames stand clear of the credit tray in
+    // the corner.
+    if (std::string(std::get<0>(GetParam()).name).rfind("ReplaceComponent", 0) == 0) {
+        for (const std::string& fault : layoutcheck::framesUnderTray(lastBuilt, kKWGTagCreditTrayMenu)) {
+            ADD_FAILURE() << fault;
+        }
+    }
 }
 
 // The turned size titles of the slot grid ("- Medium -" and the others)

@@ -28,6 +28,7 @@
 #include "game/status/KVStatusRumorList.h"
 #include "game/status/KVStatusScoreList.h"
 #include "ui/base/CCScrollViewHover.h"
+#include "ui/builder/KWGInterfaceBuilder.h"
 #include "ui/lists/KVEGenericTableItem.h"
 #include "ui/lists/KVLayerHalfTableBase.h"
 #include "ui/widgets/KWGDropdownWidget.h"
@@ -306,17 +307,47 @@ const layoutcheck::TableScreen<StatusLayout> kStatusScreens[] = {
     {"Contacts", [](StatusLayout& t) { return t.contacts(); }},
 };
 
+// And a list panel's foot (its centre box and strips) hangs below its list:
+// it covers none of the list's rows.
 TEST_P(StatusLayout, KeepsItsTextsApartAndOnScreen) {
     checkScreenLayout(KELVARI_SCREENSHOT_DIR "/status");
+    for (const std::string& fault : layoutcheck::piecesOverLists(lastBuilt, kKWGTagPanelFooter)) {
+        ADD_FAILURE() << fault;
+    }
+}
+
+// Each entry's icon of the captain's log stands left of the entry's text:
+// it covers none of its letters.
+class CaptainsLogLayout : public StatusLayout {};
+
+TEST_P(CaptainsLogLayout, LogIconsStandClearOfTheirText) {
+    const layoutcheck::TableScreen<StatusLayout>& screen = std::get<0>(GetParam());
+    const layoutcheck::DesignSize& size = std::get<1>(GetParam());
+    ASSERT_NO_FATAL_FAILURE(open(size));
+    auto* log = dynamic_cast<KVStatusCaptainsLog*>(screen.build(*this));
+    ASSERT_NE(log, nullptr);
+    advance(0.5f);
+    const engine::CCSize window(size.width, size.height);
+    std::vector<engine::CCNode*> icons;
+    for (engine::CCNode* cell : childrenOf<engine::CCNode>(log->getTableView()->getContainer())) {
+        if (engine::CCNode* icon = cell->getChildByTag(kKVCaptainsLogIconTag)) icons.push_back(icon);
+    }
+    ASSERT_GE(icons.size(), 2u);
+    for (engine::CCNode* icon : icons) {
+        for (const std::string& fault : layoutcheck::labelsCrossedBy(icon, log->getTableView(), window)) {
+            ADD_FAILURE() << fault;
+        }
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, StatusLayout, layoutcheck::screenTable(kStatusScreens),
                          layoutcheck::TableScreenName());
+INSTANTIATE_TEST_SUITE_P(Screens, CaptainsLogLayout, layoutcheck::screenTableOf(kStatusScreens, {"CaptainsLog"}),
+                         layoutcheck::TableScreenName());
 
-// Each list's Sort, Filter and Take Action boxes at each design size, opened
-// by their buttons as a player opens them: every choice lies on its box, the
-// box on the window, and no choice covers the box's title.
-class StatusDropdowns : public layoutcheck::ScreenTableTest<StatusStage, StatusDropdowns> {
+// The record book's lists at each design size: their Sort, Filter and Take
+// Action boxes, and their detail pane beside the table's frame.
+class StatusLists : public layoutcheck::ScreenTableTest<StatusStage, StatusLists> {
 public:
     engine::CCNode* missions() { return pushSettled(KVStatusMissionList::create(4, map.get(), nullptr)); }
     engine::CCNode* rumors() { return pushSettled(KVStatusRumorList::create(4, map.get())); }
@@ -326,14 +357,16 @@ public:
     }
 };
 
-const layoutcheck::TableScreen<StatusDropdowns> kStatusLists[] = {
-    {"Missions", [](StatusDropdowns& t) { return t.missions(); }},
-    {"Rumors", [](StatusDropdowns& t) { return t.rumors(); }},
-    {"Contacts", [](StatusDropdowns& t) { return t.contacts(); }},
-    {"Factions", [](StatusDropdowns& t) { return t.factions(); }},
+const layoutcheck::TableScreen<StatusLists> kStatusLists[] = {
+    {"Missions", [](StatusLists& t) { return t.missions(); }},
+    {"Rumors", [](StatusLists& t) { return t.rumors(); }},
+    {"Contacts", [](StatusLists& t) { return t.contacts(); }},
+    {"Factions", [](StatusLists& t) { return t.factions(); }},
 };
 
-TEST_P(StatusDropdowns, ChoicesLieInTheirBoxUnderItsTitle) {
+// Each box opened by its button as a player opens it: every choice lies on
+// its box, the box on the window, and no choice covers the box's title.
+TEST_P(StatusLists, ChoicesLieInTheirBoxUnderItsTitle) {
     const layoutcheck::DesignSize& size = std::get<1>(GetParam());
     ASSERT_NO_FATAL_FAILURE(open(size));
     engine::CCNode* screen = std::get<0>(GetParam()).build(*this);
@@ -342,7 +375,29 @@ TEST_P(StatusDropdowns, ChoicesLieInTheirBoxUnderItsTitle) {
                                     engine::CCSize(size.width, size.height));
 }
 
-INSTANTIATE_TEST_SUITE_P(Lists, StatusDropdowns, layoutcheck::screenTable(kStatusLists),
+// The table's frame lies over the left part of the detail frame, where the
+// pane's lines begin: no frame draws an edge line through the pane's text.
+// (The test save knows contacts and factions; its mission and rumor lists are
+// empty and show no pane.)
+class StatusListsWithPane : public StatusLists {};
+
+TEST_P(StatusListsWithPane, NoFrameEdgeRunsThroughTheDetailPane) {
+    const layoutcheck::DesignSize& size = std::get<1>(GetParam());
+    ASSERT_NO_FATAL_FAILURE(open(size));
+    auto* list = dynamic_cast<KVLayerHalfTableBase*>(std::get<0>(GetParam()).build(*this));
+    ASSERT_NE(list, nullptr);
+    advance(0.5f);
+    ASSERT_TRUE(list->isCompactPaneAttached()) << "the list shows a row in its detail pane";
+    const engine::CCSize window(size.width, size.height);
+    ASSERT_FALSE(layoutcheck::placedLabels(list->getCompactPane(), window).empty());
+    for (const std::string& fault :
+         layoutcheck::frameEdgesThroughLabels(list->getPanelLayer(), list->getCompactPane(), window)) {
+        ADD_FAILURE() << fault;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Lists, StatusLists, layoutcheck::screenTable(kStatusLists), layoutcheck::TableScreenName());
+INSTANTIATE_TEST_SUITE_P(Lists, StatusListsWithPane, layoutcheck::screenTableOf(kStatusLists, {"Contacts", "Factions"}),
                          layoutcheck::TableScreenName());
 
 // The In Memoriam title at each design size: it stands clear of the top

@@ -198,6 +198,22 @@ constexpr int kLayoutCheckInkPixels = 3;
 // Points around the meeting of two labels' boxes in which both must show.
 constexpr float kLayoutCheckNearMargin = 6;
 
+// The tree under top as it stands, drawn without a frame passing into a
+// picture of the window's size; false when nothing can be drawn.
+bool drawTree(CCNode* top, int width, int height, std::vector<unsigned char>& pixels) {
+    return drawOffscreenPicture(
+        width, height,
+        [top] {
+            glDisable(GL_SCISSOR_TEST);
+            glClearColor(0, 0, 0, 1);
+            glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+            engine::kmGLPushMatrix();
+            top->visit();
+            engine::kmGLPopMatrix();
+        },
+        pixels);
+}
+
 // What a player sees of the labels: the tree drawn into a framebuffer of
 // the window's size, once whole and once for each label asked about with
 // that label left out. A label none of whose pixels change lies hidden
@@ -227,20 +243,7 @@ public:
     }
 
 private:
-    bool draw(std::vector<unsigned char>& pixels) const {
-        return drawOffscreenPicture(
-            width_, height_,
-            [this] {
-                // The tree as it stands: drawn without a frame passing.
-                glDisable(GL_SCISSOR_TEST);
-                glClearColor(0, 0, 0, 1);
-                glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-                engine::kmGLPushMatrix();
-                top_->visit();
-                engine::kmGLPopMatrix();
-            },
-            pixels);
-    }
+    bool draw(std::vector<unsigned char>& pixels) const { return drawTree(top_, width_, height_, pixels); }
 
     // A picture of one colour: nothing was drawn.
     static bool blank(const std::vector<unsigned char>& pixels) {
@@ -436,6 +439,197 @@ std::vector<std::string> dropdownFaults(CCNode* dropdown, CCNode* box, CCNode* c
         }
     }
     return faults;
+}
+
+namespace {
+
+// Points inside a frame's side where its edge line is drawn, and how far in
+// from the side its plain inside is read to compare with.
+constexpr int kFrameEdgeBand = 3;
+constexpr int kFrameInsideReach = 10;
+
+void collectFrames(CCNode* node, std::vector<CCNode*>& frames) {
+    if (node == nullptr || !node->isVisible()) return;
+    if (dynamic_cast<engine::extension::CCScale9Sprite*>(node) != nullptr && !isEmpty(worldBox(node))) {
+        frames.push_back(node);
+    }
+    engine::CCArray* children = node->getChildren();
+    for (unsigned int i = 0; children != nullptr && i < children->count(); ++i) {
+        collectFrames(static_cast<CCNode*>(children->objectAtIndex(i)), frames);
+    }
+}
+
+// A picture, rows bottom up, and the test for a line along a frame's side.
+struct Picture {
+    std::vector<unsigned char> pixels;
+    int width = 0;
+    int height = 0;
+
+    bool differs(int x0, int y0, int x1, int y1) const {
+        const size_t a = (static_cast<size_t>(y0) * static_cast<size_t>(width) + static_cast<size_t>(x0)) * 4;
+        const size_t b = (static_cast<size_t>(y1) * static_cast<size_t>(width) + static_cast<size_t>(x1)) * 4;
+        for (size_t c = 0; c < 3; ++c) {
+            if (std::abs(pixels[a + c] - pixels[b + c]) > kLayoutCheckInkDifference) return true;
+        }
+        return false;
+    }
+    bool holds(int x, int y) const { return x >= 0 && y >= 0 && x < width && y < height; }
+
+    // Whether the side at position `at` (a column when vertical, else a row),
+    // whose inside lies towards `inward` (+1 or -1), shows a line over the
+    // span from..to along it: over at least half the span the band just
+    // inside the side differs from the frame's inside further in.
+    bool lineAlong(bool vertical, int at, int inward, int from, int to) const {
+        int lined = 0;
+        int span = 0;
+        for (int along = from; along < to; ++along) {
+            const int inside = inward > 0 ? at + kFrameInsideReach : at - 1 - kFrameInsideReach;
+            const int rx = vertical ? inside : along;
+            const int ry = vertical ? along : inside;
+            if (!holds(rx, ry)) continue;
+            ++span;
+            for (int k = 0; k < kFrameEdgeBand; ++k) {
+                const int band = inward > 0 ? at + k : at - 1 - k;
+                const int bx = vertical ? band : along;
+                const int by = vertical ? along : band;
+                if (holds(bx, by) && differs(bx, by, rx, ry)) {
+                    ++lined;
+                    break;
+                }
+            }
+        }
+        return span > 0 && lined >= kLayoutCheckInkPixels && 2 * lined >= span;
+    }
+};
+
+// The side of frame that runs through label's box, drawn as a line; empty
+// when none does.
+std::string edgeThrough(const CCRect& frame, const PlacedLabel& label, const Picture& picture, float tolerance) {
+    const CCRect& box = label.box;
+    const struct {
+        const char* name;
+        bool vertical;
+        float at;
+        int inward;
+    } sides[] = {{"left", true, frame.getMinX(), 1},
+                 {"right", true, frame.getMaxX(), -1},
+                 {"bottom", false, frame.getMinY(), 1},
+                 {"top", false, frame.getMaxY(), -1}};
+    for (const auto& side : sides) {
+        const float low = side.vertical ? box.getMinX() : box.getMinY();
+        const float high = side.vertical ? box.getMaxX() : box.getMaxY();
+        if (side.at <= low + tolerance || side.at >= high - tolerance) continue;
+        const float from =
+            std::max(side.vertical ? box.getMinY() : box.getMinX(), side.vertical ? frame.getMinY() : frame.getMinX());
+        const float to =
+            std::min(side.vertical ? box.getMaxY() : box.getMaxX(), side.vertical ? frame.getMaxY() : frame.getMaxX());
+        if (to - from <= tolerance) continue;
+        if (picture.lineAlong(side.vertical, static_cast<int>(std::lround(side.at)), side.inward,
+                              static_cast<int>(std::ceil(from)), static_cast<int>(std::floor(to)))) {
+            return side.name;
+        }
+    }
+    return "";
+}
+
+}  // namespace
+
+std::vector<std::string> frameEdgesThroughLabels(CCNode* frames, CCNode* root, const engine::CCSize& window,
+                                                 float tolerance) {
+    std::vector<std::string> faults;
+    std::vector<CCNode*> boxes;
+    collectFrames(frames, boxes);
+    const std::vector<PlacedLabel> labels = placedLabels(root, window);
+    if (boxes.empty() || labels.empty()) return faults;
+    CCNode* top = root;
+    while (top->getParent() != nullptr) top = top->getParent();
+    Picture picture;
+    picture.width = static_cast<int>(window.width);
+    picture.height = static_cast<int>(window.height);
+    // The frames as they show behind the text: every label left out.
+    for (const PlacedLabel& label : labels) label.node->setVisible(false);
+    const bool drawn = drawTree(top, picture.width, picture.height, picture.pixels);
+    for (const PlacedLabel& label : labels) label.node->setVisible(true);
+    if (!drawn) return faults;
+    for (CCNode* frame : boxes) {
+        const CCRect frameBox = worldBox(frame);
+        for (const PlacedLabel& label : labels) {
+            if (engine::CCTouchReach::isAncestor(frame, label.node)) continue;
+            const std::string side = edgeThrough(frameBox, label, picture, tolerance);
+            if (!side.empty()) {
+                faults.push_back("the " + side + " edge of the frame " + describe(frameBox) + " runs through " +
+                                 describe(label));
+            }
+        }
+    }
+    return faults;
+}
+
+namespace {
+
+void collectScrollViews(CCNode* node, std::vector<engine::extension::CCScrollView*>& views) {
+    if (node == nullptr || !node->isVisible()) return;
+    if (auto* view = dynamic_cast<engine::extension::CCScrollView*>(node)) views.push_back(view);
+    engine::CCArray* children = node->getChildren();
+    for (unsigned int i = 0; children != nullptr && i < children->count(); ++i) {
+        collectScrollViews(static_cast<CCNode*>(children->objectAtIndex(i)), views);
+    }
+}
+
+}  // namespace
+
+std::vector<std::string> piecesOverLists(CCNode* root, int tag, float tolerance) {
+    std::vector<engine::extension::CCScrollView*> views;
+    collectScrollViews(root, views);
+    std::vector<std::string> faults;
+    for (engine::extension::CCScrollView* view : views) {
+        const engine::CCSize& size = view->getViewSize();
+        const CCRect viewBox =
+            engine::CCRectApplyAffineTransform(CCRect(0, 0, size.width, size.height), view->nodeToWorldTransform());
+        engine::CCArray* siblings = view->getParent() != nullptr ? view->getParent()->getChildren() : nullptr;
+        for (unsigned int i = 0; siblings != nullptr && i < siblings->count(); ++i) {
+            auto* piece = static_cast<CCNode*>(siblings->objectAtIndex(i));
+            if (piece->getTag() != tag || !piece->isVisible()) continue;
+            const CCRect box = worldBox(piece);
+            if (overlap(box, viewBox, tolerance)) {
+                faults.push_back("the piece " + describe(box) + " lies over the list " + describe(viewBox));
+            }
+        }
+    }
+    return faults;
+}
+
+std::vector<std::string> framesUnder(CCNode* cover, CCNode* root, float tolerance) {
+    std::vector<std::string> faults;
+    if (cover == nullptr || !cover->isVisible()) return faults;
+    const CCRect coverBox = worldBox(cover);
+    std::vector<CCNode*> frames;
+    collectFrames(root, frames);
+    for (CCNode* frame : frames) {
+        if (engine::CCTouchReach::isAncestor(cover, frame)) continue;
+        // What shows of it: the scroll views it lies in clip it.
+        CCRect box = worldBox(frame);
+        for (CCNode* up = frame->getParent(); up != nullptr && !isEmpty(box); up = up->getParent()) {
+            if (auto* scroll = dynamic_cast<engine::extension::CCScrollView*>(up)) {
+                const engine::CCSize& view = scroll->getViewSize();
+                box = intersect(box, engine::CCRectApplyAffineTransform(CCRect(0, 0, view.width, view.height),
+                                                                        scroll->nodeToWorldTransform()));
+            }
+        }
+        if (overlap(box, coverBox, tolerance)) {
+            faults.push_back("covered by " + describe(coverBox) + ": the frame " + describe(box));
+        }
+    }
+    return faults;
+}
+
+std::vector<std::string> framesUnderTray(CCNode* screen, int trayMenuTag) {
+    // The bar beside the tray tucks this far under it.
+    constexpr float kTrayBarTuck = 8;
+    CCNode* menu = screen != nullptr ? screen->getChildByTag(trayMenuTag) : nullptr;
+    engine::CCArray* items = menu != nullptr ? menu->getChildren() : nullptr;
+    if (items == nullptr || items->count() == 0) return {};
+    return framesUnder(static_cast<CCNode*>(items->objectAtIndex(0)), screen, kTrayBarTuck);
 }
 
 }  // namespace layoutcheck

@@ -96,6 +96,31 @@ std::vector<std::string> layoutFaults(engine::CCNode* root, const engine::CCSize
 std::vector<std::string> labelsCrossedBy(engine::CCNode* cover, engine::CCNode* root, const engine::CCSize& window,
                                          float tolerance = 1.5f);
 
+// The labels under root that the side of a framed box (a nine-slice frame
+// under frames, not holding the label) runs through where the frame draws
+// an edge line there: the side crosses the label's ink, and in the picture
+// of the tree with root's labels left out the points just inside that side
+// differ from the frame's inside a few points further in, along at least
+// half the label. One line each; empty when no edge line crosses text.
+std::vector<std::string> frameEdgesThroughLabels(engine::CCNode* frames, engine::CCNode* root,
+                                                 const engine::CCSize& window, float tolerance = 1.5f);
+
+// The pieces beside each scroll or list view under root (its siblings
+// tagged tag, visible) whose boxes meet the view's box by more than
+// tolerance points: drawn there they cover the view's rows. One line each.
+std::vector<std::string> piecesOverLists(engine::CCNode* root, int tag, float tolerance = 1.0f);
+
+// The framed boxes (nine-slice frames, visible) under root, not under cover,
+// whose boxes (as far as the scroll views they lie in show them) meet
+// cover's box by more than tolerance points: cover lies over their corner
+// or side. One line each.
+std::vector<std::string> framesUnder(engine::CCNode* cover, engine::CCNode* root, float tolerance = 1.0f);
+
+// The framed boxes that a screen's credit tray (the button of the screen's
+// child menu tagged trayMenuTag) covers, the bar beside the tray (tucked a
+// few points under it) left alone; see framesUnder. No tray: no fault.
+std::vector<std::string> framesUnderTray(engine::CCNode* screen, int trayMenuTag);
+
 // Whether leaving node out of the tree root sits in changes what a window
 // of this size shows: false when what is drawn over it hides it.
 bool showsOnScreen(engine::CCNode* node, engine::CCNode* root, const engine::CCSize& window);

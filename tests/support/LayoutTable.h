@@ -119,10 +119,14 @@ public:
             this->setAdvancePaintsLastFrameOnly(true);
         }
         engine::CCNode* built = screen.build(static_cast<Self&>(*this));
+        lastBuilt = built;
         ASSERT_NE(built, nullptr);
         this->advance(0.5f);
         keepPictureAndCheckLayout(shotPrefix, screen.name, size, built, [this] { this->frame(); });
     }
+
+    // The node the last checkScreenLayout built and checked (null before).
+    engine::CCNode* lastBuilt = nullptr;
 };
 
 }  // namespace layoutcheck

@@ -277,6 +277,27 @@ TEST_F(SmallCraftTest, NoStatIconLiesOverAnother) {
     }
 }
 
+// An interdictor's three-line role stands clear of the damage icons under
+// it and of the stat rows over it, and a long name keeps apart from the
+// price and the class beside it: on the card as built and as refreshed.
+TEST_F(SmallCraftTest, RoleAndNameKeepClearOfTheirNeighbours) {
+    offer->getWeapon()->setWeaponName("Interceptor Cannon Mk 1");
+    for (bool refreshed : {false, true}) {
+        SCOPED_TRACE(refreshed ? "refreshed" : "built");
+        offer->setCraftName(refreshed ? "Hornet Long-Range Interdictor" : "Gnat Interdictor");
+        offerCard(false, 1);
+        const auto box = [this](int tag) { return node->getChildByTag(tag)->boundingBox(); };
+        ASSERT_GT(node->getChildByTag(202)->getContentSize().height, 60.0f)
+            << "the role runs to three lines: " << textAt(node, 202);
+        EXPECT_GE(box(202).getMinY(), box(1020).getMaxY()) << "the role reaches the damage icon";
+        for (int row = 0; row < 9; ++row) {
+            EXPECT_FALSE(box(202).intersectsRect(box(1000 + row))) << "the role meets stat row " << row;
+        }
+        EXPECT_LE(box(201).getMaxX() + 8, box(208).getMinX()) << "the name runs into the class";
+        EXPECT_GE(box(201).getMinX() - 8, box(211).getMaxX()) << "the name runs into the price";
+    }
+}
+
 TEST_F(SmallCraftTest, RefreshReplacesContentsWithoutNewHovers) {
     offerCard(false, 1);
     const int hoverCount = static_cast<int>(hovers->getHovers()->count());

@@ -88,18 +88,45 @@ INSTANTIATE_TEST_SUITE_P(Screens, ZoneLayoutTest,
 
 namespace {
 
-class ZoneServiceLayoutTest : public ZoneHubStage, public ::testing::WithParamInterface<layoutcheck::DesignSize> {};
+// A service screen the hub opens between itself and its HUD, and how to open
+// it: the opener answers the screen.
+struct ZoneService {
+    const char* name;
+    std::function<engine::CCNode*(NotingZone&)> open;
+};
+
+void PrintTo(const ZoneService& service, std::ostream* out) {
+    *out << service.name;
+}
+
+class ZoneServiceLayoutTest : public ZoneHubStage,
+                              public ::testing::WithParamInterface<std::tuple<ZoneService, layoutcheck::DesignSize>> {};
 
 std::string zoneServiceSizeName(const ::testing::TestParamInfo<layoutcheck::DesignSize>& info) {
     return info.param.name;
 }
 
+const ZoneService kZoneServices[] = {
+    {"Refuel",
+     [](NotingZone& hub) -> engine::CCNode* {
+         hub.toggleRefuelPanel(nullptr);
+         return findDescendant<KVZoneStarportRepair>(&hub);
+     }},
+    {"Exchange",
+     [](NotingZone& hub) -> engine::CCNode* {
+         hub.openExchange(nullptr);
+         return findDescendant<KVZoneExchangeScreen>(&hub);
+     }},
+};
+
 }  // namespace
 
-// The starport's refuel screen opens between the hub and its HUD:
-// the HUD's bars and alert icons cross none of its texts, its title included.
-TEST_P(ZoneServiceLayoutTest, TheStarportScreenKeepsClearOfTheHud) {
-    const layoutcheck::DesignSize size = GetParam();
+// A service screen opens between the hub and its HUD: the HUD's header
+// (the captain's and ship's names), bars and alert icons cross none of its
+// texts, its title included.
+TEST_P(ZoneServiceLayoutTest, TheServiceScreenKeepsClearOfTheHud) {
+    const ZoneService& service = std::get<0>(GetParam());
+    const layoutcheck::DesignSize size = std::get<1>(GetParam());
     ASSERT_NO_FATAL_FAILURE(openGame(size.width, size.height, size.name));
     const int zoneId = townZoneId();
     ASSERT_GT(zoneId, 0);
@@ -107,15 +134,15 @@ TEST_P(ZoneServiceLayoutTest, TheStarportScreenKeepsClearOfTheHud) {
     ASSERT_NE(hub, nullptr);
     settleZone();
     hub->quietAdvice();
-    hub->toggleRefuelPanel(nullptr);
+    engine::CCNode* screen = service.open(*hub);
     advance(0.5f);
-    auto* screen = findDescendant<KVZoneStarportRepair>(hub);
     ASSERT_NE(screen, nullptr);
     ASSERT_GT(layoutcheck::placedLabels(screen, windowSize()).size(), 1u);
     auto* hud = findDescendant<KVRegionMapHudEverywhere>(hub);
     ASSERT_NE(hud, nullptr);
     // The picture, for a look by eye.
-    const std::string shot = std::string(KELVARI_SCREENSHOT_DIR) + "/zone_StarportUnderTheHud_" + size.name + ".png";
+    const std::string shot =
+        std::string(KELVARI_SCREENSHOT_DIR) + "/zone_" + service.name + "UnderTheHud_" + size.name + ".png";
     EXPECT_TRUE(writeStageScreenshot(shot, static_cast<int>(size.width), static_cast<int>(size.height), [this] {
         frame();
     })) << shot;
@@ -123,8 +150,12 @@ TEST_P(ZoneServiceLayoutTest, TheStarportScreenKeepsClearOfTheHud) {
     EXPECT_TRUE(crossed.empty()) << size.name << ":\n  " << ::testing::PrintToString(crossed);
 }
 
-INSTANTIATE_TEST_SUITE_P(Sizes, ZoneServiceLayoutTest, ::testing::ValuesIn(layoutcheck::designSizes()),
-                         zoneServiceSizeName);
+INSTANTIATE_TEST_SUITE_P(Services, ZoneServiceLayoutTest,
+                         ::testing::Combine(::testing::ValuesIn(kZoneServices),
+                                            ::testing::ValuesIn(layoutcheck::designSizes())),
+                         [](const ::testing::TestParamInfo<std::tuple<ZoneService, layoutcheck::DesignSize>>& info) {
+                             return std::string(std::get<0>(info.param).name) + "_" + std::get<1>(info.param).name;
+                         });
 
 namespace {
 

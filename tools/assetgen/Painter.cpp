@@ -325,7 +325,11 @@ void styleIcon(Ctx& c) {
 
 void stylePanel(Ctx& c) {
     double bw = c.p.num("borderWidth", 2), r = c.p.num("radius", 10), in = bw / 2 + 0.5;
-    roundedRect(c.cr, in, in, c.w - 2 * in, c.h - 2 * in, r);
+    // An open right side runs on past the picture's edge: no border, inner
+    // line or corners there, so the panel joins the one it is laid over.
+    const bool openRight = c.p.str("open", "") == "right";
+    const double past = openRight ? r + bw + 8 : 0;
+    roundedRect(c.cr, in, in, c.w - 2 * in + past, c.h - 2 * in, r);
     Rgba fill = c.col("fill", "panel");
     verticalGradient(c.cr, fill.lighter(0.05), fill.darker(0.25), 0, c.h);
     cairo_fill_preserve(c.cr);
@@ -337,13 +341,13 @@ void stylePanel(Ctx& c) {
     cairo_new_path(c.cr);
     double header = c.p.num("header", 0);
     if (header > 0) {
-        roundedRect(c.cr, in + bw, in + bw, c.w - 2 * (in + bw), header, std::max(0.0, r - bw));
+        roundedRect(c.cr, in + bw, in + bw, c.w - 2 * (in + bw) + past, header, std::max(0.0, r - bw));
         verticalGradient(c.cr, c.col("headerColor", "panelHeader").lighter(0.1), c.col("headerColor", "panelHeader"), 0,
                          header);
         cairo_fill(c.cr);
     }
     if (c.p.integer("inner", 1) != 0 && c.w > 16 && c.h > 16) {
-        roundedRect(c.cr, in + 4, in + 4, c.w - 2 * in - 8, c.h - 2 * in - 8, std::max(0.0, r - 4));
+        roundedRect(c.cr, in + 4, in + 4, c.w - 2 * in - 8 + past, c.h - 2 * in - 8, std::max(0.0, r - 4));
         source(c.cr, c.col("border", "panelBorder").withAlpha(0.25));
         cairo_set_line_width(c.cr, 1);
         cairo_stroke(c.cr);
@@ -353,7 +357,7 @@ void stylePanel(Ctx& c) {
         source(c.cr, c.col("cornerColor", "accent"));
         cairo_set_line_width(c.cr, 2.5);
         double k = corner, e = in + 1;
-        for (int i = 0; i < 4; ++i) {
+        for (int i = 0; i < 4; i += openRight ? 2 : 1) {
             double x = i % 2 == 0 ? e : c.w - e, y = i < 2 ? e : c.h - e, sx = i % 2 == 0 ? 1 : -1, sy = i < 2 ? 1 : -1;
             cairo_move_to(c.cr, x, y + sy * k);
             cairo_line_to(c.cr, x, y);

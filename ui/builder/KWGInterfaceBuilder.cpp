@@ -925,18 +925,23 @@ struct PanelFrame {
         addStrip(stripWidth, CCPoint(0, 1), CCPoint(w, h), true, false);
     }
 
+    // The foot's pieces hang from the list's bottom edge: above it they
+    // would cover the list's last row.
     void addBottom(const CCSize& centerBoxSize) {
         const float w = size.width;
         if (centerBoxSize.width > 0) {
             CCScale9Sprite* box = nineSlice(grid ? "ui_table6_headerbox.png" : "ui_table6_centerbox.png");
             box->setContentSize(centerBoxSize);
             box->setAnchorPoint(CCPoint(0.5f, 1));
-            box->setPosition(CCPoint(w * 0.5f, 64));
-            parent->addChildWithZ(box, 1);
+            box->setPosition(CCPoint(w * 0.5f, kListBottom));
+            parent->addChild(box, 1, kKWGTagPanelFooter);
         }
         const float stripWidth = w * 0.5f - 120 - centerBoxSize.width * 0.5f;
-        addStrip(stripWidth, CCPoint(1, 0), CCPoint(w * 0.5f + centerBoxSize.width * 0.5f, 72), true, true);
-        addStrip(stripWidth, CCPoint(1, 0), CCPoint(w * 0.5f - centerBoxSize.width * 0.5f, 72), false, true);
+        const float stripTop = kListBottom;
+        addStrip(stripWidth, CCPoint(1, 0), CCPoint(w * 0.5f + centerBoxSize.width * 0.5f, stripTop), true, true,
+                 kKWGTagPanelFooter);
+        addStrip(stripWidth, CCPoint(1, 0), CCPoint(w * 0.5f - centerBoxSize.width * 0.5f, stripTop), false, true,
+                 kKWGTagPanelFooter);
     }
 
     void addHeaderBox(const CCSize& boxSize, float x, bool mirrored, int zOrder) {
@@ -947,11 +952,12 @@ struct PanelFrame {
         addMirrored(parent, box, mirrored, false, zOrder);
     }
 
-    void addStrip(float width, const CCPoint& anchor, const CCPoint& position, bool flipX, bool flipY) {
+    void addStrip(float width, const CCPoint& anchor, const CCPoint& position, bool flipX, bool flipY, int tag = -1) {
         CCScale9Sprite* strip = nineSlice("ui_table6_header.png", kHeaderStripInsets);
         strip->setContentSize(CCSize(width, strip->getOriginalSize().height));
         strip->setAnchorPoint(anchor);
         strip->setPosition(position);
+        strip->setTag(tag);
         addMirrored(parent, strip, flipX, flipY, 1);
     }
 };

@@ -66,6 +66,8 @@ constexpr int kKWGTagSecondBanner = 14512;
 constexpr int kKWGTagVersusSign = 14513;
 constexpr int kKWGTagPanelTitleBox = 662211;
 constexpr int kKWGTagPanelTitle = 662212;
+// The pieces of a list panel's foot: its centre box and its two strips.
+constexpr int kKWGTagPanelFooter = 662213;
 // Children of a progress bar.
 constexpr int kKWGTagBarBorder = 10;
 constexpr int kKWGTagBarOverflow = 100;

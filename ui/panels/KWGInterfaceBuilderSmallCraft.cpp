@@ -5,6 +5,7 @@
 // node back to refresh it.
 #include "ui/builder/KWGInterfaceBuilder.h"
 
+#include <algorithm>
 #include <string>
 
 #include "engine/CCLabelBMFont.h"
@@ -51,6 +52,15 @@ constexpr int kCraftTagPrice = 211;
 constexpr int kCraftTagPriceRed = 212;
 constexpr int kCraftTagMissing = 515;
 constexpr int kCraftTagBanner = 1241;
+// The full card's name stands centred between the price on its left and the
+// class on its right, this far from each at least; a long name shrinks.
+constexpr float kFullCardNameScale = 1.1f;
+constexpr float kNameGap = 16;
+// Points kept between the role and the damage icons below it or the stat
+// rows above it; the full card's role is centred this far under its top.
+constexpr float kRoleGap = 4;
+constexpr float kFullCardRoleDrop = 242;
+
 constexpr int kTagStatIcon = 1000;
 constexpr int kTagStatValue = 2000;
 constexpr int kTagDamageIcon = 1020;
@@ -412,20 +422,14 @@ void buildCraftTexts(KWGInterfaceBuilder& builder, CCNode* node, const Craft& cr
     if (card.compact) {
         addLabel(builder, node, craft.name, kCraftTagName, kKWGFontTitle, w - 160, CCPoint(0, 1), CCPoint(8, h - 10))
             ->setScale(0.9f);
-        CCLabelBMFont* role = addLabel(builder, node, roleText(craft), kTagRole, kFontTable4, w - 60, CCPoint(0.5f, 1),
-                                       CCPoint(w / 2, h - 246));
-        // An armed craft's long role must not run into the damage row below.
-        const float room = h - 246 - (damageIconPosition(0, card).y + 20);
-        const float tall = role->getContentSize().height;
-        if (tall > room && tall > 0) {
-            role->setScale(room / tall);
-        }
+        addLabel(builder, node, roleText(craft), kTagRole, kFontTable4, w - 60, CCPoint(0.5f, 1),
+                 CCPoint(w / 2, h - 246));
     } else {
         addLabel(builder, node, craft.name, kCraftTagName, kKWGFontTitle, w - 200, CCPoint(0.5f, 1),
                  CCPoint(w / 2 + 12, h - 10))
-            ->setScale(1.1f);
+            ->setScale(kFullCardNameScale);
         addLabel(builder, node, roleText(craft), kTagRole, kFontTable4, w - 140, CCPoint(0.5f, 0.5f),
-                 CCPoint(w / 2 + 48, h - 242));
+                 CCPoint(w / 2 + 48, h - kFullCardRoleDrop));
     }
     const char* headers[] = {"Durability", "Craft Engine", "Pilot Skill"};
     const float headerX[] = {190, 380, 600};
@@ -449,6 +453,55 @@ void buildCraftTexts(KWGInterfaceBuilder& builder, CCNode* node, const Craft& cr
         twin->setScale(priceScale);
         twin->setVisible(false);
     }
+}
+
+void fitCardName(CCNode* node, const CraftCard& card) {
+    CCNode* name = node->getChildByTag(kCraftTagName);
+    CCNode* kind = node->getChildByTag(kTagClass);
+    if (card.compact || name == nullptr || kind == nullptr || name->getContentSize().width <= 0) return;
+    name->setScale(kFullCardNameScale);
+    const float centre = name->getPositionX();
+    float room = kind->boundingBox().getMinX() - centre;
+    if (CCNode* price = node->getChildByTag(kCraftTagPrice)) {
+        room = std::min(room, centre - price->boundingBox().getMaxX());
+    }
+    const float width = 2 * (room - kNameGap);
+    if (name->boundingBox().size.width > width && width > 0) {
+        name->setScale(width / name->getContentSize().width);
+    }
+}
+
+// The lowest edge of the stat rows' icons; above everything when none.
+float statRowsBottom(CCNode* node) {
+    float bottom = node->getContentSize().height;
+    for (int row = 0; row < kStatRows; ++row) {
+        if (CCNode* icon = node->getChildByTag(kTagStatIcon + row))
+            bottom = std::min(bottom, icon->boundingBox().getMinY());
+    }
+    return bottom;
+}
+
+// An armed craft's role stands between the stat rows and the damage row:
+// on the full card it rises to end above the damage icons and shrinks when
+// it is taller than the gap; on the compact card it shrinks in place.
+void fitRoleAboveDamage(CCNode* node, const CraftCard& card) {
+    CCNode* role = node->getChildByTag(kTagRole);
+    CCNode* icon = node->getChildByTag(kDamagePieces[0].iconTag);
+    if (role == nullptr || icon == nullptr) return;
+    role->setScale(1.0f);
+    const float tall = role->getContentSize().height;
+    const float floor = icon->boundingBox().getMaxY() + kRoleGap;
+    if (tall <= 0) return;
+    if (card.compact) {
+        const float room = role->getPositionY() - floor;
+        if (tall > room && room > 0) role->setScale(room / tall);
+        return;
+    }
+    role->setPositionY(card.h - kFullCardRoleDrop);
+    if (role->boundingBox().getMinY() >= floor) return;
+    const float room = statRowsBottom(node) - kRoleGap - floor;
+    if (tall > room && room > 0) role->setScale(room / tall);
+    role->setPositionY(floor + role->getAnchorPoint().y * tall * role->getScale());
 }
 
 void addCraftHover(KVXHoverLayer* hoverLayer, CCNode* target, const char* title, const char* text, int hoverGroup) {
@@ -520,6 +573,8 @@ void buildCraftCard(KWGInterfaceBuilder& builder, CCNode* node, const Craft& cra
     buildCraftTexts(builder, node, craft, card, missing, priceFactor);
     buildStats(builder, node, craft, card, hoverLayer, hoverGroup);
     buildDamage(builder, node, craft, card, hoverLayer, hoverGroup);
+    fitCardName(node, card);
+    fitRoleAboveDamage(node, card);
 }
 
 // ---- refreshing -----------------------------------------------------------------
@@ -580,6 +635,8 @@ void refreshCraftCard(KWGInterfaceBuilder& builder, CCNode* node, const Craft& c
         setOpacity(node, kTagStatValue + row, stat.lit ? 255 : kDimmed);
     }
     refreshDamage(node, craft);
+    fitCardName(node, card);
+    fitRoleAboveDamage(node, card);
 }
 
 void craftCard(KWGInterfaceBuilder& builder, CCNode* node, const Craft& craft, bool compact, int mode,
