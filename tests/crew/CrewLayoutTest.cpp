@@ -42,6 +42,7 @@
 #include "game/crew/KVCrewGridCell.h"
 #include "game/crew/KVStatusCrewList.h"
 #include "game/crew/KVStatusTalentSummary.h"
+#include "ui/base/KVLayer.h"
 #include "models/KVEGameCharacterModel.h"
 #include "tests/support/LayoutCheck.h"
 #include "ui/widgets/KVELinearLayerColumns.h"
@@ -571,6 +572,27 @@ TEST_P(CrewLayoutTest, JobRowsHoldTheirIconAndRank) {
         EXPECT_EQ(std::string(rank->getString()).find('\n'), std::string::npos);
         // One line of the small font is under 30 points; a wrapped rank is two.
         EXPECT_LT(rankBox.size.height, 30) << size.name << ": " << rank->getString() << " wraps";
+    }
+}
+
+// The manifests' tabs along the foot of the screen end clear of the
+// navigation box at its right (on a tablet they once ran under it).
+TEST_P(CrewLayoutTest, TheTabsEndLeftOfTheNavigationBox) {
+    const layoutcheck::DesignSize size = GetParam();
+    ASSERT_NO_FATAL_FAILURE(openAt(size.width, size.height));
+    for (int which = 0; which < 2; ++which) {
+        engine::CCNode* screen = which == 0
+                                     ? static_cast<engine::CCNode*>(KVStatusCrewList::create(nullptr, map.get()))
+                                     : static_cast<engine::CCNode*>(KVStatusTalentSummary::create(nullptr, map.get()));
+        ASSERT_NE(screen, nullptr);
+        ASSERT_NO_FATAL_FAILURE(show(screen));
+        advance(1.0f);
+        engine::CCNode* box = screen->getChildByTag(kKVNavBackgroundTag);
+        engine::CCMenuItem* last = menuItemCaptioned(screen, "Talent Manifest");
+        ASSERT_NE(box, nullptr);
+        ASSERT_NE(last, nullptr);
+        EXPECT_LE(layoutcheck::worldBox(last).getMaxX(), layoutcheck::worldBox(box).getMinX()) << size.name;
+        screen->removeFromParentAndCleanup(true);
     }
 }
 
