@@ -25,6 +25,9 @@ namespace {
 constexpr const char* kSaveSlotCardTitleFont = kKVFontModalTitle;
 constexpr const char* kNameFont = kKVFontTableTitle;
 constexpr const char* kSaveSlotCardBodyFont = kKVFontBody;
+// The captain's lines stand right of the portrait and wrap inside the card.
+constexpr float kFaceTextX = 108;
+constexpr float kFaceTextWidth = KVSaveSlotCard::kWidth - kFaceTextX - 10;
 
 void place(engine::CCNode* parent, engine::CCNode* child, const CCPoint& position) {
     child->setPosition(position);
@@ -38,18 +41,20 @@ void addReadableFace(engine::CCNode* card, const KVSaveSlotSummary& summary, KVE
             place(card, portrait, CCPoint(10, 60));
         }
     }
-    place(card, builder.label(summary.getCaptainName().c_str(), -1, kNameFont, 310), CCPoint(108, 155));
+    place(card, builder.label(summary.getCaptainName().c_str(), -1, kNameFont, kFaceTextWidth),
+          CCPoint(kFaceTextX, 155));
     const std::string date =
         engine::CCString::createWithFormat("Level %d at %s", summary.getLevel(), formatGameDate(summary.getTurn()))
             ->getCString();
-    place(card, builder.label(date.c_str(), -1, kSaveSlotCardBodyFont, 310), CCPoint(108, 130));
+    place(card, builder.label(date.c_str(), -1, kSaveSlotCardBodyFont, kFaceTextWidth), CCPoint(kFaceTextX, 130));
     place(card,
-          builder.labelWithFormat("Turn %d", KVSaveSlots::shownTurn(summary.getTurn()), -1, kSaveSlotCardBodyFont, 310),
-          CCPoint(108, 105));
+          builder.labelWithFormat("Turn %d", KVSaveSlots::shownTurn(summary.getTurn()), -1, kSaveSlotCardBodyFont,
+                                  kFaceTextWidth),
+          CCPoint(kFaceTextX, 105));
     const std::string ship = "Flying \"" + summary.getShipName() + "\"";
-    engine::CCLabelBMFont* shipLabel = builder.label(ship.c_str(), -1, kSaveSlotCardBodyFont, 240);
+    engine::CCLabelBMFont* shipLabel = builder.label(ship.c_str(), -1, kSaveSlotCardBodyFont, kFaceTextWidth);
     shipLabel->setAnchorPoint(CCPoint(0, 1));
-    place(card, shipLabel, CCPoint(108, 100));
+    place(card, shipLabel, CCPoint(kFaceTextX, 100));
 }
 
 void addEmptyFace(engine::CCNode* card, const char* text, KVEInterfaceBuilder& builder) {

@@ -193,6 +193,7 @@ void KVStatusCrewList::addTabs(engine::SEL_MenuHandler crewTab, engine::SEL_Menu
     tabs->setPosition(CCPoint(static_cast<int>(size.width) / 2 + 8, 35));
     // Over the HUD's foot bar, between its credit tray and its buttons.
     addChildWithZ(tabs, kHudZ + 1);
+    keepLeftOfFloatingNav(tabs, 5);
 }
 
 void KVStatusCrewList::addOwnTabs() {

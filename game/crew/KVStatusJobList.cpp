@@ -36,6 +36,10 @@ using engine::CCSize;
 namespace {
 
 constexpr int kJobTagIcon = 124;
+// Room a row keeps above and below its icon.
+constexpr float kJobIconMargin = 8;
+// The rank stands on one line, its right end this far inside the row.
+constexpr float kJobRankRightMargin = 10;
 constexpr int kJobTagName = 201;
 constexpr int kJobTagRank = 202;
 constexpr int kJobTagBonuses = 203;
@@ -152,6 +156,9 @@ void KVStatusJobList::fillCell(engine::extension::CCTableViewCell* cell, int ind
             engine::CCSpriteFrameCache::sharedSpriteFrameCache()->spriteFrameByName(iconFrame.c_str())) {
         icon->setDisplayFrame(frame);
     }
+    // Our icons are drawn taller than a row: one is shrunk to stand inside it.
+    const float iconHeight = icon->getContentSize().height;
+    icon->setScale(iconHeight > h - kJobIconMargin ? (h - kJobIconMargin) / iconHeight : 1.0f);
     icon->setPosition(CCPoint(45, h / 2));
     icon->setOpacity(held ? 255 : 128);
 
@@ -161,10 +168,10 @@ void KVStatusJobList::fillCell(engine::extension::CCTableViewCell* cell, int ind
     name->setAnchorPoint(CCPoint(0, 1));
     name->setPosition(m_compact ? CCPoint(80, 74) : CCPoint(126, 74));
     auto* rank = static_cast<CCLabelBMFont*>(
-        KVCrewPanelCell::part(cell, kJobTagRank, 3, [&] { return label("", -1, kKWGFontSmallWhite, 100); }));
+        KVCrewPanelCell::part(cell, kJobTagRank, 3, [&] { return label("", -1, kKWGFontSmallWhite, 0); }));
     rank->setString(rowFormat(held ? "Currently Level %d  " : "Train Level %d  ", row->getJobLevel()).c_str());
-    rank->setAnchorPoint(CCPoint(0, 1));
-    rank->setPosition(CCPoint(w - 140, 60));
+    rank->setAnchorPoint(CCPoint(1, 1));
+    rank->setPosition(CCPoint(w - kJobRankRightMargin, 60));
     rank->setVisible(held || m_member->getCrewTypeId() != 3);
     auto* bonuses = static_cast<CCLabelBMFont*>(
         KVCrewPanelCell::part(cell, kJobTagBonuses, 3, [&] { return label("", -1, kKWGFontBody, w - 200); }));

@@ -167,6 +167,7 @@ void KVStatusTalentSummary::addTabs() {
     tabs->setPosition(CCPoint(static_cast<int>(size.width) / 2 + 8, 35));
     // Over the HUD's foot bar, between its credit tray and its buttons.
     addChildWithZ(tabs, kSummaryHudZ + 1);
+    keepLeftOfFloatingNav(tabs, 5);
 }
 
 // Counting -----------------------------------------------------------------------

@@ -172,6 +172,8 @@ bool KVNewGameNewMap::init() {
 
     CCLabelBMFont* title = label("Create New Galaxy Or Enter Seed", -1, kKWGFontTitle, 600);
     title->setScale(1.2f);
+    // Where it wraps, both lines stand centred under each other.
+    title->setAlignment(engine::kCCTextAlignmentCenter);
     title->setAnchorPoint(CCPoint(0.5f, 1));
     title->setPosition(CCPoint(win.width / 2, win.height - 41));
     addChildWithZ(title, 2);

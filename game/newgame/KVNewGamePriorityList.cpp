@@ -59,6 +59,20 @@ float priorityRowPitch(bool compact) {
     return compact ? 139.0f : 163.0f;
 }
 
+// A compact row's status stands beside its icon, this high in the row.
+constexpr float kCompactStatusY = 134;
+
+// The rows' frames and buttons stand in columns centred at this height; the
+// first compact row's own origin stands at kCompactFirstRowY.
+constexpr float kRowColumnsCentreY = 432;
+constexpr float kCompactFirstRowY = 525;
+constexpr float kRowButtonsRise = 8;
+
+// The bottom of a compact row's frame, in the row's own points.
+float compactFrameBottom() {
+    return kRowColumnsCentreY + 2 * priorityRowPitch(true) - kPriorityRowFrameHeight / 2 - kCompactFirstRowY;
+}
+
 constexpr int kTitleTag = 1;
 constexpr int kPriorityListIconTag = 2;
 constexpr int kStatusTag = 3;
@@ -361,22 +375,24 @@ engine::CCNode* KVNewGamePriorityList::buildRowNode(KVEGenericTableItem* row, in
     const float pitch = priorityRowPitch(compact);
     engine::CCNode* node = engine::CCNode::create();
     node->setContentSize(CCSize(410, pitch - 9));
-    node->setPosition(CCPoint(0, (compact ? 525.0f : 580.0f) - pitch * (index - 1)));
+    node->setPosition(CCPoint(0, (compact ? kCompactFirstRowY : 580.0f) - pitch * (index - 1)));
     engine::CCLabelBMFont* title = label(row->getTitle().c_str(), kTitleTag, kKWGFontTitle, 400);
     title->setScale(1.1f);
     title->setAnchorPoint(CCPoint(0.5f, 0));
-    title->setPosition(CCPoint(169, 162));
+    // A compact row's title stands a little higher, clear of a status of
+    // two lines.
+    title->setPosition(CCPoint(169, compact ? 168.0f : 162.0f));
     node->addChild(title, 1, kTitleTag);
     // On a compact row the status icon sits clear of the number badge at the
     // row's left end, and the status text after the icon.
     engine::CCSprite* icon = engine::CCSprite::createWithSpriteFrameName("icon_cc_okay.png");
     icon->setAnchorPoint(CCPoint(0.5f, compact ? 0.5f : 0));
     icon->setScale(compact ? 0.75f : 1.0f);
-    icon->setPosition(compact ? CCPoint(80, 134) : CCPoint(204, 115));
+    icon->setPosition(compact ? CCPoint(80, kCompactStatusY) : CCPoint(204, 115));
     node->addChild(icon, 1, kPriorityListIconTag);
     engine::CCLabelBMFont* status = label("", kStatusTag, kKWGFontSmallBlue, compact ? 290 : 400);
     status->setAnchorPoint(compact ? CCPoint(0, 0.5f) : CCPoint(0.5f, 1));
-    status->setPosition(compact ? CCPoint(112, 134) : CCPoint(204, 122));
+    status->setPosition(compact ? CCPoint(112, kCompactStatusY) : CCPoint(204, 122));
     node->addChild(status, 1, kStatusTag);
     if (!row->getTitle().empty()) {
         m_hoverLayer->addHover(title, makeHover(row->getTitle(), row->getDetailText(), ""));
@@ -399,6 +415,12 @@ void KVNewGamePriorityList::updateRowNode(int position) {
     }
     if (auto* status = dynamic_cast<engine::CCLabelBMFont*>(node->getChildByTag(kStatusTag))) {
         status->setString(row->getText().c_str());
+        if (isCompactLayout(-1)) {
+            // Beside its icon; a status of two lines rises until it ends
+            // inside the row's frame.
+            const float half = status->getContentSize().height * status->getScaleY() / 2;
+            status->setPositionY(std::max(kCompactStatusY, compactFrameBottom() + 2 + half));
+        }
     }
 }
 
@@ -465,10 +487,12 @@ void KVNewGamePriorityList::buildButtonColumns() {
     // Every column keeps the rows' pitch, so a row's frame, buttons and
     // texts stay together all the way down.
     const float pitch = priorityRowPitch(compact);
-    buttonColumn(backgrounds, CCPoint(210, 432), pitch - kPriorityRowFrameHeight)->setZOrder(0);
-    buttonColumn(arrows, CCPoint(310, 432), pitch - kPriorityButtonHeight);
-    buttonColumn(locks, CCPoint(380, 432), pitch - kPriorityButtonHeight);
-    buttonColumn(edits, CCPoint(26, 432), pitch - kPriorityButtonHeight);
+    buttonColumn(backgrounds, CCPoint(210, kRowColumnsCentreY), pitch - kPriorityRowFrameHeight)->setZOrder(0);
+    // The arrows and locks stand a little above the frames' middle, so a
+    // status of two lines passes under them.
+    buttonColumn(arrows, CCPoint(310, kRowColumnsCentreY + kRowButtonsRise), pitch - kPriorityButtonHeight);
+    buttonColumn(locks, CCPoint(380, kRowColumnsCentreY + kRowButtonsRise), pitch - kPriorityButtonHeight);
+    buttonColumn(edits, CCPoint(26, kRowColumnsCentreY), pitch - kPriorityButtonHeight);
 
     m_rowNodes = engine::CCArray::create();
     m_rowNodes->retain();
@@ -481,8 +505,8 @@ void KVNewGamePriorityList::buildButtonColumns() {
     // The five rows (frames, with room for the first row's title above)
     // shrink to fit between the bottom bar and the title when the screen is
     // too short for them.
-    const float rowsBottom = 432 - 2 * pitch - kPriorityRowFrameHeight / 2;
-    const float rowsTop = 432 + 2 * pitch + kPriorityRowFrameHeight / 2 + 40;
+    const float rowsBottom = kRowColumnsCentreY - 2 * pitch - kPriorityRowFrameHeight / 2;
+    const float rowsTop = kRowColumnsCentreY + 2 * pitch + kPriorityRowFrameHeight / 2 + 40;
     const float room = win.height - kPriorityRowsBottomMargin - kPriorityRowsTopMargin;
     const float scale = std::min(1.0f, room / (rowsTop - rowsBottom));
     m_rowsLayer->setScale(scale);

@@ -1,5 +1,7 @@
 #include "game/newgame/KVNewGameProfession.h"
 
+#include <algorithm>
+
 #include <cstdio>
 #include <string>
 
@@ -29,6 +31,9 @@ constexpr int kProfessionNameTag = 200;
 constexpr int kMottoTag = 203;
 constexpr int kProfessionCrownTag = 400;
 constexpr float kProfessionPaneWidth = 480;
+// An icon row's frame reaches 20 points past the width it is given: the
+// rows are given that much less, so they end at the pane's edge.
+constexpr float kProfessionRowWidth = kProfessionPaneWidth - 20;
 constexpr const char* kProfessionSectionFont = kKVFontTableTitle;
 
 std::string formatTextProfession(const char* pattern, const char* text, int number = 0) {
@@ -197,7 +202,8 @@ void KVNewGameProfession::buildDetailPane() {
     engine::CCSprite* icon =
         engine::CCSprite::createWithSpriteFrameName(getDataDb()->readJobConfigIcon(entry->getItemId() + 100).c_str());
     icon->setAnchorPoint(CCPoint(0.5f, 0.25f));
-    icon->setPosition(CCPoint(450, 15));
+    // Right-aligned in the header, whatever the icon's width.
+    icon->setPosition(CCPoint(std::min(450.0f, kProfessionPaneWidth - icon->getContentSize().width / 2), 15));
     header->addChildWithZ(icon, 0);
     layout->addNode(header);
 
@@ -210,7 +216,7 @@ void KVNewGameProfession::buildDetailPane() {
         crownRow->addChildKeepZ(crown);
         layout->addNode(crownRow);
         layout->addNode(textArea(formatTextProfession("Requires the \"%s\" Unlock", unlockName(entry->getValue3())), -1,
-                                 kKWGFontGold, 1, "icon_prop_unlock.png", kProfessionPaneWidth));
+                                 kKWGFontGold, 1, "icon_prop_unlock.png", kProfessionRowWidth));
     }
 
     layout->addNode(centeredLabelBlock("Captain's Build", -1, kProfessionSectionFont, kProfessionPaneWidth));
@@ -232,14 +238,14 @@ void KVNewGameProfession::buildDetailPane() {
     layout->addNode(centeredLabelBlock("Starting Levels", -1, kProfessionSectionFont, kProfessionPaneWidth));
     layout->addNode(
         textArea(formatNumbersProfession("Captain will start at character level %d.", record->getCaptainLevel()), -1,
-                 kKWGFontSmallWhite, 3, "table_crew_levelup.png", kProfessionPaneWidth));
+                 kKWGFontSmallWhite, 3, "table_crew_levelup.png", kProfessionRowWidth));
     layout->addNode(textArea(formatNumbersProfession("You will be joined by Level %d Officers and Level %d Crew.",
                                                      record->getOfficerLevel(), record->getCrewLevel()),
-                             -1, kKWGFontSmallWhite, 3, "icon_prop_population.png", kProfessionPaneWidth));
+                             -1, kKWGFontSmallWhite, 3, "icon_prop_population.png", kProfessionRowWidth));
     layout->addNode(textArea(
         record->getCaptainLevel() < 5 ? "No crew members will be able to equip Gear until your Captain reaches level 5."
                                       : "One crew member will be able to equip Gear.",
-        -1, kKWGFontSmallWhite, 3, "icon_prop_icon_contact_service_gear.png", kProfessionPaneWidth));
+        -1, kKWGFontSmallWhite, 3, "icon_prop_icon_contact_service_gear.png", kProfessionRowWidth));
 
     const CCSize win = getContentSize();
     showPane(layout, kProfessionPaneWidth, win.width / 2 - 100, CCSize(584, 62), CCPoint(win.width / 2 + 146, 108));

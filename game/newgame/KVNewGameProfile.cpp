@@ -56,6 +56,9 @@ namespace {
 constexpr float kProfileNameScale = 1.25f;
 constexpr int kProfileTitleTag = 14003;
 constexpr float kProfileBottomBarWidth = 532;
+// The label panels under the picker buttons: tall enough for their frame
+// art and one line of text.
+constexpr float kPanelHeight = 36;
 
 constexpr int kSubScreenZ = 100;
 constexpr int kKeyboardZ = 99;
@@ -261,7 +264,7 @@ void KVNewGameProfile::buildLookColumn(const CCSize& win) {
 engine::CCLabelBMFont* KVNewGameProfile::addPanel(const std::string& text, int tag, float width, const CCPoint& centre,
                                                   float labelShift) {
     auto* panel = engine::extension::CCScale9Sprite::createWithSpriteFrameName("textarea_bg8.png");
-    panel->setContentSize(CCSize(360, 24));
+    panel->setContentSize(CCSize(360, kPanelHeight));
     panel->setPosition(centre);
     addChildWithZ(panel, 4);
     engine::CCLabelBMFont* panelLabel = label(text.c_str(), tag, kPanelFont, width);
@@ -275,9 +278,9 @@ void KVNewGameProfile::buildPickerColumn(const CCSize& win) {
     const float x = win.width / 5;
     // Each panel tells what the button above it chose. Hung at 250, 395 and
     // 540 below the top, a panel would touch the top of the next button (the
-    // buttons are 56 high, 89 apart), so it rises a little into the gap
-    // under its own button.
-    constexpr float kPanelRise = 12;
+    // buttons are 56 high, 89 apart), so it rises to the middle of the gap
+    // under its own button, where the faction's banner clears both buttons.
+    constexpr float kPanelRise = 33;
     const float top = win.height + kPanelRise;
     addPanel("Pick or Create a Galactic Map", kKVProfileMapLabelTag, 330, CCPoint(x, top - 250), 0);
     // The faction's label leaves room for its banner at the panel's left.

@@ -55,6 +55,10 @@ engine::CCSprite* placedSprite(const char* frame, const CCPoint& anchor, const C
     return sprite;
 }
 
+float iconWidth(engine::CCNode* icon) {
+    return icon->getContentSize().width * icon->getScaleX();
+}
+
 }  // namespace
 
 KVNewGameShipList* KVNewGameShipList::create(KVNewGameDelegate* delegate) {
@@ -133,14 +137,17 @@ engine::extension::CCTableViewCell* KVNewGameShipList::tableCellAtIndex(engine::
         engine::CCSprite* crown = engine::CCSprite::createWithSpriteFrameName("lock_crown.png");
         crown->setPosition(CCPoint(width / 2, height / 2));
         cell->addChild(crown, 4, kShipListCrownTag);
-        cell->addChildWithZ(placedSprite("icon_prop_mass.png", CCPoint(0, 0), CCPoint(4, 6)), 2);
-        cell->addChildWithZ(placedSprite("icon_prop_fuel.png", CCPoint(1, 0), CCPoint(width - 4, 6)), 2);
+        engine::CCNode* massIcon = placedSprite("icon_prop_mass.png", CCPoint(0, 0), CCPoint(4, 6));
+        engine::CCNode* fuelIcon = placedSprite("icon_prop_fuel.png", CCPoint(1, 0), CCPoint(width - 4, 6));
+        cell->addChildWithZ(massIcon, 2);
+        cell->addChildWithZ(fuelIcon, 2);
+        // Each figure stands just past its icon, whatever the icon's width.
         engine::CCLabelBMFont* mass = label("", kMassTag, kKWGFontSmallWhite, 0);
-        mass->setPosition(CCPoint(39, 14));
+        mass->setPosition(CCPoint(4 + iconWidth(massIcon) + 4, 14));
         cell->addChild(mass, 3, kMassTag);
         engine::CCLabelBMFont* fuel = label("", kFuelTag, kKWGFontSmallWhite, 0);
         fuel->setAnchorPoint(CCPoint(1, 0));
-        fuel->setPosition(CCPoint(width - 39, 14));
+        fuel->setPosition(CCPoint(width - 4 - iconWidth(fuelIcon) - 4, 14));
         cell->addChild(fuel, 3, kFuelTag);
         engine::CCLabelBMFont* name = label("", kShipListNameTag, kKWGFontTitle, 0);
         name->setAnchorPoint(CCPoint(1, 1));

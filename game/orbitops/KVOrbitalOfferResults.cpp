@@ -274,24 +274,22 @@ void KVOrbitalOfferResults::contactRescue(KVWorldOrbitOps& screen, KVEExplorerRe
     draw->closeWithTalentReport(flags);
 }
 
-void KVOrbitalOfferResults::highYieldDelivery(KVWorldOrbitOps& screen, KVEExplorerResultModel* card) {
+void KVOrbitalOfferResults::highYieldDelivery(KVWorldOrbitOps& screen, KVEExplorerResultModel* /*card*/) {
     KWGGameDb* gameDb = screen.getGameDb();
     engine::CCArray* contacts = gameDb->readGameContactsByPlanet(screen.getOrbitDelegate()->getPlanet()->getId(), 0);
     if (contacts == nullptr || contacts->count() == 0) {
         contacts = gameDb->readGameContactsByQuadrant(offerQuadrantId(screen), 0);
     }
-    if (contacts == nullptr || contacts->count() == 0) {
+    auto* contact = contacts != nullptr && contacts->count() > 0
+                        ? dynamic_cast<KVEGameContactModel*>(contacts->randomObject())
+                        : nullptr;
+    // No contact to make the offer, or no mission came of it: no offer.
+    if (contact == nullptr || forceOrbitalMission(screen, contact, kOfferDeliveryMission) <= 0) {
         screen.addResultLine(
             "The pace of construction has overwhelmed the orbital, negating our chances of receiving "
             "high value mission offers at this time.",
             kOfferMissionIcon, kOfferBlue);
         screen.getDraw()->closeWithCrewXp();
-        return;
-    }
-    auto* contact = dynamic_cast<KVEGameContactModel*>(contacts->randomObject());
-    if (forceOrbitalMission(screen, contact, kOfferDeliveryMission) <= 0) {
-        KVOrbitalCardHandlers::resultNotBuilt(screen, card);
-        screen.getDraw()->closeStandard();
         return;
     }
     screen.addResultLine(rowFormat("We have been offered a high-yield cargo delivery mission by %s. These construction "

@@ -43,7 +43,6 @@
 #include "rules/KVEShipsLogModel.h"
 #include "rules/GameValues.h"
 #include "rules/GameLabels.h"
-#include "rules/Sentences.h"
 #include "ui/base/KVStyle.h"
 #include "ui/hovers/KVHover.h"
 
@@ -443,7 +442,7 @@ void KVZone::refreshZoneHeader() {
 
 void KVZone::addHudEvent(KVEShipsLogModel* entry) {
     if (serviceLines != nullptr && entry != nullptr) {
-        serviceLines->push_back(joinSentences({entry->getLogEntry(), entry->getDetail()}));
+        serviceLines->push_back({entry->getLogEntry(), entry->getDetail()});
     }
     if (eventList == nullptr || entry == nullptr) {
         return;
@@ -641,6 +640,21 @@ void KVZone::refreshHudBar() {
     buildHudHeader();
     hudBar->buildCreditTray(0, getGameData()->getMoney());
     hudBar->refreshAll();
+}
+
+void KVZone::showNoticeLines(const std::vector<std::string>& lines) {
+    lastNotice.clear();
+    for (const std::string& line : lines) lastNotice += (lastNotice.empty() ? "" : "\n") + line;
+    KVMapShipSprite* ship = map->getShipSprite();
+    KVEGameCharacterModel* speaker = ship != nullptr ? ship->pickRandomWorkingCrew() : nullptr;
+    if (adviceBox == nullptr || speaker == nullptr) {
+        engine::CCLog("zone hub: a crew member says \"%s\"", lastNotice.c_str());
+        return;
+    }
+    // The first line replaces what was being said; the others follow it.
+    for (size_t i = 0; i < lines.size(); ++i) {
+        adviceBox->speak(speaker, lines[i], i == 0);
+    }
 }
 
 void KVZone::sayInAdviceBox(const std::string& text) {

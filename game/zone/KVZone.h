@@ -106,6 +106,9 @@ public:
     std::string zoneBackgroundPath() override;
     void showStarportBackdrop(bool visible) override;
     void showNotice(const std::string& text) override;
+    // Several lines said one after another by one crew member (kept joined
+    // as the last notice).
+    void showNoticeLines(const std::vector<std::string>& lines);
     void setOpenStashOnEnter(int flag) override;
 
     // ---- Service statuses, prices, discounts and ratings
@@ -319,9 +322,10 @@ protected:
     std::string lastNotice;
 
 protected:
-    // While services are performed by a tap or a key: the lines of their
-    // ship's-log entries, which a crew member then says (null otherwise).
-    std::vector<std::string>* serviceLines = nullptr;
+    // While services are performed by a tap or a key: each ship's-log
+    // entry's line and detail, which a crew member then says (null
+    // otherwise).
+    std::vector<std::vector<std::string>>* serviceLines = nullptr;
 
 private:
     // The overlay lists of the links.

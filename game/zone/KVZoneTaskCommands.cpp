@@ -21,6 +21,7 @@
 #include "game/map/KVRegionMap.h"
 #include "game/map/KVLinkId.h"
 #include "game/zone/KVZone.h"
+#include "rules/Sentences.h"
 #include "models/KVEGameZoneBookmarkModel.h"
 #include "models/KVEGameZoneStateModel.h"
 #include "models/KVEMapZoneModel.h"
@@ -111,15 +112,19 @@ bool KVZone::performTask(Task task, CCObject* record) {
 }
 
 // What a tap or a key pays for is said where the player looks, not only
-// written in the event list: a crew member speaks the entries' lines.
+// written in the event list: a crew member speaks each entry's line with its
+// detail (what it cost), one after another in the advice box, which holds
+// one such line at a time.
 void KVZone::performSaying(const std::function<void()>& perform) {
-    std::vector<std::string> lines;
-    serviceLines = &lines;
+    std::vector<std::vector<std::string>> entries;
+    serviceLines = &entries;
     perform();
     serviceLines = nullptr;
-    std::string said;
-    for (const std::string& line : lines) said += (said.empty() ? "" : "\n") + line;
-    if (!said.empty()) showNotice(said);
+    std::vector<std::string> lines;
+    for (const std::vector<std::string>& entry : entries) {
+        lines.push_back(joinSentences(entry));
+    }
+    if (!lines.empty()) showNoticeLines(lines);
 }
 
 void KVZone::settleTasks(bool storeZoneState) {

@@ -32,6 +32,9 @@
 #include "game/map/KVScreens.h"
 #include "game/crew/KVStatusCrewStudio.h"
 #include "game/crew/KVStatusJobList.h"
+#include "engine/extensions/CCTableViewCell.h"
+#include "ui/builder/KWGInterfaceBuilder.h"
+#include "engine/CCLabelBMFont.h"
 #include "game/crew/KVStatusTalentList.h"
 #include "game/map/KVMapShipSprite.h"
 #include "game/map/KVRegionMap.h"
@@ -39,6 +42,7 @@
 #include "game/crew/KVCrewGridCell.h"
 #include "game/crew/KVStatusCrewList.h"
 #include "game/crew/KVStatusTalentSummary.h"
+#include "ui/base/KVLayer.h"
 #include "models/KVEGameCharacterModel.h"
 #include "tests/support/LayoutCheck.h"
 #include "ui/widgets/KVELinearLayerColumns.h"
@@ -144,7 +148,8 @@ const std::vector<CrewLayoutScreen>& crewLayoutScreens() {
              KVStatusTalentSummary* summary = KVStatusTalentSummary::create(nullptr, map);
              summary->toggleSection(sectionZero());
              return summary;
-         }},
+         },
+         true},
         {"CraftPilots",
          [](CrewStage& stage, KVRegionMap* map) {
              auto& test = static_cast<CrewLayoutTest&>(stage);
@@ -173,9 +178,11 @@ const std::vector<CrewLayoutScreen>& crewLayoutScreens() {
              KVStatusTalentList* list = KVStatusTalentList::create(map->getShipSprite()->getCaptain(), map);
              list->selectRow(list->getRowCount() - 1);
              return list;
-         }},
+         },
+         true},
         {"JobList",
-         [](CrewStage&, KVRegionMap* map) { return KVStatusJobList::create(map->getShipSprite()->getCaptain(), map); }},
+         [](CrewStage&, KVRegionMap* map) { return KVStatusJobList::create(map->getShipSprite()->getCaptain(), map); },
+         true},
         {"Equipment", [](CrewStage&, KVRegionMap* map) { return captainDetail(map); }, true, false,
          kKVCrewDetailEquipment},
         {"WeaponListOverEquipment", [](CrewStage&, KVRegionMap* map) { return captainDetail(map); }, true, false,
@@ -527,6 +534,65 @@ TEST_P(CrewLayoutTest, CardStatIconsKeepOffTheirTexts) {
             }
         }
         screen->removeFromParent();
+    }
+}
+
+// Every row of the job list holds its job's icon (our icons are drawn
+// taller than a row) and its rank on one line ("Currently Level 2"), both
+// inside the row.
+TEST_P(CrewLayoutTest, JobRowsHoldTheirIconAndRank) {
+    const layoutcheck::DesignSize size = GetParam();
+    ASSERT_NO_FATAL_FAILURE(openAt(size.width, size.height));
+    engine::CCNode* screen = KVStatusJobList::create(map->getShipSprite()->getCaptain(), map.get());
+    ASSERT_NE(screen, nullptr);
+    ASSERT_NO_FATAL_FAILURE(show(screen));
+    advance(1.0f);
+    std::vector<engine::CCNode*> cells;
+    std::vector<engine::CCNode*> stack = {screen};
+    while (!stack.empty()) {
+        engine::CCNode* node = stack.back();
+        stack.pop_back();
+        if (dynamic_cast<engine::extension::CCTableViewCell*>(node) != nullptr) cells.push_back(node);
+        for (engine::CCNode* child : childrenOf<engine::CCNode>(node)) stack.push_back(child);
+    }
+    ASSERT_GE(cells.size(), 2u);
+    for (engine::CCNode* cell : cells) {
+        engine::CCNode* background = cell->getChildByTag(kKWGTagRowBackground);
+        ASSERT_NE(background, nullptr);
+        const engine::CCRect row = layoutcheck::worldBox(background);
+        engine::CCNode* icon = cell->getChildByTag(124);
+        auto* rank = dynamic_cast<engine::CCLabelBMFont*>(cell->getChildByTag(202));
+        ASSERT_NE(icon, nullptr);
+        ASSERT_NE(rank, nullptr);
+        const engine::CCRect iconBox = layoutcheck::worldBox(icon);
+        EXPECT_TRUE(iconBox.getMinY() >= row.getMinY() && iconBox.getMaxY() <= row.getMaxY())
+            << size.name << ": the icon stands out of its row";
+        const engine::CCRect rankBox = layoutcheck::worldBox(rank);
+        EXPECT_LE(rankBox.getMaxX(), row.getMaxX()) << size.name << ": " << rank->getString();
+        EXPECT_EQ(std::string(rank->getString()).find('\n'), std::string::npos);
+        // One line of the small font is under 30 points; a wrapped rank is two.
+        EXPECT_LT(rankBox.size.height, 30) << size.name << ": " << rank->getString() << " wraps";
+    }
+}
+
+// The manifests' tabs along the foot of the screen end clear of the
+// navigation box at its right (on a tablet they once ran under it).
+TEST_P(CrewLayoutTest, TheTabsEndLeftOfTheNavigationBox) {
+    const layoutcheck::DesignSize size = GetParam();
+    ASSERT_NO_FATAL_FAILURE(openAt(size.width, size.height));
+    for (int which = 0; which < 2; ++which) {
+        engine::CCNode* screen = which == 0
+                                     ? static_cast<engine::CCNode*>(KVStatusCrewList::create(nullptr, map.get()))
+                                     : static_cast<engine::CCNode*>(KVStatusTalentSummary::create(nullptr, map.get()));
+        ASSERT_NE(screen, nullptr);
+        ASSERT_NO_FATAL_FAILURE(show(screen));
+        advance(1.0f);
+        engine::CCNode* box = screen->getChildByTag(kKVNavBackgroundTag);
+        engine::CCMenuItem* last = menuItemCaptioned(screen, "Talent Manifest");
+        ASSERT_NE(box, nullptr);
+        ASSERT_NE(last, nullptr);
+        EXPECT_LE(layoutcheck::worldBox(last).getMaxX(), layoutcheck::worldBox(box).getMinX()) << size.name;
+        screen->removeFromParentAndCleanup(true);
     }
 }
 

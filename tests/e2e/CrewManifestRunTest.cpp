@@ -4,9 +4,8 @@
 // HUD's Crew Manifest button, filters it to the officers and sorts it by
 // name (both kept in the save), opens the talent manifest by its tab and a
 // section of it, and goes back to the map. Then a wing pilot is made the
-// pilot of a new interdictor on the small craft screen (the ship status
-// screen that opens it is not part of this game yet, so the test pushes it),
-// and the save holds the pilot. Each step's picture is kept beside the
+// pilot of a new interdictor on the small craft screen, reached by the HUD's
+// Ship Status link and its Active Craft tab, and the save holds the pilot. Each step's picture is kept beside the
 // binary for a look by eye.
 #include <gtest/gtest.h>
 
@@ -25,6 +24,7 @@
 #include "engine/CCEGLViewProtocol.h"
 #include "engine/CCInteger.h"
 #include "engine/CCMenu.h"
+#include "engine/CCMenuItem.h"
 #include "engine/CCMenuItemSprite.h"
 #include "engine/CCPoolManager.h"
 #include "engine/CCScene.h"
@@ -36,6 +36,7 @@
 #include "game/crew/KVStatusCrewList.h"
 #include "game/crew/KVStatusTalentSummary.h"
 #include "game/hud/KVRegionMapHud.h"
+#include "game/status/KVStatusMain.h"
 #include "game/hud/KVRegionMapHudEverywhere.h"
 #include "game/map/KVMapShipSprite.h"
 #include "game/scene/KVRegionMapScene.h"
@@ -148,10 +149,19 @@ TEST_F(CrewManifestRun, TheCrewScreensOpenFromTheHudKeepTheirChoicesAndAssignAPi
     craft->setSmallCraftTypeId(1);
     craft->setGameShipId(ship->getShip()->getId());
     const int craftId = static_cast<int>(map->getGameDb()->insertGameSmallCraft(craft));
-    KVStatusCraftCrewSelect* pilots = KVStatusCraftCrewSelect::create(nullptr, map);
-    ASSERT_NE(pilots, nullptr);
-    pushScreenWithFade(pilots);
-    advance(1.5f);
+    // The HUD's Ship Status link, then its Active Craft tab.
+    if (bar->getLinksPanel() != nullptr && !bar->isLinksPanelOpen()) {
+        bar->toggleLinksPanel();
+        advance(0.5f);
+    }
+    engine::CCMenuItem* shipLink = menuItemCaptioned(bar, "Ship Status");
+    ASSERT_NE(shipLink, nullptr);
+    tapNode(shipLink, 1.5f);
+    KVStatusMain* status = runningScreen<KVStatusMain>();
+    ASSERT_NE(status, nullptr) << "the Ship Status link opens ship status";
+    tapNode(status->getCraftTabItem(), 1.5f);
+    KVStatusCraftCrewSelect* pilots = runningScreen<KVStatusCraftCrewSelect>();
+    ASSERT_NE(pilots, nullptr) << "the Active Craft tab opens the small craft screen";
     keepScreenshot("6-craft-pilots");
     engine::CCArray* rows = pilots->getRows();
     const int row = static_cast<int>(rows->indexOfObject(pilot));
@@ -165,5 +175,9 @@ TEST_F(CrewManifestRun, TheCrewScreensOpenFromTheHudKeepTheirChoicesAndAssignAPi
     keepScreenshot("7-pilot-assigned");
     backKey();
     advance(1.0f);
-    EXPECT_EQ(engine::CCDirector::sharedDirector()->getRunningScene(), mapScene) << "Escape leaves the screen";
+    EXPECT_EQ(runningScreen<KVStatusCraftCrewSelect>(), nullptr) << "Escape leaves the screen";
+    EXPECT_NE(runningScreen<KVStatusMain>(), nullptr) << "back to ship status";
+    backKey();
+    advance(1.0f);
+    EXPECT_EQ(engine::CCDirector::sharedDirector()->getRunningScene(), mapScene) << "and then to the map";
 }

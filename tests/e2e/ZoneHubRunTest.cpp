@@ -33,6 +33,7 @@
 #include "models/KVXGameDataModel.h"
 #include "tests/support/NodeSearch.h"
 #include "tests/support/TemporaryHome.h"
+#include "tests/support/zone/TaskTileButton.h"
 #include "tests/support/zone/ExchangeSideButton.h"
 #include "tests/support/zone/TownZone.h"
 
@@ -50,10 +51,7 @@ protected:
     void tapNode(engine::CCNode* node) { LaunchedStageRun::tapNode(node, 0.3f); }
     // The body (0) or header (1) button of a tile of the tasks bar.
     engine::CCMenuItemSprite* tileButton(KVZone* hub, int code, int which) {
-        engine::CCNode* tile = hub->getTasksBar()->getChildByTag(kKVZoneTaskTileTag + code);
-        if (tile == nullptr) return nullptr;
-        std::vector<engine::CCMenu*> menus = childrenOf<engine::CCMenu>(tile);
-        return menus.size() == 2 ? findDescendant<engine::CCMenuItemSprite>(menus[which]) : nullptr;
+        return taskTileButton(hub, code, which == 0 ? TaskTilePart::Body : TaskTilePart::Header);
     }
     // The button of the bar's exchange panel header, and of Toggle Tasks.
     engine::CCMenuItemSprite* exchangeHeader(KVZone* hub) {

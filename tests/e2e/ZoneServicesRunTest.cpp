@@ -1,11 +1,12 @@
 // The spice hall's screens over a landed captain's zone hub: a new
 // captain's game runs on the real region map scene (headless, in this
-// process), the ship lands on a town of its quadrant and the hub opens each
-// service screen over itself the way its commands do (the clinic, spice
-// leave, pay wages, recruiting and the news); Escape closes each. The ship
-// sails full, so a recruit is refused with its message; with a bunk freed
-// a recruit signs on and is found aboard and in the save. Each step's
-// picture is kept beside the binary for a look by eye.
+// process), the ship lands on a town of its quadrant and the player opens
+// each service screen with a tap on its tile's header on the hub's tasks bar
+// (the clinic, spice leave, pay wages, recruiting) and the news with the
+// Quadrant News button; Escape closes each. The ship sails full, so a
+// recruit is refused with its message; with a bunk freed a recruit signs on
+// and is found aboard and in the save. Each step's picture is kept beside
+// the binary for a look by eye.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -18,7 +19,6 @@
 #include "engine/CCInteger.h"
 #include "engine/CCMenuItemSprite.h"
 #include "engine/CCScene.h"
-#include "engine/CCTransitionFade.h"
 #include "game/map/KVMapShipSprite.h"
 #include "game/scene/KVRegionMapScene.h"
 #include "game/zone/KVZone.h"
@@ -31,20 +31,30 @@
 #include "models/KVEGameShipModel.h"
 #include "models/KVEGameZoneStateModel.h"
 #include "models/KVEMapQuadrantModel.h"
+#include "tests/support/NodeSearch.h"
 #include "tests/support/TemporaryHome.h"
+#include "tests/support/zone/TaskTileButton.h"
 
 namespace {
 
 class ZoneServicesRun : public LaunchedStageRun {
 protected:
     ZoneServicesRun() : LaunchedStageRun("spicehall-") {}
-    // Opens a service screen over the hub as its commands open one.
-    void openOverHub(KVZone* hub, engine::CCNode* screen) {
-        ASSERT_NE(screen, nullptr);
-        hub->addChildWithZ(screen, kKVZoneSubScreenZ);
-        hub->onSubScreenOpened(screen);
-        advance(0.5f);
-        EXPECT_EQ(hub->getSubScreen(), screen);
+    // Opens a service screen over the hub with a tap on the button that
+    // opens it, where the player sees it; the screen, or null.
+    template <class Screen>
+    Screen* openByTap(KVZone* hub, engine::CCNode* button) {
+        EXPECT_NE(button, nullptr);
+        if (button == nullptr) return nullptr;
+        tapNode(button, 0.5f);
+        auto* screen = dynamic_cast<Screen*>(hub->getSubScreen());
+        EXPECT_NE(screen, nullptr) << "the tap opens the screen over the hub";
+        return screen;
+    }
+    // A crew service's screen, by its tile's header.
+    template <class Screen>
+    Screen* openService(KVZone* hub, int code) {
+        return openByTap<Screen>(hub, taskTileButton(hub, code, TaskTilePart::Header));
     }
     // Escape closes the screen through the hub.
     void closeWithEscape(KVZone* hub) {
@@ -84,24 +94,27 @@ TEST_F(ZoneServicesRun, TheSpiceHallsScreensOpenOverTheHubAndARecruitSignsOn) {
         member->setPayTurn(member->getPayTurn() - 60);
     }
 
-    ASSERT_NO_FATAL_FAILURE(openOverHub(hub, KVZoneSpiceHallDoctorCrew::create(hub, map)));
+    // The tiles show what the crew now needs.
+    hub->refreshTasksBar();
+    advance(0.3f);
+    ASSERT_NE(openService<KVZoneSpiceHallDoctorCrew>(hub, KVZonePanelDoctor), nullptr);
     keepScreenshot("1-clinic");
     closeWithEscape(hub);
-    ASSERT_NO_FATAL_FAILURE(openOverHub(hub, KVZoneSpiceHallSpiceCrew::create(hub, map)));
+    ASSERT_NE(openService<KVZoneSpiceHallSpiceCrew>(hub, KVZonePanelSpiceLeave), nullptr);
     keepScreenshot("2-spice-leave");
     closeWithEscape(hub);
-    ASSERT_NO_FATAL_FAILURE(openOverHub(hub, KVZoneSpiceHallPayCrew::create(hub, map)));
+    ASSERT_NE(openService<KVZoneSpiceHallPayCrew>(hub, KVZonePanelWages), nullptr);
     keepScreenshot("3-pay-wages");
     closeWithEscape(hub);
-    ASSERT_NO_FATAL_FAILURE(openOverHub(hub, KVZoneSpiceHall::create(hub, map)));
+    ASSERT_NE(openByTap<KVZoneSpiceHall>(hub, menuItemCaptioned(hub->getTasksBar(), "Quadrant News")), nullptr);
     keepScreenshot("4-news");
     closeWithEscape(hub);
 
     // The launched ship sails with every bunk taken: the hall refuses.
     const int shipId = ship->getShip()->getId();
     const int crewBefore = map->getGameDb()->countGameCharacterCrewByShip(shipId);
-    auto* full = KVZoneRecruit::create(hub, map);
-    ASSERT_NO_FATAL_FAILURE(openOverHub(hub, full));
+    auto* full = openService<KVZoneRecruit>(hub, KVZonePanelRecruit);
+    ASSERT_NE(full, nullptr);
     ASSERT_GE(full->getRowCount(), 1);
     ASSERT_EQ(full->getFreeBunks(), 0);
     full->onRecruitTapped(recruitButton(full, 0));
@@ -120,8 +133,10 @@ TEST_F(ZoneServicesRun, TheSpiceHallsScreensOpenOverTheHubAndARecruitSignsOn) {
     ASSERT_NE(leaving, nullptr);
     map->getGameDb()->deleteGameCharacter(leaving->getGameCharacterId());
     ship->getCrew()->removeObjectForIntKey(leaving->getGameCharacterId());
-    auto* recruit = KVZoneRecruit::create(hub, map);
-    ASSERT_NO_FATAL_FAILURE(openOverHub(hub, recruit));
+    hub->refreshTasksBar();
+    advance(0.3f);
+    auto* recruit = openService<KVZoneRecruit>(hub, KVZonePanelRecruit);
+    ASSERT_NE(recruit, nullptr);
     ASSERT_GE(recruit->getFreeBunks(), 1);
     const int crewWithBunk = map->getGameDb()->countGameCharacterCrewByShip(shipId);
     recruit->onRecruitTapped(recruitButton(recruit, 0));

@@ -128,6 +128,16 @@ public:
         return profile->getSubScreen();
     }
 
+    // A list screen the template editor opens over itself (open is the
+    // editor's opener of that row), its entrance over.
+    engine::CCNode* openedByEditor(void (KVNewGamePriorityList::*open)()) {
+        draft();
+        auto* editor = static_cast<KVNewGamePriorityList*>(showSettled(KVNewGamePriorityList::create(&wizard)));
+        (editor->*open)();
+        advance(0.6f);
+        return editor->getSubScreen();
+    }
+
     // The map preview of the first built-in galaxy with the star atlas of
     // its lowest-numbered quadrant open over the map, as the quadrant
     // dialog's Atlas button opens it.
@@ -200,21 +210,11 @@ const WizardScreen kWizardScreens[] = {
          s.draft();
          return s.showSettled(KVNewGameSkills::create(&s.wizard));
      }},
-    {"Professions",
-     [](WizardScreenLayout& s) {
-         s.draft();
-         return s.showSettled(KVNewGameProfession::create(&s.wizard));
-     }},
-    {"Ships",
-     [](WizardScreenLayout& s) {
-         s.draft();
-         return s.showSettled(KVNewGameShipList::create(&s.wizard));
-     }},
-    {"Contacts",
-     [](WizardScreenLayout& s) {
-         s.draft();
-         return s.showSettled(KVNewGameContacts::create(&s.wizard));
-     }},
+    // The three list screens as the editor's rows open them, their panes
+    // built for the template's choice.
+    {"Professions", [](WizardScreenLayout& s) { return s.openedByEditor(&KVNewGamePriorityList::openExperience); }},
+    {"Ships", [](WizardScreenLayout& s) { return s.openedByEditor(&KVNewGamePriorityList::openShipList); }},
+    {"Contacts", [](WizardScreenLayout& s) { return s.openedByEditor(&KVNewGamePriorityList::openContacts); }},
     {"Profile", [](WizardScreenLayout& s) { return s.pushSettled(KVNewGameProfile::createScreen(s.draft())); }},
     {"NewGalaxy", [](WizardScreenLayout& s) { return s.pushSettled(KVNewGameNewMap::create()); }},
     {"MapList",
@@ -311,6 +311,13 @@ TEST_P(ProfileLayoutTest, PickerPanelsKeepClearOfThePickerButtons) {
         }
     }
     EXPECT_EQ(panels, 3);
+    // The faction's banner at its panel's left stands clear of them too.
+    engine::CCNode* banner = profile->getChildByTag(kKVProfileBannerTag);
+    ASSERT_NE(banner, nullptr);
+    for (unsigned int j = 0; j < picker->getChildren()->count(); ++j) {
+        auto* button = static_cast<engine::CCNode*>(picker->getChildren()->objectAtIndex(j));
+        EXPECT_FALSE(crowded(worldBox(banner), worldBox(button), 8)) << "the banner touches picker button " << j;
+    }
 }
 
 TEST_P(ProfileLayoutTest, OptionBoxesStayReadableOnScreenAndApart) {
@@ -508,6 +515,26 @@ TEST_P(TemplateNameLayoutTest, NameAndPencilStayLeftOfTheSummaryPane) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, TemplateNameLayoutTest, ::testing::ValuesIn(layoutcheck::designSizes()),
+                         [](const ::testing::TestParamInfo<layoutcheck::DesignSize>& info) {
+                             return std::string(info.param.name);
+                         });
+
+// Each row of Customize Template keeps its texts (a status line of one line
+// or two) wholly inside the row's frame, which is a button of its own, and
+// clear of the row's arrow and lock buttons.
+class PriorityRowLayoutTest : public WizardScreenLayout,
+                              public ::testing::WithParamInterface<layoutcheck::DesignSize> {};
+
+TEST_P(PriorityRowLayoutTest, NoRowTextRunsAcrossAFrameOrButtonEdge) {
+    open(GetParam());
+    draft();
+    auto* editor = static_cast<KVNewGamePriorityList*>(showSettled(KVNewGamePriorityList::create(&wizard)));
+    ASSERT_NE(editor, nullptr);
+    const std::vector<std::string> faults = layoutcheck::labelsAcrossButtons(editor->getRowsLayer(), windowSize());
+    EXPECT_TRUE(faults.empty()) << ::testing::PrintToString(faults);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, PriorityRowLayoutTest, ::testing::ValuesIn(layoutcheck::designSizes()),
                          [](const ::testing::TestParamInfo<layoutcheck::DesignSize>& info) {
                              return std::string(info.param.name);
                          });

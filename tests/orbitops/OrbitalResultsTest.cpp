@@ -110,7 +110,11 @@ const ResultCase kResultCases[] = {
     {91, 6, {"units of cargo."}, ResultRows::Stash, 2},
     {95, 6, {"units of cargo."}, ResultRows::Stash, 2},
     {98, 1, {"weak distress beacon"}, ResultRows::None, 0},
-    {99, 1, {"The operation turned up nothing worth reporting.", "overwhelmed the orbital"}, ResultRows::None, 0},
+    {99,
+     1,
+     {"We have been offered a high-yield cargo delivery mission by ", "overwhelmed the orbital"},
+     ResultRows::None,
+     0},
 };
 
 const char* const kResultSummaryStart[] = {

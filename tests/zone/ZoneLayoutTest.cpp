@@ -1,7 +1,7 @@
 // The layout check (tests/support/LayoutCheck.h) over the zone hub at the
 // desktop, phone and tablet design sizes: a town's hub with its commands,
-// the same hub on its ratings tab, and the message of a zone the galaxy does
-// not hold.
+// the same hub on its ratings tab, the message of a zone the galaxy does
+// not hold, and what the crew says after All Tasks paid for every service.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "ZoneHubStage.h"
+#include "engine/CCDictionary.h"
 #include "engine/CCInteger.h"
 #include "engine/CCAffineTransform.h"
 #include "game/advice/KVBarkBox.h"
@@ -18,6 +19,10 @@
 #include "engine/extensions/CCTableView.h"
 #include "game/market/KVZoneExchangeScreen.h"
 #include "game/starport/KVZoneStarportRepair.h"
+#include "game/map/KVMapShipSprite.h"
+#include "models/KVEGameCharacterModel.h"
+#include "models/KVEGameShipModel.h"
+#include "models/KVXGameDataModel.h"
 #include "tests/support/NodeSearch.h"
 #include "tests/support/StageScreenshot.h"
 #include "tests/support/LayoutCheck.h"
@@ -33,10 +38,27 @@ public:
         return zoneId > 0 ? openHub(zoneId) : nullptr;
     }
     NotingZone* unknownHub() { return openHub(987654); }
+    // A half-empty tank, a damaged hull and a wounded, glum and unpaid crew,
+    // with the money for every service.
+    void needEveryService(NotingZone* shown) {
+        KVMapShipSprite* sprite = map->getShipSprite();
+        sprite->getShip()->setHull(sprite->getShip()->getHullMax() / 2);
+        engine::CCDictElement* element = nullptr;
+        CCDICT_FOREACH(sprite->getCrew(), element) {
+            auto* member = static_cast<KVEGameCharacterModel*>(element->getObject());
+            if (member->getCrewTypeId() == 1) continue;
+            member->setHealth(member->getMaxHealth() * 3 / 4);
+            member->setSpirit(55);
+            member->setPayTurn(member->getPayTurn() - 60);
+        }
+        map->getGameData()->setMoney(10000000);
+        shown->refreshTasksBar();
+    }
 };
 
 const std::vector<const char*> kZoneScreenNames = {
-    "ZoneHub", "ZoneHubUnknownZone", "ZoneHubRatings", "ZoneHubShrunkTasks", "ZoneHubContacts", "ZoneHubUnderAService"};
+    "ZoneHub",         "ZoneHubUnknownZone",   "ZoneHubRatings",     "ZoneHubShrunkTasks",
+    "ZoneHubContacts", "ZoneHubUnderAService", "ZoneHubAllTasksSaid"};
 
 engine::CCNode* zoneLayoutTab(int value) {
     engine::CCNode* tab = engine::CCNode::create();
@@ -69,12 +91,18 @@ TEST_P(ZoneLayoutTest, TextStaysInsideItsBoxes) {
     case 5:
         hub->toggleNewsPanel(nullptr);
         break;
+    case 6:
+        needEveryService(hub);
+        hub->performAllTasks(nullptr);
+        advance(0.5f);  // the bubble in full
+        break;
     default:
         break;
     }
     frame();
-    // The crew's passing remarks come and go over any screen.
-    hub->quietAdvice();
+    // The crew's passing remarks come and go over any screen; what All
+    // Tasks paid for is said and stays.
+    if (screen != 6) hub->quietAdvice();
     frame();
     const std::vector<std::string> faults = layoutcheck::layoutAndTapFaults(hub, windowSize());
     EXPECT_TRUE(faults.empty()) << kZoneScreenNames[std::get<0>(GetParam())] << " at " << size.name << ":\n  "
@@ -82,7 +110,7 @@ TEST_P(ZoneLayoutTest, TextStaysInsideItsBoxes) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, ZoneLayoutTest,
-                         ::testing::Combine(::testing::Values(0, 1, 2, 3, 4, 5),
+                         ::testing::Combine(::testing::Values(0, 1, 2, 3, 4, 5, 6),
                                             ::testing::ValuesIn(layoutcheck::designSizes())),
                          zoneLayoutName);
 

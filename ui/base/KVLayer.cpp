@@ -534,6 +534,34 @@ void KVLayer::setFloatingNavVisible(bool visible) {
     }
 }
 
+void KVLayer::keepLeftOfFloatingNav(engine::CCMenu* row, float padding) {
+    engine::CCNode* box = getChildByTag(kKVNavBackgroundTag);
+    if (row == nullptr || box == nullptr || row->getChildren() == nullptr) {
+        return;
+    }
+    constexpr float kNavGap = 6;
+    float left = 0;
+    float right = 0;
+    for (unsigned int i = 0; i < row->getChildren()->count(); ++i) {
+        const engine::CCRect item = static_cast<CCNode*>(row->getChildren()->objectAtIndex(i))->boundingBox();
+        left = i == 0 ? item.getMinX() : std::min(left, item.getMinX());
+        right = i == 0 ? item.getMaxX() : std::max(right, item.getMaxX());
+    }
+    const float rowLeft = row->getPositionX() + left;
+    const float room = box->boundingBox().getMinX() - kNavGap - rowLeft;
+    const float width = right - left;
+    if (width <= room || width <= 0) {
+        return;
+    }
+    // The row keeps its left end and shrinks to the room before the box.
+    const float scale = room / width;
+    for (unsigned int i = 0; i < row->getChildren()->count(); ++i) {
+        static_cast<CCNode*>(row->getChildren()->objectAtIndex(i))->setScale(scale);
+    }
+    row->alignItemsHorizontallyWithPadding(padding * scale);
+    row->setPositionX(rowLeft + room / 2);
+}
+
 void KVLayer::hideFloatingNav() {
     setFloatingNavVisible(false);
 }

@@ -17,6 +17,7 @@
 #include "ui/builder/KWGInterfaceBuilder.h"
 
 namespace engine {
+class CCMenu;
 class CCMenuItemSprite;
 class CCSprite;
 }  // namespace engine
@@ -122,6 +123,11 @@ public:
     void addFloatingNav(std::map<int, std::string>& hotkeyTexts, bool mapEnabled, bool backEnabled, bool orbitEnabled,
                         engine::SEL_MenuHandler statusSelector, engine::SEL_MenuHandler backSelector,
                         engine::SEL_MenuHandler orbitSelector);
+    // Shrinks a row of buttons (a menu of this screen, its items aligned
+    // horizontally with padding) from its left end until its last item ends
+    // clear of the floating navigation box, on a screen too narrow for both
+    // side by side.
+    void keepLeftOfFloatingNav(engine::CCMenu* row, float padding);
     void hideFloatingNav();
     void showFloatingNav();
     void setNavButtonEnabled(bool enabled);

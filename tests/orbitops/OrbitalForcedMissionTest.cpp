@@ -1,10 +1,12 @@
-// Disaster Relief (card 110): a contact of the world hands the captain the relief mission, built for the last
-// station zone of the orbit and accepted at once, with the lines that say
-// so and the introduction of a contact the captain did not know; with no
-// contact, or when no mission comes of it, the crew hear that no offer
-// came and nothing is written.
+// The two offers a captain cannot refuse, High-Yield Delivery (card 99) and
+// Disaster Relief (card 110): a contact of the world hands the captain the
+// card's fixed mission, built for the last station zone of the orbit and
+// accepted at once, with the lines that say so and the introduction of a
+// contact the captain did not know; with no contact, or when no mission
+// comes of it, the crew hear that no offer came and nothing is written.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -20,17 +22,17 @@
 
 namespace {
 
-struct ReliefRequest {
+struct MissionRequest {
     int contactId, requestKind, missionId, presetZoneId;
 };
-std::vector<ReliefRequest> reliefRequests;
+std::vector<MissionRequest> missionRequests;
 
 // Stores an offered mission with one step not yet known, as the factory does.
-int storeReliefMission(KVWorldOrbitOps& screen, int contactId, int requestKind, int missionId, int presetZoneId) {
-    reliefRequests.push_back({contactId, requestKind, missionId, presetZoneId});
+int storeOfferedMission(KVWorldOrbitOps& screen, int contactId, int requestKind, int missionId, int presetZoneId) {
+    missionRequests.push_back({contactId, requestKind, missionId, presetZoneId});
     KVEGameMissionModel* mission = KVEGameMissionModel::create();
     mission->setContactId(contactId);
-    mission->setMissionType(630);
+    mission->setMissionType(missionId);
     mission->setAcceptState(1);
     const int id = static_cast<int>(screen.getGameDb()->insertGameMission(mission));
     KVEGameMissionStepModel* step = KVEGameMissionStepModel::create();
@@ -41,20 +43,40 @@ int storeReliefMission(KVWorldOrbitOps& screen, int contactId, int requestKind, 
 }
 
 int buildNoMission(KVWorldOrbitOps&, int contactId, int requestKind, int missionId, int presetZoneId) {
-    reliefRequests.push_back({contactId, requestKind, missionId, presetZoneId});
+    missionRequests.push_back({contactId, requestKind, missionId, presetZoneId});
     return 0;
 }
 
-const char* const kReliefRefusal = "The disaster has been too devastating";
-const char* const kReliefOffer = "The orbital station is still reeling from the disaster.";
-const char* const kReliefForced = "We have no choice but to accept the mission 'Disaster Relief'.";
-const char* const kReliefIntroduction = "We have been introduced to a new contact, ";
+// A card that forces its mission on the captain, and what its lines say.
+struct ForcedOffer {
+    const char* name;
+    int code;
+    int missionId;
+    const char* refusal;
+    const char* offer;
+    const char* forced;
+};
 
-class OrbitalReliefMissionTest : public OrbitOpsStage {
+void PrintTo(const ForcedOffer& offer, std::ostream* out) {
+    *out << offer.name;
+}
+
+const ForcedOffer kForcedOffers[] = {
+    {"HighYieldDelivery", 99, 630, "The pace of construction has overwhelmed the orbital",
+     "We have been offered a high-yield cargo delivery mission by ",
+     "We have no choice but to accept the mission 'High-Yield Delivery'."},
+    {"DisasterRelief", 110, 631, "The disaster has been too devastating",
+     "The orbital station is still reeling from the disaster.",
+     "We have no choice but to accept the mission 'Disaster Relief'."},
+};
+
+const char* const kIntroduction = "We have been introduced to a new contact, ";
+
+class OrbitalForcedMissionTest : public OrbitOpsStage, public ::testing::WithParamInterface<ForcedOffer> {
 protected:
     void SetUp() override {
         ASSERT_NO_FATAL_FAILURE(openGame(1600, 900, nullptr));
-        reliefRequests.clear();
+        missionRequests.clear();
         contactId = saved("SELECT MIN(_id) FROM GameContact;");
         ASSERT_GT(contactId, 0) << "the launched galaxy has contacts";
     }
@@ -62,12 +84,13 @@ protected:
         KVOrbitalOfferResults::installMissionMaker(nullptr);
         OrbitOpsStage::TearDown();
     }
-    // Draws the relief card over a hand of it, every orbital zone a station
+    // Draws the card over a hand of it, every orbital zone a station
     // (lastStationZone the last one's id). With knows 0 or 1 the galaxy's
     // one contact lives at the world, known or not; with -1 the galaxy has
     // no contact.
-    KVWorldOrbitOps* drawRelief(int knows) {
-        KVWorldOrbitOps* ops = openHand(6, {110, 110, 110, 110, 110});
+    KVWorldOrbitOps* drawOffer(int knows) {
+        const int code = GetParam().code;
+        KVWorldOrbitOps* ops = openHand(6, {code, code, code, code, code});
         if (ops == nullptr) return nullptr;
         engine::CCArray* zones = ops->getOrbitalZones();
         if (zones == nullptr || zones->count() == 0) return nullptr;
@@ -82,7 +105,7 @@ protected:
                              : "DELETE FROM GameContact WHERE _id <> " + contact +
                                    "; UPDATE GameContact SET mapZoneId = " + std::to_string(zoneId) +
                                    ", characterKnows = " + std::to_string(knows) + ";");
-        setRandomSeed(110);
+        setRandomSeed(code);
         ops->drawCard(nullptr);
         return ops;
     }
@@ -92,41 +115,43 @@ protected:
 
 }  // namespace
 
-TEST_F(OrbitalReliefMissionTest, TheContactForcesTheReliefMissionOnTheCaptain) {
+TEST_P(OrbitalForcedMissionTest, TheContactForcesTheMissionOnTheCaptain) {
+    const ForcedOffer& card = GetParam();
     const struct {
         const char* name;
         int knows;
         bool introduced;
     } cases[] = {{"a new contact", 0, true}, {"a known contact", 1, false}};
-    KVOrbitalOfferResults::installMissionMaker(&storeReliefMission);
+    KVOrbitalOfferResults::installMissionMaker(&storeOfferedMission);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        reliefRequests.clear();
+        missionRequests.clear();
         // One contact in the whole galaxy, so the pick is certain.
         changeSave("DELETE FROM GameMission; DELETE FROM GameMissionStep;");
         continueGame();
-        KVWorldOrbitOps* ops = drawRelief(c.knows);
+        KVWorldOrbitOps* ops = drawOffer(c.knows);
         ASSERT_NE(ops, nullptr);
-        ASSERT_EQ(reliefRequests.size(), 1u);
-        EXPECT_EQ(reliefRequests[0].contactId, contactId);
-        EXPECT_EQ(reliefRequests[0].requestKind, 4);
-        EXPECT_EQ(reliefRequests[0].missionId, 631);
-        EXPECT_EQ(reliefRequests[0].presetZoneId, lastStationZone) << "the last station zone wins";
+        ASSERT_EQ(missionRequests.size(), 1u);
+        EXPECT_EQ(missionRequests[0].contactId, contactId);
+        EXPECT_EQ(missionRequests[0].requestKind, 4);
+        EXPECT_EQ(missionRequests[0].missionId, card.missionId);
+        EXPECT_EQ(missionRequests[0].presetZoneId, lastStationZone) << "the last station zone wins";
         EXPECT_EQ(committed("SELECT COUNT(*) FROM GameMission WHERE acceptState = 0 AND contactId = " +
                             std::to_string(contactId)),
                   1)
             << "accepted at once";
         EXPECT_EQ(committed("SELECT COUNT(*) FROM GameMissionStep WHERE characterKnows = 1"), 1) << "its steps known";
-        EXPECT_TRUE(hasLine(ops, kReliefOffer)) << allLines(ops);
-        EXPECT_TRUE(hasLine(ops, kReliefForced)) << allLines(ops);
-        EXPECT_FALSE(hasLine(ops, kReliefRefusal)) << allLines(ops);
-        EXPECT_EQ(hasLine(ops, kReliefIntroduction), c.introduced) << allLines(ops);
+        EXPECT_TRUE(hasLine(ops, card.offer)) << allLines(ops);
+        EXPECT_TRUE(hasLine(ops, card.forced)) << allLines(ops);
+        EXPECT_FALSE(hasLine(ops, card.refusal)) << allLines(ops);
+        EXPECT_EQ(hasLine(ops, kIntroduction), c.introduced) << allLines(ops);
         EXPECT_EQ(committed("SELECT characterKnows FROM GameContact WHERE _id = " + std::to_string(contactId)), 1);
         closeOps(ops);
     }
 }
 
-TEST_F(OrbitalReliefMissionTest, WithNoContactOrNoMissionNoOfferComes) {
+TEST_P(OrbitalForcedMissionTest, WithNoContactOrNoMissionNoOfferComes) {
+    const ForcedOffer& card = GetParam();
     const struct {
         const char* name;
         KVOrbitalOfferResults::MissionMaker maker;
@@ -136,22 +161,28 @@ TEST_F(OrbitalReliefMissionTest, WithNoContactOrNoMissionNoOfferComes) {
         {"no mission built", &buildNoMission, 0, 1},
         {"no mission builder", nullptr, 0, 0},
         // Last: it takes the galaxy's contacts away.
-        {"no contact anywhere", &storeReliefMission, -1, 0},
+        {"no contact anywhere", &storeOfferedMission, -1, 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        reliefRequests.clear();
+        missionRequests.clear();
         KVOrbitalOfferResults::installMissionMaker(c.maker);
         changeSave("DELETE FROM GameMission;");
         continueGame();
-        KVWorldOrbitOps* ops = drawRelief(c.knows);
+        KVWorldOrbitOps* ops = drawOffer(c.knows);
         ASSERT_NE(ops, nullptr);
-        EXPECT_EQ(reliefRequests.size(), c.requests);
-        EXPECT_TRUE(hasLine(ops, kReliefRefusal)) << allLines(ops);
-        EXPECT_FALSE(hasLine(ops, kReliefOffer)) << allLines(ops);
-        EXPECT_FALSE(hasLine(ops, kReliefIntroduction)) << allLines(ops);
+        EXPECT_EQ(missionRequests.size(), c.requests);
+        EXPECT_TRUE(hasLine(ops, card.refusal)) << allLines(ops);
+        EXPECT_FALSE(hasLine(ops, card.offer)) << allLines(ops);
+        EXPECT_FALSE(hasLine(ops, "nothing worth reporting")) << allLines(ops);
+        EXPECT_FALSE(hasLine(ops, kIntroduction)) << allLines(ops);
         EXPECT_EQ(committed("SELECT COUNT(*) FROM GameMission"), 0);
         EXPECT_EQ(committed("SELECT COUNT(*) FROM GameContact WHERE characterKnows <> 0"), 0) << "nobody is introduced";
         closeOps(ops);
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Cards, OrbitalForcedMissionTest, ::testing::ValuesIn(kForcedOffers),
+                         [](const ::testing::TestParamInfo<ForcedOffer>& info) {
+                             return std::string(info.param.name);
+                         });
