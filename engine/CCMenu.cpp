@@ -319,14 +319,10 @@ void CCMenu::ccTouchMoved(CCTouch* touch, CCEvent*) {
 }
 
 void CCMenu::ccTouchEnded(CCTouch* touch, CCEvent*) {
-    if (m_bHoverPending) {
-        m_bHoverPending = false;
-        stopActionByTag(kCCMenuHoverActionTag);
-    }
-    if (m_bHoverShown && m_pSelectedItem != nullptr && m_pSelectedItem->showsHover()) {
+    const bool popupUp = m_bHoverShown && m_pSelectedItem != nullptr && m_pSelectedItem->showsHover();
+    dropHold();
+    if (popupUp) {
         // A release after the popup showed only closes it.
-        m_pSelectedItem->getHover()->setVisible(false);
-        m_bHoverShown = false;
         m_pSelectedItem->unselected();
         m_eState = CCMenuState::Waiting;
         return;

@@ -97,12 +97,22 @@ void scriptCentre(engine::CCNode* node, float* x, float* y) {
     *y = director->getOpenGLView()->getDesignResolutionSize().height - centre.y;
 }
 
-// A tap means a control: when a button and the label after it read the
-// same text (a check box and the words beside it), the button is the one.
+// The button a node is drawn on (a picture of words on its button), if any.
+engine::CCMenuItem* buttonOf(engine::CCNode* node) {
+    for (; node != nullptr; node = node->getParent()) {
+        if (auto* item = dynamic_cast<engine::CCMenuItem*>(node)) return item;
+    }
+    return nullptr;
+}
+
+// A tap means a control: when a button and a label read the same text (a
+// check box and the words beside it, a pane titled as its button), the
+// button is the one.
 engine::CCNode* topmostTarget(const std::vector<engine::CCNode*>& found) {
     for (auto it = found.rbegin(); it != found.rend(); ++it) {
         if (dynamic_cast<engine::CCLabelBMFont*>(*it) == nullptr) {
-            return dynamic_cast<engine::CCMenuItem*>(*it) != nullptr ? *it : found.back();
+            engine::CCMenuItem* button = buttonOf(*it);
+            return button != nullptr ? button : found.back();
         }
     }
     return found.back();

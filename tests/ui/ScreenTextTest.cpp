@@ -130,6 +130,36 @@ TEST_F(ScreenTextTest, APictureOfWordsIsFoundByTheWordsItShows) {
     EXPECT_FALSE(platform::ScreenText::find("Travel", &x, &y));
 }
 
+// A pane titled as its button ("Claim All" over a "Claim All" button whose
+// words are a picture): the tap goes to the button, drawn first or last.
+TEST_F(ScreenTextTest, APictureButtonIsPreferredToATitleReadingTheSame) {
+    engine::CCSpriteFrameCache::sharedSpriteFrameCache()->addSpriteFramesWithFile("sheets/buttons.plist");
+    for (const bool titleLast : {true, false}) {
+        SCOPED_TRACE(titleLast ? "title drawn last" : "title drawn first");
+        engine::CCNode* pane = engine::CCNode::create();
+        show(pane);
+        if (!titleLast) label("Travel", 300, 700, pane);
+        engine::CCNode* picture = engine::CCNode::create();
+        picture->setContentSize(engine::CCSize(200, 60));
+        engine::CCSprite* words = engine::CCSprite::createWithSpriteFrameName("btn_text_navigate_normal.png");
+        words->setPosition(engine::CCPoint(100, 30));
+        picture->addChildKeepZ(words);
+        engine::CCMenuItemSprite* item =
+            engine::CCMenuItemSprite::createWithTwoImages(picture, nullptr, nullptr, nullptr);
+        item->setPosition(engine::CCPoint(300, 400));
+        engine::CCMenu* menu = engine::CCMenu::create(item, nullptr);
+        menu->setPosition(engine::CCPoint(0, 0));
+        pane->addChildKeepZ(menu);
+        if (titleLast) label("Travel", 300, 700, pane);
+
+        float x = 0, y = 0;
+        ASSERT_TRUE(platform::ScreenText::find("Travel", &x, &y));
+        EXPECT_FLOAT_EQ(x, 300);
+        EXPECT_FLOAT_EQ(y, designHeight() - 400);
+        pane->removeFromParent();
+    }
+}
+
 TEST(PictureWords, AnIndexNamesEveryFrameThatReadsTheWords) {
     const platform::PictureWords index = platform::PictureWords::parse(
         "btn_text_yes_normal.png\tYes\nbtn_text_yes_pressed.png\tYes\nno tab here\n\tno "

@@ -158,3 +158,13 @@ void ZoneHubStage::settleZone() {
         static_cast<KVEGameCharacterModel*>(element->getObject())->setPayTurn(map->getGameData()->getTurn());
     }
 }
+
+void ZoneHubStage::openQuietTownHub(float width, float height, const char* deviceName) {
+    ASSERT_NO_FATAL_FAILURE(openGame(width, height, deviceName));
+    const int town = townZoneId();
+    ASSERT_GT(town, 0);
+    hub = openHub(town);
+    ASSERT_NE(hub, nullptr);
+    settleZone();
+    hub->quietAdvice();
+}

@@ -111,6 +111,9 @@ public:
     // The hub's zone as a working city whose faction neither loves nor hates
     // the captain, with an empty hold and half-empty tanks.
     void settleZone();
+    // The game opened at this size, the town's hub on it settled as
+    // settleZone leaves it and its crew's remarks quiet.
+    void openQuietTownHub(float width, float height, const char* deviceName);
 
     TemporaryHome home{"zone"};
     int zoneId = -1;

@@ -155,13 +155,7 @@ const ZoneService kZoneServices[] = {
 TEST_P(ZoneServiceLayoutTest, TheServiceScreenKeepsClearOfTheHud) {
     const ZoneService& service = std::get<0>(GetParam());
     const layoutcheck::DesignSize size = std::get<1>(GetParam());
-    ASSERT_NO_FATAL_FAILURE(openGame(size.width, size.height, size.name));
-    const int zoneId = townZoneId();
-    ASSERT_GT(zoneId, 0);
-    hub = openHub(zoneId);
-    ASSERT_NE(hub, nullptr);
-    settleZone();
-    hub->quietAdvice();
+    ASSERT_NO_FATAL_FAILURE(openQuietTownHub(size.width, size.height, size.name));
     engine::CCNode* screen = service.open(*hub);
     advance(0.5f);
     ASSERT_NE(screen, nullptr);
@@ -294,13 +288,7 @@ class ZoneExchangeLayoutTest : public ZoneHubStage, public ::testing::WithParamI
 // none of its texts.
 TEST_P(ZoneExchangeLayoutTest, TheListsLastRowClearsTheHubsTabs) {
     const layoutcheck::DesignSize size = GetParam();
-    ASSERT_NO_FATAL_FAILURE(openGame(size.width, size.height, size.name));
-    const int zoneId = townZoneId();
-    ASSERT_GT(zoneId, 0);
-    hub = openHub(zoneId);
-    ASSERT_NE(hub, nullptr);
-    settleZone();
-    hub->quietAdvice();
+    ASSERT_NO_FATAL_FAILURE(openQuietTownHub(size.width, size.height, size.name));
     hub->openExchange(nullptr);
     advance(0.5f);
     auto* screen = findDescendant<KVZoneExchangeScreen>(hub);
