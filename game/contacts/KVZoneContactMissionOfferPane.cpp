@@ -258,6 +258,7 @@ engine::CCMenuItemSprite* KVZoneContactMissionOffer::makeGoalCard(const std::str
         const float height = std::max(m_goalCardHeight, titleHeight + textLabel->getContentSize().height + 10);
         // Tall texts push the card's top up; the words start under it.
         const float top = height - (kPaneCardHeight - kPaneCardTop);
+        titleLabel->setAlignment(engine::kCCTextAlignmentCenter);
         titleLabel->setAnchorPoint(CCPoint(0.5f, 1));
         titleLabel->setPosition(CCPoint(w / 2, top));
         textLabel->setAnchorPoint(CCPoint(0, 1));
