@@ -174,7 +174,9 @@ bool KVZoneExchangeScreen::initExchange(KVZoneDelegate* zoneDelegate, KVRegionMa
         menuItem("btn_closemodal_large", this, menu_selector(KVZoneExchangeScreen::close), -1, true);
     engine::CCMenu* closeMenu = engine::CCMenu::create(closeButton, nullptr);
     closeMenu->setTouchPriority(kExchangeListPriority - 1);
-    closeMenu->setPosition(CCPoint(m_panelSize.width - 10, m_panelSize.height - 10));
+    // Low enough on the corner to leave the HUD's range and fuel, which hang
+    // under the hull bar above it, in sight.
+    closeMenu->setPosition(CCPoint(m_panelSize.width - 10, m_panelSize.height - 28));
     m_panelLayer->addChildWithZ(closeMenu, 4);
 
     // The list.

@@ -16,6 +16,7 @@
 #include "engine/CCAffineTransform.h"
 #include "game/advice/KVBarkBox.h"
 #include "game/hud/KVRegionMapHudEverywhere.h"
+#include "engine/CCMenuItem.h"
 #include "engine/extensions/CCTableView.h"
 #include "game/market/KVZoneExchangeScreen.h"
 #include "game/starport/KVZoneStarportRepair.h"
@@ -134,6 +135,13 @@ std::string zoneServiceSizeName(const ::testing::TestParamInfo<layoutcheck::Desi
     return info.param.name;
 }
 
+// The shown buttons of a service screen.
+void collectZoneServiceButtons(engine::CCNode* node, std::vector<engine::CCMenuItem*>& buttons) {
+    if (node == nullptr || !node->isVisible()) return;
+    if (auto* item = dynamic_cast<engine::CCMenuItem*>(node)) buttons.push_back(item);
+    for (engine::CCNode* child : childrenOf<engine::CCNode>(node)) collectZoneServiceButtons(child, buttons);
+}
+
 const ZoneService kZoneServices[] = {
     {"Refuel",
      [](NotingZone& hub) -> engine::CCNode* {
@@ -170,6 +178,20 @@ TEST_P(ZoneServiceLayoutTest, TheServiceScreenKeepsClearOfTheHud) {
     })) << shot;
     const std::vector<std::string> crossed = layoutcheck::labelsCrossedBy(hud, screen, windowSize());
     EXPECT_TRUE(crossed.empty()) << size.name << ":\n  " << ::testing::PrintToString(crossed);
+    // Nor does a button of the screen (its close button at the top right)
+    // cover the HUD's words: the range and fuel under the hull bar.
+    const std::vector<layoutcheck::PlacedLabel> hudWords = layoutcheck::placedLabels(hud, windowSize());
+    std::vector<engine::CCMenuItem*> buttons;
+    collectZoneServiceButtons(screen, buttons);
+    for (engine::CCMenuItem* button : buttons) {
+        const engine::CCRect box = layoutcheck::worldBox(button);
+        bool nearWords = false;
+        for (const layoutcheck::PlacedLabel& words : hudWords) nearWords = nearWords || box.intersectsRect(words.box);
+        if (!nearWords) continue;
+        for (const std::string& fault : layoutcheck::labelsCrossedBy(button, hud, windowSize())) {
+            ADD_FAILURE() << size.name << ": " << fault;
+        }
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Services, ZoneServiceLayoutTest,
