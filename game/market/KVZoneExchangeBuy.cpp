@@ -388,9 +388,11 @@ void KVZoneExchangeBuy::addPurchaseBox(KVELinearLayer* layout) {
     addPaneSlider(layout, m_unitsToBuy, 1, std::max(m_unitsToBuy, 1),
                   cccontrol_selector(KVZoneExchangeBuy::onUnitsSlider));
     addPaneText(layout, "PURCHASE", kKWGFontTitle);
-    m_unitsLabel = label("", -1, kBuyYellowFont, 0);
+    // Its words now, so the pane counts the line's height.
+    m_unitsLabel = label(purchaseUnitsText(nullptr).c_str(), -1, kBuyYellowFont, 0);
+    fitLabelToWidth(m_unitsLabel, paneWidth() - 10);
     layout->addNode(m_unitsLabel);
-    layout->addNode(engine::CCSprite::createWithSpriteFrameName("small_clear_button2.png"));
+    addPaneGapOver(layout, kPaneHolderHeight);
     // Nothing to buy (an empty purse or a full hold) leaves Purchase off.
     m_totalLabel = addPaneHolder(layout, "btn_purchase", "Purchase", menu_selector(KVZoneExchangeBuy::buySelectedCargo),
                                  m_unitsToBuy > 0);
@@ -406,12 +408,7 @@ void KVZoneExchangeBuy::onUnitsSlider(engine::CCObject* sender, engine::extensio
         m_unitsToBuy = static_cast<int>(slider->getValue());
     }
     int total = 0;
-    const int units = KVCargoPurchase(tradeContext()).affordableUnits(row->getId(), m_unitsToBuy, &total);
-    const bool holdFull = tradeContext().cargoAboard() >= tradeContext().holdCapacity();
-    std::string text = holdFull ? "Cargo Hold Full" : "Not enough Credits.";
-    if (units > 0) {
-        text = rowFormat(units == 1 ? "%d Unit @ %s" : "%d Units @ %s", units, formatMoney(total / units));
-    }
+    const std::string text = purchaseUnitsText(&total);
     if (m_unitsLabel != nullptr) {
         m_unitsLabel->setString(text.c_str());
         fitLabelToWidth(m_unitsLabel, paneWidth() - 10);
@@ -419,6 +416,21 @@ void KVZoneExchangeBuy::onUnitsSlider(engine::CCObject* sender, engine::extensio
     if (m_totalLabel != nullptr) {
         m_totalLabel->setString(formatMoney(total));
     }
+}
+
+std::string KVZoneExchangeBuy::purchaseUnitsText(int* total) {
+    KVEResourcesByResourceModel* row = rowAt(m_selectedRow);
+    int charged = 0;
+    const int units =
+        row != nullptr ? KVCargoPurchase(tradeContext()).affordableUnits(row->getId(), m_unitsToBuy, &charged) : 0;
+    if (total != nullptr) {
+        *total = charged;
+    }
+    if (units > 0) {
+        return rowFormat(units == 1 ? "%d Unit @ %s" : "%d Units @ %s", units, formatMoney(charged / units));
+    }
+    const bool holdFull = tradeContext().cargoAboard() >= tradeContext().holdCapacity();
+    return holdFull ? "Cargo Hold Full" : "Not enough Credits.";
 }
 
 // ---- the table --------------------------------------------------------------------------

@@ -6,6 +6,8 @@
 // tab, holds the units slider and the Purchase button.
 #pragma once
 
+#include <string>
+
 #include "game/market/KVZoneExchangeScreen.h"
 
 namespace engine {
@@ -69,6 +71,9 @@ private:
     bool addBlackMarketVerdict(KVELinearLayer* layout, KVEResourcesByResourceModel* row);
     void addHints(KVELinearLayer* layout, KVEResourcesByResourceModel* row);
     void addPurchaseBox(KVELinearLayer* layout);
+    // The units label's words for the units chosen ("%d Units @ %s", or
+    // why none can be bought); total, when given, gets what they cost.
+    std::string purchaseUnitsText(int* total);
 
     int m_tab = 1;
     int m_unitsToBuy = 0;

@@ -1,7 +1,10 @@
 #include "game/market/KVZoneExchangeScreen.h"
 
 #include <algorithm>
+#include <cmath>
+#include <functional>
 
+#include "engine/CCAffineTransform.h"
 #include "engine/CCDirector.h"
 #include "engine/CCInteger.h"
 #include "engine/CCLabelBMFont.h"
@@ -40,6 +43,10 @@ namespace {
 constexpr int kExchangeListPriority = -1024;
 constexpr float kHeaderHeight = 48;
 constexpr float kTabHeight = 64;
+// The pane's layout hangs this far below the top of its content; a button
+// brought into sight keeps this much of the pane under it.
+constexpr float kPaneTopInset = 10;
+constexpr float kPaneBottomMargin = 6;
 constexpr float kPriceColumn = 150;
 constexpr float kThirdColumn = 170;
 constexpr float kLegalColumn = 110;
@@ -48,6 +55,28 @@ constexpr float kTrailColumn = 12;
 
 const char* const kBlackMarketTitles[] = {"BLACK MARKET (Spice Trader)", "BLACK MARKET (Free Trader)",
                                           "BLACK MARKET (Full Trader)", "BLACK MARKET (Principal Trader)"};
+
+// How far the lowest button under row (the row included) reaches below the
+// row's bottom: a bar's button may stand taller than its bar.
+float buttonOverhang(CCNode* row) {
+    float lowest = 0;
+    std::function<void(CCNode*, const engine::CCAffineTransform&)> visit = [&](CCNode* node,
+                                                                               const engine::CCAffineTransform& toRow) {
+        if (dynamic_cast<engine::CCMenuItem*>(node) != nullptr) {
+            const CCSize& size = node->getContentSize();
+            lowest = std::min(
+                lowest,
+                engine::CCRectApplyAffineTransform(engine::CCRect(0, 0, size.width, size.height), toRow).getMinY());
+        }
+        engine::CCArray* children = node->getChildren();
+        for (unsigned int i = 0; children != nullptr && i < children->count(); ++i) {
+            auto* child = static_cast<CCNode*>(children->objectAtIndex(i));
+            visit(child, engine::CCAffineTransformConcat(child->nodeToParentTransform(), toRow));
+        }
+    };
+    visit(row, engine::CCAffineTransformMakeIdentity());
+    return -lowest;
+}
 
 CCScale9Sprite* exchangeFrame(const char* name, const CCSize& size) {
     CCScale9Sprite* frame = CCScale9Sprite::createWithSpriteFrameName(name);
@@ -445,17 +474,40 @@ void KVZoneExchangeScreen::reloadKeepingOffset() {
 KVELinearLayer* KVZoneExchangeScreen::newPaneLayout() {
     KVELinearLayer* layout = KVELinearLayer::create();
     layout->setWidth(static_cast<int>(m_paneSize.width));
+    m_paneButtonDepth = 0;
     return layout;
 }
 
+void KVZoneExchangeScreen::addPaneGapOver(KVELinearLayer* layout, float below) {
+    CCSprite* spacer = CCSprite::createWithSpriteFrameName("small_clear_button2.png");
+    const float full = spacer->getContentSize().height;
+    // What the view shows under the layout's top (it stands kPaneTopInset
+    // down), less the rows so far and the holder with its spacing.
+    const float room = m_paneSize.height - kPaneTopInset - kPaneBottomMargin - layout->getTotalHeight() - below -
+                       2.0f * layout->getSpacing();
+    if (room >= full) {
+        layout->addNode(spacer);
+        return;
+    }
+    if (room < 1) {
+        return;
+    }
+    CCNode* gap = CCNode::create();
+    gap->setContentSize(CCSize(spacer->getContentSize().width, std::floor(room)));
+    layout->addNode(gap);
+}
+
 void KVZoneExchangeScreen::showPane(KVELinearLayer* layout) {
-    const float contentHeight = std::max(static_cast<float>(layout->getTotalHeight() + 20), m_paneSize.height);
+    // Room under the layout for its last row and the button's overhang.
+    const float buttonBottom = kPaneTopInset + m_paneButtonDepth + kPaneBottomMargin;
+    const float contentHeight =
+        std::max({static_cast<float>(layout->getTotalHeight() + 20), buttonBottom, m_paneSize.height});
     const bool first = m_paneContent == nullptr;
     if (first) {
         m_paneContent = engine::CCLayer::create();
     }
     m_paneContent->removeAllChildren();
-    layout->setPosition(CCPoint(0, contentHeight - 10));
+    layout->setPosition(CCPoint(0, contentHeight - kPaneTopInset));
     m_paneContent->addChildKeepZ(layout);
     if (first) {
         attachScrollView(m_paneContent, m_paneSize, CCSize(m_paneSize.width, contentHeight), m_panePosition, nullptr);
@@ -464,6 +516,10 @@ void KVZoneExchangeScreen::showPane(KVELinearLayer* layout) {
         setScrollViewAttached(true);
     } else {
         resetScrollView(m_paneContent, m_paneSize, CCSize(m_paneSize.width, contentHeight), m_panePosition);
+    }
+    const float below = buttonBottom - m_paneSize.height;
+    if (m_paneButtonDepth > 0 && below > 0) {
+        getScrollView()->setContentOffset(CCPoint(0, std::min(m_paneSize.height - contentHeight + below, 0.0f)), false);
     }
 }
 
@@ -530,7 +586,7 @@ CCLabelBMFont* KVZoneExchangeScreen::addPaneHolder(KVELinearLayer* layout, const
                                                    const char* caption, engine::SEL_MenuHandler selector,
                                                    bool enabled) {
     CCNode* row = CCNode::create();
-    const CCSize size(m_paneSize.width, 70);
+    const CCSize size(m_paneSize.width, kPaneHolderHeight);
     row->setContentSize(size);
     CCScale9Sprite* holder = exchangeFrame("ui_exchange_purchase_holder.png", size);
     row->addChildWithZ(holder, 0);
@@ -547,6 +603,7 @@ CCLabelBMFont* KVZoneExchangeScreen::addPaneHolder(KVELinearLayer* layout, const
     total->setPosition(CCPoint(12, size.height / 2));
     row->addChildWithZ(total, 1);
     layout->addNode(row);
+    m_paneButtonDepth = layout->getTotalHeight() + static_cast<int>(std::ceil(buttonOverhang(row)));
     return total;
 }
 
@@ -557,6 +614,7 @@ void KVZoneExchangeScreen::addPaneButtonBar(KVELinearLayer* layout, const char* 
         static_cast<engine::CCMenu*>(menu)->setTouchPriority(kExchangeListPriority - 2);
     }
     layout->addNode(bar);
+    m_paneButtonDepth = layout->getTotalHeight() + static_cast<int>(std::ceil(buttonOverhang(bar)));
 }
 
 void KVZoneExchangeScreen::updateBlackMarketTray() {

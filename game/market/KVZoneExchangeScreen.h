@@ -90,6 +90,8 @@ public:
     virtual void setSortMode(int mode, bool fromButton);
 
 protected:
+    static constexpr float kPaneHolderHeight = 70;
+
     KVZoneExchangeScreen();
 
     // Building: the screen over the zone, with its panel, tabs and list.
@@ -114,11 +116,17 @@ protected:
     void reloadKeepingOffset();
     void updateSortButtons(int activeTag, bool flipped);
     void showFilterMarker();
-    // The pane's content: the layout, scrolled to the top.
+    // The pane's content: the layout, scrolled to the top; where the pane's
+    // button (its holder's or its bar's) would start below the pane, as on a
+    // phone's short pane, scrolled just far enough down to show it.
     void showPane(KVELinearLayer* layout);
     void clearPane();
     // A pane layout as wide as the pane.
     KVELinearLayer* newPaneLayout();
+    // The clear spacer over a holder of the height to come: at its full
+    // height where the pane has the room, shorter or left out where the
+    // holder would otherwise start below the pane.
+    void addPaneGapOver(KVELinearLayer* layout, float below);
     float paneWidth() const { return m_paneSize.width; }
     // Pane rows.
     void addPaneText(KVELinearLayer* layout, const std::string& text, const char* font);
@@ -128,7 +136,7 @@ protected:
     engine::extension::CCControlSlider* addPaneSlider(KVELinearLayer* layout, int value, int minimum, int maximum,
                                                       engine::extension::SEL_CCControlHandler handler);
     // The holder with the total label and one button (caption: the word on
-    // its picture); answers the label.
+    // its picture), kPaneHolderHeight tall; answers the label.
     engine::CCLabelBMFont* addPaneHolder(KVELinearLayer* layout, const char* buttonPrefix, const char* caption,
                                          engine::SEL_MenuHandler selector, bool enabled);
     void addPaneButtonBar(KVELinearLayer* layout, const char* icon, const std::string& text, const std::string& hover,
@@ -179,6 +187,7 @@ protected:
     int m_sortTags[3] = {0, 0, 0};
     int m_sortButtonCount = 0;
     engine::CCLayer* m_paneContent = nullptr;  // the pane's scroll content; null before the first pane
+    int m_paneButtonDepth = 0;                 // the bottom of the new layout's button below its top; 0 none
     engine::CCLabelBMFont* m_unitsLabel = nullptr;
     engine::CCLabelBMFont* m_totalLabel = nullptr;
 };

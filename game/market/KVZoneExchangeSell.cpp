@@ -405,11 +405,11 @@ void KVZoneExchangeSell::showConsignmentDetail(int row) {
     }
     m_unitsToSell = cargo->getCargoCount();
     addPaneText(layout, "SELL CARGO", kKWGFontTitle);
-    m_unitsLabel = label("", -1, kSellYellowFont, 0);
+    m_unitsLabel = label(unitsText(m_unitsToSell).c_str(), -1, kSellYellowFont, 0);
     layout->addNode(m_unitsLabel);
     addPaneSlider(layout, m_unitsToSell, 1, std::max(m_unitsToSell, 1),
                   cccontrol_selector(KVZoneExchangeSell::onUnitsSlider));
-    layout->addNode(engine::CCSprite::createWithSpriteFrameName("small_clear_button2.png"));
+    addPaneGapOver(layout, kPaneHolderHeight);
     m_totalLabel = addPaneHolder(layout, "btn_sell", "Sell", menu_selector(KVZoneExchangeSell::onSellButton), sellable);
     updateUnitLabels();
     if (m_blackMarketLevel == 0) {

@@ -237,13 +237,37 @@ TEST_P(ExchangeLayoutTest, LabelsStayInsideAndApart) {
     openAt(size);
     engine::CCNode* root = state.build(*this);
     ASSERT_NE(root, nullptr) << state.name;
-    const std::vector<std::string> faults = layoutcheck::layoutAndTapFaults(root, windowSize());
-    EXPECT_TRUE(faults.empty()) << state.name << " at " << size.name << ":\n  " << ::testing::PrintToString(faults);
+    // The picture, for a look by eye, and the faults.
+    layoutcheck::keepPictureAndCheckLayout(KELVARI_SCREENSHOT_DIR "/market", state.name, size, root,
+                                           [this] { frame(); });
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, ExchangeLayoutTest,
                          ::testing::Combine(::testing::ValuesIn(kExchangeStates),
                                             ::testing::ValuesIn(layoutcheck::designSizes())),
+                         layoutcheck::TableScreenName());
+
+// The pane's button (Sell, Purchase, Sell All Cargo, Continue) is in sight
+// as the pane opens, on the phone's short pane too, where the text over it
+// is longer than the pane.
+class ExchangePaneButtonTest : public ExchangeLayoutTest {};
+
+TEST_P(ExchangePaneButtonTest, ThePanesButtonIsInSightAsItOpens) {
+    const ExchangeScreenState& state = std::get<0>(GetParam());
+    const layoutcheck::DesignSize& size = std::get<1>(GetParam());
+    openAt(size);
+    auto* screen = dynamic_cast<KVZoneExchangeScreen*>(state.build(*this));
+    ASSERT_NE(screen, nullptr) << state.name;
+    const std::vector<engine::CCMenuItem*> buttons = shownDescendantsOf<engine::CCMenuItem>(screen->getPaneContent());
+    ASSERT_FALSE(buttons.empty()) << state.name << ": the pane has its button";
+    for (engine::CCMenuItem* button : buttons) {
+        EXPECT_EQ(layoutcheck::buttonCutOff(button, windowSize()), "") << state.name << " at " << size.name;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Panes, ExchangePaneButtonTest,
+                         layoutcheck::screenTableOf(kExchangeStates, {"SellAllPanel", "ConsignmentDetail", "SaleReport",
+                                                                      "PurchaseTab", "BlackMarket"}),
                          layoutcheck::TableScreenName());
 
 class ExchangeScreensTest : public ExchangeScreenFixture {};

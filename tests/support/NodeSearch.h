@@ -1,5 +1,6 @@
 // Finding nodes on a headless stage: a node's centre in world (design)
-// points, its children of one class, its first descendant of one class and
+// points, its children of one class, its first descendant of one class, its
+// shown descendants of one class and
 // the texts of the labels under it, the tags of the menu items under a
 // titled child (a dropdown), the first node of a tag under a node, and
 // whether a sprite shows a sheet frame or a picture file.
@@ -52,6 +53,28 @@ T* findDescendant(engine::CCNode* node) {
         }
     }
     return nullptr;
+}
+
+// Every descendant of node of the given class that shows (it and every node
+// between it and node visible), depth first; node itself included.
+template <class T>
+void collectShownDescendants(engine::CCNode* node, std::vector<T*>& found) {
+    if (node == nullptr || !node->isVisible()) {
+        return;
+    }
+    if (T* match = dynamic_cast<T*>(node)) {
+        found.push_back(match);
+    }
+    for (engine::CCNode* child : childrenOf<engine::CCNode>(node)) {
+        collectShownDescendants(child, found);
+    }
+}
+
+template <class T>
+std::vector<T*> shownDescendantsOf(engine::CCNode* node) {
+    std::vector<T*> found;
+    collectShownDescendants(node, found);
+    return found;
 }
 
 // The strings of every label under node (node included), depth first.

@@ -135,13 +135,6 @@ std::string zoneServiceSizeName(const ::testing::TestParamInfo<layoutcheck::Desi
     return info.param.name;
 }
 
-// The shown buttons of a service screen.
-void collectZoneServiceButtons(engine::CCNode* node, std::vector<engine::CCMenuItem*>& buttons) {
-    if (node == nullptr || !node->isVisible()) return;
-    if (auto* item = dynamic_cast<engine::CCMenuItem*>(node)) buttons.push_back(item);
-    for (engine::CCNode* child : childrenOf<engine::CCNode>(node)) collectZoneServiceButtons(child, buttons);
-}
-
 const ZoneService kZoneServices[] = {
     {"Refuel",
      [](NotingZone& hub) -> engine::CCNode* {
@@ -181,9 +174,7 @@ TEST_P(ZoneServiceLayoutTest, TheServiceScreenKeepsClearOfTheHud) {
     // Nor does a button of the screen (its close button at the top right)
     // cover the HUD's words: the range and fuel under the hull bar.
     const std::vector<layoutcheck::PlacedLabel> hudWords = layoutcheck::placedLabels(hud, windowSize());
-    std::vector<engine::CCMenuItem*> buttons;
-    collectZoneServiceButtons(screen, buttons);
-    for (engine::CCMenuItem* button : buttons) {
+    for (engine::CCMenuItem* button : shownDescendantsOf<engine::CCMenuItem>(screen)) {
         const engine::CCRect box = layoutcheck::worldBox(button);
         bool nearWords = false;
         for (const layoutcheck::PlacedLabel& words : hudWords) nearWords = nearWords || box.intersectsRect(words.box);
