@@ -30,6 +30,8 @@
 #include "game/newgame/KVNewGameAttributes.h"
 #include "game/newgame/KVNewGameContacts.h"
 #include "game/newgame/KVNewGameDelegate.h"
+#include "game/newgame/KVNewGameKit.h"
+#include "ui/base/CCScrollViewHover.h"
 #include "game/newgame/KVNewGameMapList.h"
 #include "game/newgame/KVNewGameNewMap.h"
 #include "game/newgame/KVNewGamePriorityList.h"
@@ -479,6 +481,30 @@ TEST_P(MapDetailsLayoutTest, NoTextRunsUnderTheButtonsBesideIt) {
     ASSERT_NE(list->getDetails(), nullptr);
     const std::vector<std::string> faults = layoutcheck::labelsAcrossButtons(list->getDetails(), windowSize());
     EXPECT_TRUE(faults.empty()) << ::testing::PrintToString(faults);
+}
+
+// The details of a map with its factions' lines below the pane's first
+// screen: the pane's view ends at the top of the Back/Select bar, so none
+// of its text runs under the bar or its buttons.
+TEST_P(MapDetailsLayoutTest, ThePaneEndsAtTheButtonBarsTop) {
+    open(GetParam());
+    auto* list = dynamic_cast<KVNewGameMapList*>(profilePicker(&KVNewGameProfile::openMapList));
+    ASSERT_NE(list, nullptr);
+    ASSERT_NE(list->getScrollView(), nullptr);
+    const engine::CCRect view = layoutcheck::worldBox(list->getScrollView());
+    for (int tag : {kKVNewGameBarTag, kKVNewGameBarMenuTag, kKVMapListBackMenuTag}) {
+        engine::CCNode* bar = list->getChildByTag(tag);
+        ASSERT_NE(bar, nullptr) << tag;
+        const std::vector<engine::CCNode*> pieces = tag == kKVNewGameBarTag
+                                                        ? std::vector<engine::CCNode*>{bar}
+                                                        : std::vector<engine::CCNode*>(childrenOf<engine::CCNode>(bar));
+        for (engine::CCNode* piece : pieces) {
+            EXPECT_LE(layoutcheck::worldBox(piece).getMaxY(), view.getMinY() + 1.0f)
+                << "a piece tagged " << tag << " reaches into the pane";
+        }
+        const std::vector<std::string> crossed = layoutcheck::labelsCrossedBy(bar, list->getScrollView(), windowSize());
+        EXPECT_TRUE(crossed.empty()) << ::testing::PrintToString(crossed);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, MapDetailsLayoutTest, ::testing::ValuesIn(layoutcheck::designSizes()),
