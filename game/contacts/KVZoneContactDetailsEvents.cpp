@@ -24,6 +24,7 @@
 #include "game/contacts/KVContactStoryHooks.h"
 #include "game/contacts/KVContactTraitDiscovery.h"
 #include "game/contacts/KVZoneContactDetails.h"
+#include "game/hud/KVRegionMapHudEverywhere.h"
 #include "game/contacts/KVZoneContactMissionOffer.h"
 #include "game/crew/KVStatusCrewArmorList.h"
 #include "game/crew/KVStatusCrewGearList.h"
@@ -453,7 +454,11 @@ void KVZoneContactDetails::openWonExchange() {
         engine::CCLog("contact details: the won exchange of contact %d could not be built", m_contact->getId());
         return;
     }
+    // The black market shows its own navigation and credit tray where this
+    // screen's stand: this screen's would answer taps under them.
     m_closeMenu->setVisible(false);
+    hideFloatingNav();
+    if (m_hud != nullptr) m_hud->setVisible(false);
     if (m_serviceGrid != nullptr) m_serviceGrid->setTouchEnabled(false);
     addChildWithZ(exchange, kEventsListZ);
     closeServicePanel();
@@ -555,6 +560,8 @@ void KVZoneContactDetails::onChildEvent(int code, int value) {
         return;
     case KVContactChildExchangeClosed:
         m_closeMenu->setVisible(true);
+        showFloatingNav();
+        if (m_hud != nullptr) m_hud->setVisible(true);
         if (m_serviceGrid != nullptr) m_serviceGrid->setTouchEnabled(true);
         return;
     case KVContactChildMissionsChanged:

@@ -1,17 +1,21 @@
 // The layout check (tests/support/LayoutCheck.h) over the black-market
 // access screen, dealt and after a draw, at the desktop, phone and tablet
 // design sizes: no two labels overlap, none leaves the window, none escapes
-// its panel, button or row. Each state also leaves a screenshot in the
-// build's screenshots folder. A new screen of this layer adds one row to
-// kBlackMarketScreens.
+// its panel, button or row; and the HUD over it crosses none of its titles.
+// Each state also leaves a screenshot in the build's screenshots folder. A
+// new screen of this layer adds one row to kBlackMarketScreens.
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <string>
 #include <tuple>
+#include <vector>
 
+#include "game/hud/KVRegionMapHudEverywhere.h"
 #include "tests/blackmarket/BlackMarketStage.h"
+#include "tests/support/HudClearance.h"
 #include "tests/support/LayoutTable.h"
+#include "tests/support/NodeSearch.h"
 
 namespace {
 
@@ -57,6 +61,30 @@ TEST_P(BlackMarketLayout, LabelsStayInsideTheirBoxesWithoutOverlapping) {
 }
 
 INSTANTIATE_TEST_SUITE_P(BlackMarketScreens, BlackMarketLayout, layoutcheck::screenTable(kBlackMarketScreens),
+                         layoutcheck::TableScreenName());
+
+// The access screen stands under its HUD: the header with the captain's and
+// ship's names, the range and fuel under the hull bar and the alert icons
+// cross none of the cards' titles or other texts, dealt or drawn, and no
+// button of the screen covers the HUD's words.
+class BlackMarketHudLayout : public BlackMarketLayout {};
+
+TEST_P(BlackMarketHudLayout, TheTitlesKeepClearOfTheHud) {
+    const layoutcheck::DesignSize& size = std::get<1>(GetParam());
+    ASSERT_NO_FATAL_FAILURE(open(size));
+    engine::CCNode* screen = std::get<0>(GetParam()).build(*this);
+    ASSERT_NE(screen, nullptr);
+    advance(0.5f);
+    auto* hud = findDescendant<KVRegionMapHudEverywhere>(screen);
+    ASSERT_NE(hud, nullptr);
+    ASSERT_GT(layoutcheck::placedLabels(hud, windowSize()).size(), 1u) << "the HUD shows its header";
+    const std::vector<std::string> faults = layoutcheck::hudClearanceFaults(hud, screen, windowSize());
+    EXPECT_TRUE(faults.empty()) << size.name << ":\n  " << ::testing::PrintToString(faults);
+}
+
+INSTANTIATE_TEST_SUITE_P(BlackMarketScreens, BlackMarketHudLayout,
+                         layoutcheck::screenTableOf(kBlackMarketScreens,
+                                                    {"BlackMarketAccess", "BlackMarketAccessDrawn"}),
                          layoutcheck::TableScreenName());
 
 }  // namespace

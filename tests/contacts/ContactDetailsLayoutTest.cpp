@@ -1,17 +1,20 @@
 // The layout check (tests/support/LayoutTable.h) over the contact details
 // screen at the desktop, phone and tablet design sizes: the services grid,
 // the arbiter's story tile, the Known Details panel (with known traits too), an armor dealer's offer, a discount's track, the
-// grades an envoy sells, the pardons and recruiting.
+// grades an envoy sells, the pardons and recruiting, and the black market's
+// exchange a won attempt opens in the screen.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
+#include "engine/CCDirector.h"
 #include "engine/CCMenu.h"
 
 #include "ContactStage.h"
 #include "game/contacts/KVContactService.h"
 #include "game/contacts/KVZoneContactDetails.h"
+#include "game/market/KVZoneExchangeScreen.h"
 #include "models/KVECharacterRankModel.h"
 #include "tests/support/LayoutTable.h"
 #include "tests/support/NodeSearch.h"
@@ -36,6 +39,22 @@ public:
         if (service != 0 && !screen->showServicePanel(service)) return nullptr;
         advance(1.0f);
         return screen;
+    }
+    // The exchange of the Principal Trader's house (the longest title) an
+    // attempt won, in an arms dealer's screen as the captain comes back
+    // from the attempt.
+    engine::CCNode* wonBlackMarket() {
+        KVZoneContactDetails* screen = openContact(seedContact({2, 10, 40}));
+        if (screen == nullptr) return nullptr;
+        screen->getFactionRank()->setRep(20);
+        screen->buildServiceList();
+        if (!screen->showServicePanel(KVContactServiceBlackMarket)) return nullptr;
+        screen->performService(KVContactServiceBlackMarket, 0);
+        advance(0.5f);
+        screen->onChildAction(KVContactChildExchangeMode, 4);
+        engine::CCDirector::sharedDirector()->popScene();
+        advance(1.0f);
+        return findDescendant<KVZoneExchangeScreen>(screen) != nullptr ? screen : nullptr;
     }
     // The first story's arbiter with her passage waiting as a story tile.
     engine::CCNode* arbiterWithHerPassage() {
@@ -103,6 +122,7 @@ const layoutcheck::TableScreen<ContactDetailsLayoutTest> kContactScreens[] = {
      [](ContactDetailsLayoutTest& t) {
          return t.contactWith({32, 35, 30}, KVContactServiceRecruit);
      }},
+    {"WonBlackMarket", [](ContactDetailsLayoutTest& t) { return t.wonBlackMarket(); }},
 };
 
 TEST_P(ContactDetailsLayoutTest, TextStaysInsideItsBoxes) {

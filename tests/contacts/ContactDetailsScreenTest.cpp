@@ -23,6 +23,7 @@
 #include "game/blackmarket/KVZoneMarketOps.h"
 #include "game/crew/KVStatusCrewArmorList.h"
 #include "game/crew/KVStatusCrewWeaponList.h"
+#include "game/hud/KVRegionMapHudEverywhere.h"
 #include "models/KVEWeaponModel.h"
 #include "game/market/KVZoneExchangeScreen.h"
 #include "game/map/KVMapShipSprite.h"
@@ -482,12 +483,18 @@ TEST_F(ContactDetailsTest, TheBlackMarketTileOpensTheAccessGameAndAWonExchangeOp
     advance(0.5f);
     ASSERT_EQ(detailsOnStage<KVZoneContactDetails>(), screen);
     EXPECT_TRUE(screen->isPanelOpen());
-    bool exchangeShown = false;
-    engine::CCArray* children = screen->getChildren();
-    for (unsigned int i = 0; children != nullptr && i < children->count(); ++i) {
-        exchangeShown = exchangeShown || dynamic_cast<KVZoneExchangeScreen*>(children->objectAtIndex(i)) != nullptr;
-    }
-    EXPECT_TRUE(exchangeShown);
+    KVZoneExchangeScreen* exchange = nullptr;
+    for (KVZoneExchangeScreen* child : childrenOf<KVZoneExchangeScreen>(screen)) exchange = child;
+    ASSERT_NE(exchange, nullptr);
+    // The market's own navigation and credit tray stand where the contact's
+    // do, which hide while it is open and come back as it closes.
+    const std::vector<KVRegionMapHudEverywhere*> huds = childrenOf<KVRegionMapHudEverywhere>(screen);
+    ASSERT_EQ(huds.size(), 1u);
+    EXPECT_FALSE(huds[0]->isVisible());
+    exchange->close(nullptr);
+    advance(0.3f);
+    EXPECT_TRUE(childrenOf<KVZoneExchangeScreen>(screen).empty());
+    EXPECT_TRUE(huds[0]->isVisible());
 }
 
 TEST_F(ContactDetailsTest, TheWeaponDealerSellsFromTheCrewWeaponListAndRefusesOnceThePersonalRepIsSpent) {

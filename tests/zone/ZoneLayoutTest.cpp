@@ -26,6 +26,7 @@
 #include "models/KVXGameDataModel.h"
 #include "tests/support/NodeSearch.h"
 #include "tests/support/StageScreenshot.h"
+#include "tests/support/HudClearance.h"
 #include "tests/support/LayoutCheck.h"
 #include "tests/support/TapReach.h"
 
@@ -169,20 +170,11 @@ TEST_P(ZoneServiceLayoutTest, TheServiceScreenKeepsClearOfTheHud) {
     EXPECT_TRUE(writeStageScreenshot(shot, static_cast<int>(size.width), static_cast<int>(size.height), [this] {
         frame();
     })) << shot;
-    const std::vector<std::string> crossed = layoutcheck::labelsCrossedBy(hud, screen, windowSize());
-    EXPECT_TRUE(crossed.empty()) << size.name << ":\n  " << ::testing::PrintToString(crossed);
-    // Nor does a button of the screen (its close button at the top right)
-    // cover the HUD's words: the range and fuel under the hull bar.
-    const std::vector<layoutcheck::PlacedLabel> hudWords = layoutcheck::placedLabels(hud, windowSize());
-    for (engine::CCMenuItem* button : shownDescendantsOf<engine::CCMenuItem>(screen)) {
-        const engine::CCRect box = layoutcheck::worldBox(button);
-        bool nearWords = false;
-        for (const layoutcheck::PlacedLabel& words : hudWords) nearWords = nearWords || box.intersectsRect(words.box);
-        if (!nearWords) continue;
-        for (const std::string& fault : layoutcheck::labelsCrossedBy(button, hud, windowSize())) {
-            ADD_FAILURE() << size.name << ": " << fault;
-        }
-    }
+    // The HUD crosses none of the screen's texts, nor does a button of the
+    // screen (its close button at the top right) cover the HUD's words: the
+    // range and fuel under the hull bar.
+    const std::vector<std::string> faults = layoutcheck::hudClearanceFaults(hud, screen, windowSize());
+    EXPECT_TRUE(faults.empty()) << size.name << ":\n  " << ::testing::PrintToString(faults);
 }
 
 INSTANTIATE_TEST_SUITE_P(Services, ZoneServiceLayoutTest,
