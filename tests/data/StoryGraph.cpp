@@ -283,6 +283,10 @@ void StoryGraph::runFacts() {
             if (node.kind == StoryNodeKind::Flag) cleared.erase(node.id);
         }
         for (const StoryNode& node : fact.yields) {
+            if (node.kind == StoryNodeKind::Era && node.id == kStoryAnyArg) {
+                openArgumentEras(fact.when, cleared);
+                continue;
+            }
             if (node.kind == StoryNodeKind::Block && !codeStarts(fact.when, node.id)) continue;
             if (node.kind != StoryNodeKind::Block || fact.place == StoryPlace::BlockPlayer) {
                 reach(node, cleared);
@@ -294,6 +298,15 @@ void StoryGraph::runFacts() {
             }
         }
     }
+}
+
+void StoryGraph::openArgumentEras(const StoryNode& code, const Cleared& cleared) {
+    std::vector<int> eras;
+    for (auto it = reached_.lower_bound(StoryNode{StoryNodeKind::Code, code.id, kStoryAnyArg});
+         it != reached_.end() && it->first.kind == StoryNodeKind::Code && it->first.id == code.id; ++it) {
+        if (code.arg == kStoryAnyArg || code.arg == it->first.arg) eras.push_back(it->first.arg);
+    }
+    for (int era : eras) reach(storyEra(era), cleared);
 }
 
 void StoryGraph::giveEraGoals() {
@@ -469,10 +482,12 @@ std::vector<std::string> StoryGraph::assumptions() const {
         "conditions not decided: turn, captain level, place, money, item, contact, crew and reputation "
         "conditions hold",
         "absent flags: a block that needs a flag to be absent may play: every flag starts absent",
-        "starts read: what an event code's handler, an accepted story mission, a story crew member's death or "
-        "leaving, an orbital card and an exploration start is read from their sources, with the one-flag tests "
-        "around each start; conditions of other kinds there hold; the new game, the director, the era "
-        "transition, the cinematics and the missions' steps are the hand-written facts, and the starts printed "
-        "as assumed",
+        "starts read: what an event code's handler (the director's picks and the era transition's eras "
+        "among them), a new game's story setup, a cinematic, an accepted story mission, a story crew member's "
+        "death or leaving, an orbital card and an exploration start is read from their sources, with the flag "
+        "tests joined by 'and' around each start and the guards before it; conditions of other kinds there "
+        "hold, as does a test of flags joined by 'or'; a name a file's loops give numbers stands for all of "
+        "them; an era's closing is taken as any era change's once the era flag is set; the missions' steps "
+        "and the courts are the hand-written facts, and the starts printed as assumed",
     };
 }

@@ -8,8 +8,8 @@
 // follow-up, its fight, its mission, its cinematic, its event codes and the
 // flags it sets; the code's own behaviour (what an event code, a cinematic,
 // a mission's steps, an era or the director plant) comes from the facts of
-// StoryCodeFacts.h, which mirror the game code. A contact asks for a story
-// mission through its goal: an era gives its goal to contacts of some types
+// StoryCodeFacts.h, read from the game code or written after it. A contact
+// asks for a story mission through its goal: an era gives its goal to contacts of some types
 // (met in every era) or to named story contacts once they exist, and a goal
 // offers its missions.
 //
@@ -237,6 +237,9 @@ private:
     void playBlock(const StoryBlockRow& row);
     void runDirector();
     void runFacts();
+    // A code that opens the era its argument names: each era it is reached
+    // with.
+    void openArgumentEras(const StoryNode& code, const Cleared& cleared);
     void giveEraGoals();
     void findHoles();
     std::string arcOfBlock(int id) const;
