@@ -126,17 +126,6 @@ void readFacts(const StorySourceIds& scanned, StoryCode& code) {
     for (const auto& [acted, starts] : scanned.actionStarts) addReadFacts(acted, starts, code);
 }
 
-// The courts: what the other cinematics start is read from their code.
-void cinemaFacts(std::vector<StoryFact>& facts) {
-    // A court shows its head always and each other member while the member's
-    // flag holds; a member's block is the one it offers.
-    const int courtMembers[][3] = {{2, 0, 5035},     {2, 5005, 5032},      {2, 5004, 5034},      {2, 5006, 5033},
-                                   {2020, 0, 10103}, {2020, 10101, 10105}, {2020, 10100, 10104}, {2020, 10102, 10106}};
-    for (const auto& [court, flag, block] : courtMembers) {
-        facts.push_back({storyCinema(court), flag == 0 ? std::vector<int>{} : std::vector<int>{flag}, blocks({block})});
-    }
-}
-
 // The blocks a story mission's steps play (before, on a win, on a loss) or
 // plant, and the missions a contact's story goal offers.
 void missionFacts(std::vector<StoryFact>& facts) {
@@ -347,8 +336,6 @@ std::map<int, std::string> assumedStarts() {
         {"the Vozezeri's return plants 2310 and 2325 plus the variant it draws",
          {2311, 2312, 2313, 2314, 2315, 2326, 2327, 2328, 2329, 2330}},
         {"an era code's handler plants these from a fight's result", {4226, 4227}},
-        {"a court offers its members' blocks from the court's table",
-         {5032, 5033, 5034, 5035, 10103, 10104, 10105, 10106}},
         {"an era's contact hooks give these from the hooks' table", {2001, 8026, 8027}},
         {"a contact who asks for help against the Vozezeri offers the defender's block",
          {KVStoryIds::kVozezeriDefenderBlock}},
@@ -367,7 +354,6 @@ StoryCode storyCodeFacts() {
     newGameFacts(code.facts);
     eraFacts(code.facts);
     unreadHandlerFacts(code.facts);
-    cinemaFacts(code.facts);
     missionFacts(code.facts);
     eraGoalFacts(code);
     // The story missions are the rows of the mission factory's story table
@@ -380,7 +366,7 @@ StoryCode storyCodeFacts() {
     code.exclusiveFlags.assign(scanned.exclusiveFlags.begin(), scanned.exclusiveFlags.end());
     code.missionStepStarts = scanned.missionBuilderNumbers;
     code.assumedStarts = assumedStarts();
-    code.courts = {2, 2020};
+    code.courts.assign(scanned.courts.begin(), scanned.courts.end());
     auto name = [&code](const auto& list) {
         code.namedBlocks.insert(code.namedBlocks.end(), std::begin(list), std::end(list));
     };

@@ -487,7 +487,8 @@ std::vector<std::string> StoryGraph::assumptions() const {
         "death or leaving, an orbital card and an exploration start is read from their sources, with the flag "
         "tests joined by 'and' around each start and the guards before it; conditions of other kinds there "
         "hold, as does a test of flags joined by 'or'; a name a file's loops give numbers stands for all of "
-        "them; an era's closing is taken as any era change's once the era flag is set; the missions' steps "
-        "and the courts are the hand-written facts, and the starts printed as assumed",
+        "them; an era's closing is taken as any era change's once the era flag is set; a court's members are "
+        "read from its scene; the missions' steps are the hand-written facts, and the starts printed as "
+        "assumed",
     };
 }

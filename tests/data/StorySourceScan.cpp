@@ -1216,6 +1216,31 @@ std::set<CodeStart> classStarts(StartReader& reader, const std::string& name,
 
 // What a new game's story setup starts, and each cinematic of the scenes'
 // catalogue (`{9000, &createCinemaScene<KVCinema9000>}`).
+// What each court (`KVCinemaCourt2`, the cinematic 2) offers: its members'
+// blocks, each while the member's flag holds (`addMember(5005, ..., 5032)`;
+// flag 0 for the court's head, always there).
+void scanCourts(StartReader& reader, const StorySourceContext& context, StorySourceIds& ids) {
+    static const std::regex court(R"(^KVCinemaCourt(\d+)$)");
+    static const std::regex member(R"(addMember\((\w+), [^;]*, (\w+)\);)");
+    for (const auto& [name, path] : context.classes) {
+        std::smatch number;
+        if (!std::regex_match(name, number, court)) continue;
+        const SourceFile* file = reader.classFile(name);
+        const int cinema = std::stoi(number[1].str());
+        ids.courts.insert(cinema);
+        for (std::sregex_iterator it(file->text.begin(), file->text.end(), member), end; it != end; ++it) {
+            std::vector<int> needs;
+            for (int flag : valuesOf((*it)[1].str(), file->names)) {
+                if (flag > 0) needs.push_back(flag);
+            }
+            for (int block : valuesOf((*it)[2].str(), file->names)) {
+                ids.actionStarts[storyCinema(cinema)].insert(
+                    {storyBlock(block), StoryPlace::BlockPlayer, false, needs});
+            }
+        }
+    }
+}
+
 void scanRoots(StartReader& reader, StorySourceIds& ids) {
     if (const SourceFile* setup = reader.classFile("KVNewGameStorySetup")) {
         ids.actionStarts[storyNewGame()] = reader.read(*setup, "prepareAndWriteStory", false);
@@ -1255,5 +1280,6 @@ StorySourceIds scanStorySources(const std::filesystem::path& root) {
                    sharedNames, &context);
     }
     scanRoots(reader, ids);
+    scanCourts(reader, context, ids);
     return ids;
 }

@@ -58,6 +58,8 @@ struct StorySourceIds {
     // What the captain's actions start, by what is acted on: a story
     // mission accepted, a story character who dies or is left behind.
     std::map<StoryNode, std::set<CodeStart>> actionStarts;
+    // The courts: the cinematics whose scene is a court's.
+    std::set<int> courts;
     // Flags of which a game holds at most one: a draw among consecutive
     // flags or a coin between two.
     std::set<std::vector<int>> exclusiveFlags;
