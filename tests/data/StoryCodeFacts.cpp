@@ -114,7 +114,7 @@ void addReadFacts(const StoryNode& when, const std::set<CodeStart>& starts, Stor
         }
         StoryNode at = when;
         if (at.kind == StoryNodeKind::Code) at.arg = start.arg;
-        code.facts.push_back({at, start.needs, {start.node}, start.place});
+        code.facts.push_back({at, start.needs, {start.node}, start.place, start.pick});
         if (start.node.kind == StoryNodeKind::Block) code.codeStarts.insert(start.node.id);
     }
 }

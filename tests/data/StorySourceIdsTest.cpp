@@ -222,8 +222,8 @@ void KVOffer::apply(KVEGameMissionModel* mission) {
     EXPECT_EQ(text(ids.actionStarts[storyMission(5001)]), block(5056, StoryPlace::Planet) + "; ");
 }
 
-// One start as "kind:id/arg@place[needs]", its needs sorted: the reading
-// of a handler through the functions it calls may find a need twice.
+// One start as "kind:id/arg@place[needs]#pick", its needs sorted: the
+// reading of a handler through the functions it calls may find a need twice.
 std::string startText(const CodeStart& start) {
     const std::set<int> needs(start.needs.begin(), start.needs.end());
     std::string text = std::to_string(static_cast<int>(start.node.kind)) + ":" +
@@ -231,7 +231,7 @@ std::string startText(const CodeStart& start) {
                        (start.arg == kStoryAnyArg ? "any" : std::to_string(start.arg)) + "@" +
                        std::to_string(static_cast<int>(start.place)) + "[";
     for (int need : needs) text += " " + std::to_string(need);
-    return text + " ]";
+    return text + " ]" + (start.pick == kStoryAnyArg ? "" : "#" + std::to_string(start.pick));
 }
 
 std::set<std::string> startTexts(const std::set<CodeStart>& starts) {
@@ -242,7 +242,8 @@ std::set<std::string> startTexts(const std::set<CodeStart>& starts) {
 
 // A handler that hands its work to a class (`KVDirectorX(map).run()`) starts
 // what the class's run starts: a roll's pick runs its case of the switch on
-// it, needing what the weight and the guards before the roll need; a switch
+// it as that pick, needing what the weight and the guards before the roll
+// need; a switch
 // on the handler's own argument starts each case for that argument, and a
 // table's loop names its column. A small source tree shows it.
 TEST(StorySourceScanTest, ReadsWhatTheDirectorsPicksAndTheEraTransitionStart) {
@@ -343,15 +344,16 @@ void KVTransitionX::openBrood() {
     const std::string block = kind(StoryNodeKind::Block);
     const std::string flag = kind(StoryNodeKind::Flag);
     const std::string picked = " -10002 26 ]";
-    EXPECT_EQ(startTexts(ids.handlerStarts.at(1)), (std::set<std::string>{
-                                                       block + ":15/any@" + region + "[ ]",
-                                                       block + ":8000/any@" + zone + "[ -10002 -28 26 ]",
-                                                       flag + ":8002/any@0[ -10002 -28 26 ]",
-                                                       flag + ":8003/any@0[ -10002 -28 26 ]",
-                                                       block + ":2301/any@" + zone + "[" + picked,
-                                                       block + ":2309/any@" + zone + "[" + picked,
-                                                       block + ":2048/any@" + zone + "[" + picked,
-                                                   }));
+    const std::set<std::string> director{
+        block + ":15/any@" + region + "[ ]",
+        block + ":8000/any@" + zone + "[ -10002 -28 26 ]#3",
+        flag + ":8002/any@0[ -10002 -28 26 ]#3",
+        flag + ":8003/any@0[ -10002 -28 26 ]#3",
+        block + ":2301/any@" + zone + "[" + picked + "#10",
+        block + ":2309/any@" + zone + "[" + picked + "#10",
+        block + ":2048/any@" + zone + "[" + picked + "#11",
+    };
+    EXPECT_EQ(startTexts(ids.handlerStarts.at(1)), director);
     EXPECT_EQ(startTexts(ids.handlerStarts.at(99)), (std::set<std::string>{
                                                         kind(StoryNodeKind::Era) + ":arg/any@0[ ]",
                                                         flag + ":23/any@0[ ]",

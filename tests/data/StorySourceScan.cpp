@@ -620,6 +620,8 @@ struct Reach {
     int arg = kStoryAnyArg;
     bool conditional = false;
     std::string argumentName;
+    // The roll's pick the code runs for, else kStoryAnyArg.
+    int pick = kStoryAnyArg;
 };
 
 // The era a piece of code opens: `flags.set(kCurrentEraFlag, era)`.
@@ -634,7 +636,9 @@ void collectEras(const std::string& body, const FileNames& file, const Reach& re
         const bool ownArgument = eras.empty() && !reach.argumentName.empty() && std::regex_search(arg, named, word) &&
                                  named.str() == reach.argumentName;
         if (ownArgument) eras.insert(kStoryAnyArg);
-        for (int era : eras) starts.insert({storyEra(era), StoryPlace::BlockPlayer, false, needs, reach.arg});
+        for (int era : eras) {
+            starts.insert({storyEra(era), StoryPlace::BlockPlayer, false, needs, reach.arg, reach.pick});
+        }
     }
 }
 
@@ -652,7 +656,10 @@ void collectStarts(const std::string& body, const FileNames& file, std::set<Code
             if (std::string(call.call) == "setBlockId(") place = rowPlaceBefore(body, at);
             const int eventArg = call.kind == StoryNodeKind::Code ? eventArgument(body, at) : 0;
             for (int id : valuesOf(arg, file)) {
-                if (id > 0) starts.insert({StoryNode{call.kind, id, eventArg}, place, call.removes, needs, reach.arg});
+                if (id > 0) {
+                    starts.insert(
+                        {StoryNode{call.kind, id, eventArg}, place, call.removes, needs, reach.arg, reach.pick});
+                }
             }
         }
     }
@@ -717,6 +724,8 @@ struct Followed {
     std::string name;
     bool argument = false;
     std::map<int, std::vector<int>> picks;
+    // A roll's pick, bound: the case a switch on it runs is the pick's own.
+    bool rolled = false;
 };
 
 // A function to read, and how it is reached.
@@ -785,7 +794,8 @@ private:
         // with none of the conditions) than before: what it starts then
         // holds on every way read so far.
         std::string key = std::to_string(reinterpret_cast<std::uintptr_t>(visit.file)) + "/" + visit.function + "/" +
-                          std::to_string(visit.reach.arg) + "/" + visit.followed.name;
+                          std::to_string(visit.reach.arg) + "/" + std::to_string(visit.reach.pick) + "/" +
+                          visit.followed.name + (visit.followed.rolled ? "!" : "");
         for (const auto& [name, values] : visit.bound) {
             key += " " + name + "=";
             for (int value : values) key += std::to_string(value) + ",";
@@ -824,6 +834,7 @@ private:
             Visit one = visit;
             one.followed.picks.clear();
             one.bound[visit.followed.name] = {pick};
+            one.followed.rolled = true;
             one.reach.needs.insert(one.reach.needs.end(), needs.begin(), needs.end());
             read(one);
         }
@@ -860,7 +871,10 @@ private:
             for (const SwitchCase& one : cases) {
                 if (one.labels.count(value) != 0 || (chosen == nullptr && one.isDefault)) chosen = &one;
             }
-            if (chosen != nullptr) readText(chosen->statements, visit);
+            if (chosen == nullptr) return;
+            Visit picked = visit;
+            if (visit.followed.rolled) picked.reach.pick = value;
+            readText(chosen->statements, picked);
             return;
         }
         for (const SwitchCase& one : cases) {
@@ -1103,8 +1117,8 @@ const Names& sharedNamesOf(const std::string& sharedNames) {
 }  // namespace
 
 bool CodeStart::operator<(const CodeStart& other) const {
-    return std::tie(node, place, removesFlag, needs, arg) <
-           std::tie(other.node, other.place, other.removesFlag, other.needs, other.arg);
+    return std::tie(node, place, removesFlag, needs, arg, pick) <
+           std::tie(other.node, other.place, other.removesFlag, other.needs, other.arg, other.pick);
 }
 
 namespace {

@@ -38,6 +38,9 @@ struct CodeStart {
     // The handler's argument the start is known for (a case of a switch on
     // it), else kStoryAnyArg.
     int arg = kStoryAnyArg;
+    // The roll's pick whose case of a switch on it the start belongs to (one
+    // pick a roll), else kStoryAnyArg.
+    int pick = kStoryAnyArg;
     bool operator<(const CodeStart& other) const;
 };
 
