@@ -40,21 +40,14 @@ Nodes operator+(Nodes first, const Nodes& second) {
 }
 
 // A new game: the starting blocks are read by event kind (the walk adds
-// every "StartingEvent" row); the rest are planted by the new-game setup.
-// What the captain's acts start (accepting a story mission, a story crew
-// member's death or leaving) is read from the code that does it.
+// every "StartingEvent" row); what the new game's story setup plants is read
+// from its code, as is what the captain's acts start (accepting a story
+// mission, a story crew member's death or leaving).
 void newGameFacts(std::vector<StoryFact>& facts) {
-    facts.push_back({storyNewGame(), {}, blocks({15, 5001, 5257, 5003, 6064}) + flags({19, 3001, 5030})});
     // A captain may orbit a world (and play its card) and explore a zone
     // from the first turn on; what a card or an exploration starts is read
     // from the code that plays it.
     facts.push_back({storyNewGame(), {}, {storyAct(kStoryActOrbitCard), storyAct(kStoryActExploration)}});
-    // The prince's commission and the arbiter's passage wait with the story
-    // contacts that offer them, as does each faction contact's own block.
-    facts.push_back({storyNewGame(), {}, blocks({5000, 5002}), StoryPlace::Contact});
-    Nodes factionContactBlocks;
-    for (int id : KVStoryIds::kFactionContactBlocks) factionContactBlocks.push_back(storyBlock(id));
-    facts.push_back({storyNewGame(), {}, factionContactBlocks, StoryPlace::Contact});
     // An enemy contact hires a bounty hunter late in a game: the hunter's
     // block at any zone and, for two of them, a block with the enemy. An
     // orbital rare card plays the smuggler's plea.
@@ -65,56 +58,9 @@ void newGameFacts(std::vector<StoryFact>& facts) {
     facts.push_back({storyNewGame(), {}, blocks({4201})});
 }
 
-// The director (event code 1): its fixed era picks once flag 26 holds, the
-// vignettes it rolls by turn and flag, and its era 2 follow-up. Data era
-// and vignette rows are rolled by the walk itself. Whatever it plants is a
-// pending row of any zone (its own block one of the region).
-void directorFacts(std::vector<StoryFact>& facts) {
-    const std::size_t first = facts.size();
-    const StoryNode director = storyCode(1);
-    facts.push_back({director, {}, blocks({15})});
-    facts.push_back({director,
-                     {},
-                     blocks({4000, 4022, 4026, 4032, 4040, 157, 265, 333, 5217}) +
-                         flags({4009, 4011, 4012, 4020, 4040, 128, 239, 340})});
-    facts.push_back({director, {24}, blocks({163, 164, 165}) + flags({132, 131, 145})});
-    facts.push_back({director, {26}, blocks({3101, 3145}) + flags({3100, 3130})});
-    facts.push_back({director, {26, 239}, blocks({3200}) + flags({3200})});
-    facts.push_back({director, {27}, blocks({2200}) + flags({2201})});
-    facts.push_back({director, {3149}, blocks({3185})});
-    facts.push_back({director, {25}, blocks({6077}) + flags({6082}) + Nodes{storyCode(6011, 0)}});
-    // The era stage: the crimson pox, the Coalition's consolidation, the
-    // brood (after one of them), and era 9 when the roller is empty.
-    facts.push_back({director, {26}, blocks({8000}) + flags({8002, 8003, 8004, 28})});
-    facts.push_back({director, {26}, blocks({2048}) + flags({2022, 10002})});
-    const Nodes brood =
-        blocks({9001}) + flags({9002, 9003, 31, 9011, 9031, 9032, 9033, 9034, 9035, 9036, 9037, 9038, 9039});
-    facts.push_back({director, {26, 28}, brood});
-    facts.push_back({director, {26, 2022}, brood});
-    facts.push_back({director, {26}, flags({23, 27}) + Nodes{storyEra(9)}});
-    // Data era row 10 is the pirate queen's pick: the director plays the
-    // stage chain instead of the row.
-    facts.push_back({storyBlock(KVStoryIds::kPirateQueenEraRow),
-                     {26},
-                     blocks({2301, 2302, 2303, 2309, 2310}) + flags({2301, 2302, 2303, 2304, 2305})});
-    for (std::size_t i = first; i < facts.size(); ++i) facts[i].place = StoryPlace::Zone;
-}
-
-// The era transition (code 99): each era's opening, and what the closing
-// of the eras 3 and 4 leaves.
+// The contacts' story hooks by era. What the director (event code 1) and
+// the era transition (code 99) start is read from their code.
 void eraFacts(std::vector<StoryFact>& facts) {
-    facts.push_back({storyCode(99, 1), {}, flags({24}) + Nodes{storyEra(1)}});
-    facts.push_back({storyCode(99, 1), {}, blocks({6068}), StoryPlace::Zone});
-    facts.push_back(
-        {storyCode(99, 2), {}, flags({25, 6082}) + blocks({6077}) + Nodes{storyCode(6011, 0), storyEra(2)}});
-    facts.push_back({storyCode(99, 3), {}, flags({28, 8019}) + Nodes{storyEra(3)}});
-    facts.push_back({storyCode(99, 4), {}, flags({31, 9008, 9012}) + blocks({9026, 9010, 9083}) + Nodes{storyEra(4)}});
-    facts.push_back({storyCode(99, 9), {}, flags({27}) + Nodes{storyEra(9)}});
-    facts.push_back({storyCode(99, 11), {}, flags({13}) + blocks({10002, 10008}) + Nodes{storyEra(11)}});
-    facts.push_back({storyCode(99, 12), {}, flags({13, 10003, 10004}) + blocks({10004, 10007}) + Nodes{storyEra(12)}});
-    facts.push_back({storyCode(99), {28}, flags({29})});
-    facts.push_back({storyCode(99), {28, 8020}, flags({30})});
-    facts.push_back({storyCode(99), {31}, flags({32})});
     // The contacts' story hooks by era: the union's first contact, the
     // plague's forced blocks, and the underworld's opening once era 2 began.
     facts.push_back({storyEra(1), {}, blocks({2001, 2002, 2010}) + flags({2007, 2009})});
@@ -141,11 +87,6 @@ void unreadHandlerFacts(std::vector<StoryFact>& facts) {
     // The goals the prince is pointed at, handed to the helper that does it.
     for (int goal : {5013, 5014}) facts.push_back({storyCode(goal), {}, {storyGoal(goal)}});
     facts.push_back({storyCode(5010), {}, {storyGoal(5010)}});
-    // The heirs' seats, each with its waiting block.
-    facts.push_back({storyCode(5334), {}, blocks({5373})});
-    facts.push_back({storyCode(5410), {}, blocks({5407})});
-    // The clan specialist's episodes, drawn from their table.
-    facts.push_back({storyCode(6200), {}, blocks({6218, 6219, 6220, 6221, 6222}), StoryPlace::Zone});
     // The underworld's timers and the branch flags of the plague and the brood.
     facts.push_back({storyCode(2080), {2083}, flags({2092, 2093})});
     facts.push_back({storyCode(8001), {}, flags({8005, 8006, 8007})});
@@ -171,7 +112,9 @@ void addReadFacts(const StoryNode& when, const std::set<CodeStart>& starts, Stor
             code.clearedFlags[StoryNode{when.kind, when.id, 0}].push_back(start.node.id);
             continue;
         }
-        code.facts.push_back({when, start.needs, {start.node}, start.place});
+        StoryNode at = when;
+        if (at.kind == StoryNodeKind::Code) at.arg = start.arg;
+        code.facts.push_back({at, start.needs, {start.node}, start.place, start.pick});
         if (start.node.kind == StoryNodeKind::Block) code.codeStarts.insert(start.node.id);
     }
 }
@@ -181,23 +124,6 @@ void addReadFacts(const StoryNode& when, const std::set<CodeStart>& starts, Stor
 void readFacts(const StorySourceIds& scanned, StoryCode& code) {
     for (const auto& [event, starts] : scanned.handlerStarts) addReadFacts(storyCode(event), starts, code);
     for (const auto& [acted, starts] : scanned.actionStarts) addReadFacts(acted, starts, code);
-}
-
-// Cinematics that plant blocks while they play or when they end.
-void cinemaFacts(std::vector<StoryFact>& facts) {
-    facts.push_back({storyCinema(9000),
-                     {},
-                     blocks({9035, 9036, 9057, 9065, 9058, 9059}) +
-                         flags({9013, 9023, 9024, 9025, 9026, 9027, 9029, 9030, 9048, 9049})});
-    facts.push_back({storyCinema(10001), {}, blocks({2180, 2181})});
-    facts.push_back({storyCinema(4008), {}, blocks({4016})});
-    // A court shows its head always and each other member while the member's
-    // flag holds; a member's block is the one it offers.
-    const int courtMembers[][3] = {{2, 0, 5035},     {2, 5005, 5032},      {2, 5004, 5034},      {2, 5006, 5033},
-                                   {2020, 0, 10103}, {2020, 10101, 10105}, {2020, 10100, 10104}, {2020, 10102, 10106}};
-    for (const auto& [court, flag, block] : courtMembers) {
-        facts.push_back({storyCinema(court), flag == 0 ? std::vector<int>{} : std::vector<int>{flag}, blocks({block})});
-    }
 }
 
 // The blocks a story mission's steps play (before, on a win, on a loss) or
@@ -403,21 +329,13 @@ std::vector<StoryArc> storyArcs() {
 // given.
 std::map<int, std::string> assumedStarts() {
     const std::pair<const char*, std::vector<int>> groups[] = {
-        {"the new game's setup, a faction's story contact and the underworld's opening plant these from the story "
-         "ids' lists and the contacts' rows",
-         {5000, 5002, 5003, 6064, 6100, 6200, 6300, 6400, 6500, 6600, 6700, 6800, 6900, 2081, 2082}},
+        {"the underworld's opening plants these from the contacts' rows", {2081, 2082}},
         {"an enemy contact's bounty hunter, the orbital rare card and the exploration card play these from their "
          "tables' rows",
          {4101, 4102, 4103, 4104, 4118, 4142, 4220, 4201}},
-        {"the director plants an era or vignette row it draws, or the pirate queen's stage from its chain table",
-         {4000, 4022, 4026, 4040, 157, 265, 333, 163, 164, 165, 3101, 3145, 3200, 2200, 2301, 2302, 2303, 2309}},
         {"the Vozezeri's return plants 2310 and 2325 plus the variant it draws",
          {2311, 2312, 2313, 2314, 2315, 2326, 2327, 2328, 2329, 2330}},
-        {"an era code's handler plants these from a table, a helper's argument or a fight's result",
-         {4226, 4227, 5373, 5407, 6218, 6219, 6220, 6221, 6222}},
-        {"a court offers its members' blocks from the court's table",
-         {5032, 5033, 5034, 5035, 10103, 10104, 10105, 10106}},
-        {"a cinematic plants its follow-ups from its table", {4016, 9058, 9059}},
+        {"an era code's handler plants these from a fight's result", {4226, 4227}},
         {"an era's contact hooks give these from the hooks' table", {2001, 8026, 8027}},
         {"a contact who asks for help against the Vozezeri offers the defender's block",
          {KVStoryIds::kVozezeriDefenderBlock}},
@@ -434,10 +352,8 @@ std::map<int, std::string> assumedStarts() {
 StoryCode storyCodeFacts() {
     StoryCode code;
     newGameFacts(code.facts);
-    directorFacts(code.facts);
     eraFacts(code.facts);
     unreadHandlerFacts(code.facts);
-    cinemaFacts(code.facts);
     missionFacts(code.facts);
     eraGoalFacts(code);
     // The story missions are the rows of the mission factory's story table
@@ -450,7 +366,7 @@ StoryCode storyCodeFacts() {
     code.exclusiveFlags.assign(scanned.exclusiveFlags.begin(), scanned.exclusiveFlags.end());
     code.missionStepStarts = scanned.missionBuilderNumbers;
     code.assumedStarts = assumedStarts();
-    code.courts = {2, 2020};
+    code.courts.assign(scanned.courts.begin(), scanned.courts.end());
     auto name = [&code](const auto& list) {
         code.namedBlocks.insert(code.namedBlocks.end(), std::begin(list), std::end(list));
     };

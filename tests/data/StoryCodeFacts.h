@@ -1,13 +1,14 @@
 // What the game code does to the story, as the story graph check reads it.
 // Read from the sources (StorySourceScan.h): what each event code's handler
-// starts, with the one-flag tests around it and the flags it clears; what
-// accepting a story mission, a story crew member's death or leaving, an
-// orbital card and an exploration start; the flags the code draws one of;
-// the blocks the code starts at all. Written here by hand, each a fact of
-// the code it names: what a new game, the director, the era transition, the
-// cinematics and the missions' steps plant, what the reading cannot see in
-// a handler (a template's row, a helper's argument, a table's draw), the
-// story missions' goals, the courts and the arcs with their real ends.
+// starts (the director's picks and the era transition's eras among them),
+// with the flag tests around it and the flags it clears; what a new game's
+// story setup and each cinematic start, and the blocks each court offers; what accepting a story mission, a
+// story crew member's death or leaving, an orbital card and an exploration
+// start; the flags the code draws one of; the blocks the code starts at all.
+// Written here by hand, each a fact of the code it names: what the
+// missions' steps plant, what the reading cannot see in a handler (a
+// template's row, a fight's result), the story contacts a cinematic makes,
+// the story missions' goals and the arcs with their real ends.
 #pragma once
 
 #include "StoryGraph.h"

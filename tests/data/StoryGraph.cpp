@@ -40,6 +40,18 @@ bool placeShowsLines(StoryPlace place) {
            place == StoryPlace::MissionLoss;
 }
 
+// A pick taken on a way, kept among the way's cleared flags (which are
+// positive) as a number no flag has.
+constexpr int kPickMarks = -2000000;
+
+int pickMark(int pick) {
+    return kPickMarks - pick;
+}
+
+bool isPickMark(int value) {
+    return value <= kPickMarks;
+}
+
 bool appliedAtOnce(const std::string& type, bool eventOnly) {
     if (eventOnly) return type == "Event";
     return type == "Event" || type == "StartingEvent" || type == "EraEvent" || type == "VignetteEvent";
@@ -121,6 +133,8 @@ const char* storyHoleKindName(StoryHoleKind kind) {
         return "era goal no reachable contact is given";
     case StoryHoleKind::UnbackedStart:
         return "block a code fact plants that the code's sources do not start";
+    case StoryHoleKind::ExclusivePicks:
+        return "block or code reached only if two picks that exclude each other both happened";
     }
     return "?";
 }
@@ -205,8 +219,12 @@ bool StoryGraph::flagsHold(const std::vector<int>& signedFlags, const Cleared& c
 }
 
 void StoryGraph::playBlock(const StoryBlockRow& row) {
-    const Cleared before = clearedAt(storyBlock(row.id));
+    Cleared before = clearedAt(storyBlock(row.id));
     if (!flagsHold(row.preStates, before)) return;
+    if (!joinPicks(row.preStates, before)) {
+        exclusive_.insert(row.id);
+        return;
+    }
     played_.insert(row.id);
     playedWith_[row.id] = before;
     // What the block starts comes after its own post states.
@@ -277,12 +295,21 @@ void StoryGraph::runFacts() {
         if (!when) continue;
         Cleared cleared = clearedAt(fact.when);
         if (!flagsHold(fact.needs, cleared)) continue;
+        if (fact.pick != kStoryAnyArg) cleared.insert(pickMark(fact.pick));
+        if (!joinPicks(fact.needs, cleared)) {
+            exclusive_.insert(fact.when.id);
+            continue;
+        }
         auto clears = code_.clearedFlags.find(StoryNode{fact.when.kind, fact.when.id, 0});
         if (clears != code_.clearedFlags.end()) cleared.insert(clears->second.begin(), clears->second.end());
         for (const StoryNode& node : fact.yields) {
             if (node.kind == StoryNodeKind::Flag) cleared.erase(node.id);
         }
         for (const StoryNode& node : fact.yields) {
+            if (node.kind == StoryNodeKind::Era && node.id == kStoryAnyArg) {
+                openArgumentEras(fact.when, cleared);
+                continue;
+            }
             if (node.kind == StoryNodeKind::Block && !codeStarts(fact.when, node.id)) continue;
             if (node.kind != StoryNodeKind::Block || fact.place == StoryPlace::BlockPlayer) {
                 reach(node, cleared);
@@ -296,6 +323,15 @@ void StoryGraph::runFacts() {
     }
 }
 
+void StoryGraph::openArgumentEras(const StoryNode& code, const Cleared& cleared) {
+    std::vector<int> eras;
+    for (auto it = reached_.lower_bound(StoryNode{StoryNodeKind::Code, code.id, kStoryAnyArg});
+         it != reached_.end() && it->first.kind == StoryNodeKind::Code && it->first.id == code.id; ++it) {
+        if (code.arg == kStoryAnyArg || code.arg == it->first.arg) eras.push_back(it->first.arg);
+    }
+    for (int era : eras) reach(storyEra(era), cleared);
+}
+
 void StoryGraph::giveEraGoals() {
     for (const StoryEraGoal& eraGoal : code_.eraGoals) {
         if (!reached(storyEra(eraGoal.era))) continue;
@@ -306,7 +342,58 @@ void StoryGraph::giveEraGoals() {
     }
 }
 
+void StoryGraph::gatherPicks() {
+    for (const StoryFact& fact : code_.facts) {
+        if (fact.pick == kStoryAnyArg) continue;
+        PickFlags& pick = picks_[fact.pick];
+        for (const StoryNode& node : fact.yields) {
+            if (node.kind == StoryNodeKind::Flag) pick.sets.insert(node.id);
+        }
+        std::set<int> absent;
+        for (int flag : fact.needs) {
+            if (flag < 0) absent.insert(-flag);
+        }
+        if (pick.first) {
+            pick.absent = absent;
+            pick.first = false;
+            continue;
+        }
+        std::set<int> both;
+        std::set_intersection(pick.absent.begin(), pick.absent.end(), absent.begin(), absent.end(),
+                              std::inserter(both, both.end()));
+        pick.absent = both;
+    }
+}
+
+bool StoryGraph::mayFollow(int earlier, int later) const {
+    auto first = picks_.find(earlier);
+    auto second = picks_.find(later);
+    if (first == picks_.end() || second == picks_.end()) return true;
+    return std::none_of(first->second.sets.begin(), first->second.sets.end(),
+                        [&second](int flag) { return second->second.absent.count(flag) != 0; });
+}
+
+bool StoryGraph::joinPicks(const std::vector<int>& signedFlags, Cleared& cleared) const {
+    for (int flag : signedFlags) {
+        if (flag <= 0) continue;
+        for (int mark : clearedAt(storyFlag(flag))) {
+            if (isPickMark(mark)) cleared.insert(mark);
+        }
+    }
+    std::vector<int> taken;
+    for (int mark : cleared) {
+        if (isPickMark(mark)) taken.push_back(kPickMarks - mark);
+    }
+    for (std::size_t i = 0; i < taken.size(); ++i) {
+        for (std::size_t j = i + 1; j < taken.size(); ++j) {
+            if (!mayFollow(taken[i], taken[j]) && !mayFollow(taken[j], taken[i])) return false;
+        }
+    }
+    return true;
+}
+
 void StoryGraph::walk() {
+    gatherPicks();
     // Every reference counts, reached or not: an absent block is a hole
     // wherever it is named.
     for (const auto& [id, row] : rows_.blocks) referencedBlock(row.followUp);
@@ -418,6 +505,11 @@ void StoryGraph::findHoles() {
         }
     }
     for (int id : unbacked_) holes_.insert({arcOfBlock(id), StoryHoleKind::UnbackedStart, id});
+    for (int id : exclusive_) {
+        if (!reached(storyBlock(id)) || played_.count(id) == 0) {
+            holes_.insert({arcOfBlock(id), StoryHoleKind::ExclusivePicks, id});
+        }
+    }
     for (const StoryArc& arc : code_.arcs) {
         if (arc.endBlocks.empty()) continue;
         const bool ends =
@@ -458,21 +550,38 @@ std::vector<std::string> StoryGraph::assumptions() const {
         for (int flag : group) exclusive += (flag == group.front() ? "" : " ") + std::to_string(flag);
         exclusive += "}";
     }
+    std::string picks;
+    std::string excluding;
+    for (const auto& [pick, flags] : picks_) {
+        picks += " " + std::to_string(pick);
+        for (const auto& [other, otherFlags] : picks_) {
+            if (other > pick && !mayFollow(pick, other) && !mayFollow(other, pick)) {
+                excluding += " {" + std::to_string(pick) + " " + std::to_string(other) + "}";
+            }
+        }
+    }
     return {
         "exclusive flags: a game holds at most one flag of each group, as the code draws them:" + exclusive,
+        "era picks read:" + picks + "; of them, these exclude each other:" + (excluding.empty() ? " none" : excluding),
         "flags removed: a flag a block (these:" + flags +
             ") or a handler clears stays cleared on the ways through it until something on them sets it again; "
             "a flag set on another way holds only where that way leads",
-        "era picks: the director draws one era a roll (the crimson pox 3, the brood 4, the pirate queen 10, the "
-        "Coalition's consolidation 11, era 9 when none is drawn); later rolls may draw the others, so a game "
-        "may see them all, one after another",
+        "era picks: the director picks one era a roll, the case its switch on the pick runs (the crimson pox 3, "
+        "the brood 4, the pirate queen 10, the Coalition's consolidation 11, era 9 when none is picked); a later "
+        "roll may pick another unless the earlier pick set a flag the later one needs absent (the "
+        "consolidation's 10002 stops the era picks); a block or start that needs the picks of two rolls "
+        "that cannot both happen never plays; that a pick's era closes before the next roll (a roll waits for "
+        "era 0 or 9) is taken as given",
         "conditions not decided: turn, captain level, place, money, item, contact, crew and reputation "
         "conditions hold",
         "absent flags: a block that needs a flag to be absent may play: every flag starts absent",
-        "starts read: what an event code's handler, an accepted story mission, a story crew member's death or "
-        "leaving, an orbital card and an exploration start is read from their sources, with the one-flag tests "
-        "around each start; conditions of other kinds there hold; the new game, the director, the era "
-        "transition, the cinematics and the missions' steps are the hand-written facts, and the starts printed "
-        "as assumed",
+        "starts read: what an event code's handler (the director's picks and the era transition's eras "
+        "among them), a new game's story setup, a cinematic, an accepted story mission, a story crew member's "
+        "death or leaving, an orbital card and an exploration start is read from their sources, with the flag "
+        "tests joined by 'and' around each start and the guards before it; conditions of other kinds there "
+        "hold, as does a test of flags joined by 'or'; a name a file's loops give numbers stands for all of "
+        "them; an era's closing is taken as any era change's once the era flag is set; a court's members are "
+        "read from its scene; the missions' steps are the hand-written facts, and the starts printed as "
+        "assumed",
     };
 }

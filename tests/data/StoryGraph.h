@@ -8,8 +8,8 @@
 // follow-up, its fight, its mission, its cinematic, its event codes and the
 // flags it sets; the code's own behaviour (what an event code, a cinematic,
 // a mission's steps, an era or the director plant) comes from the facts of
-// StoryCodeFacts.h, which mirror the game code. A contact asks for a story
-// mission through its goal: an era gives its goal to contacts of some types
+// StoryCodeFacts.h, read from the game code or written after it. A contact
+// asks for a story mission through its goal: an era gives its goal to contacts of some types
 // (met in every era) or to named story contacts once they exist, and a goal
 // offers its missions.
 //
@@ -18,9 +18,12 @@
 // cleared it and nothing on that way set it again (a block's -N post state,
 // a handler's removal). A flag of a group the code draws one of cannot hold
 // with another of the group. A flag a block needs absent (-N) is taken as
-// satisfiable: every flag starts absent. Turn,
-// captain level, place, money, item, contact, crew and reputation conditions
-// are taken as true: time passes, captains level up and travel, and the
+// satisfiable: every flag starts absent. The director picks one era a
+// roll: a way carries the era picks taken on it, and a block (or a
+// start) whose way and needed flags take two picks of which neither may come
+// after the other (each sets a flag the other needs absent) never plays.
+// Turn, captain level, place, money, item, contact, crew and reputation
+// conditions are taken as true: time passes, captains level up and travel, and the
 // walk does not model them. A block a pending row makes due is "started";
 // it "plays" (its effects count) once its positive flags can become true.
 //
@@ -108,11 +111,14 @@ enum class StoryPlace {
 
 // Once `when` is reached and every flag of `needs` can become true, every
 // node of `yields` is reached, at `place`.
+// A fact of a roll's pick (the director picks one era a roll, and runs the
+// pick's case) names the pick; kStoryAnyArg for the others.
 struct StoryFact {
     StoryNode when;
     std::vector<int> needs;
     std::vector<StoryNode> yields;
     StoryPlace place = StoryPlace::BlockPlayer;
+    int pick = kStoryAnyArg;
 };
 
 // The story rows of the game data the walk reads.
@@ -156,7 +162,8 @@ enum class StoryHoleKind {
     UnspokenLines,
     UnplacedLines,
     UnreachedGoal,
-    UnbackedStart
+    UnbackedStart,
+    ExclusivePicks
 };
 
 struct StoryHole {
@@ -219,8 +226,21 @@ public:
     std::vector<std::string> assumptions() const;
 
 private:
-    // The flags cleared on every way to a node and not set again since.
+    // The flags cleared on every way to a node and not set again since, and
+    // the picks taken on every way to it (each as pickMark(pick)).
     using Cleared = std::set<int>;
+    // What a pick sets and what it needs absent: a pick that sets a flag
+    // another needs absent comes after it, never before.
+    struct PickFlags {
+        std::set<int> sets;
+        std::set<int> absent;
+        bool first = true;
+    };
+    void gatherPicks();
+    // Adds the picks of the ways to the positive flags of `signedFlags`;
+    // false when the way then needs two picks that cannot both happen.
+    bool joinPicks(const std::vector<int>& signedFlags, Cleared& cleared) const;
+    bool mayFollow(int earlier, int later) const;
     // Reaches a node by a way on which `cleared` are cleared: a node reached
     // by several ways keeps the flags cleared on all of them.
     void reach(const StoryNode& node, const Cleared& cleared);
@@ -237,6 +257,9 @@ private:
     void playBlock(const StoryBlockRow& row);
     void runDirector();
     void runFacts();
+    // A code that opens the era its argument names: each era it is reached
+    // with.
+    void openArgumentEras(const StoryNode& code, const Cleared& cleared);
     void giveEraGoals();
     void findHoles();
     std::string arcOfBlock(int id) const;
@@ -258,5 +281,7 @@ private:
     std::set<int> placed_;        // blocks reached where it is known whether lines show
     std::set<StoryHole> holes_;
     std::set<int> unbacked_;  // blocks facts plant that the code does not start
+    std::map<int, PickFlags> picks_;
+    std::set<int> exclusive_;  // blocks and codes reached only by two picks that exclude each other
     bool changed_ = false;
 };

@@ -308,4 +308,31 @@ TEST(StoryGraphTest, AFlagSetLaterOpensWhatWaitsForIt) {
     EXPECT_EQ(holesText(holes), "");
 }
 
+// The director picks one era a roll, and a roll waits while a flag a pick
+// needs absent holds: a block that needs what two picks set plays only when
+// one of them may come after the other. Picks 5 and 6 each set a flag; the
+// first needs the second's flag absent.
+TEST(StoryGraphTest, ABlockNeedingTwoPicksThatExcludeEachOtherNeverPlays) {
+    struct PickCase {
+        const char* what;
+        std::vector<int> secondNeeds;
+        bool excluded;
+    };
+    const PickCase cases[] = {
+        {"the second pick needs the first's flag absent too", {-50}, true},
+        {"the second pick may follow the first", {-70}, false},
+        {"the second pick needs nothing absent", {}, false},
+    };
+    for (const PickCase& pickCase : cases) {
+        const std::set<StoryHole> holes = fixtureHoles([&pickCase](StoryRows& rows, StoryCode& code) {
+            code.facts.push_back({storyCode(1), {-60}, {storyFlag(50)}, StoryPlace::BlockPlayer, 5});
+            code.facts.push_back({storyCode(1), pickCase.secondNeeds, {storyFlag(60)}, StoryPlace::BlockPlayer, 6});
+            rows.groups[3].push_back(8);
+            rows.blocks[8] = {8, "Event", 0, {50, 60}, {}, {}, 0, 0, 0};
+        });
+        const bool excluded = holes.count({"fixture", StoryHoleKind::ExclusivePicks, 8}) == 1;
+        EXPECT_EQ(excluded, pickCase.excluded) << pickCase.what << holesText(holes);
+    }
+}
+
 }  // namespace

@@ -2,8 +2,10 @@
 #include "tests/support/TempFolder.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cctype>
 #include <fstream>
+#include <iterator>
 #include <regex>
 #include <sstream>
 #include <tuple>
@@ -20,6 +22,8 @@ struct FileNames {
     Names values;
     // The story ids' shared names (`KVStoryIds::kDirectorBlock`).
     const Names* shared = nullptr;
+    // The parameters a call hands numbers, while its function is read.
+    Names bound;
 };
 
 void collect(const std::string& text, const std::regex& pattern, Names& names) {
@@ -28,9 +32,141 @@ void collect(const std::string& text, const std::regex& pattern, Names& names) {
     }
 }
 
+// The text between the brace at `open` and its closing brace.
+std::string inBraces(const std::string& text, std::size_t open) {
+    int depth = 0;
+    for (std::size_t i = open; i < text.size(); ++i) {
+        if (text[i] == '{') ++depth;
+        if (text[i] == '}' && --depth == 0) return text.substr(open + 1, i - open - 1);
+    }
+    return text.substr(open + 1);
+}
+
+// The parts of a list split at its top-level commas.
+std::vector<std::string> listCells(const std::string& list) {
+    std::vector<std::string> cells(1);
+    int depth = 0;
+    for (char c : list) {
+        if (c == '{' || c == '(') ++depth;
+        if (c == '}' || c == ')') --depth;
+        if (c == ',' && depth == 0) {
+            cells.emplace_back();
+        } else {
+            cells.back() += c;
+        }
+    }
+    return cells;
+}
+
+// The fields of the file's structs, in order: `int storyId, kind;` is two.
+std::map<std::string, std::vector<std::string>> structFields(const std::string& text) {
+    std::map<std::string, std::vector<std::string>> structs;
+    if (text.find("struct ") == std::string::npos) return structs;
+    static const std::regex declared(R"(\nstruct (?:\w+::)?(\w+) \{)");
+    static const std::regex type(R"(^\s*(?:const\s+)?[\w:]+\s*\*?\s*)");
+    static const std::regex name(R"(\w+)");
+    for (std::sregex_iterator it(text.begin(), text.end(), declared), end; it != end; ++it) {
+        const std::string body = inBraces(text, static_cast<std::size_t>(it->position(0) + it->length(0)) - 1);
+        std::vector<std::string>& fields = structs[(*it)[1].str()];
+        std::stringstream declarations(body);
+        for (std::string declaration; std::getline(declarations, declaration, ';');) {
+            if (declaration.find('(') != std::string::npos) continue;
+            for (const std::string& cell : listCells(std::regex_replace(declaration, type, ""))) {
+                std::smatch field;
+                if (std::regex_search(cell, field, name)) fields.push_back(field.str());
+            }
+        }
+    }
+    return structs;
+}
+
+// A constant of a struct (`const StoryContact kFirst = {9025, "Dane", 9058};`)
+// names its fields, `kFirst.blockId`.
+void structConstants(const std::string& text, const std::map<std::string, std::vector<std::string>>& structs,
+                     Names& names) {
+    static const std::regex number(R"(^\s*(\d+)\s*$)");
+    for (const auto& [type, fields] : structs) {
+        const std::string declared = "::" + type + " ";
+        for (std::size_t at = text.find(declared); at != std::string::npos; at = text.find(declared, at + 1)) {
+            const std::size_t nameStart = at + declared.size();
+            const std::size_t equals = text.find(" = {", nameStart);
+            const std::string name = text.substr(nameStart, equals - nameStart);
+            if (equals == std::string::npos ||
+                name.find_first_not_of("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789_") !=
+                    std::string::npos) {
+                continue;
+            }
+            const std::vector<std::string> cells = listCells(inBraces(text, equals + 3));
+            for (std::size_t i = 0; i < cells.size() && i < fields.size(); ++i) {
+                std::smatch value;
+                if (std::regex_match(cells[i], value, number)) {
+                    names[name + "." + fields[i]].insert(std::stoi(value[1].str()));
+                }
+            }
+        }
+    }
+}
+
+// A table of rows of numbers (`const int kChain[][2] = {{2301, 2301}, ...}`
+// or an array of a struct): each loop over it (`for (const auto& stage :
+// kChain)`) names its columns, `stage[1]` or `mark.flag`.
+void tableNames(const std::string& text, Names& names) {
+    static const std::regex number(R"(^\s*(\d+)\s*$)");
+    std::map<std::string, std::pair<std::string, std::vector<std::set<int>>>> tables;
+    const auto word = [&text](std::size_t end) {
+        std::size_t start = end;
+        while (start > 0 &&
+               (std::isalnum(static_cast<unsigned char>(text[start - 1])) != 0 || text[start - 1] == '_')) {
+            --start;
+        }
+        return std::make_pair(start, text.substr(start, end - start));
+    };
+    for (std::size_t at = text.find("] = {"); at != std::string::npos; at = text.find("] = {", at + 1)) {
+        // `name[] = {` or `name[][2] = {`.
+        std::size_t nameEnd = at - 1;
+        if (text[nameEnd] != '[') {
+            const std::size_t open = text.rfind('[', at);
+            if (open < 2 || text.compare(open - 2, 2, "[]") != 0) continue;
+            nameEnd = open - 2;
+        }
+        const auto [nameStart, name] = word(nameEnd);
+        if (name.empty() || nameStart == 0 || text[nameStart - 1] != ' ') continue;
+        auto& [type, columns] = tables[name];
+        type = word(nameStart - 1).second;
+        for (const std::string& row : listCells(inBraces(text, at + 4))) {
+            const std::size_t open = row.find('{');
+            if (open == std::string::npos) continue;
+            const std::vector<std::string> cells = listCells(inBraces(row, open));
+            if (columns.size() < cells.size()) columns.resize(cells.size());
+            for (std::size_t i = 0; i < cells.size(); ++i) {
+                std::smatch value;
+                if (std::regex_match(cells[i], value, number)) columns[i].insert(std::stoi(value[1].str()));
+            }
+        }
+    }
+    const std::map<std::string, std::vector<std::string>> structs = structFields(text);
+    structConstants(text, structs, names);
+    if (tables.empty()) return;
+    static const std::regex loop(R"(for \(const (\w+)& (\w+) : (\w+)\))");
+    for (std::sregex_iterator it(text.begin(), text.end(), loop), end; it != end; ++it) {
+        auto found = tables.find((*it)[3].str());
+        if (found == tables.end()) continue;
+        const auto& [type, columns] = found->second;
+        const std::string element = (*it)[2].str();
+        auto fields = structs.find(type);
+        for (std::size_t i = 0; i < columns.size(); ++i) {
+            names[element + "[" + std::to_string(i) + "]"].insert(columns[i].begin(), columns[i].end());
+            if (fields != structs.end() && i < fields->second.size()) {
+                names[element + "." + fields->second[i]].insert(columns[i].begin(), columns[i].end());
+            }
+        }
+    }
+}
+
 FileNames namesOf(const std::string& text, const Names* shared) {
     FileNames file;
     file.shared = shared;
+    tableNames(text, file.values);
     static const std::regex constant(R"((?:constexpr|const) int (\w+) = (\d+);)");
     collect(text, constant, file.values);
     // A variable given a constant: `encounter = kRaidSurprised;`.
@@ -82,14 +218,57 @@ std::string argument(const std::string& text, std::size_t open, int index) {
     return current >= index ? arg : std::string();
 }
 
+// The argument with the insides of the calls it makes blanked: the number
+// a call takes (`eraOccurredFlag(11)`) is not the argument's own.
+std::string withoutInnerCalls(const std::string& arg) {
+    std::string out = arg;
+    for (std::size_t i = 1; i < out.size(); ++i) {
+        if (out[i] != '(' || !(std::isalnum(static_cast<unsigned char>(out[i - 1])) != 0 || out[i - 1] == '_')) {
+            continue;
+        }
+        int depth = 0;
+        for (std::size_t j = i; j < out.size(); ++j) {
+            if (out[j] == '(') ++depth;
+            if (out[j] == ')' && --depth == 0) break;
+            if (j > i) out[j] = ' ';
+        }
+    }
+    return out;
+}
+
 // The numbers an argument stands for: its literals, the file's names in it
-// and the story ids' shared names; a name qualified by another scope
-// (`KVMissionIds::k...`) is a test, not a row.
+// (a table's column by its loop's element, `stage[1]`, `mark.flag`; another
+// member stands for nothing) and the
+// story ids' shared names; a name qualified by another scope
+// (`KVMissionIds::k...`) is a test, not a row. A draw from a base
+// (`8002 + randomBelow(3)`) stands for each flag it may draw.
 std::set<int> valuesOf(const std::string& text, const FileNames& file) {
     std::set<int> values;
     // Of a choice, only its answers: `isSet(113) ? 129 : 136`.
     const std::size_t choice = text.find('?');
-    const std::string arg = choice == std::string::npos ? text : text.substr(choice + 1);
+    std::string arg = choice == std::string::npos ? text : text.substr(choice + 1);
+    static const std::regex draw(R"((\d+) \+ randomBelow\((\d+)\))");
+    std::smatch drawn;
+    if (std::regex_search(arg, drawn, draw)) {
+        for (int i = 0; i < std::stoi(drawn[2].str()); ++i) values.insert(std::stoi(drawn[1].str()) + i);
+        return values;
+    }
+    arg = withoutInnerCalls(arg);
+    const auto known = [&file](const std::string& word) -> const std::set<int>* {
+        for (const Names* names : {&file.bound, &file.values}) {
+            auto name = names->find(word);
+            if (name != names->end()) return &name->second;
+        }
+        return nullptr;
+    };
+    static const std::regex element(R"(\b\w+(?:\[\d+\]|\.\w+))");
+    std::vector<std::pair<std::ptrdiff_t, std::ptrdiff_t>> elements;
+    for (std::sregex_iterator it(arg.begin(), arg.end(), element), end; it != end; ++it) {
+        // A member the file does not name is no number of its own.
+        if (const std::set<int>* column = known(it->str())) values.insert(column->begin(), column->end());
+        elements.emplace_back(it->position(0), it->length(0));
+    }
+    for (const auto& [at, length] : elements) std::fill(arg.begin() + at, arg.begin() + at + length, ' ');
     static const std::regex token(R"((\w+::)?\b([A-Za-z_]\w*|\d+)\b)");
     for (std::sregex_iterator it(arg.begin(), arg.end(), token), end; it != end; ++it) {
         const std::string word = (*it)[2].str();
@@ -103,8 +282,7 @@ std::set<int> valuesOf(const std::string& text, const FileNames& file) {
             values.insert(std::stoi(word));
             continue;
         }
-        auto name = file.values.find(word);
-        if (name != file.values.end()) values.insert(name->second.begin(), name->second.end());
+        if (const std::set<int>* name = known(word)) values.insert(name->begin(), name->end());
     }
     return values;
 }
@@ -151,11 +329,35 @@ std::string withoutComments(const std::string& text) {
     return code;
 }
 
+// The names of the parameters of the definition whose open bracket is at
+// `open`: "" for one that has no name.
+std::vector<std::string> paramsOf(const std::string& text, std::size_t open) {
+    std::vector<std::string> names;
+    int depth = 0;
+    std::size_t close = open;
+    for (; close < text.size(); ++close) {
+        if (text[close] == '(') ++depth;
+        if (text[close] == ')' && --depth == 0) break;
+    }
+    static const std::regex named(R"([\w\s:<>,*&]*[\s*&](\w+)\s*(?:=.*)?$)");
+    for (const std::string& param : listCells(text.substr(open + 1, close - open - 1))) {
+        std::smatch match;
+        const bool hasName =
+            std::regex_match(param, match, named) && match[1].str() != "int" && match[1].str() != "bool";
+        names.push_back(hasName ? match[1].str() : "");
+    }
+    if (names.size() == 1 && text.substr(open + 1, close - open - 1).find_first_not_of(' ') == std::string::npos) {
+        names.clear();
+    }
+    return names;
+}
+
 // The functions a file defines at its top level: name -> body, the text
 // from the definition's opening line to its closing brace at the line's
 // start. A definition starts at a line's first column with a call bracket
 // and reaches its opening brace before any semicolon.
-std::map<std::string, std::string> functionsOf(const std::string& text) {
+std::map<std::string, std::string> functionsOf(const std::string& text,
+                                               std::map<std::string, std::vector<std::string>>* params = nullptr) {
     std::map<std::string, std::string> bodies;
     std::size_t at = 0;
     while (at < text.size()) {
@@ -176,8 +378,19 @@ std::map<std::string, std::string> functionsOf(const std::string& text) {
                (std::isalnum(static_cast<unsigned char>(text[nameStart - 1])) != 0 || text[nameStart - 1] == '_')) {
             --nameStart;
         }
-        const std::size_t close = std::min(text.find("\n}", brace), text.size());
-        bodies[text.substr(nameStart, bracket - nameStart)] += text.substr(brace, close - brace);
+        std::size_t close = std::min(text.find("\n}", brace), text.size());
+        // A body that closes on its own line: `: m_seed(seed) {}`.
+        int depth = 0;
+        for (std::size_t i = brace; i < end; ++i) {
+            if (text[i] == '{') ++depth;
+            if (text[i] == '}' && --depth == 0) {
+                close = i;
+                break;
+            }
+        }
+        const std::string name = text.substr(nameStart, bracket - nameStart);
+        bodies[name] += text.substr(brace, close - brace);
+        if (params != nullptr && params->count(name) == 0) (*params)[name] = paramsOf(text, bracket);
         at = close + 1;
     }
     return bodies;
@@ -210,6 +423,49 @@ int flagTested(const std::string& condition, const FileNames& file) {
     const std::set<int> values = valuesOf(match[2].str(), file);
     if (values.size() != 1) return 0;
     return match[1].str().empty() ? *values.begin() : -*values.begin();
+}
+
+// The parts of a condition joined at its top level by `joint` (" && " or
+// " || "), or the whole condition when it has none.
+std::vector<std::string> partsOf(const std::string& condition, const std::string& joint) {
+    std::vector<std::string> parts;
+    int depth = 0;
+    std::size_t from = 0;
+    for (std::size_t i = 0; i < condition.size(); ++i) {
+        if (condition[i] == '(') ++depth;
+        if (condition[i] == ')') --depth;
+        if (depth == 0 && condition.compare(i, joint.size(), joint) == 0) {
+            parts.push_back(condition.substr(from, i - from));
+            from = i + joint.size();
+        }
+    }
+    parts.push_back(condition.substr(from));
+    return parts;
+}
+
+// The flags a condition needs to hold, signed: each one-flag test it joins
+// by "and" (a test joined by "or" decides nothing alone).
+std::vector<int> flagsHeld(const std::string& condition, const FileNames& file) {
+    std::vector<int> flags;
+    if (partsOf(condition, " || ").size() > 1) return flags;
+    for (const std::string& part : partsOf(condition, " && ")) {
+        const int flag = flagTested(part, file);
+        if (flag != 0) flags.push_back(flag);
+    }
+    return flags;
+}
+
+// The flags a condition needs to fail, signed: the opposite of each one-flag
+// test it joins by "or".
+std::vector<int> flagsFailed(const std::string& condition, const FileNames& file) {
+    std::vector<int> flags;
+    const std::vector<std::string> parts = partsOf(condition, " || ");
+    if (parts.size() == 1 && partsOf(condition, " && ").size() > 1) return flags;
+    for (const std::string& part : parts) {
+        const int flag = flagTested(part, file);
+        if (flag != 0) flags.push_back(-flag);
+    }
+    return flags;
 }
 
 // The condition of the `if` a line holds before `to`, or "" for none.
@@ -252,19 +508,20 @@ void linesBefore(const std::string& body, std::size_t at, Visit&& visit) {
 }
 
 // The flags a start at `at` of a function's body needs, signed: the
-// function's guards before it (`if (!flags.isSet(F)) return;` needs F) and
-// the ifs around it whose condition is one flag test.
+// function's guards before it (`if (!flags.isSet(F)) return;` needs F; a
+// guard of flags joined by "or" needs each to fail) and the ifs around it
+// whose condition is a flag test or several joined by "and".
 std::vector<int> needsAt(const std::string& body, std::size_t at, const FileNames& file) {
-    static const std::regex returns(R"(^[^;]*\)\s*\{?\s*return$)");
+    static const std::regex returns(R"(^[^;]*\)\s*\{?\s*return(?: \w+)?$)");
     std::vector<int> needs;
     linesBefore(body, at, [&](const LineBefore& line) {
-        const int flag = flagTested(conditionOf(line.text), file);
-        if (flag == 0) return false;
+        const std::string condition = conditionOf(line.text);
+        if (condition.empty()) return false;
         if (line.encloses) {
-            needs.push_back(flag);
+            for (int flag : flagsHeld(condition, file)) needs.push_back(flag);
         } else if (line.sameBlock &&
                    std::regex_match(body.substr(line.start, body.find(';', line.start) - line.start), returns)) {
-            needs.push_back(-flag);
+            for (int flag : flagsFailed(condition, file)) needs.push_back(flag);
         }
         return false;
     });
@@ -295,6 +552,7 @@ const StartCall kStartCalls[] = {
     {"launchShipCombat(", 0, StoryNodeKind::ShipFight, StoryPlace::BlockPlayer, false},
     {"setMissionGoalId(", 0, StoryNodeKind::Goal, StoryPlace::BlockPlayer, false},
     {"runEraEvent(", 0, StoryNodeKind::Code, StoryPlace::BlockPlayer, false},
+    {"blockSelected(", 0, StoryNodeKind::Block, StoryPlace::BlockPlayer, false},
     {"insertGameBlock(", 0, StoryNodeKind::Block, StoryPlace::Region, false},
     {"queueStoryBlockEverywhere(", 1, StoryNodeKind::Block, StoryPlace::Zone, false},
     {"setBlockId(", 0, StoryNodeKind::Block, StoryPlace::Region, false},
@@ -343,49 +601,394 @@ bool conditional(const std::string& body, std::size_t at) {
     return found;
 }
 
+// The text of the block whose opening brace is at `open`, braces and all.
+std::string braced(const std::string& text, std::size_t open) {
+    int depth = 0;
+    for (std::size_t i = open; i < text.size(); ++i) {
+        if (text[i] == '{') ++depth;
+        if (text[i] == '}' && --depth == 0) return text.substr(open, i - open + 1);
+    }
+    return text.substr(open);
+}
+
+// Where a piece of code runs, as the reading of a handler follows it: the
+// flags the way to it needs, the handler's argument where a case names it,
+// whether a condition on the way decides whether it runs, and the name of
+// the handler's argument while no case names it.
+struct Reach {
+    std::vector<int> needs;
+    int arg = kStoryAnyArg;
+    bool conditional = false;
+    std::string argumentName;
+    // The roll's pick the code runs for, else kStoryAnyArg.
+    int pick = kStoryAnyArg;
+};
+
+// The era a piece of code opens: `flags.set(kCurrentEraFlag, era)`.
+void collectEras(const std::string& body, const FileNames& file, const Reach& reach, std::set<CodeStart>& starts) {
+    const std::string call = "set(kCurrentEraFlag,";
+    for (const auto& [at, arg] : argumentsOf(body, call, 0)) {
+        std::vector<int> needs = needsAt(body, at, file);
+        needs.insert(needs.end(), reach.needs.begin(), reach.needs.end());
+        std::set<int> eras = valuesOf(arg, file);
+        static const std::regex word(R"(\w+)");
+        std::smatch named;
+        const bool ownArgument = eras.empty() && !reach.argumentName.empty() && std::regex_search(arg, named, word) &&
+                                 named.str() == reach.argumentName;
+        if (ownArgument) eras.insert(kStoryAnyArg);
+        for (int era : eras) {
+            starts.insert({storyEra(era), StoryPlace::BlockPlayer, false, needs, reach.arg, reach.pick});
+        }
+    }
+}
+
 // What a piece of code starts: the calls of the story's effects and the
 // save's writers, each with the flags its place in the code needs.
-void collectStarts(const std::string& body, const FileNames& file, std::set<CodeStart>& starts) {
+void collectStarts(const std::string& body, const FileNames& file, std::set<CodeStart>& starts,
+                   const Reach& reach = Reach{}) {
     for (const StartCall& call : kStartCalls) {
         for (const auto& [at, arg] : argumentsOf(body, call.call, call.index)) {
             // A flag counts as cleared only where the code always clears it.
-            if (call.removes && conditional(body, at)) continue;
-            const std::vector<int> needs = needsAt(body, at, file);
+            if (call.removes && (reach.conditional || conditional(body, at))) continue;
+            std::vector<int> needs = needsAt(body, at, file);
+            needs.insert(needs.end(), reach.needs.begin(), reach.needs.end());
             StoryPlace place = call.place;
             if (std::string(call.call) == "setBlockId(") place = rowPlaceBefore(body, at);
             const int eventArg = call.kind == StoryNodeKind::Code ? eventArgument(body, at) : 0;
             for (int id : valuesOf(arg, file)) {
-                if (id > 0) starts.insert({StoryNode{call.kind, id, eventArg}, place, call.removes, needs});
+                if (id > 0) {
+                    starts.insert(
+                        {StoryNode{call.kind, id, eventArg}, place, call.removes, needs, reach.arg, reach.pick});
+                }
             }
         }
     }
+    collectEras(body, file, reach, starts);
 }
 
-// What a handler's body and the file's functions it calls start.
-std::set<CodeStart> startsOf(const std::string& handler, const std::map<std::string, std::string>& bodies,
-                             const FileNames& file) {
-    std::set<CodeStart> starts;
-    std::set<std::string> seen;
-    std::vector<std::string> todo{handler};
-    static const std::regex called(R"(\b(\w+)\()");
-    while (!todo.empty()) {
-        const std::string name = todo.back();
-        todo.pop_back();
-        auto body = bodies.find(name);
-        if (body == bodies.end() || !seen.insert(name).second) continue;
-        collectStarts(body->second, file, starts);
-        const std::string& text = body->second;
-        for (std::sregex_iterator it(text.begin(), text.end(), called), end; it != end; ++it) {
-            if (bodies.count((*it)[1].str()) != 0) todo.push_back((*it)[1].str());
+// One file's text, its names, and its functions with their parameters.
+struct SourceFile {
+    std::string text;
+    FileNames names;
+    std::map<std::string, std::string> bodies;
+    std::map<std::string, std::vector<std::string>> params;
+};
+
+SourceFile sourceFileOf(const std::string& source, const Names* shared, const std::string& flagNames) {
+    SourceFile file;
+    file.text = withoutComments(source);
+    file.names = namesOf(file.text + flagNames, shared);
+    file.bodies = functionsOf(file.text, &file.params);
+    return file;
+}
+
+// The cases of a switch's braced text: each label's values (none for the
+// default) and the statements they share.
+struct SwitchCase {
+    std::set<int> labels;
+    bool isDefault = false;
+    std::string statements;
+};
+
+std::vector<SwitchCase> casesOf(const std::string& braces, const FileNames& file) {
+    std::vector<SwitchCase> cases;
+    int depth = 0;
+    for (std::size_t i = 0; i < braces.size(); ++i) {
+        if (braces[i] == '{') ++depth;
+        if (braces[i] == '}') --depth;
+        const bool isCase = braces.compare(i, 5, "case ") == 0;
+        const bool label =
+            depth == 1 && (isCase || braces.compare(i, 8, "default:") == 0) && (i == 0 || braces[i - 1] == ' ');
+        if (!label) {
+            if (!cases.empty()) cases.back().statements += braces[i];
+            continue;
+        }
+        const std::size_t colon = braces.find(':', i);
+        if (cases.empty() || cases.back().statements.find_first_not_of(" \n") != std::string::npos) {
+            cases.emplace_back();
+        }
+        if (isCase) {
+            for (int value : valuesOf(braces.substr(i + 5, colon - i - 5), file)) cases.back().labels.insert(value);
+        } else {
+            cases.back().isDefault = true;
+        }
+        i = colon;
+    }
+    return cases;
+}
+
+// The value a reading follows through the functions it calls: the
+// handler's argument (its name in the function read), or a roll's picks,
+// each with the flags its weight needs.
+struct Followed {
+    std::string name;
+    bool argument = false;
+    std::map<int, std::vector<int>> picks;
+    // A roll's pick, bound: the case a switch on it runs is the pick's own.
+    bool rolled = false;
+};
+
+// A function to read, and how it is reached.
+struct Visit {
+    const SourceFile* file = nullptr;
+    std::string function;
+    Reach reach;
+    Followed followed;
+    Names bound;
+};
+
+// Reads what a function starts, following the calls it makes: to its own
+// file's functions and to a class's run (`KVStoryDirector(map).run()`),
+// with the numbers each call hands on. A switch on the handler's argument
+// starts each case for its own argument; a roll (`eras->roll()`) picks one
+// of the weights the code gave it: a switch on the pick runs the pick's
+// case (a case needs what its weight needs) and the default for the others,
+// and code that uses the pick runs once for each.
+class StartReader {
+public:
+    StartReader(const Names* shared, const StorySourceContext* context) : shared_(shared), context_(context) {}
+
+    std::set<CodeStart> read(const SourceFile& file, const std::string& function, bool handler) {
+        starts_.clear();
+        seen_.clear();
+        Visit visit{&file, function, {}, {}, {}};
+        auto params = file.params.find(function);
+        if (handler && params != file.params.end() && params->second.size() > 1 && !params->second[1].empty()) {
+            visit.followed.name = params->second[1];
+            visit.followed.argument = true;
+            visit.reach.argumentName = params->second[1];
+        }
+        read(visit);
+        return starts_;
+    }
+
+    // What every function of a file starts.
+    std::set<CodeStart> readAll(const SourceFile& file) {
+        starts_.clear();
+        seen_.clear();
+        for (const auto& [function, body] : file.bodies) read(Visit{&file, function, {}, {}, {}});
+        return starts_;
+    }
+
+    // The file of a class, read once.
+    const SourceFile* classFile(const std::string& name) {
+        if (context_ == nullptr) return nullptr;
+        auto cached = classes_.find(name);
+        if (cached != classes_.end()) return &cached->second;
+        auto source = context_->classes.find(name);
+        if (source == context_->classes.end()) return nullptr;
+        std::filesystem::path header = source->second;
+        header.replace_extension(".h");
+        std::string text = readWholeFile(source->second);
+        if (std::filesystem::exists(header)) text += "\n" + readWholeFile(header.string());
+        return &classes_.emplace(name, sourceFileOf(text, shared_, context_->flagNames)).first->second;
+    }
+
+private:
+    void read(Visit visit) {
+        if (!visit.followed.picks.empty()) {
+            readPicks(visit);
+            return;
+        }
+        // A function reached again is read again only with fewer needs (or
+        // with none of the conditions) than before: what it starts then
+        // holds on every way read so far.
+        std::string key = std::to_string(reinterpret_cast<std::uintptr_t>(visit.file)) + "/" + visit.function + "/" +
+                          std::to_string(visit.reach.arg) + "/" + std::to_string(visit.reach.pick) + "/" +
+                          visit.followed.name + (visit.followed.rolled ? "!" : "");
+        for (const auto& [name, values] : visit.bound) {
+            key += " " + name + "=";
+            for (int value : values) key += std::to_string(value) + ",";
+        }
+        std::set<int> needs(visit.reach.needs.begin(), visit.reach.needs.end());
+        auto [known, first] = seen_.emplace(key, std::make_pair(needs, visit.reach.conditional));
+        if (!first) {
+            std::set<int> both;
+            std::set_intersection(known->second.first.begin(), known->second.first.end(), needs.begin(), needs.end(),
+                                  std::inserter(both, both.end()));
+            const bool conditional = known->second.second && visit.reach.conditional;
+            if (both == known->second.first && conditional == known->second.second) return;
+            known->second = {both, conditional};
+            visit.reach.needs.assign(both.begin(), both.end());
+            visit.reach.conditional = conditional;
+        }
+        auto body = visit.file->bodies.find(visit.function);
+        if (body != visit.file->bodies.end()) readText(body->second, visit);
+    }
+
+    // Each pick of a roll, and each case of a switch on it that no weight
+    // names (a data row, or no pick at all).
+    void readPicks(const Visit& visit) {
+        std::map<int, std::vector<int>> picks = visit.followed.picks;
+        auto body = visit.file->bodies.find(visit.function);
+        if (body != visit.file->bodies.end()) {
+            const std::size_t at = body->second.find("switch (" + visit.followed.name + ") {");
+            if (at != std::string::npos) {
+                for (const SwitchCase& one :
+                     casesOf(braced(body->second, body->second.find('{', at)), visit.file->names)) {
+                    for (int label : one.labels) picks.emplace(label, std::vector<int>{});
+                }
+            }
+        }
+        for (const auto& [pick, needs] : picks) {
+            Visit one = visit;
+            one.followed.picks.clear();
+            one.bound[visit.followed.name] = {pick};
+            one.followed.rolled = true;
+            one.reach.needs.insert(one.reach.needs.end(), needs.begin(), needs.end());
+            read(one);
         }
     }
-    return starts;
-}
+
+    FileNames visitNames(const Visit& visit) const {
+        FileNames names = visit.file->names;
+        names.bound = visit.bound;
+        return names;
+    }
+
+    void readText(const std::string& text, const Visit& visit) {
+        const FileNames names = visitNames(visit);
+        std::string rest = text;
+        const std::string& name = visit.followed.name;
+        const std::size_t at = name.empty() ? std::string::npos : text.find("switch (" + name + ") {");
+        if (at != std::string::npos) {
+            const std::size_t open = text.find('{', at);
+            const std::string braces = braced(text, open);
+            for (std::size_t i = open; i < open + braces.size(); ++i) {
+                if (rest[i] != '\n') rest[i] = ' ';
+            }
+            readCases(casesOf(braces, names), visit);
+        }
+        collectStarts(rest, names, starts_, visit.reach);
+        follow(rest, visit, names);
+    }
+
+    void readCases(const std::vector<SwitchCase>& cases, const Visit& visit) {
+        auto bound = visit.bound.find(visit.followed.name);
+        if (bound != visit.bound.end() && bound->second.size() == 1) {
+            const int value = *bound->second.begin();
+            const SwitchCase* chosen = nullptr;
+            for (const SwitchCase& one : cases) {
+                if (one.labels.count(value) != 0 || (chosen == nullptr && one.isDefault)) chosen = &one;
+            }
+            if (chosen == nullptr) return;
+            Visit picked = visit;
+            if (visit.followed.rolled) picked.reach.pick = value;
+            readText(chosen->statements, picked);
+            return;
+        }
+        for (const SwitchCase& one : cases) {
+            Visit inCase = visit;
+            inCase.followed = {};
+            inCase.reach.conditional = true;
+            if (one.isDefault || !visit.followed.argument) readText(one.statements, inCase);
+            if (!visit.followed.argument) continue;
+            for (int label : one.labels) {
+                Visit labelled = inCase;
+                labelled.reach.arg = label;
+                labelled.bound[visit.followed.name] = {label};
+                readText(one.statements, labelled);
+            }
+        }
+    }
+
+    // Every call of the text to a function of its file or a class's run.
+    void follow(const std::string& text, const Visit& visit, const FileNames& names) {
+        static const std::regex called(R"(\b(\w+)\()");
+        static const std::regex classRun(R"(\b(KV\w+)\([^;{}()]*\)\.(\w+)\()");
+        for (std::sregex_iterator it(text.begin(), text.end(), called), end; it != end; ++it) {
+            const std::string callee = (*it)[1].str();
+            if (visit.file->bodies.count(callee) == 0) continue;
+            const std::size_t at = static_cast<std::size_t>(it->position(0));
+            call(text, at, at + it->length(0) - 1, visit, names, visit.file, callee);
+        }
+        for (std::sregex_iterator it(text.begin(), text.end(), classRun), end; it != end; ++it) {
+            const SourceFile* file = classFile((*it)[1].str());
+            if (file == nullptr || file->bodies.count((*it)[2].str()) == 0) continue;
+            const std::size_t at = static_cast<std::size_t>(it->position(0));
+            call(text, at, at + it->length(0) - 1, visit, names, file, (*it)[2].str());
+        }
+    }
+
+    void call(const std::string& text, std::size_t at, std::size_t open, const Visit& visit, const FileNames& names,
+              const SourceFile* file, const std::string& callee) {
+        Visit next{file, callee, visit.reach, {}, {}};
+        next.reach.argumentName.clear();
+        std::vector<int> needs = needsAt(text, at, names);
+        next.reach.needs.insert(next.reach.needs.begin(), needs.begin(), needs.end());
+        next.reach.conditional = visit.reach.conditional || conditional(text, at);
+        auto params = file->params.find(callee);
+        const std::size_t count = params == file->params.end() ? 0 : params->second.size();
+        static const std::regex rolled(R"((\w+) = \w+->roll\(\))");
+        for (std::size_t i = 0; i < count; ++i) {
+            const std::string& param = params->second[i];
+            std::string arg = argument(text, open, static_cast<int>(i));
+            arg.erase(0, arg.find_first_not_of(' '));
+            arg.erase(arg.find_last_not_of(' ') + 1);
+            if (param.empty() || arg.empty()) continue;
+            std::smatch roll;
+            const bool picked =
+                arg.find("roll()") != std::string::npos ||
+                (text.find(arg + " = ") != std::string::npos && text.find("->roll()") != std::string::npos &&
+                 std::regex_search(text, roll, rolled) && roll[1].str() == arg);
+            if (visit.followed.argument && arg == visit.followed.name && visit.bound.count(arg) == 0) {
+                next.followed = {param, true, {}};
+                next.reach.argumentName = param;
+            } else if (picked) {
+                next.followed = {param, false, picksOf(text, visit, names, 0)};
+            } else {
+                const std::set<int> values = valuesOf(arg, names);
+                if (!values.empty()) next.bound[param] = values;
+                bindFields(arg, param, names, next.bound);
+            }
+        }
+        read(next);
+    }
+
+    // A struct handed on by name: its fields under the parameter's name.
+    static void bindFields(const std::string& arg, const std::string& param, const FileNames& names, Names& bound) {
+        for (const Names* known : {&names.bound, &names.values}) {
+            for (auto it = known->lower_bound(arg + "."); it != known->end() && it->first.rfind(arg + ".", 0) == 0;
+                 ++it) {
+                bound[param + it->first.substr(arg.size())] = it->second;
+            }
+        }
+    }
+
+    // The weights a piece of code gives a roll, and the flags each needs:
+    // its own and those of the functions of its file it calls.
+    std::map<int, std::vector<int>> picksOf(const std::string& text, const Visit& visit, const FileNames& names,
+                                            int depth) {
+        std::map<int, std::vector<int>> picks;
+        for (const auto& [at, arg] : argumentsOf(text, "setWeight(", 0)) {
+            std::vector<int> needs = needsAt(text, at, names);
+            needs.insert(needs.end(), visit.reach.needs.begin(), visit.reach.needs.end());
+            for (int pick : valuesOf(arg, names)) picks.emplace(pick, needs);
+        }
+        if (depth > 2) return picks;
+        static const std::regex called(R"(\b(\w+)\()");
+        for (std::sregex_iterator it(text.begin(), text.end(), called), end; it != end; ++it) {
+            auto body = visit.file->bodies.find((*it)[1].str());
+            if (body == visit.file->bodies.end() || body->second.find("setWeight(") == std::string::npos) continue;
+            Visit inner = visit;
+            const std::vector<int> needs = needsAt(text, static_cast<std::size_t>(it->position(0)), names);
+            inner.reach.needs.insert(inner.reach.needs.end(), needs.begin(), needs.end());
+            picks.merge(picksOf(body->second, inner, visitNames(inner), depth + 1));
+        }
+        return picks;
+    }
+
+    const Names* shared_;
+    const StorySourceContext* context_;
+    std::map<std::string, SourceFile> classes_;
+    std::map<std::string, std::pair<std::set<int>, bool>> seen_;
+    std::set<CodeStart> starts_;
+};
 
 // The file's handlers: each registered code gets what its handler starts.
-void scanHandlers(const std::string& text, const FileNames& file, StorySourceIds& ids) {
+void scanHandlers(const SourceFile& file, StartReader& reader, StorySourceIds& ids) {
+    const std::string& text = file.text;
     if (text.find("setHandler(") == std::string::npos) return;
-    const std::map<std::string, std::string> bodies = functionsOf(text);
     for (std::size_t at = text.find("setHandler("); at != std::string::npos; at = text.find("setHandler(", at + 1)) {
         // An orbital card's handler (its number the card's own) starts what
         // it starts when the captain plays the card; the others are the era
@@ -401,24 +1004,14 @@ void scanHandlers(const std::string& text, const FileNames& file, StorySourceIds
             std::remove_if(handler.begin(), handler.end(),
                            [](char c) { return std::isalnum(static_cast<unsigned char>(c)) == 0 && c != '_'; }),
             handler.end());
-        const std::set<CodeStart> starts = startsOf(handler, bodies, file);
+        const std::set<CodeStart> starts = reader.read(file, handler, !card);
         if (card) {
             ids.actionStarts[storyAct(kStoryActOrbitCard)].insert(starts.begin(), starts.end());
             continue;
         }
-        for (int code : valuesOf(argument(text, open, 0), file))
+        for (int code : valuesOf(argument(text, open, 0), file.names))
             ids.handlerStarts[code].insert(starts.begin(), starts.end());
     }
-}
-
-// The text of the block whose opening brace is at `open`, braces and all.
-std::string braced(const std::string& text, std::size_t open) {
-    int depth = 0;
-    for (std::size_t i = open; i < text.size(); ++i) {
-        if (text[i] == '{') ++depth;
-        if (text[i] == '}' && --depth == 0) return text.substr(open, i - open + 1);
-    }
-    return text.substr(open);
 }
 
 // What the captain's actions start, by the value the code switches on: a
@@ -524,18 +1117,20 @@ const Names& sharedNamesOf(const std::string& sharedNames) {
 }  // namespace
 
 bool CodeStart::operator<(const CodeStart& other) const {
-    return std::tie(node, place, removesFlag, needs) <
-           std::tie(other.node, other.place, other.removesFlag, other.needs);
+    return std::tie(node, place, removesFlag, needs, arg, pick) <
+           std::tie(other.node, other.place, other.removesFlag, other.needs, other.arg, other.pick);
 }
 
-void scanStorySource(const std::string& source, const std::string& where, StorySourceIds& ids,
-                     const std::string& sharedNames) {
+namespace {
+
+void scanSource(const std::string& source, const std::string& where, StorySourceIds& ids, StartReader& reader,
+                const Names& shared, const StorySourceContext* context) {
     const bool startsIds = mayStartStory(source, where);
     if (!startsIds && !mayActOnStory(source, where)) return;
-    const std::string text = withoutComments(source);
-    const Names& shared = sharedNamesOf(sharedNames);
-    const FileNames file = namesOf(text, &shared);
-    scanHandlers(text, file, ids);
+    const SourceFile home = sourceFileOf(source, &shared, context == nullptr ? "" : context->flagNames);
+    const std::string& text = home.text;
+    const FileNames& file = home.names;
+    scanHandlers(home, reader, ids);
     scanActions(text, file, ids);
     // A draw among flags: `flags.add(8002 + randomBelow(3))`,
     // `chooseBranchFlag(8005, 3)`, `insertGameState(randomCoin() ? 5007 : 5008, 1)`.
@@ -606,6 +1201,83 @@ void scanStorySource(const std::string& source, const std::string& where, StoryS
     }
 }
 
+// Each class's source by its name.
+StorySourceContext contextOf(const std::filesystem::path& root, const std::vector<std::filesystem::path>& files) {
+    StorySourceContext context;
+    context.flagNames = readWholeFile((root / "game" / "world" / "KVStoryFlags.h").string());
+    for (const auto& path : files) context.classes[path.stem().string()] = path.string();
+    return context;
+}
+
+// What a class's every function starts and its base class's: a scene's
+// script and the callbacks the engine gives it.
+std::set<CodeStart> classStarts(StartReader& reader, const std::string& name,
+                                std::map<std::string, std::set<CodeStart>>& known) {
+    auto cached = known.find(name);
+    if (cached != known.end()) return cached->second;
+    std::set<CodeStart>& starts = known[name];
+    const SourceFile* file = reader.classFile(name);
+    if (file == nullptr) return starts;
+    starts = reader.readAll(*file);
+    static const std::regex base(R"(class \w+ : public (KV\w+))");
+    std::smatch derived;
+    if (std::regex_search(file->text, derived, base)) {
+        const std::set<CodeStart> inherited = classStarts(reader, derived[1].str(), known);
+        starts.insert(inherited.begin(), inherited.end());
+    }
+    return starts;
+}
+
+// What a new game's story setup starts, and each cinematic of the scenes'
+// catalogue (`{9000, &createCinemaScene<KVCinema9000>}`).
+// What each court (`KVCinemaCourt2`, the cinematic 2) offers: its members'
+// blocks, each while the member's flag holds (`addMember(5005, ..., 5032)`;
+// flag 0 for the court's head, always there).
+void scanCourts(StartReader& reader, const StorySourceContext& context, StorySourceIds& ids) {
+    static const std::regex court(R"(^KVCinemaCourt(\d+)$)");
+    static const std::regex member(R"(addMember\((\w+), [^;]*, (\w+)\);)");
+    for (const auto& [name, path] : context.classes) {
+        std::smatch number;
+        if (!std::regex_match(name, number, court)) continue;
+        const SourceFile* file = reader.classFile(name);
+        const int cinema = std::stoi(number[1].str());
+        ids.courts.insert(cinema);
+        for (std::sregex_iterator it(file->text.begin(), file->text.end(), member), end; it != end; ++it) {
+            std::vector<int> needs;
+            for (int flag : valuesOf((*it)[1].str(), file->names)) {
+                if (flag > 0) needs.push_back(flag);
+            }
+            for (int block : valuesOf((*it)[2].str(), file->names)) {
+                ids.actionStarts[storyCinema(cinema)].insert(
+                    {storyBlock(block), StoryPlace::BlockPlayer, false, needs});
+            }
+        }
+    }
+}
+
+void scanRoots(StartReader& reader, StorySourceIds& ids) {
+    if (const SourceFile* setup = reader.classFile("KVNewGameStorySetup")) {
+        ids.actionStarts[storyNewGame()] = reader.read(*setup, "prepareAndWriteStory", false);
+    }
+    const SourceFile* catalog = reader.classFile("KVCinemaCatalog");
+    if (catalog == nullptr) return;
+    static const std::regex scene(R"(\{(\d+), &createCinemaScene<(KV\w+)>\})");
+    const std::string& text = catalog->text;
+    std::map<std::string, std::set<CodeStart>> known;
+    for (std::sregex_iterator it(text.begin(), text.end(), scene), end; it != end; ++it) {
+        ids.actionStarts[storyCinema(std::stoi((*it)[1].str()))] = classStarts(reader, (*it)[2].str(), known);
+    }
+}
+
+}  // namespace
+
+void scanStorySource(const std::string& source, const std::string& where, StorySourceIds& ids,
+                     const std::string& sharedNames, const StorySourceContext* context) {
+    const Names& shared = sharedNamesOf(sharedNames);
+    StartReader reader(&shared, context);
+    scanSource(source, where, ids, reader, shared, context);
+}
+
 StorySourceIds scanStorySources(const std::filesystem::path& root) {
     StorySourceIds ids;
     const std::string shared = readWholeFile((root / "models" / "KVStoryIds.h").string());
@@ -614,9 +1286,14 @@ StorySourceIds scanStorySources(const std::filesystem::path& root) {
         if (entry.is_regular_file() && entry.path().extension() == ".cpp") files.push_back(entry.path());
     }
     std::sort(files.begin(), files.end());
+    const StorySourceContext context = contextOf(root, files);
+    const Names& sharedNames = sharedNamesOf(shared);
+    StartReader reader(&sharedNames, &context);
     for (const auto& path : files) {
-        scanStorySource(readWholeFile(path.string()), std::filesystem::relative(path, root).generic_string(), ids,
-                        shared);
+        scanSource(readWholeFile(path.string()), std::filesystem::relative(path, root).generic_string(), ids, reader,
+                   sharedNames, &context);
     }
+    scanRoots(reader, ids);
+    scanCourts(reader, context, ids);
     return ids;
 }

@@ -28,11 +28,19 @@
 // pending row), a story mission, a flag it sets or takes away, a fight or a
 // contact's mission goal; with the flags it needs (signed, -F for F absent)
 // where the handler tests one flag around it or returns early on one.
+// An era opened by the code's own argument (`flags.set(kCurrentEraFlag,
+// era)` with `era` the handler's argument) is the era node kStoryAnyArg.
 struct CodeStart {
     StoryNode node;
     StoryPlace place = StoryPlace::BlockPlayer;
     bool removesFlag = false;
     std::vector<int> needs;
+    // The handler's argument the start is known for (a case of a switch on
+    // it), else kStoryAnyArg.
+    int arg = kStoryAnyArg;
+    // The roll's pick whose case of a switch on it the start belongs to (one
+    // pick a roll), else kStoryAnyArg.
+    int pick = kStoryAnyArg;
     bool operator<(const CodeStart& other) const;
 };
 
@@ -53,15 +61,28 @@ struct StorySourceIds {
     // What the captain's actions start, by what is acted on: a story
     // mission accepted, a story character who dies or is left behind.
     std::map<StoryNode, std::set<CodeStart>> actionStarts;
+    // The courts: the cinematics whose scene is a court's.
+    std::set<int> courts;
     // Flags of which a game holds at most one: a draw among consecutive
     // flags or a coin between two.
     std::set<std::vector<int>> exclusiveFlags;
 };
 
-// Reads every .cpp under `root`/game.
+// The game's other sources that the reading of one file follows: the path
+// of each class's .cpp by the class's name (a handler that hands its work to
+// `KVStoryDirector(map).run()` starts what that run starts; its header's
+// names count too), and the story flags' header, whose names every file may
+// use.
+struct StorySourceContext {
+    std::map<std::string, std::string> classes;
+    std::string flagNames;
+};
+
+// Reads every .cpp under `root`/game, and what a new game's story setup and
+// each cinematic start.
 StorySourceIds scanStorySources(const std::filesystem::path& root);
 
 // The ids one source text names, `where` its name; the scan of one file.
 // `sharedNames` is the story ids' header, whose `KVStoryIds::` names count.
 void scanStorySource(const std::string& text, const std::string& where, StorySourceIds& ids,
-                     const std::string& sharedNames = "");
+                     const std::string& sharedNames = "", const StorySourceContext* context = nullptr);
