@@ -14,10 +14,12 @@
 #include "game/blackmarket/KVZoneMarketOps.h"
 #include "game/contacts/KVZoneContactDataList.h"
 #include "game/contacts/KVZoneContactDetails.h"
+#include "game/contacts/KVZoneContactMissionOffer.h"
 #include "game/crew/KVStatusCrewBlobList.h"
 #include "game/crew/KVStatusCrewDetail.h"
 #include "game/crew/KVStatusCrewEquip.h"
 #include "game/crew/KVStatusCrewGearList.h"
+#include "game/crew/KVStatusCrewStudio.h"
 #include "game/crew/KVStatusCrewWeaponList.h"
 #include "game/crewcombat/KVCombatCrew.h"
 #include "game/crewcombat/KVCombatCrewSelect.h"
@@ -207,20 +209,19 @@ engine::CCNode* makeCombatMenu(const KVScreenArgs& args) {
     return delegate != nullptr ? KVEMenuBoxCombat::create(delegate, args.regionMap) : nullptr;
 }
 
-// A screen the combat router asks for (the caller), made with the router's
-// combat delegate; the router shows it.
+// A screen the combat router asks for (the caller) for the row it serves
+// (args.id), made with the router's combat delegate; the router shows it.
 template <class Screen>
 engine::CCNode* makeForRouter(const KVScreenArgs& args) {
-    auto* delegate = dynamic_cast<KVCombatDelegate*>(args.caller);
-    return delegate != nullptr && args.regionMap != nullptr ? Screen::create(delegate, args.regionMap) : nullptr;
+    KVCombatDelegate* delegate = KVFightScreens::routerServing(args);
+    return delegate != nullptr ? Screen::create(delegate, args.regionMap) : nullptr;
 }
 
-// A ship fight's result screen, with the row's outcome code (args.mode).
+// A ship fight's result screen for its row, with the row's outcome code (args.mode).
 template <class Screen>
 engine::CCNode* makeResultForRouter(const KVScreenArgs& args) {
-    auto* delegate = dynamic_cast<KVCombatDelegate*>(args.caller);
-    return delegate != nullptr && args.regionMap != nullptr ? Screen::create(delegate, args.regionMap, args.mode)
-                                                            : nullptr;
+    KVCombatDelegate* delegate = KVFightScreens::routerServing(args);
+    return delegate != nullptr ? Screen::create(delegate, args.regionMap, args.mode) : nullptr;
 }
 
 // The beaten ship's hold to loot, over the victory screen that asks for it
@@ -241,9 +242,10 @@ engine::CCNode* makeVictoryConscript(const KVScreenArgs& args) {
                : nullptr;
 }
 
-// Every pending fight opens through the combat router.
+// Every pending fight opens through the combat router, which serves the
+// fight's row (args.id) first, or the newest row without one.
 engine::CCNode* makeCombatRouter(const KVScreenArgs& args) {
-    return args.regionMap != nullptr ? KVCombatRouter::create(nullptr, args.regionMap) : nullptr;
+    return args.regionMap != nullptr ? KVCombatRouter::create(nullptr, args.regionMap, args.id) : nullptr;
 }
 
 // A mission step (args.id) at the zone the player stands in: the zone
@@ -405,6 +407,8 @@ void KVGameScreens::install() {
     KVScreens::install(KVScreenId::CrewDetail, makeCrewDetail);
     KVScreens::install(KVScreenId::CrewWeaponList, makeCrewWeaponList, KVScreens::Show::OverCaller, 1);
     KVScreens::install(KVScreenId::CrewGearList, makeCrewGearList, KVScreens::Show::OverCaller, 1);
+    KVScreens::install(KVScreenId::CrewStudio, KVStatusCrewStudio::make, KVScreens::Show::OverCaller);
+    KVScreens::install(KVScreenId::MissionOffers, KVZoneContactMissionOffer::make, KVScreens::Show::OverCaller);
     KVScreens::install(KVScreenId::NewCraft, makeNewCraft);
     KVScreens::install(KVScreenId::CraftPilots, KVStatusCraftCrewSelect::make);
     KVScreens::install(KVScreenId::CraftPilotsInPlace, KVStatusCraftCrewSelect::make, KVScreens::Show::ReplaceWithFade);

@@ -17,6 +17,12 @@ public:
     // the top of a list, 288 towards its bottom.
     static constexpr int kScrollUp = 287;
     static constexpr int kScrollDown = 288;
+    // The keys screens answer by code: enter confirms, space skips a line or
+    // a scene, page up and down move a list or a map a page.
+    static constexpr int kEnter = 13;
+    static constexpr int kSpace = 32;
+    static constexpr int kPageUp = 33;
+    static constexpr int kPageDown = 34;
 
     struct Entry {
         int32_t sdlKey;          // SDL_Keycode

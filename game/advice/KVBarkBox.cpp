@@ -28,6 +28,7 @@
 #include "ui/base/KVStyle.h"
 #include "ui/lists/KVEGenericTableItem.h"
 #include "ui/lists/KVMapOverlayDelegate.h"
+#include "platform/KeyCodeTable.h"
 
 using engine::CCLabelBMFont;
 using engine::CCNode;
@@ -418,7 +419,7 @@ void KVBarkBox::keyBackClicked() {
 
 void KVBarkBox::keyReleased(int keyCode) {
     // Unlike a cinematic the box keeps its actions: they time the barks.
-    if (keyCode == 32 && isReady()) showAdviceLine();
+    if (keyCode == platform::KeyCodeTable::kSpace && isReady()) showAdviceLine();
 }
 
 // Barks ---------------------------------------------------------------------------

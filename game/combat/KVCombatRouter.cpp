@@ -106,19 +106,20 @@ void emptyLog(engine::CCArray* lines) {
 
 }  // namespace
 
-KVCombatRouter* KVCombatRouter::create(engine::CCObject* reserved, KVRegionMap* regionMap) {
+KVCombatRouter* KVCombatRouter::create(engine::CCObject* reserved, KVRegionMap* regionMap, int combatId) {
     auto* router = new KVCombatRouter();
     if (!router->init(reserved, regionMap)) {
         delete router;
         return nullptr;
     }
     router->autorelease();
+    router->serveNext(combatId);
     return router;
 }
 
-engine::CCScene* KVCombatRouter::createScene(engine::CCObject* reserved, KVRegionMap* regionMap) {
+engine::CCScene* KVCombatRouter::createScene(engine::CCObject* reserved, KVRegionMap* regionMap, int combatId) {
     engine::CCScene* scene = engine::CCScene::create();
-    if (KVCombatRouter* router = create(reserved, regionMap)) {
+    if (KVCombatRouter* router = create(reserved, regionMap, combatId)) {
         scene->addChildKeepZ(router);
     }
     return scene;

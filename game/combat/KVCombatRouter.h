@@ -1,9 +1,10 @@
 // The screen every fight runs through. A feature that starts a fight (ship,
-// crew or mutiny) writes a pending-combat row and shows the router; the
-// router takes the newest row and asks the screen registry for the screen
-// the row's type and state call for (the encounter preamble, ship combat,
-// crew selection or crew combat, the mutiny, or a result screen), with the
-// row's id in the screen's arguments. Those screens update the row and pop back here, and the router
+// crew or mutiny) writes a pending-combat row and shows the router with the
+// row's id in its arguments; a router shown without one (a save resumed, the
+// map back at the front) takes the newest row. It asks the screen registry
+// for the screen the row's type and state call for (the encounter preamble,
+// ship combat, crew selection or crew combat, the mutiny, or a result
+// screen), with the row's id in the screen's arguments. Those screens update the row and pop back here, and the router
 // serves the row it handed out again, in its new state (the fight after the
 // preamble, the result after the fight), until its result screen removes it;
 // a row a fight hands over on its way (a boarding) is served first. A row
@@ -16,6 +17,7 @@
 #include <vector>
 
 #include "game/combat/KVCombatDelegate.h"
+#include "game/map/KVPendingMapAction.h"
 #include "rules/activity/KVMapGameActivity.h"
 #include "ui/base/KVLayer.h"
 
@@ -61,10 +63,13 @@ struct KVCombatRoute {
 
 class KVCombatRouter : public KVLayer, public KVMapGameActivity, public KVCombatDelegate {
 public:
-    // ---- Creation (the first argument is ignored; callers pass null)
-    static KVCombatRouter* create(engine::CCObject* reserved, KVRegionMap* regionMap);
+    // ---- Creation (the first argument is ignored; callers pass null). The
+    // router serves row combatId first; kNewestPendingCombat: the newest row.
+    static KVCombatRouter* create(engine::CCObject* reserved, KVRegionMap* regionMap,
+                                  int combatId = kNewestPendingCombat);
     // A scene holding a new router, for the region map to push.
-    static engine::CCScene* createScene(engine::CCObject* reserved, KVRegionMap* regionMap);
+    static engine::CCScene* createScene(engine::CCObject* reserved, KVRegionMap* regionMap,
+                                        int combatId = kNewestPendingCombat);
     virtual bool init(engine::CCObject* reserved, KVRegionMap* regionMap);
 
     // The route of a row: enemyShipTypeId is the shipTypeId of the row's

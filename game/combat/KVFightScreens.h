@@ -11,8 +11,15 @@ namespace engine {
 class CCNode;
 }  // namespace engine
 
+class KVCombatDelegate;
+
 class KVFightScreens {
 public:
+    // The router's combat delegate (args.caller) when it serves the row the
+    // arguments name (args.id), for a fight screen made for that row; null
+    // for any other caller or row, so that no screen is made for a fight
+    // its opener did not name.
+    static KVCombatDelegate* routerServing(const KVScreenArgs& args);
     // The encounter preamble (KVScreenId::ShipPreamble); null without the
     // router or a running map.
     static engine::CCNode* makeShipPreamble(const KVScreenArgs& args);

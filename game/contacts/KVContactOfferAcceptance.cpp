@@ -4,14 +4,13 @@
 
 #include "db/KWGDataDb.h"
 #include "db/KWGGameDb.h"
+#include "game/contacts/KVMissionAcceptedStory.h"
 #include "engine/CCArray.h"
 #include "game/map/KVMapShipSprite.h"
 #include "game/map/KVRegionMap.h"
 #include "game/zonekit/KVZoneDelegate.h"
 #include "models/GameRandom.h"
 #include "models/KVECharacterRankModel.h"
-#include "models/KVEGameBlockPlanetModel.h"
-#include "models/KVEGameBlockZoneModel.h"
 #include "models/KVEGameCharacterModel.h"
 #include "models/KVEGameContactModel.h"
 #include "models/KVEGameContactTraitModel.h"
@@ -20,7 +19,6 @@
 #include "models/KVEGameRecordModel.h"
 #include "models/KVEGameScoreModel.h"
 #include "models/KVEGameShipModel.h"
-#include "models/KVEGameStateModel.h"
 #include "models/KVEMapPlanetModel.h"
 #include "models/KVEMapQuadrantModel.h"
 #include "models/KVEMapZoneModel.h"
@@ -150,7 +148,7 @@ KVContactOfferAcceptance::Outcome KVContactOfferAcceptance::accept(const Offer& 
     addItemLines(offer, out, prisonerAboard, passengerAboard);
     addReminders(mission, out, prisonerAboard, passengerAboard);
     applyTalents(offer, out);
-    applyStoryEffects(mission);
+    KVMissionAcceptedStory::apply(*m_map, mission);
     const int type = mission->getMissionType();
     out.closesScreen = type == KVMissionIds::kArbiterEscort || type == KVMissionIds::kFalseTrail;
     return out;
@@ -337,141 +335,5 @@ void KVContactOfferAcceptance::applyTalents(const Offer& offer, Outcome& out) {
         if (result == 1 && factor <= 1.0f) continue;
         if (result != 2) m_db->updateGameMissionStepIncreasePrice(mission->getId(), factor);
         m_db->updateTalentUsedTurn(turn(), talent->getGameTalentId());
-    }
-}
-
-// ---- Story effects of special mission types
-
-void KVContactOfferAcceptance::replaceState(int stateType) {
-    m_db->deleteGameState(stateType);
-    m_db->insertGameState(stateType, 1);
-}
-
-static bool acceptStateSet(KWGGameDb* db, int stateType) {
-    KVEGameStateModel* state = db->readGameState(stateType);
-    return state != nullptr && state->getId() != -1;
-}
-
-void KVContactOfferAcceptance::courtCleanUp() {
-    for (int type : {5312, 5313, 5311, 5310}) m_db->deleteGameMissionByType(type);
-    for (int block : {5318, 5337, 5339}) m_db->deleteGameBlockAll(block);
-}
-
-void KVContactOfferAcceptance::applyStoryEffects(KVEGameMissionModel* mission) {
-    KWGGameDb* db = m_db;
-    switch (mission->getMissionType()) {
-    case 1101:
-        m_map->runEraEvent(21, 109);
-        break;
-    case 2022:
-        replaceState(2033);
-        db->removeQuestState(2022);
-        db->deleteGameBlockAll(2034);
-        db->updateGameBlockZoneTurn(2031, 2600);
-        replaceState(10109);
-        break;
-    case 2023:
-    case 2024:
-        db->updateGameBlockZoneTurn(2031, 2600);
-        db->deleteGameBlockAll(2034);
-        break;
-    case 3201:
-        db->deleteGameBlockAll(3227);
-        break;
-    case 5000: {
-        KVEGameBlockZoneModel* block = KVEGameBlockZoneModel::create();
-        block->setMapZoneId(-1);
-        block->setBlockId(5021);
-        block->setTurn(-1);
-        db->insertGameBlockZone(block);
-        KVEGameContactModel* storyContact = db->readGameContactByStoryId(5001);
-        if (storyContact != nullptr && storyContact->getId() != -1) {
-            m_map->planRouteToZone(storyContact->getMapZoneId());
-            m_map->navigateToWaypoint(false);
-        }
-        break;
-    }
-    case 5001: {
-        KVEGameContactModel* storyContact = db->readGameContactByStoryId(5001);
-        if (storyContact != nullptr && storyContact->getId() != -1) {
-            KVEGameBlockZoneModel* block = KVEGameBlockZoneModel::create();
-            block->setMapZoneId(-storyContact->getMapZoneId());
-            block->setBlockId(5072);
-            block->setTurn(mission->getEndTurn());
-            db->insertGameBlockZone(block);
-        }
-        db->insertGameState(5010, 1);
-        db->deleteQuestState(5003);
-        KVEGameStateModel* state = db->readGameState(5030);
-        KVEMapZoneModel* zone =
-            state != nullptr && state->getId() != -1 ? db->readMapZone(state->getStateStatus()) : nullptr;
-        if (zone != nullptr && zone->getId() != -1) {
-            KVEGameBlockPlanetModel* block = KVEGameBlockPlanetModel::create();
-            block->setMapPlanetId(zone->getPlanetId());
-            block->setBlockId(5056);
-            block->setTurn(-1);
-            db->insertGameBlockPlanet(block);
-        }
-        break;
-    }
-    case 5101:
-        replaceState(5115);
-        break;
-    case 5110:
-        db->deleteGameState(5143);
-        db->insertGameState(5112, 1);
-        if (!acceptStateSet(db, 5138)) db->deleteGameState(5101);
-        db->insertGameState(acceptStateSet(db, 5322) ? 5321 : 5324, 1);
-        db->insertGameState(acceptStateSet(db, 5414) ? 5410 : 5411, 1);
-        db->deleteGameMissionByType(5120);
-        db->deleteGameMissionByType(5402);
-        courtCleanUp();
-        break;
-    case 5120:
-        replaceState(5166);
-        break;
-    case 5310:
-        replaceState(5322);
-        break;
-    case 5311:
-        db->deleteGameState(5307);
-        db->insertGameBlock(5339, -1, 50);
-        break;
-    case 5312:
-    case 5314:
-    case 5315:
-    case 5316:
-        db->deleteGameState(5307);
-        break;
-    case 5313:
-        replaceState(5323);
-        db->deleteGameState(5307);
-        db->insertGameState(acceptStateSet(db, 5115) ? 5168 : 5170, 1);
-        db->insertGameState(acceptStateSet(db, 5414) ? 5410 : 5411, 1);
-        for (int type : {5120, 5402, 5101, 5110}) db->deleteGameMissionByType(type);
-        break;
-    case 5402:
-        replaceState(5167);
-        db->deleteGameState(5138);
-        if (!acceptStateSet(db, 5143) && !acceptStateSet(db, 5345)) db->deleteGameState(5101);
-        db->insertGameState(acceptStateSet(db, 5322) ? 5321 : 5324, 1);
-        db->insertGameState(acceptStateSet(db, 5115) ? 5168 : 5170, 1);
-        db->deleteGameMissionByType(5101);
-        db->deleteGameMissionByType(5110);
-        courtCleanUp();
-        break;
-    case 6026: {
-        KVEGameContactModel* storyContact = db->readGameContactByStoryId(6000);
-        if (storyContact != nullptr && storyContact->getId() != -1) {
-            db->insertGameState(10051, storyContact->getContactRep());
-            db->deleteGameContact(storyContact->getId());
-        }
-        break;
-    }
-    case 6602:
-        replaceState(6603);
-        break;
-    default:
-        break;
     }
 }

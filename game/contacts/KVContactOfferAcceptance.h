@@ -54,9 +54,6 @@ private:
     void addItemLines(const Offer& offer, Outcome& out, bool& prisonerAboard, bool& passengerAboard);
     void addReminders(KVEGameMissionModel* mission, Outcome& out, bool prisonerAboard, bool passengerAboard);
     void applyTalents(const Offer& offer, Outcome& out);
-    void applyStoryEffects(KVEGameMissionModel* mission);
-    void replaceState(int stateType);
-    void courtCleanUp();
     // Accommodation compartments: capacity for passengers (luxury only when
     // asked) or prisoners.
     int berthCapacity(bool prisoners, bool luxuryOnly) const;

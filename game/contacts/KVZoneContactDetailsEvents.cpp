@@ -363,17 +363,19 @@ void KVZoneContactDetails::openEquipmentList(int mode) {
 
 void KVZoneContactDetails::openMissionOffers() {
     eventsTouches(false);
-    KVZoneContactMissionOffer* offers = KVZoneContactMissionOffer::create(m_contact->getId(), m_map);
+    KVScreenArgs args;
+    args.regionMap = m_map;
+    args.zoneDelegate = m_zoneDelegate;
+    args.id = m_contact->getId();
+    args.caller = this;
+    engine::CCNode* offers = KVScreens::make(KVScreenId::MissionOffers, args);
     if (offers == nullptr) {
-        engine::CCLog("contact details: the mission offers of contact %d could not be built", m_contact->getId());
+        // The registry has said so and logged it.
+        setInputEnabled(true);
         eventsTouches(true);
-        notYetToast("The mission offers");
         return;
     }
-    offers->setOverlayDelegate(this);
     offers->setTag(kKVMissionOfferTag);
-    offers->setZoneDelegate(m_zoneDelegate);
-    offers->setContactDetails(this);
     addChildWithZ(offers, kEventsListZ);
     m_overlayOpen = true;
     hideFloatingNav();

@@ -16,6 +16,7 @@
 #include "engine/extensions/CCTableView.h"
 #include "game/contacts/KVContactMissionTopics.h"
 #include "game/contacts/KVContactOfferRows.h"
+#include "game/contacts/KVZoneContactDetails.h"
 #include "game/map/KVMapShipSprite.h"
 #include "game/map/KVRegionMap.h"
 #include "game/map/KVScreens.h"
@@ -85,6 +86,18 @@ KVZoneContactMissionOffer* KVZoneContactMissionOffer::create(int contactId, KVRe
     }
     delete screen;
     return nullptr;
+}
+
+engine::CCNode* KVZoneContactMissionOffer::make(const KVScreenArgs& args) {
+    auto* details = dynamic_cast<KVZoneContactDetails*>(args.caller);
+    KVZoneContactMissionOffer* offers =
+        details != nullptr && args.regionMap != nullptr ? create(args.id, args.regionMap) : nullptr;
+    if (offers != nullptr) {
+        offers->setOverlayDelegate(details);
+        offers->setZoneDelegate(args.zoneDelegate);
+        offers->setContactDetails(details);
+    }
+    return offers;
 }
 
 KVZoneContactMissionOffer::~KVZoneContactMissionOffer() {

@@ -12,6 +12,7 @@
 #include <string>
 
 #include "game/contacts/KVContactOfferAcceptance.h"
+#include "game/map/KVScreenArgs.h"
 #include "game/status/KVMissionAcceptDelegate.h"
 #include "ui/lists/KVLayerHalfTable.h"
 
@@ -36,6 +37,9 @@ class KVZoneContactMissionOffer : public KVLayerHalfTable, public KVMissionAccep
 public:
     // ---- Creation: null when the screen cannot be built.
     static KVZoneContactMissionOffer* create(int contactId, KVRegionMap* regionMap);
+    // The registry's maker (KVScreenId::MissionOffers): the offers of the
+    // contact args.id over its details (args.caller), in the zone given.
+    static engine::CCNode* make(const KVScreenArgs& args);
     virtual bool initWithContact(int contactId, KVRegionMap* regionMap);
     ~KVZoneContactMissionOffer() override;
 

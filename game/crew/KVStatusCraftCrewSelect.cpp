@@ -483,8 +483,8 @@ void KVStatusCraftCrewSelect::keyBackClicked() {
 }
 
 void KVStatusCraftCrewSelect::keyReleased(int keyCode) {
-    if (keyCode == 33 || keyCode == 34 || keyCode == platform::KeyCodeTable::kScrollUp ||
-        keyCode == platform::KeyCodeTable::kScrollDown) {
+    if (keyCode == platform::KeyCodeTable::kPageUp || keyCode == platform::KeyCodeTable::kPageDown ||
+        keyCode == platform::KeyCodeTable::kScrollUp || keyCode == platform::KeyCodeTable::kScrollDown) {
         getScrollController()->handleKey(keyCode);
         return;
     }

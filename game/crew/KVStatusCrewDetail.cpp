@@ -505,11 +505,7 @@ CCNode* KVStatusCrewDetail::makePanel(int panel) {
         }
         break;
     case kKVCrewDetailStudio:
-        if (KVStatusCrewStudio* studio = KVStatusCrewStudio::create(m_member, m_regionMap)) {
-            studio->setDelegate(this);
-            return studio;
-        }
-        break;
+        return makeStudio();
     case kKVCrewDetailTalents:
         if (KVStatusTalentList* talents = KVStatusTalentList::create(m_member, m_regionMap)) {
             talents->setOwner(this);
@@ -528,6 +524,13 @@ CCNode* KVStatusCrewDetail::makePanel(int panel) {
     return nullptr;
 }
 
+CCNode* KVStatusCrewDetail::makeStudio() {
+    KVScreenArgs args;
+    args.regionMap = m_regionMap;
+    args.caller = this;
+    return KVScreens::make(KVScreenId::CrewStudio, args);
+}
+
 void KVStatusCrewDetail::togglePanel(int panel) {
     playSfx1();
     if (!m_reopen && m_currentPanel == panel) {
@@ -540,7 +543,10 @@ void KVStatusCrewDetail::togglePanel(int panel) {
     setTouches(false);
     CCNode* child = makePanel(panel);
     if (child == nullptr) {
-        showToast("This panel cannot be shown right now.");
+        if (panel != kKVCrewDetailStudio) {
+            // The registry has said why the studio did not open.
+            showToast("This panel cannot be shown right now.");
+        }
         showPanel(kKVCrewDetailStats);
         setTouches(true);
         return;

@@ -133,6 +133,9 @@ private:
     // Creates and shows a child panel (2 to 5) unless it is the open one.
     void togglePanel(int panel);
     engine::CCNode* makePanel(int panel);
+    // The member's studio from the screen registry; null (after its toast)
+    // when it cannot be made.
+    engine::CCNode* makeStudio();
     void setTouches(bool on);
     void setStarPicture();
 

@@ -98,9 +98,8 @@ void KVStatusCrewDetail::startRename(engine::CCObject*) {
     playSfx1();
     closeChildPanel();
     setTouches(false);
-    KVStatusCrewStudio* studio = KVStatusCrewStudio::create(m_member, m_regionMap);
+    auto* studio = static_cast<KVStatusCrewStudio*>(makeStudio());
     if (studio != nullptr) {
-        studio->setDelegate(this);
         showPanel(kKVCrewDetailStudio);
         m_openPanel = studio;
         addChildWithZ(studio, 100);

@@ -16,6 +16,7 @@
 #include "engine/CCTouchDispatcher.h"
 #include "engine/extensions/CCScale9Sprite.h"
 #include "game/crew/KVCrewLooks.h"
+#include "game/crew/KVStatusCrewDetail.h"
 #include "game/crew/KVStatusCrewDetailDelegate.h"
 #include "game/map/KVRegionMap.h"
 #include "game/story/KVSpineManager.h"
@@ -28,6 +29,7 @@
 #include "ui/hovers/KVHover.h"
 #include "ui/lists/KVEGenericTableItem.h"
 #include "ui/widgets/KWGKeyboardInput.h"
+#include "platform/KeyCodeTable.h"
 
 using engine::CCArray;
 using engine::CCMenu;
@@ -109,6 +111,16 @@ KVStatusCrewStudio* KVStatusCrewStudio::create(KVEGameCharacterModel* member, KV
     }
     delete studio;
     return nullptr;
+}
+
+engine::CCNode* KVStatusCrewStudio::make(const KVScreenArgs& args) {
+    auto* detail = dynamic_cast<KVStatusCrewDetail*>(args.caller);
+    KVStatusCrewStudio* studio =
+        detail != nullptr && args.regionMap != nullptr ? create(detail->getCrewMember(), args.regionMap) : nullptr;
+    if (studio != nullptr) {
+        studio->setDelegate(detail);
+    }
+    return studio;
 }
 
 KVStatusCrewStudio::~KVStatusCrewStudio() {
@@ -586,7 +598,7 @@ void KVStatusCrewStudio::keyReleased(int keyCode) {
         return;
     }
     KVLayer::keyReleased(keyCode);
-    if (keyCode == 13 && isEditing()) {
+    if (keyCode == platform::KeyCodeTable::kEnter && isEditing()) {
         for (int tag : {kStudioEditTagA, kStudioEditTagB}) {
             if (CCNode* node = getChildByTag(tag)) {
                 node->removeFromParent();

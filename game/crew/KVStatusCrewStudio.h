@@ -7,6 +7,7 @@
 
 #include <string>
 
+#include "game/map/KVScreenArgs.h"
 #include "rules/activity/KVMapGameActivity.h"
 #include "ui/base/KVLayer.h"
 #include "ui/widgets/KVETextInputDelegate.h"
@@ -29,6 +30,10 @@ constexpr int kKVStudioRandomMenuTag = 503;
 class KVStatusCrewStudio : public KVLayer, public KVMapGameActivity, public KVETextInputDelegate {
 public:
     static KVStatusCrewStudio* create(KVEGameCharacterModel* member, KVRegionMap* regionMap);
+    // The registry's maker (KVScreenId::CrewStudio): the studio of the crew
+    // detail asking (args.caller), for its member, reporting to it; null
+    // without one.
+    static engine::CCNode* make(const KVScreenArgs& args);
     virtual bool init(KVEGameCharacterModel* member, KVRegionMap* regionMap);
     ~KVStatusCrewStudio() override;
 

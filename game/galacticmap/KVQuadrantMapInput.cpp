@@ -430,9 +430,9 @@ void KVQuadrantMap::forgetTouches(engine::CCSet* gone) {
 
 void KVQuadrantMap::keyPressed(int keyCode) {
     CCPoint offset;
-    if (keyCode == 33) {
+    if (keyCode == platform::KeyCodeTable::kPageUp) {
         zoomIn();
-    } else if (keyCode == 34) {
+    } else if (keyCode == platform::KeyCodeTable::kPageDown) {
         zoomOut();
     } else if (galaxyKeyPan(keyCode, offset)) {
         moveView(offset);
@@ -443,9 +443,9 @@ void KVQuadrantMap::keyReleased(int keyCode) {
     if (overlayOpen) {
         return;
     }
-    if (keyCode == 33 || keyCode == platform::KeyCodeTable::kScrollUp) {
+    if (keyCode == platform::KeyCodeTable::kPageUp || keyCode == platform::KeyCodeTable::kScrollUp) {
         zoomIn();
-    } else if (keyCode == 34 || keyCode == platform::KeyCodeTable::kScrollDown) {
+    } else if (keyCode == platform::KeyCodeTable::kPageDown || keyCode == platform::KeyCodeTable::kScrollDown) {
         zoomOut();
     }
     runShortcut(controller->shortcutOption(keyCode));

@@ -120,7 +120,9 @@ int KVMapGameServices::createPendingCombat(int shipId, int hostility, int aiType
     }
     map.saveGame();
     if (openRouter) {
-        map.queueMapAction(KVPendingMapAction::make(KVMapActionType::ResumePendingCombat));
+        KVPendingMapAction resume = KVPendingMapAction::make(KVMapActionType::ResumePendingCombat);
+        resume.param1 = id;
+        map.queueMapAction(resume);
     }
     return id;
 }

@@ -39,8 +39,12 @@ constexpr int32_t kMapActionPriorityUrgent = 100;
 constexpr int32_t kMapActionPriorityNormal = 0;
 constexpr int32_t kMapActionPriorityLast = -100;
 
+// The fight's row of a router opened or resumed without one: the router
+// takes the newest waiting row (a save resumed, the map back at the front).
+constexpr int32_t kNewestPendingCombat = -1;
+
 struct KVPendingMapAction {
-    int32_t param1 = -1;   // world, gate, ship, faction, banner kind, damage...
+    int32_t param1 = -1;   // world, gate, ship, faction, banner kind, damage, the fight's row...
     int32_t param2 = -1;   // zone, block, count...
     int32_t param3 = -1;   // encounters and banners
     int32_t param4 = -1;   // banners

@@ -580,19 +580,25 @@ void KVRegionMap::forgetMovementMarker() {}
 // ---- Handing waiting fights to the router
 
 bool KVRegionMap::combatAwaitsHandOver() {
+    return fightToHandOver(kNewestPendingCombat) > 0;
+}
+
+int KVRegionMap::fightToHandOver(int combatId) {
     const int newest = getGameDb()->readGameCombatPendingMaxId();
     if (newest <= 0) {
         // A later fight may take a freed id again.
         handedCombatId = -1;
-        return false;
+        return 0;
     }
-    return newest != handedCombatId;
+    const int fight = combatId > 0 ? combatId : newest;
+    return fight != handedCombatId ? fight : 0;
 }
 
-bool KVRegionMap::handOverPendingCombat(engine::CCNode* caller) {
-    if (!combatAwaitsHandOver()) {
+bool KVRegionMap::handOverPendingCombat(engine::CCNode* caller, int combatId) {
+    const int fight = fightToHandOver(combatId);
+    if (fight <= 0) {
         return false;
     }
-    handedCombatId = getGameDb()->readGameCombatPendingMaxId();
-    return openCombatRouter(caller);
+    handedCombatId = fight;
+    return openCombatRouter(caller, combatId > 0 ? fight : kNewestPendingCombat);
 }

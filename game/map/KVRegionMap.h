@@ -81,19 +81,25 @@ public:
     virtual void queueWorldList();
     virtual void queueRankList();
     virtual void queueCrewList();
-    // Opens the combat router for the pending fights over caller (the
-    // screen asking; null for the map itself); false when it did not open,
-    // the player then keeps control there and the pending rows stay.
-    virtual bool openCombatRouter(engine::CCNode* caller) = 0;
+    // Opens the combat router over caller (the screen asking; null for the
+    // map itself) for the fight of row combatId, which the router serves
+    // first; kNewestPendingCombat leaves it to take the newest waiting row
+    // (a save resumed, a screen back at the front). False when it did not
+    // open: the player then keeps control there and the pending rows stay.
+    virtual bool openCombatRouter(engine::CCNode* caller, int combatId) = 0;
     // The router leaves with a fight still waiting only when it could not
     // show it. A screen that comes back to the front then must not hand the
     // same fight over again, or the player bounces between the two with no
     // way to act: true while the newest waiting fight is not the one last
     // handed over (the map, orbit and orbital operations ask).
     bool combatAwaitsHandOver();
-    // Opens the router over caller for the newest waiting fight when it
+    // Opens the router over caller for the fight of row combatId, or for
+    // the newest waiting fight with kNewestPendingCombat, when that fight
     // awaits hand-over; false (the fight left waiting) otherwise.
-    bool handOverPendingCombat(engine::CCNode* caller);
+    bool handOverPendingCombat(engine::CCNode* caller, int combatId = kNewestPendingCombat);
+    // The row to hand over for combatId (the newest waiting row for
+    // kNewestPendingCombat); 0 when it was handed over last or none waits.
+    int fightToHandOver(int combatId);
     // Queues the ship status screen when there is a ship.
     virtual void queueStatusScreen();
     virtual void openGameMenu() = 0;
@@ -108,7 +114,10 @@ public:
     virtual int getEventSerial();
     virtual void setEventSerial(int serial);
     void navigateToWaypoint(bool go) override = 0;
-    virtual void resumePendingCombat() = 0;
+    // Hands the fight of row combatId (kNewestPendingCombat: the newest
+    // waiting one) to the router when it awaits hand-over, or lets the
+    // router end an encounter's or mutiny's hold on the map.
+    virtual void resumePendingCombat(int combatId) = 0;
 
     // ---- Loaded map and rows (object setters retain)
     virtual engine::CCDictionary* getLookupDict();

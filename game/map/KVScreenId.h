@@ -77,5 +77,15 @@ enum class KVScreenId : int {
     HullPreview,           // the components of the hull chosen on the new ship screen asking (its caller)
     ReplaceComponent,      // a compartment's replacement (id the compartment), over the components screen asking
     StoryScene,            // the scene a story block player has ready for a block (a cinematic, a choice), over it
+    NewGameAttributes,     // the template editor's attributes, over the editor asking (its caller)
+    NewGameSkills,         // the template editor's skills, over the editor asking (its caller)
+    NewGameExperience,     // the template editor's professions, over the editor asking (its caller)
+    NewGameShipList,       // the template editor's ships, over the editor asking (its caller)
+    NewGameContacts,       // the template editor's contacts, over the editor asking (its caller)
+    NewGameMapList,        // the captain profile's galaxies (id the chosen map), over the profile asking (its caller)
+    NewGameFactionList,    // the captain profile's factions (id the chosen row), over the profile asking (its caller)
+    NewGameDifficulty,     // the captain profile's difficulty (id the preset), over the profile asking (its caller)
+    CrewStudio,            // a crew member's name and looks, over the crew detail asking (its caller)
+    MissionOffers,         // a contact's mission offers (id the contact; zone as given), over its details (the caller)
     Count
 };

@@ -105,6 +105,16 @@ const ScreenNames kScreenNames[] = {
     {"hull preview", "This hull cannot be previewed yet."},
     {"component replacement", "This compartment cannot be refitted yet."},
     {"story scene", "This part of the story cannot be told here yet."},
+    {"template attributes", "The captain's attributes cannot be edited yet."},
+    {"template skills", "The captain's skills cannot be edited yet."},
+    {"template professions", "The captain's experience cannot be edited yet."},
+    {"template ships", "The captain's ship cannot be chosen yet."},
+    {"template contacts", "The captain's contacts cannot be chosen yet."},
+    {"galaxy list", "The galaxies cannot be listed yet."},
+    {"faction list", "The factions cannot be listed yet."},
+    {"difficulty list", "The difficulty cannot be chosen yet."},
+    {"crew studio", "This crew member's name and looks cannot be changed yet."},
+    {"mission offers", "The mission offers cannot be used here yet."},
 };
 static_assert(sizeof(kScreenNames) / sizeof(kScreenNames[0]) == static_cast<size_t>(KVScreenId::Count),
               "one name per screen id");

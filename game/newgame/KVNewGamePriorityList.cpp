@@ -22,15 +22,11 @@
 #include "engine/CCSprite.h"
 #include "engine/CCTouchDispatcher.h"
 #include "engine/extensions/CCScale9Sprite.h"
+#include "game/map/KVScreens.h"
 #include "game/newgame/KVCaptainTemplate.h"
 #include "game/newgame/KVEGameNewCharacterModel.h"
-#include "game/newgame/KVNewGameAttributes.h"
-#include "game/newgame/KVNewGameContacts.h"
 #include "game/newgame/KVNewGameDelegate.h"
 #include "game/newgame/KVNewGameKit.h"
-#include "game/newgame/KVNewGameProfession.h"
-#include "game/newgame/KVNewGameShipList.h"
-#include "game/newgame/KVNewGameSkills.h"
 #include "game/newgame/KVNewGameSummary.h"
 #include "models/KVEJobConfigModel.h"
 #include "models/KVEShipTypeModel.h"
@@ -41,6 +37,7 @@
 #include "ui/widgets/KVBottomBar.h"
 #include "ui/widgets/KVELinearLayerColumns.h"
 #include "ui/widgets/KWGKeyboardInput.h"
+#include "platform/KeyCodeTable.h"
 
 using engine::CCPoint;
 using engine::CCSize;
@@ -593,51 +590,31 @@ void KVNewGamePriorityList::openSubScreen(engine::CCNode* screen) {
     setTouchDispatch(true);
 }
 
-void KVNewGamePriorityList::openAttributes() {
+void KVNewGamePriorityList::openPage(KVScreenId page) {
     setTouchDispatch(false);
-    KVNewGameAttributes* screen = KVNewGameAttributes::create(m_newGameDelegate);
-    if (screen != nullptr) {
-        screen->setOwner(this);
-    }
-    openSubScreen(screen);
+    KVScreenArgs args;
+    args.caller = this;
+    openSubScreen(KVScreens::make(page, args));
+}
+
+void KVNewGamePriorityList::openAttributes() {
+    openPage(KVScreenId::NewGameAttributes);
 }
 
 void KVNewGamePriorityList::openSkills() {
-    setTouchDispatch(false);
-    KVNewGameSkills* screen = KVNewGameSkills::create(m_newGameDelegate);
-    if (screen != nullptr) {
-        screen->setOwner(this);
-    }
-    openSubScreen(screen);
+    openPage(KVScreenId::NewGameSkills);
 }
 
 void KVNewGamePriorityList::openExperience() {
-    setTouchDispatch(false);
-    KVNewGameProfession* screen = KVNewGameProfession::create(m_newGameDelegate);
-    if (screen != nullptr) {
-        screen->setOwner(this);
-        screen->buildDetailPane();
-    }
-    openSubScreen(screen);
+    openPage(KVScreenId::NewGameExperience);
 }
 
 void KVNewGamePriorityList::openShipList() {
-    setTouchDispatch(false);
-    KVNewGameShipList* screen = KVNewGameShipList::create(m_newGameDelegate);
-    if (screen != nullptr) {
-        screen->setOwner(this);
-        screen->buildDetailPane();
-    }
-    openSubScreen(screen);
+    openPage(KVScreenId::NewGameShipList);
 }
 
 void KVNewGamePriorityList::openContacts() {
-    setTouchDispatch(false);
-    KVNewGameContacts* screen = KVNewGameContacts::create(m_newGameDelegate);
-    if (screen != nullptr) {
-        screen->setOwner(this);
-    }
-    openSubScreen(screen);
+    openPage(KVScreenId::NewGameContacts);
 }
 
 void KVNewGamePriorityList::subScreenClosed(int code, int) {
@@ -854,7 +831,7 @@ void KVNewGamePriorityList::keyReleased(int keyCode) {
     if (m_renaming) {
         return;
     }
-    if (keyCode == 13 && isEditing()) {
+    if (keyCode == platform::KeyCodeTable::kEnter && isEditing()) {
         finishRename();
         return;
     }

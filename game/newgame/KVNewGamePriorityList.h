@@ -10,6 +10,7 @@
 
 #include "db/KVCoreGameActivity.h"
 #include "db/KVDataActivity.h"
+#include "game/map/KVScreenId.h"
 #include "game/newgame/KVNewGamePriorityDelegate.h"
 #include "ui/base/KVLayer.h"
 #include "ui/widgets/KVETextInputDelegate.h"
@@ -112,6 +113,9 @@ private:
     void refreshRow(int position);
     void refreshAllRows();
     void openSubScreen(engine::CCNode* screen);
+    // Opens the page of the registry over the editor (null: the registry
+    // has said why, and the editor takes touches again).
+    void openPage(KVScreenId page);
     void setTouchDispatch(bool on);
     int categoryLevel(int category);
     engine::CCMenu* buttonColumn(engine::CCArray* items, const engine::CCPoint& centre, float spacing);

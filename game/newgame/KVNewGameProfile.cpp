@@ -24,10 +24,8 @@
 #include "game/newgame/KVEGameNewCharacterModel.h"
 #include "game/galaxy/KVGalaxyGenerator.h"
 #include "game/newgame/KVNewGameDifficulty.h"
-#include "game/newgame/KVNewGameFactionList.h"
 #include "game/newgame/KVNewGameKit.h"
 #include "game/newgame/KVNewGameLaunch.h"
-#include "game/newgame/KVNewGameMapList.h"
 #include "game/newgame/KVNewGameStartingCrew.h"
 #include "game/map/KVScreens.h"
 #include "game/story/KVSpineManager.h"
@@ -636,14 +634,7 @@ void KVNewGameProfile::uncoverOwnMenus() {
 void KVNewGameProfile::openMapList(engine::CCObject*) {
     playSfx1();
     TouchesHeld held;
-    KVNewGameMapList* list = KVNewGameMapList::create();
-    if (list == nullptr) {
-        return;
-    }
-    list->setDelegate(this);
-    list->showMapDetails(m_mapId);
-    list->scrollToSelected();
-    showSubScreen(list);
+    showSubScreen(makeSubScreen(KVScreenId::NewGameMapList, m_mapId));
 }
 
 void KVNewGameProfile::openFactionList(engine::CCObject*) {
@@ -664,25 +655,23 @@ void KVNewGameProfile::openFactionList(engine::CCObject*) {
         showGalaxyFailure(error);
         return;
     }
-    KVNewGameFactionList* list = KVNewGameFactionList::create(factions);
-    if (list == nullptr) {
-        return;
-    }
-    list->setOwner(this);
-    list->buildDetailPane(m_factionId - 1);
+    m_factionChoices = factions;
+    engine::CCLayer* list = makeSubScreen(KVScreenId::NewGameFactionList, m_factionId - 1);
+    m_factionChoices = nullptr;
     showSubScreen(list);
 }
 
 void KVNewGameProfile::openDifficulty(engine::CCObject*) {
     playSfx1();
     TouchesHeld held;
-    KVNewGameDifficulty* picker = KVNewGameDifficulty::create();
-    if (picker == nullptr) {
-        return;
-    }
-    picker->setOwner(this);
-    picker->buildDetailPane(getDifficulty()->getPreset());
-    showSubScreen(picker);
+    showSubScreen(makeSubScreen(KVScreenId::NewGameDifficulty, getDifficulty()->getPreset()));
+}
+
+engine::CCLayer* KVNewGameProfile::makeSubScreen(KVScreenId id, int chosen) {
+    KVScreenArgs args;
+    args.id = chosen;
+    args.caller = this;
+    return dynamic_cast<engine::CCLayer*>(KVScreens::make(id, args));
 }
 
 void KVNewGameProfile::removeSubScreen() {

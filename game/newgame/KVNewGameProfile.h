@@ -14,6 +14,7 @@
 #include "db/KVCoreGameActivity.h"
 #include "db/KVDataActivity.h"
 #include "db/KVEOptionsDelegate.h"
+#include "game/map/KVScreenId.h"
 #include "game/newgame/KVNewGameLooks.h"
 #include "game/newgame/KVNewGameProfileDelegate.h"
 #include "ui/base/KVLayer.h"
@@ -72,6 +73,9 @@ public:
     KVEMapModel* getMapRow() { return m_mapRow; }
     bool isSubScreenOpen() const { return m_subScreenOpen; }
     engine::CCLayer* getSubScreen() { return m_subScreen; }
+    // The factions (with their holdings) of the galaxy chosen, while the
+    // faction list is being made for them; null otherwise.
+    engine::CCArray* getFactionChoices() { return m_factionChoices; }
     bool isKeyboardOpen() const { return m_keyboardOpen != 0; }
     KVNewGameLooks& getLooks() { return m_looks; }
     const std::string& getAppearance() const { return m_appearance; }
@@ -140,6 +144,10 @@ protected:
     KVNewGameProfile() = default;
 
 private:
+    // A sub-screen of the registry (id) made over this profile, with the
+    // choice it opens on (args.id); null (after the registry's toast) when
+    // it cannot be made.
+    engine::CCLayer* makeSubScreen(KVScreenId id, int chosen);
     // A sub-screen covers the screen: its menus neither take taps nor show
     // their hovers until it closes.
     void coverOwnMenus(engine::CCNode* node);
@@ -177,6 +185,7 @@ private:
     KWGGameDb* m_saveDb = nullptr;                    // not owned; null outside a launch
     KVEGameNewCharacterModel* m_captain = nullptr;    // retained
     KVEJobConfigModel* m_professionConfig = nullptr;  // retained; null when init failed early
+    engine::CCArray* m_factionChoices = nullptr;      // not retained; set only while the faction list is made
     int m_factionId = 0;                              // 0 = none chosen
     int m_mapId = -1;                                 // below 1 = none chosen
     KVEMapModel* m_mapRow = nullptr;                  // retained; null = none chosen

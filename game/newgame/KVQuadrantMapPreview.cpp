@@ -926,11 +926,11 @@ void KVQuadrantMapPreview::ccTouchesCancelled(engine::CCSet* touches, engine::CC
 
 void KVQuadrantMapPreview::keyPressed(int keyCode) {
     KVLayer::keyPressed(keyCode);
-    if (keyCode == 33) {
+    if (keyCode == platform::KeyCodeTable::kPageUp) {
         zoomIn();
         return;
     }
-    if (keyCode == 34) {
+    if (keyCode == platform::KeyCodeTable::kPageDown) {
         zoomOut();
         return;
     }
@@ -946,9 +946,9 @@ void KVQuadrantMapPreview::keyReleased(int keyCode) {
     if (m_atlasOpen) {
         return;
     }
-    if (keyCode == 33 || keyCode == platform::KeyCodeTable::kScrollUp) {
+    if (keyCode == platform::KeyCodeTable::kPageUp || keyCode == platform::KeyCodeTable::kScrollUp) {
         zoomIn();
-    } else if (keyCode == 34 || keyCode == platform::KeyCodeTable::kScrollDown) {
+    } else if (keyCode == platform::KeyCodeTable::kPageDown || keyCode == platform::KeyCodeTable::kScrollDown) {
         zoomOut();
     }
 }

@@ -197,7 +197,7 @@ public:
     void hideMapHover();
 
     // ---- Screens of later parts of the game (KVRegionMapSceneActions.cpp)
-    bool openCombatRouter(engine::CCNode* caller) override;
+    bool openCombatRouter(engine::CCNode* caller, int combatId) override;
     void openStatusScreen() override;
     void openRumorList() override;
     void openMissionList() override;
@@ -205,7 +205,7 @@ public:
     void openLoreLibrary() override;
     void openOptionsMenu() override;
     void openSaveSlots() override;
-    void resumePendingCombat() override;
+    void resumePendingCombat(int combatId) override;
     // The crew manifest over the map (KVRegionMapSceneCrew.cpp).
     void openCrewManifest();
 

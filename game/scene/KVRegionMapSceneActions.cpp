@@ -144,7 +144,7 @@ void KVRegionMapScene::runMapAction(KVPendingMapAction& action) {
         startMutinyCombat(action);
         break;
     case KVMapActionType::ResumePendingCombat:
-        resumePendingCombat();
+        resumePendingCombat(action.param1);
         break;
     case KVMapActionType::SpaceEncounter:
         spaceEncounter(action);
@@ -271,13 +271,13 @@ void KVRegionMapScene::startMutinyCombat(KVPendingMapAction&) {
     KVEGameCombatPendingModel* pending = KVEGameCombatPendingModel::create();
     pending->setCombatType(kMutinyCombat);
     pending->setCombatShipId(getShipSprite()->getShip()->getId());
-    gameDb->insertGameCombatPending(pending);
+    const int mutinyId = static_cast<int>(gameDb->insertGameCombatPending(pending));
     KVEGameScoreModel* score = gameDb->readGameScore(kMutinyScore);
     score->setScoreValue(score->getScoreValue() + 1);
     gameDb->updateGameScore(score);
     checkAwards(score);
     saveGame();
-    openCombatRouter(nullptr);
+    openCombatRouter(nullptr, mutinyId);
 }
 
 void KVRegionMapScene::spaceEncounter(KVPendingMapAction& action) {
@@ -292,7 +292,7 @@ void KVRegionMapScene::spaceEncounter(KVPendingMapAction& action) {
     std::string captainName;
     const int ship = KVOpponentShip::createCombatShip(getGameDb(), action.param1, action.param2, getEncounterLevel(),
                                                       "", captainName, isRumorEncounter() ? 1 : 0, 0);
-    createPendingCombat(ship, action.param3, action.param1, -1, false);
+    const int fight = createPendingCombat(ship, action.param3, action.param1, -1, false);
     // The banner pops first; the combat router takes the encounter after it.
     KVPendingMapAction banner = KVPendingMapAction::make(KVMapActionType::ShowBanner, kMapActionPriorityUrgent);
     banner.param1 = kContactBanner;
@@ -300,7 +300,9 @@ void KVRegionMapScene::spaceEncounter(KVPendingMapAction& action) {
     banner.param3 = action.param2;
     banner.param4 = ship;
     queueMapAction(banner);
-    queueMapAction(KVPendingMapAction::make(KVMapActionType::ResumePendingCombat));
+    KVPendingMapAction resume = KVPendingMapAction::make(KVMapActionType::ResumePendingCombat);
+    resume.param1 = fight;
+    queueMapAction(resume);
 }
 
 void KVRegionMapScene::gameOver(KVPendingMapAction&) {
@@ -422,7 +424,7 @@ KVScreenArgs KVRegionMapScene::screenArgs(engine::CCNode* caller) {
     return args;
 }
 
-bool KVRegionMapScene::openCombatRouter(engine::CCNode* caller) {
+bool KVRegionMapScene::openCombatRouter(engine::CCNode* caller, int combatId) {
     if (hud != nullptr) {
         hud->getHudBar()->setHpDirty(true);
         hud->getHudBar()->setHullDirty(true);
@@ -431,7 +433,9 @@ bool KVRegionMapScene::openCombatRouter(engine::CCNode* caller) {
         hud->setStatusDirty(true);
         hud->setReputationDirty(true);
     }
-    if (KVScreens::open(KVScreenId::CombatRouter, screenArgs(caller))) {
+    KVScreenArgs args = screenArgs(caller);
+    args.id = combatId;
+    if (KVScreens::open(KVScreenId::CombatRouter, args)) {
         return true;
     }
     // The fight stays pending; the encounter or mutiny that held the map
@@ -476,12 +480,11 @@ void KVRegionMapScene::openSaveSlots() {
     openShellScreen(KVScreenId::SaveSlots);
 }
 
-void KVRegionMapScene::resumePendingCombat() {
+void KVRegionMapScene::resumePendingCombat(int combatId) {
     // A map still held by an encounter or a mutiny hands over to the router
-    // too, so that the hold ends with it.
-    if (combatAwaitsHandOver()) {
-        handOverPendingCombat(nullptr);
-    } else if (getActionBusy() != 0) {
-        openCombatRouter(nullptr);
+    // too, so that the hold ends with it (a router that could not open has
+    // ended the hold already).
+    if (!handOverPendingCombat(nullptr, combatId) && getActionBusy() != 0) {
+        openCombatRouter(nullptr, kNewestPendingCombat);
     }
 }

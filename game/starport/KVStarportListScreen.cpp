@@ -401,7 +401,7 @@ void KVStarportListScreen::keyBackClicked() {
 
 void KVStarportListScreen::keyReleased(int keyCode) {
     if (keyCode == platform::KeyCodeTable::kScrollUp || keyCode == platform::KeyCodeTable::kScrollDown ||
-        keyCode == 33 || keyCode == 34) {
+        keyCode == platform::KeyCodeTable::kPageUp || keyCode == platform::KeyCodeTable::kPageDown) {
         m_scrollController->handleKey(keyCode);
     }
 }

@@ -894,7 +894,7 @@ void KVZoneStarportComponents::keyReleased(int keyCode) {
         return;
     }
     if (m_textEntryOpen) {
-        if (keyCode == 13 && isEditing()) {
+        if (keyCode == platform::KeyCodeTable::kEnter && isEditing()) {
             commitTextEntry();
             return;
         }

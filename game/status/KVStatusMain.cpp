@@ -651,12 +651,12 @@ void KVStatusMain::keyReleased(int keyCode) {
         return;
     }
     if (keyCode == platform::KeyCodeTable::kScrollUp || keyCode == platform::KeyCodeTable::kScrollDown ||
-        keyCode == 33 || keyCode == 34) {
+        keyCode == platform::KeyCodeTable::kPageUp || keyCode == platform::KeyCodeTable::kPageDown) {
         // The paging keys move the stats panel 25 points.
         if (!tableShown) {
-            KVLayer::keyReleased(keyCode == 33   ? platform::KeyCodeTable::kScrollUp
-                                 : keyCode == 34 ? platform::KeyCodeTable::kScrollDown
-                                                 : keyCode);
+            KVLayer::keyReleased(keyCode == platform::KeyCodeTable::kPageUp     ? platform::KeyCodeTable::kScrollUp
+                                 : keyCode == platform::KeyCodeTable::kPageDown ? platform::KeyCodeTable::kScrollDown
+                                                                                : keyCode);
         }
         return;
     }

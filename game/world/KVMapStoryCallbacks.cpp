@@ -46,6 +46,85 @@ bool isMajorFaction(int factionId) {
     return factionId >= 1 && factionId <= 9;
 }
 
+// ---- The precondition codes that are data
+
+// A code that asks for a landed zone: civil or any, of a faction (0 any,
+// -1 the code's argument), every rating named above its floor (-1 none).
+struct StoryZoneTest {
+    int code;
+    bool civil;
+    int factionId;
+    int econAbove;
+    int spiceAbove;
+    int starportAbove;
+    int militaryAbove;
+    int govAbove;
+};
+constexpr int kFactionOfArgument = -1;
+constexpr int kAnyFaction = 0;
+constexpr int kNoFloor = -1;
+const StoryZoneTest kStoryZoneTests[] = {
+    {13, true, kFactionOfArgument, kNoFloor, kNoFloor, kNoFloor, kNoFloor, kNoFloor},
+    {14, true, kFactionOfArgument, kNoFloor, kNoFloor, 5, kNoFloor, kNoFloor},
+    {107, true, 7, 5, 5, kNoFloor, kNoFloor, kNoFloor},
+    {204, true, 1, 5, kNoFloor, 2, kNoFloor, kNoFloor},
+    {320, true, 2, kNoFloor, kNoFloor, 2, 5, kNoFloor},
+    {2027, true, 4, kNoFloor, kNoFloor, kNoFloor, kNoFloor, 5},
+    {2201, true, kAnyFaction, kNoFloor, 6, kNoFloor, kNoFloor, kNoFloor},
+    {3101, false, 3, kNoFloor, 5, kNoFloor, kNoFloor, 4},
+    {3102, false, 1, kNoFloor, kNoFloor, 5, 5, kNoFloor},  // a stronghold of the faction
+    {3103, false, 3, kNoFloor, kNoFloor, 5, 5, kNoFloor},  // a stronghold of the faction
+    {3151, false, 2, kNoFloor, kNoFloor, kNoFloor, 5, kNoFloor},
+    {3200, false, 2, kNoFloor, 3, kNoFloor, 3, kNoFloor},
+};
+
+bool aboveFloor(int rating, int floor) {
+    return floor == kNoFloor || rating > floor;
+}
+
+bool zoneMeets(const StoryZoneTest& test, KVEMapZoneModel* zone, int argument) {
+    if (zone == nullptr || (test.civil && zone->getZoneType() == kWildZoneType)) {
+        return false;
+    }
+    const int factionId = test.factionId == kFactionOfArgument ? argument : test.factionId;
+    return (test.factionId == kAnyFaction || zone->getFactionId() == factionId) &&
+           aboveFloor(zone->getEconRating(), test.econAbove) && aboveFloor(zone->getSpiceRating(), test.spiceAbove) &&
+           aboveFloor(zone->getStarportRating(), test.starportAbove) &&
+           aboveFloor(zone->getMilitaryRating(), test.militaryAbove) && aboveFloor(zone->getGovRating(), test.govAbove);
+}
+
+// A code that opens a contact arc in a civil zone of one of its factions,
+// before the arcs close (flag 10002).
+struct StoryArcZone {
+    int code;
+    std::vector<int> factions;
+};
+const StoryArcZone kStoryArcZones[] = {{163, {4, 3, 1}}, {165, {5, 7, 9}}, {166, {1, 2, 3}}};
+constexpr int kArcsClosedFlag = 10002;
+
+// A code that passes while a story flag's status is above a floor.
+struct StoryFlagFloor {
+    int code;
+    int flag;
+    int above;
+};
+const StoryFlagFloor kStoryFlagFloors[] = {{8016, 8020, 99}, {8017, 8020, 49}, {8018, 8020, 24}, {9020, 9012, 99},
+                                           {9021, 9012, 74}, {9022, 9012, 49}, {9023, 9012, 24}};
+
+// A code that passes while none of its story flags is set.
+struct StoryFlagsClear {
+    int code;
+    std::vector<int> flags;
+};
+const StoryFlagsClear kStoryFlagsClear[] = {
+    {2043, {10005}}, {2049, {2049}}, {5117, {5168, 5170}}, {6009, {16, 17, 24}}, {6010, {25}}};
+
+template <class Row, size_t N>
+const Row* storyRowOf(const Row (&table)[N], int code) {
+    const Row* row = std::find_if(table, table + N, [code](const Row& r) { return r.code == code; });
+    return row != table + N ? row : nullptr;
+}
+
 std::vector<KVEGameCharacterModel*> storyCrewMembers(engine::CCDictionary* crew) {
     std::vector<KVEGameCharacterModel*> members;
     if (crew == nullptr) {
@@ -148,11 +227,6 @@ KVEMapZoneModel* KVMapStoryCallbacks::landedZone() {
     return zone->getId() != -1 ? zone : nullptr;
 }
 
-bool KVMapStoryCallbacks::civilZoneOf(int factionId) {
-    KVEMapZoneModel* zone = landedZone();
-    return zone != nullptr && zone->getZoneType() != kWildZoneType && zone->getFactionId() == factionId;
-}
-
 bool KVMapStoryCallbacks::landedInFactionRange() {
     KVEMapZoneModel* zone = landedZone();
     return zone != nullptr && isMajorFaction(zone->getFactionId());
@@ -172,17 +246,19 @@ bool KVMapStoryCallbacks::codeTestPasses(int code, int argument) {
     KVEShipComponentModel* summary =
         map.getShipSprite() != nullptr ? map.getShipSprite()->getComponentSummary() : nullptr;
     const int guestRoom = summary != nullptr ? summary->getHoldsGuest() : 0;
-    // A contact arc opens in a civil zone of its factions, before the arcs close.
-    auto arcZoneOf = [&](std::initializer_list<int> factions) {
-        if (!civil || flags.isSet(10002)) {
-            return false;
-        }
-        return std::find(factions.begin(), factions.end(), zone->getFactionId()) != factions.end();
-    };
-    auto strongholdOf = [&](int factionId) {
-        return landed && zone->getStarportRating() > 5 && zone->getMilitaryRating() > 5 &&
-               zone->getFactionId() == factionId;
-    };
+    if (const StoryZoneTest* test = storyRowOf(kStoryZoneTests, code)) {
+        return zoneMeets(*test, zone, argument);
+    }
+    if (const StoryArcZone* arc = storyRowOf(kStoryArcZones, code)) {
+        return civil && !flags.isSet(kArcsClosedFlag) &&
+               std::find(arc->factions.begin(), arc->factions.end(), zone->getFactionId()) != arc->factions.end();
+    }
+    if (const StoryFlagFloor* floor = storyRowOf(kStoryFlagFloors, code)) {
+        return flags.status(floor->flag) > floor->above;
+    }
+    if (const StoryFlagsClear* clear = storyRowOf(kStoryFlagsClear, code)) {
+        return std::none_of(clear->flags.begin(), clear->flags.end(), [&flags](int flag) { return flags.isSet(flag); });
+    }
     switch (code) {
     case 10:
         return guestsAboard() < guestRoom;
@@ -190,31 +266,11 @@ bool KVMapStoryCallbacks::codeTestPasses(int code, int argument) {
         return guestsAboard() >= guestRoom;
     case 12:
         return notLandedOrCivilFactionZone();
-    case 13:
-        return civilZoneOf(argument);
-    case 14:
-        return civilZoneOf(argument) && zone->getStarportRating() > 5;
     case 30:
         return !randomCoin();
-    case 107:
-        return civilZoneOf(7) && zone->getEconRating() > 5 && zone->getSpiceRating() > 5;
     case 109:
         KVStoryEffects(map).raiseScore(121, 1);
         return true;
-    case 163:
-        return arcZoneOf({4, 3, 1});
-    case 165:
-        return arcZoneOf({5, 7, 9});
-    case 166:
-        return arcZoneOf({1, 2, 3});
-    case 204:
-        return civilZoneOf(1) && zone->getEconRating() > 5 && zone->getStarportRating() > 2;
-    case 320:
-        return civilZoneOf(2) && zone->getMilitaryRating() > 5 && zone->getStarportRating() > 2;
-    case 2027:
-        return civilZoneOf(4) && zone->getGovRating() > 5;
-    case 2043:
-        return !flags.isSet(10005);
     case 2044:
         if (flags.isSet(10058)) {
             if (!flags.isSet(2050) && !flags.isSet(10025) && randomBelow(100) < 25) {
@@ -223,20 +279,6 @@ bool KVMapStoryCallbacks::codeTestPasses(int code, int argument) {
             flags.set(10058, 1);
         }
         return true;
-    case 2049:
-        return !flags.isSet(2049);
-    case 2201:
-        return civil && zone->getSpiceRating() > 6;
-    case 3101:
-        return landed && zone->getGovRating() > 4 && zone->getSpiceRating() > 5 && zone->getFactionId() == 3;
-    case 3102:
-        return strongholdOf(1);
-    case 3103:
-        return strongholdOf(3);
-    case 3151:
-        return landed && zone->getMilitaryRating() > 5 && zone->getFactionId() == 2;
-    case 3200:
-        return landed && zone->getFactionId() == 2 && zone->getSpiceRating() > 3 && zone->getMilitaryRating() > 3;
     case 4001:
     case 4002:
         return landedInFactionRange();
@@ -256,8 +298,6 @@ bool KVMapStoryCallbacks::codeTestPasses(int code, int argument) {
                gameDb->countGameContactsByZoneByType(zone->getId(), 5) == 0;
     case 5018:
         return !flags.isSet(5004) || !flags.isSet(5005) || !flags.isSet(5006);
-    case 5117:
-        return !flags.isSet(5168) && !flags.isSet(5170);
     case 5206: {
         engine::CCArray* missions = gameDb->readGameMissions();
         const int turn = map.getGameData()->getTurn();
@@ -291,10 +331,6 @@ bool KVMapStoryCallbacks::codeTestPasses(int code, int argument) {
     case 6006:
     case 6007:
         return coalitionVoteCode(code);
-    case 6009:
-        return !flags.isSet(16) && !flags.isSet(17) && !flags.isSet(24);
-    case 6010:
-        return !flags.isSet(25);
     case 8008:
         if (!notLandedOrCivilFactionZone()) {
             return false;
@@ -304,20 +340,6 @@ bool KVMapStoryCallbacks::codeTestPasses(int code, int argument) {
             flags.set(8011, zone->getFactionId());
         }
         return true;
-    case 8016:
-        return flags.status(8020) > 99;
-    case 8017:
-        return flags.status(8020) > 49;
-    case 8018:
-        return flags.status(8020) > 24;
-    case 9020:
-        return flags.status(9012) > 99;
-    case 9021:
-        return flags.status(9012) > 74;
-    case 9022:
-        return flags.status(9012) > 49;
-    case 9023:
-        return flags.status(9012) > 24;
     case 9024:
         return flags.status(9012) == 99;
     case 9043:

@@ -30,7 +30,6 @@ private:
     int prisonersAboard();
     // The landed zone; null when the ship is not landed.
     KVEMapZoneModel* landedZone();
-    bool civilZoneOf(int factionId);
     bool landedInFactionRange();
     bool notLandedOrCivilFactionZone();
     bool coalitionVoteCode(int code);

@@ -409,5 +409,5 @@ void KVZone::pushStarportScreen(KVScreenId id) {
 }
 
 bool KVZone::pushCombatRouter() {
-    return map->openCombatRouter(this);
+    return map->openCombatRouter(this, routedCombatId);
 }

@@ -464,8 +464,8 @@ void KVZoneSpiceHallBase::keyBackClicked() {
 }
 
 void KVZoneSpiceHallBase::keyReleased(int keyCode) {
-    if (keyCode == 33 || keyCode == 34 || keyCode == platform::KeyCodeTable::kScrollUp ||
-        keyCode == platform::KeyCodeTable::kScrollDown)
+    if (keyCode == platform::KeyCodeTable::kPageUp || keyCode == platform::KeyCodeTable::kPageDown ||
+        keyCode == platform::KeyCodeTable::kScrollUp || keyCode == platform::KeyCodeTable::kScrollDown)
         scrollController->handleKey(keyCode);
 }
 

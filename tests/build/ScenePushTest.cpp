@@ -4,17 +4,20 @@
 // registry's toast for a screen that cannot open and the fade every other
 // screen takes. The engine's director and the app's start-up are the only
 // others that may put a scene there, and in the game's folders only the
-// registry calls the fade helper. The screens the registry makes (the story
-// block player, the fight's screens) are built by their makers only.
+// registry calls the fade helper. The screens the registry makes, read from
+// the game's own installs (the story block player, the fight's screens, the
+// wizard's pages...), are built by their makers only.
 
 #include <gtest/gtest.h>
 
 #include <cctype>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <set>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "CodeText.h"
@@ -91,68 +94,21 @@ TEST(ScenePush, FindsTheDirectorsScenePushesInCode) {
     }
 }
 
-// The screens only their registry maker builds: the story block player, the
-// screens the combat router asks the registry for, the crew screens, the
-// record book and the hold, whose tabs take each other's place, the ship
-// status screen, the loading scene, the craft's pilots, the starport's dry
-// dock and new hulls, the new-game wizard's editor, new galaxy and galaxy
-// preview, a contact's intel sale, the black market, a world's orbit and its
-// operations, and a zone's hub. A screen built by hand and pushed or put in
-// place skips the registry's toast when it cannot be made, and the arguments
-// every other opener hands it.
-const std::set<std::string> kRegistryScreens = {"KVBlockPlayer",
-                                                "KVStatusCrewList",
-                                                "KVStatusCrewBlobList",
-                                                "KVStatusTalentSummary",
-                                                "KVStatusMain",
-                                                "KVStatusRecordBook",
-                                                "KVStatusCargoBook",
-                                                "KVLoadingSceneRegionMap",
-                                                "KVStatusCraftCrewSelect",
-                                                "KVZoneStarportDryDock",
-                                                "KVZoneStarportNewShip",
-                                                "KVCombatRouter",
-                                                "KVCombatShipPreamble",
-                                                "KVCombatShip",
-                                                "KVCombatCrew",
-                                                "KVCombatCrewSelect",
-                                                "KVShipMutiny",
-                                                "KVCombatResolutionDefeat",
-                                                "KVCombatResolutionDraw",
-                                                "KVCombatResolutionVictory",
-                                                "KVCombatResolutionVictoryCargo",
-                                                "KVCombatResolutionVictoryEnslave",
-                                                "KVCombatResolutionDefeatCrew",
-                                                "KVCombatResolutionVictoryCrew",
-                                                "KVNewGamePriorityList",
-                                                "KVNewGameNewMap",
-                                                "KVQuadrantMapPreview",
-                                                "KVZoneContactDataList",
-                                                "KVZoneMarketOps",
-                                                "KVWorldOrbit",
-                                                "KVWorldOrbitOps",
-                                                "KVZone"};
-
-// The makers the app installs (and the block player's and the ship fight's,
-// which tests install too).
-const std::set<std::string> kMakerFiles = {"app/KVGameScreens.cpp",
-                                           "game/map/KVBlockPlayerScreen.cpp",
-                                           "game/combat/KVFightScreens.cpp",
-                                           "game/status/KVStatusBookScreens.cpp",
-                                           "game/scene/KVGameLoadScreens.cpp",
-                                           "game/newgame/KVNewGameScreens.cpp"};
-
 // What follows a screen's "::create" in the name of a call that builds it
 // (create, createScene, createTab...); a helper such as a fight's
 // createShipSpine builds a part, not the screen.
 const std::set<std::string> kBuildSuffixes = {"", "Scene", "Screen", "Tab", "For"};
 
-// The 1-based lines where source builds one of the registry's screens itself
-// (Class::create(...), Class::createScene(...)...); a definition
-// (Class* Class::create) is not a call.
-std::vector<int> registryScreenBuildLines(const std::string& source) {
-    const std::string code = codeOnly(source);
-    std::vector<int> lines;
+// One call in code that builds a screen: Class::create(...),
+// Class::createScene(...)... (a definition, Class* Class::create, is none).
+struct ScreenBuild {
+    std::string screen;
+    size_t at = 0;  // offset in the code
+    int line = 0;   // 1-based
+};
+
+std::vector<ScreenBuild> screenBuilds(const std::string& code) {
+    std::vector<ScreenBuild> builds;
     int line = 1;
     char before = ' ';  // the last character that is not a space before the name
     for (size_t i = 0; i < code.size();) {
@@ -164,17 +120,222 @@ std::vector<int> registryScreenBuildLines(const std::string& source) {
         }
         size_t end = i;
         while (end < code.size() && isIdentifierChar(code[end])) ++end;
-        const std::string name = code.substr(i, end - i);
-        if (kRegistryScreens.count(name) != 0 && before != '*' && code.compare(end, 8, "::create") == 0) {
+        if (before != '*' && code.compare(end, 8, "::create") == 0) {
             size_t call = end + 8;
             while (call < code.size() && isIdentifierChar(code[call])) ++call;
             const std::string suffix = code.substr(end + 8, call - end - 8);
-            if (call < code.size() && code[call] == '(' && kBuildSuffixes.count(suffix) != 0) lines.push_back(line);
+            if (call < code.size() && code[call] == '(' && kBuildSuffixes.count(suffix) != 0) {
+                builds.push_back({code.substr(i, end - i), i, line});
+            }
         }
         before = code[end - 1];
         i = end;
     }
+    return builds;
+}
+
+// The 1-based lines where source builds one of the screens itself.
+std::vector<int> registryScreenBuildLines(const std::string& source, const std::set<std::string>& screens) {
+    std::vector<int> lines;
+    for (const ScreenBuild& build : screenBuilds(codeOnly(source))) {
+        if (screens.count(build.screen) != 0) lines.push_back(build.line);
+    }
     return lines;
+}
+
+// ---- The registry's installs and the screens their makers build
+
+size_t skipSpaces(const std::string& code, size_t at) {
+    while (at < code.size() && std::isspace(static_cast<unsigned char>(code[at])) != 0) ++at;
+    return at;
+}
+
+// The offset just past the brace that closes the one opened before at.
+size_t closingBrace(const std::string& code, size_t at) {
+    for (int depth = 1; at < code.size() && depth > 0; ++at) {
+        depth += code[at] == '{' ? 1 : code[at] == '}' ? -1 : 0;
+    }
+    return at;
+}
+
+// A maker's definition, "[Class::]name(const KVScreenArgs& args) { body }".
+struct MakerBody {
+    std::string file;
+    std::string qualifier;  // "" for a free function
+    std::string name;
+    size_t begin = 0;  // the body, in the file's code
+    size_t end = 0;
+};
+
+// The name ending just before at (spaces skipped), and where it starts.
+std::string nameBefore(const std::string& code, size_t at, size_t& start) {
+    while (at > 0 && std::isspace(static_cast<unsigned char>(code[at - 1])) != 0) --at;
+    start = at;
+    while (start > 0 && isIdentifierChar(code[start - 1])) --start;
+    return code.substr(start, at - start);
+}
+
+std::vector<MakerBody> makerBodies(const std::string& file, const std::string& code) {
+    std::vector<MakerBody> bodies;
+    const std::string param = "const KVScreenArgs";
+    for (size_t at = code.find(param); at != std::string::npos; at = code.find(param, at + 1)) {
+        size_t open = at;
+        while (open > 0 && std::isspace(static_cast<unsigned char>(code[open - 1])) != 0) --open;
+        if (open == 0 || code[open - 1] != '(') continue;
+        size_t close = skipSpaces(code, at + param.size());
+        if (close >= code.size() || code[close] != '&') continue;
+        close = skipSpaces(code, close + 1);
+        while (close < code.size() && isIdentifierChar(code[close])) ++close;
+        close = skipSpaces(code, close);
+        if (close >= code.size() || code[close] != ')') continue;
+        const size_t brace = skipSpaces(code, close + 1);
+        if (brace >= code.size() || code[brace] != '{') continue;
+        MakerBody body;
+        size_t start = 0;
+        body.file = file;
+        body.name = nameBefore(code, open - 1, start);
+        if (start >= 2 && code.compare(start - 2, 2, "::") == 0) body.qualifier = nameBefore(code, start - 2, start);
+        body.begin = brace + 1;
+        body.end = closingBrace(code, brace + 1);
+        bodies.push_back(body);
+    }
+    return bodies;
+}
+
+// One install: the file it is in and its maker, as written
+// ("makeShipStatus", "makeForRouter<KVCombatCrew>", "KVZone::make").
+struct Install {
+    std::string file;
+    std::string maker;
+};
+
+std::vector<Install> installsIn(const std::string& file, const std::string& code) {
+    std::vector<Install> installs;
+    const std::string call = "KVScreens::install";
+    for (size_t at = code.find(call); at != std::string::npos; at = code.find(call, at + 1)) {
+        size_t arg = at + call.size();
+        if (code.compare(arg, 8, "WithFade") == 0) arg += 8;
+        arg = skipSpaces(code, arg);
+        if (arg >= code.size() || code[arg] != '(') continue;
+        arg = skipSpaces(code, arg + 1);
+        if (code.compare(arg, 12, "KVScreenId::") != 0) continue;
+        const size_t comma = code.find(',', arg);
+        if (comma == std::string::npos) continue;
+        const size_t from = skipSpaces(code, comma + 1);
+        size_t to = from;
+        while (to < code.size() &&
+               (isIdentifierChar(code[to]) || std::string(":<>").find(code[to]) != std::string::npos)) {
+            ++to;
+        }
+        installs.push_back({file, code.substr(from, to - from)});
+    }
+    return installs;
+}
+
+// The screens the registry makes and the bodies of the makers that make
+// them, read from a tree's installs: a maker's template argument
+// (makeForRouter<KVCombatCrew>), every screen its body builds
+// (KVStatusMain::create(...)), and a class's own maker's screen, built
+// inside it with a bare create(...).
+struct Registry {
+    std::set<std::string> screens;
+    std::vector<MakerBody> makers;
+};
+
+void addTemplateArguments(const std::string& text, std::set<std::string>& screens) {
+    for (size_t open = text.find('<'); open != std::string::npos; open = text.find('<', open + 1)) {
+        const size_t from = skipSpaces(text, open + 1);
+        size_t to = from;
+        while (to < text.size() && isIdentifierChar(text[to])) ++to;
+        if (skipSpaces(text, to) < text.size() && text[skipSpaces(text, to)] == '>' &&
+            text.compare(from, 2, "KV") == 0) {
+            screens.insert(text.substr(from, to - from));
+        }
+    }
+}
+
+bool callsBareCreate(const std::string& body) {
+    for (size_t at = body.find("create"); at != std::string::npos; at = body.find("create", at + 1)) {
+        const bool bare = at == 0 || (!isIdentifierChar(body[at - 1]) && body[at - 1] != ':');
+        size_t end = at + 6;
+        while (end < body.size() && isIdentifierChar(body[end])) ++end;
+        if (bare && skipSpaces(body, end) < body.size() && body[skipSpaces(body, end)] == '(') return true;
+    }
+    return false;
+}
+
+Registry registryOf(const std::map<std::string, std::string>& codes) {
+    std::vector<MakerBody> definitions;
+    std::vector<Install> installs;
+    for (const auto& [file, code] : codes) {
+        for (const MakerBody& body : makerBodies(file, code)) definitions.push_back(body);
+        for (const Install& install : installsIn(file, code)) installs.push_back(install);
+    }
+    Registry registry;
+    for (const Install& install : installs) {
+        addTemplateArguments(install.maker, registry.screens);
+        const std::string plain = install.maker.substr(0, install.maker.find('<'));
+        const size_t colons = plain.rfind("::");
+        const std::string qualifier = colons == std::string::npos ? "" : plain.substr(0, colons);
+        const std::string name = colons == std::string::npos ? plain : plain.substr(colons + 2);
+        for (const MakerBody& body : definitions) {
+            const bool same = qualifier.empty() ? body.file == install.file : body.qualifier == qualifier;
+            if (!same || body.name != name) continue;
+            const std::string text = codes.at(body.file).substr(body.begin, body.end - body.begin);
+            for (const ScreenBuild& build : screenBuilds(text)) {
+                if (build.screen.compare(0, 2, "KV") == 0) registry.screens.insert(build.screen);
+            }
+            addTemplateArguments(text, registry.screens);
+            if (!qualifier.empty() && callsBareCreate(text)) registry.screens.insert(qualifier);
+            registry.makers.push_back(body);
+        }
+    }
+    return registry;
+}
+
+// Screens the registry makes that another screen also builds as a part of
+// its own, never opened as a screen there: the hold book's cargo page, and
+// the weapon and gear lists a contact's store shows in its own panel.
+const std::set<std::pair<std::string, std::string>> kBuiltAsParts = {
+    {"game/status/KVStatusCargoBook.cpp", "KVStatusCargoList"},
+    {"game/contacts/KVZoneContactDetailsEvents.cpp", "KVStatusCrewWeaponList"},
+    {"game/contacts/KVZoneContactDetailsEvents.cpp", "KVStatusCrewGearList"}};
+
+bool insideAMaker(const Registry& registry, const std::string& file, size_t at) {
+    for (const MakerBody& body : registry.makers) {
+        if (body.file == file && body.begin <= at && at < body.end) return true;
+    }
+    return false;
+}
+
+// Installs read from sources of one tree, "screens" of the registry made.
+TEST(ScenePush, ReadsTheScreensTheRegistrysMakersBuild) {
+    const std::map<std::string, std::string> sources = {
+        {"app/Screens.cpp",
+         "CCNode* makeStatus(const KVScreenArgs& args) {\n"
+         "    return args.regionMap != nullptr ? KVStatusMain::create(nullptr, args.regionMap) : nullptr;\n"
+         "}\n"
+         "// KVScreens::install(KVScreenId::Orbit, makeLost);\n"
+         "void install() {\n"
+         "    KVScreens::install(KVScreenId::ShipStatus, makeStatus);\n"
+         "    KVScreens::install(KVScreenId::CrewCombat, makeForRouter<KVCombatCrew>);\n"
+         "    KVScreens::installWithFade(KVScreenId::ZoneHub, KVZone::make, KVScreens::Show::PushWithFade, 1);\n"
+         "    KVScreens::install(KVScreenId::HullPreview, KVNewShip::makePreview);\n"
+         "}\n"},
+        {"game/zone/KVZone.cpp", "CCNode* KVZone::make(const KVScreenArgs& args) { return create(args.id); }\n"},
+        {"game/ships/KVNewShip.cpp",
+         "CCNode* KVNewShip::makePreview(const KVScreenArgs& a) {\n return KVHullPreview::createFor(a.id);\n}\n"
+         "void KVNewShip::openList() { pushScreenNow(KVShipList::create()); }\n"},
+        {"game/lost/KVLost.cpp", "CCNode* makeLost(const KVScreenArgs& args) { return KVLost::create(); }\n"},
+    };
+    std::map<std::string, std::string> codes;
+    for (const auto& [file, source] : sources) codes[file] = codeOnly(source);
+    const Registry registry = registryOf(codes);
+    EXPECT_EQ(registry.screens, (std::set<std::string>{"KVStatusMain", "KVCombatCrew", "KVZone", "KVHullPreview"}));
+    EXPECT_EQ(registry.makers.size(), 3u);
+    const std::string& ship = codes.at("game/ships/KVNewShip.cpp");
+    EXPECT_TRUE(insideAMaker(registry, "game/ships/KVNewShip.cpp", ship.find("KVHullPreview")));
+    EXPECT_FALSE(insideAMaker(registry, "game/ships/KVNewShip.cpp", ship.find("KVShipList")));
 }
 
 TEST(ScenePush, FindsRegistryScreensBuiltByHand) {
@@ -196,8 +357,11 @@ TEST(ScenePush, FindsRegistryScreensBuiltByHand) {
         {"void f() { KVCombatResolutionVictoryCargoCell::create(); KVCombatShip::createShipSpine(s); }", {}},
         {"// KVBlockPlayer::create(map)\nvoid f() { log(\"KVShipMutiny::create(d, m)\"); }", {}},
     };
+    const std::set<std::string> screens = {
+        "KVBlockPlayer", "KVCombatResolutionVictory", "KVCombatRouter", "KVStatusTalentSummary", "KVCombatShipPreamble",
+        "KVCombatShip",  "KVStatusCargoBook",         "KVShipMutiny"};
     for (const Case& c : cases) {
-        EXPECT_EQ(registryScreenBuildLines(c.source), c.lines) << c.source;
+        EXPECT_EQ(registryScreenBuildLines(c.source, screens), c.lines) << c.source;
     }
 }
 
@@ -208,36 +372,64 @@ std::string sourceText(const fs::path& path) {
     return text.str();
 }
 
-// Every push outside the allowed files, and every registry screen built
-// outside the makers, "file:line" each.
-std::string pushesOutsideTheHelpers(const fs::path& root) {
-    std::string listed;
+// The sources of the code folders of a tree, by path from its root.
+std::map<std::string, std::string> codeSources(const fs::path& root) {
+    std::map<std::string, std::string> sources;
     for (const char* folder : {"platform", "db", "models", "rules", "ui", "app", "game"}) {
         if (!fs::is_directory(root / folder)) continue;
         for (const auto& entry : fs::recursive_directory_iterator(root / folder)) {
             const auto ext = entry.path().extension();
             if (!entry.is_regular_file() || (ext != ".cpp" && ext != ".h" && ext != ".mm")) continue;
-            const std::string file = fs::relative(entry.path(), root).generic_string();
-            const std::string source = sourceText(entry.path());
-            if (kAllowed.count(file) == 0) {
-                for (int line : scenePushLines(source)) {
-                    listed += file + ":" + std::to_string(line) + "\n";
-                }
+            sources[fs::relative(entry.path(), root).generic_string()] = sourceText(entry.path());
+        }
+    }
+    return sources;
+}
+
+std::map<std::string, std::string> codesOf(const std::map<std::string, std::string>& sources) {
+    std::map<std::string, std::string> codes;
+    for (const auto& [file, source] : sources) codes[file] = codeOnly(source);
+    return codes;
+}
+
+// Every push outside the allowed files, and every screen of the registry
+// built outside its makers, "file:line" each.
+std::string pushesOutsideTheHelpers(const fs::path& root) {
+    const std::map<std::string, std::string> sources = codeSources(root);
+    const std::map<std::string, std::string> codes = codesOf(sources);
+    const Registry registry = registryOf(codes);
+    std::string listed;
+    for (const auto& [file, source] : sources) {
+        if (kAllowed.count(file) == 0) {
+            for (int line : scenePushLines(source)) {
+                listed += file + ":" + std::to_string(line) + "\n";
             }
-            if (kMakerFiles.count(file) == 0) {
-                for (int line : registryScreenBuildLines(source)) {
-                    listed += file + ":" + std::to_string(line) + " (built outside its registry maker)\n";
-                }
+        }
+        for (const ScreenBuild& build : screenBuilds(codes.at(file))) {
+            if (registry.screens.count(build.screen) != 0 && !insideAMaker(registry, file, build.at) &&
+                kBuiltAsParts.count({file, build.screen}) == 0) {
+                listed += file + ":" + std::to_string(build.line) + " (built outside its registry maker)\n";
             }
-            if (file.rfind("game/", 0) == 0 && kFadeCallers.count(file) == 0) {
-                for (int line : callLines(source, kFadeHelperCalls)) {
-                    listed +=
-                        file + ":" + std::to_string(line) + " (shown through the fade helper, not the registry)\n";
-                }
+        }
+        if (file.rfind("game/", 0) == 0 && kFadeCallers.count(file) == 0) {
+            for (int line : callLines(source, kFadeHelperCalls)) {
+                listed += file + ":" + std::to_string(line) + " (shown through the fade helper, not the registry)\n";
             }
         }
     }
     return listed;
+}
+
+// The game's installs name the screens they make: the router and its
+// fights, the wizard's pages and pickers, the crew studio, a contact's
+// mission offers, a zone's hub and the story block player among them.
+TEST(ScenePush, TheGamesInstallsNameTheScreensTheyMake) {
+    const Registry registry = registryOf(codesOf(codeSources(KELVARI_SOURCE_DIR)));
+    for (const char* screen : {"KVCombatRouter", "KVCombatShip", "KVCombatResolutionVictory", "KVNewGameAttributes",
+                               "KVNewGameContacts", "KVNewGameMapList", "KVNewGameFactionList", "KVNewGameDifficulty",
+                               "KVStatusCrewStudio", "KVZoneContactMissionOffer", "KVZone", "KVBlockPlayer"}) {
+        EXPECT_EQ(registry.screens.count(screen), 1u) << screen;
+    }
 }
 
 TEST(ScenePush, TheGameOpensScreensOnlyThroughTheRegistryOrTheFadeHelper) {
@@ -279,7 +471,8 @@ TEST(ScenePush, ARegistryScreenBuiltOutsideItsMakerFails) {
     std::ofstream(root / "app/KVGameScreens.cpp")
         << "CCNode* makePlayer(const KVScreenArgs& a) {\n"
            "    return KVBlockPlayer::create(a.regionMap, a.regionMap, a.id, a.rank);\n"
-           "}\n";
+           "}\n"
+           "void install() { KVScreens::install(KVScreenId::BlockPlayer, makePlayer); }\n";
     EXPECT_EQ(pushesOutsideTheHelpers(root),
               "game/demo/KVDemo.cpp:3 (built outside its registry maker)\n"
               "game/demo/KVDemo.cpp:3 (shown through the fade helper, not the registry)\n");

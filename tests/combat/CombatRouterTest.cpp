@@ -14,6 +14,7 @@
 #include "game/combat/KVCombatRouter.h"
 #include "game/combat/KVCombatShip.h"
 #include "game/combat/KVCombatShipPreamble.h"
+#include "game/combat/KVFightScreens.h"
 #include "game/map/KVScreens.h"
 #include "models/KVEGameCombatPendingModel.h"
 #include "models/RowText.h"
@@ -159,6 +160,44 @@ TEST_F(CombatRouterTest, TheNewestRowIsServedFirst) {
     KVCombatRouter* router = pushRouter();
     EXPECT_NE(dynamic_cast<KVCombatShipPreamble*>(topScreen()), nullptr);
     EXPECT_EQ(router->getCombatId(), newer);
+}
+
+// A fight started while another waits (a story block's written since, or
+// one a save kept) is served first when the router is opened for its row;
+// the fight screen is made for that row alone.
+TEST_F(CombatRouterTest, ARouterOpenedForARowServesItBeforeANewerOne) {
+    OpenedFor preamble;
+    installStandIn(KVScreenId::ShipPreamble, preamble);
+    const int ship = addEnemyShip(2, true);
+    const int started = addPending(1, -1, ship, 5, 0);
+    const int newer = addPending(1, -1, ship, 5, 0);
+    KVCombatRouter* router = pushRouter(started);
+    EXPECT_EQ(router->getCombatId(), started);
+    EXPECT_EQ(preamble.argsId, started);
+    EXPECT_EQ(preamble.servedRow, started);
+    EXPECT_EQ(pendingColumn(newer, "combatState"), -1) << "the newer fight waits";
+}
+
+// The fight screens' makers take the router's delegate only for the row it
+// serves: an opener naming no row, or another row, gets no screen.
+TEST_F(CombatRouterTest, AFightScreenIsMadeOnlyForTheRowTheRouterServes) {
+    OpenedFor preamble;
+    installStandIn(KVScreenId::ShipPreamble, preamble);
+    const int ship = addEnemyShip(2, true);
+    const int served = addPending(1, -1, ship, 5, 0);
+    KVCombatRouter* router = pushRouter();
+    ASSERT_EQ(router->getCombatId(), served);
+    KVScreenArgs args;
+    args.regionMap = map.get();
+    args.caller = router;
+    const struct {
+        int id;
+        bool made;
+    } cases[] = {{served, true}, {served + 1, false}, {-1, false}};
+    for (const auto& c : cases) {
+        args.id = c.id;
+        EXPECT_EQ(KVFightScreens::routerServing(args) != nullptr, c.made) << "row " << c.id;
+    }
 }
 
 // A fight written while another is fought (a story block's, say) waits: the

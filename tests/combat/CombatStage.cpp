@@ -42,8 +42,8 @@ void CombatStage::TearDown() {
     LaunchedGameStage<CombatRegionMap>::TearDown();
 }
 
-KVCombatRouter* CombatStage::pushRouter() {
-    engine::CCScene* routerScene = KVCombatRouter::createScene(nullptr, map.get());
+KVCombatRouter* CombatStage::pushRouter(int combatId) {
+    engine::CCScene* routerScene = KVCombatRouter::createScene(nullptr, map.get(), combatId);
     auto* router = static_cast<KVCombatRouter*>(routerScene->getChildren()->objectAtIndex(0));
     engine::CCDirector::sharedDirector()->pushScene(routerScene);
     advance(0.6f);

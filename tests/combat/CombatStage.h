@@ -52,8 +52,9 @@ protected:
     int addPending(int type, int state, int shipId, int aiType, int hostility);
     // The router's ship fight screens leave the registry with the case.
     void TearDown() override;
-    // Pushes a scene holding a new combat router and lets it dispatch.
-    KVCombatRouter* pushRouter();
+    // Pushes a scene holding a new combat router, opened for the row
+    // combatId (the newest row without one), and lets it dispatch.
+    KVCombatRouter* pushRouter(int combatId = -1);
     // The first child of the running scene (the screen on top).
     engine::CCNode* topScreen();
     // Runs the stage until it comes to rest (see stageQuiet); fails the case

@@ -10,6 +10,7 @@
 #include "engine/CCScene.h"
 #include "game/blackmarket/KVZoneMarketOps.h"
 #include "game/contacts/KVZoneContactDataList.h"
+#include "game/contacts/KVZoneContactMissionOffer.h"
 #include "game/contacts/KVZoneContactDetails.h"
 #include "game/map/KVBlockPlayerScreen.h"
 #include "game/map/KVMapShipSprite.h"
@@ -69,6 +70,7 @@ void ContactStage::openGameOnDevice(float width, float height) {
     // The contact's own screens as the app installs them.
     KVScreens::install(KVScreenId::IntelSale, KVZoneContactDataList::make);
     KVScreens::install(KVScreenId::BlackMarket, KVZoneMarketOps::makeAccess);
+    KVScreens::install(KVScreenId::MissionOffers, KVZoneContactMissionOffer::make, KVScreens::Show::OverCaller);
 }
 
 void ContactStage::closeGame() {
@@ -76,6 +78,7 @@ void ContactStage::closeGame() {
     KVBlockPlayerScreen::uninstall();
     KVScreens::uninstall(KVScreenId::IntelSale);
     KVScreens::uninstall(KVScreenId::BlackMarket);
+    KVScreens::uninstall(KVScreenId::MissionOffers);
     if (engine::CCDirector::sharedDirector()->getRunningScene() != nullptr) {
         engine::CCDirector::sharedDirector()->popToRootScene();
         frames(2);

@@ -6,7 +6,9 @@
 #include "engine/CCDictionary.h"
 #include "engine/CCDirector.h"
 #include "engine/CCScene.h"
+#include "game/crew/KVStatusCrewStudio.h"
 #include "game/map/KVMapShipSprite.h"
+#include "game/map/KVScreens.h"
 #include "models/KVEGameCharacterModel.h"
 #include "models/KVEGameShipModel.h"
 #include "tests/support/FigureMaker.h"
@@ -17,6 +19,7 @@ void CrewStage::SetUp() {
 
 void CrewStage::TearDown() {
     figuremaker::uninstall();
+    KVScreens::uninstall(KVScreenId::CrewStudio);
     if (!opened) return;
     closeStage();
     LaunchedGameFixture<CrewServicesRegionMap>::TearDown();
@@ -25,6 +28,8 @@ void CrewStage::TearDown() {
 void CrewStage::openAt(float width, float height) {
     // The detail screen and the studio over it draw the member's figure.
     figuremaker::install();
+    // The studio as the app installs it.
+    KVScreens::install(KVScreenId::CrewStudio, KVStatusCrewStudio::make, KVScreens::Show::OverCaller);
     ASSERT_NO_FATAL_FAILURE(openStage(width, height, true));
     // The checks look at the moments reached, not the frames between.
     setAdvancePaintsLastFrameOnly(true);

@@ -1056,7 +1056,23 @@ void scanCases(const std::string& body, StoryNodeKind kind, const FileNames& fil
     flush(body.size());
 }
 
+// The rows of the table of what accepting mission types starts, one row a
+// type or a few: `{{2023, 2024}, [](MissionAcceptedStory& s) { ... }}`.
+void scanMissionAcceptedRows(const std::string& text, const FileNames& file, StorySourceIds& ids) {
+    const std::string lambda = "[](MissionAcceptedStory& s) {";
+    for (std::size_t at = text.find(lambda); at != std::string::npos; at = text.find(lambda, at + 1)) {
+        const std::size_t row = text.rfind("{{", at);
+        if (row == std::string::npos) continue;
+        std::set<CodeStart> starts;
+        collectStarts(braced(text, at + lambda.size() - 1), file, starts);
+        for (int type : valuesOf(text.substr(row + 2, text.find('}', row) - row - 2), file)) {
+            ids.actionStarts[StoryNode{StoryNodeKind::Mission, type, 0}].insert(starts.begin(), starts.end());
+        }
+    }
+}
+
 void scanActions(const std::string& text, const FileNames& file, StorySourceIds& ids) {
+    scanMissionAcceptedRows(text, file, ids);
     for (const ActionSubject& subject : kActionSubjects) {
         const std::string onSubject = std::string(subject.subject) + ") {";
         for (std::size_t at = text.find(onSubject); at != std::string::npos; at = text.find(onSubject, at + 1)) {

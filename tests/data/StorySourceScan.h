@@ -4,8 +4,10 @@
 // contacts play, and the story missions of the mission factory's table. A
 // start taken out of the code is gone from here too.
 //
-// What is read: every event code's handler and the captain's acts, for
-// what they start (StorySourceIds::handlerStarts, actionStarts); the flags
+// What is read: every event code's handler and the captain's acts (a switch
+// on the mission type or story character, or the rows of the table of what
+// accepting a mission type starts), for what they start
+// (StorySourceIds::handlerStarts, actionStarts); the flags
 // the code draws one of; every call that starts a story fight with a
 // number, a constant of its file, a variable its file assigns a constant to, a choice
 // of two numbers or a function of its file that returns numbers; the fight

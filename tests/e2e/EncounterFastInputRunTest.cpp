@@ -73,7 +73,7 @@ TEST_P(EncounterFastInputRun, TheBackKeyLeadsOffWhateverTheInputsOpened) {
     ASSERT_NE(tray, nullptr);
     const engine::CCPoint trayAt = worldCentre(tray);
 
-    ASSERT_TRUE(map->openCombatRouter(nullptr));
+    ASSERT_TRUE(map->openCombatRouter(nullptr, kNewestPendingCombat));
     touchBegin(400 * kShotScale, 500 * kShotScale);
     touchMove(700 * kShotScale, 300 * kShotScale);
     touchEnd(700 * kShotScale, 300 * kShotScale);

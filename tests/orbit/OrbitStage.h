@@ -21,7 +21,7 @@ public:
     int rumorLifecycles = 0;
     int combatRouters = 0;
     void runRumorLifecycle() override { ++rumorLifecycles; }
-    bool openCombatRouter(engine::CCNode*) override {
+    bool openCombatRouter(engine::CCNode*, int) override {
         ++combatRouters;
         return false;
     }

@@ -79,14 +79,40 @@ TEST_F(RegionMapSceneTest, AFightTheRouterLeftWaitingIsNotHandedOverAgain) {
         map->getGameDb()->insertGameCombatPending(fight);
     };
     addFight();
-    map->resumePendingCombat();
+    map->resumePendingCombat(kNewestPendingCombat);
     EXPECT_EQ(routers, 1);
-    map->resumePendingCombat();
-    map->resumePendingCombat();
+    map->resumePendingCombat(kNewestPendingCombat);
+    map->resumePendingCombat(kNewestPendingCombat);
     EXPECT_EQ(routers, 1) << "the same fight again";
     addFight();
-    map->resumePendingCombat();
+    map->resumePendingCombat(kNewestPendingCombat);
     EXPECT_EQ(routers, 2) << "a newer fight is handed over";
+    KVScreens::uninstall(KVScreenId::CombatRouter);
+}
+
+// A ship met in space hands its own row to the router, even when another
+// fight (a story block's, written while the contact's banner shows) is the
+// newest waiting row by then.
+TEST_F(RegionMapSceneTest, AShipContactHandsItsOwnRowToTheRouter) {
+    ASSERT_NO_FATAL_FAILURE(openMap());
+    std::vector<int> routedRows;
+    KVScreens::install(KVScreenId::CombatRouter, [&routedRows](const KVScreenArgs& args) -> engine::CCNode* {
+        routedRows.push_back(args.id);
+        return nullptr;
+    });
+    KVPendingMapAction encounter = KVPendingMapAction::make(KVMapActionType::SpaceEncounter);
+    encounter.param1 = 3;
+    encounter.param2 = map->getCurrentQuadrant()->getFactionId();
+    encounter.param3 = 0;
+    map->runMapAction(encounter);
+    const int contact = map->getGameDb()->readGameCombatPendingMaxId();
+    KVEGameCombatPendingModel* storyFight = KVEGameCombatPendingModel::create();
+    storyFight->setCombatType(2);
+    const int newer = static_cast<int>(map->getGameDb()->insertGameCombatPending(storyFight));
+    ASSERT_GT(newer, contact);
+    advance(4.0f);
+    ASSERT_FALSE(routedRows.empty()) << "the contact's fight reaches the router after its banner";
+    EXPECT_EQ(routedRows.front(), contact);
     KVScreens::uninstall(KVScreenId::CombatRouter);
 }
 

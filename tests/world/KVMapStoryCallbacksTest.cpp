@@ -83,6 +83,69 @@ TEST_F(MapStoryCallbacksTest, ZoneCodesNeedTheRightLandedZone) {
     EXPECT_FALSE(passes(163));
 }
 
+// Each zone code on a zone that just meets it and on one that misses by a
+// rating point, a faction or its wildness.
+TEST_F(MapStoryCallbacksTest, ZoneCodesWeighTheLandedZonesRatings) {
+    constexpr int kCivil = 1;
+    constexpr int kWild = 9;
+    struct Case {
+        int code;
+        int argument;
+        int zoneType;
+        int factionId;
+        int econ, spice, starport, military, gov;
+        bool passes;
+    };
+    const Case cases[] = {
+        {13, 0, kCivil, 0, 0, 0, 0, 0, 0, true},    {13, 0, kCivil, 4, 0, 0, 0, 0, 0, false},
+        {14, 4, kCivil, 4, 0, 0, 6, 0, 0, true},    {14, 4, kCivil, 4, 0, 0, 5, 0, 0, false},
+        {107, 0, kCivil, 7, 6, 6, 0, 0, 0, true},   {107, 0, kCivil, 7, 5, 6, 0, 0, 0, false},
+        {107, 0, kWild, 7, 6, 6, 0, 0, 0, false},   {204, 0, kCivil, 1, 6, 0, 3, 0, 0, true},
+        {204, 0, kCivil, 1, 6, 0, 2, 0, 0, false},  {320, 0, kCivil, 2, 0, 0, 3, 6, 0, true},
+        {320, 0, kCivil, 1, 0, 0, 3, 6, 0, false},  {2027, 0, kCivil, 4, 0, 0, 0, 0, 6, true},
+        {2027, 0, kCivil, 4, 0, 0, 0, 0, 5, false}, {2201, 0, kCivil, 8, 0, 7, 0, 0, 0, true},
+        {2201, 0, kWild, 8, 0, 7, 0, 0, 0, false},  {3101, 0, kWild, 3, 0, 6, 0, 0, 5, true},
+        {3101, 0, kWild, 2, 0, 6, 0, 0, 5, false},  {3102, 0, kWild, 1, 0, 0, 6, 6, 0, true},
+        {3102, 0, kWild, 1, 0, 0, 6, 5, 0, false},  {3103, 0, kCivil, 3, 0, 0, 6, 6, 0, true},
+        {3103, 0, kCivil, 1, 0, 0, 6, 6, 0, false}, {3151, 0, kWild, 2, 0, 0, 0, 6, 0, true},
+        {3151, 0, kWild, 2, 0, 0, 0, 5, 0, false},  {3200, 0, kWild, 2, 0, 4, 0, 4, 0, true},
+        {3200, 0, kWild, 2, 0, 3, 0, 4, 0, false},
+    };
+    for (const Case& c : cases) {
+        landOn(c.zoneType, c.factionId, c.starport);
+        landed->setEconRating(c.econ);
+        landed->setSpiceRating(c.spice);
+        landed->setMilitaryRating(c.military);
+        landed->setGovRating(c.gov);
+        EXPECT_EQ(passes(c.code, c.argument), c.passes) << "code " << c.code << " on faction " << c.factionId;
+        map->setLandedZone(nullptr);
+        landed->release();
+        landed = nullptr;
+    }
+}
+
+// The flag codes: a status above a floor, or none of a code's flags set.
+TEST_F(MapStoryCallbacksTest, FlagTableCodesReadTheirFlags) {
+    struct Case {
+        int code;
+        int flag;
+        int status;  // 0: the flag is not set
+        bool passes;
+    };
+    const Case cases[] = {
+        {8016, 8020, 100, true}, {8016, 8020, 99, false}, {8017, 8020, 50, true},  {8017, 8020, 49, false},
+        {8018, 8020, 25, true},  {8018, 8020, 24, false}, {9020, 9012, 100, true}, {9020, 9012, 99, false},
+        {9022, 9012, 50, true},  {9022, 9012, 49, false}, {2043, 10005, 1, false}, {2043, 10005, 0, true},
+        {2049, 2049, 1, false},  {5117, 5170, 1, false},  {5117, 5168, 1, false},  {5117, 5170, 0, true},
+        {6009, 17, 1, false},    {6009, 24, 1, false},    {6009, 16, 0, true},     {6010, 25, 1, false},
+    };
+    for (const Case& c : cases) {
+        changeSave("DELETE FROM GameState;");
+        if (c.status != 0) setFlag(c.flag, c.status);
+        EXPECT_EQ(passes(c.code), c.passes) << "code " << c.code << " with flag " << c.flag << " at " << c.status;
+    }
+}
+
 TEST_F(MapStoryCallbacksTest, FlagCodesCompareTheStoryFlags) {
     setFlag(9012, 74);
     EXPECT_FALSE(passes(9021));

@@ -54,7 +54,7 @@ const char* const kEditFrameImage = "ui_text_activate.png";
 
 // The character a desktop virtual-key code types; 0 for none.
 char characterForKey(int keyCode, bool shift) {
-    if (keyCode == 32) {
+    if (keyCode == platform::KeyCodeTable::kSpace) {
         return ' ';
     }
     if (keyCode >= 48 && keyCode <= 57) {

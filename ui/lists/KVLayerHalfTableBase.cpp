@@ -969,11 +969,11 @@ void KVLayerHalfTableBase::keyReleased(int keyCode) {
         return;
     }
     KVELayer::keyReleased(keyCode);
-    if (keyCode == 33 || keyCode == 34 || keyCode == platform::KeyCodeTable::kScrollUp ||
-        keyCode == platform::KeyCodeTable::kScrollDown) {
+    if (keyCode == platform::KeyCodeTable::kPageUp || keyCode == platform::KeyCodeTable::kPageDown ||
+        keyCode == platform::KeyCodeTable::kScrollUp || keyCode == platform::KeyCodeTable::kScrollDown) {
         m_scrollController->handleKey(keyCode);
     }
-    if (keyCode == 13 && isEditing()) {
+    if (keyCode == platform::KeyCodeTable::kEnter && isEditing()) {
         applyEditedSearch();
     }
 }

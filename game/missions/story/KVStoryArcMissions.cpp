@@ -25,7 +25,7 @@ constexpr const char* kPirateLeader = "Captain Ysolde Marrow";
 constexpr const char* kExplorerFamily = "Aldane";
 constexpr const char* kConsulName = "Teodar Vey";
 constexpr const char* kTrooperName = "Brannic Holt";
-constexpr const char* kJudgeName = "Sefa Quillon";
+constexpr const char* kArcJudgeName = "Sefa Quillon";
 constexpr const char* kDemagogueName = "Orator Dusk Renmar";
 const char kFreedTrooperSentence[] =
     "We must take him to a system where he still knows an underworld contact, someone who can put him back in touch "
@@ -104,7 +104,7 @@ const HandOver kHandOvers[] = {
     {1305,
      3,
      "Judge",
-     kJudgeName,
+     kArcJudgeName,
      false,
      "Cloaked Transport",
      "The Warden needs another prisoner to vanish, and this time it is a spy who knows too much.",

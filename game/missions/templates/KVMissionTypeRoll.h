@@ -6,6 +6,8 @@
 // template builder.
 #pragma once
 
+#include "game/missions/templates/KVMissionTypeWeights.h"
+
 class KVMissionFactory;
 class KVEWeightedRoller;
 
@@ -29,9 +31,9 @@ private:
     float& at(int slot) { return m_values[slot]; }
 
     KVMissionFactory& m_factory;
-    float m_values[27] = {};     // working profile, slots 1 to 26
-    float m_notPlanetRumor = 1;  // N
-    float m_planetRumor = 0;     // P
+    float m_values[KVMissionSlot::Count] = {};  // working profile, slots 1 to 26
+    float m_notPlanetRumor = 1;                 // N
+    float m_planetRumor = 0;                    // P
     float m_conflict = 0;
     float m_eraBonus = 0;
     int m_forcedType = 0;  // 0 none

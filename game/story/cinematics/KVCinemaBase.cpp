@@ -44,6 +44,7 @@
 #include "rules/activity/KVRegionMapBase.h"
 #include "ui/base/KVStyle.h"
 #include "ui/base/KVSkipButton.h"
+#include "platform/KeyCodeTable.h"
 
 using engine::CCArray;
 using engine::CCLabelBMFont;
@@ -340,7 +341,7 @@ void KVCinemaBase::onTapAdvance(engine::CCObject*) {
 }
 
 void KVCinemaBase::keyReleased(int keyCode) {
-    if (keyCode != 32 || !m_ready) return;
+    if (keyCode != platform::KeyCodeTable::kSpace || !m_ready) return;
     // Space also cancels a line a step has scheduled; a tap does not.
     stopAllActions();
     showNextLine();

@@ -30,7 +30,7 @@ public:
     void highlightTile(const engine::CCPoint&, bool) override {}
     int getCurrentEra() override { return 0; }
     bool hasEraOccurred(int) override { return false; }
-    bool openCombatRouter(engine::CCNode*) override { return false; }
+    bool openCombatRouter(engine::CCNode*, int) override { return false; }
     void openGameMenu() override {}
     void openRumorList() override {}
     void openMissionList() override {}
@@ -38,7 +38,7 @@ public:
     void openLoreLibrary() override {}
     void openOptionsMenu() override {}
     void openSaveSlots() override {}
-    void resumePendingCombat() override {}
+    void resumePendingCombat(int) override {}
     void addConflictScore(KVEGameConflictModel*, int, int) override {}
     KVEMapZoneModel* pickZoneByFactionDistance(int, int, int, int) override { return nullptr; }
     void linkContacts(KVEGameContactModel*, int) override {}
