@@ -32,6 +32,7 @@
 #include "ui/lists/KVEGenericListItem.h"
 #include "ui/lists/KVEGenericTableItem.h"
 #include "ui/widgets/KVELinearLayer.h"
+#include "ui/widgets/KVLazyNode.h"
 
 using engine::CCPoint;
 using engine::CCSize;
@@ -308,8 +309,17 @@ void KVStatusRankList::addRestrictions(KVELinearLayer* pane, KVECharacterRankMod
 
 engine::CCNode* KVStatusRankList::contactCard(KVEGameContactModel* contact, float w) {
     const float c = isCompactLayout(-1) ? 40 : 0;
-    engine::CCNode* card = engine::CCNode::create();
-    card->setContentSize(CCSize(w, 90 + c));
+    // A faction may have thousands of known contacts: each card is made
+    // once it scrolls into sight. The card keeps its contact.
+    KVLazyNode* card = KVLazyNode::create(CCSize(w, 90 + c), [this, w](engine::CCNode* box) {
+        fillContactCard(box, static_cast<KVEGameContactModel*>(box->getUserObject()), w);
+    });
+    card->setUserObject(contact);
+    return card;
+}
+
+void KVStatusRankList::fillContactCard(engine::CCNode* card, KVEGameContactModel* contact, float w) {
+    const float c = isCompactLayout(-1) ? 40 : 0;
     if (engine::extension::CCScale9Sprite* back = rankPaneBox(w, 90 + c)) card->addChildWithZ(back, -1);
     engine::CCLabelBMFont* text = label(rowFormat("%s\n%d Reputation, %d Influence", contact->fullName().c_str(),
                                                   contact->getContactRep(), contact->getInfluenceScore())
@@ -334,5 +344,4 @@ engine::CCNode* KVStatusRankList::contactCard(KVEGameContactModel* contact, floa
         card->addChildKeepZ(icon);
         getHoverLayer()->addHover(icon, KVHover::create(service.title, service.text, "", 0, ""));
     }
-    return card;
 }
