@@ -160,9 +160,8 @@ KVELinearLayer* KVStatusRankList::buildDetailPane(int index) {
     addRestrictions(pane, rank, w);
     pane->addNode(label(" ", -1, kKVFontModalTitle, w));
     pane->addNode(textBox("Contacts", -1, kKVFontModalTitle, 2, "mapmark_contact.png", w));
-    engine::CCArray* contacts = getGameDb()->readGameContactsByFaction(faction, 1);
-    for (unsigned int i = 0; i < contacts->count(); ++i) {
-        pane->addNode(contactCard(static_cast<KVEGameContactModel*>(contacts->objectAtIndex(i)), w));
+    for (int contact : getGameDb()->readGameContactIdsByFaction(faction, 1)) {
+        pane->addNode(contactCard(contact, w));
     }
     getHoverLayer()->setVisible(true);
     return pane;
@@ -307,15 +306,14 @@ void KVStatusRankList::addRestrictions(KVELinearLayer* pane, KVECharacterRankMod
     }
 }
 
-engine::CCNode* KVStatusRankList::contactCard(KVEGameContactModel* contact, float w) {
+engine::CCNode* KVStatusRankList::contactCard(int contactId, float w) {
     const float c = isCompactLayout(-1) ? 40 : 0;
-    // A faction may have thousands of known contacts: each card is made
-    // once it scrolls into sight. The card keeps its contact.
-    KVLazyNode* card = KVLazyNode::create(CCSize(w, 90 + c), [this, w](engine::CCNode* box) {
-        fillContactCard(box, static_cast<KVEGameContactModel*>(box->getUserObject()), w);
+    // A faction may have thousands of known contacts: each is read and its
+    // card made once it scrolls into sight.
+    return KVLazyNode::create(CCSize(w, 90 + c), [this, contactId, w](engine::CCNode* card) {
+        KVEGameContactModel* contact = getGameDb()->readGameContact(contactId);
+        if (contact->getId() != -1) fillContactCard(card, contact, w);
     });
-    card->setUserObject(contact);
-    return card;
 }
 
 void KVStatusRankList::fillContactCard(engine::CCNode* card, KVEGameContactModel* contact, float w) {
