@@ -27,7 +27,7 @@ engine::extension::CCScrollView* KVLazyNode::enclosingScrollView() {
 }
 
 bool KVLazyNode::isInSight() {
-    engine::extension::CCScrollView* view = enclosingScrollView();
+    engine::extension::CCScrollView* view = isRunning() ? m_view : enclosingScrollView();
     if (view == nullptr) return true;
     const CCRect box = engine::CCRectApplyAffineTransform(CCRect(0, 0, getContentSize().width, getContentSize().height),
                                                           nodeToWorldTransform());
@@ -47,11 +47,13 @@ bool KVLazyNode::fillIfShown() {
 
 void KVLazyNode::onEnter() {
     engine::CCNode::onEnter();
+    m_view = enclosingScrollView();
     if (!fillIfShown()) scheduleUpdate();
 }
 
 void KVLazyNode::onExit() {
     unscheduleUpdate();
+    m_view = nullptr;
     engine::CCNode::onExit();
 }
 

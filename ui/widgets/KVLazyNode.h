@@ -37,4 +37,7 @@ private:
     bool isInSight();
 
     Fill m_fill;  // empty once filled
+    // The scroll view over the box, found as it enters the stage (not
+    // retained: an ancestor while the box is on the stage); null outside any.
+    engine::extension::CCScrollView* m_view = nullptr;
 };
