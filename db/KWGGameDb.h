@@ -19,6 +19,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "db/KVEGameBaseDb.h"
 
@@ -668,7 +669,9 @@ public:
     engine::CCArray* readGameContactsUnlinked();
     engine::CCArray* readGameContactsByQuadrant(int quadrantId, int minKnows);
     engine::CCArray* readGameContactsByPlanet(int planetId, int minKnows);
-    engine::CCArray* readGameContactsByFaction(int factionId, int minKnows);
+    // The ids of a faction's contacts in the full view, in its order: a
+    // list of thousands reads each contact (readGameContact) as it shows.
+    std::vector<int> readGameContactIdsByFaction(int factionId, int minKnows);
     KVEGameContactModel* readGameContact(int contactId);
     KVEGameContactModel* readGameContactByStoryId(int storyContactId);
     // Random picks from SQLite's own generator, not the game's seeded one.

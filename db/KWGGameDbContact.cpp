@@ -1,6 +1,8 @@
 // KWGGameDb: the contacts of the captain's game, their traits and the links
 // between them, the contact types and trait types of the game data, and the
 // captain's standing with each faction.
+#include <vector>
+
 #include "db/KWGGameDb.h"
 
 #include <string>
@@ -25,7 +27,16 @@
 namespace {
 
 // The full view: a contact with its zone, planet, quadrant and type. A
-// quadrant is matched by its region id.
+// quadrant is matched by its region id; a contact without a zone is not in
+// it. Its tables:
+#define CONTACT_FULL_JOINS                                                             \
+    "FROM GameContact "                                                                \
+    "INNER JOIN map.MapZone ON map.MapZone._id = GameContact.mapZoneId "               \
+    "INNER JOIN map.MapPlanet ON map.MapPlanet._id = map.MapZone.planetId "            \
+    "INNER JOIN map.MapQuadrant ON map.MapQuadrant.regionId = map.MapPlanet.regionId " \
+    "INNER JOIN data.Contact ON data.Contact._id = GameContact.contactId"
+
+// and its columns:
 #define CONTACT_FULL_VIEW                                                                                          \
     "SELECT GameContact.*, map.MapZone.name, map.MapZone.zoneType, data.Contact.typeName, "                        \
     "data.Contact.description, data.Contact.defaultFaceId, data.Contact.offerMission, data.Contact.offerRank, "    \
@@ -33,11 +44,7 @@ namespace {
     "data.Contact.offerService, data.Contact.offerBuyRumor, data.Contact.offerBuyData, data.Contact.offerPardon, " \
     "data.Contact.offerDiscount, data.Contact.powerLevel, data.Contact.minRep, data.Contact.notWanted, "           \
     "map.MapPlanet.name AS planetName, map.MapPlanet.worldId AS worldId, map.MapQuadrant.name AS quadName, "       \
-    "map.MapQuadrant._id AS quadId FROM GameContact "                                                              \
-    "INNER JOIN map.MapZone ON map.MapZone._id = GameContact.mapZoneId "                                           \
-    "INNER JOIN map.MapPlanet ON map.MapPlanet._id = map.MapZone.planetId "                                        \
-    "INNER JOIN map.MapQuadrant ON map.MapQuadrant.regionId = map.MapPlanet.regionId "                             \
-    "INNER JOIN data.Contact ON data.Contact._id = GameContact.contactId"
+    "map.MapQuadrant._id AS quadId " CONTACT_FULL_JOINS
 
 const char* const kFullView = CONTACT_FULL_VIEW;
 
@@ -204,13 +211,16 @@ engine::CCArray* KWGGameDb::readGameContactsByPlanet(int planetId, int minKnows)
         FullView);
 }
 
-engine::CCArray* KWGGameDb::readGameContactsByFaction(int factionId, int minKnows) {
+std::vector<int> KWGGameDb::readGameContactIdsByFaction(int factionId, int minKnows) {
     CppSQLite3FormattedSql sql;
-    return readContactRows(
-        countedQuery("readGameContactsByFaction",
-                     sql.format("%s WHERE GameContact.characterKnows >= %d AND GameContact.factionId = %d;", kFullView,
-                                minKnows, factionId)),
-        FullView);
+    CppSQLite3Query rows =
+        countedQuery("readGameContactIdsByFaction",
+                     sql.format("SELECT GameContact._id " CONTACT_FULL_JOINS
+                                " WHERE GameContact.characterKnows >= %d AND GameContact.factionId = %d;",
+                                minKnows, factionId));
+    std::vector<int> ids;
+    for (; !rows.atEnd(); rows.next()) ids.push_back(rows.getIntAt(0, -1));
+    return ids;
 }
 
 KVEGameContactModel* KWGGameDb::readGameContact(int contactId) {

@@ -20,7 +20,10 @@ CppSQLite3Query::CppSQLite3Query(CppSQLite3Query&& other) noexcept
       m_atEnd(other.m_atEnd),
       m_columnCount(other.m_columnCount),
       m_ownsStatement(other.m_ownsStatement),
-      m_columnNames(std::move(other.m_columnNames)) {}
+      m_columnNames(std::move(other.m_columnNames)),
+      m_firstOfItsName(std::move(other.m_firstOfItsName)),
+      m_columnByName(std::move(other.m_columnByName)),
+      m_lastColumn(other.m_lastColumn) {}
 
 CppSQLite3Query& CppSQLite3Query::operator=(CppSQLite3Query&& other) {
     if (this != &other) {
@@ -35,6 +38,9 @@ CppSQLite3Query& CppSQLite3Query::operator=(CppSQLite3Query&& other) {
         m_columnCount = other.m_columnCount;
         m_ownsStatement = other.m_ownsStatement;
         m_columnNames = std::move(other.m_columnNames);
+        m_firstOfItsName = std::move(other.m_firstOfItsName);
+        m_columnByName = std::move(other.m_columnByName);
+        m_lastColumn = other.m_lastColumn;
     }
     return *this;
 }
@@ -89,21 +95,33 @@ void CppSQLite3Query::releaseHandle() {
     throw CppSQLite3Exception(rc, sqlite3_errmsg(m_db));
 }
 
+// A name stays valid while the statement lives and is not compiled again,
+// which a cursor standing on a row never sees.
+void CppSQLite3Query::readColumnNames() {
+    m_columnNames.reserve(static_cast<size_t>(m_columnCount));
+    m_firstOfItsName.reserve(static_cast<size_t>(m_columnCount));
+    for (int i = 0; i < m_columnCount; ++i) {
+        const char* column = sqlite3_column_name(m_stmt, i);
+        m_columnNames.push_back(column);
+        m_firstOfItsName.push_back(column != nullptr && m_columnByName.emplace(column, i).second ? 1 : 0);
+    }
+}
+
 int CppSQLite3Query::columnIndex(const char* name) {
     checkHandle();
     if (name) {
-        // A name stays valid while the statement lives and is not compiled
-        // again, which a cursor standing on a row never sees.
         if (m_columnNames.empty()) {
-            for (int i = 0; i < m_columnCount; ++i) {
-                m_columnNames.push_back(sqlite3_column_name(m_stmt, i));
-            }
+            readColumnNames();
         }
-        for (int i = 0; i < m_columnCount; ++i) {
-            const char* column = m_columnNames[i];
-            if (column && std::strcmp(column, name) == 0) {
-                return i;
-            }
+        const int next = m_lastColumn + 1;
+        if (next < m_columnCount && m_firstOfItsName[next] != 0 && std::strcmp(m_columnNames[next], name) == 0) {
+            m_lastColumn = next;
+            return next;
+        }
+        auto found = m_columnByName.find(name);
+        if (found != m_columnByName.end()) {
+            m_lastColumn = found->second;
+            return found->second;
         }
     }
     throw CppSQLite3Exception(CPPSQLITE_ERROR, "Invalid field name requested");

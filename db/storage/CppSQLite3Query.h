@@ -6,6 +6,8 @@
 #pragma once
 
 #include <cstdint>
+#include <string_view>
+#include <unordered_map>
 #include <vector>
 
 struct sqlite3;
@@ -46,6 +48,7 @@ public:
 private:
     void checkHandle() const;
     void releaseHandle();
+    void readColumnNames();
 
     sqlite3* m_db = nullptr;         // not owned
     sqlite3_stmt* m_stmt = nullptr;  // null once finalized or moved away
@@ -53,6 +56,12 @@ private:
     int m_columnCount = 0;
     bool m_ownsStatement = false;  // true when this cursor finalizes the handle
     // The columns' names, SQLite's own, asked for once at the first read by
-    // name (each cell of a row is read by name); empty until then.
+    // name (each cell of a row is read by name); empty until then. A name
+    // may stand on several columns (a join's "SELECT *"): it reads the
+    // first. Readers mostly ask for the columns in their order, so the
+    // column after the last one found is tried before the map.
     std::vector<const char*> m_columnNames;
+    std::vector<char> m_firstOfItsName;                        // by column: no earlier column has its name
+    std::unordered_map<std::string_view, int> m_columnByName;  // each name's first column
+    int m_lastColumn = -1;                                     // the column the last lookup found
 };

@@ -84,7 +84,9 @@ private:
     engine::CCNode* conflictBlock(KVEGameConflictModel* conflict, int factionId, float width);
     void addBadges(KVELinearLayer* pane, KVECharacterRankModel* rank, float width);
     void addRestrictions(KVELinearLayer* pane, KVECharacterRankModel* rank, float width);
-    engine::CCNode* contactCard(KVEGameContactModel* contact, float width);
+    // A contact's card, read and made once it scrolls into sight.
+    engine::CCNode* contactCard(int contactId, float width);
+    void fillContactCard(engine::CCNode* card, KVEGameContactModel* contact, float width);
 
     bool m_showHiddenFaction = false;        // GameState 18 present: faction 12 listed
     int m_context = -1;                      // the host's quadrant; -1 none

@@ -32,6 +32,7 @@
 #include "ui/lists/KVEGenericListItem.h"
 #include "ui/lists/KVEGenericTableItem.h"
 #include "ui/widgets/KVELinearLayer.h"
+#include "ui/widgets/KVLazyNode.h"
 
 using engine::CCPoint;
 using engine::CCSize;
@@ -159,9 +160,8 @@ KVELinearLayer* KVStatusRankList::buildDetailPane(int index) {
     addRestrictions(pane, rank, w);
     pane->addNode(label(" ", -1, kKVFontModalTitle, w));
     pane->addNode(textBox("Contacts", -1, kKVFontModalTitle, 2, "mapmark_contact.png", w));
-    engine::CCArray* contacts = getGameDb()->readGameContactsByFaction(faction, 1);
-    for (unsigned int i = 0; i < contacts->count(); ++i) {
-        pane->addNode(contactCard(static_cast<KVEGameContactModel*>(contacts->objectAtIndex(i)), w));
+    for (int contact : getGameDb()->readGameContactIdsByFaction(faction, 1)) {
+        pane->addNode(contactCard(contact, w));
     }
     getHoverLayer()->setVisible(true);
     return pane;
@@ -306,10 +306,18 @@ void KVStatusRankList::addRestrictions(KVELinearLayer* pane, KVECharacterRankMod
     }
 }
 
-engine::CCNode* KVStatusRankList::contactCard(KVEGameContactModel* contact, float w) {
+engine::CCNode* KVStatusRankList::contactCard(int contactId, float w) {
     const float c = isCompactLayout(-1) ? 40 : 0;
-    engine::CCNode* card = engine::CCNode::create();
-    card->setContentSize(CCSize(w, 90 + c));
+    // A faction may have thousands of known contacts: each is read and its
+    // card made once it scrolls into sight.
+    return KVLazyNode::create(CCSize(w, 90 + c), [this, contactId, w](engine::CCNode* card) {
+        KVEGameContactModel* contact = getGameDb()->readGameContact(contactId);
+        if (contact->getId() != -1) fillContactCard(card, contact, w);
+    });
+}
+
+void KVStatusRankList::fillContactCard(engine::CCNode* card, KVEGameContactModel* contact, float w) {
+    const float c = isCompactLayout(-1) ? 40 : 0;
     if (engine::extension::CCScale9Sprite* back = rankPaneBox(w, 90 + c)) card->addChildWithZ(back, -1);
     engine::CCLabelBMFont* text = label(rowFormat("%s\n%d Reputation, %d Influence", contact->fullName().c_str(),
                                                   contact->getContactRep(), contact->getInfluenceScore())
@@ -334,5 +342,4 @@ engine::CCNode* KVStatusRankList::contactCard(KVEGameContactModel* contact, floa
         card->addChildKeepZ(icon);
         getHoverLayer()->addHover(icon, KVHover::create(service.title, service.text, "", 0, ""));
     }
-    return card;
 }

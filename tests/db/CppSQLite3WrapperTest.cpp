@@ -1,5 +1,6 @@
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
@@ -134,6 +135,27 @@ TEST_F(WrapperTest, ColumnLookupIsExactAndBounded) {
     EXPECT_EQ(messageOf([&] { rows.columnType(-1); }), "CPPSQLITE_ERROR[1000]: Invalid field index requested");
     EXPECT_EQ(messageOf([&] { rows.columnType(3); }), "CPPSQLITE_ERROR[1000]: Invalid field index requested");
     EXPECT_EQ(rows.columnType(0), SQLITE_TEXT);
+}
+
+// A join's columns share names; a name reads its first column whatever was
+// read before it, the column after the last one found included.
+TEST_F(WrapperTest, ANameSharedByColumnsReadsTheFirstInAnyOrder) {
+    const struct {
+        std::vector<const char*> reads;
+        std::vector<int> columns;
+    } cases[] = {
+        {{"a", "b", "a"}, {0, 1, 0}},
+        {{"b", "a", "c", "a"}, {1, 0, 3, 0}},
+        {{"a", "b", "c"}, {0, 1, 3}},
+        {{"c", "b", "b", "a"}, {3, 1, 1, 0}},
+    };
+    for (const auto& c : cases) {
+        CppSQLite3Query rows = db.query("select 10 as a, 11 as b, 12 as a, 13 as c, 14 as b;");
+        for (size_t i = 0; i < c.reads.size(); ++i) {
+            EXPECT_EQ(rows.columnIndex(c.reads[i]), c.columns[i]) << "read " << i << " of " << c.reads.size();
+            EXPECT_EQ(rows.getInt(c.reads[i], -1), 10 + c.columns[i]);
+        }
+    }
 }
 
 TEST_F(WrapperTest, PreparedStatementBindsRunsAndResets) {

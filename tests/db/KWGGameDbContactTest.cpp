@@ -1,4 +1,5 @@
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -99,6 +100,8 @@ TEST_F(KWGGameDbContactTest, FullViewBringsResidenceAndTypeButNotTheUnlinked) {
     EXPECT_EQ(listed->getZoneType(), 9);
     EXPECT_EQ(game.readGameContactsByQuadrant(1, 0)->count(), 1u);
     EXPECT_EQ(game.readGameContactsByPlanet(2, 0)->count(), 1u);
+    EXPECT_EQ(game.readGameContactIdsByFaction(1, 0), std::vector<int>{placed});
+    EXPECT_TRUE(game.readGameContactIdsByFaction(2, 0).empty());
     EXPECT_EQ(game.readGameContactsUnlinked()->count(), 1u);
     EXPECT_EQ(game.readGameContactsByZone(-1)->count(), 1u);
     EXPECT_EQ(game.readGameContactRandomByType(1)->getId(), -1);  // both are known

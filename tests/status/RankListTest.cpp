@@ -17,6 +17,8 @@
 #include "rules/GameLabels.h"
 #include "rules/StandingTexts.h"
 #include "tests/status/StatusStage.h"
+#include "ui/base/CCScrollViewHover.h"
+
 #include "tests/support/StrictOrder.h"
 #include "ui/lists/KVEGenericTableItem.h"
 #include "ui/widgets/KVELinearLayer.h"
@@ -136,6 +138,49 @@ TEST_F(RankListTest, TheConflictRowsPaneIsItsFactionsWithEveryConflictAndTheBadg
     EXPECT_EQ(countContaining(refused, "Landing Zone Restrictions"), 1);
     EXPECT_EQ(countContaining(refused, "as our Reputation is less than"), 4);
     EXPECT_EQ(countContaining(refused, "Charter Badges"), 0);
+}
+
+// A faction with many known contacts: the pane makes a contact's card as it
+// scrolls into sight, each showing its own contact, and a pane opened for
+// another faction shows none of the first one's cards.
+TEST_F(RankListTest, APanesContactCardsAreMadeInSightEachWithItsOwnContact) {
+    std::string seed =
+        "CREATE TEMP TABLE one AS SELECT * FROM GameContact WHERE characterKnows = 1 LIMIT 1; "
+        "UPDATE GameContact SET characterKnows = 0; UPDATE one SET characterKnows = 1;";
+    for (int k = 1; k <= 44; ++k) {
+        const bool other = k > 40;  // the last four stand with faction 5
+        seed += "UPDATE one SET _id = (SELECT MAX(_id) + 1 FROM GameContact), factionId = " +
+                std::string(other ? "5" : "3") + ", displayName = '" + (other ? "Other " : "Card ") +
+                std::to_string(k) + "'; INSERT INTO GameContact SELECT * FROM one;";
+    }
+    changeSave(seed + "DROP TABLE one;");
+    KVStatusRankList* list = pushList();
+    ASSERT_NE(list, nullptr);
+    auto shows = [&list](const std::string& name) {
+        return countContaining(labelTextsUnder(list), " " + name + "\n") == 1;
+    };
+    paneTexts(list, 0);
+    frame();
+    EXPECT_FALSE(shows("Card 20")) << "a card far below the pane's window is not made";
+    EXPECT_FALSE(shows("Card 40"));
+
+    auto toFoot = [&list] {
+        engine::extension::CCScrollView* pane = list->getScrollView();
+        ASSERT_NE(pane, nullptr);
+        pane->setContentOffset(pane->maxContainerOffset(), false);
+    };
+    toFoot();
+    frame();
+    EXPECT_TRUE(shows("Card 40")) << "the last card, scrolled into sight, shows its own contact";
+    EXPECT_TRUE(shows("Card 39"));
+    EXPECT_FALSE(shows("Card 20")) << "the cards passed over are not made";
+
+    paneTexts(list, list->getRowCount() - 2);  // faction 5
+    toFoot();
+    frame();
+    const std::vector<std::string> five = labelTextsUnder(list);
+    EXPECT_EQ(countContaining(five, "Card "), 0) << "no card of faction 3 stays";
+    for (int k = 41; k <= 44; ++k) EXPECT_TRUE(shows("Other " + std::to_string(k))) << k;
 }
 
 TEST(RankListSentences, ReputationPicksItsSentenceAtTheEdges) {
