@@ -12,6 +12,7 @@ class CCDictionary;
 
 class KVECharacterRankModel;
 class KVEGameCharacterModel;
+class KVEGameScoreModel;
 class KVEGameShipModel;
 class KVEShipDeckCompartmentModel;
 
@@ -29,6 +30,8 @@ public:
     // Our ship's compartments (KVEShipDeckCompartmentModel); may be null.
     virtual engine::CCArray* ourCompartments() = 0;
     virtual KVEShipDeckCompartmentModel* findCompartment(int compartmentId) = 0;
+    // The cargo units our ship is shown to carry, moved by units.
+    virtual void addCargoUnits(int units) = 0;
 
     // ---- The crew
     // A few members picked at random gain experience; the experience given.
@@ -53,4 +56,6 @@ public:
     virtual int currentRegionId() = 0;
     virtual int currentEra() = 0;
     virtual void runEraEvent(int code, int argument) = 0;
+    // The awards a raised score earns.
+    virtual void checkAwards(KVEGameScoreModel* score) = 0;
 };

@@ -97,3 +97,11 @@ int KVRegionMapOutcomeGame::currentEra() {
 void KVRegionMapOutcomeGame::runEraEvent(int code, int argument) {
     map->runEraEvent(code, argument);
 }
+
+void KVRegionMapOutcomeGame::addCargoUnits(int units) {
+    map->getShipSprite()->addCargoUnits(units);
+}
+
+void KVRegionMapOutcomeGame::checkAwards(KVEGameScoreModel* score) {
+    map->checkAwards(score);
+}

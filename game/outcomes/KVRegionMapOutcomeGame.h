@@ -17,6 +17,7 @@ public:
     KVEGameCharacterModel* captain() override;
     engine::CCArray* ourCompartments() override;
     KVEShipDeckCompartmentModel* findCompartment(int compartmentId) override;
+    void addCargoUnits(int units) override;
     int giveXpToRandomCrew(int amount, int picks) override;
     int giveCrewXp(int characterId, int amount) override;
     int loseCrewMorale(int amount, int count) override;
@@ -29,6 +30,7 @@ public:
     int currentRegionId() override;
     int currentEra() override;
     void runEraEvent(int code, int argument) override;
+    void checkAwards(KVEGameScoreModel* score) override;
 
 private:
     KVRegionMap* map;  // not retained

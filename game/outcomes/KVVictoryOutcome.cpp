@@ -221,6 +221,41 @@ void KVVictoryOutcome::reportReputationGain(KVECharacterRankModel* rank, int amo
            "clist_result_repgain.png");
 }
 
+void KVVictoryOutcome::loseEnemyReputation(int amount) {
+    KVECharacterRankModel* rank = setup.enemyRank;
+    if (!keepsReputation(rank->getFactionId())) {
+        return;
+    }
+    rank->applyReputationLoss(amount);
+    setup.tally->reputationBalance -= amount;
+    setup.gameDb->updateCharacterRank(rank);
+    report("Reputation Lost",
+           rowFormat("We lost %d Reputation with %s.", amount, factionShortName(rank->getFactionId())),
+           "clist_result_reploss.png");
+}
+
+void KVVictoryOutcome::gainEnemyReputation(int amount) {
+    KVECharacterRankModel* rank = setup.enemyRank;
+    if (!keepsReputation(rank->getFactionId())) {
+        return;
+    }
+    rank->addReputation(amount);
+    setup.gameDb->updateCharacterRank(rank);
+    report("Reputation Gained",
+           rowFormat("We gained %d Reputation with %s.", amount, factionShortName(rank->getFactionId())),
+           "clist_result_repgain.png");
+}
+
+int KVVictoryOutcome::takeEnemyCargo(int units) {
+    const int left = setup.tally->enemyCargoUnits;
+    if (left >= units) {
+        setup.tally->enemyCargoUnits = left - units;
+        return units;
+    }
+    setup.tally->enemyCargoUnits = 0;
+    return left;
+}
+
 void KVVictoryOutcome::reportRankLoss(KVECharacterRankModel* change) {
     if (change == nullptr) {
         return;
