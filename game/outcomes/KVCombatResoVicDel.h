@@ -1,14 +1,12 @@
 // What the victory screen offers the screens it opens over itself (the
 // loot screen and the conscript screen): the victory's rules over its
-// fight and tally, result rows, reputation with the beaten ship's faction,
-// and the orders kept and rebuilt after a change. They never end the fight
+// fight and tally, whose rows join its results, and the orders kept and
+// rebuilt after a change. They never end the fight
 // themselves. The victory screen implements it; a sub-screen keeps it as a
 // plain pointer.
 #pragma once
 
 #include "game/outcomes/KVVictoryOutcome.h"
-
-class KVEGenericTableItem;
 
 class KVCombatResoVicDel {
 public:
@@ -24,9 +22,4 @@ public:
     // After a sub-screen's change: the order state kept in the fight's row
     // when it changed, and the orders rebuilt.
     virtual void keepOrders() = 0;
-    // Appends a result row (retained by the list) and rebuilds.
-    virtual void addReportRow(KVEGenericTableItem* row) = 0;
-    // Reputation with the beaten ship's faction, stored at once.
-    virtual void loseEnemyReputation(int amount) = 0;
-    virtual void gainEnemyReputation(int amount) = 0;
 };

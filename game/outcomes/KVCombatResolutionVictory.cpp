@@ -202,19 +202,6 @@ void KVCombatResolutionVictory::keepOrders() {
     buildCommands();
 }
 
-void KVCombatResolutionVictory::addReportRow(KVEGenericTableItem* row) {
-    addResultRow(reportRows, row);
-    buildCommands();
-}
-
-void KVCombatResolutionVictory::loseEnemyReputation(int amount) {
-    outcome().loseEnemyReputation(amount);
-}
-
-void KVCombatResolutionVictory::gainEnemyReputation(int amount) {
-    outcome().gainEnemyReputation(amount);
-}
-
 void KVCombatResolutionVictory::addReport(const std::string& title, const std::string& text, const std::string& icon) {
     addResultRow(reportRows, resultRow(title, text, icon));
 }

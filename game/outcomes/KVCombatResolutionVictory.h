@@ -73,9 +73,6 @@ public:
     // ---- The sub-screens' interface
     KVVictoryOutcomeSetup victoryRules() override;
     void keepOrders() override;
-    void addReportRow(KVEGenericTableItem* row) override;
-    void loseEnemyReputation(int amount) override;
-    void gainEnemyReputation(int amount) override;
 
     // A result row the orders' rules report, shown under the orders.
     void addReport(const std::string& title, const std::string& text, const std::string& icon) override;

@@ -32,6 +32,10 @@ public:
     virtual KVEShipDeckCompartmentModel* findCompartment(int compartmentId) = 0;
     // The cargo units our ship is shown to carry, moved by units.
     virtual void addCargoUnits(int units) = 0;
+    // The crew berths of our ship.
+    virtual int crewCapacity() = 0;
+    // A member newly written aboard joins our crew and its jobs.
+    virtual void takeAboard(KVEGameCharacterModel* member) = 0;
 
     // ---- The crew
     // A few members picked at random gain experience; the experience given.

@@ -105,3 +105,12 @@ void KVRegionMapOutcomeGame::addCargoUnits(int units) {
 void KVRegionMapOutcomeGame::checkAwards(KVEGameScoreModel* score) {
     map->checkAwards(score);
 }
+
+int KVRegionMapOutcomeGame::crewCapacity() {
+    return map->getShipSprite()->crewCapacity();
+}
+
+void KVRegionMapOutcomeGame::takeAboard(KVEGameCharacterModel* member) {
+    map->getShipSprite()->getCrew()->setObjectForIntKey(member, member->getGameCharacterId());
+    map->rebuildShipJobs();
+}

@@ -18,6 +18,8 @@ public:
     engine::CCArray* ourCompartments() override;
     KVEShipDeckCompartmentModel* findCompartment(int compartmentId) override;
     void addCargoUnits(int units) override;
+    int crewCapacity() override;
+    void takeAboard(KVEGameCharacterModel* member) override;
     int giveXpToRandomCrew(int amount, int picks) override;
     int giveCrewXp(int characterId, int amount) override;
     int loseCrewMorale(int amount, int count) override;

@@ -234,18 +234,6 @@ void KVVictoryOutcome::loseEnemyReputation(int amount) {
            "clist_result_reploss.png");
 }
 
-void KVVictoryOutcome::gainEnemyReputation(int amount) {
-    KVECharacterRankModel* rank = setup.enemyRank;
-    if (!keepsReputation(rank->getFactionId())) {
-        return;
-    }
-    rank->addReputation(amount);
-    setup.gameDb->updateCharacterRank(rank);
-    report("Reputation Gained",
-           rowFormat("We gained %d Reputation with %s.", amount, factionShortName(rank->getFactionId())),
-           "clist_result_repgain.png");
-}
-
 int KVVictoryOutcome::takeEnemyCargo(int units) {
     const int left = setup.tally->enemyCargoUnits;
     if (left >= units) {

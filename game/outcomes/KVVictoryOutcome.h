@@ -100,10 +100,9 @@ public:
     void reportReputationGain(KVECharacterRankModel* rank, int amount, const std::string& reason);
     // The row of a lost military rank, permit or edict level; none without.
     void reportRankLoss(KVECharacterRankModel* change);
-    // Reputation with the beaten ship's faction, for the loot and the
-    // conscripts; none for an indie or a xeno faction.
+    // Reputation lost with the beaten ship's faction, stored at once with
+    // its row; none for an indie or a xeno faction.
     void loseEnemyReputation(int amount);
-    void gainEnemyReputation(int amount);
     // Takes up to units off the cargo counted aboard her; the units taken.
     int takeEnemyCargo(int units);
     void report(const std::string& title, const std::string& text, const std::string& icon);
