@@ -13,6 +13,7 @@ class CCDictionary;
 class KVECharacterRankModel;
 class KVEGameCharacterModel;
 class KVEGameScoreModel;
+class KVEMapZoneModel;
 class KVEGameShipModel;
 class KVEShipDeckCompartmentModel;
 
@@ -48,6 +49,8 @@ public:
     virtual void loseCrewSpirit(int characterId, int amount) = 0;
     // The crew's traits that answer to an event.
     virtual void checkCrewTraits(int code, int favourable) = 0;
+    // One member's traits that answer to an event.
+    virtual void checkMemberTraits(int characterId, int code, int favourable) = 0;
 
     // ---- The world
     // The captain's standing with a faction (the running game's row).
@@ -59,6 +62,9 @@ public:
     // The Region row's id on screen (0 none).
     virtual int currentRegionId() = 0;
     virtual int currentEra() = 0;
+    // A zone of a faction and type within so many jumps of the quadrant on
+    // screen, picked at random; null without one.
+    virtual KVEMapZoneModel* pickZone(int factionId, int zoneType, int distance) = 0;
     virtual void runEraEvent(int code, int argument) = 0;
     // The awards a raised score earns.
     virtual void checkAwards(KVEGameScoreModel* score) = 0;

@@ -73,6 +73,10 @@ void KVRegionMapOutcomeGame::checkCrewTraits(int code, int favourable) {
     map->checkCrewTraits(code, favourable);
 }
 
+void KVRegionMapOutcomeGame::checkMemberTraits(int characterId, int code, int favourable) {
+    map->checkCrewTraits(map->getShipSprite()->findCrewMember(characterId), code, favourable);
+}
+
 KVECharacterRankModel* KVRegionMapOutcomeGame::characterRank(int factionId) {
     return map->getCharacterRank(factionId);
 }
@@ -92,6 +96,10 @@ int KVRegionMapOutcomeGame::currentRegionId() {
 
 int KVRegionMapOutcomeGame::currentEra() {
     return map->getCurrentEra();
+}
+
+KVEMapZoneModel* KVRegionMapOutcomeGame::pickZone(int factionId, int zoneType, int distance) {
+    return map->pickZoneByFactionDistance(factionId, zoneType, distance, -1);
 }
 
 void KVRegionMapOutcomeGame::runEraEvent(int code, int argument) {

@@ -26,11 +26,13 @@ public:
     void raiseCrewSpirit(int characterId, int amount, bool shared) override;
     void loseCrewSpirit(int characterId, int amount) override;
     void checkCrewTraits(int code, int favourable) override;
+    void checkMemberTraits(int characterId, int code, int favourable) override;
     KVECharacterRankModel* characterRank(int factionId) override;
     int quadrantRumorType() override;
     engine::CCDictionary* regionPlanets() override;
     int currentRegionId() override;
     int currentEra() override;
+    KVEMapZoneModel* pickZone(int factionId, int zoneType, int distance) override;
     void runEraEvent(int code, int argument) override;
     void checkAwards(KVEGameScoreModel* score) override;
 
