@@ -5,6 +5,8 @@
 // rules alone may answer from a launched game the same way.
 #pragma once
 
+#include <string>
+
 namespace engine {
 class CCArray;
 class CCDictionary;
@@ -31,8 +33,9 @@ public:
     // Our ship's compartments (KVEShipDeckCompartmentModel); may be null.
     virtual engine::CCArray* ourCompartments() = 0;
     virtual KVEShipDeckCompartmentModel* findCompartment(int compartmentId) = 0;
-    // The cargo units our ship is shown to carry, moved by units.
+    // The cargo units our ship is shown to carry, moved by units or set.
     virtual void addCargoUnits(int units) = 0;
+    virtual void setCargoUnits(int units) = 0;
     // The crew berths of our ship.
     virtual int crewCapacity() = 0;
     // A member newly written aboard joins our crew and its jobs.
@@ -47,6 +50,10 @@ public:
     virtual int loseCrewMorale(int amount, int count) = 0;
     virtual void raiseCrewSpirit(int characterId, int amount, bool shared) = 0;
     virtual void loseCrewSpirit(int characterId, int amount) = 0;
+    // A member healed by amount.
+    virtual void healCrew(int characterId, int amount) = 0;
+    // The captain dies for good, with the epitaph of the career.
+    virtual void killCaptain(const std::string& epitaph) = 0;
     // The crew's traits that answer to an event.
     virtual void checkCrewTraits(int code, int favourable) = 0;
     // One member's traits that answer to an event.
@@ -66,6 +73,8 @@ public:
     // screen, picked at random; null without one.
     virtual KVEMapZoneModel* pickZone(int factionId, int zoneType, int distance) = 0;
     virtual void runEraEvent(int code, int argument) = 0;
+    // One step of the world's rumors.
+    virtual void runRumorLifecycle() = 0;
     // The awards a raised score earns.
     virtual void checkAwards(KVEGameScoreModel* score) = 0;
 };

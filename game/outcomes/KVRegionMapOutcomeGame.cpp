@@ -122,3 +122,19 @@ void KVRegionMapOutcomeGame::takeAboard(KVEGameCharacterModel* member) {
     map->getShipSprite()->getCrew()->setObjectForIntKey(member, member->getGameCharacterId());
     map->rebuildShipJobs();
 }
+
+void KVRegionMapOutcomeGame::setCargoUnits(int units) {
+    map->getShipSprite()->setCargoTotal(units);
+}
+
+void KVRegionMapOutcomeGame::healCrew(int characterId, int amount) {
+    map->healCrew(characterId, amount);
+}
+
+void KVRegionMapOutcomeGame::killCaptain(const std::string& epitaph) {
+    map->killCaptain(epitaph);
+}
+
+void KVRegionMapOutcomeGame::runRumorLifecycle() {
+    map->runRumorLifecycle();
+}

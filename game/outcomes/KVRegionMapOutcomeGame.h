@@ -18,6 +18,7 @@ public:
     engine::CCArray* ourCompartments() override;
     KVEShipDeckCompartmentModel* findCompartment(int compartmentId) override;
     void addCargoUnits(int units) override;
+    void setCargoUnits(int units) override;
     int crewCapacity() override;
     void takeAboard(KVEGameCharacterModel* member) override;
     int giveXpToRandomCrew(int amount, int picks) override;
@@ -25,6 +26,8 @@ public:
     int loseCrewMorale(int amount, int count) override;
     void raiseCrewSpirit(int characterId, int amount, bool shared) override;
     void loseCrewSpirit(int characterId, int amount) override;
+    void healCrew(int characterId, int amount) override;
+    void killCaptain(const std::string& epitaph) override;
     void checkCrewTraits(int code, int favourable) override;
     void checkMemberTraits(int characterId, int code, int favourable) override;
     KVECharacterRankModel* characterRank(int factionId) override;
@@ -34,6 +37,7 @@ public:
     int currentEra() override;
     KVEMapZoneModel* pickZone(int factionId, int zoneType, int distance) override;
     void runEraEvent(int code, int argument) override;
+    void runRumorLifecycle() override;
     void checkAwards(KVEGameScoreModel* score) override;
 
 private:
