@@ -10,6 +10,7 @@
 #include "SeededConscripts.h"
 #include "SeededVictoryOrders.h"
 #include "models/GameRandom.h"
+#include "tests/outcomes/ScreenRowTexts.h"
 #include "models/KVEGameTalentModel.h"
 
 namespace {
@@ -29,15 +30,6 @@ protected:
             }
         }
         return -1;
-    }
-    std::string rowsFrom(unsigned int first) {
-        std::string texts;
-        engine::CCArray* rows = victory->getReportRows();
-        for (unsigned int i = first; i < rows->count(); ++i) {
-            auto* row = static_cast<KVEGenericTableItem*>(rows->objectAtIndex(i));
-            texts += row->getTitle() + ": " + row->getText() + "\n";
-        }
-        return texts;
     }
     void givePressTalent() {
         KVEGameTalentModel* talent = KVEGameTalentModel::create();
@@ -76,9 +68,10 @@ TEST_F(ConscriptSeededTest, ThePressingsLeaveTheTablesFigures) {
             pressed += pressedFigures(query(), shownName, id, traitsBefore);
         }
         const int nextDraw = randomBelow(1000000);
-        expectConscriptFigures(c, {pressed, pressedScore(query()) - scoreBefore, reputationOverAll(query()) - repBefore,
-                                   reputationByFaction(query()) - weightedBefore, nextDraw, rowsFrom(rowsBefore),
-                                   pressedLog(map->getGameDb(), gameTurn(), logBefore)});
+        expectConscriptFigures(
+            c, {pressed, pressedScore(query()) - scoreBefore, reputationOverAll(query()) - repBefore,
+                reputationByFaction(query()) - weightedBefore, nextDraw, rowTexts(victory->getReportRows(), rowsBefore),
+                pressedLog(map->getGameDb(), gameTurn(), logBefore)});
         backToMap();
         changeSave("DELETE FROM GameTalent WHERE talentType = 740; DELETE FROM GameCombatPending;");
     }

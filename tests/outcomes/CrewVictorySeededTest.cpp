@@ -8,6 +8,7 @@
 #include "CrewOutcomeStage.h"
 #include "SeededCrewVictory.h"
 #include "models/GameRandom.h"
+#include "tests/outcomes/ScreenRowTexts.h"
 
 namespace {
 
@@ -21,15 +22,6 @@ protected:
 
     SaveQuery query() {
         return [this](const std::string& sql) { return committed(sql); };
-    }
-    std::string rowsOf(KVCombatResolutionVictoryCrew* screen) {
-        std::string texts;
-        engine::CCArray* rows = screen->getReportRows();
-        for (unsigned int i = 0; i < rows->count(); ++i) {
-            auto* row = static_cast<KVEGenericTableItem*>(rows->objectAtIndex(i));
-            texts += row->getTitle() + ": " + row->getText() + "\n";
-        }
-        return texts;
     }
 };
 
@@ -52,9 +44,9 @@ TEST_F(CrewVictorySeededTest, TheOpeningLeavesTheTablesFigures) {
         auto* screen = shown<KVCombatResolutionVictoryCrew>();
         ASSERT_NE(screen, nullptr);
         const int nextDraw = randomBelow(1000000);
-        expectCrewVictoryFigures(
-            c, {screen->getTotalXp(), xpFigures(screen->getFighterXps()), crewVictoryScores(query()) - scoresBefore,
-                stashSince(query(), stashBefore), broodProgress(query()), nextDraw, rowsOf(screen)});
+        expectCrewVictoryFigures(c, {screen->getTotalXp(), xpFigures(screen->getFighterXps()),
+                                     crewVictoryScores(query()) - scoresBefore, stashSince(query(), stashBefore),
+                                     broodProgress(query()), nextDraw, ::rowTexts(screen->getReportRows(), 0)});
         engine::CCDirector::sharedDirector()->popToRootScene();
         settle("the pop to the map");
         changeSave("DELETE FROM GameCombatPending; DELETE FROM GameState WHERE stateType = 9012;");

@@ -9,6 +9,7 @@
 #include "SeededVictoryOrders.h"
 #include "ShipOutcomeStage.h"
 #include "models/GameRandom.h"
+#include "tests/outcomes/ScreenRowTexts.h"
 
 namespace {
 
@@ -18,15 +19,6 @@ protected:
 
     SaveQuery query() {
         return [this](const std::string& sql) { return committed(sql); };
-    }
-    std::string rowsOf(KVCombatResolutionDefeat* screen) {
-        std::string texts;
-        engine::CCArray* rows = screen->getCommands();
-        for (unsigned int i = 1; i < rows->count(); ++i) {
-            auto* row = static_cast<KVEGenericTableItem*>(rows->objectAtIndex(i));
-            texts += row->getTitle() + ": " + row->getText() + "\n";
-        }
-        return texts;
     }
     int hull() { return committed(rowFormat("SELECT hull FROM GameShip WHERE _id = %d;", ourShipId())); }
     int holdUnits() {
@@ -50,8 +42,9 @@ TEST_F(DefeatSeededTest, TheDefeatLeavesTheTablesFigures) {
         auto* screen = shown<KVCombatResolutionDefeat>();
         ASSERT_NE(screen, nullptr);
         const int nextDraw = randomBelow(1000000);
-        expectDefeatFigures(c, {reputationOverAll(query()) - repBefore, reputationByFaction(query()) - weightedBefore,
-                                gameTurn() - turnBefore, holdUnits(), hull(), nextDraw, rowsOf(screen)});
+        expectDefeatFigures(
+            c, {reputationOverAll(query()) - repBefore, reputationByFaction(query()) - weightedBefore,
+                gameTurn() - turnBefore, holdUnits(), hull(), nextDraw, rowTexts(screen->getCommands(), 1)});
         backToMap();
         changeSave("DELETE FROM GameCombatPending;");
     }

@@ -10,6 +10,7 @@
 #include "SeededVictoryOrders.h"
 #include "VictoryCargoStage.h"
 #include "models/GameRandom.h"
+#include "tests/outcomes/ScreenRowTexts.h"
 
 namespace {
 
@@ -28,15 +29,6 @@ protected:
         } else {
             move(screen, order.type, order.units);
         }
-    }
-    std::string rowsFrom(unsigned int first) {
-        std::string texts;
-        engine::CCArray* rows = victory->getReportRows();
-        for (unsigned int i = first; i < rows->count(); ++i) {
-            auto* row = static_cast<KVEGenericTableItem*>(rows->objectAtIndex(i));
-            texts += row->getTitle() + ": " + row->getText() + "\n";
-        }
-        return texts;
     }
     int reputation() {
         return reputationOverAll([this](const std::string& sql) { return committed(sql); });
@@ -66,7 +58,7 @@ TEST_F(VictoryLootSeededTest, TheOrdersLeaveTheTablesFigures) {
         expectLootFigures(
             c, {holdOf(ourShipId()), holdOf(enemyShipId), lootedScore() - scoreBefore, victory->getEnemyCargoUnits(),
                 map->getShipSprite()->getCargoTotal() - countBefore, reputation() - repBefore,
-                weightedReputation() - weightedBefore, nextDraw, rowsFrom(rowsBefore)});
+                weightedReputation() - weightedBefore, nextDraw, rowTexts(victory->getReportRows(), rowsBefore)});
         backToMap();
         changeSave("DELETE FROM GameCombatPending;");
     }
