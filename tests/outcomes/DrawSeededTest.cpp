@@ -9,6 +9,7 @@
 #include "SeededVictoryOrders.h"
 #include "ShipOutcomeStage.h"
 #include "models/GameRandom.h"
+#include "platform/GameAudio.h"
 #include "tests/outcomes/ScreenRowTexts.h"
 
 namespace {
@@ -27,6 +28,9 @@ protected:
 TEST_F(DrawSeededTest, TheDrawLeavesTheTablesFigures) {
     for (const SeededDraw& c : seededDraws()) {
         SCOPED_TRACE(c.name);
+        // No map track plays as a case starts: the router tosses its coin
+        // for one each time, as the rules-alone table does.
+        stopMusic();
         const int repBefore = reputationOverAll(query());
         const int weightedBefore = reputationByFaction(query());
         const int scoresBefore = drawScores(query());

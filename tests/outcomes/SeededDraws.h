@@ -39,19 +39,19 @@ inline const std::vector<SeededDraw>& seededDraws() {
         {"a hostile hunter parts", 2, 1, -4, 9, 3, -1, -2, 16, 29046,
          "Reputation Lost: We lost 1 Reputation with Rezaz.\n"
          "Crew Experience: Crew gained 24 experience points.\n"},
-        {"a wary officer flees", 2, 4, -2, 8, 5, -2, -4, 16, 10261,
-         "Reputation Lost: We lost 2 Reputation with Rezaz.\n"
-         "Crew Experience: The crew gained 20 experience points.\n"},
-        {"a neutral trader withdraws", 2, 5, 0, 9, 2, 0, 0, 16, 17064,
-         "Mutual Withdraw: Our Vesta Corvette and the Rezaz Syndicate Merchant are leaving the area.\n"
+        {"a wary officer flees", 2, 4, -2, 8, 5, -1, -2, 16, 29046,
+         "Reputation Lost: We lost 1 Reputation with Rezaz.\n"
          "Crew Experience: The crew gained 25 experience points.\n"},
-        {"a friendly acknowledgment", 2, 1, 3, 12, 2, 1, 2, 16, 10261,
-         "Crew Experience: Crew gained 25 experience points.\n"
+        {"a neutral trader withdraws", 2, 5, 0, 9, 2, 0, 0, 16, 10261,
+         "Mutual Withdraw: Our Vesta Corvette and the Rezaz Syndicate Merchant are leaving the area.\n"
+         "Crew Experience: The crew gained 20 experience points.\n"},
+        {"a friendly acknowledgment", 2, 1, 3, 12, 2, 2, 4, 16, 29046,
+         "Crew Experience: Crew gained 20 experience points.\n"
          "Reputation Gained: A friendly acknowledgment has passed between the Rezaz Syndicate Bounty Hunter and our "
-         "ship. We are both traveling under good terms. \nWe have gained 1 Reputation with Rezaz Syndicate.\n"},
-        {"the xeno escaped from", 50, 50, -5, 7, 4, 0, 0, 57, 17064,
-         "Crew Experience: We have faced the xeno and survived. Gained 150 experience points.\n"},
-        {"a pirate escaped from", 2, 3, -4, 7, 6, 0, 0, 16, 17617, ""},
+         "ship. We are both traveling under good terms. \nWe have gained 2 Reputation with Rezaz Syndicate.\n"},
+        {"the xeno escaped from", 50, 50, -5, 7, 4, 0, 0, 57, 10261,
+         "Crew Experience: We have faced the xeno and survived. Gained 140 experience points.\n"},
+        {"a pirate escaped from", 2, 3, -4, 7, 6, 0, 0, 16, 17064, ""},
     };
     return table;
 }
