@@ -33,6 +33,8 @@ public:
     // Our ship's compartments (KVEShipDeckCompartmentModel); may be null.
     virtual engine::CCArray* ourCompartments() = 0;
     virtual KVEShipDeckCompartmentModel* findCompartment(int compartmentId) = 0;
+    // The fuel a jump of our ship costs.
+    virtual int jumpCost() = 0;
     // The cargo units our ship is shown to carry, moved by units or set.
     virtual void addCargoUnits(int units) = 0;
     virtual void setCargoUnits(int units) = 0;
@@ -73,6 +75,8 @@ public:
     // screen, picked at random; null without one.
     virtual KVEMapZoneModel* pickZone(int factionId, int zoneType, int distance) = 0;
     virtual void runEraEvent(int code, int argument) = 0;
+    // The turn of the last encounter moved by delta.
+    virtual void shiftLastEncounterTurn(int delta) = 0;
     // One step of the world's rumors.
     virtual void runRumorLifecycle() = 0;
     // The awards a raised score earns.

@@ -6,6 +6,7 @@
 #include "models/KVEGameCharacterModel.h"
 #include "models/KVEGameShipModel.h"
 #include "models/KVERegionModel.h"
+#include "models/KVEShipComponentModel.h"
 
 namespace {
 
@@ -137,4 +138,13 @@ void KVRegionMapOutcomeGame::killCaptain(const std::string& epitaph) {
 
 void KVRegionMapOutcomeGame::runRumorLifecycle() {
     map->runRumorLifecycle();
+}
+
+int KVRegionMapOutcomeGame::jumpCost() {
+    KVEShipComponentModel* summary = map->getShipSprite()->getComponentSummary();
+    return summary != nullptr ? summary->getJumpCost() : 0;
+}
+
+void KVRegionMapOutcomeGame::shiftLastEncounterTurn(int delta) {
+    map->shiftLastEncounterTurn(delta);
 }

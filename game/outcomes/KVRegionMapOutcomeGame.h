@@ -17,6 +17,7 @@ public:
     KVEGameCharacterModel* captain() override;
     engine::CCArray* ourCompartments() override;
     KVEShipDeckCompartmentModel* findCompartment(int compartmentId) override;
+    int jumpCost() override;
     void addCargoUnits(int units) override;
     void setCargoUnits(int units) override;
     int crewCapacity() override;
@@ -37,6 +38,7 @@ public:
     int currentEra() override;
     KVEMapZoneModel* pickZone(int factionId, int zoneType, int distance) override;
     void runEraEvent(int code, int argument) override;
+    void shiftLastEncounterTurn(int delta) override;
     void runRumorLifecycle() override;
     void checkAwards(KVEGameScoreModel* score) override;
 
