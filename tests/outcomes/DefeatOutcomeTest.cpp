@@ -18,9 +18,8 @@ protected:
     // A lost fight against a new ship of the case's faction, as the router
     // serves it to the defeat screen.
     KVDefeatSetup lostFight(const SeededDefeat& c) {
-        const int enemyShipId = addEnemyTwin(
-            map.get(), [this](const std::string& sql) { changeSave(sql); }, c.faction, true);
-        const int pendingId = addFightPending(map.get(), 1, c.state, enemyShipId, c.aiType, -3);
+        int enemyShipId = 0;
+        const int pendingId = addShipFight(c.faction, c.aiType, c.state, enemyShipId);
         changeSave(rowFormat("UPDATE GameCombatPending SET resTypeId = %d, resAltTypeId = 1 WHERE _id = %d;", c.outcome,
                              pendingId));
         KVDefeatSetup setup;

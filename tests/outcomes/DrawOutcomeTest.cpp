@@ -19,9 +19,8 @@ protected:
     // it to the draw screen. No case ends by the smuggler's nod: no rumor
     // is asked for.
     KVDrawSetup parting(const SeededDraw& c) {
-        const int enemyShipId = addEnemyTwin(
-            map.get(), [this](const std::string& sql) { changeSave(sql); }, c.faction, true);
-        const int pendingId = addFightPending(map.get(), 1, kDrawnFight, enemyShipId, c.aiType, -3);
+        int enemyShipId = 0;
+        const int pendingId = addShipFight(c.faction, c.aiType, kDrawnFight, enemyShipId);
         changeSave(drawRowSql(c, enemyShipId));
         KVDrawSetup setup;
         setup.gameDb = map->getGameDb();

@@ -39,6 +39,14 @@ protected:
         game = std::make_unique<KVRegionMapOutcomeGame>(map.get());
     }
 
+    // A ship fight's rows in a state against a new ship of a faction crewed
+    // like ours; the pending row's id, the ship's in enemyShipId.
+    int addShipFight(int faction, int aiType, int state, int& enemyShipId) {
+        enemyShipId = addEnemyTwin(
+            map.get(), [this](const std::string& sql) { changeSave(sql); }, faction, true);
+        return addFightPending(map.get(), 1, state, enemyShipId, aiType, -3);
+    }
+
     // A won fight against a new ship of the case's faction, as the router
     // serves it to the victory screen.
     KVVictoryOutcomeSetup wonFight(int faction, int aiType, bool lowTanks) {
