@@ -1,11 +1,12 @@
 // What the victory screen offers the screens it opens over itself (the
-// loot screen and the conscript screen): they add result rows to it, charge
-// reputation with the beaten ship's faction, take cargo from the enemy hold,
-// and have the orders rebuilt. They never end the fight themselves. The
-// victory screen implements it; a sub-screen keeps it as a plain pointer.
+// loot screen and the conscript screen): the victory's rules over its
+// fight and tally, whose rows join its results, and the orders kept and
+// rebuilt after a change. They never end the fight
+// themselves. The victory screen implements it; a sub-screen keeps it as a
+// plain pointer.
 #pragma once
 
-class KVEGenericTableItem;
+#include "game/outcomes/KVVictoryOutcome.h"
 
 class KVCombatResoVicDel {
 public:
@@ -15,26 +16,10 @@ public:
     virtual ~KVCombatResoVicDel() = default;
 
     // ---- Answered by the victory screen
-    // Rebuilds the orders list.
-    virtual void refreshCommands() = 0;
-    // Appends a result row (retained by the list) and rebuilds.
-    virtual void addReportRow(KVEGenericTableItem* row) = 0;
-    // Reputation with the beaten ship's faction, stored at once.
-    virtual void loseEnemyReputation(int amount) = 0;
-    virtual void gainEnemyReputation(int amount) = 0;
-    // Takes up to units from the enemy hold's count; answers the units taken.
-    virtual int takeEnemyCargo(int units) = 0;
-
-    // ---- Kept here
-    // The reputation loss for piracy is charged once per fight.
-    virtual bool isLootReputationCharged() { return lootReputationCharged; }
-    virtual void setLootReputationCharged(bool charged) { lootReputationCharged = charged; }
-    // Cargo units still aboard the enemy ship.
-    virtual int getEnemyCargoUnits() { return enemyCargoUnits; }
-    virtual void setEnemyCargoUnits(int units) { enemyCargoUnits = units; }
-    virtual bool hasEnemyCargo() { return getEnemyCargoUnits() > 0; }
-
-private:
-    bool lootReputationCharged = false;  // the piracy loss has been charged
-    int enemyCargoUnits = 0;             // units aboard the enemy; 0 = empty hold
+    // What the victory's rules work on: its fight, the beaten ship, the
+    // standings, the tally and its result rows.
+    virtual KVVictoryOutcomeSetup victoryRules() = 0;
+    // After a sub-screen's change: the order state kept in the fight's row
+    // when it changed, and the orders rebuilt.
+    virtual void keepOrders() = 0;
 };

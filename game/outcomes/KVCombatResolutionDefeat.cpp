@@ -1,5 +1,5 @@
 // The defeat screen's creation, tabs, orders pane, keys and leaving. The
-// outcomes themselves are in KVCombatResolutionDefeatOutcomes.cpp.
+// outcomes themselves are the defeat's rules (KVDefeatOutcome).
 #include "game/outcomes/KVCombatResolutionDefeat.h"
 
 #include "db/KWGDataBaseDb.h"
@@ -27,9 +27,6 @@
 namespace {
 
 constexpr int kDefeatRetreatShortcut = 6001;
-constexpr int kDefeatTraitsEvent = 89;
-constexpr int kDefeatScore = 17;
-constexpr int kDefeatXenoScore = 40;
 constexpr int kDefeatBlockSetsOutcome = 555;
 
 }  // namespace
@@ -49,6 +46,7 @@ bool KVCombatResolutionDefeat::initWithCombat(KVCombatDelegate* delegate, KVRegi
     if (!engine::CCLayer::init() || !openResult(delegate, map, "qo_event_shipcom_defeat", resTypeId)) {
         return false;
     }
+    outcomeGame = KVRegionMapOutcomeGame(map);
     KVEGameCombatPendingModel* pending = getPending();
     const bool applied = isOutcomeApplied();
     loadEnemyShip();
@@ -68,12 +66,7 @@ bool KVCombatResolutionDefeat::initWithCombat(KVCombatDelegate* delegate, KVRegi
     } else {
         const unsigned int firstResult = getCommands()->count();
         applyLossBlock();
-        map->checkCrewTraits(kDefeatTraitsEvent, 0);
-        applyOutcome(pending->getResTypeId());
-        countScore(kDefeatScore);
-        if (isXenoFaction(getEnemyRank()->getFactionId())) {
-            countScore(kDefeatXenoScore);
-        }
+        captainDead = defeatRules().applyDefeat();
         keepResultRows(getCommands(), firstResult);
     }
     if (pending->getMissionStepId() > 0) {
@@ -190,8 +183,21 @@ void KVCombatResolutionDefeat::addResult(const std::string& title, const std::st
     getCommands()->addObject(resultRow(title, text, icon));
 }
 
-bool KVCombatResolutionDefeat::isLethal() {
-    return getGameData()->getDefeatMode() == 2;
+void KVCombatResolutionDefeat::addReport(const std::string& title, const std::string& text, const std::string& icon) {
+    addResult(title, text, icon);
+}
+
+KVDefeatOutcome KVCombatResolutionDefeat::defeatRules() {
+    KVDefeatSetup setup;
+    setup.gameDb = getGameDb();
+    setup.coreDb = getCoreDb();
+    setup.gameData = getGameData();
+    setup.pending = getPending();
+    setup.enemyRank = getEnemyRank();
+    setup.enemyFactionId = enemyFactionId();
+    setup.game = &outcomeGame;
+    setup.reports = this;
+    return KVDefeatOutcome(setup);
 }
 
 // ---- Keys and the loss block

@@ -1,8 +1,8 @@
 // The screen after a lost ship fight or a surrender. The victor does one
 // thing to us, by the fight's outcome code: loots the hold, searches the
 // ship, imprisons, executes or kills the captain, disgraces him, lets the
-// ship be destroyed, or reports him. The outcome is applied as the screen
-// opens and shown as result rows; four tabs report the ship, the crew and
+// ship be destroyed, or reports him. The outcome is the defeat's rules
+// (KVDefeatOutcome), applied as the screen opens and shown as result rows; four tabs report the ship, the crew and
 // the fight. Depart ends the fight; when the captain died in a permadeath
 // game it ends the career instead.
 #pragma once
@@ -10,24 +10,15 @@
 #include <string>
 
 #include "game/outcomes/KVCombatResolutionBaseShip.h"
+#include "game/outcomes/KVDefeatOutcome.h"
+#include "game/outcomes/KVOutcomeReports.h"
+#include "game/outcomes/KVRegionMapOutcomeGame.h"
 
 class KVCombatDelegate;
 class KVECharacterRankModel;
 class KVRegionMap;
 
-// What the victor does after a lost fight (the pending row's resTypeId).
-enum KVDefeatOutcome {
-    KVDefeatLooted = 1,
-    KVDefeatSearched = 2,
-    KVDefeatPrison = 3,
-    KVDefeatExecuted = 4,
-    KVDefeatCaptainKilled = 5,
-    KVDefeatDisgraced = 6,
-    KVDefeatShipDestroyed = 7,
-    KVDefeatReported = 8,
-};
-
-class KVCombatResolutionDefeat : public KVCombatResolutionBaseShip {
+class KVCombatResolutionDefeat : public KVCombatResolutionBaseShip, public KVOutcomeReports {
 public:
     // ---- Creation
     static KVCombatResolutionDefeat* create(KVCombatDelegate* delegate, KVRegionMap* map, int resTypeId);
@@ -56,9 +47,8 @@ public:
     // Leaves: depart, or with a dead captain the records closed and the
     // region map's game over.
     void leaveDefeat();
-    // A loss of reputation with a faction, stored; with text a result row
-    // says what was lost. Nothing for independents and the xeno.
-    void loseReputation(KVECharacterRankModel* rank, int amount, bool withText);
+    // A result row the rules report, under Depart.
+    void addReport(const std::string& title, const std::string& text, const std::string& icon) override;
 
 protected:
     KVCombatResolutionDefeat() = default;
@@ -67,24 +57,10 @@ protected:
 private:
     void addTabs(bool surrendered);
     void applyLossBlock();
-    void applyOutcome(int code);
-    void lootHold();
-    void searchShip();
-    // Mission items the searchers may find; true when one was taken.
-    bool searchMissionItems();
-    // Cargo lines the searchers may seize; true when one was taken.
-    // seizedBalance: one up per seized line, one down per line left aboard.
-    bool searchCargo(int& seizedBalance);
-    void imprison();
-    void fatalOutcome(int code);
-    void disgraceOrReport(int code);
-    // The trade ally that protects us from the enemy's faction; its permit
-    // (capped at 3) raises permit. 0 = none.
-    int protectingAlly(int& permit);
-    // n crew gain experience and m lose morale; the totals fill the message.
-    void crewExperienceAndMorale(int n, int m, const char* title, const char* message);
+    // The defeat's rules over this screen's fight.
+    KVDefeatOutcome defeatRules();
     void addResult(const std::string& title, const std::string& text, const std::string& icon);
-    bool isLethal();
 
-    bool captainDead = false;  // the captain died of the outcome
+    bool captainDead = false;                     // the captain died of the outcome
+    KVRegionMapOutcomeGame outcomeGame{nullptr};  // the running game, for the defeat's rules
 };

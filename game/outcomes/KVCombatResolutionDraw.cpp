@@ -17,10 +17,13 @@
 #include "models/KVEGameShipModel.h"
 #include "models/KVEMapQuadrantModel.h"
 #include "models/KVERumorQuadrantModel.h"
+#include "models/KVETalentModel.h"
 #include "models/RowText.h"
 #include "rules/GameLabels.h"
 #include "rules/RumorTexts.h"
+#include "rules/KVEShipsLogModel.h"
 #include "rules/StandingTexts.h"
+#include "ui/lists/KVActivityLogReports.h"
 #include "ui/lists/KVEGenericTableItem.h"
 #include "ui/widgets/KVELinearLayerColumns.h"
 
@@ -90,6 +93,7 @@ bool KVCombatResolutionDraw::initWithCombat(KVCombatDelegate* delegate, KVRegion
     if (!engine::CCLayer::init() || !openResult(delegate, map, "qo_event_shipcom_draw", resTypeId)) {
         return false;
     }
+    outcomeGame = KVRegionMapOutcomeGame(map);
     KVEGameCombatPendingModel* pending = getPending();
     const bool applied = isOutcomeApplied();
     loadEnemyShip();
@@ -107,7 +111,7 @@ bool KVCombatResolutionDraw::initWithCombat(KVCombatDelegate* delegate, KVRegion
         recallResultRows(getCommands());
     } else {
         const unsigned int firstResult = getCommands()->count();
-        applyConsequences();
+        endedByTalent = drawRules().applyConsequences();
         keepResultRows(getCommands(), firstResult);
     }
     buildCommands();
@@ -343,4 +347,38 @@ void KVCombatResolutionDraw::depart() {
     getGameMap()->runRumorLifecycle();
     getGameMap()->runRumorLifecycle();
     KVCombatResoBase::depart();
+}
+
+// ---- What the draw's rules ask of the screen
+
+KVDrawOutcome KVCombatResolutionDraw::drawRules() {
+    KVDrawSetup setup;
+    setup.gameDb = getGameDb();
+    setup.gameData = getGameData();
+    setup.pending = getPending();
+    setup.enemyRank = getEnemyRank();
+    setup.enemyFactionId = enemyFactionId();
+    setup.game = &outcomeGame;
+    setup.reports = this;
+    setup.rumors = this;
+    return KVDrawOutcome(setup);
+}
+
+void KVCombatResolutionDraw::addReport(const std::string& title, const std::string& text, const std::string& icon) {
+    addResult(title, text, icon);
+}
+
+bool KVCombatResolutionDraw::learnRumorByTalent(KVETalentModel* talent, int turn, std::string& title,
+                                                std::string& kind) {
+    KVEGenericTableItem* learned = learnRandomRumor();
+    if (learned == nullptr || learned->getRefId() == -1) {
+        return false;
+    }
+    title = learned->getTitle();
+    kind = learned->getText();
+    KVEShipsLogModel* entry = KVActivityLogReports::shared().rumorEntry(
+        turn, learned, talent->getGameCharacterId(), talent->iconPath(),
+        rowFormat("Learned Rumor by Talent: %s", talent->getTalentName().c_str()));
+    getGameMap()->postLogEvent(entry, true);
+    return true;
 }

@@ -1,33 +1,32 @@
 // The screen after a ship encounter that ended without a winner: both ships
 // withdrew, one side escaped, or two friendly ships acknowledged each other.
-// As it opens it applies the parting's consequences once (crew talents that
-// ended the encounter, reputation by the encountered captain's hostility
-// and kind, experience, morale, scores); it reports them as result rows and
-// on four tabs, and leaves through its one order, Continue.
+// As it opens the draw's rules (KVDrawOutcome) apply the parting's
+// consequences once (crew talents that ended the encounter, reputation by
+// the encountered captain's hostility and kind, experience, morale,
+// scores); it reports them as result rows and on four tabs, and leaves
+// through its one order, Continue.
 #pragma once
 
 #include <string>
 
 #include "game/outcomes/KVCombatResolutionBaseShip.h"
+#include "game/outcomes/KVDrawOutcome.h"
+#include "game/outcomes/KVOutcomeReports.h"
+#include "game/outcomes/KVOutcomeRumors.h"
+#include "game/outcomes/KVRegionMapOutcomeGame.h"
 
 class KVCombatDelegate;
 class KVECharacterRankModel;
 class KVEGameConflictModel;
 class KVRegionMap;
 
-// How a draw counts against us, by the encountered captain's hostility.
-enum class KVDrawOutcome { None, Hostile, Wary, Neutral, Friendly };
-
-class KVCombatResolutionDraw : public KVCombatResolutionBaseShip {
+class KVCombatResolutionDraw : public KVCombatResolutionBaseShip, public KVOutcomeReports, public KVOutcomeRumors {
 public:
     // ---- Creation
     static KVCombatResolutionDraw* create(KVCombatDelegate* delegate, KVRegionMap* map, int resTypeId);
     virtual bool initWithCombat(KVCombatDelegate* delegate, KVRegionMap* map, int resTypeId);
     ~KVCombatResolutionDraw() override;
 
-    // The outcome of a hostility and captain kind; ownFactionShip tells an
-    // encountered ship of our ship's faction whose rep with us is -9 or more.
-    static KVDrawOutcome outcomeFor(int hostility, int aiType, bool ownFactionShip);
     // The title and parting sentence by end reason and combat turns.
     static const char* titleFor(int endReason);
     std::string partingSentence();
@@ -52,13 +51,9 @@ public:
     // Two steps of the world's rumors, then the fight ends.
     void depart() override;
 
-    // ---- Consequences (run once as the screen opens)
-    void applyHostileOutcome();
-    void applyWaryOutcome();
-    void applyNeutralOutcome();
-    void applyFriendlyOutcome();
-    void loseFactionReputation(KVECharacterRankModel* rank, int amount, bool report);
-    void gainFactionReputation(KVECharacterRankModel* rank, int amount);
+    // ---- What the draw's rules ask of the screen
+    void addReport(const std::string& title, const std::string& text, const std::string& icon) override;
+    bool learnRumorByTalent(KVETalentModel* talent, int turn, std::string& title, std::string& kind) override;
 
 protected:
     KVCombatResolutionDraw() = default;
@@ -67,17 +62,13 @@ protected:
 
 private:
     void addTabs();
-    void applyConsequences();
-    void endBySmugglersNod();
-    void endByVoidSkip();
-    // Steps 1 to 5 of the hostile and wary outcomes; true when anything ran.
-    bool applyIdentityLoss(bool alliesToo, bool cooldownAlways);
-    void applyScores();
-    void applyMoraleOrXenoExperience();
+    // The draw's rules over this screen's fight.
+    KVDrawOutcome drawRules();
     void showPolitics();
     void addResult(const std::string& title, const std::string& text, const std::string& icon);
 
     KVEGameConflictModel* captainConflict = nullptr;   // retained; _id -1 when none
     KVEGameConflictModel* quadrantConflict = nullptr;  // retained; _id -1 when none
     bool endedByTalent = false;                        // a crew talent ended the encounter
+    KVRegionMapOutcomeGame outcomeGame{nullptr};       // the running game, for the draw's rules
 };

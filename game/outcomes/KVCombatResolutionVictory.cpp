@@ -16,8 +16,6 @@
 #include "models/KVEGameCombatPendingModel.h"
 #include "models/KVEGameShipModel.h"
 #include "models/KVEMapQuadrantModel.h"
-#include "models/RowText.h"
-#include "rules/GameLabels.h"
 #include "rules/GameValues.h"
 #include "ui/lists/KVEGenericTableItem.h"
 
@@ -34,10 +32,6 @@ constexpr int kBlockScore = 121;
 constexpr int kVictoryShipDealtWith = kKVOutcomeApplied + 1;
 // Added to either mark once the piracy loss of looting has been charged.
 constexpr int kVictoryLootCharged = 10;
-
-bool countsReputation(int faction) {
-    return faction != 0 && !isXenoFaction(faction);
-}
 
 }  // namespace
 
@@ -68,7 +62,7 @@ bool KVCombatResolutionVictory::initWithCombat(KVCombatDelegate* delegate, KVReg
     const int mark = pending->getResAltTypeId2();
     const bool lootCharged = mark >= kKVOutcomeApplied + kVictoryLootCharged;
     tally.shipDealtWith = mark - (lootCharged ? kVictoryLootCharged : 0) == kVictoryShipDealtWith;
-    KVCombatResoVicDel::setLootReputationCharged(lootCharged);
+    tally.lootReputationCharged = lootCharged;
     reportRows = engine::CCArray::create();
     reportRows->retain();
     setTabs(engine::CCArray::create());
@@ -178,6 +172,16 @@ void KVCombatResolutionVictory::reportRankLoss(KVECharacterRankModel* change) {
 }
 
 KVVictoryOutcome KVCombatResolutionVictory::outcome() {
+    return KVVictoryOutcome(victoryRules());
+}
+
+int KVCombatResolutionVictory::takeEnemyCargo(int units) {
+    return outcome().takeEnemyCargo(units);
+}
+
+// ---- The sub-screens' interface
+
+KVVictoryOutcomeSetup KVCombatResolutionVictory::victoryRules() {
     KVVictoryOutcomeSetup setup;
     setup.gameDb = getGameDb();
     setup.gameData = getGameData();
@@ -188,53 +192,14 @@ KVVictoryOutcome KVCombatResolutionVictory::outcome() {
     setup.game = &outcomeGame;
     setup.reports = this;
     setup.tally = &tally;
-    return KVVictoryOutcome(setup);
+    return setup;
 }
 
-// ---- The sub-screens' interface
-
-void KVCombatResolutionVictory::refreshCommands() {
+void KVCombatResolutionVictory::keepOrders() {
+    if (getPending()->getResAltTypeId2() != orderMark()) {
+        storeOrderState();
+    }
     buildCommands();
-}
-
-void KVCombatResolutionVictory::addReportRow(KVEGenericTableItem* row) {
-    addResultRow(reportRows, row);
-    buildCommands();
-}
-
-void KVCombatResolutionVictory::loseEnemyReputation(int amount) {
-    KVECharacterRankModel* rank = getEnemyRank();
-    if (!countsReputation(rank->getFactionId())) {
-        return;
-    }
-    rank->applyReputationLoss(amount);
-    tally.reputationBalance -= amount;
-    getGameDb()->updateCharacterRank(rank);
-    addReport("Reputation Lost",
-              rowFormat("We lost %d Reputation with %s.", amount, factionShortName(rank->getFactionId())),
-              "clist_result_reploss.png");
-}
-
-void KVCombatResolutionVictory::gainEnemyReputation(int amount) {
-    KVECharacterRankModel* rank = getEnemyRank();
-    if (!countsReputation(rank->getFactionId())) {
-        return;
-    }
-    rank->addReputation(amount);
-    getGameDb()->updateCharacterRank(rank);
-    addReport("Reputation Gained",
-              rowFormat("We gained %d Reputation with %s.", amount, factionShortName(rank->getFactionId())),
-              "clist_result_repgain.png");
-}
-
-int KVCombatResolutionVictory::takeEnemyCargo(int units) {
-    const int left = getEnemyCargoUnits();
-    if (left >= units) {
-        setEnemyCargoUnits(left - units);
-        return units;
-    }
-    setEnemyCargoUnits(0);
-    return left;
 }
 
 void KVCombatResolutionVictory::addReport(const std::string& title, const std::string& text, const std::string& icon) {
@@ -286,15 +251,14 @@ bool KVCombatResolutionVictory::isXenoOpponent() {
     return isXenoFaction(getPending()->getAiType());
 }
 
-void KVCombatResolutionVictory::setLootReputationCharged(bool charged) {
-    KVCombatResoVicDel::setLootReputationCharged(charged);
-    storeOrderState();
+int KVCombatResolutionVictory::orderMark() {
+    return (tally.shipDealtWith ? kVictoryShipDealtWith : kKVOutcomeApplied) +
+           (tally.lootReputationCharged ? kVictoryLootCharged : 0);
 }
 
 void KVCombatResolutionVictory::storeOrderState() {
     KVEGameCombatPendingModel* pending = getPending();
-    pending->setResAltTypeId2((tally.shipDealtWith ? kVictoryShipDealtWith : kKVOutcomeApplied) +
-                              (isLootReputationCharged() ? kVictoryLootCharged : 0));
+    pending->setResAltTypeId2(orderMark());
     getGameDb()->updateGameCombatPending(pending);
     // An order's experience joins the total a continued screen tells.
     keepResultTotal(tally.crewXpTotal);

@@ -60,14 +60,19 @@ public:
     // The result text above the orders.
     const std::string& getResultText() { return resultText; }
 
+    // The loot: cargo units still aboard the enemy to be credited, and
+    // whether looting has cost its reputation (kept in the save with the
+    // row's mark: a continued game charges no more).
+    int getEnemyCargoUnits() { return tally.enemyCargoUnits; }
+    void setEnemyCargoUnits(int units) { tally.enemyCargoUnits = units; }
+    bool hasEnemyCargo() { return tally.enemyCargoUnits > 0; }
+    bool isLootReputationCharged() { return tally.lootReputationCharged; }
+    // Takes up to units off the enemy's count; the units taken.
+    int takeEnemyCargo(int units);
+
     // ---- The sub-screens' interface
-    void refreshCommands() override;
-    void addReportRow(KVEGenericTableItem* row) override;
-    void loseEnemyReputation(int amount) override;
-    void gainEnemyReputation(int amount) override;
-    int takeEnemyCargo(int units) override;
-    // Kept in the save with the row's mark: a continued game charges no more.
-    void setLootReputationCharged(bool charged) override;
+    KVVictoryOutcomeSetup victoryRules() override;
+    void keepOrders() override;
 
     // A result row the orders' rules report, shown under the orders.
     void addReport(const std::string& title, const std::string& text, const std::string& icon) override;
@@ -123,6 +128,8 @@ private:
     // The orders' state kept in the pending row, so a game continued on
     // this screen does not repeat them.
     void storeOrderState();
+    // The pending row's mark of what the orders did.
+    int orderMark();
     bool isXenoOpponent();
     // The crew's talents on this screen (KVCombatResolutionVictoryTalents.cpp).
     void addTalentRows();

@@ -4,14 +4,16 @@
 // hold, or claims everything at once (dearest goods first); on our tab units
 // go across into the enemy hold to make room; on either tab units can be
 // dumped out of the airlock. Every change is written to the save at once.
-// Loot is reported to the victory screen through KVCombatResoVicDel, which
-// counts it against the enemy's cargo and lists it among its results. Back
-// returns to the victory screen; the fight itself is never ended here.
+// The moves are the loot's rules (KVLootOutcome) on the victory's tally,
+// handed over through KVCombatResoVicDel; their rows join the victory's
+// results. Back returns to the victory screen; the fight itself is never
+// ended here.
 #pragma once
 
 #include "engine/extensions/CCInvocation.h"
 #include "engine/extensions/CCTableViewDataSource.h"
 #include "engine/extensions/CCTableViewDelegate.h"
+#include "game/outcomes/KVLootOutcome.h"
 #include "rules/activity/KVMapGameActivity.h"
 #include "ui/base/KVLayer.h"
 
@@ -130,11 +132,8 @@ private:
     void onMoveAmountChanged(engine::CCObject* sender, engine::extension::CCControlEvent event);
     void onDumpAmountChanged(engine::CCObject* sender, engine::extension::CCControlEvent event);
     // The moves (KVCombatResolutionVictoryCargoMoves.cpp).
-    // A units into the other hold; false (nothing written) when it is full.
-    bool moveBatch(KVEShipCargoModel* batch, int units);
-    void transferBatch(KVEShipCargoModel* batch, int units, int destinationShip);
-    void lowerBatch(KVEShipCargoModel* batch, int units);
-    void accountLoot(KVEShipCargoModel* batch, int units);
+    // The loot's rules over the two holds and the victory's tally.
+    KVLootOutcome lootRules();
     void afterChange();
     void updateCounters();
     void updateTray();

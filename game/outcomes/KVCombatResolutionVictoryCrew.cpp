@@ -46,20 +46,7 @@ using engine::CCArray;
 namespace {
 
 constexpr int kVictoryOurSide = -1;
-constexpr int kVictoryTraitEvent = 78;
-constexpr int kVictoryTraitLimit = 5;
-constexpr int kVictorySpiritFloor = 35;
-constexpr int kCrewVictoryScore = 20;
-constexpr int kCrewVictoryXenoScore = 37;
-constexpr int kVictoryStashScore = 43;
-constexpr int kVictoryWilderness = 9;
 constexpr int kVictoryBoardingTalents = 77;
-// The rewards a won crew fight carries: where a pirate stash lies (one or
-// two goods), or the spore a Daruru or Roviru party came from.
-constexpr int kPirateStashReward = 1002;
-constexpr int kLargePirateStashReward = 1003;
-constexpr int kDaruruSporeReward = 1004;
-constexpr int kRoviruSporeReward = 1005;
 constexpr int kVictoryXenoBoardingTalents = 121;
 constexpr int kVictoryTalents = 78;
 constexpr int kVictoryXenoTalents = 123;
@@ -71,8 +58,6 @@ constexpr int kVictoryVandalTrait = 66;
 constexpr int kVictoryVandalCap = 4;
 constexpr int kVictoryMaxDamage = 100;
 constexpr int kVictoryMaxLevelConfig = 1;
-// Roviru brood progress.
-constexpr int kBroodLogEntryType = 10;
 
 bool sameOrder(const KVETalentModel* a, const KVETalentModel* b) {
     if (a->getResultType() != b->getResultType()) {
@@ -118,6 +103,7 @@ bool KVCombatResolutionVictoryCrew::initWithCombat(KVCombatDelegate* delegate, K
     if (!openCrewResult(delegate, map, "qo_event_crewcom_victory")) {
         return false;
     }
+    outcomeGame = KVRegionMapOutcomeGame(map);
     KVEGameCombatPendingModel* pending = getPending();
     const bool applied = isOutcomeApplied();
     if (pending->getMissionStepId() > 0 && !applied) {
@@ -132,25 +118,13 @@ bool KVCombatResolutionVictoryCrew::initWithCombat(KVCombatDelegate* delegate, K
     getTabs()->addObject(tabItem("Combat Log", "Battle report of the last set of actions", "btn_tab_combatlog", 4));
     getTabs()->addObject(tabItem("Crew Report", "Every battle has consequences", "btn_tab_crew", 2));
     if (applied) {
-        totalXp = recallResultRows(reportRows);
+        pay.totalXp = recallResultRows(reportRows);
         recallFighterXps();
         restoreOrderState();
     } else {
-        payFighters();
-        countScore(kCrewVictoryScore);
-        if (isXenoFaction(pending->getCombatFactionId())) {
-            countScore(kCrewVictoryXenoScore);
-        }
-        grantReward(pending->getResAltTypeId());
-        const int win = pending->getWinBlockId();
-        if (pending->getCompartmentId() < 1 && pending->getCombatFactionId() == kBroodFaction &&
-            pending->getMissionStepId() < 1 && map->getCurrentEra() == kBroodEra &&
-            std::find(std::begin(kBroodStoryWinBlocks), std::end(kBroodStoryWinBlocks), win) ==
-                std::end(kBroodStoryWinBlocks)) {
-            advanceBroodProgress();
-        }
+        victoryRules().payVictory();
         keepResultRows(reportRows, 0);
-        keepResultTotal(totalXp);
+        keepResultTotal(pay.totalXp);
     }
     initCommandList("VICTORY IN BATTLE, CAPTAIN!");
     buildCommands();
@@ -161,46 +135,20 @@ bool KVCombatResolutionVictoryCrew::initWithCombat(KVCombatDelegate* delegate, K
     return true;
 }
 
-void KVCombatResolutionVictoryCrew::countScore(int scoreType) {
-    KWGGameDb* gameDb = getGameDb();
-    KVEGameScoreModel* score = gameDb->readGameScore(scoreType);
-    score->setScoreValue(score->getScoreValue() + 1);
-    gameDb->updateGameScore(score);
-    getGameMap()->checkAwards(score);
+KVCrewVictoryOutcome KVCombatResolutionVictoryCrew::victoryRules() {
+    KVCrewVictorySetup setup;
+    setup.gameDb = getGameDb();
+    setup.gameData = getGameData();
+    setup.pending = getPending();
+    setup.fighters = fighters;
+    setup.game = &outcomeGame;
+    setup.reports = this;
+    setup.pay = &pay;
+    return KVCrewVictoryOutcome(setup);
 }
 
-// Every card of the crew report shows that fighter's own amount, which
-// differs from fighter to fighter against the xeno.
-void KVCombatResolutionVictoryCrew::payFighters() {
-    KVEGameCombatPendingModel* pending = getPending();
-    KVRegionMap* map = getGameMap();
-    const bool xeno = isXenoFaction(pending->getCombatFactionId());
-    bool traitsChecked = false;
-    for (unsigned int i = 0; i < fighters->count(); ++i) {
-        auto* fighter = static_cast<KVEGameCharacterModel*>(fighters->objectAtIndex(i));
-        if (fighter->getCharacterPlayerId() != kVictoryOurSide) continue;
-        const int id = fighter->getGameCharacterId();
-        int amount = KVCrewResoReport::crewCombatExperience(pending->getCombatTurn());
-        if (xeno) {
-            const int times = randomFrom1(3);
-            amount *= times;
-        }
-        if (!traitsChecked && getGameDb()->countGameCharacterTraits(id) <= kVictoryTraitLimit) {
-            map->checkCrewTraits(map->getShipSprite()->findCrewMember(id), kVictoryTraitEvent, 1);
-            traitsChecked = true;
-        }
-        fighterXp = amount;
-        fighterXps.push_back(amount);
-        // The fight's row of the fighter is done with initiative; it keeps
-        // the amount for the crew report of a continued game.
-        fighter->setInitScore(amount);
-        getGameDb()->updateGameCombatCharacterSlot(fighter);
-        totalXp += map->giveCrewXp(id, amount);
-        ++survivorCount;
-        if (fighter->getSpirit() < kVictorySpiritFloor) {
-            map->raiseCrewSpirit(id, kVictorySpiritFloor - fighter->getSpirit(), false);
-        }
-    }
+void KVCombatResolutionVictoryCrew::countScore(int scoreType) {
+    victoryRules().countScore(scoreType);
 }
 
 // What each fighter gained, as the payment kept it in the fighters' rows.
@@ -208,9 +156,9 @@ void KVCombatResolutionVictoryCrew::recallFighterXps() {
     for (unsigned int i = 0; i < fighters->count(); ++i) {
         auto* fighter = static_cast<KVEGameCharacterModel*>(fighters->objectAtIndex(i));
         if (fighter->getCharacterPlayerId() != kVictoryOurSide) continue;
-        fighterXp = std::max(fighter->getInitScore(), 0);
-        fighterXps.push_back(fighterXp);
-        ++survivorCount;
+        pay.fighterXp = std::max(fighter->getInitScore(), 0);
+        pay.fighterXps.push_back(pay.fighterXp);
+        ++pay.survivorCount;
     }
 }
 
@@ -236,148 +184,6 @@ void KVCombatResolutionVictoryCrew::restoreOrderState() {
 }
 
 // Rewards ---------------------------------------------------------------------
-
-void KVCombatResolutionVictoryCrew::addStashBatch(int zoneId, int count, int faction, int type) {
-    KVEStashCargoModel* batch = KVEStashCargoModel::create();
-    batch->setMapZoneId(zoneId);
-    batch->setCargoTypeId(type);
-    batch->setCargoFactionId(faction);
-    batch->setCargoCount(count);
-    batch->setCargoCost(0);
-    batch->setCreatedTurn(getGameData()->getTurn());
-    getGameDb()->insertStashCargo(batch);
-}
-
-void KVCombatResolutionVictoryCrew::grantReward(int code) {
-    if (code < kPirateStashReward || code > kRoviruSporeReward) {
-        return;
-    }
-    KVEMapZoneModel* zone = getGameMap()->pickZoneByFactionDistance(0, kVictoryWilderness, 1, -1);
-    if (zone == nullptr) {
-        return;
-    }
-    const int zoneId = zone->getId();
-    const std::string zoneNameText = zone->getName();
-    const char* zoneName = zoneNameText.c_str();
-    const char* icon = "clist_result_stashcargo.png";
-    if (code == kPirateStashReward) {
-        const int count = randomFrom1(8) + 6;
-        const int type = 50 + randomFrom1(10);
-        addStashBatch(zoneId, count, 0, type);
-        addReport("Cargo Location Stolen!",
-                  rowFormat("We've successfully defeated the pirates and we have the location of their Stash hidden "
-                            "on the surface of %s which contains %d %s.",
-                            zoneName, count, resourceName(type)),
-                  icon);
-        countScore(kVictoryStashScore);
-    } else if (code == kLargePirateStashReward) {
-        const int a = randomFrom1(8);
-        const int b = randomFrom1(10);
-        const int firstType = 50 + randomFrom1(10);
-        addStashBatch(zoneId, a + 9, 0, firstType);
-        const int secondType = 50 + randomFrom1(10);
-        addStashBatch(zoneId, b + 7, 0, secondType);
-        addReport("Cargo Location Stolen!",
-                  rowFormat("We've successfully defeated the Pirates and we have the location of their Stash hidden "
-                            "on the surface of %s which contains %d %s and %d %s.",
-                            zoneName, a + 9, resourceName(firstType), b + 7, resourceName(secondType)),
-                  icon);
-        countScore(kVictoryStashScore);
-    } else {
-        const bool daruru = code == kDaruruSporeReward;
-        const int count = halfPlusRandomHalf(10) + 2;
-        const int type = daruru ? 51 : 61;
-        addStashBatch(zoneId, count, daruru ? 50 : 51, type);
-        addReport(daruru ? "Daruru Location Traced!" : "Roviru Location Traced!",
-                  rowFormat(daruru ? "We've successfully defeated the Daruru and we have traced their source, a spore "
-                                     "hidden on the surface of %s which contains %d %s."
-                                   : "We've successfully defeated the Roviru and we have traced their source, a spore "
-                                     "hidden on the surface of %s which contains %d %s.",
-                            zoneName, count, resourceName(type)),
-                  icon);
-    }
-}
-
-void KVCombatResolutionVictoryCrew::advanceBroodProgress() {
-    KWGGameDb* gameDb = getGameDb();
-    auto present = [gameDb](int type) { return gameDb->readGameState(type)->getId() >= 1; };
-    const bool flag50 = present(9050);
-    const bool flag51 = present(9051);
-    const bool flag52 = present(9052);
-    const bool flag53 = present(9053);
-    const bool storyShip = present(kBroodLostShipState);
-    const int z = randomFrom1(2);
-    KVEGameStateModel* progressRow = gameDb->readGameState(kBroodProgressState);
-    const int p = progressRow->getId() >= 1 ? progressRow->getStateStatus() : 0;
-    std::string icon = "clist_result_warning.png";
-    std::string text;
-    int c = broodProgressAfter(p, z);
-    auto success = [&]() {
-        text = rowFormat(
-            "Our efforts to help stem the tide of roviru are paying off. The roviru brood score has been "
-            "reduced by %d to %d/100.",
-            c - p, 100 - c);
-        icon = "clist_result_missionsuccess.png";
-    };
-    auto stymied = [&](int score) {
-        text = rowFormat(
-            "Our efforts to help against the roviru are stymied -- we must return to the command center "
-            "to receive new orders. The roviru brood score has been reduced by %d to %d/100.",
-            z, score);
-    };
-    if (storyShip && !flag53) {
-        text = rowFormat(
-            "The brood is broken, and all eyes now turn to the fate of the Dadirer ship Veil of Embers, "
-            "lost beyond the rim. The roviru brood score is %d/100.",
-            1);
-        c = 99;
-    } else if (c < 25) {
-        success();
-    } else if (!flag50) {
-        stymied(75);
-        c = 25;
-    } else if (c < 50) {
-        success();
-    } else if (!flag51) {
-        stymied(50);
-        gameDb->removeQuestState(9004);
-        gameDb->insertQuestState(9004);
-        c = 50;
-    } else if (c < 75) {
-        success();
-    } else if (!flag52) {
-        stymied(25);
-        c = 75;
-    } else if (c < 99) {
-        success();
-    } else if (!flag53) {
-        gameDb->removeQuestState(9005);
-        gameDb->insertQuestState(9005);
-        stymied(1);
-        c = 99;
-    } else {
-        success();
-    }
-    addReport("Gutting the Roviru Brood", text, icon);
-    gameDb->deleteGameState(kBroodProgressState);
-    gameDb->insertGameState(kBroodProgressState, c);
-    KVECaptainsLogModel* entry = KVECaptainsLogModel::create();
-    entry->setGameTurn(getGameData()->getTurn());
-    entry->setEntryTypeId(kBroodLogEntryType);
-    KVERegionModel* region = getGameMap()->getCurrentRegion();
-    entry->setRegionId(region != nullptr ? region->getId() : 0);
-    entry->setLogEntry(
-        rowFormat("Our efforts to help stem the tide of roviru are paying off. The roviru brood score "
-                  "has been reduced by %d to %d/100.",
-                  std::max(c - p, 0), 100 - c));
-    gameDb->insertCaptainsLog(entry);
-    if (p / 10 != c / 10) {
-        const bool coin = randomCoin();
-        if (coin) {
-            getGameMap()->runEraEvent(kBroodEraEvent, 0);
-        }
-    }
-}
 
 // Orders ------------------------------------------------------------------------
 
@@ -477,11 +283,11 @@ void KVCombatResolutionVictoryCrew::buildCommands() {
                                       : "With our enemy destroyed, we can depart after reviewing the results of the "
                                         "battle.",
                              "clist_result_leave.png"));
-    if (totalXp > 0) {
-        rows->addObject(
-            resultRow("Crew Experience",
-                      rowFormat("The victorious members of our fighting crew gained %d Experience in total.", totalXp),
-                      "clist_result_gainxp.png"));
+    if (pay.totalXp > 0) {
+        rows->addObject(resultRow(
+            "Crew Experience",
+            rowFormat("The victorious members of our fighting crew gained %d Experience in total.", pay.totalXp),
+            "clist_result_gainxp.png"));
     }
     const bool aftermath = !boarding || ordersUsed <= 1;
     if (boarding && ordersUsed <= 1 && !sabotaged) {
@@ -544,7 +350,7 @@ void KVCombatResolutionVictoryCrew::addSummary(bool boarding) {
     } else {
         text = "Our crew fought bravely and were victorious in battle.";
     }
-    text += rowFormat("\nOf the enemy, none survived. Our squad has %d still standing.", survivorCount);
+    text += rowFormat("\nOf the enemy, none survived. Our squad has %d still standing.", pay.survivorCount);
     const engine::CCSize size = getInnerSize();
     engine::CCLabelBMFont* label =
         this->label(text.c_str(), kCrewVictoryTextTag, kKVFontBodySmallWhite, std::max(size.width - 300, 120.0f));
@@ -653,9 +459,9 @@ void KVCombatResolutionVictoryCrew::buildTabPane(int mode) {
         break;
     case 2:
         KVCrewResoReport::showReportTab(
-            *this, KVCrewResoReport::crewReport(*this, *this, getGameMap()->getShipSprite(), fighters,
-                                                "All crew members survived the battle.", "Victorious Crew", fighterXps,
-                                                getGameMap()->getConfigValue(kVictoryMaxLevelConfig), width));
+            *this, KVCrewResoReport::crewReport(
+                       *this, *this, getGameMap()->getShipSprite(), fighters, "All crew members survived the battle.",
+                       "Victorious Crew", pay.fighterXps, getGameMap()->getConfigValue(kVictoryMaxLevelConfig), width));
         break;
     case 4:
         KVCrewResoReport::showReportTab(*this, KVCrewResoReport::combatLog(*this, getGameMap(), width));

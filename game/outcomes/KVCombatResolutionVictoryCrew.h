@@ -14,6 +14,9 @@
 #include <vector>
 
 #include "game/outcomes/KVCombatResolutionBaseCrew.h"
+#include "game/outcomes/KVCrewVictoryOutcome.h"
+#include "game/outcomes/KVOutcomeReports.h"
+#include "game/outcomes/KVRegionMapOutcomeGame.h"
 
 namespace engine {
 class CCArray;
@@ -37,7 +40,7 @@ enum KVCrewVictoryOrder {
 // The item id of a talent order row.
 constexpr int kCrewVictoryTalentRow = 2;
 
-class KVCombatResolutionVictoryCrew : public KVCombatResolutionBaseCrew {
+class KVCombatResolutionVictoryCrew : public KVCombatResolutionBaseCrew, public KVOutcomeReports {
 public:
     // ---- Creation
     static KVCombatResolutionVictoryCrew* create(KVCombatDelegate* delegate, KVRegionMap* map);
@@ -60,14 +63,17 @@ public:
     // Every fighter of the fight, read once (retained).
     virtual engine::CCArray* getFighters() { return fighters; }
     virtual void setFighters(engine::CCArray* list);
-    virtual int getSurvivorCount() { return survivorCount; }
-    virtual void setSurvivorCount(int value) { survivorCount = value; }
-    virtual int getTotalXp() { return totalXp; }
-    virtual void setTotalXp(int value) { totalXp = value; }
-    virtual int getFighterXp() { return fighterXp; }
-    virtual void setFighterXp(int value) { fighterXp = value; }
+    virtual int getSurvivorCount() { return pay.survivorCount; }
+    virtual void setSurvivorCount(int value) { pay.survivorCount = value; }
+    virtual int getTotalXp() { return pay.totalXp; }
+    virtual void setTotalXp(int value) { pay.totalXp = value; }
+    virtual int getFighterXp() { return pay.fighterXp; }
+    virtual void setFighterXp(int value) { pay.fighterXp = value; }
     // Each paid fighter's own amount, in the fighters' order.
-    const std::vector<int>& getFighterXps() const { return fighterXps; }
+    const std::vector<int>& getFighterXps() const { return pay.fighterXps; }
+
+    // A result row the rules report, shown after the orders.
+    void addReport(const std::string& title, const std::string& text, const std::string& icon) override;
 
     // True after a boarding of an enemy ship (not a defence, not a ground fight).
     bool isBoarding();
@@ -90,12 +96,10 @@ protected:
 
 private:
     // Init steps.
-    void payFighters();
+    // The victory's rules over this screen's fight.
+    KVCrewVictoryOutcome victoryRules();
     void recallFighterXps();
     void countScore(int scoreType);
-    void grantReward(int code);
-    void addStashBatch(int zoneId, int count, int faction, int type);
-    void advanceBroodProgress();
     // Orders steps.
     void collectTalents(bool boarding, bool xeno);
     void dropUnflownCraftTalents();
@@ -107,7 +111,6 @@ private:
     bool runTalentCase(KVETalentModel* talent);
     int ownerSkill(KVETalentModel* talent);
     KVEGameCharacterModel* talentOwner(KVETalentModel* talent);
-    void addReport(const std::string& title, const std::string& text, const std::string& icon);
     void refuse(const std::string& title, const std::string& text, KVETalentModel* talent);
     KVEShipDeckCompartmentModel* pickCompartmentToDamage(engine::CCArray* compartments);
     void storeDamage(KVEShipDeckCompartmentModel* compartment);
@@ -127,15 +130,13 @@ private:
     // A random living enemy crew member, taken out of crew when it falls.
     KVEGameCharacterModel* pickEnemy(engine::CCDictionary* crew);
 
-    bool sabotaged = false;                 // Sabotage Enemy Ship given
-    bool crewPanicked = false;              // Panic Enemy Crew given
-    bool saboteurUsed = false;              // the extra-order talent granted its order
-    int ordersUsed = 0;                     // aftermath orders charged
-    engine::CCArray* reportRows = nullptr;  // retained; null before the init
-    engine::CCArray* fighters = nullptr;    // retained; null before the init
-    int survivorCount = 0;                  // our fighters paid
-    int totalXp = 0;                        // experience they gained in total
-    int fighterXp = 0;                      // the last paid fighter's amount
-    std::vector<int> fighterXps;            // each paid fighter's amount, in order
-    std::vector<int> talentCounts;          // per talent row: how many offered its type
+    bool sabotaged = false;                       // Sabotage Enemy Ship given
+    bool crewPanicked = false;                    // Panic Enemy Crew given
+    bool saboteurUsed = false;                    // the extra-order talent granted its order
+    int ordersUsed = 0;                           // aftermath orders charged
+    engine::CCArray* reportRows = nullptr;        // retained; null before the init
+    engine::CCArray* fighters = nullptr;          // retained; null before the init
+    KVCrewVictoryPay pay;                         // what our fighters were paid
+    KVRegionMapOutcomeGame outcomeGame{nullptr};  // the running game, for the victory's rules
+    std::vector<int> talentCounts;                // per talent row: how many offered its type
 };

@@ -192,17 +192,8 @@ bool KVCombatResolutionVictoryEnslave::init(KVCombatDelegate* combat, KVRegionMa
 }
 
 void KVCombatResolutionVictoryEnslave::loadCandidates() {
-    KWGGameDb* gameDb = getGameDb();
-    KWGDataDb* dataDb = getDataDb();
-    candidates = gameDb->readGameCharactersByShip(combatDelegate->getCombatPending()->getCombatShipId(), kPlainCrew);
+    candidates = conscriptRules().candidates();
     candidates->retain();
-    for (unsigned int i = 0; i < candidates->count(); ++i) {
-        auto* member = static_cast<KVEGameCharacterModel*>(candidates->objectAtIndex(i));
-        member->setCharacterType(dataDb->readCharacterType(member->getCharacterId()));
-        member->setJobBonus(gameDb->readGameJobSkillBonus(member->getId()));
-        member->loadDataModels(*dataDb);
-        member->setJobTitle(dataDb->readJobConfigName(member->getJobType(), true));
-    }
 }
 
 void KVCombatResolutionVictoryEnslave::buildGrid() {
@@ -438,8 +429,7 @@ void KVCombatResolutionVictoryEnslave::onZoreTapped(engine::CCObject* sender) {
 }
 
 bool KVCombatResolutionVictoryEnslave::hasBerth() {
-    KVMapShipSprite* ours = regionMap->getShipSprite();
-    return getGameDb()->countGameCharacterCrewByShip(ours->getShip()->getId()) < ours->crewCapacity();
+    return conscriptRules().freeBerths() > 0;
 }
 
 void KVCombatResolutionVictoryEnslave::itemTouched(KVEGridView* grid, engine::extension::CCTableViewCell*, int index) {

@@ -1,12 +1,12 @@
 // The conscript screen over the victory screen: the beaten ship's plain
 // crew in a grid ("CONSCRIPT CREW") with filters and sorts. A tap asks to
-// press the member into our crew; a pressing moves the member aboard with
-// the morale, traits, pay and home zone of a conscript, counts the score,
-// writes the captain's log and reports a result row and a reputation loss
-// to the victory screen. The screen closes by itself once the last berth is
-// filled; Back returns to the victory screen.
+// press the member into our crew; the pressing is the conscripts' rules
+// (KVConscriptOutcome) on the victory's tally, whose rows join the victory's
+// results. The screen closes by itself once the last berth is filled; Back
+// returns to the victory screen.
 #pragma once
 
+#include "game/outcomes/KVConscriptOutcome.h"
 #include "rules/activity/KVMapGameActivity.h"
 #include "ui/base/KVLayer.h"
 #include "ui/lists/KVEGridViewDataSource.h"
@@ -77,12 +77,8 @@ private:
     void buildGrid();
     void buildDropdowns();
     void addHeaderButtons();
-    // Steps of a pressing.
-    void setConscriptMorale(KVEGameCharacterModel* member, bool& traitsRolled);
-    void rollConscriptTraits(KVEGameCharacterModel* member);
-    void settleConscript(KVEGameCharacterModel* member);
-    void addHomeZone(KVEGameCharacterModel* member);
-    void reportPressing(KVEGameCharacterModel* member);
+    // The conscripts' rules over the victory's fight and tally.
+    KVConscriptOutcome conscriptRules();
     bool hasBerth();
     bool passesFilter(KVEGameCharacterModel* member);
     void showEmptyNotice();

@@ -503,7 +503,7 @@ void KVCombatResolutionVictory::interrogateCrew(KVETalentModel* talent) {
                    : rowFormat("%s's %s Talent has forced %d Intel Records from the enemy crew.", holder.name.c_str(),
                                talent->getTalentName().c_str(), records);
     addReport("Intel Records Gathered", text, talent->getPngPath());
-    loseEnemyReputation(records / 2);
+    outcome().loseEnemyReputation(records / 2);
     intelTaken = true;
     finishTalent(talent, true, true);
 }

@@ -5,6 +5,8 @@
 // rules alone may answer from a launched game the same way.
 #pragma once
 
+#include <string>
+
 namespace engine {
 class CCArray;
 class CCDictionary;
@@ -12,6 +14,8 @@ class CCDictionary;
 
 class KVECharacterRankModel;
 class KVEGameCharacterModel;
+class KVEGameScoreModel;
+class KVEMapZoneModel;
 class KVEGameShipModel;
 class KVEShipDeckCompartmentModel;
 
@@ -29,6 +33,15 @@ public:
     // Our ship's compartments (KVEShipDeckCompartmentModel); may be null.
     virtual engine::CCArray* ourCompartments() = 0;
     virtual KVEShipDeckCompartmentModel* findCompartment(int compartmentId) = 0;
+    // The fuel a jump of our ship costs.
+    virtual int jumpCost() = 0;
+    // The cargo units our ship is shown to carry, moved by units or set.
+    virtual void addCargoUnits(int units) = 0;
+    virtual void setCargoUnits(int units) = 0;
+    // The crew berths of our ship.
+    virtual int crewCapacity() = 0;
+    // A member newly written aboard joins our crew and its jobs.
+    virtual void takeAboard(KVEGameCharacterModel* member) = 0;
 
     // ---- The crew
     // A few members picked at random gain experience; the experience given.
@@ -39,8 +52,14 @@ public:
     virtual int loseCrewMorale(int amount, int count) = 0;
     virtual void raiseCrewSpirit(int characterId, int amount, bool shared) = 0;
     virtual void loseCrewSpirit(int characterId, int amount) = 0;
+    // A member healed by amount.
+    virtual void healCrew(int characterId, int amount) = 0;
+    // The captain dies for good, with the epitaph of the career.
+    virtual void killCaptain(const std::string& epitaph) = 0;
     // The crew's traits that answer to an event.
     virtual void checkCrewTraits(int code, int favourable) = 0;
+    // One member's traits that answer to an event.
+    virtual void checkMemberTraits(int characterId, int code, int favourable) = 0;
 
     // ---- The world
     // The captain's standing with a faction (the running game's row).
@@ -52,5 +71,14 @@ public:
     // The Region row's id on screen (0 none).
     virtual int currentRegionId() = 0;
     virtual int currentEra() = 0;
+    // A zone of a faction and type within so many jumps of the quadrant on
+    // screen, picked at random; null without one.
+    virtual KVEMapZoneModel* pickZone(int factionId, int zoneType, int distance) = 0;
     virtual void runEraEvent(int code, int argument) = 0;
+    // The turn of the last encounter moved by delta.
+    virtual void shiftLastEncounterTurn(int delta) = 0;
+    // One step of the world's rumors.
+    virtual void runRumorLifecycle() = 0;
+    // The awards a raised score earns.
+    virtual void checkAwards(KVEGameScoreModel* score) = 0;
 };

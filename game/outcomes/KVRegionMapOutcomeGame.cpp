@@ -6,6 +6,7 @@
 #include "models/KVEGameCharacterModel.h"
 #include "models/KVEGameShipModel.h"
 #include "models/KVERegionModel.h"
+#include "models/KVEShipComponentModel.h"
 
 namespace {
 
@@ -73,6 +74,10 @@ void KVRegionMapOutcomeGame::checkCrewTraits(int code, int favourable) {
     map->checkCrewTraits(code, favourable);
 }
 
+void KVRegionMapOutcomeGame::checkMemberTraits(int characterId, int code, int favourable) {
+    map->checkCrewTraits(map->getShipSprite()->findCrewMember(characterId), code, favourable);
+}
+
 KVECharacterRankModel* KVRegionMapOutcomeGame::characterRank(int factionId) {
     return map->getCharacterRank(factionId);
 }
@@ -94,6 +99,52 @@ int KVRegionMapOutcomeGame::currentEra() {
     return map->getCurrentEra();
 }
 
+KVEMapZoneModel* KVRegionMapOutcomeGame::pickZone(int factionId, int zoneType, int distance) {
+    return map->pickZoneByFactionDistance(factionId, zoneType, distance, -1);
+}
+
 void KVRegionMapOutcomeGame::runEraEvent(int code, int argument) {
     map->runEraEvent(code, argument);
+}
+
+void KVRegionMapOutcomeGame::addCargoUnits(int units) {
+    map->getShipSprite()->addCargoUnits(units);
+}
+
+void KVRegionMapOutcomeGame::checkAwards(KVEGameScoreModel* score) {
+    map->checkAwards(score);
+}
+
+int KVRegionMapOutcomeGame::crewCapacity() {
+    return map->getShipSprite()->crewCapacity();
+}
+
+void KVRegionMapOutcomeGame::takeAboard(KVEGameCharacterModel* member) {
+    map->getShipSprite()->getCrew()->setObjectForIntKey(member, member->getGameCharacterId());
+    map->rebuildShipJobs();
+}
+
+void KVRegionMapOutcomeGame::setCargoUnits(int units) {
+    map->getShipSprite()->setCargoTotal(units);
+}
+
+void KVRegionMapOutcomeGame::healCrew(int characterId, int amount) {
+    map->healCrew(characterId, amount);
+}
+
+void KVRegionMapOutcomeGame::killCaptain(const std::string& epitaph) {
+    map->killCaptain(epitaph);
+}
+
+void KVRegionMapOutcomeGame::runRumorLifecycle() {
+    map->runRumorLifecycle();
+}
+
+int KVRegionMapOutcomeGame::jumpCost() {
+    KVEShipComponentModel* summary = map->getShipSprite()->getComponentSummary();
+    return summary != nullptr ? summary->getJumpCost() : 0;
+}
+
+void KVRegionMapOutcomeGame::shiftLastEncounterTurn(int delta) {
+    map->shiftLastEncounterTurn(delta);
 }

@@ -17,18 +17,30 @@ public:
     KVEGameCharacterModel* captain() override;
     engine::CCArray* ourCompartments() override;
     KVEShipDeckCompartmentModel* findCompartment(int compartmentId) override;
+    int jumpCost() override;
+    void addCargoUnits(int units) override;
+    void setCargoUnits(int units) override;
+    int crewCapacity() override;
+    void takeAboard(KVEGameCharacterModel* member) override;
     int giveXpToRandomCrew(int amount, int picks) override;
     int giveCrewXp(int characterId, int amount) override;
     int loseCrewMorale(int amount, int count) override;
     void raiseCrewSpirit(int characterId, int amount, bool shared) override;
     void loseCrewSpirit(int characterId, int amount) override;
+    void healCrew(int characterId, int amount) override;
+    void killCaptain(const std::string& epitaph) override;
     void checkCrewTraits(int code, int favourable) override;
+    void checkMemberTraits(int characterId, int code, int favourable) override;
     KVECharacterRankModel* characterRank(int factionId) override;
     int quadrantRumorType() override;
     engine::CCDictionary* regionPlanets() override;
     int currentRegionId() override;
     int currentEra() override;
+    KVEMapZoneModel* pickZone(int factionId, int zoneType, int distance) override;
     void runEraEvent(int code, int argument) override;
+    void shiftLastEncounterTurn(int delta) override;
+    void runRumorLifecycle() override;
+    void checkAwards(KVEGameScoreModel* score) override;
 
 private:
     KVRegionMap* map;  // not retained

@@ -7,6 +7,7 @@
 
 #include "db/KWGGameDb.h"
 #include "engine/CCArray.h"
+#include "game/outcomes/KVConscienceTraitIds.h"
 #include "game/outcomes/KVOutcomeGame.h"
 #include "game/outcomes/KVOutcomeReports.h"
 #include "models/GameRandom.h"
@@ -21,10 +22,6 @@
 #include "rules/GameValues.h"
 
 namespace {
-
-constexpr int kConscienceTraitsAction = 86;
-constexpr int kPeacemaker = 45;
-constexpr int kMerciless = 78;
 
 const char* oneOrMany(int count, const char* one, const char* many) {
     return count == 1 ? one : many;
@@ -130,14 +127,14 @@ std::string KVVictoryOutcome::crewConscienceNote(int peacemakerSpirit, int merci
     for (unsigned int i = 0; i < traits->count(); ++i) {
         auto* trait = static_cast<KVEGameCharacterTraitModel*>(traits->objectAtIndex(i));
         const int member = trait->getGameCharacterId();
-        if (trait->getTraitId() == kPeacemaker) {
+        if (trait->getTraitId() == kPeacemakerTrait) {
             if (peacemakerSpirit > 0) {
                 game->raiseCrewSpirit(member, peacemakerSpirit, false);
             } else {
                 game->loseCrewSpirit(member, -peacemakerSpirit);
             }
             ++peacemakers;
-        } else if (trait->getTraitId() == kMerciless) {
+        } else if (trait->getTraitId() == kMercilessTrait) {
             KVEGameCharacterModel* holder = game->findCrewMember(member);
             if (ransom && holder != nullptr && holder->getFactionId() == enemyFactionId()) {
                 continue;  // a ransom only galls the merciless of other factions
@@ -219,6 +216,29 @@ void KVVictoryOutcome::reportReputationGain(KVECharacterRankModel* rank, int amo
            rowFormat("%s, we gained %d Reputation with %s.", reason.c_str(), amount,
                      factionShortName(rank->getFactionId())),
            "clist_result_repgain.png");
+}
+
+void KVVictoryOutcome::loseEnemyReputation(int amount) {
+    KVECharacterRankModel* rank = setup.enemyRank;
+    if (!keepsReputation(rank->getFactionId())) {
+        return;
+    }
+    rank->applyReputationLoss(amount);
+    setup.tally->reputationBalance -= amount;
+    setup.gameDb->updateCharacterRank(rank);
+    report("Reputation Lost",
+           rowFormat("We lost %d Reputation with %s.", amount, factionShortName(rank->getFactionId())),
+           "clist_result_reploss.png");
+}
+
+int KVVictoryOutcome::takeEnemyCargo(int units) {
+    const int left = setup.tally->enemyCargoUnits;
+    if (left >= units) {
+        setup.tally->enemyCargoUnits = left - units;
+        return units;
+    }
+    setup.tally->enemyCargoUnits = 0;
+    return left;
 }
 
 void KVVictoryOutcome::reportRankLoss(KVECharacterRankModel* change) {

@@ -33,12 +33,14 @@ enum KVVictoryShipFate {
 // What the victory's orders have given and cost so far; the screen keeps it
 // and tells it.
 struct KVVictoryTally {
-    bool shipDealtWith = false;  // ransomed or salvaged
-    int valueBonusPercent = 0;   // added to ransom and salvage credits
-    int rewardBonusPercent = 0;  // added to destruction and salvage rewards
-    int ransomPaid = 0;          // credits of the ransom; 0 before one
-    int crewXpTotal = 0;         // experience given after the fight
-    int reputationBalance = 0;   // reputation lost with the enemy, 0 or below
+    bool shipDealtWith = false;          // ransomed or salvaged
+    int valueBonusPercent = 0;           // added to ransom and salvage credits
+    int rewardBonusPercent = 0;          // added to destruction and salvage rewards
+    int ransomPaid = 0;                  // credits of the ransom; 0 before one
+    int crewXpTotal = 0;                 // experience given after the fight
+    int reputationBalance = 0;           // reputation lost with the enemy, 0 or below
+    int enemyCargoUnits = 0;             // cargo units still aboard her to be credited as loot
+    bool lootReputationCharged = false;  // looting has cost its reputation once
 };
 
 // The crew members of a trait that adds to an order's value: 10 % each up
@@ -98,6 +100,11 @@ public:
     void reportReputationGain(KVECharacterRankModel* rank, int amount, const std::string& reason);
     // The row of a lost military rank, permit or edict level; none without.
     void reportRankLoss(KVECharacterRankModel* change);
+    // Reputation lost with the beaten ship's faction, stored at once with
+    // its row; none for an indie or a xeno faction.
+    void loseEnemyReputation(int amount);
+    // Takes up to units off the cargo counted aboard her; the units taken.
+    int takeEnemyCargo(int units);
     void report(const std::string& title, const std::string& text, const std::string& icon);
 
 private:

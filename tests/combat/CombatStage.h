@@ -9,6 +9,7 @@
 #include <string>
 
 #include "tests/support/AdvanceUntil.h"
+#include "db/KWGGameDb.h"
 #include "tests/support/map/CrewServicesRegionMap.h"
 #include "game/combat/KVCombatDelegate.h"
 #include "tests/support/map/LaunchedGameStage.h"
@@ -30,6 +31,11 @@ public:
     int getCurrentEra() override { return era; }
     bool blocksMayPlay = false;  // story blocks' own requirements pass
     bool blockRequirementsMet(KVEBlock2Model*) override { return blocksMayPlay; }
+    // The zone a won fight's reward hides its stash in; 0 none.
+    int hideoutZoneId = 0;
+    KVEMapZoneModel* pickZoneByFactionDistance(int, int, int, int) override {
+        return hideoutZoneId > 0 ? getGameDb()->readMapZone(hideoutZoneId) : nullptr;
+    }
     // The game's settings as the map reads them, with the fights' pace.
     void applyOptions() override {
         loadOptions(getCoreDb(), 0);

@@ -28,10 +28,11 @@ protected:
                        : nullptr;
         });
     }
-    // The victory over a ship crewed like ours, then its conscript screen;
-    // berths: the free crew berths our ship is left with (0 = as it is).
-    KVCombatResolutionVictoryEnslave* openConscript(int berths) {
-        openResult(2, 2);
+    // The victory over a ship of a faction and captain kind crewed like
+    // ours, then its conscript screen; berths: the free crew berths our
+    // ship is left with (0 = as it is).
+    KVCombatResolutionVictoryEnslave* openConscript(int berths, int aiType = 3, int faction = kEnemyFaction) {
+        openResult(2, 2, faction, aiType);
         victory = shown<KVCombatResolutionVictory>();
         if (victory == nullptr) return nullptr;
         if (berths > 0) setFreeBerths(berths);

@@ -19,13 +19,16 @@
 #include "models/KVEGameShipModel.h"
 #include "models/RowText.h"
 #include "tests/combat/CombatStage.h"
+#include "tests/outcomes/CrewResultRows.h"
 #include "tests/outcomes/ScreenRowTexts.h"
 #include "tests/support/map/CrewFightRows.h"
 
 class CrewOutcomeStage : public CombatStage {
 public:
-    // Where the fight was fought.
-    enum Where { Ground, BoardedEnemy, BoardedOurs };
+    using Where = CrewResult::Where;
+    static constexpr Where Ground = CrewResult::Ground;
+    static constexpr Where BoardedEnemy = CrewResult::BoardedEnemy;
+    static constexpr Where BoardedOurs = CrewResult::BoardedOurs;
 
 protected:
     void openCrewOutcomeGame(float width, float height, const char* deviceName) {
@@ -61,27 +64,12 @@ protected:
     }
 
     // A crew fight in a state (1 lost, 2 won) of `turns` turns against a
-    // faction, with `ours` of our members and `raiders` raiders standing;
-    // the raiders belong to the enemy ship when there is one. Answers the
-    // row's id; the router is not pushed yet.
+    // faction, with `ours` of our members and `raiders` raiders standing
+    // (CrewResultRows.h). Answers the row's id; the router is not pushed yet.
     int addCrewResult(int state, Where where, int turns, int faction, int ours, int raiders) {
-        int shipId = 0;
-        if (where == BoardedEnemy) {
-            enemyShipId = addEnemyShip(faction, false);
-            shipId = enemyShipId;
-        } else if (where == BoardedOurs) {
-            shipId = ourShipId();
-        }
-        const int id = addPending(2, state, shipId, 1, -3);
-        changeSave(rowFormat("UPDATE GameCombatPending SET combatTurn = %d, combatFactionId = %d WHERE _id = %d;",
-                             turns, faction, id));
-        changeSave(crewfight::ourFightersSql(id, ourShipId(), ours));
-        changeSave(crewfight::enemyFightersSql(id, ourShipId(), raiders));
-        if (where == BoardedEnemy) {
-            changeSave(
-                rowFormat("UPDATE GameCharacter SET gameShipId = %d WHERE displayName LIKE 'Raider %%';", enemyShipId));
-        }
-        return id;
+        return addCrewResultRows(
+            map.get(), [this](const std::string& sql) { changeSave(sql); },
+            {state, where, turns, faction, ours, raiders}, enemyShipId);
     }
     void setPendingColumn(int id, const char* column, int value) {
         changeSave(rowFormat("UPDATE GameCombatPending SET %s = %d WHERE _id = %d;", column, value, id));

@@ -8,12 +8,16 @@
 #include "ui/base/KVLayerCommandList.h"
 #include "ui/lists/KVEGenericTableItem.h"
 
-inline std::string screenRowTexts(KVLayerCommandList* screen) {
+// The rows of a list from the row first on.
+inline std::string rowTexts(engine::CCArray* rows, unsigned int first) {
     std::string texts;
-    engine::CCArray* rows = screen->getCommands();
-    for (unsigned int i = 0; i < rows->count(); ++i) {
+    for (unsigned int i = first; i < rows->count(); ++i) {
         auto* row = static_cast<KVEGenericTableItem*>(rows->objectAtIndex(i));
         texts += row->getTitle() + ": " + row->getText() + "\n";
     }
     return texts;
+}
+
+inline std::string screenRowTexts(KVLayerCommandList* screen) {
+    return rowTexts(screen->getCommands(), 0);
 }

@@ -21,7 +21,7 @@ struct OutcomeCase {
     int hostility;
     int aiType;
     bool ownFactionShip;
-    KVDrawOutcome outcome;
+    KVDrawKind outcome;
 };
 
 class ShipDrawTest : public ShipOutcomeStage {
@@ -68,16 +68,14 @@ struct DrawCase {
 
 TEST(DrawOutcomeRules, HostilityAndCaptainKindChooseTheOutcome) {
     const OutcomeCase cases[] = {
-        {-5, 3, false, KVDrawOutcome::Hostile}, {-3, 5, false, KVDrawOutcome::Hostile},
-        {-3, 4, false, KVDrawOutcome::Wary},    {-2, 2, false, KVDrawOutcome::Wary},
-        {-1, 7, false, KVDrawOutcome::Wary},    {-1, 6, false, KVDrawOutcome::Neutral},
-        {0, 4, false, KVDrawOutcome::Wary},     {0, 5, false, KVDrawOutcome::Neutral},
-        {1, 4, true, KVDrawOutcome::Friendly},  {1, 4, false, KVDrawOutcome::Neutral},
-        {1, 5, true, KVDrawOutcome::Neutral},   {3, 2, false, KVDrawOutcome::Neutral},
-        {5, 6, false, KVDrawOutcome::Friendly}, {6, 6, false, KVDrawOutcome::None},
+        {-5, 3, false, KVDrawKind::Hostile}, {-3, 5, false, KVDrawKind::Hostile}, {-3, 4, false, KVDrawKind::Wary},
+        {-2, 2, false, KVDrawKind::Wary},    {-1, 7, false, KVDrawKind::Wary},    {-1, 6, false, KVDrawKind::Neutral},
+        {0, 4, false, KVDrawKind::Wary},     {0, 5, false, KVDrawKind::Neutral},  {1, 4, true, KVDrawKind::Friendly},
+        {1, 4, false, KVDrawKind::Neutral},  {1, 5, true, KVDrawKind::Neutral},   {3, 2, false, KVDrawKind::Neutral},
+        {5, 6, false, KVDrawKind::Friendly}, {6, 6, false, KVDrawKind::None},
     };
     for (const OutcomeCase& c : cases) {
-        EXPECT_EQ(KVCombatResolutionDraw::outcomeFor(c.hostility, c.aiType, c.ownFactionShip), c.outcome)
+        EXPECT_EQ(KVDrawOutcome::outcomeFor(c.hostility, c.aiType, c.ownFactionShip), c.outcome)
             << "hostility " << c.hostility << ", captain kind " << c.aiType;
     }
 }

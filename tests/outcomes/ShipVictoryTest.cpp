@@ -229,7 +229,7 @@ TEST_F(ShipVictoryTest, TheBroodScoreStopsAtNothing) {
 // left in the enemy hold: never more than is left, never below nothing.
 TEST_F(ShipVictoryTest, TakingEnemyCargoNeverTakesMoreThanIsLeft) {
     openResult(kVictoryState, 2, kEnemyFaction, 5);
-    KVCombatResoVicDel* hold = victory();
+    KVCombatResolutionVictory* hold = victory();
     ASSERT_NE(hold, nullptr);
     hold->setEnemyCargoUnits(5);
     const struct {

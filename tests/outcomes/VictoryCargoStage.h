@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "CargoHolds.h"
 #include "ShipOutcomeStage.h"
 #include "db/KWGGameDb.h"
 #include "engine/CCArray.h"
@@ -16,26 +17,8 @@
 #include "models/KVEShipComponentModel.h"
 #include "ui/base/KVLayer.h"
 
-// A batch of a hold: resource, faction, units and cost.
-struct CargoBatch {
-    int type;
-    int faction;
-    int count;
-    int cost;
-    bool operator==(const CargoBatch& other) const {
-        return type == other.type && faction == other.faction && count == other.count && cost == other.cost;
-    }
-};
-
-inline std::ostream& operator<<(std::ostream& out, const CargoBatch& batch) {
-    return out << "{" << batch.type << ", " << batch.faction << ", " << batch.count << ", " << batch.cost << "}";
-}
-
 class VictoryCargoStage : public ShipOutcomeStage {
 protected:
-    // Filler our hold carries to leave the room a case asks for.
-    static constexpr int kFillerType = 3;
-
     void openAt(float width, float height) {
         ASSERT_NO_FATAL_FAILURE(openOutcomeGame(width, height, nullptr));
         installCargo();
@@ -53,35 +36,18 @@ protected:
     // filler); the beaten captain of kind aiType carries theirs. Then the
     // victory and its loot screen; null when either is missing.
     KVCombatResolutionVictoryCargo* openLoot(const std::vector<CargoBatch>& ours, const std::vector<CargoBatch>& theirs,
-                                             int room = -1, int aiType = 1) {
+                                             int room = -1, int aiType = 1, int faction = kEnemyFaction) {
         fillHold(ourShipId(), ours, room);
-        openResult(2, 2, kEnemyFaction, aiType, [this, theirs](int enemyShip) { fillHold(enemyShip, theirs, -1); });
+        openResult(2, 2, faction, aiType, [this, theirs](int enemyShip) { fillHold(enemyShip, theirs, -1); });
         victory = shown<KVCombatResolutionVictory>();
         if (victory == nullptr || !choose(victory, "Loot Cargo")) return nullptr;
         settle("the loot screen to open");
         return shown<KVCombatResolutionVictoryCargo>();
     }
     void fillHold(int shipId, const std::vector<CargoBatch>& batches, int room) {
-        std::string sql = rowFormat("DELETE FROM ShipCargo WHERE gameShipId = %d;", shipId);
-        int units = 0;
-        for (const CargoBatch& batch : batches) {
-            sql += rowFormat(
-                "INSERT INTO ShipCargo (gameShipId, cargoTypeId, cargoFactionId, cargoCount, cargoCost) "
-                "VALUES (%d, %d, %d, %d, %d);",
-                shipId, batch.type, batch.faction, batch.count, batch.cost);
-            units += batch.count;
-        }
-        if (room >= 0) {
-            const int filler = ourCapacity() - units - room;
-            ASSERT_GE(filler, 0) << "our hold holds " << ourCapacity();
-            if (filler > 0) {
-                sql += rowFormat(
-                    "INSERT INTO ShipCargo (gameShipId, cargoTypeId, cargoFactionId, cargoCount, cargoCost) "
-                    "VALUES (%d, %d, 0, %d, 0);",
-                    shipId, kFillerType, filler);
-            }
-        }
-        changeSave(sql);
+        const int filler = room >= 0 ? ourCapacity() - unitsOf(batches) - room : 0;
+        ASSERT_GE(filler, 0) << "our hold holds " << ourCapacity();
+        changeSave(holdFillSql(shipId, batches, filler));
         if (shipId == ourShipId()) {
             map->getShipSprite()->setCargoTotal(map->getGameDb()->sumShipCargo(shipId));
         }
@@ -89,18 +55,7 @@ protected:
     int ourCapacity() { return map->getShipSprite()->getComponentSummary()->getHoldsCargo(); }
     int enemyCapacity() { return map->getGameDb()->readShipComponentSummary(enemyShipId, 60)->getHoldsCargo(); }
     // The batches of a hold in the committed save, filler left out, by id.
-    std::vector<CargoBatch> holdOf(int shipId) {
-        std::vector<CargoBatch> batches;
-        engine::CCArray* rows = map->getGameDb()->readShipCargos(shipId);
-        for (unsigned int i = 0; i < rows->count(); ++i) {
-            auto* row = static_cast<KVEShipCargoModel*>(rows->objectAtIndex(i));
-            if (row->getCargoTypeId() != kFillerType) {
-                batches.push_back(
-                    {row->getCargoTypeId(), row->getCargoFactionId(), row->getCargoCount(), row->getCargoCost()});
-            }
-        }
-        return batches;
-    }
+    std::vector<CargoBatch> holdOf(int shipId) { return holdRows(map->getGameDb(), shipId); }
     // The listed row of a resource; -1 without one.
     static int rowOf(KVCombatResolutionVictoryCargo* screen, int type) {
         engine::CCArray* listed = screen->getListedBatches();

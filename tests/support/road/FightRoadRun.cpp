@@ -217,7 +217,7 @@ void FightRoadRun::takeTheSpoils(KVRegionMapScene* map, KVCombatResolutionVictor
     // Conscripts need free berths: two hands are let go (as the crew
     // detail dismisses them) and the orders read the crew again.
     ASSERT_NO_FATAL_FAILURE(dismissHands(map, 2));
-    victory->refreshCommands();
+    victory->buildCommands();
     advance(0.5f);
     const int conscript = orderRow(victory, "Conscript Crew");
     ASSERT_GE(conscript, 0) << "no Conscript Crew order";

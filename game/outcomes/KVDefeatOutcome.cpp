@@ -1,18 +1,18 @@
-// What the victor does to us after a lost ship fight, by the outcome code:
-// loot, search, prison, execution, death, disgrace, a destroyed ship or a
-// report. Everything is applied and stored as the defeat screen opens.
-#include <algorithm>
+#include "game/outcomes/KVDefeatOutcome.h"
 
-#include "db/KWGGameDb.h"
+#include <algorithm>
+#include <cstdlib>
+
 #include "db/KVXCoreDb.h"
+#include "db/KWGGameDb.h"
 #include "engine/CCArray.h"
-#include "game/map/KVMapShipSprite.h"
-#include "game/map/KVRegionMap.h"
-#include "game/outcomes/KVCombatResolutionDefeat.h"
+#include "game/outcomes/KVOutcomeGame.h"
+#include "game/outcomes/KVOutcomeReports.h"
 #include "models/GameRandom.h"
 #include "models/KVECharacterRankModel.h"
 #include "models/KVEGameCharacterModel.h"
 #include "models/KVEGameCombatPendingModel.h"
+#include "models/KVEGameScoreModel.h"
 #include "models/KVEGameConflictModel.h"
 #include "models/KVEGameMissionItemModel.h"
 #include "models/KVEGameMissionModel.h"
@@ -42,6 +42,9 @@ constexpr int kPrisonYear = 520;
 constexpr int kPrisonStep = 50;
 constexpr int kWantedRep = -30;
 constexpr int kPermadeath = 2;
+constexpr int kDefeatTraitsEvent = 89;
+constexpr int kDefeatScore = 17;
+constexpr int kDefeatXenoScore = 40;
 
 const char* missionLossText(int itemType) {
     switch (itemType) {
@@ -67,7 +70,32 @@ const char* redudiLawText(int itemType) {
 
 }  // namespace
 
-void KVCombatResolutionDefeat::applyOutcome(int code) {
+bool KVDefeatOutcome::applyDefeat() {
+    setup.game->checkCrewTraits(kDefeatTraitsEvent, 0);
+    applyOutcome(setup.pending->getResTypeId());
+    countScore(kDefeatScore);
+    if (isXenoFaction(setup.enemyRank->getFactionId())) {
+        countScore(kDefeatXenoScore);
+    }
+    return captainDead;
+}
+
+void KVDefeatOutcome::countScore(int scoreType) {
+    KVEGameScoreModel* score = setup.gameDb->readGameScore(scoreType);
+    score->setScoreValue(score->getScoreValue() + 1);
+    setup.gameDb->updateGameScore(score);
+    setup.game->checkAwards(score);
+}
+
+void KVDefeatOutcome::addResult(const std::string& title, const std::string& text, const std::string& icon) {
+    setup.reports->addReport(title, text, icon);
+}
+
+bool KVDefeatOutcome::isLethal() {
+    return setup.gameData->getDefeatMode() == kPermadeath;
+}
+
+void KVDefeatOutcome::applyOutcome(int code) {
     switch (code) {
     case KVDefeatLooted:
         lootHold();
@@ -92,20 +120,20 @@ void KVCombatResolutionDefeat::applyOutcome(int code) {
     }
 }
 
-void KVCombatResolutionDefeat::crewExperienceAndMorale(int n, int m, const char* title, const char* message) {
+void KVDefeatOutcome::crewExperienceAndMorale(int n, int m, const char* title, const char* message) {
     const int xpEach = halfPlusRandomHalf(6);
-    const int xp = getGameMap()->giveXpToRandomCrew(xpEach, n);
+    const int xp = setup.game->giveXpToRandomCrew(xpEach, n);
     const int spiritEach = halfPlusRandomHalf(6);
-    const int spirit = loseCrewMorale(spiritEach, m);
+    const int spirit = setup.game->loseCrewMorale(spiritEach, m);
     addResult(title, rowFormat(message, xp, spirit), "clist_result_gainxp.png");
 }
 
-int KVCombatResolutionDefeat::protectingAlly(int& permit) {
-    engine::CCArray* alliances = getGameDb()->readGameConflicts(getEnemyRank()->getFactionId(), kTradeAlliance);
+int KVDefeatOutcome::protectingAlly(int& permit) {
+    engine::CCArray* alliances = setup.gameDb->readGameConflicts(setup.enemyRank->getFactionId(), kTradeAlliance);
     for (unsigned int i = 0; i < alliances->count(); ++i) {
         auto* alliance = static_cast<KVEGameConflictModel*>(alliances->objectAtIndex(i));
-        const int ally = alliance->opponentOf(getEnemyRank()->getFactionId());
-        const int allyPermit = getGameMap()->getCharacterRank(ally)->getPermit();
+        const int ally = alliance->opponentOf(setup.enemyRank->getFactionId());
+        const int allyPermit = setup.game->characterRank(ally)->getPermit();
         if (allyPermit > permit) {
             permit = std::min(allyPermit, kAllyPermitCap);
             return ally;
@@ -116,15 +144,15 @@ int KVCombatResolutionDefeat::protectingAlly(int& permit) {
 
 // ---- Outcome 1, looted
 
-void KVCombatResolutionDefeat::lootHold() {
-    int permit = getEnemyRank()->getPermit();
+void KVDefeatOutcome::lootHold() {
+    int permit = setup.enemyRank->getPermit();
     const int ally = protectingAlly(permit);
-    KWGGameDb* gameDb = getGameDb();
+    KWGGameDb* gameDb = setup.gameDb;
     int n = 5;
     int m = 5;
     const char* message = nullptr;
     if (permit < 2) {
-        const int shipId = ourShip()->getShip()->getId();
+        const int shipId = setup.game->ourShipId();
         engine::CCArray* cargo = gameDb->readShipCargos(shipId);
         if (cargo->count() > 0) {
             addResult("Looted", defeatOutcomeText(KVDefeatLooted, isLethal()), "clist_result_loot.png");
@@ -147,7 +175,7 @@ void KVCombatResolutionDefeat::lootHold() {
             m = 10;
         }
         gameDb->deleteShipCargoByShip(shipId);
-        ourShip()->setCargoTotal(0);
+        setup.game->setCargoUnits(0);
     } else if (ally == 0) {
         addResult("Protected by Trade Permit", "The Captain's Trade Permit is enough to dissuade any looting.",
                   "clist_result_permit.png");
@@ -167,15 +195,15 @@ void KVCombatResolutionDefeat::lootHold() {
         n = 7;
     }
     crewExperienceAndMorale(n, m, "Crew Morale and Experience", message);
-    getGameMap()->checkCrewTraits(kSearchTraitsEvent, 0);
+    setup.game->checkCrewTraits(kSearchTraitsEvent, 0);
 }
 
 // ---- Outcome 2, searched
 
-void KVCombatResolutionDefeat::searchShip() {
+void KVDefeatOutcome::searchShip() {
     bool taken = false;
     int seizedBalance = 0;
-    if (getEnemyRank()->getEdict() >= 2) {
+    if (setup.enemyRank->getEdict() >= 2) {
         addResult("Protected by Edict", "The Captain's Edict was enough to dissuade any search of the ship.",
                   "clist_result_edict.png");
     } else {
@@ -184,26 +212,26 @@ void KVCombatResolutionDefeat::searchShip() {
         taken = itemTaken || cargoTaken;
     }
     if (taken) {
-        getGameMap()->checkCrewTraits(kSearchTraitsEvent, 0);
+        setup.game->checkCrewTraits(kSearchTraitsEvent, 0);
         if (seizedBalance >= 1) {
-            loseReputation(getEnemyRank(), std::min(seizedBalance, 2), true);
+            loseReputation(setup.enemyRank, std::min(seizedBalance, 2), true);
         }
         return;
     }
-    getGameMap()->checkCrewTraits(kSearchTraitsEvent, 1);
+    setup.game->checkCrewTraits(kSearchTraitsEvent, 1);
     crewExperienceAndMorale(5, 5, "Crew Morale and Experience",
                             "The enemy searched our ship but found nothing. Across our entire crew, we gained %d "
                             "Experience and lost %d Morale.");
 }
 
-bool KVCombatResolutionDefeat::searchMissionItems() {
-    KWGGameDb* gameDb = getGameDb();
+bool KVDefeatOutcome::searchMissionItems() {
+    KWGGameDb* gameDb = setup.gameDb;
     engine::CCArray* items = gameDb->readGameMissionItems();
-    const int turn = getGameData()->getTurn();
-    KVETalentModel* talent = gameDb->readTalentUsableRandom(turn, kHideItemsAction, ourShip()->getShip()->getId());
+    const int turn = setup.gameData->getTurn();
+    KVETalentModel* talent = gameDb->readTalentUsableRandom(turn, kHideItemsAction, setup.game->ourShipId());
     if (items->count() > 0 && talent->getId() != -1 && talent->getResultType() == 1) {
         gameDb->updateTalentUsedTurn(turn, talent->getGameTalentId());
-        KVEGameCharacterModel* holder = ourShip()->findCrewMember(talent->getGameCharacterId());
+        KVEGameCharacterModel* holder = setup.game->findCrewMember(talent->getGameCharacterId());
         const std::string holderName = holder != nullptr ? holder->getDisplayName() : std::string("Our crew");
         addResult(talent->getTalentName(),
                   rowFormat("%s's %s Talent helped to hide %d mission-critical packages, passengers or prisoners.",
@@ -211,7 +239,7 @@ bool KVCombatResolutionDefeat::searchMissionItems() {
                   talent->getPngPath());
         return false;  // every item is hidden
     }
-    const int enemyFaction = enemyFactionId();
+    const int enemyFaction = setup.enemyFactionId;
     bool taken = false;
     for (unsigned int i = 0; i < items->count(); ++i) {
         auto* item = static_cast<KVEGameMissionItemModel*>(items->objectAtIndex(i));
@@ -220,13 +248,13 @@ bool KVCombatResolutionDefeat::searchMissionItems() {
         }
         if (item->getLegal() >= kRedudiLaw) {
             addResult("Mission Protected", redudiLawText(item->getItemType()), "clist_result_success.png");
-        } else if (getEnemyRank()->getPermit() >= item->getPermit()) {
+        } else if (setup.enemyRank->getPermit() >= item->getPermit()) {
             addResult("Mission Protected", "The Captain's Trade Permits have protected our mission's special cargo.",
                       "clist_result_permit.png");
         } else {
             KVEGameMissionModel* mission = gameDb->readGameMission(item->getMissionId());
             if (mission != nullptr && mission->getId() != -1) {
-                loseReputation(getGameMap()->getCharacterRank(mission->getFactionId()), 10, true);
+                loseReputation(setup.game->characterRank(mission->getFactionId()), 10, true);
                 gameDb->removeGameContactRep(mission->getContactId(), 10);
             }
             gameDb->deleteGameMission(item->getMissionId());
@@ -240,16 +268,16 @@ bool KVCombatResolutionDefeat::searchMissionItems() {
 // Faction 12 honours the permit of any of the nine great factions. Its
 // row is found by the rank's faction, not by the rank row's own id, which
 // is the faction only in a save whose ranks were written in faction order.
-bool KVCombatResolutionDefeat::searchCargo(int& seizedBalance) {
-    KWGGameDb* gameDb = getGameDb();
-    int permit = getEnemyRank()->getPermit();
+bool KVDefeatOutcome::searchCargo(int& seizedBalance) {
+    KWGGameDb* gameDb = setup.gameDb;
+    int permit = setup.enemyRank->getPermit();
     const int ally = protectingAlly(permit);
-    const bool greatPermitsCount = getEnemyRank()->getFactionId() == kHonoursGreatPermits;
+    const bool greatPermitsCount = setup.enemyRank->getFactionId() == kHonoursGreatPermits;
     int bestGreatPermit = 0;
     for (int faction = kFirstGreatFaction; greatPermitsCount && faction <= kLastGreatFaction; ++faction) {
-        bestGreatPermit = std::max(bestGreatPermit, getGameMap()->getCharacterRank(faction)->getPermit());
+        bestGreatPermit = std::max(bestGreatPermit, setup.game->characterRank(faction)->getPermit());
     }
-    engine::CCArray* cargo = gameDb->readShipCargos(ourShip()->getShip()->getId());
+    engine::CCArray* cargo = gameDb->readShipCargos(setup.game->ourShipId());
     bool taken = false;
     bool legalProtected = false;
     for (unsigned int i = 0; i < cargo->count(); ++i) {
@@ -265,7 +293,7 @@ bool KVCombatResolutionDefeat::searchCargo(int& seizedBalance) {
                   rowFormat("Our %d units of %s were seized from the hold.", line->getCargoCount(),
                             resourceName(line->getCargoTypeId())),
                   "clist_result_loot.png");
-        ourShip()->addCargoUnits(-line->getCargoCount());
+        setup.game->addCargoUnits(-line->getCargoCount());
         taken = true;
         ++seizedBalance;
     }
@@ -288,77 +316,77 @@ bool KVCombatResolutionDefeat::searchCargo(int& seizedBalance) {
 
 // ---- Outcome 3, prison
 
-void KVCombatResolutionDefeat::imprison() {
+void KVDefeatOutcome::imprison() {
     addResult("Prison", defeatOutcomeText(KVDefeatPrison, isLethal()), "clist_result_prison.png");
-    KVECharacterRankModel* rank = getEnemyRank();
+    KVECharacterRankModel* rank = setup.enemyRank;
     const int years = randomFrom1(3 * std::abs(rank->getRep()));
-    KVXGameDataModel* gameData = getGameData();
+    KVXGameDataModel* gameData = setup.gameData;
     gameData->setTurn(gameData->getTurn() + kPrisonYear + years);
-    getGameDb()->updateGameDataPosition(gameData);
+    setup.gameDb->updateGameDataPosition(gameData);
     int left = years + kPrisonYear + kPrisonStep;
     do {
-        getGameMap()->runRumorLifecycle();
+        setup.game->runRumorLifecycle();
         if (rank->getRep() < kWantedRep) {
             rank->addReputation(5);
         }
         left -= kPrisonStep;
     } while (left > kPrisonStep);
     // The time served softens the standing for good, not for this screen only.
-    getGameDb()->updateCharacterRank(rank);
+    setup.gameDb->updateCharacterRank(rank);
 }
 
 // ---- Outcomes 4, 5 and 7: executed, captain killed, ship destroyed
 
-void KVCombatResolutionDefeat::fatalOutcome(int code) {
+void KVDefeatOutcome::fatalOutcome(int code) {
     const char* title = code == KVDefeatExecuted        ? "Executed"
                         : code == KVDefeatCaptainKilled ? "Captain Killed"
                                                         : "Ship Destroyed";
     addResult(title, defeatOutcomeText(code, isLethal()),
               code == KVDefeatShipDestroyed ? "clist_result_destroy.png" : "clist_result_death.png");
-    getCoreDb()->incrementRUsed(true);
-    if (getGameData()->getDefeatMode() == kPermadeath) {
+    setup.coreDb->incrementRUsed(true);
+    if (setup.gameData->getDefeatMode() == kPermadeath) {
         const char* epitaph = code == KVDefeatExecuted ? "Executed after a terrible defeat in ship combat."
                               : code == KVDefeatCaptainKilled
                                   ? "Killed outright in ship combat during the furious trade of weapon fire."
                                   : "Killed in ship combat as the hull collapsed the bridge was vented to the void.";
-        getGameMap()->killCaptain(epitaph);
-        setCaptainDead(true);
+        setup.game->killCaptain(epitaph);
+        captainDead = true;
         return;
     }
     if (code == KVDefeatCaptainKilled) {
-        KVEGameCharacterModel* captain = ourShip()->getCaptain();
-        getGameMap()->healCrew(captain != nullptr ? captain->getId() : 1, 50);
+        KVEGameCharacterModel* captain = setup.game->captain();
+        setup.game->healCrew(captain != nullptr ? captain->getId() : 1, 50);
     } else if (code == KVDefeatShipDestroyed) {
-        KVEGameShipModel* ship = ourShip()->getShip();
+        KVEGameShipModel* ship = setup.game->ourShipRow();
         ship->setHull(ship->getHullMax() / 2);
-        getGameDb()->updateGameShipCombat(ship);
+        setup.gameDb->updateGameShipCombat(ship);
     }
 }
 
 // ---- Outcomes 6 and 8: disgraced, reported
 
-void KVCombatResolutionDefeat::disgraceOrReport(int code) {
+void KVDefeatOutcome::disgraceOrReport(int code) {
     const bool disgraced = code == KVDefeatDisgraced;
     addResult(disgraced ? "Disgraced" : "Reported", defeatOutcomeText(code, isLethal()),
               disgraced ? "clist_result_reploss.png" : defeatOutcomeIcon(code));
     const int loss = randomFrom1(disgraced ? 10 : 4);
-    loseReputation(getEnemyRank(), loss, true);
+    loseReputation(setup.enemyRank, loss, true);
     crewExperienceAndMorale(5, 5, "Crew Experience",
                             "Across the entire crew, we gained %d Experience and lost %d Morale.");
     if (disgraced) {
-        getGameMap()->checkCrewTraits(kDisgraceTraitsEvent, 0);
+        setup.game->checkCrewTraits(kDisgraceTraitsEvent, 0);
     }
 }
 
 // ---- Reputation
 
-void KVCombatResolutionDefeat::loseReputation(KVECharacterRankModel* rank, int amount, bool withText) {
+void KVDefeatOutcome::loseReputation(KVECharacterRankModel* rank, int amount, bool withText) {
     const int faction = rank->getFactionId();
     if (faction == 0 || isXenoFaction(faction)) {
         return;
     }
     KVECharacterRankModel* change = rank->applyReputationLoss(amount);
-    getGameDb()->updateCharacterRank(rank);
+    setup.gameDb->updateCharacterRank(rank);
     if (!withText) {
         return;
     }

@@ -1,33 +1,29 @@
-// What a ship encounter that ended without a winner costs or earns, applied
-// once as the draw screen opens: the crew talents that ended it, reputation
-// by the encountered captain's hostility and kind, experience, the score
-// counters, and crew morale (or experience against the xeno).
+#include "game/outcomes/KVDrawOutcome.h"
+
 #include <algorithm>
 #include <string>
 
 #include "db/KWGGameDb.h"
 #include "engine/CCArray.h"
-#include "game/map/KVMapShipSprite.h"
-#include "game/map/KVRegionMap.h"
-#include "game/outcomes/KVCombatResolutionDraw.h"
+#include "game/outcomes/KVConscienceTraitIds.h"
+#include "game/outcomes/KVOutcomeGame.h"
+#include "game/outcomes/KVOutcomeReports.h"
+#include "game/outcomes/KVOutcomeRumors.h"
 #include "models/GameRandom.h"
 #include "models/KVECharacterRankModel.h"
 #include "models/KVEGameCharacterModel.h"
 #include "models/KVEGameCharacterTraitModel.h"
 #include "models/KVEGameCombatPendingModel.h"
 #include "models/KVEGameConflictModel.h"
+#include "models/KVEGameScoreModel.h"
 #include "models/KVEGameShipModel.h"
-#include "models/KVEShipComponentModel.h"
 #include "models/KVEShipDeckCompartmentModel.h"
 #include "models/KVETalentModel.h"
 #include "models/KVXGameDataModel.h"
 #include "models/RowText.h"
 #include "rules/GameLabels.h"
 #include "rules/GameValues.h"
-#include "rules/KVEShipsLogModel.h"
 #include "rules/RumorTexts.h"
-#include "ui/lists/KVActivityLogReports.h"
-#include "ui/lists/KVEGenericTableItem.h"
 
 namespace {
 
@@ -39,9 +35,6 @@ constexpr int kHideAction = 64;
 constexpr int kHyperwarpType = 9;
 constexpr int kDrawScore = 16;
 constexpr int kDrawXenoScore = 41;
-constexpr int kMoraleAction = 86;
-constexpr int kPeacemaker = 45;
-constexpr int kMerciless = 78;
 constexpr int kAllianceType = 5;
 const char* const kNodIcon = "talent_smuggler_dubious_nod";
 const char* const kSkipIcon = "talent_nav_skipvoid";
@@ -89,90 +82,88 @@ KVETalentModel* lastOfType(engine::CCArray* talents, int type) {
 
 }  // namespace
 
-KVDrawOutcome KVCombatResolutionDraw::outcomeFor(int hostility, int aiType, bool ownFactionShip) {
+KVDrawKind KVDrawOutcome::outcomeFor(int hostility, int aiType, bool ownFactionShip) {
     switch (hostility) {
     case -5:
     case -4:
-        return KVDrawOutcome::Hostile;
+        return KVDrawKind::Hostile;
     case -3:
-        return aiType == 2 || aiType == 5 ? KVDrawOutcome::Hostile : KVDrawOutcome::Wary;
+        return aiType == 2 || aiType == 5 ? KVDrawKind::Hostile : KVDrawKind::Wary;
     case -2:
-        return KVDrawOutcome::Wary;
+        return KVDrawKind::Wary;
     case -1:
-        return aiType == 1 || aiType == 4 || aiType == 7 || aiType == 8 ? KVDrawOutcome::Wary : KVDrawOutcome::Neutral;
+        return aiType == 1 || aiType == 4 || aiType == 7 || aiType == 8 ? KVDrawKind::Wary : KVDrawKind::Neutral;
     case 0:
-        return aiType == 4 || aiType == 7 ? KVDrawOutcome::Wary : KVDrawOutcome::Neutral;
+        return aiType == 4 || aiType == 7 ? KVDrawKind::Wary : KVDrawKind::Neutral;
     case 1:
         if (!ownFactionShip) {
-            return KVDrawOutcome::Neutral;
+            return KVDrawKind::Neutral;
         }
-        return aiType == 2 || aiType == 5 ? KVDrawOutcome::Neutral : KVDrawOutcome::Friendly;
+        return aiType == 2 || aiType == 5 ? KVDrawKind::Neutral : KVDrawKind::Friendly;
     case 2:
     case 3:
     case 4:
     case 5:
-        return aiType == 2 || aiType == 5 ? KVDrawOutcome::Neutral : KVDrawOutcome::Friendly;
+        return aiType == 2 || aiType == 5 ? KVDrawKind::Neutral : KVDrawKind::Friendly;
     default:
-        return KVDrawOutcome::None;
+        return KVDrawKind::None;
     }
 }
 
-void KVCombatResolutionDraw::applyConsequences() {
-    KVEGameCombatPendingModel* pending = getPending();
+bool KVDrawOutcome::applyConsequences() {
+    KVEGameCombatPendingModel* pending = setup.pending;
     if (pending->getResAltTypeId() == kNodTalent) {
         endBySmugglersNod();
     } else if (pending->getResAltTypeId() == kSkipTalent) {
         endByVoidSkip();
     }
     const bool ownFactionShip =
-        enemyFactionId() == ourShip()->getShip()->getFactionId() && getEnemyRank()->getRep() >= -9;
+        setup.enemyFactionId == setup.game->ourShipRow()->getFactionId() && setup.enemyRank->getRep() >= -9;
     switch (outcomeFor(pending->getHostilityIndex(), pending->getAiType(), ownFactionShip)) {
-    case KVDrawOutcome::Hostile:
+    case KVDrawKind::Hostile:
         applyHostileOutcome();
         break;
-    case KVDrawOutcome::Wary:
+    case KVDrawKind::Wary:
         applyWaryOutcome();
         break;
-    case KVDrawOutcome::Neutral:
+    case KVDrawKind::Neutral:
         applyNeutralOutcome();
         break;
-    case KVDrawOutcome::Friendly:
+    case KVDrawKind::Friendly:
         applyFriendlyOutcome();
         break;
-    case KVDrawOutcome::None:
+    case KVDrawKind::None:
         break;
     }
     applyScores();
     applyMoraleOrXenoExperience();
+    return endedByTalent;
 }
 
 // ---- Talent endings
 
-void KVCombatResolutionDraw::endBySmugglersNod() {
+void KVDrawOutcome::endBySmugglersNod() {
     endedByTalent = true;
-    KWGGameDb* gameDb = getGameDb();
-    const int turn = getGameData()->getTurn();
+    KWGGameDb* gameDb = setup.gameDb;
+    const int turn = setup.gameData->getTurn();
     KVETalentModel* talent =
-        lastOfType(gameDb->readTalentsUsableRandomOrder(turn, kNodAction, ourShip()->getShip()->getId()), kNodTalent);
+        lastOfType(gameDb->readTalentsUsableRandomOrder(turn, kNodAction, setup.game->ourShipId()), kNodTalent);
     if (talent == nullptr) {
         return;
     }
     gameDb->updateTalentUsedTurn(turn, talent->getGameTalentId());
-    KVEGameCharacterModel* member = ourShip()->findCrewMember(talent->getGameCharacterId());
+    KVEGameCharacterModel* member = setup.game->findCrewMember(talent->getGameCharacterId());
     const int skill = member != nullptr ? member->skillForTalent(talent) : 0;
     const int roll = randomFrom1(100);
-    KVEGenericTableItem* learned = roll < skill + 30 ? learnRandomRumor() : nullptr;
-    if (learned != nullptr && learned->getRefId() != -1) {
+    std::string rumorTitle;
+    std::string rumorText;
+    if (roll < skill + 30 && setup.rumors->learnRumorByTalent(talent, turn, rumorTitle, rumorText)) {
         const std::string name = member != nullptr ? member->getDisplayName() : std::string("Our smuggler");
-        addResult(rowFormat("Dubious Handshake and %s", learned->getText().c_str()),
+        addResult(rowFormat("Dubious Handshake and %s", rumorText.c_str()),
                   rowFormat("%s executes a cunning greeting between criminals and the exchange of information has "
                             "revealed a new Rumor: %s.",
-                            name.c_str(), learned->getTitle().c_str()),
+                            name.c_str(), rumorTitle.c_str()),
                   kNodIcon);
-        KVEShipsLogModel* entry = KVActivityLogReports::shared().rumorEntry(
-            turn, learned, talent->getGameCharacterId(), talent->iconPath(),
-            rowFormat("Learned Rumor by Talent: %s", talent->getTalentName().c_str()));
-        getGameMap()->postLogEvent(entry, true);
         gameDb->updateTalentUsedTurn(turn, talent->getGameTalentId());
     } else {
         addResult("Dubious Handshake",
@@ -180,21 +171,21 @@ void KVCombatResolutionDraw::endBySmugglersNod() {
                   "was learned.",
                   kNodIcon);
     }
-    getPending()->setResAltTypeId(9);
+    setup.pending->setResAltTypeId(9);
 }
 
-void KVCombatResolutionDraw::endByVoidSkip() {
+void KVDrawOutcome::endByVoidSkip() {
     endedByTalent = true;
-    KWGGameDb* gameDb = getGameDb();
+    KWGGameDb* gameDb = setup.gameDb;
     KVETalentModel* talent = lastOfType(
-        gameDb->readTalentsUsableRandomOrder(getGameData()->getTurn(), kSkipAction, ourShip()->getShip()->getId()),
+        gameDb->readTalentsUsableRandomOrder(setup.gameData->getTurn(), kSkipAction, setup.game->ourShipId()),
         kSkipTalent);
     KVEGameCharacterModel* member =
-        talent != nullptr ? ourShip()->findCrewMember(talent->getGameCharacterId()) : nullptr;
+        talent != nullptr ? setup.game->findCrewMember(talent->getGameCharacterId()) : nullptr;
     const int skill = member != nullptr ? member->skillForTalent(talent) : 10;
     const int saved = halfPlusRandomHalf(skill);
     const int damage = std::max(60 - saved, 30);
-    engine::CCArray* rooms = ourShip()->getCompartments();
+    engine::CCArray* rooms = setup.game->ourCompartments();
     for (unsigned int i = 0; rooms != nullptr && i < rooms->count(); ++i) {
         auto* room = static_cast<KVEShipDeckCompartmentModel*>(rooms->objectAtIndex(i));
         if (room->getComponentType() == kHyperwarpType) {
@@ -203,14 +194,14 @@ void KVCombatResolutionDraw::endByVoidSkip() {
             break;
         }
     }
-    KVEGameShipModel* ship = ourShip()->getShip();
-    const int cost = std::min(std::max(ourShip()->getComponentSummary()->getJumpCost(), 5), ship->getFuel());
+    KVEGameShipModel* ship = setup.game->ourShipRow();
+    const int cost = std::min(std::max(setup.game->jumpCost(), 5), ship->getFuel());
     ship->setFuel(std::max(ship->getFuel() - cost, 0));
     gameDb->updateGameShipCombat(ship);
     addResult("Skip Off the Void",
               rowFormat("Our Hyperwarp Drive suffered %d%% damage and burned %d Fuel to escape.", damage, cost),
               kSkipIcon);
-    getPending()->setResAltTypeId(7);
+    setup.pending->setResAltTypeId(7);
 }
 
 // ---- Outcomes
@@ -218,25 +209,25 @@ void KVCombatResolutionDraw::endByVoidSkip() {
 // A hiding talent may cut the loss with the enemy (and, for a hostile
 // encounter without it, the enemy's allies lose the same). False when the
 // captain kind or an independent ship leaves nothing to lose.
-bool KVCombatResolutionDraw::applyIdentityLoss(bool alliesToo, bool cooldownAlways) {
-    const int aiType = getPending()->getAiType();
-    if (isXenoOrPirate(aiType) || enemyFactionId() == 0) {
+bool KVDrawOutcome::applyIdentityLoss(bool alliesToo, bool cooldownAlways) {
+    const int aiType = setup.pending->getAiType();
+    if (isXenoOrPirate(aiType) || setup.enemyFactionId == 0) {
         return false;
     }
-    KWGGameDb* gameDb = getGameDb();
+    KWGGameDb* gameDb = setup.gameDb;
     const int loss = randomFrom1(6);
-    const int turn = getGameData()->getTurn();
-    KVETalentModel* talent = gameDb->readTalentUsableRandom(turn, kHideAction, ourShip()->getShip()->getId());
+    const int turn = setup.gameData->getTurn();
+    KVETalentModel* talent = gameDb->readTalentUsableRandom(turn, kHideAction, setup.game->ourShipId());
     if (talent->getId() == -1 || loss < 2) {
-        loseFactionReputation(getEnemyRank(), loss, true);
+        loseFactionReputation(setup.enemyRank, loss, true);
         if (!alliesToo) {
             return true;
         }
-        engine::CCArray* alliances = gameDb->readGameConflicts(enemyFactionId(), kAllianceType);
+        engine::CCArray* alliances = gameDb->readGameConflicts(setup.enemyFactionId, kAllianceType);
         for (unsigned int i = 0; i < alliances->count(); ++i) {
             const int other =
-                static_cast<KVEGameConflictModel*>(alliances->objectAtIndex(i))->opponentOf(enemyFactionId());
-            KVECharacterRankModel* rank = getGameMap()->getCharacterRank(other);
+                static_cast<KVEGameConflictModel*>(alliances->objectAtIndex(i))->opponentOf(setup.enemyFactionId);
+            KVECharacterRankModel* rank = setup.game->characterRank(other);
             addResult("Conflict Reputation Lost",
                       rowFormat("Lost %d Reputation with %s from Alliance", loss, factionName(rank->getFactionId())),
                       "clist_result_reploss.png");
@@ -244,11 +235,11 @@ bool KVCombatResolutionDraw::applyIdentityLoss(bool alliesToo, bool cooldownAlwa
         }
         return true;
     }
-    KVEGameCharacterModel* owner = ourShip()->findCrewMember(talent->getGameCharacterId());
+    KVEGameCharacterModel* owner = setup.game->findCrewMember(talent->getGameCharacterId());
     if (talent->getResultType() == 1) {
         const int skill = owner != nullptr ? owner->getSkillByKey(talent->getSkillType()) : 0;
         const int hidden = std::min(skill, loss - 1);
-        loseFactionReputation(getEnemyRank(), loss - hidden, true);
+        loseFactionReputation(setup.enemyRank, loss - hidden, true);
         if (hidden >= 1) {
             const std::string name = owner != nullptr ? owner->getDisplayName() : std::string();
             addResult(talent->getTalentName(),
@@ -264,28 +255,28 @@ bool KVCombatResolutionDraw::applyIdentityLoss(bool alliesToo, bool cooldownAlwa
     return true;
 }
 
-void KVCombatResolutionDraw::applyHostileOutcome() {
+void KVDrawOutcome::applyHostileOutcome() {
     if (!applyIdentityLoss(true, true) || endedByTalent) {
         return;
     }
-    const int each = halfPlusRandomHalf(std::min(getPending()->getCombatTurn(), 10) + 5);
-    const int xp = getGameMap()->giveXpToRandomCrew(each, 4);
+    const int each = halfPlusRandomHalf(std::min(setup.pending->getCombatTurn(), 10) + 5);
+    const int xp = setup.game->giveXpToRandomCrew(each, 4);
     addResult("Crew Experience", rowFormat("Crew gained %d experience points.", xp), "clist_result_gainxp.png");
 }
 
-void KVCombatResolutionDraw::applyWaryOutcome() {
+void KVDrawOutcome::applyWaryOutcome() {
     if (!applyIdentityLoss(false, false) || endedByTalent) {
         return;
     }
-    const int each = halfPlusRandomHalf(std::min(getPending()->getCombatTurn(), 10) + 2);
-    const int xp = getGameMap()->giveXpToRandomCrew(each, 5);
+    const int each = halfPlusRandomHalf(std::min(setup.pending->getCombatTurn(), 10) + 2);
+    const int xp = setup.game->giveXpToRandomCrew(each, 5);
     addResult("Crew Experience", rowFormat("The crew gained %d experience points.", xp), "clist_result_gainxp.png");
 }
 
-void KVCombatResolutionDraw::applyNeutralOutcome() {
-    KVEGameCombatPendingModel* pending = getPending();
-    const std::string ship = ourShip()->getShip()->getDisplayName();
-    const char* faction = factionName(enemyFactionId());
+void KVDrawOutcome::applyNeutralOutcome() {
+    KVEGameCombatPendingModel* pending = setup.pending;
+    const std::string ship = setup.game->ourShipRow()->getDisplayName();
+    const char* faction = factionName(setup.enemyFactionId);
     const char* type = characterTypeName(pending->getAiType());
     switch (pending->getResAltTypeId()) {
     case 9:
@@ -314,12 +305,12 @@ void KVCombatResolutionDraw::applyNeutralOutcome() {
         return;
     }
     const int each = halfPlusRandomHalf(6);
-    const int xp = getGameMap()->giveXpToRandomCrew(each, 5);
+    const int xp = setup.game->giveXpToRandomCrew(each, 5);
     addResult("Crew Experience", rowFormat("The crew gained %d experience points.", xp), "clist_result_gainxp.png");
 }
 
-void KVCombatResolutionDraw::applyFriendlyOutcome() {
-    KVEGameCombatPendingModel* pending = getPending();
+void KVDrawOutcome::applyFriendlyOutcome() {
+    KVEGameCombatPendingModel* pending = setup.pending;
     const int aiType = pending->getAiType();
     if (isXenoOrPirate(aiType)) {
         return;
@@ -328,30 +319,29 @@ void KVCombatResolutionDraw::applyFriendlyOutcome() {
         applyNeutralOutcome();
         return;
     }
-    KVRegionMap* map = getGameMap();
-    map->shiftLastEncounterTurn(-6);
+    setup.game->shiftLastEncounterTurn(-6);
     const int each = halfPlusRandomHalf(6);
-    const int xp = map->giveXpToRandomCrew(each, 5);
+    const int xp = setup.game->giveXpToRandomCrew(each, 5);
     if (xp > 0) {
         addResult("Crew Experience", rowFormat("Crew gained %d experience points.", xp), "clist_result_gainxp.png");
     }
-    const int faction = enemyFactionId();
+    const int faction = setup.enemyFactionId;
     if (faction == 0) {
         return;
     }
     const int gain = randomFrom1(4);
-    getEnemyRank()->addReputation(gain);
-    getGameDb()->updateCharacterRank(getEnemyRank());
+    setup.enemyRank->addReputation(gain);
+    setup.gameDb->updateCharacterRank(setup.enemyRank);
     addResult("Reputation Gained",
               rowFormat("A friendly acknowledgment has passed between the %s %s and our ship. We are both traveling "
                         "under good terms. \nWe have gained %d Reputation with %s.",
                         factionName(faction), characterTypeName(aiType), gain, factionName(faction)),
               "clist_result_repgain.png");
-    engine::CCArray* conflicts = getGameDb()->readGameConflictsByFaction(faction);
+    engine::CCArray* conflicts = setup.gameDb->readGameConflictsByFaction(faction);
     for (unsigned int i = 0; i < conflicts->count(); ++i) {
         auto* conflict = static_cast<KVEGameConflictModel*>(conflicts->objectAtIndex(i));
         const int other = conflict->opponentOf(faction);
-        KVECharacterRankModel* rank = map->getCharacterRank(other);
+        KVECharacterRankModel* rank = setup.game->characterRank(other);
         const int effect = acknowledgmentEffect(conflict->getConflictType(), aiType);
         if (effect == 0) {
             continue;
@@ -377,13 +367,13 @@ void KVCombatResolutionDraw::applyFriendlyOutcome() {
 
 // ---- Reputation
 
-void KVCombatResolutionDraw::loseFactionReputation(KVECharacterRankModel* rank, int amount, bool report) {
+void KVDrawOutcome::loseFactionReputation(KVECharacterRankModel* rank, int amount, bool report) {
     const int faction = rank->getFactionId();
     if (untouchable(faction)) {
         return;
     }
     KVECharacterRankModel* change = rank->applyReputationLoss(amount);
-    getGameDb()->updateCharacterRank(rank);
+    setup.gameDb->updateCharacterRank(rank);
     const char* name = factionShortName(faction);
     if (report) {
         const char* format = change->getRank() == -1     ? "We lost %d Rep and one Military Rank with %s."
@@ -402,49 +392,49 @@ void KVCombatResolutionDraw::loseFactionReputation(KVECharacterRankModel* rank, 
     }
 }
 
-void KVCombatResolutionDraw::gainFactionReputation(KVECharacterRankModel* rank, int amount) {
+void KVDrawOutcome::gainFactionReputation(KVECharacterRankModel* rank, int amount) {
     if (untouchable(rank->getFactionId())) {
         return;
     }
     rank->addReputation(amount);
-    getGameDb()->updateCharacterRank(rank);
+    setup.gameDb->updateCharacterRank(rank);
 }
 
 // ---- Scores and morale
 
-void KVCombatResolutionDraw::applyScores() {
+void KVDrawOutcome::applyScores() {
     countScore(kDrawScore);
-    const int faction = getEnemyRank()->getFactionId();
+    const int faction = setup.enemyRank->getFactionId();
     if (faction == 50 || faction == 51) {
         countScore(kDrawXenoScore);
     }
 }
 
-void KVCombatResolutionDraw::applyMoraleOrXenoExperience() {
-    const int faction = getEnemyRank()->getFactionId();
+void KVDrawOutcome::applyMoraleOrXenoExperience() {
+    const int faction = setup.enemyRank->getFactionId();
     const bool xeno = faction == 50 || faction == 51;
     if (xeno && !endedByTalent) {
         const int each = halfPlusRandomHalf(24);
-        const int xp = getGameMap()->giveXpToRandomCrew(each, 10);
+        const int xp = setup.game->giveXpToRandomCrew(each, 10);
         addResult("Crew Experience", rowFormat("We have faced the xeno and survived. Gained %d experience points.", xp),
                   "clist_result_gainxp.png");
         return;
     }
     engine::CCArray* traits =
-        getGameDb()->readGameCharacterTraitsByAction(kMoraleAction, ourShip()->getShip()->getId());
+        setup.gameDb->readGameCharacterTraitsByAction(kConscienceTraitsAction, setup.game->ourShipId());
     int peacemakers = 0;
     int merciless = 0;
     for (unsigned int i = 0; i < traits->count(); ++i) {
         auto* trait = static_cast<KVEGameCharacterTraitModel*>(traits->objectAtIndex(i));
         const int member = trait->getGameCharacterId();
-        if (trait->getTraitId() == kPeacemaker) {
-            getGameMap()->raiseCrewSpirit(member, 6, false);
+        if (trait->getTraitId() == kPeacemakerTrait) {
+            setup.game->raiseCrewSpirit(member, 6, false);
             ++peacemakers;
-        } else if (trait->getTraitId() == kMerciless) {
-            KVEGameCharacterModel* holder = ourShip()->findCrewMember(member);
+        } else if (trait->getTraitId() == kMercilessTrait) {
+            KVEGameCharacterModel* holder = setup.game->findCrewMember(member);
             const int holderFaction = holder != nullptr ? holder->getFactionId() : 0;
-            if (holderFaction != enemyFactionId() && getPending()->getHostilityIndex() < 0) {
-                getGameMap()->loseCrewSpirit(member, 3);
+            if (holderFaction != setup.enemyFactionId && setup.pending->getHostilityIndex() < 0) {
+                setup.game->loseCrewSpirit(member, 3);
                 ++merciless;
             }
         }
@@ -464,4 +454,15 @@ void KVCombatResolutionDraw::applyMoraleOrXenoExperience() {
                           merciless);
     }
     addResult("Crew Morale", text, "clist_morale.png");
+}
+
+void KVDrawOutcome::countScore(int scoreType) {
+    KVEGameScoreModel* score = setup.gameDb->readGameScore(scoreType);
+    score->setScoreValue(score->getScoreValue() + 1);
+    setup.gameDb->updateGameScore(score);
+    setup.game->checkAwards(score);
+}
+
+void KVDrawOutcome::addResult(const std::string& title, const std::string& text, const std::string& icon) {
+    setup.reports->addReport(title, text, icon);
 }

@@ -1,0 +1,250 @@
+#include "game/outcomes/KVCrewVictoryOutcome.h"
+
+#include <algorithm>
+#include <iterator>
+#include <string>
+
+#include "db/KWGGameDb.h"
+#include "engine/CCArray.h"
+#include "game/outcomes/KVCrewResoReport.h"
+#include "game/outcomes/KVOutcomeGame.h"
+#include "game/outcomes/KVOutcomeReports.h"
+#include "game/outcomes/KVRoviruBroodIds.h"
+#include "models/GameRandom.h"
+#include "models/KVECaptainsLogModel.h"
+#include "models/KVEGameCharacterModel.h"
+#include "models/KVEGameCombatPendingModel.h"
+#include "models/KVEGameScoreModel.h"
+#include "models/KVEGameStateModel.h"
+#include "models/KVEMapZoneModel.h"
+#include "models/KVEStashCargoModel.h"
+#include "models/KVXGameDataModel.h"
+#include "models/RowText.h"
+#include "rules/GameLabels.h"
+#include "rules/GameValues.h"
+
+namespace {
+
+constexpr int kPaidSide = -1;  // our side's fighters
+constexpr int kPayTraitEvent = 78;
+constexpr int kPayTraitLimit = 5;
+constexpr int kPaySpiritFloor = 35;
+constexpr int kCrewWinScore = 20;
+constexpr int kCrewWinXenoScore = 37;
+constexpr int kStashScore = 43;
+constexpr int kStashWilderness = 9;
+// The rewards a won crew fight carries: where a pirate stash lies (one or
+// two goods), or the spore a Daruru or Roviru party came from.
+constexpr int kPirateStashReward = 1002;
+constexpr int kLargePirateStashReward = 1003;
+constexpr int kDaruruSporeReward = 1004;
+constexpr int kRoviruSporeReward = 1005;
+constexpr int kBroodLogEntryType = 10;
+
+}  // namespace
+
+void KVCrewVictoryOutcome::payVictory() {
+    payFighters();
+    countScore(kCrewWinScore);
+    if (isXenoFaction(setup.pending->getCombatFactionId())) {
+        countScore(kCrewWinXenoScore);
+    }
+    grantReward(setup.pending->getResAltTypeId());
+    if (broodMayBeGutted()) {
+        advanceBroodProgress();
+    }
+}
+
+void KVCrewVictoryOutcome::countScore(int scoreType) {
+    KVEGameScoreModel* score = setup.gameDb->readGameScore(scoreType);
+    score->setScoreValue(score->getScoreValue() + 1);
+    setup.gameDb->updateGameScore(score);
+    setup.game->checkAwards(score);
+}
+
+// A Roviru party beaten on the ground or aboard, in the brood's era, outside
+// a mission and the story's own brood fights.
+bool KVCrewVictoryOutcome::broodMayBeGutted() {
+    KVEGameCombatPendingModel* pending = setup.pending;
+    const int win = pending->getWinBlockId();
+    return pending->getCompartmentId() < 1 && pending->getCombatFactionId() == kBroodFaction &&
+           pending->getMissionStepId() < 1 && setup.game->currentEra() == kBroodEra &&
+           std::find(std::begin(kBroodStoryWinBlocks), std::end(kBroodStoryWinBlocks), win) ==
+               std::end(kBroodStoryWinBlocks);
+}
+
+void KVCrewVictoryOutcome::report(const std::string& title, const std::string& text, const std::string& icon) {
+    setup.reports->addReport(title, text, icon);
+}
+
+void KVCrewVictoryOutcome::payFighters() {
+    KVEGameCombatPendingModel* pending = setup.pending;
+    const bool xeno = isXenoFaction(pending->getCombatFactionId());
+    bool traitsChecked = false;
+    for (unsigned int i = 0; i < setup.fighters->count(); ++i) {
+        auto* fighter = static_cast<KVEGameCharacterModel*>(setup.fighters->objectAtIndex(i));
+        if (fighter->getCharacterPlayerId() != kPaidSide) continue;
+        const int id = fighter->getGameCharacterId();
+        int amount = KVCrewResoReport::crewCombatExperience(pending->getCombatTurn());
+        if (xeno) {
+            const int times = randomFrom1(3);
+            amount *= times;
+        }
+        if (!traitsChecked && setup.gameDb->countGameCharacterTraits(id) <= kPayTraitLimit) {
+            setup.game->checkMemberTraits(id, kPayTraitEvent, 1);
+            traitsChecked = true;
+        }
+        setup.pay->fighterXp = amount;
+        setup.pay->fighterXps.push_back(amount);
+        // The fight's row of the fighter is done with initiative; it keeps
+        // the amount for the crew report of a continued game.
+        fighter->setInitScore(amount);
+        setup.gameDb->updateGameCombatCharacterSlot(fighter);
+        setup.pay->totalXp += setup.game->giveCrewXp(id, amount);
+        ++setup.pay->survivorCount;
+        if (fighter->getSpirit() < kPaySpiritFloor) {
+            setup.game->raiseCrewSpirit(id, kPaySpiritFloor - fighter->getSpirit(), false);
+        }
+    }
+}
+
+void KVCrewVictoryOutcome::addStashBatch(int zoneId, int count, int faction, int type) {
+    KVEStashCargoModel* batch = KVEStashCargoModel::create();
+    batch->setMapZoneId(zoneId);
+    batch->setCargoTypeId(type);
+    batch->setCargoFactionId(faction);
+    batch->setCargoCount(count);
+    batch->setCargoCost(0);
+    batch->setCreatedTurn(setup.gameData->getTurn());
+    setup.gameDb->insertStashCargo(batch);
+}
+
+void KVCrewVictoryOutcome::grantReward(int code) {
+    if (code < kPirateStashReward || code > kRoviruSporeReward) {
+        return;
+    }
+    KVEMapZoneModel* zone = setup.game->pickZone(0, kStashWilderness, 1);
+    if (zone == nullptr) {
+        return;
+    }
+    const int zoneId = zone->getId();
+    const std::string zoneNameText = zone->getName();
+    const char* zoneName = zoneNameText.c_str();
+    const char* icon = "clist_result_stashcargo.png";
+    if (code == kPirateStashReward) {
+        const int count = randomFrom1(8) + 6;
+        const int type = 50 + randomFrom1(10);
+        addStashBatch(zoneId, count, 0, type);
+        report("Cargo Location Stolen!",
+               rowFormat("We've successfully defeated the pirates and we have the location of their Stash hidden "
+                         "on the surface of %s which contains %d %s.",
+                         zoneName, count, resourceName(type)),
+               icon);
+        countScore(kStashScore);
+    } else if (code == kLargePirateStashReward) {
+        const int a = randomFrom1(8);
+        const int b = randomFrom1(10);
+        const int firstType = 50 + randomFrom1(10);
+        addStashBatch(zoneId, a + 9, 0, firstType);
+        const int secondType = 50 + randomFrom1(10);
+        addStashBatch(zoneId, b + 7, 0, secondType);
+        report("Cargo Location Stolen!",
+               rowFormat("We've successfully defeated the Pirates and we have the location of their Stash hidden "
+                         "on the surface of %s which contains %d %s and %d %s.",
+                         zoneName, a + 9, resourceName(firstType), b + 7, resourceName(secondType)),
+               icon);
+        countScore(kStashScore);
+    } else {
+        const bool daruru = code == kDaruruSporeReward;
+        const int count = halfPlusRandomHalf(10) + 2;
+        const int type = daruru ? 51 : 61;
+        addStashBatch(zoneId, count, daruru ? 50 : 51, type);
+        report(daruru ? "Daruru Location Traced!" : "Roviru Location Traced!",
+               rowFormat(daruru ? "We've successfully defeated the Daruru and we have traced their source, a spore "
+                                  "hidden on the surface of %s which contains %d %s."
+                                : "We've successfully defeated the Roviru and we have traced their source, a spore "
+                                  "hidden on the surface of %s which contains %d %s.",
+                         zoneName, count, resourceName(type)),
+               icon);
+    }
+}
+
+void KVCrewVictoryOutcome::advanceBroodProgress() {
+    KWGGameDb* gameDb = setup.gameDb;
+    auto present = [gameDb](int type) { return gameDb->readGameState(type)->getId() >= 1; };
+    const bool flag50 = present(9050);
+    const bool flag51 = present(9051);
+    const bool flag52 = present(9052);
+    const bool flag53 = present(9053);
+    const bool storyShip = present(kBroodLostShipState);
+    const int z = randomFrom1(2);
+    KVEGameStateModel* progressRow = gameDb->readGameState(kBroodProgressState);
+    const int p = progressRow->getId() >= 1 ? progressRow->getStateStatus() : 0;
+    std::string icon = "clist_result_warning.png";
+    std::string text;
+    int c = broodProgressAfter(p, z);
+    auto success = [&]() {
+        text = rowFormat(
+            "Our efforts to help stem the tide of roviru are paying off. The roviru brood score has been "
+            "reduced by %d to %d/100.",
+            c - p, 100 - c);
+        icon = "clist_result_missionsuccess.png";
+    };
+    auto stymied = [&](int score) {
+        text = rowFormat(
+            "Our efforts to help against the roviru are stymied -- we must return to the command center "
+            "to receive new orders. The roviru brood score has been reduced by %d to %d/100.",
+            z, score);
+    };
+    if (storyShip && !flag53) {
+        text = rowFormat(
+            "The brood is broken, and all eyes now turn to the fate of the Dadirer ship Veil of Embers, "
+            "lost beyond the rim. The roviru brood score is %d/100.",
+            1);
+        c = 99;
+    } else if (c < 25) {
+        success();
+    } else if (!flag50) {
+        stymied(75);
+        c = 25;
+    } else if (c < 50) {
+        success();
+    } else if (!flag51) {
+        stymied(50);
+        gameDb->removeQuestState(9004);
+        gameDb->insertQuestState(9004);
+        c = 50;
+    } else if (c < 75) {
+        success();
+    } else if (!flag52) {
+        stymied(25);
+        c = 75;
+    } else if (c < 99) {
+        success();
+    } else if (!flag53) {
+        gameDb->removeQuestState(9005);
+        gameDb->insertQuestState(9005);
+        stymied(1);
+        c = 99;
+    } else {
+        success();
+    }
+    report("Gutting the Roviru Brood", text, icon);
+    gameDb->deleteGameState(kBroodProgressState);
+    gameDb->insertGameState(kBroodProgressState, c);
+    KVECaptainsLogModel* entry = KVECaptainsLogModel::create();
+    entry->setGameTurn(setup.gameData->getTurn());
+    entry->setEntryTypeId(kBroodLogEntryType);
+    entry->setRegionId(setup.game->currentRegionId());
+    entry->setLogEntry(
+        rowFormat("Our efforts to help stem the tide of roviru are paying off. The roviru brood score "
+                  "has been reduced by %d to %d/100.",
+                  std::max(c - p, 0), 100 - c));
+    gameDb->insertCaptainsLog(entry);
+    if (p / 10 != c / 10) {
+        const bool coin = randomCoin();
+        if (coin) {
+            setup.game->runEraEvent(kBroodEraEvent, 0);
+        }
+    }
+}

@@ -1,0 +1,83 @@
+// The conscript screen's pressings on their rules alone: the seeded table
+// of the pressings played on the conscripts' rules over a launched
+// captain's game, with no stage and no screen, to the figures the conscript
+// screen gives.
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "SeededConscripts.h"
+#include "WonFightFixture.h"
+#include "engine/CCArray.h"
+#include "game/map/KVMapShipSprite.h"
+#include "game/outcomes/KVConscriptOutcome.h"
+#include "models/GameRandom.h"
+#include "models/KVEGameCharacterModel.h"
+#include "models/KVEGameTalentModel.h"
+
+namespace {
+
+class ConscriptOutcomeTest : public WonFightFixture {
+protected:
+    SaveQuery query() {
+        return [this](const std::string& sql) { return committed(sql); };
+    }
+    // Our plain crew shrinks to leave berths free, as the screen's stage
+    // leaves them.
+    void freeBerths(int berths) {
+        const int wanted = map->getShipSprite()->crewCapacity() - berths;
+        const int aboard = map->getGameDb()->countGameCharacterCrewByShip(game->ourShipId());
+        if (aboard > wanted) {
+            changeSave(
+                rowFormat("UPDATE GameCharacter SET gameShipId = 0 WHERE _id IN (SELECT _id FROM GameCharacter "
+                          "WHERE gameShipId = %d AND crewTypeId = 3 ORDER BY _id DESC LIMIT %d);",
+                          game->ourShipId(), aboard - wanted));
+        }
+    }
+    static KVEGameCharacterModel* named(engine::CCArray* crew, const std::string& name) {
+        for (unsigned int i = 0; i < crew->count(); ++i) {
+            auto* member = static_cast<KVEGameCharacterModel*>(crew->objectAtIndex(i));
+            if (member->getDisplayName() == name) {
+                return member;
+            }
+        }
+        return nullptr;
+    }
+};
+
+}  // namespace
+
+TEST_F(ConscriptOutcomeTest, TheSeededPressingsGiveTheScreensFigures) {
+    for (const SeededConscripts& c : seededConscripts()) {
+        SCOPED_TRACE(c.name);
+        changeSave("DELETE FROM GameTalent WHERE talentType = 740;");
+        if (c.pressTalent) {
+            KVEGameTalentModel* talent = KVEGameTalentModel::create();
+            talent->setGameCharacterId(map->getShipSprite()->getCaptain()->getId());
+            talent->setTalentType(kPressGangTalentType);
+            talent->setTalentLevel(1);
+            map->getGameDb()->insertGameTalent(talent);
+        }
+        KVConscriptOutcome conscripts(wonFight(c.faction, c.aiType, false), map->getDataDb());
+        freeBerths(c.berths);
+        reports.rows.clear();
+        const int scoreBefore = pressedScore(query());
+        const int repBefore = reputation();
+        const int weightedBefore = weightedReputation();
+        const int logBefore = lastLogRow(query());
+        std::string pressed;
+        setRandomSeed(kSeededConscriptSeed);
+        engine::CCArray* crew = conscripts.candidates();
+        for (const std::string& name : c.members) {
+            KVEGameCharacterModel* member = named(crew, name);
+            ASSERT_NE(member, nullptr) << name;
+            const int traitsBefore = lastTraitRow(query());
+            ASSERT_TRUE(conscripts.press(member));
+            pressed += pressedFigures(query(), name, member->getGameCharacterId(), traitsBefore);
+        }
+        const int nextDraw = randomBelow(1000000);
+        expectConscriptFigures(c, {pressed, pressedScore(query()) - scoreBefore, reputation() - repBefore,
+                                   weightedReputation() - weightedBefore, nextDraw, reports.rows,
+                                   pressedLog(map->getGameDb(), committed("SELECT turn FROM GameData;"), logBefore)});
+    }
+}

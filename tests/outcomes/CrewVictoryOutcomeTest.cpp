@@ -1,0 +1,64 @@
+// A crew victory's opening on its rules alone: the seeded table of what a
+// won crew fight pays played on the crew victory's rules over a launched
+// captain's game, with no stage and no screen, to the figures the crew
+// victory screen gives.
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "SeededCrewVictory.h"
+#include "SeededVictoryOpening.h"
+#include "WonFightFixture.h"
+#include "game/outcomes/KVCrewVictoryOutcome.h"
+#include "models/GameRandom.h"
+
+namespace {
+
+class CrewVictoryOutcomeTest : public WonFightFixture {
+protected:
+    void SetUp() override {
+        ASSERT_NO_FATAL_FAILURE(WonFightFixture::SetUp());
+        map->hideoutZoneId = hideoutZone(map->getGameDb());
+        ASSERT_GT(map->hideoutZoneId, 0);
+    }
+    SaveQuery query() {
+        return [this](const std::string& sql) { return committed(sql); };
+    }
+};
+
+}  // namespace
+
+TEST_F(CrewVictoryOutcomeTest, TheSeededOpeningGivesTheScreensFigures) {
+    for (const SeededCrewVictory& c : seededCrewVictories()) {
+        SCOPED_TRACE(c.name);
+        map->era = c.era;
+        if (*c.saveChange != '\0') {
+            changeSave(c.saveChange);
+        }
+        int enemyShipId = -1;
+        const int id = addCrewResultRows(
+            map.get(), [this](const std::string& sql) { changeSave(sql); }, c.fight, enemyShipId);
+        changeSave(rowFormat("UPDATE GameCombatPending SET resAltTypeId = %d WHERE _id = %d;", c.reward, id));
+        KVCrewVictoryPay pay;
+        KVCrewVictorySetup setup;
+        setup.gameDb = map->getGameDb();
+        setup.gameData = map->getGameData();
+        setup.pending = map->getGameDb()->readGameCombatPending(id);
+        setup.fighters = map->getGameDb()->readGameCharactersByCombat(id);
+        setup.game = game.get();
+        setup.reports = &reports;
+        setup.pay = &pay;
+        reports.rows.clear();
+        const int scoresBefore = crewVictoryScores(query());
+        const int stashBefore = lastStashRow(query());
+        setRandomSeed(kSeededCrewVictorySeed);
+        for (int i = 0; i < kRouterCoinsBeforeTheResult; ++i) {
+            randomCoin();
+        }
+        KVCrewVictoryOutcome(setup).payVictory();
+        const int nextDraw = randomBelow(1000000);
+        expectCrewVictoryFigures(c, {pay.totalXp, xpFigures(pay.fighterXps), crewVictoryScores(query()) - scoresBefore,
+                                     stashSince(query(), stashBefore), broodProgress(query()), nextDraw, reports.rows});
+        changeSave("DELETE FROM GameCombatPending; DELETE FROM GameState WHERE stateType = 9012;");
+    }
+}

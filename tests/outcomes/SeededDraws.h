@@ -1,0 +1,88 @@
+// What a ship encounter that ended without a winner costs or earns, from a
+// seeded generator: each case writes a parting with a faction's ship, her
+// captain's kind, hostility, the end reason and the turns fought, seeds the
+// generator just before the result is served, and records what the draw
+// leaves: the reputation over every faction (and weighted by faction), the
+// draw counters (weighted by their type), the result rows and the next
+// number the generator gives, which tells whether the draw drew as many
+// numbers as before. The draw screen (DrawSeededTest) and the draw's rules
+// alone (DrawOutcomeTest) play the same table to the same figures.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "tests/combat/FightRows.h"
+
+constexpr int kSeededDrawSeed = 8081;
+constexpr int kDrawnFight = 3;
+
+struct SeededDraw {
+    const char* name;
+    int faction;
+    int aiType;
+    int hostility;
+    int endReason;  // the pending row's resAltTypeId
+    int turns;
+    // What the draw leaves.
+    int reputation;
+    int weightedReputation;
+    int scores;
+    int nextDraw;
+    const char* rows;  // the result rows, "title: text" a line
+};
+
+inline const std::vector<SeededDraw>& seededDraws() {
+    static const std::vector<SeededDraw> table = {
+        {"a hostile hunter parts", 2, 1, -4, 9, 3, -1, -2, 16, 29046,
+         "Reputation Lost: We lost 1 Reputation with Rezaz.\n"
+         "Crew Experience: Crew gained 24 experience points.\n"},
+        {"a wary officer flees", 2, 4, -2, 8, 5, -1, -2, 16, 29046,
+         "Reputation Lost: We lost 1 Reputation with Rezaz.\n"
+         "Crew Experience: The crew gained 25 experience points.\n"},
+        {"a neutral trader withdraws", 2, 5, 0, 9, 2, 0, 0, 16, 10261,
+         "Mutual Withdraw: Our Vesta Corvette and the Rezaz Syndicate Merchant are leaving the area.\n"
+         "Crew Experience: The crew gained 20 experience points.\n"},
+        {"a friendly acknowledgment", 2, 1, 3, 12, 2, 2, 4, 16, 29046,
+         "Crew Experience: Crew gained 20 experience points.\n"
+         "Reputation Gained: A friendly acknowledgment has passed between the Rezaz Syndicate Bounty Hunter and our "
+         "ship. We are both traveling under good terms. \nWe have gained 2 Reputation with Rezaz Syndicate.\n"},
+        {"the xeno escaped from", 50, 50, -5, 7, 4, 0, 0, 57, 10261,
+         "Crew Experience: We have faced the xeno and survived. Gained 140 experience points.\n"},
+        {"a pirate escaped from", 2, 3, -4, 7, 6, 0, 0, 16, 17064, ""},
+    };
+    return table;
+}
+
+inline int drawScores(const SaveQuery& committed) {
+    return committed("SELECT COALESCE(SUM(scoreValue * scoreType), 0) FROM GameScore WHERE scoreType IN (16, 41);");
+}
+
+inline std::string drawRowSql(const SeededDraw& c, int enemyShip) {
+    return rowFormat(
+        "UPDATE GameCombatPending SET hostilityIndex = %d, resAltTypeId = %d, combatTurn = %d WHERE combatShipId = %d;",
+        c.hostility, c.endReason, c.turns, enemyShip);
+}
+
+struct SeededDrawFigures {
+    int reputation;
+    int weightedReputation;
+    int scores;
+    int nextDraw;
+    std::string rows;
+};
+
+inline void expectDrawFigures(const SeededDraw& c, const SeededDrawFigures& got) {
+    EXPECT_EQ(got.reputation, c.reputation);
+    EXPECT_EQ(got.weightedReputation, c.weightedReputation);
+    EXPECT_EQ(got.scores, c.scores);
+    EXPECT_EQ(got.nextDraw, c.nextDraw) << "the draw drew a different count of numbers";
+    EXPECT_EQ(got.rows, c.rows);
+    if (::testing::Test::HasFailure()) {
+        ADD_FAILURE() << "figures: " << got.reputation << ", " << got.weightedReputation << ", " << got.scores << ", "
+                      << got.nextDraw << ",\n"
+                      << got.rows;
+    }
+}
