@@ -575,6 +575,37 @@ TEST_P(CrewLayoutTest, JobRowsHoldTheirIconAndRank) {
     }
 }
 
+// A talent row's description ends short of the job icon at its right: on a
+// phone it once ran on under the icon and its rank.
+TEST_P(CrewLayoutTest, TalentRowsKeepTheirDescriptionOffTheJobIcon) {
+    const layoutcheck::DesignSize size = GetParam();
+    ASSERT_NO_FATAL_FAILURE(openAt(size.width, size.height));
+    KVStatusTalentList* screen = KVStatusTalentList::create(map->getShipSprite()->getCaptain(), map.get());
+    ASSERT_NE(screen, nullptr);
+    ASSERT_NO_FATAL_FAILURE(show(screen));
+    advance(1.0f);
+    std::vector<engine::CCNode*> cells;
+    std::vector<engine::CCNode*> stack = {screen};
+    while (!stack.empty()) {
+        engine::CCNode* node = stack.back();
+        stack.pop_back();
+        if (dynamic_cast<engine::extension::CCTableViewCell*>(node) != nullptr) cells.push_back(node);
+        for (engine::CCNode* child : childrenOf<engine::CCNode>(node)) stack.push_back(child);
+    }
+    ASSERT_FALSE(cells.empty());
+    for (engine::CCNode* cell : cells) {
+        auto* description = dynamic_cast<engine::CCLabelBMFont*>(cell->getChildByTag(kKVTalentListDescriptionTag));
+        engine::CCNode* icon = cell->getChildByTag(kKVTalentListJobIconTag);
+        ASSERT_NE(description, nullptr);
+        ASSERT_NE(icon, nullptr);
+        const engine::CCRect text = layoutcheck::worldBox(description);
+        const engine::CCRect iconBox = layoutcheck::worldBox(icon);
+        const bool besideIcon = text.getMinY() < iconBox.getMaxY() && text.getMaxY() > iconBox.getMinY();
+        EXPECT_FALSE(besideIcon && text.getMaxX() > iconBox.getMinX())
+            << size.name << ": \"" << description->getString() << "\" runs under the job icon";
+    }
+}
+
 // The manifests' tabs along the foot of the screen end clear of the
 // navigation box at its right (on a tablet they once ran under it).
 TEST_P(CrewLayoutTest, TheTabsEndLeftOfTheNavigationBox) {
