@@ -547,16 +547,10 @@ TEST_P(CrewLayoutTest, JobRowsHoldTheirIconAndRank) {
     ASSERT_NE(screen, nullptr);
     ASSERT_NO_FATAL_FAILURE(show(screen));
     advance(1.0f);
-    std::vector<engine::CCNode*> cells;
-    std::vector<engine::CCNode*> stack = {screen};
-    while (!stack.empty()) {
-        engine::CCNode* node = stack.back();
-        stack.pop_back();
-        if (dynamic_cast<engine::extension::CCTableViewCell*>(node) != nullptr) cells.push_back(node);
-        for (engine::CCNode* child : childrenOf<engine::CCNode>(node)) stack.push_back(child);
-    }
+    const std::vector<engine::extension::CCTableViewCell*> cells =
+        descendantsOf<engine::extension::CCTableViewCell>(screen);
     ASSERT_GE(cells.size(), 2u);
-    for (engine::CCNode* cell : cells) {
+    for (engine::extension::CCTableViewCell* cell : cells) {
         engine::CCNode* background = cell->getChildByTag(kKWGTagRowBackground);
         ASSERT_NE(background, nullptr);
         const engine::CCRect row = layoutcheck::worldBox(background);
@@ -584,16 +578,10 @@ TEST_P(CrewLayoutTest, TalentRowsKeepTheirDescriptionOffTheJobIcon) {
     ASSERT_NE(screen, nullptr);
     ASSERT_NO_FATAL_FAILURE(show(screen));
     advance(1.0f);
-    std::vector<engine::CCNode*> cells;
-    std::vector<engine::CCNode*> stack = {screen};
-    while (!stack.empty()) {
-        engine::CCNode* node = stack.back();
-        stack.pop_back();
-        if (dynamic_cast<engine::extension::CCTableViewCell*>(node) != nullptr) cells.push_back(node);
-        for (engine::CCNode* child : childrenOf<engine::CCNode>(node)) stack.push_back(child);
-    }
+    const std::vector<engine::extension::CCTableViewCell*> cells =
+        descendantsOf<engine::extension::CCTableViewCell>(screen);
     ASSERT_FALSE(cells.empty());
-    for (engine::CCNode* cell : cells) {
+    for (engine::extension::CCTableViewCell* cell : cells) {
         auto* description = dynamic_cast<engine::CCLabelBMFont*>(cell->getChildByTag(kKVTalentListDescriptionTag));
         engine::CCNode* icon = cell->getChildByTag(kKVTalentListJobIconTag);
         ASSERT_NE(description, nullptr);

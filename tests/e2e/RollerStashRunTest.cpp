@@ -24,12 +24,12 @@
 #include "game/roller/KVZoneStashPut.h"
 #include "game/scene/KVRegionMapScene.h"
 #include "game/zone/KVZone.h"
-#include "models/KVEGameExplorerPendingModel.h"
 #include "models/KVEGameShipModel.h"
 #include "models/KVEGameZoneStateModel.h"
 #include "models/KVEMapQuadrantModel.h"
 #include "models/KVEShipCargoModel.h"
 #include "models/KVXGameDataModel.h"
+#include "tests/exploration/ExplorationStage.h"
 #include "tests/support/AdvanceUntil.h"
 #include "tests/support/NodeSearch.h"
 #include "tests/support/TemporaryHome.h"
@@ -67,21 +67,6 @@ protected:
         cargo->setCargoCost(300);
         db->addShipCargo(cargo);
         ship->addCargoUnits(12);
-    }
-    // A hand of finds, as a first visit would have dealt it, so that no
-    // fight waits on the table.
-    static void dealQuietHand(KVRegionMapScene* map, int zoneId) {
-        KVEGameExplorerPendingModel* hand = KVEGameExplorerPendingModel::create();
-        hand->setMapZoneId(zoneId);
-        hand->setPendingType(KVZoneExplore::kPendingType);
-        hand->setTurnExpires(map->getGameData()->getTurn() + 400);
-        hand->setSlot1Id(1);
-        hand->setSlot2Id(21);
-        hand->setSlot3Id(3);
-        hand->setSlot4Id(22);
-        hand->setSlot5Id(4);
-        map->getGameDb()->insertGameExplorerPending(hand);
-        map->commitGame();
     }
 
     TemporaryHome home{"stashrun"};
@@ -137,7 +122,7 @@ TEST_F(RollerStashRun, ALandedCaptainHidesCargoClaimsItBackAndDrawsACard) {
     KVEGameZoneStateModel* state = hub->getZoneState();
     ASSERT_NE(state, nullptr);
     if (state->getExplorerRuns() < 1) state->setExplorerRuns(3);
-    dealQuietHand(map, zoneId);
+    dealQuietExplorerHand(map, zoneId);
     ASSERT_NO_FATAL_FAILURE(tapCaptioned(hub, "Surface Expedition", 1.5f));
     auto* table = runningScreen<KVZoneExplore>();
     ASSERT_NE(table, nullptr) << "\"Surface Expedition\" opens the five-card table";

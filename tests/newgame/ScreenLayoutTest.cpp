@@ -549,16 +549,10 @@ TEST_P(ShipCardLayoutTest, MassAndFuelStandClearOfTheirIcons) {
     open(GetParam());
     engine::CCNode* list = openedByEditor(&KVNewGamePriorityList::openShipList);
     ASSERT_NE(list, nullptr);
-    std::vector<engine::CCNode*> cells;
-    std::vector<engine::CCNode*> stack = {list};
-    while (!stack.empty()) {
-        engine::CCNode* node = stack.back();
-        stack.pop_back();
-        if (dynamic_cast<engine::extension::CCTableViewCell*>(node) != nullptr) cells.push_back(node);
-        for (engine::CCNode* child : childrenOf<engine::CCNode>(node)) stack.push_back(child);
-    }
+    const std::vector<engine::extension::CCTableViewCell*> cells =
+        descendantsOf<engine::extension::CCTableViewCell>(list);
     ASSERT_FALSE(cells.empty());
-    for (engine::CCNode* cell : cells) {
+    for (engine::extension::CCTableViewCell* cell : cells) {
         engine::CCNode* massIcon = nullptr;
         engine::CCNode* fuelIcon = nullptr;
         engine::CCLabelBMFont* mass = nullptr;
