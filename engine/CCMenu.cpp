@@ -36,7 +36,8 @@ CCMenu::CCMenu()
       m_bClaimingHoverTouches(false),
       m_bHoverPending(false),
       m_eState(CCMenuState::Waiting),
-      m_pSelectedItem(nullptr) {}
+      m_pSelectedItem(nullptr),
+      m_pHoverItem(nullptr) {}
 
 CCMenu* CCMenu::create(CCMenuItem* item, ...) {
     CCArray* items = nullptr;
@@ -107,6 +108,9 @@ bool CCMenu::initWithArray(CCArray* items) {
 // Children -----------------------------------------------------------------
 
 void CCMenu::removeChild(CCNode* child, bool cleanup) {
+    if (child != nullptr && child == m_pHoverItem) {
+        dropUnseenHover();
+    }
     if (child != nullptr && child == m_pSelectedItem) {
         m_pSelectedItem = nullptr;
     }
@@ -115,6 +119,9 @@ void CCMenu::removeChild(CCNode* child, bool cleanup) {
 
 void CCMenu::removeAllChildren(bool cleanup) {
     // The selected item is not retained here: forget it with the rest.
+    if (m_pHoverItem != nullptr) {
+        dropUnseenHover();
+    }
     m_pSelectedItem = nullptr;
     CCLayerRGBA::removeAllChildren(cleanup);
 }
@@ -140,6 +147,13 @@ void CCMenu::onExit() {
         m_bHoverPending = false;
         stopActionByTag(kCCMenuHoverActionTag);
     }
+    // A popup left up would stand over whatever takes the screen's place.
+    if (m_bHoverShown) {
+        hideMenuItemHovers(m_pChildren);
+        m_bHoverShown = false;
+    }
+    m_pHoverItem = nullptr;
+    unscheduleUpdate();
     CCLayerRGBA::onExit();
 }
 
@@ -227,10 +241,42 @@ void CCMenu::startHoldTimer() {
 
 void CCMenu::showHeldItemHover() {
     if (m_pSelectedItem != nullptr && m_pSelectedItem->hasHover()) {
-        m_pSelectedItem->getHover()->setVisible(true);
-        m_bHoverShown = true;
+        showHoverOf(m_pSelectedItem);
         m_bHoverPending = false;
     }
+}
+
+void CCMenu::showHoverOf(CCMenuItem* item) {
+    item->getHover()->setVisible(true);
+    m_bHoverShown = true;
+    m_pHoverItem = item;
+    scheduleUpdate();
+}
+
+void CCMenu::update(float) {
+    if (!m_bHoverShown || m_pHoverItem == nullptr) {
+        m_pHoverItem = nullptr;
+        unscheduleUpdate();
+        return;
+    }
+    const CCSize& size = m_pHoverItem->getContentSize();
+    const CCPoint centre = m_pHoverItem->convertToWorldSpace(CCPoint(size.width / 2, size.height / 2));
+    if (!m_bEnabled || !CCTouchReach::isDrawnAt(m_pHoverItem, centre)) {
+        dropUnseenHover();
+    }
+}
+
+void CCMenu::dropUnseenHover() {
+    if (m_bHoverShown && m_pHoverItem != nullptr && m_pHoverItem->showsHover()) {
+        m_pHoverItem->getHover()->setVisible(false);
+    }
+    m_bHoverShown = false;
+    if (m_eState == CCMenuState::TrackingTouch && m_pSelectedItem == m_pHoverItem && m_pSelectedItem != nullptr) {
+        m_pSelectedItem->unselected();
+        m_pSelectedItem = nullptr;
+    }
+    m_pHoverItem = nullptr;
+    unscheduleUpdate();
 }
 
 void CCMenu::dropHold() {
@@ -263,8 +309,7 @@ bool CCMenu::ccTouchBegan(CCTouch* touch, CCEvent*) {
         }
         if (item->showsHover()) {
             placeHover(item->getHover(), touch);
-            item->getHover()->setVisible(true);
-            m_bHoverShown = true;
+            showHoverOf(item);
             return true;
         }
         return m_bClaimingHoverTouches;
@@ -379,9 +424,10 @@ bool CCMenu::isEnabled() {
 void CCMenu::setEnabled(bool enabled) {
     m_bEnabled = enabled;
     if (!enabled && m_bHoverShown) {
-        // A menu that takes no touches shows no popup either.
+        // A menu that takes no touches shows no popup either, and the finger
+        // that held one up activates nothing.
+        dropUnseenHover();
         hideMenuItemHovers(m_pChildren);
-        m_bHoverShown = false;
     }
 }
 bool CCMenu::isAlternateTouchEnabled() {

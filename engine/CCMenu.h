@@ -78,6 +78,10 @@ public:
     CCMenuItem* findItemAtTouch(CCTouch* touch);
     // The hold timer's end: shows the selected item's hover.
     void showHeldItemHover();
+    // While a popup is up: takes it down once its item is no longer seen
+    // (the item, the menu or a layer under which they sit was hidden, the
+    // menu was switched off), as when a screen laid over them hides them.
+    void update(float dt) override;
 
     // Layout around the menu's origin, first child at the top or left.
     void alignItemsVertically();
@@ -94,6 +98,11 @@ private:
     void startHoldTimer();
     // Stops a pending hold and closes the popup it opened.
     void dropHold();
+    // Puts up the item's popup and watches that the item stays in sight.
+    void showHoverOf(CCMenuItem* item);
+    // Takes the watched popup down; a finger that held it no longer holds
+    // its item, so its release activates nothing.
+    void dropUnseenHover();
     void selectItem(CCMenuItem* item);
     // The finger moved on and the item with it (its view scrolled along).
     bool wasDraggedAway(CCMenuItem* item, CCTouch* touch);
@@ -105,6 +114,7 @@ private:
     bool m_bHoverPending;           // the hold timer runs
     CCMenuState m_eState;
     CCMenuItem* m_pSelectedItem;  // a child, not retained; null = none
+    CCMenuItem* m_pHoverItem;     // the child whose popup is up, not retained; null = none
     CCPoint m_tSelectedAt;        // the selected item's world origin when chosen
 };
 

@@ -51,10 +51,10 @@ namespace {
 
 constexpr int kTalentTagGrayIcon = 124;
 constexpr int kTalentTagIcon = 525;
-constexpr int kTalentTagJobIcon = 125;
+constexpr int kTalentTagJobIcon = kKVTalentListJobIconTag;
 constexpr int kTalentTagBadge = 126;
 constexpr int kTalentTagName = 201;
-constexpr int kTalentTagDescription = 203;
+constexpr int kTalentTagDescription = kKVTalentListDescriptionTag;
 constexpr int kTalentTagSecondLine = 204;
 constexpr int kTalentTagRank = 205;
 constexpr int kTalentTagAction = 301;
@@ -358,13 +358,17 @@ void KVStatusTalentList::fillCell(engine::extension::CCTableViewCell* cell, int 
         CCPoint position;
         float scale;
     };
+    // The description ends short of the job icon, however wide its picture.
+    const CCPoint descriptionAt = m_compact ? CCPoint(116, 110) : CCPoint(122, 86);
+    const float descriptionWidth =
+        std::min(m_compact ? w - 188 : w - 200, jobIcon->boundingBox().getMinX() - 6 - descriptionAt.x);
     const char* actionLabel =
         (action == -2 || action == -1 || action == KVTalentIds::kFlightPlanAction) ? "" : talentActionTypeLabel(action);
     const TextPart parts[] = {
         {kTalentTagName, talent->getTalentName(), kKWGFontTitle, w - 190, CCPoint(0, 1),
          m_compact ? CCPoint(112, 134) : CCPoint(118, 110), 1.0f},
-        {kTalentTagDescription, descriptionText(index), kKWGFontSmallBlue, m_compact ? w - 188 : w - 200, CCPoint(0, 1),
-         m_compact ? CCPoint(116, 110) : CCPoint(122, 86), 1.0f},
+        {kTalentTagDescription, descriptionText(index), kKWGFontSmallBlue, descriptionWidth, CCPoint(0, 1),
+         descriptionAt, 1.0f},
         {kTalentTagSecondLine, secondLineText(index), kKWGFontSmallWhite, w - 200, CCPoint(0.5f, 1),
          CCPoint(static_cast<float>(static_cast<int>(w) / 2), 24), 1.0f},
         {kTalentTagRank, talentFormat("  Req \nRank %d", talent->getJobLevelData()), kKWGFontSmallBlue, 0,
@@ -374,6 +378,9 @@ void KVStatusTalentList::fillCell(engine::extension::CCTableViewCell* cell, int 
     for (const TextPart& part : parts) {
         auto* text = static_cast<CCLabelBMFont*>(
             KVCrewPanelCell::part(cell, part.tag, 3, [&] { return label("", -1, part.font, part.width); }));
+        if (part.width > 0) {
+            text->setWidth(part.width);
+        }
         text->setString(part.text.c_str());
         text->setAnchorPoint(part.anchor);
         text->setPosition(part.position);

@@ -27,6 +27,9 @@ class KVRegionMap;
 constexpr int kKVTalentListTrainableOnlyState = 140;
 // Dialog id of the retrain question.
 constexpr int kKVTalentListRetrainDialog = 10;
+// Tags of a talent row's job icon and description.
+constexpr int kKVTalentListJobIconTag = 125;
+constexpr int kKVTalentListDescriptionTag = 203;
 
 class KVStatusTalentList : public KVCrewSplitPanel, public KVStatusTalentListDelegate {
 public:

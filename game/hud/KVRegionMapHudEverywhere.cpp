@@ -430,11 +430,13 @@ void KVRegionMapHudEverywhere::buildWarningStrip() {
     const float top = static_cast<float>(winHeight);
     if (CCSprite* strip =
             hudFrameSprite("ui_hud_warning_container_top.png", CCPoint(0.5f, 0.5f), CCPoint(centre, top - 45))) {
-        panel->addChildWithZ(strip, 19);
+        panel->addChild(strip, 19, kHudBarAlertFrameTag);
     }
-    CCMenu* stripMenu = CCMenu::create(
-        menuItem("ui_hud_warning_container", this, menu_selector(KVRegionMapHudEverywhere::toggleWarningHover)),
-        nullptr);
+    CCMenuItemSprite* stripButton =
+        menuItem("ui_hud_warning_container", this, menu_selector(KVRegionMapHudEverywhere::toggleWarningHover));
+    stripButton->setTag(kHudBarAlertButtonTag);
+    alertButton = stripButton;
+    CCMenu* stripMenu = CCMenu::create(stripButton, nullptr);
     stripMenu->setPosition(CCPoint(centre, top - 84));
     panel->addChildWithZ(stripMenu, 19);
     warningHover = KVHoverLateBindHUD::create(regionMap);
@@ -683,19 +685,37 @@ void KVRegionMapHudEverywhere::refreshTitle() {
     fitTitleBesideHeader();
 }
 
-// The names shrink to end short of the header's frame in the middle, which
-// is drawn over them: on a narrow window a long captain and ship name would
-// run under it. Names too long to read shrunk so far are cut.
+// The names shrink to end short of the header's frame and the alert bar in
+// the middle, which are drawn over them: on a narrow window a long captain
+// and ship name would run under them. Names too long to read shrunk so far
+// are cut.
 void KVRegionMapHudEverywhere::fitTitleBesideHeader() {
     titleLabel->setScale(1.0f);
-    CCNode* header = panel->getChildByTag(kHudBarHeaderBackdropTag);
     const float width = titleLabel->getContentSize().width;
-    if (header == nullptr || width <= 0) {
+    const float middleLeft = leftOfTheMiddle();
+    if (width <= 0 || middleLeft >= static_cast<float>(winWidth)) {
         return;
     }
-    const float headerLeft = (static_cast<float>(winWidth) - header->getContentSize().width) * 0.5f;
-    const float room = headerLeft - titleLabel->getPositionX() - kHudBarTitleGap;
+    const float room = middleLeft - titleLabel->getPositionX() - kHudBarTitleGap;
     fitNameToWidth(titleLabel, titleName.empty() ? std::string(titleLabel->getString()) : titleName, room);
+}
+
+// The left edge, in the panel, of what the bar draws in the middle of its top
+// edge (the header's frame, the alert bar and its button); the window's width
+// when there is none of them.
+float KVRegionMapHudEverywhere::leftOfTheMiddle() {
+    float left = static_cast<float>(winWidth);
+    if (CCNode* header = panel->getChildByTag(kHudBarHeaderBackdropTag)) {
+        left = (static_cast<float>(winWidth) - header->getContentSize().width) * 0.5f;
+    }
+    if (CCNode* frame = panel->getChildByTag(kHudBarAlertFrameTag)) {
+        left = std::min(left, frame->boundingBox().getMinX());
+    }
+    if (alertButton != nullptr) {
+        const CCPoint corner = panel->convertToNodeSpace(alertButton->convertToWorldSpace(CCPoint(0, 0)));
+        left = std::min(left, corner.x);
+    }
+    return left;
 }
 
 void KVRegionMapHudEverywhere::hideFuelTexts() {

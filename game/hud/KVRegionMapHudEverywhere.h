@@ -21,6 +21,7 @@
 namespace engine {
 class CCLabelBMFont;
 class CCMenu;
+class CCMenuItemSprite;
 class CCNode;
 class CCObject;
 class CCSprite;
@@ -42,6 +43,9 @@ constexpr int kHudBarTitleTag = 2003;
 constexpr int kHudBarDateTag = 28001;
 constexpr int kHudBarReputationTag = 28002;
 constexpr int kHudBarCornerLabelTag = 501;
+// The alert bar: its top frame in the panel and its button in its menu.
+constexpr int kHudBarAlertFrameTag = 2004;
+constexpr int kHudBarAlertButtonTag = 2005;
 
 // The icons of the warning strip, left to right.
 enum class KVHudWarning {
@@ -179,6 +183,7 @@ protected:
 private:
     bool isCompactHost();
     void fitTitleBesideHeader();
+    float leftOfTheMiddle();
     KVMapShipSprite* ship();
     int fuelGaugeLength(bool forRefresh) const;
     engine::CCPoint shipTile();
@@ -207,6 +212,7 @@ private:
     engine::CCSprite* icons[static_cast<int>(KVHudWarning::Count)] = {};   // batch children; null = none
     engine::CCSprite* badges[static_cast<int>(KVHudWarning::Count)] = {};  // null for icons without a badge
     KVHoverLateBindHUD* warningHover = nullptr;                            // panel child; the alert list
+    engine::CCMenuItemSprite* alertButton = nullptr;                       // the alert bar's button; null = none
     KVMapOverlayDelegate* overlayDelegate = nullptr;                       // handed to the cargo list in host mode 4
     engine::CCLabelBMFont* titleLabel = nullptr;                           // captain and ship names
     engine::CCLabelBMFont* cornerLabel = nullptr;                          // kept hidden

@@ -50,6 +50,8 @@ using engine::extension::CCScale9Sprite;
 namespace {
 
 constexpr int kStashListPriority = -1024;
+// Height of the claim (or stash) box in the detail pane.
+constexpr float kHolderHeight = 70;
 constexpr int kStashHighlightTag = 9987;
 constexpr int kStashIconTag = 124;
 constexpr int kStashBannerTag = 125;
@@ -320,11 +322,14 @@ void KVZoneStashPut::buildHeader() {
     m_priceSortButton->setPosition(CCPoint(xs[1] + globalWidth + 16 + 18, 23));
     m_filterButton = menuItemFromFrame("btn_table5_filter_normal.png", this,
                                        menu_selector(KVZoneStashPut::onFilterButtonTapped), -1, false);
+    m_filterButton->setTag(kKVStashFilterButtonTag);
     m_filterButton->setPosition(CCPoint(xs[3] + icons[3]->getContentSize().width + 24 + 18, 23));
     CCSprite* marker = CCSprite::createWithSpriteFrameName("btn_table5_filter_on_normal.png");
     marker->setPosition(CCPoint(16, 12));
     marker->setVisible(false);
-    m_filterButton->addChild(marker, 5, 1);
+    // On the button's picture: the item keeps its pictures under tags of
+    // their own, and its normal picture has tag 1.
+    m_filterButton->getNormalImage()->addChild(marker, 5, 1);
     for (CCMenuItemSprite* item : {m_nameSortButton, m_priceSortButton, m_filterButton}) {
         engine::CCMenu* menu = engine::CCMenu::create(item, nullptr);
         menu->setPosition(CCPoint(0, 0));
@@ -398,7 +403,9 @@ engine::CCArray* KVZoneStashPut::readBatches() {
 void KVZoneStashPut::refreshList() {
     showSummaryPane();
     if (m_sortOrder == -1) m_sortOrder = KVStashList::kSortPriceUp;
-    if (CCNode* marker = m_filterButton->getChildByTag(1)) marker->setVisible(m_filter != KVStashList::kFilterAll);
+    if (CCNode* marker = m_filterButton->getNormalImage()->getChildByTag(1)) {
+        marker->setVisible(m_filter != KVStashList::kFilterAll);
+    }
     engine::CCArray* resources = getGameDb()->readResourcesByResources(-1);
     engine::CCArray* read = readBatches();
     const int unfiltered = read != nullptr ? static_cast<int>(read->count()) : 0;
@@ -631,9 +638,7 @@ void KVZoneStashPut::showCargoDetail(KVEShipCargoModel* batch) {
     const int room = std::max(0, std::min(moves().freeHold(), batch->getCargoCount()));
     m_quantity = m_view == kStashView ? room : batch->getCargoCount();
     addTransferBlock(layout, batch);
-    CCSprite* spacer = CCSprite::createWithSpriteFrameName("small_clear_button2.png");
-    spacer->setAnchorPoint(CCPoint(0, 0));
-    layout->addNode(spacer);
+    addSpacerAboveHolder(layout);
     addHolder(layout);
     addPaneText(layout, resourceDescription(type), kKWGFontSmallWhite);
     if (type >= 51) {
@@ -672,23 +677,39 @@ void KVZoneStashPut::addTransferBlock(KVELinearLayer* layout, KVEShipCargoModel*
     layout->addNode(block);
 }
 
+// The gap between the slider and the claim box, as high as a clear button
+// but no higher than leaves the box whole in the pane's view (on a phone the
+// full gap pushed it past the pane's foot).
+void KVZoneStashPut::addSpacerAboveHolder(KVELinearLayer* layout) {
+    const CCSprite* clear = CCSprite::createWithSpriteFrameName("small_clear_button2.png");
+    const float full = clear != nullptr ? clear->getContentSize().height : 0;
+    const float viewHeight = m_detailSize.height - 30;
+    const float spacing = static_cast<float>(layout->getSpacing());
+    const float room = viewHeight - 10 - static_cast<float>(layout->getTotalHeight()) - 2 * spacing - kHolderHeight;
+    CCNode* spacer = CCNode::create();
+    spacer->setContentSize(CCSize(m_detailSize.width, std::max(0.0f, std::min(full, room))));
+    layout->addNode(spacer);
+}
+
 void KVZoneStashPut::addHolder(KVELinearLayer* layout) {
     const float width = m_detailSize.width;
     CCNode* row = CCNode::create();
-    row->setContentSize(CCSize(width + 20, 70));
-    CCScale9Sprite* holder = stashFrame("ui_stash_putget_holder.png", CCSize(width + 20, 70), CCPoint(-10, 0));
+    row->setContentSize(CCSize(width + 20, kHolderHeight));
+    CCScale9Sprite* holder =
+        stashFrame("ui_stash_putget_holder.png", CCSize(width + 20, kHolderHeight), CCPoint(-10, 0));
     row->addChildWithZ(holder, 0);
     CCMenuItemSprite* button = menuItem(m_view == kStashView ? "btn_claim" : "btn_stash", this,
                                         menu_selector(KVZoneStashPut::moveSelectedCargo), -1, true);
+    button->setTag(kKVStashMoveButtonTag);
     const float buttonWidth = button->getContentSize().width;
-    button->setPosition(CCPoint(width - buttonWidth / 2, 35));
+    button->setPosition(CCPoint(width - buttonWidth / 2, kHolderHeight / 2));
     engine::CCMenu* menu = engine::CCMenu::create(button, nullptr);
     menu->setPosition(CCPoint(0, 0));
     menu->setTouchPriority(kStashListPriority - 2);
     row->addChildWithZ(menu, 2);
     m_totalLabel = label("", -1, kStashYellowFont, 0);
     m_totalLabel->setAnchorPoint(CCPoint(1, 0.5f));
-    m_totalLabel->setPosition(CCPoint(width - buttonWidth - 12, 35));
+    m_totalLabel->setPosition(CCPoint(width - buttonWidth - 12, kHolderHeight / 2));
     row->addChildWithZ(m_totalLabel, 1);
     layout->addNode(row);
 }

@@ -35,6 +35,9 @@ class KWGDropdownWidget;
 
 // Tag of the title label in the panel.
 constexpr int kKVStashTitleTag = 14300;
+// Tags of the header's filter button and of the detail's claim or stash button.
+constexpr int kKVStashFilterButtonTag = 14301;
+constexpr int kKVStashMoveButtonTag = 14302;
 
 class KVZoneStashPut : public KVLayer,
                        public engine::extension::CCTableViewDataSource,
@@ -116,6 +119,7 @@ private:
     void addPaneText(KVELinearLayer* layout, const std::string& text, const char* font);
     void addPaneIconText(KVELinearLayer* layout, const std::string& text, const char* icon);
     void addTransferBlock(KVELinearLayer* layout, KVEShipCargoModel* batch);
+    void addSpacerAboveHolder(KVELinearLayer* layout);
     void addHolder(KVELinearLayer* layout);
     void showQuantityTexts();
     // A row's parts.

@@ -547,16 +547,10 @@ TEST_P(CrewLayoutTest, JobRowsHoldTheirIconAndRank) {
     ASSERT_NE(screen, nullptr);
     ASSERT_NO_FATAL_FAILURE(show(screen));
     advance(1.0f);
-    std::vector<engine::CCNode*> cells;
-    std::vector<engine::CCNode*> stack = {screen};
-    while (!stack.empty()) {
-        engine::CCNode* node = stack.back();
-        stack.pop_back();
-        if (dynamic_cast<engine::extension::CCTableViewCell*>(node) != nullptr) cells.push_back(node);
-        for (engine::CCNode* child : childrenOf<engine::CCNode>(node)) stack.push_back(child);
-    }
+    const std::vector<engine::extension::CCTableViewCell*> cells =
+        descendantsOf<engine::extension::CCTableViewCell>(screen);
     ASSERT_GE(cells.size(), 2u);
-    for (engine::CCNode* cell : cells) {
+    for (engine::extension::CCTableViewCell* cell : cells) {
         engine::CCNode* background = cell->getChildByTag(kKWGTagRowBackground);
         ASSERT_NE(background, nullptr);
         const engine::CCRect row = layoutcheck::worldBox(background);
@@ -572,6 +566,31 @@ TEST_P(CrewLayoutTest, JobRowsHoldTheirIconAndRank) {
         EXPECT_EQ(std::string(rank->getString()).find('\n'), std::string::npos);
         // One line of the small font is under 30 points; a wrapped rank is two.
         EXPECT_LT(rankBox.size.height, 30) << size.name << ": " << rank->getString() << " wraps";
+    }
+}
+
+// A talent row's description ends short of the job icon at its right: on a
+// phone it once ran on under the icon and its rank.
+TEST_P(CrewLayoutTest, TalentRowsKeepTheirDescriptionOffTheJobIcon) {
+    const layoutcheck::DesignSize size = GetParam();
+    ASSERT_NO_FATAL_FAILURE(openAt(size.width, size.height));
+    KVStatusTalentList* screen = KVStatusTalentList::create(map->getShipSprite()->getCaptain(), map.get());
+    ASSERT_NE(screen, nullptr);
+    ASSERT_NO_FATAL_FAILURE(show(screen));
+    advance(1.0f);
+    const std::vector<engine::extension::CCTableViewCell*> cells =
+        descendantsOf<engine::extension::CCTableViewCell>(screen);
+    ASSERT_FALSE(cells.empty());
+    for (engine::extension::CCTableViewCell* cell : cells) {
+        auto* description = dynamic_cast<engine::CCLabelBMFont*>(cell->getChildByTag(kKVTalentListDescriptionTag));
+        engine::CCNode* icon = cell->getChildByTag(kKVTalentListJobIconTag);
+        ASSERT_NE(description, nullptr);
+        ASSERT_NE(icon, nullptr);
+        const engine::CCRect text = layoutcheck::worldBox(description);
+        const engine::CCRect iconBox = layoutcheck::worldBox(icon);
+        const bool besideIcon = text.getMinY() < iconBox.getMaxY() && text.getMaxY() > iconBox.getMinY();
+        EXPECT_FALSE(besideIcon && text.getMaxX() > iconBox.getMinX())
+            << size.name << ": \"" << description->getString() << "\" runs under the job icon";
     }
 }
 

@@ -13,6 +13,7 @@
 #include "engine/CCArray.h"
 #include "engine/CCDictionary.h"
 #include "engine/CCLabelBMFont.h"
+#include "engine/CCMenuItem.h"
 #include "game/crew/KVCrewStatsSheet.h"
 #include "game/crew/KVStatusCrewDetail.h"
 #include "game/crew/KVStatusCrewGearList.h"
@@ -26,6 +27,7 @@
 #include "models/KVXGameDataModel.h"
 #include "ui/base/KVLayer.h"
 #include "tests/support/LayoutCheck.h"
+#include "tests/support/NodeSearch.h"
 
 namespace {
 
@@ -234,6 +236,35 @@ TEST_F(CrewMemberDetailTest, LookingAtALuckyMemberLateInACareerDrawsNothingAndKe
 }
 
 // ---- Dismissal
+
+// A panel opened over the personal file hides its buttons: the popup a
+// finger held up on one of them goes with them, and the finger's release
+// then presses nothing.
+TEST_F(CrewMemberDetailTest, APanelOpenedOverTheFileTakesAHeldButtonsPopupDown) {
+    for (int panel : {kKVCrewDetailEquipment, kKVCrewDetailStudio}) {
+        KVStatusCrewDetail* detail = KVStatusCrewDetail::create(map->getShipSprite()->getCaptain(), map.get());
+        ASSERT_NO_FATAL_FAILURE(show(detail));
+        engine::CCMenuItem* train = menuItemCaptioned(detail, "Train New Talents");
+        ASSERT_NE(train, nullptr);
+        ASSERT_TRUE(train->showsHover());
+        const engine::CCPoint at = worldCentre(train);
+        touchBegin(at.x, at.y);
+        advance(0.5f);
+        ASSERT_TRUE(train->getHover()->isVisible()) << "the held button shows its popup";
+        if (panel == kKVCrewDetailEquipment) {
+            detail->toggleEquipmentPanel(nullptr);
+        } else {
+            detail->toggleStudioPanel(nullptr);
+        }
+        advance(0.2f);
+        EXPECT_FALSE(train->getHover()->isVisible()) << "panel " << panel << ": the popup stays over it";
+        touchEnd(at.x, at.y);
+        advance(0.2f);
+        EXPECT_EQ(detail->getOpenPanel(), panel) << "the release pressed the hidden button";
+        detail->removeFromParentAndCleanup(true);
+        advance(0.1f);
+    }
+}
 
 TEST_F(CrewMemberDetailTest, ADismissalIsAskedFirstAndOnlyAYesDismisses) {
     KVEGameCharacterModel* member = plainMember();

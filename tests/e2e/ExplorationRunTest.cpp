@@ -53,19 +53,7 @@ TEST_F(ExplorationRun, TheHubSendsAnExpeditionThatDrawsOneCard) {
     const int runsBefore = state->getExplorerRuns();
     keepScreenshot("1-hub");
 
-    // A hand of finds, as a first visit would have dealt it, so that no
-    // fight waits when the player goes back.
-    KVEGameExplorerPendingModel* hand = KVEGameExplorerPendingModel::create();
-    hand->setMapZoneId(zoneId);
-    hand->setPendingType(KVZoneExplore::kPendingType);
-    hand->setTurnExpires(map->getGameData()->getTurn() + 400);
-    hand->setSlot1Id(1);
-    hand->setSlot2Id(21);
-    hand->setSlot3Id(3);
-    hand->setSlot4Id(22);
-    hand->setSlot5Id(4);
-    map->getGameDb()->insertGameExplorerPending(hand);
-    map->commitGame();
+    dealQuietExplorerHand(map, zoneId);
     hub->tryExpedition(nullptr);
     advance(1.5f);
     auto* exploration = runningScreen<KVZoneExplore>();

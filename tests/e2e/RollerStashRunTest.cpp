@@ -1,59 +1,72 @@
 // A landed captain at the hidden stash and at the five-card table: a new
 // captain's game runs on the real region map scene (headless, in this
-// process); the ship lands on a town of its quadrant (the zone hub pushed
-// as the orbit screen pushes it), the stash opens over the hub, the player
-// deposits the whole hold with "Deposit All", claims part of it back on the
-// "Claim Cargo" tab and closes the stash with Escape; then a five-card game
-// (the test game on the roller base) is pushed over the hub, a card is drawn
-// with the draw key and Escape leaves it. Each step's picture is kept
-// beside the binary for a look by eye.
+// process, with the app's screens installed); the ship lands on a
+// wilderness of its quadrant (the zone hub pushed as the orbit pushes it),
+// and from there the player goes on by taps on what the screens show:
+// "Hidden Loot" on the hub opens the stash on the hold, "Stash All Cargo"
+// hides the whole hold, the "Claim Cargo" tab, a tap on the batch's row and
+// the claim button bring it back, Escape closes the stash; "Surface
+// Expedition" opens the five-card table, "Draw Card" draws one card and
+// Escape leaves it for the hub. Each step's picture is kept beside the
+// binary for a look by eye.
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "tests/support/run/LaunchedStageRun.h"
-#include "db/KVXCoreDb.h"
-#include "db/KWGDataDb.h"
 #include "db/KWGGameDb.h"
 #include "engine/CCArray.h"
-#include "engine/CCDirector.h"
-#include "engine/CCEGLViewProtocol.h"
-#include "engine/CCInteger.h"
-#include "engine/CCMenuItemSprite.h"
-#include "engine/CCPoolManager.h"
-#include "engine/CCScene.h"
-#include "engine/CCTransitionFade.h"
+#include "engine/CCDictionary.h"
+#include "engine/CCMenuItem.h"
+#include "engine/extensions/CCTableView.h"
+#include "engine/extensions/CCTableViewCell.h"
+#include "game/exploration/KVZoneExplore.h"
 #include "game/map/KVMapShipSprite.h"
 #include "game/roller/KVZoneStashPut.h"
 #include "game/scene/KVRegionMapScene.h"
 #include "game/zone/KVZone.h"
 #include "models/KVEGameShipModel.h"
+#include "models/KVEGameZoneStateModel.h"
 #include "models/KVEMapQuadrantModel.h"
 #include "models/KVEShipCargoModel.h"
-#include "platform/Screenshot.h"
-#include "tests/support/StartSheets.h"
-#include "tests/support/HeadlessStage.h"
+#include "models/KVXGameDataModel.h"
+#include "tests/exploration/ExplorationStage.h"
+#include "tests/support/AdvanceUntil.h"
 #include "tests/support/NodeSearch.h"
 #include "tests/support/TemporaryHome.h"
-#include "tests/support/launch/LaunchedCaptain.h"
-#include "tests/support/roller/DrillRoller.h"
+#include "tests/support/run/LaunchedStageRun.h"
 #include "tests/support/zone/TownZone.h"
-#include "ui/base/CCScrollViewHover.h"
 
 namespace {
 
 class RollerStashRun : public LaunchedStageRun {
 protected:
-    RollerStashRun() : LaunchedStageRun("stash-") {}
+    RollerStashRun() : LaunchedStageRun("stash-", {"sheets/landing.plist", "sheets/orbitops.plist"}) {}
     int holdUnits(KVRegionMapScene* map) {
         return map->getGameDb()->sumShipCargo(map->getShipSprite()->getShip()->getId());
     }
-    // The key the saved shortcuts bind to the draw hotkey; -1 when none.
-    static int drawKey(KVRegionMapScene* map) {
-        for (int code = 0; code < 400; ++code) {
-            if (map->shortcutOption(code) == kKVRollerDrawHotkey) return code;
+    // Taps the button under node that a player calls so.
+    void tapCaptioned(engine::CCNode* node, const std::string& caption, float wait = 0.5f) {
+        engine::CCMenuItem* button = menuItemCaptioned(node, caption);
+        ASSERT_NE(button, nullptr) << "no \"" << caption << "\" on the screen";
+        tapNode(button, wait);
+    }
+    // The hold carries only what the test gives it: 12 units bought for 300.
+    void loadTwelveUnits(KVRegionMapScene* map) {
+        KWGGameDb* db = map->getGameDb();
+        KVMapShipSprite* ship = map->getShipSprite();
+        engine::CCArray* aboard = db->readShipCargos(ship->getShip()->getId());
+        for (unsigned int i = 0; aboard != nullptr && i < aboard->count(); ++i) {
+            db->sellShipCargo(static_cast<KVEShipCargoModel*>(aboard->objectAtIndex(i)));
         }
-        return -1;
+        ship->setCargoTotal(0);
+        KVEShipCargoModel* cargo = KVEShipCargoModel::create();
+        cargo->setGameShipId(ship->getShip()->getId());
+        cargo->setCargoTypeId(1);
+        cargo->setCargoFactionId(1);
+        cargo->setCargoCount(12);
+        cargo->setCargoCost(300);
+        db->addShipCargo(cargo);
+        ship->addCargoUnits(12);
     }
 
     TemporaryHome home{"stashrun"};
@@ -61,85 +74,65 @@ protected:
 
 }  // namespace
 
-TEST_F(RollerStashRun, ALandedCaptainHidesCargoClaimsSomeBackAndDrawsACard) {
+TEST_F(RollerStashRun, ALandedCaptainHidesCargoClaimsItBackAndDrawsACard) {
     KVRegionMapScene* map = runRegionMap();
     ASSERT_NE(map, nullptr);
-    engine::CCNode* mapScene = map->getParent();
-
-    const int zoneId = townZoneOfQuadrant(*map->getGameDb(), map->getCurrentQuadrant()->getId());
-    ASSERT_GT(zoneId, 0);
+    const int zoneId = wildernessZoneOfQuadrant(*map->getGameDb(), map->getCurrentQuadrant()->getId());
+    ASSERT_GT(zoneId, 0) << "the captain's quadrant has a wilderness";
+    ASSERT_GT(map->getShipSprite()->getCrew()->count(), 5u) << "enough crew to lead an expedition";
+    loadTwelveUnits(map);
+    ASSERT_EQ(holdUnits(map), 12);
     KVZone* hub = landAt(map, zoneId);
     ASSERT_NE(hub, nullptr);
     engine::CCNode* hubScene = hub->getParent();
-    ASSERT_EQ(director->getRunningScene(), hubScene);
+    keepScreenshot("1-hub");
 
-    // The hold carries only what the test gives it: 12 units bought for 300.
-    KWGGameDb* db = map->getGameDb();
-    engine::CCArray* aboard = db->readShipCargos(map->getShipSprite()->getShip()->getId());
-    for (unsigned int i = 0; aboard != nullptr && i < aboard->count(); ++i) {
-        db->sellShipCargo(static_cast<KVEShipCargoModel*>(aboard->objectAtIndex(i)));
-    }
-    map->getShipSprite()->setCargoTotal(0);
-    KVEShipCargoModel* cargo = KVEShipCargoModel::create();
-    cargo->setGameShipId(map->getShipSprite()->getShip()->getId());
-    cargo->setCargoTypeId(1);
-    cargo->setCargoFactionId(1);
-    cargo->setCargoCount(12);
-    cargo->setCargoCost(300);
-    map->getGameDb()->addShipCargo(cargo);
-    map->getShipSprite()->addCargoUnits(12);
-    ASSERT_EQ(holdUnits(map), 12);
-
-    // The stash over the hub, as the hub opens it: the hold view, then
-    // "Deposit All" tapped in the summary pane.
-    KVZoneStashPut* stash = KVZoneStashPut::create(hub, map, KVZoneStashPut::kHoldView);
-    ASSERT_NE(stash, nullptr);
-    hub->addChildWithZ(stash, 25);
-    hub->onSubScreenOpened(stash);
-    advance(0.5f);
-    keepScreenshot("1-hold");
-    auto* depositAll = findDescendant<engine::CCMenuItemSprite>(stash->getScrollView());
-    ASSERT_NE(depositAll, nullptr);
-    tapNode(depositAll);
+    // The stash opens on the hold (nothing is hidden here yet); the summary
+    // pane's button hides the whole hold.
+    ASSERT_NO_FATAL_FAILURE(tapCaptioned(hub, "Hidden Loot"));
+    auto* stash = dynamic_cast<KVZoneStashPut*>(hub->getSubScreen());
+    ASSERT_NE(stash, nullptr) << "\"Hidden Loot\" opens the stash over the hub";
+    EXPECT_EQ(stash->getView(), KVZoneStashPut::kHoldView);
+    keepScreenshot("2-hold");
+    ASSERT_NO_FATAL_FAILURE(tapCaptioned(stash, "Stash All Cargo"));
     EXPECT_EQ(holdUnits(map), 0);
     EXPECT_EQ(map->getGameDb()->countStashCargo(zoneId), 1);
-    keepScreenshot("2-deposited");
+    keepScreenshot("3-deposited");
 
-    // The stash's own tab, then five units of the batch back into the hold.
-    engine::CCNode* claimTab = engine::CCNode::create();
-    claimTab->setUserObject(engine::CCInteger::create(KVZoneStashPut::kStashView));
-    stash->onTabTapped(claimTab);
+    // The stash's own tab, the batch's row and the claim button: as much as
+    // the hold takes comes back aboard.
+    ASSERT_NO_FATAL_FAILURE(tapCaptioned(stash, "Claim Cargo"));
+    EXPECT_EQ(stash->getView(), KVZoneStashPut::kStashView);
     ASSERT_GE(stash->getRowCount(), 1);
-    stash->selectRow(0);
-    stash->chooseQuantity(5);
-    advance(0.3f);
-    keepScreenshot("3-claim");
-    stash->moveSelectedCargo(nullptr);
-    EXPECT_EQ(holdUnits(map), 5);
-    keepScreenshot("4-claimed");
+    auto* row = findDescendant<engine::extension::CCTableViewCell>(stash->getTableView());
+    ASSERT_NE(row, nullptr);
+    ASSERT_NO_FATAL_FAILURE(tapNode(row));
+    EXPECT_EQ(stash->getSelectedRow(), 0);
+    const int claimed = stash->getQuantity();
+    EXPECT_GT(claimed, 0);
+    keepScreenshot("4-claim");
+    ASSERT_NO_FATAL_FAILURE(tapNode(descendantWithTag(stash, kKVStashMoveButtonTag)));
+    EXPECT_EQ(holdUnits(map), claimed);
+    keepScreenshot("5-claimed");
     backKey();
     advance(0.5f);
-    EXPECT_EQ(findDescendant<KVZoneStashPut>(hub), nullptr) << "Escape closed the stash";
+    EXPECT_FALSE(hub->isSubScreenOpen()) << "Escape closes the stash";
 
-    // The five-card game over the hub; the draw key draws one card.
-    DrillRoller* roller = DrillRoller::create(map);
-    ASSERT_NE(roller, nullptr);
-    engine::CCScene* rollerScene = engine::CCScene::create();
-    rollerScene->addChildKeepZ(roller);
-    director->pushScene(engine::CCTransitionFade::create(0.18f, rollerScene));
-    advance(1.5f);
-    keepScreenshot("5-hand");
-    const int key = drawKey(map);
-    ASSERT_NE(key, -1) << "the draw hotkey has a key";
-    pressKey(key);
-    advance(0.6f);
-    EXPECT_TRUE(roller->isCardDrawn());
-    EXPECT_GE(roller->drawnSlot, 1);
-    keepScreenshot("6-drawn");
+    // The five-card table of the surface expedition; "Draw Card" draws one.
+    KVEGameZoneStateModel* state = hub->getZoneState();
+    ASSERT_NE(state, nullptr);
+    if (state->getExplorerRuns() < 1) state->setExplorerRuns(3);
+    dealQuietExplorerHand(map, zoneId);
+    ASSERT_NO_FATAL_FAILURE(tapCaptioned(hub, "Surface Expedition", 1.5f));
+    auto* table = runningScreen<KVZoneExplore>();
+    ASSERT_NE(table, nullptr) << "\"Surface Expedition\" opens the five-card table";
+    keepScreenshot("6-hand");
+    ASSERT_NO_FATAL_FAILURE(tapCaptioned(table, "Draw Card"));
+    EXPECT_TRUE(table->isCardDrawn());
+    EXPECT_GT(table->getDrawnSlot(), 0);
+    EXPECT_TRUE(test_support::advanceUntilQuiet(*this, 20.0f, "the drawn card's reveal"));
+    keepScreenshot("7-drawn");
     backKey();
     advance(1.0f);
-    EXPECT_EQ(director->getRunningScene(), hubScene) << "Escape leaves the card table";
-    backKey();
-    advance(1.0f);
-    EXPECT_EQ(director->getRunningScene(), mapScene) << "and the hub";
+    EXPECT_EQ(director->getRunningScene(), hubScene) << "Escape leaves the card table for the hub";
 }

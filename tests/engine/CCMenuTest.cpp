@@ -282,6 +282,57 @@ TEST_F(CCMenuTest, ReturningToTheSceneHidesAShownHover) {
     EXPECT_FALSE(menu->isHoverShown());
 }
 
+// A popup held up stays only while its item is in sight: when a screen laid
+// over the menu hides the item, the menu or a layer they sit in, switches
+// the menu off or takes it off the stage, the popup goes within a frame, and
+// the finger's release then activates nothing.
+struct UnseenCase {
+    const char* name;
+    void (*hide)(CCNode* layer, CCMenu* menu, CCMenuItemSprite* item);
+};
+
+const UnseenCase kUnseenCases[] = {
+    {"the item hidden", [](CCNode*, CCMenu*, CCMenuItemSprite* item) { item->setVisible(false); }},
+    {"the menu hidden", [](CCNode*, CCMenu* menu, CCMenuItemSprite*) { menu->setVisible(false); }},
+    {"the layer under a cover hidden", [](CCNode* layer, CCMenu*, CCMenuItemSprite*) { layer->setVisible(false); }},
+    {"the menu switched off", [](CCNode*, CCMenu* menu, CCMenuItemSprite*) { menu->setEnabled(false); }},
+    {"the menu taken off the stage",
+     [](CCNode* layer, CCMenu* menu, CCMenuItemSprite*) { layer->removeChild(menu, false); }},
+    {"the item taken out of the menu",
+     [](CCNode*, CCMenu* menu, CCMenuItemSprite* item) { menu->removeChild(item, false); }},
+};
+
+TEST_F(CCMenuTest, AHeldPopupGoesWhenItsItemIsNoLongerSeen) {
+    for (const UnseenCase& c : kUnseenCases) {
+        SCOPED_TRACE(c.name);
+        // The menu sits in a layer of the screen, as a screen's buttons do.
+        CCNode* layer = CCNode::create();
+        screen->addChild(layer, 0, 0);
+        CCMenuItemSprite* item =
+            CCMenuItemSprite::create(box(100, 40), nullptr, nullptr, &listener, menu_selector(TapListener::onTap));
+        item->setPosition(CCPoint(100, 60));
+        CCNode* popup = CCNode::create();
+        item->attachHover(popup, screen);
+        CCMenu* held = CCMenu::create(item, nullptr);
+        held->retain();
+        item->retain();
+        layer->addChild(held, 0, 0);
+        listener.taps.clear();
+        begin(350, 220);
+        hold();
+        ASSERT_TRUE(popup->isVisible());
+        c.hide(layer, held, item);
+        frames(2);
+        EXPECT_FALSE(popup->isVisible());
+        end(350, 220);
+        EXPECT_TRUE(listener.taps.empty()) << "the release activates nothing";
+        screen->removeChild(popup, true);
+        screen->removeChild(layer, true);
+        item->release();
+        held->release();
+    }
+}
+
 // Menus built without a running scene.
 class CCMenuLayoutTest : public DirectorTest {};
 

@@ -18,15 +18,34 @@
 #include "models/GameRandom.h"
 #include "models/KVECharacterRankModel.h"
 #include "models/KVEExplorerResultModel.h"
+#include "models/KVEGameExplorerPendingModel.h"
 #include "models/KVEGameZoneStateModel.h"
 #include "models/KVEMapPlanetModel.h"
 #include "models/KVEMapQuadrantModel.h"
 #include "models/KVEMapZoneModel.h"
+#include "models/KVXGameDataModel.h"
 #include "tests/support/AdvanceUntil.h"
 #include "tests/support/HeadlessStage.h"
 #include "tests/support/map/LaunchedGameFixture.h"
 #include "tests/support/zone/RecordingZoneDelegate.h"
 #include "tests/support/zone/TownZone.h"
+
+// Stores a hand of finds at the zone, as a first visit would have dealt it,
+// so that no fight waits on the table, and keeps it in the save.
+template <class Map>
+void dealQuietExplorerHand(Map* map, int zoneId) {
+    KVEGameExplorerPendingModel* hand = KVEGameExplorerPendingModel::create();
+    hand->setMapZoneId(zoneId);
+    hand->setPendingType(KVZoneExplore::kPendingType);
+    hand->setTurnExpires(map->getGameData()->getTurn() + 400);
+    hand->setSlot1Id(1);
+    hand->setSlot2Id(21);
+    hand->setSlot3Id(3);
+    hand->setSlot4Id(22);
+    hand->setSlot5Id(4);
+    map->getGameDb()->insertGameExplorerPending(hand);
+    map->commitGame();
+}
 
 // The hub's rows, and whether the screen asked for the stash on return.
 class ExplorationZone : public RecordingZoneDelegate {

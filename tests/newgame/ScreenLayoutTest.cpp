@@ -565,6 +565,49 @@ INSTANTIATE_TEST_SUITE_P(Sizes, PriorityRowLayoutTest, ::testing::ValuesIn(layou
                              return std::string(info.param.name);
                          });
 
+// Each ship card of the ship list shows its mass right of the mass icon at
+// its lower left and its fuel left of the fuel icon at its lower right,
+// clear of both pictures, whatever their width (they once were drawn over
+// icons wider than the places assumed).
+class ShipCardLayoutTest : public WizardScreenLayout, public ::testing::WithParamInterface<layoutcheck::DesignSize> {};
+
+TEST_P(ShipCardLayoutTest, MassAndFuelStandClearOfTheirIcons) {
+    open(GetParam());
+    engine::CCNode* list = openedByEditor(&KVNewGamePriorityList::openShipList);
+    ASSERT_NE(list, nullptr);
+    const std::vector<engine::extension::CCTableViewCell*> cells =
+        descendantsOf<engine::extension::CCTableViewCell>(list);
+    ASSERT_FALSE(cells.empty());
+    for (engine::extension::CCTableViewCell* cell : cells) {
+        engine::CCNode* massIcon = nullptr;
+        engine::CCNode* fuelIcon = nullptr;
+        engine::CCLabelBMFont* mass = nullptr;
+        engine::CCLabelBMFont* fuel = nullptr;
+        for (engine::CCNode* child : childrenOf<engine::CCNode>(cell)) {
+            if (spriteShowsFrame(child, "icon_prop_mass.png")) massIcon = child;
+            if (spriteShowsFrame(child, "icon_prop_fuel.png")) fuelIcon = child;
+            if (auto* text = dynamic_cast<engine::CCLabelBMFont*>(child)) {
+                const std::string words = text->getString();
+                if (words.size() > 5 && words.compare(words.size() - 5, 5, " Mass") == 0) mass = text;
+                if (words.size() > 5 && words.compare(words.size() - 5, 5, " Fuel") == 0) fuel = text;
+            }
+        }
+        ASSERT_TRUE(massIcon != nullptr && fuelIcon != nullptr && mass != nullptr && fuel != nullptr);
+        const engine::CCRect massBox = ProfileLayoutTest::worldBox(mass);
+        const engine::CCRect fuelBox = ProfileLayoutTest::worldBox(fuel);
+        EXPECT_GE(massBox.getMinX(), ProfileLayoutTest::worldBox(massIcon).getMaxX())
+            << GetParam().name << ": \"" << mass->getString() << "\" starts under its icon";
+        EXPECT_LE(fuelBox.getMaxX(), ProfileLayoutTest::worldBox(fuelIcon).getMinX())
+            << GetParam().name << ": \"" << fuel->getString() << "\" ends under its icon";
+        EXPECT_LE(massBox.getMaxX(), fuelBox.getMinX()) << GetParam().name << ": mass and fuel run together";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, ShipCardLayoutTest, ::testing::ValuesIn(layoutcheck::designSizes()),
+                         [](const ::testing::TestParamInfo<layoutcheck::DesignSize>& info) {
+                             return std::string(info.param.name);
+                         });
+
 // The start screen's list frame: drawn whole from our frame art (its cap
 // insets inside the picture, clear of the border) and holding the buttons
 // that sit in it, at every size.

@@ -3,12 +3,14 @@
 // the attribute reset, the contacts list's ordered choice, and Save on the
 // profession and ship lists writing the record only with a selection.
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
 #include "WizardScreenFixture.h"
 #include "engine/CCArray.h"
 #include "engine/CCMenu.h"
+#include "engine/CCMenuItem.h"
 #include "game/newgame/KVEGameNewCharacterModel.h"
 #include "game/newgame/KVNewGameContacts.h"
 #include "game/newgame/KVNewGameDelegate.h"
@@ -102,6 +104,34 @@ TEST_F(WizardEditorTest, RowsFollowTheRecordsPrioritiesAndMovesSkipLockedRows) {
     editor->moveUp(1);
     advance(0.3f);
     EXPECT_EQ(rowTypes(editor), (std::vector<int>{1, 4, 5, 3, 2})) << "nothing above B is unlocked";
+}
+
+// A list screen opened over the editor hides the editor's rows: the popup
+// a finger held up on a row's button goes with them, and the finger's
+// release presses nothing.
+TEST_F(WizardEditorTest, AListOpenedOverTheRowsTakesAHeldButtonsPopupDown) {
+    KVNewGamePriorityList* editor = show(KVNewGamePriorityList::create(&wizard));
+    engine::CCMenuItem* held = nullptr;
+    std::vector<engine::CCNode*> stack = {editor->getRowsLayer()};
+    while (!stack.empty() && held == nullptr) {
+        engine::CCNode* node = stack.back();
+        stack.pop_back();
+        auto* item = dynamic_cast<engine::CCMenuItem*>(node);
+        if (item != nullptr && item->showsHover() && item->isEnabled()) held = item;
+        for (engine::CCNode* child : childrenOf<engine::CCNode>(node)) stack.push_back(child);
+    }
+    ASSERT_NE(held, nullptr);
+    const engine::CCPoint at = worldCentre(held);
+    touchBegin(at.x, at.y);
+    frames(30);
+    ASSERT_TRUE(held->getHover()->isVisible()) << "the held button shows its popup";
+    const std::vector<int> before = rowTypes(editor);
+    editor->openAttributes();
+    frames(2);
+    EXPECT_FALSE(held->getHover()->isVisible()) << "the popup stays over the list";
+    touchEnd(at.x, at.y);
+    frame();
+    EXPECT_EQ(rowTypes(editor), before) << "the release pressed the hidden button";
 }
 
 TEST_F(WizardEditorTest, ContactsAreChosenInOrderAndRenumbered) {

@@ -21,6 +21,8 @@
 #include "models/KVEStashCargoModel.h"
 #include "tests/roller/RollerFixture.h"
 #include "tests/support/LayoutTable.h"
+#include "tests/support/NodeSearch.h"
+#include "tests/support/TapReach.h"
 #include "tests/support/roller/DrillRoller.h"
 #include "tests/support/zone/RecordingZoneDelegate.h"
 
@@ -87,6 +89,34 @@ TEST_P(RollerScreenLayout, LabelsStayInsideTheirBoxesWithoutOverlapping) {
 }
 
 INSTANTIATE_TEST_SUITE_P(RollerScreens, RollerScreenLayout, layoutcheck::screenTable(kRollerScreens),
+                         layoutcheck::TableScreenName());
+
+// The stash's filter button at the end of the list's header and the claim
+// (or stash) button of a chosen cargo show whole, where a player can tap
+// them: the filter button once stood past the header under the detail pane,
+// and on a phone the claim box was cut by the pane's foot.
+class StashButtonsLayout : public RollerScreenLayout {};
+
+TEST_P(StashButtonsLayout, TheFilterAndMoveButtonsShowWhole) {
+    const layoutcheck::DesignSize& size = std::get<1>(GetParam());
+    ASSERT_NO_FATAL_FAILURE(open(size));
+    engine::CCNode* screen = std::get<0>(GetParam()).build(*this);
+    ASSERT_NE(screen, nullptr);
+    advance(0.5f);
+    const engine::CCSize window(size.width, size.height);
+    for (int tag : {kKVStashFilterButtonTag, kKVStashMoveButtonTag}) {
+        engine::CCNode* button = descendantWithTag(screen, tag);
+        if (tag == kKVStashMoveButtonTag && std::string(std::get<0>(GetParam()).name) == "StashHold") {
+            continue;  // no cargo chosen: no move button
+        }
+        ASSERT_NE(button, nullptr) << tag;
+        EXPECT_EQ(layoutcheck::buttonCutOff(button, window), "") << size.name;
+        EXPECT_TRUE(layoutcheck::showsOnScreen(button, screen, window)) << size.name << ": button " << tag << " hidden";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(StashScreens, StashButtonsLayout,
+                         layoutcheck::screenTableOf(kRollerScreens, {"StashHold", "StashClaimDetail"}),
                          layoutcheck::TableScreenName());
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "engine/CCArray.h"
 #include "engine/CCInteger.h"
 #include "engine/CCLabelBMFont.h"
+#include "engine/CCMenuItemSprite.h"
 #include "game/map/KVMapShipSprite.h"
 #include "game/roller/KVStashList.h"
 #include "game/roller/KVZoneStashPut.h"
@@ -123,6 +124,31 @@ TEST_F(StashScreenTest, AFilterThatHidesEverythingSaysSoAndStillOffersDepositAll
     EXPECT_EQ(stash->getRowCount(), 0);
     EXPECT_STREQ(stash->getEmptyLabel()->getString(), "There are no resources under this filter setting.");
     EXPECT_TRUE(showsLabelText(stash, "Deposit All"));
+}
+
+// The filter button keeps its picture whatever the filter, and its mark
+// shows exactly while a filter other than all is chosen.
+TEST_F(StashScreenTest, TheFilterButtonShowsItsMarkOnlyWhileAFilterIsChosen) {
+    KVZoneStashPut* stash = openStash(KVZoneStashPut::kHoldView);
+    ASSERT_NE(stash, nullptr);
+    auto* button = dynamic_cast<engine::CCMenuItemSprite*>(descendantWithTag(stash, kKVStashFilterButtonTag));
+    ASSERT_NE(button, nullptr);
+    engine::CCNode* picture = button->getNormalImage();
+    ASSERT_NE(picture, nullptr);
+    const struct {
+        int filter;
+        bool marked;
+    } cases[] = {{KVStashList::kFilterAll, false},
+                 {KVStashList::kFilterIllegal, true},
+                 {KVStashList::kFilterPermit, true},
+                 {KVStashList::kFilterAll, false}};
+    for (const auto& c : cases) {
+        stash->onFilterChosen(coded(c.filter));
+        EXPECT_TRUE(picture->isVisible()) << "filter " << c.filter;
+        engine::CCNode* mark = picture->getChildByTag(1);
+        ASSERT_NE(mark, nullptr);
+        EXPECT_EQ(mark->isVisible(), c.marked) << "filter " << c.filter;
+    }
 }
 
 TEST_F(StashScreenTest, DepositAllSaysWhatItMoved) {

@@ -20,6 +20,8 @@
 #include "engine/CCLabelBMFont.h"
 #include "engine/CCLayer.h"
 #include "game/hud/KVRegionMapHud.h"
+#include "game/hud/KVRegionMapHudEverywhere.h"
+#include "tests/support/NodeSearch.h"
 #include "game/map/KVScreens.h"
 #include "game/map/KVPendingMapAction.h"
 #include "models/KVECharacterRankModel.h"
@@ -70,6 +72,27 @@ TEST_P(RegionMapLayoutTest, HudTextsStayApartAndInTheirBoxes) {
     ASSERT_NE(map->getHud(), nullptr);
     const std::vector<std::string> faults = layoutcheck::layoutAndTapFaults(map->getHud(), windowSize());
     EXPECT_TRUE(faults.empty()) << GetParam().name << ":\n  " << ::testing::PrintToString(faults);
+}
+
+// The captain's and ship's names at the top left end short of the alert
+// bar in the middle, which is drawn over them (on a phone and a tablet they
+// once ran under it).
+TEST_P(RegionMapLayoutTest, TheHudTitleEndsLeftOfTheAlertBar) {
+    setWindowSize(GetParam().width, GetParam().height);
+    ASSERT_NO_FATAL_FAILURE(openMap());
+    advance(4.0f);
+    ASSERT_NE(map->getHud(), nullptr);
+    KVRegionMapHudEverywhere* bar = map->getHud()->getHudBar();
+    ASSERT_NE(bar, nullptr);
+    engine::CCNode* frame = bar->getPanel()->getChildByTag(kHudBarAlertFrameTag);
+    engine::CCNode* button = descendantWithTag(bar->getPanel(), kHudBarAlertButtonTag);
+    ASSERT_NE(frame, nullptr);
+    ASSERT_NE(button, nullptr);
+    const float titleRight = layoutcheck::worldBox(bar->getTitleLabel()).getMaxX();
+    for (engine::CCNode* part : {frame, button}) {
+        EXPECT_LE(titleRight, layoutcheck::worldBox(part).getMinX())
+            << GetParam().name << ": \"" << bar->getTitleLabel()->getString() << "\" runs under the alert bar";
+    }
 }
 
 // The boxes of a world and of a gate, opened by a finger resting on them

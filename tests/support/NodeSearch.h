@@ -77,6 +77,17 @@ std::vector<T*> shownDescendantsOf(engine::CCNode* node) {
     return found;
 }
 
+// Every descendant of node (node excluded) of the given class.
+template <class T>
+std::vector<T*> descendantsOf(engine::CCNode* node) {
+    std::vector<T*> found;
+    for (engine::CCNode* child : childrenOf<engine::CCNode>(node)) {
+        if (T* match = dynamic_cast<T*>(child)) found.push_back(match);
+        for (T* deeper : descendantsOf<T>(child)) found.push_back(deeper);
+    }
+    return found;
+}
+
 // The strings of every label under node (node included), depth first.
 inline void collectLabelTexts(engine::CCNode* node, std::vector<std::string>& texts) {
     if (auto* label = dynamic_cast<engine::CCLabelBMFont*>(node)) {

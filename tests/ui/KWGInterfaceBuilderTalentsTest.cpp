@@ -303,6 +303,20 @@ TEST_F(KWGInterfaceBuilderTalentsTest, DescriptionsFollowTheTalentTable) {
              t->setResultType(6);
          },
          effect, nullptr, "In crew combat, Blade Attack with " + crew(effect) + " and removes all Buffs from target"},
+        {"a crew talent's own line ends in a stop before the attack",
+         [](KVETalentModel* t) {
+             crewTalent(t, -1, "ENEMY_CREW");
+             t->setSkillType("SKILLS_MELEE");
+             t->setTalentName2("Answer every attack with a counter-strike");
+         },
+         nullptr, nullptr, "Answer every attack with a counter-strike. Blade Attack"},
+        {"a crew talent's own line with its stop keeps it",
+         [](KVETalentModel* t) {
+             crewTalent(t, -1, "ENEMY_CREW");
+             t->setSkillType("SKILLS_MELEE");
+             t->setTalentName2("Strike first;");
+         },
+         nullptr, nullptr, "Strike first; Blade Attack"},
         {"a stunning crippling rifle attack",
          [](KVETalentModel* t) {
              crewTalent(t, -1, "ENEMY_CREW");

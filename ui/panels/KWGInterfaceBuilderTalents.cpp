@@ -251,6 +251,15 @@ std::string initiativeOpening(const KVETalentModel& t) {
     return "When making Initiative Roll in Crew Combat, ";
 }
 
+// A talent's own line before the sentences built from its columns: a line
+// that ends without a stop gets one, so the two never run together.
+std::string asOpeningSentence(const std::string& line) {
+    const char last = line.back();
+    if (last == ' ') return line;
+    if (last == '.' || last == '!' || last == '?' || last == ';' || last == ',') return line + " ";
+    return line + ". ";
+}
+
 Opening descriptionOpening(const KVETalentModel& t) {
     const int actionType = t.getActionType();
     if (const char* pass = automaticPass(actionType)) return {pass, true};
@@ -259,7 +268,7 @@ Opening descriptionOpening(const KVETalentModel& t) {
     case -2:
         return {"In ship combat, ", false};
     case -1:
-        if (!t.getTalentName2().empty()) return {t.getTalentName2(), false};
+        if (!t.getTalentName2().empty()) return {asOpeningSentence(t.getTalentName2()), false};
         return {t.getResultType() == 26 ? "In crew combat against xeno only, " : "In crew combat, ", false};
     case 14:
         return {"INVALID TALENT TYPE (LOW MORALE); ", false};
