@@ -23,6 +23,7 @@ enum class CombatStatement {
     CombatPendingById,
     CombatPendingCount,
     CombatPendingMaxId,
+    CombatPendingUpdate,
     CombatCharacterSlotUpdate,
     CombatResultEntryInsert,
     CombatResultEntriesByFight,
@@ -38,6 +39,9 @@ const char* combatStatementSql(int which) {
         return "SELECT COUNT(_id) FROM GameCombatPending;";
     case CombatStatement::CombatPendingMaxId:
         return "SELECT MAX(_id) FROM GameCombatPending;";
+    case CombatStatement::CombatPendingUpdate:
+        return "UPDATE GameCombatPending SET combatTurn = ?1, combatState = ?2, combatRange = ?3, "
+               "hostilityIndex = ?4, resTypeId = ?5, resAltTypeId = ?6, resAltTypeId2 = ?7 WHERE _id = ?8;";
     case CombatStatement::CombatCharacterSlotUpdate:
         return "UPDATE GameCombatCharacter SET slot = ?1, initScore = ?2 WHERE gameCharacterId = ?3;";
     // A fight's kept result rows: crew log lines whose regionId is the
@@ -83,15 +87,17 @@ int64_t KWGGameDb::insertGameCombatPending(KVEGameCombatPendingModel* pending) {
     return insertRow("insertGameCombatPending", pending);
 }
 
+// Written at every turn start of a ship fight, so compiled once.
 int KWGGameDb::updateGameCombatPending(KVEGameCombatPendingModel* pending) {
-    CppSQLite3FormattedSql sql;
-    return countedExecute(
-        "updateGameCombatPending",
-        sql.format("UPDATE GameCombatPending SET combatTurn = %d, combatState = %d, combatRange = %d, "
-                   "hostilityIndex = %d, resTypeId = %d, resAltTypeId = %d, resAltTypeId2 = %d WHERE _id = %d;",
-                   pending->getCombatTurn(), pending->getCombatState(), pending->getCombatRange(),
-                   pending->getHostilityIndex(), pending->getResTypeId(), pending->getResAltTypeId(),
-                   pending->getResAltTypeId2(), pending->getId()));
+    countCall("updateGameCombatPending");
+    PreparedCall call = prepared(CombatStatement::CombatPendingUpdate);
+    const int values[] = {pending->getCombatTurn(),     pending->getCombatState(), pending->getCombatRange(),
+                          pending->getHostilityIndex(), pending->getResTypeId(),   pending->getResAltTypeId(),
+                          pending->getResAltTypeId2(),  pending->getId()};
+    for (int i = 0; i < 8; ++i) {
+        call->bindInt(i + 1, values[i]);
+    }
+    return call->execute();
 }
 
 int KWGGameDb::countGameCombatPending() {

@@ -35,19 +35,12 @@ engine::CCArray* readEffects(CppSQLite3Query&& rows, bool timed) {
     return effects;
 }
 
-// Ageing of one effect table: every row loses the turns, then the rows run
-// out go.
-const char* const kAgeCharacterEffects[] = {"UPDATE CharacterEffect SET activeTurns = activeTurns - %d;",
-                                            "DELETE FROM CharacterEffect WHERE activeTurns < 1;"};
-const char* const kAgeShipEffects[] = {"UPDATE GameShipEffect SET activeTurns = activeTurns - %d;",
-                                       "DELETE FROM GameShipEffect WHERE activeTurns < 1;"};
-const char* const kAgeSmallCraftEffects[] = {"UPDATE GameSmallCraftEffect SET activeTurns = activeTurns - %d;",
-                                             "DELETE FROM GameSmallCraftEffect WHERE activeTurns < 1;"};
-
-int ageEffects(CppSQLite3DB& db, const char* const ageing[2], int turns) {
-    CppSQLite3FormattedSql sql;
-    const int aged = db.execute(sql.format(ageing[0], turns));
-    return aged + db.execute(ageing[1]);
+// Ageing of one effect table (a fight ages two at every turn start): every
+// row loses the turns, then the rows run out go.
+int ageEffects(CppSQLite3Statement& age, CppSQLite3Statement& expire, int turns) {
+    age.bindInt(1, turns);
+    const int aged = age.execute();
+    return aged + expire.execute();
 }
 
 // The statements of this family, prepared once per open (see
@@ -62,6 +55,12 @@ enum class EffectsStatement {
     CharacterEffectInsert,
     CharacterEffectsDeleteByCategory,
     CharacterEffectDeleteOfType,
+    CharacterEffectsAge,
+    CharacterEffectsExpire,
+    ShipEffectsAge,
+    ShipEffectsExpire,
+    SmallCraftEffectsAge,
+    SmallCraftEffectsExpire,
     Count
 };
 
@@ -89,6 +88,18 @@ const char* effectsStatementSql(int which) {
                "(SELECT _id FROM data.Effect WHERE effectType = ?2);";
     case EffectsStatement::CharacterEffectDeleteOfType:
         return "DELETE FROM CharacterEffect WHERE gameCharacterId = ?1 AND effectType = ?2;";
+    case EffectsStatement::CharacterEffectsAge:
+        return "UPDATE CharacterEffect SET activeTurns = activeTurns - ?1;";
+    case EffectsStatement::CharacterEffectsExpire:
+        return "DELETE FROM CharacterEffect WHERE activeTurns < 1;";
+    case EffectsStatement::ShipEffectsAge:
+        return "UPDATE GameShipEffect SET activeTurns = activeTurns - ?1;";
+    case EffectsStatement::ShipEffectsExpire:
+        return "DELETE FROM GameShipEffect WHERE activeTurns < 1;";
+    case EffectsStatement::SmallCraftEffectsAge:
+        return "UPDATE GameSmallCraftEffect SET activeTurns = activeTurns - ?1;";
+    case EffectsStatement::SmallCraftEffectsExpire:
+        return "DELETE FROM GameSmallCraftEffect WHERE activeTurns < 1;";
     case EffectsStatement::Count:
         break;
     }
@@ -168,7 +179,9 @@ int KWGGameDb::deleteCharacterEffectOfType(int gameCharacterId, int effectId) {
 
 int KWGGameDb::purgeCharacterEffects(int turns) {
     countCall("purgeCharacterEffects");
-    return ageEffects(*m_db, kAgeCharacterEffects, turns);
+    PreparedCall age = prepared(EffectsStatement::CharacterEffectsAge);
+    PreparedCall expire = prepared(EffectsStatement::CharacterEffectsExpire);
+    return ageEffects(*age, *expire, turns);
 }
 
 int KWGGameDb::deleteCharacterEffect() {
@@ -209,7 +222,9 @@ int KWGGameDb::deleteGameShipEffectById(int rowId) {
 
 int KWGGameDb::purgeShipEffects(int turns) {
     countCall("purgeShipEffects");
-    return ageEffects(*m_db, kAgeShipEffects, turns);
+    PreparedCall age = prepared(EffectsStatement::ShipEffectsAge);
+    PreparedCall expire = prepared(EffectsStatement::ShipEffectsExpire);
+    return ageEffects(*age, *expire, turns);
 }
 
 // ---- Small craft effects
@@ -240,5 +255,7 @@ int KWGGameDb::deleteGameSmallCraftEffectByEffectType(int gameSmallCraftId, int 
 
 int KWGGameDb::purgeSmallCraftEffects(int turns) {
     countCall("purgeSmallCraftEffects");
-    return ageEffects(*m_db, kAgeSmallCraftEffects, turns);
+    PreparedCall age = prepared(EffectsStatement::SmallCraftEffectsAge);
+    PreparedCall expire = prepared(EffectsStatement::SmallCraftEffectsExpire);
+    return ageEffects(*age, *expire, turns);
 }

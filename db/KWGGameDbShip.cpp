@@ -202,6 +202,7 @@ enum class ShipStatement {
     MapZonesByPlanet,
     GameShipById,
     ShipCompartmentDamageUpdate,
+    ShipHullFuelUpdate,
     ShipComponentSummary,
     ShipComponentMassSum,
     ShipCargoSumByType,
@@ -223,6 +224,8 @@ const char* shipStatementSql(int which) {
         return "SELECT * FROM GameShip WHERE _id = ?1 LIMIT 1;";
     case ShipStatement::ShipCompartmentDamageUpdate:
         return "UPDATE ShipDeckCompartment SET componentDamage = ?1 WHERE _id = ?2;";
+    case ShipStatement::ShipHullFuelUpdate:
+        return "UPDATE GameShip SET hull = ?1, fuel = ?2 WHERE _id = ?3;";
     case ShipStatement::ShipComponentSummary:
         return "SELECT SUM(sc.skPilot) AS skPilot, SUM(sc.skShipOps) AS skShipOps, SUM(sc.skGunnery) AS skGunnery, "
                "SUM(sc.skElectronics) AS skElectronics, SUM(sc.skNavigation) AS skNavigation, "
@@ -385,9 +388,12 @@ int KWGGameDb::updateShipPosition(int shipId, int tileX, int tileY, int facingDi
 }
 
 int KWGGameDb::updateGameShipCombat(KVEGameShipModel* ship) {
-    CppSQLite3FormattedSql sql;
-    return countedExecute("updateGameShipCombat", sql.format("UPDATE GameShip SET hull = %d, fuel = %d WHERE _id = %d;",
-                                                             ship->getHull(), ship->getFuel(), ship->getId()));
+    countCall("updateGameShipCombat");
+    PreparedCall call = prepared(ShipStatement::ShipHullFuelUpdate);
+    call->bindInt(1, ship->getHull());
+    call->bindInt(2, ship->getFuel());
+    call->bindInt(3, ship->getId());
+    return call->execute();
 }
 
 int KWGGameDb::updateGameShipBuild(KVEGameShipModel* ship) {

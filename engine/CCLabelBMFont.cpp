@@ -60,7 +60,9 @@ CCLabelBMFont::CCLabelBMFont()
       m_tRealColor(ccWHITE),
       m_bCascadeColorEnabled(true),
       m_bCascadeOpacityEnabled(true),
-      m_bIsOpacityModifyRGB(false) {}
+      m_bIsOpacityModifyRGB(false),
+      m_bLaidOut(false),
+      m_fLaidOutScaleX(1.0f) {}
 
 CCLabelBMFont::~CCLabelBMFont() {
     if (m_pConfiguration != nullptr) {
@@ -146,17 +148,17 @@ void CCLabelBMFont::purgeFontCache() {
 
 void CCLabelBMFont::setScaleX(float scaleX) {
     CCSpriteBatchNode::setScaleX(scaleX);
-    updateLabel();
+    relayoutIfStale();
 }
 
 void CCLabelBMFont::setScaleY(float scaleY) {
     CCSpriteBatchNode::setScaleY(scaleY);
-    updateLabel();
+    relayoutIfStale();
 }
 
 void CCLabelBMFont::setScale(float scale) {
     CCSpriteBatchNode::setScale(scale);
-    updateLabel();
+    relayoutIfStale();
 }
 
 void CCLabelBMFont::setAnchorPoint(const CCPoint& anchorPoint) {
@@ -164,7 +166,17 @@ void CCLabelBMFont::setAnchorPoint(const CCPoint& anchorPoint) {
         return;
     }
     CCSpriteBatchNode::setAnchorPoint(anchorPoint);
-    updateLabel();
+    relayoutIfStale();
+}
+
+// The glyphs' places depend on the text, the width, the alignment, the
+// break rule and, when wrapping, the horizontal scale; not on the anchor. A
+// layout of the same inputs gives the same glyphs, so it is made again only
+// when one of them changed since the last.
+void CCLabelBMFont::relayoutIfStale() {
+    if (!m_bLaidOut || (m_fWidth > 0 && getScaleX() != m_fLaidOutScaleX)) {
+        updateLabel();
+    }
 }
 
 // Text ---------------------------------------------------------------------------
@@ -233,18 +245,18 @@ void CCLabelBMFont::setStringUTF16(const unsigned short* text, bool relayout) {
 
 void CCLabelBMFont::setText(const Text& text, bool relayout) {
     if (relayout) {
+        // The layout sets the laid-out text from the source and places it.
         m_sInitialString = text;
-    } else {
-        m_sString = text;
+        updateLabel();
+        return;
     }
+    m_sString = text;
+    m_bLaidOut = false;
     CCObject* item = nullptr;
     CCARRAY_FOREACH(m_pChildren, item) {
         static_cast<CCNode*>(item)->setVisible(false);
     }
     createGlyphs();
-    if (relayout) {
-        updateLabel();
-    }
 }
 
 void CCLabelBMFont::setAlignment(CCTextAlignment alignment) {
@@ -351,11 +363,17 @@ void CCLabelBMFont::createGlyphs() {
 void CCLabelBMFont::updateLabel() {
     setText(m_sInitialString, false);
     if (m_fWidth > 0) {
-        setText(wrappedText(), false);
+        // Text that needs no break stands as it was just placed.
+        Text wrapped = wrappedText();
+        if (wrapped != m_sString) {
+            setText(wrapped, false);
+        }
     }
     if (m_eAlignment != kCCTextAlignmentLeft) {
         alignLines();
     }
+    m_bLaidOut = true;
+    m_fLaidOutScaleX = getScaleX();
 }
 
 // Breaks the laid-out source text into lines no wider than the width. A word
