@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <typeinfo>
 
 #include "engine/CCArray.h"
 #include "engine/CCBMFontConfiguration.h"
@@ -37,6 +38,15 @@ void appendTo(std::vector<unsigned short>& to, const std::vector<unsigned short>
 }
 
 // Ends a line: the word so far loses its trailing blanks and gets a newline.
+// A child's colour and opacity side: the glyphs are plain sprites, found by
+// their exact type without a cross-cast; any other child is asked.
+CCRGBAProtocol* rgbaOf(CCObject* child) {
+    if (typeid(*child) == typeid(CCSprite)) {
+        return static_cast<CCSprite*>(child);
+    }
+    return dynamic_cast<CCRGBAProtocol*>(child);
+}
+
 void flushLine(std::vector<unsigned short>& lastWord, std::vector<unsigned short>& result) {
     trimTrailingWhitespace(lastWord);
     lastWord.push_back(kNewline);
@@ -502,7 +512,7 @@ void CCLabelBMFont::setOpacityModifyRGB(bool modify) {
     m_bIsOpacityModifyRGB = modify;
     CCObject* item = nullptr;
     CCARRAY_FOREACH(m_pChildren, item) {
-        if (auto* child = dynamic_cast<CCRGBAProtocol*>(item)) {
+        if (auto* child = rgbaOf(item)) {
             child->setOpacityModifyRGB(modify);
         }
     }
@@ -533,7 +543,7 @@ void CCLabelBMFont::updateDisplayedOpacity(GLubyte parentOpacity) {
     m_cDisplayedOpacity = scaledChannel(m_cRealOpacity, parentOpacity);
     CCObject* item = nullptr;
     CCARRAY_FOREACH(m_pChildren, item) {
-        if (auto* child = dynamic_cast<CCRGBAProtocol*>(item)) {
+        if (auto* child = rgbaOf(item)) {
             child->updateDisplayedOpacity(m_cDisplayedOpacity);
         }
     }
@@ -574,7 +584,7 @@ void CCLabelBMFont::updateDisplayedColor(const ccColor3B& parentColor) {
     m_tDisplayedColor.b = scaledChannel(m_tRealColor.b, parentColor.b);
     CCObject* item = nullptr;
     CCARRAY_FOREACH(m_pChildren, item) {
-        if (auto* child = dynamic_cast<CCRGBAProtocol*>(item)) {
+        if (auto* child = rgbaOf(item)) {
             child->updateDisplayedColor(m_tDisplayedColor);
         }
     }
