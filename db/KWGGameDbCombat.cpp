@@ -23,7 +23,6 @@ enum class CombatStatement {
     CombatPendingById,
     CombatPendingCount,
     CombatPendingMaxId,
-    CombatPendingUpdate,
     CombatCharacterSlotUpdate,
     CombatResultEntryInsert,
     CombatResultEntriesByFight,
@@ -39,9 +38,6 @@ const char* combatStatementSql(int which) {
         return "SELECT COUNT(_id) FROM GameCombatPending;";
     case CombatStatement::CombatPendingMaxId:
         return "SELECT MAX(_id) FROM GameCombatPending;";
-    case CombatStatement::CombatPendingUpdate:
-        return "UPDATE GameCombatPending SET combatTurn = ?1, combatState = ?2, combatRange = ?3, "
-               "hostilityIndex = ?4, resTypeId = ?5, resAltTypeId = ?6, resAltTypeId2 = ?7 WHERE _id = ?8;";
     case CombatStatement::CombatCharacterSlotUpdate:
         return "UPDATE GameCombatCharacter SET slot = ?1, initScore = ?2 WHERE gameCharacterId = ?3;";
     // A fight's kept result rows: crew log lines whose regionId is the
@@ -87,10 +83,13 @@ int64_t KWGGameDb::insertGameCombatPending(KVEGameCombatPendingModel* pending) {
     return insertRow("insertGameCombatPending", pending);
 }
 
-// Written at every turn start of a ship fight, so compiled once.
+// Written at every turn start of a ship fight: compiled at its first call
+// and kept while the save is open.
 int KWGGameDb::updateGameCombatPending(KVEGameCombatPendingModel* pending) {
-    countCall("updateGameCombatPending");
-    PreparedCall call = prepared(CombatStatement::CombatPendingUpdate);
+    PreparedCall call = countedKeptStatement(
+        "updateGameCombatPending",
+        "UPDATE GameCombatPending SET combatTurn = ?1, combatState = ?2, combatRange = ?3, hostilityIndex = ?4, "
+        "resTypeId = ?5, resAltTypeId = ?6, resAltTypeId2 = ?7 WHERE _id = ?8;");
     const int values[] = {pending->getCombatTurn(),     pending->getCombatState(), pending->getCombatRange(),
                           pending->getHostilityIndex(), pending->getResTypeId(),   pending->getResAltTypeId(),
                           pending->getResAltTypeId2(),  pending->getId()};

@@ -36,7 +36,22 @@ engine::CCArray* readEffects(CppSQLite3Query&& rows, bool timed) {
 }
 
 // Ageing of one effect table (a fight ages two at every turn start): every
-// row loses the turns, then the rows run out go.
+// row loses the turns, then the rows run out go. The statements are kept
+// once compiled.
+struct EffectAgeing {
+    const char* name;  // the call's counted name
+    const char* age;
+    const char* expire;
+};
+const EffectAgeing kAgeCharacterEffects = {"purgeCharacterEffects",
+                                           "UPDATE CharacterEffect SET activeTurns = activeTurns - ?1;",
+                                           "DELETE FROM CharacterEffect WHERE activeTurns < 1;"};
+const EffectAgeing kAgeShipEffects = {"purgeShipEffects", "UPDATE GameShipEffect SET activeTurns = activeTurns - ?1;",
+                                      "DELETE FROM GameShipEffect WHERE activeTurns < 1;"};
+const EffectAgeing kAgeSmallCraftEffects = {"purgeSmallCraftEffects",
+                                            "UPDATE GameSmallCraftEffect SET activeTurns = activeTurns - ?1;",
+                                            "DELETE FROM GameSmallCraftEffect WHERE activeTurns < 1;"};
+
 int ageEffects(CppSQLite3Statement& age, CppSQLite3Statement& expire, int turns) {
     age.bindInt(1, turns);
     const int aged = age.execute();
@@ -55,12 +70,6 @@ enum class EffectsStatement {
     CharacterEffectInsert,
     CharacterEffectsDeleteByCategory,
     CharacterEffectDeleteOfType,
-    CharacterEffectsAge,
-    CharacterEffectsExpire,
-    ShipEffectsAge,
-    ShipEffectsExpire,
-    SmallCraftEffectsAge,
-    SmallCraftEffectsExpire,
     Count
 };
 
@@ -88,18 +97,6 @@ const char* effectsStatementSql(int which) {
                "(SELECT _id FROM data.Effect WHERE effectType = ?2);";
     case EffectsStatement::CharacterEffectDeleteOfType:
         return "DELETE FROM CharacterEffect WHERE gameCharacterId = ?1 AND effectType = ?2;";
-    case EffectsStatement::CharacterEffectsAge:
-        return "UPDATE CharacterEffect SET activeTurns = activeTurns - ?1;";
-    case EffectsStatement::CharacterEffectsExpire:
-        return "DELETE FROM CharacterEffect WHERE activeTurns < 1;";
-    case EffectsStatement::ShipEffectsAge:
-        return "UPDATE GameShipEffect SET activeTurns = activeTurns - ?1;";
-    case EffectsStatement::ShipEffectsExpire:
-        return "DELETE FROM GameShipEffect WHERE activeTurns < 1;";
-    case EffectsStatement::SmallCraftEffectsAge:
-        return "UPDATE GameSmallCraftEffect SET activeTurns = activeTurns - ?1;";
-    case EffectsStatement::SmallCraftEffectsExpire:
-        return "DELETE FROM GameSmallCraftEffect WHERE activeTurns < 1;";
     case EffectsStatement::Count:
         break;
     }
@@ -178,9 +175,8 @@ int KWGGameDb::deleteCharacterEffectOfType(int gameCharacterId, int effectId) {
 }
 
 int KWGGameDb::purgeCharacterEffects(int turns) {
-    countCall("purgeCharacterEffects");
-    PreparedCall age = prepared(EffectsStatement::CharacterEffectsAge);
-    PreparedCall expire = prepared(EffectsStatement::CharacterEffectsExpire);
+    PreparedCall age = countedKeptStatement(kAgeCharacterEffects.name, kAgeCharacterEffects.age);
+    PreparedCall expire(m_statements->kept(*m_db, kAgeCharacterEffects.expire));
     return ageEffects(*age, *expire, turns);
 }
 
@@ -221,9 +217,8 @@ int KWGGameDb::deleteGameShipEffectById(int rowId) {
 }
 
 int KWGGameDb::purgeShipEffects(int turns) {
-    countCall("purgeShipEffects");
-    PreparedCall age = prepared(EffectsStatement::ShipEffectsAge);
-    PreparedCall expire = prepared(EffectsStatement::ShipEffectsExpire);
+    PreparedCall age = countedKeptStatement(kAgeShipEffects.name, kAgeShipEffects.age);
+    PreparedCall expire(m_statements->kept(*m_db, kAgeShipEffects.expire));
     return ageEffects(*age, *expire, turns);
 }
 
@@ -254,8 +249,7 @@ int KWGGameDb::deleteGameSmallCraftEffectByEffectType(int gameSmallCraftId, int 
 }
 
 int KWGGameDb::purgeSmallCraftEffects(int turns) {
-    countCall("purgeSmallCraftEffects");
-    PreparedCall age = prepared(EffectsStatement::SmallCraftEffectsAge);
-    PreparedCall expire = prepared(EffectsStatement::SmallCraftEffectsExpire);
+    PreparedCall age = countedKeptStatement(kAgeSmallCraftEffects.name, kAgeSmallCraftEffects.age);
+    PreparedCall expire(m_statements->kept(*m_db, kAgeSmallCraftEffects.expire));
     return ageEffects(*age, *expire, turns);
 }

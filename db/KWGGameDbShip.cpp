@@ -202,7 +202,6 @@ enum class ShipStatement {
     MapZonesByPlanet,
     GameShipById,
     ShipCompartmentDamageUpdate,
-    ShipHullFuelUpdate,
     ShipComponentSummary,
     ShipComponentMassSum,
     ShipCargoSumByType,
@@ -224,8 +223,6 @@ const char* shipStatementSql(int which) {
         return "SELECT * FROM GameShip WHERE _id = ?1 LIMIT 1;";
     case ShipStatement::ShipCompartmentDamageUpdate:
         return "UPDATE ShipDeckCompartment SET componentDamage = ?1 WHERE _id = ?2;";
-    case ShipStatement::ShipHullFuelUpdate:
-        return "UPDATE GameShip SET hull = ?1, fuel = ?2 WHERE _id = ?3;";
     case ShipStatement::ShipComponentSummary:
         return "SELECT SUM(sc.skPilot) AS skPilot, SUM(sc.skShipOps) AS skShipOps, SUM(sc.skGunnery) AS skGunnery, "
                "SUM(sc.skElectronics) AS skElectronics, SUM(sc.skNavigation) AS skNavigation, "
@@ -387,9 +384,10 @@ int KWGGameDb::updateShipPosition(int shipId, int tileX, int tileY, int facingDi
                                      tileX, tileY, facingDir, fuel, shipId));
 }
 
+// Written at every turn start of a ship fight, so kept once compiled.
 int KWGGameDb::updateGameShipCombat(KVEGameShipModel* ship) {
-    countCall("updateGameShipCombat");
-    PreparedCall call = prepared(ShipStatement::ShipHullFuelUpdate);
+    PreparedCall call =
+        countedKeptStatement("updateGameShipCombat", "UPDATE GameShip SET hull = ?1, fuel = ?2 WHERE _id = ?3;");
     call->bindInt(1, ship->getHull());
     call->bindInt(2, ship->getFuel());
     call->bindInt(3, ship->getId());
