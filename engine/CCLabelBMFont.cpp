@@ -37,7 +37,6 @@ void appendTo(std::vector<unsigned short>& to, const std::vector<unsigned short>
     to.insert(to.end(), from.begin(), from.end());
 }
 
-// Ends a line: the word so far loses its trailing blanks and gets a newline.
 // A child's colour and opacity side: the glyphs are plain sprites, found by
 // their exact type without a cross-cast; any other child is asked.
 CCRGBAProtocol* rgbaOf(CCObject* child) {
@@ -47,6 +46,7 @@ CCRGBAProtocol* rgbaOf(CCObject* child) {
     return dynamic_cast<CCRGBAProtocol*>(child);
 }
 
+// Ends a line: the word so far loses its trailing blanks and gets a newline.
 void flushLine(std::vector<unsigned short>& lastWord, std::vector<unsigned short>& result) {
     trimTrailingWhitespace(lastWord);
     lastWord.push_back(kNewline);
