@@ -83,15 +83,20 @@ int64_t KWGGameDb::insertGameCombatPending(KVEGameCombatPendingModel* pending) {
     return insertRow("insertGameCombatPending", pending);
 }
 
+// Written at every turn start of a ship fight: compiled at its first call
+// and kept while the save is open.
 int KWGGameDb::updateGameCombatPending(KVEGameCombatPendingModel* pending) {
-    CppSQLite3FormattedSql sql;
-    return countedExecute(
+    PreparedCall call = countedKeptStatement(
         "updateGameCombatPending",
-        sql.format("UPDATE GameCombatPending SET combatTurn = %d, combatState = %d, combatRange = %d, "
-                   "hostilityIndex = %d, resTypeId = %d, resAltTypeId = %d, resAltTypeId2 = %d WHERE _id = %d;",
-                   pending->getCombatTurn(), pending->getCombatState(), pending->getCombatRange(),
-                   pending->getHostilityIndex(), pending->getResTypeId(), pending->getResAltTypeId(),
-                   pending->getResAltTypeId2(), pending->getId()));
+        "UPDATE GameCombatPending SET combatTurn = ?1, combatState = ?2, combatRange = ?3, hostilityIndex = ?4, "
+        "resTypeId = ?5, resAltTypeId = ?6, resAltTypeId2 = ?7 WHERE _id = ?8;");
+    const int values[] = {pending->getCombatTurn(),     pending->getCombatState(), pending->getCombatRange(),
+                          pending->getHostilityIndex(), pending->getResTypeId(),   pending->getResAltTypeId(),
+                          pending->getResAltTypeId2(),  pending->getId()};
+    for (int i = 0; i < 8; ++i) {
+        call->bindInt(i + 1, values[i]);
+    }
+    return call->execute();
 }
 
 int KWGGameDb::countGameCombatPending() {

@@ -35,19 +35,27 @@ engine::CCArray* readEffects(CppSQLite3Query&& rows, bool timed) {
     return effects;
 }
 
-// Ageing of one effect table: every row loses the turns, then the rows run
-// out go.
-const char* const kAgeCharacterEffects[] = {"UPDATE CharacterEffect SET activeTurns = activeTurns - %d;",
-                                            "DELETE FROM CharacterEffect WHERE activeTurns < 1;"};
-const char* const kAgeShipEffects[] = {"UPDATE GameShipEffect SET activeTurns = activeTurns - %d;",
-                                       "DELETE FROM GameShipEffect WHERE activeTurns < 1;"};
-const char* const kAgeSmallCraftEffects[] = {"UPDATE GameSmallCraftEffect SET activeTurns = activeTurns - %d;",
-                                             "DELETE FROM GameSmallCraftEffect WHERE activeTurns < 1;"};
+// Ageing of one effect table (a fight ages two at every turn start): every
+// row loses the turns, then the rows run out go. The statements are kept
+// once compiled.
+struct EffectAgeing {
+    const char* name;  // the call's counted name
+    const char* age;
+    const char* expire;
+};
+const EffectAgeing kAgeCharacterEffects = {"purgeCharacterEffects",
+                                           "UPDATE CharacterEffect SET activeTurns = activeTurns - ?1;",
+                                           "DELETE FROM CharacterEffect WHERE activeTurns < 1;"};
+const EffectAgeing kAgeShipEffects = {"purgeShipEffects", "UPDATE GameShipEffect SET activeTurns = activeTurns - ?1;",
+                                      "DELETE FROM GameShipEffect WHERE activeTurns < 1;"};
+const EffectAgeing kAgeSmallCraftEffects = {"purgeSmallCraftEffects",
+                                            "UPDATE GameSmallCraftEffect SET activeTurns = activeTurns - ?1;",
+                                            "DELETE FROM GameSmallCraftEffect WHERE activeTurns < 1;"};
 
-int ageEffects(CppSQLite3DB& db, const char* const ageing[2], int turns) {
-    CppSQLite3FormattedSql sql;
-    const int aged = db.execute(sql.format(ageing[0], turns));
-    return aged + db.execute(ageing[1]);
+int ageEffects(CppSQLite3Statement& age, CppSQLite3Statement& expire, int turns) {
+    age.bindInt(1, turns);
+    const int aged = age.execute();
+    return aged + expire.execute();
 }
 
 // The statements of this family, prepared once per open (see
@@ -167,8 +175,9 @@ int KWGGameDb::deleteCharacterEffectOfType(int gameCharacterId, int effectId) {
 }
 
 int KWGGameDb::purgeCharacterEffects(int turns) {
-    countCall("purgeCharacterEffects");
-    return ageEffects(*m_db, kAgeCharacterEffects, turns);
+    PreparedCall age = countedKeptStatement(kAgeCharacterEffects.name, kAgeCharacterEffects.age);
+    PreparedCall expire(m_statements->kept(*m_db, kAgeCharacterEffects.expire));
+    return ageEffects(*age, *expire, turns);
 }
 
 int KWGGameDb::deleteCharacterEffect() {
@@ -208,8 +217,9 @@ int KWGGameDb::deleteGameShipEffectById(int rowId) {
 }
 
 int KWGGameDb::purgeShipEffects(int turns) {
-    countCall("purgeShipEffects");
-    return ageEffects(*m_db, kAgeShipEffects, turns);
+    PreparedCall age = countedKeptStatement(kAgeShipEffects.name, kAgeShipEffects.age);
+    PreparedCall expire(m_statements->kept(*m_db, kAgeShipEffects.expire));
+    return ageEffects(*age, *expire, turns);
 }
 
 // ---- Small craft effects
@@ -239,6 +249,7 @@ int KWGGameDb::deleteGameSmallCraftEffectByEffectType(int gameSmallCraftId, int 
 }
 
 int KWGGameDb::purgeSmallCraftEffects(int turns) {
-    countCall("purgeSmallCraftEffects");
-    return ageEffects(*m_db, kAgeSmallCraftEffects, turns);
+    PreparedCall age = countedKeptStatement(kAgeSmallCraftEffects.name, kAgeSmallCraftEffects.age);
+    PreparedCall expire(m_statements->kept(*m_db, kAgeSmallCraftEffects.expire));
+    return ageEffects(*age, *expire, turns);
 }

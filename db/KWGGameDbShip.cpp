@@ -384,10 +384,14 @@ int KWGGameDb::updateShipPosition(int shipId, int tileX, int tileY, int facingDi
                                      tileX, tileY, facingDir, fuel, shipId));
 }
 
+// Written at every turn start of a ship fight, so kept once compiled.
 int KWGGameDb::updateGameShipCombat(KVEGameShipModel* ship) {
-    CppSQLite3FormattedSql sql;
-    return countedExecute("updateGameShipCombat", sql.format("UPDATE GameShip SET hull = %d, fuel = %d WHERE _id = %d;",
-                                                             ship->getHull(), ship->getFuel(), ship->getId()));
+    PreparedCall call =
+        countedKeptStatement("updateGameShipCombat", "UPDATE GameShip SET hull = ?1, fuel = ?2 WHERE _id = ?3;");
+    call->bindInt(1, ship->getHull());
+    call->bindInt(2, ship->getFuel());
+    call->bindInt(3, ship->getId());
+    return call->execute();
 }
 
 int KWGGameDb::updateGameShipBuild(KVEGameShipModel* ship) {

@@ -115,7 +115,9 @@ CCBMFontConfiguration::CCBMFontConfiguration()
       m_nCommonHeight(0),
       m_tPadding{0, 0, 0, 0},
       m_pKerningDictionary(nullptr),
-      m_pCharacterSet(nullptr) {}
+      m_pCharacterSet(nullptr),
+      m_checkedPage(-1.0f, -1.0f),
+      m_checkedPageFits(false) {}
 
 CCBMFontConfiguration::~CCBMFontConfiguration() {
     purgeTables();
@@ -244,6 +246,7 @@ void CCBMFontConfiguration::parseCharLine(const std::string& line) {
     }
     entry->fontDef = def;
     m_pCharacterSet->insert(def.charID);
+    m_checkedPage = CCSize(-1.0f, -1.0f);
 }
 
 void CCBMFontConfiguration::parseKerningLine(const std::string& line) {
@@ -280,7 +283,17 @@ int CCBMFontConfiguration::kerningAmount(unsigned int first, unsigned int second
     return entry != nullptr ? entry->amount : 0;
 }
 
+// Every label of the font asks at its creation: the answer for the last
+// page size asked is kept until a glyph is added.
 bool CCBMFontConfiguration::glyphsFitPage(const CCSize& pagePixels) const {
+    if (pagePixels.width != m_checkedPage.width || pagePixels.height != m_checkedPage.height) {
+        m_checkedPageFits = glyphsInside(pagePixels);
+        m_checkedPage = pagePixels;
+    }
+    return m_checkedPageFits;
+}
+
+bool CCBMFontConfiguration::glyphsInside(const CCSize& pagePixels) const {
     for (GlyphEntry* entry = m_pFontDefDictionary; entry != nullptr; entry = static_cast<GlyphEntry*>(entry->hh.next)) {
         const CCRect& r = entry->fontDef.rect;
         if (!std::isfinite(r.origin.x) || !std::isfinite(r.origin.y) || !std::isfinite(r.size.width) ||

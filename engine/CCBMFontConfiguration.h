@@ -62,6 +62,7 @@ private:
     void parseCharLine(const std::string& line);
     void parseKerningLine(const std::string& line);
     void purgeTables();
+    bool glyphsInside(const CCSize& pagePixels) const;
 
     GlyphEntry* m_pFontDefDictionary;  // uthash table by character id; null = empty
     int m_nCommonHeight;               // line height in pixels
@@ -69,6 +70,8 @@ private:
     std::string m_sAtlasName;                 // page image path; empty = none
     KerningEntry* m_pKerningDictionary;       // uthash table by pair key; null = empty
     std::set<unsigned int>* m_pCharacterSet;  // owned; null until parsed
+    mutable CCSize m_checkedPage;             // the page size glyphsFitPage last checked; -1 x -1 = none
+    mutable bool m_checkedPageFits;           // its answer
 };
 
 // The shared configuration of a descriptor, loaded on first use; null when it

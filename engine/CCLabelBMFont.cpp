@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <typeinfo>
 
 #include "engine/CCArray.h"
 #include "engine/CCBMFontConfiguration.h"
@@ -36,6 +37,15 @@ void appendTo(std::vector<unsigned short>& to, const std::vector<unsigned short>
     to.insert(to.end(), from.begin(), from.end());
 }
 
+// A child's colour and opacity side: the glyphs are plain sprites, found by
+// their exact type without a cross-cast; any other child is asked.
+CCRGBAProtocol* rgbaOf(CCObject* child) {
+    if (typeid(*child) == typeid(CCSprite)) {
+        return static_cast<CCSprite*>(child);
+    }
+    return dynamic_cast<CCRGBAProtocol*>(child);
+}
+
 // Ends a line: the word so far loses its trailing blanks and gets a newline.
 void flushLine(std::vector<unsigned short>& lastWord, std::vector<unsigned short>& result) {
     trimTrailingWhitespace(lastWord);
@@ -60,7 +70,9 @@ CCLabelBMFont::CCLabelBMFont()
       m_tRealColor(ccWHITE),
       m_bCascadeColorEnabled(true),
       m_bCascadeOpacityEnabled(true),
-      m_bIsOpacityModifyRGB(false) {}
+      m_bIsOpacityModifyRGB(false),
+      m_bLaidOut(false),
+      m_fLaidOutScaleX(1.0f) {}
 
 CCLabelBMFont::~CCLabelBMFont() {
     if (m_pConfiguration != nullptr) {
@@ -146,17 +158,17 @@ void CCLabelBMFont::purgeFontCache() {
 
 void CCLabelBMFont::setScaleX(float scaleX) {
     CCSpriteBatchNode::setScaleX(scaleX);
-    updateLabel();
+    relayoutIfStale();
 }
 
 void CCLabelBMFont::setScaleY(float scaleY) {
     CCSpriteBatchNode::setScaleY(scaleY);
-    updateLabel();
+    relayoutIfStale();
 }
 
 void CCLabelBMFont::setScale(float scale) {
     CCSpriteBatchNode::setScale(scale);
-    updateLabel();
+    relayoutIfStale();
 }
 
 void CCLabelBMFont::setAnchorPoint(const CCPoint& anchorPoint) {
@@ -164,7 +176,17 @@ void CCLabelBMFont::setAnchorPoint(const CCPoint& anchorPoint) {
         return;
     }
     CCSpriteBatchNode::setAnchorPoint(anchorPoint);
-    updateLabel();
+    relayoutIfStale();
+}
+
+// The glyphs' places depend on the text, the width, the alignment, the
+// break rule and, when wrapping, the horizontal scale; not on the anchor. A
+// layout of the same inputs gives the same glyphs, so it is made again only
+// when one of them changed since the last.
+void CCLabelBMFont::relayoutIfStale() {
+    if (!m_bLaidOut || (m_fWidth > 0 && getScaleX() != m_fLaidOutScaleX)) {
+        updateLabel();
+    }
 }
 
 // Text ---------------------------------------------------------------------------
@@ -233,18 +255,18 @@ void CCLabelBMFont::setStringUTF16(const unsigned short* text, bool relayout) {
 
 void CCLabelBMFont::setText(const Text& text, bool relayout) {
     if (relayout) {
+        // The layout sets the laid-out text from the source and places it.
         m_sInitialString = text;
-    } else {
-        m_sString = text;
+        updateLabel();
+        return;
     }
+    m_sString = text;
+    m_bLaidOut = false;
     CCObject* item = nullptr;
     CCARRAY_FOREACH(m_pChildren, item) {
         static_cast<CCNode*>(item)->setVisible(false);
     }
     createGlyphs();
-    if (relayout) {
-        updateLabel();
-    }
 }
 
 void CCLabelBMFont::setAlignment(CCTextAlignment alignment) {
@@ -351,11 +373,17 @@ void CCLabelBMFont::createGlyphs() {
 void CCLabelBMFont::updateLabel() {
     setText(m_sInitialString, false);
     if (m_fWidth > 0) {
-        setText(wrappedText(), false);
+        // Text that needs no break stands as it was just placed.
+        Text wrapped = wrappedText();
+        if (wrapped != m_sString) {
+            setText(wrapped, false);
+        }
     }
     if (m_eAlignment != kCCTextAlignmentLeft) {
         alignLines();
     }
+    m_bLaidOut = true;
+    m_fLaidOutScaleX = getScaleX();
 }
 
 // Breaks the laid-out source text into lines no wider than the width. A word
@@ -484,7 +512,7 @@ void CCLabelBMFont::setOpacityModifyRGB(bool modify) {
     m_bIsOpacityModifyRGB = modify;
     CCObject* item = nullptr;
     CCARRAY_FOREACH(m_pChildren, item) {
-        if (auto* child = dynamic_cast<CCRGBAProtocol*>(item)) {
+        if (auto* child = rgbaOf(item)) {
             child->setOpacityModifyRGB(modify);
         }
     }
@@ -515,7 +543,7 @@ void CCLabelBMFont::updateDisplayedOpacity(GLubyte parentOpacity) {
     m_cDisplayedOpacity = scaledChannel(m_cRealOpacity, parentOpacity);
     CCObject* item = nullptr;
     CCARRAY_FOREACH(m_pChildren, item) {
-        if (auto* child = dynamic_cast<CCRGBAProtocol*>(item)) {
+        if (auto* child = rgbaOf(item)) {
             child->updateDisplayedOpacity(m_cDisplayedOpacity);
         }
     }
@@ -556,7 +584,7 @@ void CCLabelBMFont::updateDisplayedColor(const ccColor3B& parentColor) {
     m_tDisplayedColor.b = scaledChannel(m_tRealColor.b, parentColor.b);
     CCObject* item = nullptr;
     CCARRAY_FOREACH(m_pChildren, item) {
-        if (auto* child = dynamic_cast<CCRGBAProtocol*>(item)) {
+        if (auto* child = rgbaOf(item)) {
             child->updateDisplayedColor(m_tDisplayedColor);
         }
     }

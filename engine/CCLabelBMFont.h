@@ -83,6 +83,9 @@ private:
     using Text = std::vector<unsigned short>;
 
     void setText(const Text& text, bool relayout);
+    // Lays the text out again when its glyphs are not the layout of the
+    // label's present text, width and scale.
+    void relayoutIfStale();
     // A character the font lacks shows as the replacement glyph (U+FFFD,
     // or "?" when the font lacks that too), never as a gap.
     void substituteMissingGlyphs(Text& units) const;
@@ -108,6 +111,8 @@ private:
     bool m_bCascadeColorEnabled;              // setColor takes the parent's colour in
     bool m_bCascadeOpacityEnabled;            // setOpacity takes the parent's opacity in
     bool m_bIsOpacityModifyRGB;               // glyph colours premultiplied by opacity
+    bool m_bLaidOut;                          // the glyphs are the layout of the present inputs
+    float m_fLaidOutScaleX;                   // the horizontal scale the last layout wrapped at
 };
 
 }  // namespace engine

@@ -77,7 +77,7 @@ void CCShaderCache::purgeSharedShaderCache() {
     CC_SAFE_RELEASE_NULL(theShaderCache);
 }
 
-CCShaderCache::CCShaderCache() : m_pPrograms(nullptr) {}
+CCShaderCache::CCShaderCache() : m_pPrograms(nullptr), m_pLastProgram(nullptr) {}
 
 CCShaderCache::~CCShaderCache() {
     CC_SAFE_RELEASE(m_pPrograms);
@@ -89,8 +89,21 @@ bool CCShaderCache::init() {
     return true;
 }
 
+// Every sprite asks at its creation (each glyph of a label is one), nearly
+// always for the same program: the last answer is kept with its key.
 CCGLProgram* CCShaderCache::programForKey(const char* key) {
-    return key != nullptr ? static_cast<CCGLProgram*>(m_pPrograms->objectForKey(key)) : nullptr;
+    if (key == nullptr) {
+        return nullptr;
+    }
+    if (m_pLastProgram != nullptr && m_sLastKey == key) {
+        return m_pLastProgram;
+    }
+    auto* program = static_cast<CCGLProgram*>(m_pPrograms->objectForKey(key));
+    if (program != nullptr) {
+        m_sLastKey = key;
+        m_pLastProgram = program;
+    }
+    return program;
 }
 
 CCGLProgram* CCShaderCache::programForWhiteVertices(CCGLProgram* program) {
@@ -105,6 +118,7 @@ void CCShaderCache::loadDefaultShaders() {
         auto* program = new CCGLProgram();
         loadDefaultShader(program, type);
         m_pPrograms->setObject(program, kBuiltIns[type].key);
+        m_pLastProgram = nullptr;
         program->release();
     }
 }

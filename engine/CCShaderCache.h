@@ -5,6 +5,8 @@
 // director's purge drops it.
 #pragma once
 
+#include <string>
+
 #include "engine/CCObject.h"
 
 namespace engine {
@@ -35,7 +37,9 @@ public:
     void loadDefaultShader(CCGLProgram* program, int type);
 
 private:
-    CCDictionary* m_pPrograms;  // retained: key -> retained program
+    CCDictionary* m_pPrograms;    // retained: key -> retained program
+    std::string m_sLastKey;       // the key programForKey last found
+    CCGLProgram* m_pLastProgram;  // its program (held by m_pPrograms); null = none kept
 };
 
 }  // namespace engine

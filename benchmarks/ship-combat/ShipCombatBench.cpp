@@ -4,7 +4,11 @@
 //   ship_combat_bench --seed N [--turns N] [--sync-every-commit]
 // prints one tab-separated line: ROW, seed, turns played, actions run, how
 // it ended (victory, defeat, draw, boarded or open), CPU ms of the fight,
-// CPU ms per turn and the kernel's part of the fight's CPU ms. Goal: a 30-turn fight in under 50 ms of CPU.
+// CPU ms per turn, the kernel's part of the fight's CPU ms, and the CPU ms
+// of planning our ship's turns. A player gives our ship's orders by hand, so
+// that planning is the benchmark's own stand-in for the player and is left
+// out of the fight's CPU (and of its turns'); the enemy's plan, every action
+// and the turn starts are in. Goal: a 30-turn fight in under 50 ms of CPU.
 // A second line, SYNCS, counts the disk syncs the databases asked for during
 // the fight; --sync-every-commit makes every commit wait for the disk, as
 // before the game deferred its syncs.
@@ -75,7 +79,8 @@ struct FightResult {
     int actions = 0;
     const char* end = "open";
     double cpuMs = 0;
-    double systemMs = 0;  // of cpuMs, the kernel's (the save's writes)
+    double systemMs = 0;   // of cpuMs, the kernel's (the save's writes)
+    double ourPlanMs = 0;  // planning our ship's turns, not in cpuMs
 };
 
 // The process's CPU time spent in the kernel so far.
@@ -117,7 +122,7 @@ FightResult runFight(KVCombatShip* fight, int turnLimit) {
                 result.end = end;
             }
             if (action.type == KVShipActionBoarding) {
-                result.cpuMs = clock.cpuMs();
+                result.cpuMs = clock.cpuMs() - result.ourPlanMs;
                 result.systemMs = systemCpuMs() - systemStart;
                 return result;
             }
@@ -130,7 +135,9 @@ FightResult runFight(KVCombatShip* fight, int turnLimit) {
         }
         ++result.turns;
         fight->setBusy(false);
+        const double planStart = BenchClock::processCpuMs();
         fight->planTurn(fight->getOurShip());
+        result.ourPlanMs += BenchClock::processCpuMs() - planStart;
         fight->sendOrders();
     }
     // What the last turn queued runs out, the ending among it.
@@ -141,7 +148,7 @@ FightResult runFight(KVCombatShip* fight, int turnLimit) {
             result.end = end;
         }
     }
-    result.cpuMs = clock.cpuMs();
+    result.cpuMs = clock.cpuMs() - result.ourPlanMs;
     result.systemMs = systemCpuMs() - systemStart;
     return result;
 }
@@ -200,8 +207,8 @@ int main(int argc, char** argv) {
     const long syncsBefore = CodecVfs::syncsDone();
     const FightResult result = runFight(fight, options.turns);
     const long syncs = CodecVfs::syncsDone() - syncsBefore;
-    std::printf("ROW\t%d\t%d\t%d\t%s\t%.2f\t%.3f\t%.2f\n", options.seed, result.turns, result.actions, result.end,
-                result.cpuMs, result.turns > 0 ? result.cpuMs / result.turns : 0.0, result.systemMs);
+    std::printf("ROW\t%d\t%d\t%d\t%s\t%.2f\t%.3f\t%.2f\t%.2f\n", options.seed, result.turns, result.actions, result.end,
+                result.cpuMs, result.turns > 0 ? result.cpuMs / result.turns : 0.0, result.systemMs, result.ourPlanMs);
     std::printf("SYNCS\t%ld\n", syncs);
     fight->cleanup();
     fight->release();

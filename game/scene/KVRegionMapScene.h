@@ -390,6 +390,7 @@ private:
     bool followShip = false;                        // the camera follows the ship
     bool followAfterGlide = false;                  // followShip once the camera's glide ends
     bool voyageHeldByMenu = false;                  // the system menu stopped a voyage it resumes
+    int listedTurn = -1;                            // the turn this map last wrote to the captain list; -1 none
     bool engineEffectsOn = false;                   // decorations attach engine effects
     bool hoverShown = false;                        // the hover popup is on screen
     bool hoverPending = false;                      // a world or gate hover is scheduled

@@ -76,7 +76,8 @@ void KVRegionMapScene::saveLiveGame() {
 // Every commit of the save (a voyage's save point, a purchase, a sale, an
 // orbital card) is followed by the captain list's copy of its turn, in that
 // order: a kill between the two leaves the list behind the save, and the
-// start sets the list from the save.
+// start sets the list from the save. A commit whose turn the list already
+// holds (each turn of a fight) leaves the list's file unwritten.
 void KVRegionMapScene::commitGame() {
     getGameDb()->commitTransaction();
     getGameDb()->beginTransaction();
@@ -84,8 +85,8 @@ void KVRegionMapScene::commitGame() {
         return;
     }
     const int savedTurn = getGameDb()->readGameDataTurn(getGameData()->getId());
-    if (savedTurn >= 0) {
-        getCoreDb()->updateTurn(savedTurn);
+    if (savedTurn >= 0 && savedTurn != listedTurn && getCoreDb()->updateTurn(savedTurn)) {
+        listedTurn = savedTurn;
     }
 }
 

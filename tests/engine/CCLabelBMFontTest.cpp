@@ -179,6 +179,38 @@ TEST_F(CCLabelBMFontTest, GlyphsWiderThanTheWidthGoOneToALineAndTheWrappingEnds)
     EXPECT_EQ(ending, "");
 }
 
+// A label lays its text out again only when the layout would change: an
+// anchor leaves the glyphs where they are, a horizontal scale re-wraps a
+// label with a width (the width counts scaled glyphs), and each step below
+// leaves the glyphs as a fresh label of the same inputs has them.
+TEST_F(CCLabelBMFontTest, AnchorAndScaleChangesKeepTheLayoutOfTheirInputs) {
+    const struct {
+        const char* step;
+        float width;
+        float anchorX;
+        float scale;
+        float height;  // of the layout after the step
+        int tag;
+        float x;
+    } cases[] = {
+        {"anchored at a corner", 40, 0, 1, 20, 6, 4},
+        {"doubled", 40, 0.5f, 2, 30, 3, 4},
+        {"doubled and anchored at a corner", 40, 0, 2, 30, 6, 4},
+        {"unwrapped and doubled", -1, 0.5f, 2, 10, 6, 52},
+        {"halved", 40, 0.5f, 0.5f, 10, 6, 52},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.step);
+        CCLabelBMFont* changed = label("AA AA AA", c.width);
+        changed->setScale(c.scale);
+        changed->setAnchorPoint(CCPoint(c.anchorX, 0));
+        EXPECT_FLOAT_EQ(changed->getContentSize().height, c.height);
+        EXPECT_FLOAT_EQ(glyph(changed, c.tag).x, c.x);
+        changed->setScale(1);
+        EXPECT_FLOAT_EQ(changed->getContentSize().height, c.width > 0 ? 20 : 10);
+    }
+}
+
 TEST_F(CCLabelBMFontTest, AlignsEachLineInTheLabelWidth) {
     const struct {
         engine::CCTextAlignment alignment;
