@@ -56,7 +56,6 @@ bool VoyageRoadRun::flyUntilTurn(KVRegionMapScene* map, int turn) {
 }
 
 bool VoyageRoadRun::putInAtTown(KVRegionMapScene* map) {
-    ++townCalls_;
     KVZone* hub = landAtTown(map);
     if (hub == nullptr) return false;
     readThroughStory();

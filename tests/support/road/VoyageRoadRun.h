@@ -29,9 +29,8 @@ protected:
     // plays what has come due; false (with a failure) when there was no hub.
     bool putInAtTown(KVRegionMapScene* map);
 
-    // The ships the flights met, and the times the captain put in at town.
+    // The ships the flights met.
     int shipsMet() const { return shipsMet_; }
-    int townCalls() const { return townCalls_; }
 
 private:
     // An end of the ship's legs: a tile a few tiles off `from` towards
@@ -44,5 +43,4 @@ private:
     std::string topName() const;
 
     int shipsMet_ = 0;
-    int townCalls_ = 0;
 };
