@@ -21,7 +21,7 @@ const char* const kLaunchAndWatch =
     "wait 0.5\n"
     "tap 383 518\n"  // New Game
     "wait 1.0\n"
-    "tap 227 309\n"  // the second built-in template
+    "tap \"Nomad (Explorer)\"\n"  // the second built-in template
     "wait 0.5\n"
     "tap 1017 928\n"  // Launch
     "wait 1.5\n"

@@ -36,7 +36,7 @@ const char* const kPlay =
     "screenshot step1-menu.png\n"
     "tap 383 518\n"  // New Game
     "wait 1.0\n"
-    "tap 227 309\n"  // the second built-in template
+    "tap \"Nomad (Explorer)\"\n"  // the second built-in template
     "wait 0.5\n"
     "screenshot step2-template.png\n"
     "tap 1017 928\n"  // Launch

@@ -314,13 +314,6 @@ constexpr int kNewHomeGold = 2000;
 // The purse of the pits' first festival bout.
 constexpr int kFirstPurse = 65000;
 
-// A number the continued save must give for its query.
-struct SavedFact {
-    std::string sql;
-    int expected;
-    const char* what;
-};
-
 class StoryRoadRun : public StoryEraRun, public ::testing::WithParamInterface<RoadMap> {
 protected:
     StoryRoadRun() {
@@ -330,20 +323,8 @@ protected:
 
     static std::string shotPrefix() { return std::string("story-road-") + GetParam().name + "-"; }
 
-    // The game handed to the real binary, continued from the main menu's
-    // captain list (its map kept as the shot) and saved again at the system
-    // menu; each fact checked in the save it leaves.
     void expectContinued(KVRegionMapScene* map, const std::string& shot, const std::vector<SavedFact>& facts) {
-        map->commitGame();
-        GameRun game;
-        ASSERT_TRUE(handOverHome(map, home.home(), game));
-        ASSERT_EQ(game.play("continue.txt", GameRun::continueCaptainSteps(shot), "21", 300), 0) << game.output();
-        game.keepScreenshot(shot, shotPrefix());
-        CppSQLite3DB save;
-        game.openSave(save);
-        for (const SavedFact& fact : facts) {
-            EXPECT_EQ(save.queryInt(fact.sql.c_str(), -99), fact.expected) << fact.what;
-        }
+        StoryStageRun::expectContinued(map, home.home(), shot, facts);
     }
 
     // The screen of this class once it is up; null after a few seconds without it.

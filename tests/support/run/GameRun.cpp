@@ -124,15 +124,15 @@ void GameRun::keepScreenshot(const std::string& shot, const std::string& prefix)
 
 std::string GameRun::launchCaptainSteps() {
     return "wait 0.5\n"
-           "tap 383 518\n"  // New Game
+           "tap \"New  Game\"\n"
            "wait 1.0\n"
-           "tap 227 309\n"  // the second built-in template
+           "tap \"Nomad (Explorer)\"\n"  // the second built-in template
            "wait 0.5\n"
-           "tap 1017 928\n"  // Launch
+           "tap \"Launch Template\"\n"
            "wait 1.5\n"
            "tap \"Skip Intro\"\n"
            "wait 0.3\n"
-           "tap 1017 928\n";  // Launch Captain
+           "tap \"Launch Captain\"\n";
 }
 
 const char* GameRun::chooseDefaultMapSteps() {

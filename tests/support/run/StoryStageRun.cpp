@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "db/KWGGameDb.h"
+#include "db/storage/CppSQLite3DB.h"
 #include "engine/CCArray.h"
 #include "engine/CCDirector.h"
 #include "engine/CCInteger.h"
@@ -23,6 +24,8 @@
 #include "models/KVXGameDataModel.h"
 #include "tests/support/AdvanceUntil.h"
 #include "tests/support/NodeSearch.h"
+#include "tests/support/run/GameRun.h"
+#include "tests/support/run/HomeHandover.h"
 #include "ui/base/KVEDialogBox.h"
 
 namespace {
@@ -176,6 +179,20 @@ void StoryStageRun::plantDirectorPick(KVRegionMapScene* map, int blockId) {
     pick->setTurn(0);
     map->getGameDb()->insertGameBlockZone(pick);
     map->commitGame();
+}
+
+void StoryStageRun::expectContinued(KVRegionMapScene* map, const std::string& home, const std::string& shot,
+                                    const std::vector<SavedFact>& facts) {
+    map->commitGame();
+    GameRun game;
+    ASSERT_TRUE(handOverHome(map, home, game));
+    ASSERT_EQ(game.play("continue.txt", GameRun::continueCaptainSteps(shot), "21", 300), 0) << game.output();
+    game.keepScreenshot(shot, shotPrefix());
+    CppSQLite3DB save;
+    game.openSave(save);
+    for (const SavedFact& fact : facts) {
+        EXPECT_EQ(save.queryInt(fact.sql.c_str(), -99), fact.expected) << fact.what;
+    }
 }
 
 void StoryStageRun::knowContact(KVRegionMapScene* map, int gameContactId) {

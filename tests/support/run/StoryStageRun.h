@@ -18,6 +18,13 @@ class KVZoneContactDetails;
 
 class StoryStageRun : public LaunchedStageRun {
 protected:
+    // A number the continued save must give for its query.
+    struct SavedFact {
+        std::string sql;
+        int expected;
+        const char* what;
+    };
+
     StoryStageRun(std::string shotPrefix, std::vector<std::string> extraSheets = {});
 
     // Reads through the story on screen as a player does (every dialog box
@@ -61,6 +68,13 @@ protected:
     // Meets the contact at the hub and opens its story: its block plays.
     // The contact's screen, or null (a failure) when none opened.
     KVZoneContactDetails* hearContactStory(KVZone* hub, int contactId, const std::string& shot = std::string());
+
+    // The game (its home the folder `home`) handed to the real binary,
+    // continued from the main menu's captain list (its map kept as the shot)
+    // and saved again at the system menu; each fact checked in the save it
+    // leaves.
+    void expectContinued(KVRegionMapScene* map, const std::string& home, const std::string& shot,
+                         const std::vector<SavedFact>& facts);
 
     // The game contact of a story contact; -99 when none.
     int storyContact(int storyId) const;

@@ -1,0 +1,127 @@
+#include "tests/support/road/VoyageRoadRun.h"
+
+#include <typeinfo>
+
+#include "engine/CCArray.h"
+#include "engine/CCPointArray.h"
+#include "engine/CCScene.h"
+#include "game/combat/KVCombatShipPreamble.h"
+#include "game/combat/KVPreambleOrders.h"
+#include "game/map/KVMapShipSprite.h"
+#include "game/scene/KVRegionMapScene.h"
+#include "game/zone/KVZone.h"
+#include "models/KVXGameDataModel.h"
+#include "ui/lists/KVEGenericTableItem.h"
+
+namespace {
+
+// The game seconds a flight is watched between looks at the screen.
+constexpr float kLook = 0.5f;
+// The looks a run may take per turn asked for before it gives up.
+constexpr int kLooksPerTurn = 6;
+// The surrender question's answer "yes".
+constexpr int kYes = 1;
+constexpr int kSurrenderQuestion = 1;
+
+engine::CCPoint shipTileOf(KVRegionMapScene* map) {
+    KVMapShipSprite* ship = map->getShipSprite();
+    return engine::CCPoint(static_cast<float>(ship->getTileX()), static_cast<float>(ship->getTileY()));
+}
+
+}  // namespace
+
+bool VoyageRoadRun::flyUntilTurn(KVRegionMapScene* map, int turn) {
+    const engine::CCPoint start = shipTileOf(map);
+    const engine::CCPoint home = openTile(map, start, 1);
+    const engine::CCPoint far = openTile(map, home, -1);
+    bool outward = true;
+    const int looks = (turn - map->getGameData()->getTurn()) * kLooksPerTurn + 200;
+    for (int look = 0; look < looks && map->getGameData()->getTurn() < turn; ++look) {
+        if (runningScreen<KVRegionMapScene>() != map) {
+            if (!answerScreen(map)) return false;
+            continue;
+        }
+        if (map->isActionQueueIdle() && !map->getShipSprite()->isMoving()) {
+            map->moveShip(outward ? far : home);
+            outward = !outward;
+        }
+        advanceUnseen(kLook);
+    }
+    if (map->getGameData()->getTurn() < turn) {
+        keepScreenshot("flight-never-ended");
+        ADD_FAILURE() << "the flights stopped at turn " << map->getGameData()->getTurn() << " on " << topName();
+        return false;
+    }
+    return true;
+}
+
+bool VoyageRoadRun::putInAtTown(KVRegionMapScene* map) {
+    KVZone* hub = landAtTown(map);
+    if (hub == nullptr) return false;
+    readThroughStory();
+    hub->performAllTasks(nullptr);
+    advance(1.0f);
+    director->popScene();
+    readThroughStory();
+    return true;
+}
+
+engine::CCPoint VoyageRoadRun::openTile(KVRegionMapScene* map, const engine::CCPoint& from, float side) const {
+    // Out in the open: no world on the tile or next to it, where a leg's end
+    // would put the ship in orbit.
+    for (float reach = 4; reach <= 16; reach += 1) {
+        for (const engine::CCPoint& way : {engine::CCPoint(side, 0), engine::CCPoint(0, side)}) {
+            const engine::CCPoint tile(from.x + way.x * reach, from.y + way.y * reach);
+            engine::CCPointArray* worlds = map->isTileInsideMap(tile) ? map->worldTilesAround(tile) : nullptr;
+            if (worlds != nullptr && worlds->count() == 0) return tile;
+        }
+    }
+    return from;
+}
+
+bool VoyageRoadRun::answerScreen(KVRegionMapScene* map) {
+    if (auto* preamble = runningScreen<KVCombatShipPreamble>()) {
+        leaveShipMet(preamble);
+        advance(2.0f);
+        return true;
+    }
+    if (readThroughStory()) return true;
+    if (runningScreen<KVRegionMapScene>() == map) return true;
+    // A hub is left as a landing is left: the map below takes over.
+    if (runningScreen<KVZone>() != nullptr) {
+        leaveScreen();
+        return true;
+    }
+    backKey();
+    advance(1.0f);
+    return true;
+}
+
+void VoyageRoadRun::leaveShipMet(KVCombatShipPreamble* preamble) {
+    if (preamble->isLeaving()) return;
+    ++shipsMet_;
+    int acknowledge = -1;
+    int retreat = -1;
+    int surrender = -1;
+    engine::CCArray* rows = preamble->getCommands();
+    for (unsigned int i = 0; i < rows->count(); ++i) {
+        const int type = static_cast<KVEGenericTableItem*>(rows->objectAtIndex(i))->getType();
+        if (type == KVPreambleAcknowledge) acknowledge = static_cast<int>(i);
+        if (type == KVPreambleRetreat) retreat = static_cast<int>(i);
+        if (type == KVPreambleSurrender) surrender = static_cast<int>(i);
+    }
+    if (acknowledge >= 0 || retreat >= 0) {
+        preamble->chooseCommand(acknowledge >= 0 ? acknowledge : retreat);
+    } else if (surrender >= 0) {
+        preamble->chooseCommand(surrender);
+        preamble->onDialogResult(kSurrenderQuestion, kYes);
+    }
+}
+
+std::string VoyageRoadRun::topName() const {
+    engine::CCScene* running = director->getRunningScene();
+    engine::CCArray* children = running != nullptr ? running->getChildren() : nullptr;
+    if (children == nullptr || children->count() == 0) return "(no screen)";
+    engine::CCNode* top = static_cast<engine::CCNode*>(children->lastObject());
+    return typeid(*top).name();
+}

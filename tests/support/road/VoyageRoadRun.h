@@ -1,0 +1,46 @@
+// A story run (StoryStageRun) whose captain lets the turns go by as a player
+// does between stories: by flying. The ship flies legs to and fro in her
+// quadrant on the real region map, each step of a leg run by the map's own
+// voyage step (the turns, fuel, travel events and encounters it rolls), and
+// every ship met is left as a careful captain leaves her: hailed and passed
+// where she lets us, fled where we can, given what she takes otherwise. Once
+// the tanks run dry she drifts on, as the voyage step lets a ship drift. Story
+// that comes due on the way (the map plays it when it shows again) is read
+// through. Nothing of the save is written by the run itself.
+#pragma once
+
+#include <string>
+
+#include "engine/CCGeometry.h"
+#include "tests/support/run/StoryStageRun.h"
+
+class KVCombatShipPreamble;
+
+class VoyageRoadRun : public StoryStageRun {
+protected:
+    using StoryStageRun::StoryStageRun;
+
+    // Flies until the game's turn reaches `turn`; false (with a failure
+    // naming the screen that held the run) when it never did.
+    bool flyUntilTurn(KVRegionMapScene* map, int turn);
+
+    // Lands at the town of the ship's quadrant, has All Tasks done, reads
+    // through what the landing plays and takes off again, so that the map
+    // plays what has come due; false (with a failure) when there was no hub.
+    bool putInAtTown(KVRegionMapScene* map);
+
+    // The ships the flights met.
+    int shipsMet() const { return shipsMet_; }
+
+private:
+    // An end of the ship's legs: a tile a few tiles off `from` towards
+    // `side` (+1 or -1) with no world on it or beside it; `from` when none.
+    engine::CCPoint openTile(KVRegionMapScene* map, const engine::CCPoint& from, float side) const;
+    // One answer to whatever screen holds the map's place; false when the
+    // screen offered no way on.
+    bool answerScreen(KVRegionMapScene* map);
+    void leaveShipMet(KVCombatShipPreamble* preamble);
+    std::string topName() const;
+
+    int shipsMet_ = 0;
+};
