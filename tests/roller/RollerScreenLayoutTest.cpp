@@ -19,6 +19,7 @@
 #include "models/KVEShipCargoModel.h"
 #include "models/KVEShipComponentModel.h"
 #include "models/KVEStashCargoModel.h"
+#include "engine/extensions/CCScale9Sprite.h"
 #include "tests/roller/RollerFixture.h"
 #include "tests/support/LayoutTable.h"
 #include "tests/support/NodeSearch.h"
@@ -112,6 +113,13 @@ TEST_P(StashButtonsLayout, TheFilterAndMoveButtonsShowWhole) {
         ASSERT_NE(button, nullptr) << tag;
         EXPECT_EQ(layoutcheck::buttonCutOff(button, window), "") << size.name;
         EXPECT_TRUE(layoutcheck::showsOnScreen(button, screen, window)) << size.name << ": button " << tag << " hidden";
+        if (tag == kKVStashMoveButtonTag) {
+            // The box the button and the total stand in shows whole too.
+            engine::CCNode* row = button->getParent()->getParent();
+            auto* box = findDescendant<engine::extension::CCScale9Sprite>(row);
+            ASSERT_NE(box, nullptr);
+            EXPECT_EQ(layoutcheck::buttonCutOff(box, window), "") << size.name << ": the claim box";
+        }
     }
 }
 
