@@ -697,8 +697,7 @@ void KVZoneStashPut::addHolder(KVELinearLayer* layout) {
     const float width = m_detailSize.width;
     CCNode* row = CCNode::create();
     row->setContentSize(CCSize(width + 20, kHolderHeight));
-    CCScale9Sprite* holder =
-        stashFrame("ui_stash_putget_holder.png", CCSize(width + 20, kHolderHeight), CCPoint(0, 0));
+    CCScale9Sprite* holder = stashFrame("ui_stash_putget_holder.png", CCSize(width + 20, kHolderHeight), CCPoint(0, 0));
     row->addChildWithZ(holder, 0);
     CCMenuItemSprite* button = menuItem(m_view == kStashView ? "btn_claim" : "btn_stash", this,
                                         menu_selector(KVZoneStashPut::moveSelectedCargo), -1, true);
