@@ -136,11 +136,11 @@ std::string GameRun::launchCaptainSteps() {
 }
 
 const char* GameRun::chooseDefaultMapSteps() {
-    return "tap 331 144\n"
+    return "tap \"Galaxy\"\n"
            "wait 1.5\n"
            "tap \"Default Map\"\n"
            "wait 1.0\n"
-           "tap 1018 822\n"
+           "tap \"Select\"\n"
            "wait 1.5\n";
 }
 
