@@ -139,6 +139,17 @@ int KVCombatResolutionBaseShip::enemyFactionId() {
     return enemyShip != nullptr ? enemyShip->getShip()->getFactionId() : 0;
 }
 
+void KVCombatResolutionBaseShip::fillOutcomeSetup(KVShipOutcomeSetup& setup, KVOutcomeGame* game,
+                                                  KVOutcomeReports* reports) {
+    setup.gameDb = getGameDb();
+    setup.gameData = getGameData();
+    setup.pending = getPending();
+    setup.enemyRank = getEnemyRank();
+    setup.enemyFactionId = enemyFactionId();
+    setup.game = game;
+    setup.reports = reports;
+}
+
 void KVCombatResolutionBaseShip::loadEnemyShip() {
     engine::CCSpriteFrameCache::sharedSpriteFrameCache()->addSpriteFramesWithFile(kShipResoSheet);
     KVRegionMap* map = getGameMap();

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "game/outcomes/KVCombatResoBase.h"
+#include "game/outcomes/KVShipOutcomeSetup.h"
 
 class KVECharacterRankModel;
 class KVELinearLayer;
@@ -36,6 +37,10 @@ public:
     KVMapShipSprite* ourShip();
     // The enemy ship's faction (0 without a row).
     int enemyFactionId();
+    // What the ending's rules share, read from this screen: its save, data,
+    // row and the enemy's faction and standing, with the running game and
+    // where its rows are reported.
+    void fillOutcomeSetup(KVShipOutcomeSetup& setup, KVOutcomeGame* game, KVOutcomeReports* reports);
 
 protected:
     KVCombatResolutionBaseShip() = default;

@@ -189,14 +189,8 @@ void KVCombatResolutionDefeat::addReport(const std::string& title, const std::st
 
 KVDefeatOutcome KVCombatResolutionDefeat::defeatRules() {
     KVDefeatSetup setup;
-    setup.gameDb = getGameDb();
+    fillOutcomeSetup(setup, &outcomeGame, this);
     setup.coreDb = getCoreDb();
-    setup.gameData = getGameData();
-    setup.pending = getPending();
-    setup.enemyRank = getEnemyRank();
-    setup.enemyFactionId = enemyFactionId();
-    setup.game = &outcomeGame;
-    setup.reports = this;
     return KVDefeatOutcome(setup);
 }
 

@@ -353,13 +353,7 @@ void KVCombatResolutionDraw::depart() {
 
 KVDrawOutcome KVCombatResolutionDraw::drawRules() {
     KVDrawSetup setup;
-    setup.gameDb = getGameDb();
-    setup.gameData = getGameData();
-    setup.pending = getPending();
-    setup.enemyRank = getEnemyRank();
-    setup.enemyFactionId = enemyFactionId();
-    setup.game = &outcomeGame;
-    setup.reports = this;
+    fillOutcomeSetup(setup, &outcomeGame, this);
     setup.rumors = this;
     return KVDrawOutcome(setup);
 }

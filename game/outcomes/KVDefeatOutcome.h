@@ -11,6 +11,8 @@
 
 #include <string>
 
+#include "game/outcomes/KVShipOutcomeSetup.h"
+
 class KVECharacterRankModel;
 class KVEGameCombatPendingModel;
 class KVOutcomeGame;
@@ -32,15 +34,9 @@ enum KVDefeatOutcomeCode {
 };
 
 // What the defeat works on; none of it is owned.
-struct KVDefeatSetup {
-    KWGGameDb* gameDb = nullptr;
+// The other ship is the victor's.
+struct KVDefeatSetup : KVShipOutcomeSetup {
     KVXCoreDb* coreDb = nullptr;
-    KVXGameDataModel* gameData = nullptr;
-    KVEGameCombatPendingModel* pending = nullptr;  // the lost fight's row
-    KVECharacterRankModel* enemyRank = nullptr;    // our standing with the victor's faction
-    int enemyFactionId = 0;                        // the victor's ship's faction
-    KVOutcomeGame* game = nullptr;
-    KVOutcomeReports* reports = nullptr;
 };
 
 class KVDefeatOutcome {

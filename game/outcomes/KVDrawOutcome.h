@@ -11,6 +11,8 @@
 
 #include <string>
 
+#include "game/outcomes/KVShipOutcomeSetup.h"
+
 class KVECharacterRankModel;
 class KVEGameCombatPendingModel;
 class KVOutcomeGame;
@@ -23,14 +25,7 @@ class KWGGameDb;
 enum class KVDrawKind { None, Hostile, Wary, Neutral, Friendly };
 
 // What the draw works on; none of it is owned.
-struct KVDrawSetup {
-    KWGGameDb* gameDb = nullptr;
-    KVXGameDataModel* gameData = nullptr;
-    KVEGameCombatPendingModel* pending = nullptr;  // the fight's row
-    KVECharacterRankModel* enemyRank = nullptr;    // our standing with her faction
-    int enemyFactionId = 0;                        // her ship's faction
-    KVOutcomeGame* game = nullptr;
-    KVOutcomeReports* reports = nullptr;
+struct KVDrawSetup : KVShipOutcomeSetup {
     KVOutcomeRumors* rumors = nullptr;  // asked only when the smuggler's nod ended the encounter
 };
 

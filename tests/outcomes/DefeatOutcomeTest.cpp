@@ -23,14 +23,8 @@ protected:
         changeSave(rowFormat("UPDATE GameCombatPending SET resTypeId = %d, resAltTypeId = 1 WHERE _id = %d;", c.outcome,
                              pendingId));
         KVDefeatSetup setup;
-        setup.gameDb = map->getGameDb();
+        fillOutcomeSetup(setup, pendingId, c.faction);
         setup.coreDb = map->getCoreDb();
-        setup.gameData = map->getGameData();
-        setup.pending = map->getGameDb()->readGameCombatPending(pendingId);
-        setup.enemyRank = map->getCharacterRank(c.faction);
-        setup.enemyFactionId = c.faction;
-        setup.game = game.get();
-        setup.reports = &reports;
         return setup;
     }
     int ourShip() { return game->ourShipId(); }

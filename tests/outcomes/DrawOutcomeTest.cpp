@@ -23,13 +23,7 @@ protected:
         const int pendingId = addShipFight(c.faction, c.aiType, kDrawnFight, enemyShipId);
         changeSave(drawRowSql(c, enemyShipId));
         KVDrawSetup setup;
-        setup.gameDb = map->getGameDb();
-        setup.gameData = map->getGameData();
-        setup.pending = map->getGameDb()->readGameCombatPending(pendingId);
-        setup.enemyRank = map->getCharacterRank(c.faction);
-        setup.enemyFactionId = c.faction;
-        setup.game = game.get();
-        setup.reports = &reports;
+        fillOutcomeSetup(setup, pendingId, c.faction);
         return setup;
     }
     SaveQuery query() {

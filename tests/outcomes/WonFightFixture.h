@@ -12,6 +12,7 @@
 #include "db/KWGGameDb.h"
 #include "game/outcomes/KVOutcomeReports.h"
 #include "game/outcomes/KVRegionMapOutcomeGame.h"
+#include "game/outcomes/KVShipOutcomeSetup.h"
 #include "game/outcomes/KVVictoryOutcome.h"
 #include "models/KVEGameCombatPendingModel.h"
 #include "models/KVEGameShipModel.h"
@@ -45,6 +46,18 @@ protected:
         enemyShipId = addEnemyTwin(
             map.get(), [this](const std::string& sql) { changeSave(sql); }, faction, true);
         return addFightPending(map.get(), 1, state, enemyShipId, aiType, -3);
+    }
+
+    // What the rules of a fight's ending share, for the pending row of a
+    // fight against a ship of a faction, as a result screen reads them.
+    void fillOutcomeSetup(KVShipOutcomeSetup& setup, int pendingId, int faction) {
+        setup.gameDb = map->getGameDb();
+        setup.gameData = map->getGameData();
+        setup.pending = map->getGameDb()->readGameCombatPending(pendingId);
+        setup.enemyRank = map->getCharacterRank(faction);
+        setup.enemyFactionId = faction;
+        setup.game = game.get();
+        setup.reports = &reports;
     }
 
     // A won fight against a new ship of the case's faction, as the router
