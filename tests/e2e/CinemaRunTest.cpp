@@ -19,13 +19,13 @@ namespace {
 
 const char* const kLaunchAndWatch =
     "wait 0.5\n"
-    "tap 383 518\n"  // New Game
+    "tap \"New  Game\"\n"
     "wait 1.0\n"
     "tap \"Nomad (Explorer)\"\n"  // the second built-in template
     "wait 0.5\n"
-    "tap 1017 928\n"  // Launch
+    "tap \"Launch Template\"\n"
     "wait 1.5\n"
-    "tap 1017 928\n"  // Launch Captain
+    "tap \"Launch Captain\"\n"
     "wait 17.0\n"
     "screenshot cinema-1-court.png\n"
     "wait 9.0\n"

@@ -22,7 +22,7 @@ const std::string kOpenGalacticMap = GameRun::launchCaptainSteps() +
                                      "tap 838 682\n"  // a neighbouring quadrant: its panel
                                      "wait 1.0\n"
                                      "screenshot galaxy-2-panel.png\n"
-                                     "tap 646 914\n"  // Navigate: the route is plotted
+                                     "tap \"Navigate\"\n"  // the route is plotted
                                      "wait 1.0\n"
                                      "key escape\n"  // back to the region map
                                      "wait 1.5\n"

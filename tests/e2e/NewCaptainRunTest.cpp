@@ -29,27 +29,27 @@
 
 namespace {
 
-// Design points of the controls the player touches (design 1742 x 980,
-// measured from the top left).
+// Every control is tapped by the caption a player reads on it (the rename
+// button's is the title of its hover).
 const char* const kPlay =
     "wait 0.5\n"
     "screenshot step1-menu.png\n"
-    "tap 383 518\n"  // New Game
+    "tap \"New  Game\"\n"
     "wait 1.0\n"
     "tap \"Nomad (Explorer)\"\n"  // the second built-in template
     "wait 0.5\n"
     "screenshot step2-template.png\n"
-    "tap 1017 928\n"  // Launch
+    "tap \"Launch Template\"\n"
     "wait 1.5\n"
     "screenshot step3-profile.png\n"
-    "tap 1175 852\n"  // rename, right of the name's box
+    "tap \"Rename Captain\"\n"
     "wait 0.5\n";
 
 // Typed on the real keyboard after clearing the drawn name; the apostrophe
 // is only on the screen's keys.
 const char* const kName =
     "key shift\nkey a\nkey d\nkey a\nkey space\nkey shift\nkey o\n"
-    "tap 1216 719\n"  // the keyboard's apostrophe
+    "tap \"'\"\n"  // the screen keyboard's apostrophe
     "key shift\nkey h\nkey a\nkey r\nkey a\n";
 
 // The name taken, the opening skipped and the captain launched.
@@ -61,7 +61,7 @@ const char* const kLaunch =
     "screenshot step5-named.png\n"
     "tap \"Skip Intro\"\n"  // the opening has its own run
     "wait 0.3\n"
-    "tap 1017 928\n"  // Launch Captain
+    "tap \"Launch Captain\"\n"
     "wait 2.0\n"
     "screenshot step6-loading.png\n";
 

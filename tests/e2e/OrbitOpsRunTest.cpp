@@ -96,29 +96,28 @@ TEST(OrbitOpsRun, ADrawnCardShowsItsResultAndSpendsTheHand) {
         << "the patrol was counted";
 }
 
-// The phone's design is 1476 x 720: New Game and Launch stand where the
-// menu tour finds them, the first template is taken, and the ship's world
-// is the middle of the map. The compact table's Risk and Reward Factors
-// button stands 67 and 144 points from the lower panel's corner (44, 66).
+// The phone's design is 1476 x 720: the first template is taken, the ship's
+// world is the middle of the map, and the compact table's Risk and Reward
+// Factors button opens and closes its popup.
 const char* const kPhonePatrolAndFactors =
     "wait 0.5\n"
-    "tap 250 390\n"  // New Game
+    "tap \"New  Game\"\n"
     "wait 1.5\n"
-    "tap 886 670\n"  // Launch
+    "tap \"Launch Template\"\n"
     "wait 1.5\n"
     "tap \"Skip Intro\"\n"  // the opening has its own run
     "wait 0.3\n"
-    "tap 886 670\n"  // Launch Captain
+    "tap \"Launch Captain\"\n"
     "wait 7.0\n"
     "tap 738 409\n"  // the ship's own world (the map stands clear of the HUD's bar): enter orbit
     "wait 2.0\n"
     "key p\n"  // Defensive Patrol
     "wait 1.5\n"
     "screenshot orbitops-6-phone-hand.png\n"
-    "tap 111 510\n"  // Risk and Reward Factors
+    "tap \"Risk and Reward Factors\"\n"
     "wait 0.5\n"
     "screenshot orbitops-7-phone-factors.png\n"
-    "tap 111 510\n"  // the popup closes again
+    "tap \"Risk and Reward Factors\"\n"  // the popup closes again
     "wait 0.5\n"
     "key escape\n"  // back to orbit
     "wait 1.5\n";

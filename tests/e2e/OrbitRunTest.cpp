@@ -16,17 +16,16 @@
 
 namespace {
 
-// Design points measured from the top left (design 1742 x 980). The map
-// centres the ship at the middle of the window; at this size the orbit takes
-// its compact layout, the first zone card at the right with its landing
-// button at (1428, 577).
+// The map centres the ship at the middle of the window, where the world is
+// tapped (design 1742 x 980, measured from the top left); the orbit shows
+// the world's one zone, Patavium Sector, and its card's Land button.
 const std::string kLaunchOrbitAndLand = GameRun::launchCaptainSteps() +
                                         "wait 7.0\n"
                                         "screenshot orbit-1-map.png\n"
                                         "tap 871 490\n"  // the ship's own world: enter orbit
                                         "wait 2.0\n"
                                         "screenshot orbit-2-arrived.png\n"
-                                        "tap 1428 577\n"  // the first zone's landing button
+                                        "tap \"Land\" in \"Patavium Sector\"\n"
                                         "wait 1.5\n"
                                         "screenshot orbit-3-landed.png\n"
                                         "key escape\n"  // back to orbit

@@ -18,7 +18,6 @@
 
 namespace {
 
-// Design points measured from the top left (design 1742 x 980).
 const std::string kLaunchWithHud = GameRun::launchCaptainSteps() +
                                    "wait 8.0\n"
                                    "screenshot hud-1-map.png\n"
@@ -27,7 +26,7 @@ const std::string kLaunchWithHud = GameRun::launchCaptainSteps() +
                                    "screenshot hud-2-scrolled.png\n"
                                    "key escape\n"  // the system menu
                                    "wait 1.0\n"
-                                   "tap 708 488\n"  // Options, laid over the map
+                                   "tap \"Options\"\n"  // laid over the map
                                    "wait 1.0\n"
                                    "screenshot hud-3-options.png\n"
                                    "key escape\n"  // back to the map with its HUD
@@ -35,7 +34,7 @@ const std::string kLaunchWithHud = GameRun::launchCaptainSteps() +
                                    "screenshot hud-4-after-options.png\n"
                                    "key escape\n"
                                    "wait 1.0\n"
-                                   "tap 1033 488\n"  // Save Slots
+                                   "tap \"Save Slots\"\n"
                                    "wait 1.0\n"
                                    "screenshot hud-5-save-slots.png\n"
                                    "key escape\n"
