@@ -55,9 +55,12 @@ struct EveningGalaxy {
     const char* approach;
 };
 
-// A story told on landing, read through by its Skip All button (a picture
-// in a fixed place); its choice is taken by the script itself.
-const char* const kSkipTheStory = "tap 867 935\n";
+// A story told on landing, read through by its Skip All button, and the
+// prince's commission it asks about turned down.
+const char* const kTurnTheCommissionDown =
+    "tap \"Skip All\"\n"
+    "wait 1.5\n"
+    "tap \"Turn down Corwen Haldt's commission\"\n";
 
 // A commodity delivery to the town: the goods bought at the farming zone's
 // market (a hold's worth, more than the delivery asks), the market, hub and
@@ -96,7 +99,7 @@ const char* const kBuyTheFertilizer =
 
 const EveningGalaxy kEveningGalaxies[] = {
     {"DefaultMapV2", "5", "", "Niaundut", "Aes Feif", "Richard Shahin", "16.0", "Albatrox Tropics", "Rubicon", "12.0",
-     "", "Reshide", "18.0", "Za Watami Heights", kSkipTheStory, "", "One-Way Shipper", "At the Spice Table"},
+     "", "Reshide", "18.0", "Za Watami Heights", kTurnTheCommissionDown, "", "One-Way Shipper", "At the Spice Table"},
     {"DefaultMap", "1", GameRun::chooseDefaultMapSteps(), "Xeviat", "Scottsbluff Towers", "Fernado zer Adu", "23.0",
      "Gacthoth Breach", "Lupinous", "21.0", "", "Shimda Shimra", "18.0", "Arrak", "", kBuyTheFertilizer,
      "Commodity Delivery", "Unload Fertilizer"},
