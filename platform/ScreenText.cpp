@@ -1,12 +1,15 @@
 #include "platform/ScreenText.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "engine/CCArray.h"
 #include "engine/CCCaptioned.h"
 #include "engine/CCDirector.h"
 #include "engine/CCEGLViewProtocol.h"
+#include "engine/CCGeometry.h"
 #include "engine/CCLabelBMFont.h"
+#include "engine/CCMenu.h"
 #include "engine/CCMenuItem.h"
 #include "engine/CCNode.h"
 #include "engine/CCScene.h"
@@ -39,6 +42,14 @@ bool isUnder(engine::CCNode* node, engine::CCNode* group) {
     return false;
 }
 
+// A label reads the text when its lines, joined by spaces, do: a caption
+// broken over two lines ("Upgrade" over "Ship") is read as one.
+bool labelReads(engine::CCLabelBMFont* label, const std::string& text) {
+    std::string shown = label->getString();
+    std::replace(shown.begin(), shown.end(), '\n', ' ');
+    return shown == text;
+}
+
 // The loaded frames whose pictures read the text.
 struct WordPictures {
     std::vector<engine::CCSpriteFrame*> frames;
@@ -69,7 +80,7 @@ void collectCaptioned(engine::CCNode* node, const std::string& text, const WordP
                       std::vector<engine::CCNode*>& found) {
     if (node == nullptr || !node->isVisible()) return;
     if (auto* label = dynamic_cast<engine::CCLabelBMFont*>(node)) {
-        if (label->getDisplayedOpacity() > 0 && label->getString() == text) found.push_back(label);
+        if (label->getDisplayedOpacity() > 0 && labelReads(label, text)) found.push_back(label);
     }
     if (pictures.shows(node)) found.push_back(node);
     if (auto* item = dynamic_cast<engine::CCMenuItem*>(node)) {
@@ -105,6 +116,57 @@ engine::CCMenuItem* buttonOf(engine::CCNode* node) {
     return nullptr;
 }
 
+// A node's box in world points (its content, as drawn).
+engine::CCRect worldBox(engine::CCNode* node) {
+    const engine::CCSize& size = node->getContentSize();
+    const engine::CCPoint a = node->convertToWorldSpace(engine::CCPoint(0, 0));
+    const engine::CCPoint b = node->convertToWorldSpace(engine::CCPoint(size.width, size.height));
+    const float left = std::min(a.x, b.x);
+    const float bottom = std::min(a.y, b.y);
+    return engine::CCRect(left, bottom, std::max(a.x, b.x) - left, std::max(a.y, b.y) - bottom);
+}
+
+// The shown buttons among a group's children and in its menus.
+std::vector<engine::CCMenuItem*> shownButtonsOf(engine::CCNode* group) {
+    std::vector<engine::CCMenuItem*> buttons;
+    engine::CCArray* children = group->getChildren();
+    for (unsigned int i = 0; children != nullptr && i < children->count(); ++i) {
+        auto* child = static_cast<engine::CCNode*>(children->objectAtIndex(i));
+        engine::CCArray* items = dynamic_cast<engine::CCMenu*>(child) != nullptr ? child->getChildren() : nullptr;
+        for (unsigned int j = 0; items != nullptr && j < items->count(); ++j) {
+            auto* item = dynamic_cast<engine::CCMenuItem*>(static_cast<engine::CCNode*>(items->objectAtIndex(j)));
+            if (item != nullptr && isShown(item)) buttons.push_back(item);
+        }
+        auto* item = dynamic_cast<engine::CCMenuItem*>(child);
+        if (item != nullptr && isShown(item)) buttons.push_back(item);
+    }
+    return buttons;
+}
+
+// The icon button a label names from beside it (the options' "Music On"
+// right of its note): the one button of the label's group, nameless, on
+// the label's line and no further from it than its own width, where a tap
+// on the words themselves would miss it. None for other labels.
+engine::CCMenuItem* buttonBeside(engine::CCLabelBMFont* label) {
+    const std::vector<engine::CCMenuItem*> buttons = shownButtonsOf(label->getParent());
+    if (buttons.size() != 1 || !buttons.front()->getCaption().empty()) return nullptr;
+    const engine::CCRect words = worldBox(label);
+    const engine::CCRect button = worldBox(buttons.front());
+    const bool sameLine = words.getMinY() < button.getMaxY() && button.getMinY() < words.getMaxY();
+    const float gap = std::max(button.getMinX() - words.getMaxX(), words.getMinX() - button.getMaxX());
+    const engine::CCPoint centre(words.origin.x + words.size.width / 2, words.origin.y + words.size.height / 2);
+    const bool near = gap <= button.size.width && !button.containsPoint(centre);
+    return sameLine && near ? buttons.front() : nullptr;
+}
+
+// Where a tap on a found node goes: to the icon button beside a label
+// that names it, else to the node.
+engine::CCNode* pressed(engine::CCNode* node) {
+    auto* label = dynamic_cast<engine::CCLabelBMFont*>(node);
+    engine::CCMenuItem* button = label != nullptr ? buttonBeside(label) : nullptr;
+    return button != nullptr ? button : node;
+}
+
 // A tap means a control: when a button and a label read the same text (a
 // check box and the words beside it, a pane titled as its button), the
 // button is the one.
@@ -115,7 +177,7 @@ engine::CCNode* topmostTarget(const std::vector<engine::CCNode*>& found) {
             return button != nullptr ? button : found.back();
         }
     }
-    return found.back();
+    return pressed(found.back());
 }
 
 }  // namespace
@@ -137,7 +199,7 @@ bool ScreenText::findWithin(const std::string& text, const std::string& within, 
     for (engine::CCNode* group = anchors.back(); group != nullptr; group = group->getParent()) {
         for (auto it = found.rbegin(); it != found.rend(); ++it) {
             if (isUnder(*it, group)) {
-                scriptCentre(*it, x, y);
+                scriptCentre(pressed(*it), x, y);
                 return true;
             }
         }

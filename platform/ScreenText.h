@@ -1,8 +1,9 @@
 // Finds a text on the running scene as a player would look for it: the
-// topmost shown label whose string is exactly that text, or the topmost shown
-// picture button or node whose hover is titled so. Scripted runs tap
-// controls by their caption this way, so a script does not depend on where a
-// screen happens to lay them out.
+// topmost shown label that reads that text (its lines joined by spaces), or
+// the topmost shown picture button or node whose hover is titled so or whose
+// picture shows those words. A label that names the icon button beside it
+// stands for that button. Scripted runs tap controls by their caption this
+// way, so a script does not depend on where a screen happens to lay them out.
 #pragma once
 
 #include <string>

@@ -190,5 +190,76 @@ TEST_F(ScreenTextTest, AButtonIsPreferredToALabelReadingTheSame) {
     EXPECT_FLOAT_EQ(y, designHeight() - 300);
 }
 
+// A caption broken over two lines is read as the words a player says.
+TEST_F(ScreenTextTest, ACaptionOverTwoLinesIsFoundByItsWords) {
+    label("Upgrade\nShip", 300, 400, scene);
+
+    float x = 0, y = 0;
+    ASSERT_TRUE(platform::ScreenText::find("Upgrade Ship", &x, &y));
+    EXPECT_FLOAT_EQ(x, 300);
+    EXPECT_FLOAT_EQ(y, designHeight() - 400);
+    EXPECT_FALSE(platform::ScreenText::find("UpgradeShip", &x, &y));
+    EXPECT_FALSE(platform::ScreenText::find("Upgrade", &x, &y));
+}
+
+// A row of the options: an icon button of 60 points at (30, 30) and its
+// note from x 70 on its line, in one group; the cases move or add buttons.
+constexpr float kUnderTheWords = -1000;  // the button's centre is the words'
+
+struct BesideCase {
+    const char* name;
+    float buttonX, buttonY;  // the icon button's centre in the row
+    bool secondButton;       // a stepper's plus button right of the words
+    bool named;              // the button has a caption of its own
+    bool pressesButton;      // the tap goes to the button, not the words
+};
+
+// clang-format off
+const BesideCase kBesideCases[] = {
+    {"left of the words",      30,             30,  false, false, true},
+    {"its width away",         -20,            30,  false, false, true},
+    {"further than its width", -21,            30,  false, false, false},
+    {"on another line",        30,             130, false, false, false},
+    {"under the words",        kUnderTheWords, 30,  false, false, false},
+    {"one of two buttons",     30,             30,  true,  false, false},
+    {"named otherwise",        30,             30,  false, true,  false},
+};
+// clang-format on
+
+TEST_F(ScreenTextTest, AnIconButtonIsPressedByTheLabelBesideIt) {
+    for (const BesideCase& c : kBesideCases) {
+        SCOPED_TRACE(c.name);
+        engine::CCNode* row = engine::CCNode::create();
+        row->setPosition(engine::CCPoint(400, 200));
+        show(row);
+        engine::CCMenu* menu = engine::CCMenu::create(nullptr);
+        menu->setPosition(engine::CCPoint(0, 0));
+        row->addChildKeepZ(menu);
+        auto button = [&](float bx, float by) {
+            engine::CCNode* picture = engine::CCNode::create();
+            picture->setContentSize(engine::CCSize(60, 60));
+            engine::CCMenuItemSprite* item =
+                engine::CCMenuItemSprite::createWithTwoImages(picture, nullptr, nullptr, nullptr);
+            item->setPosition(engine::CCPoint(bx, by));
+            menu->addChildKeepZ(item);
+            return item;
+        };
+        engine::CCLabelBMFont* words = label("Music On", 0, 0, row);
+        words->setAnchorPoint(engine::CCPoint(0, 0.5f));
+        words->setPosition(engine::CCPoint(70, 35));
+        const float wordsX = 70 + words->getContentSize().width / 2;
+        const float buttonX = c.buttonX == kUnderTheWords ? wordsX : c.buttonX;
+        engine::CCMenuItemSprite* icon = button(buttonX, c.buttonY);
+        if (c.named) icon->setCaption("Music Muted");
+        if (c.secondButton) button(2 * wordsX, 30);
+
+        float x = 0, y = 0;
+        ASSERT_TRUE(platform::ScreenText::find("Music On", &x, &y));
+        EXPECT_FLOAT_EQ(x, 400 + (c.pressesButton ? buttonX : wordsX));
+        EXPECT_FLOAT_EQ(y, designHeight() - 200 - (c.pressesButton ? c.buttonY : 35));
+        row->removeFromParent();
+    }
+}
+
 }  // namespace
 }  // namespace uitest
