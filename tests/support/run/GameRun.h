@@ -38,14 +38,14 @@ public:
     // the frame after its last step; kelvari's exit status, as run gives it.
     int play(const std::string& file, const std::string& script, const std::string& seed, int timeoutSeconds);
 
-    // The script steps that launch a new captain at the desktop design: New
-    // Game, the second built-in template, Launch, Skip Intro (the opening
-    // has its own run) and Launch Captain; the map opens a few seconds
-    // after the last tap. Design points are measured from the top left.
+    // The script steps that launch a new captain, each control tapped by its
+    // caption: New Game, the second built-in template, Launch Template, Skip
+    // Intro (the opening has its own run) and Launch Captain; the map opens a
+    // few seconds after the last tap.
     static std::string launchCaptainSteps();
     // The script steps that choose the first built-in galaxy, "Default Map",
-    // on the captain profile: its Galaxy button and the map list's Select
-    // button are pictures in fixed places, the map is tapped by its name.
+    // on the captain profile: its Galaxy button, the map by its name and the
+    // map list's Select button, each tapped by its caption.
     static const char* chooseDefaultMapSteps();
     // The script steps that continue the saved captain from the main menu
     // (the captain list, the selected captain launched), keep the picture
