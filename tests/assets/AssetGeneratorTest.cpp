@@ -8,6 +8,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <random>
 
 #include <unistd.h>
@@ -119,6 +120,22 @@ TEST_F(GeneratorRun, WritesASheetAndItsTexture) {
         << errors;
     EXPECT_TRUE(fs::is_regular_file(dir_ / "out" / "sheets" / "t.plist"));
     EXPECT_TRUE(fs::is_regular_file(dir_ / "out" / "sheets" / "t.png"));
+}
+
+// The index of pictures of words reads each frame's words as drawn: a
+// numbered button reads its number, not the manifest's pattern.
+TEST_F(GeneratorRun, IndexesEveryPictureOfWordsByTheWordsItShows) {
+    std::string errors;
+    ASSERT_TRUE(run(
+        R"({"palette": {"blue": "#2040a0", "accent": "#3fb4f0", "text": "#ffffff", "ink": "#000000"}, "sheets": [{"file": "sheets/t.plist", "frames": [
+      {"draw": "button", "size": [60, 20], "color": "blue", "states": ["normal"], "items": [
+        {"name": "btn_yes", "text": "Yes"}, {"name": "btn_craft%d", "range": [1, 2], "text": "Craft %d"},
+        {"name": "btn_plain"}]}]}]})",
+        errors))
+        << errors;
+    std::ifstream in(dir_ / "out" / "picture_words.txt");
+    const std::string index((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(index, "btn_yes_normal.png\tYes\nbtn_craft1_normal.png\tCraft 1\nbtn_craft2_normal.png\tCraft 2\n");
 }
 
 TEST_F(GeneratorRun, FailsOnEntriesItCannotDraw) {

@@ -306,8 +306,9 @@ void AssetGenerator::addCopyJobs() {
 }
 
 // The words each picture with words on it reads ("btn_text_navigate_normal.png"
-// reads "Travel", "btn_yes_normal.png" "Yes"), one "frame<TAB>words" line
-// each: scripted runs tap such a button by the words a player sees on it.
+// reads "Travel", "btn_yes_normal.png" "Yes", "btn_table9_assign2_normal.png"
+// "Craft 2"), one "frame<TAB>words" line each: scripted runs tap such a
+// button by the words a player sees on it.
 void AssetGenerator::addPictureWordsJob() {
     const auto* sheets = section("sheets");
     if (sheets == nullptr) return;
@@ -318,7 +319,7 @@ void AssetGenerator::addPictureWordsJob() {
         for (const auto& item : manifest_.items(frames->value, "name")) {
             if (item.params.str("draw", "") != "text" && !item.params.has("text")) continue;
             for (const auto& n : item.names) {
-                std::string words = item.params.str("text", n.value);
+                std::string words = n.filled(item.params.str("text", n.value));
                 for (char& c : words) {
                     if (c == '\n' || c == '\t') c = ' ';
                 }

@@ -72,6 +72,13 @@ std::string sibling(const std::string& file, const std::string& extension) {
 
 }  // namespace
 
+std::string ExpandedName::filled(std::string words) const {
+    size_t at;
+    while ((at = words.find("%s")) != std::string::npos) words.replace(at, 2, value);
+    while ((at = words.find("%d")) != std::string::npos) words.replace(at, 2, std::to_string(index));
+    return words;
+}
+
 bool Params::has(const char* key) const {
     return find(key) != nullptr;
 }

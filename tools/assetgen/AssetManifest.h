@@ -21,6 +21,9 @@ struct ExpandedName {
     std::string value;  // the %s value, empty when none
     std::string state;  // "normal", "pressed", "disabled"; empty when none
     int ordinal = 0;    // position in the expansion (picks colours and emblems)
+
+    // Words drawn for this name: %s takes its value and %d its number.
+    std::string filled(std::string words) const;
 };
 
 // A manifest entry with the group it belongs to: parameters are looked up in

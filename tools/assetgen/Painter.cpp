@@ -60,13 +60,7 @@ struct Ctx {
     double pushed() const { return n.state == "pressed" ? std::max(1.0, h * 0.03) : 0.0; }
 
     // The item's words, with %s and %d taking the expanded value.
-    std::string text(const char* key = "text") const {
-        std::string t = p.str(key, "");
-        size_t at;
-        while ((at = t.find("%s")) != std::string::npos) t.replace(at, 2, n.value);
-        while ((at = t.find("%d")) != std::string::npos) t.replace(at, 2, std::to_string(n.index));
-        return t;
-    }
+    std::string text(const char* key = "text") const { return n.filled(p.str(key, "")); }
     // The symbol: "symbol", or one of "symbols" picked by the item's position.
     std::string symbol() const {
         const auto* list = p.find("symbols");
