@@ -388,7 +388,7 @@ inline void expectCrewAftermathFigures(const SeededCrewAftermath& c, const Seede
     EXPECT_EQ(got.save, c.save);
     EXPECT_EQ(got.nextDraw, c.nextDraw) << "the order drew a different count of numbers";
     EXPECT_EQ(got.rows, c.rows);
-    if (::testing::Test::HasFailure()) {
+    if (got.ordersUsed != c.ordersUsed || got.save != c.save || got.nextDraw != c.nextDraw || got.rows != c.rows) {
         ADD_FAILURE() << "figures of " << c.name << "|" << got.ordersUsed << "|" << got.save << "|" << got.nextDraw
                       << "|" << escapedLines(got.rows);
     }

@@ -145,7 +145,7 @@ inline void expectCrewDefeatFigures(const SeededCrewDefeat& c, const SeededCrewD
     EXPECT_EQ(got.save, c.save);
     EXPECT_EQ(got.nextDraw, c.nextDraw) << "the opening drew a different count of numbers";
     EXPECT_EQ(got.rows, c.rows);
-    if (::testing::Test::HasFailure()) {
+    if (got.scores != c.scores || got.save != c.save || got.nextDraw != c.nextDraw || got.rows != c.rows) {
         ADD_FAILURE() << "figures of " << c.name << "|" << got.scores << "|" << got.save << "|" << got.nextDraw << "|"
                       << escapedLines(got.rows);
     }
