@@ -6,7 +6,6 @@
 #include "engine/CCArray.h"
 #include "engine/CCLabelBMFont.h"
 #include "engine/extensions/CCTableView.h"
-#include "game/combat/KVCombatDelegate.h"
 #include "game/map/KVMapShipSprite.h"
 #include "game/map/KVRegionMap.h"
 #include "game/outcomes/KVCrewResoReport.h"
@@ -15,9 +14,9 @@
 #include "ui/base/KVStyle.h"
 #include "ui/lists/KVEGenericTableItem.h"
 
-KVCombatResolutionDefeatCrew* KVCombatResolutionDefeatCrew::create(KVCombatDelegate* delegate, KVRegionMap* map) {
+KVCombatResolutionDefeatCrew* KVCombatResolutionDefeatCrew::create(int fightId, KVRegionMap* map) {
     auto* screen = new KVCombatResolutionDefeatCrew();
-    if (!screen->initWithCombat(delegate, map)) {
+    if (!screen->initWithCombat(fightId, map)) {
         delete screen;
         return nullptr;
     }
@@ -36,8 +35,8 @@ void KVCombatResolutionDefeatCrew::setResultRows(engine::CCArray* rows) {
     resultRows = rows;
 }
 
-bool KVCombatResolutionDefeatCrew::initWithCombat(KVCombatDelegate* delegate, KVRegionMap* map) {
-    if (!openCrewResult(delegate, map, "qo_event_crewcom_defeat")) {
+bool KVCombatResolutionDefeatCrew::initWithCombat(int fightId, KVRegionMap* map) {
+    if (!openCrewResult(fightId, map, "qo_event_crewcom_defeat")) {
         return false;
     }
     outcomeGame = KVRegionMapOutcomeGame(map);

@@ -19,7 +19,6 @@ namespace engine {
 class CCArray;
 }  // namespace engine
 
-class KVCombatDelegate;
 class KVRegionMap;
 
 // Tag of the orders pane's summary text.
@@ -28,8 +27,8 @@ constexpr int kCrewDefeatTextTag = 6640;
 class KVCombatResolutionDefeatCrew : public KVCombatResolutionBaseCrew, public KVOutcomeReports {
 public:
     // ---- Creation
-    static KVCombatResolutionDefeatCrew* create(KVCombatDelegate* delegate, KVRegionMap* map);
-    virtual bool initWithCombat(KVCombatDelegate* delegate, KVRegionMap* map);
+    static KVCombatResolutionDefeatCrew* create(int fightId, KVRegionMap* map);
+    virtual bool initWithCombat(int fightId, KVRegionMap* map);
     ~KVCombatResolutionDefeatCrew() override;
 
     // ---- The result rows (retained; listed under Depart)

@@ -11,7 +11,6 @@
 #include "engine/CCArray.h"
 #include "engine/CCLabelBMFont.h"
 #include "engine/extensions/CCTableView.h"
-#include "game/combat/KVCombatDelegate.h"
 #include "game/map/KVMapShipSprite.h"
 #include "game/map/KVRegionMap.h"
 #include "game/outcomes/KVCrewResoReport.h"
@@ -53,9 +52,9 @@ bool sameOrder(const KVETalentModel* a, const KVETalentModel* b) {
 
 // Creation ---------------------------------------------------------------------
 
-KVCombatResolutionVictoryCrew* KVCombatResolutionVictoryCrew::create(KVCombatDelegate* delegate, KVRegionMap* map) {
+KVCombatResolutionVictoryCrew* KVCombatResolutionVictoryCrew::create(int fightId, KVRegionMap* map) {
     auto* screen = new KVCombatResolutionVictoryCrew();
-    if (!screen->initWithCombat(delegate, map)) {
+    if (!screen->initWithCombat(fightId, map)) {
         delete screen;
         return nullptr;
     }
@@ -82,8 +81,8 @@ void KVCombatResolutionVictoryCrew::setFighters(CCArray* list) {
     fighters = list;
 }
 
-bool KVCombatResolutionVictoryCrew::initWithCombat(KVCombatDelegate* delegate, KVRegionMap* map) {
-    if (!openCrewResult(delegate, map, "qo_event_crewcom_victory")) {
+bool KVCombatResolutionVictoryCrew::initWithCombat(int fightId, KVRegionMap* map) {
+    if (!openCrewResult(fightId, map, "qo_event_crewcom_victory")) {
         return false;
     }
     outcomeGame = KVRegionMapOutcomeGame(map);
@@ -92,7 +91,7 @@ bool KVCombatResolutionVictoryCrew::initWithCombat(KVCombatDelegate* delegate, K
     if (pending->getMissionStepId() > 0 && !applied) {
         linkMissionWon();
     }
-    setFighters(getGameDb()->readGameCharactersByCombat(delegate->getCombatId()));
+    setFighters(getGameDb()->readGameCharactersByCombat(fightId));
     setReportRows(CCArray::create());
     setTalents(CCArray::create());
     setTabs(CCArray::create());

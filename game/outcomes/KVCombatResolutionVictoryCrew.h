@@ -24,7 +24,6 @@ class CCArray;
 class CCDictionary;
 }  // namespace engine
 
-class KVCombatDelegate;
 class KVEGameCharacterModel;
 class KVEShipDeckCompartmentModel;
 class KVETalentModel;
@@ -44,8 +43,8 @@ constexpr int kCrewVictoryTalentRow = 2;
 class KVCombatResolutionVictoryCrew : public KVCombatResolutionBaseCrew, public KVOutcomeReports {
 public:
     // ---- Creation
-    static KVCombatResolutionVictoryCrew* create(KVCombatDelegate* delegate, KVRegionMap* map);
-    virtual bool initWithCombat(KVCombatDelegate* delegate, KVRegionMap* map);
+    static KVCombatResolutionVictoryCrew* create(int fightId, KVRegionMap* map);
+    virtual bool initWithCombat(int fightId, KVRegionMap* map);
     ~KVCombatResolutionVictoryCrew() override;
 
     // ---- State
