@@ -21,6 +21,7 @@
 #include "models/KVEShipEffectModel.h"
 #include "models/GameRandom.h"
 #include "models/KVEGameCharacterModel.h"
+#include "models/KVEGameCombatPendingModel.h"
 #include "models/KVETalentModel.h"
 
 namespace {
@@ -495,4 +496,22 @@ TEST_F(CrewOutcomeTest, AContinuedBoardingVictoryKeepsTheExtraOrderGranted) {
     EXPECT_TRUE(screen->isSaboteurUsed());
     screen->resolveTalentOrder(0, crewTalentOf(7, captain));
     EXPECT_EQ(screen->getOrdersUsed(), -1) << "granted once";
+}
+
+// A result screen serves the row of the id it is opened with, read from the
+// save, whichever row is newer; an id the save does not hold makes none.
+TEST_F(CrewOutcomeTest, AResultScreenTakesTheRowOfItsId) {
+    const int won = addCrewResult(2, Ground, 3, 2, 2, 0);
+    const int lost = addCrewResult(1, Ground, 5, 2, 2, 0);
+    KVCombatResolutionVictoryCrew* victory = KVCombatResolutionVictoryCrew::create(won, map.get());
+    ASSERT_NE(victory, nullptr);
+    EXPECT_EQ(victory->getCombatId(), won);
+    EXPECT_EQ(victory->getPending()->getId(), won);
+    EXPECT_EQ(victory->getPending()->getCombatTurn(), 3);
+    KVCombatResolutionDefeatCrew* defeat = KVCombatResolutionDefeatCrew::create(lost, map.get());
+    ASSERT_NE(defeat, nullptr);
+    EXPECT_EQ(defeat->getPending()->getId(), lost);
+    EXPECT_EQ(defeat->getPending()->getCombatTurn(), 5);
+    EXPECT_EQ(KVCombatResolutionVictoryCrew::create(lost + 100, map.get()), nullptr);
+    EXPECT_EQ(KVCombatResolutionDefeatCrew::create(-1, map.get()), nullptr);
 }
