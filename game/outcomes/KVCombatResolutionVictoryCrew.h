@@ -21,11 +21,8 @@
 
 namespace engine {
 class CCArray;
-class CCDictionary;
 }  // namespace engine
 
-class KVEGameCharacterModel;
-class KVEShipDeckCompartmentModel;
 class KVETalentModel;
 class KVRegionMap;
 
@@ -107,6 +104,7 @@ private:
     void addSummary(bool boarding);
     void storeOrderState();
     void restoreOrderState();
+
     KVCrewVictoryOrders orders;                   // the aftermath orders given
     engine::CCArray* reportRows = nullptr;        // retained; null before the init
     engine::CCArray* fighters = nullptr;          // retained; null before the init
