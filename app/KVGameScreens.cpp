@@ -209,19 +209,27 @@ engine::CCNode* makeCombatMenu(const KVScreenArgs& args) {
     return delegate != nullptr ? KVEMenuBoxCombat::create(delegate, args.regionMap) : nullptr;
 }
 
-// A screen the combat router asks for (the caller) for the row it serves
-// (args.id), made with the router's combat delegate; the router shows it.
+// A fight screen the combat router asks for (the caller) for the row it
+// serves (args.id), made with the router's combat delegate; the router
+// shows it.
 template <class Screen>
 engine::CCNode* makeForRouter(const KVScreenArgs& args) {
     KVCombatDelegate* delegate = KVFightScreens::routerServing(args);
     return delegate != nullptr ? Screen::create(delegate, args.regionMap) : nullptr;
 }
 
-// A ship fight's result screen for its row, with the row's outcome code (args.mode).
+// A crew fight's result screen for the fight's row (args.id), which it
+// reads from the save; the combat router asks for it and stays beneath.
 template <class Screen>
-engine::CCNode* makeResultForRouter(const KVScreenArgs& args) {
-    KVCombatDelegate* delegate = KVFightScreens::routerServing(args);
-    return delegate != nullptr ? Screen::create(delegate, args.regionMap, args.mode) : nullptr;
+engine::CCNode* makeCrewResult(const KVScreenArgs& args) {
+    return args.regionMap != nullptr ? Screen::create(args.id, args.regionMap) : nullptr;
+}
+
+// A ship fight's result screen for its row (args.id), with the row's
+// outcome code (args.mode).
+template <class Screen>
+engine::CCNode* makeShipResult(const KVScreenArgs& args) {
+    return args.regionMap != nullptr ? Screen::create(args.id, args.regionMap, args.mode) : nullptr;
 }
 
 // The beaten ship's hold to loot, over the victory screen that asks for it
@@ -229,7 +237,7 @@ engine::CCNode* makeResultForRouter(const KVScreenArgs& args) {
 engine::CCNode* makeVictoryCargo(const KVScreenArgs& args) {
     auto* victory = dynamic_cast<KVCombatResolutionVictory*>(args.caller);
     return victory != nullptr && args.regionMap != nullptr
-               ? KVCombatResolutionVictoryCargo::create(victory->getCombatDelegate(), args.regionMap, victory)
+               ? KVCombatResolutionVictoryCargo::create(args.regionMap, victory)
                : nullptr;
 }
 
@@ -238,7 +246,7 @@ engine::CCNode* makeVictoryCargo(const KVScreenArgs& args) {
 engine::CCNode* makeVictoryConscript(const KVScreenArgs& args) {
     auto* victory = dynamic_cast<KVCombatResolutionVictory*>(args.caller);
     return victory != nullptr && args.regionMap != nullptr
-               ? KVCombatResolutionVictoryEnslave::create(victory->getCombatDelegate(), args.regionMap, victory)
+               ? KVCombatResolutionVictoryEnslave::create(args.regionMap, victory)
                : nullptr;
 }
 
@@ -390,11 +398,11 @@ void KVGameScreens::install() {
     KVBlockPlayerScreen::install();
     KVScreens::install(KVScreenId::CrewCombat, makeForRouter<KVCombatCrew>);
     KVScreens::install(KVScreenId::CrewSelect, makeForRouter<KVCombatCrewSelect>);
-    KVScreens::install(KVScreenId::CrewDefeat, makeForRouter<KVCombatResolutionDefeatCrew>);
-    KVScreens::install(KVScreenId::CrewVictory, makeForRouter<KVCombatResolutionVictoryCrew>);
-    KVScreens::install(KVScreenId::ShipDefeat, makeResultForRouter<KVCombatResolutionDefeat>);
-    KVScreens::install(KVScreenId::ShipVictory, makeResultForRouter<KVCombatResolutionVictory>);
-    KVScreens::install(KVScreenId::ShipDraw, makeResultForRouter<KVCombatResolutionDraw>);
+    KVScreens::install(KVScreenId::CrewDefeat, makeCrewResult<KVCombatResolutionDefeatCrew>);
+    KVScreens::install(KVScreenId::CrewVictory, makeCrewResult<KVCombatResolutionVictoryCrew>);
+    KVScreens::install(KVScreenId::ShipDefeat, makeShipResult<KVCombatResolutionDefeat>);
+    KVScreens::install(KVScreenId::ShipVictory, makeShipResult<KVCombatResolutionVictory>);
+    KVScreens::install(KVScreenId::ShipDraw, makeShipResult<KVCombatResolutionDraw>);
     KVScreens::install(KVScreenId::Mutiny, makeForRouter<KVShipMutiny>);
     KVScreens::install(KVScreenId::VictoryCargo, makeVictoryCargo);
     KVScreens::install(KVScreenId::VictoryConscript, makeVictoryConscript);

@@ -33,8 +33,4 @@ void KVCombatDelegate::setCombatPending(KVEGameCombatPendingModel* pending) {
     combatPending = pending;
 }
 
-KVZoneDelegate* KVCombatDelegate::getHostZone() {
-    return hostZone;
-}
-
 void KVCombatDelegate::serveNext(int /*combatId*/) {}

@@ -1,12 +1,13 @@
-// The small interface object through which every combat screen finds the
-// fight it serves: the pending-combat row and its id, and the zone that
-// hosts the fight when one does. The combat router owns it and hands the
-// same object, with the row's id in the screen's arguments, to each screen it
-// opens; the result screens read the host zone when they depart.
+// The small interface object through which the fight screens (the ship
+// fight and its encounter, the crew fight and its selection, the mutiny)
+// share the fight they serve with the combat router: the pending-combat row
+// and its id, which a fight changes as it goes, and the way to hand the
+// router a new row to serve first (a boarding). The router owns it and
+// hands it, with the row's id in the screen's arguments, to each fight it
+// opens. The result screens take only the row's id and read the row.
 #pragma once
 
 class KVEGameCombatPendingModel;
-class KVZoneDelegate;
 
 class KVCombatDelegate {
 public:
@@ -21,8 +22,6 @@ public:
     // The row being served (retained; setting the same row does nothing).
     virtual KVEGameCombatPendingModel* getCombatPending();
     virtual void setCombatPending(KVEGameCombatPendingModel* pending);
-    // The zone of a screen that hosts the fight (not retained; null = none).
-    virtual KVZoneDelegate* getHostZone();
     // A fight that starts another one on its way (a boarding) hands over the
     // new row: it is served before the fight's own row comes back. Nothing
     // happens without a router behind the delegate.
@@ -31,5 +30,4 @@ public:
 private:
     int combatId = -1;                                   // -1 = no row served yet
     KVEGameCombatPendingModel* combatPending = nullptr;  // retained; null = none yet
-    KVZoneDelegate* hostZone = nullptr;                  // not retained; null = no host zone
 };

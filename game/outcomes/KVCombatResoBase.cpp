@@ -13,7 +13,6 @@
 #include "engine/CCMenu.h"
 #include "engine/CCScene.h"
 #include "engine/CCSequence.h"
-#include "game/combat/KVCombatDelegate.h"
 #include "game/map/KVMapShipSprite.h"
 #include "game/map/KVRegionMap.h"
 #include "game/map/KVBlockPlayerScreen.h"
@@ -50,22 +49,12 @@ constexpr float kResoMissionRunFade = 0.5f;
 }  // namespace
 
 KVCombatResoBase::~KVCombatResoBase() {
+    if (pending != nullptr) {
+        pending->release();
+    }
     if (missionStep != nullptr) {
         missionStep->release();
     }
-}
-
-KVCombatDelegate* KVCombatResoBase::getCombatDelegate() {
-    return combatDelegate;
-}
-
-void KVCombatResoBase::setCombatDelegate(KVCombatDelegate* delegate) {
-    combatDelegate = delegate;
-}
-
-KVEGameCombatPendingModel* KVCombatResoBase::getPending() {
-    KVCombatDelegate* delegate = getCombatDelegate();
-    return delegate != nullptr ? delegate->getCombatPending() : nullptr;
 }
 
 KVEGameMissionStepModel* KVCombatResoBase::getMissionStep() {
@@ -85,9 +74,10 @@ void KVCombatResoBase::setMissionStep(KVEGameMissionStepModel* step) {
     missionStep = step;
 }
 
-bool KVCombatResoBase::openResult(KVCombatDelegate* delegate, KVRegionMap* map, const char* analyticsEvent,
-                                  int resTypeId) {
-    if (delegate == nullptr || map == nullptr || delegate->getCombatPending() == nullptr) {
+bool KVCombatResoBase::openResult(int fightId, KVRegionMap* map, const char* analyticsEvent, int resTypeId) {
+    KVEGameCombatPendingModel* row =
+        map != nullptr && fightId >= 1 ? map->getGameDb()->readGameCombatPending(fightId) : nullptr;
+    if (row == nullptr || row->getId() != fightId) {
         return false;
     }
     KVEGameCharacterModel* captain = map->getShipSprite()->getCaptain();
@@ -98,7 +88,9 @@ bool KVCombatResoBase::openResult(KVCombatDelegate* delegate, KVRegionMap* map, 
         rowFormat("%d,%d,%d,%d", level, gameData->getDifficult(), resTypeId, gameData->getTurn()).c_str());
     const engine::CCSize& size = getContentSize();
     setMapTile(engine::CCPoint(size.width, size.height));
-    setCombatDelegate(delegate);
+    row->retain();
+    pending = row;
+    combatId = fightId;
     gameMap = map;
     adoptGameState(map);
     return true;
@@ -269,7 +261,7 @@ void KVCombatResoBase::closeCombatRecords() {
     setInputEnabled(false);
     KVEGameCombatPendingModel* pending = getPending();
     KWGGameDb* gameDb = getGameDb();
-    gameDb->deleteGameCombatPending(getCombatDelegate()->getCombatId());
+    gameDb->deleteGameCombatPending(combatId);
     if (pending->getCombatType() == KVCombatTypeCrew) {
         gameDb->deleteGameCombatCharacterAll(pending->getId());
         gameDb->deleteCharacterEffect();
@@ -341,7 +333,6 @@ void KVCombatResoBase::openMissionRun(int missionStepId) {
     args.regionMap = gameMap;
     args.id = missionStepId;
     args.caller = this;
-    args.zoneDelegate = getCombatDelegate()->getHostZone();
     args.fadeSeconds = kResoMissionRunFade;
     if (!KVScreens::open(KVScreenId::MissionRunInPlace, args)) {
         navigateBack(false);

@@ -5,7 +5,8 @@
 // fight with what belongs to it, saves, and goes back to the combat router
 // (or on to the mission run when the fight was a mission's battle step).
 // It is also a zone host that hosts nothing, so story blocks can play over
-// it. The combat router opens these screens; the router stays beneath.
+// it. The combat router opens these screens for the fight's row by its id;
+// each reads the row from the save and keeps it; the router stays beneath.
 #pragma once
 
 #include <string>
@@ -16,7 +17,6 @@
 namespace engine {
 class CCArray;
 }
-class KVCombatDelegate;
 class KVECharacterRankModel;
 class KVEGameCombatPendingModel;
 class KVEGameMissionStepModel;
@@ -42,11 +42,10 @@ public:
     ~KVCombatResoBase() override;
 
     // ---- The fight served
-    // The router's delegate (not retained); null before the init.
-    virtual KVCombatDelegate* getCombatDelegate();
-    virtual void setCombatDelegate(KVCombatDelegate* delegate);
-    // The delegate's pending row; null without a delegate.
-    KVEGameCombatPendingModel* getPending();
+    // The id of the fight's pending row; -1 before the init.
+    int getCombatId() const { return combatId; }
+    // The fight's pending row, read by that id (retained); null before the init.
+    KVEGameCombatPendingModel* getPending() { return pending; }
     // The running game the screen was opened for.
     KVRegionMap* getGameMap() { return gameMap; }
 
@@ -117,9 +116,10 @@ protected:
     KVCombatResoBase() = default;
 
     // The opening steps every result screen shares after its layer init:
-    // the analytics event, the delegate, and the running game taken over
-    // from the region map. False when the delegate has no row.
-    bool openResult(KVCombatDelegate* delegate, KVRegionMap* map, const char* analyticsEvent, int resTypeId);
+    // the fight's row read by its id, the analytics event, and the running
+    // game taken over from the region map. False when the save has no such
+    // row.
+    bool openResult(int fightId, KVRegionMap* map, const char* analyticsEvent, int resTypeId);
 
     // A story block (win, loss or draw) that may play over the screen: when
     // it exists and its preconditions pass, the panes are hidden until it has
@@ -146,7 +146,8 @@ private:
     void cleanUpShipFight(KVEGameCombatPendingModel* pending);
     void openMissionRun(int missionStepId);
 
-    KVCombatDelegate* combatDelegate = nullptr;      // not retained; the router's; null before the init
+    int combatId = -1;                               // the fight's row id; -1 before the init
+    KVEGameCombatPendingModel* pending = nullptr;    // retained; null before the init
     KVEGameMissionStepModel* missionStep = nullptr;  // retained; null = not a mission fight
     KVRegionMap* gameMap = nullptr;                  // not retained; the running game
 };

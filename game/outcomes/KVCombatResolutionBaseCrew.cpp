@@ -1,16 +1,13 @@
 #include "game/outcomes/KVCombatResolutionBaseCrew.h"
 
-#include "game/combat/KVCombatDelegate.h"
 #include "game/map/KVRegionMap.h"
 #include "game/outcomes/KVCrewResoReport.h"
 #include "models/KVEGameCombatPendingModel.h"
 
-bool KVCombatResolutionBaseCrew::openCrewResult(KVCombatDelegate* delegate, KVRegionMap* map,
-                                                const char* analyticsEvent) {
-    const int shipId = delegate != nullptr && delegate->getCombatPending() != nullptr
-                           ? delegate->getCombatPending()->getCombatShipId()
-                           : 0;
-    return engine::CCLayer::init() && openResult(delegate, map, analyticsEvent, shipId);
+bool KVCombatResolutionBaseCrew::openCrewResult(int fightId, KVRegionMap* map, const char* analyticsEvent) {
+    // The event tells the ship the fight was fought aboard (0 on the ground).
+    const int shipId = map != nullptr ? map->getGameDb()->readGameCombatPending(fightId)->getCombatShipId() : 0;
+    return engine::CCLayer::init() && openResult(fightId, map, analyticsEvent, shipId);
 }
 
 void KVCombatResolutionBaseCrew::depart() {

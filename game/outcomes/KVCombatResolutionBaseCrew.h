@@ -15,7 +15,7 @@ protected:
     KVCombatResolutionBaseCrew() = default;
     // The layer and the result's opening on the fight's row (the boarded
     // ship's id, 0 for a fight without one); false when either fails.
-    bool openCrewResult(KVCombatDelegate* delegate, KVRegionMap* map, const char* analyticsEvent);
+    bool openCrewResult(int fightId, KVRegionMap* map, const char* analyticsEvent);
     // The pending row's block this result plays (the loss or the win block).
     virtual int resultBlockId() = 0;
     void playBlockNow() override;

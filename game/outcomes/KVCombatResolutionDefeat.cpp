@@ -7,7 +7,6 @@
 #include "db/KWGGameDb.h"
 #include "engine/CCArray.h"
 #include "engine/CCDirector.h"
-#include "game/combat/KVCombatDelegate.h"
 #include "game/map/KVMapShipSprite.h"
 #include "game/map/KVPendingMapAction.h"
 #include "game/map/KVRegionMap.h"
@@ -31,10 +30,9 @@ constexpr int kDefeatBlockSetsOutcome = 555;
 
 }  // namespace
 
-KVCombatResolutionDefeat* KVCombatResolutionDefeat::create(KVCombatDelegate* delegate, KVRegionMap* map,
-                                                           int resTypeId) {
+KVCombatResolutionDefeat* KVCombatResolutionDefeat::create(int fightId, KVRegionMap* map, int resTypeId) {
     auto* screen = new KVCombatResolutionDefeat();
-    if (!screen->initWithCombat(delegate, map, resTypeId)) {
+    if (!screen->initWithCombat(fightId, map, resTypeId)) {
         delete screen;
         return nullptr;
     }
@@ -42,8 +40,8 @@ KVCombatResolutionDefeat* KVCombatResolutionDefeat::create(KVCombatDelegate* del
     return screen;
 }
 
-bool KVCombatResolutionDefeat::initWithCombat(KVCombatDelegate* delegate, KVRegionMap* map, int resTypeId) {
-    if (!engine::CCLayer::init() || !openResult(delegate, map, "qo_event_shipcom_defeat", resTypeId)) {
+bool KVCombatResolutionDefeat::initWithCombat(int fightId, KVRegionMap* map, int resTypeId) {
+    if (!engine::CCLayer::init() || !openResult(fightId, map, "qo_event_shipcom_defeat", resTypeId)) {
         return false;
     }
     outcomeGame = KVRegionMapOutcomeGame(map);

@@ -14,15 +14,14 @@
 #include "game/outcomes/KVOutcomeReports.h"
 #include "game/outcomes/KVRegionMapOutcomeGame.h"
 
-class KVCombatDelegate;
 class KVECharacterRankModel;
 class KVRegionMap;
 
 class KVCombatResolutionDefeat : public KVCombatResolutionBaseShip, public KVOutcomeReports {
 public:
     // ---- Creation
-    static KVCombatResolutionDefeat* create(KVCombatDelegate* delegate, KVRegionMap* map, int resTypeId);
-    virtual bool initWithCombat(KVCombatDelegate* delegate, KVRegionMap* map, int resTypeId);
+    static KVCombatResolutionDefeat* create(int fightId, KVRegionMap* map, int resTypeId);
+    virtual bool initWithCombat(int fightId, KVRegionMap* map, int resTypeId);
 
     // ---- State
     // Set when the outcome killed the captain in a permadeath game.

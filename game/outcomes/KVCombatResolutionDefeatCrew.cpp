@@ -1,41 +1,22 @@
 #include "game/outcomes/KVCombatResolutionDefeatCrew.h"
 
 #include <algorithm>
-#include <vector>
 
 #include "db/KWGGameDb.h"
 #include "engine/CCArray.h"
 #include "engine/CCLabelBMFont.h"
 #include "engine/extensions/CCTableView.h"
-#include "game/combat/KVCombatDelegate.h"
 #include "game/map/KVMapShipSprite.h"
 #include "game/map/KVRegionMap.h"
 #include "game/outcomes/KVCrewResoReport.h"
-#include "models/GameRandom.h"
 #include "models/KVECharacterRankModel.h"
 #include "models/KVEGameCombatPendingModel.h"
-#include "models/KVEGameScoreModel.h"
-#include "models/KVEGameShipEffectModel.h"
-#include "models/KVEGameShipModel.h"
-#include "models/KVEShipDeckCompartmentModel.h"
-#include "models/RowText.h"
-#include "rules/GameValues.h"
 #include "ui/base/KVStyle.h"
 #include "ui/lists/KVEGenericTableItem.h"
 
-namespace {
-
-constexpr int kCrewDefeatScore = 21;
-constexpr int kCrewDefeatXenoScore = 38;
-constexpr int kCrewDefeatDreadEffect = 55;
-constexpr int kCrewDefeatDreadTurns = 4;
-constexpr int kCrewDefeatMaxDamage = 100;
-
-}  // namespace
-
-KVCombatResolutionDefeatCrew* KVCombatResolutionDefeatCrew::create(KVCombatDelegate* delegate, KVRegionMap* map) {
+KVCombatResolutionDefeatCrew* KVCombatResolutionDefeatCrew::create(int fightId, KVRegionMap* map) {
     auto* screen = new KVCombatResolutionDefeatCrew();
-    if (!screen->initWithCombat(delegate, map)) {
+    if (!screen->initWithCombat(fightId, map)) {
         delete screen;
         return nullptr;
     }
@@ -54,10 +35,11 @@ void KVCombatResolutionDefeatCrew::setResultRows(engine::CCArray* rows) {
     resultRows = rows;
 }
 
-bool KVCombatResolutionDefeatCrew::initWithCombat(KVCombatDelegate* delegate, KVRegionMap* map) {
-    if (!openCrewResult(delegate, map, "qo_event_crewcom_defeat")) {
+bool KVCombatResolutionDefeatCrew::initWithCombat(int fightId, KVRegionMap* map) {
+    if (!openCrewResult(fightId, map, "qo_event_crewcom_defeat")) {
         return false;
     }
+    outcomeGame = KVRegionMapOutcomeGame(map);
     KVEGameCombatPendingModel* pending = getPending();
     const bool applied = isOutcomeApplied();
     if (pending->getMissionStepId() > 0 && !applied) {
@@ -72,7 +54,7 @@ bool KVCombatResolutionDefeatCrew::initWithCombat(KVCombatDelegate* delegate, KV
     if (applied) {
         recallResultRows(resultRows);
     } else {
-        applyOutcome();
+        defeatRules().applyDefeat();
         keepResultRows(resultRows, 0);
     }
     initCommandList("DEFEAT IN BATTLE, CAPTAIN!");
@@ -84,68 +66,24 @@ bool KVCombatResolutionDefeatCrew::initWithCombat(KVCombatDelegate* delegate, KV
     return true;
 }
 
-bool KVCombatResolutionDefeatCrew::boardedOurShip() {
-    const int shipId = getPending()->getCombatShipId();
-    return shipId >= 1 && shipId == getGameMap()->getShipSprite()->getShip()->getId();
+KVCrewDefeatOutcome KVCombatResolutionDefeatCrew::defeatRules() {
+    KVCrewDefeatSetup setup;
+    setup.gameDb = getGameDb();
+    setup.pending = getPending();
+    setup.game = &outcomeGame;
+    setup.reports = this;
+    return KVCrewDefeatOutcome(setup);
 }
 
-void KVCombatResolutionDefeatCrew::countScore(int scoreType) {
-    KWGGameDb* gameDb = getGameDb();
-    KVEGameScoreModel* score = gameDb->readGameScore(scoreType);
-    score->setScoreValue(score->getScoreValue() + 1);
-    gameDb->updateGameScore(score);
-    getGameMap()->checkAwards(score);
-}
-
-void KVCombatResolutionDefeatCrew::applyOutcome() {
-    KVEGameCombatPendingModel* pending = getPending();
-    countScore(kCrewDefeatScore);
-    if (isXenoFaction(pending->getCombatFactionId())) {
-        countScore(kCrewDefeatXenoScore);
-    }
-    if (boardedOurShip()) {
-        applyBoarders();
-    }
-    if (pending->getResAltTypeId() == kCrewDefeatCargoStolen) {
-        KVMapShipSprite* ship = getGameMap()->getShipSprite();
-        getGameDb()->deleteShipCargoByShip(ship->getShip()->getId());
-        ship->setCargoTotal(0);
-        resultRows->addObject(
-            resultRow("Cargo Stolen!", "All of our cargo has been stolen by the pirate's daring boarding assault crew.",
-                      "clist_result_loot.png"));
-    }
-}
-
-void KVCombatResolutionDefeatCrew::applyBoarders() {
-    KVEGameCombatPendingModel* pending = getPending();
-    KWGGameDb* gameDb = getGameDb();
-    if (pending->getCompartmentId() >= 1) {
-        KVEShipDeckCompartmentModel* room = gameDb->readShipDeckCompartment(pending->getCompartmentId());
-        if (room != nullptr && room->getId() >= 1) {
-            const int roll = randomFrom1(50);
-            const int damage = std::min(roll + room->getComponentDamage() + 30, kCrewDefeatMaxDamage);
-            room->setComponentDamage(damage);
-            gameDb->updateShipDeckCompartmentDamage(room->getId(), damage);
-            resultRows->addObject(resultRow(
-                "Ship Sabotaged",
-                rowFormat("Enemy damaged our %s, component damage is %d.", room->getComponentName().c_str(), damage),
-                "clist_result_sabotage.png"));
-        }
-    }
-    KVEGameShipEffectModel* dread = KVEGameShipEffectModel::create();
-    dread->setGameShipId(pending->getCombatShipId());
-    dread->setEffectType(kCrewDefeatDreadEffect);
-    dread->setActiveTurns(kCrewDefeatDreadTurns);
-    gameDb->insertGameShipEffect(dread);
-    resultRows->addObject(resultRow("Crippling Dread!",
-                                    "Your ship and crew are now suffering from 'Crippling Dread' effect.",
-                                    "clist_result_cripplecrew.png"));
+void KVCombatResolutionDefeatCrew::addReport(const std::string& title, const std::string& text,
+                                             const std::string& icon) {
+    addResultRow(resultRows, resultRow(title, text, icon));
 }
 
 std::string KVCombatResolutionDefeatCrew::summaryText() {
     const int shipId = getPending()->getCombatShipId();
     std::string text = "Our crew fought bravely, but were defeated ";
-    if (boardedOurShip()) {
+    if (defeatRules().boardedOurShip()) {
         text += "in defense of our ship against a hostile boarding party.";
     } else if (shipId != 0) {
         text += "while boarding an enemy ship.";

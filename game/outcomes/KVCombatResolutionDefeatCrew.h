@@ -4,30 +4,31 @@
 // own ship applies what they did (a sabotaged compartment, crippling dread,
 // a stolen hold). Three tabs: the results with the single order Depart, the
 // crew combat log and the crew report. The combat router opens it for a
-// crew fight in state 1.
+// crew fight in state 1. What the defeat costs is the crew defeat's rules
+// (KVCrewDefeatOutcome); the screen shows the rows they report.
 #pragma once
 
 #include <string>
 
 #include "game/outcomes/KVCombatResolutionBaseCrew.h"
+#include "game/outcomes/KVCrewDefeatOutcome.h"
+#include "game/outcomes/KVOutcomeReports.h"
+#include "game/outcomes/KVRegionMapOutcomeGame.h"
 
 namespace engine {
 class CCArray;
 }  // namespace engine
 
-class KVCombatDelegate;
 class KVRegionMap;
 
 // Tag of the orders pane's summary text.
 constexpr int kCrewDefeatTextTag = 6640;
-// resAltTypeId of a defeat whose boarders stole our hold.
-constexpr int kCrewDefeatCargoStolen = 1001;
 
-class KVCombatResolutionDefeatCrew : public KVCombatResolutionBaseCrew {
+class KVCombatResolutionDefeatCrew : public KVCombatResolutionBaseCrew, public KVOutcomeReports {
 public:
     // ---- Creation
-    static KVCombatResolutionDefeatCrew* create(KVCombatDelegate* delegate, KVRegionMap* map);
-    virtual bool initWithCombat(KVCombatDelegate* delegate, KVRegionMap* map);
+    static KVCombatResolutionDefeatCrew* create(int fightId, KVRegionMap* map);
+    virtual bool initWithCombat(int fightId, KVRegionMap* map);
     ~KVCombatResolutionDefeatCrew() override;
 
     // ---- The result rows (retained; listed under Depart)
@@ -35,6 +36,8 @@ public:
     virtual void setResultRows(engine::CCArray* rows);
     // The sentence above the rows.
     std::string summaryText();
+    // A result row the rules report, listed under Depart.
+    void addReport(const std::string& title, const std::string& text, const std::string& icon) override;
 
     // ---- The command list's hooks
     void buildTabPane(int mode) override;
@@ -47,10 +50,9 @@ protected:
     int resultBlockId() override;
 
 private:
-    void applyOutcome();
-    void applyBoarders();
-    void countScore(int scoreType);
-    bool boardedOurShip();
+    // The defeat's rules over this screen's fight.
+    KVCrewDefeatOutcome defeatRules();
 
-    engine::CCArray* resultRows = nullptr;  // retained; null before the init
+    engine::CCArray* resultRows = nullptr;        // retained; null before the init
+    KVRegionMapOutcomeGame outcomeGame{nullptr};  // the running game, for the defeat's rules
 };

@@ -7,7 +7,6 @@
 #include "db/KWGGameDb.h"
 #include "engine/CCArray.h"
 #include "engine/CCMenuItemSprite.h"
-#include "game/combat/KVCombatDelegate.h"
 #include "game/map/KVMapShipSprite.h"
 #include "game/map/KVRegionMap.h"
 #include "models/KVECharacterRankModel.h"
@@ -74,9 +73,9 @@ const Parting kPartings[] = {
 
 }  // namespace
 
-KVCombatResolutionDraw* KVCombatResolutionDraw::create(KVCombatDelegate* delegate, KVRegionMap* map, int resTypeId) {
+KVCombatResolutionDraw* KVCombatResolutionDraw::create(int fightId, KVRegionMap* map, int resTypeId) {
     auto* screen = new KVCombatResolutionDraw();
-    if (!screen->initWithCombat(delegate, map, resTypeId)) {
+    if (!screen->initWithCombat(fightId, map, resTypeId)) {
         delete screen;
         return nullptr;
     }
@@ -89,8 +88,8 @@ KVCombatResolutionDraw::~KVCombatResolutionDraw() {
     retainSwapConflict(nullptr, quadrantConflict);
 }
 
-bool KVCombatResolutionDraw::initWithCombat(KVCombatDelegate* delegate, KVRegionMap* map, int resTypeId) {
-    if (!engine::CCLayer::init() || !openResult(delegate, map, "qo_event_shipcom_draw", resTypeId)) {
+bool KVCombatResolutionDraw::initWithCombat(int fightId, KVRegionMap* map, int resTypeId) {
+    if (!engine::CCLayer::init() || !openResult(fightId, map, "qo_event_shipcom_draw", resTypeId)) {
         return false;
     }
     outcomeGame = KVRegionMapOutcomeGame(map);

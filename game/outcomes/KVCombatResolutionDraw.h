@@ -15,7 +15,6 @@
 #include "game/outcomes/KVOutcomeRumors.h"
 #include "game/outcomes/KVRegionMapOutcomeGame.h"
 
-class KVCombatDelegate;
 class KVECharacterRankModel;
 class KVEGameConflictModel;
 class KVRegionMap;
@@ -23,8 +22,8 @@ class KVRegionMap;
 class KVCombatResolutionDraw : public KVCombatResolutionBaseShip, public KVOutcomeReports, public KVOutcomeRumors {
 public:
     // ---- Creation
-    static KVCombatResolutionDraw* create(KVCombatDelegate* delegate, KVRegionMap* map, int resTypeId);
-    virtual bool initWithCombat(KVCombatDelegate* delegate, KVRegionMap* map, int resTypeId);
+    static KVCombatResolutionDraw* create(int fightId, KVRegionMap* map, int resTypeId);
+    virtual bool initWithCombat(int fightId, KVRegionMap* map, int resTypeId);
     ~KVCombatResolutionDraw() override;
 
     // The title and parting sentence by end reason and combat turns.

@@ -7,7 +7,6 @@
 #include "db/KWGDataDb.h"
 #include "db/KWGGameDb.h"
 #include "engine/CCArray.h"
-#include "game/combat/KVCombatDelegate.h"
 #include "game/map/KVMapShipSprite.h"
 #include "game/map/KVRegionMap.h"
 #include "game/story/KVBlockRules.h"
@@ -35,10 +34,9 @@ constexpr int kVictoryLootCharged = 10;
 
 }  // namespace
 
-KVCombatResolutionVictory* KVCombatResolutionVictory::create(KVCombatDelegate* delegate, KVRegionMap* map,
-                                                             int resTypeId) {
+KVCombatResolutionVictory* KVCombatResolutionVictory::create(int fightId, KVRegionMap* map, int resTypeId) {
     auto* screen = new KVCombatResolutionVictory();
-    if (!screen->initWithCombat(delegate, map, resTypeId)) {
+    if (!screen->initWithCombat(fightId, map, resTypeId)) {
         delete screen;
         return nullptr;
     }
@@ -52,8 +50,8 @@ KVCombatResolutionVictory::~KVCombatResolutionVictory() {
     }
 }
 
-bool KVCombatResolutionVictory::initWithCombat(KVCombatDelegate* delegate, KVRegionMap* map, int resTypeId) {
-    if (!engine::CCLayer::init() || !openResult(delegate, map, "qo_event_shipcom_victory", resTypeId)) {
+bool KVCombatResolutionVictory::initWithCombat(int fightId, KVRegionMap* map, int resTypeId) {
+    if (!engine::CCLayer::init() || !openResult(fightId, map, "qo_event_shipcom_victory", resTypeId)) {
         return false;
     }
     outcomeGame = KVRegionMapOutcomeGame(map);

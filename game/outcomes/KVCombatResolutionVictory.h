@@ -18,7 +18,6 @@ namespace engine {
 class CCArray;
 }  // namespace engine
 
-class KVCombatDelegate;
 class KVECharacterRankModel;
 class KVEGameConflictModel;
 class KVEGenericTableItem;
@@ -41,8 +40,8 @@ class KVCombatResolutionVictory : public KVCombatResolutionBaseShip,
                                   public KVOutcomeReports {
 public:
     // ---- Creation
-    static KVCombatResolutionVictory* create(KVCombatDelegate* delegate, KVRegionMap* map, int resTypeId);
-    virtual bool initWithCombat(KVCombatDelegate* delegate, KVRegionMap* map, int resTypeId);
+    static KVCombatResolutionVictory* create(int fightId, KVRegionMap* map, int resTypeId);
+    virtual bool initWithCombat(int fightId, KVRegionMap* map, int resTypeId);
     ~KVCombatResolutionVictory() override;
 
     // ---- State

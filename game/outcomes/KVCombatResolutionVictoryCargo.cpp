@@ -18,7 +18,6 @@
 #include "engine/extensions/CCScale9Sprite.h"
 #include "engine/extensions/CCTableView.h"
 #include "engine/extensions/CCTableViewCell.h"
-#include "game/combat/KVCombatDelegate.h"
 #include "game/map/KVMapShipSprite.h"
 #include "game/map/KVRegionMap.h"
 #include "game/outcomes/KVCombatResolutionVictoryCargoCell.h"
@@ -142,10 +141,9 @@ const char* legalityFrame(const KVEShipCargoModel& batch) {
 
 }  // namespace
 
-KVCombatResolutionVictoryCargo* KVCombatResolutionVictoryCargo::create(KVCombatDelegate* combat, KVRegionMap* map,
-                                                                       KVCombatResoVicDel* victory) {
+KVCombatResolutionVictoryCargo* KVCombatResolutionVictoryCargo::create(KVRegionMap* map, KVCombatResoVicDel* victory) {
     auto* screen = new KVCombatResolutionVictoryCargo();
-    if (!screen->init(combat, map, victory)) {
+    if (!screen->init(map, victory)) {
         delete screen;
         return nullptr;
     }
@@ -159,15 +157,14 @@ KVCombatResolutionVictoryCargo::~KVCombatResolutionVictoryCargo() {
     CC_SAFE_RELEASE(enemySummary);
 }
 
-bool KVCombatResolutionVictoryCargo::init(KVCombatDelegate* combat, KVRegionMap* map, KVCombatResoVicDel* victory) {
+bool KVCombatResolutionVictoryCargo::init(KVRegionMap* map, KVCombatResoVicDel* victory) {
     setTakesKeysWhileShown(true);
-    if (!KVLayer::init() || combat == nullptr || combat->getCombatPending() == nullptr || map == nullptr ||
-        victory == nullptr || map->getShipSprite() == nullptr) {
+    if (!KVLayer::init() || map == nullptr || victory == nullptr || victory->victoryRules().pending == nullptr ||
+        map->getShipSprite() == nullptr) {
         return false;
     }
     adoptGameState(map);
     regionMap = map;
-    combatDelegate = combat;
     victoryDelegate = victory;
     enemySummary = getGameDb()->readShipComponentSummary(enemyShipId(), kLootDamageLimit);
     CC_SAFE_RETAIN(enemySummary);
@@ -740,7 +737,7 @@ int KVCombatResolutionVictoryCargo::ourShipId() {
 }
 
 int KVCombatResolutionVictoryCargo::enemyShipId() {
-    return combatDelegate->getCombatPending()->getCombatShipId();
+    return victoryDelegate->victoryRules().pending->getCombatShipId();
 }
 
 int KVCombatResolutionVictoryCargo::ourCapacity() {

@@ -26,7 +26,6 @@ class CCNode;
 class CCObject;
 }  // namespace engine
 
-class KVCombatDelegate;
 class KVCombatResoVicDel;
 class KVELinearLayer;
 class KVEResourcesByResourceModel;
@@ -45,9 +44,8 @@ public:
     static constexpr int kEnemyHold = 1;
 
     // ---- Creation: the screen, or null when init fails.
-    static KVCombatResolutionVictoryCargo* create(KVCombatDelegate* combatDelegate, KVRegionMap* regionMap,
-                                                  KVCombatResoVicDel* victoryDelegate);
-    virtual bool init(KVCombatDelegate* combatDelegate, KVRegionMap* regionMap, KVCombatResoVicDel* victoryDelegate);
+    static KVCombatResolutionVictoryCargo* create(KVRegionMap* regionMap, KVCombatResoVicDel* victoryDelegate);
+    virtual bool init(KVRegionMap* regionMap, KVCombatResoVicDel* victoryDelegate);
     ~KVCombatResolutionVictoryCargo() override;
 
     // ---- State
@@ -152,7 +150,6 @@ private:
     void onFilterChosen(engine::CCObject* sender);
     void openShipStatus(engine::CCObject* sender);
 
-    KVCombatDelegate* combatDelegate = nullptr;       // not retained; the router's
     KVCombatResoVicDel* victoryDelegate = nullptr;    // not retained; the victory screen below
     KVRegionMap* regionMap = nullptr;                 // not retained; the running game
     engine::CCLabelBMFont* moveUnitsLabel = nullptr;  // pane texts the sliders update; null without a pane

@@ -1,10 +1,9 @@
-// The crew victory screen's creation, pay, rewards, tabs and plain orders.
-// The talent orders are in KVCombatResolutionVictoryCrewTalents.cpp.
+// The crew victory screen's creation, tabs and the orders it lists and sends
+// to the crew victory's rules.
 #include "game/outcomes/KVCombatResolutionVictoryCrew.h"
 
 #include <algorithm>
 #include <map>
-#include <iterator>
 #include <sstream>
 
 #include "db/KWGDataDb.h"
@@ -12,26 +11,15 @@
 #include "engine/CCArray.h"
 #include "engine/CCLabelBMFont.h"
 #include "engine/extensions/CCTableView.h"
-#include "game/combat/KVCombatDelegate.h"
 #include "game/map/KVMapShipSprite.h"
 #include "game/map/KVRegionMap.h"
 #include "game/outcomes/KVCrewResoReport.h"
-#include "game/outcomes/KVRoviruBroodIds.h"
-#include "models/GameRandom.h"
-#include "models/KVECaptainsLogModel.h"
 #include "models/KVECharacterRankModel.h"
 #include "models/KVEGameCharacterModel.h"
-#include "models/KVEGameCharacterTraitModel.h"
 #include "models/KVEGameCombatPendingModel.h"
-#include "models/KVEGameScoreModel.h"
-#include "models/KVEGameShipEffectModel.h"
 #include "models/KVEGameShipModel.h"
-#include "models/KVEGameStateModel.h"
-#include "models/KVEMapZoneModel.h"
-#include "models/KVERegionModel.h"
 #include "models/KVEShipDeckCompartmentModel.h"
 #include "models/KVEShipEffectModel.h"
-#include "models/KVEStashCargoModel.h"
 #include "models/KVETalentModel.h"
 #include "models/KVXGameDataModel.h"
 #include "models/RowText.h"
@@ -51,12 +39,6 @@ constexpr int kVictoryXenoBoardingTalents = 121;
 constexpr int kVictoryTalents = 78;
 constexpr int kVictoryXenoTalents = 123;
 constexpr int kVictoryDreadEffect = 55;
-constexpr int kVictoryDreadTurns = 4;
-constexpr int kVictoryBonusEffect = 18;
-constexpr int kVictoryBonusTurns = 3;
-constexpr int kVictoryVandalTrait = 66;
-constexpr int kVictoryVandalCap = 4;
-constexpr int kVictoryMaxDamage = 100;
 constexpr int kVictoryMaxLevelConfig = 1;
 
 bool sameOrder(const KVETalentModel* a, const KVETalentModel* b) {
@@ -70,9 +52,9 @@ bool sameOrder(const KVETalentModel* a, const KVETalentModel* b) {
 
 // Creation ---------------------------------------------------------------------
 
-KVCombatResolutionVictoryCrew* KVCombatResolutionVictoryCrew::create(KVCombatDelegate* delegate, KVRegionMap* map) {
+KVCombatResolutionVictoryCrew* KVCombatResolutionVictoryCrew::create(int fightId, KVRegionMap* map) {
     auto* screen = new KVCombatResolutionVictoryCrew();
-    if (!screen->initWithCombat(delegate, map)) {
+    if (!screen->initWithCombat(fightId, map)) {
         delete screen;
         return nullptr;
     }
@@ -99,8 +81,8 @@ void KVCombatResolutionVictoryCrew::setFighters(CCArray* list) {
     fighters = list;
 }
 
-bool KVCombatResolutionVictoryCrew::initWithCombat(KVCombatDelegate* delegate, KVRegionMap* map) {
-    if (!openCrewResult(delegate, map, "qo_event_crewcom_victory")) {
+bool KVCombatResolutionVictoryCrew::initWithCombat(int fightId, KVRegionMap* map) {
+    if (!openCrewResult(fightId, map, "qo_event_crewcom_victory")) {
         return false;
     }
     outcomeGame = KVRegionMapOutcomeGame(map);
@@ -109,7 +91,7 @@ bool KVCombatResolutionVictoryCrew::initWithCombat(KVCombatDelegate* delegate, K
     if (pending->getMissionStepId() > 0 && !applied) {
         linkMissionWon();
     }
-    setFighters(getGameDb()->readGameCharactersByCombat(delegate->getCombatId()));
+    setFighters(getGameDb()->readGameCharactersByCombat(fightId));
     setReportRows(CCArray::create());
     setTalents(CCArray::create());
     setTabs(CCArray::create());
@@ -144,11 +126,9 @@ KVCrewVictoryOutcome KVCombatResolutionVictoryCrew::victoryRules() {
     setup.game = &outcomeGame;
     setup.reports = this;
     setup.pay = &pay;
+    setup.dataDb = getDataDb();
+    setup.orders = &orders;
     return KVCrewVictoryOutcome(setup);
-}
-
-void KVCombatResolutionVictoryCrew::countScore(int scoreType) {
-    victoryRules().countScore(scoreType);
 }
 
 // What each fighter gained, as the payment kept it in the fighters' rows.
@@ -165,7 +145,8 @@ void KVCombatResolutionVictoryCrew::recallFighterXps() {
 // The aftermath orders given so far go into the save in the commit of the
 // order's effect: a continued screen must not offer one of them again.
 void KVCombatResolutionVictoryCrew::storeOrderState() {
-    keepOrderState(rowFormat("%d %d %d %d", ordersUsed, sabotaged ? 1 : 0, crewPanicked ? 1 : 0, saboteurUsed ? 1 : 0));
+    keepOrderState(rowFormat("%d %d %d %d", orders.ordersUsed, orders.sabotaged ? 1 : 0, orders.crewPanicked ? 1 : 0,
+                             orders.saboteurUsed ? 1 : 0));
     getGameMap()->commitGame();
 }
 
@@ -176,14 +157,12 @@ void KVCombatResolutionVictoryCrew::restoreOrderState() {
     int panic = 0;
     int saboteur = 0;
     if (state >> used >> sabotage >> panic >> saboteur) {
-        ordersUsed = used;
-        sabotaged = sabotage != 0;
-        crewPanicked = panic != 0;
-        saboteurUsed = saboteur != 0;
+        orders.ordersUsed = used;
+        orders.sabotaged = sabotage != 0;
+        orders.crewPanicked = panic != 0;
+        orders.saboteurUsed = saboteur != 0;
     }
 }
-
-// Rewards ---------------------------------------------------------------------
 
 // Orders ------------------------------------------------------------------------
 
@@ -289,8 +268,8 @@ void KVCombatResolutionVictoryCrew::buildCommands() {
             rowFormat("The victorious members of our fighting crew gained %d Experience in total.", pay.totalXp),
             "clist_result_gainxp.png"));
     }
-    const bool aftermath = !boarding || ordersUsed <= 1;
-    if (boarding && ordersUsed <= 1 && !sabotaged) {
+    const bool aftermath = !boarding || orders.ordersUsed <= 1;
+    if (boarding && orders.ordersUsed <= 1 && !orders.sabotaged) {
         KVEShipDeckCompartmentModel* room = getGameDb()->readShipDeckCompartment(pending->getCompartmentId());
         const std::string text =
             room != nullptr && room->getId() >= 1
@@ -304,7 +283,7 @@ void KVCombatResolutionVictoryCrew::buildCommands() {
         row->setItemId(KVCrewVictorySabotage);
         rows->addObject(row);
     }
-    if (boarding && ordersUsed <= 1 && !crewPanicked) {
+    if (boarding && orders.ordersUsed <= 1 && !orders.crewPanicked) {
         KVEShipEffectModel* dread = getDataDb()->readShipEffect(kVictoryDreadEffect);
         KVEGenericTableItem* row = orderRow("Panic Enemy Crew",
                                             rowFormat("Terrified enemy crew suffers %s for 4 Turns",
@@ -384,69 +363,23 @@ void KVCombatResolutionVictoryCrew::useTalent(int row, KVETalentModel* talent) {
 }
 
 void KVCombatResolutionVictoryCrew::sabotageEnemyShip() {
-    ++ordersUsed;
-    sabotaged = true;
-    KVEGameCombatPendingModel* pending = getPending();
-    KWGGameDb* gameDb = getGameDb();
-    KVEShipDeckCompartmentModel* room =
-        pending->getCompartmentId() > 0 ? gameDb->readShipDeckCompartment(pending->getCompartmentId()) : nullptr;
-    if (room != nullptr && room->getId() >= 1) {
-        const int old = room->getComponentDamage();
-        const int roll = randomFrom1(50);
-        int damage = old + roll + 30;
-        int vandals = 0;
-        std::string vandalText;
-        for (unsigned int i = 0; i < fighters->count(); ++i) {
-            auto* fighter = static_cast<KVEGameCharacterModel*>(fighters->objectAtIndex(i));
-            CCArray* traits = gameDb->readSingleGameCharacterTraitsByAction(77, fighter->getGameCharacterId());
-            for (unsigned int t = 0; traits != nullptr && t < traits->count(); ++t) {
-                auto* trait = static_cast<KVEGameCharacterTraitModel*>(traits->objectAtIndex(t));
-                if (trait->getTraitId() != kVictoryVandalTrait || vandals >= kVictoryVandalCap) continue;
-                damage += 10;
-                ++vandals;
-                vandalText = rowFormat("%s's Vandal Trait added +10%% Damage.", fighter->getDisplayName().c_str());
-            }
-        }
-        if (vandals >= 2) {
-            vandalText = rowFormat("%d Vandal crew members increased damage by +%d%% Damage.", vandals, vandals * 10);
-        }
-        room->setComponentDamage(std::min(damage, kVictoryMaxDamage));
-        gameDb->updateShipDeckCompartmentDamage(room->getId(), room->getComponentDamage());
-        addReport("Ship Sabotaged!",
-                  rowFormat("The boarding team strikes! The %s was %d%% Damaged and our sabotage leaves it %d%% "
-                            "Damaged. %s",
-                            room->getComponentName().c_str(), old, room->getComponentDamage(), vandalText.c_str()),
-                  "clist_result_sabotage.png");
-    }
+    victoryRules().sabotageEnemyShip();
     storeOrderState();
     buildCommands();
 }
 
 void KVCombatResolutionVictoryCrew::panicEnemyCrew() {
-    ++ordersUsed;
-    crewPanicked = true;
-    KVEGameCombatPendingModel* pending = getPending();
-    KVEGameShipEffectModel* dread = KVEGameShipEffectModel::create();
-    dread->setGameShipId(pending->getCombatShipId());
-    dread->setEffectType(kVictoryDreadEffect);
-    dread->setActiveTurns(kVictoryDreadTurns);
-    getGameDb()->insertGameShipEffect(dread);
-    KVEShipEffectModel* dreadEffect = getDataDb()->readShipEffect(kVictoryDreadEffect);
-    std::string text = dreadEffect != nullptr ? dreadEffect->getEffectName() : "";
-    const bool bonus = randomCoin();
-    if (bonus) {
-        KVEGameShipEffectModel* extra = KVEGameShipEffectModel::create();
-        extra->setGameShipId(pending->getCombatShipId());
-        extra->setEffectType(kVictoryBonusEffect);
-        extra->setActiveTurns(kVictoryBonusTurns);
-        getGameDb()->insertGameShipEffect(extra);
-        KVEShipEffectModel* bonusEffect = getDataDb()->readShipEffect(kVictoryBonusEffect);
-        text += " and a bonus debuff: " + (bonusEffect != nullptr ? bonusEffect->getEffectName() : std::string());
-    }
-    addReport("Crippling Dread!", rowFormat("Enemy ship and crew are now suffering from %s.", text.c_str()),
-              "clist_result_cripplecrew.png");
+    victoryRules().panicEnemyCrew();
     storeOrderState();
     buildCommands();
+}
+
+void KVCombatResolutionVictoryCrew::resolveTalentOrder(int /*row*/, KVETalentModel* talent) {
+    setInputEnabled(false);
+    victoryRules().useTalent(talent);
+    storeOrderState();
+    buildCommands();
+    setInputEnabled(true);
 }
 
 // Tabs, keys and leaving -------------------------------------------------------------

@@ -1,13 +1,14 @@
 // The screen after a won crew fight: our boarding party took an enemy ship
 // (which still fights the ship combat beneath), our crew beat off boarders
-// on our own ship, or we won on the ground. As it opens it pays the
-// victory: experience and morale for our fighters, one crew-trait check,
-// the score counters, the reward the fight carried (a pirate stash, a xeno
-// spore) and progress against the roviru brood. Orders: Depart; after a
-// boarding up to two aftermath orders (sabotage, panic, a boarding talent);
-// after any victory the crew's victory talents. Three tabs: orders, the
-// crew combat log and the crew report. The router opens it for a crew
-// fight in state 2.
+// on our own ship, or we won on the ground. As it opens the victory's rules
+// (KVCrewVictoryOutcome) pay it: experience and morale for our fighters,
+// one crew-trait check, the score counters, the reward the fight carried
+// and progress against the roviru brood. Orders: Depart; after a boarding
+// up to two aftermath orders (sabotage, panic, a boarding talent); after
+// any victory the crew's victory talents. The screen lists the orders still
+// open, sends the player's choice to the rules and keeps the orders given
+// in the fight's row. Three tabs: orders, the crew combat log and the crew
+// report. The router opens it for a crew fight in state 2.
 #pragma once
 
 #include <string>
@@ -20,12 +21,8 @@
 
 namespace engine {
 class CCArray;
-class CCDictionary;
 }  // namespace engine
 
-class KVCombatDelegate;
-class KVEGameCharacterModel;
-class KVEShipDeckCompartmentModel;
 class KVETalentModel;
 class KVRegionMap;
 
@@ -43,20 +40,20 @@ constexpr int kCrewVictoryTalentRow = 2;
 class KVCombatResolutionVictoryCrew : public KVCombatResolutionBaseCrew, public KVOutcomeReports {
 public:
     // ---- Creation
-    static KVCombatResolutionVictoryCrew* create(KVCombatDelegate* delegate, KVRegionMap* map);
-    virtual bool initWithCombat(KVCombatDelegate* delegate, KVRegionMap* map);
+    static KVCombatResolutionVictoryCrew* create(int fightId, KVRegionMap* map);
+    virtual bool initWithCombat(int fightId, KVRegionMap* map);
     ~KVCombatResolutionVictoryCrew() override;
 
     // ---- State
-    virtual bool isSabotaged() { return sabotaged; }
-    virtual void setSabotaged(bool value) { sabotaged = value; }
-    virtual bool isCrewPanicked() { return crewPanicked; }
-    virtual void setCrewPanicked(bool value) { crewPanicked = value; }
-    virtual bool isSaboteurUsed() { return saboteurUsed; }
-    virtual void setSaboteurUsed(bool value) { saboteurUsed = value; }
+    virtual bool isSabotaged() { return orders.sabotaged; }
+    virtual void setSabotaged(bool value) { orders.sabotaged = value; }
+    virtual bool isCrewPanicked() { return orders.crewPanicked; }
+    virtual void setCrewPanicked(bool value) { orders.crewPanicked = value; }
+    virtual bool isSaboteurUsed() { return orders.saboteurUsed; }
+    virtual void setSaboteurUsed(bool value) { orders.saboteurUsed = value; }
     // Aftermath orders charged so far; boarding orders while at most 1.
-    virtual int getOrdersUsed() { return ordersUsed; }
-    virtual void setOrdersUsed(int value) { ordersUsed = value; }
+    virtual int getOrdersUsed() { return orders.ordersUsed; }
+    virtual void setOrdersUsed(int value) { orders.ordersUsed = value; }
     // Result rows shown after the orders (retained).
     virtual engine::CCArray* getReportRows() { return reportRows; }
     virtual void setReportRows(engine::CCArray* rows);
@@ -87,7 +84,8 @@ public:
     // ---- Orders
     void sabotageEnemyShip();
     void panicEnemyCrew();
-    // A talent order, by the talent's result type (the row is not used).
+    // A talent order, by the talent's result type (the row is not used);
+    // the rules act it out.
     void resolveTalentOrder(int row, KVETalentModel* talent);
 
 protected:
@@ -99,7 +97,6 @@ private:
     // The victory's rules over this screen's fight.
     KVCrewVictoryOutcome victoryRules();
     void recallFighterXps();
-    void countScore(int scoreType);
     // Orders steps.
     void collectTalents(bool boarding, bool xeno);
     void dropUnflownCraftTalents();
@@ -107,33 +104,8 @@ private:
     void addSummary(bool boarding);
     void storeOrderState();
     void restoreOrderState();
-    // Talent cases (KVCombatResolutionVictoryCrewTalents.cpp); true = taken.
-    bool runTalentCase(KVETalentModel* talent);
-    int ownerSkill(KVETalentModel* talent);
-    KVEGameCharacterModel* talentOwner(KVETalentModel* talent);
-    void refuse(const std::string& title, const std::string& text, KVETalentModel* talent);
-    KVEShipDeckCompartmentModel* pickCompartmentToDamage(engine::CCArray* compartments);
-    void storeDamage(KVEShipDeckCompartmentModel* compartment);
-    bool chainReaction(KVETalentModel* talent, int extra, bool deft);
-    bool extraOrder(KVETalentModel* talent);
-    bool crushMorale(KVETalentModel* talent);
-    bool woundCrew(KVETalentModel* talent);
-    bool sabotageWeapons(KVETalentModel* talent);
-    bool stealIntel(KVETalentModel* talent);
-    bool strikeFromShadows(KVETalentModel* talent);
-    bool finishDamaged(KVETalentModel* talent);
-    bool strikeDockedCraft(KVETalentModel* talent);
-    bool harvestArtifacts(KVETalentModel* talent);
-    bool scientificIntel(KVETalentModel* talent);
-    bool radiationAttack(KVETalentModel* talent);
-    bool debriefCrew(KVETalentModel* talent);
-    // A random living enemy crew member, taken out of crew when it falls.
-    KVEGameCharacterModel* pickEnemy(engine::CCDictionary* crew);
 
-    bool sabotaged = false;                       // Sabotage Enemy Ship given
-    bool crewPanicked = false;                    // Panic Enemy Crew given
-    bool saboteurUsed = false;                    // the extra-order talent granted its order
-    int ordersUsed = 0;                           // aftermath orders charged
+    KVCrewVictoryOrders orders;                   // the aftermath orders given
     engine::CCArray* reportRows = nullptr;        // retained; null before the init
     engine::CCArray* fighters = nullptr;          // retained; null before the init
     KVCrewVictoryPay pay;                         // what our fighters were paid

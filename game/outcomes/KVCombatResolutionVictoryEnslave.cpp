@@ -15,7 +15,6 @@
 #include "engine/CCMenuItemSprite.h"
 #include "engine/CCSprite.h"
 #include "engine/ccMacros.h"
-#include "game/combat/KVCombatDelegate.h"
 #include "game/crew/KVCrewGridCell.h"
 #include "game/crew/KVCrewListRules.h"
 #include "game/map/KVMapShipSprite.h"
@@ -150,10 +149,10 @@ bool sortsBefore(int sortCode, KVEGameCharacterModel* a, KVEGameCharacterModel* 
 
 }  // namespace
 
-KVCombatResolutionVictoryEnslave* KVCombatResolutionVictoryEnslave::create(KVCombatDelegate* combat, KVRegionMap* map,
+KVCombatResolutionVictoryEnslave* KVCombatResolutionVictoryEnslave::create(KVRegionMap* map,
                                                                            KVCombatResoVicDel* victory) {
     auto* screen = new KVCombatResolutionVictoryEnslave();
-    if (!screen->init(combat, map, victory)) {
+    if (!screen->init(map, victory)) {
         delete screen;
         return nullptr;
     }
@@ -166,15 +165,13 @@ KVCombatResolutionVictoryEnslave::~KVCombatResolutionVictoryEnslave() {
     CC_SAFE_RELEASE(shownCrew);
 }
 
-bool KVCombatResolutionVictoryEnslave::init(KVCombatDelegate* combat, KVRegionMap* map, KVCombatResoVicDel* victory) {
+bool KVCombatResolutionVictoryEnslave::init(KVRegionMap* map, KVCombatResoVicDel* victory) {
     setTakesKeysWhileShown(true);
-    if (!KVLayer::init() || combat == nullptr || combat->getCombatPending() == nullptr || map == nullptr ||
-        victory == nullptr) {
+    if (!KVLayer::init() || map == nullptr || victory == nullptr) {
         return false;
     }
     adoptGameState(map);
     regionMap = map;
-    combatDelegate = combat;
     victoryDelegate = victory;
     shownCrew = engine::CCArray::create();
     shownCrew->retain();

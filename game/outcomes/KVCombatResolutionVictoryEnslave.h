@@ -18,7 +18,6 @@ class CCMenuItemSprite;
 class CCObject;
 }  // namespace engine
 
-class KVCombatDelegate;
 class KVCombatResoVicDel;
 class KVEGameCharacterModel;
 class KVEGridView;
@@ -31,9 +30,8 @@ class KVCombatResolutionVictoryEnslave : public KVLayer,
                                          public KVMapGameActivity {
 public:
     // ---- Creation
-    static KVCombatResolutionVictoryEnslave* create(KVCombatDelegate* combatDelegate, KVRegionMap* regionMap,
-                                                    KVCombatResoVicDel* victoryDelegate);
-    virtual bool init(KVCombatDelegate* combatDelegate, KVRegionMap* regionMap, KVCombatResoVicDel* victoryDelegate);
+    static KVCombatResolutionVictoryEnslave* create(KVRegionMap* regionMap, KVCombatResoVicDel* victoryDelegate);
+    virtual bool init(KVRegionMap* regionMap, KVCombatResoVicDel* victoryDelegate);
     ~KVCombatResolutionVictoryEnslave() override;
 
     // ---- State
@@ -91,7 +89,6 @@ private:
     void onZoreTapped(engine::CCObject* sender);
     void openShipStatus(engine::CCObject* sender);
 
-    KVCombatDelegate* combatDelegate = nullptr;        // not retained; the router's
     KVCombatResoVicDel* victoryDelegate = nullptr;     // not retained; the victory screen below
     KVRegionMap* regionMap = nullptr;                  // not retained; the running game
     engine::CCArray* candidates = nullptr;             // retained; the enemy's plain crew still aboard

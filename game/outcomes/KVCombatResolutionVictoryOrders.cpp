@@ -6,7 +6,6 @@
 
 #include "db/KWGGameDb.h"
 #include "engine/CCArray.h"
-#include "game/combat/KVCombatDelegate.h"
 #include "game/map/KVMapShipSprite.h"
 #include "game/map/KVRegionMap.h"
 #include "game/map/KVScreens.h"
@@ -229,7 +228,7 @@ void KVCombatResolutionVictory::openCargoScreen() {
     setInputEnabled(false);
     KVScreenArgs args;
     args.regionMap = getGameMap();
-    args.id = getCombatDelegate()->getCombatId();
+    args.id = getCombatId();
     args.caller = this;
     KVScreens::open(KVScreenId::VictoryCargo, args);
 }
@@ -238,7 +237,7 @@ void KVCombatResolutionVictory::openConscriptScreen() {
     setInputEnabled(false);
     KVScreenArgs args;
     args.regionMap = getGameMap();
-    args.id = getCombatDelegate()->getCombatId();
+    args.id = getCombatId();
     args.caller = this;
     KVScreens::open(KVScreenId::VictoryConscript, args);
 }

@@ -4,6 +4,7 @@
 #include <iterator>
 #include <string>
 
+#include "db/KWGDataDb.h"
 #include "db/KWGGameDb.h"
 #include "engine/CCArray.h"
 #include "game/outcomes/KVCrewResoReport.h"
@@ -13,10 +14,14 @@
 #include "models/GameRandom.h"
 #include "models/KVECaptainsLogModel.h"
 #include "models/KVEGameCharacterModel.h"
+#include "models/KVEGameCharacterTraitModel.h"
 #include "models/KVEGameCombatPendingModel.h"
 #include "models/KVEGameScoreModel.h"
+#include "models/KVEGameShipEffectModel.h"
 #include "models/KVEGameStateModel.h"
 #include "models/KVEMapZoneModel.h"
+#include "models/KVEShipDeckCompartmentModel.h"
+#include "models/KVEShipEffectModel.h"
 #include "models/KVEStashCargoModel.h"
 #include "models/KVXGameDataModel.h"
 #include "models/RowText.h"
@@ -40,6 +45,15 @@ constexpr int kLargePirateStashReward = 1003;
 constexpr int kDaruruSporeReward = 1004;
 constexpr int kRoviruSporeReward = 1005;
 constexpr int kBroodLogEntryType = 10;
+// The aftermath's plain orders.
+constexpr int kBoardingTraitAction = 77;
+constexpr int kVandalTrait = 66;
+constexpr int kVandalCap = 4;
+constexpr int kMaxDamage = 100;
+constexpr int kDreadEffect = 55;
+constexpr int kDreadTurns = 4;
+constexpr int kBonusEffect = 18;
+constexpr int kBonusTurns = 3;
 
 }  // namespace
 
@@ -247,4 +261,69 @@ void KVCrewVictoryOutcome::advanceBroodProgress() {
             setup.game->runEraEvent(kBroodEraEvent, 0);
         }
     }
+}
+
+// The aftermath's plain orders ------------------------------------------------
+
+void KVCrewVictoryOutcome::sabotageEnemyShip() {
+    ++setup.orders->ordersUsed;
+    setup.orders->sabotaged = true;
+    KVEGameCombatPendingModel* pending = setup.pending;
+    KWGGameDb* gameDb = setup.gameDb;
+    KVEShipDeckCompartmentModel* room =
+        pending->getCompartmentId() > 0 ? gameDb->readShipDeckCompartment(pending->getCompartmentId()) : nullptr;
+    if (room == nullptr || room->getId() < 1) {
+        return;
+    }
+    const int old = room->getComponentDamage();
+    const int roll = randomFrom1(50);
+    int damage = old + roll + 30;
+    int vandals = 0;
+    std::string vandalText;
+    for (unsigned int i = 0; i < setup.fighters->count(); ++i) {
+        auto* fighter = static_cast<KVEGameCharacterModel*>(setup.fighters->objectAtIndex(i));
+        engine::CCArray* traits =
+            gameDb->readSingleGameCharacterTraitsByAction(kBoardingTraitAction, fighter->getGameCharacterId());
+        for (unsigned int t = 0; traits != nullptr && t < traits->count(); ++t) {
+            auto* trait = static_cast<KVEGameCharacterTraitModel*>(traits->objectAtIndex(t));
+            if (trait->getTraitId() != kVandalTrait || vandals >= kVandalCap) continue;
+            damage += 10;
+            ++vandals;
+            vandalText = rowFormat("%s's Vandal Trait added +10%% Damage.", fighter->getDisplayName().c_str());
+        }
+    }
+    if (vandals >= 2) {
+        vandalText = rowFormat("%d Vandal crew members increased damage by +%d%% Damage.", vandals, vandals * 10);
+    }
+    room->setComponentDamage(std::min(damage, kMaxDamage));
+    gameDb->updateShipDeckCompartmentDamage(room->getId(), room->getComponentDamage());
+    report("Ship Sabotaged!",
+           rowFormat("The boarding team strikes! The %s was %d%% Damaged and our sabotage leaves it %d%% Damaged. %s",
+                     room->getComponentName().c_str(), old, room->getComponentDamage(), vandalText.c_str()),
+           "clist_result_sabotage.png");
+}
+
+void KVCrewVictoryOutcome::panicEnemyCrew() {
+    ++setup.orders->ordersUsed;
+    setup.orders->crewPanicked = true;
+    const int shipId = setup.pending->getCombatShipId();
+    KVEGameShipEffectModel* dread = KVEGameShipEffectModel::create();
+    dread->setGameShipId(shipId);
+    dread->setEffectType(kDreadEffect);
+    dread->setActiveTurns(kDreadTurns);
+    setup.gameDb->insertGameShipEffect(dread);
+    KVEShipEffectModel* dreadEffect = setup.dataDb->readShipEffect(kDreadEffect);
+    std::string text = dreadEffect != nullptr ? dreadEffect->getEffectName() : "";
+    const bool bonus = randomCoin();
+    if (bonus) {
+        KVEGameShipEffectModel* extra = KVEGameShipEffectModel::create();
+        extra->setGameShipId(shipId);
+        extra->setEffectType(kBonusEffect);
+        extra->setActiveTurns(kBonusTurns);
+        setup.gameDb->insertGameShipEffect(extra);
+        KVEShipEffectModel* bonusEffect = setup.dataDb->readShipEffect(kBonusEffect);
+        text += " and a bonus debuff: " + (bonusEffect != nullptr ? bonusEffect->getEffectName() : std::string());
+    }
+    report("Crippling Dread!", rowFormat("Enemy ship and crew are now suffering from %s.", text.c_str()),
+           "clist_result_cripplecrew.png");
 }

@@ -36,8 +36,11 @@ public:
     // The fuel a jump of our ship costs.
     virtual int jumpCost() = 0;
     // The cargo units our ship is shown to carry, moved by units or set.
+    virtual int cargoUnits() = 0;
     virtual void addCargoUnits(int units) = 0;
     virtual void setCargoUnits(int units) = 0;
+    // The units our hold takes.
+    virtual int cargoCapacity() = 0;
     // The crew berths of our ship.
     virtual int crewCapacity() = 0;
     // A member newly written aboard joins our crew and its jobs.
@@ -51,6 +54,8 @@ public:
     // count random picks each lose amount morale; the morale really lost.
     virtual int loseCrewMorale(int amount, int count) = 0;
     virtual void raiseCrewSpirit(int characterId, int amount, bool shared) = 0;
+    // Up to count members, the lowest first, raised by amount; how many.
+    virtual int raiseLowestSpirit(int amount, int count, bool lowestFirst) = 0;
     virtual void loseCrewSpirit(int characterId, int amount) = 0;
     // A member healed by amount.
     virtual void healCrew(int characterId, int amount) = 0;
@@ -68,6 +73,9 @@ public:
     virtual int quadrantRumorType() = 0;
     // The planets of the region on screen (KVEMapPlanetModel by id).
     virtual engine::CCDictionary* regionPlanets() = 0;
+    // The world our ship is at, and the zone it has landed in (0 none).
+    virtual int currentWorldId() = 0;
+    virtual int landedZoneId() = 0;
     // The Region row's id on screen (0 none).
     virtual int currentRegionId() = 0;
     virtual int currentEra() = 0;

@@ -148,3 +148,24 @@ int KVRegionMapOutcomeGame::jumpCost() {
 void KVRegionMapOutcomeGame::shiftLastEncounterTurn(int delta) {
     map->shiftLastEncounterTurn(delta);
 }
+
+int KVRegionMapOutcomeGame::cargoUnits() {
+    return map->getShipSprite()->getCargoTotal();
+}
+
+int KVRegionMapOutcomeGame::cargoCapacity() {
+    KVEShipComponentModel* summary = map->getShipSprite()->getComponentSummary();
+    return summary != nullptr ? summary->getHoldsCargo() : 0;
+}
+
+int KVRegionMapOutcomeGame::raiseLowestSpirit(int amount, int count, bool lowestFirst) {
+    return map->raiseLowestSpirit(amount, count, lowestFirst);
+}
+
+int KVRegionMapOutcomeGame::currentWorldId() {
+    return map->getCurrentWorldId();
+}
+
+int KVRegionMapOutcomeGame::landedZoneId() {
+    return map->getLandedZoneId();
+}

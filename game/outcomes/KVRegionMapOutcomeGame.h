@@ -18,14 +18,17 @@ public:
     engine::CCArray* ourCompartments() override;
     KVEShipDeckCompartmentModel* findCompartment(int compartmentId) override;
     int jumpCost() override;
+    int cargoUnits() override;
     void addCargoUnits(int units) override;
     void setCargoUnits(int units) override;
+    int cargoCapacity() override;
     int crewCapacity() override;
     void takeAboard(KVEGameCharacterModel* member) override;
     int giveXpToRandomCrew(int amount, int picks) override;
     int giveCrewXp(int characterId, int amount) override;
     int loseCrewMorale(int amount, int count) override;
     void raiseCrewSpirit(int characterId, int amount, bool shared) override;
+    int raiseLowestSpirit(int amount, int count, bool lowestFirst) override;
     void loseCrewSpirit(int characterId, int amount) override;
     void healCrew(int characterId, int amount) override;
     void killCaptain(const std::string& epitaph) override;
@@ -34,6 +37,8 @@ public:
     KVECharacterRankModel* characterRank(int factionId) override;
     int quadrantRumorType() override;
     engine::CCDictionary* regionPlanets() override;
+    int currentWorldId() override;
+    int landedZoneId() override;
     int currentRegionId() override;
     int currentEra() override;
     KVEMapZoneModel* pickZone(int factionId, int zoneType, int distance) override;

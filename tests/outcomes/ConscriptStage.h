@@ -23,9 +23,7 @@ protected:
     void installConscript() {
         KVScreens::install(KVScreenId::VictoryConscript, [](const KVScreenArgs& args) -> engine::CCNode* {
             auto* victory = dynamic_cast<KVCombatResolutionVictory*>(args.caller);
-            return victory != nullptr
-                       ? KVCombatResolutionVictoryEnslave::create(victory->getCombatDelegate(), args.regionMap, victory)
-                       : nullptr;
+            return victory != nullptr ? KVCombatResolutionVictoryEnslave::create(args.regionMap, victory) : nullptr;
         });
     }
     // The victory over a ship of a faction and captain kind crewed like

@@ -11,7 +11,6 @@
 #include "db/KWGGameDb.h"
 #include "engine/CCArray.h"
 #include "engine/CCDirector.h"
-#include "game/combat/KVCombatDelegate.h"
 #include "game/map/KVMapShipSprite.h"
 #include "game/map/KVScreens.h"
 #include "game/outcomes/KVCombatResolutionDefeatCrew.h"
@@ -35,12 +34,10 @@ protected:
         ASSERT_NO_FATAL_FAILURE(openCombatGame(width, height, deviceName));
         map->setCharacterRanks(map->getGameDb()->readCharacterRanksDict());
         KVScreens::install(KVScreenId::CrewDefeat, [](const KVScreenArgs& args) -> engine::CCNode* {
-            auto* delegate = dynamic_cast<KVCombatDelegate*>(args.caller);
-            return delegate != nullptr ? KVCombatResolutionDefeatCrew::create(delegate, args.regionMap) : nullptr;
+            return args.regionMap != nullptr ? KVCombatResolutionDefeatCrew::create(args.id, args.regionMap) : nullptr;
         });
         KVScreens::install(KVScreenId::CrewVictory, [](const KVScreenArgs& args) -> engine::CCNode* {
-            auto* delegate = dynamic_cast<KVCombatDelegate*>(args.caller);
-            return delegate != nullptr ? KVCombatResolutionVictoryCrew::create(delegate, args.regionMap) : nullptr;
+            return args.regionMap != nullptr ? KVCombatResolutionVictoryCrew::create(args.id, args.regionMap) : nullptr;
         });
     }
     void TearDown() override {

@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include "CrewOutcomeStage.h"
+#include "SeededCrewAftermath.h"
 #include "engine/CCArray.h"
 #include "engine/CCLabelBMFont.h"
 #include "engine/CCMenu.h"
@@ -21,6 +22,7 @@
 #include "models/KVEShipEffectModel.h"
 #include "models/GameRandom.h"
 #include "models/KVEGameCharacterModel.h"
+#include "models/KVEGameCombatPendingModel.h"
 #include "models/KVETalentModel.h"
 
 namespace {
@@ -411,18 +413,6 @@ TEST_F(CrewOutcomeTest, TheBoardingAftermathActsOnTheShipFightBeneath) {
     EXPECT_TRUE(seen) << "the fight reads the sabotaged component";
 }
 
-KVETalentModel* crewTalentOf(int resultType, int ownerId) {
-    KVETalentModel* talent = KVETalentModel::create();
-    talent->setTalentName("Test Strike");
-    talent->setPngPath("talent_test");
-    talent->setResultType(resultType);
-    talent->setSkillType("SKILLS_MELEE");
-    talent->setGameCharacterId(ownerId);
-    talent->setGameTalentId(-1);
-    talent->setTargets(1);
-    return talent;
-}
-
 TEST_F(CrewOutcomeTest, AFallenEnemyIsCountedOnce) {
     // One raider aboard the beaten ship, at 1 health: four wounding picks
     // can kill him only once.
@@ -437,7 +427,7 @@ TEST_F(CrewOutcomeTest, AFallenEnemyIsCountedOnce) {
     auto* screen = shown<KVCombatResolutionVictoryCrew>();
     ASSERT_NE(screen, nullptr);
     const int captain = map->getShipSprite()->getCaptain()->getGameCharacterId();
-    screen->resolveTalentOrder(0, crewTalentOf(19, captain));
+    screen->resolveTalentOrder(0, seededCrewTalent({19}, captain));
     const std::string texts = rowTexts(screen);
     EXPECT_NE(texts.find("and killing 1."), std::string::npos) << texts;
     EXPECT_EQ(committed(rowFormat("SELECT COUNT(*) FROM GameCharacter WHERE gameShipId = %d;", enemyShipId)), 0);
@@ -463,15 +453,15 @@ TEST_F(CrewOutcomeTest, ATalentWithNothingToActOnGivesItsOrderBack) {
     ASSERT_NE(screen, nullptr);
     const int captain = map->getShipSprite()->getCaptain()->getGameCharacterId();
     for (const CrewRefusalCase& c : cases) {
-        screen->resolveTalentOrder(0, crewTalentOf(c.resultType, captain));
+        screen->resolveTalentOrder(0, seededCrewTalent({c.resultType}, captain));
         EXPECT_EQ(screen->getOrdersUsed(), 0) << c.resultType;
         EXPECT_NE(rowTexts(screen).find(std::string(c.title) + ":"), std::string::npos) << c.resultType;
     }
     // The extra order works once: the second is refused and changes nothing.
-    screen->resolveTalentOrder(0, crewTalentOf(7, captain));
+    screen->resolveTalentOrder(0, seededCrewTalent({7}, captain));
     EXPECT_EQ(screen->getOrdersUsed(), -1);
     EXPECT_TRUE(screen->isSaboteurUsed());
-    screen->resolveTalentOrder(0, crewTalentOf(7, captain));
+    screen->resolveTalentOrder(0, seededCrewTalent({7}, captain));
     EXPECT_EQ(screen->getOrdersUsed(), -1);
 }
 
@@ -485,7 +475,7 @@ TEST_F(CrewOutcomeTest, AContinuedBoardingVictoryKeepsTheExtraOrderGranted) {
     auto* screen = shown<KVCombatResolutionVictoryCrew>();
     ASSERT_NE(screen, nullptr);
     const int captain = map->getShipSprite()->getCaptain()->getGameCharacterId();
-    screen->resolveTalentOrder(0, crewTalentOf(7, captain));
+    screen->resolveTalentOrder(0, seededCrewTalent({7}, captain));
     ASSERT_EQ(screen->getOrdersUsed(), -1);
     ASSERT_NO_FATAL_FAILURE(quitAndContinue(true));
     pushRouter();
@@ -493,6 +483,24 @@ TEST_F(CrewOutcomeTest, AContinuedBoardingVictoryKeepsTheExtraOrderGranted) {
     ASSERT_NE(screen, nullptr);
     EXPECT_EQ(screen->getOrdersUsed(), -1);
     EXPECT_TRUE(screen->isSaboteurUsed());
-    screen->resolveTalentOrder(0, crewTalentOf(7, captain));
+    screen->resolveTalentOrder(0, seededCrewTalent({7}, captain));
     EXPECT_EQ(screen->getOrdersUsed(), -1) << "granted once";
+}
+
+// A result screen serves the row of the id it is opened with, read from the
+// save, whichever row is newer; an id the save does not hold makes none.
+TEST_F(CrewOutcomeTest, AResultScreenTakesTheRowOfItsId) {
+    const int won = addCrewResult(2, Ground, 3, 2, 2, 0);
+    const int lost = addCrewResult(1, Ground, 5, 2, 2, 0);
+    KVCombatResolutionVictoryCrew* victory = KVCombatResolutionVictoryCrew::create(won, map.get());
+    ASSERT_NE(victory, nullptr);
+    EXPECT_EQ(victory->getCombatId(), won);
+    EXPECT_EQ(victory->getPending()->getId(), won);
+    EXPECT_EQ(victory->getPending()->getCombatTurn(), 3);
+    KVCombatResolutionDefeatCrew* defeat = KVCombatResolutionDefeatCrew::create(lost, map.get());
+    ASSERT_NE(defeat, nullptr);
+    EXPECT_EQ(defeat->getPending()->getId(), lost);
+    EXPECT_EQ(defeat->getPending()->getCombatTurn(), 5);
+    EXPECT_EQ(KVCombatResolutionVictoryCrew::create(lost + 100, map.get()), nullptr);
+    EXPECT_EQ(KVCombatResolutionDefeatCrew::create(-1, map.get()), nullptr);
 }

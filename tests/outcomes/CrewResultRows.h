@@ -13,6 +13,21 @@
 #include "tests/combat/FightRows.h"
 #include "tests/support/map/CrewFightRows.h"
 
+// Result rows as one line, each row's end and quote escaped, the way a
+// seeded table writes them; a table's capture prints its figures so.
+inline std::string escapedLines(const std::string& rows) {
+    std::string line;
+    for (char c : rows) {
+        if (c == '\n') {
+            line += "\\n";
+        } else {
+            if (c == '"' || c == '\\') line += '\\';
+            line += c;
+        }
+    }
+    return line;
+}
+
 struct CrewResult {
     // Where the fight was fought.
     enum Where { Ground, BoardedEnemy, BoardedOurs };

@@ -40,14 +40,8 @@ TEST_F(CrewVictoryOutcomeTest, TheSeededOpeningGivesTheScreensFigures) {
             map.get(), [this](const std::string& sql) { changeSave(sql); }, c.fight, enemyShipId);
         changeSave(rowFormat("UPDATE GameCombatPending SET resAltTypeId = %d WHERE _id = %d;", c.reward, id));
         KVCrewVictoryPay pay;
-        KVCrewVictorySetup setup;
-        setup.gameDb = map->getGameDb();
-        setup.gameData = map->getGameData();
-        setup.pending = map->getGameDb()->readGameCombatPending(id);
-        setup.fighters = map->getGameDb()->readGameCharactersByCombat(id);
-        setup.game = game.get();
-        setup.reports = &reports;
-        setup.pay = &pay;
+        KVCrewVictoryOrders orders;
+        const KVCrewVictorySetup setup = crewVictory(id, pay, orders);
         reports.rows.clear();
         const int scoresBefore = crewVictoryScores(query());
         const int stashBefore = lastStashRow(query());

@@ -145,15 +145,12 @@ TEST_F(ShipDrawTest, ABlockThatCannotPlayLeavesTheOrdersShown) {
     enemyShipId = addEnemyShip(kEnemyFaction, true);
     const int pendingId = addPending(1, kDrawState, enemyShipId, 4, 0);
     changeSave(rowFormat("UPDATE GameCombatPending SET resAltTypeId = 9, drawBlockId = 3 WHERE _id = %d;", pendingId));
-    KVCombatDelegate delegate;
-    delegate.setCombatId(pendingId);
-    delegate.setCombatPending(map->getGameDb()->readGameCombatPending(pendingId));
-    KVCombatResolutionDraw* screen = KVCombatResolutionDraw::create(&delegate, map.get(), 0);
+    KVCombatResolutionDraw* screen = KVCombatResolutionDraw::create(pendingId, map.get(), 0);
     ASSERT_NE(screen, nullptr);
     ASSERT_TRUE(screen->isPreBlockReady());
     ASSERT_FALSE(screen->getOrdersPane()->isVisible());
     // The block is gone by the time it would play.
-    delegate.getCombatPending()->setDrawBlockId(999999);
+    screen->getPending()->setDrawBlockId(999999);
     engine::CCScene* scene = engine::CCScene::create();
     scene->addChildKeepZ(screen);
     engine::CCDirector::sharedDirector()->pushScene(scene);

@@ -10,7 +10,6 @@
 #include "db/KVXCoreDb.h"
 #include "db/KWGGameDb.h"
 #include "engine/CCDirector.h"
-#include "game/combat/KVCombatDelegate.h"
 #include "game/map/KVScreens.h"
 #include "game/outcomes/KVCombatResolutionDefeat.h"
 #include "game/outcomes/KVCombatResolutionDraw.h"
@@ -41,18 +40,16 @@ protected:
     void openAt(float width, float height) { openOutcomeGame(width, height, nullptr); }
     void installResultScreens() {
         KVScreens::install(KVScreenId::ShipDefeat, [](const KVScreenArgs& args) -> engine::CCNode* {
-            auto* delegate = dynamic_cast<KVCombatDelegate*>(args.caller);
-            return delegate != nullptr ? KVCombatResolutionDefeat::create(delegate, args.regionMap, args.mode)
-                                       : nullptr;
+            return args.regionMap != nullptr ? KVCombatResolutionDefeat::create(args.id, args.regionMap, args.mode)
+                                             : nullptr;
         });
         KVScreens::install(KVScreenId::ShipDraw, [](const KVScreenArgs& args) -> engine::CCNode* {
-            auto* delegate = dynamic_cast<KVCombatDelegate*>(args.caller);
-            return delegate != nullptr ? KVCombatResolutionDraw::create(delegate, args.regionMap, args.mode) : nullptr;
+            return args.regionMap != nullptr ? KVCombatResolutionDraw::create(args.id, args.regionMap, args.mode)
+                                             : nullptr;
         });
         KVScreens::install(KVScreenId::ShipVictory, [](const KVScreenArgs& args) -> engine::CCNode* {
-            auto* delegate = dynamic_cast<KVCombatDelegate*>(args.caller);
-            return delegate != nullptr ? KVCombatResolutionVictory::create(delegate, args.regionMap, args.mode)
-                                       : nullptr;
+            return args.regionMap != nullptr ? KVCombatResolutionVictory::create(args.id, args.regionMap, args.mode)
+                                             : nullptr;
         });
     }
     void TearDown() override {

@@ -26,9 +26,7 @@ protected:
     void installCargo() {
         KVScreens::install(KVScreenId::VictoryCargo, [](const KVScreenArgs& args) -> engine::CCNode* {
             auto* victory = dynamic_cast<KVCombatResolutionVictory*>(args.caller);
-            return victory != nullptr
-                       ? KVCombatResolutionVictoryCargo::create(victory->getCombatDelegate(), args.regionMap, victory)
-                       : nullptr;
+            return victory != nullptr ? KVCombatResolutionVictoryCargo::create(args.regionMap, victory) : nullptr;
         });
     }
 

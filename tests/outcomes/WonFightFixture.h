@@ -10,6 +10,7 @@
 
 #include "SeededVictoryOrders.h"
 #include "db/KWGGameDb.h"
+#include "game/outcomes/KVCrewVictoryOutcome.h"
 #include "game/outcomes/KVOutcomeReports.h"
 #include "game/outcomes/KVRegionMapOutcomeGame.h"
 #include "game/outcomes/KVShipOutcomeSetup.h"
@@ -82,6 +83,21 @@ protected:
         setup.game = game.get();
         setup.reports = &reports;
         setup.tally = &tally;
+        return setup;
+    }
+    // The crew victory's rules over a won crew fight's pending row, as the
+    // crew victory screen sets them, paying into pay and giving orders.
+    KVCrewVictorySetup crewVictory(int pendingId, KVCrewVictoryPay& pay, KVCrewVictoryOrders& orders) {
+        KVCrewVictorySetup setup;
+        setup.gameDb = map->getGameDb();
+        setup.dataDb = map->getDataDb();
+        setup.gameData = map->getGameData();
+        setup.pending = map->getGameDb()->readGameCombatPending(pendingId);
+        setup.fighters = map->getGameDb()->readGameCharactersByCombat(pendingId);
+        setup.game = game.get();
+        setup.reports = &reports;
+        setup.pay = &pay;
+        setup.orders = &orders;
         return setup;
     }
     int quadrantFaction() {

@@ -1,7 +1,7 @@
-// The crew victory screen's talent orders: each talent acts by its result
-// type on the ship of the fight (its compartments, crew and small craft) or
-// on our own crew, reports what it did, charges or gives back its aftermath
-// order, debuffs that ship and starts the talent's cooldown.
+// The crew victory's talent orders: each talent acts by its result type on
+// the ship of the fight (its compartments, crew and small craft) or on our
+// own crew, reports what it did, charges or gives back its aftermath order,
+// debuffs that ship and starts the talent's cooldown.
 #include <algorithm>
 #include <string>
 
@@ -9,10 +9,8 @@
 #include "db/KWGGameDb.h"
 #include "engine/CCArray.h"
 #include "engine/CCDictionary.h"
-#include "game/combat/KVCombatDelegate.h"
-#include "game/map/KVMapShipSprite.h"
-#include "game/map/KVRegionMap.h"
-#include "game/outcomes/KVCombatResolutionVictoryCrew.h"
+#include "game/outcomes/KVCrewVictoryOutcome.h"
+#include "game/outcomes/KVOutcomeGame.h"
 #include "models/GameRandom.h"
 #include "models/KVEGameCharacterModel.h"
 #include "models/KVEGameCombatPendingModel.h"
@@ -24,7 +22,6 @@
 #include "models/KVEMapFactionModel.h"
 #include "models/KVEMapZoneModel.h"
 #include "models/KVEShipCargoModel.h"
-#include "models/KVEShipComponentModel.h"
 #include "models/KVEShipDeckCompartmentModel.h"
 #include "models/KVEShipEffectModel.h"
 #include "models/KVEStashCargoModel.h"
@@ -54,6 +51,11 @@ constexpr int kTalentScienceFaction = 50;
 constexpr int kTalentWilderness = 9;
 constexpr int kTalentArtifactScore = 32;
 
+// A weapon not yet disabled.
+bool sabotageable(const KVEShipDeckCompartmentModel* room) {
+    return room->getComponentType() == kTalentWeapon && room->getComponentDamage() < kTalentDisabledAt;
+}
+
 std::string dropLastTwo(std::string text) {
     if (text.size() >= 2) {
         text.resize(text.size() - 2);
@@ -63,49 +65,49 @@ std::string dropLastTwo(std::string text) {
 
 }  // namespace
 
-KVEGameCharacterModel* KVCombatResolutionVictoryCrew::talentOwner(KVETalentModel* talent) {
-    return getGameMap()->getShipSprite()->findCrewMember(talent->getGameCharacterId());
+KVEGameCharacterModel* KVCrewVictoryOutcome::talentOwner(KVETalentModel* talent) {
+    return setup.game->findCrewMember(talent->getGameCharacterId());
 }
 
 // An owner no longer aboard has no skill to lend the talent: it counts 0.
-int KVCombatResolutionVictoryCrew::ownerSkill(KVETalentModel* talent) {
+int KVCrewVictoryOutcome::ownerSkill(KVETalentModel* talent) {
     KVEGameCharacterModel* owner = talentOwner(talent);
     return owner != nullptr ? owner->getSkillByKey(talent->getSkillType()) : 0;
 }
 
-void KVCombatResolutionVictoryCrew::refuse(const std::string& title, const std::string& text, KVETalentModel* talent) {
-    --ordersUsed;
-    addReport(title, text, talent->getPngPath());
+void KVCrewVictoryOutcome::refuse(const std::string& title, const std::string& text, KVETalentModel* talent) {
+    --setup.orders->ordersUsed;
+    report(title, text, talent->getPngPath());
 }
 
-void KVCombatResolutionVictoryCrew::resolveTalentOrder(int /*row*/, KVETalentModel* talent) {
-    setInputEnabled(false);
-    ++ordersUsed;
+bool KVCrewVictoryOutcome::useTalent(KVETalentModel* talent) {
+    ++setup.orders->ordersUsed;
     const bool taken = runTalentCase(talent);
-    KVEGameCombatPendingModel* pending = getPending();
     if (taken && talent->getTargetEffect() > 0) {
-        KVEGameShipEffectModel* effect = KVEGameShipEffectModel::create();
-        effect->setGameShipId(pending->getCombatShipId());
-        effect->setEffectType(talent->getTargetEffect());
-        effect->setActiveTurns(talent->getTargetDuration());
-        getGameDb()->insertGameShipEffect(effect);
-        if (talent->getResultType() == 0) {
-            KVEShipEffectModel* shipEffect = getDataDb()->readShipEffect(talent->getTargetEffect());
-            addReport(talent->getTalentName(),
-                      rowFormat("The enemy is debuffed with %s.",
-                                shipEffect != nullptr ? shipEffectDescription(*shipEffect) : ""),
-                      talent->getPngPath());
-        }
+        debuffEnemy(talent);
     }
     if (taken) {
-        getGameDb()->updateTalentUsedTurn(getGameData()->getTurn(), talent->getGameTalentId());
+        setup.gameDb->updateTalentUsedTurn(setup.gameData->getTurn(), talent->getGameTalentId());
     }
-    storeOrderState();
-    buildCommands();
-    setInputEnabled(true);
+    return taken;
 }
 
-bool KVCombatResolutionVictoryCrew::runTalentCase(KVETalentModel* talent) {
+void KVCrewVictoryOutcome::debuffEnemy(KVETalentModel* talent) {
+    KVEGameShipEffectModel* effect = KVEGameShipEffectModel::create();
+    effect->setGameShipId(setup.pending->getCombatShipId());
+    effect->setEffectType(talent->getTargetEffect());
+    effect->setActiveTurns(talent->getTargetDuration());
+    setup.gameDb->insertGameShipEffect(effect);
+    if (talent->getResultType() == 0) {
+        KVEShipEffectModel* shipEffect = setup.dataDb->readShipEffect(talent->getTargetEffect());
+        report(talent->getTalentName(),
+               rowFormat("The enemy is debuffed with %s.",
+                         shipEffect != nullptr ? shipEffectDescription(*shipEffect) : ""),
+               talent->getPngPath());
+    }
+}
+
+bool KVCrewVictoryOutcome::runTalentCase(KVETalentModel* talent) {
     switch (talent->getResultType()) {
     case 1:
         return chainReaction(talent, 0, false);
@@ -142,14 +144,18 @@ bool KVCombatResolutionVictoryCrew::runTalentCase(KVETalentModel* talent) {
 
 // ---- Compartments
 
-void KVCombatResolutionVictoryCrew::storeDamage(KVEShipDeckCompartmentModel* compartment) {
-    getGameDb()->updateShipDeckCompartmentDamage(compartment->getId(), compartment->getComponentDamage());
+CCArray* KVCrewVictoryOutcome::enemyCompartments() {
+    return setup.gameDb->readShipDeckCompartments(setup.pending->getCombatShipId());
 }
 
-KVEShipDeckCompartmentModel* KVCombatResolutionVictoryCrew::pickCompartmentToDamage(CCArray* compartments) {
+void KVCrewVictoryOutcome::storeDamage(KVEShipDeckCompartmentModel* compartment) {
+    setup.gameDb->updateShipDeckCompartmentDamage(compartment->getId(), compartment->getComponentDamage());
+}
+
+KVEShipDeckCompartmentModel* KVCrewVictoryOutcome::pickCompartmentToDamage(CCArray* compartments) {
     KVEShipDeckCompartmentModel* undamaged = nullptr;
     KVEShipDeckCompartmentModel* damaged = nullptr;
-    const int fought = getPending()->getCompartmentId();
+    const int fought = setup.pending->getCompartmentId();
     for (unsigned int i = 0; i < compartments->count(); ++i) {
         auto* room = static_cast<KVEShipDeckCompartmentModel*>(compartments->objectAtIndex(i));
         if (room->getId() == fought) continue;
@@ -175,8 +181,8 @@ KVEShipDeckCompartmentModel* KVCombatResolutionVictoryCrew::pickCompartmentToDam
     return undamaged != nullptr ? undamaged : damaged;
 }
 
-bool KVCombatResolutionVictoryCrew::chainReaction(KVETalentModel* talent, int extra, bool deft) {
-    CCArray* rooms = getGameDb()->readShipDeckCompartments(getPending()->getCombatShipId());
+bool KVCrewVictoryOutcome::chainReaction(KVETalentModel* talent, int extra, bool deft) {
+    CCArray* rooms = enemyCompartments();
     KVEShipDeckCompartmentModel* room = pickCompartmentToDamage(rooms);
     if (room == nullptr) {
         return true;
@@ -186,70 +192,71 @@ bool KVCombatResolutionVictoryCrew::chainReaction(KVETalentModel* talent, int ex
     room->addDamage(damage);
     storeDamage(room);
     if (deft) {
-        addReport(talent->getTalentName(),
-                  rowFormat("Deft sabotage triggers a disaster in a nearby component. The %s was at %d%% Damage and "
-                            "is left at %d%% Damage.",
-                            room->getComponentName().c_str(), old, room->getComponentDamage()),
-                  talent->getPngPath());
+        report(talent->getTalentName(),
+               rowFormat("Deft sabotage triggers a disaster in a nearby component. The %s was at %d%% Damage and "
+                         "is left at %d%% Damage.",
+                         room->getComponentName().c_str(), old, room->getComponentDamage()),
+               talent->getPngPath());
     } else {
-        addReport(talent->getTalentName(),
-                  rowFormat("The destructive chain reaction debuffs enemy ship and causes %d%% damage to a %s which "
-                            "is left at %d%% Damage.",
-                            damage, room->getComponentName().c_str(), room->getComponentDamage()),
-                  talent->getPngPath());
+        report(talent->getTalentName(),
+               rowFormat("The destructive chain reaction debuffs enemy ship and causes %d%% damage to a %s which "
+                         "is left at %d%% Damage.",
+                         damage, room->getComponentName().c_str(), room->getComponentDamage()),
+               talent->getPngPath());
     }
     return true;
 }
 
-bool KVCombatResolutionVictoryCrew::extraOrder(KVETalentModel* talent) {
-    if (saboteurUsed) {
+bool KVCrewVictoryOutcome::extraOrder(KVETalentModel* talent) {
+    if (setup.orders->saboteurUsed) {
         refuse(talent->getTalentName(), "Demolition Joy can only be used once per boarding victory.", talent);
         return false;
     }
-    addReport(talent->getTalentName(),
-              "Rampaging Saboteur creates opportunities for more mayhem and destruction before the boarding crew "
-              "departs. A third boarding Talent may now be activated!",
-              talent->getPngPath());
-    ordersUsed -= 2;
-    saboteurUsed = true;
+    report(talent->getTalentName(),
+           "Rampaging Saboteur creates opportunities for more mayhem and destruction before the boarding crew "
+           "departs. A third boarding Talent may now be activated!",
+           talent->getPngPath());
+    setup.orders->ordersUsed -= 2;
+    setup.orders->saboteurUsed = true;
     return true;
 }
 
-bool KVCombatResolutionVictoryCrew::sabotageWeapons(KVETalentModel* talent) {
-    CCArray* rooms = getGameDb()->readShipDeckCompartments(getPending()->getCombatShipId());
-    auto functional = [](KVEShipDeckCompartmentModel* room) {
-        return room->getComponentType() == kTalentWeapon && room->getComponentDamage() < kTalentDisabledAt;
-    };
-    const int skill = ownerSkill(talent);
-    if (talent->getReqCraftType() < 1) {
-        int allowed = randomFrom1(talent->getTargets()) + 1;
-        int hit = 0;
-        std::string list;
-        for (unsigned int i = 0; i < rooms->count() && allowed > 0; ++i) {
-            auto* room = static_cast<KVEShipDeckCompartmentModel*>(rooms->objectAtIndex(i));
-            if (!functional(room)) continue;
-            const int damage = halfPlusRandomHalf(skill + 40);
-            room->addDamage(damage);
-            storeDamage(room);
-            list += rowFormat("%d%% to %s left at %d%% Damage, ", damage, room->getComponentName().c_str(),
-                              room->getComponentDamage());
-            --allowed;
-            ++hit;
-        }
-        if (hit == 0) {
-            refuse("No Weapons to Target", "The enemy ship has no functional weapons to target for sabotage.", talent);
-            return false;
-        }
-        addReport("Sabotaged Ship Weapons",
-                  rowFormat("Decimated the enemy ship's offensive capabilities, sabotaging %d ship weapons (%s).", hit,
-                            dropLastTwo(list).c_str()),
-                  talent->getPngPath());
-        return true;
+bool KVCrewVictoryOutcome::sabotageWeapons(KVETalentModel* talent) {
+    CCArray* rooms = enemyCompartments();
+    if (talent->getReqCraftType() >= 1) {
+        return sabotageBestWeapon(talent, rooms);
     }
+    const int skill = ownerSkill(talent);
+    int allowed = randomFrom1(talent->getTargets()) + 1;
+    int hit = 0;
+    std::string list;
+    for (unsigned int i = 0; i < rooms->count() && allowed > 0; ++i) {
+        auto* room = static_cast<KVEShipDeckCompartmentModel*>(rooms->objectAtIndex(i));
+        if (!sabotageable(room)) continue;
+        const int damage = halfPlusRandomHalf(skill + 40);
+        room->addDamage(damage);
+        storeDamage(room);
+        list += rowFormat("%d%% to %s left at %d%% Damage, ", damage, room->getComponentName().c_str(),
+                          room->getComponentDamage());
+        --allowed;
+        ++hit;
+    }
+    if (hit == 0) {
+        refuse("No Weapons to Target", "The enemy ship has no functional weapons to target for sabotage.", talent);
+        return false;
+    }
+    report("Sabotaged Ship Weapons",
+           rowFormat("Decimated the enemy ship's offensive capabilities, sabotaging %d ship weapons (%s).", hit,
+                     dropLastTwo(list).c_str()),
+           talent->getPngPath());
+    return true;
+}
+
+bool KVCrewVictoryOutcome::sabotageBestWeapon(KVETalentModel* talent, CCArray* rooms) {
     KVEShipDeckCompartmentModel* best = nullptr;
     for (unsigned int i = 0; i < rooms->count(); ++i) {
         auto* room = static_cast<KVEShipDeckCompartmentModel*>(rooms->objectAtIndex(i));
-        if (functional(room) && (best == nullptr || room->getComponentLevel() > best->getComponentLevel())) {
+        if (sabotageable(room) && (best == nullptr || room->getComponentLevel() > best->getComponentLevel())) {
             best = room;
         }
     }
@@ -261,16 +268,16 @@ bool KVCombatResolutionVictoryCrew::sabotageWeapons(KVETalentModel* talent) {
     storeDamage(best);
     const std::string text =
         rowFormat("%d%% to %s left at %d%% Damage", 80, best->getComponentName().c_str(), best->getComponentDamage());
-    addReport("Sabotaged Best Ship Weapon",
-              rowFormat("Decimated the enemy ship's offensive capabilities, sabotaging the most powerful ship weapons "
-                        "(%s).",
-                        text.c_str()),
-              talent->getPngPath());
+    report("Sabotaged Best Ship Weapon",
+           rowFormat("Decimated the enemy ship's offensive capabilities, sabotaging the most powerful ship weapons "
+                     "(%s).",
+                     text.c_str()),
+           talent->getPngPath());
     return true;
 }
 
-bool KVCombatResolutionVictoryCrew::finishDamaged(KVETalentModel* talent) {
-    CCArray* rooms = getGameDb()->readShipDeckCompartments(getPending()->getCombatShipId());
+bool KVCrewVictoryOutcome::finishDamaged(KVETalentModel* talent) {
+    CCArray* rooms = enemyCompartments();
     const int skill = ownerSkill(talent);
     int hit = 0;
     std::string list;
@@ -292,15 +299,15 @@ bool KVCombatResolutionVictoryCrew::finishDamaged(KVETalentModel* talent) {
                talent);
         return false;
     }
-    addReport(rowFormat(hit > 1 ? "%d Components Disabled" : "%d Component Disabled", hit),
-              rowFormat("Drilling devastating %s into an already damaged ship guarantees component shutdown (%s).",
-                        talent->getTalentName().c_str(), dropLastTwo(list).c_str()),
-              talent->getPngPath());
+    report(rowFormat(hit > 1 ? "%d Components Disabled" : "%d Component Disabled", hit),
+           rowFormat("Drilling devastating %s into an already damaged ship guarantees component shutdown (%s).",
+                     talent->getTalentName().c_str(), dropLastTwo(list).c_str()),
+           talent->getPngPath());
     return true;
 }
 
-bool KVCombatResolutionVictoryCrew::radiationAttack(KVETalentModel* talent) {
-    CCArray* rooms = getGameDb()->readShipDeckCompartments(getPending()->getCombatShipId());
+bool KVCrewVictoryOutcome::radiationAttack(KVETalentModel* talent) {
+    CCArray* rooms = enemyCompartments();
     const int skill = ownerSkill(talent);
     std::string text;
     for (unsigned int i = 0; i < rooms->count(); ++i) {
@@ -318,11 +325,11 @@ bool KVCombatResolutionVictoryCrew::radiationAttack(KVETalentModel* talent) {
                talent);
         return false;
     }
-    addReport("Void Engine Containment Field Breach",
-              rowFormat("A containment field breach shreds an Engine's ability to power a ship's systems "
-                        "effectively. %s.",
-                        text.c_str()),
-              talent->getPngPath());
+    report("Void Engine Containment Field Breach",
+           rowFormat("A containment field breach shreds an Engine's ability to power a ship's systems "
+                     "effectively. %s.",
+                     text.c_str()),
+           talent->getPngPath());
     return true;
 }
 
@@ -330,12 +337,12 @@ bool KVCombatResolutionVictoryCrew::radiationAttack(KVETalentModel* talent) {
 
 // A member who surrenders or dies leaves the dictionary, so the next pick
 // cannot count him again; an empty crew gives nobody.
-KVEGameCharacterModel* KVCombatResolutionVictoryCrew::pickEnemy(CCDictionary* crew) {
+KVEGameCharacterModel* KVCrewVictoryOutcome::pickEnemy(CCDictionary* crew) {
     return crew != nullptr ? static_cast<KVEGameCharacterModel*>(crew->randomObject()) : nullptr;
 }
 
-bool KVCombatResolutionVictoryCrew::crushMorale(KVETalentModel* talent) {
-    CCDictionary* crew = getGameDb()->readGameCharactersByShipDict(getPending()->getCombatShipId());
+bool KVCrewVictoryOutcome::crushMorale(KVETalentModel* talent) {
+    CCDictionary* crew = setup.gameDb->readGameCharactersByShipDict(setup.pending->getCombatShipId());
     const bool crusher = talent->getTalentType() == kTalentCrusher;
     const int picks = crusher ? 5 : 4;
     const int roll = randomFrom1(ownerSkill(talent));
@@ -346,27 +353,27 @@ bool KVCombatResolutionVictoryCrew::crushMorale(KVETalentModel* talent) {
         if (member == nullptr) break;
         member->loseSpirit(loss, GameCrewDice::shared());
         if (member->getSpirit() < 26) {
-            getGameDb()->deleteGameCharacter(member->getGameCharacterId());
+            setup.gameDb->deleteGameCharacter(member->getGameCharacterId());
             crew->removeObjectForIntKey(member->getGameCharacterId());
             ++surrendered;
         } else {
-            getGameDb()->updateCharacterSpirit(member->getGameCharacterId(), member->getSpirit());
+            setup.gameDb->updateCharacterSpirit(member->getGameCharacterId(), member->getSpirit());
         }
     }
     if (surrendered == 0) {
-        addReport("Crew Morale Reduced", rowFormat("Crushed the Morale of %d Crew for %d Morale lost.", picks, loss),
-                  talent->getPngPath());
+        report("Crew Morale Reduced", rowFormat("Crushed the Morale of %d Crew for %d Morale lost.", picks, loss),
+               talent->getPngPath());
     } else {
-        addReport("Crew Morale Crushed",
-                  rowFormat("Crushed the Morale of %d Crew for %d Morale lost. %d enemy Crew completely surrendered.",
-                            picks, loss, surrendered),
-                  talent->getPngPath());
+        report("Crew Morale Crushed",
+               rowFormat("Crushed the Morale of %d Crew for %d Morale lost. %d enemy Crew completely surrendered.",
+                         picks, loss, surrendered),
+               talent->getPngPath());
     }
     return true;
 }
 
-bool KVCombatResolutionVictoryCrew::woundCrew(KVETalentModel* talent) {
-    CCDictionary* crew = getGameDb()->readGameCharactersByShipDict(getPending()->getCombatShipId());
+bool KVCrewVictoryOutcome::woundCrew(KVETalentModel* talent) {
+    CCDictionary* crew = setup.gameDb->readGameCharactersByShipDict(setup.pending->getCombatShipId());
     const int roll = randomFrom1(20);
     const int damage = roll + ownerSkill(talent) + 30;
     int killed = 0;
@@ -375,27 +382,27 @@ bool KVCombatResolutionVictoryCrew::woundCrew(KVETalentModel* talent) {
         if (member == nullptr) break;
         member->takeDamage(damage, GameCrewDice::shared());
         if (member->getHealth() < 1) {
-            getGameDb()->deleteGameCharacter(member->getGameCharacterId());
+            setup.gameDb->deleteGameCharacter(member->getGameCharacterId());
             crew->removeObjectForIntKey(member->getGameCharacterId());
             ++killed;
         } else {
-            getGameDb()->updateCharacterHealth(member->getGameCharacterId(), member->getHealth());
+            setup.gameDb->updateCharacterHealth(member->getGameCharacterId(), member->getHealth());
         }
     }
     if (killed == 0) {
-        addReport("Enemy Crew Injured",
-                  rowFormat("Wounded %d enemy crew each for %d damage but without any fatalities.", 4, damage),
-                  talent->getPngPath());
+        report("Enemy Crew Injured",
+               rowFormat("Wounded %d enemy crew each for %d damage but without any fatalities.", 4, damage),
+               talent->getPngPath());
     } else {
-        addReport("Enemy Crew Killed",
-                  rowFormat("Wounded %d enemy crew each for %d damage and killing %d.", 4, damage, killed),
-                  talent->getPngPath());
+        report("Enemy Crew Killed",
+               rowFormat("Wounded %d enemy crew each for %d damage and killing %d.", 4, damage, killed),
+               talent->getPngPath());
     }
     return true;
 }
 
-bool KVCombatResolutionVictoryCrew::strikeFromShadows(KVETalentModel* talent) {
-    CCDictionary* crew = getGameDb()->readGameCharactersByShipDict(getPending()->getCombatShipId());
+bool KVCrewVictoryOutcome::strikeFromShadows(KVETalentModel* talent) {
+    CCDictionary* crew = setup.gameDb->readGameCharactersByShipDict(setup.pending->getCombatShipId());
     const int roll = randomFrom1(20);
     const int hit = roll + ownerSkill(talent) + 30;
     const bool assassin = talent->getTalentType() == kTalentAssassin;
@@ -410,39 +417,25 @@ bool KVCombatResolutionVictoryCrew::strikeFromShadows(KVETalentModel* talent) {
         }
         const int wanted = assassin ? kTalentOfficerType : kTalentCrewType;
         if (!killed && member->getCrewTypeId() == wanted) {
-            name = getDataDb()->readJobConfigName(member->getJobType(), false);
-            getGameDb()->deleteGameCharacter(member->getGameCharacterId());
+            name = setup.dataDb->readJobConfigName(member->getJobType(), false);
+            setup.gameDb->deleteGameCharacter(member->getGameCharacterId());
             killed = true;
         }
     }
     if (assassin && !killed && captain != nullptr) {
-        if (captain->getHealth() < hit) {
-            getGameDb()->deleteGameCharacter(captain->getGameCharacterId());
-            addReport("Assassinated the Captain!",
-                      "Ambushed from the shadows and with no protective office core, the enemy captain has died!",
-                      talent->getPngPath());
-        } else {
-            addReport("Blooded the Captain!",
-                      rowFormat("Ambushed from the shadows and with no protective office core, the Captain suffered "
-                                "%d damage!",
-                                hit),
-                      talent->getPngPath());
-            captain->takeDamage(hit, GameCrewDice::shared());
-            getGameDb()->updateCharacterHealth(captain->getGameCharacterId(), captain->getHealth());
-        }
-        return true;
+        return strikeEnemyCaptain(talent, captain, hit);
     }
     if (killed) {
         if (assassin) {
-            addReport("Officer Down!",
-                      rowFormat("Ambushed from the shadows, a %s officer was killed outright.", name.c_str()),
-                      talent->getPngPath());
+            report("Officer Down!",
+                   rowFormat("Ambushed from the shadows, a %s officer was killed outright.", name.c_str()),
+                   talent->getPngPath());
         } else if (talent->getTalentType() == kTalentBlade) {
-            addReport("Cut Down!", rowFormat("In a single deadly slash, a %s was killed outright.", name.c_str()),
-                      talent->getPngPath());
+            report("Cut Down!", rowFormat("In a single deadly slash, a %s was killed outright.", name.c_str()),
+                   talent->getPngPath());
         } else {
-            addReport("Sniped!", rowFormat("In a final parting shot, a %s was killed outright.", name.c_str()),
-                      talent->getPngPath());
+            report("Sniped!", rowFormat("In a final parting shot, a %s was killed outright.", name.c_str()),
+                   talent->getPngPath());
         }
         return true;
     }
@@ -451,10 +444,27 @@ bool KVCombatResolutionVictoryCrew::strikeFromShadows(KVETalentModel* talent) {
     return false;
 }
 
+bool KVCrewVictoryOutcome::strikeEnemyCaptain(KVETalentModel* talent, KVEGameCharacterModel* captain, int hit) {
+    if (captain->getHealth() < hit) {
+        setup.gameDb->deleteGameCharacter(captain->getGameCharacterId());
+        report("Assassinated the Captain!",
+               "Ambushed from the shadows and with no protective office core, the enemy captain has died!",
+               talent->getPngPath());
+        return true;
+    }
+    report(
+        "Blooded the Captain!",
+        rowFormat("Ambushed from the shadows and with no protective office core, the Captain suffered %d damage!", hit),
+        talent->getPngPath());
+    captain->takeDamage(hit, GameCrewDice::shared());
+    setup.gameDb->updateCharacterHealth(captain->getGameCharacterId(), captain->getHealth());
+    return true;
+}
+
 // ---- Craft, intel, artifacts and our crew
 
-bool KVCombatResolutionVictoryCrew::strikeDockedCraft(KVETalentModel* talent) {
-    CCArray* crafts = getGameDb()->readGameSmallCrafts(getPending()->getCombatShipId());
+bool KVCrewVictoryOutcome::strikeDockedCraft(KVETalentModel* talent) {
+    CCArray* crafts = setup.gameDb->readGameSmallCrafts(setup.pending->getCombatShipId());
     const int roll = randomFrom1(ownerSkill(talent));
     std::string damagedList;
     std::string destroyedList;
@@ -468,10 +478,10 @@ bool KVCombatResolutionVictoryCrew::strikeDockedCraft(KVETalentModel* talent) {
         ++struck;
         if (craft->getMaxHull() < craft->getCraftDamage()) {
             destroyedList += rowFormat("Destroyed %s with %d Damage, ", craft->getCraftName().c_str(), damage);
-            getGameDb()->deleteGameSmallCraft(craft->getId());
+            setup.gameDb->deleteGameSmallCraft(craft->getId());
         } else {
             damagedList += rowFormat("%d Damage to %s, ", damage, craft->getCraftName().c_str());
-            getGameDb()->updateGameSmallCraftCombat(craft);
+            setup.gameDb->updateGameSmallCraftCombat(craft);
         }
     }
     if (struck == 0) {
@@ -487,26 +497,26 @@ bool KVCombatResolutionVictoryCrew::strikeDockedCraft(KVETalentModel* talent) {
         }
     }
     KVEGameCharacterModel* owner = talentOwner(talent);
-    addReport(talent->getTalentName(),
-              rowFormat("%s' %s wreaks devastation on the enemy craft. %s%s",
-                        owner != nullptr ? owner->getDisplayName().c_str() : "", talent->getTalentName().c_str(),
-                        damagedList.c_str(), destroyedList.c_str()),
-              talent->getPngPath());
+    report(talent->getTalentName(),
+           rowFormat("%s' %s wreaks devastation on the enemy craft. %s%s",
+                     owner != nullptr ? owner->getDisplayName().c_str() : "", talent->getTalentName().c_str(),
+                     damagedList.c_str(), destroyedList.c_str()),
+           talent->getPngPath());
     return true;
 }
 
-bool KVCombatResolutionVictoryCrew::stealIntel(KVETalentModel* talent) {
-    KWGGameDb* gameDb = getGameDb();
+bool KVCrewVictoryOutcome::stealIntel(KVETalentModel* talent) {
+    KWGGameDb* gameDb = setup.gameDb;
     const int count = std::max(randomFrom1(ownerSkill(talent) / 2), 6);
     KVEGameRecordModel* record = KVEGameRecordModel::create();
-    record->setTurnCreated(getGameData()->getTurn());
+    record->setTurnCreated(setup.gameData->getTurn());
     record->setRecordCount(count);
-    int faction = getPending()->getCombatFactionId();
+    int faction = setup.pending->getCombatFactionId();
     if (faction == 0) {
         faction = gameDb->readMapFactionRandomAny()->getId();
     }
     record->setFactionId(faction);
-    record->setPlanetId(getGameMap()->getCurrentWorldId());
+    record->setPlanetId(setup.game->currentWorldId());
     KVEGameConflictModel* conflict = gameDb->readGameConflictRandomByFaction(faction);
     KVEGameCharacterModel* owner = talentOwner(talent);
     const std::string ownerName = owner != nullptr ? owner->getDisplayName() : std::string();
@@ -524,42 +534,39 @@ bool KVCombatResolutionVictoryCrew::stealIntel(KVETalentModel* talent) {
             conflictTypeName(conflict->getConflictType()), factionName(conflict->opponentOf(faction)));
     }
     gameDb->insertGameRecord(record);
-    addReport("Intel Records Stolen", text, talent->getPngPath());
+    report("Intel Records Stolen", text, talent->getPngPath());
     return true;
 }
 
-bool KVCombatResolutionVictoryCrew::scientificIntel(KVETalentModel* talent) {
+bool KVCrewVictoryOutcome::scientificIntel(KVETalentModel* talent) {
     int count = randomFrom1(ownerSkill(talent));
     if (count < 4) count = 3;
     count = std::min(count, 10);
     KVEGameRecordModel* record = KVEGameRecordModel::create();
-    record->setTurnCreated(getGameData()->getTurn());
+    record->setTurnCreated(setup.gameData->getTurn());
     record->setRecordCount(count);
     record->setFactionId(kTalentScienceFaction);
-    record->setPlanetId(getGameMap()->getCurrentWorldId());
+    record->setPlanetId(setup.game->currentWorldId());
     record->setConflictId(0);
-    getGameDb()->insertGameRecord(record);
+    setup.gameDb->insertGameRecord(record);
     KVEGameCharacterModel* owner = talentOwner(talent);
-    addReport(
-        "Scientific Intel Gained",
-        rowFormat("%s's %s Talent has captured %d Scientific Intel from the enemy xeno's dissected corpses.",
-                  owner != nullptr ? owner->getDisplayName().c_str() : "", talent->getTalentName().c_str(), count),
-        talent->getPngPath());
+    report("Scientific Intel Gained",
+           rowFormat("%s's %s Talent has captured %d Scientific Intel from the enemy xeno's dissected corpses.",
+                     owner != nullptr ? owner->getDisplayName().c_str() : "", talent->getTalentName().c_str(), count),
+           talent->getPngPath());
     return true;
 }
 
-bool KVCombatResolutionVictoryCrew::harvestArtifacts(KVETalentModel* talent) {
+bool KVCrewVictoryOutcome::harvestArtifacts(KVETalentModel* talent) {
     KVEGameCharacterModel* owner = talentOwner(talent);
     const int amount = std::max(halfPlusRandomHalf(owner != nullptr ? owner->skillForTalent(talent) : 0), 4);
-    const bool daruru = getPending()->getCombatFactionId() == 50;
+    const bool daruru = setup.pending->getCombatFactionId() == 50;
     const int type = daruru ? 51 : 61;
     const int faction = daruru ? 50 : 51;
-    KWGGameDb* gameDb = getGameDb();
-    KVMapShipSprite* ship = getGameMap()->getShipSprite();
-    const int zoneId = getGameMap()->getLandedZoneId();
+    KWGGameDb* gameDb = setup.gameDb;
+    const int zoneId = setup.game->landedZoneId();
     KVEMapZoneModel* zone = zoneId > 0 ? gameDb->readMapZone(zoneId) : nullptr;
-    KVEShipComponentModel* totals = ship->getComponentSummary();
-    const int capacity = totals != nullptr ? totals->getHoldsCargo() : 0;
+    const int capacity = setup.game->cargoCapacity();
     if (zone != nullptr && zone->getZoneType() == kTalentWilderness) {
         KVEStashCargoModel* batch = KVEStashCargoModel::create();
         batch->setMapZoneId(zoneId);
@@ -567,28 +574,28 @@ bool KVCombatResolutionVictoryCrew::harvestArtifacts(KVETalentModel* talent) {
         batch->setCargoFactionId(faction);
         batch->setCargoCount(amount);
         batch->setCargoCost(0);
-        batch->setCreatedTurn(getGameData()->getTurn());
+        batch->setCreatedTurn(setup.gameData->getTurn());
         gameDb->insertStashCargo(batch);
-        addReport("Macabre Harvest",
-                  rowFormat("The work is grisly and grueling, but we have extracted %d Xeno Artifacts from the corpses "
-                            "of our enemies, which we have stashed here in this wilderness.",
-                            amount),
-                  talent->getPngPath());
-    } else if (ship->getCargoTotal() < capacity) {
-        const int stored = std::min(amount, capacity - ship->getCargoTotal());
+        report("Macabre Harvest",
+               rowFormat("The work is grisly and grueling, but we have extracted %d Xeno Artifacts from the corpses "
+                         "of our enemies, which we have stashed here in this wilderness.",
+                         amount),
+               talent->getPngPath());
+    } else if (setup.game->cargoUnits() < capacity) {
+        const int stored = std::min(amount, capacity - setup.game->cargoUnits());
         KVEShipCargoModel* cargo = KVEShipCargoModel::create();
-        cargo->setGameShipId(ship->getShip()->getId());
+        cargo->setGameShipId(setup.game->ourShipId());
         cargo->setCargoTypeId(type);
         cargo->setCargoFactionId(faction);
         cargo->setCargoCount(stored);
         cargo->setCargoCost(0);
         gameDb->addShipCargo(cargo);
-        ship->addCargoUnits(stored);
-        addReport("Macabre Harvest",
-                  rowFormat("The work is grisly and grueling, but we have extracted %d Xeno Artifacts from the corpses "
-                            "of our enemies, which we have dragged back to our cargo hold.",
-                            stored),
-                  talent->getPngPath());
+        setup.game->addCargoUnits(stored);
+        report("Macabre Harvest",
+               rowFormat("The work is grisly and grueling, but we have extracted %d Xeno Artifacts from the corpses "
+                         "of our enemies, which we have dragged back to our cargo hold.",
+                         stored),
+               talent->getPngPath());
     } else {
         refuse("No Time or Space",
                "Without a wilderness to stash the artifacts or empty space within our cargo hold, there is no place to "
@@ -600,20 +607,20 @@ bool KVCombatResolutionVictoryCrew::harvestArtifacts(KVETalentModel* talent) {
     return true;
 }
 
-bool KVCombatResolutionVictoryCrew::debriefCrew(KVETalentModel* talent) {
+bool KVCrewVictoryOutcome::debriefCrew(KVETalentModel* talent) {
     const int skill = ownerSkill(talent);
     const int amount = halfPlusRandomHalf(skill + 24);
-    const int gained = getGameMap()->giveXpToRandomCrew(amount, 5);
-    const int raised = getGameMap()->raiseLowestSpirit(skill, 5, true);
+    const int gained = setup.game->giveXpToRandomCrew(amount, 5);
+    const int raised = setup.game->raiseLowestSpirit(skill, 5, true);
     if (raised > 0) {
-        addReport(talent->getTalentName(),
-                  rowFormat("Fully debriefed, %d crew members recovered %d Morale each.", raised, skill),
-                  talent->getPngPath());
+        report(talent->getTalentName(),
+               rowFormat("Fully debriefed, %d crew members recovered %d Morale each.", raised, skill),
+               talent->getPngPath());
     }
     if (gained > 0) {
-        addReport(talent->getTalentName(),
-                  rowFormat("Fully debriefed, %d crew members gained a total of %d Experience.", 5, gained),
-                  talent->getPngPath());
+        report(talent->getTalentName(),
+               rowFormat("Fully debriefed, %d crew members gained a total of %d Experience.", 5, gained),
+               talent->getPngPath());
     }
     return true;
 }
