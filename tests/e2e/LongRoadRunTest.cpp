@@ -27,8 +27,12 @@ constexpr int kDirectorTurn = 1560;
 constexpr int kDirectorBlock = 15;
 // The flag of the story under way.
 constexpr int kStoryUnderWayFlag = 26;
-// The pirate queen's first stage.
+// The pirate queen's first stage, the era it opens (the flag of the era
+// under way) and the flag of her fleet out.
 constexpr int kFirstStage = 2301;
+constexpr int kEraFlag = 23;
+constexpr int kQueensEra = 10;
+constexpr int kFleetOutFlag = 2306;
 
 class LongRoadRun : public VoyageRoadRun, public ::testing::WithParamInterface<RoadMap> {
 protected:
@@ -82,11 +86,26 @@ TEST_P(LongRoadRun, ANewCaptainFliesUntilTheDirectorsOwnRollOpensTheFirstEra) {
     ASSERT_EQ(blocksAnywhere().count(kFirstStage), 1u) << "the era roll picked the pirate queen's first stage";
     EXPECT_EQ(flag(kFirstStage), 1);
 
-    expectContinued(map, home.home(), "01-continued",
+    // The first stage plays at the next world she lands on (not at her
+    // town, the galaxy's first zone, where a block due anywhere never plays):
+    // the queen's fleet is out, and her era runs.
+    bool told = false;
+    ASSERT_NO_FATAL_FAILURE(landAndLeave(map, anyZoneStop(map), told, "01-black-sails"));
+    ASSERT_TRUE(answerUntilMap(map));
+    map->commitGame();
+    EXPECT_TRUE(told);
+    EXPECT_TRUE(readLine("the Vozezeri fleet has been sighted again"));
+    ASSERT_EQ(blocksAnywhere().count(kFirstStage), 0u) << "the first stage played";
+    EXPECT_EQ(flag(kEraFlag), kQueensEra);
+    EXPECT_EQ(flag(kFleetOutFlag), 1);
+    EXPECT_EQ(saved("SELECT COUNT(*) FROM SystemLog WHERE logEntry LIKE '%Vozezeri has re-assembled%';"), 1)
+        << "the galaxy hears of the queen";
+
+    expectContinued(map, home.home(), "02-continued",
                     {{rowSql("SELECT stateStatus FROM GameState WHERE stateType = %d;", kStoryUnderWayFlag), 1,
                       "the story is still under way"},
-                     {rowSql("SELECT COUNT(*) FROM GameBlockZone WHERE blockId = %d;", kFirstStage), 1,
-                      "the first stage still waits"},
+                     {rowSql("SELECT stateStatus FROM GameState WHERE stateType = %d;", kEraFlag), kQueensEra,
+                      "the queen's era still runs"},
                      {rowSql("SELECT turn FROM GameBlock WHERE blockId = %d;", kDirectorBlock), secondRun,
                       "the director's next run is kept"}});
 }

@@ -63,7 +63,20 @@ bool VoyageRoadRun::putInAtTown(KVRegionMapScene* map) {
     advance(1.0f);
     director->popScene();
     readThroughStory();
-    return true;
+    return answerUntilMap(map);
+}
+
+bool VoyageRoadRun::answerUntilMap(KVRegionMapScene* map) {
+    for (int look = 0; look < 40; ++look) {
+        if (runningScreen<KVRegionMapScene>() == map && runningScreen<KVCombatShipPreamble>() == nullptr &&
+            map->isActionQueueIdle()) {
+            return true;
+        }
+        if (!answerScreen(map)) break;
+    }
+    keepScreenshot("map-never-came-back");
+    ADD_FAILURE() << "the map never came back from " << topName();
+    return false;
 }
 
 engine::CCPoint VoyageRoadRun::openTile(KVRegionMapScene* map, const engine::CCPoint& from, float side) const {
