@@ -34,6 +34,23 @@ constexpr int kEraFlag = 23;
 constexpr int kQueensEra = 10;
 constexpr int kFleetOutFlag = 2306;
 
+// The vignette the director's first vignette roll picks under the run's
+// seed on each galaxy (the two galaxies' flights meet different ships and
+// so draw differently before it): its block, the choice the captain takes
+// in it (0: it asks none) and the words its captain's log line holds.
+struct FirstVignette {
+    const char* galaxy;
+    int block;
+    int choice;
+    const char* logWords;
+};
+
+// The palace herald's summons, which calls the captain to the prince's
+// court; the Zudor dock workers' strike at the starport, where she pulls
+// the wounded out.
+constexpr FirstVignette kFirstVignettes[] = {{"DefaultMapV2", 5260, 0, "A palace herald reads your name"},
+                                             {"DefaultMap", 4000, 4006, "Dock workers in Zudor armbands"}};
+
 class LongRoadRun : public VoyageRoadRun, public ::testing::WithParamInterface<RoadMap> {
 protected:
     LongRoadRun() : VoyageRoadRun(std::string("long-road-") + GetParam().name + "-") { launchMapId = GetParam().mapId; }
@@ -62,6 +79,18 @@ protected:
             if (block == -99) return blocks;
             blocks.insert(block);
         }
+    }
+
+    static const FirstVignette& firstVignette() {
+        for (const FirstVignette& vignette : kFirstVignettes) {
+            if (std::string(vignette.galaxy) == GetParam().name) return vignette;
+        }
+        ADD_FAILURE() << "no vignette routed for " << GetParam().name;
+        return kFirstVignettes[0];
+    }
+
+    int logged(const std::string& words) const {
+        return saved("SELECT COUNT(*) FROM CaptainsLog WHERE logEntry LIKE '%" + words + "%';");
     }
 
     TemporaryHome home{"long-road"};
@@ -101,13 +130,36 @@ TEST_P(LongRoadRun, ANewCaptainFliesUntilTheDirectorsOwnRollOpensTheFirstEra) {
     EXPECT_EQ(saved("SELECT COUNT(*) FROM SystemLog WHERE logEntry LIKE '%Vozezeri has re-assembled%';"), 1)
         << "the galaxy hears of the queen";
 
-    expectContinued(map, home.home(), "02-continued",
-                    {{rowSql("SELECT stateStatus FROM GameState WHERE stateType = %d;", kStoryUnderWayFlag), 1,
-                      "the story is still under way"},
-                     {rowSql("SELECT stateStatus FROM GameState WHERE stateType = %d;", kEraFlag), kQueensEra,
-                      "the queen's era still runs"},
-                     {rowSql("SELECT turn FROM GameBlock WHERE blockId = %d;", kDirectorBlock), secondRun,
-                      "the director's next run is kept"}});
+    // The second run, come due by flying on: with the queen's era under
+    // way it rolls no era but a vignette, which the next landing plays.
+    const FirstVignette& vignette = firstVignette();
+    ASSERT_EQ(blocksAnywhere().count(vignette.block), 0u);
+    ASSERT_TRUE(flyUntilTurn(map, secondRun));
+    ASSERT_TRUE(putInAtTown(map));
+    map->commitGame();
+    const int thirdRun = directorTurn();
+    EXPECT_GT(thirdRun, secondRun) << "the director comes back again";
+    ASSERT_EQ(blocksAnywhere().count(vignette.block), 1u) << "the vignette roll picked " << vignette.block;
+    ASSERT_EQ(logged(vignette.logWords), 0);
+    ASSERT_NE(landAt(map, anyZoneStop(map)), nullptr);
+    if (vignette.choice != 0) choose(vignette.choice);
+    readThroughStory("03-first-vignette");
+    leaveScreen();
+    ASSERT_TRUE(answerUntilMap(map));
+    map->commitGame();
+    EXPECT_EQ(blocksAnywhere().count(vignette.block), 0u) << "the vignette played";
+    EXPECT_EQ(logged(vignette.logWords), 1) << "the captain's log tells the vignette";
+
+    expectContinued(
+        map, home.home(), "04-continued",
+        {{rowSql("SELECT stateStatus FROM GameState WHERE stateType = %d;", kStoryUnderWayFlag), 1,
+          "the story is still under way"},
+         {rowSql("SELECT stateStatus FROM GameState WHERE stateType = %d;", kEraFlag), kQueensEra,
+          "the queen's era still runs"},
+         {"SELECT COUNT(*) FROM CaptainsLog WHERE logEntry LIKE '%" + std::string(vignette.logWords) + "%';", 1,
+          "the vignette is kept in the log"},
+         {rowSql("SELECT turn FROM GameBlock WHERE blockId = %d;", kDirectorBlock), thirdRun,
+          "the director's next run is kept"}});
 }
 
 INSTANTIATE_TEST_SUITE_P(Galaxies, LongRoadRun, ::testing::ValuesIn(kRoadMaps), roadMapName);

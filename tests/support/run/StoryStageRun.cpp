@@ -133,6 +133,7 @@ void StoryStageRun::landAndLeave(KVRegionMapScene* map, int zoneId, bool& told, 
 }
 
 void StoryStageRun::choose(int blockId) {
+    KVCinemaBase* skipped = nullptr;
     for (int step = 0; step < 60; ++step) {
         if (auto* box = runningScreen<KVESelectBlockBox>()) {
             for (unsigned int i = 0; i < box->getBlocks()->count(); ++i) {
@@ -150,6 +151,12 @@ void StoryStageRun::choose(int blockId) {
             return;
         }
         if (auto* dialog = runningScreen<KVEDialogBox>()) dialog->skipAll(nullptr);
+        // A cinematic that ends in the choice is skipped to it, as a player does.
+        auto* cinema = runningScreen<KVCinemaBase>();
+        if (cinema != nullptr && cinema != skipped) {
+            cinema->onSkipAll(nullptr);
+            skipped = cinema;
+        }
         auto* player = runningScreen<KVBlockPlayer>();
         if (auto* dialog = player != nullptr ? findDescendant<KVEDialogBox>(player) : nullptr) {
             keepLines(dialog);
