@@ -34,6 +34,13 @@ protected:
     // never came back.
     bool answerUntilMap(KVRegionMapScene* map);
 
+    // Lands at the zone where the mission's step waits, opens the step from
+    // the hub's mission tile and takes the approach of that title, then
+    // leaves the run by Continue and reads through what its end plays; the
+    // money the step paid (0, with a failure, when no run opened, it offered
+    // no such approach, or the approach failed or led to a fight).
+    int carryOutStep(KVRegionMapScene* map, int stepId, const std::string& approach, const std::string& shot);
+
     // The ships the flights met.
     int shipsMet() const { return shipsMet_; }
     // The class of the screen on top, for a failure's words.
