@@ -8,6 +8,8 @@
 #include "game/combat/KVCombatShipPreamble.h"
 #include "game/combat/KVPreambleOrders.h"
 #include "game/map/KVMapShipSprite.h"
+#include "engine/CCInteger.h"
+#include "game/missionrun/KVZoneMissionRun.h"
 #include "game/scene/KVRegionMapScene.h"
 #include "game/zone/KVZone.h"
 #include "models/KVXGameDataModel.h"
@@ -63,7 +65,20 @@ bool VoyageRoadRun::putInAtTown(KVRegionMapScene* map) {
     advance(1.0f);
     director->popScene();
     readThroughStory();
-    return true;
+    return answerUntilMap(map);
+}
+
+bool VoyageRoadRun::answerUntilMap(KVRegionMapScene* map) {
+    for (int look = 0; look < 40; ++look) {
+        if (runningScreen<KVRegionMapScene>() == map && runningScreen<KVCombatShipPreamble>() == nullptr &&
+            map->isActionQueueIdle()) {
+            return true;
+        }
+        if (!answerScreen(map)) break;
+    }
+    keepScreenshot("map-never-came-back");
+    ADD_FAILURE() << "the map never came back from " << topName();
+    return false;
 }
 
 engine::CCPoint VoyageRoadRun::openTile(KVRegionMapScene* map, const engine::CCPoint& from, float side) const {
@@ -116,6 +131,52 @@ void VoyageRoadRun::leaveShipMet(KVCombatShipPreamble* preamble) {
         preamble->chooseCommand(surrender);
         preamble->onDialogResult(kSurrenderQuestion, kYes);
     }
+}
+
+int VoyageRoadRun::carryOutStep(KVRegionMapScene* map, int stepId, const std::string& approach,
+                                const std::string& shot) {
+    const int zoneId = saved("SELECT mapZoneId FROM GameMissionStep WHERE _id = " + std::to_string(stepId) + ";");
+    KVZone* hub = landAt(map, zoneId);
+    if (hub == nullptr) {
+        ADD_FAILURE() << "no hub at the step's zone " << zoneId;
+        return 0;
+    }
+    readThroughStory();
+    engine::CCNode* tile = engine::CCNode::create();
+    tile->setUserObject(engine::CCInteger::create(stepId));
+    hub->onMissionStepTapped(tile);
+    KVZoneMissionRun* run = nullptr;
+    for (int wait = 0; wait < 20 && run == nullptr; ++wait) {
+        advance(0.5f);
+        run = runningScreen<KVZoneMissionRun>();
+    }
+    if (run == nullptr) {
+        ADD_FAILURE() << "the mission run did not open on " << topName();
+        return 0;
+    }
+    advance(1.0f);
+    keepScreenshot(shot + "-step");
+    int row = -1;
+    for (unsigned int i = 0; i < run->getCommands()->count(); ++i) {
+        if (static_cast<KVEGenericTableItem*>(run->getCommands()->objectAtIndex(i))->getTitle() == approach) {
+            row = static_cast<int>(i);
+        }
+    }
+    if (row < 0) {
+        ADD_FAILURE() << "the step offers no approach " << approach;
+        return 0;
+    }
+    run->retain();  // an approach that ends in a fight closes the screen
+    run->chooseCommand(row);
+    advance(2.0f);
+    keepScreenshot(shot + "-result");
+    const bool carried = !run->isCombatLaunched() && !run->getOutcome().missionFailed;
+    const int paid = carried ? run->getOutcome().paymentTotal : 0;
+    if (carried) run->continueTapped(nullptr);
+    run->release();
+    EXPECT_TRUE(carried) << "the approach carried the step out";
+    readThroughStory();
+    return paid;
 }
 
 std::string VoyageRoadRun::topName() const {

@@ -26,11 +26,25 @@ protected:
 
     // Lands at the town of the ship's quadrant, has All Tasks done, reads
     // through what the landing plays and takes off again, so that the map
-    // plays what has come due; false (with a failure) when there was no hub.
+    // plays what has come due, and answers what meets the ship as she goes;
+    // false (with a failure) when there was no hub or the map never came back.
     bool putInAtTown(KVRegionMapScene* map);
+    // Answers whatever screen holds the map's place (a ship met, a story
+    // told) until the map is on top again; false (with a failure) when it
+    // never came back.
+    bool answerUntilMap(KVRegionMapScene* map);
+
+    // Lands at the zone where the mission's step waits, opens the step from
+    // the hub's mission tile and takes the approach of that title, then
+    // leaves the run by Continue and reads through what its end plays; the
+    // money the step paid (0, with a failure, when no run opened, it offered
+    // no such approach, or the approach failed or led to a fight).
+    int carryOutStep(KVRegionMapScene* map, int stepId, const std::string& approach, const std::string& shot);
 
     // The ships the flights met.
     int shipsMet() const { return shipsMet_; }
+    // The class of the screen on top, for a failure's words.
+    std::string topName() const;
 
 private:
     // An end of the ship's legs: a tile a few tiles off `from` towards
@@ -40,7 +54,6 @@ private:
     // screen offered no way on.
     bool answerScreen(KVRegionMapScene* map);
     void leaveShipMet(KVCombatShipPreamble* preamble);
-    std::string topName() const;
 
     int shipsMet_ = 0;
 };

@@ -33,6 +33,16 @@ namespace {
 // The flag the director's first run sets: the story is under way.
 constexpr int kStoryUnderWayFlag = 26;
 
+// Whether a block of the zone's own waits there (a block due at any zone
+// plays at every stop alike).
+bool blockWaitsAt(KWGGameDb& save, int zoneId) {
+    engine::CCArray* rows = save.readGameBlocksZone(zoneId, 0);
+    for (unsigned int i = 0; rows != nullptr && i < rows->count(); ++i) {
+        if (static_cast<KVEGameBlockZoneModel*>(rows->objectAtIndex(i))->getMapZoneId() == zoneId) return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 StoryStageRun::StoryStageRun(std::string shotPrefix, std::vector<std::string> extraSheets)
@@ -106,7 +116,7 @@ int StoryStageRun::anyZoneStop(KVRegionMapScene* map) {
     engine::CCArray* zones = save.readMapZonesByQuadrant(map->getCurrentQuadrant()->getId());
     for (unsigned int i = 0; zones != nullptr && i < zones->count(); ++i) {
         auto* zone = static_cast<KVEMapZoneModel*>(zones->objectAtIndex(i));
-        if (zone->getId() != 1 && zone->getZoneType() != 9 && save.readGameBlocksZone(zone->getId(), 0)->count() == 0) {
+        if (zone->getId() != 1 && zone->getZoneType() != 9 && !blockWaitsAt(save, zone->getId())) {
             return zone->getId();
         }
     }
@@ -123,6 +133,7 @@ void StoryStageRun::landAndLeave(KVRegionMapScene* map, int zoneId, bool& told, 
 }
 
 void StoryStageRun::choose(int blockId) {
+    KVCinemaBase* skipped = nullptr;
     for (int step = 0; step < 60; ++step) {
         if (auto* box = runningScreen<KVESelectBlockBox>()) {
             for (unsigned int i = 0; i < box->getBlocks()->count(); ++i) {
@@ -140,6 +151,12 @@ void StoryStageRun::choose(int blockId) {
             return;
         }
         if (auto* dialog = runningScreen<KVEDialogBox>()) dialog->skipAll(nullptr);
+        // A cinematic that ends in the choice is skipped to it, as a player does.
+        auto* cinema = runningScreen<KVCinemaBase>();
+        if (cinema != nullptr && cinema != skipped) {
+            cinema->onSkipAll(nullptr);
+            skipped = cinema;
+        }
         auto* player = runningScreen<KVBlockPlayer>();
         if (auto* dialog = player != nullptr ? findDescendant<KVEDialogBox>(player) : nullptr) {
             keepLines(dialog);

@@ -43,7 +43,7 @@ protected:
     // so that the map shows again and plays what is due; told: whether the
     // landing or the map after it told a story in lines.
     void landAndLeave(KVRegionMapScene* map, int zoneId, bool& told, const std::string& shot = std::string());
-    // Reads up to the choice box and takes the choice of that block.
+    // Reads (and skips a cinematic) up to the choice box and takes the choice of that block.
     void choose(int blockId);
     // Takes the choice of that block, reads through what it plays and saves.
     void takeChoice(KVRegionMapScene* map, int blockId);
