@@ -1,0 +1,74 @@
+#include "game/missionrun/KVMissionProgressTables.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace {
+
+struct SegmentPhrase {
+    std::vector<int> segmentTypes;
+    const char* phrase;
+};
+const SegmentPhrase kSegmentPhrases[] = {
+    {{2}, "retrieve a package."},
+    {{3}, "deliver a package."},
+    {{4}, "pick up a prisoner."},
+    {{5}, "drop off a prisoner."},
+    {{6}, "pick up a passenger."},
+    {{7}, "drop off our passenger."},
+    {{1, 8, 9, 10, 11, 12, 13}, "move on to our next step."},
+};
+const char* const kUndescribedStep = "do the next step (WARNING, not described)";
+
+const KVMissionProgressTables::ScoreDraw kPlagueGains[] = {
+    {{643, 644, 645}, 3, 8}, {{646, 651}, 3, 6}, {{647}, 3, 2}, {{648}, 3, 5}, {{649}, 6, 14}, {{650}, 3, 10},
+};
+const KVMissionProgressTables::ScoreDraw kRoviruReductions[] = {
+    {{701}, 3, 4}, {{702}, 3, 5}, {{703, 704}, 3, 2}, {{705, 706}, 2, 1}, {{9031, 13025, 13026}, 16, 12},
+};
+
+// A battle-result action and the action it goes back to.
+const std::pair<int, int> kRetryActions[] = {{13, 7}, {14, 8}, {18, 17}, {19, 10}, {20, 12}, {21, 11}, {23, 22}};
+
+bool names(const std::vector<int>& keys, int key) {
+    return std::find(keys.begin(), keys.end(), key) != keys.end();
+}
+
+template <size_t N>
+const KVMissionProgressTables::ScoreDraw* scoreRowOf(const KVMissionProgressTables::ScoreDraw (&rows)[N],
+                                                     int missionType) {
+    for (const KVMissionProgressTables::ScoreDraw& row : rows) {
+        if (names(row.missionTypes, missionType)) {
+            return &row;
+        }
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+const char* KVMissionProgressTables::nextStepPhrase(int segmentType) {
+    for (const SegmentPhrase& row : kSegmentPhrases) {
+        if (names(row.segmentTypes, segmentType)) {
+            return row.phrase;
+        }
+    }
+    return kUndescribedStep;
+}
+
+const KVMissionProgressTables::ScoreDraw* KVMissionProgressTables::plagueGain(int missionType) {
+    return scoreRowOf(kPlagueGains, missionType);
+}
+
+const KVMissionProgressTables::ScoreDraw* KVMissionProgressTables::roviruReduction(int missionType) {
+    return scoreRowOf(kRoviruReductions, missionType);
+}
+
+int KVMissionProgressTables::retryAction(int action) {
+    for (const auto& retry : kRetryActions) {
+        if (retry.first == action) {
+            return retry.second;
+        }
+    }
+    return action;
+}
