@@ -1,6 +1,6 @@
 #include "game/exploration/KVExplorationComponentAid.h"
+#include "rules/TableRow.h"
 
-#include <algorithm>
 #include <vector>
 
 namespace {
@@ -30,10 +30,8 @@ constexpr int kScannerComponentType = 18;
 }  // namespace
 
 KVExplorationComponentAid::Kind KVExplorationComponentAid::kindOf(int cardCode) {
-    for (const CardKinds& row : kCardKinds) {
-        if (std::find(row.cardCodes.begin(), row.cardCodes.end(), cardCode) != row.cardCodes.end()) return row.kind;
-    }
-    return Kind::None;
+    const CardKinds* row = rowNaming(kCardKinds, &CardKinds::cardCodes, cardCode);
+    return row != nullptr ? row->kind : Kind::None;
 }
 
 int KVExplorationComponentAid::componentTypeOf(Kind kind) {

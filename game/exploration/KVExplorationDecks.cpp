@@ -8,6 +8,7 @@
 
 #include "models/GameRandom.h"
 #include "models/KVEWeightedRoller.h"
+#include "rules/TableRow.h"
 
 namespace {
 
@@ -76,12 +77,8 @@ const std::vector<std::pair<int, int>> kAnyPlanetRareGoods = {{51, 10}, {58, 10}
 // The deck of the planet type; null for a type no deck names.
 template <size_t N>
 const std::vector<std::pair<int, int>>* lootDeckOf(const PlanetLootDeck (&decks)[N], int planetType) {
-    for (const PlanetLootDeck& deck : decks) {
-        if (std::find(deck.planetTypes.begin(), deck.planetTypes.end(), planetType) != deck.planetTypes.end()) {
-            return &deck.weights;
-        }
-    }
-    return nullptr;
+    const PlanetLootDeck* deck = rowNaming(decks, &PlanetLootDeck::planetTypes, planetType);
+    return deck != nullptr ? &deck->weights : nullptr;
 }
 
 // One roll of the deck; 0 without a draw for an empty one.

@@ -1,6 +1,6 @@
 #include "game/missionrun/KVMissionProgressTables.h"
+#include "rules/TableRow.h"
 
-#include <algorithm>
 #include <utility>
 
 namespace {
@@ -30,38 +30,19 @@ const KVMissionProgressTables::ScoreDraw kRoviruReductions[] = {
 // A battle-result action and the action it goes back to.
 const std::pair<int, int> kRetryActions[] = {{13, 7}, {14, 8}, {18, 17}, {19, 10}, {20, 12}, {21, 11}, {23, 22}};
 
-bool names(const std::vector<int>& keys, int key) {
-    return std::find(keys.begin(), keys.end(), key) != keys.end();
-}
-
-template <size_t N>
-const KVMissionProgressTables::ScoreDraw* scoreRowOf(const KVMissionProgressTables::ScoreDraw (&rows)[N],
-                                                     int missionType) {
-    for (const KVMissionProgressTables::ScoreDraw& row : rows) {
-        if (names(row.missionTypes, missionType)) {
-            return &row;
-        }
-    }
-    return nullptr;
-}
-
 }  // namespace
 
 const char* KVMissionProgressTables::nextStepPhrase(int segmentType) {
-    for (const SegmentPhrase& row : kSegmentPhrases) {
-        if (names(row.segmentTypes, segmentType)) {
-            return row.phrase;
-        }
-    }
-    return kUndescribedStep;
+    const SegmentPhrase* row = rowNaming(kSegmentPhrases, &SegmentPhrase::segmentTypes, segmentType);
+    return row != nullptr ? row->phrase : kUndescribedStep;
 }
 
 const KVMissionProgressTables::ScoreDraw* KVMissionProgressTables::plagueGain(int missionType) {
-    return scoreRowOf(kPlagueGains, missionType);
+    return rowNaming(kPlagueGains, &ScoreDraw::missionTypes, missionType);
 }
 
 const KVMissionProgressTables::ScoreDraw* KVMissionProgressTables::roviruReduction(int missionType) {
-    return scoreRowOf(kRoviruReductions, missionType);
+    return rowNaming(kRoviruReductions, &ScoreDraw::missionTypes, missionType);
 }
 
 int KVMissionProgressTables::retryAction(int action) {

@@ -1,6 +1,5 @@
 // Cargo for deliveries, where a good is supplied, and the word pools of
 // mission texts.
-#include <algorithm>
 #include <vector>
 
 #include "db/KWGGameDb.h"
@@ -12,6 +11,7 @@
 #include "models/KVEMapZoneModel.h"
 #include "models/KVEResourcesByResourceModel.h"
 #include "models/KVMissionIds.h"
+#include "rules/TableRow.h"
 
 namespace {
 
@@ -69,10 +69,6 @@ std::string wordAt(const WordList& words, int index) {
 
 std::string drawWord(const WordList& words) {
     return wordAt(words, randomBelow(static_cast<int>(words.size())));
-}
-
-bool names(const std::vector<int>& keys, int key) {
-    return std::find(keys.begin(), keys.end(), key) != keys.end();
 }
 
 // The pools a word is drawn from, one draw each.
@@ -148,10 +144,8 @@ const TerrainWords kTerrainWords[] = {
 };
 
 std::string terrainWord(int kind) {
-    for (const TerrainWords& row : kTerrainWords) {
-        if (names(row.planetTypes, kind)) return drawWord(row.words);
-    }
-    return "";
+    const TerrainWords* row = rowNaming(kTerrainWords, &TerrainWords::planetTypes, kind);
+    return row != nullptr ? drawWord(row->words) : "";
 }
 
 // A salvage site and its state by the system rumor's type, chosen by the
@@ -180,16 +174,8 @@ const SalvageWords kSalvageStates[] = {
 constexpr int kConstructionYard = 12;
 const WordList kConstructionStates = {"underway", "in progress", "heavily delayed", "delayed", "hanging"};
 
-template <size_t N>
-const SalvageWords* salvageRowOf(const SalvageWords (&rows)[N], int kind) {
-    for (const SalvageWords& row : rows) {
-        if (names(row.rumorTypes, kind)) return &row;
-    }
-    return nullptr;
-}
-
 std::string siteWord(int kind, int selector) {
-    const SalvageWords* row = salvageRowOf(kSalvageSites, kind);
+    const SalvageWords* row = rowNaming(kSalvageSites, &SalvageWords::rumorTypes, kind);
     if (row == nullptr) return kAnySalvageSite;
     const int m = selector % 3;  // a negative id's remainder takes the third word
     return wordAt(row->words, m == 0 || m == 1 ? m : 2);
@@ -200,7 +186,7 @@ std::string stateWord(int kind, int selector) {
         const int m = selector % 6;
         return m >= 0 && m <= 4 ? wordAt(kConstructionStates, m) : "nearing completion";
     }
-    const SalvageWords* row = salvageRowOf(kSalvageStates, kind);
+    const SalvageWords* row = rowNaming(kSalvageStates, &SalvageWords::rumorTypes, kind);
     if (row == nullptr) return "";
     const int m = selector % 5;
     return m >= 0 && m <= 3 ? wordAt(row->words, m) : "hanging";

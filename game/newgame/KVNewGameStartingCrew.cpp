@@ -1,6 +1,5 @@
 #include "game/newgame/KVNewGameStartingCrew.h"
 
-#include <algorithm>
 #include <array>
 #include <functional>
 #include <string>
@@ -27,6 +26,7 @@
 #include "models/GameRandom.h"
 #include "rules/PortraitParts.h"
 #include "rules/RecruitTraits.h"
+#include "rules/TableRow.h"
 
 namespace {
 
@@ -561,8 +561,6 @@ void KVNewGameStartingCrew::writeTalents(int characterId, const std::vector<int>
 }
 
 KVNewGameStartingCrew::HomeRatings KVNewGameStartingCrew::homeRatings(int kind) {
-    for (const HomeKinds& homes : kHomes) {
-        if (std::find(homes.kinds.begin(), homes.kinds.end(), kind) != homes.kinds.end()) return homes.home;
-    }
-    return kPlainHome;
+    const HomeKinds* homes = rowNaming(kHomes, &HomeKinds::kinds, kind);
+    return homes != nullptr ? homes->home : kPlainHome;
 }

@@ -23,6 +23,7 @@
 #include "platform/base/CCLog.h"
 #include "rules/CharacterNames.h"
 #include "rules/PortraitParts.h"
+#include "rules/TableRow.h"
 
 namespace {
 
@@ -53,10 +54,6 @@ struct CrewLevelScale {
 const CrewLevelScale kCrewLevelScales[] = {
     {{1}, 1.25}, {{2}, 0.75}, {{3}, 0.5}, {{4, 10}, 1.5}, {{5, 8}, 1.3}, {{6, 7, 9}, 1.2},
 };
-
-bool namesCrewType(const std::vector<int>& crewTypes, int crewType) {
-    return std::find(crewTypes.begin(), crewTypes.end(), crewType) != crewTypes.end();
-}
 
 // One fighter while it is made.
 struct Fighter {
@@ -372,17 +369,13 @@ int contactFaction(KWGGameDb* gameDb, int factionId) {
 }  // namespace
 
 KVOpponentCrew::TypeRow KVOpponentCrew::typeRow(int crewType) {
-    for (const CrewTypes& types : kCrewTypeRows) {
-        if (namesCrewType(types.crewTypes, crewType)) return types.row;
-    }
-    return kPlainCrewRow;
+    const CrewTypes* types = rowNaming(kCrewTypeRows, &CrewTypes::crewTypes, crewType);
+    return types != nullptr ? types->row : kPlainCrewRow;
 }
 
 int KVOpponentCrew::scaledLevel(int crewType, int challengeLevel) {
-    for (const CrewLevelScale& scale : kCrewLevelScales) {
-        if (namesCrewType(scale.crewTypes, crewType)) return static_cast<int>(challengeLevel * scale.factor);
-    }
-    return challengeLevel;
+    const CrewLevelScale* scale = rowNaming(kCrewLevelScales, &CrewLevelScale::crewTypes, crewType);
+    return scale != nullptr ? static_cast<int>(challengeLevel * scale->factor) : challengeLevel;
 }
 
 int KVOpponentCrew::createCombatCrew(KWGDataDb* dataDb, KWGGameDb* gameDb, const Party& party, std::string& leaderName,

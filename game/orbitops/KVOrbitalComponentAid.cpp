@@ -1,6 +1,6 @@
 #include "game/orbitops/KVOrbitalComponentAid.h"
+#include "rules/TableRow.h"
 
-#include <algorithm>
 #include <vector>
 
 namespace {
@@ -40,10 +40,8 @@ const CrewFactors kNoProtection = {1.0, 1.0, 1};
 }  // namespace
 
 KVOrbitalComponentAid::Kind KVOrbitalComponentAid::kindOf(int cardCode) {
-    for (const CardKinds& row : kCardKinds) {
-        if (std::find(row.cardCodes.begin(), row.cardCodes.end(), cardCode) != row.cardCodes.end()) return row.kind;
-    }
-    return Kind::TurnSaving;
+    const CardKinds* row = rowNaming(kCardKinds, &CardKinds::cardCodes, cardCode);
+    return row != nullptr ? row->kind : Kind::TurnSaving;
 }
 
 int KVOrbitalComponentAid::componentTypeOf(Kind kind) {

@@ -1,6 +1,5 @@
 #include "game/world/KVRumorLifecycle.h"
 
-#include <algorithm>
 #include <initializer_list>
 #include <utility>
 #include <vector>
@@ -24,6 +23,7 @@
 #include "models/KVXGameDataModel.h"
 #include "rules/GameLabels.h"
 #include "rules/RumorTexts.h"
+#include "rules/TableRow.h"
 
 namespace {
 
@@ -54,14 +54,10 @@ struct RumorWeightsRow {
 // era yet) changes nothing.
 template <size_t N>
 void setRumorWeightsOf(KVEWeightedRoller* roller, int key, const RumorWeightsRow (&rows)[N]) {
-    for (const RumorWeightsRow& row : rows) {
-        if (std::find(row.keys.begin(), row.keys.end(), key) == row.keys.end()) {
-            continue;
-        }
-        for (const auto& weight : row.weights) {
+    if (const RumorWeightsRow* row = rowNaming(rows, &RumorWeightsRow::keys, key)) {
+        for (const auto& weight : row->weights) {
             roller->setWeight(weight.first, weight.second);
         }
-        return;
     }
 }
 
@@ -135,13 +131,12 @@ const ZoneInfluenceShift kZoneInfluenceShifts[] = {
 // The shift of the type (the delta drawn) and its sentence; no sentence for
 // a type without one.
 const char* zoneInfluenceShift(int type, int& delta) {
-    for (const ZoneInfluenceShift& shift : kZoneInfluenceShifts) {
-        if (std::find(shift.types.begin(), shift.types.end(), type) != shift.types.end()) {
-            delta = shift.factor * halfPlusRandomHalf(shift.half);
-            return shift.pattern;
-        }
+    const ZoneInfluenceShift* shift = rowNaming(kZoneInfluenceShifts, &ZoneInfluenceShift::types, type);
+    if (shift == nullptr) {
+        return nullptr;
     }
-    return nullptr;
+    delta = shift->factor * halfPlusRandomHalf(shift->half);
+    return shift->pattern;
 }
 
 }  // namespace
