@@ -1,8 +1,8 @@
 // The mission rows that game code asks for by number: the mission types of
 // the contacts' boards, the story missions, the mission goals contacts carry,
-// and the step actions and approach options whose rules differ from their
-// neighbours'. Story missions and board missions are numbered apart, so a
-// number may stand for one of each.
+// the step actions and approach options whose rules differ from their
+// neighbours', and the word pools of mission texts. Story missions and board
+// missions are numbered apart, so a number may stand for one of each.
 // Kept free of includes so that any file may take it.
 #pragma once
 
@@ -111,5 +111,34 @@ inline constexpr int kAcademyMedicalFacility = 5415;
 // is 6604): each opens a ship fight of its own.
 inline constexpr int kCorneredPiratesFirstVoidBattle = 6603;
 inline constexpr int kPrisonerPickUp = 8021;
+
+// ---- Word pools of mission texts
+
+// The pools the mission factory's flavourWord draws from, as the templates
+// and the data-driven missions' rows (option3 and option4) name them.
+inline constexpr int kOpenPackagePool = 1;    // "Sealed Crate", "Data Cube", "Transport Case"
+inline constexpr int kCovertPackagePool = 2;  // "Lockbox", "Data Cube", "Smuggler's Case"
+inline constexpr int kDisputePool = 3;
+inline constexpr int kOfficePool = 4;  // "Consul", "Diplomat", ...
+inline constexpr int kScoutReportPool = 5;
+inline constexpr int kCovertRolePool = 6;  // "Sleeper", "Spy", ...
+inline constexpr int kRelativePool = 7;    // "Cousin", "Outlaw", "Ex-Spy", "Refugee"
+inline constexpr int kObserverPool = 8;    // "Judge", "Investigator", "Observer", "Scientist"
+inline constexpr int kCodeNamePool = 9;
+inline constexpr int kDocumentPool = 10;
+inline constexpr int kOfficialPool = 11;  // "Officer", "Investigator", "Privateer", ...
+inline constexpr int kPrisonerPool = 12;  // "Criminal", "Convict", "Prisoner", "Outlaw"
+// By the contact's mission kind: a camp, a team and an operation.
+inline constexpr int kSitePool = 13;
+inline constexpr int kTeamPool = 14;
+inline constexpr int kOperationPool = 15;
+inline constexpr int kFugitivePool = 16;
+inline constexpr int kRarityPool = 17;    // "exotic", "rare", "scarce"
+inline constexpr int kFloraPool = 18;     // "Fungus", "Vines", ...
+inline constexpr int kCreaturePool = 19;  // "Rodent", "Insect", ...
+// By the planet's type, and by the system rumor's type and id.
+inline constexpr int kTerrainPool = 20;
+inline constexpr int kSalvageSitePool = 21;
+inline constexpr int kSalvageStatePool = 22;
 
 }  // namespace KVMissionIds

@@ -1,6 +1,7 @@
 #include "game/contacts/KVContactServiceLevels.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "game/contacts/KVContactService.h"
 #include "models/KVECharacterRankModel.h"
@@ -10,11 +11,39 @@
 #include "rules/ContactServices.h"
 #include "rules/GameFormat.h"
 #include "rules/StandingTexts.h"
+#include "rules/TableRow.h"
 
 namespace {
 
 // Zone limits without a zone row: nothing is beyond the zone.
 constexpr int kLevelsNoZoneLimit = 1000;
+
+// The track's words for a kind: the level held, and a level ready to buy.
+struct KindWords {
+    std::vector<int> kinds;
+    const char* held;
+    const char* ready;
+};
+const KindWords kKindWords[] = {
+    {{KVContactServiceEdict}, "Current Warrant", "Ready to Purchase"},
+    {{KVContactServiceRank}, "Current Rank", "Ready to Promote"},
+    {{KVContactServicePermit}, "Current Permit", "Ready to Purchase"},
+    {{KVContactServiceBlackMarket}, "Ready to Visit", "Ready to Visit"},
+    {{KVContactServiceRecruit}, "Available Now", "Ready to Recruit"},
+    {{KVContactServiceDiscount}, "Available Now", "Ready to Use"},
+    {{KVContactServiceIntroductions}, "Available Now", "Ready to Meet"},
+    {{KVContactServiceWeaponry, KVContactServiceSpecialistGear, KVContactServiceCombatArmor,
+      KVContactServiceMilitaryGear, KVContactServiceRareGoods, KVContactServiceSalvageRumors,
+      KVContactServiceEconomicRumors, KVContactServiceWingGear, KVContactServiceRecruitmentRumors},
+     "Available Now",
+     "Ready to Purchase"},
+};
+const KindWords kOtherKindWords = {{}, "Not Available", "Ready to Purchase"};
+
+const KindWords& kindWords(int kind) {
+    const KindWords* words = rowNaming(kKindWords, &KindWords::kinds, kind);
+    return words != nullptr ? *words : kOtherKindWords;
+}
 
 const char* levelsNameFrom(const char* const* names, int count, int level) {
     return level >= 1 && level <= count ? names[level - 1] : "";
@@ -121,31 +150,7 @@ int KVContactServiceLevels::purchaseLevel(int kind) const {
 
 std::string KVContactServiceLevels::levelStateText(int kind, int level, int state) const {
     if (level == currentLevel(kind)) {
-        switch (kind) {
-        case KVContactServiceEdict:
-            return "Current Warrant";
-        case KVContactServiceRank:
-            return "Current Rank";
-        case KVContactServicePermit:
-            return "Current Permit";
-        case KVContactServiceBlackMarket:
-            return "Ready to Visit";
-        case KVContactServiceRecruit:
-        case KVContactServiceDiscount:
-        case KVContactServiceWeaponry:
-        case KVContactServiceSpecialistGear:
-        case KVContactServiceCombatArmor:
-        case KVContactServiceMilitaryGear:
-        case KVContactServiceIntroductions:
-        case KVContactServiceRareGoods:
-        case KVContactServiceSalvageRumors:
-        case KVContactServiceEconomicRumors:
-        case KVContactServiceWingGear:
-        case KVContactServiceRecruitmentRumors:
-            return "Available Now";
-        default:
-            return "Not Available";
-        }
+        return kindWords(kind).held;
     }
     switch (state) {
     case KVLevelAboveMax:
@@ -165,20 +170,7 @@ std::string KVContactServiceLevels::levelStateText(int kind, int level, int stat
     case KVLevelLacksBeds:
         return "Lack Empty Beds";
     case KVLevelReady:
-        switch (kind) {
-        case KVContactServiceRank:
-            return "Ready to Promote";
-        case KVContactServiceBlackMarket:
-            return "Ready to Visit";
-        case KVContactServiceRecruit:
-            return "Ready to Recruit";
-        case KVContactServiceDiscount:
-            return "Ready to Use";
-        case KVContactServiceIntroductions:
-            return "Ready to Meet";
-        default:
-            return "Ready to Purchase";
-        }
+        return kindWords(kind).ready;
     default:
         return "Not Available";
     }

@@ -4,9 +4,11 @@
 #include <cstdio>
 #include <initializer_list>
 #include <utility>
+#include <vector>
 
 #include "models/GameRandom.h"
 #include "models/KVEWeightedRoller.h"
+#include "rules/TableRow.h"
 
 namespace {
 
@@ -49,9 +51,40 @@ int deckPercent(int part, int total) {
     return static_cast<int>(static_cast<float>(part) / static_cast<float>(total) * 100.0f);
 }
 
-int deckRoll(std::initializer_list<std::pair<int, int>> weights) {
+// A loot deck of the planet types that share it: codes and weights in the
+// order they enter the roll.
+struct PlanetLootDeck {
+    std::vector<int> planetTypes;
+    std::vector<std::pair<int, int>> weights;
+};
+const PlanetLootDeck kRawResourceDecks[] = {
+    {{1}, {{11, 20}, {4, 20}, {5, 10}, {14, 10}}},
+    {{2, 3}, {{17, 40}, {8, 30}, {11, 20}, {14, 10}}},
+    {{4, 5}, {{12, 40}, {1, 40}, {15, 40}, {17, 40}, {16, 20}}},
+    {{6, 7}, {{12, 40}, {16, 20}, {1, 20}, {4, 10}}},
+    {{8, 9}, {{12, 40}, {1, 40}, {16, 30}, {3, 10}, {4, 10}, {5, 10}}},
+    {{10, 11}, {{16, 40}, {5, 40}, {7, 10}, {10, 10}, {11, 20}, {14, 10}}},
+    {{12}, {{18, 40}, {14, 40}, {5, 40}, {7, 10}, {10, 10}, {11, 10}}},
+};
+const PlanetLootDeck kRareGoodDecks[] = {
+    {{2, 3}, {{51, 10}, {53, 20}, {52, 5}}}, {{4, 5}, {{51, 10}, {55, 20}, {52, 5}}},
+    {{6, 7}, {{51, 10}, {55, 20}, {58, 5}}}, {{8, 9}, {{51, 10}, {55, 20}, {53, 10}, {52, 5}}},
+    {{10, 11}, {{60, 30}, {58, 10}}},        {{12}, {{60, 10}, {58, 10}}},
+};
+// The rare goods of any other planet type.
+const std::vector<std::pair<int, int>> kAnyPlanetRareGoods = {{51, 10}, {58, 10}};
+
+// The deck of the planet type; null for a type no deck names.
+template <size_t N>
+const std::vector<std::pair<int, int>>* lootDeckOf(const PlanetLootDeck (&decks)[N], int planetType) {
+    const PlanetLootDeck* deck = rowNaming(decks, &PlanetLootDeck::planetTypes, planetType);
+    return deck != nullptr ? &deck->weights : nullptr;
+}
+
+// One roll of the deck; 0 without a draw for an empty one.
+int deckRoll(const std::vector<std::pair<int, int>>& weights) {
     KVEWeightedRoller* table = KVEWeightedRoller::create();
-    deckSet(table, weights);
+    for (const auto& entry : weights) table->setWeight(entry.first, entry.second);
     return table->roll();
 }
 
@@ -318,52 +351,12 @@ int KVExplorationDecks::drawRiskCard() {
 }
 
 int KVExplorationDecks::pickRawResource() const {
-    switch (m_in.planetType) {
-    case 1:
-        return deckRoll({{11, 20}, {4, 20}, {5, 10}, {14, 10}});
-    case 2:
-    case 3:
-        return deckRoll({{17, 40}, {8, 30}, {11, 20}, {14, 10}});
-    case 4:
-    case 5:
-        return deckRoll({{12, 40}, {1, 40}, {15, 40}, {17, 40}, {16, 20}});
-    case 6:
-    case 7:
-        return deckRoll({{12, 40}, {16, 20}, {1, 20}, {4, 10}});
-    case 8:
-    case 9:
-        return deckRoll({{12, 40}, {1, 40}, {16, 30}, {3, 10}, {4, 10}, {5, 10}});
-    case 10:
-    case 11:
-        return deckRoll({{16, 40}, {5, 40}, {7, 10}, {10, 10}, {11, 20}, {14, 10}});
-    case 12:
-        return deckRoll({{18, 40}, {14, 40}, {5, 40}, {7, 10}, {10, 10}, {11, 10}});
-    default:
-        return 0;
-    }
+    const std::vector<std::pair<int, int>>* deck = lootDeckOf(kRawResourceDecks, m_in.planetType);
+    return deck != nullptr ? deckRoll(*deck) : 0;
 }
 
 int KVExplorationDecks::pickRareGood(int k) const {
     if (k == -1) return 51 + randomBelow(8);
-    switch (m_in.planetType) {
-    case 2:
-    case 3:
-        return deckRoll({{51, 10}, {53, 20}, {52, 5}});
-    case 4:
-    case 5:
-        return deckRoll({{51, 10}, {55, 20}, {52, 5}});
-    case 6:
-    case 7:
-        return deckRoll({{51, 10}, {55, 20}, {58, 5}});
-    case 8:
-    case 9:
-        return deckRoll({{51, 10}, {55, 20}, {53, 10}, {52, 5}});
-    case 10:
-    case 11:
-        return deckRoll({{60, 30}, {58, 10}});
-    case 12:
-        return deckRoll({{60, 10}, {58, 10}});
-    default:
-        return deckRoll({{51, 10}, {58, 10}});
-    }
+    const std::vector<std::pair<int, int>>* deck = lootDeckOf(kRareGoodDecks, m_in.planetType);
+    return deckRoll(deck != nullptr ? *deck : kAnyPlanetRareGoods);
 }

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "db/KWGGameDb.h"
+#include "game/exploration/KVExplorationComponentAid.h"
 #include "game/exploration/KVExplorationDraw.h"
 #include "game/exploration/KVZoneExplore.h"
 #include "game/map/KVRegionMap.h"
@@ -23,55 +24,7 @@ constexpr int kComponentWearLimit = 60;
 constexpr const char* kComponentPicture = "icon_event_good.png";
 constexpr const char* kComponentFont = "fonts/kvx_font_body.fnt";
 
-enum class ComponentKind { None, Mining, CrewProtection, Defensive, Scanner, ScienceScanner };
-
-ComponentKind componentKindFor(int code) {
-    switch (code) {
-    case 1:
-    case 2:
-    case 3:
-    case 4:
-    case 21:
-    case 22:
-    case 24:
-    case 25:
-    case 26:
-    case 29:
-    case 33:
-    case 41:
-    case 45:
-        return ComponentKind::Mining;
-    case 8:
-    case 9:
-    case 10:
-        return ComponentKind::CrewProtection;
-    case 11:
-    case 12:
-    case 13:
-        return ComponentKind::Defensive;
-    case 17:
-    case 18:
-        return ComponentKind::Scanner;
-    case 49:
-    case 50:
-        return ComponentKind::ScienceScanner;
-    default:
-        return ComponentKind::None;
-    }
-}
-
-int componentTypeFor(ComponentKind kind) {
-    switch (kind) {
-    case ComponentKind::Mining:
-        return 15;
-    case ComponentKind::CrewProtection:
-        return 16;
-    case ComponentKind::Defensive:
-        return 17;
-    default:
-        return 18;
-    }
-}
+using ComponentKind = KVExplorationComponentAid::Kind;
 
 const char* const kComponentRepairTail =
     " The component suffered %d%% Damage and will need to be repaired at a Starport.";
@@ -83,10 +36,10 @@ std::string componentLine(const char* head) {
 }  // namespace
 
 void KVZoneExplore::applyComponentBonus(KVEExplorerResultModel* card, KVExplorationOutcome& outcome) {
-    const ComponentKind kind = componentKindFor(card->getCardCode());
+    const ComponentKind kind = KVExplorationComponentAid::kindOf(card->getCardCode());
     if (kind == ComponentKind::None) return;
-    KVEShipComponentModel* part =
-        getGameDb()->readShipComponentForExplorer(shipId(), kComponentWearLimit, componentTypeFor(kind));
+    KVEShipComponentModel* part = getGameDb()->readShipComponentForExplorer(
+        shipId(), kComponentWearLimit, KVExplorationComponentAid::componentTypeOf(kind));
     if (part == nullptr || part->getId() == -1) return;
     const int g = part->getSkExplorer();
     const int y = m_zoneDelegate->getPlanet()->getDanger() + m_zoneDelegate->getZone()->getDangerRating();

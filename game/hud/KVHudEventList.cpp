@@ -1,6 +1,9 @@
 #include "game/hud/KVHudEventList.h"
 
 #include <algorithm>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/CCActionMove.h"
 #include "engine/CCArray.h"
@@ -15,6 +18,7 @@
 #include "game/map/KVRegionMap.h"
 #include "rules/EffectLists.h"
 #include "rules/KVEShipsLogModel.h"
+#include "rules/TableRow.h"
 #include "ui/base/KVStyle.h"
 #include "ui/hovers/KVHoverEvent.h"
 #include "ui/hovers/KVHoverLateBindGenericArray.h"
@@ -45,44 +49,39 @@ constexpr int kEventRowBadgeTag = 5;
 constexpr int kEventHistoryIconTag = 6;
 const char* const kEventDefaultIcon = "icon_event_travel_good.png";
 
+// The skill icons by skill, as the words between "icon_event_skill_" and
+// the passed or failed suffix.
+const std::pair<int, const char*> kEventSkillIcons[] = {
+    {5, "tactics"},     {7, "pilot"},   {8, "shipops"},  {10, "repair"},     {11, "electronics"},
+    {12, "navigation"}, {13, "doctor"}, {14, "command"}, {16, "intimidate"},
+};
+
 // The skill icon of a skill test's entry; "" for a skill without one.
 std::string eventSkillIcon(int skill, const char* suffix) {
-    const char* format = nullptr;
-    switch (skill) {
-    case 5:
-        format = "icon_event_skill_tactics%s.png";
-        break;
-    case 7:
-        format = "icon_event_skill_pilot%s.png";
-        break;
-    case 8:
-        format = "icon_event_skill_shipops%s.png";
-        break;
-    case 10:
-        format = "icon_event_skill_repair%s.png";
-        break;
-    case 11:
-        format = "icon_event_skill_electronics%s.png";
-        break;
-    case 12:
-        format = "icon_event_skill_navigation%s.png";
-        break;
-    case 13:
-        format = "icon_event_skill_doctor%s.png";
-        break;
-    case 14:
-        format = "icon_event_skill_command%s.png";
-        break;
-    case 16:
-        format = "icon_event_skill_intimidate%s.png";
-        break;
-    default:
-        return std::string();
+    for (const auto& icon : kEventSkillIcons) {
+        if (icon.first == skill) return std::string("icon_event_skill_") + icon.second + suffix + ".png";
     }
-    std::string name(format);
-    name.replace(name.find("%s"), 2, suffix);
-    return name;
+    return std::string();
 }
+
+// The icons of the entry kinds that always show the same one.
+struct EventKindIcon {
+    std::vector<int> kinds;
+    const char* icon;
+};
+const EventKindIcon kEventKindIcons[] = {
+    {{1, 6, 10, 32}, "icon_event_travel_warning.png"},
+    {{2}, "icon_event_mission_fail.png"},
+    {{3, 4}, "icon_event_mission_success.png"},
+    {{9}, "icon_event_levelup.png"},
+    {{16}, "icon_event_trait.png"},
+    {{17}, "icon_event_trait_bad.png"},
+    {{33}, "icon_event_conflict_tradeban.png"},
+    {{34}, "icon_event_refuel.png"},
+    {{35}, "icon_event_trait_mutate.png"},
+    {{38}, "icon_event_skill_repair.png"},
+    {{39}, "icon_event_rtg.png"},
+};
 
 // The rumor's effect lines as list items, by the pinned entry's scope:
 // 1 a zone's rumor, 2 a system's, anything else the quadrant's.
@@ -469,35 +468,14 @@ void KVHudEventList::slideInNewEntries(int pinned) {
 KVHudEventList::RowStyle KVHudEventList::rowStyle(KVEShipsLogModel* entry) {
     RowStyle style{kEventDefaultIcon, kKVFontBodySmallWhite, kKVFontBodySmallBlue};
     const std::string picture = entry->getIconName();
-    switch (entry->getEntryTypeId()) {
-    case 1:
-    case 6:
-    case 10:
-    case 32:
-        style.icon = "icon_event_travel_warning.png";
-        break;
-    case 2:
-        style.icon = "icon_event_mission_fail.png";
-        break;
-    case 3:
-    case 4:
-        style.icon = "icon_event_mission_success.png";
-        break;
+    const int kind = entry->getEntryTypeId();
+    switch (kind) {
     case 8:
     case 36:
     case 37:
     case 23:
     case 26:
         if (!picture.empty()) style.icon = picture;
-        break;
-    case 9:
-        style.icon = "icon_event_levelup.png";
-        break;
-    case 16:
-        style.icon = "icon_event_trait.png";
-        break;
-    case 17:
-        style.icon = "icon_event_trait_bad.png";
         break;
     case 18:
         style.icon = picture.empty() ? "icon_event_travel_rumor.png" : picture;
@@ -516,22 +494,9 @@ KVHudEventList::RowStyle KVHudEventList::rowStyle(KVEShipsLogModel* entry) {
         style.textFont = kKVFontBodyRed;
         break;
     }
-    case 33:
-        style.icon = "icon_event_conflict_tradeban.png";
-        break;
-    case 34:
-        style.icon = "icon_event_refuel.png";
-        break;
-    case 35:
-        style.icon = "icon_event_trait_mutate.png";
-        break;
-    case 38:
-        style.icon = "icon_event_skill_repair.png";
-        break;
-    case 39:
-        style.icon = "icon_event_rtg.png";
-        break;
     default:
+        if (const EventKindIcon* icon = rowNaming(kEventKindIcons, &EventKindIcon::kinds, kind))
+            style.icon = icon->icon;
         break;
     }
     return style;

@@ -9,6 +9,7 @@
 #include "db/KWGGameDb.h"
 #include "engine/CCArray.h"
 #include "game/map/KVRegionMap.h"
+#include "game/missionrun/KVMissionProgressTables.h"
 #include "game/missionrun/KVZoneMissionRun.h"
 #include "models/GameRandom.h"
 #include "models/KVECaptainsLogModel.h"
@@ -33,111 +34,6 @@ constexpr int kProgressPlagueMax = 100;
 constexpr int kProgressRoviruState = 9012;
 constexpr int kProgressLogStory = 10;
 constexpr int kProgressStepLogKind = 3;
-
-const char* progressPhrase(int segmentType) {
-    switch (segmentType) {
-    case 2:
-        return "retrieve a package.";
-    case 3:
-        return "deliver a package.";
-    case 4:
-        return "pick up a prisoner.";
-    case 5:
-        return "drop off a prisoner.";
-    case 6:
-        return "pick up a passenger.";
-    case 7:
-        return "drop off our passenger.";
-    case 1:
-    case 8:
-    case 9:
-    case 10:
-    case 11:
-    case 12:
-    case 13:
-        return "move on to our next step.";
-    default:
-        return "do the next step (WARNING, not described)";
-    }
-}
-
-// The plague score a completed crimson-pox mission adds: randomFrom1(a) + b.
-bool progressPlagueGain(int type, int& a, int& b) {
-    switch (type) {
-    case 643:
-    case 644:
-    case 645:
-        a = 3, b = 8;
-        return true;
-    case 646:
-    case 651:
-        a = 3, b = 6;
-        return true;
-    case 647:
-        a = 3, b = 2;
-        return true;
-    case 648:
-        a = 3, b = 5;
-        return true;
-    case 649:
-        a = 6, b = 14;
-        return true;
-    case 650:
-        a = 3, b = 10;
-        return true;
-    default:
-        return false;
-    }
-}
-
-// The roviru brood reduction of a completed roviru mission.
-bool progressRoviruReduction(int type, int& a, int& b) {
-    switch (type) {
-    case 701:
-        a = 3, b = 4;
-        return true;
-    case 702:
-        a = 3, b = 5;
-        return true;
-    case 703:
-    case 704:
-        a = 3, b = 2;
-        return true;
-    case 705:
-    case 706:
-        a = 2, b = 1;
-        return true;
-    case 9031:
-    case 13025:
-    case 13026:
-        a = 16, b = 12;
-        return true;
-    default:
-        return false;
-    }
-}
-
-// A battle-result action turned back into the action to do again.
-int progressRetryAction(int action) {
-    switch (action) {
-    case 13:
-        return 7;
-    case 14:
-        return 8;
-    case 18:
-        return 17;
-    case 19:
-        return 10;
-    case 20:
-        return 12;
-    case 21:
-        return 11;
-    case 23:
-        return 22;
-    default:
-        return action;
-    }
-}
 
 }  // namespace
 
@@ -224,7 +120,7 @@ void KVZoneMissionRun::progressMission() {
         nextStepId = step->getId();
         if (i == 0) {
             addResultLine(rowFormat("Our mission is not yet complete, now we must %s",
-                                    progressPhrase(nextSegment->getSegmentTypeId())),
+                                    KVMissionProgressTables::nextStepPhrase(nextSegment->getSegmentTypeId())),
                           "icon_prop_missions.png", kProgressItalicFont);
         }
         step->setCharacterKnows(2);
@@ -248,13 +144,12 @@ void KVZoneMissionRun::completeMission() {
 
 // The crimson-pox plague score is out of 100 and stops there.
 void KVZoneMissionRun::advancePlague() {
-    int a = 0;
-    int b = 0;
-    if (!progressPlagueGain(mission->getMissionType(), a, b)) {
+    const KVMissionProgressTables::ScoreDraw* row = KVMissionProgressTables::plagueGain(mission->getMissionType());
+    if (row == nullptr) {
         return;
     }
-    const int drawn = randomFrom1(a);
-    const int gain = drawn + b;
+    const int drawn = randomFrom1(row->draw);
+    const int gain = drawn + row->base;
     KWGGameDb* gameDb = getGameDb();
     KVEGameStateModel* state = gameDb->readGameState(kProgressPlagueState);
     const int old = state->getId() != -1 ? state->getStateStatus() : 0;
@@ -273,14 +168,13 @@ void KVZoneMissionRun::advancePlague() {
 }
 
 void KVZoneMissionRun::advanceRoviru() {
-    int a = 0;
-    int b = 0;
-    if (!progressRoviruReduction(mission->getMissionType(), a, b)) {
+    const KVMissionProgressTables::ScoreDraw* row = KVMissionProgressTables::roviruReduction(mission->getMissionType());
+    if (row == nullptr) {
         return;
     }
     KWGGameDb* gameDb = getGameDb();
-    const int drawn = randomFrom1(a);
-    const int reduction = drawn + b;
+    const int drawn = randomFrom1(row->draw);
+    const int reduction = drawn + row->base;
     KVEGameStateModel* progress = gameDb->readGameState(kProgressRoviruState);
     const int old = progress->getId() != -1 ? progress->getStateStatus() : 0;
     auto present = [gameDb](int state) { return gameDb->readGameState(state)->getId() != -1; };
@@ -366,7 +260,7 @@ void KVZoneMissionRun::finishStep() {
     regionMap->postLogEvent(entry, true);
     const int type = missionSegment->getSegmentTypeId();
     if (!outcome.stepCompleted && type == 8) {
-        const int again = progressRetryAction(missionStep->getMissionActionId());
+        const int again = KVMissionProgressTables::retryAction(missionStep->getMissionActionId());
         missionStep->setMissionActionId(again);
         gameDb->updateGameMissionStep(missionStep);
     }

@@ -1,5 +1,7 @@
 // Cargo for deliveries, where a good is supplied, and the word pools of
 // mission texts.
+#include <vector>
+
 #include "db/KWGGameDb.h"
 #include "engine/CCArray.h"
 #include "game/missions/KVMissionFactory.h"
@@ -8,6 +10,8 @@
 #include "models/KVEGameContactModel.h"
 #include "models/KVEMapZoneModel.h"
 #include "models/KVEResourcesByResourceModel.h"
+#include "models/KVMissionIds.h"
+#include "rules/TableRow.h"
 
 namespace {
 
@@ -56,90 +60,136 @@ bool zoneTypeEcon(KVEResourcesByResourceModel* r, int zoneType, int& econ) {
     }
 }
 
-using WordList = std::initializer_list<const char*>;
+using WordList = std::vector<const char*>;
 
-std::string wordAt(WordList words, int index) {
+std::string wordAt(const WordList& words, int index) {
     if (index < 0 || index >= static_cast<int>(words.size())) return "";
-    return *(words.begin() + index);
+    return words[static_cast<size_t>(index)];
 }
 
-std::string drawWord(WordList words) {
+std::string drawWord(const WordList& words) {
     return wordAt(words, randomBelow(static_cast<int>(words.size())));
 }
 
-// Pools 13 to 15 go by the contact's mission kind (1 to 16).
-std::string wordByOfferMission(WordList words, int offerMission, const char* fallback) {
-    if (offerMission < 1 || offerMission > 16) return fallback;
-    std::string word = wordAt(words, offerMission - 1);
-    return word.empty() ? fallback : word;
+// The pools a word is drawn from, one draw each.
+struct DrawnPool {
+    int pool;
+    WordList words;
+};
+const DrawnPool kDrawnPools[] = {
+    {KVMissionIds::kOpenPackagePool, {"Sealed Crate", "Data Cube", "Transport Case"}},
+    {KVMissionIds::kCovertPackagePool, {"Lockbox", "Data Cube", "Smuggler's Case"}},
+    {KVMissionIds::kDisputePool, {"legal case", "family dispute", "ongoing feud"}},
+    {KVMissionIds::kOfficePool, {"Consul", "Diplomat", "Spice Merchant", "Archivist", "Chancellor"}},
+    {KVMissionIds::kScoutReportPool, {"Scout's Report", "Transmission Scroll", "Data Cube"}},
+    {KVMissionIds::kCovertRolePool, {"Sleeper", "Spy", "Scout", "Saboteur", "Rogue"}},
+    {KVMissionIds::kRelativePool, {"Cousin", "Outlaw", "Ex-Spy", "Refugee"}},
+    {KVMissionIds::kObserverPool, {"Judge", "Investigator", "Observer", "Scientist"}},
+    {KVMissionIds::kCodeNamePool,
+     {"Black Dove", "Mercury Second", "Sliver Eye", "Blue Code", "Excal", "Barbossa", "Boss Hex", "Six Gun",
+      "Snow Onyx", "Hex", "Widget", "Hydrox", "Ouya", "Shadows", "Snow Bird", "Gray Shade", "Nightcall"}},
+    {KVMissionIds::kDocumentPool,
+     {"Interrogation Log", "Shipping Manifest", "Commercial Secret", "Agent Identity Report",
+      "Counter-Intelligence Report"}},
+    {KVMissionIds::kOfficialPool,
+     {"Officer", "Investigator", "Privateer", "Scientist", "Consul", "Intel Officer", "Commander"}},
+    {KVMissionIds::kPrisonerPool, {"Criminal", "Convict", "Prisoner", "Outlaw"}},
+    {KVMissionIds::kFugitivePool, {"Fugitive", "Criminal", "Outlaw", "Refugee", "Deserter"}},
+    {KVMissionIds::kRarityPool, {"exotic", "rare", "scarce"}},
+    {KVMissionIds::kFloraPool,
+     {"Fungus", "Vines", "Seeds", "Mosses", "Blooms", "Leaves", "Fruits", "Blossoms", "Flowers"}},
+    {KVMissionIds::kCreaturePool, {"Rodent", "Insect", "Snake", "Bird", "Spider", "Snail"}},
+};
+
+// The pools that go by the contact's mission kind (1 to 16), with the word
+// of any other kind.
+struct OfferPool {
+    int pool;
+    WordList words;
+    const char* fallback;
+};
+const OfferPool kOfferPools[] = {
+    {KVMissionIds::kSitePool,
+     {"hidden camp", "encampment", "encampment", "encampment", "encampment", "hidden camp", "covert base", "base camp",
+      "listening post", "encampment", "base camp", "base camp", "base camp", "base camp", "encampment", "base camp"},
+     "base camp"},
+    {KVMissionIds::kTeamPool,
+     {"traffickers", "agents", "agents", "hunters", "agents", "guerrilla agents", "agents", "exo-scouts",
+      "covert agents", "agents", "agents", "agents", "agents", "agents", "exo-scouts", "field researchers"},
+     "agents"},
+    {KVMissionIds::kOperationPool,
+     {"a smuggling run", "a political survey", "a series of cargo transports", "an outlaw hunt", "a manhunt",
+      "an upcoming strike", "an upcoming military campaign", "a series of exploration tours",
+      "building out an intelligence post", "an upcoming operation", "an upcoming operation", "an upcoming operation",
+      "an upcoming operation", "an upcoming operation", "a salvage operation", "an ongoing experiment"},
+     "an upcoming operation"},
+};
+
+std::string wordByOfferMission(const OfferPool& pool, int offerMission) {
+    if (offerMission < 1 || offerMission > 16) return pool.fallback;
+    std::string word = wordAt(pool.words, offerMission - 1);
+    return word.empty() ? pool.fallback : word;
 }
+
+// A planet's terrain words by its type, one drawn.
+struct TerrainWords {
+    std::vector<int> planetTypes;
+    WordList words;
+};
+const TerrainWords kTerrainWords[] = {
+    {{1}, {"glaciers", "tundras", "ice"}},     {{2, 3}, {"dunes", "sands", "rocks"}},
+    {{4, 5}, {"forests", "swamps", "plains"}}, {{6, 7}, {"deep-sea", "shallow-water", "islands"}},
+    {{8, 9}, {"swamps", "jungles", "rivers"}}, {{10, 11}, {"wastes", "rocks", "toxic-pools"}},
+    {{12}, {"ash", "basalt", "steam"}},
+};
 
 std::string terrainWord(int kind) {
-    switch (kind) {
-    case 1:
-        return drawWord({"glaciers", "tundras", "ice"});
-    case 2:
-    case 3:
-        return drawWord({"dunes", "sands", "rocks"});
-    case 4:
-    case 5:
-        return drawWord({"forests", "swamps", "plains"});
-    case 6:
-    case 7:
-        return drawWord({"deep-sea", "shallow-water", "islands"});
-    case 8:
-    case 9:
-        return drawWord({"swamps", "jungles", "rivers"});
-    case 10:
-    case 11:
-        return drawWord({"wastes", "rocks", "toxic-pools"});
-    case 12:
-        return drawWord({"ash", "basalt", "steam"});
-    default:
-        return "";
-    }
+    const TerrainWords* row = rowNaming(kTerrainWords, &TerrainWords::planetTypes, kind);
+    return row != nullptr ? drawWord(row->words) : "";
 }
 
+// A salvage site and its state by the system rumor's type, chosen by the
+// selector (the rumor's id): the site's three by selector % 3 (the third for
+// any remainder but 0 and 1), the state's listed four by selector % 5
+// ("hanging" for any other remainder).
+struct SalvageWords {
+    std::vector<int> rumorTypes;
+    WordList words;
+};
+const SalvageWords kSalvageSites[] = {
+    {{8}, {"unidentified hive", "pre-Exodus space hive", "mysterious spaceship"}},
+    {{9}, {"retired research station", "destroyed medical station", "ancient orbital hospital"}},
+    {{10}, {"classified research station", "destroyed military base", "ancient munitions base"}},
+    {{11}, {"collapsed habitat wing", "damaged starport", "manufacturing tower"}},
+    {{12}, {"orbital construction yard", "new starport expansion", "habitat expansion"}},
+};
+const char* const kAnySalvageSite = "orbital wreckage";
+const SalvageWords kSalvageStates[] = {
+    {{8}, {"inexplicably arriving", "in a strange gravity well", "collapsing", "deteriorating"}},
+    {{9, 10}, {"decommissioned", "abandoned", "collapsing", "long forgotten"}},
+    {{11}, {"deteriorating", "collapsing", "complete wrecked", "abandoned and coming to pieces"}},
+};
+// A construction yard's state goes by selector % 6 through its own five
+// words ("nearing completion" for the sixth).
+constexpr int kConstructionYard = 12;
+const WordList kConstructionStates = {"underway", "in progress", "heavily delayed", "delayed", "hanging"};
+
 std::string siteWord(int kind, int selector) {
-    const int m = selector % 3;
-    auto pick = [m](const char* a, const char* b, const char* c) { return std::string(m == 0 ? a : m == 1 ? b : c); };
-    switch (kind) {
-    case 8:
-        return pick("unidentified hive", "pre-Exodus space hive", "mysterious spaceship");
-    case 9:
-        return pick("retired research station", "destroyed medical station", "ancient orbital hospital");
-    case 10:
-        return pick("classified research station", "destroyed military base", "ancient munitions base");
-    case 11:
-        return pick("collapsed habitat wing", "damaged starport", "manufacturing tower");
-    case 12:
-        return pick("orbital construction yard", "new starport expansion", "habitat expansion");
-    default:
-        return "orbital wreckage";
-    }
+    const SalvageWords* row = rowNaming(kSalvageSites, &SalvageWords::rumorTypes, kind);
+    if (row == nullptr) return kAnySalvageSite;
+    const int m = selector % 3;  // a negative id's remainder takes the third word
+    return wordAt(row->words, m == 0 || m == 1 ? m : 2);
 }
 
 std::string stateWord(int kind, int selector) {
-    if (kind == 12) {
+    if (kind == kConstructionYard) {
         const int m = selector % 6;
-        return m >= 0 && m <= 4 ? wordAt({"underway", "in progress", "heavily delayed", "delayed", "hanging"}, m)
-                                : "nearing completion";
+        return m >= 0 && m <= 4 ? wordAt(kConstructionStates, m) : "nearing completion";
     }
+    const SalvageWords* row = rowNaming(kSalvageStates, &SalvageWords::rumorTypes, kind);
+    if (row == nullptr) return "";
     const int m = selector % 5;
-    const bool listed = m >= 0 && m <= 3;
-    switch (kind) {
-    case 8:
-        return listed ? wordAt({"inexplicably arriving", "in a strange gravity well", "collapsing", "deteriorating"}, m)
-                      : "hanging";
-    case 9:
-    case 10:
-        return listed ? wordAt({"decommissioned", "abandoned", "collapsing", "long forgotten"}, m) : "hanging";
-    case 11:
-        return listed ? wordAt({"deteriorating", "collapsing", "complete wrecked", "abandoned and coming to pieces"}, m)
-                      : "hanging";
-    default:
-        return "";
-    }
+    return m >= 0 && m <= 3 ? wordAt(row->words, m) : "hanging";
 }
 
 }  // namespace
@@ -196,66 +246,18 @@ std::string KVMissionFactory::resourceSupplyText(KVEResourcesByResourceModel* re
 }
 
 std::string KVMissionFactory::flavourWord(int pool, int kind, int selector) {
-    const int offer = m_contact->getOfferMission();
+    for (const DrawnPool& drawn : kDrawnPools) {
+        if (drawn.pool == pool) return drawWord(drawn.words);
+    }
+    for (const OfferPool& offer : kOfferPools) {
+        if (offer.pool == pool) return wordByOfferMission(offer, m_contact->getOfferMission());
+    }
     switch (pool) {
-    case 1:
-        return drawWord({"Sealed Crate", "Data Cube", "Transport Case"});
-    case 2:
-        return drawWord({"Lockbox", "Data Cube", "Smuggler's Case"});
-    case 3:
-        return drawWord({"legal case", "family dispute", "ongoing feud"});
-    case 4:
-        return drawWord({"Consul", "Diplomat", "Spice Merchant", "Archivist", "Chancellor"});
-    case 5:
-        return drawWord({"Scout's Report", "Transmission Scroll", "Data Cube"});
-    case 6:
-        return drawWord({"Sleeper", "Spy", "Scout", "Saboteur", "Rogue"});
-    case 7:
-        return drawWord({"Cousin", "Outlaw", "Ex-Spy", "Refugee"});
-    case 8:
-        return drawWord({"Judge", "Investigator", "Observer", "Scientist"});
-    case 9:
-        return drawWord({"Black Dove", "Mercury Second", "Sliver Eye", "Blue Code", "Excal", "Barbossa", "Boss Hex",
-                         "Six Gun", "Snow Onyx", "Hex", "Widget", "Hydrox", "Ouya", "Shadows", "Snow Bird",
-                         "Gray Shade", "Nightcall"});
-    case 10:
-        return drawWord({"Interrogation Log", "Shipping Manifest", "Commercial Secret", "Agent Identity Report",
-                         "Counter-Intelligence Report"});
-    case 11:
-        return drawWord({"Officer", "Investigator", "Privateer", "Scientist", "Consul", "Intel Officer", "Commander"});
-    case 12:
-        return drawWord({"Criminal", "Convict", "Prisoner", "Outlaw"});
-    case 13:
-        return wordByOfferMission({"hidden camp", "encampment", "encampment", "encampment", "encampment", "hidden camp",
-                                   "covert base", "base camp", "listening post", "encampment", "base camp", "base camp",
-                                   "base camp", "base camp", "encampment", "base camp"},
-                                  offer, "base camp");
-    case 14:
-        return wordByOfferMission(
-            {"traffickers", "agents", "agents", "hunters", "agents", "guerrilla agents", "agents", "exo-scouts",
-             "covert agents", "agents", "agents", "agents", "agents", "agents", "exo-scouts", "field researchers"},
-            offer, "agents");
-    case 15:
-        return wordByOfferMission(
-            {"a smuggling run", "a political survey", "a series of cargo transports", "an outlaw hunt", "a manhunt",
-             "an upcoming strike", "an upcoming military campaign", "a series of exploration tours",
-             "building out an intelligence post", "an upcoming operation", "an upcoming operation",
-             "an upcoming operation", "an upcoming operation", "an upcoming operation", "a salvage operation",
-             "an ongoing experiment"},
-            offer, "an upcoming operation");
-    case 16:
-        return wordAt({"Fugitive", "Criminal", "Outlaw", "Refugee", "Deserter"}, randomFrom1(5) - 1);
-    case 17:
-        return drawWord({"exotic", "rare", "scarce"});
-    case 18:
-        return drawWord({"Fungus", "Vines", "Seeds", "Mosses", "Blooms", "Leaves", "Fruits", "Blossoms", "Flowers"});
-    case 19:
-        return drawWord({"Rodent", "Insect", "Snake", "Bird", "Spider", "Snail"});
-    case 20:
+    case KVMissionIds::kTerrainPool:
         return terrainWord(kind);
-    case 21:
+    case KVMissionIds::kSalvageSitePool:
         return siteWord(kind, selector);
-    case 22:
+    case KVMissionIds::kSalvageStatePool:
         return stateWord(kind, selector);
     default:
         return "";

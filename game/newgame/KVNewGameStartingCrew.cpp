@@ -3,6 +3,7 @@
 #include <array>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "db/KWGGameDb.h"
 #include "engine/CCArray.h"
@@ -25,57 +26,25 @@
 #include "models/GameRandom.h"
 #include "rules/PortraitParts.h"
 #include "rules/RecruitTraits.h"
+#include "rules/TableRow.h"
 
 namespace {
 
 const int kCaptainCharacter = 1;
 const int kCrewCharacter = 2;
 
-// Where the crew grew up, by the profession's home kind: econ, military,
-// government, danger ratings and zone type.
-struct HomeRatings {
-    int econ, military, gov, danger, zoneType;
+// The home kinds that share a home.
+struct HomeKinds {
+    std::vector<int> kinds;
+    KVNewGameStartingCrew::HomeRatings home;
 };
-
-HomeRatings homeRatings(int kind) {
-    switch (kind) {
-    case 1:
-        return {5, 7, 3, 5, 5};
-    case 2:
-        return {3, 5, 3, 5, 8};
-    case 3:
-        return {7, 7, 5, 5, 8};
-    case 4:
-        return {5, 7, 7, 5, 1};
-    case 5:
-    case 11:
-        return {7, 3, 7, 5, 7};
-    case 6:
-        return {5, 5, 3, 7, 9};
-    case 7:
-        return {5, 5, 7, 3, 6};
-    case 9:
-        return {8, 5, 5, 7, 10};
-    case 10:
-        return {5, 8, 5, 7, 6};
-    case 12:
-        return {5, 8, 5, 7, 1};
-    case 13:
-        return {3, 7, 3, 7, 5};
-    case 14:
-        return {5, 3, 5, 7, 6};
-    case 15:
-        return {3, 10, 3, 9, 5};
-    case 16:
-        return {9, 3, 3, 9, 10};
-    case 17:
-        return {7, 3, 9, 7, 7};
-    case 18:
-        return {2, 8, 3, 10, 8};
-    default:
-        return {5, 7, 7, 5, 3};
-    }
-}
+const HomeKinds kHomes[] = {
+    {{1}, {5, 7, 3, 5, 5}},     {{2}, {3, 5, 3, 5, 8}},   {{3}, {7, 7, 5, 5, 8}},  {{4}, {5, 7, 7, 5, 1}},
+    {{5, 11}, {7, 3, 7, 5, 7}}, {{6}, {5, 5, 3, 7, 9}},   {{7}, {5, 5, 7, 3, 6}},  {{9}, {8, 5, 5, 7, 10}},
+    {{10}, {5, 8, 5, 7, 6}},    {{12}, {5, 8, 5, 7, 1}},  {{13}, {3, 7, 3, 7, 5}}, {{14}, {5, 3, 5, 7, 6}},
+    {{15}, {3, 10, 3, 9, 5}},   {{16}, {9, 3, 3, 9, 10}}, {{17}, {7, 3, 9, 7, 7}}, {{18}, {2, 8, 3, 10, 8}},
+};
+const KVNewGameStartingCrew::HomeRatings kPlainHome = {5, 7, 7, 5, 3};
 
 const int kHyperwarpUpgrades[][2] = {{8, 324}, {96, 325}, {99, 326}, {101, 327}, {103, 328}, {316, 329}};
 
@@ -589,4 +558,9 @@ void KVNewGameStartingCrew::writeTalents(int characterId, const std::vector<int>
         talent->setTalentLevel(1);
         m_seed.save->insertGameTalent(talent);
     }
+}
+
+KVNewGameStartingCrew::HomeRatings KVNewGameStartingCrew::homeRatings(int kind) {
+    const HomeKinds* homes = rowNaming(kHomes, &HomeKinds::kinds, kind);
+    return homes != nullptr ? homes->home : kPlainHome;
 }

@@ -25,6 +25,15 @@ public:
     // and the captain profile screen get their traits here.
     static void writeStartingTraits(KWGGameDb& save, int characterId, KVEMapZoneModel& home);
 
+    // Where the crew grew up, by the profession's home kind (its option4):
+    // the econ, military, government and danger ratings and the zone type
+    // of the home their traits are rolled for. A kind no row names takes
+    // the plain home.
+    struct HomeRatings {
+        int econ, military, gov, danger, zoneType;
+    };
+    static HomeRatings homeRatings(int kind);
+
     // Station demands the crew fill works down, in the fill's order of
     // preference.
     enum Station { Pilot, Navigation, Electronics, Gunnery, ShipOps, StationCount };

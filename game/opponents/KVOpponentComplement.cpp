@@ -35,32 +35,23 @@ constexpr int kCraftPilotJobs[] = {36, 35, 25};
 
 using Kind = KVOpponentComplement::Kind;
 
-std::vector<int> officerWhitelist(int job) {
-    switch (job) {
-    case 2:
-        return {182, 184, 187, 188, 442};
-    case 30:
-        return {106, 108, 102, 28, 310, 109};
-    case 12:
-        return {255, 256, 262, 257};
-    case 33:
-        return {148, 149, 153, 443};
-    case 23:
-        return {25, 34, 36, 28, 505, 549};
-    case 34:
-        return {162, 170, 169};
-    case 28:
-        return {76, 297, 78, 84, 83, 499};
-    default:
-        return {};
-    }
-}
-
-std::vector<int> craftPilotWhitelist(int craftType) {
-    if (craftType == 1) return {471, 474, 472, 476, 477, 481, 482};
-    if (craftType == 2) return {458, 459, 461, 460, 465, 470};
-    return {447, 446, 445, 454, 455};
-}
+// The officers' talents by their look job.
+struct OfficerTalents {
+    int lookJob;
+    std::vector<int> talents;
+};
+const OfficerTalents kOfficerTalents[] = {
+    {2, {182, 184, 187, 188, 442}},   {30, {106, 108, 102, 28, 310, 109}}, {12, {255, 256, 262, 257}},
+    {33, {148, 149, 153, 443}},       {23, {25, 34, 36, 28, 505, 549}},    {34, {162, 170, 169}},
+    {28, {76, 297, 78, 84, 83, 499}},
+};
+const std::vector<int> kNoTalents;
+// The craft pilots' talents by craft type: 1, 2, and any other.
+const std::vector<int> kCraftPilotTalents[] = {
+    {471, 474, 472, 476, 477, 481, 482},
+    {458, 459, 461, 460, 465, 470},
+    {447, 446, 445, 454, 455},
+};
 
 std::vector<int> extrasWhitelist() {
     return {76, 297, 78, 84, 83};
@@ -210,10 +201,10 @@ void KVOpponentComplement::grantTalents(Member& member) {
     KWGGameDb* gameDb = m_context.gameDb;
     switch (member.kind) {
     case Kind::Officer:
-        KVOpponentTalents::grantWhitelist(gameDb, member.id, officerWhitelist(member.lookJob), member.talents);
+        KVOpponentTalents::grantWhitelist(gameDb, member.id, officerTalents(member.lookJob), member.talents);
         return;
     case Kind::CraftPilot:
-        KVOpponentTalents::grantWhitelist(gameDb, member.id, craftPilotWhitelist(member.craftType), member.talents);
+        KVOpponentTalents::grantWhitelist(gameDb, member.id, craftPilotTalents(member.craftType), member.talents);
         return;
     case Kind::PirateExtra:
     case Kind::Extra:
@@ -552,4 +543,15 @@ void KVOpponentComplement::makeCrew() {
             return;
         }
     }
+}
+
+const std::vector<int>& KVOpponentComplement::officerTalents(int lookJob) {
+    for (const OfficerTalents& row : kOfficerTalents) {
+        if (row.lookJob == lookJob) return row.talents;
+    }
+    return kNoTalents;
+}
+
+const std::vector<int>& KVOpponentComplement::craftPilotTalents(int craftType) {
+    return kCraftPilotTalents[craftType == 1 ? 0 : craftType == 2 ? 1 : 2];
 }

@@ -31,6 +31,11 @@ public:
         Extra
     };
 
+    // The talents an officer may be granted by its look job (none for a job
+    // no row names), and a craft pilot by its craft type (1, 2, else 3).
+    static const std::vector<int>& officerTalents(int lookJob);
+    static const std::vector<int>& craftPilotTalents(int craftType);
+
     // The most rounds the crew loop runs, whatever the game data says.
     static constexpr int kMaxCrewRounds = 200;
 

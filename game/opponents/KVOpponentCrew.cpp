@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <vector>
 
 #include "db/KWGDataDb.h"
 #include "db/KWGGameDb.h"
@@ -22,6 +23,7 @@
 #include "platform/base/CCLog.h"
 #include "rules/CharacterNames.h"
 #include "rules/PortraitParts.h"
+#include "rules/TableRow.h"
 
 namespace {
 
@@ -30,39 +32,28 @@ constexpr int kCrewCombatType = 2;
 constexpr int kVatgrownKind = 4;
 constexpr int kStrikedroidKind = 5;
 
-// What a crew type sets for its whole party.
-struct CrewTypeRow {
-    int range;    // R
-    int minimum;  // M
-    int officerBudget;
-    int kind;  // Character.characterId of its ordinary fighters
-    int w30, w10;
-};
+using CrewTypeRow = KVOpponentCrew::TypeRow;
 
-CrewTypeRow crewTypeRow(int crewType) {
-    switch (crewType) {
-    case 1:
-        return {10, 16, 1, 2, 20, 5};
-    case 2:
-        return {10, 14, 1, 2, 10, 5};
-    case 3:
-        return {8, 12, 1, 2, 10, 5};
-    case 4:
-        return {10, 15, 1, 3, 10, 5};
-    case 5:
-    case 8:
-        return {10, 16, 2, 2, 10, 40};
-    case 6:
-        return {10, 15, 2, 2, 10, 5};
-    case 7:
-    case 9:
-        return {10, 16, crewType == 7 ? 2 : 1, 2, 10, 5};
-    case 10:
-        return {10, 15, 1, 6, 10, 5};
-    default:
-        return {10, 10, 1, 2, 10, 5};
-    }
-}
+// The crew types that share a row.
+struct CrewTypes {
+    std::vector<int> crewTypes;
+    CrewTypeRow row;
+};
+const CrewTypes kCrewTypeRows[] = {
+    {{1}, {10, 16, 1, 2, 20, 5}}, {{2}, {10, 14, 1, 2, 10, 5}},     {{3}, {8, 12, 1, 2, 10, 5}},
+    {{4}, {10, 15, 1, 3, 10, 5}}, {{5, 8}, {10, 16, 2, 2, 10, 40}}, {{6}, {10, 15, 2, 2, 10, 5}},
+    {{7}, {10, 16, 2, 2, 10, 5}}, {{9}, {10, 16, 1, 2, 10, 5}},     {{10}, {10, 15, 1, 6, 10, 5}},
+};
+const CrewTypeRow kPlainCrewRow = {10, 10, 1, 2, 10, 5};
+
+// The challenge level's factor by crew type, truncated after the product.
+struct CrewLevelScale {
+    std::vector<int> crewTypes;
+    double factor;
+};
+const CrewLevelScale kCrewLevelScales[] = {
+    {{1}, 1.25}, {{2}, 0.75}, {{3}, 0.5}, {{4, 10}, 1.5}, {{5, 8}, 1.3}, {{6, 7, 9}, 1.2},
+};
 
 // One fighter while it is made.
 struct Fighter {
@@ -377,27 +368,14 @@ int contactFaction(KWGGameDb* gameDb, int factionId) {
 
 }  // namespace
 
+KVOpponentCrew::TypeRow KVOpponentCrew::typeRow(int crewType) {
+    const CrewTypes* types = rowNaming(kCrewTypeRows, &CrewTypes::crewTypes, crewType);
+    return types != nullptr ? types->row : kPlainCrewRow;
+}
+
 int KVOpponentCrew::scaledLevel(int crewType, int challengeLevel) {
-    switch (crewType) {
-    case 1:
-        return static_cast<int>(challengeLevel * 1.25);
-    case 2:
-        return static_cast<int>(challengeLevel * 0.75);
-    case 3:
-        return challengeLevel / 2;
-    case 4:
-    case 10:
-        return static_cast<int>(challengeLevel * 1.5);
-    case 5:
-    case 8:
-        return static_cast<int>(challengeLevel * 1.3);
-    case 6:
-    case 7:
-    case 9:
-        return static_cast<int>(challengeLevel * 1.2);
-    default:
-        return challengeLevel;
-    }
+    const CrewLevelScale* scale = rowNaming(kCrewLevelScales, &CrewLevelScale::crewTypes, crewType);
+    return scale != nullptr ? static_cast<int>(challengeLevel * scale->factor) : challengeLevel;
 }
 
 int KVOpponentCrew::createCombatCrew(KWGDataDb* dataDb, KWGGameDb* gameDb, const Party& party, std::string& leaderName,
@@ -407,7 +385,7 @@ int KVOpponentCrew::createCombatCrew(KWGDataDb* dataDb, KWGGameDb* gameDb, const
     state.dataDb = dataDb;
     state.gameDb = gameDb;
     state.party = party;
-    state.row = crewTypeRow(party.crewType);
+    state.row = typeRow(party.crewType);
     state.leaderName = &leaderName;
     state.namedGender = leaderGender;
     prepareLeader(state, party.storyId);

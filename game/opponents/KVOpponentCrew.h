@@ -25,6 +25,21 @@ public:
     static int createCombatCrew(KWGDataDb* dataDb, KWGGameDb* gameDb, const Party& party, std::string& leaderName,
                                 int leaderGender);
 
+    // What a crew type sets for its whole party: each attribute rolls
+    // randomFrom1(range + bonus) + minimum; the officer budget; the
+    // Character.characterId of its ordinary fighters; the weights of its
+    // gear picks.
+    struct TypeRow {
+        int range;
+        int minimum;
+        int officerBudget;
+        int kind;
+        int w30;
+        int w10;
+    };
+    // The row of the crew type; a type no row names takes the plain row.
+    static TypeRow typeRow(int crewType);
+
     // The party's one level before the roll: the challenge level scaled by
     // the crew type, truncated.
     static int scaledLevel(int crewType, int challengeLevel);

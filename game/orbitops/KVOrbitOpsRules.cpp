@@ -12,15 +12,21 @@ constexpr int kStationZoneType = 9;
 constexpr float kMutinousShareToStart = 0.7f;
 constexpr float kMutinousShareToContinue = 0.3f;
 
+// The traits' action of a drawn card of a type no operation has.
+constexpr int kPatrolTraitAction = 56;
+
 const KVOrbitOperation kOrbitOperations[] = {
     {1, "Defensive Patrol", "Defend and protect local ship traffic as a friendly favor to the local navy.",
-     "ui_hexmenu_patrol_normal", "ui_table6_tab_patrol_normal", "ui_table6_tab_patrol_highlight", 6013, 10, 19},
+     "ui_hexmenu_patrol_normal", "ui_table6_tab_patrol_normal", "ui_table6_tab_patrol_highlight", 6013, 10, 19,
+     "patrolling", 56},
     {3, "Piracy", "Hunt merchants and smugglers as you raid the shipping lanes and dodge the local navy.",
-     "ui_hexmenu_blockade_normal", "ui_table6_tab_blockade_normal", "ui_table6_tab_blockade_highlight", 6014, 12, 20},
+     "ui_hexmenu_blockade_normal", "ui_table6_tab_blockade_normal", "ui_table6_tab_blockade_highlight", 6014, 12, 20,
+     "blockading", 58},
     {2, "Covert Operations", "Spy to steal valuable Intel from the transmissios of the local Faction.",
-     "ui_hexmenu_spy_normal", "ui_table6_tab_spy_normal", "ui_table6_tab_spy_highlight", 6015, 11, 21},
+     "ui_hexmenu_spy_normal", "ui_table6_tab_spy_normal", "ui_table6_tab_spy_highlight", 6015, 11, 21, "spying", 54},
     {6, "Orbital Salvage", "Picking over the remains of orbital detritus in seek of valuables.",
-     "ui_hexmenu_salvage_normal", "ui_table6_tab_salvages_normal", "ui_table6_tab_salvage_highlight", 0, 22, 23},
+     "ui_hexmenu_salvage_normal", "ui_table6_tab_salvages_normal", "ui_table6_tab_salvage_highlight", 0, 22, 23,
+     "salvaging", 102},
 };
 
 }  // namespace
@@ -37,6 +43,16 @@ const KVOrbitOperation* KVOrbitOpsRules::operation(int opType) {
         }
     }
     return nullptr;
+}
+
+const char* KVOrbitOpsRules::actionWord(int opType) {
+    const KVOrbitOperation* op = operation(opType);
+    return op != nullptr ? op->actionWord : "UNKNOWN";
+}
+
+int KVOrbitOpsRules::traitAction(int opType) {
+    const KVOrbitOperation* op = operation(opType);
+    return op != nullptr ? op->traitAction : kPatrolTraitAction;
 }
 
 KVEMapZoneModel* KVOrbitOpsRules::mergeZones(engine::CCArray* zones, int planetFactionId, bool planetFactionFirst) {

@@ -18,9 +18,11 @@ struct KVOrbitOperation {
     const char* hexFrame;   // the large layout's button
     const char* tabFrame;   // the compact layout's tab
     const char* tabHighlight;
-    int hotkeyOption;    // 0 = none
-    int operationStep;   // mission action of the card game
-    int missionRunStep;  // mission action of the mission run
+    int hotkeyOption;        // 0 = none
+    int operationStep;       // mission action of the card game
+    int missionRunStep;      // mission action of the mission run
+    const char* actionWord;  // "patrolling" and its kin, in the result lines
+    int traitAction;         // the traits' action a drawn card checks
 };
 
 // Which operations a world offers.
@@ -36,6 +38,10 @@ public:
     // The four operations in menu order: patrol, piracy, covert ops, salvage.
     static const KVOrbitOperation* operations(int* count);
     static const KVOrbitOperation* operation(int opType);
+    // The operation's action word ("UNKNOWN" for a type no row names) and
+    // its traits' action (56, the patrol's, for a type no row names).
+    static const char* actionWord(int opType);
+    static int traitAction(int opType);
     // The world's zones summed into one zone (autoreleased): ratings added,
     // type 1 when any zone is not a station (type 9), else 0; its faction is
     // the world's when planetFactionFirst, else the first zone faction found

@@ -11,6 +11,7 @@
 #include "game/orbitops/KVOrbitalCardAmounts.h"
 #include "game/orbitops/KVOrbitalCardCatalogue.h"
 #include "game/orbitops/KVOrbitalCardHandlers.h"
+#include "game/orbitops/KVOrbitOpsRules.h"
 #include "game/orbitops/KVOrbitalDraw.h"
 #include "game/orbitops/KVOrbitalResults.h"
 #include "game/orbitops/KVWorldOrbitDelegate.h"
@@ -42,19 +43,6 @@ constexpr int kDrawSlotRetries = 1000;
 constexpr float kDrawTraitStep = 0.1f;
 constexpr float kDrawTraitCap = 1.3f;
 
-int drawTraitActionFor(int pendingType) {
-    switch (pendingType) {
-    case 2:
-        return 54;
-    case 3:
-        return 58;
-    case 6:
-        return 102;
-    default:
-        return 56;
-    }
-}
-
 float drawRaisedBonus(float bonus) {
     return std::min(bonus + kDrawTraitStep, kDrawTraitCap);
 }
@@ -66,18 +54,7 @@ void KVWorldOrbitOps::addLogEntry(const std::string& text, const std::string& ic
 }
 
 const char* KVWorldOrbitOps::opActionWord(int opType) {
-    switch (opType) {
-    case 1:
-        return "patrolling";
-    case 2:
-        return "spying";
-    case 3:
-        return "blockading";
-    case 6:
-        return "salvaging";
-    default:
-        return "UNKNOWN";
-    }
+    return KVOrbitOpsRules::actionWord(opType);
 }
 
 // ---- The draw
@@ -108,7 +85,7 @@ void KVWorldOrbitOps::drawCard(engine::CCObject* /*sender*/) {
             storeCode(position, 0);
         }
     }
-    draw.traitActionType = drawTraitActionFor(m_pendingHand->getPendingType());
+    draw.traitActionType = KVOrbitOpsRules::traitAction(m_pendingHand->getPendingType());
     runTraitPass(draw);
     runTalentPass(draw);
     rateOperation(draw);

@@ -8,6 +8,7 @@
 #include "game/map/KVMapShipSprite.h"
 #include "game/map/KVRegionMap.h"
 #include "game/orbitops/KVOrbitalCardAmounts.h"
+#include "game/orbitops/KVOrbitalComponentAid.h"
 #include "game/orbitops/KVWorldOrbitDelegate.h"
 #include "game/orbitops/KVWorldOrbitOps.h"
 #include "models/GameRandom.h"
@@ -34,77 +35,7 @@ constexpr const char* kModCaptainIcon = "icon_prop_captain.png";
 constexpr const char* kModStrainTail =
     " The component suffered %d%% Damage and will need to be repaired at a Starport.";
 
-enum class ModBranch { CrewProtection, ShipDefense, Intel, SalvageCredits, Spacewalk, TurnSaving };
-
-ModBranch modBranchFor(int code) {
-    switch (code) {
-    case 10:
-    case 11:
-    case 12:
-        return ModBranch::CrewProtection;
-    case 13:
-    case 14:
-    case 15:
-        return ModBranch::ShipDefense;
-    case 24:
-    case 25:
-    case 26:
-    case 56:
-    case 57:
-    case 94:
-        return ModBranch::Intel;
-    case 58:
-    case 59:
-    case 60:
-    case 116:
-        return ModBranch::SalvageCredits;
-    case 62:
-    case 63:
-    case 64:
-        return ModBranch::Spacewalk;
-    default:
-        return ModBranch::TurnSaving;
-    }
-}
-
-int modComponentTypeFor(ModBranch branch) {
-    switch (branch) {
-    case ModBranch::CrewProtection:
-        return 20;
-    case ModBranch::ShipDefense:
-        return 21;
-    case ModBranch::Intel:
-        return 22;
-    case ModBranch::SalvageCredits:
-        return 24;
-    default:
-        return 23;
-    }
-}
-
-// The crew factors of a protecting component by level: damage, hurt count,
-// percent shown. Level 4 exists only on the spacewalk module: its line says
-// 45%, so the damage factor matches what the player is told (0.55).
-struct ModCrewFactors {
-    double damage;
-    double hurt;
-    int percent;
-};
-ModCrewFactors modCrewFactors(int level, bool spacewalkModule) {
-    switch (level) {
-    case 1:
-        return {0.8, 1.0, 20};
-    case 2:
-        return {0.75, 1.0, 25};
-    case 3:
-        return {0.66, 0.8, 33};
-    case 4:
-        if (spacewalkModule) return {0.55, 0.7, 45};
-        return {1.0, 1.0, 1};
-    default:
-        return {1.0, 1.0, 1};
-    }
-}
+using ModBranch = KVOrbitalComponentAid::Kind;
 
 std::string modStrainLine(const char* head, const std::string& name, int a, int b) {
     return rowFormat((std::string(head) + kModStrainTail).c_str(), name.c_str(), a, b);
@@ -132,13 +63,13 @@ void KVWorldOrbitOps::applyComponentBonus(KVEExplorerResultModel* card) {
     int strain = halfPlusRandomHalf(planet->getDanger());
     strain += halfPlusRandomHalf(planet->getDanger() + minLevel);
     const int code = card->getCardCode();
-    const ModBranch branch = modBranchFor(code);
+    const ModBranch branch = KVOrbitalComponentAid::kindOf(code);
     if (branch == ModBranch::TurnSaving && (Amount::get(card, Amount::TurnsSpent) < 5 || code == 17 || code == 65)) {
         return;
     }
     const int shipId = getOpsMap()->getShipSprite()->getShip()->getId();
-    KVEShipComponentModel* part =
-        getGameDb()->readShipComponentForExplorer(shipId, kModDamageLimit, modComponentTypeFor(branch));
+    KVEShipComponentModel* part = getGameDb()->readShipComponentForExplorer(
+        shipId, kModDamageLimit, KVOrbitalComponentAid::componentTypeOf(branch));
     bool spacewalkModule = branch == ModBranch::Spacewalk;
     if (part->getId() == -1 && branch == ModBranch::Spacewalk) {
         spacewalkModule = false;
@@ -159,7 +90,7 @@ void KVWorldOrbitOps::applyComponentBonus(KVEExplorerResultModel* card) {
         return;
     }
     if (branch == ModBranch::CrewProtection || branch == ModBranch::Spacewalk) {
-        const ModCrewFactors f = modCrewFactors(level, spacewalkModule);
+        const KVOrbitalComponentAid::CrewFactors f = KVOrbitalComponentAid::crewFactors(level, spacewalkModule);
         const int hurt = Amount::get(card, Amount::CrewHurtCount);
         Amount::set(card, Amount::CrewDamage, static_cast<int>(Amount::get(card, Amount::CrewDamage) * f.damage));
         Amount::set(card, Amount::CrewHurtCount, static_cast<int>(hurt * f.hurt));

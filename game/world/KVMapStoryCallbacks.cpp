@@ -49,7 +49,8 @@ bool isMajorFaction(int factionId) {
 // ---- The precondition codes that are data
 
 // A code that asks for a landed zone: civil or any, of a faction (0 any,
-// -1 the code's argument), every rating named above its floor (-1 none).
+// -1 the code's argument, -2 any of the nine great factions), every rating
+// named above its floor (-1 none).
 struct StoryZoneTest {
     int code;
     bool civil;
@@ -62,6 +63,7 @@ struct StoryZoneTest {
 };
 constexpr int kFactionOfArgument = -1;
 constexpr int kAnyFaction = 0;
+constexpr int kMajorFactions = -2;
 constexpr int kNoFloor = -1;
 const StoryZoneTest kStoryZoneTests[] = {
     {13, true, kFactionOfArgument, kNoFloor, kNoFloor, kNoFloor, kNoFloor, kNoFloor},
@@ -76,18 +78,33 @@ const StoryZoneTest kStoryZoneTests[] = {
     {3103, false, 3, kNoFloor, kNoFloor, 5, 5, kNoFloor},  // a stronghold of the faction
     {3151, false, 2, kNoFloor, kNoFloor, kNoFloor, 5, kNoFloor},
     {3200, false, 2, kNoFloor, 3, kNoFloor, 3, kNoFloor},
+    {4001, false, kMajorFactions, kNoFloor, kNoFloor, kNoFloor, kNoFloor, kNoFloor},
+    {4002, false, kMajorFactions, kNoFloor, kNoFloor, kNoFloor, kNoFloor, kNoFloor},
+    {4032, true, kMajorFactions, kNoFloor, kNoFloor, kNoFloor, kNoFloor, kNoFloor},
 };
 
 bool aboveFloor(int rating, int floor) {
     return floor == kNoFloor || rating > floor;
 }
 
+bool factionMeets(int wanted, int factionId, int argument) {
+    switch (wanted) {
+    case kAnyFaction:
+        return true;
+    case kMajorFactions:
+        return isMajorFaction(factionId);
+    case kFactionOfArgument:
+        return factionId == argument;
+    default:
+        return factionId == wanted;
+    }
+}
+
 bool zoneMeets(const StoryZoneTest& test, KVEMapZoneModel* zone, int argument) {
     if (zone == nullptr || (test.civil && zone->getZoneType() == kWildZoneType)) {
         return false;
     }
-    const int factionId = test.factionId == kFactionOfArgument ? argument : test.factionId;
-    return (test.factionId == kAnyFaction || zone->getFactionId() == factionId) &&
+    return factionMeets(test.factionId, zone->getFactionId(), argument) &&
            aboveFloor(zone->getEconRating(), test.econAbove) && aboveFloor(zone->getSpiceRating(), test.spiceAbove) &&
            aboveFloor(zone->getStarportRating(), test.starportAbove) &&
            aboveFloor(zone->getMilitaryRating(), test.militaryAbove) && aboveFloor(zone->getGovRating(), test.govAbove);
@@ -102,22 +119,54 @@ struct StoryArcZone {
 const StoryArcZone kStoryArcZones[] = {{163, {4, 3, 1}}, {165, {5, 7, 9}}, {166, {1, 2, 3}}};
 constexpr int kArcsClosedFlag = 10002;
 
-// A code that passes while a story flag's status is above a floor.
-struct StoryFlagFloor {
+// A code that compares a story flag's status (-1 while the flag is absent)
+// with a number.
+enum class StoryFlagCompare { Above, Equal, NotEqual };
+struct StoryFlagStatus {
     int code;
     int flag;
-    int above;
+    StoryFlagCompare compare;
+    int value;
 };
-const StoryFlagFloor kStoryFlagFloors[] = {{8016, 8020, 99}, {8017, 8020, 49}, {8018, 8020, 24}, {9020, 9012, 99},
-                                           {9021, 9012, 74}, {9022, 9012, 49}, {9023, 9012, 24}};
+const StoryFlagStatus kStoryFlagStatuses[] = {
+    {8016, 8020, StoryFlagCompare::Above, 99},    {8017, 8020, StoryFlagCompare::Above, 49},
+    {8018, 8020, StoryFlagCompare::Above, 24},    {9020, 9012, StoryFlagCompare::Above, 99},
+    {9021, 9012, StoryFlagCompare::Above, 74},    {9022, 9012, StoryFlagCompare::Above, 49},
+    {9023, 9012, StoryFlagCompare::Above, 24},    {9024, 9012, StoryFlagCompare::Equal, 99},
+    {9043, 9012, StoryFlagCompare::NotEqual, 99}, {10016, kCurrentEraFlag, StoryFlagCompare::Equal, 12},
+};
 
-// A code that passes while none of its story flags is set.
-struct StoryFlagsClear {
+bool statusMeets(const StoryFlagStatus& test, int status) {
+    switch (test.compare) {
+    case StoryFlagCompare::Above:
+        return status > test.value;
+    case StoryFlagCompare::Equal:
+        return status == test.value;
+    default:
+        return status != test.value;
+    }
+}
+
+// A code that passes while every flag of its first list is set, none of
+// its second, and (when it names any) not all of its third.
+struct StoryFlagsState {
     int code;
-    std::vector<int> flags;
+    std::vector<int> set;
+    std::vector<int> clear;
+    std::vector<int> notAllSet;
 };
-const StoryFlagsClear kStoryFlagsClear[] = {
-    {2043, {10005}}, {2049, {2049}}, {5117, {5168, 5170}}, {6009, {16, 17, 24}}, {6010, {25}}};
+const StoryFlagsState kStoryFlagsStates[] = {
+    {2043, {}, {10005}, {}},      {2049, {}, {2049}, {}},           {5018, {}, {}, {5004, 5005, 5006}},
+    {5117, {}, {5168, 5170}, {}}, {5336, {5303, 5100}, {5302}, {}}, {6009, {}, {16, 17, 24}, {}},
+    {6010, {}, {25}, {}},
+};
+
+bool flagsMeet(const StoryFlagsState& test, KVStoryFlags& flags) {
+    auto isSet = [&flags](int flag) { return flags.isSet(flag); };
+    return std::all_of(test.set.begin(), test.set.end(), isSet) &&
+           std::none_of(test.clear.begin(), test.clear.end(), isSet) &&
+           (test.notAllSet.empty() || !std::all_of(test.notAllSet.begin(), test.notAllSet.end(), isSet));
+}
 
 template <class Row, size_t N>
 const Row* storyRowOf(const Row (&table)[N], int code) {
@@ -253,11 +302,11 @@ bool KVMapStoryCallbacks::codeTestPasses(int code, int argument) {
         return civil && !flags.isSet(kArcsClosedFlag) &&
                std::find(arc->factions.begin(), arc->factions.end(), zone->getFactionId()) != arc->factions.end();
     }
-    if (const StoryFlagFloor* floor = storyRowOf(kStoryFlagFloors, code)) {
-        return flags.status(floor->flag) > floor->above;
+    if (const StoryFlagStatus* status = storyRowOf(kStoryFlagStatuses, code)) {
+        return statusMeets(*status, flags.status(status->flag));
     }
-    if (const StoryFlagsClear* clear = storyRowOf(kStoryFlagsClear, code)) {
-        return std::none_of(clear->flags.begin(), clear->flags.end(), [&flags](int flag) { return flags.isSet(flag); });
+    if (const StoryFlagsState* state = storyRowOf(kStoryFlagsStates, code)) {
+        return flagsMeet(*state, flags);
     }
     switch (code) {
     case 10:
@@ -279,9 +328,6 @@ bool KVMapStoryCallbacks::codeTestPasses(int code, int argument) {
             flags.set(10058, 1);
         }
         return true;
-    case 4001:
-    case 4002:
-        return landedInFactionRange();
     case 4010: {
         if (!landedInFactionRange() || zone->getLawType() <= 6) {
             return false;
@@ -291,13 +337,9 @@ bool KVMapStoryCallbacks::codeTestPasses(int code, int argument) {
     }
     case 4011:
         return landed && map.getGameData()->getMoney() > 8000;
-    case 4032:
-        return civil && isMajorFaction(zone->getFactionId());
     case 4043:
         return civil && zone->getLawType() > 4 && isMajorFaction(zone->getFactionId()) &&
                gameDb->countGameContactsByZoneByType(zone->getId(), 5) == 0;
-    case 5018:
-        return !flags.isSet(5004) || !flags.isSet(5005) || !flags.isSet(5006);
     case 5206: {
         engine::CCArray* missions = gameDb->readGameMissions();
         const int turn = map.getGameData()->getTurn();
@@ -311,8 +353,6 @@ bool KVMapStoryCallbacks::codeTestPasses(int code, int argument) {
         }
         return true;
     }
-    case 5336:
-        return flags.isSet(5303) && flags.isSet(5100) && !flags.isSet(5302);
     case 6003: {
         std::vector<int> candidates;
         const int pairs[][2] = {{6036, 6009}, {6041, 6014}, {6043, 6016}};
@@ -340,10 +380,6 @@ bool KVMapStoryCallbacks::codeTestPasses(int code, int argument) {
             flags.set(8011, zone->getFactionId());
         }
         return true;
-    case 9024:
-        return flags.status(9012) == 99;
-    case 9043:
-        return !flags.isSet(9012) || flags.status(9012) != 99;
     case 9025: {
         KVEMapQuadrantModel* quadrant = map.getCurrentQuadrant();
         const int regionId = quadrant != nullptr ? quadrant->getRegionId() : -1;
@@ -352,8 +388,6 @@ bool KVMapStoryCallbacks::codeTestPasses(int code, int argument) {
     case 10013:
     case 10014:
         return comparePowerStruggle(code == 10013, code == 10013 ? 10008 : 10011, code == 10013 ? 10009 : 10012);
-    case 10016:
-        return map.getCurrentEra() == 12;
     default:
         return true;
     }

@@ -2,6 +2,7 @@
 
 #include <initializer_list>
 #include <utility>
+#include <vector>
 
 #include "db/KWGGameDb.h"
 #include "engine/CCArray.h"
@@ -22,6 +23,7 @@
 #include "models/KVXGameDataModel.h"
 #include "rules/GameLabels.h"
 #include "rules/RumorTexts.h"
+#include "rules/TableRow.h"
 
 namespace {
 
@@ -30,6 +32,7 @@ constexpr int kOrbitalStation = 10;
 constexpr int kFirstInfections = 15;
 constexpr int kPlagueEra = 3;
 constexpr int kBroodEra = 4;
+constexpr int kGestaltPlagueEra = 8;
 
 using KVRumorWeights = std::initializer_list<std::pair<int, int>>;
 
@@ -39,39 +42,101 @@ void setRumorWeights(KVEWeightedRoller* roller, KVRumorWeights weights) {
     }
 }
 
-// A zone rumor's influence shift when it ends: the delta (drawn) and the
-// sentence; no sentence for a type without one.
+// The rumor weights that a kind of place or an era sets, in the order they
+// are set (a new type joins the roller at its end, and that order is part of
+// the roll), for the keys that share them.
+struct RumorWeightsRow {
+    std::vector<int> keys;
+    std::vector<std::pair<int, int>> weights;
+};
+
+// The first row naming the key sets its weights; a key no row names (0: no
+// era yet) changes nothing.
+template <size_t N>
+void setRumorWeightsOf(KVEWeightedRoller* roller, int key, const RumorWeightsRow (&rows)[N]) {
+    if (const RumorWeightsRow* row = rowNaming(rows, &RumorWeightsRow::keys, key)) {
+        for (const auto& weight : row->weights) {
+            roller->setWeight(weight.first, weight.second);
+        }
+    }
+}
+
+// A wilderness zone's rumors by the era.
+const RumorWeightsRow kWildZoneEraRumors[] = {
+    {{2}, {{11, 40}}},
+    {{kPlagueEra, kGestaltPlagueEra}, {{12, 60}}},
+    {{kBroodEra}, {{13, 20}, {22, 80}, {10, 0}, {14, 0}}},
+};
+// A civil zone's rumors by its type.
+const RumorWeightsRow kZoneTypeRumors[] = {
+    {{1, 7}, {{2, 0}, {1, 30}}},
+    {{2}, {{2, 30}}},
+    {{3}, {{7, 30}}},
+    {{5}, {{9, 30}}},
+    {{6}, {{8, 30}, {19, 12}}},
+    {{8}, {{2, 30}, {6, 5}}},
+    {{kOrbitalStation}, {{1, 30}, {18, 30}, {19, 12}}},
+};
+// A civil zone's rumors by the era; in the plagues a zone whose goods call
+// for medicine adds the medical shortage (17) after them.
+const RumorWeightsRow kZoneEraRumors[] = {
+    {{1}, {{5, 30}, {6, 0}, {4, 30}, {7, 30}, {1, 40}}},
+    {{2}, {{8, 30}, {4, 30}, {7, 0}}},
+    {{kPlagueEra, kGestaltPlagueEra}, {{15, 60}, {16, 60}, {7, 0}, {1, 40}, {18, 0}, {19, 0}}},
+    {{kBroodEra}, {{7, 80}, {1, 80}, {18, 0}, {19, 0}}},
+    {{9}, {{8, 40}, {2, 40}, {9, 30}}},
+    {{11}, {{8, 30}, {20, 60}, {21, 60}, {9, 30}, {4, 20}, {7, 0}, {18, 0}}},
+    {{12}, {{20, 40}, {8, 30}, {4, 30}, {1, 40}, {3, 30}, {7, 0}, {18, 0}}},
+};
+constexpr int kMedicalShortage = 17;
+// A planet's own rumors by its type, while four orbital rumors are under way.
+const RumorWeightsRow kPlanetTypeRumors[] = {
+    {{2, 3}, {{3, 30}}}, {{4, 5}, {{1, 30}}}, {{6, 7}, {{6, 30}}}, {{10, 11}, {{4, 30}, {5, 30}}}, {{12}, {{2, 20}}},
+};
+// A system's rumors by the era.
+const RumorWeightsRow kSystemEraRumors[] = {
+    {{1}, {{5, 0}, {8, 20}}},
+    {{2}, {{3, 30}, {1, 0}, {12, 20}}},
+    {{kPlagueEra}, {{3, 30}, {1, 0}, {5, 0}, {7, 60}, {9, 20}}},
+    {{kBroodEra}, {{6, 40}, {13, 80}, {8, 40}, {12, 0}, {4, 0}}},
+    {{kGestaltPlagueEra}, {{5, 60}, {11, 20}}},
+    {{11}, {{12, 10}, {3, 30}}},
+    {{12}, {{11, 10}, {1, 30}}},
+};
+// A quadrant's rumors by the era.
+const RumorWeightsRow kQuadrantEraRumors[] = {
+    {{1}, {{4, 0}}},           {{2}, {{4, 30}, {1, 30}}},
+    {{kPlagueEra}, {{2, 40}}}, {{kBroodEra}, {{3, 0}, {9, 50}, {6, 20}, {4, 0}, {5, 0}}},
+    {{9}, {{6, 30}, {3, 30}}}, {{11}, {{1, 30}}},
+    {{12}, {{2, 30}}},
+};
+
+// A zone rumor's influence shift when it ends, by the types that share it:
+// the factor times one draw of halfPlusRandomHalf(half), and the sentence.
+struct ZoneInfluenceShift {
+    std::vector<int> types;
+    int factor;
+    int half;
+    const char* pattern;
+};
+const ZoneInfluenceShift kZoneInfluenceShifts[] = {
+    {{2, 17}, 1, 21, "%s Contacts on %s have gained Influence from the %s Rumor."},
+    {{3, 4}, -1, 15, "%s Contacts on %s have lost Influence from the %s Rumor."},
+    {{5, 6}, -1, 20, "%s Contacts on %s have lost Influence from the %s Rumor."},
+    {{15, 16}, -1, 25, "%s Contacts on %s have lost Influence from the %s Rumor."},
+    {{7, 20}, -2, 15, "%s Contacts on %s have lost much Influence from the %s Rumor."},
+    {{9, 18, 19, 21}, 2, 25, "%s Contacts on %s have gained a lot of Influence from the %s Rumor."},
+};
+
+// The shift of the type (the delta drawn) and its sentence; no sentence for
+// a type without one.
 const char* zoneInfluenceShift(int type, int& delta) {
-    switch (type) {
-    case 2:
-    case 17:
-        delta = halfPlusRandomHalf(21);
-        return "%s Contacts on %s have gained Influence from the %s Rumor.";
-    case 3:
-    case 4:
-        delta = -halfPlusRandomHalf(15);
-        return "%s Contacts on %s have lost Influence from the %s Rumor.";
-    case 5:
-    case 6:
-        delta = -halfPlusRandomHalf(20);
-        return "%s Contacts on %s have lost Influence from the %s Rumor.";
-    case 15:
-    case 16:
-        delta = -halfPlusRandomHalf(25);
-        return "%s Contacts on %s have lost Influence from the %s Rumor.";
-    case 7:
-    case 20:
-        delta = -2 * halfPlusRandomHalf(15);
-        return "%s Contacts on %s have lost much Influence from the %s Rumor.";
-    case 9:
-    case 18:
-    case 19:
-    case 21:
-        delta = 2 * halfPlusRandomHalf(25);
-        return "%s Contacts on %s have gained a lot of Influence from the %s Rumor.";
-    default:
+    const ZoneInfluenceShift* shift = rowNaming(kZoneInfluenceShifts, &ZoneInfluenceShift::types, type);
+    if (shift == nullptr) {
         return nullptr;
     }
+    delta = shift->factor * halfPlusRandomHalf(shift->half);
+    return shift->pattern;
 }
 
 }  // namespace
@@ -186,84 +251,20 @@ int KVRumorLifecycle::rollZoneRumorType(KVEMapZoneModel* zone) {
         if (map.hasEraOccurred(kBroodEra)) {
             roller->setWeight(22, 10);
         }
-        switch (era) {
-        case 2:
-            roller->setWeight(11, 40);
-            break;
-        case 3:
-        case 8:
-            roller->setWeight(12, 60);
-            break;
-        case 4:
-            setRumorWeights(roller, {{13, 20}, {22, 80}, {10, 0}, {14, 0}});
-            break;
-        default:
-            break;
-        }
+        setRumorWeightsOf(roller, era, kWildZoneEraRumors);
         return roller->roll();
     }
     for (int type = 1; type <= 9; ++type) {
         roller->setWeight(type, 20);
     }
     setRumorWeights(roller, {{18, 15}, {19, 6}});
-    switch (zone->getZoneType()) {
-    case 1:
-    case 7:
-        setRumorWeights(roller, {{2, 0}, {1, 30}});
-        break;
-    case 2:
-        roller->setWeight(2, 30);
-        break;
-    case 3:
-        roller->setWeight(7, 30);
-        break;
-    case 5:
-        roller->setWeight(9, 30);
-        break;
-    case 6:
-        setRumorWeights(roller, {{8, 30}, {19, 12}});
-        break;
-    case 8:
-        setRumorWeights(roller, {{2, 30}, {6, 5}});
-        break;
-    case kOrbitalStation:
-        setRumorWeights(roller, {{1, 30}, {18, 30}, {19, 12}});
-        break;
-    default:
-        break;
-    }
+    setRumorWeightsOf(roller, zone->getZoneType(), kZoneTypeRumors);
     if (turn <= 899) {
         setRumorWeights(roller, {{5, 0}, {6, 0}, {7, 0}, {2, 40}});
     }
-    switch (era) {
-    case 1:
-        setRumorWeights(roller, {{5, 30}, {6, 0}, {4, 30}, {7, 30}, {1, 40}});
-        break;
-    case 2:
-        setRumorWeights(roller, {{8, 30}, {4, 30}, {7, 0}});
-        break;
-    case 3:
-    case 8:
-        setRumorWeights(roller, {{15, 60}, {16, 60}});
-        if (zoneNeedsMedicine(zone->getZoneType())) {
-            roller->setWeight(17, 80);
-        }
-        setRumorWeights(roller, {{7, 0}, {1, 40}, {18, 0}, {19, 0}});
-        break;
-    case 4:
-        setRumorWeights(roller, {{7, 80}, {1, 80}, {18, 0}, {19, 0}});
-        break;
-    case 9:
-        setRumorWeights(roller, {{8, 40}, {2, 40}, {9, 30}});
-        break;
-    case 11:
-        setRumorWeights(roller, {{8, 30}, {20, 60}, {21, 60}, {9, 30}, {4, 20}, {7, 0}, {18, 0}});
-        break;
-    case 12:
-        setRumorWeights(roller, {{20, 40}, {8, 30}, {4, 30}, {1, 40}, {3, 30}, {7, 0}, {18, 0}});
-        break;
-    default:
-        break;
+    setRumorWeightsOf(roller, era, kZoneEraRumors);
+    if ((era == kPlagueEra || era == kGestaltPlagueEra) && zoneNeedsMedicine(zone->getZoneType())) {
+        roller->setWeight(kMedicalShortage, 80);
     }
     if (turn >= 900 && turn <= 2999) {
         roller->setWeight(7, 5);
@@ -359,59 +360,13 @@ int KVRumorLifecycle::rollSystemRumorType(KVEMapPlanetModel* planet) {
         for (int type = 1; type <= 6; ++type) {
             roller->setWeight(type, 20);
         }
-        switch (planet->getType()) {
-        case 2:
-        case 3:
-            roller->setWeight(3, 30);
-            break;
-        case 4:
-        case 5:
-            roller->setWeight(1, 30);
-            break;
-        case 6:
-        case 7:
-            roller->setWeight(6, 30);
-            break;
-        case 10:
-        case 11:
-            setRumorWeights(roller, {{4, 30}, {5, 30}});
-            break;
-        case 12:
-            roller->setWeight(2, 20);
-            break;
-        default:
-            break;
-        }
+        setRumorWeightsOf(roller, planet->getType(), kPlanetTypeRumors);
     }
     setRumorWeights(roller, {{12, 5}, {8, 5}, {9, 5}, {10, 5}, {11, 5}});
     if (map.hasEraOccurred(kBroodEra)) {
         roller->setWeight(13, 12);
     }
-    switch (map.getCurrentEra()) {
-    case 1:
-        setRumorWeights(roller, {{5, 0}, {8, 20}});
-        break;
-    case 2:
-        setRumorWeights(roller, {{3, 30}, {1, 0}, {12, 20}});
-        break;
-    case 3:
-        setRumorWeights(roller, {{3, 30}, {1, 0}, {5, 0}, {7, 60}, {9, 20}});
-        break;
-    case 4:
-        setRumorWeights(roller, {{6, 40}, {13, 80}, {8, 40}, {12, 0}, {4, 0}});
-        break;
-    case 8:
-        setRumorWeights(roller, {{5, 60}, {11, 20}});
-        break;
-    case 11:
-        setRumorWeights(roller, {{12, 10}, {3, 30}});
-        break;
-    case 12:
-        setRumorWeights(roller, {{11, 10}, {1, 30}});
-        break;
-    default:
-        break;
-    }
+    setRumorWeightsOf(roller, map.getCurrentEra(), kSystemEraRumors);
     if (turn >= 900 && turn <= 5199) {
         roller->setWeight(5, 10);
     } else if (turn <= 899) {
@@ -488,31 +443,7 @@ int KVRumorLifecycle::rollQuadrantRumorType() {
     if (map.hasEraOccurred(kBroodEra)) {
         roller->setWeight(9, 8);
     }
-    switch (map.getCurrentEra()) {
-    case 1:
-        roller->setWeight(4, 0);
-        break;
-    case 2:
-        setRumorWeights(roller, {{4, 30}, {1, 30}});
-        break;
-    case 3:
-        roller->setWeight(2, 40);
-        break;
-    case 4:
-        setRumorWeights(roller, {{3, 0}, {9, 50}, {6, 20}, {4, 0}, {5, 0}});
-        break;
-    case 9:
-        setRumorWeights(roller, {{6, 30}, {3, 30}});
-        break;
-    case 11:
-        roller->setWeight(1, 30);
-        break;
-    case 12:
-        roller->setWeight(2, 30);
-        break;
-    default:
-        break;
-    }
+    setRumorWeightsOf(roller, map.getCurrentEra(), kQuadrantEraRumors);
     if (turn <= 899) {
         setRumorWeights(roller, {{3, 0}, {6, 0}});
     }

@@ -3,7 +3,9 @@
 // level track and the reasons a level cannot be bought.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
+#include <utility>
 
 #include "engine/CCPoolManager.h"
 #include "game/contacts/KVContactService.h"
@@ -147,3 +149,37 @@ TEST_F(ContactServiceLevelsTest, LevelNamesFollowTheKind) {
 }
 
 }  // namespace
+
+// Every kind's words for the level held and for a level ready to buy (kinds
+// 0 to 45), as the track gave them before they were a table.
+TEST_F(ContactServiceLevelsTest, EachKindNamesItsHeldAndItsReadyLevel) {
+    const std::map<int, std::pair<std::string, std::string>> held = {
+        {KVContactServiceEdict, {"Current Warrant", "Ready to Purchase"}},
+        {KVContactServiceRank, {"Current Rank", "Ready to Promote"}},
+        {KVContactServicePermit, {"Current Permit", "Ready to Purchase"}},
+        {KVContactServiceBlackMarket, {"Ready to Visit", "Ready to Visit"}},
+        {KVContactServiceRecruit, {"Available Now", "Ready to Recruit"}},
+        {KVContactServiceDiscount, {"Available Now", "Ready to Use"}},
+        {KVContactServiceIntroductions, {"Available Now", "Ready to Meet"}},
+        {KVContactServiceWeaponry, {"Available Now", "Ready to Purchase"}},
+        {KVContactServiceSpecialistGear, {"Available Now", "Ready to Purchase"}},
+        {KVContactServiceCombatArmor, {"Available Now", "Ready to Purchase"}},
+        {KVContactServiceMilitaryGear, {"Available Now", "Ready to Purchase"}},
+        {KVContactServiceRareGoods, {"Available Now", "Ready to Purchase"}},
+        {KVContactServiceSalvageRumors, {"Available Now", "Ready to Purchase"}},
+        {KVContactServiceEconomicRumors, {"Available Now", "Ready to Purchase"}},
+        {KVContactServiceWingGear, {"Available Now", "Ready to Purchase"}},
+        {KVContactServiceRecruitmentRumors, {"Available Now", "Ready to Purchase"}},
+    };
+    const KVContactServiceLevels standing = levels();
+    for (int kind = 0; kind <= 45; ++kind) {
+        const auto words = held.find(kind);
+        const int current = standing.currentLevel(kind);
+        EXPECT_EQ(standing.levelStateText(kind, current, KVLevelReady),
+                  words != held.end() ? words->second.first : "Not Available")
+            << "kind " << kind;
+        EXPECT_EQ(standing.levelStateText(kind, current + 1, KVLevelReady),
+                  words != held.end() ? words->second.second : "Ready to Purchase")
+            << "kind " << kind;
+    }
+}

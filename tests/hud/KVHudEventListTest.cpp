@@ -4,8 +4,11 @@
 // hover.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <memory>
+#include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/CCArray.h"
@@ -156,6 +159,55 @@ TEST_F(EventListTest, NewEventsSlideInAboveThePinnedRow) {
     EXPECT_FLOAT_EQ(second->getPositionY(), 106 + 52);
     EXPECT_FLOAT_EQ(third->getPositionY(), 106 + 104);
     EXPECT_EQ(map->getPendingEvents()->count(), 3u);
+}
+
+// Every entry kind 0 to 45 without a picture and with one, and every skill
+// 0 to 20 of a passed and a failed test, as the rows looked before their
+// icons were tables.
+TEST_F(EventListTest, EveryKindAndSkillHasItsRowLook) {
+    const std::string plain = "icon_event_travel_good.png";
+    std::map<int, std::string> icons = {
+        {1, "icon_event_travel_warning.png"},  {6, "icon_event_travel_warning.png"},
+        {10, "icon_event_travel_warning.png"}, {32, "icon_event_travel_warning.png"},
+        {2, "icon_event_mission_fail.png"},    {3, "icon_event_mission_success.png"},
+        {4, "icon_event_mission_success.png"}, {9, "icon_event_levelup.png"},
+        {16, "icon_event_trait.png"},          {17, "icon_event_trait_bad.png"},
+        {18, "icon_event_travel_rumor.png"},   {33, "icon_event_conflict_tradeban.png"},
+        {34, "icon_event_refuel.png"},         {35, "icon_event_trait_mutate.png"},
+        {38, "icon_event_skill_repair.png"},   {39, "icon_event_rtg.png"},
+    };
+    const std::set<int> takePicture = {8, 18, 23, 26, 36, 37};
+    for (int kind = 0; kind <= 45; ++kind) {
+        for (const std::string picture : {"", "icon_mission_cargo.png"}) {
+            KVEShipsLogModel* entry = logEntry("T", kind);
+            entry->setIconName(picture);
+            const KVHudEventList::RowStyle style = KVHudEventList::rowStyle(entry);
+            const auto icon = icons.find(kind);
+            const std::string expected = !picture.empty() && takePicture.count(kind) != 0 ? picture
+                                         : icon != icons.end()                            ? icon->second
+                                                                                          : plain;
+            EXPECT_EQ(style.icon, expected) << "kind " << kind << " picture '" << picture << "'";
+            EXPECT_EQ(style.titleFont, kind == 18 ? "fonts/font_kvx_yellow.fnt" : "fonts/kvx_body_small_white.fnt")
+                << "kind " << kind;
+            EXPECT_EQ(style.textFont,
+                      kind == 24 || kind == 27 ? "fonts/font_body_red.fnt" : "fonts/kvx_body_small_blue.fnt")
+                << "kind " << kind;
+        }
+    }
+    const std::map<int, std::string> skills = {{5, "tactics"}, {7, "pilot"},        {8, "shipops"},
+                                               {10, "repair"}, {11, "electronics"}, {12, "navigation"},
+                                               {13, "doctor"}, {14, "command"},     {16, "intimidate"}};
+    for (int skill = 0; skill <= 20; ++skill) {
+        const auto name = skills.find(skill);
+        for (const auto& [kind, suffix] :
+             {std::pair<int, std::string>{22, ""}, {25, ""}, {24, "_fail"}, {27, "_fail"}}) {
+            KVEShipsLogModel* entry = logEntry("T", kind);
+            entry->setSkillId(skill);
+            EXPECT_EQ(KVHudEventList::rowStyle(entry).icon,
+                      name != skills.end() ? "icon_event_skill_" + name->second + suffix + ".png" : plain)
+                << "kind " << kind << " skill " << skill;
+        }
+    }
 }
 
 TEST_F(EventListTest, RowLooksFollowTheKindSkillAndEffects) {

@@ -205,6 +205,37 @@ TEST_F(KVOpponentCrewTest, TheLevelIsScaledByTheCrewType) {
     }
 }
 
+// Every crew type's row and scaled levels, as the crew types gave them
+// before they were tables; 0 and 11 name no row.
+TEST_F(KVOpponentCrewTest, EveryCrewTypeHasItsRowAndItsLevelScale) {
+    struct Case {
+        int crewType;
+        KVOpponentCrew::TypeRow row;
+        int levels[3];  // challenge levels 7, 10 and -3 scaled
+    };
+    const Case cases[] = {
+        {0, {10, 10, 1, 2, 10, 5}, {7, 10, -3}},   {1, {10, 16, 1, 2, 20, 5}, {8, 12, -3}},
+        {2, {10, 14, 1, 2, 10, 5}, {5, 7, -2}},    {3, {8, 12, 1, 2, 10, 5}, {3, 5, -1}},
+        {4, {10, 15, 1, 3, 10, 5}, {10, 15, -4}},  {5, {10, 16, 2, 2, 10, 40}, {9, 13, -3}},
+        {6, {10, 15, 2, 2, 10, 5}, {8, 12, -3}},   {7, {10, 16, 2, 2, 10, 5}, {8, 12, -3}},
+        {8, {10, 16, 2, 2, 10, 40}, {9, 13, -3}},  {9, {10, 16, 1, 2, 10, 5}, {8, 12, -3}},
+        {10, {10, 15, 1, 6, 10, 5}, {10, 15, -4}}, {11, {10, 10, 1, 2, 10, 5}, {7, 10, -3}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.crewType);
+        const KVOpponentCrew::TypeRow row = KVOpponentCrew::typeRow(c.crewType);
+        EXPECT_EQ(row.range, c.row.range);
+        EXPECT_EQ(row.minimum, c.row.minimum);
+        EXPECT_EQ(row.officerBudget, c.row.officerBudget);
+        EXPECT_EQ(row.kind, c.row.kind);
+        EXPECT_EQ(row.w30, c.row.w30);
+        EXPECT_EQ(row.w10, c.row.w10);
+        EXPECT_EQ(KVOpponentCrew::scaledLevel(c.crewType, 7), c.levels[0]);
+        EXPECT_EQ(KVOpponentCrew::scaledLevel(c.crewType, 10), c.levels[1]);
+        EXPECT_EQ(KVOpponentCrew::scaledLevel(c.crewType, -3), c.levels[2]);
+    }
+}
+
 TEST_F(KVOpponentCrewTest, EveryCrewTypeFieldsAPartyForAHundredSeeds) {
     for (int crewType = 1; crewType <= 10; ++crewType) {
         for (int seed = 1; seed <= 100; ++seed) {

@@ -2,6 +2,7 @@
 // the operations a world offers, and the crew an operation needs.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <utility>
 
 #include <string>
@@ -124,6 +125,20 @@ TEST_F(OrbitOpsRulesTest, MissionActionsNameTheirOperation) {
 
 // The operations' pending row keeps positions past the fourth, and any
 // position out of range, in its fifth slot, so no code is stored nowhere.
+// Every operation type's action word and traits' action, as the operations
+// screen gave them before they were rows of the operations.
+TEST_F(OrbitOpsRulesTest, EachOperationNamesItsActionAndItsTraitsAction) {
+    const std::map<int, std::pair<std::string, int>> held = {
+        {1, {"patrolling", 56}}, {2, {"spying", 54}}, {3, {"blockading", 58}}, {6, {"salvaging", 102}}};
+    for (int opType = -1; opType <= 10; ++opType) {
+        const auto row = held.find(opType);
+        EXPECT_EQ(KVOrbitOpsRules::actionWord(opType), row != held.end() ? row->second.first : "UNKNOWN")
+            << "operation " << opType;
+        EXPECT_EQ(KVOrbitOpsRules::traitAction(opType), row != held.end() ? row->second.second : 56)
+            << "operation " << opType;
+    }
+}
+
 TEST_F(OrbitOpsRulesTest, AHandPositionIsKeptInOneOfFiveSlots) {
     const int positions[][2] = {{1, 1}, {2, 2}, {4, 4}, {5, 5}, {6, 5}, {0, 5}, {-1, 5}};
     for (const auto& p : positions) {

@@ -3,6 +3,7 @@
 // taken back from the stash and the crew, the captain's log line, and the
 // zone picker, which gives up on a galaxy where no zone can qualify.
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -68,7 +69,9 @@ protected:
 }  // namespace
 
 TEST_F(MapStoryCallbacksTest, ZoneCodesNeedTheRightLandedZone) {
-    EXPECT_FALSE(passes(163));  // not landed
+    for (int code : {163, 4001, 4032}) {
+        EXPECT_FALSE(passes(code)) << code << " not landed";
+    }
     landOn(9, 4);
     EXPECT_FALSE(passes(163));  // a wild zone
     map->setLandedZone(nullptr);
@@ -97,19 +100,22 @@ TEST_F(MapStoryCallbacksTest, ZoneCodesWeighTheLandedZonesRatings) {
         bool passes;
     };
     const Case cases[] = {
-        {13, 0, kCivil, 0, 0, 0, 0, 0, 0, true},    {13, 0, kCivil, 4, 0, 0, 0, 0, 0, false},
-        {14, 4, kCivil, 4, 0, 0, 6, 0, 0, true},    {14, 4, kCivil, 4, 0, 0, 5, 0, 0, false},
-        {107, 0, kCivil, 7, 6, 6, 0, 0, 0, true},   {107, 0, kCivil, 7, 5, 6, 0, 0, 0, false},
-        {107, 0, kWild, 7, 6, 6, 0, 0, 0, false},   {204, 0, kCivil, 1, 6, 0, 3, 0, 0, true},
-        {204, 0, kCivil, 1, 6, 0, 2, 0, 0, false},  {320, 0, kCivil, 2, 0, 0, 3, 6, 0, true},
-        {320, 0, kCivil, 1, 0, 0, 3, 6, 0, false},  {2027, 0, kCivil, 4, 0, 0, 0, 0, 6, true},
-        {2027, 0, kCivil, 4, 0, 0, 0, 0, 5, false}, {2201, 0, kCivil, 8, 0, 7, 0, 0, 0, true},
-        {2201, 0, kWild, 8, 0, 7, 0, 0, 0, false},  {3101, 0, kWild, 3, 0, 6, 0, 0, 5, true},
-        {3101, 0, kWild, 2, 0, 6, 0, 0, 5, false},  {3102, 0, kWild, 1, 0, 0, 6, 6, 0, true},
-        {3102, 0, kWild, 1, 0, 0, 6, 5, 0, false},  {3103, 0, kCivil, 3, 0, 0, 6, 6, 0, true},
-        {3103, 0, kCivil, 1, 0, 0, 6, 6, 0, false}, {3151, 0, kWild, 2, 0, 0, 0, 6, 0, true},
-        {3151, 0, kWild, 2, 0, 0, 0, 5, 0, false},  {3200, 0, kWild, 2, 0, 4, 0, 4, 0, true},
-        {3200, 0, kWild, 2, 0, 3, 0, 4, 0, false},
+        {13, 0, kCivil, 0, 0, 0, 0, 0, 0, true},     {13, 0, kCivil, 4, 0, 0, 0, 0, 0, false},
+        {14, 4, kCivil, 4, 0, 0, 6, 0, 0, true},     {14, 4, kCivil, 4, 0, 0, 5, 0, 0, false},
+        {107, 0, kCivil, 7, 6, 6, 0, 0, 0, true},    {107, 0, kCivil, 7, 5, 6, 0, 0, 0, false},
+        {107, 0, kWild, 7, 6, 6, 0, 0, 0, false},    {204, 0, kCivil, 1, 6, 0, 3, 0, 0, true},
+        {204, 0, kCivil, 1, 6, 0, 2, 0, 0, false},   {320, 0, kCivil, 2, 0, 0, 3, 6, 0, true},
+        {320, 0, kCivil, 1, 0, 0, 3, 6, 0, false},   {2027, 0, kCivil, 4, 0, 0, 0, 0, 6, true},
+        {2027, 0, kCivil, 4, 0, 0, 0, 0, 5, false},  {2201, 0, kCivil, 8, 0, 7, 0, 0, 0, true},
+        {2201, 0, kWild, 8, 0, 7, 0, 0, 0, false},   {3101, 0, kWild, 3, 0, 6, 0, 0, 5, true},
+        {3101, 0, kWild, 2, 0, 6, 0, 0, 5, false},   {3102, 0, kWild, 1, 0, 0, 6, 6, 0, true},
+        {3102, 0, kWild, 1, 0, 0, 6, 5, 0, false},   {3103, 0, kCivil, 3, 0, 0, 6, 6, 0, true},
+        {3103, 0, kCivil, 1, 0, 0, 6, 6, 0, false},  {3151, 0, kWild, 2, 0, 0, 0, 6, 0, true},
+        {3151, 0, kWild, 2, 0, 0, 0, 5, 0, false},   {3200, 0, kWild, 2, 0, 4, 0, 4, 0, true},
+        {3200, 0, kWild, 2, 0, 3, 0, 4, 0, false},   {4001, 0, kWild, 9, 0, 0, 0, 0, 0, true},
+        {4001, 0, kCivil, 10, 0, 0, 0, 0, 0, false}, {4002, 0, kCivil, 1, 0, 0, 0, 0, 0, true},
+        {4002, 0, kWild, 0, 0, 0, 0, 0, 0, false},   {4032, 0, kCivil, 9, 0, 0, 0, 0, 0, true},
+        {4032, 0, kWild, 9, 0, 0, 0, 0, 0, false},   {4032, 0, kCivil, 10, 0, 0, 0, 0, 0, false},
     };
     for (const Case& c : cases) {
         landOn(c.zoneType, c.factionId, c.starport);
@@ -138,11 +144,33 @@ TEST_F(MapStoryCallbacksTest, FlagTableCodesReadTheirFlags) {
         {9022, 9012, 50, true},  {9022, 9012, 49, false}, {2043, 10005, 1, false}, {2043, 10005, 0, true},
         {2049, 2049, 1, false},  {5117, 5170, 1, false},  {5117, 5168, 1, false},  {5117, 5170, 0, true},
         {6009, 17, 1, false},    {6009, 24, 1, false},    {6009, 16, 0, true},     {6010, 25, 1, false},
+        {9024, 9012, 99, true},  {9024, 9012, 98, false}, {9024, 9012, 0, false},  {9043, 9012, 99, false},
+        {9043, 9012, 98, true},  {9043, 9012, 0, true},   {10016, 23, 12, true},   {10016, 23, 11, false},
     };
     for (const Case& c : cases) {
         changeSave("DELETE FROM GameState;");
         if (c.status != 0) setFlag(c.flag, c.status);
         EXPECT_EQ(passes(c.code), c.passes) << "code " << c.code << " with flag " << c.flag << " at " << c.status;
+    }
+}
+
+// The codes over several flags: all of some set, none of others, not all of a third list.
+TEST_F(MapStoryCallbacksTest, FlagStateCodesWeighSeveralFlags) {
+    struct Case {
+        int code;
+        std::vector<int> set;
+        bool passes;
+    };
+    const Case cases[] = {
+        {5336, {5303, 5100}, true}, {5336, {5303, 5100, 5302}, false},
+        {5336, {5303}, false},      {5336, {5100}, false},
+        {5018, {}, true},           {5018, {5004, 5005}, true},
+        {5018, {5005, 5006}, true}, {5018, {5004, 5005, 5006}, false},
+    };
+    for (const Case& c : cases) {
+        changeSave("DELETE FROM GameState;");
+        for (int flag : c.set) setFlag(flag, 1);
+        EXPECT_EQ(passes(c.code), c.passes) << "code " << c.code << " with " << c.set.size() << " flags set";
     }
 }
 

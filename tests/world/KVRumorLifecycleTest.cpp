@@ -214,3 +214,262 @@ TEST_F(RumorLifecycleTest, QuadrantRumorsWithoutAnEndNeverEndAndNewOnesLastTheir
     EXPECT_GE(lasts, 202);
     EXPECT_LE(lasts, 950);
 }
+
+// The type rolls' weights by place and era, held as the rolls they give: from
+// seed 7 each key's first 24 rolls, as the weights before they became tables
+// gave them. A wrong weight or a card added out of its order changes the
+// roll's total or its bands, and so nearly every roll.
+class RumorTypeTableTest : public RumorLifecycleTest {
+protected:
+    template <class Roll>
+    std::string rolls(Roll roll) {
+        setRandomSeed(7);
+        std::string seen;
+        for (int i = 0; i < 24; ++i) {
+            seen += (seen.empty() ? "" : " ") + std::to_string(roll());
+        }
+        return seen;
+    }
+    void onlyEra(int era) {
+        changeSave("DELETE FROM GameState WHERE stateType = 23;");
+        if (era != 0) {
+            setEra(era);
+        }
+    }
+    KVEMapZoneModel* place(int zoneType) {
+        KVEMapZoneModel* made = KVEMapZoneModel::create();
+        made->setId(zone->getId());
+        made->setZoneType(zoneType);
+        made->setStarportRating(5);
+        made->setSpiceRating(5);
+        made->setFactionId(1);
+        return made;
+    }
+    struct Held {
+        int key;
+        const char* rolls;
+    };
+    // Each key's rolls; prepare sets the save up for the key once before them.
+    template <class Prepare, class Roll>
+    void expectRolls(const char* what, std::initializer_list<Held> held, Prepare prepare, Roll roll) {
+        for (const Held& h : held) {
+            prepare(h.key);
+            EXPECT_EQ(rolls([&] { return roll(h.key); }), h.rolls) << what << " " << h.key;
+        }
+    }
+    static void nothingToPrepare(int) {}
+};
+
+TEST_F(RumorTypeTableTest, ZoneRumorsWeighTheZonesKindAsBefore) {
+    setTurn(3000);
+    expectRolls("zone type",
+                {
+                    {1, "5 4 18 8 4 7 8 5 9 1 8 9 1 5 18 8 4 9 4 1 4 8 7 4"},
+                    {2, "8 5 5 5 2 18 9 7 9 8 2 2 5 7 6 6 2 2 8 4 2 6 1 6"},
+                    {3, "8 6 6 5 2 18 9 7 9 8 2 3 5 7 6 6 3 2 8 4 3 6 1 6"},
+                    {4, "4 8 1 9 9 8 4 2 8 3 8 2 5 8 8 7 6 7 3 2 3 9 3 6"},
+                    {5, "8 6 6 5 2 18 9 8 9 8 2 3 5 7 6 6 3 2 9 4 3 6 1 6"},
+                    {6, "2 3 1 6 18 6 7 6 9 4 8 18 6 3 5 6 5 1 3 5 2 2 5 8"},
+                    {7, "5 4 18 8 4 7 8 5 9 1 8 9 1 5 18 8 4 9 4 1 4 8 7 4"},
+                    {8, "9 1 4 7 19 2 4 2 8 7 2 4 2 1 9 7 4 7 8 1 3 2 18 3"},
+                    {9, "13 10 13 13 11 13 11 14 14 10 10 13 11 13 12 11 14 12 12 13 12 13 13 12"},
+                    {10, "4 3 18 9 3 6 1 1 5 1 4 4 8 6 3 5 2 19 6 2 1 7 18 18"},
+                    {11, "4 8 1 9 9 8 4 2 8 3 8 2 5 8 8 7 6 7 3 2 3 9 3 6"},
+                },
+                nothingToPrepare,
+                [&](int zoneType) { return KVRumorLifecycle(*map).rollZoneRumorType(place(zoneType)); });
+}
+
+TEST_F(RumorTypeTableTest, ZoneRumorsWeighTheEraAsBefore) {
+    setTurn(3000);
+    expectRolls(
+        "civil zone in era",
+        {
+            {0, "5 4 18 8 4 7 8 5 9 1 8 9 1 5 18 8 4 9 4 1 4 8 7 4"},
+            {1, "8 5 5 5 1 18 9 7 9 8 1 3 5 7 5 5 3 1 8 4 3 5 1 5"},
+            {2, "5 4 18 8 4 6 8 5 9 1 8 9 1 5 18 8 4 9 4 1 4 8 6 4"},
+            {3, "16 1 16 16 3 1 6 9 9 16 1 15 16 6 15 3 15 8 6 15 16 16 1 16"},
+            {4, "8 1 7 9 1 1 4 6 6 9 1 7 7 4 7 1 7 5 4 7 8 9 1 8"},
+            {5, "5 4 18 8 4 7 8 5 9 1 8 9 1 5 18 8 4 9 4 1 4 8 7 4"},
+            {6, "5 4 18 8 4 7 8 5 9 1 8 9 1 5 18 8 4 9 4 1 4 8 7 4"},
+            {7, "5 4 18 8 4 7 8 5 9 1 8 9 1 5 18 8 4 9 4 1 4 8 7 4"},
+            {8, "16 1 16 16 3 1 6 9 9 16 1 15 16 6 15 3 15 8 6 15 16 16 1 16"},
+            {9, "2 8 8 2 8 2 9 18 8 18 2 3 8 3 2 4 6 8 6 8 2 9 7 8"},
+            {10, "5 4 18 8 4 7 8 5 9 1 8 9 1 5 18 8 4 9 4 1 4 8 7 4"},
+            {11, "1 3 20 20 21 6 4 8 21 21 21 20 3 8 9 1 21 21 20 4 21 8 3 4"},
+            {12, "20 6 1 1 20 3 9 8 20 3 6 5 6 8 3 4 1 3 1 8 1 3 6 8"},
+            {13, "5 4 18 8 4 7 8 5 9 1 8 9 1 5 18 8 4 9 4 1 4 8 7 4"},
+        },
+        [&](int era) { onlyEra(era); }, [&](int) { return KVRumorLifecycle(*map).rollZoneRumorType(place(1)); });
+    expectRolls(
+        "wild zone in era",
+        {
+            {0, "13 10 13 13 11 13 11 14 14 10 10 13 11 13 12 11 14 12 12 13 12 13 13 12"},
+            {1, "13 10 13 13 11 13 11 14 14 10 10 13 11 13 12 11 14 12 12 13 12 13 13 12"},
+            {2, "10 13 12 14 10 10 14 14 12 14 11 11 14 12 11 13 11 10 12 11 10 14 11 10"},
+            {3, "13 10 12 14 12 10 13 10 10 14 10 11 12 13 12 12 12 14 13 12 13 14 11 13"},
+            {4, "22 11 22 22 13 11 22 11 11 22 11 12 22 22 13 13 13 22 22 13 22 22 12 22"},
+            {5, "13 10 13 13 11 13 11 14 14 10 10 13 11 13 12 11 14 12 12 13 12 13 13 12"},
+            {6, "13 10 13 13 11 13 11 14 14 10 10 13 11 13 12 11 14 12 12 13 12 13 13 12"},
+            {7, "13 10 13 13 11 13 11 14 14 10 10 13 11 13 12 11 14 12 12 13 12 13 13 12"},
+            {8, "13 10 12 14 12 10 13 10 10 14 10 11 12 13 12 12 12 14 13 12 13 14 11 13"},
+            {9, "13 10 13 13 11 13 11 14 14 10 10 13 11 13 12 11 14 12 12 13 12 13 13 12"},
+            {10, "13 10 13 13 11 13 11 14 14 10 10 13 11 13 12 11 14 12 12 13 12 13 13 12"},
+            {11, "13 10 13 13 11 13 11 14 14 10 10 13 11 13 12 11 14 12 12 13 12 13 13 12"},
+            {12, "13 10 13 13 11 13 11 14 14 10 10 13 11 13 12 11 14 12 12 13 12 13 13 12"},
+            {13, "13 10 13 13 11 13 11 14 14 10 10 13 11 13 12 11 14 12 12 13 12 13 13 12"},
+        },
+        [&](int era) { onlyEra(era); }, [&](int) { return KVRumorLifecycle(*map).rollZoneRumorType(place(9)); });
+}
+
+// The crimson pox's cards, with the medical shortage where the zone's goods
+// call for medicine (types 5, 6 and 10 here), and the wilderness's own.
+TEST_F(RumorTypeTableTest, ThePlagueWeighsEveryZoneKindAsBefore) {
+    setTurn(3000);
+    setEra(3);
+    expectRolls("zone type in the plague",
+                {
+                    {1, "16 1 16 16 3 1 6 9 9 16 1 15 16 6 15 3 15 8 6 15 16 16 1 16"},
+                    {2, "1 15 1 2 16 16 4 9 15 2 2 16 9 6 5 1 15 4 15 1 16 9 5 15"},
+                    {3, "3 15 3 9 6 3 15 16 15 5 5 9 15 3 8 1 4 16 16 16 16 9 16 16"},
+                    {4, "3 15 3 9 6 3 15 16 15 5 5 9 15 3 8 1 4 16 16 16 16 9 16 16"},
+                    {5, "3 2 17 2 9 15 2 15 9 17 16 1 17 6 17 17 8 16 2 2 16 6 1 1"},
+                    {6, "3 2 17 2 8 15 2 15 9 17 16 1 17 6 17 17 8 16 2 2 16 6 1 1"},
+                    {7, "16 1 16 16 3 1 6 9 9 16 1 15 16 6 15 3 15 8 6 15 16 16 1 16"},
+                    {8, "4 3 16 16 3 5 9 15 1 16 1 16 6 15 9 1 1 2 16 3 16 15 2 9"},
+                    {9, "13 10 12 14 12 10 13 10 10 14 10 11 12 13 12 12 12 14 13 12 13 14 11 13"},
+                    {10, "15 17 15 16 15 17 5 16 1 16 15 16 17 1 17 17 6 4 8 16 16 15 6 1"},
+                    {11, "3 15 3 9 6 3 15 16 15 5 5 9 15 3 8 1 4 16 16 16 16 9 16 16"},
+                },
+                nothingToPrepare,
+                [&](int zoneType) { return KVRumorLifecycle(*map).rollZoneRumorType(place(zoneType)); });
+}
+
+TEST_F(RumorTypeTableTest, SystemRumorsWeighThePlanetAndTheEraAsBefore) {
+    setTurn(6000);
+    for (int i = 0; i < 4; ++i) {  // four orbital rumors under way: the planet's own rumors join the roll
+        changeSave(
+            "INSERT INTO RumorPlanet (mapPlanetId, rumorType, turnStarted, turnEnding, characterKnows, "
+            "characterIgnored, gameContactId) VALUES (" +
+            std::to_string(zone->getPlanetId()) + ", 8, 0, 10, 0, 0, 0);");
+    }
+    KVEMapPlanetModel* planet = KVEMapPlanetModel::create();
+    expectRolls(
+        "planet type",
+        {
+            {1, "9 5 10 3 3 2 9 2 1 2 3 9 3 4 2 2 12 1 1 4 6 3 1 4"},
+            {2, "2 3 1 3 8 6 5 1 4 3 3 5 2 9 6 1 4 5 4 2 5 2 6 3"},
+            {3, "2 3 1 3 8 6 5 1 4 3 3 5 2 9 6 1 4 5 4 2 5 2 6 3"},
+            {4, "2 2 1 2 8 6 5 1 4 3 3 5 1 9 6 1 4 5 4 1 5 1 6 3"},
+            {5, "2 2 1 2 8 6 5 1 4 3 3 5 1 9 6 1 4 5 4 1 5 1 6 3"},
+            {6, "2 3 1 3 8 6 6 1 5 4 3 5 2 9 6 1 5 5 5 2 5 2 6 3"},
+            {7, "2 3 1 3 8 6 6 1 5 4 3 5 2 9 6 1 5 5 5 2 5 2 6 3"},
+            {8, "9 5 10 3 3 2 9 2 1 2 3 9 3 4 2 2 12 1 1 4 6 3 1 4"},
+            {9, "9 5 10 3 3 2 9 2 1 2 3 9 3 4 2 2 12 1 1 4 6 3 1 4"},
+            {10, "5 4 12 4 2 4 2 5 4 2 10 5 5 6 4 10 11 3 1 2 4 9 6 6"},
+            {11, "5 4 12 4 2 4 2 5 4 2 10 5 5 6 4 10 11 3 1 2 4 9 6 6"},
+            {12, "9 5 10 3 3 2 9 2 1 2 3 9 3 4 2 2 12 1 1 4 6 3 1 4"},
+            {13, "9 5 10 3 3 2 9 2 1 2 3 9 3 4 2 2 12 1 1 4 6 3 1 4"},
+        },
+        [&](int type) { planet->setType(type); },
+        [&](int) { return KVRumorLifecycle(*map).rollSystemRumorType(planet); });
+    expectRolls(
+        "system in era",
+        {
+            {0, "2 3 1 3 8 6 5 1 4 3 3 5 2 9 6 1 4 5 4 2 5 2 6 3"},
+            {1, "3 3 3 2 8 3 4 10 2 12 12 1 4 4 11 2 4 6 6 12 6 1 8 6"},
+            {2, "4 4 4 3 8 4 5 10 3 12 12 2 5 5 11 3 5 6 6 12 6 2 12 6"},
+            {3, "7 9 3 4 3 7 9 4 2 6 2 12 7 3 7 7 11 12 7 4 4 3 7 2"},
+            {4, "13 1 1 8 13 13 13 13 2 3 5 13 13 8 13 3 8 3 5 3 13 11 3 13"},
+            {5, "2 3 1 3 8 6 5 1 4 3 3 5 2 9 6 1 4 5 4 2 5 2 6 3"},
+            {6, "2 3 1 3 8 6 5 1 4 3 3 5 2 9 6 1 4 5 4 2 5 2 6 3"},
+            {7, "2 3 1 3 8 6 5 1 4 3 3 5 2 9 6 1 4 5 4 2 5 2 6 3"},
+            {8, "2 5 6 11 11 1 5 4 1 11 4 6 2 3 5 5 5 5 3 5 3 11 2 3"},
+            {9, "2 3 1 3 8 6 5 1 4 3 3 5 2 9 6 1 4 5 4 2 5 2 6 3"},
+            {10, "2 3 1 3 8 6 5 1 4 3 3 5 2 9 6 1 4 5 4 2 5 2 6 3"},
+            {11, "3 3 9 6 3 1 2 6 9 2 1 4 2 6 5 1 5 12 6 5 5 3 6 3"},
+            {12, "1 5 10 3 3 6 3 1 11 2 11 2 3 2 3 9 3 1 5 9 4 5 8 3"},
+            {13, "2 3 1 3 8 6 5 1 4 3 3 5 2 9 6 1 4 5 4 2 5 2 6 3"},
+        },
+        [&](int era) {
+            onlyEra(era);
+            planet->setType(2);
+        },
+        [&](int) { return KVRumorLifecycle(*map).rollSystemRumorType(planet); });
+}
+
+TEST_F(RumorTypeTableTest, QuadrantRumorsWeighTheEraAsBefore) {
+    setTurn(3000);
+    expectRolls(
+        "quadrant in era",
+        {
+            {0, "1 3 5 6 1 1 6 6 5 6 4 4 6 5 2 3 2 1 5 2 1 6 2 1"},
+            {1, "3 1 3 3 2 3 2 6 6 1 1 3 2 3 5 2 6 5 5 3 5 3 3 5"},
+            {2, "3 1 5 6 4 1 3 1 1 6 1 1 5 3 2 2 2 6 3 2 3 6 2 3"},
+            {3, "3 1 5 6 2 1 3 1 1 6 1 2 5 3 2 2 2 6 3 2 3 6 2 3"},
+            {4, "9 1 9 1 9 9 2 1 9 2 9 9 6 2 9 9 9 1 1 9 2 9 1 9"},
+            {5, "1 3 5 6 1 1 6 6 5 6 4 4 6 5 2 3 2 1 5 2 1 6 2 1"},
+            {6, "1 3 5 6 1 1 6 6 5 6 4 4 6 5 2 3 2 1 5 2 1 6 2 1"},
+            {7, "1 3 5 6 1 1 6 6 5 6 4 4 6 5 2 3 2 1 5 2 1 6 2 1"},
+            {8, "1 3 5 6 1 1 6 6 5 6 4 4 6 5 2 3 2 1 5 2 1 6 2 1"},
+            {9, "3 1 3 6 4 1 6 1 1 6 1 2 3 6 4 4 4 6 6 4 6 6 2 6"},
+            {10, "1 3 5 6 1 1 6 6 5 6 4 4 6 5 2 3 2 1 5 2 1 6 2 1"},
+            {11, "4 4 5 4 2 6 4 5 4 6 2 1 6 1 3 4 1 6 2 4 6 1 1 1"},
+            {12, "4 4 5 4 2 6 4 5 4 6 2 1 6 1 3 4 1 6 2 4 6 1 1 1"},
+            {13, "1 3 5 6 1 1 6 6 5 6 4 4 6 5 2 3 2 1 5 2 1 6 2 1"},
+        },
+        [&](int era) { onlyEra(era); }, [&](int) { return KVRumorLifecycle(*map).rollQuadrantRumorType(); });
+}
+
+// Every zone rumor type's ending, from seed 7: the contact's influence
+// change and the words of the news line (none for a type without a shift).
+TEST_F(RumorTypeTableTest, EndedZoneRumorsShiftInfluenceAsBefore) {
+    struct Shift {
+        int type;
+        int change;
+        const char* words;
+    };
+    const Shift shifts[] = {
+        {1, 0, ""},
+        {2, 15, "gained Influence"},
+        {3, -14, "lost Influence"},
+        {4, -14, "lost Influence"},
+        {5, -15, "lost Influence"},
+        {6, -15, "lost Influence"},
+        {7, -28, "lost much Influence"},
+        {8, 0, ""},
+        {9, 34, "gained a lot of Influence"},
+        {10, 0, ""},
+        {11, 0, ""},
+        {12, 0, ""},
+        {13, 0, ""},
+        {14, 0, ""},
+        {15, -17, "lost Influence"},
+        {16, -17, "lost Influence"},
+        {17, 15, "gained Influence"},
+        {18, 34, "gained a lot of Influence"},
+        {19, 34, "gained a lot of Influence"},
+        {20, -28, "lost much Influence"},
+        {21, 34, "gained a lot of Influence"},
+        {22, 0, ""},
+    };
+    for (const Shift& shift : shifts) {
+        SCOPED_TRACE(shift.type);
+        changeSave("DELETE FROM RumorZone; DELETE FROM SystemLog; DELETE FROM GameContact; DELETE FROM GameZoneEcon;");
+        addZoneRumor(zone->getId(), shift.type, now() - 1);
+        const int contact = addContact(zone->getId(), 1, 50, 0);
+        setRandomSeed(7);
+        KVRumorLifecycle(*map).runZoneStep();
+        EXPECT_EQ(contactField(contact, "influenceScore") - 50, shift.change);
+        const std::vector<std::string> entries = news(1);
+        if (*shift.words == 0) {
+            EXPECT_EQ(entries.size(), 1u);
+            continue;
+        }
+        ASSERT_EQ(entries.size(), 2u);
+        EXPECT_NE(entries[1].find(std::string("Contacts on ") + zoneName() + " have " + shift.words + " from the " +
+                                  zoneRumorName(shift.type) + " Rumor."),
+                  std::string::npos)
+            << entries[1];
+    }
+}

@@ -18,6 +18,7 @@
 #include "models/KVEMapZoneModel.h"
 #include "models/KVEResourcesByResourceModel.h"
 #include "models/KVEShipComponentModel.h"
+#include "models/KVMissionIds.h"
 #include "rules/CharacterNames.h"
 #include "rules/GameFormat.h"
 #include "rules/GameLabels.h"
@@ -30,11 +31,6 @@ using B = KVStoryBuild;
 
 constexpr int kDoctorStoryId = 8007;
 constexpr int kDoctorDeliveredBlock = 8034;
-constexpr int kPrisonerPool = 12;
-constexpr int kOfficePool = 4;
-constexpr int kRarityPool = 17;
-constexpr int kFloraPool = 18;
-constexpr int kTerrainPool = 20;
 constexpr const char* kDoctorName = "Maelis Orvane";
 // The plague doctor's home is drawn near the contact's faction, then near
 // random factions; a galaxy with no zone at all for her ends the search
@@ -154,7 +150,7 @@ void KVPlagueStoryMissions::buildPrisonImmunity(KVMissionFactory& factory) {
     B b(factory);
     b.storeType(643);
     factory.setAgainstFactionId(factory.getForFactionId());
-    const std::string w1 = factory.flavourWord(kPrisonerPool, 0, 0);
+    const std::string w1 = factory.flavourWord(KVMissionIds::kPrisonerPool, 0, 0);
     const std::string w2 = randomFamilyName(b.contactFaction());
     const std::string w3 = himOrHer();
     KVEMapZoneModel* z1 = b.near(b.contactFaction(), B::kNoWilderness);
@@ -183,7 +179,7 @@ void KVPlagueStoryMissions::buildPoxJumper(KVMissionFactory& factory) {
     B b(factory);
     b.storeType(644);
     factory.setAgainstFactionId(factory.getForFactionId());
-    const std::string w1 = factory.flavourWord(kOfficePool, 0, 0);
+    const std::string w1 = factory.flavourWord(KVMissionIds::kOfficePool, 0, 0);
     const std::string w2 = randomFamilyName(b.contactFaction());
     const int k = randomFrom1(3);
     const std::string w4 = k == 1 ? "two" : k == 2 ? "four" : "seven";
@@ -244,11 +240,11 @@ void KVPlagueStoryMissions::buildSeekingFlora(KVMissionFactory& factory) {
     B b(factory);
     b.storeType(646);
     factory.setAgainstFactionId(factory.getForFactionId());
-    const std::string w1 = factory.flavourWord(kFloraPool, 0, 0);
-    const std::string w2 = factory.flavourWord(kRarityPool, 0, 0);
+    const std::string w1 = factory.flavourWord(KVMissionIds::kFloraPool, 0, 0);
+    const std::string w2 = factory.flavourWord(KVMissionIds::kRarityPool, 0, 0);
     KVEMapZoneModel* z1 = b.wild();
     KVEMapPlanetModel* planet = b.db()->readMapPlanetById(z1->getPlanetId());
-    const std::string w3 = factory.flavourWord(kTerrainPool, planet->getType(), 0);
+    const std::string w3 = factory.flavourWord(KVMissionIds::kTerrainPool, planet->getType(), 0);
     const std::string w5 = B::pair(w3, w1);
     const std::string w4 = B::upperFirst(w3);
     b.title(T::fill("Seeking the %s Flora", {w4}));
@@ -423,7 +419,7 @@ void KVPlagueStoryMissions::buildIronicImmunity(KVMissionFactory& factory) {
     KVEGameContactModel* doctor = readDoctor(b);
     b.storeType(650);
     factory.setAgainstFactionId(factory.getForFactionId());
-    const std::string w1 = factory.flavourWord(kPrisonerPool, 0, 0);
+    const std::string w1 = factory.flavourWord(KVMissionIds::kPrisonerPool, 0, 0);
     const std::string w2 = randomFamilyName(b.contactFaction());
     const std::string w3 = himOrHer();
     KVEMapZoneModel* z1 = b.near(b.contactFaction(), B::kNoWilderness);

@@ -9,6 +9,7 @@
 #include "models/GameRandom.h"
 #include "models/KVEGameMissionModel.h"
 #include "models/KVEMapZoneModel.h"
+#include "models/KVMissionIds.h"
 #include "rules/CharacterNames.h"
 #include "rules/GameLabels.h"
 
@@ -26,7 +27,6 @@ constexpr int kBlockadeBountyHunter = 1;
 constexpr int kBlockadeSmuggler = 2;
 constexpr int kBlockadeMerchant = 5;
 constexpr int kBlockadeSpy = 7;
-constexpr int kBlockadeCargoPool = 2;
 constexpr int kBlockadeByZone = -1;
 
 const char* const kBlockadeRaidText = "Disrupting local commerce, we deal a significant blow to the economy";
@@ -227,7 +227,7 @@ void rovingCorsair(KVMissionFactory& f) {
 }
 
 void blockadeRunner(KVMissionFactory& f) {
-    const std::string cargo = f.flavourWord(kBlockadeCargoPool, 0, 0);
+    const std::string cargo = f.flavourWord(KVMissionIds::kCovertPackagePool, 0, 0);
     BlockadeBuild b(f, 306, characterTypeName(kBlockadeSmuggler));
     b.drawName();
     b.drawCoin();

@@ -16,7 +16,6 @@ namespace {
 
 using T = KVMissionText;
 
-constexpr int kFugitivePool = 16;
 constexpr int kBountyWildernessFilter = 9;
 constexpr int kAssaultAction = 8;
 
@@ -27,7 +26,7 @@ struct BountyBuild : KVTemplateBuild {
         mission()->setMissionType(type);
         mission()->setRequiresEdict(1);
         capture = randomCoin();
-        label = f.flavourWord(kFugitivePool, 0, 0);
+        label = f.flavourWord(KVMissionIds::kFugitivePool, 0, 0);
         name = randomFamilyName(rival());
         female = randomCoin();
     }

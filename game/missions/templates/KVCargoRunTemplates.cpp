@@ -11,6 +11,7 @@
 #include "models/KVEGameMissionModel.h"
 #include "models/KVEMapZoneModel.h"
 #include "models/KVGameTypes.h"
+#include "models/KVMissionIds.h"
 #include "rules/GameLabels.h"
 
 namespace {
@@ -19,9 +20,6 @@ using T = KVMissionText;
 
 constexpr int kRetrieveSegment = 2;
 constexpr int kDeliverSegment = 3;
-constexpr int kOpenPackagePool = 1;
-constexpr int kCovertPackagePool = 2;
-constexpr int kDisputePool = 3;
 
 // A cargo template's build: the package word P and the two factions.
 struct CargoRun : KVTemplateBuild {
@@ -44,7 +42,7 @@ struct CargoRun : KVTemplateBuild {
 
 CargoRun startRun(KVMissionFactory& f, int type, bool covert) {
     f.getMission()->setMissionType(type);
-    return CargoRun(f, f.flavourWord(covert ? kCovertPackagePool : kOpenPackagePool, 0, 0));
+    return CargoRun(f, f.flavourWord(covert ? KVMissionIds::kCovertPackagePool : KVMissionIds::kOpenPackagePool, 0, 0));
 }
 
 void smugglingRun(KVMissionFactory& f) {
@@ -176,7 +174,7 @@ void polarizingDelivery(KVMissionFactory& f) {
     CargoRun r = startRun(f, 14, false);
     KVEMapZoneModel* z1 = r.zoneNear(r.own);
     r.mission()->setMissionTitle("Polarizing Delivery");
-    const std::string dispute = f.flavourWord(kDisputePool, 0, 0);
+    const std::string dispute = f.flavourWord(KVMissionIds::kDisputePool, 0, 0);
     r.mission()->setMissionDesc(
         T::fill("We're picking up a %s from %s to deliver it to %s. This hand-off of evidence in a %s is a blatant "
                 "political snub.",

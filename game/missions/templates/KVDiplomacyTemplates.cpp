@@ -12,6 +12,7 @@
 #include "models/KVEGameMissionStepModel.h"
 #include "models/KVEMapZoneModel.h"
 #include "models/KVGameTypes.h"
+#include "models/KVMissionIds.h"
 #include "models/KVStoryIds.h"
 #include "rules/CharacterNames.h"
 #include "rules/GameLabels.h"
@@ -28,8 +29,6 @@ constexpr int kNegotiateInPerson = 301;
 constexpr int kAssistNegotiator = 302;
 constexpr int kAssistEnvoy = 303;
 constexpr int kBringGuestHome = 124;
-constexpr int kDiplomacyPrisonerPool = 11;
-constexpr int kDiplomacyCollateralPool = 1;
 constexpr int kConcordContactRow = 33;
 
 // A diplomacy build: the passenger's family name N of the contact's faction,
@@ -144,7 +143,7 @@ void mediationTour(KVMissionFactory& f) {
 
 void ransomTransport(KVMissionFactory& f) {
     DiplomacyBuild b(f, 505, "Ransom Transport");
-    b.role = f.flavourWord(kDiplomacyPrisonerPool, 0, 0);
+    b.role = f.flavourWord(KVMissionIds::kOfficialPool, 0, 0);
     b.name = randomFamilyName(b.contactFaction());
     KVEMapZoneModel* z1 = b.zoneNear(b.rival());
     b.describe(T::fill("On %s, the %s %s is held prisoner. We must negotiate the release and bring the prisoner home.",
@@ -161,7 +160,7 @@ void ransomTransport(KVMissionFactory& f) {
 
 void settlementCollateral(KVMissionFactory& f) {
     DiplomacyBuild b(f, 506, "Settlement Collateral");
-    const std::string collateral = f.flavourWord(kDiplomacyCollateralPool, 0, 0);
+    const std::string collateral = f.flavourWord(KVMissionIds::kOpenPackagePool, 0, 0);
     KVEMapZoneModel* z1 = b.zoneNear(b.rival());
     b.describe(
         T::fill("%s is closing a long negotiation with the %s, and the collateral must be fetched from the "

@@ -11,6 +11,7 @@
 #include "models/KVEGameMissionModel.h"
 #include "models/KVEGameMissionSegmentModel.h"
 #include "models/KVEMapZoneModel.h"
+#include "models/KVMissionIds.h"
 #include "rules/CharacterNames.h"
 #include "rules/GameLabels.h"
 
@@ -23,10 +24,6 @@ constexpr int kWildZoneFilter = 9;
 constexpr int kAnyZoneFilter = 0;
 constexpr int kSpyAction = 11;
 constexpr int kBunkerAction = 8;
-constexpr int kOfficePool = 4;
-constexpr int kCovertRolePool = 6;
-constexpr int kDocumentPool = 10;
-constexpr int kCacheItemPool = 2;
 
 // An espionage build: the role word, the name and one coin's pronouns,
 // drawn where a definition asks for them.
@@ -65,7 +62,7 @@ struct SpyBuild : KVTemplateBuild {
 
 void dataScoop(KVMissionFactory& f) {
     SpyBuild s(f, 200);
-    const std::string doc = f.flavourWord(kDocumentPool, 0, 0);
+    const std::string doc = f.flavourWord(KVMissionIds::kDocumentPool, 0, 0);
     KVEMapZoneModel* z1 = s.rivalZone();
     s.describe("Data Scoop",
                T::fill("Undercover agents on %s have told %s that parts of a %s will pass between %s ships and the "
@@ -117,7 +114,7 @@ void codebreakerEscort(KVMissionFactory& f) {
 
 void mysteriousAbduction(KVMissionFactory& f) {
     SpyBuild s(f, 202);
-    const std::string office = f.flavourWord(kOfficePool, 0, 0);
+    const std::string office = f.flavourWord(KVMissionIds::kOfficePool, 0, 0);
     s.drawPerson(office, s.contactFaction(), true);
     KVEMapZoneModel* z1 = s.rivalZone();
     s.describe("Mysterious Abduction",
@@ -170,7 +167,7 @@ void espionageTour(KVMissionFactory& f) {
 
 void timedSnatch(KVMissionFactory& f) {
     SpyBuild s(f, 204);
-    const std::string covert = f.flavourWord(kCovertRolePool, 0, 0);
+    const std::string covert = f.flavourWord(KVMissionIds::kCovertRolePool, 0, 0);
     s.drawPerson(covert, s.contactFaction(), true);
     KVEMapZoneModel* z1 = s.rivalZone();
     s.describe("Timed Snatch",
@@ -224,7 +221,7 @@ void outlawsWeb(KVMissionFactory& f) {
 
 void exposedCache(KVMissionFactory& f) {
     SpyBuild s(f, 206);
-    const std::string item = f.flavourWord(kCacheItemPool, 0, 0);
+    const std::string item = f.flavourWord(KVMissionIds::kCovertPackagePool, 0, 0);
     KVEMapZoneModel* z1 = s.rivalZone();
     s.describe("Exposed Cache",
                T::fill("The %s move illicit cargo through %s by a network of agents. We are to find one of their "
@@ -250,7 +247,7 @@ void exposedCache(KVMissionFactory& f) {
 
 void timedExport(KVMissionFactory& f) {
     SpyBuild s(f, 204);
-    const std::string item = f.flavourWord(kCacheItemPool, 0, 0);
+    const std::string item = f.flavourWord(KVMissionIds::kCovertPackagePool, 0, 0);
     s.drawPerson("traitor", s.contactFaction(), false);
     KVEMapZoneModel* z1 = s.rivalZone();
     s.describe("Timed Export",

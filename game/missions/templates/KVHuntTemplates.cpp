@@ -8,6 +8,7 @@
 #include "models/GameRandom.h"
 #include "models/KVEGameMissionModel.h"
 #include "models/KVEMapZoneModel.h"
+#include "models/KVMissionIds.h"
 #include "rules/CharacterNames.h"
 #include "rules/GameLabels.h"
 
@@ -28,8 +29,6 @@ constexpr int kDeliverItemSegment = 3;
 constexpr int kPatrolAction = 10;
 constexpr int kBattleAction = 7;
 constexpr int kNegotiateAction = 300;
-constexpr int kCodeNamePool = 9;
-constexpr int kHuntItemPool = 2;
 
 // A hunt's build: the opponent's role and name, and the pronoun forms of
 // one coin (none for a code name), then the hunt's zone. The mission type
@@ -37,7 +36,7 @@ constexpr int kHuntItemPool = 2;
 struct HuntBuild : KVTemplateBuild {
     HuntBuild(KVMissionFactory& f, int opponentType, bool codeName) : KVTemplateBuild(f), opponent(opponentType) {
         role = characterTypeName(opponentType);
-        if (codeName) name = f.flavourWord(kCodeNamePool, 0, 0);
+        if (codeName) name = f.flavourWord(KVMissionIds::kCodeNamePool, 0, 0);
         if (!codeName) name = randomFamilyName(rival());
         if (!codeName) female = randomCoin();
         z1 = zoneNear(contactFaction());
@@ -152,7 +151,7 @@ void spyChase(KVMissionFactory& f) {
 
 void smugglerSnatch(KVMissionFactory& f) {
     f.getMission()->setMissionType(104);
-    const std::string item = f.flavourWord(kHuntItemPool, 0, 0);
+    const std::string item = f.flavourWord(KVMissionIds::kCovertPackagePool, 0, 0);
     HuntBuild h(f, kSmuggler, false);
     h.describe("Smuggler Snatch",
                T::fill("The %s %s mocks %s security on %s with illicit cargo, and it is hurting the business of the "

@@ -26,7 +26,6 @@ namespace {
 using T = KVMissionText;
 
 constexpr int kGatherSegment = 8;
-constexpr int kLabelPool = 12;
 
 // A family's gathering: the terms of the record count (a, the level's
 // divisor d, the bonus terms by level band), its segment title, its action
@@ -251,7 +250,7 @@ void wideIntel(KVMissionFactory& f, int type) {
 // ---- Intel of the rival
 
 void politicalPrisoner(IntelBuild& b) {
-    const std::string label = b.factory().flavourWord(kLabelPool, 0, 0);
+    const std::string label = b.factory().flavourWord(KVMissionIds::kPrisonerPool, 0, 0);
     const std::string name = randomFamilyName(b.rival());
     const std::string he = randomCoin() ? "she" : "he";
     b.zoneNear(b.rival());

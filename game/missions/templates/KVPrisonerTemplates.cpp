@@ -9,6 +9,7 @@
 #include "models/KVEGameMissionModel.h"
 #include "models/KVEMapZoneModel.h"
 #include "models/KVGameTypes.h"
+#include "models/KVMissionIds.h"
 #include "rules/CharacterNames.h"
 #include "rules/GameLabels.h"
 
@@ -18,8 +19,6 @@ using T = KVMissionText;
 
 constexpr int kTakeCustody = 4;
 constexpr int kDischarge = 5;
-constexpr int kPrisonerWordPool = 12;
-constexpr int kSpyWordPool = 6;
 
 // A prisoner build: the prisoner's word and family name, one coin's
 // pronouns, in that order.
@@ -53,7 +52,7 @@ struct PrisonerBuild : KVTemplateBuild {
 };
 
 void penalTransport(KVMissionFactory& f) {
-    PrisonerBuild p(f, 550, true, f.flavourWord(kPrisonerWordPool, 0, 0));
+    PrisonerBuild p(f, 550, true, f.flavourWord(KVMissionIds::kPrisonerPool, 0, 0));
     KVEMapZoneModel* z1 = p.zoneNear(p.contactFaction());
     p.describe(T::fill("%s Transport", {p.word}),
                T::fill("%s needs a secure penal transport for the %s %s to a prison on the %s world of %s.",
@@ -66,7 +65,7 @@ void penalTransport(KVMissionFactory& f) {
 }
 
 void prisonShipment(KVMissionFactory& f) {
-    PrisonerBuild p(f, 551, true, f.flavourWord(kPrisonerWordPool, 0, 0));
+    PrisonerBuild p(f, 551, true, f.flavourWord(KVMissionIds::kPrisonerPool, 0, 0));
     KVEMapZoneModel* z1 = p.zoneNear(p.contactFaction());
     p.describe("Prison Shipment", T::fill("%s needs the dangerous %s %s moved from %s to a local prison camp.",
                                           {f.contactFullName(), p.word, p.family, z1->getPlanetName()}));
@@ -97,7 +96,7 @@ void prisonerExchange(KVMissionFactory& f) {
 }
 
 void fetteredSpy(KVMissionFactory& f) {
-    PrisonerBuild p(f, 553, false, f.flavourWord(kSpyWordPool, 0, 0));
+    PrisonerBuild p(f, 553, false, f.flavourWord(KVMissionIds::kCovertRolePool, 0, 0));
     KVEMapZoneModel* z1 = p.zoneNear(p.rival());
     p.describe(T::fill("Fettered %s", {p.word}),
                T::fill("The covert agents of %s caught a spy snooping at %s for the %s. We must sneak the %s out of "

@@ -9,6 +9,7 @@
 #include "models/KVEGameMissionModel.h"
 #include "models/KVEMapZoneModel.h"
 #include "models/KVERumorPlanetModel.h"
+#include "models/KVMissionIds.h"
 #include "rules/CharacterNames.h"
 #include "rules/GameLabels.h"
 #include "rules/RumorTexts.h"
@@ -19,9 +20,6 @@ using T = KVMissionText;
 
 constexpr int kSalvageRun = 22;
 constexpr int kSalvageCrewBattle = 8;
-constexpr int kSalvageSitePool = 21;
-constexpr int kSalvageStatePool = 22;
-constexpr int kSalvageOutlawPool = 12;
 constexpr int kSalvageZudor = 11;
 constexpr int kSalvageHuntSegment = 9;
 constexpr int kSalvagePlainSegment = 1;
@@ -35,7 +33,7 @@ struct SalvageBuild : KVTemplateBuild {
         KVERumorPlanetModel* rumor = f.getRumorPlanet();
         f.addPlanetZone(rumor);
         z1 = f.lastRouteZone();
-        site = f.flavourWord(kSalvageSitePool, rumor->getRumorType(), rumor->getId());
+        site = f.flavourWord(KVMissionIds::kSalvageSitePool, rumor->getRumorType(), rumor->getId());
         siteName = systemRumorName(rumor->getRumorType());
     }
     KVEMapZoneModel* z1 = nullptr;
@@ -45,7 +43,7 @@ struct SalvageBuild : KVTemplateBuild {
 
     void drawState() {
         KVERumorPlanetModel* rumor = factory().getRumorPlanet();
-        state = factory().flavourWord(kSalvageStatePool, rumor->getRumorType(), rumor->getId());
+        state = factory().flavourWord(KVMissionIds::kSalvageStatePool, rumor->getRumorType(), rumor->getId());
     }
     std::string planet() const { return z1->getPlanetName(); }
     // One row: a segment and its first step at the zone appended last.
@@ -146,7 +144,7 @@ void pirateClan(KVMissionFactory& f) {
 void outlawWreckage(KVMissionFactory& f) {
     SalvageBuild b(f, 445, "Outlaw Wreckage");
     b.drawState();
-    const std::string outlaw = f.flavourWord(kSalvageOutlawPool, 0, 0);
+    const std::string outlaw = f.flavourWord(KVMissionIds::kPrisonerPool, 0, 0);
     const std::string name = randomFamilyName(b.rival());
     const bool male = randomCoin();
     const std::string pronoun = male ? "him" : "her";

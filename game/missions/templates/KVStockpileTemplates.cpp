@@ -13,6 +13,7 @@
 #include "models/KVEGameMissionStepModel.h"
 #include "models/KVEMapZoneModel.h"
 #include "models/KVEResourcesByResourceModel.h"
+#include "models/KVMissionIds.h"
 #include "rules/GameFormat.h"
 #include "rules/GameLabels.h"
 
@@ -24,9 +25,6 @@ constexpr int kStashSegment = 8;
 constexpr int kStashAction = 9;
 constexpr int kWildFaction = 0;
 constexpr int kWildZoneType = 9;
-constexpr int kSitePool = 13;
-constexpr int kTeamPool = 14;
-constexpr int kOperationPool = 15;
 
 // How a type draws its good: one fixed good, a coin between two, or the
 // base supplies (a coin for frozen food, else a coin between fuel and rations).
@@ -183,9 +181,9 @@ struct StockpileBuild : KVTemplateBuild {
         case W::Site:
             return site;
         case W::Team:
-            return factory().flavourWord(kTeamPool, 0, 0);
+            return factory().flavourWord(KVMissionIds::kTeamPool, 0, 0);
         case W::Operation:
-            return factory().flavourWord(kOperationPool, 0, 0);
+            return factory().flavourWord(KVMissionIds::kOperationPool, 0, 0);
         case W::His:
             return contact->isMale() ? "his" : "her";
         case W::He:
@@ -251,7 +249,7 @@ void KVStockpileTemplates::build(KVMissionFactory& factory, int missionType) {
     const int firstUnits = b.drawUnits();
     b.drawGood();
     b.readGood();
-    b.site = factory.flavourWord(kSitePool, 0, 0);
+    b.site = factory.flavourWord(KVMissionIds::kSitePool, 0, 0);
     const bool twoLoads = def->segmentTitles[1] != nullptr;
     if (!twoLoads) b.firstZone = b.wildZone();
     b.mission()->setMissionTitle(def->title);

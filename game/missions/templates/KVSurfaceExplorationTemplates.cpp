@@ -14,6 +14,7 @@
 #include "models/KVEMapPlanetModel.h"
 #include "models/KVEMapZoneModel.h"
 #include "models/KVGameTypes.h"
+#include "models/KVMissionIds.h"
 #include "rules/CharacterNames.h"
 #include "rules/GameLabels.h"
 #include "rules/WorldWords.h"
@@ -26,13 +27,6 @@ constexpr int kSurfaceAction = 17;
 constexpr int kSurfaceCrewBattle = 8;
 constexpr int kSurfaceShipBattle = 7;
 constexpr int kSurfacePirate = 3;
-constexpr int kSurfaceScoutPool = 5;
-constexpr int kSurfaceCovertRolePool = 6;
-constexpr int kSurfaceCratePool = 2;
-constexpr int kSurfaceRarityPool = 17;
-constexpr int kSurfaceFloraPool = 18;
-constexpr int kSurfaceCreaturePool = 19;
-constexpr int kSurfaceTerrainPool = 20;
 constexpr int kSurfaceNoFaction = 0;
 
 // An exploration's build: the family name N and one coin's pronoun forms,
@@ -61,7 +55,7 @@ struct SurfaceBuild : KVTemplateBuild {
     // The terrain word of the zone's planet, by the planet's type.
     std::string terrainOf(KVEMapZoneModel* zone) {
         const int type = factory().getGameDb()->readMapPlanetById(zone->getPlanetId())->getType();
-        return factory().flavourWord(kSurfaceTerrainPool, type, 0);
+        return factory().flavourWord(KVMissionIds::kTerrainPool, type, 0);
     }
 };
 
@@ -89,7 +83,7 @@ void surveyStops(SurfaceBuild& b, int stops, const char* titleFormat, const char
 
 void recoverRecord(KVMissionFactory& f) {
     SurfaceBuild b(f, 400);
-    const std::string record = f.flavourWord(kSurfaceScoutPool, 0, 0);
+    const std::string record = f.flavourWord(KVMissionIds::kScoutReportPool, 0, 0);
     KVEMapZoneModel* z1 = b.wildZone();
     b.describe(T::fill("Recover %s", {record}),
                T::fill("An informant's shuttle went down on the untamed surface of %s, carrying news of the %s. We "
@@ -106,7 +100,7 @@ void recoverRecord(KVMissionFactory& f) {
 
 void quietReclamation(KVMissionFactory& f) {
     SurfaceBuild b(f, 401);
-    const std::string crate = f.flavourWord(kSurfaceCratePool, 0, 0);
+    const std::string crate = f.flavourWord(KVMissionIds::kCovertPackagePool, 0, 0);
     b.drawCoin();
     KVEMapZoneModel* z1 = b.wildZone();
     b.describe("Quiet Reclamation",
@@ -127,7 +121,7 @@ void quietReclamation(KVMissionFactory& f) {
 
 void searchAndReturn(KVMissionFactory& f) {
     SurfaceBuild b(f, 402);
-    const std::string agent = f.flavourWord(kSurfaceCovertRolePool, 0, 0);
+    const std::string agent = f.flavourWord(KVMissionIds::kCovertRolePool, 0, 0);
     b.drawName();
     b.drawCoin();
     KVEMapZoneModel* z1 = b.wildZone();
@@ -172,7 +166,7 @@ void runToGround(KVMissionFactory& f) {
 
 void unearthed(KVMissionFactory& f) {
     SurfaceBuild b(f, 404);
-    const std::string crate = f.flavourWord(kSurfaceCratePool, 0, 0);
+    const std::string crate = f.flavourWord(KVMissionIds::kCovertPackagePool, 0, 0);
     KVEMapZoneModel* z1 = b.wildZone();
     b.describe(T::fill("%s Unearthed", {crate}),
                T::fill("%s has long waited to use the contents of a hidden %s against the %s.",
@@ -262,7 +256,7 @@ void wildernessHunt(KVMissionFactory& f) {
 
 void wakeTheCell(KVMissionFactory& f) {
     SurfaceBuild b(f, 409);
-    const std::string agent = f.flavourWord(kSurfaceCovertRolePool, 0, 0);
+    const std::string agent = f.flavourWord(KVMissionIds::kCovertRolePool, 0, 0);
     b.drawName();
     b.drawCoin();
     KVEMapZoneModel* z1 = b.wildZone();
@@ -296,11 +290,11 @@ void surveyTour(KVMissionFactory& f) {
 
 void floraHunt(KVMissionFactory& f) {
     SurfaceBuild b(f, 411);
-    const std::string flora = f.flavourWord(kSurfaceFloraPool, 0, 0);
-    const std::string rarity = f.flavourWord(kSurfaceRarityPool, 0, 0);
+    const std::string flora = f.flavourWord(KVMissionIds::kFloraPool, 0, 0);
+    const std::string rarity = f.flavourWord(KVMissionIds::kRarityPool, 0, 0);
     KVEMapZoneModel* z1 = b.wildZone();
     const int worldType = f.getGameDb()->readMapPlanetById(z1->getPlanetId())->getType();
-    const std::string terrain = f.flavourWord(kSurfaceTerrainPool, worldType, 0);
+    const std::string terrain = f.flavourWord(KVMissionIds::kTerrainPool, worldType, 0);
     const std::string sample = terrain + " " + flora;
     b.describe(T::fill("%s Flora Hunt", {capitalised(terrain)}),
                T::fill("%s wants samples of a flora that grows among the %s of the %s %s: the %s %s. %s pays well "
@@ -323,8 +317,8 @@ void floraHunt(KVMissionFactory& f) {
 void cluesToACure(KVMissionFactory& f) {
     SurfaceBuild b(f, 412);
     const std::string possessive = f.getContact()->isMale() ? "his" : "her";
-    const std::string flora = f.flavourWord(kSurfaceFloraPool, 0, 0);
-    const std::string rarity = f.flavourWord(kSurfaceRarityPool, 0, 0);
+    const std::string flora = f.flavourWord(KVMissionIds::kFloraPool, 0, 0);
+    const std::string rarity = f.flavourWord(KVMissionIds::kRarityPool, 0, 0);
     KVEMapZoneModel* z1 = b.wildZone();
     const std::string terrain = b.terrainOf(z1);
     b.describe("Clues to a Cure",
@@ -335,8 +329,8 @@ void cluesToACure(KVMissionFactory& f) {
           T::fill("Samples of the rare %s from the %s of %s may hold the key to a cure, and we must gather them.",
                   {flora, terrain, z1->getPlanetName()}),
           T::fill("While surveying, find the %s %s", {rarity, flora}), 2, true);
-    const std::string creature = f.flavourWord(kSurfaceCreaturePool, 0, 0);
-    const std::string rarity2 = f.flavourWord(kSurfaceRarityPool, 0, 0);
+    const std::string creature = f.flavourWord(KVMissionIds::kCreaturePool, 0, 0);
+    const std::string rarity2 = f.flavourWord(KVMissionIds::kRarityPool, 0, 0);
     KVEMapZoneModel* z2 = b.wildZone();
     const std::string terrain2 = b.terrainOf(z2);
     b.row(2, T::fill("Creature of the %s", {capitalised(terrain2)}),
