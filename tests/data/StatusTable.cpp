@@ -191,3 +191,37 @@ std::string statusTestsAgainstTree(const StatusTable& table, const std::set<std:
     }
     return faults;
 }
+
+std::set<std::string> statusListedParts(const std::string& page, const std::string& heading) {
+    std::set<std::string> parts;
+    std::istringstream lines(page);
+    std::string line;
+    bool inList = false;
+    while (std::getline(lines, line)) {
+        line = trimmed(line);
+        if (line.rfind("## ", 0) == 0) {
+            inList = line == heading;
+            continue;
+        }
+        if (!inList || line.rfind("- ", 0) != 0) continue;
+        const std::string number = line.substr(2, line.find(' ', 2) - 2);
+        if (isPartNumber(number)) parts.insert(number);
+    }
+    return parts;
+}
+
+std::string statusUnbuiltAgainstList(const StatusTable& table, const std::set<std::string>& listed) {
+    std::string faults;
+    std::set<std::string> rowsSaying;
+    for (const StatusRow& row : table.rows()) {
+        const bool unbuilt = row.missing.rfind("Part", 0) == 0 || row.missing.rfind("Unreached", 0) == 0;
+        if (!unbuilt) continue;
+        rowsSaying.insert(row.part);
+        if (listed.count(row.part) == 0)
+            faults += lineOf(row, "says it is not built whole, but the list leaves it out");
+    }
+    for (const std::string& part : listed) {
+        if (rowsSaying.count(part) == 0) faults += part + ": listed as not built whole, but its row does not say so\n";
+    }
+    return faults;
+}

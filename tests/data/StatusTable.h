@@ -56,3 +56,9 @@ std::string statusHomesAgainstTree(const StatusTable& table, const std::function
 // suite of `suites`.
 std::string statusTestsAgainstTree(const StatusTable& table, const std::set<std::string>& suites,
                                    const std::function<bool(const std::string&)>& fileExists);
+// The part numbers of the page's list under the heading `heading` ("## ..."),
+// one "- N.N Title: why" a line, up to the next heading.
+std::set<std::string> statusListedParts(const std::string& page, const std::string& heading);
+// Every row whose "Missing" cell opens with "Part" or "Unreached" is one of
+// `listed`, and every part of `listed` is such a row.
+std::string statusUnbuiltAgainstList(const StatusTable& table, const std::set<std::string>& listed);

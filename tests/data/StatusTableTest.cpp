@@ -175,6 +175,13 @@ TEST_F(StatusTableTest, EveryTestItNamesExists) {
               "");
 }
 
+TEST_F(StatusTableTest, ItsListOfPartsNotBuiltWholeAndItsRowsAgree) {
+    const std::set<std::string> listed =
+        statusListedParts(fileText(sourceDir() / "docs/status.md"), "## Parts not built whole");
+    ASSERT_FALSE(listed.empty()) << "no list \"Parts not built whole\"";
+    EXPECT_EQ(statusUnbuiltAgainstList(*s_table, listed), "");
+}
+
 // ---- The checks on small tables
 
 const char* const kSmallPage =
@@ -264,3 +271,21 @@ TEST(StatusTableChecksTest, AMadeUpTestFileOrSuiteIsFound) {
 }
 
 }  // namespace
+
+TEST(StatusTableChecksTest, ARowNotBuiltWholeAndItsListAgree) {
+    const std::string page = std::string(kSmallPage) +
+                             "\n## Parts not built whole\n\n- 7.3 Gate jump: the gate's picture.\n"
+                             "Not a list line.\n\n## In place\n\n- 7.2 The pits' events: in place.\n";
+    EXPECT_EQ(statusListedParts(page, "## Parts not built whole"), std::set<std::string>{"7.3"});
+    const StatusTable table = smallTable(kSmallPage);
+    EXPECT_EQ(statusUnbuiltAgainstList(table, {}), "");
+    EXPECT_EQ(statusUnbuiltAgainstList(table, {"7.3"}),
+              "7.3: listed as not built whole, but its row does not say so\n");
+    for (const char* mark : {"Part: the gate's picture.", "Unreached: nothing opens it."}) {
+        std::string unbuiltPage = kSmallPage;
+        unbuiltPage.replace(unbuiltPage.find("`GateRun` | —") + 12, 3, mark);
+        const StatusTable unbuilt = smallTable(unbuiltPage);
+        EXPECT_EQ(statusUnbuiltAgainstList(unbuilt, {"7.3"}), "") << mark;
+        EXPECT_NE(statusUnbuiltAgainstList(unbuilt, {}).find("the list leaves it out"), std::string::npos) << mark;
+    }
+}
