@@ -66,11 +66,11 @@ constexpr int kContactsLastFilter = 45;
 // The cell's parts.
 constexpr int kContactsPortraitTag = 124;
 constexpr int kContactsBannerTag = 125;
-constexpr int kContactsNameTag = 201;
-constexpr int kContactsPersonalRepTag = 202;
+constexpr int kContactsNameTag = KVStatusContactList::kCellName;
+constexpr int kContactsPersonalRepTag = KVStatusContactList::kCellPersonalRep;
 constexpr int kContactsFactionRepTag = 203;
 constexpr int kContactsFactionTag = 204;
-constexpr int kContactsEffectiveRepTag = 205;
+constexpr int kContactsEffectiveRepTag = KVStatusContactList::kCellEffectiveRep;
 constexpr int kContactsDistanceTag = 206;
 constexpr int kContactsTitleTag = 301;
 constexpr int kContactsStarMenuTag = 400;

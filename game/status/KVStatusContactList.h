@@ -30,6 +30,8 @@ public:
         kSortInfluence = 9
     };
     enum FilterKey { kFilterClear = 1, kFilterLocal = 2, kFilterPersonalRep = 43 };
+    // The tags of a row's name, Personal Rep and effective Rep labels.
+    enum CellTag { kCellName = 201, kCellPersonalRep = 202, kCellEffectiveRep = 205 };
 
     // ---- Creation: a mode (1 map, 2 galactic map, 4 other screens) and the
     // running game; null on failure.
