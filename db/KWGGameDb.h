@@ -672,6 +672,16 @@ public:
     // The ids of a faction's contacts in the full view, in its order: a
     // list of thousands reads each contact (readGameContact) as it shows.
     std::vector<int> readGameContactIdsByFaction(int factionId, int minKnows);
+    // Every known contact in the full view with only what a list sorts and
+    // filters by before it knows a contact's traits: id, type, faction,
+    // face, name, influence and its highest, zone, personal Rep, star,
+    // type name, world and quadrant (influence clamped). A contact read so
+    // is completed in place (completeGameContacts) before anything else of
+    // it is used or it is written back.
+    engine::CCArray* readKnownContactsSortColumns();
+    // Fills the given contacts (KVEGameContactModel) in place with the full
+    // view and their zone's type, in one read.
+    void completeGameContacts(engine::CCArray* contacts);
     KVEGameContactModel* readGameContact(int contactId);
     KVEGameContactModel* readGameContactByStoryId(int storyContactId);
     // Random picks from SQLite's own generator, not the game's seeded one.
@@ -713,6 +723,8 @@ public:
     // contact's reader gives them: arrays keyed by the contact's row id
     // (none for a contact without traits).
     engine::CCDictionary* readKnownContactsTraits(int minKnows);
+    // The same for the given contacts only.
+    engine::CCDictionary* readContactsTraits(const std::vector<int>& contactIds, int minKnows);
     int updateGameContactTrait(KVEGameContactTraitModel* trait);
     int64_t insertGameContactTrait(KVEGameContactTraitModel* trait);
     engine::CCArray* readContactTraits(int traitGroupId);
@@ -1026,6 +1038,9 @@ private:
     int64_t insertBoundRow(const char* name, const KVERowTable& table, const void* row, RowBinder bind);
     int updateBoundRow(const char* name, const KVERowTable& table, const void* row, RowBinder bind,
                        const char* keyColumn, const char* const* skip);
+
+    // The traits of the contacts a set gives ("(1, 2)" or a sub-select).
+    engine::CCDictionary* readTraitsOfContacts(const std::string& contactSet, int minKnows);
 
     void createSchema();
     void upgradeSchema(int version);

@@ -1,11 +1,11 @@
 // KWGGameDb: the contacts of the captain's game, their traits and the links
 // between them, the contact types and trait types of the game data, and the
 // captain's standing with each faction.
-#include <vector>
-
 #include "db/KWGGameDb.h"
 
 #include <string>
+#include <unordered_map>
+#include <vector>
 
 #include "db/KWGGameDbStatements.h"
 #include "engine/CCArray.h"
@@ -101,8 +101,7 @@ void fillTypeColumns(KVEGameContactModel* contact, CppSQLite3Query& row, int par
     contact->setPowerLevel(row.getInt("powerLevel", -1));
 }
 
-KVEGameContactModel* readContactRow(CppSQLite3Query& row, int parts) {
-    KVEGameContactModel* contact = KVEGameContactModel::create();
+void fillContactRow(KVEGameContactModel* contact, CppSQLite3Query& row, int parts) {
     contact->fillFromQuery(row);
     if ((parts & Residence) != 0) {
         contact->setPlanetName(rowText(row.getString("planetName", "")));
@@ -118,7 +117,19 @@ KVEGameContactModel* readContactRow(CppSQLite3Query& row, int parts) {
         fillTypeColumns(contact, row, parts);
     }
     contact->clampInfluence();
+}
+
+KVEGameContactModel* readContactRow(CppSQLite3Query& row, int parts) {
+    KVEGameContactModel* contact = KVEGameContactModel::create();
+    fillContactRow(contact, row, parts);
     return contact;
+}
+
+// "1, 2, 3": row ids for an IN list.
+std::string idList(const std::vector<int>& ids) {
+    std::string text;
+    for (int id : ids) text += (text.empty() ? "" : ", ") + std::to_string(id);
+    return text;
 }
 
 KVEGameContactModel* readOneContact(CppSQLite3Query&& row, int parts) {
@@ -209,6 +220,53 @@ engine::CCArray* KWGGameDb::readGameContactsByPlanet(int planetId, int minKnows)
                      sql.format("%s WHERE GameContact.characterKnows >= %d AND map.MapPlanet._id = %d;", kFullView,
                                 minKnows, planetId)),
         FullView);
+}
+
+engine::CCArray* KWGGameDb::readKnownContactsSortColumns() {
+    CppSQLite3Query rows = countedQuery(
+        "readKnownContactsSortColumns",
+        "SELECT GameContact._id, GameContact.contactId, GameContact.factionId, GameContact.faceId, "
+        "GameContact.displayName, GameContact.influenceScore, GameContact.influenceScoreMax, GameContact.mapZoneId, "
+        "GameContact.contactRep, GameContact.isStarred, data.Contact.typeName, map.MapPlanet.worldId, "
+        "map.MapQuadrant._id " CONTACT_FULL_JOINS " WHERE GameContact.characterKnows = 1;");
+    engine::CCArray* contacts = engine::CCArray::create();
+    for (; !rows.atEnd(); rows.next()) {
+        KVEGameContactModel* contact = KVEGameContactModel::create();
+        contact->setId(rows.getIntAt(0, -1));
+        contact->setContactId(rows.getIntAt(1, -1));
+        contact->setFactionId(rows.getIntAt(2, -1));
+        contact->setFaceId(rows.getIntAt(3, -1));
+        contact->setDisplayName(rowText(rows.getStringAt(4, "")));
+        contact->setInfluenceScore(rows.getIntAt(5, -1));
+        contact->setInfluenceScoreMax(rows.getIntAt(6, -1));
+        contact->setMapZoneId(rows.getIntAt(7, -1));
+        contact->setContactRep(rows.getIntAt(8, -1));
+        contact->setIsStarred(rows.getIntAt(9, -1));
+        contact->setTypeName(rowText(rows.getStringAt(10, "")));
+        contact->setWorldId(rows.getIntAt(11, -1));
+        contact->setQuadId(rows.getIntAt(12, -1));
+        contact->clampInfluence();
+        contacts->addObject(contact);
+    }
+    return contacts;
+}
+
+void KWGGameDb::completeGameContacts(engine::CCArray* contacts) {
+    std::unordered_map<int, KVEGameContactModel*> byId;
+    std::vector<int> ids;
+    for (unsigned int i = 0; contacts != nullptr && i < contacts->count(); ++i) {
+        auto* contact = static_cast<KVEGameContactModel*>(contacts->objectAtIndex(i));
+        byId.emplace(contact->getId(), contact);
+        ids.push_back(contact->getId());
+    }
+    if (ids.empty()) return;
+    CppSQLite3FormattedSql sql;
+    CppSQLite3Query rows = countedQuery(
+        "completeGameContacts", sql.format("%s WHERE GameContact._id IN (%s);", kFullView, idList(ids).c_str()));
+    for (; !rows.atEnd(); rows.next()) {
+        auto contact = byId.find(rows.getInt("_id", -1));
+        if (contact != byId.end()) fillContactRow(contact->second, rows, FullView | ZoneType);
+    }
 }
 
 std::vector<int> KWGGameDb::readGameContactIdsByFaction(int factionId, int minKnows) {
@@ -519,12 +577,20 @@ engine::CCArray* KWGGameDb::readGameContactTraits(int contactId, int minKnows) {
 // One pass over the traits: the save keeps no index on their contact, so a
 // read per contact would pass over every trait once per contact.
 engine::CCDictionary* KWGGameDb::readKnownContactsTraits(int minKnows) {
+    return readTraitsOfContacts("(SELECT _id FROM GameContact WHERE characterKnows = 1)", minKnows);
+}
+
+engine::CCDictionary* KWGGameDb::readContactsTraits(const std::vector<int>& contactIds, int minKnows) {
+    return readTraitsOfContacts("(" + idList(contactIds) + ")", minKnows);
+}
+
+engine::CCDictionary* KWGGameDb::readTraitsOfContacts(const std::string& contactSet, int minKnows) {
     CppSQLite3FormattedSql sql;
-    CppSQLite3Query rows =
-        countedQuery("readKnownContactsTraits",
-                     sql.format("%s WHERE GameContactTrait.characterKnows >= %d AND GameContactTrait.gameContactId IN "
-                                "(SELECT _id FROM GameContact WHERE characterKnows = 1) ORDER BY GameContactTrait._id;",
-                                kContactTraitView, minKnows));
+    CppSQLite3Query rows = countedQuery(
+        "readTraitsOfContacts",
+        sql.format("%s WHERE GameContactTrait.characterKnows >= %d AND GameContactTrait.gameContactId IN %s "
+                   "ORDER BY GameContactTrait._id;",
+                   kContactTraitView, minKnows, contactSet.c_str()));
     engine::CCDictionary* byContact = engine::CCDictionary::create();
     for (; !rows.atEnd(); rows.next()) {
         KVEGameContactTraitModel* trait = contactTraitOf(rows);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "db/KWGGameDb.h"
@@ -53,6 +54,8 @@ constexpr int kContactsPanelPriority = -1024;
 constexpr int kContactsStarPriority = -998;
 constexpr int kContactsWildernessZone = 9;
 constexpr int kContactsRareGoods = 26;
+// A row about to show is completed with this many rows on either side.
+constexpr int kContactsCompletedAround = 8;
 // Filter groups: a contact needs one match in each group that has an
 // active filter.
 constexpr int kContactsFirstStar = 10;
@@ -63,11 +66,11 @@ constexpr int kContactsLastFilter = 45;
 // The cell's parts.
 constexpr int kContactsPortraitTag = 124;
 constexpr int kContactsBannerTag = 125;
-constexpr int kContactsNameTag = 201;
-constexpr int kContactsPersonalRepTag = 202;
+constexpr int kContactsNameTag = KVStatusContactList::kCellName;
+constexpr int kContactsPersonalRepTag = KVStatusContactList::kCellPersonalRep;
 constexpr int kContactsFactionRepTag = 203;
 constexpr int kContactsFactionTag = 204;
-constexpr int kContactsEffectiveRepTag = 205;
+constexpr int kContactsEffectiveRepTag = KVStatusContactList::kCellEffectiveRep;
 constexpr int kContactsDistanceTag = 206;
 constexpr int kContactsTitleTag = 301;
 constexpr int kContactsStarMenuTag = 400;
@@ -92,16 +95,14 @@ bool contactsRumorService(int service) {
 
 }  // namespace
 
-// Objects read for one contact stay for the next that shares them; all are
-// autoreleased, and the list is made within one frame.
+// What the contacts share, read once for all of them: the jumps to each
+// quadrant and the tiles of this quadrant's worlds.
 struct KVStatusContactList::SharedReads {
-    engine::CCDictionary* traits = nullptr;                   // arrays by contact row id
-    engine::CCArray* noTraits = nullptr;                      // for a contact without any
-    std::unordered_map<int, int> jumps;                       // by quadrant id
-    std::unordered_map<int, KVERegionMapWorldModel*> worlds;  // of this quadrant, by world id
+    std::unordered_map<int, int> jumps;                  // by quadrant id
+    std::unordered_map<int, std::pair<int, int>> tiles;  // of this quadrant's worlds, by world id
 };
 
-KVStatusContactList::KVStatusContactList() {
+KVStatusContactList::KVStatusContactList() : m_shared(std::make_unique<SharedReads>()) {
     setPinStateType(kContactsPinState);
     setSortStateType(kContactsSortState);
     setFilterStateType1(kContactsFilterStates[0]);
@@ -129,12 +130,12 @@ bool KVStatusContactList::init(int mode, KVRegionMap* regionMap) {
     if (!engine::CCLayer::init() || regionMap == nullptr || regionMap->getShipSprite() == nullptr) return false;
     adoptGameState(regionMap);
     placeUnplacedContacts();
-    setContacts(getGameDb()->readGameContacts());
-    SharedReads shared;
-    shared.traits = getGameDb()->readKnownContactsTraits(0);
-    shared.noTraits = engine::CCArray::create();
+    // Every contact's sort and filter columns now; the rest of a contact as
+    // its row shows, or for all of them once a sort, filter or search needs
+    // what only the whole contact gives.
+    setContacts(getGameDb()->readKnownContactsSortColumns());
     for (unsigned int i = 0; i < m_contacts->count(); ++i) {
-        deriveContact(static_cast<KVEGameContactModel*>(m_contacts->objectAtIndex(i)), shared);
+        placeContact(static_cast<KVEGameContactModel*>(m_contacts->objectAtIndex(i)));
     }
     setRowWidth(kContactsRowWidth);
     setRowHeight(kContactsRowHeight);
@@ -182,39 +183,73 @@ void KVStatusContactList::placeUnplacedContacts() {
     }
 }
 
-void KVStatusContactList::deriveContact(KVEGameContactModel* contact, SharedReads& shared) {
+void KVStatusContactList::placeContact(KVEGameContactModel* contact) {
     KWGGameDb* db = getGameDb();
     auto* map = static_cast<KVRegionMap*>(getRegionMap());
-    auto* traits = static_cast<engine::CCArray*>(shared.traits->objectForIntKey(contact->getId()));
-    contact->buildProfile(traits != nullptr ? traits : shared.noTraits);
-    contact->setEffectiveRep(contact->computeEffectiveRep(map->getCharacterRank(contact->getFactionId())->getRep()));
     KVEMapQuadrantModel* here = map->getCurrentQuadrant();
     if (contact->getQuadId() == here->getId()) {
-        auto world = shared.worlds.find(contact->getWorldId());
-        if (world == shared.worlds.end()) {
-            world =
-                shared.worlds
-                    .emplace(contact->getWorldId(), db->readRegionMapWorld(here->getRegionId(), contact->getWorldId()))
-                    .first;
+        auto tile = m_shared->tiles.find(contact->getWorldId());
+        if (tile == m_shared->tiles.end()) {
+            KVERegionMapWorldModel* world = db->readRegionMapWorld(here->getRegionId(), contact->getWorldId());
+            tile = m_shared->tiles.emplace(contact->getWorldId(), std::make_pair(world->getTileX(), world->getTileY()))
+                       .first;
         }
         KVMapShipSprite* ship = map->getShipSprite();
-        const float dx = static_cast<float>(world->second->getTileX() - ship->getTileX());
-        const float dy = static_cast<float>(world->second->getTileY() - ship->getTileY());
+        const float dx = static_cast<float>(tile->second.first - ship->getTileX());
+        const float dy = static_cast<float>(tile->second.second - ship->getTileY());
         contact->setDistanceInQuadrant(static_cast<int>(std::sqrt(dx * dx + dy * dy)));
     } else {
-        auto jumps = shared.jumps.find(contact->getQuadId());
-        if (jumps == shared.jumps.end()) {
-            jumps = shared.jumps
+        auto jumps = m_shared->jumps.find(contact->getQuadId());
+        if (jumps == m_shared->jumps.end()) {
+            jumps = m_shared->jumps
                         .emplace(contact->getQuadId(), db->readMapRouteDistance(here->getId(), contact->getQuadId()))
                         .first;
         }
         contact->setJumpsAway(jumps->second);
     }
-    if (contact->getOfferService() == kContactsRareGoods) {
-        KVEMapResourceQuadrantModel* rare = db->readMapResourceQuadrant(contact->getQuadId());
-        if (rare != nullptr && rare->getId() != -1) contact->setRareGoodResource(rare->getResourceId());
+}
+
+void KVStatusContactList::completeContacts(const std::vector<KVEGameContactModel*>& contacts, bool everyContact) {
+    std::vector<int> ids;
+    engine::CCArray* pending = engine::CCArray::create();
+    for (KVEGameContactModel* contact : contacts) {
+        if (contact->getProfileBuilt()) continue;
+        ids.push_back(contact->getId());
+        pending->addObject(contact);
     }
-    contact->buildSearchText(getDataDb(), zoneTypeName(contact->getZoneType()));
+    if (ids.empty()) return;
+    KWGGameDb* db = getGameDb();
+    db->completeGameContacts(pending);
+    engine::CCDictionary* traits = everyContact ? db->readKnownContactsTraits(0) : db->readContactsTraits(ids, 0);
+    engine::CCArray* none = engine::CCArray::create();
+    auto* map = static_cast<KVRegionMap*>(getRegionMap());
+    for (unsigned int i = 0; i < pending->count(); ++i) {
+        auto* contact = static_cast<KVEGameContactModel*>(pending->objectAtIndex(i));
+        auto* own = static_cast<engine::CCArray*>(traits->objectForIntKey(contact->getId()));
+        contact->buildProfile(own != nullptr ? own : none);
+        contact->setEffectiveRep(
+            contact->computeEffectiveRep(map->getCharacterRank(contact->getFactionId())->getRep()));
+        if (contact->getOfferService() == kContactsRareGoods) {
+            KVEMapResourceQuadrantModel* rare = db->readMapResourceQuadrant(contact->getQuadId());
+            if (rare != nullptr && rare->getId() != -1) contact->setRareGoodResource(rare->getResourceId());
+        }
+        contact->buildSearchText(getDataDb(), zoneTypeName(contact->getZoneType()));
+    }
+}
+
+void KVStatusContactList::completeEveryContact() {
+    std::vector<KVEGameContactModel*> every;
+    for (unsigned int i = 0; m_contacts != nullptr && i < m_contacts->count(); ++i) {
+        every.push_back(static_cast<KVEGameContactModel*>(m_contacts->objectAtIndex(i)));
+    }
+    completeContacts(every, true);
+}
+
+bool KVStatusContactList::needsWholeContacts(int sortKey, const std::vector<int>& plainFilters,
+                                             const std::string& term) {
+    if (sortKey == kSortRep || !term.empty()) return true;
+    return std::any_of(plainFilters.begin(), plainFilters.end(),
+                       [](int id) { return id != kFilterLocal && id != kFilterPersonalRep; });
 }
 
 // ---- The filter panel
@@ -322,7 +357,18 @@ engine::CCNode* KVStatusContactList::filterPanel() {
 KVEGameContactModel* KVStatusContactList::contactAt(int index) {
     engine::CCArray* rows = getRows();
     if (rows == nullptr || index < 0 || index >= static_cast<int>(rows->count())) return nullptr;
-    return static_cast<KVEGameContactModel*>(rows->objectAtIndex(static_cast<unsigned int>(index)));
+    auto* contact = static_cast<KVEGameContactModel*>(rows->objectAtIndex(static_cast<unsigned int>(index)));
+    if (!contact->getProfileBuilt()) {
+        // The rows about to show with it, completed in one read.
+        const int count = static_cast<int>(rows->count());
+        std::vector<KVEGameContactModel*> near;
+        for (int i = std::max(0, index - kContactsCompletedAround);
+             i < std::min(count, index + kContactsCompletedAround + 1); ++i) {
+            near.push_back(static_cast<KVEGameContactModel*>(rows->objectAtIndex(static_cast<unsigned int>(i))));
+        }
+        completeContacts(near, false);
+    }
+    return contact;
 }
 
 bool KVStatusContactList::passesFilter(const KVEGameContactModel& c, int id) {
@@ -441,8 +487,9 @@ void KVStatusContactList::reloadRows(bool keepOffset, bool) {
         if (!anyOf(*c, stars) || !anyOf(*c, factions)) return false;
         return term.empty() || search.matches(c->getSearchText());
     };
-    rows.erase(std::remove_if(rows.begin(), rows.end(), [&](KVEGameContactModel* c) { return !keeps(c); }), rows.end());
     const int key = getSortKey();
+    if (needsWholeContacts(key, plain, term)) completeEveryContact();
+    rows.erase(std::remove_if(rows.begin(), rows.end(), [&](KVEGameContactModel* c) { return !keeps(c); }), rows.end());
     if (key == kSortType || key == kSortName || key == kSortDistance || key == kSortRep || key == kSortFaction ||
         key == kSortInfluence) {
         std::sort(rows.begin(), rows.end(),

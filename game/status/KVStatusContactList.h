@@ -8,7 +8,9 @@
 // and, at the contact's own landing zone, to the contact itself.
 #pragma once
 
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "ui/lists/KVLayerHalfTable.h"
 
@@ -28,6 +30,8 @@ public:
         kSortInfluence = 9
     };
     enum FilterKey { kFilterClear = 1, kFilterLocal = 2, kFilterPersonalRep = 43 };
+    // The tags of a row's name, Personal Rep and effective Rep labels.
+    enum CellTag { kCellName = 201, kCellPersonalRep = 202, kCellEffectiveRep = 205 };
 
     // ---- Creation: a mode (1 map, 2 galactic map, 4 other screens) and the
     // running game; null on failure.
@@ -42,6 +46,8 @@ public:
 
     // ---- Rows
     void reloadRows(bool keepOffset, bool autoSelect) override;
+    // The contact of a shown row, whole: a row not yet whole is completed
+    // with the rows about it. Null past the rows.
     KVEGameContactModel* contactAt(int index);
     // Whether a contact passes one filter id (ids without a test pass).
     bool passesFilter(const KVEGameContactModel& contact, int id);
@@ -72,10 +78,19 @@ protected:
 
 private:
     void placeUnplacedContacts();
-    // What the contacts share, read once for all of them: their traits, the
-    // jumps to each quadrant and the worlds of this one.
+    // What the contacts share, read once for all of them.
     struct SharedReads;
-    void deriveContact(KVEGameContactModel* contact, SharedReads& shared);
+    // A contact's jumps away or distance in this quadrant, from its sort
+    // columns.
+    void placeContact(KVEGameContactModel* contact);
+    // Reads the rest of each contact not yet whole, its traits and what they
+    // give (profile, effective Rep, rare goods, search text), in one read
+    // for all; everyContact reads the traits of every known contact at once.
+    void completeContacts(const std::vector<KVEGameContactModel*>& contacts, bool everyContact);
+    void completeEveryContact();
+    // Whether a sort, a filter that is not a star, faction, place or
+    // Personal Rep, or a search needs every contact whole.
+    static bool needsWholeContacts(int sortKey, const std::vector<int>& plainFilters, const std::string& term);
     engine::CCNode* filterPanel();
     // The pane's parts.
     void addServices(KVELinearLayer* pane, KVEGameContactModel* contact, float width);
@@ -86,6 +101,9 @@ private:
     // The tile of the contact's world on its quadrant's map.
     engine::CCPoint worldTileOf(KVEGameContactModel* contact);
 
-    engine::CCArray* m_contacts = nullptr;     // retained; every known contact with its derived values
+    // Retained; every known contact: its sort columns, and whole once its
+    // profile is built (getProfileBuilt).
+    engine::CCArray* m_contacts = nullptr;
+    std::unique_ptr<SharedReads> m_shared;     // never null
     KVZoneDelegate* m_zoneDelegate = nullptr;  // not retained; null = not over a zone hub
 };

@@ -272,9 +272,16 @@ TEST_F(KWGGameDbContactTest, KnownContactsTraitsAreEachContactsOwn) {
     for (int minKnows : {0, 1}) {
         engine::CCDictionary* all = game.readKnownContactsTraits(minKnows);
         EXPECT_EQ(all->objectForIntKey(unknown), nullptr) << "an unknown contact's traits, knows >= " << minKnows;
+        // And the traits of some contacts only.
+        engine::CCDictionary* some = game.readContactsTraits({known, bare}, minKnows);
+        EXPECT_EQ(some->objectForIntKey(other), nullptr) << "a contact not asked for, knows >= " << minKnows;
         for (int contact : {known, bare, other}) {
             engine::CCArray* own = game.readGameContactTraits(contact, minKnows);
             auto* batched = static_cast<engine::CCArray*>(all->objectForIntKey(contact));
+            auto* asked = static_cast<engine::CCArray*>(some->objectForIntKey(contact));
+            if (contact != other) {
+                EXPECT_EQ(asked != nullptr ? asked->count() : 0, own->count()) << "contact " << contact;
+            }
             const unsigned int count = batched != nullptr ? batched->count() : 0;
             ASSERT_EQ(count, own->count()) << "contact " << contact << ", knows >= " << minKnows;
             for (unsigned int i = 0; i < count; ++i) {
@@ -286,6 +293,63 @@ TEST_F(KWGGameDbContactTest, KnownContactsTraitsAreEachContactsOwn) {
             }
         }
     }
+}
+
+// A list of thousands reads every known contact's sort and filter columns
+// first and completes a contact as it shows: the columns read first are the
+// full read's, and a completed contact is the full read's, each its own,
+// the others of the list left as they were.
+TEST_F(KWGGameDbContactTest, ContactsReadBySortColumnsAreCompletedEachAsTheFullReadGivesIt) {
+    const int first = addContact(1, 3, 1, 140, 4);  // influence over the scale
+    const int second = addContact(2, 3, 1, -4, 2);
+    addContact(1, 3, 0);   // not known
+    addContact(1, -1, 1);  // lives nowhere
+    store("UPDATE GameContact SET displayName = 'Ana Brel', contactRep = 7, isStarred = 3, faceId = 12 WHERE _id = " +
+          std::to_string(second));
+    engine::CCArray* full = game.readGameContacts();
+    engine::CCArray* light = game.readKnownContactsSortColumns();
+    ASSERT_EQ(light->count(), 2u);
+    ASSERT_EQ(full->count(), 2u);
+    auto byId = [](engine::CCArray* contacts, int id) -> KVEGameContactModel* {
+        for (unsigned int i = 0; i < contacts->count(); ++i) {
+            auto* contact = static_cast<KVEGameContactModel*>(contacts->objectAtIndex(i));
+            if (contact->getId() == id) return contact;
+        }
+        return nullptr;
+    };
+    for (int id : {first, second}) {
+        KVEGameContactModel* whole = byId(full, id);
+        KVEGameContactModel* sorted = byId(light, id);
+        ASSERT_NE(sorted, nullptr) << id;
+        EXPECT_EQ(sorted->getDisplayName(), whole->getDisplayName()) << id;
+        EXPECT_EQ(sorted->getContactId(), whole->getContactId()) << id;
+        EXPECT_EQ(sorted->getFactionId(), whole->getFactionId()) << id;
+        EXPECT_EQ(sorted->getFaceId(), whole->getFaceId()) << id;
+        EXPECT_EQ(sorted->getInfluenceScore(), whole->getInfluenceScore()) << id;
+        EXPECT_EQ(sorted->getInfluenceScoreMax(), whole->getInfluenceScoreMax()) << id;
+        EXPECT_EQ(sorted->getContactRep(), whole->getContactRep()) << id;
+        EXPECT_EQ(sorted->getIsStarred(), whole->getIsStarred()) << id;
+        EXPECT_EQ(sorted->getMapZoneId(), whole->getMapZoneId()) << id;
+        EXPECT_EQ(sorted->getTypeName(), whole->getTypeName()) << id;
+        EXPECT_EQ(sorted->getWorldId(), whole->getWorldId()) << id;
+        EXPECT_EQ(sorted->getQuadId(), whole->getQuadId()) << id;
+        EXPECT_EQ(sorted->getZoneName(), "") << id << ": only the sort columns";
+    }
+    engine::CCArray* one = engine::CCArray::create();
+    one->addObject(byId(light, second));
+    game.completeGameContacts(one);
+    KVEGameContactModel* completed = byId(light, second);
+    KVEGameContactModel* whole = byId(full, second);
+    EXPECT_EQ(completed->getZoneName(), whole->getZoneName());
+    EXPECT_EQ(completed->getPlanetName(), whole->getPlanetName());
+    EXPECT_EQ(completed->getQuadName(), whole->getQuadName());
+    EXPECT_EQ(completed->getZoneType(), whole->getZoneType());
+    EXPECT_EQ(completed->getDescription(), whole->getDescription());
+    EXPECT_EQ(completed->getOfferMission(), whole->getOfferMission());
+    EXPECT_EQ(completed->getOfferMarket(), whole->getOfferMarket());
+    EXPECT_EQ(completed->getPowerLevel(), whole->getPowerLevel());
+    EXPECT_EQ(completed->getDisplayName(), "Ana Brel");
+    EXPECT_EQ(byId(light, first)->getZoneName(), "") << "a contact not asked for";
 }
 
 TEST_F(KWGGameDbContactTest, ContactTypesLeaveThePowerLevelOut) {

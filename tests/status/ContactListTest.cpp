@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -15,15 +17,21 @@
 #include "engine/CCInteger.h"
 #include "game/status/KVStatusContactList.h"
 #include "game/status/KVStatusContactSearch.h"
+#include "game/status/KVStatusListParts.h"
+#include "engine/CCLabelBMFont.h"
 #include "engine/CCLayer.h"
 #include "engine/CCMenuItemSprite.h"
 #include "engine/CCTextureCache.h"
 #include "engine/extensions/CCTableView.h"
+#include "engine/extensions/CCTableViewCell.h"
+#include "game/map/KVRegionMap.h"
 #include "game/map/KVScreens.h"
 #include "ui/lists/KVMapOverlayDelegate.h"
 #include "models/KVEGameContactModel.h"
 #include "models/KVEMapQuadrantModel.h"
+#include "models/KVECharacterRankModel.h"
 #include "models/KVEMapZoneModel.h"
+#include "models/RowText.h"
 #include "tests/status/StatusStage.h"
 #include "tests/support/StrictOrder.h"
 
@@ -161,6 +169,94 @@ TEST_F(ContactListTest, ThePortraitsOfRowsScrolledAwayAndOfAClosedListAreLetGo) 
     list->close();
     frames(2);
     EXPECT_EQ(contactPortraitsHeld(), 0) << "the closed list's portraits are kept";
+}
+
+// A contact's row texts as the contact read alone gives them: Personal Rep
+// and effective Rep.
+std::pair<std::string, std::string> repTextsAlone(KVRegionMap* map, int contactId) {
+    KWGGameDb* db = map->getGameDb();
+    KVEGameContactModel* alone = db->readGameContact(contactId);
+    alone->buildProfile(db->readGameContactTraits(contactId, 0));
+    const int effective = alone->computeEffectiveRep(map->getCharacterRank(alone->getFactionId())->getRep());
+    return {std::to_string(alone->getContactRep()), std::to_string(effective)};
+}
+
+std::string cellText(engine::CCNode* cell, int tag) {
+    auto* label = dynamic_cast<engine::CCLabelBMFont*>(cell->getChildByTag(tag));
+    return label != nullptr ? label->getString() : std::string("(none)");
+}
+
+// Rows are made whole only as they come into view; sorted, filtered and
+// scrolled from the first row to the last, every row shown reads its own
+// contact's name and Reps, and a known trait's black market counts for its
+// own contact only.
+TEST_F(ContactListTest, RowsShownAfterScrollingSortingAndFilteringAreEachTheirContactsOwn) {
+    constexpr int kRows = 30;
+    for (int i = 1; i <= kRows; ++i) {
+        addContact(i % 2 == 0 ? 16 : 7, 1 + i % 5, rowFormat("Row %02d", i), 3 * i - 40, i % 5);
+    }
+    // Fences with a known black-market trait, and one whose trait is unknown.
+    changeSave(
+        "INSERT INTO GameContactTrait (gameContactId, traitId, characterKnows) SELECT _id, 34, "
+        "displayName != 'Row 08' FROM GameContact WHERE displayName IN ('Row 04', 'Row 08', 'Row 12', 'Row 20')");
+    std::map<std::string, std::pair<std::string, std::string>> own;
+    engine::CCArray* every = map->getGameDb()->readGameContacts();
+    for (unsigned int i = 0; i < every->count(); ++i) {
+        auto* contact = static_cast<KVEGameContactModel*>(every->objectAtIndex(i));
+        own[contact->getDisplayName()] = repTextsAlone(map.get(), contact->getId());
+    }
+    KVStatusContactList* list = pushList();
+    ASSERT_NE(list, nullptr);
+    using V = std::vector<std::string>;
+    const struct {
+        int sort;
+        std::initializer_list<int> filters;
+        bool byName;  // the rows in name order
+        V only;       // the only names shown; empty: every row
+    } cases[] = {
+        {KVStatusContactList::kSortName, {}, true, {}},
+        {KVStatusContactList::kSortDistance, {}, false, {}},
+        {KVStatusContactList::kSortInfluence, {11, 12}, false, {}},
+        {KVStatusContactList::kSortFaction, {33}, false, {}},
+        {KVStatusContactList::kSortRep, {}, false, {}},
+        {KVStatusContactList::kSortName, {20}, true, V{"Row 04", "Row 12", "Row 20", "Vessa Kord"}},
+    };
+    engine::extension::CCTableView* table = list->getTableView();
+    for (const auto& c : cases) {
+        list->setSortKey(c.sort);
+        choose(list, c.filters, "");
+        frame();
+        std::map<int, std::string> byRow;
+        // From the first row to the last (a short list's one offset once).
+        const float top = table->minContainerOffset().y;
+        const float bottom = std::max(top, table->maxContainerOffset().y);
+        for (float y = top; y <= bottom + 80; y += 80) {
+            table->setContentOffset(engine::CCPoint(0, std::min(y, bottom)), false);
+            frame();
+            for (int row = 0; row < list->getRowCount(); ++row) {
+                engine::extension::CCTableViewCell* cell = table->cellAtIndex(static_cast<unsigned int>(row));
+                if (cell == nullptr) continue;
+                const std::string name = cellText(cell, KVStatusContactList::kCellName);
+                ASSERT_EQ(own.count(name), 1U) << name;
+                EXPECT_EQ(cellText(cell, KVStatusContactList::kCellPersonalRep), own[name].first) << name;
+                EXPECT_EQ(cellText(cell, KVStatusContactList::kCellEffectiveRep), own[name].second) << name;
+                byRow[row] = name;
+            }
+        }
+        EXPECT_EQ(static_cast<int>(byRow.size()), list->getRowCount()) << "sort " << c.sort << ": every row shown";
+        V shown;
+        for (const auto& row : byRow) shown.push_back(row.second);
+        if (c.byName) {
+            EXPECT_TRUE(std::is_sorted(
+                shown.begin(), shown.end(),
+                [](const std::string& a, const std::string& b) { return KVStatusListParts::nameOrder(a, b) < 0; }))
+                << "sort " << c.sort;
+        }
+        if (c.only.size() > 0) {
+            std::sort(shown.begin(), shown.end());
+            EXPECT_EQ(shown, c.only) << "sort " << c.sort;
+        }
+    }
 }
 
 TEST(ContactSearchQueries, SplitAtTheFirstSeparatorAndMatchSubstrings) {
