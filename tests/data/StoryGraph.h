@@ -198,8 +198,6 @@ struct StoryCode {
     // names that the code does not start is a hole.
     bool startsRead = false;
     std::set<int> codeStarts;
-    // What a story mission's steps may start: the numbers of its builders.
-    std::set<int> missionStepStarts;
     // Starts the reading cannot see (a block drawn from a table, a block
     // the data's rows hand to code), each with why it is taken as given.
     std::map<int, std::string> assumedStarts;
@@ -268,8 +266,8 @@ private:
     // The arc of the first mission a goal offers.
     std::string arcOfGoal(int goal) const;
     void referencedBlock(int id);
-    // Whether the code starts the block a fact plants once `when` is reached.
-    bool codeStarts(const StoryNode& when, int id);
+    // Whether the code starts the block a fact plants.
+    bool codeStarts(int id);
 
     const StoryRows& rows_;
     const StoryCode& code_;

@@ -7,7 +7,8 @@
 // What is read: every event code's handler and the captain's acts (a switch
 // on the mission type or story character, or the rows of the table of what
 // accepting a mission type starts), for what they start
-// (StorySourceIds::handlerStarts, actionStarts); the flags
+// (StorySourceIds::handlerStarts, actionStarts); what each story mission's
+// builder starts, with the rows it chooses by the mission (missionSteps); the flags
 // the code draws one of; every call that starts a story fight with a
 // number, a constant of its file, a variable its file assigns a constant to, a choice
 // of two numbers or a function of its file that returns numbers; the fight
@@ -53,13 +54,14 @@ struct StorySourceIds {
     // Every block the code starts: plays, plants or gives a step.
     std::map<int, std::string> blocks;
     std::set<int> storyMissions;
-    // The numbers of the story missions' builders, whose tables give steps
-    // their blocks.
-    std::set<int> missionBuilderNumbers;
     // What each event code starts, read from the handler its file registers
     // for it (`events.setHandler(code, &handler)`) and the functions of that
     // file the handler calls; every code that has a handler is listed.
     std::map<int, std::set<CodeStart>> handlerStarts;
+    // What each story mission's builder starts, by mission: its steps'
+    // blocks (before, on a win, on a loss), the blocks it plants at a zone,
+    // a planet or a contact, and its battle steps' fights.
+    std::map<int, std::set<CodeStart>> missionSteps;
     // What the captain's actions start, by what is acted on: a story
     // mission accepted, a story character who dies or is left behind.
     std::map<StoryNode, std::set<CodeStart>> actionStarts;
