@@ -126,33 +126,38 @@ void readFacts(const StorySourceIds& scanned, StoryCode& code) {
     for (const auto& [acted, starts] : scanned.actionStarts) addReadFacts(acted, starts, code);
 }
 
-// What a story mission's steps start that the mission run plants, not its
-// builder: a step's action offers the mission run's options (its tables of
-// rows by action), and the option's outcome code sets the step's win block
-// or launches the fight, by the option's number or the mission's type. The
-// reading follows the builders (StorySourceIds::missionSteps), not that
-// dispatch from an action's options to their outcome code.
+// What each story mission's builder starts, and what its steps' options
+// start in the mission run: a step's action offers its options, and each
+// option's outcome starts what it starts.
+void readMissionFacts(const StorySourceIds& scanned, StoryCode& code) {
+    for (const auto& [mission, starts] : scanned.missionSteps) {
+        std::set<CodeStart> all;
+        for (const CodeStart& start : starts) {
+            if (start.node.kind != StoryNodeKind::Step) {
+                all.insert(start);
+                continue;
+            }
+            auto options = scanned.actionOptions.find(start.node.id);
+            if (options == scanned.actionOptions.end()) continue;
+            for (int option : options->second) {
+                auto outcome = scanned.optionStarts.find(option);
+                if (outcome != scanned.optionStarts.end()) all.insert(outcome->second.begin(), outcome->second.end());
+            }
+        }
+        addReadFacts(storyMission(mission), all, code);
+    }
+}
+
+// What the mission run starts on a step's option that the reading cannot
+// see: the options of actions the run lists by code of its own rather than
+// by its tables of rows (the prince's bargain, action 1101, whose options set
+// the step's win block; the pirates' void battles, actions 6603 and 6604),
+// and the witness's hand-off fight, launched by a function written inside
+// its class (`HandOffCase::attack`), which the reading does not follow.
 void missionRunFacts(std::vector<StoryFact>& facts) {
-    // The prince's bargain (options 1101 and 1102) and the witness who dies
-    // without a fight (the hand-off's option 5323) set the step's win block.
     facts.push_back({storyMission(1101), {}, blocks({118, 119}), StoryPlace::MissionWin});
-    facts.push_back({storyMission(5313), {}, blocks({5323}), StoryPlace::MissionWin});
-    // The fights the options launch: the story steps' outcomes (the hunter,
-    // the tunnel, the headquarters, the baron's rooms and the Cadonya
-    // battles), the raids', the hand-offs' and the bunker's.
-    const std::pair<int, std::vector<int>> crewFights[] = {
-        {1307, {5, 6, 7}},    {2001, {11, 12}}, {5312, {13}},     {5313, {13}},
-        {5403, {14, 33}},     {5404, {14, 33}}, {650, {18}},      {4200, {29, 30, 31, 32}},
-        {3103, {38}},         {2023, {39, 40}}, {2024, {39, 40}}, {9031, {41, 45, 46}},
-        {3203, {42, 43, 44}},
-    };
-    for (const auto& [mission, rows] : crewFights) {
-        for (int row : rows) facts.push_back({storyMission(mission), {}, {storyCrewFight(row)}});
-    }
-    const std::pair<int, std::vector<int>> shipFights[] = {{1100, {4}}, {6602, {5, 6}}, {5315, {17}}, {5317, {18}}};
-    for (const auto& [mission, rows] : shipFights) {
-        for (int row : rows) facts.push_back({storyMission(mission), {}, {storyShipFight(row)}});
-    }
+    facts.push_back({storyMission(6602), {}, {storyShipFight(5), storyShipFight(6)}});
+    for (int mission : {5312, 5313}) facts.push_back({storyMission(mission), {}, {storyCrewFight(13)}});
 }
 
 // The missions a contact's story goal offers, from the goals' table.
@@ -280,7 +285,7 @@ StoryCode storyCodeFacts() {
     code.startsRead = true;
     for (const auto& [id, where] : scanned.blocks) code.codeStarts.insert(id);
     readFacts(scanned, code);
-    for (const auto& [mission, starts] : scanned.missionSteps) addReadFacts(storyMission(mission), starts, code);
+    readMissionFacts(scanned, code);
     code.exclusiveFlags.assign(scanned.exclusiveFlags.begin(), scanned.exclusiveFlags.end());
     code.assumedStarts = assumedStarts();
     code.courts.assign(scanned.courts.begin(), scanned.courts.end());

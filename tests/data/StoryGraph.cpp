@@ -582,8 +582,9 @@ std::vector<std::string> StoryGraph::assumptions() const {
         "another function; a name a file's loops give numbers stands for all of them; an era's closing is taken as any "
         "era change's once the era flag is set; a court's members are "
         "read from its scene; a story mission's steps are read from its builder, a row it chooses by the "
-        "mission being that mission's row and both ways of a test of the mission's number taken; what the "
-        "mission run plants on a step's option (the bargain's and the witness's win blocks, the fights the "
-        "options launch) is hand-written, as are the starts printed as assumed",
+        "mission being that mission's row and both ways of a test of the mission's number taken, and what a "
+        "step's options start from the mission run's rows of options by action and its case for the option "
+        "(a test of the option's number there takes both ways); the options the run lists by code of its "
+        "own and the hand-off's fight are hand-written, as are the starts printed as assumed",
     };
 }

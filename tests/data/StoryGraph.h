@@ -56,7 +56,10 @@ enum class StoryNodeKind {
     Goal,
     Flag,
     Crew,
-    Act
+    Act,
+    // A story mission step's action, as its builder gives it: what the step
+    // starts is what its options start (the walk never reaches it).
+    Step
 };
 
 // A node; `arg` matters for codes only (kStoryAnyArg matches every argument).

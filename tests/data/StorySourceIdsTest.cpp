@@ -485,6 +485,7 @@ void KVArcX::buildEmbassy(KVMissionFactory& factory) {
         auto starts = ids.missionSteps.find(mission);
         if (starts == ids.missionSteps.end()) return texts;
         for (const CodeStart& start : starts->second) {
+            if (start.node.kind == StoryNodeKind::Step) continue;
             texts.insert(std::to_string(static_cast<int>(start.node.kind)) + ":" + std::to_string(start.node.id) + "@" +
                          std::to_string(static_cast<int>(start.place)));
         }
@@ -510,6 +511,73 @@ void KVArcX::buildEmbassy(KVMissionFactory& factory) {
     EXPECT_EQ(started(5112), pilgrimage);
     EXPECT_EQ(started(5113), pressure);
     EXPECT_EQ(ids.missionSteps.count(660), 0u) << "a reserved row builds nothing";
+}
+
+// What a story step's options start: the mission run's rows give each action
+// its options, and the run's dispatch of an option, read with the option's
+// number, runs only that option's case of a switch on it (a case may name a
+// mission id) through the outcome class it calls.
+TEST(StorySourceScanTest, ReadsWhatEachStepOptionStartsInTheMissionRun) {
+    TempFolder root("story-options");
+    root.write("models/KVStoryIds.h", "");
+    root.write("models/KVMissionIds.h", "inline constexpr int kTakeTheFight = 1103;\n");
+    root.write("game/world/KVStoryFlags.h", "");
+    root.write("game/missionrun/KVStepRowsX.cpp", R"(
+struct StoryRow {
+    int action;
+    const char* title;
+    int option;
+};
+
+const StoryRow kStoryRows[] = {
+    {1103, "Take the Fight to the Hunter", 1103},
+    {1302, "Into the Tunnel, at Last!", 1302},
+    {1302, "Around the Tunnel", 1303},
+};
+)");
+    root.write("game/missionrun/KVZoneMissionRunResolve.cpp", R"(
+bool KVZoneMissionRun::runCase(int optionId) {
+    switch (KVMissionApproachKinds::caseFamily(optionId)) {
+    case KVMissionCaseFamily::StoryStep:
+        return KVOutcomesX::resolve(*this, optionId);
+    default:
+        return true;
+    }
+}
+)");
+    root.write("game/missionrun/KVOutcomesX.cpp", R"(
+void tunnel(KVZoneMissionRun& run, int optionId) {
+    storyLaunchAll(run, {{7, false, true}, {6, true, false}});
+}
+
+bool KVOutcomesX::resolve(KVZoneMissionRun& run, int optionId) {
+    switch (optionId) {
+    case KVMissionIds::kTakeTheFight:
+        run.launchShipCombat(4, true, 0);
+        return false;
+    case 1302:
+        tunnel(run, optionId);
+        return false;
+    default:
+        step->setWinBlockId(119);
+        return true;
+    }
+}
+)");
+    const StorySourceIds ids = scanStorySources(root.path());
+    EXPECT_EQ(ids.actionOptions, (std::map<int, std::set<int>>{{1103, {1103}}, {1302, {1302, 1303}}}));
+    std::map<int, std::set<std::string>> started;
+    for (const auto& [option, starts] : ids.optionStarts) {
+        for (const CodeStart& start : starts) started[option].insert(startText(start));
+    }
+    const auto node = [](StoryNodeKind kind, int id, StoryPlace place) {
+        return std::to_string(static_cast<int>(kind)) + ":" + std::to_string(id) + "/any@" +
+               std::to_string(static_cast<int>(place)) + "[ ]";
+    };
+    EXPECT_EQ(started[1103], (std::set<std::string>{node(StoryNodeKind::ShipFight, 4, StoryPlace::BlockPlayer)}));
+    EXPECT_EQ(started[1302], (std::set<std::string>{node(StoryNodeKind::CrewFight, 6, StoryPlace::BlockPlayer),
+                                                    node(StoryNodeKind::CrewFight, 7, StoryPlace::BlockPlayer)}));
+    EXPECT_EQ(started[1303], (std::set<std::string>{node(StoryNodeKind::Block, 119, StoryPlace::MissionWin)}));
 }
 
 }  // namespace

@@ -22,6 +22,8 @@ struct FileNames {
     Names values;
     // The story ids' shared names (`KVStoryIds::kDirectorBlock`).
     const Names* shared = nullptr;
+    // The mission ids' names, for the cases of a switch.
+    const Names* missionIds = nullptr;
     // The parameters a call hands numbers, while its function is read.
     Names bound;
 };
@@ -758,6 +760,11 @@ const StartCall kStartCalls[] = {
     {"zoneBlock(", 1, StoryNodeKind::Block, StoryPlace::Zone, false},
     {"planetBlock(", 1, StoryNodeKind::Block, StoryPlace::Planet, false},
     {"contactBlock(", 1, StoryNodeKind::Block, StoryPlace::Contact, false},
+    {"step(", 0, StoryNodeKind::Step, StoryPlace::BlockPlayer, false},
+    // The mission run's outcome of a step's option.
+    {"setWinBlockId(", 0, StoryNodeKind::Block, StoryPlace::MissionWin, false},
+    {"launchCrewCombat(", 0, StoryNodeKind::CrewFight, StoryPlace::BlockPlayer, false},
+    {"storyLaunchAll(", 1, StoryNodeKind::CrewFight, StoryPlace::BlockPlayer, false},
 };
 
 // The place of the pending row whose block `at` sets: the kind of row the
@@ -893,6 +900,15 @@ SourceFile sourceFileOf(const std::string& source, const Names* shared, const st
     return file;
 }
 
+// The colon that ends the case label starting at `from`: a scope's `::` is
+// the label's own (`case KVMissionIds::kStoryBribe:`).
+std::size_t labelEnd(const std::string& text, std::size_t from) {
+    for (std::size_t at = text.find(':', from); at != std::string::npos; at = text.find(':', at + 2)) {
+        if (at + 1 >= text.size() || text[at + 1] != ':') return at;
+    }
+    return std::string::npos;
+}
+
 // The cases of a switch's braced text: each label's values (none for the
 // default) and the statements they share.
 struct SwitchCase {
@@ -914,12 +930,19 @@ std::vector<SwitchCase> casesOf(const std::string& braces, const FileNames& file
             if (!cases.empty()) cases.back().statements += braces[i];
             continue;
         }
-        const std::size_t colon = braces.find(':', i);
+        const std::size_t colon = labelEnd(braces, i);
         if (cases.empty() || cases.back().statements.find_first_not_of(" \n") != std::string::npos) {
             cases.emplace_back();
         }
         if (isCase) {
-            for (int value : valuesOf(braces.substr(i + 5, colon - i - 5), file)) cases.back().labels.insert(value);
+            const std::string label = braces.substr(i + 5, colon - i - 5);
+            for (int value : valuesOf(label, file)) cases.back().labels.insert(value);
+            const std::string scope = "KVMissionIds::";
+            if (file.missionIds != nullptr && label.compare(0, scope.size(), scope) == 0) {
+                auto named = file.missionIds->find(label.substr(scope.size()));
+                if (named != file.missionIds->end())
+                    cases.back().labels.insert(named->second.begin(), named->second.end());
+            }
         } else {
             cases.back().isDefault = true;
         }
@@ -992,7 +1015,25 @@ public:
         header.replace_extension(".h");
         std::string text = readWholeFile(source->second);
         if (std::filesystem::exists(header)) text += "\n" + readWholeFile(header.string());
-        return &classes_.emplace(name, sourceFileOf(text, shared_, context_->flagNames)).first->second;
+        SourceFile& file = classes_.emplace(name, sourceFileOf(text, shared_, context_->flagNames)).first->second;
+        file.names.missionIds = &context_->missionIds;
+        return &file;
+    }
+
+    // What a function starts for one value of a name its functions share
+    // (`optionId`): a switch on the name runs only that value's case, and the
+    // calls of other classes' functions (`KVMissionStoryOutcomes::resolve(`)
+    // are followed too.
+    std::set<CodeStart> readFor(const SourceFile& file, const std::string& function, const std::string& name,
+                                int value) {
+        starts_.clear();
+        seen_.clear();
+        decided_ = name;
+        Visit visit{&file, function, {}, {}, {}};
+        visit.bound[name] = {value};
+        read(visit);
+        decided_.clear();
+        return starts_;
     }
 
 private:
@@ -1060,7 +1101,7 @@ private:
     void readText(const std::string& text, const Visit& visit) {
         const FileNames names = visitNames(visit);
         std::string rest = text;
-        const std::string& name = visit.followed.name;
+        const std::string& name = visit.followed.name.empty() ? decided_ : visit.followed.name;
         const std::size_t at = name.empty() ? std::string::npos : text.find("switch (" + name + ") {");
         if (at != std::string::npos) {
             const std::size_t open = text.find('{', at);
@@ -1068,14 +1109,14 @@ private:
             for (std::size_t i = open; i < open + braces.size(); ++i) {
                 if (rest[i] != '\n') rest[i] = ' ';
             }
-            readCases(casesOf(braces, names), visit);
+            readCases(casesOf(braces, names), visit, name);
         }
         collectStarts(rest, names, starts_, visit.reach);
         follow(rest, visit, names);
     }
 
-    void readCases(const std::vector<SwitchCase>& cases, const Visit& visit) {
-        auto bound = visit.bound.find(visit.followed.name);
+    void readCases(const std::vector<SwitchCase>& cases, const Visit& visit, const std::string& name) {
+        auto bound = visit.bound.find(name);
         if (bound != visit.bound.end() && bound->second.size() == 1) {
             const int value = *bound->second.begin();
             const SwitchCase* chosen = nullptr;
@@ -1114,6 +1155,14 @@ private:
             call(text, at, at + it->length(0) - 1, visit, names, visit.file, callee);
         }
         for (std::sregex_iterator it(text.begin(), text.end(), classRun), end; it != end; ++it) {
+            const SourceFile* file = classFile((*it)[1].str());
+            if (file == nullptr || file->bodies.count((*it)[2].str()) == 0) continue;
+            const std::size_t at = static_cast<std::size_t>(it->position(0));
+            call(text, at, at + it->length(0) - 1, visit, names, file, (*it)[2].str());
+        }
+        if (decided_.empty()) return;
+        static const std::regex classCall(R"(\b(KV\w+)::(\w+)\()");
+        for (std::sregex_iterator it(text.begin(), text.end(), classCall), end; it != end; ++it) {
             const SourceFile* file = classFile((*it)[1].str());
             if (file == nullptr || file->bodies.count((*it)[2].str()) == 0) continue;
             const std::size_t at = static_cast<std::size_t>(it->position(0));
@@ -1194,6 +1243,8 @@ private:
     std::map<std::string, SourceFile> classes_;
     std::map<std::string, std::pair<std::set<int>, bool>> seen_;
     std::set<CodeStart> starts_;
+    // The name whose one value decides a switch on it, while readFor reads.
+    std::string decided_;
 };
 
 // The file's handlers: each registered code gets what its handler starts.
@@ -1257,7 +1308,7 @@ void scanCases(const std::string& body, StoryNodeKind kind, const FileNames& fil
                            (i == 0 || body[i - 1] == ' ');
         if (!label) continue;
         flush(i);
-        const std::size_t colon = body.find(':', i);
+        const std::size_t colon = labelEnd(body, i);
         if (body.compare(i, 5, "case ") == 0) {
             for (int value : valuesOf(body.substr(i + 5, colon - i - 5), file)) labels.insert(value);
         }
@@ -1424,6 +1475,9 @@ void scanSource(const std::string& source, const std::string& where, StorySource
 StorySourceContext contextOf(const std::filesystem::path& root, const std::vector<std::filesystem::path>& files) {
     StorySourceContext context;
     context.flagNames = readWholeFile((root / "game" / "world" / "KVStoryFlags.h").string());
+    const std::string missionIds = readWholeFile((root / "models" / "KVMissionIds.h").string());
+    static const std::regex named(R"(constexpr int (\w+) = (\d+);)");
+    collect(missionIds, named, context.missionIds);
     for (const auto& path : files) context.classes[path.stem().string()] = path.string();
     return context;
 }
@@ -1500,6 +1554,34 @@ void scanMissionBuilders(StartReader& reader, StorySourceIds& ids) {
     }
 }
 
+// What a story step's options start in the mission run: the options each
+// action offers, from the mission run's tables whose rows name both
+// (`{1103, "Take the Fight to the Hunter", 1103, ...}` of a struct with an
+// `action` and an `option`), and what each option's outcome starts, read
+// from the run's dispatch of an option to its case with the option's number.
+void scanMissionOptions(StartReader& reader, const StorySourceContext& context, StorySourceIds& ids) {
+    for (const auto& [name, path] : context.classes) {
+        if (path.find("game/missionrun/") == std::string::npos) continue;
+        const SourceFile* file = reader.classFile(name);
+        if (file == nullptr || file->text.find("option") == std::string::npos) continue;
+        for (const auto& [rowName, row] : structRows(file->text, structFields(file->text))) {
+            auto action = row.numbers.find(".action");
+            auto option = row.numbers.find(".option");
+            if (action == row.numbers.end() || option == row.numbers.end()) continue;
+            for (int id : action->second) ids.actionOptions[id].insert(option->second.begin(), option->second.end());
+        }
+    }
+    const SourceFile* dispatch = reader.classFile("KVZoneMissionRunResolve");
+    if (dispatch == nullptr) return;
+    for (const auto& [action, options] : ids.actionOptions) {
+        for (int option : options) {
+            if (ids.optionStarts.count(option) == 0) {
+                ids.optionStarts[option] = reader.readFor(*dispatch, "runCase", "optionId", option);
+            }
+        }
+    }
+}
+
 void scanRoots(StartReader& reader, StorySourceIds& ids) {
     scanMissionBuilders(reader, ids);
     if (const SourceFile* setup = reader.classFile("KVNewGameStorySetup")) {
@@ -1541,5 +1623,6 @@ StorySourceIds scanStorySources(const std::filesystem::path& root) {
     }
     scanRoots(reader, ids);
     scanCourts(reader, context, ids);
+    scanMissionOptions(reader, context, ids);
     return ids;
 }
