@@ -487,7 +487,7 @@ INSERT INTO BlockShipCombat (_id, shipAiType, factionId, challengeLevelBonus, pr
 -- here; going to Highwind (5005) brings the quiet word (5017),
 -- the ring's trouble (5063) and, 400 turns on, the bombing (5016). The
 -- goals the prince is pointed at offer the embassy and evidence missions
--- (5112 to 5115, steps 5087 to 5091 and 5094). Ends: 5011, 5019, 5049,
+-- (5112 to 5115, steps 5085 to 5094). Ends: 5011, 5019, 5049,
 -- 5070, 5072.
 INSERT INTO Block2 (_id, blockName, preState1, preState2, preDialogId, eventType, eventId, postState1, postCode1, postCodeArg1, postCode2, postCodeArg2, postBlock1Type, postBlock1Turns, postBlock1Id, postBlock1StoryId, postDeleteGameBlock, postLogEntry) VALUES
   (5000, 'The Highwind Commission', 0, 0, 5000, 'BlockGroupEvent', 5000, 0, 0, 0, 0, 0, 0, 0, 0, 0, -1, 'Corwen Haldt, a prince of your own house, has work for a ship with a discreet captain.'),
@@ -524,7 +524,11 @@ INSERT INTO Block2 (_id, blockName, preState1, preState2, preDialogId, eventType
   (5094, 'The Evidence Thrown Out', 0, 0, 0, 'Event', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, -1, 'The court throws out your evidence as tainted.'),
   (5089, 'Pressure on the Ministers', 0, 0, 0, 'Event', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, -1, 'The negotiator''s meetings turn two of the rival''s ministers.'),
   (5090, 'The Negotiator Home', 0, 0, 0, 'Event', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, -1, 'You bring the prince''s negotiator home with promises in her case.'),
-  (5091, 'Doors Closed to the Embassy', 0, 0, 0, 'Event', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, -1, 'The rival''s dignitaries refuse to meet the prince''s embassy.');
+  (5091, 'Doors Closed to the Embassy', 0, 0, 0, 'Event', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, -1, 'The rival''s dignitaries refuse to meet the prince''s embassy.'),
+  (5085, 'The Petition Heard', 0, 0, 0, 'Event', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, -1, 'The faction''s envoy hears the prince''s petition and promises to press the rival house.'),
+  (5086, 'The Negotiator at the Table', 0, 0, 0, 'Event', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, -1, 'The prince''s negotiator sits down with the rival''s dignitaries, and the talks begin.'),
+  (5092, 'Word of the Talks', 0, 0, 0, 'Event', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, -1, 'You bring the prince word of the talks, and he reads the envoy''s letter twice.'),
+  (5093, 'The Negotiator Returned', 0, 0, 0, 'Event', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, -1, 'You bring the prince''s negotiator back to his court alive, with the rival''s terms.');
 
 INSERT INTO BlockGroup (_id, relaunch, runMultiple, block1, block2, block3, block4, block5, block6, block7, block8, pngPath, descText) VALUES
   (5000, 0, 1, 5061, 5012, 5005, 5006, 0, 0, 0, 0, 'icon_prop_story.png', 'Highwind Orbital: The Highwind Commission.'),
@@ -550,7 +554,8 @@ INSERT INTO Dialog2 (_id, groupId, useContactFace, useCharacterFace, useCrewFace
 -- and the arbiter's speech (6000, the arbiter's contact block) put the
 -- Senates to the vote; the third vote held brings the count (6057), and
 -- the count sends the arbiter's errands (6058: the Dadirer missive, mission
--- 6025, and the false trail, mission 6026). The era opens with the
+-- 6025, and the false trail, mission 6026); the seating tours' last steps
+-- win 6078 and 6079. The era opens with the
 -- Coalition's birth (6068), which marks the Coalition as standing (flag 99)
 -- until it breaks apart (10004). Ends: 6024, 6028, 6068.
 INSERT INTO Block2 (_id, blockName, preState1, preState2, preDialogId, eventType, eventId, postState1, postCode1, postCodeArg1, postCode2, postCodeArg2, postBlock1Type, postBlock1Turns, postBlock1Id, postBlock1StoryId, postDeleteGameBlock, postLogEntry) VALUES
@@ -568,7 +573,9 @@ INSERT INTO Block2 (_id, blockName, preState1, preState2, preDialogId, eventType
   (6028, 'See the arbiter off', 0, 0, 0, 'Event', 0, 0, 6028, 0, 0, 0, 0, 0, 0, 0, -1, 'You watch the arbiter''s shuttle leave for the Coalition''s new capital.'),
   (6068, 'The United Coalition Is Born', 0, 0, 0, 'DialogEvent', 6068, 99, 99, 2, 12, 0, 0, 0, 0, 0, -1, 'The Senates sign the charter of the United Coalition, and every channel carries the bells.'),
   (10025, 'The First Hop', 0, 0, 0, 'Event', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, -1, 'Your first stop on the false trail logs a passenger who is not aboard.'),
-  (10026, 'The Trail Runs Cold', 0, 0, 0, 'Event', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, -1, 'The last stop of the false trail, and the watchers are still following the wrong ship.');
+  (10026, 'The Trail Runs Cold', 0, 0, 0, 'Event', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, -1, 'The last stop of the false trail, and the watchers are still following the wrong ship.'),
+  (6078, 'The Emissary Seated', 0, 0, 0, 'Event', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, -1, 'The emissary you escorted takes a permanent seat at the palace in the Coalition''s name.'),
+  (6079, 'A Post Under the Coalition Flag', 0, 0, 0, 'Event', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, -1, 'The officer you escorted takes up a permanent post at the military base under the Coalition flag.');
 
 INSERT INTO BlockGroup (_id, relaunch, runMultiple, block1, block2, block3, block4, block5, block6, block7, block8, pngPath, descText) VALUES
   (6064, 0, 1, 6001, 6002, 6023, 0, 0, 0, 0, 0, 'icon_prop_story.png', 'The Coalition Vote: The Amendment Vote.'),

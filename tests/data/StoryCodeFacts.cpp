@@ -126,121 +126,42 @@ void readFacts(const StorySourceIds& scanned, StoryCode& code) {
     for (const auto& [acted, starts] : scanned.actionStarts) addReadFacts(acted, starts, code);
 }
 
-// The blocks a story mission's steps play (before, on a win, on a loss) or
-// plant, and the missions a contact's story goal offers.
-void missionFacts(std::vector<StoryFact>& facts) {
-    const std::pair<int, Nodes> steps[] = {
-        {5001, blocks({5045, 5046, 5047, 5048, 5049})},
-        {5101, blocks({5118, 5120, 5121, 5122, 5123, 5124, 5125, 5126, 5127})},
-        {5110, blocks({5180, 5181, 5184})},
-        {5112, blocks({5091})},
-        {5113, blocks({5091})},
-        {3201, blocks({3207, 3208, 3209, 3210})},
-        {3202, blocks({3211, 3232})},
-        {3203, blocks({3238, 3247, 3249, 3253, 3256, 3257, 3258})},
-        {6025, blocks({10024})},
-        {6026, blocks({10025, 10026})},
-        {6105, blocks({6116, 6117})},
-        {5114, blocks({5087, 5088, 5094})},
-        {5115, blocks({5089, 5090, 5091})},
-        {5120, blocks({5139, 5140, 5141, 5144, 5145, 5146})},
-        {5310, blocks({5313, 5314, 5315})},
-        {5311, blocks({5316, 5317})},
-        {5312, blocks({5318})},
-        {5313, blocks({5319, 5320, 5323})},
-        {5315, blocks({5326, 5330, 5372})},
-        {5317, blocks({5370, 5372})},
-        {5316, blocks({5331, 5332})},
-        {2022, blocks({2096, 2100, 2104})},
-        {2023, blocks({2109, 2129, 2134, 2136, 2139, 2140, 2141, 2144, 2145})},
-        {2024, blocks({2108, 2128, 2133, 2135, 2141, 2142, 2143, 2144})},
-        {2082, blocks({2090})},
-        {2001, blocks({2012, 2013, 2014})},
-        {3101, blocks({3108, 3109, 3110, 3111})},
-        {3102, blocks({3120, 3121, 3123, 3124, 3125, 3126})},
-        {3103, blocks({3127, 3128, 3129, 3130, 3131, 3132})},
-        {3153, blocks({3153, 3154, 3155})},
-        {3156, blocks({3176, 3177, 3178, 3181, 3182, 3183})},
-        {5402, blocks({5410, 5411, 5412, 5413, 5415})},
-        {5403, blocks({5414, 5416, 5418, 5419, 5423, 5427, 5442, 5449})},
-        {5404, blocks({5414, 5416, 5418, 5419, 5423, 5427, 5442, 5449})},
-        {6602, blocks({6620, 6621, 6622, 6623, 6624, 6625, 6626, 6631})},
-        {8009, blocks({8016})},
-        {9004, blocks({9013})},
-        {9010, blocks({9018, 9019, 9020})},
-        {9013, blocks({9023, 9024, 9025})},
-        {9031, blocks({9075, 9076, 9077, 9078, 9081, 9086, 9087, 9088, 9089})},
-        {643, blocks({8034})},
-        {644, blocks({8034})},
-        {645, blocks({8034})},
-        {650, blocks({8034})},
-        {4036, blocks({4036})},
-        {4041, blocks({4049, 4050})},
-        {4045, blocks({4054, 4055})},
-        {4200, blocks({4202, 4211})},
-        {1100, blocks({122, 123})},
-        {1101, blocks({124, 118, 119})},
-        {5201, blocks({5237, 5238, 5239})},
-        {1200, blocks({231, 234, 235, 240})},
-        {1201, blocks({236, 237, 238, 239})},
-        {1300, blocks({329, 330, 331, 332})},
-        {1301, blocks({334, 335, 336, 337})},
-        {1305, blocks({374, 375})},
-        {1304, blocks({369})},
-        {1306, blocks({357})},
-        {1307, blocks({354, 355, 356, 357})},
-        {2210, blocks({2223, 2210, 2211, 2218, 2204})},
-        {2211, blocks({2212, 2213, 2219, 2204})},
-        {2212, blocks({2214, 2215, 2220, 2204})},
-        {2213, blocks({2216, 2217, 2231, 2204})},
-        {900, blocks({2089})},
-        {901, blocks({2089})},
-        {902, blocks({2089})},
-    };
-    for (const auto& [mission, planted] : steps) facts.push_back({storyMission(mission), {}, planted});
-    // Of those, the win blocks that a step's win applies itself when plain.
-    const std::pair<int, Nodes> wins[] = {
-        {1304, blocks({369})},        {1306, blocks({357})},
-        {1307, blocks({357})},        {2210, blocks({2218})},
-        {2211, blocks({2219})},       {2212, blocks({2220})},
-        {2213, blocks({2231})},       {3202, blocks({3232})},
-        {3203, blocks({3253})},       {4041, blocks({4050})},
-        {4045, blocks({4054})},       {5001, blocks({5049})},
-        {5403, blocks({5449})},       {5402, blocks({5410, 5411, 5412})},
-        {5404, blocks({5449})},       {6105, blocks({6117})},
-        {5201, blocks({5237, 5239})}, {5313, blocks({5323})},
-        {5315, blocks({5326})},
-    };
-    for (const auto& [mission, won] : wins) facts.push_back({storyMission(mission), {}, won, StoryPlace::MissionWin});
-    // The plain blocks with lines a step plays before its orders or on its
-    // loss, and those a mission plants at a planet of its route.
-    const std::pair<int, Nodes> pres[] = {
-        {1100, blocks({123})},        {1101, blocks({124})},        {1200, blocks({240})},
-        {1201, blocks({237})},        {1300, blocks({329})},        {1301, blocks({334})},
-        {1307, blocks({354})},        {2210, blocks({2223})},       {3103, blocks({3129})},
-        {3156, blocks({3176, 3178})}, {3203, blocks({3238, 3249})}, {5001, blocks({5045})},
-        {6602, blocks({6621, 6624})},
-    };
-    for (const auto& [mission, pre] : pres) facts.push_back({storyMission(mission), {}, pre, StoryPlace::MissionPre});
-    facts.push_back({storyMission(4045), {}, blocks({4055}), StoryPlace::MissionLoss});
-    // The judge of mission 5310 waits with her own block.
-    facts.push_back({storyMission(5310), {}, blocks({5312}), StoryPlace::Contact});
-    // The fights the missions' steps start.
-    const std::pair<int, std::vector<int>> crewFights[] = {
-        {1307, {5, 6, 7}},    {2001, {11, 12}}, {5312, {13}},     {5313, {13}},
-        {5403, {14, 33}},     {5404, {14, 33}}, {650, {18}},      {4200, {29, 30, 31, 32}},
-        {3103, {38}},         {2023, {39, 40}}, {2024, {39, 40}}, {9031, {41, 45, 46}},
-        {3203, {42, 43, 44}}, {3156, {47}},
-    };
-    for (const auto& [mission, rows] : crewFights) {
-        for (int row : rows) facts.push_back({storyMission(mission), {}, {storyCrewFight(row)}});
+// What each story mission's builder starts, and what its steps' options
+// start in the mission run: a step's action offers its options, and each
+// option's outcome starts what it starts.
+void readMissionFacts(const StorySourceIds& scanned, StoryCode& code) {
+    for (const auto& [mission, starts] : scanned.missionSteps) {
+        std::set<CodeStart> all;
+        for (const CodeStart& start : starts) {
+            if (start.node.kind != StoryNodeKind::Step) {
+                all.insert(start);
+                continue;
+            }
+            auto options = scanned.actionOptions.find(start.node.id);
+            if (options == scanned.actionOptions.end()) continue;
+            for (int option : options->second) {
+                auto outcome = scanned.optionStarts.find(option);
+                if (outcome != scanned.optionStarts.end()) all.insert(outcome->second.begin(), outcome->second.end());
+            }
+        }
+        addReadFacts(storyMission(mission), all, code);
     }
-    const std::pair<int, std::vector<int>> shipFights[] = {{1100, {4}}, {6602, {5, 6}}, {5315, {17}}, {5317, {18}}};
-    for (const auto& [mission, rows] : shipFights) {
-        for (int row : rows) facts.push_back({storyMission(mission), {}, {storyShipFight(row)}});
-    }
-    facts.push_back({storyMission(3203), {}, blocks({3247, 3258}), StoryPlace::Planet});
+}
 
+// What the mission run starts on a step's option that the reading cannot
+// see: the options of actions the run lists by code of its own rather than
+// by its tables of rows (the prince's bargain, action 1101, whose options set
+// the step's win block; the pirates' void battles, actions 6603 and 6604),
+// and the witness's hand-off fight, launched by a function written inside
+// its class (`HandOffCase::attack`), which the reading does not follow.
+void missionRunFacts(std::vector<StoryFact>& facts) {
+    facts.push_back({storyMission(1101), {}, blocks({118, 119}), StoryPlace::MissionWin});
+    facts.push_back({storyMission(6602), {}, {storyShipFight(5), storyShipFight(6)}});
+    for (int mission : {5312, 5313}) facts.push_back({storyMission(mission), {}, {storyCrewFight(13)}});
+}
+
+// The missions a contact's story goal offers, from the goals' table.
+void goalFacts(std::vector<StoryFact>& facts) {
     KVStoryGoals::forEachGoalMission([&facts](int goal, int mission) {
         facts.push_back({storyGoal(goal), {}, {storyMission(mission)}});
     });
@@ -354,7 +275,8 @@ StoryCode storyCodeFacts() {
     newGameFacts(code.facts);
     eraFacts(code.facts);
     unreadHandlerFacts(code.facts);
-    missionFacts(code.facts);
+    missionRunFacts(code.facts);
+    goalFacts(code.facts);
     eraGoalFacts(code);
     // The story missions are the rows of the mission factory's story table
     // and the blocks the code starts are its calls, read from its sources.
@@ -363,8 +285,8 @@ StoryCode storyCodeFacts() {
     code.startsRead = true;
     for (const auto& [id, where] : scanned.blocks) code.codeStarts.insert(id);
     readFacts(scanned, code);
+    readMissionFacts(scanned, code);
     code.exclusiveFlags.assign(scanned.exclusiveFlags.begin(), scanned.exclusiveFlags.end());
-    code.missionStepStarts = scanned.missionBuilderNumbers;
     code.assumedStarts = assumedStarts();
     code.courts.assign(scanned.courts.begin(), scanned.courts.end());
     auto name = [&code](const auto& list) {

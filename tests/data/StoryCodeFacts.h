@@ -2,13 +2,17 @@
 // Read from the sources (StorySourceScan.h): what each event code's handler
 // starts (the director's picks and the era transition's eras among them),
 // with the flag tests around it and the flags it clears; what a new game's
-// story setup and each cinematic start, and the blocks each court offers; what accepting a story mission, a
+// story setup and each cinematic start, and the blocks each court offers; what
+// each story mission's builder starts (its steps' blocks, the rows it
+// plants, its battle steps' fights) and what its steps' options start in the
+// mission run; what accepting a story mission, a
 // story crew member's death or leaving, an orbital card and an exploration
 // start; the flags the code draws one of; the blocks the code starts at all.
-// Written here by hand, each a fact of the code it names: what the
-// missions' steps plant, what the reading cannot see in a handler (a
-// template's row, a fight's result), the story contacts a cinematic makes,
-// the story missions' goals and the arcs with their real ends.
+// Written here by hand, each a fact of the code it names: what the mission
+// run starts for the few options it lists by code of its own, what the
+// reading cannot see in a handler (a
+// template's row, a fight's result), the story contacts a cinematic makes
+// and the arcs with their real ends.
 #pragma once
 
 #include "StoryGraph.h"

@@ -280,9 +280,8 @@ void StoryGraph::runDirector() {
     }
 }
 
-bool StoryGraph::codeStarts(const StoryNode& when, int id) {
+bool StoryGraph::codeStarts(int id) {
     if (!code_.startsRead || code_.codeStarts.count(id) != 0 || code_.assumedStarts.count(id) != 0) return true;
-    if (when.kind == StoryNodeKind::Mission && code_.missionStepStarts.count(id) != 0) return true;
     unbacked_.insert(id);
     return false;
 }
@@ -310,7 +309,7 @@ void StoryGraph::runFacts() {
                 openArgumentEras(fact.when, cleared);
                 continue;
             }
-            if (node.kind == StoryNodeKind::Block && !codeStarts(fact.when, node.id)) continue;
+            if (node.kind == StoryNodeKind::Block && !codeStarts(node.id)) continue;
             if (node.kind != StoryNodeKind::Block || fact.place == StoryPlace::BlockPlayer) {
                 reach(node, cleared);
             } else if (placeShowsLines(fact.place)) {
@@ -409,7 +408,7 @@ void StoryGraph::walk() {
         for (const StoryNode& node : fact.yields) {
             if (node.kind != StoryNodeKind::Block) continue;
             referencedBlock(node.id);
-            codeStarts(fact.when, node.id);
+            codeStarts(node.id);
         }
     }
     for (int id : code_.namedBlocks) referencedBlock(id);
@@ -578,10 +577,14 @@ std::vector<std::string> StoryGraph::assumptions() const {
         "starts read: what an event code's handler (the director's picks and the era transition's eras "
         "among them), a new game's story setup, a cinematic, an accepted story mission, a story crew member's "
         "death or leaving, an orbital card and an exploration start is read from their sources, with the flag "
-        "tests joined by 'and' around each start and the guards before it; conditions of other kinds there "
-        "hold, as does a test of flags joined by 'or'; a name a file's loops give numbers stands for all of "
-        "them; an era's closing is taken as any era change's once the era flag is set; a court's members are "
-        "read from its scene; the missions' steps are the hand-written facts, and the starts printed as "
-        "assumed",
+        "tests around each start and the guards before it (each side of an 'or' a way to the start of its "
+        "own); conditions of other kinds there hold, as does a test of flags joined by 'or' around a call to "
+        "another function; a name a file's loops give numbers stands for all of them; an era's closing is taken as any "
+        "era change's once the era flag is set; a court's members are "
+        "read from its scene; a story mission's steps are read from its builder, a row it chooses by the "
+        "mission being that mission's row and both ways of a test of the mission's number taken, and what a "
+        "step's options start from the mission run's rows of options by action and its case for the option "
+        "(a test of the option's number there takes both ways); the options the run lists by code of its "
+        "own and the hand-off's fight are hand-written, as are the starts printed as assumed",
     };
 }

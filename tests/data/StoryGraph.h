@@ -56,7 +56,10 @@ enum class StoryNodeKind {
     Goal,
     Flag,
     Crew,
-    Act
+    Act,
+    // A story mission step's action, as its builder gives it: what the step
+    // starts is what its options start (the walk never reaches it).
+    Step
 };
 
 // A node; `arg` matters for codes only (kStoryAnyArg matches every argument).
@@ -198,8 +201,6 @@ struct StoryCode {
     // names that the code does not start is a hole.
     bool startsRead = false;
     std::set<int> codeStarts;
-    // What a story mission's steps may start: the numbers of its builders.
-    std::set<int> missionStepStarts;
     // Starts the reading cannot see (a block drawn from a table, a block
     // the data's rows hand to code), each with why it is taken as given.
     std::map<int, std::string> assumedStarts;
@@ -268,8 +269,8 @@ private:
     // The arc of the first mission a goal offers.
     std::string arcOfGoal(int goal) const;
     void referencedBlock(int id);
-    // Whether the code starts the block a fact plants once `when` is reached.
-    bool codeStarts(const StoryNode& when, int id);
+    // Whether the code starts the block a fact plants.
+    bool codeStarts(int id);
 
     const StoryRows& rows_;
     const StoryCode& code_;

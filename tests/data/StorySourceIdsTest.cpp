@@ -363,4 +363,221 @@ void KVTransitionX::openBrood() {
                                                     }));
 }
 
+// A test of flags joined by "or" around a start gives the start one way a
+// side, and a guard of flags joined by "and" one way a flag it may fail by;
+// a side that tests no flag leaves the start needing nothing of it.
+TEST(StorySourceScanTest, EachSideOfAnOrIsAWayToTheStart) {
+    const std::string source = R"(
+void KVEraX::install(KVEraEvents& events) {
+    events.setHandler(2000, &unrest);
+}
+
+void KVEraX::unrest(KVRegionMap& map, int) {
+    KVEraStoryKit kit(map);
+    if (kit.flags.isSet(2012) && kit.flags.isSet(2013)) {
+        return;
+    }
+    if (kit.flags.isSet(2010) || (kit.flags.isSet(2011) && !kit.flags.isSet(2014))) {
+        kit.effects.addZoneBlock(-1, 2009, -1);
+    }
+    if (kit.flags.isSet(2015) || kit.turn() > 40) {
+        kit.effects.addZoneBlock(-1, 2008, -1);
+    }
+}
+)";
+    StorySourceIds ids;
+    scanStorySource(source, "x.cpp", ids);
+    std::set<std::string> texts;
+    for (const CodeStart& start : ids.handlerStarts[2000]) texts.insert(startText(start));
+    const std::string zone = std::to_string(static_cast<int>(StoryPlace::Zone));
+    const std::string block = std::to_string(static_cast<int>(StoryNodeKind::Block));
+    EXPECT_EQ(texts, (std::set<std::string>{
+                         block + ":2009/any@" + zone + "[ -2012 2010 ]",
+                         block + ":2009/any@" + zone + "[ -2013 2010 ]",
+                         block + ":2009/any@" + zone + "[ -2014 -2012 2011 ]",
+                         block + ":2009/any@" + zone + "[ -2014 -2013 2011 ]",
+                         block + ":2008/any@" + zone + "[ -2012 ]",
+                         block + ":2008/any@" + zone + "[ -2013 ]",
+                     }));
+}
+
+// What a story mission's builder starts, read for each mission of the story
+// mission table: its steps' blocks by place, through the file's helpers; the
+// row of a table or the constant it chooses by the mission (a row whose
+// `type` is another mission is that mission's, a comma in a string is no
+// column); the blocks it plants at a zone, a planet and a contact; its
+// battle step's fight.
+TEST(StorySourceScanTest, ReadsWhatEachStoryMissionsBuilderStarts) {
+    TempFolder root("story-builders");
+    root.write("models/KVStoryIds.h", "");
+    root.write("game/world/KVStoryFlags.h", "");
+    root.write("game/missions/story/KVStoryMissionTable.cpp", R"(
+const StoryDefinition kStoryDefinitions[] = {
+    {1300, &KVArcX::buildHandOver},
+    {1301, &KVArcX::buildHandOver},
+    {5112, &KVArcX::buildEmbassy},
+    {5113, &KVArcX::buildEmbassy},
+    {660, &KVArcX::buildReserved},
+};
+)");
+    root.write("game/missions/story/KVArcX.cpp", R"(
+struct StepBlocks {
+    int pre;
+    int win;
+};
+
+struct HandOver {
+    int type;
+    const char* text;
+    StepBlocks swapBlocks;
+    int lossBlock;
+};
+
+const HandOver kHandOvers[] = {
+    {1300, "The consul, a prisoner, vanishes.", {329, 330}, 331},
+    {1301, "The trooper vanishes.", {334, 335}, 336},
+};
+
+const HandOver& handOverOf(int type) {
+    for (const HandOver& handOver : kHandOvers) {
+        if (handOver.type == type) return handOver;
+    }
+    return kHandOvers[0];
+}
+
+struct Embassy {
+    int type;
+    int firstWin;
+};
+
+const Embassy kPilgrimage = {5112, 5085};
+const Embassy kPressure = {5113, 5086};
+
+void applyBlocks(B& b, const StepBlocks& blocks) {
+    B::StepEdit edit = b.editStep();
+    if (blocks.pre != 0) edit.preBlock(blocks.pre);
+    edit.winBlock(blocks.win).write();
+}
+
+void KVArcX::buildHandOver(KVMissionFactory& factory) {
+    B b(factory);
+    const HandOver& h = handOverOf(factory.getMissionId());
+    b.step(205, "", "", 2, false, -1);
+    applyBlocks(b, h.swapBlocks);
+    b.editStep().lossBlock(h.lossBlock).write();
+    b.step(8, "Corner the away team.", "", 0, false, -1);
+    b.editStep().altId(47).write();
+}
+
+void KVArcX::buildEmbassy(KVMissionFactory& factory) {
+    B b(factory);
+    const Embassy& e = factory.getMissionId() == kPressure.type ? kPressure : kPilgrimage;
+    b.step(301, "", "", 2, false, -1);
+    b.editStep().winBlock(e.firstWin).lossBlock(5091).write();
+    b.zoneBlock(zone->getId(), 5427, -1);
+    b.planetBlock(zone->getPlanetId(), 5414, -1);
+    b.contactBlock(judge->getId(), 5312, -1);
+}
+)");
+    const StorySourceIds ids = scanStorySources(root.path());
+    const auto started = [&ids](int mission) {
+        std::set<std::string> texts;
+        auto starts = ids.missionSteps.find(mission);
+        if (starts == ids.missionSteps.end()) return texts;
+        for (const CodeStart& start : starts->second) {
+            if (start.node.kind == StoryNodeKind::Step) continue;
+            texts.insert(std::to_string(static_cast<int>(start.node.kind)) + ":" + std::to_string(start.node.id) + "@" +
+                         std::to_string(static_cast<int>(start.place)));
+        }
+        return texts;
+    };
+    const auto block = [](int id, StoryPlace place) {
+        return std::to_string(static_cast<int>(StoryNodeKind::Block)) + ":" + std::to_string(id) + "@" +
+               std::to_string(static_cast<int>(place));
+    };
+    const std::string fight = std::to_string(static_cast<int>(StoryNodeKind::CrewFight)) + ":47@0";
+    EXPECT_EQ(started(1300),
+              (std::set<std::string>{block(329, StoryPlace::MissionPre), block(330, StoryPlace::MissionWin),
+                                     block(331, StoryPlace::MissionLoss), fight}));
+    EXPECT_EQ(started(1301),
+              (std::set<std::string>{block(334, StoryPlace::MissionPre), block(335, StoryPlace::MissionWin),
+                                     block(336, StoryPlace::MissionLoss), fight}));
+    const std::set<std::string> embassy{block(5091, StoryPlace::MissionLoss), block(5427, StoryPlace::Zone),
+                                        block(5414, StoryPlace::Planet), block(5312, StoryPlace::Contact)};
+    std::set<std::string> pilgrimage = embassy;
+    pilgrimage.insert(block(5085, StoryPlace::MissionWin));
+    std::set<std::string> pressure = embassy;
+    pressure.insert(block(5086, StoryPlace::MissionWin));
+    EXPECT_EQ(started(5112), pilgrimage);
+    EXPECT_EQ(started(5113), pressure);
+    EXPECT_EQ(ids.missionSteps.count(660), 0u) << "a reserved row builds nothing";
+}
+
+// What a story step's options start: the mission run's rows give each action
+// its options, and the run's dispatch of an option, read with the option's
+// number, runs only that option's case of a switch on it (a case may name a
+// mission id) through the outcome class it calls.
+TEST(StorySourceScanTest, ReadsWhatEachStepOptionStartsInTheMissionRun) {
+    TempFolder root("story-options");
+    root.write("models/KVStoryIds.h", "");
+    root.write("models/KVMissionIds.h", "inline constexpr int kTakeTheFight = 1103;\n");
+    root.write("game/world/KVStoryFlags.h", "");
+    root.write("game/missionrun/KVStepRowsX.cpp", R"(
+struct StoryRow {
+    int action;
+    const char* title;
+    int option;
+};
+
+const StoryRow kStoryRows[] = {
+    {1103, "Take the Fight to the Hunter", 1103},
+    {1302, "Into the Tunnel, at Last!", 1302},
+    {1302, "Around the Tunnel", 1303},
+};
+)");
+    root.write("game/missionrun/KVZoneMissionRunResolve.cpp", R"(
+bool KVZoneMissionRun::runCase(int optionId) {
+    switch (KVMissionApproachKinds::caseFamily(optionId)) {
+    case KVMissionCaseFamily::StoryStep:
+        return KVOutcomesX::resolve(*this, optionId);
+    default:
+        return true;
+    }
+}
+)");
+    root.write("game/missionrun/KVOutcomesX.cpp", R"(
+void tunnel(KVZoneMissionRun& run, int optionId) {
+    storyLaunchAll(run, {{7, false, true}, {6, true, false}});
+}
+
+bool KVOutcomesX::resolve(KVZoneMissionRun& run, int optionId) {
+    switch (optionId) {
+    case KVMissionIds::kTakeTheFight:
+        run.launchShipCombat(4, true, 0);
+        return false;
+    case 1302:
+        tunnel(run, optionId);
+        return false;
+    default:
+        step->setWinBlockId(119);
+        return true;
+    }
+}
+)");
+    const StorySourceIds ids = scanStorySources(root.path());
+    EXPECT_EQ(ids.actionOptions, (std::map<int, std::set<int>>{{1103, {1103}}, {1302, {1302, 1303}}}));
+    std::map<int, std::set<std::string>> started;
+    for (const auto& [option, starts] : ids.optionStarts) {
+        for (const CodeStart& start : starts) started[option].insert(startText(start));
+    }
+    const auto node = [](StoryNodeKind kind, int id, StoryPlace place) {
+        return std::to_string(static_cast<int>(kind)) + ":" + std::to_string(id) + "/any@" +
+               std::to_string(static_cast<int>(place)) + "[ ]";
+    };
+    EXPECT_EQ(started[1103], (std::set<std::string>{node(StoryNodeKind::ShipFight, 4, StoryPlace::BlockPlayer)}));
+    EXPECT_EQ(started[1302], (std::set<std::string>{node(StoryNodeKind::CrewFight, 6, StoryPlace::BlockPlayer),
+                                                    node(StoryNodeKind::CrewFight, 7, StoryPlace::BlockPlayer)}));
+    EXPECT_EQ(started[1303], (std::set<std::string>{node(StoryNodeKind::Block, 119, StoryPlace::MissionWin)}));
+}
+
 }  // namespace

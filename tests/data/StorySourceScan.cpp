@@ -22,6 +22,8 @@ struct FileNames {
     Names values;
     // The story ids' shared names (`KVStoryIds::kDirectorBlock`).
     const Names* shared = nullptr;
+    // The mission ids' names, for the cases of a switch.
+    const Names* missionIds = nullptr;
     // The parameters a call hands numbers, while its function is read.
     Names bound;
 };
@@ -42,11 +44,20 @@ std::string inBraces(const std::string& text, std::size_t open) {
     return text.substr(open + 1);
 }
 
-// The parts of a list split at its top-level commas.
+// The parts of a list split at its top-level commas (a comma in a string
+// is the string's).
 std::vector<std::string> listCells(const std::string& list) {
     std::vector<std::string> cells(1);
     int depth = 0;
+    bool quoted = false;
+    char before = ' ';
     for (char c : list) {
+        if (c == '"' && before != '\\') quoted = !quoted;
+        before = before == '\\' ? ' ' : c;
+        if (quoted || c == '"') {
+            cells.back() += c;
+            continue;
+        }
         if (c == '{' || c == '(') ++depth;
         if (c == '}' || c == ')') --depth;
         if (c == ',' && depth == 0) {
@@ -58,61 +69,84 @@ std::vector<std::string> listCells(const std::string& list) {
     return cells;
 }
 
+// A field of a struct: its name and its type without scope.
+struct Field {
+    std::string name;
+    std::string type;
+};
+using Structs = std::map<std::string, std::vector<Field>>;
+
 // The fields of the file's structs, in order: `int storyId, kind;` is two.
-std::map<std::string, std::vector<std::string>> structFields(const std::string& text) {
-    std::map<std::string, std::vector<std::string>> structs;
+Structs structFields(const std::string& text) {
+    Structs structs;
     if (text.find("struct ") == std::string::npos) return structs;
-    static const std::regex declared(R"(\nstruct (?:\w+::)?(\w+) \{)");
-    static const std::regex type(R"(^\s*(?:const\s+)?[\w:]+\s*\*?\s*)");
+    static const std::regex declared(R"(\n *struct (?:\w+::)?(\w+) \{)");
+    static const std::regex type(R"(^\s*(?:const\s+)?(?:\w+::)*(\w+)\s*\*?\s*)");
     static const std::regex name(R"(\w+)");
     for (std::sregex_iterator it(text.begin(), text.end(), declared), end; it != end; ++it) {
         const std::string body = inBraces(text, static_cast<std::size_t>(it->position(0) + it->length(0)) - 1);
-        std::vector<std::string>& fields = structs[(*it)[1].str()];
+        std::vector<Field>& fields = structs[(*it)[1].str()];
         std::stringstream declarations(body);
         for (std::string declaration; std::getline(declarations, declaration, ';');) {
             if (declaration.find('(') != std::string::npos) continue;
+            std::smatch typed;
+            const std::string fieldType = std::regex_search(declaration, typed, type) ? typed[1].str() : "";
             for (const std::string& cell : listCells(std::regex_replace(declaration, type, ""))) {
                 std::smatch field;
-                if (std::regex_search(cell, field, name)) fields.push_back(field.str());
+                if (std::regex_search(cell, field, name)) fields.push_back({field.str(), fieldType});
             }
         }
     }
     return structs;
 }
 
-// A constant of a struct (`const StoryContact kFirst = {9025, "Dane", 9058};`)
-// names its fields, `kFirst.blockId`.
-void structConstants(const std::string& text, const std::map<std::string, std::vector<std::string>>& structs,
-                     Names& names) {
+// The numbers of a braced row of struct `type` by field path, `path.pre`,
+// and `path.swapBlocks.pre` for a field that is a struct of the file.
+void rowFields(const std::string& row, const std::string& type, const Structs& structs, const std::string& path,
+               Names& names) {
     static const std::regex number(R"(^\s*(\d+)\s*$)");
-    for (const auto& [type, fields] : structs) {
-        const std::string declared = "::" + type + " ";
-        for (std::size_t at = text.find(declared); at != std::string::npos; at = text.find(declared, at + 1)) {
-            const std::size_t nameStart = at + declared.size();
-            const std::size_t equals = text.find(" = {", nameStart);
-            const std::string name = text.substr(nameStart, equals - nameStart);
-            if (equals == std::string::npos ||
-                name.find_first_not_of("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789_") !=
-                    std::string::npos) {
-                continue;
-            }
-            const std::vector<std::string> cells = listCells(inBraces(text, equals + 3));
-            for (std::size_t i = 0; i < cells.size() && i < fields.size(); ++i) {
-                std::smatch value;
-                if (std::regex_match(cells[i], value, number)) {
-                    names[name + "." + fields[i]].insert(std::stoi(value[1].str()));
-                }
-            }
+    auto fields = structs.find(type);
+    if (fields == structs.end()) return;
+    const std::vector<std::string> cells = listCells(row);
+    for (std::size_t i = 0; i < cells.size() && i < fields->second.size(); ++i) {
+        const Field& field = fields->second[i];
+        std::smatch value;
+        const std::size_t open = cells[i].find('{');
+        if (std::regex_match(cells[i], value, number)) {
+            names[path + "." + field.name].insert(std::stoi(value[1].str()));
+        } else if (open != std::string::npos && structs.count(field.type) != 0) {
+            rowFields(inBraces(cells[i], open), field.type, structs, path + "." + field.name, names);
         }
     }
 }
 
-// A table of rows of numbers (`const int kChain[][2] = {{2301, 2301}, ...}`
-// or an array of a struct): each loop over it (`for (const auto& stage :
-// kChain)`) names its columns, `stage[1]` or `mark.flag`.
-void tableNames(const std::string& text, Names& names) {
-    static const std::regex number(R"(^\s*(\d+)\s*$)");
-    std::map<std::string, std::pair<std::string, std::vector<std::set<int>>>> tables;
+// Each constant of a struct of the file (`const Embassy kPressure = {...};`,
+// `KVStoryIds::StoryContact kFirst = {...}`): its type, its name and the
+// text inside its braces.
+template <typename Visit>
+void forEachStructConstant(const std::string& text, const Structs& structs, Visit&& visit) {
+    if (structs.empty()) return;
+    static const std::regex declared(R"((?:const |::)(\w+) (\w+) = \{)");
+    for (std::sregex_iterator it(text.begin(), text.end(), declared), end; it != end; ++it) {
+        if (structs.count((*it)[1].str()) == 0) continue;
+        const std::size_t open = static_cast<std::size_t>(it->position(0) + it->length(0)) - 1;
+        visit((*it)[1].str(), (*it)[2].str(), inBraces(text, open));
+    }
+}
+
+// A constant of a struct (`const StoryContact kFirst = {9025, "Dane", 9058};`)
+// names its fields, `kFirst.blockId`.
+void structConstants(const std::string& text, const Structs& structs, Names& names) {
+    forEachStructConstant(text, structs, [&](const std::string& type, const std::string& name, const std::string& row) {
+        rowFields(row, type, structs, name, names);
+    });
+}
+
+// Each table of rows of the text (`const T kName[] = {{...}, ...}` or
+// `kName[][2]`): its name, the type named before it and its rows' texts
+// inside their braces.
+template <typename Visit>
+void forEachTable(const std::string& text, Visit&& visit) {
     const auto word = [&text](std::size_t end) {
         std::size_t start = end;
         while (start > 0 &&
@@ -131,20 +165,113 @@ void tableNames(const std::string& text, Names& names) {
         }
         const auto [nameStart, name] = word(nameEnd);
         if (name.empty() || nameStart == 0 || text[nameStart - 1] != ' ') continue;
-        auto& [type, columns] = tables[name];
-        type = word(nameStart - 1).second;
+        std::vector<std::string> rows;
         for (const std::string& row : listCells(inBraces(text, at + 4))) {
             const std::size_t open = row.find('{');
-            if (open == std::string::npos) continue;
-            const std::vector<std::string> cells = listCells(inBraces(row, open));
+            if (open != std::string::npos) rows.push_back(inBraces(row, open));
+        }
+        visit(name, word(nameStart - 1).second, rows);
+    }
+}
+
+// The rows of the file's structs by name, each table's (`kFlights[1]`) and
+// each constant (`kPressure`): its type and its numbers by field path
+// (`.type`, `.swapBlocks.pre`).
+struct StructRow {
+    std::string type;
+    Names numbers;
+};
+
+std::map<std::string, StructRow> structRows(const std::string& text, const Structs& structs) {
+    std::map<std::string, StructRow> rows;
+    forEachTable(text, [&](const std::string& name, const std::string& type, const std::vector<std::string>& cells) {
+        if (structs.count(type) == 0) return;
+        for (std::size_t i = 0; i < cells.size(); ++i) {
+            StructRow& row = rows[name + "[" + std::to_string(i) + "]"];
+            row.type = type;
+            rowFields(cells[i], type, structs, "", row.numbers);
+        }
+    });
+    forEachStructConstant(text, structs, [&](const std::string& type, const std::string& name, const std::string& row) {
+        rows[name].type = type;
+        rowFields(row, type, structs, "", rows[name].numbers);
+    });
+    return rows;
+}
+
+// Whether an expression names `name` as a whole word.
+bool namesWord(const std::string& expression, const std::string& name) {
+    const auto wordChar = [](char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0 || c == '_'; };
+    for (std::size_t at = expression.find(name); at != std::string::npos; at = expression.find(name, at + 1)) {
+        const std::size_t after = at + name.size();
+        if ((at == 0 || !wordChar(expression[at - 1])) &&
+            (after == expression.size() || !wordChar(expression[after]))) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// The names a builder's file gives while it builds story mission `mission`
+// (`others` the builder's other missions). A row the code chooses by the
+// mission (`const HandOver& h = handOverOf(factory.getMissionId());`,
+// `const Embassy& e = ... ? kPressure : kPilgrimage;`, `const ClientFlight&
+// flight = kFlights[1];`) is, of the rows its expression names (all rows of
+// its type when it names none), the one whose `type` is the mission; a row
+// whose `type` is another mission of the builder is that mission's.
+void missionRowNames(const std::string& text, int mission, const std::set<int>& others, Names& values) {
+    const Structs structs = structFields(text);
+    const std::map<std::string, StructRow> rows = structRows(text, structs);
+    if (rows.empty()) return;
+    const auto keyOf = [](const StructRow& row) {
+        auto key = row.numbers.find(".type");
+        return key == row.numbers.end() || key->second.size() != 1 ? 0 : *key->second.begin();
+    };
+    static const std::regex declared(R"(const (?:\w+::)?(\w+)& (\w+) = ([^;]*);)");
+    Names chosen;
+    for (std::sregex_iterator it(text.begin(), text.end(), declared), end; it != end; ++it) {
+        const std::string type = (*it)[1].str();
+        const std::string expression = (*it)[3].str();
+        std::vector<const StructRow*> named;
+        std::vector<const StructRow*> all;
+        for (const auto& [name, row] : rows) {
+            if (row.type != type) continue;
+            all.push_back(&row);
+            if (namesWord(expression, name)) named.push_back(&row);
+        }
+        const std::vector<const StructRow*>& candidates = named.empty() ? all : named;
+        const bool own = std::any_of(candidates.begin(), candidates.end(),
+                                     [&](const StructRow* row) { return keyOf(*row) == mission; });
+        for (const StructRow* row : candidates) {
+            const int key = keyOf(*row);
+            if (own ? key != mission : others.count(key) != 0) continue;
+            for (const auto& [path, numbers] : row->numbers) {
+                chosen[(*it)[2].str() + path].insert(numbers.begin(), numbers.end());
+            }
+        }
+    }
+    for (const auto& [name, numbers] : chosen) values[name] = numbers;
+}
+
+// A table of rows of numbers (`const int kChain[][2] = {{2301, 2301}, ...}`
+// or an array of a struct): each loop over it (`for (const auto& stage :
+// kChain)`) names its columns, `stage[1]` or `mark.flag`.
+void tableNames(const std::string& text, Names& names) {
+    static const std::regex number(R"(^\s*(\d+)\s*$)");
+    std::map<std::string, std::pair<std::string, std::vector<std::set<int>>>> tables;
+    forEachTable(text, [&](const std::string& name, const std::string& rowType, const std::vector<std::string>& rows) {
+        auto& [type, columns] = tables[name];
+        type = rowType;
+        for (const std::string& row : rows) {
+            const std::vector<std::string> cells = listCells(row);
             if (columns.size() < cells.size()) columns.resize(cells.size());
             for (std::size_t i = 0; i < cells.size(); ++i) {
                 std::smatch value;
                 if (std::regex_match(cells[i], value, number)) columns[i].insert(std::stoi(value[1].str()));
             }
         }
-    }
-    const std::map<std::string, std::vector<std::string>> structs = structFields(text);
+    });
+    const Structs structs = structFields(text);
     structConstants(text, structs, names);
     if (tables.empty()) return;
     static const std::regex loop(R"(for \(const (\w+)& (\w+) : (\w+)\))");
@@ -157,7 +284,7 @@ void tableNames(const std::string& text, Names& names) {
         for (std::size_t i = 0; i < columns.size(); ++i) {
             names[element + "[" + std::to_string(i) + "]"].insert(columns[i].begin(), columns[i].end());
             if (fields != structs.end() && i < fields->second.size()) {
-                names[element + "." + fields->second[i]].insert(columns[i].begin(), columns[i].end());
+                names[element + "." + fields->second[i].name].insert(columns[i].begin(), columns[i].end());
             }
         }
     }
@@ -443,31 +570,6 @@ std::vector<std::string> partsOf(const std::string& condition, const std::string
     return parts;
 }
 
-// The flags a condition needs to hold, signed: each one-flag test it joins
-// by "and" (a test joined by "or" decides nothing alone).
-std::vector<int> flagsHeld(const std::string& condition, const FileNames& file) {
-    std::vector<int> flags;
-    if (partsOf(condition, " || ").size() > 1) return flags;
-    for (const std::string& part : partsOf(condition, " && ")) {
-        const int flag = flagTested(part, file);
-        if (flag != 0) flags.push_back(flag);
-    }
-    return flags;
-}
-
-// The flags a condition needs to fail, signed: the opposite of each one-flag
-// test it joins by "or".
-std::vector<int> flagsFailed(const std::string& condition, const FileNames& file) {
-    std::vector<int> flags;
-    const std::vector<std::string> parts = partsOf(condition, " || ");
-    if (parts.size() == 1 && partsOf(condition, " && ").size() > 1) return flags;
-    for (const std::string& part : parts) {
-        const int flag = flagTested(part, file);
-        if (flag != 0) flags.push_back(-flag);
-    }
-    return flags;
-}
-
 // The condition of the `if` a line holds before `to`, or "" for none.
 std::string conditionOf(const std::string& line) {
     const std::size_t start = line.find_first_not_of(' ');
@@ -507,24 +609,113 @@ void linesBefore(const std::string& body, std::size_t at, Visit&& visit) {
     }
 }
 
-// The flags a start at `at` of a function's body needs, signed: the
+// The condition without spaces and brackets around the whole of it.
+std::string withoutOuterBrackets(const std::string& condition) {
+    const std::size_t first = condition.find_first_not_of(' ');
+    const std::size_t last = condition.find_last_not_of(' ');
+    if (first == std::string::npos) return "";
+    std::string inner = condition.substr(first, last - first + 1);
+    if (inner.size() < 2 || inner.front() != '(' || inner.back() != ')') return inner;
+    int depth = 0;
+    for (std::size_t i = 0; i + 1 < inner.size(); ++i) {
+        if (inner[i] == '(') ++depth;
+        if (inner[i] == ')' && --depth == 0) return inner;
+    }
+    return withoutOuterBrackets(inner.substr(1, inner.size() - 2));
+}
+
+using Ways = std::vector<std::vector<int>>;
+
+// The ways a condition's flags can hold, signed: for each side it joins by
+// "or", the one-flag tests the side joins by "and"; a side that tests no
+// flag needs nothing, and then neither does the condition.
+Ways waysHeld(const std::string& condition, const FileNames& file) {
+    Ways ways;
+    for (const std::string& side : partsOf(condition, " || ")) {
+        std::vector<int> flags;
+        for (const std::string& part : partsOf(withoutOuterBrackets(side), " && ")) {
+            const int flag = flagTested(part, file);
+            if (flag != 0) flags.push_back(flag);
+        }
+        if (flags.empty()) return {{}};
+        ways.push_back(flags);
+    }
+    return ways;
+}
+
+// The ways a condition can fail, signed: every side it joins by "or" fails,
+// a side of one-flag tests joined by "and" by one of its tests failing; a
+// side with another test may fail by that test and needs nothing.
+Ways waysFailed(const std::string& condition, const FileNames& file) {
+    Ways ways{{}};
+    for (const std::string& side : partsOf(condition, " || ")) {
+        std::vector<int> flags;
+        bool other = false;
+        for (const std::string& part : partsOf(withoutOuterBrackets(side), " && ")) {
+            const int flag = flagTested(part, file);
+            if (flag != 0) {
+                flags.push_back(-flag);
+            } else {
+                other = true;
+            }
+        }
+        if (other || flags.empty()) continue;
+        Ways next;
+        for (const std::vector<int>& way : ways) {
+            for (int flag : flags) {
+                next.push_back(way);
+                next.back().push_back(flag);
+            }
+        }
+        ways = next;
+    }
+    return ways;
+}
+
+// Each way of `first` with each of `second`.
+Ways joinWays(const Ways& first, const Ways& second) {
+    Ways joined;
+    for (const std::vector<int>& one : first) {
+        for (const std::vector<int>& other : second) {
+            joined.push_back(one);
+            joined.back().insert(joined.back().end(), other.begin(), other.end());
+        }
+    }
+    return joined;
+}
+
+// The ways the flags at `at` of a function's body can hold, signed: the
 // function's guards before it (`if (!flags.isSet(F)) return;` needs F; a
-// guard of flags joined by "or" needs each to fail) and the ifs around it
-// whose condition is a flag test or several joined by "and".
-std::vector<int> needsAt(const std::string& body, std::size_t at, const FileNames& file) {
+// guard of flags joined by "or" needs each to fail, one of flags joined by
+// "and" one of them) and the ifs around it whose condition tests flags,
+// each side of an "or" a way of its own.
+Ways waysAt(const std::string& body, std::size_t at, const FileNames& file) {
     static const std::regex returns(R"(^[^;]*\)\s*\{?\s*return(?: \w+)?$)");
-    std::vector<int> needs;
+    Ways ways{{}};
     linesBefore(body, at, [&](const LineBefore& line) {
         const std::string condition = conditionOf(line.text);
         if (condition.empty()) return false;
         if (line.encloses) {
-            for (int flag : flagsHeld(condition, file)) needs.push_back(flag);
+            ways = joinWays(ways, waysHeld(condition, file));
         } else if (line.sameBlock &&
                    std::regex_match(body.substr(line.start, body.find(';', line.start) - line.start), returns)) {
-            for (int flag : flagsFailed(condition, file)) needs.push_back(flag);
+            ways = joinWays(ways, waysFailed(condition, file));
         }
         return false;
     });
+    return ways;
+}
+
+// The flags a start at `at` of a function's body needs on every way to it.
+std::vector<int> needsAt(const std::string& body, std::size_t at, const FileNames& file) {
+    const Ways ways = waysAt(body, at, file);
+    std::vector<int> needs;
+    for (int flag : ways.front()) {
+        const bool everyWay = std::all_of(ways.begin(), ways.end(), [flag](const std::vector<int>& way) {
+            return std::find(way.begin(), way.end(), flag) != way.end();
+        });
+        if (everyWay) needs.push_back(flag);
+    }
     return needs;
 }
 
@@ -562,6 +753,18 @@ const StartCall kStartCalls[] = {
     {"recruitAtZone(", 0, StoryNodeKind::Crew, StoryPlace::BlockPlayer, false},
     {"forceOrbitalMission(", 2, StoryNodeKind::Mission, StoryPlace::BlockPlayer, false},
     {"KVMissionFactory::create(", 3, StoryNodeKind::Mission, StoryPlace::BlockPlayer, false},
+    // A story mission's builder: its steps' blocks and the rows it plants.
+    {"preBlock(", 0, StoryNodeKind::Block, StoryPlace::MissionPre, false},
+    {"winBlock(", 0, StoryNodeKind::Block, StoryPlace::MissionWin, false},
+    {"lossBlock(", 0, StoryNodeKind::Block, StoryPlace::MissionLoss, false},
+    {"zoneBlock(", 1, StoryNodeKind::Block, StoryPlace::Zone, false},
+    {"planetBlock(", 1, StoryNodeKind::Block, StoryPlace::Planet, false},
+    {"contactBlock(", 1, StoryNodeKind::Block, StoryPlace::Contact, false},
+    {"step(", 0, StoryNodeKind::Step, StoryPlace::BlockPlayer, false},
+    // The mission run's outcome of a step's option.
+    {"setWinBlockId(", 0, StoryNodeKind::Block, StoryPlace::MissionWin, false},
+    {"launchCrewCombat(", 0, StoryNodeKind::CrewFight, StoryPlace::BlockPlayer, false},
+    {"storyLaunchAll(", 1, StoryNodeKind::CrewFight, StoryPlace::BlockPlayer, false},
 };
 
 // The place of the pending row whose block `at` sets: the kind of row the
@@ -650,20 +853,35 @@ void collectStarts(const std::string& body, const FileNames& file, std::set<Code
         for (const auto& [at, arg] : argumentsOf(body, call.call, call.index)) {
             // A flag counts as cleared only where the code always clears it.
             if (call.removes && (reach.conditional || conditional(body, at))) continue;
-            std::vector<int> needs = needsAt(body, at, file);
-            needs.insert(needs.end(), reach.needs.begin(), reach.needs.end());
             StoryPlace place = call.place;
             if (std::string(call.call) == "setBlockId(") place = rowPlaceBefore(body, at);
             const int eventArg = call.kind == StoryNodeKind::Code ? eventArgument(body, at) : 0;
-            for (int id : valuesOf(arg, file)) {
-                if (id > 0) {
-                    starts.insert(
-                        {StoryNode{call.kind, id, eventArg}, place, call.removes, needs, reach.arg, reach.pick});
+            for (std::vector<int> needs : waysAt(body, at, file)) {
+                needs.insert(needs.end(), reach.needs.begin(), reach.needs.end());
+                for (int id : valuesOf(arg, file)) {
+                    if (id > 0) {
+                        starts.insert(
+                            {StoryNode{call.kind, id, eventArg}, place, call.removes, needs, reach.arg, reach.pick});
+                    }
                 }
             }
         }
     }
     collectEras(body, file, reach, starts);
+    // A battle step names its fight by the step's altId: `b.step(8, ...);
+    // b.editStep().altId(47)`, 8 a crew fight and 7 a ship fight.
+    for (const auto& [at, arg] : argumentsOf(body, "altId(", 0)) {
+        const std::size_t step = body.rfind(".step(", at);
+        if (step == std::string::npos) continue;
+        const std::set<int> actions = valuesOf(argument(body, step + 5, 0), file);
+        if (actions.count(7) == 0 && actions.count(8) == 0) continue;
+        const StoryNodeKind kind = actions.count(8) != 0 ? StoryNodeKind::CrewFight : StoryNodeKind::ShipFight;
+        std::vector<int> needs = needsAt(body, at, file);
+        needs.insert(needs.end(), reach.needs.begin(), reach.needs.end());
+        for (int id : valuesOf(arg, file)) {
+            if (id > 0) starts.insert({StoryNode{kind, id, 0}, StoryPlace::BlockPlayer, false, needs, reach.arg});
+        }
+    }
 }
 
 // One file's text, its names, and its functions with their parameters.
@@ -680,6 +898,15 @@ SourceFile sourceFileOf(const std::string& source, const Names* shared, const st
     file.names = namesOf(file.text + flagNames, shared);
     file.bodies = functionsOf(file.text, &file.params);
     return file;
+}
+
+// The colon that ends the case label starting at `from`: a scope's `::` is
+// the label's own (`case KVMissionIds::kStoryBribe:`).
+std::size_t labelEnd(const std::string& text, std::size_t from) {
+    for (std::size_t at = text.find(':', from); at != std::string::npos; at = text.find(':', at + 2)) {
+        if (at + 1 >= text.size() || text[at + 1] != ':') return at;
+    }
+    return std::string::npos;
 }
 
 // The cases of a switch's braced text: each label's values (none for the
@@ -703,12 +930,19 @@ std::vector<SwitchCase> casesOf(const std::string& braces, const FileNames& file
             if (!cases.empty()) cases.back().statements += braces[i];
             continue;
         }
-        const std::size_t colon = braces.find(':', i);
+        const std::size_t colon = labelEnd(braces, i);
         if (cases.empty() || cases.back().statements.find_first_not_of(" \n") != std::string::npos) {
             cases.emplace_back();
         }
         if (isCase) {
-            for (int value : valuesOf(braces.substr(i + 5, colon - i - 5), file)) cases.back().labels.insert(value);
+            const std::string label = braces.substr(i + 5, colon - i - 5);
+            for (int value : valuesOf(label, file)) cases.back().labels.insert(value);
+            const std::string scope = "KVMissionIds::";
+            if (file.missionIds != nullptr && label.compare(0, scope.size(), scope) == 0) {
+                auto named = file.missionIds->find(label.substr(scope.size()));
+                if (named != file.missionIds->end())
+                    cases.back().labels.insert(named->second.begin(), named->second.end());
+            }
         } else {
             cases.back().isDefault = true;
         }
@@ -781,7 +1015,25 @@ public:
         header.replace_extension(".h");
         std::string text = readWholeFile(source->second);
         if (std::filesystem::exists(header)) text += "\n" + readWholeFile(header.string());
-        return &classes_.emplace(name, sourceFileOf(text, shared_, context_->flagNames)).first->second;
+        SourceFile& file = classes_.emplace(name, sourceFileOf(text, shared_, context_->flagNames)).first->second;
+        file.names.missionIds = &context_->missionIds;
+        return &file;
+    }
+
+    // What a function starts for one value of a name its functions share
+    // (`optionId`): a switch on the name runs only that value's case, and the
+    // calls of other classes' functions (`KVMissionStoryOutcomes::resolve(`)
+    // are followed too.
+    std::set<CodeStart> readFor(const SourceFile& file, const std::string& function, const std::string& name,
+                                int value) {
+        starts_.clear();
+        seen_.clear();
+        decided_ = name;
+        Visit visit{&file, function, {}, {}, {}};
+        visit.bound[name] = {value};
+        read(visit);
+        decided_.clear();
+        return starts_;
     }
 
 private:
@@ -849,7 +1101,7 @@ private:
     void readText(const std::string& text, const Visit& visit) {
         const FileNames names = visitNames(visit);
         std::string rest = text;
-        const std::string& name = visit.followed.name;
+        const std::string& name = visit.followed.name.empty() ? decided_ : visit.followed.name;
         const std::size_t at = name.empty() ? std::string::npos : text.find("switch (" + name + ") {");
         if (at != std::string::npos) {
             const std::size_t open = text.find('{', at);
@@ -857,14 +1109,14 @@ private:
             for (std::size_t i = open; i < open + braces.size(); ++i) {
                 if (rest[i] != '\n') rest[i] = ' ';
             }
-            readCases(casesOf(braces, names), visit);
+            readCases(casesOf(braces, names), visit, name);
         }
         collectStarts(rest, names, starts_, visit.reach);
         follow(rest, visit, names);
     }
 
-    void readCases(const std::vector<SwitchCase>& cases, const Visit& visit) {
-        auto bound = visit.bound.find(visit.followed.name);
+    void readCases(const std::vector<SwitchCase>& cases, const Visit& visit, const std::string& name) {
+        auto bound = visit.bound.find(name);
         if (bound != visit.bound.end() && bound->second.size() == 1) {
             const int value = *bound->second.begin();
             const SwitchCase* chosen = nullptr;
@@ -903,6 +1155,14 @@ private:
             call(text, at, at + it->length(0) - 1, visit, names, visit.file, callee);
         }
         for (std::sregex_iterator it(text.begin(), text.end(), classRun), end; it != end; ++it) {
+            const SourceFile* file = classFile((*it)[1].str());
+            if (file == nullptr || file->bodies.count((*it)[2].str()) == 0) continue;
+            const std::size_t at = static_cast<std::size_t>(it->position(0));
+            call(text, at, at + it->length(0) - 1, visit, names, file, (*it)[2].str());
+        }
+        if (decided_.empty()) return;
+        static const std::regex classCall(R"(\b(KV\w+)::(\w+)\()");
+        for (std::sregex_iterator it(text.begin(), text.end(), classCall), end; it != end; ++it) {
             const SourceFile* file = classFile((*it)[1].str());
             if (file == nullptr || file->bodies.count((*it)[2].str()) == 0) continue;
             const std::size_t at = static_cast<std::size_t>(it->position(0));
@@ -983,6 +1243,8 @@ private:
     std::map<std::string, SourceFile> classes_;
     std::map<std::string, std::pair<std::set<int>, bool>> seen_;
     std::set<CodeStart> starts_;
+    // The name whose one value decides a switch on it, while readFor reads.
+    std::string decided_;
 };
 
 // The file's handlers: each registered code gets what its handler starts.
@@ -1046,7 +1308,7 @@ void scanCases(const std::string& body, StoryNodeKind kind, const FileNames& fil
                            (i == 0 || body[i - 1] == ' ');
         if (!label) continue;
         flush(i);
-        const std::size_t colon = body.find(':', i);
+        const std::size_t colon = labelEnd(body, i);
         if (body.compare(i, 5, "case ") == 0) {
             for (int value : valuesOf(body.substr(i + 5, colon - i - 5), file)) labels.insert(value);
         }
@@ -1202,14 +1464,6 @@ void scanSource(const std::string& source, const std::string& where, StorySource
         note((*it)[1].str() == "8" ? ids.crewFights : ids.shipFights, valuesOf(argument(text, open, 0), file),
              where + ":" + std::to_string(lineOf(text, open)));
     }
-    // A story mission's builder gives its steps their blocks from tables of
-    // numbers: every number of its file is one it may give.
-    if (where.find("game/missions/story/") != std::string::npos) {
-        static const std::regex literal(R"(\b\d+\b)");
-        for (std::sregex_iterator it(text.begin(), text.end(), literal), end; it != end; ++it) {
-            ids.missionBuilderNumbers.insert(std::stoi(it->str()));
-        }
-    }
     // A row the table only reserves is no mission.
     static const std::regex tableRow(R"(\{(\d+), &KV\w+::build(?!Reserved\})\w*\})");
     for (std::sregex_iterator it(text.begin(), text.end(), tableRow), end; it != end; ++it) {
@@ -1221,6 +1475,9 @@ void scanSource(const std::string& source, const std::string& where, StorySource
 StorySourceContext contextOf(const std::filesystem::path& root, const std::vector<std::filesystem::path>& files) {
     StorySourceContext context;
     context.flagNames = readWholeFile((root / "game" / "world" / "KVStoryFlags.h").string());
+    const std::string missionIds = readWholeFile((root / "models" / "KVMissionIds.h").string());
+    static const std::regex named(R"(constexpr int (\w+) = (\d+);)");
+    collect(missionIds, named, context.missionIds);
     for (const auto& path : files) context.classes[path.stem().string()] = path.string();
     return context;
 }
@@ -1271,7 +1528,62 @@ void scanCourts(StartReader& reader, const StorySourceContext& context, StorySou
     }
 }
 
+// What each story mission's builder starts (`{1100,
+// &KVStoryArcMissions::buildHunterChallenge}` in the story mission table):
+// its steps' blocks with their places, the rows it plants and its battle
+// steps' fights, read with the rows it chooses by the mission.
+void scanMissionBuilders(StartReader& reader, StorySourceIds& ids) {
+    const SourceFile* table = reader.classFile("KVStoryMissionTable");
+    if (table == nullptr) return;
+    static const std::regex row(R"(\{(\d+), &(KV\w+)::(build\w*)\})");
+    std::map<std::pair<std::string, std::string>, std::set<int>> builders;
+    for (std::sregex_iterator it(table->text.begin(), table->text.end(), row), end; it != end; ++it) {
+        if ((*it)[3].str() != "buildReserved")
+            builders[{(*it)[2].str(), (*it)[3].str()}].insert(std::stoi((*it)[1].str()));
+    }
+    for (const auto& [builder, missions] : builders) {
+        const SourceFile* file = reader.classFile(builder.first);
+        if (file == nullptr) continue;
+        for (int mission : missions) {
+            std::set<int> others = missions;
+            others.erase(mission);
+            SourceFile own = *file;
+            missionRowNames(own.text, mission, others, own.names.values);
+            ids.missionSteps[mission] = reader.read(own, builder.second, false);
+        }
+    }
+}
+
+// What a story step's options start in the mission run: the options each
+// action offers, from the mission run's tables whose rows name both
+// (`{1103, "Take the Fight to the Hunter", 1103, ...}` of a struct with an
+// `action` and an `option`), and what each option's outcome starts, read
+// from the run's dispatch of an option to its case with the option's number.
+void scanMissionOptions(StartReader& reader, const StorySourceContext& context, StorySourceIds& ids) {
+    for (const auto& [name, path] : context.classes) {
+        if (path.find("game/missionrun/") == std::string::npos) continue;
+        const SourceFile* file = reader.classFile(name);
+        if (file == nullptr || file->text.find("option") == std::string::npos) continue;
+        for (const auto& [rowName, row] : structRows(file->text, structFields(file->text))) {
+            auto action = row.numbers.find(".action");
+            auto option = row.numbers.find(".option");
+            if (action == row.numbers.end() || option == row.numbers.end()) continue;
+            for (int id : action->second) ids.actionOptions[id].insert(option->second.begin(), option->second.end());
+        }
+    }
+    const SourceFile* dispatch = reader.classFile("KVZoneMissionRunResolve");
+    if (dispatch == nullptr) return;
+    for (const auto& [action, options] : ids.actionOptions) {
+        for (int option : options) {
+            if (ids.optionStarts.count(option) == 0) {
+                ids.optionStarts[option] = reader.readFor(*dispatch, "runCase", "optionId", option);
+            }
+        }
+    }
+}
+
 void scanRoots(StartReader& reader, StorySourceIds& ids) {
+    scanMissionBuilders(reader, ids);
     if (const SourceFile* setup = reader.classFile("KVNewGameStorySetup")) {
         ids.actionStarts[storyNewGame()] = reader.read(*setup, "prepareAndWriteStory", false);
     }
@@ -1311,5 +1623,6 @@ StorySourceIds scanStorySources(const std::filesystem::path& root) {
     }
     scanRoots(reader, ids);
     scanCourts(reader, context, ids);
+    scanMissionOptions(reader, context, ids);
     return ids;
 }

@@ -7,7 +7,10 @@
 // What is read: every event code's handler and the captain's acts (a switch
 // on the mission type or story character, or the rows of the table of what
 // accepting a mission type starts), for what they start
-// (StorySourceIds::handlerStarts, actionStarts); the flags
+// (StorySourceIds::handlerStarts, actionStarts); what each story mission's
+// builder starts, with the rows it chooses by the mission (missionSteps),
+// and what its steps' options start in the mission run (actionOptions,
+// optionStarts); the flags
 // the code draws one of; every call that starts a story fight with a
 // number, a constant of its file, a variable its file assigns a constant to, a choice
 // of two numbers or a function of its file that returns numbers; the fight
@@ -53,13 +56,18 @@ struct StorySourceIds {
     // Every block the code starts: plays, plants or gives a step.
     std::map<int, std::string> blocks;
     std::set<int> storyMissions;
-    // The numbers of the story missions' builders, whose tables give steps
-    // their blocks.
-    std::set<int> missionBuilderNumbers;
     // What each event code starts, read from the handler its file registers
     // for it (`events.setHandler(code, &handler)`) and the functions of that
     // file the handler calls; every code that has a handler is listed.
     std::map<int, std::set<CodeStart>> handlerStarts;
+    // What each story mission's builder starts, by mission: its steps'
+    // blocks (before, on a win, on a loss), the blocks it plants at a zone,
+    // a planet or a contact, and its battle steps' fights.
+    std::map<int, std::set<CodeStart>> missionSteps;
+    // The options a story step's action offers in the mission run, and what
+    // each option's outcome starts.
+    std::map<int, std::set<int>> actionOptions;
+    std::map<int, std::set<CodeStart>> optionStarts;
     // What the captain's actions start, by what is acted on: a story
     // mission accepted, a story character who dies or is left behind.
     std::map<StoryNode, std::set<CodeStart>> actionStarts;
@@ -78,6 +86,9 @@ struct StorySourceIds {
 struct StorySourceContext {
     std::map<std::string, std::string> classes;
     std::string flagNames;
+    // The mission ids' names (`KVMissionIds::kStoryBribe`), which a case of
+    // a switch on an option may name.
+    std::map<std::string, std::set<int>> missionIds;
 };
 
 // Reads every .cpp under `root`/game, and what a new game's story setup and
