@@ -221,6 +221,8 @@ CREATE TABLE Talent (
   talentName2 TEXT,
   talentName TEXT
 );
+-- A learned talent finds its row by type and level.
+CREATE INDEX idx_talent_type_level ON Talent (talentType, talentLevel);
 
 CREATE TABLE Trait (
   _id INTEGER PRIMARY KEY,

@@ -281,13 +281,16 @@ const char* crewStatementSql(int which) {
             "WHERE GameCharacter.gameShipId = ?1 "
             "ORDER BY data.Talent.jobLevel, data.Talent.talentType;";
     case CrewStatement::TalentsUsableByAction:
-        return KWG_TALENT_USABLE_ON_SHIP "ORDER BY data.Talent.jobLevel, data.Talent.talentType;";
+        // Equal levels and types keep the order the catalogue's rows, then
+        // the learned ones, were read in before the catalogue had its index.
+        return KWG_TALENT_USABLE_ON_SHIP
+            "ORDER BY data.Talent.jobLevel, data.Talent.talentType, data.Talent._id, GameTalent._id;";
     case CrewStatement::TalentUsableRandom:
         return KWG_TALENT_USABLE_ON_SHIP "ORDER BY RANDOM() LIMIT 1;";
     case CrewStatement::TalentsUsableRandomOrder:
-        return KWG_TALENT_USABLE_ON_SHIP "ORDER BY RANDOM();";
+        return KWG_TALENT_USABLE_ON_SHIP_OF(KWG_TALENT_VIEW_SCANNED) "ORDER BY RANDOM();";
     case CrewStatement::TalentsProcCombat:
-        return KWG_TALENT_VIEW
+        return KWG_TALENT_VIEW_SCANNED
             "INNER JOIN GameCombatCharacter "
             "ON GameTalent.gameCharacterId = GameCombatCharacter.gameCharacterId "
             "WHERE GameCombatCharacter.characterPlayerId = ?1 "

@@ -28,19 +28,29 @@
     KWG_TRAIT_VIEW "INNER JOIN GameCharacter ON GameCharacter.gameCharacterId = GameCharacterTrait.gameCharacterId "
 
 // A learned talent with its catalogue row; the GameTalent row's _id comes
-// first, so it is the one the model reads as its id.
-#define KWG_TALENT_VIEW                                                                     \
+// first, so it is the one the model reads as its id. The catalogue's index
+// on a talent's type and level finds its row; a query whose rows are drawn
+// at random in the order they are found (ORDER BY RANDOM()) and that found
+// them by reading the whole catalogue before it had the index names it
+// NOT INDEXED (KWG_TALENT_VIEW_SCANNED), so that the same draws pick the
+// same rows.
+#define KWG_TALENT_COLUMNS                                                                  \
     "SELECT GameTalent._id AS _id, Talent.*, GameTalent._id AS gameTalentId, "              \
     "GameTalent.gameCharacterId AS gameCharacterId, data.Talent.jobLevel AS jobLevelData, " \
-    "GameTalent.talentUsedTurn AS talentUsedTurn FROM GameTalent INNER JOIN data.Talent "   \
+    "GameTalent.talentUsedTurn AS talentUsedTurn "
+#define KWG_TALENT_JOIN \
     "ON data.Talent.talentType = GameTalent.talentType AND data.Talent.talentLevel = GameTalent.talentLevel "
-#define KWG_TALENT_OF_SHIP KWG_TALENT_VIEW "INNER JOIN GameCharacter ON GameTalent.gameCharacterId = GameCharacter._id "
+#define KWG_TALENT_VIEW KWG_TALENT_COLUMNS "FROM GameTalent INNER JOIN data.Talent " KWG_TALENT_JOIN
+#define KWG_TALENT_VIEW_SCANNED KWG_TALENT_COLUMNS "FROM GameTalent INNER JOIN data.Talent NOT INDEXED " KWG_TALENT_JOIN
+#define KWG_MEMBER_OF_TALENT "INNER JOIN GameCharacter ON GameTalent.gameCharacterId = GameCharacter._id "
+#define KWG_TALENT_OF_SHIP KWG_TALENT_VIEW KWG_MEMBER_OF_TALENT
 // The ship's talents of an action type usable on turn ?1 (?2 the action
-// type, ?3 the ship).
-#define KWG_TALENT_USABLE_ON_SHIP                                          \
-    KWG_TALENT_OF_SHIP                                                     \
-    "WHERE GameCharacter.gameShipId = ?3 AND data.Talent.actionType = ?2 " \
-    "AND GameTalent.talentUsedTurn <= ?1 - data.Talent.cooldown "
+// type, ?3 the ship), after the view given.
+#define KWG_TALENT_USABLE_ON_SHIP_OF(view)                                     \
+    view KWG_MEMBER_OF_TALENT                                                  \
+        "WHERE GameCharacter.gameShipId = ?3 AND data.Talent.actionType = ?2 " \
+        "AND GameTalent.talentUsedTurn <= ?1 - data.Talent.cooldown "
+#define KWG_TALENT_USABLE_ON_SHIP KWG_TALENT_USABLE_ON_SHIP_OF(KWG_TALENT_VIEW)
 
 // Talents a member's jobs open (?1 and ?2 the member); the GameJob row's
 // _id comes first.

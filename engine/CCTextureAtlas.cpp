@@ -45,7 +45,9 @@ CCTextureAtlas::CCTextureAtlas()
 CCTextureAtlas::~CCTextureAtlas() {
     CC_SAFE_FREE(m_pQuads);
     CC_SAFE_FREE(m_pIndices);
-    glDeleteBuffers(2, m_pBuffersVBO);
+    if (m_pBuffersVBO[0] != 0) {
+        glDeleteBuffers(2, m_pBuffersVBO);
+    }
     if (m_uVAOname != 0) {
         CCGLExtensions::deleteVertexArrays(1, &m_uVAOname);
     }
@@ -68,13 +70,23 @@ bool CCTextureAtlas::initWithTexture(CCTexture2D* texture, unsigned int capacity
         return false;
     }
     setupIndices();
+    quadsChanged();
+    return true;
+}
+
+// The GPU's buffers are made at the first draw, with the capacity and
+// indices of then: an atlas that is never drawn (a label made and dropped
+// before a frame) makes none, and one resized before its first frame does
+// not fill them twice.
+void CCTextureAtlas::makeBuffers() {
+    if (m_pBuffersVBO[0] != 0) {
+        return;
+    }
     if (CCGLExtensions::hasVertexArrayObjects()) {
         setupVBOandVAO();
     } else {
         setupVBO();
     }
-    quadsChanged();
-    return true;
 }
 
 // Two triangles per quad: top-left, bottom-left, top-right, then
@@ -131,6 +143,9 @@ void CCTextureAtlas::setupVBO() {
 }
 
 void CCTextureAtlas::mapBuffers() {
+    if (m_pBuffersVBO[0] == 0) {
+        return;  // not made yet: the first draw makes them as they are then
+    }
     ccGLBindVAO(0);
     glBindBuffer(GL_ARRAY_BUFFER, m_pBuffersVBO[0]);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(m_uCapacity * kQuadBytes), m_pQuads, GL_DYNAMIC_DRAW);
@@ -297,6 +312,7 @@ void CCTextureAtlas::drawQuads() {
 // Refreshes the GPU copy of quads 0 to count - 1: the buffer is orphaned and
 // written through a mapping, so no copy of the whole capacity is made.
 void CCTextureAtlas::uploadQuads(unsigned int count) {
+    makeBuffers();
     const auto bytes = static_cast<GLsizeiptr>(count * kQuadBytes);
     glBindBuffer(GL_ARRAY_BUFFER, m_pBuffersVBO[0]);
     glBufferData(GL_ARRAY_BUFFER, bytes, nullptr, GL_DYNAMIC_DRAW);
@@ -355,6 +371,7 @@ void CCTextureAtlas::drawNumberOfQuads(unsigned int n, unsigned int start) {
         return;
     }
     ccGLBindTexture2D(m_pTexture != nullptr ? m_pTexture->getName() : 0);
+    makeBuffers();
     if (m_bDirty) {
         uploadQuads(start + n);
         m_bDirty = false;

@@ -67,6 +67,7 @@ public:
 
 private:
     void setupIndices();
+    void makeBuffers();
     void setupVBOandVAO();
     void setupVBO();
     void mapBuffers();
@@ -87,7 +88,7 @@ private:
     bool m_bQuadsWhite = false;
     GLushort* m_pIndices;          // 6 per quad of capacity; null = none
     GLuint m_uVAOname;             // vertex-array object; 0 = none (plain path)
-    GLuint m_pBuffersVBO[2];       // vertex buffer, index buffer; 0 = none
+    GLuint m_pBuffersVBO[2];       // vertex buffer, index buffer; 0 = not made yet
     bool m_bDirty;                 // quads changed since the last upload
     unsigned int m_uTotalQuads;    // quads in use
     unsigned int m_uCapacity;      // quads allocated

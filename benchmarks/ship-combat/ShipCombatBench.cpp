@@ -11,7 +11,11 @@
 // and the turn starts are in. Goal: a 30-turn fight in under 50 ms of CPU.
 // A second line, SYNCS, counts the disk syncs the databases asked for during
 // the fight; --sync-every-commit makes every commit wait for the disk, as
-// before the game deferred its syncs.
+// before the game deferred its syncs. A third, RESULT, gives what a change
+// meant to cost less must leave as it was: the seed, both ships' hulls at
+// the end and a hash of the combat log as it stood at each turn's start and
+// at the end (the log keeps its last 61 lines; a turn adds fewer, so every
+// line is in the hash). Taking the hash is left out of the fight's CPU.
 // scripts/bench-ship-combat runs seeds in fresh player homes and sums up.
 #include <cstdio>
 #include <cstdlib>
@@ -29,8 +33,10 @@
 #include "db/KWGGameDb.h"
 #include "db/storage/CodecVfs.h"
 #include "db/storage/CppSQLite3DB.h"
+#include "engine/CCArray.h"
 #include "engine/CCDirector.h"
 #include "engine/CCScene.h"
+#include "engine/CCString.h"
 #include "game/combat/KVCombatDelegate.h"
 #include "game/combat/KVCombatShip.h"
 #include "game/map/KVMapShipSprite.h"
@@ -81,6 +87,8 @@ struct FightResult {
     double cpuMs = 0;
     double systemMs = 0;   // of cpuMs, the kernel's (the save's writes)
     double ourPlanMs = 0;  // planning our ship's turns, not in cpuMs
+    double hashMs = 0;     // hashing the log, not in cpuMs
+    unsigned long long logHash = 14695981039346656037ULL;
 };
 
 // The process's CPU time spent in the kernel so far.
@@ -105,9 +113,22 @@ const char* endName(int type) {
     }
 }
 
+// The log's lines as they stand, each ended by a line break, folded into
+// the hash (FNV-1a).
+void foldLog(engine::CCArray* lines, FightResult* result) {
+    const double start = BenchClock::processCpuMs();
+    for (unsigned int i = 0; lines != nullptr && i < lines->count(); ++i) {
+        const std::string line = static_cast<engine::CCString*>(lines->objectAtIndex(i))->getCString();
+        for (const char c : line + "\n") {
+            result->logHash = (result->logHash ^ static_cast<unsigned char>(c)) * 1099511628211ULL;
+        }
+    }
+    result->hashMs += BenchClock::processCpuMs() - start;
+}
+
 // Both ships plan each turn; the actions run as the screen's pump runs
 // them, without its 0.22 s interval and without frames.
-FightResult runFight(KVCombatShip* fight, int turnLimit) {
+FightResult runFight(KVCombatShip* fight, engine::CCArray* log, int turnLimit) {
     FightResult result;
     const BenchClock clock;
     const double systemStart = systemCpuMs();
@@ -122,7 +143,8 @@ FightResult runFight(KVCombatShip* fight, int turnLimit) {
                 result.end = end;
             }
             if (action.type == KVShipActionBoarding) {
-                result.cpuMs = clock.cpuMs() - result.ourPlanMs;
+                foldLog(log, &result);
+                result.cpuMs = clock.cpuMs() - result.ourPlanMs - result.hashMs;
                 result.systemMs = systemCpuMs() - systemStart;
                 return result;
             }
@@ -134,6 +156,7 @@ FightResult runFight(KVCombatShip* fight, int turnLimit) {
             break;
         }
         ++result.turns;
+        foldLog(log, &result);
         fight->setBusy(false);
         const double planStart = BenchClock::processCpuMs();
         fight->planTurn(fight->getOurShip());
@@ -148,7 +171,8 @@ FightResult runFight(KVCombatShip* fight, int turnLimit) {
             result.end = end;
         }
     }
-    result.cpuMs = clock.cpuMs() - result.ourPlanMs;
+    foldLog(log, &result);
+    result.cpuMs = clock.cpuMs() - result.ourPlanMs - result.hashMs;
     result.systemMs = systemCpuMs() - systemStart;
     return result;
 }
@@ -205,11 +229,13 @@ int main(int argc, char** argv) {
     }
     fight->retain();
     const long syncsBefore = CodecVfs::syncsDone();
-    const FightResult result = runFight(fight, options.turns);
+    const FightResult result = runFight(fight, map->getShipCombatLog(), options.turns);
     const long syncs = CodecVfs::syncsDone() - syncsBefore;
     std::printf("ROW\t%d\t%d\t%d\t%s\t%.2f\t%.3f\t%.2f\t%.2f\n", options.seed, result.turns, result.actions, result.end,
                 result.cpuMs, result.turns > 0 ? result.cpuMs / result.turns : 0.0, result.systemMs, result.ourPlanMs);
     std::printf("SYNCS\t%ld\n", syncs);
+    std::printf("RESULT\t%d\t%d\t%d\t%016llx\n", options.seed, fight->getOurShip()->getShip()->getHull(),
+                fight->getEnemyShip()->getShip()->getHull(), result.logHash);
     fight->cleanup();
     fight->release();
     map->getGameDb()->rollbackTransaction();

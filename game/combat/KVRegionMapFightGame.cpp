@@ -1,10 +1,13 @@
 #include "game/combat/KVRegionMapFightGame.h"
 
+#include "db/KWGGameDb.h"
+#include "db/storage/CppSQLite3Exception.h"
 #include "game/map/KVRegionMap.h"
 #include "game/story/KVBlockRules.h"
 #include "models/KVECharacterRankModel.h"
 #include "models/KVEGameCharacterModel.h"
 #include "models/KVERegionModel.h"
+#include "platform/base/CCLog.h"
 
 namespace {
 
@@ -12,6 +15,14 @@ namespace {
 constexpr int kSurvivorTraitCode = 49;
 
 }  // namespace
+
+KVRegionMapFightGame::~KVRegionMapFightGame() {
+    try {
+        holdSave(false);
+    } catch (const CppSQLite3Exception& error) {
+        engine::CCLog("ship fight: the save's files could not be let go: %s", error.errorMessage());
+    }
+}
 
 void KVRegionMapFightGame::giveXpToRandomCrew(int amount, int picks) {
     map->giveXpToRandomCrew(amount, picks);
@@ -57,4 +68,12 @@ int KVRegionMapFightGame::regionId() {
 
 void KVRegionMapFightGame::commit() {
     map->commitGame();
+}
+
+void KVRegionMapFightGame::holdSave(bool held) {
+    if (held == saveHeld || map->getGameDb() == nullptr) {
+        return;
+    }
+    map->getGameDb()->holdLocks(held);
+    saveHeld = held;
 }

@@ -12,6 +12,10 @@ class KVRegionMapFightGame : public KVShipFightGame {
 public:
     // The map is not retained: it outlives the fight.
     explicit KVRegionMapFightGame(KVRegionMap* map) : map(map) {}
+    // Lets the save's files go if the fight still holds them.
+    ~KVRegionMapFightGame() override;
+    KVRegionMapFightGame(const KVRegionMapFightGame&) = delete;
+    KVRegionMapFightGame& operator=(const KVRegionMapFightGame&) = delete;
 
     void giveXpToRandomCrew(int amount, int picks) override;
     void giveCrewXp(int characterId, int amount) override;
@@ -24,7 +28,9 @@ public:
     bool blockHolds(KVEBlock2Model* block, int factionId) override;
     int regionId() override;
     void commit() override;
+    void holdSave(bool held) override;
 
 private:
-    KVRegionMap* map;  // not retained
+    KVRegionMap* map;       // not retained
+    bool saveHeld = false;  // the save's files kept locked between commits
 };

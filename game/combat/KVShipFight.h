@@ -125,9 +125,10 @@ public:
     KVShipFight(const KVShipFight&) = delete;
     KVShipFight& operator=(const KVShipFight&) = delete;
 
-    // The fight opens: one coming back from a boarding gathers the ships'
-    // effects again; one already over queues its end, any other its first
-    // turn's start.
+    // The fight opens and holds the save's files (KVShipFightGame::holdSave)
+    // until it ends or its ship is boarded: one coming back from a boarding
+    // gathers the ships' effects again; one already over queues its end, any
+    // other its first turn's start.
     void open();
 
     // ---- Queries

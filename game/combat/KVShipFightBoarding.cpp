@@ -65,6 +65,7 @@ void KVShipFight::board(const KVShipCombatAction& action) {
     gameDb->updateGameCombatPending(pending);
     gameDb->purgeShipEffects(1);
     gameDb->purgeSmallCraftEffects(1);
+    game->holdSave(false);
     game->commit();
     queues.clear();
     reactions->boardingStarted(crewId);

@@ -2,7 +2,7 @@
 // rows: the crew's experience, death saves, gear and traits, the story's
 // part in a death, the awards a score reaches, the captain's standing with
 // a faction, the region on screen, a story's win block, and writing the
-// save. The ship combat screen answers from the region map; a fight run on
+// save and keeping its files locked while the fight goes on. The ship combat screen answers from the region map; a fight run on
 // its rules alone from a stand-in.
 #pragma once
 
@@ -36,4 +36,9 @@ public:
     virtual int regionId() = 0;
     // Writes the save.
     virtual void commit() = 0;
+    // A fight commits at every turn's start: while it goes on, the save
+    // keeps its files locked from one commit to the next. The fight lets
+    // them go when it ends or its ship is boarded, before that commit, as
+    // the screens after it may open the save again.
+    virtual void holdSave(bool held) = 0;
 };

@@ -40,6 +40,7 @@ void KVShipFight::endFight(const KVShipCombatAction& ending) {
         reactions->fightEnded(ending);
     }
     writeResult();
+    game->holdSave(false);
     game->commit();
     if (ending.type != KVShipActionDraw) {
         reactions->fightEnded(ending);

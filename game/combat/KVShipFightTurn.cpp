@@ -43,6 +43,9 @@ std::vector<KVEShipWeaponModel*> KVShipFight::workingWeapons(KVFightShip* ship) 
 }
 
 void KVShipFight::open() {
+    if (game != nullptr) {
+        game->holdSave(true);
+    }
     if (pending->getCombatTurn() != 0) {
         // The sabotage, the dread and whatever else was laid on while the
         // boarding was fought.

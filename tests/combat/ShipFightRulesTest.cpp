@@ -399,6 +399,44 @@ TEST_F(ShipFightRulesTest, ALaunchComesFirstAndItsCraftJoinsItsSide) {
     rows->removeObject(row);
 }
 
+// Through the fight the save keeps its files locked from one turn's commit
+// to the next, so that no other connection opens them; the ending's commit
+// lets them go, and what it wrote shows to another connection at once.
+TEST_F(ShipFightRulesTest, TheSaveStaysLockedThroughTheFightAndIsLetGoAtItsEnd) {
+    ASSERT_NE(buildFight(), nullptr);
+    const std::string state = rowFormat("SELECT combatState FROM GameCombatPending WHERE _id = %d;", pendingId);
+    ASSERT_TRUE(runUntil(KVShipActionStartTurn));
+    const SeededFightPlay play = playSeededFight(
+        *fight,
+        [this, &state] {
+            if (fight->pendingRow()->getCombatTurn() > 1) {
+                EXPECT_EQ(saveValueSeenNow(gameId, state), -1) << "turn " << fight->pendingRow()->getCombatTurn();
+            }
+            orderEveryWeapon();
+            fight->sendOrders();
+        },
+        [this](KVShipCombatAction& action) { return step(action); });
+    ASSERT_TRUE(fight->hasEnded());
+    ASSERT_FALSE(play.steps.empty());
+    EXPECT_EQ(saveValueSeenNow(gameId, state), 2);
+}
+
+// A boarding lets the save's files go with the commit that writes the crew
+// fight's row, for the crew fight to open.
+TEST_F(ShipFightRulesTest, ABoardingLetsTheSaveGoForTheCrewFight) {
+    ASSERT_NE(buildFight(), nullptr);
+    ASSERT_TRUE(runUntil(KVShipActionStartTurn));
+    fight->sendOrders();
+    ASSERT_TRUE(runUntil(KVShipActionStartTurn));
+    const std::string crewRows = "SELECT COUNT(*) FROM GameCombatPending WHERE combatType = 2;";
+    ASSERT_EQ(saveValueSeenNow(gameId, crewRows), -1);
+    KVShipCombatAction boarding = KVShipCombatAction::make(KVShipActionBoarding, 0);
+    boarding.actorShip = fight->ourShip();
+    boarding.targetShip = fight->enemyShip();
+    ASSERT_TRUE(fight->runRule(boarding));
+    EXPECT_EQ(saveValueSeenNow(gameId, crewRows), 1);
+}
+
 // The enemy captain's fatal wound queues the victory; the end check that
 // follows finds the ending queued and adds none.
 TEST_F(ShipFightRulesTest, ACaptainsFatalWoundAndAnEndCheckQueueOneEnding) {

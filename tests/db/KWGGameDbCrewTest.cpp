@@ -10,6 +10,7 @@
 #include "db/KVEDbKeys.h"
 #include "db/KWGDataBaseDb.h"
 #include "db/KWGDataDb.h"
+#include "db/storage/CppSQLite3DB.h"
 #include "engine/CCArray.h"
 #include "engine/CCDictionary.h"
 #include "models/KVECharacterLevelModel.h"
@@ -31,7 +32,9 @@ const char* const kCatalogue =
     "INSERT INTO Talent (_id, talentType, talentLevel, actionType, jobType, jobLevel, cooldown, talentName) VALUES"
     " (10, 5, 1, 7, 1, 1, 10, 'Evasive Burn'),"
     " (11, 6, 1, 8, 1, 1, 0, 'Patch I'), (12, 6, 2, 8, 1, 2, 0, 'Patch II'), (13, 6, 3, 8, 1, 3, 0, 'Patch III'),"
-    " (14, 7, 1, -1, 2, 1, 3, 'Volley'), (15, 8, 1, 7, 2, 2, 0, 'Overcharge');"
+    " (14, 7, 1, -1, 2, 1, 3, 'Volley'), (15, 8, 1, 7, 2, 2, 0, 'Overcharge'),"
+    " (16, 9, 2, 9, 40, 1, 0, 'Brace II'), (17, 9, 1, 9, 40, 1, 0, 'Brace I'), (18, 4, 1, 9, 40, 1, 0, 'Steady'),"
+    " (19, 3, 1, 9, 40, 2, 0, 'Hold Fast');"
     "INSERT INTO Trait (_id, traitName, traitDesc, characterEffectId, traitScore, actionType, resultType,"
     " traitGroupId, traitGroupId2) VALUES"
     " (28, 'Greedy', 'Wants more.', 0, -1, 0, 0, 3, 0), (33, 'Lucky', 'Fortune smiles.', 0, 1, 5, 0, 4, 0);";
@@ -326,6 +329,39 @@ TEST_F(KWGGameDbCrewTest, TalentCooldownRunsFromTheTurnItWasUsed) {
         EXPECT_EQ(game.readSingleGameCharacterTalentsByAction(c.turn, 1, 7)->count(), c.usable ? 1u : 0u);
     }
     EXPECT_EQ(game.readTalentsUsableByAction(40, 7, 2)->count(), 0u);
+}
+
+// A ship's usable talents come by job level, then type; equal ones as the
+// catalogue has them (Brace II's row before Brace I's), then as they were
+// learned. The ones drawn at random come, for a seed of the database's
+// random numbers, in the order they always came for it.
+TEST_F(KWGGameDbCrewTest, UsableTalentsComeByLevelTypeCatalogueAndLearning) {
+    const int braceOne = static_cast<int>(learn(2, 9, 1));
+    const int braceTwo = static_cast<int>(learn(1, 9, 2));
+    const int braceAgain = static_cast<int>(learn(3, 9, 1));
+    const int steady = static_cast<int>(learn(1, 4, 1));
+    const int holdFast = static_cast<int>(learn(4, 3, 1));
+    learn(5, 9, 1);  // ship 2's
+    seed(
+        "INSERT INTO GameCombatCharacter (gameCombatPendingId, gameCharacterId, slot, characterPlayerId)"
+        " VALUES (7, 1, 0, 1), (7, 2, 1, 1), (7, 3, 2, 1), (7, 4, 3, 1), (7, 5, 0, 0);");
+    EXPECT_EQ(ids<KVETalentModel>(game.readTalentsUsableByAction(1, 9, 1)),
+              (std::vector<int>{steady, braceTwo, braceOne, braceAgain, holdFast}));
+    struct Drawn {
+        int seed;
+        std::vector<int> shipOrder;
+        std::vector<int> crewFightOrder;
+    };
+    const Drawn draws[] = {
+        {1, {braceTwo, holdFast, braceOne, braceAgain, steady}, {braceTwo, holdFast, braceOne, braceAgain, steady}},
+        {2, {holdFast, braceTwo, braceOne, steady, braceAgain}, {braceAgain, steady, braceTwo, holdFast, braceOne}},
+        {3, {steady, holdFast, braceAgain, braceTwo, braceOne}, {braceOne, steady, braceTwo, holdFast, braceAgain}},
+    };
+    for (const Drawn& drawn : draws) {
+        CppSQLite3DB::seedRandom(drawn.seed);
+        EXPECT_EQ(ids<KVETalentModel>(game.readTalentsUsableRandomOrder(1, 9, 1)), drawn.shipOrder) << drawn.seed;
+        EXPECT_EQ(ids<KVETalentModel>(game.readTalentProcCombat(1, 9, 1)), drawn.crewFightOrder) << drawn.seed;
+    }
 }
 
 TEST_F(KWGGameDbCrewTest, CombatTalentWaitsForItsCooldownLikeEveryOther) {

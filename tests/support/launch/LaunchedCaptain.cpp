@@ -3,11 +3,14 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include <sqlite3.h>
+
 #include "db/KVEDbKeys.h"
 #include "db/KVXCoreDb.h"
 #include "db/KWGDataDb.h"
 #include "db/KWGGameDb.h"
 #include "db/storage/CppSQLite3DB.h"
+#include "db/storage/CppSQLite3Exception.h"
 #include "db/storage/CppSQLite3Query.h"
 #include "engine/CCArray.h"
 #include "game/map/KVRegionMap.h"
@@ -102,6 +105,20 @@ int committedSaveValue(KVRegionMap* map, const std::string& sql) {
     CppSQLite3DB db;
     openLaunchedSave(db, map->getGameDb()->getGameId());
     return db.queryInt(sql.c_str(), -99);
+}
+
+int saveValueSeenNow(int gameId, const std::string& sql) {
+    CppSQLite3DB db;
+    openLaunchedSave(db, gameId);
+    sqlite3_busy_timeout(db.handle(), 0);
+    try {
+        return db.queryInt(sql.c_str(), -99);
+    } catch (const CppSQLite3Exception& error) {
+        if ((error.errorCode() & 0xff) != SQLITE_BUSY) {
+            throw;
+        }
+        return -1;
+    }
 }
 
 void changeRunningSave(KVRegionMap* map, const std::string& sql) {

@@ -49,6 +49,11 @@ void openLaunchedSave(CppSQLite3DB& db, int gameId);
 // connection reads it (-99 when no row), once the game has committed. Both
 // these let go of the locks the game keeps on its save through a fight.
 int committedSaveValue(KVRegionMap* map, const std::string& sql);
+// Column 0 of the first row of a query on a launched game's save (its id),
+// read now by a connection of its own that does not wait for locks: -1
+// while the running game keeps the save locked (as through a fight), -99
+// when no row. It lets go of nothing.
+int saveValueSeenNow(int gameId, const std::string& sql);
 // Runs a change on the running game's save from another connection, between
 // two of the game's transactions.
 void changeRunningSave(KVRegionMap* map, const std::string& sql);
