@@ -43,6 +43,8 @@ struct SeededVictoryTalent {
     // The reputation the victory's opening lost with her faction (the
     // screen's balance as the talents are used), for the rules alone.
     int openingBalance;
+    // The crew's experience the opening told: an order's row tells the total.
+    int openingXp;
     // What the uses leave.
     const char* figures;  // "name +n" of each figure that moved
     int nextDraw;
@@ -51,54 +53,55 @@ struct SeededVictoryTalent {
 
 inline const std::vector<SeededVictoryTalent>& seededVictoryTalents() {
     static const std::vector<SeededVictoryTalent> table = {
-        {"the hull patched", 2, 3, 741, 83, 0, 0, 1, -6, "hull +200 cooling +1", 13149,
+        {"the hull patched", 2, 3, 741, 83, 0, 0, 1, -6, 178, "hull +200 cooling +1", 13149,
          "Hull Repaired: Repaired 200 units of Hull damage.\n"},
-        {"one compartment patched", 2, 3, 178, 66, 0, 0, 1, -5, "damage -10 cooling +1", 13149,
+        {"one compartment patched", 2, 3, 178, 66, 0, 0, 1, -5, 129, "damage -10 cooling +1", 13149,
          "Components Repaired: Wren Calder's Patch the Hull repaired 10% of damage (Standard Bridge by 10%).\n"},
-        {"a few compartments welded", 2, 3, 147, -2, 0, 0, 1, -5, "damage -40 cooling +1", 22266,
+        {"a few compartments welded", 2, 3, 147, -2, 0, 0, 1, -5, 129, "damage -40 cooling +1", 22266,
          "Components Repaired: Wren Calder's Hull Welding repaired 40% of damage (Standard Bridge by 10%, Standard "
          "Void Engine M1000 by 10%, Standard Hyperwarp Drive H1000 by 10%, Standard Autocannon by 10%).\n"},
-        {"a salvage's hull repaired", 2, 4, 147, -2, 0, 67, 1, -9,
+        {"a salvage's hull repaired", 2, 4, 147, -2, 0, 67, 1, -9, 163,
          "money +35 reputation -10 weighted -20 hull +3 cooling +1 valueBonus +10 crewXp +35 dealtWith +1", 2174,
          "Hull Welding: Wren Calder's Hull Welding repaired 3 Hull Points and increased our salvage profit by 10%.\n"
          "Ship Salvaged: We earned $35 in salvage and lost 10 Reputation.\n"},
-        {"the weapons repaired", 2, 3, 147, -2, 21, 0, 1, -6, "damage -30 cooling +1", 13149,
+        {"the weapons repaired", 2, 3, 147, -2, 21, 0, 1, -6, 129, "damage -30 cooling +1", 13149,
          "Weapon Components Repaired: Wren Calder's Hull Welding Talent repaired 30% of damage across 3 weaponry "
          "components (Standard Autocannon by 10%, Standard Autocannon by 10%, Standard Missile Launcher by 10%).\n"},
-        {"a smuggler's hold searched three times", 2, 2, 82, 42, 0, 0, 3, -5, "theirCargo +3720 cooling +1", 17461,
+        {"a smuggler's hold searched three times", 2, 2, 82, 42, 0, 0, 3, -5, 129, "theirCargo +3720 cooling +1", 17461,
          "Hidden Cargo Discovered: Discovered 20 units of Explosives.\n"
          "Hidden Cargo Discovered: Discovered 10 units of Small Craft Components.\n"
          "Search Already Performed: The Smuggler's ship has already been searched twice -- nothing more will be "
          "found.\n"},
-        {"an honourable approach", 2, 4, 92, -2, 0, 0, 1, -7, "reputation +5 weighted +10 cooling +1 fate +3", 13149,
+        {"an honourable approach", 2, 4, 92, -2, 0, 0, 1, -7, 136, "reputation +5 weighted +10 cooling +1 fate +3",
+         13149,
          "Reputation Bonus: Our honorable approach to victory has restored 5 Reputation with Rezaz Syndicate.\n"},
-        {"the wreck bombed", 2, 4, 101, 71, 0, 0, 1, -8,
+        {"the wreck bombed", 2, 4, 101, 71, 0, 0, 1, -8, 129,
          "reputation -22 weighted -44 cooling +1 valueBonus +19 rewardBonus +19 crewXp +35 fate -1", 2174,
          "Stiff Salute: Wheeling over the disabled capital ship, Wren Calder's Stiff Salute Talent bombs the ship into "
          "oblivion and adds a 19% bonus to credits and Rep gains from both Destroy and Salvage.\n"
          "Ship Destroyed: We open fire on the helpless ship, destroying her and killing her crew. 22 Reputation lost "
          "but gained 164 Experience across the crew. \n"},
-        {"xeno artifacts recovered", 50, 50, 269, 97, 0, 116, 1, 0,
+        {"xeno artifacts recovered", 50, 50, 269, 97, 0, 116, 1, 0, 129,
          "money +36 reputation +19 weighted +38 cargo +1 cargoValue +2601 cooling +1 shownCargo +1 crewXp +160 "
          "dealtWith +1",
          15637,
          "Xeno Artifacts Recovered: We combed the wreck and recovered 1 units of Daruru Xeno Artifacts.\n"
          "Ship Salvaged: We earned $36 in salvage and gained 19 Reputation with Rezaz Syndicate. \n"},
-        {"the crew's morale raised", 2, 3, 423, -1, 0, 0, 1, -4, "cooling +1 spirit +152", 13149,
+        {"the crew's morale raised", 2, 3, 423, -1, 0, 0, 1, -4, 193, "cooling +1 spirit +152", 13149,
          "Crush Morale: Invigorated, 8 crew members recovered 19 Morale each.\n"},
-        {"the whole crew's morale raised", 50, 50, 423, -1, 0, 105, 1, 0, "cooling +1 spirit +152", 13149,
+        {"the whole crew's morale raised", 50, 50, 423, -1, 0, 105, 1, 0, 129, "cooling +1 spirit +152", 13149,
          "Crush Morale: Invigorated, 8 crew members recovered 19 Morale each.\n"},
-        {"the wounded healed", 2, 3, 423, -1, 19, 0, 1, -5, "cooling +1 health +57", 13149,
+        {"the wounded healed", 2, 3, 423, -1, 19, 0, 1, -5, 129, "cooling +1 health +57", 13149,
          "Healed Wounds: Wren Calder's Crush Morale Talent treated 3 crew members in the medical ward and each "
          "recovered 19 HP.\n"},
-        {"the prisoners interrogated twice", 2, 1, 82, 42, 22, 0, 2, -6,
-         "reputation -2 weighted -4 records +12 recordPlaces +196 cooling +1", 22266,
+        {"the prisoners interrogated twice", 2, 1, 82, 42, 22, 0, 2, -6, 129,
+         "reputation -2 weighted -4 records +12 cooling +1", 22266,
          "Intel Records Gathered: Wren Calder's Make an Example Talent has forced 4 Intel Records from the enemy "
          "crew.\n"
          "Reputation Lost: We lost 2 Reputation with Rezaz.\n"
          "No Further Intel: They have already told us everything they know. Wren Calder's Make an Example Talent did "
          "not activate.\n"},
-        {"the small craft repaired", 2, 3, 147, -2, 31, 0, 1, -6, "", 22266,
+        {"the small craft repaired", 2, 3, 147, -2, 31, 0, 1, -6, 163, "", 22266,
          "No Small Craft Repairs Needed: There were no damaged small craft to repair, so Wren Calder's Hull Welding "
          "Talent did not activate.\n"},
     };
@@ -162,7 +165,8 @@ inline void takeTalentBack(KVRegionMap* map, const SaveChange& changeSave, const
 
 // The figures a talent may move, by name, read from the save, the crew on
 // the map and the victory's tally (the beaten ship's id for her hold, the
-// fight row's fate).
+// fight row's fate). An intel record's world and conflict are picked by the
+// save's own SQL random order, which no seed holds, and are left out.
 struct TalentFigure {
     std::string name;
     int value;
@@ -200,7 +204,6 @@ inline std::vector<TalentFigure> talentFigures(KVRegionMap* map, const SaveQuery
                              "WHERE gameShipId = %d;",
                              enemyShipId))},
         {"records", committed("SELECT IFNULL(SUM(recordCount * (factionId + 1)), 0) FROM GameRecord;")},
-        {"recordPlaces", committed("SELECT IFNULL(SUM(planetId + conflictId), 0) FROM GameRecord;")},
         {"cooling", committed("SELECT COUNT(*) FROM GameTalent WHERE talentUsedTurn = (SELECT turn FROM GameData);")},
         {"health", health},
         {"spirit", spirit},

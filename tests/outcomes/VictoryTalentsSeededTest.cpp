@@ -31,15 +31,7 @@ protected:
             map.get(), [this](const std::string& sql) { return committed(sql); }, enemyShipId, tally,
             screen->getPending()->getResTypeId());
     }
-    std::string rowsFrom(unsigned int first) {
-        std::string texts;
-        engine::CCArray* rows = victory()->getReportRows();
-        for (unsigned int i = first; i < rows->count(); ++i) {
-            auto* row = static_cast<KVEGenericTableItem*>(rows->objectAtIndex(i));
-            texts += row->getTitle() + ": " + row->getText() + "\n";
-        }
-        return texts;
-    }
+    std::string rowsFrom(unsigned int first) { return rowTexts(victory()->getReportRows(), first); }
 };
 
 }  // namespace
@@ -51,6 +43,7 @@ TEST_F(VictoryTalentsSeededTest, TheTalentsLeaveTheTablesFigures) {
         openResult(kTalentsWonState, KVVictoryDisabled, c.faction, c.aiType);
         ASSERT_NE(victory(), nullptr);
         EXPECT_EQ(victory()->getReputationBalance(), c.openingBalance);
+        EXPECT_EQ(victory()->getCrewXpTotal(), c.openingXp);
         wearShipDown(map.get(), change);
         KVETalentModel* talent = captainsTalent(map.get(), change, c);
         ASSERT_NE(talent, nullptr);
