@@ -41,5 +41,10 @@ inline constexpr int kSalvageCardAction = 101;   // "SALVAGE" in the salvage car
 inline constexpr int kSalvageOrbitAction = 102;  // "SALVAGE" in an orbital operation
 inline constexpr int kFlightPlanAction = 113;    // "FLIGHT PLAN": a craft launched in a ship fight
 inline constexpr int kXenoBoardingVictoryAction = 121;
+// The crew's talents after a won ship fight, by what the beaten ship
+// allows: against a xeno, over a wreck to salvage, over a xeno wreck.
+inline constexpr int kXenoVictoryAction = 105;
+inline constexpr int kSalvageVictoryAction = 67;
+inline constexpr int kXenoWreckVictoryAction = 116;
 
 }  // namespace KVTalentIds

@@ -13,6 +13,7 @@
 #include "game/outcomes/KVOutcomeReports.h"
 #include "game/outcomes/KVRegionMapOutcomeGame.h"
 #include "game/outcomes/KVVictoryOutcome.h"
+#include "game/outcomes/KVVictoryTalentOutcome.h"
 
 namespace engine {
 class CCArray;
@@ -134,18 +135,8 @@ private:
     void addTalentRows();
     void appendTalents(int actionType);
     void finishTalent(KVETalentModel* talent, bool rowAdded, bool cooldown);
-    void repairHull(KVETalentModel* talent);
-    void searchHiddenCargo(KVETalentModel* talent);
-    void approachHonourably(KVETalentModel* talent);
-    void bombWreck(KVETalentModel* talent);
-    void recoverXenoArtifacts(KVETalentModel* talent);
-    void raiseLowMorale(KVETalentModel* talent);
-    void healWounded(KVETalentModel* talent);
-    void repairComponents(KVETalentModel* talent);
-    void repairForSalvage(KVETalentModel* talent);
-    void repairWeapons(KVETalentModel* talent);
-    void interrogateCrew(KVETalentModel* talent);
-    void repairSmallCraft(KVETalentModel* talent);
+    // The talents' rules over this screen's fight.
+    KVVictoryTalentOutcome talentOutcome();
     // Prize claims.
     void addPrizeClaims();
     void claimPrize(KVETalentModel* talent);
@@ -157,6 +148,5 @@ private:
     std::string resultText;                       // the text above the orders
     KVVictoryTally tally;                         // what the orders gave and cost
     KVRegionMapOutcomeGame outcomeGame{nullptr};  // the running game, for the orders' rules
-    int searchCount = 0;                          // searches of the enemy hold by the hidden-cargo talent
-    bool intelTaken = false;                      // the prisoners have been interrogated
+    KVVictoryTalentState talentState;             // what the talents have done here
 };

@@ -41,8 +41,11 @@ public:
     virtual void setCargoUnits(int units) = 0;
     // The units our hold takes.
     virtual int cargoCapacity() = 0;
-    // The crew berths of our ship.
+    // The crew berths of our ship, and the members aboard.
     virtual int crewCapacity() = 0;
+    virtual int crewCount() = 0;
+    // The medical rating of our ship's components.
+    virtual int medicalRating() = 0;
     // A member newly written aboard joins our crew and its jobs.
     virtual void takeAboard(KVEGameCharacterModel* member) = 0;
 
@@ -59,6 +62,9 @@ public:
     virtual void loseCrewSpirit(int characterId, int amount) = 0;
     // A member healed by amount.
     virtual void healCrew(int characterId, int amount) = 0;
+    // Up to count wounded members, the most wounded first, healed by
+    // amount; how many.
+    virtual int healMostWounded(int count, int amount, bool mostWoundedFirst) = 0;
     // The captain dies for good, with the epitaph of the career.
     virtual void killCaptain(const std::string& epitaph) = 0;
     // The crew's traits that answer to an event.

@@ -119,6 +119,15 @@ int KVRegionMapOutcomeGame::crewCapacity() {
     return map->getShipSprite()->crewCapacity();
 }
 
+int KVRegionMapOutcomeGame::crewCount() {
+    return static_cast<int>(map->getShipSprite()->getCrew()->count());
+}
+
+int KVRegionMapOutcomeGame::medicalRating() {
+    KVEShipComponentModel* summary = map->getShipSprite()->getComponentSummary();
+    return summary != nullptr ? summary->getMedicalRating() : 0;
+}
+
 void KVRegionMapOutcomeGame::takeAboard(KVEGameCharacterModel* member) {
     map->getShipSprite()->getCrew()->setObjectForIntKey(member, member->getGameCharacterId());
     map->rebuildShipJobs();
@@ -130,6 +139,10 @@ void KVRegionMapOutcomeGame::setCargoUnits(int units) {
 
 void KVRegionMapOutcomeGame::healCrew(int characterId, int amount) {
     map->healCrew(characterId, amount);
+}
+
+int KVRegionMapOutcomeGame::healMostWounded(int count, int amount, bool mostWoundedFirst) {
+    return map->healMostWounded(count, amount, mostWoundedFirst);
 }
 
 void KVRegionMapOutcomeGame::killCaptain(const std::string& epitaph) {

@@ -23,6 +23,8 @@ public:
     void setCargoUnits(int units) override;
     int cargoCapacity() override;
     int crewCapacity() override;
+    int crewCount() override;
+    int medicalRating() override;
     void takeAboard(KVEGameCharacterModel* member) override;
     int giveXpToRandomCrew(int amount, int picks) override;
     int giveCrewXp(int characterId, int amount) override;
@@ -31,6 +33,7 @@ public:
     int raiseLowestSpirit(int amount, int count, bool lowestFirst) override;
     void loseCrewSpirit(int characterId, int amount) override;
     void healCrew(int characterId, int amount) override;
+    int healMostWounded(int count, int amount, bool mostWoundedFirst) override;
     void killCaptain(const std::string& epitaph) override;
     void checkCrewTraits(int code, int favourable) override;
     void checkMemberTraits(int characterId, int code, int favourable) override;

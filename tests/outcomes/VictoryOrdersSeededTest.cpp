@@ -27,15 +27,7 @@ protected:
     int weightedReputation() {
         return reputationByFaction([this](const std::string& sql) { return committed(sql); });
     }
-    std::string rowsFrom(unsigned int first) {
-        std::string texts;
-        engine::CCArray* rows = victory()->getReportRows();
-        for (unsigned int i = first; i < rows->count(); ++i) {
-            auto* row = static_cast<KVEGenericTableItem*>(rows->objectAtIndex(i));
-            texts += row->getTitle() + ": " + row->getText() + "\n";
-        }
-        return texts;
-    }
+    std::string rowsFrom(unsigned int first) { return rowTexts(victory()->getReportRows(), first); }
 };
 
 }  // namespace

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include "SeededPrizeClaims.h"
 #include "ShipOutcomeStage.h"
 #include "db/KWGGameDb.h"
 #include "game/map/KVMapShipSprite.h"
@@ -86,6 +87,14 @@ protected:
     KVCombatResolutionVictory* openVictory(int aiType) {
         openResult(2, 2, kPrizeEnemy, aiType);
         return shown<KVCombatResolutionVictory>();
+    }
+
+    // A faction neither the enemy's nor one of two others.
+    static int thirdFaction(int one, int two) {
+        for (int faction = 1; faction <= 12; ++faction) {
+            if (faction != kPrizeEnemy && faction != one && faction != two) return faction;
+        }
+        return -1;
     }
 
     int court = -1;
@@ -222,5 +231,42 @@ TEST_F(VictoryPrizeTest, AClaimWithoutTheFeeOrACourtChangesNothing) {
         changeSave("DELETE FROM GameCombatPending;");
     }
 }
+
+// The seeded table of the claims, each on a game of its own: what each
+// leaves in the save, its rows and its draws.
+class VictoryPrizeSeededTest : public VictoryPrizeTest, public testing::WithParamInterface<SeededPrizeClaim> {};
+
+TEST_P(VictoryPrizeSeededTest, TheClaimLeavesTheTablesFigures) {
+    const SeededPrizeClaim& c = GetParam();
+    const int hearing = c.courtHere ? court : courtlessFaction();
+    ASSERT_GT(hearing, 0);
+    addConflict(4, hearing);
+    if (c.allied) {
+        addConflict(5, thirdFaction(court, hearing));
+    }
+    standWith(hearing, 5, 0);
+    KVCombatResolutionVictory* victory = openVictory(1);
+    ASSERT_NE(victory, nullptr);
+    setMoney(100000000);
+    const SaveQuery query = [this](const std::string& sql) { return committed(sql); };
+    const std::vector<TalentFigure> before = prizeFigures(query, enemyShipId);
+    const unsigned int rowsBefore = victory->getReportRows()->count();
+    setRandomSeed(kSeededPrizeSeed);
+    ASSERT_TRUE(useTalentRow(victory, "Lawful Prize"));
+    const int nextDraw = randomBelow(1000000);
+    const std::string moved = movedFigures(before, prizeFigures(query, enemyShipId));
+    const std::string rows = rowTexts(victory->getReportRows(), rowsBefore);
+    EXPECT_EQ(moved, c.figures);
+    EXPECT_EQ(nextDraw, c.nextDraw);
+    EXPECT_EQ(rows, c.rows);
+    if (HasFailure()) {
+        ADD_FAILURE() << "figures: \"" << moved << "\", " << seededFigures(0, 0, 0, 0, nextDraw, rows);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Claims, VictoryPrizeSeededTest, testing::ValuesIn(seededPrizeClaims()),
+                         [](const testing::TestParamInfo<SeededPrizeClaim>& info) {
+                             return std::string(info.param.id);
+                         });
 
 }  // namespace
