@@ -1024,7 +1024,7 @@ INSERT INTO Talent (_id, talentType, talentLevel, useMinPos, useMaxPos, targetTy
   (326, 326, 1, 0, 3, 'SELF_SHIP', 1, 0, 3, 'SKILLS_INTIMIDATE', 42, 8, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 'HEALS_NONE', 34, 6, 0, 20, 'talent_execution_without_trial', '', '', '', 'End a mutiny at the end of a rope', 'Execution without Trial'),
   (373, 373, 1, 0, 3, 'SELF_SHIP', 1, 0, 3, 'SKILLS_STEALTH', 103, 9, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 'HEALS_NONE', 26, 5, 0, 20, 'talent_vanish_into_traffic', '', '', '', 'Ends an encounter by losing the enemy in traffic', 'Vanish into Traffic'),
   (399, 399, 1, 0, 3, 'SELF_SHIP', 1, 0, 3, 'SKILLS_PILOT', 70, 5, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 'HEALS_NONE', 24, 5, 0, 20, 'talent_nav_flashcharge', '', '', '', 'Rush to engage starts combat at range 4 or 3', 'Flash Charge'),
-  (609, 609, 1, 0, 3, 'SELF_SHIP', 1, 0, 3, 'SKILLS_NEGOTIATE', 15, 4, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 'HEALS_NONE', 23, 3, 0, 20, 'talent_shore_leave_mixer', '', '', '', 'Shore leave may introduce a new contact for free', 'Shore Leave Mixer');
+  (609, 609, 1, 0, 3, 'SELF_SHIP', 1, 0, 3, 'SKILLS_NEGOTIATE', 18, 4, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 'HEALS_NONE', 23, 3, 0, 20, 'talent_shore_leave_mixer', '', '', '', 'Shore leave may introduce a new contact for free', 'Shore Leave Mixer');
 
 -- Talents of the talent catalogue screen, section by section.
 INSERT INTO Talent (_id, talentType, talentLevel, useMinPos, useMaxPos, targetType, targets, minPos, maxPos, skillType, actionType, resultType, reqCraftType, talentAccuracy, weapon, targetEffect, targetDuration, effect, duration, posChange, targetPosChange, heals, healsType, jobType, jobLevel, sfx, cooldown, pngPath, projectilePngPath, partEffect, partEffect2, talentName2, talentName) VALUES

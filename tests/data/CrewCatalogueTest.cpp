@@ -157,13 +157,13 @@ TEST_F(CrewCatalogueTest, TraitNamesAreTheRulesNames) {
 // A rule reads the crew's traits of one action type and acts on the trait ids
 // it knows: each of these traits has to carry that action type in its row, or
 // the rule never meets it.
-struct TraitReadByAction {
+struct ReadByAction {
     int actionType;
-    std::vector<int> traits;
+    std::vector<int> ids;
     const char* rule;
 };
 
-const TraitReadByAction kTraitsReadByAction[] = {
+const ReadByAction kTraitsReadByAction[] = {
     {KVTraitIds::kTributeAction, {KVTraitIds::kBandit}, "a tribute from a surrendered ship"},
     {KVTraitIds::kBoardingAction, {KVTraitIds::kVandal}, "the boarding team's sabotage after a crew victory"},
     {19, {36, 27}, "a xeno ship met: Xenophobic, Other Fascination"},
@@ -187,10 +187,34 @@ const TraitReadByAction kTraitsReadByAction[] = {
 };
 
 TEST_F(CrewCatalogueTest, TraitsCarryTheActionTypeTheirRuleReads) {
-    for (const TraitReadByAction& read : kTraitsReadByAction) {
-        for (int trait : read.traits) {
+    for (const ReadByAction& read : kTraitsReadByAction) {
+        for (int trait : read.ids) {
             EXPECT_EQ(count("SELECT actionType FROM Trait WHERE _id = " + std::to_string(trait)), read.actionType)
                 << "trait " << trait << " for " << read.rule;
+        }
+    }
+}
+
+// Likewise a rule reads the crew's ready talents of one action type and acts
+// on the talent types it knows (a talent type is its row's id).
+const ReadByAction kTalentsReadByAction[] = {
+    {-2, {44}, "a ship fight's range: Pursuit Course"},
+    {18, {609}, "shore leave in a spice hall: Shore Leave Mixer"},
+    {70, {80, 215, 291, 399}, "an encounter: Empty Holds, Skip the Void, Run Silent, Flash Charge"},
+    {71, {101}, "an encounter with a military captain: Stiff Salute"},
+    {103, {373}, "a drawn fight: Vanish into Traffic"},
+    {32, {50}, "a trade permit: Permit Broker"},
+    {36, {71}, "trade: Trade Connections"},
+    {42, {82, 326}, "a mutiny: Make an Example, Execution without Trial"},
+    {66, {178}, "a disabled enemy after a victory: Patch the Hull"},
+    {97, {269}, "a prize claim after a victory: Salvage Claim"},
+};
+
+TEST_F(CrewCatalogueTest, TalentsCarryTheActionTypeTheirRuleReads) {
+    for (const ReadByAction& read : kTalentsReadByAction) {
+        for (int talent : read.ids) {
+            EXPECT_EQ(count("SELECT actionType FROM Talent WHERE _id = " + std::to_string(talent)), read.actionType)
+                << "talent " << talent << " for " << read.rule;
         }
     }
 }
