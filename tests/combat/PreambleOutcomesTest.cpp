@@ -52,6 +52,16 @@ protected:
     }
     int column(const char* name) { return pendingColumn(pendingId, name); }
     int money() { return committed("SELECT money FROM GameData LIMIT 1;"); }
+    // The launched crew's Bandits leave, so that a tribute pays its amount.
+    void removeBandits() {
+        KWGGameDb* gameDb = map->getGameDb();
+        engine::CCArray* held = gameDb->readGameCharacterTraitsByAction(KVTraitIds::kTributeAction,
+                                                                        map->getShipSprite()->getShip()->getId());
+        for (unsigned int i = 0; i < held->count(); ++i) {
+            auto* trait = static_cast<KVEGameCharacterTraitModel*>(held->objectAtIndex(i));
+            if (trait->getTraitId() == KVTraitIds::kBandit) gameDb->deleteGameCharacterTrait(trait->getId());
+        }
+    }
 
     int pendingId = -1;
 };
@@ -142,6 +152,7 @@ TEST_F(PreambleOutcomesTest, ABribeCostsItsPriceAndKeepsThePreambleOpen) {
 TEST_F(PreambleOutcomesTest, TributesAreTakenThreeTimesAtMost) {
     KVCombatShipPreamble* preamble = openPreamble(5, 2, 5);
     ASSERT_NE(preamble, nullptr);
+    removeBandits();
     int taken = 0;
     for (int attempt = 0; attempt < 5; ++attempt) {
         const int row = rowOf(preamble, KVPreambleTribute);
@@ -173,14 +184,8 @@ TEST_F(PreambleOutcomesTest, BanditCrewRaiseATribute) {
     };
     KWGGameDb* gameDb = map->getGameDb();
     const int ourId = map->getShipSprite()->getShip()->getId();
-    // The launched crew's own Bandits leave first; the cases add theirs to
-    // those before.
-    engine::CCArray* held = gameDb->readGameCharacterTraitsByAction(KVTraitIds::kTributeAction, ourId);
-    for (unsigned int i = 0; i < held->count(); ++i) {
-        auto* trait = static_cast<KVEGameCharacterTraitModel*>(held->objectAtIndex(i));
-        if (trait->getTraitId() == KVTraitIds::kBandit) gameDb->deleteGameCharacterTrait(trait->getId());
-    }
-    int bandits = 0;
+    removeBandits();
+    int bandits = 0;  // the cases add Bandits to those before
     std::string lone;
     for (const BanditCase& c : cases) {
         SCOPED_TRACE(c.bandits);
