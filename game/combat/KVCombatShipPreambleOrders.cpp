@@ -22,6 +22,7 @@
 #include "models/KVEShipEngineModel.h"
 #include "models/KVETalentModel.h"
 #include "models/KVGameTypes.h"
+#include "models/KVTraitIds.h"
 #include "models/KVXGameDataModel.h"
 #include "models/RowText.h"
 #include "rules/GameFormat.h"
@@ -31,8 +32,8 @@
 namespace {
 
 constexpr int kSurrenderDialogId = 1;
-constexpr int kBanditTraitAction = 85;
-constexpr int kBanditTrait = 77;
+constexpr int kBanditTraitAction = KVTraitIds::kTributeAction;
+constexpr int kBanditTrait = KVTraitIds::kBandit;
 constexpr int kUncompromisingCaptainTrait = 172;
 constexpr int kSpyCaptain = 7;
 constexpr int kCovertTalentAction = 118;

@@ -23,6 +23,7 @@
 #include "models/KVEShipDeckCompartmentModel.h"
 #include "models/KVEShipEffectModel.h"
 #include "models/KVEStashCargoModel.h"
+#include "models/KVTraitIds.h"
 #include "models/KVXGameDataModel.h"
 #include "models/RowText.h"
 #include "rules/GameLabels.h"
@@ -46,8 +47,8 @@ constexpr int kDaruruSporeReward = 1004;
 constexpr int kRoviruSporeReward = 1005;
 constexpr int kBroodLogEntryType = 10;
 // The aftermath's plain orders.
-constexpr int kBoardingTraitAction = 77;
-constexpr int kVandalTrait = 66;
+constexpr int kBoardingTraitAction = KVTraitIds::kBoardingAction;
+constexpr int kVandalTrait = KVTraitIds::kVandal;
 constexpr int kVandalCap = 4;
 constexpr int kMaxDamage = 100;
 constexpr int kDreadEffect = 55;

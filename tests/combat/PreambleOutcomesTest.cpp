@@ -14,9 +14,12 @@
 #include "game/combat/KVCombatShip.h"
 #include "game/combat/KVCombatShipPreamble.h"
 #include "game/map/KVMapShipSprite.h"
+#include "models/KVEGameCharacterModel.h"
+#include "models/KVEGameCharacterTraitModel.h"
 #include "models/KVEGameShipModel.h"
 #include "models/KVEShipComponentModel.h"
 #include "models/KVETalentModel.h"
+#include "models/KVTraitIds.h"
 #include "models/KVEGameCombatPendingModel.h"
 #include "models/KVXGameDataModel.h"
 #include "models/RowText.h"
@@ -49,6 +52,16 @@ protected:
     }
     int column(const char* name) { return pendingColumn(pendingId, name); }
     int money() { return committed("SELECT money FROM GameData LIMIT 1;"); }
+    // The launched crew's Bandits leave, so that a tribute pays its amount.
+    void removeBandits() {
+        KWGGameDb* gameDb = map->getGameDb();
+        engine::CCArray* held = gameDb->readGameCharacterTraitsByAction(KVTraitIds::kTributeAction,
+                                                                        map->getShipSprite()->getShip()->getId());
+        for (unsigned int i = 0; i < held->count(); ++i) {
+            auto* trait = static_cast<KVEGameCharacterTraitModel*>(held->objectAtIndex(i));
+            if (trait->getTraitId() == KVTraitIds::kBandit) gameDb->deleteGameCharacterTrait(trait->getId());
+        }
+    }
 
     int pendingId = -1;
 };
@@ -139,6 +152,7 @@ TEST_F(PreambleOutcomesTest, ABribeCostsItsPriceAndKeepsThePreambleOpen) {
 TEST_F(PreambleOutcomesTest, TributesAreTakenThreeTimesAtMost) {
     KVCombatShipPreamble* preamble = openPreamble(5, 2, 5);
     ASSERT_NE(preamble, nullptr);
+    removeBandits();
     int taken = 0;
     for (int attempt = 0; attempt < 5; ++attempt) {
         const int row = rowOf(preamble, KVPreambleTribute);
@@ -154,6 +168,51 @@ TEST_F(PreambleOutcomesTest, TributesAreTakenThreeTimesAtMost) {
     EXPECT_LE(taken, 3);
     EXPECT_EQ(preamble->getTributesTaken(), taken);
     EXPECT_EQ(column("hostilityIndex"), 5 - taken);
+}
+
+// Bandits among our crew raise a tribute by a tenth each, by three tenths at
+// most; the report names a lone Bandit and counts several.
+TEST_F(PreambleOutcomesTest, BanditCrewRaiseATribute) {
+    struct BanditCase {
+        int bandits;
+        int percent;
+        const char* note;  // a format: "%s" the lone Bandit's name
+    };
+    const BanditCase cases[] = {
+        {1, 10, "Our earnings have been increased by 10%% due to %s's Bandit Trait"},
+        {4, 30, "Our earnings have been increased by 30%% due to the 4 Bandit crew"},  // 40 capped
+    };
+    KWGGameDb* gameDb = map->getGameDb();
+    const int ourId = map->getShipSprite()->getShip()->getId();
+    removeBandits();
+    int bandits = 0;  // the cases add Bandits to those before
+    std::string lone;
+    for (const BanditCase& c : cases) {
+        SCOPED_TRACE(c.bandits);
+        KVCombatShipPreamble* preamble = openPreamble(5, 2, 5);
+        ASSERT_NE(preamble, nullptr);
+        for (; bandits < c.bandits; ++bandits) {
+            const int member =
+                committed(rowFormat("SELECT gameCharacterId FROM GameCharacter WHERE gameShipId = %d "
+                                    "ORDER BY gameCharacterId LIMIT 1 OFFSET %d;",
+                                    ourId, bandits));
+            auto* trait = KVEGameCharacterTraitModel::create();
+            trait->setGameCharacterId(member);
+            trait->setTraitId(KVTraitIds::kBandit);
+            trait->setCharacterKnows(1);
+            gameDb->insertGameCharacterTrait(trait);
+            lone = map->getShipSprite()->findCrewMember(member)->getDisplayName();
+        }
+        const int before = money();
+        const int amount = preamble->getTributeAmount();
+        preamble->chooseCommand(rowOf(preamble, KVPreambleTribute));
+        const int raised = static_cast<int>((c.percent / 100.0 + 1.0) * amount);
+        EXPECT_EQ(money(), before + raised);
+        auto* last = static_cast<KVEGenericTableItem*>(preamble->getCommands()->lastObject());
+        EXPECT_NE(last->getText().find(rowFormat(c.note, lone.c_str())), std::string::npos) << last->getText();
+        engine::CCDirector::sharedDirector()->popToRootScene();
+        frames(2);
+    }
 }
 
 TEST_F(PreambleOutcomesTest, TheRetreatKeyLeavesOnlyWhenRetreatIsOffered) {

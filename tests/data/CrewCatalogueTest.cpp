@@ -17,6 +17,8 @@
 
 #include "PackagedGameData.h"
 
+#include "models/KVTraitIds.h"
+
 #include "db/storage/CppSQLite3DB.h"
 #include "db/storage/CppSQLite3Query.h"
 
@@ -149,6 +151,71 @@ TEST_F(CrewCatalogueTest, TraitNamesAreTheRulesNames) {
     };
     for (const auto& [id, name] : names) {
         EXPECT_EQ(list("SELECT traitName FROM Trait WHERE _id = " + std::to_string(id)), name) << id;
+    }
+}
+
+// A rule reads the crew's traits of one action type and acts on the trait ids
+// it knows: each of these traits has to carry that action type in its row, or
+// the rule never meets it.
+struct ReadByAction {
+    int actionType;
+    std::vector<int> ids;
+    const char* rule;
+};
+
+const ReadByAction kTraitsReadByAction[] = {
+    {KVTraitIds::kTributeAction, {KVTraitIds::kBandit}, "a tribute from a surrendered ship"},
+    {KVTraitIds::kBoardingAction, {KVTraitIds::kVandal}, "the boarding team's sabotage after a crew victory"},
+    {19, {36, 27}, "a xeno ship met: Xenophobic, Other Fascination"},
+    {18, {98}, "a black market draw: Rigidly Lawful"},
+    {18, {1, 3, 14, 34, 86, 98, 105, 150}, "shore leave in a spice hall"},
+    {21, {4, 7, 89, 110}, "wages: Professional, Proud, Greedy, Highbrow"},
+    {41, {12, 75}, "desertion on arrival: Magnetic, Loyal"},
+    {54, {54}, "covert operations in orbit: Sly"},
+    {58, {84}, "a blockade in orbit: Terrifying"},
+    {56, {102, 58}, "a patrol in orbit: Assertive, Virtuous"},
+    {102, {185, 184}, "orbital salvage: Crafty, Hazard High"},
+    {75, {70}, "orbital operations and a victory's wreck salvage: Vulture"},
+    {11, {199}, "a mission's payment: Scrupulous"},
+    {49, {2, 15, 94, 137, 138, 140, 145}, "the death save"},
+    {52, {26, 46, 48, 204}, "an exploration draw: Adventurous, Observant, Scrounger, Diggermind"},
+    {86, {45, 78}, "a fight's result on conscience: Peacemaker, Merciless"},
+    {87, {154}, "a ransom: Principled"},
+    {15, {28, 30, 180}, "trait events at port: Gravity Sickness, Worldsick, Pox Infected"},
+    {17, {29}, "trait events on a world's first visit: Stormshock"},
+    {35, {23, 24, 33}, "trait events of a gate jump: Wanderlust, Traveler, Hyperwarp Sickness"},
+};
+
+TEST_F(CrewCatalogueTest, TraitsCarryTheActionTypeTheirRuleReads) {
+    for (const ReadByAction& read : kTraitsReadByAction) {
+        for (int trait : read.ids) {
+            EXPECT_EQ(count("SELECT actionType FROM Trait WHERE _id = " + std::to_string(trait)), read.actionType)
+                << "trait " << trait << " for " << read.rule;
+        }
+    }
+}
+
+// Likewise a rule reads the crew's ready talents of one action type and acts
+// on the talent types it knows (a talent type is its row's id).
+const ReadByAction kTalentsReadByAction[] = {
+    {-2, {44}, "a ship fight's range: Pursuit Course"},
+    {18, {609}, "shore leave in a spice hall: Shore Leave Mixer"},
+    {70, {80, 215, 291, 399}, "an encounter: Empty Holds, Skip the Void, Run Silent, Flash Charge"},
+    {71, {101}, "an encounter with a military captain: Stiff Salute"},
+    {103, {373}, "a drawn fight: Vanish into Traffic"},
+    {32, {50}, "a trade permit: Permit Broker"},
+    {36, {71}, "trade: Trade Connections"},
+    {42, {82, 326}, "a mutiny: Make an Example, Execution without Trial"},
+    {66, {178}, "a disabled enemy after a victory: Patch the Hull"},
+    {97, {269}, "a prize claim after a victory: Salvage Claim"},
+};
+
+TEST_F(CrewCatalogueTest, TalentsCarryTheActionTypeTheirRuleReads) {
+    for (const ReadByAction& read : kTalentsReadByAction) {
+        for (int talent : read.ids) {
+            EXPECT_EQ(count("SELECT actionType FROM Talent WHERE _id = " + std::to_string(talent)), read.actionType)
+                << "talent " << talent << " for " << read.rule;
+        }
     }
 }
 

@@ -50,9 +50,15 @@ struct SeededCrewAftermath {
 
 // The beaten ship is the newest ship row; the fight's row the newest pending.
 #define KV_AFTERMATH_ENEMY "(SELECT MAX(_id) FROM GameShip)"
-constexpr const char* kAftermathStruckRoom =
-    "UPDATE GameCombatPending SET compartmentId = (SELECT MIN(_id) FROM ShipDeckCompartment WHERE gameShipId "
-    "= " KV_AFTERMATH_ENEMY ") WHERE _id = (SELECT MAX(_id) FROM GameCombatPending);";
+#define KV_AFTERMATH_STRUCK                                                                                    \
+    "UPDATE GameCombatPending SET compartmentId = (SELECT MIN(_id) FROM ShipDeckCompartment WHERE gameShipId " \
+    "= " KV_AFTERMATH_ENEMY ") WHERE _id = (SELECT MAX(_id) FROM GameCombatPending);"
+constexpr const char* kAftermathStruckRoom = KV_AFTERMATH_STRUCK;
+// A Vandal among the fighters: the first fighter of the fight, marked by
+// the trait row's optionId so that the cleanup finds it.
+#define KV_AFTERMATH_VANDAL                                                                                        \
+    "INSERT INTO GameCharacterTrait (gameCharacterId, traitId, characterKnows, optionId) SELECT gameCharacterId, " \
+    "66, 1, 6601 FROM GameCombatCharacter WHERE _id = (SELECT MIN(_id) FROM GameCombatCharacter);"
 constexpr const char* kAftermathOfficer = "UPDATE GameCharacter SET crewTypeId = 2 WHERE displayName = 'Raider 2';";
 constexpr const char* kAftermathCaptain = "UPDATE GameCharacter SET crewTypeId = 1 WHERE displayName = 'Raider 1';";
 constexpr const char* kAftermathWorn =
@@ -64,11 +70,15 @@ constexpr const char* kAftermathDockedCraft =
     "gameShipId, gameCharacterId, combatRange, craftMaintenance, craftZoneId, craftSlot, craftSide, combatTalentId) "
     "VALUES (0, 1, 0, 0, 2, " KV_AFTERMATH_ENEMY ", 0, 5, 0, 0, 0, 1, 0), (0, 1, 0, 30, 2, " KV_AFTERMATH_ENEMY
     ", 0, 5, 0, 0, 1, 1, 0), (0, 1, 1, 0, 2, " KV_AFTERMATH_ENEMY ", 0, 5, 0, 0, 2, 1, 0);";
+constexpr const char* kAftermathStruckRoomVandal = KV_AFTERMATH_STRUCK KV_AFTERMATH_VANDAL;
+#undef KV_AFTERMATH_VANDAL
+#undef KV_AFTERMATH_STRUCK
 #undef KV_AFTERMATH_ENEMY
 // What a case leaves that the next must not find: the fight's rows, the
-// raiders, the intel records.
+// raiders, the intel records, a Vandal's trait.
 constexpr const char* kAftermathCleanup =
     "DELETE FROM GameCombatPending; DELETE FROM GameCombatCharacter; DELETE FROM GameRecord; "
+    "DELETE FROM GameCharacterTrait WHERE optionId = 6601; "
     "DELETE FROM Character WHERE _id IN (SELECT gameCharacterId FROM GameCharacter WHERE displayName LIKE 'Raider "
     "%'); DELETE FROM GameCharacter WHERE displayName LIKE 'Raider %';";
 
@@ -336,6 +346,20 @@ inline const std::vector<SeededCrewAftermath>& seededCrewAftermaths() {
          "582",
          28653,
          "Test Strike: Fully debriefed, 5 crew members gained a total of 135 Experience.\n"},
+        // As the struck component's sabotage, with a Vandal aboard: the last
+        // case, so that the figures the cases carry over stay the others'.
+        {"sabotage with a Vandal among the fighters",
+         2,
+         SeededSabotage,
+         {},
+         kAftermathStruckRoomVandal,
+         1,
+         "damage 260; crew 3 326 292; effects 0 0; craft 0 0; records 0 0 0 0; hold 204; stash 0; ours 2368 854; "
+         "scores "
+         "602",
+         28653,
+         "Ship Sabotaged!: The boarding team strikes! The Standard Bridge was 0% Damaged and our sabotage leaves it "
+         "65% Damaged. Wren Calder's Vandal Trait added +10% Damage.\n"},
     };
     return table;
 }

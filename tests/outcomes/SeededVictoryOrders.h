@@ -72,14 +72,15 @@ inline const std::vector<SeededVictoryOrders>& seededVictoryOrders() {
          false,
          129,
          {"Destroy", "Salvage"},
-         56,
+         72,
          -22,
          -44,
          105,
          12962,
          "Ship Destroyed: We open fire on the helpless ship, destroying her and killing her crew. 14 Reputation lost "
          "but gained 194 Experience across the crew. \n"
-         "Ship Salvaged: We earned $56 in salvage and lost 8 Reputation.\n"},
+         "Ship Salvaged: We earned $72 in salvage and lost 8 Reputation. The 3 crew with the Vulture Trait added 30% "
+         "in value.\n"},
         {"a xeno ship destroyed and salvaged",
          50,
          50,
@@ -88,14 +89,15 @@ inline const std::vector<SeededVictoryOrders>& seededVictoryOrders() {
          false,
          129,
          {"Destroy", "Salvage"},
-         66,
+         85,
          15,
          30,
          535,
          2322,
          "Ship Destroyed: Our guns blaze with righteous fury, annihilating the xeno ship. Vengeance is ours and we "
          "gained 524 Experience across the crew. \n"
-         "Ship Salvaged: We earned $66 in salvage and gained 15 Reputation with Rezaz Syndicate. \n"},
+         "Ship Salvaged: We earned $85 in salvage and gained 15 Reputation with Rezaz Syndicate. 3 Vulture crew added "
+         "+30% in value. \n"},
         {"a roviru ship destroyed in the brood's era",
          51,
          51,
@@ -104,7 +106,7 @@ inline const std::vector<SeededVictoryOrders>& seededVictoryOrders() {
          false,
          123,
          {"Destroy", "Salvage"},
-         66,
+         85,
          13,
          26,
          595,
@@ -113,7 +115,8 @@ inline const std::vector<SeededVictoryOrders>& seededVictoryOrders() {
          "gained 518 Experience across the crew. \n"
          "Gutting the Roviru Brood: Our efforts to help stem the tide of roviru are paying off. The roviru brood score "
          "has been reduced by 3 to 67/100.\n"
-         "Ship Salvaged: We earned $66 in salvage and gained 13 Reputation with Rezaz Syndicate. \n"},
+         "Ship Salvaged: We earned $85 in salvage and gained 13 Reputation with Rezaz Syndicate. 3 Vulture crew added "
+         "+30% in value. \n"},
         {"a trader ransomed",
          2,
          5,
