@@ -6,7 +6,10 @@
 // stage, which plays at the next world she lands on. She flies on to the
 // director's second run, whose vignette roll brings a merchant and a
 // smuggler; the smuggler's flight is carried to her friend's world and paid.
-// Nothing of the story is planted: each pick is the director's roll under
+// With her fare she has her worn holds mended at her town, fills them at its
+// exchange and sells the cargo at the next world's, then asks the contacts
+// she knows for work until one offers a delivery, which she carries out
+// and is paid for. Nothing of the story is planted: each pick is the director's roll under
 // the run's seed. The game is then continued on the real binary, whose save
 // still holds the road.
 #include <gtest/gtest.h>
@@ -294,16 +297,18 @@ TEST_P(LongRoadRun, ANewCaptainFliesIntoTheFirstEraAndCarriesAVignetteToAPaidMis
     EXPECT_EQ(savedMoney(), beforeMission + paid) << "the mission's pay in the save";
     const int money = map->getGameData()->getMoney();
 
-    expectContinued(map, home.home(), "06-continued",
-                    {{rowSql("SELECT stateStatus FROM GameState WHERE stateType = %d;", kStoryUnderWayFlag), 1,
-                      "the story is still under way"},
-                     {rowSql("SELECT stateStatus FROM GameState WHERE stateType = %d;", kEraFlag), kQueensEra,
-                      "the queen's era still runs"},
-                     {rowSql("SELECT COUNT(*) FROM GameMission WHERE missionType = %d;", kSmugglersFlight), 0,
-                      "the flight is kept done"},
-                     {rowSql("SELECT money FROM GameData WHERE _id = %d;", gameId), money, "the money kept"},
-                     {rowSql("SELECT turn FROM GameBlock WHERE blockId = %d;", kDirectorBlock), thirdRun,
-                      "the director's next run is kept"}});
+    expectContinued(
+        map, home.home(), "06-continued",
+        {{rowSql("SELECT stateStatus FROM GameState WHERE stateType = %d;", kStoryUnderWayFlag), 1,
+          "the story is still under way"},
+         {rowSql("SELECT stateStatus FROM GameState WHERE stateType = %d;", kEraFlag), kQueensEra,
+          "the queen's era still runs"},
+         {rowSql("SELECT COUNT(*) FROM GameMission WHERE missionType = %d;", kSmugglersFlight), 0,
+          "the flight is kept done"},
+         {rowSql("SELECT COUNT(*) FROM GameMission WHERE _id = %d;", missionId), 0, "the delivery is kept done"},
+         {rowSql("SELECT money FROM GameData WHERE _id = %d;", gameId), money, "the money kept"},
+         {rowSql("SELECT turn FROM GameBlock WHERE blockId = %d;", kDirectorBlock), thirdRun,
+          "the director's next run is kept"}});
 }
 
 INSTANTIATE_TEST_SUITE_P(Galaxies, LongRoadRun, ::testing::ValuesIn(kRoadMaps), roadMapName);

@@ -66,6 +66,9 @@ private:
     // screen offered no way on.
     bool answerScreen(KVRegionMapScene* map);
     void leaveShipMet(KVCombatShipPreamble* preamble);
+    // Taps a good's row of the exchange and the pane's button of that
+    // caption, keeps the picture and leaves the exchange by the back key.
+    void tradeRow(engine::CCNode* row, engine::CCNode* exchange, const std::string& button, const std::string& shot);
 
     int shipsMet_ = 0;
 };

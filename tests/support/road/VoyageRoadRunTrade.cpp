@@ -46,13 +46,7 @@ std::string VoyageRoadRun::buyCargo(KVZone* hub, const std::string& shot) {
         ADD_FAILURE() << "the exchange lists no good to buy";
         return std::string();
     }
-    tapNode(row, 1.0f);
-    engine::CCMenuItem* purchase = menuItemCaptioned(exchange, "Purchase");
-    EXPECT_NE(purchase, nullptr) << "no Purchase button for " << good;
-    if (purchase != nullptr) tapNode(purchase, 1.0f);
-    keepScreenshot(shot);
-    backKey();
-    advance(1.0f);
+    tradeRow(row, exchange, "Purchase", shot);
     EXPECT_GT(saved(kCargoAboard), aboard) << good << " bought";
     return saved(kCargoAboard) > aboard ? good : std::string();
 }
@@ -70,15 +64,20 @@ bool VoyageRoadRun::sellCargo(KVZone* hub, const std::string& good, const std::s
         ADD_FAILURE() << "the hold shows no " << good;
         return false;
     }
+    tradeRow(row, exchange, "Sell", shot);
+    EXPECT_LT(saved(kCargoAboard), aboard) << good << " sold";
+    return saved(kCargoAboard) < aboard;
+}
+
+void VoyageRoadRun::tradeRow(engine::CCNode* row, engine::CCNode* exchange, const std::string& button,
+                             const std::string& shot) {
     tapNode(row, 1.0f);
-    engine::CCMenuItem* sell = menuItemCaptioned(exchange, "Sell");
-    EXPECT_NE(sell, nullptr) << "no Sell button for " << good;
-    if (sell != nullptr) tapNode(sell, 1.0f);
+    engine::CCMenuItem* deal = menuItemCaptioned(exchange, button);
+    EXPECT_NE(deal, nullptr) << "the pane shows no " << button << " button";
+    if (deal != nullptr) tapNode(deal, 1.0f);
     keepScreenshot(shot);
     backKey();
     advance(1.0f);
-    EXPECT_LT(saved(kCargoAboard), aboard) << good << " sold";
-    return saved(kCargoAboard) < aboard;
 }
 
 int VoyageRoadRun::otherExchangeZone(KVRegionMapScene* map, int besides) {
