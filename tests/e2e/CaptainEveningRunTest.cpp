@@ -143,19 +143,6 @@ protected:
         return findMenuItem(node, [&caption](engine::CCMenuItem* item) { return item->getCaption() == caption; });
     }
 
-    // Taps a node where the player sees it; when the tap did not do what
-    // it should (done() false) the test says so and does what the tap would
-    // have, so the road goes on.
-    void tapAs(engine::CCNode* node, const std::string& what, const std::function<bool()>& done,
-               const std::function<void()>& action, float wait = 1.0f) {
-        tapNode(node, wait);
-        if (!done()) {
-            ADD_FAILURE() << "the tap on " << what << " did not reach it (" << topName() << ")";
-            action();
-            advance(wait);
-        }
-    }
-
     int money() const { return saved("SELECT money FROM GameData;"); }
 
     // The first contact of a zone that the captain knows (known: true) or
@@ -358,114 +345,6 @@ protected:
         }
         keepScreenshot("20-hub");
         return meetContact(hub, contactOfZone(zoneId, true));
-    }
-
-    // The contact's mission offers opened, a mission asked for and the
-    // first offer accepted; the mission's id, or -1 (a failure).
-    int acceptAnOffer(KVRegionMapScene* map, KVZoneContactDetails* details) {
-        const int missionsBefore = saved("SELECT COUNT(*) FROM GameMission WHERE acceptState = 0");
-        details->showServicePanel(KVContactServiceMissions);
-        advance(1.0f);
-        auto* offers = dynamic_cast<KVZoneContactMissionOffer*>(details->getChildByTag(kKVMissionOfferTag));
-        if (offers == nullptr) {
-            ADD_FAILURE() << "the mission offers did not open";
-            return -1;
-        }
-        keepScreenshot("23-offers");
-        // The goal card's Discuss asks the contact for missions.
-        for (int request = 0; request < 4 && offers->offerAt(1) == nullptr; ++request) {
-            offers->requestTraitMission(nullptr);
-            advance(0.5f);
-        }
-        if (offers->offerAt(1) == nullptr) {
-            ADD_FAILURE() << "no mission offered: " << offers->lastToast();
-            return -1;
-        }
-        keepScreenshot("24-offered");
-        // The first offer the ship can take on (one may ask for a free
-        // passenger cabin, say), each taken by the accept bar of its pane.
-        int missionId = -1;
-        std::string refusals;
-        offers->retain();  // an acceptance may close the screen
-        for (int request = 0; missionId < 0 && request < 4; ++request) {
-            for (int row = 1; missionId < 0 && offers->offerAt(row) != nullptr; ++row) {
-                const int offered = offers->offerAt(row)->getId();
-                if (acceptByTheBar(map, offers, row)) {
-                    missionId = offered;
-                } else {
-                    refusals += offers->lastToast() + " ";
-                }
-            }
-            if (missionId < 0) {
-                // One more mission asked for on the first row's goal card.
-                tapOfferRow(offers, 0, [offers] { return offers->getSelectedRow() == 0; });
-                offers->requestTraitMission(nullptr);
-                advance(0.5f);
-            }
-        }
-        offers->release();
-        if (missionId < 0) {
-            refusals_ = refusals;  // each offer refused for a stated reason
-            return -1;
-        }
-        advance(1.0f);
-        keepScreenshot("25-accepted");
-        map->commitGame();
-        EXPECT_EQ(saved("SELECT COUNT(*) FROM GameMission WHERE acceptState = 0"), missionsBefore + 1);
-        return missionId;
-    }
-
-    // Picks a row of the offers by a tap on it unless shown() says its pane
-    // is shown already; when the tap did not show it the test says so and
-    // shows it as the tap would have.
-    void tapOfferRow(KVZoneContactMissionOffer* offers, int row, const std::function<bool()>& shown) {
-        if (shown()) return;
-        // A row's cell is the table's cell size, from its lower left.
-        engine::CCNode* cell = offers->getTableView()->cellAtIndex(static_cast<unsigned int>(row));
-        if (cell != nullptr) {
-            const engine::CCPoint at =
-                cell->convertToWorldSpace(engine::CCPoint(offers->getRowWidth() / 2.0f, offers->getRowHeight() / 2.0f));
-            tap(at.x * kShotScale, at.y * kShotScale);
-            advance(1.0f);
-        }
-        if (!shown()) {
-            ADD_FAILURE() << "the tap on the offers' row " << row << " did not show it (" << topName() << ")";
-            offers->setSelectedRow(row);
-            offers->runPaneCommand(2);
-            advance(1.0f);
-        }
-    }
-
-    // The offer of the row shown in the pane by a tap on its row, and taken
-    // by the "Accept Mission Offer" button of the pane's accept bar, with a
-    // picture of the bar; whether the mission was accepted (a refusal
-    // says why in a toast).
-    bool acceptByTheBar(KVRegionMapScene* map, KVZoneContactMissionOffer* offers, int row) {
-        const int offered = offers->offerAt(row)->getId();
-        auto previewed = [offers, offered] {
-            KVStatusMissionStepList* pane = offers->getDetailStepList();
-            return pane != nullptr && pane->getMission()->getId() == offered;
-        };
-        tapOfferRow(offers, row, previewed);
-        engine::CCMenuItem* accept = menuItemCaptioned(offers, "Accept Mission Offer");
-        if (accept == nullptr) {
-            ADD_FAILURE() << "the offer's pane shows no Accept Mission Offer button";
-            return offers->acceptOffer(row, false);
-        }
-        keepScreenshot("24a-accept-bar");
-        auto accepted = [map, offered] {
-            KVEGameMissionModel* mission = map->getGameDb()->readGameMission(offered);
-            return mission->getId() == offered && mission->getAcceptState() == 0;
-        };
-        // A refusal shows a new toast; the one shown before is kept to tell.
-        engine::CCNode* toastBefore = offers->getChildByTag(kKVToastTag);
-        CC_SAFE_RETAIN(toastBefore);
-        tapAs(
-            accept, "Accept Mission Offer",
-            [&] { return accepted() || offers->getChildByTag(kKVToastTag) != toastBefore; },
-            [offers] { offers->onStepListAccept(1); });
-        CC_SAFE_RELEASE(toastBefore);
-        return accepted();
     }
 
     // A service the evening may buy and what its purchase writes into the
@@ -677,7 +556,7 @@ TEST_P(CaptainEveningHub, AtTheHubAContactIsMetAnOfferAcceptedAndAServiceBought)
     keepScreenshot("20-hub");
     KVZoneContactDetails* details = meetContact(hub, contactOfZone(zoneId, true));
     ASSERT_NE(details, nullptr);
-    const int accepted = acceptAnOffer(map, details);
+    const int accepted = acceptAnOffer(map, details, refusals_);
     // Offers are drawn: a contact may offer only what this ship cannot take.
     const std::string refused = accepted < 0 ? refusals_ : "";
     if (refused.empty()) {
@@ -873,7 +752,7 @@ TEST_P(CaptainEveningRoad, TheAcceptedMissionIsCarriedOutAndPaid) {
     ASSERT_NE(map, nullptr);
     KVZoneContactDetails* details = meetTheTownContact(map);
     ASSERT_NE(details, nullptr);
-    const int missionId = acceptAnOffer(map, details);
+    const int missionId = acceptAnOffer(map, details, refusals_);
     ASSERT_GT(missionId, 0) << "the contact offered nothing this ship can take: " << refusals_;
     director->popToRootScene();
     advance(1.5f);

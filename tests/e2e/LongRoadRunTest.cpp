@@ -6,7 +6,10 @@
 // stage, which plays at the next world she lands on. She flies on to the
 // director's second run, whose vignette roll brings a merchant and a
 // smuggler; the smuggler's flight is carried to her friend's world and paid.
-// Nothing of the story is planted: each pick is the director's roll under
+// With her fare she has her worn holds mended at her town, fills them at its
+// exchange and sells the cargo at the next world's, then asks the contacts
+// she knows for work until one offers a delivery, which she carries out
+// and is paid for. Nothing of the story is planted: each pick is the director's roll under
 // the run's seed. The game is then continued on the real binary, whose save
 // still holds the road.
 #include <gtest/gtest.h>
@@ -18,11 +21,20 @@
 #include "app/KVMissionMakers.h"
 #include "app/KVOpponentMakers.h"
 #include "game/cinema/KVCinemaCatalog.h"
+#include "game/contacts/KVZoneContactDetails.h"
+#include "engine/CCArray.h"
+#include "models/KVEGameMissionModel.h"
+#include "models/KVEMapZoneModel.h"
+#include <vector>
+#include "game/map/KVMapShipSprite.h"
 #include "game/scene/KVRegionMapScene.h"
 #include "game/zone/KVZone.h"
+#include "models/KVEMapQuadrantModel.h"
+#include "models/KVEShipComponentModel.h"
 #include "tests/support/TemporaryHome.h"
 #include "tests/support/road/VoyageRoadRun.h"
 #include "tests/support/run/RoadMaps.h"
+#include "tests/support/zone/TownZone.h"
 
 namespace {
 
@@ -49,6 +61,9 @@ constexpr int kSignTheSmugglerOn = 4033;
 constexpr int kSmugglersFlight = 4036;
 constexpr int kMerchant = 4042;
 constexpr int kFlightFare = 25000;
+// An ordinary mission a contact offers: a delivery, a case carried to a
+// world and the word of it brought back.
+constexpr int kDelivery = 9;
 // The way she is set down: slipping away in the spice hall, the captain's
 // charm her cover.
 constexpr const char* kQuietWay = "Spice Hall Sneak";
@@ -70,7 +85,7 @@ protected:
     int directorTurn() const { return saved(rowSql("SELECT turn FROM GameBlock WHERE blockId = %d;", kDirectorBlock)); }
 
     static std::string rowSql(const char* format, int value) {
-        char sql[160];
+        char sql[256];
         std::snprintf(sql, sizeof sql, format, value);
         return sql;
     }
@@ -98,6 +113,47 @@ protected:
 
     int logged(const std::string& words) const {
         return saved("SELECT COUNT(*) FROM CaptainsLog WHERE logEntry LIKE '%" + words + "%';");
+    }
+
+    int savedMoney() const { return saved(rowSql("SELECT money FROM GameData WHERE _id = %d;", gameId)); }
+    int cargoAboard() const {
+        return saved(
+            "SELECT IFNULL(SUM(cargoCount), 0) FROM ShipCargo WHERE gameShipId = (SELECT _id FROM GameShip WHERE "
+            "active = 1);");
+    }
+
+    // The nth contact of the zone the captain knows; -99 when none.
+    int knownContactAt(int zoneId, int nth) const {
+        return saved(rowSql("SELECT _id FROM GameContact WHERE mapZoneId = %d AND (storyContactId <= 0 OR "
+                            "characterKnows > 0) ORDER BY _id LIMIT 1 OFFSET ",
+                            zoneId) +
+                     std::to_string(nth) + ";");
+    }
+
+    // The contacts the captain knows at the zones of her quadrant, met in
+    // turn at their hubs and asked for missions until one offers a delivery
+    // she can take on; the mission's id, the map on top again, or -1.
+    int acceptADelivery(KVRegionMapScene* map) {
+        std::vector<int> zones;
+        engine::CCArray* rows = map->getGameDb()->readMapZonesByQuadrant(map->getCurrentQuadrant()->getId());
+        for (unsigned int i = 0; rows != nullptr && i < rows->count(); ++i) {
+            zones.push_back(static_cast<KVEMapZoneModel*>(rows->objectAtIndex(i))->getId());
+        }
+        auto delivery = [](KVEGameMissionModel* offer) { return offer->getMissionType() == kDelivery; };
+        int missionId = -1;
+        for (size_t z = 0; missionId < 0 && z < zones.size(); ++z) {
+            for (int nth = 0; missionId < 0 && knownContactAt(zones[z], nth) > 0; ++nth) {
+                KVZone* hub = landAt(map, zones[z]);
+                if (hub == nullptr) break;
+                readThroughStoryTakingTheFirstWay();
+                KVZoneContactDetails* details = meetContact(hub, knownContactAt(zones[z], nth));
+                std::string refusals;
+                missionId = details != nullptr ? acceptAnOffer(map, details, refusals, delivery) : -1;
+                returnToMap(map);
+                if (!answerUntilMap(map)) return -1;
+            }
+        }
+        return missionId;
     }
 
     TemporaryHome home{"long-road"};
@@ -181,19 +237,78 @@ TEST_P(LongRoadRun, ANewCaptainFliesIntoTheFirstEraAndCarriesAVignetteToAPaidMis
     map->commitGame();
     EXPECT_EQ(missions(kSmugglersFlight), 0) << "the flight is done";
     EXPECT_EQ(logged("friend pays for her passage"), 1) << "the flight's end played";
-    const int money = map->getGameData()->getMoney();
-    EXPECT_EQ(money, before + kFlightFare) << "her fare in the money";
+    EXPECT_EQ(map->getGameData()->getMoney(), before + kFlightFare) << "her fare in the money";
 
-    expectContinued(map, home.home(), "06-continued",
-                    {{rowSql("SELECT stateStatus FROM GameState WHERE stateType = %d;", kStoryUnderWayFlag), 1,
-                      "the story is still under way"},
-                     {rowSql("SELECT stateStatus FROM GameState WHERE stateType = %d;", kEraFlag), kQueensEra,
-                      "the queen's era still runs"},
-                     {rowSql("SELECT COUNT(*) FROM GameMission WHERE missionType = %d;", kSmugglersFlight), 0,
-                      "the flight is kept done"},
-                     {rowSql("SELECT money FROM GameData WHERE _id = %d;", gameId), money, "the money kept"},
-                     {rowSql("SELECT turn FROM GameBlock WHERE blockId = %d;", kDirectorBlock), thirdRun,
-                      "the director's next run is kept"}});
+    // Trade along the road: her holds, worn out by the flights, mended by
+    // All Tasks at her town with her fare, then filled with the town's first
+    // good, sold at the next world's exchange.
+    const int town = townZoneOfQuadrant(*map->getGameDb(), map->getCurrentQuadrant()->getId());
+    KVZone* hub = landAt(map, town);
+    ASSERT_NE(hub, nullptr);
+    readThroughStory();
+    EXPECT_EQ(map->getShipSprite()->getComponentSummary()->getHoldsCargo(), 0) << "the holds are worn out";
+    tapAs(
+        menuItemCaptioned(hub, "All Tasks"), "All Tasks",
+        [map] { return map->getShipSprite()->getComponentSummary()->getHoldsCargo() > 0; },
+        [hub] { hub->performAllTasks(nullptr); });
+    const int beforeTrade = savedMoney();
+    const int hold = map->getShipSprite()->getComponentSummary()->getHoldsCargo();
+    ASSERT_GT(hold, cargoAboard()) << "room in the hold";
+    const std::string good = buyCargo(hub, "07-bought");
+    ASSERT_FALSE(good.empty());
+    EXPECT_EQ(cargoAboard(), hold) << "the hold filled";
+    const int afterPurchase = savedMoney();
+    EXPECT_LT(afterPurchase, beforeTrade) << "the cargo paid for";
+    leaveScreen();
+    ASSERT_TRUE(answerUntilMap(map));
+    hub = landAt(map, otherExchangeZone(map, town));
+    ASSERT_NE(hub, nullptr);
+    readThroughStory();
+    ASSERT_TRUE(sellCargo(hub, good, "08-sold"));
+    EXPECT_EQ(cargoAboard(), 0) << "the hold sold out";
+    EXPECT_GT(savedMoney(), afterPurchase) << "the sale paid";
+    leaveScreen();
+    ASSERT_TRUE(answerUntilMap(map));
+
+    // An ordinary mission: she asks the contacts she knows in her quadrant
+    // for work until one offers a delivery, takes it on, carries it out
+    // step by step where its steps wait, and is paid.
+    const int missionId = acceptADelivery(map);
+    ASSERT_GT(missionId, 0) << "no contact of her quadrant offered a delivery this ship can take";
+    returnToMap(map);
+    ASSERT_TRUE(answerUntilMap(map));
+    const std::string mission = std::to_string(missionId);
+    map->commitGame();
+    const int beforeMission = savedMoney();
+    int paid = 0;
+    for (int step = 1; step <= 8 && saved("SELECT COUNT(*) FROM GameMission WHERE _id = " + mission + ";") > 0;
+         ++step) {
+        const int stepId = saved("SELECT _id FROM GameMissionStep WHERE missionId = " + mission +
+                                 " AND characterKnows >= 2 AND mapZoneId > 0 ORDER BY missionSegmentId, _id LIMIT 1;");
+        ASSERT_GT(stepId, 0) << "no step of the mission waits at a zone";
+        paid += carryOutStep(map, stepId, "", "09-step-" + std::to_string(step));
+        ASSERT_FALSE(HasFailure());
+        leaveScreen();
+        ASSERT_TRUE(answerUntilMap(map));
+        map->commitGame();
+    }
+    EXPECT_EQ(saved("SELECT COUNT(*) FROM GameMission WHERE _id = " + mission + ";"), 0) << "the mission is done";
+    EXPECT_GT(paid, 0);
+    EXPECT_EQ(savedMoney(), beforeMission + paid) << "the mission's pay in the save";
+    const int money = map->getGameData()->getMoney();
+
+    expectContinued(
+        map, home.home(), "06-continued",
+        {{rowSql("SELECT stateStatus FROM GameState WHERE stateType = %d;", kStoryUnderWayFlag), 1,
+          "the story is still under way"},
+         {rowSql("SELECT stateStatus FROM GameState WHERE stateType = %d;", kEraFlag), kQueensEra,
+          "the queen's era still runs"},
+         {rowSql("SELECT COUNT(*) FROM GameMission WHERE missionType = %d;", kSmugglersFlight), 0,
+          "the flight is kept done"},
+         {rowSql("SELECT COUNT(*) FROM GameMission WHERE _id = %d;", missionId), 0, "the delivery is kept done"},
+         {rowSql("SELECT money FROM GameData WHERE _id = %d;", gameId), money, "the money kept"},
+         {rowSql("SELECT turn FROM GameBlock WHERE blockId = %d;", kDirectorBlock), thirdRun,
+          "the director's next run is kept"}});
 }
 
 INSTANTIATE_TEST_SUITE_P(Galaxies, LongRoadRun, ::testing::ValuesIn(kRoadMaps), roadMapName);

@@ -1,7 +1,5 @@
 #include "tests/support/road/VoyageRoadRun.h"
 
-#include <typeinfo>
-
 #include "engine/CCArray.h"
 #include "engine/CCPointArray.h"
 #include "engine/CCScene.h"
@@ -13,6 +11,7 @@
 #include "game/scene/KVRegionMapScene.h"
 #include "game/zone/KVZone.h"
 #include "models/KVXGameDataModel.h"
+#include "tests/support/run/MissionRunApproach.h"
 #include "ui/lists/KVEGenericTableItem.h"
 
 namespace {
@@ -156,14 +155,14 @@ int VoyageRoadRun::carryOutStep(KVRegionMapScene* map, int stepId, const std::st
     }
     advance(1.0f);
     keepScreenshot(shot + "-step");
-    int row = -1;
-    for (unsigned int i = 0; i < run->getCommands()->count(); ++i) {
+    int row = approach.empty() ? firstPlainApproach(run) : -1;
+    for (unsigned int i = 0; !approach.empty() && i < run->getCommands()->count(); ++i) {
         if (static_cast<KVEGenericTableItem*>(run->getCommands()->objectAtIndex(i))->getTitle() == approach) {
             row = static_cast<int>(i);
         }
     }
     if (row < 0) {
-        ADD_FAILURE() << "the step offers no approach " << approach;
+        ADD_FAILURE() << "the step offers no approach " << (approach.empty() ? "a player takes first" : approach);
         return 0;
     }
     run->retain();  // an approach that ends in a fight closes the screen
@@ -177,12 +176,4 @@ int VoyageRoadRun::carryOutStep(KVRegionMapScene* map, int stepId, const std::st
     EXPECT_TRUE(carried) << "the approach carried the step out";
     readThroughStory();
     return paid;
-}
-
-std::string VoyageRoadRun::topName() const {
-    engine::CCScene* running = director->getRunningScene();
-    engine::CCArray* children = running != nullptr ? running->getChildren() : nullptr;
-    if (children == nullptr || children->count() == 0) return "(no screen)";
-    engine::CCNode* top = static_cast<engine::CCNode*>(children->lastObject());
-    return typeid(*top).name();
 }

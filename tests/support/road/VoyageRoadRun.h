@@ -15,6 +15,7 @@
 #include "tests/support/run/StoryStageRun.h"
 
 class KVCombatShipPreamble;
+class KVZone;
 
 class VoyageRoadRun : public StoryStageRun {
 protected:
@@ -35,16 +36,27 @@ protected:
     bool answerUntilMap(KVRegionMapScene* map);
 
     // Lands at the zone where the mission's step waits, opens the step from
-    // the hub's mission tile and takes the approach of that title, then
+    // the hub's mission tile and takes the approach of that title (the
+    // first plain approach when it is empty), then
     // leaves the run by Continue and reads through what its end plays; the
     // money the step paid (0, with a failure, when no run opened, it offered
     // no such approach, or the approach failed or led to a fight).
     int carryOutStep(KVRegionMapScene* map, int stepId, const std::string& approach, const std::string& shot);
 
+    // Trade at a hub's exchange as a player trades (VoyageRoadRunTrade.cpp):
+    // "Buy cargo", the first good of the list tapped by its name and
+    // "Purchase", which fills the free hold as far as the money goes; the
+    // good's name, empty (with a failure) when nothing was bought.
+    std::string buyCargo(KVZone* hub, const std::string& shot);
+    // "Sell cargo", the good tapped by its name and "Sell", which sells its
+    // whole consignment; false (with a failure) when nothing was sold.
+    bool sellCargo(KVZone* hub, const std::string& good, const std::string& shot);
+    // A zone of the ship's quadrant other than `besides` with an exchange a
+    // ship can land at: neither wilderness nor orbital station; -1 when none.
+    static int otherExchangeZone(KVRegionMapScene* map, int besides);
+
     // The ships the flights met.
     int shipsMet() const { return shipsMet_; }
-    // The class of the screen on top, for a failure's words.
-    std::string topName() const;
 
 private:
     // An end of the ship's legs: a tile a few tiles off `from` towards
@@ -54,6 +66,9 @@ private:
     // screen offered no way on.
     bool answerScreen(KVRegionMapScene* map);
     void leaveShipMet(KVCombatShipPreamble* preamble);
+    // Taps a good's row of the exchange and the pane's button of that
+    // caption, keeps the picture and leaves the exchange by the back key.
+    void tradeRow(engine::CCNode* row, engine::CCNode* exchange, const std::string& button, const std::string& shot);
 
     int shipsMet_ = 0;
 };

@@ -2,6 +2,7 @@
 
 #include <map>
 #include <string>
+#include <typeinfo>
 #include <utility>
 
 #include "app/KVGameScreens.h"
@@ -110,6 +111,24 @@ void LaunchedStageRun::keepScreenshot(const std::string& name) {
     const auto kept = keptBy.emplace(path, keeper).first;
     EXPECT_EQ(kept->second, keeper) << path << " is kept by another test of this process already";
     EXPECT_TRUE(platform::Screenshot::captureFramebuffer(path, kShotWidth, kShotHeight)) << path;
+}
+
+void LaunchedStageRun::tapAs(engine::CCNode* node, const std::string& what, const std::function<bool()>& done,
+                             const std::function<void()>& action, float wait) {
+    tapNode(node, wait);
+    if (!done()) {
+        ADD_FAILURE() << "the tap on " << what << " did not reach it (" << topName() << ")";
+        action();
+        advance(wait);
+    }
+}
+
+std::string LaunchedStageRun::topName() const {
+    engine::CCScene* running = director->getRunningScene();
+    engine::CCArray* children = running != nullptr ? running->getChildren() : nullptr;
+    if (children == nullptr || children->count() == 0) return "(no screen)";
+    engine::CCNode* top = static_cast<engine::CCNode*>(children->lastObject());
+    return typeid(*top).name();
 }
 
 void LaunchedStageRun::tapNode(engine::CCNode* node, float wait) {

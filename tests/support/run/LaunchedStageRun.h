@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -25,8 +26,11 @@
 namespace engine {
 class CCNode;
 }
+class KVEGameMissionModel;
 class KVRegionMapScene;
 class KVZone;
+class KVZoneContactDetails;
+class KVZoneContactMissionOffer;
 class ScriptDice;
 
 class LaunchedStageRun : public ::testing::Test, protected HeadlessStage {
@@ -56,6 +60,13 @@ protected:
     void keepScreenshot(const std::string& name);
     // Taps a node where the player sees it, then lets the frames pass.
     void tapNode(engine::CCNode* node, float wait = 0.4f);
+    // Taps a node where the player sees it; when the tap did not do what
+    // it should (done() false) the test says so and does what the tap would
+    // have, so the road goes on.
+    void tapAs(engine::CCNode* node, const std::string& what, const std::function<bool()>& done,
+               const std::function<void()>& action, float wait = 1.0f);
+    // The class of the screen on top, for a failure's words.
+    std::string topName() const;
     // A number the committed save gives for sql, read on a connection of
     // its own; -99 when it gives none.
     int saved(const std::string& sql) const;
@@ -83,6 +94,26 @@ protected:
     // the key from the run's own table (27 is the back key), then a short
     // pause: the runs under a hail of input (LaunchedStageRunInput.cpp).
     void randomInput(ScriptDice& dice, const std::vector<int>& keys);
+
+    // A contact's mission offers, as a player takes one (the contact's
+    // screen open; LaunchedStageRunOffers.cpp): the offers' panel opened,
+    // missions asked for on the goal card, and the first offer the ship can
+    // take on (of those `wanted` answers yes for) accepted by the accept bar
+    // of its pane. The mission's id, or -1 when none was taken: a failure
+    // when no panel opened or nothing was offered, otherwise refusals holds
+    // why each offer tried was refused (a passenger mission for a ship
+    // without a free cabin, say).
+    int acceptAnOffer(KVRegionMapScene* map, KVZoneContactDetails* details, std::string& refusals,
+                      const std::function<bool(KVEGameMissionModel*)>& wanted = nullptr);
+    // Picks a row of the offers by a tap on it unless shown() says its pane
+    // is shown already; when the tap did not show it the test says so and
+    // shows it as the tap would have.
+    void tapOfferRow(KVZoneContactMissionOffer* offers, int row, const std::function<bool()>& shown);
+    // The offer of the row shown in the pane by a tap on its row, and taken
+    // by the "Accept Mission Offer" button of the pane's accept bar, with a
+    // picture of the bar; whether the mission was accepted (a refusal says
+    // why in a toast).
+    bool acceptByTheBar(KVRegionMapScene* map, KVZoneContactMissionOffer* offers, int row);
 
 private:
     KVScriptWatchdog watchdog_;

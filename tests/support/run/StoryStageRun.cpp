@@ -79,6 +79,10 @@ bool StoryStageRun::readThroughStory(const std::string& shot) {
             skipped = cinema;
             continue;
         }
+        if (auto* choice = takeFirstWay_ ? runningScreen<KVESelectBlockBox>() : nullptr) {
+            choice->chooseBlock(0);
+            continue;
+        }
         if (runningScreen<KVBlockPlayer>() == nullptr && runningScreen<KVESelectBlockBox>() == nullptr &&
             test_support::stageQuiet()) {
             return shown;
@@ -86,6 +90,13 @@ bool StoryStageRun::readThroughStory(const std::string& shot) {
     }
     keepScreenshot("story-never-ended");
     ADD_FAILURE() << "the story on screen never ended";
+    return shown;
+}
+
+bool StoryStageRun::readThroughStoryTakingTheFirstWay() {
+    takeFirstWay_ = true;
+    const bool shown = readThroughStory();
+    takeFirstWay_ = false;
     return shown;
 }
 

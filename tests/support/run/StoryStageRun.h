@@ -32,6 +32,10 @@ protected:
     // come to rest; the first line shown is kept as a picture when named.
     // Whether any line was shown.
     bool readThroughStory(const std::string& shot = std::string());
+    // Reads through the story on screen as readThroughStory does, a choice
+    // it asks for answered by its first way (a captain out for work turning
+    // a commission down); whether any line was shown.
+    bool readThroughStoryTakingTheFirstWay();
     // Whether a line the block player showed since the run began holds the
     // words.
     bool readLine(const std::string& words) const;
@@ -87,4 +91,5 @@ private:
     void keepLines(KVEDialogBox* box);
 
     std::vector<std::string> linesRead_;
+    bool takeFirstWay_ = false;  // a choice asked for is answered by its first way
 };
