@@ -8,7 +8,8 @@
 // next number the generator gives, which tells whether they drew as many
 // numbers as before. The victory screen (VictoryTalentsSeededTest) and the
 // talents' rules alone (VictoryTalentOutcomeTest) play the same table to
-// the same figures.
+// the same figures. The launched crew's three Vultures add their 30 % to a
+// salvage.
 #pragma once
 
 #include <string>
@@ -61,9 +62,11 @@ inline const std::vector<SeededVictoryTalent>& seededVictoryTalents() {
          "Components Repaired: Wren Calder's Hull Welding repaired 40% of damage (Standard Bridge by 10%, Standard "
          "Void Engine M1000 by 10%, Standard Hyperwarp Drive H1000 by 10%, Standard Autocannon by 10%).\n"},
         {"a salvage's hull repaired", 2, 4, 147, -2, 0, 67, 1, -9, 163,
-         "money +35 reputation -10 weighted -20 hull +3 cooling +1 valueBonus +10 crewXp +35 dealtWith +1", 2174,
+         "money +44 reputation -10 weighted -20 hull +3 cooling +1 valueBonus +10 crewXp +35 dealtWith +1", 2174,
          "Hull Welding: Wren Calder's Hull Welding repaired 3 Hull Points and increased our salvage profit by 10%.\n"
-         "Ship Salvaged: We earned $35 in salvage and lost 10 Reputation.\n"},
+         "Ship Salvaged: We earned $44 in salvage and lost 10 Reputation. The 3 crew with the Vulture Trait added 30% "
+         "in "
+         "value.\n"},
         {"the weapons repaired", 2, 3, 147, -2, 21, 0, 1, -6, 129, "damage -30 cooling +1", 13149,
          "Weapon Components Repaired: Wren Calder's Hull Welding Talent repaired 30% of damage across 3 weaponry "
          "components (Standard Autocannon by 10%, Standard Autocannon by 10%, Standard Missile Launcher by 10%).\n"},
@@ -82,11 +85,12 @@ inline const std::vector<SeededVictoryTalent>& seededVictoryTalents() {
          "Ship Destroyed: We open fire on the helpless ship, destroying her and killing her crew. 22 Reputation lost "
          "but gained 164 Experience across the crew. \n"},
         {"xeno artifacts recovered", 50, 50, 269, 97, 0, 116, 1, 0, 129,
-         "money +36 reputation +19 weighted +38 cargo +1 cargoValue +2601 cooling +1 shownCargo +1 crewXp +160 "
+         "money +46 reputation +19 weighted +38 cargo +1 cargoValue +2601 cooling +1 shownCargo +1 crewXp +160 "
          "dealtWith +1",
          15637,
          "Xeno Artifacts Recovered: We combed the wreck and recovered 1 units of Daruru Xeno Artifacts.\n"
-         "Ship Salvaged: We earned $36 in salvage and gained 19 Reputation with Rezaz Syndicate. \n"},
+         "Ship Salvaged: We earned $46 in salvage and gained 19 Reputation with Rezaz Syndicate. 3 Vulture crew added "
+         "+30% in value. \n"},
         {"the crew's morale raised", 2, 3, 423, -1, 0, 0, 1, -4, 193, "cooling +1 spirit +152", 13149,
          "Crush Morale: Invigorated, 8 crew members recovered 19 Morale each.\n"},
         {"the whole crew's morale raised", 50, 50, 423, -1, 0, 105, 1, 0, 129, "cooling +1 spirit +152", 13149,
