@@ -125,7 +125,7 @@ void rowFields(const std::string& row, const std::string& type, const Structs& s
 // text inside its braces.
 template <typename Visit>
 void forEachStructConstant(const std::string& text, const Structs& structs, Visit&& visit) {
-    if (structs.empty()) return;
+    if (structs.empty() || text.find(" = {") == std::string::npos) return;
     static const std::regex declared(R"((?:const |::)(\w+) (\w+) = \{)");
     for (std::sregex_iterator it(text.begin(), text.end(), declared), end; it != end; ++it) {
         if (structs.count((*it)[1].str()) == 0) continue;
@@ -290,12 +290,34 @@ void tableNames(const std::string& text, Names& names) {
     }
 }
 
+// The file's int constants, `constexpr int kName = 12;` and `const int`:
+// plain finds, as a pattern over a whole file is slow.
+void constants(const std::string& text, Names& names) {
+    const auto isWord = [](char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0 || c == '_'; };
+    for (std::size_t at = text.find("const"); at != std::string::npos; at = text.find("const", at + 1)) {
+        std::size_t from = at;
+        if (text.compare(at, 14, "constexpr int ") == 0) {
+            from += 14;
+        } else if (text.compare(at, 10, "const int ") == 0) {
+            from += 10;
+        } else {
+            continue;
+        }
+        std::size_t end = from;
+        while (end < text.size() && isWord(text[end])) ++end;
+        if (end == from || text.compare(end, 3, " = ") != 0) continue;
+        std::size_t digits = end + 3;
+        while (digits < text.size() && std::isdigit(static_cast<unsigned char>(text[digits])) != 0) ++digits;
+        if (digits == end + 3 || digits >= text.size() || text[digits] != ';') continue;
+        names[text.substr(from, end - from)].insert(std::stoi(text.substr(end + 3, digits - end - 3)));
+    }
+}
+
 FileNames namesOf(const std::string& text, const Names* shared) {
     FileNames file;
     file.shared = shared;
     tableNames(text, file.values);
-    static const std::regex constant(R"((?:constexpr|const) int (\w+) = (\d+);)");
-    collect(text, constant, file.values);
+    constants(text, file.values);
     // A variable given a constant: `encounter = kRaidSurprised;`.
     const auto isWord = [](char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0 || c == '_'; };
     for (std::size_t at = text.find(" = k"); at != std::string::npos; at = text.find(" = k", at + 1)) {
@@ -312,7 +334,8 @@ FileNames namesOf(const std::string& text, const Names* shared) {
     // A loop over a list: `for (int blockId : {9035, 9036})`.
     static const std::regex loop(R"(for \(int (\w+) : \{([\d, ]+)\}\))");
     static const std::regex number(R"(\d+)");
-    for (std::sregex_iterator it(text.begin(), text.end(), loop), end; it != end; ++it) {
+    const bool loops = text.find("for (int ") != std::string::npos;
+    for (std::sregex_iterator it(text.begin(), loops ? text.end() : text.begin(), loop), end; it != end; ++it) {
         const std::string list = (*it)[2].str();
         for (std::sregex_iterator n(list.begin(), list.end(), number); n != end; ++n) {
             file.values[(*it)[1].str()].insert(std::stoi(n->str()));
@@ -321,7 +344,8 @@ FileNames namesOf(const std::string& text, const Names* shared) {
     // A function of the file whose body returns numbers.
     static const std::regex function(R"(\nint (\w+)\([^)]*\) \{)");
     static const std::regex returned(R"(return (\d+);)");
-    for (std::sregex_iterator it(text.begin(), text.end(), function), end; it != end; ++it) {
+    const bool functions = text.find("\nint ") != std::string::npos;
+    for (std::sregex_iterator it(text.begin(), functions ? text.end() : text.begin(), function), end; it != end; ++it) {
         const std::size_t from = static_cast<std::size_t>(it->position(0) + it->length(0));
         const std::size_t to = text.find("\n}", from);
         const std::string body = text.substr(from, to == std::string::npos ? std::string::npos : to - from);
