@@ -290,10 +290,25 @@ void tableNames(const std::string& text, Names& names) {
     }
 }
 
+bool isWordChar(char c) {
+    return std::isalnum(static_cast<unsigned char>(c)) != 0 || c == '_';
+}
+
+// Each call of the text, a word right before an open bracket, in the text's
+// order: where the word starts and where its bracket is.
+std::vector<std::pair<std::size_t, std::size_t>> callsIn(const std::string& text) {
+    std::vector<std::pair<std::size_t, std::size_t>> found;
+    for (std::size_t open = text.find('('); open != std::string::npos; open = text.find('(', open + 1)) {
+        std::size_t start = open;
+        while (start > 0 && isWordChar(text[start - 1])) --start;
+        if (start < open) found.emplace_back(start, open);
+    }
+    return found;
+}
+
 // The file's int constants, `constexpr int kName = 12;` and `const int`:
 // plain finds, as a pattern over a whole file is slow.
 void constants(const std::string& text, Names& names) {
-    const auto isWord = [](char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0 || c == '_'; };
     for (std::size_t at = text.find("const"); at != std::string::npos; at = text.find("const", at + 1)) {
         std::size_t from = at;
         if (text.compare(at, 14, "constexpr int ") == 0) {
@@ -304,7 +319,7 @@ void constants(const std::string& text, Names& names) {
             continue;
         }
         std::size_t end = from;
-        while (end < text.size() && isWord(text[end])) ++end;
+        while (end < text.size() && isWordChar(text[end])) ++end;
         if (end == from || text.compare(end, 3, " = ") != 0) continue;
         std::size_t digits = end + 3;
         while (digits < text.size() && std::isdigit(static_cast<unsigned char>(text[digits])) != 0) ++digits;
@@ -319,12 +334,11 @@ FileNames namesOf(const std::string& text, const Names* shared) {
     tableNames(text, file.values);
     constants(text, file.values);
     // A variable given a constant: `encounter = kRaidSurprised;`.
-    const auto isWord = [](char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0 || c == '_'; };
     for (std::size_t at = text.find(" = k"); at != std::string::npos; at = text.find(" = k", at + 1)) {
         std::size_t start = at;
-        while (start > 0 && isWord(text[start - 1])) --start;
+        while (start > 0 && isWordChar(text[start - 1])) --start;
         std::size_t end = at + 3;
-        while (end < text.size() && isWord(text[end])) ++end;
+        while (end < text.size() && isWordChar(text[end])) ++end;
         if (start == at || end < at + 5 || end >= text.size() || text[end] != ';') continue;
         auto constant = file.values.find(text.substr(at + 3, end - at - 3));
         if (constant != file.values.end()) {
@@ -1207,13 +1221,11 @@ private:
 
     // Every call of the text to a function of its file or a class's run.
     void follow(const std::string& text, const Visit& visit, const FileNames& names) {
-        static const std::regex called(R"(\b(\w+)\()");
         static const std::regex classRun(R"(\b(KV\w+)\([^;{}()]*\)\.(\w+)\()");
-        for (std::sregex_iterator it(text.begin(), text.end(), called), end; it != end; ++it) {
-            const std::string callee = (*it)[1].str();
+        for (const auto& [at, open] : callsIn(text)) {
+            const std::string callee = text.substr(at, open - at);
             if (visit.file->bodies.count(callee) == 0) continue;
-            const std::size_t at = static_cast<std::size_t>(it->position(0));
-            call(text, at, at + it->length(0) - 1, visit, names, visit.file, callee);
+            call(text, at, open, visit, names, visit.file, callee);
         }
         for (std::sregex_iterator it(text.begin(), text.end(), classRun), end; it != end; ++it) {
             const SourceFile* file = classFile((*it)[1].str());
@@ -1287,12 +1299,11 @@ private:
             for (int pick : valuesOf(arg, names)) picks.emplace(pick, needs);
         }
         if (depth > 2) return picks;
-        static const std::regex called(R"(\b(\w+)\()");
-        for (std::sregex_iterator it(text.begin(), text.end(), called), end; it != end; ++it) {
-            auto body = visit.file->bodies.find((*it)[1].str());
+        for (const auto& [at, open] : callsIn(text)) {
+            auto body = visit.file->bodies.find(text.substr(at, open - at));
             if (body == visit.file->bodies.end() || body->second.find("setWeight(") == std::string::npos) continue;
             Visit inner = visit;
-            const std::vector<int> needs = needsAt(text, static_cast<std::size_t>(it->position(0)), names);
+            const std::vector<int> needs = needsAt(text, at, names);
             inner.reach.needs.insert(inner.reach.needs.end(), needs.begin(), needs.end());
             picks.merge(picksOf(body->second, inner, visitNames(inner), depth + 1));
         }
