@@ -40,34 +40,15 @@ Nodes operator+(Nodes first, const Nodes& second) {
 }
 
 // A new game: the starting blocks are read by event kind (the walk adds
-// every "StartingEvent" row); what the new game's story setup plants is read
-// from its code, as is what the captain's acts start (accepting a story
-// mission, a story crew member's death or leaving).
+// every "StartingEvent" row); what the new game's story setup and the
+// contacts' step (a bounty hunter hired) plant is read from their code, as
+// is what the captain's acts start (accepting a story mission, a story crew
+// member's death or leaving, an orbital card played, an exploration).
 void newGameFacts(std::vector<StoryFact>& facts) {
     // A captain may orbit a world (and play its card) and explore a zone
     // from the first turn on; what a card or an exploration starts is read
     // from the code that plays it.
     facts.push_back({storyNewGame(), {}, {storyAct(kStoryActOrbitCard), storyAct(kStoryActExploration)}});
-    // An enemy contact hires a bounty hunter late in a game: the hunter's
-    // block at any zone and, for two of them, a block with the enemy. An
-    // orbital rare card plays the smuggler's plea.
-    facts.push_back({storyNewGame(), {}, blocks({4101, 4102, 4103, 4104}), StoryPlace::Zone});
-    facts.push_back({storyNewGame(), {}, blocks({4118, 4142})});
-    facts.push_back({storyNewGame(), {}, blocks({4220}), StoryPlace::OrbitCard});
-    // The exploration card that finds the pirates' dig plays its block.
-    facts.push_back({storyNewGame(), {}, blocks({4201})});
-}
-
-// The contacts' story hooks by era. What the director (event code 1) and
-// the era transition (code 99) start is read from their code.
-void eraFacts(std::vector<StoryFact>& facts) {
-    // The contacts' story hooks by era: the union's first contact, the
-    // plague's forced blocks, and the underworld's opening once era 2 began.
-    facts.push_back({storyEra(1), {}, blocks({2001, 2002, 2010}) + flags({2007, 2009})});
-    facts.push_back({storyEra(3), {}, blocks({8026, 8027})});
-    facts.push_back({storyNewGame(), {25}, blocks({2081, 2082}) + flags({2082, 2083, 2088, 2089, 2090, 2091})});
-    // Contacts that carry a story mission goal offer its missions.
-    facts.push_back({storyEra(2), {}, Nodes{storyGoal(6022)}});
 }
 
 // What event codes start that the reading of their handlers cannot see: a
@@ -250,14 +231,9 @@ std::vector<StoryArc> storyArcs() {
 // given.
 std::map<int, std::string> assumedStarts() {
     const std::pair<const char*, std::vector<int>> groups[] = {
-        {"the underworld's opening plants these from the contacts' rows", {2081, 2082}},
-        {"an enemy contact's bounty hunter, the orbital rare card and the exploration card play these from their "
-         "tables' rows",
-         {4101, 4102, 4103, 4104, 4118, 4142, 4220, 4201}},
         {"the Vozezeri's return plants 2310 and 2325 plus the variant it draws",
          {2311, 2312, 2313, 2314, 2315, 2326, 2327, 2328, 2329, 2330}},
         {"an era code's handler plants these from a fight's result", {4226, 4227}},
-        {"an era's contact hooks give these from the hooks' table", {2001, 8026, 8027}},
         {"a contact who asks for help against the Vozezeri offers the defender's block",
          {KVStoryIds::kVozezeriDefenderBlock}},
     };
@@ -273,7 +249,6 @@ std::map<int, std::string> assumedStarts() {
 StoryCode storyCodeFacts() {
     StoryCode code;
     newGameFacts(code.facts);
-    eraFacts(code.facts);
     unreadHandlerFacts(code.facts);
     missionRunFacts(code.facts);
     goalFacts(code.facts);

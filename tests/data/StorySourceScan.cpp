@@ -125,7 +125,7 @@ void rowFields(const std::string& row, const std::string& type, const Structs& s
 // text inside its braces.
 template <typename Visit>
 void forEachStructConstant(const std::string& text, const Structs& structs, Visit&& visit) {
-    if (structs.empty()) return;
+    if (structs.empty() || text.find(" = {") == std::string::npos) return;
     static const std::regex declared(R"((?:const |::)(\w+) (\w+) = \{)");
     for (std::sregex_iterator it(text.begin(), text.end(), declared), end; it != end; ++it) {
         if (structs.count((*it)[1].str()) == 0) continue;
@@ -290,24 +290,66 @@ void tableNames(const std::string& text, Names& names) {
     }
 }
 
+bool isWordChar(char c) {
+    return std::isalnum(static_cast<unsigned char>(c)) != 0 || c == '_';
+}
+
+// Each call of the text, a word right before an open bracket, in the text's
+// order: where the word starts and where its bracket is.
+std::vector<std::pair<std::size_t, std::size_t>> callsIn(const std::string& text) {
+    std::vector<std::pair<std::size_t, std::size_t>> found;
+    for (std::size_t open = text.find('('); open != std::string::npos; open = text.find('(', open + 1)) {
+        std::size_t start = open;
+        while (start > 0 && isWordChar(text[start - 1])) --start;
+        if (start < open) found.emplace_back(start, open);
+    }
+    return found;
+}
+
+// The file's int constants, `constexpr int kName = 12;` and `const int`:
+// plain finds, as a pattern over a whole file is slow.
+void constants(const std::string& text, Names& names) {
+    for (std::size_t at = text.find("const"); at != std::string::npos; at = text.find("const", at + 1)) {
+        std::size_t from = at;
+        if (text.compare(at, 14, "constexpr int ") == 0) {
+            from += 14;
+        } else if (text.compare(at, 10, "const int ") == 0) {
+            from += 10;
+        } else {
+            continue;
+        }
+        std::size_t end = from;
+        while (end < text.size() && isWordChar(text[end])) ++end;
+        if (end == from || text.compare(end, 3, " = ") != 0) continue;
+        std::size_t digits = end + 3;
+        while (digits < text.size() && std::isdigit(static_cast<unsigned char>(text[digits])) != 0) ++digits;
+        if (digits == end + 3 || digits >= text.size() || text[digits] != ';') continue;
+        names[text.substr(from, end - from)].insert(std::stoi(text.substr(end + 3, digits - end - 3)));
+    }
+}
+
 FileNames namesOf(const std::string& text, const Names* shared) {
     FileNames file;
     file.shared = shared;
     tableNames(text, file.values);
-    static const std::regex constant(R"((?:constexpr|const) int (\w+) = (\d+);)");
-    collect(text, constant, file.values);
+    constants(text, file.values);
     // A variable given a constant: `encounter = kRaidSurprised;`.
-    static const std::regex assigned(R"(\b(\w+) = (k\w+);)");
-    for (std::sregex_iterator it(text.begin(), text.end(), assigned), end; it != end; ++it) {
-        auto constant = file.values.find((*it)[2].str());
+    for (std::size_t at = text.find(" = k"); at != std::string::npos; at = text.find(" = k", at + 1)) {
+        std::size_t start = at;
+        while (start > 0 && isWordChar(text[start - 1])) --start;
+        std::size_t end = at + 3;
+        while (end < text.size() && isWordChar(text[end])) ++end;
+        if (start == at || end < at + 5 || end >= text.size() || text[end] != ';') continue;
+        auto constant = file.values.find(text.substr(at + 3, end - at - 3));
         if (constant != file.values.end()) {
-            file.values[(*it)[1].str()].insert(constant->second.begin(), constant->second.end());
+            file.values[text.substr(start, at - start)].insert(constant->second.begin(), constant->second.end());
         }
     }
     // A loop over a list: `for (int blockId : {9035, 9036})`.
     static const std::regex loop(R"(for \(int (\w+) : \{([\d, ]+)\}\))");
     static const std::regex number(R"(\d+)");
-    for (std::sregex_iterator it(text.begin(), text.end(), loop), end; it != end; ++it) {
+    const bool loops = text.find("for (int ") != std::string::npos;
+    for (std::sregex_iterator it(text.begin(), loops ? text.end() : text.begin(), loop), end; it != end; ++it) {
         const std::string list = (*it)[2].str();
         for (std::sregex_iterator n(list.begin(), list.end(), number); n != end; ++n) {
             file.values[(*it)[1].str()].insert(std::stoi(n->str()));
@@ -316,7 +358,8 @@ FileNames namesOf(const std::string& text, const Names* shared) {
     // A function of the file whose body returns numbers.
     static const std::regex function(R"(\nint (\w+)\([^)]*\) \{)");
     static const std::regex returned(R"(return (\d+);)");
-    for (std::sregex_iterator it(text.begin(), text.end(), function), end; it != end; ++it) {
+    const bool functions = text.find("\nint ") != std::string::npos;
+    for (std::sregex_iterator it(text.begin(), functions ? text.end() : text.begin(), function), end; it != end; ++it) {
         const std::size_t from = static_cast<std::size_t>(it->position(0) + it->length(0));
         const std::size_t to = text.find("\n}", from);
         const std::string body = text.substr(from, to == std::string::npos ? std::string::npos : to - from);
@@ -374,6 +417,9 @@ std::set<int> valuesOf(const std::string& text, const FileNames& file) {
     // Of a choice, only its answers: `isSet(113) ? 129 : 136`.
     const std::size_t choice = text.find('?');
     std::string arg = choice == std::string::npos ? text : text.substr(choice + 1);
+    // And of a choice inside it, only its answers too: `a ? 1 : (b ? 2 : 3)`.
+    static const std::regex innerTest(R"([^?:()]*\?)");
+    if (choice != std::string::npos) arg = std::regex_replace(arg, innerTest, " ");
     static const std::regex draw(R"((\d+) \+ randomBelow\((\d+)\))");
     std::smatch drawn;
     if (std::regex_search(arg, drawn, draw)) {
@@ -424,12 +470,23 @@ void note(std::map<int, std::string>& ids, const std::set<int>& values, const st
     }
 }
 
-// Every call of `pattern` (which ends at the call's open bracket): the ids
-// its argument `index` stands for.
-void calls(const std::string& text, const std::string& where, const FileNames& file, const std::regex& pattern,
-           int index, std::map<int, std::string>& ids) {
-    for (std::sregex_iterator it(text.begin(), text.end(), pattern), end; it != end; ++it) {
-        const std::size_t open = static_cast<std::size_t>(it->position(0) + it->length(0)) - 1;
+// Every call of one of `names` (a whole word before its open bracket), in
+// the text's order: the ids its argument `index` stands for. Plain finds:
+// the files are long and a pattern with word bounds is slow over them.
+void calls(const std::string& text, const std::string& where, const FileNames& file,
+           std::initializer_list<const char*> names, int index, std::map<int, std::string>& ids) {
+    std::vector<std::size_t> opens;
+    for (const char* name : names) {
+        const std::string call = std::string(name) + "(";
+        for (std::size_t at = text.find(call); at != std::string::npos; at = text.find(call, at + 1)) {
+            const char before = at == 0 ? ' ' : text[at - 1];
+            if (std::isalnum(static_cast<unsigned char>(before)) == 0 && before != '_') {
+                opens.push_back(at + call.size() - 1);
+            }
+        }
+    }
+    std::sort(opens.begin(), opens.end());
+    for (std::size_t open : opens) {
         const std::string arg = argument(text, open, index);
         note(ids, valuesOf(arg, file), where + ":" + std::to_string(lineOf(text, open)));
     }
@@ -765,6 +822,13 @@ const StartCall kStartCalls[] = {
     {"setWinBlockId(", 0, StoryNodeKind::Block, StoryPlace::MissionWin, false},
     {"launchCrewCombat(", 0, StoryNodeKind::CrewFight, StoryPlace::BlockPlayer, false},
     {"storyLaunchAll(", 1, StoryNodeKind::CrewFight, StoryPlace::BlockPlayer, false},
+    // An orbital card's result plays its block over the card; an
+    // exploration's result plays its follow-up.
+    {"setPendingBlockId(", 0, StoryNodeKind::Block, StoryPlace::OrbitCard, false},
+    {"setFollowUpBlockId(", 0, StoryNodeKind::Block, StoryPlace::BlockPlayer, false},
+    // A contact's hook: the block it opens or forces on entering.
+    {"openBlockId = ", 0, StoryNodeKind::Block, StoryPlace::Contact, false},
+    {"forcedBlockId = ", 0, StoryNodeKind::Block, StoryPlace::Contact, false},
 };
 
 // The place of the pending row whose block `at` sets: the kind of row the
@@ -1004,6 +1068,17 @@ public:
         return starts_;
     }
 
+    // What a piece of a file's code starts, with the flags it needs; the
+    // calls to the file's functions are followed.
+    std::set<CodeStart> readPiece(const SourceFile& file, const std::string& text, const std::vector<int>& needs) {
+        starts_.clear();
+        seen_.clear();
+        Visit visit{&file, "", {}, {}, {}};
+        visit.reach.needs = needs;
+        readText(text, visit);
+        return starts_;
+    }
+
     // The file of a class, read once.
     const SourceFile* classFile(const std::string& name) {
         if (context_ == nullptr) return nullptr;
@@ -1146,13 +1221,11 @@ private:
 
     // Every call of the text to a function of its file or a class's run.
     void follow(const std::string& text, const Visit& visit, const FileNames& names) {
-        static const std::regex called(R"(\b(\w+)\()");
         static const std::regex classRun(R"(\b(KV\w+)\([^;{}()]*\)\.(\w+)\()");
-        for (std::sregex_iterator it(text.begin(), text.end(), called), end; it != end; ++it) {
-            const std::string callee = (*it)[1].str();
+        for (const auto& [at, open] : callsIn(text)) {
+            const std::string callee = text.substr(at, open - at);
             if (visit.file->bodies.count(callee) == 0) continue;
-            const std::size_t at = static_cast<std::size_t>(it->position(0));
-            call(text, at, at + it->length(0) - 1, visit, names, visit.file, callee);
+            call(text, at, open, visit, names, visit.file, callee);
         }
         for (std::sregex_iterator it(text.begin(), text.end(), classRun), end; it != end; ++it) {
             const SourceFile* file = classFile((*it)[1].str());
@@ -1226,12 +1299,11 @@ private:
             for (int pick : valuesOf(arg, names)) picks.emplace(pick, needs);
         }
         if (depth > 2) return picks;
-        static const std::regex called(R"(\b(\w+)\()");
-        for (std::sregex_iterator it(text.begin(), text.end(), called), end; it != end; ++it) {
-            auto body = visit.file->bodies.find((*it)[1].str());
+        for (const auto& [at, open] : callsIn(text)) {
+            auto body = visit.file->bodies.find(text.substr(at, open - at));
             if (body == visit.file->bodies.end() || body->second.find("setWeight(") == std::string::npos) continue;
             Visit inner = visit;
-            const std::vector<int> needs = needsAt(text, static_cast<std::size_t>(it->position(0)), names);
+            const std::vector<int> needs = needsAt(text, at, names);
             inner.reach.needs.insert(inner.reach.needs.end(), needs.begin(), needs.end());
             picks.merge(picksOf(body->second, inner, visitNames(inner), depth + 1));
         }
@@ -1433,30 +1505,23 @@ void scanSource(const std::string& source, const std::string& where, StorySource
         collectStarts(text, file, ids.actionStarts[storyAct(kStoryActExploration)]);
     }
     if (!startsIds) return;
-    static const std::regex crewLaunch(R"(\blaunchCrewCombat\()");
-    static const std::regex crewCall(R"(\bcrewCombat\()");
-    static const std::regex shipLaunch(R"(\blaunchShipCombat\()");
-    static const std::regex resultBlock(
-        R"(\b(?:winBlock|lossBlock|preBlock|setWinBlockId|setLossBlockId|setPreBlockId)\()");
-    static const std::regex placeBlock(R"(\b(?:contactBlock|zoneBlock)\()");
-    static const std::regex plantedBlock(R"(\b(?:insertGameBlock|addGameBlock|setBlockId)\()");
-    static const std::regex queuedBlock(
-        R"(\b(?:addZoneBlock|addPlanetBlock|addContactBlock|queueStoryBlockEverywhere)\()");
-    calls(text, where, file, crewLaunch, 0, ids.crewFights);
-    calls(text, where, file, crewCall, 0, ids.crewFights);
-    calls(text, where, file, shipLaunch, 0, ids.shipFights);
+    calls(text, where, file, {"launchCrewCombat"}, 0, ids.crewFights);
+    calls(text, where, file, {"crewCombat"}, 0, ids.crewFights);
+    calls(text, where, file, {"launchShipCombat"}, 0, ids.shipFights);
     // The launch helper's table: {row, close the screen, link the step}.
     static const std::regex launchRow(R"(\{(\d+), (?:true|false), (?:true|false)\})");
     for (std::sregex_iterator it(text.begin(), text.end(), launchRow), end; it != end; ++it) {
         note(ids.crewFights, {std::stoi((*it)[1].str())},
              where + ":" + std::to_string(lineOf(text, static_cast<std::size_t>(it->position(0)))));
     }
-    calls(text, where, file, resultBlock, 0, ids.blocks);
-    calls(text, where, file, placeBlock, 1, ids.blocks);
+    calls(text, where, file, {"winBlock", "lossBlock", "preBlock", "setWinBlockId", "setLossBlockId", "setPreBlockId"},
+          0, ids.blocks);
+    calls(text, where, file, {"contactBlock", "zoneBlock"}, 1, ids.blocks);
     // The blocks code plants in the save: a region's, a zone's, a planet's
     // or a contact's pending row.
-    calls(text, where, file, plantedBlock, 0, ids.blocks);
-    calls(text, where, file, queuedBlock, 1, ids.blocks);
+    calls(text, where, file, {"insertGameBlock", "addGameBlock", "setBlockId"}, 0, ids.blocks);
+    calls(text, where, file, {"addZoneBlock", "addPlanetBlock", "addContactBlock", "queueStoryBlockEverywhere"}, 1,
+          ids.blocks);
     // A story mission's battle step names its fight by the step's altId.
     static const std::regex battleStep(R"(step\(([78]),[^;]*;\s*b\.editStep\(\)\.altId\()");
     for (std::sregex_iterator it(text.begin(), text.end(), battleStep), end; it != end; ++it) {
@@ -1582,11 +1647,83 @@ void scanMissionOptions(StartReader& reader, const StorySourceContext& context, 
     }
 }
 
+// The blocks a file plants from the rows of a table of its own: a row's
+// field handed to a block row (`zoneBlock->setBlockId(hunter->id)` with
+// `hunter` a row of `const KVBountyHunter kBountyHunters[]`) starts that
+// field's value of every row, at the place of the row it sets.
+std::set<CodeStart> tablePlantedStarts(const SourceFile& file) {
+    std::set<CodeStart> starts;
+    const std::map<std::string, StructRow> rows = structRows(file.text, structFields(file.text));
+    static const std::regex field(R"(^\s*\w+(?:->|\.)(\w+)\s*$)");
+    for (const auto& [at, arg] : argumentsOf(file.text, "setBlockId(", 0)) {
+        std::smatch named;
+        if (!std::regex_match(arg, named, field)) continue;
+        const StoryPlace place = rowPlaceBefore(file.text, at);
+        for (const auto& [name, row] : rows) {
+            auto values = row.numbers.find("." + named[1].str());
+            if (values == row.numbers.end()) continue;
+            for (int id : values->second) {
+                if (id > 0) starts.insert({storyBlock(id), place, false, {}});
+            }
+        }
+    }
+    return starts;
+}
+
+// The contacts' hooks on entering a contact
+// (`KVContactStoryHooks::runEntryTriggers`): each hook the era (`c.era == 1`)
+// or the save's states (`hasState(2001)`, `!hasState(2081)`) decide starts
+// what its statements start, in each era it names, or from a new game on
+// when it names none. A hook decided by neither is read by the goals' facts.
+void scanContactHooks(StartReader& reader, StorySourceIds& ids) {
+    const SourceFile* hooks = reader.classFile("KVContactStoryHooks");
+    if (hooks == nullptr) return;
+    auto body = hooks->bodies.find("runEntryTriggers");
+    if (body == hooks->bodies.end()) return;
+    const std::string& text = body->second;
+    static const std::regex era(R"(\bc\.era == (\d+))");
+    static const std::regex state(R"((!?)hasState\((\d+)\))");
+    for (std::size_t at = text.find("\n    if ("); at != std::string::npos; at = text.find("\n    if (", at + 1)) {
+        const std::size_t open = text.find('(', at);
+        std::size_t close = open;
+        for (int depth = 0; close < text.size(); ++close) {
+            if (text[close] == '(') ++depth;
+            if (text[close] == ')' && --depth == 0) break;
+        }
+        if (close >= text.size()) break;
+        const std::string condition = text.substr(open, close - open);
+        if (text.compare(close + 1, 2, " {") != 0) continue;
+        std::set<int> eras;
+        std::vector<int> needs;
+        for (std::sregex_iterator it(condition.begin(), condition.end(), era), end; it != end; ++it) {
+            eras.insert(std::stoi((*it)[1].str()));
+        }
+        for (std::sregex_iterator it(condition.begin(), condition.end(), state), end; it != end; ++it) {
+            const int flag = std::stoi((*it)[2].str());
+            needs.push_back((*it)[1].str().empty() ? flag : -flag);
+        }
+        if (eras.empty() && needs.empty()) continue;
+        const std::set<CodeStart> starts = reader.readPiece(*hooks, braced(text, close + 2), needs);
+        if (eras.empty()) eras.insert(0);
+        for (int one : eras) {
+            std::set<CodeStart>& at = ids.actionStarts[one == 0 ? storyNewGame() : storyEra(one)];
+            at.insert(starts.begin(), starts.end());
+        }
+    }
+}
+
 void scanRoots(StartReader& reader, StorySourceIds& ids) {
     scanMissionBuilders(reader, ids);
     if (const SourceFile* setup = reader.classFile("KVNewGameStorySetup")) {
         ids.actionStarts[storyNewGame()] = reader.read(*setup, "prepareAndWriteStory", false);
     }
+    // The contacts' step, from a new game on: an enemy contact hires a
+    // bounty hunter, whose blocks its table names.
+    if (const SourceFile* life = reader.classFile("KVContactLife")) {
+        const std::set<CodeStart> hunters = tablePlantedStarts(*life);
+        ids.actionStarts[storyNewGame()].insert(hunters.begin(), hunters.end());
+    }
+    scanContactHooks(reader, ids);
     const SourceFile* catalog = reader.classFile("KVCinemaCatalog");
     if (catalog == nullptr) return;
     static const std::regex scene(R"(\{(\d+), &createCinemaScene<(KV\w+)>\})");
