@@ -49,8 +49,15 @@ constexpr int kFirstStage = 2301;
 constexpr int kEraFlag = 23;
 constexpr int kQueensEra = 10;
 constexpr int kFleetOutFlag = 2306;
-// The captain template launched: the Tracker.
+// The captain template launched, by its row: on galaxy 1 the Traveler (a
+// smuggler), on galaxy 2 the Tracker (a bounty hunter). Each galaxy's draws
+// along the road differ, and with these two the director's first vignette
+// roll picks the local friend on both (no one template does).
+constexpr int kTraveler = 3;
 constexpr int kTracker = 2;
+int roadTemplate(int mapId) {
+    return mapId == 1 ? kTraveler : kTracker;
+}
 
 // The vignette the director's first vignette roll picks under the run's
 // seed on both galaxies: a local friend, the merchant Brannoc Vell, whose
@@ -72,7 +79,7 @@ class LongRoadRun : public VoyageRoadRun, public ::testing::WithParamInterface<R
 protected:
     LongRoadRun() : VoyageRoadRun(std::string("long-road-") + GetParam().name + "-") {
         launchMapId = GetParam().mapId;
-        launchTemplate = kTracker;
+        launchTemplate = roadTemplate(GetParam().mapId);
     }
 
     void SetUp() override {
@@ -132,7 +139,9 @@ protected:
 
     // The contacts the captain knows at the zones of her quadrant, met in
     // turn at their hubs and asked for missions until one offers a delivery
-    // she can take on; the mission's id, the map on top again, or -1.
+    // she can take on; a zone under martial law, where meeting a contact
+    // risks a riot, she leaves for the next. The mission's id, the map on
+    // top again, or -1.
     int acceptADelivery(KVRegionMapScene* map) {
         std::vector<int> zones;
         engine::CCArray* rows = map->getGameDb()->readMapZonesByQuadrant(map->getCurrentQuadrant()->getId());
@@ -142,11 +151,13 @@ protected:
         auto delivery = [](KVEGameMissionModel* offer) { return offer->getMissionType() == kDelivery; };
         int missionId = -1;
         for (size_t z = 0; missionId < 0 && z < zones.size(); ++z) {
-            for (int nth = 0; missionId < 0 && knownContactAt(zones[z], nth) > 0; ++nth) {
+            bool declined = false;
+            for (int nth = 0; missionId < 0 && !declined && knownContactAt(zones[z], nth) > 0; ++nth) {
                 KVZone* hub = landAt(map, zones[z]);
                 if (hub == nullptr) break;
                 readThroughStoryTakingTheFirstWay();
-                KVZoneContactDetails* details = meetContact(hub, knownContactAt(zones[z], nth));
+                KVZoneContactDetails* details =
+                    meetContactUnlessRiskAsked(hub, knownContactAt(zones[z], nth), declined);
                 std::string refusals;
                 missionId = details != nullptr ? acceptAnOffer(map, details, refusals, delivery) : -1;
                 returnToMap(map);

@@ -15,6 +15,7 @@
 #include "engine/CCGeometry.h"
 #include "engine/CCLabelBMFont.h"
 #include "engine/CCMenuItem.h"
+#include "engine/CCMenuItemSprite.h"
 #include "engine/CCNode.h"
 #include "engine/CCSprite.h"
 #include "engine/CCSpriteFrameCache.h"
@@ -163,6 +164,18 @@ inline bool spriteShowsFrame(engine::CCNode* node, const std::string& frame) {
     engine::CCSpriteFrame* wanted =
         engine::CCSpriteFrameCache::sharedSpriteFrameCache()->spriteFrameByName(frame.c_str());
     return sprite != nullptr && wanted != nullptr && sprite->isFrameDisplayed(wanted);
+}
+
+// The first sprite menu item under node (node included), depth first, whose
+// picture at rest is the sheet frame of that name (a dialog's "No" button
+// shows its word only in its picture); null when none does.
+inline engine::CCMenuItem* menuItemShowingFrame(engine::CCNode* node, const std::string& frame) {
+    auto* item = dynamic_cast<engine::CCMenuItemSprite*>(node);
+    if (item != nullptr && spriteShowsFrame(item->getNormalImage(), frame)) return item;
+    for (engine::CCNode* child : childrenOf<engine::CCNode>(node)) {
+        if (engine::CCMenuItem* found = menuItemShowingFrame(child, frame)) return found;
+    }
+    return nullptr;
 }
 
 // The first node under node (node excluded) with that tag, depth first;

@@ -32,6 +32,8 @@ namespace {
 
 // The flag the director's first run sets: the story is under way.
 constexpr int kStoryUnderWayFlag = 26;
+// The question a zone under martial law asks before a contact is met.
+constexpr const char* kUnrestQuestion = "Risk Civil Unrest?";
 
 // Whether a block of the zone's own waits there (a block due at any zone
 // plays at every stop alike).
@@ -234,6 +236,25 @@ KVZoneContactDetails* StoryStageRun::meetContact(KVZone* hub, int contactId) {
     engine::CCNode* tile = engine::CCNode::create();
     tile->setUserObject(engine::CCInteger::create(contactId));
     hub->onContactTapped(tile);
+    return awaitContact(contactId);
+}
+
+KVZoneContactDetails* StoryStageRun::meetContactUnlessRiskAsked(KVZone* hub, int contactId, bool& declined) {
+    engine::CCNode* tile = engine::CCNode::create();
+    tile->setUserObject(engine::CCInteger::create(contactId));
+    hub->onContactTapped(tile);
+    advance(0.5f);
+    engine::CCNode* question = hub->getDialogNode();
+    declined = question != nullptr && showsLabelText(question, kUnrestQuestion);
+    if (!declined) return awaitContact(contactId);
+    tapAs(
+        menuItemShowingFrame(question, "btn_no_normal.png"), "the question's No",
+        [hub] { return hub->getDialogNode() == nullptr && hub->getPendingUnrestContact() == -1; },
+        [hub] { hub->onDialogNo(nullptr); });
+    return nullptr;
+}
+
+KVZoneContactDetails* StoryStageRun::awaitContact(int contactId) {
     for (int wait = 0; wait < 60; ++wait) {
         advance(0.5f);
         if (auto* details = runningScreen<KVZoneContactDetails>()) {

@@ -67,6 +67,11 @@ protected:
     // Taps the hub's tile of the contact (it carries the contact's id) and
     // waits for the contact's screen; null (a failure) when none opened.
     KVZoneContactDetails* meetContact(KVZone* hub, int contactId);
+    // Taps the contact's tile as meetContact does; when the zone, under
+    // martial law, asks "Risk Civil Unrest?" first, answers it by its "No"
+    // as a careful captain does and sets declined. The contact's screen, or
+    // null (a failure unless declined).
+    KVZoneContactDetails* meetContactUnlessRiskAsked(KVZone* hub, int contactId, bool& declined);
     // The contact's story tile, tapped as the player taps it.
     void openContactStory(KVZoneContactDetails* details);
     // Meets the contact at the hub and opens its story: its block plays.
@@ -89,6 +94,9 @@ protected:
 
 private:
     void keepLines(KVEDialogBox* box);
+    // Waits for the screen of the contact whose tile was tapped; null (a
+    // failure) when none opened.
+    KVZoneContactDetails* awaitContact(int contactId);
 
     std::vector<std::string> linesRead_;
     bool takeFirstWay_ = false;  // a choice asked for is answered by its first way
