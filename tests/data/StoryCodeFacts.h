@@ -11,8 +11,8 @@
 // Written here by hand, each a fact of the code it names: what the mission
 // run starts for the few options it lists by code of its own, what the
 // reading cannot see in a handler (a
-// template's row, a fight's result), the story contacts a cinematic makes
-// and the arcs with their real ends.
+// template's row, a fight's result) and the story contacts a cinematic
+// makes. The arcs are StoryArcs.h's.
 #pragma once
 
 #include "StoryGraph.h"
