@@ -4,24 +4,28 @@
 // arcs' table says it, the first arc whose ranges hold an id owning it. How
 // an arc ends is read from what its blocks do, in the story data and in
 // the code's facts (what each event code, cinematic, mission, contact and
-// era starts):
+// goal starts, and the flags a code clears):
 // - what follows a block at once: its follow-up, its choices, its fight and
-//   the fight's result blocks, its mission, and what its codes, its
-//   cinematic, the contacts, goals and eras they make start in turn, up to
-//   the next block, mission or fight; the flags it sets count for what
-//   needs them;
-// - a block of an arc has a way on when something of its own arc follows
-//   it (a block, a mission or a fight it owns, or a flag one of its blocks
-//   or a start of its ids needs); one with none leaves the arc;
+//   the fight's result blocks, its mission, the flags it sets, and what its
+//   codes and cinematic (and the contacts, goals and missions of no arc
+//   they make) start in turn, up to the next block, mission or fight; an
+//   era a code opens, and the era a code leaves by taking the era flag
+//   away (era 0);
+// - a block has a way on when something of its own arc follows it (a
+//   block, a mission or a fight the arc owns, or a flag that one of the
+//   arc's blocks, or a start of something the arc owns, needs); a block
+//   with none leaves the arc;
 // - a walk-away is a choice that leaves the arc where another choice of the
 //   same group goes on in it: it drops the arc rather than ending it;
 // - an era arc (one of its blocks opens an era other than the director's
-//   resting era) ends only where one of its blocks leaves the arc by
-//   opening an era: the director rolls its next era only once the story is
-//   back in its resting era;
+//   resting era) ends only at a block that leaves the arc and changes the
+//   era: the director rolls its next era only once the story is out of
+//   the arc's era;
+// - an arc whose era another arc brings to its end (the table names it)
+//   ends where it opens the era;
 // - the other arcs end at any block that leaves the arc and is no walk-away.
-// An arc the table marks as having no end (the director's own rows, the
-// contacts' hooks, the errands) is none of the story's arcs.
+// An arc the table marks as endless (the director's own rows, the
+// contacts' hooks, the errands) is no story with an end.
 #pragma once
 
 #include <map>
@@ -44,8 +48,8 @@ const StoryArc* storyArcOf(const std::vector<StoryArc>& arcs, const StoryNode& n
 // way in an era of an arc.
 constexpr int kStoryRestingEra = 9;
 
-// How one arc ends: the blocks that end it and the walk-aways that only
-// leave it, as read from its blocks.
+// How one arc ends, as read from its blocks: the blocks that end it and
+// the walk-aways that only drop it.
 struct StoryArcEnding {
     std::vector<int> ends;
     std::vector<int> walkAways;
