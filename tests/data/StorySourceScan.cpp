@@ -274,18 +274,36 @@ void tableNames(const std::string& text, Names& names) {
     const Structs structs = structFields(text);
     structConstants(text, structs, names);
     if (tables.empty()) return;
-    static const std::regex loop(R"(for \(const (\w+)& (\w+) : (\w+)\))");
-    for (std::sregex_iterator it(text.begin(), text.end(), loop), end; it != end; ++it) {
-        auto found = tables.find((*it)[3].str());
-        if (found == tables.end()) continue;
-        const auto& [type, columns] = found->second;
-        const std::string element = (*it)[2].str();
+    const auto nameColumns = [&](const std::string& element, const std::string& type,
+                                 const std::vector<std::set<int>>& columns) {
         auto fields = structs.find(type);
         for (std::size_t i = 0; i < columns.size(); ++i) {
             names[element + "[" + std::to_string(i) + "]"].insert(columns[i].begin(), columns[i].end());
             if (fields != structs.end() && i < fields->second.size()) {
                 names[element + "." + fields->second[i].name].insert(columns[i].begin(), columns[i].end());
             }
+        }
+    };
+    static const std::regex loop(R"(for \(const (\w+)& (\w+) : (\w+)\))");
+    for (std::sregex_iterator it(text.begin(), text.end(), loop), end; it != end; ++it) {
+        auto found = tables.find((*it)[3].str());
+        if (found != tables.end()) nameColumns((*it)[2].str(), found->second.first, found->second.second);
+    }
+    // A row of a table's struct given a name (`const Bout& bout =
+    // boutOf(type);`, a parameter `const Bout& bout`) stands for the rows of
+    // the tables of its type.
+    for (const auto& [table, typed] : tables) {
+        const auto& [type, columns] = typed;
+        if (structs.count(type) == 0) continue;
+        const std::string declared = "const " + type + "& ";
+        for (std::size_t at = text.find(declared); at != std::string::npos; at = text.find(declared, at + 1)) {
+            const std::size_t from = at + declared.size();
+            std::size_t end = from;
+            while (end < text.size() &&
+                   (std::isalnum(static_cast<unsigned char>(text[end])) != 0 || text[end] == '_')) {
+                ++end;
+            }
+            if (end > from) nameColumns(text.substr(from, end - from), type, columns);
         }
     }
 }
