@@ -566,8 +566,11 @@ std::vector<std::string> StoryGraph::assumptions() const {
     }
     return {
         "arcs: which arc owns an id is the arcs' table's naming; these are no stories with an end:" + endless +
-            "; an arc's ends and walk-aways are read from what its blocks do and start, an era arc ending "
-            "only where it changes the era;" +
+            "; an arc's ends and walk-aways are read from what its blocks do and start, an era arc (one that "
+            "opens an era other than era " +
+            std::to_string(kStoryRestingEra) +
+            ", the director's, in which it rolls the next era as it does in none) ending only where it changes "
+            "the era;" +
             handedOn + ", so it ends where it opens that era",
         "exclusive flags: a game holds at most one flag of each group, as the code draws them:" + exclusive,
         "era picks read:" + picks + "; of them, these exclude each other:" + (excluding.empty() ? " none" : excluding),
