@@ -245,6 +245,12 @@ TEST_P(VictoryPrizeSeededTest, TheClaimLeavesTheTablesFigures) {
         addConflict(5, thirdFaction(court, hearing));
     }
     standWith(hearing, 5, 0);
+    if (c.beatenRank > 0) {
+        standWith(kPrizeEnemy, c.beatenRank, map->getCharacterRank(kPrizeEnemy)->getEdict());
+    }
+    KVEGameCharacterModel* captain = map->getShipSprite()->getCaptain();
+    const SaveChange change = [this](const std::string& sql) { changeSave(sql); };
+    givePrizeClaimer(captain, change, c);
     KVCombatResolutionVictory* victory = openVictory(1);
     ASSERT_NE(victory, nullptr);
     setMoney(100000000);
@@ -252,7 +258,7 @@ TEST_P(VictoryPrizeSeededTest, TheClaimLeavesTheTablesFigures) {
     const std::vector<TalentFigure> before = prizeFigures(query, enemyShipId);
     const unsigned int rowsBefore = victory->getReportRows()->count();
     setRandomSeed(kSeededPrizeSeed);
-    ASSERT_TRUE(useTalentRow(victory, "Lawful Prize"));
+    ASSERT_TRUE(useTalentRow(victory, c.talent));
     const int nextDraw = randomBelow(1000000);
     const std::string moved = movedFigures(before, prizeFigures(query, enemyShipId));
     const std::string rows = rowTexts(victory->getReportRows(), rowsBefore);
