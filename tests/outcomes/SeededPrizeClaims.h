@@ -16,13 +16,21 @@
 
 #include "SeededVictoryOrders.h"
 #include "SeededVictoryTalents.h"
+#include "db/KWGGameDb.h"
+#include "game/map/KVMapShipSprite.h"
+#include "game/map/KVRegionMap.h"
+#include "models/KVECharacterRankModel.h"
 #include "models/KVEGameCharacterModel.h"
 #include "models/KVEGameCharacterTraitModel.h"
+#include "models/KVEMapZoneModel.h"
+#include "models/KVERegionModel.h"
 #include "models/RowText.h"
 #include "tests/combat/FightRows.h"
 
 constexpr int kSeededPrizeSeed = 2718;
 constexpr int kSeededPrizeWarhawk = 178;
+constexpr int kSeededPrizeEnemy = 2;     // the beaten ship's faction
+constexpr int kSeededLawfulPrize = 361;  // risks no reputation; the fee is 0.75 of the ship's cost
 
 struct SeededPrizeClaim {
     const char* id;  // the case's name in the test's
@@ -126,7 +134,7 @@ inline std::vector<TalentFigure> prizeFigures(const SaveQuery& committed, int en
 // fixture gives is there already) and, for a Warhawk, the trait, in the
 // save and aboard.
 inline void givePrizeClaimer(KVEGameCharacterModel* captain, const SaveChange& changeSave, const SeededPrizeClaim& c) {
-    if (c.talentType != 361) {
+    if (c.talentType != kSeededLawfulPrize) {
         changeSave(
             rowFormat("INSERT INTO GameTalent (gameCharacterId, talentType, talentLevel, talentUsedTurn) "
                       "VALUES (%d, %d, 1, -1000);",
@@ -141,4 +149,82 @@ inline void givePrizeClaimer(KVEGameCharacterModel* captain, const SaveChange& c
         trait->setTraitId(kSeededPrizeWarhawk);
         captain->getTraits()->addObject(trait);
     }
+}
+
+// A game ready for the claims: no conflict of the beaten faction, and the
+// captain holding the Lawful Prize talent.
+inline void readyForPrizeClaims(const SaveChange& changeSave, int captainId) {
+    changeSave(
+        rowFormat("DELETE FROM GameConflict WHERE factionId = %d OR factionId2 = %d; "
+                  "INSERT INTO GameTalent (gameCharacterId, talentType, talentLevel, talentUsedTurn) "
+                  "VALUES (%d, %d, 1, -1000);",
+                  kSeededPrizeEnemy, kSeededPrizeEnemy, captainId, kSeededLawfulPrize));
+}
+
+// The first faction but the beaten one that has (withCourt) or has not a
+// zone other than a court-less one in a region; -1 for none.
+inline int prizeCourtFaction(KWGGameDb* gameDb, int region, bool withCourt) {
+    for (int faction = 1; faction <= 12; ++faction) {
+        KVEMapZoneModel* zone = gameDb->readMapZoneBestByNotTypeRandomInRegion(9, region, faction);
+        const bool court = zone != nullptr && zone->getId() != -1;
+        if (faction != kSeededPrizeEnemy && court == withCourt) return faction;
+    }
+    return -1;
+}
+
+// A faction but the beaten one with a court zone in the region on screen;
+// the third faction is given a zone there when none has one.
+inline int prizeCourtHere(KVRegionMap* map, const SaveChange& changeGalaxy) {
+    const int region = map->getCurrentRegion()->getId();
+    if (const int found = prizeCourtFaction(map->getGameDb(), region, true); found > 0) return found;
+    changeGalaxy(
+        rowFormat("UPDATE MapZone SET factionId = 3 WHERE _id = (SELECT _id FROM MapZone WHERE "
+                  "zoneType != 9 AND planetId IN (SELECT _id FROM MapPlanet WHERE regionId = %d) "
+                  "LIMIT 1);",
+                  region));
+    return prizeCourtFaction(map->getGameDb(), region, true) == 3 ? 3 : -1;
+}
+
+// A conflict of the beaten faction against another, running.
+inline void addPrizeConflict(const SaveChange& changeSave, int type, int other) {
+    changeSave(
+        rowFormat("INSERT INTO GameConflict (factionId, factionId2, turnStarted, turnEnding, conflictType, "
+                  "factionScore, factionScore2, regionId, gameContactId, factionScorePlayer, "
+                  "factionScore2Player, blockId) VALUES (%d, %d, 1, 999, %d, 0, 0, 0, 0, 0, 0, 0);",
+                  kSeededPrizeEnemy, other, type));
+}
+
+inline void standWithFaction(KVRegionMap* map, int faction, int rank, int edict) {
+    KVECharacterRankModel* standing = map->getCharacterRank(faction);
+    standing->setRank(rank);
+    standing->setEdict(edict);
+    map->getGameDb()->updateCharacterRank(standing);
+}
+
+// A faction neither the beaten one nor one of two others.
+inline int thirdPrizeFaction(int one, int two) {
+    for (int faction = 1; faction <= 12; ++faction) {
+        if (faction != kSeededPrizeEnemy && faction != one && faction != two) return faction;
+    }
+    return -1;
+}
+
+// A case's world before the victory opens, beside the court of a faction
+// in the region: the war with the faction that hears the claim (and the
+// alliance), our standings and the claimer. The faction that hears the
+// claim; -1 for none.
+inline int setUpPrizeCase(KVRegionMap* map, const SaveChange& changeSave, const SeededPrizeClaim& c, int court) {
+    const int hearing =
+        c.courtHere ? court : prizeCourtFaction(map->getGameDb(), map->getCurrentRegion()->getId(), false);
+    if (hearing <= 0) return -1;
+    addPrizeConflict(changeSave, 4, hearing);
+    if (c.allied) {
+        addPrizeConflict(changeSave, 5, thirdPrizeFaction(court, hearing));
+    }
+    standWithFaction(map, hearing, 5, 0);
+    if (c.beatenRank > 0) {
+        standWithFaction(map, kSeededPrizeEnemy, c.beatenRank, map->getCharacterRank(kSeededPrizeEnemy)->getEdict());
+    }
+    givePrizeClaimer(map->getShipSprite()->getCaptain(), changeSave, c);
+    return hearing;
 }
