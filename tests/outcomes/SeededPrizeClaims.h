@@ -7,8 +7,10 @@
 // whether the claim drew as many numbers as before. A case may claim with
 // a talent that risks reputation, while we hold a high rank with the
 // beaten faction (the rank is lost), or by a Warhawk captain (his draws add
-// to the conflict's score and his experience). The victory screen plays it
-// (VictoryPrizeSeededTest), a case to a game.
+// to the conflict's score and his experience). The victory screen
+// (VictoryPrizeSeededTest) and the claims' rules alone
+// (PrizeClaimSeededOutcomeTest) play it to the same figures, a case to a
+// game.
 #pragma once
 
 #include <string>
