@@ -53,7 +53,7 @@ inline const std::vector<SeededFightEnd>& seededFightEnds() {
         {"a surrender", 1, 4, 1, 2, 1, 0, 0, 1, 111, 0, 0, 0, 0, -1, 0, 1078},
         {"a draw of a mission", 1, 3, 0, 2, 5, 0, 7, 1, 111, 0, 0, 0, 2, 15, 0, 1078},
         {"a crew fight won on the ground for a mission", 2, 2, 0, 2, 1, 0, 8, 3, 109, 2, 0, -177, 0, 14, 0, 19358},
-        {"a crew fight lost aboard ours", 2, 1, 0, 2, 1, 2, 0, 6, 109, 2, 0, 0, 0, -1, 0, 19358},
+        {"a crew fight lost on the ground", 2, 1, 0, 2, 1, 0, 0, 3, 109, 2, 0, -177, 0, -1, 0, 19358},
     };
     return table;
 }
