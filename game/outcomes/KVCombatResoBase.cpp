@@ -18,16 +18,11 @@
 #include "game/map/KVBlockPlayerScreen.h"
 #include "game/map/KVScreens.h"
 #include "game/story/KVBlockRules.h"
-#include "models/GameRandom.h"
 #include "models/KVEBlock2Model.h"
 #include "models/KVECaptainsLogModel.h"
-#include "models/KVEEffectModel.h"
 #include "models/KVEGameCharacterModel.h"
 #include "models/KVEGameCombatPendingModel.h"
 #include "models/KVEGameMissionStepModel.h"
-#include "models/KVEGameShipModel.h"
-#include "models/KVEGameSmallCraftModel.h"
-#include "models/KVGameTypes.h"
 #include "models/KVXGameDataModel.h"
 #include "models/RowText.h"
 #include "platform/NativeInterface.h"
@@ -35,15 +30,7 @@
 
 namespace {
 
-constexpr int kResoTraitsVictory = 90;
-constexpr int kResoTraitsDraw = 64;
-constexpr int kResoTraitsDefeat = 89;
-// resAltTypeId2 of a row whose outcome is in the save (a screen may mark
-// later stages of its orders with higher values).
-constexpr int kResoOutcomeApplied = kKVOutcomeApplied;
 constexpr float kResoBlockDelay = 0.08f;
-constexpr int kResoMaxMaintenance = 100;
-constexpr int kResoAvoidRoll = 50;
 constexpr float kResoMissionRunFade = 0.5f;
 
 }  // namespace
@@ -92,52 +79,38 @@ bool KVCombatResoBase::openResult(int fightId, KVRegionMap* map, const char* ana
     pending = row;
     combatId = fightId;
     gameMap = map;
+    endGame = KVRegionMapOutcomeGame(map);
     adoptGameState(map);
     return true;
 }
 
 // ---- Mission link
 
-int KVCombatResoBase::battleOutcomeAction(int actionId, bool won) {
-    if (actionId == kKVMissionShipBattle) {
-        return won ? kKVMissionShipBattleWon : kKVMissionShipBattleLost;
-    }
-    if (actionId == kKVMissionCrewBattle) {
-        return won ? kKVMissionCrewBattleWon : kKVMissionCrewBattleLost;
-    }
-    return actionId;
+KVFightEndRecords KVCombatResoBase::fightEndRecords() {
+    KVFightEndSetup setup;
+    setup.gameDb = getGameDb();
+    setup.gameData = getGameData();
+    setup.pending = pending;
+    setup.game = &endGame;
+    return KVFightEndRecords(setup);
 }
 
 void KVCombatResoBase::linkMissionWon() {
-    KVEGameMissionStepModel* step = getGameDb()->readGameMissionStep(getPending()->getMissionStepId());
-    setMissionStep(step);
-    if (step->getId() == -1) {
-        return;
-    }
-    step->setMissionActionId(battleOutcomeAction(step->getMissionActionId(), true));
-    getGameDb()->updateGameMissionStep(step);
+    setMissionStep(fightEndRecords().linkMission(true));
 }
 
 void KVCombatResoBase::linkMissionLost() {
-    KVEGameMissionStepModel* step = getGameDb()->readGameMissionStep(getPending()->getMissionStepId());
-    setMissionStep(step);
-    if (step->getId() == -1) {
-        return;
-    }
-    step->setMissionActionId(battleOutcomeAction(step->getMissionActionId(), false));
-    getGameDb()->updateGameMissionStep(step);
+    setMissionStep(fightEndRecords().linkMission(false));
 }
 
 // ---- Outcome applied once
 
 bool KVCombatResoBase::isOutcomeApplied() {
-    return getPending()->getResAltTypeId2() >= kResoOutcomeApplied;
+    return fightEndRecords().isOutcomeApplied();
 }
 
 void KVCombatResoBase::markOutcomeApplied() {
-    KVEGameCombatPendingModel* pending = getPending();
-    pending->setResAltTypeId2(kResoOutcomeApplied);
-    getGameDb()->updateGameCombatPending(pending);
+    fightEndRecords().markOutcomeApplied();
     gameMap->commitGame();
 }
 
@@ -259,70 +232,10 @@ void KVCombatResoBase::depart() {
 
 void KVCombatResoBase::closeCombatRecords() {
     setInputEnabled(false);
-    KVEGameCombatPendingModel* pending = getPending();
-    KWGGameDb* gameDb = getGameDb();
-    gameDb->deleteGameCombatPending(combatId);
-    if (pending->getCombatType() == KVCombatTypeCrew) {
-        gameDb->deleteGameCombatCharacterAll(pending->getId());
-        gameDb->deleteCharacterEffect();
-    } else if (pending->getCombatType() == KVCombatTypeShip) {
-        cleanUpShipFight(pending);
-    }
-    getGameDb()->updateGameDataPosition(getGameData());
+    fightEndRecords().closeRecords();
     gameMap->commitGame();
     gameMap->refreshCompartments();
     gameMap->rebuildShipJobs();
-}
-
-void KVCombatResoBase::rollEndTraits(int combatState) {
-    switch (combatState) {
-    case KVCombatStateVictory:
-        gameMap->checkCrewTraits(kResoTraitsVictory, 1);
-        gameMap->checkCrewTraits(kResoTraitsVictory, 0);
-        break;
-    case KVCombatStateDraw:
-        gameMap->checkCrewTraits(kResoTraitsDraw, 0);
-        break;
-    case KVCombatStateDefeat:
-    case KVCombatStateSurrender:
-        gameMap->checkCrewTraits(kResoTraitsDefeat, 0);
-        break;
-    default:
-        break;
-    }
-}
-
-void KVCombatResoBase::cleanUpShipFight(KVEGameCombatPendingModel* pending) {
-    KWGGameDb* gameDb = getGameDb();
-    rollEndTraits(pending->getCombatState());
-    gameDb->deleteGameShip(pending->getCombatShipId());
-    gameDb->deleteGameShipEffect();
-    gameDb->deleteGameSmallCraftEffect();
-    KVMapShipSprite* ourShip = gameMap->getShipSprite();
-    wearLaunchedCrafts(gameDb, ourShip);
-    gameDb->resetGameSmallCraftCombat(ourShip->getShip()->getId());
-}
-
-void KVCombatResoBase::wearLaunchedCrafts(KWGGameDb* gameDb, KVMapShipSprite* ourShip) {
-    engine::CCArray* crafts = gameDb->readGameSmallCrafts(ourShip->getShip()->getId());
-    for (unsigned int i = 0; i < crafts->count(); ++i) {
-        auto* craft = static_cast<KVEGameSmallCraftModel*>(crafts->objectAtIndex(i));
-        if (craft->getCraftLaunched() != 1) {
-            continue;
-        }
-        KVEGameCharacterModel* pilot = ourShip->findCrewMember(craft->getGameCharacterId());
-        bool gains = true;
-        if (pilot != nullptr) {
-            const int roll = randomFrom1(kResoAvoidRoll);
-            const int avoid = pilot->getEffectSum() != nullptr ? pilot->getEffectSum()->getMaintPointAvoid() : 0;
-            gains = roll >= avoid;
-        }
-        if (gains) {
-            const int points = craft->getCraftMaintenance() + 1;
-            craft->setCraftMaintenance(points < kResoMaxMaintenance ? points : kResoMaxMaintenance);
-            gameDb->updateGameSmallCraft(craft);
-        }
-    }
 }
 
 // The mission run takes the result screen's place; the router stays beneath
