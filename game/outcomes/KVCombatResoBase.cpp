@@ -1,6 +1,5 @@
 #include "game/outcomes/KVCombatResoBase.h"
 
-#include <cstdlib>
 #include <vector>
 
 #include "db/KWGDataBaseDb.h"
@@ -19,7 +18,6 @@
 #include "game/map/KVScreens.h"
 #include "game/story/KVBlockRules.h"
 #include "models/KVEBlock2Model.h"
-#include "models/KVECaptainsLogModel.h"
 #include "models/KVEGameCharacterModel.h"
 #include "models/KVEGameCombatPendingModel.h"
 #include "models/KVEGameMissionStepModel.h"
@@ -116,37 +114,8 @@ void KVCombatResoBase::markOutcomeApplied() {
 
 // ---- What the first showing told
 
-namespace {
-
-// Kinds of the kept entries; the save's crew log holds nothing else at or
-// above the first.
-constexpr int kResoKeptRow = 1000;
-constexpr int kResoKeptTotal = 1001;
-constexpr int kResoKeptOrders = 1002;
-// Between a kept row's title, text and icon: no row's text carries it.
-constexpr char kResoKeptSeparator = '\x1f';
-
-std::vector<std::string> keptParts(const std::string& entry) {
-    std::vector<std::string> parts;
-    size_t start = 0;
-    for (size_t at = entry.find(kResoKeptSeparator); at != std::string::npos;
-         at = entry.find(kResoKeptSeparator, start)) {
-        parts.push_back(entry.substr(start, at - start));
-        start = at + 1;
-    }
-    parts.push_back(entry.substr(start));
-    return parts;
-}
-
-}  // namespace
-
-// A fight a story block already ended keeps nothing: its row is gone.
-bool KVCombatResoBase::fightStillPending() {
-    return getGameDb()->readGameCombatPending(getPending()->getId())->getId() != -1;
-}
-
 void KVCombatResoBase::keepResultRows(engine::CCArray* rows, unsigned int from) {
-    if (!fightStillPending()) {
+    if (!fightEndRecords().fightStillPending()) {
         return;
     }
     for (unsigned int i = from; i < rows->count(); ++i) {
@@ -156,57 +125,32 @@ void KVCombatResoBase::keepResultRows(engine::CCArray* rows, unsigned int from) 
 
 void KVCombatResoBase::addResultRow(engine::CCArray* rows, KVEGenericTableItem* row) {
     rows->addObject(row);
-    if (isOutcomeApplied() && fightStillPending()) {
+    if (isOutcomeApplied() && fightEndRecords().fightStillPending()) {
         keepRow(row);
     }
 }
 
 void KVCombatResoBase::keepRow(KVEGenericTableItem* row) {
-    keepEntry(kResoKeptRow,
-              row->getTitle() + kResoKeptSeparator + row->getText() + kResoKeptSeparator + row->getImageName());
-}
-
-void KVCombatResoBase::keepEntry(int kind, const std::string& entry) {
-    getGameDb()->insertCombatResultEntry(getPending()->getId(), kind, getGameData()->getTurn(), entry);
+    fightEndRecords().keepResult({row->getTitle(), row->getText(), row->getImageName()});
 }
 
 void KVCombatResoBase::keepResultTotal(int total) {
-    if (fightStillPending()) {
-        keepEntry(kResoKeptTotal, std::to_string(total));
-    }
+    fightEndRecords().keepTotal(total);
 }
 
 void KVCombatResoBase::keepOrderState(const std::string& state) {
-    if (fightStillPending()) {
-        keepEntry(kResoKeptOrders, state);
-    }
+    fightEndRecords().keepOrderState(state);
 }
 
 std::string KVCombatResoBase::recallOrderState() {
-    engine::CCArray* entries = getGameDb()->readCombatResultEntries(getPending()->getId());
-    std::string state;
-    for (unsigned int i = 0; i < entries->count(); ++i) {
-        auto* entry = static_cast<KVECaptainsLogModel*>(entries->objectAtIndex(i));
-        if (entry->getEntryTypeId() == kResoKeptOrders) {
-            state = entry->getLogEntry();
-        }
-    }
-    return state;
+    return fightEndRecords().recallOrderState();
 }
 
 int KVCombatResoBase::recallResultRows(engine::CCArray* rows) {
-    engine::CCArray* entries = getGameDb()->readCombatResultEntries(getPending()->getId());
-    int total = 0;
-    for (unsigned int i = 0; i < entries->count(); ++i) {
-        auto* entry = static_cast<KVECaptainsLogModel*>(entries->objectAtIndex(i));
-        if (entry->getEntryTypeId() == kResoKeptTotal) {
-            total = std::atoi(entry->getLogEntry().c_str());
-            continue;
-        }
-        const std::vector<std::string> parts = keptParts(entry->getLogEntry());
-        if (entry->getEntryTypeId() == kResoKeptRow && parts.size() == 3) {
-            rows->addObject(resultRow(parts[0], parts[1], parts[2]));
-        }
+    std::vector<KVKeptResult> kept;
+    const int total = fightEndRecords().recallResults(kept);
+    for (const KVKeptResult& result : kept) {
+        rows->addObject(resultRow(result.title, result.text, result.icon));
     }
     return total;
 }

@@ -122,9 +122,7 @@ protected:
     KVFightEndRecords fightEndRecords();
 
 private:
-    bool fightStillPending();
     void keepRow(KVEGenericTableItem* row);
-    void keepEntry(int kind, const std::string& entry);
     void openMissionRun(int missionStepId);
 
     int combatId = -1;                               // the fight's row id; -1 before the init

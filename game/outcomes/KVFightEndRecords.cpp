@@ -1,15 +1,21 @@
 #include "game/outcomes/KVFightEndRecords.h"
 
+#include <cstdlib>
+#include <string>
+#include <vector>
+
 #include "db/KWGGameDb.h"
 #include "engine/CCArray.h"
 #include "game/outcomes/KVOutcomeGame.h"
 #include "models/GameRandom.h"
+#include "models/KVECaptainsLogModel.h"
 #include "models/KVEEffectModel.h"
 #include "models/KVEGameCharacterModel.h"
 #include "models/KVEGameCombatPendingModel.h"
 #include "models/KVEGameMissionStepModel.h"
 #include "models/KVEGameSmallCraftModel.h"
 #include "models/KVGameTypes.h"
+#include "models/KVXGameDataModel.h"
 
 namespace {
 
@@ -21,6 +27,24 @@ constexpr int kAvoidRoll = 50;
 constexpr int kLeavingRumorSteps = 2;
 // A fighter of the other side.
 constexpr int kEnemySide = 1;
+// Kinds of the kept entries; the save's crew log holds nothing else at or
+// above the first.
+constexpr int kKeptRow = 1000;
+constexpr int kKeptTotal = 1001;
+constexpr int kKeptOrders = 1002;
+// Between a kept row's title, text and icon: no row's text carries it.
+constexpr char kKeptSeparator = '\x1f';
+
+std::vector<std::string> keptParts(const std::string& entry) {
+    std::vector<std::string> parts;
+    size_t start = 0;
+    for (size_t at = entry.find(kKeptSeparator); at != std::string::npos; at = entry.find(kKeptSeparator, start)) {
+        parts.push_back(entry.substr(start, at - start));
+        start = at + 1;
+    }
+    parts.push_back(entry.substr(start));
+    return parts;
+}
 
 // The action a battle step gets after its fight.
 int battleOutcomeAction(int actionId, bool won) {
@@ -54,6 +78,61 @@ bool KVFightEndRecords::isOutcomeApplied() const {
 void KVFightEndRecords::markOutcomeApplied() {
     setup.pending->setResAltTypeId2(kKVOutcomeApplied);
     setup.gameDb->updateGameCombatPending(setup.pending);
+}
+
+// ---- What the first showing told
+
+bool KVFightEndRecords::fightStillPending() const {
+    return setup.gameDb->readGameCombatPending(setup.pending->getId())->getId() != -1;
+}
+
+void KVFightEndRecords::keepEntry(int kind, const std::string& entry) {
+    setup.gameDb->insertCombatResultEntry(setup.pending->getId(), kind, setup.gameData->getTurn(), entry);
+}
+
+void KVFightEndRecords::keepResult(const KVKeptResult& result) {
+    keepEntry(kKeptRow, result.title + kKeptSeparator + result.text + kKeptSeparator + result.icon);
+}
+
+void KVFightEndRecords::keepTotal(int total) {
+    if (fightStillPending()) {
+        keepEntry(kKeptTotal, std::to_string(total));
+    }
+}
+
+void KVFightEndRecords::keepOrderState(const std::string& state) {
+    if (fightStillPending()) {
+        keepEntry(kKeptOrders, state);
+    }
+}
+
+std::string KVFightEndRecords::recallOrderState() const {
+    engine::CCArray* entries = setup.gameDb->readCombatResultEntries(setup.pending->getId());
+    std::string state;
+    for (unsigned int i = 0; i < entries->count(); ++i) {
+        auto* entry = static_cast<KVECaptainsLogModel*>(entries->objectAtIndex(i));
+        if (entry->getEntryTypeId() == kKeptOrders) {
+            state = entry->getLogEntry();
+        }
+    }
+    return state;
+}
+
+int KVFightEndRecords::recallResults(std::vector<KVKeptResult>& results) const {
+    engine::CCArray* entries = setup.gameDb->readCombatResultEntries(setup.pending->getId());
+    int total = 0;
+    for (unsigned int i = 0; i < entries->count(); ++i) {
+        auto* entry = static_cast<KVECaptainsLogModel*>(entries->objectAtIndex(i));
+        if (entry->getEntryTypeId() == kKeptTotal) {
+            total = std::atoi(entry->getLogEntry().c_str());
+            continue;
+        }
+        const std::vector<std::string> parts = keptParts(entry->getLogEntry());
+        if (entry->getEntryTypeId() == kKeptRow && parts.size() == 3) {
+            results.push_back({parts[0], parts[1], parts[2]});
+        }
+    }
+    return total;
 }
 
 // ---- As the ship leaves

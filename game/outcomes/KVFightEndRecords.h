@@ -4,10 +4,14 @@
 // world's rumor steps, the fight's row deleted with what belongs to it (a
 // ground fight's raiders, the fighters and members' effects; a ship fight's
 // crew-trait roll, the beaten ship, the ships' and craft's effects, our
-// launched craft's wear) and the game row's place stored. The draws are
+// launched craft's wear) and the game row's place stored. What the first
+// showing told is kept with the fight, so a continued screen tells it again. The draws are
 // made in the order they always were. No engine or UI header: it runs on a
 // launched game without a stage. The screen commits the game after.
 #pragma once
+
+#include <string>
+#include <vector>
 
 class KVEGameCombatPendingModel;
 class KVEGameMissionStepModel;
@@ -25,6 +29,13 @@ constexpr int kKVMissionCrewBattleLost = 16;
 // The pending row's resAltTypeId2 once its result screen has applied the
 // outcome; a screen marks later stages of its orders above it.
 constexpr int kKVOutcomeApplied = 90;
+
+// A result row kept with the fight: its title, text and icon.
+struct KVKeptResult {
+    std::string title;
+    std::string text;
+    std::string icon;
+};
 
 // What the records work on; none of it is owned.
 struct KVFightEndSetup {
@@ -47,6 +58,23 @@ public:
     bool isOutcomeApplied() const;
     void markOutcomeApplied();
 
+    // ---- What the first showing told, kept with the fight
+    // False once a story block has ended the fight: its row is gone, and
+    // nothing more is kept.
+    bool fightStillPending() const;
+    // A result row kept.
+    void keepResult(const KVKeptResult& result);
+    // The number the screen makes a row of (the crew's experience total),
+    // and the state of its once-only orders, kept while the fight is
+    // pending; the last kept holds.
+    void keepTotal(int total);
+    void keepOrderState(const std::string& state);
+    // The last order state kept; empty without one.
+    std::string recallOrderState() const;
+    // The kept rows appended to results in their order; answers the kept
+    // number (0 = none).
+    int recallResults(std::vector<KVKeptResult>& results) const;
+
     // ---- As the ship leaves
     // Two steps of the world's rumors, as the ship leaves a won or drawn
     // ship fight.
@@ -65,6 +93,7 @@ public:
 
 private:
     void cleanUpShipFight();
+    void keepEntry(int kind, const std::string& entry);
 
     KVFightEndSetup setup;
 };

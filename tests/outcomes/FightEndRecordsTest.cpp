@@ -2,6 +2,7 @@
 // seeded table played on the rules over a launched captain's game, with no
 // stage and no screen, to the figures the result screens give.
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -104,4 +105,34 @@ TEST_F(FightEndRecordsTest, TheSeededEndsGiveTheScreensFigures) {
                                   save.stepAction(stepId), save.victoryScores() - scoresBefore, nextDraw});
         changeSave(kFightEndCleanup);
     }
+}
+
+// What the first showing told comes back in its order with the last total
+// and order state kept; a fight a story block has ended keeps no more.
+TEST_F(FightEndRecordsTest, WhatTheResultKeptIsRecalledUntilTheFightIsGone) {
+    int enemyShip = 0;
+    const int pendingId = addShipFight(2, 3, KVCombatStateVictory, enemyShip);
+    KVFightEndSetup setup;
+    setup.gameDb = map->getGameDb();
+    setup.gameData = map->getGameData();
+    setup.pending = map->getGameDb()->readGameCombatPending(pendingId);
+    setup.game = game.get();
+    KVFightEndRecords records(setup);
+    records.keepResult({"Crew Experience", "Crew gained 24 experience points.", "clist_result_gainxp.png"});
+    records.keepTotal(24);
+    records.keepOrderState("1,0");
+    records.keepResult({"Reputation Lost", "We lost 1 Reputation with Rezaz.", "clist_result_reploss.png"});
+    records.keepTotal(31);
+    records.keepOrderState("1,2");
+    changeSave(rowFormat("DELETE FROM GameCombatPending WHERE _id = %d;", pendingId));
+    records.keepTotal(40);
+    records.keepOrderState("3,3");
+    std::vector<KVKeptResult> kept;
+    EXPECT_EQ(records.recallResults(kept), 31);
+    ASSERT_EQ(kept.size(), 2u);
+    EXPECT_EQ(kept[0].title + "|" + kept[0].text + "|" + kept[0].icon,
+              "Crew Experience|Crew gained 24 experience points.|clist_result_gainxp.png");
+    EXPECT_EQ(kept[1].title + "|" + kept[1].text + "|" + kept[1].icon,
+              "Reputation Lost|We lost 1 Reputation with Rezaz.|clist_result_reploss.png");
+    EXPECT_EQ(records.recallOrderState(), "1,2");
 }
