@@ -34,16 +34,6 @@ void newGameFacts(std::vector<StoryFact>& facts) {
     facts.push_back({storyNewGame(), {}, {storyAct(kStoryActOrbitCard), storyAct(kStoryActExploration)}});
 }
 
-// What event codes start that the reading of their handlers cannot see:
-// the blocks of the Vozezeri's return, which adds the variant its argument
-// names to its first blocks (2310 and 2325 plus the variant). The rest of
-// what a code starts is read from its handler (StorySourceIds::handlerStarts).
-void unreadHandlerFacts(std::vector<StoryFact>& facts) {
-    for (int variant = 1; variant <= 5; ++variant) {
-        facts.push_back({storyCode(2301, variant), {}, blocks({2310 + variant, 2325 + variant})});
-    }
-}
-
 void addReadFacts(const StoryNode& when, const std::set<CodeStart>& starts, StoryCode& code) {
     for (const CodeStart& start : starts) {
         if (start.removesFlag) {
@@ -176,8 +166,6 @@ std::vector<StoryArc> storyArcs() {
 // given.
 std::map<int, std::string> assumedStarts() {
     const std::pair<const char*, std::vector<int>> groups[] = {
-        {"the Vozezeri's return plants 2310 and 2325 plus the variant it draws",
-         {2311, 2312, 2313, 2314, 2315, 2326, 2327, 2328, 2329, 2330}},
         {"a contact who asks for help against the Vozezeri offers the defender's block",
          {KVStoryIds::kVozezeriDefenderBlock}},
     };
@@ -193,7 +181,6 @@ std::map<int, std::string> assumedStarts() {
 StoryCode storyCodeFacts() {
     StoryCode code;
     newGameFacts(code.facts);
-    unreadHandlerFacts(code.facts);
     goalFacts(code.facts);
     eraGoalFacts(code);
     // The story missions are the rows of the mission factory's story table
