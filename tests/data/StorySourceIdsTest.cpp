@@ -655,6 +655,12 @@ KVContactEntryOutcome KVContactStoryHooks::runEntryTriggers() const {
 
 }  // namespace
 
+// A start on any argument that needs nothing, as startText writes it.
+std::string plainStart(StoryNodeKind kind, int id, StoryPlace place) {
+    return std::to_string(static_cast<int>(kind)) + ":" + std::to_string(id) + "/any@" +
+           std::to_string(static_cast<int>(place)) + "[ ]";
+}
+
 // A handler its class writes in its header as a template is read with the
 // numbers it is registered with (`&crewFight<2219, 19>`); an era's ship fight
 // starts its win, draw and loss blocks as the fight's results, and a branch
@@ -700,21 +706,17 @@ void KVEraPitsX::plagueBranch(KVRegionMap& map, int) {
 }
 )");
     const StorySourceIds ids = scanStorySources(root.path());
-    const auto node = [](StoryNodeKind kind, int id, StoryPlace place) {
-        return std::to_string(static_cast<int>(kind)) + ":" + std::to_string(id) + "/any@" +
-               std::to_string(static_cast<int>(place)) + "[ ]";
-    };
     EXPECT_EQ(startTexts(ids.handlerStarts.at(2219)),
-              (std::set<std::string>{node(StoryNodeKind::CrewFight, 19, StoryPlace::BlockPlayer)}));
+              (std::set<std::string>{plainStart(StoryNodeKind::CrewFight, 19, StoryPlace::BlockPlayer)}));
     EXPECT_EQ(startTexts(ids.handlerStarts.at(2236)),
-              (std::set<std::string>{node(StoryNodeKind::CrewFight, 28, StoryPlace::BlockPlayer)}));
+              (std::set<std::string>{plainStart(StoryNodeKind::CrewFight, 28, StoryPlace::BlockPlayer)}));
     EXPECT_EQ(startTexts(ids.handlerStarts.at(4220)),
-              (std::set<std::string>{node(StoryNodeKind::Block, 4226, StoryPlace::FightResult),
-                                     node(StoryNodeKind::Block, 4227, StoryPlace::FightResult)}));
+              (std::set<std::string>{plainStart(StoryNodeKind::Block, 4226, StoryPlace::FightResult),
+                                     plainStart(StoryNodeKind::Block, 4227, StoryPlace::FightResult)}));
     EXPECT_EQ(startTexts(ids.handlerStarts.at(8001)),
-              (std::set<std::string>{node(StoryNodeKind::Flag, 8005, StoryPlace::BlockPlayer),
-                                     node(StoryNodeKind::Flag, 8006, StoryPlace::BlockPlayer),
-                                     node(StoryNodeKind::Flag, 8007, StoryPlace::BlockPlayer)}));
+              (std::set<std::string>{plainStart(StoryNodeKind::Flag, 8005, StoryPlace::BlockPlayer),
+                                     plainStart(StoryNodeKind::Flag, 8006, StoryPlace::BlockPlayer),
+                                     plainStart(StoryNodeKind::Flag, 8007, StoryPlace::BlockPlayer)}));
 }
 
 // The options a step's action offers where the step rows list them by code
@@ -805,15 +807,11 @@ bool KVOutcomesY::resolve(KVZoneMissionRun& run, int optionId) {
 )");
     const StorySourceIds ids = scanStorySources(root.path());
     EXPECT_EQ(ids.actionOptions, (std::map<int, std::set<int>>{{1101, {1101, 1102}}, {6603, {6603}}, {6604, {6604}}}));
-    const auto node = [](StoryNodeKind kind, int id, StoryPlace place) {
-        return std::to_string(static_cast<int>(kind)) + ":" + std::to_string(id) + "/any@" +
-               std::to_string(static_cast<int>(place)) + "[ ]";
-    };
     EXPECT_EQ(startTexts(ids.optionStarts.at(1101)),
-              (std::set<std::string>{node(StoryNodeKind::Block, 118, StoryPlace::MissionWin)}));
+              (std::set<std::string>{plainStart(StoryNodeKind::Block, 118, StoryPlace::MissionWin)}));
     EXPECT_EQ(startTexts(ids.optionStarts.at(1102)),
-              (std::set<std::string>{node(StoryNodeKind::CrewFight, 13, StoryPlace::BlockPlayer)}));
+              (std::set<std::string>{plainStart(StoryNodeKind::CrewFight, 13, StoryPlace::BlockPlayer)}));
     EXPECT_EQ(startTexts(ids.optionStarts.at(6603)),
-              (std::set<std::string>{node(StoryNodeKind::ShipFight, 5, StoryPlace::BlockPlayer),
-                                     node(StoryNodeKind::ShipFight, 6, StoryPlace::BlockPlayer)}));
+              (std::set<std::string>{plainStart(StoryNodeKind::ShipFight, 5, StoryPlace::BlockPlayer),
+                                     plainStart(StoryNodeKind::ShipFight, 6, StoryPlace::BlockPlayer)}));
 }
