@@ -13,7 +13,6 @@
 #include "models/KVECaptainsLogModel.h"
 #include "models/KVECharacterLevelModel.h"
 #include "models/KVEGameCharacterModel.h"
-#include "models/KVEGameCombatPendingModel.h"
 #include "models/KVEGameContactModel.h"
 #include "models/KVXGameDataModel.h"
 #include "models/RowText.h"
@@ -28,7 +27,6 @@ namespace {
 constexpr int kCrewResoXpByTurns[] = {35, 33, 31, 29, 25, 21, 19, 13, 9};
 constexpr int kCrewResoXpOtherwise = 5;
 constexpr int kCrewResoOurSide = -1;
-constexpr int kCrewResoEnemySide = 1;
 constexpr int kCrewResoLocalFaction = -1;
 constexpr float kCrewResoCardHeight = 160;
 
@@ -188,17 +186,4 @@ int KVCrewResoReport::blockFaction(KVRegionMap* map, KWGGameDb* gameDb, int comb
         return map->getLocalFactionId();
     }
     return combatFactionId;
-}
-
-void KVCrewResoReport::removeGroundEnemies(KWGGameDb* gameDb, KVEGameCombatPendingModel* pending) {
-    if (pending->getCombatShipId() >= 1) {
-        return;
-    }
-    engine::CCArray* fighters = gameDb->readGameCharactersByCombat(pending->getId());
-    for (unsigned int i = 0; fighters != nullptr && i < fighters->count(); ++i) {
-        auto* fighter = static_cast<KVEGameCharacterModel*>(fighters->objectAtIndex(i));
-        if (fighter->getCharacterPlayerId() == kCrewResoEnemySide) {
-            gameDb->deleteGameCharacter(fighter->getGameCharacterId());
-        }
-    }
 }

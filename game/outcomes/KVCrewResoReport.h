@@ -14,7 +14,6 @@ class CCNode;
 }  // namespace engine
 
 class KVEGameCharacterModel;
-class KVEGameCombatPendingModel;
 class KVELinearLayer;
 class KVLayer;
 class KVLayerCommandList;
@@ -54,8 +53,4 @@ public:
     // -1 the local one; below -1 that of the contact with that story id (the
     // local one when there is none).
     static int blockFaction(KVRegionMap* map, KWGGameDb* gameDb, int combatFactionId);
-
-    // A ground fight's enemies (no ship holds them) leave the save with the
-    // fight; a fight aboard a ship leaves them to that ship.
-    static void removeGroundEnemies(KWGGameDb* gameDb, KVEGameCombatPendingModel* pending);
 };

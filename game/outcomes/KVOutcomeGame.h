@@ -14,6 +14,7 @@ class CCDictionary;
 
 class KVECharacterRankModel;
 class KVEGameCharacterModel;
+class KVEGameConflictModel;
 class KVEGameScoreModel;
 class KVEMapZoneModel;
 class KVEGameShipModel;
@@ -95,4 +96,7 @@ public:
     virtual void runRumorLifecycle() = 0;
     // The awards a raised score earns.
     virtual void checkAwards(KVEGameScoreModel* score) = 0;
+    // Points to a faction's side of a conflict, counted in the conflict's
+    // score (the row is stored by the caller).
+    virtual void addConflictScore(KVEGameConflictModel* conflict, int factionId, int points) = 0;
 };

@@ -115,6 +115,10 @@ void KVRegionMapOutcomeGame::checkAwards(KVEGameScoreModel* score) {
     map->checkAwards(score);
 }
 
+void KVRegionMapOutcomeGame::addConflictScore(KVEGameConflictModel* conflict, int factionId, int points) {
+    map->addConflictScore(conflict, factionId, points);
+}
+
 int KVRegionMapOutcomeGame::crewCapacity() {
     return map->getShipSprite()->crewCapacity();
 }

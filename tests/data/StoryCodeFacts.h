@@ -8,11 +8,9 @@
 // mission run; what accepting a story mission, a
 // story crew member's death or leaving, an orbital card and an exploration
 // start; the flags the code draws one of; the blocks the code starts at all.
-// Written here by hand, each a fact of the code it names: what the mission
-// run starts for the few options it lists by code of its own, what the
-// reading cannot see in a handler (a
-// template's row, a fight's result) and the story contacts a cinematic
-// makes. The arcs are StoryArcs.h's.
+// Written here by hand, each a fact of the code it names: the story
+// contacts a cinematic makes and the defender's block a contact's goal
+// offers. The arcs are StoryArcs.h's.
 #pragma once
 
 #include "StoryGraph.h"
