@@ -107,11 +107,7 @@ bool CCTileLayerPicture::composePiece(unsigned int piece, CCImage& image, float 
             }
         }
     }
-    auto* texture = new CCTexture2D();
-    texture->initWithData(rgba.data(), kCCTexture2DPixelFormat_RGBA8888, wide, high,
-                          CCSize(static_cast<float>(wide), static_cast<float>(high)));
-    texture->setAliasTexParameters();
-    texture->autorelease();
+    CCTexture2D* texture = CCTileStrip::makeTexture(rgba, wide, high);
     auto* atlas = new CCTextureAtlas();
     if (!atlas->initWithTexture(texture, 1)) {
         atlas->release();

@@ -80,6 +80,10 @@ CCTexture2D* CCTileStrip::create(const std::string& imagePath, const std::vector
             }
         }
     }
+    return makeTexture(rgba, wide, high);
+}
+
+CCTexture2D* CCTileStrip::makeTexture(const std::vector<unsigned char>& rgba, unsigned int wide, unsigned int high) {
     auto* texture = new CCTexture2D();
     texture->initWithData(rgba.data(), kCCTexture2DPixelFormat_RGBA8888, wide, high,
                           CCSize(static_cast<float>(wide), static_cast<float>(high)));

@@ -30,6 +30,8 @@ public:
     static CCTexture2D* create(const std::string& imagePath, const std::vector<CCRect>& tileRects,
                                unsigned int tileWidth, unsigned int tileHeight, unsigned int tilesAcross);
 
+    // A nearest-sampled texture of `wide` x `high` RGBA texels, autoreleased.
+    static CCTexture2D* makeTexture(const std::vector<unsigned char>& rgba, unsigned int wide, unsigned int high);
     // The decoded image at `imagePath`, or false when it cannot be read whole.
     static bool readImage(const std::string& imagePath, CCImage* image);
     // Writes the strip texels of the tile at `tileRect` of `image` into the
