@@ -87,7 +87,8 @@ protected:
     // a piece, or where that picture would be too large, runs of equal tiles
     // along its rows, one quad a run over a strip picture of its tiles: the
     // same pixels from far fewer quads (a pixel centre exactly on the edge
-    // between two of a tile's texels may take the other one).
+    // between two of a tile's texels may take the other one, and in the
+    // picture one on the edge between two tiles too).
     CCTextureAtlas* atlasToDraw() override;
 
 private:
