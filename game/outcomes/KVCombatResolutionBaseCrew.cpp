@@ -1,7 +1,7 @@
 #include "game/outcomes/KVCombatResolutionBaseCrew.h"
 
 #include "game/map/KVRegionMap.h"
-#include "game/outcomes/KVCrewResoReport.h"
+#include "game/outcomes/KVCrewResultRules.h"
 #include "models/KVEGameCombatPendingModel.h"
 
 bool KVCombatResolutionBaseCrew::openCrewResult(int fightId, KVRegionMap* map, const char* analyticsEvent) {
@@ -12,7 +12,7 @@ bool KVCombatResolutionBaseCrew::openCrewResult(int fightId, KVRegionMap* map, c
 
 void KVCombatResolutionBaseCrew::depart() {
     setInputEnabled(false);
-    KVCrewResoReport::removeGroundEnemies(getGameDb(), getPending());
+    KVCrewResultRules::removeGroundEnemies(getGameDb(), getPending());
     KVCombatResoBase::depart();
 }
 
@@ -27,6 +27,7 @@ void KVCombatResolutionBaseCrew::onEnterTransitionDidFinish() {
 
 void KVCombatResolutionBaseCrew::playBlockNow() {
     setInputEnabled(false);
-    const int faction = KVCrewResoReport::blockFaction(getGameMap(), getGameDb(), getPending()->getCombatFactionId());
+    const int faction = KVCrewResultRules::blockFaction(getGameDb(), getGameMap()->getLocalFactionId(),
+                                                        getPending()->getCombatFactionId());
     playHeldBlock(resultBlockId(), getGameMap()->getCharacterRank(faction));
 }
