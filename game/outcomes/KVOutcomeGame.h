@@ -16,6 +16,7 @@ class KVECharacterRankModel;
 class KVEGameCharacterModel;
 class KVEGameScoreModel;
 class KVEMapZoneModel;
+class KVEShipsLogModel;
 class KVEGameShipModel;
 class KVEShipDeckCompartmentModel;
 
@@ -95,4 +96,6 @@ public:
     virtual void runRumorLifecycle() = 0;
     // The awards a raised score earns.
     virtual void checkAwards(KVEGameScoreModel* score) = 0;
+    // An entry for the ship's log and the HUD's event list (now: at once).
+    virtual void postLogEvent(KVEShipsLogModel* entry, bool now) = 0;
 };

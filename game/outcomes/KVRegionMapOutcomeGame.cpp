@@ -115,6 +115,10 @@ void KVRegionMapOutcomeGame::checkAwards(KVEGameScoreModel* score) {
     map->checkAwards(score);
 }
 
+void KVRegionMapOutcomeGame::postLogEvent(KVEShipsLogModel* entry, bool now) {
+    map->postLogEvent(entry, now);
+}
+
 int KVRegionMapOutcomeGame::crewCapacity() {
     return map->getShipSprite()->crewCapacity();
 }
