@@ -11,6 +11,7 @@
 #include "game/outcomes/KVCombatResoVicDel.h"
 #include "game/outcomes/KVCombatResolutionBaseShip.h"
 #include "game/outcomes/KVOutcomeReports.h"
+#include "game/outcomes/KVPrizeClaimOutcome.h"
 #include "game/outcomes/KVRegionMapOutcomeGame.h"
 #include "game/outcomes/KVVictoryOutcome.h"
 #include "game/outcomes/KVVictoryTalentOutcome.h"
@@ -20,9 +21,7 @@ class CCArray;
 }  // namespace engine
 
 class KVECharacterRankModel;
-class KVEGameConflictModel;
 class KVEGenericTableItem;
-class KVEMapZoneModel;
 class KVRegionMap;
 
 // The orders' codes.
@@ -105,13 +104,6 @@ public:
     // The row of a lost military rank, permit or edict level; none without.
     void reportRankLoss(KVECharacterRankModel* change);
 
-    // ---- Prize claims (KVCombatResolutionVictoryPrize.cpp)
-    // Fills a prize-claim talent's terms for a conflict: the court's fee
-    // from the ship's cost, the court (the rank's faction) and the
-    // reputation risked.
-    void prepareCourtClaim(KVECharacterRankModel* rank, KVETalentModel* talent, int cost,
-                           KVEGameConflictModel* conflict);
-
 protected:
     KVCombatResolutionVictory() = default;
     void playBlockNow() override;
@@ -137,12 +129,10 @@ private:
     void finishTalent(KVETalentModel* talent, bool rowAdded, bool cooldown);
     // The talents' rules over this screen's fight.
     KVVictoryTalentOutcome talentOutcome();
-    // Prize claims.
+    // Prize claims (KVCombatResolutionVictoryPrize.cpp), by their rules.
     void addPrizeClaims();
     void claimPrize(KVETalentModel* talent);
-    void takePrizeShip(KVEMapZoneModel* zone);
-    void scorePrizeInConflict(KVEGameConflictModel* conflict, int court);
-    void chargeCourtReputation(KVETalentModel* talent, int court, int fee);
+    KVPrizeClaimOutcome prizeOutcome();
 
     engine::CCArray* reportRows = nullptr;        // retained; KVEGenericTableItem result rows
     std::string resultText;                       // the text above the orders

@@ -1,7 +1,7 @@
 // The crew's talents on the victory screen: which talents the beaten ship's
 // state offers, one row per talent type, and a chosen talent handed to its
 // rules (KVVictoryTalentOutcome; the prize claims live in
-// KVCombatResolutionVictoryPrize.cpp).
+// KVCombatResolutionVictoryPrize.cpp, by KVPrizeClaimOutcome).
 #include <map>
 #include <set>
 #include <string>

@@ -14,6 +14,7 @@ class CCDictionary;
 
 class KVECharacterRankModel;
 class KVEGameCharacterModel;
+class KVEGameConflictModel;
 class KVEGameScoreModel;
 class KVEMapZoneModel;
 class KVEShipsLogModel;
@@ -96,6 +97,9 @@ public:
     virtual void runRumorLifecycle() = 0;
     // The awards a raised score earns.
     virtual void checkAwards(KVEGameScoreModel* score) = 0;
+    // Points to a faction's side of a conflict, counted in the conflict's
+    // score (the row is stored by the caller).
+    virtual void addConflictScore(KVEGameConflictModel* conflict, int factionId, int points) = 0;
     // An entry for the ship's log and the HUD's event list (now: at once).
     virtual void postLogEvent(KVEShipsLogModel* entry, bool now) = 0;
 };

@@ -115,6 +115,10 @@ void KVRegionMapOutcomeGame::checkAwards(KVEGameScoreModel* score) {
     map->checkAwards(score);
 }
 
+void KVRegionMapOutcomeGame::addConflictScore(KVEGameConflictModel* conflict, int factionId, int points) {
+    map->addConflictScore(conflict, factionId, points);
+}
+
 void KVRegionMapOutcomeGame::postLogEvent(KVEShipsLogModel* entry, bool now) {
     map->postLogEvent(entry, now);
 }

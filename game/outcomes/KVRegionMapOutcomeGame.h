@@ -49,6 +49,7 @@ public:
     void shiftLastEncounterTurn(int delta) override;
     void runRumorLifecycle() override;
     void checkAwards(KVEGameScoreModel* score) override;
+    void addConflictScore(KVEGameConflictModel* conflict, int factionId, int points) override;
     void postLogEvent(KVEShipsLogModel* entry, bool now) override;
 
 private:

@@ -7,7 +7,7 @@
 // KVOutcomeReports and starts its cooldown when it had an effect; a talent
 // that settles the beaten ship's fate does it through the victory's own
 // orders (KVVictoryOutcome). It includes no engine node and no UI header.
-// The prize claims stay with the screen, which lists the talents.
+// The prize claims have rules of their own (KVPrizeClaimOutcome).
 #pragma once
 
 #include "game/outcomes/KVVictoryOutcome.h"

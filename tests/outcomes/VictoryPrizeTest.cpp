@@ -23,60 +23,24 @@
 
 namespace {
 
-constexpr int kLawfulPrize = 361;  // risks no reputation; the fee is 0.75 of the ship's cost
-constexpr int kPrizeEnemy = 2;
+constexpr int kPrizeEnemy = kSeededPrizeEnemy;
 
 class VictoryPrizeTest : public ShipOutcomeStage {
 protected:
     void SetUp() override {
         ASSERT_NO_FATAL_FAILURE(openOutcomeGame(1600, 980, nullptr));
         setRandomSeed(3);
-        court = courtFaction();
+        court = prizeCourtHere(map.get(), [this](const std::string& sql) { changeGalaxy(sql); });
         ASSERT_GT(court, 0) << "a faction with a court in this region";
-        changeSave(
-            rowFormat("DELETE FROM GameConflict WHERE factionId = %d OR factionId2 = %d; "
-                      "INSERT INTO GameTalent (gameCharacterId, talentType, talentLevel, talentUsedTurn) "
-                      "VALUES (%d, %d, 1, -1000);",
-                      kPrizeEnemy, kPrizeEnemy, map->getShipSprite()->getCaptain()->getId(), kLawfulPrize));
+        readyForPrizeClaims(change(), map->getShipSprite()->getCaptain()->getId());
     }
-    // A faction other than the enemy's with a zone in the current region;
-    // one is given such a zone when none has.
-    int courtFaction() {
-        const int region = map->getCurrentRegion()->getId();
-        for (int faction = 1; faction <= 12; ++faction) {
-            KVEMapZoneModel* zone = map->getGameDb()->readMapZoneBestByNotTypeRandomInRegion(9, region, faction);
-            if (faction != kPrizeEnemy && zone != nullptr && zone->getId() != -1) return faction;
-        }
-        changeGalaxy(
-            rowFormat("UPDATE MapZone SET factionId = 3 WHERE _id = (SELECT _id FROM MapZone WHERE "
-                      "zoneType != 9 AND planetId IN (SELECT _id FROM MapPlanet WHERE regionId = %d) "
-                      "LIMIT 1);",
-                      region));
-        KVEMapZoneModel* zone = map->getGameDb()->readMapZoneBestByNotTypeRandomInRegion(9, region, 3);
-        return zone != nullptr && zone->getId() != -1 ? 3 : -1;
+    SaveChange change() {
+        return [this](const std::string& sql) { changeSave(sql); };
     }
     // A faction other than the enemy's without a zone in the current region.
-    int courtlessFaction() {
-        const int region = map->getCurrentRegion()->getId();
-        for (int faction = 1; faction <= 12; ++faction) {
-            KVEMapZoneModel* zone = map->getGameDb()->readMapZoneBestByNotTypeRandomInRegion(9, region, faction);
-            if (faction != kPrizeEnemy && (zone == nullptr || zone->getId() == -1)) return faction;
-        }
-        return -1;
-    }
-    void addConflict(int type, int other) {
-        changeSave(
-            rowFormat("INSERT INTO GameConflict (factionId, factionId2, turnStarted, turnEnding, conflictType, "
-                      "factionScore, factionScore2, regionId, gameContactId, factionScorePlayer, "
-                      "factionScore2Player, blockId) VALUES (%d, %d, 1, 999, %d, 0, 0, 0, 0, 0, 0, 0);",
-                      kPrizeEnemy, other, type));
-    }
-    void standWith(int faction, int rank, int edict) {
-        KVECharacterRankModel* standing = map->getCharacterRank(faction);
-        standing->setRank(rank);
-        standing->setEdict(edict);
-        map->getGameDb()->updateCharacterRank(standing);
-    }
+    int courtlessFaction() { return prizeCourtFaction(map->getGameDb(), map->getCurrentRegion()->getId(), false); }
+    void addConflict(int type, int other) { addPrizeConflict(change(), type, other); }
+    void standWith(int faction, int rank, int edict) { standWithFaction(map.get(), faction, rank, edict); }
     int enemyShipCost(KVCombatResolutionVictory* victory) {
         return victory->getEnemyShip()->getShipType()->getShipCost();
     }
@@ -87,14 +51,6 @@ protected:
     KVCombatResolutionVictory* openVictory(int aiType) {
         openResult(2, 2, kPrizeEnemy, aiType);
         return shown<KVCombatResolutionVictory>();
-    }
-
-    // A faction neither the enemy's nor one of two others.
-    static int thirdFaction(int one, int two) {
-        for (int faction = 1; faction <= 12; ++faction) {
-            if (faction != kPrizeEnemy && faction != one && faction != two) return faction;
-        }
-        return -1;
     }
 
     int court = -1;
@@ -238,13 +194,7 @@ class VictoryPrizeSeededTest : public VictoryPrizeTest, public testing::WithPara
 
 TEST_P(VictoryPrizeSeededTest, TheClaimLeavesTheTablesFigures) {
     const SeededPrizeClaim& c = GetParam();
-    const int hearing = c.courtHere ? court : courtlessFaction();
-    ASSERT_GT(hearing, 0);
-    addConflict(4, hearing);
-    if (c.allied) {
-        addConflict(5, thirdFaction(court, hearing));
-    }
-    standWith(hearing, 5, 0);
+    ASSERT_GT(setUpPrizeCase(map.get(), change(), c, court), 0);
     KVCombatResolutionVictory* victory = openVictory(1);
     ASSERT_NE(victory, nullptr);
     setMoney(100000000);
@@ -252,7 +202,7 @@ TEST_P(VictoryPrizeSeededTest, TheClaimLeavesTheTablesFigures) {
     const std::vector<TalentFigure> before = prizeFigures(query, enemyShipId);
     const unsigned int rowsBefore = victory->getReportRows()->count();
     setRandomSeed(kSeededPrizeSeed);
-    ASSERT_TRUE(useTalentRow(victory, "Lawful Prize"));
+    ASSERT_TRUE(useTalentRow(victory, c.talent));
     const int nextDraw = randomBelow(1000000);
     const std::string moved = movedFigures(before, prizeFigures(query, enemyShipId));
     const std::string rows = rowTexts(victory->getReportRows(), rowsBefore);
