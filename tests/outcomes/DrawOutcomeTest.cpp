@@ -63,14 +63,9 @@ protected:
 TEST_F(DrawOutcomeTest, TheSeededPartingsGiveTheScreensFigures) {
     for (const SeededDraw& c : seededDraws()) {
         SCOPED_TRACE(c.name);
-        // The crew member the rules find holding the talent.
-        KVEGameCharacterModel* captain =
-            map->getShipSprite()->findCrewMember(map->getShipSprite()->getCaptain()->getId());
-        ASSERT_NE(captain, nullptr);
-        const int stealth = captain->getSkStealth();
-        if (c.nodStealth >= 0) {
-            captain->setSkStealth(c.nodStealth);
-        }
+        const NodHolder holder(map->getShipSprite(), c);
+        ASSERT_NE(holder.captain, nullptr);
+        KVEGameCharacterModel* captain = holder.captain;
         const int rumorsBefore = knownRumors(query());
         const int repBefore = reputation();
         const int weightedBefore = weightedReputation();
@@ -87,7 +82,6 @@ TEST_F(DrawOutcomeTest, TheSeededPartingsGiveTheScreensFigures) {
             c, {reputation() - repBefore, weightedReputation() - weightedBefore, drawScores(query()) - scoresBefore,
                 nextDraw, reports.rows, knownRumors(query()) - rumorsBefore});
         EXPECT_EQ(logged->posted, c.rumorsLearned > 0 ? kNodRumorEntry : "") << "the ship's log";
-        captain->setSkStealth(stealth);
         changeSave("DELETE FROM GameCombatPending;");
     }
 }

@@ -46,14 +46,9 @@ TEST_F(DrawSeededTest, TheDrawLeavesTheTablesFigures) {
         const int weightedBefore = reputationByFaction(query());
         const int scoresBefore = drawScores(query());
         const int rumorsBefore = knownRumors(query());
-        // The crew member the rules find holding the talent.
-        KVEGameCharacterModel* captain =
-            map->getShipSprite()->findCrewMember(map->getShipSprite()->getCaptain()->getId());
-        ASSERT_NE(captain, nullptr);
-        const int stealth = captain->getSkStealth();
-        if (c.nodStealth >= 0) {
-            captain->setSkStealth(c.nodStealth);
-        }
+        const NodHolder holder(map->getShipSprite(), c);
+        ASSERT_NE(holder.captain, nullptr);
+        KVEGameCharacterModel* captain = holder.captain;
         openResult(kDrawnFight, 0, c.faction, c.aiType, [&](int enemyShip) {
             changeSave(drawRowSql(c, enemyShip) + nodTalentSql(c, captain->getId()));
             setRandomSeed(kSeededDrawSeed);
@@ -65,7 +60,6 @@ TEST_F(DrawSeededTest, TheDrawLeavesTheTablesFigures) {
                               drawScores(query()) - scoresBefore, nextDraw, rowTexts(screen->getCommands(), 1),
                               knownRumors(query()) - rumorsBefore});
         backToMap();
-        captain->setSkStealth(stealth);
         changeSave("DELETE FROM GameCombatPending;");
     }
 }

@@ -15,6 +15,8 @@
 
 #include <gtest/gtest.h>
 
+#include "game/map/KVMapShipSprite.h"
+#include "models/KVEGameCharacterModel.h"
 #include "tests/combat/FightRows.h"
 
 constexpr int kSeededDrawSeed = 8081;
@@ -107,6 +109,31 @@ inline std::string nodTalentSql(const SeededDraw& c, int captainRowId) {
     }
     return sql;
 }
+
+// Our captain as the draw's rules find her among the crew (the talent's
+// holder), with the case's stealth while the case runs.
+class NodHolder {
+public:
+    NodHolder(KVMapShipSprite* ship, const SeededDraw& c)
+        : captain(ship->findCrewMember(ship->getCaptain()->getId())),
+          stealth(captain != nullptr ? captain->getSkStealth() : 0) {
+        if (captain != nullptr && c.nodStealth >= 0) {
+            captain->setSkStealth(c.nodStealth);
+        }
+    }
+    ~NodHolder() {
+        if (captain != nullptr) {
+            captain->setSkStealth(stealth);
+        }
+    }
+    NodHolder(const NodHolder&) = delete;
+    NodHolder& operator=(const NodHolder&) = delete;
+
+    KVEGameCharacterModel* const captain;
+
+private:
+    const int stealth;
+};
 
 struct SeededDrawFigures {
     int reputation;
