@@ -1,6 +1,5 @@
 #include "game/outcomes/KVCombatResoBase.h"
 
-#include <cstdlib>
 #include <vector>
 
 #include "db/KWGDataBaseDb.h"
@@ -18,16 +17,10 @@
 #include "game/map/KVBlockPlayerScreen.h"
 #include "game/map/KVScreens.h"
 #include "game/story/KVBlockRules.h"
-#include "models/GameRandom.h"
 #include "models/KVEBlock2Model.h"
-#include "models/KVECaptainsLogModel.h"
-#include "models/KVEEffectModel.h"
 #include "models/KVEGameCharacterModel.h"
 #include "models/KVEGameCombatPendingModel.h"
 #include "models/KVEGameMissionStepModel.h"
-#include "models/KVEGameShipModel.h"
-#include "models/KVEGameSmallCraftModel.h"
-#include "models/KVGameTypes.h"
 #include "models/KVXGameDataModel.h"
 #include "models/RowText.h"
 #include "platform/NativeInterface.h"
@@ -35,15 +28,7 @@
 
 namespace {
 
-constexpr int kResoTraitsVictory = 90;
-constexpr int kResoTraitsDraw = 64;
-constexpr int kResoTraitsDefeat = 89;
-// resAltTypeId2 of a row whose outcome is in the save (a screen may mark
-// later stages of its orders with higher values).
-constexpr int kResoOutcomeApplied = kKVOutcomeApplied;
 constexpr float kResoBlockDelay = 0.08f;
-constexpr int kResoMaxMaintenance = 100;
-constexpr int kResoAvoidRoll = 50;
 constexpr float kResoMissionRunFade = 0.5f;
 
 }  // namespace
@@ -92,88 +77,45 @@ bool KVCombatResoBase::openResult(int fightId, KVRegionMap* map, const char* ana
     pending = row;
     combatId = fightId;
     gameMap = map;
+    endGame = KVRegionMapOutcomeGame(map);
     adoptGameState(map);
     return true;
 }
 
 // ---- Mission link
 
-int KVCombatResoBase::battleOutcomeAction(int actionId, bool won) {
-    if (actionId == kKVMissionShipBattle) {
-        return won ? kKVMissionShipBattleWon : kKVMissionShipBattleLost;
-    }
-    if (actionId == kKVMissionCrewBattle) {
-        return won ? kKVMissionCrewBattleWon : kKVMissionCrewBattleLost;
-    }
-    return actionId;
+KVFightEndRecords KVCombatResoBase::fightEndRecords() {
+    KVFightEndSetup setup;
+    setup.gameDb = getGameDb();
+    setup.gameData = getGameData();
+    setup.pending = pending;
+    setup.game = &endGame;
+    return KVFightEndRecords(setup);
 }
 
 void KVCombatResoBase::linkMissionWon() {
-    KVEGameMissionStepModel* step = getGameDb()->readGameMissionStep(getPending()->getMissionStepId());
-    setMissionStep(step);
-    if (step->getId() == -1) {
-        return;
-    }
-    step->setMissionActionId(battleOutcomeAction(step->getMissionActionId(), true));
-    getGameDb()->updateGameMissionStep(step);
+    setMissionStep(fightEndRecords().linkMission(true));
 }
 
 void KVCombatResoBase::linkMissionLost() {
-    KVEGameMissionStepModel* step = getGameDb()->readGameMissionStep(getPending()->getMissionStepId());
-    setMissionStep(step);
-    if (step->getId() == -1) {
-        return;
-    }
-    step->setMissionActionId(battleOutcomeAction(step->getMissionActionId(), false));
-    getGameDb()->updateGameMissionStep(step);
+    setMissionStep(fightEndRecords().linkMission(false));
 }
 
 // ---- Outcome applied once
 
 bool KVCombatResoBase::isOutcomeApplied() {
-    return getPending()->getResAltTypeId2() >= kResoOutcomeApplied;
+    return fightEndRecords().isOutcomeApplied();
 }
 
 void KVCombatResoBase::markOutcomeApplied() {
-    KVEGameCombatPendingModel* pending = getPending();
-    pending->setResAltTypeId2(kResoOutcomeApplied);
-    getGameDb()->updateGameCombatPending(pending);
+    fightEndRecords().markOutcomeApplied();
     gameMap->commitGame();
 }
 
 // ---- What the first showing told
 
-namespace {
-
-// Kinds of the kept entries; the save's crew log holds nothing else at or
-// above the first.
-constexpr int kResoKeptRow = 1000;
-constexpr int kResoKeptTotal = 1001;
-constexpr int kResoKeptOrders = 1002;
-// Between a kept row's title, text and icon: no row's text carries it.
-constexpr char kResoKeptSeparator = '\x1f';
-
-std::vector<std::string> keptParts(const std::string& entry) {
-    std::vector<std::string> parts;
-    size_t start = 0;
-    for (size_t at = entry.find(kResoKeptSeparator); at != std::string::npos;
-         at = entry.find(kResoKeptSeparator, start)) {
-        parts.push_back(entry.substr(start, at - start));
-        start = at + 1;
-    }
-    parts.push_back(entry.substr(start));
-    return parts;
-}
-
-}  // namespace
-
-// A fight a story block already ended keeps nothing: its row is gone.
-bool KVCombatResoBase::fightStillPending() {
-    return getGameDb()->readGameCombatPending(getPending()->getId())->getId() != -1;
-}
-
 void KVCombatResoBase::keepResultRows(engine::CCArray* rows, unsigned int from) {
-    if (!fightStillPending()) {
+    if (!fightEndRecords().fightStillPending()) {
         return;
     }
     for (unsigned int i = from; i < rows->count(); ++i) {
@@ -183,57 +125,32 @@ void KVCombatResoBase::keepResultRows(engine::CCArray* rows, unsigned int from) 
 
 void KVCombatResoBase::addResultRow(engine::CCArray* rows, KVEGenericTableItem* row) {
     rows->addObject(row);
-    if (isOutcomeApplied() && fightStillPending()) {
+    if (isOutcomeApplied() && fightEndRecords().fightStillPending()) {
         keepRow(row);
     }
 }
 
 void KVCombatResoBase::keepRow(KVEGenericTableItem* row) {
-    keepEntry(kResoKeptRow,
-              row->getTitle() + kResoKeptSeparator + row->getText() + kResoKeptSeparator + row->getImageName());
-}
-
-void KVCombatResoBase::keepEntry(int kind, const std::string& entry) {
-    getGameDb()->insertCombatResultEntry(getPending()->getId(), kind, getGameData()->getTurn(), entry);
+    fightEndRecords().keepResult({row->getTitle(), row->getText(), row->getImageName()});
 }
 
 void KVCombatResoBase::keepResultTotal(int total) {
-    if (fightStillPending()) {
-        keepEntry(kResoKeptTotal, std::to_string(total));
-    }
+    fightEndRecords().keepTotal(total);
 }
 
 void KVCombatResoBase::keepOrderState(const std::string& state) {
-    if (fightStillPending()) {
-        keepEntry(kResoKeptOrders, state);
-    }
+    fightEndRecords().keepOrderState(state);
 }
 
 std::string KVCombatResoBase::recallOrderState() {
-    engine::CCArray* entries = getGameDb()->readCombatResultEntries(getPending()->getId());
-    std::string state;
-    for (unsigned int i = 0; i < entries->count(); ++i) {
-        auto* entry = static_cast<KVECaptainsLogModel*>(entries->objectAtIndex(i));
-        if (entry->getEntryTypeId() == kResoKeptOrders) {
-            state = entry->getLogEntry();
-        }
-    }
-    return state;
+    return fightEndRecords().recallOrderState();
 }
 
 int KVCombatResoBase::recallResultRows(engine::CCArray* rows) {
-    engine::CCArray* entries = getGameDb()->readCombatResultEntries(getPending()->getId());
-    int total = 0;
-    for (unsigned int i = 0; i < entries->count(); ++i) {
-        auto* entry = static_cast<KVECaptainsLogModel*>(entries->objectAtIndex(i));
-        if (entry->getEntryTypeId() == kResoKeptTotal) {
-            total = std::atoi(entry->getLogEntry().c_str());
-            continue;
-        }
-        const std::vector<std::string> parts = keptParts(entry->getLogEntry());
-        if (entry->getEntryTypeId() == kResoKeptRow && parts.size() == 3) {
-            rows->addObject(resultRow(parts[0], parts[1], parts[2]));
-        }
+    std::vector<KVKeptResult> kept;
+    const int total = fightEndRecords().recallResults(kept);
+    for (const KVKeptResult& result : kept) {
+        rows->addObject(resultRow(result.title, result.text, result.icon));
     }
     return total;
 }
@@ -259,70 +176,10 @@ void KVCombatResoBase::depart() {
 
 void KVCombatResoBase::closeCombatRecords() {
     setInputEnabled(false);
-    KVEGameCombatPendingModel* pending = getPending();
-    KWGGameDb* gameDb = getGameDb();
-    gameDb->deleteGameCombatPending(combatId);
-    if (pending->getCombatType() == KVCombatTypeCrew) {
-        gameDb->deleteGameCombatCharacterAll(pending->getId());
-        gameDb->deleteCharacterEffect();
-    } else if (pending->getCombatType() == KVCombatTypeShip) {
-        cleanUpShipFight(pending);
-    }
-    getGameDb()->updateGameDataPosition(getGameData());
+    fightEndRecords().closeRecords();
     gameMap->commitGame();
     gameMap->refreshCompartments();
     gameMap->rebuildShipJobs();
-}
-
-void KVCombatResoBase::rollEndTraits(int combatState) {
-    switch (combatState) {
-    case KVCombatStateVictory:
-        gameMap->checkCrewTraits(kResoTraitsVictory, 1);
-        gameMap->checkCrewTraits(kResoTraitsVictory, 0);
-        break;
-    case KVCombatStateDraw:
-        gameMap->checkCrewTraits(kResoTraitsDraw, 0);
-        break;
-    case KVCombatStateDefeat:
-    case KVCombatStateSurrender:
-        gameMap->checkCrewTraits(kResoTraitsDefeat, 0);
-        break;
-    default:
-        break;
-    }
-}
-
-void KVCombatResoBase::cleanUpShipFight(KVEGameCombatPendingModel* pending) {
-    KWGGameDb* gameDb = getGameDb();
-    rollEndTraits(pending->getCombatState());
-    gameDb->deleteGameShip(pending->getCombatShipId());
-    gameDb->deleteGameShipEffect();
-    gameDb->deleteGameSmallCraftEffect();
-    KVMapShipSprite* ourShip = gameMap->getShipSprite();
-    wearLaunchedCrafts(gameDb, ourShip);
-    gameDb->resetGameSmallCraftCombat(ourShip->getShip()->getId());
-}
-
-void KVCombatResoBase::wearLaunchedCrafts(KWGGameDb* gameDb, KVMapShipSprite* ourShip) {
-    engine::CCArray* crafts = gameDb->readGameSmallCrafts(ourShip->getShip()->getId());
-    for (unsigned int i = 0; i < crafts->count(); ++i) {
-        auto* craft = static_cast<KVEGameSmallCraftModel*>(crafts->objectAtIndex(i));
-        if (craft->getCraftLaunched() != 1) {
-            continue;
-        }
-        KVEGameCharacterModel* pilot = ourShip->findCrewMember(craft->getGameCharacterId());
-        bool gains = true;
-        if (pilot != nullptr) {
-            const int roll = randomFrom1(kResoAvoidRoll);
-            const int avoid = pilot->getEffectSum() != nullptr ? pilot->getEffectSum()->getMaintPointAvoid() : 0;
-            gains = roll >= avoid;
-        }
-        if (gains) {
-            const int points = craft->getCraftMaintenance() + 1;
-            craft->setCraftMaintenance(points < kResoMaxMaintenance ? points : kResoMaxMaintenance);
-            gameDb->updateGameSmallCraft(craft);
-        }
-    }
 }
 
 // The mission run takes the result screen's place; the router stays beneath

@@ -11,6 +11,8 @@
 
 #include <string>
 
+#include "game/outcomes/KVFightEndRecords.h"
+#include "game/outcomes/KVRegionMapOutcomeGame.h"
 #include "game/zonekit/KVZoneDelegate.h"
 #include "ui/base/KVLayerCommandList.h"
 
@@ -22,20 +24,7 @@ class KVEGameCombatPendingModel;
 class KVEGameMissionStepModel;
 class KVEGenericTableItem;
 class KVEShipsLogModel;
-class KVMapShipSprite;
 class KVRegionMap;
-class KWGGameDb;
-
-// Mission actions a battle step carries, before and after its fight.
-constexpr int kKVMissionShipBattle = 7;
-constexpr int kKVMissionCrewBattle = 8;
-constexpr int kKVMissionShipBattleWon = 13;
-constexpr int kKVMissionCrewBattleWon = 14;
-constexpr int kKVMissionShipBattleLost = 15;
-constexpr int kKVMissionCrewBattleLost = 16;
-// The pending row's resAltTypeId2 once its result screen has applied the
-// outcome; a screen marks later stages of its orders above it.
-constexpr int kKVOutcomeApplied = 90;
 
 class KVCombatResoBase : public KVLayerCommandList, public KVZoneDelegate {
 public:
@@ -63,8 +52,6 @@ public:
     // 8 → 16) and stores the step; a missing step is left alone.
     void linkMissionWon();
     void linkMissionLost();
-    // The action a battle step gets after its fight.
-    static int battleOutcomeAction(int actionId, bool won);
 
     // ---- A zone host that hosts nothing
     void addHudEvent(KVEShipsLogModel* entry) override;
@@ -107,11 +94,6 @@ public:
     void keepOrderState(const std::string& state);
     std::string recallOrderState();
 
-    // ---- Clean-up steps of depart, open for the fights that end elsewhere
-    // Each launched craft may gain a maintenance point: without its pilot
-    // aboard always, with him when a roll of 1 to 50 reaches his avoidance.
-    static void wearLaunchedCrafts(KWGGameDb* gameDb, KVMapShipSprite* ourShip);
-
 protected:
     KVCombatResoBase() = default;
 
@@ -136,18 +118,16 @@ protected:
     // The screen's own block start, run by enterWithBlock's delay.
     virtual void playBlockNow();
 
-    // The crew-trait roll of a ship fight's end, by the row's state.
-    void rollEndTraits(int combatState);
+    // What the fight's result writes as it opens and as the ship leaves.
+    KVFightEndRecords fightEndRecords();
 
 private:
-    bool fightStillPending();
     void keepRow(KVEGenericTableItem* row);
-    void keepEntry(int kind, const std::string& entry);
-    void cleanUpShipFight(KVEGameCombatPendingModel* pending);
     void openMissionRun(int missionStepId);
 
     int combatId = -1;                               // the fight's row id; -1 before the init
     KVEGameCombatPendingModel* pending = nullptr;    // retained; null before the init
     KVEGameMissionStepModel* missionStep = nullptr;  // retained; null = not a mission fight
     KVRegionMap* gameMap = nullptr;                  // not retained; the running game
+    KVRegionMapOutcomeGame endGame{nullptr};         // the running game, for the records' rules
 };

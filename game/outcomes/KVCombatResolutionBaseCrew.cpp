@@ -12,7 +12,7 @@ bool KVCombatResolutionBaseCrew::openCrewResult(int fightId, KVRegionMap* map, c
 
 void KVCombatResolutionBaseCrew::depart() {
     setInputEnabled(false);
-    KVCrewResultRules::removeGroundEnemies(getGameDb(), getPending());
+    fightEndRecords().removeGroundEnemies();
     KVCombatResoBase::depart();
 }
 

@@ -1,5 +1,6 @@
 #include "game/outcomes/KVCombatResolutionBaseShip.h"
 #include "game/outcomes/KVRegionMapOutcomeGame.h"
+#include "game/outcomes/KVVictoryRecords.h"
 
 #include <algorithm>
 
@@ -22,7 +23,6 @@
 #include "models/KVECharacterRankModel.h"
 #include "models/KVEGameCharacterModel.h"
 #include "models/KVEGameCombatPendingModel.h"
-#include "models/KVEGameScoreModel.h"
 #include "models/KVEGameShipModel.h"
 #include "models/KVEMapQuadrantModel.h"
 #include "models/KVEShipComponentModel.h"
@@ -172,11 +172,12 @@ void KVCombatResolutionBaseShip::addHud() {
 }
 
 void KVCombatResolutionBaseShip::countScore(int scoreType) {
-    KWGGameDb* gameDb = getGameDb();
-    KVEGameScoreModel* score = gameDb->readGameScore(scoreType);
-    score->setScoreValue(score->getScoreValue() + 1);
-    gameDb->updateGameScore(score);
-    getGameMap()->checkAwards(score);
+    KVRegionMapOutcomeGame game(getGameMap());
+    KVVictoryRecordsSetup setup;
+    setup.gameDb = getGameDb();
+    setup.pending = getPending();
+    setup.game = &game;
+    KVVictoryRecords(setup).countScore(scoreType);
 }
 
 // ---- The orders pane

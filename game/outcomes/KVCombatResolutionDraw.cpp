@@ -343,8 +343,7 @@ void KVCombatResolutionDraw::keyReleased(int keyCode) {
 
 void KVCombatResolutionDraw::depart() {
     setInputEnabled(false);
-    getGameMap()->runRumorLifecycle();
-    getGameMap()->runRumorLifecycle();
+    fightEndRecords().runLeavingRumorSteps();
     KVCombatResoBase::depart();
 }
 

@@ -18,22 +18,6 @@
 #include "rules/GameValues.h"
 #include "ui/lists/KVEGenericTableItem.h"
 
-namespace {
-
-constexpr int kVictoryScore = 18;
-constexpr int kVictoryXenoScore = 39;
-constexpr int kBlockSetsFate = 555;
-constexpr int kBlockSetsEnding = 556;
-constexpr int kBlockSetsEndingToo = 5335;
-constexpr int kBlockScoredBlock = 133;
-constexpr int kBlockScore = 121;
-// resAltTypeId2 once the ship has been ransomed or salvaged.
-constexpr int kVictoryShipDealtWith = kKVOutcomeApplied + 1;
-// Added to either mark once the piracy loss of looting has been charged.
-constexpr int kVictoryLootCharged = 10;
-
-}  // namespace
-
 KVCombatResolutionVictory* KVCombatResolutionVictory::create(int fightId, KVRegionMap* map, int resTypeId) {
     auto* screen = new KVCombatResolutionVictory();
     if (!screen->initWithCombat(fightId, map, resTypeId)) {
@@ -57,10 +41,7 @@ bool KVCombatResolutionVictory::initWithCombat(int fightId, KVRegionMap* map, in
     outcomeGame = KVRegionMapOutcomeGame(map);
     KVEGameCombatPendingModel* pending = getPending();
     const bool applied = isOutcomeApplied();
-    const int mark = pending->getResAltTypeId2();
-    const bool lootCharged = mark >= kKVOutcomeApplied + kVictoryLootCharged;
-    tally.shipDealtWith = mark - (lootCharged ? kVictoryLootCharged : 0) == kVictoryShipDealtWith;
-    tally.lootReputationCharged = lootCharged;
+    victoryRecords().readMarks(tally);
     reportRows = engine::CCArray::create();
     reportRows->retain();
     setTabs(engine::CCArray::create());
@@ -96,10 +77,7 @@ bool KVCombatResolutionVictory::initWithCombat(int fightId, KVRegionMap* map, in
         if (pending->getMissionStepId() > 0) {
             linkMissionWon();
         }
-        countScore(kVictoryScore);
-        if (isXenoFaction(getEnemyRank()->getFactionId())) {
-            countScore(kVictoryXenoScore);
-        }
+        victoryRecords().countVictory(isXenoFaction(getEnemyRank()->getFactionId()));
     }
     setEnemyCargoUnits(getGameDb()->sumShipCargo(getEnemyShip()->getShip()->getId()));
     if (!applied) {
@@ -121,31 +99,12 @@ void KVCombatResolutionVictory::addTabs() {
 // A win block that may play can settle the beaten ship's fate and how the
 // fight is told to have ended.
 void KVCombatResolutionVictory::applyWinBlock() {
-    KVEGameCombatPendingModel* pending = getPending();
-    KVEBlock2Model* block = getDataDb()->readBlock2(pending->getWinBlockId());
+    KVEBlock2Model* block = getDataDb()->readBlock2(getPending()->getWinBlockId());
     if (block == nullptr || block->getId() == -1 ||
         !blockPreconditionsMet(block, gameContext(), getGameMap(), getEnemyRank(), nullptr)) {
         return;
     }
-    if (block->getPostCode1() == kBlockSetsFate) {
-        pending->setResTypeId(block->getPostCodeArg1());
-        if (block->getPostCodeArg1() == 1 && block->getPostCode2() != kBlockSetsEnding) {
-            pending->setResAltTypeId(1);
-        }
-        if (block->getId() == kBlockScoredBlock) {
-            countScore(kBlockScore);
-        }
-    }
-    if (block->getPostCode2() == kBlockSetsEnding || block->getPostCode2() == kBlockSetsEndingToo) {
-        if (block->getPostCode1() == kBlockSetsFate || block->getPostCodeArg2() != 6) {
-            pending->setResAltTypeId(block->getPostCodeArg2());
-            if (block->getPostCodeArg2() == 10 || block->getPostCodeArg2() == 1) {
-                pending->setResTypeId(KVVictoryDebris);
-            }
-        } else if (pending->getResTypeId() != KVVictoryDebris) {
-            pending->setResAltTypeId(6);
-        }
-    }
+    victoryRecords().applyWinBlock(block);
 }
 
 void KVCombatResolutionVictory::applyTargetReputation() {
@@ -167,6 +126,14 @@ void KVCombatResolutionVictory::reportReputationGain(KVECharacterRankModel* rank
 
 void KVCombatResolutionVictory::reportRankLoss(KVECharacterRankModel* change) {
     outcome().reportRankLoss(change);
+}
+
+KVVictoryRecords KVCombatResolutionVictory::victoryRecords() {
+    KVVictoryRecordsSetup setup;
+    setup.gameDb = getGameDb();
+    setup.pending = getPending();
+    setup.game = &outcomeGame;
+    return KVVictoryRecords(setup);
 }
 
 KVVictoryOutcome KVCombatResolutionVictory::outcome() {
@@ -240,8 +207,7 @@ void KVCombatResolutionVictory::keyBackClicked() {
 
 void KVCombatResolutionVictory::depart() {
     setInputEnabled(false);
-    getGameMap()->runRumorLifecycle();
-    getGameMap()->runRumorLifecycle();
+    fightEndRecords().runLeavingRumorSteps();
     KVCombatResoBase::depart();
 }
 
@@ -250,14 +216,11 @@ bool KVCombatResolutionVictory::isXenoOpponent() {
 }
 
 int KVCombatResolutionVictory::orderMark() {
-    return (tally.shipDealtWith ? kVictoryShipDealtWith : kKVOutcomeApplied) +
-           (tally.lootReputationCharged ? kVictoryLootCharged : 0);
+    return KVVictoryRecords::orderMark(tally);
 }
 
 void KVCombatResolutionVictory::storeOrderState() {
-    KVEGameCombatPendingModel* pending = getPending();
-    pending->setResAltTypeId2(orderMark());
-    getGameDb()->updateGameCombatPending(pending);
+    victoryRecords().storeMark(tally);
     // An order's experience joins the total a continued screen tells.
     keepResultTotal(tally.crewXpTotal);
     getGameMap()->commitGame();

@@ -14,6 +14,7 @@
 #include "game/outcomes/KVPrizeClaimOutcome.h"
 #include "game/outcomes/KVRegionMapOutcomeGame.h"
 #include "game/outcomes/KVVictoryOutcome.h"
+#include "game/outcomes/KVVictoryRecords.h"
 #include "game/outcomes/KVVictoryTalentOutcome.h"
 
 namespace engine {
@@ -117,6 +118,8 @@ private:
     void addDebrisOrders();
     // The orders' rules over this screen's fight.
     KVVictoryOutcome outcome();
+    // The win block's, counters' and order marks' rules over this fight.
+    KVVictoryRecords victoryRecords();
     // The orders' state kept in the pending row, so a game continued on
     // this screen does not repeat them.
     void storeOrderState();

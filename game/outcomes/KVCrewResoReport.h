@@ -1,6 +1,6 @@
 // What the two result screens of a crew fight share: the experience a
 // fight's length is worth and the Crew Combat Log and Crew Report tabs
-// (their rules live in KVCrewResultRules).
+// (the faction a result block plays for is KVCrewResultRules').
 #pragma once
 
 #include <string>

@@ -22,23 +22,6 @@ Nodes blocks(std::initializer_list<int> ids) {
     return nodes;
 }
 
-Nodes flags(std::initializer_list<int> ids) {
-    Nodes nodes;
-    for (int id : ids) nodes.push_back(storyFlag(id));
-    return nodes;
-}
-
-Nodes missions(std::initializer_list<int> ids) {
-    Nodes nodes;
-    for (int id : ids) nodes.push_back(storyMission(id));
-    return nodes;
-}
-
-Nodes operator+(Nodes first, const Nodes& second) {
-    first.insert(first.end(), second.begin(), second.end());
-    return first;
-}
-
 // A new game: the starting blocks are read by event kind (the walk adds
 // every "StartingEvent" row); what the new game's story setup and the
 // contacts' step (a bounty hunter hired) plant is read from their code, as
@@ -49,42 +32,6 @@ void newGameFacts(std::vector<StoryFact>& facts) {
     // from the first turn on; what a card or an exploration starts is read
     // from the code that plays it.
     facts.push_back({storyNewGame(), {}, {storyAct(kStoryActOrbitCard), storyAct(kStoryActExploration)}});
-}
-
-// What event codes start that the reading of their handlers cannot see: a
-// fight row or a block a template works out from its code, a number a
-// handler hands a helper of its file as an argument, a block drawn from a
-// table, the era a code opens. The rest of what a code starts is read from
-// its handler (StorySourceIds::handlerStarts).
-void unreadHandlerFacts(std::vector<StoryFact>& facts) {
-    // The navy's fight: its win, draw and loss blocks.
-    for (int code : {4220, 4221}) {
-        facts.push_back({storyCode(code), {}, blocks({4226, 4227}), StoryPlace::FightResult});
-    }
-    // The pits' bouts: each code names its crew fight row.
-    for (int code = 2219; code <= 2224; ++code) facts.push_back({storyCode(code), {}, {storyCrewFight(code - 2200)}});
-    for (int code = 2233; code <= 2235; ++code) facts.push_back({storyCode(code), {}, {storyCrewFight(code - 2208)}});
-    facts.push_back({storyCode(2236), {}, {storyCrewFight(28)}});
-    // The goals the prince is pointed at, handed to the helper that does it.
-    for (int goal : {5013, 5014}) facts.push_back({storyCode(goal), {}, {storyGoal(goal)}});
-    facts.push_back({storyCode(5010), {}, {storyGoal(5010)}});
-    // The underworld's timers and the branch flags of the plague and the brood.
-    facts.push_back({storyCode(2080), {2083}, flags({2092, 2093})});
-    facts.push_back({storyCode(8001), {}, flags({8005, 8006, 8007})});
-    facts.push_back({storyCode(9002), {}, flags({9005, 9006})});
-    facts.push_back({storyCode(9034), {}, flags({9012})});
-    // The brood's hunters: a local contact made to offer each mission.
-    facts.push_back({storyCode(9007), {}, missions({9008})});
-    facts.push_back({storyCode(9009), {}, missions({9010})});
-    facts.push_back({storyCode(9012), {}, missions({9013})});
-    // The battles that end the brood's last missions.
-    facts.push_back({storyCode(13024), {}, blocks({9109})});
-    facts.push_back({storyCode(13025), {}, blocks({9109})});
-    // The Vozezeri's return: era 10 and the variant the argument names.
-    for (int variant = 1; variant <= 5; ++variant) {
-        facts.push_back({storyCode(2301, variant), {}, blocks({2310 + variant, 2325 + variant})});
-    }
-    facts.push_back({storyCode(2301), {}, flags({23}) + Nodes{storyEra(10)}});
 }
 
 void addReadFacts(const StoryNode& when, const std::set<CodeStart>& starts, StoryCode& code) {
@@ -127,18 +74,6 @@ void readMissionFacts(const StorySourceIds& scanned, StoryCode& code) {
         }
         addReadFacts(storyMission(mission), all, code);
     }
-}
-
-// What the mission run starts on a step's option that the reading cannot
-// see: the options of actions the run lists by code of its own rather than
-// by its tables of rows (the prince's bargain, action 1101, whose options set
-// the step's win block; the pirates' void battles, actions 6603 and 6604),
-// and the witness's hand-off fight, launched by a function written inside
-// its class (`HandOffCase::attack`), which the reading does not follow.
-void missionRunFacts(std::vector<StoryFact>& facts) {
-    facts.push_back({storyMission(1101), {}, blocks({118, 119}), StoryPlace::MissionWin});
-    facts.push_back({storyMission(6602), {}, {storyShipFight(5), storyShipFight(6)}});
-    for (int mission : {5312, 5313}) facts.push_back({storyMission(mission), {}, {storyCrewFight(13)}});
 }
 
 // The missions a contact's story goal offers, from the goals' table.
@@ -231,9 +166,6 @@ std::vector<StoryArc> storyArcs() {
 // given.
 std::map<int, std::string> assumedStarts() {
     const std::pair<const char*, std::vector<int>> groups[] = {
-        {"the Vozezeri's return plants 2310 and 2325 plus the variant it draws",
-         {2311, 2312, 2313, 2314, 2315, 2326, 2327, 2328, 2329, 2330}},
-        {"an era code's handler plants these from a fight's result", {4226, 4227}},
         {"a contact who asks for help against the Vozezeri offers the defender's block",
          {KVStoryIds::kVozezeriDefenderBlock}},
     };
@@ -249,8 +181,6 @@ std::map<int, std::string> assumedStarts() {
 StoryCode storyCodeFacts() {
     StoryCode code;
     newGameFacts(code.facts);
-    unreadHandlerFacts(code.facts);
-    missionRunFacts(code.facts);
     goalFacts(code.facts);
     eraGoalFacts(code);
     // The story missions are the rows of the mission factory's story table

@@ -8,10 +8,8 @@
 // mission run; what accepting a story mission, a
 // story crew member's death or leaving, an orbital card and an exploration
 // start; the flags the code draws one of; the blocks the code starts at all.
-// Written here by hand, each a fact of the code it names: what the mission
-// run starts for the few options it lists by code of its own, what the
-// reading cannot see in a handler (a
-// template's row, a fight's result), the story contacts a cinematic makes
+// Written here by hand, each a fact of the code it names: the story
+// contacts a cinematic makes, the defender's block a contact's goal offers
 // and the arcs with their real ends.
 #pragma once
 

@@ -584,7 +584,8 @@ std::vector<std::string> StoryGraph::assumptions() const {
         "read from its scene; a story mission's steps are read from its builder, a row it chooses by the "
         "mission being that mission's row and both ways of a test of the mission's number taken, and what a "
         "step's options start from the mission run's rows of options by action and its case for the option "
-        "(a test of the option's number there takes both ways); the options the run lists by code of its "
-        "own and the hand-off's fight are hand-written, as are the starts printed as assumed",
+        "(a test of the option's number there takes both ways) and from the option rows of the function "
+        "each case of the step rows' switch on the action calls; the starts printed as assumed are "
+        "hand-written",
     };
 }

@@ -654,3 +654,164 @@ KVContactEntryOutcome KVContactStoryHooks::runEntryTriggers() const {
 }
 
 }  // namespace
+
+// A start on any argument that needs nothing, as startText writes it.
+std::string plainStart(StoryNodeKind kind, int id, StoryPlace place) {
+    return std::to_string(static_cast<int>(kind)) + ":" + std::to_string(id) + "/any@" +
+           std::to_string(static_cast<int>(place)) + "[ ]";
+}
+
+// A handler its class writes in its header as a template is read with the
+// numbers it is registered with (`&crewFight<2219, 19>`); an era's ship fight
+// starts its win, draw and loss blocks as the fight's results, and a branch
+// draw each flag it may set. A small source tree shows it.
+TEST(StorySourceScanTest, ReadsATemplatedHandlerAShipFightsResultsAndABranchDraw) {
+    TempFolder root("story-handlers");
+    root.write("models/KVStoryIds.h", "");
+    root.write("game/world/KVStoryFlags.h", "");
+    root.write("game/world/era/KVEraPitsX.h", R"(
+class KVEraPitsX {
+public:
+    static void install(KVEraEvents& events);
+
+private:
+    // The bout of a code, its row.
+    template <int Code, int Row>
+    static void crewFight(KVRegionMap& map, int) {
+        startCrewFight(map, Row, Code == 2220);
+    }
+    static void startCrewFight(KVRegionMap& map, int row, bool countSecond);
+};
+)");
+    root.write("game/world/era/KVEraPitsX.cpp", R"(
+void KVEraPitsX::install(KVEraEvents& events) {
+    events.setHandler(2219, &crewFight<2219, 19>);
+    events.setHandler(2236, &crewFight<2236, 28>);
+    events.setHandler(4220, &ambush);
+    events.setHandler(8001, &plagueBranch);
+}
+
+void KVEraPitsX::startCrewFight(KVRegionMap& map, int row, bool countSecond) {
+    KVEraRequests(map).crewCombat(row, 0);
+}
+
+void KVEraPitsX::ambush(KVRegionMap& map, int) {
+    KVEraRequests requests(map);
+    requests.shipCombat(factionId, 4226, 4227, 4227);
+    requests.shipCombat(factionId, 0, 0, 0);
+}
+
+void KVEraPitsX::plagueBranch(KVRegionMap& map, int) {
+    KVEraStoryKit(map).chooseBranchFlag(8005, 3);
+}
+)");
+    const StorySourceIds ids = scanStorySources(root.path());
+    EXPECT_EQ(startTexts(ids.handlerStarts.at(2219)),
+              (std::set<std::string>{plainStart(StoryNodeKind::CrewFight, 19, StoryPlace::BlockPlayer)}));
+    EXPECT_EQ(startTexts(ids.handlerStarts.at(2236)),
+              (std::set<std::string>{plainStart(StoryNodeKind::CrewFight, 28, StoryPlace::BlockPlayer)}));
+    EXPECT_EQ(startTexts(ids.handlerStarts.at(4220)),
+              (std::set<std::string>{plainStart(StoryNodeKind::Block, 4226, StoryPlace::FightResult),
+                                     plainStart(StoryNodeKind::Block, 4227, StoryPlace::FightResult)}));
+    EXPECT_EQ(startTexts(ids.handlerStarts.at(8001)),
+              (std::set<std::string>{plainStart(StoryNodeKind::Flag, 8005, StoryPlace::BlockPlayer),
+                                     plainStart(StoryNodeKind::Flag, 8006, StoryPlace::BlockPlayer),
+                                     plainStart(StoryNodeKind::Flag, 8007, StoryPlace::BlockPlayer)}));
+}
+
+// The options a step's action offers where the step rows list them by code
+// of their own: the function each case of their switch on the action calls
+// names them in its option rows (a text's commas are its own, a row of no
+// option offers none), the case's action handed on; an option's case that
+// calls a function written inside its class starts what that starts. A
+// small source tree shows it.
+TEST(StorySourceScanTest, ReadsTheOptionsTheStepRowsListByCodeAndAFunctionWrittenInItsClass) {
+    TempFolder root("story-listed");
+    root.write("models/KVStoryIds.h", "");
+    root.write("models/KVMissionIds.h", "");
+    root.write("game/world/KVStoryFlags.h", "");
+    root.write("game/missionrun/KVMissionStoryStepRows.cpp", R"(
+bool KVMissionStoryStepRows::build(KVZoneMissionRun& run, int action) {
+    KVMissionStoryStepRows rows(run);
+    switch (action) {
+    case 1101:
+        rows.addFundsRows();
+        return true;
+    case 6603:
+    case 6604:
+        rows.addPeopleBattleRow(action);
+        return true;
+    default:
+        return rows.addTableRows(action);
+    }
+}
+
+void KVMissionStoryStepRows::addFundsRows() {
+    if (run.getGameData()->getMoney() < kStoryNegotiationFunds) {
+        run.addSkillRow("Lacking Funds", "We need at least $50,000 in hand.", Negotiate, Charisma, -1);
+    } else {
+        run.addSkillRow("Expensive Negotiation", "We will bring $50,000, 7 and more.", Negotiate, Charisma, 1101);
+    }
+    run.addOptionRow("Swift Betrayal", "A $30,000 reward, 9 times over.", "", 1102, "clist_result_bribe.png");
+}
+
+void KVMissionStoryStepRows::addPeopleBattleRow(int action) {
+    run.addOptionRow(factionName(run.getMissionStep()->getAgainstFactionId()), KVApproachText::VoidBattle, "", action,
+                     kStoryAttack);
+}
+)");
+    root.write("game/missionrun/KVZoneMissionRunResolve.cpp", R"(
+bool KVZoneMissionRun::runCase(int optionId) {
+    return KVOutcomesY::resolve(*this, optionId);
+}
+)");
+    root.write("game/missionrun/KVOutcomesY.cpp", R"(
+class HandOffCase {
+public:
+    HandOffCase(KVZoneMissionRun& run) : run(run) {}
+
+    void checkpoint();
+
+private:
+    void attack() {
+        outcome.startCrewCombat = true;
+        run.launchCrewCombat(13, false, true);
+    }
+    void line(const char* text) { run.addResultLine(text, "", ""); }
+
+    KVZoneMissionRun& run;
+};
+
+void HandOffCase::checkpoint() {
+    line("We marched him straight to the checkpoint.");
+    attack();
+}
+
+bool KVOutcomesY::resolve(KVZoneMissionRun& run, int optionId) {
+    HandOffCase handOff(run);
+    switch (optionId) {
+    case 1101:
+        step->setWinBlockId(118);
+        return true;
+    case 1102:
+        handOff.checkpoint();
+        return false;
+    case 6603:
+    case 6604:
+        run.launchShipCombat(optionId == 6603 ? 5 : 6, true, 0);
+        return false;
+    default:
+        return true;
+    }
+}
+)");
+    const StorySourceIds ids = scanStorySources(root.path());
+    EXPECT_EQ(ids.actionOptions, (std::map<int, std::set<int>>{{1101, {1101, 1102}}, {6603, {6603}}, {6604, {6604}}}));
+    EXPECT_EQ(startTexts(ids.optionStarts.at(1101)),
+              (std::set<std::string>{plainStart(StoryNodeKind::Block, 118, StoryPlace::MissionWin)}));
+    EXPECT_EQ(startTexts(ids.optionStarts.at(1102)),
+              (std::set<std::string>{plainStart(StoryNodeKind::CrewFight, 13, StoryPlace::BlockPlayer)}));
+    EXPECT_EQ(startTexts(ids.optionStarts.at(6603)),
+              (std::set<std::string>{plainStart(StoryNodeKind::ShipFight, 5, StoryPlace::BlockPlayer),
+                                     plainStart(StoryNodeKind::ShipFight, 6, StoryPlace::BlockPlayer)}));
+}

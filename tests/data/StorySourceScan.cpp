@@ -513,6 +513,16 @@ std::string withoutComments(const std::string& text) {
     return code;
 }
 
+// The text of the block whose opening brace is at `open`, braces and all.
+std::string braced(const std::string& text, std::size_t open) {
+    int depth = 0;
+    for (std::size_t i = open; i < text.size(); ++i) {
+        if (text[i] == '{') ++depth;
+        if (text[i] == '}' && --depth == 0) return text.substr(open, i - open + 1);
+    }
+    return text.substr(open);
+}
+
 // The names of the parameters of the definition whose open bracket is at
 // `open`: "" for one that has no name.
 std::vector<std::string> paramsOf(const std::string& text, std::size_t open) {
@@ -578,6 +588,52 @@ std::map<std::string, std::string> functionsOf(const std::string& text,
         at = close + 1;
     }
     return bodies;
+}
+
+// The functions a class or struct of the file defines inside its braces
+// (`    void attack() {` in `class HandOffCase {`): a member definition
+// starts at the class's own indent of four with a call bracket and reaches
+// its opening brace before any semicolon; its body closes on its line or
+// at its indent. The template parameters written on the line before one
+// (`template <int Code, int Row>`) are kept, by the function's name.
+void memberFunctionsOf(const std::string& text, std::map<std::string, std::string>& bodies,
+                       std::map<std::string, std::vector<std::string>>& params,
+                       std::map<std::string, std::vector<std::string>>& templates) {
+    for (const char* kind : {"\nclass ", "\nstruct "}) {
+        for (std::size_t at = text.find(kind); at != std::string::npos; at = text.find(kind, at + 1)) {
+            const std::size_t open = text.find('{', at);
+            if (open == std::string::npos || text.find(';', at) < open) continue;
+            const std::string inside = braced(text, open);
+            for (std::size_t line = inside.find("\n    "); line != std::string::npos;
+                 line = inside.find("\n    ", line + 1)) {
+                const std::size_t from = line + 5;
+                const std::size_t end = std::min(inside.find('\n', from), inside.size());
+                const std::size_t bracket = inside.find('(', from);
+                const std::size_t brace = inside.find('{', from);
+                if (!std::isalpha(static_cast<unsigned char>(inside[from])) || bracket >= end ||
+                    brace == std::string::npos || brace >= inside.find(';', from) ||
+                    inside.find(" = ", from) < bracket) {
+                    continue;
+                }
+                std::size_t nameStart = bracket;
+                while (nameStart > from && isWordChar(inside[nameStart - 1])) --nameStart;
+                const std::string name = inside.substr(nameStart, bracket - nameStart);
+                std::size_t close = std::min(inside.find("\n    }", brace), inside.size());
+                if (inside.compare(brace, 2, "{}") == 0 || inside.find('}', brace) < end) {
+                    close = inside.find('}', brace);
+                }
+                bodies[name] += inside.substr(brace, close - brace);
+                if (params.count(name) == 0) params[name] = paramsOf(inside, bracket);
+                const std::size_t previous = line == 0 ? std::string::npos : inside.rfind("\n    ", line - 1);
+                const std::string before =
+                    previous == std::string::npos ? "" : inside.substr(previous + 5, line - previous - 5);
+                if (before.rfind("template <", 0) == 0) {
+                    templates[name] = paramsOf("(" + before.substr(10, before.rfind('>') - 10) + ")", 0);
+                }
+                line = close;
+            }
+        }
+    }
 }
 
 // Every call of `call` (which ends at its open bracket, or at " = " for an
@@ -798,6 +854,12 @@ const StartCall kStartCalls[] = {
     {"flags.remove(", 0, StoryNodeKind::Flag, StoryPlace::BlockPlayer, true},
     {"crewCombat(", 0, StoryNodeKind::CrewFight, StoryPlace::BlockPlayer, false},
     {"launchShipCombat(", 0, StoryNodeKind::ShipFight, StoryPlace::BlockPlayer, false},
+    // An era's ship fight against a faction: the blocks of its win, draw
+    // and loss.
+    {"shipCombat(", 1, StoryNodeKind::Block, StoryPlace::FightResult, false},
+    {"shipCombat(", 2, StoryNodeKind::Block, StoryPlace::FightResult, false},
+    {"shipCombat(", 3, StoryNodeKind::Block, StoryPlace::FightResult, false},
+    {"setScoreFlag(", 0, StoryNodeKind::Flag, StoryPlace::BlockPlayer, false},
     {"setMissionGoalId(", 0, StoryNodeKind::Goal, StoryPlace::BlockPlayer, false},
     {"runEraEvent(", 0, StoryNodeKind::Code, StoryPlace::BlockPlayer, false},
     {"blockSelected(", 0, StoryNodeKind::Block, StoryPlace::BlockPlayer, false},
@@ -868,16 +930,6 @@ bool conditional(const std::string& body, std::size_t at) {
     return found;
 }
 
-// The text of the block whose opening brace is at `open`, braces and all.
-std::string braced(const std::string& text, std::size_t open) {
-    int depth = 0;
-    for (std::size_t i = open; i < text.size(); ++i) {
-        if (text[i] == '{') ++depth;
-        if (text[i] == '}' && --depth == 0) return text.substr(open, i - open + 1);
-    }
-    return text.substr(open);
-}
-
 // Where a piece of code runs, as the reading of a handler follows it: the
 // flags the way to it needs, the handler's argument where a case names it,
 // whether a condition on the way decides whether it runs, and the name of
@@ -909,6 +961,22 @@ void collectEras(const std::string& body, const FileNames& file, const Reach& re
     }
 }
 
+// The flags a branch draw may set: `chooseBranchFlag(8005, 3)` sets one of
+// 8005 to 8007 (which of them is the exclusive draw's to say).
+void collectBranchFlags(const std::string& body, const FileNames& file, const Reach& reach,
+                        std::set<CodeStart>& starts) {
+    for (const auto& [at, first] : argumentsOf(body, "chooseBranchFlag(", 0)) {
+        const std::set<int> firsts = valuesOf(first, file);
+        const std::set<int> counts = valuesOf(argument(body, body.find('(', at), 1), file);
+        if (firsts.size() != 1 || counts.size() != 1) continue;
+        std::vector<int> needs = needsAt(body, at, file);
+        needs.insert(needs.end(), reach.needs.begin(), reach.needs.end());
+        for (int flag = *firsts.begin(); flag < *firsts.begin() + *counts.begin(); ++flag) {
+            starts.insert({storyFlag(flag), StoryPlace::BlockPlayer, false, needs, reach.arg, reach.pick});
+        }
+    }
+}
+
 // What a piece of code starts: the calls of the story's effects and the
 // save's writers, each with the flags its place in the code needs.
 void collectStarts(const std::string& body, const FileNames& file, std::set<CodeStart>& starts,
@@ -932,6 +1000,7 @@ void collectStarts(const std::string& body, const FileNames& file, std::set<Code
         }
     }
     collectEras(body, file, reach, starts);
+    collectBranchFlags(body, file, reach, starts);
     // A battle step names its fight by the step's altId: `b.step(8, ...);
     // b.editStep().altId(47)`, 8 a crew fight and 7 a ship fight.
     for (const auto& [at, arg] : argumentsOf(body, "altId(", 0)) {
@@ -954,6 +1023,8 @@ struct SourceFile {
     FileNames names;
     std::map<std::string, std::string> bodies;
     std::map<std::string, std::vector<std::string>> params;
+    // The template parameters of a function a class defines inside it.
+    std::map<std::string, std::vector<std::string>> templates;
 };
 
 SourceFile sourceFileOf(const std::string& source, const Names* shared, const std::string& flagNames) {
@@ -961,6 +1032,7 @@ SourceFile sourceFileOf(const std::string& source, const Names* shared, const st
     file.text = withoutComments(source);
     file.names = namesOf(file.text + flagNames, shared);
     file.bodies = functionsOf(file.text, &file.params);
+    memberFunctionsOf(file.text, file.bodies, file.params, file.templates);
     return file;
 }
 
@@ -1046,10 +1118,11 @@ class StartReader {
 public:
     StartReader(const Names* shared, const StorySourceContext* context) : shared_(shared), context_(context) {}
 
-    std::set<CodeStart> read(const SourceFile& file, const std::string& function, bool handler) {
+    std::set<CodeStart> read(const SourceFile& file, const std::string& function, bool handler,
+                             const Names& bound = {}) {
         starts_.clear();
         seen_.clear();
-        Visit visit{&file, function, {}, {}, {}};
+        Visit visit{&file, function, {}, {}, bound};
         auto params = file.params.find(function);
         if (handler && params != file.params.end() && params->second.size() > 1 && !params->second[1].empty()) {
             visit.followed.name = params->second[1];
@@ -1319,8 +1392,37 @@ private:
     std::string decided_;
 };
 
+// A handler's name and the numbers it is instantiated with
+// (`&crewFight<2219, 19>`), the call's arguments from the handler on.
+std::string handlerOf(const std::string& text, std::size_t open, std::vector<std::string>& templateArgs) {
+    std::string handler = argument(text, open, 1);
+    const std::size_t angle = handler.find('<');
+    if (angle == std::string::npos) return handler;
+    std::string args = handler.substr(angle + 1);
+    for (int index = 2; args.find('>') == std::string::npos; ++index) {
+        const std::string next = argument(text, open, index);
+        if (next.empty()) break;
+        args += "," + next;
+    }
+    templateArgs = listCells(args.substr(0, args.find('>')));
+    return handler.substr(0, angle);
+}
+
+// The numbers a handler's template parameters stand for.
+Names templateBound(const SourceFile& file, const std::string& handler, const std::vector<std::string>& args) {
+    Names bound;
+    auto names = file.templates.find(handler);
+    if (names == file.templates.end()) return bound;
+    for (std::size_t i = 0; i < names->second.size() && i < args.size(); ++i) {
+        const std::set<int> values = valuesOf(args[i], file.names);
+        if (!names->second[i].empty() && !values.empty()) bound[names->second[i]] = values;
+    }
+    return bound;
+}
+
 // The file's handlers: each registered code gets what its handler starts.
-void scanHandlers(const SourceFile& file, StartReader& reader, StorySourceIds& ids) {
+// A handler its file does not define is its class's, written in its header.
+void scanHandlers(const SourceFile& file, const std::string& where, StartReader& reader, StorySourceIds& ids) {
     const std::string& text = file.text;
     if (text.find("setHandler(") == std::string::npos) return;
     for (std::size_t at = text.find("setHandler("); at != std::string::npos; at = text.find("setHandler(", at + 1)) {
@@ -1330,15 +1432,21 @@ void scanHandlers(const SourceFile& file, StartReader& reader, StorySourceIds& i
         const bool card = at >= 2 && text.compare(at - 2, 2, "::") == 0;
         if (card && text.rfind("KVOrbitalCardHandlers::", at) != at - 23) continue;
         const std::size_t open = at + std::string("setHandler").size();
-        std::string handler = argument(text, open, 1);
-        handler = handler.substr(0, handler.find('<'));
+        std::vector<std::string> templateArgs;
+        std::string handler = handlerOf(text, open, templateArgs);
         const std::size_t scope = handler.rfind("::");
         if (scope != std::string::npos) handler = handler.substr(scope + 2);
         handler.erase(
             std::remove_if(handler.begin(), handler.end(),
                            [](char c) { return std::isalnum(static_cast<unsigned char>(c)) == 0 && c != '_'; }),
             handler.end());
-        const std::set<CodeStart> starts = reader.read(file, handler, !card);
+        const SourceFile* defining = &file;
+        if (file.bodies.count(handler) == 0) {
+            const SourceFile* own = reader.classFile(std::filesystem::path(where).stem().string());
+            if (own != nullptr) defining = own;
+        }
+        const std::set<CodeStart> starts =
+            reader.read(*defining, handler, !card, templateBound(*defining, handler, templateArgs));
         if (card) {
             ids.actionStarts[storyAct(kStoryActOrbitCard)].insert(starts.begin(), starts.end());
             continue;
@@ -1480,7 +1588,7 @@ void scanSource(const std::string& source, const std::string& where, StorySource
     const SourceFile home = sourceFileOf(source, &shared, context == nullptr ? "" : context->flagNames);
     const std::string& text = home.text;
     const FileNames& file = home.names;
-    scanHandlers(home, reader, ids);
+    scanHandlers(home, where, reader, ids);
     scanActions(text, file, ids);
     // A draw among flags: `flags.add(8002 + randomBelow(3))`,
     // `chooseBranchFlag(8005, 3)`, `insertGameState(randomCoin() ? 5007 : 5008, 1)`.
@@ -1508,6 +1616,7 @@ void scanSource(const std::string& source, const std::string& where, StorySource
     calls(text, where, file, {"launchCrewCombat"}, 0, ids.crewFights);
     calls(text, where, file, {"crewCombat"}, 0, ids.crewFights);
     calls(text, where, file, {"launchShipCombat"}, 0, ids.shipFights);
+    for (int result = 1; result <= 3; ++result) calls(text, where, file, {"shipCombat"}, result, ids.blocks);
     // The launch helper's table: {row, close the screen, link the step}.
     static const std::regex launchRow(R"(\{(\d+), (?:true|false), (?:true|false)\})");
     for (std::sregex_iterator it(text.begin(), text.end(), launchRow), end; it != end; ++it) {
@@ -1619,6 +1728,69 @@ void scanMissionBuilders(StartReader& reader, StorySourceIds& ids) {
     }
 }
 
+// The option rows a function of the step rows adds (`addOptionRow(title,
+// text, "", 1102, ...)`, `addSkillRow(title, text, skill, attribute, 1101)`),
+// with its parameters bound.
+// The arguments of the call whose open bracket is at `open`, a text's
+// commas its own.
+std::vector<std::string> callCells(const std::string& text, std::size_t open) {
+    int depth = 0;
+    bool quoted = false;
+    for (std::size_t i = open; i < text.size(); ++i) {
+        if (text[i] == '"' && text[i - 1] != '\\') quoted = !quoted;
+        if (quoted) continue;
+        if (text[i] == '(') ++depth;
+        if (text[i] == ')' && --depth == 0) return listCells(text.substr(open + 1, i - open - 1));
+    }
+    return {};
+}
+
+void optionRowsOf(const std::string& body, const FileNames& names, std::set<int>& options) {
+    for (const auto& [call, index] : {std::make_pair("addOptionRow(", 3), std::make_pair("addSkillRow(", 4)}) {
+        for (const auto& [at, unused] : argumentsOf(body, call, 0)) {
+            const std::vector<std::string> cells = callCells(body, body.find('(', at));
+            if (cells.size() <= static_cast<std::size_t>(index)) continue;
+            // A row of no option (`-1`) only shows.
+            const std::string& cell = cells[static_cast<std::size_t>(index)];
+            if (cell.find('-') != std::string::npos) continue;
+            for (int option : valuesOf(cell, names)) {
+                if (option > 0) options.insert(option);
+            }
+        }
+    }
+}
+
+// The options of the actions the step rows list by code of their own: each
+// case of `KVMissionStoryStepRows::build`'s switch on the action calls a
+// function of the file whose option rows name them, the case's action
+// handed on where the call passes `action`.
+void scanListedOptions(StartReader& reader, StorySourceIds& ids) {
+    const SourceFile* rows = reader.classFile("KVMissionStoryStepRows");
+    if (rows == nullptr) return;
+    auto build = rows->bodies.find("build");
+    if (build == rows->bodies.end()) return;
+    const std::string& text = build->second;
+    const std::size_t at = text.find("switch (action) {");
+    if (at == std::string::npos) return;
+    for (const SwitchCase& one : casesOf(braced(text, text.find('{', at)), rows->names)) {
+        for (const auto& [call, open] : callsIn(one.statements)) {
+            const std::string callee = one.statements.substr(call, open - call);
+            auto body = rows->bodies.find(callee);
+            auto params = rows->params.find(callee);
+            if (body == rows->bodies.end() || params == rows->params.end()) continue;
+            for (int action : one.labels) {
+                FileNames names = rows->names;
+                for (std::size_t i = 0; i < params->second.size(); ++i) {
+                    std::string arg = argument(one.statements, open, static_cast<int>(i));
+                    arg.erase(0, arg.find_first_not_of(' '));
+                    if (arg == "action" && !params->second[i].empty()) names.bound[params->second[i]] = {action};
+                }
+                optionRowsOf(body->second, names, ids.actionOptions[action]);
+            }
+        }
+    }
+}
+
 // What a story step's options start in the mission run: the options each
 // action offers, from the mission run's tables whose rows name both
 // (`{1103, "Take the Fight to the Hunter", 1103, ...}` of a struct with an
@@ -1636,6 +1808,7 @@ void scanMissionOptions(StartReader& reader, const StorySourceContext& context, 
             for (int id : action->second) ids.actionOptions[id].insert(option->second.begin(), option->second.end());
         }
     }
+    scanListedOptions(reader, ids);
     const SourceFile* dispatch = reader.classFile("KVZoneMissionRunResolve");
     if (dispatch == nullptr) return;
     for (const auto& [action, options] : ids.actionOptions) {

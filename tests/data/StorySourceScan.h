@@ -10,7 +10,10 @@
 // (StorySourceIds::handlerStarts, actionStarts); what each story mission's
 // builder starts, with the rows it chooses by the mission (missionSteps),
 // and what its steps' options start in the mission run (actionOptions,
-// optionStarts); the flags
+// optionStarts, the options listed by the step rows' own switch on the
+// action among them); a handler a class writes in its header as a template
+// is read with the numbers it is registered with, and a function written
+// inside its class is followed like the file's others; the flags
 // the code draws one of; every call that starts a story fight with a
 // number, a constant of its file, a variable its file assigns a constant to, a choice
 // of two numbers or a function of its file that returns numbers; the fight

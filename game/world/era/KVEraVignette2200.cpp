@@ -24,21 +24,21 @@ void KVEraVignette2200::install(KVEraEvents& events) {
     events.setHandler(2201, &fixerAppears);
     events.setHandler(2203, &fixerBlockRemoved);
     events.setHandler(2204, &fixerMissionsDropped);
-    events.setHandler(2219, &crewFight<2219>);
-    events.setHandler(2220, &crewFight<2220>);
-    events.setHandler(2221, &crewFight<2221>);
-    events.setHandler(2222, &crewFight<2222>);
-    events.setHandler(2223, &crewFight<2223>);
-    events.setHandler(2224, &crewFight<2224>);
+    events.setHandler(2219, &crewFight<2219, 19>);
+    events.setHandler(2220, &crewFight<2220, 20>);
+    events.setHandler(2221, &crewFight<2221, 21>);
+    events.setHandler(2222, &crewFight<2222, 22>);
+    events.setHandler(2223, &crewFight<2223, 23>);
+    events.setHandler(2224, &crewFight<2224, 24>);
     events.setHandler(2225, &firstReward);
     for (int code : {2226, 2227, 2228, 2230}) {
         events.setHandler(code, &favour);
     }
     events.setHandler(2229, &secondReward);
-    events.setHandler(2233, &crewFight<2233>);
-    events.setHandler(2234, &crewFight<2234>);
-    events.setHandler(2235, &crewFight<2235>);
-    events.setHandler(2236, &crewFight<2236>);
+    events.setHandler(2233, &crewFight<2233, 25>);
+    events.setHandler(2234, &crewFight<2234, 26>);
+    events.setHandler(2235, &crewFight<2235, 27>);
+    events.setHandler(2236, &crewFight<2236, 28>);
     // Codes 2231 and 2232 close story branches that change nothing here.
     events.setHandler(2231, &noChange);
     events.setHandler(2232, &noChange);

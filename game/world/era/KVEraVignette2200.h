@@ -15,11 +15,12 @@ private:
     static void fixerAppears(KVRegionMap& map, int);
     static void fixerBlockRemoved(KVRegionMap& map, int);
     static void fixerMissionsDropped(KVRegionMap& map, int);
-    // The crew fight of a code: codes 2219 to 2224 are BlockCrewCombat rows
-    // 19 to 24, codes 2233 to 2235 rows 25 to 27, and code 2236 is row 28.
-    template <int Code>
+    // The crew fight of a code, its BlockCrewCombat row: codes 2219 to 2224
+    // are rows 19 to 24, codes 2233 to 2235 rows 25 to 27, and code 2236 is
+    // row 28 (each registered with its row).
+    template <int Code, int Row>
     static void crewFight(KVRegionMap& map, int) {
-        startCrewFight(map, Code <= 2224 ? Code - 2200 : (Code == 2236 ? 28 : Code - 2208), Code == 2220);
+        startCrewFight(map, Row, Code == 2220);
     }
     // A fight that is set up counts once in the crew fights' counter (the
     // request counts it); the chain's first fight counts in a second one.

@@ -18,6 +18,18 @@ constexpr int kStageTurnFlag = 2321;
 constexpr int kFleetRumor = 7;
 constexpr int kFleetEra = 10;
 
+// The blocks of each variant of the return: its leader's stage, due
+// anywhere, and its word in the quadrant the fleet terrorizes.
+struct KVVozezeriVariant {
+    int variant;
+    int stageBlock;
+    int quadrantBlock;
+};
+
+const KVVozezeriVariant kVariants[] = {
+    {1, 2311, 2326}, {2, 2312, 2327}, {3, 2313, 2328}, {4, 2314, 2329}, {5, 2315, 2330},
+};
+
 const char* const kFleetNews =
     "The destructive pirate fleet known as the Vozezeri has re-assembled under the leadership of its Pirate Queen, "
     "Ysolde Karrak, and is terrorizing the %s.";
@@ -29,10 +41,6 @@ void KVEraVozezeri::install(KVEraEvents& events) {
     events.setHandler(2302, &fleetLeaves);
     events.setHandler(2309, &nextStageDeadline);
     events.setHandler(2310, &leaderStageDeadline);
-}
-
-bool KVEraVozezeri::isVariant(int variant) {
-    return variant >= 1 && variant <= 5;
 }
 
 void KVEraVozezeri::fleetReturns(KVRegionMap& map, int variant) {
@@ -51,9 +59,11 @@ void KVEraVozezeri::fleetReturns(KVRegionMap& map, int variant) {
     kit.flags.set(kStageTurnFlag, dueTurn);
     // A variant the story does not have has no blocks: a block row of id 0
     // would wait for a story that never plays.
-    if (isVariant(variant)) {
-        kit.effects.addZoneBlock(-1, 2310 + variant, dueTurn);
-        kit.effects.addGameBlock(2325 + variant, regionId, -1);
+    for (const KVVozezeriVariant& row : kVariants) {
+        if (row.variant == variant) {
+            kit.effects.addZoneBlock(-1, row.stageBlock, dueTurn);
+            kit.effects.addGameBlock(row.quadrantBlock, regionId, -1);
+        }
     }
     KVGalaxyNews(map).write(KVGalaxyNews::format(kFleetNews, quadrant->getName().c_str()), 8, -1);
     kit.flags.set(kCurrentEraFlag, kFleetEra);
@@ -67,8 +77,10 @@ void KVEraVozezeri::fleetLeaves(KVRegionMap& map, int variant) {
     }
     kit.flags.remove(kFleetRegionFlag);
     kit.flags.remove(kFleetOutFlag);
-    if (isVariant(variant)) {
-        kit.db.deleteGameBlock(2325 + variant);
+    for (const KVVozezeriVariant& row : kVariants) {
+        if (row.variant == variant) {
+            kit.db.deleteGameBlock(row.quadrantBlock);
+        }
     }
     kit.flags.remove(kCurrentEraFlag);
 }

@@ -17,6 +17,4 @@ private:
     static void fleetLeaves(KVRegionMap& map, int variant);
     static void nextStageDeadline(KVRegionMap& map, int);
     static void leaderStageDeadline(KVRegionMap& map, int);
-
-    static bool isVariant(int variant);
 };
