@@ -1,7 +1,7 @@
 #include "game/outcomes/KVCombatResolutionBaseCrew.h"
 
 #include "game/map/KVRegionMap.h"
-#include "game/outcomes/KVCrewResoReport.h"
+#include "game/outcomes/KVCrewResultRules.h"
 #include "models/KVEGameCombatPendingModel.h"
 
 bool KVCombatResolutionBaseCrew::openCrewResult(int fightId, KVRegionMap* map, const char* analyticsEvent) {
@@ -27,6 +27,7 @@ void KVCombatResolutionBaseCrew::onEnterTransitionDidFinish() {
 
 void KVCombatResolutionBaseCrew::playBlockNow() {
     setInputEnabled(false);
-    const int faction = KVCrewResoReport::blockFaction(getGameMap(), getGameDb(), getPending()->getCombatFactionId());
+    const int faction = KVCrewResultRules::blockFaction(getGameDb(), getGameMap()->getLocalFactionId(),
+                                                        getPending()->getCombatFactionId());
     playHeldBlock(resultBlockId(), getGameMap()->getCharacterRank(faction));
 }

@@ -4,17 +4,14 @@
 
 #include "db/KWGDataBaseDb.h"
 #include "db/KWGDataDb.h"
-#include "db/KWGGameDb.h"
 #include "engine/CCArray.h"
 #include "engine/CCDirector.h"
 #include "game/map/KVMapShipSprite.h"
 #include "game/map/KVPendingMapAction.h"
 #include "game/map/KVRegionMap.h"
 #include "game/outcomes/ShipCombatEndText.h"
-#include "models/KVEBlock2Model.h"
 #include "models/KVECharacterRankModel.h"
 #include "models/KVEGameCombatPendingModel.h"
-#include "models/KVEGameShipModel.h"
 #include "models/KVGameTypes.h"
 #include "models/KVXGameDataModel.h"
 #include "models/RowText.h"
@@ -26,7 +23,6 @@
 namespace {
 
 constexpr int kDefeatRetreatShortcut = 6001;
-constexpr int kDefeatBlockSetsOutcome = 555;
 
 }  // namespace
 
@@ -93,22 +89,12 @@ void KVCombatResolutionDefeat::addTabs(bool surrendered) {
     tabs->addObject(tabItem("Crew Report", "Every battle has consequences", "btn_tab_crew", 3));
 }
 
-// A loss block that may play can change the outcome (post code 555); a
-// prison sentence then starts with the hull patched to half.
+// A loss block that may play holds the panes for it and may change the
+// outcome (the defeat's rules read it).
 void KVCombatResolutionDefeat::applyLossBlock() {
     KVEGameCombatPendingModel* pending = getPending();
-    if (!holdForBlock(pending->getLossBlockId(), getEnemyRank())) {
-        return;
-    }
-    KVEBlock2Model* block = getDataDb()->readBlock2(pending->getLossBlockId());
-    if (block->getPostCode1() != kDefeatBlockSetsOutcome) {
-        return;
-    }
-    pending->setResTypeId(block->getPostCodeArg1());
-    KVEGameShipModel* ship = ourShip()->getShip();
-    if (block->getPostCodeArg1() == KVDefeatPrison && ship->getHull() <= 0) {
-        ship->setHull(ship->getHullMax() / 2);
-        getGameDb()->updateGameShipCombat(ship);
+    if (holdForBlock(pending->getLossBlockId(), getEnemyRank())) {
+        defeatRules().takeLossBlock(getDataDb()->readBlock2(pending->getLossBlockId()));
     }
 }
 

@@ -9,6 +9,7 @@
 #include "engine/CCMenuItemSprite.h"
 #include "game/map/KVMapShipSprite.h"
 #include "game/map/KVRegionMap.h"
+#include "game/outcomes/KVTalentRumorOutcome.h"
 #include "models/KVECharacterRankModel.h"
 #include "models/KVEGameCharacterModel.h"
 #include "models/KVEGameCombatPendingModel.h"
@@ -20,7 +21,6 @@
 #include "models/RowText.h"
 #include "rules/GameLabels.h"
 #include "rules/RumorTexts.h"
-#include "rules/KVEShipsLogModel.h"
 #include "rules/StandingTexts.h"
 #include "ui/lists/KVActivityLogReports.h"
 #include "ui/lists/KVEGenericTableItem.h"
@@ -362,15 +362,6 @@ void KVCombatResolutionDraw::addReport(const std::string& title, const std::stri
 
 bool KVCombatResolutionDraw::learnRumorByTalent(KVETalentModel* talent, int turn, std::string& title,
                                                 std::string& kind) {
-    KVEGenericTableItem* learned = learnRandomRumor();
-    if (learned == nullptr || learned->getRefId() == -1) {
-        return false;
-    }
-    title = learned->getTitle();
-    kind = learned->getText();
-    KVEShipsLogModel* entry = KVActivityLogReports::shared().rumorEntry(
-        turn, learned, talent->getGameCharacterId(), talent->iconPath(),
-        rowFormat("Learned Rumor by Talent: %s", talent->getTalentName().c_str()));
-    getGameMap()->postLogEvent(entry, true);
-    return true;
+    KVTalentRumorOutcome rumors(gameContext(), &KVActivityLogReports::shared(), &outcomeGame);
+    return rumors.learnRumorByTalent(talent, turn, title, kind);
 }

@@ -129,7 +129,6 @@ private:
     // The crew's talents on this screen (KVCombatResolutionVictoryTalents.cpp).
     void addTalentRows();
     void appendTalents(int actionType);
-    void finishTalent(KVETalentModel* talent, bool rowAdded, bool cooldown);
     // The talents' rules over this screen's fight.
     KVVictoryTalentOutcome talentOutcome();
     // Prize claims (KVCombatResolutionVictoryPrize.cpp), by their rules.

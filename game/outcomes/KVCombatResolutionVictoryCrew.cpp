@@ -34,19 +34,8 @@ using engine::CCArray;
 namespace {
 
 constexpr int kVictoryOurSide = -1;
-constexpr int kVictoryBoardingTalents = 77;
-constexpr int kVictoryXenoBoardingTalents = 121;
-constexpr int kVictoryTalents = 78;
-constexpr int kVictoryXenoTalents = 123;
 constexpr int kVictoryDreadEffect = 55;
 constexpr int kVictoryMaxLevelConfig = 1;
-
-bool sameOrder(const KVETalentModel* a, const KVETalentModel* b) {
-    if (a->getResultType() != b->getResultType()) {
-        return a->getResultType() < b->getResultType();
-    }
-    return a->getTalentType() > b->getTalentType();
-}
 
 }  // namespace
 
@@ -176,78 +165,6 @@ void KVCombatResolutionVictoryCrew::addReport(const std::string& title, const st
     addResultRow(reportRows, resultRow(title, text, icon));
 }
 
-void KVCombatResolutionVictoryCrew::collectTalents(bool boarding, bool xeno) {
-    KWGGameDb* gameDb = getGameDb();
-    const int turn = getGameData()->getTurn();
-    const int ourShipId = getGameMap()->getShipSprite()->getShip()->getId();
-    CCArray* talents = getTalents();
-    std::vector<int> actions;
-    if (boarding) {
-        actions.push_back(kVictoryBoardingTalents);
-        if (xeno) actions.push_back(kVictoryXenoBoardingTalents);
-    }
-    actions.push_back(kVictoryTalents);
-    if (xeno) actions.push_back(kVictoryXenoTalents);
-    if (boarding && getPending()->getCombatRange() > 1) {
-        for (unsigned int i = 0; i < fighters->count(); ++i) {
-            const int id = static_cast<KVEGameCharacterModel*>(fighters->objectAtIndex(i))->getGameCharacterId();
-            for (int action : actions) {
-                talents->addObjectsFromArray(gameDb->readSingleGameCharacterTalentsByAction(turn, id, action));
-            }
-        }
-        return;
-    }
-    for (int action : actions) {
-        talents->addObjectsFromArray(gameDb->readTalentsUsableByAction(turn, action, ourShipId));
-    }
-}
-
-// A craft talent is offered only to a member who flies a craft of its type;
-// one whose owner has left the crew flies none.
-void KVCombatResolutionVictoryCrew::dropUnflownCraftTalents() {
-    CCArray* talents = getTalents();
-    KVMapShipSprite* ship = getGameMap()->getShipSprite();
-    for (unsigned int i = talents->count(); i-- > 0;) {
-        auto* talent = static_cast<KVETalentModel*>(talents->objectAtIndex(i));
-        if (talent->getReqCraftType() <= 0) continue;
-        KVEGameCharacterModel* owner = ship->findCrewMember(talent->getGameCharacterId());
-        const bool flies =
-            owner != nullptr && getGameDb()->readGameSmallCraftTypeByPilot(
-                                    owner->getGameShipId(), owner->getGameCharacterId()) == talent->getReqCraftType();
-        if (!flies) {
-            talents->removeObjectAtIndex(i);
-        }
-    }
-}
-
-std::vector<int> KVCombatResolutionVictoryCrew::keepOneTalentPerType() {
-    CCArray* talents = getTalents();
-    std::vector<KVETalentModel*> sorted;
-    for (unsigned int i = 0; i < talents->count(); ++i) {
-        auto* talent = static_cast<KVETalentModel*>(talents->objectAtIndex(i));
-        talent->retain();
-        sorted.push_back(talent);
-    }
-    std::stable_sort(sorted.begin(), sorted.end(), sameOrder);
-    talents->removeAllObjects();
-    for (KVETalentModel* talent : sorted) {
-        talents->addObject(talent);
-        talent->release();
-    }
-    std::map<int, int> counted;
-    for (unsigned int i = talents->count(); i-- > 0;) {
-        const int type = static_cast<KVETalentModel*>(talents->objectAtIndex(i))->getTalentType();
-        if (counted[type]++ > 0) {
-            talents->fastRemoveObjectAtIndex(i);
-        }
-    }
-    std::vector<int> counts;
-    for (unsigned int i = 0; i < talents->count(); ++i) {
-        counts.push_back(counted[static_cast<KVETalentModel*>(talents->objectAtIndex(i))->getTalentType()]);
-    }
-    return counts;
-}
-
 void KVCombatResolutionVictoryCrew::buildCommands() {
     CCArray* rows = getCommands();
     rows->removeAllObjects();
@@ -292,9 +209,7 @@ void KVCombatResolutionVictoryCrew::buildCommands() {
         row->setItemId(KVCrewVictoryPanic);
         rows->addObject(row);
     }
-    collectTalents(boarding, xeno);
-    dropUnflownCraftTalents();
-    talentCounts = keepOneTalentPerType();
+    talentCounts = victoryRules().offeredTalents(boarding, xeno, getTalents());
     CCArray* talents = getTalents();
     for (unsigned int i = 0; aftermath && i < talents->count(); ++i) {
         auto* talent = static_cast<KVETalentModel*>(talents->objectAtIndex(i));

@@ -98,9 +98,6 @@ private:
     KVCrewVictoryOutcome victoryRules();
     void recallFighterXps();
     // Orders steps.
-    void collectTalents(bool boarding, bool xeno);
-    void dropUnflownCraftTalents();
-    std::vector<int> keepOneTalentPerType();
     void addSummary(bool boarding);
     void storeOrderState();
     void restoreOrderState();

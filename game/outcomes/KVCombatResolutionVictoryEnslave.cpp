@@ -20,7 +20,6 @@
 #include "game/map/KVMapShipSprite.h"
 #include "game/map/KVRegionMap.h"
 #include "game/outcomes/KVCombatResoVicDel.h"
-#include "models/GameRandom.h"
 #include "models/KVECaptainsLogModel.h"
 #include "models/KVEGameCharacterModel.h"
 #include "models/KVEGameCharacterTraitModel.h"
@@ -416,9 +415,7 @@ void KVCombatResolutionVictoryEnslave::onZoreTapped(engine::CCObject* sender) {
         return;
     }
     auto* member = static_cast<KVEGameCharacterModel*>(shownCrew->objectAtIndex(static_cast<unsigned int>(index)));
-    const int star = member->getIsStarred() + 1 >= 5 ? 0 : member->getIsStarred() + 1;
-    member->setIsStarred(star);
-    getGameDb()->updateCharacterStarred(member->getGameCharacterId(), star);
+    conscriptRules().star(member);
     const engine::CCPoint offset = gridView->getContentOffset();
     gridView->reloadData();
     scrollTop = static_cast<int>(gridView->getContentOffset().y);

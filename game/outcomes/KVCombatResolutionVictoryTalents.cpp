@@ -130,11 +130,3 @@ KVVictoryTalentOutcome KVCombatResolutionVictory::talentOutcome() {
     setup.state = &talentState;
     return KVVictoryTalentOutcome(setup);
 }
-
-// The talent's cooldown starts when it had an effect; the list is rebuilt.
-void KVCombatResolutionVictory::finishTalent(KVETalentModel* talent, bool /*rowAdded*/, bool cooldown) {
-    if (cooldown) {
-        getGameDb()->updateTalentUsedTurn(getGameData()->getTurn(), talent->getGameTalentId());
-    }
-    buildCommands();
-}

@@ -28,6 +28,7 @@
 namespace {
 
 constexpr int kConscriptCrewType = 3;
+constexpr int kStarColours = 4;
 constexpr int kPressTalentAction = 84;
 constexpr int kCharismaTalentResult = 1;
 constexpr int kPressedScore = 23;
@@ -68,6 +69,14 @@ engine::CCArray* KVConscriptOutcome::candidates() {
         member->setJobTitle(dataDb->readJobConfigName(member->getJobType(), true));
     }
     return crew;
+}
+
+int KVConscriptOutcome::star(KVEGameCharacterModel* member) {
+    const int star = member->getIsStarred() + 1 > kStarColours ? 0 : member->getIsStarred() + 1;
+    member->setIsStarred(star);
+    // The save's star setter finds the member by its crew row.
+    victory.gameDb->updateCharacterStarred(member->getId(), star);
+    return star;
 }
 
 int KVConscriptOutcome::freeBerths() {

@@ -30,6 +30,9 @@ public:
     // Presses a member of her crew into ours; false, with nothing written,
     // without a free berth.
     bool press(KVEGameCharacterModel* member);
+    // A candidate's star moves on to the next of its four colours, none
+    // after the fourth, and is kept in the save; the star it now has.
+    int star(KVEGameCharacterModel* member);
 
 private:
     // The morale a conscript starts with; false in traitsRolled when the

@@ -13,7 +13,6 @@
 #include "models/KVECaptainsLogModel.h"
 #include "models/KVECharacterLevelModel.h"
 #include "models/KVEGameCharacterModel.h"
-#include "models/KVEGameContactModel.h"
 #include "models/KVXGameDataModel.h"
 #include "models/RowText.h"
 #include "rules/activity/KVMapGameActivity.h"
@@ -27,7 +26,6 @@ namespace {
 constexpr int kCrewResoXpByTurns[] = {35, 33, 31, 29, 25, 21, 19, 13, 9};
 constexpr int kCrewResoXpOtherwise = 5;
 constexpr int kCrewResoOurSide = -1;
-constexpr int kCrewResoLocalFaction = -1;
 constexpr float kCrewResoCardHeight = 160;
 
 constexpr float kCrewResoIconScale = 0.5f;
@@ -172,18 +170,4 @@ void KVCrewResoReport::showReportTab(KVLayerCommandList& screen, KVELinearLayer*
     pane->addChildWithZ(frame, 0);
     pane->setVisible(true);
     screen.showInfoContent(column);
-}
-
-int KVCrewResoReport::blockFaction(KVRegionMap* map, KWGGameDb* gameDb, int combatFactionId) {
-    if (combatFactionId == kCrewResoLocalFaction) {
-        return map->getLocalFactionId();
-    }
-    if (combatFactionId < kCrewResoLocalFaction) {
-        const int contactId = gameDb->lookupGameContactByStoryId(-combatFactionId);
-        if (contactId >= 1) {
-            return gameDb->readGameContact(contactId)->getFactionId();
-        }
-        return map->getLocalFactionId();
-    }
-    return combatFactionId;
 }

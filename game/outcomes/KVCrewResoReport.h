@@ -1,8 +1,6 @@
 // What the two result screens of a crew fight share: the experience a
-// fight's length is worth, the Crew Combat Log and Crew Report tabs, the
-// faction a win or loss block plays for, and the clean-up of a ground
-// fight's enemies, who belong to no ship and would otherwise stay in the
-// save after the fight's rows are gone.
+// fight's length is worth and the Crew Combat Log and Crew Report tabs
+// (the faction a result block plays for is KVCrewResultRules').
 #pragma once
 
 #include <string>
@@ -20,7 +18,6 @@ class KVLayerCommandList;
 class KVMapGameActivity;
 class KVMapShipSprite;
 class KVRegionMap;
-class KWGGameDb;
 
 class KVCrewResoReport {
 public:
@@ -48,9 +45,4 @@ public:
     // Shows a report tab: the text area frame in the tab pane and the
     // column in the screen's scrolling info view.
     static void showReportTab(KVLayerCommandList& screen, KVELinearLayer* column);
-
-    // The faction a crew fight's story block plays for: the row's faction;
-    // -1 the local one; below -1 that of the contact with that story id (the
-    // local one when there is none).
-    static int blockFaction(KVRegionMap* map, KWGGameDb* gameDb, int combatFactionId);
 };

@@ -80,8 +80,15 @@ public:
     // A talent order; false when the talent found nothing to act on and
     // gave its order back.
     bool useTalent(KVETalentModel* talent);
+    // The talents the victory offers appended to talents, one of each type
+    // in the order the screen lists them; per talent, how many offered its
+    // type (KVCrewVictoryOutcomeTalentList.cpp).
+    std::vector<int> offeredTalents(bool boarding, bool xeno, engine::CCArray* talents);
 
 private:
+    void collectTalents(bool boarding, bool xeno, engine::CCArray* talents);
+    void dropUnflownCraftTalents(engine::CCArray* talents);
+    std::vector<int> keepOneTalentPerType(engine::CCArray* talents);
     void payFighters();
     void grantReward(int code);
     void addStashBatch(int zoneId, int count, int faction, int type);

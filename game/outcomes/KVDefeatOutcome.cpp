@@ -9,6 +9,7 @@
 #include "game/outcomes/KVOutcomeGame.h"
 #include "game/outcomes/KVOutcomeReports.h"
 #include "models/GameRandom.h"
+#include "models/KVEBlock2Model.h"
 #include "models/KVECharacterRankModel.h"
 #include "models/KVEGameCharacterModel.h"
 #include "models/KVEGameCombatPendingModel.h"
@@ -45,6 +46,7 @@ constexpr int kPermadeath = 2;
 constexpr int kDefeatTraitsEvent = 89;
 constexpr int kDefeatScore = 17;
 constexpr int kDefeatXenoScore = 40;
+constexpr int kBlockSetsOutcome = 555;
 
 const char* missionLossText(int itemType) {
     switch (itemType) {
@@ -69,6 +71,18 @@ const char* redudiLawText(int itemType) {
 }
 
 }  // namespace
+
+void KVDefeatOutcome::takeLossBlock(const KVEBlock2Model* block) {
+    if (block->getPostCode1() != kBlockSetsOutcome) {
+        return;
+    }
+    setup.pending->setResTypeId(block->getPostCodeArg1());
+    KVEGameShipModel* ship = setup.game->ourShipRow();
+    if (block->getPostCodeArg1() == KVDefeatPrison && ship->getHull() <= 0) {
+        ship->setHull(ship->getHullMax() / 2);
+        setup.gameDb->updateGameShipCombat(ship);
+    }
+}
 
 bool KVDefeatOutcome::applyDefeat() {
     setup.game->checkCrewTraits(kDefeatTraitsEvent, 0);

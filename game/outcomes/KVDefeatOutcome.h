@@ -13,6 +13,7 @@
 
 #include "game/outcomes/KVShipOutcomeSetup.h"
 
+class KVEBlock2Model;
 class KVECharacterRankModel;
 class KVEGameCombatPendingModel;
 class KVOutcomeGame;
@@ -47,6 +48,10 @@ public:
     // outcome by the row's resTypeId, the counters. True when the captain
     // died of it in a permadeath game.
     bool applyDefeat();
+    // A loss block that plays as the defeat opens may set the outcome
+    // (post code 555, its argument the code); a prison sentence then starts
+    // with a breached hull patched to half, written to the save.
+    void takeLossBlock(const KVEBlock2Model* block);
 
 private:
     void applyOutcome(int code);

@@ -17,6 +17,7 @@ class KVEGameCharacterModel;
 class KVEGameConflictModel;
 class KVEGameScoreModel;
 class KVEMapZoneModel;
+class KVEShipsLogModel;
 class KVEGameShipModel;
 class KVEShipDeckCompartmentModel;
 
@@ -99,4 +100,6 @@ public:
     // Points to a faction's side of a conflict, counted in the conflict's
     // score (the row is stored by the caller).
     virtual void addConflictScore(KVEGameConflictModel* conflict, int factionId, int points) = 0;
+    // An entry for the ship's log and the HUD's event list (now: at once).
+    virtual void postLogEvent(KVEShipsLogModel* entry, bool now) = 0;
 };

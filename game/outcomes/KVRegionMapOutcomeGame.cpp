@@ -119,6 +119,10 @@ void KVRegionMapOutcomeGame::addConflictScore(KVEGameConflictModel* conflict, in
     map->addConflictScore(conflict, factionId, points);
 }
 
+void KVRegionMapOutcomeGame::postLogEvent(KVEShipsLogModel* entry, bool now) {
+    map->postLogEvent(entry, now);
+}
+
 int KVRegionMapOutcomeGame::crewCapacity() {
     return map->getShipSprite()->crewCapacity();
 }

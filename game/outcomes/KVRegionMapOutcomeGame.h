@@ -50,6 +50,7 @@ public:
     void runRumorLifecycle() override;
     void checkAwards(KVEGameScoreModel* score) override;
     void addConflictScore(KVEGameConflictModel* conflict, int factionId, int points) override;
+    void postLogEvent(KVEShipsLogModel* entry, bool now) override;
 
 private:
     KVRegionMap* map;  // not retained

@@ -1,7 +1,8 @@
 // The conscript screen's pressings on their rules alone: the seeded table
 // of the pressings played on the conscripts' rules over a launched
 // captain's game, with no stage and no screen, to the figures the conscript
-// screen gives.
+// screen gives; and a star tapped on a candidate, kept on that candidate's
+// row.
 #include <string>
 
 #include <gtest/gtest.h>
@@ -79,5 +80,24 @@ TEST_F(ConscriptOutcomeTest, TheSeededPressingsGiveTheScreensFigures) {
         expectConscriptFigures(c, {pressed, pressedScore(query()) - scoreBefore, reputation() - repBefore,
                                    weightedReputation() - weightedBefore, nextDraw, reports.rows,
                                    pressedLog(map->getGameDb(), committed("SELECT turn FROM GameData;"), logBefore)});
+    }
+}
+
+TEST_F(ConscriptOutcomeTest, ATappedStarStaysOnItsCandidateThroughItsColours) {
+    KVConscriptOutcome conscripts(wonFight(2, 3, false), map->getDataDb());
+    engine::CCArray* crew = conscripts.candidates();
+    ASSERT_GE(crew->count(), 2u);
+    // The member's crew row and its character row have different ids here.
+    auto* member = static_cast<KVEGameCharacterModel*>(crew->objectAtIndex(1));
+    ASSERT_NE(member->getId(), member->getGameCharacterId());
+    const std::string starredElsewhere =
+        rowFormat("SELECT COUNT(*) FROM GameCharacter WHERE isStarred != 0 AND _id != %d;", member->getId());
+    const int othersBefore = committed(starredElsewhere);
+    for (int expected : {1, 2, 3, 4, 0, 1}) {
+        EXPECT_EQ(conscripts.star(member), expected);
+        EXPECT_EQ(committed(rowFormat("SELECT isStarred FROM GameCharacter WHERE _id = %d;", member->getId())),
+                  expected);
+        EXPECT_EQ(member->getIsStarred(), expected);
+        EXPECT_EQ(committed(starredElsewhere), othersBefore) << "no other member's star moved";
     }
 }

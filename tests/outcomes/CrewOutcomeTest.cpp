@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include "CrewOutcomeStage.h"
+#include "CrewTalentOffers.h"
 #include "SeededCrewAftermath.h"
 #include "engine/CCArray.h"
 #include "engine/CCLabelBMFont.h"
@@ -503,4 +504,36 @@ TEST_F(CrewOutcomeTest, AResultScreenTakesTheRowOfItsId) {
     EXPECT_EQ(defeat->getPending()->getCombatTurn(), 5);
     EXPECT_EQ(KVCombatResolutionVictoryCrew::create(lost + 100, map.get()), nullptr);
     EXPECT_EQ(KVCombatResolutionDefeatCrew::create(-1, map.get()), nullptr);
+}
+
+// The talents the victory offers by where the fight was fought, one row for
+// each type with how many hold it (CrewTalentOffers.h).
+TEST_F(CrewOutcomeTest, TheVictoryOffersItsTalentsByWhereTheFightWasFought) {
+    addOfferedTalentData();
+    const SaveQuery query = [this](const std::string& sql) { return committed(sql); };
+    changeSave(offeredTalentsSql(shipCrewIds(query, ourShipId())));
+    for (const CrewTalentOffer& c : crewTalentOffers()) {
+        SCOPED_TRACE(c.name);
+        const int id = addCrewResult(2, c.where, 3, 2, 2, 2);
+        setPendingColumn(id, "combatRange", c.range);
+        pushRouter();
+        auto* screen = dynamic_cast<KVCombatResolutionVictoryCrew*>(topScreen());
+        ASSERT_NE(screen, nullptr);
+        // A talent's row points at its talent (Sabotage shares the row kind).
+        std::string offers;
+        engine::CCArray* rows = screen->getCommands();
+        engine::CCArray* talents = screen->getTalents();
+        for (unsigned int i = 0; i < rows->count(); ++i) {
+            auto* row = static_cast<KVEGenericTableItem*>(rows->objectAtIndex(i));
+            const auto talent = static_cast<unsigned int>(row->getRefId());
+            if (row->getItemId() == kCrewVictoryTalentRow && talent < talents->count() &&
+                static_cast<KVETalentModel*>(talents->objectAtIndex(talent))->getTalentName() == row->getTitle()) {
+                offers += rowFormat("%s x%d\n", row->getTitle().c_str(), row->getCount());
+            }
+        }
+        EXPECT_EQ(offers, c.offers);
+        engine::CCDirector::sharedDirector()->popToRootScene();
+        settle("the pop to the map");
+        changeSave(kAftermathCleanup);
+    }
 }

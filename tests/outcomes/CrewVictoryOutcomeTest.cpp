@@ -3,14 +3,19 @@
 // captain's game, with no stage and no screen, to the figures the crew
 // victory screen gives.
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
+#include "CrewTalentOffers.h"
+#include "SeededCrewAftermath.h"
 #include "SeededCrewVictory.h"
 #include "SeededVictoryOpening.h"
 #include "WonFightFixture.h"
 #include "game/outcomes/KVCrewVictoryOutcome.h"
+#include "engine/CCArray.h"
 #include "models/GameRandom.h"
+#include "models/KVETalentModel.h"
 
 namespace {
 
@@ -54,5 +59,34 @@ TEST_F(CrewVictoryOutcomeTest, TheSeededOpeningGivesTheScreensFigures) {
         expectCrewVictoryFigures(c, {pay.totalXp, xpFigures(pay.fighterXps), crewVictoryScores(query()) - scoresBefore,
                                      stashSince(query(), stashBefore), broodProgress(query()), nextDraw, reports.rows});
         changeSave("DELETE FROM GameCombatPending; DELETE FROM GameState WHERE stateType = 9012;");
+    }
+}
+
+// The talents offered on the rules alone give the screen's lists
+// (CrewTalentOffers.h).
+TEST_F(CrewVictoryOutcomeTest, TheTalentsOfferedByWhereTheFightWasFoughtAreTheScreens) {
+    addOfferedTalentData();
+    changeSave(offeredTalentsSql(shipCrewIds(query(), game->ourShipId())));
+    for (const CrewTalentOffer& c : crewTalentOffers()) {
+        SCOPED_TRACE(c.name);
+        int enemyShipId = -1;
+        const int id = addCrewResultRows(
+            map.get(), [this](const std::string& sql) { changeSave(sql); }, {2, c.where, 3, 2, 2, 2}, enemyShipId);
+        changeSave(rowFormat("UPDATE GameCombatPending SET combatRange = %d WHERE _id = %d;", c.range, id));
+        KVCrewVictoryPay pay;
+        KVCrewVictoryOrders orders;
+        engine::CCArray* talents = engine::CCArray::create();
+        const bool boarding = c.where == CrewResult::BoardedEnemy;
+        const std::vector<int> counts =
+            KVCrewVictoryOutcome(crewVictory(id, pay, orders)).offeredTalents(boarding, false, talents);
+        ASSERT_EQ(counts.size(), talents->count());
+        std::string offers;
+        for (unsigned int i = 0; i < talents->count(); ++i) {
+            offers +=
+                rowFormat("%s x%d\n", static_cast<KVETalentModel*>(talents->objectAtIndex(i))->getTalentName().c_str(),
+                          counts[i]);
+        }
+        EXPECT_EQ(offers, c.offers);
+        changeSave(kAftermathCleanup);
     }
 }

@@ -15,13 +15,22 @@ namespace {
 
 class DefeatOutcomeTest : public WonFightFixture {
 protected:
-    // A lost fight against a new ship of the case's faction, as the router
-    // serves it to the defeat screen.
+    void SetUp() override {
+        ASSERT_NO_FATAL_FAILURE(WonFightFixture::SetUp());
+        addDefeatBlocks();
+    }
+    // A lost fight against a new ship of the case's faction, with the
+    // case's loss block and hull, as the router serves it to the defeat
+    // screen.
     KVDefeatSetup lostFight(const SeededDefeat& c) {
         int enemyShipId = 0;
         const int pendingId = addShipFight(c.faction, c.aiType, c.state, enemyShipId);
         changeSave(rowFormat("UPDATE GameCombatPending SET resTypeId = %d, resAltTypeId = 1 WHERE _id = %d;", c.outcome,
-                             pendingId));
+                             pendingId) +
+                   defeatEndSql(c, ourShip()));
+        if (c.hullBefore >= 0) {
+            map->getShipSprite()->getShip()->setHull(c.hullBefore);
+        }
         KVDefeatSetup setup;
         fillOutcomeSetup(setup, pendingId, c.faction);
         setup.coreDb = map->getCoreDb();
@@ -52,6 +61,9 @@ TEST_F(DefeatOutcomeTest, TheSeededDefeatsGiveTheScreensFigures) {
         setRandomSeed(kSeededDefeatSeed);
         for (int i = 0; i < kRouterCoinsBeforeTheResult; ++i) {
             randomCoin();
+        }
+        if (c.lossBlock != 0) {
+            defeat.takeLossBlock(map->getDataDb()->readBlock2(c.lossBlock));
         }
         defeat.applyDefeat();
         const int nextDraw = randomBelow(1000000);

@@ -15,7 +15,10 @@ namespace {
 
 class DefeatSeededTest : public ShipOutcomeStage {
 protected:
-    void SetUp() override { ASSERT_NO_FATAL_FAILURE(openOutcomeGame(1280, 800, nullptr)); }
+    void SetUp() override {
+        ASSERT_NO_FATAL_FAILURE(openOutcomeGame(1280, 800, nullptr));
+        addDefeatBlocks();
+    }
 
     SaveQuery query() {
         return [this](const std::string& sql) { return committed(sql); };
@@ -38,7 +41,19 @@ TEST_F(DefeatSeededTest, TheDefeatLeavesTheTablesFigures) {
         const int repBefore = reputationOverAll(query());
         const int weightedBefore = reputationByFaction(query());
         const int turnBefore = gameTurn();
-        openResult(c.state, c.outcome, c.faction, c.aiType, [](int) { setRandomSeed(kSeededDefeatSeed); });
+        openResult(c.state, c.outcome, c.faction, c.aiType, [this, &c](int) {
+            changeSave(defeatEndSql(c, ourShipId()));
+            map->blocksMayPlay = c.lossBlock != 0;
+            if (c.hullBefore >= 0) {
+                map->getShipSprite()->getShip()->setHull(c.hullBefore);
+            }
+            setRandomSeed(kSeededDefeatSeed);
+        });
+        if (c.lossBlock != 0) {
+            // The block plays over the defeat; the defeat shows once it is done.
+            engine::CCDirector::sharedDirector()->popScene();
+            frames(2);
+        }
         auto* screen = shown<KVCombatResolutionDefeat>();
         ASSERT_NE(screen, nullptr);
         const int nextDraw = randomBelow(1000000);

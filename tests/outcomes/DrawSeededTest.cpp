@@ -9,14 +9,25 @@
 #include "SeededVictoryOrders.h"
 #include "ShipOutcomeStage.h"
 #include "models/GameRandom.h"
+#include "models/KVEGameCharacterModel.h"
 #include "platform/GameAudio.h"
+#include "rules/activity/KVMapGameActivity.h"
+#include "ui/lists/KVActivityLogReports.h"
 #include "tests/outcomes/ScreenRowTexts.h"
 
 namespace {
 
 class DrawSeededTest : public ShipOutcomeStage {
 protected:
-    void SetUp() override { ASSERT_NO_FATAL_FAILURE(openOutcomeGame(1280, 800, nullptr)); }
+    // The rumor a talent teaches is told in the rows the app's reports make.
+    void SetUp() override {
+        ASSERT_NO_FATAL_FAILURE(openOutcomeGame(1280, 800, nullptr));
+        KVMapGameActivity::setReports(&KVActivityLogReports::shared());
+    }
+    void TearDown() override {
+        KVMapGameActivity::setReports(nullptr);
+        ShipOutcomeStage::TearDown();
+    }
 
     SaveQuery query() {
         return [this](const std::string& sql) { return committed(sql); };
@@ -34,15 +45,20 @@ TEST_F(DrawSeededTest, TheDrawLeavesTheTablesFigures) {
         const int repBefore = reputationOverAll(query());
         const int weightedBefore = reputationByFaction(query());
         const int scoresBefore = drawScores(query());
+        const int rumorsBefore = knownRumors(query());
+        const NodHolder holder(map->getShipSprite(), c);
+        ASSERT_NE(holder.captain, nullptr);
+        KVEGameCharacterModel* captain = holder.captain;
         openResult(kDrawnFight, 0, c.faction, c.aiType, [&](int enemyShip) {
-            changeSave(drawRowSql(c, enemyShip));
+            changeSave(drawRowSql(c, enemyShip) + nodTalentSql(c, captain->getId()));
             setRandomSeed(kSeededDrawSeed);
         });
         auto* screen = shown<KVCombatResolutionDraw>();
         ASSERT_NE(screen, nullptr);
         const int nextDraw = randomBelow(1000000);
         expectDrawFigures(c, {reputationOverAll(query()) - repBefore, reputationByFaction(query()) - weightedBefore,
-                              drawScores(query()) - scoresBefore, nextDraw, rowTexts(screen->getCommands(), 1)});
+                              drawScores(query()) - scoresBefore, nextDraw, rowTexts(screen->getCommands(), 1),
+                              knownRumors(query()) - rumorsBefore});
         backToMap();
         changeSave("DELETE FROM GameCombatPending;");
     }

@@ -1,7 +1,8 @@
 // What the victor does to us after a lost ship fight or a surrender, from a
 // seeded generator: each case writes a lost fight against a faction and
 // captain kind with the outcome code the fight left, our hold and the
-// standing a case gives, seeds the generator just before the result is
+// standing a case gives (and in some a loss block that changes the outcome,
+// with our hull as the fight ended), seeds the generator just before the result is
 // served, and records what the defeat leaves: the reputation over every
 // faction (and weighted by faction), the turns that passed, the units left
 // in our hold, our hull, the result rows and the next number the generator
@@ -16,12 +17,20 @@
 #include <gtest/gtest.h>
 
 #include "CargoHolds.h"
+#include "db/KVEDbKeys.h"
+#include "db/KWGDataBaseDb.h"
+#include "db/storage/CppSQLite3DB.h"
+#include "models/RowText.h"
+#include "tests/support/db/OpenKeyed.h"
 
 constexpr int kSeededDefeatSeed = 6007;
 constexpr int kDefeatSpice = 17;   // needs a trade permit of 1
 constexpr int kDefeatBiomass = 1;  // needs none
 constexpr int kDefeatLostFight = 1;
 constexpr int kDefeatSurrender = 4;
+constexpr int kDefeatBlockSetsOutcome = 555;
+constexpr int kDefeatPrisonBlock = 9851;  // a loss block that sends the captain to prison
+constexpr int kDefeatLootBlock = 9852;    // one that has the hold looted
 
 struct SeededDefeat {
     const char* name;
@@ -39,6 +48,10 @@ struct SeededDefeat {
     int hull;
     int nextDraw;
     const char* rows;  // the result rows, "title: text" a line
+    // A loss block that plays as the defeat opens and sets the outcome
+    // (0 none), and our hull as the fight ended (-1 as launched).
+    int lossBlock = 0;
+    int hullBefore = -1;
 };
 
 inline const std::vector<SeededDefeat>& seededDefeats() {
@@ -192,12 +205,89 @@ inline const std::vector<SeededDefeat>& seededDefeats() {
          "security forces.\n"
          "Reputation Lost: We lost 4 Reputation with Rezaz.\n"
          "Crew Experience: Across the entire crew, we gained 20 Experience and lost 20 Morale.\n"},
+        {"a loss block sends the captain of a breached ship to prison",
+         kDefeatLostFight,
+         1,
+         2,
+         4,
+         {},
+         -45,
+         15,
+         30,
+         538,
+         0,
+         160,
+         4308,
+         "Prison: After completing the paperwork, the enemy has placed you in cryogenic storage for transportation to "
+         "a faction prison ship. You will no doubt spend a number of years incarcerated in appalling conditions, "
+         "before you are released or gain a chance to escape.\n",
+         kDefeatPrisonBlock,
+         0},
+        {"a loss block sends the captain of a holed ship to prison",
+         kDefeatLostFight,
+         1,
+         2,
+         4,
+         {},
+         -45,
+         15,
+         30,
+         538,
+         0,
+         700,
+         4308,
+         "Prison: After completing the paperwork, the enemy has placed you in cryogenic storage for transportation to "
+         "a faction prison ship. You will no doubt spend a number of years incarcerated in appalling conditions, "
+         "before you are released or gain a chance to escape.\n",
+         kDefeatPrisonBlock,
+         700},
+        {"a loss block has the hold of a breached ship looted",
+         kDefeatLostFight,
+         6,
+         2,
+         3,
+         {{kDefeatBiomass, 0, 6, 60}},
+         0,
+         0,
+         0,
+         0,
+         0,
+         0,
+         2419,
+         "Looted: The enemy Captain has emptied our Cargo bay carrying off anything we were carrying.\n"
+         "Biomass: Our enemies confiscated 6 units from our hold, which originally cost us $60.\n"
+         "Crew Morale and Experience: Watching the other crew drag our cargo back to their ship is painful but no "
+         "blood was shed. Across our entire crew, we gained 30 Experience and lost 20 Morale.\n",
+         kDefeatLootBlock,
+         0},
     };
     return table;
 }
 
 inline std::string defeatRankSql(int faction, int rep) {
     return rowFormat("UPDATE CharacterRank SET rep = %d WHERE factionId = %d;", rep, faction);
+}
+
+// The loss blocks of the table in the game's data: each sets the outcome.
+inline void addDefeatBlocks() {
+    CppSQLite3DB data;
+    openKeyed(data, KWGDataBaseDb::workingCopyPath(), KVEDbKeys::data());
+    data.execute(rowFormat("INSERT OR REPLACE INTO Block2 (_id, blockName, postCode1, postCodeArg1) VALUES"
+                           " (%d, 'Taken to prison', %d, 3), (%d, 'Stripped of cargo', %d, 1);",
+                           kDefeatPrisonBlock, kDefeatBlockSetsOutcome, kDefeatLootBlock, kDefeatBlockSetsOutcome)
+                     .c_str());
+    data.close();
+}
+
+// The case's loss block on the newest fight and our hull as it ended.
+inline std::string defeatEndSql(const SeededDefeat& c, int ourShipId) {
+    std::string sql =
+        rowFormat("UPDATE GameCombatPending SET lossBlockId = %d WHERE _id = (SELECT MAX(_id) FROM GameCombatPending);",
+                  c.lossBlock);
+    if (c.hullBefore >= 0) {
+        sql += rowFormat("UPDATE GameShip SET hull = %d WHERE _id = %d;", c.hullBefore, ourShipId);
+    }
+    return sql;
 }
 
 struct SeededDefeatFigures {
