@@ -675,9 +675,11 @@ public:
     // Every known contact in the full view with only what a list sorts and
     // filters by before it knows a contact's traits: id, type, faction,
     // face, name, influence and its highest, zone, personal Rep, star,
-    // type name, world and quadrant (influence clamped). A contact read so
-    // is completed in place (completeGameContacts) before anything else of
-    // it is used or it is written back.
+    // type name, world and quadrant (influence clamped). The contacts' own
+    // columns are read first, then their zones' places and their types'
+    // names once each, not joined row by row. A contact read so is
+    // completed in place (completeGameContacts) before anything else of it
+    // is used or it is written back.
     engine::CCArray* readKnownContactsSortColumns();
     // Fills the given contacts (KVEGameContactModel) in place with the full
     // view and their zone's type, in one read.

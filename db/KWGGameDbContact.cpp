@@ -3,8 +3,10 @@
 // captain's standing with each faction.
 #include "db/KWGGameDb.h"
 
+#include <algorithm>
 #include <string>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "db/KWGGameDbStatements.h"
@@ -132,6 +134,76 @@ std::string idList(const std::vector<int>& ids) {
     return text;
 }
 
+// A known contact's own sort and filter columns, read before its zone's
+// place and its type's name.
+struct SortColumnsRow {
+    int id;
+    int contactId;
+    int factionId;
+    int faceId;
+    std::string displayName;
+    int influenceScore;
+    int influenceScoreMax;
+    int mapZoneId;
+    int contactRep;
+    int isStarred;
+};
+
+std::vector<SortColumnsRow> readSortColumnsRows(CppSQLite3Query& rows) {
+    std::vector<SortColumnsRow> own;
+    for (; !rows.atEnd(); rows.next()) {
+        own.push_back(SortColumnsRow{rows.getIntAt(0, -1), rows.getIntAt(1, -1), rows.getIntAt(2, -1),
+                                     rows.getIntAt(3, -1), rowText(rows.getStringAt(4, "")), rows.getIntAt(5, -1),
+                                     rows.getIntAt(6, -1), rows.getIntAt(7, -1), rows.getIntAt(8, -1),
+                                     rows.getIntAt(9, -1)});
+    }
+    return own;
+}
+
+// Each zone's world and quadrant ids (a zone in a region of two quadrants
+// has two, as the full view's join gives it twice).
+using ZonePlaces = std::unordered_map<int, std::vector<std::pair<int, int>>>;
+
+ZonePlaces readZonePlaces(CppSQLite3Query& rows) {
+    ZonePlaces places;
+    for (; !rows.atEnd(); rows.next()) {
+        places[rows.getIntAt(0, -1)].emplace_back(rows.getIntAt(1, -1), rows.getIntAt(2, -1));
+    }
+    return places;
+}
+
+std::unordered_map<int, std::string> readTypeNames(CppSQLite3Query& rows) {
+    std::unordered_map<int, std::string> names;
+    for (; !rows.atEnd(); rows.next()) names.emplace(rows.getIntAt(0, -1), rowText(rows.getStringAt(1, "")));
+    return names;
+}
+
+std::vector<int> distinctIds(std::vector<int> ids) {
+    std::sort(ids.begin(), ids.end());
+    ids.erase(std::unique(ids.begin(), ids.end()), ids.end());
+    return ids;
+}
+
+KVEGameContactModel* sortColumnsContact(const SortColumnsRow& row, const std::string& typeName,
+                                        const std::pair<int, int>& place) {
+    KVEGameContactModel* contact = KVEGameContactModel::create();
+    contact->setId(row.id);
+    contact->setContactId(row.contactId);
+    contact->setFactionId(row.factionId);
+    contact->setFaceId(row.faceId);
+    contact->setDisplayName(row.displayName);
+    contact->setInfluenceScore(row.influenceScore);
+    contact->setInfluenceScoreMax(row.influenceScoreMax);
+    contact->setMapZoneId(row.mapZoneId);
+    contact->setContactRep(row.contactRep);
+    contact->setIsStarred(row.isStarred);
+    contact->setTypeName(typeName);
+    contact->setWorldId(place.first);
+    contact->setQuadId(place.second);
+    contact->clampInfluence();
+    return contact;
+}
+
 KVEGameContactModel* readOneContact(CppSQLite3Query&& row, int parts) {
     if (row.atEnd()) {
         KVEGameContactModel* contact = KVEGameContactModel::create();
@@ -223,30 +295,45 @@ engine::CCArray* KWGGameDb::readGameContactsByPlanet(int planetId, int minKnows)
 }
 
 engine::CCArray* KWGGameDb::readKnownContactsSortColumns() {
-    CppSQLite3Query rows = countedQuery(
-        "readKnownContactsSortColumns",
-        "SELECT GameContact._id, GameContact.contactId, GameContact.factionId, GameContact.faceId, "
-        "GameContact.displayName, GameContact.influenceScore, GameContact.influenceScoreMax, GameContact.mapZoneId, "
-        "GameContact.contactRep, GameContact.isStarred, data.Contact.typeName, map.MapPlanet.worldId, "
-        "map.MapQuadrant._id " CONTACT_FULL_JOINS " WHERE GameContact.characterKnows = 1;");
-    engine::CCArray* contacts = engine::CCArray::create();
-    for (; !rows.atEnd(); rows.next()) {
-        KVEGameContactModel* contact = KVEGameContactModel::create();
-        contact->setId(rows.getIntAt(0, -1));
-        contact->setContactId(rows.getIntAt(1, -1));
-        contact->setFactionId(rows.getIntAt(2, -1));
-        contact->setFaceId(rows.getIntAt(3, -1));
-        contact->setDisplayName(rowText(rows.getStringAt(4, "")));
-        contact->setInfluenceScore(rows.getIntAt(5, -1));
-        contact->setInfluenceScoreMax(rows.getIntAt(6, -1));
-        contact->setMapZoneId(rows.getIntAt(7, -1));
-        contact->setContactRep(rows.getIntAt(8, -1));
-        contact->setIsStarred(rows.getIntAt(9, -1));
-        contact->setTypeName(rowText(rows.getStringAt(10, "")));
-        contact->setWorldId(rows.getIntAt(11, -1));
-        contact->setQuadId(rows.getIntAt(12, -1));
-        contact->clampInfluence();
-        contacts->addObject(contact);
+    // The contacts' own columns first, then the places of their zones and
+    // the names of their types, each read once: the same rows as the full
+    // view's joins, without joining thousands of rows.
+    std::vector<SortColumnsRow> own;
+    std::vector<int> zones;
+    std::vector<int> types;
+    {
+        CppSQLite3Query rows = countedQuery(
+            "readKnownContactsSortColumns",
+            "SELECT _id, contactId, factionId, faceId, displayName, influenceScore, influenceScoreMax, mapZoneId, "
+            "contactRep, isStarred FROM GameContact WHERE characterKnows = 1;");
+        own = readSortColumnsRows(rows);
+    }
+    if (own.empty()) return engine::CCArray::create();
+    for (const SortColumnsRow& row : own) {
+        zones.push_back(row.mapZoneId);
+        types.push_back(row.contactId);
+    }
+    CppSQLite3FormattedSql sql;
+    CppSQLite3Query placeRows =
+        countedQuery("readKnownContactsPlaces",
+                     sql.format("SELECT map.MapZone._id, map.MapPlanet.worldId, map.MapQuadrant._id FROM map.MapZone "
+                                "INNER JOIN map.MapPlanet ON map.MapPlanet._id = map.MapZone.planetId "
+                                "INNER JOIN map.MapQuadrant ON map.MapQuadrant.regionId = map.MapPlanet.regionId "
+                                "WHERE map.MapZone._id IN (%s);",
+                                idList(distinctIds(zones)).c_str()));
+    const ZonePlaces places = readZonePlaces(placeRows);
+    CppSQLite3FormattedSql typeSql;
+    CppSQLite3Query typeRows = countedQuery("readKnownContactsTypeNames",
+                                            typeSql.format("SELECT _id, typeName FROM data.Contact WHERE _id IN (%s);",
+                                                           idList(distinctIds(types)).c_str()));
+    const std::unordered_map<int, std::string> typeNames = readTypeNames(typeRows);
+    engine::CCArray* contacts = engine::CCArray::createWithCapacity(static_cast<unsigned int>(own.size()));
+    for (const SortColumnsRow& row : own) {
+        auto place = places.find(row.mapZoneId);
+        auto type = typeNames.find(row.contactId);
+        if (place == places.end() || type == typeNames.end()) continue;
+        for (const std::pair<int, int>& at : place->second)
+            contacts->addObject(sortColumnsContact(row, type->second, at));
     }
     return contacts;
 }

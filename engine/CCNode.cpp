@@ -1,5 +1,6 @@
 #include "engine/CCNode.h"
 
+#include <algorithm>
 #include <climits>
 #include <cmath>
 
@@ -21,6 +22,8 @@ namespace {
 unsigned int globalOrderOfArrival = 1;
 
 constexpr float kNodeDegreesToRadians = 0.017453292f;
+// Children sorted in place by insertion up to this many.
+constexpr int kInsertionSortLimit = 64;
 
 CCNode* childAt(CCArray* children, unsigned int index) {
     return static_cast<CCNode*>(children->data->arr[index]);
@@ -470,9 +473,18 @@ void CCNode::sortAllChildren() {
     if (!m_bReorderChildDirty) {
         return;
     }
-    // Stable insertion sort in place: the arrays are short and nearly sorted.
     CCObject** items = m_pChildren->data->arr;
     const int count = static_cast<int>(m_pChildren->data->num);
+    if (count > kInsertionSortLimit) {
+        // A long list (a pane of thousands of cards, each given a lower z
+        // than the last) would take the insertion sort quadratic time.
+        std::stable_sort(items, items + count, [](CCObject* a, CCObject* b) {
+            return drawsBefore(static_cast<CCNode*>(a), static_cast<CCNode*>(b));
+        });
+        m_bReorderChildDirty = false;
+        return;
+    }
+    // Stable insertion sort in place: most arrays are short and nearly sorted.
     for (int i = 1; i < count; ++i) {
         CCObject* moving = items[i];
         int j = i - 1;

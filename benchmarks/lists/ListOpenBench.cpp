@@ -3,9 +3,10 @@
 // from the list's creation to its first frame drawn, the CPU time (every
 // thread) and the wall time, the median and the longest of several openings
 // of the contact list, the faction list and the mission list.
-//   list_open_bench [--contacts N] [--opens N]
+//   list_open_bench [--contacts N] [--opens N] [--list NAME]
 // --contacts adds N known contacts to the launched captain's save first
-// (copies of the captain's own, at the same zones, with their traits).
+// (copies of the captain's own, at the same zones, with their traits);
+// --list opens only the list of that name (for a profile of one list).
 // Prints one tab-separated line a list: OPEN, name, known contacts, median
 // CPU ms, median wall ms, longest wall ms.
 #include <unistd.h>
@@ -101,14 +102,22 @@ void measure(const ListRow& row, KVRegionMap* map, engine::CCEGLView* view, int 
     std::fflush(stdout);
 }
 
-bool parseOptions(int argc, char** argv, int* contacts, int* opens) {
+struct Options {
+    int contacts = 0;
+    int opens = kDefaultOpens;
+    std::string list;  // empty: every list
+};
+
+bool parseOptions(int argc, char** argv, Options* options) {
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--contacts") == 0 && i + 1 < argc) {
-            *contacts = std::atoi(argv[++i]);
+            options->contacts = std::atoi(argv[++i]);
         } else if (std::strcmp(argv[i], "--opens") == 0 && i + 1 < argc) {
-            *opens = std::max(1, std::atoi(argv[++i]));
+            options->opens = std::max(1, std::atoi(argv[++i]));
+        } else if (std::strcmp(argv[i], "--list") == 0 && i + 1 < argc) {
+            options->list = argv[++i];
         } else {
-            std::fprintf(stderr, "usage: list_open_bench [--contacts N] [--opens N]\n");
+            std::fprintf(stderr, "usage: list_open_bench [--contacts N] [--opens N] [--list NAME]\n");
             return false;
         }
     }
@@ -118,9 +127,8 @@ bool parseOptions(int argc, char** argv, int* contacts, int* opens) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    int extra = 0;
-    int opens = kDefaultOpens;
-    if (!parseOptions(argc, argv, &extra, &opens)) return 2;
+    Options options;
+    if (!parseOptions(argc, argv, &options)) return 2;
     platform::FrameClock::setFixedStep(true);
     engine::CCEGLView::Config config;
     config.headless = true;
@@ -133,7 +141,7 @@ int main(int argc, char** argv) {
     engine::CCEGLView* view = engine::CCEGLView::existingView();
     auto* map = findDescendant<KVRegionMap>(engine::CCDirector::sharedDirector()->getRunningScene());
     if (map == nullptr) return 1;
-    addContacts(map, extra);
+    addContacts(map, options.contacts);
     runBenchFrames(view, kSettleFrames);
     const int contacts = committedSaveValue(map, "SELECT COUNT(*) FROM GameContact WHERE characterKnows = 1;");
     const ListRow rows[] = {
@@ -141,7 +149,9 @@ int main(int argc, char** argv) {
         {"faction list", [](KVRegionMap* m) { return KVStatusRankList::create(1, 0, m); }},
         {"mission list", [](KVRegionMap* m) { return KVStatusMissionList::create(1, m, nullptr); }},
     };
-    for (const ListRow& row : rows) measure(row, map, view, opens, contacts);
+    for (const ListRow& row : rows) {
+        if (options.list.empty() || options.list == row.name) measure(row, map, view, options.opens, contacts);
+    }
     // The game's own shutdown is not measured.
     _exit(0);
 }

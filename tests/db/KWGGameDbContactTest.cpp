@@ -301,9 +301,10 @@ TEST_F(KWGGameDbContactTest, KnownContactsTraitsAreEachContactsOwn) {
 // the others of the list left as they were.
 TEST_F(KWGGameDbContactTest, ContactsReadBySortColumnsAreCompletedEachAsTheFullReadGivesIt) {
     const int first = addContact(1, 3, 1, 140, 4);  // influence over the scale
-    const int second = addContact(2, 3, 1, -4, 2);
-    addContact(1, 3, 0);   // not known
-    addContact(1, -1, 1);  // lives nowhere
+    const int second = addContact(2, 4, 1, -4, 2);
+    addContact(1, 3, 0);     // not known
+    addContact(1, -1, 1);    // lives nowhere
+    addContact(9999, 3, 1);  // of no type the data knows
     store("UPDATE GameContact SET displayName = 'Ana Brel', contactRep = 7, isStarred = 3, faceId = 12 WHERE _id = " +
           std::to_string(second));
     engine::CCArray* full = game.readGameContacts();

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
+#include <vector>
 
 #include "DirectorTestSupport.h"
 #include "engine/CCArray.h"
@@ -70,6 +72,38 @@ TEST_F(CCNodeTest, ReorderedOrNewChildSortsAfterItsDrawnEqualZSiblings) {
     parent->addChild(LoggingNodeNode::create(log, "c"), 0, 0);
     parent->visit();
     EXPECT_EQ(take(), (EventLog{"P", "b", "a", "c"}));
+}
+
+// A long list of children (a pane of cards, each below the last) draws in
+// the same order as a short one: by z, equal z in arrival, and after a draw
+// (every arrival reset) a re-ordered child goes after its equal-z siblings,
+// which keep their order.
+TEST_F(CCNodeTest, ALongListOfChildrenDrawsByZOrderThenArrivalAndKeepsTiesInOrder) {
+    constexpr int kChildren = 300;
+    LoggingNodeNode* parent = LoggingNodeNode::create(log, "P");
+    std::vector<LoggingNodeNode*> children;
+    for (int i = 0; i < kChildren; ++i) {
+        children.push_back(LoggingNodeNode::create(log, std::to_string(i)));
+        // Three to a z, each three below the last.
+        parent->addChild(children.back(), -(i / 3), 0);
+    }
+    auto expected = [&](int moved, int movedZ) {
+        EventLog order;
+        for (int z = -(kChildren - 1) / 3; z <= 0; ++z) {
+            if (z == 0) order.push_back("P");  // children under 0 draw before their parent
+            for (int i = 0; i < kChildren; ++i) {
+                if (i != moved && -(i / 3) == z) order.push_back(std::to_string(i));
+            }
+            if (moved >= 0 && movedZ == z) order.push_back(std::to_string(moved));
+        }
+        return order;
+    };
+    parent->visit();
+    EXPECT_EQ(take(), expected(-1, 0));
+    // Child 7 moves among the z of children 30 to 32 and goes after them.
+    parent->reorderChild(children[7], -10);
+    parent->visit();
+    EXPECT_EQ(take(), expected(7, -10));
 }
 
 TEST_F(CCNodeTest, InvisibleNodeSkipsItsSubtreeAndKeepsItsArrival) {
