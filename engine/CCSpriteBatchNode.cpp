@@ -296,7 +296,10 @@ void CCSpriteBatchNode::draw() {
     CCARRAY_FOREACH(m_pChildren, item) {
         static_cast<CCNode*>(item)->updateTransform();
     }
-    CCTextureAtlas* atlas = atlasToDraw();
+    drawAtlas(atlasToDraw());
+}
+
+void CCSpriteBatchNode::drawAtlas(CCTextureAtlas* atlas) {
     CCGLProgram* program = getShaderProgram();
     if (atlas->quadsAreWhite()) {
         program = CCShaderCache::sharedShaderCache()->programForWhiteVertices(program);

@@ -72,6 +72,9 @@ protected:
     // The quads draw() sends: the children's, unless a subclass has the
     // same picture in fewer quads.
     virtual CCTextureAtlas* atlasToDraw() { return m_pobTextureAtlas; }
+    // Sends an atlas's quads (all, or those meeting the part being drawn)
+    // with the batch's shader and blend.
+    void drawAtlas(CCTextureAtlas* atlas);
 
 private:
     void increaseAtlasCapacity();

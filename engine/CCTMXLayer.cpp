@@ -20,6 +20,7 @@
 #include "engine/CCTexture2D.h"
 #include "engine/CCTextureAtlas.h"
 #include "engine/CCTextureCache.h"
+#include "engine/CCTileLayerPicture.h"
 #include "engine/CCTileStrip.h"
 #include "engine/ccCArray.h"
 #include "engine/ccMacros.h"
@@ -529,15 +530,66 @@ bool CCTMXLayer::coversItsArea() {
 
 // Runs of equal tiles -----------------------------------------------------------------
 
-// The strip is drawn again only when the layer shows a tile it lacks: a new
-// picture would make the next frame be drawn whole.
-CCTextureAtlas* CCTMXLayer::atlasToDraw() {
+void CCTMXLayer::draw() {
     CCTextureAtlas* tiles = getTextureAtlas();
-    if (m_uRunsVersion != tiles->quadsVersion()) {
-        m_uRunsVersion = tiles->quadsVersion();
-        m_bDrawsRuns = drawsInRuns() && rebuildRuns();
+    if (tiles == nullptr || tiles->getTotalQuads() == 0) {
+        return;
     }
-    return m_bDrawsRuns ? m_pRunAtlas : tiles;
+    chooseDrawing();
+    if (m_pPicture == nullptr) {
+        CCSpriteBatchNode::draw();
+        return;
+    }
+    for (CCTextureAtlas* piece : m_pPicture->pieces()) {
+        drawAtlas(piece);
+    }
+}
+
+CCTextureAtlas* CCTMXLayer::atlasToDraw() {
+    chooseDrawing();
+    return m_bDrawsRuns ? m_pRunAtlas : getTextureAtlas();
+}
+
+// The picture and the strip are made again only when the layer shows a tile
+// they lack (a new texture makes the next frame be drawn whole); a changed
+// cell of the picture is composed on its own. Only what is drawn is kept.
+void CCTMXLayer::chooseDrawing() {
+    CCTextureAtlas* tiles = getTextureAtlas();
+    if (m_uRunsVersion == tiles->quadsVersion()) {
+        return;
+    }
+    m_uRunsVersion = tiles->quadsVersion();
+    const bool evenTiles = drawsInRuns();
+    if (!evenTiles || !composePicture()) {
+        m_pPicture.reset();
+    }
+    if (m_pPicture != nullptr) {
+        CC_SAFE_RELEASE_NULL(m_pRunAtlas);
+        m_runGids.clear();
+    }
+    m_bDrawsRuns = evenTiles && m_pPicture == nullptr && rebuildRuns();
+}
+
+std::vector<CCRect> CCTMXLayer::cellTileRects() {
+    const auto cells = static_cast<unsigned int>(m_tLayerSize.width * m_tLayerSize.height);
+    std::vector<CCRect> rects;
+    rects.reserve(cells);
+    for (unsigned int i = 0; i < cells; ++i) {
+        rects.push_back(m_pTileSet->rectForGID(m_pTiles[i]));
+    }
+    return rects;
+}
+
+bool CCTMXLayer::composePicture() {
+    const std::vector<CCRect> rects = cellTileRects();
+    if (m_pPicture != nullptr && m_pPicture->recompose(rects)) {
+        return true;
+    }
+    m_pPicture = CCTileLayerPicture::create(
+        m_pTileSet->m_sSourceImage, rects, static_cast<unsigned int>(m_tLayerSize.width),
+        static_cast<unsigned int>(m_tLayerSize.height), static_cast<unsigned int>(m_tMapTileSize.width),
+        static_cast<unsigned int>(m_tMapTileSize.height), getTextureAtlas()->quadsToRead()[0].bl.vertices.z);
+    return m_pPicture != nullptr;
 }
 
 // Every cell shows a whole unflipped tile of the map's tile size, opaque

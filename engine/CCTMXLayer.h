@@ -7,6 +7,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,7 @@ class CCTMXLayerInfo;
 class CCTMXMapInfo;
 class CCTMXTilesetInfo;
 class CCTextureAtlas;
+class CCTileLayerPicture;
 struct ccCArray;
 
 class CCTMXLayer : public CCSpriteBatchNode {
@@ -40,10 +42,14 @@ public:
     // are, and when every cell holds an opaque tile it hides what lies under
     // its area.
     void addToFrameSignature(CCFrameSignature* signature) override;
+    // Draws the picture of all the cells instead of the tiles where it can.
+    void draw() override;
 
     // Queries.
     // True when the last draw sent runs of equal tiles instead of the tiles.
     bool drewInRuns() const { return m_bDrawsRuns; }
+    // True when the last draw sent the picture of the whole layer.
+    bool drewAsPicture() const { return m_pPicture != nullptr; }
     unsigned int tileGIDAt(const CCPoint& pos);
     CCPoint positionAt(const CCPoint& pos);  // points, lower-left of the tile
     CCString* propertyNamed(const char* propertyName);
@@ -77,10 +83,12 @@ public:
 
 protected:
     // A layer that covers its area with unflipped tiles of the map's tile
-    // size draws runs of equal tiles along its rows, one quad a run over a
-    // strip picture of its tiles: the same pixels from far fewer quads (a
-    // pixel centre exactly on the edge between two of a tile's texels may
-    // take the other one).
+    // size draws the picture of all its cells (CCTileLayerPicture), one quad
+    // a piece, or where that picture would be too large, runs of equal tiles
+    // along its rows, one quad a run over a strip picture of its tiles: the
+    // same pixels from far fewer quads (a pixel centre exactly on the edge
+    // between two of a tile's texels may take the other one, and in the
+    // picture one on the edge between two tiles too).
     CCTextureAtlas* atlasToDraw() override;
 
 private:
@@ -105,6 +113,10 @@ private:
     // Adds the GIDs of the layer's cells not yet in `gids`, in first-seen
     // order, and gives each cell its tile's place in them.
     void collectTileBands(std::vector<unsigned int>* gids, std::vector<unsigned int>* bands) const;
+    // Chooses how the next draw sends the tiles, once each time they change.
+    void chooseDrawing();
+    std::vector<CCRect> cellTileRects();
+    bool composePicture();
     bool rebuildRuns();
     void addRunQuads(const std::vector<unsigned int>& bands, unsigned int tilesAcross, float texelsWide,
                      float texelsHigh);
@@ -125,16 +137,17 @@ private:
     unsigned char m_cOpacity;
     unsigned int m_uMinGID;
     unsigned int m_uMaxGID;
-    int m_nVertexZvalue;                  // fixed vertex z of every tile
-    bool m_bUseAutomaticVertexZ;          // vertex z follows the tile position
-    CCSprite* m_pReusedTile;              // owned; null until the first quad
-    ccCArray* m_pAtlasIndexArray;         // tile index per atlas quad, ascending
-    float m_fContentScaleFactor;          // the director's at creation
-    CCTextureAtlas* m_pRunAtlas;          // owned; null = no strip drawn yet
-    unsigned int m_uRunsVersion;          // the tile quads' version last looked at
-    std::vector<unsigned int> m_runGids;  // the strip's bands, top to bottom
-    unsigned int m_uRunTilesAcross;       // tiles a band holds
-    bool m_bDrawsRuns;                    // false: the tiles draw one by one
+    int m_nVertexZvalue;                             // fixed vertex z of every tile
+    bool m_bUseAutomaticVertexZ;                     // vertex z follows the tile position
+    CCSprite* m_pReusedTile;                         // owned; null until the first quad
+    ccCArray* m_pAtlasIndexArray;                    // tile index per atlas quad, ascending
+    float m_fContentScaleFactor;                     // the director's at creation
+    CCTextureAtlas* m_pRunAtlas;                     // owned; null = no strip drawn yet
+    unsigned int m_uRunsVersion;                     // the tile quads' version last looked at
+    std::vector<unsigned int> m_runGids;             // the strip's bands, top to bottom
+    unsigned int m_uRunTilesAcross;                  // tiles a band holds
+    bool m_bDrawsRuns;                               // false: the tiles draw one by one
+    std::unique_ptr<CCTileLayerPicture> m_pPicture;  // null = not drawn as a picture
 };
 
 }  // namespace engine

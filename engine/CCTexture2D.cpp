@@ -392,6 +392,15 @@ void CCTexture2D::setShaderProgram(CCGLProgram* shaderProgram) {
     m_pShaderProgram = shaderProgram;
 }
 
+void CCTexture2D::updateRect(const void* rgba, unsigned int left, unsigned int top, unsigned int wide,
+                             unsigned int high) {
+    ++gTextureContentGeneration;
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+    ccGLBindTexture2D(m_uName);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, static_cast<GLint>(left), static_cast<GLint>(top), static_cast<GLsizei>(wide),
+                    static_cast<GLsizei>(high), GL_RGBA, GL_UNSIGNED_BYTE, rgba);
+}
+
 // Sampling ---------------------------------------------------------------------------
 
 void CCTexture2D::setTexParameters(const ccTexParams& texParams) {

@@ -65,6 +65,10 @@ public:
     // ETC files: none can be decoded here, so always false.
     bool initWithETCFile(const char* path);
 
+    // Writes RGBA8888 texels over a rectangle of an RGBA8888 texture without
+    // mipmaps (rows from the top of the texture's data).
+    void updateRect(const void* rgba, unsigned int left, unsigned int top, unsigned int wide, unsigned int high);
+
     // Queries.
     virtual CCTexture2DPixelFormat getPixelFormat();
     virtual unsigned int getPixelsWide();

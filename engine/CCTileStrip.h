@@ -14,6 +14,7 @@
 
 namespace engine {
 
+class CCImage;
 class CCTexture2D;
 
 class CCTileStrip {
@@ -28,6 +29,16 @@ public:
     // image cannot be read or the picture would be larger than kMaxSide.
     static CCTexture2D* create(const std::string& imagePath, const std::vector<CCRect>& tileRects,
                                unsigned int tileWidth, unsigned int tileHeight, unsigned int tilesAcross);
+
+    // A nearest-sampled texture of `wide` x `high` RGBA texels, autoreleased.
+    static CCTexture2D* makeTexture(const std::vector<unsigned char>& rgba, unsigned int wide, unsigned int high);
+    // The decoded image at `imagePath`, or false when it cannot be read whole.
+    static bool readImage(const std::string& imagePath, CCImage* image);
+    // Writes the strip texels of the tile at `tileRect` of `image` into the
+    // RGBA picture `rgba`, `rowTexels` a row, from texel `left`, `top`. False
+    // when the tile lies outside the image.
+    static bool copyTile(CCImage& image, const CCRect& tileRect, unsigned int tileWidth, unsigned int tileHeight,
+                         unsigned char* rgba, unsigned int rowTexels, unsigned int left, unsigned int top);
 };
 
 }  // namespace engine

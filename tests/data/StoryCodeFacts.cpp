@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "StoryArcs.h"
 #include "StorySourceScan.h"
 #include "models/KVMissionIds.h"
 #include "models/KVStoryGoals.h"
@@ -102,56 +103,6 @@ void eraGoalFacts(StoryCode& code) {
     for (int goal : {KVStoryGoals::kVozezeriGoal, KVMissionIds::kUniteAgainstPretenderGoal}) {
         code.facts.push_back({storyGoal(goal), {}, blocks({KVStoryIds::kVozezeriDefenderBlock}), StoryPlace::Contact});
     }
-}
-
-// The arcs and their real ends: a choice that walks away from an arc (to
-// stay out of Highwind, to cut ties with the fixer, to stay out of the
-// clans' war or leave it) ends no arc.
-std::vector<StoryArc> storyArcs() {
-    return {
-        {"story director", {{1, 99}}, {}, {}, {}, {}},
-        {"Prince's Favour",
-         {{100, 299}},
-         {{1100, 1201}},
-         {4},
-         {},
-         {103, 105, 106, 108, 129, 136, 151, 203, 244, 245, 264}},
-        {"Free Captains", {{300, 399}}, {{1300, 1307}}, {}, {}, {318, 332, 337, 357, 369, 371, 374}},
-        {"underworld goals", {{2080, 2099}}, {{900, 902}, {2082, 2082}}, {}, {}, {2085}},
-        // The Dadirer missive's win block is the vote's, though its number is the
-        // eras': the first arc whose ranges hold an id owns it.
-        {"Coalition vote", {{6000, 6099}, {10024, 10026}}, {{6020, 6026}}, {}, {}, {6024, 6028, 6068}},
-        {"Coalition eras", {{2000, 2079}, {2100, 2199}, {10000, 10099}}, {{2001, 2051}}, {27}, {}, {10002, 10004}},
-        {"fighting pits",
-         {{2200, 2299}},
-         {{2210, 2213}},
-         {},
-         {19, 20, 21, 22, 23, 24, 25, 26, 27, 28},
-         {2203, 2225, 2232, 2237, 2250, 2273}},
-        {"pirate queen", {{2300, 2399}}, {}, {1}, {}, {2311, 2312, 2313, 2314, 2315}},
-        {"vignettes 3100 to 3212",
-         {{3100, 3299}},
-         {{3101, 3203}},
-         {},
-         {},
-         {3107, 3113, 3116, 3133, 3134, 3152, 3162, 3185, 3218, 3219, 3220, 3221, 3253}},
-        {"Zudor", {{4000, 4099}}, {{4036, 4045}, {4200, 4200}}, {}, {29, 30, 31, 32}, {4036, 4047, 4054, 4055, 4057}},
-        {"warrants",
-         {{4100, 4299}},
-         {},
-         {2, 3, 7, 8, 9},
-         {},
-         {4106, 4107, 4109, 4110, 4112, 4113, 4115, 4116, 4120, 4121, 4164, 4165, 4223, 4227}},
-        // Highwind's last ledger (5252) is planted by the Highwind arc's bombing.
-        {"Highwind", {{5000, 5099}, {5252, 5252}}, {{5000, 5001}}, {}, {}, {5049, 5070, 5072}},
-        {"courts", {{5100, 5299}, {10103, 10106}}, {{5101, 5201}}, {}, {}, {5226}},
-        {"heirs", {{5300, 5499}}, {{5310, 5404}}, {17, 18}, {15, 16}, {5449}},
-        {"clans", {{6100, 6699}}, {{6105, 6602}}, {5, 6}, {}, {6107, 6108, 6222, 6230, 6605, 6606}},
-        {"faction story contacts", {{6700, 6999}}, {}, {}, {}, {}},
-        {"crimson pox", {{8000, 8099}}, {{643, 651}, {8009, 8009}}, {}, {}, {8060}},
-        {"Roviru brood", {{9000, 9199}, {13024, 13026}}, {{9004, 9031}}, {}, {41, 45, 46, 48, 49}, {9109}},
-        {"defenders, hunts and deliveries", {}, {{630, 706}, {10021, 10023}}, {}, {}, {}},
-    };
 }
 
 // The starts the source reading cannot see, each with why it is taken as

@@ -9,8 +9,8 @@
 // story crew member's death or leaving, an orbital card and an exploration
 // start; the flags the code draws one of; the blocks the code starts at all.
 // Written here by hand, each a fact of the code it names: the story
-// contacts a cinematic makes, the defender's block a contact's goal offers
-// and the arcs with their real ends.
+// contacts a cinematic makes and the defender's block a contact's goal
+// offers. The arcs are StoryArcs.h's.
 #pragma once
 
 #include "StoryGraph.h"

@@ -1,5 +1,7 @@
 #include "StoryGraph.h"
 
+#include "StoryArcs.h"
+
 #include <algorithm>
 #include <iterator>
 #include <tuple>
@@ -10,21 +12,8 @@ StoryNode makeNode(StoryNodeKind kind, int id, int arg = 0) {
     return StoryNode{kind, id, arg};
 }
 
-bool inRanges(const std::vector<std::pair<int, int>>& ranges, int id) {
-    for (const auto& [first, last] : ranges) {
-        if (id >= first && id <= last) return true;
-    }
-    return false;
-}
-
 bool listed(const std::vector<int>& ids, int id) {
     return std::find(ids.begin(), ids.end(), id) != ids.end();
-}
-
-// The mission a "MissionEvent" block asks the factory for: its eventId, save
-// the event that builds the brood mission for the player's contact.
-int missionOfEvent(int eventId) {
-    return eventId == 9032 ? 9031 : eventId;
 }
 
 // The follow-ups that become a region's, a zone's or a planet's pending row.
@@ -103,6 +92,10 @@ StoryNode storyCrew(int storyCharacterId) {
 StoryNode storyAct(int act) {
     return makeNode(StoryNodeKind::Act, act);
 }
+int storyMissionOfEvent(int eventId) {
+    return eventId == 9032 ? 9031 : eventId;
+}
+
 StoryNode storyNewGame() {
     return makeNode(StoryNodeKind::NewGame, 0);
 }
@@ -259,7 +252,7 @@ void StoryGraph::playBlock(const StoryBlockRow& row) {
     } else if (type == "CrewCombatEvent") {
         reach(storyCrewFight(row.eventId), cleared);
     } else if (type == "MissionEvent") {
-        reach(storyMission(missionOfEvent(row.eventId)), cleared);
+        reach(storyMission(storyMissionOfEvent(row.eventId)), cleared);
     } else if (type == "CinemaEvent") {
         reach(storyCinema(row.eventId), cleared);
     }
@@ -436,32 +429,16 @@ void StoryGraph::walk() {
     findHoles();
 }
 
-std::string StoryGraph::arcOfBlock(int id) const {
-    for (const StoryArc& arc : code_.arcs) {
-        if (inRanges(arc.blockRanges, id)) return arc.name;
-    }
-    return "no arc";
-}
-
-std::string StoryGraph::arcOfMission(int id) const {
-    for (const StoryArc& arc : code_.arcs) {
-        if (inRanges(arc.missionRanges, id)) return arc.name;
-    }
-    return "no arc";
-}
-
-std::string StoryGraph::arcOfFight(bool ship, int id) const {
-    for (const StoryArc& arc : code_.arcs) {
-        if (listed(ship ? arc.shipFights : arc.crewFights, id)) return arc.name;
-    }
-    return "no arc";
+std::string StoryGraph::arcOf(const StoryNode& node) const {
+    const StoryArc* arc = storyArcOf(code_.arcs, node);
+    return arc == nullptr ? "no arc" : arc->name;
 }
 
 std::string StoryGraph::arcOfGoal(int goal) const {
     for (const StoryFact& fact : code_.facts) {
         if (!(fact.when == storyGoal(goal))) continue;
         for (const StoryNode& node : fact.yields) {
-            if (node.kind == StoryNodeKind::Mission) return arcOfMission(node.id);
+            if (node.kind == StoryNodeKind::Mission) return arcOf(node);
         }
     }
     return "no arc";
@@ -469,19 +446,19 @@ std::string StoryGraph::arcOfGoal(int goal) const {
 
 void StoryGraph::findHoles() {
     for (int id : referenced_) {
-        if (rows_.blocks.count(id) == 0) holes_.insert({arcOfBlock(id), StoryHoleKind::AbsentBlock, id});
+        if (rows_.blocks.count(id) == 0) holes_.insert({arcOf(storyBlock(id)), StoryHoleKind::AbsentBlock, id});
     }
     for (const auto& [id, row] : rows_.blocks) {
-        if (!reached(storyBlock(id))) holes_.insert({arcOfBlock(id), StoryHoleKind::UnreachedBlock, id});
+        if (!reached(storyBlock(id))) holes_.insert({arcOf(storyBlock(id)), StoryHoleKind::UnreachedBlock, id});
     }
     for (int id : code_.storyMissions) {
-        if (!reached(storyMission(id))) holes_.insert({arcOfMission(id), StoryHoleKind::UnreachedMission, id});
+        if (!reached(storyMission(id))) holes_.insert({arcOf(storyMission(id)), StoryHoleKind::UnreachedMission, id});
     }
     for (const auto& [id, blocks] : rows_.shipFights) {
-        if (!reached(storyShipFight(id))) holes_.insert({arcOfFight(true, id), StoryHoleKind::UnreachedFight, id});
+        if (!reached(storyShipFight(id))) holes_.insert({arcOf(storyShipFight(id)), StoryHoleKind::UnreachedFight, id});
     }
     for (const auto& [id, blocks] : rows_.crewFights) {
-        if (!reached(storyCrewFight(id))) holes_.insert({arcOfFight(false, id), StoryHoleKind::UnreachedFight, id});
+        if (!reached(storyCrewFight(id))) holes_.insert({arcOf(storyCrewFight(id)), StoryHoleKind::UnreachedFight, id});
     }
     for (const StoryEraGoal& eraGoal : code_.eraGoals) {
         if (!reached(storyGoal(eraGoal.goal))) {
@@ -495,26 +472,48 @@ void StoryGraph::findHoles() {
         auto row = rows_.blocks.find(id);
         if (row == rows_.blocks.end() || row->second.preDialog == 0) continue;
         if (appliedAtOnce(row->second.eventType, eventOnly)) {
-            holes_.insert({arcOfBlock(id), StoryHoleKind::UnspokenLines, id});
+            holes_.insert({arcOf(storyBlock(id)), StoryHoleKind::UnspokenLines, id});
         }
     }
     for (const auto& [id, row] : rows_.blocks) {
         if (row.eventType == "Event" && row.preDialog != 0 && reached(storyBlock(id)) && placed_.count(id) == 0) {
-            holes_.insert({arcOfBlock(id), StoryHoleKind::UnplacedLines, id});
+            holes_.insert({arcOf(storyBlock(id)), StoryHoleKind::UnplacedLines, id});
         }
     }
-    for (int id : unbacked_) holes_.insert({arcOfBlock(id), StoryHoleKind::UnbackedStart, id});
+    for (int id : unbacked_) holes_.insert({arcOf(storyBlock(id)), StoryHoleKind::UnbackedStart, id});
     for (int id : exclusive_) {
         if (!reached(storyBlock(id)) || played_.count(id) == 0) {
-            holes_.insert({arcOfBlock(id), StoryHoleKind::ExclusivePicks, id});
+            holes_.insert({arcOf(storyBlock(id)), StoryHoleKind::ExclusivePicks, id});
         }
     }
+    const StoryArcEnds arcs(rows_, code_);
     for (const StoryArc& arc : code_.arcs) {
-        if (arc.endBlocks.empty()) continue;
-        const bool ends =
-            std::any_of(arc.endBlocks.begin(), arc.endBlocks.end(), [this](int id) { return played_.count(id) != 0; });
-        if (!ends) holes_.insert({arc.name, StoryHoleKind::NoEnd, 0});
+        if (!arc.hasEnd) continue;
+        const std::vector<int> ends = arcs.endingOf(arc).ends;
+        const bool ended = std::any_of(ends.begin(), ends.end(), [this](int id) { return played_.count(id) != 0; });
+        if (!ended) holes_.insert({arc.name, StoryHoleKind::NoEnd, 0});
     }
+}
+
+std::vector<std::string> StoryGraph::arcEndings() const {
+    const StoryArcEnds arcs(rows_, code_);
+    auto idsText = [](const std::vector<int>& ids) {
+        std::string text;
+        for (int id : ids) text += " " + std::to_string(id);
+        return text.empty() ? " none" : text;
+    };
+    std::vector<std::string> lines;
+    for (const StoryArc& arc : code_.arcs) {
+        if (!arc.hasEnd) continue;
+        const StoryArcEnding ending = arcs.endingOf(arc);
+        std::vector<int> played;
+        std::copy_if(ending.ends.begin(), ending.ends.end(), std::back_inserter(played),
+                     [this](int id) { return played_.count(id) != 0; });
+        std::vector<int> eras(ending.eras.begin(), ending.eras.end());
+        lines.push_back(arc.name + ": ends that play:" + idsText(played) + "; walk-aways:" + idsText(ending.walkAways) +
+                        "; eras it opens:" + idsText(eras));
+    }
+    return lines;
 }
 
 std::string StoryGraph::counts() const {
@@ -559,7 +558,20 @@ std::vector<std::string> StoryGraph::assumptions() const {
             }
         }
     }
+    std::string endless;
+    std::string handedOn;
+    for (const StoryArc& arc : code_.arcs) {
+        if (!arc.hasEnd) endless += (endless.empty() ? " " : ", ") + arc.name;
+        if (!arc.eraGoesOnIn.empty()) handedOn += " the " + arc.name + "'s era ends in the " + arc.eraGoesOnIn + "'";
+    }
     return {
+        "arcs: which arc owns an id is the arcs' table's naming; these are no stories with an end:" + endless +
+            "; an arc's ends and walk-aways are read from what its blocks do and start, an era arc (one that "
+            "opens an era other than era " +
+            std::to_string(kStoryRestingEra) +
+            ", the director's, in which it rolls the next era as it does in none) ending only where it changes "
+            "the era;" +
+            handedOn + ", so it ends where it opens that era",
         "exclusive flags: a game holds at most one flag of each group, as the code draws them:" + exclusive,
         "era picks read:" + picks + "; of them, these exclude each other:" + (excluding.empty() ? " none" : excluding),
         "flags removed: a flag a block (these:" + flags +
@@ -579,7 +591,7 @@ std::vector<std::string> StoryGraph::assumptions() const {
         "death or leaving, an orbital card and an exploration start is read from their sources, with the flag "
         "tests around each start and the guards before it (each side of an 'or' a way to the start of its "
         "own); conditions of other kinds there hold, as does a test of flags joined by 'or' around a call to "
-        "another function; a name a file's loops give numbers stands for all of them; an era's closing is taken as any "
+        "another function; an era's closing is taken as any "
         "era change's once the era flag is set; a court's members are "
         "read from its scene; a story mission's steps are read from its builder, a row it chooses by the "
         "mission being that mission's row and both ways of a test of the mission's number taken, and what a "

@@ -124,6 +124,10 @@ struct StoryFact {
     int pick = kStoryAnyArg;
 };
 
+// The mission a "MissionEvent" block asks the factory for: its eventId, save
+// the event that builds the brood mission for the player's contact.
+int storyMissionOfEvent(int eventId);
+
 // The story rows of the game data the walk reads.
 struct StoryBlockRow {
     int id = 0;
@@ -144,15 +148,20 @@ struct StoryRows {
     std::map<int, std::vector<int>> crewFights;  // row -> pre, win, loss blocks
 };
 
-// An arc: the ids it owns (blocks, missions, fights by number) and the blocks
-// that end it; an arc with end blocks needs one of them reachable.
+// An arc: the ids it owns (blocks, missions, fights by number), and whether
+// it is a story with an end; one that is needs one of its ends, as
+// StoryArcs.h reads them, to play.
 struct StoryArc {
     std::string name;
     std::vector<std::pair<int, int>> blockRanges;
     std::vector<std::pair<int, int>> missionRanges;
     std::vector<int> shipFights;
     std::vector<int> crewFights;
-    std::vector<int> endBlocks;
+    bool hasEnd = true;
+    // The arc that brings the era this arc opens to its end: this arc ends
+    // where it opens the era. Empty for an arc whose own blocks end its
+    // era.
+    std::string eraGoesOnIn;
 };
 
 enum class StoryHoleKind {
@@ -225,6 +234,9 @@ public:
     // What the walk takes as given rather than deciding it, one line each.
     // Each names what it assumes and, where the data tells, the ids.
     std::vector<std::string> assumptions() const;
+    // How each arc ends as read, one line each: its ends that play and its
+    // walk-aways.
+    std::vector<std::string> arcEndings() const;
 
 private:
     // The flags cleared on every way to a node and not set again since, and
@@ -263,9 +275,7 @@ private:
     void openArgumentEras(const StoryNode& code, const Cleared& cleared);
     void giveEraGoals();
     void findHoles();
-    std::string arcOfBlock(int id) const;
-    std::string arcOfMission(int id) const;
-    std::string arcOfFight(bool ship, int id) const;
+    std::string arcOf(const StoryNode& node) const;
     // The arc of the first mission a goal offers.
     std::string arcOfGoal(int goal) const;
     void referencedBlock(int id);

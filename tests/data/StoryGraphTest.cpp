@@ -15,10 +15,12 @@
 #include <gtest/gtest.h>
 
 #include "PackagedGameData.h"
+#include "StoryArcs.h"
 #include "StoryCodeFacts.h"
 #include "StoryGraph.h"
 #include "StoryGraphRows.h"
 #include "StoryKnownHoles.h"
+#include "game/world/KVStoryFlags.h"
 
 namespace {
 
@@ -41,6 +43,7 @@ TEST(StoryGraphTest, ANewGameReachesTheWholeStoryBarTheKnownHoles) {
     graph.walk();
     std::printf("story graph: %s\n", graph.counts().c_str());
     for (const std::string& assumed : graph.assumptions()) std::printf("assumed: %s\n", assumed.c_str());
+    for (const std::string& ending : graph.arcEndings()) std::printf("arc %s\n", ending.c_str());
     std::map<std::string, std::string> assumedStarts;
     for (const auto& [id, why] : code.assumedStarts) assumedStarts[why] += " " + std::to_string(id);
     for (const auto& [why, ids] : assumedStarts) std::printf("assumed start: %s:%s\n", why.c_str(), ids.c_str());
@@ -100,7 +103,9 @@ StoryCode fixtureCode() {
     code.facts.push_back({storyMission(700), {}, {storyBlock(7)}});
     code.storyMissions = {700};
     code.courts = {2};
-    code.arcs = {{"fixture", {{1, 99}}, {{700, 799}}, {8}, {4}, {7}}};
+    // The starting row runs the director, which is no arc with an end.
+    code.arcs = {{"director", {{1, 1}}, {}, {}, {}, false, ""},
+                 {"fixture", {{2, 99}}, {{700, 799}}, {8}, {4}, true, ""}};
     return code;
 }
 
@@ -171,8 +176,11 @@ TEST(StoryGraphTest, EachKindOfHoleIsFound) {
         {"a court nothing opens",
          [](StoryRows&, StoryCode& code) { code.courts.push_back(2020); },
          {"courts", StoryHoleKind::UnreachedCourt, 2020}},
-        {"an end that never plays",
-         [](StoryRows& rows, StoryCode&) { rows.blocks[7].preStates = {77}; },
+        {"ends that never play",
+         [](StoryRows& rows, StoryCode&) {
+             rows.blocks[6].preStates = {77};
+             rows.blocks[7].preStates = {77};
+         },
          {"fixture", StoryHoleKind::NoEnd, 0}},
         {"a block a fact plants that the code's sources do not start",
          [](StoryRows&, StoryCode& code) { code.startsRead = true; },
@@ -202,6 +210,74 @@ TEST(StoryGraphTest, EachKindOfHoleIsFound) {
     for (const HoleCase& holeCase : cases) {
         const std::set<StoryHole> holes = fixtureHoles(holeCase.change);
         EXPECT_EQ(holes.count(holeCase.hole), 1u) << holeCase.what << ": not found";
+    }
+}
+
+// A row of the fixture opens an era through the era transition's code.
+void openEra(StoryRows& rows, StoryCode& code, int block, int era) {
+    rows.blocks[block].codes = {{99, era}};
+    code.facts.push_back({storyCode(99), {}, {storyEra(kStoryAnyArg)}});
+}
+
+// An arc ends at a row that leaves it (nothing of the arc follows), unless
+// that row is a choice walking away where another choice goes on; an arc
+// that opens an era ends only where it changes the era again; an arc whose
+// era another arc brings to its end ends where it opens the era. The
+// fixture's ends are the fight's win (6) and the mission's block (7).
+TEST(StoryGraphTest, AnArcEndsWhereItsStoryEndsAndNotOnAWalkAway) {
+    struct EndCase {
+        const char* what;
+        std::function<void(StoryRows&, StoryCode&)> change;
+        bool ends;
+    };
+    const auto endsBlocked = [](StoryRows& rows) {
+        rows.blocks[6].preStates = {77};
+        rows.blocks[7].preStates = {77};
+    };
+    const EndCase cases[] = {
+        {"its ends play", [](StoryRows&, StoryCode&) {}, true},
+        {"only a choice that walks away from the fight and the mission plays",
+         [&](StoryRows& rows, StoryCode&) {
+             endsBlocked(rows);
+             rows.groups[3].push_back(9);
+             rows.blocks[9] = {9, "Event", 0, {}, {}, {}, 0, 0, 0};
+         },
+         false},
+        {"a row the fight's loss plays, no choice, plays",
+         [&](StoryRows& rows, StoryCode&) {
+             endsBlocked(rows);
+             rows.shipFights[8] = {0, 6, 9, 0};
+             rows.blocks[9] = {9, "Event", 0, {}, {}, {}, 0, 0, 0};
+         },
+         true},
+        {"the arc opens an era and no end changes it",
+         [](StoryRows& rows, StoryCode& code) { openEra(rows, code, 2, 3); }, false},
+        {"the arc opens an era and an end brings back the director's era",
+         [](StoryRows& rows, StoryCode& code) {
+             openEra(rows, code, 2, 3);
+             openEra(rows, code, 7, kStoryRestingEra);
+         },
+         true},
+        {"the arc opens an era and an end's code takes the era away",
+         [](StoryRows& rows, StoryCode& code) {
+             openEra(rows, code, 2, 3);
+             rows.blocks[7].codes = {{2302, 0}};
+             code.clearedFlags[storyCode(2302, 0)] = {kCurrentEraFlag};
+         },
+         true},
+        {"another arc brings the era to its end, and the arc opens none",
+         [](StoryRows&, StoryCode& code) { code.arcs[1].eraGoesOnIn = "eras"; }, false},
+        {"another arc brings the era to its end, and the arc opens it",
+         [](StoryRows& rows, StoryCode& code) {
+             code.arcs[1].eraGoesOnIn = "eras";
+             openEra(rows, code, 2, 3);
+         },
+         true},
+    };
+    for (const EndCase& endCase : cases) {
+        const std::set<StoryHole> holes = fixtureHoles(endCase.change);
+        EXPECT_EQ(holes.count({"fixture", StoryHoleKind::NoEnd, 0}), endCase.ends ? 0u : 1u)
+            << endCase.what << holesText(holes);
     }
 }
 

@@ -401,6 +401,64 @@ void KVEraX::unrest(KVRegionMap& map, int) {
                      }));
 }
 
+// Loops of one file that give their variables the same name: each start
+// inside a loop gets the numbers of its own loop, a loop over a list or over
+// a table's rows, and whether its body is braced or one statement. A row of
+// a table's struct given a name outside a loop stands for the table's rows.
+TEST(StorySourceScanTest, EachLoopsVariableHasTheNumbersOfItsOwnLoop) {
+    const std::string source = R"(
+const int kFavours[][2] = {{2240, 1}, {2241, 2}};
+const int kNavy[][2] = {{4230, 1}};
+struct Bout {
+    int type;
+    int winBlock;
+};
+const Bout kBouts[] = {{2210, 2260}, {2211, 2261}};
+
+const Bout& boutOf(int type) {
+    for (const Bout& row : kBouts) {
+        if (row.type == type) return row;
+    }
+    return kBouts[0];
+}
+
+void KVEraX::install(KVEraEvents& events) {
+    for (int code : {4220, 4221}) {
+        events.setHandler(code, &navy);
+    }
+    for (int code : {2226}) events.setHandler(code, &favour);
+}
+
+void KVEraX::navy(KVRegionMap& map, int) {
+    KVEraStoryKit kit(map);
+    for (int block : {4226, 4227}) {
+        kit.effects.addZoneBlock(-1, block, -1);
+    }
+    for (const auto& row : kNavy) kit.effects.addZoneBlock(-1, row[0], -1);
+}
+
+void KVEraX::favour(KVRegionMap& map, int) {
+    KVEraStoryKit kit(map);
+    for (const auto& row : kFavours) kit.effects.addGameBlock(row[0], -1, -1);
+    for (int block : {2250}) kit.effects.addGameBlock(block, -1, -1);
+    const Bout& row = boutOf(2210);
+    kit.effects.addGameBlock(row.winBlock, -1, -1);
+}
+)";
+    StorySourceIds ids;
+    scanStorySource(source, "x.cpp", ids);
+    const std::string block = std::to_string(static_cast<int>(StoryNodeKind::Block)) + ":";
+    const std::string zone = "/any@" + std::to_string(static_cast<int>(StoryPlace::Zone)) + "[ ]";
+    const std::string region = "/any@" + std::to_string(static_cast<int>(StoryPlace::Region)) + "[ ]";
+    const std::set<std::string> navy{block + "4226" + zone, block + "4227" + zone, block + "4230" + zone};
+    EXPECT_EQ(startTexts(ids.handlerStarts[4220]), navy);
+    EXPECT_EQ(startTexts(ids.handlerStarts[4221]), navy);
+    EXPECT_EQ(startTexts(ids.handlerStarts[2226]),
+              (std::set<std::string>{block + "2240" + region, block + "2241" + region, block + "2250" + region,
+                                     block + "2260" + region, block + "2261" + region}));
+    EXPECT_EQ(ids.handlerStarts.size(), 3u) << "only the loops' own codes have handlers";
+}
+
 // What a story mission's builder starts, read for each mission of the story
 // mission table: its steps' blocks by place, through the file's helpers; the
 // row of a table or the constant it chooses by the mission (a row whose

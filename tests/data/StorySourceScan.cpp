@@ -274,18 +274,36 @@ void tableNames(const std::string& text, Names& names) {
     const Structs structs = structFields(text);
     structConstants(text, structs, names);
     if (tables.empty()) return;
-    static const std::regex loop(R"(for \(const (\w+)& (\w+) : (\w+)\))");
-    for (std::sregex_iterator it(text.begin(), text.end(), loop), end; it != end; ++it) {
-        auto found = tables.find((*it)[3].str());
-        if (found == tables.end()) continue;
-        const auto& [type, columns] = found->second;
-        const std::string element = (*it)[2].str();
+    const auto nameColumns = [&](const std::string& element, const std::string& type,
+                                 const std::vector<std::set<int>>& columns) {
         auto fields = structs.find(type);
         for (std::size_t i = 0; i < columns.size(); ++i) {
             names[element + "[" + std::to_string(i) + "]"].insert(columns[i].begin(), columns[i].end());
             if (fields != structs.end() && i < fields->second.size()) {
                 names[element + "." + fields->second[i].name].insert(columns[i].begin(), columns[i].end());
             }
+        }
+    };
+    static const std::regex loop(R"(for \(const (\w+)& (\w+) : (\w+)\))");
+    for (std::sregex_iterator it(text.begin(), text.end(), loop), end; it != end; ++it) {
+        auto found = tables.find((*it)[3].str());
+        if (found != tables.end()) nameColumns((*it)[2].str(), found->second.first, found->second.second);
+    }
+    // A row of a table's struct given a name (`const Bout& bout =
+    // boutOf(type);`, a parameter `const Bout& bout`) stands for the rows of
+    // the tables of its type.
+    for (const auto& [table, typed] : tables) {
+        const auto& [type, columns] = typed;
+        if (structs.count(type) == 0) continue;
+        const std::string declared = "const " + type + "& ";
+        for (std::size_t at = text.find(declared); at != std::string::npos; at = text.find(declared, at + 1)) {
+            const std::size_t from = at + declared.size();
+            std::size_t end = from;
+            while (end < text.size() &&
+                   (std::isalnum(static_cast<unsigned char>(text[end])) != 0 || text[end] == '_')) {
+                ++end;
+            }
+            if (end > from) nameColumns(text.substr(from, end - from), type, columns);
         }
     }
 }
@@ -511,6 +529,78 @@ std::string withoutComments(const std::string& text) {
         }
     }
     return code;
+}
+
+// Where the bracket that closes the one at `open` stands, or the text's end.
+std::size_t closingOf(const std::string& text, std::size_t open) {
+    const char opening = text[open];
+    const char closing = opening == '(' ? ')' : '}';
+    int depth = 0;
+    for (std::size_t i = open; i < text.size(); ++i) {
+        if (text[i] == opening) ++depth;
+        if (text[i] == closing && --depth == 0) return i;
+    }
+    return text.size();
+}
+
+// Where the loop whose header closes at `close` ends: its braces' close, or
+// the end of its one statement.
+std::size_t loopEnd(const std::string& text, std::size_t close) {
+    std::size_t body = close + 1;
+    while (body < text.size() && std::isspace(static_cast<unsigned char>(text[body])) != 0) ++body;
+    if (body < text.size() && text[body] == '{') return closingOf(text, body);
+    int depth = 0;
+    for (std::size_t i = body; i < text.size(); ++i) {
+        if (text[i] == '(' || text[i] == '{') ++depth;
+        if (text[i] == ')' || text[i] == '}') --depth;
+        if (text[i] == ';' && depth <= 0) return i;
+    }
+    return text.size();
+}
+
+// `piece` with each use of the variable `name` as `renamed` (a member or a
+// scope's name of the same spelling is another name).
+std::string renamedIn(const std::string& piece, const std::string& name, const std::string& renamed) {
+    std::string out;
+    std::size_t from = 0;
+    for (std::size_t at = piece.find(name); at != std::string::npos; at = piece.find(name, at + 1)) {
+        const std::size_t end = at + name.size();
+        const char before = at == 0 ? ' ' : piece[at - 1];
+        if (isWordChar(before) || before == '.' || before == '>' || before == ':') continue;
+        if (end < piece.size() && isWordChar(piece[end])) continue;
+        out.append(piece, from, at - from).append(renamed);
+        from = end;
+    }
+    return out.append(piece, from, std::string::npos);
+}
+
+// The text with the variable of each range loop named apart inside its own
+// loop (`for (int code : {1, 2})` names `code__1` to its end): two loops
+// of a file whose variables share a name each give theirs their own numbers.
+// The loops are taken from the last, so an inner loop's name is its own
+// before the loop around it is renamed.
+std::string withLoopsApart(const std::string& text) {
+    std::vector<std::size_t> loops;
+    for (std::size_t at = text.find("for ("); at != std::string::npos; at = text.find("for (", at + 1)) {
+        if (at == 0 || !isWordChar(text[at - 1])) loops.push_back(at);
+    }
+    std::string out = text;
+    int count = 0;
+    for (auto loop = loops.rbegin(); loop != loops.rend(); ++loop) {
+        const std::size_t open = *loop + 4;
+        const std::size_t close = closingOf(out, open);
+        const std::size_t colon = out.find(" : ", open);
+        if (close >= out.size() || colon == std::string::npos || colon > close) continue;
+        if (out.find(';', open) < colon) continue;  // a counted loop's test
+        std::size_t start = colon;
+        while (start > open && isWordChar(out[start - 1])) --start;
+        if (start == colon || std::isdigit(static_cast<unsigned char>(out[start])) != 0) continue;
+        const std::string name = out.substr(start, colon - start);
+        const std::size_t end = std::min(loopEnd(out, close) + 1, out.size());
+        const std::string renamed = name + "__" + std::to_string(++count);
+        out.replace(open, end - open, renamedIn(out.substr(open, end - open), name, renamed));
+    }
+    return out;
 }
 
 // The text of the block whose opening brace is at `open`, braces and all.
@@ -1029,7 +1119,7 @@ struct SourceFile {
 
 SourceFile sourceFileOf(const std::string& source, const Names* shared, const std::string& flagNames) {
     SourceFile file;
-    file.text = withoutComments(source);
+    file.text = withLoopsApart(withoutComments(source));
     file.names = namesOf(file.text + flagNames, shared);
     file.bodies = functionsOf(file.text, &file.params);
     memberFunctionsOf(file.text, file.bodies, file.params, file.templates);

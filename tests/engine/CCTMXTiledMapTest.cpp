@@ -12,12 +12,14 @@
 #include "engine/CCDictionary.h"
 #include "engine/CCFileUtils.h"
 #include "engine/CCFrameSignature.h"
+#include "engine/CCNode.h"
 #include "engine/CCSpriteBatchNode.h"
 #include "engine/CCString.h"
 #include "engine/CCTMXLayer.h"
 #include "engine/CCTMXObjectGroup.h"
 #include "engine/CCTMXTiledMap.h"
 #include "engine/CCTextureAtlas.h"
+#include "engine/CCTileLayerPicture.h"
 
 using namespace engine;
 using namespace enginetest;
@@ -263,10 +265,24 @@ bool nextToEachOther(int a, int b, int tileTexels) {
 // centre lies within rounding of the edge between two texels may take
 // either, and the tiles' quads and the runs' interpolate their texture
 // coordinates from different corners. At a position that puts no pixel
-// centre on such an edge, hardly any may differ.
-void expectSameTexels(const Bytes& drawn, const Bytes& reference, bool centresOnTexelEdges) {
+// centre on such an edge, hardly any may differ. Where different tiles meet
+// inside one quad (the layer's picture), a centre on the edge between them
+// may take the texel of the tile beside it: given `rowPixels`, the pixels
+// across a line, such a pixel may show what a pixel beside it shows in the
+// reference.
+void expectSameTexels(const Bytes& drawn, const Bytes& reference, bool centresOnTexelEdges, size_t rowPixels = 0) {
     ASSERT_EQ(drawn.size(), reference.size());
     constexpr int kTileTexels = 8;
+    auto showsANeighbour = [&](size_t at) {
+        const size_t pixel = at / 4;
+        for (size_t beside : {pixel - 1, pixel + 1, pixel - rowPixels, pixel + rowPixels}) {
+            if (rowPixels > 0 && beside < drawn.size() / 4 &&
+                std::equal(&drawn[at], &drawn[at] + 4, &reference[beside * 4])) {
+                return true;
+            }
+        }
+        return false;
+    };
     size_t differing = 0;
     for (size_t at = 0; at < drawn.size(); at += 4) {
         if (std::equal(&drawn[at], &drawn[at] + 4, &reference[at])) {
@@ -275,8 +291,9 @@ void expectSameTexels(const Bytes& drawn, const Bytes& reference, bool centresOn
         ++differing;
         const Texel got = texelOf(drawn, at);
         const Texel want = texelOf(reference, at);
-        ASSERT_TRUE(nextToEachOther(got.column, want.column, kTileTexels) &&
-                    nextToEachOther(got.row, want.row, kTileTexels))
+        ASSERT_TRUE((nextToEachOther(got.column, want.column, kTileTexels) &&
+                     nextToEachOther(got.row, want.row, kTileTexels)) ||
+                    (centresOnTexelEdges && showsANeighbour(at)))
             << "pixel " << at / 4 << " shows texel " << got.column << "," << got.row << " instead of " << want.column
             << "," << want.row;
     }
@@ -285,13 +302,9 @@ void expectSameTexels(const Bytes& drawn, const Bytes& reference, bool centresOn
     }
 }
 
-// A layer full of opaque unflipped tiles draws runs of equal tiles from a
-// strip picture; at positions and scales with fractions of a pixel, every
-// pixel shows what its tiles drawn one by one show, before and after tiles
-// change (to a tile the strip lacks, too). A flipped tile sends the layer
-// back to its tiles.
-TEST_F(CCTMXTiledMapTest, RunsOfEqualTilesDrawTheTilesPixels) {
-    // Four 8-pixel tiles in which every texel differs.
+// Four 8-pixel tiles in which every texel differs (GIDs 1 to 4), written
+// into `folder`; returns their tileset.
+std::string texelTileset(TempFolder& folder) {
     Bytes rgba;
     for (int y = 0; y < 8; ++y) {
         for (int x = 0; x < 32; ++x) {
@@ -300,52 +313,86 @@ TEST_F(CCTMXTiledMapTest, RunsOfEqualTilesDrawTheTilesPixels) {
         }
     }
     folder.write("texels.png", encodePng(32, 8, rgba));
-    const std::string texelTileset =
-        " <tileset firstgid=\"1\" name=\"x\" tilewidth=\"8\" tileheight=\"8\">\n"
-        "  <image source=\"texels.png\" width=\"32\" height=\"8\"/>\n"
-        " </tileset>\n";
+    return " <tileset firstgid=\"1\" name=\"x\" tilewidth=\"8\" tileheight=\"8\">\n"
+           "  <image source=\"texels.png\" width=\"32\" height=\"8\"/>\n"
+           " </tileset>\n";
+}
+
+// A layer's own tile quads in plain batches of its tileset (each of fewer
+// quads than 16-bit indices reach): the tiles drawn one by one.
+Bytes drawnOneByOne(RenderTarget& target, CCTMXLayer* layer, const CCPoint& at, float scale) {
+    constexpr unsigned int kBatchQuads = 10000;
+    CCTextureAtlas* tileQuads = layer->getTextureAtlas();
+    CCNode* tiles = CCNode::create();
+    for (unsigned int first = 0; first < tileQuads->getTotalQuads(); first += kBatchQuads) {
+        const unsigned int count = std::min(kBatchQuads, tileQuads->getTotalQuads() - first);
+        CCSpriteBatchNode* batch = CCSpriteBatchNode::createWithTexture(layer->getTexture(), count);
+        for (unsigned int i = 0; i < count; ++i) {
+            batch->getTextureAtlas()->insertQuad(&tileQuads->quadsToRead()[first + i], i);
+        }
+        tiles->addChildKeepZ(batch);
+    }
+    tiles->setPosition(at);
+    tiles->setScale(scale);
+    target.clear(0, 0, 0, 0);
+    tiles->visit();
+    return target.allPixels();
+}
+
+Bytes drawnByTheMap(RenderTarget& target, CCTMXTiledMap* map, const CCPoint& at, float scale) {
+    map->setPosition(at);
+    map->setScale(scale);
+    target.clear(0, 0, 0, 0);
+    map->visit();
+    return target.allPixels();
+}
+
+// Where the layers are drawn from: positions and scales with fractions of a
+// pixel, and one that puts pixel centres on the edges between texels.
+struct Placing {
+    CCPoint at;
+    float scale;
+    bool centresOnTexelEdges;
+};
+
+// Layers that could draw their cells' picture draw runs instead while the
+// largest picture allowed holds no texel.
+class RunsOnly {
+public:
+    RunsOnly() : m_kept(CCTileLayerPicture::maxTexels()) { CCTileLayerPicture::setMaxTexels(0); }
+    ~RunsOnly() { CCTileLayerPicture::setMaxTexels(m_kept); }
+    RunsOnly(const RunsOnly&) = delete;
+    RunsOnly& operator=(const RunsOnly&) = delete;
+
+private:
+    size_t m_kept;
+};
+
+// A layer full of opaque unflipped tiles whose picture would be too large
+// draws runs of equal tiles from a strip picture; at positions and scales
+// with fractions of a pixel, every pixel shows what its tiles drawn one by
+// one show, before and after tiles change (to a tile the strip lacks, too).
+// A flipped tile sends the layer back to its tiles.
+TEST_F(CCTMXTiledMapTest, RunsOfEqualTilesDrawTheTilesPixels) {
+    const RunsOnly runsOnly;
     const std::vector<uint32_t> tiles = {1, 1, 1, 2, 2, 1, 3, 3, 3, 3, 3, 3, 1, 2, 1, 2, 2, 2, 1, 1};
-    CCTMXTiledMap* map = load("runs.tmx", tmxMap(5, 4, 8, texelTileset + tmxLayer("L", 5, 4, tiles)));
+    CCTMXTiledMap* map = load("runs.tmx", tmxMap(5, 4, 8, texelTileset(folder) + tmxLayer("L", 5, 4, tiles)));
     ASSERT_NE(map, nullptr);
     CCTMXLayer* layer = map->layerNamed("L");
     ASSERT_NE(layer, nullptr);
     constexpr int kSide = 96;
     RenderTarget target(kSide, kSide);
     ASSERT_TRUE(target.complete());
-
-    // The same quads in a plain batch of the tileset: the tiles one by one.
-    auto drawnOneByOne = [&](const CCPoint& at, float scale) {
-        CCSpriteBatchNode* batch = CCSpriteBatchNode::createWithTexture(layer->getTexture(), 32);
-        CCTextureAtlas* tileQuads = layer->getTextureAtlas();
-        for (unsigned int i = 0; i < tileQuads->getTotalQuads(); ++i) {
-            batch->getTextureAtlas()->insertQuad(&tileQuads->quadsToRead()[i], i);
-        }
-        batch->setPosition(at);
-        batch->setScale(scale);
-        target.clear(0, 0, 0, 0);
-        batch->visit();
-        return target.allPixels();
-    };
-    auto drawnByTheLayer = [&](const CCPoint& at, float scale) {
-        map->setPosition(at);
-        map->setScale(scale);
-        target.clear(0, 0, 0, 0);
-        map->visit();
-        return target.allPixels();
-    };
-    struct Case {
-        CCPoint at;
-        float scale;
-        bool centresOnTexelEdges;
-    };
     auto expectSamePixels = [&](bool inRuns) {
-        for (const Case& c : {Case{CCPoint(3, 5), 1.0f, false}, Case{CCPoint(2.37f, 4.81f), 1.0f, false},
-                              Case{CCPoint(1.13f, 0.59f), 2.3f, false}, Case{CCPoint(5.71f, 3.29f), 0.46f, false},
-                              Case{CCPoint(0.5f, 0.25f), 1.75f, true}}) {
+        for (const Placing& c :
+             {Placing{CCPoint(3, 5), 1.0f, false}, Placing{CCPoint(2.37f, 4.81f), 1.0f, false},
+              Placing{CCPoint(1.13f, 0.59f), 2.3f, false}, Placing{CCPoint(5.71f, 3.29f), 0.46f, false},
+              Placing{CCPoint(0.5f, 0.25f), 1.75f, true}}) {
             SCOPED_TRACE(testing::Message() << "at " << c.at.x << "," << c.at.y << " scale " << c.scale);
-            const Bytes runs = drawnByTheLayer(c.at, c.scale);
+            const Bytes runs = drawnByTheMap(target, map, c.at, c.scale);
             EXPECT_EQ(layer->drewInRuns(), inRuns);
-            expectSameTexels(runs, drawnOneByOne(c.at, c.scale), c.centresOnTexelEdges);
+            EXPECT_FALSE(layer->drewAsPicture());
+            expectSameTexels(runs, drawnOneByOne(target, layer, c.at, c.scale), c.centresOnTexelEdges);
         }
     };
     expectSamePixels(true);
@@ -354,6 +401,63 @@ TEST_F(CCTMXTiledMapTest, RunsOfEqualTilesDrawTheTilesPixels) {
     expectSamePixels(true);
     layer->setTileGID(2, CCPoint(0, 0), kCCTMXTileHorizontalFlag);
     expectSamePixels(false);
+}
+
+// Such a layer draws instead the picture of all its cells, here wider or
+// higher than a texture may be and so cut into pieces; every pixel shows
+// what its tiles drawn one by one show, before and after tiles change in
+// each piece, at its edges and corners. A flipped tile sends the layer back
+// to its tiles, and a layer drawn by its tiles again composes its picture
+// when it can.
+TEST_F(CCTMXTiledMapTest, TheLayersPictureDrawsTheTilesPixels) {
+    const std::string tileset = texelTileset(folder);
+    // 2,100 texels along the long side, a piece's 2,044 and 56 more.
+    constexpr int kLong = 150;
+    constexpr int kShort = 100;
+    constexpr int kSeam = 146;
+    for (const bool wide : {true, false}) {
+        SCOPED_TRACE(wide ? "wide" : "high");
+        const int across = wide ? kLong : kShort;
+        const int down = wide ? kShort : kLong;
+        std::vector<uint32_t> tiles;
+        for (int i = 0; i < across * down; ++i) {
+            tiles.push_back(static_cast<uint32_t>((i / 3 + i / across) % 4 + 1));
+        }
+        const std::string name = wide ? "wide.tmx" : "high.tmx";
+        CCTMXTiledMap* map = load(name, tmxMap(across, down, 8, tileset + tmxLayer("L", across, down, tiles)));
+        ASSERT_NE(map, nullptr);
+        CCTMXLayer* layer = map->layerNamed("L");
+        ASSERT_NE(layer, nullptr);
+        constexpr int kSide = kLong * 8 + 16;
+        RenderTarget target(kSide, kSide);
+        ASSERT_TRUE(target.complete());
+        auto expectSamePixels = [&](bool asPicture) {
+            for (const Placing& c :
+                 {Placing{CCPoint(3, 5), 1.0f, false}, Placing{CCPoint(2.37f, 4.81f), 1.0f, false},
+                  Placing{CCPoint(5.71f, 3.29f), 0.46f, false}, Placing{CCPoint(0.5f, 0.25f), 1.75f, true}}) {
+                SCOPED_TRACE(testing::Message() << "at " << c.at.x << "," << c.at.y << " scale " << c.scale);
+                const Bytes picture = drawnByTheMap(target, map, c.at, c.scale);
+                EXPECT_EQ(layer->drewAsPicture(), asPicture);
+                EXPECT_FALSE(layer->drewInRuns());
+                expectSameTexels(picture, drawnOneByOne(target, layer, c.at, c.scale), c.centresOnTexelEdges, kSide);
+            }
+        };
+        expectSamePixels(true);
+        const float seam = static_cast<float>(kSeam);
+        const float last = static_cast<float>(kLong - 1);
+        for (CCPoint cell : {CCPoint(0, 0), CCPoint(seam - 1, 7), CCPoint(seam, 7), CCPoint(last, 0),
+                             CCPoint(last, kShort - 1), CCPoint(0, kShort - 1)}) {
+            if (!wide) {
+                cell = CCPoint(cell.y, cell.x);
+            }
+            layer->setTileGID(layer->tileGIDAt(cell) % 4 + 1, cell);
+        }
+        expectSamePixels(true);
+        layer->setTileGID(2, CCPoint(70, 3), kCCTMXTileHorizontalFlag);
+        expectSamePixels(false);
+        layer->setTileGID(3, CCPoint(70, 3));
+        expectSamePixels(true);
+    }
 }
 
 // A changed tile damages the frame, so that a frame drawn in parts or kept
