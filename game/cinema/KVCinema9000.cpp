@@ -34,6 +34,10 @@ struct KVCinema9000::StoryContact {
     int linkFaction;
     int blockId;  // waits at the contact
     int questState;
+    // The flags that bring the contact: one of them standing, or, when
+    // `whileSet` is false, none of them.
+    int flags[2];
+    bool whileSet;
 };
 
 namespace {
@@ -46,12 +50,17 @@ const int kPatrolFaction = 2;
 const char* const kPatrolPortrait = "dialogs/contact_68.jpg";
 const char* const kPatrolCaptain = "Captain Idris Holt";
 
-const KVCinema9000::StoryContact kFirstCommander = {
-    9025, "Fleet Commander Aurel Dane", 79, 2, 98, 32, {55, 19, 15, 1}, 1, 9058, 9001};
-const KVCinema9000::StoryContact kSecondCommander = {
-    9026, "Fleet Commander Casimir Vey", 79, 2, 4, 22, {55, 35, 23, 1}, 1, 9058, 9002};
-const KVCinema9000::StoryContact kCoalitionEnvoy = {9027, "Envoy Selka Roor", 55, 12,   2,
-                                                    66,   {60, 20, 42, 3},    3,  9059, 9003};
+// The story contacts the arrival brings, in the order it brings them: the
+// fleet commander of the branch the earlier story took, and the Coalition's
+// envoy while the Coalition stands.
+const KVCinema9000::StoryContact kArrivalContacts[] = {
+    {9025, "Fleet Commander Aurel Dane", 79, 2, 98, 32, {55, 19, 15, 1}, 1, 9058, 9001, {6210, 6213}, true},
+    {9026, "Fleet Commander Casimir Vey", 79, 2, 4, 22, {55, 35, 23, 1}, 1, 9058, 9002, {6210, 6213}, false},
+    {9027, "Envoy Selka Roor", 55, 12, 2, 66, {60, 20, 42, 3}, 3, 9059, 9003, {KVStoryIds::kCoalitionStandsFlag}, true},
+};
+const KVCinema9000::StoryContact& kFirstCommander = kArrivalContacts[0];
+const KVCinema9000::StoryContact& kSecondCommander = kArrivalContacts[1];
+const KVCinema9000::StoryContact& kCoalitionEnvoy = kArrivalContacts[2];
 
 std::string withName(std::string text, const std::string& name) {
     const std::size_t at = text.find("%s");
@@ -72,6 +81,12 @@ KVCinema9000* KVCinema9000::create(int blockId, KVRegionMapBase* regionMap) {
 bool KVCinema9000::hasState(int stateType) {
     KVEGameStateModel* state = getGameDb()->readGameState(stateType);
     return state != nullptr && state->getId() != -1;
+}
+
+bool KVCinema9000::brings(const StoryContact& story) {
+    bool stands = false;
+    for (int flag : story.flags) stands = stands || (flag != 0 && hasState(flag));
+    return stands == story.whileSet;
 }
 
 void KVCinema9000::setState(int stateType, int stateStatus) {
@@ -105,18 +120,14 @@ void KVCinema9000::buildScript() {
     scheduleHeadquartersBlocks();
     recordEarlierOutcomes();
 
-    const bool firstBranch = hasState(6210) || hasState(6213);
-    if (firstBranch) {
-        setState(9048, 1);
-        ensureStoryContact(kFirstCommander);
-    } else {
-        setState(9049, 1);
-        ensureStoryContact(kSecondCommander);
+    const bool firstBranch = brings(kFirstCommander);
+    setState(firstBranch ? 9048 : 9049, 1);
+    for (const StoryContact& story : kArrivalContacts) {
+        if (brings(story)) ensureStoryContact(story);
     }
-    if (!hasState(KVStoryIds::kCoalitionStandsFlag)) {
+    if (!brings(kCoalitionEnvoy)) {
         setState(firstBranch ? 9024 : 9025, 1);
     } else {
-        ensureStoryContact(kCoalitionEnvoy);
         setState(firstBranch ? 9026 : 9027, 1);
     }
 

@@ -30,6 +30,8 @@ protected:
 
 private:
     bool hasState(int stateType);
+    // Whether the save's flags bring this story contact.
+    bool brings(const StoryContact& story);
     void setState(int stateType, int stateStatus);
     // The headquarters' follow-up blocks, scheduled once however often the
     // scene plays.

@@ -72,7 +72,9 @@ FileFaces scanFile(const std::string& text) {
     static const std::regex kStoryIdSet(R"(storyId\s*=\s*(\d+)\s*;)");
     static const std::regex kStoryConstant(R"(int\s+k\w*StoryId\s*=\s*(\d+))");
     static const std::regex kStoryTableRow(R"(=\s*\{\s*(\d+),\s*")");
-    for (const auto* pattern : {&kStoryIdSet, &kStoryConstant, &kStoryTableRow}) {
+    // A row of a table of story contacts, one to a line: `{9025, "Name", ...},`.
+    static const std::regex kStoryTableLine(R"(\n\s*\{(\d+),\s*")");
+    for (const auto* pattern : {&kStoryIdSet, &kStoryConstant, &kStoryTableRow, &kStoryTableLine}) {
         for (const auto& id : allMatches(text, *pattern)) storyIds.insert(std::stoi(id));
     }
     // The contacts of the file: contact models and story contact sketches.

@@ -84,10 +84,8 @@ void goalFacts(std::vector<StoryFact>& facts) {
     });
 }
 
-// The goals the eras give contacts, and the story contacts that the eras'
-// goals name, made by the brood's arrival: a fleet commander by the branch
-// the earlier story chose, and the Coalition's envoy while the Coalition
-// stands (flag 99).
+// The goals the eras give contacts (the story contacts they name are made by
+// the brood's arrival, as its scene's table says).
 void eraGoalFacts(StoryCode& code) {
     for (const KVStoryGoals::EraGoal& row : KVStoryGoals::kEraGoals) {
         StoryEraGoal eraGoal{row.era, {}, row.goal};
@@ -98,12 +96,6 @@ void eraGoalFacts(StoryCode& code) {
         }
         code.eraGoals.push_back(eraGoal);
     }
-    const int firstCommander = KVStoryIds::kFleetCommanderContacts[0];
-    const int secondCommander = KVStoryIds::kFleetCommanderContacts[1];
-    code.facts.push_back({storyCinema(9000), {6210}, {storyContact(firstCommander)}});
-    code.facts.push_back({storyCinema(9000), {6213}, {storyContact(firstCommander)}});
-    code.facts.push_back({storyCinema(9000), {}, {storyContact(secondCommander)}});
-    code.facts.push_back({storyCinema(9000), {99}, {storyContact(KVStoryIds::kCoalitionEnvoyContact)}});
     // The Vozezeri's return leaves its rumor over the quadrant it terrorizes.
     code.facts.push_back({storyCode(2301), {}, {storyGoal(KVStoryGoals::kVozezeriGoal)}});
     // A contact there who asks for help against them offers the defender's

@@ -21,7 +21,9 @@
 // blocks given to contacts, zones and the save and the blocks planted as a
 // region's, a zone's, a planet's or a contact's pending row (by number, a
 // constant of the file or a name of the story ids); the rows of the story
-// mission table.
+// mission table; the story contacts a scene brings from the rows of its
+// table that a loop hands to `ensureStoryContact(`, each on the flags its row
+// names.
 #pragma once
 
 #include <filesystem>
