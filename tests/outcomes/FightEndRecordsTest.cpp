@@ -50,6 +50,15 @@ protected:
         }
         records.markOutcomeApplied();
     }
+    // The records over the fight row of this id.
+    KVFightEndSetup recordsSetup(int pendingId) {
+        KVFightEndSetup setup;
+        setup.gameDb = map->getGameDb();
+        setup.gameData = map->getGameData();
+        setup.pending = map->getGameDb()->readGameCombatPending(pendingId);
+        setup.game = game.get();
+        return setup;
+    }
     KVVictoryRecordsSetup victoryRecords(KVEGameCombatPendingModel* pending) {
         KVVictoryRecordsSetup setup;
         setup.gameDb = map->getGameDb();
@@ -83,11 +92,7 @@ TEST_F(FightEndRecordsTest, TheSeededEndsGiveTheScreensFigures) {
         const int pilot = shipCrewIds(query(), ourShip()).front().second;
         changeSave(fightEndCraftSql(ourShip(), pilot, enemyShipId));
         const int stepId = c.stepAction > 0 ? addBattleStep(change(), query(), pendingId, c.stepAction) : 0;
-        KVFightEndSetup setup;
-        setup.gameDb = map->getGameDb();
-        setup.gameData = map->getGameData();
-        setup.pending = map->getGameDb()->readGameCombatPending(pendingId);
-        setup.game = game.get();
+        const KVFightEndSetup setup = recordsSetup(pendingId);
         KVFightEndRecords records(setup);
         setRandomSeed(kSeededFightEndSeed);
         openResult(c, records, setup.pending);
@@ -112,11 +117,7 @@ TEST_F(FightEndRecordsTest, TheSeededEndsGiveTheScreensFigures) {
 TEST_F(FightEndRecordsTest, WhatTheResultKeptIsRecalledUntilTheFightIsGone) {
     int enemyShip = 0;
     const int pendingId = addShipFight(2, 3, KVCombatStateVictory, enemyShip);
-    KVFightEndSetup setup;
-    setup.gameDb = map->getGameDb();
-    setup.gameData = map->getGameData();
-    setup.pending = map->getGameDb()->readGameCombatPending(pendingId);
-    setup.game = game.get();
+    const KVFightEndSetup setup = recordsSetup(pendingId);
     KVFightEndRecords records(setup);
     records.keepResult({"Crew Experience", "Crew gained 24 experience points.", "clist_result_gainxp.png"});
     records.keepTotal(24);
