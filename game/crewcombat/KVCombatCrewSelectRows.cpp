@@ -178,7 +178,7 @@ void KVCombatCrewSelect::onZoreTapped(engine::CCObject* sender) {
         return;
     }
     member->setIsStarred((member->getIsStarred() + 1) % kRowsStarCount);
-    getGameDb()->updateCharacterStarred(member->getGameCharacterId(), member->getIsStarred());
+    getGameDb()->updateCharacterStarred(member->getId(), member->getIsStarred());
     refreshKeepingOffset();
 }
 

@@ -197,7 +197,7 @@ void KVCombatResolutionVictoryCrew::buildCommands() {
                 : "Attacking the ship component which is near the point where we scored our victory will cause "
                   "30-80% damage and may disable the component.";
         KVEGenericTableItem* row = orderRow("Sabotage Enemy Ship", text, "clist_result_sabotage.png");
-        row->setItemId(KVCrewVictorySabotage);
+        row->setType(KVCrewVictorySabotage);
         rows->addObject(row);
     }
     if (boarding && orders.ordersUsed <= 1 && !orders.crewPanicked) {
@@ -206,7 +206,7 @@ void KVCombatResolutionVictoryCrew::buildCommands() {
                                             rowFormat("Terrified enemy crew suffers %s for 4 Turns",
                                                       dread != nullptr ? shipEffectDescription(*dread) : ""),
                                             "clist_result_cripplecrew.png");
-        row->setItemId(KVCrewVictoryPanic);
+        row->setType(KVCrewVictoryPanic);
         rows->addObject(row);
     }
     talentCounts = victoryRules().offeredTalents(boarding, xeno, getTalents());
@@ -258,7 +258,7 @@ void KVCombatResolutionVictoryCrew::chooseCommand(int row) {
     if (item->getDisabled() != 0) {
         return;
     }
-    switch (item->getItemId()) {
+    switch (item->getType()) {
     case KVCrewVictoryDepart:
         depart();
         break;

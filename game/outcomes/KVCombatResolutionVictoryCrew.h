@@ -28,13 +28,16 @@ class KVRegionMap;
 
 // Tag of the orders pane's summary text.
 constexpr int kCrewVictoryTextTag = 6640;
-// Command codes of the screen's plain orders.
+// Command codes of the screen's plain orders (the row's type; its item id
+// is the plain order's kind, kKVPlainCommand, which the command list sends
+// to chooseCommand).
 enum KVCrewVictoryOrder {
     KVCrewVictoryDepart = 1,
     KVCrewVictorySabotage = 2,
     KVCrewVictoryPanic = 3,
 };
-// The item id of a talent order row.
+// The item id of a talent order row: a kind apart from the plain orders', so
+// the command list sends its tap to useTalent.
 constexpr int kCrewVictoryTalentRow = 2;
 
 class KVCombatResolutionVictoryCrew : public KVCombatResolutionBaseCrew, public KVOutcomeReports {

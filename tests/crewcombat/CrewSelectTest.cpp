@@ -3,8 +3,9 @@
 // team chosen goes into the fight as our fighter rows, an understaffed one
 // filled at random and only the chosen remembered; the last team comes
 // back; the Dadirer never stands down; unarmed fighters against an enemy
-// of AI 8 are noted; and a crew too small to fill four places, or with no
-// one at all, never holds the screen.
+// of AI 8 are noted; a star tapped on a row stays on its member; and a
+// crew too small to fill four places, or with no one at all, never holds
+// the screen.
 #include <string>
 #include <vector>
 
@@ -14,8 +15,12 @@
 #include "db/KWGGameDb.h"
 #include "engine/CCArray.h"
 #include "engine/CCDictionary.h"
+#include "engine/CCMenuItem.h"
+#include "engine/extensions/CCTableView.h"
+#include "engine/extensions/CCTableViewCell.h"
 #include "game/combat/KVCombatDelegate.h"
 #include "game/combat/KVCombatRouter.h"
+#include "game/crew/KVCrewGridCell.h"
 #include "game/crewcombat/KVCombatCrew.h"
 #include "game/crewcombat/KVCombatCrewSelect.h"
 #include "game/crewcombat/KVCrewSelectRules.h"
@@ -25,12 +30,26 @@
 #include "models/KVEGameShipModel.h"
 #include "models/RowText.h"
 #include "tests/support/AdvanceUntil.h"
+#include "ui/lists/KVEGridViewDataSource.h"
 
 namespace {
 
 class CrewSelectTest : public CrewSelectStage {
 protected:
     void SetUp() override { ASSERT_NO_FATAL_FAILURE(openSelectGame(1742, 980, nullptr)); }
+    // A finger on the star button of the member's shown row.
+    static void tapStar(KVCombatCrewSelect* screen, KVEGameCharacterModel* member) {
+        const int row = static_cast<int>(screen->getRows()->indexOfObject(member));
+        ASSERT_GE(row, 0) << member->getDisplayName() << " has a row";
+        engine::extension::CCTableViewCell* cell = screen->getTableView()->cellAtIndex(static_cast<unsigned int>(row));
+        ASSERT_NE(cell, nullptr) << member->getDisplayName() << "'s row is on the screen";
+        engine::CCNode* card = cell->getChildByTag(kKVEGridItemTagBase);
+        engine::CCNode* menu = card != nullptr ? card->getChildByTag(KVCrewCellStarMenu) : nullptr;
+        auto* star =
+            menu != nullptr ? dynamic_cast<engine::CCMenuItem*>(menu->getChildByTag(KVCrewCellStarItem)) : nullptr;
+        ASSERT_NE(star, nullptr) << "the row has a star";
+        star->activate();
+    }
 };
 
 TEST_F(CrewSelectTest, TheChosenTeamGoesIntoTheFightAndIsRemembered) {
@@ -239,6 +258,28 @@ TEST_F(CrewSelectTest, APilotInFlightIsNotOffered) {
     engine::CCArray* offered = screen->getCandidates();
     EXPECT_FALSE(offered->containsObject(pilot)) << pilot->getDisplayName() << " is flying";
     EXPECT_GT(offered->count(), 0u);
+}
+
+// A star tapped on a member's row goes to that member's crew row, through
+// its colours, and no other member's star moves.
+TEST_F(CrewSelectTest, ATappedStarStaysOnItsMember) {
+    KVCombatCrewSelect* screen = openSelection(1);
+    ASSERT_NE(screen, nullptr);
+    ASSERT_GE(screen->getRowCount(), 1);
+    auto* member = static_cast<KVEGameCharacterModel*>(screen->getRows()->objectAtIndex(0));
+    // The member's row id and character id part, as in a game whose crew came and went.
+    changeSave(rowFormat("UPDATE GameCharacter SET _id = _id + 5000 WHERE _id = %d;", member->getId()));
+    member->setId(member->getId() + 5000);
+    const std::string starredElsewhere =
+        rowFormat("SELECT COUNT(*) FROM GameCharacter WHERE isStarred != 0 AND _id != %d;", member->getId());
+    const int othersBefore = committed(starredElsewhere);
+    for (int expected : {1, 2, 3, 4, 0, 1}) {
+        ASSERT_NO_FATAL_FAILURE(tapStar(screen, member));
+        EXPECT_EQ(member->getIsStarred(), expected);
+        EXPECT_EQ(committed(rowFormat("SELECT isStarred FROM GameCharacter WHERE _id = %d;", member->getId())),
+                  expected);
+        EXPECT_EQ(committed(starredElsewhere), othersBefore) << "no other member's star moved";
+    }
 }
 
 }  // namespace

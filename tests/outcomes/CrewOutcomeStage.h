@@ -5,12 +5,15 @@
 // the map serves it. Header only.
 #pragma once
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "db/KWGGameDb.h"
 #include "engine/CCArray.h"
 #include "engine/CCDirector.h"
+#include "engine/extensions/CCTableView.h"
+#include "engine/extensions/CCTableViewCell.h"
 #include "game/map/KVMapShipSprite.h"
 #include "game/map/KVScreens.h"
 #include "game/outcomes/KVCombatResolutionDefeatCrew.h"
@@ -83,6 +86,25 @@ protected:
             if (row->getDisabled() == 0) offered.push_back(row->getTitle());
         }
         return offered;
+    }
+    // A finger on the row of this title, scrolled into view at the bottom
+    // of the table when it lies below: the command table hands the tap to
+    // the screen as a player's does.
+    static void tapRow(KVLayerCommandList* screen, const std::string& title) {
+        engine::extension::CCTableView* table = screen->getTableView();
+        engine::CCArray* rows = screen->getCommands();
+        for (unsigned int i = 0; i < rows->count(); ++i) {
+            if (static_cast<KVEGenericTableItem*>(rows->objectAtIndex(i))->getTitle() != title) continue;
+            if (table->cellAtIndex(i) == nullptr) {
+                const float bottom = -table->offsetFromIndex(i).y;
+                table->setContentOffset(engine::CCPoint(0, std::max(table->minContainerOffset().y, bottom)), false);
+            }
+            engine::extension::CCTableViewCell* cell = table->cellAtIndex(i);
+            ASSERT_NE(cell, nullptr) << title << " is not on the screen";
+            table->getDelegate()->tableCellTouched(table, cell);
+            return;
+        }
+        FAIL() << "no row " << title;
     }
 
     template <class Screen>

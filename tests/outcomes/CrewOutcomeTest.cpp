@@ -371,6 +371,54 @@ TEST_F(CrewOutcomeTest, BoardingOrdersAreOfferedWhileFewerThanTwoWereGiven) {
     }
 }
 
+struct CrewTapCase {
+    const char* row;  // the title of the row tapped
+    bool sabotaged;   // what the tap leaves
+    bool panicked;
+    bool talentUsed;  // Hull Breach's holder used it this turn
+};
+
+// A finger on an order's row, as the command table hands it to the screen:
+// Sabotage and Panic give their own orders, and a boarding talent's row its
+// talent and neither order.
+TEST_F(CrewOutcomeTest, ATappedOrderRowGivesItsOwnOrder) {
+    const CrewTapCase cases[] = {
+        {"Sabotage Enemy Ship", true, false, false},
+        {"Panic Enemy Crew", false, true, false},
+        {"Hull Breach", false, false, true},
+    };
+    addOfferedTalentData();
+    const SaveQuery query = [this](const std::string& sql) { return committed(sql); };
+    for (const CrewTapCase& c : cases) {
+        SCOPED_TRACE(c.row);
+        changeSave(offeredTalentsSql(shipCrewIds(query, ourShipId())));
+        const int crewFight = addCrewResult(2, BoardedEnemy, 3, 2, 2, 0);
+        setPendingColumn(crewFight, "combatRange", 1);
+        const int struck =
+            committed(rowFormat("SELECT MIN(_id) FROM ShipDeckCompartment WHERE gameShipId = %d;", enemyShipId));
+        setPendingColumn(crewFight, "compartmentId", struck);
+        const std::string damageSql =
+            rowFormat("SELECT componentDamage FROM ShipDeckCompartment WHERE _id = %d;", struck);
+        const int damageBefore = committed(damageSql);
+        pushRouter();
+        auto* screen = shown<KVCombatResolutionVictoryCrew>();
+        ASSERT_NE(screen, nullptr);
+        ASSERT_NO_FATAL_FAILURE(tapRow(screen, c.row));
+        EXPECT_EQ(screen->getOrdersUsed(), 1);
+        EXPECT_EQ(screen->isSabotaged(), c.sabotaged);
+        EXPECT_EQ(committed(damageSql) > damageBefore, c.sabotaged);
+        EXPECT_EQ(screen->isCrewPanicked(), c.panicked);
+        EXPECT_EQ(committed("SELECT MAX(talentUsedTurn) FROM GameTalent WHERE talentType = 99003;") ==
+                      committed("SELECT turn FROM GameData;"),
+                  c.talentUsed);
+        ASSERT_NO_FATAL_FAILURE(tapRow(screen, "Depart"));
+        settle("the departure");
+        engine::CCDirector::sharedDirector()->popToRootScene();
+        settle("the pop to the map");
+        changeSave(kAftermathCleanup);
+    }
+}
+
 // A won boarding's aftermath lands on the ship fight the boarding broke
 // into: the struck component is damaged there, the dread weighs on the
 // enemy ship, and Depart brings that fight back with both in force.
@@ -519,7 +567,7 @@ TEST_F(CrewOutcomeTest, TheVictoryOffersItsTalentsByWhereTheFightWasFought) {
         pushRouter();
         auto* screen = dynamic_cast<KVCombatResolutionVictoryCrew*>(topScreen());
         ASSERT_NE(screen, nullptr);
-        // A talent's row points at its talent (Sabotage shares the row kind).
+        // A talent's row points at its talent.
         std::string offers;
         engine::CCArray* rows = screen->getCommands();
         engine::CCArray* talents = screen->getTalents();
