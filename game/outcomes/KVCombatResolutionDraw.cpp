@@ -116,7 +116,7 @@ bool KVCombatResolutionDraw::initWithCombat(int fightId, KVRegionMap* map, int r
     buildCommands();
     if (!applied) {
         holdForBlock(pending->getDrawBlockId(), getEnemyRank());
-        map->runRumorLifecycle();
+        drawRules().stepRumors();
         markOutcomeApplied();
     }
     return true;

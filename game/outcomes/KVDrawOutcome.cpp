@@ -110,6 +110,10 @@ KVDrawKind KVDrawOutcome::outcomeFor(int hostility, int aiType, bool ownFactionS
     }
 }
 
+void KVDrawOutcome::stepRumors() {
+    setup.game->runRumorLifecycle();
+}
+
 bool KVDrawOutcome::applyConsequences() {
     KVEGameCombatPendingModel* pending = setup.pending;
     if (pending->getResAltTypeId() == kNodTalent) {

@@ -40,6 +40,9 @@ public:
     // Everything the parting costs or earns, as the screen opens; true when
     // a crew talent ended the encounter.
     bool applyConsequences();
+    // The turn's rumors move on once as the parting is first shown, after its
+    // block is held.
+    void stepRumors();
 
 private:
     void endBySmugglersNod();

@@ -123,11 +123,13 @@ TEST_F(ShipDrawTest, EachPartingLeavesItsRows) {
     }
 }
 
-// The draw's reputation is stored with the row's mark: a game left on the
-// draw screen and continued does not charge it again.
+// The draw's reputation and its rumor step are stored with the row's mark:
+// a game left on the draw screen and continued does not run them again.
 TEST_F(ShipDrawTest, AQuitAndContinuedDrawDoesNotRepeatItsOutcome) {
+    const int rumorsBefore = map->rumorLifecycles;
     openDraw(kEnemyFaction, 4, -4, 9, 3);
     ASSERT_NE(draw(), nullptr);
+    EXPECT_EQ(map->rumorLifecycles - rumorsBefore, 1) << "the rumors move on once as the parting shows";
     const int repAfter = rep(kEnemyFaction);
     const int drawsAfter = score(16);
     const std::string first = screenRowTexts(draw());
@@ -135,6 +137,7 @@ TEST_F(ShipDrawTest, AQuitAndContinuedDrawDoesNotRepeatItsOutcome) {
     ASSERT_NE(draw(), nullptr);
     EXPECT_EQ(rep(kEnemyFaction), repAfter);
     EXPECT_EQ(score(16), drawsAfter);
+    EXPECT_EQ(map->rumorLifecycles - rumorsBefore, 1) << "and not again when it is shown again";
     EXPECT_EQ(screenRowTexts(draw()), first) << "the continued screen tells the same";
 }
 
