@@ -28,11 +28,12 @@ Nodes blocks(std::initializer_list<int> ids) {
 // contacts' step (a bounty hunter hired) plant is read from their code, as
 // is what the captain's acts start (accepting a story mission, a story crew
 // member's death or leaving, an orbital card played, an exploration).
-void newGameFacts(std::vector<StoryFact>& facts) {
+void newGameFacts(StoryCode& code) {
     // A captain may orbit a world (and play its card) and explore a zone
     // from the first turn on; what a card or an exploration starts is read
     // from the code that plays it.
-    facts.push_back({storyNewGame(), {}, {storyAct(kStoryActOrbitCard), storyAct(kStoryActExploration)}});
+    code.facts.push_back({storyNewGame(), {}, {storyAct(kStoryActOrbitCard), storyAct(kStoryActExploration)}});
+    code.givenFacts.push_back("a new game may play an orbital card and explore a zone");
 }
 
 void addReadFacts(const StoryNode& when, const std::set<CodeStart>& starts, StoryCode& code) {
@@ -98,11 +99,13 @@ void eraGoalFacts(StoryCode& code) {
     }
     // The Vozezeri's return leaves its rumor over the quadrant it terrorizes.
     code.facts.push_back({storyCode(2301), {}, {storyGoal(KVStoryGoals::kVozezeriGoal)}});
+    code.givenFacts.push_back("code 2301's rumor over its quadrant gives the Vozezeri's goal");
     // A contact there who asks for help against them offers the defender's
     // errands.
     for (int goal : {KVStoryGoals::kVozezeriGoal, KVMissionIds::kUniteAgainstPretenderGoal}) {
         code.facts.push_back({storyGoal(goal), {}, blocks({KVStoryIds::kVozezeriDefenderBlock}), StoryPlace::Contact});
     }
+    code.givenFacts.push_back("the Vozezeri's and the pretender's goals offer the defender's block at a contact");
 }
 
 // The starts the source reading cannot see, each with why it is taken as
@@ -123,7 +126,7 @@ std::map<int, std::string> assumedStarts() {
 
 StoryCode storyCodeFacts() {
     StoryCode code;
-    newGameFacts(code.facts);
+    newGameFacts(code);
     goalFacts(code.facts);
     eraGoalFacts(code);
     // The story missions are the rows of the mission factory's story table

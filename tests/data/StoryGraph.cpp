@@ -564,7 +564,10 @@ std::vector<std::string> StoryGraph::assumptions() const {
         if (!arc.hasEnd) endless += (endless.empty() ? " " : ", ") + arc.name;
         if (!arc.eraGoesOnIn.empty()) handedOn += " the " + arc.name + "'s era ends in the " + arc.eraGoesOnIn + "'";
     }
+    std::string given;
+    for (const std::string& fact : code_.givenFacts) given += (given.empty() ? " " : "; ") + fact;
     return {
+        "given by hand, not read:" + (given.empty() ? std::string(" nothing") : given),
         "arcs: which arc owns an id is the arcs' table's naming; these are no stories with an end:" + endless +
             "; an arc's ends and walk-aways are read from what its blocks do and start, an era arc (one that "
             "opens an era other than era " +

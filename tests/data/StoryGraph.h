@@ -213,6 +213,8 @@ struct StoryCode {
     // Starts the reading cannot see (a block drawn from a table, a block
     // the data's rows hand to code), each with why it is taken as given.
     std::map<int, std::string> assumedStarts;
+    // The facts written by hand rather than read, each in a few words.
+    std::vector<std::string> givenFacts;
     // Flags of which a game holds at most one (a draw among them): what
     // needs two of one group never plays.
     std::vector<std::vector<int>> exclusiveFlags;
