@@ -5,7 +5,7 @@
 //   frames_bench --list                    the table's screen names
 //   frames_bench --screen NAME [--frames N] [--warmup N] [--breakdown]
 //                [--frame-times] [--textures] [--screenshot FILE]
-//                [--sync-every-commit] [--window]
+//                [--sync-every-commit] [--window] [--contacts N]
 // prints one tab-separated line: ROW, name, quads, overdraw, CPU ms/frame,
 // wall ms/frame, SDL CPU ms/frame, SDL wall ms/frame, peak MB, and how the
 // frames were drawn (whole/damage only/kept, see CCDirector). With
@@ -25,7 +25,9 @@
 // changed pixels written into the window, else copied whole into the back
 // buffer and swapped), the presenting in the figures; it prints WINDOW and
 // whether the window kept its frames (else every frame is drawn whole into
-// it) and presented their damage only.
+// it) and presented their damage only. --contacts gives the captain N more
+// known contacts before a list over the region map opens (list_open_bench's
+// copies of the captain's own).
 // scripts/bench-frames runs every row in a fresh player home and prints the
 // table.
 #include <GLES2/gl2.h>
@@ -77,6 +79,7 @@ struct BenchOptions {
     bool syncEveryCommit = false;
     bool textures = false;
     bool window = false;
+    int contacts = 0;
     std::string screenshot;  // empty: none
 };
 
@@ -103,6 +106,8 @@ bool parseOptions(int argc, char** argv, BenchOptions* options) {
             options->syncEveryCommit = true;
         } else if (std::strcmp(argv[i], "--window") == 0) {
             options->window = true;
+        } else if (std::strcmp(argv[i], "--contacts") == 0 && hasValue) {
+            options->contacts = std::atoi(argv[++i]);
         } else {
             return false;
         }
@@ -226,6 +231,7 @@ int measureScreen(const BenchOptions& options) {
     engine::CCEGLView* view = engine::CCEGLView::existingView();
     runBenchFrames(view, 2);
     setRandomSeed(kBenchSeed);
+    BenchScreens::setExtraContacts(options.contacts);
     if (!BenchScreens::show(options.screen)) {
         std::fprintf(stderr, "frames_bench: cannot show \"%s\"\n", options.screen.c_str());
         return 1;
@@ -288,7 +294,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr,
                      "usage: frames_bench --list | --screen NAME [--frames N] [--warmup N] [--breakdown]\n"
                      "                    [--frame-times] [--textures] [--screenshot FILE] [--sync-every-commit]\n"
-                     "                    [--window]\n");
+                     "                    [--window] [--contacts N]\n");
         return 2;
     }
     if (options.list) {

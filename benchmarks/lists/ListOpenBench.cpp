@@ -32,9 +32,9 @@
 #include "platform/CCEGLView.h"
 #include "platform/base/FrameClock.h"
 #include "tests/support/NodeSearch.h"
+#include "tests/support/frames/BenchContacts.h"
 #include "tests/support/frames/BenchFrames.h"
 #include "tests/support/frames/BenchScreens.h"
-#include "tests/support/launch/LaunchedCaptain.h"
 
 namespace {
 
@@ -51,31 +51,6 @@ struct ListRow {
     const char* name;
     std::function<engine::CCNode*(KVRegionMap*)> make;
 };
-
-// Copies of the captain's known contacts, `extra` in all, with their traits.
-void addContacts(KVRegionMap* map, int extra) {
-    const int known = committedSaveValue(map, "SELECT COUNT(*) FROM GameContact WHERE characterKnows = 1;");
-    if (known <= 0 || extra <= 0) return;
-    for (int added = 0; added < extra; added += known) {
-        const int batch = std::min(known, extra - added);
-        changeRunningSave(
-            map,
-            "CREATE TEMP TABLE IF NOT EXISTS Copied (oldId INTEGER, newId INTEGER);"
-            "DELETE FROM Copied;"
-            "INSERT INTO Copied (oldId) SELECT _id FROM GameContact WHERE characterKnows = 1 ORDER BY _id LIMIT " +
-                std::to_string(batch) +
-                ";"
-                "CREATE TEMP TABLE ContactCopy AS SELECT * FROM GameContact WHERE _id IN (SELECT oldId FROM Copied);"
-                "UPDATE ContactCopy SET _id = _id + (SELECT MAX(_id) FROM GameContact);"
-                "UPDATE Copied SET newId = oldId + (SELECT MAX(_id) FROM GameContact);"
-                "INSERT INTO GameContact SELECT * FROM ContactCopy; DROP TABLE ContactCopy;"
-                "CREATE TEMP TABLE TraitCopy AS SELECT * FROM GameContactTrait WHERE gameContactId IN "
-                "(SELECT oldId FROM Copied);"
-                "UPDATE TraitCopy SET _id = NULL, gameContactId = (SELECT newId FROM Copied WHERE oldId = "
-                "TraitCopy.gameContactId);"
-                "INSERT INTO GameContactTrait SELECT * FROM TraitCopy; DROP TABLE TraitCopy;");
-    }
-}
 
 Timing openOnce(const ListRow& row, KVRegionMap* map, engine::CCEGLView* view) {
     engine::CCScene* scene = engine::CCDirector::sharedDirector()->getRunningScene();
@@ -141,9 +116,9 @@ int main(int argc, char** argv) {
     engine::CCEGLView* view = engine::CCEGLView::existingView();
     auto* map = findDescendant<KVRegionMap>(engine::CCDirector::sharedDirector()->getRunningScene());
     if (map == nullptr) return 1;
-    addContacts(map, options.contacts);
+    BenchContacts::add(map, options.contacts);
     runBenchFrames(view, kSettleFrames);
-    const int contacts = committedSaveValue(map, "SELECT COUNT(*) FROM GameContact WHERE characterKnows = 1;");
+    const int contacts = BenchContacts::known(map);
     const ListRow rows[] = {
         {"contact list", [](KVRegionMap* m) { return KVStatusContactList::create(1, m); }},
         {"faction list", [](KVRegionMap* m) { return KVStatusRankList::create(1, 0, m); }},

@@ -91,6 +91,43 @@ TEST_F(KVLazyNodeTest, OnlyTheBoxesInSightAreFilledEachOnceWithItsOwnContents) {
     }
 }
 
+// The boxes waiting under a view share its place on the stage for a frame:
+// a box that comes into sight without a scroll fills at the next frame all
+// the same.
+TEST_F(KVLazyNodeTest, ABoxBroughtIntoSightWithoutAScrollFillsAtTheNextFrame) {
+    const struct {
+        const char* how;
+        void (*bring)(engine::extension::CCScrollView* view, std::vector<KVLazyNode*>& boxes);
+        std::vector<int> added;
+    } cases[] = {
+        {"the view grows upwards over the two boxes above",
+         [](engine::extension::CCScrollView* view, std::vector<KVLazyNode*>&) {
+             view->setViewSize(CCSize(200, kViewHeight + 200));
+         },
+         {8, 9}},
+        {"a box far below is laid out over one in sight",
+         [](engine::extension::CCScrollView*, std::vector<KVLazyNode*>& stack) {
+             stack[30]->setPosition(stack[11]->getPosition());
+         },
+         {30}},
+    };
+    for (const auto& c : cases) {
+        fills.clear();
+        boxes.clear();
+        engine::extension::CCScrollView* view = showStack();
+        view->setContentOffset(CCPoint(0, view->getContentOffset().y + 1005), false);
+        frame();
+        std::vector<int> expected = filled();
+        frame();
+        c.bring(view, boxes);
+        frame();
+        expected.insert(expected.end(), c.added.begin(), c.added.end());
+        std::sort(expected.begin(), expected.end());
+        EXPECT_EQ(filled(), expected) << c.how;
+        view->removeFromParentAndCleanup(true);
+    }
+}
+
 TEST_F(KVLazyNodeTest, ABoxOutsideAnyScrollViewFillsAsItEnters) {
     int filledTimes = 0;
     KVLazyNode* box = KVLazyNode::create(CCSize(50, 50), [&filledTimes](CCNode*) { ++filledTimes; });

@@ -1,7 +1,8 @@
 // A box of a fixed size whose contents are made only once some of it shows
 // in the scroll view that holds it: a pane with a card for each of
 // thousands of contacts makes the cards in sight, not all of them. The box
-// is checked as it enters the stage and before every frame until it fills;
+// is checked as it enters the stage and before every frame until it fills
+// (the view's place on the stage worked out once a frame for all its boxes);
 // outside any scroll view it fills as it enters. It fills once: what it
 // shows is made from what it was given, so a changed list makes new boxes.
 #pragma once
@@ -34,7 +35,10 @@ public:
 private:
     KVLazyNode() = default;
     engine::extension::CCScrollView* enclosingScrollView();
-    bool isInSight();
+    // sharedSight: the view's place on the stage as first worked out this
+    // frame for the boxes under it (the per-frame checks); else all anew.
+    bool isInSight(bool sharedSight);
+    bool fillIfInSight(bool sharedSight);
 
     Fill m_fill;  // empty once filled
     // The scroll view over the box, found as it enters the stage (not

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "tests/support/frames/BenchContacts.h"
 #include "tests/support/frames/BenchFrames.h"
 #include "tests/support/fight/CrewFightSetup.h"
 #include "tests/support/fight/ShipFightSetup.h"
@@ -412,6 +413,9 @@ bool showStatus(KVScreenId id) {
     return KVScreens::open(id, args) && awaitScreen<Screen>() != nullptr;
 }
 
+// Known contacts added to the captain's own before a list opens over the map.
+int gExtraContacts = 0;
+
 // A list of the HUD's links opened over the settled region map by the map's
 // own opener.
 template <class Screen>
@@ -420,6 +424,7 @@ bool showOverMap(void (KVRegionMap::*open)()) {
     if (map == nullptr) {
         return false;
     }
+    BenchContacts::add(map, gExtraContacts);
     runBenchFrames(engine::CCEGLView::existingView(), kRegionMapSettleFrames);
     (map->*open)();
     return awaitScreen<Screen>() != nullptr;
@@ -584,4 +589,8 @@ void BenchScreens::keepGoing(const std::string& name) {
             screen.keepGoing();
         }
     }
+}
+
+void BenchScreens::setExtraContacts(int extra) {
+    gExtraContacts = extra;
 }

@@ -21,4 +21,7 @@ public:
     // What the named row does after each measured frame to stay in its
     // state (the voyage sets a new course once the ship has stopped).
     static void keepGoing(const std::string& name);
+    // Known contacts the lists over the region map are opened with beyond
+    // the captain's own (none unless set), added before the map settles.
+    static void setExtraContacts(int extra);
 };
