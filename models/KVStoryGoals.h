@@ -49,10 +49,30 @@ inline constexpr EraGoal kEraGoals[] = {
 inline constexpr int kVozezeriRumorType = 7;
 inline constexpr int kVozezeriGoal = KVMissionIds::kPretenderFleetGoal;
 
-// Whether the goal asks for help against the Vozezeri: the quadrant's goal
-// or the one era 10 gives its contacts of the listed types.
+// The block a contact offers as it is entered while it carries a goal, where
+// the goal's trouble is (the Vozezeri's raided quadrant): the quadrant's goal
+// and the one era 10 gives its contacts of the listed types both ask for the
+// defender's errands.
+struct GoalContactBlock {
+    int goal;
+    int block;
+};
+inline constexpr GoalContactBlock kGoalContactBlocks[] = {
+    {kVozezeriGoal, KVStoryIds::kVozezeriDefenderBlock},
+    {KVMissionIds::kUniteAgainstPretenderGoal, KVStoryIds::kVozezeriDefenderBlock},
+};
+
+// The block of the goal's row above; 0 for a goal with none.
+constexpr int goalContactBlock(int goal) {
+    for (const GoalContactBlock& row : kGoalContactBlocks) {
+        if (row.goal == goal) return row.block;
+    }
+    return 0;
+}
+
+// Whether the goal asks for help against the Vozezeri.
 constexpr bool isVozezeriGoal(int goal) {
-    return goal == kVozezeriGoal || goal == KVMissionIds::kUniteAgainstPretenderGoal;
+    return goalContactBlock(goal) == KVStoryIds::kVozezeriDefenderBlock;
 }
 
 constexpr bool isListed(int value, const int (&ids)[4]) {

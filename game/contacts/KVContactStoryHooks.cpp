@@ -162,8 +162,8 @@ KVContactEntryOutcome KVContactStoryHooks::runEntryTriggers() const {
         scheduleOpening(2082, 2082, 2083);
         outcome.openBlockId = 2081;
     }
-    if (asksForDefenders()) {
-        outcome.forcedBlockId = KVStoryIds::kVozezeriDefenderBlock;
+    if (const int block = goalBlock(); block > 0) {
+        outcome.forcedBlockId = block;
         outcome.rebuildTiles = true;
     }
     return outcome;
@@ -172,9 +172,9 @@ KVContactEntryOutcome KVContactStoryHooks::runEntryTriggers() const {
 // Only a contact of the raided quadrant: the defender's missions take their
 // worlds there from the contact's faction, and the contact's own world is
 // one of them.
-bool KVContactStoryHooks::asksForDefenders() const {
+int KVContactStoryHooks::goalBlock() const {
     const KVContactStoryContext& c = m_context;
-    if (c.quadrantRumorType != KVStoryGoals::kVozezeriRumorType) return false;
+    if (c.quadrantRumorType != KVStoryGoals::kVozezeriRumorType) return 0;
     const int given = KVContactMissionTopics::eraGoal(c.contact, c.era, c.quadrantRumorType);
-    return KVStoryGoals::isVozezeriGoal(given != 0 ? given : c.contact->getMissionGoalId());
+    return KVStoryGoals::goalContactBlock(given != 0 ? given : c.contact->getMissionGoalId());
 }

@@ -53,8 +53,9 @@ private:
     KVContactStoryBlock fromGroup(KVEBlock2Model* block) const;
     int firstInNestedGroup(int groupId) const;
     bool hasState(int stateType) const;
-    // Whether the contact asks for help against the Vozezeri where they raid.
-    bool asksForDefenders() const;
+    // The block the contact's goal has it offer where the Vozezeri raid
+    // (the defender's errands); 0 elsewhere or for a goal with none.
+    int goalBlock() const;
     void scheduleOpening(int contactBlock, int zoneStateType, int contactStateType) const;
 
     KVContactStoryContext m_context;

@@ -2,7 +2,6 @@
 
 #include <cstddef>
 #include <iterator>
-#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -100,26 +99,13 @@ void eraGoalFacts(StoryCode& code) {
     // The Vozezeri's return leaves its rumor over the quadrant it terrorizes.
     code.facts.push_back({storyCode(2301), {}, {storyGoal(KVStoryGoals::kVozezeriGoal)}});
     code.givenFacts.push_back("code 2301's rumor over its quadrant gives the Vozezeri's goal");
-    // A contact there who asks for help against them offers the defender's
-    // errands.
-    for (int goal : {KVStoryGoals::kVozezeriGoal, KVMissionIds::kUniteAgainstPretenderGoal}) {
-        code.facts.push_back({storyGoal(goal), {}, blocks({KVStoryIds::kVozezeriDefenderBlock}), StoryPlace::Contact});
+    // A contact carrying a goal of the goals' blocks table offers its block
+    // as it is entered (the defender's errands where the Vozezeri raid): the
+    // contacts' hooks start it from the table.
+    for (const KVStoryGoals::GoalContactBlock& row : KVStoryGoals::kGoalContactBlocks) {
+        code.facts.push_back({storyGoal(row.goal), {}, blocks({row.block}), StoryPlace::Contact});
+        code.codeStarts.insert(row.block);
     }
-    code.givenFacts.push_back("the Vozezeri's and the pretender's goals offer the defender's block at a contact");
-}
-
-// The starts the source reading cannot see, each with why it is taken as
-// given.
-std::map<int, std::string> assumedStarts() {
-    const std::pair<const char*, std::vector<int>> groups[] = {
-        {"a contact who asks for help against the Vozezeri offers the defender's block",
-         {KVStoryIds::kVozezeriDefenderBlock}},
-    };
-    std::map<int, std::string> starts;
-    for (const auto& [why, ids] : groups) {
-        for (int id : ids) starts.emplace(id, why);
-    }
-    return starts;
 }
 
 }  // namespace
@@ -138,7 +124,6 @@ StoryCode storyCodeFacts() {
     readFacts(scanned, code);
     readMissionFacts(scanned, code);
     code.exclusiveFlags.assign(scanned.exclusiveFlags.begin(), scanned.exclusiveFlags.end());
-    code.assumedStarts = assumedStarts();
     code.courts.assign(scanned.courts.begin(), scanned.courts.end());
     auto name = [&code](const auto& list) {
         code.namedBlocks.insert(code.namedBlocks.end(), std::begin(list), std::end(list));

@@ -600,7 +600,8 @@ std::vector<std::string> StoryGraph::assumptions() const {
         "mission being that mission's row and both ways of a test of the mission's number taken, and what a "
         "step's options start from the mission run's rows of options by action and its case for the option "
         "(a test of the option's number there takes both ways) and from the option rows of the function "
-        "each case of the step rows' switch on the action calls; the starts printed as assumed are "
-        "hand-written",
+        "each case of the step rows' switch on the action calls; the goals' tables (the missions each goal "
+        "offers, the goals the eras give, the block a goal has its contact offer) are read as the code "
+        "registers them; the starts printed as assumed are hand-written",
     };
 }
