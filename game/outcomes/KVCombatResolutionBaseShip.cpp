@@ -1,6 +1,5 @@
 #include "game/outcomes/KVCombatResolutionBaseShip.h"
 #include "game/outcomes/KVRegionMapOutcomeGame.h"
-#include "game/outcomes/KVVictoryRecords.h"
 
 #include <algorithm>
 
@@ -169,15 +168,6 @@ void KVCombatResolutionBaseShip::addHud() {
     hudBar->buildStatusBar(0);
     hudBar->buildCreditTray(3, getGameData()->getMoney());
     addChildWithZ(hudBar, kShipResoHudZ);
-}
-
-void KVCombatResolutionBaseShip::countScore(int scoreType) {
-    KVRegionMapOutcomeGame game(getGameMap());
-    KVVictoryRecordsSetup setup;
-    setup.gameDb = getGameDb();
-    setup.pending = getPending();
-    setup.game = &game;
-    KVVictoryRecords(setup).countScore(scoreType);
 }
 
 // ---- The orders pane

@@ -69,8 +69,6 @@ protected:
     // Shows the orders pane and the hovers (the first tab).
     void showOrdersPane();
 
-    // One step of a score counter, stored and offered to the awards.
-    void countScore(int scoreType);
     // `count` random crew picks each lose `amount` morale; answers the
     // morale the crew really lost (a member at 0 or with a steady morale
     // loses less), which the result text tells.

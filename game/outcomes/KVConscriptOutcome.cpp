@@ -9,6 +9,7 @@
 #include "db/KWGGameDb.h"
 #include "engine/CCArray.h"
 #include "game/outcomes/KVOutcomeGame.h"
+#include "game/outcomes/KVOutcomeScore.h"
 #include "game/outcomes/KVOutcomeReports.h"
 #include "models/GameRandom.h"
 #include "models/KVECaptainsLogModel.h"
@@ -16,7 +17,6 @@
 #include "models/KVEGameCharacterModel.h"
 #include "models/KVEGameCharacterTraitModel.h"
 #include "models/KVEGameCombatPendingModel.h"
-#include "models/KVEGameScoreModel.h"
 #include "models/KVEMapZoneModel.h"
 #include "models/KVETalentModel.h"
 #include "models/KVEWeightedRoller.h"
@@ -177,11 +177,7 @@ void KVConscriptOutcome::addHomeZone(KVEGameCharacterModel* member) {
 }
 
 void KVConscriptOutcome::reportPressing(KVEGameCharacterModel* member) {
-    KWGGameDb* gameDb = victory.gameDb;
-    KVEGameScoreModel* score = gameDb->readGameScore(kPressedScore);
-    score->setScoreValue(score->getScoreValue() + 1);
-    gameDb->updateGameScore(score);
-    victory.game->checkAwards(score);
+    raiseOutcomeScore(victory.gameDb, victory.game, kPressedScore);
 
     KVVictoryOutcome rules(victory);
     const std::string job = dataDb->readJobConfigName(member->getJobType(), false);
@@ -198,5 +194,5 @@ void KVConscriptOutcome::reportPressing(KVEGameCharacterModel* member) {
     log->setLogEntry(rowFormat(
         "Pressed %s, a level %d %s, into service from the %s %s.", member->getDisplayName().c_str(), member->getLevel(),
         job.c_str(), factionShortName(member->getFactionId()), characterTypeName(victory.pending->getAiType())));
-    gameDb->insertCaptainsLog(log);
+    victory.gameDb->insertCaptainsLog(log);
 }

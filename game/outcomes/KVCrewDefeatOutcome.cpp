@@ -4,10 +4,10 @@
 
 #include "db/KWGGameDb.h"
 #include "game/outcomes/KVOutcomeGame.h"
+#include "game/outcomes/KVOutcomeScore.h"
 #include "game/outcomes/KVOutcomeReports.h"
 #include "models/GameRandom.h"
 #include "models/KVEGameCombatPendingModel.h"
-#include "models/KVEGameScoreModel.h"
 #include "models/KVEGameShipEffectModel.h"
 #include "models/KVEShipDeckCompartmentModel.h"
 #include "models/RowText.h"
@@ -42,10 +42,7 @@ bool KVCrewDefeatOutcome::boardedOurShip() {
 }
 
 void KVCrewDefeatOutcome::countScore(int scoreType) {
-    KVEGameScoreModel* score = setup.gameDb->readGameScore(scoreType);
-    score->setScoreValue(score->getScoreValue() + 1);
-    setup.gameDb->updateGameScore(score);
-    setup.game->checkAwards(score);
+    raiseOutcomeScore(setup.gameDb, setup.game, scoreType);
 }
 
 void KVCrewDefeatOutcome::applyBoarders() {

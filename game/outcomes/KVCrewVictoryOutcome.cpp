@@ -9,6 +9,7 @@
 #include "engine/CCArray.h"
 #include "game/outcomes/KVCrewResoReport.h"
 #include "game/outcomes/KVOutcomeGame.h"
+#include "game/outcomes/KVOutcomeScore.h"
 #include "game/outcomes/KVOutcomeReports.h"
 #include "game/outcomes/KVRoviruBroodIds.h"
 #include "models/GameRandom.h"
@@ -16,7 +17,6 @@
 #include "models/KVEGameCharacterModel.h"
 #include "models/KVEGameCharacterTraitModel.h"
 #include "models/KVEGameCombatPendingModel.h"
-#include "models/KVEGameScoreModel.h"
 #include "models/KVEGameShipEffectModel.h"
 #include "models/KVEGameStateModel.h"
 #include "models/KVEMapZoneModel.h"
@@ -71,10 +71,7 @@ void KVCrewVictoryOutcome::payVictory() {
 }
 
 void KVCrewVictoryOutcome::countScore(int scoreType) {
-    KVEGameScoreModel* score = setup.gameDb->readGameScore(scoreType);
-    score->setScoreValue(score->getScoreValue() + 1);
-    setup.gameDb->updateGameScore(score);
-    setup.game->checkAwards(score);
+    raiseOutcomeScore(setup.gameDb, setup.game, scoreType);
 }
 
 // A Roviru party beaten on the ground or aboard, in the brood's era, outside

@@ -7,13 +7,13 @@
 #include "db/KWGGameDb.h"
 #include "engine/CCArray.h"
 #include "game/outcomes/KVOutcomeGame.h"
+#include "game/outcomes/KVOutcomeScore.h"
 #include "game/outcomes/KVOutcomeReports.h"
 #include "models/GameRandom.h"
 #include "models/KVEBlock2Model.h"
 #include "models/KVECharacterRankModel.h"
 #include "models/KVEGameCharacterModel.h"
 #include "models/KVEGameCombatPendingModel.h"
-#include "models/KVEGameScoreModel.h"
 #include "models/KVEGameConflictModel.h"
 #include "models/KVEGameMissionItemModel.h"
 #include "models/KVEGameMissionModel.h"
@@ -95,10 +95,7 @@ bool KVDefeatOutcome::applyDefeat() {
 }
 
 void KVDefeatOutcome::countScore(int scoreType) {
-    KVEGameScoreModel* score = setup.gameDb->readGameScore(scoreType);
-    score->setScoreValue(score->getScoreValue() + 1);
-    setup.gameDb->updateGameScore(score);
-    setup.game->checkAwards(score);
+    raiseOutcomeScore(setup.gameDb, setup.game, scoreType);
 }
 
 void KVDefeatOutcome::addResult(const std::string& title, const std::string& text, const std::string& icon) {

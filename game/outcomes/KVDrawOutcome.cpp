@@ -7,6 +7,7 @@
 #include "engine/CCArray.h"
 #include "game/outcomes/KVConscienceTraitIds.h"
 #include "game/outcomes/KVOutcomeGame.h"
+#include "game/outcomes/KVOutcomeScore.h"
 #include "game/outcomes/KVOutcomeReports.h"
 #include "game/outcomes/KVOutcomeRumors.h"
 #include "models/GameRandom.h"
@@ -15,7 +16,6 @@
 #include "models/KVEGameCharacterTraitModel.h"
 #include "models/KVEGameCombatPendingModel.h"
 #include "models/KVEGameConflictModel.h"
-#include "models/KVEGameScoreModel.h"
 #include "models/KVEGameShipModel.h"
 #include "models/KVEShipDeckCompartmentModel.h"
 #include "models/KVETalentModel.h"
@@ -461,10 +461,7 @@ void KVDrawOutcome::applyMoraleOrXenoExperience() {
 }
 
 void KVDrawOutcome::countScore(int scoreType) {
-    KVEGameScoreModel* score = setup.gameDb->readGameScore(scoreType);
-    score->setScoreValue(score->getScoreValue() + 1);
-    setup.gameDb->updateGameScore(score);
-    setup.game->checkAwards(score);
+    raiseOutcomeScore(setup.gameDb, setup.game, scoreType);
 }
 
 void KVDrawOutcome::addResult(const std::string& title, const std::string& text, const std::string& icon) {

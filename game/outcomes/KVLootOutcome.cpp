@@ -4,10 +4,10 @@
 
 #include "db/KWGGameDb.h"
 #include "game/outcomes/KVOutcomeGame.h"
+#include "game/outcomes/KVOutcomeScore.h"
 #include "game/outcomes/KVOutcomeReports.h"
 #include "models/GameRandom.h"
 #include "models/KVEGameCombatPendingModel.h"
-#include "models/KVEGameScoreModel.h"
 #include "models/KVEShipCargoModel.h"
 #include "models/KVGameTypes.h"
 #include "models/RowText.h"
@@ -98,11 +98,7 @@ void KVLootOutcome::accountLoot(KVEShipCargoModel* batch, int units) {
     if (credited <= 0) {
         return;
     }
-    if (KVEGameScoreModel* score = victory.gameDb->readGameScore(kLootedCargoScore)) {
-        score->setScoreValue(score->getScoreValue() + credited);
-        victory.gameDb->updateGameScore(score);
-        victory.game->checkAwards(score);
-    }
+    raiseOutcomeScore(victory.gameDb, victory.game, kLootedCargoScore, credited);
     const int captain = victory.pending->getAiType();
     const int type = batch->getCargoTypeId();
     const bool smuggledPermitGoods = captain == KVCaptainTypeSmuggler && batch->getPermit() >= 1;

@@ -6,13 +6,13 @@
 #include "db/KWGGameDb.h"
 #include "engine/CCArray.h"
 #include "game/outcomes/KVOutcomeGame.h"
+#include "game/outcomes/KVOutcomeScore.h"
 #include "game/outcomes/KVOutcomeReports.h"
 #include "models/GameRandom.h"
 #include "models/KVECharacterRankModel.h"
 #include "models/KVEGameCharacterModel.h"
 #include "models/KVEGameCombatPendingModel.h"
 #include "models/KVEGameConflictModel.h"
-#include "models/KVEGameScoreModel.h"
 #include "models/KVEGameShipModel.h"
 #include "models/KVEMapZoneModel.h"
 #include "models/KVEShipTypeModel.h"
@@ -235,9 +235,5 @@ void KVPrizeClaimOutcome::chargeCourtReputation(KVETalentModel* talent, int cour
 }
 
 void KVPrizeClaimOutcome::countScore(int scoreType) {
-    KWGGameDb* gameDb = setup.victory.gameDb;
-    KVEGameScoreModel* score = gameDb->readGameScore(scoreType);
-    score->setScoreValue(score->getScoreValue() + 1);
-    gameDb->updateGameScore(score);
-    setup.victory.game->checkAwards(score);
+    raiseOutcomeScore(setup.victory.gameDb, setup.victory.game, scoreType);
 }

@@ -3,10 +3,10 @@
 #include "db/KWGGameDb.h"
 #include "game/outcomes/KVFightEndRecords.h"
 #include "game/outcomes/KVOutcomeGame.h"
+#include "game/outcomes/KVOutcomeScore.h"
 #include "game/outcomes/KVVictoryOutcome.h"
 #include "models/KVEBlock2Model.h"
 #include "models/KVEGameCombatPendingModel.h"
-#include "models/KVEGameScoreModel.h"
 #include "models/KVGameTypes.h"
 
 namespace {
@@ -56,10 +56,7 @@ void KVVictoryRecords::countVictory(bool overXeno) {
 }
 
 void KVVictoryRecords::countScore(int scoreType) {
-    KVEGameScoreModel* score = setup.gameDb->readGameScore(scoreType);
-    score->setScoreValue(score->getScoreValue() + 1);
-    setup.gameDb->updateGameScore(score);
-    setup.game->checkAwards(score);
+    raiseOutcomeScore(setup.gameDb, setup.game, scoreType);
 }
 
 // ---- Order marks

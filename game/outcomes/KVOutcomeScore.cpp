@@ -1,0 +1,12 @@
+#include "game/outcomes/KVOutcomeScore.h"
+
+#include "db/KWGGameDb.h"
+#include "game/outcomes/KVOutcomeGame.h"
+#include "models/KVEGameScoreModel.h"
+
+void raiseOutcomeScore(KWGGameDb* gameDb, KVOutcomeGame* game, int scoreType, int amount) {
+    KVEGameScoreModel* score = gameDb->readGameScore(scoreType);
+    score->setScoreValue(score->getScoreValue() + amount);
+    gameDb->updateGameScore(score);
+    game->checkAwards(score);
+}
