@@ -35,6 +35,16 @@ void newGameFacts(StoryCode& code) {
     code.givenFacts.push_back("a new game may play an orbital card and explore a zone");
 }
 
+// The plague score (flag 8020) that the cure's scenes and the era's close
+// read: completing one of the plague arc's story missions raises it (the
+// mission run's table of score gains by mission).
+void plagueScoreFacts(StoryCode& code) {
+    for (int mission = 643; mission <= 651; ++mission) {
+        code.facts.push_back({storyMission(mission), {}, {storyFlag(8020)}});
+    }
+    code.givenFacts.push_back("completing a plague story mission (643-651) raises the plague score, flag 8020");
+}
+
 void addReadFacts(const StoryNode& when, const std::set<CodeStart>& starts, StoryCode& code) {
     for (const CodeStart& start : starts) {
         if (start.removesFlag) {
@@ -113,6 +123,7 @@ void eraGoalFacts(StoryCode& code) {
 StoryCode storyCodeFacts() {
     StoryCode code;
     newGameFacts(code);
+    plagueScoreFacts(code);
     goalFacts(code.facts);
     eraGoalFacts(code);
     // The story missions are the rows of the mission factory's story table

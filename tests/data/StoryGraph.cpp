@@ -128,6 +128,12 @@ const char* storyHoleKindName(StoryHoleKind kind) {
         return "block a code fact plants that the code's sources do not start";
     case StoryHoleKind::ExclusivePicks:
         return "block or code reached only if two picks that exclude each other both happened";
+    case StoryHoleKind::UnsetFlag:
+        return "flag read but nothing reachable sets it";
+    case StoryHoleKind::UngivenGoal:
+        return "goal whose missions a contact offers but nothing reachable gives it";
+    case StoryHoleKind::UnplayedBlock:
+        return "block reached whose needed flags never hold";
     }
     return "?";
 }
@@ -481,6 +487,13 @@ void StoryGraph::findHoles() {
         }
     }
     for (int id : unbacked_) holes_.insert({arcOf(storyBlock(id)), StoryHoleKind::UnbackedStart, id});
+    for (const auto& [id, row] : rows_.blocks) {
+        if (reached(storyBlock(id)) && played_.count(id) == 0 && exclusive_.count(id) == 0) {
+            holes_.insert({arcOf(storyBlock(id)), StoryHoleKind::UnplayedBlock, id});
+        }
+    }
+    findUnsetFlags();
+    findUngivenGoals();
     for (int id : exclusive_) {
         if (!reached(storyBlock(id)) || played_.count(id) == 0) {
             holes_.insert({arcOf(storyBlock(id)), StoryHoleKind::ExclusivePicks, id});
@@ -492,6 +505,40 @@ void StoryGraph::findHoles() {
         const std::vector<int> ends = arcs.endingOf(arc).ends;
         const bool ended = std::any_of(ends.begin(), ends.end(), [this](int id) { return played_.count(id) != 0; });
         if (!ended) holes_.insert({arc.name, StoryHoleKind::NoEnd, 0});
+    }
+}
+
+std::string StoryGraph::readerArc(const StoryNode& reader, int flag) const {
+    // A code and a cinematic are numbered in their arc's blocks' ranges.
+    const bool numbered = reader.kind == StoryNodeKind::Code || reader.kind == StoryNodeKind::Cinema;
+    const std::string arc = arcOf(numbered ? storyBlock(reader.id) : reader);
+    return arc != "no arc" ? arc : arcOf(storyBlock(flag));
+}
+
+void StoryGraph::findUnsetFlags() {
+    auto read = [this](const std::vector<int>& signedFlags, const StoryNode& reader) {
+        for (int flag : signedFlags) {
+            if (flag > 0 && !reached(storyFlag(flag))) {
+                holes_.insert({readerArc(reader, flag), StoryHoleKind::UnsetFlag, flag});
+            }
+        }
+    };
+    for (const auto& [id, row] : rows_.blocks) {
+        if (reached(storyBlock(id))) read(row.preStates, storyBlock(id));
+    }
+    for (const StoryFact& fact : code_.facts) {
+        const bool anyArg = fact.when.kind == StoryNodeKind::Code && fact.when.arg == kStoryAnyArg;
+        if (anyArg ? reachedCode(fact.when.id) : reached(fact.when)) read(fact.needs, fact.when);
+    }
+}
+
+void StoryGraph::findUngivenGoals() {
+    std::set<int> eraGoals;
+    for (const StoryEraGoal& eraGoal : code_.eraGoals) eraGoals.insert(eraGoal.goal);
+    for (const StoryFact& fact : code_.facts) {
+        const int goal = fact.when.id;
+        if (fact.when.kind != StoryNodeKind::Goal || eraGoals.count(goal) != 0 || reached(fact.when)) continue;
+        holes_.insert({arcOfGoal(goal), StoryHoleKind::UngivenGoal, goal});
     }
 }
 

@@ -175,7 +175,10 @@ enum class StoryHoleKind {
     UnplacedLines,
     UnreachedGoal,
     UnbackedStart,
-    ExclusivePicks
+    ExclusivePicks,
+    UnsetFlag,
+    UngivenGoal,
+    UnplayedBlock
 };
 
 struct StoryHole {
@@ -277,6 +280,15 @@ private:
     void openArgumentEras(const StoryNode& code, const Cleared& cleared);
     void giveEraGoals();
     void findHoles();
+    // The flags something reached reads (a block's or a fact's needed
+    // flags) that nothing reached sets.
+    void findUnsetFlags();
+    // The goals whose missions a contact offers that nothing reached gives
+    // a contact (an era's goals are the era goals' own holes).
+    void findUngivenGoals();
+    // The arc a flag read by `reader` belongs to: the reader's, else the
+    // one whose blocks' range holds the flag's number.
+    std::string readerArc(const StoryNode& reader, int flag) const;
     std::string arcOf(const StoryNode& node) const;
     // The arc of the first mission a goal offers.
     std::string arcOfGoal(int goal) const;

@@ -185,6 +185,28 @@ TEST(StoryGraphTest, EachKindOfHoleIsFound) {
         {"a block a fact plants that the code's sources do not start",
          [](StoryRows&, StoryCode& code) { code.startsRead = true; },
          {"fixture", StoryHoleKind::UnbackedStart, 7}},
+        {"a flag a block needs that nothing sets",
+         [](StoryRows& rows, StoryCode&) {
+             rows.blocks[7].preStates = {26, 40};
+         },
+         {"fixture", StoryHoleKind::UnsetFlag, 40}},
+        {"a flag a fact needs that nothing sets, though what the fact starts is reached another way",
+         [](StoryRows& rows, StoryCode& code) {
+             code.facts[0].needs = {41};
+             rows.blocks[6].followUp = 7;
+         },
+         {"fixture", StoryHoleKind::UnsetFlag, 41}},
+        {"a goal that offers a mission reached another way, and nothing gives the goal",
+         [](StoryRows&, StoryCode& code) {
+             code.facts.push_back({storyGoal(9030), {}, {storyMission(700)}});
+         },
+         {"fixture", StoryHoleKind::UngivenGoal, 9030}},
+        {"a block reached only on a way that cleared the flag it needs",
+         [](StoryRows& rows, StoryCode&) {
+             rows.blocks[3].postStates = {-26};
+             rows.blocks[5].preStates = {26};
+         },
+         {"fixture", StoryHoleKind::UnplayedBlock, 5}},
         {"lines on a block code plants at a zone",
          [](StoryRows& rows, StoryCode& code) {
              code.facts[0].place = StoryPlace::Zone;
