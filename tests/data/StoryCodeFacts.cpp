@@ -78,6 +78,7 @@ void readMissionFacts(const StorySourceIds& scanned, StoryCode& code) {
             }
             auto options = scanned.actionOptions.find(start.node.id);
             if (options == scanned.actionOptions.end()) continue;
+            code.missionOptions[mission].insert(options->second.begin(), options->second.end());
             for (int option : options->second) {
                 auto outcome = scanned.optionStarts.find(option);
                 if (outcome != scanned.optionStarts.end()) all.insert(outcome->second.begin(), outcome->second.end());
@@ -135,6 +136,8 @@ StoryCode storyCodeFacts() {
     readFacts(scanned, code);
     readMissionFacts(scanned, code);
     code.exclusiveFlags.assign(scanned.exclusiveFlags.begin(), scanned.exclusiveFlags.end());
+    code.readGoals = scanned.factoryGoals;
+    code.handledOptions = scanned.storyOutcomes;
     code.courts.assign(scanned.courts.begin(), scanned.courts.end());
     auto name = [&code](const auto& list) {
         code.namedBlocks.insert(code.namedBlocks.end(), std::begin(list), std::end(list));

@@ -131,9 +131,11 @@ const char* storyHoleKindName(StoryHoleKind kind) {
     case StoryHoleKind::UnsetFlag:
         return "flag read but nothing reachable sets it";
     case StoryHoleKind::UngivenGoal:
-        return "goal whose missions a contact offers but nothing reachable gives it";
+        return "contact goal the code reads but nothing reachable gives";
     case StoryHoleKind::UnplayedBlock:
         return "block reached whose needed flags never hold";
+    case StoryHoleKind::UnofferedOption:
+        return "option whose outcome the code handles but no reachable step offers";
     }
     return "?";
 }
@@ -494,6 +496,7 @@ void StoryGraph::findHoles() {
     }
     findUnsetFlags();
     findUngivenGoals();
+    findUnofferedOptions();
     for (int id : exclusive_) {
         if (!reached(storyBlock(id)) || played_.count(id) == 0) {
             holes_.insert({arcOf(storyBlock(id)), StoryHoleKind::ExclusivePicks, id});
@@ -533,12 +536,28 @@ void StoryGraph::findUnsetFlags() {
 }
 
 void StoryGraph::findUngivenGoals() {
-    std::set<int> eraGoals;
-    for (const StoryEraGoal& eraGoal : code_.eraGoals) eraGoals.insert(eraGoal.goal);
+    std::set<int> read = code_.readGoals;
     for (const StoryFact& fact : code_.facts) {
-        const int goal = fact.when.id;
-        if (fact.when.kind != StoryNodeKind::Goal || eraGoals.count(goal) != 0 || reached(fact.when)) continue;
-        holes_.insert({arcOfGoal(goal), StoryHoleKind::UngivenGoal, goal});
+        if (fact.when.kind == StoryNodeKind::Goal) read.insert(fact.when.id);
+    }
+    for (const StoryEraGoal& eraGoal : code_.eraGoals) read.erase(eraGoal.goal);
+    for (int goal : read) {
+        if (reached(storyGoal(goal))) continue;
+        const std::string arc = arcOfGoal(goal);
+        holes_.insert({arc != "no arc" ? arc : arcOf(storyBlock(goal)), StoryHoleKind::UngivenGoal, goal});
+    }
+}
+
+void StoryGraph::findUnofferedOptions() {
+    std::set<int> offered;
+    for (const auto& [mission, options] : code_.missionOptions) {
+        if (reached(storyMission(mission))) offered.insert(options.begin(), options.end());
+    }
+    for (int option : code_.handledOptions) {
+        if (offered.count(option) == 0) {
+            const std::string arc = arcOf(storyMission(option));
+            holes_.insert({arc != "no arc" ? arc : arcOf(storyBlock(option)), StoryHoleKind::UnofferedOption, option});
+        }
     }
 }
 

@@ -178,7 +178,8 @@ enum class StoryHoleKind {
     ExclusivePicks,
     UnsetFlag,
     UngivenGoal,
-    UnplayedBlock
+    UnplayedBlock,
+    UnofferedOption
 };
 
 struct StoryHole {
@@ -221,6 +222,12 @@ struct StoryCode {
     // Flags of which a game holds at most one (a draw among them): what
     // needs two of one group never plays.
     std::vector<std::vector<int>> exclusiveFlags;
+    // The contact goals the mission factory reads: each must be given.
+    std::set<int> readGoals;
+    // The options whose outcome the code handles, and the options each
+    // story mission's steps offer: each handled option must be offered.
+    std::set<int> handledOptions;
+    std::map<int, std::set<int>> missionOptions;
 };
 
 class StoryGraph {
@@ -283,9 +290,13 @@ private:
     // The flags something reached reads (a block's or a fact's needed
     // flags) that nothing reached sets.
     void findUnsetFlags();
-    // The goals whose missions a contact offers that nothing reached gives
-    // a contact (an era's goals are the era goals' own holes).
+    // The goals the code reads (the missions a goal offers, the goals the
+    // mission factory builds for) that nothing reached gives a contact (an
+    // era's goals are the era goals' own holes).
     void findUngivenGoals();
+    // The options whose outcome the code handles that no reached mission's
+    // steps offer.
+    void findUnofferedOptions();
     // The arc a flag read by `reader` belongs to: the reader's, else the
     // one whose blocks' range holds the flag's number.
     std::string readerArc(const StoryNode& reader, int flag) const;

@@ -101,6 +101,12 @@ StoryRows fixtureRows() {
 StoryCode fixtureCode() {
     StoryCode code;
     code.facts.push_back({storyMission(700), {}, {storyBlock(7)}});
+    // The mission gives a contact goal 50, which the code reads, and its
+    // steps offer option 60, whose outcome the code handles.
+    code.facts.push_back({storyMission(700), {}, {storyGoal(50)}});
+    code.readGoals = {50};
+    code.handledOptions = {60};
+    code.missionOptions[700] = {60};
     code.storyMissions = {700};
     code.courts = {2};
     // The starting row runs the director, which is no arc with an end.
@@ -201,6 +207,18 @@ TEST(StoryGraphTest, EachKindOfHoleIsFound) {
              code.facts.push_back({storyGoal(9030), {}, {storyMission(700)}});
          },
          {"fixture", StoryHoleKind::UngivenGoal, 9030}},
+        {"a goal the code reads that nothing gives",
+         [](StoryRows&, StoryCode& code) { code.readGoals.insert(51); },
+         {"fixture", StoryHoleKind::UngivenGoal, 51}},
+        {"an option whose outcome the code handles that no step offers",
+         [](StoryRows&, StoryCode& code) { code.handledOptions.insert(61); },
+         {"fixture", StoryHoleKind::UnofferedOption, 61}},
+        {"an option only the steps of a mission nothing requests offer",
+         [](StoryRows&, StoryCode& code) {
+             code.handledOptions.insert(62);
+             code.missionOptions[701] = {62};
+         },
+         {"fixture", StoryHoleKind::UnofferedOption, 62}},
         {"a block reached only on a way that cleared the flag it needs",
          [](StoryRows& rows, StoryCode&) {
              rows.blocks[3].postStates = {-26};
