@@ -321,6 +321,16 @@ TEST(StoryGraphTest, AnArcEndsWhereItsStoryEndsAndNotOnAWalkAway) {
     }
 }
 
+// Every end of an arc plays, not only one: an end that is reached but
+// whose flags never hold is a hole though the arc's other end plays.
+TEST(StoryGraphTest, AnArcsEndThatNeverPlaysIsAHoleThoughAnotherEndPlays) {
+    const std::set<StoryHole> holes =
+        fixtureHoles([](StoryRows& rows, StoryCode&) { rows.blocks[7].preStates = {77}; });
+    EXPECT_EQ(holesText(holes),
+              "\n  fixture: flag read but nothing reachable sets it 77"
+              "\n  fixture: block reached whose needed flags never hold 7");
+}
+
 // The fixture's mission 700 makes story contact 9025, its director opens
 // era 4, whose goal for that contact offers mission 701.
 void addEraGoal(StoryRows&, StoryCode& code) {
