@@ -668,6 +668,7 @@ std::vector<std::string> StoryGraph::assumptions() const {
         "(a test of the option's number there takes both ways) and from the option rows of the function "
         "each case of the step rows' switch on the action calls; the goals' tables (the missions each goal "
         "offers, the goals the eras give, the block a goal has its contact offer) are read as the code "
-        "registers them; the starts printed as assumed are hand-written",
+        "registers them; the goals the mission factory builds for and the options the story steps' outcomes "
+        "handle are the cases of their switches; the starts printed as assumed are hand-written",
     };
 }

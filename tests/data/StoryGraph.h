@@ -36,6 +36,14 @@
 // is a hole too: where it plays decides whether its lines show, so a fact
 // must say where (or the data must reach it as a choice or a contact's
 // follow-up).
+//
+// What is read must be started: a flag a reached block or fact needs that
+// nothing reached sets, a goal the code reads (the missions it offers, the
+// goals the mission factory builds for) that nothing reached gives a
+// contact, and an option whose outcome the code handles that no step of a
+// reached mission offers are holes, though what they lead to may be
+// reached by other ways; so is a reached block that never plays (every end
+// of an arc among them).
 #pragma once
 
 #include <map>
