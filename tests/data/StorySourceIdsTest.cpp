@@ -920,6 +920,18 @@ void KVCinemaX::ensureStoryContact(const StoryContact& story) {
                                      contact + ":9026/any@0[ -6213 -6210 ]", contact + ":9027/any@0[ 99 ]"}));
 }
 
+// The headers a small source tree's scan reads: the story ids, the mission
+// ids (the names given) and the story flags.
+namespace {
+
+void writeStoryHeaders(const TempFolder& root, const std::string& missionIds) {
+    root.write("models/KVStoryIds.h", "");
+    root.write("models/KVMissionIds.h", missionIds);
+    root.write("game/world/KVStoryFlags.h", "");
+}
+
+}  // namespace
+
 // The goals the mission factory reads are the cases of its switch on a
 // contact's story goal, and the options whose outcome the story steps
 // handle the cases of their switch on the option, a label by a mission
@@ -927,9 +939,7 @@ void KVCinemaX::ensureStoryContact(const StoryContact& story) {
 // tree shows it.
 TEST(StorySourceScanTest, ReadsTheGoalsTheFactoryBuildsForAndTheOptionsTheStoryOutcomesHandle) {
     TempFolder root("story-switches");
-    root.write("models/KVStoryIds.h", "");
-    root.write("models/KVMissionIds.h", "inline constexpr int kStoryBribe = 1101;\n");
-    root.write("game/world/KVStoryFlags.h", "");
+    writeStoryHeaders(root, "inline constexpr int kStoryBribe = 1101;\n");
     root.write("game/missions/KVMissionFactoryGenerate.cpp", R"(
 void KVMissionFactory::applyProfile(int kind) {
     switch (kind) {
