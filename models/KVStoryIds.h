@@ -23,6 +23,12 @@ inline constexpr int kPirateQueenEraRow = 10;
 // for help against them: the escorts first, the champion's hunt after.
 inline constexpr int kVozezeriDefenderBlock = 2340;
 
+// The story's scores kept as flags: the crimson-pox cure's support, which a
+// completed plague mission raises, and the roviru brood's progress, which a
+// completed brood mission takes down.
+inline constexpr int kPlagueScoreFlag = 8020;
+inline constexpr int kBroodScoreFlag = 9012;
+
 // Single blocks that code asks for by name; the lists below hold them too.
 inline constexpr int kCollectivesCourierBlock = 4032;  // a vignette the director plays itself
 inline constexpr int kPleadAtCourtBlock = 5100;        // postponed, it carries quest timer 5004

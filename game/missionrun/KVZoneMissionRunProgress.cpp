@@ -17,6 +17,7 @@
 #include "models/KVEGameMissionSegmentModel.h"
 #include "models/KVEGameMissionStepModel.h"
 #include "models/KVEGameStateModel.h"
+#include "models/KVStoryIds.h"
 #include "models/KVERegionModel.h"
 #include "models/KVXGameDataModel.h"
 #include "models/RowText.h"
@@ -29,9 +30,7 @@ const char* const kProgressGoldFont = "fonts/font_kvx_body_small_gold.fnt";
 const char* const kProgressRedFont = "fonts/font_body_red.fnt";
 const char* const kProgressItalicFont = "fonts/kvx_font_body_italics.fnt";
 constexpr int kProgressCompletedScore = 8;
-constexpr int kProgressPlagueState = 8020;
 constexpr int kProgressPlagueMax = 100;
-constexpr int kProgressRoviruState = 9012;
 constexpr int kProgressLogStory = 10;
 constexpr int kProgressStepLogKind = 3;
 
@@ -151,12 +150,12 @@ void KVZoneMissionRun::advancePlague() {
     const int drawn = randomFrom1(row->draw);
     const int gain = drawn + row->base;
     KWGGameDb* gameDb = getGameDb();
-    KVEGameStateModel* state = gameDb->readGameState(kProgressPlagueState);
+    KVEGameStateModel* state = gameDb->readGameState(KVStoryIds::kPlagueScoreFlag);
     const int old = state->getId() != -1 ? state->getStateStatus() : 0;
     const int score = std::min(old + gain, kProgressPlagueMax);
     const int advanced = score - std::min(old, kProgressPlagueMax);
-    gameDb->deleteGameState(kProgressPlagueState);
-    gameDb->insertGameState(kProgressPlagueState, score);
+    gameDb->deleteGameState(KVStoryIds::kPlagueScoreFlag);
+    gameDb->insertGameState(KVStoryIds::kPlagueScoreFlag, score);
     // A score already at its cap has nowhere to go: no line boasts of it.
     if (advanced < 1) return;
     const std::string line = rowFormat(
@@ -175,7 +174,7 @@ void KVZoneMissionRun::advanceRoviru() {
     KWGGameDb* gameDb = getGameDb();
     const int drawn = randomFrom1(row->draw);
     const int reduction = drawn + row->base;
-    KVEGameStateModel* progress = gameDb->readGameState(kProgressRoviruState);
+    KVEGameStateModel* progress = gameDb->readGameState(KVStoryIds::kBroodScoreFlag);
     const int old = progress->getId() != -1 ? progress->getStateStatus() : 0;
     auto present = [gameDb](int state) { return gameDb->readGameState(state)->getId() != -1; };
     const char* const progressLine =
@@ -229,8 +228,8 @@ void KVZoneMissionRun::advanceRoviru() {
             regionMap->runEraEvent(9035, 0);
         }
     }
-    gameDb->deleteGameState(kProgressRoviruState);
-    gameDb->insertGameState(kProgressRoviruState, next);
+    gameDb->deleteGameState(KVStoryIds::kBroodScoreFlag);
+    gameDb->insertGameState(KVStoryIds::kBroodScoreFlag, next);
     addCaptainsLog(line);
 }
 

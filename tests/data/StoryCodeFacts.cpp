@@ -8,6 +8,7 @@
 
 #include "StoryArcs.h"
 #include "StorySourceScan.h"
+#include "game/missionrun/KVMissionProgressTables.h"
 #include "models/KVMissionIds.h"
 #include "models/KVStoryGoals.h"
 #include "models/KVStoryIds.h"
@@ -35,14 +36,18 @@ void newGameFacts(StoryCode& code) {
     code.givenFacts.push_back("a new game may play an orbital card and explore a zone");
 }
 
-// The plague score (flag 8020) that the cure's scenes and the era's close
-// read: completing one of the plague arc's story missions raises it (the
-// mission run's table of score gains by mission).
-void plagueScoreFacts(StoryCode& code) {
-    for (int mission = 643; mission <= 651; ++mission) {
-        code.facts.push_back({storyMission(mission), {}, {storyFlag(8020)}});
+// The story's scores: completing a story mission of the mission run's score
+// tables raises the plague score or takes the brood's down, and either writes
+// its flag.
+void scoreFacts(StoryCode& code) {
+    for (int mission : code.storyMissions) {
+        if (KVMissionProgressTables::plagueGain(mission) != nullptr) {
+            code.facts.push_back({storyMission(mission), {}, {storyFlag(KVStoryIds::kPlagueScoreFlag)}});
+        }
+        if (KVMissionProgressTables::roviruReduction(mission) != nullptr) {
+            code.facts.push_back({storyMission(mission), {}, {storyFlag(KVStoryIds::kBroodScoreFlag)}});
+        }
     }
-    code.givenFacts.push_back("completing a plague story mission (643-651) raises the plague score, flag 8020");
 }
 
 void addReadFacts(const StoryNode& when, const std::set<CodeStart>& starts, StoryCode& code) {
@@ -124,7 +129,6 @@ void eraGoalFacts(StoryCode& code) {
 StoryCode storyCodeFacts() {
     StoryCode code;
     newGameFacts(code);
-    plagueScoreFacts(code);
     goalFacts(code.facts);
     eraGoalFacts(code);
     // The story missions are the rows of the mission factory's story table
@@ -132,6 +136,7 @@ StoryCode storyCodeFacts() {
     const StorySourceIds scanned = scanStorySources(KELVARI_SOURCE_DIR);
     code.storyMissions.assign(scanned.storyMissions.begin(), scanned.storyMissions.end());
     code.startsRead = true;
+    scoreFacts(code);
     for (const auto& [id, where] : scanned.blocks) code.codeStarts.insert(id);
     readFacts(scanned, code);
     readMissionFacts(scanned, code);
