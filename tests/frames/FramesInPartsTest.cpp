@@ -58,8 +58,18 @@ INSTANTIATE_TEST_SUITE_P(BenchScreens, FramesInParts, ::testing::ValuesIn(BenchS
 // A window keeps its frame in a framebuffer of its own: the voyage drawn in
 // parts there equals its whole frames, and what the window shows after a
 // frame drawn in parts, whose changed pixels alone were written into it, is
-// what it shows after the same moment drawn whole.
-TEST(FramesInAWindow, ShowWhatWholeFramesShow) {
+// what it shows after the same moment drawn whole, which is the framebuffer's
+// picture. Both ways of presenting: through memory shared with the server,
+// read by the driver straight into place, and the plain way a remote server
+// and a plainer driver leave (through the connection, each box turned over).
+struct WindowPresenting {
+    const char* name;
+    bool plain;
+};
+
+class FramesInAWindow : public ::testing::TestWithParam<WindowPresenting> {};
+
+TEST_P(FramesInAWindow, ShowWhatWholeFramesShow) {
     VirtualDisplay display(1920, 1080);
     ASSERT_TRUE(display.isRunning()) << "Xvfb did not start";
     PartsCheckRun run;
@@ -67,9 +77,18 @@ TEST(FramesInAWindow, ShowWhatWholeFramesShow) {
     run.uncheckedFrames = kUncheckedFrames;
     run.checkedFrames = kCheckedFrames;
     run.window = true;
+    run.plainPresenting = GetParam().plain;
     const PartsCheckResult result = runPartsCheckApart(run);
     expectSameAsWhole(result, run.screen);
     EXPECT_TRUE(result.keptWindowFrames) << "the window draws its frames whole";
     EXPECT_TRUE(result.presentedDamageOnly) << "the window is given every frame whole";
+    EXPECT_EQ(result.sharedMemory, !GetParam().plain) << "presented through shared memory";
+    EXPECT_EQ(result.readInPlace, !GetParam().plain) << "read by the driver into place";
     EXPECT_EQ(result.windowDifferingPixels, 0) << "-1: no frame drawn in parts was shown";
+    EXPECT_EQ(result.windowDifferingFromFrame, 0) << "the window does not show the framebuffer's picture";
 }
+
+INSTANTIATE_TEST_SUITE_P(Presenting, FramesInAWindow,
+                         ::testing::Values(WindowPresenting{"SharedAndInPlace", false},
+                                           WindowPresenting{"Plain", true}),
+                         [](const ::testing::TestParamInfo<WindowPresenting>& info) { return info.param.name; });
