@@ -107,21 +107,23 @@ void WindowDamagePresenter::present(const std::vector<Box>& boxes, int width, in
         glPixelStorei(kPackRowLength, static_cast<XImage*>(picture_)->bytes_per_line / 4);
         glPixelStorei(GL_PACK_REVERSE_ROW_ORDER_ANGLE, GL_TRUE);
     }
+    clipped_.clear();
     for (const Box& box : boxes) {
         const int left = std::max(0, box.x);
         const int bottom = std::max(0, box.y);
         const int right = std::min(width, box.x + box.width);
         const int top = std::min(height, box.y + box.height);
-        if (right <= left || top <= bottom) continue;
-        const Box clipped{left, bottom, right - left, top - bottom};
-        readBox(clipped);
-        putBox(clipped);
+        if (right > left && top > bottom) clipped_.push_back(Box{left, bottom, right - left, top - bottom});
     }
+    for (const Box& box : clipped_) readBox(box);
     if (readsInPlace_) {
         // Screenshots read the framebuffer with the plain layout.
         glPixelStorei(kPackRowLength, 0);
         glPixelStorei(GL_PACK_REVERSE_ROW_ORDER_ANGLE, GL_FALSE);
     }
+    // Sent once the picture is whole: boxes may overlap, and the server
+    // reads a shared segment when it comes to each request.
+    for (const Box& box : clipped_) putBox(box);
     XFlush(display);
     putsPending_ = sharesMemory();
 }
@@ -241,4 +243,5 @@ void WindowDamagePresenter::release() {
     readsInPlace_ = false;
     boxPixels_.clear();
     boxPixels_.shrink_to_fit();
+    clipped_.clear();
 }

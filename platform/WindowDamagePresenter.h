@@ -80,4 +80,5 @@ private:
     bool putsPending_ = false;         // the server may still be reading the segment
     std::vector<uint32_t> pixels_;     // the picture when not shared
     std::vector<uint32_t> boxPixels_;  // a box read whole, before its rows go in
+    std::vector<Box> clipped_;         // this frame's boxes inside the window, storage kept
 };
