@@ -111,7 +111,7 @@ bool CCEGLView::open() {
     SDL_StopTextInput();
     refreshPixelSize();
     // Where the window is an X11 one, a frame's changed pixels alone go to it.
-    if (presentsKeptFrames()) damagePresenter_.attach(window_);
+    if (presentsKeptFrames()) damagePresenter_.attach(window_, config_.plainDamagePresenting);
     setFrameSize(static_cast<float>(pixelWidth_), static_cast<float>(pixelHeight_));
     CCLog("%s view %dx%d on SDL's %s driver, %s%s", config_.headless ? "headless" : "window", pixelWidth_, pixelHeight_,
           SDL_GetCurrentVideoDriver(), reinterpret_cast<const char*>(glGetString(GL_RENDERER)),

@@ -34,6 +34,10 @@ public:
         // A screenshot shows the frame as it was drawn (in parts, or kept),
         // instead of asking for the frame to be drawn whole (a test mode).
         bool screenshotsAsDrawn = false;
+        // A window's damage is presented the plainest way: through the
+        // connection, not shared memory, and read back without the
+        // driver's extensions for it (a test mode, for that path).
+        bool plainDamagePresenting = false;
     };
 
     // The mouse's touch ids: the left button is finger 0; a pointer moving
@@ -62,6 +66,10 @@ public:
     // Whether a frame drawn in parts is presented by its changed pixels
     // alone (written into the X11 window), else swapped whole.
     bool presentsDamageOnly() const { return frameTarget_.isReady() && damagePresenter_.isAttached(); }
+    // How the damage goes (WindowDamagePresenter): through memory shared with
+    // the X server, and read by the driver straight into place.
+    bool presentsThroughSharedMemory() const { return presentsDamageOnly() && damagePresenter_.sharesMemory(); }
+    bool readsDamageInPlace() const { return presentsDamageOnly() && damagePresenter_.readsInPlace(); }
     // The drawable's size in pixels.
     int getFrameWidth() const { return pixelWidth_; }
     int getFrameHeight() const { return pixelHeight_; }

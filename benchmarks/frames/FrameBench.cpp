@@ -5,7 +5,7 @@
 //   frames_bench --list                    the table's screen names
 //   frames_bench --screen NAME [--frames N] [--warmup N] [--breakdown]
 //                [--frame-times] [--textures] [--screenshot FILE]
-//                [--sync-every-commit] [--window] [--contacts N]
+//                [--sync-every-commit] [--window [--plain-presenting]] [--contacts N]
 // prints one tab-separated line: ROW, name, quads, overdraw, CPU ms/frame,
 // wall ms/frame, SDL CPU ms/frame, SDL wall ms/frame, peak MB, and how the
 // frames were drawn (whole/damage only/kept, see CCDirector). With
@@ -25,10 +25,14 @@
 // changed pixels written into the window, else copied whole into the back
 // buffer and swapped), the presenting in the figures; it prints WINDOW and
 // whether the window kept its frames (else every frame is drawn whole into
-// it) and presented their damage only. --contacts gives the captain N more
-// known contacts before a list over the region map opens (list_open_bench's
-// copies of the captain's own). Every run then prints DRAWS: the draw calls
-// a measured frame and the rectangles a frame drawn in parts was drawn in.
+// it) and presented their damage only, and PRESENTING: through memory
+// shared with the X server or the connection, and whether the driver read
+// the damage straight into place; --plain-presenting takes the connection
+// and the plain reads (CCEGLView::Config::plainDamagePresenting).
+// --contacts gives the captain N more known contacts before a list over the
+// region map opens (list_open_bench's copies of the captain's own). Every run
+// then prints DRAWS: the draw calls a measured frame and the rectangles a
+// frame drawn in parts was drawn in.
 // scripts/bench-frames runs every row in a fresh player home and prints the
 // table.
 #include <GLES2/gl2.h>
@@ -80,6 +84,7 @@ struct BenchOptions {
     bool syncEveryCommit = false;
     bool textures = false;
     bool window = false;
+    bool plainPresenting = false;
     int contacts = 0;
     std::string screenshot;  // empty: none
 };
@@ -107,6 +112,8 @@ bool parseOptions(int argc, char** argv, BenchOptions* options) {
             options->syncEveryCommit = true;
         } else if (std::strcmp(argv[i], "--window") == 0) {
             options->window = true;
+        } else if (std::strcmp(argv[i], "--plain-presenting") == 0) {
+            options->plainPresenting = true;
         } else if (std::strcmp(argv[i], "--contacts") == 0 && hasValue) {
             options->contacts = std::atoi(argv[++i]);
         } else {
@@ -220,6 +227,7 @@ int measureScreen(const BenchOptions& options) {
     platform::FrameClock::setFixedStep(true);
     engine::CCEGLView::Config config;
     config.headless = !options.window;
+    config.plainDamagePresenting = options.plainPresenting;
     engine::CCEGLView::setConfig(config);
     AppDelegate app;
     if (!app.applicationDidFinishLaunching()) {
@@ -280,6 +288,9 @@ int measureScreen(const BenchOptions& options) {
     if (options.window) {
         std::printf("WINDOW\t%s%s\n", view->presentsKeptFrames() ? "frames kept" : "frames drawn whole",
                     view->presentsDamageOnly() ? ", damage presented" : "");
+        std::printf("PRESENTING\t%s, %s\n",
+                    view->presentsThroughSharedMemory() ? "through shared memory" : "through the connection",
+                    view->readsDamageInPlace() ? "read in place" : "read and turned over");
     }
     if (options.frameTimes) {
         printFrameTimes(times);
@@ -301,7 +312,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr,
                      "usage: frames_bench --list | --screen NAME [--frames N] [--warmup N] [--breakdown]\n"
                      "                    [--frame-times] [--textures] [--screenshot FILE] [--sync-every-commit]\n"
-                     "                    [--window] [--contacts N]\n");
+                     "                    [--window [--plain-presenting]] [--contacts N]\n");
         return 2;
     }
     if (options.list) {

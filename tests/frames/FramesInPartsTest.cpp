@@ -58,18 +58,43 @@ INSTANTIATE_TEST_SUITE_P(BenchScreens, FramesInParts, ::testing::ValuesIn(BenchS
 // A window keeps its frame in a framebuffer of its own: the voyage drawn in
 // parts there equals its whole frames, and what the window shows after a
 // frame drawn in parts, whose changed pixels alone were written into it, is
-// what it shows after the same moment drawn whole.
-TEST(FramesInAWindow, ShowWhatWholeFramesShow) {
-    VirtualDisplay display(1920, 1080);
+// what it shows after the same moment drawn whole, which is the framebuffer's
+// picture. Each way of presenting: through memory shared with the server,
+// read by the driver straight into place; through the connection where the
+// server offers no shared memory (as a remote one); and the plain way a
+// remote server and a plainer driver leave (each box also turned over).
+struct WindowPresenting {
+    const char* name;
+    bool serverSharesMemory;
+    bool plain;
+    bool sharedMemory;  // the way expected
+    bool readInPlace;
+};
+
+class FramesInAWindow : public ::testing::TestWithParam<WindowPresenting> {};
+
+TEST_P(FramesInAWindow, ShowWhatWholeFramesShow) {
+    const WindowPresenting& way = GetParam();
+    VirtualDisplay display(1920, 1080, way.serverSharesMemory);
     ASSERT_TRUE(display.isRunning()) << "Xvfb did not start";
     PartsCheckRun run;
     run.screen = "voyage";
     run.uncheckedFrames = kUncheckedFrames;
     run.checkedFrames = kCheckedFrames;
     run.window = true;
+    run.plainPresenting = way.plain;
     const PartsCheckResult result = runPartsCheckApart(run);
     expectSameAsWhole(result, run.screen);
     EXPECT_TRUE(result.keptWindowFrames) << "the window draws its frames whole";
     EXPECT_TRUE(result.presentedDamageOnly) << "the window is given every frame whole";
+    EXPECT_EQ(result.sharedMemory, way.sharedMemory) << "presented through shared memory";
+    EXPECT_EQ(result.readInPlace, way.readInPlace) << "read by the driver into place";
     EXPECT_EQ(result.windowDifferingPixels, 0) << "-1: no frame drawn in parts was shown";
+    EXPECT_EQ(result.windowDifferingFromFrame, 0) << "the window does not show the framebuffer's picture";
 }
+
+INSTANTIATE_TEST_SUITE_P(Presenting, FramesInAWindow,
+                         ::testing::Values(WindowPresenting{"SharedAndInPlace", true, false, true, true},
+                                           WindowPresenting{"ServerWithoutSharedMemory", false, false, false, true},
+                                           WindowPresenting{"Plain", true, true, false, false}),
+                         [](const ::testing::TestParamInfo<WindowPresenting>& info) { return info.param.name; });

@@ -5,8 +5,9 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <vector>
 
-VirtualDisplay::VirtualDisplay(int width, int height) : savedDisplay_("DISPLAY") {
+VirtualDisplay::VirtualDisplay(int width, int height, bool sharedMemory) : savedDisplay_("DISPLAY") {
     int fds[2];
     if (pipe(fds) != 0) {
         return;
@@ -17,8 +18,14 @@ VirtualDisplay::VirtualDisplay(int width, int height) : savedDisplay_("DISPLAY")
     if (server_ == 0) {
         close(fds[0]);
         // Xvfb writes the display it took to the descriptor and keeps serving.
-        execlp("Xvfb", "Xvfb", "-displayfd", displayFd.c_str(), "-screen", "0", screen.c_str(), "-nolisten", "tcp",
-               static_cast<char*>(nullptr));
+        std::vector<const char*> arguments = {"Xvfb", "-displayfd",   displayFd.c_str(), "-screen",
+                                              "0",    screen.c_str(), "-nolisten",       "tcp"};
+        if (!sharedMemory) {
+            arguments.push_back("-extension");
+            arguments.push_back("MIT-SHM");
+        }
+        arguments.push_back(nullptr);
+        execvp("Xvfb", const_cast<char* const*>(arguments.data()));
         _exit(127);
     }
     close(fds[1]);

@@ -11,8 +11,9 @@
 
 class VirtualDisplay {
 public:
-    // A screen of width x height pixels at 24 bits.
-    VirtualDisplay(int width, int height);
+    // A screen of width x height pixels at 24 bits; without shared memory,
+    // the server offers no MIT-SHM, as a remote one cannot.
+    VirtualDisplay(int width, int height, bool sharedMemory = true);
     ~VirtualDisplay();
     VirtualDisplay(const VirtualDisplay&) = delete;
     VirtualDisplay& operator=(const VirtualDisplay&) = delete;

@@ -113,6 +113,31 @@ std::vector<char> shownPixels(engine::CCEGLView* view) {
     return pixels;
 }
 
+// The pixels the window shows (as shownPixels gives them) that are not the
+// kept framebuffer's, which GL counts from the bottom and reads as RGBA.
+long differingFromFramebuffer(engine::CCEGLView* view, const std::vector<char>& shown) {
+    const int width = view->getFrameWidth();
+    const int height = view->getFrameHeight();
+    std::vector<unsigned char> frame(static_cast<size_t>(width) * static_cast<size_t>(height) * 4);
+    glPixelStorei(GL_PACK_ALIGNMENT, 4);
+    glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, frame.data());
+    if (shown.size() != static_cast<size_t>(width) * static_cast<size_t>(height) * 3) {
+        return -1;
+    }
+    long differing = 0;
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            const unsigned char* rgba = &frame[(static_cast<size_t>(height - 1 - y) * width + x) * 4];
+            const char* bgr = &shown[(static_cast<size_t>(y) * width + x) * 3];
+            const bool same = static_cast<unsigned char>(bgr[0]) == rgba[2] &&
+                              static_cast<unsigned char>(bgr[1]) == rgba[1] &&
+                              static_cast<unsigned char>(bgr[2]) == rgba[0];
+            differing += same ? 0 : 1;
+        }
+    }
+    return differing;
+}
+
 // After a frame drawn in parts (none compared with its whole frame now),
 // what the window shows against the same moment drawn whole and presented.
 void compareShownWindow(engine::CCEGLView* view, PartsCheckResult* result) {
@@ -138,13 +163,15 @@ void compareShownWindow(engine::CCEGLView* view, PartsCheckResult* result) {
         differing += std::memcmp(&whole[i], &inParts[i], 3) != 0 ? 1 : 0;
     }
     result->windowDifferingPixels = differing;
+    result->windowDifferingFromFrame = differingFromFramebuffer(view, whole);
 }
 
 void writeResult(int fd, const PartsCheckResult& result) {
     std::ostringstream out;
     out << result.started << ' ' << result.checkedFrames << ' ' << result.keptFrames << ' ' << result.faultyFrames
         << ' ' << result.roundingFrames << ' ' << result.halvedNineSlice << ' ' << result.keptWindowFrames << ' '
-        << result.presentedDamageOnly << ' ' << result.windowDifferingPixels << '\n'
+        << result.presentedDamageOnly << ' ' << result.sharedMemory << ' ' << result.readInPlace << ' '
+        << result.windowDifferingPixels << ' ' << result.windowDifferingFromFrame << '\n'
         << result.report;
     const std::string text = out.str();
     size_t written = 0;
@@ -167,7 +194,8 @@ PartsCheckResult readResult(int fd) {
     PartsCheckResult result;
     std::istringstream in(text);
     in >> result.started >> result.checkedFrames >> result.keptFrames >> result.faultyFrames >> result.roundingFrames >>
-        result.halvedNineSlice >> result.keptWindowFrames >> result.presentedDamageOnly >> result.windowDifferingPixels;
+        result.halvedNineSlice >> result.keptWindowFrames >> result.presentedDamageOnly >> result.sharedMemory >>
+        result.readInPlace >> result.windowDifferingPixels >> result.windowDifferingFromFrame;
     in.ignore(1);
     result.report.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
     return result;
@@ -183,6 +211,7 @@ PartsCheckResult runPartsCheck(const PartsCheckRun& run) {
     }
     engine::CCEGLView::Config config;
     config.headless = !run.window;
+    config.plainDamagePresenting = run.plainPresenting;
     engine::CCEGLView::setConfig(config);
     static AppDelegate* app = new AppDelegate();  // the process ends with the game running
     if (!app->applicationDidFinishLaunching()) {
@@ -205,6 +234,9 @@ PartsCheckResult runPartsCheck(const PartsCheckRun& run) {
     runCheckedFrames(view, run, &result);
     if (run.window) {
         compareShownWindow(view, &result);
+        // Known once a frame was presented.
+        result.sharedMemory = view->presentsThroughSharedMemory();
+        result.readInPlace = view->readsDamageInPlace();
     }
     return result;
 }
