@@ -21,17 +21,23 @@ struct EntryPoints {
 
 EntryPoints entryPoints;
 
-bool driverOffers(const char* extension) {
-    const char* extensions = reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS));
-    return extensions != nullptr && std::strstr(extensions, extension) != nullptr;
-}
-
 template <typename Function>
 Function lookUp(const char* name) {
     return reinterpret_cast<Function>(eglGetProcAddress(name));
 }
 
 }  // namespace
+
+bool CCGLExtensions::isOffered(const char* name) {
+    const char* extensions = reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS));
+    if (extensions == nullptr) return false;
+    const size_t length = std::strlen(name);
+    for (const char* at = std::strstr(extensions, name); at != nullptr; at = std::strstr(at + length, name)) {
+        const char after = at[length];
+        if ((at == extensions || at[-1] == ' ') && (after == ' ' || after == '\0')) return true;
+    }
+    return false;
+}
 
 // EGL hands out a stub for any name, so the extension string decides whether
 // an entry point may be used at all.
@@ -40,12 +46,12 @@ void CCGLExtensions::load() {
         return;
     }
     entryPoints.loaded = true;
-    if (driverOffers("GL_OES_vertex_array_object")) {
+    if (isOffered("GL_OES_vertex_array_object")) {
         entryPoints.genVertexArrays = lookUp<PFNGLGENVERTEXARRAYSOESPROC>("glGenVertexArraysOES");
         entryPoints.bindVertexArray = lookUp<PFNGLBINDVERTEXARRAYOESPROC>("glBindVertexArrayOES");
         entryPoints.deleteVertexArrays = lookUp<PFNGLDELETEVERTEXARRAYSOESPROC>("glDeleteVertexArraysOES");
     }
-    if (driverOffers("GL_OES_mapbuffer")) {
+    if (isOffered("GL_OES_mapbuffer")) {
         entryPoints.mapBuffer = lookUp<PFNGLMAPBUFFEROESPROC>("glMapBufferOES");
         entryPoints.unmapBuffer = lookUp<PFNGLUNMAPBUFFEROESPROC>("glUnmapBufferOES");
     }

@@ -13,6 +13,8 @@ namespace engine {
 
 class CCGLExtensions {
 public:
+    // Whether the driver's extension string names this extension whole.
+    static bool isOffered(const char* name);
     // Queries; the first one loads the entry points.
     static bool hasVertexArrayObjects();
     static bool hasMapBuffer();

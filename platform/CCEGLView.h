@@ -70,6 +70,8 @@ public:
     // the X server, and read by the driver straight into place.
     bool presentsThroughSharedMemory() const { return presentsDamageOnly() && damagePresenter_.sharesMemory(); }
     bool readsDamageInPlace() const { return presentsDamageOnly() && damagePresenter_.readsInPlace(); }
+    // Whether the kept framebuffer holds its pixels in the X server's order.
+    bool keepsFramesInBgra() const { return presentsKeptFrames() && frameTarget_.holdsBgra(); }
     // The drawable's size in pixels.
     int getFrameWidth() const { return pixelWidth_; }
     int getFrameHeight() const { return pixelHeight_; }

@@ -9,21 +9,12 @@
 #include <sys/ipc.h>
 #include <sys/shm.h>
 
+#include "engine/CCGLExtensions.h"
+
 #include <algorithm>
 #include <cstring>
 
 namespace {
-
-bool hasGlExtension(const char* name) {
-    const char* extensions = reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS));
-    if (extensions == nullptr) return false;
-    const size_t length = std::strlen(name);
-    for (const char* at = std::strstr(extensions, name); at != nullptr; at = std::strstr(at + length, name)) {
-        const char after = at[length];
-        if ((at == extensions || at[-1] == ' ') && (after == ' ' || after == '\0')) return true;
-    }
-    return false;
-}
 
 // GL_NV_pack_subimage's row length of the pixels read.
 constexpr GLenum kPackRowLength = 0x0D02;
@@ -69,7 +60,7 @@ WindowDamagePresenter::~WindowDamagePresenter() {
     release();
 }
 
-bool WindowDamagePresenter::attach(SDL_Window* window, bool plain) {
+bool WindowDamagePresenter::attach(SDL_Window* window, bool plain, bool framebufferBgra) {
     release();
     SDL_SysWMinfo info;
     SDL_VERSION(&info.version);
@@ -87,8 +78,9 @@ bool WindowDamagePresenter::attach(SDL_Window* window, bool plain) {
     visual_ = attributes.visual;
     depth_ = attributes.depth;
     plain_ = plain;
-    readsInPlace_ =
-        !plain && hasGlExtension("GL_NV_pack_subimage") && hasGlExtension("GL_ANGLE_pack_reverse_row_order");
+    framebufferBgra_ = framebufferBgra;
+    readsInPlace_ = !plain && engine::CCGLExtensions::isOffered("GL_NV_pack_subimage") &&
+                    engine::CCGLExtensions::isOffered("GL_ANGLE_pack_reverse_row_order");
     return true;
 }
 
@@ -128,8 +120,9 @@ void WindowDamagePresenter::present(const std::vector<Box>& boxes, int width, in
     putsPending_ = sharesMemory();
 }
 
-// The kept framebuffer is RGBA, so RGBA is read as it lies (a copy); asked
-// for BGRA, Mesa turns each pixel over in code slower than ours.
+// The kept framebuffer is read in its own layout (a copy): a BGRA one is
+// already in the server's order; an RGBA one is turned over by us, as Mesa,
+// asked for BGRA from RGBA, does it in slower code.
 void WindowDamagePresenter::readBox(const Box& box) {
     XImage* picture = static_cast<XImage*>(picture_);
     const int rowPixels = picture->bytes_per_line / 4;
@@ -137,17 +130,19 @@ void WindowDamagePresenter::readBox(const Box& box) {
     // GL's rows run from the bottom, the server's from the top.
     const int topRow = pictureHeight_ - box.y - box.height;
     uint32_t* topLeft = pixels + static_cast<size_t>(topRow) * rowPixels + box.x;
+    const GLenum layout = framebufferBgra_ ? GL_BGRA_EXT : GL_RGBA;
     if (readsInPlace_) {
-        glReadPixels(box.x, box.y, box.width, box.height, GL_RGBA, GL_UNSIGNED_BYTE, topLeft);
+        glReadPixels(box.x, box.y, box.width, box.height, layout, GL_UNSIGNED_BYTE, topLeft);
     } else {
         boxPixels_.resize(static_cast<size_t>(box.width) * static_cast<size_t>(box.height));
-        glReadPixels(box.x, box.y, box.width, box.height, GL_RGBA, GL_UNSIGNED_BYTE, boxPixels_.data());
+        glReadPixels(box.x, box.y, box.width, box.height, layout, GL_UNSIGNED_BYTE, boxPixels_.data());
         for (int row = 0; row < box.height; ++row) {
             std::memcpy(topLeft + static_cast<size_t>(row) * rowPixels,
                         boxPixels_.data() + static_cast<size_t>(box.height - 1 - row) * box.width,
                         static_cast<size_t>(box.width) * sizeof(uint32_t));
         }
     }
+    if (framebufferBgra_) return;
     for (int row = 0; row < box.height; ++row) {
         turnToServerOrder(topLeft + static_cast<size_t>(row) * rowPixels, box.width);
     }

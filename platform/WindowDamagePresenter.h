@@ -43,8 +43,9 @@ public:
     // attached) when it is not an X11 window of 24-bit true colour. The GL
     // context is current. Plain: neither shared memory nor the driver's
     // reading extensions are used, as on a remote server and a plainer
-    // driver (so that path can run anywhere).
-    bool attach(SDL_Window* window, bool plain = false);
+    // driver (so that path can run anywhere). The framebuffer read is BGRA
+    // (the server's order) or else RGBA.
+    bool attach(SDL_Window* window, bool plain = false, bool framebufferBgra = false);
     bool isAttached() const { return display_ != nullptr; }
     // Whether the pictures go through shared memory (known once one was
     // presented) and whether the driver reads the boxes into place.
@@ -72,6 +73,7 @@ private:
     void* gc_ = nullptr;      // GC
     int depth_ = 0;
     bool plain_ = false;
+    bool framebufferBgra_ = false;
     bool readsInPlace_ = false;  // the driver reads rows from the top, at a row length of ours
     void* picture_ = nullptr;    // XImage*; none = not made yet
     int pictureWidth_ = 0;

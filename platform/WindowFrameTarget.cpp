@@ -1,5 +1,8 @@
 #include "platform/WindowFrameTarget.h"
 
+#include <GLES2/gl2ext.h>
+
+#include "engine/CCGLExtensions.h"
 #include "engine/CCGLProgram.h"
 #include "engine/CCMatrixStack.h"
 #include "engine/CCShaderCache.h"
@@ -9,8 +12,10 @@ WindowFrameTarget::~WindowFrameTarget() {
     release();
 }
 
-bool WindowFrameTarget::resize(int width, int height) {
-    if (isReady() && width == width_ && height == height_) {
+bool WindowFrameTarget::resize(int width, int height, bool plainRgba) {
+    const bool bgra = !plainRgba && engine::CCGLExtensions::isOffered("GL_EXT_texture_format_BGRA8888") &&
+                      engine::CCGLExtensions::isOffered("GL_EXT_read_format_bgra");
+    if (isReady() && width == width_ && height == height_ && bgra == bgra_) {
         return true;
     }
     release();
@@ -23,7 +28,8 @@ bool WindowFrameTarget::resize(int width, int height) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    const GLenum layout = bgra ? GL_BGRA_EXT : GL_RGBA;
+    glTexImage2D(GL_TEXTURE_2D, 0, layout, width, height, 0, layout, GL_UNSIGNED_BYTE, nullptr);
     glGenFramebuffers(1, &framebuffer_);
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture_, 0);
@@ -33,6 +39,7 @@ bool WindowFrameTarget::resize(int width, int height) {
     }
     width_ = width;
     height_ = height;
+    bgra_ = bgra;
     // A new picture holds nothing yet: the first frame is drawn whole (the
     // window's resize asks the director for that).
     GLfloat clearColour[4];
@@ -104,4 +111,5 @@ void WindowFrameTarget::release() {
     texture_ = 0;
     width_ = 0;
     height_ = 0;
+    bgra_ = false;
 }

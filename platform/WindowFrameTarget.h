@@ -20,9 +20,13 @@ public:
 
     // Makes (or makes again, at a new size) the framebuffer and binds it, so
     // frames draw into it; false when the driver cannot make one, and the
-    // window is then drawn into directly. The context is current.
-    bool resize(int width, int height);
+    // window is then drawn into directly. The context is current. Its
+    // picture is BGRA where the driver both keeps and reads BGRA pictures
+    // (an X server's own order, so the window's damage is read as a copy)
+    // unless asked for plain RGBA.
+    bool resize(int width, int height, bool plainRgba = false);
     bool isReady() const { return framebuffer_ != 0; }
+    bool holdsBgra() const { return bgra_; }
     // Copies the frame into the window's back buffer, then binds the
     // framebuffer again for the next frame; the engine's GL state (program,
     // texture, blending, viewport, scissor, matrices) is left as it found it
@@ -36,4 +40,5 @@ private:
     GLuint texture_ = 0;
     int width_ = 0;
     int height_ = 0;
+    bool bgra_ = false;
 };

@@ -288,9 +288,10 @@ int measureScreen(const BenchOptions& options) {
     if (options.window) {
         std::printf("WINDOW\t%s%s\n", view->presentsKeptFrames() ? "frames kept" : "frames drawn whole",
                     view->presentsDamageOnly() ? ", damage presented" : "");
-        std::printf("PRESENTING\t%s, %s\n",
+        std::printf("PRESENTING\t%s, %s, %s\n",
                     view->presentsThroughSharedMemory() ? "through shared memory" : "through the connection",
-                    view->readsDamageInPlace() ? "read in place" : "read and turned over");
+                    view->readsDamageInPlace() ? "read in place" : "read and turned over",
+                    view->keepsFramesInBgra() ? "kept as BGRA" : "kept as RGBA");
     }
     if (options.frameTimes) {
         printFrameTimes(times);

@@ -62,13 +62,15 @@ INSTANTIATE_TEST_SUITE_P(BenchScreens, FramesInParts, ::testing::ValuesIn(BenchS
 // picture. Each way of presenting: through memory shared with the server,
 // read by the driver straight into place; through the connection where the
 // server offers no shared memory (as a remote one); and the plain way a
-// remote server and a plainer driver leave (each box also turned over).
+// remote server and a plainer driver leave (each box also turned over, from
+// an RGBA framebuffer whose bytes are put in the server's order by us).
 struct WindowPresenting {
     const char* name;
     bool serverSharesMemory;
     bool plain;
     bool sharedMemory;  // the way expected
     bool readInPlace;
+    bool bgraFrame;
 };
 
 class FramesInAWindow : public ::testing::TestWithParam<WindowPresenting> {};
@@ -89,12 +91,14 @@ TEST_P(FramesInAWindow, ShowWhatWholeFramesShow) {
     EXPECT_TRUE(result.presentedDamageOnly) << "the window is given every frame whole";
     EXPECT_EQ(result.sharedMemory, way.sharedMemory) << "presented through shared memory";
     EXPECT_EQ(result.readInPlace, way.readInPlace) << "read by the driver into place";
+    EXPECT_EQ(result.bgraFrame, way.bgraFrame) << "kept in the server's order";
     EXPECT_EQ(result.windowDifferingPixels, 0) << "-1: no frame drawn in parts was shown";
     EXPECT_EQ(result.windowDifferingFromFrame, 0) << "the window does not show the framebuffer's picture";
 }
 
 INSTANTIATE_TEST_SUITE_P(Presenting, FramesInAWindow,
-                         ::testing::Values(WindowPresenting{"SharedAndInPlace", true, false, true, true},
-                                           WindowPresenting{"ServerWithoutSharedMemory", false, false, false, true},
-                                           WindowPresenting{"Plain", true, true, false, false}),
+                         ::testing::Values(WindowPresenting{"SharedAndInPlace", true, false, true, true, true},
+                                           WindowPresenting{"ServerWithoutSharedMemory", false, false, false, true,
+                                                            true},
+                                           WindowPresenting{"Plain", true, true, false, false, false}),
                          [](const ::testing::TestParamInfo<WindowPresenting>& info) { return info.param.name; });

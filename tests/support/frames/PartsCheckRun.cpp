@@ -171,7 +171,7 @@ void writeResult(int fd, const PartsCheckResult& result) {
     out << result.started << ' ' << result.checkedFrames << ' ' << result.keptFrames << ' ' << result.faultyFrames
         << ' ' << result.roundingFrames << ' ' << result.halvedNineSlice << ' ' << result.keptWindowFrames << ' '
         << result.presentedDamageOnly << ' ' << result.sharedMemory << ' ' << result.readInPlace << ' '
-        << result.windowDifferingPixels << ' ' << result.windowDifferingFromFrame << '\n'
+        << result.bgraFrame << ' ' << result.windowDifferingPixels << ' ' << result.windowDifferingFromFrame << '\n'
         << result.report;
     const std::string text = out.str();
     size_t written = 0;
@@ -195,7 +195,7 @@ PartsCheckResult readResult(int fd) {
     std::istringstream in(text);
     in >> result.started >> result.checkedFrames >> result.keptFrames >> result.faultyFrames >> result.roundingFrames >>
         result.halvedNineSlice >> result.keptWindowFrames >> result.presentedDamageOnly >> result.sharedMemory >>
-        result.readInPlace >> result.windowDifferingPixels >> result.windowDifferingFromFrame;
+        result.readInPlace >> result.bgraFrame >> result.windowDifferingPixels >> result.windowDifferingFromFrame;
     in.ignore(1);
     result.report.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
     return result;
@@ -237,6 +237,7 @@ PartsCheckResult runPartsCheck(const PartsCheckRun& run) {
         // Known once a frame was presented.
         result.sharedMemory = view->presentsThroughSharedMemory();
         result.readInPlace = view->readsDamageInPlace();
+        result.bgraFrame = view->keepsFramesInBgra();
     }
     return result;
 }
