@@ -84,8 +84,9 @@ void goalFacts(std::vector<StoryFact>& facts) {
     });
 }
 
-// The goals the eras give contacts (the story contacts they name are made by
-// the brood's arrival, as its scene's table says).
+// The goals the eras and the quadrants' rumors give contacts (the story
+// contacts the eras name are made by the brood's arrival, as its scene's
+// table says).
 void eraGoalFacts(StoryCode& code) {
     for (const KVStoryGoals::EraGoal& row : KVStoryGoals::kEraGoals) {
         StoryEraGoal eraGoal{row.era, {}, row.goal};
@@ -96,9 +97,12 @@ void eraGoalFacts(StoryCode& code) {
         }
         code.eraGoals.push_back(eraGoal);
     }
-    // The Vozezeri's return leaves its rumor over the quadrant it terrorizes.
-    code.facts.push_back({storyCode(2301), {}, {storyGoal(KVStoryGoals::kVozezeriGoal)}});
-    code.givenFacts.push_back("code 2301's rumor over its quadrant gives the Vozezeri's goal");
+    // A quadrant's rumor gives its goal to a contact there that carries none
+    // (the rumors the handlers leave are read from their sources: the
+    // Vozezeri's return leaves its own over the quadrant it terrorizes).
+    for (const KVStoryGoals::RumorGoal& row : KVStoryGoals::kRumorGoals) {
+        code.facts.push_back({storyRumor(row.rumorType), {}, {storyGoal(row.goal)}});
+    }
     // A contact carrying a goal of the goals' blocks table offers its block
     // as it is entered (the defender's errands where the Vozezeri raid): the
     // contacts' hooks start it from the table.

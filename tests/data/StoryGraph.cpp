@@ -92,6 +92,9 @@ StoryNode storyCrew(int storyCharacterId) {
 StoryNode storyAct(int act) {
     return makeNode(StoryNodeKind::Act, act);
 }
+StoryNode storyRumor(int rumorType) {
+    return makeNode(StoryNodeKind::Rumor, rumorType);
+}
 int storyMissionOfEvent(int eventId) {
     return eventId == 9032 ? 9031 : eventId;
 }

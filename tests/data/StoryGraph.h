@@ -59,7 +59,9 @@ enum class StoryNodeKind {
     Act,
     // A story mission step's action, as its builder gives it: what the step
     // starts is what its options start (the walk never reaches it).
-    Step
+    Step,
+    // A quadrant's rumor of a type, as code leaves it over a quadrant.
+    Rumor
 };
 
 // A node; `arg` matters for codes only (kStoryAnyArg matches every argument).
@@ -90,6 +92,7 @@ StoryNode storyCrew(int storyCharacterId);
 constexpr int kStoryActOrbitCard = 1;
 constexpr int kStoryActExploration = 2;
 StoryNode storyAct(int act);
+StoryNode storyRumor(int rumorType);
 StoryNode storyNewGame();
 
 // Where code plants the blocks of a fact. The block player shows a block's

@@ -777,6 +777,45 @@ void KVEraPitsX::plagueBranch(KVRegionMap& map, int) {
                                      plainStart(StoryNodeKind::Flag, 8007, StoryPlace::BlockPlayer)}));
 }
 
+// The rumor a handler leaves over a quadrant: the story kit's replacing call
+// names its type second, a quadrant rumor's row is given its type; a zone's
+// rumor row and a type the code does not name (the kit's own parameter) are
+// no quadrant's rumor a goal may follow.
+TEST(StorySourceScanTest, ReadsTheRumorAHandlerLeavesOverAQuadrant) {
+    const std::string source = R"(
+constexpr int kFleetRumor = 7;
+constexpr int kPirateRumor = 1;
+void KVEraX::install(KVEraEvents& events) {
+    events.setHandler(2301, &fleetReturns);
+    events.setHandler(4010, &fixerGone);
+}
+
+void KVEraX::fleetReturns(KVRegionMap& map, int) {
+    KVEraStoryKit kit(map);
+    if (!kit.flags.isSet(2300)) return;
+    kit.replaceQuadrantRumor(regionId, kFleetRumor, 1, -1);
+}
+
+void KVEraX::fixerGone(KVRegionMap& map, int) {
+    KVERumorZoneModel* zone = KVERumorZoneModel::create();
+    zone->setRumorType(11);
+    KVERumorQuadrantModel* rumor = KVERumorQuadrantModel::create();
+    rumor->setRumorType(kPirateRumor);
+}
+
+void KVEraStoryKit::replaceQuadrantRumor(int regionId, int type, int knows, int turnEnding) {
+    KVERumorQuadrantModel* rumor = KVERumorQuadrantModel::create();
+    rumor->setRumorType(type);
+}
+)";
+    StorySourceIds ids;
+    scanStorySource(source, "x.cpp", ids);
+    EXPECT_EQ(startTexts(ids.handlerStarts[2301]),
+              (std::set<std::string>{std::to_string(static_cast<int>(StoryNodeKind::Rumor)) + ":7/any@0[ 2300 ]"}));
+    EXPECT_EQ(startTexts(ids.handlerStarts[4010]),
+              (std::set<std::string>{plainStart(StoryNodeKind::Rumor, 1, StoryPlace::BlockPlayer)}));
+}
+
 // The options a step's action offers where the step rows list them by code
 // of their own: the function each case of their switch on the action calls
 // names them in its option rows (a text's commas are its own, a row of no

@@ -981,7 +981,18 @@ const StartCall kStartCalls[] = {
     // A contact's hook: the block it opens or forces on entering.
     {"openBlockId = ", 0, StoryNodeKind::Block, StoryPlace::Contact, false},
     {"forcedBlockId = ", 0, StoryNodeKind::Block, StoryPlace::Contact, false},
+    // The rumor a quadrant is left with: the story kit's replacing call
+    // (region, type, ...), or a quadrant rumor's row given its type.
+    {"replaceQuadrantRumor(", 1, StoryNodeKind::Rumor, StoryPlace::BlockPlayer, false},
+    {"setRumorType(", 0, StoryNodeKind::Rumor, StoryPlace::BlockPlayer, false},
 };
+
+// Whether the rumor row whose type `at` sets is a quadrant's: the kind of
+// rumor row the text made last before it.
+bool quadrantRumorBefore(const std::string& body, std::size_t at) {
+    const std::size_t made = body.rfind("KVERumor", at);
+    return made != std::string::npos && body.compare(made, 21, "KVERumorQuadrantModel") == 0;
+}
 
 // The place of the pending row whose block `at` sets: the kind of row the
 // text made last before it.
@@ -1075,6 +1086,7 @@ void collectStarts(const std::string& body, const FileNames& file, std::set<Code
         for (const auto& [at, arg] : argumentsOf(body, call.call, call.index)) {
             // A flag counts as cleared only where the code always clears it.
             if (call.removes && (reach.conditional || conditional(body, at))) continue;
+            if (std::string(call.call) == "setRumorType(" && !quadrantRumorBefore(body, at)) continue;
             StoryPlace place = call.place;
             if (std::string(call.call) == "setBlockId(") place = rowPlaceBefore(body, at);
             const int eventArg = call.kind == StoryNodeKind::Code ? eventArgument(body, at) : 0;
