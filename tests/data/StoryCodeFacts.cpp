@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <iterator>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -26,13 +27,28 @@ Nodes blocks(std::initializer_list<int> ids) {
 // every "StartingEvent" row); what the new game's story setup and the
 // contacts' step (a bounty hunter hired) plant is read from their code, as
 // is what the captain's acts start (accepting a story mission, a story crew
-// member's death or leaving, an orbital card played, an exploration).
-void newGameFacts(StoryCode& code) {
-    // A captain may orbit a world (and play its card) and explore a zone
-    // from the first turn on; what a card or an exploration starts is read
-    // from the code that plays it.
-    code.facts.push_back({storyNewGame(), {}, {storyAct(kStoryActOrbitCard), storyAct(kStoryActExploration)}});
-    code.givenFacts.push_back("a new game may play an orbital card and explore a zone");
+// member's death or leaving, an orbital card played, an exploration). How
+// the screens offer the acts is read too: each button with a way to the
+// screen that plays an act offers it from a new game on, needing the flags
+// its guards test; its other guards are printed as held.
+void newGameFacts(const StorySourceIds& scanned, StoryCode& code) {
+    static const std::map<int, std::string> kActNames = {{kStoryActOrbitCard, "an orbital card"},
+                                                         {kStoryActExploration, "an exploration"}};
+    std::set<std::string> screens;
+    for (const auto& [act, offers] : scanned.actOffers) {
+        for (const ActOffer& offer : offers) {
+            code.facts.push_back({storyNewGame(), offer.needs, {storyAct(act)}});
+            std::string guards;
+            for (const std::string& guard : offer.guards) guards += (guards.empty() ? "" : " && ") + guard;
+            code.actOffers.push_back(kActNames.at(act) + " by " + offer.button +
+                                     (guards.empty() ? "" : " where " + guards));
+            screens.insert(offer.button.substr(0, offer.button.find("::")));
+        }
+    }
+    std::string on;
+    for (const std::string& screen : screens) on += (on.empty() ? "" : ", ") + screen;
+    code.actOffers.push_back("that a new game's captain comes to the screens these buttons are on (" + on +
+                             ") is a place condition");
 }
 
 void addReadFacts(const StoryNode& when, const std::set<CodeStart>& starts, StoryCode& code) {
@@ -116,12 +132,12 @@ void eraGoalFacts(StoryCode& code) {
 
 StoryCode storyCodeFacts() {
     StoryCode code;
-    newGameFacts(code);
-    goalFacts(code.facts);
-    eraGoalFacts(code);
     // The story missions are the rows of the mission factory's story table
     // and the blocks the code starts are its calls, read from its sources.
     const StorySourceIds scanned = scanStorySources(KELVARI_SOURCE_DIR);
+    newGameFacts(scanned, code);
+    goalFacts(code.facts);
+    eraGoalFacts(code);
     code.storyMissions.assign(scanned.storyMissions.begin(), scanned.storyMissions.end());
     code.startsRead = true;
     for (const auto& [id, where] : scanned.blocks) code.codeStarts.insert(id);

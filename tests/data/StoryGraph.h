@@ -218,6 +218,9 @@ struct StoryCode {
     std::map<int, std::string> assumedStarts;
     // The facts written by hand rather than read, each in a few words.
     std::vector<std::string> givenFacts;
+    // How the screens offer the captain's acts, as read, with the guards
+    // taken as holding, one entry each.
+    std::vector<std::string> actOffers;
     // Flags of which a game holds at most one (a draw among them): what
     // needs two of one group never plays.
     std::vector<std::vector<int>> exclusiveFlags;

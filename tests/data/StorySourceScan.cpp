@@ -2068,6 +2068,184 @@ void scanRoots(StartReader& reader, StorySourceIds& ids) {
     }
 }
 
+// ---- The acts the player's screens offer
+
+// The class whose function's definition holds `at` (the last definition
+// line before it, `void KVZone::tryExpedition(CCObject*) {`), and the
+// function's name; empty when there is none.
+std::pair<std::string, std::string> ownerAt(const std::string& text, std::size_t at) {
+    static const std::regex defined(R"(\n\w[^\n;]*?\b(KV\w+)::(\w+)\([^;]*?\{)");
+    std::pair<std::string, std::string> owner;
+    const std::string before = "\n" + text.substr(0, at);
+    for (std::sregex_iterator it(before.begin(), before.end(), defined), end; it != end; ++it) {
+        owner = {(*it)[1].str(), (*it)[2].str()};
+    }
+    return owner;
+}
+
+// The bodies of a class's functions that a text defines, by name.
+void memberBodies(const std::string& text, const std::string& owner, std::map<std::string, std::string>& bodies) {
+    const std::string scope = owner + "::";
+    for (std::size_t at = text.find(scope); at != std::string::npos; at = text.find(scope, at + 1)) {
+        const std::size_t line = text.rfind('\n', at) + 1;
+        if ((at > 0 && isWordChar(text[at - 1])) || std::isalpha(static_cast<unsigned char>(text[line])) == 0) {
+            continue;
+        }
+        std::size_t nameEnd = at + scope.size();
+        while (nameEnd < text.size() && isWordChar(text[nameEnd])) ++nameEnd;
+        const std::size_t brace = text.find('{', nameEnd);
+        if (nameEnd >= text.size() || text[nameEnd] != '(' || brace == std::string::npos ||
+            text.find(';', nameEnd) < brace) {
+            continue;
+        }
+        bodies[text.substr(at + scope.size(), nameEnd - at - scope.size())] += inBraces(text, brace);
+    }
+}
+
+// Whether the statement after the condition that closes at `close` leaves
+// (`return`, or `continue` in a loop).
+bool leavesAfter(const std::string& body, std::size_t close) {
+    const std::size_t start = body.find_first_not_of(" \n", close + 1);
+    if (start == std::string::npos) return false;
+    std::string statement =
+        body[start] == '{' ? inBraces(body, start) : body.substr(start, body.find(';', start) - start);
+    statement.erase(statement.find_last_not_of(" \n;") + 1);
+    const std::size_t last = statement.find_last_of(";{\n");
+    const std::string tail = statement.substr(last == std::string::npos ? 0 : last + 1);
+    const std::size_t word = tail.find_first_not_of(' ');
+    return word != std::string::npos &&
+           (tail.compare(word, 6, "return") == 0 || tail.compare(word, 8, "continue") == 0);
+}
+
+// The guards on the way to `at` of a function's body, as the conditions
+// that must hold there: each `if` around it, and each `if` of its block
+// before it whose statement leaves (`if (c) { ...; return; }` must have `c`
+// fail). The flags they test are added to `needs`.
+std::vector<std::string> guardsAt(const std::string& body, std::size_t at, const FileNames& names,
+                                  std::vector<int>& needs) {
+    std::vector<std::string> guards;
+    linesBefore(body, at, [&](const LineBefore& line) {
+        const std::string condition = conditionOf(line.text);
+        const bool holdsPlace = line.start <= at && at < line.start + line.text.size();
+        if (condition.empty() || holdsPlace) return false;
+        if (line.encloses) {
+            guards.push_back(withoutOuterBrackets(condition));
+        } else if (line.sameBlock && leavesAfter(body, line.start + line.text.find(condition) + condition.size())) {
+            guards.push_back("!(" + withoutOuterBrackets(condition) + ")");
+        }
+        return false;
+    });
+    const std::vector<int> flags = needsAt(body, at, names);
+    needs.insert(needs.end(), flags.begin(), flags.end());
+    return guards;
+}
+
+// Each way up from `function` of a class to a button that names it
+// (`menu_selector(KVZone::tryExpedition)`), through the class's functions
+// that call it, with the guards on the way; a way of more than four calls is
+// not followed.
+void offersUp(const std::map<std::string, std::string>& bodies, const std::string& owner, const std::string& function,
+              const ActOffer& way, const FileNames& names, int depth, std::vector<ActOffer>& offers) {
+    const std::string button = "menu_selector(" + owner + "::" + function + ")";
+    for (const auto& [name, body] : bodies) {
+        for (std::size_t at = body.find(button); at != std::string::npos; at = body.find(button, at + 1)) {
+            ActOffer offer = way;
+            offer.button = owner + "::" + function;
+            const std::vector<std::string> guards = guardsAt(body, at, names, offer.needs);
+            offer.guards.insert(offer.guards.end(), guards.begin(), guards.end());
+            offers.push_back(offer);
+        }
+    }
+    if (depth >= 4) return;
+    for (const auto& [name, body] : bodies) {
+        if (name == function) continue;
+        for (const auto& [at, open] : callsIn(body)) {
+            if (body.compare(at, open - at, function) != 0 || open - at != function.size()) continue;
+            if (at > 0 && (body[at - 1] == '.' || body[at - 1] == '>' || body[at - 1] == ':')) continue;
+            ActOffer next = way;
+            const std::vector<std::string> guards = guardsAt(body, at, names, next.needs);
+            next.guards.insert(next.guards.end(), guards.begin(), guards.end());
+            offersUp(bodies, owner, name, next, names, depth + 1, offers);
+        }
+    }
+}
+
+// The class each screen id is installed with (`install(KVScreenId::OrbitOps,
+// KVWorldOrbitOps::make)`, or a maker of the file that creates the class).
+std::map<std::string, std::string> screenClasses(const std::string& screens) {
+    std::map<std::string, std::string> classes;
+    const std::map<std::string, std::string> makers = functionsOf(screens);
+    static const std::regex installed(R"(install\(KVScreenId::(\w+), &?(\w+)(::\w+)?)");
+    static const std::regex created(R"(\b(KV\w+)::(?:create|make)\w*\()");
+    for (std::sregex_iterator it(screens.begin(), screens.end(), installed), end; it != end; ++it) {
+        std::string owner = (*it)[2].str();
+        if (!(*it)[3].matched) {
+            auto maker = makers.find(owner);
+            std::smatch made;
+            owner.clear();
+            if (maker != makers.end() && std::regex_search(maker->second, made, created)) owner = made[1].str();
+        }
+        if (!owner.empty()) classes[(*it)[1].str()] = owner;
+    }
+    return classes;
+}
+
+// The classes that play each act: the one whose function plays the orbital
+// cards' handlers, the ones the exploration's sources define.
+std::map<std::string, int> actClasses(const std::vector<std::pair<std::string, std::string>>& sources) {
+    std::map<std::string, int> acts;
+    const std::string card = "KVOrbitalCardHandlers::handlerFor(";
+    for (const auto& [where, text] : sources) {
+        const std::size_t played = text.find(card);
+        if (played != std::string::npos) acts[ownerAt(text, played).first] = kStoryActOrbitCard;
+        if (where.find("game/exploration/") == std::string::npos) continue;
+        static const std::regex defined(R"(\n\w[^\n;]*?\b(KV\w+)::\w+\()");
+        for (std::sregex_iterator it(text.begin(), text.end(), defined), end; it != end; ++it) {
+            acts.emplace((*it)[1].str(), kStoryActExploration);
+        }
+    }
+    acts.erase("");
+    return acts;
+}
+
+// How the screens offer each act: every opening of a screen installed for a
+// class that plays the act (`KVScreens::open(KVScreenId::Expedition, ...)`,
+// save the act's own screens opening it again), followed up to the buttons.
+void scanActOffers(const std::filesystem::path& root, const std::vector<std::filesystem::path>& files,
+                   const StorySourceContext& context, const Names& shared, StorySourceIds& ids) {
+    std::vector<std::pair<std::string, std::string>> sources;
+    for (const auto& path : files) {
+        sources.emplace_back(std::filesystem::relative(path, root).generic_string(), readWholeFile(path.string()));
+    }
+    const std::map<std::string, int> acts = actClasses(sources);
+    const FileNames names = namesOf(context.flagNames, &shared);
+    const std::string opens = "KVScreens::open(KVScreenId::";
+    for (const auto& [screen, owner] : screenClasses(readWholeFile((root / "app" / "KVGameScreens.cpp").string()))) {
+        auto act = acts.find(owner);
+        if (act == acts.end()) continue;
+        const std::string call = opens + screen;
+        for (const auto& [where, source] : sources) {
+            if (source.find(call) == std::string::npos) continue;
+            const std::string text = withoutComments(source);
+            for (std::size_t at = text.find(call); at != std::string::npos; at = text.find(call, at + 1)) {
+                if (isWordChar(text[at + call.size()])) continue;
+                const auto [opener, function] = ownerAt(text, at);
+                if (opener.empty() || acts.count(opener) != 0) continue;
+                std::map<std::string, std::string> bodies;
+                for (const auto& [other, code] : sources) {
+                    if (code.find(opener + "::") != std::string::npos)
+                        memberBodies(withoutComments(code), opener, bodies);
+                }
+                auto body = bodies.find(function);
+                if (body == bodies.end()) continue;
+                ActOffer way;
+                way.guards = guardsAt(body->second, body->second.find(call), names, way.needs);
+                offersUp(bodies, opener, function, way, names, 0, ids.actOffers[act->second]);
+            }
+        }
+    }
+}
+
 }  // namespace
 
 void scanStorySource(const std::string& source, const std::string& where, StorySourceIds& ids,
@@ -2095,5 +2273,6 @@ StorySourceIds scanStorySources(const std::filesystem::path& root) {
     scanRoots(reader, ids);
     scanCourts(reader, context, ids);
     scanMissionOptions(reader, context, ids);
+    scanActOffers(root, files, context, sharedNames, ids);
     return ids;
 }
