@@ -2117,21 +2117,41 @@ bool leavesAfter(const std::string& body, std::size_t close) {
            (tail.compare(word, 6, "return") == 0 || tail.compare(word, 8, "continue") == 0);
 }
 
+// A condition on one line, its spaces and line breaks run together.
+std::string oneLine(const std::string& condition) {
+    std::string line;
+    for (char c : condition) {
+        const bool space = c == ' ' || c == '\n';
+        if (!space || (!line.empty() && line.back() != ' ')) line += space ? ' ' : c;
+    }
+    return withoutOuterBrackets(line);
+}
+
+// The condition that fails where `condition` holds: a test of one `!x`
+// fails as `x`.
+std::string negated(const std::string& condition) {
+    const bool single = partsOf(condition, " || ").size() == 1 && partsOf(condition, " && ").size() == 1;
+    if (single && condition.front() == '!' && condition.find(' ') == std::string::npos) return condition.substr(1);
+    return "!(" + condition + ")";
+}
+
 // The guards on the way to `at` of a function's body, as the conditions
 // that must hold there: each `if` around it, and each `if` of its block
 // before it whose statement leaves (`if (c) { ...; return; }` must have `c`
-// fail). The flags they test are added to `needs`.
+// fail), a condition over several lines read whole. The flags they test are
+// added to `needs`.
 std::vector<std::string> guardsAt(const std::string& body, std::size_t at, const FileNames& names,
                                   std::vector<int>& needs) {
     std::vector<std::string> guards;
     linesBefore(body, at, [&](const LineBefore& line) {
-        const std::string condition = conditionOf(line.text);
+        const std::size_t open = body.find_first_not_of(' ', line.start);
+        const std::string condition = conditionOf(body.substr(line.start, body.find('{', open) - line.start));
         const bool holdsPlace = line.start <= at && at < line.start + line.text.size();
         if (condition.empty() || holdsPlace) return false;
         if (line.encloses) {
-            guards.push_back(withoutOuterBrackets(condition));
-        } else if (line.sameBlock && leavesAfter(body, line.start + line.text.find(condition) + condition.size())) {
-            guards.push_back("!(" + withoutOuterBrackets(condition) + ")");
+            guards.push_back(oneLine(condition));
+        } else if (line.sameBlock && leavesAfter(body, open + 4 + condition.size())) {
+            guards.push_back(negated(oneLine(condition)));
         }
         return false;
     });
