@@ -3,9 +3,9 @@
 // and which arcs can reach an end.
 //
 // Nodes are blocks, event codes (with their argument), cinematics, missions,
-// fights, eras, story contacts, contact mission goals and flags. An edge says "once this is
-// reached, that can happen": a block reaches its group's members, its
-// follow-up, its fight, its mission, its cinematic, its event codes and the
+// fights, eras, story contacts, contact mission goals, flags and quadrant
+// rumors. An edge says "once this is reached, that can happen": a block
+// reaches its group's members, its follow-up, its fight, its mission, its cinematic, its event codes and the
 // flags it sets; the code's own behaviour (what an event code, a cinematic,
 // a mission's steps, an era or the director plant) comes from the facts of
 // StoryCodeFacts.h, read from the game code or written after it. A contact

@@ -23,7 +23,9 @@
 // constant of the file or a name of the story ids); the rows of the story
 // mission table; the story contacts a scene brings from the rows of its
 // table that a loop hands to `ensureStoryContact(`, each on the flags its row
-// names.
+// names; the rumor a handler leaves over a quadrant (its type); and the
+// buttons of the screens with a way to the screen that plays an orbital
+// card or an exploration, with the guards on the way.
 #pragma once
 
 #include <filesystem>
