@@ -5,8 +5,8 @@
 // Nodes are blocks, event codes (with their argument), cinematics, missions,
 // fights, eras, story contacts, contact mission goals, flags and quadrant
 // rumors. An edge says "once this is reached, that can happen": a block
-// reaches its group's members, its follow-up, its fight, its mission, its cinematic, its event codes and the
-// flags it sets; the code's own behaviour (what an event code, a cinematic,
+// reaches its group's members, its follow-up, its fight, its mission, its
+// cinematic, its event codes and the flags it sets; the code's own behaviour (what an event code, a cinematic,
 // a mission's steps, an era or the director plant) comes from the facts of
 // StoryCodeFacts.h, read from the game code or written after it. A contact
 // asks for a story mission through its goal: an era gives its goal to contacts of some types
