@@ -6,8 +6,9 @@
 // fights, eras, story contacts, contact mission goals, flags and quadrant
 // rumors. An edge says "once this is reached, that can happen": a block
 // reaches its group's members, its follow-up, its fight, its mission, its
-// cinematic, its event codes and the flags it sets; the code's own behaviour (what an event code, a cinematic,
-// a mission's steps, an era or the director plant) comes from the facts of
+// cinematic, its event codes and the flags it sets; the code's own
+// behaviour (what an event code, a cinematic, a mission's steps, an era or
+// the director plant) comes from the facts of
 // StoryCodeFacts.h, read from the game code or written after it. A contact
 // asks for a story mission through its goal: an era gives its goal to contacts of some types
 // (met in every era) or to named story contacts once they exist, and a goal
