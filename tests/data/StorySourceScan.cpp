@@ -2070,17 +2070,31 @@ void scanRoots(StartReader& reader, StorySourceIds& ids) {
 
 // ---- The acts the player's screens offer
 
-// The class whose function's definition holds `at` (the last definition
-// line before it, `void KVZone::tryExpedition(CCObject*) {`), and the
-// function's name; empty when there is none.
-std::pair<std::string, std::string> ownerAt(const std::string& text, std::size_t at) {
-    static const std::regex defined(R"(\n\w[^\n;]*?\b(KV\w+)::(\w+)\([^;]*?\{)");
-    std::pair<std::string, std::string> owner;
-    const std::string before = "\n" + text.substr(0, at);
-    for (std::sregex_iterator it(before.begin(), before.end(), defined), end; it != end; ++it) {
-        owner = {(*it)[1].str(), (*it)[2].str()};
+// The class and the function a definition's line names (`void
+// KVZone::tryExpedition(CCObject*) {`, a line that starts with a word), or
+// empty ones.
+std::pair<std::string, std::string> definedOn(const std::string& line) {
+    static const std::regex defined(R"(\b(KV\w+)::(\w+)\()");
+    std::smatch named;
+    if (line.empty() || std::isalpha(static_cast<unsigned char>(line[0])) == 0 ||
+        line.find("::") == std::string::npos || !std::regex_search(line, named, defined)) {
+        return {};
     }
-    return owner;
+    return {named[1].str(), named[2].str()};
+}
+
+// The class and the function whose definition holds `at`: the last
+// definition's line before it.
+std::pair<std::string, std::string> ownerAt(const std::string& text, std::size_t at) {
+    for (std::size_t end = text.rfind('\n', at); end != std::string::npos && end > 0;) {
+        const std::size_t start = text.rfind('\n', end - 1);
+        const std::size_t from = start == std::string::npos ? 0 : start + 1;
+        std::pair<std::string, std::string> owner = definedOn(text.substr(from, end - from));
+        if (!owner.first.empty()) return owner;
+        if (start == std::string::npos) break;
+        end = start;
+    }
+    return {};
 }
 
 // The bodies of a class's functions that a text defines, by name.
@@ -2219,9 +2233,10 @@ std::map<std::string, int> actClasses(const std::vector<std::pair<std::string, s
         const std::size_t played = text.find(card);
         if (played != std::string::npos) acts[ownerAt(text, played).first] = kStoryActOrbitCard;
         if (where.find("game/exploration/") == std::string::npos) continue;
-        static const std::regex defined(R"(\n\w[^\n;]*?\b(KV\w+)::\w+\()");
-        for (std::sregex_iterator it(text.begin(), text.end(), defined), end; it != end; ++it) {
-            acts.emplace((*it)[1].str(), kStoryActExploration);
+        std::stringstream lines(text);
+        for (std::string line; std::getline(lines, line);) {
+            const std::string owner = definedOn(line).first;
+            if (!owner.empty()) acts.emplace(owner, kStoryActExploration);
         }
     }
     acts.erase("");
@@ -2240,6 +2255,7 @@ void scanActOffers(const std::filesystem::path& root, const std::vector<std::fil
     const std::map<std::string, int> acts = actClasses(sources);
     const FileNames names = namesOf(context.flagNames, &shared);
     const std::string opens = "KVScreens::open(KVScreenId::";
+    std::map<std::string, std::map<std::string, std::string>> classBodies;
     for (const auto& [screen, owner] : screenClasses(readWholeFile((root / "app" / "KVGameScreens.cpp").string()))) {
         auto act = acts.find(owner);
         if (act == acts.end()) continue;
@@ -2251,10 +2267,12 @@ void scanActOffers(const std::filesystem::path& root, const std::vector<std::fil
                 if (isWordChar(text[at + call.size()])) continue;
                 const auto [opener, function] = ownerAt(text, at);
                 if (opener.empty() || acts.count(opener) != 0) continue;
-                std::map<std::string, std::string> bodies;
+                auto [known, first] = classBodies.emplace(opener, std::map<std::string, std::string>{});
+                std::map<std::string, std::string>& bodies = known->second;
                 for (const auto& [other, code] : sources) {
-                    if (code.find(opener + "::") != std::string::npos)
+                    if (first && code.find(opener + "::") != std::string::npos) {
                         memberBodies(withoutComments(code), opener, bodies);
+                    }
                 }
                 auto body = bodies.find(function);
                 if (body == bodies.end()) continue;
