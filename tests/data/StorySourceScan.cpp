@@ -2174,33 +2174,61 @@ std::vector<std::string> guardsAt(const std::string& body, std::size_t at, const
     return guards;
 }
 
+// A class's functions (by name, from all its files) and, for each name,
+// the places its functions call it: the caller and where in its body.
+struct ClassCode {
+    std::map<std::string, std::string> bodies;
+    std::map<std::string, std::vector<std::pair<std::string, std::size_t>>> callers;
+};
+
+void indexCalls(ClassCode& code) {
+    for (const auto& [name, body] : code.bodies) {
+        for (const auto& [at, open] : callsIn(body)) {
+            // A call on another object (`a.f(`, `a->f(`, `X::f(`) is not the class's own.
+            if (at > 0 && (body[at - 1] == '.' || body[at - 1] == '>' || body[at - 1] == ':')) continue;
+            code.callers[body.substr(at, open - at)].emplace_back(name, at);
+        }
+    }
+}
+
+// Each source file's name under the root and its text.
+using Sources = std::vector<std::pair<std::string, std::string>>;
+
+// A class's code from every file that defines its functions.
+ClassCode classCode(const Sources& sources, const std::string& owner) {
+    ClassCode code;
+    for (const auto& [where, source] : sources) {
+        if (source.find(owner + "::") != std::string::npos) memberBodies(withoutComments(source), owner, code.bodies);
+    }
+    indexCalls(code);
+    return code;
+}
+
 // Each way up from `function` of a class to a button that names it
 // (`menu_selector(KVZone::tryExpedition)`), through the class's functions
 // that call it, with the guards on the way; a way of more than four calls is
 // not followed.
-void offersUp(const std::map<std::string, std::string>& bodies, const std::string& owner, const std::string& function,
-              const ActOffer& way, const FileNames& names, int depth, std::vector<ActOffer>& offers) {
+void offersUp(const ClassCode& code, const std::string& owner, const std::string& function, const ActOffer& way,
+              const FileNames& names, int depth, std::vector<ActOffer>& offers) {
     const std::string button = "menu_selector(" + owner + "::" + function + ")";
-    for (const auto& [name, body] : bodies) {
-        for (std::size_t at = body.find(button); at != std::string::npos; at = body.find(button, at + 1)) {
-            ActOffer offer = way;
-            offer.button = owner + "::" + function;
-            const std::vector<std::string> guards = guardsAt(body, at, names, offer.needs);
-            offer.guards.insert(offer.guards.end(), guards.begin(), guards.end());
-            offers.push_back(offer);
-        }
+    auto named = code.callers.find("menu_selector");
+    for (const auto& [name, at] : named == code.callers.end() ? decltype(named->second){} : named->second) {
+        const std::string& body = code.bodies.at(name);
+        if (body.compare(at, button.size(), button) != 0) continue;
+        ActOffer offer = way;
+        offer.button = owner + "::" + function;
+        const std::vector<std::string> guards = guardsAt(body, at, names, offer.needs);
+        offer.guards.insert(offer.guards.end(), guards.begin(), guards.end());
+        offers.push_back(offer);
     }
-    if (depth >= 4) return;
-    for (const auto& [name, body] : bodies) {
+    auto calls = code.callers.find(function);
+    if (depth >= 4 || calls == code.callers.end()) return;
+    for (const auto& [name, at] : calls->second) {
         if (name == function) continue;
-        for (const auto& [at, open] : callsIn(body)) {
-            if (body.compare(at, open - at, function) != 0 || open - at != function.size()) continue;
-            if (at > 0 && (body[at - 1] == '.' || body[at - 1] == '>' || body[at - 1] == ':')) continue;
-            ActOffer next = way;
-            const std::vector<std::string> guards = guardsAt(body, at, names, next.needs);
-            next.guards.insert(next.guards.end(), guards.begin(), guards.end());
-            offersUp(bodies, owner, name, next, names, depth + 1, offers);
-        }
+        ActOffer next = way;
+        const std::vector<std::string> guards = guardsAt(code.bodies.at(name), at, names, next.needs);
+        next.guards.insert(next.guards.end(), guards.begin(), guards.end());
+        offersUp(code, owner, name, next, names, depth + 1, offers);
     }
 }
 
@@ -2226,7 +2254,7 @@ std::map<std::string, std::string> screenClasses(const std::string& screens) {
 
 // The classes that play each act: the one whose function plays the orbital
 // cards' handlers, the ones the exploration's sources define.
-std::map<std::string, int> actClasses(const std::vector<std::pair<std::string, std::string>>& sources) {
+std::map<std::string, int> actClasses(const Sources& sources) {
     std::map<std::string, int> acts;
     const std::string card = "KVOrbitalCardHandlers::handlerFor(";
     for (const auto& [where, text] : sources) {
@@ -2246,16 +2274,12 @@ std::map<std::string, int> actClasses(const std::vector<std::pair<std::string, s
 // How the screens offer each act: every opening of a screen installed for a
 // class that plays the act (`KVScreens::open(KVScreenId::Expedition, ...)`,
 // save the act's own screens opening it again), followed up to the buttons.
-void scanActOffers(const std::filesystem::path& root, const std::vector<std::filesystem::path>& files,
-                   const StorySourceContext& context, const Names& shared, StorySourceIds& ids) {
-    std::vector<std::pair<std::string, std::string>> sources;
-    for (const auto& path : files) {
-        sources.emplace_back(std::filesystem::relative(path, root).generic_string(), readWholeFile(path.string()));
-    }
+void scanActOffers(const std::filesystem::path& root, const Sources& sources, const StorySourceContext& context,
+                   const Names& shared, StorySourceIds& ids) {
     const std::map<std::string, int> acts = actClasses(sources);
     const FileNames names = namesOf(context.flagNames, &shared);
     const std::string opens = "KVScreens::open(KVScreenId::";
-    std::map<std::string, std::map<std::string, std::string>> classBodies;
+    std::map<std::string, ClassCode> classes;
     for (const auto& [screen, owner] : screenClasses(readWholeFile((root / "app" / "KVGameScreens.cpp").string()))) {
         auto act = acts.find(owner);
         if (act == acts.end()) continue;
@@ -2267,18 +2291,13 @@ void scanActOffers(const std::filesystem::path& root, const std::vector<std::fil
                 if (isWordChar(text[at + call.size()])) continue;
                 const auto [opener, function] = ownerAt(text, at);
                 if (opener.empty() || acts.count(opener) != 0) continue;
-                auto [known, first] = classBodies.emplace(opener, std::map<std::string, std::string>{});
-                std::map<std::string, std::string>& bodies = known->second;
-                for (const auto& [other, code] : sources) {
-                    if (first && code.find(opener + "::") != std::string::npos) {
-                        memberBodies(withoutComments(code), opener, bodies);
-                    }
-                }
-                auto body = bodies.find(function);
-                if (body == bodies.end()) continue;
+                auto known = classes.find(opener);
+                if (known == classes.end()) known = classes.emplace(opener, classCode(sources, opener)).first;
+                auto body = known->second.bodies.find(function);
+                if (body == known->second.bodies.end()) continue;
                 ActOffer way;
                 way.guards = guardsAt(body->second, body->second.find(call), names, way.needs);
-                offersUp(bodies, opener, function, way, names, 0, ids.actOffers[act->second]);
+                offersUp(known->second, opener, function, way, names, 0, ids.actOffers[act->second]);
             }
         }
     }
@@ -2304,13 +2323,14 @@ StorySourceIds scanStorySources(const std::filesystem::path& root) {
     const StorySourceContext context = contextOf(root, files);
     const Names& sharedNames = sharedNamesOf(shared);
     StartReader reader(&sharedNames, &context);
+    Sources sources;
     for (const auto& path : files) {
-        scanSource(readWholeFile(path.string()), std::filesystem::relative(path, root).generic_string(), ids, reader,
-                   sharedNames, &context);
+        sources.emplace_back(std::filesystem::relative(path, root).generic_string(), readWholeFile(path.string()));
+        scanSource(sources.back().second, sources.back().first, ids, reader, sharedNames, &context);
     }
     scanRoots(reader, ids);
     scanCourts(reader, context, ids);
     scanMissionOptions(reader, context, ids);
-    scanActOffers(root, files, context, sharedNames, ids);
+    scanActOffers(root, sources, context, sharedNames, ids);
     return ids;
 }
