@@ -759,6 +759,7 @@ void CCDirector::drawScene() {
     }
     if (plan == FramePlan::kDamageOnly) {
         m_uPartialFrames++;
+        m_uPartsDrawn += m_pDamage->rects().size();
         drawInDamage();
         checkAgainstWhole(plan);
     } else {

@@ -141,6 +141,8 @@ public:
     void redrawNextFrame() { m_bLastFrameKnown = false; }
     unsigned int getSkippedFrames() const { return m_uSkippedFrames; }
     unsigned int getPartialFrames() const { return m_uPartialFrames; }
+    // The rectangles those frames were drawn in, all of them counted.
+    unsigned long getPartsDrawn() const { return m_uPartsDrawn; }
     // Whether the next frame runs (the updates, a scene switch, the pool
     // drain) but draws nothing and keeps the last picture, for a driver that
     // wants the moment reached and not the frames on the way (a headless run
@@ -219,6 +221,7 @@ protected:
     std::vector<CCRect> m_changed;                    // damaged rectangles, world space (kept for reuse)
     unsigned int m_uSkippedFrames = 0;                // frames left on screen since start
     unsigned int m_uPartialFrames = 0;                // frames drawn in their damage only
+    unsigned long m_uPartsDrawn = 0;                  // rectangles those frames were drawn in
     CCWholeFrameCheck* m_pWholeFrameCheck = nullptr;  // not owned; null = none
 };
 

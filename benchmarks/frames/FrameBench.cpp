@@ -27,7 +27,8 @@
 // whether the window kept its frames (else every frame is drawn whole into
 // it) and presented their damage only. --contacts gives the captain N more
 // known contacts before a list over the region map opens (list_open_bench's
-// copies of the captain's own).
+// copies of the captain's own). Every run then prints DRAWS: the draw calls
+// a measured frame and the rectangles a frame drawn in parts was drawn in.
 // scripts/bench-frames runs every row in a fresh player home and prints the
 // table.
 #include <GLES2/gl2.h>
@@ -246,6 +247,8 @@ int measureScreen(const BenchOptions& options) {
     engine::CCDirector* director = engine::CCDirector::sharedDirector();
     const unsigned int keptBefore = director->getSkippedFrames();
     const unsigned int partBefore = director->getPartialFrames();
+    const unsigned long partsBefore = director->getPartsDrawn();
+    const unsigned int drawsBefore = engine::g_uNumberOfDraws;
     glFinish();
     const long syncsBefore = CodecVfs::syncsDone();
     const BenchClock clock;
@@ -254,6 +257,8 @@ int measureScreen(const BenchOptions& options) {
     const long syncs = CodecVfs::syncsDone() - syncsBefore;
     const unsigned int kept = director->getSkippedFrames() - keptBefore;
     const unsigned int part = director->getPartialFrames() - partBefore;
+    const unsigned long parts = director->getPartsDrawn() - partsBefore;
+    const unsigned int draws = engine::g_uNumberOfDraws - drawsBefore;
     const double cpuMs = clock.cpuMs() / options.frames;
     const double wallMs = clock.wallMs() / options.frames;
     const double peakMb = peakResidentMb();
@@ -270,6 +275,8 @@ int measureScreen(const BenchOptions& options) {
     std::printf("ROW\t%s\t%zu\t%.2f\t%.2f\t%.2f\t%.2f\t%.2f\t%.0f\t%u/%u/%u\n", options.screen.c_str(), quads.size(),
                 QuadCensus::overdraw(quads, width, height), cpuMs, wallMs, sdl.cpuMs, sdl.wallMs, peakMb,
                 options.frames - kept - part, part, kept);
+    std::printf("DRAWS\t%.1f a frame\t%.1f parts a frame drawn in parts\n", static_cast<double>(draws) / options.frames,
+                part > 0 ? static_cast<double>(parts) / part : 0.0);
     if (options.window) {
         std::printf("WINDOW\t%s%s\n", view->presentsKeptFrames() ? "frames kept" : "frames drawn whole",
                     view->presentsDamageOnly() ? ", damage presented" : "");

@@ -51,6 +51,16 @@ void newGameFacts(const StorySourceIds& scanned, StoryCode& code) {
                              ") is a place condition");
 }
 
+// The plague score (flag 8020) that the cure's scenes and the era's close
+// read: completing one of the plague arc's story missions raises it (the
+// mission run's table of score gains by mission).
+void plagueScoreFacts(StoryCode& code) {
+    for (int mission = 643; mission <= 651; ++mission) {
+        code.facts.push_back({storyMission(mission), {}, {storyFlag(8020)}});
+    }
+    code.givenFacts.push_back("completing a plague story mission (643-651) raises the plague score, flag 8020");
+}
+
 void addReadFacts(const StoryNode& when, const std::set<CodeStart>& starts, StoryCode& code) {
     for (const CodeStart& start : starts) {
         if (start.removesFlag) {
@@ -84,6 +94,7 @@ void readMissionFacts(const StorySourceIds& scanned, StoryCode& code) {
             }
             auto options = scanned.actionOptions.find(start.node.id);
             if (options == scanned.actionOptions.end()) continue;
+            code.missionOptions[mission].insert(options->second.begin(), options->second.end());
             for (int option : options->second) {
                 auto outcome = scanned.optionStarts.find(option);
                 if (outcome != scanned.optionStarts.end()) all.insert(outcome->second.begin(), outcome->second.end());
@@ -136,6 +147,7 @@ StoryCode storyCodeFacts() {
     // and the blocks the code starts are its calls, read from its sources.
     const StorySourceIds scanned = scanStorySources(KELVARI_SOURCE_DIR);
     newGameFacts(scanned, code);
+    plagueScoreFacts(code);
     goalFacts(code.facts);
     eraGoalFacts(code);
     code.storyMissions.assign(scanned.storyMissions.begin(), scanned.storyMissions.end());
@@ -144,6 +156,8 @@ StoryCode storyCodeFacts() {
     readFacts(scanned, code);
     readMissionFacts(scanned, code);
     code.exclusiveFlags.assign(scanned.exclusiveFlags.begin(), scanned.exclusiveFlags.end());
+    code.readGoals = scanned.factoryGoals;
+    code.handledOptions = scanned.storyOutcomes;
     code.courts.assign(scanned.courts.begin(), scanned.courts.end());
     auto name = [&code](const auto& list) {
         code.namedBlocks.insert(code.namedBlocks.end(), std::begin(list), std::end(list));

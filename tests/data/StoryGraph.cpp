@@ -131,6 +131,14 @@ const char* storyHoleKindName(StoryHoleKind kind) {
         return "block a code fact plants that the code's sources do not start";
     case StoryHoleKind::ExclusivePicks:
         return "block or code reached only if two picks that exclude each other both happened";
+    case StoryHoleKind::UnsetFlag:
+        return "flag read but nothing reachable sets it";
+    case StoryHoleKind::UngivenGoal:
+        return "contact goal the code reads but nothing reachable gives";
+    case StoryHoleKind::UnplayedBlock:
+        return "block reached whose needed flags never hold";
+    case StoryHoleKind::UnofferedOption:
+        return "option whose outcome the code handles but no reachable step offers";
     }
     return "?";
 }
@@ -484,6 +492,14 @@ void StoryGraph::findHoles() {
         }
     }
     for (int id : unbacked_) holes_.insert({arcOf(storyBlock(id)), StoryHoleKind::UnbackedStart, id});
+    for (const auto& [id, row] : rows_.blocks) {
+        if (reached(storyBlock(id)) && played_.count(id) == 0 && exclusive_.count(id) == 0) {
+            holes_.insert({arcOf(storyBlock(id)), StoryHoleKind::UnplayedBlock, id});
+        }
+    }
+    findUnsetFlags();
+    findUngivenGoals();
+    findUnofferedOptions();
     for (int id : exclusive_) {
         if (!reached(storyBlock(id)) || played_.count(id) == 0) {
             holes_.insert({arcOf(storyBlock(id)), StoryHoleKind::ExclusivePicks, id});
@@ -495,6 +511,56 @@ void StoryGraph::findHoles() {
         const std::vector<int> ends = arcs.endingOf(arc).ends;
         const bool ended = std::any_of(ends.begin(), ends.end(), [this](int id) { return played_.count(id) != 0; });
         if (!ended) holes_.insert({arc.name, StoryHoleKind::NoEnd, 0});
+    }
+}
+
+std::string StoryGraph::readerArc(const StoryNode& reader, int flag) const {
+    // A code and a cinematic are numbered in their arc's blocks' ranges.
+    const bool numbered = reader.kind == StoryNodeKind::Code || reader.kind == StoryNodeKind::Cinema;
+    const std::string arc = arcOf(numbered ? storyBlock(reader.id) : reader);
+    return arc != "no arc" ? arc : arcOf(storyBlock(flag));
+}
+
+void StoryGraph::findUnsetFlags() {
+    auto read = [this](const std::vector<int>& signedFlags, const StoryNode& reader) {
+        for (int flag : signedFlags) {
+            if (flag > 0 && !reached(storyFlag(flag))) {
+                holes_.insert({readerArc(reader, flag), StoryHoleKind::UnsetFlag, flag});
+            }
+        }
+    };
+    for (const auto& [id, row] : rows_.blocks) {
+        if (reached(storyBlock(id))) read(row.preStates, storyBlock(id));
+    }
+    for (const StoryFact& fact : code_.facts) {
+        const bool anyArg = fact.when.kind == StoryNodeKind::Code && fact.when.arg == kStoryAnyArg;
+        if (anyArg ? reachedCode(fact.when.id) : reached(fact.when)) read(fact.needs, fact.when);
+    }
+}
+
+void StoryGraph::findUngivenGoals() {
+    std::set<int> read = code_.readGoals;
+    for (const StoryFact& fact : code_.facts) {
+        if (fact.when.kind == StoryNodeKind::Goal) read.insert(fact.when.id);
+    }
+    for (const StoryEraGoal& eraGoal : code_.eraGoals) read.erase(eraGoal.goal);
+    for (int goal : read) {
+        if (reached(storyGoal(goal))) continue;
+        const std::string arc = arcOfGoal(goal);
+        holes_.insert({arc != "no arc" ? arc : arcOf(storyBlock(goal)), StoryHoleKind::UngivenGoal, goal});
+    }
+}
+
+void StoryGraph::findUnofferedOptions() {
+    std::set<int> offered;
+    for (const auto& [mission, options] : code_.missionOptions) {
+        if (reached(storyMission(mission))) offered.insert(options.begin(), options.end());
+    }
+    for (int option : code_.handledOptions) {
+        if (offered.count(option) == 0) {
+            const std::string arc = arcOf(storyMission(option));
+            holes_.insert({arc != "no arc" ? arc : arcOf(storyBlock(option)), StoryHoleKind::UnofferedOption, option});
+        }
     }
 }
 
@@ -608,6 +674,7 @@ std::vector<std::string> StoryGraph::assumptions() const {
         "(a test of the option's number there takes both ways) and from the option rows of the function "
         "each case of the step rows' switch on the action calls; the goals' tables (the missions each goal "
         "offers, the goals the eras give, the block a goal has its contact offer) are read as the code "
-        "registers them; the starts printed as assumed are hand-written",
+        "registers them; the goals the mission factory builds for and the options the story steps' outcomes "
+        "handle are the cases of their switches; the starts printed as assumed are hand-written",
     };
 }

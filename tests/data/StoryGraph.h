@@ -37,6 +37,14 @@
 // is a hole too: where it plays decides whether its lines show, so a fact
 // must say where (or the data must reach it as a choice or a contact's
 // follow-up).
+//
+// What is read must be started: a flag a reached block or fact needs that
+// nothing reached sets, a goal the code reads (the missions it offers, the
+// goals the mission factory builds for) that nothing reached gives a
+// contact, and an option whose outcome the code handles that no step of a
+// reached mission offers are holes, though what they lead to may be
+// reached by other ways; so is a reached block that never plays (every end
+// of an arc among them).
 #pragma once
 
 #include <map>
@@ -179,7 +187,11 @@ enum class StoryHoleKind {
     UnplacedLines,
     UnreachedGoal,
     UnbackedStart,
-    ExclusivePicks
+    ExclusivePicks,
+    UnsetFlag,
+    UngivenGoal,
+    UnplayedBlock,
+    UnofferedOption
 };
 
 struct StoryHole {
@@ -225,6 +237,12 @@ struct StoryCode {
     // Flags of which a game holds at most one (a draw among them): what
     // needs two of one group never plays.
     std::vector<std::vector<int>> exclusiveFlags;
+    // The contact goals the mission factory reads: each must be given.
+    std::set<int> readGoals;
+    // The options whose outcome the code handles, and the options each
+    // story mission's steps offer: each handled option must be offered.
+    std::set<int> handledOptions;
+    std::map<int, std::set<int>> missionOptions;
 };
 
 class StoryGraph {
@@ -284,6 +302,19 @@ private:
     void openArgumentEras(const StoryNode& code, const Cleared& cleared);
     void giveEraGoals();
     void findHoles();
+    // The flags something reached reads (a block's or a fact's needed
+    // flags) that nothing reached sets.
+    void findUnsetFlags();
+    // The goals the code reads (the missions a goal offers, the goals the
+    // mission factory builds for) that nothing reached gives a contact (an
+    // era's goals are the era goals' own holes).
+    void findUngivenGoals();
+    // The options whose outcome the code handles that no reached mission's
+    // steps offer.
+    void findUnofferedOptions();
+    // The arc a flag read by `reader` belongs to: the reader's, else the
+    // one whose blocks' range holds the flag's number.
+    std::string readerArc(const StoryNode& reader, int flag) const;
     std::string arcOf(const StoryNode& node) const;
     // The arc of the first mission a goal offers.
     std::string arcOfGoal(int goal) const;

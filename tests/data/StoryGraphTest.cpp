@@ -109,6 +109,12 @@ StoryRows fixtureRows() {
 StoryCode fixtureCode() {
     StoryCode code;
     code.facts.push_back({storyMission(700), {}, {storyBlock(7)}});
+    // The mission gives a contact goal 50, which the code reads, and its
+    // steps offer option 60, whose outcome the code handles.
+    code.facts.push_back({storyMission(700), {}, {storyGoal(50)}});
+    code.readGoals = {50};
+    code.handledOptions = {60};
+    code.missionOptions[700] = {60};
     code.storyMissions = {700};
     code.courts = {2};
     // The starting row runs the director, which is no arc with an end.
@@ -193,6 +199,40 @@ TEST(StoryGraphTest, EachKindOfHoleIsFound) {
         {"a block a fact plants that the code's sources do not start",
          [](StoryRows&, StoryCode& code) { code.startsRead = true; },
          {"fixture", StoryHoleKind::UnbackedStart, 7}},
+        {"a flag a block needs that nothing sets",
+         [](StoryRows& rows, StoryCode&) {
+             rows.blocks[7].preStates = {26, 40};
+         },
+         {"fixture", StoryHoleKind::UnsetFlag, 40}},
+        {"a flag a fact needs that nothing sets, though what the fact starts is reached another way",
+         [](StoryRows& rows, StoryCode& code) {
+             code.facts[0].needs = {41};
+             rows.blocks[6].followUp = 7;
+         },
+         {"fixture", StoryHoleKind::UnsetFlag, 41}},
+        {"a goal that offers a mission reached another way, and nothing gives the goal",
+         [](StoryRows&, StoryCode& code) {
+             code.facts.push_back({storyGoal(9030), {}, {storyMission(700)}});
+         },
+         {"fixture", StoryHoleKind::UngivenGoal, 9030}},
+        {"a goal the code reads that nothing gives",
+         [](StoryRows&, StoryCode& code) { code.readGoals.insert(51); },
+         {"fixture", StoryHoleKind::UngivenGoal, 51}},
+        {"an option whose outcome the code handles that no step offers",
+         [](StoryRows&, StoryCode& code) { code.handledOptions.insert(61); },
+         {"fixture", StoryHoleKind::UnofferedOption, 61}},
+        {"an option only the steps of a mission nothing requests offer",
+         [](StoryRows&, StoryCode& code) {
+             code.handledOptions.insert(62);
+             code.missionOptions[701] = {62};
+         },
+         {"fixture", StoryHoleKind::UnofferedOption, 62}},
+        {"a block reached only on a way that cleared the flag it needs",
+         [](StoryRows& rows, StoryCode&) {
+             rows.blocks[3].postStates = {-26};
+             rows.blocks[5].preStates = {26};
+         },
+         {"fixture", StoryHoleKind::UnplayedBlock, 5}},
         {"lines on a block code plants at a zone",
          [](StoryRows& rows, StoryCode& code) {
              code.facts[0].place = StoryPlace::Zone;
@@ -287,6 +327,16 @@ TEST(StoryGraphTest, AnArcEndsWhereItsStoryEndsAndNotOnAWalkAway) {
         EXPECT_EQ(holes.count({"fixture", StoryHoleKind::NoEnd, 0}), endCase.ends ? 0u : 1u)
             << endCase.what << holesText(holes);
     }
+}
+
+// Every end of an arc plays, not only one: an end that is reached but
+// whose flags never hold is a hole though the arc's other end plays.
+TEST(StoryGraphTest, AnArcsEndThatNeverPlaysIsAHoleThoughAnotherEndPlays) {
+    const std::set<StoryHole> holes =
+        fixtureHoles([](StoryRows& rows, StoryCode&) { rows.blocks[7].preStates = {77}; });
+    EXPECT_EQ(holesText(holes),
+              "\n  fixture: flag read but nothing reachable sets it 77"
+              "\n  fixture: block reached whose needed flags never hold 7");
 }
 
 // The fixture's mission 700 makes story contact 9025, its director opens

@@ -1045,3 +1045,65 @@ void KVCinemaX::ensureStoryContact(const StoryContact& story) {
               (std::set<std::string>{contact + ":9025/any@0[ 6210 ]", contact + ":9025/any@0[ 6213 ]",
                                      contact + ":9026/any@0[ -6213 -6210 ]", contact + ":9027/any@0[ 99 ]"}));
 }
+
+// The headers a small source tree's scan reads: the story ids, the mission
+// ids (the names given) and the story flags.
+namespace {
+
+void writeStoryHeaders(const TempFolder& root, const std::string& missionIds) {
+    root.write("models/KVStoryIds.h", "");
+    root.write("models/KVMissionIds.h", missionIds);
+    root.write("game/world/KVStoryFlags.h", "");
+}
+
+}  // namespace
+
+// The goals the mission factory reads are the cases of its switch on a
+// contact's story goal, and the options whose outcome the story steps
+// handle the cases of their switch on the option, a label by a mission
+// id's name among them; a case of another switch is neither. A small source
+// tree shows it.
+TEST(StorySourceScanTest, ReadsTheGoalsTheFactoryBuildsForAndTheOptionsTheStoryOutcomesHandle) {
+    TempFolder root("story-switches");
+    writeStoryHeaders(root, "inline constexpr int kStoryBribe = 1101;\n");
+    root.write("game/missions/KVMissionFactoryGenerate.cpp", R"(
+void KVMissionFactory::applyProfile(int kind) {
+    switch (kind) {
+    case 7:
+        break;
+    }
+}
+
+void KVMissionFactory::applyStoryGoal() {
+    const int goal = m_contact->getMissionGoalId();
+    switch (goal) {
+    case 2081: {
+        m_missionId = 2082;
+        break;
+    }
+    case 5013:
+    case 5014:
+        break;
+    default:
+        break;
+    }
+}
+)");
+    root.write("game/missionrun/KVMissionStoryOutcomes.cpp", R"(
+bool KVMissionStoryOutcomes::resolve(KVZoneMissionRun& run, int optionId) {
+    switch (optionId) {
+    case KVMissionIds::kStoryBribe:
+    case 1102:
+        return true;
+    case 1103:
+        run.launchShipCombat(4, true, 0);
+        return false;
+    default:
+        return true;
+    }
+}
+)");
+    const StorySourceIds ids = scanStorySources(root.path());
+    EXPECT_EQ(ids.factoryGoals, (std::set<int>{2081, 5013, 5014}));
+    EXPECT_EQ(ids.storyOutcomes, (std::set<int>{1101, 1102, 1103}));
+}

@@ -2312,6 +2312,23 @@ void scanStorySource(const std::string& source, const std::string& where, StoryS
     scanSource(source, where, ids, reader, shared, context);
 }
 
+// The labels of the cases of a function's switch (`switch (goal) {` of
+// `KVMissionFactory::applyStoryGoal`): the values the code reads there.
+std::set<int> switchLabels(StartReader& reader, const std::string& name, const std::string& function,
+                           const std::string& opening) {
+    std::set<int> labels;
+    const SourceFile* file = reader.classFile(name);
+    if (file == nullptr) return labels;
+    auto body = file->bodies.find(function);
+    if (body == file->bodies.end()) return labels;
+    const std::size_t at = body->second.find(opening);
+    if (at == std::string::npos) return labels;
+    for (const SwitchCase& one : casesOf(braced(body->second, body->second.find('{', at)), file->names)) {
+        labels.insert(one.labels.begin(), one.labels.end());
+    }
+    return labels;
+}
+
 StorySourceIds scanStorySources(const std::filesystem::path& root) {
     StorySourceIds ids;
     const std::string shared = readWholeFile((root / "models" / "KVStoryIds.h").string());
@@ -2331,6 +2348,8 @@ StorySourceIds scanStorySources(const std::filesystem::path& root) {
     scanRoots(reader, ids);
     scanCourts(reader, context, ids);
     scanMissionOptions(reader, context, ids);
+    ids.factoryGoals = switchLabels(reader, "KVMissionFactoryGenerate", "applyStoryGoal", "switch (goal) {");
+    ids.storyOutcomes = switchLabels(reader, "KVMissionStoryOutcomes", "resolve", "switch (optionId) {");
     scanActOffers(root, sources, context, sharedNames, ids);
     return ids;
 }

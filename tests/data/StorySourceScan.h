@@ -99,6 +99,12 @@ struct StorySourceIds {
     // Flags of which a game holds at most one: a draw among consecutive
     // flags or a coin between two.
     std::set<std::vector<int>> exclusiveFlags;
+    // The contact goals the mission factory builds a mission for (the
+    // cases of its switch on a contact's story goal), and the options whose
+    // outcome the story steps' outcomes handle (the cases of their switch
+    // on the option).
+    std::set<int> factoryGoals;
+    std::set<int> storyOutcomes;
 };
 
 // The game's other sources that the reading of one file follows: the path
