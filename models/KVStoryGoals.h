@@ -49,6 +49,24 @@ inline constexpr EraGoal kEraGoals[] = {
 inline constexpr int kVozezeriRumorType = 7;
 inline constexpr int kVozezeriGoal = KVMissionIds::kPretenderFleetGoal;
 
+// The goal a quadrant's rumor gives a contact there that carries none, in
+// any era: the mission factory and the contacts' talk give it by these rows.
+struct RumorGoal {
+    int rumorType;
+    int goal;
+};
+inline constexpr RumorGoal kRumorGoals[] = {
+    {kVozezeriRumorType, kVozezeriGoal},
+};
+
+// The goal of the quadrant rumor's row above; 0 for a rumor that gives none.
+constexpr int rumorGoal(int quadrantRumorType) {
+    for (const RumorGoal& row : kRumorGoals) {
+        if (row.rumorType == quadrantRumorType) return row.goal;
+    }
+    return 0;
+}
+
 // The block a contact offers as it is entered while it carries a goal, where
 // the goal's trouble is (the Vozezeri's raided quadrant): the quadrant's goal
 // and the one era 10 gives its contacts of the listed types both ask for the

@@ -173,9 +173,7 @@ std::string KVContactMissionTopics::currentMissionsText(int committed, int effec
 int KVContactMissionTopics::eraGoal(const KVEGameContactModel* contact, int era, int quadrantRumorType) {
     const int goal =
         KVStoryGoals::eraGoal(era, contact->getContactId(), contact->getStoryContactId(), !topicsNoGoal(contact));
-    if (goal == 0 && topicsNoGoal(contact) && quadrantRumorType == KVStoryGoals::kVozezeriRumorType) {
-        return KVStoryGoals::kVozezeriGoal;
-    }
+    if (goal == 0 && topicsNoGoal(contact)) return KVStoryGoals::rumorGoal(quadrantRumorType);
     return goal;
 }
 

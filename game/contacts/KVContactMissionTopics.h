@@ -40,8 +40,8 @@ public:
     static bool tooManyOffers(int listedOffers, int limit) { return listedOffers > limit; }
 
     // ---- Story goals
-    // The goal an era (and a quadrant rumor of type 7) gives the contact; 0
-    // for none.
+    // The goal an era gives the contact, else the one its quadrant's rumor
+    // gives a contact without a goal (KVStoryGoals::kRumorGoals); 0 for none.
     static int eraGoal(const KVEGameContactModel* contact, int era, int quadrantRumorType);
     // The same goal, set in memory only.
     static void giveEraGoal(KVEGameContactModel* contact, int era, int quadrantRumorType);

@@ -97,8 +97,9 @@ bool KVMissionFactory::init(KVZoneDelegate* zoneDelegate, int contactId, int req
     if (getGameDb()->lookupGameContactByStoryId(1) == 0) {
         createStoryContacts(1);
     }
-    if (regionMap->getQuadrantRumorType() == KVStoryGoals::kVozezeriRumorType && hasNoGoal(m_contact)) {
-        setStoryGoal(m_contact, KVStoryGoals::kVozezeriGoal);
+    const int rumorGoal = KVStoryGoals::rumorGoal(regionMap->getQuadrantRumorType());
+    if (rumorGoal != 0 && hasNoGoal(m_contact)) {
+        setStoryGoal(m_contact, rumorGoal);
     }
     setRouteZones(engine::CCArray::create());
     setRequestKind(requestKind);

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <iterator>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -27,13 +28,28 @@ Nodes blocks(std::initializer_list<int> ids) {
 // every "StartingEvent" row); what the new game's story setup and the
 // contacts' step (a bounty hunter hired) plant is read from their code, as
 // is what the captain's acts start (accepting a story mission, a story crew
-// member's death or leaving, an orbital card played, an exploration).
-void newGameFacts(StoryCode& code) {
-    // A captain may orbit a world (and play its card) and explore a zone
-    // from the first turn on; what a card or an exploration starts is read
-    // from the code that plays it.
-    code.facts.push_back({storyNewGame(), {}, {storyAct(kStoryActOrbitCard), storyAct(kStoryActExploration)}});
-    code.givenFacts.push_back("a new game may play an orbital card and explore a zone");
+// member's death or leaving, an orbital card played, an exploration). How
+// the screens offer the acts is read too: each button with a way to the
+// screen that plays an act offers it from a new game on, needing the flags
+// its guards test; its other guards are printed as held.
+void newGameFacts(const StorySourceIds& scanned, StoryCode& code) {
+    static const std::map<int, std::string> kActNames = {{kStoryActOrbitCard, "an orbital card"},
+                                                         {kStoryActExploration, "an exploration"}};
+    std::set<std::string> screens;
+    for (const auto& [act, offers] : scanned.actOffers) {
+        for (const ActOffer& offer : offers) {
+            code.facts.push_back({storyNewGame(), offer.needs, {storyAct(act)}});
+            std::string guards;
+            for (const std::string& guard : offer.guards) guards += (guards.empty() ? "" : " && ") + guard;
+            code.actOffers.push_back(kActNames.at(act) + " by " + offer.button +
+                                     (guards.empty() ? "" : " where " + guards));
+            screens.insert(offer.button.substr(0, offer.button.find("::")));
+        }
+    }
+    std::string on;
+    for (const std::string& screen : screens) on += (on.empty() ? "" : ", ") + screen;
+    code.actOffers.push_back("that a new game's captain comes to the screens these buttons are on (" + on +
+                             ") is a place condition");
 }
 
 // The story's scores: completing a story mission of the mission run's score
@@ -100,8 +116,9 @@ void goalFacts(std::vector<StoryFact>& facts) {
     });
 }
 
-// The goals the eras give contacts (the story contacts they name are made by
-// the brood's arrival, as its scene's table says).
+// The goals the eras and the quadrants' rumors give contacts (the story
+// contacts the eras name are made by the brood's arrival, as its scene's
+// table says).
 void eraGoalFacts(StoryCode& code) {
     for (const KVStoryGoals::EraGoal& row : KVStoryGoals::kEraGoals) {
         StoryEraGoal eraGoal{row.era, {}, row.goal};
@@ -112,9 +129,12 @@ void eraGoalFacts(StoryCode& code) {
         }
         code.eraGoals.push_back(eraGoal);
     }
-    // The Vozezeri's return leaves its rumor over the quadrant it terrorizes.
-    code.facts.push_back({storyCode(2301), {}, {storyGoal(KVStoryGoals::kVozezeriGoal)}});
-    code.givenFacts.push_back("code 2301's rumor over its quadrant gives the Vozezeri's goal");
+    // A quadrant's rumor gives its goal to a contact there that carries none
+    // (the rumors the handlers leave are read from their sources: the
+    // Vozezeri's return leaves its own over the quadrant it terrorizes).
+    for (const KVStoryGoals::RumorGoal& row : KVStoryGoals::kRumorGoals) {
+        code.facts.push_back({storyRumor(row.rumorType), {}, {storyGoal(row.goal)}});
+    }
     // A contact carrying a goal of the goals' blocks table offers its block
     // as it is entered (the defender's errands where the Vozezeri raid): the
     // contacts' hooks start it from the table.
@@ -128,12 +148,12 @@ void eraGoalFacts(StoryCode& code) {
 
 StoryCode storyCodeFacts() {
     StoryCode code;
-    newGameFacts(code);
-    goalFacts(code.facts);
-    eraGoalFacts(code);
     // The story missions are the rows of the mission factory's story table
     // and the blocks the code starts are its calls, read from its sources.
     const StorySourceIds scanned = scanStorySources(KELVARI_SOURCE_DIR);
+    newGameFacts(scanned, code);
+    goalFacts(code.facts);
+    eraGoalFacts(code);
     code.storyMissions.assign(scanned.storyMissions.begin(), scanned.storyMissions.end());
     code.startsRead = true;
     scoreFacts(code);

@@ -92,6 +92,9 @@ StoryNode storyCrew(int storyCharacterId) {
 StoryNode storyAct(int act) {
     return makeNode(StoryNodeKind::Act, act);
 }
+StoryNode storyRumor(int rumorType) {
+    return makeNode(StoryNodeKind::Rumor, rumorType);
+}
 int storyMissionOfEvent(int eventId) {
     return eventId == 9032 ? 9031 : eventId;
 }
@@ -632,8 +635,11 @@ std::vector<std::string> StoryGraph::assumptions() const {
     }
     std::string given;
     for (const std::string& fact : code_.givenFacts) given += (given.empty() ? " " : "; ") + fact;
+    std::string offered;
+    for (const std::string& offer : code_.actOffers) offered += (offered.empty() ? " " : "; ") + offer;
     return {
         "given by hand, not read:" + (given.empty() ? std::string(" nothing") : given),
+        "acts the screens offer, their guards held:" + (offered.empty() ? std::string(" none") : offered),
         "arcs: which arc owns an id is the arcs' table's naming; these are no stories with an end:" + endless +
             "; an arc's ends and walk-aways are read from what its blocks do and start, an era arc (one that "
             "opens an era other than era " +

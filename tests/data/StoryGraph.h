@@ -3,11 +3,12 @@
 // and which arcs can reach an end.
 //
 // Nodes are blocks, event codes (with their argument), cinematics, missions,
-// fights, eras, story contacts, contact mission goals and flags. An edge says "once this is
-// reached, that can happen": a block reaches its group's members, its
-// follow-up, its fight, its mission, its cinematic, its event codes and the
-// flags it sets; the code's own behaviour (what an event code, a cinematic,
-// a mission's steps, an era or the director plant) comes from the facts of
+// fights, eras, story contacts, contact mission goals, flags and quadrant
+// rumors. An edge says "once this is reached, that can happen": a block
+// reaches its group's members, its follow-up, its fight, its mission, its
+// cinematic, its event codes and the flags it sets; the code's own
+// behaviour (what an event code, a cinematic, a mission's steps, an era or
+// the director plant) comes from the facts of
 // StoryCodeFacts.h, read from the game code or written after it. A contact
 // asks for a story mission through its goal: an era gives its goal to contacts of some types
 // (met in every era) or to named story contacts once they exist, and a goal
@@ -67,7 +68,9 @@ enum class StoryNodeKind {
     Act,
     // A story mission step's action, as its builder gives it: what the step
     // starts is what its options start (the walk never reaches it).
-    Step
+    Step,
+    // A quadrant's rumor of a type, as code leaves it over a quadrant.
+    Rumor
 };
 
 // A node; `arg` matters for codes only (kStoryAnyArg matches every argument).
@@ -98,6 +101,7 @@ StoryNode storyCrew(int storyCharacterId);
 constexpr int kStoryActOrbitCard = 1;
 constexpr int kStoryActExploration = 2;
 StoryNode storyAct(int act);
+StoryNode storyRumor(int rumorType);
 StoryNode storyNewGame();
 
 // Where code plants the blocks of a fact. The block player shows a block's
@@ -227,6 +231,9 @@ struct StoryCode {
     std::map<int, std::string> assumedStarts;
     // The facts written by hand rather than read, each in a few words.
     std::vector<std::string> givenFacts;
+    // How the screens offer the captain's acts, as read, with the guards
+    // taken as holding, one entry each.
+    std::vector<std::string> actOffers;
     // Flags of which a game holds at most one (a draw among them): what
     // needs two of one group never plays.
     std::vector<std::vector<int>> exclusiveFlags;

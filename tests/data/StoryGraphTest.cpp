@@ -21,6 +21,7 @@
 #include "StoryGraphRows.h"
 #include "StoryKnownHoles.h"
 #include "game/world/KVStoryFlags.h"
+#include "models/KVStoryGoals.h"
 
 namespace {
 
@@ -54,6 +55,13 @@ TEST(StoryGraphTest, ANewGameReachesTheWholeStoryBarTheKnownHoles) {
         if (code.codeStarts.count(id) != 0) read += " " + std::to_string(id);
     }
     EXPECT_EQ(read, "") << "starts assumed that the sources show: take them out of the assumed starts";
+    // Each rumor the goals' table gives a goal by is left over a quadrant by
+    // something a new game reaches, as the handlers' rumor calls are read.
+    std::string unleft;
+    for (const KVStoryGoals::RumorGoal& row : KVStoryGoals::kRumorGoals) {
+        if (!graph.reached(storyRumor(row.rumorType))) unleft += " " + std::to_string(row.rumorType);
+    }
+    EXPECT_EQ(unleft, "") << "rumors that give a goal but that nothing a new game reaches leaves";
 
     std::set<StoryHole> known;
     for (const StoryKnownHoles& entry : knownStoryHoles()) {

@@ -777,6 +777,132 @@ void KVEraPitsX::plagueBranch(KVRegionMap& map, int) {
                                      plainStart(StoryNodeKind::Flag, 8007, StoryPlace::BlockPlayer)}));
 }
 
+// The rumor a handler leaves over a quadrant: the story kit's replacing call
+// names its type second, a quadrant rumor's row is given its type; a zone's
+// rumor row and a type the code does not name (the kit's own parameter) are
+// no quadrant's rumor a goal may follow.
+TEST(StorySourceScanTest, ReadsTheRumorAHandlerLeavesOverAQuadrant) {
+    const std::string source = R"(
+constexpr int kFleetRumor = 7;
+constexpr int kPirateRumor = 1;
+void KVEraX::install(KVEraEvents& events) {
+    events.setHandler(2301, &fleetReturns);
+    events.setHandler(4010, &fixerGone);
+}
+
+void KVEraX::fleetReturns(KVRegionMap& map, int) {
+    KVEraStoryKit kit(map);
+    if (!kit.flags.isSet(2300)) return;
+    kit.replaceQuadrantRumor(regionId, kFleetRumor, 1, -1);
+}
+
+void KVEraX::fixerGone(KVRegionMap& map, int) {
+    KVERumorZoneModel* zone = KVERumorZoneModel::create();
+    zone->setRumorType(11);
+    KVERumorQuadrantModel* rumor = KVERumorQuadrantModel::create();
+    rumor->setRumorType(kPirateRumor);
+}
+
+void KVEraStoryKit::replaceQuadrantRumor(int regionId, int type, int knows, int turnEnding) {
+    KVERumorQuadrantModel* rumor = KVERumorQuadrantModel::create();
+    rumor->setRumorType(type);
+}
+)";
+    StorySourceIds ids;
+    scanStorySource(source, "x.cpp", ids);
+    EXPECT_EQ(startTexts(ids.handlerStarts[2301]),
+              (std::set<std::string>{std::to_string(static_cast<int>(StoryNodeKind::Rumor)) + ":7/any@0[ 2300 ]"}));
+    EXPECT_EQ(startTexts(ids.handlerStarts[4010]),
+              (std::set<std::string>{plainStart(StoryNodeKind::Rumor, 1, StoryPlace::BlockPlayer)}));
+}
+
+// How the screens offer the captain's acts: the screen that plays one is
+// the one the registry installs for the class that plays the orbital cards'
+// handlers or for a class of the exploration's sources (by its maker); each
+// button with a way through the class's functions (in any of its files) to
+// the screen's opening offers the act, with the guards on the way (a guard
+// over two lines read whole) and the flags they test. A key's way names no
+// button, and the act's own screen opening itself again is no offer. A
+// small source tree shows it.
+TEST(StorySourceScanTest, ReadsTheButtonsThatOfferAnActAndTheirGuards) {
+    TempFolder root("story-acts");
+    root.write("models/KVStoryIds.h", "");
+    root.write("game/world/KVStoryFlags.h", "");
+    root.write("app/KVGameScreens.cpp", R"(
+engine::CCNode* makeExpedition(const KVScreenArgs& args) {
+    return KVShoreExplore::create(args.zoneDelegate, args.regionMap);
+}
+
+void installScreens() {
+    KVScreens::install(KVScreenId::Expedition, makeExpedition);
+    KVScreens::install(KVScreenId::CardTable, KVCardTable::make);
+    KVScreens::install(KVScreenId::Harbour, KVHarbour::make);
+}
+)");
+    root.write("game/exploration/KVShoreExplore.cpp", R"(
+void KVShoreExplore::buildHand() {
+    items->addObject(button(this, menu_selector(KVShoreExplore::nextHand), "Again"));
+}
+
+void KVShoreExplore::nextHand() {
+    KVScreens::open(KVScreenId::Expedition, args);
+}
+)");
+    root.write("game/cards/KVCardTable.cpp", R"(
+void KVCardTable::draw(CCObject*) {
+    KVOrbitalCardHandler handler = KVOrbitalCardHandlers::handlerFor(code);
+}
+)");
+    root.write("game/harbour/KVHarbour.cpp", R"(
+void KVHarbour::buildMenu() {
+    if (wild) {
+        items->addObject(button(this, menu_selector(KVHarbour::tryShore), "Shore"));
+    }
+    items->addObject(button(this, menu_selector(KVHarbour::startTable), "Cards"));
+}
+
+void KVHarbour::tryShore(CCObject*) {
+    if (crew <= 5 &&
+        !rested) {
+        refuse("Too few.");
+        return;
+    }
+    openShore();
+}
+
+void KVHarbour::startTable(CCObject*) {
+    if (!flags.isSet(3001)) return;
+    KVScreens::open(KVScreenId::CardTable, args);
+}
+)");
+    root.write("game/harbour/KVHarbourKeys.cpp", R"(
+void KVHarbour::openShore() {
+    if (!KVScreens::open(KVScreenId::Expedition, args)) {
+        setInputEnabled(true);
+    }
+}
+
+void KVHarbour::keyReleased(int key) {
+    if (key == 3) openShore();
+}
+)");
+    const StorySourceIds ids = scanStorySources(root.path());
+    auto offers = [&ids](int act) {
+        std::string text;
+        auto found = ids.actOffers.find(act);
+        if (found == ids.actOffers.end()) return text;
+        for (const ActOffer& offer : found->second) {
+            text += offer.button + " where";
+            for (const std::string& guard : offer.guards) text += " [" + guard + "]";
+            for (int need : offer.needs) text += " needs " + std::to_string(need);
+            text += "; ";
+        }
+        return text;
+    };
+    EXPECT_EQ(offers(kStoryActExploration), "KVHarbour::tryShore where [!(crew <= 5 && !rested)] [wild]; ");
+    EXPECT_EQ(offers(kStoryActOrbitCard), "KVHarbour::startTable where [flags.isSet(3001)] needs 3001; ");
+}
+
 // The options a step's action offers where the step rows list them by code
 // of their own: the function each case of their switch on the action calls
 // names them in its option rows (a text's commas are its own, a row of no

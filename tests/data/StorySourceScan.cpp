@@ -981,7 +981,18 @@ const StartCall kStartCalls[] = {
     // A contact's hook: the block it opens or forces on entering.
     {"openBlockId = ", 0, StoryNodeKind::Block, StoryPlace::Contact, false},
     {"forcedBlockId = ", 0, StoryNodeKind::Block, StoryPlace::Contact, false},
+    // The rumor a quadrant is left with: the story kit's replacing call
+    // (region, type, ...), or a quadrant rumor's row given its type.
+    {"replaceQuadrantRumor(", 1, StoryNodeKind::Rumor, StoryPlace::BlockPlayer, false},
+    {"setRumorType(", 0, StoryNodeKind::Rumor, StoryPlace::BlockPlayer, false},
 };
+
+// Whether the rumor row whose type `at` sets is a quadrant's: the kind of
+// rumor row the text made last before it.
+bool quadrantRumorBefore(const std::string& body, std::size_t at) {
+    const std::size_t made = body.rfind("KVERumor", at);
+    return made != std::string::npos && body.compare(made, 21, "KVERumorQuadrantModel") == 0;
+}
 
 // The place of the pending row whose block `at` sets: the kind of row the
 // text made last before it.
@@ -1075,6 +1086,7 @@ void collectStarts(const std::string& body, const FileNames& file, std::set<Code
         for (const auto& [at, arg] : argumentsOf(body, call.call, call.index)) {
             // A flag counts as cleared only where the code always clears it.
             if (call.removes && (reach.conditional || conditional(body, at))) continue;
+            if (std::string(call.call) == "setRumorType(" && !quadrantRumorBefore(body, at)) continue;
             StoryPlace place = call.place;
             if (std::string(call.call) == "setBlockId(") place = rowPlaceBefore(body, at);
             const int eventArg = call.kind == StoryNodeKind::Code ? eventArgument(body, at) : 0;
@@ -2056,6 +2068,241 @@ void scanRoots(StartReader& reader, StorySourceIds& ids) {
     }
 }
 
+// ---- The acts the player's screens offer
+
+// The class and the function a definition's line names (`void
+// KVZone::tryExpedition(CCObject*) {`, a line that starts with a word), or
+// empty ones.
+std::pair<std::string, std::string> definedOn(const std::string& line) {
+    static const std::regex defined(R"(\b(KV\w+)::(\w+)\()");
+    std::smatch named;
+    if (line.empty() || std::isalpha(static_cast<unsigned char>(line[0])) == 0 ||
+        line.find("::") == std::string::npos || !std::regex_search(line, named, defined)) {
+        return {};
+    }
+    return {named[1].str(), named[2].str()};
+}
+
+// The class and the function whose definition holds `at`: the last
+// definition's line before it.
+std::pair<std::string, std::string> ownerAt(const std::string& text, std::size_t at) {
+    for (std::size_t end = text.rfind('\n', at); end != std::string::npos && end > 0;) {
+        const std::size_t start = text.rfind('\n', end - 1);
+        const std::size_t from = start == std::string::npos ? 0 : start + 1;
+        std::pair<std::string, std::string> owner = definedOn(text.substr(from, end - from));
+        if (!owner.first.empty()) return owner;
+        if (start == std::string::npos) break;
+        end = start;
+    }
+    return {};
+}
+
+// The bodies of a class's functions that a text defines, by name.
+void memberBodies(const std::string& text, const std::string& owner, std::map<std::string, std::string>& bodies) {
+    const std::string scope = owner + "::";
+    for (std::size_t at = text.find(scope); at != std::string::npos; at = text.find(scope, at + 1)) {
+        const std::size_t line = text.rfind('\n', at) + 1;
+        if ((at > 0 && isWordChar(text[at - 1])) || std::isalpha(static_cast<unsigned char>(text[line])) == 0) {
+            continue;
+        }
+        std::size_t nameEnd = at + scope.size();
+        while (nameEnd < text.size() && isWordChar(text[nameEnd])) ++nameEnd;
+        const std::size_t brace = text.find('{', nameEnd);
+        if (nameEnd >= text.size() || text[nameEnd] != '(' || brace == std::string::npos ||
+            text.find(';', nameEnd) < brace) {
+            continue;
+        }
+        bodies[text.substr(at + scope.size(), nameEnd - at - scope.size())] += inBraces(text, brace);
+    }
+}
+
+// Whether the statement after the condition that closes at `close` leaves
+// (`return`, or `continue` in a loop).
+bool leavesAfter(const std::string& body, std::size_t close) {
+    const std::size_t start = body.find_first_not_of(" \n", close + 1);
+    if (start == std::string::npos) return false;
+    std::string statement =
+        body[start] == '{' ? inBraces(body, start) : body.substr(start, body.find(';', start) - start);
+    statement.erase(statement.find_last_not_of(" \n;") + 1);
+    const std::size_t last = statement.find_last_of(";{\n");
+    const std::string tail = statement.substr(last == std::string::npos ? 0 : last + 1);
+    const std::size_t word = tail.find_first_not_of(' ');
+    return word != std::string::npos &&
+           (tail.compare(word, 6, "return") == 0 || tail.compare(word, 8, "continue") == 0);
+}
+
+// A condition on one line, its spaces and line breaks run together.
+std::string oneLine(const std::string& condition) {
+    std::string line;
+    for (char c : condition) {
+        const bool space = c == ' ' || c == '\n';
+        if (!space || (!line.empty() && line.back() != ' ')) line += space ? ' ' : c;
+    }
+    return withoutOuterBrackets(line);
+}
+
+// The condition that fails where `condition` holds: a test of one `!x`
+// fails as `x`.
+std::string negated(const std::string& condition) {
+    const bool single = partsOf(condition, " || ").size() == 1 && partsOf(condition, " && ").size() == 1;
+    if (single && condition.front() == '!' && condition.find(' ') == std::string::npos) return condition.substr(1);
+    return "!(" + condition + ")";
+}
+
+// The guards on the way to `at` of a function's body, as the conditions
+// that must hold there: each `if` around it, and each `if` of its block
+// before it whose statement leaves (`if (c) { ...; return; }` must have `c`
+// fail), a condition over several lines read whole. The flags they test are
+// added to `needs`.
+std::vector<std::string> guardsAt(const std::string& body, std::size_t at, const FileNames& names,
+                                  std::vector<int>& needs) {
+    std::vector<std::string> guards;
+    linesBefore(body, at, [&](const LineBefore& line) {
+        const std::size_t open = body.find_first_not_of(' ', line.start);
+        const std::string condition = conditionOf(body.substr(line.start, body.find('{', open) - line.start));
+        const bool holdsPlace = line.start <= at && at < line.start + line.text.size();
+        if (condition.empty() || holdsPlace) return false;
+        if (line.encloses) {
+            guards.push_back(oneLine(condition));
+        } else if (line.sameBlock && leavesAfter(body, open + 4 + condition.size())) {
+            guards.push_back(negated(oneLine(condition)));
+        }
+        return false;
+    });
+    const std::vector<int> flags = needsAt(body, at, names);
+    needs.insert(needs.end(), flags.begin(), flags.end());
+    return guards;
+}
+
+// A class's functions (by name, from all its files) and, for each name,
+// the places its functions call it: the caller and where in its body.
+struct ClassCode {
+    std::map<std::string, std::string> bodies;
+    std::map<std::string, std::vector<std::pair<std::string, std::size_t>>> callers;
+};
+
+void indexCalls(ClassCode& code) {
+    for (const auto& [name, body] : code.bodies) {
+        for (const auto& [at, open] : callsIn(body)) {
+            // A call on another object (`a.f(`, `a->f(`, `X::f(`) is not the class's own.
+            if (at > 0 && (body[at - 1] == '.' || body[at - 1] == '>' || body[at - 1] == ':')) continue;
+            code.callers[body.substr(at, open - at)].emplace_back(name, at);
+        }
+    }
+}
+
+// Each source file's name under the root and its text.
+using Sources = std::vector<std::pair<std::string, std::string>>;
+
+// A class's code from every file that defines its functions.
+ClassCode classCode(const Sources& sources, const std::string& owner) {
+    ClassCode code;
+    for (const auto& [where, source] : sources) {
+        if (source.find(owner + "::") != std::string::npos) memberBodies(withoutComments(source), owner, code.bodies);
+    }
+    indexCalls(code);
+    return code;
+}
+
+// Each way up from `function` of a class to a button that names it
+// (`menu_selector(KVZone::tryExpedition)`), through the class's functions
+// that call it, with the guards on the way; a way of more than four calls is
+// not followed.
+void offersUp(const ClassCode& code, const std::string& owner, const std::string& function, const ActOffer& way,
+              const FileNames& names, int depth, std::vector<ActOffer>& offers) {
+    const std::string button = "menu_selector(" + owner + "::" + function + ")";
+    auto named = code.callers.find("menu_selector");
+    for (const auto& [name, at] : named == code.callers.end() ? decltype(named->second){} : named->second) {
+        const std::string& body = code.bodies.at(name);
+        if (body.compare(at, button.size(), button) != 0) continue;
+        ActOffer offer = way;
+        offer.button = owner + "::" + function;
+        const std::vector<std::string> guards = guardsAt(body, at, names, offer.needs);
+        offer.guards.insert(offer.guards.end(), guards.begin(), guards.end());
+        offers.push_back(offer);
+    }
+    auto calls = code.callers.find(function);
+    if (depth >= 4 || calls == code.callers.end()) return;
+    for (const auto& [name, at] : calls->second) {
+        if (name == function) continue;
+        ActOffer next = way;
+        const std::vector<std::string> guards = guardsAt(code.bodies.at(name), at, names, next.needs);
+        next.guards.insert(next.guards.end(), guards.begin(), guards.end());
+        offersUp(code, owner, name, next, names, depth + 1, offers);
+    }
+}
+
+// The class each screen id is installed with (`install(KVScreenId::OrbitOps,
+// KVWorldOrbitOps::make)`, or a maker of the file that creates the class).
+std::map<std::string, std::string> screenClasses(const std::string& screens) {
+    std::map<std::string, std::string> classes;
+    const std::map<std::string, std::string> makers = functionsOf(screens);
+    static const std::regex installed(R"(install\(KVScreenId::(\w+), &?(\w+)(::\w+)?)");
+    static const std::regex created(R"(\b(KV\w+)::(?:create|make)\w*\()");
+    for (std::sregex_iterator it(screens.begin(), screens.end(), installed), end; it != end; ++it) {
+        std::string owner = (*it)[2].str();
+        if (!(*it)[3].matched) {
+            auto maker = makers.find(owner);
+            std::smatch made;
+            owner.clear();
+            if (maker != makers.end() && std::regex_search(maker->second, made, created)) owner = made[1].str();
+        }
+        if (!owner.empty()) classes[(*it)[1].str()] = owner;
+    }
+    return classes;
+}
+
+// The classes that play each act: the one whose function plays the orbital
+// cards' handlers, the ones the exploration's sources define.
+std::map<std::string, int> actClasses(const Sources& sources) {
+    std::map<std::string, int> acts;
+    const std::string card = "KVOrbitalCardHandlers::handlerFor(";
+    for (const auto& [where, text] : sources) {
+        const std::size_t played = text.find(card);
+        if (played != std::string::npos) acts[ownerAt(text, played).first] = kStoryActOrbitCard;
+        if (where.find("game/exploration/") == std::string::npos) continue;
+        std::stringstream lines(text);
+        for (std::string line; std::getline(lines, line);) {
+            const std::string owner = definedOn(line).first;
+            if (!owner.empty()) acts.emplace(owner, kStoryActExploration);
+        }
+    }
+    acts.erase("");
+    return acts;
+}
+
+// How the screens offer each act: every opening of a screen installed for a
+// class that plays the act (`KVScreens::open(KVScreenId::Expedition, ...)`,
+// save the act's own screens opening it again), followed up to the buttons.
+void scanActOffers(const std::filesystem::path& root, const Sources& sources, const StorySourceContext& context,
+                   const Names& shared, StorySourceIds& ids) {
+    const std::map<std::string, int> acts = actClasses(sources);
+    const FileNames names = namesOf(context.flagNames, &shared);
+    const std::string opens = "KVScreens::open(KVScreenId::";
+    std::map<std::string, ClassCode> classes;
+    for (const auto& [screen, owner] : screenClasses(readWholeFile((root / "app" / "KVGameScreens.cpp").string()))) {
+        auto act = acts.find(owner);
+        if (act == acts.end()) continue;
+        const std::string call = opens + screen;
+        for (const auto& [where, source] : sources) {
+            if (source.find(call) == std::string::npos) continue;
+            const std::string text = withoutComments(source);
+            for (std::size_t at = text.find(call); at != std::string::npos; at = text.find(call, at + 1)) {
+                if (isWordChar(text[at + call.size()])) continue;
+                const auto [opener, function] = ownerAt(text, at);
+                if (opener.empty() || acts.count(opener) != 0) continue;
+                auto known = classes.find(opener);
+                if (known == classes.end()) known = classes.emplace(opener, classCode(sources, opener)).first;
+                auto body = known->second.bodies.find(function);
+                if (body == known->second.bodies.end()) continue;
+                ActOffer way;
+                way.guards = guardsAt(body->second, body->second.find(call), names, way.needs);
+                offersUp(known->second, opener, function, way, names, 0, ids.actOffers[act->second]);
+            }
+        }
+    }
+}
+
 }  // namespace
 
 void scanStorySource(const std::string& source, const std::string& where, StorySourceIds& ids,
@@ -2093,14 +2340,16 @@ StorySourceIds scanStorySources(const std::filesystem::path& root) {
     const StorySourceContext context = contextOf(root, files);
     const Names& sharedNames = sharedNamesOf(shared);
     StartReader reader(&sharedNames, &context);
+    Sources sources;
     for (const auto& path : files) {
-        scanSource(readWholeFile(path.string()), std::filesystem::relative(path, root).generic_string(), ids, reader,
-                   sharedNames, &context);
+        sources.emplace_back(std::filesystem::relative(path, root).generic_string(), readWholeFile(path.string()));
+        scanSource(sources.back().second, sources.back().first, ids, reader, sharedNames, &context);
     }
     scanRoots(reader, ids);
     scanCourts(reader, context, ids);
     scanMissionOptions(reader, context, ids);
     ids.factoryGoals = switchLabels(reader, "KVMissionFactoryGenerate", "applyStoryGoal", "switch (goal) {");
     ids.storyOutcomes = switchLabels(reader, "KVMissionStoryOutcomes", "resolve", "switch (optionId) {");
+    scanActOffers(root, sources, context, sharedNames, ids);
     return ids;
 }

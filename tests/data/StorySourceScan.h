@@ -23,7 +23,9 @@
 // constant of the file or a name of the story ids); the rows of the story
 // mission table; the story contacts a scene brings from the rows of its
 // table that a loop hands to `ensureStoryContact(`, each on the flags its row
-// names.
+// names; the rumor a handler leaves over a quadrant (its type); and the
+// buttons of the screens with a way to the screen that plays an orbital
+// card or an exploration, with the guards on the way.
 #pragma once
 
 #include <filesystem>
@@ -54,6 +56,16 @@ struct CodeStart {
     bool operator<(const CodeStart& other) const;
 };
 
+// A way the player's screens offer an act: the function a button names
+// (`KVZone::tryExpedition`), and the guards on the way from it to the
+// opening of the screen that plays the act, each as the code's condition
+// that must hold there, with the story flags they test (signed).
+struct ActOffer {
+    std::string button;
+    std::vector<std::string> guards;
+    std::vector<int> needs;
+};
+
 struct StorySourceIds {
     // id -> the first place that names it ("game/.../File.cpp").
     std::map<int, std::string> crewFights;
@@ -76,6 +88,12 @@ struct StorySourceIds {
     // What the captain's actions start, by what is acted on: a story
     // mission accepted, a story character who dies or is left behind.
     std::map<StoryNode, std::set<CodeStart>> actionStarts;
+    // How the screens offer each act (kStoryActOrbitCard, kStoryActExploration):
+    // the screen that plays it is the one the screens' registry installs for
+    // the class that plays the orbital cards' handlers, or for a class of the
+    // exploration's sources; each button from which a way leads to the
+    // opening of that screen is an offer.
+    std::map<int, std::vector<ActOffer>> actOffers;
     // The courts: the cinematics whose scene is a court's.
     std::set<int> courts;
     // Flags of which a game holds at most one: a draw among consecutive
@@ -102,8 +120,9 @@ struct StorySourceContext {
     std::map<std::string, std::set<int>> missionIds;
 };
 
-// Reads every .cpp under `root`/game, and what a new game's story setup and
-// each cinematic start.
+// Reads every .cpp under `root`/game, what a new game's story setup and
+// each cinematic start, and the screens' registry (`root`/app/KVGameScreens.cpp)
+// for the acts the screens offer.
 StorySourceIds scanStorySources(const std::filesystem::path& root);
 
 // The ids one source text names, `where` its name; the scan of one file.
