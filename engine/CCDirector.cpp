@@ -433,17 +433,6 @@ CCSize CCDirector::getWinSize() {
     return m_obWinSizeInPoints;
 }
 
-CCPoint CCDirector::roundToPixels(const CCPoint& point) {
-    const CCSize size = m_obWinSizeInPoints;
-    if (m_pobOpenGLView == nullptr || size.width <= 0 || size.height <= 0) {
-        return point;
-    }
-    // The viewport setProjection gives: whole pixels from a whole pixel.
-    const float pixelsX = std::trunc(size.width * m_pobOpenGLView->getScaleX()) / size.width;
-    const float pixelsY = std::trunc(size.height * m_pobOpenGLView->getScaleY()) / size.height;
-    return CCPoint(std::round(point.x * pixelsX) / pixelsX, std::round(point.y * pixelsY) / pixelsY);
-}
-
 CCSize CCDirector::getWinSizeInPixels() {
     return CCSize(m_obWinSizeInPoints.width * m_fContentScaleFactor,
                   m_obWinSizeInPoints.height * m_fContentScaleFactor);

@@ -92,9 +92,6 @@ public:
     void setDelegate(CCDirectorDelegate* delegate) { m_pProjectionDelegate = delegate; }
     CCSize getWinSize();
     CCSize getWinSizeInPixels();
-    // The point nearest to point (design points) on a corner of the window's
-    // pixels, as the viewport maps points to them; point itself without a view.
-    CCPoint roundToPixels(const CCPoint& point);
     // Window size from the view's design resolution (the view calls it).
     void updateWinSizeFromView();
     float getContentScaleFactor() const { return m_fContentScaleFactor; }

@@ -177,7 +177,7 @@ void CCFrameSignature::walk(CCNode* node, const CCAffineTransform& parentWorld, 
         addValue(false);
         return;
     }
-    m_tWorld = CCAffineTransformConcat(node->drawnToParentTransform(parentWorld), parentWorld);
+    m_tWorld = CCAffineTransformConcat(node->nodeToParentTransform(), parentWorld);
     const CCAffineTransform world = m_tWorld;
     m_uHash = mixWord(m_uHash, m_uNodeHash);
     m_uNodeHash = kHashBasis;

@@ -71,7 +71,6 @@ CCNode::CCNode()
       m_bInverseDirty(true),
       m_bVisible(true),
       m_bIgnoreAnchorPointForPosition(false),
-      m_bDrawnAtWholePixels(false),
       m_bReorderChildDirty(false),
       m_nScriptHandler(0),
       m_nUpdateScriptHandler(0),
@@ -728,7 +727,7 @@ CCRect CCNode::boundingBox() {
 
 void CCNode::transform() {
     kmMat4 transform4x4;
-    affineTransformToGL(m_bDrawnAtWholePixels ? drawnInParentTransform() : nodeToParentTransform(), transform4x4.mat);
+    affineTransformToGL(nodeToParentTransform(), transform4x4.mat);
     transform4x4.mat[14] = m_fVertexZ;
     kmGLMultMatrix(&transform4x4);
 
@@ -849,46 +848,11 @@ CCAffineTransform CCNode::parentToNodeTransform() {
 }
 
 CCAffineTransform CCNode::nodeToWorldTransform() {
-    CCAffineTransform t = drawnInParentTransform();
-    for (CCNode* p = m_pParent; p != nullptr; p = p->getParent()) {
-        t = CCAffineTransformConcat(t, p->drawnInParentTransform());
-    }
-    return t;
-}
-
-CCAffineTransform CCNode::laidOutToWorldTransform() {
     CCAffineTransform t = nodeToParentTransform();
     for (CCNode* p = m_pParent; p != nullptr; p = p->getParent()) {
         t = CCAffineTransformConcat(t, p->nodeToParentTransform());
     }
     return t;
-}
-
-CCAffineTransform CCNode::drawnInParentTransform() {
-    if (!m_bDrawnAtWholePixels) {
-        return nodeToParentTransform();
-    }
-    return drawnToParentTransform(m_pParent != nullptr ? m_pParent->nodeToWorldTransform() : CCAffineTransformIdentity);
-}
-
-CCAffineTransform CCNode::drawnToParentTransform(const CCAffineTransform& parentWorld) {
-    CCAffineTransform local = nodeToParentTransform();
-    if (!m_bDrawnAtWholePixels) {
-        return local;
-    }
-    const float det = parentWorld.a * parentWorld.d - parentWorld.b * parentWorld.c;
-    if (det == 0) {
-        return local;
-    }
-    const CCAffineTransform world = CCAffineTransformConcat(local, parentWorld);
-    const CCPoint at = CCDirector::sharedDirector()->roundToPixels(CCPoint(world.tx, world.ty));
-    // The translation that puts the node's origin there, from the rounded
-    // point alone: every move within a pixel gives the same transform.
-    const float dx = at.x - parentWorld.tx;
-    const float dy = at.y - parentWorld.ty;
-    local.tx = (parentWorld.d * dx - parentWorld.c * dy) / det;
-    local.ty = (parentWorld.a * dy - parentWorld.b * dx) / det;
-    return local;
 }
 
 CCAffineTransform CCNode::worldToNodeTransform() {

@@ -183,23 +183,8 @@ public:
     virtual void updateTransform();
     virtual CCAffineTransform nodeToParentTransform();
     virtual CCAffineTransform parentToNodeTransform();
-    // Between the node's space and the window's as the node is drawn (the
-    // rounded translation of a node drawn at whole pixels counts): what a
-    // finger touches, and where a child shows.
     virtual CCAffineTransform nodeToWorldTransform();
     virtual CCAffineTransform worldToNodeTransform();
-    // A node drawn at whole pixels draws itself and its children with its
-    // world translation rounded to the window's pixels, so a move of less
-    // than a pixel leaves its picture as it was. Its position, its bounding
-    // box and nodeToParentTransform stay as set.
-    void setDrawnAtWholePixels(bool whole) { m_bDrawnAtWholePixels = whole; }
-    bool isDrawnAtWholePixels() const { return m_bDrawnAtWholePixels; }
-    // The transform the node is drawn with under a parent drawn with
-    // parentWorld.
-    CCAffineTransform drawnToParentTransform(const CCAffineTransform& parentWorld);
-    // Node to window as the nodes are set, nothing rounded: for laying out
-    // by where a node is meant to be rather than where it shows.
-    CCAffineTransform laidOutToWorldTransform();
 
     // Components.
     virtual CCComponent* getComponent(const char* name) const;
@@ -239,8 +224,6 @@ public:
 protected:
     // draw, unless the part of the frame being drawn misses its picture.
     void drawInPart();
-    // drawnToParentTransform under the parent as drawn.
-    CCAffineTransform drawnInParentTransform();
     void detachChild(CCNode* child, bool cleanup);
     void childrenAlloc();
     void markTransformDirty();
@@ -279,7 +262,6 @@ protected:
     bool m_bInverseDirty;               // m_sInverse must be rebuilt
     bool m_bVisible;
     bool m_bIgnoreAnchorPointForPosition;
-    bool m_bDrawnAtWholePixels;
     bool m_bReorderChildDirty;  // children must be sorted before drawing
     int m_nScriptHandler;       // script ids; 0 = none
     int m_nUpdateScriptHandler;

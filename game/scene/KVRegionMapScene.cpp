@@ -157,9 +157,6 @@ bool KVRegionMapScene::init() {
     if (!KVLayer::init() || !KVRegionMap::init()) {
         return false;
     }
-    // The camera moves the map by less than a pixel most frames; drawn at
-    // whole pixels, such a frame repaints only what else changed.
-    setDrawnAtWholePixels(true);
     const CCSize window = engine::CCDirector::sharedDirector()->getWinSize();
     setSpineManager(KVSpineManager::create());
     setCrewCombatLog(engine::CCArray::create());

@@ -92,12 +92,8 @@ void KVRegionMapScene::centerMapOn(const CCPoint& position, bool immediate, bool
     // A map short enough to show whole between the HUD's top and bottom
     // keeps its worlds there, out from under the bar (a phone's window).
     if (engine::CCTMXTiledMap* map = getTileMap()) {
-        // Where the map is set, not the whole pixels it is drawn at: the
-        // camera's target stays what the ship's place makes it.
-        const engine::CCAffineTransform laidOut = map->laidOutToWorldTransform();
-        const float foot = engine::CCPointApplyAffineTransform(CCPoint(0, 0), laidOut).y;
-        const float height =
-            engine::CCPointApplyAffineTransform(CCPoint(0, map->getContentSize().height), laidOut).y - foot;
+        const float foot = map->convertToWorldSpace(CCPoint(0, 0)).y;
+        const float height = map->convertToWorldSpace(CCPoint(0, map->getContentSize().height)).y - foot;
         const float bottom = foot + target.y - getPositionY();
         const float highest = window.height - kHudTopDepth - height;
         if (highest >= kHudBottomDepth) {

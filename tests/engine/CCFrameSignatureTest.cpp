@@ -18,7 +18,6 @@
 #include "engine/CCSprite.h"
 #include "engine/CCSpriteBatchNode.h"
 #include "engine/CCTexture2D.h"
-#include "engine/CCTouch.h"
 #include "engine/extensions/CCScrollView.h"
 
 namespace enginetest {
@@ -663,67 +662,6 @@ TEST_P(CCFrameSignatureCoreTest, AnOpaqueNodeMovedALittleIsRedrawnWithoutWhatItH
 INSTANTIATE_TEST_SUITE_P(DesignSizes, CCFrameSignatureCoreTest,
                          ::testing::Values(CCSize(kSignatureWidth, kSignatureHeight), CCSize(523, 349),
                                            CCSize(400, 267)));
-
-// A layer drawn at whole pixels (a map under its camera): moved by less
-// than a pixel its picture stays and the frame is kept; moved by a pixel it
-// is redrawn there. A finger converted through it lands on what shows under
-// the finger. Whatever the design points are in pixels (the parameter).
-class CCFrameSignatureWholePixelsTest : public CCFrameSignatureTest, public ::testing::WithParamInterface<float> {
-protected:
-    // A point of the window given in its pixels.
-    CCPoint atPixels(float x, float y) const { return CCPoint(x / GetParam(), y / GetParam()); }
-};
-
-TEST_P(CCFrameSignatureWholePixelsTest, AMoveWithinAPixelKeepsTheFrameAndAPixelsMoveRedrawsIt) {
-    const float pixels = GetParam();
-    view->setDesignResolutionSize(kSignatureWidth / pixels, kSignatureHeight / pixels, engine::kResolutionExactFit);
-    director->setProjection(engine::kCCDirectorProjection2D);
-    engine::CCNode* map = engine::CCNode::create();
-    map->setDrawnAtWholePixels(true);
-    CCLayerColor* tile = CCLayerColor::create(engine::ccc4(0, 255, 0, 255), 24, 16);
-    tile->setPosition(CCPoint(8, 8));
-    map->addChild(tile, 0, 0);
-    map->setPosition(atPixels(40.1f, 30.1f));
-    director->getRunningScene()->addChild(map, 2, 0);
-    frames(2);
-
-    const CCPoint withinThePixel[] = {atPixels(40.3f, 30.2f), atPixels(40.45f, 29.6f), atPixels(39.6f, 30.4f)};
-    for (const CCPoint& at : withinThePixel) {
-        SCOPED_TRACE(at.x);
-        const unsigned int kept = director->getSkippedFrames();
-        map->setPosition(at);
-        frame();
-        EXPECT_EQ(director->getSkippedFrames(), kept + 1) << "a move within a pixel was drawn";
-        EXPECT_EQ(map->getPosition().x, at.x) << "the position set is not the one kept";
-    }
-    expectSameAsWholeFrame();
-    frame();
-
-    const unsigned int partial = director->getPartialFrames();
-    map->setPosition(atPixels(41.4f, 30.2f));
-    frame();
-    EXPECT_EQ(director->getPartialFrames(), partial + 1) << "a move of a pixel was not drawn";
-    const Bytes window = readWindow(kSignatureWidth, kSignatureHeight);
-    const int left = 41 + static_cast<int>(8 * pixels);
-    const int row = 30 + static_cast<int>(12 * pixels);
-    EXPECT_EQ(window[static_cast<size_t>((row * kSignatureWidth + left) * 4) + 1], 255) << "the tile's first column";
-    EXPECT_EQ(window[static_cast<size_t>((row * kSignatureWidth + left - 1) * 4) + 1], 0) << "left of the tile";
-    expectSameAsWholeFrame();
-
-    // A finger a tenth of a pixel into the tile's first column, which shows
-    // the tile; where the layer is set, that column starts further right.
-    engine::CCTouch touch;
-    const CCPoint finger = atPixels(static_cast<float>(left) + 0.1f, static_cast<float>(row) + 0.5f);
-    touch.setTouchInfo(0, 0, finger.x, director->getWinSize().height - finger.y);
-    const CCPoint onTile = tile->convertTouchToNodeSpace(&touch);
-    EXPECT_GT(onTile.x, 0) << "the finger misses the tile it touches";
-    EXPECT_LT(onTile.x, 1 / pixels);
-    const CCPoint shown = map->convertToWorldSpace(tile->getPosition());
-    EXPECT_NEAR(shown.x, atPixels(41, 30).x + 8, 1e-4f);
-    EXPECT_NEAR(shown.y, atPixels(41, 30).y + 8, 1e-4f);
-}
-
-INSTANTIATE_TEST_SUITE_P(PixelsAPoint, CCFrameSignatureWholePixelsTest, ::testing::Values(1.0f, 2.0f, 1.25f));
 
 TEST(CCFrameSignature, AParticleSystemsDamageIsItsParticlesNotTheSpaceBetweenThem) {
     srand(11);
