@@ -61,7 +61,12 @@ TEST(StoryGraphTest, ANewGameReachesTheWholeStoryBarTheKnownHoles) {
     }
     std::string unexpected;
     for (const StoryHole& hole : graph.holes()) {
-        if (known.count(hole) == 0) unexpected += "\n  " + holeText(hole);
+        if (known.count(hole) != 0) continue;
+        unexpected += "\n  " + holeText(hole);
+        auto tested = code.testedFlags.find(hole.id);
+        if (hole.kind == StoryHoleKind::UnsetTestedFlag && tested != code.testedFlags.end()) {
+            unexpected += " (tested at " + tested->second + ")";
+        }
     }
     std::string mended;
     for (const StoryHole& hole : known) {

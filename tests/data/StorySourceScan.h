@@ -87,6 +87,13 @@ struct StorySourceIds {
     // on the option).
     std::set<int> factoryGoals;
     std::set<int> storyOutcomes;
+    // The flags the game's code tests (`isSet(2306)`, `hasState(kReportState)`,
+    // a state row read), by a number or a name it stands for: flag -> the
+    // first place that tests it.
+    std::map<int, std::string> testedFlags;
+    // The flags written outside the story's folders (a screen's record, the
+    // new game's, a zone's), which the walk does not model: flag -> where.
+    std::map<int, std::string> recordedFlags;
 };
 
 // The game's other sources that the reading of one file follows: the path
