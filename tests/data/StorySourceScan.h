@@ -23,7 +23,9 @@
 // constant of the file or a name of the story ids); the rows of the story
 // mission table; the story contacts a scene brings from the rows of its
 // table that a loop hands to `ensureStoryContact(`, each on the flags its row
-// names.
+// names; every flag the game's code tests by a number or a name (a parameter
+// its file's calls hand one among them), and the flags written outside the
+// story's folders (testedFlags, recordedFlags).
 #pragma once
 
 #include <filesystem>
