@@ -163,6 +163,8 @@ StoryCode storyCodeFacts() {
     code.exclusiveFlags.assign(scanned.exclusiveFlags.begin(), scanned.exclusiveFlags.end());
     code.readGoals = scanned.factoryGoals;
     code.handledOptions = scanned.storyOutcomes;
+    code.testedFlags = scanned.testedFlags;
+    code.recordedFlags = scanned.recordedFlags;
     code.courts.assign(scanned.courts.begin(), scanned.courts.end());
     auto name = [&code](const auto& list) {
         code.namedBlocks.insert(code.namedBlocks.end(), std::begin(list), std::end(list));

@@ -139,6 +139,8 @@ const char* storyHoleKindName(StoryHoleKind kind) {
         return "block reached whose needed flags never hold";
     case StoryHoleKind::UnofferedOption:
         return "option whose outcome the code handles but no reachable step offers";
+    case StoryHoleKind::UnsetTestedFlag:
+        return "flag the code tests but nothing reachable sets";
     }
     return "?";
 }
@@ -500,6 +502,7 @@ void StoryGraph::findHoles() {
     findUnsetFlags();
     findUngivenGoals();
     findUnofferedOptions();
+    findUnsetTestedFlags();
     for (int id : exclusive_) {
         if (!reached(storyBlock(id)) || played_.count(id) == 0) {
             holes_.insert({arcOf(storyBlock(id)), StoryHoleKind::ExclusivePicks, id});
@@ -561,6 +564,13 @@ void StoryGraph::findUnofferedOptions() {
             const std::string arc = arcOf(storyMission(option));
             holes_.insert({arc != "no arc" ? arc : arcOf(storyBlock(option)), StoryHoleKind::UnofferedOption, option});
         }
+    }
+}
+
+void StoryGraph::findUnsetTestedFlags() {
+    for (const auto& [flag, where] : code_.testedFlags) {
+        if (reached(storyFlag(flag)) || code_.recordedFlags.count(flag) != 0) continue;
+        holes_.insert({arcOf(storyBlock(flag)), StoryHoleKind::UnsetTestedFlag, flag});
     }
 }
 
@@ -633,6 +643,13 @@ std::vector<std::string> StoryGraph::assumptions() const {
         if (!arc.hasEnd) endless += (endless.empty() ? " " : ", ") + arc.name;
         if (!arc.eraGoesOnIn.empty()) handedOn += " the " + arc.name + "'s era ends in the " + arc.eraGoesOnIn + "'";
     }
+    std::string recorded;
+    for (const auto& [flag, where] : code_.testedFlags) {
+        if (code_.recordedFlags.count(flag) != 0 && !reached(storyFlag(flag))) {
+            recorded += " " + std::to_string(flag) + " (" + code_.recordedFlags.at(flag) + ")";
+        }
+    }
+    if (recorded.empty()) recorded = " none";
     std::string given;
     for (const std::string& fact : code_.givenFacts) given += (given.empty() ? " " : "; ") + fact;
     std::string offered;
@@ -661,6 +678,12 @@ std::vector<std::string> StoryGraph::assumptions() const {
         "conditions not decided: turn, captain level, place, money, item, contact, crew and reputation "
         "conditions hold",
         "absent flags: a block that needs a flag to be absent may play: every flag starts absent",
+        "flags tested: every flag the game's code tests (isSet, hasState, readGameState, flagStatusOrZero, "
+        "stateStatus) by a number, a name of its file or the story ids, a table's column or a parameter its "
+        "file's calls hand a number is set by something reached, wherever the test stands; a test of a type "
+        "computed there is not read; a tested flag the game's code writes outside the story's folders (a "
+        "screen's, the new game's or a zone's record, which the walk does not model) is taken as set:" +
+            recorded,
         "starts read: what an event code's handler (the director's picks and the era transition's eras "
         "among them), a new game's story setup, a cinematic, an accepted story mission, a story crew member's "
         "death or leaving, an orbital card and an exploration start is read from their sources, with the flag "

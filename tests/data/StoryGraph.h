@@ -41,8 +41,9 @@
 // What is read must be started: a flag a reached block or fact needs that
 // nothing reached sets, a goal the code reads (the missions it offers, the
 // goals the mission factory builds for) that nothing reached gives a
-// contact, and an option whose outcome the code handles that no step of a
-// reached mission offers are holes, though what they lead to may be
+// contact, an option whose outcome the code handles that no step of a
+// reached mission offers and a flag the game's code tests anywhere that
+// nothing reached sets are holes, though what they lead to may be
 // reached by other ways; so is a reached block that never plays (every end
 // of an arc among them).
 #pragma once
@@ -191,7 +192,8 @@ enum class StoryHoleKind {
     UnsetFlag,
     UngivenGoal,
     UnplayedBlock,
-    UnofferedOption
+    UnofferedOption,
+    UnsetTestedFlag
 };
 
 struct StoryHole {
@@ -243,6 +245,12 @@ struct StoryCode {
     // story mission's steps offer: each handled option must be offered.
     std::set<int> handledOptions;
     std::map<int, std::set<int>> missionOptions;
+    // The flags the game's code tests, each with where: each must be set by
+    // something reached.
+    std::map<int, std::string> testedFlags;
+    // Flags the game's code writes outside the story's code (a screen's
+    // record, the new game's): a tested one of them is taken as set.
+    std::map<int, std::string> recordedFlags;
 };
 
 class StoryGraph {
@@ -312,6 +320,8 @@ private:
     // The options whose outcome the code handles that no reached mission's
     // steps offer.
     void findUnofferedOptions();
+    // The flags the game's code tests that nothing reached sets.
+    void findUnsetTestedFlags();
     // The arc a flag read by `reader` belongs to: the reader's, else the
     // one whose blocks' range holds the flag's number.
     std::string readerArc(const StoryNode& reader, int flag) const;

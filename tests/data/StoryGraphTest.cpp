@@ -69,7 +69,12 @@ TEST(StoryGraphTest, ANewGameReachesTheWholeStoryBarTheKnownHoles) {
     }
     std::string unexpected;
     for (const StoryHole& hole : graph.holes()) {
-        if (known.count(hole) == 0) unexpected += "\n  " + holeText(hole);
+        if (known.count(hole) != 0) continue;
+        unexpected += "\n  " + holeText(hole);
+        auto tested = code.testedFlags.find(hole.id);
+        if (hole.kind == StoryHoleKind::UnsetTestedFlag && tested != code.testedFlags.end()) {
+            unexpected += " (tested at " + tested->second + ")";
+        }
     }
     std::string mended;
     for (const StoryHole& hole : known) {
@@ -218,6 +223,11 @@ TEST(StoryGraphTest, EachKindOfHoleIsFound) {
         {"a goal the code reads that nothing gives",
          [](StoryRows&, StoryCode& code) { code.readGoals.insert(51); },
          {"fixture", StoryHoleKind::UngivenGoal, 51}},
+        {"a flag the game's code tests that nothing sets",
+         [](StoryRows&, StoryCode& code) {
+             code.testedFlags = {{42, "x.cpp:1"}};
+         },
+         {"fixture", StoryHoleKind::UnsetTestedFlag, 42}},
         {"an option whose outcome the code handles that no step offers",
          [](StoryRows&, StoryCode& code) { code.handledOptions.insert(61); },
          {"fixture", StoryHoleKind::UnofferedOption, 61}},
@@ -337,6 +347,36 @@ TEST(StoryGraphTest, AnArcsEndThatNeverPlaysIsAHoleThoughAnotherEndPlays) {
     EXPECT_EQ(holesText(holes),
               "\n  fixture: flag read but nothing reachable sets it 77"
               "\n  fixture: block reached whose needed flags never hold 7");
+}
+
+// A flag the game's code tests is no hole once something reached sets it,
+// or when a screen records it; a block that sets it but is never reached
+// does not set it.
+TEST(StoryGraphTest, AFlagTheCodeTestsIsSetBySomethingReachedOrAScreensRecord) {
+    struct TestedCase {
+        const char* what;
+        std::function<void(StoryRows&, StoryCode&)> change;
+        bool hole;
+    };
+    const TestedCase cases[] = {
+        {"nothing sets it", [](StoryRows&, StoryCode&) {}, true},
+        {"a reached block sets it", [](StoryRows& rows, StoryCode&) { rows.blocks[7].postStates = {42}; }, false},
+        {"a block nothing starts sets it",
+         [](StoryRows& rows, StoryCode&) { rows.blocks[8] = {8, "Event", 0, {}, {42}, {}, 0, 0, 0}; }, true},
+        {"a screen records it",
+         [](StoryRows&, StoryCode& code) {
+             code.recordedFlags = {{42, "y.cpp:2"}};
+         },
+         false},
+    };
+    for (const TestedCase& testedCase : cases) {
+        const std::set<StoryHole> holes = fixtureHoles([&testedCase](StoryRows& rows, StoryCode& code) {
+            code.testedFlags = {{42, "x.cpp:1"}};
+            testedCase.change(rows, code);
+        });
+        EXPECT_EQ(holes.count({"fixture", StoryHoleKind::UnsetTestedFlag, 42}), testedCase.hole ? 1u : 0u)
+            << testedCase.what << holesText(holes);
+    }
 }
 
 // The fixture's mission 700 makes story contact 9025, its director opens

@@ -1107,3 +1107,52 @@ bool KVMissionStoryOutcomes::resolve(KVZoneMissionRun& run, int optionId) {
     EXPECT_EQ(ids.factoryGoals, (std::set<int>{2081, 5013, 5014}));
     EXPECT_EQ(ids.storyOutcomes, (std::set<int>{1101, 1102, 1103}));
 }
+
+// The flags the game's code tests are read wherever they stand: by number, by
+// a constant of the file or the story ids, by a table's column in a loop and
+// by a parameter the file's calls hand numbers; a test of a computed type is
+// not read. A flag written outside the story's folders is a screen's record;
+// one written in them is the walk's to find set. A small source tree shows it.
+TEST(StorySourceScanTest, ReadsTheFlagsTheCodeTestsAndTheScreensRecords) {
+    TempFolder root("story-flag-tests");
+    writeStoryHeaders(root, "");
+    root.write("models/KVStoryIds.h", "inline constexpr int kArbiterFlag = 6018;\n");
+    root.write("game/world/era/KVEraShortage.cpp", R"(
+constexpr int kFirstZoneFlag = 2092;
+constexpr int kSecondZoneFlag = 2093;
+
+void KVEraShortage::goalReached(KVRegionMap& map, int) {
+    shortageAt(kit, kFirstZoneFlag);
+    shortageAt(kit, kSecondZoneFlag);
+    if (kit.flags.isSet(2306) || kit.flags.isSet(KVStoryIds::kArbiterFlag)) return;
+    const int chain[][2] = {{2301, 3100}, {2302, 3200}};
+    for (const auto& stage : chain) {
+        if (!kit.flags.isSet(stage[1])) kit.flags.set(4000, 1);
+    }
+    if (kit.db.readGameState(kSelectState + slot)->getId() != -1) kit.flags.set(kFirstZoneFlag, 2);
+}
+
+void KVEraShortage::shortageAt(KVEraStoryKit& kit, int flag) {
+    if (!kit.flags.isSet(flag)) {
+        return;
+    }
+}
+)");
+    root.write("game/zone/KVZoneTasksBar.cpp", R"(
+constexpr int kTasksShrunkState = 47;
+
+void KVZoneTasksBar::toggle() {
+    if (gameDb->readGameState(kTasksShrunkState)->getId() == -1) {
+        gameDb->insertGameState(kTasksShrunkState, 1);
+    }
+}
+)");
+    const StorySourceIds ids = scanStorySources(root.path());
+    std::set<int> tested;
+    for (const auto& [flag, where] : ids.testedFlags) tested.insert(flag);
+    EXPECT_EQ(tested, (std::set<int>{47, 2092, 2093, 2306, 3100, 3200, 6018}));
+    EXPECT_EQ(ids.testedFlags.at(2306), "game/world/era/KVEraShortage.cpp:8");
+    std::set<int> recorded;
+    for (const auto& [flag, where] : ids.recordedFlags) recorded.insert(flag);
+    EXPECT_EQ(recorded, (std::set<int>{47}));
+}

@@ -959,6 +959,8 @@ const StartCall kStartCalls[] = {
     {"insertGameState(", 0, StoryNodeKind::Flag, StoryPlace::BlockPlayer, false},
     {"replaceState(", 0, StoryNodeKind::Flag, StoryPlace::BlockPlayer, false},
     {"deleteGameState(", 0, StoryNodeKind::Flag, StoryPlace::BlockPlayer, true},
+    // A hand-off case's outcome marks the story state it reached.
+    {"state(", 0, StoryNodeKind::Flag, StoryPlace::BlockPlayer, false},
     {"recruitAtZone(", 0, StoryNodeKind::Crew, StoryPlace::BlockPlayer, false},
     {"forceOrbitalMission(", 2, StoryNodeKind::Mission, StoryPlace::BlockPlayer, false},
     {"KVMissionFactory::create(", 3, StoryNodeKind::Mission, StoryPlace::BlockPlayer, false},
@@ -2004,6 +2006,30 @@ std::set<CodeStart> tablePlantedStarts(const SourceFile& file) {
     return starts;
 }
 
+// The flags a file sets from the rows of a table of its own: a row's field
+// handed to a flag's setter (`flags.add(hunter->marker)` with `hunter` a row
+// of `const KVBountyHunter kBountyHunters[]`) sets that field's value of
+// every row.
+std::set<CodeStart> tableFlagStarts(const SourceFile& file) {
+    std::set<CodeStart> starts;
+    const std::map<std::string, StructRow> rows = structRows(file.text, structFields(file.text));
+    static const std::regex field(R"(^\s*\w+(?:->|\.)(\w+)\s*$)");
+    for (const char* call : {"flags.add(", "flags.set("}) {
+        for (const auto& [at, arg] : argumentsOf(file.text, call, 0)) {
+            std::smatch named;
+            if (!std::regex_match(arg, named, field)) continue;
+            for (const auto& [name, row] : rows) {
+                auto values = row.numbers.find("." + named[1].str());
+                if (values == row.numbers.end()) continue;
+                for (int id : values->second) {
+                    if (id > 0) starts.insert({storyFlag(id), StoryPlace::BlockPlayer, false, {}});
+                }
+            }
+        }
+    }
+    return starts;
+}
+
 // The contacts' hooks on entering a contact
 // (`KVContactStoryHooks::runEntryTriggers`): each hook the era (`c.era == 1`)
 // or the save's states (`hasState(2001)`, `!hasState(2081)`) decide starts
@@ -2056,6 +2082,12 @@ void scanRoots(StartReader& reader, StorySourceIds& ids) {
     if (const SourceFile* life = reader.classFile("KVContactLife")) {
         const std::set<CodeStart> hunters = tablePlantedStarts(*life);
         ids.actionStarts[storyNewGame()].insert(hunters.begin(), hunters.end());
+        // Hiring one marks the hunter and the warrant's giver, and starts
+        // the hunters' cooldown.
+        const std::set<CodeStart> marks = tableFlagStarts(*life);
+        ids.actionStarts[storyNewGame()].insert(marks.begin(), marks.end());
+        const std::set<CodeStart> hired = reader.read(*life, "hireHunter", false);
+        ids.actionStarts[storyNewGame()].insert(hired.begin(), hired.end());
     }
     scanContactHooks(reader, ids);
     const SourceFile* catalog = reader.classFile("KVCinemaCatalog");
@@ -2329,6 +2361,143 @@ std::set<int> switchLabels(StartReader& reader, const std::string& name, const s
     return labels;
 }
 
+// The calls by which the game's code tests a story flag: the story flags'
+// test, a scene's and the contacts' hooks' test, the save's read of a state
+// row and the reads of a flag's status.
+const char* const kFlagTests[] = {"isSet(", "hasState(", "readGameState(", "flagStatusOrZero(", "stateStatus("};
+
+bool testsFlags(const std::string& source) {
+    return std::any_of(std::begin(kFlagTests), std::end(kFlagTests),
+                       [&source](const char* call) { return source.find(call) != std::string::npos; });
+}
+
+// The numbers a tested name stands for that is a parameter of a function of
+// the file (`shortageAt(kit, kSecondZoneFlag)` to `shortageAt(KVEraStoryKit&
+// kit, int flag)`, which tests `isSet(flag)`): what the file's calls of that
+// function hand it.
+std::set<int> parameterValues(const SourceFile& file, const std::string& test, const std::string& name) {
+    std::set<int> values;
+    for (const auto& [function, params] : file.params) {
+        auto at = std::find(params.begin(), params.end(), name);
+        auto body = file.bodies.find(function);
+        if (at == params.end() || body == file.bodies.end() || body->second.find(test) == std::string::npos) continue;
+        const int index = static_cast<int>(at - params.begin());
+        for (const auto& [unused, arg] : argumentsOf(file.text, function + "(", index)) {
+            const std::set<int> handed = valuesOf(arg, file.names);
+            values.insert(handed.begin(), handed.end());
+        }
+    }
+    return values;
+}
+
+// The flags one file tests: each test call whose argument is one name or
+// number (`isSet(2306)`, `hasState(kReportState)`, `isSet(stage[0])`, a
+// parameter its file's calls hand numbers); a test of a computed type is not
+// read.
+void flagTestsOf(const SourceFile& file, const std::string& where, std::map<int, std::string>& tested) {
+    static const std::regex oneName(R"(^\s*((?:KVStoryIds::)?\w+(?:\[\d+\]|\.\w+)?)\s*$)");
+    for (const char* call : kFlagTests) {
+        for (const auto& [at, arg] : argumentsOf(file.text, call, 0)) {
+            std::smatch named;
+            if (!std::regex_match(arg, named, oneName)) continue;
+            std::set<int> flags = valuesOf(named[1].str(), file.names);
+            if (flags.empty()) flags = parameterValues(file, call + named[1].str() + ")", named[1].str());
+            for (int flag : flags) {
+                if (flag > 0) tested.emplace(flag, where + ":" + std::to_string(lineOf(file.text, at)));
+            }
+        }
+    }
+}
+
+// The calls by which the game's code writes a flag, with the argument that
+// names it: `replaceState(db, 8015, 1)` names it second.
+const std::pair<const char*, int> kFlagWrites[] = {
+    {"insertGameState(", 0}, {"replaceState(", 0}, {"addFlagOnce(", 0}, {"flags.set(", 0}, {"flags.add(", 0}};
+
+// The folders of the story's code, which the walk reads for what it starts;
+// a flag written elsewhere is a record of a screen or a rule of its own.
+bool storyFolder(const std::string& where) {
+    static const char* const kFolders[] = {"game/world/",    "game/cinema/", "game/missions/",    "game/missionrun/",
+                                           "game/contacts/", "game/story/",  "game/exploration/", "game/orbitops/"};
+    return std::any_of(std::begin(kFolders), std::end(kFolders),
+                       [&where](const char* folder) { return where.rfind(folder, 0) == 0; });
+}
+
+// The flags one file outside the story's folders writes, by a number or a
+// name of the file.
+void flagWritesOf(const SourceFile& file, const std::string& where, std::map<int, std::string>& written) {
+    for (const auto& [call, index] : kFlagWrites) {
+        for (const auto& [at, arg] : argumentsOf(file.text, call, index)) {
+            std::set<int> flags = valuesOf(arg, file.names);
+            if (flags.empty() && std::string(call) == "replaceState(") {
+                flags = valuesOf(argument(file.text, file.text.find('(', at), 1), file.names);
+            }
+            for (int flag : flags) {
+                if (flag > 0) written.emplace(flag, where + ":" + std::to_string(lineOf(file.text, at)));
+            }
+        }
+    }
+}
+
+// The flags the game's code tests, over every source of game/ and models/
+// (a class's header read with its source), and those written outside the
+// story's folders.
+void scanFlagTests(StartReader& reader, const std::filesystem::path& root, const Names& shared,
+                   const std::string& flagNames, StorySourceIds& ids) {
+    std::vector<std::filesystem::path> files;
+    for (const char* folder : {"game", "models"}) {
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(root / folder)) {
+            const std::filesystem::path& path = entry.path();
+            std::filesystem::path source = path;
+            source.replace_extension(".cpp");
+            const bool alone = path.extension() == ".h" && !std::filesystem::exists(source);
+            if (entry.is_regular_file() && (path.extension() == ".cpp" || alone)) files.push_back(path);
+        }
+    }
+    std::sort(files.begin(), files.end());
+    for (const std::filesystem::path& path : files) {
+        std::string text = readWholeFile(path.string());
+        std::filesystem::path header = path;
+        header.replace_extension(".h");
+        if (path.extension() == ".cpp" && std::filesystem::exists(header))
+            text += "\n" + readWholeFile(header.string());
+        const std::string where = std::filesystem::relative(path, root).generic_string();
+        const bool writes = !storyFolder(where) &&
+                            std::any_of(std::begin(kFlagWrites), std::end(kFlagWrites), [&text](const auto& call) {
+                                return text.find(call.first) != std::string::npos;
+                            });
+        if (!testsFlags(text) && !writes) continue;
+        const SourceFile* known = where.rfind("game/", 0) == 0 ? reader.classFile(path.stem().string()) : nullptr;
+        SourceFile own;
+        if (known == nullptr) {
+            own = sourceFileOf(text, &shared, flagNames);
+            known = &own;
+        }
+        flagTestsOf(*known, where, ids.testedFlags);
+        if (writes) flagWritesOf(*known, where, ids.recordedFlags);
+    }
+}
+
+// What the mission factory's case for a contact's story goal writes as it
+// builds (`case 8015: ... replaceState(db, 8015, 1);`, an offer counter of
+// the file): the goal's own starts, with the calls to the file's functions
+// followed.
+void scanFactoryGoalStarts(StartReader& reader, StorySourceIds& ids) {
+    const SourceFile* file = reader.classFile("KVMissionFactoryGenerate");
+    if (file == nullptr) return;
+    auto body = file->bodies.find("applyStoryGoal");
+    if (body == file->bodies.end()) return;
+    const std::size_t at = body->second.find("switch (goal) {");
+    if (at == std::string::npos) return;
+    for (const SwitchCase& one : casesOf(braced(body->second, body->second.find('{', at)), file->names)) {
+        std::set<CodeStart> starts;
+        for (const CodeStart& start : reader.readPiece(*file, one.statements, {})) {
+            if (start.node.kind == StoryNodeKind::Flag) starts.insert(start);
+        }
+        for (int goal : one.labels) ids.actionStarts[storyGoal(goal)].insert(starts.begin(), starts.end());
+    }
+}
+
 StorySourceIds scanStorySources(const std::filesystem::path& root) {
     StorySourceIds ids;
     const std::string shared = readWholeFile((root / "models" / "KVStoryIds.h").string());
@@ -2349,7 +2518,9 @@ StorySourceIds scanStorySources(const std::filesystem::path& root) {
     scanCourts(reader, context, ids);
     scanMissionOptions(reader, context, ids);
     ids.factoryGoals = switchLabels(reader, "KVMissionFactoryGenerate", "applyStoryGoal", "switch (goal) {");
+    scanFactoryGoalStarts(reader, ids);
     ids.storyOutcomes = switchLabels(reader, "KVMissionStoryOutcomes", "resolve", "switch (optionId) {");
     scanActOffers(root, sources, context, sharedNames, ids);
+    scanFlagTests(reader, root, sharedNames, context.flagNames, ids);
     return ids;
 }
