@@ -94,20 +94,20 @@ public:
     void setDesignResolutionSize(float width, float height, ResolutionPolicy policy) override;
     // The frame just drawn goes to the screen (a pending screenshot first);
     // headless, the frame's commands are flushed to the driver instead.
-    virtual void swapBuffers();
+    void swapBuffers() override;
     // Puts only the damage's pixels on screen where the window allows it.
     void swapDamage(const std::vector<CCRect>& damage) override;
     // The last frame stays on screen: a screenshot waiting for a frame as
     // drawn is taken of it.
     void keptFrame() override;
     // Stops the display link; the window closes when the loop has ended.
-    virtual void end();
+    void end() override;
     // The display link runs the director's main loop every interval.
     void startFrameLoop(double interval) override;
     // The device's density (CCDevice).
     int getDPI() const override;
     // Shows or hides the system keyboard: SDL text input on or off.
-    virtual void setIMEKeyboardState(bool show);
+    void setIMEKeyboardState(bool show) override;
     // The next swap writes the frame to this PNG file.
     void requestScreenshot(const std::string& path);
     bool makeCurrent();
