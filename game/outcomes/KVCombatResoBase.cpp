@@ -77,20 +77,24 @@ bool KVCombatResoBase::openResult(int fightId, KVRegionMap* map, const char* ana
     pending = row;
     combatId = fightId;
     gameMap = map;
-    endGame = KVRegionMapOutcomeGame(map);
+    outcomeGame = KVRegionMapOutcomeGame(map);
     adoptGameState(map);
     return true;
 }
 
 // ---- Mission link
 
-KVFightEndRecords KVCombatResoBase::fightEndRecords() {
+KVFightEndSetup KVCombatResoBase::fightEndSetup() {
     KVFightEndSetup setup;
     setup.gameDb = getGameDb();
     setup.gameData = getGameData();
     setup.pending = pending;
-    setup.game = &endGame;
-    return KVFightEndRecords(setup);
+    setup.game = &outcomeGame;
+    return setup;
+}
+
+KVFightEndRecords KVCombatResoBase::fightEndRecords() {
+    return KVFightEndRecords(fightEndSetup());
 }
 
 void KVCombatResoBase::linkMissionWon() {

@@ -118,8 +118,13 @@ protected:
     // The screen's own block start, run by enterWithBlock's delay.
     virtual void playBlockNow();
 
-    // What the fight's result writes as it opens and as the ship leaves.
+    // What the fight's result writes as it opens and as the ship leaves,
+    // and what its records work on (the won fight's records take it too).
     KVFightEndRecords fightEndRecords();
+    KVFightEndSetup fightEndSetup();
+
+    // The running game, for the results' rules (set as the result opens).
+    KVRegionMapOutcomeGame outcomeGame{nullptr};
 
 private:
     void keepRow(KVEGenericTableItem* row);
@@ -129,5 +134,4 @@ private:
     KVEGameCombatPendingModel* pending = nullptr;    // retained; null before the init
     KVEGameMissionStepModel* missionStep = nullptr;  // retained; null = not a mission fight
     KVRegionMap* gameMap = nullptr;                  // not retained; the running game
-    KVRegionMapOutcomeGame endGame{nullptr};         // the running game, for the records' rules
 };

@@ -40,7 +40,6 @@ bool KVCombatResolutionDefeat::initWithCombat(int fightId, KVRegionMap* map, int
     if (!engine::CCLayer::init() || !openResult(fightId, map, "qo_event_shipcom_defeat", resTypeId)) {
         return false;
     }
-    outcomeGame = KVRegionMapOutcomeGame(map);
     KVEGameCombatPendingModel* pending = getPending();
     const bool applied = isOutcomeApplied();
     loadEnemyShip();

@@ -12,7 +12,6 @@
 #include "game/outcomes/KVCombatResolutionBaseShip.h"
 #include "game/outcomes/KVDefeatOutcome.h"
 #include "game/outcomes/KVOutcomeReports.h"
-#include "game/outcomes/KVRegionMapOutcomeGame.h"
 
 class KVECharacterRankModel;
 class KVRegionMap;
@@ -60,6 +59,5 @@ private:
     KVDefeatOutcome defeatRules();
     void addResult(const std::string& title, const std::string& text, const std::string& icon);
 
-    bool captainDead = false;                     // the captain died of the outcome
-    KVRegionMapOutcomeGame outcomeGame{nullptr};  // the running game, for the defeat's rules
+    bool captainDead = false;  // the captain died of the outcome
 };

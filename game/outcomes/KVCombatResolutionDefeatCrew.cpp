@@ -39,7 +39,6 @@ bool KVCombatResolutionDefeatCrew::initWithCombat(int fightId, KVRegionMap* map)
     if (!openCrewResult(fightId, map, "qo_event_crewcom_defeat")) {
         return false;
     }
-    outcomeGame = KVRegionMapOutcomeGame(map);
     KVEGameCombatPendingModel* pending = getPending();
     const bool applied = isOutcomeApplied();
     if (pending->getMissionStepId() > 0 && !applied) {

@@ -13,7 +13,6 @@
 #include "game/outcomes/KVCombatResolutionBaseCrew.h"
 #include "game/outcomes/KVCrewDefeatOutcome.h"
 #include "game/outcomes/KVOutcomeReports.h"
-#include "game/outcomes/KVRegionMapOutcomeGame.h"
 
 namespace engine {
 class CCArray;
@@ -53,6 +52,5 @@ private:
     // The defeat's rules over this screen's fight.
     KVCrewDefeatOutcome defeatRules();
 
-    engine::CCArray* resultRows = nullptr;        // retained; null before the init
-    KVRegionMapOutcomeGame outcomeGame{nullptr};  // the running game, for the defeat's rules
+    engine::CCArray* resultRows = nullptr;  // retained; null before the init
 };

@@ -92,7 +92,6 @@ bool KVCombatResolutionDraw::initWithCombat(int fightId, KVRegionMap* map, int r
     if (!engine::CCLayer::init() || !openResult(fightId, map, "qo_event_shipcom_draw", resTypeId)) {
         return false;
     }
-    outcomeGame = KVRegionMapOutcomeGame(map);
     KVEGameCombatPendingModel* pending = getPending();
     const bool applied = isOutcomeApplied();
     loadEnemyShip();

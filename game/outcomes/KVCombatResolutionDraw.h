@@ -13,7 +13,6 @@
 #include "game/outcomes/KVDrawOutcome.h"
 #include "game/outcomes/KVOutcomeReports.h"
 #include "game/outcomes/KVOutcomeRumors.h"
-#include "game/outcomes/KVRegionMapOutcomeGame.h"
 
 class KVECharacterRankModel;
 class KVEGameConflictModel;
@@ -69,5 +68,4 @@ private:
     KVEGameConflictModel* captainConflict = nullptr;   // retained; _id -1 when none
     KVEGameConflictModel* quadrantConflict = nullptr;  // retained; _id -1 when none
     bool endedByTalent = false;                        // a crew talent ended the encounter
-    KVRegionMapOutcomeGame outcomeGame{nullptr};       // the running game, for the draw's rules
 };

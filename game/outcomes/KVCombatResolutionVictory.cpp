@@ -38,7 +38,6 @@ bool KVCombatResolutionVictory::initWithCombat(int fightId, KVRegionMap* map, in
     if (!engine::CCLayer::init() || !openResult(fightId, map, "qo_event_shipcom_victory", resTypeId)) {
         return false;
     }
-    outcomeGame = KVRegionMapOutcomeGame(map);
     KVEGameCombatPendingModel* pending = getPending();
     const bool applied = isOutcomeApplied();
     victoryRecords().readMarks(tally);
@@ -129,11 +128,7 @@ void KVCombatResolutionVictory::reportRankLoss(KVECharacterRankModel* change) {
 }
 
 KVVictoryRecords KVCombatResolutionVictory::victoryRecords() {
-    KVVictoryRecordsSetup setup;
-    setup.gameDb = getGameDb();
-    setup.pending = getPending();
-    setup.game = &outcomeGame;
-    return KVVictoryRecords(setup);
+    return KVVictoryRecords(fightEndSetup());
 }
 
 KVVictoryOutcome KVCombatResolutionVictory::outcome() {

@@ -12,7 +12,6 @@
 #include "game/outcomes/KVCombatResolutionBaseShip.h"
 #include "game/outcomes/KVOutcomeReports.h"
 #include "game/outcomes/KVPrizeClaimOutcome.h"
-#include "game/outcomes/KVRegionMapOutcomeGame.h"
 #include "game/outcomes/KVVictoryOutcome.h"
 #include "game/outcomes/KVVictoryRecords.h"
 #include "game/outcomes/KVVictoryTalentOutcome.h"
@@ -136,9 +135,8 @@ private:
     void claimPrize(KVETalentModel* talent);
     KVPrizeClaimOutcome prizeOutcome();
 
-    engine::CCArray* reportRows = nullptr;        // retained; KVEGenericTableItem result rows
-    std::string resultText;                       // the text above the orders
-    KVVictoryTally tally;                         // what the orders gave and cost
-    KVRegionMapOutcomeGame outcomeGame{nullptr};  // the running game, for the orders' rules
-    KVVictoryTalentState talentState;             // what the talents have done here
+    engine::CCArray* reportRows = nullptr;  // retained; KVEGenericTableItem result rows
+    std::string resultText;                 // the text above the orders
+    KVVictoryTally tally;                   // what the orders gave and cost
+    KVVictoryTalentState talentState;       // what the talents have done here
 };

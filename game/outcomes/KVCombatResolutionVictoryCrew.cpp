@@ -74,7 +74,6 @@ bool KVCombatResolutionVictoryCrew::initWithCombat(int fightId, KVRegionMap* map
     if (!openCrewResult(fightId, map, "qo_event_crewcom_victory")) {
         return false;
     }
-    outcomeGame = KVRegionMapOutcomeGame(map);
     KVEGameCombatPendingModel* pending = getPending();
     const bool applied = isOutcomeApplied();
     if (pending->getMissionStepId() > 0 && !applied) {

@@ -17,7 +17,6 @@
 #include "game/outcomes/KVCombatResolutionBaseCrew.h"
 #include "game/outcomes/KVCrewVictoryOutcome.h"
 #include "game/outcomes/KVOutcomeReports.h"
-#include "game/outcomes/KVRegionMapOutcomeGame.h"
 
 namespace engine {
 class CCArray;
@@ -105,10 +104,9 @@ private:
     void storeOrderState();
     void restoreOrderState();
 
-    KVCrewVictoryOrders orders;                   // the aftermath orders given
-    engine::CCArray* reportRows = nullptr;        // retained; null before the init
-    engine::CCArray* fighters = nullptr;          // retained; null before the init
-    KVCrewVictoryPay pay;                         // what our fighters were paid
-    KVRegionMapOutcomeGame outcomeGame{nullptr};  // the running game, for the victory's rules
-    std::vector<int> talentCounts;                // per talent row: how many offered its type
+    KVCrewVictoryOrders orders;             // the aftermath orders given
+    engine::CCArray* reportRows = nullptr;  // retained; null before the init
+    engine::CCArray* fighters = nullptr;    // retained; null before the init
+    KVCrewVictoryPay pay;                   // what our fighters were paid
+    std::vector<int> talentCounts;          // per talent row: how many offered its type
 };

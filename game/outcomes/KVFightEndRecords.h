@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+#include "game/outcomes/KVFightEndSetup.h"
+
 class KVEGameCombatPendingModel;
 class KVEGameMissionStepModel;
 class KVOutcomeGame;
@@ -35,14 +37,6 @@ struct KVKeptResult {
     std::string title;
     std::string text;
     std::string icon;
-};
-
-// What the records work on; none of it is owned.
-struct KVFightEndSetup {
-    KWGGameDb* gameDb = nullptr;
-    KVXGameDataModel* gameData = nullptr;
-    KVEGameCombatPendingModel* pending = nullptr;  // the fight's row
-    KVOutcomeGame* game = nullptr;
 };
 
 class KVFightEndRecords {

@@ -6,22 +6,14 @@
 // decides whether the win block may play and commits the game after.
 #pragma once
 
-class KVEBlock2Model;
-class KVEGameCombatPendingModel;
-class KVOutcomeGame;
-class KWGGameDb;
-struct KVVictoryTally;
+#include "game/outcomes/KVFightEndSetup.h"
 
-// What the records work on; none of it is owned.
-struct KVVictoryRecordsSetup {
-    KWGGameDb* gameDb = nullptr;
-    KVEGameCombatPendingModel* pending = nullptr;  // the fight's row
-    KVOutcomeGame* game = nullptr;
-};
+class KVEBlock2Model;
+struct KVVictoryTally;
 
 class KVVictoryRecords {
 public:
-    explicit KVVictoryRecords(const KVVictoryRecordsSetup& setup) : setup(setup) {}
+    explicit KVVictoryRecords(const KVFightEndSetup& setup) : setup(setup) {}
 
     // A win block that plays (its preconditions met) sets the row's outcome
     // and end reason by its post codes; one block also counts a score.
@@ -39,5 +31,5 @@ public:
     void storeMark(const KVVictoryTally& tally);
 
 private:
-    KVVictoryRecordsSetup setup;
+    KVFightEndSetup setup;
 };

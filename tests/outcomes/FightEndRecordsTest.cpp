@@ -59,8 +59,8 @@ protected:
         setup.game = game.get();
         return setup;
     }
-    KVVictoryRecordsSetup victoryRecords(KVEGameCombatPendingModel* pending) {
-        KVVictoryRecordsSetup setup;
+    KVFightEndSetup victoryRecords(KVEGameCombatPendingModel* pending) {
+        KVFightEndSetup setup;
         setup.gameDb = map->getGameDb();
         setup.pending = pending;
         setup.game = game.get();

@@ -15,7 +15,7 @@ namespace {
 class VictoryRecordsTest : public WonFightFixture {
 protected:
     KVVictoryRecords records(KVEGameCombatPendingModel* pending) {
-        KVVictoryRecordsSetup setup;
+        KVFightEndSetup setup;
         setup.gameDb = map->getGameDb();
         setup.pending = pending;
         setup.game = game.get();
