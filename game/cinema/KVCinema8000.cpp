@@ -3,14 +3,15 @@
 #include "game/cinema/KVCinemaMaker.h"
 #include "game/map/KVRegionMap.h"
 #include "game/world/KVStoryEffects.h"
+#include "models/KVStoryIds.h"
 
 namespace {
 
 const int kCureEvent = 8000;
-// Story flags: how far the captain backed the doctors (100: to the end);
-// the coalition's leader after the election (Ve Vuviri, Vidive); the
-// coalition's fleet went to the cure.
-const int kCureSupportState = 8020;
+// Story flags: how far the captain backed the doctors
+// (KVStoryIds::kPlagueScoreFlag, 100: to the end); the coalition's leader
+// after the election (Ve Vuviri, Vidive); the coalition's fleet went to the
+// cure.
 const int kCureSupportFull = 100;
 const int kValtosLeadsState = 10011;
 const int kVidiveLeadsState = 10012;
@@ -54,7 +55,8 @@ void KVCinema8000::openingStep() {
 
 void KVCinema8000::buildScript() {
     addBackdrop(kPlazaBackdrop);
-    const bool supported = hasState(kCureSupportState) && stateStatus(kCureSupportState) >= kCureSupportFull;
+    const bool supported =
+        hasState(KVStoryIds::kPlagueScoreFlag) && stateStatus(KVStoryIds::kPlagueScoreFlag) >= kCureSupportFull;
     auto* regionMap = dynamic_cast<KVRegionMap*>(getRegionMap());
     if (supported && regionMap != nullptr && claimEffects(kCureEvent))
         KVStoryEffects(*regionMap).raiseScore(kCureSupportScore, 1);

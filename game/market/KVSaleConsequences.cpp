@@ -26,13 +26,13 @@
 #include "rules/GameLabels.h"
 #include "rules/GameValues.h"
 #include "rules/KVEShipsLogModel.h"
+#include "models/KVStoryIds.h"
 
 namespace {
 
 constexpr int kConflictEntryKind = 33;
 constexpr int kRareGoodsEntryKind = 39;
 constexpr int kEpidemicEntryKind = 18;
-constexpr int kPlagueScoreState = 8020;
 
 int epidemicBonus(int resourceId) {
     switch (resourceId) {
@@ -291,11 +291,11 @@ void KVSaleConsequences::applyEpidemicDelivery(int resourceId, int units, int to
     KVECharacterRankModel* rank = faction != 0 ? m_context.zone->getFactionRank() : nullptr;
     KWGGameDb* gameDb = m_context.gameDb();
     if (zoneRumor == 15 && randomBelow(100) < std::min(chance, 75)) {
-        KVEGameStateModel* state = gameDb->readGameState(kPlagueScoreState);
+        KVEGameStateModel* state = gameDb->readGameState(KVStoryIds::kPlagueScoreFlag);
         const int before = state->getId() != -1 ? state->getStateStatus() : 0;
         const int growth = randomFrom1(6) + 8;
-        gameDb->deleteGameState(kPlagueScoreState);
-        gameDb->insertGameState(kPlagueScoreState, before + growth);
+        gameDb->deleteGameState(KVStoryIds::kPlagueScoreFlag);
+        gameDb->insertGameState(KVStoryIds::kPlagueScoreFlag, before + growth);
         const std::string plague = rowFormat(
             "Our efforts to help in the fight against the crimson pox are paying off. The plague score has "
             "advanced by %d to %d/100.",

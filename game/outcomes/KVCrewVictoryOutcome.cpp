@@ -28,6 +28,7 @@
 #include "models/RowText.h"
 #include "rules/GameLabels.h"
 #include "rules/GameValues.h"
+#include "models/KVStoryIds.h"
 
 namespace {
 
@@ -190,7 +191,7 @@ void KVCrewVictoryOutcome::advanceBroodProgress() {
     const bool flag53 = present(9053);
     const bool storyShip = present(kBroodLostShipState);
     const int z = randomFrom1(2);
-    KVEGameStateModel* progressRow = gameDb->readGameState(kBroodProgressState);
+    KVEGameStateModel* progressRow = gameDb->readGameState(KVStoryIds::kBroodScoreFlag);
     const int p = progressRow->getId() >= 1 ? progressRow->getStateStatus() : 0;
     std::string icon = "clist_result_warning.png";
     std::string text;
@@ -242,8 +243,8 @@ void KVCrewVictoryOutcome::advanceBroodProgress() {
         success();
     }
     report("Gutting the Roviru Brood", text, icon);
-    gameDb->deleteGameState(kBroodProgressState);
-    gameDb->insertGameState(kBroodProgressState, c);
+    gameDb->deleteGameState(KVStoryIds::kBroodScoreFlag);
+    gameDb->insertGameState(KVStoryIds::kBroodScoreFlag, c);
     KVECaptainsLogModel* entry = KVECaptainsLogModel::create();
     entry->setGameTurn(setup.gameData->getTurn());
     entry->setEntryTypeId(kBroodLogEntryType);

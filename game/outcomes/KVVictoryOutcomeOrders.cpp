@@ -29,6 +29,7 @@
 #include "rules/GameLabels.h"
 #include "rules/GameValues.h"
 #include "rules/RumorTexts.h"
+#include "models/KVStoryIds.h"
 
 namespace {
 
@@ -183,7 +184,7 @@ void KVVictoryOutcome::gutRoviruBrood() {
     const bool threeQuarters = present(kBroodThreeQuarters);
     const bool last = present(kBroodLast);
     const bool lostShip = present(kBroodLostShipState);
-    KVEGameStateModel* progress = gameDb->readGameState(kBroodProgressState);
+    KVEGameStateModel* progress = gameDb->readGameState(KVStoryIds::kBroodScoreFlag);
     const int before = progress->getId() != -1 ? progress->getStateStatus() : 0;
     const int drawn = randomFrom1(4);
     std::string text;
@@ -237,8 +238,8 @@ void KVVictoryOutcome::gutRoviruBrood() {
         }
     }
     report("Gutting the Roviru Brood", text, icon);
-    gameDb->deleteGameState(kBroodProgressState);
-    gameDb->insertGameState(kBroodProgressState, after);
+    gameDb->deleteGameState(KVStoryIds::kBroodScoreFlag);
+    gameDb->insertGameState(KVStoryIds::kBroodScoreFlag, after);
     KVECaptainsLogModel* entry = KVECaptainsLogModel::create();
     entry->setRegionId(setup.game->currentRegionId());
     entry->setEntryTypeId(kBroodLogEntry);

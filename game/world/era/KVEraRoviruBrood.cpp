@@ -19,12 +19,12 @@
 #include "models/KVEGameShipModel.h"
 #include "models/KVEMapZoneModel.h"
 #include "models/KVEShipDeckCompartmentModel.h"
+#include "models/KVStoryIds.h"
 #include "platform/base/CCLog.h"
 
 namespace {
 
 constexpr int kBroodArcRegionFlag = 9011;
-constexpr int kBroodProgressFlag = 9012;
 constexpr int kFinalZoneFlag = 9013;
 constexpr int kProgressKeptFlag = 9070;
 constexpr int kPressureBlock = 9010;
@@ -204,7 +204,7 @@ void KVEraRoviruBrood::broodContactsMove(KVRegionMap& map, int) {
 }
 
 void KVEraRoviruBrood::broodBeaten(KVRegionMap& map, int) {
-    KVEraStoryKit(map).setScoreFlag(kBroodProgressFlag, 100, kBroodProgressMax);
+    KVEraStoryKit(map).setScoreFlag(KVStoryIds::kBroodScoreFlag, 100, kBroodProgressMax);
 }
 
 void KVEraRoviruBrood::pressurePushedBack(KVRegionMap& map, int) {
@@ -272,7 +272,7 @@ void KVEraRoviruBrood::broodMissionsClosed(KVRegionMap& map, int) {
     }
     if (!kit.flags.isSet(kProgressKeptFlag)) {
         // The brood's score never passes its maximum.
-        kit.setScoreFlag(kBroodProgressFlag, 101, kBroodProgressMax);
+        kit.setScoreFlag(KVStoryIds::kBroodScoreFlag, 101, kBroodProgressMax);
     }
 }
 
