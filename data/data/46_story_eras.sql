@@ -172,7 +172,9 @@ INSERT INTO Block2 (_id, blockName, preState1, preState2, preState3, preHasConta
   (9094, 'A Hunter''s Camp', 0, 0, 0, 0, 0, 0, 'DialogEvent', 9094, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, -1, 'The Dadirer knight has made camp near the hive.'),
   (9106, 'Brood Remnants', 0, 0, 0, 0, 0, 0, 'DialogEvent', 9106, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, -1, 'Only remnants of the brood are left.'),
   (9109, 'The Brood Sleeps', 31, -32, 0, 0, 0, 1, 'DialogEvent', 9109, 0, 0, 99, 9, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, -1, 'The roviru brood has gone back into its long sleep.'),
-  (10001, 'The Election', 0, 0, 0, 0, 10001, 0, 'CinemaEvent', 10001, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, -1, 'The Coalition council chose its new leader.'),
+  -- The council's vote marks the election held (flag 96): its address is
+  -- the new leader's, not the councilors' report.
+  (10001, 'The Election', 0, 0, 0, 0, 10001, 0, 'CinemaEvent', 10001, 96, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, -1, 'The Coalition council chose its new leader.'),
   (10002, 'The Consolidation Ends', 0, 0, 0, 0, 0, 0, 'DialogEvent', 10002, 0, 0, 99, 9, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, -1, 'The Coalition''s second push has run its course.'),
   (10004, 'The Coalition Breaks', 0, 0, 0, 0, 0, 0, 'DialogEvent', 10004, -99, 0, 99, 9, 50, 0, 0, 0, 0, 0, 0, 0, 0, 0, -1, 'The United Coalition has broken apart.'),
   (10005, 'The Coalition Falters', 93, -95, 0, 0, 0, 0, 'EraEvent', 0, 95, 0, 99, 12, 10015, 0, 0, 0, 0, 0, 0, 0, 0, 0, -1, 'The United Coalition is losing its grip, and the Great Houses smell blood.'),

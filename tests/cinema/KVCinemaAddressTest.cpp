@@ -10,9 +10,12 @@
 #include <gtest/gtest.h>
 
 #include "CinemaStage.h"
+#include "db/KWGDataDb.h"
 #include "engine/CCArray.h"
 #include "game/cinema/KVCinemaDialogueScene.h"
+#include "game/story/KVBlockRules.h"
 #include "game/story/cinematics/KVCinemaBase.h"
+#include "models/KVEBlock2Model.h"
 #include "models/KVXGameDataModel.h"
 
 namespace {
@@ -71,6 +74,19 @@ TEST_F(KVCinemaAddressTest, TheStoryFlagsChooseTheVariant) {
                                           << (c.flags.empty() ? 0 : c.flags[0]));
         EXPECT_EQ(linesWith(c.eventId, c.flags), c.lines);
     }
+}
+
+// The council's vote is the block that plays the plaza address in the
+// Coalition's dissension, after its report is out (flag 95): played as the
+// block player plays it, effects first, the address is the new leader's.
+TEST_F(KVCinemaAddressTest, TheCouncilsVoteIsHeardAsTheElection) {
+    for (int type : {95, 96, 2118, 10012}) map->getGameDb()->deleteGameState(type);
+    setFlag(95);
+    KVEBlock2Model* vote = map->getDataDb()->readBlock2(10001);
+    ASSERT_EQ(vote->getEventType(), "CinemaEvent");
+    ASSERT_EQ(vote->getEventId(), 10001);
+    applyBlockPostEffects(vote, map->gameContext(), map.get(), nullptr, nullptr);
+    EXPECT_EQ(queuedLines(10001), 17) << "the elected leader speaks, not the councilors' report";
 }
 
 TEST_F(KVCinemaAddressTest, TheCureThanksTheCaptainsWhoBackedItToTheEnd) {

@@ -20,16 +20,22 @@ const std::vector<StoryKnownHoles>& knownStoryHoles() {
         {"Highwind", StoryHoleKind::UnsetTestedFlag, {5001}},
         {"Prince's Favour", StoryHoleKind::UnsetTestedFlag, {115, 125, 143, 144}},
         {"Roviru brood", StoryHoleKind::UnsetTestedFlag, {9010, 9016, 9017, 9028, 9070, 9071, 9072, 9074}},
+        // 4045, the merchant's surcharge on the corsair's hunt: no block, event
+        // or code of the design sets it (mission 4045 stores only its type);
+        // the test stays as designed.
         {"Zudor", StoryHoleKind::UnsetTestedFlag, {4045}},
         {"courts", StoryHoleKind::UnsetTestedFlag, {5138, 5143}},
         {"crimson pox", StoryHoleKind::UnsetTestedFlag, {8011}},
         {"heirs", StoryHoleKind::UnsetTestedFlag, {5308, 5345, 5404, 5413, 5414, 5424, 5434, 5450, 5451}},
         {"pirate queen", StoryHoleKind::UnsetTestedFlag, {2320}},
-        // The rank list's "show hidden" setting (18), which no screen writes,
-        // and the scenes' election (96) and arrival (97, 98) states.
-        {"story director", StoryHoleKind::UnsetTestedFlag, {18, 96, 97, 98}},
+        // The rank list's "show hidden" setting (18), which the list only
+        // reads, and the earlier outcomes the brood's arrival reads (97, 98):
+        // no block, event or code of the design sets them; the tests stay as
+        // designed.
+        {"story director", StoryHoleKind::UnsetTestedFlag, {18, 97, 98}},
         // Flag 2097 stops code 2083; the episode starts a quest timer of that
-        // number, never the flag.
+        // number, never the flag, and no block, event or code of the design
+        // sets the flag; the test stays as designed.
         {"underworld goals", StoryHoleKind::UnsetTestedFlag, {2097}},
     };
     return holes;
