@@ -21,13 +21,15 @@ const std::vector<StoryKnownHoles>& knownStoryHoles() {
         {"Prince's Favour", StoryHoleKind::UnsetTestedFlag, {115, 125, 143, 144}},
         {"Roviru brood", StoryHoleKind::UnsetTestedFlag, {9010, 9016, 9017, 9028, 9070, 9071, 9072, 9074}},
         {"Zudor", StoryHoleKind::UnsetTestedFlag, {4045}},
-        // A mission's acceptance tests and deletes them; no block, event or
-        // code of the design sets them; the tests stay as designed.
+        // Tested and deleted by the taking of missions 5110 and 5402; no
+        // block, event or code of the design sets them; the tests stay as
+        // designed.
         {"courts", StoryHoleKind::UnsetTestedFlag, {5138, 5143}},
         {"crimson pox", StoryHoleKind::UnsetTestedFlag, {8011}},
-        // The missions and codes read them (the witnesses murdered, the
-        // double agent, the lab's fee and channel); no block, event or code
-        // of the design sets them; the tests stay as designed.
+        // Read by missions 5313 (5308) and 5403 (5413), code 5111 (5404,
+        // 5414) and the taking of missions 5110, 5313 and 5402 (5345, 5414);
+        // no block, event or code of the design sets them; the tests stay as
+        // designed.
         {"heirs", StoryHoleKind::UnsetTestedFlag, {5308, 5345, 5404, 5413, 5414}},
         {"pirate queen", StoryHoleKind::UnsetTestedFlag, {2320}},
         // The rank list's "show hidden" setting (18), which no screen writes,
