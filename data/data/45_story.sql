@@ -54,8 +54,8 @@ INSERT INTO BlockShipCombat (_id, shipAiType, factionId, challengeLevelBonus, pr
 
 -- Story crew fights: the pit bouts (19 to 28, with the contact arcs), the
 -- Pirate Dig's (29 to 32, with the warrants), the heirs' duels (15, 16), the
--- brood's strongholds (48, 49) and the fights the story missions' steps
--- start (listed below by mission). factionId -1 fights the local faction;
+-- brood's strongholds (48, 49), the laboratory's creature (34) and the fights
+-- the story missions' steps start (listed below by mission). factionId -1 fights the local faction;
 -- challengeLevelBonus is a percentage on the encounter level. A fight a
 -- mission step starts for itself (the step's own win and loss follow it)
 -- carries no blocks of its own.
@@ -79,6 +79,9 @@ INSERT INTO BlockCrewCombat (_id, crewTypeId, factionId, challengeLevelBonus, st
   -- us (14) or caught off guard (33).
   (14, 2, -1, 30, 5406, 0, 0, 0),
   (33, 2, -1, 0, 5406, 0, 0, 0),
+  -- The laboratory's core (block 5430): the vat-grown creature and its
+  -- guards; the fight ends in its own blocks.
+  (34, 7, -1, 40, 5429, 0, 5433, 5435),
   -- The prisoner's hand-off (options 8021 and 8023): the
   -- revolutionaries who want him.
   (18, 2, 0, 10, 8023, 0, 0, 0),

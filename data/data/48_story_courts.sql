@@ -103,7 +103,7 @@ INSERT INTO Block2 (_id, blockName, preState1, preState2, preState3, preHasChara
   (5420, 'Search the rival laboratory', 0, 0, 0, 0, 5420, 'MissionEvent', 5402, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 'You take Lady Cassia''s commission to search a rival laboratory.'),
   (5421, 'Strike the laboratory', 0, 0, 0, 0, 5421, 'MissionEvent', 5403, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 'You agree to strike the laboratory where the champions are made.'),
   (5422, 'The Laboratory Comes Down', 0, 0, 0, 0, 0, 'CinemaEvent', 5422, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, -1, 'The fight in the core is over, and the laboratory tears itself apart around your crew.'),
-  (5423, 'The Vat Room', 0, 0, 0, 0, 0, 'CinemaEvent', 5423, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 3, 0, 5422, -1, -1, 'In the laboratory''s core, the man you came for floats in a vat, and something vat-grown wakes.'),
+  (5423, 'The Vat Room', 0, 0, 0, 0, 0, 'CinemaEvent', 5423, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 3, 0, 5429, -1, -1, 'In the laboratory''s core, the man you came for floats in a vat, and something vat-grown wakes.'),
   (5427, 'A Signal from the Channel', 0, 0, 0, 0, 0, 'DialogEvent', 5427, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, -1, 'A signal from the supply channel tells you the lab is awake.'),
   (5442, 'The Lab Destroyed', 0, 0, 0, 0, 0, 'DialogEvent', 5442, 0, 0, 0, 0, 0, 0, 5000, 0, 0, 0, 0, 0, 0, 0, -1, 'The laboratory burns, and no more champions will come out of it.'),
   (5449, 'Victory in the Duel', 0, 0, 0, 0, 0, 'DialogEvent', 5449, 0, 0, 0, 0, 0, 0, 0, 2, 0, 0, 0, 0, 0, 0, -1, 'Your champion wins the second duel, and the Vance house yields the feud.'),
@@ -235,6 +235,28 @@ INSERT INTO Block2 (_id, blockName, preState1, preState2, preDialogId, eventType
   (5370, 'Flushed Out Again', 0, 0, 5370, 'DialogEvent', 5370, 0, 0, -1, 'Your agents flush Lord Darrek Moth out of his second hideout.'),
   (5446, 'The First Duel Won', 0, 0, 5446, 'DialogEvent', 5446, 0, 0, -1, 'Your champion wins the first duel, and Lady Cassia asks you to stand for the second.'),
   (5447, 'The First Duel Lost', 0, 0, 5447, 'DialogEvent', 5447, 5452, 0, -1, 'Your champion loses the first duel, and Lady Cassia no longer trusts your judgement.');
+
+-- The laboratory's core, after the vat room: the crew fights the vat-grown
+-- creature and its guards (fight 34), breaks the vat, or sees the trap and
+-- pulls out. Each way writes the outcome the collapse (5422) tells, and
+-- Lady Cassia remembers whether the man in the vat lived (flags 5450 and
+-- 5451).
+INSERT INTO Block2 (_id, blockName, preDialogId, eventType, eventId, postState1, postBlock1Type, postBlock1Turns, postBlock1Id, postBlock1StoryId, postDeleteGameBlock, postLogEntry) VALUES
+  (5429, 'The Thing in the Vat', 5429, 'BlockGroupEvent', 5429, 0, 0, 0, 0, 0, -1, 'A vat-grown creature and its guards stand between your crew and the man in the vat.'),
+  (5430, 'Fight for the man in the vat', 0, 'CrewCombatEvent', 34, 0, 0, 0, 0, 0, 0, 'Your crew goes for the vat-grown creature and its guards.'),
+  (5431, 'Break the vat', 0, 'Event', 0, 5450, 3, 0, 5422, -1, 0, 'You break the vat, and the man inside dies with whatever the laboratory made of him.'),
+  (5432, 'Pull the crew out', 0, 'Event', 0, 5424, 3, 0, 5422, -1, 0, 'You see the charges wired along the core and pull your crew out before the trap can close.'),
+  (5433, 'The Creature Falls', 5433, 'DialogEvent', 5433, 5451, 3, 0, 5422, -1, -1, 'The creature falls, and you cut the man in the vat loose still breathing.'),
+  (5435, 'Overpowered in the Core', 5435, 'DialogEvent', 5435, 5434, 3, 0, 5422, -1, -1, 'The vat-grown creature drives your crew back, and the man in the vat is lost to you.');
+
+INSERT INTO BlockGroup (_id, relaunch, runMultiple, block1, block2, block3, block4, block5, block6, block7, block8, pngPath, descText) VALUES
+  (5429, 0, 1, 5430, 5431, 5432, 0, 0, 0, 0, 0, 'icon_prop_story.png', 'Heirs and Duels: The Thing in the Vat.');
+
+INSERT INTO Dialog2 (_id, groupId, useContactFace, useCharacterFace, useCrewFace, useDefaultFace, stateRequired, stateExcluded, font, charRequiredFlag, pngPath, pngTitle, diagText) VALUES
+  (54290, 5429, 0, 0, 0, 1, 0, 0, 0, 0, '', '', 'The creature''s guards spread out around the vat, and the floor shakes under your boots.'),
+  (54291, 5429, 0, 0, 0, 1, 0, 0, 0, 0, '', '', 'Fight for the man inside, break the vat and end what was made of him, or pull your people out before the core comes down.'),
+  (54330, 5433, 0, 0, 0, 1, 0, 0, 0, 0, '', '', 'The creature goes down in a spray of vat fluid, and its guards break and run. The man in the vat is still breathing when you cut him loose.'),
+  (54350, 5435, 0, 0, 0, 1, 0, 0, 0, 0, '', '', 'The creature shrugs off every shot and tears through your front rank. Your crew falls back with its wounded, and the man in the vat is beyond reach.');
 
 INSERT INTO Dialog2 (_id, groupId, useContactFace, useCharacterFace, useCrewFace, useDefaultFace, stateRequired, stateExcluded, font, charRequiredFlag, pngPath, pngTitle, diagText) VALUES
   (52380, 5238, 0, 0, 0, 1, 0, 0, 0, 0, '', '', 'The last of the list is for watching, not shooting: the rebels want to see the patrols before the patrols see them.'),

@@ -394,6 +394,46 @@ TEST_F(StoryCatalogueTest, EveryPictureAStoryRowNamesIsInTheManifest) {
 // has her next offer and gets no second one. Each case plays the blocks a
 // player has played (bookings, bouts, payments) on the flags, then the
 // festival's end, and reads the bouts the contact offers.
+// The laboratory's collapse tells how the fight in its core ended from the
+// flags the ways after the vat room wrote: every way must reach it having
+// written exactly one of them, and each of them must be some way's.
+TEST_F(StoryCatalogueTest, EveryWayThroughTheLaboratorysCoreReachesTheCollapseWithOneOutcome) {
+    constexpr int kVatRoom = 5423;
+    constexpr int kCollapse = 5422;
+    // The trap seen, the crew overpowered, the man in the vat dead, alive.
+    const std::set<int> outcomes = {5424, 5434, 5450, 5451};
+    const auto edges = storyEdges();
+    std::set<int> told;
+    std::vector<std::string> wrong;
+    std::function<void(int, std::vector<int>)> walk = [&](int block, std::vector<int> path) {
+        path.push_back(block);
+        if (block == kCollapse) {
+            std::set<int> flags;
+            for (int played : path) playFlags(played, flags);
+            std::vector<int> written;
+            for (int outcome : outcomes) {
+                if (flags.count(outcome) != 0) written.push_back(outcome);
+            }
+            if (written.size() == 1)
+                told.insert(written.front());
+            else
+                wrong.push_back(storyIdList(path) + " writes outcomes {" + storyIdList(written) + "}");
+            return;
+        }
+        const auto next = edges.find(block);
+        if (next == edges.end() || next->second.empty()) {
+            wrong.push_back(storyIdList(path) + " never reaches the collapse");
+            return;
+        }
+        for (int following : next->second) {
+            if (std::find(path.begin(), path.end(), following) == path.end()) walk(following, path);
+        }
+    };
+    walk(kVatRoom, {});
+    for (const std::string& way : wrong) ADD_FAILURE() << "the way " << way;
+    EXPECT_EQ(told, outcomes);
+}
+
 TEST_F(StoryCatalogueTest, AFestivalMissedIsOfferedAgain) {
     struct Played {
         const char* what;

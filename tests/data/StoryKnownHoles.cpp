@@ -24,9 +24,16 @@ const std::vector<StoryKnownHoles>& knownStoryHoles() {
         // or code of the design sets it (mission 4045 stores only its type);
         // the test stays as designed.
         {"Zudor", StoryHoleKind::UnsetTestedFlag, {4045}},
+        // Tested and deleted by the taking of missions 5110 and 5402; no
+        // block, event or code of the design sets them; the tests stay as
+        // designed.
         {"courts", StoryHoleKind::UnsetTestedFlag, {5138, 5143}},
         {"crimson pox", StoryHoleKind::UnsetTestedFlag, {8011}},
-        {"heirs", StoryHoleKind::UnsetTestedFlag, {5308, 5345, 5404, 5413, 5414, 5424, 5434, 5450, 5451}},
+        // Read by missions 5313 (5308) and 5403 (5413), code 5111 (5404,
+        // 5414) and the taking of missions 5110, 5313 and 5402 (5345, 5414);
+        // no block, event or code of the design sets them; the tests stay as
+        // designed.
+        {"heirs", StoryHoleKind::UnsetTestedFlag, {5308, 5345, 5404, 5413, 5414}},
         {"pirate queen", StoryHoleKind::UnsetTestedFlag, {2320}},
         // The rank list's "show hidden" setting (18), which the list only
         // reads, and the earlier outcomes the brood's arrival reads (97, 98):
