@@ -4,11 +4,6 @@
 // entries out (the check fails on an entry that is no longer a hole).
 const std::vector<StoryKnownHoles>& knownStoryHoles() {
     static const std::vector<StoryKnownHoles> holes = {
-        // The brood's arrival brings Fleet Commander Aurel Dane while flag
-        // 6210 or 6213 stands, else Fleet Commander Casimir Vey; nothing in
-        // the game sets either flag, and the design names no block or event
-        // that does, so the first commander never comes.
-        {"Roviru brood", StoryHoleKind::UnsetFlag, {6210, 6213}},
         // Flags the game's code tests that nothing the walk reaches sets.
         // Set by code the story check does not read yet: the map's block
         // conditions (code 8008 sets 8011, code 2044 sets 10025). Set by
