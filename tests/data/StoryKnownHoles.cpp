@@ -14,6 +14,11 @@ const std::vector<StoryKnownHoles>& knownStoryHoles() {
         {"Free Captains", StoryHoleKind::UnsetTestedFlag, {331}},
         {"Highwind", StoryHoleKind::UnsetTestedFlag, {5001}},
         {"Prince's Favour", StoryHoleKind::UnsetTestedFlag, {115, 125, 143, 144}},
+        // No block, event or code of the design sets these; the tests stay
+        // as designed: the victory address's part of the captain (9010 led,
+        // 9016 took part, 9017 honoured) and its fallen (9071, 9072, 9074),
+        // the arrival's debris-field escape (9028, its second variant) and
+        // code 9044's kept brood score (9070).
         {"Roviru brood", StoryHoleKind::UnsetTestedFlag, {9010, 9016, 9017, 9028, 9070, 9071, 9072, 9074}},
         {"Zudor", StoryHoleKind::UnsetTestedFlag, {4045}},
         {"courts", StoryHoleKind::UnsetTestedFlag, {5138, 5143}},
