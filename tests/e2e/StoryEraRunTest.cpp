@@ -260,7 +260,7 @@ TEST_F(StoryEraRun, TheBroodAwakensAndIsDeclaredDefeatedOnlyWhereItSleeps) {
     map->getGameDb()->insertGameState(9011, map->getCurrentQuadrant()->getRegionId());
     map->commitGame();
     bool told = false;
-    ASSERT_NO_FATAL_FAILURE(landAndLeave(map, stop, told, "09-brood-awakens"));
+    ASSERT_NO_FATAL_FAILURE(landAndLeave(map, stop, told, "13-brood-awakens"));
     map->commitGame();
     ASSERT_EQ(flag(23), 4) << "the brood is the era";
     EXPECT_TRUE(readLine("Nobody laughs at them now")) << "the awakening's own lines";
@@ -272,7 +272,7 @@ TEST_F(StoryEraRun, TheBroodAwakensAndIsDeclaredDefeatedOnlyWhereItSleeps) {
     map->getGameDb()->insertGameState(9013, stop);
     map->runEraEvent(13026, 0);
     map->commitGame();
-    ASSERT_NO_FATAL_FAILURE(landAndLeave(map, stop, told, "10-brood-sleeps"));
+    ASSERT_NO_FATAL_FAILURE(landAndLeave(map, stop, told, "14-brood-sleeps"));
     map->commitGame();
     EXPECT_EQ(flag(23), 9) << "the brood's era is over";
     EXPECT_EQ(saved(defeatNews), 1) << "the address declared the brood defeated";
