@@ -149,6 +149,15 @@ protected:
         map->commitGame();
     }
 
+    // A new game's map with its opening read through, and a zone to stop at.
+    void openTheStory(KVRegionMapScene*& map, int& stop) {
+        map = runRegionMap();
+        ASSERT_NE(map, nullptr);
+        readThroughStory();
+        stop = anyZoneStop(map);
+        ASSERT_GT(stop, 0);
+    }
+
     TemporaryHome home{"story-era"};
 };
 
@@ -248,11 +257,9 @@ TEST_F(StoryEraRun, TheCrimsonPoxSendsAClientFleeingItAsAMission) {
 // end, at the headquarters where it goes back to sleep.
 TEST_F(StoryEraRun, TheBroodAwakensAndIsDeclaredDefeatedOnlyWhereItSleeps) {
     KVCinemaCatalog::install();
-    KVRegionMapScene* map = runRegionMap();
-    ASSERT_NE(map, nullptr);
-    readThroughStory();
-    const int stop = anyZoneStop(map);
-    ASSERT_GT(stop, 0);
+    KVRegionMapScene* map = nullptr;
+    int stop = 0;
+    ASSERT_NO_FATAL_FAILURE(openTheStory(map, stop));
     const std::string defeatNews = "SELECT COUNT(*) FROM SystemLog WHERE logEntry LIKE '%defeated the roviru brood%';";
 
     plantDirectorPick(map, 9001);
