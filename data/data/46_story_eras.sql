@@ -408,7 +408,7 @@ INSERT INTO Dialog2 (_id, groupId, useContactFace, useCharacterFace, useCrewFace
   (90940, 9094, 0, 0, 0, 0, 0, 0, 1, 0, '', '', 'The knight has made camp in the ruins, and offers us a seat by her fire.'),
   (91060, 9106, 0, 0, 0, 1, 0, 0, 0, 0, '', '', 'The last of the brood scatters into the wilds.'),
   (91090, 9109, 0, 0, 0, 1, 0, 0, 0, 0, '', '', 'The swarms thin, then stop. The brood has gone to ground.'),
-  (91091, 9109, 0, 0, 0, 1, 0, 0, 0, 0, '', '', 'It will wake again, in a generation or ten.'),
+  (91091, 9109, 0, 0, 0, 1, 0, 0, 0, 0, '', '', 'It will wake again in two centuries or so, as it always has.'),
   (100010, 10001, 0, 0, 0, 1, 0, 0, 0, 0, '', '', 'The council chamber fills for the vote.'),
   (100020, 10002, 0, 0, 0, 1, 0, 0, 0, 0, '', '', 'The Coalition congress adjourns with nothing new signed.'),
   (100021, 10002, 0, 0, 0, 1, 0, 0, 0, 0, '', '', 'The arbiter''s consolidation is over; the galaxy goes back to its old quarrels.'),
