@@ -4,11 +4,6 @@
 // entries out (the check fails on an entry that is no longer a hole).
 const std::vector<StoryKnownHoles>& knownStoryHoles() {
     static const std::vector<StoryKnownHoles> holes = {
-        // The brood's arrival brings Fleet Commander Aurel Dane while flag
-        // 6210 or 6213 stands, else Fleet Commander Casimir Vey; nothing in
-        // the game sets either flag, and the design names no block or event
-        // that does, so the first commander never comes.
-        {"Roviru brood", StoryHoleKind::UnsetFlag, {6210, 6213}},
         // Flags the game's code tests that nothing the walk reaches sets.
         // Set by code the story check does not read yet: the map's block
         // conditions (code 8008 sets 8011, code 2044 sets 10025). Set by
@@ -19,6 +14,11 @@ const std::vector<StoryKnownHoles>& knownStoryHoles() {
         {"Free Captains", StoryHoleKind::UnsetTestedFlag, {331}},
         {"Highwind", StoryHoleKind::UnsetTestedFlag, {5001}},
         {"Prince's Favour", StoryHoleKind::UnsetTestedFlag, {115, 125, 143, 144}},
+        // No block, event or code of the design sets these; the tests stay
+        // as designed: the victory address's part of the captain (9010 led,
+        // 9016 took part, 9017 honoured) and its fallen (9071, 9072, 9074),
+        // the arrival's debris-field escape (9028, its second variant) and
+        // code 9044's kept brood score (9070).
         {"Roviru brood", StoryHoleKind::UnsetTestedFlag, {9010, 9016, 9017, 9028, 9070, 9071, 9072, 9074}},
         // 4045, the merchant's surcharge on the corsair's hunt: no block, event
         // or code of the design sets it (mission 4045 stores only its type);

@@ -4,10 +4,11 @@
 // step kept as e2e-story-arc-<name>.png. The Free Captains' envoy and the
 // dock vignettes' merchant hire the captain; the arbiter's tour and a bounty
 // hunter's warrant end at the hunters' first ship; the Coalition's vote and
-// the clans' favours send the captain on errands and into the muster; the
-// spice-hall stranger's errands and the news's small vignettes close with
-// a deadline and a trade concord. Steps that would cost a player many turns
-// are set in the save where each run says so.
+// the clans' favours send the captain on errands and through the muster to
+// its peace, which the Rezaz fleet remembers; the spice-hall stranger's
+// errands and the news's small vignettes close with a deadline and a trade
+// concord. Steps that would cost a player many turns are set in the save
+// where each run says so.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -325,6 +326,25 @@ TEST_F(StoryArcRun, TheCoalitionVoteAndTheClansSendTheCaptainOnErrands) {
     EXPECT_EQ(logged("Rezaz recruiters work the spice halls"), 1);
     EXPECT_TRUE(told);
     EXPECT_TRUE(readLine("Half the names on it owe him money")) << "the specialist points them out";
+
+    // The muster marches, fights its war beside a Rezaz officer and signs its
+    // peace; the fleet remembers the captain who flew with it. The war comes
+    // 1040 turns after the signing, the peace 1580 (the clock stands at 151).
+    const struct {
+        int block;
+        int turns;
+    } muster[] = {{6221, 890}, {6222, 540}};
+    for (auto [block, turns] : muster) {
+        passTurns(map, turns);
+        for (int landing = 0; landing < 4 && waitingAtZone(block) > 0; ++landing) {
+            ASSERT_NO_FATAL_FAILURE(landAndLeave(map, stop, told, "cl-04-muster-" + std::to_string(block)));
+            map->commitGame();
+        }
+        EXPECT_EQ(waitingAtZone(block), 0) << "block " << block << " played";
+    }
+    EXPECT_TRUE(readLine("held by Aurel Dane")) << "the officer the brood's front will bring back";
+    EXPECT_EQ(flag(6213), 1) << "the captain fought in the clan's war";
+    EXPECT_EQ(flag(6210), 1) << "the captain flew with the clan until the peace";
 }
 
 TEST_F(StoryArcRun, TheSpiceHallStrangerAndTheNewsRunToTheirLaterBlocks) {

@@ -10,10 +10,11 @@
 // starts the feud and brings the elder heir to court, guarding him brings
 // his sister, and her duel starts the first crew fight of the heirs. The
 // crimson pox, once the director picks it, sends a client fleeing it to a
-// port contact, whose plea is a mission; the fighting pits' trial bout
-// waits for its crew; and the Moklumnue contact of a new game walks the
-// captain to the matriarch, whose errand is the Prince's Favour's first
-// mission. Played on over both galaxies, each road then saved and continued
+// port contact, whose plea is a mission; the brood's awakening opens its era
+// and only its sleep at the headquarters declares it defeated; the fighting
+// pits' trial bout waits for its crew; and the Moklumnue contact of a new
+// game walks the captain to the matriarch, whose errand is the Prince's
+// Favour's first mission. Played on over both galaxies, each road then saved and continued
 // on the real binary: the court's verdict; the pox's client carried to his
 // refuge, his fare paid and his new home in the log; the pits' trial bout
 // and the first festival bout won by keys and taps and the purse paid.
@@ -39,6 +40,7 @@
 #include "game/story/KVCinemaCourtBase.h"
 #include "game/story/KVESelectBlockBox.h"
 #include "game/zone/KVZone.h"
+#include "models/KVEMapQuadrantModel.h"
 #include "models/KVEMapZoneModel.h"
 #include "models/KVGameTypes.h"
 #include "models/KVXGameDataModel.h"
@@ -147,6 +149,15 @@ protected:
         map->commitGame();
     }
 
+    // A new game's map with its opening read through, and a zone to stop at.
+    void openTheStory(KVRegionMapScene*& map, int& stop) {
+        map = runRegionMap();
+        ASSERT_NE(map, nullptr);
+        readThroughStory();
+        stop = anyZoneStop(map);
+        ASSERT_GT(stop, 0);
+    }
+
     TemporaryHome home{"story-era"};
 };
 
@@ -239,6 +250,39 @@ TEST_F(StoryEraRun, TheCrimsonPoxSendsAClientFleeingItAsAMission) {
               0)
         << "with its steps";
     EXPECT_EQ(saved("SELECT COUNT(*) FROM CaptainsLog WHERE logEntry LIKE '%carry him away from the pox%';"), 1);
+}
+
+// The director's pick of the brood opens its era with the news of its
+// awakening; the address that declares it defeated waits for the brood's
+// end, at the headquarters where it goes back to sleep.
+TEST_F(StoryEraRun, TheBroodAwakensAndIsDeclaredDefeatedOnlyWhereItSleeps) {
+    KVCinemaCatalog::install();
+    KVRegionMapScene* map = nullptr;
+    int stop = 0;
+    ASSERT_NO_FATAL_FAILURE(openTheStory(map, stop));
+    const std::string defeatNews = "SELECT COUNT(*) FROM SystemLog WHERE logEntry LIKE '%defeated the roviru brood%';";
+
+    plantDirectorPick(map, 9001);
+    // The director's pick sets the brood's flags before its block plays.
+    map->getGameDb()->insertGameState(9011, map->getCurrentQuadrant()->getRegionId());
+    map->commitGame();
+    bool told = false;
+    ASSERT_NO_FATAL_FAILURE(landAndLeave(map, stop, told, "13-brood-awakens"));
+    map->commitGame();
+    ASSERT_EQ(flag(23), 4) << "the brood is the era";
+    EXPECT_TRUE(readLine("Nobody laughs at them now")) << "the awakening's own lines";
+    EXPECT_EQ(saved(defeatNews), 0) << "nobody declares the brood defeated as it wakes";
+    EXPECT_EQ(saved("SELECT COUNT(*) FROM SystemLog WHERE logEntry LIKE '%roviru xeno have awoken%';"), 1);
+
+    // The arrival made the stop the headquarters; the brood mission's last
+    // report makes the brood's sleep due there.
+    map->getGameDb()->insertGameState(9013, stop);
+    map->runEraEvent(13026, 0);
+    map->commitGame();
+    ASSERT_NO_FATAL_FAILURE(landAndLeave(map, stop, told, "14-brood-sleeps"));
+    map->commitGame();
+    EXPECT_EQ(flag(23), 9) << "the brood's era is over";
+    EXPECT_EQ(saved(defeatNews), 1) << "the address declared the brood defeated";
 }
 
 TEST_F(StoryEraRun, ThePitsTrialBoutWaitsForItsCrew) {
