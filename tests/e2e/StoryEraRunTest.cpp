@@ -43,6 +43,7 @@
 #include "models/KVEMapQuadrantModel.h"
 #include "models/KVEMapZoneModel.h"
 #include "models/KVGameTypes.h"
+#include "models/KVStoryIds.h"
 #include "models/KVXGameDataModel.h"
 #include "models/RowText.h"
 #include "tests/support/AdvanceUntil.h"
@@ -283,6 +284,34 @@ TEST_F(StoryEraRun, TheBroodAwakensAndIsDeclaredDefeatedOnlyWhereItSleeps) {
     map->commitGame();
     EXPECT_EQ(flag(23), 9) << "the brood's era is over";
     EXPECT_EQ(saved(defeatNews), 1) << "the address declared the brood defeated";
+}
+
+// The director's pick of the crimson pox opens its era with the news of the
+// outbreak; the plaza address that announces the cure, and thanks the
+// captains who backed the doctors, waits for the cure to be shared.
+TEST_F(StoryEraRun, ThePoxBreaksOutAndItsCureIsAnnouncedOnlyWhenShared) {
+    KVCinemaCatalog::install();
+    KVRegionMapScene* map = nullptr;
+    int stop = 0;
+    ASSERT_NO_FATAL_FAILURE(openTheStory(map, stop));
+    const std::string thanked = "SELECT COALESCE(SUM(scoreValue), 0) FROM GameScore WHERE scoreType = 124;";
+    // A captain who has backed the doctors all the way: the address, when it
+    // plays, thanks the captains by a score.
+    map->getGameDb()->insertGameState(KVStoryIds::kPlagueScoreFlag, 100);
+    plantDirectorPick(map, 8000);
+    bool told = false;
+    ASSERT_NO_FATAL_FAILURE(landAndLeave(map, stop, told, "15-pox-breaks-out"));
+    map->commitGame();
+    ASSERT_EQ(flag(23), 3) << "the pox is the era";
+    EXPECT_TRUE(readLine("healers of every order are out of beds")) << "the outbreak's own lines";
+    EXPECT_EQ(saved(thanked), 0) << "nobody announces the cure as the pox breaks out";
+
+    plantDirectorPick(map, 8060);
+    ASSERT_NO_FATAL_FAILURE(landAndLeave(map, stop, told, "16-cure-shared"));
+    map->commitGame();
+    EXPECT_TRUE(readLine("broadcast the cure's formula")) << "the sharing's own lines";
+    EXPECT_EQ(flag(23), 9) << "the pox's era is over";
+    EXPECT_EQ(saved(thanked), 1) << "the address announced the cure and thanked the captains";
 }
 
 TEST_F(StoryEraRun, ThePitsTrialBoutWaitsForItsCrew) {
