@@ -16,14 +16,22 @@ const std::vector<StoryKnownHoles>& knownStoryHoles() {
         // 2044 when it is already set.
         {"Coalition eras", StoryHoleKind::UnsetTestedFlag, {2001, 2050, 2109, 2118, 2121, 10007, 10011, 10012, 10058}},
         {"Coalition vote", StoryHoleKind::UnsetTestedFlag, {6009, 6014, 6016, 10025}},
+        // 331 keeps the trooper's freeing from opening the broker's ledger
+        // quest: no block, event or code of the design sets it; the test stays
+        // as designed.
         {"Free Captains", StoryHoleKind::UnsetTestedFlag, {331}},
+        // 5001 gives the verdict a quiet word's timer: no block, event or code
+        // of the design sets the flag (code 5019 starts the quest timer of that
+        // number); the test stays as designed.
         {"Highwind", StoryHoleKind::UnsetTestedFlag, {5001}},
-        {"Prince's Favour", StoryHoleKind::UnsetTestedFlag, {115, 125, 143, 144}},
         {"Roviru brood", StoryHoleKind::UnsetTestedFlag, {9010, 9016, 9017, 9028, 9070, 9071, 9072, 9074}},
         {"Zudor", StoryHoleKind::UnsetTestedFlag, {4045}},
         {"courts", StoryHoleKind::UnsetTestedFlag, {5138, 5143}},
         {"crimson pox", StoryHoleKind::UnsetTestedFlag, {8011}},
         {"heirs", StoryHoleKind::UnsetTestedFlag, {5308, 5345, 5404, 5413, 5414, 5424, 5434, 5450, 5451}},
+        // 2320 turns the director's pick of the pirate queen into no era: no
+        // block, event or code of the design sets it (her chain ends on its
+        // own with flag 2305); the test stays as designed.
         {"pirate queen", StoryHoleKind::UnsetTestedFlag, {2320}},
         // The rank list's "show hidden" setting (18), which no screen writes,
         // and the scenes' election (96) and arrival (97, 98) states.
