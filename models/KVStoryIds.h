@@ -29,6 +29,18 @@ inline constexpr int kVozezeriDefenderBlock = 2340;
 inline constexpr int kPlagueScoreFlag = 8020;
 inline constexpr int kBroodScoreFlag = 9012;
 
+// Flags story blocks set that code outside the story reads: the prince's
+// price named (113), the captain's word to hand Dovan Veil over to him (115)
+// and that word kept or broken (125), between which the crew screen keeps
+// Dovan aboard; the collector's token received (143), after which the
+// director sends no other; the Zucho mines the Zucho Mil-Accord lays (144),
+// which the orbital decks deal.
+inline constexpr int kPrincesPriceFlag = 113;
+inline constexpr int kHandOverPromisedFlag = 115;
+inline constexpr int kHandOverSettledFlag = 125;
+inline constexpr int kCollectorsTokenFlag = 143;
+inline constexpr int kZuchoMinesFlag = 144;
+
 // Single blocks that code asks for by name; the lists below hold them too.
 inline constexpr int kCollectivesCourierBlock = 4032;  // a vignette the director plays itself
 inline constexpr int kPleadAtCourtBlock = 5100;        // postponed, it carries quest timer 5004

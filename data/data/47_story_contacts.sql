@@ -668,7 +668,9 @@ INSERT INTO Dialog2 (_id, groupId, useContactFace, useCharacterFace, useCrewFace
 -- contract, and calls again until the dealings end (3150). Lady Sefra
 -- Anduvel of House Vidive (story contact 3200, 3200) asks for the Cadonya
 -- expeditions (3201 to 3203), and House Vidive takes offence at the last
--- (3247). A mission's step blocks tell what happened; the choices carry the
+-- (3247). The Ultrawraith's weapons cores saved (3181, flag 3149) bring the
+-- collector's token (3185), which the director sends once (flag 143). A
+-- mission's step blocks tell what happened; the choices carry the
 -- codes. Ends: 3107, 3113, 3116, 3133, 3134, 3152, 3162, 3185, 3218, 3219,
 -- 3220, 3221, 3253.
 INSERT INTO Block2 (_id, blockName, preState1, preState2, preDialogId, eventType, eventId, postState1, postQuestState1, postCode1, postCodeArg1, postCode2, postCodeArg2, postBlock1Type, postBlock1Turns, postBlock1Id, postBlock1StoryId, postDeleteGameBlock, postLogEntry) VALUES
@@ -728,7 +730,7 @@ INSERT INTO Block2 (_id, blockName, preState1, preState2, preDialogId, eventType
   (3178, 'Boarding the Orbital', 0, 0, 3178, 'Event', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, -1, 'You dock with the dark orbital and cut through its lab doors.'),
   (3181, 'The Weapons Secrets Saved', 0, 0, 0, 'Event', 0, 3149, 0, 0, 0, 0, 0, 0, 0, 0, 0, -1, 'You carry the orbital''s weapons cores off before the Steel Song arrive.'),
   (3183, 'The Orbital Decommissioned', 0, 0, 0, 'Event', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, -1, 'The Ultrawraith orbital is towed away and broken up for scrap.'),
-  (3185, 'A Collector''s Token', 0, 0, 0, 'DialogEvent', 3185, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, -1, 'Doctor Castellan sends a silver token that opens doors in every Rezaz spice hall.'),
+  (3185, 'A Collector''s Token', 0, 0, 0, 'DialogEvent', 3185, 143, 0, 0, 0, 0, 0, 0, 0, 0, 0, -1, 'Doctor Castellan sends a silver token that opens doors in every Rezaz spice hall.'),
   (3200, 'A Vidive Courtesy', 0, 0, 0, 'DialogEvent', 3200, 0, 0, 3200, 0, 0, 0, 0, 0, 0, 0, -1, 'Lady Sefra Anduvel of House Vidive invites you to dine at her table.'),
   (3201, 'The Courtesy Returned', 0, 0, 3201, 'BlockGroupEvent', 3201, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, -1, 'Lady Sefra asks a courtesy in return: her family''s expeditions to Cadonya need a ship.'),
   (3215, 'Dig at the colony ruins', 0, 0, 0, 'MissionEvent', 3201, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, -1, 'You agree to fly Lady Sefra''s diggers to the Cadonya colony ruins.'),
@@ -788,7 +790,9 @@ INSERT INTO Dialog2 (_id, groupId, useContactFace, useCharacterFace, useCrewFace
 -- The news. The director makes the small vignettes due by turn (157, 265,
 -- 333); once the Coalition's first era has begun (flag 24) it rolls the
 -- harbour vignettes (158 to 162, each once) and announces the three trade
--- alliances (163 to 165), whose codes form them. The director plants them
+-- alliances (163 to 165), whose codes form them; the Zucho Mil-Accord
+-- (164) also lays the Zucho mines (flag 144) that orbital operations may
+-- meet from then on. The director plants them
 -- at a zone, where a plain block would act without a word: each speaks as a
 -- "DialogEvent", and a harbour vignette, which the director finds by its
 -- kind, hands its lines on to the next zone (190 to 194).
@@ -807,7 +811,7 @@ INSERT INTO Block2 (_id, blockName, preState1, preState2, preDialogId, eventType
   (193, 'Talk of an Old Map', 0, 0, 0, 'DialogEvent', 161, 0, 0, 0, 0, 0, 0, 0, 0, 0, -1, ''),
   (194, 'Talk of Charter Day', 0, 0, 0, 'DialogEvent', 162, 0, 0, 0, 0, 0, 0, 0, 0, 0, -1, ''),
   (163, 'The Zuden Tech Trade Concord', 0, 0, 0, 'DialogEvent', 163, 0, 163, 0, 0, 0, 0, 0, 0, 0, -1, 'Rychart, Ve Vuviri and Vidive sign the Zuden Tech Trade Concord.'),
-  (164, 'The Zucho Mil-Accord', 0, 0, 0, 'DialogEvent', 164, 0, 166, 0, 0, 0, 0, 0, 0, 0, -1, 'Ve Vuviri, Rezaz and Rychart sign the Zucho Mil-Accord.'),
+  (164, 'The Zucho Mil-Accord', 0, 0, 0, 'DialogEvent', 164, 144, 166, 0, 0, 0, 0, 0, 0, 0, -1, 'Ve Vuviri, Rezaz and Rychart sign the Zucho Mil-Accord.'),
   (165, 'The Clan Skyline Trade Accord', 0, 0, 0, 'DialogEvent', 165, 0, 165, 0, 0, 0, 0, 0, 0, 0, -1, 'Javat, Moklumnue and Davuvo sign the Clan Skyline Trade Accord.');
 
 INSERT INTO Dialog2 (_id, groupId, useContactFace, useCharacterFace, useCrewFace, useDefaultFace, stateRequired, stateExcluded, font, charRequiredFlag, pngPath, pngTitle, diagText) VALUES
@@ -821,6 +825,7 @@ INSERT INTO Dialog2 (_id, groupId, useContactFace, useCharacterFace, useCrewFace
   (1620, 162, 0, 0, 0, 0, 0, 0, 1, 0, '', '', 'Banners hang from every gantry. A senator reads the charter aloud and loses his place twice.'),
   (1630, 163, 0, 0, 0, 0, 0, 0, 1, 0, '', '', 'Three houses share their technology under one concord, and their markets boom overnight.'),
   (1640, 164, 0, 0, 0, 0, 0, 0, 1, 0, '', '', 'Three syndicates promise each other warships and rattle their sabres at everyone else.'),
+  (1641, 164, 0, 0, 0, 0, 0, 0, 1, 0, '', '', 'Their first joint work is a field of Zucho anti-ship mines, sown along the lanes to wake under a passing hull.'),
   (1650, 165, 0, 0, 0, 0, 0, 0, 1, 0, '', '', 'Three clans open their markets to each other, and clan freighters crowd every gate.');
 
 -- Tovan Grell's offer refused: his ship against yours. A win ends his hunt
@@ -854,19 +859,22 @@ INSERT INTO BlockCrewCombat (_id, crewTypeId, factionId, challengeLevelBonus, st
 -- The Prince's Favour, after the bargain (mission 1101). Paying the prince
 -- (118) drops the warrant and sends the captain back to the matriarch, who
 -- asks whether her son sails with you (101) or stays home (117). Taking the
--- prince's side (119) sends the captain back to lure the son aboard: hand
--- him to the prince's hunter for the pay (121, the prince's thanks 151) or
--- warn him (125). The hunter's own ship (row 4) ends mission 1100.
-INSERT INTO Block2 (_id, blockName, preState1, preState2, preDialogId, eventType, eventId, postCode1, postGold, postBlock1Type, postBlock1Turns, postBlock1Id, postBlock1StoryId, postDeleteGameBlock, postLogEntry) VALUES
-  (118, 'The Warrant Dropped', 0, 0, 118, 'DialogEvent', 118, 0, 0, 2, 0, 116, 100, -1, 'Prince Aurek takes your credits and calls off his hunter: the warrant on Dovan Veil is dropped.'),
-  (116, 'Home Free', 0, 0, 116, 'BlockGroupEvent', 116, 0, 0, 0, 0, 0, 0, -1, 'Ondra Veil hears that the warrant on her son is dropped.'),
-  (117, 'Leave Dovan with his mother', 0, 0, 0, 'Event', 0, 106, 0, 0, 0, 0, 0, -1, 'You leave Dovan Veil at his mother''s table, a free man with nowhere he has to run.'),
-  (119, 'The Prince''s Offer', 0, 0, 119, 'DialogEvent', 119, 0, 0, 2, 0, 120, 100, -1, 'Prince Aurek will pay 30,000 credits for Dovan Veil, handed to his hunter in orbit.'),
-  (120, 'Dovan at the Ramp', 0, 0, 120, 'BlockGroupEvent', 120, 0, 0, 0, 0, 0, 0, -1, 'Dovan Veil comes to your ramp with one bag, trusting you with his life.'),
-  (121, 'Hand Dovan to Vorrek Saal', 0, 0, 0, 'Event', 0, 102, 30000, 1, 120, 151, -1, -1, 'You lift off with Dovan Veil aboard and hand him to Vorrek Saal in orbit for the prince''s pay.'),
-  (125, 'Warn Dovan and let him run', 0, 0, 0, 'Event', 0, 108, 0, 0, 0, 0, 0, -1, 'You tell Dovan Veil the truth at your ramp, and he is gone on the next freighter out.'),
-  (126, 'Vorrek Saal Broken', 0, 0, 126, 'DialogEvent', 126, 0, 0, 0, 0, 0, 0, -1, 'Vorrek Saal''s ship limps out of the fight, and Dovan Veil gains the time his mother needs.'),
-  (127, 'Outgunned by Vorrek Saal', 0, 0, 127, 'DialogEvent', 127, 0, 0, 0, 0, 0, 0, -1, 'Vorrek Saal drives your ship off and takes up his hunt for Dovan Veil again.');
+-- prince's side (119) gives the prince the captain's word (flag 115) and
+-- sends the captain back to lure the son aboard: hand him to the prince's
+-- hunter for the pay (121, the prince's thanks 151; he leaves the crew) or
+-- warn him (125). Either settles the word (flag 125); until then a son who
+-- already serves aboard cannot be sent away. The hunter's own ship (row 4)
+-- ends mission 1100.
+INSERT INTO Block2 (_id, blockName, preState1, preState2, preDialogId, eventType, eventId, postState1, postCode1, postGold, postDeleteChar, postBlock1Type, postBlock1Turns, postBlock1Id, postBlock1StoryId, postDeleteGameBlock, postLogEntry) VALUES
+  (118, 'The Warrant Dropped', 0, 0, 118, 'DialogEvent', 118, 0, 0, 0, 0, 2, 0, 116, 100, -1, 'Prince Aurek takes your credits and calls off his hunter: the warrant on Dovan Veil is dropped.'),
+  (116, 'Home Free', 0, 0, 116, 'BlockGroupEvent', 116, 0, 0, 0, 0, 0, 0, 0, 0, -1, 'Ondra Veil hears that the warrant on her son is dropped.'),
+  (117, 'Leave Dovan with his mother', 0, 0, 0, 'Event', 0, 0, 106, 0, 0, 0, 0, 0, 0, -1, 'You leave Dovan Veil at his mother''s table, a free man with nowhere he has to run.'),
+  (119, 'The Prince''s Offer', 0, 0, 119, 'DialogEvent', 119, 115, 0, 0, 0, 2, 0, 120, 100, -1, 'You give Prince Aurek your word: Dovan Veil, handed to his hunter in orbit, for 30,000 credits.'),
+  (120, 'Dovan at the Ramp', 0, 0, 120, 'BlockGroupEvent', 120, 0, 0, 0, 0, 0, 0, 0, 0, -1, 'Dovan Veil comes to your ramp with one bag, trusting you with his life.'),
+  (121, 'Hand Dovan to Vorrek Saal', 0, 0, 0, 'Event', 0, 125, 102, 30000, 102, 1, 120, 151, -1, -1, 'You lift off with Dovan Veil aboard and hand him to Vorrek Saal in orbit for the prince''s pay.'),
+  (125, 'Warn Dovan and let him run', 0, 0, 0, 'Event', 0, 125, 108, 0, 0, 0, 0, 0, 0, -1, 'You tell Dovan Veil the truth at your ramp, and he is gone on the next freighter out.'),
+  (126, 'Vorrek Saal Broken', 0, 0, 126, 'DialogEvent', 126, 0, 0, 0, 0, 0, 0, 0, 0, -1, 'Vorrek Saal''s ship limps out of the fight, and Dovan Veil gains the time his mother needs.'),
+  (127, 'Outgunned by Vorrek Saal', 0, 0, 127, 'DialogEvent', 127, 0, 0, 0, 0, 0, 0, 0, 0, -1, 'Vorrek Saal drives your ship off and takes up his hunt for Dovan Veil again.');
 
 INSERT INTO BlockGroup (_id, relaunch, runMultiple, block1, block2, block3, block4, block5, block6, block7, block8, pngPath, descText) VALUES
   (116, 0, 1, 101, 117, 0, 0, 0, 0, 0, 0, 'icon_prop_story.png', 'The Prince''s Favour: Home Free.'),

@@ -30,6 +30,7 @@
 #include "models/KVEMapQuadrantModel.h"
 #include "models/KVERegionModel.h"
 #include "models/KVEWeaponModel.h"
+#include "models/KVStoryIds.h"
 #include "models/KVXGameDataModel.h"
 #include "platform/GameAudio.h"
 #include "platform/NativeInterface.h"
@@ -204,8 +205,10 @@ void KVStatusCrewDetail::askDismiss(engine::CCObject*) {
                 actionsText("You promised her father, a prince, and %s herself to protect her through the Duel of "
                             "Assassins. Sending her away now fails that mission.",
                             firstName(m_member->getDisplayName())));
-    } else if (story == kActionsHandOverStory && getGameDb()->readGameState(113)->getId() != -1 &&
-               getGameDb()->readGameState(115)->getId() != -1 && getGameDb()->readGameState(125)->getId() == -1) {
+    } else if (story == kActionsHandOverStory &&
+               getGameDb()->readGameState(KVStoryIds::kPrincesPriceFlag)->getId() != -1 &&
+               getGameDb()->readGameState(KVStoryIds::kHandOverPromisedFlag)->getId() != -1 &&
+               getGameDb()->readGameState(KVStoryIds::kHandOverSettledFlag)->getId() == -1) {
         refuse(kKVCrewDetailDismissDialog, "Pending Promise",
                "You promised a prince to hand this man over to him. Now is not the time to send him away.");
     } else {

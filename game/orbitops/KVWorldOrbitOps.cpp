@@ -55,7 +55,6 @@ namespace {
 
 constexpr int kHandSize = 5;
 constexpr int kPinnedSmugglerState = 4220;
-constexpr int kZuchoMinesState = 144;
 constexpr int kPlagueState = 8019;
 constexpr int kLandedZoneState = 48;
 constexpr int kOrbitedWorldState = 60;
@@ -318,7 +317,7 @@ KVOrbitalDeckInputs KVWorldOrbitOps::deckInputs() {
     in.freeHold = (summary == nullptr ? 0 : summary->getHoldsCargo()) - ship->getCargoTotal();
     KWGGameDb* gameDb = getGameDb();
     in.pinnedSmugglerSeen = gameDb->readGameState(kPinnedSmugglerState)->getId() != -1;
-    in.zuchoMinesLaid = gameDb->readGameState(kZuchoMinesState)->getId() != -1;
+    in.zuchoMinesLaid = gameDb->readGameState(KVStoryIds::kZuchoMinesFlag)->getId() != -1;
     in.plagueSpreading = gameDb->readGameState(kPlagueState)->getId() != -1;
     if (KVERegionModel* region = map->getCurrentRegion()) {
         in.regionMinLevel = region->getMinLevel();

@@ -69,7 +69,7 @@ void KVStoryDirector::run() {
 void KVStoryDirector::plantPendingBlock() {
     KVStoryFlags flags(*map.getGameDb());
     KVStoryEffects effects(map);
-    if (flags.isSet(3149) && !flags.isSet(143) && !effects.hasZoneBlock(3185)) {
+    if (flags.isSet(3149) && !flags.isSet(KVStoryIds::kCollectorsTokenFlag) && !effects.hasZoneBlock(3185)) {
         effects.addZoneBlock(-1, 3185, -1);
     }
 }

@@ -11,9 +11,14 @@ const std::vector<StoryKnownHoles>& knownStoryHoles() {
         // 2044 when it is already set.
         {"Coalition eras", StoryHoleKind::UnsetTestedFlag, {2001, 2050, 2109, 2118, 2121, 10007, 10011, 10012, 10058}},
         {"Coalition vote", StoryHoleKind::UnsetTestedFlag, {6009, 6014, 6016, 10025}},
+        // 331 keeps the trooper's freeing from opening the broker's ledger
+        // quest: no block, event or code of the design sets it; the test stays
+        // as designed.
         {"Free Captains", StoryHoleKind::UnsetTestedFlag, {331}},
+        // 5001 gives the verdict a quiet word's timer: no block, event or code
+        // of the design sets the flag (code 5019 starts the quest timer of that
+        // number); the test stays as designed.
         {"Highwind", StoryHoleKind::UnsetTestedFlag, {5001}},
-        {"Prince's Favour", StoryHoleKind::UnsetTestedFlag, {115, 125, 143, 144}},
         // No block, event or code of the design sets these; the tests stay
         // as designed: the victory address's part of the captain (9010 led,
         // 9016 took part, 9017 honoured) and its fallen (9071, 9072, 9074),
@@ -34,6 +39,9 @@ const std::vector<StoryKnownHoles>& knownStoryHoles() {
         // no block, event or code of the design sets them; the tests stay as
         // designed.
         {"heirs", StoryHoleKind::UnsetTestedFlag, {5308, 5345, 5404, 5413, 5414}},
+        // 2320 turns the director's pick of the pirate queen into no era: no
+        // block, event or code of the design sets it (her chain ends on its
+        // own with flag 2305); the test stays as designed.
         {"pirate queen", StoryHoleKind::UnsetTestedFlag, {2320}},
         // The rank list's "show hidden" setting (18), which the list only
         // reads, and the earlier outcomes the brood's arrival reads (97, 98):

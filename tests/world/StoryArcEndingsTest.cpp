@@ -2,7 +2,9 @@
 // effects and event codes: paying off a warrant ends the hunt and leaves the
 // captain alive; the heirs' first duel and a festival bout of the pits end
 // in their own win and loss blocks; the prince's betrayal runs from the
-// bargain to the prince's thanks.
+// bargain to the prince's thanks, and the captain's word to hand the
+// matriarch's son over stands until it is kept or broken; the collector's
+// token comes once; the Zucho Mil-Accord lays its mines.
 #include <string>
 
 #include <gtest/gtest.h>
@@ -14,6 +16,7 @@
 #include "models/KVEBlock2Model.h"
 #include "models/KVEBlockGroupModel.h"
 #include "models/KVEGameCharacterModel.h"
+#include "models/KVStoryIds.h"
 #include "models/KVXGameDataModel.h"
 #include "tests/support/world/WorldSaveFixture.h"
 
@@ -36,6 +39,8 @@ protected:
         return count("GameBlock WHERE blockId = " + id) + count("GameBlockZone WHERE blockId = " + id) +
                count("GameBlockContact WHERE blockId = " + id) + count("GameBlockPlanet WHERE blockId = " + id);
     }
+
+    bool flagSet(int type) { return count("GameState WHERE stateType = " + std::to_string(type)) > 0; }
 
     // The win and loss blocks of the newest pending fight.
     std::pair<int, int> newestFightBlocks() {
@@ -114,6 +119,58 @@ TEST_F(StoryArcEndingsTest, ThePrincesBetrayalRunsToThePrincesThanks) {
     EXPECT_EQ(pending(151), 1) << "the prince's thanks are due";
     apply(151);
     EXPECT_EQ(count("CaptainsLog WHERE logEntry LIKE 'A Rychart courier brings the prince''s thanks%'"), 1);
+}
+
+// The crew screen keeps the matriarch's son aboard while the prince's price
+// is named (124) and the captain's word to hand him over (119) stands, until
+// the word is settled: broken by warning him (125), or kept by handing him
+// to the hunter (121), which takes him off the ship.
+TEST_F(StoryArcEndingsTest, TheWordToHandTheSonOverStandsUntilItIsKeptOrBroken) {
+    using namespace KVStoryIds;
+    KVEMapZoneModel* zone = civilZone();
+    ASSERT_NE(zone, nullptr);
+    addContact(zone->getId(), 7, 22, 0, 1, 100);
+    addContact(zone->getId(), 3, 66, 0, 1, 101);
+    map->runEraEvent(101, 0);
+    const std::string son = "GameCharacter WHERE storyCharacterId = 102";
+    ASSERT_EQ(count(son), 1) << "the matriarch's son serves aboard";
+    auto wordStands = [this] {
+        return flagSet(kPrincesPriceFlag) && flagSet(kHandOverPromisedFlag) && !flagSet(kHandOverSettledFlag);
+    };
+    apply(124);
+    EXPECT_FALSE(wordStands()) << "a price named is no word given";
+    apply(119);
+    EXPECT_TRUE(wordStands()) << "the prince has the captain's word";
+    for (int settled : {125, 121}) {
+        changeSave("DELETE FROM GameState WHERE stateType = " + std::to_string(kHandOverSettledFlag) + ";");
+        ASSERT_TRUE(wordStands());
+        apply(settled);
+        EXPECT_FALSE(wordStands()) << "block " << settled << " settles the word";
+    }
+    EXPECT_EQ(count(son), 0) << "handed to the hunter, the son leaves the crew";
+}
+
+// Saving the Ultrawraith's weapons cores (flag 3149) has the director send
+// the collector's token (3185); once it has played, no run sends another.
+TEST_F(StoryArcEndingsTest, TheDirectorSendsTheCollectorsTokenOnce) {
+    setTurn(900);
+    changeSave("INSERT INTO GameState (stateType, stateStatus) VALUES (3149, 1);");
+    map->runEraEvent(1, 0);
+    ASSERT_EQ(pending(3185), 1) << "the token is sent";
+    apply(3185);
+    ASSERT_EQ(pending(3185), 0);
+    map->runEraEvent(1, 0);
+    EXPECT_EQ(pending(3185), 0) << "a second token is sent";
+}
+
+// The Zucho Mil-Accord (164) forms its alliance and lays the Zucho mines the
+// orbital decks deal from then on.
+TEST_F(StoryArcEndingsTest, TheZuchoMilAccordLaysTheMinesTheOrbitalDecksDeal) {
+    ASSERT_FALSE(flagSet(KVStoryIds::kZuchoMinesFlag));
+    const int alliances = count("GameConflict WHERE conflictType = 5");
+    apply(164);
+    EXPECT_EQ(count("GameConflict WHERE conflictType = 5"), alliances + 3);
+    EXPECT_TRUE(flagSet(KVStoryIds::kZuchoMinesFlag)) << "the mines are laid";
 }
 
 // Giving Sabrin the blade hands it over: the Aldane blade leaves the stash.
