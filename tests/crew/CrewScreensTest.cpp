@@ -131,8 +131,10 @@ TEST_F(CrewScreensTest, TheTabsAskTheRegistryAndHandOnTheFilterAndSort) {
     manifest->openTraitList(nullptr);
     manifest->openCrewManifest(nullptr);
     manifest->openTalentManifest(nullptr);
+    // On the running scene, as the game shows it: the toast that says a tab
+    // could not be built goes with the screen.
     KVStatusTalentSummary* summary = KVStatusTalentSummary::create(nullptr, map.get());
-    ASSERT_NE(summary, nullptr);
+    ASSERT_NO_FATAL_FAILURE(show(summary));
     summary->openCrewManifest(nullptr);
     summary->openTraitList(nullptr);
     for (KVScreenId id : tabs) {
