@@ -25,7 +25,10 @@
 // after the other (each sets a flag the other needs absent) never plays.
 // Turn, captain level, place, money, item, contact, crew and reputation
 // conditions are taken as true: time passes, captains level up and travel, and the
-// walk does not model them. A block a pending row makes due is "started";
+// walk does not model them. A block's precondition code is tested as the map
+// tests it, before the block's flags: the flags the test writes are reached
+// once the block is, whether it then plays or not (each where the flag tests
+// around its write hold), and the flags the test needs are the block's. A block a pending row makes due is "started";
 // it "plays" (its effects count) once its positive flags can become true.
 //
 // How a block is reached matters for its lines: the story block player shows
@@ -153,7 +156,6 @@ struct StoryBlockRow {
     int followUpType = 0;  // 1 region, 2 contact, 3 zone, 4 planet, 5 a contact's zone
     int preDialog = 0;     // the lines shown before the block, 0 for none
     int preCode = 0;       // the precondition code the map tests, 0 for none
-    int preCodeArg = 0;
 };
 
 struct StoryRows {

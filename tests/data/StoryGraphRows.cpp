@@ -22,7 +22,6 @@ StoryRows loadStoryRows(PackagedGameData& data) {
         row.followUpType = cursor.getIntAt(14, 0);
         row.preDialog = cursor.getIntAt(15, 0);
         row.preCode = cursor.getIntAt(16, 0);
-        row.preCodeArg = cursor.getIntAt(17, 0);
         rows.blocks[row.id] = row;
     }
     CppSQLite3Query groups = data.db().query("SELECT * FROM BlockGroup;");

@@ -3,6 +3,7 @@
 // names exists, and every story fight row of the data has something that
 // starts it. A small source text shows what the scan reads.
 
+#include <algorithm>
 #include <cstdio>
 #include <set>
 #include <string>
@@ -82,6 +83,15 @@ TEST_F(StorySourceIdsTest, EveryStoryFightOfTheDataHasAStart) {
         if (shipStarts.count(id) == 0) unstarted += " ship " + std::to_string(id);
     }
     EXPECT_EQ(unstarted, "") << "story fights nothing starts";
+}
+
+// The map's test of the blocks' precondition codes is where the reading
+// looks for it: a code of the game's writes flags as it is tested.
+TEST(StorySourceScanTest, TheMapsTestOfThePreconditionCodesIsRead) {
+    const std::map<int, StoryPreCode> codes = scanStoryConditions(KELVARI_SOURCE_DIR);
+    const bool writes =
+        std::any_of(codes.begin(), codes.end(), [](const auto& code) { return !code.second.writes.empty(); });
+    EXPECT_TRUE(writes) << "no precondition code read that writes a flag: has the map's test moved?";
 }
 
 TEST(StorySourceScanTest, ReadsTheWaysCodeNamesItsFightsAndBlocks) {
