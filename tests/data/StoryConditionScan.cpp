@@ -166,6 +166,31 @@ void tableNeeds(const std::string& text, const std::string& test, const std::str
     }
 }
 
+// The flags (signed) a case of the test needs: the one-flag tests its
+// last return joins by "and", and the one-flag tests of a guard that fails it
+// (`if (!flags.isSet(F)) return false;` needs F), each side of an "or" one.
+std::vector<int> caseNeeds(const std::string& statements, const std::string& names) {
+    std::vector<int> needs;
+    const std::string text = conditionOneLine(statements);
+    // The case's last return: a guard's before it fails the case.
+    static const std::regex returned(R"(return ([^;]*);)");
+    std::string last;
+    for (std::sregex_iterator it(text.begin(), text.end(), returned), end; it != end; ++it) last = (*it)[1].str();
+    if (!last.empty()) {
+        for (const std::string& part : topLevelParts(last, " && ")) {
+            const std::vector<int> flags = partNeeds(part, {}, names);
+            needs.insert(needs.end(), flags.begin(), flags.end());
+        }
+    }
+    static const std::regex guard(R"(if \(((?:[^()]|\([^()]*\))*)\) \{? ?return false;)");
+    for (std::sregex_iterator it(text.begin(), text.end(), guard), end; it != end; ++it) {
+        for (const std::string& part : topLevelParts((*it)[1].str(), " || ")) {
+            for (int flag : partNeeds(part, {}, names)) needs.push_back(-flag);
+        }
+    }
+    return needs;
+}
+
 }  // namespace
 
 std::map<int, StoryPreCode> scanConditionSource(const std::string& text, const std::string& sharedNames,
@@ -181,9 +206,12 @@ std::map<int, StoryPreCode> scanConditionSource(const std::string& text, const s
     tableNeeds(source, test, source + flagNames + sharedNames, codes);
     StorySourceContext context;
     context.flagNames = flagNames;
-    for (const auto& [code, starts] : switchCaseStarts(source, kTestFunction, kCodeName, sharedNames, &context)) {
+    const std::string names = source + flagNames + sharedNames;
+    for (const auto& [code, read] : readSwitchCases(source, kTestFunction, kCodeName, sharedNames, &context)) {
         StoryPreCode& preCode = codes[code];
-        for (const CodeStart& start : starts) {
+        const std::vector<int> needs = caseNeeds(read.statements, names);
+        preCode.needs.insert(preCode.needs.end(), needs.begin(), needs.end());
+        for (const CodeStart& start : read.starts) {
             if (start.node.kind == StoryNodeKind::Flag && !start.removesFlag) {
                 preCode.writes.push_back({start.node.id, start.needs});
             }

@@ -1171,7 +1171,7 @@ void KVZoneTasksBar::toggle() {
 // The flags a precondition code writes as the map tests it, by its case and
 // the helper the case calls (a list filled from a table's column, a choice
 // of two flags, a flag numbered from a status, which is not read), and the
-// flags it needs where its test is a table row's test of flags.
+// flags it needs where its test is a table row's or its case's test of flags.
 TEST(StorySourceScanTest, ReadsWhatABlocksPreconditionCodeWritesAndNeeds) {
     const std::string source = R"(
 constexpr int kClosedFlag = 10002;
@@ -1221,6 +1221,9 @@ bool KVMapStoryCallbacks::codeTestPasses(int code, int argument) {
     case 6004:
     case 6005:
         return voteCode(code);
+    case 5206:
+        if (!flags.isSet(5200) || turn > 9) return false;
+        return landed && !flags.isSet(5201);
     case 8008:
         flags.set(guests < room ? 8009 : 8010, 1);
         flags.set(8011, zone->getFactionId());
@@ -1256,6 +1259,7 @@ bool KVMapStoryCallbacks::voteCode(int code) {
               "\n165 needs -10002 writes"
               "\n2043 needs -10005 writes"
               "\n2044 needs writes 10025 (on -2050 10058)"
+              "\n5206 needs -5201 5200 writes"
               "\n5336 needs 5303 5100 -5302 writes"
               "\n6003 needs writes 6036 (on) 6041 (on)"
               "\n6004 needs writes 6025 (on 6004)"

@@ -2528,10 +2528,10 @@ StorySourceIds scanStorySources(const std::filesystem::path& root) {
     return ids;
 }
 
-std::map<int, std::set<CodeStart>> switchCaseStarts(const std::string& source, const std::string& function,
-                                                    const std::string& name, const std::string& sharedNames,
-                                                    const StorySourceContext* context) {
-    std::map<int, std::set<CodeStart>> starts;
+std::map<int, SwitchCaseRead> readSwitchCases(const std::string& source, const std::string& function,
+                                              const std::string& name, const std::string& sharedNames,
+                                              const StorySourceContext* context) {
+    std::map<int, SwitchCaseRead> starts;
     const Names& shared = sharedNamesOf(sharedNames);
     SourceFile file = sourceFileOf(source, &shared, context == nullptr ? "" : context->flagNames);
     auto body = file.bodies.find(function);
@@ -2549,7 +2549,7 @@ std::map<int, std::set<CodeStart>> switchCaseStarts(const std::string& source, c
     }
     StartReader reader(&shared, context);
     for (const SwitchCase& one : casesOf(braced(body->second, body->second.find('{', at)), file.names)) {
-        for (int label : one.labels) starts[label] = reader.readFor(file, function, name, label);
+        for (int label : one.labels) starts[label] = {reader.readFor(file, function, name, label), one.statements};
     }
     return starts;
 }

@@ -140,10 +140,16 @@ StorySourceIds scanStorySources(const std::filesystem::path& root);
 void scanStorySource(const std::string& text, const std::string& where, StorySourceIds& ids,
                      const std::string& sharedNames = "", const StorySourceContext* context = nullptr);
 
-// What each case of the switch on `name` (`switch (code) {`) in `function`
-// of one source text starts, by the case's labels: the case's statements
-// read with `name` bound to the label, the calls to the file's functions
-// followed (`coalitionVoteCode(code)`), and the code around the switch.
-std::map<int, std::set<CodeStart>> switchCaseStarts(const std::string& source, const std::string& function,
-                                                    const std::string& name, const std::string& sharedNames = "",
-                                                    const StorySourceContext* context = nullptr);
+// A case of a switch: what it starts and its statements, as read.
+struct SwitchCaseRead {
+    std::set<CodeStart> starts;
+    std::string statements;
+};
+
+// Each case of the switch on `name` (`switch (code) {`) in `function` of one
+// source text, by the case's labels: what it starts is its statements read
+// with `name` bound to the label, the calls to the file's functions followed
+// (`coalitionVoteCode(code)`), and the code around the switch.
+std::map<int, SwitchCaseRead> readSwitchCases(const std::string& source, const std::string& function,
+                                              const std::string& name, const std::string& sharedNames = "",
+                                              const StorySourceContext* context = nullptr);
