@@ -14,31 +14,10 @@ namespace {
 const char* const kTestFunction = "codeTestPasses";
 const char* const kCodeName = "code";
 
-// The text inside the bracket or brace that opens at `open`.
-std::string bracketed(const std::string& text, std::size_t open) {
-    int depth = 0;
-    for (std::size_t at = open; at < text.size(); ++at) {
-        if (text[at] == '(' || text[at] == '{') ++depth;
-        if ((text[at] == ')' || text[at] == '}') && --depth == 0) return text.substr(open + 1, at - open - 1);
-    }
-    return "";
-}
-
-// The parts of a text split at `joint` outside brackets and braces, each
+// The cells of a list (`joint` ",") or the parts of a condition, each
 // without the spaces around it.
 std::vector<std::string> topLevelParts(const std::string& text, const std::string& joint) {
-    std::vector<std::string> parts(1);
-    int depth = 0;
-    for (std::size_t at = 0; at < text.size(); ++at) {
-        if (text[at] == '(' || text[at] == '{') ++depth;
-        if (text[at] == ')' || text[at] == '}') --depth;
-        if (depth == 0 && text.compare(at, joint.size(), joint) == 0) {
-            parts.emplace_back();
-            at += joint.size() - 1;
-            continue;
-        }
-        parts.back() += text[at];
-    }
+    std::vector<std::string> parts = joint == "," ? storyListCells(text) : storyConditionParts(text, joint);
     for (std::string& part : parts) {
         part.erase(0, part.find_first_not_of(" \n"));
         part.erase(part.find_last_not_of(" \n") + 1);
@@ -71,7 +50,7 @@ std::vector<std::string> fieldsOf(const std::string& text, const std::string& ty
     const std::size_t at = text.find("struct " + type + " {");
     if (at == std::string::npos) return fields;
     static const std::regex field(R"((\w+);)");
-    const std::string body = bracketed(text, text.find('{', at));
+    const std::string body = storyTextInBraces(text, text.find('{', at));
     for (std::sregex_iterator it(body.begin(), body.end(), field), end; it != end; ++it) {
         fields.push_back((*it)[1].str());
     }
@@ -86,9 +65,9 @@ std::vector<std::map<std::string, std::string>> tableRowsOf(const std::string& t
     const std::size_t at = text.find(" " + table + "[] = {");
     if (at == std::string::npos) return rows;
     const std::vector<std::string> fields = fieldsOf(text, type);
-    for (const std::string& row : topLevelParts(bracketed(text, text.find('{', at)), ",")) {
+    for (const std::string& row : topLevelParts(storyTextInBraces(text, text.find('{', at)), ",")) {
         if (row.empty() || row[0] != '{') continue;
-        const std::vector<std::string> cells = topLevelParts(bracketed(row, 0), ",");
+        const std::vector<std::string> cells = topLevelParts(storyTextInBraces(row, 0), ",");
         std::map<std::string, std::string>& named = rows.emplace_back();
         for (std::size_t i = 0; i < cells.size() && i < fields.size(); ++i) named[fields[i]] = cells[i];
     }
@@ -124,7 +103,7 @@ std::string returnedBy(const std::string& text, const std::string& name) {
     const std::regex definition("\\n\\w[^\\n;]* " + name + "\\([^;{]*\\{");
     std::smatch found;
     if (!std::regex_search(text, found, definition)) return "";
-    const std::string body = bracketed(text, static_cast<std::size_t>(found.position(0) + found.length(0)) - 1);
+    const std::string body = storyTextInBraces(text, static_cast<std::size_t>(found.position(0) + found.length(0)) - 1);
     // Its last return: a lambda's before it is the lambda's.
     const std::size_t at = body.rfind("return ");
     return at == std::string::npos ? "" : conditionOneLine(body.substr(at + 7, body.find(';', at) - at - 7));
@@ -139,7 +118,7 @@ void tableNeeds(const std::string& text, const std::string& test, const std::str
     static const std::regex found(R"(if \(const (\w+)\* \w+ = \w+\((\w+), (\w+)\)\) \{)");
     for (std::sregex_iterator it(test.begin(), test.end(), found), end; it != end; ++it) {
         if ((*it)[3].str() != kCodeName) continue;
-        const std::string then = bracketed(test, static_cast<std::size_t>(it->position(0) + it->length(0)) - 1);
+        const std::string then = storyTextInBraces(test, static_cast<std::size_t>(it->position(0) + it->length(0)) - 1);
         const std::size_t at = then.find("return ");
         if (at == std::string::npos) continue;
         std::vector<std::string> parts =
@@ -202,7 +181,8 @@ std::map<int, StoryPreCode> scanConditionSource(const std::string& text, const s
     const std::regex definition(std::string(R"(\n\w[^\n;]*::)") + kTestFunction + R"(\([^;{]*\{)");
     std::smatch found;
     if (!std::regex_search(source, found, definition)) return codes;
-    const std::string test = bracketed(source, static_cast<std::size_t>(found.position(0) + found.length(0)) - 1);
+    const std::string test =
+        storyTextInBraces(source, static_cast<std::size_t>(found.position(0) + found.length(0)) - 1);
     tableNeeds(source, test, source + flagNames + sharedNames, codes);
     StorySourceContext context;
     context.flagNames = flagNames;

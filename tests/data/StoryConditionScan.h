@@ -7,7 +7,9 @@
 // (`!flags.isSet(kArcsClosedFlag)` for the rows of `kStoryArcZones`), and a
 // row's lists of flags its file's function tests all set
 // (`std::all_of(test.set.begin(), test.set.end(), isSet)`) or none set
-// (`std::none_of`). The story graph check reads them (StoryCodeFacts.h).
+// (`std::none_of`); and a case's own one-flag tests, those its last return
+// joins by "and" and those of a guard that fails it. The story graph check
+// reads them (StoryCodeFacts.h).
 #pragma once
 
 #include <filesystem>

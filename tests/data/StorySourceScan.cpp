@@ -2553,3 +2553,15 @@ std::map<int, SwitchCaseRead> readSwitchCases(const std::string& source, const s
     }
     return starts;
 }
+
+std::string storyTextInBraces(const std::string& text, std::size_t open) {
+    return inBraces(text, open);
+}
+
+std::vector<std::string> storyListCells(const std::string& list) {
+    return listCells(list);
+}
+
+std::vector<std::string> storyConditionParts(const std::string& condition, const std::string& joint) {
+    return partsOf(condition, joint);
+}

@@ -153,3 +153,10 @@ struct SwitchCaseRead {
 std::map<int, SwitchCaseRead> readSwitchCases(const std::string& source, const std::string& function,
                                               const std::string& name, const std::string& sharedNames = "",
                                               const StorySourceContext* context = nullptr);
+
+// The text helpers the other readers of the sources share: the text inside
+// the brace at `open`, a list's cells split at its top-level commas, and the
+// parts of a condition joined at its top level by `joint` (" && ", " || ").
+std::string storyTextInBraces(const std::string& text, std::size_t open);
+std::vector<std::string> storyListCells(const std::string& list);
+std::vector<std::string> storyConditionParts(const std::string& condition, const std::string& joint);
