@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "StoryArcs.h"
+#include "StoryConditionScan.h"
 #include "StorySourceScan.h"
 #include "game/missionrun/KVMissionProgressTables.h"
 #include "models/KVMissionIds.h"
@@ -165,6 +166,7 @@ StoryCode storyCodeFacts() {
     code.handledOptions = scanned.storyOutcomes;
     code.testedFlags = scanned.testedFlags;
     code.recordedFlags = scanned.recordedFlags;
+    code.preCodes = scanStoryConditions(KELVARI_SOURCE_DIR);
     code.courts.assign(scanned.courts.begin(), scanned.courts.end());
     auto name = [&code](const auto& list) {
         code.namedBlocks.insert(code.namedBlocks.end(), std::begin(list), std::end(list));

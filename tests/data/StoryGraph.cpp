@@ -224,10 +224,31 @@ bool StoryGraph::flagsHold(const std::vector<int>& signedFlags, const Cleared& c
     return true;
 }
 
+std::vector<int> StoryGraph::blockNeeds(const StoryBlockRow& row) const {
+    std::vector<int> needs = row.preStates;
+    auto code = code_.preCodes.find(row.preCode);
+    if (row.preCode != 0 && code != code_.preCodes.end()) {
+        needs.insert(needs.end(), code->second.needs.begin(), code->second.needs.end());
+    }
+    return needs;
+}
+
+void StoryGraph::testPreCode(const StoryBlockRow& row, const Cleared& cleared) {
+    auto code = code_.preCodes.find(row.preCode);
+    if (row.preCode == 0 || code == code_.preCodes.end()) return;
+    for (const StoryPreCodeWrite& write : code->second.writes) {
+        if (!flagsHold(write.needs, cleared)) continue;
+        Cleared after = cleared;
+        after.erase(write.flag);
+        reach(storyFlag(write.flag), after);
+    }
+}
+
 void StoryGraph::playBlock(const StoryBlockRow& row) {
     Cleared before = clearedAt(storyBlock(row.id));
-    if (!flagsHold(row.preStates, before)) return;
-    if (!joinPicks(row.preStates, before)) {
+    const std::vector<int> needs = blockNeeds(row);
+    if (!flagsHold(needs, before)) return;
+    if (!joinPicks(needs, before)) {
         exclusive_.insert(row.id);
         return;
     }
@@ -424,6 +445,9 @@ void StoryGraph::walk() {
         changed_ = false;
         for (const auto& [id, row] : rows_.blocks) {
             if (!reached(storyBlock(id))) continue;
+            // The map tests a block's code before its flags, and the test's
+            // writes stand whether the block then plays or not.
+            testPreCode(row, clearedAt(storyBlock(id)));
             auto played = playedWith_.find(id);
             if (played == playedWith_.end() || played->second != clearedAt(storyBlock(id))) playBlock(row);
         }
@@ -533,7 +557,7 @@ void StoryGraph::findUnsetFlags() {
         }
     };
     for (const auto& [id, row] : rows_.blocks) {
-        if (reached(storyBlock(id))) read(row.preStates, storyBlock(id));
+        if (reached(storyBlock(id))) read(blockNeeds(row), storyBlock(id));
     }
     for (const StoryFact& fact : code_.facts) {
         const bool anyArg = fact.when.kind == StoryNodeKind::Code && fact.when.arg == kStoryAnyArg;
@@ -612,6 +636,37 @@ std::string StoryGraph::counts() const {
            std::to_string(holes_.size()) + " holes";
 }
 
+std::string StoryGraph::preCodesAssumed() const {
+    std::set<int> tested;
+    for (const auto& [id, row] : rows_.blocks) {
+        if (row.preCode != 0 && reached(storyBlock(id))) tested.insert(row.preCode);
+    }
+    std::string codes;
+    for (int code : tested) codes += " " + std::to_string(code);
+    std::string read;
+    for (const auto& [code, preCode] : code_.preCodes) {
+        std::set<int> written;
+        for (const StoryPreCodeWrite& write : preCode.writes) written.insert(write.flag);
+        std::string flags;
+        for (int flag : written) flags += " " + std::to_string(flag);
+        std::string needs;
+        for (int flag : preCode.needs) needs += " " + std::to_string(flag);
+        if (flags.empty() && needs.empty()) continue;
+        read += (read.empty() ? " " : "; ") + std::to_string(code);
+        if (!flags.empty()) read += " sets" + flags;
+        if (!needs.empty()) read += (flags.empty() ? "" : ",") + std::string(" needs") + needs;
+    }
+    return "pre codes: the precondition codes the reached blocks carry are taken as passing but for the flags "
+           "they test (their tests of place, money, guests and draws are conditions the walk cannot decide):" +
+           (codes.empty() ? std::string(" none") : codes) +
+           "; as the map's test reads, each code writes its flags as it is tested (each on the flag tests "
+           "around the write), before the block's own flags are tested, and needs the flags its table's rows "
+           "or its case test:" +
+           (read.empty() ? std::string(" none") : read) +
+           "; a comparison of a flag's status passes, a choice by the code's number takes both answers, and a flag "
+           "numbered from a status, a score and a flag the test takes away are not read";
+}
+
 std::vector<std::string> StoryGraph::assumptions() const {
     std::set<int> removed;
     for (const auto& [id, row] : rows_.blocks) {
@@ -677,6 +732,7 @@ std::vector<std::string> StoryGraph::assumptions() const {
         "era 0 or 9) is taken as given",
         "conditions not decided: turn, captain level, place, money, item, contact, crew and reputation "
         "conditions hold",
+        preCodesAssumed(),
         "absent flags: a block that needs a flag to be absent may play: every flag starts absent",
         "flags tested: every flag the game's code tests (isSet, hasState, readGameState, flagStatusOrZero, "
         "stateStatus) by a number, a name of its file or the story ids, a table's column or a parameter its "

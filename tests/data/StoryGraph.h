@@ -25,7 +25,10 @@
 // after the other (each sets a flag the other needs absent) never plays.
 // Turn, captain level, place, money, item, contact, crew and reputation
 // conditions are taken as true: time passes, captains level up and travel, and the
-// walk does not model them. A block a pending row makes due is "started";
+// walk does not model them. A block's precondition code is tested as the map
+// tests it, before the block's flags: the flags the test writes are reached
+// once the block is, whether it then plays or not (each where the flag tests
+// around its write hold), and the flags the test needs are the block's. A block a pending row makes due is "started";
 // it "plays" (its effects count) once its positive flags can become true.
 //
 // How a block is reached matters for its lines: the story block player shows
@@ -152,6 +155,7 @@ struct StoryBlockRow {
     int followUp = 0;
     int followUpType = 0;  // 1 region, 2 contact, 3 zone, 4 planet, 5 a contact's zone
     int preDialog = 0;     // the lines shown before the block, 0 for none
+    int preCode = 0;       // the precondition code the map tests, 0 for none
 };
 
 struct StoryRows {
@@ -213,6 +217,22 @@ struct StoryEraGoal {
     int goal;
 };
 
+// A flag a block's precondition code writes while the map tests it, with
+// the flags (signed) the code's way to the write needs.
+struct StoryPreCodeWrite {
+    int flag;
+    std::vector<int> needs;
+};
+
+// What the map's test of a block's precondition code does to the story:
+// the flags the test needs (signed; its tests of place, money, guests and
+// draws are taken as passing) and the flags it writes as it tests, which it
+// does before the block's own flags are tested.
+struct StoryPreCode {
+    std::vector<int> needs;
+    std::vector<StoryPreCodeWrite> writes;
+};
+
 struct StoryCode {
     std::vector<StoryFact> facts;
     // The flags a node clears once reached (a handler's or an act's), as
@@ -251,6 +271,8 @@ struct StoryCode {
     // Flags the game's code writes outside the story's code (a screen's
     // record, the new game's): a tested one of them is taken as set.
     std::map<int, std::string> recordedFlags;
+    // The precondition codes as the map tests them, read from its test.
+    std::map<int, StoryPreCode> preCodes;
 };
 
 class StoryGraph {
@@ -303,6 +325,12 @@ private:
     // Whether the signed flags can hold where `cleared` are cleared.
     bool flagsHold(const std::vector<int>& signedFlags, const Cleared& cleared) const;
     void playBlock(const StoryBlockRow& row);
+    // The assumptions line of the precondition codes.
+    std::string preCodesAssumed() const;
+    // A block's needed flags: its pre states and its precondition code's.
+    std::vector<int> blockNeeds(const StoryBlockRow& row) const;
+    // The writes of a reached block's precondition code, made as it is tested.
+    void testPreCode(const StoryBlockRow& row, const Cleared& cleared);
     void runDirector();
     void runFacts();
     // A code that opens the era its argument names: each era it is reached

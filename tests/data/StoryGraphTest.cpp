@@ -379,6 +379,53 @@ TEST(StoryGraphTest, AFlagTheCodeTestsIsSetBySomethingReachedOrAScreensRecord) {
     }
 }
 
+// The map tests a block's precondition code before the block's flags, and
+// the test writes its flags then: once the block is reached, whether it
+// plays or not. The code's tested flags are the block's needs. Block 7 (the
+// mission's) carries code 8008, which writes the tested flag 42.
+TEST(StoryGraphTest, ABlocksPreconditionCodeWritesItsFlagsAsItIsTestedAndNeedsWhatItTests) {
+    struct PreCodeCase {
+        const char* what;
+        std::function<void(StoryRows&, StoryCode&)> change;
+        bool unset;
+        bool unplayed;
+    };
+    const PreCodeCase cases[] = {
+        {"a reached block carries the code", [](StoryRows&, StoryCode&) {}, false, false},
+        {"the block carries no code", [](StoryRows& rows, StoryCode&) { rows.blocks[7].preCode = 0; }, true, false},
+        {"the code writes nothing", [](StoryRows&, StoryCode& code) { code.preCodes[8008].writes.clear(); }, true,
+         false},
+        {"only a block nothing starts carries the code",
+         [](StoryRows& rows, StoryCode&) {
+             rows.blocks[7].preCode = 0;
+             rows.blocks[8] = {8, "Event", 0, {}, {}, {}, 0, 0, 0, 8008};
+         },
+         true, false},
+        {"the write's test needs a flag nothing sets",
+         [](StoryRows&, StoryCode& code) { code.preCodes[8008].writes[0].needs = {43}; }, true, false},
+        {"the write's test needs a flag the way to the block sets",
+         [](StoryRows&, StoryCode& code) { code.preCodes[8008].writes[0].needs = {26}; }, false, false},
+        {"the block's own flags never hold: the test has written",
+         [](StoryRows& rows, StoryCode&) { rows.blocks[7].preStates = {77}; }, false, true},
+        {"the code tests a flag nothing sets", [](StoryRows&, StoryCode& code) { code.preCodes[8008].needs = {78}; },
+         false, true},
+        {"the code tests that a flag is absent", [](StoryRows&, StoryCode& code) { code.preCodes[8008].needs = {-78}; },
+         false, false},
+    };
+    for (const PreCodeCase& preCodeCase : cases) {
+        const std::set<StoryHole> holes = fixtureHoles([&preCodeCase](StoryRows& rows, StoryCode& code) {
+            code.testedFlags = {{42, "x.cpp:1"}};
+            rows.blocks[7].preCode = 8008;
+            code.preCodes[8008] = {{}, {{42, {}}}};
+            preCodeCase.change(rows, code);
+        });
+        EXPECT_EQ(holes.count({"fixture", StoryHoleKind::UnsetTestedFlag, 42}), preCodeCase.unset ? 1u : 0u)
+            << preCodeCase.what << holesText(holes);
+        EXPECT_EQ(holes.count({"fixture", StoryHoleKind::UnplayedBlock, 7}), preCodeCase.unplayed ? 1u : 0u)
+            << preCodeCase.what << holesText(holes);
+    }
+}
+
 // The fixture's mission 700 makes story contact 9025, its director opens
 // era 4, whose goal for that contact offers mission 701.
 void addEraGoal(StoryRows&, StoryCode& code) {

@@ -5,11 +5,14 @@
 const std::vector<StoryKnownHoles>& knownStoryHoles() {
     static const std::vector<StoryKnownHoles> holes = {
         // Flags the game's code tests that nothing the walk reaches sets.
-        // Set by code the story check does not read yet: the map's block
-        // conditions (code 8008 sets 8011, code 2044 sets 10025). Set by
-        // nothing in the game or its data: the rest; 10058 only by code
-        // 2044 when it is already set.
+        // Set by nothing in the game or its data; 10058 only by the map's
+        // test of a block's precondition code 2044 when it is already set.
         {"Coalition eras", StoryHoleKind::UnsetTestedFlag, {2001, 2050, 2109, 2118, 2121, 10007, 10011, 10012, 10058}},
+        // 6009, 6014 and 6016 keep code 6003's test from drawing 6036, 6041
+        // or 6043: no block, event or code of the design sets them; the
+        // tests stay as designed. 10025 is written only by the map's test of
+        // a block's precondition code 2044, and no block of the data carries
+        // that code.
         {"Coalition vote", StoryHoleKind::UnsetTestedFlag, {6009, 6014, 6016, 10025}},
         // 331 keeps the trooper's freeing from opening the broker's ledger
         // quest: no block, event or code of the design sets it; the test stays
@@ -33,6 +36,9 @@ const std::vector<StoryKnownHoles>& knownStoryHoles() {
         // block, event or code of the design sets them; the tests stay as
         // designed.
         {"courts", StoryHoleKind::UnsetTestedFlag, {5138, 5143}},
+        // 8011, the landed zone's faction that missions read back: written
+        // only by the map's test of a block's precondition code 8008, and no
+        // block of the data carries that code.
         {"crimson pox", StoryHoleKind::UnsetTestedFlag, {8011}},
         // Read by missions 5313 (5308) and 5403 (5413), code 5111 (5404,
         // 5414) and the taking of missions 5110, 5313 and 5402 (5345, 5414);

@@ -1088,6 +1088,9 @@ void collectStarts(const std::string& body, const FileNames& file, std::set<Code
         for (const auto& [at, arg] : argumentsOf(body, call.call, call.index)) {
             // A flag counts as cleared only where the code always clears it.
             if (call.removes && (reach.conditional || conditional(body, at))) continue;
+            // A flag numbered from another's status (`flags.set(flags.status(code) + 6052, 1)`)
+            // is the save's to say: its numbers are no flags of their own.
+            if (call.kind == StoryNodeKind::Flag && arg.find("status(") != std::string::npos) continue;
             if (std::string(call.call) == "setRumorType(" && !quadrantRumorBefore(body, at)) continue;
             StoryPlace place = call.place;
             if (std::string(call.call) == "setBlockId(") place = rowPlaceBefore(body, at);
@@ -2523,4 +2526,42 @@ StorySourceIds scanStorySources(const std::filesystem::path& root) {
     scanActOffers(root, sources, context, sharedNames, ids);
     scanFlagTests(reader, root, sharedNames, context.flagNames, ids);
     return ids;
+}
+
+std::map<int, SwitchCaseRead> readSwitchCases(const std::string& source, const std::string& function,
+                                              const std::string& name, const std::string& sharedNames,
+                                              const StorySourceContext* context) {
+    std::map<int, SwitchCaseRead> starts;
+    const Names& shared = sharedNamesOf(sharedNames);
+    SourceFile file = sourceFileOf(source, &shared, context == nullptr ? "" : context->flagNames);
+    auto body = file.bodies.find(function);
+    if (body == file.bodies.end()) return starts;
+    const std::size_t at = body->second.find("switch (" + name + ") {");
+    if (at == std::string::npos) return starts;
+    // A list the function fills (`candidates.push_back(pair[0])`) stands for
+    // what it is filled with: a flag set from it is one of them.
+    for (const auto& [put, arg] : argumentsOf(body->second, "push_back(", 0)) {
+        if (put == 0 || body->second[put - 1] != '.') continue;
+        std::size_t list = put - 1;
+        while (list > 0 && isWordChar(body->second[list - 1])) --list;
+        const std::set<int> values = valuesOf(arg, file.names);
+        file.names.values[body->second.substr(list, put - 1 - list)].insert(values.begin(), values.end());
+    }
+    StartReader reader(&shared, context);
+    for (const SwitchCase& one : casesOf(braced(body->second, body->second.find('{', at)), file.names)) {
+        for (int label : one.labels) starts[label] = {reader.readFor(file, function, name, label), one.statements};
+    }
+    return starts;
+}
+
+std::string storyTextInBraces(const std::string& text, std::size_t open) {
+    return inBraces(text, open);
+}
+
+std::vector<std::string> storyListCells(const std::string& list) {
+    return listCells(list);
+}
+
+std::vector<std::string> storyConditionParts(const std::string& condition, const std::string& joint) {
+    return partsOf(condition, joint);
 }

@@ -139,3 +139,24 @@ StorySourceIds scanStorySources(const std::filesystem::path& root);
 // `sharedNames` is the story ids' header, whose `KVStoryIds::` names count.
 void scanStorySource(const std::string& text, const std::string& where, StorySourceIds& ids,
                      const std::string& sharedNames = "", const StorySourceContext* context = nullptr);
+
+// A case of a switch: what it starts and its statements, as read.
+struct SwitchCaseRead {
+    std::set<CodeStart> starts;
+    std::string statements;
+};
+
+// Each case of the switch on `name` (`switch (code) {`) in `function` of one
+// source text, by the case's labels: what it starts is its statements read
+// with `name` bound to the label, the calls to the file's functions followed
+// (`coalitionVoteCode(code)`), and the code around the switch.
+std::map<int, SwitchCaseRead> readSwitchCases(const std::string& source, const std::string& function,
+                                              const std::string& name, const std::string& sharedNames = "",
+                                              const StorySourceContext* context = nullptr);
+
+// The text helpers the other readers of the sources share: the text inside
+// the brace at `open`, a list's cells split at its top-level commas, and the
+// parts of a condition joined at its top level by `joint` (" && ", " || ").
+std::string storyTextInBraces(const std::string& text, std::size_t open);
+std::vector<std::string> storyListCells(const std::string& list);
+std::vector<std::string> storyConditionParts(const std::string& condition, const std::string& joint);
