@@ -44,7 +44,7 @@ inline constexpr int kZuchoMinesFlag = 144;
 // Single blocks that code asks for by name; the lists below hold them too.
 inline constexpr int kCollectivesCourierBlock = 4032;  // a vignette the director plays itself
 inline constexpr int kPleadAtCourtBlock = 5100;        // postponed, it carries quest timer 5004
-inline constexpr int kDuelVictoryBlock = 5449;         // the second duel's win
+inline constexpr int kLabAssaultWinBlock = 5449;       // the laboratory assault's win; fight 16 joins its step
 inline constexpr int kAmendmentVoteBlock = 6064;       // postponed, it carries the vote's timers
 // Blocks that only steps and pending fights name: the syndicate arc's fight
 // lost in the tunnel and its steps whose win frees a prisoner, and the clan
@@ -73,9 +73,10 @@ inline constexpr int kEraTransitionBlocks[] = {
 // Blocks that the era events make due, test for or remove: the contact arcs
 // of codes 100 to 205 and 303 to 320; the vignettes 4000 to 4057, warrants
 // and faction fights; Highwind Orbital, courts, feuds, heirs and duels (5449:
-// the second duel's win); the Coalition votes and clan episodes; the
-// Coalition arc, underworld goals, vignette 2200 and the Vozezeri variants;
-// the vignettes 3100 to 3212; the crimson pox and the roviru brood.
+// the laboratory assault's win, whose step the second duel's fight joins);
+// the Coalition votes and clan episodes; the Coalition arc, underworld
+// goals, vignette 2200 and the Vozezeri variants; the vignettes 3100 to
+// 3212; the crimson pox and the roviru brood.
 inline constexpr int kEraEventBlocks[] = {
     100,
     110,
@@ -131,7 +132,7 @@ inline constexpr int kEraEventBlocks[] = {
     5337,
     5373,
     5407,
-    kDuelVictoryBlock,
+    kLabAssaultWinBlock,
     6000,
     6057,
     kAmendmentVoteBlock,

@@ -61,7 +61,7 @@ INSERT INTO BlockShipCombat (_id, shipAiType, factionId, challengeLevelBonus, pr
 -- carries no blocks of its own.
 INSERT INTO BlockCrewCombat (_id, crewTypeId, factionId, challengeLevelBonus, storyId, preBlockId, winBlockId, lossBlockId) VALUES
   (15, 2, -1, 20, 5373, 0, 5446, 5447),
-  (16, 2, -1, 40, 5407, 0, 5449, 0),
+  (16, 2, -1, 40, 5407, 0, 5458, 0),
   (48, 6, 51, 50, 9035, 0, 9106, 0),
   (49, 6, 51, 30, 9036, 0, 9094, 0),
   -- The tunnel assault on the shadow prison (mission 1301, option 1302):

@@ -11,10 +11,15 @@
 -- Lord Ysander (flag 5005) and opens the court again; guarding him (5334)
 -- brings Lady Cassia and her duels (flag 5006) and opens it once more. The
 -- close of the feud (code 5200) makes the regent's court (5226, court 2020)
--- due; its members follow flags 10100 to 10102. The second duel's win (5449)
+-- due; its members follow flags 10100 to 10102. The second duel's win (5458)
 -- ends the heirs' arc. The heirs remember how the captain served them: naming
 -- the guilty house (flag 5325) wins Lord Ysander's trust, dropping his errand
 -- (5443) and losing the first duel (5452) cost Lady Cassia's.
+--
+-- Lady Cassia's choices at the duels carry event codes 5410 to 5414 on
+-- blocks 5454 to 5457 and 5428: blocks 5410 to 5413 are the informant's
+-- mission (5402), whose steps play them as Greywake is overheard, met and
+-- heard out, and 5449 is the laboratory assault's win (mission 5403).
 
 INSERT INTO Block2 (_id, blockName, preState1, preState2, preState3, preHasCharacter, preDialogId, eventType, eventId, postState1, postState2, postCode1, postCodeArg1, postCode2, postCodeArg2, postGold, postGrantExp, postFactionRep, postContactRep, postBlock1Type, postBlock1Turns, postBlock1Id, postBlock1StoryId, postDeleteGameBlock, postLogEntry) VALUES
   (5032, 'Lord Ysander at Court', 5005, 0, 0, 0, 0, 'BlockGroupEvent', 5032, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, ''),
@@ -90,11 +95,15 @@ INSERT INTO Block2 (_id, blockName, preState1, preState2, preState3, preHasChara
   (5373, 'The Heir''s Proving', 0, 0, 0, 0, 5373, 'BlockGroupEvent', 5373, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, -1, 'Lord Ysander Varrance asks you to stand with him while he proves himself to his house.'),
   (5401, 'Leave the duels to others', 0, 0, 0, 0, 5401, 'Event', 0, 0, 0, 5401, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 'You leave the heirs to settle the duels without you.'),
   (5407, 'The Duel at Dawn', 0, 0, 0, 0, 5407, 'BlockGroupEvent', 5407, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, -1, 'Lady Cassia Varrance challenges Mirela Vance''s house to settle the feud by duels.'),
-  (5410, 'Name a champion', 0, 0, 0, 0, 0, 'DialogEvent', 5410, 0, 0, 5410, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 'You name your champion to Lady Cassia Varrance, and she leaves the court to hold her own house''s seat until the duels.'),
-  (5411, 'Withdraw the challenge', 0, 0, 0, 0, 0, 'DialogEvent', 5411, 0, 0, 5411, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 'You withdraw from the challenge before the first duel.'),
-  (5412, 'Refuse the second challenge', 0, 0, 0, 0, 0, 'DialogEvent', 5412, 0, 0, 5412, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 'You refuse the Vance house''s second challenge.'),
-  (5413, 'Fight the first duel', 0, 0, 0, 0, 5413, 'Event', 0, 10102, 0, 5413, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 'Your champion steps onto the sand for the first duel.'),
+  (5454, 'Name a champion', 0, 0, 0, 0, 0, 'DialogEvent', 5454, 0, 0, 5410, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 'You name your champion to Lady Cassia Varrance, and she leaves the court to hold her own house''s seat until the duels.'),
+  (5455, 'Withdraw the challenge', 0, 0, 0, 0, 0, 'DialogEvent', 5455, 0, 0, 5411, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 'You withdraw from the challenge before the first duel.'),
+  (5456, 'Refuse the second challenge', 0, 0, 0, 0, 0, 'DialogEvent', 5456, 0, 0, 5412, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 'You refuse the Vance house''s second challenge.'),
+  (5457, 'Fight the first duel', 0, 0, 0, 0, 5457, 'Event', 0, 10102, 0, 5413, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 'Your champion steps onto the sand for the first duel.'),
   (5428, 'Fight the second duel', 0, 0, 0, 0, 5414, 'Event', 0, 0, 0, 5414, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 'Your champion faces the Vance house''s best blade in the second duel.'),
+  (5410, 'Greywake''s Chatter', 0, 0, 0, 0, 0, 'DialogEvent', 5410, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, -1, 'You intercept the messages the informant signs Greywake, and learn the hours he keeps on the channel.'),
+  (5411, 'A Meeting Arranged', 0, 0, 0, 0, 0, 'DialogEvent', 5411, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, -1, 'Greywake agrees to meet you face to face, in a spice hall on an independent world.'),
+  (5412, 'Greywake''s Price', 0, 0, 0, 0, 0, 'DialogEvent', 5412, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, -1, 'Greywake swears Chief Scientist Orvel Cantrey is alive and hidden, and names his price for the rest.'),
+  (5413, 'Into the Spice Hall', 0, 0, 0, 0, 0, 'DialogEvent', 5413, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, -1, 'You walk into the spice hall where Greywake said he would be waiting.'),
   (5414, 'The Channel''s World', 0, 0, 0, 0, 0, 'Event', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, -1, 'You reach the world of the secret channel, where the informant''s answer will come.'),
   (5415, 'The Lab Guard Talks', 0, 0, 0, 0, 5415, 'MissionEvent', 5404, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, -1, 'A laboratory guard tells you everything for a safe ride out.'),
   (5416, 'The Lab Channel', 0, 0, 0, 0, 0, 'DialogEvent', 5416, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, -1, 'You find the channel that feeds the laboratory and a way to follow it.'),
@@ -106,7 +115,8 @@ INSERT INTO Block2 (_id, blockName, preState1, preState2, preState3, preHasChara
   (5423, 'The Vat Room', 0, 0, 0, 0, 0, 'CinemaEvent', 5423, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 3, 0, 5429, -1, -1, 'In the laboratory''s core, the man you came for floats in a vat, and something vat-grown wakes.'),
   (5427, 'A Signal from the Channel', 0, 0, 0, 0, 0, 'DialogEvent', 5427, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, -1, 'A signal from the supply channel tells you the lab is awake.'),
   (5442, 'The Lab Destroyed', 0, 0, 0, 0, 0, 'DialogEvent', 5442, 0, 0, 0, 0, 0, 0, 5000, 0, 0, 0, 0, 0, 0, 0, -1, 'The laboratory burns, and no more champions will come out of it.'),
-  (5449, 'Victory in the Duel', 0, 0, 0, 0, 0, 'DialogEvent', 5449, 0, 0, 0, 0, 0, 0, 0, 2, 0, 0, 0, 0, 0, 0, -1, 'Your champion wins the second duel, and the Vance house yields the feud.'),
+  (5449, 'The Laboratory Stormed', 0, 0, 0, 0, 0, 'DialogEvent', 5449, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, -1, 'Your crew storms the laboratory, and Chief Scientist Orvel Cantrey is taken before he can burn his notes.'),
+  (5458, 'Victory in the Duel', 0, 0, 0, 0, 0, 'DialogEvent', 5458, 0, 0, 0, 0, 0, 0, 0, 2, 0, 0, 0, 0, 0, 0, -1, 'Your champion wins the second duel, and the Vance house yields the feud.'),
   (10103, 'The Regent Receives You', 0, 0, 0, 0, 0, 'BlockGroupEvent', 10103, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, ''),
   (10104, 'Lady Cadence Before the Regent', 10100, 0, 0, 0, 0, 'BlockGroupEvent', 10104, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, ''),
   (10105, 'Lord Ysander Before the Regent', 10101, 0, 0, 0, 0, 'BlockGroupEvent', 10105, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, ''),
@@ -123,7 +133,7 @@ INSERT INTO BlockGroup (_id, relaunch, runMultiple, block1, block2, block3, bloc
   (5262, 0, 1, 5200, 5263, 5266, 0, 0, 0, 0, 0, 'icon_prop_story.png', 'Courts and Feuds: Lady Cadence''s Request.'),
   (5268, 0, 1, 5204, 5335, 5269, 0, 0, 0, 0, 0, 'icon_prop_story.png', 'Courts and Feuds: Before the Regent.'),
   (5373, 0, 1, 5310, 5334, 5352, 5353, 5333, 5335, 5329, 5332, 'icon_prop_story.png', 'Heirs and Duels: The Heir''s Proving.'),
-  (5407, 0, 1, 5413, 5428, 5410, 5411, 5412, 5401, 5420, 5421, 'icon_prop_story.png', 'Heirs and Duels: The Duel at Dawn.'),
+  (5407, 0, 1, 5457, 5428, 5454, 5455, 5456, 5401, 5420, 5421, 'icon_prop_story.png', 'Heirs and Duels: The Duel at Dawn.'),
   (10103, 0, 0, 5268, 0, 0, 0, 0, 0, 0, 0, 'icon_prop_story.png', 'The regent hears petitions.'),
   (10104, 0, 0, 5212, 0, 0, 0, 0, 0, 0, 0, 'icon_prop_story.png', 'Lady Cadence shows you the duelling grounds.'),
   (10105, 0, 0, 5373, 0, 0, 0, 0, 0, 0, 0, 'icon_prop_story.png', 'Lord Ysander still wants a champion.'),
@@ -204,10 +214,13 @@ INSERT INTO Dialog2 (_id, groupId, useContactFace, useCharacterFace, useCrewFace
   (54010, 5401, 0, 0, 0, 1, 0, 0, 0, 0, '', '', 'You tell both heirs to find another champion and lift off before either can answer.'),
   (54070, 5407, 0, 0, 0, 1, 0, 0, 0, 0, '', '', 'My brother talks, Lady Cassia says; I would rather see Mirela Vance''s champions bleed on the sand.'),
   (54071, 5407, 0, 0, 0, 1, 0, 0, 0, 0, '', '', 'Choose your champion, captain; the sand pits open at first light.'),
-  (54100, 5410, 0, 0, 0, 1, 0, 0, 0, 0, '', '', 'The Vance second measures your champion''s reach with a knotted cord.'),
-  (54110, 5411, 0, 0, 0, 1, 0, 0, 0, 0, '', '', 'Lady Cassia accepts your withdrawal with a look that costs you more than a lost duel.'),
-  (54120, 5412, 0, 0, 0, 1, 0, 0, 0, 0, '', '', 'You send the Vance glove back folded in a napkin; it is the politest refusal the court allows.'),
-  (54130, 5413, 0, 0, 0, 1, 0, 0, 0, 0, '', '', 'Your champion tests the blade''s balance, nods once, and walks into the pit.'),
+  (54100, 5410, 0, 0, 0, 1, 0, 0, 0, 0, '', '', 'The messages come at odd hours and are signed with one word: Greywake. Whoever he is, he knows your sponsor''s business better than your sponsor would like.'),
+  (54101, 5410, 0, 0, 0, 1, 0, 0, 0, 0, '', '', 'You answer one of them in his own cipher. The channel goes quiet for a day, then a single line comes back: who is asking?'),
+  (54110, 5411, 0, 0, 0, 1, 0, 0, 0, 0, '', '', 'Greywake''s messages stay vague, but piece by piece they name a world, a spice hall and an hour.'),
+  (54111, 5411, 0, 0, 0, 1, 0, 0, 0, 0, '', '', 'Come alone, the last one says, and order the bitter blend, so I know it is you.'),
+  (54120, 5412, 0, 0, 0, 1, 0, 0, 0, 0, '', '', 'Greywake turns out to be a thin man with a laboratory pass sewn into his sleeve. Chief Scientist Orvel Cantrey did not vanish, he says; he was hidden, and Greywake helped to hide him.'),
+  (54121, 5412, 0, 0, 0, 1, 0, 0, 0, 0, '', '', 'He will sell the laboratory''s location to Corwen Haldt and to nobody else. Tell him my price, Greywake says, and do not haggle on my behalf.'),
+  (54130, 5413, 0, 0, 0, 1, 0, 0, 0, 0, '', '', 'The spice hall is warm and loud, and every table has a view of the door. You order the bitter blend and wait to see who looks up.'),
   (54140, 5414, 0, 0, 0, 1, 0, 0, 0, 0, '', '', 'The Vance champion has never lost, and has the scars to show how close it came.'),
   (54150, 5415, 0, 0, 0, 1, 0, 0, 0, 0, '', '', 'The guard talks fast: vats on the lower deck, guards on the upper, and a back door nobody watches.'),
   (54160, 5416, 0, 0, 0, 1, 0, 0, 0, 0, '', '', 'A supply channel runs from the port to the lab, and its pilots take passengers for cash.'),
@@ -216,7 +229,13 @@ INSERT INTO Dialog2 (_id, groupId, useContactFace, useCharacterFace, useCrewFace
   (54210, 5421, 0, 0, 0, 1, 0, 0, 0, 0, '', '', 'Burn the vats, Lady Cassia says, and Mirela Vance will have to fight her own duels.'),
   (54270, 5427, 0, 0, 0, 1, 0, 0, 0, 0, '', '', 'Running lights come on along the channel, one after another, like a fuse burning.'),
   (54420, 5442, 0, 0, 0, 1, 0, 0, 0, 0, '', '', 'The vats crack one after another, and the lower deck fills with grey water.'),
-  (54490, 5449, 0, 0, 0, 1, 0, 0, 0, 0, '', '', 'The Vance champion drops his blade in the sand, and Lady Cassia bows to you from the stands.');
+  (54490, 5449, 0, 0, 0, 1, 0, 0, 0, 0, '', '', 'The last guard throws down his rifle at the polar airlock. Chief Scientist Orvel Cantrey is in his office, feeding notes into a furnace that will not light.'),
+  (54491, 5449, 0, 0, 0, 1, 0, 0, 0, 0, '', '', 'He asks who sent you. Greywake, you tell him, and for the first time he looks afraid.'),
+  (54540, 5454, 0, 0, 0, 1, 0, 0, 0, 0, '', '', 'The Vance second measures your champion''s reach with a knotted cord.'),
+  (54550, 5455, 0, 0, 0, 1, 0, 0, 0, 0, '', '', 'Lady Cassia accepts your withdrawal with a look that costs you more than a lost duel.'),
+  (54560, 5456, 0, 0, 0, 1, 0, 0, 0, 0, '', '', 'You send the Vance glove back folded in a napkin; it is the politest refusal the court allows.'),
+  (54570, 5457, 0, 0, 0, 1, 0, 0, 0, 0, '', '', 'Your champion tests the blade''s balance, nods once, and walks into the pit.'),
+  (54580, 5458, 0, 0, 0, 1, 0, 0, 0, 0, '', '', 'The Vance champion drops his blade in the sand, and Lady Cassia bows to you from the stands.');
 
 -- Blocks the court missions' steps play (their numbers are the missions'):
 -- the gun runs of mission 5201, the judge's waiting block of mission 5310,

@@ -188,7 +188,7 @@ TEST_F(StoryCatalogueTest, EveryStoryIdTheCodeNamesHasItsRow) {
         {"story block", ids(KVStoryIds::kEraEventBlocks), "SELECT COUNT(*) FROM Block2 WHERE _id = %d;"},
         {"cinematic's block", ids(KVStoryIds::kCinemaFollowUpBlocks), "SELECT COUNT(*) FROM Block2 WHERE _id = %d;"},
         {"named block",
-         {KVStoryIds::kCollectivesCourierBlock, KVStoryIds::kPleadAtCourtBlock, KVStoryIds::kDuelVictoryBlock,
+         {KVStoryIds::kCollectivesCourierBlock, KVStoryIds::kPleadAtCourtBlock, KVStoryIds::kLabAssaultWinBlock,
           KVStoryIds::kAmendmentVoteBlock, KVStoryIds::kBeatenBackInTheTunnelBlock, KVStoryIds::kPirateBranchBlocks[0],
           KVStoryIds::kPirateBranchBlocks[1]},
          "SELECT COUNT(*) FROM Block2 WHERE _id = %d;"},

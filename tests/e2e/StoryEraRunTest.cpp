@@ -228,7 +228,7 @@ TEST_F(StoryEraRun, TheCourtOpensAndItsHeirsFightTheirFirstDuel) {
     ASSERT_NE(court, nullptr) << "the court opens once more";
     keepScreenshot("04-full-court");
     visitMember(court, 5407);
-    takeChoice(map, 5413);
+    takeChoice(map, 5457);
     EXPECT_EQ(saved("SELECT COUNT(*) FROM GameCombatPending;"), 1) << "the first duel waits to be fought";
     EXPECT_NE(runningScreen<KVCombatCrewSelect>(), nullptr) << "the duel's crew fight opens";
     keepScreenshot("05-first-duel");

@@ -2,15 +2,23 @@
 // (once), her traits, block and enmity with the rival house; the court and
 // the orbital remembered in GameState rows and the zones that stand in for
 // them; the witnesses' variants, the agents' items, the ambush purses and
-// the laboratory's fee and double-agent ending.
+// the laboratory's fee and double-agent ending; the informant's and the
+// assault's own blocks.
+#include <set>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "db/KWGDataDb.h"
 #include "db/KWGGameDb.h"
 #include "engine/CCArray.h"
 #include "game/map/KVMapShipSprite.h"
+#include "game/story/KVBlockRules.h"
+#include "game/world/era/KVEraRequests.h"
+#include "models/KVEBlock2Model.h"
+#include "models/KVEBlockCrewCombatModel.h"
+#include "models/KVEBlockGroupModel.h"
 #include "models/KVEGameCharacterModel.h"
 #include "models/KVEMapQuadrantModel.h"
 #include "models/KVEMapZoneModel.h"
@@ -308,5 +316,53 @@ TEST_F(DeathCourtStoryMissionsTest, TheLaboratorysFeeFollowsTheHeldOutIdAndTheDo
         }
         const bool heldOut = missionText("missionDesc", id).find("100,000") != std::string::npos;
         EXPECT_EQ(heldOut, e.mission == 5404);
+    }
+}
+
+// The informant's mission plays its own blocks as its steps are won and as
+// the captain walks into the spice hall, and the laboratory's assault wins
+// with its own. None is a choice of Lady Cassia's at the duels (group 5407)
+// or the second duel's win: played, they name no champion, start no duel,
+// drop no laboratory mission, and her four choices stay on offer.
+TEST_F(DeathCourtStoryMissionsTest, TheInformantsStepsAndTheAssaultPlayTheirOwnBlocks) {
+    // The duel's party is the opponents' business: any maker will do here.
+    KVEraRequests::installCombatCrewMaker([](KVRegionMap&, int, int, int, int) {});
+    sponsorAt(otherCivilZone());
+    const int lab = buildStory(5403, 14);
+    const int informant = buildStory(5402, 13);
+    ASSERT_GT(lab, 0);
+    ASSERT_GT(informant, 0);
+    std::vector<int> blocks = numbers("winBlockId", "GameMissionStep", informant);
+    blocks.pop_back();  // the last step's report to the sponsor offers the laboratory
+    for (int pre : numbers("preBlockId", "GameMissionStep", informant)) {
+        if (pre > 0) blocks.push_back(pre);
+    }
+    const int assaultWin = numbers("winBlockId", "GameMissionStep", lab).at(3);
+    blocks.push_back(assaultWin);
+    EXPECT_NE(assaultWin, map->getDataDb()->readBlockCrewCombat(16)->getWinBlockId())
+        << "the assault wins with the second duel's victory";
+    KVEBlockGroupModel* duels = map->getDataDb()->readBlockGroup(5407);
+    std::set<int> cassiasChoices;
+    for (int i = 0; i < 8; ++i) cassiasChoices.insert(blockGroupMember(duels, i));
+    for (int id : blocks) {
+        SCOPED_TRACE("block " + std::to_string(id));
+        EXPECT_EQ(cassiasChoices.count(id), 0u) << "a choice of Lady Cassia's";
+        KVEBlock2Model* row = map->getDataDb()->readBlock2(id);
+        ASSERT_EQ(row->getId(), id) << "in the game data";
+        const int lines = row->getEventType() == "DialogEvent" ? row->getEventId() : row->getPreDialogId();
+        EXPECT_GT(map->getGameDb()->readDialogs(lines)->count(), 0u) << "told in lines";
+        applyBlockPostEffects(row, map->gameContext(), map.get(), nullptr, nullptr);
+    }
+    KVEraRequests::installCombatCrewMaker(nullptr);
+    EXPECT_EQ(count("GameContact WHERE storyContactId = 5002"), 0) << "a champion is named: Lady Cassia is seated";
+    EXPECT_EQ(count("GameCombatPending"), 0) << "a duel is fought";
+    EXPECT_EQ(count("GameState WHERE stateType = 10102"), 0) << "Lady Cassia goes before the regent";
+    EXPECT_EQ(count("GameMission WHERE _id = " + std::to_string(lab)), 1) << "the laboratory mission is dropped";
+    std::set<int> codes;
+    for (int choice : cassiasChoices) {
+        if (choice > 0) codes.insert(map->getDataDb()->readBlock2(choice)->getPostCode1());
+    }
+    for (int code : {5410, 5411, 5412, 5413}) {
+        EXPECT_EQ(codes.count(code), 1u) << "Lady Cassia's choice with code " << code;
     }
 }

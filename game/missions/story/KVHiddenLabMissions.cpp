@@ -7,6 +7,7 @@
 #include "game/missions/KVMissionText.h"
 #include "game/missions/story/KVStoryBuild.h"
 #include "models/KVEMapZoneModel.h"
+#include "models/KVStoryIds.h"
 
 namespace {
 
@@ -102,7 +103,7 @@ void KVHiddenLabMissions::buildUndisclosedLocation(KVMissionFactory& factory) {
     b.segment(1, "Lab Assault", kHiddenLabScientist);
     b.step(5406, "Lead a ground assault on the well-defended laboratory. It will be a battle of many stages.", "", 0,
            true, -1);
-    b.editStep().preBlock(5419).winBlock(5449).write();
+    b.editStep().preBlock(5419).winBlock(KVStoryIds::kLabAssaultWinBlock).write();
     if (!b.hasState(kDoubleAgentState)) {
         KVEMapZoneModel* meeting = b.near(factory.getForFactionId(), B::kNoWilderness);
         b.replaceState(kMeetingZoneState, meeting->getId());

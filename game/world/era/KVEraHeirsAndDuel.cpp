@@ -201,13 +201,15 @@ void KVEraHeirsAndDuel::courtyardFight(KVRegionMap& map, int) {
     KVEraRequests(map).crewCombat(15, 0);
 }
 
+// The second duel's fight joins the laboratory assault's step when one is
+// under way (the last listed, when several are).
 void KVEraHeirsAndDuel::missionFight(KVRegionMap& map, int) {
     KVEraStoryKit kit(map);
     engine::CCArray* steps = kit.db.readGameMissionStepsByStatus(0);
     int stepId = 0;
     for (unsigned int i = 0; i < steps->count(); ++i) {
         auto* step = static_cast<KVEGameMissionStepModel*>(steps->objectAtIndex(i));
-        if (step->getWinBlockId() == KVStoryIds::kDuelVictoryBlock) {
+        if (step->getWinBlockId() == KVStoryIds::kLabAssaultWinBlock) {
             stepId = step->getId();
         }
     }
