@@ -16,10 +16,14 @@
 -- the guilty house (flag 5325) wins Lord Ysander's trust, dropping his errand
 -- (5443) and losing the first duel (5452) cost Lady Cassia's.
 --
--- Lady Cassia's choices at the duels carry event codes 5410 to 5414 on
--- blocks 5454 to 5457 and 5428: blocks 5410 to 5413 are the informant's
--- mission (5402), whose steps play them as Greywake is overheard, met and
--- heard out, and 5449 is the laboratory assault's win (mission 5403).
+-- Lady Cassia's choices at the duels carry event codes 5410 to 5413 on
+-- blocks 5454 to 5457: blocks 5410 to 5413 are the informant's mission
+-- (5402), whose steps play them as Greywake is overheard, met and heard
+-- out, and 5449 is the laboratory assault's win (mission 5403). The second
+-- duel (5428) starts crew fight 16 itself rather than through code 5414,
+-- which would join the fight to the laboratory assault's step when one
+-- waits (she offers the laboratory missions beside the duel), so that a won
+-- duel would storm the laboratory.
 
 INSERT INTO Block2 (_id, blockName, preState1, preState2, preState3, preHasCharacter, preDialogId, eventType, eventId, postState1, postState2, postCode1, postCodeArg1, postCode2, postCodeArg2, postGold, postGrantExp, postFactionRep, postContactRep, postBlock1Type, postBlock1Turns, postBlock1Id, postBlock1StoryId, postDeleteGameBlock, postLogEntry) VALUES
   (5032, 'Lord Ysander at Court', 5005, 0, 0, 0, 0, 'BlockGroupEvent', 5032, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, ''),
@@ -99,7 +103,7 @@ INSERT INTO Block2 (_id, blockName, preState1, preState2, preState3, preHasChara
   (5455, 'Withdraw the challenge', 0, 0, 0, 0, 0, 'DialogEvent', 5455, 0, 0, 5411, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 'You withdraw from the challenge before the first duel.'),
   (5456, 'Refuse the second challenge', 0, 0, 0, 0, 0, 'DialogEvent', 5456, 0, 0, 5412, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 'You refuse the Vance house''s second challenge.'),
   (5457, 'Fight the first duel', 0, 0, 0, 0, 5457, 'Event', 0, 10102, 0, 5413, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 'Your champion steps onto the sand for the first duel.'),
-  (5428, 'Fight the second duel', 0, 0, 0, 0, 5414, 'Event', 0, 0, 0, 5414, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 'Your champion faces the Vance house''s best blade in the second duel.'),
+  (5428, 'Fight the second duel', 0, 0, 0, 0, 5414, 'CrewCombatEvent', 16, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 'Your champion faces the Vance house''s best blade in the second duel.'),
   (5410, 'Greywake''s Chatter', 0, 0, 0, 0, 0, 'DialogEvent', 5410, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, -1, 'You intercept the messages the informant signs Greywake, and learn the hours he keeps on the channel.'),
   (5411, 'A Meeting Arranged', 0, 0, 0, 0, 0, 'DialogEvent', 5411, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, -1, 'Greywake agrees to meet you face to face, in a spice hall on an independent world.'),
   (5412, 'Greywake''s Price', 0, 0, 0, 0, 0, 'DialogEvent', 5412, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, -1, 'Greywake swears Chief Scientist Orvel Cantrey is alive and hidden, and names his price for the rest.'),

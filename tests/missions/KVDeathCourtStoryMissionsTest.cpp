@@ -3,7 +3,7 @@
 // the orbital remembered in GameState rows and the zones that stand in for
 // them; the witnesses' variants, the agents' items, the ambush purses and
 // the laboratory's fee and double-agent ending; the informant's and the
-// assault's own blocks.
+// assault's own blocks, and the second duel fought beside the assault.
 #include <set>
 #include <string>
 #include <vector>
@@ -13,7 +13,11 @@
 #include "db/KWGDataDb.h"
 #include "db/KWGGameDb.h"
 #include "engine/CCArray.h"
+#include "engine/CCDirector.h"
+#include "engine/CCScene.h"
 #include "game/map/KVMapShipSprite.h"
+#include "game/story/KVBlockCrewCombat.h"
+#include "game/story/KVBlockPlayer.h"
 #include "game/story/KVBlockRules.h"
 #include "game/world/era/KVEraRequests.h"
 #include "models/KVEBlock2Model.h"
@@ -22,6 +26,8 @@
 #include "models/KVEGameCharacterModel.h"
 #include "models/KVEMapQuadrantModel.h"
 #include "models/KVEMapZoneModel.h"
+#include "models/KVStoryIds.h"
+#include "tests/support/HeadlessStage.h"
 #include "tests/support/world/StoryMissionFixture.h"
 
 namespace {
@@ -74,6 +80,50 @@ protected:
     int rivalFaction = 0;
     int rival = 0;
     int captainFaction = 0;
+};
+
+// The same save with the story block player on a headless stage: the
+// choices of a contact's group played as the game plays them, lines first.
+class DeathCourtStoryStageTest : public DeathCourtStoryMissionsTest, protected HeadlessStage {
+protected:
+    static constexpr int kKeySpace = 32;
+    void SetUp() override {
+        ASSERT_NO_FATAL_FAILURE(openStage(1600, 900, true));
+        setAdvancePaintsLastFrameOnly(true);
+        ASSERT_NO_FATAL_FAILURE(loadSheets(allSheetFiles()));
+        runEmptyScene();
+        ASSERT_NO_FATAL_FAILURE(DeathCourtStoryMissionsTest::SetUp());
+        // The parties are the opponents' business: any maker will do here.
+        KVBlockCrewCombat::installPartyMaker([](KVRegionMapBase*, int, int, int, int, int) {});
+        KVEraRequests::installCombatCrewMaker([](KVRegionMap&, int, int, int, int) {});
+    }
+    void TearDown() override {
+        KVBlockCrewCombat::installPartyMaker(nullptr);
+        KVEraRequests::installCombatCrewMaker(nullptr);
+        if (director != nullptr && director->getRunningScene() != nullptr) {
+            finishTransition();
+            director->popToRootScene();
+            frames(2);
+        }
+        closeStage();
+        DeathCourtStoryMissionsTest::TearDown();
+    }
+    // Plays the block as a chosen member of its group: its lines read
+    // through, then its event and effects, up to the player's close.
+    void playChosen(int blockId) {
+        KVBlockPlayer* player = KVBlockPlayer::create(map.get(), map.get(), blockId, nullptr);
+        ASSERT_NE(player, nullptr);
+        engine::CCScene* holder = engine::CCScene::create();
+        holder->addChildKeepZ(player);
+        director->pushScene(holder);
+        frame();
+        for (int line = 0; line < 4 && director->getRunningScene() == holder; ++line) {
+            advance(0.6f);
+            if (player->getCurrentDialogBox() != nullptr) pressKey(kKeySpace);
+        }
+        advance(1.5f);
+        EXPECT_EQ(director->getRunningScene(), scene) << "the player goes on and closes";
+    }
 };
 
 void expectStoryLink(const std::string& link) {
@@ -365,4 +415,31 @@ TEST_F(DeathCourtStoryMissionsTest, TheInformantsStepsAndTheAssaultPlayTheirOwnB
     for (int code : {5410, 5411, 5412, 5413}) {
         EXPECT_EQ(codes.count(code), 1u) << "Lady Cassia's choice with code " << code;
     }
+}
+
+// Lady Cassia offers the second duel (group 5407) beside the laboratory
+// missions, so a captain can fight it while the laboratory's assault waits.
+// The duel's fight is its own: won, it ends in the duel's victory and
+// storms no laboratory, and the assault's step waits for its own fight.
+TEST_F(DeathCourtStoryStageTest, TheSecondDuelFoughtBesideTheAssaultIsNotTheAssaultsFight) {
+    sponsorAt(otherCivilZone());
+    const int lab = buildStory(5403, 14);
+    ASSERT_GT(lab, 0);
+    const int assault = stepAt("_id", lab, 3);
+    ASSERT_EQ(stepAt("winBlockId", lab, 3), KVStoryIds::kLabAssaultWinBlock);
+    // The captain has reached the assault, as the mission run leaves it.
+    changeSave("UPDATE GameMissionStep SET characterKnows = 2 WHERE _id = " + std::to_string(assault) + ";");
+    KVEBlockGroupModel* duels = map->getDataDb()->readBlockGroup(5407);
+    bool offered = false;
+    for (int i = 0; i < 8; ++i) offered = offered || blockGroupMember(duels, i) == 5428;
+    ASSERT_TRUE(offered) << "Lady Cassia offers the second duel";
+
+    ASSERT_NO_FATAL_FAILURE(playChosen(5428));
+    ASSERT_EQ(count("GameCombatPending"), 1) << "the second duel is one fight";
+    EXPECT_EQ(number("SELECT missionStepId FROM GameCombatPending;"), 0) << "the duel is joined to the assault";
+    EXPECT_EQ(number("SELECT winBlockId FROM GameCombatPending;"),
+              map->getDataDb()->readBlockCrewCombat(16)->getWinBlockId())
+        << "the duel's win";
+    EXPECT_EQ(count("GameMissionStep WHERE _id = " + std::to_string(assault) + " AND characterKnows = 2"), 1)
+        << "the assault still waits";
 }
