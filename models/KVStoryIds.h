@@ -73,7 +73,7 @@ inline constexpr int kEraTransitionBlocks[] = {
 // Blocks that the era events make due, test for or remove: the contact arcs
 // of codes 100 to 205 and 303 to 320; the vignettes 4000 to 4057, warrants
 // and faction fights; Highwind Orbital, courts, feuds, heirs and duels (5449:
-// the laboratory assault's win, whose step the second duel's fight joins);
+// the laboratory assault's win, whose step code 5414's fight joins);
 // the Coalition votes and clan episodes; the Coalition arc, underworld
 // goals, vignette 2200 and the Vozezeri variants; the vignettes 3100 to
 // 3212; the crimson pox and the roviru brood.

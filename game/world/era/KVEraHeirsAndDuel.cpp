@@ -201,8 +201,9 @@ void KVEraHeirsAndDuel::courtyardFight(KVRegionMap& map, int) {
     KVEraRequests(map).crewCombat(15, 0);
 }
 
-// The second duel's fight joins the laboratory assault's step when one is
-// under way (the last listed, when several are).
+// Fight 16 joins the laboratory assault's step when one is under way (the
+// last listed, when several are). The second duel fights row 16 from its
+// own block, without the step.
 void KVEraHeirsAndDuel::missionFight(KVRegionMap& map, int) {
     KVEraStoryKit kit(map);
     engine::CCArray* steps = kit.db.readGameMissionStepsByStatus(0);
