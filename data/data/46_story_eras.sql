@@ -19,7 +19,8 @@
 INSERT INTO Block2 (_id, blockName, preState1, preState2, preState3, preHasContact, preDialogId, preOnFailDelete, eventType, eventId, postState1, postState2, postCode1, postCodeArg1, postCode2, postCodeArg2, postGold, postFactionRep, postContactRep, postBlock1Type, postBlock1Turns, postBlock1Id, postBlock1StoryId, postUseTurns, postDeleteGameBlock, postLogEntry) VALUES
   (10, 'The Pirate Queen Returns', 26, -2305, 0, 0, 0, 0, 'EraEvent', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, ''),
   (2000, 'Let the demagogue speak', 0, 0, 0, 0, 2000, 0, 'Event', 0, 0, 0, 2000, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 'We let the demagogue have his rallies.'),
-  (2001, 'The Second Founding', 2003, -24, 0, 0, 0, 0, 'EraEvent', 0, 0, 0, 99, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, -1, 'The quadrant Senates are voting on union. Nothing will be the same.'),
+  (2001, 'Talk of Union', 0, 0, 0, 0, 0, 0, 'DialogEvent', 2001, 2001, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, -1, 'Our contact has been drawn into the quadrant''s quarrel over union.'),
+  (2005, 'The Second Founding', 2003, -24, 0, 0, 0, 0, 'EraEvent', 0, 0, 0, 99, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, -1, 'The quadrant Senates are voting on union. Nothing will be the same.'),
   (2002, 'The Senate Debates', 0, 0, 0, 0, 2002, 0, 'BlockGroupEvent', 2002, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, -1, 'Our contact has thrown in with a loud voice in the union debate.'),
   (2009, 'A Demagogue Rises', 0, 0, 0, 0, 2009, 0, 'BlockGroupEvent', 2009, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, -1, 'The streets of the port are full of the demagogue''s followers.'),
   (2010, 'The Senate Votes Again', 0, 0, 0, 0, 0, 0, 'DialogEvent', 2010, 0, 0, 0, 0, 0, 0, 0, 5, 0, 0, 0, 0, 0, 0, -1, 'The union vote passed one more Senate.'),
@@ -213,6 +214,8 @@ INSERT INTO BlockGroup (_id, relaunch, runMultiple, block1, block2, block3, bloc
 -- Lines spoken before a block (its preDialogId names the group).
 INSERT INTO Dialog2 (_id, groupId, useContactFace, useCharacterFace, useCrewFace, useDefaultFace, stateRequired, stateExcluded, font, charRequiredFlag, pngPath, pngTitle, diagText) VALUES
   (20000, 2000, 0, 0, 0, 1, 0, 0, 0, 0, '', '', 'The demagogue''s words are his own business. We stay out of it.'),
+  (20010, 2001, 0, 0, 0, 0, 0, 0, 1, 0, '', '', 'Our contact has news that cannot wait: the Senate is split over the arbiter''s union.'),
+  (20011, 2001, 0, 0, 0, 0, 0, 0, 1, 0, '', '', 'Every faction is buying voices in the streets, and ours has been asked to pick one.'),
   (20020, 2002, 0, 0, 0, 0, 0, 0, 1, 0, '', '', 'Our contact leans in: a street preacher of union is drawing crowds, and paying for it.'),
   (20021, 2002, 0, 0, 0, 0, 0, 0, 1, 0, '', '', 'Back him, expose him, or take the Senate''s coin to break his rallies.'),
   (20090, 2009, 0, 0, 0, 1, 0, 0, 0, 0, '', '', 'Barricades across the landing roads, and a voice on every speaker.'),

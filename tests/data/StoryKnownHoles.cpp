@@ -9,7 +9,7 @@ const std::vector<StoryKnownHoles>& knownStoryHoles() {
         // conditions (code 8008 sets 8011, code 2044 sets 10025). Set by
         // nothing in the game or its data: the rest; 10058 only by code
         // 2044 when it is already set.
-        {"Coalition eras", StoryHoleKind::UnsetTestedFlag, {2001, 2050, 2118, 2121, 10007, 10011, 10012, 10058}},
+        {"Coalition eras", StoryHoleKind::UnsetTestedFlag, {2050, 2118, 2121, 10007, 10011, 10012, 10058}},
         {"Coalition vote", StoryHoleKind::UnsetTestedFlag, {6009, 6014, 6016, 10025}},
         // 331 keeps the trooper's freeing from opening the broker's ledger
         // quest: no block, event or code of the design sets it; the test stays

@@ -1,5 +1,6 @@
 // The Coalition eras of the packaged game data played through the world's
-// own block tests and effects: the vault scene of the evidence plays at the
+// own block tests and effects: the contact's first word of the union debate
+// plays in era 1 and only once; the vault scene of the evidence plays at the
 // bunker's vault, the way the crew came there.
 #include <string>
 
@@ -19,10 +20,26 @@ protected:
         EXPECT_EQ(row->getId(), id) << "block " << id << " is in the game data";
         return row;
     }
+    bool mayPlay(int id) { return blockPreconditionsMet(block(id), map->gameContext(), map.get(), nullptr, nullptr); }
     // Applies a block as the block player does once its lines are read.
     void apply(int id) { applyBlockPostEffects(block(id), map->gameContext(), map.get(), nullptr, nullptr); }
     bool flagSet(int type) { return count("GameState WHERE stateType = " + std::to_string(type)) > 0; }
+    void setFlags(const std::string& typeStatusPairs) {
+        changeSave("INSERT INTO GameState (stateType, stateStatus) VALUES " + typeStatusPairs + ";");
+    }
 };
+
+// In era 1, begun by its era row (flag 24), the first entry at a contact of
+// the right kind plants the debate and opens block 2001; the block plays
+// there and marks the debate begun, so a later entry plants it no more.
+TEST_F(CoalitionArcStoryTest, TheDebatesFirstWordPlaysInEraOneAndOnlyOnce) {
+    changeSave("DELETE FROM GameState WHERE stateType IN (23, 24, 2001, 2003);");
+    setFlags("(23, 1), (24, 1), (2003, 1)");
+    ASSERT_TRUE(mayPlay(2001)) << "the contact's first word plays in era 1";
+    apply(2001);
+    EXPECT_TRUE(flagSet(2001)) << "the debate is begun";
+    EXPECT_EQ(flag(23), 1) << "the contact's word opens no era";
+}
 
 // The vault scene ends as battle is joined in the bunker: it plays before
 // the vault step of either mission, not at the envoy's first meeting. The
