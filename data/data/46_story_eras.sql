@@ -173,9 +173,6 @@ INSERT INTO Block2 (_id, blockName, preState1, preState2, preState3, preHasConta
   (9094, 'A Hunter''s Camp', 0, 0, 0, 0, 0, 0, 'DialogEvent', 9094, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, -1, 'The Dadirer knight has made camp near the hive.'),
   (9106, 'Brood Remnants', 0, 0, 0, 0, 0, 0, 'DialogEvent', 9106, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, -1, 'Only remnants of the brood are left.'),
   (9109, 'The Brood Sleeps', 31, -32, 0, 0, 9109, 1, 'CinemaEvent', 9001, 0, 0, 99, 9, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, -1, 'The roviru brood has gone back into its long sleep.'),
-  -- The council's vote marks the election held (flag 96): its address is
-  -- the new leader's, not the councilors' report.
-  (10001, 'The Election', 0, 0, 0, 0, 10001, 0, 'CinemaEvent', 10001, 96, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, -1, 'The Coalition council chose its new leader.'),
   (10002, 'The Consolidation Ends', 0, 0, 0, 0, 0, 0, 'DialogEvent', 10002, 0, 0, 99, 9, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, -1, 'The Coalition''s second push has run its course.'),
   (10004, 'The Coalition Breaks', 0, 0, 0, 0, 0, 0, 'DialogEvent', 10004, -99, 0, 99, 9, 50, 0, 0, 0, 0, 0, 0, 0, 0, 0, -1, 'The United Coalition has broken apart.'),
   (10005, 'The Coalition Falters', 93, -95, 0, 0, 0, 0, 'EraEvent', 0, 95, 0, 99, 12, 10015, 0, 0, 0, 0, 0, 0, 0, 0, 0, -1, 'The United Coalition is losing its grip, and the Great Houses smell blood.'),
@@ -186,6 +183,14 @@ INSERT INTO Block2 (_id, blockName, preState1, preState2, preState3, preHasConta
   (13024, 'Burn the eggs', 0, 0, 0, 0, 13024, 0, 'Event', 0, 0, 0, 13024, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 'We burned the brood''s eggs.'),
   (13025, 'Follow the tunnels', 0, 0, 0, 0, 13025, 0, 'Event', 0, 0, 0, 13025, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 'We followed the tunnels to the brood''s heart.'),
   (13026, 'Seal the hive', 0, 0, 0, 0, 13026, 0, 'Event', 0, 0, 0, 13026, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 'We sealed the hive behind us.');
+
+-- The council's vote marks the election held (flag 96): its address is the
+-- new leader's, not the councilors' report. The vote is held at a civil port
+-- of a great faction once one contender leads the power struggle (code
+-- 10014 sets 10011 for Ve Vuviri or 10012 for House Vidive, by the two
+-- tallies); the address names that contender the winner.
+INSERT INTO Block2 (_id, blockName, preCode1, preCodeArg1, preDialogId, preOnFailDelete, eventType, eventId, postState1, postDeleteGameBlock, postLogEntry) VALUES
+  (10001, 'The Election', 10014, 0, 10001, 0, 'CinemaEvent', 10001, 96, -1, 'The Coalition council chose its new leader.');
 
 -- The choices a block offers (runMultiple 1: a choice box).
 INSERT INTO BlockGroup (_id, relaunch, runMultiple, block1, block2, block3, block4, block5, block6, block7, block8, pngPath, descText) VALUES

@@ -6,9 +6,15 @@ const std::vector<StoryKnownHoles>& knownStoryHoles() {
     static const std::vector<StoryKnownHoles> holes = {
         // Flags the game's code tests that nothing the walk reaches sets.
         // Set by code the story check does not read yet: the map's block
-        // conditions (code 8008 sets 8011, code 2044 sets 10025). Set by
-        // nothing in the game or its data: the rest; 10058 only by code
-        // 2044 when it is already set.
+        // conditions (code 8008 sets 8011, code 2044 sets 10025, and code
+        // 10014, the council's vote, sets 10011 or 10012 for the contender
+        // ahead).
+        // The Coalition eras' others: no block, event or code of the design
+        // sets them; the tests stay as designed: the plaza address's buried
+        // past (2050) and padded report (2118), the safecracker freed of his
+        // shackles, whom the vault scene and the bunker's steps read (2121),
+        // the arbiter's resignation in the rumor list's era text (10007), and
+        // 10058, which code 2044 sets only when it is set already.
         {"Coalition eras", StoryHoleKind::UnsetTestedFlag, {2050, 2118, 2121, 10007, 10011, 10012, 10058}},
         {"Coalition vote", StoryHoleKind::UnsetTestedFlag, {6009, 6014, 6016, 10025}},
         // 331 keeps the trooper's freeing from opening the broker's ledger

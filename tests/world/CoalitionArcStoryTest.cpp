@@ -1,7 +1,8 @@
 // The Coalition eras of the packaged game data played through the world's
 // own block tests and effects: the contact's first word of the union debate
 // plays in era 1 and only once; the vault scene of the evidence plays at the
-// bunker's vault, the way the crew came there.
+// bunker's vault, the way the crew came there; the council's vote is held
+// once one contender leads the power struggle, and names that contender.
 #include <string>
 
 #include <gtest/gtest.h>
@@ -9,12 +10,21 @@
 #include "db/KWGDataDb.h"
 #include "game/story/KVBlockRules.h"
 #include "models/KVEBlock2Model.h"
+#include "models/KVEMapZoneModel.h"
 #include "tests/support/world/WorldSaveFixture.h"
 
 namespace {
 
 class CoalitionArcStoryTest : public WorldSaveFixture {
 protected:
+    void TearDown() override {
+        if (port != nullptr) {
+            map->setLandedZone(nullptr);
+            port->release();
+        }
+        WorldSaveFixture::TearDown();
+    }
+
     KVEBlock2Model* block(int id) {
         KVEBlock2Model* row = map->getDataDb()->readBlock2(id);
         EXPECT_EQ(row->getId(), id) << "block " << id << " is in the game data";
@@ -27,6 +37,19 @@ protected:
     void setFlags(const std::string& typeStatusPairs) {
         changeSave("INSERT INTO GameState (stateType, stateStatus) VALUES " + typeStatusPairs + ";");
     }
+
+    // The ship landed at a civil port of the faction.
+    void landAtPort(int factionId) {
+        port = KVEMapZoneModel::create();
+        port->retain();
+        port->setId(civilZone()->getId());
+        port->setZoneType(1);
+        port->setFactionId(factionId);
+        map->setLandedZoneId(port->getId());
+        map->setLandedZone(port);
+    }
+
+    KVEMapZoneModel* port = nullptr;  // retained while landed; null in space
 };
 
 // In era 1, begun by its era row (flag 24), the first entry at a contact of
@@ -55,6 +78,29 @@ TEST_F(CoalitionArcStoryTest, TheVaultScenePlaysAtTheVaultTheWayTheCrewCame) {
     ASSERT_FALSE(flagSet(2109));
     apply(2109);
     EXPECT_TRUE(flagSet(2109)) << "the prisoner stays with his interrogators";
+}
+
+// The vote (block 10001) waits at a civil port of a great faction until the
+// tallies of the power struggle differ, then marks the contender ahead; the
+// address that follows reads that mark for its winner.
+TEST_F(CoalitionArcStoryTest, TheCouncilsVoteNamesTheContenderWhoLeads) {
+    struct Case {
+        int veVuviri, vidive;  // the tallies 10003 and 10004
+        bool held;
+        int ahead;  // the flag the vote sets; 0 when it waits
+    };
+    const Case cases[] = {{0, 8, true, 10012}, {9, 4, true, 10011}, {5, 5, false, 0}};
+    landAtPort(4);
+    for (const Case& c : cases) {
+        changeSave("DELETE FROM GameState WHERE stateType IN (23, 10003, 10004, 10011, 10012);");
+        setFlags("(23, 12), (10003, " + std::to_string(c.veVuviri) + "), (10004, " + std::to_string(c.vidive) + ")");
+        const std::string label = std::to_string(c.veVuviri) + " to " + std::to_string(c.vidive);
+        EXPECT_EQ(mayPlay(10001), c.held) << label;
+        map->commitGame();
+        for (int flagType : {10011, 10012}) {
+            EXPECT_EQ(flagSet(flagType), flagType == c.ahead) << label << ", flag " << flagType;
+        }
+    }
 }
 
 }  // namespace
