@@ -1,8 +1,9 @@
 // The Coalition eras of the packaged game data played through the world's
 // own block tests and effects: the contact's first word of the union debate
-// plays in era 1 and only once; the vault scene of the evidence plays at the
-// bunker's vault, the way the crew came there; the council's vote is held
-// once one contender leads the power struggle, and names that contender.
+// plays in era 1 and only once; the envoy's two ways to the bunker are one or
+// the other; the vault scene of the evidence plays at the bunker's vault, the
+// way the crew came there; the council's vote is held once one contender
+// leads the power struggle, and names that contender.
 #include <string>
 
 #include <gtest/gtest.h>
@@ -62,6 +63,19 @@ TEST_F(CoalitionArcStoryTest, TheDebatesFirstWordPlaysInEraOneAndOnlyOnce) {
     apply(2001);
     EXPECT_TRUE(flagSet(2001)) << "the debate is begun";
     EXPECT_EQ(flag(23), 1) << "the contact's word opens no era";
+}
+
+// The envoy's tasks after the camp are two ways to the one bunker: the
+// prisoner interrogated (mission 2023) or taken along (2024). Taking one
+// closes the other, so the bunker is raided once, the way the crew chose.
+TEST_F(CoalitionArcStoryTest, TheEnvoysTwoWaysToTheBunkerAreOneOrTheOther) {
+    const int ways[][2] = {{2060, 2061}, {2061, 2060}};
+    for (const auto& way : ways) {
+        changeSave("DELETE FROM GameState WHERE stateType IN (2060, 2061);");
+        ASSERT_TRUE(mayPlay(way[0])) << way[0];
+        apply(way[0]);
+        EXPECT_FALSE(mayPlay(way[1])) << "block " << way[0] << " taken, block " << way[1] << " is closed";
+    }
 }
 
 // The vault scene ends as battle is joined in the bunker: it plays before
