@@ -175,7 +175,7 @@ INSERT INTO Block2 (_id, blockName, preState1, preState2, preState3, preHasConta
   (9109, 'The Brood Sleeps', 31, -32, 0, 0, 9109, 1, 'CinemaEvent', 9001, 0, 0, 99, 9, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, -1, 'The roviru brood has gone back into its long sleep.'),
   (10002, 'The Consolidation Ends', 0, 0, 0, 0, 0, 0, 'DialogEvent', 10002, 0, 0, 99, 9, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, -1, 'The Coalition''s second push has run its course.'),
   (10004, 'The Coalition Breaks', 0, 0, 0, 0, 0, 0, 'DialogEvent', 10004, -99, 0, 99, 9, 50, 0, 0, 0, 0, 0, 0, 0, 0, 0, -1, 'The United Coalition has broken apart.'),
-  (10005, 'The Coalition Falters', 93, -95, 0, 0, 0, 0, 'EraEvent', 0, 95, 0, 99, 12, 10015, 0, 0, 0, 0, 0, 0, 0, 0, 0, -1, 'The United Coalition is losing its grip, and the Great Houses smell blood.'),
+  (10005, 'The Coalition Falters', 93, -95, 0, 0, 0, 0, 'EraEvent', 0, 95, 0, 99, 12, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, -1, 'The United Coalition is losing its grip, and the Great Houses smell blood.'),
   (10007, 'Cracks in the Union', 0, 0, 0, 0, 0, 0, 'DialogEvent', 10007, 0, 0, 0, 0, 0, 0, 0, 0, 0, 3, 100, 10001, -1, 0, -1, 'The Coalition council has called an election.'),
   (10008, 'Rumours of a Fleet', 0, 0, 0, 0, 0, 0, 'DialogEvent', 10008, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, -1, 'There is talk of a Coalition fleet massing at the core worlds.'),
   (10009, 'The Union Holds', 0, 0, 0, 0, 0, 0, 'DialogEvent', 10009, 0, 0, 0, 0, 0, 0, 0, 0, 10, 0, 0, 0, 0, 0, -1, 'The Coalition''s new voice asked for our support.'),
@@ -188,9 +188,11 @@ INSERT INTO Block2 (_id, blockName, preState1, preState2, preState3, preHasConta
 -- new leader's, not the councilors' report. The vote is held at a civil port
 -- of a great faction once one contender leads the power struggle (code
 -- 10014 sets 10011 for Ve Vuviri or 10012 for House Vidive, by the two
--- tallies); the address names that contender the winner.
-INSERT INTO Block2 (_id, blockName, preCode1, preCodeArg1, preDialogId, preOnFailDelete, eventType, eventId, postState1, postDeleteGameBlock, postLogEntry) VALUES
-  (10001, 'The Election', 10014, 0, 10001, 0, 'CinemaEvent', 10001, 96, -1, 'The Coalition council chose its new leader.');
+-- tallies); the address names that contender the winner, and the winner
+-- takes the Coalition's chair at its headquarters (code 10015, the new
+-- voice, of the winner's faction).
+INSERT INTO Block2 (_id, blockName, preCode1, preCodeArg1, preDialogId, preOnFailDelete, eventType, eventId, postState1, postCode1, postCodeArg1, postDeleteGameBlock, postLogEntry) VALUES
+  (10001, 'The Election', 10014, 0, 10001, 0, 'CinemaEvent', 10001, 96, 10015, 0, -1, 'The Coalition council chose its new leader.');
 
 -- The choices a block offers (runMultiple 1: a choice box).
 INSERT INTO BlockGroup (_id, relaunch, runMultiple, block1, block2, block3, block4, block5, block6, block7, block8, pngPath, descText) VALUES
@@ -430,7 +432,7 @@ INSERT INTO Dialog2 (_id, groupId, useContactFace, useCharacterFace, useCrewFace
   (100080, 10008, 0, 0, 0, 1, 0, 0, 0, 0, '', '', 'Dock workers talk of Coalition warships fitting out at the core yards.'),
   (100081, 10008, 0, 0, 0, 1, 0, 0, 0, 0, '', '', 'Nobody knows where the fleet will go, only that it will go soon.'),
   (100090, 10009, 0, 0, 0, 0, 0, 0, 1, 0, '', '', 'The new voice of the Coalition says the union can still be saved.'),
-  (100091, 10009, 0, 0, 0, 0, 0, 0, 1, 0, '', '', 'All she asks is that we carry her word to the ports we visit.'),
+  (100091, 10009, 0, 0, 0, 0, 0, 0, 1, 0, '', '', 'All the new leader asks is that we carry the Coalition''s word to the ports we visit.'),
   (100240, 10024, 0, 0, 0, 1, 0, 0, 0, 0, '', '', 'The Coalition clerk breaks the Dadirer seal and reads in silence.'),
   (130240, 13024, 0, 0, 0, 1, 0, 0, 0, 0, '', '', 'Flamers to the egg chambers. Nothing hatches tonight.'),
   (130250, 13025, 0, 0, 0, 1, 0, 0, 0, 0, '', '', 'The tunnels go deeper than any map shows. We go with them.'),

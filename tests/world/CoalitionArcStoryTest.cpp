@@ -3,7 +3,8 @@
 // plays in era 1 and only once; the envoy's two ways to the bunker are one or
 // the other; the vault scene of the evidence plays at the bunker's vault, the
 // way the crew came there; the council's vote is held once one contender
-// leads the power struggle, and names that contender.
+// leads the power struggle, names that contender and seats the winner as the
+// Coalition's new voice.
 #include <string>
 
 #include <gtest/gtest.h>
@@ -115,6 +116,28 @@ TEST_F(CoalitionArcStoryTest, TheCouncilsVoteNamesTheContenderWhoLeads) {
             EXPECT_EQ(flagSet(flagType), flagType == c.ahead) << label << ", flag " << flagType;
         }
     }
+}
+
+// The era of dissension opens without a new voice: the Coalition's new
+// leader is whoever wins the vote, seated at its headquarters as a contact of
+// the winner's faction once the vote is held.
+TEST_F(CoalitionArcStoryTest, TheNewVoiceIsTheWinnerOfTheVote) {
+    const std::string newVoice = "GameContact WHERE storyContactId = 10015";
+    changeSave("DELETE FROM GameState WHERE stateType IN (23, 93, 95, 10003, 10004, 10011, 10012); DELETE FROM " +
+               newVoice + ";");
+    setFlags("(93, 1)");
+    ASSERT_TRUE(mayPlay(10005)) << "the era of dissension may open";
+    apply(10005);
+    ASSERT_EQ(flag(23), 12);
+    EXPECT_EQ(count(newVoice), 0) << "no new voice before the vote";
+
+    changeSave("DELETE FROM GameState WHERE stateType IN (10003, 10004);");
+    setFlags("(10003, 9), (10004, 4)");
+    landAtPort(4);
+    ASSERT_TRUE(mayPlay(10001)) << "Ve Vuviri leads, so the vote is held";
+    apply(10001);
+    ASSERT_EQ(count(newVoice), 1) << "the winner takes the chair";
+    EXPECT_EQ(number("SELECT factionId FROM " + newVoice + ";"), 1) << "the new voice is Ve Vuviri's";
 }
 
 }  // namespace
