@@ -1,6 +1,7 @@
 // The Coalition eras of the packaged game data played through the world's
 // own block tests and effects: the contact's first word of the union debate
-// plays in era 1 and only once; the envoy's two ways to the bunker are one or
+// plays in era 1 and only once; the briefing before the strike on the
+// demagogue's headquarters pays nothing; the envoy's two ways to the bunker are one or
 // the other; the vault scene of the evidence plays at the bunker's vault, the
 // way the crew came there; the council's vote is held once one contender
 // leads the power struggle, names that contender and seats the winner as the
@@ -64,6 +65,15 @@ TEST_F(CoalitionArcStoryTest, TheDebatesFirstWordPlaysInEraOneAndOnlyOnce) {
     apply(2001);
     EXPECT_TRUE(flagSet(2001)) << "the debate is begun";
     EXPECT_EQ(flag(23), 1) << "the contact's word opens no era";
+}
+
+// The Senate's contract (mission 2001) briefs the crew before it storms the
+// demagogue's headquarters (block 2014): nobody is taken yet and nothing is
+// paid; the step pays when the strike is won.
+TEST_F(CoalitionArcStoryTest, TheStrikesBriefingPaysNothingBeforeTheStrike) {
+    const int money = map->getGameData()->getMoney();
+    apply(2014);
+    EXPECT_EQ(map->getGameData()->getMoney(), money) << "the briefing pays before the strike";
 }
 
 // The envoy's tasks after the camp are two ways to the one bunker: the
