@@ -7,6 +7,7 @@
 // leads the power struggle, names that contender and seats the winner as the
 // Coalition's new voice.
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -148,6 +149,10 @@ TEST_F(CoalitionArcStoryTest, TheNewVoiceIsTheWinnerOfTheVote) {
     apply(10001);
     ASSERT_EQ(count(newVoice), 1) << "the winner takes the chair";
     EXPECT_EQ(number("SELECT factionId FROM " + newVoice + ";"), 1) << "the new voice is Ve Vuviri's";
+    // The address and the vote's follow-up name the winner De Valtos.
+    const std::vector<std::string> name = texts("SELECT displayName FROM " + newVoice + ";");
+    ASSERT_EQ(name.size(), 1u);
+    EXPECT_NE(name[0].find("De Valtos"), std::string::npos) << name[0] << " is the councilor the vote chose";
 }
 
 }  // namespace
