@@ -19,15 +19,16 @@
 INSERT INTO Block2 (_id, blockName, preState1, preState2, preState3, preHasContact, preDialogId, preOnFailDelete, eventType, eventId, postState1, postState2, postCode1, postCodeArg1, postCode2, postCodeArg2, postGold, postFactionRep, postContactRep, postBlock1Type, postBlock1Turns, postBlock1Id, postBlock1StoryId, postUseTurns, postDeleteGameBlock, postLogEntry) VALUES
   (10, 'The Pirate Queen Returns', 26, -2305, 0, 0, 0, 0, 'EraEvent', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, ''),
   (2000, 'Let the demagogue speak', 0, 0, 0, 0, 2000, 0, 'Event', 0, 0, 0, 2000, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 'We let the demagogue have his rallies.'),
-  (2001, 'The Second Founding', 2003, -24, 0, 0, 0, 0, 'EraEvent', 0, 0, 0, 99, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, -1, 'The quadrant Senates are voting on union. Nothing will be the same.'),
+  (2001, 'Talk of Union', 0, 0, 0, 0, 0, 0, 'DialogEvent', 2001, 2001, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, -1, 'Our contact has been drawn into the quadrant''s quarrel over union.'),
+  (2005, 'The Second Founding', 2003, -24, 0, 0, 0, 0, 'EraEvent', 0, 0, 0, 99, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, -1, 'The quadrant Senates are voting on union. Nothing will be the same.'),
   (2002, 'The Senate Debates', 0, 0, 0, 0, 2002, 0, 'BlockGroupEvent', 2002, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, -1, 'Our contact has thrown in with a loud voice in the union debate.'),
   (2009, 'A Demagogue Rises', 0, 0, 0, 0, 2009, 0, 'BlockGroupEvent', 2009, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, -1, 'The streets of the port are full of the demagogue''s followers.'),
   (2010, 'The Senate Votes Again', 0, 0, 0, 0, 0, 0, 'DialogEvent', 2010, 0, 0, 0, 0, 0, 0, 0, 5, 0, 0, 0, 0, 0, 0, -1, 'The union vote passed one more Senate.'),
   (2011, 'Unrest in the Streets', 0, 0, 0, 0, 0, 0, 'DialogEvent', 2011, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, -1, 'The unrest has burned itself out.'),
   (2012, 'The Rabble Dispersed', 0, 0, 0, 0, 0, 0, 'DialogEvent', 2012, 0, 0, 0, 0, 0, 0, 3000, 0, 0, 0, 0, 0, 0, 0, -1, 'The rally was broken up before it turned into a riot.'),
   (2013, 'The Rabble Fight Back', 0, 0, 0, 0, 0, 0, 'DialogEvent', 2013, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, -1, 'The crowd turned on us, and we barely got out.'),
-  (2014, 'The Ringleader Taken', 0, 0, 0, 0, 0, 0, 'DialogEvent', 2014, 0, 0, 0, 0, 0, 0, 6000, 0, 0, 0, 0, 0, 0, 0, -1, 'We handed the demagogue''s ringleader to the Senate guard.'),
-  (2022, 'The Coalition Envoy', 0, 0, 0, 0, 2022, 0, 'CinemaEvent', 2022, 0, 0, 2022, 0, 0, 0, 0, 0, 0, 1, 260, 2146, -1, 0, -1, 'The Coalition envoy asked for our help with a delicate errand.'),
+  (2014, 'The Demagogue''s Headquarters', 0, 0, 0, 0, 0, 0, 'DialogEvent', 2014, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, -1, 'Our contact''s security led us to the demagogue''s headquarters.'),
+  (2022, 'The Coalition Envoy', 0, 0, 0, 0, 0, 0, 'DialogEvent', 2022, 0, 0, 2022, 0, 0, 0, 0, 0, 0, 1, 260, 2146, -1, 0, -1, 'The Coalition envoy asked for our help with a delicate errand.'),
   (2023, 'The Envoy''s Quarters', -2049, 0, 0, 0, 2023, 1, 'BlockGroupEvent', 2023, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 'We called on the Coalition envoy.'),
   (2025, 'Give up the envoy''s missions', 0, 0, 0, 0, 2025, 0, 'Event', 0, 0, 0, 2025, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 'We dropped the envoy''s errands.'),
   (2026, 'Stand down the fleet', 0, 0, 0, 0, 2026, 0, 'Event', 0, 0, 0, 2026, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 'We talked the Coalition into standing its fleet down.'),
@@ -44,8 +45,8 @@ INSERT INTO Block2 (_id, blockName, preState1, preState2, preState3, preHasConta
   (2045, 'Lift off before the riots', 0, 0, 0, 0, 2045, 0, 'Event', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 2, 0, 'We left the port before the riots reached the docks.'),
   (2046, 'Keep out of Coalition politics', 0, 0, 0, 0, 2046, 0, 'Event', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 'We turned the Coalition envoy away.'),
   (2048, 'The Coalition Consolidates', 0, 0, 0, 0, 2048, 0, 'BlockGroupEvent', 2048, 93, 0, 99, 11, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, -1, 'The Coalition gathers its strength. Its fleet is said to be readying.'),
-  (2060, 'Take the envoy''s second task', -2060, 0, 0, 0, 2060, 0, 'MissionEvent', 2023, 2060, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 'We took on the envoy''s interrogation job.'),
-  (2061, 'Take the envoy''s last task', -2061, 0, 0, 0, 2061, 0, 'MissionEvent', 2024, 2061, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 'We agreed to escort the envoy''s prisoner to the hidden cache.'),
+  (2060, 'Take the envoy''s second task', -2060, -2061, 0, 0, 2060, 0, 'MissionEvent', 2023, 2060, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 'We took on the envoy''s interrogation job.'),
+  (2061, 'Take the envoy''s last task', -2061, -2060, 0, 0, 2061, 0, 'MissionEvent', 2024, 2061, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 'We agreed to escort the envoy''s prisoner to the hidden cache.'),
   (2080, 'Take the fixer''s goal', -2092, 0, 0, 0, 2080, 0, 'Event', 0, 0, 0, 2080, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 'We agreed to help our contact''s friends corner the market.'),
   (2081, 'A Quiet Proposition', 0, 0, 0, 0, 0, 0, 'DialogEvent', 2081, 2081, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, -1, 'Our contact has friends in the underworld, and they have a plan.'),
   (2082, 'The Underworld Calls', -2098, 0, 0, 0, 2082, 1, 'BlockGroupEvent', 2082, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 'We met with our contact about the underworld''s plan.'),
@@ -57,10 +58,10 @@ INSERT INTO Block2 (_id, blockName, preState1, preState2, preState3, preHasConta
   (2089, 'The Fixer''s Job Done', 0, 0, 0, 0, 0, 0, 'Event', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, -1, 'We finished the fixer''s job, and word of it went up the chain.'),
   (2090, 'The Vudka Delivered', 0, 0, 0, 0, 0, 0, 'DialogEvent', 2090, 0, 0, 0, 0, 0, 0, 6000, 0, 0, 0, 0, 0, 0, 0, -1, 'The vudka reached its buyers without a single inspection.'),
   (2096, 'The Prisoner Freed', 0, 0, 0, 0, 0, 0, 'DialogEvent', 2096, 0, 0, 0, 0, 0, 0, 10000, 0, 0, 0, 0, 0, 0, 0, -1, 'We got the envoy''s prisoner out of the camp alive.'),
-  (2100, 'A Second Prisoner', 0, 0, 0, 0, 0, 0, 'DialogEvent', 2100, 0, 0, 0, 0, 0, 0, 5000, 0, 0, 0, 0, 0, 0, 0, -1, 'A second prisoner in the camp asked us to take her too.'),
-  (2104, 'The Camp Records', 0, 0, 0, 0, 0, 0, 'DialogEvent', 2104, 0, 0, 0, 0, 0, 0, 5000, 0, 0, 0, 0, 0, 0, 0, -1, 'We carried the camp''s records out with the prisoners.'),
+  (2100, 'The New Cell', 0, 0, 0, 0, 0, 0, 'DialogEvent', 2100, 0, 0, 0, 0, 0, 0, 5000, 0, 0, 0, 0, 0, 0, 0, -1, 'We delivered the prisoner to his new cell, and he kept half of his bargain.'),
+  (2104, 'Half a Bargain', 0, 0, 0, 0, 0, 0, 'DialogEvent', 2104, 0, 0, 0, 0, 0, 0, 5000, 0, 0, 0, 0, 0, 0, 0, -1, 'The prisoner kept back where the evidence lies; the envoy must decide what comes next.'),
   (2108, 'The Prisoner Comes Aboard', 0, 0, 0, 0, 0, 0, 'DialogEvent', 2108, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, -1, 'We took the envoy''s prisoner aboard for the journey.'),
-  (2109, 'The Captive Gives Up the Bunker', 0, 0, 0, 0, 0, 0, 'DialogEvent', 2109, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, -1, 'The prisoner gave up the bunker''s region.'),
+  (2109, 'The Captive Gives Up the Bunker', 0, 0, 0, 0, 0, 0, 'DialogEvent', 2109, 2109, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, -1, 'The prisoner gave up the bunker''s region.'),
   (2122, 'The Broker''s Word', 0, 0, 0, 0, 0, 0, 'DialogEvent', 2122, 0, 0, 0, 0, 0, 0, 4000, 0, 0, 0, 0, 0, 0, 0, -1, 'A Moklumnue broker sold us word of the arbiter''s plans.'),
   (2128, 'The Entrance Surveyed', 0, 0, 0, 0, 0, 0, 'DialogEvent', 2128, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, -1, 'The survey team found the bunker''s entrance.'),
   (2129, 'The Cache Found', 0, 0, 0, 0, 0, 0, 'DialogEvent', 2129, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, -1, 'Our search found the hidden bunker.'),
@@ -68,11 +69,11 @@ INSERT INTO Block2 (_id, blockName, preState1, preState2, preState3, preHasConta
   (2134, 'Past the Perimeter', 0, 0, 0, 0, 0, 0, 'DialogEvent', 2134, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, -1, 'We got past the bunker''s outer defences.'),
   (2135, 'The Prisoner Leads the Way', 0, 0, 0, 0, 0, 0, 'DialogEvent', 2135, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, -1, 'The prisoner walked us past the traps.'),
   (2136, 'Traps at the Door', 0, 0, 0, 0, 0, 0, 'DialogEvent', 2136, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, -1, 'The bunker door was ringed with traps.'),
-  (2139, 'The Vault Door', 0, 0, 0, 0, 0, 0, 'DialogEvent', 2139, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, -1, 'We reached the bunker''s vault.'),
+  (2139, 'The Vault Door', 0, 0, 0, 0, 2139, 0, 'CinemaEvent', 2022, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, -1, 'We reached the bunker''s vault.'),
   (2140, 'The Data Cube', 0, 0, 0, 0, 0, 0, 'DialogEvent', 2140, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, -1, 'We took the data cube from the vault.'),
   (2141, 'The Evidence Destroyed', 0, 0, 0, 0, 0, 0, 'DialogEvent', 2141, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, -1, 'We gave the arbiter the evidence to destroy.'),
-  (2142, 'The Prisoner''s Key', 0, 0, 0, 0, 0, 0, 'DialogEvent', 2142, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, -1, 'The prisoner knew the vault''s code.'),
-  (2143, 'The Evidence Recovered', 0, 0, 0, 0, 0, 0, 'DialogEvent', 2143, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, -1, 'We recovered the evidence from the vault.'),
+  (2142, 'The Prisoner''s Key', 0, 0, 0, 0, 2142, 0, 'CinemaEvent', 2022, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, -1, 'The prisoner knew the vault''s code.'),
+  (2143, 'The Evidence Recovered', 0, 0, 0, 0, 0, 0, 'DialogEvent', 2143, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, -1, 'We took the evidence from the vault after the prisoner turned on us.'),
   (2144, 'The Evidence Made Public', 0, 0, 0, 0, 0, 0, 'DialogEvent', 2144, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, -1, 'We published the evidence for every Senate to read.'),
   (2145, 'The Interrogation Begins', 0, 0, 0, 0, 0, 0, 'DialogEvent', 2145, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, -1, 'The interrogation team went to work on the prisoner.'),
   (2146, 'The Arbiter''s Fleet', 0, 0, 0, 0, 0, 0, 'DialogEvent', 2146, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 120, 2147, -1, 0, -1, 'Coalition warships are patrolling the lanes in the arbiter''s name.'),
@@ -172,12 +173,9 @@ INSERT INTO Block2 (_id, blockName, preState1, preState2, preState3, preHasConta
   (9094, 'A Hunter''s Camp', 0, 0, 0, 0, 0, 0, 'DialogEvent', 9094, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, -1, 'The Dadirer knight has made camp near the hive.'),
   (9106, 'Brood Remnants', 0, 0, 0, 0, 0, 0, 'DialogEvent', 9106, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, -1, 'Only remnants of the brood are left.'),
   (9109, 'The Brood Sleeps', 31, -32, 0, 0, 9109, 1, 'CinemaEvent', 9001, 0, 0, 99, 9, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, -1, 'The roviru brood has gone back into its long sleep.'),
-  -- The council's vote marks the election held (flag 96): its address is
-  -- the new leader's, not the councilors' report.
-  (10001, 'The Election', 0, 0, 0, 0, 10001, 0, 'CinemaEvent', 10001, 96, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, -1, 'The Coalition council chose its new leader.'),
   (10002, 'The Consolidation Ends', 0, 0, 0, 0, 0, 0, 'DialogEvent', 10002, 0, 0, 99, 9, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, -1, 'The Coalition''s second push has run its course.'),
   (10004, 'The Coalition Breaks', 0, 0, 0, 0, 0, 0, 'DialogEvent', 10004, -99, 0, 99, 9, 50, 0, 0, 0, 0, 0, 0, 0, 0, 0, -1, 'The United Coalition has broken apart.'),
-  (10005, 'The Coalition Falters', 93, -95, 0, 0, 0, 0, 'EraEvent', 0, 95, 0, 99, 12, 10015, 0, 0, 0, 0, 0, 0, 0, 0, 0, -1, 'The United Coalition is losing its grip, and the Great Houses smell blood.'),
+  (10005, 'The Coalition Falters', 93, -95, 0, 0, 0, 0, 'EraEvent', 0, 95, 0, 99, 12, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, -1, 'The United Coalition is losing its grip, and the Great Houses smell blood.'),
   (10007, 'Cracks in the Union', 0, 0, 0, 0, 0, 0, 'DialogEvent', 10007, 0, 0, 0, 0, 0, 0, 0, 0, 0, 3, 100, 10001, -1, 0, -1, 'The Coalition council has called an election.'),
   (10008, 'Rumours of a Fleet', 0, 0, 0, 0, 0, 0, 'DialogEvent', 10008, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, -1, 'There is talk of a Coalition fleet massing at the core worlds.'),
   (10009, 'The Union Holds', 0, 0, 0, 0, 0, 0, 'DialogEvent', 10009, 0, 0, 0, 0, 0, 0, 0, 0, 10, 0, 0, 0, 0, 0, -1, 'The Coalition''s new voice asked for our support.'),
@@ -185,6 +183,16 @@ INSERT INTO Block2 (_id, blockName, preState1, preState2, preState3, preHasConta
   (13024, 'Burn the eggs', 0, 0, 0, 0, 13024, 0, 'Event', 0, 0, 0, 13024, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 'We burned the brood''s eggs.'),
   (13025, 'Follow the tunnels', 0, 0, 0, 0, 13025, 0, 'Event', 0, 0, 0, 13025, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 'We followed the tunnels to the brood''s heart.'),
   (13026, 'Seal the hive', 0, 0, 0, 0, 13026, 0, 'Event', 0, 0, 0, 13026, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 'We sealed the hive behind us.');
+
+-- The council's vote marks the election held (flag 96): its address is the
+-- new leader's, not the councilors' report. The vote is held at a civil port
+-- of a great faction once one contender leads the power struggle (code
+-- 10014 sets 10011 for Ve Vuviri or 10012 for House Vidive, by the two
+-- tallies); the address names that contender the winner, and the winner
+-- takes the Coalition's chair at its headquarters (code 10015, the new
+-- voice, of the winner's faction).
+INSERT INTO Block2 (_id, blockName, preCode1, preCodeArg1, preDialogId, preOnFailDelete, eventType, eventId, postState1, postCode1, postCodeArg1, postDeleteGameBlock, postLogEntry) VALUES
+  (10001, 'The Election', 10014, 0, 10001, 0, 'CinemaEvent', 10001, 96, 10015, 0, -1, 'The Coalition council chose its new leader.');
 
 -- The choices a block offers (runMultiple 1: a choice box).
 INSERT INTO BlockGroup (_id, relaunch, runMultiple, block1, block2, block3, block4, block5, block6, block7, block8, pngPath, descText) VALUES
@@ -213,6 +221,8 @@ INSERT INTO BlockGroup (_id, relaunch, runMultiple, block1, block2, block3, bloc
 -- Lines spoken before a block (its preDialogId names the group).
 INSERT INTO Dialog2 (_id, groupId, useContactFace, useCharacterFace, useCrewFace, useDefaultFace, stateRequired, stateExcluded, font, charRequiredFlag, pngPath, pngTitle, diagText) VALUES
   (20000, 2000, 0, 0, 0, 1, 0, 0, 0, 0, '', '', 'The demagogue''s words are his own business. We stay out of it.'),
+  (20010, 2001, 0, 0, 0, 0, 0, 0, 1, 0, '', '', 'Our contact has news that cannot wait: the Senate is split over the arbiter''s union.'),
+  (20011, 2001, 0, 0, 0, 0, 0, 0, 1, 0, '', '', 'Every faction is buying voices in the streets, and ours has been asked to pick one.'),
   (20020, 2002, 0, 0, 0, 0, 0, 0, 1, 0, '', '', 'Our contact leans in: a street preacher of union is drawing crowds, and paying for it.'),
   (20021, 2002, 0, 0, 0, 0, 0, 0, 1, 0, '', '', 'Back him, expose him, or take the Senate''s coin to break his rallies.'),
   (20090, 2009, 0, 0, 0, 1, 0, 0, 0, 0, '', '', 'Barricades across the landing roads, and a voice on every speaker.'),
@@ -221,9 +231,10 @@ INSERT INTO Dialog2 (_id, groupId, useContactFace, useCharacterFace, useCrewFace
   (20101, 2010, 0, 0, 0, 1, 0, 0, 0, 0, '', '', 'The losers walk out; the winners are already drafting the new charter.'),
   (20110, 2011, 0, 0, 0, 1, 0, 0, 0, 0, '', '', 'The riots are over. Half a district is ash.'),
   (20111, 2011, 0, 0, 0, 1, 0, 0, 0, 0, '', '', 'Whatever the demagogue wanted, the Senate will remember who started it.'),
-  (20120, 2012, 0, 0, 0, 1, 0, 0, 0, 0, '', '', 'The rally scatters the moment our crew steps onto the square.'),
+  (20120, 2012, 0, 0, 0, 1, 0, 0, 0, 0, '', '', 'With its ringleaders in irons, the rally scatters the moment our crew steps onto the square.'),
   (20130, 2013, 0, 0, 0, 1, 0, 0, 0, 0, '', '', 'Stones, then bottles, then shots. The crowd was ready for us.'),
-  (20140, 2014, 0, 0, 0, 1, 0, 0, 0, 0, '', '', 'The ringleader is in irons, and the Senate pays on delivery.'),
+  (20140, 2014, 0, 0, 0, 1, 0, 0, 0, 0, '', '', 'Our contact''s guards have found the demagogue''s headquarters: an old warehouse off the square.'),
+  (20141, 2014, 0, 0, 0, 1, 0, 0, 0, 0, '', '', 'His ringleaders are inside, armed. The Senate pays when they are in irons.'),
   (20220, 2022, 0, 0, 0, 1, 0, 0, 0, 0, '', '', 'The envoy explains: a prison camp holds someone the Coalition needs alive.'),
   (20230, 2023, 0, 0, 0, 0, 0, 0, 1, 0, '', '', 'The envoy pours two glasses of something expensive and waits for us to speak.'),
   (20250, 2025, 0, 0, 0, 1, 0, 0, 0, 0, '', '', 'The envoy''s work is more trouble than it pays. We hand it back.'),
@@ -257,8 +268,8 @@ INSERT INTO Dialog2 (_id, groupId, useContactFace, useCharacterFace, useCrewFace
   (20890, 2089, 0, 0, 0, 1, 0, 0, 0, 0, '', '', 'This plan will hurt people who never did us harm. We are done.'),
   (20900, 2090, 0, 0, 0, 1, 0, 0, 0, 0, '', '', 'The buyers unload the crates before the engines have cooled.'),
   (20960, 2096, 0, 0, 0, 1, 0, 0, 0, 0, '', '', 'The prisoner stumbles aboard, thin and shaking, and asks for the envoy by name.'),
-  (21000, 2100, 0, 0, 0, 1, 0, 0, 0, 0, '', '', 'Another prisoner grabs the airlock rail: she knows the camp''s records by heart.'),
-  (21040, 2104, 0, 0, 0, 1, 0, 0, 0, 0, '', '', 'The camp''s records are ours: names, dates, and who signed the orders.'),
+  (21000, 2100, 0, 0, 0, 1, 0, 0, 0, 0, '', '', 'In his new cell the prisoner talks at last: a bunker, a vault, and in it a data cube the arbiter wants buried.'),
+  (21040, 2104, 0, 0, 0, 1, 0, 0, 0, 0, '', '', 'Where the bunker lies, he will not say. Without him, he swears, nobody reaches the evidence alive.'),
   (21080, 2108, 0, 0, 0, 1, 0, 0, 0, 0, '', '', 'The prisoner boards in chains, eyes on every corner of our ship.'),
   (21090, 2109, 0, 0, 0, 1, 0, 0, 0, 0, '', '', 'After two days the prisoner names a region, but not a place.'),
   (21220, 2122, 0, 0, 0, 0, 0, 0, 1, 0, '', '', 'The broker speaks softly: the arbiter plans to make the Coalition permanent.'),
@@ -272,8 +283,8 @@ INSERT INTO Dialog2 (_id, groupId, useContactFace, useCharacterFace, useCrewFace
   (21390, 2139, 0, 0, 0, 1, 0, 0, 0, 0, '', '', 'The vault is sealed with a lock older than the Coalition itself.'),
   (21400, 2140, 0, 0, 0, 1, 0, 0, 0, 0, '', '', 'Inside the vault lies one data cube, wrapped in a senator''s seal.'),
   (21410, 2141, 0, 0, 0, 1, 0, 0, 0, 0, '', '', 'The arbiter watches the cube burn and thanks us without a smile.'),
-  (21420, 2142, 0, 0, 0, 1, 0, 0, 0, 0, '', '', 'The prisoner taps a long code without looking at the pad.'),
-  (21430, 2143, 0, 0, 0, 1, 0, 0, 0, 0, '', '', 'The evidence is in our hands, and the prisoner has kept his bargain.'),
+  (21420, 2142, 0, 0, 0, 1, 0, 0, 0, 0, '', '', 'The prisoner studies the vault''s lock and smiles for the first time since he came aboard.'),
+  (21430, 2143, 0, 0, 0, 1, 0, 0, 0, 0, '', '', 'The evidence is in our hands. Whatever bargain the prisoner made, he made it with himself.'),
   (21440, 2144, 0, 0, 0, 1, 0, 0, 0, 0, '', '', 'By morning the evidence is on every news feed in the quadrant.'),
   (21450, 2145, 0, 0, 0, 1, 0, 0, 0, 0, '', '', 'The interrogators close the door. We are told to wait.'),
   (21460, 2146, 0, 0, 0, 1, 0, 0, 0, 0, '', '', 'Coalition cruisers hold the jump points, checking every hull that passes.'),
@@ -422,7 +433,7 @@ INSERT INTO Dialog2 (_id, groupId, useContactFace, useCharacterFace, useCrewFace
   (100080, 10008, 0, 0, 0, 1, 0, 0, 0, 0, '', '', 'Dock workers talk of Coalition warships fitting out at the core yards.'),
   (100081, 10008, 0, 0, 0, 1, 0, 0, 0, 0, '', '', 'Nobody knows where the fleet will go, only that it will go soon.'),
   (100090, 10009, 0, 0, 0, 0, 0, 0, 1, 0, '', '', 'The new voice of the Coalition says the union can still be saved.'),
-  (100091, 10009, 0, 0, 0, 0, 0, 0, 1, 0, '', '', 'All she asks is that we carry her word to the ports we visit.'),
+  (100091, 10009, 0, 0, 0, 0, 0, 0, 1, 0, '', '', 'All the new leader asks is that we carry the Coalition''s word to the ports we visit.'),
   (100240, 10024, 0, 0, 0, 1, 0, 0, 0, 0, '', '', 'The Coalition clerk breaks the Dadirer seal and reads in silence.'),
   (130240, 13024, 0, 0, 0, 1, 0, 0, 0, 0, '', '', 'Flamers to the egg chambers. Nothing hatches tonight.'),
   (130250, 13025, 0, 0, 0, 1, 0, 0, 0, 0, '', '', 'The tunnels go deeper than any map shows. We go with them.'),

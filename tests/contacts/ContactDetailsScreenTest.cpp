@@ -223,7 +223,8 @@ TEST_F(ContactDetailsTest, ChildEventsChangeTheStandingTheyName) {
 
 TEST_F(ContactDetailsTest, TheErasFirstEntryBlockPlaysOnceAFifthOfASecondAfterEntering) {
     map->era = 1;
-    changeSave("INSERT INTO GameState (stateType, stateStatus) VALUES (2003, 1);");
+    // Era 1 as its era row leaves it (flag 24).
+    changeSave("INSERT INTO GameState (stateType, stateStatus) VALUES (2003, 1), (24, 1);");
     const int contactId = seedContact({5, 5, 40});  // a prince, met before
     ASSERT_NE(hub = openHub(), nullptr);
     engine::CCNode* tile = engine::CCNode::create();

@@ -5,9 +5,14 @@
 const std::vector<StoryKnownHoles>& knownStoryHoles() {
     static const std::vector<StoryKnownHoles> holes = {
         // Flags the game's code tests that nothing the walk reaches sets.
-        // Set by nothing in the game or its data; 10058 only by the map's
-        // test of a block's precondition code 2044 when it is already set.
-        {"Coalition eras", StoryHoleKind::UnsetTestedFlag, {2001, 2050, 2109, 2118, 2121, 10007, 10011, 10012, 10058}},
+        // No block, event or code of the design sets these; the tests stay
+        // as designed: the plaza address's buried past (2050) and padded
+        // report (2118), the safecracker freed of his shackles, whom the vault
+        // scene and the bunker's steps read (2121), the arbiter's resignation
+        // in the rumor list's era text (10007), and 10058, which the map's
+        // test of a block's precondition code 2044 sets only when it is set
+        // already.
+        {"Coalition eras", StoryHoleKind::UnsetTestedFlag, {2050, 2118, 2121, 10007, 10058}},
         // 6009, 6014 and 6016 keep code 6003's test from drawing 6036, 6041
         // or 6043: no block, event or code of the design sets them; the
         // tests stay as designed. 10025 is written only by the map's test of

@@ -188,7 +188,9 @@ void KVEraCoalitionArc::dissensionContact(KVRegionMap& map, int) {
     sketch.storyId = kDissensionId;
     sketch.templateId = 76;
     sketch.createdNow = true;
-    sketch.displayName = veVuviri ? "Syndic Arvela Quenn" : "Lord Tavish Orrendane";
+    // The councilor the plaza address names the winner of the council's vote,
+    // with that councilor's face.
+    sketch.displayName = veVuviri ? "Tarsin De Valtos" : "Maelis Aurande";
     sketch.faceId = veVuviri ? 10011 : 10010;
     sketch.influenceGain = 72;
     sketch.factionId = veVuviri ? 1 : kArcHouseVidive;
