@@ -1,5 +1,7 @@
 #include "game/cinema/KVCinema10001.h"
 
+#include <string>
+
 #include "db/KWGGameDb.h"
 #include "game/cinema/KVCinemaMaker.h"
 #include "models/GameRandom.h"
@@ -80,11 +82,14 @@ void KVCinema10001::writeElectionLog() {
     entry->setEntryTypeId(kElectionLogEntryType);
     KVERegionModel* region = getRegionMap()->getCurrentRegion();
     entry->setRegionId(region != nullptr ? region->getId() : getGameData()->getRegionId());
-    entry->setLogEntry(isDeValtosWinner()
-                           ? "Councilor Tarsin De Valtos was elected to lead the coalition, carried by the Ve Vuviri "
-                             "Syndicate and its allies."
-                           : "Councilor Maelis Aurande was elected to lead the coalition, carried by House Vidive and "
-                             "the old noble houses.");
+    const std::string entryText =
+        isDeValtosWinner() ? std::string(kValtosName) +
+                                 " was elected to lead the coalition, carried by the Ve Vuviri Syndicate and "
+                                 "its allies."
+                           : std::string(kVidiveName) +
+                                 " was elected to lead the coalition, carried by House Vidive and the old "
+                                 "noble houses.";
+    entry->setLogEntry(entryText);
     getGameDb()->insertCaptainsLog(entry);
 }
 

@@ -98,10 +98,10 @@ void KVCinema9001::buildScript() {
                       "Fleet Commander Casimir Vey"};
     if (hasState(kVuviriLeaderState)) {
         speakers.leaderPicture = "dialogs/contact_10011.jpg";
-        speakers.leaderName = "Councilor Ysra Ve Vuviri";
+        speakers.leaderName = KVCinemaDialogueScene::kValtosName;
     } else if (hasState(kVidiveLeaderState)) {
         speakers.leaderPicture = "dialogs/contact_10010.jpg";
-        speakers.leaderName = "Councilor Taddo Vidive";
+        speakers.leaderName = KVCinemaDialogueScene::kVidiveName;
     }
     for (int state : kFirstCommanderStates) {
         if (!hasState(state)) continue;

@@ -11,6 +11,7 @@
 #include "engine/CCTextureCache.h"
 #include "models/KVEDialog2Model.h"
 #include "models/KVEGameStateModel.h"
+#include "models/KVStoryNames.h"
 #include "ui/base/KVStyle.h"
 
 namespace {
@@ -25,9 +26,9 @@ const float kDialogueCaptionFadeSeconds = 1.2f;
 
 const char* const KVCinemaDialogueScene::kArbiterName = "Arbiter Ysolde Marenne";
 const char* const KVCinemaDialogueScene::kArbiterPicture = "dialogs/cinema_arbiter.png";
-const char* const KVCinemaDialogueScene::kValtosName = "Councilor Tarsin De Valtos";
+const char* const KVCinemaDialogueScene::kValtosName = KVStoryNames::kVeVuviriCouncilorTitled;
 const char* const KVCinemaDialogueScene::kValtosPicture = "dialogs/cinema_10011.png";
-const char* const KVCinemaDialogueScene::kVidiveName = "Councilor Maelis Aurande";
+const char* const KVCinemaDialogueScene::kVidiveName = KVStoryNames::kVidiveCouncilorTitled;
 const char* const KVCinemaDialogueScene::kVidivePicture = "dialogs/cinema_10010.png";
 const char* const KVCinemaDialogueScene::kPlazaBackdrop = "planets/prime_urban_vorediv.jpg";
 const char* const KVCinemaDialogueScene::kPlazaTitle = "Coalition Plaza - Vorediv Prime";

@@ -15,7 +15,9 @@
 #include "game/map/KVRegionMap.h"
 #include "models/GameRandom.h"
 #include "models/KVECharacterRankModel.h"
+#include "models/KVEDialog2Model.h"
 #include "models/KVEMapQuadrantModel.h"
+#include "models/KVStoryNames.h"
 #include "models/KVXGameDataModel.h"
 
 namespace {
@@ -127,6 +129,30 @@ TEST_F(KVCinema9001Test, PlayedAgainTheAddressPaysNothingMore) {
     EXPECT_EQ(rep(quadrantFaction), faction);
     EXPECT_EQ(news(), 1);
     EXPECT_EQ(ledScore(), 1);
+}
+
+// The councilor who leads the power struggle speaks the address under the
+// name the council's vote and the other plaza scenes give that councilor.
+TEST_F(KVCinema9001Test, TheLeaderSpeaksUnderTheNameTheVoteGives) {
+    const struct {
+        int flag;  // 10011 Ve Vuviri ahead, 10012 House Vidive
+        const char* name;
+    } cases[] = {{10011, KVStoryNames::kVeVuviriCouncilorTitled}, {10012, KVStoryNames::kVidiveCouncilorTitled}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.flag);
+        for (int flag : {10011, 10012, 9019}) map->getGameDb()->deleteGameState(flag);
+        setFlag(c.flag);
+        auto* victory = dynamic_cast<KVCinema9001*>(playCinema(9001));
+        ASSERT_NE(victory, nullptr);
+        int spoken = 0;
+        engine::CCArray* lines = victory->getLineQueue();
+        for (unsigned int i = 0; i < lines->count(); ++i) {
+            if (static_cast<KVEDialog2Model*>(lines->objectAtIndex(i))->getPngTitle() == c.name) ++spoken;
+        }
+        EXPECT_GT(spoken, 0) << "no line of the address is spoken by " << c.name;
+        advance(1);
+        ASSERT_TRUE(skipThrough());
+    }
 }
 
 }  // namespace

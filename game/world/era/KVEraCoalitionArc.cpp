@@ -5,6 +5,7 @@
 #include "game/world/KVEraEvents.h"
 #include "game/world/KVGalaxyNews.h"
 #include "game/world/era/KVEraRequests.h"
+#include "models/KVStoryNames.h"
 #include "game/world/era/KVEraStoryKit.h"
 #include "models/GameRandom.h"
 #include "models/KVEGameContactModel.h"
@@ -190,7 +191,7 @@ void KVEraCoalitionArc::dissensionContact(KVRegionMap& map, int) {
     sketch.createdNow = true;
     // The councilor the plaza address names the winner of the council's vote,
     // with that councilor's face.
-    sketch.displayName = veVuviri ? "Tarsin De Valtos" : "Maelis Aurande";
+    sketch.displayName = veVuviri ? KVStoryNames::kVeVuviriCouncilor : KVStoryNames::kVidiveCouncilor;
     sketch.faceId = veVuviri ? 10011 : 10010;
     sketch.influenceGain = 72;
     sketch.factionId = veVuviri ? 1 : kArcHouseVidive;
