@@ -11,8 +11,8 @@ const std::vector<StoryKnownHoles>& knownStoryHoles() {
         // 6009, 6014 and 6016 keep code 6003's test from drawing 6036, 6041
         // or 6043: no block, event or code of the design sets them; the
         // tests stay as designed. 10025 is written only by the map's test of
-        // a block's precondition code 2044, and no block of the data carries
-        // that code.
+        // precondition code 2044 (block 2044 carries it), and only while
+        // 10058 is set, which nothing but that same test sets.
         {"Coalition vote", StoryHoleKind::UnsetTestedFlag, {6009, 6014, 6016, 10025}},
         // 331 keeps the trooper's freeing from opening the broker's ledger
         // quest: no block, event or code of the design sets it; the test stays
@@ -36,10 +36,6 @@ const std::vector<StoryKnownHoles>& knownStoryHoles() {
         // block, event or code of the design sets them; the tests stay as
         // designed.
         {"courts", StoryHoleKind::UnsetTestedFlag, {5138, 5143}},
-        // 8011, the landed zone's faction that missions read back: written
-        // only by the map's test of a block's precondition code 8008, and no
-        // block of the data carries that code.
-        {"crimson pox", StoryHoleKind::UnsetTestedFlag, {8011}},
         // Read by missions 5313 (5308) and 5403 (5413), code 5111 (5404,
         // 5414) and the taking of missions 5110, 5313 and 5402 (5345, 5414);
         // no block, event or code of the design sets them; the tests stay as
