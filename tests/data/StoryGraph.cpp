@@ -141,6 +141,8 @@ const char* storyHoleKindName(StoryHoleKind kind) {
         return "option whose outcome the code handles but no reachable step offers";
     case StoryHoleKind::UnsetTestedFlag:
         return "flag the code tests but nothing reachable sets";
+    case StoryHoleKind::UncarriedConditionCode:
+        return "precondition code the map tests that no block carries";
     }
     return "?";
 }
@@ -527,6 +529,7 @@ void StoryGraph::findHoles() {
     findUngivenGoals();
     findUnofferedOptions();
     findUnsetTestedFlags();
+    findUncarriedConditionCodes();
     for (int id : exclusive_) {
         if (!reached(storyBlock(id)) || played_.count(id) == 0) {
             holes_.insert({arcOf(storyBlock(id)), StoryHoleKind::ExclusivePicks, id});
@@ -595,6 +598,15 @@ void StoryGraph::findUnsetTestedFlags() {
     for (const auto& [flag, where] : code_.testedFlags) {
         if (reached(storyFlag(flag)) || code_.recordedFlags.count(flag) != 0) continue;
         holes_.insert({arcOf(storyBlock(flag)), StoryHoleKind::UnsetTestedFlag, flag});
+    }
+}
+
+void StoryGraph::findUncarriedConditionCodes() {
+    std::set<int> carried;
+    for (const auto& [id, row] : rows_.blocks) carried.insert(row.preCode);
+    for (const auto& [code, preCode] : code_.preCodes) {
+        if (carried.count(code) == 0)
+            holes_.insert({kStoryConditionsHoles, StoryHoleKind::UncarriedConditionCode, code});
     }
 }
 

@@ -197,7 +197,8 @@ enum class StoryHoleKind {
     UngivenGoal,
     UnplayedBlock,
     UnofferedOption,
-    UnsetTestedFlag
+    UnsetTestedFlag,
+    UncarriedConditionCode
 };
 
 struct StoryHole {
@@ -208,6 +209,11 @@ struct StoryHole {
 };
 
 const char* storyHoleKindName(StoryHoleKind kind);
+
+// Where the precondition codes no block carries are listed: a code left
+// uncarried takes a test away from the blocks of its arc but leaves the
+// arc's story whole, so it is no arc's hole.
+constexpr const char* kStoryConditionsHoles = "story conditions";
 
 // The goal an era gives a contact: any contact of the era's types when
 // storyContacts is empty, else one of those story contacts.
@@ -350,6 +356,9 @@ private:
     void findUnofferedOptions();
     // The flags the game's code tests that nothing reached sets.
     void findUnsetTestedFlags();
+    // The precondition codes the map tests that no block of the data
+    // carries: their conditions and what they record never happen.
+    void findUncarriedConditionCodes();
     // The arc a flag read by `reader` belongs to: the reader's, else the
     // one whose blocks' range holds the flag's number.
     std::string readerArc(const StoryNode& reader, int flag) const;

@@ -228,6 +228,9 @@ TEST(StoryGraphTest, EachKindOfHoleIsFound) {
              code.testedFlags = {{42, "x.cpp:1"}};
          },
          {"fixture", StoryHoleKind::UnsetTestedFlag, 42}},
+        {"a precondition code the map tests that no block carries",
+         [](StoryRows&, StoryCode& code) { code.preCodes[50] = {}; },
+         {kStoryConditionsHoles, StoryHoleKind::UncarriedConditionCode, 50}},
         {"an option whose outcome the code handles that no step offers",
          [](StoryRows&, StoryCode& code) { code.handledOptions.insert(61); },
          {"fixture", StoryHoleKind::UnofferedOption, 61}},

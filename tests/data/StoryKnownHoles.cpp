@@ -16,8 +16,8 @@ const std::vector<StoryKnownHoles>& knownStoryHoles() {
         // 6009, 6014 and 6016 keep code 6003's test from drawing 6036, 6041
         // or 6043: no block, event or code of the design sets them; the
         // tests stay as designed. 10025 is written only by the map's test of
-        // a block's precondition code 2044, and no block of the data carries
-        // that code.
+        // precondition code 2044 (block 2044 carries it), and only while
+        // 10058 is set, which nothing but that same test sets.
         {"Coalition vote", StoryHoleKind::UnsetTestedFlag, {6009, 6014, 6016, 10025}},
         // 331 keeps the trooper's freeing from opening the broker's ledger
         // quest: no block, event or code of the design sets it; the test stays
@@ -41,10 +41,6 @@ const std::vector<StoryKnownHoles>& knownStoryHoles() {
         // block, event or code of the design sets them; the tests stay as
         // designed.
         {"courts", StoryHoleKind::UnsetTestedFlag, {5138, 5143}},
-        // 8011, the landed zone's faction that missions read back: written
-        // only by the map's test of a block's precondition code 8008, and no
-        // block of the data carries that code.
-        {"crimson pox", StoryHoleKind::UnsetTestedFlag, {8011}},
         // Read by missions 5313 (5308) and 5403 (5413), code 5111 (5404,
         // 5414) and the taking of missions 5110, 5313 and 5402 (5345, 5414);
         // no block, event or code of the design sets them; the tests stay as
@@ -63,6 +59,53 @@ const std::vector<StoryKnownHoles>& knownStoryHoles() {
         // number, never the flag, and no block, event or code of the design
         // sets the flag; the test stays as designed.
         {"underworld goals", StoryHoleKind::UnsetTestedFlag, {2097}},
+        // Precondition codes the map tests that no block of the data carries
+        // (data/data/49_story_conditions.sql gives the blocks theirs), by the
+        // arc each code belongs to.
+        // The story director's general tests of guest room, a civil port, a faction's port
+        // and a coin toss: no block of our story asks for them, and the
+        // blocks that take passengers ask for the cabin by their free-place
+        // column.
+        {kStoryConditionsHoles, StoryHoleKind::UncarriedConditionCode, {10, 11, 12, 13, 14, 30}},
+        // Prince's Favour: 107 and 204 ask for a rich port of the matriarch's and the
+        // explorer's faction, where codes 107 and 204 bring them in; the
+        // blocks that carry those codes are offered by the faction contacts
+        // of a new game at their own ports, whose ratings the galaxy draws,
+        // so the test there could shut the arc for a whole game. 109 counts
+        // a score as it passes; no block of the arc asks for it.
+        {kStoryConditionsHoles, StoryHoleKind::UncarriedConditionCode, {107, 109, 204}},
+        // Free Captains: 320 asks for a Rezaz port; the block that carries code 320 plays at
+        // the Steel Song contact's port, where it could never pass.
+        {kStoryConditionsHoles, StoryHoleKind::UncarriedConditionCode, {320}},
+        // The vignettes of 3100: 3102 asks for a Ve Vuviri stronghold; the stranger's errands are
+        // offered at his Rychart port, where it could never pass.
+        {kStoryConditionsHoles, StoryHoleKind::UncarriedConditionCode, {3102}},
+        // The Highwind, court and heir tests (5018 the court's three members
+        // not all seated, 5117 flags 5168 and 5170, 5206 no warrant ambush
+        // running, 5336 flags 5303, 5100 and 5302): no block's words and no
+        // step of the design tie them to one block of ours.
+        {kStoryConditionsHoles, StoryHoleKind::UncarriedConditionCode, {5018}},
+        {kStoryConditionsHoles, StoryHoleKind::UncarriedConditionCode, {5117, 5206}},
+        {kStoryConditionsHoles, StoryHoleKind::UncarriedConditionCode, {5336}},
+        // Coalition vote: 6003's draw and the reading of the senates' votes
+        // (6004 to 6007) write flags no block of ours reads, and the vote's
+        // blocks record the votes by their own codes; 6009 asks for flags 16,
+        // 17 and 24 all absent, and the votes run in the first era, which
+        // flag 24 marks.
+        {kStoryConditionsHoles, StoryHoleKind::UncarriedConditionCode, {6003, 6004, 6005, 6006, 6007, 6009}},
+        // Coalition eras: 10013 and 10014 weigh the power struggle's tallies and record who
+        // leads (10008 or 10009, 10011 or 10012); 10014 belongs on the block
+        // where the dissension breaks (10004), and goes there with the
+        // leaders' flags 10011 and 10012 listed above, which it would set.
+        {kStoryConditionsHoles, StoryHoleKind::UncarriedConditionCode, {10013, 10014}},
+        // Crimson pox: the plague score's marks of 50 and 25: no block of ours speaks of
+        // the plague half fought or a quarter fought.
+        {kStoryConditionsHoles, StoryHoleKind::UncarriedConditionCode, {8017, 8018}},
+        // Roviru brood: its state is 0, 100 or 101 (the era's start, the razed
+        // world, the missions closed): its marks of 75, 50 and 25 hold only
+        // with 100, no block speaks of them, and 99 (9024, and 9043 its
+        // opposite) is never its status.
+        {kStoryConditionsHoles, StoryHoleKind::UncarriedConditionCode, {9021, 9022, 9023, 9024, 9043}},
     };
     return holes;
 }

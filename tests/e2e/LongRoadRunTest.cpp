@@ -216,9 +216,9 @@ TEST_P(LongRoadRun, ANewCaptainFliesIntoTheFirstEraAndCarriesAVignetteToAPaidMis
         << "the vignette roll did not pick " << kFirstVignette << "; due anywhere: " << namesOf(blocksAnywhere());
     EXPECT_EQ(flag(kFirstVignette), 1) << "the director marks its pick";
 
-    // The local friend at the next world: the merchant buys the drinks and
-    // the captain signs the smuggler on.
-    KVZone* stop = landAt(map, anyZoneStop(map));
+    // The local friend at the next lawful port of a great faction: the
+    // merchant buys the drinks and the captain signs the smuggler on.
+    KVZone* stop = landAt(map, zoneStopFor(map, kFirstVignette));
     ASSERT_NE(stop, nullptr);
     choose(kSignTheSmugglerOn);
     readThroughStory("03-local-friend");

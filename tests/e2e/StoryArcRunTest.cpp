@@ -167,10 +167,13 @@ TEST_F(StoryArcRun, TheFreeCaptainsEnvoyAndTheDockMerchantHireTheCaptain) {
     returnToMap(map);
 
     // Zudor: the director's pick of the local friend (a block due at any
-    // zone) brings the merchant and a smuggler; signing her on makes her
-    // flight a mission, and the merchant's favour asks for the corsair.
+    // lawful port of a great faction) brings the merchant and a smuggler;
+    // signing her on makes her flight a mission, and the merchant's favour
+    // asks for the corsair.
     plantDirectorPick(map, 4040);
-    ASSERT_NE(landAt(map, stop), nullptr);
+    const int friendsPort = zoneStopFor(map, 4040);
+    ASSERT_GT(friendsPort, 0) << "a port where a local friend is made";
+    ASSERT_NE(landAt(map, friendsPort), nullptr);
     keepScreenshot("zu-01-local-friend");
     takeChoice(map, 4033);
     const int merchant = storyContact(4042);
@@ -354,10 +357,13 @@ TEST_F(StoryArcRun, TheSpiceHallStrangerAndTheNewsRunToTheirLaterBlocks) {
     const int stop = anyZoneStop(map);
     ASSERT_GT(stop, 0);
 
-    // The stranger: the director's pick; his second errand is a mission at
-    // once, and its deadline comes due 600 turns on.
+    // The stranger: the director's pick, met in a Rychart spice port; his
+    // second errand is a mission at once, and its deadline comes due 600
+    // turns on.
     plantDirectorPick(map, 3101);
-    ASSERT_NE(landAt(map, stop), nullptr);
+    const int spicePort = zoneStopFor(map, 3101);
+    ASSERT_GT(spicePort, 0) << "a port where the stranger makes his request";
+    ASSERT_NE(landAt(map, spicePort), nullptr);
     keepScreenshot("vi-01-stranger");
     takeChoice(map, 3104);
     EXPECT_GT(storyContact(3100), 0) << "Ivo Thessaly is a contact";
@@ -365,7 +371,7 @@ TEST_F(StoryArcRun, TheSpiceHallStrangerAndTheNewsRunToTheirLaterBlocks) {
     EXPECT_EQ(waitingAtZone(3105), 1);
     returnToMap(map);
     passTurns(map, 601);
-    ASSERT_NE(landAt(map, stop), nullptr);
+    ASSERT_NE(landAt(map, spicePort), nullptr);
     keepScreenshot("vi-02-deadline");
     takeChoice(map, 3118);
     EXPECT_EQ(waitingAtZone(3105), 0) << "the deadline played";

@@ -320,10 +320,11 @@ TEST_F(StoryEraRun, ThePitsTrialBoutWaitsForItsCrew) {
     KVRegionMapScene* map = runRegionMap();
     ASSERT_NE(map, nullptr);
     readThroughStory();
-    const int stop = anyZoneStop(map);
-    ASSERT_GT(stop, 0);
-    // The director opens the pits when its roll picks them.
+    // The director opens the pits when its roll picks them, and they open
+    // in a civil port rich in spice halls.
     plantDirectorPick(map, 2200);
+    const int stop = zoneStopFor(map, 2200);
+    ASSERT_GT(stop, 0);
     ASSERT_NE(landAt(map, stop), nullptr);
     takeChoice(map, 2221);
     EXPECT_GT(storyContact(2202), 0) << "the pit master is a contact";

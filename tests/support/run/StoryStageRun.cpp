@@ -1,7 +1,10 @@
 #include "tests/support/run/StoryStageRun.h"
 
+#include <set>
 #include <utility>
+#include <vector>
 
+#include "db/KWGDataDb.h"
 #include "db/KWGGameDb.h"
 #include "db/storage/CppSQLite3DB.h"
 #include "engine/CCArray.h"
@@ -134,6 +137,40 @@ int StoryStageRun::anyZoneStop(KVRegionMapScene* map) {
         }
     }
     return -1;
+}
+
+int StoryStageRun::zoneStopFor(KVRegionMapScene* map, int blockId) {
+    KWGGameDb& save = *map->getGameDb();
+    KVEBlock2Model* block = map->getDataDb()->readBlock2(blockId);
+    EXPECT_EQ(block->getId(), blockId) << "block " << blockId << " is in the game data";
+    const int landedId = map->getLandedZoneId();
+    KVEMapZoneModel* landed = map->getLandedZone();
+    if (landed != nullptr) landed->retain();
+    auto meets = [&](int zoneId) {
+        map->setLandedZone(nullptr);
+        map->setLandedZoneId(zoneId);
+        const bool passes = map->blockRequirementsMet(block);
+        map->setLandedZoneId(landedId);
+        map->setLandedZone(landed);
+        return passes;
+    };
+    int found = -1;
+    std::vector<int> quadrants = {map->getCurrentQuadrant()->getId()};
+    std::set<int> seen(quadrants.begin(), quadrants.end());
+    for (std::size_t next = 0; next < quadrants.size() && found < 0; ++next) {
+        engine::CCArray* zones = save.readMapZonesByQuadrant(quadrants[next]);
+        for (unsigned int i = 0; zones != nullptr && i < zones->count() && found < 0; ++i) {
+            const int zoneId = static_cast<KVEMapZoneModel*>(zones->objectAtIndex(i))->getId();
+            if (zoneId != 1 && !blockWaitsAt(save, zoneId) && meets(zoneId)) found = zoneId;
+        }
+        engine::CCArray* joined = save.readMapQuadrantsConnectedTo(quadrants[next]);
+        for (unsigned int i = 0; joined != nullptr && i < joined->count(); ++i) {
+            const int quadrant = static_cast<KVEMapQuadrantModel*>(joined->objectAtIndex(i))->getId();
+            if (seen.insert(quadrant).second) quadrants.push_back(quadrant);
+        }
+    }
+    if (landed != nullptr) landed->release();
+    return found;
 }
 
 void StoryStageRun::landAndLeave(KVRegionMapScene* map, int zoneId, bool& told, const std::string& shot) {

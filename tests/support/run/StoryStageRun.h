@@ -43,6 +43,12 @@ protected:
     // not zone 1 (a row's zone -1 also reads as "anywhere but zone 1"), no
     // wilderness, and no block of its own waiting there; -1 when none.
     static int anyZoneStop(KVRegionMapScene* map);
+    // A zone where the map's own test of the block's condition passes (its
+    // numbered condition on the landed zone, its items, its free places),
+    // searched from the captain's quadrant outwards through the gates: not
+    // zone 1, and no block of its own waiting there; -1 when none. For a
+    // block whose condition records nothing as it is tested.
+    static int zoneStopFor(KVRegionMapScene* map, int blockId);
     // Lands at the zone, reads through what it plays and takes off again,
     // so that the map shows again and plays what is due; told: whether the
     // landing or the map after it told a story in lines.
