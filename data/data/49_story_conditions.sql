@@ -12,10 +12,7 @@ UPDATE Block2 SET preCode1 = 163, preCodeArg1 = 0 WHERE _id = 163;
 UPDATE Block2 SET preCode1 = 166, preCodeArg1 = 0 WHERE _id = 164;
 UPDATE Block2 SET preCode1 = 165, preCodeArg1 = 0 WHERE _id = 165;
 
--- The Coalition eras: the envoy is met only in a well-governed House
--- Vidive port, where she comes ashore.
-UPDATE Block2 SET preCode1 = 2027, preCodeArg1 = 0 WHERE _id = 2027;
--- The militia stands only until the Coalition is marked as faltering.
+-- The Coalition eras: the militia stands only until the Coalition is marked as faltering.
 UPDATE Block2 SET preCode1 = 2043, preCodeArg1 = 0 WHERE _id = 2043;
 -- Sheltering the protesters always passes; once the protests are on record,
 -- it may draw the Coalition's notice.

@@ -93,11 +93,16 @@ const std::vector<StoryKnownHoles>& knownStoryHoles() {
         // 17 and 24 all absent, and the votes run in the first era, which
         // flag 24 marks.
         {kStoryConditionsHoles, StoryHoleKind::UncarriedConditionCode, {6003, 6004, 6005, 6006, 6007, 6009}},
-        // Coalition eras: 10013 and 10014 weigh the power struggle's tallies and record who
-        // leads (10008 or 10009, 10011 or 10012); 10014 belongs on the block
-        // where the dissension breaks (10004), and goes there with the
-        // leaders' flags 10011 and 10012 listed above, which it would set.
-        {kStoryConditionsHoles, StoryHoleKind::UncarriedConditionCode, {10013, 10014}},
+        // Coalition eras: 2027 asks for a well-governed House Vidive port;
+        // its block, the choice to meet the envoy, is offered by a group that
+        // plays at whatever port the captain lands in, so the test there
+        // could lose the envoy for the whole game.
+        {kStoryConditionsHoles, StoryHoleKind::UncarriedConditionCode, {2027}},
+        // Coalition eras: 10013 weighs the power struggle's military tallies
+        // and records who leads them (10008 or 10009); no block of ours
+        // speaks of the military lead (the council's vote, block 10001,
+        // carries 10014, the struggle's other weighing).
+        {kStoryConditionsHoles, StoryHoleKind::UncarriedConditionCode, {10013}},
         // Crimson pox: the plague score's marks of 50 and 25: no block of ours speaks of
         // the plague half fought or a quarter fought.
         {kStoryConditionsHoles, StoryHoleKind::UncarriedConditionCode, {8017, 8018}},
