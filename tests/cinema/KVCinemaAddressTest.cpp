@@ -76,17 +76,33 @@ TEST_F(KVCinemaAddressTest, TheStoryFlagsChooseTheVariant) {
     }
 }
 
-// The council's vote is the block that plays the plaza address in the
-// Coalition's dissension, after its report is out (flag 95): played as the
-// block player plays it, effects first, the address is the new leader's.
-TEST_F(KVCinemaAddressTest, TheCouncilsVoteIsHeardAsTheElection) {
-    for (int type : {95, 96, 2118, 10012}) map->getGameDb()->deleteGameState(type);
-    setFlag(95);
-    KVEBlock2Model* vote = map->getDataDb()->readBlock2(10001);
-    ASSERT_EQ(vote->getEventType(), "CinemaEvent");
-    ASSERT_EQ(vote->getEventId(), 10001);
-    applyBlockPostEffects(vote, map->gameContext(), map.get(), nullptr, nullptr);
-    EXPECT_EQ(queuedLines(10001), 17) << "the elected leader speaks, not the councilors' report";
+// Each of the Coalition's blocks that play the plaza address, played as the
+// block player plays it (effects first), is heard as its own variant: the
+// fleet's rumours in the consolidation as the founding (the arbiter's first
+// naval orders), the cracks in the union once the dissension has opened
+// (flag 95) as the councilors' report, and the council's vote after it as
+// the election.
+TEST_F(KVCinemaAddressTest, EachOfTheCoalitionsAddressesIsHeardAsItsOwnVariant) {
+    const struct {
+        int block;
+        std::vector<int> flags;  // the story flags the era has set by then
+        int lines;
+        const char* heard;
+    } cases[] = {
+        {10008, {93}, 19, "the founding: the arbiter's first naval orders"},
+        {10007, {93, 95}, 27, "the councilors' report"},
+        {10001, {93, 95}, 17, "the elected leader, not the councilors' report"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.block);
+        for (int type : {93, 95, 96, 2118, 10012}) map->getGameDb()->deleteGameState(type);
+        for (int type : c.flags) setFlag(type);
+        KVEBlock2Model* block = map->getDataDb()->readBlock2(c.block);
+        ASSERT_EQ(block->getEventType(), "CinemaEvent");
+        ASSERT_EQ(block->getEventId(), 10001);
+        applyBlockPostEffects(block, map->gameContext(), map.get(), nullptr, nullptr);
+        EXPECT_EQ(queuedLines(10001), c.lines) << "heard as " << c.heard;
+    }
 }
 
 TEST_F(KVCinemaAddressTest, TheCureThanksTheCaptainsWhoBackedItToTheEnd) {
