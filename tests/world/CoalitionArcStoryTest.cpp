@@ -21,39 +21,12 @@ namespace {
 
 class CoalitionArcStoryTest : public WorldSaveFixture {
 protected:
-    void TearDown() override {
-        if (port != nullptr) {
-            map->setLandedZone(nullptr);
-            port->release();
-        }
-        WorldSaveFixture::TearDown();
-    }
-
-    KVEBlock2Model* block(int id) {
-        KVEBlock2Model* row = map->getDataDb()->readBlock2(id);
-        EXPECT_EQ(row->getId(), id) << "block " << id << " is in the game data";
-        return row;
-    }
-    bool mayPlay(int id) { return blockPreconditionsMet(block(id), map->gameContext(), map.get(), nullptr, nullptr); }
-    // Applies a block as the block player does once its lines are read.
-    void apply(int id) { applyBlockPostEffects(block(id), map->gameContext(), map.get(), nullptr, nullptr); }
-    bool flagSet(int type) { return count("GameState WHERE stateType = " + std::to_string(type)) > 0; }
     void setFlags(const std::string& typeStatusPairs) {
         changeSave("INSERT INTO GameState (stateType, stateStatus) VALUES " + typeStatusPairs + ";");
     }
 
     // The ship landed at a civil port of the faction.
-    void landAtPort(int factionId) {
-        port = KVEMapZoneModel::create();
-        port->retain();
-        port->setId(civilZone()->getId());
-        port->setZoneType(1);
-        port->setFactionId(factionId);
-        map->setLandedZoneId(port->getId());
-        map->setLandedZone(port);
-    }
-
-    KVEMapZoneModel* port = nullptr;  // retained while landed; null in space
+    void landAtPort(int factionId) { landOn(1, factionId); }
 };
 
 // In era 1, begun by its era row (flag 24), the first entry at a contact of

@@ -25,24 +25,6 @@ protected:
         WorldSaveFixture::SetUp();
         changeSave("DELETE FROM GameState; DELETE FROM CaptainsLog;");
     }
-    void landOn(int zoneType, int factionId, int starport = 5) {
-        KVEMapZoneModel* zone = KVEMapZoneModel::create();
-        zone->setId(civilZone()->getId());
-        zone->setZoneType(zoneType);
-        zone->setFactionId(factionId);
-        zone->setStarportRating(starport);
-        map->setLandedZoneId(zone->getId());
-        map->setLandedZone(zone);
-        landed = zone;
-        landed->retain();
-    }
-    void TearDown() override {
-        if (landed != nullptr) {
-            map->setLandedZone(nullptr);
-            landed->release();
-        }
-        WorldSaveFixture::TearDown();
-    }
     void setFlag(int type, int status) {
         changeSave("DELETE FROM GameState WHERE stateType = " + std::to_string(type) +
                    "; INSERT INTO GameState (stateType, stateStatus) VALUES (" + std::to_string(type) + ", " +
@@ -62,8 +44,6 @@ protected:
         }
         return members;
     }
-
-    KVEMapZoneModel* landed = nullptr;  // retained while landed
 };
 
 }  // namespace
@@ -75,8 +55,7 @@ TEST_F(MapStoryCallbacksTest, ZoneCodesNeedTheRightLandedZone) {
     landOn(9, 4);
     EXPECT_FALSE(passes(163));  // a wild zone
     map->setLandedZone(nullptr);
-    landed->release();
-    landed = nullptr;
+    leaveZone();
     landOn(1, 4, 7);
     EXPECT_TRUE(passes(163));
     EXPECT_TRUE(passes(13, 4));
@@ -125,8 +104,7 @@ TEST_F(MapStoryCallbacksTest, ZoneCodesWeighTheLandedZonesRatings) {
         landed->setGovRating(c.gov);
         EXPECT_EQ(passes(c.code, c.argument), c.passes) << "code " << c.code << " on faction " << c.factionId;
         map->setLandedZone(nullptr);
-        landed->release();
-        landed = nullptr;
+        leaveZone();
     }
 }
 

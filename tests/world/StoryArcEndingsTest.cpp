@@ -24,23 +24,11 @@ namespace {
 
 class StoryArcEndingsTest : public WorldSaveFixture {
 protected:
-    KVEBlock2Model* block(int id) { return map->getDataDb()->readBlock2(id); }
-
-    // Applies a block of the game data as the block player does once its
-    // lines are read: its flags, money and follow-ups, then its codes.
-    void apply(int id) {
-        KVEBlock2Model* row = block(id);
-        ASSERT_EQ(row->getId(), id) << "block " << id << " is in the game data";
-        applyBlockPostEffects(row, map->gameContext(), map.get(), nullptr, nullptr);
-    }
-
     int pending(int blockId) {
         const std::string id = std::to_string(blockId);
         return count("GameBlock WHERE blockId = " + id) + count("GameBlockZone WHERE blockId = " + id) +
                count("GameBlockContact WHERE blockId = " + id) + count("GameBlockPlanet WHERE blockId = " + id);
     }
-
-    bool flagSet(int type) { return count("GameState WHERE stateType = " + std::to_string(type)) > 0; }
 
     // The win and loss blocks of the newest pending fight.
     std::pair<int, int> newestFightBlocks() {

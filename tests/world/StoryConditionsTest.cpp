@@ -25,36 +25,6 @@ protected:
         WorldSaveFixture::SetUp();
         changeSave("DELETE FROM GameState;");
     }
-    void TearDown() override {
-        leave();
-        WorldSaveFixture::TearDown();
-    }
-    // Lands on a zone of the quadrant, seen as of this type and faction.
-    void landOn(int zoneType, int factionId) {
-        leave();
-        KVEMapZoneModel* zone = civilZone();
-        ASSERT_NE(zone, nullptr);
-        zone->setZoneType(zoneType);
-        zone->setFactionId(factionId);
-        map->setLandedZoneId(zone->getId());
-        map->setLandedZone(zone);
-        landed = zone;
-        landed->retain();
-    }
-    void leave() {
-        if (landed == nullptr) return;
-        map->setLandedZone(nullptr);
-        landed->release();
-        landed = nullptr;
-    }
-    bool mayPlay(int blockId) {
-        KVEBlock2Model* block = map->getDataDb()->readBlock2(blockId);
-        EXPECT_EQ(block->getId(), blockId) << "block " << blockId << " is in the game data";
-        return blockPreconditionsMet(block, map->gameContext(), map.get(), nullptr, nullptr);
-    }
-    bool flagSet(int type) { return count("GameState WHERE stateType = " + std::to_string(type)) > 0; }
-
-    KVEMapZoneModel* landed = nullptr;  // retained while landed
 };
 
 }  // namespace

@@ -7,8 +7,11 @@
 #include <string>
 #include <vector>
 
+#include "db/KWGDataDb.h"
 #include "db/storage/CppSQLite3Query.h"
+#include "game/story/KVBlockRules.h"
 #include "engine/CCArray.h"
+#include "models/KVEBlock2Model.h"
 #include "models/KVEMapQuadrantModel.h"
 #include "models/KVEMapZoneModel.h"
 #include "models/GameRandom.h"
@@ -24,7 +27,33 @@ protected:
         setTurn(1500);
         setRandomSeed(1234);
     }
+    void TearDown() override {
+        leaveZone();
+        LaunchedGameFixture<WorldRegionMap>::TearDown();
+    }
     void setTurn(int turn) { map->getGameData()->setTurn(turn); }
+
+    // Lands on a civil zone of the quadrant, seen by the map as a zone of
+    // this type, faction and starport rating (`landed`, to shape it more);
+    // a landing before is left first.
+    void landOn(int zoneType, int factionId, int starport = 5) {
+        leaveZone();
+        KVEMapZoneModel* zone = KVEMapZoneModel::create();
+        zone->setId(civilZone()->getId());
+        zone->setZoneType(zoneType);
+        zone->setFactionId(factionId);
+        zone->setStarportRating(starport);
+        map->setLandedZoneId(zone->getId());
+        map->setLandedZone(zone);
+        landed = zone;
+        landed->retain();
+    }
+    void leaveZone() {
+        if (landed == nullptr) return;
+        map->setLandedZone(nullptr);
+        landed->release();
+        landed = nullptr;
+    }
     int now() { return map->getGameData()->getTurn(); }
 
     // Rows and numbers of the save after committing the controller's work.
@@ -77,4 +106,24 @@ protected:
         }
         return nullptr;
     }
+
+    // A story block of the packaged game data.
+    KVEBlock2Model* block(int id) {
+        KVEBlock2Model* row = map->getDataDb()->readBlock2(id);
+        EXPECT_EQ(row->getId(), id) << "block " << id << " is in the game data";
+        return row;
+    }
+    // Whether the block may play here and now, by the block rules and the
+    // map's tests (some of which record where it played).
+    bool mayPlay(int id) { return blockPreconditionsMet(block(id), map->gameContext(), map.get(), nullptr, nullptr); }
+    // Applies a block as the block player does once its lines are read: its
+    // flags, money and follow-ups, then its codes.
+    void apply(int id) {
+        KVEBlock2Model* row = block(id);
+        ASSERT_EQ(row->getId(), id);
+        applyBlockPostEffects(row, map->gameContext(), map.get(), nullptr, nullptr);
+    }
+    bool flagSet(int type) { return count("GameState WHERE stateType = " + std::to_string(type)) > 0; }
+
+    KVEMapZoneModel* landed = nullptr;  // retained while landed
 };
