@@ -516,7 +516,8 @@ TEST_P(StoryRoadRun, ThePitsBoutsAreWonAndTheFestivalPurseIsPaid) {
     ASSERT_NE(map, nullptr);
     readThroughStory();
     map->setCrewCombatFast(true);
-    const int stop = anyZoneStop(map);
+    // The pit master looks for a captain in a civil port rich in spice halls.
+    const int stop = zoneStopFor(map, 2200);
     ASSERT_GT(stop, 0);
     plantDirectorPick(map, 2200);
     ASSERT_NE(landAt(map, stop), nullptr);
