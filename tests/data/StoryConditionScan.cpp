@@ -98,12 +98,11 @@ std::string conditionOneLine(const std::string& expression) {
     return std::regex_replace(expression, spaces, " ");
 }
 
-// What the function `name` of the text returns, or "".
-std::string returnedBy(const std::string& text, const std::string& name) {
-    const std::regex definition("\\n\\w[^\\n;]* " + name + "\\([^;{]*\\{");
-    std::smatch found;
-    if (!std::regex_search(text, found, definition)) return "";
-    const std::string body = storyTextInBraces(text, static_cast<std::size_t>(found.position(0) + found.length(0)) - 1);
+// What the function `name` of the file returns, or "".
+std::string returnedBy(const std::map<std::string, std::string>& functions, const std::string& name) {
+    auto function = functions.find(name);
+    if (function == functions.end()) return "";
+    const std::string& body = function->second;
     // Its last return: a lambda's before it is the lambda's.
     const std::size_t at = body.rfind("return ");
     return at == std::string::npos ? "" : conditionOneLine(body.substr(at + 7, body.find(';', at) - at - 7));
@@ -113,8 +112,8 @@ std::string returnedBy(const std::string& text, const std::string& name) {
 // finds the code's row in (`if (const StoryArcZone* arc =
 // storyRowOf(kStoryArcZones, code)) { return ...; }`), with what it returns
 // and what the file's functions it returns with the row return.
-void tableNeeds(const std::string& text, const std::string& test, const std::string& names,
-                std::map<int, StoryPreCode>& codes) {
+void tableNeeds(const std::string& text, const std::map<std::string, std::string>& functions, const std::string& test,
+                const std::string& names, std::map<int, StoryPreCode>& codes) {
     static const std::regex found(R"(if \(const (\w+)\* \w+ = \w+\((\w+), (\w+)\)\) \{)");
     for (std::sregex_iterator it(test.begin(), test.end(), found), end; it != end; ++it) {
         if ((*it)[3].str() != kCodeName) continue;
@@ -127,7 +126,7 @@ void tableNeeds(const std::string& text, const std::string& test, const std::str
             static const std::regex called(R"(^(\w+)\(\*\w+, \w+\)$)");
             std::smatch call;
             if (!std::regex_match(parts[i], call, called)) continue;
-            for (const std::string& part : topLevelParts(returnedBy(text, call[1].str()), " && ")) {
+            for (const std::string& part : topLevelParts(returnedBy(functions, call[1].str()), " && ")) {
                 parts.push_back(part);
             }
         }
@@ -178,15 +177,13 @@ std::map<int, StoryPreCode> scanConditionSource(const std::string& text, const s
     // Without its line comments: a row's note is no cell of the next row.
     static const std::regex comment(R"(//[^\n]*)");
     const std::string source = std::regex_replace(text, comment, "");
-    const std::regex definition(std::string(R"(\n\w[^\n;]*::)") + kTestFunction + R"(\([^;{]*\{)");
-    std::smatch found;
-    if (!std::regex_search(source, found, definition)) return codes;
-    const std::string test =
-        storyTextInBraces(source, static_cast<std::size_t>(found.position(0) + found.length(0)) - 1);
-    tableNeeds(source, test, source + flagNames + sharedNames, codes);
+    const std::map<std::string, std::string> functions = storyFunctionsOf(source);
+    auto test = functions.find(kTestFunction);
+    if (test == functions.end()) return codes;
+    const std::string names = source + flagNames + sharedNames;
+    tableNeeds(source, functions, test->second, names, codes);
     StorySourceContext context;
     context.flagNames = flagNames;
-    const std::string names = source + flagNames + sharedNames;
     for (const auto& [code, read] : readSwitchCases(source, kTestFunction, kCodeName, sharedNames, &context)) {
         StoryPreCode& preCode = codes[code];
         const std::vector<int> needs = caseNeeds(read.statements, names);

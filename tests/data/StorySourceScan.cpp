@@ -2554,6 +2554,10 @@ std::map<int, SwitchCaseRead> readSwitchCases(const std::string& source, const s
     return starts;
 }
 
+std::map<std::string, std::string> storyFunctionsOf(const std::string& text) {
+    return functionsOf(text);
+}
+
 std::string storyTextInBraces(const std::string& text, std::size_t open) {
     return inBraces(text, open);
 }

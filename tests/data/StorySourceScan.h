@@ -155,8 +155,12 @@ std::map<int, SwitchCaseRead> readSwitchCases(const std::string& source, const s
                                               const StorySourceContext* context = nullptr);
 
 // The text helpers the other readers of the sources share: the text inside
-// the brace at `open`, a list's cells split at its top-level commas, and the
-// parts of a condition joined at its top level by `joint` (" && ", " || ").
+// the brace at `open`, a list's cells split at its top-level commas, the
+// parts of a condition joined at its top level by `joint` (" && ", " || "),
+// and the functions a text defines at its top level, by name (a member's by
+// its own name: `codeTestPasses` of `bool KVMapStoryCallbacks::codeTestPasses(`),
+// each one's body from its opening brace.
 std::string storyTextInBraces(const std::string& text, std::size_t open);
+std::map<std::string, std::string> storyFunctionsOf(const std::string& text);
 std::vector<std::string> storyListCells(const std::string& list);
 std::vector<std::string> storyConditionParts(const std::string& condition, const std::string& joint);
