@@ -28,8 +28,9 @@
 // walk does not model them. A block's precondition code is tested as the map
 // tests it, before the block's flags: the flags the test writes are reached
 // once the block is, whether it then plays or not (each where the flag tests
-// around its write hold), and the flags the test needs are the block's. A block a pending row makes due is "started";
-// it "plays" (its effects count) once its positive flags can become true.
+// around its write hold), and the flags the test needs are the block's. A
+// block a pending row makes due is "started"; it "plays" (its effects count)
+// once its positive flags can become true.
 //
 // How a block is reached matters for its lines: the story block player shows
 // a block's pre-dialog, but a plain block that comes due at a region, a zone

@@ -8,8 +8,8 @@ StoryRows loadStoryRows(PackagedGameData& data) {
     StoryRows rows;
     CppSQLite3Query cursor = data.db().query(
         "SELECT _id, eventType, eventId, preState1, preState2, preState3, postState1, postState2, postState3, "
-        "postCode1, postCodeArg1, postCode2, postCodeArg2, postBlock1Id, postBlock1Type, preDialogId, preCode1, "
-        "preCodeArg1 FROM Block2;");
+        "postCode1, postCodeArg1, postCode2, postCodeArg2, postBlock1Id, postBlock1Type, preDialogId, preCode1 "
+        "FROM Block2;");
     for (; !cursor.atEnd(); cursor.next()) {
         StoryBlockRow row;
         row.id = cursor.getIntAt(0, 0);
