@@ -27,6 +27,7 @@
 #include "models/KVEMapQuadrantModel.h"
 #include "models/KVEMapZoneModel.h"
 #include "models/KVStoryIds.h"
+#include "platform/KeyCodeTable.h"
 #include "tests/support/HeadlessStage.h"
 #include "tests/support/world/StoryMissionFixture.h"
 
@@ -86,7 +87,6 @@ protected:
 // choices of a contact's group played as the game plays them, lines first.
 class DeathCourtStoryStageTest : public DeathCourtStoryMissionsTest, protected HeadlessStage {
 protected:
-    static constexpr int kKeySpace = 32;
     void SetUp() override {
         ASSERT_NO_FATAL_FAILURE(openStage(1600, 900, true));
         setAdvancePaintsLastFrameOnly(true);
@@ -119,7 +119,7 @@ protected:
         frame();
         for (int line = 0; line < 4 && director->getRunningScene() == holder; ++line) {
             advance(0.6f);
-            if (player->getCurrentDialogBox() != nullptr) pressKey(kKeySpace);
+            if (player->getCurrentDialogBox() != nullptr) pressKey(platform::KeyCodeTable::kSpace);
         }
         advance(1.5f);
         EXPECT_EQ(director->getRunningScene(), scene) << "the player goes on and closes";
