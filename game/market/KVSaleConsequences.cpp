@@ -22,11 +22,11 @@
 #include "models/KVERumorZoneModel.h"
 #include "models/KVESystemLogModel.h"
 #include "models/KVETalentModel.h"
+#include "models/KVStoryIds.h"
 #include "models/RowText.h"
 #include "rules/GameLabels.h"
 #include "rules/GameValues.h"
 #include "rules/KVEShipsLogModel.h"
-#include "models/KVStoryIds.h"
 
 namespace {
 

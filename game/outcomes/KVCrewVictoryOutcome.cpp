@@ -23,12 +23,12 @@
 #include "models/KVEShipDeckCompartmentModel.h"
 #include "models/KVEShipEffectModel.h"
 #include "models/KVEStashCargoModel.h"
+#include "models/KVStoryIds.h"
 #include "models/KVTraitIds.h"
 #include "models/KVXGameDataModel.h"
 #include "models/RowText.h"
 #include "rules/GameLabels.h"
 #include "rules/GameValues.h"
-#include "models/KVStoryIds.h"
 
 namespace {
 

@@ -23,13 +23,13 @@
 #include "models/KVEShipComponentModel.h"
 #include "models/KVEShipDeckCompartmentModel.h"
 #include "models/KVETalentModel.h"
+#include "models/KVStoryIds.h"
 #include "models/KVXGameDataModel.h"
 #include "models/RowText.h"
 #include "rules/GameFormat.h"
 #include "rules/GameLabels.h"
 #include "rules/GameValues.h"
 #include "rules/RumorTexts.h"
-#include "models/KVStoryIds.h"
 
 namespace {
 

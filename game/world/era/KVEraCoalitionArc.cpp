@@ -5,11 +5,11 @@
 #include "game/world/KVEraEvents.h"
 #include "game/world/KVGalaxyNews.h"
 #include "game/world/era/KVEraRequests.h"
-#include "models/KVStoryNames.h"
 #include "game/world/era/KVEraStoryKit.h"
 #include "models/GameRandom.h"
 #include "models/KVEGameContactModel.h"
 #include "models/KVEMapZoneModel.h"
+#include "models/KVStoryNames.h"
 #include "rules/GameLabels.h"
 
 namespace {
