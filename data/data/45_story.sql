@@ -55,10 +55,10 @@ INSERT INTO BlockShipCombat (_id, shipAiType, factionId, challengeLevelBonus, pr
 -- Story crew fights: the pit bouts (19 to 28, with the contact arcs), the
 -- Pirate Dig's (29 to 32, with the warrants), the heirs' duels (15, 16), the
 -- brood's strongholds (48, 49), the laboratory's creature (34) and the fights
--- the story missions' steps start (listed below by mission). factionId -1 fights the local faction;
--- challengeLevelBonus is a percentage on the encounter level. A fight a
--- mission step starts for itself (the step's own win and loss follow it)
--- carries no blocks of its own.
+-- the story missions' steps start (listed below by mission). factionId -1
+-- fights the local faction; challengeLevelBonus is a percentage on the
+-- encounter level. A fight a mission step starts for itself (the step's own
+-- win and loss follow it) carries no blocks of its own.
 INSERT INTO BlockCrewCombat (_id, crewTypeId, factionId, challengeLevelBonus, storyId, preBlockId, winBlockId, lossBlockId) VALUES
   (15, 2, -1, 20, 5373, 0, 5446, 5447),
   (16, 2, -1, 40, 5407, 0, 5458, 0),
