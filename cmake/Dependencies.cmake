@@ -15,7 +15,7 @@ pkg_check_modules(RAPIDJSON REQUIRED IMPORTED_TARGET RapidJSON)
 pkg_check_modules(SQLITE3 REQUIRED IMPORTED_TARGET sqlite3)
 pkg_check_modules(BOTAN REQUIRED IMPORTED_TARGET botan-2)
 pkg_check_modules(CAIRO IMPORTED_TARGET cairo)
-pkg_check_modules(FREETYPE IMPORTED_TARGET freetype2)
+pkg_check_modules(FREETYPE REQUIRED IMPORTED_TARGET freetype2)
 # A window's changed pixels written into it (platform; through memory shared
 # with the server, Xext's MIT-SHM, where it allows), and what a window on a
 # virtual X server shows, read back by the frame tests.
