@@ -18,6 +18,7 @@ using engine::CCSprite;
 
 // "A" and the replacement mark, each 8 x 8 and red, on a 64 x 64 page whose
 // rows from 16 down are the room for the letters drawn at run time.
+const char kHebrew[] = "\xD7\xA9";              // U+05E9, from DejaVu's own other scripts
 const char kCjk[] = "\xE5\xB1\xB1";             // U+5C71, from the CJK face
 const char kRocket[] = "\xF0\x9F\x9A\x80";      // U+1F680, beyond 16 bits, from the symbol face
 const char kPrivate[] = "\xEE\x80\x80";         // U+E000, a private-use character typed by a player
@@ -66,7 +67,7 @@ protected:
 // free room, as a glyph of its own with its own ink, not as the mark.
 TEST_F(CCFallbackGlyphsTest, ACharacterTheFontLacksIsDrawnFromAFallbackFace) {
     const std::string font = roomyFont();
-    for (const char* character : {kCjk, kRocket}) {
+    for (const char* character : {kHebrew, kCjk, kRocket}) {
         SCOPED_TRACE(character);
         const std::string text = std::string("A") + character + "A";
         CCLabelBMFont* label = CCLabelBMFont::create(text.c_str(), font.c_str());
