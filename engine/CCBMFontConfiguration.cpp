@@ -2,12 +2,14 @@
 
 #include <uthash.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <string>
 
 #include "engine/CCDictionary.h"
+#include "engine/CCFallbackGlyphs.h"
 #include "engine/CCFileUtils.h"
 #include "engine/CCString.h"
 #include "engine/CCTextureCache.h"
@@ -120,6 +122,7 @@ CCBMFontConfiguration::CCBMFontConfiguration()
       m_checkedPageFits(false) {}
 
 CCBMFontConfiguration::~CCBMFontConfiguration() {
+    CCFallbackGlyphs::forget(this);
     purgeTables();
     delete m_pCharacterSet;
 }
@@ -191,6 +194,8 @@ void CCBMFontConfiguration::parseLine(const std::string& line, const char* fntFi
         parseCharLine(line);
     } else if (startsWith(line, "kerning first")) {
         parseKerningLine(line);
+    } else if (startsWith(line, "fallback ")) {
+        parseFallbackLine(line);
     }
 }
 
@@ -236,6 +241,10 @@ void CCBMFontConfiguration::parseCharLine(const std::string& line) {
     scanShort(fieldValue(line, "yoffset"), def.yOffset);
     scanShort(fieldValue(line, "xadvance"), def.xAdvance);
 
+    storeGlyph(def);
+}
+
+void CCBMFontConfiguration::storeGlyph(const ccBMFontDef& def) {
     // A repeated id: the later definition wins.
     GlyphEntry* entry = nullptr;
     HASH_FIND(hh, m_pFontDefDictionary, &def.charID, sizeof(unsigned int), entry);
@@ -265,6 +274,63 @@ void CCBMFontConfiguration::parseKerningLine(const std::string& line) {
         HASH_ADD_INT(m_pKerningDictionary, key, entry);
     }
     entry->amount = amount;
+}
+
+namespace {
+
+// "top=r,g,b,a": the four channels; those not given stay as they were.
+void scanChannels(const std::string& text, double* channels) {
+    size_t from = 0;
+    for (int i = 0; i < 4 && from <= text.size(); ++i) {
+        const size_t comma = std::min(text.find(',', from), text.size());
+        const std::string part = text.substr(from, comma - from);
+        char* end = nullptr;
+        const double value = std::strtod(part.c_str(), &end);
+        if (end != part.c_str() && std::isfinite(value)) channels[i] = std::min(1.0, std::max(0.0, value));
+        from = comma + 1;
+    }
+}
+
+}  // namespace
+
+void CCBMFontConfiguration::parseFallbackLine(const std::string& line) {
+    ccBMFontFallback room;
+    scanInt(fieldValue(line, "x"), room.x);
+    scanInt(fieldValue(line, "y"), room.y);
+    scanInt(fieldValue(line, "width"), room.width);
+    scanInt(fieldValue(line, "height"), room.height);
+    scanInt(fieldValue(line, "size"), room.size);
+    scanInt(fieldValue(line, "base"), room.base);
+    scanInt(fieldValue(line, "outline"), room.outline);
+    scanInt(fieldValue(line, "shadow"), room.shadow);
+    scanChannels(fieldValue(line, "top"), room.top);
+    scanChannels(fieldValue(line, "bottom"), room.bottom);
+    scanChannels(fieldValue(line, "ink"), room.ink);
+    // A room outside any page, a size FreeType cannot draw at or outlines
+    // wider than a letter are a damaged line: the font draws no fallback.
+    room.present = room.x >= 0 && room.y >= 0 && room.width > 0 && room.height > 0 && room.width <= 8192 &&
+                   room.height <= 8192 && room.size > 0 && room.size <= 256 && room.outline >= 0 && room.outline <= 8 &&
+                   room.shadow >= 0 && room.shadow <= 8;
+    m_tFallback = room;
+}
+
+void CCBMFontConfiguration::addGlyph(const ccBMFontDef& def) {
+    storeGlyph(def);
+    m_addedGlyphs.push_back(def.charID);
+}
+
+void CCBMFontConfiguration::removeAddedGlyphs() {
+    for (unsigned int id : m_addedGlyphs) {
+        GlyphEntry* entry = nullptr;
+        HASH_FIND(hh, m_pFontDefDictionary, &id, sizeof(unsigned int), entry);
+        if (entry != nullptr) {
+            HASH_DEL(m_pFontDefDictionary, entry);
+            delete entry;
+        }
+        if (m_pCharacterSet != nullptr) m_pCharacterSet->erase(id);
+    }
+    m_addedGlyphs.clear();
+    m_checkedPage = CCSize(-1.0f, -1.0f);
 }
 
 const ccBMFontDef* CCBMFontConfiguration::fontDefForCharacter(unsigned int charID) const {

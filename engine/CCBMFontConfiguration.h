@@ -7,6 +7,7 @@
 
 #include <set>
 #include <string>
+#include <vector>
 
 #include "engine/CCGeometry.h"
 #include "engine/CCObject.h"
@@ -30,6 +31,20 @@ struct ccBMFontPadding {
     int bottom;
 };
 
+// The "fallback" line of the game's fonts: the room the page leaves free
+// (pixels of the page image) for the letters drawn at run time from other
+// faces, the size and baseline to draw them at, and how the font colours its
+// letters (outline and shadow in pixels; fill top, fill bottom and ink as
+// red, green, blue, alpha from 0 to 1). present is false for a font without.
+struct ccBMFontFallback {
+    bool present = false;
+    int x = 0, y = 0, width = 0, height = 0;
+    int size = 0, base = 0, outline = 0, shadow = 0;
+    double top[4] = {1, 1, 1, 1};
+    double bottom[4] = {1, 1, 1, 1};
+    double ink[4] = {0, 0, 0, 1};
+};
+
 class CCBMFontConfiguration : public CCObject {
 public:
     // Creation: null when the descriptor cannot be read.
@@ -50,6 +65,12 @@ public:
     const std::string& getAtlasName() const { return m_sAtlasName; }
     // Whether every glyph lies inside a page image of that many pixels.
     bool glyphsFitPage(const CCSize& pagePixels) const;
+    const ccBMFontFallback& getFallback() const { return m_tFallback; }
+
+    // Changes: a glyph drawn at run time into the fallback room, and
+    // forgetting every glyph so added (the descriptor's own stay).
+    void addGlyph(const ccBMFontDef& def);
+    void removeAddedGlyphs();
 
 private:
     struct GlyphEntry;
@@ -61,6 +82,8 @@ private:
     void parsePageLine(const std::string& line, const char* fntFile);
     void parseCharLine(const std::string& line);
     void parseKerningLine(const std::string& line);
+    void parseFallbackLine(const std::string& line);
+    void storeGlyph(const ccBMFontDef& def);
     void purgeTables();
     bool glyphsInside(const CCSize& pagePixels) const;
 
@@ -72,6 +95,8 @@ private:
     std::set<unsigned int>* m_pCharacterSet;  // owned; null until parsed
     mutable CCSize m_checkedPage;             // the page size glyphsFitPage last checked; -1 x -1 = none
     mutable bool m_checkedPageFits;           // its answer
+    ccBMFontFallback m_tFallback;             // the room for glyphs drawn at run time
+    std::vector<unsigned int> m_addedGlyphs;  // the ids addGlyph stored, in order
 };
 
 // The shared configuration of a descriptor, loaded on first use; null when it

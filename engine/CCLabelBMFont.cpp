@@ -7,6 +7,7 @@
 #include "engine/CCArray.h"
 #include "engine/CCBMFontConfiguration.h"
 #include "engine/CCDirector.h"
+#include "engine/CCFallbackGlyphs.h"
 #include "engine/CCSprite.h"
 #include "engine/CCTexture2D.h"
 #include "engine/CCTextureCache.h"
@@ -221,26 +222,38 @@ void CCLabelBMFont::setStringRelayout(const char* text, bool relayout) {
     setText(units, relayout);
 }
 
-void CCLabelBMFont::substituteMissingGlyphs(Text& units) const {
+void CCLabelBMFont::substituteMissingGlyphs(Text& units) {
+    m_nMissingGlyphs = 0;
     if (m_pConfiguration == nullptr) {
         return;
     }
+    CCFallbackGlyphs* fallback = CCFallbackGlyphs::shared();
+    fallback->usePage(m_pConfiguration, getTexture());
     const unsigned short replacement =
         m_pConfiguration->fontDefForCharacter(kReplacementCharacter) != nullptr ? kReplacementCharacter : '?';
-    // One mark for each character the font lacks: a character beyond the
-    // first plane (an emoji) comes as two units and is marked once.
+    // A character the font lacks is drawn from a fallback face; one mark
+    // stands for each that no face draws. A character beyond the first plane
+    // (an emoji) comes as two units and is drawn, or marked, once; a
+    // private-use character of the text itself is always marked, since those
+    // ids stand for the drawn characters beyond the first plane.
     Text marked;
     marked.reserve(units.size());
     for (size_t i = 0; i < units.size(); ++i) {
         const unsigned short unit = units[i];
         const bool pair = unit >= 0xD800 && unit <= 0xDBFF && i + 1 < units.size() && units[i + 1] >= 0xDC00 &&
                           units[i + 1] <= 0xDFFF;
-        if (pair || (unit != kNewline && unit >= 32 && m_pConfiguration->fontDefForCharacter(unit) == nullptr)) {
-            marked.push_back(replacement);
-            i += pair ? 1 : 0;
-        } else {
+        if (!pair && (unit == kNewline || unit < 32 ||
+                      (!CCFallbackGlyphs::isStandIn(unit) && m_pConfiguration->fontDefForCharacter(unit) != nullptr))) {
             marked.push_back(unit);
+            continue;
         }
+        const unsigned int codePoint =
+            pair ? 0x10000u + ((static_cast<unsigned int>(unit) - 0xD800u) << 10) + (units[i + 1] - 0xDC00u) : unit;
+        const unsigned int drawn =
+            CCFallbackGlyphs::isStandIn(codePoint) ? 0 : fallback->glyphFor(m_pConfiguration, codePoint);
+        marked.push_back(drawn != 0 ? static_cast<unsigned short>(drawn) : replacement);
+        m_nMissingGlyphs += drawn != 0 ? 0 : 1;
+        i += pair ? 1 : 0;
     }
     units.swap(marked);
 }

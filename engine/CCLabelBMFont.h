@@ -62,6 +62,9 @@ public:
     // Zero-terminated UTF-16; null counts as empty.
     virtual void setStringUTF16(const unsigned short* text, bool relayout);
     const char* getFontFile() const { return m_sFntFile.c_str(); }
+    // How many characters of the text no face could draw, each shown as the
+    // replacement glyph.
+    int getMissingGlyphs() const { return m_nMissingGlyphs; }
 
     // Colour and opacity, pushed down to the glyphs by the label itself.
     bool isOpacityModifyRGB() override;
@@ -86,9 +89,10 @@ private:
     // Lays the text out again when its glyphs are not the layout of the
     // label's present text, width and scale.
     void relayoutIfStale();
-    // A character the font lacks shows as the replacement glyph (U+FFFD,
-    // or "?" when the font lacks that too), never as a gap.
-    void substituteMissingGlyphs(Text& units) const;
+    // A character the font lacks is drawn from a fallback face
+    // (CCFallbackGlyphs); one no face has shows as the replacement glyph
+    // (U+FFFD, or "?" when the font lacks that too), never as a gap.
+    void substituteMissingGlyphs(Text& units);
     void createGlyphs();
     Text wrappedText();
     void alignLines();
@@ -96,6 +100,7 @@ private:
     std::vector<CCSprite*> glyphsByTag();
 
     Text m_sString;                           // the text as laid out (after wrapping)
+    int m_nMissingGlyphs = 0;                 // characters of the text shown as the replacement glyph
     std::string m_sFntFile;                   // descriptor name as given; empty = none
     Text m_sInitialString;                    // the source text as last set
     std::string m_sInitialStringUTF8;         // the same in UTF-8

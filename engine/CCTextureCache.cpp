@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/CCDictionary.h"
+#include "engine/CCFallbackGlyphs.h"
 #include "engine/CCFileUtils.h"
 #include "engine/CCTexture2D.h"
 #include "engine/ccMacros.h"
@@ -66,6 +67,8 @@ CCTextureCache* CCTextureCache::sharedTextureCache() {
 }
 
 void CCTextureCache::purgeSharedTextureCache() {
+    // The fallback glyphs hold the font pages they drew into.
+    CCFallbackGlyphs::purge();
     CC_SAFE_RELEASE_NULL(theTextureCache);
 }
 

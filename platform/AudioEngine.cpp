@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <alsa/asoundlib.h>
 
 #include <algorithm>
 
@@ -18,6 +19,11 @@ float clampVolume(float volume) {
 int mixerVolume(float volume) {
     return static_cast<int>(volume * MIX_MAX_VOLUME);
 }
+
+// The ALSA library prints its own lines for every device it cannot open;
+// with no sound card that is eight lines on each start. The one sentence the
+// engine logs when it goes silent says what matters.
+void quietAlsa(const char*, int, const char*, int, const char*, ...) {}
 }  // namespace
 
 AudioEngine* AudioEngine::sharedEngine() {
@@ -45,6 +51,7 @@ AudioEngine::~AudioEngine() {
 }
 
 void AudioEngine::openDevice() {
+    snd_lib_error_set_handler(quietAlsa);
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         engine::CCLog("Audio: no audio system (%s), running silent", SDL_GetError());
         return;

@@ -367,6 +367,11 @@ TEST_P(CaptainTitleLineTest, HostileNamesStayInTheirBoxes) {
         }
         const std::string shown = screen->getTitleLabel()->getString();
         EXPECT_EQ(shown.size() >= 3 && shown.compare(shown.size() - 3, 3, "...") == 0, name.cut) << shown.substr(0, 40);
+        // A name in any script is drawn, each character by a glyph of its own
+        // from the fallback faces, never as the replacement mark.
+        if (std::string(name.name) == "CJK" || std::string(name.name) == "emoji") {
+            EXPECT_EQ(screen->getTitleLabel()->getMissingGlyphs(), 0) << "the name is drawn as replacement marks";
+        }
         EXPECT_GT(screen->getTitleLabel()->getScale(), 0.5f) << "the name is drawn big enough to read";
         screen->removeFromParentAndCleanup(true);
         frame();

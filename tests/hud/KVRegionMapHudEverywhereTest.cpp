@@ -421,6 +421,9 @@ TEST_P(HudBarSizeTest, TheTitleKeepsLongAndHostileNamesShortOfTheHeader) {
             EXPECT_GE(title->getScale(), 0.59f) << "drawn big enough to read";
             const std::string shown = title->getString();
             EXPECT_EQ(shown.size() >= 3 && shown.compare(shown.size() - 3, 3, "...") == 0, name.cut);
+            if (std::string(name.name) == "CJK" || std::string(name.name) == "emoji") {
+                EXPECT_EQ(title->getMissingGlyphs(), 0) << "the name is drawn as replacement marks";
+            }
         }
     }
 }

@@ -1,5 +1,6 @@
 #include "tools/assetgen/FontBaker.h"
 
+#include "platform/base/GlyphRaster.h"
 #include "tools/assetgen/AssetManifest.h"
 #include "tools/assetgen/ImageFile.h"
 #include "tools/assetgen/Palette.h"
@@ -20,13 +21,7 @@ namespace assetgen {
 
 namespace {
 
-struct Glyph {
-    unsigned id = 0;
-    int w = 0, h = 0;              // image size with outline and shadow
-    int xoffset = 0, yoffset = 0;  // from the pen and the line top
-    int xadvance = 0;
-    std::vector<float> fill, edge;  // coverage of the glyph and of its outline
-};
+using Glyph = platform::GlyphRaster::Glyph;
 
 struct FtHandles {
     FT_Library lib = nullptr;
@@ -37,56 +32,8 @@ struct FtHandles {
     }
 };
 
-// Coverage grown by radius pixels: the outline drawn behind the letters.
-std::vector<float> dilate(const std::vector<float>& a, int w, int h, int radius) {
-    std::vector<float> out(a.size(), 0.f);
-    for (int y = 0; y < h; ++y) {
-        for (int x = 0; x < w; ++x) {
-            float m = 0;
-            for (int dy = -radius; dy <= radius; ++dy) {
-                for (int dx = -radius; dx <= radius; ++dx) {
-                    int sx = x + dx, sy = y + dy;
-                    if (sx < 0 || sy < 0 || sx >= w || sy >= h || dx * dx + dy * dy > radius * radius + 1) continue;
-                    m = std::max(m, a[sy * w + sx]);
-                }
-            }
-            out[y * w + x] = m;
-        }
-    }
-    return out;
-}
-
-// Straight-alpha "over" of one colour layer onto a pixel.
-void over(float* dst, const Rgba& c, float alpha) {
-    float a = alpha * static_cast<float>(c.a);
-    float outA = a + dst[3] * (1 - a);
-    if (outA <= 0) return;
-    const double src[3] = {c.r, c.g, c.b};
-    for (int i = 0; i < 3; ++i) dst[i] = (static_cast<float>(src[i]) * a + dst[i] * dst[3] * (1 - a)) / outA;
-    dst[3] = outA;
-}
-
-bool renderGlyph(FT_Face face, unsigned id, int outline, int shadow, int base, Glyph& g) {
-    if (FT_Load_Char(face, id, FT_LOAD_RENDER) != 0) return false;
-    FT_GlyphSlot slot = face->glyph;
-    g.id = id;
-    g.xadvance = static_cast<int>(std::lround(slot->advance.x / 64.0));
-    int bw = static_cast<int>(slot->bitmap.width), bh = static_cast<int>(slot->bitmap.rows);
-    if (bw == 0 || bh == 0) return true;  // blank glyphs (space) carry only an advance
-    int pad = outline;
-    g.w = bw + 2 * pad + shadow;
-    g.h = bh + 2 * pad + shadow;
-    g.xoffset = slot->bitmap_left - pad;
-    g.yoffset = base - slot->bitmap_top - pad;
-    std::vector<float> cover(static_cast<size_t>(g.w) * g.h, 0.f);
-    for (int y = 0; y < bh; ++y) {
-        for (int x = 0; x < bw; ++x) {
-            cover[(y + pad) * g.w + x + pad] = slot->bitmap.buffer[y * slot->bitmap.pitch + x] / 255.f;
-        }
-    }
-    g.fill = cover;
-    g.edge = outline > 0 ? dilate(cover, g.w, g.h, outline) : cover;
-    return true;
+platform::GlyphRaster::Colour colourOf(const Rgba& c) {
+    return {c.r, c.g, c.b, c.a};
 }
 
 std::vector<std::pair<std::pair<unsigned, unsigned>, int>> kerningPairs(FT_Face face, const Params& p,
@@ -127,28 +74,48 @@ struct Metrics {
 // Colours each glyph into its place on the page: drop shadow, outline, then
 // the letter filled with a top-to-bottom gradient.
 void paintGlyphs(cairo_surface_t* page, const std::vector<Glyph>& glyphs, const std::vector<PackedRect>& rects,
-                 const Metrics& m, const Rgba& top, const Rgba& bottom, const Rgba& ink) {
+                 const platform::GlyphRaster::Style& style) {
     unsigned char* data = cairo_image_surface_get_data(page);
     int stride = cairo_image_surface_get_stride(page);
     for (size_t i = 0; i < glyphs.size(); ++i) {
-        const Glyph& g = glyphs[i];
-        for (int y = 0; y < g.h; ++y) {
-            double t = g.h > 1 ? static_cast<double>(y) / (g.h - 1) : 0;
-            Rgba fill{top.r + (bottom.r - top.r) * t, top.g + (bottom.g - top.g) * t, top.b + (bottom.b - top.b) * t,
-                      1};
-            for (int x = 0; x < g.w; ++x) {
-                float px[4] = {0, 0, 0, 0};
-                if (m.shadow > 0 && x >= m.shadow && y >= m.shadow)
-                    over(px, ink, 0.55f * g.edge[(y - m.shadow) * g.w + x - m.shadow]);
-                if (m.outline > 0) over(px, ink, g.edge[y * g.w + x]);
-                over(px, fill, g.fill[y * g.w + x]);
-                auto* dst = reinterpret_cast<uint32_t*>(data + (rects[i].y + y) * stride) + rects[i].x + x;
-                auto ch = [&px](int k) { return static_cast<uint32_t>(std::lround(px[k] * px[3] * 255)); };
-                *dst = (static_cast<uint32_t>(std::lround(px[3] * 255)) << 24) | (ch(0) << 16) | (ch(1) << 8) | ch(2);
-            }
-        }
+        auto* origin = reinterpret_cast<uint32_t*>(data + rects[i].y * stride) + rects[i].x;
+        platform::GlyphRaster::paint(glyphs[i], style, origin, stride / 4);
     }
     cairo_surface_mark_dirty(page);
+}
+
+// The room left free under the packed glyphs, where the game draws the
+// letters of other faces that a player's names need (engine/CCFallbackGlyphs):
+// at least kFallbackLines lines of the font's tallest cell.
+constexpr int kFallbackLines = 3;
+
+int usedRows(const std::vector<PackedRect>& rects) {
+    int bottom = 0;
+    for (const auto& r : rects) bottom = std::max(bottom, r.y + r.h + SheetPacker::kPadding);
+    return bottom;
+}
+
+int pageHeightWithRoom(int pageH, int used, int cell) {
+    while (pageH - used < kFallbackLines * cell) pageH *= 2;
+    return pageH;
+}
+
+std::string channels(const platform::GlyphRaster::Colour& c) {
+    std::ostringstream text;
+    text << c.r << "," << c.g << "," << c.b << "," << c.a;
+    return text.str();
+}
+
+// The fallback line of the descriptor: the free room and how the font colours
+// its letters, for the glyphs drawn at run time.
+std::string fallbackLine(int size, int base, const platform::GlyphRaster::Style& style, int pageW, int used,
+                         int pageH) {
+    std::ostringstream line;
+    line << "fallback x=0 y=" << used << " width=" << pageW << " height=" << pageH - used << " size=" << size
+         << " base=" << base << " outline=" << style.outline << " shadow=" << style.shadow
+         << " top=" << channels(style.top) << " bottom=" << channels(style.bottom) << " ink=" << channels(style.ink)
+         << "\n";
+    return line.str();
 }
 
 // The ".fnt" text: info, common, page, one line per glyph, kerning pairs.
@@ -201,11 +168,18 @@ bool FontBaker::bake(const Params& p, const std::string& file, const std::string
     m.ascender = static_cast<int>(std::lround(ft.face->size->metrics.ascender / 64.0));
     m.lineHeight = static_cast<int>(std::lround(ft.face->size->metrics.height / 64.0)) + p.integer("lineGap", 0);
 
+    platform::GlyphRaster::Style style;
+    style.outline = m.outline;
+    style.shadow = m.shadow;
+    style.top = colourOf(palette_.color(p.str("color", "text"), {1, 1, 1, 1}));
+    style.bottom = colourOf(
+        palette_.color(p.str("color2", p.str("color", "text")), {style.top.r, style.top.g, style.top.b, style.top.a}));
+    style.ink = colourOf(palette_.color(p.str("outlineColor", "ink"), {0, 0, 0, 1}));
     std::vector<Glyph> glyphs;
     for (unsigned id = 32; id <= kReplacementId; ++id) {
         if (!inRange(id)) continue;
         Glyph g;
-        if (!renderGlyph(ft.face, id, m.outline, m.shadow, m.ascender + m.outline, g)) {
+        if (!platform::GlyphRaster::render(ft.face, id, style, m.ascender + m.outline, g)) {
             error = file + ": no glyph " + std::to_string(id);
             return false;
         }
@@ -219,18 +193,19 @@ bool FontBaker::bake(const Params& p, const std::string& file, const std::string
         return false;
     }
 
-    Rgba top = palette_.color(p.str("color", "text"), {1, 1, 1, 1});
-    Rgba bottom = palette_.color(p.str("color2", p.str("color", "text")), top);
-    Rgba ink = palette_.color(p.str("outlineColor", "ink"), {0, 0, 0, 1});
+    const int used = usedRows(rects);
+    const int cell = m.lineHeight + 2 * m.outline + m.shadow + SheetPacker::kPadding;
+    pageH = pageHeightWithRoom(pageH, used, cell);
     std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_destroy)> page(
         cairo_image_surface_create(CAIRO_FORMAT_ARGB32, pageW, pageH), cairo_surface_destroy);
-    paintGlyphs(page.get(), glyphs, rects, m, top, bottom, ink);
+    paintGlyphs(page.get(), glyphs, rects, style);
     std::string stemPath = file.substr(0, file.rfind('.'));
     if (!ImageFile::save(page.get(), resourceDir + "/" + stemPath + ".png", error)) return false;
 
     std::string pageName = stemPath.substr(stemPath.rfind('/') + 1) + ".png";
     std::string text = descriptor(p, ft.face->family_name, m, pageW, pageH, pageName, glyphs, rects,
-                                  kerningPairs(ft.face, p, glyphs, m.size));
+                                  kerningPairs(ft.face, p, glyphs, m.size)) +
+                       fallbackLine(m.size, m.ascender + m.outline, style, pageW, used, pageH);
     std::string fntPath = resourceDir + "/" + file;
     std::ofstream out(fntPath, std::ios::binary);
     out << text;
