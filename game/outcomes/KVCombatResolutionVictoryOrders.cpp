@@ -256,6 +256,10 @@ void KVCombatResolutionVictory::ransomShip() {
     buildCommands();
 }
 
+bool KVCombatResolutionVictory::enemyShipShown() {
+    return getPending()->getResTypeId() != KVVictoryDebris;
+}
+
 void KVCombatResolutionVictory::destroyShip() {
     outcome().destroyShip();
     storeOrderState();
