@@ -3,11 +3,13 @@
 // nozzle. A hull's class (its description in the game data) picks the
 // silhouette, its size group the length, the detail and the number of
 // engines (the fight sets a group's hulls up alike), its faction the hull
-// colour, and its id the hull's own shape within the class: its depth,
-// fins, masts and bow and, seen from above (HullTopArt), its beam, wings
-// and engine pods. ApproachRig places the
-// pictures on bones and needs the engine and nose points of each look;
-// HullPictures draws the same looks as the hulls' pictures.
+// colour, its id its fins, masts and bow and, seen from above
+// (HullTopArt), its beam and the sweep of its wings, and its build (chosen
+// by HullPictures so that no two hulls of a size group look alike) the
+// class's build it follows, its depth, its wings and engine pods.
+// ApproachRig places the pictures on bones and needs the engine and nose
+// points of each look; HullPictures draws the same looks as the hulls'
+// pictures.
 #pragma once
 
 #include <string>
