@@ -50,8 +50,6 @@ namespace {
 
 constexpr int kNewShipPaneGroup = 0;
 const char* const kNewShipSectionFont = kKVFontTableTitle;
-// The row's picture column, left of its texts: the widest hull fills it.
-constexpr float kHullColumnWidth = 190;
 
 const KVStarportListScreen::FilterButton kNewShipFilters[] = {
     {0, "btn_filter_avail_normal", "Clear Filters", "Show all ships that can be purchased here"},
@@ -218,11 +216,8 @@ void KVZoneStarportNewShip::fillCell(engine::CCNode* cell, KVEShipTypeModel* hul
     cell->addChildWithZ(rowBackground(w, h), 0);
     cell->addChildWithZ(rowHighlight(w, h, selected), 1);
     const bool locked = hull->getUnlockId() != -1 && !hull->isUnlocked();
-    // Side by side, each hull is drawn as wide as its size group, in the
-    // middle of the picture's column.
-    const float share = KVHullPicture::listShare(hull->getSkinGroup());
-    if (engine::CCSprite* picture = KVHullPicture::filling(hull->imagePath(), kHullColumnWidth * share, h - 20)) {
-        picture->setPosition(CCPoint(10 + kHullColumnWidth / 2, h / 2));
+    // Side by side, each hull is drawn as wide as its size group.
+    if (engine::CCSprite* picture = KVHullPicture::listed(hull->imagePath(), hull->getSkinGroup(), 10, h - 20, h / 2)) {
         picture->setOpacity(locked ? 128 : 255);
         cell->addChild(picture, 2, 124);
     }

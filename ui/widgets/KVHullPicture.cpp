@@ -70,6 +70,15 @@ engine::CCSprite* KVHullPicture::filling(const std::string& file, float width, f
     return picture;
 }
 
+engine::CCSprite* KVHullPicture::listed(const std::string& file, const std::string& skinGroup, float left, float height,
+                                        float middleY) {
+    engine::CCSprite* picture = filling(file, kListColumnWidth * listShare(skinGroup), height);
+    if (picture != nullptr) {
+        picture->setPosition(engine::CCPoint(left + kListColumnWidth / 2, middleY));
+    }
+    return picture;
+}
+
 float KVHullPicture::listShare(const std::string& skinGroup) {
     for (const GroupShare& known : kGroupShares) {
         if (skinGroup == known.group) {

@@ -15,9 +15,17 @@ class CCSprite;
 
 class KVHullPicture {
 public:
+    // The width of a list's picture column, which the widest hull fills.
+    static constexpr float kListColumnWidth = 190;
+
     // Creation: the hull of the picture file, scaled to be as large as fits
     // width x height; null when the file does not load.
     static engine::CCSprite* filling(const std::string& file, float width, float height);
+    // The hull as a list row draws it, as wide as its size group in a
+    // column of kListColumnWidth and at most height tall, in the column's
+    // middle at x = left; null when the file does not load.
+    static engine::CCSprite* listed(const std::string& file, const std::string& skinGroup, float left, float height,
+                                    float middleY);
 
     // Queries.
     // The share of the widest hull's width a list draws a hull of the size
