@@ -161,6 +161,10 @@ const char* demandGrade(int grade) {
     return kDemandGrades[grade];
 }
 
+int shownChance(int chance) {
+    return std::clamp(chance, 0, 100);
+}
+
 std::string formatCount(int count, const char* singular, const char* plural) {
     return std::to_string(count) + " " + (count == 1 ? singular : plural);
 }

@@ -8,6 +8,10 @@
 
 // Texts: "$1,005", "$12.5k", "1 week, 3 days", "211.00AE".
 const char* formatMoney(int amount);
+// A chance rolled against 1 to 100 as the player reads it: a chance above
+// 100 passes every roll and reads 100, one below 0 fails every roll and
+// reads 0 ("Death Save 100%").
+int shownChance(int chance);
 // A count and its noun, singular for exactly one: "1 Contact", "3 Contacts",
 // "0 Contacts".
 std::string formatCount(int count, const char* singular, const char* plural);

@@ -44,6 +44,7 @@
 #include "platform/GameAudio.h"
 #include "platform/base/CCLog.h"
 #include "models/KVEGameSmallCraftModel.h"
+#include "ui/widgets/KVHullPicture.h"
 #include "ui/base/KVStyle.h"
 #include "ui/hovers/KVXHoverLayer.h"
 #include "ui/lists/KVEGridView.h"
@@ -289,16 +290,14 @@ void KVCombatShip::addShipPicture(KVMapShipSprite* ship, bool enemy, float shipS
     if (ship->getShipType() == nullptr) {
         return;
     }
-    engine::CCSprite* picture = engine::CCSprite::create(ship->getShipType()->imagePath().c_str());
-    if (picture == nullptr) {
-        return;
-    }
     const CCSize size = getContentSize();
     const float frameWidth = 720 * shipScale;
     const float frameHeight = 420 * shipScale;
-    const float fit = std::min(frameWidth * 0.7f / picture->getContentSize().width,
-                               frameHeight * 0.6f / picture->getContentSize().height);
-    picture->setScale(fit);
+    engine::CCSprite* picture =
+        KVHullPicture::filling(ship->getShipType()->imagePath(), frameWidth * 0.7f, frameHeight * 0.6f);
+    if (picture == nullptr) {
+        return;
+    }
     picture->setFlipX(enemy);
     picture->setPosition(CCPoint(enemy ? size.width - frameWidth / 2 : frameWidth / 2, frameY + frameHeight / 2));
     addChildWithZ(picture, 6);

@@ -40,6 +40,9 @@ KVMapShipSprite* KVCombatShipLoader::loadFight(KWGGameDb* gameDb, KWGDataDb* dat
     attachWeapons(ours, dataDb);
     if (row->getCombatTurn() == 0) {
         healCrew(enemy, gameDb, dataDb);
+        // The crew's morale as the heal left it: the fight's first panel and
+        // its first end check read the average, not the spirit stored before.
+        enemy->setAverageSpirit(gameDb->averageCrewSpirit(enemy->getShip()->getId()));
     }
     gatherWeapons(ours);
     gatherWeapons(enemy);

@@ -11,13 +11,16 @@
 #include "rules/GameLabels.h"
 #include "ui/builder/KWGInterfaceBuilder.h"
 #include "ui/hovers/KVXHoverLayer.h"
+#include "ui/widgets/KVHullPicture.h"
 
 namespace {
 
 const char* const kHeaderFont = "fonts/kvx_body_small_blue.fnt";
 const char* const kHeaderBox = "ui_textarea_2.png";
-// The tallest the enemy ship's picture stands, above her names in the box.
-constexpr float kPictureHeight = 72;
+// The room of the enemy ship's picture: left of her banner, above her
+// names in the box. Her hull fills it.
+constexpr float kPictureWidth = 165;
+constexpr float kPictureHeight = 78;
 constexpr float kBannerScale = 0.4f;
 
 }  // namespace
@@ -82,10 +85,10 @@ void KVEncounterPaneHeader::addEnemy(KWGInterfaceBuilder& builder, engine::CCNod
     const float w = size.width;
     const float h = size.height;
     engine::CCSprite* picture =
-        facts.enemyShipType != nullptr ? engine::CCSprite::create(facts.enemyShipType->imagePath().c_str()) : nullptr;
+        facts.enemyShipType != nullptr
+            ? KVHullPicture::filling(facts.enemyShipType->imagePath(), kPictureWidth, kPictureHeight)
+            : nullptr;
     if (picture != nullptr) {
-        const float tall = picture->getContentSize().height;
-        picture->setScale(tall * 0.4f > kPictureHeight ? kPictureHeight / tall : 0.4f);
         picture->setFlipX(true);
         picture->setAnchorPoint(engine::CCPoint(1, 1));
         picture->setPosition(engine::CCPoint(w - 80, h - 20));

@@ -51,6 +51,9 @@ public:
     virtual KVEGameCharacterModel* getCaptain() = 0;
     virtual KVEGameCharacterModel* findCrewMember(int characterId) = 0;
     virtual int getAverageSpirit() = 0;
+    // The crew's average morale read again from the save (a plain ship
+    // keeps the one it was given).
+    virtual void readAverageSpirit(KWGGameDb* /*gameDb*/) {}
     // The crew's job bonuses with the officers' ship skills, and the
     // officers' own skills.
     virtual KVEJobModel* getShipJobSkills() = 0;

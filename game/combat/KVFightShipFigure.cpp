@@ -1,7 +1,9 @@
 #include "game/combat/KVFightShipFigure.h"
 
+#include "db/KWGGameDb.h"
 #include "game/combat/KVCombatShipLoader.h"
 #include "game/map/KVMapShipSprite.h"
+#include "models/KVEGameShipModel.h"
 
 KVEGameShipModel* KVFightShipFigure::getShip() {
     return figure->getShip();
@@ -69,6 +71,10 @@ KVEGameCharacterModel* KVFightShipFigure::findCrewMember(int characterId) {
 
 int KVFightShipFigure::getAverageSpirit() {
     return figure->getAverageSpirit();
+}
+
+void KVFightShipFigure::readAverageSpirit(KWGGameDb* gameDb) {
+    figure->setAverageSpirit(gameDb->averageCrewSpirit(figure->getShip()->getId()));
 }
 
 KVEJobModel* KVFightShipFigure::getShipJobSkills() {

@@ -30,6 +30,7 @@ public:
     KVEGameCharacterModel* getCaptain() override;
     KVEGameCharacterModel* findCrewMember(int characterId) override;
     int getAverageSpirit() override;
+    void readAverageSpirit(KWGGameDb* gameDb) override;
     KVEJobModel* getShipJobSkills() override;
     KVEJobModel* getOfficerSkills() override;
     void readJobSkills(KWGGameDb* gameDb) override;

@@ -92,6 +92,13 @@ void KVShipFight::startTurn(bool advance) {
             static_cast<KVEShipWeaponModel*>(weapons->objectAtIndex(i))->setFired(false);
         }
     }
+    if (gameDb != nullptr) {
+        // The morale the panels show and the end checks read: what the last
+        // turn's wounds left.
+        for (KVFightShip* ship : {enemy, ours}) {
+            ship->readAverageSpirit(gameDb);
+        }
+    }
     if (!advance) {
         return;
     }

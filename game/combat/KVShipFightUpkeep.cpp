@@ -30,6 +30,7 @@
 #include "models/KVXGameDataModel.h"
 #include "models/RowText.h"
 #include "rules/GameCrewDice.h"
+#include "rules/GameFormat.h"
 
 namespace {
 
@@ -239,7 +240,7 @@ int KVShipFight::applyCrewCasualties(KVFightShip* ship, KVEGameCharacterModel* m
         surviveWound(ship, member);
         reactions->fightLog(rowFormat("%s, a level %d %s, has survived a fatal wound with Death Save %d%%.",
                                       member->getDisplayName().c_str(), member->getLevel(), jobName(member).c_str(),
-                                      game->deathSaveChance(member)));
+                                      shownChance(game->deathSaveChance(member))));
         game->memberSurvived(member);
         return 0;
     }

@@ -196,7 +196,7 @@ std::string KVCrewStatsSheet::initiativeText(int low, int high, int bonus) {
 }
 
 std::string KVCrewStatsSheet::deathSaveText(int chance) {
-    return rowFormat("Death Save: %d%%", chance);
+    return rowFormat("Death Save: %d%%", shownChance(chance));
 }
 
 std::string KVCrewStatsSheet::positionText(int slot) {

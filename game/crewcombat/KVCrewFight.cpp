@@ -418,11 +418,23 @@ bool KVCrewFight::hasEffect(const KVEGameCharacterModel* fighter, int effectId) 
 }
 
 void KVCrewFight::reloadEffects(KVEGameCharacterModel* fighter) {
+    const int mostHealth = fighter->getMaxHealth();
+    const int mostSpirit = fighter->getMaxSpirit();
     fighter->rebuildEffects(*dataDb);
     for (engine::CCArray* rows : {gameDb->readTraitEffects(fighter->getGameCharacterId()),
                                   gameDb->readCharacterEffects(fighter->getGameCharacterId())}) {
         for (unsigned int i = 0; rows != nullptr && i < rows->count(); ++i) {
             fighter->addEffect(static_cast<KVEEffectModel*>(rows->objectAtIndex(i)));
+        }
+    }
+    const bool overHealth = fighter->getMaxHealth() < mostHealth && fighter->getHealth() > fighter->getMaxHealth();
+    const bool overSpirit = fighter->getMaxSpirit() < mostSpirit && fighter->getSpirit() > fighter->getMaxSpirit();
+    if (overHealth || overSpirit) {
+        fighter->heal(0);
+        fighter->restoreSpirit(0);
+        gameDb->updateCharacterHealthSpirit(fighter);
+        if (view != nullptr) {
+            view->fighterChanged(fighter);
         }
     }
     if (view != nullptr) {

@@ -147,7 +147,9 @@ public:
     // True when one of the fighter's effects carries that stealth bonus
     // (the marks of block, counter and Stealth Mode).
     static bool hasMark(const KVEGameCharacterModel* fighter, int stealthBonus);
-    // Rebuilds the fighter's effect list and sum from its rows.
+    // Rebuilds the fighter's effect list and sum from its rows. A maximum
+    // the rebuild lowers (a buff gone) takes the health or morale above it
+    // with it, as a heal stops at the maximum; the save keeps the new value.
     void reloadEffects(KVEGameCharacterModel* fighter);
 
     // ---- Attacks

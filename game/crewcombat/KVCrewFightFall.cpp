@@ -19,6 +19,7 @@
 #include "models/KVGameTypes.h"
 #include "models/KVXGameDataModel.h"
 #include "models/RowText.h"
+#include "rules/GameFormat.h"
 
 namespace {
 
@@ -137,7 +138,8 @@ void KVCrewFight::writeFate(KVEGameCharacterModel* member, bool died, bool rolle
     const std::string& name = member->getDisplayName();
     if (view != nullptr) {
         if (died) {
-            view->logLine(rowFormat("%s failed %d%% Death Save and has died from grievous wounds.", name.c_str(), save),
+            view->logLine(rowFormat("%s failed %d%% Death Save and has died from grievous wounds.", name.c_str(),
+                                    shownChance(save)),
                           2);
         } else if (!rolled) {
             view->logLine(rowFormat("%s was defeated in combat but survived to fight another day.", name.c_str()), 0);

@@ -185,7 +185,7 @@ void BunkerCase::trapRoll(const char* trap) {
     const int level = member->getLevel();
     const std::string job = jobName(member);
     KVRegionMap* map = run.getMissionMap();
-    const int deathSave = map->crewTraitBonus(member->getGameCharacterId());
+    const int deathSave = shownChance(map->crewTraitBonus(member->getGameCharacterId()));
     const bool died = map->resolveCrewFatality(member) != 0;
     map->rebuildShipJobs();
     if (died) {

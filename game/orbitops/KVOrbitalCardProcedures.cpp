@@ -287,7 +287,7 @@ void KVOrbitalCardProcedures::fatalAccident(KVWorldOrbitOps& screen, KVEGameChar
     const std::string name = victim->getDisplayName();
     const int level = victim->getLevel();
     const std::string job = screen.getDataDb()->readJobConfigName(victim->getJobType(), false);
-    const int deathSave = map->crewTraitBonus(victim->getGameCharacterId());
+    const int deathSave = shownChance(map->crewTraitBonus(victim->getGameCharacterId()));
     if (map->resolveCrewFatality(victim) != 0) {
         screen.addResultLine(rowFormat("Living and working in space is fraught with danger. An onboard accident "
                                        "claimed a life during our %s run.",

@@ -205,7 +205,7 @@ void KVCombatResolutionBaseShip::addPaneHeader() {
     facts.quadrantRank = getQuadrantRank();
     facts.enemyRank = getEnemyRank();
     facts.enemyFactionId = enemyFactionId();
-    facts.enemyShipType = getEnemyShip()->getShipType();
+    facts.enemyShipType = enemyShipShown() ? getEnemyShip()->getShipType() : nullptr;
     facts.aiType = getPending()->getAiType();
     KVEncounterPaneHeader::build(*this, getOrdersPane(), getInnerSize(), getHoverLayer(), getGameMap(), facts);
 }

@@ -48,6 +48,9 @@ protected:
     // Reads the enemy ship of the pending row, its faction's rank and the
     // quadrant's rank.
     virtual void loadEnemyShip();
+    // Whether the header shows the enemy ship's picture: not once she is
+    // gone.
+    virtual bool enemyShipShown() { return true; }
     // The status bar and credit tray above the panel.
     void addHud();
 

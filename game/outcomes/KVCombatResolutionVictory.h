@@ -79,6 +79,8 @@ public:
     // ---- The command list's hooks
     void buildTabPane(int mode) override;
     void buildCommands() override;
+    // A destroyed ship leaves only her wreck: the header shows her no more.
+    bool enemyShipShown() override;
     void useTalent(int row, KVETalentModel* talent) override;
     void chooseCommand(int row) override;
 

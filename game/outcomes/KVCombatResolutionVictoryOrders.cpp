@@ -132,7 +132,7 @@ void KVCombatResolutionVictory::addDisabledEnemyOrders() {
     }
     if (ourCrew < ourShip()->crewCapacity() && !isXenoOpponent() && faction != kNoConscriptFaction) {
         order(KVVictoryConscript, "Conscript Crew",
-              rowFormat("There are %d able-bodied spacers aboard the enemy ship. By Vedurari' law, conscripted crew "
+              rowFormat("There are %d able-bodied spacers aboard the enemy ship. By Vedurari law, conscripted crew "
                         "join as full members of your crew and are added to your payroll. However, they start with "
                         "low Morale and may have lingering bad Traits. %s",
                         enemyCrew, faction != 0 ? "Minor Reputation loss." : ""),
@@ -254,6 +254,10 @@ void KVCombatResolutionVictory::ransomShip() {
     outcome().ransomShip();
     storeOrderState();
     buildCommands();
+}
+
+bool KVCombatResolutionVictory::enemyShipShown() {
+    return getPending()->getResTypeId() != KVVictoryDebris;
 }
 
 void KVCombatResolutionVictory::destroyShip() {

@@ -38,6 +38,7 @@
 #include "ui/hovers/KVHover.h"
 #include "ui/hovers/KVXHoverLayer.h"
 #include "ui/widgets/KVELinearLayer.h"
+#include "ui/widgets/KVHullPicture.h"
 
 using engine::CCPoint;
 using engine::CCSize;
@@ -150,11 +151,8 @@ engine::extension::CCTableViewCell* KVZoneStarportDryDock::tableCellAtIndex(engi
     cell->addChildWithZ(rowBackground(w, h), 0);
     cell->addChildWithZ(rowHighlight(w, h, static_cast<int>(index) == m_selectedRow), 1);
     KVEShipTypeModel* type = ship->getShipType();
-    if (engine::CCSprite* picture = engine::CCSprite::create(type->imagePath().c_str())) {
-        const float scale = std::min(0.7f, (h - 20) / picture->getContentSize().height);
-        picture->setScale(scale);
-        picture->setAnchorPoint(CCPoint(0, 0));
-        picture->setPosition(CCPoint(10, 10));
+    // Side by side, each hull is drawn as wide as its size group.
+    if (engine::CCSprite* picture = KVHullPicture::listed(type->imagePath(), type->getSkinGroup(), 10, h - 20, h / 2)) {
         cell->addChild(picture, 2, 124);
     }
     const float left = 212;

@@ -39,6 +39,7 @@
 #include "ui/hovers/KVHover.h"
 #include "ui/hovers/KVXHoverLayer.h"
 #include "ui/widgets/KVELinearLayer.h"
+#include "ui/widgets/KVHullPicture.h"
 
 using engine::CCPoint;
 using engine::CCSize;
@@ -215,10 +216,8 @@ void KVZoneStarportNewShip::fillCell(engine::CCNode* cell, KVEShipTypeModel* hul
     cell->addChildWithZ(rowBackground(w, h), 0);
     cell->addChildWithZ(rowHighlight(w, h, selected), 1);
     const bool locked = hull->getUnlockId() != -1 && !hull->isUnlocked();
-    if (engine::CCSprite* picture = engine::CCSprite::create(hull->imagePath().c_str())) {
-        const float scale = std::min(0.7f, (h - 20) / picture->getContentSize().height);
-        picture->setScale(scale);
-        picture->setPosition(CCPoint(10 + picture->getContentSize().width * scale / 2, h / 2));
+    // Side by side, each hull is drawn as wide as its size group.
+    if (engine::CCSprite* picture = KVHullPicture::listed(hull->imagePath(), hull->getSkinGroup(), 10, h - 20, h / 2)) {
         picture->setOpacity(locked ? 128 : 255);
         cell->addChild(picture, 2, 124);
     }

@@ -1,6 +1,7 @@
 // The ship fight's displays on a launched captain's game: both status
 // panels at the turn's start against a table (with speed at long range and
-// the engine's health or its absence), the enemy title, the reactor and
+// the engine's health or its absence), the enemy crew's morale as the fight
+// plays it from the first panel on, the enemy title, the reactor and
 // order-count labels, the one toast shown at a time, and the speed key,
 // whose choice is stored in the core database and changes the fight's pace.
 #include <algorithm>
@@ -16,6 +17,7 @@
 #include "engine/CCLabelBMFont.h"
 #include "game/advice/KVBarkBox.h"
 #include "game/combat/KVCombatShip.h"
+#include "game/combat/KVShipCombatAction.h"
 #include "game/map/KVMapShipSprite.h"
 #include "game/map/KVRegionMap.h"
 #include "models/KVEGameCombatPendingModel.h"
@@ -85,18 +87,20 @@ struct PanelCase {
 
 TEST_F(ShipCombatPanelsTest, StatusPanelsShowTheTurnStartValues) {
     setArmorShieldCaps(30, 75, 25, 60);
+    // The enemy's crew shares our members' rows, which the fight's first
+    // showing makes whole: both crews start the turn at their most morale.
     const PanelCase cases[] = {
         {3,
          0,
-         {"320/320 Hull", "100 Avg Morale", "19% Armor", "5% Shield", "Engine 100%", "7 Agility"},
+         {"320/320 Hull", "106 Avg Morale", "19% Armor", "5% Shield", "Engine 100%", "7 Agility"},
          {"320/320 Hull", "106 Avg Morale", "19% Armor", "5% Shield", "Engine 100%", "7 Agility"}},
         {4,
          100,
-         {"320/320 Hull", "100 Avg Morale", "19% Armor", "5% Shield", "Engine 100%", "6 Speed"},
+         {"320/320 Hull", "106 Avg Morale", "19% Armor", "5% Shield", "Engine 100%", "6 Speed"},
          {"320/320 Hull", "106 Avg Morale", "19% Armor", "5% Shield", "Engine 0%", "6 Speed"}},
         {5,
          -1,
-         {"320/320 Hull", "100 Avg Morale", "19% Armor", "5% Shield", "Engine 100%", "6 Speed"},
+         {"320/320 Hull", "106 Avg Morale", "19% Armor", "5% Shield", "Engine 100%", "6 Speed"},
          {"320/320 Hull", "106 Avg Morale", "19% Armor", "5% Shield", "Dead Engine", "6 Speed"}},
     };
     ASSERT_NE(startFight(3), nullptr);
@@ -123,6 +127,41 @@ TEST_F(ShipCombatPanelsTest, StatusPanelsShowTheTurnStartValues) {
     fight->getHoverLayer()->collectCaptioned("Engine Health", engines);
     EXPECT_EQ(engines.size(), 1u);
     setArmorShieldCaps(0, 0, 0, 0);
+}
+
+// The enemy crew's morale stored before the fight is not the one it fights
+// with: the first showing makes every member whole, and each turn's start
+// reads what the wounds left. The panel shows the figure the rules read.
+class EnemyMoralePanelTest : public ShipCombatPanelsTest {
+protected:
+    void prepareEnemy(int shipId) override { setCrewSpirit(shipId, 250); }
+    void setCrewSpirit(int shipId, int spirit) {
+        changeSave(
+            rowFormat("UPDATE Character SET spirit = %d WHERE _id IN "
+                      "(SELECT gameCharacterId FROM GameCharacter WHERE gameShipId = %d);",
+                      spirit, shipId));
+    }
+    std::string enemyMoraleLine() {
+        const std::vector<std::string> lines = panelLines(fight->getEnemyStatusPanel());
+        return lines.size() > 1 ? lines[1] : "<none>";
+    }
+};
+
+TEST_F(EnemyMoralePanelTest, ThePanelShowsTheMoraleTheFightPlaysBy) {
+    ASSERT_NE(startFight(3), nullptr);
+    KWGGameDb* gameDb = map->getGameDb();
+    const int healed = gameDb->averageCrewSpirit(enemyShipId);
+    ASSERT_LT(healed, 250);
+    EXPECT_EQ(enemyMoraleLine(), rowFormat("%d Avg Morale", healed)) << "the first panel";
+    EXPECT_EQ(fight->getEnemyShip()->getAverageSpirit(), healed);
+    // Wounds lowered the crew's morale in the save: the next turn plays and
+    // shows what is left.
+    setCrewSpirit(enemyShipId, 33);
+    KVShipCombatAction start = KVShipCombatAction::make(KVShipActionStartTurn, kShipActionTurnStartPriority);
+    start.value1 = 0;
+    fight->dispatchAction(start);
+    EXPECT_EQ(enemyMoraleLine(), "33 Avg Morale") << "the next turn's panel";
+    EXPECT_EQ(fight->getEnemyShip()->getAverageSpirit(), 33);
 }
 
 TEST_F(ShipCombatPanelsTest, TheEnemyTitleNamesItsCaptain) {

@@ -3,7 +3,8 @@
 // first weapons and ends the turn by key; the firing animations draw their
 // shots, and when the turn's actions are done the screen is no longer held
 // and takes keys, touches and hovers again; the callouts over the ships
-// fade in and out and never cover one another. Screenshots are left of
+// fade in and out, each part of each one, never cover one another and start
+// over in new stacks each turn. Screenshots are left of
 // shots in flight, in normal and in fast combat.
 #include <algorithm>
 #include <set>
@@ -237,6 +238,83 @@ TEST_F(ShipCombatPlayTest, ACalloutComingAsAnotherGoesStandsApart) {
     }
     EXPECT_GE(mostLines, 2);
     EXPECT_TRUE(sawFading);
+}
+
+// The parts of the newest callout over our ship: picture, title, second
+// line.
+std::vector<engine::CCRGBAProtocol*> newestCalloutParts(KVCombatShip* fight) {
+    std::vector<engine::CCRGBAProtocol*> parts;
+    engine::CCNode* stack = fight->getChildByTag(KVCombatShip::kOurCalloutTag);
+    const std::vector<engine::CCNode*> lines =
+        stack != nullptr ? childrenOf<engine::CCNode>(stack) : std::vector<engine::CCNode*>();
+    if (!lines.empty()) {
+        for (engine::CCNode* part : childrenOf<engine::CCNode>(lines.back())) {
+            if (auto* rgba = dynamic_cast<engine::CCRGBAProtocol*>(part)) {
+                parts.push_back(rgba);
+            }
+        }
+    }
+    return parts;
+}
+
+// Every part of a callout, its title among them, comes in unseen, fades in,
+// stays, fades out and goes with its line.
+TEST_F(ShipCombatPlayTest, ACalloutFadesInStaysAndFadesOut) {
+    ASSERT_NE(openFight(31), nullptr);
+    ASSERT_FALSE(map->isShipCombatFast());
+    fight->turnResolving();
+    fight->hitCrippled(fight->fightShip(fight->getOurShip()), 24);
+    const std::vector<engine::CCRGBAProtocol*> parts = newestCalloutParts(fight);
+    ASSERT_EQ(parts.size(), 3u) << "a callout shows a picture, a title and a second line";
+    // Moments after the callout comes, with the opacity its parts show: the
+    // fade in lasts half a second, the stay five and a half, the fade out a
+    // tenth.
+    const struct {
+        float after;  // seconds since the last moment
+        const char* what;
+        int least, most;
+    } moments[] = {{0.0f, "as it comes", 0, 0},
+                   {0.25f, "fading in", 40, 215},
+                   {0.35f, "shown", 255, 255},
+                   {5.2f, "still shown", 255, 255},
+                   {0.25f, "fading out", 1, 254}};
+    for (const auto& moment : moments) {
+        advance(moment.after);
+        for (engine::CCRGBAProtocol* part : parts) {
+            EXPECT_GE(part->getOpacity(), moment.least) << moment.what;
+            EXPECT_LE(part->getOpacity(), moment.most) << moment.what;
+        }
+    }
+    advance(0.2f);
+    EXPECT_TRUE(newestCalloutParts(fight).empty()) << "the faded callout stays over the ship";
+}
+
+// Each turn's callouts start over: what the last turn said is gone from over
+// the ships, and the turn's first callout stands where the fight's first
+// stood.
+TEST_F(ShipCombatPlayTest, EachTurnsCalloutsStartInNewStacks) {
+    ASSERT_NE(openFight(31), nullptr);
+    fight->turnResolving();
+    fight->hitCrippled(fight->fightShip(fight->getOurShip()), 24);
+    advance(0.6f);
+    const std::vector<engine::CCRGBAProtocol*> first = newestCalloutParts(fight);
+    ASSERT_FALSE(first.empty());
+    const engine::CCRect firstBox = layoutcheck::worldBox(dynamic_cast<engine::CCNode*>(first[1]));
+    for (int more = 0; more < 2; ++more) {
+        fight->hitCrippled(fight->fightShip(fight->getOurShip()), 24);
+        advance(0.6f);
+    }
+    ASSERT_EQ(childrenOf<engine::CCNode>(fight->getChildByTag(KVCombatShip::kOurCalloutTag)).size(), 3u)
+        << "three callouts over our ship";
+    fight->turnResolving();
+    EXPECT_TRUE(shownCallouts().empty()) << "the last turn's callouts still show";
+    fight->hitCrippled(fight->fightShip(fight->getOurShip()), 24);
+    advance(0.6f);
+    const std::vector<engine::CCRGBAProtocol*> next = newestCalloutParts(fight);
+    ASSERT_FALSE(next.empty());
+    const engine::CCRect nextBox = layoutcheck::worldBox(dynamic_cast<engine::CCNode*>(next[1]));
+    EXPECT_FLOAT_EQ(nextBox.origin.x, firstBox.origin.x);
+    EXPECT_FLOAT_EQ(nextBox.origin.y, firstBox.origin.y);
 }
 
 // A crippling hit is called out over the ship whose hit it was.

@@ -470,6 +470,11 @@ TEST_F(ShipFightModelTest, TheEnemysPlanOrdersMovesAndFire) {
         {"the reactor pays for one", -3, 1, 3, 3, 2, 0, 3, 0, 1, 1},
         {"a coward flees and fires", -3, 2, 3, 3, 1, 0, 10, 1, 1, 5},
         {"guns far out of reach vote to close", -3, 1, 5, 1, 4, 0, 10, -1, 0, 7},
+        // A range order needs four votes: three guns out of reach hold the
+        // range and stay silent, turn after turn, however hostile.
+        {"three guns out of reach wait", -5, 1, 3, 1, 3, 0, 10, 0, 0, 10},
+        {"a fourth gun out of reach closes in", -5, 1, 3, 1, 4, 0, 10, -1, 0, 7},
+        {"four long guns too close open the range", -5, 1, 3, 5, 4, 0, 10, 1, 0, 7},
     };
     for (const PlanCase& c : cases) {
         reactions = RecordedReactions();

@@ -363,6 +363,29 @@ TEST_F(ShipFightRulesTest, OurCaptainsFatalWoundLosesTheFightEvenWhenSpared) {
     EXPECT_NE(line.find("has been grievously wounded during combat"), std::string::npos) << line;
 }
 
+// A death save's chance above 100 passes every roll; the log tells it as the
+// 100 % it is.
+TEST_F(ShipFightRulesTest, ASureDeathSaveReadsAHundredPercent) {
+    ASSERT_NE(buildFight(), nullptr);
+    ASSERT_TRUE(runUntil(KVShipActionStartTurn));
+    map->getGameData()->setDefeatMode(2);
+    map->getGameData()->setBaseDeathChance(100);
+    KVEGameCharacterModel* member = nullptr;
+    engine::CCDictElement* element = nullptr;
+    CCDICT_FOREACH(fight->ourShip()->getCrew(), element) {
+        auto* candidate = static_cast<KVEGameCharacterModel*>(element->getObject());
+        if (candidate->getCrewTypeId() == 3 && candidate->getAttResilience() > 0) {
+            member = candidate;
+        }
+    }
+    ASSERT_NE(member, nullptr) << "no common crew member with Resilience";
+    member->setHealth(0);
+    EXPECT_EQ(fight->applyCrewCasualties(fight->ourShip(), member), 0);
+    ASSERT_FALSE(shown.log.empty());
+    const std::string& line = shown.log.back();
+    EXPECT_NE(line.find("has survived a fatal wound with Death Save 100%."), std::string::npos) << line;
+}
+
 // A craft ordered to launch comes out first, from the follow-up queue, before
 // a talent at 1000; its launch puts it on our side, and the launch's own
 // consequence follows before the talent (the sanitizer's leak check sees

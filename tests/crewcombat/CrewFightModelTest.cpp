@@ -2,7 +2,8 @@
 // packaged game data and an empty save, seeded dice, and a view that writes
 // down what the rules report. A hit, a miss and a tie by the dice; a
 // critical hit; the fall of a side's last fighter ending the fight; heals
-// stopping at the fighter's limits; an escape leaving the line and the save;
+// stopping at the fighter's limits; an ending buff taking the health above
+// the lowered maximum with it; an escape leaving the line and the save;
 // the computer's choice of what a fighter does with its turn; the checks
 // that refuse a player's attack; the fate of a fighter who falls.
 #include <algorithm>
@@ -271,6 +272,37 @@ TEST_F(CrewFightModelTest, HealsStopAtTheFightersLimits) {
         EXPECT_EQ(fight.heal(medic, stim, wounded, 1), c.words) << c.kind << " " << c.heals;
         EXPECT_EQ(wounded->getHealth(), c.expectedHealth) << c.kind << " " << c.heals;
         EXPECT_EQ(wounded->getSpirit(), c.expectedSpirit) << c.kind << " " << c.heals;
+    }
+}
+
+// Adrenaline's Strength raises the most health a fighter has; when it ends
+// the health above the lowered maximum goes with it, and health below it
+// stays.
+TEST_F(CrewFightModelTest, AnEndingBuffLeavesNoHealthAboveTheMaximum) {
+    constexpr int kAdrenalineEffect = 1413;
+    struct Case {
+        int health;  // with the buff on, whose maximum is 96
+        int expected;
+    };
+    const Case cases[] = {{96, 94}, {95, 94}, {94, 94}, {60, 60}};
+    for (const Case& c : cases) {
+        KVEGameCharacterModel* member = addFighter({"Wren", kCrewSideOurs, 0});
+        KVECharacterTypeModel* type = KVECharacterTypeModel::create();
+        type->setHPFactor(100);
+        type->setMPFactor2(kMaxSpirit);
+        member->setCharacterType(type);
+        member->setAttFortitude(20);
+        member->setAttStrength(12);
+        fight.reloadEffects(member);
+        ASSERT_EQ(member->getMaxHealth(), 94);
+        fight.applyEffect(kAdrenalineEffect, 1, member);
+        ASSERT_EQ(member->getMaxHealth(), 96);
+        member->setHealth(c.health);
+        fight.expireEffects();
+        EXPECT_EQ(member->getMaxHealth(), 94) << c.health;
+        EXPECT_EQ(member->getHealth(), c.expected) << c.health;
+        EXPECT_EQ(member->getSpirit(), kMaxSpirit) << c.health;
+        fight.takeOff(member);
     }
 }
 

@@ -1,7 +1,8 @@
 // The victory screen's orders against a table: each case writes a won ship
 // fight over a launched captain's game, lets the router open the victory
 // screen, carries out orders and checks the rows of the save they leave
-// and the orders the list still offers.
+// and the orders the list still offers (a destroyed ship's picture gone
+// from the header with her).
 #include <functional>
 #include <string>
 #include <vector>
@@ -10,10 +11,12 @@
 
 #include "ShipOutcomeStage.h"
 #include "engine/CCTouchDispatcher.h"
+#include "game/combat/KVEncounterPaneHeader.h"
 #include "game/map/KVMapShipSprite.h"
 #include "models/GameRandom.h"
 #include "models/KVECharacterRankModel.h"
 #include "models/KVEGameShipModel.h"
+#include "tests/support/NodeSearch.h"
 
 namespace {
 
@@ -79,8 +82,11 @@ TEST_F(ShipVictoryTest, EachOrderLeavesItsRows) {
          }},
         {"destroy, then salvage once", kEnemyFaction, 4, nullptr,
          [](ShipVictoryTest& t, int, int moneyBefore) {
+             EXPECT_NE(descendantWithTag(t.victory(), kKVEncounterEnemyShipTag), nullptr) << "the beaten ship";
              ASSERT_TRUE(t.order("Destroy"));
              EXPECT_TRUE(t.reports("Ship Destroyed"));
+             EXPECT_EQ(descendantWithTag(t.victory(), kKVEncounterEnemyShipTag), nullptr)
+                 << "the header still shows the destroyed ship";
              ASSERT_TRUE(t.order("Salvage"));
              EXPECT_TRUE(t.reports("Ship Salvaged"));
              EXPECT_GE(t.money(), moneyBefore);

@@ -33,6 +33,17 @@ TEST_F(GameFormat, CountsTakeTheSingularForExactlyOne) {
     }
 }
 
+// A chance against rolls of 1 to 100 reads as the share of rolls it passes.
+TEST_F(GameFormat, ChancesReadWithinNoneAndEveryRoll) {
+    const struct {
+        int chance;
+        int shown;
+    } cases[] = {{-5, 0}, {0, 0}, {37, 37}, {100, 100}, {101, 100}, {250, 100}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(shownChance(c.chance), c.shown) << c.chance;
+    }
+}
+
 TEST_F(GameFormat, Durations) {
     const struct {
         int turns;

@@ -4,17 +4,21 @@
 // the new-ship screen (money, turn, the docked ship with its default
 // compartments, the score and the captain's log); a purchase that the money
 // no longer covers when it runs; the preview leaving no ship behind; the
-// sort choice stored under its own state type only; and every hull of the
-// list drawn with its own picture.
+// sort choice stored under its own state type only; every hull of the list
+// drawn with its own picture, as wide as its size group and with a
+// silhouette of its own.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "engine/CCArray.h"
+#include "engine/CCFileUtils.h"
 #include "engine/CCString.h"
 #include "engine/extensions/CCTableView.h"
+#include "engine/extensions/CCTableViewCell.h"
 #include "game/shipyard/KVNewShipRules.h"
 #include "game/shipyard/KVZoneStarportNewShip.h"
 #include "game/starport/KVZoneStarportComponents.h"
@@ -26,6 +30,8 @@
 #include "models/KVEGameShipModel.h"
 #include "tests/support/NodeSearch.h"
 #include "tests/support/StageScreenshot.h"
+#include "platform/base/CCImage.h"
+#include "ui/widgets/KVHullPicture.h"
 
 namespace {
 
@@ -145,6 +151,100 @@ TEST_F(ShipyardNewShipTest, EveryHullOnTheListShowsItsOwnPicture) {
     EXPECT_TRUE(writeStageScreenshot(shot, static_cast<int>(window.width), static_cast<int>(window.height), [this] {
         frames(1);
     })) << shot;
+}
+
+// A hull's picture as a row of the list draws it, and its opaque pixels at
+// that size (row by row from the top, in the middle of the rows' box).
+struct DrawnHull {
+    int id = 0;
+    std::string group;
+    int width = 0, height = 0;
+    std::vector<unsigned char> covered;
+};
+
+DrawnHull drawnHull(KVEShipTypeModel* hull, engine::CCNode* picture) {
+    DrawnHull drawn;
+    drawn.id = hull->getId();
+    drawn.group = hull->getSkinGroup();
+    const float scale = picture->getScale();
+    drawn.width = static_cast<int>(picture->getContentSize().width * scale + 0.5f);
+    drawn.height = static_cast<int>(picture->getContentSize().height * scale + 0.5f);
+    engine::CCImage image;
+    const std::string path = engine::CCFileUtils::sharedFileUtils()->fullPathForFilename(hull->imagePath().c_str());
+    if (!image.initWithImageFile(path) || image.getData() == nullptr || scale <= 0) {
+        return drawn;
+    }
+    const engine::CCRect rect = KVHullPicture::coveredRect(hull->imagePath());
+    for (int y = 0; y < drawn.height; ++y) {
+        for (int x = 0; x < drawn.width; ++x) {
+            const int fromX = std::min(image.getWidth() - 1, static_cast<int>(rect.origin.x + (x + 0.5f) / scale));
+            const int fromY = std::min(image.getHeight() - 1, static_cast<int>(rect.origin.y + (y + 0.5f) / scale));
+            drawn.covered.push_back(image.getData()[(fromY * image.getWidth() + fromX) * 4 + 3] >= 128 ? 1 : 0);
+        }
+    }
+    return drawn;
+}
+
+// The share of the box of two drawn hulls (both in its middle) that one
+// covers and the other does not.
+double maskDifference(const DrawnHull& a, const DrawnHull& b) {
+    const int width = std::max(a.width, b.width), height = std::max(a.height, b.height);
+    auto covers = [width, height](const DrawnHull& hull, int x, int y) {
+        const int ownX = x - (width - hull.width) / 2, ownY = y - (height - hull.height) / 2;
+        return ownX >= 0 && ownY >= 0 && ownX < hull.width && ownY < hull.height &&
+               hull.covered[static_cast<size_t>(ownY * hull.width + ownX)] != 0;
+    };
+    int differing = 0;
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            differing += covers(a, x, y) != covers(b, x, y) ? 1 : 0;
+        }
+    }
+    return width * height > 0 ? static_cast<double>(differing) / (width * height) : 0;
+}
+
+// Side by side in the list a hull shows its class against the others: it
+// is drawn as wide as its size group, every hull of a group wider than
+// every hull of the groups below; and at that size no two hulls of one
+// group share a silhouette.
+TEST_F(ShipyardNewShipTest, TheListDrawsEachHullAtItsSizeGroupsWidth) {
+    struct GroupWidth {
+        const char* group;
+        int least, most;  // drawn width in points
+    };
+    const GroupWidth widths[] = {{"Small", 90, 96}, {"Medium", 124, 130}, {"Large", 154, 160}, {"Huge", 185, 190}};
+    constexpr double kLeastMaskDifference = 0.10;
+    setMoney(400000);
+    auto* screen =
+        static_cast<KVZoneStarportNewShip*>(pushSettled(KVZoneStarportNewShip::create(zone.get(), map.get())));
+    ASSERT_NE(screen, nullptr);
+    screen->onFilterTapped(keyedSender(KVNewShipRules::kAnyFactionTag));
+    engine::extension::CCTableView* list = findDescendant<engine::extension::CCTableView>(screen);
+    ASSERT_NE(list, nullptr);
+    std::vector<DrawnHull> drawn;
+    for (int i = 0; i < screen->getShownCount(); ++i) {
+        auto* hull = static_cast<KVEShipTypeModel*>(screen->getShownShips()->objectAtIndex(static_cast<unsigned>(i)));
+        engine::extension::CCTableViewCell* cell = screen->tableCellAtIndex(list, static_cast<unsigned>(i));
+        engine::CCNode* picture = cell != nullptr ? cell->getChildByTag(124) : nullptr;
+        ASSERT_NE(picture, nullptr) << hull->getShipTypeName();
+        drawn.push_back(drawnHull(hull, picture));
+    }
+    for (const GroupWidth& group : widths) {
+        int count = 0;
+        for (size_t i = 0; i < drawn.size(); ++i) {
+            if (drawn[i].group != group.group) continue;
+            ++count;
+            EXPECT_GE(drawn[i].width, group.least) << "hull " << drawn[i].id << " of " << group.group;
+            EXPECT_LE(drawn[i].width, group.most) << "hull " << drawn[i].id << " of " << group.group;
+            ASSERT_FALSE(drawn[i].covered.empty()) << "hull " << drawn[i].id << " has no picture to read";
+            for (size_t j = i + 1; j < drawn.size(); ++j) {
+                if (drawn[j].group != group.group) continue;
+                EXPECT_GE(maskDifference(drawn[i], drawn[j]), kLeastMaskDifference)
+                    << "hulls " << drawn[i].id << " and " << drawn[j].id << " of " << group.group << " look alike";
+            }
+        }
+        EXPECT_GT(count, 1) << "the list shows too few " << group.group << " hulls";
+    }
 }
 
 TEST_F(ShipyardNewShipTest, TheFilterDropdownHoldsAButtonForEveryKeyOfItsRows) {

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "AtlasBuilder.h"
 #include "ShipTypeRows.h"
 
 using namespace Shapes;
@@ -40,6 +41,10 @@ constexpr double kLengths[] = {170, 220, 280, 350};
 constexpr double kHeights[] = {64, 82, 104, 128};
 constexpr double kEngineScales[] = {0.6, 0.8, 1.0, 1.2};
 constexpr double kNozzleShare = 0.14;
+constexpr int kForms = 4;  // builds of a class
+// The depths a build gives a hull, as shares of its size group's height.
+constexpr double kBuildDepths[] = {0.62, 0.78, 0.94, 1.1, 1.26, 1.42};
+constexpr int kBuildDepthCount = sizeof(kBuildDepths) / sizeof(kBuildDepths[0]);
 
 const Rgb kWindow = hex(0x9fd4f0);
 const Rgb kMetal = hex(0x4a5058);
@@ -175,44 +180,129 @@ void nozzle(cairo_t* cr, Joint end, double radius, double length, Rgb metal) {
     cairo_fill(cr);
 }
 
+// The warship's body by its build: a wedge, a hammerhead with its bridge
+// over the bow, a long spine between an engine block and a bow module, or
+// the stepped decks of a ship of the line.
+void warshipBody(cairo_t* cr, const HullLook& look, double a, double b, double rear) {
+    switch (look.form) {
+    case 1:
+        polygon(cr, {{a, 0.75 * b},
+                     {a, -0.45 * b},
+                     {0.4 * a, -0.6 * b},
+                     {0.25 * a, -0.3 * b},
+                     {rear, -0.4 * b},
+                     {rear, 0.3 * b},
+                     {0.25 * a, 0.3 * b},
+                     {0.4 * a, 0.75 * b}});
+        fillHull(cr, look.hull, -0.6 * b, 0.75 * b);
+        break;
+    case 2:
+        rect(cr, rear, -0.2 * b, 0.7 * a, 0.2 * b);
+        fillHull(cr, look.hull.scaled(0.8), -0.2 * b, 0.2 * b);
+        rect(cr, rear, -0.85 * b, -0.4 * a, 0.85 * b);
+        fillHull(cr, look.hull, -0.85 * b, 0.85 * b);
+        polygon(cr, {{-0.1 * a, -0.5 * b}, {0.35 * a, -0.45 * b}, {0.45 * a, 0.4 * b}, {-0.1 * a, 0.55 * b}});
+        fillHull(cr, look.hull.scaled(0.95), -0.5 * b, 0.55 * b);
+        polygon(cr, {{0.6 * a, -0.35 * b}, {a, -0.05 * b}, {0.6 * a, 0.3 * b}});
+        fillHull(cr, look.hull, -0.35 * b, 0.3 * b);
+        break;
+    case 3:
+        polygon(cr, {{a, -0.1 * b}, {0.8 * a, 0.25 * b}, {rear, 0.25 * b}, {rear, -0.6 * b}, {0.7 * a, -0.6 * b}});
+        fillHull(cr, look.hull, -0.6 * b, 0.25 * b);
+        rect(cr, -0.65 * a, 0.25 * b, 0.45 * a, 0.6 * b);
+        fillHull(cr, look.hull.scaled(0.92), 0.25 * b, 0.6 * b);
+        rect(cr, -0.45 * a, 0.6 * b, 0.15 * a, 0.9 * b);
+        fillHull(cr, look.hull.scaled(0.85), 0.6 * b, 0.9 * b);
+        break;
+    default:
+        // A ventral fin, then the wedge of the hull.
+        polygon(cr, {{rear, -0.55 * b}, {-0.55 * a, -0.55 * b}, {-0.72 * a, -0.97 * b}, {rear + 0.02 * a, -0.97 * b}});
+        fillHull(cr, look.hull.scaled(0.75), -b, -0.5 * b);
+        polygon(cr, {{a, -0.15 * b},
+                     {0.5 * a, 0.32 * b},
+                     {-0.4 * a, 0.55 * b},
+                     {rear, 0.55 * b},
+                     {rear, -0.6 * b},
+                     {-0.2 * a, -0.66 * b},
+                     {0.6 * a, -0.42 * b}});
+        fillHull(cr, look.hull, -0.66 * b, 0.55 * b);
+        break;
+    }
+}
+
+// Where each build carries its bridge tower: from its deck to its top, and
+// from its aft end to its fore end, as shares of the half height and length.
+struct Tower {
+    double deck, top, aft, fore;
+};
+constexpr Tower kWarshipTowers[] = {
+    {0.5, 0.88, -0.55, -0.02}, {0.7, 1.1, 0.45, 0.85}, {0.5, 1.05, -0.05, 0.3}, {0.85, 1.2, -0.35, -0.1}};
+
+void turret(cairo_t* cr, const HullLook& look, double x, double y, double a, double b) {
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    cairo_move_to(cr, x, y + 0.1 * b);
+    cairo_line_to(cr, x + 0.22 * a, y + 0.22 * b);
+    source(cr, kMetal.scaled(0.7));
+    cairo_set_line_width(cr, std::max(2.0, 0.06 * b));
+    cairo_stroke(cr);
+    cairo_new_sub_path(cr);
+    cairo_arc(cr, x, y, 0.16 * b, 0, kPi);
+    cairo_close_path(cr);
+    fillHull(cr, look.hull.scaled(0.8), y, y + 0.16 * b);
+}
+
 void warship(cairo_t* cr, const HullLook& look, double a, double b, double rear) {
-    // A ventral fin, then the wedge of the hull.
-    polygon(cr, {{rear, -0.55 * b}, {-0.55 * a, -0.55 * b}, {-0.72 * a, -0.97 * b}, {rear + 0.02 * a, -0.97 * b}});
-    fillHull(cr, look.hull.scaled(0.75), -b, -0.5 * b);
-    polygon(cr, {{a, -0.15 * b},
-                 {0.5 * a, 0.32 * b},
-                 {-0.4 * a, 0.55 * b},
-                 {rear, 0.55 * b},
-                 {rear, -0.6 * b},
-                 {-0.2 * a, -0.66 * b},
-                 {0.6 * a, -0.42 * b}});
-    fillHull(cr, look.hull, -0.66 * b, 0.55 * b);
+    warshipBody(cr, look, a, b, rear);
     stripe(cr, rear + 0.04 * a, 0.45 * a, -0.28 * b, -0.12 * b, look.accent);
     // The bridge tower, as far aft and as tall as the id has it, and the
-    // turrets on the spine, more on bigger hulls.
-    const double aft = 0.25 * look.finAt * a, tall = (0.78 + 0.2 * look.sweep) * b;
-    polygon(cr,
-            {{-0.55 * a - aft, 0.5 * b}, {-0.55 * a - aft, tall}, {-0.2 * a - aft, tall}, {-0.02 * a - aft, 0.5 * b}});
-    fillHull(cr, look.hull.scaled(0.9), 0.5 * b, tall);
-    windows(cr, -0.5 * a - aft, -0.12 * a - aft, tall - 0.16 * b, std::max(3.0, 0.09 * b));
+    // turrets, more on bigger hulls.
+    const Tower& tower = kWarshipTowers[look.form];
+    const double aft = 0.25 * look.finAt * a, tall = (tower.top - 0.1 + 0.2 * look.sweep) * b;
+    const double from = tower.aft * a - aft, to = tower.fore * a - aft;
+    polygon(cr, {{from, tower.deck * b}, {from, tall}, {to - 0.18 * a, tall}, {to, tower.deck * b}});
+    fillHull(cr, look.hull.scaled(0.9), tower.deck * b, tall);
+    windows(cr, from + 0.05 * a, to - 0.1 * a, tall - 0.16 * b, std::max(3.0, 0.09 * b));
     const double turrets[] = {0.38, 0.12, -0.72};  // along the spine, as share of the half length
     for (int i = 0; i <= std::min(look.size, 2); ++i) {
         const double x = turrets[i] * a;
-        const double y = 0.32 * b + std::clamp((0.5 * a - x) / (0.9 * a), 0.0, 1.0) * 0.23 * b;
-        cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-        cairo_move_to(cr, x, y + 0.1 * b);
-        cairo_line_to(cr, x + 0.22 * a, y + 0.22 * b);
-        source(cr, kMetal.scaled(0.7));
-        cairo_set_line_width(cr, std::max(2.0, 0.06 * b));
-        cairo_stroke(cr);
-        cairo_new_sub_path(cr);
-        cairo_arc(cr, x, y, 0.16 * b, 0, kPi);
-        cairo_close_path(cr);
-        fillHull(cr, look.hull.scaled(0.8), y, y + 0.16 * b);
+        const double wedgeTop = 0.32 * b + std::clamp((0.5 * a - x) / (0.9 * a), 0.0, 1.0) * 0.23 * b;
+        const double deck[] = {wedgeTop, 0.3 * b, 0.2 * b, 0.6 * b};
+        turret(cr, look, x, deck[look.form], a, b);
+    }
+}
+
+void haulerCab(cairo_t* cr, const HullLook& look, double a, double b, double rear);
+
+// A hauler's hold by its build: pods along the spine, one great container,
+// a tank, or pods slung under a high spine.
+void haulerHold(cairo_t* cr, const HullLook& look, double a, double b, double rear) {
+    const Rgb pod = hsv(0.08 + 0.07 * (look.variant % 4), 0.45, 0.78);
+    if (look.form == 1) {
+        rect(cr, rear + 0.16 * a, -0.85 * b, 0.5 * a, 0.95 * b);
+        fillHull(cr, pod, -0.85 * b, 0.95 * b);
+        return;
+    }
+    if (look.form == 2) {
+        ellipse(cr, -0.1 * a, -0.05 * b, 0.62 * a, 0.7 * b);
+        fillHull(cr, pod.scaled(0.9), -0.75 * b, 0.65 * b);
+        return;
+    }
+    rect(cr, rear, 0.35 * b, 0.62 * a, 0.6 * b);
+    fillHull(cr, kMetal, 0.35 * b, 0.6 * b);
+    const int pods = 2 + look.size;
+    const double from = rear + 0.16 * a, to = 0.52 * a, step = (to - from) / pods;
+    for (int i = 0; i < pods; ++i) {
+        rect(cr, from + i * step + 3, -0.95 * b + 0.2 * b * (i % 2), from + (i + 1) * step - 3, 0.35 * b);
+        fillHull(cr, pod.scaled(1 - 0.1 * (i % 2)), -0.95 * b, 0.35 * b);
     }
 }
 
 void hauler(cairo_t* cr, const HullLook& look, double a, double b, double rear) {
+    if (look.form != 0) {
+        haulerHold(cr, look, a, b, rear);
+        haulerCab(cr, look, a, b, rear);
+        return;
+    }
     rect(cr, rear, -0.25 * b, 0.62 * a, 0.12 * b);
     fillHull(cr, kMetal, -0.25 * b, 0.12 * b);
     // Cargo pods in the colours of whoever filled them.
@@ -231,7 +321,11 @@ void hauler(cairo_t* cr, const HullLook& look, double a, double b, double rear) 
         cairo_set_line_width(cr, 1.2);
         cairo_stroke(cr);
     }
-    // The engine block behind and the cab in front.
+    haulerCab(cr, look, a, b, rear);
+}
+
+// The engine block behind and the cab in front.
+void haulerCab(cairo_t* cr, const HullLook& look, double a, double b, double rear) {
     rect(cr, rear, -0.6 * b, rear + 0.14 * a, 0.6 * b);
     fillHull(cr, look.hull.scaled(0.85), -0.6 * b, 0.6 * b);
     cairo_move_to(cr, 0.52 * a, -0.55 * b);
@@ -245,15 +339,31 @@ void hauler(cairo_t* cr, const HullLook& look, double a, double b, double rear) 
     stripe(cr, 0.54 * a, 0.96 * a, -0.3 * b, -0.18 * b, look.accent);
 }
 
+// A courier's tail by its build: a fin above and below, one tall fin, a
+// swept tail and a long keel, or twin booms.
+struct CourierTail {
+    double top, bottom, reach;  // the fins' tips above and below, as shares of b; how far aft (of a)
+};
+constexpr CourierTail kCourierTails[] = {{0.95, -0.75, 0.9}, {1.35, -0.3, 0.95}, {0.7, -1.1, 0.8}, {1.1, -1.0, 0.6}};
+// How full the body is by build: its depth at the stern, as shares of b.
+constexpr double kCourierDepth[] = {0.36, 0.22, 0.3, 0.5};
+
 void courier(cairo_t* cr, const HullLook& look, double a, double b, double rear) {
-    polygon(cr, {{-0.3 * a, 0.25 * b}, {-0.72 * a, 0.95 * b}, {-0.9 * a, 0.95 * b}, {-0.78 * a, 0.25 * b}});
-    fillHull(cr, look.hull.scaled(0.8), 0.25 * b, 0.95 * b);
-    polygon(cr, {{-0.4 * a, -0.25 * b}, {-0.75 * a, -0.75 * b}, {-0.88 * a, -0.75 * b}, {-0.8 * a, -0.25 * b}});
-    fillHull(cr, look.hull.scaled(0.7), -0.75 * b, -0.25 * b);
+    const CourierTail& tail = kCourierTails[look.form];
+    const double reach = tail.reach * a;
+    polygon(cr,
+            {{-0.3 * a, 0.25 * b}, {-reach + 0.18 * a, tail.top * b}, {-reach, tail.top * b}, {-0.78 * a, 0.25 * b}});
+    fillHull(cr, look.hull.scaled(0.8), 0.25 * b, tail.top * b);
+    polygon(cr, {{-0.4 * a, -0.25 * b},
+                 {-reach + 0.13 * a, tail.bottom * b},
+                 {-reach, tail.bottom * b},
+                 {-0.8 * a, -0.25 * b}});
+    fillHull(cr, look.hull.scaled(0.7), tail.bottom * b, -0.25 * b);
+    const double depth = kCourierDepth[look.form];
     cairo_move_to(cr, a, 0);
-    cairo_curve_to(cr, 0.4 * a, 0.55 * b, -0.4 * a, 0.5 * b, rear, 0.36 * b);
-    cairo_line_to(cr, rear, -0.36 * b);
-    cairo_curve_to(cr, -0.4 * a, -0.5 * b, 0.4 * a, -0.45 * b, a, 0);
+    cairo_curve_to(cr, 0.4 * a, 1.5 * depth * b, -0.4 * a, 1.4 * depth * b, rear, depth * b);
+    cairo_line_to(cr, rear, -depth * b);
+    cairo_curve_to(cr, -0.4 * a, -1.4 * depth * b, 0.4 * a, -1.25 * depth * b, a, 0);
     cairo_close_path(cr);
     fillHull(cr, look.hull, -0.45 * b, 0.5 * b);
     cairo_move_to(cr, rear + 0.05 * a, -0.05 * b);
@@ -265,10 +375,37 @@ void courier(cairo_t* cr, const HullLook& look, double a, double b, double rear)
     fillOutlined(cr, kWindow, 1.5);
 }
 
+// A liner's upper decks by its build: one long deck, two stacked decks, a
+// dome, or a deck forward of a tall funnel.
+void linerDecks(cairo_t* cr, const HullLook& look, double a, double b) {
+    switch (look.form) {
+    case 1:
+        rect(cr, -0.7 * a, 0.4 * b, 0.4 * a, 0.8 * b);
+        fillHull(cr, look.hull.scaled(0.92), 0.4 * b, 0.8 * b);
+        rect(cr, -0.5 * a, 0.8 * b, 0.15 * a, 1.15 * b);
+        fillHull(cr, look.hull.scaled(0.86), 0.8 * b, 1.15 * b);
+        windows(cr, -0.45 * a, 0.1 * a, 0.97 * b, std::max(3.0, 0.1 * b));
+        break;
+    case 2:
+        ellipse(cr, -0.15 * a, 0.45 * b, 0.45 * a, 0.5 * b);
+        fillHull(cr, ApproachArt::windowColour().scaled(0.8), 0.0, 0.95 * b);
+        break;
+    case 3:
+        rect(cr, -0.75 * a, 0.4 * b, -0.5 * a, 1.2 * b);
+        fillHull(cr, look.accent.scaled(0.8), 0.4 * b, 1.2 * b);
+        rect(cr, -0.3 * a, 0.4 * b, 0.55 * a, 0.75 * b);
+        fillHull(cr, look.hull.scaled(0.92), 0.4 * b, 0.75 * b);
+        break;
+    default:
+        rect(cr, -0.6 * a, 0.4 * b, 0.25 * a, 0.85 * b);
+        fillHull(cr, look.hull.scaled(0.92), 0.4 * b, 0.85 * b);
+        break;
+    }
+    windows(cr, -0.55 * a, 0.2 * a, 0.6 * b, std::max(3.0, 0.1 * b));
+}
+
 void liner(cairo_t* cr, const HullLook& look, double a, double b, double rear) {
-    rect(cr, -0.6 * a, 0.4 * b, 0.25 * a, 0.85 * b);
-    fillHull(cr, look.hull.scaled(0.92), 0.4 * b, 0.85 * b);
-    windows(cr, -0.55 * a, 0.2 * a, 0.64 * b, std::max(3.0, 0.1 * b));
+    linerDecks(cr, look, a, b);
     cairo_move_to(cr, rear, -0.62 * b);
     cairo_line_to(cr, 0.6 * a, -0.62 * b);
     cairo_curve_to(cr, 0.92 * a, -0.62 * b, a, -0.2 * b, a, 0);
@@ -298,8 +435,8 @@ void living(cairo_t* cr, const HullLook& look, double a, double b, double rear) 
         cairo_set_line_width(cr, 0.16 * b);
         cairo_stroke(cr);
     }
-    const double crest = 0.75 + 0.1 * look.bow;  // how high the back arches, by id
-    if (look.pods != 0) {                        // a second segment trailing behind the body
+    const double crest = 0.6 + 0.1 * look.bow + 0.12 * look.form;  // how high the back arches, by id
+    if (look.pods != 0) {                                          // a second segment trailing behind the body
         ellipse(cr, -0.62 * a, -0.1 * b, 0.3 * a, 0.55 * b);
         fillHull(cr, look.hull.scaled(0.75), -0.6 * b, 0.4 * b);
     }
@@ -339,6 +476,7 @@ void living(cairo_t* cr, const HullLook& look, double a, double b, double rear) 
 }  // namespace
 
 Frame HullLook::frame() const {
+    if (inked.width > 0) return inked;
     return {-length / 2 - 2, -height / 2 - 2, length + 4, height + 4};
 }
 
@@ -360,6 +498,12 @@ double HullLook::engineScale() const {
 namespace ApproachArt {
 
 HullLook lookOf(const ShipTypeRow& row) {
+    HullLook look = shapeOf(row);
+    look.inked = AtlasBuilder::inkFrame([&look](cairo_t* cr) { drawHull(cr, look); }, 2);
+    return look;
+}
+
+HullLook shapeOf(const ShipTypeRow& row) {
     HullLook look;
     look.hullClass = classOf(row.description);
     look.size = sizeOf(row.skinGroup);
@@ -370,7 +514,6 @@ HullLook lookOf(const ShipTypeRow& row) {
     IdDraws draws(row.id);
     look.length = kLengths[look.size];
     const double depth = draws.next();
-    look.height = kHeights[look.size] * (0.86 + 0.26 * depth);
     look.bow = draws.below(3);
     look.fins = draws.below(4);
     look.finAt = draws.next();
@@ -382,9 +525,27 @@ HullLook lookOf(const ShipTypeRow& row) {
     look.beam = 0.18 + 0.16 * draws.next();
     look.pods = draws.below(2);
     const double shade = draws.next();
+    look.height = kHeights[look.size] * (0.86 + 0.26 * depth);
+    // The build chosen for the hull (HullPictures::chooseBuilds) sets its
+    // build, depth, wings and pods, so that no two hulls of a size group
+    // look alike.
+    if (row.build >= 0) applyBuild(look, row.build);
     look.hull = hullColourOf(row, look.hullClass, shade);
     look.accent = accentOf(look.hullClass);
     return look;
+}
+
+int buildCount() {
+    return kForms * kBuildDepthCount * 3 * 2;
+}
+
+void applyBuild(HullLook& look, int build) {
+    look.form = build % kForms;
+    build /= kForms;
+    look.height = kHeights[look.size] * kBuildDepths[build % kBuildDepthCount];
+    build /= kBuildDepthCount;
+    look.wings = build % 3;
+    look.pods = build / 3 % 2;
 }
 
 HullLook universalLook() {
@@ -393,6 +554,7 @@ HullLook universalLook() {
     look.height = kHeights[1];
     look.hull = hex(0x9aa4ae);
     look.accent = accentOf(look.hullClass);
+    look.inked = AtlasBuilder::inkFrame([&look](cairo_t* cr) { drawHull(cr, look); }, 2);
     return look;
 }
 

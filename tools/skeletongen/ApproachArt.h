@@ -3,11 +3,13 @@
 // nozzle. A hull's class (its description in the game data) picks the
 // silhouette, its size group the length, the detail and the number of
 // engines (the fight sets a group's hulls up alike), its faction the hull
-// colour, and its id the hull's own shape within the class: its depth,
-// fins, masts and bow and, seen from above (HullTopArt), its beam, wings
-// and engine pods. ApproachRig places the
-// pictures on bones and needs the engine and nose points of each look;
-// HullPictures draws the same looks as the hulls' pictures.
+// colour, its id its fins, masts and bow and, seen from above
+// (HullTopArt), its beam and the sweep of its wings, and its build (chosen
+// by HullPictures so that no two hulls of a size group look alike) the
+// class's build it follows, its depth, its wings and engine pods.
+// ApproachRig places the pictures on bones and needs the engine and nose
+// points of each look; HullPictures draws the same looks as the hulls'
+// pictures.
 #pragma once
 
 #include <string>
@@ -36,8 +38,11 @@ struct HullLook {
     double sweep = 0.5;  // how far back their tips trail, as a share of the half length
     double beam = 0.3;   // the hull's width seen from above, as a share of the length
     int pods = 0;        // engine pods beside the hull seen from above (0 or 1 pair)
+    int form = 0;        // the class's build this hull follows, side and plan (0 to 3)
+    Frame inked{};       // what the side view covers, margin included; empty until drawn
 
-    // Queries, in the picture's points.
+    // Queries, in the picture's points. The frame holds all the side view
+    // draws, fins, masts and flames' nozzles included.
     Frame frame() const;
     int engines() const { return nozzles; }
     Joint engine(int index) const;  // where nozzle index (0 or 1) ends
@@ -51,7 +56,13 @@ constexpr Frame kGlowFrame{-26, -26, 52, 52};  // around the nozzle's end
 
 // The look of a hull type; the look shown before a hull's skin is chosen.
 HullLook lookOf(const ShipTypeRow& row);
+// The same look without its frame worked out, for drawing it at once.
+HullLook shapeOf(const ShipTypeRow& row);
 HullLook universalLook();
+// Builds: a hull's class build (0 to 3), its depth, its wings and pods, as
+// one number from 0 to buildCount() - 1; the look takes a build's shape.
+int buildCount();
+void applyBuild(HullLook& look, int build);
 
 void drawHull(cairo_t* cr, const HullLook& look);
 // Fills the current path lit from above between bottom and top, with the

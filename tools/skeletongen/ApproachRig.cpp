@@ -1,5 +1,7 @@
 #include "ApproachRig.h"
 
+#include <algorithm>
+#include <map>
 #include <set>
 
 #include "ApproachArt.h"
@@ -114,6 +116,11 @@ void addStand(SkeletonWriter& skeleton) {
 // ---- The ship fight's poses of the region map's ship
 
 constexpr double kCombatSize = 1.8;  // the fight draws hulls this much larger
+// The room a hull has in its side's frame of the fight (720 x 420 points,
+// its flames and the bars over it aside): a size group whose largest hull
+// would not fit is drawn smaller.
+constexpr double kCombatRoomWidth = 560;
+constexpr double kCombatRoomHeight = 320;
 constexpr double kFireGuns = 0.5;
 constexpr double kFireTorp = 0.7;
 constexpr double kFireTorpFast = 0.4;
@@ -144,9 +151,9 @@ void addCombatBones(SkeletonWriter& skeleton, const HullLook& universal) {
 // "Setup <size group>": the fight's set-up of every hull of the group, the
 // hull turned to face the left (the enemy's side) and drawn larger; the
 // screen mirrors our ship back. Ends on "Setup Complete" like the others.
-void addCombatSetup(SkeletonWriter& skeleton, const std::string& group, const HullLook& look) {
+void addCombatSetup(SkeletonWriter& skeleton, const std::string& group, const HullLook& look, double size) {
     auto& setup = skeleton.addAnimation("Setup " + group, kSetup);
-    setup.scale["ship"] = {{0, -kCombatSize, kCombatSize}, {kSetup, -kCombatSize, kCombatSize}};
+    setup.scale["ship"] = {{0, -size, size}, {kSetup, -size, size}};
     const Joint engine = look.engine(0), nose = look.nose();
     setup.translate["Engine"] = held(engine.x - skeleton.boneX("Engine"), engine.y - skeleton.boneY("Engine"));
     setup.translate["bone2"] = held(nose.x - skeleton.boneX("bone2"), nose.y - skeleton.boneY("bone2"));
@@ -237,10 +244,19 @@ bool writeHullRig(const std::string& folder, const std::vector<ShipTypeRow>& hul
     }
     kind.addAnimations(skeleton);
     if (kind.combat) {
+        // Each size group is drawn as large as its largest hull fits.
+        std::map<std::string, double> sizes;
+        for (const ShipTypeRow& hull : hulls) {
+            if (hull.skinGroup.empty()) continue;
+            const Frame frame = ApproachArt::lookOf(hull).frame();
+            const double fits = std::min(kCombatRoomWidth / frame.width, kCombatRoomHeight / frame.height);
+            auto known = sizes.find(hull.skinGroup);
+            sizes[hull.skinGroup] = std::min(known != sizes.end() ? known->second : kCombatSize, fits);
+        }
         std::set<std::string> groups;
         for (const ShipTypeRow& hull : hulls) {
             if (hull.skinGroup.empty() || !groups.insert(hull.skinGroup).second) continue;
-            addCombatSetup(skeleton, hull.skinGroup, ApproachArt::lookOf(hull));
+            addCombatSetup(skeleton, hull.skinGroup, ApproachArt::lookOf(hull), sizes[hull.skinGroup]);
         }
         addFiring(skeleton);
     }

@@ -27,6 +27,17 @@ std::string pageFileName(const std::string& atlasName, int page) {
 
 }  // namespace
 
+Frame AtlasBuilder::inkFrame(const Draw& draw, double margin) {
+    cairo_surface_t* recording = cairo_recording_surface_create(CAIRO_CONTENT_COLOR_ALPHA, nullptr);
+    cairo_t* cr = cairo_create(recording);
+    draw(cr);
+    cairo_destroy(cr);
+    double left = 0, bottom = 0, width = 0, height = 0;
+    cairo_recording_surface_ink_extents(recording, &left, &bottom, &width, &height);
+    cairo_surface_destroy(recording);
+    return {left - margin, bottom - margin, width + 2 * margin, height + 2 * margin};
+}
+
 void AtlasBuilder::add(const std::string& name, const Frame& frame, Draw draw, bool keepFrame) {
     Picture picture;
     picture.name = name;

@@ -34,6 +34,9 @@ public:
     void add(const std::string& name, const Frame& frame, Draw draw, bool keepFrame = false);
 
     // Queries.
+    // The frame of all draw covers (in its own coordinates, y up), grown by
+    // margin on every side: a picture drawn in it is cut nowhere.
+    static Frame inkFrame(const Draw& draw, double margin);
     bool has(const std::string& name) const;
     std::vector<std::string> names() const;
 

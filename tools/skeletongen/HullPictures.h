@@ -14,6 +14,11 @@ class ShipTypeRows;
 
 class HullPictures {
 public:
+    // Chooses each hull type's build (ApproachArt::applyBuild): hull by hull
+    // in id order, the build whose picture, shrunk to a list's size, differs
+    // most from those of the hulls of its size group chosen before. The
+    // skeletons and the pictures then draw the same hulls.
+    static void chooseBuilds(ShipTypeRows& rows);
     // Writes the pictures into <folder>/ships/; false with a message on failure.
     static bool write(const std::string& folder, const ShipTypeRows& rows, std::string* error);
 };

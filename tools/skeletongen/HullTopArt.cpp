@@ -95,7 +95,22 @@ void spineStripe(cairo_t* cr, const HullLook& look, double from, double to, doub
 void warshipPlan(cairo_t* cr, const HullLook& look, double a, double w) {
     const double tip = look.bow == 2 ? 0.3 * w : 0;        // a chin pod blunts the bow
     const double shoulder = (0.5 - 0.9 * look.finAt) * a;  // where the wedge is widest, by id
-    mirrored(cr, {{a, tip}, {0.35 * a, 0.5 * w}, {shoulder, w}, {-0.85 * a, 0.85 * w}});
+    // The plan of each build: the wedge, the hammerhead's crossbar, the
+    // spine between its engine block and bow module, the broad stepped line.
+    switch (look.form) {
+    case 1:
+        mirrored(cr, {{a, 0.2 * w}, {a, 1.1 * w}, {0.6 * a, 1.1 * w}, {0.5 * a, 0.4 * w}, {-0.85 * a, 0.6 * w}});
+        break;
+    case 2:
+        mirrored(cr, {{a, tip}, {0.6 * a, 0.3 * w}, {-0.3 * a, 0.3 * w}, {-0.4 * a, w}, {-0.85 * a, w}});
+        break;
+    case 3:
+        mirrored(cr, {{a, 0.2 * w}, {0.7 * a, 0.75 * w}, {0.2 * a, 0.75 * w}, {0.1 * a, w}, {-0.85 * a, w}});
+        break;
+    default:
+        mirrored(cr, {{a, tip}, {0.35 * a, 0.5 * w}, {shoulder, w}, {-0.85 * a, 0.85 * w}});
+        break;
+    }
     fillHull(cr, look.hull, -w, w);
     if (look.bow == 1) {
         polygon(cr, {{a, 0}, {0.55 * a, 0.12 * w}, {0.55 * a, -0.12 * w}});
@@ -135,10 +150,12 @@ void haulerPlan(cairo_t* cr, const HullLook& look, double a, double w) {
 }
 
 void courierPlan(cairo_t* cr, const HullLook& look, double a, double w) {
+    // A flying wing's build spreads the body into a delta.
+    const double spread = look.form == 2 ? 1.8 : look.form == 1 ? 0.6 : 1.0;
     cairo_move_to(cr, a, 0);
-    cairo_curve_to(cr, 0.4 * a, 0.9 * w, -0.5 * a, w, -0.85 * a, 0.7 * w);
-    cairo_line_to(cr, -0.85 * a, -0.7 * w);
-    cairo_curve_to(cr, -0.5 * a, -w, 0.4 * a, -0.9 * w, a, 0);
+    cairo_curve_to(cr, 0.4 * a, 0.9 * w, -0.5 * a, spread * w, -0.85 * a, 0.7 * spread * w);
+    cairo_line_to(cr, -0.85 * a, -0.7 * spread * w);
+    cairo_curve_to(cr, -0.5 * a, -spread * w, 0.4 * a, -0.9 * w, a, 0);
     cairo_close_path(cr);
     fillHull(cr, look.hull, -w, w);
     spineStripe(cr, look, -0.8 * a, 0.7 * a, std::max(1.5, 0.1 * w));
@@ -211,16 +228,6 @@ void livingPlan(cairo_t* cr, const HullLook& look, double a, double w) {
 }  // namespace
 
 namespace HullTopArt {
-
-Frame frame(const HullLook& look) {
-    const double w = halfBeam(look), pod = std::max(4.0, 0.35 * w);
-    double reach = w + wingReach(look);
-    if (look.pods != 0 && look.hullClass != HullClass::Living)
-        reach = std::max(reach, w + 0.6 * wingReach(look) + 1.2 * pod);
-    if (look.hullClass == HullClass::Living) reach = std::max(1.7, 1.6 * (0.6 + 0.5 * look.span)) * w;
-    reach += 3;
-    return {-look.length / 2 - 3, -reach, look.length + 6, 2 * reach};
-}
 
 void draw(cairo_t* cr, const HullLook& look) {
     const double a = look.length / 2, w = halfBeam(look);

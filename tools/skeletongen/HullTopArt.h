@@ -10,8 +10,7 @@
 
 namespace HullTopArt {
 
-// The drawing's extent in points: the hull's length by its beam and wings.
-Frame frame(const HullLook& look);
+// What the drawing covers is found by drawing it (AtlasBuilder::inkFrame).
 void draw(cairo_t* cr, const HullLook& look);
 
 }  // namespace HullTopArt

@@ -16,6 +16,7 @@ struct ShipTypeRow {
     std::string skinGroup;    // "Small", "Medium", "Large" or "Huge"
     std::string description;  // shipTypeDesc, shared by hulls of one class
     int factionId = 0;        // 0: built by anyone
+    int build = -1;           // the build its pictures are drawn by (HullPictures::chooseBuilds); -1 the id's own
 };
 
 struct SmallCraftRow {
@@ -32,6 +33,8 @@ public:
     bool read(const std::vector<std::string>& sqlFiles, std::string* error);
 
     const std::vector<ShipTypeRow>& rows() const { return all; }
+    // The build of the row at index (in id order).
+    void setBuild(size_t index, int build) { all[index].build = build; }
     const std::vector<SmallCraftRow>& craft() const { return allCraft; }
 
 private:

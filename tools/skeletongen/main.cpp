@@ -39,8 +39,9 @@ int writeApproach(int argc, char** argv) {
     }
     std::string error;
     ShipTypeRows hulls;
-    if (!hulls.read(std::vector<std::string>(argv + 4, argv + argc), &error) ||
-        !ApproachRig::write(argv[2], hulls.rows(), &error) ||
+    if (!hulls.read(std::vector<std::string>(argv + 4, argv + argc), &error)) return fail(error);
+    HullPictures::chooseBuilds(hulls);
+    if (!ApproachRig::write(argv[2], hulls.rows(), &error) ||
         !ApproachRig::writeCarrier(argv[2], hulls.rows(), &error) || !HullPictures::write(argv[3], hulls, &error))
         return fail(error);
     return 0;

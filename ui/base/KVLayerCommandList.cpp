@@ -44,6 +44,10 @@ const char* const kRowTextFont = kKVFontBody;
 const char* const kRowDisabledTextFont = kKVFontBodyItalics;
 const char* const kRowCornerFont = kKVFontBodyYellow;
 const char* const kRowCountFont = kKVFontBodyGold;
+// The row's text starts this far under the row's top and keeps this far
+// over its foot.
+constexpr float kRowTextTop = 44;
+constexpr float kRowTextFoot = 6;
 const char* const kCommandTextAreaFrame = "ui_textarea_1.png";
 const char* const kTalentBadgeFrame = "icon_saving_talent.png";
 
@@ -271,8 +275,9 @@ void KVLayerCommandList::addRowChildren(CCTableViewCell* cell) {
     } labels[] = {
         {kKVCommandRowTitleTag, kRowTitleFont, width - 124, CCPoint(110, height - 10), CCPoint(0, 1)},
         {kKVCommandRowDisabledTitleTag, kCommandTitleFont, width - 124, CCPoint(110, height - 10), CCPoint(0, 1)},
-        {kKVCommandRowTextTag, kRowTextFont, width - 124, CCPoint(114, height - 44), CCPoint(0, 1)},
-        {kKVCommandRowDisabledTextTag, kRowDisabledTextFont, width - 124, CCPoint(114, height - 44), CCPoint(0, 1)},
+        {kKVCommandRowTextTag, kRowTextFont, width - 124, CCPoint(114, height - kRowTextTop), CCPoint(0, 1)},
+        {kKVCommandRowDisabledTextTag, kRowDisabledTextFont, width - 124, CCPoint(114, height - kRowTextTop),
+         CCPoint(0, 1)},
         {kKVCommandRowCornerTag, kRowCornerFont, width - 120, CCPoint(width - 6, 4), CCPoint(1, 0)},
     };
     for (const auto& each : labels) {
@@ -304,6 +309,14 @@ void KVLayerCommandList::fillRow(CCTableViewCell* cell, KVEGenericTableItem* ite
     for (int tag : {kKVCommandRowTitleTag, kKVCommandRowDisabledTitleTag}) {
         CCLabelBMFont* title = rowLabel(cell, tag);
         title->setContentSize(CCSize(static_cast<float>(m_rowWidth - 140), title->getContentSize().height));
+    }
+    // A text longer than the row has room for is drawn smaller rather than
+    // run past the row's foot.
+    const float room = static_cast<float>(m_rowHeight) - kRowTextTop - kRowTextFoot;
+    for (int tag : {kKVCommandRowTextTag, kKVCommandRowDisabledTextTag}) {
+        CCLabelBMFont* text = rowLabel(cell, tag);
+        const float tall = text->getContentSize().height;
+        text->setScale(tall > room ? room / tall : 1.0f);
     }
 
     auto* badge = static_cast<CCSprite*>(cell->getChildByTag(kKVCommandRowBadgeTag));
