@@ -4,7 +4,9 @@
 // registry's toast for a screen that cannot open and the fade every other
 // screen takes. The engine's director and the app's start-up are the only
 // others that may put a scene there, and in the game's folders only the
-// registry calls the fade helper. The screens the registry makes, read from
+// registry calls the fade helper; a screen there closes through navigateBack
+// or the helper's popSceneWithFade, never the director's own pop. The
+// screens the registry makes, read from
 // the game's own installs (the story block player, the fight's screens, the
 // wizard's pages...), are built by their makers only.
 
@@ -37,6 +39,10 @@ const std::set<std::string> kAllowed = {"ui/base/SceneFade.cpp", "app/AppDelegat
 // The fade helper's calls that put a screen or a scene on the director.
 const std::set<std::string> kFadeHelperCalls = {"pushScreenWithFade", "replaceScreenWithFade", "pushScreenNow",
                                                 "replaceScreenNow",   "pushSceneWithFade",     "replaceSceneWithFade"};
+
+// A screen of the game's folders closes one way: navigateBack, or the fade
+// helper's popSceneWithFade; the director's own pop skips both.
+const std::set<std::string> kRawPops = {"popScene"};
 
 // The one file of the game's folders that may call the fade helper: the
 // registry, which shows what its makers build, with each screen's own fade.
@@ -416,6 +422,11 @@ std::string pushesOutsideTheHelpers(const fs::path& root) {
                 listed += file + ":" + std::to_string(line) + " (shown through the fade helper, not the registry)\n";
             }
         }
+        if (file.rfind("game/", 0) == 0) {
+            for (int line : callLines(source, kRawPops)) {
+                listed += file + ":" + std::to_string(line) + " (closed by the director's pop, not navigateBack)\n";
+            }
+        }
     }
     return listed;
 }
@@ -502,6 +513,27 @@ TEST(ScenePush, AGameScreenShownThroughTheFadeHelperFails) {
     EXPECT_EQ(pushesOutsideTheHelpers(root),
               "game/demo/KVDemo.cpp:2 (shown through the fade helper, not the registry)\n"
               "game/demo/KVDemo.cpp:4 (shown through the fade helper, not the registry)\n");
+    fs::remove_all(root);
+}
+
+// A game screen that closes through the director's own pop fails the
+// check; navigateBack and the fade helper's pop do not, nor does the pop
+// inside them.
+TEST(ScenePush, AGameScreenClosedByTheDirectorsPopFails) {
+    const fs::path root = fs::temp_directory_path() / "kelvari-raw-pop-case";
+    fs::remove_all(root);
+    fs::create_directories(root / "game/demo");
+    fs::create_directories(root / "ui/base");
+    std::ofstream(root / "game/demo/KVDemo.cpp") << "void KVDemo::leave() {\n"
+                                                    "    navigateBack(true);\n"
+                                                    "    popSceneWithFade(director, 0.2f);\n"
+                                                    "    engine::CCDirector::sharedDirector()->popScene();\n"
+                                                    "}\n";
+    std::ofstream(root / "ui/base/KVLayer.cpp") << "void KVLayer::navigateBack(bool now) {\n"
+                                                   "    if (now) CCDirector::sharedDirector()->popScene();\n"
+                                                   "}\n";
+    EXPECT_EQ(pushesOutsideTheHelpers(root),
+              "game/demo/KVDemo.cpp:4 (closed by the director's pop, not navigateBack)\n");
     fs::remove_all(root);
 }
 
