@@ -451,8 +451,10 @@ TEST(ScenePush, TheGameOpensScreensOnlyThroughTheRegistryOrTheFadeHelper) {
                                 << listed;
 }
 
-// A push added in a screen outside the helpers fails the check.
-TEST(ScenePush, APushAddedOutsideTheHelpersFails) {
+// A push added in a screen outside the helpers fails the check, and so does
+// a screen that closes through the director's own pop; navigateBack, the
+// fade helper's pop and the pops inside them do not.
+TEST(ScenePush, APushOrAPopAddedOutsideTheHelpersFails) {
     const fs::path root = fs::temp_directory_path() / "kelvari-scene-push-case";
     fs::remove_all(root);
     fs::create_directories(root / "game/demo");
@@ -460,11 +462,19 @@ TEST(ScenePush, APushAddedOutsideTheHelpersFails) {
     std::ofstream(root / "game/demo/KVDemo.cpp") << "void KVDemo::open() {\n"
                                                     "    KVScreens::open(KVScreenId::GameMenu, args);\n"
                                                     "    engine::CCDirector::sharedDirector()->pushScene(scene);\n"
+                                                    "    navigateBack(true);\n"
+                                                    "    popSceneWithFade(director, 0.2f);\n"
+                                                    "    engine::CCDirector::sharedDirector()->popScene();\n"
                                                     "}\n";
     std::ofstream(root / "ui/base/SceneFade.cpp") << "void pushSceneWithFade(CCScene* s, float t) {\n"
                                                      "    CCDirector::sharedDirector()->pushScene(fade(s, t));\n"
+                                                     "}\n"
+                                                     "void popSceneWithFade(CCDirector* d, float t) {\n"
+                                                     "    d->popScene();\n"
                                                      "}\n";
-    EXPECT_EQ(pushesOutsideTheHelpers(root), "game/demo/KVDemo.cpp:3\n");
+    EXPECT_EQ(pushesOutsideTheHelpers(root),
+              "game/demo/KVDemo.cpp:3\n"
+              "game/demo/KVDemo.cpp:6 (closed by the director's pop, not navigateBack)\n");
     fs::remove_all(root);
 }
 
@@ -513,27 +523,6 @@ TEST(ScenePush, AGameScreenShownThroughTheFadeHelperFails) {
     EXPECT_EQ(pushesOutsideTheHelpers(root),
               "game/demo/KVDemo.cpp:2 (shown through the fade helper, not the registry)\n"
               "game/demo/KVDemo.cpp:4 (shown through the fade helper, not the registry)\n");
-    fs::remove_all(root);
-}
-
-// A game screen that closes through the director's own pop fails the
-// check; navigateBack and the fade helper's pop do not, nor does the pop
-// inside them.
-TEST(ScenePush, AGameScreenClosedByTheDirectorsPopFails) {
-    const fs::path root = fs::temp_directory_path() / "kelvari-raw-pop-case";
-    fs::remove_all(root);
-    fs::create_directories(root / "game/demo");
-    fs::create_directories(root / "ui/base");
-    std::ofstream(root / "game/demo/KVDemo.cpp") << "void KVDemo::leave() {\n"
-                                                    "    navigateBack(true);\n"
-                                                    "    popSceneWithFade(director, 0.2f);\n"
-                                                    "    engine::CCDirector::sharedDirector()->popScene();\n"
-                                                    "}\n";
-    std::ofstream(root / "ui/base/KVLayer.cpp") << "void KVLayer::navigateBack(bool now) {\n"
-                                                   "    if (now) CCDirector::sharedDirector()->popScene();\n"
-                                                   "}\n";
-    EXPECT_EQ(pushesOutsideTheHelpers(root),
-              "game/demo/KVDemo.cpp:4 (closed by the director's pop, not navigateBack)\n");
     fs::remove_all(root);
 }
 
