@@ -111,7 +111,7 @@ bool CCEGLView::open() {
     SDL_StopTextInput();
     refreshPixelSize();
     // Where the window is an X11 one, a frame's changed pixels alone go to it.
-    if (presentsKeptFrames()) damagePresenter_.attach(window_, config_.plainDamagePresenting, frameTarget_.holdsBgra());
+    if (presentsKeptFrames()) damagePresenter_.attach(window_, config_.presenting, frameTarget_.holdsBgra());
     setFrameSize(static_cast<float>(pixelWidth_), static_cast<float>(pixelHeight_));
     CCLog("%s view %dx%d on SDL's %s driver, %s%s", config_.headless ? "headless" : "window", pixelWidth_, pixelHeight_,
           SDL_GetCurrentVideoDriver(), reinterpret_cast<const char*>(glGetString(GL_RENDERER)),
@@ -137,7 +137,7 @@ void CCEGLView::refreshPixelSize() {
     SDL_GL_GetDrawableSize(window_, &pixelWidth_, &pixelHeight_);
     // A window keeps its frame in a framebuffer of the drawable's size; one
     // the driver cannot make leaves every frame drawn whole into the window.
-    if (!config_.headless && !frameTarget_.resize(pixelWidth_, pixelHeight_, config_.plainDamagePresenting)) {
+    if (!config_.headless && !frameTarget_.resize(pixelWidth_, pixelHeight_, config_.presenting)) {
         CCLog("no framebuffer to keep the window's frames in: every frame is drawn whole");
     }
 }

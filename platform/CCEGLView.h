@@ -6,6 +6,7 @@
 // it. One view exists per run; the display link pumps its events every tick.
 #pragma once
 
+#include "platform/WindowPresenting.h"
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -34,10 +35,11 @@ public:
         // A screenshot shows the frame as it was drawn (in parts, or kept),
         // instead of asking for the frame to be drawn whole (a test mode).
         bool screenshotsAsDrawn = false;
-        // A window's damage is presented the plainest way: through the
-        // connection, not shared memory, and read back without the
-        // driver's extensions for it (a test mode, for that path).
-        bool plainDamagePresenting = false;
+        // How a window's damage is presented: the plainest way is through
+        // the connection, not shared memory, read back without the driver's
+        // extensions for it from an RGBA framebuffer (a test mode, for that
+        // path).
+        WindowPresenting presenting = WindowPresenting::Fastest;
     };
 
     // The mouse's touch ids: the left button is finger 0; a pointer moving

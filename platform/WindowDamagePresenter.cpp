@@ -60,7 +60,7 @@ WindowDamagePresenter::~WindowDamagePresenter() {
     release();
 }
 
-bool WindowDamagePresenter::attach(SDL_Window* window, bool plain, bool framebufferBgra) {
+bool WindowDamagePresenter::attach(SDL_Window* window, WindowPresenting presenting, bool framebufferBgra) {
     release();
     SDL_SysWMinfo info;
     SDL_VERSION(&info.version);
@@ -77,9 +77,9 @@ bool WindowDamagePresenter::attach(SDL_Window* window, bool plain, bool framebuf
     drawable_ = info.info.x11.window;
     visual_ = attributes.visual;
     depth_ = attributes.depth;
-    plain_ = plain;
+    plain_ = presenting == WindowPresenting::Plainest;
     framebufferBgra_ = framebufferBgra;
-    readsInPlace_ = !plain && engine::CCGLExtensions::isOffered("GL_NV_pack_subimage") &&
+    readsInPlace_ = !plain_ && engine::CCGLExtensions::isOffered("GL_NV_pack_subimage") &&
                     engine::CCGLExtensions::isOffered("GL_ANGLE_pack_reverse_row_order");
     return true;
 }

@@ -20,6 +20,7 @@
 
 #include <cstdint>
 #include <vector>
+#include "platform/WindowPresenting.h"
 
 struct SDL_Window;
 
@@ -41,11 +42,12 @@ public:
 
     // Takes the window's X display, drawable and visual; false (and not
     // attached) when it is not an X11 window of 24-bit true colour. The GL
-    // context is current. Plain: neither shared memory nor the driver's
+    // context is current. Plainest: neither shared memory nor the driver's
     // reading extensions are used, as on a remote server and a plainer
     // driver (so that path can run anywhere). The framebuffer read is BGRA
     // (the server's order) or else RGBA.
-    bool attach(SDL_Window* window, bool plain = false, bool framebufferBgra = false);
+    bool attach(SDL_Window* window, WindowPresenting presenting = WindowPresenting::Fastest,
+                bool framebufferBgra = false);
     bool isAttached() const { return display_ != nullptr; }
     // Whether the pictures go through shared memory (known once one was
     // presented) and whether the driver reads the boxes into place.

@@ -12,8 +12,9 @@ WindowFrameTarget::~WindowFrameTarget() {
     release();
 }
 
-bool WindowFrameTarget::resize(int width, int height, bool plainRgba) {
-    const bool bgra = !plainRgba && engine::CCGLExtensions::isOffered("GL_EXT_texture_format_BGRA8888") &&
+bool WindowFrameTarget::resize(int width, int height, WindowPresenting presenting) {
+    const bool bgra = presenting == WindowPresenting::Fastest &&
+                      engine::CCGLExtensions::isOffered("GL_EXT_texture_format_BGRA8888") &&
                       engine::CCGLExtensions::isOffered("GL_EXT_read_format_bgra");
     if (isReady() && width == width_ && height == height_ && bgra == bgra_) {
         return true;

@@ -11,6 +11,8 @@
 
 #include <GLES2/gl2.h>
 
+#include "platform/WindowPresenting.h"
+
 class WindowFrameTarget {
 public:
     WindowFrameTarget() = default;
@@ -22,9 +24,9 @@ public:
     // frames draw into it; false when the driver cannot make one, and the
     // window is then drawn into directly. The context is current. Its
     // picture is BGRA where the driver both keeps and reads BGRA pictures
-    // (an X server's own order, so the window's damage is read as a copy)
-    // unless asked for plain RGBA.
-    bool resize(int width, int height, bool plainRgba = false);
+    // (an X server's own order, so the window's damage is read as a copy),
+    // RGBA when presenting the plainest way.
+    bool resize(int width, int height, WindowPresenting presenting = WindowPresenting::Fastest);
     bool isReady() const { return framebuffer_ != 0; }
     bool holdsBgra() const { return bgra_; }
     // Copies the frame into the window's back buffer, then binds the

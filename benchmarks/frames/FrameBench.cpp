@@ -28,7 +28,7 @@
 // it) and presented their damage only, and PRESENTING: through memory
 // shared with the X server or the connection, and whether the driver read
 // the damage straight into place; --plain-presenting takes the connection
-// and the plain reads (CCEGLView::Config::plainDamagePresenting).
+// and the plain reads (CCEGLView::Config::presenting).
 // --contacts gives the captain N more known contacts before a list over the
 // region map opens (list_open_bench's copies of the captain's own). Every run
 // then prints DRAWS: the draw calls a measured frame and the rectangles a
@@ -227,7 +227,7 @@ int measureScreen(const BenchOptions& options) {
     platform::FrameClock::setFixedStep(true);
     engine::CCEGLView::Config config;
     config.headless = !options.window;
-    config.plainDamagePresenting = options.plainPresenting;
+    config.presenting = options.plainPresenting ? WindowPresenting::Plainest : WindowPresenting::Fastest;
     engine::CCEGLView::setConfig(config);
     AppDelegate app;
     if (!app.applicationDidFinishLaunching()) {

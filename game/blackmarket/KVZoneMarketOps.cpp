@@ -462,7 +462,8 @@ void KVZoneMarketOps::proceed(engine::CCObject*) {
         return;
     }
     if (getPendingCombatId() != -1) {
-        // The zone opens the waiting fight when it shows again.
+        // The zone opens the draw's fight when it shows again.
+        m_zoneDelegate->holdCombat(getPendingCombatId());
         setInputEnabled(true);
         navigateBack(false);
         return;

@@ -344,7 +344,7 @@ void KVCinemaStarportRaid::endCinematic() {
     setReady(false);
     stopAllActions();
     if (getBlockDelegate() != nullptr) getBlockDelegate()->blockSelected(kFollowUpBlock);
-    engine::CCDirector::sharedDirector()->popScene();
+    navigateBack(true);
 }
 
 void KVCinemaStarportRaid::onSkipAll(engine::CCObject*) {

@@ -819,7 +819,7 @@ void KVStatusCrewDetail::openShipStatus(engine::CCObject*) {
         return;
     }
     // The status screen takes the place of the list this detail lies over.
-    engine::CCDirector::sharedDirector()->popScene();
+    navigateBack(true);
     KVScreenArgs args;
     args.regionMap = m_regionMap;
     args.mode = 0;

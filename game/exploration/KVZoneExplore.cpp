@@ -433,6 +433,7 @@ void KVZoneExplore::proceed(engine::CCObject*) {
     if (getPendingCombatId() != -1) {
         // The router takes the exploration's place; the fight stays pending
         // when it cannot open, and the player carries on from here.
+        args.id = getPendingCombatId();
         args.now = true;
         if (!KVScreens::open(KVScreenId::CombatRouterInPlace, args)) {
             setProceeding(false);

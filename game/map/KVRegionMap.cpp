@@ -5,6 +5,7 @@
 
 #include "db/KWGDataDb.h"
 #include "db/KWGGameDb.h"
+#include "models/KVEGameCombatPendingModel.h"
 #include "engine/RetainedSlot.h"
 #include "engine/CCArray.h"
 #include "engine/CCDictionary.h"
@@ -584,14 +585,24 @@ bool KVRegionMap::combatAwaitsHandOver() {
 }
 
 int KVRegionMap::fightToHandOver(int combatId) {
-    const int newest = getGameDb()->readGameCombatPendingMaxId();
-    if (newest <= 0) {
-        // A later fight may take a freed id again.
-        handedCombatId = -1;
+    const int fight = combatId > 0 ? waitingFight(combatId) : getGameDb()->readGameCombatPendingMaxId();
+    if (fight <= 0) {
+        if (getGameDb()->countGameCombatPending() <= 0) {
+            // A later fight may take a freed id again.
+            handedCombatId = -1;
+        }
         return 0;
     }
-    const int fight = combatId > 0 ? combatId : newest;
     return fight != handedCombatId ? fight : 0;
+}
+
+int KVRegionMap::heldOrNewestFight(int combatId) {
+    return combatId > 0 && waitingFight(combatId) > 0 ? combatId : kNewestPendingCombat;
+}
+
+int KVRegionMap::waitingFight(int combatId) {
+    KVEGameCombatPendingModel* row = getGameDb()->readGameCombatPending(combatId);
+    return row != nullptr && row->getId() == combatId ? combatId : 0;
 }
 
 bool KVRegionMap::handOverPendingCombat(engine::CCNode* caller, int combatId) {

@@ -98,8 +98,15 @@ public:
     // awaits hand-over; false (the fight left waiting) otherwise.
     bool handOverPendingCombat(engine::CCNode* caller, int combatId = kNewestPendingCombat);
     // The row to hand over for combatId (the newest waiting row for
-    // kNewestPendingCombat); 0 when it was handed over last or none waits.
+    // kNewestPendingCombat); 0 when it was handed over last or is not
+    // waiting.
     int fightToHandOver(int combatId);
+    // combatId when its row waits; 0 otherwise.
+    int waitingFight(int combatId);
+    // The fight a screen holds (combatId) while its row waits, else
+    // kNewestPendingCombat: a fight left waiting when the screen came back
+    // to the front.
+    int heldOrNewestFight(int combatId);
     // Queues the ship status screen when there is a ship.
     virtual void queueStatusScreen();
     virtual void openGameMenu() = 0;

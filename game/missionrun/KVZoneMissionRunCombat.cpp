@@ -152,7 +152,7 @@ void KVZoneMissionRun::launchCrewCombat(int blockCrewCombatId, bool popAfter, bo
     }
     outcome.startCrewCombat = true;
     if (popAfter) {
-        engine::CCDirector::sharedDirector()->popScene();
+        navigateBack(true);
     }
 }
 
@@ -196,7 +196,7 @@ void KVZoneMissionRun::launchShipCombat(int blockShipCombatId, bool popAfter, in
     }
     if (popAfter) {
         regionMap->commitGame();
-        engine::CCDirector::sharedDirector()->popScene();
+        navigateBack(true);
     }
 }
 
@@ -234,7 +234,7 @@ void KVZoneMissionRun::launchRolledShipCombat(bool popAfter, int rangeOffset) {
     }
     if (popAfter) {
         regionMap->commitGame();
-        engine::CCDirector::sharedDirector()->popScene();
+        navigateBack(true);
     }
 }
 

@@ -228,7 +228,7 @@ void KVZoneMissionRun::commonOutcome() {
             createCrewCombat();
         }
         if (outcome.closeAfterCombat) {
-            engine::CCDirector::sharedDirector()->popScene();
+            navigateBack(true);
             return;
         }
         if (!outcome.missionFailed) {

@@ -226,6 +226,7 @@ private:
     engine::CCLayer* m_zonePanelLayer = nullptr;     // child of the content layer; null until entered
     engine::CCSprite* m_planetSprite = nullptr;      // child; the planet picture
     bool m_missionListBuilt = false;                 // the mission-step list needs no rebuild
+    int m_landingCombatId = -1;                      // the fight an interrupted landing wrote; -1 none
     KVHudEventList* m_hudEventList = nullptr;        // child of the content layer
     engine::CCLayer* m_contentLayer = nullptr;       // child
     engine::CCLayer* m_frontLayer = nullptr;         // child

@@ -76,6 +76,7 @@ void KVWorldOrbit::landOnZone(int zoneId) {
         break;
     case KVOrbitLanding::Outcome::Interrupted: {
         const KVOrbitLanding::Opponent& opponent = landing.getOpponent();
+        m_landingCombatId = opponent.pendingCombat;
         showInterruptionBanner(28, characterTypeName(opponent.kind), "Landing Interrupted!",
                                factionBannerImage(opponent.faction));
         showOpponentShip(opponent.shipId);

@@ -375,12 +375,14 @@ int KVWorldOrbit::createOpponentShip(int kind, int faction) {
 }
 
 bool KVWorldOrbit::openPendingCombat() {
-    if (!m_orbitMap->combatAwaitsHandOver()) {
+    // The landing's fight, else one left waiting while the orbit was away.
+    const int fight = m_orbitMap->heldOrNewestFight(m_landingCombatId);
+    if (m_orbitMap->fightToHandOver(fight) <= 0) {
         return false;
     }
     m_missionListBuilt = false;
     setInputEnabled(false);
-    if (m_orbitMap->handOverPendingCombat(this)) {
+    if (m_orbitMap->handOverPendingCombat(this, fight)) {
         return true;
     }
     // Without the router the fight stays pending and the orbit carries on.

@@ -471,7 +471,7 @@ void KVWorldOrbitOps::proceed(engine::CCObject* /*sender*/) {
     const int opType = getOpType();
     if (getPendingCombatId() != -1) {
         m_orbitDelegate->setResumeOpType(opType);
-        if (!map->handOverPendingCombat(this)) {
+        if (!map->handOverPendingCombat(this, getPendingCombatId())) {
             // The fight stays pending; the player goes on from this screen.
             setProceeding(false);
             setInputEnabled(true);
@@ -540,12 +540,15 @@ engine::CCNode* KVWorldOrbitOps::makeInPlace(const KVScreenArgs& args) {
 // ---- Switching operations
 
 bool KVWorldOrbitOps::openPendingCombat() {
-    if (!getOpsMap()->combatAwaitsHandOver()) {
+    // The fight this screen's card wrote, else one left waiting when the
+    // screen came back to the front.
+    const int fight = getOpsMap()->heldOrNewestFight(getPendingCombatId());
+    if (getOpsMap()->fightToHandOver(fight) <= 0) {
         return false;
     }
     setInputEnabled(false);
     m_orbitDelegate->setResumeOpType(getOpType());
-    if (getOpsMap()->handOverPendingCombat(this)) {
+    if (getOpsMap()->handOverPendingCombat(this, fight)) {
         return true;
     }
     // Without the router the fight stays pending and the operation goes on.

@@ -212,7 +212,7 @@ void KVESelectBlockBox::chooseBlock(int index) {
         m_delegate->blockSelected(block->getId());
         if (block->getEventType() == "DialogEvent" && m_relaunch) m_delegate->blockSelected(m_relaunchBlockId);
     }
-    engine::CCDirector::sharedDirector()->popScene();
+    navigateBack(true);
 }
 
 void KVESelectBlockBox::keyReleased(int keyCode) {

@@ -455,17 +455,23 @@ bool KVZone::startPendingCombat() {
     if (getGameDb()->countGameCombatPending() <= 0) {
         // A later fight may take a freed id again.
         routedCombatId = -1;
+        heldCombatId = -1;
         return false;
     }
-    // The router leaves with a fight still waiting only when it could not
-    // show it; handing that fight over again would bounce the player between
-    // the two with no way to act, so the hub carries on until a newer fight.
-    const int newest = getGameDb()->readGameCombatPendingMaxId();
-    if (newest == routedCombatId) {
+    // The fight a screen over the hub wrote; the newest one waiting only
+    // when none is held (a save resumed at the hub). The router leaves with
+    // a fight still waiting only when it could not show it; handing that
+    // fight over again would bounce the player between the two with no way
+    // to act, so the hub carries on until another fight.
+    const int fight = heldCombatId > 0 && map->waitingFight(heldCombatId) > 0
+                          ? heldCombatId
+                          : getGameDb()->readGameCombatPendingMaxId();
+    heldCombatId = -1;
+    if (fight == routedCombatId) {
         setInputEnabled(true);
         return false;
     }
-    routedCombatId = newest;
+    routedCombatId = fight;
     if (subScreenOpen) {
         onSubScreenClosed();
     }
@@ -477,6 +483,10 @@ bool KVZone::startPendingCombat() {
         return false;
     }
     return true;
+}
+
+void KVZone::holdCombat(int combatId) {
+    heldCombatId = combatId;
 }
 
 void KVZone::showNotice(const std::string& text) {

@@ -110,6 +110,7 @@ public:
     // as the last notice).
     void showNoticeLines(const std::vector<std::string>& lines);
     void setOpenStashOnEnter(int flag) override;
+    void holdCombat(int combatId) override;
 
     // ---- Service statuses, prices, discounts and ratings
     KVServiceStatus wagesStatus() override;
@@ -475,7 +476,8 @@ private:
     engine::CCNode* tasksBar = nullptr;            // child at z 23; null before the first rebuild
     bool tasksBarShrunk = false;                   // GameState 47 exists
     int pendingUnrestContact = -1;                 // contact awaiting "Risk Civil Unrest?"; -1 none
-    int routedCombatId = -1;                       // newest fight last handed to the router; -1 none
+    int routedCombatId = -1;                       // the fight last handed to the router; -1 none
+    int heldCombatId = -1;                         // the fight a screen over the hub wrote; -1 none
     int playedBlockId = -1;                        // block last handed to the player; -1 none
     int playedBlockRow = -1;                       // its GameBlockZone row
     int playedBlockTurn = 0;                       // and that row's turn

@@ -45,6 +45,7 @@ KVZoneDelegate::~KVZoneDelegate() {
 void KVZoneDelegate::showStarportBackdrop(bool) {}
 void KVZoneDelegate::showNotice(const std::string&) {}
 void KVZoneDelegate::setOpenStashOnEnter(int) {}
+void KVZoneDelegate::holdCombat(int) {}
 
 KVServiceStatus KVZoneDelegate::wagesStatus() {
     return KVServiceStatusNotOffered;

@@ -55,6 +55,9 @@ public:
     virtual void showNotice(const std::string& text);
     // 1 asks for the stash at the next entry.
     virtual void setOpenStashOnEnter(int flag);
+    // The fight (its pending row) a screen over the hub wrote, for the hub
+    // to hand to the router when it shows again.
+    virtual void holdCombat(int combatId);
 
     // Service statuses: they read, never change.
     virtual KVServiceStatus wagesStatus();

@@ -207,6 +207,24 @@ TEST_F(BlackMarketScreen, RepeatDealsANewHandAndAWonAccessLeavesForTheMarket) {
     EXPECT_EQ(sponsor.valueOf(KVBlackMarketSponsor::kAccessLevelAction), 2);
 }
 
+// Start Fight hands the hub the fight this draw wrote, by its row, even
+// with a newer fight waiting: the hub must not find the newest again.
+TEST_F(BlackMarketScreen, StartFightHandsTheHubTheDrawsOwnFight) {
+    KVZoneMarketOps* screen = openMarket(1, 4);
+    fillHand(screen, 19);
+    setRandomSeed(119);
+    screen->drawCard(nullptr);
+    advance(6.0f);
+    const int fight = screen->getPendingCombatId();
+    ASSERT_GT(fight, 0);
+    changeSave("INSERT INTO GameCombatPending (combatType, combatTurn) VALUES (1, 0);");
+    ASSERT_GT(committed("SELECT MAX(_id) FROM GameCombatPending;"), fight);
+    ASSERT_TRUE(enabled(screen->getFightButton()));
+    screen->proceed(nullptr);
+    advance(1.0f);
+    EXPECT_EQ(hub.heldCombats, std::vector<int>{fight});
+}
+
 TEST_F(BlackMarketScreen, TalentsChangeOnlyRiskCards) {
     KVZoneMarketOps* screen = openMarket(1, 9);
     screen->replaceCard(1, 6);

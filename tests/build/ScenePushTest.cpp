@@ -4,7 +4,9 @@
 // registry's toast for a screen that cannot open and the fade every other
 // screen takes. The engine's director and the app's start-up are the only
 // others that may put a scene there, and in the game's folders only the
-// registry calls the fade helper. The screens the registry makes, read from
+// registry calls the fade helper; a screen there closes through navigateBack
+// or the helper's popSceneWithFade, never the director's own pop. The
+// screens the registry makes, read from
 // the game's own installs (the story block player, the fight's screens, the
 // wizard's pages...), are built by their makers only.
 
@@ -37,6 +39,10 @@ const std::set<std::string> kAllowed = {"ui/base/SceneFade.cpp", "app/AppDelegat
 // The fade helper's calls that put a screen or a scene on the director.
 const std::set<std::string> kFadeHelperCalls = {"pushScreenWithFade", "replaceScreenWithFade", "pushScreenNow",
                                                 "replaceScreenNow",   "pushSceneWithFade",     "replaceSceneWithFade"};
+
+// A screen of the game's folders closes one way: navigateBack, or the fade
+// helper's popSceneWithFade; the director's own pop skips both.
+const std::set<std::string> kRawPops = {"popScene"};
 
 // The one file of the game's folders that may call the fade helper: the
 // registry, which shows what its makers build, with each screen's own fade.
@@ -416,6 +422,11 @@ std::string pushesOutsideTheHelpers(const fs::path& root) {
                 listed += file + ":" + std::to_string(line) + " (shown through the fade helper, not the registry)\n";
             }
         }
+        if (file.rfind("game/", 0) == 0) {
+            for (int line : callLines(source, kRawPops)) {
+                listed += file + ":" + std::to_string(line) + " (closed by the director's pop, not navigateBack)\n";
+            }
+        }
     }
     return listed;
 }
@@ -440,8 +451,10 @@ TEST(ScenePush, TheGameOpensScreensOnlyThroughTheRegistryOrTheFadeHelper) {
                                 << listed;
 }
 
-// A push added in a screen outside the helpers fails the check.
-TEST(ScenePush, APushAddedOutsideTheHelpersFails) {
+// A push added in a screen outside the helpers fails the check, and so does
+// a screen that closes through the director's own pop; navigateBack, the
+// fade helper's pop and the pops inside them do not.
+TEST(ScenePush, APushOrAPopAddedOutsideTheHelpersFails) {
     const fs::path root = fs::temp_directory_path() / "kelvari-scene-push-case";
     fs::remove_all(root);
     fs::create_directories(root / "game/demo");
@@ -449,11 +462,19 @@ TEST(ScenePush, APushAddedOutsideTheHelpersFails) {
     std::ofstream(root / "game/demo/KVDemo.cpp") << "void KVDemo::open() {\n"
                                                     "    KVScreens::open(KVScreenId::GameMenu, args);\n"
                                                     "    engine::CCDirector::sharedDirector()->pushScene(scene);\n"
+                                                    "    navigateBack(true);\n"
+                                                    "    popSceneWithFade(director, 0.2f);\n"
+                                                    "    engine::CCDirector::sharedDirector()->popScene();\n"
                                                     "}\n";
     std::ofstream(root / "ui/base/SceneFade.cpp") << "void pushSceneWithFade(CCScene* s, float t) {\n"
                                                      "    CCDirector::sharedDirector()->pushScene(fade(s, t));\n"
+                                                     "}\n"
+                                                     "void popSceneWithFade(CCDirector* d, float t) {\n"
+                                                     "    d->popScene();\n"
                                                      "}\n";
-    EXPECT_EQ(pushesOutsideTheHelpers(root), "game/demo/KVDemo.cpp:3\n");
+    EXPECT_EQ(pushesOutsideTheHelpers(root),
+              "game/demo/KVDemo.cpp:3\n"
+              "game/demo/KVDemo.cpp:6 (closed by the director's pop, not navigateBack)\n");
     fs::remove_all(root);
 }
 

@@ -132,10 +132,12 @@ TEST_F(ContactRecruitServiceTest, TheLevelGrowsWithTheServiceRumorLicenceAndEra)
         int shown;
         int given;
     } rows[] = {
-        {0, 0, 0, 4, 4},    {8, 0, 0, 6, 6},  // Mercenaries: +2
-        {5, 0, 0, 4, 4},                      // the closed starport lifts Mechanics only
-        {0, 3, 0, 5, 5},                      // military rank 2 to 4: +1 for a Marine
-        {0, 12, 0, 7, 8},                     // rank 12: +2 and +1 shown, the Marine gets +3 and +1
+        {0, 0, 0, 4, 4},    {8, 0, 0, 6, 6},   // Mercenaries: +2
+        {5, 0, 0, 4, 4},                       // the closed starport lifts Mechanics only
+        {4, 0, 0, 5, 5},    {18, 0, 0, 5, 5},  // Taxes, the festival: +1
+        {19, 0, 0, 5, 5},                      // the academies' graduates: +1
+        {0, 3, 0, 5, 5},                       // military rank 2 to 4: +1 for a Marine
+        {0, 12, 0, 7, 8},                      // rank 12: +2 and +1 shown, the Marine gets +3 and +1
         {21, 5, 2, 11, 11},
     };
     for (const auto& row : rows) {

@@ -5,7 +5,8 @@
 
 namespace {
 
-const char* const kHeader = "| Part | Lives in | How reached | Tested by | Missing |";
+const char* const kHeader = "| Feature | Lives in | How reached | Tested by | Otherwise |";
+const char* const kSeeBelow = "see below";
 
 std::string trimmed(const std::string& text) {
     const size_t first = text.find_first_not_of(" \t");
@@ -31,17 +32,32 @@ std::vector<std::string> cellsOf(const std::string& line) {
     return cells;
 }
 
-bool isPartNumber(const std::string& text) {
-    const size_t dot = text.find('.');
-    if (dot == 0 || dot == std::string::npos || dot + 1 == text.size()) return false;
-    for (size_t at = 0; at < text.size(); ++at) {
-        if (at != dot && (text[at] < '0' || text[at] > '9')) return false;
+bool isStatusNameChar(char c) {
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_';
+}
+
+// Whether `text` has `word`: a quoted text anywhere (its closing quote
+// escaped or not), a name only whole.
+bool statusNamesWord(const std::string& text, const std::string& word) {
+    if (word[0] == '"') {
+        // In a script, or a script written in a test's string (its quotes escaped).
+        const std::string opened = word.substr(0, word.size() - 1);
+        for (size_t at = text.find(opened); at != std::string::npos; at = text.find(opened, at + 1)) {
+            const size_t end = at + opened.size();
+            if (text.compare(end, 1, "\"") == 0 || text.compare(end, 2, "\\\"") == 0) return true;
+        }
+        return false;
     }
-    return true;
+    for (size_t at = text.find(word); at != std::string::npos; at = text.find(word, at + 1)) {
+        const size_t end = at + word.size();
+        if ((at == 0 || !isStatusNameChar(text[at - 1])) && (end == text.size() || !isStatusNameChar(text[end])))
+            return true;
+    }
+    return false;
 }
 
 std::string lineOf(const StatusRow& row, const std::string& what) {
-    return "line " + std::to_string(row.line) + " (" + row.part + "): " + what + "\n";
+    return "line " + std::to_string(row.line) + " (" + row.feature + "): " + what + "\n";
 }
 
 }  // namespace
@@ -54,6 +70,18 @@ std::vector<std::string> StatusTable::names(const std::string& cell) {
         if (end == std::string::npos) break;
         found.push_back(cell.substr(at + 1, end - at - 1));
         at = cell.find('`', end + 1);
+    }
+    return found;
+}
+
+std::vector<std::string> StatusTable::quoted(const std::string& cell) {
+    std::vector<std::string> found;
+    size_t at = cell.find('"');
+    while (at != std::string::npos) {
+        const size_t end = cell.find('"', at + 1);
+        if (end == std::string::npos) break;
+        found.push_back(cell.substr(at + 1, end - at - 1));
+        at = cell.find('"', end + 1);
     }
     return found;
 }
@@ -83,17 +111,12 @@ bool StatusTable::parse(const std::string& text, std::string& error) {
             return false;
         }
         StatusRow row;
-        const size_t space = cells[0].find(' ');
-        row.part = cells[0].substr(0, space);
-        row.title = space == std::string::npos ? "" : trimmed(cells[0].substr(space + 1));
-        if (!isPartNumber(row.part)) {
-            error = "line " + std::to_string(number) + ": \"" + cells[0] + "\" does not start with a part number";
-            return false;
-        }
+        row.feature = cells[0];
         row.livesIn = names(cells[1]);
         row.reached = names(cells[2]);
+        row.texts = quoted(cells[2]);
         row.tests = names(cells[3]);
-        row.missing = cells[4];
+        row.otherwise = cells[4];
         row.line = number;
         rows_.push_back(row);
     }
@@ -104,20 +127,14 @@ bool StatusTable::parse(const std::string& text, std::string& error) {
     return true;
 }
 
-std::string statusRowsAgainstParts(const StatusTable& table, const std::map<std::string, std::string>& parts) {
+std::string statusFeaturesNamedOnce(const StatusTable& table) {
     std::string faults;
     std::set<std::string> seen;
     for (const StatusRow& row : table.rows()) {
-        if (!seen.insert(row.part).second) faults += lineOf(row, "a second row");
-        const auto part = parts.find(row.part);
-        if (part == parts.end()) {
-            faults += lineOf(row, "no such part");
-        } else if (part->second != row.title) {
-            faults += lineOf(row, "titled \"" + row.title + "\", not \"" + part->second + "\"");
-        }
-    }
-    for (const auto& [number, title] : parts) {
-        if (seen.count(number) == 0) faults += number + " " + title + ": no row\n";
+        if (row.feature.empty()) faults += lineOf(row, "no feature named");
+        if (!seen.insert(row.feature).second) faults += lineOf(row, "a second row");
+        if (row.livesIn.empty()) faults += lineOf(row, "lives nowhere");
+        if (row.tests.empty()) faults += lineOf(row, "no test named");
     }
     return faults;
 }
@@ -130,6 +147,20 @@ std::string statusScreensAgainstRegistry(const StatusTable& table, const std::se
                 faults += lineOf(row, name + " is not a screen the registry installs");
             }
         }
+    }
+    return faults;
+}
+
+std::string statusScreensPlaced(const StatusTable& table, const std::set<std::string>& installed) {
+    std::set<std::string> named;
+    for (const StatusRow& row : table.rows()) {
+        for (const std::string& name : row.reached) {
+            if (name.rfind("screen:", 0) == 0) named.insert(name.substr(7));
+        }
+    }
+    std::string faults;
+    for (const std::string& id : installed) {
+        if (named.count(id) == 0) faults += "screen:" + id + ": no row names it\n";
     }
     return faults;
 }
@@ -192,36 +223,66 @@ std::string statusTestsAgainstTree(const StatusTable& table, const std::set<std:
     return faults;
 }
 
-std::set<std::string> statusListedParts(const std::string& page, const std::string& heading) {
-    std::set<std::string> parts;
+std::vector<std::string> statusFeatureWords(const StatusRow& row) {
+    std::vector<std::string> words;
+    for (const std::string& home : row.livesIn) {
+        const size_t slash = home.rfind('/');
+        const size_t dot = home.rfind('.');
+        if (dot != std::string::npos && (slash == std::string::npos || dot > slash)) {
+            const size_t from = slash == std::string::npos ? 0 : slash + 1;
+            words.push_back(home.substr(from, dot - from));
+        }
+    }
+    for (const std::string& name : row.reached) {
+        if (name.rfind("screen:", 0) == 0) words.push_back(name.substr(7));
+    }
+    for (const std::string& text : row.texts) {
+        if (!text.empty()) words.push_back('"' + text + '"');
+    }
+    return words;
+}
+
+std::string statusTestsNameTheirFeature(const StatusTable& table,
+                                        const std::function<std::string(const std::string&)>& testText) {
+    std::string faults;
+    for (const StatusRow& row : table.rows()) {
+        const std::vector<std::string> words = statusFeatureWords(row);
+        for (const std::string& test : row.tests) {
+            const std::string text = testText(test);
+            bool names = false;
+            for (const std::string& word : words) names = names || statusNamesWord(text, word);
+            if (!names) faults += lineOf(row, test + " names no class, screen or text of the feature");
+        }
+    }
+    return faults;
+}
+
+std::set<std::string> statusSectionHeadings(const std::string& page, const std::string& heading) {
+    std::set<std::string> headings;
     std::istringstream lines(page);
     std::string line;
-    bool inList = false;
+    bool inSection = false;
     while (std::getline(lines, line)) {
         line = trimmed(line);
         if (line.rfind("## ", 0) == 0) {
-            inList = line == heading;
+            inSection = line == heading;
             continue;
         }
-        if (!inList || line.rfind("- ", 0) != 0) continue;
-        const std::string number = line.substr(2, line.find(' ', 2) - 2);
-        if (isPartNumber(number)) parts.insert(number);
+        if (inSection && line.rfind("### ", 0) == 0) headings.insert(trimmed(line.substr(4)));
     }
-    return parts;
+    return headings;
 }
 
-std::string statusUnbuiltAgainstList(const StatusTable& table, const std::set<std::string>& listed) {
+std::string statusOtherwiseAgainstSections(const StatusTable& table, const std::set<std::string>& headings) {
     std::string faults;
-    std::set<std::string> rowsSaying;
+    std::set<std::string> saying;
     for (const StatusRow& row : table.rows()) {
-        const bool unbuilt = row.missing.rfind("Part", 0) == 0 || row.missing.rfind("Unreached", 0) == 0;
-        if (!unbuilt) continue;
-        rowsSaying.insert(row.part);
-        if (listed.count(row.part) == 0)
-            faults += lineOf(row, "says it is not built whole, but the list leaves it out");
+        if (row.otherwise.rfind(kSeeBelow, 0) != 0) continue;
+        saying.insert(row.feature);
+        if (headings.count(row.feature) == 0) faults += lineOf(row, "says \"see below\", but no section is headed so");
     }
-    for (const std::string& part : listed) {
-        if (rowsSaying.count(part) == 0) faults += part + ": listed as not built whole, but its row does not say so\n";
+    for (const std::string& heading : headings) {
+        if (saying.count(heading) == 0) faults += heading + ": a section, but no row says \"see below\" of it\n";
     }
     return faults;
 }

@@ -1,5 +1,6 @@
-// The status page's table against the game: every part of the game is a row,
-// and what a row says reaches or tests it exists. Screens are looked up in the
+// The status page's table against the game: every screen of the registry is
+// on a row, what a row says reaches or tests its feature exists, and each
+// test a row names names something of that feature. Screens are looked up in the
 // registry's installs, arcs and blocks in the story graph's walk of the
 // packaged data, tests and homes in the source tree. Small tables show each
 // check fails.
@@ -69,15 +70,14 @@ std::set<std::string> installedScreens() {
         const size_t first = line.find_first_not_of(' ');
         if (first != std::string::npos) declared.insert(nameAt(line, first));
     }
-    // The app installs some makers itself and has each game folder's maker
-    // file (a *Screens.cpp) install the rest.
+    // The app installs some makers itself and has the game folders' maker
+    // files (each a class whose install() the app calls) install the rest.
     const std::string app = fileText(sourceDir() / "app/KVGameScreens.cpp");
     std::string installs = app;
     for (const auto& entry : fs::recursive_directory_iterator(sourceDir() / "game")) {
         const std::string stem = entry.path().stem().string();
-        const bool makers =
-            entry.path().extension() == ".cpp" && stem.size() > 7 && stem.compare(stem.size() - 7, 7, "Screens") == 0;
-        if (makers && app.find(stem + "::install()") != std::string::npos) installs += fileText(entry.path());
+        const bool makers = entry.path().extension() == ".cpp" && app.find(stem + "::install()") != std::string::npos;
+        if (makers) installs += fileText(entry.path());
     }
     std::set<std::string> installed;
     for (const char* install : {"KVScreens::install(KVScreenId::", "KVScreens::installWithFade(KVScreenId::"}) {
@@ -88,12 +88,32 @@ std::set<std::string> installedScreens() {
     return installed;
 }
 
+// The test files of the tree, by path under the source folder.
+const std::map<std::string, std::string>& testFiles() {
+    static const std::map<std::string, std::string> files = [] {
+        std::map<std::string, std::string> found;
+        for (const auto& entry : fs::recursive_directory_iterator(sourceDir() / "tests")) {
+            if (!entry.is_regular_file()) continue;
+            found[fs::relative(entry.path(), sourceDir()).generic_string()] = fileText(entry.path());
+        }
+        return found;
+    }();
+    return files;
+}
+
+// Whether `text` opens a test of suite `suite`.
+bool definesSuite(const std::string& text, const std::string& suite) {
+    for (const char* marker : {"TEST(", "TEST_F(", "TEST_P("}) {
+        if (text.find(marker + suite + ",") != std::string::npos) return true;
+    }
+    return false;
+}
+
 // The suite names of every test in the tree.
 std::set<std::string> testSuites() {
     std::set<std::string> suites;
-    for (const auto& entry : fs::recursive_directory_iterator(sourceDir() / "tests")) {
-        if (entry.path().extension() != ".cpp") continue;
-        const std::string text = fileText(entry.path());
+    for (const auto& [path, text] : testFiles()) {
+        if (fs::path(path).extension() != ".cpp") continue;
         for (const char* marker : {"TEST(", "TEST_F(", "TEST_P("}) {
             for (const std::string& suite : namesAfter(text, marker)) suites.insert(suite);
         }
@@ -101,17 +121,17 @@ std::set<std::string> testSuites() {
     return suites;
 }
 
-// The committed list of parts, "number title" a line.
-std::map<std::string, std::string> partList() {
-    std::map<std::string, std::string> parts;
-    std::istringstream lines(fileText(sourceDir() / "docs/status-parts.txt"));
-    std::string line;
-    while (std::getline(lines, line)) {
-        if (line.empty() || line[0] == '#') continue;
-        const size_t space = line.find(' ');
-        parts[line.substr(0, space)] = space == std::string::npos ? "" : line.substr(space + 1);
+// A test's text: the file's, or the files' a suite is written in.
+std::string testText(const std::string& test) {
+    if (test.find('/') != std::string::npos) {
+        const auto file = testFiles().find(test);
+        return file == testFiles().end() ? "" : file->second;
     }
-    return parts;
+    std::string text;
+    for (const auto& [path, body] : testFiles()) {
+        if (fs::path(path).extension() == ".cpp" && definesSuite(body, test)) text += body;
+    }
+    return text;
 }
 
 class StatusTableTest : public ::testing::Test {
@@ -137,16 +157,20 @@ StatusTable* StatusTableTest::s_table = nullptr;
 std::string* StatusTableTest::s_error = nullptr;
 bool StatusTableTest::s_parsed = false;
 
-TEST_F(StatusTableTest, EveryPartIsOneRowWithItsTitle) {
-    const std::map<std::string, std::string> parts = partList();
-    ASSERT_FALSE(parts.empty()) << "docs/status-parts.txt lists no part";
-    EXPECT_EQ(statusRowsAgainstParts(*s_table, parts), "");
+TEST_F(StatusTableTest, EveryRowNamesOneFeatureItsHomeAndItsTests) {
+    EXPECT_EQ(statusFeaturesNamedOnce(*s_table), "");
 }
 
 TEST_F(StatusTableTest, EveryScreenItNamesIsInstalled) {
     const std::set<std::string> installed = installedScreens();
     ASSERT_FALSE(installed.empty()) << "no screen installs found";
     EXPECT_EQ(statusScreensAgainstRegistry(*s_table, installed), "");
+}
+
+TEST_F(StatusTableTest, EveryScreenTheRegistryInstallsIsOnARow) {
+    const std::set<std::string> installed = installedScreens();
+    ASSERT_FALSE(installed.empty()) << "no screen installs found";
+    EXPECT_EQ(statusScreensPlaced(*s_table, installed), "");
 }
 
 TEST_F(StatusTableTest, ItsArcsAndTheStoryGraphCheckAgree) {
@@ -164,7 +188,7 @@ TEST_F(StatusTableTest, ItsArcsAndTheStoryGraphCheckAgree) {
     EXPECT_EQ(statusArcsNamed(*s_table, passing), "");
 }
 
-TEST_F(StatusTableTest, EveryFileItSaysAPartLivesInExists) {
+TEST_F(StatusTableTest, EveryFileItSaysAFeatureLivesInExists) {
     EXPECT_EQ(statusHomesAgainstTree(*s_table, [](const std::string& path) { return fs::exists(sourceDir() / path); }),
               "");
 }
@@ -175,21 +199,25 @@ TEST_F(StatusTableTest, EveryTestItNamesExists) {
               "");
 }
 
-TEST_F(StatusTableTest, ItsListOfPartsNotBuiltWholeAndItsRowsAgree) {
-    const std::set<std::string> listed =
-        statusListedParts(fileText(sourceDir() / "docs/status.md"), "## Parts not built whole");
-    ASSERT_FALSE(listed.empty()) << "no list \"Parts not built whole\"";
-    EXPECT_EQ(statusUnbuiltAgainstList(*s_table, listed), "");
+TEST_F(StatusTableTest, EveryTestItNamesNamesItsFeature) {
+    EXPECT_EQ(statusTestsNameTheirFeature(*s_table, testText), "");
+}
+
+TEST_F(StatusTableTest, ItsRowsThatDoOtherwiseAndItsSectionsAgree) {
+    const std::set<std::string> headings =
+        statusSectionHeadings(fileText(sourceDir() / "docs/status.md"), "## What the game does otherwise");
+    ASSERT_FALSE(headings.empty()) << "no section \"What the game does otherwise\"";
+    EXPECT_EQ(statusOtherwiseAgainstSections(*s_table, headings), "");
 }
 
 // ---- The checks on small tables
 
 const char* const kSmallPage =
     "# Status\n\n"
-    "| Part | Lives in | How reached | Tested by | Missing |\n"
+    "| Feature | Lives in | How reached | Tested by | Otherwise |\n"
     "|---|---|---|---|---|\n"
-    "| 7.3 Gate jump | `game/galacticmap/KVGateJump.h` | `screen:GalacticMap`, then Jump | `GateRun` | — |\n"
-    "| 7.2 The pits' events | `game/world` | `arc:fighting pits`, `block:2200` | `tests/world/A.cpp` | — |\n"
+    "| Gate jump | `game/galacticmap/KVGateJump.h` | `screen:GalacticMap`, then \"Jump\" | `GateRun` | see below |\n"
+    "| The pits' events | `game/world` | `arc:fighting pits`, `block:2200` | `tests/world/A.cpp` | — |\n"
     "\nAfter the table.\n";
 
 StatusTable smallTable(const std::string& page) {
@@ -203,34 +231,40 @@ TEST(StatusTableChecksTest, ARowReadsItsCellsAndNames) {
     const StatusTable table = smallTable(kSmallPage);
     ASSERT_EQ(table.rows().size(), 2u);
     const StatusRow& row = table.rows()[1];
-    EXPECT_EQ(row.part, "7.2");
-    EXPECT_EQ(row.title, "The pits' events");
+    EXPECT_EQ(row.feature, "The pits' events");
     EXPECT_EQ(row.reached, (std::vector<std::string>{"arc:fighting pits", "block:2200"}));
     EXPECT_EQ(row.tests, std::vector<std::string>{"tests/world/A.cpp"});
-    EXPECT_EQ(row.missing, "—");
+    EXPECT_EQ(row.otherwise, "—");
+    EXPECT_EQ(table.rows()[0].texts, std::vector<std::string>{"Jump"});
 }
 
 TEST(StatusTableChecksTest, APageWithoutTheFixedHeaderOrWithAShortRowIsRefused) {
     StatusTable table;
     std::string error;
-    EXPECT_FALSE(table.parse("| Part | Reached | Lives in | Tested by | Missing |\n| 1.1 A | | | | |\n", error));
-    EXPECT_FALSE(table.parse("| Part | Lives in | How reached | Tested by | Missing |\n| 1.1 A | | |\n", error));
+    EXPECT_FALSE(table.parse("| Feature | Reached | Lives in | Tested by | Otherwise |\n| A | | | | |\n", error));
+    EXPECT_FALSE(table.parse("| Feature | Lives in | How reached | Tested by | Otherwise |\n| A | | |\n", error));
     EXPECT_NE(error.find("3 cells"), std::string::npos) << error;
 }
 
-TEST(StatusTableChecksTest, AMissingRowAStrayRowAndAWrongTitleAreFound) {
-    const StatusTable table = smallTable(kSmallPage);
-    const std::string faults =
-        statusRowsAgainstParts(table, {{"7.3", "Gate jump"}, {"7.2", "The pits"}, {"7.1", "Galactic map screen"}});
-    EXPECT_NE(faults.find("7.1 Galactic map screen: no row"), std::string::npos) << faults;
-    EXPECT_NE(faults.find("not \"The pits\""), std::string::npos) << faults;
-    EXPECT_NE(statusRowsAgainstParts(table, {{"7.3", "Gate jump"}}).find("no such part"), std::string::npos);
+TEST(StatusTableChecksTest, ASecondRowOfAFeatureAndARowWithoutHomeOrTestAreFound) {
+    EXPECT_EQ(statusFeaturesNamedOnce(smallTable(kSmallPage)), "");
+    std::string page = kSmallPage;
+    page.replace(page.find("The pits' events"), 16, "Gate jump");
+    EXPECT_NE(statusFeaturesNamedOnce(smallTable(page)).find("a second row"), std::string::npos);
+    const StatusTable bare = smallTable(
+        "| Feature | Lives in | How reached | Tested by | Otherwise |\n| Docking | the dock | `screen:A` | none | — "
+        "|\n");
+    const std::string faults = statusFeaturesNamedOnce(bare);
+    EXPECT_NE(faults.find("lives nowhere"), std::string::npos) << faults;
+    EXPECT_NE(faults.find("no test named"), std::string::npos) << faults;
 }
 
-TEST(StatusTableChecksTest, AMadeUpScreenIsFound) {
+TEST(StatusTableChecksTest, AMadeUpScreenAndAnInstalledScreenNoRowNamesAreFound) {
     const StatusTable table = smallTable(kSmallPage);
     EXPECT_EQ(statusScreensAgainstRegistry(table, {"GalacticMap"}), "");
     EXPECT_NE(statusScreensAgainstRegistry(table, {"ShipStatus"}).find("screen:GalacticMap is not"), std::string::npos);
+    EXPECT_EQ(statusScreensPlaced(table, {"GalacticMap"}), "");
+    EXPECT_EQ(statusScreensPlaced(table, {"GalacticMap", "ShipStatus"}), "screen:ShipStatus: no row names it\n");
 }
 
 TEST(StatusTableChecksTest, AnArcWithHolesAnUnreachedBlockAndAnUnknownPrefixAreFound) {
@@ -270,22 +304,44 @@ TEST(StatusTableChecksTest, AMadeUpTestFileOrSuiteIsFound) {
     EXPECT_NE(statusTestsAgainstTree(table, {}, anyFile).find("GateRun: no such test suite"), std::string::npos);
 }
 
-}  // namespace
-
-TEST(StatusTableChecksTest, ARowNotBuiltWholeAndItsListAgree) {
-    const std::string page = std::string(kSmallPage) +
-                             "\n## Parts not built whole\n\n- 7.3 Gate jump: the gate's picture.\n"
-                             "Not a list line.\n\n## In place\n\n- 7.2 The pits' events: in place.\n";
-    EXPECT_EQ(statusListedParts(page, "## Parts not built whole"), std::set<std::string>{"7.3"});
+// A row's tests must name its class whole, its screen or its quoted text; a
+// test of something else, or one that only has the class's name inside a
+// longer one, is found.
+TEST(StatusTableChecksTest, ATestThatNamesNothingOfItsFeatureIsFound) {
     const StatusTable table = smallTable(kSmallPage);
-    EXPECT_EQ(statusUnbuiltAgainstList(table, {}), "");
-    EXPECT_EQ(statusUnbuiltAgainstList(table, {"7.3"}),
-              "7.3: listed as not built whole, but its row does not say so\n");
-    for (const char* mark : {"Part: the gate's picture.", "Unreached: nothing opens it."}) {
-        std::string unbuiltPage = kSmallPage;
-        unbuiltPage.replace(unbuiltPage.find("`GateRun` | —") + 12, 3, mark);
-        const StatusTable unbuilt = smallTable(unbuiltPage);
-        EXPECT_EQ(statusUnbuiltAgainstList(unbuilt, {"7.3"}), "") << mark;
-        EXPECT_NE(statusUnbuiltAgainstList(unbuilt, {}).find("the list leaves it out"), std::string::npos) << mark;
+    EXPECT_EQ(statusFeatureWords(table.rows()[0]), (std::vector<std::string>{"KVGateJump", "GalacticMap", "\"Jump\""}));
+    struct Case {
+        const char* text;
+        bool names;
+    };
+    const Case cases[] = {
+        {"KVGateJump jump(route);", true},
+        {"open(KVScreenId::GalacticMap);", true},
+        {"tap \"Jump\"", true},
+        {"run(\"tap \\\"Jump\\\"\")", true},
+        {"KVGateJumpWords words;", false},
+        {"tap \"Jump Now\"", false},
+        {"the jump", false},
+    };
+    for (const Case& test : cases) {
+        const std::string faults = statusTestsNameTheirFeature(table, [&test](const std::string& name) {
+            return name == "GateRun" ? std::string(test.text) : std::string("the pits' events");
+        });
+        EXPECT_EQ(faults.find("GateRun names no class") == std::string::npos, test.names) << test.text;
+        EXPECT_NE(faults.find("tests/world/A.cpp names no class"), std::string::npos) << test.text;
     }
 }
+
+TEST(StatusTableChecksTest, ARowThatDoesOtherwiseAndItsSectionAgree) {
+    const std::string page = std::string(kSmallPage) +
+                             "\n## What the game does otherwise\n\n### Gate jump\n\n- The gate's picture.\n"
+                             "\n## In place\n\n### The pits' events\n";
+    EXPECT_EQ(statusSectionHeadings(page, "## What the game does otherwise"), std::set<std::string>{"Gate jump"});
+    const StatusTable table = smallTable(kSmallPage);
+    EXPECT_EQ(statusOtherwiseAgainstSections(table, {"Gate jump"}), "");
+    EXPECT_NE(statusOtherwiseAgainstSections(table, {}).find("no section is headed so"), std::string::npos);
+    EXPECT_EQ(statusOtherwiseAgainstSections(table, {"Gate jump", "The pits' events"}),
+              "The pits' events: a section, but no row says \"see below\" of it\n");
+}
+
+}  // namespace

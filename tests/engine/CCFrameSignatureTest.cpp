@@ -196,6 +196,41 @@ TEST(CCFrameSignature, DamageCoversWhatMovedAppearedOrWentAndNothingElse) {
     EXPECT_FLOAT_EQ(recoloured.getMaxY(), 100);
 }
 
+// A node that paints two pieces with pictures of their own, as a skeleton
+// paints its slots.
+class TwoPieceNode : public engine::CCNode {
+public:
+    CCRect pieces[2] = {CCRect(0, 0, 10, 10), CCRect(50, 0, 10, 10)};
+    void addToFrameSignature(engine::CCFrameSignature* signature) override {
+        for (const CCRect& piece : pieces) {
+            signature->startPiece();
+            signature->addValue(piece);
+            signature->paintsOwnPiece(piece);
+        }
+    }
+};
+
+// One piece of such a node moved: the damage is its old and new rectangles,
+// and not the piece that stayed.
+TEST(CCFrameSignature, AMovedPieceDamagesItsOldAndNewRectangleOnly) {
+    engine::CCNode* root = engine::CCNode::create();
+    auto* node = new TwoPieceNode;
+    node->init();
+    root->addChild(node, 0, 0);
+    node->release();
+    engine::CCFrameSignature before;
+    before.addTree(root);
+    node->pieces[1].origin.x = 80;
+    engine::CCFrameSignature after;
+    after.addTree(root);
+    std::vector<CCRect> rects;
+    after.damageSince(before, &rects);
+    for (const CCRect& rect : rects) EXPECT_GE(rect.getMinX(), 50) << "the piece that stayed is not damaged";
+    const CCRect damage = after.damageSince(before);
+    EXPECT_FLOAT_EQ(damage.getMinX(), 50) << "the old rectangle";
+    EXPECT_FLOAT_EQ(damage.getMaxX(), 90) << "the new rectangle";
+}
+
 // A signature reset and walked again, as the director reuses the one before
 // last, is the one a new signature would be: the same value, the same
 // covers and the same damage, whatever the last walk left in it.

@@ -6,15 +6,18 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "engine/CCLabelBMFont.h"
 #include "engine/CCSprite.h"
+#include "engine/extensions/CCScale9Sprite.h"
 #include "game/hud/KVRegionMapHudEverywhere.h"
 #include "platform/device/Device.h"
 #include "platform/device/DeviceProfile.h"
 #include "tests/support/LayoutCheck.h"
 #include "tests/exploration/ExplorationStage.h"
 #include "tests/support/LayoutTable.h"
+#include "tests/support/NodeSearch.h"
 
 namespace {
 
@@ -105,6 +108,43 @@ TEST_P(ExplorationHud, TheCardsKeepClearOfTheSideButton) {
          layoutcheck::labelsCrossedBy(sideButton, screen, engine::CCSize(size.width, size.height))) {
         ADD_FAILURE() << fault;
     }
+}
+
+// A compact screen's two tabs stand in a centre box as wide as both and a
+// margin (138 points a tab and 20 more), its top at 94, between two headers
+// that meet its edges, the right one turned over; a wide screen has none.
+TEST_P(ExplorationHud, ACompactScreensTabsStandInABoxBetweenTwoHeaders) {
+    ASSERT_NE(openHud(), nullptr);
+    const layoutcheck::DesignSize& size = GetParam();
+    const bool compact = size.width < 1320 || size.height < 990;
+    const float centre = screen->getContentSize().width / 2;
+    std::vector<engine::CCRect> boxes;
+    std::vector<engine::CCSprite*> headers;
+    for (engine::CCNode* child : childrenOf<engine::CCNode>(screen)) {
+        auto* nine = dynamic_cast<engine::extension::CCScale9Sprite*>(child);
+        if (nine != nullptr && nine->getPositionY() == 94) boxes.push_back(nine->boundingBox());
+        if (spriteShowsFrame(child, "ui_table6_header.png")) headers.push_back(static_cast<engine::CCSprite*>(child));
+    }
+    if (!compact) {
+        EXPECT_TRUE(boxes.empty());
+        EXPECT_TRUE(headers.empty());
+        return;
+    }
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_FLOAT_EQ(boxes[0].getMinX(), centre - 148);
+    EXPECT_FLOAT_EQ(boxes[0].getMaxX(), centre + 148);
+    EXPECT_FLOAT_EQ(boxes[0].getMaxY(), 94);
+    ASSERT_EQ(headers.size(), 2u);
+    for (engine::CCSprite* header : headers) {
+        const engine::CCRect place = header->boundingBox();
+        EXPECT_FLOAT_EQ(place.getMaxY(), 94);
+        if (header->isFlipX()) {
+            EXPECT_FLOAT_EQ(place.getMinX(), centre + 148) << "the right header meets the box";
+        } else {
+            EXPECT_FLOAT_EQ(place.getMaxX(), centre - 148) << "the left header meets the box";
+        }
+    }
+    EXPECT_NE(headers[0]->isFlipX(), headers[1]->isFlipX()) << "one header on either side";
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, ExplorationHud, ::testing::ValuesIn(layoutcheck::designSizes()),

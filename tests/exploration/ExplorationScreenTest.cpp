@@ -191,8 +191,10 @@ TEST_F(ExplorationScreen, ProceedOpensTheFightTheNextHandOrRefuses) {
          "For the time being, we've scoured the surface and can find nothing more."},
     };
     int routers = 0;
-    KVScreens::install(KVScreenId::CombatRouterInPlace, [&routers](const KVScreenArgs&) {
+    int routedFight = 0;
+    KVScreens::install(KVScreenId::CombatRouterInPlace, [&routers, &routedFight](const KVScreenArgs& args) {
         ++routers;
+        routedFight = args.id;
         return static_cast<engine::CCNode*>(engine::CCLayer::create());
     });
     for (const ProceedCase& c : cases) {
@@ -209,6 +211,7 @@ TEST_F(ExplorationScreen, ProceedOpensTheFightTheNextHandOrRefuses) {
             static_cast<engine::CCNode*>(director->getRunningScene()->getChildren()->objectAtIndex(0));
         if (c.combat != -1) {
             EXPECT_EQ(routers, routersBefore + 1) << c.name;
+            EXPECT_EQ(routedFight, c.combat) << c.name << ": the router serves the expedition's own fight";
             EXPECT_NE(shown, screen) << c.name;
         } else if (c.refusal == nullptr) {
             EXPECT_NE(dynamic_cast<KVZoneExplore*>(shown), nullptr) << c.name;

@@ -22,6 +22,7 @@
 #include "tests/support/NodeSearch.h"
 #include "game/orbit/KVOrbitLanding.h"
 #include "game/orbit/KVWorldOrbit.h"
+#include "models/KVEGameCombatPendingModel.h"
 #include "models/GameRandom.h"
 #include "models/KVEGameCharacterModel.h"
 #include "models/KVEGameShipModel.h"
@@ -302,6 +303,31 @@ TEST_F(OrbitLandingPathsTest, AnInterruptedLandingShowsItsBannerAndComesBackToOr
     advance(3.5f);
     EXPECT_TRUE(orbit->getContentLayer()->isVisible());
     EXPECT_TRUE(touchesOn());
+}
+
+// The banner's end hands the router the fight the landing wrote, by its
+// row, though a newer fight waits by then.
+TEST_F(OrbitLandingPathsTest, AnInterruptedLandingHandsTheRouterItsOwnFight) {
+    KVERumorPlanetModel* rumor = KVERumorPlanetModel::create();
+    rumor->setId(9);
+    rumor->setRumorType(1);
+    orbit->setPlanetRumor(rumor);
+    map->getGameData()->setTurn(300);
+    map->getShipSprite()->getShipJobSkills()->setSkPilot(0);
+    map->getShipSprite()->getComponentSummary()->setSkPilot(0);
+    orbit->getPlanet()->setDanger(10);
+    changeSave("UPDATE GameTalent SET talentUsedTurn = 100000;");
+    auto* zone = static_cast<KVEMapZoneModel*>(orbit->getOrbitalZones()->objectAtIndex(0));
+    zone->setZoneType(1);
+    setRandomSeed(7);
+    orbit->landOnZone(zone->getId());
+    const int fight = map->getGameDb()->readGameCombatPendingMaxId();
+    ASSERT_GT(fight, 0) << "the landing was interrupted";
+    KVEGameCombatPendingModel* newer = KVEGameCombatPendingModel::create();
+    newer->setCombatType(1);
+    ASSERT_GT(map->getGameDb()->insertGameCombatPending(newer), fight);
+    advance(3.5f);
+    EXPECT_EQ(map->routedFights, std::vector<int>{fight});
 }
 
 TEST_F(OrbitLandingPathsTest, TheReturnItemWhileNotLandedSpendsNothing) {

@@ -21,9 +21,9 @@ public:
     int rumorLifecycles = 0;
     int combatRouters = 0;
     void runRumorLifecycle() override { ++rumorLifecycles; }
-    bool openCombatRouter(engine::CCNode*, int) override {
+    bool openCombatRouter(engine::CCNode* caller, int combatId) override {
         ++combatRouters;
-        return false;
+        return CrewServicesRegionMap::openCombatRouter(caller, combatId);
     }
 };
 

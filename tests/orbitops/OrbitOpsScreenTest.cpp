@@ -85,6 +85,30 @@ TEST_F(OrbitOpsScreenTest, AfterItsFightTheOperationLeavesForTheOrbitRatherThanO
     EXPECT_EQ(world->getResumeOpType(), 1) << "the orbit opens the operation again";
 }
 
+// Start Fight and a switch to another operation hand the router the fight
+// this screen's card wrote, by its row, though a newer fight waits.
+TEST_F(OrbitOpsScreenTest, ItsFightIsHandedToTheRouterByItsRow) {
+    for (const bool switching : {false, true}) {
+        KVWorldOrbitOps* ops = pushOps(1);
+        ASSERT_NE(ops, nullptr);
+        changeSave(
+            "DELETE FROM GameCombatPending; INSERT INTO GameCombatPending (combatType, combatTurn) VALUES (1, 0);");
+        const int fight = saved("SELECT MAX(_id) FROM GameCombatPending;");
+        ops->setPendingCombatId(fight);
+        changeSave("INSERT INTO GameCombatPending (combatType, combatTurn) VALUES (1, 0);");
+        EXPECT_EQ(map->fightToHandOver(fight + 100), 0) << "a fight no row holds is not handed over";
+        map->routedFights.clear();
+        if (switching) {
+            ops->switchToBlockade(nullptr);
+        } else {
+            ops->proceed(nullptr);
+        }
+        EXPECT_EQ(map->routedFights, std::vector<int>{fight}) << (switching ? "switching" : "Start Fight");
+        engine::CCDirector::sharedDirector()->popScene();
+        advance(1.0f);
+    }
+}
+
 TEST_F(OrbitOpsScreenTest, AStoredHandComesBackAfterTheGameIsQuitAndContinued) {
     KVWorldOrbitOps* ops = openOps(1);
     ASSERT_NE(ops, nullptr);

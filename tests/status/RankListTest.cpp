@@ -140,6 +140,29 @@ TEST_F(RankListTest, TheConflictRowsPaneIsItsFactionsWithEveryConflictAndTheBadg
     EXPECT_EQ(countContaining(refused, "Charter Badges"), 0);
 }
 
+// Each landing zone restriction begins one Rep under its threshold: the
+// upgrades and the doctors at -11, the spice hall at -16, the repairs at -21,
+// the recruits and the fuel at -31.
+TEST_F(RankListTest, EachLandingRestrictionBeginsOneRepUnderItsThreshold) {
+    const struct {
+        int rep;
+        int restrictions;
+    } cases[] = {{-10, 0}, {-11, 2}, {-15, 2}, {-16, 3}, {-20, 3}, {-21, 4}, {-30, 4}, {-31, 6}};
+    for (const auto& c : cases) {
+        changeSave("UPDATE CharacterRank SET rep = " + std::to_string(c.rep) + " WHERE factionId = 5;");
+        KVStatusRankList* list = pushList();
+        ASSERT_NE(list, nullptr);
+        int row = -1;
+        for (int i = 0; i < list->getRowCount(); ++i) {
+            if (list->rowAt(i)->getType() == KVStatusRankList::kRowFaction && list->rowAt(i)->getRefId() == 5) row = i;
+        }
+        ASSERT_NE(row, -1) << c.rep;
+        const std::vector<std::string> texts = paneTexts(list, row);
+        EXPECT_EQ(countContaining(texts, "Landing Zone Restrictions"), c.restrictions > 0 ? 1 : 0) << c.rep;
+        EXPECT_EQ(countContaining(texts, "as our Reputation is less than"), c.restrictions) << c.rep;
+    }
+}
+
 // A faction with many known contacts: the pane makes a contact's card as it
 // scrolls into sight, each showing its own contact, and a pane opened for
 // another faction shows none of the first one's cards.

@@ -177,7 +177,10 @@ TEST_F(StatusMainTest, SkillHoversCarryTheirShipCombatNotes) {
 TEST_F(StatusMainTest, PanelIsRebuiltOnReturnOnlyAfterAStatusChange) {
     KVStatusMain* screen = pushStatus();
     ASSERT_NE(screen, nullptr);
+    // Held, so that a rebuilt panel cannot take the freed one's address.
     engine::CCLayer* first = screen->getStatsPanel();
+    ASSERT_NE(first, nullptr);
+    first->retain();
     map->getGameData()->setTurn(35 + 520);
     screen->onEnter();
     EXPECT_EQ(screen->getStatsPanel(), first) << "nothing reported a change";
@@ -187,6 +190,7 @@ TEST_F(StatusMainTest, PanelIsRebuiltOnReturnOnlyAfterAStatusChange) {
     EXPECT_NE(screen->getStatsPanel(), first);
     EXPECT_FALSE(screen->isStatsDirty());
     EXPECT_TRUE(showsLabelText(screen->getTabLayer(), "Captain for 1 year"));
+    first->release();
 }
 
 // Names as the player may type them: quotes, SQL, non-Latin letters, an

@@ -69,8 +69,10 @@ protected:
     void pushComponentsScene() override { ++componentScenes; }
     void pushNewShipScene() override { ++newShipScenes; }
     void pushDryDockScene() override { ++dryDockScenes; }
+    // The map notes the fight asked for; the router counts as shown.
     bool pushCombatRouter() override {
         ++combatRouters;
+        KVZone::pushCombatRouter();
         return true;
     }
     void pushExplorationScene() override { ++expeditions; }

@@ -59,6 +59,24 @@ TEST_F(ZoneHubTest, CreationStoresTheLandedZoneOnce) {
     EXPECT_NE(hub->getTasksBar(), nullptr);
 }
 
+// The hub hands the router the fight a screen over it held out (the black
+// market's draw), though a newer one waits; with none held, the newest (a
+// save resumed at the hub); a fight it handed already, never again.
+TEST_F(ZoneHubTest, TheFightAScreenHeldOutIsTheOneHandedToTheRouter) {
+    changeSave(
+        "DELETE FROM GameCombatPending; INSERT INTO GameCombatPending (combatType, combatTurn) VALUES (2, 1);"
+        "INSERT INTO GameCombatPending (combatType, combatTurn) VALUES (1, 0);");
+    const int newest = committed("SELECT MAX(_id) FROM GameCombatPending;");
+    const int held = committed("SELECT MIN(_id) FROM GameCombatPending;");
+    ASSERT_LT(held, newest);
+    map->routedFights.clear();
+    hub->holdCombat(held);
+    EXPECT_TRUE(hub->startPendingCombat());
+    EXPECT_TRUE(hub->startPendingCombat()) << "the newest, not handed yet";
+    EXPECT_FALSE(hub->startPendingCombat()) << "the newest again, which the router left";
+    EXPECT_EQ(map->routedFights, (std::vector<int>{held, newest}));
+}
+
 TEST_F(ZoneHubTest, AnUnknownZoneShowsAPlainMessageAndOffersNothing) {
     const int landed = map->getLandedZoneId();
     NotingZone* lost = openHub(987654);

@@ -912,8 +912,12 @@ void styleTileset(Ctx& c) {
         cairo_fill(c.cr);
         for (int s = 0; s < 3; ++s) {
             source(c.cr, Rgba{1, 1, 1, 0.3 + 0.5 * c.rand01()});
-            cairo_arc(c.cr, x + 2 + c.rand01() * (t - 4), y + 2 + c.rand01() * (t - 4), 0.4 + 0.6 * c.rand01(), 0,
-                      2 * M_PI);
+            // One draw a statement, the radius first, then y, then x: the
+            // order the pictures were first drawn in.
+            const double radius = 0.4 + 0.6 * c.rand01();
+            const double starY = y + 2 + c.rand01() * (t - 4);
+            const double starX = x + 2 + c.rand01() * (t - 4);
+            cairo_arc(c.cr, starX, starY, radius, 0, 2 * M_PI);
             cairo_fill(c.cr);
         }
         source(c.cr, grid.withAlpha(0.12));

@@ -211,7 +211,7 @@ PartsCheckResult runPartsCheck(const PartsCheckRun& run) {
     }
     engine::CCEGLView::Config config;
     config.headless = !run.window;
-    config.plainDamagePresenting = run.plainPresenting;
+    config.presenting = run.plainPresenting ? WindowPresenting::Plainest : WindowPresenting::Fastest;
     engine::CCEGLView::setConfig(config);
     static AppDelegate* app = new AppDelegate();  // the process ends with the game running
     if (!app->applicationDidFinishLaunching()) {

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "game/map/KVRegionMap.h"
 #include "tests/support/map/QuietCrewOperations.h"
@@ -30,7 +31,12 @@ public:
     void highlightTile(const engine::CCPoint&, bool) override {}
     int getCurrentEra() override { return 0; }
     bool hasEraOccurred(int) override { return false; }
-    bool openCombatRouter(engine::CCNode*, int) override { return false; }
+    // Records the fight asked for (kNewestPendingCombat: the newest) and
+    // opens nothing.
+    bool openCombatRouter(engine::CCNode*, int combatId) override {
+        routedFights.push_back(combatId);
+        return false;
+    }
     void openGameMenu() override {}
     void openRumorList() override {}
     void openMissionList() override {}
@@ -80,4 +86,6 @@ public:
     int killCaptain(const std::string&) override { return 0; }
     void deleteContact(int) override {}
     int getEncounterPending() override { return 0; }
+
+    std::vector<int> routedFights;  // the fights the router was asked for, in turn
 };

@@ -24,6 +24,7 @@ public:
     bool startPendingCombat() override { return false; }
     std::string zoneBackgroundPath() override { return std::string(); }
     void showNotice(const std::string& text) override { notices.push_back(text); }
+    void holdCombat(int combatId) override { heldCombats.push_back(combatId); }
 
     int closedCount = 0;
     int openedCount = 0;
@@ -32,4 +33,5 @@ public:
     // Not retained: read them while the test's pool still holds them.
     std::vector<KVEShipsLogModel*> events;
     std::vector<std::string> notices;
+    std::vector<int> heldCombats;  // the fights handed to the hub, in turn
 };
