@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "StoryArcs.h"
-#include "StoryConditionScan.h"
+#include "StoryConditionRecorder.h"
 #include "StorySourceScan.h"
 #include "game/missionrun/KVMissionProgressTables.h"
 #include "models/KVMissionIds.h"
@@ -147,7 +147,7 @@ void eraGoalFacts(StoryCode& code) {
 
 }  // namespace
 
-StoryCode storyCodeFacts() {
+StoryCode storyCodeFacts(int highestLevel) {
     StoryCode code;
     // The story missions are the rows of the mission factory's story table
     // and the blocks the code starts are its calls, read from its sources.
@@ -166,7 +166,9 @@ StoryCode storyCodeFacts() {
     code.handledOptions = scanned.storyOutcomes;
     code.testedFlags = scanned.testedFlags;
     code.recordedFlags = scanned.recordedFlags;
-    code.preCodes = scanStoryConditions(KELVARI_SOURCE_DIR);
+    code.preCodes = recordStoryConditions(highestLevel);
+    code.eraOffers = recordEraOffers(highestLevel);
+
     code.courts.assign(scanned.courts.begin(), scanned.courts.end());
     auto name = [&code](const auto& list) {
         code.namedBlocks.insert(code.namedBlocks.end(), std::begin(list), std::end(list));

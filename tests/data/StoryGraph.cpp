@@ -143,6 +143,10 @@ const char* storyHoleKindName(StoryHoleKind kind) {
         return "flag the code tests but nothing reachable sets";
     case StoryHoleKind::UncarriedConditionCode:
         return "precondition code the map tests that no block carries";
+    case StoryHoleKind::NeverPassingCondition:
+        return "block reached whose precondition code never passes";
+    case StoryHoleKind::NeverOfferedEra:
+        return "era the director's offer never holds for";
     }
     return "?";
 }
@@ -246,7 +250,13 @@ void StoryGraph::testPreCode(const StoryBlockRow& row, const Cleared& cleared) {
     }
 }
 
+bool StoryGraph::preCodePasses(const StoryBlockRow& row) const {
+    auto code = code_.preCodes.find(row.preCode);
+    return row.preCode == 0 || code == code_.preCodes.end() || code->second.passes;
+}
+
 void StoryGraph::playBlock(const StoryBlockRow& row) {
+    if (!preCodePasses(row)) return;
     Cleared before = clearedAt(storyBlock(row.id));
     const std::vector<int> needs = blockNeeds(row);
     if (!flagsHold(needs, before)) return;
@@ -315,6 +325,14 @@ bool StoryGraph::codeStarts(int id) {
     return false;
 }
 
+bool StoryGraph::factNeeds(const StoryFact& fact, std::vector<int>& needs) const {
+    needs = fact.needs;
+    auto offer = code_.eraOffers.find(fact.pick);
+    if (fact.pick == kStoryAnyArg || offer == code_.eraOffers.end()) return true;
+    needs.insert(needs.end(), offer->second.needs.begin(), offer->second.needs.end());
+    return offer->second.passes;
+}
+
 void StoryGraph::runFacts() {
     for (const StoryFact& fact : code_.facts) {
         // A fact for a code with any argument runs for every argument.
@@ -322,9 +340,10 @@ void StoryGraph::runFacts() {
         const bool when = anyArg ? reachedCode(fact.when.id) : reached(fact.when);
         if (!when) continue;
         Cleared cleared = clearedAt(fact.when);
-        if (!flagsHold(fact.needs, cleared)) continue;
+        std::vector<int> needs;
+        if (!factNeeds(fact, needs) || !flagsHold(needs, cleared)) continue;
         if (fact.pick != kStoryAnyArg) cleared.insert(pickMark(fact.pick));
-        if (!joinPicks(fact.needs, cleared)) {
+        if (!joinPicks(needs, cleared)) {
             exclusive_.insert(fact.when.id);
             continue;
         }
@@ -378,7 +397,9 @@ void StoryGraph::gatherPicks() {
             if (node.kind == StoryNodeKind::Flag) pick.sets.insert(node.id);
         }
         std::set<int> absent;
-        for (int flag : fact.needs) {
+        std::vector<int> needs;
+        factNeeds(fact, needs);
+        for (int flag : needs) {
             if (flag < 0) absent.insert(-flag);
         }
         if (pick.first) {
@@ -521,15 +542,19 @@ void StoryGraph::findHoles() {
     }
     for (int id : unbacked_) holes_.insert({arcOf(storyBlock(id)), StoryHoleKind::UnbackedStart, id});
     for (const auto& [id, row] : rows_.blocks) {
-        if (reached(storyBlock(id)) && played_.count(id) == 0 && exclusive_.count(id) == 0) {
-            holes_.insert({arcOf(storyBlock(id)), StoryHoleKind::UnplayedBlock, id});
-        }
+        if (!reached(storyBlock(id)) || played_.count(id) != 0 || exclusive_.count(id) != 0) continue;
+        const StoryHoleKind kind =
+            preCodePasses(row) ? StoryHoleKind::UnplayedBlock : StoryHoleKind::NeverPassingCondition;
+        holes_.insert({arcOf(storyBlock(id)), kind, id});
     }
     findUnsetFlags();
     findUngivenGoals();
     findUnofferedOptions();
     findUnsetTestedFlags();
     findUncarriedConditionCodes();
+    for (const auto& [era, offer] : code_.eraOffers) {
+        if (!offer.passes) holes_.insert({"story director", StoryHoleKind::NeverOfferedEra, era});
+    }
     for (int id : exclusive_) {
         if (!reached(storyBlock(id)) || played_.count(id) == 0) {
             holes_.insert({arcOf(storyBlock(id)), StoryHoleKind::ExclusivePicks, id});
@@ -564,7 +589,9 @@ void StoryGraph::findUnsetFlags() {
     }
     for (const StoryFact& fact : code_.facts) {
         const bool anyArg = fact.when.kind == StoryNodeKind::Code && fact.when.arg == kStoryAnyArg;
-        if (anyArg ? reachedCode(fact.when.id) : reached(fact.when)) read(fact.needs, fact.when);
+        std::vector<int> needs;
+        factNeeds(fact, needs);
+        if (anyArg ? reachedCode(fact.when.id) : reached(fact.when)) read(needs, fact.when);
     }
 }
 
@@ -595,7 +622,18 @@ void StoryGraph::findUnofferedOptions() {
 }
 
 void StoryGraph::findUnsetTestedFlags() {
-    for (const auto& [flag, where] : code_.testedFlags) {
+    std::set<int> tested;
+    for (const auto& [flag, where] : code_.testedFlags) tested.insert(flag);
+    // The precondition codes the data's blocks carry and the director's
+    // offer of eras test theirs too.
+    for (const auto& [id, row] : rows_.blocks) {
+        auto code = code_.preCodes.find(row.preCode);
+        if (row.preCode != 0 && code != code_.preCodes.end()) {
+            tested.insert(code->second.tested.begin(), code->second.tested.end());
+        }
+    }
+    for (const auto& [era, offer] : code_.eraOffers) tested.insert(offer.tested.begin(), offer.tested.end());
+    for (int flag : tested) {
         if (reached(storyFlag(flag)) || code_.recordedFlags.count(flag) != 0) continue;
         holes_.insert({arcOf(storyBlock(flag)), StoryHoleKind::UnsetTestedFlag, flag});
     }
