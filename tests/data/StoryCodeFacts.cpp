@@ -151,7 +151,7 @@ StoryCode storyCodeFacts(int highestLevel) {
     StoryCode code;
     // The story missions are the rows of the mission factory's story table
     // and the blocks the code starts are its calls, read from its sources.
-    const StorySourceIds scanned = scanStorySources(KELVARI_SOURCE_DIR);
+    const StorySourceIds& scanned = gameStorySources();
     newGameFacts(scanned, code);
     goalFacts(code.facts);
     eraGoalFacts(code);
@@ -170,6 +170,7 @@ StoryCode storyCodeFacts(int highestLevel) {
     code.eraOffers = recordEraOffers(highestLevel);
 
     code.courts.assign(scanned.courts.begin(), scanned.courts.end());
+    code.defeatScenes.assign(std::begin(KVStoryIds::kDefeatCinemas), std::end(KVStoryIds::kDefeatCinemas));
     auto name = [&code](const auto& list) {
         code.namedBlocks.insert(code.namedBlocks.end(), std::begin(list), std::end(list));
     };

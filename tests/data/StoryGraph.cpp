@@ -147,6 +147,8 @@ const char* storyHoleKindName(StoryHoleKind kind) {
         return "block reached whose precondition code never passes";
     case StoryHoleKind::NeverOfferedEra:
         return "era the director's offer never holds for";
+    case StoryHoleKind::DefeatWithoutLoss:
+        return "block that opens a defeat scene where the captain has lost nothing";
     }
     return "?";
 }
@@ -551,6 +553,7 @@ void StoryGraph::findHoles() {
     findUngivenGoals();
     findUnofferedOptions();
     findUnsetTestedFlags();
+    findDefeatsWithoutLoss();
     findUncarriedConditionCodes();
     for (const auto& [era, offer] : code_.eraOffers) {
         if (!offer.passes) holes_.insert({"story director", StoryHoleKind::NeverOfferedEra, era});
@@ -639,6 +642,28 @@ void StoryGraph::findUnsetTestedFlags() {
     }
 }
 
+void StoryGraph::findDefeatsWithoutLoss() {
+    std::set<int> losses;
+    for (const auto& [id, blocks] : rows_.shipFights) {
+        if (blocks.size() > 2) losses.insert(blocks[2]);
+    }
+    for (const auto& [id, blocks] : rows_.crewFights) {
+        if (blocks.size() > 2) losses.insert(blocks[2]);
+    }
+    for (const StoryFact& fact : code_.facts) {
+        if (fact.place != StoryPlace::MissionLoss) continue;
+        for (const StoryNode& node : fact.yields) {
+            if (node.kind == StoryNodeKind::Block) losses.insert(node.id);
+        }
+    }
+    for (const auto& [id, row] : rows_.blocks) {
+        if (row.eventType != "CinemaEvent" || !listed(code_.defeatScenes, row.eventId)) continue;
+        if (reached(storyBlock(id)) && losses.count(id) == 0) {
+            holes_.insert({arcOf(storyBlock(id)), StoryHoleKind::DefeatWithoutLoss, id});
+        }
+    }
+}
+
 void StoryGraph::findUncarriedConditionCodes() {
     std::set<int> carried;
     for (const auto& [id, row] : rows_.blocks) carried.insert(row.preCode);
@@ -706,15 +731,26 @@ std::string StoryGraph::preCodesAssumed() const {
         if (!flags.empty()) read += " sets" + flags;
         if (!needs.empty()) read += (flags.empty() ? "" : ",") + std::string(" needs") + needs;
     }
-    return "pre codes: the precondition codes the reached blocks carry are taken as passing but for the flags "
-           "they test (their tests of place, money, guests and draws are conditions the walk cannot decide):" +
+    std::string offers;
+    for (const auto& [era, offer] : code_.eraOffers) {
+        std::string needs;
+        for (int flag : offer.needs) needs += " " + std::to_string(flag);
+        offers += " " + std::to_string(era) +
+                  (offer.passes ? " needs" + (needs.empty() ? " nothing" : needs) : std::string(" never"));
+        offers += ";";
+    }
+    return "pre codes: the precondition codes the reached blocks carry, as their tests run every way the game "
+           "can go (a flag absent or set, its status in any range and, read as a number, one of its five "
+           "lowest, the landed zone wild or civil, of any faction, each rating above a floor or not, money, "
+           "hold and guests none or plenty, a captain of each level to the data's cap, each draw every "
+           "value), need the flags every passing way needs, and a code no way passes keeps its blocks from "
+           "playing; the codes the reached blocks carry:" +
            (codes.empty() ? std::string(" none") : codes) +
-           "; as the map's test reads, each code writes its flags as it is tested (each on the flag tests "
-           "around the write), before the block's own flags are tested, and needs the flags its table's rows "
-           "or its case test:" +
+           "; each code writes its flags as it is tested (each on the flags its way asked before), before the "
+           "block's own flags are tested, and needs:" +
            (read.empty() ? std::string(" none") : read) +
-           "; a comparison of a flag's status passes, a choice by the code's number takes both answers, and a flag "
-           "numbered from a status, a score and a flag the test takes away are not read";
+           "; the eras the director offers, so recorded:" + (offers.empty() ? std::string(" none") : offers) +
+           " a test's score and reputation are not read";
 }
 
 std::vector<std::string> StoryGraph::assumptions() const {
@@ -780,8 +816,8 @@ std::vector<std::string> StoryGraph::assumptions() const {
         "consolidation's 10002 stops the era picks); a block or start that needs the picks of two rolls "
         "that cannot both happen never plays; that a pick's era closes before the next roll (a roll waits for "
         "era 0 or 9) is taken as given",
-        "conditions not decided: turn, captain level, place, money, item, contact, crew and reputation "
-        "conditions hold",
+        "conditions not decided: outside the precondition codes and the director's offer of eras, turn, "
+        "captain level, place, money, item, contact, crew and reputation conditions hold",
         preCodesAssumed(),
         "absent flags: a block that needs a flag to be absent may play: every flag starts absent",
         "flags tested: every flag the game's code tests (isSet, hasState, readGameState, flagStatusOrZero, "

@@ -203,7 +203,8 @@ enum class StoryHoleKind {
     UnsetTestedFlag,
     UncarriedConditionCode,
     NeverPassingCondition,
-    NeverOfferedEra
+    NeverOfferedEra,
+    DefeatWithoutLoss
 };
 
 struct StoryHole {
@@ -256,6 +257,7 @@ struct StoryCode {
     std::vector<StoryEraGoal> eraGoals;
     std::vector<int> storyMissions;  // the story missions the mission factory builds
     std::vector<int> courts;         // the court cinematics
+    std::vector<int> defeatScenes;   // the cinematics that may end the career
     std::vector<int> namedBlocks;    // blocks code names: each must exist
     std::vector<StoryArc> arcs;
     // The blocks the code's sources start, as read from them: once read, a
@@ -375,6 +377,9 @@ private:
     void findUnofferedOptions();
     // The flags the game's code tests that nothing reached sets.
     void findUnsetTestedFlags();
+    // The reached blocks that open a defeat scene but are no fight's loss
+    // and no mission's.
+    void findDefeatsWithoutLoss();
     // The precondition codes the map tests that no block of the data
     // carries: their conditions and what they record never happen.
     void findUncarriedConditionCodes();

@@ -196,6 +196,13 @@ TEST(StoryGraphTest, EachKindOfHoleIsFound) {
              code.exclusiveFlags = {{26, 27, 28}};
          },
          {"fixture", StoryHoleKind::UnreachedMission, 700}},
+        {"a defeat scene a block opens that is no loss",
+         [](StoryRows& rows, StoryCode& code) {
+             code.defeatScenes = {2};
+             rows.blocks[7].eventType = "CinemaEvent";
+             rows.blocks[7].eventId = 2;
+         },
+         {"fixture", StoryHoleKind::DefeatWithoutLoss, 7}},
         {"a court nothing opens",
          [](StoryRows&, StoryCode& code) { code.courts.push_back(2020); },
          {"courts", StoryHoleKind::UnreachedCourt, 2020}},
@@ -432,6 +439,19 @@ TEST(StoryGraphTest, ABlocksPreconditionCodeWritesItsFlagsAsItIsTestedAndNeedsWh
             << preCodeCase.what << holesText(holes);
         EXPECT_EQ(holes.count({"fixture", StoryHoleKind::UnplayedBlock, 7}), preCodeCase.unplayed ? 1u : 0u)
             << preCodeCase.what << holesText(holes);
+    }
+}
+
+// A defeat scene plays only where the captain has lost: the fixture's court
+// scene (block 6) as the fight's win is a defeat without a loss, as its
+// loss none.
+TEST(StoryGraphTest, ADefeatSceneIsNoHoleWhereTheCaptainHasLost) {
+    for (bool lost : {false, true}) {
+        const std::set<StoryHole> holes = fixtureHoles([lost](StoryRows& rows, StoryCode& code) {
+            code.defeatScenes = {2};
+            if (lost) rows.shipFights[8] = {0, 0, 6, 0};
+        });
+        EXPECT_EQ(holes.count({"fixture", StoryHoleKind::DefeatWithoutLoss, 6}), lost ? 0u : 1u) << holesText(holes);
     }
 }
 

@@ -32,7 +32,7 @@ std::set<int> idSet(PackagedGameData& data, const std::string& sql) {
 
 class StorySourceIdsTest : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() { ids = new StorySourceIds(scanStorySources(KELVARI_SOURCE_DIR)); }
+    static void SetUpTestSuite() { ids = new StorySourceIds(gameStorySources()); }
     static void TearDownTestSuite() {
         delete ids;
         ids = nullptr;

@@ -2504,6 +2504,11 @@ void scanFactoryGoalStarts(StartReader& reader, StorySourceIds& ids) {
     }
 }
 
+const StorySourceIds& gameStorySources() {
+    static const StorySourceIds ids = scanStorySources(KELVARI_SOURCE_DIR);
+    return ids;
+}
+
 StorySourceIds scanStorySources(const std::filesystem::path& root) {
     StorySourceIds ids;
     const std::string shared = readWholeFile((root / "models" / "KVStoryIds.h").string());
