@@ -190,6 +190,11 @@ inline constexpr int kCinemaFollowUpBlocks[] = {4016, 2180, 2181, 9035, 9036, 90
 inline constexpr int kCinemaEvents[] = {2022, 4000, 4008, 4100, 4102, 4103, 4104, 4105, 4106, 4107, 4108,
                                         4109, 5001, 5419, 5422, 5423, 6000, 8000, 9000, 9001, 10001};
 
+// The "CinemaEvent" ids of the scenes that may end the captain's career (a
+// bounty hunter's execution): each is a defeat, played only where the
+// captain has lost a fight or a mission.
+inline constexpr int kDefeatCinemas[] = {4105};
+
 // The blocks the court scenes ask for, one per member: the prince's court
 // (event 2) and the regent's court (event 2020).
 inline constexpr int kCourtMemberBlocks[] = {5032, 5033, 5034, 5035, 10103, 10104, 10105, 10106};

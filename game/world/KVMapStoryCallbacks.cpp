@@ -10,6 +10,7 @@
 #include "game/map/KVMapShipSprite.h"
 #include "game/map/KVRegionMap.h"
 #include "game/world/KVGalaxyNews.h"
+#include "game/world/KVStoryConditions.h"
 #include "game/world/KVStoryEffects.h"
 #include "game/world/KVStoryFlags.h"
 #include "models/GameRandom.h"
@@ -27,7 +28,6 @@
 #include "models/KVEShipComponentModel.h"
 #include "models/KVGameTypes.h"
 #include "models/KVMissionIds.h"
-#include "models/KVStoryIds.h"
 #include "models/KVXGameDataModel.h"
 
 namespace {
@@ -41,138 +41,6 @@ constexpr int kPrisonerItem = 3;
 constexpr int kBlockLogType = 10;
 // Searches of the zone picker before it gives up on the galaxy.
 constexpr int kMaxZoneSearches = 64;
-
-bool isMajorFaction(int factionId) {
-    return factionId >= 1 && factionId <= 9;
-}
-
-// ---- The precondition codes that are data
-
-// A code that asks for a landed zone: civil or any, of a faction (0 any,
-// -1 the code's argument, -2 any of the nine great factions), every rating
-// named above its floor (-1 none).
-struct StoryZoneTest {
-    int code;
-    bool civil;
-    int factionId;
-    int econAbove;
-    int spiceAbove;
-    int starportAbove;
-    int militaryAbove;
-    int govAbove;
-};
-constexpr int kFactionOfArgument = -1;
-constexpr int kAnyFaction = 0;
-constexpr int kMajorFactions = -2;
-constexpr int kNoFloor = -1;
-const StoryZoneTest kStoryZoneTests[] = {
-    {13, true, kFactionOfArgument, kNoFloor, kNoFloor, kNoFloor, kNoFloor, kNoFloor},
-    {14, true, kFactionOfArgument, kNoFloor, kNoFloor, 5, kNoFloor, kNoFloor},
-    {107, true, 7, 5, 5, kNoFloor, kNoFloor, kNoFloor},
-    {204, true, 1, 5, kNoFloor, 2, kNoFloor, kNoFloor},
-    {320, true, 2, kNoFloor, kNoFloor, 2, 5, kNoFloor},
-    {2027, true, 4, kNoFloor, kNoFloor, kNoFloor, kNoFloor, 5},
-    {2201, true, kAnyFaction, kNoFloor, 6, kNoFloor, kNoFloor, kNoFloor},
-    {3101, false, 3, kNoFloor, 5, kNoFloor, kNoFloor, 4},
-    {3102, false, 1, kNoFloor, kNoFloor, 5, 5, kNoFloor},  // a stronghold of the faction
-    {3103, false, 3, kNoFloor, kNoFloor, 5, 5, kNoFloor},  // a stronghold of the faction
-    {3151, false, 2, kNoFloor, kNoFloor, kNoFloor, 5, kNoFloor},
-    {3200, false, 2, kNoFloor, 3, kNoFloor, 3, kNoFloor},
-    {4001, false, kMajorFactions, kNoFloor, kNoFloor, kNoFloor, kNoFloor, kNoFloor},
-    {4002, false, kMajorFactions, kNoFloor, kNoFloor, kNoFloor, kNoFloor, kNoFloor},
-    {4032, true, kMajorFactions, kNoFloor, kNoFloor, kNoFloor, kNoFloor, kNoFloor},
-};
-
-bool aboveFloor(int rating, int floor) {
-    return floor == kNoFloor || rating > floor;
-}
-
-bool factionMeets(int wanted, int factionId, int argument) {
-    switch (wanted) {
-    case kAnyFaction:
-        return true;
-    case kMajorFactions:
-        return isMajorFaction(factionId);
-    case kFactionOfArgument:
-        return factionId == argument;
-    default:
-        return factionId == wanted;
-    }
-}
-
-bool zoneMeets(const StoryZoneTest& test, KVEMapZoneModel* zone, int argument) {
-    if (zone == nullptr || (test.civil && zone->getZoneType() == kWildZoneType)) {
-        return false;
-    }
-    return factionMeets(test.factionId, zone->getFactionId(), argument) &&
-           aboveFloor(zone->getEconRating(), test.econAbove) && aboveFloor(zone->getSpiceRating(), test.spiceAbove) &&
-           aboveFloor(zone->getStarportRating(), test.starportAbove) &&
-           aboveFloor(zone->getMilitaryRating(), test.militaryAbove) && aboveFloor(zone->getGovRating(), test.govAbove);
-}
-
-// A code that opens a contact arc in a civil zone of one of its factions,
-// before the arcs close (flag 10002).
-struct StoryArcZone {
-    int code;
-    std::vector<int> factions;
-};
-const StoryArcZone kStoryArcZones[] = {{163, {4, 3, 1}}, {165, {5, 7, 9}}, {166, {1, 2, 3}}};
-constexpr int kArcsClosedFlag = 10002;
-
-// A code that compares a story flag's status (-1 while the flag is absent)
-// with a number.
-enum class StoryFlagCompare { Above, Equal, NotEqual };
-struct StoryFlagStatus {
-    int code;
-    int flag;
-    StoryFlagCompare compare;
-    int value;
-};
-const StoryFlagStatus kStoryFlagStatuses[] = {
-    {8016, 8020, StoryFlagCompare::Above, 99},    {8017, 8020, StoryFlagCompare::Above, 49},
-    {8018, 8020, StoryFlagCompare::Above, 24},    {9020, 9012, StoryFlagCompare::Above, 99},
-    {9021, 9012, StoryFlagCompare::Above, 74},    {9022, 9012, StoryFlagCompare::Above, 49},
-    {9023, 9012, StoryFlagCompare::Above, 24},    {9024, 9012, StoryFlagCompare::Equal, 99},
-    {9043, 9012, StoryFlagCompare::NotEqual, 99}, {10016, kCurrentEraFlag, StoryFlagCompare::Equal, 12},
-};
-
-bool statusMeets(const StoryFlagStatus& test, int status) {
-    switch (test.compare) {
-    case StoryFlagCompare::Above:
-        return status > test.value;
-    case StoryFlagCompare::Equal:
-        return status == test.value;
-    default:
-        return status != test.value;
-    }
-}
-
-// A code that passes while every flag of its first list is set, none of
-// its second, and (when it names any) not all of its third.
-struct StoryFlagsState {
-    int code;
-    std::vector<int> set;
-    std::vector<int> clear;
-    std::vector<int> notAllSet;
-};
-const StoryFlagsState kStoryFlagsStates[] = {
-    {2043, {}, {10005}, {}},      {2049, {}, {2049}, {}},           {5018, {}, {}, {5004, 5005, 5006}},
-    {5117, {}, {5168, 5170}, {}}, {5336, {5303, 5100}, {5302}, {}}, {6009, {}, {16, 17, 24}, {}},
-    {6010, {}, {25}, {}},
-};
-
-bool flagsMeet(const StoryFlagsState& test, KVStoryFlags& flags) {
-    auto isSet = [&flags](int flag) { return flags.isSet(flag); };
-    return std::all_of(test.set.begin(), test.set.end(), isSet) &&
-           std::none_of(test.clear.begin(), test.clear.end(), isSet) &&
-           (test.notAllSet.empty() || !std::all_of(test.notAllSet.begin(), test.notAllSet.end(), isSet));
-}
-
-template <class Row, size_t N>
-const Row* storyRowOf(const Row (&table)[N], int code) {
-    const Row* row = std::find_if(table, table + N, [code](const Row& r) { return r.code == code; });
-    return row != table + N ? row : nullptr;
-}
 
 std::vector<KVEGameCharacterModel*> storyCrewMembers(engine::CCDictionary* crew) {
     std::vector<KVEGameCharacterModel*> members;
@@ -276,157 +144,123 @@ KVEMapZoneModel* KVMapStoryCallbacks::landedZone() {
     return zone->getId() != -1 ? zone : nullptr;
 }
 
-bool KVMapStoryCallbacks::landedInFactionRange() {
-    KVEMapZoneModel* zone = landedZone();
-    return zone != nullptr && isMajorFaction(zone->getFactionId());
-}
-
-bool KVMapStoryCallbacks::notLandedOrCivilFactionZone() {
-    KVEMapZoneModel* zone = landedZone();
-    return zone == nullptr || (zone->getZoneType() != kWildZoneType && zone->getFactionId() != 0);
-}
-
 bool KVMapStoryCallbacks::codeTestPasses(int code, int argument) {
-    KWGGameDb* gameDb = map.getGameDb();
-    KVStoryFlags flags(*gameDb);
+    return KVStoryConditions::passes(code, argument, *this);
+}
+
+// ---- What the precondition codes ask of the captain's save
+
+bool KVMapStoryCallbacks::flagSet(int flag) {
+    return KVStoryFlags(*map.getGameDb()).isSet(flag);
+}
+
+int KVMapStoryCallbacks::flagStatus(int flag) {
+    return KVStoryFlags(*map.getGameDb()).status(flag);
+}
+
+bool KVMapStoryCallbacks::flagStatusAbove(int flag, int value) {
+    return flagStatus(flag) > value;
+}
+
+bool KVMapStoryCallbacks::flagStatusIs(int flag, int value) {
+    return flagStatus(flag) == value;
+}
+
+void KVMapStoryCallbacks::setFlag(int flag, int value) {
+    KVStoryFlags(*map.getGameDb()).set(flag, value);
+}
+
+void KVMapStoryCallbacks::removeFlag(int flag) {
+    KVStoryFlags(*map.getGameDb()).remove(flag);
+}
+
+bool KVMapStoryCallbacks::landed() {
+    return landedZone() != nullptr;
+}
+
+bool KVMapStoryCallbacks::zoneWild() {
+    return landedZone()->getZoneType() == kWildZoneType;
+}
+
+int KVMapStoryCallbacks::zoneFaction() {
+    return landedZone()->getFactionId();
+}
+
+bool KVMapStoryCallbacks::zoneAbove(KVStoryZoneRating rating, int floor) {
     KVEMapZoneModel* zone = landedZone();
-    const bool landed = zone != nullptr;
-    const bool civil = landed && zone->getZoneType() != kWildZoneType;
+    switch (rating) {
+    case KVStoryZoneRating::Econ:
+        return zone->getEconRating() > floor;
+    case KVStoryZoneRating::Spice:
+        return zone->getSpiceRating() > floor;
+    case KVStoryZoneRating::Starport:
+        return zone->getStarportRating() > floor;
+    case KVStoryZoneRating::Military:
+        return zone->getMilitaryRating() > floor;
+    case KVStoryZoneRating::Gov:
+        return zone->getGovRating() > floor;
+    case KVStoryZoneRating::Law:
+        return zone->getLawType() > floor;
+    }
+    return false;
+}
+
+bool KVMapStoryCallbacks::zoneHasContactOfType(int contactType) {
+    return map.getGameDb()->countGameContactsByZoneByType(landedZone()->getId(), contactType) != 0;
+}
+
+int KVMapStoryCallbacks::currentRegion() {
+    KVEMapQuadrantModel* quadrant = map.getCurrentQuadrant();
+    return quadrant != nullptr ? quadrant->getRegionId() : -1;
+}
+
+int KVMapStoryCallbacks::captainLevel() {
+    KVEGameCharacterModel* captain = map.getShipSprite() != nullptr ? map.getShipSprite()->getCaptain() : nullptr;
+    return captain != nullptr ? captain->getLevel() : 0;
+}
+
+int KVMapStoryCallbacks::money() {
+    return map.getGameData()->getMoney();
+}
+
+int KVMapStoryCallbacks::freeHold() {
+    return KVStoryEffects(map).freeHold();
+}
+
+int KVMapStoryCallbacks::guestRoom() {
     KVEShipComponentModel* summary =
         map.getShipSprite() != nullptr ? map.getShipSprite()->getComponentSummary() : nullptr;
-    const int guestRoom = summary != nullptr ? summary->getHoldsGuest() : 0;
-    if (const StoryZoneTest* test = storyRowOf(kStoryZoneTests, code)) {
-        return zoneMeets(*test, zone, argument);
-    }
-    if (const StoryArcZone* arc = storyRowOf(kStoryArcZones, code)) {
-        return civil && !flags.isSet(kArcsClosedFlag) &&
-               std::find(arc->factions.begin(), arc->factions.end(), zone->getFactionId()) != arc->factions.end();
-    }
-    if (const StoryFlagStatus* status = storyRowOf(kStoryFlagStatuses, code)) {
-        return statusMeets(*status, flags.status(status->flag));
-    }
-    if (const StoryFlagsState* state = storyRowOf(kStoryFlagsStates, code)) {
-        return flagsMeet(*state, flags);
-    }
-    switch (code) {
-    case 10:
-        return guestsAboard() < guestRoom;
-    case 11:
-        return guestsAboard() >= guestRoom;
-    case 12:
-        return notLandedOrCivilFactionZone();
-    case 30:
-        return !randomCoin();
-    case 109:
-        KVStoryEffects(map).raiseScore(121, 1);
-        return true;
-    case 2044:
-        if (flags.isSet(10058)) {
-            if (!flags.isSet(2050) && !flags.isSet(10025) && randomBelow(100) < 25) {
-                flags.set(10025, 1);
-            }
-            flags.set(10058, 1);
-        }
-        return true;
-    case 4010: {
-        if (!landedInFactionRange() || zone->getLawType() <= 6) {
-            return false;
-        }
-        const int freeHold = KVStoryEffects(map).freeHold();
-        return freeHold > 25 && map.getGameData()->getMoney() > 4000;
-    }
-    case 4011:
-        return landed && map.getGameData()->getMoney() > 8000;
-    case 4043:
-        return civil && zone->getLawType() > 4 && isMajorFaction(zone->getFactionId()) &&
-               gameDb->countGameContactsByZoneByType(zone->getId(), 5) == 0;
-    case 5206: {
-        engine::CCArray* missions = gameDb->readGameMissions();
-        const int turn = map.getGameData()->getTurn();
-        for (unsigned int i = 0; missions != nullptr && i < missions->count(); ++i) {
-            auto* mission = static_cast<KVEGameMissionModel*>(missions->objectAtIndex(i));
-            if ((mission->getMissionType() == KVMissionIds::kWarrantAmbush ||
-                 mission->getMissionType() == KVMissionIds::kSecondWarrantAmbush) &&
-                mission->getEndTurn() > turn) {
-                return false;
-            }
-        }
-        return true;
-    }
-    case 6003: {
-        std::vector<int> candidates;
-        const int pairs[][2] = {{6036, 6009}, {6041, 6014}, {6043, 6016}};
-        for (const auto& pair : pairs) {
-            if (!flags.isSet(pair[1])) {
-                candidates.push_back(pair[0]);
-            }
-        }
-        if (!candidates.empty()) {
-            flags.set(candidates[static_cast<size_t>(randomBelow(static_cast<int>(candidates.size())))], 1);
-        }
-        return true;
-    }
-    case 6004:
-    case 6005:
-    case 6006:
-    case 6007:
-        return coalitionVoteCode(code);
-    case 8008:
-        if (!notLandedOrCivilFactionZone()) {
-            return false;
-        }
-        if (landed) {
-            flags.set(guestsAboard() < guestRoom ? 8009 : 8010, 1);
-            flags.set(8011, zone->getFactionId());
-        }
-        return true;
-    case 9025: {
-        KVEMapQuadrantModel* quadrant = map.getCurrentQuadrant();
-        const int regionId = quadrant != nullptr ? quadrant->getRegionId() : -1;
-        return flags.status(9011) != regionId && notLandedOrCivilFactionZone();
-    }
-    case 10013:
-    case 10014:
-        return comparePowerStruggle(code == 10013, code == 10013 ? 10008 : 10011, code == 10013 ? 10009 : 10012);
-    default:
-        return true;
-    }
+    return summary != nullptr ? summary->getHoldsGuest() : 0;
 }
 
-bool KVMapStoryCallbacks::coalitionVoteCode(int code) {
-    KVStoryFlags flags(*map.getGameDb());
-    if (!flags.isSet(code)) {
-        return true;
+bool KVMapStoryCallbacks::warrantAmbushRunning() {
+    engine::CCArray* missions = map.getGameDb()->readGameMissions();
+    const int turn = map.getGameData()->getTurn();
+    for (unsigned int i = 0; missions != nullptr && i < missions->count(); ++i) {
+        auto* mission = static_cast<KVEGameMissionModel*>(missions->objectAtIndex(i));
+        if ((mission->getMissionType() == KVMissionIds::kWarrantAmbush ||
+             mission->getMissionType() == KVMissionIds::kSecondWarrantAmbush) &&
+            mission->getEndTurn() > turn) {
+            return true;
+        }
     }
-    const bool major = KVStoryIds::isMajorCoalitionVote(code);
-    flags.set(flags.status(code) + (major ? 6052 : 6043), 1);
-    KVStoryEffects effects(map);
-    effects.gainReputation(kCoalitionFactionId, major ? 20 : 5);
-    if (flags.isSet(6018) && flags.status(6018) > 2) {
-        flags.set(6025, 1);
-        effects.raiseScore(125, 1);
-    }
-    return true;
+    return false;
 }
 
-bool KVMapStoryCallbacks::comparePowerStruggle(bool militaryTest, int first, int second) {
-    KVEMapZoneModel* zone = landedZone();
-    if (zone == nullptr || zone->getZoneType() == kWildZoneType || !isMajorFaction(zone->getFactionId())) {
-        return false;
-    }
-    if (militaryTest && zone->getMilitaryRating() <= 7) {
-        return false;
-    }
-    KVStoryFlags flags(*map.getGameDb());
-    const int veVuviri = flags.status(10003);
-    const int vidive = flags.status(10004);
-    if (veVuviri == vidive) {
-        return false;
-    }
-    flags.remove(first);
-    flags.remove(second);
-    flags.set(vidive < veVuviri ? first : second, 1);
-    return true;
+void KVMapStoryCallbacks::raiseScore(int scoreType, int amount) {
+    KVStoryEffects(map).raiseScore(scoreType, amount);
+}
+
+void KVMapStoryCallbacks::gainReputation(int factionId, int amount) {
+    KVStoryEffects(map).gainReputation(factionId, amount);
+}
+
+int KVMapStoryCallbacks::randomBelow(int count) {
+    return ::randomBelow(count);
+}
+
+bool KVMapStoryCallbacks::randomCoin() {
+    return ::randomCoin();
 }
 
 // ---- Effects
@@ -583,7 +417,7 @@ KVEMapZoneModel* KVMapStoryCallbacks::pickZoneByFactionDistance(int factionId, i
         }
         limit = candidates.empty() ? 2 : 1;
         if (!candidates.empty()) {
-            zone = candidates[static_cast<size_t>(randomBelow(static_cast<int>(candidates.size())))];
+            zone = candidates[static_cast<size_t>(::randomBelow(static_cast<int>(candidates.size())))];
         }
     } else {
         zone = gameDb->readMapZoneRandomByFactionDistance(quadrant->getId(), factionId, limit, zoneTypeFilter);

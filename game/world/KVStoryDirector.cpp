@@ -7,6 +7,8 @@
 #include "game/map/KVMapShipSprite.h"
 #include "game/map/KVRegionMap.h"
 #include "game/story/KVBlockRules.h"
+#include "game/world/KVMapStoryCallbacks.h"
+#include "game/world/KVStoryConditions.h"
 #include "game/world/KVStoryEffects.h"
 #include "game/world/KVStoryFlags.h"
 #include "models/GameRandom.h"
@@ -101,16 +103,9 @@ bool KVStoryDirector::runEraStage(bool& halfInterval) {
         halfInterval = true;
         flags.set(kEraPauseFlag);
     } else {
-        if (!flags.isSet(28)) {
-            eras->setWeight(3, 100);
-        }
-        if (!flags.isSet(2022)) {
-            eras->setWeight(11, 100);
-        }
-        KVEGameCharacterModel* captain = map.getShipSprite() != nullptr ? map.getShipSprite()->getCaptain() : nullptr;
-        if ((flags.isSet(28) || flags.isSet(2022)) && !flags.isSet(31) && captain != nullptr &&
-            captain->getLevel() >= 21) {
-            eras->setWeight(4, 100);
+        KVMapStoryCallbacks callbacks(map);
+        for (int offered : KVStoryConditions::eraOffers(callbacks)) {
+            eras->setWeight(offered, 100);
         }
     }
     const int pick = eras->roll();

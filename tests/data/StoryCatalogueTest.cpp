@@ -20,6 +20,7 @@
 #include "AssetNameCheck.h"
 #include "PackagedGameData.h"
 #include "StoryCodeFacts.h"
+#include "StoryGraphRows.h"
 #include "models/KVStoryIds.h"
 #include "tools/assetgen/AssetManifest.h"
 
@@ -92,7 +93,7 @@ protected:
                                      "'VignetteEvent') OR (eventType = 'CinemaEvent' AND eventId > 0);")) {
             roots.insert(id);
         }
-        for (const StoryFact& fact : storyCodeFacts().facts) {
+        for (const StoryFact& fact : storyCodeFacts(storyHighestLevel(data())).facts) {
             for (const StoryNode& node : fact.yields) {
                 if (node.kind == StoryNodeKind::Block) roots.insert(node.id);
             }

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "StoryArcs.h"
-#include "StoryConditionScan.h"
+#include "StoryConditionRecorder.h"
 #include "StorySourceScan.h"
 #include "game/missionrun/KVMissionProgressTables.h"
 #include "models/KVMissionIds.h"
@@ -147,11 +147,11 @@ void eraGoalFacts(StoryCode& code) {
 
 }  // namespace
 
-StoryCode storyCodeFacts() {
+StoryCode storyCodeFacts(int highestLevel) {
     StoryCode code;
     // The story missions are the rows of the mission factory's story table
     // and the blocks the code starts are its calls, read from its sources.
-    const StorySourceIds scanned = scanStorySources(KELVARI_SOURCE_DIR);
+    const StorySourceIds& scanned = gameStorySources();
     newGameFacts(scanned, code);
     goalFacts(code.facts);
     eraGoalFacts(code);
@@ -166,8 +166,11 @@ StoryCode storyCodeFacts() {
     code.handledOptions = scanned.storyOutcomes;
     code.testedFlags = scanned.testedFlags;
     code.recordedFlags = scanned.recordedFlags;
-    code.preCodes = scanStoryConditions(KELVARI_SOURCE_DIR);
+    code.preCodes = recordStoryConditions(highestLevel);
+    code.eraOffers = recordEraOffers(highestLevel);
+
     code.courts.assign(scanned.courts.begin(), scanned.courts.end());
+    code.defeatScenes.assign(std::begin(KVStoryIds::kDefeatCinemas), std::end(KVStoryIds::kDefeatCinemas));
     auto name = [&code](const auto& list) {
         code.namedBlocks.insert(code.namedBlocks.end(), std::begin(list), std::end(list));
     };

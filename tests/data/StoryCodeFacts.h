@@ -7,9 +7,10 @@
 // plants, its battle steps' fights) and what its steps' options start in the
 // mission run; what accepting a story mission, a
 // story crew member's death or leaving, an orbital card and an exploration
-// start; the flags the code draws one of; the blocks the code starts at all;
-// what the map's test of each block precondition code writes and needs
-// (StoryConditionScan.h).
+// start; the flags the code draws one of; the blocks the code starts at all.
+// Recorded from the game's own tests run every way the game can go
+// (StoryConditionRecorder.h): what each block precondition code writes and
+// needs, and on what the director offers each era.
 // Written here by hand, each a fact of the code it names: the story
 // contacts a cinematic makes and the defender's block a contact's goal
 // offers. The arcs are StoryArcs.h's.
@@ -17,4 +18,5 @@
 
 #include "StoryGraph.h"
 
-StoryCode storyCodeFacts();
+// `highestLevel` is the highest level a captain reaches (StoryRows).
+StoryCode storyCodeFacts(int highestLevel);

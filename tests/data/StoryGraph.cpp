@@ -143,6 +143,12 @@ const char* storyHoleKindName(StoryHoleKind kind) {
         return "flag the code tests but nothing reachable sets";
     case StoryHoleKind::UncarriedConditionCode:
         return "precondition code the map tests that no block carries";
+    case StoryHoleKind::NeverPassingCondition:
+        return "block reached whose precondition code never passes";
+    case StoryHoleKind::NeverOfferedEra:
+        return "era the director's offer never holds for";
+    case StoryHoleKind::DefeatWithoutLoss:
+        return "block that opens a defeat scene where the captain has lost nothing";
     }
     return "?";
 }
@@ -246,7 +252,13 @@ void StoryGraph::testPreCode(const StoryBlockRow& row, const Cleared& cleared) {
     }
 }
 
+bool StoryGraph::preCodePasses(const StoryBlockRow& row) const {
+    auto code = code_.preCodes.find(row.preCode);
+    return row.preCode == 0 || code == code_.preCodes.end() || code->second.passes;
+}
+
 void StoryGraph::playBlock(const StoryBlockRow& row) {
+    if (!preCodePasses(row)) return;
     Cleared before = clearedAt(storyBlock(row.id));
     const std::vector<int> needs = blockNeeds(row);
     if (!flagsHold(needs, before)) return;
@@ -315,6 +327,14 @@ bool StoryGraph::codeStarts(int id) {
     return false;
 }
 
+bool StoryGraph::factNeeds(const StoryFact& fact, std::vector<int>& needs) const {
+    needs = fact.needs;
+    auto offer = code_.eraOffers.find(fact.pick);
+    if (fact.pick == kStoryAnyArg || offer == code_.eraOffers.end()) return true;
+    needs.insert(needs.end(), offer->second.needs.begin(), offer->second.needs.end());
+    return offer->second.passes;
+}
+
 void StoryGraph::runFacts() {
     for (const StoryFact& fact : code_.facts) {
         // A fact for a code with any argument runs for every argument.
@@ -322,9 +342,10 @@ void StoryGraph::runFacts() {
         const bool when = anyArg ? reachedCode(fact.when.id) : reached(fact.when);
         if (!when) continue;
         Cleared cleared = clearedAt(fact.when);
-        if (!flagsHold(fact.needs, cleared)) continue;
+        std::vector<int> needs;
+        if (!factNeeds(fact, needs) || !flagsHold(needs, cleared)) continue;
         if (fact.pick != kStoryAnyArg) cleared.insert(pickMark(fact.pick));
-        if (!joinPicks(fact.needs, cleared)) {
+        if (!joinPicks(needs, cleared)) {
             exclusive_.insert(fact.when.id);
             continue;
         }
@@ -378,7 +399,9 @@ void StoryGraph::gatherPicks() {
             if (node.kind == StoryNodeKind::Flag) pick.sets.insert(node.id);
         }
         std::set<int> absent;
-        for (int flag : fact.needs) {
+        std::vector<int> needs;
+        factNeeds(fact, needs);
+        for (int flag : needs) {
             if (flag < 0) absent.insert(-flag);
         }
         if (pick.first) {
@@ -521,15 +544,20 @@ void StoryGraph::findHoles() {
     }
     for (int id : unbacked_) holes_.insert({arcOf(storyBlock(id)), StoryHoleKind::UnbackedStart, id});
     for (const auto& [id, row] : rows_.blocks) {
-        if (reached(storyBlock(id)) && played_.count(id) == 0 && exclusive_.count(id) == 0) {
-            holes_.insert({arcOf(storyBlock(id)), StoryHoleKind::UnplayedBlock, id});
-        }
+        if (!reached(storyBlock(id)) || played_.count(id) != 0 || exclusive_.count(id) != 0) continue;
+        const StoryHoleKind kind =
+            preCodePasses(row) ? StoryHoleKind::UnplayedBlock : StoryHoleKind::NeverPassingCondition;
+        holes_.insert({arcOf(storyBlock(id)), kind, id});
     }
     findUnsetFlags();
     findUngivenGoals();
     findUnofferedOptions();
     findUnsetTestedFlags();
+    findDefeatsWithoutLoss();
     findUncarriedConditionCodes();
+    for (const auto& [era, offer] : code_.eraOffers) {
+        if (!offer.passes) holes_.insert({"story director", StoryHoleKind::NeverOfferedEra, era});
+    }
     for (int id : exclusive_) {
         if (!reached(storyBlock(id)) || played_.count(id) == 0) {
             holes_.insert({arcOf(storyBlock(id)), StoryHoleKind::ExclusivePicks, id});
@@ -564,7 +592,9 @@ void StoryGraph::findUnsetFlags() {
     }
     for (const StoryFact& fact : code_.facts) {
         const bool anyArg = fact.when.kind == StoryNodeKind::Code && fact.when.arg == kStoryAnyArg;
-        if (anyArg ? reachedCode(fact.when.id) : reached(fact.when)) read(fact.needs, fact.when);
+        std::vector<int> needs;
+        factNeeds(fact, needs);
+        if (anyArg ? reachedCode(fact.when.id) : reached(fact.when)) read(needs, fact.when);
     }
 }
 
@@ -595,9 +625,42 @@ void StoryGraph::findUnofferedOptions() {
 }
 
 void StoryGraph::findUnsetTestedFlags() {
-    for (const auto& [flag, where] : code_.testedFlags) {
+    std::set<int> tested;
+    for (const auto& [flag, where] : code_.testedFlags) tested.insert(flag);
+    // The precondition codes the data's blocks carry and the director's
+    // offer of eras test theirs too.
+    for (const auto& [id, row] : rows_.blocks) {
+        auto code = code_.preCodes.find(row.preCode);
+        if (row.preCode != 0 && code != code_.preCodes.end()) {
+            tested.insert(code->second.tested.begin(), code->second.tested.end());
+        }
+    }
+    for (const auto& [era, offer] : code_.eraOffers) tested.insert(offer.tested.begin(), offer.tested.end());
+    for (int flag : tested) {
         if (reached(storyFlag(flag)) || code_.recordedFlags.count(flag) != 0) continue;
         holes_.insert({arcOf(storyBlock(flag)), StoryHoleKind::UnsetTestedFlag, flag});
+    }
+}
+
+void StoryGraph::findDefeatsWithoutLoss() {
+    std::set<int> losses;
+    for (const auto& [id, blocks] : rows_.shipFights) {
+        if (blocks.size() > 2) losses.insert(blocks[2]);
+    }
+    for (const auto& [id, blocks] : rows_.crewFights) {
+        if (blocks.size() > 2) losses.insert(blocks[2]);
+    }
+    for (const StoryFact& fact : code_.facts) {
+        if (fact.place != StoryPlace::MissionLoss) continue;
+        for (const StoryNode& node : fact.yields) {
+            if (node.kind == StoryNodeKind::Block) losses.insert(node.id);
+        }
+    }
+    for (const auto& [id, row] : rows_.blocks) {
+        if (row.eventType != "CinemaEvent" || !listed(code_.defeatScenes, row.eventId)) continue;
+        if (reached(storyBlock(id)) && losses.count(id) == 0) {
+            holes_.insert({arcOf(storyBlock(id)), StoryHoleKind::DefeatWithoutLoss, id});
+        }
     }
 }
 
@@ -668,15 +731,26 @@ std::string StoryGraph::preCodesAssumed() const {
         if (!flags.empty()) read += " sets" + flags;
         if (!needs.empty()) read += (flags.empty() ? "" : ",") + std::string(" needs") + needs;
     }
-    return "pre codes: the precondition codes the reached blocks carry are taken as passing but for the flags "
-           "they test (their tests of place, money, guests and draws are conditions the walk cannot decide):" +
+    std::string offers;
+    for (const auto& [era, offer] : code_.eraOffers) {
+        std::string needs;
+        for (int flag : offer.needs) needs += " " + std::to_string(flag);
+        offers += " " + std::to_string(era) +
+                  (offer.passes ? " needs" + (needs.empty() ? " nothing" : needs) : std::string(" never"));
+        offers += ";";
+    }
+    return "pre codes: the precondition codes the reached blocks carry, as their tests run every way the game "
+           "can go (a flag absent or set, its status in any range and, read as a number, one of its five "
+           "lowest, the landed zone wild or civil, of any faction, each rating above a floor or not, money, "
+           "hold and guests none or plenty, a captain of each level to the data's cap, each draw every "
+           "value), need the flags every passing way needs, and a code no way passes keeps its blocks from "
+           "playing; the codes the reached blocks carry:" +
            (codes.empty() ? std::string(" none") : codes) +
-           "; as the map's test reads, each code writes its flags as it is tested (each on the flag tests "
-           "around the write), before the block's own flags are tested, and needs the flags its table's rows "
-           "or its case test:" +
+           "; each code writes its flags as it is tested (each on the flags its way asked before), before the "
+           "block's own flags are tested, and needs:" +
            (read.empty() ? std::string(" none") : read) +
-           "; a comparison of a flag's status passes, a choice by the code's number takes both answers, and a flag "
-           "numbered from a status, a score and a flag the test takes away are not read";
+           "; the eras the director offers, so recorded:" + (offers.empty() ? std::string(" none") : offers) +
+           " a test's score and reputation are not read";
 }
 
 std::vector<std::string> StoryGraph::assumptions() const {
@@ -742,8 +816,8 @@ std::vector<std::string> StoryGraph::assumptions() const {
         "consolidation's 10002 stops the era picks); a block or start that needs the picks of two rolls "
         "that cannot both happen never plays; that a pick's era closes before the next roll (a roll waits for "
         "era 0 or 9) is taken as given",
-        "conditions not decided: turn, captain level, place, money, item, contact, crew and reputation "
-        "conditions hold",
+        "conditions not decided: outside the precondition codes and the director's offer of eras, turn, "
+        "captain level, place, money, item, contact, crew and reputation conditions hold",
         preCodesAssumed(),
         "absent flags: a block that needs a flag to be absent may play: every flag starts absent",
         "flags tested: every flag the game's code tests (isSet, hasState, readGameState, flagStatusOrZero, "

@@ -160,6 +160,8 @@ struct StoryBlockRow {
 };
 
 struct StoryRows {
+    // The highest level a captain reaches (the data's crew level cap).
+    int highestLevel = 0;
     std::map<int, StoryBlockRow> blocks;
     std::map<int, std::vector<int>> groups;      // group -> members
     std::map<int, std::vector<int>> shipFights;  // row -> pre, win, loss, draw blocks
@@ -199,7 +201,10 @@ enum class StoryHoleKind {
     UnplayedBlock,
     UnofferedOption,
     UnsetTestedFlag,
-    UncarriedConditionCode
+    UncarriedConditionCode,
+    NeverPassingCondition,
+    NeverOfferedEra,
+    DefeatWithoutLoss
 };
 
 struct StoryHole {
@@ -232,12 +237,16 @@ struct StoryPreCodeWrite {
 };
 
 // What the map's test of a block's precondition code does to the story:
-// the flags the test needs (signed; its tests of place, money, guests and
-// draws are taken as passing) and the flags it writes as it tests, which it
-// does before the block's own flags are tested.
+// the flags every way by which the test passes needs (signed), the flags it
+// writes as it tests, which it does before the block's own flags are
+// tested, whether any way passes at all (a block whose code never passes
+// never plays) and the flags it tests.
 struct StoryPreCode {
     std::vector<int> needs;
     std::vector<StoryPreCodeWrite> writes;
+    bool passes = true;
+    // Every flag some way of the test asks of the save.
+    std::vector<int> tested;
 };
 
 struct StoryCode {
@@ -248,6 +257,7 @@ struct StoryCode {
     std::vector<StoryEraGoal> eraGoals;
     std::vector<int> storyMissions;  // the story missions the mission factory builds
     std::vector<int> courts;         // the court cinematics
+    std::vector<int> defeatScenes;   // the cinematics that may end the career
     std::vector<int> namedBlocks;    // blocks code names: each must exist
     std::vector<StoryArc> arcs;
     // The blocks the code's sources start, as read from them: once read, a
@@ -278,8 +288,13 @@ struct StoryCode {
     // Flags the game's code writes outside the story's code (a screen's
     // record, the new game's): a tested one of them is taken as set.
     std::map<int, std::string> recordedFlags;
-    // The precondition codes as the map tests them, read from its test.
+    // The precondition codes as the map tests them, recorded from its test
+    // run every way the game can go.
     std::map<int, StoryPreCode> preCodes;
+    // The eras the director offers its roll by a test of its own, so
+    // recorded: a pick's facts need what every way of its offer needs, and
+    // a pick never offered starts nothing.
+    std::map<int, StoryPreCode> eraOffers;
 };
 
 class StoryGraph {
@@ -332,6 +347,8 @@ private:
     // Whether the signed flags can hold where `cleared` are cleared.
     bool flagsHold(const std::vector<int>& signedFlags, const Cleared& cleared) const;
     void playBlock(const StoryBlockRow& row);
+    // Whether the block's precondition code passes by some way.
+    bool preCodePasses(const StoryBlockRow& row) const;
     // The assumptions line of the precondition codes.
     std::string preCodesAssumed() const;
     // A block's needed flags: its pre states and its precondition code's.
@@ -339,6 +356,9 @@ private:
     // The writes of a reached block's precondition code, made as it is tested.
     void testPreCode(const StoryBlockRow& row, const Cleared& cleared);
     void runDirector();
+    // A fact's needed flags: its own and, for a pick of the director's, its
+    // offer's; false when the offer never holds.
+    bool factNeeds(const StoryFact& fact, std::vector<int>& needs) const;
     void runFacts();
     // A code that opens the era its argument names: each era it is reached
     // with.
@@ -357,6 +377,9 @@ private:
     void findUnofferedOptions();
     // The flags the game's code tests that nothing reached sets.
     void findUnsetTestedFlags();
+    // The reached blocks that open a defeat scene but are no fight's loss
+    // and no mission's.
+    void findDefeatsWithoutLoss();
     // The precondition codes the map tests that no block of the data
     // carries: their conditions and what they record never happen.
     void findUncarriedConditionCodes();

@@ -4,8 +4,14 @@
 #include "db/storage/CppSQLite3DB.h"
 #include "db/storage/CppSQLite3Query.h"
 
+int storyHighestLevel(PackagedGameData& data) {
+    // Config row 1 is the highest crew level.
+    return data.number("SELECT value FROM Config WHERE _id = 1;", 0);
+}
+
 StoryRows loadStoryRows(PackagedGameData& data) {
     StoryRows rows;
+    rows.highestLevel = storyHighestLevel(data);
     CppSQLite3Query cursor = data.db().query(
         "SELECT _id, eventType, eventId, preState1, preState2, preState3, postState1, postState2, postState3, "
         "postCode1, postCodeArg1, postCode2, postCodeArg2, postBlock1Id, postBlock1Type, preDialogId, preCode1 "

@@ -7,3 +7,6 @@
 class PackagedGameData;
 
 StoryRows loadStoryRows(PackagedGameData& data);
+
+// The highest level a captain reaches: the data's crew level cap.
+int storyHighestLevel(PackagedGameData& data);

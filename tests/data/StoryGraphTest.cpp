@@ -39,7 +39,7 @@ TEST(StoryGraphTest, ANewGameReachesTheWholeStoryBarTheKnownHoles) {
     PackagedGameData data("story_graph");
     ASSERT_TRUE(data.isOpen()) << data.error();
     const StoryRows rows = loadStoryRows(data);
-    const StoryCode code = storyCodeFacts();
+    const StoryCode code = storyCodeFacts(rows.highestLevel);
     StoryGraph graph(rows, code);
     graph.walk();
     std::printf("story graph: %s\n", graph.counts().c_str());
@@ -74,6 +74,10 @@ TEST(StoryGraphTest, ANewGameReachesTheWholeStoryBarTheKnownHoles) {
         auto tested = code.testedFlags.find(hole.id);
         if (hole.kind == StoryHoleKind::UnsetTestedFlag && tested != code.testedFlags.end()) {
             unexpected += " (tested at " + tested->second + ")";
+        }
+        if (hole.kind == StoryHoleKind::NeverPassingCondition) {
+            unexpected +=
+                " (no way of its precondition code " + std::to_string(rows.blocks.at(hole.id).preCode) + " passes)";
         }
     }
     std::string mended;
@@ -192,6 +196,13 @@ TEST(StoryGraphTest, EachKindOfHoleIsFound) {
              code.exclusiveFlags = {{26, 27, 28}};
          },
          {"fixture", StoryHoleKind::UnreachedMission, 700}},
+        {"a defeat scene a block opens that is no loss",
+         [](StoryRows& rows, StoryCode& code) {
+             code.defeatScenes = {2};
+             rows.blocks[7].eventType = "CinemaEvent";
+             rows.blocks[7].eventId = 2;
+         },
+         {"fixture", StoryHoleKind::DefeatWithoutLoss, 7}},
         {"a court nothing opens",
          [](StoryRows&, StoryCode& code) { code.courts.push_back(2020); },
          {"courts", StoryHoleKind::UnreachedCourt, 2020}},
@@ -395,6 +406,8 @@ TEST(StoryGraphTest, ABlocksPreconditionCodeWritesItsFlagsAsItIsTestedAndNeedsWh
     };
     const PreCodeCase cases[] = {
         {"a reached block carries the code", [](StoryRows&, StoryCode&) {}, false, false},
+        {"the code never passes: the test has written, the block never plays",
+         [](StoryRows&, StoryCode& code) { code.preCodes[8008].passes = false; }, false, false},
         {"the block carries no code", [](StoryRows& rows, StoryCode&) { rows.blocks[7].preCode = 0; }, true, false},
         {"the code writes nothing", [](StoryRows&, StoryCode& code) { code.preCodes[8008].writes.clear(); }, true,
          false},
@@ -426,6 +439,64 @@ TEST(StoryGraphTest, ABlocksPreconditionCodeWritesItsFlagsAsItIsTestedAndNeedsWh
             << preCodeCase.what << holesText(holes);
         EXPECT_EQ(holes.count({"fixture", StoryHoleKind::UnplayedBlock, 7}), preCodeCase.unplayed ? 1u : 0u)
             << preCodeCase.what << holesText(holes);
+    }
+}
+
+// A defeat scene plays only where the captain has lost: the fixture's court
+// scene (block 6) as the fight's win is a defeat without a loss, as its
+// loss none.
+TEST(StoryGraphTest, ADefeatSceneIsNoHoleWhereTheCaptainHasLost) {
+    for (bool lost : {false, true}) {
+        const std::set<StoryHole> holes = fixtureHoles([lost](StoryRows& rows, StoryCode& code) {
+            code.defeatScenes = {2};
+            if (lost) rows.shipFights[8] = {0, 0, 6, 0};
+        });
+        EXPECT_EQ(holes.count({"fixture", StoryHoleKind::DefeatWithoutLoss, 6}), lost ? 0u : 1u) << holesText(holes);
+    }
+}
+
+// A block whose precondition code no way passes is named as such, and what
+// it would start is never reached: the fixture's block 5 asks for mission
+// 700.
+TEST(StoryGraphTest, ABlockWhosePreconditionCodeNeverPassesIsNamedAndStartsNothing) {
+    for (bool passes : {true, false}) {
+        const std::set<StoryHole> holes = fixtureHoles([passes](StoryRows& rows, StoryCode& code) {
+            rows.blocks[5].preCode = 4011;
+            code.preCodes[4011].passes = passes;
+        });
+        EXPECT_EQ(holes.count({"fixture", StoryHoleKind::NeverPassingCondition, 5}), passes ? 0u : 1u)
+            << holesText(holes);
+        EXPECT_EQ(holes.count({"fixture", StoryHoleKind::UnreachedMission, 700}), passes ? 0u : 1u) << holesText(holes);
+        EXPECT_EQ(holes.count({"fixture", StoryHoleKind::UnplayedBlock, 5}), 0u) << holesText(holes);
+    }
+}
+
+// The director's pick of an era runs only where its offer can hold: an offer
+// that never holds is named and its pick's facts start nothing, and an
+// offer's needs are the pick's.
+TEST(StoryGraphTest, AnEraTheDirectorNeverOffersIsNamedAndItsPickStartsNothing) {
+    struct OfferCase {
+        const char* what;
+        StoryPreCode offer;
+        bool offered;
+    };
+    const OfferCase cases[] = {
+        {"an offer that holds", {{}, {}, true}, true},
+        {"an offer that never holds", {{}, {}, false}, false},
+        {"an offer that needs a flag nothing sets", {{78}, {}, true}, false},
+    };
+    for (const OfferCase& offerCase : cases) {
+        const std::set<StoryHole> holes = fixtureHoles([&offerCase](StoryRows& rows, StoryCode& code) {
+            rows.blocks[8] = {8, "Event", 0, {}, {}, {}, 0, 0, 0, 0};
+            StoryFact pick{storyCode(1), {}, {storyBlock(8)}};
+            pick.pick = 4;
+            code.facts.push_back(pick);
+            code.eraOffers[4] = offerCase.offer;
+        });
+        EXPECT_EQ(holes.count({"fixture", StoryHoleKind::UnreachedBlock, 8}), offerCase.offered ? 0u : 1u)
+            << offerCase.what << holesText(holes);
+        EXPECT_EQ(holes.count({"story director", StoryHoleKind::NeverOfferedEra, 4}), offerCase.offer.passes ? 0u : 1u)
+            << offerCase.what << holesText(holes);
     }
 }
 

@@ -11,14 +11,12 @@ const std::vector<StoryKnownHoles>& knownStoryHoles() {
         // scene and the bunker's steps read (2121), the arbiter's resignation
         // in the rumor list's era text (10007), and 10058, which the map's
         // test of a block's precondition code 2044 sets only when it is set
-        // already.
-        {"Coalition eras", StoryHoleKind::UnsetTestedFlag, {2050, 2118, 2121, 10007, 10058}},
-        // 6009, 6014 and 6016 keep code 6003's test from drawing 6036, 6041
-        // or 6043: no block, event or code of the design sets them; the
-        // tests stay as designed. 10025 is written only by the map's test of
-        // precondition code 2044 (block 2044 carries it), and only while
-        // 10058 is set, which nothing but that same test sets.
-        {"Coalition vote", StoryHoleKind::UnsetTestedFlag, {6009, 6014, 6016, 10025}},
+        // already, and 10005, whose absence the map's test of code 2043 asks.
+        {"Coalition eras", StoryHoleKind::UnsetTestedFlag, {2050, 2118, 2121, 10005, 10007, 10058}},
+        // 10025 is written only by the map's test of precondition code 2044
+        // (block 2044 carries it), and only while 10058 is set, which nothing
+        // but that same test sets.
+        {"Coalition vote", StoryHoleKind::UnsetTestedFlag, {10025}},
         // 331 keeps the trooper's freeing from opening the broker's ledger
         // quest: no block, event or code of the design sets it; the test stays
         // as designed.

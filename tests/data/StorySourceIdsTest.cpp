@@ -11,7 +11,6 @@
 #include <gtest/gtest.h>
 
 #include "PackagedGameData.h"
-#include "StoryConditionScan.h"
 #include "StorySourceScan.h"
 #include "models/KVStoryIds.h"
 #include "tests/support/TempFolder.h"
@@ -33,7 +32,7 @@ std::set<int> idSet(PackagedGameData& data, const std::string& sql) {
 
 class StorySourceIdsTest : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() { ids = new StorySourceIds(scanStorySources(KELVARI_SOURCE_DIR)); }
+    static void SetUpTestSuite() { ids = new StorySourceIds(gameStorySources()); }
     static void TearDownTestSuite() {
         delete ids;
         ids = nullptr;
@@ -83,15 +82,6 @@ TEST_F(StorySourceIdsTest, EveryStoryFightOfTheDataHasAStart) {
         if (shipStarts.count(id) == 0) unstarted += " ship " + std::to_string(id);
     }
     EXPECT_EQ(unstarted, "") << "story fights nothing starts";
-}
-
-// The map's test of the blocks' precondition codes is where the reading
-// looks for it: a code of the game's writes flags as it is tested.
-TEST(StorySourceScanTest, TheMapsTestOfThePreconditionCodesIsRead) {
-    const std::map<int, StoryPreCode> codes = scanStoryConditions(KELVARI_SOURCE_DIR);
-    const bool writes =
-        std::any_of(codes.begin(), codes.end(), [](const auto& code) { return !code.second.writes.empty(); });
-    EXPECT_TRUE(writes) << "no precondition code read that writes a flag: has the map's test moved?";
 }
 
 TEST(StorySourceScanTest, ReadsTheWaysCodeNamesItsFightsAndBlocks) {
@@ -1166,103 +1156,4 @@ void KVZoneTasksBar::toggle() {
     std::set<int> recorded;
     for (const auto& [flag, where] : ids.recordedFlags) recorded.insert(flag);
     EXPECT_EQ(recorded, (std::set<int>{47}));
-}
-
-// The flags a precondition code writes as the map tests it, by its case and
-// the helper the case calls (a list filled from a table's column, a choice
-// of two flags, a flag numbered from a status, which is not read), and the
-// flags it needs where its test is a table row's or its case's test of flags.
-TEST(StorySourceScanTest, ReadsWhatABlocksPreconditionCodeWritesAndNeeds) {
-    const std::string source = R"(
-constexpr int kClosedFlag = 10002;
-struct ArcZone {
-    int code;
-    std::vector<int> factions;
-};
-const ArcZone kArcZones[] = {{163, {4, 3}}, {165, {5, 7}}};  // a note
-struct FlagsState {
-    int code;
-    std::vector<int> set;
-    std::vector<int> clear;
-};
-const FlagsState kFlagsStates[] = {{2043, {}, {10005}}, {5336, {5303, 5100}, {5302}}};
-bool flagsMeet(const FlagsState& test, KVStoryFlags& flags) {
-    auto isSet = [&flags](int flag) { return flags.isSet(flag); };
-    return std::all_of(test.set.begin(), test.set.end(), isSet) &&
-           std::none_of(test.clear.begin(), test.clear.end(), isSet);
-}
-bool KVMapStoryCallbacks::codeTestPasses(int code, int argument) {
-    KVStoryFlags flags(*map.getGameDb());
-    if (const ArcZone* arc = storyRowOf(kArcZones, code)) {
-        return civil && !flags.isSet(kClosedFlag) && landed;
-    }
-    if (const FlagsState* state = storyRowOf(kFlagsStates, code)) {
-        return flagsMeet(*state, flags);
-    }
-    switch (code) {
-    case 2044:
-        if (flags.isSet(10058)) {
-            if (!flags.isSet(2050) && randomBelow(100) < 25) {
-                flags.set(10025, 1);
-            }
-        }
-        return true;
-    case 6003: {
-        std::vector<int> candidates;
-        const int pairs[][2] = {{6036, 6009}, {6041, 6014}};
-        for (const auto& pair : pairs) {
-            if (!flags.isSet(pair[1])) {
-                candidates.push_back(pair[0]);
-            }
-        }
-        flags.set(candidates[static_cast<size_t>(randomBelow(static_cast<int>(candidates.size())))], 1);
-        return true;
-    }
-    case 6004:
-    case 6005:
-        return voteCode(code);
-    case 5206:
-        if (!flags.isSet(5200) || turn > 9) return false;
-        return landed && !flags.isSet(5201);
-    case 8008:
-        flags.set(guests < room ? 8009 : 8010, 1);
-        flags.set(8011, zone->getFactionId());
-        return true;
-    default:
-        return true;
-    }
-}
-bool KVMapStoryCallbacks::voteCode(int code) {
-    KVStoryFlags flags(*map.getGameDb());
-    if (!flags.isSet(code)) {
-        return true;
-    }
-    flags.set(flags.status(code) + 6052, 1);
-    flags.set(6025, 1);
-    return true;
-}
-)";
-    const std::map<int, StoryPreCode> codes = scanConditionSource(source);
-    std::string read;
-    for (const auto& [code, preCode] : codes) {
-        read += "\n" + std::to_string(code) + " needs";
-        for (int flag : preCode.needs) read += " " + std::to_string(flag);
-        read += " writes";
-        for (const StoryPreCodeWrite& write : preCode.writes) {
-            read += " " + std::to_string(write.flag) + " (on";
-            for (int flag : write.needs) read += " " + std::to_string(flag);
-            read += ")";
-        }
-    }
-    EXPECT_EQ(read,
-              "\n163 needs -10002 writes"
-              "\n165 needs -10002 writes"
-              "\n2043 needs -10005 writes"
-              "\n2044 needs writes 10025 (on -2050 10058)"
-              "\n5206 needs -5201 5200 writes"
-              "\n5336 needs 5303 5100 -5302 writes"
-              "\n6003 needs writes 6036 (on) 6041 (on)"
-              "\n6004 needs writes 6025 (on 6004)"
-              "\n6005 needs writes 6025 (on 6005)"
-              "\n8008 needs writes 8009 (on) 8010 (on) 8011 (on)");
 }

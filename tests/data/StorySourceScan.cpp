@@ -1201,6 +1201,8 @@ struct Followed {
     std::string name;
     bool argument = false;
     std::map<int, std::vector<int>> picks;
+    // The parameter is a roll's pick, whether or not the weights are read.
+    bool roll = false;
     // A roll's pick, bound: the case a switch on it runs is the pick's own.
     bool rolled = false;
 };
@@ -1293,7 +1295,7 @@ public:
 
 private:
     void read(Visit visit) {
-        if (!visit.followed.picks.empty()) {
+        if (visit.followed.roll) {
             readPicks(visit);
             return;
         }
@@ -1340,6 +1342,7 @@ private:
         for (const auto& [pick, needs] : picks) {
             Visit one = visit;
             one.followed.picks.clear();
+            one.followed.roll = false;
             one.bound[visit.followed.name] = {pick};
             one.followed.rolled = true;
             one.reach.needs.insert(one.reach.needs.end(), needs.begin(), needs.end());
@@ -1448,7 +1451,7 @@ private:
                 next.followed = {param, true, {}};
                 next.reach.argumentName = param;
             } else if (picked) {
-                next.followed = {param, false, picksOf(text, visit, names, 0)};
+                next.followed = {param, false, picksOf(text, visit, names, 0), true};
             } else {
                 const std::set<int> values = valuesOf(arg, names);
                 if (!values.empty()) next.bound[param] = values;
@@ -2499,6 +2502,11 @@ void scanFactoryGoalStarts(StartReader& reader, StorySourceIds& ids) {
         }
         for (int goal : one.labels) ids.actionStarts[storyGoal(goal)].insert(starts.begin(), starts.end());
     }
+}
+
+const StorySourceIds& gameStorySources() {
+    static const StorySourceIds ids = scanStorySources(KELVARI_SOURCE_DIR);
+    return ids;
 }
 
 StorySourceIds scanStorySources(const std::filesystem::path& root) {

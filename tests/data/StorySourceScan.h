@@ -135,6 +135,10 @@ struct StorySourceContext {
 // for the acts the screens offer.
 StorySourceIds scanStorySources(const std::filesystem::path& root);
 
+// The game's own sources so read, once a run: every check that asks shares
+// the one reading.
+const StorySourceIds& gameStorySources();
+
 // The ids one source text names, `where` its name; the scan of one file.
 // `sharedNames` is the story ids' header, whose `KVStoryIds::` names count.
 void scanStorySource(const std::string& text, const std::string& where, StorySourceIds& ids,
