@@ -102,6 +102,12 @@ public:
         return wizard.getDraft();
     }
 
+    // Customize Template over a fresh record, as New Template opens it.
+    engine::CCNode* freshEditor() {
+        wizard.setDraft(KVEGameNewCharacterModel::create());
+        return showSettled(KVNewGamePriorityList::create(&wizard));
+    }
+
     // A screen over the stage, its entrance over.
     engine::CCNode* showSettled(engine::CCNode* screen) {
         wizardtest::runningScene()->addChildWithZ(screen, 1);
@@ -202,6 +208,8 @@ const WizardScreen kWizardScreens[] = {
          s.draft();
          return s.showSettled(KVNewGamePriorityList::create(&s.wizard));
      }},
+    // New Template's editor over a fresh record, as the button opens it.
+    {"NewTemplate", [](WizardScreenLayout& s) { return s.freshEditor(); }},
     {"Attributes",
      [](WizardScreenLayout& s) {
          s.draft();
