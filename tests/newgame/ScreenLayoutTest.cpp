@@ -573,6 +573,47 @@ INSTANTIATE_TEST_SUITE_P(Sizes, PriorityRowLayoutTest, ::testing::ValuesIn(layou
                              return std::string(info.param.name);
                          });
 
+// Each row of the Contacts picker shows its portrait whole inside the
+// portrait's frame, and the frame whole inside the row, at every size.
+class ContactRowLayoutTest : public WizardScreenLayout,
+                             public ::testing::WithParamInterface<layoutcheck::DesignSize> {};
+
+TEST_P(ContactRowLayoutTest, PortraitsStandWholeInTheirFramesInsideTheRow) {
+    open(GetParam());
+    engine::CCNode* list = openedByEditor(&KVNewGamePriorityList::openContacts);
+    ASSERT_NE(list, nullptr);
+    const std::vector<engine::extension::CCTableViewCell*> cells =
+        descendantsOf<engine::extension::CCTableViewCell>(list);
+    ASSERT_FALSE(cells.empty());
+    const auto inside = [](const engine::CCRect& inner, const engine::CCRect& outer) {
+        return inner.getMinX() >= outer.getMinX() - 0.5f && inner.getMaxX() <= outer.getMaxX() + 0.5f &&
+               inner.getMinY() >= outer.getMinY() - 0.5f && inner.getMaxY() <= outer.getMaxY() + 0.5f;
+    };
+    for (engine::extension::CCTableViewCell* cell : cells) {
+        engine::CCNode* portrait = nullptr;
+        engine::CCNode* frame = nullptr;
+        for (engine::CCNode* child : childrenOf<engine::CCNode>(cell)) {
+            if (spriteShowsFrame(child, "ui_newgame_contact1.png") ||
+                spriteShowsFrame(child, "ui_newgame_contact2.png")) {
+                portrait = child;
+            }
+            if (spriteShowsFrame(child, "ui_frame_dropout.png")) frame = child;
+        }
+        engine::CCNode* row = cell->getChildByTag(kKWGTagRowBackground);
+        ASSERT_TRUE(portrait != nullptr && frame != nullptr && row != nullptr);
+        const engine::CCRect frameBox = ProfileLayoutTest::worldBox(frame);
+        EXPECT_TRUE(inside(ProfileLayoutTest::worldBox(portrait), frameBox))
+            << GetParam().name << ": the portrait leaves its frame";
+        EXPECT_TRUE(inside(frameBox, ProfileLayoutTest::worldBox(row)))
+            << GetParam().name << ": the portrait's frame leaves its row";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, ContactRowLayoutTest, ::testing::ValuesIn(layoutcheck::designSizes()),
+                         [](const ::testing::TestParamInfo<layoutcheck::DesignSize>& info) {
+                             return std::string(info.param.name);
+                         });
+
 // Each ship card of the ship list shows its mass right of the mass icon at
 // its lower left and its fuel left of the fuel icon at its lower right,
 // clear of both pictures, whatever their width (they once were drawn over
