@@ -20,6 +20,7 @@
 #include "engine/CCLayer.h"
 #include "engine/CCMenu.h"
 #include "engine/extensions/CCScale9Sprite.h"
+#include "engine/extensions/CCScrollView.h"
 #include "engine/extensions/CCTableView.h"
 #include "engine/extensions/CCTableViewCell.h"
 #include "engine/CCScene.h"
@@ -572,6 +573,53 @@ INSTANTIATE_TEST_SUITE_P(Sizes, PriorityRowLayoutTest, ::testing::ValuesIn(layou
                          [](const ::testing::TestParamInfo<layoutcheck::DesignSize>& info) {
                              return std::string(info.param.name);
                          });
+
+// The detail pane of a list the template editor opens, scrolled to its top
+// as it opens: no text or picture of the pane runs past the pane's top edge,
+// where no scroll ever shows it.
+struct PaneScreen {
+    const char* name;
+    void (KVNewGamePriorityList::*open)();
+};
+
+void PrintTo(const PaneScreen& screen, std::ostream* out) {
+    *out << screen.name;
+}
+
+const PaneScreen kPaneScreens[] = {
+    {"Ships", &KVNewGamePriorityList::openShipList},
+    {"Professions", &KVNewGamePriorityList::openExperience},
+};
+
+class PaneTopLayoutTest : public WizardScreenLayout,
+                          public ::testing::WithParamInterface<std::tuple<PaneScreen, layoutcheck::DesignSize>> {};
+
+TEST_P(PaneTopLayoutTest, NothingRunsPastThePanesTop) {
+    open(std::get<1>(GetParam()));
+    auto* list = dynamic_cast<KVLayer*>(openedByEditor(std::get<0>(GetParam()).open));
+    ASSERT_NE(list, nullptr);
+    ASSERT_NE(list->getScrollView(), nullptr);
+    engine::extension::CCScrollView* view = list->getScrollView();
+    const float top = view->convertToWorldSpace(engine::CCPoint(0, view->getViewSize().height)).y;
+    std::vector<engine::CCNode*> shown;
+    for (engine::CCLabelBMFont* text : shownDescendantsOf<engine::CCLabelBMFont>(list->getScrollView())) {
+        shown.push_back(text);
+    }
+    for (engine::CCSprite* picture : shownDescendantsOf<engine::CCSprite>(list->getScrollView())) {
+        if (dynamic_cast<engine::CCLabelBMFont*>(picture->getParent()) == nullptr) shown.push_back(picture);
+    }
+    for (engine::CCNode* piece : shown) {
+        auto* text = dynamic_cast<engine::CCLabelBMFont*>(piece);
+        EXPECT_LE(layoutcheck::worldBox(piece).getMaxY(), top + 1)
+            << (text != nullptr ? "\"" + std::string(text->getString()) + "\"" : std::string("a picture"))
+            << " runs past the pane's top";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, PaneTopLayoutTest,
+                         ::testing::Combine(::testing::ValuesIn(kPaneScreens),
+                                            ::testing::ValuesIn(layoutcheck::designSizes())),
+                         layoutcheck::TableScreenName());
 
 // Each row of the Contacts picker shows its portrait whole inside the
 // portrait's frame, and the frame whole inside the row, at every size.
