@@ -3,6 +3,7 @@
 // template, at the desktop, phone and tablet design sizes: no two labels
 // overlap, none leaves the window, none escapes its panel, button or row.
 // A new screen adds one row to kWizardScreens below.
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <tuple>
@@ -18,6 +19,7 @@
 #include "engine/CCDirector.h"
 #include "engine/CCAffineTransform.h"
 #include "engine/CCLayer.h"
+#include "engine/CCLayerColor.h"
 #include "engine/CCMenu.h"
 #include "engine/extensions/CCScale9Sprite.h"
 #include "engine/extensions/CCScrollView.h"
@@ -50,6 +52,7 @@
 #include "tests/support/LayoutTable.h"
 #include "ui/widgets/KWGKeyboardInput.h"
 #include "tests/support/NodeSearch.h"
+#include "tests/support/OffscreenPicture.h"
 #include "tests/support/StageScreenshot.h"
 #include "ui/builder/KWGInterfaceBuilder.h"
 #include "ui/widgets/KVBottomBar.h"
@@ -618,6 +621,62 @@ TEST_P(PaneTopLayoutTest, NothingRunsPastThePanesTop) {
 
 INSTANTIATE_TEST_SUITE_P(Screens, PaneTopLayoutTest,
                          ::testing::Combine(::testing::ValuesIn(kPaneScreens),
+                                            ::testing::ValuesIn(layoutcheck::designSizes())),
+                         layoutcheck::TableScreenName());
+
+// The attributes and skills editors stand over the template editor's bright
+// planet: inside their frame, with their texts, sliders and buttons left
+// out, what shows is dark, so their white and blue texts read.
+struct SliderScreen {
+    const char* name;
+    void (KVNewGamePriorityList::*open)();
+};
+
+void PrintTo(const SliderScreen& screen, std::ostream* out) {
+    *out << screen.name;
+}
+
+const SliderScreen kSliderScreens[] = {
+    {"Attributes", &KVNewGamePriorityList::openAttributes},
+    {"Skills", &KVNewGamePriorityList::openSkills},
+};
+
+class SliderBackingTest : public WizardScreenLayout,
+                          public ::testing::WithParamInterface<std::tuple<SliderScreen, layoutcheck::DesignSize>> {};
+
+TEST_P(SliderBackingTest, TheFrameIsDarkBehindTheTexts) {
+    const layoutcheck::DesignSize& size = std::get<1>(GetParam());
+    open(size);
+    engine::CCNode* screen = openedByEditor(std::get<0>(GetParam()).open);
+    ASSERT_NE(screen, nullptr);
+    engine::CCNode* border = nullptr;
+    for (engine::CCNode* child : childrenOf<engine::CCNode>(screen)) {
+        if (dynamic_cast<engine::extension::CCScale9Sprite*>(child) != nullptr) {
+            // The frame, the largest of the screen's framed boxes.
+            if (border == nullptr || child->getContentSize().width > border->getContentSize().width) border = child;
+        } else if (dynamic_cast<engine::CCLayerColor*>(child) == nullptr) {
+            child->setVisible(false);
+        }
+    }
+    ASSERT_NE(border, nullptr);
+    const int width = static_cast<int>(size.width);
+    const int height = static_cast<int>(size.height);
+    std::vector<unsigned char> pixels;
+    ASSERT_TRUE(drawOffscreenPicture(
+        width, height, [this] { frame(); }, pixels));
+    const engine::CCRect box = layoutcheck::worldBox(border);
+    int brightest = 0;
+    for (int y = static_cast<int>(box.getMinY()) + 20; y < static_cast<int>(box.getMaxY()) - 20; y += 7) {
+        for (int x = static_cast<int>(box.getMinX()) + 20; x < static_cast<int>(box.getMaxX()) - 20; x += 7) {
+            const unsigned char* pixel = &pixels[(static_cast<size_t>(y) * width + x) * 4];
+            brightest = std::max(brightest, (pixel[0] + pixel[1] + pixel[2]) / 3);
+        }
+    }
+    EXPECT_LT(brightest, 60) << "the planet shows bright through the frame";
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, SliderBackingTest,
+                         ::testing::Combine(::testing::ValuesIn(kSliderScreens),
                                             ::testing::ValuesIn(layoutcheck::designSizes())),
                          layoutcheck::TableScreenName());
 
