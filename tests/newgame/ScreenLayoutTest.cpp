@@ -362,17 +362,26 @@ TEST_P(ProfileLayoutTest, OptionBoxesStayReadableOnScreenAndApart) {
         }
         taken.push_back(box);
     }
+    // Nor do they touch the window's border bars.
+    int borders = 0;
+    for (engine::CCSprite* border : shownDescendantsOf<engine::CCSprite>(director->getRunningScene())) {
+        if (!spriteShowsFrame(border, "ui_mainmenu_bottomborder.png") &&
+            !spriteShowsFrame(border, "ui_mainmenu_topborder.png")) {
+            continue;
+        }
+        ++borders;
+        for (size_t i = 0; i < boxes.size(); ++i) {
+            EXPECT_FALSE(crowded(worldBox(boxes[i]), worldBox(border), 2)) << "box " << i << " touches a border bar";
+        }
+    }
+    EXPECT_GT(borders, 0);
 }
 
-// Where the boxes stand in one column (every size but the phone's) there is
-// room for the longest caption at the size of the others.
-class ProfileOneColumnLayoutTest : public ProfileLayoutTest {};
-
-TEST_P(ProfileOneColumnLayoutTest, LongCaptionReadsAsLargeAsTheShortOnes) {
+// Whether the boxes stand in one column or two (the phone's), there is room
+// for the longest caption at the size of the others.
+TEST_P(ProfileLayoutTest, LongCaptionReadsAsLargeAsTheShortOnes) {
     KVNewGameProfile* profile = openProfile();
     ASSERT_NE(profile, nullptr);
-    ASSERT_EQ(worldBox(profile->getLuckBox()).getMinX(), worldBox(profile->getSkipIntroBox()).getMinX())
-        << "the boxes stand in one column";
     engine::CCLabelBMFont* longCaption = findLabel(profile, "Manually Assign Talents (advanced)");
     engine::CCLabelBMFont* shortCaption = findLabel(profile, "Luck Booster");
     ASSERT_NE(longCaption, nullptr);
@@ -397,19 +406,6 @@ TEST_P(ProfileLayoutTest, CaptainPreviewEndsBelowTheTitle) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, ProfileLayoutTest, ::testing::ValuesIn(layoutcheck::designSizes()),
-                         [](const ::testing::TestParamInfo<layoutcheck::DesignSize>& info) {
-                             return std::string(info.param.name);
-                         });
-
-std::vector<layoutcheck::DesignSize> oneColumnSizes() {
-    std::vector<layoutcheck::DesignSize> sizes;
-    for (const layoutcheck::DesignSize& size : layoutcheck::designSizes()) {
-        if (std::string(size.name) != "phone") sizes.push_back(size);
-    }
-    return sizes;
-}
-
-INSTANTIATE_TEST_SUITE_P(Sizes, ProfileOneColumnLayoutTest, ::testing::ValuesIn(oneColumnSizes()),
                          [](const ::testing::TestParamInfo<layoutcheck::DesignSize>& info) {
                              return std::string(info.param.name);
                          });
