@@ -137,10 +137,8 @@ class ShipyardDropdownLayout : public ShipyardScreenLayout {};
 TEST_P(ShipyardDropdownLayout, EachBoxHangsUnderTheBarAndEscapeClosesItAlone) {
     const ShipyardScreen& row = std::get<0>(GetParam());
     const layoutcheck::DesignSize& size = std::get<1>(GetParam());
-    ASSERT_NO_FATAL_FAILURE(open(size));
-    auto* screen = dynamic_cast<KVStarportListScreen*>(row.build(*this));
+    auto* screen = dynamic_cast<KVStarportListScreen*>(buildRowSettled());
     ASSERT_NE(screen, nullptr);
-    advance(0.5f);
     const engine::CCSize window = screen->getContentSize();
     const struct {
         const char* name;
