@@ -573,25 +573,29 @@ INSTANTIATE_TEST_SUITE_P(Sizes, PriorityRowLayoutTest, ::testing::ValuesIn(layou
                              return std::string(info.param.name);
                          });
 
-// The detail pane of a list the template editor opens, scrolled to its top
-// as it opens: no text or picture of the pane runs past the pane's top edge,
-// where no scroll ever shows it.
-struct PaneScreen {
+// A page the template editor opens over itself: its name and the editor's
+// opener of it; a test over such pages runs each at every size.
+struct EditorPage {
     const char* name;
     void (KVNewGamePriorityList::*open)();
 };
 
-void PrintTo(const PaneScreen& screen, std::ostream* out) {
-    *out << screen.name;
+void PrintTo(const EditorPage& page, std::ostream* out) {
+    *out << page.name;
 }
 
-const PaneScreen kPaneScreens[] = {
+class EditorPageTest : public WizardScreenLayout,
+                       public ::testing::WithParamInterface<std::tuple<EditorPage, layoutcheck::DesignSize>> {};
+
+// The detail pane of a list the template editor opens, scrolled to its top
+// as it opens: no text or picture of the pane runs past the pane's top edge,
+// where no scroll ever shows it.
+const EditorPage kPaneScreens[] = {
     {"Ships", &KVNewGamePriorityList::openShipList},
     {"Professions", &KVNewGamePriorityList::openExperience},
 };
 
-class PaneTopLayoutTest : public WizardScreenLayout,
-                          public ::testing::WithParamInterface<std::tuple<PaneScreen, layoutcheck::DesignSize>> {};
+class PaneTopLayoutTest : public EditorPageTest {};
 
 TEST_P(PaneTopLayoutTest, NothingRunsPastThePanesTop) {
     open(std::get<1>(GetParam()));
@@ -623,22 +627,12 @@ INSTANTIATE_TEST_SUITE_P(Screens, PaneTopLayoutTest,
 // The attributes and skills editors stand over the template editor's bright
 // planet: inside their frame, with their texts, sliders and buttons left
 // out, what shows is dark, so their white and blue texts read.
-struct SliderScreen {
-    const char* name;
-    void (KVNewGamePriorityList::*open)();
-};
-
-void PrintTo(const SliderScreen& screen, std::ostream* out) {
-    *out << screen.name;
-}
-
-const SliderScreen kSliderScreens[] = {
+const EditorPage kSliderScreens[] = {
     {"Attributes", &KVNewGamePriorityList::openAttributes},
     {"Skills", &KVNewGamePriorityList::openSkills},
 };
 
-class SliderBackingTest : public WizardScreenLayout,
-                          public ::testing::WithParamInterface<std::tuple<SliderScreen, layoutcheck::DesignSize>> {};
+class SliderBackingTest : public EditorPageTest {};
 
 TEST_P(SliderBackingTest, TheFrameIsDarkBehindTheTexts) {
     const layoutcheck::DesignSize& size = std::get<1>(GetParam());
