@@ -638,6 +638,9 @@ void KVCombatShip::keyReleased(int keyCode) {
     if (busy || !getQueues().isEmpty()) {
         return;  // the turn is being resolved
     }
+    if (getDialogId() != 0) {
+        return;  // an open question is answered first
+    }
     if ((keyCode == platform::KeyCodeTable::kScrollUp || keyCode == platform::KeyCodeTable::kScrollDown) &&
         isCombatLogOpen()) {
         scrollCombatLog(keyCode);

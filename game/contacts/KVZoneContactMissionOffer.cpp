@@ -239,9 +239,10 @@ engine::extension::CCTableViewCell* KVZoneContactMissionOffer::tableCellAtIndex(
         engine::CCSprite* bar = engine::CCSprite::createWithSpriteFrameName("ui_frame_bottom.png");
         bar->setRotation(90);
         bar->setScaleX((h - 10) / bar->getContentSize().width);
-        bar->setPosition(CCPoint(w - 6, h / 2));
+        // The selection bar stands wholly inside the row's right end.
+        bar->setPosition(CCPoint(w - 12, h / 2));
         cell->addChild(bar, 2, kOfferCellBar);
-        engine::CCLabelBMFont* title = label("", kOfferCellTitle, kKVFontBodySmallBlue, w - 70);
+        engine::CCLabelBMFont* title = label("", kOfferCellTitle, kKVFontBodySmallBlue, w - 80);
         // Inside the row's frame, clear of its top edge (the frame is h - 6 tall).
         title->setAnchorPoint(CCPoint(0, 1));
         title->setPosition(CCPoint(14, h - 18));
@@ -251,11 +252,12 @@ engine::extension::CCTableViewCell* KVZoneContactMissionOffer::tableCellAtIndex(
         route->setAnchorPoint(CCPoint(1, 0.5f));
         // Left of the emblem that hangs from the row's top right (52 points
         // down, 40 wide), which its line reaches.
-        route->setPosition(CCPoint(w - 60, h / 2 - 4));
+        route->setPosition(CCPoint(w - 70, h / 2 - 4));
         cell->addChildWithZ(route, 1);
         engine::CCLabelBMFont* leg = label("", kOfferCellLeg, kKVFontBodySmallBlue, w - 30);
         leg->setAnchorPoint(CCPoint(1, 0.5f));
-        leg->setPosition(CCPoint(w - 16, h / 2 - 27));
+        // Clear of the selection bar along the row's right end.
+        leg->setPosition(CCPoint(w - 26, h / 2 - 27));
         cell->addChildWithZ(leg, 1);
         engine::CCLabelBMFont* stateKey = label("", kOfferCellStateKey, kKVFontBodySmallWhite, 0);
         stateKey->setAnchorPoint(CCPoint(0, 0));
@@ -266,11 +268,11 @@ engine::extension::CCTableViewCell* KVZoneContactMissionOffer::tableCellAtIndex(
         cell->addChildWithZ(stateValue, 1);
         engine::CCSprite* emblem = engine::CCSprite::createWithSpriteFrameName("banner_new_mission.png");
         emblem->setAnchorPoint(CCPoint(1, 1));
-        emblem->setPosition(CCPoint(w - 14, h - 8));
+        emblem->setPosition(CCPoint(w - 24, h - 8));
         cell->addChild(emblem, 1, kOfferCellEmblem);
         engine::CCSprite* cargo = engine::CCSprite::createWithSpriteFrameName("icon_prop_mission_package.png");
         cargo->setScale(0.6f);
-        cargo->setPosition(CCPoint(w - 80, h - 30));
+        cargo->setPosition(CCPoint(w - 90, h - 30));
         cell->addChild(cargo, 1, kOfferCellCargo);
     }
     fillCell(cell, static_cast<int>(index));

@@ -40,6 +40,10 @@ using engine::CCSize;
 
 namespace {
 
+// A text box is this much wider than the width it is given (its frame's
+// margins): a box that fills the pane is given the pane's width less this.
+constexpr float kPaneBoxChrome = 20;
+
 constexpr int kContactPaneRareGoods = 26;
 constexpr int kContactPaneBarHeight = 50;
 constexpr int kContactPaneWaysHeight = 70;
@@ -117,7 +121,7 @@ KVELinearLayer* KVStatusContactList::buildDetailPane(int index) {
     const float p = getDetailContentSize().width;
     KVELinearLayerColumns* pane = KVELinearLayerColumns::create();
     pane->setColumnsWidth(static_cast<int>(p));
-    engine::CCNode* header = textBox(c->getDisplayName(), -1, kKVFontModalTitle, 2, "", p);
+    engine::CCNode* header = textBox(c->getDisplayName(), -1, kKVFontModalTitle, 2, "", p - kPaneBoxChrome);
     engine::CCLabelBMFont* who =
         label(rowFormat("%s %s", factionName(c->getFactionId()), c->title().c_str()).c_str(), -1, kKVFontModalTitle, 0);
     // Beside the name while there is room; on a narrow pane, under it.
@@ -153,7 +157,7 @@ KVELinearLayer* KVStatusContactList::buildDetailPane(int index) {
     }
     addServices(pane, c, p);
     addLocation(pane, c, p);
-    pane->addCell(textBox("Influence", -1, kKVFontTableTitle, 2, "", p), 1);
+    pane->addCell(textBox("Influence", -1, kKVFontTableTitle, 2, "", p - kPaneBoxChrome), 1);
     pane->addCell(textBox(rowFormat("Currently %s's Influence among the %s is %d/100.", c->getDisplayName().c_str(),
                                     factionName(c->getFactionId()), c->getInfluenceScore()),
                           -1, kKVFontBodySmallWhite, 3, "icon_prop_influence.png", p - 30),
@@ -173,7 +177,7 @@ KVELinearLayer* KVStatusContactList::buildDetailPane(int index) {
 
 void KVStatusContactList::addServices(KVELinearLayer* layer, KVEGameContactModel* c, float p) {
     auto* pane = static_cast<KVELinearLayerColumns*>(layer);
-    pane->addCell(textBox("Services", -1, kKVFontTableTitle, 2, "", p), 1);
+    pane->addCell(textBox("Services", -1, kKVFontTableTitle, 2, "", p - kPaneBoxChrome), 1);
     KVEMapZoneModel* zone = getGameDb()->readMapZone(c->getMapZoneId());
     const std::vector<ContactPaneService> services =
         contactPaneServices(*c, *zone, getGameData()->getTurn(), getDataDb());
@@ -188,13 +192,13 @@ void KVStatusContactList::addServices(KVELinearLayer* layer, KVEGameContactModel
 
 void KVStatusContactList::addLocation(KVELinearLayer* layer, KVEGameContactModel* c, float p) {
     auto* pane = static_cast<KVELinearLayerColumns*>(layer);
-    pane->addCell(textBox("Location", -1, kKVFontTableTitle, 2, "", p), 1);
+    pane->addCell(textBox("Location", -1, kKVFontTableTitle, 2, "", p - kPaneBoxChrome), 1);
     engine::CCNode* box = engine::CCNode::create();
-    box->setContentSize(CCSize(p, 90));
+    box->setContentSize(CCSize(p - kPaneBoxChrome, 90));
     if (engine::extension::CCScale9Sprite* back =
             KVEInterfaceBuilder::frameWithInsets("textarea_bg3.png", engine::CCRect(16, 16, 32, 32))) {
         back->setAnchorPoint(CCPoint(0, 0));
-        back->setContentSize(CCSize(p, 90));
+        back->setContentSize(CCSize(p - kPaneBoxChrome, 90));
         box->addChildWithZ(back, -1);
     }
     engine::CCLabelBMFont* where =
@@ -214,7 +218,7 @@ void KVStatusContactList::addLocation(KVELinearLayer* layer, KVEGameContactModel
 
 void KVStatusContactList::addTraits(KVELinearLayer* layer, KVEGameContactModel* c, float p) {
     auto* pane = static_cast<KVELinearLayerColumns*>(layer);
-    pane->addCell(textBox("Traits", -1, kKVFontTableTitle, 2, "", p), 1);
+    pane->addCell(textBox("Traits", -1, kKVFontTableTitle, 2, "", p - kPaneBoxChrome), 1);
     int unknown = 0;
     engine::CCArray* traits = c->getTraits();
     for (unsigned int i = 0; traits != nullptr && i < traits->count(); ++i) {
@@ -228,11 +232,11 @@ void KVStatusContactList::addTraits(KVELinearLayer* layer, KVEGameContactModel* 
         const bool tall = desc->getContentSize().height > 36;
         const float h = tall ? 98 : 70;
         engine::CCNode* box = engine::CCNode::create();
-        box->setContentSize(CCSize(p, h));
+        box->setContentSize(CCSize(p - kPaneBoxChrome, h));
         if (engine::extension::CCScale9Sprite* back =
                 KVEInterfaceBuilder::frameWithInsets("textarea_bg3.png", engine::CCRect(16, 16, 32, 32))) {
             back->setAnchorPoint(CCPoint(0, 0));
-            back->setContentSize(CCSize(p, h));
+            back->setContentSize(CCSize(p - kPaneBoxChrome, h));
             box->addChildWithZ(back, -1);
         }
         if (engine::CCSprite* icon = engine::CCSprite::createWithSpriteFrameName(trait->getTraitIcon().c_str())) {
@@ -273,17 +277,18 @@ void KVStatusContactList::addLinks(KVELinearLayer* layer, KVEGameContactModel* c
     };
     for (const auto& group : groups) {
         if (group.links == nullptr || group.links->count() == 0) continue;
-        pane->addCell(textBox(group.heading, -1, kKVFontTableTitle, 2, "", p), 1);
+        pane->addCell(textBox(group.heading, -1, kKVFontTableTitle, 2, "", p - kPaneBoxChrome), 1);
         for (unsigned int i = 0; i < group.links->count(); ++i) {
             auto* other = static_cast<KVEGameContactModel*>(group.links->objectAtIndex(i));
             const bool opposes = other->getLinkScore() < 1;
             const std::string text =
                 rowFormat(opposes ? group.against : group.with, factionName(other->getFactionId()),
                           other->title().c_str(), other->getDisplayName().c_str(), other->getLinkScore());
-            pane->addCell(textAreaTwoIcons(text, -1, kKVFontBodySmallWhite, 3,
-                                           opposes ? "icon_prop_influence_bad.png" : "icon_prop_influence.png",
-                                           other->getCharacterKnows() == 1 ? "icon_prop_seen.png" : "", p),
-                          1);
+            pane->addCell(
+                textAreaTwoIcons(text, -1, kKVFontBodySmallWhite, 3,
+                                 opposes ? "icon_prop_influence_bad.png" : "icon_prop_influence.png",
+                                 other->getCharacterKnows() == 1 ? "icon_prop_seen.png" : "", p - kPaneBoxChrome),
+                1);
         }
     }
 }
@@ -293,17 +298,17 @@ void KVStatusContactList::addMissions(KVELinearLayer* layer, KVEGameContactModel
     KWGGameDb* db = getGameDb();
     engine::CCArray* steps = db->readGameMissionStepsByContact(c->getId(), 2);
     if (steps == nullptr || steps->count() == 0) return;
-    pane->addCell(textBox("Missions", -1, kKVFontTableTitle, 2, "", p), 1);
+    pane->addCell(textBox("Missions", -1, kKVFontTableTitle, 2, "", p - kPaneBoxChrome), 1);
     auto* map = static_cast<KVRegionMap*>(getRegionMap());
     for (unsigned int i = 0; i < steps->count(); ++i) {
         auto* step = static_cast<KVEGameMissionStepModel*>(steps->objectAtIndex(i));
         KVEGameMissionModel* mission = db->readGameMission(step->getMissionId());
         engine::CCNode* box = engine::CCNode::create();
-        box->setContentSize(CCSize(p, 100));
+        box->setContentSize(CCSize(p - kPaneBoxChrome, 100));
         if (engine::extension::CCScale9Sprite* back =
                 KVEInterfaceBuilder::frameWithInsets("textarea_bg3.png", engine::CCRect(16, 16, 32, 32))) {
             back->setAnchorPoint(CCPoint(0, 0));
-            back->setContentSize(CCSize(p, 100));
+            back->setContentSize(CCSize(p - kPaneBoxChrome, 100));
             box->addChildWithZ(back, -1);
         }
         engine::CCSprite* banner = engine::CCSprite::createWithSpriteFrameName(

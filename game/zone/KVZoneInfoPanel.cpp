@@ -46,6 +46,8 @@ constexpr float kInfoPanelTileWidth = 312;
 constexpr float kInfoPanelTileHeight = 64;
 constexpr float kInfoPanelTilePadding = 4;
 const char* const kInfoPanelFont = kKVFontBody;
+// What the contacts pane shows with no contact or mission step in it.
+const char* const kInfoPanelNoOneText = "No one here is among your Contacts yet, and no mission of yours leads here.";
 const char* const kInfoPanelCaptionFont = kKVFontBodyYellow;
 
 std::string infoPanelFormat(const char* format, int value, const char* name) {
@@ -270,6 +272,10 @@ void KVZoneInfoPanel::layoutTiles() {
         menu->setPosition(CCPoint(x, top - height / 2));
         pane->addChildWithZ(menu, 1);
     };
+    if (contactTiles->count() == 0 && missionTiles->count() == 0) {
+        addNoOneLine(top);
+        return;
+    }
     if (!hub.isCompactLayout(-1)) {
         engine::CCArray* all = engine::CCArray::create();
         all->addObjectsFromArray(contactTiles);
@@ -282,6 +288,16 @@ void KVZoneInfoPanel::layoutTiles() {
     const float half = kInfoPanelTileWidth / 2 + 6;
     column(contactTiles, both ? cx - half : cx);
     column(missionTiles, both ? cx + half : cx);
+}
+
+// An empty pane says so, where its first tile would stand.
+void KVZoneInfoPanel::addNoOneLine(float top) {
+    const bool compact = hub.isCompactLayout(-1);
+    const float x = compact ? static_cast<float>(static_cast<int>(hub.getContentSize().width) / 2) : 24;
+    CCLabelBMFont* line = hub.label(kInfoPanelNoOneText, -1, kInfoPanelFont, kInfoPanelTileWidth);
+    line->setAnchorPoint(CCPoint(compact ? 0.5f : 0, 1));
+    line->setPosition(CCPoint(x, top));
+    hub.getContactsPane()->addChildWithZ(line, 1);
 }
 
 void KVZoneInfoPanel::addRatingLine(const std::string& text, const char* icon, float& y) {

@@ -42,6 +42,7 @@ private:
                                        const std::string& hoverText, const std::string& name, const std::string& line,
                                        const std::string& note, const std::string& picture, bool banner);
     void layoutTiles();
+    void addNoOneLine(float top);
     void buildRatings();
     // One line of the ratings pane, below the previous one.
     void addRatingLine(const std::string& text, const char* icon, float& y);

@@ -302,6 +302,21 @@ TEST_F(ShipCombatPanelsTest, TheCombatLogOpensScrollsAndClosesByKeys) {
     EXPECT_EQ(fight->getOrderPage(), page) << "the log's scrolling left the grid alone";
 }
 
+// While End Turn's "Take No Action?" question is open, the fight's keys
+// wait for its answer: the log's key opens no log under the question.
+TEST_F(ShipCombatPanelsTest, TheFightsKeysWaitForAnOpenQuestion) {
+    ASSERT_NE(startFight(3), nullptr);
+    fight->addLogLine("* a line of the fight");
+    fight->onEndTurn(nullptr);
+    ASSERT_NE(fight->getDialogId(), 0) << "nothing ordered: End Turn asks first";
+    fight->keyReleased(76);
+    EXPECT_FALSE(fight->isCombatLogOpen());
+    fight->keyBackClicked();
+    ASSERT_EQ(fight->getDialogId(), 0) << "Escape answers the question";
+    fight->keyReleased(76);
+    EXPECT_TRUE(fight->isCombatLogOpen());
+}
+
 // Each consult plays the officers' next lesson in the advice box and opens
 // the order tab it speaks of; Escape closes the box and nothing else. Once
 // all six are taught a consult shows nothing.

@@ -4,6 +4,8 @@
 // sale with a record's offer and the Record of Sale.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <functional>
 #include <string>
 #include <vector>
@@ -218,6 +220,42 @@ TEST_P(MissionOffersLayoutTest, RowIconsCrossNoWordsOfTheirRow) {
     EXPECT_GE(icons, 4) << "three emblems and a passenger's icon";
 }
 
+// The selected offer's selection bar, on its side along the row's right
+// end, stands inside the row's frame and the list's view, and crosses none
+// of the row's words.
+class SelectedOfferLayoutTest : public ContactOffersLayoutTest {};
+
+TEST_P(SelectedOfferLayoutTest, TheSelectionBarStandsInsideItsRowClearOfItsWords) {
+    engine::CCNode* built = builtRow();
+    ASSERT_NE(built, nullptr);
+    auto* offers = dynamic_cast<KVZoneContactMissionOffer*>(built->getChildByTag(kKVMissionOfferTag));
+    ASSERT_NE(offers, nullptr);
+    const engine::CCRect view = layoutcheck::worldBox(offers->getTableView());
+    int bars = 0;
+    for (auto* cell : childrenOf<engine::extension::CCTableViewCell>(offers->getTableView()->getContainer())) {
+        engine::CCNode* frame = nullptr;
+        for (engine::CCNode* part : childrenOf<engine::CCNode>(cell)) {
+            if (part->getRotation() == 0 &&
+                (frame == nullptr || part->getContentSize().height > frame->getContentSize().height)) {
+                frame = part;
+            }
+        }
+        ASSERT_NE(frame, nullptr);
+        const engine::CCRect row = layoutcheck::worldBox(frame);
+        for (auto* bar : childrenOf<engine::CCSprite>(cell)) {
+            if (!bar->isVisible() || bar->getRotation() == 0) continue;
+            ++bars;
+            const engine::CCRect box = layoutcheck::worldBox(bar);
+            EXPECT_LE(box.getMaxX(), std::min(row.getMaxX(), view.getMaxX()) + 0.5f)
+                << "the bar runs past its row's right end";
+            for (const std::string& fault : layoutcheck::labelsCrossedBy(bar, cell, window())) {
+                ADD_FAILURE() << fault;
+            }
+        }
+    }
+    EXPECT_EQ(bars, 1) << "the selected row's bar";
+}
+
 // The goal cards of "Discuss New Missions", with the button that asks for
 // a mission at their foot, stand wholly in sight as the pane opens.
 TEST_P(MissionOffersLayoutTest, TheGoalCardsStandInSightAsThePaneOpens) {
@@ -287,6 +325,9 @@ TEST_P(ContactOffersLayoutTest, ItsToastCoversNoText) {
 INSTANTIATE_TEST_SUITE_P(Screens, ContactOffersLayoutTest, layoutcheck::screenTable(kOfferScreens),
                          layoutcheck::TableScreenName());
 INSTANTIATE_TEST_SUITE_P(Screens, MissionOffersLayoutTest, layoutcheck::screenTableOf(kOfferScreens, {"MissionOffers"}),
+                         layoutcheck::TableScreenName());
+INSTANTIATE_TEST_SUITE_P(Screens, SelectedOfferLayoutTest,
+                         layoutcheck::screenTableOf(kOfferScreens, {"OfferSteps", "RequestedOffer"}),
                          layoutcheck::TableScreenName());
 INSTANTIATE_TEST_SUITE_P(Screens, GoalCardsLayoutTest,
                          layoutcheck::screenTableOf(kOfferScreens, {"MissionOffers", "NewCharterGoal"}),

@@ -12,6 +12,7 @@
 #include "engine/CCDictionary.h"
 #include "engine/CCInteger.h"
 #include "engine/extensions/CCScale9Sprite.h"
+#include "engine/extensions/CCScrollView.h"
 #include "engine/extensions/CCTableView.h"
 #include "game/map/KVMapShipSprite.h"
 #include "game/starport/KVStarportShipPanel.h"
@@ -379,21 +380,46 @@ TEST_P(StatusLists, ChoicesLieInTheirBoxUnderItsTitle) {
 // pane's lines begin: no frame draws an edge line through the pane's text.
 // (The test save knows contacts and factions; its mission and rumor lists are
 // empty and show no pane.)
-class StatusListsWithPane : public StatusLists {};
+class StatusListsWithPane : public StatusLists {
+protected:
+    // The row's list at the row's size, settled, its detail pane shown.
+    void openList() {
+        ASSERT_NO_FATAL_FAILURE(open(std::get<1>(GetParam())));
+        list = dynamic_cast<KVLayerHalfTableBase*>(std::get<0>(GetParam()).build(*this));
+        ASSERT_NE(list, nullptr);
+        advance(0.5f);
+        ASSERT_TRUE(list->isCompactPaneAttached()) << "the list shows a row in its detail pane";
+    }
+
+    KVLayerHalfTableBase* list = nullptr;
+};
 
 TEST_P(StatusListsWithPane, NoFrameEdgeRunsThroughTheDetailPane) {
     const layoutcheck::DesignSize& size = std::get<1>(GetParam());
-    ASSERT_NO_FATAL_FAILURE(open(size));
-    auto* list = dynamic_cast<KVLayerHalfTableBase*>(std::get<0>(GetParam()).build(*this));
-    ASSERT_NE(list, nullptr);
-    advance(0.5f);
-    ASSERT_TRUE(list->isCompactPaneAttached()) << "the list shows a row in its detail pane";
+    ASSERT_NO_FATAL_FAILURE(openList());
     const engine::CCSize window(size.width, size.height);
     ASSERT_FALSE(layoutcheck::placedLabels(list->getCompactPane(), window).empty());
     for (const std::string& fault :
          layoutcheck::frameEdgesThroughLabels(list->getPanelLayer(), list->getCompactPane(), window)) {
         ADD_FAILURE() << fault;
     }
+}
+
+// The detail pane's framed boxes (its header bars among them) end inside
+// the pane's view: none loses its right end to the view's edge.
+TEST_P(StatusListsWithPane, ThePanesBoxesEndInsideItsView) {
+    ASSERT_NO_FATAL_FAILURE(openList());
+    engine::extension::CCScrollView* view = list->getScrollView();
+    ASSERT_NE(view, nullptr);
+    const float right = view->convertToWorldSpace(engine::CCPoint(view->getViewSize().width, 0)).x;
+    int boxes = 0;
+    for (auto* box : shownDescendantsOf<engine::extension::CCScale9Sprite>(list->getCompactPane())) {
+        ++boxes;
+        EXPECT_LE(layoutcheck::worldBox(box).getMaxX(), right + 0.5f)
+            << "a box of the pane, " << box->getContentSize().width << " wide, runs "
+            << layoutcheck::worldBox(box).getMaxX() - right << " points past its view";
+    }
+    EXPECT_GT(boxes, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Lists, StatusLists, layoutcheck::screenTable(kStatusLists), layoutcheck::TableScreenName());

@@ -125,6 +125,15 @@ public:
         keepPictureAndCheckLayout(shotPrefix, screen.name, size, built, [this] { this->frame(); });
     }
 
+    // Builds the row's screen at the row's size and lets it settle, for a
+    // check of its own; answers the built node (null fails the row).
+    engine::CCNode* buildRowSettled() {
+        open(std::get<1>(this->GetParam()));
+        engine::CCNode* built = std::get<0>(this->GetParam()).build(static_cast<Self&>(*this));
+        if (built != nullptr) this->advance(0.5f);
+        return built;
+    }
+
     // The node the last checkScreenLayout built and checked (null before).
     engine::CCNode* lastBuilt = nullptr;
 };

@@ -208,6 +208,21 @@ TEST_F(KVXHoverLayerTest, FirstRegisteredTargetWinsWhereTargetsOverlap) {
     touchEnd(170, 170);
 }
 
+// A click under a resting pointer (a tab tapped) takes its popup down, and
+// the pointer moving again over a target brings one back.
+TEST_F(KVXHoverLayerTest, AClickTakesThePointersPopupDown) {
+    KVHover* h = hoverFor(target(100, 100, 100, 100));
+    layer->setAcceptsPlainTouches(false);
+    hover(150, 150);
+    ASSERT_TRUE(h->isVisible());
+    touchBegin(150, 150);
+    EXPECT_FALSE(h->isVisible());
+    EXPECT_FALSE(layer->isShowing());
+    touchEnd(150, 150);
+    hover(152, 150);
+    EXPECT_TRUE(h->isVisible());
+}
+
 TEST_F(KVXHoverLayerTest, WithoutPlainTouchesOnlyPointerHoversShow) {
     KVHover* h = hoverFor(target(100, 100, 100, 100));
     layer->setAcceptsPlainTouches(false);

@@ -309,6 +309,27 @@ TEST_F(ZoneHubTest, SetOpenStashOnEnterTakesOnlyOne) {
     EXPECT_TRUE(hub->isOpenStashOnEnter());
 }
 
+// The contacts pane of a world where the captain knows no one and has no
+// mission step says so in a line; one with a contact shows no such line.
+TEST_F(ZoneHubTest, AContactsPaneWithNoOneInItSaysSo) {
+    const auto saysNoOne = [](engine::CCNode* pane) {
+        for (const std::string& text : labelTextsUnder(pane)) {
+            if (text.rfind("No one here", 0) == 0) return true;
+        }
+        return false;
+    };
+    changeSave("UPDATE GameContact SET characterKnows = 1 WHERE mapZoneId = " + std::to_string(zoneId) + ";");
+    hub = openHub(zoneId);
+    ASSERT_NE(hub, nullptr);
+    ASSERT_GT(hub->getContactsPane()->getChildrenCount(), 0u);
+    EXPECT_FALSE(saysNoOne(hub->getContactsPane()));
+    changeSave("UPDATE GameContact SET characterKnows = 0;");
+    changeSave("DELETE FROM GameMission;");
+    hub = openHub(zoneId);
+    ASSERT_NE(hub, nullptr);
+    EXPECT_TRUE(saysNoOne(hub->getContactsPane()));
+}
+
 TEST_F(ZoneHubTest, TheInfoTabsOfACompactScreenShowTheirPaneAlone) {
     ASSERT_TRUE(hub->isCompactLayout(-1));
     EXPECT_FALSE(hub->getStatsPane()->isVisible()) << "both panes start hidden";

@@ -191,6 +191,12 @@ CCNode* KVXHoverLayer::hoverOfTarget(int index) {
 }
 
 bool KVXHoverLayer::ccTouchBegan(CCTouch* touch, engine::CCEvent*) {
+    // A tap the layer does not take (a click under a resting pointer) acts
+    // on what it lands on: the popup the pointer showed goes, else it would
+    // stand over the tab or panel the tap opened until the pointer moves.
+    if (!touch->isHover() && !m_acceptsPlainTouches) {
+        hideShownHover();
+    }
     if (!takesTouch(touch)) {
         return false;
     }
