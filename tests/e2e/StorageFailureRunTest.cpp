@@ -35,6 +35,7 @@
 #include "engine/CCInteger.h"
 #include "engine/CCMenu.h"
 #include "engine/CCMenuItemSprite.h"
+#include "engine/CCScene.h"
 #include "game/market/KVZoneExchangeBuy.h"
 #include "game/market/KVZoneExchangeBuyCell.h"
 #include "game/starport/KVZoneStarportRepair.h"
@@ -464,6 +465,7 @@ TEST_P(ContradictorySaveRun, IsToldAsDamagedWhenTheMapOpens) {
     KVGameScreens::install();
     openKeyed(KWGGameDb::gameDbPath(gameId), KVEDbKeys::save())->execute(GetParam().sql);
     const std::string damaged = bytesOf(KWGGameDb::gameDbPath(gameId));
+    runScene(engine::CCScene::create());
     ASSERT_NO_THROW(stepInAFrame([] {
         KVScreenArgs args;
         KVScreens::open(KVScreenId::RegionMap, args);
