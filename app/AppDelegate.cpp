@@ -135,11 +135,13 @@ void AppDelegate::applicationWillTerminate() {
 // any other kind, and a menu that cannot even be shown, end the program.
 bool AppDelegate::applicationFrameFailed(std::exception_ptr error) {
     std::string sentence;
+    std::string title;
     try {
         std::rethrow_exception(error);
     } catch (const CppSQLite3Exception& storage) {
         engine::CCLog("a game file could not be read or written: %s", storage.errorMessage());
-        sentence = KVGameExit::storageFailureSentence(storage.errorCode());
+        sentence = KVGameExit::storageFailureSentence(storage.errorCode(), storage.systemErrno());
+        title = StorageFailureText::title(KVGameExit::causeInPlay(storage.errorCode(), storage.systemErrno()));
     } catch (...) {
         return false;
     }
@@ -148,7 +150,7 @@ bool AppDelegate::applicationFrameFailed(std::exception_ptr error) {
     if (running != nullptr && running->getChildByTag(kMainMenuTag) != nullptr) {
         return false;
     }
-    KWGMainMenu::noteForNextMenu(sentence);
+    KWGMainMenu::noteForNextMenu(sentence, title);
     director->getTouchDispatcher()->setDispatchEvents(true);
     // The screen that failed stops here, so it cannot fail again before the
     // menu takes its place.

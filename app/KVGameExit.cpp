@@ -1,6 +1,11 @@
 #include "app/KVGameExit.h"
 
+#include <cstdint>
 #include <filesystem>
+#include <string>
+#include <vector>
+
+#include <sqlite3.h>
 #include <system_error>
 
 #include "app/KWGMainMenu.h"
@@ -44,27 +49,52 @@ void KVGameExit::toMainMenu(float seconds) {
 
 namespace {
 
-// Whether the files a running game works on are all where the game keeps them.
-bool runningGameFilesThere() {
-    std::error_code ignored;
+enum class FilesState {
+    There,    // every file where the game keeps it, with bytes in it
+    Missing,  // a file is gone
+    Emptied,  // a file is there but was cut to nothing
+};
+
+// How the files a running game works on stand on the disk.
+FilesState runningGameFiles() {
+    std::vector<std::string> paths = {KVECoreDb::playerFilePath(), KWGDataBaseDb::workingCopyPath()};
     KVRegionMapScene* map = KVRegionMapScene::live();
     KVECoreDataModel* captain = map != nullptr ? map->getCoreData() : nullptr;
-    if (captain != nullptr && !std::filesystem::exists(KWGGameDb::gameDbPath(captain->getId()), ignored)) {
-        return false;
+    if (captain != nullptr) {
+        paths.emplace_back(KWGGameDb::gameDbPath(captain->getId()));
     }
-    return std::filesystem::exists(KVECoreDb::playerFilePath(), ignored) &&
-           std::filesystem::exists(KWGDataBaseDb::workingCopyPath(), ignored);
+    FilesState state = FilesState::There;
+    for (const std::string& path : paths) {
+        std::error_code failed;
+        const std::uintmax_t size = std::filesystem::file_size(path, failed);
+        if (failed) {
+            return FilesState::Missing;
+        }
+        state = size == 0 ? FilesState::Emptied : state;
+    }
+    return state;
 }
 
 }  // namespace
 
-StorageFailureText::Cause KVGameExit::causeInPlay(int sqliteCode) {
-    return StorageFailureText::causeOf(sqliteCode, runningGameFilesThere());
+// A file cut to nothing reads as an empty database, whose first query finds
+// no table: it is damaged, whatever SQLite answered.
+StorageFailureText::Cause KVGameExit::causeInPlay(int sqliteCode, int systemErrno) {
+    const FilesState files = runningGameFiles();
+    if (files == FilesState::Emptied) {
+        return StorageFailureText::Cause::Damaged;
+    }
+    return StorageFailureText::causeOf(sqliteCode, files == FilesState::There, systemErrno);
 }
 
-std::string KVGameExit::storageFailureSentence(int sqliteCode) {
+bool KVGameExit::isFilesFailure(int sqliteCode, int systemErrno) {
+    return causeInPlay(sqliteCode, systemErrno) != StorageFailureText::Cause::Unknown ||
+           (sqliteCode & 0xff) == SQLITE_IOERR;
+}
+
+std::string KVGameExit::storageFailureSentence(int sqliteCode, int systemErrno) {
     using Cause = StorageFailureText::Cause;
-    const Cause cause = causeInPlay(sqliteCode);
+    const Cause cause = causeInPlay(sqliteCode, systemErrno);
     const bool unsaved = cause == Cause::DiskFull || cause == Cause::NotWritable;
     return StorageFailureText::sentence(
         cause,

@@ -21,7 +21,13 @@ public:
     // The cause of a storage error met in play (an SQLite result code),
     // with the running game's save, the list of captains and the game data
     // looked for on the disk.
-    static StorageFailureText::Cause causeInPlay(int sqliteCode);
+    // The system's error number, when known, tells a read-only or full
+    // disk apart from other failures; a file cut to nothing is damaged.
+    static StorageFailureText::Cause causeInPlay(int sqliteCode, int systemErrno = 0);
+    // Whether such an error is the game's files failing (any cause the
+    // player can be told, or an input or output error) rather than rows a
+    // screen could not use.
+    static bool isFilesFailure(int sqliteCode, int systemErrno);
     // What the main menu says after such an error took the player there.
-    static std::string storageFailureSentence(int sqliteCode);
+    static std::string storageFailureSentence(int sqliteCode, int systemErrno = 0);
 };

@@ -1,7 +1,9 @@
 #include "app/KVGameSaveSlotMenu.h"
 
+#include <algorithm>
 #include <string>
 
+#include "app/KVGameExit.h"
 #include "app/KVSaveSlotCard.h"
 #include "app/KVSaveSlotSummary.h"
 #include "app/KVSaveSlots.h"
@@ -24,8 +26,13 @@ using engine::CCSize;
 
 namespace {
 
-constexpr int kBackMenuTag = 5611;
+constexpr int kSlotFailureTag = 5612;
 constexpr float kFrameWidth = 780;
+// The band under the Back button where the notices show, and the margin
+// the whole screen keeps from the top and bottom edges.
+constexpr float kNoticeBand = 80;
+constexpr float kEdgeMargin = 12;
+constexpr float kNoticeWidth = 700;
 
 }  // namespace
 
@@ -108,23 +115,32 @@ void KVGameSaveSlotMenu::buildGrid() {
             KVSaveSlotCard::card(summary, slot, button, this, menu_selector(KVGameSaveSlotMenu::writeSlot), *this),
             column);
     }
+    engine::CCMenuItemSprite* back = menuItem("btn_minigameblue", this, menu_selector(KVGameSaveSlotMenu::close));
     const float gridHeight = static_cast<float>(grid->getHeight());
-    grid->setPosition(CCPoint(size.width / 2 - 345, gridHeight / 2 + size.height / 2));
+    const CCSize frameSize(kFrameWidth, gridHeight + 100);
+    // The frame, its Back button and the notices' band below it, centred
+    // together and shrunk as one where the screen is too low for them (a
+    // phone): nothing is cut by an edge.
+    const float backHalf = back->getContentSize().height / 2;
+    const float whole = frameSize.height + backHalf + kNoticeBand;
+    const float frameY = size.height / 2 + (whole - frameSize.height) / 2;
+    m_contentLayer->setScale(std::min(1.0f, (size.height - 2 * kEdgeMargin) / whole));
+    m_noticeCentre = CCPoint(size.width / 2, frameY - frameSize.height / 2 - backHalf - kNoticeBand / 2);
+
+    grid->setPosition(CCPoint(size.width / 2 - 345, gridHeight / 2 + frameY));
     m_contentLayer->addChildWithZ(grid, 5);
     setSlotGrid(grid);
 
-    const CCSize frameSize(kFrameWidth, gridHeight + 100);
     auto* frame = engine::extension::CCScale9Sprite::createWithSpriteFrameNameAndInsets("ui_hoverbox_1.png",
                                                                                         engine::CCRect(98, 99, 10, 2));
     frame->setContentSize(frameSize);
-    frame->setPosition(CCPoint(size.width / 2, size.height / 2));
+    frame->setPosition(CCPoint(size.width / 2, frameY));
     m_contentLayer->addChildWithZ(frame, 2);
     engine::CCLabelBMFont* title = label("SAVE SLOTS", -1, kKVFontBodyYellow, 0);
     title->setAnchorPoint(CCPoint(0.5f, 1));
     title->setPosition(CCPoint(frameSize.width / 2, frameSize.height - 16));
     frame->addChildKeepZ(title);
 
-    engine::CCMenuItemSprite* back = menuItem("btn_minigameblue", this, menu_selector(KVGameSaveSlotMenu::close));
     for (auto [image, text] : {std::make_pair(back->getNormalImage(), "btn_text_backblue_normal.png"),
                                std::make_pair(back->getSelectedImage(), "btn_text_backblue_pressed.png")}) {
         engine::CCSprite* word = engine::CCSprite::createWithSpriteFrameName(text);
@@ -132,8 +148,8 @@ void KVGameSaveSlotMenu::buildGrid() {
         image->addChildKeepZ(word);
     }
     engine::CCMenu* backMenu = engine::CCMenu::create(back, nullptr);
-    backMenu->setPosition(CCPoint(size.width / 2, size.height / 2 - frameSize.height / 2));
-    m_contentLayer->addChild(backMenu, 5, kBackMenuTag);
+    backMenu->setPosition(CCPoint(size.width / 2, frameY - frameSize.height / 2));
+    m_contentLayer->addChild(backMenu, 5, kSaveSlotBackMenuTag);
 }
 
 void KVGameSaveSlotMenu::writeSlot(engine::CCObject* sender) {
@@ -142,24 +158,43 @@ void KVGameSaveSlotMenu::writeSlot(engine::CCObject* sender) {
     if (slot == 0 || game == nullptr) {
         return;
     }
-    switch (KVSaveSlots::writeSlot(*game, slot)) {
+    KVSaveSlots::Failure failure;
+    m_contentLayer->removeChildByTag(kSlotFailureTag, true);
+    switch (KVSaveSlots::writeSlot(*game, slot, &failure)) {
     case KVSaveSlots::WriteResult::Written:
-        showNotice("Slot Saved");
         buildGrid();
+        showNotice("Slot Saved");
         break;
     case KVSaveSlots::WriteResult::Refused:
         playSfx24();
         showNotice("Save Slots are disabled for games featuring captain permadeath after 210.15 AE (Turn 120).");
         break;
     case KVSaveSlots::WriteResult::Failed:
-        showNotice("Slot saved failed!");
+        playSfx24();
+        showFailure(failure);
         break;
     }
 }
 
+// A notice wider than the band is shrunk into it.
 void KVGameSaveSlotMenu::showNotice(const char* text) {
-    const CCPoint centre(getScreenWidth() / 2.0f, getScreenHeight() / 2.0f - 450);
-    flashText(text, centre, kKVFontBodyGold, this);
+    flashText(text, m_noticeCentre, kKVFontBodyGold, m_contentLayer);
+    if (engine::CCNode* flashed = m_contentLayer->getChildByTag(kKVEFlashTextTag)) {
+        flashed->setScale(std::min(1.0f, kNoticeWidth / std::max(1.0f, flashed->getContentSize().width)));
+    }
+}
+
+// A failed write stays on the screen until the next write, with its cause:
+// what went wrong and what to do is more than a passing notice can say.
+void KVGameSaveSlotMenu::showFailure(const KVSaveSlots::Failure& failure) {
+    const StorageFailureText::Cause cause = KVGameExit::causeInPlay(failure.code, failure.systemErrno);
+    const std::string text =
+        "Slot saved failed! " + StorageFailureText::sentence(cause, "the slot was not written", "save the slot again",
+                                                             "The game itself is kept.");
+    engine::CCLabelBMFont* shown = label(text.c_str(), kSlotFailureTag, kKWGFontSmallWhite, kNoticeWidth);
+    shown->setAnchorPoint(CCPoint(0.5f, 0.5f));
+    shown->setPosition(m_noticeCentre);
+    m_contentLayer->addChildWithZ(shown, 6);
 }
 
 void KVGameSaveSlotMenu::close(engine::CCObject*) {

@@ -6,6 +6,7 @@
 // refuses slots past the permadeath cut-off.
 #pragma once
 
+#include "app/KVSaveSlots.h"
 #include "db/KVCoreGameActivity.h"
 #include "db/KVDataActivity.h"
 #include "engine/CCLayer.h"
@@ -18,6 +19,9 @@ class CCObject;
 class KVELinearLayerColumns;
 class KVMapOverlayDelegate;
 class KVRegionMap;
+
+// The content layer's child holding the Back button.
+constexpr int kSaveSlotBackMenuTag = 5611;
 
 class KVGameSaveSlotMenu : public engine::CCLayer,
                            public KWGInterfaceBuilder,
@@ -52,12 +56,15 @@ protected:
 private:
     // The explanation lines and the four cards, placed into contentLayer.
     void buildGrid();
-    // The notice over the screen ("Slot Saved" and the failures).
+    // The notices under the Back button: "Slot Saved" and the refusal fade;
+    // a failed write stays, with its cause.
     void showNotice(const char* text);
+    void showFailure(const KVSaveSlots::Failure& failure);
     void removeFromScreen();
 
     engine::CCLayer* m_contentLayer = nullptr;          // child; null before init
     KVMapOverlayDelegate* m_overlayDelegate = nullptr;  // not retained; null = none
     KVELinearLayerColumns* m_slotGrid = nullptr;        // content child; null before the grid
     KVRegionMap* m_regionMap = nullptr;                 // not retained; null = none
+    engine::CCPoint m_noticeCentre;                     // where the notices show, in the content layer
 };

@@ -1,10 +1,12 @@
 #include "app/KVGameScreens.h"
 
+#include "app/KVGameExit.h"
 #include "app/KVGameSaveSlotMenu.h"
 #include "app/KVEMenuBox.h"
 #include "app/KVEMenuBoxCombat.h"
 #include "app/KVLoreLibrary.h"
 #include "app/KWGOptionsMenu.h"
+#include "db/storage/CppSQLite3Exception.h"
 #include "engine/CCDirector.h"
 #include "engine/CCScene.h"
 #include "game/atlas/KVWorldList.h"
@@ -369,6 +371,9 @@ engine::CCNode* makeNewGameProfile(const KVScreenArgs& args) {
 }  // namespace
 
 void KVGameScreens::install() {
+    KVScreens::setStorageFailureCheck([](const CppSQLite3Exception& error) {
+        return KVGameExit::isFilesFailure(error.errorCode(), error.systemErrno());
+    });
     KVScreens::install(KVScreenId::GameMenu, makeGameMenu, KVScreens::Show::ByMaker);
     KVScreens::install(KVScreenId::Options, makeOptions, KVScreens::Show::ByMaker);
     KVScreens::install(KVScreenId::SaveSlots, makeSaveSlots, KVScreens::Show::ByMaker);

@@ -569,7 +569,11 @@ KVELinearLayer* KVMenuManageGames::detailColumn(KVECoreDataModel* row) {
     line(engine::CCString::createWithFormat("Level %d at %s", row->getLevel(), formatGameDate(row->getTurn()))
              ->getCString(),
          kBodyFont);
-    line(format("Flying \"%s\"", row->getShipName()), kBodyFont);
+    // A name too long to shrink into the line keeps its start, cut with
+    // "...", rather than shrinking out of sight.
+    engine::CCLabelBMFont* shipLine = label("", -1, kBodyFont, 0);
+    fitNameToWidth(shipLine, "Flying \"" + row->getShipName() + "\"", kDetailLineRoom);
+    column->addNode(shipLine);
     line("Game Config (ID " + std::to_string(row->getId()) + ")", kKVFontTableTitle);
     line(format("Playing on %s Difficulty", difficultyName(row->getDifficult())), kBodyFont);
     line(format("Playing on '%s'", row->getName()), kBodyFont);

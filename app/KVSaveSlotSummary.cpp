@@ -17,7 +17,10 @@ KVSaveSlotSummary KVSaveSlotSummary::read(const std::string& slotFile) {
     try {
         // Every page is checked: a file whose summary reads can still be
         // damaged where the game reads later.
+        // A save the game could not play (no active ship, no captain, a
+        // value out of range) is as unreadable as a damaged one.
         if (reader.open(slotFile) && reader.isIntact()) {
+            reader.checkSound();
             KVXGameDataModel* data = reader.readGameData();
             KVEGameCharacterModel* captain = reader.readCharacter();
             KVEGameShipModel* ship = reader.readActiveShip();

@@ -5,6 +5,8 @@
 #include <iterator>
 #include <sys/stat.h>
 
+#include <sqlite3.h>
+
 #include "db/storage/CppSQLite3Exception.h"
 #include "db/KWGGameDb.h"
 #include "models/KVXGameDataModel.h"
@@ -33,8 +35,12 @@ bool KVSaveSlots::isPastCutOff(int defeatMode, int turn) {
     return saveSlotsClosed(defeatMode, turn);
 }
 
-KVSaveSlots::WriteResult KVSaveSlots::writeSlot(KWGGameDb& game, int slot) {
+KVSaveSlots::WriteResult KVSaveSlots::writeSlot(KWGGameDb& game, int slot, Failure* failure) {
+    Failure ignored;
+    Failure& why = failure != nullptr ? *failure : ignored;
+    why = Failure();
     if (!isValidSlot(slot)) {
+        why.code = SQLITE_MISUSE;
         return WriteResult::Failed;
     }
     try {
@@ -43,11 +49,17 @@ KVSaveSlots::WriteResult KVSaveSlots::writeSlot(KWGGameDb& game, int slot) {
         if (data != nullptr && isPastCutOff(data->getDefeatMode(), data->getTurn())) {
             return WriteResult::Refused;
         }
-        return game.copyToSaveSlot(slot) ? WriteResult::Written : WriteResult::Failed;
-    } catch (const CppSQLite3Exception&) {
+        if (game.copyToSaveSlot(slot)) {
+            return WriteResult::Written;
+        }
+        why.code = game.slotFailureCode();
+        why.systemErrno = game.slotFailureErrno();
+    } catch (const CppSQLite3Exception& error) {
         // Reported as a failed write: never as a saved slot.
-        return WriteResult::Failed;
+        why.code = error.errorCode();
+        why.systemErrno = error.systemErrno();
     }
+    return WriteResult::Failed;
 }
 
 bool KVSaveSlots::readWholeFile(const std::string& path, std::string& bytes) {

@@ -41,8 +41,13 @@ public:
     // Writes slot n from the running game's open save database (which is
     // committed first, as a slot holds the game as it stands), unless the
     // game's own row puts it past the cut-off. A database failure is a
-    // failed write.
-    static WriteResult writeSlot(KWGGameDb& game, int slot);
+    // failed write. A failed write gives its cause when asked (an SQLite
+    // result code and the system's error number, 0 when none is known).
+    struct Failure {
+        int code = 0;
+        int systemErrno = 0;
+    };
+    static WriteResult writeSlot(KWGGameDb& game, int slot, Failure* failure = nullptr);
 
     // Files. readWholeFile answers false for a missing or unreadable file;
     // replaceFile writes beside the target and renames over it only when

@@ -264,6 +264,7 @@ KVECoreDataModel* KVStartupCheck::readSaveSummary(const std::string& savePath, i
     KVECoreDataModel* summary = nullptr;
     try {
         if (save.open(savePath) && save.isIntact()) {
+            save.checkSound();
             KVXGameDataModel* data = save.readGameData();
             KVEGameCharacterModel* captain = save.readCharacter();
             KVEGameShipModel* ship = save.readActiveShip();

@@ -48,18 +48,20 @@ bool KVSystemMenuLayer::saveBeforeQuitting(KVRegionMap* regionMap) {
         KVEBaseDb::syncDeferredWrites();
     } catch (const CppSQLite3Exception& error) {
         engine::CCLog("The game could not be saved from the system menu: %s", error.errorMessage());
-        tellSaveFailed(error.errorCode());
+        tellSaveFailed(error.errorCode(), error.systemErrno());
         return false;
     }
     return true;
 }
 
-// A save gone from under the game cannot be played on: the game ends for the
-// main menu, which says so. Any other cause leaves the player here, told.
-void KVSystemMenuLayer::tellSaveFailed(int sqliteCode) {
-    const StorageFailureText::Cause cause = KVGameExit::causeInPlay(sqliteCode);
-    if (cause == StorageFailureText::Cause::Missing) {
-        KWGMainMenu::noteForNextMenu(KVGameExit::storageFailureSentence(sqliteCode));
+// A save gone from under the game, or damaged under it, cannot be played on:
+// the game ends for the main menu, which says so under the cause's title.
+// Any other cause leaves the player here, told.
+void KVSystemMenuLayer::tellSaveFailed(int sqliteCode, int systemErrno) {
+    const StorageFailureText::Cause cause = KVGameExit::causeInPlay(sqliteCode, systemErrno);
+    if (cause == StorageFailureText::Cause::Missing || cause == StorageFailureText::Cause::Damaged) {
+        KWGMainMenu::noteForNextMenu(KVGameExit::storageFailureSentence(sqliteCode, systemErrno),
+                                     StorageFailureText::title(cause));
         KVGameExit::toMainMenu(kQuitFadeSeconds);
         return;
     }

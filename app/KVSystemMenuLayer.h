@@ -40,7 +40,7 @@ protected:
     // fails.
     void quitGame(KVRegionMap* regionMap);
     // A save that failed with the SQLite code, told by its cause.
-    void tellSaveFailed(int sqliteCode);
+    void tellSaveFailed(int sqliteCode, int systemErrno);
 
     KVEMenuBoxDelegate* m_delegate = nullptr;  // not retained; null = none
     KVRegionMap* m_regionMap = nullptr;        // not retained; null = none

@@ -50,7 +50,8 @@ using engine::extension::CCScale9Sprite;
 
 namespace {
 
-std::string s_noteForNextMenu;  // why the game came back to the menu; empty for none
+std::string s_noteForNextMenu;       // why the game came back to the menu; empty for none
+std::string s_noteForNextMenuTitle;  // its title; empty for the notices' own
 
 const char* const kBackgroundImage = "tiles/Spacebox_1.jpg";
 const char* const kLogoImage = "tiles/ui_mainmenu_logo.png";
@@ -211,7 +212,9 @@ bool KWGMainMenu::init() {
 // captains listed again, and a damaged or unwritable core database found.
 void KWGMainMenu::checkStorage() {
     addStartupNotice(s_noteForNextMenu);
+    m_startupNoticeTitle = s_noteForNextMenuTitle;
     s_noteForNextMenu.clear();
+    s_noteForNextMenuTitle.clear();
     const KVStartupCheck::Report check = KVStartupCheck::runOncePerHome();
     m_storageUsable = check.core != KVStartupCheck::CoreState::Unwritable;
     m_askAboutDamagedCore = check.askAboutDamagedCore;
@@ -259,8 +262,9 @@ void KWGMainMenu::setDamagedCoreAside() {
     buildMenu();
 }
 
-void KWGMainMenu::noteForNextMenu(const std::string& sentence) {
+void KWGMainMenu::noteForNextMenu(const std::string& sentence, const std::string& title) {
     s_noteForNextMenu = sentence;
+    s_noteForNextMenuTitle = title;
 }
 
 void KWGMainMenu::addStartupNotice(const std::string& text) {
@@ -287,9 +291,11 @@ void KWGMainMenu::showStartupNotice() {
     } else if (!m_startupNotice.empty()) {
         // A notice, not a question: the menu's buttons beside it answer
         // their taps, and the screen they open closes it.
-        showDialog(kMainMenuNoticeDialog, "btn_continue", "", "", "Saved Games", m_startupNotice, "", this);
+        const std::string title = m_startupNoticeTitle.empty() ? "Saved Games" : m_startupNoticeTitle;
+        showDialog(kMainMenuNoticeDialog, "btn_continue", "", "", title, m_startupNotice, "", this);
         letTapsPastDialog();
         m_startupNotice.clear();
+        m_startupNoticeTitle.clear();
     }
 }
 

@@ -32,8 +32,9 @@ public:
     // Creation: a scene holding a new menu (the first scene, and where
     // quitting a game returns), or the menu alone.
     static engine::CCScene* scene();
-    // A sentence the next main menu shows first (why the game came back to it).
-    static void noteForNextMenu(const std::string& sentence);
+    // A sentence the next main menu shows first (why the game came back to
+    // it), under its title ("Saved Games" when none is given).
+    static void noteForNextMenu(const std::string& sentence, const std::string& title = "");
     static KWGMainMenu* create();
     ~KWGMainMenu() override;
     bool init() override;
@@ -115,4 +116,5 @@ private:
     bool m_storageUsable = true;                // false: no file of the player can be written
     bool m_askAboutDamagedCore = false;         // ask once whether to set a damaged core.db aside
     std::string m_startupNotice;                // sentences still to show; empty = none
+    std::string m_startupNoticeTitle;           // their dialog's title; empty = "Saved Games"
 };

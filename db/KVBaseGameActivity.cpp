@@ -66,6 +66,7 @@ void KVBaseGameActivity::openGame() {
     coreData->retain();
     m_coreData = coreData;
     m_gameDb->open(coreData->getId(), 0);
+    m_gameDb->checkSound();
 }
 
 void KVBaseGameActivity::loadGameData() {

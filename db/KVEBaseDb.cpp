@@ -49,6 +49,14 @@ bool KVEBaseDb::isIntact() {
     return !rows.atEnd() && std::string(rows.getStringAt(0, "")) == "ok";
 }
 
+void KVEBaseDb::checkFileInPlace() {
+    m_db->checkOpen();
+    int moved = 0;
+    if (sqlite3_file_control(m_db->handle(), "main", SQLITE_FCNTL_HAS_MOVED, &moved) == SQLITE_OK && moved != 0) {
+        throw CppSQLite3Exception(SQLITE_READONLY_DBMOVED, "The file was deleted or replaced under the game");
+    }
+}
+
 int KVEBaseDb::readOwnerStamp() {
     return m_db->queryInt("pragma application_id;", 0);
 }

@@ -38,6 +38,11 @@ public:
     // SQLite's quick check of every page; true when the file is whole. A file
     // that does not read at all raises instead.
     bool isIntact();
+    // Raises CppSQLite3Exception (SQLITE_READONLY_DBMOVED) when the file the
+    // connection holds open is no longer the one at its path (deleted or
+    // replaced under the game): what it commits would reach no file the
+    // game reads again.
+    void checkFileInPlace();
     // The owner stamp in the file's header (SQLite's application id): the
     // captain id a save was made for, carried into every byte copy of it; 0
     // when never stamped.

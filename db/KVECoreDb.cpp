@@ -4,21 +4,12 @@
 #include "db/storage/CppSQLite3FormattedSql.h"
 #include "db/storage/CppSQLite3Query.h"
 #include "db/storage/CppSQLite3Statement.h"
+#include "db/KVECoreSchemaSql.h"
 #include "db/KVEDbKeys.h"
+#include "db/KVETrustedSchema.h"
 #include "engine/CCFileUtils.h"
 #include "models/KVECoreGameModel.h"
 #include "models/RowReaders.h"
-
-namespace {
-
-const char* const kCreateGames =
-    "CREATE TABLE Games (_id INTEGER PRIMARY KEY AUTOINCREMENT, difficult INTEGER, game_title TEXT, "
-    "character_id INTEGER, rUsed INTEGER, rHash INTEGER, active INTEGER, game_setup1 TEXT, "
-    "game_setup2 TEXT, region_id INTEGER, turn INTEGER, playDate TEXT);";
-const char* const kCreateConfiguration =
-    "CREATE TABLE Configuration (_id INTEGER PRIMARY KEY AUTOINCREMENT, value INTEGER, key TEXT);";
-
-}  // namespace
 
 KVECoreDb::KVECoreDb() = default;
 
@@ -55,6 +46,7 @@ int KVECoreDb::open() {
     m_db->open(m_path.c_str());
     const std::string key = KVEDbKeys::core();
     m_db->setKey(key.data(), static_cast<int>(key.size()));
+    KVETrustedSchema::core().check(*m_db, "main");
     int version = readUserVersion();
     if (version != 0) {
         return version;
@@ -70,10 +62,10 @@ void KVECoreDb::setUpNewFile() {
     beginTransaction();
     try {
         if (!m_db->hasTable("Games")) {
-            m_db->execute(kCreateGames);
+            m_db->execute(kvcoreschema::kCreateGames);
         }
         if (!m_db->hasTable("Configuration")) {
-            m_db->execute(kCreateConfiguration);
+            m_db->execute(kvcoreschema::kCreateConfiguration);
         }
         createTables();
         m_db->execute("pragma user_version=1;");

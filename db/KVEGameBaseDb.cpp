@@ -1,6 +1,9 @@
 #include "db/KVEGameBaseDb.h"
 
+#include <sqlite3.h>
+
 #include "db/storage/CppSQLite3DB.h"
+#include "db/storage/CppSQLite3Exception.h"
 #include "db/storage/CppSQLite3FormattedSql.h"
 #include "db/storage/CppSQLite3Query.h"
 #include "engine/CCArray.h"
@@ -471,4 +474,34 @@ int64_t KVEGameBaseDb::insertQuestState(int stateType) {
 int KVEGameBaseDb::deleteQuestState(int stateType) {
     CppSQLite3FormattedSql sql;
     return executeChange(sql.format("DELETE FROM QuestState WHERE stateType = %d;", stateType));
+}
+
+// ---- What the game needs of the save
+
+KVESaveSoundness::Facts KVEGameBaseDb::readSoundnessFacts() {
+    KVESaveSoundness::Facts facts;
+    {
+        CppSQLite3Query row = m_db->query(
+            "SELECT GameData.turn FROM GameData INNER JOIN GameConfig ON GameData._id = GameConfig._id "
+            "WHERE GameData._id = 1 LIMIT 1;");
+        facts.hasGameData = !row.atEnd();
+        facts.turn = facts.hasGameData ? row.getInt64At(0, 0) : 0;
+    }
+    facts.hasActiveShip = m_db->queryInt("SELECT count(*) FROM GameShip WHERE active = 1;", 0) > 0;
+    facts.hasCaptain = m_db->queryInt(
+                           "SELECT count(*) FROM GameCharacter INNER JOIN Character ON GameCharacter.gameCharacterId = "
+                           "Character._id WHERE GameCharacter.gameCharacterId = 1;",
+                           0) > 0;
+    CppSQLite3Query levels = m_db->query("SELECT min(level), max(level) FROM Character;");
+    facts.lowestLevel = levels.getInt64At(0, 1);
+    facts.highestLevel = levels.getInt64At(1, 1);
+    return facts;
+}
+
+void KVEGameBaseDb::checkSound() {
+    const std::string wrong = KVESaveSoundness::contradiction(readSoundnessFacts());
+    if (!wrong.empty()) {
+        const std::string cause = "The save cannot be played: " + wrong;
+        throw CppSQLite3Exception(SQLITE_CORRUPT, cause.c_str());
+    }
 }

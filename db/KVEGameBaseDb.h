@@ -10,6 +10,7 @@
 
 #include "db/storage/CppSQLite3Statement.h"
 #include "db/KVEBaseDb.h"
+#include "models/KVESaveSoundness.h"
 
 namespace engine {
 class CCArray;
@@ -101,6 +102,13 @@ public:
     virtual int deleteQuestState(int stateType);
 
     void finalizeStatements();
+
+    // What the game needs of the save to play it (KVESaveSoundness): the
+    // rows read, as they stand.
+    KVESaveSoundness::Facts readSoundnessFacts();
+    // Raises CppSQLite3Exception with SQLITE_CORRUPT when the save lacks
+    // what the game needs or holds a value out of range.
+    void checkSound();
 
 protected:
     // Runs one formatted change and answers the rows changed or the new id.

@@ -8,7 +8,9 @@
 #include "db/storage/CppSQLite3Exception.h"
 #include "db/storage/CppSQLite3FormattedSql.h"
 #include "db/storage/CppSQLite3Query.h"
+#include "db/KVECoreSchemaSql.h"
 #include "engine/CCFileUtils.h"
+#include "models/KVERowNames.h"
 #include "models/KVECoreDataModel.h"
 #include "models/KVEMapModel.h"
 #include "models/KVEOptionModel.h"
@@ -118,7 +120,7 @@ const char* const kSavedGamesJoin =
 void fillCaptainSummary(CppSQLite3Query& row, KVECoreDataModel* model, bool withPlayDate) {
     model->setId(row.getInt("_id", -1));
     model->setDifficult(row.getInt("difficult", 0));
-    model->setGame_title(rowText(row.getString("game_title", "")));
+    model->setGame_title(KVERowNames::column(row, "game_title", ""));
     model->setCharacter_id(row.getInt("character_id", 0));
     model->setGame_setup1(rowText(row.getString("game_setup1", "")));
     model->setGame_setup2(rowText(row.getString("game_setup2", "")));
@@ -134,8 +136,8 @@ void fillCaptainSummary(CppSQLite3Query& row, KVECoreDataModel* model, bool with
         model->setTurn(row.getInt("turn", -1));
     }
     model->setStatus(row.getInt("status", -1));
-    model->setShipName(rowText(row.getString("shipName", "")));
-    model->setName(rowText(row.getString("name", "")));
+    model->setShipName(KVERowNames::column(row, "shipName", ""));
+    model->setName(KVERowNames::column(row, "name", ""));
     model->setMapSeed(rowText(row.getString("mapSeed", "--")));
 }
 
@@ -147,34 +149,25 @@ KVXCoreDb::~KVXCoreDb() = default;
 
 int KVXCoreDb::createTables() {
     if (!m_db->hasTable("Map")) {
-        m_db->execute("CREATE TABLE Map (_id INTEGER PRIMARY KEY AUTOINCREMENT, name TEXT, desc TEXT, mapSeed TEXT);");
+        m_db->execute(kvcoreschema::kCreateMap);
         insertSeedMap(1);
         insertSeedMap(2);
     }
     if (!m_db->hasTable("Template")) {
-        m_db->execute(
-            "CREATE TABLE Template (_id INTEGER PRIMARY KEY AUTOINCREMENT, name TEXT, desc TEXT, "
-            "priAttributes INTEGER, priSkills INTEGER, priProfession INTEGER, priShip INTEGER, "
-            "priContacts INTEGER, professionId INTEGER);");
+        m_db->execute(kvcoreschema::kCreateTemplate);
         for (const SeedTemplate& seed : kSeedTemplates) {
             insertCoreTemplateRow(*m_db, seed);
         }
         writeTemplateFiles();
     }
     if (!m_db->hasTable("Option")) {
-        m_db->execute(
-            "CREATE TABLE Option (_id INTEGER PRIMARY KEY AUTOINCREMENT, optionKey INTEGER, "
-            "optionValue INTEGER, optionGroup INTEGER);");
+        m_db->execute(kvcoreschema::kCreateOption);
     }
     if (!m_db->hasTable("CoreData")) {
-        m_db->execute(
-            "CREATE TABLE CoreData (_id INTEGER PRIMARY KEY AUTOINCREMENT, level INTEGER, factionId INTEGER, "
-            "shipId INTEGER, turn INTEGER, status INTEGER, shipName TEXT);");
+        m_db->execute(kvcoreschema::kCreateCoreData);
     }
     if (!m_db->hasTable("Unlock2")) {
-        m_db->execute(
-            "CREATE TABLE Unlock2 (_id INTEGER PRIMARY KEY AUTOINCREMENT, lockId INTEGER, gameId INTEGER, "
-            "date TEXT, unlockTypeId INTEGER);");
+        m_db->execute(kvcoreschema::kCreateUnlock2);
     }
     return 0;
 }

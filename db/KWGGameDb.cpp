@@ -1,5 +1,6 @@
 #include "db/KWGGameDb.h"
 
+#include <cerrno>
 #include <cstdio>
 #include <memory>
 
@@ -13,6 +14,7 @@
 #include "db/storage/CppSQLite3Query.h"
 #include "db/storage/CppSQLite3Statement.h"
 #include "db/KVEDbKeys.h"
+#include "db/KVETrustedSchema.h"
 #include "db/KWGDataBaseDb.h"
 #include "db/KWGGameDbStatements.h"
 #include "db/KWGGalaxyReadCache.h"
@@ -71,6 +73,10 @@ int countOf(const char* const (&)[N]) {
     throw CppSQLite3Exception(CPPSQLITE_ERROR, message);
 }
 
+[[noreturn]] void fail(int code, const char* message) {
+    throw CppSQLite3Exception(code, message);
+}
+
 std::string savePath(int gameId) {
     return engine::CCFileUtils::sharedFileUtils()->getWritablePath() + "game_" + std::to_string(gameId) + ".db";
 }
@@ -81,21 +87,32 @@ std::string mapPath(int mapId) {
 
 // The slot is written beside itself, synced, and renamed over the old one
 // only when complete: a full disk, a missing folder or a power cut never
-// leaves half a save.
-bool writeSlot(const std::string& slotPath, const unsigned char* bytes, unsigned long size) {
+// leaves half a save. Answers 0, or the system's error number of the step
+// that failed.
+int writeSlot(const std::string& slotPath, const unsigned char* bytes, unsigned long size) {
     const std::string partial = slotPath + ".partial";
     std::FILE* out = std::fopen(partial.c_str(), "wb");
     if (out == nullptr) {
-        return false;
+        return errno != 0 ? errno : EIO;
     }
-    bool written = std::fwrite(bytes, 1, size, out) == size;
-    written = std::fflush(out) == 0 && ::fsync(::fileno(out)) == 0 && written;
-    written = std::fclose(out) == 0 && written;
-    if (!written || std::rename(partial.c_str(), slotPath.c_str()) != 0) {
+    int failed = 0;
+    const auto step = [&failed](bool done) {
+        if (!done && failed == 0) {
+            failed = errno != 0 ? errno : EIO;
+        }
+    };
+    errno = 0;
+    step(std::fwrite(bytes, 1, size, out) == size);
+    step(std::fflush(out) == 0);
+    step(::fsync(::fileno(out)) == 0);
+    step(std::fclose(out) == 0);
+    if (failed == 0) {
+        step(std::rename(partial.c_str(), slotPath.c_str()) == 0);
+    }
+    if (failed != 0) {
         std::remove(partial.c_str());
-        return false;
     }
-    return true;
+    return failed;
 }
 
 }  // namespace
@@ -113,12 +130,15 @@ void KWGGameDb::open(int gameId, int mapId) {
     setDbPath(path);
     const std::string key = KVEDbKeys::save();
     m_db->setKey(key.data(), static_cast<int>(key.size()));
+    KVETrustedSchema::save().check(*m_db, "main");
 
     const int version = readUserVersion();
     if (version == 0) {
         createSchema();
     } else if (version >= 1 && version < kSchemaVersion) {
         upgradeSchema(version);
+    } else if (version != kSchemaVersion) {
+        fail(SQLITE_CORRUPT, "The save holds a schema version no game wrote");
     }
     attachDatabases(mapId);
     m_galaxyReads->attach(*m_db);
@@ -147,14 +167,27 @@ void KWGGameDb::createSchema() {
     runSchemaStep(statements, 1, kSchemaVersion);
 }
 
+// A step fails only on a save whose tables are not those of its version (a
+// version set back by hand, a table dropped): no game wrote that save, so it
+// is told as damaged.
 void KWGGameDb::upgradeSchema(int version) {
-    if (version <= 1) {
-        runSchemaStep(kUpgradeTo2, countOf(kUpgradeTo2), 2);
+    try {
+        if (version <= 1) {
+            runSchemaStep(kUpgradeTo2, countOf(kUpgradeTo2), 2);
+        }
+        if (version <= 2) {
+            runSchemaStep(kUpgradeTo3, countOf(kUpgradeTo3), 3);
+        }
+        runSchemaStep(kUpgradeTo4, countOf(kUpgradeTo4), 4);
+    } catch (const CppSQLite3Exception& error) {
+        const int code = error.errorCode() & 0xff;
+        if (code != SQLITE_ERROR) {
+            throw;  // the disk's answer (full, read-only, busy) keeps its cause
+        }
+        const std::string cause =
+            std::string("The save's tables are not those of its version: ") + error.errorMessage();
+        fail(SQLITE_CORRUPT, cause.c_str());
     }
-    if (version <= 2) {
-        runSchemaStep(kUpgradeTo3, countOf(kUpgradeTo3), 3);
-    }
-    runSchemaStep(kUpgradeTo4, countOf(kUpgradeTo4), 4);
 }
 
 // The version is stamped inside the step's transaction: a step is either
@@ -187,8 +220,13 @@ void KWGGameDb::attachDatabases(int mapId) {
         // the cause.
         fail("The save database names no galaxy");
     }
+    // Attaching a missing file would make an empty one and leave it behind.
+    if (::access(mapPath(galaxy).c_str(), F_OK) != 0) {
+        fail(SQLITE_CANTOPEN, "The galaxy file the save names is missing");
+    }
     const std::string mapKey = KVEDbKeys::map();
     m_db->attach(mapPath(galaxy).c_str(), "map", mapKey.data(), static_cast<int>(mapKey.size()));
+    KVETrustedSchema::galaxy().check(*m_db, "map");
 }
 
 void KWGGameDb::prepareGameStatements() {
@@ -234,16 +272,33 @@ const char* KWGGameDb::gameDbPath(int gameId) {
 // A save slot is a durable point: what the slot copies is on the disk.
 bool KWGGameDb::copyToSaveSlot(int slot) {
     commitTransaction();
-    const bool durable = CodecVfs::syncDeferred() == SQLITE_OK;
+    m_slotFailureCode = CodecVfs::syncDeferred();
+    m_slotFailureErrno = m_slotFailureCode == SQLITE_OK ? 0 : errno;
     close();
     const std::string path = getDbPath();
     unsigned long size = 0;
+    errno = 0;
     std::unique_ptr<unsigned char[]> bytes(
         engine::CCFileUtils::sharedFileUtils()->getFileData(path.c_str(), "rb", &size));
-    const bool copied = durable && bytes && size > 0 && writeSlot(path + "." + std::to_string(slot), bytes.get(), size);
+    if (m_slotFailureCode == SQLITE_OK && (!bytes || size == 0)) {
+        m_slotFailureCode = bytes ? SQLITE_CORRUPT : SQLITE_CANTOPEN;
+        m_slotFailureErrno = bytes ? 0 : errno;
+    }
+    if (m_slotFailureCode == SQLITE_OK) {
+        m_slotFailureErrno = writeSlot(path + "." + std::to_string(slot), bytes.get(), size);
+        m_slotFailureCode = m_slotFailureErrno == 0 ? SQLITE_OK : SQLITE_IOERR_WRITE;
+    }
     open(getGameId(), getMapId());
     beginTransaction();
-    return copied;
+    return m_slotFailureCode == SQLITE_OK;
+}
+
+int KWGGameDb::slotFailureCode() const {
+    return m_slotFailureCode;
+}
+
+int KWGGameDb::slotFailureErrno() const {
+    return m_slotFailureErrno;
 }
 
 // ---- Call counting and the save's own rows

@@ -133,6 +133,13 @@ public:
     // sync, the file could not be read or the slot not written; a slot that
     // existed before is then left intact.
     bool copyToSaveSlot(int slot);
+    // Why the last copy to a slot failed: an SQLite result code (the disk's
+    // answer to the sync, SQLITE_CANTOPEN for a save that could not be read,
+    // SQLITE_IOERR_WRITE for a slot that could not be written) and the
+    // system's error number behind it (0 when none is known); SQLITE_OK and
+    // 0 after a copy that worked.
+    int slotFailureCode() const;
+    int slotFailureErrno() const;
 
     // One more call of a query method, by its name.
     void countCall(const char* name);
@@ -1057,6 +1064,8 @@ private:
     std::map<std::string, int> m_callCounts;            // calls per method name; empty when new
     int m_gameId = -1;                                  // captain's game id; -1 = never opened
     int m_mapId = -1;                                   // map id as passed to open; -1 = never opened
+    int m_slotFailureCode = 0;                          // why the last slot copy failed; 0 = it did not
+    int m_slotFailureErrno = 0;                         // the system's error number of it; 0 = none known
     std::unique_ptr<KWGGameDbStatements> m_statements;  // never null; empty while closed
     std::unique_ptr<KWGGalaxyReadCache> m_galaxyReads;  // never null; the zone draws by reach
 };

@@ -16,6 +16,7 @@
 #include "db/storage/CppSQLite3DB.h"
 #include "db/storage/CppSQLite3Query.h"
 #include "db/storage/CppSQLite3Statement.h"
+#include "models/KVERowNames.h"
 #include "models/KVECharacterRankModel.h"
 #include "models/KVEContactModel.h"
 #include "models/KVEContactTraitModel.h"
@@ -110,7 +111,7 @@ void fillContactRow(KVEGameContactModel* contact, CppSQLite3Query& row, int part
         contact->setWorldId(row.getInt("worldId", -1));
         contact->setQuadId(row.getInt("quadId", -1));
         contact->setQuadName(rowText(row.getString("quadName", "")));
-        contact->setZoneName(rowText(row.getString("name", "")));
+        contact->setZoneName(KVERowNames::column(row, "name", ""));
     }
     if ((parts & ZoneType) != 0) {
         contact->setZoneType(row.getInt("zoneType", -1));
@@ -638,7 +639,7 @@ const char* const kContactTraitView =
 KVEGameContactTraitModel* contactTraitOf(CppSQLite3Query& rows) {
     KVEGameContactTraitModel* trait = KVEGameContactTraitModel::create();
     trait->fillFromQuery(rows);
-    trait->setName(rowText(rows.getString("name", "")));
+    trait->setName(KVERowNames::column(rows, "name", ""));
     trait->setTraitDesc(rowText(rows.getString("traitDesc", "")));
     trait->setTraitIcon(rowText(rows.getString("traitIcon", "")));
     trait->setTraitGroupId(rows.getInt("traitGroupId", -1));
@@ -711,7 +712,7 @@ engine::CCArray* KWGGameDb::readContactTraits(int traitGroupId) {
     for (; !rows.atEnd(); rows.next()) {
         KVEContactTraitModel* trait = KVEContactTraitModel::create();
         trait->setId(rows.getInt("_id", -1));
-        trait->setName(rowText(rows.getString("name", "")));
+        trait->setName(KVERowNames::column(rows, "name", ""));
         trait->setTraitGroupId(rows.getInt("traitGroupId", -1));
         traits->addObject(trait);
     }

@@ -9,6 +9,7 @@
 #include "db/storage/CppSQLite3Query.h"
 #include "db/KWGGameDbSql.h"
 #include "db/storage/CppSQLite3Statement.h"
+#include "models/KVERowNames.h"
 #include "models/KVEGameRecordModel.h"
 #include "models/KVERumorPlanetModel.h"
 #include "models/KVERumorQuadrantModel.h"
@@ -23,7 +24,7 @@ enum JoinedExtra { PlaceOnly = 0, WithFaction = 1, WithWorld = 2 };
 // The place's values of the current row; the stored columns are filled by
 // the row class itself.
 void fillPlace(CppSQLite3Query& row, KVERumorZoneModel* rumor, int extra) {
-    rumor->setName(rowText(row.getString("name", "")));
+    rumor->setName(KVERowNames::column(row, "name", ""));
     rumor->setRegionId(row.getInt("regionId", -1));
     if (extra & WithFaction) {
         rumor->setFactionId(row.getInt("factionId", -1));
@@ -34,7 +35,7 @@ void fillPlace(CppSQLite3Query& row, KVERumorZoneModel* rumor, int extra) {
 }
 
 void fillPlace(CppSQLite3Query& row, KVERumorPlanetModel* rumor, int extra) {
-    rumor->setName(rowText(row.getString("name", "")));
+    rumor->setName(KVERowNames::column(row, "name", ""));
     rumor->setRegionId(row.getInt("regionId", -1));
     if (extra & WithWorld) {
         rumor->setWorldId(row.getInt("worldId", -1));
@@ -42,7 +43,7 @@ void fillPlace(CppSQLite3Query& row, KVERumorPlanetModel* rumor, int extra) {
 }
 
 void fillPlace(CppSQLite3Query& row, KVERumorQuadrantModel* rumor, int /*extra*/) {
-    rumor->setName(rowText(row.getString("name", "")));
+    rumor->setName(KVERowNames::column(row, "name", ""));
 }
 
 // One rumor with its place; id -1 (and no place) when nothing matched.

@@ -5,6 +5,7 @@
 #include "db/storage/CppSQLite3DB.h"
 #include "db/storage/CppSQLite3Query.h"
 #include "db/KVEDbKeys.h"
+#include "db/KVETrustedSchema.h"
 #include "models/KVEGameCharacterModel.h"
 #include "models/KVEGameShipModel.h"
 #include "models/KVXGameDataModel.h"
@@ -51,6 +52,7 @@ bool KWGGameDbLite::open(const std::string& path) {
     m_db->open(path.c_str());
     const std::string key = KVEDbKeys::save();
     m_db->setKey(key.data(), static_cast<int>(key.size()));
+    KVETrustedSchema::save().check(*m_db, "main");
     if (readUserVersion() == 0) {
         return false;
     }

@@ -16,6 +16,7 @@
 #include "engine/CCArray.h"
 #include "engine/CCDictionary.h"
 #include "engine/CCInteger.h"
+#include "models/KVERowNames.h"
 #include "models/KVEMapFactionModel.h"
 #include "models/KVEMapGateModel.h"
 #include "models/KVEMapPlanetModel.h"
@@ -316,7 +317,7 @@ KVEMapPlanetModel* KWGGameDb::readMapPlanetById(int planetId) {
     CppSQLite3Query row = call->query();
     KVEMapPlanetModel* planet = readRow<KVEMapPlanetModel>(row);
     if (!row.atEnd()) {
-        planet->setName(rowText(row.getString("name", "None")));
+        planet->setName(KVERowNames::column(row, "name", "None"));
         planet->setTileX(row.getInt("tileX", -1));
         planet->setTileY(row.getInt("tileY", -1));
     }

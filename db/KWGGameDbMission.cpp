@@ -9,6 +9,7 @@
 #include "db/storage/CppSQLite3Query.h"
 #include "db/KWGGameDbSql.h"
 #include "db/storage/CppSQLite3Statement.h"
+#include "models/KVERowNames.h"
 #include "models/KVEGameMissionItemModel.h"
 #include "models/KVEGameMissionModel.h"
 #include "models/KVEGameMissionSegmentModel.h"
@@ -73,7 +74,7 @@ engine::CCArray* readMissionView(CppSQLite3Query&& rows) {
         mission->setRumorId(0);
         mission->setRumorType(0);
         mission->setMedicalRequired(0);
-        mission->setName(rowText(rows.getString("name", "")));
+        mission->setName(KVERowNames::column(rows, "name", ""));
         mission->setPlanetName(rowText(rows.getString("planetName", "")));
         mission->setQuadName(rowText(rows.getString("quadName", "")));
         mission->setQuadId(rows.getInt("quadId", -1));
@@ -90,7 +91,7 @@ KVEGameMissionStepModel* newViewStep(CppSQLite3Query& row) {
     step->setCounterValue(0);
     step->setEndTurn(row.getInt("endTurn", -1));
     step->setMissionType(row.getInt("missionType", -1));
-    step->setName(rowText(row.getString("name", "")));
+    step->setName(KVERowNames::column(row, "name", ""));
     step->setWorldId(row.getInt("worldId", -1));
     step->setPlanetName(rowText(row.getString("planetName", "")));
     step->setQuadId(row.getInt("quadId", -1));
@@ -389,7 +390,7 @@ engine::CCArray* KWGGameDb::readGameMissionsByRegion(int regionId) {
         summary->setId(rows.getInt("_id", -1));
         summary->setCharacterKnows(rows.getInt("characterKnows", -1));
         summary->setMissionTitle(rowText(rows.getString("missionTitle", "")));
-        summary->setDisplayName(rowText(rows.getString("displayName", "")));
+        summary->setDisplayName(KVERowNames::column(rows, "displayName", ""));
         summaries->addObject(summary);
     }
     return summaries;

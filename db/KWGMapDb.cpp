@@ -7,6 +7,7 @@
 #include "db/storage/CppSQLite3FormattedSql.h"
 #include "db/storage/CppSQLite3Query.h"
 #include "db/KVEDbKeys.h"
+#include "db/KVETrustedSchema.h"
 #include "db/KVEPackagedFile.h"
 #include "db/KWGDataBaseDb.h"
 #include "db/ZoneQuadrantRows.h"
@@ -106,6 +107,7 @@ void openKeyedMap(CppSQLite3DB& db, const std::string& path) {
     db.open(path.c_str());
     const std::string key = KVEDbKeys::map();
     db.setKey(key.data(), static_cast<int>(key.size()));
+    KVETrustedSchema::galaxy().check(db, "main");
 }
 
 // Runs a prepared read, hands its cursor to read, and resets the statement

@@ -1,5 +1,7 @@
 #include "engine/CCDirector.h"
 
+#include <exception>
+
 #include "engine/CCAnimationCache.h"
 #include "engine/CCLabelBMFont.h"
 #include "engine/CCSpriteFrameCache.h"
@@ -544,14 +546,23 @@ unsigned int CCDirector::getSceneStackCount() const {
     return m_pobScenesStack->count();
 }
 
+// The swap always completes: what a scene's exit or arrival raises (a
+// screen that reads a damaged file as its fade ends, in the transition's
+// exit) reaches the frame once the new scene runs, so the frame's guard
+// can act on it and the next frame does not swap again.
 void CCDirector::setNextScene() {
     const bool runningIsTransition = dynamic_cast<CCTransitionScene*>(m_pRunningScene) != nullptr;
     const bool newIsTransition = dynamic_cast<CCTransitionScene*>(m_pNextScene) != nullptr;
+    std::exception_ptr raised;
 
     // A transition sends the outgoing scene's exit calls itself.
     if (!newIsTransition && m_pRunningScene != nullptr) {
-        m_pRunningScene->onExitTransitionDidStart();
-        m_pRunningScene->onExit();
+        try {
+            m_pRunningScene->onExitTransitionDidStart();
+            m_pRunningScene->onExit();
+        } catch (...) {
+            raised = std::current_exception();
+        }
         if (m_bSendCleanupToScene) {
             m_pRunningScene->cleanup();
         }
@@ -565,8 +576,15 @@ void CCDirector::setNextScene() {
 
     // After a transition the incoming scene was entered by the transition.
     if (!runningIsTransition && m_pRunningScene != nullptr) {
-        m_pRunningScene->onEnter();
-        m_pRunningScene->onEnterTransitionDidFinish();
+        try {
+            m_pRunningScene->onEnter();
+            m_pRunningScene->onEnterTransitionDidFinish();
+        } catch (...) {
+            raised = raised ? raised : std::current_exception();
+        }
+    }
+    if (raised) {
+        std::rethrow_exception(raised);
     }
 }
 

@@ -33,7 +33,9 @@
 //   COLUMN_INT(col, Acc)            int32; 0 after init, -1 when read NULL
 //   COLUMN_INT_NULL(col, Acc, n)    int32; 0 after init, n when read NULL
 //   COLUMN_REAL(col, Acc)           double; 0.0 after init, -1.0 when NULL
-//   COLUMN_TEXT(col, Acc)           text; empty after init and when NULL
+//   COLUMN_TEXT(col, Acc)           text; empty after init and when NULL; a
+//                                   name column read longer than the game
+//                                   writes is cut (KVERowNames)
 //   COLUMN_TEXT_NULL(col, Acc, s)   text; empty after init, s when NULL
 //   COLUMN_WIDE_NULL(col, Acc, n)   int32 read through the 64-bit reader
 //   COLUMN_INT_DEFAULTS(col, Acc, initial, n)  both values named

@@ -1,8 +1,32 @@
 #include "rules/StorageFailureText.h"
 
+#include <cerrno>
+
 #include <sqlite3.h>
 
-StorageFailureText::Cause StorageFailureText::causeOf(int sqliteCode, bool fileThere) {
+namespace {
+
+// An input or output failure by the system's error number.
+StorageFailureText::Cause causeOfInputOutput(int systemErrno) {
+    using Cause = StorageFailureText::Cause;
+    switch (systemErrno) {
+    case EROFS:
+    case EACCES:
+    case EPERM:
+        return Cause::NotWritable;
+    case ENOSPC:
+    case EDQUOT:
+        return Cause::DiskFull;
+    case ENOENT:
+        return Cause::Missing;
+    default:
+        return Cause::Unknown;
+    }
+}
+
+}  // namespace
+
+StorageFailureText::Cause StorageFailureText::causeOf(int sqliteCode, bool fileThere, int systemErrno) {
     switch (sqliteCode & 0xff) {
     case SQLITE_FULL:
         return Cause::DiskFull;
@@ -15,6 +39,11 @@ StorageFailureText::Cause StorageFailureText::causeOf(int sqliteCode, bool fileT
     case SQLITE_CORRUPT:
     case SQLITE_NOTADB:
         return fileThere ? Cause::Damaged : Cause::Missing;
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED:
+        return fileThere ? Cause::InUse : Cause::Missing;
+    case SQLITE_IOERR:
+        return fileThere ? causeOfInputOutput(systemErrno) : Cause::Missing;
     default:
         return fileThere ? Cause::Unknown : Cause::Missing;
     }
@@ -41,6 +70,10 @@ std::string StorageFailureText::sentence(Cause cause, const std::string& what, c
         opening = "A file of the game is damaged";
         remedy = "A save slot can bring the captain back from the captain list";
         break;
+    case Cause::InUse:
+        opening = "Another program is using a file of the game";
+        remedy = "Close any other copy of the game";
+        break;
     case Cause::Unknown:
         opening = "The game could not read or write one of its files";
         remedy = "If the disk is full or the folder cannot be written, make room or allow writing";
@@ -61,6 +94,8 @@ std::string StorageFailureText::title(Cause cause) {
         return "File Missing";
     case Cause::Damaged:
         return "File Damaged";
+    case Cause::InUse:
+        return "File In Use";
     case Cause::Unknown:
         break;
     }

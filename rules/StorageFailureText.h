@@ -15,13 +15,17 @@ public:
         NotWritable,  // the folder or the file takes no writing (a read-only home)
         Missing,      // the file the game was working on is gone
         Damaged,      // the file does not read as a database
+        InUse,        // another program holds the file (another copy of the game)
         Unknown,      // any other failure to read or write
     };
 
     // The cause of an SQLite result code (extended codes too). fileThere
     // says whether the file worked on still exists: a read-only answer from
-    // a file that is gone is a file deleted under the game.
-    static Cause causeOf(int sqliteCode, bool fileThere);
+    // a file that is gone is a file deleted under the game. systemErrno is
+    // the system's error number behind an input or output failure (0 when
+    // none is known): a write refused by a read-only file system or a full
+    // disk is told as such.
+    static Cause causeOf(int sqliteCode, bool fileThere, int systemErrno = 0);
 
     // "<the cause>, so <what>. <kept> <the remedy>, then <then>." what and
     // then are lower-case clauses, as "the captain could not be launched"

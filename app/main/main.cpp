@@ -11,6 +11,8 @@
 #include "platform/CCEGLView.h"
 #include "platform/base/CCLog.h"
 #include "platform/base/FrameClock.h"
+#include "platform/base/HomeLock.h"
+#include "platform/base/PlatformPaths.h"
 #include "platform/InputScript.h"
 #include "platform/InputScriptPlayer.h"
 #include "platform/LaunchOptions.h"
@@ -97,6 +99,18 @@ int runOnDevice(const std::string& deviceName, const engine::CCEGLView::Config& 
     return controller.applicationExitStatus();
 }
 
+// A second copy on a home in use says so and ends, having touched no file:
+// in a window of its own, or on the terminal with no screen.
+int refuseSecondCopy(const std::string& home, bool headless) {
+    const std::string sentence = platform::HomeLock::inUseSentence(home);
+    std::fprintf(stderr, "kelvari: %s\n", sentence.c_str());
+    if (!headless) {
+        SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, "Kelvari Is Already Running", sentence.c_str(), nullptr);
+    }
+    SDL_Quit();
+    return 3;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -114,6 +128,13 @@ int main(int argc, char** argv) {
     if (!options.scriptPath.empty() && !script.loadFile(options.scriptPath, &error)) {
         std::fprintf(stderr, "kelvari: %s: %s\n", options.scriptPath.c_str(), error.c_str());
         return 2;
+    }
+    // Before anything reads or writes the home. A home whose lock cannot be
+    // made (a read-only folder) is played all the same; the start-up check
+    // tells the player what cannot be written.
+    const std::string home = platform::PlatformPaths::homeRoot();
+    if (platform::HomeLock::take(home) == platform::HomeLock::Result::InUse) {
+        return refuseSecondCopy(home, options.headless);
     }
 
     platform::FrameClock::setFixedStep(options.fixedDt);

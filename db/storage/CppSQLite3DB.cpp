@@ -27,7 +27,7 @@ CppSQLite3DB::~CppSQLite3DB() {
 void CppSQLite3DB::open(const char* path) {
     int rc = sqlite3_open_v2(path, &m_db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, CodecVfs::name());
     if (rc != SQLITE_OK) {
-        throw CppSQLite3Exception(rc, sqlite3_errmsg(m_db));
+        throw CppSQLite3Exception(rc, sqlite3_errmsg(m_db), false, sqlite3_system_errno(m_db));
     }
     sqlite3_busy_timeout(m_db, m_busyTimeoutMs);
     // Temporary tables, indexes and statement journals stay in memory: the
@@ -39,7 +39,7 @@ void CppSQLite3DB::setKey(const void* passphrase, int length) {
     checkOpen();
     int rc = sqlite3_key(m_db, passphrase, length);
     if (rc != SQLITE_OK) {
-        throw CppSQLite3Exception(rc, sqlite3_errmsg(m_db));
+        throw CppSQLite3Exception(rc, sqlite3_errmsg(m_db), false, sqlite3_system_errno(m_db));
     }
 }
 
@@ -57,7 +57,7 @@ void CppSQLite3DB::attach(const char* path, const char* schemaName, const void* 
     checkOpen();
     int rc = codecArmAttach(m_db, passphrase, length);
     if (rc != SQLITE_OK) {
-        throw CppSQLite3Exception(rc, sqlite3_errmsg(m_db));
+        throw CppSQLite3Exception(rc, sqlite3_errmsg(m_db), false, sqlite3_system_errno(m_db));
     }
     try {
         CppSQLite3Statement statement = prepare("attach database ?1 as ?2;");
@@ -110,7 +110,7 @@ sqlite3_stmt* CppSQLite3DB::prepareHandle(const char* sql) {
     sqlite3_stmt* stmt = nullptr;
     int rc = sqlite3_prepare_v2(m_db, sql, -1, &stmt, nullptr);
     if (rc != SQLITE_OK) {
-        throw CppSQLite3Exception(rc, sqlite3_errmsg(m_db));
+        throw CppSQLite3Exception(rc, sqlite3_errmsg(m_db), false, sqlite3_system_errno(m_db));
     }
     return stmt;
 }
@@ -125,7 +125,7 @@ int CppSQLite3DB::execute(const char* sql) {
     char* error = nullptr;
     int rc = sqlite3_exec(m_db, sql, nullptr, nullptr, &error);
     if (rc != SQLITE_OK) {
-        throw CppSQLite3Exception(rc, error, true);
+        throw CppSQLite3Exception(rc, error, true, sqlite3_system_errno(m_db));
     }
     return sqlite3_changes(m_db);
 }
@@ -136,7 +136,7 @@ CppSQLite3Query CppSQLite3DB::query(const char* sql) {
     int rc = sqlite3_step(stmt);
     if (rc != SQLITE_ROW && rc != SQLITE_DONE) {
         rc = sqlite3_finalize(stmt);
-        throw CppSQLite3Exception(rc, sqlite3_errmsg(m_db));
+        throw CppSQLite3Exception(rc, sqlite3_errmsg(m_db), false, sqlite3_system_errno(m_db));
     }
     return CppSQLite3Query(m_db, stmt, rc == SQLITE_DONE, true);
 }

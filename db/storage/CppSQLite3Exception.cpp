@@ -2,8 +2,9 @@
 
 #include <sqlite3.h>
 
-CppSQLite3Exception::CppSQLite3Exception(int errorCode, const char* cause, bool freeCause)
+CppSQLite3Exception::CppSQLite3Exception(int errorCode, const char* cause, bool freeCause, int systemErrno)
     : m_errorCode(errorCode),
+      m_systemErrno(systemErrno),
       m_message(sqlite3_mprintf("%s[%d]: %s", errorCodeName(errorCode), errorCode, cause ? cause : "")) {
     if (cause && freeCause) {
         sqlite3_free(const_cast<char*>(cause));
@@ -11,7 +12,9 @@ CppSQLite3Exception::CppSQLite3Exception(int errorCode, const char* cause, bool 
 }
 
 CppSQLite3Exception::CppSQLite3Exception(const CppSQLite3Exception& other)
-    : m_errorCode(other.m_errorCode), m_message(other.m_message ? sqlite3_mprintf("%s", other.m_message) : nullptr) {}
+    : m_errorCode(other.m_errorCode),
+      m_systemErrno(other.m_systemErrno),
+      m_message(other.m_message ? sqlite3_mprintf("%s", other.m_message) : nullptr) {}
 
 CppSQLite3Exception::~CppSQLite3Exception() {
     sqlite3_free(m_message);

@@ -58,7 +58,7 @@ void CppSQLite3Query::finalize() {
         int rc = sqlite3_finalize(m_stmt);
         m_stmt = nullptr;
         if (rc != SQLITE_OK) {
-            throw CppSQLite3Exception(rc, sqlite3_errmsg(m_db));
+            throw CppSQLite3Exception(rc, sqlite3_errmsg(m_db), false, sqlite3_system_errno(m_db));
         }
     }
 }
@@ -92,7 +92,7 @@ void CppSQLite3Query::next() {
 void CppSQLite3Query::releaseHandle() {
     sqlite3_stmt* stmt = std::exchange(m_stmt, nullptr);
     int rc = m_ownsStatement ? sqlite3_finalize(stmt) : sqlite3_reset(stmt);
-    throw CppSQLite3Exception(rc, sqlite3_errmsg(m_db));
+    throw CppSQLite3Exception(rc, sqlite3_errmsg(m_db), false, sqlite3_system_errno(m_db));
 }
 
 // A name stays valid while the statement lives and is not compiled again,

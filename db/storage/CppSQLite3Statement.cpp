@@ -47,7 +47,7 @@ void CppSQLite3Statement::checkHandle() const {
 
 void CppSQLite3Statement::throwAfterReset() {
     int rc = sqlite3_reset(m_stmt);
-    throw CppSQLite3Exception(rc, sqlite3_errmsg(m_db));
+    throw CppSQLite3Exception(rc, sqlite3_errmsg(m_db), false, sqlite3_system_errno(m_db));
 }
 
 int CppSQLite3Statement::execute() {
@@ -60,7 +60,7 @@ int CppSQLite3Statement::execute() {
     int changes = sqlite3_changes(m_db);
     rc = sqlite3_reset(m_stmt);
     if (rc != SQLITE_OK) {
-        throw CppSQLite3Exception(rc, sqlite3_errmsg(m_db));
+        throw CppSQLite3Exception(rc, sqlite3_errmsg(m_db), false, sqlite3_system_errno(m_db));
     }
     return changes;
 }
@@ -103,7 +103,7 @@ void CppSQLite3Statement::reset() {
     if (m_stmt) {
         int rc = sqlite3_reset(m_stmt);
         if (rc != SQLITE_OK) {
-            throw CppSQLite3Exception(rc, sqlite3_errmsg(m_db));
+            throw CppSQLite3Exception(rc, sqlite3_errmsg(m_db), false, sqlite3_system_errno(m_db));
         }
     }
 }
@@ -113,7 +113,7 @@ void CppSQLite3Statement::finalize() {
         int rc = sqlite3_finalize(m_stmt);
         m_stmt = nullptr;
         if (rc != SQLITE_OK) {
-            throw CppSQLite3Exception(rc, sqlite3_errmsg(m_db));
+            throw CppSQLite3Exception(rc, sqlite3_errmsg(m_db), false, sqlite3_system_errno(m_db));
         }
     }
 }

@@ -1,6 +1,7 @@
 #include "db/storage/WriteFailureSeam.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <atomic>
 #include <mutex>
 
@@ -35,6 +36,7 @@ int WriteFailureSeam::allowWrite(int64_t fileSize, int64_t offset, int amount, i
     *written = amount;
     if (g_seamKind == Kind::ReadOnly) {
         *written = 0;
+        errno = EROFS;
         return SQLITE_IOERR_WRITE;
     }
     if (g_seamKind != Kind::DiskFull) {
@@ -50,17 +52,26 @@ int WriteFailureSeam::allowWrite(int64_t fileSize, int64_t offset, int amount, i
     *written = static_cast<int>(std::max(fileSize, offset) - offset + g_seamRoom);
     *written = std::clamp(*written, 0, amount);
     g_seamRoom = 0;
+    errno = ENOSPC;
     return SQLITE_FULL;
 }
 
 int WriteFailureSeam::allowTruncate() {
     std::lock_guard<std::mutex> lock(g_seamMutex);
-    return g_seamKind == Kind::ReadOnly ? SQLITE_IOERR_TRUNCATE : SQLITE_OK;
+    if (g_seamKind != Kind::ReadOnly) {
+        return SQLITE_OK;
+    }
+    errno = EROFS;
+    return SQLITE_IOERR_TRUNCATE;
 }
 
 int WriteFailureSeam::allowDelete() {
     std::lock_guard<std::mutex> lock(g_seamMutex);
-    return g_seamKind == Kind::ReadOnly ? SQLITE_IOERR_DELETE : SQLITE_OK;
+    if (g_seamKind != Kind::ReadOnly) {
+        return SQLITE_OK;
+    }
+    errno = EROFS;
+    return SQLITE_IOERR_DELETE;
 }
 
 bool WriteFailureSeam::allowOpen(bool exists, int* flags) {
@@ -69,6 +80,7 @@ bool WriteFailureSeam::allowOpen(bool exists, int* flags) {
         return true;
     }
     if (!exists) {
+        errno = EROFS;
         return false;
     }
     *flags = (*flags & ~(SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE)) | SQLITE_OPEN_READONLY;

@@ -61,6 +61,7 @@ using engine::extension::CCScale9Sprite;
 
 namespace {
 
+constexpr int kSlotOverwriteDialog = 6070;
 constexpr float kHudCurtainSeconds = 0.5f;
 constexpr int kHudFactionHoverGroup = 1;
 constexpr int kHudWarningBannerKind = 28;
@@ -532,6 +533,24 @@ void KVRegionMapHud::crewRemark(const std::string& text) {
     KVEGameCharacterModel* speaker = ship != nullptr ? ship->pickRandomWorkingCrew() : nullptr;
     if (speaker != nullptr) {
         remark(speaker, text);
+    }
+}
+
+void KVRegionMapHud::askToOverwriteSlot(int slot, std::function<void()> write) {
+    pendingSlotWrite = std::move(write);
+    showDialog(kSlotOverwriteDialog, "btn_yes", "btn_no", "", "Overwrite Save Slot",
+               rowFormat("Save Slot %d holds a saved game. Overwrite it with the game as it stands now?", slot),
+               "The game kept in the slot is lost.", this);
+}
+
+void KVRegionMapHud::onDialogResult(int dialogId, int result) {
+    if (dialogId != kSlotOverwriteDialog) {
+        return;
+    }
+    std::function<void()> write = std::move(pendingSlotWrite);
+    pendingSlotWrite = nullptr;
+    if (result == kKVEDialogYes && write) {
+        write();
     }
 }
 

@@ -9,6 +9,7 @@
 // and refreshes it from its refresh points instead of rebuilding it.
 #pragma once
 
+#include <functional>
 #include <map>
 #include <string>
 
@@ -90,6 +91,13 @@ public:
     const std::string& getLastRemark() const { return lastRemark; }
     // Makes the consult box (the officers' advice box on the map's help topic).
     virtual engine::CCNode* createConsultBox();
+
+    // ---- Questions of the map's keys
+    // Asks whether the game kept in save slot n may be overwritten; the
+    // player's yes runs write, any other answer (No, Escape, a tap beside
+    // the box) leaves the slot as it is.
+    void askToOverwriteSlot(int slot, std::function<void()> write);
+    void onDialogResult(int dialogId, int result) override;
 
     // ---- Overlays laid over the map
     void setOverlayOpen(bool open, bool contentVisible);
@@ -198,4 +206,5 @@ private:
     engine::CCMenuItemSprite* landButton = nullptr;  // null until init
     std::map<int, std::string> hotKeys;              // shortcut option id -> key name
     std::string lastRemark;                          // the crew's last line; empty = none
+    std::function<void()> pendingSlotWrite;          // the slot write waiting for a yes; empty = none
 };

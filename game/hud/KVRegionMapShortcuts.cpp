@@ -1,4 +1,7 @@
 #include "game/hud/KVRegionMapShortcuts.h"
+
+#include <unistd.h>
+
 #include "game/map/KVLinkId.h"
 
 #include "db/KWGGameDb.h"
@@ -152,10 +155,25 @@ void KVRegionMapShortcuts::runShortcut(int shortcutId) {
     }
 }
 
+// A slot that holds a game already is overwritten only after the player's
+// yes; an empty one is written at once, as the key promises.
 KVRegionMapShortcuts::SlotResult KVRegionMapShortcuts::saveToSlot(int slot) {
     if (slot < 1 || slot > kShortcutLastSlot - kShortcutFirstSlot + 1 || map.getGameDb() == nullptr) {
         return SlotResult::Ignored;
     }
+    KVXGameDataModel* game = map.getGameData();
+    const std::string slotFile = map.getGameDb()->getDbPath() + "." + std::to_string(slot);
+    if (!slotsClosed(game->getDefeatMode(), game->getTurn()) && ::access(slotFile.c_str(), F_OK) == 0) {
+        if (hud == nullptr) {
+            return SlotResult::Ignored;
+        }
+        hud->askToOverwriteSlot(slot, [this, slot] { writeToSlot(slot); });
+        return SlotResult::Asked;
+    }
+    return writeToSlot(slot);
+}
+
+KVRegionMapShortcuts::SlotResult KVRegionMapShortcuts::writeToSlot(int slot) {
     KVXGameDataModel* game = map.getGameData();
     const bool permadeath = game->getDefeatMode() == kPermadeathDefeatMode;
     std::string remark;

@@ -21,7 +21,7 @@ class KVRegionMapHud;
 class KVRegionMapShortcuts {
 public:
     // Save-slot results of the slot keys.
-    enum class SlotResult { Saved, Refused, Failed, Ignored };
+    enum class SlotResult { Saved, Refused, Failed, Asked, Ignored };
 
     // The map whose operations the keys run and the node the camera moves
     // (the scene's map layer). The HUD may be null (a map without one).
@@ -35,7 +35,9 @@ public:
 
     // Runs one shortcut id as if its key was released.
     void runShortcut(int shortcutId);
-    // Saves to slot 1 to 4 as the slot keys do; the crew remarks on it.
+    // Saves to slot 1 to 4 as the slot keys do; the crew remarks on it. A
+    // slot that holds a game already is asked about first (Asked): the
+    // player's yes writes it.
     SlotResult saveToSlot(int slot);
 
     // Queries of the keyboard's rules.
@@ -47,6 +49,7 @@ public:
 
 private:
     bool panelOpen() const;
+    SlotResult writeToSlot(int slot);
 
     KVRegionMap& map;
     engine::CCNode& mapNode;

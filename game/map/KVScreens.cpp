@@ -124,6 +124,11 @@ std::array<ScreenEntry, static_cast<size_t>(KVScreenId::Count)>& screenTable() {
     return table;
 }
 
+KVScreens::StorageFailureCheck& storageFailureCheck() {
+    static KVScreens::StorageFailureCheck check;
+    return check;
+}
+
 ScreenEntry& entryOf(KVScreenId id) {
     return screenTable()[static_cast<size_t>(id)];
 }
@@ -191,6 +196,10 @@ void KVScreens::uninstallAll() {
     }
 }
 
+void KVScreens::setStorageFailureCheck(StorageFailureCheck check) {
+    storageFailureCheck() = std::move(check);
+}
+
 bool KVScreens::isInstalled(KVScreenId id) {
     return isValid(id) && static_cast<bool>(entryOf(id).maker);
 }
@@ -204,6 +213,9 @@ engine::CCNode* KVScreens::make(KVScreenId id, const KVScreenArgs& args) {
     try {
         screen = entryOf(id).maker(args);
     } catch (const CppSQLite3Exception& error) {
+        if (storageFailureCheck() && storageFailureCheck()(error)) {
+            throw;
+        }
         engine::CCLog("Screens: the %s cannot read its rows: %s", logName(id), error.errorMessage());
     }
     if (screen == nullptr) {

@@ -6,10 +6,15 @@
 // maker that builds a scene of its own has it shown as it is. Where no maker is installed,
 // or the maker cannot build the screen, the player gets a toast saying what
 // cannot open yet, touches come back on, and the log says so once per id:
-// no path ends with the game locked.
+// no path ends with the game locked. A maker that meets the game's files
+// failing (a save deleted or damaged under the game, a full or read-only
+// disk) is no screen that cannot open: the error goes on to the frame's
+// guard, which tells the player its cause and leaves for the main menu.
 #pragma once
 
 #include <functional>
+
+class CppSQLite3Exception;
 
 #include "game/map/KVScreenArgs.h"
 #include "game/map/KVScreenId.h"
@@ -34,6 +39,10 @@ public:
     static void uninstall(KVScreenId id);
     static void uninstallAll();
     static bool isInstalled(KVScreenId id);
+    // Whether an error a maker raised is the game's files failing; the
+    // application installs it (none: every error is the screen's own).
+    using StorageFailureCheck = std::function<bool(const CppSQLite3Exception&)>;
+    static void setStorageFailureCheck(StorageFailureCheck check);
 
     // ---- Opening
     // Makes and shows the screen; false (after the toast) when nothing opened.

@@ -118,9 +118,19 @@ KVRegionMapScene* KVRegionMapScene::live() {
     return gLiveMap;
 }
 
+// A map that cannot be opened (a save or a galaxy that does not read) goes
+// at once, and with it its databases: no file of the captain stays open or
+// locked behind the sentence that says so.
 KVRegionMapScene* KVRegionMapScene::create() {
     auto* scene = new KVRegionMapScene();
-    if (!scene->init()) {
+    bool made = false;
+    try {
+        made = scene->init();
+    } catch (...) {
+        delete scene;
+        throw;
+    }
+    if (!made) {
         delete scene;
         return nullptr;
     }

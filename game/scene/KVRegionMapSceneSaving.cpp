@@ -79,6 +79,9 @@ void KVRegionMapScene::saveLiveGame() {
 // start sets the list from the save. A commit whose turn the list already
 // holds (each turn of a fight) leaves the list's file unwritten.
 void KVRegionMapScene::commitGame() {
+    // A save deleted under the game takes commits without a word: the game
+    // ends for the main menu, which says the file is missing.
+    getGameDb()->checkFileInPlace();
     getGameDb()->commitTransaction();
     getGameDb()->beginTransaction();
     if (getCoreDb() == nullptr || getGameData() == nullptr) {

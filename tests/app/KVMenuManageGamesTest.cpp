@@ -7,6 +7,7 @@
 #include "StoredGamesStage.h"
 #include "app/KVMenuManageGames.h"
 #include "app/KVSaveSlots.h"
+#include "db/KVEDbKeys.h"
 #include "db/KVXCoreDb.h"
 #include "db/storage/WriteFailureSeam.h"
 #include "models/KVECoreGameModel.h"
@@ -16,7 +17,9 @@
 #include "models/KVECoreDataModel.h"
 #include "platform/skeleton/SkeletonAnimation.h"
 #include "rules/GameLabels.h"
+#include "tests/support/NodeSearch.h"
 #include "tests/support/ScopedTimeZone.h"
+#include "tests/support/db/OpenKeyed.h"
 
 namespace {
 
@@ -278,7 +281,56 @@ TEST_F(KVMenuManageGamesTest, ACaptainWhoseFilesDoNotReadIsNotLaunched) {
     }
 }
 
-// A launch the disk refuses (full, or a home that takes no writing) names
+// A save that reads but that the game could not play (its rows contradict
+// what the game needs, or it carries SQL of a stranger's) is told as
+// damaged, and Launch is not offered for it.
+TEST_F(KVMenuManageGamesTest, ACaptainWhoseSaveTheGameCannotPlayHasNoLaunch) {
+    const struct {
+        const char* name;
+        const char* sql;
+    } cases[] = {
+        {"no active ship", "UPDATE GameShip SET active = 0;"},
+        {"no captain", "DELETE FROM Character;"},
+        {"a level that overflows", "UPDATE Character SET level = 2147483647;"},
+        {"a trigger", "CREATE TRIGGER rich AFTER UPDATE ON GameData BEGIN UPDATE GameData SET money = 9999999; END;"},
+    };
+    std::remove(KVSaveSlots::slotPath(savePath(living), 1).c_str());
+    const std::string wholeSave = fileBytes(savePath(living));
+    for (const auto& c : cases) {
+        writeFile(savePath(living), wholeSave);
+        openKeyed(savePath(living), KVEDbKeys::save())->execute(c.sql);
+        KVMenuManageGames* screen = open();
+        select(screen, living);
+        EXPECT_FALSE(screen->getLaunchButton()->isEnabled()) << c.name;
+        EXPECT_TRUE(showsText(screen,
+                              "This captain's save is missing or damaged, so the captain cannot be launched, and no "
+                              "Save Slot holds a good copy of the game."))
+            << c.name;
+        screen->removeFromParentAndCleanup(true);
+    }
+}
+
+// A ship name far longer than the game lets a player type keeps its line:
+// the start of the name, cut with "...", at a scale a player can read.
+TEST_F(KVMenuManageGamesTest, AVeryLongShipNameKeepsItsFlyingLine) {
+    openKeyed(documents() + "core.db", KVEDbKeys::core())
+        ->execute("UPDATE CoreData SET shipName = replace(hex(zeroblob(2000)), '0', 'W');");
+    KVMenuManageGames* screen = open();
+    select(screen, living);
+    bool found = false;
+    for (engine::CCLabelBMFont* line : descendantsOf<engine::CCLabelBMFont>(screen)) {
+        const std::string text = line->getString();
+        if (text.rfind("Flying \"WWW", 0) != 0) {
+            continue;
+        }
+        found = true;
+        EXPECT_GE(line->getScale(), 0.5f) << "the line is drawn too small to read";
+        EXPECT_LE(line->getContentSize().width * line->getScale(), 341.0f) << "the line crosses its panel";
+        EXPECT_EQ(text.substr(text.size() - 3), "...");
+    }
+    EXPECT_TRUE(found) << "no \"Flying\" line with the ship's name";
+}
+
 // the cause in a dialog the player closes, and the list stays as it was:
 // no captain is marked as the one playing.
 TEST_F(KVMenuManageGamesTest, ALaunchTheDiskRefusesNamesTheCause) {

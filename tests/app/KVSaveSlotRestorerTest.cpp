@@ -7,10 +7,12 @@
 #include "app/KVSaveSlotRestorer.h"
 #include "app/KVSaveSlotSummary.h"
 #include "app/KVSaveSlots.h"
+#include "db/KVEDbKeys.h"
 #include "db/KVXCoreDb.h"
 #include "db/KWGGameDb.h"
 #include "engine/CCArray.h"
 #include "models/KVECoreDataModel.h"
+#include "tests/support/db/OpenKeyed.h"
 
 namespace {
 
@@ -91,6 +93,17 @@ TEST_F(KVSaveSlotRestorerTest, FailedRestoresLeaveTheLiveSaveAndRowsAlone) {
     late.turn = 155;
     writeSave(captainId + 2, late);
     const std::string lateSave = fileBytes(savePath(captainId + 2));
+    // A whole game of this captain whose galaxy is gone: it reads as a slot,
+    // and the restore fails only as it opens the game.
+    writeSave(captainId + 3, SaveRows());
+    {
+        KWGGameDb stamped;
+        stamped.open(captainId + 3, 0);
+        stamped.writeOwnerStamp(captainId);
+        stamped.close();
+    }
+    openKeyed(savePath(captainId + 3), KVEDbKeys::save())->execute("UPDATE MapData SET mapId = 7;");
+    const std::string galaxyGoneSave = fileBytes(savePath(captainId + 3));
 
     struct Case {
         const char* name;
@@ -103,7 +116,9 @@ TEST_F(KVSaveSlotRestorerTest, FailedRestoresLeaveTheLiveSaveAndRowsAlone) {
         {"empty file", true, "", KVSaveSlotRestorer::Result::Unreadable},
         {"not a save", true, std::string(8192, 'k'), KVSaveSlotRestorer::Result::Unreadable},
         {"past the permadeath cut-off", true, lateSave, KVSaveSlotRestorer::Result::Refused},
-        {"no game inside", true, emptySave, KVSaveSlotRestorer::Result::Failed},
+        // A schema with no game in it is no save the game can play.
+        {"no game inside", true, emptySave, KVSaveSlotRestorer::Result::Unreadable},
+        {"galaxy gone", true, galaxyGoneSave, KVSaveSlotRestorer::Result::Failed},
     };
     const std::string liveSave = fileBytes(savePath(captainId));
     for (const Case& c : cases) {

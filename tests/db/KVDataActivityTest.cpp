@@ -4,6 +4,7 @@
 
 #include "KelvariHome.h"
 #include "db/KVBaseGameActivity.h"
+#include "db/KVEDbKeys.h"
 #include "db/KVCoreGameActivity.h"
 #include "db/KVDataActivity.h"
 #include "db/KVEBaseGameActivity.h"
@@ -14,6 +15,8 @@
 #include "engine/CCGeometry.h"
 #include "models/KVECoreDataModel.h"
 #include "models/KVXGameDataModel.h"
+#include "tests/support/db/OpenKeyed.h"
+#include "tests/support/db/PlayableSaveRows.h"
 
 namespace {
 
@@ -76,6 +79,7 @@ TEST_F(ActivityMixinTest, OpeningTheGameKeepsTheActiveCaptainsSummary) {
         save.open(1, 1);
         save.updateMapId(1, "K-1");
         save.close();
+        openKeyed(documents() + "game_1.db", KVEDbKeys::save())->execute(kPlayableSaveRowsSql);
     }
     KVBaseGameActivity game;
     game.openGame();

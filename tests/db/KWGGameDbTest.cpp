@@ -370,7 +370,11 @@ TEST_F(KWGGameDbTest, RunningGameOpensTheActiveCaptainsSaveAndItsMainRow) {
         main->setGameTitle("Kade's Run");
         save.insertGameData(main);
         save.close();
-        runSql(savePath(1), KVEDbKeys::save(), "INSERT INTO GameConfig (_id, hostileIndex) VALUES (1, 2.0);");
+        // With the captain and the active ship a playable save holds.
+        runSql(savePath(1), KVEDbKeys::save(),
+               "INSERT INTO GameConfig (_id, hostileIndex) VALUES (1, 2.0); "
+               "INSERT INTO GameShip (_id, active) VALUES (1, 1); INSERT INTO Character (_id, level) VALUES (1, 1); "
+               "INSERT INTO GameCharacter (_id, gameCharacterId, gameShipId) VALUES (1, 1, 1);");
     }
     KVBaseGameActivity running;
     running.openGame();

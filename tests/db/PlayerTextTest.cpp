@@ -1,6 +1,7 @@
 // Every writer of the database classes that stores a text a player (or a
 // template, or a galaxy file) supplies, fed texts that SQL text would mangle:
-// each must read back exactly as written.
+// each must read back exactly as written, but for a name longer than the
+// game writes, which reads back cut where it is read.
 #include <functional>
 #include <memory>
 #include <string>
@@ -27,6 +28,7 @@
 #include "models/KVEGameShipModel.h"
 #include "models/KVEGameZoneBookmarkModel.h"
 #include "models/KVEMapModel.h"
+#include "models/KVERowNames.h"
 #include "models/KVETemplateModel.h"
 #include "models/KVEUnlock2Model.h"
 #include "tests/support/db/OpenKeyed.h"
@@ -46,10 +48,13 @@ const std::vector<std::string> kPlayerTexts = {
     std::string(60000, 'n') + "'%;\"" + std::string(60000, 'e'),
 };
 
-// One writer: stores the text and answers what its reader gives back.
+// One writer: stores the text and answers what its reader gives back. A
+// name reads back cut to the longest the game writes (KVERowNames): a
+// longer one comes only from a stranger's file.
 struct TextWriter {
     const char* name;
     std::function<std::string(const std::string& text)> writeAndRead;
+    bool storesAName = false;
 };
 
 class PlayerTextTest : public KWGGameDbFixture {
@@ -97,7 +102,8 @@ std::vector<TextWriter> PlayerTextTest::saveWriters() {
              const int ship = game.createShipDatabase(kCorvettePlayerText, 1, 1, "Plain");
              game.updateGameShipName(ship, text.c_str());
              return game.readGameShip(ship)->getDisplayName();
-         }},
+         },
+         true},
         {"KWGGameDb::updateGameCharacterName",
          [this](const std::string& text) {
              const int id = static_cast<int>(game.insertCharacter(KVECharacterModel::create()));
@@ -106,7 +112,8 @@ std::vector<TextWriter> PlayerTextTest::saveWriters() {
              game.insertGameCharacter(member);
              game.updateGameCharacterName(id, text.c_str());
              return game.readGameCharacter(id)->getDisplayName();
-         }},
+         },
+         true},
         {"KWGGameDb::insertCaptainsLog",
          [this](const std::string& text) {
              KVECaptainsLogModel* entry = KVECaptainsLogModel::create();
@@ -165,7 +172,8 @@ std::vector<TextWriter> PlayerTextTest::coreWriters() {
              const int id = addCaptain();
              core.updateGameTitle(id, text.c_str());
              return core.readActiveGame()->getGame_title();
-         }},
+         },
+         true},
         {"KVECoreDb::updateGameSetup1",
          [this](const std::string& text) {
              const int id = addCaptain();
@@ -180,7 +188,8 @@ std::vector<TextWriter> PlayerTextTest::coreWriters() {
              summary->setShipName(text);
              core.updateCoreData(summary);
              return core.readCoreData()->getShipName();
-         }},
+         },
+         true},
         {"KVXCoreDb::insertTemplate",
          [this](const std::string& text) {
              KVETemplateModel* row = KVETemplateModel::create();
@@ -196,7 +205,8 @@ std::vector<TextWriter> PlayerTextTest::coreWriters() {
                  }
              }
              return std::string("<no row>");
-         }},
+         },
+         true},
         {"KVXCoreDb::insertMap",
          [this](const std::string& text) {
              KVEMapModel* row = KVEMapModel::create();
@@ -207,7 +217,8 @@ std::vector<TextWriter> PlayerTextTest::coreWriters() {
              EXPECT_EQ(read->getDesc(), text);
              EXPECT_EQ(read->getMapSeed(), text);
              return read->getName();
-         }},
+         },
+         true},
         {"KVXCoreDb::insertUnlock2",
          [this](const std::string& text) {
              KVEUnlock2Model* unlock = KVEUnlock2Model::create();
@@ -253,7 +264,7 @@ TEST_F(PlayerTextTest, EveryTextReadsBackAsWrittenThroughEveryWriter) {
     for (const TextWriter& writer : writers) {
         for (const std::string& text : kPlayerTexts) {
             SCOPED_TRACE(std::string(writer.name) + " with \"" + text.substr(0, 40) + "\"");
-            EXPECT_EQ(writer.writeAndRead(text), text);
+            EXPECT_EQ(writer.writeAndRead(text), writer.storesAName ? KVERowNames::cut(text) : text);
         }
     }
     // Nothing a text said was run: every table is still there.

@@ -20,6 +20,7 @@
 #include <gtest/gtest.h>
 
 #include "app/AppDelegate.h"
+#include "app/KVGameScreens.h"
 #include "app/KVStartupCheck.h"
 #include "app/KWGMainMenu.h"
 #include "db/KVECoreDb.h"
@@ -34,6 +35,7 @@
 #include "engine/CCInteger.h"
 #include "engine/CCMenu.h"
 #include "engine/CCMenuItemSprite.h"
+#include "engine/CCScene.h"
 #include "game/market/KVZoneExchangeBuy.h"
 #include "game/market/KVZoneExchangeBuyCell.h"
 #include "game/starport/KVZoneStarportRepair.h"
@@ -43,6 +45,8 @@
 #include "models/KVGameTypes.h"
 #include "models/KVXGameDataModel.h"
 #include "game/map/KVMapShipSprite.h"
+#include "game/map/KVScreenArgs.h"
+#include "game/map/KVScreens.h"
 #include "game/scene/KVRegionMapScene.h"
 #include "models/KVECoreDataModel.h"
 #include "platform/CCApplication.h"
@@ -147,12 +151,25 @@ const StorageCase kStorageCases[] = {
      true},
     {"SaveZeroed", [](int id) { zeroed(KWGGameDb::gameDbPath(id)); }, Reached::MainMenu, kToldFileFailed, true},
     {"SaveDeleted", [](int id) { fs::remove(KWGGameDb::gameDbPath(id)); }, Reached::MainMenu, kToldFileMissing},
+    // As in a fight, which keeps the save's locks and its journal open: the
+    // commits of a deleted save would go on without a word.
+    {"SaveDeletedWhileLocksHeld",
+     [](int id) {
+         KVRegionMapScene* map = KVRegionMapScene::live();
+         map->getGameDb()->holdLocks(true);
+         map->getGameData()->setTurn(map->getGameData()->getTurn() + 1);
+         map->saveGame();
+         fs::remove(KWGGameDb::gameDbPath(id));
+     },
+     Reached::MainMenu, kToldFileMissing},
     {"CoreTruncated", [](int) { truncateTo(KVECoreDb::playerFilePath(), 2048); }, Reached::MainMenu,
      "The list of captains (core.db) cannot be read"},
     {"CoreDeleted", [](int) { fs::remove(KVECoreDb::playerFilePath()); }, Reached::MainMenu, kToldFileMissing},
     {"DataTruncated", [](int) { truncateTo(KWGDataBaseDb::workingCopyPath(), 2048); }, Reached::MainMenu,
      kToldFileDamaged},
     {"DataZeroed", [](int) { zeroed(KWGDataBaseDb::workingCopyPath()); }, Reached::MainMenu, kToldFileDamaged},
+    // Cut to nothing, the copy reads as an empty database that has no table.
+    {"DataEmptied", [](int) { truncateTo(KWGDataBaseDb::workingCopyPath(), 0); }, Reached::MainMenu, kToldFileDamaged},
     {"GalaxyTruncated", [](int) { truncateTo(documentsFile("map_1.db"), 2048); }, Reached::Map, "", false,
      kToldGalaxyDamaged},
     // An empty or tableless galaxy is as damaged as one that does not read.
@@ -244,15 +261,17 @@ struct DiskMomentCase {
 };
 
 const char* const kToldDiskFull = "The disk is full, so the game could not save";
+const char* const kToldNotWritable = "The game's folder cannot be written, so the game could not save";
 
 const DiskMomentCase kDiskMoments[] = {
     {"FullDuringAVoyage", WriteFailureSeam::Kind::DiskFull, Moment::Voyage, kToldDiskFull},
     {"FullAtAPurchase", WriteFailureSeam::Kind::DiskFull, Moment::Purchase, kToldDiskFull},
     {"FullAtARefuel", WriteFailureSeam::Kind::DiskFull, Moment::Refuel, kToldDiskFull},
     // The save's journal is already open under the running map: its writes
-    // fail as on a file system remounted read-only, with an I/O error.
-    {"ReadOnlyDuringAVoyage", WriteFailureSeam::Kind::ReadOnly, Moment::Voyage, kToldFileFailed},
-    {"ReadOnlyAtAPurchase", WriteFailureSeam::Kind::ReadOnly, Moment::Purchase, kToldFileFailed},
+    // fail as on a file system remounted read-only, with an I/O error the
+    // system answers EROFS, told as the folder that cannot be written.
+    {"ReadOnlyDuringAVoyage", WriteFailureSeam::Kind::ReadOnly, Moment::Voyage, kToldNotWritable},
+    {"ReadOnlyAtAPurchase", WriteFailureSeam::Kind::ReadOnly, Moment::Purchase, kToldNotWritable},
 };
 
 // What the committed save holds of the moments' changes.
@@ -418,6 +437,52 @@ TEST_P(DiskStateRun, TheMomentKeepsTheLastCommittedStateAndSaysSo) {
     EXPECT_NE(KVStartupCheck::readSaveSummary(KWGGameDb::gameDbPath(gameId), gameId), nullptr)
         << "the captain's save reads whole";
 }
+
+// ---- A save whose rows the game cannot play
+
+struct ContradictionCase {
+    const char* name;
+    const char* sql;  // run on the captain's save before the map opens
+};
+
+const ContradictionCase kContradictions[] = {
+    {"NoActiveShip", "UPDATE GameShip SET active = 0;"},
+    {"NoShip", "DELETE FROM GameShip;"},
+    {"NoCaptain", "DELETE FROM Character WHERE _id = 1;"},
+    {"LevelAtTheTopOfAnInt", "UPDATE Character SET level = 2147483647;"},
+    {"TurnAtTheTopOfAnInt", "UPDATE GameData SET turn = 2147483647;"},
+    {"VersionSetBack", "pragma user_version=1;"},
+    {"TriggerOnGameData",
+     "CREATE TRIGGER rich AFTER UPDATE ON GameData BEGIN UPDATE GameData SET money = 9999999; END;"},
+};
+
+class ContradictorySaveRun : public StorageRun, public ::testing::WithParamInterface<ContradictionCase> {};
+
+// The captain's map is opened as the loading screen opens it: the save is
+// told as damaged on the main menu, left as it was found, and no file of it
+// stays locked behind the menu.
+TEST_P(ContradictorySaveRun, IsToldAsDamagedWhenTheMapOpens) {
+    KVGameScreens::install();
+    openKeyed(KWGGameDb::gameDbPath(gameId), KVEDbKeys::save())->execute(GetParam().sql);
+    const std::string damaged = bytesOf(KWGGameDb::gameDbPath(gameId));
+    runScene(engine::CCScene::create());
+    ASSERT_NO_THROW(stepInAFrame([] {
+        KVScreenArgs args;
+        KVScreens::open(KVScreenId::RegionMap, args);
+    }));
+    for (int frame = 0; frame < 120 && !mainMenuShown(); ++frame) {
+        ASSERT_NO_THROW(guardedFrames(1));
+    }
+    ASSERT_NO_THROW(guardedFrames(30));
+    ASSERT_TRUE(mainMenuShown());
+    EXPECT_TRUE(menuSays(kToldFileDamaged)) << kToldFileDamaged;
+    EXPECT_TRUE(bytesOf(KWGGameDb::gameDbPath(gameId)) == damaged) << "the damaged save was written on";
+    auto save = openKeyed(KWGGameDb::gameDbPath(gameId), KVEDbKeys::save());
+    EXPECT_NO_THROW(save->execute("BEGIN IMMEDIATE; ROLLBACK;")) << "the save stayed locked";
+}
+
+INSTANTIATE_TEST_SUITE_P(Contradictions, ContradictorySaveRun, ::testing::ValuesIn(kContradictions),
+                         [](const ::testing::TestParamInfo<ContradictionCase>& info) { return info.param.name; });
 
 INSTANTIATE_TEST_SUITE_P(DiskStates, DiskStateRun, ::testing::ValuesIn(kDiskMoments),
                          [](const ::testing::TestParamInfo<DiskMomentCase>& info) { return info.param.name; });

@@ -1,6 +1,7 @@
 #include "engine/CCTransitionFade.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 #include <SDL.h>
 #include <gtest/gtest.h>
@@ -54,6 +55,51 @@ protected:
         view->handleTouchesEnd(1, &id, &x, &y);
     }
 };
+
+// A scene whose arrival raises, once or every time, as a screen does that
+// reads a damaged file when its fade ends.
+class FailingArrivalScene : public LoggingScene {
+public:
+    FailingArrivalScene(EventLog& log) : LoggingScene(log, "B") {}
+    static FailingArrivalScene* create(EventLog& log) {
+        auto* scene = new FailingArrivalScene(log);
+        scene->init();
+        scene->autorelease();
+        return scene;
+    }
+    void onEnterTransitionDidFinish() override {
+        LoggingScene::onEnterTransitionDidFinish();
+        throw std::runtime_error("the arrival failed");
+    }
+};
+
+// What the fade ends with raises: the swap still completes, the error
+// reaches the frame that made it, and the frames after it run on the new
+// scene, so a frame guard can take the player elsewhere; the outgoing scene
+// is exited once.
+TEST_F(CCTransitionFadeTest, AnArrivalThatRaisesStillCompletesTheSwap) {
+    LoggingScene* a = LoggingScene::create(log, "A");
+    director->runWithScene(a);
+    frame();
+    FailingArrivalScene* b = FailingArrivalScene::create(log);
+    director->replaceScene(CCTransitionFade::create(0.05f, b));
+    int raised = 0;
+    for (int i = 0; i < 600 && director->getRunningScene() != b; ++i) {
+        try {
+            frame();
+        } catch (const std::runtime_error&) {
+            ++raised;
+        }
+        SDL_Delay(1);
+    }
+    EXPECT_EQ(raised, 1);
+    ASSERT_EQ(director->getRunningScene(), b);
+    take();
+    EXPECT_NO_THROW(frame());
+    EXPECT_NO_THROW(frame());
+    EXPECT_TRUE(take().empty()) << "the swap ran again";
+    EXPECT_TRUE(director->getTouchDispatcher()->isDispatchEvents());
+}
 
 TEST_F(CCTransitionFadeTest, PushedFadeEntersAndExitsBothScenesAndKeepsTheOldOne) {
     LoggingScene* a = LoggingScene::create(log, "A");

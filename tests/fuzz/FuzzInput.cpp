@@ -4,6 +4,8 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
+#include <system_error>
 
 #include "engine/CCPoolManager.h"
 
@@ -23,6 +25,32 @@ std::string writeInput(const uint8_t* data, size_t size, const char* extension) 
 
 void drainObjects() {
     engine::CCPoolManager::purgePoolManager();
+}
+
+namespace {
+
+std::string s_home;  // the run's home; empty until made
+
+void removeHome() {
+    std::error_code ignored;
+    std::filesystem::remove_all(s_home, ignored);
+}
+
+}  // namespace
+
+std::string useTemporaryHome() {
+    if (!s_home.empty()) {
+        return s_home;
+    }
+    const char* folder = std::getenv("TMPDIR");
+    std::string made = std::string(folder != nullptr && *folder ? folder : "/tmp") + "/kelvari-fuzz-home-XXXXXX";
+    if (::mkdtemp(made.data()) == nullptr) {
+        std::abort();
+    }
+    s_home = made;
+    ::setenv("KELVARI_HOME", s_home.c_str(), 1);
+    std::atexit(removeHome);
+    return s_home;
 }
 
 }  // namespace fuzzinput

@@ -14,5 +14,9 @@ namespace fuzzinput {
 std::string writeInput(const uint8_t* data, size_t size, const char* extension);
 // Frees what the reader autoreleased.
 void drainObjects();
+// Points KELVARI_HOME at a fresh folder of its own for the rest of the run
+// (removed when the process ends), for readers that take their files from
+// the player's home; answers the folder.
+std::string useTemporaryHome();
 
 }  // namespace fuzzinput

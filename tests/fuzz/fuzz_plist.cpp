@@ -1,4 +1,5 @@
-// Property lists: sprite sheets, particle effects and the settings store.
+// Property lists as the sprite sheets and particle effects are read; the
+// settings store has a reader of its own (fuzz_settings).
 #include "engine/CCDictionary.h"
 #include "tests/fuzz/FuzzInput.h"
 

@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <map>
 #include <string>
 #include <vector>
@@ -21,6 +23,7 @@
 #include "models/KVXGameDataModel.h"
 #include "tests/hud/HudLaunchedStage.h"
 #include "platform/KeyCodeTable.h"
+#include "ui/base/KVELayer.h"
 
 namespace {
 
@@ -169,4 +172,30 @@ TEST_F(RegionShortcutsTest, SlotKeysObeyThePermadeathCutOff) {
     }
     EXPECT_TRUE(KVRegionMapShortcuts::slotsClosed(2, 155));
     EXPECT_FALSE(KVRegionMapShortcuts::slotsClosed(1, 9000));
+}
+
+// A slot key on a slot that holds a game asks first: No (or Escape) keeps
+// the kept game byte for byte, Yes overwrites it with the game as it stands.
+TEST_F(RegionShortcutsTest, ASlotKeyOverAKeptGameAsksBeforeOverwriting) {
+    KVRegionMapHud* hud = attachHud();
+    const std::string kept = "a kept game of another evening";
+    { std::ofstream(slotFile(1), std::ios::binary) << kept; }
+    const auto slotBytes = [this] {
+        std::ifstream in(slotFile(1), std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    };
+    for (int answer : {kKVEDialogNo, kKVEDialogCancel}) {
+        EXPECT_EQ(shortcuts->saveToSlot(1), KVRegionMapShortcuts::SlotResult::Asked);
+        EXPECT_NE(hud->getDialogId(), 0) << "no question was shown";
+        EXPECT_EQ(slotBytes(), kept) << "the slot was written before the answer";
+        hud->onDialogResult(hud->getDialogId(), answer);
+        EXPECT_EQ(slotBytes(), kept) << "answer " << answer;
+        hud->closeDialog();
+    }
+    EXPECT_EQ(shortcuts->saveToSlot(1), KVRegionMapShortcuts::SlotResult::Asked);
+    hud->onDialogResult(hud->getDialogId(), kKVEDialogYes);
+    EXPECT_NE(slotBytes(), kept);
+    EXPECT_EQ(hud->getLastRemark(), "Saved Game to Save Slot 1");
+    // An empty slot is written at once, as the key promises.
+    EXPECT_EQ(shortcuts->saveToSlot(4), KVRegionMapShortcuts::SlotResult::Saved);
 }

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <cerrno>
 #include <string>
 
 namespace {
@@ -28,6 +29,39 @@ TEST(StorageFailureText, TheCauseComesFromTheAnswerAndTheFile) {
     for (const auto& c : cases) {
         EXPECT_EQ(StorageFailureText::causeOf(c.code, c.fileThere), c.cause) << c.code << " " << c.fileThere;
     }
+}
+
+// What a home made read-only, a full disk or a second copy of the game
+// answers in play: an input or output error carries the system's number,
+// and a busy or locked file is one another program holds.
+TEST(StorageFailureText, InputOutputErrorsAndBusyFilesAreToldByTheirCause) {
+    const struct {
+        int code;
+        bool fileThere;
+        int systemErrno;
+        Cause cause;
+    } cases[] = {
+        {SQLITE_IOERR_WRITE, true, EROFS, Cause::NotWritable},
+        {SQLITE_IOERR_DELETE, true, EROFS, Cause::NotWritable},
+        {SQLITE_IOERR_TRUNCATE, true, EACCES, Cause::NotWritable},
+        {SQLITE_IOERR_FSYNC, true, ENOSPC, Cause::DiskFull},
+        {SQLITE_IOERR_WRITE, true, EDQUOT, Cause::DiskFull},
+        {SQLITE_IOERR_READ, true, EIO, Cause::Unknown},
+        {SQLITE_IOERR_WRITE, false, EROFS, Cause::Missing},
+        {SQLITE_BUSY, true, 0, Cause::InUse},
+        {SQLITE_BUSY_SNAPSHOT, true, 0, Cause::InUse},
+        {SQLITE_LOCKED, true, 0, Cause::InUse},
+        {SQLITE_BUSY, false, 0, Cause::Missing},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(StorageFailureText::causeOf(c.code, c.fileThere, c.systemErrno), c.cause)
+            << c.code << " " << c.fileThere << " " << c.systemErrno;
+    }
+    EXPECT_EQ(StorageFailureText::title(Cause::NotWritable), "Folder Not Writable");
+    EXPECT_EQ(StorageFailureText::title(Cause::InUse), "File In Use");
+    EXPECT_EQ(StorageFailureText::sentence(Cause::InUse, "the game could not be saved", "save again"),
+              "Another program is using a file of the game, so the game could not be saved. Close any other copy "
+              "of the game, then save again.");
 }
 
 TEST(StorageFailureText, EachCauseSaysWhatToDo) {

@@ -80,7 +80,11 @@ std::string GameRun::writeFile(const std::string& name, const std::string& text)
 }
 
 int GameRun::run(const std::vector<std::string>& args, int timeoutSeconds) {
-    std::string log = path("kelvari.log");
+    return finish(start(args), timeoutSeconds);
+}
+
+int GameRun::start(const std::vector<std::string>& args, const std::string& logName) {
+    std::string log = path(logName);
     pid_t pid = fork();
     if (pid < 0) return -1;
     if (pid == 0) {
@@ -92,6 +96,12 @@ int GameRun::run(const std::vector<std::string>& args, int timeoutSeconds) {
         if (wholeFrames_) all.push_back("--whole-frames");
         execGame(folder_, log, all);
     }
+    return pid;
+}
+
+int GameRun::finish(int pid, int timeoutSeconds, const std::string& logName) {
+    if (pid < 0) return -1;
+    std::string log = path(logName);
     int status = 0;
     for (int waited = 0; waitpid(pid, &status, WNOHANG) == 0; waited += 50) {
         if (waited > timeoutSeconds * 1000) {

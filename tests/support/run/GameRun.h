@@ -29,6 +29,12 @@ public:
     // Runs kelvari with these arguments; its exit status, or -1 when it had
     // to be killed after timeoutSeconds or could not start.
     int run(const std::vector<std::string>& args, int timeoutSeconds = 120);
+    // The same in two steps, for runs side by side on one home: start
+    // leaves the run going (its output in the log file named) and answers
+    // its process id, or -1; finish waits for it as run does and reads the
+    // log into output.
+    int start(const std::vector<std::string>& args, const std::string& logName = "kelvari.log");
+    int finish(int pid, int timeoutSeconds = 120, const std::string& logName = "kelvari.log");
     // Every later run draws its frames whole (--whole-frames): for the long
     // runs, whose checks are the game's own, not the frame plan's.
     void drawWholeFrames() { wholeFrames_ = true; }
