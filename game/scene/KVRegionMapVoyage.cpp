@@ -267,7 +267,7 @@ void KVRegionMapScene::resolveTap(engine::CCTouch* touch) {
             return;
         }
     }
-    CCPoint tile = positionToTile(getTileMap()->convertToNodeSpace(g));
+    CCPoint tile = tappedTile(getTileMap()->convertToNodeSpace(g));
     if (!containsTile(tile)) {
         return;
     }
@@ -313,6 +313,15 @@ void KVRegionMapScene::resolveTap(engine::CCTouch* touch) {
         return;
     }
     setOrGo(tile);
+}
+
+CCPoint KVRegionMapScene::tappedTile(const CCPoint& point) {
+    if (marksLayer != nullptr && marksLayer->isVisible()) {
+        for (const auto& [box, worldTile] : worldNameTaps) {
+            if (box.containsPoint(point)) return worldTile;
+        }
+    }
+    return positionToTile(point);
 }
 
 void KVRegionMapScene::setOrGo(const CCPoint& tile) {
