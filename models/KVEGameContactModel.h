@@ -50,6 +50,13 @@ public:
     // Mission family weight n (1 to 26); 0 outside.
     int missionWeight(int n) const;
     void setMissionWeight(int n, int weight);
+    // Whether the contact's missions pay the captain's rank bonus (its data
+    // missions' factor, weight 5, is not below 0): the one rule the pay and
+    // the offer's caption follow.
+    bool paysRankBonus() const {
+        return missionWeight(kRankBonusWeight) >= 0;
+    }
+    static constexpr int kRankBonusWeight = 5;
 
     // Influence and standing. clampInfluence normalises the stored influence
     // after a read; addInfluence answers the change applied (the caller

@@ -1265,7 +1265,8 @@ INSERT INTO Contact (_id, typeName, description, defaultFaceId, offerMission, of
 
 -- Contact traits 1 to 70 in their four groups, of which a new contact
 -- draws one each: 1 allegiance (1-9 the faction ids, 37 none), 2 temperament,
--- 3 connections, 4 habits. A non-zero traitScore is a second recruit kind
+-- 3 connections, 4 habits. Only the temperaments speak of peace or war, so
+-- one contact never reads as both. A non-zero traitScore is a second recruit kind
 -- (a crew job) the contact offers once the trait is known.
 INSERT INTO ContactTrait (_id, name, traitDesc, traitIcon, traitGroupId, traitScore) VALUES
   (1, 'Ve Vuviri Loyalist', 'Loyal to Ve Vuviri.', 'icon_ctrait_1.png', 1, 0),
@@ -1315,8 +1316,8 @@ INSERT INTO ContactTrait (_id, name, traitDesc, traitIcon, traitGroupId, traitSc
   (45, 'Gossip', 'Known to be gossip.', 'icon_ctrait_3.png', 3, 0),
   (46, 'Data Hoarder', 'Known to be data hoarder.', 'icon_ctrait_3.png', 3, 0),
   (47, 'Beloved', 'Known to be beloved.', 'icon_ctrait_3.png', 3, 0),
-  (48, 'Militant', 'Known to be militant.', 'icon_ctrait_3.png', 3, 0),
-  (49, 'Pacifist', 'Known to be pacifist.', 'icon_ctrait_3.png', 3, 0),
+  (48, 'Militia Ties', 'Known to drink with the militias.', 'icon_ctrait_3.png', 3, 0),
+  (49, 'Relief Worker', 'Known to work with the relief missions.', 'icon_ctrait_3.png', 3, 0),
   (50, 'Veteran Recruiter', 'Known to be veteran recruiter.', 'icon_ctrait_3.png', 3, 3),
   (51, 'Scholar', 'Known to be scholar.', 'icon_ctrait_3.png', 3, 0),
   (52, 'Eavesdropper', 'Known to be eavesdropper.', 'icon_ctrait_3.png', 3, 0),
@@ -1334,7 +1335,7 @@ INSERT INTO ContactTrait (_id, name, traitDesc, traitIcon, traitGroupId, traitSc
   (64, 'Xenologist', 'Known to be xenologist.', 'icon_ctrait_4.png', 4, 0),
   (65, 'Fickle', 'Known to be fickle.', 'icon_ctrait_4.png', 4, 0),
   (66, 'Bribable', 'Known to be bribable.', 'icon_ctrait_4.png', 4, 0),
-  (67, 'Hawk', 'Known to be hawk.', 'icon_ctrait_4.png', 4, 0),
+  (67, 'Gambler', 'Known to gamble at every port.', 'icon_ctrait_4.png', 4, 0),
   (68, 'Vindictive', 'Known to be vindictive.', 'icon_ctrait_4.png', 4, 0),
   (69, 'Stargazer', 'Known to be stargazer.', 'icon_ctrait_4.png', 4, 0),
   (70, 'Codebreaker', 'Known to be codebreaker.', 'icon_ctrait_4.png', 4, 0);

@@ -25,9 +25,11 @@ INSERT INTO BlockGroup (_id, relaunch, runMultiple, block1, block2, block3, pngP
 
 -- The opening: a new captain who did not skip the intro has it due at once.
 -- It plays the opening cinematic and marks the intro as seen (the flag a
--- skipped intro sets; the officers' map help stays to be given).
-INSERT INTO Block2 (_id, blockName, preState1, preDevOnly, eventType, eventId, postState1, postDeleteGameBlock, postLogEntry) VALUES
-  (5001, 'The Charter', 0, 0, 'CinemaEvent', 5001, 19, -1, 'Sealed before the court: the charter is ours, and so is the ship.');
+-- skipped intro sets; the officers' map help stays to be given). Its code
+-- puts the arbiter's request for passage, the one the council weighs, in
+-- the missions list before the council is held.
+INSERT INTO Block2 (_id, blockName, preState1, preDevOnly, eventType, eventId, postState1, postCode1, postCodeArg1, postDeleteGameBlock, postLogEntry) VALUES
+  (5001, 'The Charter', 0, 0, 'CinemaEvent', 5001, 19, 5001, 0, -1, 'Sealed before the court: the charter is ours, and so is the ship.');
 
 -- The story blocks, by id.
 INSERT INTO Block2 (_id, blockName, preState1, preState2, preHasCharacter, preDialogId, eventType, eventId, postState1, postCode1, postCodeArg1, postCode2, postCodeArg2, postGrantExp, postDeleteGameBlock, postLogEntry) VALUES
@@ -42,8 +44,8 @@ INSERT INTO Dialog2 (_id, groupId, useContactFace, useCharacterFace, useCrewFace
 -- Story ship fights: the opponent of a "ShipCombatEvent" block (its eventId).
 -- Row 27 is hailed, not attacked: the patrol stops the ship before it fires.
 INSERT INTO BlockShipCombat (_id, shipAiType, factionId, challengeLevelBonus, preBlockId, winBlockId, lossBlockId, drawBlockId, storyId, immediateCombat, captainGender, shipName, captainName) VALUES
-  (1, 3, 0, 3, 0, 2325, 0, 0, 2301, 1, 1, 'Tithe of Thorns', 'Ysolde Karrak'),
-  (27, 4, 12, 0, 0, 0, 0, 0, 2147, 0, 0, 'UCF Steadfast', 'Commander Aurel Pike'),
+  (1, 3, 0, 3, 0, 2325, 0, 0, 2301, 1, 1, 'Tithe of Thorns', 'Vashti Morr'),
+  (27, 4, 12, 0, 0, 0, 0, 0, 2147, 0, 0, 'UCF Steadfast', 'Commander Hollis Pike'),
   -- The Zudor raiders of the clan mission 6602 (options 6603, 6604).
   (5, 3, 11, 1, 0, 0, 0, 0, 6602, 1, 1, 'Salt Widow', 'Kessa Dunmarrow'),
   (6, 3, 11, 2, 0, 0, 0, 0, 6602, 1, 0, 'Gutter Psalm', 'Brannik Hode'),
@@ -98,7 +100,7 @@ INSERT INTO BlockCrewCombat (_id, crewTypeId, factionId, challengeLevelBonus, st
   (45, 6, 51, 20, 9033, 0, 0, 0),
   (46, 6, 51, 30, 9033, 0, 0, 0),
   -- The Spirit of Cadonya's duel (options 3213, 3214): the duellist's seconds (42, 43) and the
-  -- duel to the death with Orrin Hale (44).
+  -- duel to the death with Maddoc Hale (44).
   (42, 2, -1, 10, 3214, 0, 0, 0),
   (43, 2, -1, 20, 3214, 0, 0, 0),
   (44, 2, -1, 30, 3210, 0, 0, 0),

@@ -141,7 +141,7 @@ INSERT INTO BlockCrewCombat (_id, crewTypeId, factionId, challengeLevelBonus, st
 -- The Prince's Favour. Jorun Madrake, the Moklumnue story contact of a new
 -- game, introduces the captain to Matriarch Ondra Veil (story contact 100,
 -- code 107), whose son is framed for a crime against a Rychart prince and
--- hunted under a death warrant; the prince's envoy Corvin Askeld (story
+-- hunted under a death warrant; the prince's envoy Perrin Askeld (story
 -- contact 101, code 100) speaks for the court. The matriarch asks for the
 -- hunter's defeat (mission 1100) and a bargain for her son's life (mission
 -- 1101, whose first step sets flag 113). Ends: the son aboard with or
@@ -150,15 +150,15 @@ INSERT INTO BlockCrewCombat (_id, crewTypeId, factionId, challengeLevelBonus, st
 INSERT INTO Block2 (_id, blockName, preState1, preState2, preDialogId, eventType, eventId, postState1, postCode1, postCodeArg1, postCode2, postCodeArg2, postBlock1Type, postBlock1Turns, postBlock1Id, postBlock1StoryId, postDeleteGameBlock, postLogEntry) VALUES
   (6600, 'Jorun Madrake''s Introduction', 0, 0, 6600, 'BlockGroupEvent', 6600, 0, 0, 0, 0, 0, 0, 0, 0, 0, -1, 'Jorun Madrake buys you a drink and talks about his clan''s troubles.'),
   (6603, 'Meet Matriarch Ondra Veil', 0, 0, 0, 'Event', 0, 0, 107, 0, 0, 0, 0, 0, 0, 0, -1, 'Jorun Madrake walks you to the door of Matriarch Ondra Veil and leaves before it opens.'),
-  (100, 'A Prince''s Summons', 0, 0, 100, 'BlockGroupEvent', 100, 0, 100, 0, 0, 0, 0, 0, 0, 0, -1, 'A Rychart envoy, Corvin Askeld, sends a summons sealed in grey wax to your berth.'),
+  (100, 'A Prince''s Summons', 0, 0, 100, 'BlockGroupEvent', 100, 0, 100, 0, 0, 0, 0, 0, 0, 0, -1, 'A Rychart envoy, Perrin Askeld, sends a summons sealed in grey wax to your berth.'),
   (101, 'Take the framed man aboard', 0, 0, 0, 'Event', 0, 0, 101, 0, 0, 0, 0, 0, 0, 0, -1, 'You sign the matriarch''s son onto your crew under a borrowed name.'),
-  (102, 'Side with the Rychart envoy', 0, 0, 0, 'Event', 0, 0, 102, 0, 0, 0, 1, 120, 151, -1, -1, 'You tell Corvin Askeld where the matriarch hides her son, and the Veil household shuts its doors on you.'),
+  (102, 'Side with the Rychart envoy', 0, 0, 0, 'Event', 0, 0, 102, 0, 0, 0, 1, 120, 151, -1, -1, 'You tell Perrin Askeld where the matriarch hides her son, and the Veil household shuts its doors on you.'),
   (103, 'Drop the prince''s errands', 0, 0, 0, 'Event', 0, 0, 103, 0, 0, 0, 0, 0, 0, 0, -1, 'You tear up the matriarch''s letters and leave the framed man to his own luck.'),
   (105, 'Let the palace forget you', 0, 0, 0, 'Event', 0, 0, 105, 0, 0, 0, 0, 0, 0, 0, -1, 'You burn the envoy''s summons unread and keep well clear of Rychart courts.'),
   (110, 'The Matriarch''s Errand', 0, 0, 110, 'BlockGroupEvent', 110, 0, 0, 0, 0, 0, 0, 0, 0, 0, -1, 'Matriarch Ondra Veil asks you to save a son the whole Rychart court wants dead.'),
   (111, 'Face the hunter Vorrek Saal', 0, 0, 0, 'MissionEvent', 1100, 0, 0, 0, 0, 0, 2, 0, 114, 100, -1, 'You agree to draw the bounty hunter Vorrek Saal away from the matriarch''s son.'),
   (112, 'Bargain for his life', 0, 0, 0, 'MissionEvent', 1101, 0, 0, 0, 0, 0, 2, 0, 115, 100, -1, 'You agree to carry the matriarch''s offer to the Rychart prince.'),
-  (108, 'Betray the Rychart envoy', 0, 0, 0, 'Event', 0, 0, 108, 0, 0, 0, 0, 0, 0, 0, -1, 'You feed Corvin Askeld a false trail, and the Rychart court marks your name.'),
+  (108, 'Betray the Rychart envoy', 0, 0, 0, 'Event', 0, 0, 108, 0, 0, 0, 0, 0, 0, 0, -1, 'You feed Perrin Askeld a false trail, and the Rychart court marks your name.'),
   (114, 'The Matriarch Waits', 0, 0, 114, 'BlockGroupEvent', 114, 0, 0, 0, 0, 0, 0, 0, 0, 0, -1, 'Ondra Veil wants to know whether the prince will bargain before the hunter finds her son.'),
   (115, 'The Price Is Set', 113, 0, 115, 'BlockGroupEvent', 115, 0, 0, 0, 0, 0, 0, 0, 0, 0, -1, 'The prince has named his price, and the matriarch has one errand left for you.'),
   (106, 'Finish the last errand', 113, 0, 0, 'Event', 0, 0, 106, 0, 0, 0, 0, 0, 0, 0, -1, 'You deliver the matriarch''s payment to the prince''s treasurer and the warrant is torn in two.'),
@@ -189,7 +189,7 @@ INSERT INTO Dialog2 (_id, groupId, useContactFace, useCharacterFace, useCrewFace
   (1240, 124, 0, 0, 0, 0, 0, 0, 1, 0, '', '', 'The prince receives you in a garden with no chairs. He lists what the matriarch''s son is worth to him, to the credit.'),
   (1290, 129, 0, 0, 0, 0, 0, 0, 1, 0, '', '', 'The pardon names the matriarch''s son and nobody else. Your new hand reads it twice and then asks for a mop.'),
   (1360, 136, 0, 0, 0, 0, 0, 0, 1, 0, '', '', 'A Rychart customs officer asks after your newest crewman by his real name, and smiles when you lie.'),
-  (1510, 151, 0, 0, 0, 0, 0, 0, 1, 0, '', '', 'Corvin Askeld writes that the court pays its debts. The purse is heavy; the letter is short.');
+  (1510, 151, 0, 0, 0, 0, 0, 0, 1, 0, '', '', 'Perrin Askeld writes that the court pays its debts. The purse is heavy; the letter is short.');
 
 -- The explorer's blade. Tarel Ondrin, the Ve Vuviri story contact of a new
 -- game, sends the captain to the retired explorer Ilvane Sorrow-Vuvir (story
@@ -247,7 +247,7 @@ INSERT INTO Dialog2 (_id, groupId, useContactFace, useCharacterFace, useCrewFace
 -- prisons (missions 1300, 1301, 1305). On the envoy's dock the Rezaz broker
 -- Mireth Kassolan (story contact 301, code 320) offers the other side: free
 -- the consul (1304), storm the prison through its tunnel (1307) and see the
--- shock trooper Brannic Holt (story contact 300, code 316) home (1306).
+-- shock trooper Gethin Holt (story contact 300, code 316) home (1306).
 -- Ends: the prisoners delivered (332, 337, 374), the broker betrayed (318),
 -- the consul home (369), the trooper among friends or aboard (357, 317),
 -- and the free captains' last run (371).
@@ -261,7 +261,7 @@ INSERT INTO Block2 (_id, blockName, preState1, preState2, preDialogId, eventType
   (326, 'Whispers on the Envoy''s Dock', 0, 0, 0, 'DialogEvent', 326, 0, 320, 0, 0, 0, 0, 0, 0, 0, -1, 'A Rezaz broker who will not give his name follows you from the envoy''s office to your ramp.'),
   (300, 'A Captain in Chains', 0, 0, 300, 'BlockGroupEvent', 300, 0, 0, 0, 0, 0, 0, 0, 0, 0, -1, 'The broker shows you the Warden''s cell lists, and a free captain''s name is on every page.'),
   (307, 'Take both contracts', 0, 0, 0, 'Event', 0, 0, 307, 0, 0, 0, 0, 0, 0, 0, -1, 'You tear up the envoy''s consul contract and take the broker''s two jobs instead.'),
-  (314, 'Take the broker''s run', 0, 0, 0, 'Event', 0, 0, 314, 0, 0, 0, 0, 0, 0, 0, -1, 'You drop the trooper contract and agree to take Brannic Holt home instead.'),
+  (314, 'Take the broker''s run', 0, 0, 0, 'Event', 0, 0, 314, 0, 0, 0, 0, 0, 0, 0, -1, 'You drop the trooper contract and agree to take Gethin Holt home instead.'),
   (318, 'Report the broker to the Steel Song', 0, 0, 0, 'Event', 0, 0, 318, 0, 15, 2, 0, 0, 0, 0, -1, 'You sell the broker''s name to the Steel Song, and the Rezaz Syndicate crosses yours off its lists.'),
   (301, 'The Broker''s Ledger', 0, 0, 301, 'BlockGroupEvent', 301, 0, 0, 0, 0, 0, 0, 0, 0, 0, -1, 'Mireth Kassolan opens a ledger of every ship the Warden has hired and every prisoner it carried.'),
   (310, 'Break the Steel Song blockade', 0, 0, 0, 'Event', 0, 0, 310, 0, 0, 0, 0, 0, 0, 0, -1, 'You run the Steel Song blockade, and the Steel Song strike your name from their friends.'),
@@ -274,20 +274,20 @@ INSERT INTO Block2 (_id, blockName, preState1, preState2, preDialogId, eventType
   (331, 'The Ruse Uncovered', 0, 0, 0, 'Event', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, -1, 'A district guard looks under the hood, and you leave the district with sirens behind you.'),
   (332, 'Delivered to the Shadow Prison', 0, 0, 0, 'Event', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, -1, 'You hand the consul over in the smog of the industrial district, and the Warden pays in full.'),
   (334, 'The Staged Accident', 0, 0, 334, 'Event', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, -1, 'The Warden''s people rig a loader to fail in the trooper''s barracks yard.'),
-  (335, 'The Trooper Taken', 0, 0, 0, 'Event', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, -1, 'The loader falls, the yard fills with smoke, and Brannic Holt wakes up in your hold.'),
-  (336, 'The Trooper Fights Back', 0, 0, 0, 'Event', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, -1, 'Brannic Holt fights his way out of the smoke, and the Warden''s plan falls apart.'),
-  (337, 'Under the Smoke Stacks', 0, 0, 0, 'Event', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, -1, 'You deliver Brannic Holt to the hidden cell under the smoke stacks and take the Warden''s pay.'),
+  (335, 'The Trooper Taken', 0, 0, 0, 'Event', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, -1, 'The loader falls, the yard fills with smoke, and Gethin Holt wakes up in your hold.'),
+  (336, 'The Trooper Fights Back', 0, 0, 0, 'Event', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, -1, 'Gethin Holt fights his way out of the smoke, and the Warden''s plan falls apart.'),
+  (337, 'Under the Smoke Stacks', 0, 0, 0, 'Event', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, -1, 'You deliver Gethin Holt to the hidden cell under the smoke stacks and take the Warden''s pay.'),
   (374, 'The Judge Vanishes', 0, 0, 0, 'Event', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, -1, 'Judge Sefa Quillon vanishes into a hidden cell, and the Rychart courts name a new judge by morning.'),
   (375, 'The Judge''s Guards', 0, 0, 0, 'Event', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, -1, 'The judge''s guards spot your crew in the haze and bundle her away to safety.'),
   (369, 'Home Under Open Skies', 0, 0, 0, 'DialogEvent', 369, 0, 0, 0, 0, 0, 0, 0, 0, 0, -1, 'You land the freed consul on his home world, and Clan Davuvo pays for his passage.'),
   (354, 'The Tunnel Mouth', 0, 0, 354, 'Event', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, -1, 'The broker''s diggers open the last metre of the tunnel into the Warden''s prison.'),
   (355, 'Through the Tunnel', 0, 0, 355, 'BlockGroupEvent', 355, 0, 0, 0, 0, 0, 0, 0, 0, 0, -1, 'Your crew fights through the tunnel and into the Warden''s cell blocks.'),
-  (316, 'Free the captain in chains', 0, 0, 0, 'Event', 0, 0, 316, 0, 18, 300, 0, 0, 0, 0, -1, 'You cut Brannic Holt loose from the wall of the Warden''s deepest cell.'),
+  (316, 'Free the captain in chains', 0, 0, 0, 'Event', 0, 0, 316, 0, 18, 300, 0, 0, 0, 0, -1, 'You cut Gethin Holt loose from the wall of the Warden''s deepest cell.'),
   (319, 'Burn the Warden''s records', 0, 0, 0, 'Event', 0, 0, 319, 0, 0, 0, 0, 0, 0, 0, -1, 'You burn the Warden''s records before the guards retake the cell block.'),
   (356, 'Beaten Back in the Tunnel', 0, 0, 0, 'Event', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, -1, 'The Warden''s guards drive your crew back down the tunnel and flood it behind you.'),
-  (362, 'The Trooper''s Thanks', 0, 0, 362, 'BlockGroupEvent', 362, 0, 0, 0, 0, 0, 0, 0, 0, 0, -1, 'Brannic Holt asks what a freed man can do for the captain who freed him.'),
-  (317, 'Sign Brannic Holt on', 0, 0, 0, 'Event', 0, 0, 317, 0, 0, 0, 0, 0, 0, 0, -1, 'Brannic Holt signs your articles and takes the bunk nearest the armoury.'),
-  (357, 'Among Friends Again', 0, 0, 0, 'DialogEvent', 357, 0, 0, 0, 0, 0, 0, 0, 0, 0, -1, 'Brannic Holt finds his old unit''s agents in a back room and forgets you were ever there.'),
+  (362, 'The Trooper''s Thanks', 0, 0, 362, 'BlockGroupEvent', 362, 0, 0, 0, 0, 0, 0, 0, 0, 0, -1, 'Gethin Holt asks what a freed man can do for the captain who freed him.'),
+  (317, 'Sign Gethin Holt on', 0, 0, 0, 'Event', 0, 0, 317, 0, 0, 0, 0, 0, 0, 0, -1, 'Gethin Holt signs your articles and takes the bunk nearest the armoury.'),
+  (357, 'Among Friends Again', 0, 0, 0, 'DialogEvent', 357, 0, 0, 0, 0, 0, 0, 0, 0, 0, -1, 'Gethin Holt finds his old unit''s agents in a back room and forgets you were ever there.'),
   (370, 'Free Passage', 0, 0, 0, 'DialogEvent', 370, 0, 0, 0, 0, 0, 0, 0, 0, 0, -1, 'A Davuvo pilot waves your ship through a checkpoint with a grin and no inspection.'),
   (371, 'Last Run of the Free Captains', 0, 0, 0, 'DialogEvent', 371, 0, 0, 0, 0, 0, 0, 0, 0, 0, -1, 'The free captains the Warden once jailed fly one last convoy together, and you lead it.');
 
@@ -310,7 +310,7 @@ INSERT INTO Dialog2 (_id, groupId, useContactFace, useCharacterFace, useCrewFace
   (3340, 334, 0, 0, 0, 0, 0, 0, 1, 0, '', '', 'The Warden''s man shows you the loader he has cut halfway through. Tomorrow it falls on the barracks yard.'),
   (3690, 369, 0, 0, 0, 0, 0, 0, 1, 0, '', '', 'The consul walks down your ramp into daylight and stands there until his family reaches him.'),
   (3540, 354, 0, 0, 0, 0, 0, 0, 1, 0, '', '', 'The tunnel is a crawlway shored with cargo pallets. At its end, a single plate of rock stands between you and the cells.'),
-  (3550, 355, 0, 0, 0, 0, 0, 0, 1, 0, '', '', 'The cell block is yours for a few minutes. Brannic Holt is chained in the deepest cell; the Warden''s records are in the office.'),
+  (3550, 355, 0, 0, 0, 0, 0, 0, 1, 0, '', '', 'The cell block is yours for a few minutes. Gethin Holt is chained in the deepest cell; the Warden''s records are in the office.'),
   (3620, 362, 300, 0, 0, 0, 0, 0, 0, 0, '', '', 'I have no unit, no ship and a price on my head. I can still shoot straight, if you have a bunk.'),
   (3570, 357, 0, 0, 0, 0, 0, 0, 1, 0, '', '', 'Brannic shakes hands with men who thought him dead, and the back room goes quiet to hear his story.'),
   (3700, 370, 0, 0, 0, 0, 0, 0, 1, 0, '', '', 'Clan Davuvo has not forgotten the ledger. Its checkpoints wave your ship through without a look.'),
@@ -376,6 +376,8 @@ INSERT INTO Dialog2 (_id, groupId, useContactFace, useCharacterFace, useCrewFace
   (40260, 4026, 0, 0, 0, 0, 0, 0, 1, 0, '', '', 'Six dock workers and a printing press need to leave the port tonight, past a checkpoint that knows their faces.'),
   (40320, 4032, 0, 0, 0, 0, 0, 0, 1, 0, '', '', 'The courier has a list: a wreck to strip, a crate to buy, a cache to collect. The Collective pays in what it has.'),
   (40400, 4040, 0, 0, 0, 0, 0, 0, 1, 0, '', '', 'Brannoc Vell trades in machine parts and knows every dock boss by name. A smuggler at his table watches your crew.'),
+  (40401, 4040, 0, 0, 0, 0, 0, 0, 1, 0, '', '', 'The harbourmaster sits two tables over, short of hands for a day of mooring repairs and asking every crew that passes.'),
+  (40402, 4040, 0, 0, 0, 0, 0, 0, 1, 0, '', '', 'Brannoc carries messages for the Zudor Collective. Its first agent on this dock was taken last week; a second agent wants to meet a captain who keeps quiet.'),
   (40380, 4038, 0, 0, 0, 0, 0, 0, 1, 0, '', '', 'Tessaly Rook says the port police know her face. A friend on an independent world will pay you to bring her over.'),
   (40610, 4061, 4042, 0, 0, 0, 0, 0, 0, 0, '', '', 'This corsair takes my freighters and lets every other ship pass. It is personal, and I want it finished.'),
   (40500, 4050, 0, 0, 0, 0, 0, 0, 1, 0, '', '', 'The corsair''s second dies cursing Brannoc''s name. Brannoc says his partners will want to thank you in person.'),
@@ -448,7 +450,8 @@ INSERT INTO BlockGroup (_id, relaunch, runMultiple, block1, block2, block3, bloc
   (4211, 0, 1, 4209, 4207, 0, 0, 0, 0, 0, 0, 'icon_prop_story.png', 'Faction Fights: Into the Pit.');
 
 INSERT INTO Dialog2 (_id, groupId, useContactFace, useCharacterFace, useCrewFace, useDefaultFace, stateRequired, stateExcluded, font, charRequiredFlag, pngPath, pngTitle, diagText) VALUES
-  (41010, 4101, 0, 0, 0, 0, 0, 0, 1, 0, '', '', 'The dock clerk keeps her voice low. Orrin Vashel has never missed a mark, and the Vashels hunt as a family.'),
+  (41010, 4101, 0, 0, 0, 0, 0, 0, 1, 0, '', '', 'A dock clerk waves you into her booth. An enemy of yours has posted a death warrant on the captain, and the bounty hunter Orrin Vashel has taken it.'),
+  (41011, 4101, 0, 0, 0, 0, 0, 0, 1, 0, '', '', 'She keeps her voice low. Orrin Vashel has never missed a mark, and his family hunts with him: where one Vashel is seen, the others are near.'),
   (41120, 4112, 0, 0, 0, 0, 0, 0, 1, 0, '', '', 'Vashel''s last message is a string of curses and a promise to retire. The warrant board takes your name down.'),
   (41180, 4118, 0, 0, 0, 1, 0, 0, 0, 0, '', '', 'You cost me more than money. Give me a reason to call off the hunter, and make it a large one.'),
   (41150, 4115, 0, 0, 0, 0, 0, 0, 1, 0, '', '', 'The gang''s survivors jump out in three directions. Nobody will carry Mirra Kask''s contract now.'),
@@ -495,13 +498,13 @@ INSERT INTO Block2 (_id, blockName, preState1, preState2, preDialogId, eventType
   (5012, 'Escort the arbiter for the prince', 0, 0, 0, 'MissionEvent', 5001, 0, 0, 0, 0, 0, 0, 0, 0, 0, -1, 'You agree to carry the arbiter on her tour of the rival house''s worlds.'),
   (5005, 'Go to Highwind', 0, 0, 0, 'Event', 0, 0, 5005, 0, 0, 0, 0, 0, 0, 0, -1, 'You set course for the Highwind Orbital to see the station for yourself.'),
   (5006, 'Do the noble a kindness', 0, 0, 0, 'Event', 0, 0, 5006, 10, 0, 0, 0, 0, 0, 0, -1, 'You carry a crate of the prince''s letters home to his mother free of charge.'),
-  (5002, 'Book the arbiter''s passage', 0, 0, 5002, 'Event', 0, 0, 5002, 0, 0, 0, 0, 0, 0, 0, -1, 'Ysolde Marenne hands you the prince''s contract and leaves the dock on another ship.'),
+  (5002, 'Take the job: carry the arbiter to the prince''s court', 0, 0, 5002, 'Event', 0, 0, 5002, 0, 0, 0, 0, 0, 0, 0, -1, 'Ysolde Marenne comes aboard with the prince''s contract, and the course is set for his court.'),
   (5003, 'Highwind Orbital', 0, 0, 5003, 'BlockGroupEvent', 5003, 0, 0, 0, 0, 0, 0, 0, 0, 0, -1, 'The talk on this dock is all of the Highwind Orbital, the research station the rival house keeps over one of its own worlds.'),
-  (5007, 'Turn down Corwen Haldt''s commission', 0, 0, 0, 'Event', 0, 0, 5007, 0, 0, 0, 0, 0, 0, 0, -1, 'You send word to Corwen Haldt that you will not fly the arbiter''s tour.'),
+  (5007, 'Refuse Corwen Haldt''s tour of the rival''s worlds', 0, 0, 0, 'Event', 0, 0, 5007, 0, 0, 0, 0, 0, 0, 0, -1, 'You send word to Corwen Haldt that you will not fly the arbiter''s tour.'),
   (5008, 'Warn the orbital''s security chief', 0, 0, 0, 'Event', 0, 5008, 5008, 0, 0, 0, 0, 0, 0, 0, -1, 'You warn the orbital''s security chief that somebody has been asking about its shield schedule.'),
   (5009, 'Tell Corwen Haldt his tour is a trap', 0, 0, 0, 'Event', 0, 0, 5009, 0, 0, 0, 0, 0, 0, 0, -1, 'You tell the prince to his face that his tour is a trap, and he does not thank you.'),
   (5010, 'Ask who owns the docking ring', 0, 0, 0, 'Event', 0, 5007, 5010, 0, 0, 0, 0, 0, 0, 0, -1, 'You ask who owns the orbital''s docking ring, and the answer sends you back to the prince.'),
-  (5011, 'Stay out of Highwind''s business for good', 0, 0, 0, 'Event', 0, 0, 5003, 0, 0, 0, 0, 0, 0, 0, -1, 'You leave Highwind to the two houses and drop the arbiter''s business for good.'),
+  (5011, 'Refuse it all: stay out of Highwind''s business for good', 0, 0, 0, 'Event', 0, 0, 5003, 0, 0, 0, 0, 0, 0, 0, -1, 'You leave Highwind to the two houses and drop the arbiter''s business for good.'),
   (5017, 'A Quiet Word at Highwind', 0, 0, 5017, 'BlockGroupEvent', 5017, 0, 0, 0, 0, 0, 0, 0, 0, 0, -1, 'A station clerk slips you a note: someone on the orbital wants to talk where nobody listens.'),
   (5019, 'Walk away from Highwind', 0, 0, 0, 'Event', 0, 0, 5019, 0, 0, 0, 0, 0, 0, 0, -1, 'You burn the clerk''s note and leave the orbital''s quarrels behind.'),
   (5020, 'Call on your own house', 0, 0, 0, 'Event', 0, 0, 5020, 0, 0, 0, 0, 0, 0, 0, -1, 'You call on your own house''s envoy for advice about the orbital.'),
@@ -532,16 +535,17 @@ INSERT INTO Block2 (_id, blockName, preState1, preState2, preDialogId, eventType
 
 INSERT INTO BlockGroup (_id, relaunch, runMultiple, block1, block2, block3, block4, block5, block6, block7, block8, pngPath, descText) VALUES
   (5000, 0, 1, 5061, 5012, 5005, 5006, 0, 0, 0, 0, 'icon_prop_story.png', 'Highwind Orbital: The Highwind Commission.'),
-  (5003, 0, 1, 5007, 5008, 5009, 5010, 5011, 0, 0, 0, 'icon_prop_story.png', 'Highwind Orbital: Highwind Orbital.'),
+  (5003, 0, 1, 5002, 5010, 5008, 5009, 5007, 5011, 0, 0, 'icon_prop_story.png', 'The arbiter waits in the bar, and the dock talks only of Highwind. What do we do?'),
   (5016, 0, 1, 5013, 5014, 5015, 0, 0, 0, 0, 0, 'icon_prop_story.png', 'Highwind Orbital: The Orbital Burns.'),
   (5017, 0, 1, 5019, 5020, 0, 0, 0, 0, 0, 0, 'icon_prop_story.png', 'Highwind Orbital: A Quiet Word at Highwind.');
 
 INSERT INTO Dialog2 (_id, groupId, useContactFace, useCharacterFace, useCrewFace, useDefaultFace, stateRequired, stateExcluded, font, charRequiredFlag, pngPath, pngTitle, diagText) VALUES
   (50000, 5000, 5001, 0, 0, 0, 0, 0, 0, 0, '', '', 'My daughter stands accused before the arbiter, and the rival house built the case. I need a ship I can trust.'),
-  (50020, 5002, 6000, 0, 0, 0, 0, 0, 0, 0, '', '', 'The prince pays for my passage; I only carry his contract. Read it on your own deck, Captain.'),
-  (50030, 5003, 0, 0, 0, 0, 0, 0, 1, 0, '', '', 'Every courier on this dock has come from Highwind Orbital, the research station the rival house keeps over one of its own worlds. Its docking ring is crowded with couriers of both houses, and nobody is talking about research.'),
-  (50031, 5003, 0, 0, 0, 0, 0, 0, 1, 0, '', '', 'The dock talk is of Corwen Haldt, a prince of your own house, who offers a commission: carry the arbiter Ysolde Marenne, who sits in a bar on this very dock, on a tour of the rival house''s worlds.'),
-  (50032, 5003, 0, 0, 0, 0, 0, 0, 1, 0, '', '', 'Someone has been asking the orbital''s cargo crews about its shield schedule, and nobody will say who owns the docking ring.'),
+  (50020, 5002, 6000, 0, 0, 0, 0, 0, 0, 0, '', '', 'The prince pays for my passage to his court, Captain. Take me there, and his contract is yours to read on your own deck.'),
+  (50030, 5003, 0, 0, 0, 0, 0, 0, 1, 0, '', '', 'Every courier on this dock has come from Highwind Orbital, a research station over a world of the rival house: the noble family that has feuded with your own house for three generations.'),
+  (50031, 5003, 0, 0, 0, 0, 0, 0, 1, 0, '', '', 'The arbiter Ysolde Marenne waits in a bar on this very dock. Corwen Haldt, a prince of your own house, pays for her passage to his court, and would then have her flown on a tour of the rival house''s worlds to judge the feud.'),
+  (50032, 5003, 0, 0, 0, 0, 0, 0, 1, 0, '', '', 'An old spacer at the bar calls the tour a trap: an arbiter seen on the rival''s worlds when trouble starts there makes a fine scapegoat, and so does the captain who flew her.'),
+  (50033, 5003, 0, 0, 0, 0, 0, 0, 1, 0, '', '', 'Someone has been asking the orbital''s cargo crews about its shield schedule. The orbital''s security chief keeps an office by the docking ring and hears any captain who calls, though nobody will say who owns the ring itself.'),
   (50170, 5017, 0, 0, 0, 0, 0, 0, 1, 0, '', '', 'The note names a bar on the lower ring and an hour after the shift change.'),
   (50630, 5063, 0, 0, 0, 0, 0, 0, 1, 0, '', '', 'Dock workers overturn a customs sled. The prince''s guards blame agitators from the orbital.'),
   (50160, 5016, 0, 0, 0, 0, 0, 0, 1, 0, '', '', 'The orbital''s research decks are open to vacuum. The prince wants to know who did it before his rivals decide for him.'),
@@ -589,7 +593,7 @@ INSERT INTO Dialog2 (_id, groupId, useContactFace, useCharacterFace, useCrewFace
   (60580, 6058, 6000, 0, 0, 0, 0, 0, 0, 0, '', '', 'A paladin who served three Senates should read this before anyone else. And I need a few ships to be seen in the wrong places.'),
   (60680, 6068, 0, 0, 0, 0, 0, 0, 1, 0, '', '', 'The charter is signed on a station between quadrants. Fireworks light the docks, and customs officers change their badges.');
 
--- The clans. Orrin Vash of Clan Davuvo (story contact 6100) asks a
+-- The clans. Bastian Kell of Clan Davuvo (story contact 6100) asks a
 -- favour and offers the augur's mission (6105); Dace Holloran of the Rezaz
 -- (6200) offers the clan's muster, which signs on a specialist (story
 -- character 6201) and follows him through the muster's zone blocks; Kestor
@@ -598,9 +602,9 @@ INSERT INTO Dialog2 (_id, groupId, useContactFace, useCharacterFace, useCrewFace
 -- Rychart (6077). The other faction contacts introduce themselves. Ends:
 -- 6107, 6108, 6201, 6222, 6230, 6605, 6606, 6607.
 INSERT INTO Block2 (_id, blockName, preState1, preState2, preDialogId, eventType, eventId, postState1, postCode1, postCodeArg1, postCode2, postCodeArg2, postBlock1Type, postBlock1Turns, postBlock1Id, postBlock1StoryId, postDeleteGameBlock, postLogEntry) VALUES
-  (6100, 'A Davuvo Favour', 0, 0, 6100, 'BlockGroupEvent', 6100, 0, 0, 0, 0, 0, 0, 0, 0, 0, -1, 'Orrin Vash of Clan Davuvo asks whether your ship is for hire by the clan.'),
+  (6100, 'A Davuvo Favour', 0, 0, 6100, 'BlockGroupEvent', 6100, 0, 0, 0, 0, 0, 0, 0, 0, 0, -1, 'Bastian Kell of Clan Davuvo asks whether your ship is for hire by the clan.'),
   (6107, 'Help Clan Davuvo', 0, 0, 0, 'Event', 0, 0, 6107, 0, 0, 0, 0, 0, 0, 0, -1, 'You move a Davuvo family''s household goods across two gates for nothing but thanks.'),
-  (6108, 'Trade with Clan Davuvo', 0, 0, 0, 'Event', 0, 0, 6108, 0, 53, 9, 0, 0, 0, 0, -1, 'You open a trading account with Clan Davuvo at Orrin Vash''s word.'),
+  (6108, 'Trade with Clan Davuvo', 0, 0, 0, 'Event', 0, 0, 6108, 0, 53, 9, 0, 0, 0, 0, -1, 'You open a trading account with Clan Davuvo at Bastian Kell''s word.'),
   (6101, 'Carry the prince to the augur', 0, 0, 0, 'MissionEvent', 6105, 0, 0, 0, 0, 0, 0, 0, 0, 0, -1, 'You agree to fly a Davuvo prince to a famous augur.'),
   (6116, 'The Augur Listens', 0, 0, 0, 'Event', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, -1, 'The augur hears the prince out and asks for a night to read the signs.'),
   (6117, 'The Augur''s Answer', 0, 0, 0, 'DialogEvent', 6117, 0, 0, 0, 0, 0, 0, 0, 0, 0, -1, 'The augur tells the prince to back the Coalition, and the prince pays your fee in full.'),
@@ -640,6 +644,8 @@ INSERT INTO BlockGroup (_id, relaunch, runMultiple, block1, block2, block3, bloc
 
 INSERT INTO Dialog2 (_id, groupId, useContactFace, useCharacterFace, useCrewFace, useDefaultFace, stateRequired, stateExcluded, font, charRequiredFlag, pngPath, pngTitle, diagText) VALUES
   (61000, 6100, 6100, 0, 0, 0, 0, 0, 0, 0, '', '', 'Clan Davuvo remembers captains who help it. I have a small favour now, and a prince who needs a pilot.'),
+  (61001, 6100, 6100, 0, 0, 0, 0, 0, 0, 0, '', '', 'The favour: a Davuvo family must move its household across two gates and cannot pay. Or, if you would rather earn, open a trading account with the clan on my word.'),
+  (61002, 6100, 6100, 0, 0, 0, 0, 0, 0, 0, '', '', 'The prince is of our house, and he must see the augur beyond the far gate before the clan''s council meets. He needs a pilot who asks no questions.'),
   (61170, 6117, 0, 0, 0, 0, 0, 0, 1, 0, '', '', 'The augur burns a handful of spice and reads the smoke. The prince leaves her tent looking younger.'),
   (62000, 6200, 6200, 0, 0, 0, 0, 0, 0, 0, '', '', 'My clan musters for war before the season ends. Join us, and I will send you our best weapons hand.'),
   (62001, 6200, 6200, 0, 0, 0, 0, 0, 0, 0, '', '', 'Say no and we part friends. Say yes and you fly with us until the peace.'),
@@ -647,9 +653,9 @@ INSERT INTO Dialog2 (_id, groupId, useContactFace, useCharacterFace, useCrewFace
   (62190, 6219, 0, 0, 0, 0, 0, 0, 1, 0, '', '', 'Forty hulls hang at the muster point, most older than their captains.'),
   (62200, 6220, 0, 0, 0, 0, 0, 0, 1, 0, '', '', 'The fleet moves in three columns. Your ship takes the outside of the last one.'),
   (62210, 6221, 0, 0, 0, 0, 0, 0, 1, 0, '', '', 'The first battle is short and loud. Your specialist is elbow-deep in a gun mount until dawn.'),
-  (62211, 6221, 0, 0, 0, 0, 0, 0, 1, 0, '', '', 'The Rezaz line is held by Aurel Dane, a fleet officer who comes aboard after the battle to thank your crew by name.'),
+  (62211, 6221, 0, 0, 0, 0, 0, 0, 1, 0, '', '', 'The Rezaz line is held by Garrick Dane, a fleet officer who comes aboard after the battle to thank your crew by name.'),
   (62220, 6222, 0, 0, 0, 0, 0, 0, 1, 0, '', '', 'Peace is signed on the flagship. The clan pays off its allies and the muster breaks up by noon.'),
-  (62221, 6222, 0, 0, 0, 0, 0, 0, 1, 0, '', '', 'Aurel Dane shakes your hand at the gangway. If the Rezaz fleet ever needs a captain it can trust, he says, he will remember yours.'),
+  (62221, 6222, 0, 0, 0, 0, 0, 0, 1, 0, '', '', 'Garrick Dane shakes your hand at the gangway. If the Rezaz fleet ever needs a captain it can trust, he says, he will remember yours.'),
   (62300, 6230, 0, 0, 0, 0, 0, 0, 1, 0, '', '', 'The clan sends a banner for the specialist''s coffin and a letter in Dace Holloran''s hand.'),
   (65000, 6500, 6500, 0, 0, 0, 0, 0, 0, 0, '', '', 'Two pirate raiders pick off my freighters and vanish behind the zores. I pay well for their leaders.'),
   (66210, 6621, 0, 0, 0, 0, 0, 0, 1, 0, '', '', 'The raider''s guns are patched with scrap, but its captain knows how to use them.'),
@@ -675,8 +681,8 @@ INSERT INTO Dialog2 (_id, groupId, useContactFace, useCharacterFace, useCrewFace
 -- 3220, 3221, 3253.
 INSERT INTO Block2 (_id, blockName, preState1, preState2, preDialogId, eventType, eventId, postState1, postQuestState1, postCode1, postCodeArg1, postCode2, postCodeArg2, postBlock1Type, postBlock1Turns, postBlock1Id, postBlock1StoryId, postDeleteGameBlock, postLogEntry) VALUES
   (3101, 'A Stranger''s Request', 0, 0, 3101, 'BlockGroupEvent', 3101, 0, 3100, 3101, 0, 0, 0, 0, 0, 0, 0, -1, 'A stranger named Ivo Thessaly buys your table a round and asks about your hold.'),
-  (3103, 'Take the stranger''s first errand', 0, 0, 0, 'Event', 0, 0, 0, 3103, 0, 0, 0, 0, 0, 0, 0, -1, 'You agree to get Ivo into the lab''s data banks through its head of security.'),
-  (3104, 'Take the stranger''s second errand', 0, 0, 0, 'Event', 0, 0, 0, 3104, 0, 0, 0, 3, 600, 3105, -1, -1, 'You agree to lure the lab''s chief scientist off her world for Ivo.'),
+  (3103, 'Get Ivo into the lab''s data banks', 0, 0, 0, 'Event', 0, 0, 0, 3103, 0, 0, 0, 0, 0, 0, 0, -1, 'You agree to get Ivo into the lab''s data banks through its head of security.'),
+  (3104, 'Lure the lab''s chief scientist away for Ivo', 0, 0, 0, 'Event', 0, 0, 0, 3104, 0, 0, 0, 3, 600, 3105, -1, -1, 'You agree to lure the lab''s chief scientist off her world for Ivo.'),
   (3102, 'The Stranger''s Errand', 0, 0, 3102, 'BlockGroupEvent', 3102, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, -1, 'Ivo Thessaly admits he works for the Rezaz against a Ve Vuviri research lab.'),
   (3114, 'Bribe the lab''s informer', 0, 0, 0, 'MissionEvent', 3101, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, -1, 'You agree to carry Ivo''s bribe to a researcher inside the lab.'),
   (3106, 'Close the deal with the stranger', 0, 0, 0, 'Event', 0, 0, 0, 3106, 0, 0, 0, 0, 0, 0, 0, -1, 'You shake on the deal, and Ivo says his people will be in touch.'),
@@ -766,6 +772,8 @@ INSERT INTO BlockGroup (_id, relaunch, runMultiple, block1, block2, block3, bloc
 
 INSERT INTO Dialog2 (_id, groupId, useContactFace, useCharacterFace, useCrewFace, useDefaultFace, stateRequired, stateExcluded, font, charRequiredFlag, pngPath, pngTitle, diagText) VALUES
   (31010, 3101, 0, 0, 0, 0, 0, 0, 1, 0, '', '', 'The stranger is polite, well dressed and far too interested in which worlds your ship can reach.'),
+  (31011, 3101, 0, 0, 0, 0, 0, 0, 1, 0, '', '', 'He calls himself Ivo Thessaly, and he works against a Ve Vuviri research lab. He has two errands for a ship like yours.'),
+  (31012, 3101, 0, 0, 0, 0, 0, 0, 1, 0, '', '', 'The first: get him into the lab''s data banks through its head of security. The second: lure the lab''s chief scientist off her world.'),
   (31020, 3102, 3100, 0, 0, 0, 0, 0, 0, 0, '', '', 'The Ve Vuviri lab builds a scanner that sees through every smuggler''s hold. My employers would like it never finished.'),
   (31050, 3105, 0, 0, 0, 0, 0, 0, 1, 0, '', '', 'Ivo''s message is short: the lab moves its work next month, and his people move with or without you.'),
   (31290, 3129, 0, 0, 0, 0, 0, 0, 1, 0, '', '', 'The last two bodyguards are sober, armed and bored. They are the only ones left who care.'),
@@ -866,10 +874,10 @@ INSERT INTO BlockCrewCombat (_id, crewTypeId, factionId, challengeLevelBonus, st
 -- already serves aboard cannot be sent away. The hunter's own ship (row 4)
 -- ends mission 1100.
 INSERT INTO Block2 (_id, blockName, preState1, preState2, preDialogId, eventType, eventId, postState1, postCode1, postGold, postDeleteChar, postBlock1Type, postBlock1Turns, postBlock1Id, postBlock1StoryId, postDeleteGameBlock, postLogEntry) VALUES
-  (118, 'The Warrant Dropped', 0, 0, 118, 'DialogEvent', 118, 0, 0, 0, 0, 2, 0, 116, 100, -1, 'Prince Aurek takes your credits and calls off his hunter: the warrant on Dovan Veil is dropped.'),
+  (118, 'The Warrant Dropped', 0, 0, 118, 'DialogEvent', 118, 0, 0, 0, 0, 2, 0, 116, 100, -1, 'Prince Casimir takes your credits and calls off his hunter: the warrant on Dovan Veil is dropped.'),
   (116, 'Home Free', 0, 0, 116, 'BlockGroupEvent', 116, 0, 0, 0, 0, 0, 0, 0, 0, -1, 'Ondra Veil hears that the warrant on her son is dropped.'),
   (117, 'Leave Dovan with his mother', 0, 0, 0, 'Event', 0, 0, 106, 0, 0, 0, 0, 0, 0, -1, 'You leave Dovan Veil at his mother''s table, a free man with nowhere he has to run.'),
-  (119, 'The Prince''s Offer', 0, 0, 119, 'DialogEvent', 119, 115, 0, 0, 0, 2, 0, 120, 100, -1, 'You give Prince Aurek your word: Dovan Veil, handed to his hunter in orbit, for 30,000 credits.'),
+  (119, 'The Prince''s Offer', 0, 0, 119, 'DialogEvent', 119, 115, 0, 0, 0, 2, 0, 120, 100, -1, 'You give Prince Casimir your word: Dovan Veil, handed to his hunter in orbit, for 30,000 credits.'),
   (120, 'Dovan at the Ramp', 0, 0, 120, 'BlockGroupEvent', 120, 0, 0, 0, 0, 0, 0, 0, 0, -1, 'Dovan Veil comes to your ramp with one bag, trusting you with his life.'),
   (121, 'Hand Dovan to Vorrek Saal', 0, 0, 0, 'Event', 0, 125, 102, 30000, 102, 1, 120, 151, -1, -1, 'You lift off with Dovan Veil aboard and hand him to Vorrek Saal in orbit for the prince''s pay.'),
   (125, 'Warn Dovan and let him run', 0, 0, 0, 'Event', 0, 125, 108, 0, 0, 0, 0, 0, 0, -1, 'You tell Dovan Veil the truth at your ramp, and he is gone on the next freighter out.'),
@@ -883,7 +891,7 @@ INSERT INTO BlockGroup (_id, relaunch, runMultiple, block1, block2, block3, bloc
 INSERT INTO Dialog2 (_id, groupId, useContactFace, useCharacterFace, useCrewFace, useDefaultFace, stateRequired, stateExcluded, font, charRequiredFlag, pngPath, pngTitle, diagText) VALUES
   (1180, 118, 0, 0, 0, 0, 0, 0, 1, 0, '', '', 'The prince''s treasurer counts your credits twice. Then a clerk strikes Dovan Veil''s name from the warrant roll with one line of red ink.'),
   (1160, 116, 100, 0, 0, 0, 0, 0, 0, 0, '', '', 'My son is free because of you. He wants to see the lanes before he settles; will you take him, or leave him with me?'),
-  (1190, 119, 0, 0, 0, 0, 0, 0, 1, 0, '', '', 'Prince Aurek smiles for the first time. Bring Dovan Veil aboard as a friend, hand him to Vorrek Saal in orbit, and the purse is yours.'),
+  (1190, 119, 0, 0, 0, 0, 0, 0, 1, 0, '', '', 'Prince Casimir smiles for the first time. Bring Dovan Veil aboard as a friend, hand him to Vorrek Saal in orbit, and the purse is yours.'),
   (1200, 120, 0, 0, 0, 0, 0, 0, 1, 0, '', '', 'Ondra Veil sends her son to your ship with a letter of thanks. Dovan shakes your hand at the ramp and asks when you lift.'),
   (1260, 126, 0, 0, 0, 0, 0, 0, 1, 0, '', '', 'Saal''s corvette vents air from three decks. He hails once to promise he will be back, then runs for the nearest gate.'),
   (1270, 127, 0, 0, 0, 0, 0, 0, 1, 0, '', '', 'Saal lets your ship go with its engines smoking. He is not paid to kill you, only to keep you out of his way.');

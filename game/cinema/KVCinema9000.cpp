@@ -54,7 +54,7 @@ const char* const kPatrolCaptain = "Captain Idris Holt";
 // fleet commander of the branch the earlier story took, and the Coalition's
 // envoy while the Coalition stands.
 const KVCinema9000::StoryContact kArrivalContacts[] = {
-    {9025, "Fleet Commander Aurel Dane", 79, 2, 98, 32, {55, 19, 15, 1}, 1, 9058, 9001, {6210, 6213}, true},
+    {9025, "Fleet Commander Garrick Dane", 79, 2, 98, 32, {55, 19, 15, 1}, 1, 9058, 9001, {6210, 6213}, true},
     {9026, "Fleet Commander Casimir Vey", 79, 2, 4, 22, {55, 35, 23, 1}, 1, 9058, 9002, {6210, 6213}, false},
     {9027, "Envoy Selka Roor", 55, 12, 2, 66, {60, 20, 42, 3}, 3, 9059, 9003, {KVStoryIds::kCoalitionStandsFlag}, true},
 };
@@ -235,7 +235,7 @@ void KVCinema9000::queueFirstArrivalLines(bool firstBranch) {
     queuePatrolLine("The fleet has gathered what ships it can.");
     if (firstBranch) {
         queuePatrolLine(withName("%s commands us now.", kFirstCommander.name));
-        queueLine("Aurel Dane? I served with him years ago. He is an old friend.", 1, 0);
+        queueLine("Garrick Dane? I served with him years ago. He is an old friend.", 1, 0);
         queuePatrolLine("Then he will be glad of you. He needs every captain he can trust.");
         queueLine("Where can I find him?", 1, 0);
         queuePatrolLine(withName("He will welcome you himself on %s.", planet));

@@ -106,7 +106,7 @@ void KVCinema9001::buildScript() {
     for (int state : kFirstCommanderStates) {
         if (!hasState(state)) continue;
         speakers.commanderPicture = "dialogs/contact_9025.jpg";
-        speakers.commanderName = "Fleet Commander Aurel Dane";
+        speakers.commanderName = "Fleet Commander Garrick Dane";
     }
     const std::string coalition = hasState(kCoalitionFleetState) ? " and the Coalition fleet" : "";
 

@@ -10,8 +10,8 @@
 #include "engine/CCSprite.h"
 #include "engine/CCTextureCache.h"
 #include "models/KVEDialog2Model.h"
-#include "models/KVEGameStateModel.h"
 #include "models/KVStoryNames.h"
+#include "models/KVEGameStateModel.h"
 #include "ui/base/KVStyle.h"
 
 namespace {
@@ -24,7 +24,7 @@ const float kDialogueCaptionFadeSeconds = 1.2f;
 
 }  // namespace
 
-const char* const KVCinemaDialogueScene::kArbiterName = "Arbiter Ysolde Marenne";
+const char* const KVCinemaDialogueScene::kArbiterName = KVStoryNames::kArbiterTitled;
 const char* const KVCinemaDialogueScene::kArbiterPicture = "dialogs/cinema_arbiter.png";
 const char* const KVCinemaDialogueScene::kValtosName = KVStoryNames::kVeVuviriCouncilorTitled;
 const char* const KVCinemaDialogueScene::kValtosPicture = "dialogs/cinema_10011.png";

@@ -57,6 +57,8 @@ public:
     void buildCommands() override;
     void useTalent(int row, KVETalentModel* talent) override;
     void chooseCommand(int row) override;
+    // Asks before a surrender, under the chosen order's name.
+    void confirmSurrender(KVEGenericTableItem* row);
 
     // ---- Engine and input hooks
     void onEnterTransitionDidFinish() override;

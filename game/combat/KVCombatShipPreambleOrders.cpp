@@ -46,6 +46,22 @@ std::string units(int count, const char* one, const char* many) {
 
 }  // namespace
 
+void KVCombatShipPreamble::confirmSurrender(KVEGenericTableItem* row) {
+    // The looting warning is for an enemy who loots; one who only inspects,
+    // reports or judges is asked about under the order's own name, with what
+    // it will do.
+    if (row->getTitle() == "Surrender to Looting") {
+        showDialog(kSurrenderDialogId, "btn_yes", "btn_no", "", "Surrender",
+                   rowFormat("If we surrender to this %s %s, they will board and search our ship. They may loot our "
+                             "cargo and take any mission items, passengers or prisoners that we have on board.",
+                             factionName(getEnemyShip()->getShip()->getFactionId()),
+                             characterTypeName(pending()->getAiType())),
+                   "", nullptr);
+        return;
+    }
+    showDialog(kSurrenderDialogId, "btn_yes", "btn_no", "", row->getTitle(), row->getText(), "", nullptr);
+}
+
 void KVCombatShipPreamble::chooseCommand(int rowIndex) {
     if (isLeaving()) {
         return;
@@ -59,12 +75,7 @@ void KVCombatShipPreamble::chooseCommand(int rowIndex) {
         storeAndLeave();
         break;
     case KVPreambleSurrender:
-        showDialog(kSurrenderDialogId, "btn_yes", "btn_no", "", "Surrender",
-                   rowFormat("If we surrender to this %s %s, they will board and search our ship. They may loot our "
-                             "cargo and take any mission items, passengers or prisoners that we have on board.",
-                             factionName(getEnemyShip()->getShip()->getFactionId()),
-                             characterTypeName(pending()->getAiType())),
-                   "", nullptr);
+        confirmSurrender(row);
         break;
     case KVPreambleBribe:
         payBribe();

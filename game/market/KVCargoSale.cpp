@@ -101,11 +101,9 @@ KVSaleOutcome KVCargoSale::sell(KVEShipCargoModel* cargo, KVEResourcesByResource
         m_context.gameDb()->updateGameZoneEcon(econ);
     }
     changeHold(cargo, units);
-    int bonus = 0;
+    const int bonus = difficultyBonus(outcome.profit);
     if (outcome.profit >= 1) {
         countSale(resourceId, outcome.profit);
-        const double scale = m_context.gameData()->getGoldScale();
-        bonus = static_cast<int>(outcome.profit * scale - outcome.profit);
     }
     const int talentExtra = KVTradeTalents(m_context).applyToSale(resourceId, revenue);
     const int paid = applyTrait(revenue);
@@ -121,6 +119,26 @@ KVSaleOutcome KVCargoSale::sell(KVEShipCargoModel* cargo, KVEResourcesByResource
                                      outcome.total);
     consequences.applyEpidemicDelivery(resourceId, units, outcome.total);
     return outcome;
+}
+
+int KVCargoSale::difficultyBonus(int profit) const {
+    if (profit < 1) {
+        return 0;
+    }
+    const double scale = m_context.gameData()->getGoldScale();
+    return static_cast<int>(profit * scale - profit);
+}
+
+int KVCargoSale::previewPayment(KVEShipCargoModel* cargo, KVEResourcesByResourceModel* resource, int units) const {
+    if (cargo == nullptr) {
+        return 0;
+    }
+    units = std::min(units, cargo->getCargoCount());
+    if (units < 1) {
+        return 0;
+    }
+    const int revenue = unitSellPrice(cargo, resource) * units;
+    return revenue + difficultyBonus(revenue - cargo->getCargoCost());
 }
 
 void KVCargoSale::changeHold(KVEShipCargoModel* cargo, int units) {

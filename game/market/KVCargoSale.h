@@ -40,8 +40,14 @@ public:
     // Sells units of the consignment (at most what it holds). With sellAll a
     // sale whose profit is below 1 sells nothing.
     KVSaleOutcome sell(KVEShipCargoModel* cargo, KVEResourcesByResourceModel* resource, int units, bool sellAll);
+    // What a sale of units of the consignment will pay, the difficulty's
+    // bonus on its profit included (a talent that may fire on the sale is
+    // told when it does); writes nothing.
+    int previewPayment(KVEShipCargoModel* cargo, KVEResourcesByResourceModel* resource, int units) const;
 
 private:
+    // The difficulty's bonus on a sale's profit; 0 without a profit.
+    int difficultyBonus(int profit) const;
     // The saturation a sale of the whole consignment puts on the zone.
     double saturation(int resourceId, int count, int price) const;
     void changeHold(KVEShipCargoModel* cargo, int units);

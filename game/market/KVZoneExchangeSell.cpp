@@ -130,6 +130,13 @@ KVEShipCargoModel* KVZoneExchangeSell::consignmentAt(int row) {
     return static_cast<KVEShipCargoModel*>(m_consignments->objectAtIndex(static_cast<unsigned int>(row)));
 }
 
+int KVZoneExchangeSell::salePreview(KVEShipCargoModel* cargo, int units) {
+    if (cargo == nullptr) {
+        return 0;
+    }
+    return KVCargoSale(tradeContext()).previewPayment(cargo, resourceFor(cargo->getCargoTypeId()), units);
+}
+
 int KVZoneExchangeSell::unitSellPrice(KVEShipCargoModel* cargo) {
     if (cargo == nullptr) {
         return 0;
@@ -567,7 +574,7 @@ void KVZoneExchangeSell::updateUnitLabels() {
         m_unitsLabel->setString(unitsText(m_unitsToSell).c_str());
     }
     if (m_totalLabel != nullptr) {
-        m_totalLabel->setString(formatMoney(unitSellPrice(consignmentAt(m_selectedRow)) * m_unitsToSell));
+        m_totalLabel->setString(formatMoney(salePreview(consignmentAt(m_selectedRow), m_unitsToSell)));
     }
 }
 

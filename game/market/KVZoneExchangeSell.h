@@ -37,6 +37,8 @@ public:
 
     // What this exchange pays for one unit of the consignment; 0 for none.
     int unitSellPrice(KVEShipCargoModel* cargo);
+    // What selling units of the consignment pays, as the sale will pay it.
+    int salePreview(KVEShipCargoModel* cargo, int units);
 
     // Selling: units of one consignment (with sellAll nothing is sold at a
     // loss and the list is left to the caller); the profit.

@@ -75,7 +75,7 @@ private:
 
 // Lines A and B: the prisoner has talked.
 void BunkerCase::interrogated() {
-    line("Tobin Rusk's resistance was impressive, but in the end he cracked under the interrogators' techniques.",
+    line("Ambrose Rusk's resistance was impressive, but in the end he cracked under the interrogators' techniques.",
          "icon_event_good.png");
     line("We are ready to proceed to the system where the evidence has been stashed.", kBunkerMissions);
 }
@@ -138,7 +138,7 @@ void BunkerCase::guardedTrapRun(bool electronics) {
         trapRoll(kBunkerTraps[0]);
     }
     line(
-        "Castellan Dray's defences are formidable, but with Tobin Rusk's help we have breached the outer defences "
+        "Castellan Dray's defences are formidable, but with Ambrose Rusk's help we have breached the outer defences "
         "and are now inside the bunker.",
         kBunkerMissions);
 }
@@ -206,10 +206,10 @@ void BunkerCase::trapRoll(const char* trap) {
 
 // At the vault the prisoner slips away (2037) or is held at the door (2038).
 void BunkerCase::betrayal(bool escaped) {
-    line(escaped ? "Tobin Rusk convinced us the security systems were live, caused a distraction, opened the vault "
+    line(escaped ? "Ambrose Rusk convinced us the security systems were live, caused a distraction, opened the vault "
                    "door and simply walked through before we could stop him. Curse his silver tongue and his missing "
                    "restraints!"
-                 : "Tobin Rusk convinced us the security systems were live, caused a distraction, opened the vault "
+                 : "Ambrose Rusk convinced us the security systems were live, caused a distraction, opened the vault "
                    "door and hurled himself through. Curse his silver tongue and his missing restraints!",
          kBunkerMissions);
     line("He lied to us about how much he knew about this bunker ...", kBunkerDanger);

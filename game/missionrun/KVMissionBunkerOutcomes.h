@@ -1,4 +1,4 @@
-// The outcomes of the bunker arc's steps: the prisoner Tobin Rusk is
+// The outcomes of the bunker arc's steps: the prisoner Ambrose Rusk is
 // interrogated, his information leads the crew through the trapped bunker
 // of Castellan Dray, where each trap may kill a crew member unless a medic
 // steps in, and at the vault he betrays the crew and the bunker's droids

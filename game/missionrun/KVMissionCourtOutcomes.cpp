@@ -68,17 +68,17 @@ const CourtTrail kCourtTrails[] = {
      "our attempts, and the trail is lost.",
      kCourtSpacerTitle, false, false},
     {5106, CourtSteps::Stealth, CourtSteps::Quickness, false, 4, true, 4, false, 8,
-     "Our careful approach in the spice hall came too late: Sable Ardent was forewarned and got away, but we got the "
+     "Our careful approach in the spice hall came too late: Lorcan Ardent was forewarned and got away, but we got the "
      "signature of the ship she fled on.",
      kCourtFugitiveLine,
-     "Our movements in the spice hall gave us away. Sable Ardent escaped through the starport and we lost her "
+     "Our movements in the spice hall gave us away. Lorcan Ardent escaped through the starport and we lost her "
      "trail.",
-     "Failed attempt to catch Sable Ardent", false, true},
+     "Failed attempt to catch Lorcan Ardent", false, true},
     {5107, CourtSteps::Negotiate, CourtSteps::Charisma, true, 4, false, 4, false, 8,
-     "Our bribes were well placed, but Sable Ardent knew we were coming and left on a ship. Still, we have the "
+     "Our bribes were well placed, but Lorcan Ardent knew we were coming and left on a ship. Still, we have the "
      "ship's signature.",
-     kCourtFugitiveLine, "Clumsy bribe attempts warned Sable Ardent. She disappeared and we lost her trail.",
-     "Failed attempt to bribe our way to Sable Ardent", true, false},
+     kCourtFugitiveLine, "Clumsy bribe attempts warned Lorcan Ardent. She disappeared and we lost her trail.",
+     "Failed attempt to bribe our way to Lorcan Ardent", true, false},
 };
 
 class CourtCase {

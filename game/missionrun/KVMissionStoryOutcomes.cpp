@@ -44,7 +44,8 @@ void storyBargain(KVZoneMissionRun& run, bool bribe) {
     KVEGameMissionStepModel* step = run.getMissionStep();
     if (!bribe) {
         run.addResultLine(
-            "Prince Aurek is pleased with our pragmatism. We are to persuade Dovan Veil to come aboard, hand him over "
+            "Prince Casimir is pleased with our pragmatism. We are to persuade Dovan Veil to come aboard, hand him "
+            "over "
             "in orbit to the prince's bounty hunter, Vorrek Saal, and earn a pay of 30,000 credits.",
             kStoryCredits, StorySteps::BodyFont);
         run.addResultLine("We should return to Ondra Veil and work on tricking Dovan Veil into coming aboard our ship.",
@@ -62,7 +63,7 @@ void storyBargain(KVZoneMissionRun& run, bool bribe) {
         const float charisma = static_cast<float>(captain != nullptr ? captain->getAttribute(StorySteps::Charisma) : 0);
         cost = static_cast<int>(50000.0f - 5000.0f * (1.0f - charisma / 100.0f));
     }
-    run.addResultLine(rowFormat("Prince Aurek drove a hard bargain, but he needs the credits: the final cost of the "
+    run.addResultLine(rowFormat("Prince Casimir drove a hard bargain, but he needs the credits: the final cost of the "
                                 "bribe is %s. In return he calls off his bounty hunter and drops the death warrant "
                                 "against Dovan Veil.",
                                 formatMoney(cost)),

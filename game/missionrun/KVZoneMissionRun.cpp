@@ -36,6 +36,7 @@
 #include "models/KVEGameMissionStepModel.h"
 #include "models/KVEGameStateModel.h"
 #include "models/KVEMapZoneModel.h"
+#include "models/KVStoryNames.h"
 #include "models/KVXGameDataModel.h"
 #include "models/RowText.h"
 #include "platform/GameAudio.h"
@@ -59,20 +60,6 @@ const char* const kRunWarningFont = "fonts/font_body_red.fnt";
 const char* const kRunPaymentFont = "fonts/kvx_body_yellow.fnt";
 const char* const kRunSheet = "sheets/combatbatch.plist";
 
-// The built-in story contacts of the story missions: their names, titles
-// and factions (-1: the faction the story has recorded in state 8011).
-struct RunStoryContact {
-    int id;
-    const char* name;
-    const char* title;
-    int factionId;
-};
-const RunStoryContact kRunStoryContacts[] = {
-    {-9003, "Oren Vastille", "Keeper of the Old Charts", 0}, {-8010, "Maren Ashgrove", "Envoy of the Accord", -1},
-    {-6100, "Tavi Rendal", "Commander of the Guard", 9},     {-6000, "Selka Morrow", "Broker of Quiet Deals", 0},
-    {-5000, "Jorin Halvek", "Arbiter of the Courts", 11},    {-4046, "Ysolde Crane", "Curator of Relics", 0},
-    {-4034, "Dax Ombrell", "Captain of Fortune", 0},
-};
 constexpr int kRunStoryFactionState = 8011;
 
 KVEGenericTableItem* runTab(const char* title, const char* text, const char* icon, int tab) {
@@ -200,13 +187,10 @@ void KVZoneMissionRun::readContact() {
     KVEGameContactModel* story = KVEGameContactModel::create();
     story->setId(contactId);
     story->setMapZoneId(-1);
-    for (const RunStoryContact& builtIn : kRunStoryContacts) {
-        if (builtIn.id != contactId) {
-            continue;
-        }
-        story->setDisplayName(builtIn.name);
-        story->setTypeName(builtIn.title);
-        int faction = builtIn.factionId;
+    if (const KVStoryNames::BuiltInContact* builtIn = KVStoryNames::builtInContact(contactId)) {
+        story->setDisplayName(builtIn->name);
+        story->setTypeName(builtIn->title);
+        int faction = builtIn->factionId;
         if (faction < 0) {
             KVEGameStateModel* state = getGameDb()->readGameState(kRunStoryFactionState);
             faction = state->getId() != -1 ? state->getStateStatus() : 0;

@@ -17,23 +17,11 @@
 #include "models/KVGameTypes.h"
 #include "models/KVMissionIds.h"
 #include "models/KVStoryGoals.h"
+#include "models/KVStoryNames.h"
 #include "models/KVXGameDataModel.h"
 
 namespace {
 
-// The contacts that stand for negative contact ids of the story.
-struct BuiltInContact {
-    int id;
-    const char* name;
-    const char* role;
-    int factionId;  // -1: the faction stored in GameState 8011
-};
-
-const BuiltInContact kBuiltInContacts[] = {
-    {-9003, "Orra Velin", "Xenologist", 0}, {-8010, "Dask Tormund", "Ex-Mercenary", -1},
-    {-6100, "Aurec Saldane", "Prince", 9},  {-5000, "Lysette Vaunt", "Heiress", 11},
-    {-4046, "Kettle Brand", "Pirate", 0},   {-4034, "Jory Quill", "Smuggler", 0},
-};
 constexpr int kExMercenaryFactionState = 8011;
 
 // The nine story contacts, one for each palace world of factions 1 to 9.
@@ -43,8 +31,8 @@ struct StoryContact {
 };
 
 const StoryContact kStoryContacts[9] = {
-    {"Ysolde Varrick", 0}, {"Corvin Hale", 1},  {"Mirelle Dunsany", 0}, {"Tobias Rennet", 1},  {"Sabine Orlow", 0},
-    {"Livia Castemar", 0}, {"Gideon Marsh", 1}, {"Anselm Kovac", 1},    {"Reyes Albrecht", 1},
+    {"Odile Varrick", 0},  {"Lothar Hale", 1},  {"Adela Dunsany", 0}, {"Tobias Rennet", 1},  {"Sabine Orlow", 0},
+    {"Livia Castemar", 0}, {"Gideon Marsh", 1}, {"Anselm Kovac", 1},  {"Reyes Albrecht", 1},
 };
 constexpr int kStoryContactType = 33;
 
@@ -142,11 +130,10 @@ void KVMissionFactory::makeBuiltInContact(int contactId) {
     KVEGameContactModel* contact = KVEGameContactModel::create();
     contact->setId(contactId);
     contact->setMapZoneId(-1);
-    for (const BuiltInContact& builtIn : kBuiltInContacts) {
-        if (builtIn.id != contactId) continue;
-        contact->setDisplayName(std::string(builtIn.role) + " " + builtIn.name);
-        const int faction = builtIn.factionId >= 0
-                                ? builtIn.factionId
+    if (const KVStoryNames::BuiltInContact* builtIn = KVStoryNames::builtInContact(contactId)) {
+        contact->setDisplayName(std::string(builtIn->role) + " " + builtIn->name);
+        const int faction = builtIn->factionId >= 0
+                                ? builtIn->factionId
                                 : getGameDb()->readGameState(kExMercenaryFactionState)->getStateStatus();
         contact->setFactionId(faction);
     }

@@ -21,7 +21,6 @@ namespace {
 
 constexpr int kWildZoneType = 9;
 constexpr int kSurveyAction = 17;
-constexpr int kDataMissionSlot = 5;
 
 struct StepBase {
     int base;
@@ -203,7 +202,7 @@ void KVMissionFactory::priceStep(KVEGameMissionStepModel* step, int jumps) {
     if (edict >= 1) {
         payment = static_cast<int>(payment * std::max(1 + edict * 0.1, 1.25));
     }
-    if (m_contact->missionWeight(kDataMissionSlot) >= 0) {
+    if (m_contact->paysRankBonus()) {
         const int rank = m_map->getCharacterRank(m_contact->getFactionId())->getRank();
         payment = static_cast<int>(payment * (1 + rank * 0.02));
     }

@@ -15,6 +15,7 @@
 #include "models/KVEMapFactionModel.h"
 #include "models/KVEMapQuadrantModel.h"
 #include "models/KVEMapZoneModel.h"
+#include "models/KVStoryNames.h"
 #include "rules/CharacterNames.h"
 #include "models/GameRandom.h"
 
@@ -59,7 +60,7 @@ struct FactionStoryContact {
 };
 
 const FactionStoryContact kFactionStoryContacts[] = {
-    {6100, 5, 9, true, 5, 6102, 66, {19, 22, 6, 27}, false, "Orrin Vash"},
+    {6100, 5, 9, true, 5, 6102, 66, {19, 22, 6, 27}, false, "Bastian Kell"},
     {6200, 5, 2, true, 5, 6202, 62, {23, 34, 4, 27}, false, "Dace Holloran"},
     {6300, 43, 8, false, 43, 6301, 60, {20, 45, 2, 33}, true, "Sela Quint"},
     {6400, 5, 6, false, 5, 6401, 60, {30, 41, 2, 48}, true, "Imra Tolvek"},
@@ -262,7 +263,7 @@ void KVNewGameStorySetup::makeSecondStoryContact() {
     if (zoneId < 0) {
         throw KVNewGameLaunchError("The rival faction holds no zone in the rival region.");
     }
-    KVEGameContactModel* c = insertContact(5, 0, 72, "Mirela Vance", 5004, -5, 5004, f, zoneId);
+    KVEGameContactModel* c = insertContact(5, 0, 72, "Mirela Quorne", 5004, -5, 5004, f, zoneId);
     c->setId(static_cast<int>(save.insertGameContact(c)));
     m_seed.secondStoryContactId = c->getId();
     m_seed.addMadeContact(c);
@@ -301,7 +302,7 @@ void KVNewGameStorySetup::writeIntro() {
 }
 
 void KVNewGameStorySetup::makeThirdStoryContact() {
-    KVEGameContactModel* c = insertContact(40, 1, 62, "Ysolde Marenne", 6000, 0, 6000, 0, m_seed.secondZoneId);
+    KVEGameContactModel* c = insertContact(40, 1, 62, KVStoryNames::kArbiter, 6000, 0, 6000, 0, m_seed.secondZoneId);
     c->setId(static_cast<int>(m_seed.save->insertGameContact(c)));
     for (int trait : {42, 20, 28}) {
         writeTrait(m_seed, c->getId(), trait, randomBelow(2) == 1);

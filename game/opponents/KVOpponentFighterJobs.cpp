@@ -118,7 +118,7 @@ const char* KVOpponentFighterJobs::storyName(int storyId) {
     case 2024:
         return "Vekka Tann";
     case 3210:
-        return "Orrin Hale";
+        return "Maddoc Hale";
     case 4102:
         return "Maren Castell";
     case 4104:

@@ -337,7 +337,8 @@ void KVOrbitLanding::startInterruption() {
 
 void KVOrbitLanding::chargeShip() {
     KVEGameShipModel* ship = orbit.getOrbitMap()->getShipSprite()->getShip();
-    ship->setFuel(ship->getFuel() > fuel ? ship->getFuel() - fuel : 0);
+    const int spent = getFuelSpent();
+    ship->setFuel(ship->getFuel() > spent ? ship->getFuel() - spent : 0);
     orbit.getGameDb()->updateGameShipCombat(ship);
     KVXGameDataModel* gameData = orbit.getGameData();
     gameData->setTurn(std::max(gameData->getTurn() + time, kLowestTurn));

@@ -29,8 +29,12 @@ public:
     // already landed).
     Outcome land(int zoneId);
 
+    // The fuel of this landing was paid by an attempt a fight interrupted:
+    // the landing spends none.
+    void setFuelPaid(bool paid) { fuelPaid = paid; }
+
     // What the last landing spent and met.
-    int getFuelSpent() const { return fuel; }
+    int getFuelSpent() const { return fuelPaid ? 0 : fuel; }
     int getTurnsSpent() const { return time; }
     const Opponent& getOpponent() const { return opponent; }
 
@@ -59,6 +63,7 @@ private:
     int baseDamage = 0;          // B
     int damage = 0;              // D; 0 = no hull damage
     bool forcedInterruption = false;
+    bool fuelPaid = false;  // an interrupted attempt paid this landing's fuel
     Opponent opponent;
     KVEShipsLogModel* entry = nullptr;  // the roll entry; autoreleased
 };

@@ -235,6 +235,7 @@ private:
     KVBarkBox* m_adviceBox = nullptr;                // child; null = no advice box
     engine::CCMenuItemSprite* m_landItem = nullptr;  // the compact land item; null = the nav's
     bool m_greetingShown = false;                    // the officers' arrival remark was made
+    int m_interruptedLandingZone = -1;               // the zone whose interrupted landing paid its fuel; -1 none
     bool m_covertOpsOffered = false;                 // the operations menu offered it
     bool m_piracyOffered = false;
     bool m_patrolOffered = false;

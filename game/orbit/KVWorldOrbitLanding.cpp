@@ -62,7 +62,12 @@ void KVWorldOrbit::landOnZone(int zoneId) {
         return;
     }
     KVOrbitLanding landing(*this);
-    switch (landing.land(zoneId)) {
+    // A landing a fight interrupted has paid its fuel: landing there after
+    // the fight spends none again.
+    landing.setFuelPaid(m_interruptedLandingZone == zoneId);
+    const KVOrbitLanding::Outcome outcome = landing.land(zoneId);
+    m_interruptedLandingZone = outcome == KVOrbitLanding::Outcome::Interrupted ? zoneId : -1;
+    switch (outcome) {
     case KVOrbitLanding::Outcome::Quarantined:
         crewRemark(m_orbitMap->getShipSprite()->pickRandomWorkingCrew(),
                    "We can Patrol to try to break this Quarantine.", true);

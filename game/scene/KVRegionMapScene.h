@@ -9,6 +9,7 @@
 // each in a source file of its own.
 #pragma once
 
+#include <utility>
 #include <vector>
 
 #include "engine/CCGeometry.h"
@@ -325,6 +326,9 @@ private:
     bool legTileOf(KVEGamePathStepModel* step, engine::CCPoint& tile);
     bool gateTileOfStep(int quadrantId, engine::CCPoint& tile);
     void resolveTap(engine::CCTouch* touch);
+    // The tile a tap at the point (the tile map's space) means: a world's
+    // when it falls on the world's shown name, else the tile under it.
+    engine::CCPoint tappedTile(const engine::CCPoint& point);
     void setOrGo(const engine::CCPoint& tile);
     void clearTouches();
     void setMapScale(float scale);
@@ -383,22 +387,25 @@ private:
     void queueDueBlocks();
     bool isCaptainDead();
 
-    KVRegionMapHud* hud = nullptr;                  // the HUD layer; null when the map runs without one
-    engine::CCArray* activeTouches = nullptr;       // retained; touches down, in arrival order
-    float dragDistance = 0;                         // points the first touch moved; +inf after a pinch
-    float tapThreshold = 10;                        // a sequence moving less is a tap
-    bool followShip = false;                        // the camera follows the ship
-    bool followAfterGlide = false;                  // followShip once the camera's glide ends
-    bool voyageHeldByMenu = false;                  // the system menu stopped a voyage it resumes
-    int listedTurn = -1;                            // the turn this map last wrote to the captain list; -1 none
-    bool engineEffectsOn = false;                   // decorations attach engine effects
-    bool hoverShown = false;                        // the hover popup is on screen
-    bool hoverPending = false;                      // a world or gate hover is scheduled
-    bool hoverFromPointer = false;                  // the shown hover follows the mouse pointer
-    engine::CCPoint hoverTile;                      // the tile of the scheduled hover
-    engine::CCPoint hoverWindowPoint;               // where the scheduled hover's press rests
-    bool hudNoticePending = false;                  // nothing sets it
-    engine::CCLayer* marksLayer = nullptr;          // world names, inside the tile map
+    KVRegionMapHud* hud = nullptr;             // the HUD layer; null when the map runs without one
+    engine::CCArray* activeTouches = nullptr;  // retained; touches down, in arrival order
+    float dragDistance = 0;                    // points the first touch moved; +inf after a pinch
+    float tapThreshold = 10;                   // a sequence moving less is a tap
+    bool followShip = false;                   // the camera follows the ship
+    bool followAfterGlide = false;             // followShip once the camera's glide ends
+    bool voyageHeldByMenu = false;             // the system menu stopped a voyage it resumes
+    int listedTurn = -1;                       // the turn this map last wrote to the captain list; -1 none
+    bool engineEffectsOn = false;              // decorations attach engine effects
+    bool hoverShown = false;                   // the hover popup is on screen
+    bool hoverPending = false;                 // a world or gate hover is scheduled
+    bool hoverFromPointer = false;             // the shown hover follows the mouse pointer
+    engine::CCPoint hoverTile;                 // the tile of the scheduled hover
+    engine::CCPoint hoverWindowPoint;          // where the scheduled hover's press rests
+    bool hudNoticePending = false;             // nothing sets it
+    engine::CCLayer* marksLayer = nullptr;     // world names, inside the tile map
+    // Each world name's box (in the tile map's space) and its world's tile:
+    // a tap on a name is a tap on its world.
+    std::vector<std::pair<engine::CCRect, engine::CCPoint>> worldNameTaps;
     engine::CCSpriteBatchNode* mapBatch = nullptr;  // marks and gates, inside the tile map
     KVHoverMap* hoverMap = nullptr;                 // the map's hover; null when none is made
     int activeQuadrantCount = 0;                    // active quadrants of the galaxy

@@ -276,6 +276,7 @@ void KVRegionMapScene::refreshMapMarks() {
         }
     }
     marksLayer->removeAllChildren(true);
+    worldNameTaps.clear();
     engine::CCTMXObjectGroup* worlds = getWorldObjects();
     engine::CCArray* objects = worlds != nullptr ? worlds->getObjects() : nullptr;
     std::vector<engine::CCRect> nameBoxes;
@@ -341,6 +342,8 @@ void KVRegionMapScene::placeWorldName(KVEMapPlanetModel* planet, const CCPoint& 
     }
     name->setPosition(centre);
     nameBoxes.push_back(boxAt(centre));
+    worldNameTaps.emplace_back(boxAt(centre),
+                               CCPoint(static_cast<float>(planet->getTileX()), static_cast<float>(planet->getTileY())));
     marksLayer->addChildWithZ(name, 1002);
 }
 

@@ -3,6 +3,8 @@
 // effects, the zone picker and the numbered story events, each handed to
 // the world-simulation class that owns it.
 #include "game/scene/KVRegionMapScene.h"
+#include "game/hud/KVRegionMapHud.h"
+#include "models/KVEBlock2Model.h"
 #include "game/world/KVFactionConflicts.h"
 #include "game/world/KVRumorLifecycle.h"
 #include "game/world/KVStoryFlags.h"
@@ -25,6 +27,9 @@ bool KVRegionMapScene::blockRequirementsMet(KVEBlock2Model* block) {
 }
 void KVRegionMapScene::applyBlockEffects(KVEBlock2Model* block) {
     storyCallbacks.applyBlockEffects(block);
+    // A block's gold reaches the tray at once: the opening's is paid after
+    // the HUD was built.
+    if (block != nullptr && block->getPostGold() != 0 && hud != nullptr) hud->refreshTray();
 }
 void KVRegionMapScene::runEraEvent(int code, int argument) {
     eraEvents.run(code, argument);

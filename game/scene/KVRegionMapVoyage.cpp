@@ -40,6 +40,10 @@ using engine::CCPoint;
 
 namespace {
 
+// What the crew says when a new order stops the ship under way, and why.
+const char* const kAbortedVoyageRemark =
+    "Navigation aborted. A new order while under way stops the ship where it is; give the course again to go on.";
+
 constexpr float kStepTiles = 1.5f;
 constexpr float kBarSeconds = 0.16f;
 constexpr float kMaxPinchScale = 1.2f;
@@ -267,7 +271,7 @@ void KVRegionMapScene::resolveTap(engine::CCTouch* touch) {
             return;
         }
     }
-    CCPoint tile = positionToTile(getTileMap()->convertToNodeSpace(g));
+    CCPoint tile = tappedTile(getTileMap()->convertToNodeSpace(g));
     if (!containsTile(tile)) {
         return;
     }
@@ -315,6 +319,15 @@ void KVRegionMapScene::resolveTap(engine::CCTouch* touch) {
     setOrGo(tile);
 }
 
+CCPoint KVRegionMapScene::tappedTile(const CCPoint& point) {
+    if (marksLayer != nullptr && marksLayer->isVisible()) {
+        for (const auto& [box, worldTile] : worldNameTaps) {
+            if (box.containsPoint(point)) return worldTile;
+        }
+    }
+    return positionToTile(point);
+}
+
 void KVRegionMapScene::setOrGo(const CCPoint& tile) {
     KVMapShipSprite* ship = getShipSprite();
     if (ship == nullptr) {
@@ -344,7 +357,7 @@ void KVRegionMapScene::chargeOneStep() {
 // Stops a flying ship where it is: one step's fuel and one turn.
 void KVRegionMapScene::abortVoyage(bool withSound) {
     if (hud != nullptr) {
-        hud->crewRemark("Navigation aborted.");
+        hud->crewRemark(kAbortedVoyageRemark);
     }
     chargeOneStep();
     getGameData()->setTurn(getGameData()->getTurn() + 1);

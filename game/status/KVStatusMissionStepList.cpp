@@ -290,16 +290,16 @@ void KVStatusMissionStepList::addCaptions(KVELinearLayer* pane, float e) {
                                               m_mission->getRequiresEdict(), factionShortName(faction)));
         }
     }
-    // Contacts of the mission kinds 1, 8, 11 and 15 pay no rank bonus.
-    const int kind = m_contact->getOfferMission();
-    if (kind == 1 || kind == 8 || kind == 11 || kind == 15) return;
-    const int rank = static_cast<KVRegionMap*>(getRegionMap())->getCharacterRank(faction)->getRank();
+    // The caption follows the pay's rule: the contact's missions pay the
+    // bonus of the captain's rank with the contact's faction, or none.
+    if (m_contact->getId() < 1 || !m_contact->paysRankBonus()) return;
+    const int payer = m_contact->getFactionId();
+    const int rank = static_cast<KVRegionMap*>(getRegionMap())->getCharacterRank(payer)->getRank();
     if (rank != 0) {
         caption("Bonus:", rowFormat("Price includes a %d%% bonus for your rank of %s (%d Rank) with %s", 2 * rank,
-                                    factionRankTitle(rank, rankTitleStyle(faction)), rank, factionShortName(faction)));
+                                    factionRankTitle(rank, rankTitleStyle(payer)), rank, factionShortName(payer)));
     } else if (m_mission->getAcceptState() == 1) {
-        caption("Bonus:",
-                rowFormat("Willing to offer a 2%% bonus per Military Rank with %s", factionShortName(faction)));
+        caption("Bonus:", rowFormat("Willing to offer a 2%% bonus per Military Rank with %s", factionShortName(payer)));
     }
 }
 

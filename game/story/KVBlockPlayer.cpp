@@ -22,6 +22,7 @@
 #include "game/story/cinematics/KVCinemaBase.h"
 #include "models/KVEBlock2Model.h"
 #include "models/KVEBlockGroupModel.h"
+#include "models/KVEDialog2Model.h"
 #include "models/KVECharacterRankModel.h"
 #include "models/KVEGameContactModel.h"
 #include "models/KVXGameDataModel.h"
@@ -33,7 +34,12 @@ namespace {
 
 const float kBlockPlayerPumpSeconds = 0.2f;
 const int kBlockPlayerDialogZ = 22;
+// The keys that turn a card over: Space and Enter (Escape, the back key,
+// arrives as keyBackClicked).
 const int kBlockPlayerSpaceKey = 32;
+const int kBlockPlayerEnterKey = 13;
+// The outcome card after a choice is a narrator's line.
+const int kBlockPlayerNarratorFont = 1;
 const int kBlockPlayerChosenPriority = -1;
 const int kBlockPlayerMemberPriority = 0;
 const int kBlockPlayerClosePriority = -99;
@@ -172,6 +178,12 @@ void KVBlockPlayer::queueBlockWithDialog(KVEBlock2Model* block, int priority) {
 
 void KVBlockPlayer::blockSelected(int blockId) {
     KVEBlock2Model* block = getDataDb()->readBlock2(blockId);
+    // The first block handed back by an open choice box is the player's
+    // choice (a dialogue choice hands back its group's block after it).
+    if (m_awaitingChoice) {
+        m_awaitingChoice = false;
+        m_chosenBlockId = blockId;
+    }
     if (blockMayRun(block)) queueBlockWithDialog(block, kBlockPlayerChosenPriority);
 }
 
@@ -220,7 +232,10 @@ void KVBlockPlayer::showDialogEntry(const KVBlockQueueEntry& entry) {
 }
 
 bool KVBlockPlayer::showDialogGroup(int groupId) {
-    engine::CCArray* lines = getGameDb()->readDialogs(groupId);
+    return showDialogLines(getGameDb()->readDialogs(groupId));
+}
+
+bool KVBlockPlayer::showDialogLines(engine::CCArray* lines) {
     const std::string portrait = m_contact ? m_contact->portraitPath() : std::string();
     const std::string name = m_contact ? m_contact->getDisplayName() : std::string();
     KVEDialogBox* box = KVEDialogBox::create(lines, this, getRegionMap(), portrait, name);
@@ -271,6 +286,22 @@ void KVBlockPlayer::playBlock(const KVBlockQueueEntry& entry) {
         skipUnplayableEvent(block);
     }
     // "WalkiEvent" and unknown kinds do nothing.
+    if (block->getId() == m_chosenBlockId) showChoiceOutcome(block);
+}
+
+void KVBlockPlayer::showChoiceOutcome(KVEBlock2Model* block) {
+    m_chosenBlockId = -1;
+    // A choice whose event shows a screen of its own (a dialogue, a fight, a
+    // cinematic, another choice) tells its outcome there.
+    const std::string type = block->getEventType();
+    const bool quiet = isStateOnlyEvent(type) || type == "MissionEvent" || type == "MissionConfigEvent";
+    if (!quiet || block->getPostLogEntry().empty() || m_currentDialogBox != nullptr) return;
+    KVEDialog2Model* line = KVEDialog2Model::create();
+    line->setFont(kBlockPlayerNarratorFont);
+    line->setDiagText(block->getPostLogEntry());
+    engine::CCArray* lines = engine::CCArray::create();
+    lines->addObject(line);
+    showDialogLines(lines);
 }
 
 void KVBlockPlayer::skipUnplayableEvent(KVEBlock2Model* block) {
@@ -394,8 +425,13 @@ void KVBlockPlayer::openSelectionBox(KVEBlock2Model* block, KVEBlockGroupModel* 
     KVESelectBlockBox* box = KVESelectBlockBox::create(choices, block->getId(), group->getRelaunch() == 1);
     if (!box) return;
     box->setDelegate(this);
+    box->setPrompt(group->getDescText());
+    m_awaitingChoice = true;
     // A choice that cannot be shown leaves the player going on without it.
-    if (!showOverPlayer(box)) setInputEnabled(true);
+    if (!showOverPlayer(box)) {
+        m_awaitingChoice = false;
+        setInputEnabled(true);
+    }
 }
 
 void KVBlockPlayer::onEnterTransitionDidFinish() {
@@ -411,5 +447,13 @@ void KVBlockPlayer::onExitTransitionDidStart() {
 }
 
 void KVBlockPlayer::keyReleased(int keyCode) {
-    if (keyCode == kBlockPlayerSpaceKey && m_currentDialogBox) m_currentDialogBox->advance(nullptr);
+    if (keyCode == kBlockPlayerSpaceKey || keyCode == kBlockPlayerEnterKey) turnCard();
+}
+
+void KVBlockPlayer::keyBackClicked() {
+    turnCard();
+}
+
+void KVBlockPlayer::turnCard() {
+    if (m_currentDialogBox) m_currentDialogBox->advance(nullptr);
 }

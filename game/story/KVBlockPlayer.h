@@ -100,7 +100,8 @@ public:
     void update(float dt) override;
     void onEnterTransitionDidFinish() override;
     void onExitTransitionDidStart() override;
-    void keyBackClicked() override {}
+    // Space, Enter and Escape alike turn the card on screen over.
+    void keyBackClicked() override;
     void keyReleased(int keyCode) override;
     void onDialogResult(int, int) override {}
 
@@ -110,6 +111,11 @@ private:
     void showDialogEntry(const KVBlockQueueEntry& entry);
     // Shows the lines of the group over the player; false when none is left.
     bool showDialogGroup(int groupId);
+    bool showDialogLines(engine::CCArray* lines);
+    // After a chosen block has played: a narrator's card with what it did
+    // (its log entry), unless its event showed a screen of its own.
+    void showChoiceOutcome(KVEBlock2Model* block);
+    void turnCard();
     void applyEffects(KVEBlock2Model* block, KVEGameContactModel* contact);
     void playBlockGroup(KVEBlock2Model* block);
     // Opens the cinematic or court of a "CinemaEvent" block over the player.
@@ -134,6 +140,8 @@ private:
     KVEDialogBox* m_currentDialogBox = nullptr;       // on screen; null = none
     engine::CCNode* m_readyScene = nullptr;           // retained while the opener runs; null = none
     int m_firstBlockId = -1;                          // the block the player was made for
+    int m_chosenBlockId = -1;                         // the choice to tell the outcome of; -1 = none
+    bool m_awaitingChoice = false;                    // a choice box is open
     bool m_paused = false;                            // no entry is taken while set
     float m_pumpTimer = 0;                            // seconds since the last entry
     KVBlockQueue m_blockQueue;

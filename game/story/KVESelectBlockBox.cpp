@@ -31,6 +31,9 @@ const float kSelectBoxTextHeight = kSelectBoxChoiceHeight - 16;  // a name's roo
 const float kSelectBoxCompactFirstRow = 260;
 const float kSelectBoxWideWidth = 460;
 const int kSelectBoxIcons = 8;
+// The prompt's room on the plate.
+const float kSelectBoxPromptWidth = 400;
+const float kSelectBoxPromptHeight = 56;
 
 // Where a choice's menu goes, and in the wide layout its arrow.
 struct SelectBoxPlace {
@@ -168,6 +171,24 @@ void KVESelectBlockBox::buildScreen() {
     }
     const float width = compact ? static_cast<float>(static_cast<int>(w / 3 - 80)) : kSelectBoxWideWidth;
     for (unsigned int i = 0; i < m_blocks->count(); ++i) addChoice(static_cast<int>(i), width, compact);
+}
+
+void KVESelectBlockBox::setPrompt(const std::string& prompt) {
+    removeChildByTag(kPromptTag, true);
+    engine::CCNode* plate = getChildByTag(kPlateTag);
+    if (prompt.empty() || plate == nullptr) return;
+    engine::CCLabelBMFont* label =
+        engine::CCLabelBMFont::createWithWidth(prompt.c_str(), kKVFontBody, kSelectBoxPromptWidth);
+    if (label == nullptr) return;
+    const engine::CCSize size = label->getContentSize();
+    float scale = 1;
+    if (size.height > kSelectBoxPromptHeight) scale = kSelectBoxPromptHeight / size.height;
+    if (size.width * scale > kSelectBoxPromptWidth) scale = kSelectBoxPromptWidth / size.width;
+    label->setScale(scale);
+    label->setPosition(plate->getPosition());
+    label->setOpacity(0);
+    addChild(label, 1, kPromptTag);
+    label->runAction(engine::CCFadeIn::create(kSelectBoxFadeSeconds));
 }
 
 void KVESelectBlockBox::addChoice(int index, float width, bool compact) {

@@ -5,6 +5,8 @@
 // pops the box. The box tests nothing: the player built the list.
 #pragma once
 
+#include <string>
+
 #include "rules/activity/KVMapGameActivity.h"
 #include "ui/base/KVLayer.h"
 
@@ -18,6 +20,8 @@ class KVESelectBlockBox : public KVLayer, public KVMapGameActivity {
 public:
     // The tag of the plate under the "< CHOOSE >" caption.
     static constexpr int kPlateTag = 4401;
+    // The tag of the prompt written on the plate.
+    static constexpr int kPromptTag = 4402;
 
     // Creation: blocks are the KVEBlock2Model choices in order;
     // relaunchBlockId is the group's own block, queued again after a
@@ -32,6 +36,9 @@ public:
     virtual void setDelegate(KVESelectBlockBoxDelegate* delegate) { m_delegate = delegate; }
     virtual int getRelaunchBlockId() { return m_relaunchBlockId; }
     virtual bool isRelaunch() { return m_relaunch; }
+    // The question the choices answer, written on the plate under the
+    // caption (the group's description); an empty text leaves it bare.
+    void setPrompt(const std::string& prompt);
 
     // Hands the choice at index to the delegate; only the first choice
     // counts (the box is leaving once one is made).

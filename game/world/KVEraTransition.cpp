@@ -27,7 +27,7 @@ constexpr int kLogEntryType = 10;
 const char* const kSecondFoundingNews =
     "Across the galaxy, supporters of a United Coalition are pushing amendment votes into the quadrant Senates. "
     "Should they succeed, a new galactic authority would be born, owing much to the political crusade of Arbiter "
-    "Seline Marrow.";
+    "Ysolde Marenne.";
 const char* const kEarlyCoalitionNews =
     "All the Senates have ratified a new galactic authority: the United Coalition is born. Never have the laws laid "
     "down by the lawgiver Ostrem changed so much, and the galaxy is unsure what comes next.";
@@ -49,10 +49,10 @@ const char* const kBroodNews =
     "Swelling like a tide from hidden brood sites, the roviru xeno have awoken in another deadly cycle of breeding "
     "and destruction. At the center of their resurgence is the %s.";
 const char* const kConsolidationNews =
-    "As the United Coalition's influence spreads, Arbiter Seline Marrow leads a second push to consolidate and expand "
+    "As the United Coalition's influence spreads, Arbiter Ysolde Marenne leads a second push to consolidate and expand "
     "unionist power. Rumors tell of a UCF fleet preparing to launch.";
 const char* const kDissensionNews =
-    "With damaging evidence against Arbiter Seline Marrow spreading, the United Coalition is faltering. Among the "
+    "With damaging evidence against Arbiter Ysolde Marenne spreading, the United Coalition is faltering. Among the "
     "Great Houses and Syndicates, Vidive and Ve Vuviri are stepping forward to lead.";
 
 }  // namespace

@@ -410,6 +410,9 @@ private:
     // The record of a task, evaluated now; null when the service has none.
     engine::CCObject* evaluateTask(Task task);
     static bool taskEnabled(engine::CCObject* record);
+    // The summary of a service that has nothing left to do (its icon the
+    // settled one); empty for any other.
+    static std::string settledSummary(engine::CCObject* record);
     // Performs an enabled record and charges it (refuel charges itself);
     // false when the record is not enabled.
     bool performTask(Task task, engine::CCObject* record);

@@ -76,6 +76,22 @@ bool KVZone::taskEnabled(CCObject* record) {
     return crew != nullptr && crew->getEnabled();
 }
 
+std::string KVZone::settledSummary(CCObject* record) {
+    std::string icon;
+    std::string summary;
+    if (auto* ship = dynamic_cast<KVEZoneShipResultModel*>(record)) {
+        icon = ship->getIcon();
+        summary = ship->getSummary();
+    } else if (auto* crew = dynamic_cast<KVEZoneCrewResultModel*>(record)) {
+        icon = crew->getIcon();
+        summary = crew->getSummary();
+    }
+    const std::string settledIcon = "_ok.png";
+    const bool settled = icon.size() > settledIcon.size() &&
+                         icon.compare(icon.size() - settledIcon.size(), settledIcon.size(), settledIcon) == 0;
+    return settled ? summary : std::string();
+}
+
 bool KVZone::performTask(Task task, CCObject* record) {
     if (!taskEnabled(record)) {
         return false;
@@ -195,7 +211,10 @@ void KVZone::performShortcut(Task task, const char* refusal) {
     }
     CCObject* record = evaluateTask(task);
     if (!taskEnabled(record)) {
-        showNotice(refusal);
+        // A service with nothing left to do (the wages paid, the tanks full)
+        // says so; the refusal is for one that cannot be done.
+        const std::string settled = settledSummary(record);
+        showNotice(settled.empty() ? std::string(refusal) : settled);
         return;
     }
     performSaying([&] {

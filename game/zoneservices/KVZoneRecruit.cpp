@@ -175,7 +175,17 @@ bool KVZoneRecruit::init(KVZoneDelegate* zone, KVRegionMap* map) {
     buildModalFrame("RECRUIT CREW");
     addRecruitHeader();
     addCrewTable();
+    // The dimmed Recruit buttons say why as the hall opens.
+    const std::string blocked = recruitBlockedReason();
+    if (!blocked.empty()) showToast(blocked);
     return true;
+}
+
+std::string KVZoneRecruit::recruitBlockedReason() {
+    if (freeBunks < 1) return "All bunks in our crew barracks are full.";
+    KVEGameZoneStateModel* state = zoneDelegate->getZoneState();
+    if (state == nullptr || state->getZoneRecruits() < 1) return "There are no recruits left in the spice hall.";
+    return std::string();
 }
 
 int KVZoneRecruit::countFreeBunks() {
@@ -541,20 +551,15 @@ void KVZoneRecruit::onRecruitTapped(engine::CCObject* sender) {
     // The hall signs nobody on without a bunk to sleep in or a recruit to
     // sign: a stale button must not crowd the barracks.
     freeBunks = countFreeBunks();
-    KVEGameZoneStateModel* state = zoneDelegate->getZoneState();
-    if (freeBunks < 1) {
-        lastRefusal = "All bunks in our crew barracks are full.";
-        refuse(lastRefusal);
-        reloadKeepingOffset();
-        return;
-    }
-    if (state == nullptr || state->getZoneRecruits() < 1) {
-        lastRefusal = "There are no recruits left in the spice hall.";
+    const std::string blocked = recruitBlockedReason();
+    if (!blocked.empty()) {
+        lastRefusal = blocked;
         refuse(lastRefusal);
         reloadKeepingOffset();
         return;
     }
     lastRefusal.clear();
+    KVEGameZoneStateModel* state = zoneDelegate->getZoneState();
     reviewRow = boxed->getValue();
     playSfx17();
     const int job = offer->getItemId();

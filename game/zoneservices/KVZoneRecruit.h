@@ -27,6 +27,9 @@ public:
     bool isReviewEachRecruit() const { return reviewEachRecruit; }
     int getReviewCrewId() const { return reviewCrewId; }
     KVEGenericTableItem* offerAt(int index) const;
+    // Why nobody can be signed on (a full barracks, an empty hall); empty
+    // when someone can.
+    std::string recruitBlockedReason();
     // The hall can sign someone on: a free bunk and a recruit in the hall.
     bool canRecruit();
     // The last refusal's words, "" when none.

@@ -152,7 +152,7 @@ struct StoryCharacter {
 
 const StoryCharacter kStoryCharacters[] = {
     {102,
-     "Tessaly Varn",
+     "Brisa Varn",
      26,
      2,
      {107, 52, 97},
@@ -170,7 +170,7 @@ const StoryCharacter kStoryCharacters[] = {
      {{{6, 16}, {3, 15}, {6, 24}, {6, 22}, {2, 28}, {3, 18}}},
      {{{6, 9, 3}, {17, 6, 3}, {4, 3, 3}}}},
     {5000,
-     "Brannoc Hale",
+     "Alaric Hale",
      8,
      -1,
      {101, 76, 2},
@@ -189,7 +189,7 @@ const StoryCharacter kStoryCharacters[] = {
      {{{14, 3, 3}, {5, 3, 3}, {7, 2, 0}}}},
     // The Rezaz shock trooper freed from the Redi Diri prison (code 317).
     {300,
-     "Dace Harrowgate",
+     "Wendel Harrowgate",
      25,
      5,
      {40, 72, 91},

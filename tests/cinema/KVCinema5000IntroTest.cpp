@@ -12,7 +12,11 @@
 #include "game/cinema/KVCinema5000Intro.h"
 #include "game/map/KVMapShipSprite.h"
 #include "models/KVEDialog2Model.h"
+#include "db/KWGGameDb.h"
 #include "models/KVEGameCharacterModel.h"
+#include "models/KVEGameShipModel.h"
+#include "models/KVEGameStateModel.h"
+#include "models/KVEMapZoneModel.h"
 #include "models/KVEWeaponModel.h"
 #include "models/KVGameTypes.h"
 
@@ -65,6 +69,26 @@ TEST_F(KVCinema5000IntroTest, TheCouncilHasFifteenLinesAndNamesThePrinceOfTheCap
         EXPECT_EQ(line(intro, 4).rfind(c.article, 0), 0u) << line(intro, 4);
         ASSERT_TRUE(skipThrough());
     }
+}
+
+// The council's closing lines point the captain at what the new game
+// holds: the arbiter's zone named where she waits, her request in the
+// missions list, and no waypoint promised while the ship has none.
+TEST_F(KVCinema5000IntroTest, TheCouncilPromisesNoWaypointTheShipHasNot) {
+    ASSERT_EQ(map->getShipSprite()->getShip()->getDestTileX(), -1);
+    const std::string zone =
+        map->getGameDb()->readMapZone(map->getGameDb()->readGameState(5040)->getStateStatus())->getName();
+    ASSERT_FALSE(zone.empty());
+    KVCinema5000Intro* intro = openIntro();
+    ASSERT_NE(intro, nullptr);
+    const unsigned int lines = intro->getLineQueue()->count();
+    for (unsigned int i = 0; i < lines; ++i) {
+        EXPECT_EQ(line(intro, i).find("waypoint"), std::string::npos) << line(intro, i);
+    }
+    const std::string last = line(intro, lines - 1);
+    EXPECT_NE(last.find("missions list"), std::string::npos) << last;
+    EXPECT_NE(last.find(zone), std::string::npos) << last;
+    ASSERT_TRUE(skipThrough());
 }
 
 TEST_F(KVCinema5000IntroTest, SkipAllJumpsToTheCouncilAndThenEnds) {

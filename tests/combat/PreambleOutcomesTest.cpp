@@ -2,7 +2,9 @@
 // router: each order against the pending row and the save after it, the
 // orders that keep the preamble open, the one ending of an encounter, the
 // retreat key, and the arrival effects applied once per opening.
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -24,6 +26,7 @@
 #include "models/KVXGameDataModel.h"
 #include "models/RowText.h"
 #include "ui/lists/KVEGenericTableItem.h"
+#include "tests/support/NodeSearch.h"
 
 namespace {
 
@@ -113,6 +116,41 @@ TEST_F(PreambleOutcomesTest, OrdersThatEndTheEncounterWriteTheRowAndHandOver) {
         frames(2);
         changeSave("DELETE FROM GameCombatPending;");
         map->rumorLifecycles = 0;
+    }
+}
+
+// The box that asks before a surrender bears the order's name and says what
+// that enemy will do: a pirate's warns of looting, a patrol's inspection
+// speaks of the search for goods without permits, not of loot.
+TEST_F(PreambleOutcomesTest, TheSurrenderBoxNamesTheOrderAndWhatFollows) {
+    const struct {
+        const char* name;
+        int aiType;
+        const char* title;
+        const char* says;
+        bool loots;
+    } cases[] = {{"pirate", 3, "Surrender", "They may loot our cargo", true},
+                 {"patrol", 1, "Submit to Inspection", "searched for goods requiring Permits", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        KVCombatShipPreamble* preamble = openPreamble(c.aiType, 2, -1);
+        ASSERT_NE(preamble, nullptr);
+        const int row = rowOf(preamble, KVPreambleSurrender);
+        ASSERT_GE(row, 0);
+        preamble->chooseCommand(row);
+        ASSERT_NE(preamble->getDialogNode(), nullptr);
+        const std::vector<std::string> texts = labelTextsUnder(preamble->getDialogNode());
+        const auto shows = [&texts](const std::string& part) {
+            return std::any_of(texts.begin(), texts.end(),
+                               [&part](const std::string& text) { return text.find(part) != std::string::npos; });
+        };
+        EXPECT_TRUE(std::find(texts.begin(), texts.end(), c.title) != texts.end()) << ::testing::PrintToString(texts);
+        EXPECT_TRUE(shows(c.says)) << ::testing::PrintToString(texts);
+        EXPECT_EQ(shows("loot"), c.loots);
+        preamble->onDialogNo(nullptr);
+        engine::CCDirector::sharedDirector()->popToRootScene();
+        frames(2);
+        changeSave("DELETE FROM GameCombatPending;");
     }
 }
 

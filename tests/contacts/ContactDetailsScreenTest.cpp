@@ -116,7 +116,7 @@ TEST_F(ContactDetailsTest, KnownDetailsHeadsTheTraitsAndShowsEachKnownOneWithIts
     } cases[] = {
         {"no trait", {}, {}, nullptr, nullptr, false},
         {"one hidden", {7}, {}, nullptr, nullptr, true},
-        {"one known", {}, {67}, "Hawk", "icon_ctrait_4.png", false},
+        {"one known", {}, {67}, "Gambler", "icon_ctrait_4.png", false},
         {"known and hidden", {7}, {22}, "Patriot", "icon_ctrait_2.png", true},
     };
     for (const auto& c : cases) {

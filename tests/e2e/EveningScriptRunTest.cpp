@@ -55,12 +55,14 @@ struct EveningGalaxy {
     const char* approach;
 };
 
-// A story told on landing, read through by its Skip All button, and the
-// prince's commission it asks about turned down.
+// A story told on landing, read through by its Skip All button, the
+// prince's tour it asks about turned down, and the card that tells so read.
 const char* const kTurnTheCommissionDown =
     "tap \"Skip All\"\n"
     "wait 1.5\n"
-    "tap \"Turn down Corwen Haldt's commission\"\n";
+    "tap \"Refuse Corwen Haldt's tour of the rival's worlds\"\n"
+    "wait 1.0\n"
+    "tap \"Skip All\"\n";
 
 // A commodity delivery to the town: the goods bought at the farming zone's
 // market (a hold's worth, more than the delivery asks), the market, hub and

@@ -155,7 +155,7 @@ protected:
             for (int nth = 0; missionId < 0 && !declined && knownContactAt(zones[z], nth) > 0; ++nth) {
                 KVZone* hub = landAt(map, zones[z]);
                 if (hub == nullptr) break;
-                readThroughStoryTakingTheFirstWay();
+                readThroughStoryTakingTheWayOut();
                 KVZoneContactDetails* details =
                     meetContactUnlessRiskAsked(hub, knownContactAt(zones[z], nth), declined);
                 std::string refusals;

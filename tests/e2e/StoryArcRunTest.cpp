@@ -160,7 +160,7 @@ TEST_F(StoryArcRun, TheFreeCaptainsEnvoyAndTheDockMerchantHireTheCaptain) {
     EXPECT_EQ(waitingAtZone(326), 0) << "the broker's block played on the dock";
     EXPECT_GT(storyContact(301), 0) << "Mireth Kassolan is a contact";
     EXPECT_EQ(logged("follows you from the envoy"), 1);
-    EXPECT_EQ(logged("take Brannic Holt home instead"), 1);
+    EXPECT_EQ(logged("take Gethin Holt home instead"), 1);
     ASSERT_NE(hearContactStory(dock, envoy, "fc-05-envoy"), nullptr);
     takeChoice(map, 340);
     EXPECT_EQ(missions(1300), 1) << "the consul's transport";
@@ -311,7 +311,7 @@ TEST_F(StoryArcRun, TheCoalitionVoteAndTheClansSendTheCaptainOnErrands) {
     EXPECT_EQ(missions(6025), 1) << "the Dadirer missive";
     returnToMap(map);
 
-    // The clans: Orrin Vash's favour is the augur's mission; Dace Holloran's
+    // The clans: Bastian Kell's favour is the augur's mission; Dace Holloran's
     // muster signs a specialist on, whose first muster block comes due.
     ASSERT_NE(visitContact(map, storyContact(6100), "cl-01-orrin"), nullptr);
     takeChoice(map, 6101);
@@ -345,7 +345,7 @@ TEST_F(StoryArcRun, TheCoalitionVoteAndTheClansSendTheCaptainOnErrands) {
         }
         EXPECT_EQ(waitingAtZone(block), 0) << "block " << block << " played";
     }
-    EXPECT_TRUE(readLine("held by Aurel Dane")) << "the officer the brood's front will bring back";
+    EXPECT_TRUE(readLine("held by Garrick Dane")) << "the officer the brood's front will bring back";
     EXPECT_EQ(flag(6213), 1) << "the captain fought in the clan's war";
     EXPECT_EQ(flag(6210), 1) << "the captain flew with the clan until the peace";
 }

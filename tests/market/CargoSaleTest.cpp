@@ -105,6 +105,29 @@ TEST_F(CargoSaleTest, AConsignmentPaysOffAgainstItsWholeCost) {
     }
 }
 
+// The sale pane's figure is what the sale pays: the difficulty's bonus on
+// the profit is in the preview as it is in the payment.
+TEST_F(CargoSaleTest, ThePreviewIsWhatTheSalePays) {
+    map->getGameData()->setGoldScale(1.25);
+    const struct {
+        int units;
+        int paid;  // 150 a unit; a profit over the consignment's 1000 earns a quarter more
+    } cases[] = {{3, 450}, {10, 1500 + 125}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.units);
+        setValue(zone, kSaleHundredDollarGood, -7);
+        KVEShipCargoModel* cargo = stock(kSaleHundredDollarGood, 0, 10, 1000);
+        KVCargoSale sale(context(zone));
+        const int preview = sale.previewPayment(cargo, resource(zone, kSaleHundredDollarGood), c.units);
+        const int before = money();
+        const KVSaleOutcome outcome = sell(cargo, c.units);
+        EXPECT_EQ(preview, c.paid);
+        EXPECT_EQ(outcome.total, preview);
+        EXPECT_EQ(money() - before, preview);
+        if (KVEShipCargoModel* left = held(kSaleHundredDollarGood)) sell(left, left->getCargoCount());
+    }
+}
+
 TEST_F(CargoSaleTest, NobodySellsMoreThanTheyHold) {
     setValue(zone, kSaleSyntheticFood, -6);
     KVEShipCargoModel* cargo = stock(kSaleSyntheticFood, 0, 10, 100);

@@ -58,8 +58,8 @@ TEST_F(CourtOutcomeTest, TrailTestsPayTheirBribesAndDropOneStepOfTheWayNotTaken)
         {5104, false, 16, 6, 4, 0, 5, 8, 5, "Failed attempt to pick up Wen Alder's trail", true, false, 12},
         {5105, false, 11, 4, 4, 0, 3, 4, 5, "Failed attempt to pick up Wen Alder's trail", false, false, 12},
         {5106, true, 6, 2, 4, 0, 1, 2, 0, nullptr, false, true, 8},
-        {5106, false, 6, 2, 4, 0, 3, 4, 0, "Failed attempt to catch Sable Ardent", false, true, 8},
-        {5107, false, 15, 5, 6, -250, 3, 4, 0, "Failed attempt to bribe our way to Sable Ardent", true, false, 8},
+        {5106, false, 6, 2, 4, 0, 3, 4, 0, "Failed attempt to catch Lorcan Ardent", false, true, 8},
+        {5107, false, 15, 5, 6, -250, 3, 4, 0, "Failed attempt to bribe our way to Lorcan Ardent", true, false, 8},
     };
     for (const TrailRow& row : rows) {
         SCOPED_TRACE(rowFormat("option %d passes %d", row.option, row.passes));

@@ -9,9 +9,14 @@
 
 #include "game/map/KVRegionMap.h"
 #include "game/missions/KVMissionFactory.h"
+#include "db/KWGDataDb.h"
 #include "game/story/KVBlockMissionRequest.h"
+#include "game/story/KVBlockRules.h"
 #include "game/world/era/KVEraRequests.h"
+#include "models/KVEBlock2Model.h"
+#include "models/KVEGameShipModel.h"
 #include "models/KVGameTypes.h"
+#include "game/map/KVMapShipSprite.h"
 #include "tests/support/world/StoryMissionFixture.h"
 
 namespace {
@@ -156,4 +161,22 @@ TEST_F(StoryMissionEventsTest, EraEventsOfferTheDeathCourtAndTheBroodsLocalMissi
         EXPECT_EQ(contactOf(c.mission),
                   number("SELECT _id FROM GameContact WHERE storyContactId = " + std::to_string(c.storyId) + ";"));
     }
+}
+
+// The opening's council tells the new captain that the arbiter's request
+// is in the missions list: the opening's block puts it there, offered by
+// the arbiter at her own zone, and sets no waypoint the council would have
+// to mention. Hearing her offer again later puts no second one beside it.
+TEST_F(StoryMissionEventsTest, TheOpeningPutsTheArbitersRequestInTheMissionsListOnce) {
+    if (count("GameContact WHERE storyContactId = 5001") == 0) addStoryContact(5001, own);
+    if (count("GameContact WHERE storyContactId = 6000") == 0) addStoryContact(6000, 0);
+    const int arbiter = number("SELECT _id FROM GameContact WHERE storyContactId = 6000 ORDER BY _id LIMIT 1;");
+    setRandomSeed(5001);
+    for (int block : {5001, 5061}) {
+        SCOPED_TRACE(block);
+        applyBlockPostEffects(map->getDataDb()->readBlock2(block), map->gameContext(), map.get(), nullptr, nullptr);
+        EXPECT_EQ(acceptedAs(5000).substr(0, 2), "1:") << "offered, waiting in the missions list";
+        EXPECT_EQ(contactOf(5000), arbiter);
+    }
+    EXPECT_EQ(map->getShipSprite()->getShip()->getDestTileX(), -1) << "no waypoint is set";
 }

@@ -303,6 +303,13 @@ TEST_F(OrbitLandingPathsTest, AnInterruptedLandingShowsItsBannerAndComesBackToOr
     advance(3.5f);
     EXPECT_TRUE(orbit->getContentLayer()->isVisible());
     EXPECT_TRUE(touchesOn());
+    // The landing made after the fight has had its fuel paid already.
+    const int fuel = map->getShipSprite()->getShip()->getFuel();
+    ASSERT_LT(fuel, kStartFuel) << "the interrupted attempt paid its fuel";
+    const int turn = map->getGameData()->getTurn();
+    orbit->landOnZone(zone->getId());
+    EXPECT_EQ(map->getShipSprite()->getShip()->getFuel(), fuel);
+    EXPECT_GT(map->getGameData()->getTurn(), turn) << "the landing still takes its time";
 }
 
 // The banner's end hands the router the fight the landing wrote, by its

@@ -284,7 +284,7 @@ TEST_F(KVMapGameActivityTest, AStoryCharacterJoinsWithItsOwnMakeAndTwoJobs) {
     CppSQLite3Query g = game.sql().query(("SELECT * FROM GameCharacter WHERE _id = " + key + ";").c_str());
     ASSERT_FALSE(g.atEnd());
     EXPECT_EQ(g.getInt("gameCharacterId", -1), id);
-    EXPECT_STREQ(g.getString("displayName", ""), "Tessaly Varn");
+    EXPECT_STREQ(g.getString("displayName", ""), "Brisa Varn");
     EXPECT_EQ(g.getInt("storyCharacterId", -1), 102);
     EXPECT_EQ(g.getInt("faceId", -1), 31);
     EXPECT_EQ(g.getInt("crewSkinId", -1), 4);

@@ -18,7 +18,13 @@
 #include "db/KWGGameDb.h"
 #include "engine/CCArray.h"
 #include "engine/extensions/CCScale9Sprite.h"
+#include "db/storage/CppSQLite3DB.h"
+#include "engine/CCLabelBMFont.h"
 #include "game/hud/KVRegionMapHud.h"
+#include "game/hud/KVRegionMapHudEverywhere.h"
+#include "rules/GameFormat.h"
+#include "tests/support/launch/LaunchedCaptain.h"
+#include "ui/builder/KWGInterfaceBuilder.h"
 #include "engine/CCDictionary.h"
 #include "engine/CCSprite.h"
 #include "engine/CCTextureCache.h"
@@ -369,4 +375,23 @@ TEST_F(RegionMapSceneTest, FramesDrawnInPartsShowWhatAWholeFrameWould) {
     EXPECT_TRUE(regionMapWindow(view->getFrameSize()) == inParts) << "the window differs from a whole frame";
     director->setSkipsUnchangedFrames(true);
     director->resume();
+}
+
+// A new captain's opening blocks pay their gold as the map first shows: the
+// HUD's tray reads the money the game holds from then on, not the sum of
+// before the gold.
+TEST_F(RegionMapSceneTest, TheTraysMoneyIsTheGamesOnceTheOpeningHasPaid) {
+    {
+        CppSQLite3DB save;
+        openLaunchedSave(save, gameId);
+        save.execute("INSERT INTO GameBlock (blockId, regionId, turn) VALUES (1, -1, -1);");
+    }
+    const int launched = committed("SELECT money FROM GameData;");
+    ASSERT_NO_FATAL_FAILURE(openMap());
+    advance(2.0f);
+    ASSERT_GT(map->getGameData()->getMoney(), launched) << "the opening pays its gold";
+    auto* money = dynamic_cast<engine::CCLabelBMFont*>(
+        map->getHud()->getHudBar()->getPanel()->getChildByTag(kKWGTagCreditTrayMoney));
+    ASSERT_NE(money, nullptr);
+    EXPECT_STREQ(money->getString(), formatMoney(map->getGameData()->getMoney()));
 }

@@ -7,7 +7,11 @@
 #include <gtest/gtest.h>
 
 #include "RegionMapStage.h"
+#include <string>
+
 #include "engine/CCArray.h"
+#include "engine/CCDictionary.h"
+#include "engine/CCLabelBMFont.h"
 #include "engine/CCDirector.h"
 #include "engine/CCScene.h"
 #include "engine/CCTouchDispatcher.h"
@@ -16,6 +20,8 @@
 #include "game/orbit/KVWorldOrbit.h"
 #include "game/zone/KVZone.h"
 #include "models/KVEMapPlanetModel.h"
+#include "models/KVEGameShipModel.h"
+#include "tests/support/NodeSearch.h"
 #include "tests/support/launch/LaunchedCaptain.h"
 #include "ui/base/KVLayer.h"
 
@@ -49,6 +55,31 @@ TEST_F(RegionMapEnterOrbitTest, ATapOnTheShipsWorldOpensItsOrbit) {
     EXPECT_EQ(map->getCurrentWorldId(), orbit->getPlanet()->getId());
     map->commitGame();
     EXPECT_EQ(committed("SELECT stateStatus FROM GameState WHERE stateType = 60;"), orbit->getPlanet()->getId());
+}
+
+// A world's name is the biggest thing of it on the map: a tap on the name
+// of the ship's world opens its orbit as a tap on the world does, with no
+// flight to the name's own tile and no fuel spent.
+TEST_F(RegionMapEnterOrbitTest, ATapOnTheNameOfTheShipsWorldOpensItsOrbit) {
+    ASSERT_NO_FATAL_FAILURE(openMap());
+    const engine::CCPoint start = shipTile();
+    const int fuel = ship()->getShip()->getFuel();
+    std::string name;
+    engine::CCDictElement* element = nullptr;
+    CCDICT_FOREACH(map->getRegionPlanets(), element) {
+        auto* planet = static_cast<KVEMapPlanetModel*>(element->getObject());
+        if (planet->getTileX() == static_cast<int>(start.x) && planet->getTileY() == static_cast<int>(start.y))
+            name = planet->getName();
+    }
+    engine::CCLabelBMFont* label = findLabel(map->getMarksLayer(), name);
+    ASSERT_NE(label, nullptr) << name << " has its name on the map";
+    ASSERT_NE(map->positionToTile(label->getPosition()).y, start.y) << "the name stands off the world's tile";
+    tap(map->getMarksLayer()->convertToWorldSpace(label->getPosition()));
+    advance(1.5f);
+    ASSERT_NE(runningOrbit(), nullptr) << "the world's orbit opens";
+    EXPECT_EQ(shipTile().x, start.x);
+    EXPECT_EQ(shipTile().y, start.y);
+    EXPECT_EQ(ship()->getShip()->getFuel(), fuel);
 }
 
 TEST_F(RegionMapEnterOrbitTest, AnUnreadableOrbitLeavesTheMapInChargeWithAMessage) {

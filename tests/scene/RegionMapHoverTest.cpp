@@ -155,7 +155,10 @@ TEST_F(RegionMapHoverTest, AnAbortedVoyageIsAnnouncedByTheCrew) {
     advance(1.2f);
     ASSERT_TRUE(ship()->isMoving());
     tapTile(from);
-    EXPECT_EQ(map->getHud()->getLastRemark(), "Navigation aborted.");
+    EXPECT_EQ(map->getHud()->getLastRemark(),
+              "Navigation aborted. A new order while under way stops the ship where it is; give the course again to "
+              "go on.")
+        << "the crew says why the ship stopped";
     advance(1.0f);
     EXPECT_FALSE(ship()->isMoving());
 }

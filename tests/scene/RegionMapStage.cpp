@@ -9,12 +9,14 @@
 #include "db/storage/CppSQLite3DB.h"
 #include "engine/CCArray.h"
 #include "engine/CCDirector.h"
+#include "engine/CCLabelBMFont.h"
 #include "engine/CCPoolManager.h"
 #include "engine/CCScene.h"
 #include "engine/CCTMXLayer.h"
 #include "engine/CCTMXTiledMap.h"
 #include "game/map/KVScreens.h"
 #include "game/orbit/KVWorldOrbit.h"
+#include "tests/support/NodeSearch.h"
 #include "game/zone/KVZone.h"
 #include "tests/support/db/OpenKeyed.h"
 #include "tests/support/StartSheets.h"
@@ -110,6 +112,11 @@ CCPoint RegionMapStage::openTileAway(float minDistance) {
                     const CCPoint t(static_cast<float>(x + dx), static_cast<float>(y + dy));
                     clear = map->getWorldLayer()->tileGIDAt(t) == 0 && map->getGateLayer()->tileGIDAt(t) == 0;
                 }
+            }
+            // Nor under a world's name, where a tap means the world.
+            const CCPoint centre = map->tileToPosition(CCPoint(static_cast<float>(x), static_cast<float>(y)));
+            for (engine::CCLabelBMFont* name : childrenOf<engine::CCLabelBMFont>(map->getMarksLayer())) {
+                clear = clear && !name->boundingBox().containsPoint(centre);
             }
             const float d = std::hypot(x - from.x, y - from.y);
             if (clear && d >= minDistance && d < minDistance + 4) {

@@ -225,7 +225,7 @@ TEST_F(RegionMapVoyageTest, TheSystemMenuOpenedInFlightLeavesTheVoyageAsItWas) {
         backKey();
         EXPECT_FALSE(ship()->isMoving()) << "the ship stops for the save";
         EXPECT_EQ(map->getGameData()->getTurn(), turn) << "a stop for the menu is no aborted voyage";
-        EXPECT_NE(map->getHud()->getLastRemark(), "Navigation aborted.");
+        EXPECT_EQ(map->getHud()->getLastRemark().find("Navigation aborted."), std::string::npos);
         EXPECT_EQ(ship()->getShip()->getFuel(), std::max(0, fuel - ship()->getEngine()->getMapFuelCost()));
         EXPECT_EQ(committed("SELECT tileX FROM GameShip WHERE active = 1;"), ship()->getTileX());
         EXPECT_EQ(committed("SELECT destTileX FROM GameShip WHERE active = 1;"), static_cast<int>(target.x));

@@ -345,11 +345,13 @@ TEST_F(MissionListTest, APlagueMissionWeighsTheShipsMedicineAgainstTheCrew) {
 
 TEST_F(MissionListTest, AnOfferNamesTheRankBonusUnlessItsContactPaysNone) {
     // Contact type 1 (a broker) gives missions of kind 1, which pay no rank
-    // bonus; type 2 (an arms dealer) gives kind 2.
+    // bonus; type 2 (an arms dealer) gives kind 2; type 6 (a bounty officer)
+    // gives kind 6, whose pay has no rank bonus either, so its offer names
+    // none.
     const struct {
         int contactType;
         bool offersBonus;
-    } cases[] = {{1, false}, {2, true}};
+    } cases[] = {{1, false}, {2, true}, {6, false}};
     for (const auto& c : cases) {
         const int contact = addContact(3, 40, c.contactType);
         const int id = addMission(12, "Ferry the Envoy's Letters", 1, 3, contact, {{hereZone, -2, 1000}});

@@ -11,6 +11,7 @@
 #include "StoryStage.h"
 #include "engine/CCArray.h"
 #include "engine/CCDirector.h"
+#include "engine/CCLabelBMFont.h"
 #include "engine/CCScene.h"
 #include "engine/CCTextureCache.h"
 #include "engine/CCMenu.h"
@@ -32,6 +33,7 @@
 namespace {
 
 const int kKeySpace = 32;
+const int kKeyEnter = 13;
 const int kKeyA = 65;
 const int kKeyOne = 49;
 
@@ -50,7 +52,14 @@ const char* kStoryRows =
     " (101, 'Take the spice', 'Event', 77, 301, 5, 302);"
     "INSERT INTO Block2 (_id, blockName, preState1, eventType) VALUES (102, 'Bribe', 999, 'Event');"
     "INSERT INTO BlockGroup (_id, relaunch, runMultiple, block1, block2) VALUES (10, 0, 1, 101, 102),"
-    " (20, 0, 1, 102, 0);";
+    " (20, 0, 1, 102, 0);"
+    // Block 110 asks which cargo to take (group 11); its choice 111 says
+    // in its log entry what it did.
+    "INSERT INTO Block2 (_id, blockName, eventType, eventId) VALUES (110, 'Cargo', 'BlockGroupEvent', 11);"
+    "INSERT INTO Block2 (_id, blockName, eventType, postState1, postLogEntry) VALUES"
+    " (111, 'Take the spice', 'Event', 78, 'You load the spice and sign for it.');"
+    "INSERT INTO BlockGroup (_id, relaunch, runMultiple, block1, descText) VALUES"
+    " (11, 0, 1, 111, 'Which cargo do we take?');";
 
 // Whether the box lies on the tiled grid backdrop, behind everything and over
 // the whole window.
@@ -109,6 +118,39 @@ TEST_F(KVBlockPlayerTest, ADialogueAndAChoicePlayedByKeys) {
     EXPECT_EQ(engine.postCodes, (std::vector<int>{301, 302}));
     advance(1.0f);
     EXPECT_EQ(director->getRunningScene(), scene) << "the player closes itself after its queue";
+}
+
+// The choice box asks its question on the plate under its caption; the
+// choice made, a narrator's card tells what it did, and Space, Enter and
+// Escape each turn that card over and let the player close.
+TEST_F(KVBlockPlayerTest, AChoiceAsksItsQuestionAndTellsWhatItDid) {
+    const struct {
+        const char* name;
+        int key;  // 0: the back key (Escape)
+    } cases[] = {{"space", kKeySpace}, {"enter", kKeyEnter}, {"escape", 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        KVBlockPlayer* player = play(110);
+        ASSERT_NE(player, nullptr);
+        advance(1.0f);
+        auto* box = dynamic_cast<KVESelectBlockBox*>(runningLayer());
+        ASSERT_NE(box, nullptr);
+        auto* prompt = dynamic_cast<engine::CCLabelBMFont*>(box->getChildByTag(KVESelectBlockBox::kPromptTag));
+        ASSERT_NE(prompt, nullptr) << "the plate under the caption holds the question";
+        EXPECT_EQ(std::string(prompt->getString()), "Which cargo do we take?");
+        pressKey(kKeyA);
+        advance(1.0f);
+        ASSERT_NE(player->getCurrentDialogBox(), nullptr) << "a card tells what the choice did";
+        EXPECT_TRUE(showsLabelText(player->getCurrentDialogBox(), "< You load the spice and sign for it. >"));
+        EXPECT_NE(director->getRunningScene(), scene) << "the player waits for the card to be read";
+        if (c.key == 0) {
+            backKey();
+        } else {
+            pressKey(c.key);
+        }
+        advance(1.5f);
+        EXPECT_EQ(director->getRunningScene(), scene) << "the card turned over and the player closed";
+    }
 }
 
 TEST_F(KVBlockPlayerTest, AGroupWithNothingToOfferEndsThePlayer) {

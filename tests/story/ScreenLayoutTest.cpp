@@ -204,7 +204,8 @@ INSTANTIATE_TEST_SUITE_P(Sizes, GameCourtLayoutTest, ::testing::ValuesIn(layoutc
                          });
 
 // The first story a new captain meets, the orbital above the landing world
-// (group 5003), from the game's own rows: its choices stay inside and apart.
+// (group 5003), from the game's own rows, its question on the plate: its
+// choices stay inside and apart.
 TEST_P(GameCourtLayoutTest, TheFirstStorysChoicesStayInsideAndApart) {
     const layoutcheck::DesignSize& size = GetParam();
     open(size);
@@ -214,8 +215,11 @@ TEST_P(GameCourtLayoutTest, TheFirstStorysChoicesStayInsideAndApart) {
         const int member = blockGroupMember(group, place);
         if (member > 0) blocks->addObject(data.readBlock2(member));
     }
-    ASSERT_EQ(blocks->count(), 5u);
-    engine::CCNode* root = showSettled(KVESelectBlockBox::create(blocks, 5003, false));
+    ASSERT_EQ(blocks->count(), 6u);
+    KVESelectBlockBox* box = KVESelectBlockBox::create(blocks, 5003, false);
+    ASSERT_NE(box, nullptr);
+    box->setPrompt(group->getDescText());
+    engine::CCNode* root = showSettled(box);
     ASSERT_NE(root, nullptr);
     const std::vector<std::string> faults = layoutcheck::layoutAndTapFaults(root, windowSize());
     EXPECT_TRUE(faults.empty()) << size.name << ":\n  " << ::testing::PrintToString(faults);

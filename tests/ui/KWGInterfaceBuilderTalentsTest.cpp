@@ -380,8 +380,15 @@ TEST_F(KWGInterfaceBuilderTalentsTest, TraitTextJoinsDescriptionAndEffect) {
         std::string expected;
     };
     const Case cases[] = {
-        {"Brave", 5, 1, effect, "Brave, " + desc}, {"", 5, 1, effect, desc},          {"Brave", 5, 22, effect, "Brave"},
-        {"Brave", 0, 1, effect, "Brave"},          {"Brave", 5, 1, missing, "Brave"}, {"Brave", 5, 1, nullptr, "Brave"},
+        {"Brave", 5, 1, effect, "Brave, " + desc},
+        {"", 5, 1, effect, desc},
+        {"Brave", 5, 22, effect, "Brave"},
+        {"Brave", 0, 1, effect, "Brave"},
+        {"Brave", 5, 1, missing, "Brave"},
+        {"Brave", 5, 1, nullptr, "Brave"},
+        // A sentence's stop gives way to the joined effect; alone it stays.
+        {"Shots strike true.", 5, 1, effect, "Shots strike true, " + desc},
+        {"Shots strike true.", 5, 1, nullptr, "Shots strike true."},
     };
     for (const Case& c : cases) {
         KVEGameCharacterTraitModel* trait = KVEGameCharacterTraitModel::create();

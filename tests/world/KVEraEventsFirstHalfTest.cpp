@@ -387,7 +387,7 @@ TEST_F(EraFirstHalfTest, TheStoryCharactersTheArcsRecruitJoinTheCrew) {
         int storyCharacterId;
         const char* name;
     };
-    for (const Recruit& r : {Recruit{317, 300, "Dace Harrowgate"}, Recruit{4033, 4034, "Ressa Quill"},
+    for (const Recruit& r : {Recruit{317, 300, "Wendel Harrowgate"}, Recruit{4033, 4034, "Ressa Quill"},
                              Recruit{9036, 9037, "Tal Veradun"}}) {
         const int crew = crewCount();
         map->runEraEvent(r.code, 0);

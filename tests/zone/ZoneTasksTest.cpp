@@ -327,8 +327,13 @@ TEST_F(ZoneTasksTest, EveryChargeOfTheRefuelAndRepairRoadIsSaid) {
 TEST_F(ZoneTasksTest, ShortcutsRefuseInWordsAndKeysWaitForAnOpenOverlay) {
     ship()->setFuel(ship()->getFuelMax());
     pressKey(kKeyV);
-    EXPECT_EQ(hub->notice(), "Could not refuel.");
+    EXPECT_EQ(hub->notice(), "Fuel tanks full.") << "nothing to refuel is no refusal";
     EXPECT_EQ(money(), 100000);
+    setMoney(0);
+    ship()->setFuel(ship()->getFuelMax() / 2);
+    pressKey(kKeyV);
+    EXPECT_EQ(hub->notice(), "Could not refuel.") << "a refuel the purse cannot pay is refused";
+    setMoney(100000);
 
     settleZone();
     hub->setOverlayOpen(true);
@@ -404,6 +409,32 @@ TEST_F(ZoneTasksTest, CrewServicesWithNothingToPayRefuseToOpen) {
         EXPECT_FALSE(hub->isSubScreenOpen());
         EXPECT_EQ(hub->notice(), record->getText());
         EXPECT_EQ(money(), 100000);
+    }
+}
+
+// The wages key with every wage paid says so; "Could not pay." is for wages
+// owed that the purse cannot meet.
+TEST_F(ZoneTasksTest, TheWagesKeyWithNothingOwedSaysTheWagesArePaid) {
+    constexpr int kKeyU = 85;
+    map->bindKey(kKeyU, 6037);
+    const int turn = map->getGameData()->getTurn();
+    const struct {
+        const char* crew;
+        int payTurn;
+        int money;
+        const char* said;
+    } cases[] = {{"all paid", turn, 100000, "All crew wages paid."}, {"owed", turn - 1000, 0, "Could not pay."}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.crew);
+        engine::CCDictElement* element = nullptr;
+        CCDICT_FOREACH(map->getShipSprite()->getCrew(), element) {
+            static_cast<KVEGameCharacterModel*>(element->getObject())->setPayTurn(c.payTurn);
+        }
+        setMoney(c.money);
+        hub->forgetNotice();
+        pressKey(kKeyU);
+        EXPECT_EQ(hub->notice(), c.said);
+        EXPECT_EQ(money(), c.money);
     }
 }
 

@@ -10,6 +10,7 @@
 
 #include "db/KWGGameDb.h"
 #include "engine/CCArray.h"
+#include "engine/CCLabelBMFont.h"
 #include "engine/CCInteger.h"
 #include "engine/CCMenuItemSprite.h"
 #include "engine/extensions/CCTableView.h"
@@ -23,6 +24,7 @@
 #include "tests/support/NodeSearch.h"
 #include "tests/zoneservices/SpiceHallScreenFixture.h"
 #include "ui/lists/KVEGenericTableItem.h"
+#include "ui/base/KVLayer.h"
 
 namespace {
 
@@ -184,6 +186,9 @@ TEST_F(RecruitScreenTest, AFullShipSignsNobodyOn) {
     addSettled(screen);
     ASSERT_GE(screen->getRowCount(), 1);
     ASSERT_EQ(screen->getFreeBunks(), 0) << "the launched ship sails full";
+    auto* toast = dynamic_cast<engine::CCLabelBMFont*>(screen->getChildByTag(kKVToastTag));
+    ASSERT_NE(toast, nullptr) << "the hall says at once why its buttons are dimmed";
+    EXPECT_STREQ(toast->getString(), "All bunks in our crew barracks are full.");
     const int before = crewInSave();
     // The row's own button, as a tap reaches it: it answers with the reason.
     engine::extension::CCTableViewCell* row = screen->tableCellAtIndex(screen->getTableView(), 0);

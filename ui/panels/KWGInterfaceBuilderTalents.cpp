@@ -615,7 +615,10 @@ std::string KWGInterfaceBuilder::traitWithEffectText(const KVEGameCharacterTrait
     const std::string desc = crewDesc(effect);
     if (desc.empty()) return own;
     if (own.empty()) return desc;
-    return own + ", " + desc;
+    // A description written as a sentence ends where the effect is joined
+    // to it, or the line would read "strike true., +2%".
+    const bool stopped = own.back() == '.' || own.back() == '!';
+    return (stopped ? own.substr(0, own.size() - 1) : own) + ", " + desc;
 }
 
 std::string KWGInterfaceBuilder::talentEffectText(const KVETalentModel* talent, const KVEShipEffectModel* effect,

@@ -10,6 +10,7 @@
 #include "models/KVEGameContactModel.h"
 #include "models/KVEGameMissionModel.h"
 #include "models/KVEMapZoneModel.h"
+#include "models/KVStoryNames.h"
 #include "rules/CharacterNames.h"
 #include "rules/GameLabels.h"
 
@@ -21,9 +22,9 @@ using B = KVStoryBuild;
 constexpr int kZudor = 11;
 constexpr int kDadirerOrder = 10;
 constexpr int kEmbassyLossBlock = 5091;
-constexpr const char* kArbiter = "Arbiter Ysolde Quill";
+constexpr const char* kArbiter = KVStoryNames::kArbiterTitled;
 constexpr const char* kArbiterDesc =
-    "An ancient and mysterious Duduz, the Arbiter has a sharp tongue and steely demeanor.";
+    "A jurist of the old courts, grey at the temples, the Arbiter has a sharp tongue and a steely manner.";
 constexpr const char* kNegotiator = "Negotiator";
 
 void arbiterItem(B& b, int faction, int againstFaction) {

@@ -12,7 +12,7 @@ namespace {
 using T = KVMissionText;
 using B = KVStoryBuild;
 
-constexpr const char* kExplorer = "Pathfinder Ilse Varro";
+constexpr const char* kExplorer = "Pathfinder Hedda Varro";
 constexpr int kRezaz = 2;
 constexpr int kVidive = 4;
 constexpr int kAssassinCrew = 5;

@@ -24,8 +24,8 @@ constexpr int kMilitaryOfficer = 4;
 constexpr int kOrbitalRumor = 10;
 constexpr const char* kScientist = "Doctor Liss Varrow";
 constexpr const char* kSecurityChief = "Osric Dane";
-constexpr const char* kTurncoat = "Mira Falk";
-constexpr const char* kEscortOfficer = "Brannoch Vey";
+constexpr const char* kTurncoat = "Sunniva Falk";
+constexpr const char* kEscortOfficer = "Corran Vey";
 
 // The missions of the lab start against the syndicate, for the contact's side.
 void workAgainstTheLab(B& b) {

@@ -50,7 +50,7 @@ const ClientFlight kFlights[] = {
     {8009, "Sudden Departure",
      "A client must leave his home at once, before a mysterious pox reaches him, and hires us to move him to a "
      "holding of the %s.",
-     "A New Home", "Brannoc Heller", "Our client starts again on %s, far from the pox.", 120000, 8016,
+     "A New Home", "Dask Tormund", "Our client starts again on %s, far from the pox.", 120000, 8016,
      "An Ex-Mercenary fleeing his home to avoid a mysterious pox."},
     {9004, "Hasty Exit",
      "A client must leave his home at once and hires us to move him and his research to a %s holding at %s.",

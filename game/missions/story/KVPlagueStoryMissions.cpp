@@ -31,7 +31,7 @@ using B = KVStoryBuild;
 
 constexpr int kDoctorStoryId = 8007;
 constexpr int kDoctorDeliveredBlock = 8034;
-constexpr const char* kDoctorName = "Maelis Orvane";
+constexpr const char* kDoctorName = "Teska Orvane";
 // The plague doctor's home is drawn near the contact's faction, then near
 // random factions; a galaxy with no zone at all for her ends the search
 // after this many draws instead of drawing forever.

@@ -21,12 +21,12 @@ constexpr int kArcTurns = 1040;
 constexpr int kBountyHunterType = 1;
 constexpr const char* kHunterName = "Vorrek Saal";
 constexpr const char* kHunterRankName = "Bounty Hunter Vorrek Saal";
-constexpr const char* kPirateLeader = "Captain Ysolde Marrow";
+constexpr const char* kPirateLeader = "Captain Jessamy Marrow";
 constexpr const char* kExplorerFamily = "Aldane";
 constexpr const char* kConsulName = "Teodar Vey";
-constexpr const char* kTrooperName = "Brannic Holt";
+constexpr const char* kTrooperName = "Gethin Holt";
 constexpr const char* kArcJudgeName = "Sefa Quillon";
-constexpr const char* kDemagogueName = "Orator Dusk Renmar";
+constexpr const char* kDemagogueName = "Orator Halric Renmar";
 const char kFreedTrooperSentence[] =
     "We must take him to a system where he still knows an underworld contact, someone who can put him back in touch "
     "with his old faction's agents.";

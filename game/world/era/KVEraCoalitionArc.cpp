@@ -27,7 +27,7 @@ constexpr int kCivilUnrestRumor = 7;
 constexpr int kEraNews = 8;
 
 const char* const kUnrestNews =
-    "The firebrand Oskarr Venhale has fomented near open rebellion against the %s on the system of %s. The "
+    "The firebrand Radomir Venhale has fomented near open rebellion against the %s on the system of %s. The "
     "urban zone has fallen into the chaos of civil unrest.";
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "game/world/era/KVEraStoryKit.h"
 #include "models/KVEGameBlockZoneModel.h"
 #include "models/KVEGameContactModel.h"
+#include "models/KVStoryNames.h"
 
 namespace {
 
@@ -126,7 +127,7 @@ void KVEraCoalitionVote::createArbiter(KVRegionMap& map, int) {
     sketch.storyId = kArbiterId;
     sketch.templateId = 40;
     sketch.createdNow = true;
-    sketch.displayName = "Arbiter Seline Marrow";
+    sketch.displayName = KVStoryNames::kArbiterTitled;
     sketch.faceId = 6000;
     sketch.contactRep = 30;
     sketch.influenceGain = 62;

@@ -49,7 +49,7 @@ void KVEraContactArcs::firstBroker(KVRegionMap& map, int) {
     sketch.storyId = 101;
     sketch.templateId = 5;
     sketch.createdNow = true;
-    sketch.displayName = "Corvin Askeld";
+    sketch.displayName = "Perrin Askeld";
     sketch.influenceGain = 66;
     sketch.factionId = kRychartFactionId;
     // The portrait is drawn before the zone, as the contact is made.

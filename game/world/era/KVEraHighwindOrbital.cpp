@@ -6,9 +6,12 @@
 #include "game/world/KVGalaxyNews.h"
 #include "game/world/era/KVEraRequests.h"
 #include "game/world/era/KVEraStoryKit.h"
+#include "engine/CCArray.h"
 #include "models/KVEGameContactModel.h"
+#include "models/KVEGameMissionModel.h"
 #include "models/KVEMapZoneModel.h"
 #include "models/KVGameTypes.h"
+#include "models/KVMissionIds.h"
 #include "platform/base/CCLog.h"
 #include "rules/GameLabels.h"
 
@@ -18,6 +21,7 @@ constexpr int kPatronStoryId = 5001;
 constexpr int kStationOwnerStoryId = 5004;
 constexpr int kArbiterStoryId = 6000;
 constexpr int kStoryMissionGoal = 4;
+constexpr int kArbiterEscortType = KVMissionIds::kArbiterEscort;
 
 const char* const kBombingNews =
     "The malicious bombing of the %s orbital research station, the Highwind Orbital, has sent shockwaves across the "
@@ -58,7 +62,19 @@ void KVEraHighwindOrbital::install(KVEraEvents& events) {
 
 void KVEraHighwindOrbital::firstOffer(KVRegionMap& map, int) {
     KVEraStoryKit kit(map);
-    KVEraRequests(map).storyMission(5000, kit.storyContactId(kArbiterStoryId), false);
+    const int arbiterId = kit.storyContactId(kArbiterStoryId);
+    // The opening puts her request in the missions list; hearing her offer
+    // again later does not put a second one beside it.
+    if (arbiterId != 0 && hasOfferOfType(map, arbiterId, kArbiterEscortType)) return;
+    KVEraRequests(map).storyMission(kArbiterEscortType, arbiterId, false);
+}
+
+bool KVEraHighwindOrbital::hasOfferOfType(KVRegionMap& map, int contactId, int missionType) {
+    engine::CCArray* offers = map.getGameDb()->readGameMissionsPending(contactId);
+    for (unsigned int i = 0; i < offers->count(); ++i) {
+        if (static_cast<KVEGameMissionModel*>(offers->objectAtIndex(i))->getMissionType() == missionType) return true;
+    }
+    return false;
 }
 
 void KVEraHighwindOrbital::patronTakesOver(KVRegionMap& map, int) {

@@ -137,7 +137,7 @@ void KVEraRoviruBrood::localSmuggler(KVRegionMap& map, int) {
     KVStoryContactSketch sketch;
     sketch.storyId = 9009;
     sketch.templateId = 7;
-    sketch.displayName = "Pell Orsk";
+    sketch.displayName = "Janek Orsk";
     sketch.contactRep = 2;
     sketch.influenceGain = 36;
     sketch.traits = {{57, KVTraitKnown::TwoInThree}, {34, KVTraitKnown::TwoInThree}, {52, KVTraitKnown::TwoInThree}};

@@ -28,7 +28,7 @@ constexpr int kDavuvoFactionId = 9;
 constexpr int kTrooperStoryId = 300;
 constexpr int kHandlerStoryId = 301;
 constexpr int kEnvoyStoryId = 302;
-constexpr const char* kTrooperName = "Dace Harrowgate";
+constexpr const char* kTrooperName = "Wendel Harrowgate";
 constexpr const char* kPrisonerDesc =
     "Freed from a death sentence in a secretive Redi Diri torture prison, the shock trooper is headed to an indie safe "
     "haven.";

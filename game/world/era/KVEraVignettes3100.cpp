@@ -302,11 +302,11 @@ void KVEraVignettes3100::vidiveAgentSent(KVRegionMap& map, int) {
     kit.effects.removeBlock(3247);
     KVEraRequests(map).dropMissions({3203});
     kit.dropPendingCombats();
-    createVidiveAgent(kit, 3210, 3210, "Aurel Vantresse");
+    createVidiveAgent(kit, 3210, 3210, "Lucan Vantresse");
 }
 
 void KVEraVignettes3100::vidiveAgentCourted(KVRegionMap& map, int) {
     KVEraStoryKit kit(map);
     kit.effects.loseReputation(kAffairHouseVidive, 150);
-    createVidiveAgent(kit, 3212, 57, "Mirela Vantresse");
+    createVidiveAgent(kit, 3212, 57, "Corisande Vantresse");
 }

@@ -32,7 +32,7 @@ const KVVozezeriVariant kVariants[] = {
 
 const char* const kFleetNews =
     "The destructive pirate fleet known as the Vozezeri has re-assembled under the leadership of its Pirate Queen, "
-    "Ysolde Karrak, and is terrorizing the %s.";
+    "Vashti Morr, and is terrorizing the %s.";
 
 }  // namespace
 

@@ -84,8 +84,9 @@ bool StoryStageRun::readThroughStory(const std::string& shot) {
             skipped = cinema;
             continue;
         }
-        if (auto* choice = takeFirstWay_ ? runningScreen<KVESelectBlockBox>() : nullptr) {
-            choice->chooseBlock(0);
+        if (auto* choice = takeWayOut_ ? runningScreen<KVESelectBlockBox>() : nullptr) {
+            // The stories list their refusals last: the way out.
+            choice->chooseBlock(static_cast<int>(choice->getBlocks()->count()) - 1);
             continue;
         }
         if (runningScreen<KVBlockPlayer>() == nullptr && runningScreen<KVESelectBlockBox>() == nullptr &&
@@ -98,10 +99,10 @@ bool StoryStageRun::readThroughStory(const std::string& shot) {
     return shown;
 }
 
-bool StoryStageRun::readThroughStoryTakingTheFirstWay() {
-    takeFirstWay_ = true;
+bool StoryStageRun::readThroughStoryTakingTheWayOut() {
+    takeWayOut_ = true;
     const bool shown = readThroughStory();
-    takeFirstWay_ = false;
+    takeWayOut_ = false;
     return shown;
 }
 

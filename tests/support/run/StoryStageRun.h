@@ -33,9 +33,10 @@ protected:
     // Whether any line was shown.
     bool readThroughStory(const std::string& shot = std::string());
     // Reads through the story on screen as readThroughStory does, a choice
-    // it asks for answered by its first way (a captain out for work turning
-    // a commission down); whether any line was shown.
-    bool readThroughStoryTakingTheFirstWay();
+    // it asks for answered by its last way, where the stories list their
+    // refusals (a captain out for work turning a commission down); whether
+    // any line was shown.
+    bool readThroughStoryTakingTheWayOut();
     // Whether a line the block player showed since the run began holds the
     // words.
     bool readLine(const std::string& words) const;
@@ -105,5 +106,5 @@ private:
     KVZoneContactDetails* awaitContact(int contactId);
 
     std::vector<std::string> linesRead_;
-    bool takeFirstWay_ = false;  // a choice asked for is answered by its first way
+    bool takeWayOut_ = false;  // a choice asked for is answered by its last way, the way out
 };
