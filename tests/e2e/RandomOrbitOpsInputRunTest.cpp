@@ -9,12 +9,14 @@
 // within two seconds of its coming, and any soft lock; the run must end on
 // its own script.
 #include "tests/support/run/GameRun.h"
-#include "tests/support/run/ScriptDice.h"
+#include "tests/support/run/ScriptText.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <iterator>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -28,33 +30,10 @@ struct RandomOpsCase {
 // the cargo hold, the ship status, the map, Back and Enter.
 const char* const kOpsKeys[] = {"p", "b", "y", "space", "h", "s", "2", "escape", "enter", "o"};
 
-// Design 1742 x 980, points from the top left; a few inputs follow each
-// other within a frame or two, as a hurried hand makes them.
-std::string randomOpsSteps(uint32_t seed, int steps) {
-    ScriptDice dice(seed);
-    std::string script;
-    for (int i = 0; i < steps; ++i) {
-        const int kind = dice.below(10);
-        if (kind < 5) {
-            const int x = dice.below(1742);
-            const int y = dice.below(980);
-            script += "tap " + std::to_string(x) + " " + std::to_string(y) + "\n";
-        } else if (kind < 6) {
-            const int x1 = dice.below(1742);
-            const int y1 = dice.below(980);
-            const int x2 = dice.below(1742);
-            const int y2 = dice.below(980);
-            script += "drag " + std::to_string(x1) + " " + std::to_string(y1) + " " + std::to_string(x2) + " " +
-                      std::to_string(y2) + "\n";
-        } else {
-            script += std::string("key ") + kOpsKeys[dice.below(sizeof(kOpsKeys) / sizeof(kOpsKeys[0]))] + "\n";
-        }
-        if (dice.below(3) == 0) {
-            script += "wait 0.4\n";
-        }
-    }
-    return script;
-}
+// Of ten steps five taps, one a drag and four keys; one in three pauses,
+// so a few inputs follow each other within a frame or two, as a hurried
+// hand makes them.
+const RandomStepMix kOpsMix = {5, 6, 3, "0.4"};
 
 // Back, again and again: from the deepest screen the input can leave on top
 // to the map's system menu.
@@ -74,14 +53,16 @@ TEST_P(RandomOrbitOpsInputRun, EveryScreenTakesInputAndAnswersTheBackKey) {
     const RandomOpsCase& c = GetParam();
     GameRun game;
     game.drawWholeFrames();
-    game.writeFile("random-ops.txt", GameRun::launchCaptainSteps() +
-                                         "wait 7.0\n"
-                                         "tap 871 490\n"  // the ship's own world: enter orbit
-                                         "wait 2.0\n"
-                                         "key p\n"  // Defensive Patrol
-                                         "wait 1.5\n" +
-                                         randomOpsSteps(c.seed, c.steps) + "wait 2.0\n" + backAllTheWay() +
-                                         "screenshot random-ops-end.png\nquit\n");
+    game.writeFile("random-ops.txt",
+                   GameRun::launchCaptainSteps() +
+                       "wait 7.0\n"
+                       "tap 871 490\n"  // the ship's own world: enter orbit
+                       "wait 2.0\n"
+                       "key p\n"  // Defensive Patrol
+                       "wait 1.5\n" +
+                       ScriptText::randomSteps(c.seed, c.steps, kOpsMix,
+                                               std::vector<const char*>(std::begin(kOpsKeys), std::end(kOpsKeys))) +
+                       "wait 2.0\n" + backAllTheWay() + "screenshot random-ops-end.png\nquit\n");
     const int status = game.run(
         {"--headless", "--fixed-dt", "--seed", std::to_string(c.seed), "--script", "random-ops.txt"}, kOpsHangSeconds);
     game.keepScreenshot("random-ops-end", std::string(c.name) + "-");
