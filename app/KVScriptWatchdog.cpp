@@ -69,10 +69,9 @@ bool KVScriptWatchdog::shownSceneTakesInput() {
     if (scene == nullptr || dynamic_cast<engine::CCTransitionScene*>(scene) != nullptr) {
         return false;
     }
+    // Touches switched off by the screen itself are the ten-second hold's
+    // to watch: the screen is in charge and may switch them on again.
     engine::CCTouchDispatcher* touches = director->getTouchDispatcher();
-    if (!touches->isDispatchEvents()) {
-        return false;
-    }
     return watchdogHandles<engine::CCTouchHandler>(touches->getTargetedHandlers(), scene) ||
            watchdogHandles<engine::CCTouchHandler>(touches->getStandardHandlers(), scene) ||
            watchdogHandles<engine::CCKeypadHandler>(director->getKeypadDispatcher()->getHandlers(), scene);

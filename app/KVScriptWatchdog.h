@@ -6,9 +6,8 @@
 // screen's name and the script step after which input went off, and the
 // run fails. A screen that comes on top must also take input within two
 // seconds of the moment its transition began: a transition still playing
-// then, or a screen shown with touches off or with no layer that takes a
-// touch or a key (and no action running that will end by itself), trips
-// it too.
+// then, or a screen shown with no layer that takes a touch or a key (and
+// no action running that will end by itself), trips it too.
 #pragma once
 
 #include <string>
@@ -34,8 +33,8 @@ public:
 
     // The class names of the running scene's layers, topmost last.
     static std::string screenName();
-    // Whether the scene shown takes input: no transition plays, touches are
-    // dispatched and a layer of the scene takes touches or the back key.
+    // Whether the scene shown takes input: no transition plays and a layer
+    // of the scene takes touches or the back key.
     static bool shownSceneTakesInput();
 
 private:
