@@ -8,8 +8,11 @@
 #include "engine/CCActionManager.h"
 #include "engine/CCArray.h"
 #include "engine/CCDirector.h"
+#include "engine/CCKeypadDispatcher.h"
+#include "engine/CCKeypadHandler.h"
 #include "engine/CCScene.h"
 #include "engine/CCTouchDispatcher.h"
+#include "engine/CCTouchHandler.h"
 #include "engine/CCTransitionScene.h"
 #include "game/map/KVRegionMap.h"
 #include "platform/base/CCLog.h"
@@ -36,7 +39,43 @@ KVRegionMap* watchdogShownMap(engine::CCScene* scene) {
     return nullptr;
 }
 
+bool watchdogUnder(engine::CCNode* node, const engine::CCNode* scene) {
+    for (; node != nullptr; node = node->getParent()) {
+        if (node == scene) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// Whether a handler of the array (touch or keypad handlers) is one of the
+// scene's nodes.
+template <class Handler>
+bool watchdogHandles(engine::CCArray* handlers, const engine::CCNode* scene) {
+    for (unsigned int i = 0; handlers != nullptr && i < handlers->count(); ++i) {
+        auto* handler = static_cast<Handler*>(handlers->objectAtIndex(i));
+        if (watchdogUnder(dynamic_cast<engine::CCNode*>(handler->getDelegate()), scene)) {
+            return true;
+        }
+    }
+    return false;
+}
+
 }  // namespace
+
+bool KVScriptWatchdog::shownSceneTakesInput() {
+    engine::CCDirector* director = engine::CCDirector::sharedDirector();
+    engine::CCScene* scene = director->getRunningScene();
+    if (scene == nullptr || dynamic_cast<engine::CCTransitionScene*>(scene) != nullptr) {
+        return false;
+    }
+    // Touches switched off by the screen itself are the ten-second hold's
+    // to watch: the screen is in charge and may switch them on again.
+    engine::CCTouchDispatcher* touches = director->getTouchDispatcher();
+    return watchdogHandles<engine::CCTouchHandler>(touches->getTargetedHandlers(), scene) ||
+           watchdogHandles<engine::CCTouchHandler>(touches->getStandardHandlers(), scene) ||
+           watchdogHandles<engine::CCKeypadHandler>(director->getKeypadDispatcher()->getHandlers(), scene);
+}
 
 std::string KVScriptWatchdog::screenName() {
     engine::CCScene* scene = engine::CCDirector::sharedDirector()->getRunningScene();
@@ -63,11 +102,39 @@ void KVScriptWatchdog::check(float dt, const std::string& lastStep) {
     const bool touchesOff = !director->getTouchDispatcher()->isDispatchEvents();
     KVRegionMap* map = transition ? nullptr : watchdogShownMap(scene);
     const bool busy = map != nullptr && map->getActionBusy() != 0;
-    if (advance(inputOff, touchesOff, ending, dt, lastStep)) {
+    if (arrivalFailed(dt, director->getActionManager()->countEndingActions() > 0 && !transition)) {
+        tripped = true;
+        report =
+            "watchdog: the screen on top took no input for more than 2 s after its transition began: " + screenName() +
+            " (after " + lastStep + ")";
+        engine::CCLog("%s", report.c_str());
+    } else if (advance(inputOff, touchesOff, ending, dt, lastStep)) {
         trip("touches have been off", inputOff);
     } else if (advance(mapBusy, busy, ending, dt, lastStep)) {
         trip("the region map has been busy", mapBusy);
     }
+}
+
+// A transition carries its start over to the scene it hands over to; any
+// other new scene on top starts the count. A transition playing past the
+// limit fails whatever runs: none of the game's lasts that long.
+bool KVScriptWatchdog::arrivalFailed(float dt, bool ending) {
+    engine::CCScene* scene = engine::CCDirector::sharedDirector()->getRunningScene();
+    const bool transition = dynamic_cast<engine::CCTransitionScene*>(scene) != nullptr;
+    if (scene != shownScene) {
+        if (!shownWasTransition) {
+            sinceArrival = 0;
+        }
+        tookInput = false;
+        shownScene = scene;
+        shownWasTransition = transition;
+    }
+    if (tookInput) {
+        return false;
+    }
+    tookInput = shownSceneTakesInput();
+    sinceArrival += dt;
+    return !tookInput && sinceArrival > kArrivalSeconds && (transition || !ending);
 }
 
 bool KVScriptWatchdog::advance(Hold& hold, bool holds, bool somethingWillEndIt, float dt, const std::string& lastStep) {

@@ -4,7 +4,10 @@
 // game time with no scene transition and no action running that will end
 // by itself, the run has reached a soft lock: the watchdog trips with the
 // screen's name and the script step after which input went off, and the
-// run fails.
+// run fails. A screen that comes on top must also take input within two
+// seconds of the moment its transition began: a transition still playing
+// then, or a screen shown with no layer that takes a touch or a key (and
+// no action running that will end by itself), trips it too.
 #pragma once
 
 #include <string>
@@ -16,6 +19,8 @@ class CCNode;
 class KVScriptWatchdog {
 public:
     static constexpr float kLimitSeconds = 10;
+    // How long a screen that came on top may take before it takes input.
+    static constexpr float kArrivalSeconds = 2;
 
     // Looks at the running game after a frame of dt seconds; lastStep says
     // what the script did last ("line 12"). Nothing once tripped.
@@ -28,6 +33,9 @@ public:
 
     // The class names of the running scene's layers, topmost last.
     static std::string screenName();
+    // Whether the scene shown takes input: no transition plays and a layer
+    // of the scene takes touches or the back key.
+    static bool shownSceneTakesInput();
 
 private:
     // One watched condition: how long it has held with nothing to end it.
@@ -40,8 +48,16 @@ private:
     bool advance(Hold& hold, bool holds, bool somethingWillEndIt, float dt, const std::string& lastStep);
     void trip(const char* what, const Hold& hold);
 
-    Hold inputOff;  // touches are not dispatched
-    Hold mapBusy;   // the region map is shown and counts as busy
+    // Whether the screen on top has taken input since its transition
+    // began; true when it is past the limit without.
+    bool arrivalFailed(float dt, bool ending);
+
+    Hold inputOff;                               // touches are not dispatched
+    Hold mapBusy;                                // the region map is shown and counts as busy
+    const engine::CCNode* shownScene = nullptr;  // the running scene last seen; not retained, only compared
+    bool shownWasTransition = false;             // it was a transition (its scene keeps its start)
+    float sinceArrival = 0;                      // game time since the screen on top began to come
+    bool tookInput = false;                      // it has taken input since
     bool tripped = false;
     std::string report;
 };

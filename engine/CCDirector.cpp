@@ -213,6 +213,7 @@ bool CCDirector::init() {
 }
 
 CCDirector::~CCDirector() {
+    dropHeldChanges();
     releaseNode(m_pFPSLabel);
     releaseNode(m_pSPFLabel);
     releaseNode(m_pDrawsLabel);
@@ -480,41 +481,54 @@ void CCDirector::runWithScene(CCScene* scene) {
 }
 
 void CCDirector::pushScene(CCScene* scene) {
-    m_bSendCleanupToScene = false;
-    m_pobScenesStack->addObject(scene);
-    m_pNextScene = scene;
+    changeScenes(
+        [this, scene] {
+            m_bSendCleanupToScene = false;
+            m_pobScenesStack->addObject(scene);
+            m_pNextScene = scene;
+        },
+        scene);
 }
 
 void CCDirector::replaceScene(CCScene* scene) {
-    m_bSendCleanupToScene = true;
-    const unsigned int count = m_pobScenesStack->count();
-    // Replacing on an empty stack would index before its start; the scene
-    // simply becomes the stack's only entry.
-    if (count == 0) {
-        m_pobScenesStack->addObject(scene);
-    } else {
-        m_pobScenesStack->replaceObjectAtIndex(count - 1, scene);
-    }
-    m_pNextScene = scene;
+    changeScenes(
+        [this, scene] {
+            m_bSendCleanupToScene = true;
+            const unsigned int count = m_pobScenesStack->count();
+            // Replacing on an empty stack would index before its start; the
+            // scene simply becomes the stack's only entry.
+            if (count == 0) {
+                m_pobScenesStack->addObject(scene);
+            } else {
+                m_pobScenesStack->replaceObjectAtIndex(count - 1, scene);
+            }
+            m_pNextScene = scene;
+        },
+        scene);
 }
 
 void CCDirector::popScene() {
-    if (m_pobScenesStack->count() > 0) {
-        m_pobScenesStack->removeLastObject();
-    }
-    const unsigned int count = m_pobScenesStack->count();
-    if (count == 0) {
-        end();
-        return;
-    }
-    m_bSendCleanupToScene = true;
-    m_pNextScene = static_cast<CCScene*>(m_pobScenesStack->objectAtIndex(count - 1));
+    changeScenes([this] {
+        if (m_pobScenesStack->count() > 0) {
+            m_pobScenesStack->removeLastObject();
+        }
+        const unsigned int count = m_pobScenesStack->count();
+        if (count == 0) {
+            end();
+            return;
+        }
+        m_bSendCleanupToScene = true;
+        m_pNextScene = static_cast<CCScene*>(m_pobScenesStack->objectAtIndex(count - 1));
+    });
 }
 
 void CCDirector::popToRootScene() {
     popToSceneStackLevel(1);
 }
 
+// It does not wait for a transition: the scenes it drops go at once, a
+// transition among them with its incoming scene, and so do the changes
+// waiting for it, asked for by the screens it drops.
 void CCDirector::popToSceneStackLevel(int level) {
     if (level == 0) {
         end();
@@ -524,6 +538,7 @@ void CCDirector::popToSceneStackLevel(int level) {
     if (level >= count) {
         return;
     }
+    dropHeldChanges();
     while (count > level) {
         auto* current = static_cast<CCScene*>(m_pobScenesStack->lastObject());
         if (current->isRunning()) {
@@ -536,6 +551,57 @@ void CCDirector::popToSceneStackLevel(int level) {
     }
     m_pNextScene = static_cast<CCScene*>(m_pobScenesStack->lastObject());
     m_bSendCleanupToScene = false;
+}
+
+bool CCDirector::isTransitionUnderWay() const {
+    return dynamic_cast<CCTransitionScene*>(m_pRunningScene) != nullptr ||
+           dynamic_cast<CCTransitionScene*>(m_pNextScene) != nullptr;
+}
+
+void CCDirector::changeScenes(const std::function<void()>& steps, CCObject* kept) {
+    if (!m_bMakingChange && isTransitionUnderWay()) {
+        if (kept != nullptr) {
+            kept->retain();
+        }
+        m_heldChanges.push_back(HeldChange{steps, kept});
+        return;
+    }
+    // The steps of one change go together, a pop and the transition to the
+    // scene below it, say; a step that throws ends the change.
+    struct Making {
+        bool& flag;
+        bool outer;
+        ~Making() { flag = outer; }
+    } making{m_bMakingChange, m_bMakingChange};
+    m_bMakingChange = true;
+    steps();
+}
+
+void CCDirector::handOverFromTransition(CCScene* incoming) {
+    const bool outer = m_bMakingChange;
+    m_bMakingChange = true;
+    replaceScene(incoming);
+    m_bMakingChange = outer;
+}
+
+void CCDirector::makeHeldChanges() {
+    while (!m_heldChanges.empty() && !isTransitionUnderWay()) {
+        HeldChange held = m_heldChanges.front();
+        m_heldChanges.erase(m_heldChanges.begin());
+        changeScenes(held.steps);
+        if (held.kept != nullptr) {
+            held.kept->release();
+        }
+    }
+}
+
+void CCDirector::dropHeldChanges() {
+    for (const HeldChange& held : m_heldChanges) {
+        if (held.kept != nullptr) {
+            held.kept->release();
+        }
+    }
+    m_heldChanges.clear();
 }
 
 void CCDirector::end() {
@@ -763,6 +829,7 @@ void CCDirector::drawScene() {
     if (m_pNextScene != nullptr) {
         setNextScene();
     }
+    makeHeldChanges();
     if (m_bNextFrameUndrawn) {
         m_bNextFrameUndrawn = false;
         m_uTotalFrames++;
@@ -861,6 +928,7 @@ void CCDirector::createStatsLabel() {
 }
 
 void CCDirector::purgeDirector() {
+    dropHeldChanges();
     m_pScheduler->unscheduleAll();
     m_pTouchDispatcher->removeAllDelegates();
     // Scenes covered by pushed ones stop their actions and timers too, so

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -101,13 +102,33 @@ public:
     kmMat4 getModelViewProjectionMatrix();
 
     // Scene stack. Changes take effect at the next frame, after its
-    // scheduler step and before drawing.
+    // scheduler step and before drawing. While a transition plays, or one
+    // is the scene asked for and not yet shown, a push, replace or pop
+    // waits: it is made once the transition has handed over to its scene,
+    // in the order the changes were asked for. (Made under a transition it
+    // would take the stack slot the transition hands over, or leave a
+    // transition in the stack that never starts.) A pop to a level is made
+    // at once and drops the changes waiting.
     void runWithScene(CCScene* scene);
     void pushScene(CCScene* scene);
     void replaceScene(CCScene* scene);
     void popScene();
     void popToRootScene();
     void popToSceneStackLevel(int level);
+    // A change of several steps (a pop and a transition to the scene below,
+    // say) made now, or as one once the transition under way has handed
+    // over; the steps see the stack as it is then.
+    // The object kept (retained, null = none) lives as long as the change
+    // waits.
+    void changeScenes(const std::function<void()>& steps, CCObject* kept = nullptr);
+    // Whether a change asked for now would wait: a transition plays or is
+    // the scene asked for.
+    bool isTransitionUnderWay() const;
+    // Changes waiting for the transition under way.
+    size_t getHeldChangeCount() const { return m_heldChanges.size(); }
+    // The playing transition gives its stack slot to its incoming scene
+    // (only the transition calls it).
+    void handOverFromTransition(CCScene* incoming);
     void end();  // the next frame purges the director instead
     unsigned int getSceneStackCount() const;
     CCScene* getRunningScene() const { return m_pRunningScene; }
@@ -174,6 +195,9 @@ protected:
     void checkAgainstWhole(FramePlan plan);
     void carveCoveredCores(float leastCoreArea);
     void setNextScene();
+    // Makes the changes held back by a transition, while none is under way.
+    void makeHeldChanges();
+    void dropHeldChanges();
     void showStats();
     void calculateMPF();
 
@@ -223,6 +247,12 @@ protected:
     unsigned int m_uPartialFrames = 0;                // frames drawn in their damage only
     unsigned long m_uPartsDrawn = 0;                  // rectangles those frames were drawn in
     CCWholeFrameCheck* m_pWholeFrameCheck = nullptr;  // not owned; null = none
+    struct HeldChange {
+        std::function<void()> steps;
+        CCObject* kept;  // retained; null = none
+    };
+    std::vector<HeldChange> m_heldChanges;  // asked for under a transition, oldest first
+    bool m_bMakingChange = false;           // the steps of one change are being made
 };
 
 }  // namespace engine

@@ -98,7 +98,7 @@ void CCTransitionScene::setNewScene(float /*dt*/) {
     // The stack operation that brought us in decides whether the outgoing
     // scene is cleaned up with us.
     m_bIsSendCleanupToScene = director->isSendCleanupToScene();
-    director->replaceScene(m_pInScene);
+    director->handOverFromTransition(m_pInScene);
     m_pOutScene->setVisible(true);
 }
 

@@ -77,6 +77,8 @@ constexpr int kFirstAimShortcut = 6045;
 constexpr int kLastAimShortcut = 6048;
 constexpr int kFastShortcut = 6049;
 constexpr int kAutoShortcut = 6050;
+// Keys released while the fight is busy that wait for it.
+constexpr size_t kKeysKeptWhileBusy = 4;
 constexpr int kCombatShortcutGroup = 2;
 
 }  // namespace
@@ -603,8 +605,14 @@ void KVCombatCrew::enableInput() {
 
 // ---- Keys
 
+// A key released while the fight is busy (its opening, a turn's show) is
+// answered once it is ready, so Auto-Combat pressed as the fight comes back
+// from its menu is kept, however many frames the wait takes.
 void KVCombatCrew::keyReleased(int keyCode) {
     if (busy) {
+        if (isRunning() && keysWhileBusy.size() < kKeysKeptWhileBusy) {
+            keysWhileBusy.push_back(keyCode);
+        }
         return;
     }
     if (keyCode == kPageUpKey) {
@@ -690,6 +698,7 @@ void KVCombatCrew::onEnterTransitionDidFinish() {
 
 void KVCombatCrew::onExitTransitionDidStart() {
     KVLayer::onExitTransitionDidStart();
+    keysWhileBusy.clear();  // pressed for a screen that is going
     busy = true;
     hoverLayer->setVisible(false);
 }

@@ -93,6 +93,7 @@ public:
     // Sets busy, hides the hovers and clears both after the delay (the
     // second one with fast crew combat).
     void holdQueue(float normalDelay, float fastDelay);
+    // Clears busy and answers the keys released meanwhile, in their order.
     void endBusy();
     // Lowers a fighter's initiative and redraws it; answers the amount.
     int reduceInitiative(KVCombatCharacterSprite* fighter, int amount);
@@ -427,7 +428,8 @@ private:
     int groundY = 211;                 // fighters stand above it
     int logHeight = 0;                 // height of the labels on the log panel
     bool autoCombat = false;           // the computer plays our side
-    bool busy = false;                 // input ignored, queues not served
+    bool busy = false;                 // input held back, queues not served
+    std::vector<int> keysWhileBusy;    // keys released while busy, answered when it ends (a few at most)
     // Owned: the fades of each family (men, women); null before made.
     spine::spAnimationStateData* animationData[2] = {};
 };

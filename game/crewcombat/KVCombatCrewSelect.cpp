@@ -670,11 +670,12 @@ void KVCombatCrewSelect::onPinTapped(engine::CCObject* sender) {
 
 // The fight --------------------------------------------------------------------
 
-// The way on is into the fight, so the back key waits for a team; with
-// nobody aboard to send, the fight is lost unopposed and the back key leaves
-// for its result.
+// The way on is into the fight, so the back key waits for a team and says
+// so; with nobody aboard to send, the fight is lost unopposed and the back
+// key leaves for its result.
 void KVCombatCrewSelect::keyBackClicked() {
     if (KVCrewSelectRules::anyoneToSend(m_combatTeam, m_regionMap->getShipSprite()->getCrew())) {
+        showToast("There is no way back from this fight: choose the crew to send and Fight.");
         return;
     }
     setInputEnabled(false);

@@ -59,6 +59,11 @@ void KVCombatCrew::holdQueue(float normalDelay, float fastDelay) {
 void KVCombatCrew::endBusy() {
     busy = false;
     hoverLayer->setVisible(true);
+    std::vector<int> kept;
+    kept.swap(keysWhileBusy);
+    for (int keyCode : kept) {
+        keyReleased(keyCode);
+    }
 }
 
 int KVCombatCrew::reduceInitiative(KVCombatCharacterSprite* fighter, int amount) {

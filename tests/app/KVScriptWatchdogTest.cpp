@@ -3,7 +3,9 @@
 // and the script step after which input went off; a transition, a finite
 // action or input coming back keeps it quiet. Decorations that send
 // themselves off again without end, as the ship fight's star streaks do,
-// keep it quiet no more than an endless repeat.
+// keep it quiet no more than an endless repeat. A screen that comes on top
+// and takes no input within two seconds of its transition's start trips
+// it, and so does a transition that plays longer.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -12,6 +14,8 @@
 #include "engine/CCDelayTime.h"
 #include "engine/CCDirector.h"
 #include "engine/CCLayer.h"
+#include "engine/CCLayerColor.h"
+#include "engine/CCTransitionFade.h"
 #include "engine/CCRepeatForever.h"
 #include "engine/CCScene.h"
 #include "engine/CCSpriteBatchNode.h"
@@ -58,7 +62,9 @@ protected:
         ASSERT_NO_FATAL_FAILURE(openStage(1024, 768, true));
         runEmptyScene();
         screen = engine::CCLayer::create();
+        screen->setTouchEnabled(true);
         scene->addChildKeepZ(screen);
+        watch(kWatchdogFrame);  // the screen shown has taken input
     }
     void TearDown() override { closeStage(); }
 
@@ -115,5 +121,56 @@ TEST_F(ScriptWatchdogTest, AStuckScreenIsSeenWithTheStarStreaksRunning) {
     EXPECT_TRUE(watchdog.hasTripped()) << "the streaks run on and end nothing";
     EXPECT_GT(fight->respawns, 0) << "they were sent off again meanwhile";
 }
+
+// How a new screen comes on top, what it takes and whether that trips the
+// watchdog within three seconds.
+struct ArrivalCase {
+    const char* name;
+    float fadeSeconds;  // 0 = the scene is put on top as it is
+    bool touches;       // its layer takes touches
+    bool backKey;       // its layer takes the back key
+    bool tripped;
+};
+
+const ArrivalCase kArrivalCases[] = {
+    {"TakingNothing", 0, false, false, true},
+    {"TakingNothingAfterAFade", 0.2f, false, false, true},
+    {"TakingTouches", 0, true, false, false},
+    {"TakingTheBackKey", 0, false, true, false},
+    {"AfterAFadeTakingTouches", 0.2f, true, false, false},
+    {"UnderAFadeLongerThanTheLimit", 5, true, true, true},
+};
+
+class ScriptWatchdogArrival : public ScriptWatchdogTest, public ::testing::WithParamInterface<ArrivalCase> {};
+
+TEST_P(ScriptWatchdogArrival, AScreenOnTopMustTakeInputWithinTwoSeconds) {
+    const ArrivalCase& c = GetParam();
+    engine::CCScene* next = engine::CCScene::create();
+    engine::CCLayerColor* shown = engine::CCLayerColor::create(engine::ccColor4B{0, 0, 0, 255});
+    shown->setTouchEnabled(c.touches);
+    shown->setKeypadEnabled(c.backKey);
+    next->addChildKeepZ(shown);
+    director->pushScene(c.fadeSeconds > 0 ? engine::CCTransitionFade::create(c.fadeSeconds, next) : next);
+    watch(1.9f);
+    EXPECT_FALSE(watchdog.hasTripped()) << watchdog.getReport();
+    watch(1.1f, "script line 7");
+    EXPECT_EQ(watchdog.hasTripped(), c.tripped) << watchdog.getReport();
+    if (c.tripped) {
+        EXPECT_NE(watchdog.getReport().find("2 s"), std::string::npos) << watchdog.getReport();
+        EXPECT_NE(watchdog.getReport().find("script line 7"), std::string::npos) << watchdog.getReport();
+    }
+}
+
+TEST_F(ScriptWatchdogTest, AScreenOnTopWithNoInputIsNamed) {
+    engine::CCScene* next = engine::CCScene::create();
+    next->addChildKeepZ(engine::CCLayerColor::create(engine::ccColor4B{0, 0, 0, 255}));
+    director->pushScene(engine::CCTransitionFade::create(0.2f, next));
+    watch(3.0f);
+    ASSERT_TRUE(watchdog.hasTripped());
+    EXPECT_NE(watchdog.getReport().find("CCLayerColor"), std::string::npos) << watchdog.getReport();
+}
+
+INSTANTIATE_TEST_SUITE_P(Arrivals, ScriptWatchdogArrival, ::testing::ValuesIn(kArrivalCases),
+                         [](const ::testing::TestParamInfo<ArrivalCase>& info) { return info.param.name; });
 
 }  // namespace

@@ -212,6 +212,25 @@ TEST_F(CrewFightTest, TheBackKeyWaitsWhileTheScreenIsBusy) {
     KVScreens::uninstall(KVScreenId::CombatSystemMenu);
 }
 
+// Auto-Combat's key released while the fight is busy (its opening hold of
+// three seconds, as when it comes back from its menu) is answered once the
+// fight is ready, whenever within the hold it came.
+class CrewFightKeyWhileBusy : public CrewFightTest, public ::testing::WithParamInterface<float> {};
+
+TEST_P(CrewFightKeyWhileBusy, AutoCombatPressedWhileBusyIsKept) {
+    addCrewFight(2, 2, 1);
+    KVCombatCrew* screen = openCrewFight();
+    ASSERT_NE(screen, nullptr);
+    advance(GetParam());
+    ASSERT_TRUE(screen->isBusy());
+    ASSERT_FALSE(screen->isAutoCombat());
+    pressKey('B');
+    advance(3.5f);
+    EXPECT_TRUE(screen->isAutoCombat()) << "the key came " << GetParam() << " s into the hold";
+}
+
+INSTANTIATE_TEST_SUITE_P(Moments, CrewFightKeyWhileBusy, ::testing::Values(0.0f, 1.0f, 2.0f));
+
 // The pending row's pre-combat block plays on the first turn: an "Event"
 // block takes effect at once and the fight goes on; another kind plays in
 // the block player over the fight; a block that does not exist does nothing.

@@ -31,6 +31,7 @@
 #include "models/RowText.h"
 #include "tests/support/AdvanceUntil.h"
 #include "ui/lists/KVEGridViewDataSource.h"
+#include "ui/base/KVLayer.h"
 
 namespace {
 
@@ -222,13 +223,15 @@ TEST_F(CrewSelectTest, NoOneAboardStartsNothing) {
     screen->release();
 }
 
-// With someone to send, the back key does nothing: the way on is the fight.
+// With someone to send, the back key stays and says why: the way on is the
+// fight.
 TEST_F(CrewSelectTest, TheBackKeyStaysWhileAnyoneCanBeSent) {
     KVCombatCrewSelect* screen = openSelection(1);
     ASSERT_NE(screen, nullptr);
     screen->keyBackClicked();
     advance(0.5f);
     EXPECT_EQ(topScreen(), screen);
+    EXPECT_NE(screen->getChildByTag(kKVToastTag), nullptr) << "the back key is answered";
     EXPECT_EQ(committed(rowFormat("SELECT combatState FROM GameCombatPending WHERE _id = %d;", pendingId)), 0);
 }
 

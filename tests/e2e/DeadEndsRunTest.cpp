@@ -12,6 +12,7 @@
 
 #include "db/KWGGameDb.h"
 #include "engine/CCDirector.h"
+#include "engine/CCLayer.h"
 #include "engine/CCScene.h"
 #include "engine/CCTouchDispatcher.h"
 #include "game/blackmarket/KVBlackMarketSponsor.h"
@@ -45,6 +46,14 @@ constexpr int kDeadEndsCaptainId = 1;
 constexpr int kDeadEndsDeadStatus = 5;
 constexpr int kDeadEndsSmugglerType = 3;
 
+// The main menu a game that ends leaves for, standing in for the app's (the
+// stage installs none): a screen that takes touches.
+engine::CCNode* makeMainMenuStandIn() {
+    engine::CCLayer* menu = engine::CCLayer::create();
+    menu->setTouchEnabled(true);
+    return menu;
+}
+
 class DeadEndsRun : public LaunchedStageRun {
 public:
     // The stage's clock, for a check that expects the stage to fail.
@@ -60,7 +69,14 @@ protected:
         // orbit and a contact's black market.
         KVScreens::install(KVScreenId::Orbit, KVWorldOrbit::make);
         KVScreens::install(KVScreenId::BlackMarket, KVZoneMarketOps::makeAccess);
+        previousMainMenu = KVLayer::getMainMenuFactory();
+        KVLayer::setMainMenuFactory(&makeMainMenuStandIn);
     }
+    void TearDown() override {
+        KVLayer::setMainMenuFactory(previousMainMenu);
+        LaunchedStageRun::TearDown();
+    }
+    KVLayer::MainMenuFactory previousMainMenu = nullptr;
 
     // A pending fight of the kind, as the encounter, the riot or a card writes it.
     void writePendingCombat(KVRegionMapScene* map, int combatType) {

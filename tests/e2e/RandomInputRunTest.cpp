@@ -6,12 +6,14 @@
 // its own case (a shard of the CTest time); a seed that once found a fault
 // stays in the table after the mend.
 #include "tests/support/run/GameRun.h"
-#include "tests/support/run/ScriptDice.h"
+#include "tests/support/run/ScriptText.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <iterator>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -29,33 +31,12 @@ const char* const kRandomKeys[] = {"escape", "enter", "space", "a",    "b",     
                                    "u",      "w",     "x",     "y",    "z",      "1",        "2",      "3",     "4",
                                    "left",   "right", "up",    "down", "pageup", "pagedown", "escape", "escape"};
 
-// Design 1742 x 980, points from the top left.
+// Of ten steps six taps, one a drag and three keys; one in four pauses.
+const RandomStepMix kRandomMix = {6, 7, 4, "0.5"};
+
 std::string randomSteps(uint32_t seed, int steps) {
-    ScriptDice dice(seed);
-    std::string script;
-    for (int i = 0; i < steps; ++i) {
-        const int kind = dice.below(10);
-        if (kind < 6) {
-            const int x = dice.below(1742);
-            const int y = dice.below(980);
-            script += "tap " + std::to_string(x) + " " + std::to_string(y) + "\n";
-        } else if (kind < 7) {
-            const int x1 = dice.below(1742);
-            const int y1 = dice.below(980);
-            const int x2 = dice.below(1742);
-            const int y2 = dice.below(980);
-            script += "drag " + std::to_string(x1) + " " + std::to_string(y1) + " " + std::to_string(x2) + " " +
-                      std::to_string(y2) + "\n";
-        } else {
-            script +=
-                std::string("key ") + kRandomKeys[dice.below(sizeof(kRandomKeys) / sizeof(kRandomKeys[0]))] + "\n";
-        }
-        const int pause = dice.below(4);
-        if (pause == 0) {
-            script += "wait 0.5\n";
-        }
-    }
-    return script;
+    return ScriptText::randomSteps(seed, steps, kRandomMix,
+                                   std::vector<const char*>(std::begin(kRandomKeys), std::end(kRandomKeys)));
 }
 
 // Only a guard against a hung process: the run's own watchdog fails a soft

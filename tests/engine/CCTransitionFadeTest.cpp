@@ -49,6 +49,15 @@ protected:
         return -1;
     }
 
+    // Frames until no transition plays and no scene waits to be shown.
+    void settle() {
+        for (int i = 0; i < 600 && (director->isTransitionUnderWay() || director->getNextScene() != nullptr); ++i) {
+            frame();
+            SDL_Delay(1);
+        }
+        frame();
+    }
+
     void tap(int id) {
         float x = 10, y = 10;
         view->handleTouchesBegin(1, &id, &x, &y);
@@ -161,6 +170,44 @@ TEST_F(CCTransitionFadeTest, AFadePoppedBeforeItsHandOverCleansUpWhatItDrops) {
     got = take();
     EXPECT_NE(std::find(got.begin(), got.end(), "C cleanup"), got.end()) << "the replacing fade's incoming scene";
     EXPECT_NE(std::find(got.begin(), got.end(), "A cleanup"), got.end()) << "the scene the fade replaced";
+}
+
+// A change asked for while a fade plays (a timer of the screen going, a
+// tap taken as the fade began) waits for the fade's hand-over: a push goes
+// over the fade's scene, which keeps its slot, and a pop leaves the fade's
+// scene for the one below; each scene shown has been entered.
+TEST_F(CCTransitionFadeTest, APushUnderAFadeWaitsAndGoesOverTheFadesScene) {
+    director->runWithScene(LoggingScene::create(log, "A"));
+    frame();
+    LoggingScene* b = LoggingScene::create(log, "B");
+    director->pushScene(CCTransitionFade::create(0.1f, b));
+    frame();
+    LoggingScene* c = LoggingScene::create(log, "C");
+    director->pushScene(c);
+    EXPECT_EQ(director->getHeldChangeCount(), 1u);
+    ASSERT_GT(runUntilSwapped(c), 0) << "the push under the fade was lost";
+    EXPECT_TRUE(c->isRunning());
+    EXPECT_EQ(director->getSceneStackCount(), 3u);
+    director->popScene();
+    ASSERT_GT(runUntilSwapped(b), 0) << "the fade's scene lost its slot";
+    EXPECT_TRUE(b->isRunning());
+}
+
+TEST_F(CCTransitionFadeTest, APopUnderAFadeLeavesTheFadesSceneForTheOneBelow) {
+    LoggingScene* a = LoggingScene::create(log, "A");
+    director->runWithScene(a);
+    frame();
+    LoggingScene* b = LoggingScene::create(log, "B");
+    director->pushScene(CCTransitionFade::create(0.1f, b));
+    frame();
+    take();
+    director->popScene();
+    settle();
+    EXPECT_EQ(director->getRunningScene(), a);
+    EXPECT_TRUE(a->isRunning());
+    EXPECT_EQ(director->getSceneStackCount(), 1u);
+    EventLog got = take();
+    EXPECT_NE(std::find(got.begin(), got.end(), "B cleanup"), got.end());
 }
 
 TEST_F(CCTransitionFadeTest, ZeroDurationStillSwapsOnALaterFrame) {

@@ -39,23 +39,34 @@ void replaceScreenNow(engine::CCNode* screen) {
     engine::CCDirector::sharedDirector()->replaceScene(sceneFor(screen));
 }
 
+// A fade is made as its change is: it fades out of the scene running
+// then, which is not the one running now when the change waits for a
+// transition under way.
 void pushSceneWithFade(engine::CCScene* scene, float seconds) {
-    engine::CCDirector::sharedDirector()->pushScene(engine::CCTransitionFade::create(seconds, scene));
+    engine::CCDirector* director = engine::CCDirector::sharedDirector();
+    director->changeScenes(
+        [director, scene, seconds] { director->pushScene(engine::CCTransitionFade::create(seconds, scene)); }, scene);
 }
 
 void replaceSceneWithFade(engine::CCScene* scene, float seconds) {
-    engine::CCDirector::sharedDirector()->replaceScene(engine::CCTransitionFade::create(seconds, scene));
+    engine::CCDirector* director = engine::CCDirector::sharedDirector();
+    director->changeScenes(
+        [director, scene, seconds] { director->replaceScene(engine::CCTransitionFade::create(seconds, scene)); },
+        scene);
 }
 
 void popSceneWithFade(engine::CCDirector* director, float seconds) {
-    // The plain pop drops the top scene, marks it for cleanup and makes the
-    // one below the next scene (or ends the director on an empty stack).
-    director->popScene();
-    engine::CCScene* below = director->getNextScene();
-    if (below == nullptr || director->getSceneStackCount() == 0) {
-        return;
-    }
-    // The fade takes the new top's place in the stack; when it finishes it
-    // hands the stack slot back to the scene.
-    director->replaceScene(engine::CCTransitionFade::create(seconds, below));
+    director->changeScenes([director, seconds] {
+        // The plain pop drops the top scene, marks it for cleanup and makes
+        // the one below the next scene (or ends the director on an empty
+        // stack).
+        director->popScene();
+        engine::CCScene* below = director->getNextScene();
+        if (below == nullptr || director->getSceneStackCount() == 0) {
+            return;
+        }
+        // The fade takes the new top's place in the stack; when it finishes
+        // it hands the stack slot back to the scene.
+        director->replaceScene(engine::CCTransitionFade::create(seconds, below));
+    });
 }

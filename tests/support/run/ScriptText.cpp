@@ -1,5 +1,7 @@
 #include "tests/support/run/ScriptText.h"
 
+#include "tests/support/run/ScriptDice.h"
+
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -54,4 +56,31 @@ std::string ScriptText::crewFightTurn() {
         turn += talentTried(key, kEnemyCells);
     }
     return turn + talentTried("1", kOurCells) + "wait 1.0\n";
+}
+
+std::string ScriptText::randomSteps(uint32_t seed, int steps, const RandomStepMix& mix,
+                                    const std::vector<const char*>& keys) {
+    ScriptDice dice(seed);
+    std::string script;
+    for (int i = 0; i < steps; ++i) {
+        const int kind = dice.below(10);
+        if (kind < mix.tapsBelow) {
+            const int x = dice.below(1742);
+            const int y = dice.below(980);
+            script += "tap " + std::to_string(x) + " " + std::to_string(y) + "\n";
+        } else if (kind < mix.dragsBelow) {
+            const int x1 = dice.below(1742);
+            const int y1 = dice.below(980);
+            const int x2 = dice.below(1742);
+            const int y2 = dice.below(980);
+            script += "drag " + std::to_string(x1) + " " + std::to_string(y1) + " " + std::to_string(x2) + " " +
+                      std::to_string(y2) + "\n";
+        } else {
+            script += std::string("key ") + keys[static_cast<size_t>(dice.below(static_cast<int>(keys.size())))] + "\n";
+        }
+        if (dice.below(mix.pauseOneIn) == 0) {
+            script += std::string("wait ") + mix.pause + "\n";
+        }
+    }
+    return script;
 }

@@ -4,9 +4,20 @@
 // plays it by keys and taps.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <utility>
 #include <vector>
+
+// How a run under a hail of input mixes its steps: of ten, those below
+// tapsBelow are taps, those below dragsBelow drags, the rest keys of the
+// run's table; one step in pauseOneIn is followed by a pause.
+struct RandomStepMix {
+    int tapsBelow;
+    int dragsBelow;
+    int pauseOneIn;
+    const char* pause;  // the pause's seconds as the script writes them
+};
 
 class ScriptText {
 public:
@@ -28,4 +39,8 @@ public:
     // tapped takes the blow and the fight is busy until the next turn, so the
     // rest pass unheard, as do keys and taps while the enemy acts.
     static std::string crewFightTurn();
+    // A seeded script of random taps, drags and keys of the table at design
+    // points over the whole desktop window (1742 x 980, from the top left).
+    static std::string randomSteps(uint32_t seed, int steps, const RandomStepMix& mix,
+                                   const std::vector<const char*>& keys);
 };
