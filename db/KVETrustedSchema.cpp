@@ -53,17 +53,24 @@ bool KVETrustedSchema::Object::operator<(const Object& other) const {
 }
 
 KVETrustedSchema::KVETrustedSchema(const std::vector<const char*>& statements) {
-    CppSQLite3DB made;
-    made.open(":memory:");
-    for (const char* statement : statements) {
-        made.execute(statement);
+    // Made once, on the first file opened: SQLite's random numbers, which a
+    // seeded run draws from, are left as they were, so a second run in the
+    // same process draws what the first drew.
+    sqlite3_test_control(SQLITE_TESTCTRL_PRNG_SAVE);
+    {
+        CppSQLite3DB made;
+        made.open(":memory:");
+        for (const char* statement : statements) {
+            made.execute(statement);
+        }
+        eachObject(made, "main",
+                   [this](const std::string& type, const std::string& name, const std::string& table,
+                          const std::string& maker) {
+                       m_objects.insert(Object{type, name, table, maker});
+                       return true;
+                   });
     }
-    eachObject(
-        made, "main",
-        [this](const std::string& type, const std::string& name, const std::string& table, const std::string& maker) {
-            m_objects.insert(Object{type, name, table, maker});
-            return true;
-        });
+    sqlite3_test_control(SQLITE_TESTCTRL_PRNG_RESTORE);
 }
 
 const KVETrustedSchema& KVETrustedSchema::save() {
