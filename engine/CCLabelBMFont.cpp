@@ -7,6 +7,7 @@
 #include "engine/CCArray.h"
 #include "engine/CCBMFontConfiguration.h"
 #include "engine/CCDirector.h"
+#include "engine/CCMissingAsset.h"
 #include "engine/CCSprite.h"
 #include "engine/CCTexture2D.h"
 #include "engine/CCTextureCache.h"
@@ -236,6 +237,7 @@ void CCLabelBMFont::substituteMissingGlyphs(Text& units) const {
         const bool pair = unit >= 0xD800 && unit <= 0xDBFF && i + 1 < units.size() && units[i + 1] >= 0xDC00 &&
                           units[i + 1] <= 0xDFFF;
         if (pair || (unit != kNewline && unit >= 32 && m_pConfiguration->fontDefForCharacter(unit) == nullptr)) {
+            CCMissingAsset::reportGlyph(m_sFntFile, unit);
             marked.push_back(replacement);
             i += pair ? 1 : 0;
         } else {

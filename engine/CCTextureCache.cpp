@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/CCDictionary.h"
+#include "engine/CCMissingAsset.h"
 #include "engine/CCFileUtils.h"
 #include "engine/CCTexture2D.h"
 #include "engine/ccMacros.h"
@@ -90,6 +91,7 @@ CCTextureCache::~CCTextureCache() {
 CCTexture2D* CCTextureCache::addImage(const char* path) {
     const std::string key = fullPathFor(path);
     if (key.empty()) {
+        CCMissingAsset::report("texture", path != nullptr ? path : "");
         return nullptr;
     }
     if (CCTexture2D* cached = textureForKey(key.c_str())) {
@@ -108,6 +110,7 @@ CCTexture2D* CCTextureCache::addImage(const char* path) {
     auto* texture = new CCTexture2D();
     if (!initFromFile(texture, key, formatHint(lower))) {
         texture->release();
+        CCMissingAsset::report("texture", path != nullptr ? path : "");
         return nullptr;
     }
     m_pTextures->setObject(texture, key);

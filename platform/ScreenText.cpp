@@ -12,6 +12,7 @@
 #include "engine/CCMenu.h"
 #include "engine/CCMenuItem.h"
 #include "engine/CCNode.h"
+#include "engine/CCRGBAProtocol.h"
 #include "engine/CCScene.h"
 #include "engine/CCSprite.h"
 #include "engine/CCSpriteFrame.h"
@@ -73,6 +74,35 @@ struct WordPictures {
     }
 };
 
+// The button a node is drawn on (a picture of words on its button), if any.
+engine::CCMenuItem* buttonOf(engine::CCNode* node) {
+    for (; node != nullptr; node = node->getParent()) {
+        if (auto* item = dynamic_cast<engine::CCMenuItem*>(node)) return item;
+    }
+    return nullptr;
+}
+
+// Whether a player sees the node: not faded out whole.
+bool isSeen(engine::CCNode* node) {
+    auto* coloured = dynamic_cast<engine::CCRGBAProtocol*>(node);
+    return coloured == nullptr || coloured->getDisplayedOpacity() > 0;
+}
+
+// Whether a player can press what a found node stands for: a button, or
+// the button it is drawn on, takes touches; words on no button are read
+// as they show.
+bool isPressable(engine::CCNode* node) {
+    engine::CCMenuItem* item = buttonOf(node);
+    if (item == nullptr) return true;
+    auto* menu = dynamic_cast<engine::CCMenu*>(item->getParent());
+    return item->isEnabled() && isSeen(item) && (menu == nullptr || menu->isEnabled());
+}
+
+// A caption counts only where a player sees it and can press it.
+void keepFound(engine::CCNode* node, std::vector<engine::CCNode*>& found) {
+    if (isSeen(node) && isPressable(node)) found.push_back(node);
+}
+
 // Every shown node that reads the text, in drawing order: labels, pictures
 // of words, buttons named by their hover, and the nodes a layer of hovers
 // names (after the layer's own place, as it draws its popups on top).
@@ -80,11 +110,11 @@ void collectCaptioned(engine::CCNode* node, const std::string& text, const WordP
                       std::vector<engine::CCNode*>& found) {
     if (node == nullptr || !node->isVisible()) return;
     if (auto* label = dynamic_cast<engine::CCLabelBMFont*>(node)) {
-        if (label->getDisplayedOpacity() > 0 && labelReads(label, text)) found.push_back(label);
+        if (labelReads(label, text)) keepFound(label, found);
     }
-    if (pictures.shows(node)) found.push_back(node);
+    if (pictures.shows(node)) keepFound(node, found);
     if (auto* item = dynamic_cast<engine::CCMenuItem*>(node)) {
-        if (item->getCaption() == text) found.push_back(item);
+        if (item->getCaption() == text) keepFound(item, found);
     }
     engine::CCArray* children = node->getChildren();
     for (unsigned int i = 0; children != nullptr && i < children->count(); ++i) {
@@ -94,7 +124,7 @@ void collectCaptioned(engine::CCNode* node, const std::string& text, const WordP
         std::vector<engine::CCNode*> named;
         index->collectCaptioned(text, named);
         for (engine::CCNode* target : named) {
-            if (isShown(target)) found.push_back(target);
+            if (isShown(target)) keepFound(target, found);
         }
     }
 }
@@ -106,14 +136,6 @@ void scriptCentre(engine::CCNode* node, float* x, float* y) {
     engine::CCPoint centre = node->convertToWorldSpace(engine::CCPoint(size.width / 2, size.height / 2));
     *x = centre.x;
     *y = director->getOpenGLView()->getDesignResolutionSize().height - centre.y;
-}
-
-// The button a node is drawn on (a picture of words on its button), if any.
-engine::CCMenuItem* buttonOf(engine::CCNode* node) {
-    for (; node != nullptr; node = node->getParent()) {
-        if (auto* item = dynamic_cast<engine::CCMenuItem*>(node)) return item;
-    }
-    return nullptr;
 }
 
 // A node's box in world points (its content, as drawn).
@@ -143,20 +165,31 @@ std::vector<engine::CCMenuItem*> shownButtonsOf(engine::CCNode* group) {
     return buttons;
 }
 
-// The icon button a label names from beside it (the options' "Music On"
-// right of its note): the one button of the label's group, nameless, on
-// the label's line and no further from it than its own width, where a tap
-// on the words themselves would miss it. None for other labels.
-engine::CCMenuItem* buttonBeside(engine::CCLabelBMFont* label) {
-    const std::vector<engine::CCMenuItem*> buttons = shownButtonsOf(label->getParent());
-    if (buttons.size() != 1 || !buttons.front()->getCaption().empty()) return nullptr;
-    const engine::CCRect words = worldBox(label);
-    const engine::CCRect button = worldBox(buttons.front());
+// Whether a button lies beside the words: on their line, no further from
+// them than its own width, and not under their middle (where a tap on the
+// words would reach it anyway).
+bool besideWords(const engine::CCRect& words, engine::CCMenuItem* item) {
+    const engine::CCRect button = worldBox(item);
     const bool sameLine = words.getMinY() < button.getMaxY() && button.getMinY() < words.getMaxY();
     const float gap = std::max(button.getMinX() - words.getMaxX(), words.getMinX() - button.getMaxX());
     const engine::CCPoint centre(words.origin.x + words.size.width / 2, words.origin.y + words.size.height / 2);
-    const bool near = gap <= button.size.width && !button.containsPoint(centre);
-    return sameLine && near ? buttons.front() : nullptr;
+    return sameLine && gap <= button.size.width && !button.containsPoint(centre);
+}
+
+// The icon button a label names from beside it (the options' "Music On"
+// right of its note, the pencil beside a captain's name): the one button of
+// the label's group beside the words, nameless, where a tap on the words
+// themselves would miss it. None for other labels, and none where two
+// buttons flank the words (a stepper's minus and plus).
+engine::CCMenuItem* buttonBeside(engine::CCLabelBMFont* label) {
+    const engine::CCRect words = worldBox(label);
+    engine::CCMenuItem* beside = nullptr;
+    for (engine::CCMenuItem* item : shownButtonsOf(label->getParent())) {
+        if (!besideWords(words, item)) continue;
+        if (beside != nullptr) return nullptr;
+        beside = item;
+    }
+    return beside != nullptr && beside->getCaption().empty() && isPressable(beside) ? beside : nullptr;
 }
 
 // Where a tap on a found node goes: to the icon button beside a label
@@ -196,12 +229,28 @@ bool ScreenText::findWithin(const std::string& text, const std::string& within, 
     if (anchors.empty()) return false;
     std::vector<engine::CCNode*> found;
     collectCaptioned(runningScene(), text, WordPictures(text), found);
-    for (engine::CCNode* group = anchors.back(); group != nullptr; group = group->getParent()) {
+    engine::CCNode* anchor = anchors.back();
+    const engine::CCRect at = worldBox(anchor);
+    const engine::CCPoint from(at.origin.x + at.size.width / 2, at.origin.y + at.size.height / 2);
+    for (engine::CCNode* group = anchor; group != nullptr; group = group->getParent()) {
+        // Of those in the nearest group holding any, the one nearest the
+        // anchor (the Save on the row of "Empty Slot #1", not the last row's).
+        engine::CCNode* nearest = nullptr;
+        float best = 0;
         for (auto it = found.rbegin(); it != found.rend(); ++it) {
-            if (isUnder(*it, group)) {
-                scriptCentre(pressed(*it), x, y);
-                return true;
+            if (!isUnder(*it, group)) continue;
+            const engine::CCRect box = worldBox(pressed(*it));
+            const float dx = box.origin.x + box.size.width / 2 - from.x;
+            const float dy = box.origin.y + box.size.height / 2 - from.y;
+            const float distance = dx * dx + dy * dy;
+            if (nearest == nullptr || distance < best) {
+                nearest = *it;
+                best = distance;
             }
+        }
+        if (nearest != nullptr) {
+            scriptCentre(pressed(nearest), x, y);
+            return true;
         }
     }
     return false;

@@ -1,5 +1,5 @@
 // The layout check of the screens: walks a built screen's node tree and
-// reports what a player would see as broken text layout. It collects every
+// reports what a player would see as broken layout. It collects every
 // visible text label (bitmap-font labels, by the ink of their glyphs) with
 // its box in world (design) points, clipped to the scroll views it scrolls
 // in, and the box of the panel (nine-slice frame), button (menu item) or
@@ -8,7 +8,20 @@
 //   - a label that leaves the window,
 //   - a label that escapes the panel, button or row it sits in,
 //   - a label cut at the side of a scroll or list view where that view does
-//     not scroll (a vertical list's left and right sides).
+//     not scroll (a vertical list's left and right sides),
+//   - a label that sits on a panel (a nine-slice frame drawn under it) and
+//     runs past the panel's side, cut by its frame,
+// and the pictures (sprites) and framed boxes (nine-slices) as boxes too:
+//   - one that leaves the window (unless it spans the window one way: a
+//     backdrop or a bar),
+//   - one that escapes the panel, button or row it sits in,
+//   - one drawn over part of a label that is not its own caption,
+// and the buttons a player cannot press where they are drawn:
+//   - a shown, enabled button whose centre, or more than half of whose box,
+//     lies under other pieces drawn over it (its own caption and icon, the
+//     pieces centred on it no larger than it, aside); a button under a
+//     piece that covers the whole window lies on a screen beneath and is
+//     left alone (see coveredButtons, and TapReach.h for the touches).
 // A label and its drop shadow (the same text drawn again a few points off)
 // are one text, not an overlap. Labels on a tile map count only for what the
 // window shows of them: the map pans to the rest. A label only counts where
@@ -88,6 +101,21 @@ std::vector<PlacedLabel> placedLabels(engine::CCNode* root, const engine::CCSize
 // whose leaving out changes no pixel is hidden. Without a GL context every
 // label counts as seen.
 std::vector<std::string> layoutFaults(engine::CCNode* root, const engine::CCSize& window, float tolerance = 1.5f);
+
+// The pictures and framed boxes under root out of the window, out of their
+// panel and over a label that is not theirs, and the texts cut by the frame
+// of the panel they sit on; one line each (part of layoutFaults).
+std::vector<std::string> pictureFaults(engine::CCNode* root, const engine::CCSize& window, float tolerance = 1.5f);
+
+// The shown, enabled buttons of root's scene that other pieces drawn over
+// them hide at their centre or over more than half of their box; one line
+// each (part of layoutFaults).
+std::vector<std::string> coveredButtons(engine::CCNode* root, const engine::CCSize& window, float tolerance = 1.5f);
+
+// Whether a piece drawn over node covers the whole window (a screen's
+// backdrop, the veil of one opened over another): node then lies on a
+// screen beneath.
+bool liesBeneathScreen(engine::CCNode* node, const engine::CCSize& window);
 
 // The labels under root that cover (a picture, an icon, a framed box and
 // what it holds) crosses, drawn over or behind them: its box meets their
