@@ -1,5 +1,6 @@
 #include "game/newgame/KVNewGameContacts.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "db/KVXCoreDb.h"
@@ -28,6 +29,10 @@ constexpr int kOrderTag = 201;
 constexpr int kDescriptionTag = 202;
 constexpr int kOffersTag = 203;
 constexpr int kCrownTag = 400;
+// A row's portrait frame stands this far from the row's left end; the
+// portrait, the crown and the texts keep this far inside or beside it.
+constexpr float kPortraitLeft = 8;
+constexpr float kPortraitInset = 6;
 constexpr int kExtraContactId = 41;
 
 // One line of the services summary: which contacts count, its two texts
@@ -228,33 +233,43 @@ engine::extension::CCTableViewCell* KVNewGameContacts::tableCellAtIndex(engine::
     if (cell == nullptr) {
         cell = KVNewGameContactsCell::create();
         addRowBackground(cell);
-        engine::CCSprite* face = engine::CCSprite::createWithSpriteFrameName(picture);
-        face->setAnchorPoint(CCPoint(0, 0));
-        face->setPosition(CCPoint(12, 20));
-        cell->addChild(face, 2, kPictureTag);
+        // The portrait stands whole in its frame, the frame whole in the
+        // row, and the texts right of both.
         engine::CCSprite* frame = engine::CCSprite::createWithSpriteFrameName("ui_frame_dropout.png");
+        const CCSize frameSize = frame->getContentSize();
+        const float frameBottom = (height - frameSize.height) / 2;
         frame->setAnchorPoint(CCPoint(0, 0));
-        frame->setPosition(CCPoint(12, 20));
+        frame->setPosition(CCPoint(kPortraitLeft, frameBottom));
         cell->addChildWithZ(frame, 3);
+        const CCPoint frameCentre(kPortraitLeft + frameSize.width / 2, frameBottom + frameSize.height / 2);
+        engine::CCSprite* face = engine::CCSprite::createWithSpriteFrameName(picture);
+        const CCSize faceSize = face->getContentSize();
+        face->setScale(std::min((frameSize.width - 2 * kPortraitInset) / faceSize.width,
+                                (frameSize.height - 2 * kPortraitInset) / faceSize.height));
+        face->setAnchorPoint(CCPoint(0.5f, 0.5f));
+        face->setPosition(frameCentre);
+        cell->addChild(face, 2, kPictureTag);
         engine::CCSprite* crown = engine::CCSprite::createWithSpriteFrameName("unlock_crown_stacked.png");
         crown->setScale(0.65f);
         crown->setAnchorPoint(CCPoint(0.5f, 0));
-        crown->setPosition(CCPoint(60, 14));
+        crown->setPosition(CCPoint(frameCentre.x, frameBottom + kPortraitInset));
         cell->addChild(crown, 4, kCrownTag);
+        const float textLeft = kPortraitLeft + frameSize.width + kPortraitInset;
         engine::CCLabelBMFont* name = label("", kContactsNameTag, kKWGFontTitle, 0);
         name->setAnchorPoint(CCPoint(0, 1));
-        name->setPosition(CCPoint(122, height - 6));
+        name->setPosition(CCPoint(textLeft, height - 6));
         cell->addChild(name, 3, kContactsNameTag);
         engine::CCLabelBMFont* order = label("", kOrderTag, kKVFontTableTitle, 0);
         order->setAnchorPoint(CCPoint(1, 1));
         order->setPosition(CCPoint(width - 5, height - 6));
         cell->addChild(order, 3, kOrderTag);
-        engine::CCLabelBMFont* description = label("", kDescriptionTag, kKWGFontBody, width - 126);
+        engine::CCLabelBMFont* description =
+            label("", kDescriptionTag, kKWGFontBody, width - textLeft - kPortraitInset);
         description->setAnchorPoint(CCPoint(0, 1));
-        description->setPosition(CCPoint(126, 110));
+        description->setPosition(CCPoint(textLeft, 110));
         cell->addChild(description, 3, kDescriptionTag);
-        engine::CCLabelBMFont* offers = label("", kOffersTag, kKWGFontSmallBlue, width - 126);
-        offers->setPosition(CCPoint(126, 10));
+        engine::CCLabelBMFont* offers = label("", kOffersTag, kKWGFontSmallBlue, width - textLeft - kPortraitInset);
+        offers->setPosition(CCPoint(textLeft, 10));
         cell->addChild(offers, 3, kOffersTag);
     }
     KVEContactModel* contact = contactAt(static_cast<int>(index));

@@ -1,7 +1,9 @@
 #include "game/newgame/KVNewGameListScreen.h"
 
 #include <algorithm>
+#include <cmath>
 
+#include "engine/CCArray.h"
 #include "engine/CCDirector.h"
 #include "engine/CCLayer.h"
 #include "engine/extensions/CCScale9Sprite.h"
@@ -69,6 +71,16 @@ void KVNewGameListScreen::addRowBackground(engine::extension::CCTableViewCell* c
     const float height = static_cast<float>(m_cellHeight);
     cell->addChildWithZ(rowBackground(width, height), 0);
     cell->addChildWithZ(rowHighlight(width, height, false), 1);
+}
+
+void KVNewGameListScreen::fitPaneHeader(engine::CCNode* header, float width) {
+    constexpr float kRoomAbove = 4;
+    float reach = 0;
+    engine::CCArray* children = header->getChildren();
+    for (unsigned int i = 0; children != nullptr && i < children->count(); ++i) {
+        reach = std::max(reach, static_cast<engine::CCNode*>(children->objectAtIndex(i))->boundingBox().getMaxY());
+    }
+    header->setContentSize(CCSize(width, std::ceil(reach) + kRoomAbove));
 }
 
 void KVNewGameListScreen::showHighlight(engine::extension::CCTableViewCell* cell, bool visible) {

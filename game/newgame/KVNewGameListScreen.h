@@ -63,6 +63,9 @@ protected:
                     float tableLeft);
     // A new cell's row background and highlight; a cell's highlight state.
     void addRowBackground(engine::extension::CCTableViewCell* cell);
+    // The pane's header node sized width wide and as tall as what it holds
+    // reaches (a few points over), so the pane's top shows it whole.
+    static void fitPaneHeader(engine::CCNode* header, float width);
     void showHighlight(engine::extension::CCTableViewCell* cell, bool visible);
     // Selecting a row: the sound, the reload that keeps the offset, the pane.
     void selectRow(int index);

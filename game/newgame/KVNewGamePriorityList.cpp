@@ -58,6 +58,11 @@ float priorityRowPitch(bool compact) {
 
 // A compact row's status stands beside its icon, this high in the row.
 constexpr float kCompactStatusY = 134;
+// A compact row's title stands this high, its status wraps at this width
+// and reads at no less than this scale.
+constexpr float kCompactTitleY = 168;
+constexpr float kCompactStatusWidth = 290;
+constexpr float kCompactStatusLeastScale = 0.6f;
 
 // The rows' frames and buttons stand in columns centred at this height; the
 // first compact row's own origin stands at kCompactFirstRowY.
@@ -378,7 +383,7 @@ engine::CCNode* KVNewGamePriorityList::buildRowNode(KVEGenericTableItem* row, in
     title->setAnchorPoint(CCPoint(0.5f, 0));
     // A compact row's title stands a little higher, clear of a status of
     // two lines.
-    title->setPosition(CCPoint(169, compact ? 168.0f : 162.0f));
+    title->setPosition(CCPoint(169, compact ? kCompactTitleY : 162.0f));
     node->addChild(title, 1, kTitleTag);
     // On a compact row the status icon sits clear of the number badge at the
     // row's left end, and the status text after the icon.
@@ -387,7 +392,7 @@ engine::CCNode* KVNewGamePriorityList::buildRowNode(KVEGenericTableItem* row, in
     icon->setScale(compact ? 0.75f : 1.0f);
     icon->setPosition(compact ? CCPoint(80, kCompactStatusY) : CCPoint(204, 115));
     node->addChild(icon, 1, kPriorityListIconTag);
-    engine::CCLabelBMFont* status = label("", kStatusTag, kKWGFontSmallBlue, compact ? 290 : 400);
+    engine::CCLabelBMFont* status = label("", kStatusTag, kKWGFontSmallBlue, compact ? kCompactStatusWidth : 400);
     status->setAnchorPoint(compact ? CCPoint(0, 0.5f) : CCPoint(0.5f, 1));
     status->setPosition(compact ? CCPoint(112, kCompactStatusY) : CCPoint(204, 122));
     node->addChild(status, 1, kStatusTag);
@@ -414,10 +419,26 @@ void KVNewGamePriorityList::updateRowNode(int position) {
         status->setString(row->getText().c_str());
         if (isCompactLayout(-1)) {
             // Beside its icon; a status of two lines rises until it ends
-            // inside the row's frame.
+            // inside the row's frame, a longer one reads smaller in two.
+            fitCompactStatus(status);
             const float half = status->getContentSize().height * status->getScaleY() / 2;
             status->setPositionY(std::max(kCompactStatusY, compactFrameBottom() + 2 + half));
         }
+    }
+}
+
+void KVNewGamePriorityList::fitCompactStatus(engine::CCLabelBMFont* status) {
+    // Two lines fit between the frame's foot and the title's. The label
+    // wraps its scaled glyphs at its width.
+    status->setScale(1);
+    status->setWidth(0);
+    const float twoLines = 2 * status->getContentSize().height + 1;
+    float scale = 1;
+    status->setWidth(kCompactStatusWidth);
+    while (status->getContentSize().height * scale > twoLines && scale > kCompactStatusLeastScale) {
+        scale -= 0.05f;
+        status->setScale(scale);
+        status->setWidth(kCompactStatusWidth);
     }
 }
 

@@ -110,6 +110,8 @@ private:
     void buildButtonColumns();
     engine::CCNode* buildRowNode(KVEGenericTableItem* row, int index);
     void updateRowNode(int position);
+    // A compact row's status in two lines at most, shrunk to fit.
+    static void fitCompactStatus(engine::CCLabelBMFont* status);
     void refreshRow(int position);
     void refreshAllRows();
     void openSubScreen(engine::CCNode* screen);

@@ -188,7 +188,6 @@ void KVNewGameProfession::buildDetailPane() {
     layout->setSpacing(10);
 
     engine::CCNode* header = engine::CCNode::create();
-    header->setContentSize(CCSize(kProfessionPaneWidth, 60));
     engine::CCLabelBMFont* title =
         label(formatTextProfession("%s (%d Level)", entry->getTitle().c_str(), record->getCaptainLevel()).c_str(), -1,
               kKWGFontTitle, 0);
@@ -205,6 +204,7 @@ void KVNewGameProfession::buildDetailPane() {
     // Right-aligned in the header, whatever the icon's width.
     icon->setPosition(CCPoint(std::min(450.0f, kProfessionPaneWidth - icon->getContentSize().width / 2), 15));
     header->addChildWithZ(icon, 0);
+    fitPaneHeader(header, kProfessionPaneWidth);
     layout->addNode(header);
 
     if (entry->getValue3() != -1) {

@@ -1,6 +1,7 @@
 #include "game/newgame/KVNewGameProfile.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 
 #include "db/storage/CppSQLite3Exception.h"
@@ -331,7 +332,6 @@ void KVNewGameProfile::buildCheckboxes(const CCSize& win) {
     // bottom bar.
     constexpr float kTop = 580;
     constexpr float kBoxHeight = 64;
-    constexpr float kBoxWidth = 300;
     // A single column has the room to show the longest caption at full size.
     constexpr float kWideBoxWidth = 470;
     constexpr float kBottomMargin = 90;
@@ -342,44 +342,72 @@ void KVNewGameProfile::buildCheckboxes(const CCSize& win) {
     constexpr float kPairTop = 548;  // under the difficulty panel
     constexpr float kPairGap = 20;
     constexpr float kEdgeMargin = 10;
+    // A box at least this wide keeps a description of two lines readable.
+    constexpr float kLeastBoxWidth = 300;
+    // The window's border bar along the bottom edge, which the boxes clear.
+    constexpr float kBottomBorder = 24;
+    const struct {
+        const char* title;
+        const char* description;
+        bool checked;
+    } options[] = {
+        {"Luck Booster", "", true},
+        {"Captain Starter Pack", "", true},
+        {"Hyperwarp Upgrade", "", true},
+        {"Manually Assign Talents (advanced)", "Do not train default Talents for starting Crew/Officers",
+         getOption(kOptionManualTalents) == 1},
+        {"Skip Intro", "Jump directly into the game without any introduction", getOption(kOptionSkipIntro) == 1},
+    };
     const float room = win.height - kTop - kBottomMargin;
     float spacing = 80;
     float scale = 1;
     int perColumn = 5;
+    float widths[5] = {kWideBoxWidth, kWideBoxWidth, kWideBoxWidth, kWideBoxWidth, kWideBoxWidth};
+    float secondColumnX = 0;
     CCPoint origin(win.width / 5 - 190, win.height - kTop);
     if (room < 4 * spacing + kBoxHeight) {
         spacing = kPackedSpacing;
         scale = std::min(1.0f, room / (4 * spacing + kBoxHeight));
     }
     if (scale < kMinScale) {
+        // Each box as wide as its caption needs, so every caption reads at
+        // the one scale of the pair; the first column as wide as its widest.
+        // The second column's top box stands above the bottom bar and may
+        // reach past its left end; the boxes below it may not.
         perColumn = 3;
+        for (int at = 0; at < 5; ++at) widths[at] = std::max(kLeastBoxWidth, captionBoxWidth(options[at].title));
+        secondColumnX = std::max({widths[0], widths[1], widths[2]}) + kPairGap;
         const float barLeft = win.width / 2 - kProfileBottomBarWidth / 2;
-        const float high = (win.height - kPairTop - kEdgeMargin) / (2 * spacing + kBoxHeight);
-        const float wide = (barLeft - 2 * kEdgeMargin) / (2 * kBoxWidth + kPairGap);
+        const float high = (win.height - kPairTop - kBottomBorder) / (2 * spacing + kBoxHeight);
+        const float wide = (barLeft - 2 * kEdgeMargin) / (secondColumnX + widths[4]);
         scale = std::min(1.0f, std::min(high, wide));
         origin = CCPoint(kEdgeMargin, win.height - kPairTop);
     }
     engine::CCNode* columns[2];
     for (int c = 0; c < 2; ++c) {
         columns[c] = engine::CCNode::create();
-        columns[c]->setPosition(CCPoint(origin.x + c * (kBoxWidth + kPairGap) * scale, origin.y));
+        columns[c]->setPosition(CCPoint(origin.x + c * secondColumnX * scale, origin.y));
         columns[c]->setScale(scale);
         addChildWithZ(columns[c], 6);
     }
-    int placed = 0;
-    const int width = static_cast<int>(perColumn == 5 ? kWideBoxWidth : kBoxWidth);
-    const auto add = [&](const std::string& title, const std::string& description, bool checked) {
-        const int at = placed++;
-        return addCheckbox(title, description, checked, columns[at / perColumn], (at % perColumn) * spacing, width);
-    };
-    m_luckBox = add("Luck Booster", "", true);
-    m_starterPackBox = add("Captain Starter Pack", "", true);
-    m_hyperwarpBox = add("Hyperwarp Upgrade", "", true);
-    m_manualTalentsBox =
-        add("Manually Assign Talents (advanced)", "Do not train default Talents for starting Crew/Officers",
-            getOption(kOptionManualTalents) == 1);
-    m_skipIntroBox =
-        add("Skip Intro", "Jump directly into the game without any introduction", getOption(kOptionSkipIntro) == 1);
+    KVECheckbox* boxes[5] = {};
+    for (int at = 0; at < 5; ++at) {
+        boxes[at] =
+            addCheckbox(options[at].title, options[at].description, options[at].checked, columns[at / perColumn],
+                        static_cast<float>(at % perColumn) * spacing, static_cast<int>(widths[at]));
+    }
+    m_luckBox = boxes[0];
+    m_starterPackBox = boxes[1];
+    m_hyperwarpBox = boxes[2];
+    m_manualTalentsBox = boxes[3];
+    m_skipIntroBox = boxes[4];
+}
+
+float KVNewGameProfile::captionBoxWidth(const char* caption) {
+    // The box keeps 60 points for its tick and margins (see KVECheckbox).
+    constexpr float kBoxChrome = 60;
+    engine::CCLabelBMFont* measure = engine::CCLabelBMFont::create(caption, kKVFontTableTitle);
+    return measure != nullptr ? std::ceil(measure->getContentSize().width) + kBoxChrome + 2 : 0;
 }
 
 void KVNewGameProfile::buildBottomBar(const CCSize& win) {

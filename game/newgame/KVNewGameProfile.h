@@ -157,6 +157,8 @@ private:
     void buildLookColumn(const engine::CCSize& win);
     void buildPickerColumn(const engine::CCSize& win);
     void buildCheckboxes(const engine::CCSize& win);
+    // The width of an option box that shows caption whole at its font's size.
+    static float captionBoxWidth(const char* caption);
     void buildBottomBar(const engine::CCSize& win);
     engine::CCLabelBMFont* addPanel(const std::string& text, int tag, float width, const engine::CCPoint& centre,
                                     float labelShift);

@@ -205,7 +205,6 @@ void KVNewGameShipList::buildDetailPane() {
     layout->setSpacing(10);
 
     engine::CCNode* header = engine::CCNode::create();
-    header->setContentSize(CCSize(kShipListPaneWidth, 60));
     engine::CCSprite* picture = engine::CCSprite::create(ship->imagePath().c_str());
     picture->setScale(0.45f);
     picture->setFlipX(true);
@@ -220,6 +219,7 @@ void KVNewGameShipList::buildDetailPane() {
     motto->setAnchorPoint(CCPoint(0.5f, 0));
     motto->setPosition(CCPoint(240, 20));
     header->addChildWithZ(motto, 1);
+    fitPaneHeader(header, kShipListPaneWidth);
     layout->addNode(header);
 
     if (ship->getUnlockId() >= 0) {

@@ -6,6 +6,7 @@
 #include "engine/CCDirector.h"
 #include "engine/CCLabelBMFont.h"
 #include "engine/CCLayer.h"
+#include "engine/CCLayerColor.h"
 #include "engine/CCSprite.h"
 #include "engine/extensions/CCControlSlider.h"
 #include "engine/extensions/CCScale9Sprite.h"
@@ -23,6 +24,8 @@ namespace {
 
 constexpr const char* kValueFont = kKVFontWhite;
 constexpr const char* kSliderScreenSectionFont = kKVFontTableTitle;
+// The dark, nearly opaque backing inside the frame.
+const engine::ccColor4B kSliderScreenBacking = {6, 12, 26, 235};
 
 }  // namespace
 
@@ -51,6 +54,13 @@ bool KVNewGameSliderScreen::initFrame(KVNewGameDelegate* delegate, int width, in
     frame->setContentSize(CCSize(static_cast<float>(m_width + 40), static_cast<float>(m_height + 40)));
     frame->setPosition(CCPoint(win.width / 2, win.height / 2));
     addChildWithZ(frame, 0);
+    // The frame is open inside: the backing keeps its texts readable over
+    // the bright planet of the editor behind.
+    auto* backing = engine::CCLayerColor::create(kSliderScreenBacking, frame->getContentSize().width - 8,
+                                                 frame->getContentSize().height - 8);
+    backing->setPosition(CCPoint(win.width / 2 - backing->getContentSize().width / 2,
+                                 win.height / 2 - backing->getContentSize().height / 2));
+    addChildWithZ(backing, -1);
 
     m_layout = KVELinearLayerColumns::create();
     m_layout->setSpacing(10);

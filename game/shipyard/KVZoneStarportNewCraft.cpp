@@ -117,7 +117,7 @@ bool KVZoneStarportNewCraft::init(KVZoneDelegate* zoneDelegate, KVRegionMap* reg
     buildListPanel("MANAGE CRAFT", "No craft meet the current filter requirements");
     addNavigation();
     redrawCreditTray();
-    buildTopBar(m_filters, CCSize(560, 300), buildFilterMenu(), CCSize(280, 160), buildSortMenu());
+    buildTopBar(m_filters, buildFilterMenu(), buildSortMenu());
     KVStarportRatingsRow::addTo(*this, *m_zoneDelegate->getZone());
     m_sortKey = storedSortKey(KVSmallCraftShop::kSortStateType, m_sortKey);
     refreshCraftList(false);

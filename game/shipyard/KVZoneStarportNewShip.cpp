@@ -132,7 +132,7 @@ bool KVZoneStarportNewShip::init(KVZoneDelegate* zoneDelegate, KVRegionMap* regi
     buildListAtLeft(standardPanelSize());
     buildListPanel("NEW SHIP", "No ships meet the current filter requirements");
     addNavigation();
-    buildTopBar(m_filters, CCSize(600, 380), buildFilterMenu(), CCSize(280, 180), buildSortMenu());
+    buildTopBar(m_filters, buildFilterMenu(), buildSortMenu());
     m_selectedIndex = 0;
     applyFilters();
     redrawCreditTray();

@@ -51,6 +51,17 @@ constexpr int kListScreenDearTag = 9988;
 constexpr int kListScreenPictureTag = 124;
 constexpr int kListScreenPriceTag = 211;
 constexpr int kListScreenDearPriceTag = 212;
+// A top bar dropdown keeps this far from the window's sides, leaves this
+// much of the window's height above it for the bar, and hangs this far
+// under its toggle; its arrow stands this deep in the box's top.
+constexpr float kListScreenDropdownMargin = 5;
+// The box's room beside its choices, and above and below them (its title
+// stands in the top part).
+constexpr float kListScreenDropdownSides = 40;
+constexpr float kListScreenDropdownHead = 64;
+constexpr float kListScreenDropdownRoof = 70;
+constexpr float kListScreenDropdownGap = 2;
+constexpr float kListScreenArrowTuck = 5;
 
 // The faction buttons the hull and component lists share.
 const KVStarportListScreen::FilterButton kListScreenFactionFilters[] = {
@@ -85,15 +96,36 @@ CCScale9Sprite* listScreenFrame(const char* frame, const CCPoint& at, const CCSi
     return sprite;
 }
 
-KWGDropdownWidget* listScreenDropdown(KVLayer& screen, const CCSize& size, const char* title, engine::CCNode* content,
-                                      int x, int z) {
-    KWGDropdownWidget* dropdown = KWGDropdownWidget::create(size, 2);
+// A dropdown of the top bar: the whole window its backdrop, the box as big
+// as its choices and its title take, at most the room below the bar.
+KWGDropdownWidget* listScreenDropdown(KVLayer& screen, const char* title, engine::CCNode* content, int z) {
+    const CCSize win = screen.getContentSize();
+    KWGDropdownWidget* dropdown = KWGDropdownWidget::create(win, KWGDropdownWidget::kArrowTopCentre);
     dropdown->setTitle(title);
     dropdown->setContent(content);
-    dropdown->setAnchorPosition(x, static_cast<int>(screen.getContentSize().height - 60));
+    const CCSize choices = KWGDropdownWidget::drawnExtent(content).size;
+    dropdown->setBoxSize(
+        static_cast<int>(std::min(choices.width + kListScreenDropdownSides, win.width - 2 * kListScreenDropdownMargin)),
+        static_cast<int>(std::min(choices.height + kListScreenDropdownHead, win.height - kListScreenDropdownRoof)));
     dropdown->hide();
     screen.addChildWithZ(dropdown, z);
     return dropdown;
+}
+
+// Hangs the dropdown's box under its toggle, its arrow at the toggle's
+// foot, within the window's sides.
+void hangUnder(KWGDropdownWidget* dropdown, engine::CCNode* toggle, const CCSize& win) {
+    engine::CCRect button = toggle->boundingBox();
+    button.origin = button.origin + toggle->getParent()->getPosition();
+    const CCSize box = dropdown->getBox()->getContentSize();
+    const float arrow = dropdown->getArrow()->getContentSize().height;
+    const float left = std::clamp((button.getMinX() + button.size.width / 2) - box.width / 2, kListScreenDropdownMargin,
+                                  win.width - kListScreenDropdownMargin - box.width);
+    // The arrow stands on the box's top, a few points into it.
+    const float bottom = button.getMinY() - kListScreenDropdownGap - arrow - box.height + kListScreenArrowTuck;
+    dropdown->setAnchorPosition(static_cast<int>(left), static_cast<int>(std::max(bottom, 0.0f)));
+    // The arrow points at the toggle wherever the sides pushed the box.
+    dropdown->getArrow()->setPositionX((button.getMinX() + button.size.width / 2) - left);
 }
 
 // Shows one dropdown of the two, or hides it when it was open; the other
@@ -188,6 +220,11 @@ engine::CCNode* KVStarportListScreen::buildListPanel(const char* title, const ch
     m_table = makeTablePanel(m_tableSize, panel, this, this, title, CCSize(m_cellWidth, m_cellHeight), CCSize(0, 0),
                              CCSize(0, 0), CCSize(0, 0), viewSize);
     m_table->setTouchPriority(kListScreenTouchPriority);
+    // The panel's foot holds nothing on these screens: its strips would
+    // show as empty boxes under the list.
+    while (engine::CCNode* foot = panel->getChildByTag(kKWGTagPanelFooter)) {
+        foot->removeFromParent();
+    }
     m_table->reloadData();
     if (emptyText != nullptr) {
         m_emptyListLabel =
@@ -203,12 +240,11 @@ engine::CCNode* KVStarportListScreen::buildListPanel(const char* title, const ch
 
 // ---- the top bar ------------------------------------------------------------------
 
-void KVStarportListScreen::buildTopBar(KVStarportFilters& filters, const CCSize& filterSize,
-                                       engine::CCNode* filterContent, const CCSize& sortSize,
+void KVStarportListScreen::buildTopBar(KVStarportFilters& filters, engine::CCNode* filterContent,
                                        engine::CCNode* sortContent) {
     const CCSize win = getContentSize();
-    m_filterMenu = listScreenDropdown(*this, filterSize, "Filter by:", filterContent, 160, 104);
-    m_sortMenu = listScreenDropdown(*this, sortSize, "Sort by:", sortContent, 390, 100);
+    m_filterMenu = listScreenDropdown(*this, "Filter by:", filterContent, 104);
+    m_sortMenu = listScreenDropdown(*this, "Sort by:", sortContent, 100);
 
     engine::CCMenuItemSprite* filterToggle =
         menuItem("btn_filter", this, menu_selector(KVStarportListScreen::toggleFilterMenu));
@@ -225,6 +261,8 @@ void KVStarportListScreen::buildTopBar(KVStarportFilters& filters, const CCSize&
     menu->alignItemsHorizontallyWithPadding(10);
     menu->setPosition(CCPoint(270, win.height - 32));
     addChildWithZ(menu, 2);
+    hangUnder(m_filterMenu, filterToggle, win);
+    hangUnder(m_sortMenu, sortToggle, win);
     filters.markButtons();
 
     engine::CCLabelBMFont* shown = label("", kKVStarportShownTag, kKWGFontTitle, 0);
@@ -395,6 +433,13 @@ void KVStarportListScreen::keyBackClicked() {
     if (getDialogId() != 0) {
         KVLayer::keyBackClicked();
         return;
+    }
+    // Then an open dropdown, which closes alone.
+    for (KWGDropdownWidget* dropdown : {m_filterMenu, m_sortMenu}) {
+        if (dropdown != nullptr && dropdown->isVisible()) {
+            dropdown->hide();
+            return;
+        }
     }
     navigateBack(false);
 }

@@ -61,6 +61,9 @@ public:
     virtual void openShipStatus(engine::CCObject* sender);
     void toggleFilterMenu(engine::CCObject* sender);
     void toggleSortMenu(engine::CCObject* sender);
+    // The top bar's dropdowns; null without a top bar.
+    KWGDropdownWidget* getFilterMenu() const { return m_filterMenu; }
+    KWGDropdownWidget* getSortMenu() const { return m_sortMenu; }
 
     // The list: every row is one cell size; a press hands the keys to it.
     engine::CCSize cellSizeForTable(engine::extension::CCTableView* table) override;
@@ -70,7 +73,8 @@ public:
     void scrollViewDidZoom(engine::extension::CCScrollView*) override {}
 
     // Engine hooks: keys on while shown; Escape answers an open dialog
-    // first, else goes back; the paging keys scroll the list or the pane.
+    // first, then closes an open dropdown, else goes back; the paging keys
+    // scroll the list or the pane.
     void onEnterTransitionDidFinish() override;
     void keyBackClicked() override;
     void keyReleased(int keyCode) override;
@@ -98,10 +102,10 @@ protected:
     // emptyText is not null; the scroll controller's first view. Returns
     // the panel, a child of the screen.
     engine::CCNode* buildListPanel(const char* title, const char* emptyText);
-    // The two dropdowns, the toggles that open them (marked by filters) and
-    // the count of rows shown.
-    void buildTopBar(KVStarportFilters& filters, const engine::CCSize& filterSize, engine::CCNode* filterContent,
-                     const engine::CCSize& sortSize, engine::CCNode* sortContent);
+    // The two dropdowns (each box as big as its choices, hung under the
+    // toggle that opens it), the toggles (marked by filters) and the count
+    // of rows shown.
+    void buildTopBar(KVStarportFilters& filters, engine::CCNode* filterContent, engine::CCNode* sortContent);
     // The filter dropdown's content, size big: the rows of keys top to
     // bottom, each a centred row of the buttons with those keys (a key the
     // screen's buttons lack is looked up among the faction buttons the hull

@@ -176,8 +176,7 @@ void KVZoneStarportRepComp::buildList() {
 }
 
 void KVZoneStarportRepComp::buildTopBar() {
-    KVStarportListScreen::buildTopBar(m_filters, CCSize(680, 380), buildFilterMenu(), CCSize(300, 180),
-                                      buildSortMenu());
+    KVStarportListScreen::buildTopBar(m_filters, buildFilterMenu(), buildSortMenu());
     const CCSize win = getContentSize();
     const int shipId = m_shipSprite->getShip()->getId();
     engine::CCLabelBMFont* mass =

@@ -3,6 +3,7 @@
 // template, at the desktop, phone and tablet design sizes: no two labels
 // overlap, none leaves the window, none escapes its panel, button or row.
 // A new screen adds one row to kWizardScreens below.
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <tuple>
@@ -18,8 +19,10 @@
 #include "engine/CCDirector.h"
 #include "engine/CCAffineTransform.h"
 #include "engine/CCLayer.h"
+#include "engine/CCLayerColor.h"
 #include "engine/CCMenu.h"
 #include "engine/extensions/CCScale9Sprite.h"
+#include "engine/extensions/CCScrollView.h"
 #include "engine/extensions/CCTableView.h"
 #include "engine/extensions/CCTableViewCell.h"
 #include "engine/CCScene.h"
@@ -49,6 +52,7 @@
 #include "tests/support/LayoutTable.h"
 #include "ui/widgets/KWGKeyboardInput.h"
 #include "tests/support/NodeSearch.h"
+#include "tests/support/OffscreenPicture.h"
 #include "tests/support/StageScreenshot.h"
 #include "ui/builder/KWGInterfaceBuilder.h"
 #include "ui/widgets/KVBottomBar.h"
@@ -100,6 +104,12 @@ public:
             KVCaptainTemplate::read(static_cast<KVETemplateModel*>(rows->objectAtIndex(0)), &data, &wizard);
         }
         return wizard.getDraft();
+    }
+
+    // Customize Template over a fresh record, as New Template opens it.
+    engine::CCNode* freshEditor() {
+        wizard.setDraft(KVEGameNewCharacterModel::create());
+        return showSettled(KVNewGamePriorityList::create(&wizard));
     }
 
     // A screen over the stage, its entrance over.
@@ -202,6 +212,8 @@ const WizardScreen kWizardScreens[] = {
          s.draft();
          return s.showSettled(KVNewGamePriorityList::create(&s.wizard));
      }},
+    // New Template's editor over a fresh record, as the button opens it.
+    {"NewTemplate", [](WizardScreenLayout& s) { return s.freshEditor(); }},
     {"Attributes",
      [](WizardScreenLayout& s) {
          s.draft();
@@ -350,17 +362,26 @@ TEST_P(ProfileLayoutTest, OptionBoxesStayReadableOnScreenAndApart) {
         }
         taken.push_back(box);
     }
+    // Nor do they touch the window's border bars.
+    int borders = 0;
+    for (engine::CCSprite* border : shownDescendantsOf<engine::CCSprite>(director->getRunningScene())) {
+        if (!spriteShowsFrame(border, "ui_mainmenu_bottomborder.png") &&
+            !spriteShowsFrame(border, "ui_mainmenu_topborder.png")) {
+            continue;
+        }
+        ++borders;
+        for (size_t i = 0; i < boxes.size(); ++i) {
+            EXPECT_FALSE(crowded(worldBox(boxes[i]), worldBox(border), 2)) << "box " << i << " touches a border bar";
+        }
+    }
+    EXPECT_GT(borders, 0);
 }
 
-// Where the boxes stand in one column (every size but the phone's) there is
-// room for the longest caption at the size of the others.
-class ProfileOneColumnLayoutTest : public ProfileLayoutTest {};
-
-TEST_P(ProfileOneColumnLayoutTest, LongCaptionReadsAsLargeAsTheShortOnes) {
+// Whether the boxes stand in one column or two (the phone's), there is room
+// for the longest caption at the size of the others.
+TEST_P(ProfileLayoutTest, LongCaptionReadsAsLargeAsTheShortOnes) {
     KVNewGameProfile* profile = openProfile();
     ASSERT_NE(profile, nullptr);
-    ASSERT_EQ(worldBox(profile->getLuckBox()).getMinX(), worldBox(profile->getSkipIntroBox()).getMinX())
-        << "the boxes stand in one column";
     engine::CCLabelBMFont* longCaption = findLabel(profile, "Manually Assign Talents (advanced)");
     engine::CCLabelBMFont* shortCaption = findLabel(profile, "Luck Booster");
     ASSERT_NE(longCaption, nullptr);
@@ -385,19 +406,6 @@ TEST_P(ProfileLayoutTest, CaptainPreviewEndsBelowTheTitle) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, ProfileLayoutTest, ::testing::ValuesIn(layoutcheck::designSizes()),
-                         [](const ::testing::TestParamInfo<layoutcheck::DesignSize>& info) {
-                             return std::string(info.param.name);
-                         });
-
-std::vector<layoutcheck::DesignSize> oneColumnSizes() {
-    std::vector<layoutcheck::DesignSize> sizes;
-    for (const layoutcheck::DesignSize& size : layoutcheck::designSizes()) {
-        if (std::string(size.name) != "phone") sizes.push_back(size);
-    }
-    return sizes;
-}
-
-INSTANTIATE_TEST_SUITE_P(Sizes, ProfileOneColumnLayoutTest, ::testing::ValuesIn(oneColumnSizes()),
                          [](const ::testing::TestParamInfo<layoutcheck::DesignSize>& info) {
                              return std::string(info.param.name);
                          });
@@ -561,6 +569,150 @@ TEST_P(PriorityRowLayoutTest, NoRowTextRunsAcrossAFrameOrButtonEdge) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, PriorityRowLayoutTest, ::testing::ValuesIn(layoutcheck::designSizes()),
+                         [](const ::testing::TestParamInfo<layoutcheck::DesignSize>& info) {
+                             return std::string(info.param.name);
+                         });
+
+// The detail pane of a list the template editor opens, scrolled to its top
+// as it opens: no text or picture of the pane runs past the pane's top edge,
+// where no scroll ever shows it.
+struct PaneScreen {
+    const char* name;
+    void (KVNewGamePriorityList::*open)();
+};
+
+void PrintTo(const PaneScreen& screen, std::ostream* out) {
+    *out << screen.name;
+}
+
+const PaneScreen kPaneScreens[] = {
+    {"Ships", &KVNewGamePriorityList::openShipList},
+    {"Professions", &KVNewGamePriorityList::openExperience},
+};
+
+class PaneTopLayoutTest : public WizardScreenLayout,
+                          public ::testing::WithParamInterface<std::tuple<PaneScreen, layoutcheck::DesignSize>> {};
+
+TEST_P(PaneTopLayoutTest, NothingRunsPastThePanesTop) {
+    open(std::get<1>(GetParam()));
+    auto* list = dynamic_cast<KVLayer*>(openedByEditor(std::get<0>(GetParam()).open));
+    ASSERT_NE(list, nullptr);
+    ASSERT_NE(list->getScrollView(), nullptr);
+    engine::extension::CCScrollView* view = list->getScrollView();
+    const float top = view->convertToWorldSpace(engine::CCPoint(0, view->getViewSize().height)).y;
+    std::vector<engine::CCNode*> shown;
+    for (engine::CCLabelBMFont* text : shownDescendantsOf<engine::CCLabelBMFont>(list->getScrollView())) {
+        shown.push_back(text);
+    }
+    for (engine::CCSprite* picture : shownDescendantsOf<engine::CCSprite>(list->getScrollView())) {
+        if (dynamic_cast<engine::CCLabelBMFont*>(picture->getParent()) == nullptr) shown.push_back(picture);
+    }
+    for (engine::CCNode* piece : shown) {
+        auto* text = dynamic_cast<engine::CCLabelBMFont*>(piece);
+        EXPECT_LE(layoutcheck::worldBox(piece).getMaxY(), top + 1)
+            << (text != nullptr ? "\"" + std::string(text->getString()) + "\"" : std::string("a picture"))
+            << " runs past the pane's top";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, PaneTopLayoutTest,
+                         ::testing::Combine(::testing::ValuesIn(kPaneScreens),
+                                            ::testing::ValuesIn(layoutcheck::designSizes())),
+                         layoutcheck::TableScreenName());
+
+// The attributes and skills editors stand over the template editor's bright
+// planet: inside their frame, with their texts, sliders and buttons left
+// out, what shows is dark, so their white and blue texts read.
+struct SliderScreen {
+    const char* name;
+    void (KVNewGamePriorityList::*open)();
+};
+
+void PrintTo(const SliderScreen& screen, std::ostream* out) {
+    *out << screen.name;
+}
+
+const SliderScreen kSliderScreens[] = {
+    {"Attributes", &KVNewGamePriorityList::openAttributes},
+    {"Skills", &KVNewGamePriorityList::openSkills},
+};
+
+class SliderBackingTest : public WizardScreenLayout,
+                          public ::testing::WithParamInterface<std::tuple<SliderScreen, layoutcheck::DesignSize>> {};
+
+TEST_P(SliderBackingTest, TheFrameIsDarkBehindTheTexts) {
+    const layoutcheck::DesignSize& size = std::get<1>(GetParam());
+    open(size);
+    engine::CCNode* screen = openedByEditor(std::get<0>(GetParam()).open);
+    ASSERT_NE(screen, nullptr);
+    engine::CCNode* border = nullptr;
+    for (engine::CCNode* child : childrenOf<engine::CCNode>(screen)) {
+        if (dynamic_cast<engine::extension::CCScale9Sprite*>(child) != nullptr) {
+            // The frame, the largest of the screen's framed boxes.
+            if (border == nullptr || child->getContentSize().width > border->getContentSize().width) border = child;
+        } else if (dynamic_cast<engine::CCLayerColor*>(child) == nullptr) {
+            child->setVisible(false);
+        }
+    }
+    ASSERT_NE(border, nullptr);
+    const int width = static_cast<int>(size.width);
+    const int height = static_cast<int>(size.height);
+    std::vector<unsigned char> pixels;
+    ASSERT_TRUE(drawOffscreenPicture(
+        width, height, [this] { frame(); }, pixels));
+    const engine::CCRect box = layoutcheck::worldBox(border);
+    int brightest = 0;
+    for (int y = static_cast<int>(box.getMinY()) + 20; y < static_cast<int>(box.getMaxY()) - 20; y += 7) {
+        for (int x = static_cast<int>(box.getMinX()) + 20; x < static_cast<int>(box.getMaxX()) - 20; x += 7) {
+            const unsigned char* pixel = &pixels[(static_cast<size_t>(y) * width + x) * 4];
+            brightest = std::max(brightest, (pixel[0] + pixel[1] + pixel[2]) / 3);
+        }
+    }
+    EXPECT_LT(brightest, 60) << "the planet shows bright through the frame";
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, SliderBackingTest,
+                         ::testing::Combine(::testing::ValuesIn(kSliderScreens),
+                                            ::testing::ValuesIn(layoutcheck::designSizes())),
+                         layoutcheck::TableScreenName());
+
+// Each row of the Contacts picker shows its portrait whole inside the
+// portrait's frame, and the frame whole inside the row, at every size.
+class ContactRowLayoutTest : public WizardScreenLayout,
+                             public ::testing::WithParamInterface<layoutcheck::DesignSize> {};
+
+TEST_P(ContactRowLayoutTest, PortraitsStandWholeInTheirFramesInsideTheRow) {
+    open(GetParam());
+    engine::CCNode* list = openedByEditor(&KVNewGamePriorityList::openContacts);
+    ASSERT_NE(list, nullptr);
+    const std::vector<engine::extension::CCTableViewCell*> cells =
+        descendantsOf<engine::extension::CCTableViewCell>(list);
+    ASSERT_FALSE(cells.empty());
+    const auto inside = [](const engine::CCRect& inner, const engine::CCRect& outer) {
+        return inner.getMinX() >= outer.getMinX() - 0.5f && inner.getMaxX() <= outer.getMaxX() + 0.5f &&
+               inner.getMinY() >= outer.getMinY() - 0.5f && inner.getMaxY() <= outer.getMaxY() + 0.5f;
+    };
+    for (engine::extension::CCTableViewCell* cell : cells) {
+        engine::CCNode* portrait = nullptr;
+        engine::CCNode* frame = nullptr;
+        for (engine::CCNode* child : childrenOf<engine::CCNode>(cell)) {
+            if (spriteShowsFrame(child, "ui_newgame_contact1.png") ||
+                spriteShowsFrame(child, "ui_newgame_contact2.png")) {
+                portrait = child;
+            }
+            if (spriteShowsFrame(child, "ui_frame_dropout.png")) frame = child;
+        }
+        engine::CCNode* row = cell->getChildByTag(kKWGTagRowBackground);
+        ASSERT_TRUE(portrait != nullptr && frame != nullptr && row != nullptr);
+        const engine::CCRect frameBox = ProfileLayoutTest::worldBox(frame);
+        EXPECT_TRUE(inside(ProfileLayoutTest::worldBox(portrait), frameBox))
+            << GetParam().name << ": the portrait leaves its frame";
+        EXPECT_TRUE(inside(frameBox, ProfileLayoutTest::worldBox(row)))
+            << GetParam().name << ": the portrait's frame leaves its row";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, ContactRowLayoutTest, ::testing::ValuesIn(layoutcheck::designSizes()),
                          [](const ::testing::TestParamInfo<layoutcheck::DesignSize>& info) {
                              return std::string(info.param.name);
                          });
