@@ -52,7 +52,7 @@
 #include "tests/support/LayoutTable.h"
 #include "ui/widgets/KWGKeyboardInput.h"
 #include "tests/support/NodeSearch.h"
-#include "tests/support/OffscreenPicture.h"
+#include "engine/layoutcheck/OffscreenPicture.h"
 #include "tests/support/StageScreenshot.h"
 #include "ui/builder/KWGInterfaceBuilder.h"
 #include "ui/widgets/KVBottomBar.h"
