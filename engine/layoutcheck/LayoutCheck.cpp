@@ -806,6 +806,13 @@ std::string pieceName(const DrawnPiece& piece) {
 // Points a bar or a header may tuck past the window's edge it hugs.
 constexpr float kWindowTuck = 8;
 
+// A piece more than half of which lies past the window's edge is parked
+// there (a closed drawer showing its handle), not cut by it.
+bool parkedOffTheEdge(const CCRect& box, const CCRect& window) {
+    const CCRect shown = intersect(box, window);
+    return 2 * shown.size.width * shown.size.height < box.size.width * box.size.height;
+}
+
 // Points just inside an edge a piece crosses where its ink must show for
 // the edge to cut it (a glow's clear margin past the edge cuts nothing).
 constexpr float kCutBand = 3;
@@ -840,7 +847,7 @@ bool seenInAny(LayoutCheckSight& sight, CCNode* node, const std::vector<CCRect>&
 void placeFaults(const DrawnPiece& piece, const CCRect& screen, float tolerance, LayoutCheckSight& sight,
                  std::vector<std::string>& faults) {
     if (!inside(piece.box, screen, kWindowTuck) && !spansWindow(piece.box, screen, tolerance) &&
-        seenInAny(sight, piece.node, stripsPast(piece.box, screen, true))) {
+        !parkedOffTheEdge(piece.box, screen) && seenInAny(sight, piece.node, stripsPast(piece.box, screen, true))) {
         faults.push_back("outside the window: the " + pieceName(piece));
     }
     const char* kind = nullptr;

@@ -12,8 +12,9 @@
 //   - a label that sits on a panel (a nine-slice frame drawn under it) and
 //     runs past the panel's side, cut by its frame,
 // and the pictures (sprites) and framed boxes (nine-slices) as boxes too:
-//   - one that leaves the window (unless it spans the window one way: a
-//     backdrop or a bar),
+//   - one that leaves the window (unless it spans the window one way, a
+//     backdrop or a bar, tucks a few points past the edge it hugs, or lies
+//     more than half past it, a closed drawer),
 //   - one that escapes the panel, button or row it sits in,
 //   - one drawn over part of a label that is not its own caption,
 // and the buttons a player cannot press where they are drawn:
