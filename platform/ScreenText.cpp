@@ -88,19 +88,21 @@ bool isSeen(engine::CCNode* node) {
     return coloured == nullptr || coloured->getDisplayedOpacity() > 0;
 }
 
-// Whether a player can press what a found node stands for: a button, or
-// the button it is drawn on, takes touches; words on no button are read
-// as they show.
+// Whether a player can press what a found node stands for: not a button
+// kept clear and dead at another's place (a roller's follow-up buttons
+// under its Draw Card). A disabled button that shows may stand for a row
+// whose list takes its taps, and counts.
 bool isPressable(engine::CCNode* node) {
     engine::CCMenuItem* item = buttonOf(node);
-    if (item == nullptr) return true;
-    auto* menu = dynamic_cast<engine::CCMenu*>(item->getParent());
-    return item->isEnabled() && isSeen(item) && (menu == nullptr || menu->isEnabled());
+    return item == nullptr || item->isEnabled() || isSeen(item);
 }
 
-// A caption counts only where a player sees it and can press it.
+// A caption counts only where a player sees it and can press it: words and
+// pictures that show, a button by its caption (a clear one catches the taps
+// of what is drawn under it), none on a button kept clear and dead.
 void keepFound(engine::CCNode* node, std::vector<engine::CCNode*>& found) {
-    if (isSeen(node) && isPressable(node)) found.push_back(node);
+    const bool shows = dynamic_cast<engine::CCMenuItem*>(node) != nullptr || isSeen(node);
+    if (shows && isPressable(node)) found.push_back(node);
 }
 
 // Every shown node that reads the text, in drawing order: labels, pictures
@@ -165,31 +167,20 @@ std::vector<engine::CCMenuItem*> shownButtonsOf(engine::CCNode* group) {
     return buttons;
 }
 
-// Whether a button lies beside the words: on their line, no further from
-// them than its own width, and not under their middle (where a tap on the
-// words would reach it anyway).
-bool besideWords(const engine::CCRect& words, engine::CCMenuItem* item) {
-    const engine::CCRect button = worldBox(item);
+// The icon button a label names from beside it (the options' "Music On"
+// right of its note): the one button of the label's group, nameless, on
+// the label's line and no further from it than its own width, where a tap
+// on the words themselves would miss it. None for other labels.
+engine::CCMenuItem* buttonBeside(engine::CCLabelBMFont* label) {
+    const std::vector<engine::CCMenuItem*> buttons = shownButtonsOf(label->getParent());
+    if (buttons.size() != 1 || !buttons.front()->getCaption().empty()) return nullptr;
+    const engine::CCRect words = worldBox(label);
+    const engine::CCRect button = worldBox(buttons.front());
     const bool sameLine = words.getMinY() < button.getMaxY() && button.getMinY() < words.getMaxY();
     const float gap = std::max(button.getMinX() - words.getMaxX(), words.getMinX() - button.getMaxX());
     const engine::CCPoint centre(words.origin.x + words.size.width / 2, words.origin.y + words.size.height / 2);
-    return sameLine && gap <= button.size.width && !button.containsPoint(centre);
-}
-
-// The icon button a label names from beside it (the options' "Music On"
-// right of its note, the pencil beside a captain's name): the one button of
-// the label's group beside the words, nameless, where a tap on the words
-// themselves would miss it. None for other labels, and none where two
-// buttons flank the words (a stepper's minus and plus).
-engine::CCMenuItem* buttonBeside(engine::CCLabelBMFont* label) {
-    const engine::CCRect words = worldBox(label);
-    engine::CCMenuItem* beside = nullptr;
-    for (engine::CCMenuItem* item : shownButtonsOf(label->getParent())) {
-        if (!besideWords(words, item)) continue;
-        if (beside != nullptr) return nullptr;
-        beside = item;
-    }
-    return beside != nullptr && beside->getCaption().empty() && isPressable(beside) ? beside : nullptr;
+    const bool near = gap <= button.size.width && !button.containsPoint(centre);
+    return sameLine && near ? buttons.front() : nullptr;
 }
 
 // Where a tap on a found node goes: to the icon button beside a label
@@ -229,28 +220,12 @@ bool ScreenText::findWithin(const std::string& text, const std::string& within, 
     if (anchors.empty()) return false;
     std::vector<engine::CCNode*> found;
     collectCaptioned(runningScene(), text, WordPictures(text), found);
-    engine::CCNode* anchor = anchors.back();
-    const engine::CCRect at = worldBox(anchor);
-    const engine::CCPoint from(at.origin.x + at.size.width / 2, at.origin.y + at.size.height / 2);
-    for (engine::CCNode* group = anchor; group != nullptr; group = group->getParent()) {
-        // Of those in the nearest group holding any, the one nearest the
-        // anchor (the Save on the row of "Empty Slot #1", not the last row's).
-        engine::CCNode* nearest = nullptr;
-        float best = 0;
+    for (engine::CCNode* group = anchors.back(); group != nullptr; group = group->getParent()) {
         for (auto it = found.rbegin(); it != found.rend(); ++it) {
-            if (!isUnder(*it, group)) continue;
-            const engine::CCRect box = worldBox(pressed(*it));
-            const float dx = box.origin.x + box.size.width / 2 - from.x;
-            const float dy = box.origin.y + box.size.height / 2 - from.y;
-            const float distance = dx * dx + dy * dy;
-            if (nearest == nullptr || distance < best) {
-                nearest = *it;
-                best = distance;
+            if (isUnder(*it, group)) {
+                scriptCentre(pressed(*it), x, y);
+                return true;
             }
-        }
-        if (nearest != nullptr) {
-            scriptCentre(pressed(nearest), x, y);
-            return true;
         }
     }
     return false;

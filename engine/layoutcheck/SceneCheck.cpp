@@ -4,7 +4,7 @@
 #include "engine/CCMissingAsset.h"
 #include "engine/CCScene.h"
 #include "engine/layoutcheck/KnownLayoutFaults.h"
-#include "engine/layoutcheck/TapReach.h"
+#include "engine/layoutcheck/LayoutCheck.h"
 
 namespace layoutcheck {
 
@@ -12,7 +12,9 @@ std::vector<std::string> checkRunningScene() {
     engine::CCDirector* director = engine::CCDirector::sharedDirector();
     engine::CCScene* scene = director->getRunningScene();
     std::vector<std::string> faults;
-    if (scene != nullptr) faults = layoutAndTapFaults(scene, director->getWinSize());
+    // No finger is put down: a road plays on after its check, and a tap
+    // let go as cancelled still moves what answers on its touch's start.
+    if (scene != nullptr) faults = layoutFaults(scene, director->getWinSize());
     std::vector<std::string> missing;
     for (const std::string& asset : engine::CCMissingAsset::takeReports()) {
         missing.push_back("asked for and not found: " + asset);

@@ -1,6 +1,8 @@
 // The layout check of the running scene as drawn, for a scripted run's
-// `check` line: the layout and tap faults of the scene in the window
-// (TapReach.h), then every sprite frame, texture or glyph asked for and
+// `check` line: the layout faults of the scene in the window (LayoutCheck.h:
+// texts, pictures and buttons hidden under what is drawn over them; the
+// taps of TapReach.h put fingers down, which a road playing on would feel,
+// and are left to the layout tables), then every sprite frame, texture or glyph asked for and
 // not found since the last check (CCMissingAsset.h). A fault the known
 // list holds (KnownLayoutFaults.h) is logged as known and left out.
 #pragma once
