@@ -163,7 +163,8 @@ void HeadlessStage::closeStage() {
     for (const std::string& asset : engine::CCMissingAsset::takeReports()) {
         missing.push_back("asked for and not found: " + asset);
     }
-    for (const std::string& fault : layoutcheck::leaveOutKnown(missing, windowSize())) {
+    // The director may be gone (a test can end it): the known misses hold at every size.
+    for (const std::string& fault : layoutcheck::leaveOutKnown(missing, engine::CCSize())) {
         ADD_FAILURE() << fault;
     }
     // A test may have ended the director itself; the one standing in is
