@@ -8,6 +8,7 @@
 #include "engine/CCBMFontConfiguration.h"
 #include "engine/CCDirector.h"
 #include "engine/CCFallbackGlyphs.h"
+#include "engine/CCMissingAsset.h"
 #include "engine/CCSprite.h"
 #include "engine/CCTexture2D.h"
 #include "engine/CCTextureCache.h"
@@ -251,6 +252,9 @@ void CCLabelBMFont::substituteMissingGlyphs(Text& units) {
             pair ? 0x10000u + ((static_cast<unsigned int>(unit) - 0xD800u) << 10) + (units[i + 1] - 0xDC00u) : unit;
         const unsigned int drawn =
             CCFallbackGlyphs::isStandIn(codePoint) ? 0 : fallback->glyphFor(m_pConfiguration, codePoint);
+        if (drawn == 0) {
+            CCMissingAsset::reportGlyph(m_sFntFile, unit);
+        }
         marked.push_back(drawn != 0 ? static_cast<unsigned short>(drawn) : replacement);
         m_nMissingGlyphs += drawn != 0 ? 0 : 1;
         i += pair ? 1 : 0;

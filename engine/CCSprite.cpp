@@ -141,7 +141,7 @@ CCSprite* CCSprite::createWithSpriteFrame(CCSpriteFrame* frame) {
 }
 
 CCSprite* CCSprite::createWithSpriteFrameName(const char* name) {
-    return createWithSpriteFrame(CCSpriteFrameCache::sharedSpriteFrameCache()->spriteFrameByName(name));
+    return createWithSpriteFrame(CCSpriteFrameCache::sharedSpriteFrameCache()->frameToDraw(name));
 }
 
 bool CCSprite::init() {
@@ -195,7 +195,7 @@ bool CCSprite::initWithSpriteFrame(CCSpriteFrame* frame) {
 }
 
 bool CCSprite::initWithSpriteFrameName(const char* name) {
-    CCSpriteFrame* frame = CCSpriteFrameCache::sharedSpriteFrameCache()->spriteFrameByName(name);
+    CCSpriteFrame* frame = CCSpriteFrameCache::sharedSpriteFrameCache()->frameToDraw(name);
     return frame != nullptr && initWithSpriteFrame(frame);
 }
 

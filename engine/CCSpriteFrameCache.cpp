@@ -13,6 +13,7 @@
 #include "engine/CCString.h"
 #include "engine/CCTexture2D.h"
 #include "engine/CCTextureCache.h"
+#include "engine/CCMissingAsset.h"
 #include "platform/base/CCLog.h"
 
 namespace engine {
@@ -273,6 +274,12 @@ CCSpriteFrame* CCSpriteFrameCache::spriteFrameByName(const char* name) {
         return static_cast<CCSpriteFrame*>(m_pSpriteFrames->objectForKey(target->getCString()));
     }
     return loadWaitingSheetsFor(name) ? spriteFrameByName(name) : nullptr;
+}
+
+CCSpriteFrame* CCSpriteFrameCache::frameToDraw(const char* name) {
+    CCSpriteFrame* frame = spriteFrameByName(name);
+    if (frame == nullptr) CCMissingAsset::report("sprite frame", name != nullptr ? name : "");
+    return frame;
 }
 
 bool CCSpriteFrameCache::hasSpriteFrame(const char* name) {

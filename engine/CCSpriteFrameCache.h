@@ -44,6 +44,9 @@ public:
 
     // Queries. spriteFrameByName also follows aliases; hasSpriteFrame does not.
     CCSpriteFrame* spriteFrameByName(const char* name);
+    // The frame asked for to be drawn: spriteFrameByName, with a name no
+    // sheet holds reported as missing (CCMissingAsset).
+    CCSpriteFrame* frameToDraw(const char* name);
     bool hasSpriteFrame(const char* name);
     // The frame when its sheet is loaded already, else null; loads nothing.
     CCSpriteFrame* loadedSpriteFrame(const char* name);

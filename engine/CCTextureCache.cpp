@@ -8,6 +8,7 @@
 #include "engine/CCDictionary.h"
 #include "engine/CCFallbackGlyphs.h"
 #include "engine/CCFileUtils.h"
+#include "engine/CCMissingAsset.h"
 #include "engine/CCTexture2D.h"
 #include "engine/ccMacros.h"
 #include "platform/base/CCImage.h"
@@ -93,6 +94,7 @@ CCTextureCache::~CCTextureCache() {
 CCTexture2D* CCTextureCache::addImage(const char* path) {
     const std::string key = fullPathFor(path);
     if (key.empty()) {
+        CCMissingAsset::report("texture", path != nullptr ? path : "");
         return nullptr;
     }
     if (CCTexture2D* cached = textureForKey(key.c_str())) {
@@ -111,6 +113,7 @@ CCTexture2D* CCTextureCache::addImage(const char* path) {
     auto* texture = new CCTexture2D();
     if (!initFromFile(texture, key, formatHint(lower))) {
         texture->release();
+        CCMissingAsset::report("texture", path != nullptr ? path : "");
         return nullptr;
     }
     m_pTextures->setObject(texture, key);

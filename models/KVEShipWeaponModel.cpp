@@ -51,6 +51,12 @@ bool KVEShipWeaponModel::isAutocannon() const {
     return getWeaponType() == 1;
 }
 
+std::string KVEShipWeaponModel::pictureFrame() const {
+    const std::string path = getPngPath();
+    const bool hasExtension = path.size() > 4 && path.compare(path.size() - 4, 4, ".png") == 0;
+    return hasExtension ? path : path + ".png";
+}
+
 KVECripplingEffects KVEShipWeaponModel::cripplingEffects() const {
     int type = getAttackType();
     if (type < 1 || type > 7) {

@@ -36,6 +36,9 @@ public:
     // chances.
     std::string damageText() const;
     bool isAutocannon() const;
+    // The frame of the weapon's picture: its row's path, which carries the
+    // ".png" of the frame's name or not, with it.
+    std::string pictureFrame() const;
     // The ShipEffect ids a crippling hit of this attack type applies: the two
     // base effects, then the prime effect used once both are present.
     KVECripplingEffects cripplingEffects() const;

@@ -92,10 +92,13 @@ bool parseCommand(const std::vector<Token>& toks, InputScript::Command* cmd, std
     size_t args = toks.size() - 1;
     if (word == "tap" && args >= 1 && toks[1].quoted) {
         cmd->kind = InputScript::Command::kTapText;
-        const bool within = args == 3 && toks[2].text == "in" && !toks[2].quoted && toks[3].quoted;
-        cmd->optional =
-            args == 3 && toks[2].text == "if" && toks[3].text == "shown" && !toks[2].quoted && !toks[3].quoted;
-        if (args != 1 && !within && !cmd->optional) {
+        const auto bare = [&toks](size_t at, const char* text) {
+            return at < toks.size() && !toks[at].quoted && toks[at].text == text;
+        };
+        const bool within = args >= 3 && bare(2, "in") && toks[3].quoted;
+        const size_t rest = within ? 4 : 2;  // where "if shown" may follow
+        cmd->optional = toks.size() == rest + 2 && bare(rest, "if") && bare(rest + 1, "shown");
+        if (toks.size() != rest + (cmd->optional ? 2 : 0)) {
             return fail(problem,
                         "tap by caption reads tap \"TEXT\", tap \"TEXT\" in \"TEXT\" or tap \"TEXT\" if shown");
         }
@@ -142,6 +145,11 @@ bool parseCommand(const std::vector<Token>& toks, InputScript::Command* cmd, std
         cmd->kind = InputScript::Command::kScreenshot;
         if (args != 1 || toks[1].text.empty()) return fail(problem, "screenshot needs one file name");
         cmd->text = toks[1].text;
+        return true;
+    }
+    if (word == "check") {
+        cmd->kind = InputScript::Command::kCheck;
+        if (args != 0) return fail(problem, "check takes nothing after it");
         return true;
     }
     if (word == "quit") {

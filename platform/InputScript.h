@@ -2,10 +2,12 @@
 // headless and end-to-end runs. Commands: `tap X Y`, `drag X1 Y1 X2 Y2`
 // (design points), `tap "TEXT"` (the centre of the topmost shown label or
 // captioned button that reads TEXT, looked up when the tap is due),
-// `tap "TEXT" in "OTHER"` (the one nearest the caption OTHER), `tap "TEXT" if
-// shown` (for what the game may or may not put up; passed over when absent), `key NAME` (a KeyCodeTable name), `text "..."` (with \" and
-// \\ escapes), `wait SECONDS`, `screenshot FILE`, `quit`. Blank lines and lines
-// starting with '#' are skipped. The script player turns the commands into
+// `tap "TEXT" in "OTHER"` (the one nearest the caption OTHER), either
+// followed by `if shown` (for what the game may or may not put up; passed
+// over when absent), `key NAME` (a KeyCodeTable name), `text "..."` (with
+// \" and \\ escapes), `wait SECONDS`, `screenshot FILE`, `check` (the
+// layout check on the screen as drawn: a fault fails the run), `quit`.
+// Blank lines and lines starting with '#' are skipped. The script player turns the commands into
 // events; kelvari's --script option reads the file.
 #pragma once
 
@@ -18,7 +20,7 @@ namespace platform {
 class InputScript {
 public:
     struct Command {
-        enum Kind { kTap, kTapText, kDrag, kPoint, kKey, kText, kWait, kScreenshot, kQuit };
+        enum Kind { kTap, kTapText, kDrag, kPoint, kKey, kText, kWait, kScreenshot, kCheck, kQuit };
         Kind kind = kQuit;
         int line = 0;                          // 1-based line in the script
         float x1 = 0, y1 = 0, x2 = 0, y2 = 0;  // tap uses x1, y1

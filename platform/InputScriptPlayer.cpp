@@ -2,6 +2,7 @@
 
 #include "platform/CCEGLView.h"
 #include "platform/ScreenText.h"
+#include "engine/layoutcheck/SceneCheck.h"
 #include "platform/base/CCLog.h"
 
 #include <SDL.h>
@@ -98,6 +99,10 @@ void InputScriptPlayer::compile(const InputScript::Command& cmd, long* frame) {
         add(f, Step::kScreenshot, 0, 0, 0, cmd.text);
         *frame = f + 1;
         break;
+    case InputScript::Command::kCheck:
+        // Takes no frame: the script's timing is the same with or without it.
+        add(f, Step::kCheck, 0, 0, 0, "", cmd.line);
+        break;
     case InputScript::Command::kQuit:
         add(f, Step::kQuit);
         *frame = f + 1;
@@ -165,11 +170,22 @@ void InputScriptPlayer::play(const Step& step, engine::CCEGLView* view) {
     case Step::kScreenshot:
         if (view) view->requestScreenshot(step.text);
         break;
+    case Step::kCheck:
+        checkScreen(step.line);
+        break;
     case Step::kQuit:
         event.type = SDL_QUIT;
         pushEvent(&event);
         break;
     }
+}
+
+void InputScriptPlayer::checkScreen(int line) {
+    const std::vector<std::string> faults = layoutcheck::checkRunningScene();
+    for (const std::string& fault : faults) {
+        engine::CCLog("script line %d: check: %s", line, fault.c_str());
+    }
+    checkFaults_ += static_cast<int>(faults.size());
 }
 
 void InputScriptPlayer::pushPointer(const Step& step, engine::CCEGLView* view) {

@@ -4,7 +4,8 @@
 // A tap moves the pointer there, presses, and releases one frame later (a
 // tap by caption looks the caption up as the pointer moves); a drag
 // presses, moves over 10 frames and releases; a key goes down and up over two
-// frames; `wait` lets frames pass at 60 a second. The display link's tick
+// frames; `wait` lets frames pass at 60 a second; `check` runs the layout
+// check on the scene as the last frame drew it. The display link's tick
 // observer calls it before the frame's events are pumped.
 #pragma once
 
@@ -34,13 +35,16 @@ public:
     long getEndFrame() const { return endFrame_; }
     // Taps by caption that found no such caption on the screen (each logged).
     int getMissedTaps() const { return missedTaps_; }
+    // Faults the `check` lines found (each logged with its line); the known
+    // ones (KnownLayoutFaults.h) are logged as known and not counted.
+    int getCheckFaults() const { return checkFaults_; }
     bool isFinished(long frame) const { return frame >= endFrame_; }
     // The script line of the step played last; 0 before the first.
     int getLastLine() const { return lastLine_; }
 
 private:
     struct Step {
-        enum Kind { kPointerMove, kPointerDown, kPointerUp, kKeyDown, kKeyUp, kText, kScreenshot, kQuit };
+        enum Kind { kPointerMove, kPointerDown, kPointerUp, kKeyDown, kKeyUp, kText, kScreenshot, kCheck, kQuit };
         long frame;
         Kind kind;
         float x, y;          // design points of pointer steps
@@ -58,6 +62,7 @@ private:
     bool placeCaption(Step* step);
     void play(const Step& step, engine::CCEGLView* view);
     void pushPointer(const Step& step, engine::CCEGLView* view);
+    void checkScreen(int line);
 
     std::vector<Step> steps_;  // in frame order
     size_t next_ = 0;          // first step not yet played
@@ -67,6 +72,7 @@ private:
     bool captionFound_ = false;  // the tap by caption under way found it
     float captionX_ = 0, captionY_ = 0;
     int missedTaps_ = 0;
+    int checkFaults_ = 0;
     int lastLine_ = 0;  // script line of the step played last; 0 = none yet
 };
 

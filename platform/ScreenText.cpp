@@ -12,6 +12,7 @@
 #include "engine/CCMenu.h"
 #include "engine/CCMenuItem.h"
 #include "engine/CCNode.h"
+#include "engine/CCRGBAProtocol.h"
 #include "engine/CCScene.h"
 #include "engine/CCSprite.h"
 #include "engine/CCSpriteFrame.h"
@@ -73,6 +74,37 @@ struct WordPictures {
     }
 };
 
+// The button a node is drawn on (a picture of words on its button), if any.
+engine::CCMenuItem* buttonOf(engine::CCNode* node) {
+    for (; node != nullptr; node = node->getParent()) {
+        if (auto* item = dynamic_cast<engine::CCMenuItem*>(node)) return item;
+    }
+    return nullptr;
+}
+
+// Whether a player sees the node: not faded out whole.
+bool isSeen(engine::CCNode* node) {
+    auto* coloured = dynamic_cast<engine::CCRGBAProtocol*>(node);
+    return coloured == nullptr || coloured->getDisplayedOpacity() > 0;
+}
+
+// Whether a player can press what a found node stands for: not a button
+// kept clear and dead at another's place (a roller's follow-up buttons
+// under its Draw Card). A disabled button that shows may stand for a row
+// whose list takes its taps, and counts.
+bool isPressable(engine::CCNode* node) {
+    engine::CCMenuItem* item = buttonOf(node);
+    return item == nullptr || item->isEnabled() || isSeen(item);
+}
+
+// A caption counts only where a player sees it and can press it: words and
+// pictures that show, a button by its caption (a clear one catches the taps
+// of what is drawn under it), none on a button kept clear and dead.
+void keepFound(engine::CCNode* node, std::vector<engine::CCNode*>& found) {
+    const bool shows = dynamic_cast<engine::CCMenuItem*>(node) != nullptr || isSeen(node);
+    if (shows && isPressable(node)) found.push_back(node);
+}
+
 // Every shown node that reads the text, in drawing order: labels, pictures
 // of words, buttons named by their hover, and the nodes a layer of hovers
 // names (after the layer's own place, as it draws its popups on top).
@@ -80,11 +112,11 @@ void collectCaptioned(engine::CCNode* node, const std::string& text, const WordP
                       std::vector<engine::CCNode*>& found) {
     if (node == nullptr || !node->isVisible()) return;
     if (auto* label = dynamic_cast<engine::CCLabelBMFont*>(node)) {
-        if (label->getDisplayedOpacity() > 0 && labelReads(label, text)) found.push_back(label);
+        if (labelReads(label, text)) keepFound(label, found);
     }
-    if (pictures.shows(node)) found.push_back(node);
+    if (pictures.shows(node)) keepFound(node, found);
     if (auto* item = dynamic_cast<engine::CCMenuItem*>(node)) {
-        if (item->getCaption() == text) found.push_back(item);
+        if (item->getCaption() == text) keepFound(item, found);
     }
     engine::CCArray* children = node->getChildren();
     for (unsigned int i = 0; children != nullptr && i < children->count(); ++i) {
@@ -94,7 +126,7 @@ void collectCaptioned(engine::CCNode* node, const std::string& text, const WordP
         std::vector<engine::CCNode*> named;
         index->collectCaptioned(text, named);
         for (engine::CCNode* target : named) {
-            if (isShown(target)) found.push_back(target);
+            if (isShown(target)) keepFound(target, found);
         }
     }
 }
@@ -106,14 +138,6 @@ void scriptCentre(engine::CCNode* node, float* x, float* y) {
     engine::CCPoint centre = node->convertToWorldSpace(engine::CCPoint(size.width / 2, size.height / 2));
     *x = centre.x;
     *y = director->getOpenGLView()->getDesignResolutionSize().height - centre.y;
-}
-
-// The button a node is drawn on (a picture of words on its button), if any.
-engine::CCMenuItem* buttonOf(engine::CCNode* node) {
-    for (; node != nullptr; node = node->getParent()) {
-        if (auto* item = dynamic_cast<engine::CCMenuItem*>(node)) return item;
-    }
-    return nullptr;
 }
 
 // A node's box in world points (its content, as drawn).

@@ -169,6 +169,10 @@ int main(int argc, char** argv) {
         engine::CCLog("the script tapped %d caption(s) that were not on the screen", player.getMissedTaps());
         return 1;
     }
+    if (player.getCheckFaults() > 0) {
+        engine::CCLog("the script's checks found %d layout fault(s)", player.getCheckFaults());
+        return 1;
+    }
     int expected = options.screenshotPath.empty() ? 0 : 1;
     if (platform::Screenshot::failedCount() > 0 || platform::Screenshot::writtenCount() < expected) {
         engine::CCLog("a screenshot was not written");

@@ -145,7 +145,7 @@ bool CCScale9Sprite::initWithSpriteFrameNoInsets(CCSpriteFrame* frame) {
 }
 
 bool CCScale9Sprite::initWithSpriteFrameName(const char* name, const CCRect& capInsets) {
-    CCSpriteFrame* frame = CCSpriteFrameCache::sharedSpriteFrameCache()->spriteFrameByName(name);
+    CCSpriteFrame* frame = CCSpriteFrameCache::sharedSpriteFrameCache()->frameToDraw(name);
     if (frame == nullptr) {
         return false;
     }

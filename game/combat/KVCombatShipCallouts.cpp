@@ -125,8 +125,8 @@ void KVCombatShip::showShipCallout(KVMapShipSprite* ship, const std::string& pic
 }
 
 void KVCombatShip::showFiringCallout(KVMapShipSprite* attacker, KVEShipWeaponModel* weapon, int attack, int defence) {
-    showShipCallout(attacker, rowFormat("%s.png", weapon->getPngPath().c_str()),
-                    rowFormat("Firing %s!!", weapon->getWeaponName().c_str()), rowFormat("%d vs %d", attack, defence));
+    showShipCallout(attacker, weapon->pictureFrame(), rowFormat("Firing %s!!", weapon->getWeaponName().c_str()),
+                    rowFormat("%d vs %d", attack, defence));
 }
 
 // A ship's own talents are named only when a crew member gives them; one

@@ -42,7 +42,7 @@ void KVCombatShip::craftShotAt(const KVShipCombatAction& damage, KVFightCraft* c
     drawShipShotAtCraft(damage, craft, scatter);
     KVEShipWeaponModel* weapon = damage.weapon;
     showShipCallout(
-        figureOf(damage.actorShip), rowFormat("%s.png", weapon->getPngPath().c_str()),
+        figureOf(damage.actorShip), weapon->pictureFrame(),
         rowFormat("Firing %s at %s!!", weapon->getWeaponName().c_str(), craft->getSmallCraft()->getCraftName().c_str()),
         "");
     pauseFor(kCraftShotPause);

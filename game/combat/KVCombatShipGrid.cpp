@@ -70,11 +70,6 @@ constexpr int kStripTag = 800;
 constexpr int kPipTag = 901;
 constexpr int kCountTag = 301;
 
-std::string pictureName(const std::string& path) {
-    const bool hasExtension = path.size() > 4 && path.compare(path.size() - 4, 4, ".png") == 0;
-    return hasExtension ? path : path + ".png";
-}
-
 engine::CCSprite* frameSprite(const std::string& name) {
     engine::CCSprite* sprite = engine::CCSprite::createWithSpriteFrameName(name.c_str());
     return sprite != nullptr ? sprite : engine::CCSprite::create();
@@ -258,7 +253,7 @@ engine::CCNode* KVCombatShip::orderGridCell(KVEGridView*, int index, engine::CCN
         if (weapon == nullptr) {
             return cell;
         }
-        setFrame(picture, pictureName(weapon->getPngPath()));
+        setFrame(picture, weapon->pictureFrame());
         picture->setOpacity(selectedOrder == -1 || selectedOrder == index ? 255 : 156);
         const int low = std::max(weapon->getRange() - 1, 1);
         const int high = std::min(weapon->getRange() + 1, 5);
@@ -677,7 +672,7 @@ engine::CCNode* KVCombatShip::buildOrderCard(int index) {
         if (weapon->getFired()) {
             lines.push_back("Firing Orders have been placed for this weapon on this Turn.");
         }
-        picture = pictureName(weapon->getPngPath());
+        picture = weapon->pictureFrame();
     } else if (orderMode == 2) {
         auto* talent = itemAt<KVETalentModel>(talentList, index);
         if (talent == nullptr) {

@@ -1,4 +1,4 @@
-// The layout check (tests/support/LayoutCheck.h) of the advice box over a
+// The layout check (engine/layoutcheck/LayoutCheck.h) of the advice box over a
 // screen at the desktop, phone and tablet design sizes, in each of its
 // states: a crew remark, a dialog page of the captain and an officer, and a
 // highlight with its explanation at each of the places the topics point to.
@@ -15,8 +15,8 @@
 #include "engine/CCScene.h"
 #include "game/map/KVMapShipSprite.h"
 #include "models/KVEGameCharacterModel.h"
-#include "tests/support/LayoutCheck.h"
-#include "tests/support/TapReach.h"
+#include "engine/layoutcheck/LayoutCheck.h"
+#include "engine/layoutcheck/TapReach.h"
 
 namespace {
 

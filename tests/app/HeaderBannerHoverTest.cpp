@@ -32,7 +32,7 @@
 #include "rules/GameLabels.h"
 #include "rules/path/KVEArray.h"
 #include "tests/combat/CombatStage.h"
-#include "tests/support/LayoutCheck.h"
+#include "engine/layoutcheck/LayoutCheck.h"
 #include "tests/support/NodeSearch.h"
 #include "tests/support/zone/TownZone.h"
 #include "ui/hovers/KVHoverLateBindFaction.h"

@@ -1,4 +1,4 @@
-// The layout check (tests/support/LayoutCheck.h) over every screen of the
+// The layout check (engine/layoutcheck/LayoutCheck.h) over every screen of the
 // application shell the game can build headless, each in a fixed state, at
 // the desktop, phone and tablet design sizes: no two labels overlap, none
 // leaves the window, none escapes its panel, button or row. A new screen
@@ -42,7 +42,7 @@
 #include "platform/device/DeviceProfile.h"
 #include "tests/support/LayoutTable.h"
 #include "tests/support/NodeSearch.h"
-#include "tests/support/OffscreenPicture.h"
+#include "engine/layoutcheck/OffscreenPicture.h"
 #include "tests/support/HostileNames.h"
 
 namespace {

@@ -1,4 +1,4 @@
-// The layout check (tests/support/LayoutCheck.h) over the atlas layer's
+// The layout check (engine/layoutcheck/LayoutCheck.h) over the atlas layer's
 // screens at the desktop, phone and tablet design sizes: each row builds a
 // screen in a fixed state on a launched captain's game; its texts must stay
 // apart, inside the window and inside their boxes. And the back key closes
@@ -28,8 +28,8 @@
 #include "engine/extensions/CCScale9Sprite.h"
 #include "tests/support/DropdownCheck.h"
 #include "ui/widgets/KWGDropdownWidget.h"
-#include "tests/support/LayoutCheck.h"
-#include "tests/support/TapReach.h"
+#include "engine/layoutcheck/LayoutCheck.h"
+#include "engine/layoutcheck/TapReach.h"
 
 namespace {
 

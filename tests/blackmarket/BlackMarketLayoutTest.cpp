@@ -1,4 +1,4 @@
-// The layout check (tests/support/LayoutCheck.h) over the black-market
+// The layout check (engine/layoutcheck/LayoutCheck.h) over the black-market
 // access screen, dealt and after a draw, at the desktop, phone and tablet
 // design sizes: no two labels overlap, none leaves the window, none escapes
 // its panel, button or row; and the HUD over it crosses none of its titles.

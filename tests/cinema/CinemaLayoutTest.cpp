@@ -1,4 +1,4 @@
-// The layout check (tests/support/LayoutCheck.h) over the cinematics, each
+// The layout check (engine/layoutcheck/LayoutCheck.h) over the cinematics, each
 // played over a launched captain to a fixed moment at the desktop, phone
 // and tablet design sizes: no two labels overlap, none leaves the window,
 // none escapes its panel or button; where a row asks, every figure drawn

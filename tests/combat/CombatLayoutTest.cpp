@@ -1,4 +1,4 @@
-// The layout check (tests/support/LayoutCheck.h) over the combat layer's
+// The layout check (engine/layoutcheck/LayoutCheck.h) over the combat layer's
 // screens at the desktop, phone and tablet design sizes: the encounter
 // preamble on each of its tabs and the ship combat screen at its first turn
 // with each of its order grids and the flight-plan dialog,
@@ -23,8 +23,8 @@
 #include "models/GameRandom.h"
 #include "models/KVEGameShipModel.h"
 #include "models/RowText.h"
-#include "tests/support/LayoutCheck.h"
-#include "tests/support/TapReach.h"
+#include "engine/layoutcheck/LayoutCheck.h"
+#include "engine/layoutcheck/TapReach.h"
 #include "tests/support/StageScreenshot.h"
 
 namespace {

@@ -27,7 +27,7 @@
 #include "platform/skeleton/spSkeleton.h"
 #include "platform/skeleton/spSkin.h"
 #include "platform/skeleton/spTrackEntry.h"
-#include "tests/support/LayoutCheck.h"
+#include "engine/layoutcheck/LayoutCheck.h"
 
 using engine::CCPoint;
 using engine::extension::CCScale9Sprite;

@@ -29,7 +29,7 @@
 #include "platform/GameAudioLastEffect.h"
 #include "engine/CCRGBAProtocol.h"
 #include "game/combat/KVShipWeaponFire.h"
-#include "tests/support/LayoutCheck.h"
+#include "engine/layoutcheck/LayoutCheck.h"
 #include "tests/support/NodeSearch.h"
 #include "tests/support/StageScreenshot.h"
 

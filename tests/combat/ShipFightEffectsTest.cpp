@@ -42,6 +42,21 @@ protected:
         return texts;
     }
 
+    // The pictures of the callouts over a ship.
+    int calloutPictures(int tag) {
+        int pictures = 0;
+        engine::CCNode* stack = fight->getChildByTag(tag);
+        for (unsigned int i = 0; stack != nullptr && i < stack->getChildrenCount(); ++i) {
+            auto* line = static_cast<engine::CCNode*>(stack->getChildren()->objectAtIndex(i));
+            for (unsigned int j = 0; j < line->getChildrenCount(); ++j) {
+                if (dynamic_cast<engine::CCSprite*>(line->getChildren()->objectAtIndex(j)) != nullptr) {
+                    ++pictures;
+                }
+            }
+        }
+        return pictures;
+    }
+
     KVETalentModel* talent(int actionType) {
         KVETalentModel* made = KVETalentModel::create();
         made->setTalentName("Hammer");
@@ -57,6 +72,8 @@ TEST_F(ShipFightEffectsTest, AShotCallsOutItsWeaponAndItsDice) {
     weapon->setWeaponType(1);
     weapon->setWeaponName("Lance");
     weapon->setAccuracy(40);
+    // The rows name their picture with its suffix.
+    weapon->setPngPath("weapon_autocannon.png");
     KVShipCombatAction fire = KVShipCombatAction::make(KVShipActionFire, 5);
     fire.actorShip = fight->fightShip(fight->getEnemyShip());
     fire.targetShip = fight->fightShip(fight->getOurShip());
@@ -71,6 +88,8 @@ TEST_F(ShipFightEffectsTest, AShotCallsOutItsWeaponAndItsDice) {
     const std::string line = static_cast<engine::CCString*>(log->lastObject())->getCString();
     EXPECT_NE(line.find("(" + texts[1] + ")"), std::string::npos) << line << " / " << texts[1];
     EXPECT_TRUE(calloutTexts(KVCombatShip::kOurCalloutTag).empty()) << "the callout stands over the firing ship";
+    // The callout shows the weapon's picture, found in the sheets.
+    EXPECT_EQ(calloutPictures(KVCombatShip::kEnemyCalloutTag), 1);
 }
 
 TEST_F(ShipFightEffectsTest, ATalentIsCalledOutByItsKind) {

@@ -39,7 +39,7 @@
 #include "models/KVXGameDataModel.h"
 #include "rules/PortraitParts.h"
 #include "rules/GameValues.h"
-#include "tests/support/LayoutCheck.h"
+#include "engine/layoutcheck/LayoutCheck.h"
 #include "ui/base/KVELayer.h"
 
 namespace {

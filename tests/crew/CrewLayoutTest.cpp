@@ -1,4 +1,4 @@
-// The layout check (tests/support/LayoutCheck.h) of the crew screens over a
+// The layout check (engine/layoutcheck/LayoutCheck.h) of the crew screens over a
 // launched captain's crew at the desktop, phone and tablet design sizes: the
 // crew manifest, the trait list, the talent manifest with a section open,
 // the craft pilot screen pinned (its craft panel) and unpinned (the
@@ -44,10 +44,10 @@
 #include "game/crew/KVStatusTalentSummary.h"
 #include "ui/base/KVLayer.h"
 #include "models/KVEGameCharacterModel.h"
-#include "tests/support/LayoutCheck.h"
+#include "engine/layoutcheck/LayoutCheck.h"
 #include "ui/widgets/KVELinearLayerColumns.h"
 #include "tests/support/NodeSearch.h"
-#include "tests/support/TapReach.h"
+#include "engine/layoutcheck/TapReach.h"
 #include "tests/support/StageScreenshot.h"
 
 namespace {

@@ -26,7 +26,7 @@
 #include "models/KVEWeaponModel.h"
 #include "models/KVXGameDataModel.h"
 #include "ui/base/KVLayer.h"
-#include "tests/support/LayoutCheck.h"
+#include "engine/layoutcheck/LayoutCheck.h"
 #include "tests/support/NodeSearch.h"
 
 namespace {

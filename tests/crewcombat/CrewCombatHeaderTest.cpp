@@ -11,7 +11,7 @@
 #include "engine/CCSprite.h"
 #include "game/crewcombat/KVCombatCrew.h"
 #include "models/GameRandom.h"
-#include "tests/support/LayoutCheck.h"
+#include "engine/layoutcheck/LayoutCheck.h"
 #include "tests/support/NodeSearch.h"
 
 namespace {

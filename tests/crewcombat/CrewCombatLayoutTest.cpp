@@ -1,4 +1,4 @@
-// The layout check (tests/support/LayoutCheck.h) over the crew combat
+// The layout check (engine/layoutcheck/LayoutCheck.h) over the crew combat
 // screen at the desktop, phone and tablet design sizes: opened by the
 // combat router for a three-against-three fight, once as it comes up and
 // once on our first fighter's turn with its talents and the log panel
@@ -18,9 +18,9 @@
 #include "game/crewcombat/KVCombatCharacterSprite.h"
 #include "game/crewcombat/KVCombatCrew.h"
 #include "models/GameRandom.h"
-#include "tests/support/LayoutCheck.h"
+#include "engine/layoutcheck/LayoutCheck.h"
 #include "tests/support/NodeSearch.h"
-#include "tests/support/TapReach.h"
+#include "engine/layoutcheck/TapReach.h"
 #include "tests/support/StageScreenshot.h"
 
 namespace {

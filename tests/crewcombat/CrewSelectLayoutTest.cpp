@@ -1,4 +1,4 @@
-// The layout check (tests/support/LayoutCheck.h) over the crew selection at
+// The layout check (engine/layoutcheck/LayoutCheck.h) over the crew selection at
 // the desktop, phone and tablet design sizes: opened by the combat router,
 // once as it comes up, once with two members on their cards and once with
 // the selected member's detail pane. Its texts must stay apart, inside the
@@ -19,8 +19,8 @@
 #include "engine/CCArray.h"
 #include "ui/lists/KVEGridViewDataSource.h"
 #include "models/GameRandom.h"
-#include "tests/support/LayoutCheck.h"
-#include "tests/support/TapReach.h"
+#include "engine/layoutcheck/LayoutCheck.h"
+#include "engine/layoutcheck/TapReach.h"
 #include "tests/support/StageScreenshot.h"
 
 namespace {

@@ -20,13 +20,13 @@ namespace {
 // Design points measured from the top left (design 1742 x 980).
 const std::string kAtlasScript = GameRun::launchCaptainSteps() +
                                  "wait 8.0\n"
-                                 "screenshot atlas-1-map.png\n"
+                                 "screenshot atlas-1-map.png\ncheck\n"
                                  "key a\n"  // the atlas shortcut
                                  "wait 1.5\n"
-                                 "screenshot atlas-2-open.png\n"
+                                 "screenshot atlas-2-open.png\ncheck\n"
                                  "key escape\n"
                                  "wait 1.0\n"
-                                 "screenshot atlas-3-closed.png\n";
+                                 "screenshot atlas-3-closed.png\ncheck\n";
 
 // The share of sampled pixels that differ clearly between two pictures.
 double atlasChangedShare(engine::CCImage& a, engine::CCImage& b) {

@@ -27,15 +27,15 @@ const char* const kLaunchAndWatch =
     "wait 1.5\n"
     "tap \"Launch Captain\"\n"
     "wait 17.0\n"
-    "screenshot cinema-1-court.png\n"
+    "screenshot cinema-1-court.png\ncheck\n"
     "wait 9.0\n"
-    "screenshot cinema-2-departure.png\n"
+    "screenshot cinema-2-departure.png\ncheck\n"
     "key space\n"  // skip the pictures: the council
     "wait 5.0\n"
-    "screenshot cinema-3-council.png\n"
+    "screenshot cinema-3-council.png\ncheck\n"
     "key space\n"  // skip the council: the end
     "wait 2.0\n"
-    "screenshot cinema-4-map.png\n";
+    "screenshot cinema-4-map.png\ncheck\n";
 
 const char* const kCinemaSteps[] = {"cinema-1-court", "cinema-2-departure", "cinema-3-council", "cinema-4-map"};
 

@@ -75,7 +75,7 @@ const char* const kBuyTheFertilizer =
     "wait 1.0\n"
     "tap \"Purchase\"\n"
     "wait 1.0\n"
-    "screenshot evening-script-42a-bought.png\n"
+    "screenshot evening-script-42a-bought.png\ncheck\n"
     "key escape\n"
     "wait 1.0\n"
     "key escape\n"
@@ -198,7 +198,7 @@ PrincesMission readPrincesMission(const GameRun& game, const EveningGalaxy& gala
 
 // The evening's opening alone: the captain launched, the map shown, quit.
 std::string eveningOpening(const std::string& evening) {
-    const std::string mapShown = "screenshot evening-script-03-map.png\n";
+    const std::string mapShown = "screenshot evening-script-03-map.png\ncheck\n";
     return evening.substr(0, evening.find(mapShown) + mapShown.size()) + "quit\n";
 }
 

@@ -18,24 +18,24 @@ const std::string kOpenGalacticMap = GameRun::launchCaptainSteps() +
                                      "wait 7.0\n"
                                      "key q\n"  // the galactic map
                                      "wait 1.5\n"
-                                     "screenshot galaxy-1-map.png\n"
+                                     "screenshot galaxy-1-map.png\ncheck\n"
                                      "tap 838 682\n"  // a neighbouring quadrant: its panel
                                      "wait 1.0\n"
-                                     "screenshot galaxy-2-panel.png\n"
+                                     "screenshot galaxy-2-panel.png\ncheck\n"
                                      "tap \"Navigate\"\n"  // the route is plotted
                                      "wait 1.0\n"
                                      "key escape\n"  // back to the region map
                                      "wait 1.5\n"
-                                     "screenshot galaxy-3-route.png\n"
+                                     "screenshot galaxy-3-route.png\ncheck\n"
                                      "key space\n"  // fly the route to the gate
                                      "wait 14.0\n"
-                                     "screenshot galaxy-4-gate.png\n"
+                                     "screenshot galaxy-4-gate.png\ncheck\n"
                                      "key space\n"  // jump
                                      "wait 3.0\n"
-                                     "screenshot galaxy-5-jumped.png\n"
+                                     "screenshot galaxy-5-jumped.png\ncheck\n"
                                      "key space\n"  // continue
                                      "wait 4.0\n"
-                                     "screenshot galaxy-6-arrived.png\n";
+                                     "screenshot galaxy-6-arrived.png\ncheck\n";
 
 const char* const kGalaxySteps[] = {"galaxy-1-map",  "galaxy-2-panel",  "galaxy-3-route",
                                     "galaxy-4-gate", "galaxy-5-jumped", "galaxy-6-arrived"};

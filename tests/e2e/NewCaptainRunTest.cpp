@@ -33,15 +33,15 @@ namespace {
 // button's is the title of its hover).
 const char* const kPlay =
     "wait 0.5\n"
-    "screenshot step1-menu.png\n"
+    "screenshot step1-menu.png\ncheck\n"
     "tap \"New  Game\"\n"
     "wait 1.0\n"
     "tap \"Nomad (Explorer)\"\n"  // the second built-in template
     "wait 0.5\n"
-    "screenshot step2-template.png\n"
+    "screenshot step2-template.png\ncheck\n"
     "tap \"Launch Template\"\n"
     "wait 1.5\n"
-    "screenshot step3-profile.png\n"
+    "screenshot step3-profile.png\ncheck\n"
     "tap \"Rename Captain\"\n"
     "wait 0.5\n";
 
@@ -55,15 +55,15 @@ const char* const kName =
 // The name taken, the opening skipped and the captain launched.
 const char* const kLaunch =
     "wait 0.3\n"
-    "screenshot step4-keyboard.png\n"
+    "screenshot step4-keyboard.png\ncheck\n"
     "key enter\n"
     "wait 0.5\n"
-    "screenshot step5-named.png\n"
+    "screenshot step5-named.png\ncheck\n"
     "tap \"Skip Intro\"\n"  // the opening has its own run
     "wait 0.3\n"
     "tap \"Launch Captain\"\n"
     "wait 2.0\n"
-    "screenshot step6-loading.png\n";
+    "screenshot step6-loading.png\ncheck\n";
 
 const char* const kSteps[] = {"step1-menu",     "step2-template", "step3-profile",
                               "step4-keyboard", "step5-named",    "step6-loading"};

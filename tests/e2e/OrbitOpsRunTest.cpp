@@ -25,15 +25,15 @@ const std::string kLaunchOrbitAndPatrol = GameRun::launchCaptainSteps() +
                                           "wait 7.0\n"
                                           "tap 871 490\n"  // the ship's own world: enter orbit
                                           "wait 2.0\n"
-                                          "screenshot orbitops-1-orbit.png\n"
+                                          "screenshot orbitops-1-orbit.png\ncheck\n"
                                           "key p\n"  // Defensive Patrol
                                           "wait 1.5\n"
-                                          "screenshot orbitops-2-hand.png\n"
+                                          "screenshot orbitops-2-hand.png\ncheck\n"
                                           "key escape\n"  // back to orbit
                                           "wait 1.5\n"
                                           "key p\n"  // the same operation again
                                           "wait 1.5\n"
-                                          "screenshot orbitops-3-same-hand.png\n"
+                                          "screenshot orbitops-3-same-hand.png\ncheck\n"
                                           "key escape\n"  // back to orbit
                                           "wait 1.5\n"
                                           "key escape\n"  // back to the map
@@ -79,9 +79,9 @@ const std::string kLaunchPatrolAndDraw = GameRun::launchCaptainSteps() +
                                          "wait 1.5\n"
                                          "key space\n"  // Draw Card
                                          "wait 3.0\n"
-                                         "screenshot orbitops-4-drawing.png\n"
+                                         "screenshot orbitops-4-drawing.png\ncheck\n"
                                          "wait 10.0\n"
-                                         "screenshot orbitops-5-result.png\n";
+                                         "screenshot orbitops-5-result.png\ncheck\n";
 
 const char* const kDrawSteps[] = {"orbitops-4-drawing", "orbitops-5-result"};
 
@@ -113,10 +113,10 @@ const char* const kPhonePatrolAndFactors =
     "wait 2.0\n"
     "key p\n"  // Defensive Patrol
     "wait 1.5\n"
-    "screenshot orbitops-6-phone-hand.png\n"
+    "screenshot orbitops-6-phone-hand.png\ncheck\n"
     "tap \"Risk and Reward Factors\"\n"
     "wait 0.5\n"
-    "screenshot orbitops-7-phone-factors.png\n"
+    "screenshot orbitops-7-phone-factors.png\ncheck\n"
     "tap \"Risk and Reward Factors\"\n"  // the popup closes again
     "wait 0.5\n"
     "key escape\n"  // back to orbit

@@ -21,22 +21,22 @@ namespace {
 // the world's one zone, Patavium Sector, and its card's Land button.
 const std::string kLaunchOrbitAndLand = GameRun::launchCaptainSteps() +
                                         "wait 7.0\n"
-                                        "screenshot orbit-1-map.png\n"
+                                        "screenshot orbit-1-map.png\ncheck\n"
                                         "tap 871 490\n"  // the ship's own world: enter orbit
                                         "wait 2.0\n"
-                                        "screenshot orbit-2-arrived.png\n"
+                                        "screenshot orbit-2-arrived.png\ncheck\n"
                                         "tap \"Land\" in \"Patavium Sector\"\n"
                                         "wait 1.5\n"
-                                        "screenshot orbit-3-landed.png\n"
+                                        "screenshot orbit-3-landed.png\ncheck\n"
                                         "key escape\n"  // back to orbit
                                         "wait 1.0\n"
-                                        "screenshot orbit-3b-orbit-again.png\n"
+                                        "screenshot orbit-3b-orbit-again.png\ncheck\n"
                                         "key escape\n"  // back to the map
                                         "wait 1.5\n"
-                                        "screenshot orbit-4-map-again.png\n"
+                                        "screenshot orbit-4-map-again.png\ncheck\n"
                                         "key escape\n"  // the system menu, which saves
                                         "wait 1.0\n"
-                                        "screenshot orbit-5-menu.png\n";
+                                        "screenshot orbit-5-menu.png\ncheck\n";
 
 const char* const kOrbitSteps[] = {"orbit-1-map",          "orbit-2-arrived",   "orbit-3-landed",
                                    "orbit-3b-orbit-again", "orbit-4-map-again", "orbit-5-menu"};

@@ -51,7 +51,7 @@ TEST_P(RandomInputRun, TheGameSurvivesAndNeverLocks) {
     GameRun game;
     game.drawWholeFrames();
     game.writeFile("random.txt", GameRun::launchCaptainSteps() + "wait 7.0\n" + randomSteps(c.seed, c.steps) +
-                                     "wait 1.0\nscreenshot random-end.png\nquit\n");
+                                     "wait 1.0\nscreenshot random-end.png\ncheck\nquit\n");
     const int status = game.run(
         {"--headless", "--fixed-dt", "--seed", std::to_string(c.seed), "--script", "random.txt"}, kHangSeconds);
     game.keepScreenshot("random-end", std::string(c.name) + "-");

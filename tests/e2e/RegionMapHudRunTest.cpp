@@ -20,26 +20,26 @@ namespace {
 
 const std::string kLaunchWithHud = GameRun::launchCaptainSteps() +
                                    "wait 8.0\n"
-                                   "screenshot hud-1-map.png\n"
+                                   "screenshot hud-1-map.png\ncheck\n"
                                    "key kp4\n"  // the map scrolls; the HUD stays
                                    "wait 0.5\n"
-                                   "screenshot hud-2-scrolled.png\n"
+                                   "screenshot hud-2-scrolled.png\ncheck\n"
                                    "key escape\n"  // the system menu
                                    "wait 1.0\n"
                                    "tap \"Options\"\n"  // laid over the map
                                    "wait 1.0\n"
-                                   "screenshot hud-3-options.png\n"
+                                   "screenshot hud-3-options.png\ncheck\n"
                                    "key escape\n"  // back to the map with its HUD
                                    "wait 1.0\n"
-                                   "screenshot hud-4-after-options.png\n"
+                                   "screenshot hud-4-after-options.png\ncheck\n"
                                    "key escape\n"
                                    "wait 1.0\n"
                                    "tap \"Save Slots\"\n"
                                    "wait 1.0\n"
-                                   "screenshot hud-5-save-slots.png\n"
+                                   "screenshot hud-5-save-slots.png\ncheck\n"
                                    "key escape\n"
                                    "wait 1.0\n"
-                                   "screenshot hud-6-after-slots.png\n";
+                                   "screenshot hud-6-after-slots.png\ncheck\n";
 
 const char* const kHudShots[] = {"hud-1-map", "hud-2-scrolled", "hud-4-after-options", "hud-6-after-slots"};
 // The shell's screens laid over the map hide its tray.

@@ -23,27 +23,27 @@ namespace {
 // 16 points wide: 775 is six tiles left of the ship.
 const std::string kLaunchAndFly = GameRun::launchCaptainSteps() +
                                   "wait 7.0\n"
-                                  "screenshot map-1-opened.png\n"
+                                  "screenshot map-1-opened.png\ncheck\n"
                                   "tap 775 490\n"  // six tiles left
                                   "wait 1.2\n"
-                                  "screenshot map-2-flying.png\n"
+                                  "screenshot map-2-flying.png\ncheck\n"
                                   "tap 871 490\n"  // a tap while flying aborts the leg
                                   "wait 0.5\n"
                                   "tap 775 490\n"  // six tiles further
                                   "wait 6.0\n"
-                                  "screenshot map-3-arrived.png\n"
+                                  "screenshot map-3-arrived.png\ncheck\n"
                                   "key escape\n"  // the system menu, which saves
                                   "wait 1.0\n"
-                                  "screenshot map-4-menu.png\n";
+                                  "screenshot map-4-menu.png\ncheck\n";
 
 const char* const kContinue =
     "wait 0.8\n"
     "key space\n"  // the captain list
     "wait 1.2\n"
-    "screenshot map-5-captains.png\n"
+    "screenshot map-5-captains.png\ncheck\n"
     "key space\n"  // launch the selected captain
     "wait 7.0\n"
-    "screenshot map-6-continued.png\n"
+    "screenshot map-6-continued.png\ncheck\n"
     "key escape\n"
     "wait 1.0\n";
 

@@ -15,10 +15,10 @@ namespace {
 
 const std::string kLaunchAndLook = GameRun::launchCaptainSteps() +
                                    "wait 7.0\n"
-                                   "screenshot map.png\n"
+                                   "screenshot map.png\ncheck\n"
                                    "tap 871 490\n"  // the ship's own world: enter orbit
                                    "wait 2.0\n"
-                                   "screenshot orbit.png\n";
+                                   "screenshot orbit.png\ncheck\n";
 
 const char* const kShots[] = {"map", "orbit"};
 

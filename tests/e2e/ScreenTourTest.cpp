@@ -59,36 +59,36 @@ const char* const kTourStops[] = {"menu",      "options", "credits",  "unlocks",
 
 std::string tourScript(const TourDevice& device) {
     return "wait 0.6\n"
-           "screenshot menu.png\n" +
+           "screenshot menu.png\ncheck\n" +
            mainButton(device, 2) +
            "wait 0.6\n"
-           "screenshot options.png\n"
+           "screenshot options.png\ncheck\n"
            "key escape\n"
            "wait 0.5\n" +
            mainButton(device, 3) +
            "wait 0.8\n"
-           "screenshot credits.png\n"
+           "screenshot credits.png\ncheck\n"
            "key escape\n"
            "wait 0.5\n" +
            mainButton(device, 1) +
            "wait 1.2\n"
-           "screenshot unlocks.png\n"
+           "screenshot unlocks.png\ncheck\n"
            "key escape\n"
            "wait 1.2\n" +
            mainButton(device, 0) +
            "wait 1.5\n"
-           "screenshot templates.png\n" +
+           "screenshot templates.png\ncheck\n" +
            launchButton(device) +
            "wait 1.5\n"
-           "screenshot profile.png\n" +
+           "screenshot profile.png\ncheck\n" +
            pickerButton(device, 1) +
            "wait 1.0\n"
-           "screenshot factions.png\n"
+           "screenshot factions.png\ncheck\n"
            "key escape\n"
            "wait 0.5\n" +
            pickerButton(device, 2) +
            "wait 1.0\n"
-           "screenshot difficulty.png\n"
+           "screenshot difficulty.png\ncheck\n"
            "key escape\n"
            "wait 0.5\n";
 }

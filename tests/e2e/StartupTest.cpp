@@ -48,7 +48,7 @@ TEST(Startup, ScriptedRunPlaysToItsQuit) {
                    "key pagedown\n"
                    "text \"Vex\"\n"
                    "wait 0.25\n"
-                   "screenshot after.png\n"
+                   "screenshot after.png\ncheck\n"
                    "quit\n");
     int status = game.run({"--headless", "--fixed-dt", "--script", "play.txt"});
     ASSERT_EQ(status, 0) << game.output();
@@ -63,7 +63,7 @@ TEST(Startup, ATapByCaptionPressesTheControlOrFailsTheRunNamingIt) {
                    "wait 1.0\n"
                    "tap \"Warp Drive\"\n"
                    "tap \"Skip All\" if shown\n"
-                   "screenshot wizard.png\n"
+                   "screenshot wizard.png\ncheck\n"
                    "quit\n");
     EXPECT_EQ(game.run({"--headless", "--fixed-dt", "--script", "play.txt"}), 1);
     EXPECT_NE(game.output().find("script line 4: no \"Warp Drive\" on the screen to tap"), std::string::npos)

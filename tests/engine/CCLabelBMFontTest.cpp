@@ -4,6 +4,7 @@
 #include <string>
 
 #include "SpriteTestSupport.h"
+#include "engine/CCMissingAsset.h"
 #include "engine/CCArray.h"
 #include "engine/CCLabelBMFont.h"
 #include "engine/CCSprite.h"
@@ -104,6 +105,8 @@ TEST_F(CCLabelBMFontTest, ACharacterTheFontLacksDrawsAsTheReplacementGlyph) {
         EXPECT_FLOAT_EQ(shown->getContentSize().width, 8.0f * c.glyphs) << c.text;
         EXPECT_STREQ(shown->getString(), c.text);
     }
+    // The engine reports what was asked for and not found.
+    EXPECT_FALSE(engine::CCMissingAsset::takeReports().empty());
 }
 
 TEST_F(CCLabelBMFontTest, KerningPullsThePairTogether) {
@@ -161,6 +164,8 @@ TEST_F(CCLabelBMFontTest, WrapsAtWordsOrAnywhereAsAsked) {
         EXPECT_FLOAT_EQ(at.y, c.y);
         EXPECT_STREQ(wrapped->getString(), c.text);
     }
+    // The small test face lacks a letter these lines use; that is not what is tested here.
+    engine::CCMissingAsset::takeReports();
 }
 
 // Glyphs each wider than the width go one to a line, and the wrapping
@@ -232,6 +237,8 @@ TEST_F(CCLabelBMFontTest, AlignsEachLineInTheLabelWidth) {
         SCOPED_TRACE(std::string(c.text) + " alignment " + std::to_string(c.alignment));
         EXPECT_FLOAT_EQ(glyph(label(c.text, -1, c.alignment), c.tag).x, c.x);
     }
+    // The small test face lacks a letter these lines use; that is not what is tested here.
+    engine::CCMissingAsset::takeReports();
 }
 
 TEST_F(CCLabelBMFontTest, DrawsAWrappedCentredText) {
@@ -264,6 +271,8 @@ TEST_F(CCLabelBMFontTest, DrawsGlyphsAndSkipsCharactersTheFontLacks) {
     EXPECT_TRUE(near(target.pixel(27, 16), kClear)) << target.pixel(27, 16);
     EXPECT_TRUE(near(target.pixel(12, 22), kClear)) << target.pixel(12, 22);
     EXPECT_FLOAT_EQ(text->getContentSize().width, 14.0f);
+    // The engine reports what was asked for and not found.
+    EXPECT_FALSE(engine::CCMissingAsset::takeReports().empty());
 }
 
 TEST_F(CCLabelBMFontTest, PassesColourAndOpacityToItsGlyphs) {
@@ -285,6 +294,8 @@ TEST_F(CCLabelBMFontTest, BadFontsGiveNoLabel) {
     const std::string tooWide = writeFont("wide.fnt", "test.png", 48);
     EXPECT_EQ(CCLabelBMFont::create("A", tooWide.c_str()), nullptr);
     EXPECT_EQ(CCLabelBMFont::create("A", (folder.path() + "/fonts/absent.fnt").c_str()), nullptr);
+    // The engine reports what was asked for and not found.
+    EXPECT_FALSE(engine::CCMissingAsset::takeReports().empty());
 }
 
 TEST_F(CCLabelBMFontTest, InvalidUtf8ShowsNothing) {

@@ -8,6 +8,7 @@
 
 #include "RenderingTestSupport.h"
 #include "TMXTestSupport.h"
+#include "engine/CCMissingAsset.h"
 #include "engine/CCDirector.h"
 #include "engine/CCFileUtils.h"
 #include "engine/CCNode.h"
@@ -213,6 +214,8 @@ TEST_F(CCParticleSystemTest, EmbeddedImageStandsInForAMissingFile) {
     EXPECT_EQ(load("notimage.plist", entries), nullptr);
     entries.back().second = "!!!";
     EXPECT_EQ(load("notbase64.plist", entries), nullptr);
+    // The engine reports what was asked for and not found.
+    EXPECT_FALSE(engine::CCMissingAsset::takeReports().empty());
 }
 
 TEST_F(CCParticleSystemTest, RefusedLists) {

@@ -1,3 +1,4 @@
+#include "engine/CCMissingAsset.h"
 #include "engine/extensions/CCScale9Sprite.h"
 
 #include <gtest/gtest.h>
@@ -249,6 +250,8 @@ TEST_F(CCScale9SpriteTest, ASizeChangeAloneIsDrawnInTheNextFrame) {
 TEST_F(CCScale9SpriteTest, UnknownFrameNameGivesNull) {
     EXPECT_EQ(CCScale9Sprite::createWithSpriteFrameName("no_such_frame.png"), nullptr);
     EXPECT_EQ(CCScale9Sprite::createWithSpriteFrameNameAndInsets("no_such_frame.png", CCRect(1, 1, 1, 1)), nullptr);
+    // The engine reports what was asked for and not found.
+    EXPECT_FALSE(engine::CCMissingAsset::takeReports().empty());
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "SpriteTestSupport.h"
+#include "engine/CCMissingAsset.h"
 #include "engine/CCArray.h"
 #include "engine/CCDirector.h"
 #include "engine/CCGLProgram.h"
@@ -239,6 +240,8 @@ TEST_F(CCSpriteBatchNodeTest, EmptyOrInvisibleBatchDrawsNothing) {
 
 TEST_F(CCSpriteBatchNodeTest, MissingImageGivesNoBatch) {
     EXPECT_EQ(CCSpriteBatchNode::create((folder.path() + "/absent.png").c_str(), 0), nullptr);
+    // The engine reports what was asked for and not found.
+    EXPECT_FALSE(engine::CCMissingAsset::takeReports().empty());
 }
 
 }  // namespace

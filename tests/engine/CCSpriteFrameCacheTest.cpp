@@ -5,6 +5,7 @@
 
 #include "FakeDecodedFiles.h"
 #include "SpriteTestSupport.h"
+#include "engine/CCMissingAsset.h"
 #include "engine/CCDictionary.h"
 #include "engine/CCFileUtils.h"
 #include "engine/CCSprite.h"
@@ -182,6 +183,8 @@ TEST_F(CCSpriteFrameCacheTest, SheetWithMissingImageAddsNothingAndCanBeLoadedLat
     folder.write("late_image.png", blockImage(8, 8, [](int, int) { return kRed; }));
     cache()->addSpriteFramesWithFile(path.c_str());
     EXPECT_TRUE(cache()->hasSpriteFrame("late.png"));
+    // The engine reports what was asked for and not found.
+    EXPECT_FALSE(engine::CCMissingAsset::takeReports().empty());
 }
 
 TEST_F(CCSpriteFrameCacheTest, FramesAreInPointsAtTheContentScale) {
@@ -242,6 +245,8 @@ TEST_F(CCSpriteFrameCacheTest, MalformedSheetsAddNothing) {
     const std::string mended = writeSheet("broken0", sheetPlist({{"ok.png", good}}, formatMetadata(2)));
     cache()->addSpriteFramesWithFile(mended.c_str());
     EXPECT_TRUE(cache()->hasSpriteFrame("ok.png"));
+    // The engine reports what was asked for and not found.
+    EXPECT_FALSE(engine::CCMissingAsset::takeReports().empty());
 }
 
 }  // namespace

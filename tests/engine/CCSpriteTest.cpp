@@ -3,6 +3,7 @@
 #include <string>
 
 #include "SpriteTestSupport.h"
+#include "engine/CCMissingAsset.h"
 #include "engine/CCDirector.h"
 #include "engine/CCGLProgram.h"
 #include "engine/CCSprite.h"
@@ -112,6 +113,8 @@ TEST_F(CCSpriteTest, MissingFilesAndFramesGiveNoSprite) {
     EXPECT_EQ(CCSprite::create((folder.path() + "/absent.png").c_str()), nullptr);
     EXPECT_EQ(CCSprite::createWithSpriteFrameName("absent.png"), nullptr);
     EXPECT_EQ(CCSprite::createWithSpriteFrame(nullptr), nullptr);
+    // The engine reports what was asked for and not found.
+    EXPECT_FALSE(engine::CCMissingAsset::takeReports().empty());
 }
 
 TEST_F(CCSpriteTest, SpritesWithoutTextureShareTheWhiteImage) {

@@ -8,6 +8,7 @@
 
 #include "RenderingTestSupport.h"
 #include "TMXTestSupport.h"
+#include "engine/CCMissingAsset.h"
 #include "engine/CCArray.h"
 #include "engine/CCDictionary.h"
 #include "engine/CCFileUtils.h"
@@ -524,6 +525,8 @@ TEST_F(CCTMXTiledMapTest, UnusableFilesGiveNull) {
     // An invisible layer is never built, so its data does not matter.
     EXPECT_NE(load("hidden.tmx", tmxMap(1, 1, 32, tileset() + csv.replace(csv.find(" width"), 0, " visible=\"0\""))),
               nullptr);
+    // The engine reports what was asked for and not found.
+    EXPECT_FALSE(engine::CCMissingAsset::takeReports().empty());
 }
 
 TEST_F(CCTMXTiledMapTest, FlipFlagsMirrorAndTurnTiles) {

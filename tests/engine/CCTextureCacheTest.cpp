@@ -1,3 +1,4 @@
+#include "engine/CCMissingAsset.h"
 #include "engine/CCTextureCache.h"
 
 #include <gtest/gtest.h>
@@ -108,6 +109,8 @@ TEST_F(CCTextureCacheTest, FilesThatCannotBeLoadedGiveNull) {
     EXPECT_EQ(cache->addImage(""), nullptr);
     EXPECT_EQ(cache->addImage(nullptr), nullptr);
     EXPECT_EQ(cache->textureForKey("broken.png"), nullptr);
+    // The engine reports what was asked for and not found.
+    EXPECT_FALSE(engine::CCMissingAsset::takeReports().empty());
 }
 
 TEST_F(CCTextureCacheTest, PvrFilesGoThroughThePvrLoaderAndAreCached) {

@@ -1,4 +1,4 @@
-// The layout check (tests/support/LayoutCheck.h) over the exploration
+// The layout check (engine/layoutcheck/LayoutCheck.h) over the exploration
 // screen, dealt and after a draw, and its factors, at the desktop, phone and
 // tablet design sizes: no two labels overlap, none leaves the window, none
 // escapes its panel, button or row. Each state also leaves a screenshot in
@@ -14,7 +14,7 @@
 #include "game/hud/KVRegionMapHudEverywhere.h"
 #include "platform/device/Device.h"
 #include "platform/device/DeviceProfile.h"
-#include "tests/support/LayoutCheck.h"
+#include "engine/layoutcheck/LayoutCheck.h"
 #include "tests/exploration/ExplorationStage.h"
 #include "tests/support/LayoutTable.h"
 #include "tests/support/NodeSearch.h"

@@ -1,4 +1,4 @@
-// The layout check (tests/support/LayoutCheck.h) over the galactic map layer's
+// The layout check (engine/layoutcheck/LayoutCheck.h) over the galactic map layer's
 // screens at the desktop, phone and tablet design sizes: the galactic map
 // with its HUD, the map with a quadrant panel open, and the gate jump before
 // and after the jump. Each row builds its screen in a fixed state on a
@@ -21,9 +21,9 @@
 #include "models/KVEGameShipModel.h"
 #include "models/KVEShipComponentModel.h"
 #include "game/map/KVMapShipSprite.h"
-#include "tests/support/LayoutCheck.h"
-#include "tests/support/OffscreenPicture.h"
-#include "tests/support/TapReach.h"
+#include "engine/layoutcheck/LayoutCheck.h"
+#include "engine/layoutcheck/OffscreenPicture.h"
+#include "engine/layoutcheck/TapReach.h"
 #include "tests/support/StageScreenshot.h"
 
 namespace {

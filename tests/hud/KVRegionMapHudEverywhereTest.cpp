@@ -26,9 +26,9 @@
 #include "models/KVEShipEngineModel.h"
 #include "models/KVEShipTypeModel.h"
 #include "tests/hud/HudLaunchedStage.h"
-#include "tests/support/LayoutCheck.h"
+#include "engine/layoutcheck/LayoutCheck.h"
 #include "tests/support/HostileNames.h"
-#include "tests/support/LayoutCheck.h"
+#include "engine/layoutcheck/LayoutCheck.h"
 #include "platform/device/Device.h"
 #include "platform/device/DeviceProfile.h"
 

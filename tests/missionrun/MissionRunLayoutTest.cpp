@@ -1,4 +1,4 @@
-// The layout check (tests/support/LayoutCheck.h) over the mission run at
+// The layout check (engine/layoutcheck/LayoutCheck.h) over the mission run at
 // the desktop, phone and tablet design sizes: its orders, its two
 // information tabs, a step it cannot attempt yet, the rows a step kind's
 // builder lists (the longest texts and test lines), and the end panel with

@@ -648,10 +648,14 @@ TEST_F(GalaxyScreensTest, TheBottomBarBesideBackIsNotTheMap) {
 }
 
 // A tap on the Back a player sees leaves the preview, with or without a
-// quadrant's dialog open, and never opens the atlas of the dialog's quadrant.
+// quadrant's dialog open, and never opens the atlas of the dialog's quadrant;
+// Back answers before the dialog's veil even where the dialog stands over
+// the bar (a dialog too tall to stand above it).
 TEST_F(GalaxyScreensTest, BackLeavesThePreviewOverTheQuadrantDialogToo) {
-    for (const bool dialogOpen : {false, true}) {
-        SCOPED_TRACE(dialogOpen ? "dialog open" : "no dialog");
+    enum class Dialog { None, Open, OverTheBar };
+    for (const Dialog dialog : {Dialog::None, Dialog::Open, Dialog::OverTheBar}) {
+        const bool dialogOpen = dialog != Dialog::None;
+        SCOPED_TRACE(dialog == Dialog::None ? "no dialog" : dialog == Dialog::Open ? "dialog open" : "over the bar");
         engine::CCScene* under = director->getRunningScene();
         KVQuadrantMapPreview* preview = pushPreview(1);
         ASSERT_NE(preview, nullptr);
@@ -665,6 +669,7 @@ TEST_F(GalaxyScreensTest, BackLeavesThePreviewOverTheQuadrantDialogToo) {
             advance(0.3f);
             ASSERT_NE(preview->getDialogNode(), nullptr);
         }
+        if (dialog == Dialog::OverTheBar) preview->getDialogNode()->setPositionY(0);
         engine::CCNode* bar = nullptr;
         engine::CCMenu* back = previewBack(scene, &bar);
         ASSERT_NE(back, nullptr);

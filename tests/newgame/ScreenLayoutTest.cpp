@@ -1,4 +1,4 @@
-// The layout check (tests/support/LayoutCheck.h) over the new-game wizard's
+// The layout check (engine/layoutcheck/LayoutCheck.h) over the new-game wizard's
 // screens, each built headless in a fixed state from the first stored
 // template, at the desktop, phone and tablet design sizes: no two labels
 // overlap, none leaves the window, none escapes its panel, button or row.
@@ -52,7 +52,7 @@
 #include "tests/support/LayoutTable.h"
 #include "ui/widgets/KWGKeyboardInput.h"
 #include "tests/support/NodeSearch.h"
-#include "tests/support/OffscreenPicture.h"
+#include "engine/layoutcheck/OffscreenPicture.h"
 #include "tests/support/StageScreenshot.h"
 #include "ui/builder/KWGInterfaceBuilder.h"
 #include "ui/widgets/KVBottomBar.h"

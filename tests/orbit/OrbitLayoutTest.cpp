@@ -1,4 +1,4 @@
-// The layout check (tests/support/LayoutCheck.h) over the orbit layer's
+// The layout check (engine/layoutcheck/LayoutCheck.h) over the orbit layer's
 // screens at the desktop, phone and tablet design sizes. Each row builds a
 // screen in a fixed state on a launched captain's game; then the screen's
 // texts must stay apart, inside the window and inside their boxes. And the
@@ -20,9 +20,9 @@
 #include "models/KVEMapZoneModel.h"
 #include "models/GameRandom.h"
 #include "models/RowText.h"
-#include "tests/support/LayoutCheck.h"
+#include "engine/layoutcheck/LayoutCheck.h"
 #include "tests/support/LayoutTable.h"
-#include "tests/support/TapReach.h"
+#include "engine/layoutcheck/TapReach.h"
 
 namespace {
 

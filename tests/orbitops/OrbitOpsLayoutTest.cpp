@@ -1,4 +1,4 @@
-// The layout check (tests/support/LayoutCheck.h) over the operations
+// The layout check (engine/layoutcheck/LayoutCheck.h) over the operations
 // screen at the desktop, phone and tablet design sizes, one row per
 // operation on a launched captain's game: the screen's texts must stay
 // apart, inside the window and inside their boxes. And the back key leaves
@@ -16,9 +16,9 @@
 #include "engine/CCScene.h"
 #include "game/orbitops/KVWorldOrbitOps.h"
 #include "models/GameRandom.h"
-#include "tests/support/LayoutCheck.h"
+#include "engine/layoutcheck/LayoutCheck.h"
 #include "tests/support/StageScreenshot.h"
-#include "tests/support/TapReach.h"
+#include "engine/layoutcheck/TapReach.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-// The layout check (tests/support/LayoutCheck.h) over the crew result
+// The layout check (engine/layoutcheck/LayoutCheck.h) over the crew result
 // screens at the desktop, phone and tablet design sizes: a boarded defeat
 // with its result rows and a boarding victory with its orders, each on its
 // orders tab and on its crew report. Texts must stay apart, inside the
@@ -11,8 +11,8 @@
 #include "CrewOutcomeStage.h"
 #include "engine/CCMenu.h"
 #include "models/GameRandom.h"
-#include "tests/support/LayoutCheck.h"
-#include "tests/support/TapReach.h"
+#include "engine/layoutcheck/LayoutCheck.h"
+#include "engine/layoutcheck/TapReach.h"
 #include "tests/support/StageScreenshot.h"
 
 namespace {

@@ -44,10 +44,10 @@ inline void addOfferedTalentData() {
     data.execute(
         "INSERT OR REPLACE INTO Talent (_id, talentType, talentLevel, skillType, actionType, resultType, reqCraftType, "
         "cooldown, pngPath, talentName2, talentName) VALUES "
-        "(99001, 99001, 1, 'SKILLS_MELEE', 78, 5, 0, 0, 'talent_test', 'A rallying cry', 'Rally Cry'), "
-        "(99002, 99002, 1, 'SKILLS_DOCTOR', 78, 3, 0, 0, 'talent_test', 'Wounds dressed', 'Field Dressing'), "
-        "(99003, 99003, 1, 'SKILLS_MELEE', 77, 4, 0, 0, 'talent_test', 'A hull breached', 'Hull Breach'), "
-        "(99004, 99004, 1, 'SKILLS_PILOT', 78, 6, 2, 0, 'talent_test', 'A craft strafes', 'Strafing Run');");
+        "(99001, 99001, 1, 'SKILLS_MELEE', 78, 5, 0, 0, 'talent_pistol_shot', 'A rallying cry', 'Rally Cry'), "
+        "(99002, 99002, 1, 'SKILLS_DOCTOR', 78, 3, 0, 0, 'talent_pistol_shot', 'Wounds dressed', 'Field Dressing'), "
+        "(99003, 99003, 1, 'SKILLS_MELEE', 77, 4, 0, 0, 'talent_pistol_shot', 'A hull breached', 'Hull Breach'), "
+        "(99004, 99004, 1, 'SKILLS_PILOT', 78, 6, 2, 0, 'talent_pistol_shot', 'A craft strafes', 'Strafing Run');");
     data.close();
 }
 

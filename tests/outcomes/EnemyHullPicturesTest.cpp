@@ -18,7 +18,7 @@
 #include "platform/skeleton/SkeletonAnimation.h"
 #include "platform/skeleton/spSkeleton.h"
 #include "platform/skeleton/spSkin.h"
-#include "tests/support/LayoutCheck.h"
+#include "engine/layoutcheck/LayoutCheck.h"
 #include "tests/support/NodeSearch.h"
 #include "tests/support/StageScreenshot.h"
 

@@ -86,7 +86,7 @@ constexpr const char* kAftermathCleanup =
 inline KVETalentModel* seededCrewTalent(const SeededCrewTalent& t, int ownerId) {
     KVETalentModel* talent = KVETalentModel::create();
     talent->setTalentName("Test Strike");
-    talent->setPngPath("talent_test");
+    talent->setPngPath("talent_pistol_shot");
     talent->setResultType(t.resultType);
     talent->setTalentType(t.talentType);
     talent->setTargetEffect(t.targetEffect);

@@ -1,4 +1,4 @@
-// The layout check (tests/support/LayoutCheck.h) over the ship result
+// The layout check (engine/layoutcheck/LayoutCheck.h) over the ship result
 // screens at the desktop, phone and tablet design sizes: the defeat screen
 // after a search and on its report tabs, the victory screen with its orders,
 // and the draw screen on its orders and rumors tabs. No two labels overlap,

@@ -88,6 +88,13 @@ TEST(InputScript, RefusesMalformedLinesWithTheirNumber) {
         {"screenshot", "line 1: screenshot needs one file name"},
         {"screenshot \"\"", "line 1: screenshot needs one file name"},
         {"quit now", "line 1: quit takes nothing after it"},
+        {"check now", "line 1: check takes nothing after it"},
+        {"tap \"Save\" in \"Slot\" if",
+         "line 1: tap by caption reads tap \"TEXT\", tap \"TEXT\" in \"TEXT\" or tap \"TEXT\" if shown"},
+        {"tap \"Save\" if shown in \"Slot\"",
+         "line 1: tap by caption reads tap \"TEXT\", tap \"TEXT\" in \"TEXT\" or tap \"TEXT\" if shown"},
+        {"tap \"Save\" in \"Slot\" if \"shown\"",
+         "line 1: tap by caption reads tap \"TEXT\", tap \"TEXT\" in \"TEXT\" or tap \"TEXT\" if shown"},
     };
     for (const Case& c : cases) {
         InputScript script;
@@ -113,4 +120,20 @@ TEST(InputScript, PointRestsThePointerWithoutPressing) {
     EXPECT_EQ(script.commands()[0].kind, Command::kPoint);
     EXPECT_FLOAT_EQ(script.commands()[0].x1, 12);
     EXPECT_FLOAT_EQ(script.commands()[0].y1, 34.5f);
+}
+
+// A tap beside another caption may be passed over when not shown, and
+// `check` stands alone on its line.
+TEST(InputScript, ReadsATapBesideACaptionIfShownAndTheCheck) {
+    InputScript script;
+    std::string error;
+    ASSERT_TRUE(script.parse("tap \"Save\" in \"Empty Slot #1\" if shown\ncheck\n", &error)) << error;
+    const auto& c = script.commands();
+    ASSERT_EQ(c.size(), 2u);
+    EXPECT_EQ(c[0].kind, Command::kTapText);
+    EXPECT_EQ(c[0].text, "Save");
+    EXPECT_EQ(c[0].within, "Empty Slot #1");
+    EXPECT_TRUE(c[0].optional);
+    EXPECT_EQ(c[1].kind, Command::kCheck);
+    EXPECT_EQ(c[1].line, 2);
 }

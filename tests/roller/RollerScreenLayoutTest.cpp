@@ -1,4 +1,4 @@
-// The layout check (tests/support/LayoutCheck.h) over the five-card screen
+// The layout check (engine/layoutcheck/LayoutCheck.h) over the five-card screen
 // and the stash, each built over a launched captain in a fixed state at the
 // desktop, phone and tablet design sizes: no two labels overlap, none
 // leaves the window, none escapes its panel, button or row. Each screen
@@ -23,7 +23,7 @@
 #include "tests/roller/RollerFixture.h"
 #include "tests/support/LayoutTable.h"
 #include "tests/support/NodeSearch.h"
-#include "tests/support/TapReach.h"
+#include "engine/layoutcheck/TapReach.h"
 #include "tests/support/roller/DrillRoller.h"
 #include "tests/support/zone/RecordingZoneDelegate.h"
 

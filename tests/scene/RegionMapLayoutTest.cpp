@@ -1,4 +1,4 @@
-// The layout check (tests/support/LayoutCheck.h) over the running game's
+// The layout check (engine/layoutcheck/LayoutCheck.h) over the running game's
 // region map of a launched captain at the desktop, phone and tablet design
 // sizes: the world names stay apart and none leaves the map; the HUD's texts
 // (header, bar, tray, event list) stay apart and inside their boxes once the
@@ -30,8 +30,8 @@
 #include "models/KVEMapPlanetModel.h"
 #include "models/KVEMapZoneModel.h"
 #include "models/KVXGameDataModel.h"
-#include "tests/support/LayoutCheck.h"
-#include "tests/support/TapReach.h"
+#include "engine/layoutcheck/LayoutCheck.h"
+#include "engine/layoutcheck/TapReach.h"
 #include "tests/support/LayoutTable.h"
 #include "ui/hovers/KVHoverMap.h"
 #include "engine/CCTMXLayer.h"

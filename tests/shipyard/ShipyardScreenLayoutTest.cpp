@@ -1,4 +1,4 @@
-// The layout check (tests/support/LayoutCheck.h) over the shipyard's
+// The layout check (engine/layoutcheck/LayoutCheck.h) over the shipyard's
 // screens, each built over a launched captain in a fixed state at the
 // desktop, phone and tablet design sizes: no two labels overlap, none
 // leaves the window, none escapes its panel, button or row. Each screen

@@ -33,7 +33,7 @@
 #include "models/KVXGameDataModel.h"
 #include "engine/extensions/CCTableView.h"
 #include "tests/status/StatusStage.h"
-#include "tests/support/LayoutCheck.h"
+#include "engine/layoutcheck/LayoutCheck.h"
 #include "tests/support/StageScreenshot.h"
 #include "ui/base/KVLayer.h"
 #include "ui/hovers/KVHoverLateBindFaction.h"

@@ -1,4 +1,4 @@
-// The layout check (tests/support/LayoutCheck.h) over the story screens, each
+// The layout check (engine/layoutcheck/LayoutCheck.h) over the story screens, each
 // in a fixed state, at the desktop, phone and tablet design sizes: no two
 // labels overlap, none leaves the window, none escapes its panel, button or
 // row. Each leaves a picture in the build's screenshots folder. A new story

@@ -13,7 +13,7 @@
 #include "engine/CCMenuItem.h"
 #include "engine/CCNode.h"
 #include "tests/support/NodeSearch.h"
-#include "tests/support/LayoutCheck.h"
+#include "engine/layoutcheck/LayoutCheck.h"
 
 namespace layoutcheck {
 

@@ -10,17 +10,20 @@
 #include <filesystem>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "DecodedResourceStore.h"
 #include "engine/CCDirector.h"
 #include "engine/CCKeyboardDispatcher.h"
 #include "engine/CCKeypadDispatcher.h"
+#include "engine/CCMissingAsset.h"
 #include "engine/CCScene.h"
 #include "engine/CCSpriteFrameCache.h"
 #include "engine/CCTexture2D.h"
 #include "engine/CCTextureCache.h"
 #include "engine/CCTouchDispatcher.h"
 #include "engine/CCTransitionScene.h"
+#include "engine/layoutcheck/KnownLayoutFaults.h"
 #include "platform/base/CCImage.h"
 #include "platform/base/FrameClock.h"
 #include "platform/base/PlatformPaths.h"
@@ -138,6 +141,8 @@ void HeadlessStage::openStage(float width, float height, bool flatProjection) {
     // The resources' pictures, sheets and fonts are decoded once for the
     // binary, not again in every test.
     DecodedResourceStore::install();
+    // What was missed before the stage opened is not this stage's.
+    engine::CCMissingAsset::takeReports();
     engine::CCEGLViewProtocol::resetTouchTracking();
     platform::FrameClock::setFixedStep(true);
     view = new HeadlessView();
@@ -152,6 +157,15 @@ void HeadlessStage::openStage(float width, float height, bool flatProjection) {
 void HeadlessStage::closeStage() {
     if (view == nullptr) {
         return;
+    }
+    // Whatever the test drew asked for nothing the resources lack.
+    std::vector<std::string> missing;
+    for (const std::string& asset : engine::CCMissingAsset::takeReports()) {
+        missing.push_back("asked for and not found: " + asset);
+    }
+    // The director may be gone (a test can end it): the known misses hold at every size.
+    for (const std::string& fault : layoutcheck::leaveOutKnown(missing, engine::CCSize())) {
+        ADD_FAILURE() << fault;
     }
     // A test may have ended the director itself; the one standing in is
     // purged the same way.

@@ -2,7 +2,7 @@
 
 #include "engine/CCMenuItem.h"
 #include "engine/CCNode.h"
-#include "tests/support/LayoutCheck.h"
+#include "engine/layoutcheck/LayoutCheck.h"
 #include "tests/support/NodeSearch.h"
 
 namespace layoutcheck {

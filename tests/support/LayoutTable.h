@@ -27,9 +27,9 @@
 #include "platform/device/Device.h"
 #include "platform/device/DeviceProfile.h"
 #include "tests/support/HeadlessStage.h"
-#include "tests/support/LayoutCheck.h"
+#include "engine/layoutcheck/LayoutCheck.h"
 #include "tests/support/StageScreenshot.h"
-#include "tests/support/TapReach.h"
+#include "engine/layoutcheck/TapReach.h"
 
 namespace engine {
 class CCNode;
@@ -81,7 +81,8 @@ struct TableScreenName {
 
 // Draws the next frame (drawFrame) into a picture of the size, kept as
 // <shotPrefix>_<screen>_<size>.png, and fails for every layout fault of node
-// in a window of the size and every tap that passes its topmost button.
+// in a window of the size and every tap that passes its topmost button or
+// that another layer takes first (KnownLayoutFaults.h logs the known ones).
 inline void keepPictureAndCheckLayout(const std::string& shotPrefix, const std::string& screen, const DesignSize& size,
                                       engine::CCNode* node, const std::function<void()>& drawFrame) {
     const std::string shot = shotPrefix + "_" + screen + "_" + size.name + ".png";

@@ -7,7 +7,7 @@
 #include <filesystem>
 #include <vector>
 
-#include "tests/support/OffscreenPicture.h"
+#include "engine/layoutcheck/OffscreenPicture.h"
 
 namespace {
 

@@ -27,7 +27,7 @@
 #include "rules/GameFormat.h"
 #include "rules/activity/KVMapShipSpriteBase.h"
 #include "rules/path/KVEArray.h"
-#include "tests/support/LayoutCheck.h"
+#include "engine/layoutcheck/LayoutCheck.h"
 #include "ui/builder/KWGInterfaceBuilder.h"
 #include "ui/hovers/KVHover.h"
 #include "ui/hovers/KVXHoverLayer.h"

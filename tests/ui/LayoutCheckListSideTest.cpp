@@ -13,7 +13,7 @@
 #include "engine/CCLabelBMFont.h"
 #include "engine/CCScene.h"
 #include "engine/extensions/CCScrollView.h"
-#include "tests/support/LayoutCheck.h"
+#include "engine/layoutcheck/LayoutCheck.h"
 
 namespace uitest {
 namespace {

@@ -12,7 +12,7 @@
 #include "engine/CCLayerColor.h"
 #include "engine/CCNode.h"
 #include "engine/CCScene.h"
-#include "tests/support/LayoutCheck.h"
+#include "engine/layoutcheck/LayoutCheck.h"
 
 namespace uitest {
 namespace {

@@ -261,5 +261,48 @@ TEST_F(ScreenTextTest, AnIconButtonIsPressedByTheLabelBesideIt) {
     }
 }
 
+// A caption counts only where a player sees it and can press it: a clear,
+// dead button kept at a visible button's place (a roller's follow-up
+// buttons under its Draw Card) is not found by its caption or its words,
+// so a tap on it does not press the button over it; a disabled button
+// that shows (a list's row, whose list takes the taps) is.
+struct PressableCase {
+    const char* name;
+    GLubyte opacity;
+    bool enabled;
+    bool captionFound;  // the button's own caption
+    bool wordsFound;    // the words drawn on it
+};
+
+const PressableCase kPressableCases[] = {
+    {"shown and enabled", 255, true, true, true},
+    {"clear, catching taps", 0, true, true, true},
+    {"disabled, shown", 255, false, true, true},
+    {"clear and disabled", 0, false, false, false},
+};
+
+TEST_F(ScreenTextTest, OnlyAShownPressableButtonIsFoundByItsCaption) {
+    for (const PressableCase& c : kPressableCases) {
+        SCOPED_TRACE(c.name);
+        engine::CCSprite* picture = engine::CCSprite::create();
+        picture->setContentSize(engine::CCSize(120, 40));
+        engine::CCMenuItemSprite* item =
+            engine::CCMenuItemSprite::createWithTwoImages(picture, nullptr, nullptr, nullptr);
+        item->setPosition(engine::CCPoint(300, 100));
+        item->setCaption("Start Fight");
+        item->setOpacity(c.opacity);
+        item->setEnabled(c.enabled);
+        engine::CCMenu* menu = engine::CCMenu::create(item, nullptr);
+        menu->setPosition(engine::CCPoint(0, 0));
+        show(menu);
+        label("Mission Success", 60, 20, item);
+
+        float x = 0, y = 0;
+        EXPECT_EQ(platform::ScreenText::find("Start Fight", &x, &y), c.captionFound);
+        EXPECT_EQ(platform::ScreenText::find("Mission Success", &x, &y), c.wordsFound);
+        menu->removeFromParent();
+    }
+}
+
 }  // namespace
 }  // namespace uitest

@@ -28,7 +28,7 @@
 #include "models/KVEZoneShipResultModel.h"
 #include "engine/CCSprite.h"
 #include "engine/CCTextureCache.h"
-#include "tests/support/LayoutCheck.h"
+#include "engine/layoutcheck/LayoutCheck.h"
 #include "tests/support/LayoutTable.h"
 #include "tests/support/NodeSearch.h"
 

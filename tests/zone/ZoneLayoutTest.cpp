@@ -1,4 +1,4 @@
-// The layout check (tests/support/LayoutCheck.h) over the zone hub at the
+// The layout check (engine/layoutcheck/LayoutCheck.h) over the zone hub at the
 // desktop, phone and tablet design sizes: a town's hub with its commands,
 // the same hub on its ratings tab, the message of a zone the galaxy does
 // not hold, and what the crew says after All Tasks paid for every service.
@@ -27,8 +27,8 @@
 #include "tests/support/NodeSearch.h"
 #include "tests/support/StageScreenshot.h"
 #include "tests/support/HudClearance.h"
-#include "tests/support/LayoutCheck.h"
-#include "tests/support/TapReach.h"
+#include "engine/layoutcheck/LayoutCheck.h"
+#include "engine/layoutcheck/TapReach.h"
 
 namespace {
 

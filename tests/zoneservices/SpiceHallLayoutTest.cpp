@@ -1,4 +1,4 @@
-// The layout check (tests/support/LayoutCheck.h) over the spice hall's
+// The layout check (engine/layoutcheck/LayoutCheck.h) over the spice hall's
 // screens, each built over a launched captain in a fixed state at the
 // desktop, phone and tablet design sizes: no two labels overlap, none
 // leaves the window, none escapes its panel, button or row; a paying
@@ -20,9 +20,9 @@
 #include "game/zoneservices/KVZoneSpiceHallSpiceCrew.h"
 #include "models/KVEMapQuadrantModel.h"
 #include "models/KVESystemLogModel.h"
-#include "tests/support/LayoutCheck.h"
+#include "engine/layoutcheck/LayoutCheck.h"
 #include "tests/support/LayoutTable.h"
-#include "tests/support/TapReach.h"
+#include "engine/layoutcheck/TapReach.h"
 #include "tests/zoneservices/SpiceHallScreenFixture.h"
 
 namespace {

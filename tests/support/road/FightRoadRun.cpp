@@ -262,7 +262,7 @@ void FightRoadRun::expectContinuedAtTheResult(KVRegionMapScene* map, const std::
     // The captain list and the selected captain launched, then a quit
     // with the result still open (Back there departs).
     const std::string script =
-        "wait 0.8\nkey space\nwait 1.2\nkey space\nwait 7.0\nscreenshot " + shot + ".png\nquit\n";
+        "wait 0.8\nkey space\nwait 1.2\nkey space\nwait 7.0\nscreenshot " + shot + ".png\ncheck\nquit\n";
     ASSERT_EQ(game.play("continue.txt", script, "21", 300), 0) << game.output();
     game.keepScreenshot(shot, shotPrefix());
     CppSQLite3DB save;

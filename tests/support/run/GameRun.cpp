@@ -163,6 +163,7 @@ std::string GameRun::continueCaptainSteps(const std::string& shot) {
            "screenshot " +
            shot +
            ".png\n"
+           "check\n"
            "key escape\n"  // the system menu saves again
            "wait 1.0\n"
            "quit\n";

@@ -1,4 +1,4 @@
-#include "tests/support/TapReach.h"
+#include "engine/layoutcheck/TapReach.h"
 
 #include <cmath>
 #include <functional>
@@ -10,11 +10,15 @@
 #include "engine/CCMenu.h"
 #include "engine/CCMenuItem.h"
 #include "engine/CCSet.h"
+#include "engine/CCTargetedTouchHandler.h"
+#include "engine/CCTouchDelegate.h"
+#include "engine/CCTouchHandler.h"
 #include "engine/CCTouch.h"
 #include "engine/CCTouchDispatcher.h"
 #include "engine/CCTouchReach.h"
 #include "engine/extensions/CCScrollView.h"
-#include "tests/support/LayoutCheck.h"
+#include "engine/layoutcheck/KnownLayoutFaults.h"
+#include "engine/layoutcheck/LayoutCheck.h"
 
 namespace layoutcheck {
 
@@ -103,9 +107,9 @@ std::string reachName(CCNode* item) {
     return words.empty() ? at : at + " (\"" + words + "\")";
 }
 
-// Puts a finger down at point and lifts it as cancelled; answers the button
-// that held it in between.
-CCMenuItem* reachPressAt(const std::vector<CCMenuItem*>& buttons, const CCPoint& point) {
+// Puts a finger down at point and lifts it as cancelled, looking at what
+// holds it in between.
+void reachPress(const CCPoint& point, const std::function<void(engine::CCTouch*)>& whileDown) {
     engine::CCDirector* director = engine::CCDirector::sharedDirector();
     engine::CCTouchDispatcher* dispatcher = director->getTouchDispatcher();
     auto* touch = new engine::CCTouch();
@@ -116,27 +120,120 @@ CCMenuItem* reachPressAt(const std::vector<CCMenuItem*>& buttons, const CCPoint&
     touches->addObject(touch);
     const bool dispatching = dispatcher->isDispatchEvents();
     dispatcher->setDispatchEvents(true);
-    CCMenuItem* heldBefore = reachTakenButton(buttons, nullptr);
     dispatcher->touchesBegan(touches, nullptr);
-    CCMenuItem* taken = reachTakenButton(buttons, heldBefore);
+    whileDown(touch);
     dispatcher->touchesCancelled(touches, nullptr);
     dispatcher->setDispatchEvents(dispatching);
+}
+
+// Answers the button that held a finger put down at point.
+CCMenuItem* reachPressAt(const std::vector<CCMenuItem*>& buttons, const CCPoint& point) {
+    CCMenuItem* heldBefore = reachTakenButton(buttons, nullptr);
+    CCMenuItem* taken = nullptr;
+    reachPress(point, [&](engine::CCTouch*) { taken = reachTakenButton(buttons, heldBefore); });
     return taken;
+}
+
+// The first layer (in the order the dispatcher serves them) that claimed
+// the touch and kept it from the layers after it; null when none did (a
+// layer that claims a touch without swallowing it, a layer of hovers,
+// shares it).
+engine::CCTouchDelegate* reachClaimer(engine::CCTouch* touch) {
+    engine::CCArray* handlers = engine::CCDirector::sharedDirector()->getTouchDispatcher()->getTargetedHandlers();
+    for (unsigned int i = 0; handlers != nullptr && i < handlers->count(); ++i) {
+        auto* handler = dynamic_cast<engine::CCTargetedTouchHandler*>(handlers->objectAtIndex(i));
+        if (handler != nullptr && handler->isSwallowsTouches() && handler->getClaimedTouches()->containsObject(touch)) {
+            return handler->getDelegate();
+        }
+    }
+    return nullptr;
+}
+
+CCPoint reachCentre(CCMenuItem* item) {
+    const engine::CCRect box = reachWorldBox(item);
+    return CCPoint(box.origin.x + box.size.width / 2, box.origin.y + box.size.height / 2);
+}
+
+// A layer that took a touch, as a fault line names it.
+std::string reachLayerName(engine::CCTouchDelegate* delegate) {
+    auto* node = dynamic_cast<CCNode*>(delegate);
+    if (node == nullptr) return "a touch handler that is no node";
+    const engine::CCRect box = reachWorldBox(node);
+    return "the layer at " + std::to_string(static_cast<int>(box.origin.x)) + ", " +
+           std::to_string(static_cast<int>(box.origin.y)) + " (" + std::to_string(static_cast<int>(box.size.width)) +
+           " x " + std::to_string(static_cast<int>(box.size.height)) + ", touch priority " +
+           std::to_string(
+               engine::CCDirector::sharedDirector()->getTouchDispatcher()->findHandler(delegate)->getPriority()) +
+           ")";
 }
 
 }  // namespace
 
-std::vector<std::string> tapsPastTheTop(CCNode* root) {
-    std::vector<std::string> faults;
+namespace {
+
+// Every button of the scene root lies in (reachCollectButtons); false, with
+// none, when there is no root or no touch dispatch to press them through.
+bool reachSceneButtons(CCNode* root, std::vector<CCMenuItem*>& buttons) {
     if (root == nullptr || engine::CCDirector::sharedDirector()->getTouchDispatcher() == nullptr) {
-        return faults;
+        return false;
     }
     CCNode* scene = root;
     while (scene->getParent() != nullptr) {
         scene = scene->getParent();
     }
-    std::vector<CCMenuItem*> buttons;
     reachCollectButtons(scene, buttons);
+    return true;
+}
+
+}  // namespace
+
+std::vector<CCMenuItem*> pressableButtons(CCNode* root) {
+    std::vector<CCMenuItem*> all;
+    if (root != nullptr) reachCollectButtons(root, all);
+    std::vector<CCMenuItem*> buttons;
+    for (CCMenuItem* item : all) {
+        if (item->isShown() && engine::CCTouchReach::isDrawnAt(item, reachCentre(item))) buttons.push_back(item);
+    }
+    return buttons;
+}
+
+std::string buttonName(CCNode* button) {
+    return reachName(button);
+}
+
+std::vector<std::string> tapsTakenFirst(CCNode* root) {
+    std::vector<std::string> faults;
+    std::vector<CCMenuItem*> buttons;
+    if (!reachSceneButtons(root, buttons)) {
+        return faults;
+    }
+    const engine::CCSize window = engine::CCDirector::sharedDirector()->getWinSize();
+    for (CCMenuItem* item : pressableButtons(root)) {
+        const CCPoint centre = reachCentre(item);
+        if (reachTopButtonAt(buttons, centre) != item || liesBeneathScreen(item, window)) continue;
+        engine::CCTouchDelegate* claimer = nullptr;
+        bool reached = false;
+        reachPress(centre, [&](engine::CCTouch* touch) {
+            claimer = reachClaimer(touch);
+            CCMenu* menu = reachMenuOf(item);
+            reached = menu->getState() == engine::CCMenuState::TrackingTouch && menu->getSelectedItem() == item;
+        });
+        // A button hidden under what is drawn over it is not the player's to tap.
+        if (reached || claimer == nullptr || dynamic_cast<CCMenu*>(claimer) != nullptr ||
+            !showsOnScreen(item, root, window)) {
+            continue;
+        }
+        faults.push_back("a tap on " + reachName(item) + " is taken first by " + reachLayerName(claimer));
+    }
+    return faults;
+}
+
+std::vector<std::string> tapsPastTheTop(CCNode* root) {
+    std::vector<std::string> faults;
+    std::vector<CCMenuItem*> buttons;
+    if (!reachSceneButtons(root, buttons)) {
+        return faults;
+    }
     for (CCMenuItem* item : buttons) {
         if (!item->isShown()) {
             continue;
@@ -179,7 +276,11 @@ std::string buttonCutOff(CCNode* button, const engine::CCSize& window) {
 
 std::vector<std::string> layoutAndTapFaults(CCNode* root, const engine::CCSize& window) {
     std::vector<std::string> faults = layoutFaults(root, window);
-    for (std::string& fault : tapsPastTheTop(root)) {
+    std::vector<std::string> taps = tapsPastTheTop(root);
+    for (std::string& fault : tapsTakenFirst(root)) {
+        taps.push_back(std::move(fault));
+    }
+    for (std::string& fault : leaveOutKnown(std::move(taps), window)) {
         faults.push_back(std::move(fault));
     }
     return faults;

@@ -1,4 +1,4 @@
-#include "LayoutCheck.h"
+#include "engine/layoutcheck/LayoutCheck.h"
 
 #include <GLES2/gl2.h>
 
@@ -12,6 +12,7 @@
 #include "engine/CCAffineTransform.h"
 #include "engine/CCArray.h"
 #include "engine/CCLabelBMFont.h"
+#include "engine/CCLayerColor.h"
 #include "engine/CCMatrixStack.h"
 #include "engine/CCMenuItem.h"
 #include "engine/CCNode.h"
@@ -21,7 +22,9 @@
 #include "engine/extensions/CCScale9Sprite.h"
 #include "engine/extensions/CCScrollView.h"
 #include "engine/extensions/CCTableViewCell.h"
-#include "tests/support/OffscreenPicture.h"
+#include "engine/layoutcheck/KnownLayoutFaults.h"
+#include "engine/layoutcheck/OffscreenPicture.h"
+#include "engine/layoutcheck/TapReach.h"
 
 namespace layoutcheck {
 
@@ -334,7 +337,9 @@ std::vector<std::string> layoutFaults(engine::CCNode* root, const engine::CCSize
             }
         }
     }
-    return faults;
+    for (std::string& fault : pictureFaults(root, window, tolerance)) faults.push_back(std::move(fault));
+    for (std::string& fault : coveredButtons(root, window, tolerance)) faults.push_back(std::move(fault));
+    return leaveOutKnown(std::move(faults), window);
 }
 
 std::vector<std::string> labelsCrossedBy(engine::CCNode* cover, engine::CCNode* root, const engine::CCSize& window,
@@ -630,6 +635,349 @@ std::vector<std::string> framesUnderTray(CCNode* screen, int trayMenuTag) {
     engine::CCArray* items = menu != nullptr ? menu->getChildren() : nullptr;
     if (items == nullptr || items->count() == 0) return {};
     return framesUnder(static_cast<CCNode*>(items->objectAtIndex(0)), screen, kTrayBarTuck);
+}
+
+}  // namespace layoutcheck
+
+namespace layoutcheck {
+
+namespace {
+
+using engine::CCPoint;
+
+// A piece a player sees drawn: a picture, a framed box, a coloured layer or
+// a label's ink, with its box as the scroll views it lies in show it.
+struct DrawnPiece {
+    CCNode* node;
+    CCRect box;
+    bool label;
+};
+
+// A node's box clipped to the scroll views it lies in, and to the window
+// inside a tile map (the map pans to the rest).
+CCRect shownBox(CCNode* node, CCRect box, const CCRect& window) {
+    for (CCNode* up = node->getParent(); up != nullptr && !isEmpty(box); up = up->getParent()) {
+        if (dynamic_cast<engine::CCTMXTiledMap*>(up) != nullptr) box = intersect(box, window);
+        if (auto* scroll = dynamic_cast<engine::extension::CCScrollView*>(up)) {
+            const engine::CCSize& view = scroll->getViewSize();
+            box = intersect(box, engine::CCRectApplyAffineTransform(CCRect(0, 0, view.width, view.height),
+                                                                    scroll->nodeToWorldTransform()));
+        }
+    }
+    return box;
+}
+
+bool underTileMap(CCNode* node) {
+    for (CCNode* up = node->getParent(); up != nullptr; up = up->getParent()) {
+        if (dynamic_cast<engine::CCTMXTiledMap*>(up) != nullptr) return true;
+    }
+    return false;
+}
+
+void collectPieces(CCNode* node, const CCRect& window, std::vector<DrawnPiece>& pieces) {
+    if (node == nullptr || !node->isVisible()) return;
+    if (auto* label = dynamic_cast<engine::CCLabelBMFont*>(node)) {
+        const char* text = label->getString();
+        if (text == nullptr || *text == '\0' || label->getDisplayedOpacity() == 0) return;
+        const CCRect box = shownBox(label, inkBox(label), window);
+        if (!isEmpty(box)) pieces.push_back({label, box, true});
+        return;  // a label's children are its glyphs
+    }
+    if (auto* frame = dynamic_cast<engine::extension::CCScale9Sprite*>(node)) {
+        const CCRect box = shownBox(frame, worldBox(frame), window);
+        if (frame->getDisplayedOpacity() > 0 && !isEmpty(box)) pieces.push_back({frame, box, false});
+        // Its nine pieces are the frame; what else it holds is drawn on it.
+        engine::CCArray* children = frame->getChildren();
+        for (unsigned int i = 0; children != nullptr && i < children->count(); ++i) {
+            auto* child = static_cast<CCNode*>(children->objectAtIndex(i));
+            if (child != frame->getBatchNode()) collectPieces(child, window, pieces);
+        }
+        return;
+    }
+    auto* sprite = dynamic_cast<engine::CCSprite*>(node);
+    auto* layer = dynamic_cast<engine::CCLayerColor*>(node);
+    const bool drawn = (sprite != nullptr && sprite->getTexture() != nullptr && sprite->getDisplayedOpacity() > 0) ||
+                       (layer != nullptr && layer->getDisplayedOpacity() > 0);
+    if (drawn) {
+        const CCRect box = shownBox(node, worldBox(node), window);
+        if (!isEmpty(box)) pieces.push_back({node, box, false});
+    }
+    engine::CCArray* children = node->getChildren();
+    for (unsigned int i = 0; children != nullptr && i < children->count(); ++i) {
+        collectPieces(static_cast<CCNode*>(children->objectAtIndex(i)), window, pieces);
+    }
+}
+
+std::vector<DrawnPiece> drawnPieces(CCNode* root, const CCRect& window) {
+    std::vector<DrawnPiece> pieces;
+    collectPieces(root, window, pieces);
+    return pieces;
+}
+
+CCNode* treeTop(CCNode* node) {
+    while (node != nullptr && node->getParent() != nullptr) node = node->getParent();
+    return node;
+}
+
+// A piece the size of the window or more that covers it whole: a screen's
+// backdrop, or the veil of one opened over another.
+bool coversWindow(const CCRect& box, const CCRect& window, float tolerance) {
+    return inside(window, box, tolerance);
+}
+
+// A piece that spans the window one way (a backdrop, a bar) may run past
+// its edges the other way.
+bool spansWindow(const CCRect& box, const CCRect& window, float tolerance) {
+    return (box.getMinX() <= window.getMinX() + tolerance && box.getMaxX() >= window.getMaxX() - tolerance) ||
+           (box.getMinY() <= window.getMinY() + tolerance && box.getMaxY() >= window.getMaxY() - tolerance);
+}
+
+CCPoint centreOf(const CCRect& r) {
+    return CCPoint(r.origin.x + r.size.width / 2, r.origin.y + r.size.height / 2);
+}
+
+bool holdsPoint(const CCRect& r, const CCPoint& p) {
+    return p.x >= r.getMinX() && p.x <= r.getMaxX() && p.y >= r.getMinY() && p.y <= r.getMaxY();
+}
+
+// A picture small beside a text (a badge, an icon) rather than a pane or a
+// screen laid over the texts beneath it: no more than four times the
+// text's box.
+bool smallBeside(const CCRect& picture, const CCRect& text) {
+    return picture.size.width * picture.size.height <= 4 * text.size.width * text.size.height;
+}
+
+// A frame that can hold the text as its panel: at least twice the text's
+// height each way (a thinner one is a line or a bar).
+bool panelFor(const CCRect& frame, const CCRect& text) {
+    return frame.size.width >= 2 * text.size.height && frame.size.height >= 2 * text.size.height;
+}
+
+// A box grown by the margin in which two crossing pieces must both show.
+CCRect grown(const CCRect& r) {
+    return CCRect(r.origin.x - kLayoutCheckNearMargin, r.origin.y - kLayoutCheckNearMargin,
+                  r.size.width + 2 * kLayoutCheckNearMargin, r.size.height + 2 * kLayoutCheckNearMargin);
+}
+
+// A button's own pieces: under it in the tree, or laid on it from beside
+// (a caption or an icon placed over it): centred on it and no larger.
+bool ownPiece(CCNode* button, const CCRect& buttonBox, const DrawnPiece& piece, float tolerance) {
+    if (engine::CCTouchReach::isAncestor(button, piece.node)) return true;
+    return holdsPoint(buttonBox, centreOf(piece.box)) && piece.box.size.width <= buttonBox.size.width + tolerance &&
+           piece.box.size.height <= buttonBox.size.height + tolerance;
+}
+
+// The nearest panel, button or row holding node, and its kind; null when
+// none with a size does.
+CCNode* holderOf(CCNode* node, const char** kind) {
+    for (CCNode* up = node->getParent(); up != nullptr; up = up->getParent()) {
+        const char* found = nullptr;
+        if (dynamic_cast<engine::CCMenuItem*>(up) != nullptr)
+            found = "button";
+        else if (dynamic_cast<engine::extension::CCScale9Sprite*>(up) != nullptr)
+            found = "panel";
+        else if (dynamic_cast<engine::extension::CCTableViewCell*>(up) != nullptr)
+            found = "row";
+        if (found != nullptr && !isEmpty(worldBox(up))) {
+            *kind = found;
+            return up;
+        }
+    }
+    return nullptr;
+}
+
+// Whether the label is the picture's own caption: they share the button,
+// or the picture holds the label.
+bool captionOf(CCNode* picture, CCNode* label) {
+    if (engine::CCTouchReach::isAncestor(picture, label)) return true;
+    for (CCNode* up = picture->getParent(); up != nullptr; up = up->getParent()) {
+        if (dynamic_cast<engine::CCMenuItem*>(up) != nullptr) return engine::CCTouchReach::isAncestor(up, label);
+    }
+    return false;
+}
+
+std::string pieceName(const DrawnPiece& piece) {
+    const char* kind = dynamic_cast<engine::extension::CCScale9Sprite*>(piece.node) != nullptr ? "framed box"
+                       : dynamic_cast<engine::CCLayerColor*>(piece.node) != nullptr            ? "coloured layer"
+                                                                                               : "picture";
+    return std::string(kind) + " " + describe(piece.box);
+}
+
+// Points a bar or a header may tuck past the window's edge it hugs.
+constexpr float kWindowTuck = 8;
+
+// A piece more than half of which lies past the window's edge is parked
+// there (a closed drawer showing its handle), not cut by it.
+bool parkedOffTheEdge(const CCRect& box, const CCRect& window) {
+    const CCRect shown = intersect(box, window);
+    return 2 * shown.size.width * shown.size.height < box.size.width * box.size.height;
+}
+
+// Points just inside an edge a piece crosses where its ink must show for
+// the edge to cut it (a glow's clear margin past the edge cuts nothing).
+constexpr float kCutBand = 3;
+
+// The strips of box that lie past the sides of frame (at most four);
+// inside the window when inner is true, the strips of box inside frame along
+// the sides box crosses instead.
+std::vector<CCRect> stripsPast(const CCRect& box, const CCRect& frame, bool inner) {
+    std::vector<CCRect> strips;
+    const auto add = [&strips](float x0, float y0, float x1, float y1) {
+        if (x1 > x0 && y1 > y0) strips.push_back(CCRect(x0, y0, x1 - x0, y1 - y0));
+    };
+    const float left = frame.getMinX(), right = frame.getMaxX(), bottom = frame.getMinY(), top = frame.getMaxY();
+    const float y0 = std::max(box.getMinY(), bottom), y1 = std::min(box.getMaxY(), top);
+    const float x0 = std::max(box.getMinX(), left), x1 = std::min(box.getMaxX(), right);
+    if (box.getMinX() < left) inner ? add(left, y0, left + kCutBand, y1) : add(box.getMinX(), y0, left, y1);
+    if (box.getMaxX() > right) inner ? add(right - kCutBand, y0, right, y1) : add(right, y0, box.getMaxX(), y1);
+    if (box.getMinY() < bottom) inner ? add(x0, bottom, x1, bottom + kCutBand) : add(x0, box.getMinY(), x1, bottom);
+    if (box.getMaxY() > top) inner ? add(x0, top - kCutBand, x1, top) : add(x0, top, x1, box.getMaxY());
+    return strips;
+}
+
+bool seenInAny(LayoutCheckSight& sight, CCNode* node, const std::vector<CCRect>& strips) {
+    for (const CCRect& strip : strips) {
+        if (sight.seen(node, strip)) return true;
+    }
+    return false;
+}
+
+// One picture's faults against the window and its holder: its ink runs up
+// to the window's edge it crosses, or shows past its holder's side.
+void placeFaults(const DrawnPiece& piece, const CCRect& screen, float tolerance, LayoutCheckSight& sight,
+                 std::vector<std::string>& faults) {
+    if (!inside(piece.box, screen, kWindowTuck) && !spansWindow(piece.box, screen, tolerance) &&
+        !parkedOffTheEdge(piece.box, screen) && seenInAny(sight, piece.node, stripsPast(piece.box, screen, true))) {
+        faults.push_back("outside the window: the " + pieceName(piece));
+    }
+    const char* kind = nullptr;
+    CCNode* holder = holderOf(piece.node, &kind);
+    if (holder == nullptr) return;
+    const CCRect holderBox = worldBox(holder);
+    if (!inside(piece.box, holderBox, tolerance) && !coversWindow(holderBox, screen, tolerance) &&
+        seenInAny(sight, piece.node, stripsPast(piece.box, holderBox, false))) {
+        faults.push_back("the " + pieceName(piece) + " escapes its " + kind + " " + describe(holderBox));
+    }
+}
+
+}  // namespace
+
+std::vector<std::string> pictureFaults(CCNode* root, const engine::CCSize& window, float tolerance) {
+    std::vector<std::string> faults;
+    const CCRect screen(0, 0, window.width, window.height);
+    const std::vector<DrawnPiece> pieces = drawnPieces(root, screen);
+    LayoutCheckSight sight(root, screen);
+    for (const DrawnPiece& piece : pieces) {
+        if (piece.label || underTileMap(piece.node)) continue;
+        placeFaults(piece, screen, tolerance, sight, faults);
+        if (coversWindow(piece.box, screen, tolerance)) continue;
+        for (const DrawnPiece& text : pieces) {
+            if (!text.label || !overlap(piece.box, text.box, tolerance) || inside(text.box, piece.box, tolerance) ||
+                !smallBeside(piece.box, text.box) || captionOf(piece.node, text.node) ||
+                !engine::CCTouchReach::isDrawnAbove(piece.node, text.node)) {
+                continue;
+            }
+            // Over part of the text, which shows beside it.
+            const CCRect common = intersect(piece.box, text.box);
+            if (sight.seen(piece.node, common) && sight.seen(text.node, intersect(grown(common), text.box))) {
+                faults.push_back("the " + pieceName(piece) + " lies over \"" +
+                                 static_cast<engine::CCLabelBMFont*>(text.node)->getString() + "\" " +
+                                 describe(text.box));
+            }
+        }
+    }
+    // A text set on the panel beside it (in one group) and run past its side.
+    for (const DrawnPiece& text : pieces) {
+        if (!text.label) continue;
+        for (const DrawnPiece& frame : pieces) {
+            if (dynamic_cast<engine::extension::CCScale9Sprite*>(frame.node) == nullptr ||
+                frame.node->getParent() != text.node->getParent() || !panelFor(frame.box, text.box) ||
+                coversWindow(frame.box, screen, tolerance) || !holdsPoint(frame.box, centreOf(text.box)) ||
+                inside(text.box, frame.box, kLayoutCheckSideSlack) ||
+                !engine::CCTouchReach::isDrawnAbove(text.node, frame.node)) {
+                continue;
+            }
+            if (seenInAny(sight, text.node, stripsPast(text.box, frame.box, false))) {
+                faults.push_back("cut by the frame " + describe(frame.box) + " it sits on: \"" +
+                                 static_cast<engine::CCLabelBMFont*>(text.node)->getString() + "\" " +
+                                 describe(text.box));
+            }
+        }
+    }
+    // A text and its shadow make the same line twice.
+    std::vector<std::string> once;
+    for (std::string& fault : faults) {
+        if (std::find(once.begin(), once.end(), fault) == once.end()) once.push_back(std::move(fault));
+    }
+    return once;
+}
+
+bool liesBeneathScreen(CCNode* node, const engine::CCSize& window) {
+    const CCRect screen(0, 0, window.width, window.height);
+    for (const DrawnPiece& piece : drawnPieces(treeTop(node), screen)) {
+        if (coversWindow(piece.box, screen, 1.5f) && !engine::CCTouchReach::isAncestor(piece.node, node) &&
+            engine::CCTouchReach::isDrawnAbove(piece.node, node)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+std::vector<std::string> coveredButtons(CCNode* root, const engine::CCSize& window, float tolerance) {
+    // Points a side a grid of this many samples reads of a button's box.
+    constexpr int kCoverSamples = 12;
+    std::vector<std::string> faults;
+    const CCRect screen(0, 0, window.width, window.height);
+    CCNode* top = treeTop(root);
+    const std::vector<DrawnPiece> pieces = drawnPieces(top, screen);
+    std::unique_ptr<LayoutCheckSight> sight;
+    for (engine::CCMenuItem* button : pressableButtons(root)) {
+        const CCRect box = shownBox(button, worldBox(button), screen);
+        if (isEmpty(box)) continue;
+        std::vector<const DrawnPiece*> covers;
+        bool beneath = false;
+        for (const DrawnPiece& piece : pieces) {
+            if (piece.node == button || engine::CCTouchReach::isAncestor(piece.node, button) ||
+                !overlap(piece.box, box, tolerance) || ownPiece(button, box, piece, tolerance) ||
+                !engine::CCTouchReach::isDrawnAbove(piece.node, button)) {
+                continue;
+            }
+            if (coversWindow(piece.box, screen, tolerance)) beneath = true;
+            covers.push_back(&piece);
+        }
+        if (beneath || covers.empty()) continue;
+        if (sight == nullptr) sight = std::make_unique<LayoutCheckSight>(root, screen);
+        std::vector<const DrawnPiece*> seenCovers;
+        for (const DrawnPiece* piece : covers) {
+            if (sight->seen(piece->node, intersect(piece->box, box))) seenCovers.push_back(piece);
+        }
+        if (seenCovers.empty()) continue;
+        const CCPoint centre = centreOf(box);
+        int covered = 0;
+        bool centreCovered = false;
+        for (const DrawnPiece* piece : seenCovers) centreCovered = centreCovered || holdsPoint(piece->box, centre);
+        for (int i = 0; i < kCoverSamples; ++i) {
+            for (int j = 0; j < kCoverSamples; ++j) {
+                const CCPoint at(box.origin.x + box.size.width * (static_cast<float>(i) + 0.5f) / kCoverSamples,
+                                 box.origin.y + box.size.height * (static_cast<float>(j) + 0.5f) / kCoverSamples);
+                for (const DrawnPiece* piece : seenCovers) {
+                    if (holdsPoint(piece->box, at)) {
+                        ++covered;
+                        break;
+                    }
+                }
+            }
+        }
+        if (centreCovered || 2 * covered > kCoverSamples * kCoverSamples) {
+            const DrawnPiece* named = seenCovers.front();
+            for (const DrawnPiece* piece : seenCovers) {
+                if (holdsPoint(piece->box, centre)) named = piece;
+            }
+            faults.push_back(buttonName(button) + " lies under the " + pieceName(*named) +
+                             (centreCovered ? " at its centre" : " over more than half of it"));
+        }
+    }
+    return faults;
 }
 
 }  // namespace layoutcheck

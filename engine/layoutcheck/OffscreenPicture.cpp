@@ -1,4 +1,4 @@
-#include "tests/support/OffscreenPicture.h"
+#include "engine/layoutcheck/OffscreenPicture.h"
 
 #include <GLES2/gl2.h>
 

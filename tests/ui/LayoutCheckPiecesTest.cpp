@@ -1,0 +1,219 @@
+// The layout check looks at more than texts: a button hidden under what is
+// drawn over it, a button whose touch another layer takes first, a picture
+// over a text, a picture out of its panel or out of the window, a text run
+// past the frame it sits on. Each fixture is one such slip, beside the
+// layouts that are sound (a caption on its button, a screen opened over
+// buttons, an icon in its panel).
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "UiTestSupport.h"
+#include "engine/CCDirector.h"
+#include "engine/CCLabelBMFont.h"
+#include "engine/CCLayer.h"
+#include "engine/CCLayerColor.h"
+#include "engine/CCMenu.h"
+#include "engine/CCMenuItemSprite.h"
+#include "engine/CCMissingAsset.h"
+#include "engine/CCScene.h"
+#include "engine/CCSprite.h"
+#include "engine/CCTextureCache.h"
+#include "engine/extensions/CCScale9Sprite.h"
+#include "engine/layoutcheck/TapReach.h"
+
+namespace uitest {
+namespace {
+
+using engine::CCPoint;
+using engine::CCSize;
+
+// A layer served before the menus that claims every touch: a dialog's veil
+// drawn under what it lets through.
+class GreedyLayer : public engine::CCLayer {
+public:
+    static GreedyLayer* create(int priority) {
+        auto* layer = new GreedyLayer();
+        layer->init();
+        layer->autorelease();
+        layer->setTouchMode(engine::kCCTouchesOneByOne);
+        layer->setTouchPriority(priority);
+        layer->setTouchEnabled(true);
+        return layer;
+    }
+};
+
+class LayoutCheckPiecesTest;
+
+struct PiecesCase {
+    const char* name;
+    std::function<void(LayoutCheckPiecesTest&)> build;
+    const char* fault;  // a piece of the one fault expected; null: none
+};
+
+void PrintTo(const PiecesCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class LayoutCheckPiecesTest : public UiTest, public ::testing::WithParamInterface<PiecesCase> {
+public:
+    void put(engine::CCNode* node, int z) { show(node, z); }
+    // A 200 x 60 button centred at (x, y) in a menu of its own at z.
+    engine::CCMenuItemSprite* button(float x, float y, int z, int priority = engine::kCCMenuTouchPriority) {
+        auto* normal = engine::extension::CCScale9Sprite::createWithSpriteFrameName("ui_table8.png");
+        normal->setContentSize(CCSize(200, 60));
+        auto* item = engine::CCMenuItemSprite::createWithTwoImages(normal, nullptr, nullptr, nullptr);
+        engine::CCMenu* menu = engine::CCMenu::create(item, nullptr);
+        menu->setPosition(CCPoint(x, y));
+        menu->setTouchPriority(priority);
+        show(menu, z);
+        return item;
+    }
+    engine::CCSprite* picture(const char* frame, float x, float y, int z, engine::CCNode* parent = nullptr) {
+        engine::CCSprite* made = engine::CCSprite::createWithSpriteFrameName(frame);
+        made->setPosition(CCPoint(x, y));
+        if (parent != nullptr) {
+            parent->addChildWithZ(made, z);
+        } else {
+            show(made, z);
+        }
+        return made;
+    }
+    engine::extension::CCScale9Sprite* panel(float x, float y, float width, float height, int z) {
+        auto* made = engine::extension::CCScale9Sprite::createWithSpriteFrameName("ui_table8.png");
+        made->setContentSize(CCSize(width, height));
+        made->setAnchorPoint(CCPoint(0, 0));
+        made->setPosition(CCPoint(x, y));
+        show(made, z);
+        return made;
+    }
+    engine::CCLabelBMFont* text(const char* line, float x, float y, int z, engine::CCNode* parent = nullptr) {
+        auto* made = engine::CCLabelBMFont::create(line, "fonts/kvx_body_small_white.fnt");
+        made->setPosition(CCPoint(x, y));
+        if (parent != nullptr) {
+            parent->addChildWithZ(made, z);
+        } else {
+            show(made, z);
+        }
+        return made;
+    }
+};
+
+TEST_P(LayoutCheckPiecesTest, TheCheckSeesWhatAPlayerSeesOfEachPiece) {
+    const PiecesCase& c = GetParam();
+    c.build(*this);
+    frame();
+    const std::vector<std::string> faults = layoutcheck::layoutAndTapFaults(director->getRunningScene(), windowSize());
+    if (c.fault == nullptr) {
+        EXPECT_TRUE(faults.empty()) << ::testing::PrintToString(faults);
+        return;
+    }
+    ASSERT_EQ(faults.size(), 1u) << ::testing::PrintToString(faults);
+    EXPECT_NE(faults[0].find(c.fault), std::string::npos) << faults[0];
+}
+
+const PiecesCase kPiecesCases[] = {
+    // The quadrant dialog's Atlas under the preview's Back bar.
+    {"AButtonUnderABarDrawnOverIt",
+     [](LayoutCheckPiecesTest& t) {
+         t.button(500, 300, 1);
+         t.panel(300, 250, 500, 80, 2);
+     },
+     "lies under the framed box [300,250 500x80] at its centre"},
+    {"AButtonMostlyUnderTwoPictures",
+     [](LayoutCheckPiecesTest& t) {
+         t.button(500, 300, 1);
+         t.panel(390, 260, 95, 80, 2);
+         t.panel(515, 260, 95, 80, 2);
+     },
+     "over more than half of it"},
+    // Back's touch priority dropped below the dialog's veil.
+    {"AButtonWhoseTapALayerTakesFirst",
+     [](LayoutCheckPiecesTest& t) {
+         t.put(GreedyLayer::create(-300), 1);
+         t.button(500, 300, 2);
+     },
+     "is taken first by the layer"},
+    {"AButtonServedBeforeTheLayer",
+     [](LayoutCheckPiecesTest& t) {
+         t.put(GreedyLayer::create(-300), 1);
+         t.button(500, 300, 2, -400);
+     },
+     nullptr},
+    // A badge over "$261 max".
+    {"ABadgeOverAText",
+     [](LayoutCheckPiecesTest& t) {
+         t.text("$261 max", 400, 400, 1);
+         t.picture("icon_officer_badge.png", 375, 400, 2);
+     },
+     "lies over \"$261 max\""},
+    // A hull picture cut at its frame's left edge.
+    {"APictureOutOfItsPanel",
+     [](LayoutCheckPiecesTest& t) {
+         engine::extension::CCScale9Sprite* frame = t.panel(300, 200, 300, 200, 1);
+         t.picture("icon_prop_hull.png", 0, 100, 1, frame);
+     },
+     "escapes its panel [300,200 300x200]"},
+    {"APictureInItsPanel",
+     [](LayoutCheckPiecesTest& t) {
+         engine::extension::CCScale9Sprite* frame = t.panel(300, 200, 300, 200, 1);
+         t.picture("icon_prop_hull.png", 150, 100, 1, frame);
+     },
+     nullptr},
+    // A callout cut at the screen's edge.
+    {"APictureOutOfTheWindow", [](LayoutCheckPiecesTest& t) { t.picture("icon_prop_hull.png", 2, 400, 1); },
+     "outside the window: the picture"},
+    // An icon over a tab's caption.
+    {"AnIconOverATabsCaption",
+     [](LayoutCheckPiecesTest& t) {
+         engine::CCMenuItemSprite* tab = t.button(500, 300, 1);
+         t.text("Ship Components", 100, 30, 1, tab);
+         t.picture("icon_officer_badge.png", 550, 300, 2);
+     },
+     "lies over \"Ship Components\""},
+    {"ACaptionLaidOnItsButton",
+     [](LayoutCheckPiecesTest& t) {
+         t.button(500, 300, 1);
+         t.text("Atlas", 500, 300, 2);
+     },
+     nullptr},
+    // The help text cut by its pane's foot.
+    {"ATextRunPastTheFrameItSitsOn",
+     [](LayoutCheckPiecesTest& t) {
+         t.panel(400, 380, 120, 40, 1);
+         t.text("Lieutenant Oro Vasquez-Tamberlaine", 460, 400, 2);
+     },
+     "cut by the frame [400,380 120x40] it sits on"},
+    // A screen opened over another hides the buttons beneath it.
+    {"AScreenOverButtons",
+     [](LayoutCheckPiecesTest& t) {
+         t.button(500, 300, 1);
+         t.put(engine::CCLayerColor::create(engine::ccc4(10, 20, 40, 255)), 2);
+     },
+     nullptr},
+};
+
+INSTANTIATE_TEST_SUITE_P(Pieces, LayoutCheckPiecesTest, ::testing::ValuesIn(kPiecesCases),
+                         [](const ::testing::TestParamInfo<PiecesCase>& info) { return std::string(info.param.name); });
+
+// What the game asks for and the resources lack is reported by name, once
+// a name, and taken by the test that asked for it on purpose.
+TEST_F(LayoutCheckPiecesTest, AFrameATextureOrAGlyphNotFoundIsReported) {
+    engine::CCMissingAsset::takeReports();
+    EXPECT_EQ(engine::CCSprite::createWithSpriteFrameName("weapon_autocannon.png.png"), nullptr);
+    EXPECT_EQ(engine::CCSprite::createWithSpriteFrameName("weapon_autocannon.png.png"), nullptr);
+    EXPECT_EQ(engine::CCTextureCache::sharedTextureCache()->addImage("pictures/no_such_picture.png"), nullptr);
+    EXPECT_NE(engine::CCSprite::createWithSpriteFrameName("weapon_autocannon.png"), nullptr);
+    // A character a player may type beyond plain ASCII is the fallback
+    // face's; one of the game's own texts the face lacks is a fault.
+    text("Dal \xe2\x98\x83", 300, 300, 1);
+    const std::vector<std::string> reports = engine::CCMissingAsset::takeReports();
+    EXPECT_EQ(reports, (std::vector<std::string>{"sprite frame weapon_autocannon.png.png",
+                                                 "texture pictures/no_such_picture.png"}));
+    EXPECT_TRUE(engine::CCMissingAsset::reports().empty());
+}
+
+}  // namespace
+}  // namespace uitest
