@@ -365,8 +365,15 @@ TEST_P(CaptainTitleLineTest, HostileNamesStayInTheirBoxes) {
                 << std::string(label->getString()).substr(0, 40) << " runs from " << left << " to " << left + width
                 << " in a row " << screen->getCellWidth() << " wide";
         }
+        // A name too long for its box ends in "..."; one the game already cut
+        // when it read the save may fit whole, and is then what was stored, cut.
         const std::string shown = screen->getTitleLabel()->getString();
-        EXPECT_EQ(shown.size() >= 3 && shown.compare(shown.size() - 3, 3, "...") == 0, name.cut) << shown.substr(0, 40);
+        const bool dotted = shown.size() >= 3 && shown.compare(shown.size() - 3, 3, "...") == 0;
+        if (name.cut) {
+            EXPECT_TRUE(dotted || name.text.compare(0, shown.size(), shown) == 0) << shown.substr(0, 40);
+        } else {
+            EXPECT_FALSE(dotted) << shown.substr(0, 40);
+        }
         // A name in any script is drawn, each character by a glyph of its own
         // from the fallback faces, never as the replacement mark.
         if (std::string(name.name) == "CJK" || std::string(name.name) == "emoji") {
