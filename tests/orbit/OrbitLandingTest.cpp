@@ -214,6 +214,24 @@ protected:
         map->getGameDb()->updateGameShipCombat(map->getShipSprite()->getShip());
         map->commitGame();
     }
+    // A landing at turn 300 on a dangerous world, by a pilot of no skill,
+    // that seed 7 interrupts with a fight; the zone it was made on.
+    KVEMapZoneModel* landInterrupted() {
+        KVERumorPlanetModel* rumor = KVERumorPlanetModel::create();
+        rumor->setId(9);
+        rumor->setRumorType(1);
+        orbit->setPlanetRumor(rumor);
+        map->getGameData()->setTurn(300);
+        map->getShipSprite()->getShipJobSkills()->setSkPilot(0);
+        map->getShipSprite()->getComponentSummary()->setSkPilot(0);
+        orbit->getPlanet()->setDanger(10);
+        changeSave("UPDATE GameTalent SET talentUsedTurn = 100000;");
+        auto* zone = static_cast<KVEMapZoneModel*>(orbit->getOrbitalZones()->objectAtIndex(0));
+        zone->setZoneType(1);
+        setRandomSeed(7);
+        orbit->landOnZone(zone->getId());
+        return zone;
+    }
     KVWorldOrbit* orbit = nullptr;
 };
 
@@ -285,19 +303,7 @@ TEST_F(OrbitLandingPathsTest, AQuarantineRefusesAndGivesTheControlsBack) {
 }
 
 TEST_F(OrbitLandingPathsTest, AnInterruptedLandingShowsItsBannerAndComesBackToOrbit) {
-    KVERumorPlanetModel* rumor = KVERumorPlanetModel::create();
-    rumor->setId(9);
-    rumor->setRumorType(1);
-    orbit->setPlanetRumor(rumor);
-    map->getGameData()->setTurn(300);
-    map->getShipSprite()->getShipJobSkills()->setSkPilot(0);
-    map->getShipSprite()->getComponentSummary()->setSkPilot(0);
-    orbit->getPlanet()->setDanger(10);
-    changeSave("UPDATE GameTalent SET talentUsedTurn = 100000;");
-    auto* zone = static_cast<KVEMapZoneModel*>(orbit->getOrbitalZones()->objectAtIndex(0));
-    zone->setZoneType(1);
-    setRandomSeed(7);
-    orbit->landOnZone(zone->getId());
+    KVEMapZoneModel* zone = landInterrupted();
     EXPECT_EQ(map->getLastEncounterTurn(), 300);
     EXPECT_FALSE(orbit->getContentLayer()->isVisible()) << "the banner stands alone";
     advance(3.5f);
@@ -315,19 +321,7 @@ TEST_F(OrbitLandingPathsTest, AnInterruptedLandingShowsItsBannerAndComesBackToOr
 // The banner's end hands the router the fight the landing wrote, by its
 // row, though a newer fight waits by then.
 TEST_F(OrbitLandingPathsTest, AnInterruptedLandingHandsTheRouterItsOwnFight) {
-    KVERumorPlanetModel* rumor = KVERumorPlanetModel::create();
-    rumor->setId(9);
-    rumor->setRumorType(1);
-    orbit->setPlanetRumor(rumor);
-    map->getGameData()->setTurn(300);
-    map->getShipSprite()->getShipJobSkills()->setSkPilot(0);
-    map->getShipSprite()->getComponentSummary()->setSkPilot(0);
-    orbit->getPlanet()->setDanger(10);
-    changeSave("UPDATE GameTalent SET talentUsedTurn = 100000;");
-    auto* zone = static_cast<KVEMapZoneModel*>(orbit->getOrbitalZones()->objectAtIndex(0));
-    zone->setZoneType(1);
-    setRandomSeed(7);
-    orbit->landOnZone(zone->getId());
+    landInterrupted();
     const int fight = map->getGameDb()->readGameCombatPendingMaxId();
     ASSERT_GT(fight, 0) << "the landing was interrupted";
     KVEGameCombatPendingModel* newer = KVEGameCombatPendingModel::create();
