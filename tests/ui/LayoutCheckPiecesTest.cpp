@@ -71,14 +71,18 @@ public:
         show(menu, z);
         return item;
     }
-    engine::CCSprite* picture(const char* frame, float x, float y, int z, engine::CCNode* parent = nullptr) {
-        engine::CCSprite* made = engine::CCSprite::createWithSpriteFrameName(frame);
+    // Places a piece at (x, y) under parent, or on the screen when none.
+    void place(engine::CCNode* made, float x, float y, int z, engine::CCNode* parent) {
         made->setPosition(CCPoint(x, y));
         if (parent != nullptr) {
             parent->addChildWithZ(made, z);
         } else {
             show(made, z);
         }
+    }
+    engine::CCSprite* picture(const char* frame, float x, float y, int z, engine::CCNode* parent = nullptr) {
+        engine::CCSprite* made = engine::CCSprite::createWithSpriteFrameName(frame);
+        place(made, x, y, z, parent);
         return made;
     }
     engine::extension::CCScale9Sprite* panel(float x, float y, float width, float height, int z) {
@@ -91,12 +95,7 @@ public:
     }
     engine::CCLabelBMFont* text(const char* line, float x, float y, int z, engine::CCNode* parent = nullptr) {
         auto* made = engine::CCLabelBMFont::create(line, "fonts/kvx_body_small_white.fnt");
-        made->setPosition(CCPoint(x, y));
-        if (parent != nullptr) {
-            parent->addChildWithZ(made, z);
-        } else {
-            show(made, z);
-        }
+        place(made, x, y, z, parent);
         return made;
     }
 };
