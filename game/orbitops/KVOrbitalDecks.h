@@ -2,13 +2,16 @@
 // operations, blockade, salvage), the deal of a new five-card hand and the
 // codes a talent turns a risk card into. A deck is no stored list: every
 // draw weighs the card codes from the inputs and rolls the shared generator
-// once, writing the odds of its bands for the factor panel on the way.
+// once, writing the odds of its bands for the factor panel on the way. The
+// bands are figured here; which card weighs what is in the decks' rows
+// (KVOrbitalDeckRows).
 #pragma once
 
 #include <string>
 #include <vector>
 
 #include "game/orbitops/KVOrbitalDeckInputs.h"
+#include "game/orbitops/KVOrbitalDeckRows.h"
 
 class KVEWeightedRoller;
 
@@ -45,7 +48,9 @@ private:
     int drawSalvageRiskCard();
     void writeRewardOdds(int common, int good, int rare);
     void writeRiskOdds(int low, int medium, int max);
-    void addRiskCore(KVEWeightedRoller* roller, int low, int medium, int max);
+    KVOrbitalDeckBands tableRewardBands(int row, int skill, int lead, int second, int captain) const;
+    // A roller with the deck's cards set by its rows.
+    KVEWeightedRoller* weighDeck(const char* deck, KVOrbitalDeckBands& bands) const;
 
     KVOrbitalDeckInputs m_in;
     std::string m_rewardOdds;
