@@ -238,7 +238,9 @@ void KVLoadingSceneRegionMap::preloadStep6() {
 
 void KVLoadingSceneRegionMap::preloadStep7() {
     showPercent("70%");
-    preloadFiles({"tiles/rmap_galaxy_1.jpg"});
+    // The white face of the lists' detail panes (a contact's traits) too, so
+    // that a list opened over the map decodes no font.
+    preloadFiles({"tiles/rmap_galaxy_1.jpg", kKVFontWhite});
     addBlip();
 }
 

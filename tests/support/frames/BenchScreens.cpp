@@ -57,6 +57,7 @@
 #include "game/newgame/KVNewGameShipList.h"
 #include "game/newgame/KVNewGameSkills.h"
 #include "game/orbit/KVWorldOrbit.h"
+#include "game/scene/KVLoadingSceneRegionMap.h"
 #include "game/scene/KVRegionMapScene.h"
 #include "game/zone/KVZone.h"
 #include "models/KVEGameStateModel.h"
@@ -184,7 +185,9 @@ KVRegionMapScene* runLaunchedGame() {
     openKeyed(save, KWGGameDb::gameDbPath(gameId), KVEDbKeys::save());
     save.execute("DELETE FROM GameBlock WHERE turn = -1;");
     save.close();
-    launchedMap = showScene(KVRegionMapScene::scene()) ? awaitScreen<KVRegionMapScene>() : nullptr;
+    // Through the loading screen, as a player's launch goes: what it loads
+    // beforehand is not loaded again by the screens measured on the map.
+    launchedMap = KVLoadingSceneRegionMap::open(gameId, 0) ? awaitScreen<KVRegionMapScene>() : nullptr;
     return launchedMap;
 }
 
