@@ -59,7 +59,8 @@ TEST_F(LoadingSceneTest, PreloadsBitmapFontsAsFontsWithTheirPages) {
                                  "fonts/kvx_font_body_italics.fnt",
                                  "fonts/kvx_body_small_white.fnt",
                                  "fonts/font_kvx_body_small_gold.fnt",
-                                 "fonts/font_body_gold.fnt"};
+                                 "fonts/font_body_gold.fnt",
+                                 "fonts/font_kvx_white.fnt"};
     engine::CCTextureCache* textures = engine::CCTextureCache::sharedTextureCache();
     for (const char* font : fonts) {
         engine::CCBMFontConfiguration* config = engine::loadFontConfiguration(font);
