@@ -83,6 +83,11 @@ const KVETrustedSchema& KVETrustedSchema::galaxy() {
     return schema;
 }
 
+const KVETrustedSchema& KVETrustedSchema::data() {
+    static const KVETrustedSchema schema({kvownschema::kDataSchemaSql});
+    return schema;
+}
+
 const KVETrustedSchema& KVETrustedSchema::core() {
     static const KVETrustedSchema schema(
         std::vector<const char*>(std::begin(kvcoreschema::kCoreSchema), std::end(kvcoreschema::kCoreSchema)));

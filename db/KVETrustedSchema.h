@@ -23,6 +23,7 @@ public:
     static const KVETrustedSchema& save();    // "game_<id>.db" and its slots
     static const KVETrustedSchema& galaxy();  // "map_<id>.db"
     static const KVETrustedSchema& core();    // "core.db"
+    static const KVETrustedSchema& data();    // the game data's working copy "data.db"
 
     // Raises CppSQLite3Exception with SQLITE_CORRUPT when the schema
     // schemaName ("main", or an attachment's name) of db holds an object

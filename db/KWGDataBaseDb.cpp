@@ -6,6 +6,7 @@
 #include "db/storage/CppSQLite3Statement.h"
 #include "db/KVEDbKeys.h"
 #include "db/KVEPackagedFile.h"
+#include "db/KVETrustedSchema.h"
 #include "db/storage/CppSQLite3Exception.h"
 #include "engine/CCFileUtils.h"
 #include "models/KVEBlock2Model.h"
@@ -66,11 +67,19 @@ void KWGDataBaseDb::open(bool force) {
 }
 
 // The working copy is only a copy of the packaged file: one that is out of
-// date, does not read, or fails SQLite's page check is copied again. The
-// page check runs once per file per run; the copy is small.
+// date, does not read, holds SQL the game does not make (a trigger, a view,
+// a stranger's table) or fails SQLite's page check is copied again. The
+// schema is looked at before any statement of the game runs on the copy;
+// the page check runs once per file per run; the copy is small.
 bool KWGDataBaseDb::workingCopyUsable() {
     static std::set<std::string> checked;
     try {
+        const std::string stranger = KVETrustedSchema::data().firstStranger(*m_db, "main");
+        if (!stranger.empty()) {
+            engine::CCLog("The game data copy %s holds a %s the game does not make; copying it again", m_path.c_str(),
+                          stranger.c_str());
+            return false;
+        }
         if (readUserVersion() != expectedVersion()) {
             return false;
         }

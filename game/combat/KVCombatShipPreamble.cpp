@@ -144,6 +144,8 @@ bool KVCombatShipPreamble::init(KVCombatDelegate* delegate, KVRegionMap* map) {
     noteLawfulCaptain();
     addTabs();
     initCommandList("ARC SENSOR CONTACT, CAPTAIN!");
+    // A phone's list holds two and a half rows: whole rows only.
+    fitTableToWholeRows();
     loadEnemyShip();
     addHud();
     // The crew meets the xeno once per encounter, not once per showing: the
@@ -357,6 +359,15 @@ int KVCombatShipPreamble::currentDisposition() {
                                        *captainConflict, *quadrantConflict, lawfulTraitId);
 }
 
+int KVCombatShipPreamble::dispositionAfterBribe() {
+    KVEGameCombatPendingModel* row = pending();
+    const int stored = row->getHostilityIndex();
+    row->changeHostility(1);
+    const int after = currentDisposition();
+    row->setHostilityIndex(stored);
+    return after;
+}
+
 KVPreambleSituation KVCombatShipPreamble::readSituation(int disposition) {
     KVPreambleSituation situation;
     KVEGameCharacterModel* captain = enemyShip->getCaptain();
@@ -373,6 +384,8 @@ KVPreambleSituation KVCombatShipPreamble::readSituation(int disposition) {
     situation.mass = enemyShip->getComponentSummary()->getMass();
     situation.money = getGameData()->getMoney();
     situation.tributesTaken = tributesTaken;
+    situation.bribesPaid = bribesPaid;
+    situation.dispositionAfterBribe = dispositionAfterBribe();
     situation.noEngine = ourShip()->getComponentSummary()->getShipEngineId() < 1;
     situation.missionBattle = pending()->getMissionStepId() > 0;
     KVEGameCharacterModel* ourCaptain = ourShip()->getCaptain();

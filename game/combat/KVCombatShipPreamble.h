@@ -124,12 +124,15 @@ private:
 
     KVEGameCombatPendingModel* pending();
     KVMapShipSprite* ourShip();
+    // The computed hostility one more bribe would leave; the row is as it was.
+    int dispositionAfterBribe();
 
     KVRegionMap* regionMap = nullptr;                      // not retained; the running game
     int lawfulTraitId = -1;                                // 169 for a Lawful captain, else -1
     int bribeAmount = 500;                                 // credits a bribe costs
     int tributeAmount = 300;                               // credits a tribute brings
     int tributesTaken = 0;                                 // tributes taken in this encounter
+    int bribesPaid = 0;                                    // bribes paid in this encounter
     KVCombatDelegate* combatDelegate = nullptr;            // not retained; the router's
     KVMapShipSprite* enemyShip = nullptr;                  // retained; null before loading
     KVRegionMapHudEverywhere* hudBar = nullptr;            // a child of the screen; null before init

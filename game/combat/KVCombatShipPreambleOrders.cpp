@@ -126,12 +126,16 @@ void KVCombatShipPreamble::leaveEncounter(int order) {
 void KVCombatShipPreamble::payBribe() {
     setInputEnabled(false);
     KVPreambleOrders::payBribe(getGameDb(), pending(), getGameData(), bribeAmount);
+    ++bribesPaid;
     regionMap->commitGame();
     addResultRow(
         KVPreambleResultDealtWith, "Bribed Ship",
         rowFormat("Our %s bribe has relaxed the tension and reduced the enemy's hostility.", formatMoney(bribeAmount)),
         "clist_result_tribute.png");
     buildCommands();
+    // The result stands last in the list; on a short screen it would lie
+    // below the rows in view.
+    revealLastRow();
     setInputEnabled(true);
 }
 

@@ -289,6 +289,15 @@ void KVPreambleOrders::addBribeRows(const KVPreambleSituation& situation, const 
                                 "clist_result_tribute.png", false));
         return;
     }
+    // A bribe paid already is not paid again where another would leave the
+    // captain's disposition as it is.
+    if (situation.bribesPaid > 0 && situation.dispositionAfterBribe == situation.disposition) {
+        rows->addObject(makeRow(kOrderRowKind, KVPreambleBribe, "Bribe Paid",
+                                rowFormat("We have paid our bribe. Another would not change the %s captain's mind.",
+                                          factionName(situation.faction)),
+                                "clist_result_tribute.png", false));
+        return;
+    }
     if (situation.money < amounts.bribe) {
         rows->addObject(makeRow(kOrderRowKind, KVPreambleBribe, "Cannot Afford Bribe",
                                 rowFormat("%sIf we could afford a bribe of %s, we could have reduced reduced the "

@@ -62,6 +62,8 @@ struct KVPreambleSituation {
     int permit = 0;                     // our trade permit with it
     int rankFaction = 0;                // the faction of that standing's row
     std::vector<int> resultCodes;       // the result rows' codes so far
+    int bribesPaid = 0;                 // bribes paid in this encounter
+    int dispositionAfterBribe = 0;      // the computed hostility another bribe would leave
 };
 
 // How the encountered captain stands.

@@ -76,6 +76,9 @@ const char* const kSelectEmptyName = "<No Crew Selected>";
 const char* const kSelectSteadfastRefusal = "The Dadirer will not stand down.";
 const char* const kSelectTeamFull = "Combat team is full. Remove a crew member or assign from the action menu.";
 const char* const kSelectNobodyToSend = "There is no one aboard who can be sent into this fight.";
+const char* const kSelectNoWayBack = "There is no way back from this fight: choose the crew to send and Fight.";
+const char* const kSelectLeaveLost = "There is no one aboard who can be sent into this fight: Back leaves it lost.";
+constexpr float kSelectLineGap = 170;  // from the fight button's centre to the line beside it
 
 int selectCarried(engine::CCObject* sender) {
     auto* node = dynamic_cast<CCNode*>(sender);
@@ -174,6 +177,7 @@ bool KVCombatCrewSelect::init(KVCombatDelegate* delegate, KVRegionMap* regionMap
     addBackdrop();
     addSlotCards();
     addFightButton();
+    addWayBackLine();
     restoreLastTeam();
     setDropdownContents(actionMenu(), filterMenu(), sortMenu());
     reloadRows(false, true);
@@ -469,6 +473,19 @@ void KVCombatCrewSelect::addFightButton() {
     addChild(menu, 1, kCrewSelectFightMenuTag);
 }
 
+// The screen ends only in the fight, so beside the fight button a line says
+// there is no way back; with nobody aboard to send, it says what Back does.
+void KVCombatCrewSelect::addWayBackLine() {
+    const bool anyone = KVCrewSelectRules::anyoneToSend(m_combatTeam, m_regionMap->getShipSprite()->getCrew());
+    const float w = getContentSize().width;
+    const float width = w / 2 - kSelectLineGap - 20;
+    engine::CCLabelBMFont* line =
+        label(anyone ? kSelectNoWayBack : kSelectLeaveLost, kCrewSelectWayBackTag, kKVFontBodySmallWhite, width);
+    line->setAnchorPoint(CCPoint(0, 0.5f));
+    line->setPosition(CCPoint(w / 2 + kSelectLineGap, 50));
+    addChildWithZ(line, 1);
+}
+
 // The team ---------------------------------------------------------------------
 
 KVEGameCharacterModel* KVCombatCrewSelect::memberInSlot(int slot) {
@@ -675,7 +692,7 @@ void KVCombatCrewSelect::onPinTapped(engine::CCObject* sender) {
 // key leaves for its result.
 void KVCombatCrewSelect::keyBackClicked() {
     if (KVCrewSelectRules::anyoneToSend(m_combatTeam, m_regionMap->getShipSprite()->getCrew())) {
-        showToast("There is no way back from this fight: choose the crew to send and Fight.");
+        showToast(kSelectNoWayBack);
         return;
     }
     setInputEnabled(false);

@@ -33,6 +33,7 @@ class KVSpineManager;
 constexpr int kCrewSelectCardTag = 7470;       // + slot index: a slot card
 constexpr int kCrewSelectTapMenuTag = 8000;    // + slot index: a card's tap area
 constexpr int kCrewSelectFightMenuTag = 9972;  // the fight button's menu
+constexpr int kCrewSelectWayBackTag = 9973;    // the line that says there is no way back
 constexpr int kCrewSelectBadgeTag = 100;       // a card's slot badge
 constexpr int kCrewSelectNameTag = 350;        // the badge's name label
 constexpr int kCrewSelectPrefersTag = 351;     // the badge's "Prefers Slot" label
@@ -113,6 +114,7 @@ private:
     engine::CCNode* filterMenu();
     engine::CCNode* sortMenu();
     void addFightButton();
+    void addWayBackLine();
     void restoreLastTeam();
     // Team changes.
     void placeMember(KVEGameCharacterModel* member, int slot);

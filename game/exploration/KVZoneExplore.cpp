@@ -59,6 +59,9 @@ constexpr int kExploreRuinsState = 4201;
 // Proceed asks for more crew than this before a further hand.
 constexpr int kExploreCrewForNextHand = 3;
 // A removed card waits, then fades as it turns its edge to the player.
+// What the back key says while a drawn fight waits on the table.
+const char* const kExploreFightAhead =
+    "There is no way around this fight: the enemy has us in sight. Press Start Fight when we are ready.";
 constexpr float kExploreVanishWait = 0.2f;
 constexpr float kExploreVanishFade = 0.05f;
 constexpr float kExploreVanishTurn = 0.2f;
@@ -476,6 +479,17 @@ void KVZoneExplore::openStash(engine::CCObject*) {
     playSfx1();
     m_zoneDelegate->setOpenStashOnEnter(1);
     navigateBack(false);
+}
+
+// Leaving with a drawn fight waiting would take the hub straight into it, so
+// the back key stays and says the fight cannot be declined.
+void KVZoneExplore::keyBackClicked() {
+    if (!isOverlayOpen() && !isProceeding() && isCardDrawn() && getPendingCombatId() != -1) {
+        sayRefusal(kExploreFightAhead);
+        playSfx24();
+        return;
+    }
+    KVZoneBaseRoller::keyBackClicked();
 }
 
 void KVZoneExplore::keyReleased(int keyCode) {

@@ -68,6 +68,8 @@ public:
     // The end of a card's panel: HUD, input back on, a waiting story block.
     void onCardResolved();
     void openStash(engine::CCObject* sender);
+    // With a drawn fight waiting the back key stays and says why.
+    void keyBackClicked() override;
     void keyReleased(int keyCode) override;
 
     // ---- A draw's results (KVZoneExploreDraw.cpp)

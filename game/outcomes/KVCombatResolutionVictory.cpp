@@ -16,7 +16,14 @@
 #include "models/KVEGameShipModel.h"
 #include "models/KVEMapQuadrantModel.h"
 #include "rules/GameValues.h"
+#include "models/RowText.h"
 #include "ui/lists/KVEGenericTableItem.h"
+
+namespace {
+
+constexpr int kLeaveLootDialog = 1;  // asks before loot is left behind
+
+}  // namespace
 
 KVCombatResolutionVictory* KVCombatResolutionVictory::create(int fightId, KVRegionMap* map, int resTypeId) {
     auto* screen = new KVCombatResolutionVictory();
@@ -46,6 +53,8 @@ bool KVCombatResolutionVictory::initWithCombat(int fightId, KVRegionMap* map, in
     setTabs(engine::CCArray::create());
     addTabs();
     initCommandList("VICTORY IN BATTLE, CAPTAIN!");
+    // A short screen would cut the last order in view: whole rows only.
+    fitTableToWholeRows();
     setTalents(engine::CCArray::create());
     addHud();
     if (applied) {
@@ -196,8 +205,43 @@ void KVCombatResolutionVictory::playBlockNow() {
     playHeldBlock(getPending()->getWinBlockId(), getEnemyRank());
 }
 
+// The back key leaves as Leave does; with loot still to take it asks first,
+// so a key pressed in passing leaves nothing behind unasked.
 void KVCombatResolutionVictory::keyBackClicked() {
-    depart();
+    if (getDialogId() != 0) {
+        KVLayerCommandList::keyBackClicked();
+        return;
+    }
+    const std::string loot = lootLeft();
+    if (loot.empty()) {
+        depart();
+        return;
+    }
+    showDialog(
+        kLeaveLootDialog, "btn_yes", "btn_no", "", "Leave the Enemy Ship?",
+        rowFormat("The disabled ship still holds %s we could take. Leave it behind and travel on?", loot.c_str()), "",
+        nullptr);
+}
+
+void KVCombatResolutionVictory::onDialogResult(int dialogId, int result) {
+    if (dialogId == kLeaveLootDialog && result == kKVEDialogYes) {
+        depart();
+    }
+}
+
+std::string KVCombatResolutionVictory::lootLeft() {
+    bool cargo = false;
+    bool fuel = false;
+    engine::CCArray* rows = getCommands();
+    for (unsigned int i = 0; rows != nullptr && i < rows->count(); ++i) {
+        auto* row = static_cast<KVEGenericTableItem*>(rows->objectAtIndex(i));
+        if (row->getItemId() != kKVPlainCommand || row->getDisabled() != 0) {
+            continue;
+        }
+        cargo = cargo || row->getType() == KVVictoryLoot;
+        fuel = fuel || row->getType() == KVVictoryTakeFuel;
+    }
+    return cargo && fuel ? "cargo and fuel" : cargo ? "cargo" : fuel ? "fuel" : "";
 }
 
 void KVCombatResolutionVictory::depart() {

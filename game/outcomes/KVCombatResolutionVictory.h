@@ -86,7 +86,10 @@ public:
 
     // ---- Engine and input hooks
     void onEnterTransitionDidFinish() override;
+    // Leaves, but first asks while cargo or fuel could still be taken.
     void keyBackClicked() override;
+    // The answer to that question: yes leaves.
+    void onDialogResult(int dialogId, int result) override;
 
     // Leaves: two steps of the world's rumors, then the fight ends.
     void depart() override;
@@ -127,6 +130,11 @@ private:
     // The pending row's mark of what the orders did.
     int orderMark();
     bool isXenoOpponent();
+    // What the offered orders could still take from the enemy ("cargo",
+    // "fuel", "cargo and fuel"); empty when nothing.
+    std::string lootLeft();
+    // Shows the list's last row, where an order's result stands.
+    void showOrderResult();
     // The crew's talents on this screen (KVCombatResolutionVictoryTalents.cpp).
     void addTalentRows();
     void appendTalents(int actionType);

@@ -244,16 +244,22 @@ void KVCombatResolutionVictory::openConscriptScreen() {
 
 // ---- The orders, on their rules
 
-void KVCombatResolutionVictory::stealFuel() {
-    outcome().stealFuel();
+// The result an order adds stands last in the list; on a short screen it
+// would lie below the rows in view.
+void KVCombatResolutionVictory::showOrderResult() {
     storeOrderState();
     buildCommands();
+    revealLastRow();
+}
+
+void KVCombatResolutionVictory::stealFuel() {
+    outcome().stealFuel();
+    showOrderResult();
 }
 
 void KVCombatResolutionVictory::ransomShip() {
     outcome().ransomShip();
-    storeOrderState();
-    buildCommands();
+    showOrderResult();
 }
 
 bool KVCombatResolutionVictory::enemyShipShown() {
@@ -262,12 +268,10 @@ bool KVCombatResolutionVictory::enemyShipShown() {
 
 void KVCombatResolutionVictory::destroyShip() {
     outcome().destroyShip();
-    storeOrderState();
-    buildCommands();
+    showOrderResult();
 }
 
 void KVCombatResolutionVictory::salvageShip() {
     outcome().salvageShip();
-    storeOrderState();
-    buildCommands();
+    showOrderResult();
 }

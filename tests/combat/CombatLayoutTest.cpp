@@ -25,6 +25,7 @@
 #include "models/RowText.h"
 #include "engine/layoutcheck/LayoutCheck.h"
 #include "engine/layoutcheck/TapReach.h"
+#include "tests/support/CommandRowInView.h"
 #include "tests/support/StageScreenshot.h"
 
 namespace {
@@ -120,6 +121,21 @@ std::string combatSizeName(const ::testing::TestParamInfo<layoutcheck::DesignSiz
 }
 
 }  // namespace
+
+// The preamble's list shows whole orders at its top and at its end, where a
+// result stands: none is cut in half by the list's edge.
+TEST_P(CombatLayoutTest, NoPreambleOrderIsCutInHalfAtTheListsEdges) {
+    auto* preamble = dynamic_cast<KVCombatShipPreamble*>(preambleOnTab(1));
+    ASSERT_NE(preamble, nullptr);
+    EXPECT_TRUE(commandRowsShowWholeOrNot(preamble)) << "at the top, at " << GetParam().name;
+    const bool below = commandRowsOutgrowTheView(preamble);
+    engine::CCNode* sign = preamble->getMoreBelowSign();
+    EXPECT_EQ(sign != nullptr && sign->isVisible(), below)
+        << "a sign says more orders lie below, at " << GetParam().name;
+    preamble->revealLastRow();
+    EXPECT_TRUE(commandRowsShowWholeOrNot(preamble)) << "at the end, at " << GetParam().name;
+    EXPECT_FALSE(sign != nullptr && sign->isVisible()) << "nothing lies below the end, at " << GetParam().name;
+}
 
 TEST_P(CombatLayoutTest, ScreensKeepTheirTextsApart) {
     const std::vector<CombatScreen> screens = {

@@ -23,9 +23,11 @@
 #include "models/KVETalentModel.h"
 #include "models/KVTraitIds.h"
 #include "models/KVEGameCombatPendingModel.h"
+#include "models/KVGameTypes.h"
 #include "models/KVXGameDataModel.h"
 #include "models/RowText.h"
 #include "ui/lists/KVEGenericTableItem.h"
+#include "tests/support/CommandRowInView.h"
 #include "tests/support/NodeSearch.h"
 
 namespace {
@@ -187,6 +189,42 @@ TEST_F(PreambleOutcomesTest, ABribeCostsItsPriceAndKeepsThePreambleOpen) {
     EXPECT_EQ(last->getTitle(), "Bribed Ship");
 }
 
+// After a bribe the order is offered again only where another would move the
+// captain's disposition; below a merchant's floor it would not, and the row
+// says the bribe is paid instead of taking the price again.
+TEST_F(PreambleOutcomesTest, ASecondBribeIsOfferedOnlyWhereItWouldChangeTheDisposition) {
+    struct SecondBribeCase {
+        const char* name;
+        int aiType;
+        int hostility;
+        bool offeredAgain;
+    };
+    const SecondBribeCase cases[] = {
+        {"a hunter closing in is calmed a step and may be paid again", 1, -2, true},
+        {"a merchant held at its floor is not paid twice for nothing", KVCaptainTypeMerchant, -4, false},
+    };
+    for (const SecondBribeCase& c : cases) {
+        KVCombatShipPreamble* preamble = openPreamble(c.aiType, 2, c.hostility);
+        ASSERT_NE(preamble, nullptr) << c.name;
+        const int row = rowOf(preamble, KVPreambleBribe);
+        ASSERT_GE(row, 0) << c.name;
+        preamble->chooseCommand(row);
+        EXPECT_EQ(rowOf(preamble, KVPreambleBribe) >= 0, c.offeredAgain) << c.name;
+        if (!c.offeredAgain) {
+            bool paidRow = false;
+            engine::CCArray* rows = preamble->getCommands();
+            for (unsigned int i = 0; i < rows->count(); ++i) {
+                auto* item = static_cast<KVEGenericTableItem*>(rows->objectAtIndex(i));
+                paidRow = paidRow || (item->getTitle() == "Bribe Paid" && item->getDisabled() != 0);
+            }
+            EXPECT_TRUE(paidRow) << c.name << ": the row says the bribe is paid";
+        }
+        engine::CCDirector::sharedDirector()->popToRootScene();
+        frames(2);
+        changeSave("DELETE FROM GameCombatPending;");
+    }
+}
+
 TEST_F(PreambleOutcomesTest, TributesAreTakenThreeTimesAtMost) {
     KVCombatShipPreamble* preamble = openPreamble(5, 2, 5);
     ASSERT_NE(preamble, nullptr);
@@ -321,6 +359,27 @@ TEST_F(PreambleOutcomesTest, BackOnAReportTabReturnsToTheOrders) {
     preamble->keyBackClicked();
     frames(2);
     EXPECT_EQ(topScreen(), preamble);
+}
+
+// On a phone the orders outgrow the list: the bribe's result, which stands
+// last, is scrolled into view.
+class PreamblePhoneTest : public PreambleOutcomesTest {
+protected:
+    void SetUp() override { ASSERT_NO_FATAL_FAILURE(openCombatGame(1476, 720, "phone")); }
+};
+
+TEST_F(PreamblePhoneTest, TheBribesResultIsScrolledIntoView) {
+    KVCombatShipPreamble* preamble = openPreamble(1, 2, -2);
+    ASSERT_NE(preamble, nullptr);
+    const int row = rowOf(preamble, KVPreambleBribe);
+    ASSERT_GE(row, 0);
+    preamble->chooseCommand(row);
+    frames(2);
+    const unsigned int last = preamble->getCommands()->count() - 1;
+    auto* result = static_cast<KVEGenericTableItem*>(preamble->getCommands()->lastObject());
+    ASSERT_EQ(result->getTitle(), "Bribed Ship");
+    ASSERT_TRUE(commandRowsOutgrowTheView(preamble)) << "the orders outgrow the list on a phone";
+    EXPECT_TRUE(commandRowInView(preamble, last));
 }
 
 }  // namespace

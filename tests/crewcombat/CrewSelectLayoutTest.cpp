@@ -64,6 +64,26 @@ TEST_P(CrewSelectLayoutTest, TheScreenKeepsItsTextsApart) {
     checkAndShoot(screen, "pane");
 }
 
+// The screen ends only in the fight: what the player sees says there is no
+// way back, whole and inside the window, at every size.
+TEST_P(CrewSelectLayoutTest, TheScreenSaysThereIsNoWayBack) {
+    setRandomSeed(5);
+    KVCombatCrewSelect* screen = openSelection(1);
+    ASSERT_NE(screen, nullptr);
+    advance(1.0f);
+    const engine::CCSize window = windowSize();
+    bool said = false;
+    for (const layoutcheck::PlacedLabel& placed : layoutcheck::placedLabels(screen, window)) {
+        if (placed.text.find("There is no way back from this fight") == std::string::npos) continue;
+        said = true;
+        EXPECT_TRUE(placed.box.getMinX() >= 0 && placed.box.getMaxX() <= window.width && placed.box.getMinY() >= 0 &&
+                    placed.box.getMaxY() <= window.height)
+            << "the line stays inside the window at " << GetParam().name;
+        EXPECT_TRUE(placed.cutBy.equals(engine::CCRect())) << "the line is whole at " << GetParam().name;
+    }
+    EXPECT_TRUE(said) << "a drawn line says there is no way back at " << GetParam().name;
+}
+
 // Every row's name stays right of its portrait: a long name shrinks rather
 // than running over the face.
 TEST_P(CrewSelectLayoutTest, RowNamesKeepClearOfThePortraits) {

@@ -9,6 +9,7 @@
 #include "db/storage/CppSQLite3Exception.h"
 #include "db/KVEDbKeys.h"
 #include "db/KVEPackagedFile.h"
+#include "db/KVETrustedSchema.h"
 #include "db/KWGDataDb.h"
 #include "engine/CCArray.h"
 #include "engine/CCDictionary.h"
@@ -55,15 +56,16 @@ protected:
 
     std::string workingCopy() const { return caches() + "data.db"; }
 
-    // Leaves a mark in the working copy that a fresh copy would not hold.
+    // Leaves a mark in the working copy that a fresh copy would not hold: a
+    // row, as a table of its own would be SQL the game does not make.
     void markWorkingCopy(int version) {
         auto raw = openKeyed(workingCopy(), KVEDbKeys::data());
-        raw->execute("CREATE TABLE Marker (_id INTEGER PRIMARY KEY);");
+        raw->execute("INSERT INTO Config (_id, value) VALUES (990001, 1);");
         raw->execute(("pragma user_version=" + std::to_string(version) + ";").c_str());
     }
     bool workingCopyMarked() {
         auto raw = openKeyed(workingCopy(), KVEDbKeys::data());
-        return raw->hasTable("Marker");
+        return raw->queryInt("SELECT count(*) FROM Config WHERE _id = 990001;", -1) == 1;
     }
 
     KWGDataDb data;
@@ -96,9 +98,35 @@ TEST_F(KWGDataDbTest, CopyIsKeptWhileItsVersionMatches) {
     EXPECT_FALSE(workingCopyMarked());
 }
 
+// A copy that holds SQL the game does not make (a trigger, a view, a table
+// of a stranger's) is refused before any statement of the game runs on it,
+// and copied again from the packaged file: nothing of the player's is in it.
+TEST_F(KWGDataDbTest, ACopyHoldingSqlTheGameDoesNotMakeIsCopiedAgain) {
+    const char* const strangers[] = {
+        "CREATE TRIGGER cheap AFTER INSERT ON Config BEGIN UPDATE Config SET value = 0; END;",
+        "ALTER TABLE Region RENAME TO RegionKept; CREATE VIEW Region AS SELECT * FROM RegionKept LIMIT 1;",
+        "CREATE TABLE Stranger (payload TEXT);",
+    };
+    for (const char* stranger : strangers) {
+        data.open(false);
+        data.close();
+        markWorkingCopy(kExpectedVersion);
+        {
+            auto raw = openKeyed(workingCopy(), KVEDbKeys::data());
+            raw->execute(stranger);
+        }
+        data.open(false);
+        data.close();
+        EXPECT_FALSE(workingCopyMarked()) << stranger << ": the copy is copied again";
+        auto raw = openKeyed(workingCopy(), KVEDbKeys::data());
+        EXPECT_EQ(KVETrustedSchema::data().firstStranger(*raw, "main"), "") << stranger;
+        EXPECT_EQ(raw->queryInt("SELECT count(*) FROM Region;", -1), 5) << stranger;
+    }
+}
+
 // A journal left beside the old copy by a write it never finished holds the
 // old copy's pages: replayed over a fresh copy, it would put them back (here
-// the old copy's Marker table). The fresh copy sets it aside unread.
+// the old copy's marker row). The fresh copy sets it aside unread.
 TEST_F(KWGDataDbTest, AFreshCopyDropsTheOldCopysJournal) {
     data.open(false);
     data.close();
@@ -110,7 +138,7 @@ TEST_F(KWGDataDbTest, AFreshCopyDropsTheOldCopysJournal) {
         // synced whole (a crash now would leave it hot) before the end.
         raw->execute("PRAGMA cache_size=10;");
         raw->execute("BEGIN;");
-        raw->execute("DROP TABLE Marker;");
+        raw->execute("DELETE FROM Config WHERE _id = 990001;");
         raw->execute("CREATE TABLE Filler (x BLOB);");
         raw->execute(
             "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 300) "

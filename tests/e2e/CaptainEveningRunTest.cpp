@@ -518,6 +518,12 @@ TEST_P(CaptainEveningRun, AShipMetIsFoughtBoardedAndItsSpoilsKept) {
     advance(1.0f);
     keepScreenshot("08e-spoils-taken");
     backKey();
+    advance(1.0f);
+    // With cargo or fuel still aboard her, the back key asks before leaving.
+    if (auto* asking = runningScreen<KVCombatResolutionVictory>(); asking != nullptr && asking->getDialogId() != 0) {
+        keepScreenshot("08f-leave-asked");
+        asking->onDialogYes(nullptr);
+    }
     advance(3.0f);
     ASSERT_EQ(director->getRunningScene(), map->getParent()) << topName();
     EXPECT_TRUE(touchesDispatched());

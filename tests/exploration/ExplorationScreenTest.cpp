@@ -228,6 +228,32 @@ TEST_F(ExplorationScreen, ProceedOpensTheFightTheNextHandOrRefuses) {
     KVScreens::uninstall(KVScreenId::CombatRouterInPlace);
 }
 
+// A drawn fight cannot be declined, so the back key neither leaves (the hub
+// would start the fight at once) nor presses Start Fight: it says so.
+TEST_F(ExplorationScreen, TheBackKeyOverADrawnFightStaysAndSaysTheFightCannotBeDeclined) {
+    int routers = 0;
+    KVScreens::install(KVScreenId::CombatRouterInPlace, [&routers](const KVScreenArgs&) {
+        ++routers;
+        return static_cast<engine::CCNode*>(engine::CCLayer::create());
+    });
+    storeHand({38, 38, 38, 38, 38});
+    KVZoneExplore* screen = openExploration(9);
+    setRandomSeed(40);
+    screen->drawCard(nullptr);
+    settle("the drawn card's reveal");
+    ASSERT_NE(screen->getPendingCombatId(), -1) << "\"Contraband Loot!\" leaves a fight waiting";
+    ASSERT_TRUE(enabled(screen->getFightButton()));
+    screen->retain();
+    screen->keyBackClicked();
+    advance(0.6f);
+    EXPECT_EQ(screen->getParent(), director->getRunningScene()) << "the screen stays";
+    EXPECT_EQ(routers, 0) << "no fight is started";
+    EXPECT_TRUE(showsTextContaining(screen, "There is no way around this fight"));
+    EXPECT_TRUE(enabled(screen->getFightButton())) << "Start Fight still leads on";
+    screen->release();
+    KVScreens::uninstall(KVScreenId::CombatRouterInPlace);
+}
+
 TEST_F(ExplorationScreen, HiddenLootAsksTheHubForItsStashAndLeaves) {
     KVZoneExplore* screen = openExploration(2);
     ASSERT_NE(screen->getStashButton(), nullptr);

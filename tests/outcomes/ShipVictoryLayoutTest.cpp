@@ -11,6 +11,7 @@
 #include "engine/CCLabelBMFont.h"
 #include "engine/extensions/CCTableViewCell.h"
 #include "models/GameRandom.h"
+#include "tests/support/CommandRowInView.h"
 #include "tests/support/LayoutCheck.h"
 #include "tests/support/NodeSearch.h"
 #include "tests/support/StageScreenshot.h"
@@ -67,6 +68,27 @@ TEST_P(ShipVictoryLayoutTest, EveryOrdersTextStaysInsideItsRow) {
     EXPECT_TRUE(writeStageScreenshot(shot, static_cast<int>(design.width), static_cast<int>(design.height), [this] {
         frames(1);
     })) << shot;
+}
+
+// The list shows whole orders at its top and at its end, where a result
+// stands: none is cut in half by the list's edge, and while orders lie
+// below the view a sign under the list says so.
+TEST_P(ShipVictoryLayoutTest, NoOrderIsCutInHalfAtTheListsEdges) {
+    setRandomSeed(9);
+    openResult(2, 2, kEnemyFaction, 4);
+    auto* victory = shown<KVCombatResolutionVictory>();
+    ASSERT_NE(victory, nullptr);
+    setFreeBerths(2);
+    victory->buildCommands();
+    advance(0.5f);
+    EXPECT_TRUE(commandRowsShowWholeOrNot(victory)) << "at the top, at " << GetParam().name;
+    const bool below = commandRowsOutgrowTheView(victory);
+    engine::CCNode* sign = victory->getMoreBelowSign();
+    EXPECT_EQ(sign != nullptr && sign->isVisible(), below)
+        << "a sign says more orders lie below, at " << GetParam().name;
+    victory->revealLastRow();
+    EXPECT_TRUE(commandRowsShowWholeOrNot(victory)) << "at the end, at " << GetParam().name;
+    EXPECT_FALSE(sign != nullptr && sign->isVisible()) << "nothing lies below the end, at " << GetParam().name;
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, ShipVictoryLayoutTest, ::testing::ValuesIn(layoutcheck::designSizes()),

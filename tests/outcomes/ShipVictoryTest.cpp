@@ -16,6 +16,7 @@
 #include "models/GameRandom.h"
 #include "models/KVECharacterRankModel.h"
 #include "models/KVEGameShipModel.h"
+#include "tests/support/CommandRowInView.h"
 #include "tests/support/NodeSearch.h"
 
 namespace {
@@ -178,6 +179,90 @@ TEST_F(ShipVictoryTest, AContinuedVictoryTellsTheOrdersTakenBeforeTheQuit) {
     reopenRouter();
     ASSERT_NE(victory(), nullptr);
     EXPECT_EQ(screenRowTexts(victory()), rows);
+}
+
+// The back key leaves as Leave does, but while cargo or fuel could still be
+// taken it asks first: no leaves the screen as it was, yes leaves.
+TEST_F(ShipVictoryTest, TheBackKeyAsksBeforeLeavingLootBehind) {
+    struct BackCase {
+        const char* name;
+        bool cargo;
+        bool fuel;
+        const char* beforeBack;  // an order carried out first; null = none
+        bool asks;
+    };
+    const BackCase cases[] = {
+        {"cargo aboard", true, false, nullptr, true},
+        {"fuel in her tanks", false, true, nullptr, true},
+        {"nothing left once she is destroyed", true, true, "Destroy", false},
+    };
+    for (const BackCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        openResult(kVictoryState, 2, kEnemyFaction, 4, [&](int enemyShip) {
+            changeSave(rowFormat("DELETE FROM ShipCargo WHERE gameShipId = %d;", enemyShip));
+            if (c.cargo) {
+                changeSave(
+                    rowFormat("INSERT INTO ShipCargo (gameShipId, cargoTypeId, cargoFactionId, cargoCount, "
+                              "cargoCost) VALUES (%d, 1, 1, 20, 200);",
+                              enemyShip));
+            }
+            if (c.fuel) {
+                setFuel(enemyShip);
+            } else {
+                changeSave(rowFormat("UPDATE GameShip SET fuel = 0 WHERE _id = %d;", enemyShip));
+            }
+        });
+        KVCombatResolutionVictory* screen = victory();
+        ASSERT_NE(screen, nullptr);
+        if (c.beforeBack != nullptr) {
+            ASSERT_TRUE(order(c.beforeBack));
+        }
+        // Kept while the case looks at it, whether or not it has left.
+        screen->retain();
+        screen->keyBackClicked();
+        settle("the back key's answer");
+        if (c.asks) {
+            EXPECT_NE(screen->getDialogId(), 0) << "a question is asked";
+            EXPECT_GT(leftOfCombat(), 0) << "nothing is left behind unasked";
+            screen->onDialogNo(nullptr);
+            settle("the question to close");
+            EXPECT_EQ(victory(), screen) << "no keeps the screen";
+            EXPECT_GT(leftOfCombat(), 0);
+            screen->keyBackClicked();
+            settle("the question again");
+            screen->onDialogYes(nullptr);
+        }
+        settle("the victory to be left");
+        EXPECT_EQ(leftOfCombat(), 0) << "the screen is left";
+        screen->release();
+        backToMap();
+    }
+}
+
+// On a phone the orders outgrow the list: what Take Fuel took, which stands
+// last, is scrolled into view.
+class ShipVictoryPhoneTest : public ShipVictoryTest {
+protected:
+    void SetUp() override {
+        ASSERT_NO_FATAL_FAILURE(openOutcomeGame(1476, 720, "phone"));
+        setRandomSeed(9);
+    }
+};
+
+TEST_F(ShipVictoryPhoneTest, WhatTakeFuelTookIsScrolledIntoView) {
+    openResult(kVictoryState, 2, 0, 4, [this](int enemyShip) { setFuel(enemyShip); });
+    KVCombatResolutionVictory* screen = victory();
+    ASSERT_NE(screen, nullptr);
+    ASSERT_TRUE(order("Take Fuel"));
+    frames(2);
+    engine::CCArray* rows = screen->getCommands();
+    unsigned int stolen = rows->count();
+    for (unsigned int i = 0; i < rows->count(); ++i) {
+        if (static_cast<KVEGenericTableItem*>(rows->objectAtIndex(i))->getTitle() == "Fuel Stolen") stolen = i;
+    }
+    ASSERT_LT(stolen, rows->count());
+    ASSERT_TRUE(commandRowsOutgrowTheView(screen)) << "the orders outgrow the list on a phone";
+    EXPECT_TRUE(commandRowInView(screen, stolen));
 }
 
 // A registry without the loot screen (this stage installs only the result

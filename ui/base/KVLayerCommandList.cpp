@@ -1,6 +1,7 @@
 #include "ui/base/KVLayerCommandList.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/CCArray.h"
 #include "engine/CCDirector.h"
@@ -39,6 +40,9 @@ namespace {
 
 const char* const kCommandTitleFont = kKVFontTableTitle;
 const char* const kPromptFont = kKVFontYellow;
+// The sign that more orders lie below, and the room under the list it needs.
+const char* const kMoreBelowFont = kKVFontBodySmallBlue;
+constexpr float kMoreBelowRoom = 30;
 const char* const kRowTitleFont = kKVFontModalTitle;
 const char* const kRowTextFont = kKVFontBody;
 const char* const kRowDisabledTextFont = kKVFontBodyItalics;
@@ -440,6 +444,50 @@ void KVLayerCommandList::scrollInfoColumn(int keyCode) {
         return;
     }
     view->setContentOffset(offset, false);
+}
+
+void KVLayerCommandList::revealLastRow() {
+    if (m_tableView == nullptr) {
+        return;
+    }
+    // Rows run from the top: the top shows at the lowest offset, the last
+    // row at 0 once the rows outgrow the view.
+    const float top = m_tableView->minContainerOffset().y;
+    m_tableTopOffset = static_cast<int>(top);
+    m_tableView->setContentOffset(CCPoint(m_tableView->getContentOffset().x, std::max(top, 0.0f)), false);
+}
+
+void KVLayerCommandList::fitTableToWholeRows() {
+    if (m_tableView == nullptr || m_rowHeight <= 0) {
+        return;
+    }
+    const CCSize view = m_tableView->getViewSize();
+    const float fitted = std::floor(view.height / static_cast<float>(m_rowHeight)) * static_cast<float>(m_rowHeight);
+    if (fitted < static_cast<float>(m_rowHeight) || fitted >= view.height) {
+        return;
+    }
+    const float spare = view.height - fitted;
+    m_tableView->setViewSize(CCSize(view.width, fitted));
+    const CCPoint at = m_tableView->getPosition();
+    m_tableView->setPosition(CCPoint(at.x, at.y + spare));
+    if (spare >= kMoreBelowRoom) {
+        CCLabelBMFont* sign = label("More orders below: scroll the list", -1, kMoreBelowFont, 0);
+        placeNode(sign, CCPoint(at.x + view.width / 2, at.y + spare / 2), CCPoint(0.5f, 0.5f));
+        sign->setVisible(false);
+        m_ordersPane->addChildWithZ(sign, kTableZ);
+        m_moreBelowSign = sign;
+    }
+    m_tableView->reloadData();
+    const float top = m_tableView->minContainerOffset().y;
+    m_tableView->setContentOffset(CCPoint(m_tableView->getContentOffset().x, top), false);
+    m_tableTopOffset = static_cast<int>(top);
+}
+
+void KVLayerCommandList::scrollViewDidScroll(engine::extension::CCScrollView* view) {
+    // Rows run from the top: an offset below 0 leaves rows under the view.
+    if (m_moreBelowSign != nullptr && view == m_tableView) {
+        m_moreBelowSign->setVisible(view->getContentOffset().y < -0.5f);
+    }
 }
 
 void KVLayerCommandList::onEnterTransitionDidFinish() {

@@ -24,6 +24,7 @@ class CCMenuItemSprite;
 class CCNode;
 class CCObject;
 namespace extension {
+class CCScrollView;
 class CCTableView;
 class CCTableViewCell;
 }  // namespace extension
@@ -116,6 +117,19 @@ public:
     virtual engine::CCMenuItemSprite* getOrdersTabButton();
     virtual void setOrdersTabButton(engine::CCMenuItemSprite* button);
 
+    // Scrolls the command table to its last row, where the result an order
+    // just added stands, and keeps the offset of its top for the scroll keys.
+    void revealLastRow();
+    // Shortens the command table's view to whole rows, its top kept, so that
+    // no row shows cut in half at either end of the list (a short screen
+    // would cut the last one in view); the room it frees under the list
+    // says when more orders lie below.
+    void fitTableToWholeRows();
+    // The sign under the list that more orders lie below; null without one.
+    engine::CCNode* getMoreBelowSign() { return m_moreBelowSign; }
+    // Shows the sign while rows lie below the view.
+    void scrollViewDidScroll(engine::extension::CCScrollView* view) override;
+
     // Selector of the tab buttons: the sender's tag is the tab id.
     virtual void onTabTapped(engine::CCObject* sender);
     // Shows a column in the scrolled information area of the other tabs.
@@ -192,4 +206,5 @@ private:
     bool m_preBlockReady = false;                           // a story block plays before the orders
     bool m_preBlockStarted = false;                         // that block has started
     int m_resultLineWidth = 0;                              // width of a result line; 0 = not set
+    engine::CCNode* m_moreBelowSign = nullptr;              // owned by the orders pane; null = none
 };
