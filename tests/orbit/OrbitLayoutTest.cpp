@@ -13,6 +13,7 @@
 #include "engine/CCDirector.h"
 #include "engine/CCScene.h"
 #include "engine/CCArray.h"
+#include "engine/extensions/CCScale9Sprite.h"
 #include "game/advice/KVBarkBox.h"
 #include "game/map/KVMapShipSprite.h"
 #include "game/orbit/KVOrbitZonePanel.h"
@@ -22,6 +23,7 @@
 #include "models/RowText.h"
 #include "engine/layoutcheck/LayoutCheck.h"
 #include "tests/support/LayoutTable.h"
+#include "tests/support/NodeSearch.h"
 #include "engine/layoutcheck/TapReach.h"
 
 namespace {
@@ -147,6 +149,30 @@ TEST_P(OrbitLayoutTest, AnOfficersRemarkKeepsOffTheWorldTitle) {
                                            [this] { frame(); });
     for (const std::string& crossed : layoutcheck::labelsCrossedBy(box, orbit, windowSize())) {
         EXPECT_EQ(crossed.find(" Atmo\""), std::string::npos) << size.name << ": " << crossed;
+    }
+}
+
+// The operations' tabs sit in a box on the bottom bar; the strips beside
+// the box run along the bar at its height and stand no higher than the box,
+// where they showed as two empty boxes over the bar.
+TEST_P(OrbitLayoutTest, TheStripsBesideTheTabsKeepToTheBar) {
+    auto* orbit = static_cast<KVWorldOrbit*>(worldOrbit());
+    ASSERT_NE(orbit, nullptr);
+    const float middle = windowSize().width / 2;
+    std::vector<engine::CCRect> low;
+    const engine::CCRect* tabBox = nullptr;
+    for (auto* frame : childrenOf<engine::extension::CCScale9Sprite>(orbit->getContentLayer())) {
+        const engine::CCRect box = layoutcheck::worldBox(frame);
+        if (frame->isVisible() && box.getMinY() < 150) low.push_back(box);
+    }
+    for (const engine::CCRect& box : low) {
+        if (box.getMinX() < middle && box.getMaxX() > middle) tabBox = &box;
+    }
+    ASSERT_NE(tabBox, nullptr) << "no box holds the tabs";
+    ASSERT_GT(low.size(), 1u) << "no strip beside the tabs";
+    for (const engine::CCRect& box : low) {
+        EXPECT_LE(box.getMaxY(), tabBox->getMaxY() + 6)
+            << GetParam().name << ": a strip stands over the bar at " << box.getMinX() << ", " << box.getMinY();
     }
 }
 
