@@ -309,8 +309,8 @@ engine::CCNode* KVZoneContactDetails::buildPanel(int service) {
     }
 }
 
-// The panel scrolls in the grid's place, under a blocker that keeps taps off
-// the grid.
+// The panel scrolls in the grid's place, over a blocker that covers the
+// hidden grid.
 void KVZoneContactDetails::showPanelInPane(engine::CCNode* panel) {
     removeChildByTag(kKVContactTapBlockerTag, true);
     const CCSize inner(m_gridSize.width + 4, m_gridSize.height + 6);
@@ -319,6 +319,9 @@ void KVZoneContactDetails::showPanelInPane(engine::CCNode* panel) {
         image = paneSlice("ui_table4_inner.png", engine::CCRect(125, 110, 40, 10), inner);
     }
     auto* blockerItem = engine::CCMenuItemSprite::create(images[0], images[1], images[2], nullptr, nullptr);
+    // A frame, not a button: the hidden grid takes no touch, and the panel's
+    // scroll view over the blocker takes every tap and drag there first.
+    blockerItem->setEnabled(false);
     engine::CCMenu* blocker = engine::CCMenu::create(blockerItem, nullptr);
     blocker->setPosition(
         CCPoint(m_paneOrigin.x + 24 + m_gridSize.width / 2 + 2, m_paneOrigin.y + 46 + m_gridSize.height / 2 + 3));

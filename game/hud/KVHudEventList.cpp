@@ -347,9 +347,13 @@ void KVHudEventList::reset() {
 
 // Layout --------------------------------------------------------------------
 
+// The backing shows only behind rows: with none (a game just continued) it
+// stood at the window's edge as an empty panel.
 void KVHudEventList::placeBackground() {
     if (m_background != nullptr) {
         m_background->setPosition(CCPoint(static_cast<float>(m_width + (m_compact ? 452 : 10)), 89));
+        m_background->setVisible(m_pinnedRow != nullptr || m_secondPinnedRow != nullptr ||
+                                 (m_shownRows != nullptr && m_shownRows->count() > 0));
     }
 }
 
@@ -378,6 +382,7 @@ void KVHudEventList::refresh() {
     if (m_newEntries->count() > 0) {
         slideInNewEntries(pinned);
     }
+    placeBackground();
 }
 
 void KVHudEventList::rebuildStack() {

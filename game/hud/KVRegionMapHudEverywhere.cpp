@@ -70,6 +70,9 @@ constexpr int kHudBarBadgeCap = 10;
 constexpr int kHudBarIconSpacing = 44;
 // Points between the captain and ship names and the header's frame.
 constexpr float kHudBarTitleGap = 8;
+// The height of the captain's plate: the hit point bar, and the names a
+// title line high 36 points down, with a margin under them.
+constexpr float kHudBarNamePlateHeight = 72;
 constexpr const char* kHudBarYellowFont = kKVFontBodyYellow;
 constexpr const char* kHudBarTitleFont = kKVFontTableTitle;
 
@@ -222,7 +225,7 @@ bool KVRegionMapHudEverywhere::init() {
     titleLabel = label("", -1, kKWGFontTitle, 0);
     titleLabel->setAnchorPoint(CCPoint(0, 1));
     titleLabel->setPosition(CCPoint(6, static_cast<float>(winHeight - 36)));
-    // Above the top frames, whose lower edge it overlaps.
+    // Above the captain's plate it sits on.
     panel->addChildWithZ(titleLabel, 23);
     cornerLabel = label("", kHudBarCornerLabelTag, kKWGFontTitle, 0);
     cornerLabel->setAnchorPoint(CCPoint(1, 1));
@@ -372,9 +375,12 @@ void KVRegionMapHudEverywhere::buildStatusBar(int headerLeft) {
     panel->addChildWithZ(jumpMarker, 21);
 
     const CCRect statInsets(52, 20, 10, 10);
-    panel->addChildWithZ(hudSlice("main_hud_header_statbar.png", statInsets, static_cast<float>(statBarWidth),
-                                  CCPoint(0, 1), CCPoint(0, top)),
-                         22);
+    CCScale9Sprite* plate = hudSlice("main_hud_header_statbar.png", statInsets, static_cast<float>(statBarWidth),
+                                     CCPoint(0, 1), CCPoint(0, top));
+    // The captain's plate reaches down round the names under the hit points.
+    plate->setContentSize(
+        CCSize(plate->getContentSize().width, std::max(plate->getContentSize().height, kHudBarNamePlateHeight)));
+    panel->addChildWithZ(plate, 22);
     CCScale9Sprite* mirrored = hudSlice("main_hud_header_statbar.png", statInsets, static_cast<float>(statBarWidth),
                                         CCPoint(0, 1), CCPoint(static_cast<float>(winWidth), top));
     mirrored->setScaleX(-1);
@@ -1041,7 +1047,8 @@ void KVRegionMapHudEverywhere::buildCompactLinks(const KVHudLinkSet& links, engi
     crewAlert = hudMarkerOf(crew);
     popoutAlert = hudMarkerOf(popoutButton);
     if (popoutAlert != nullptr) {
-        popoutAlert->setPosition(CCPoint(50, 56));
+        // In the button's top right corner, its hop included.
+        popoutAlert->setPosition(CCPoint(47, 41));
     }
     KVMapShipSprite* s = ship();
     const bool crewWaiting = s != nullptr && s->getCrewWithUnspentPoints() > 0;

@@ -59,6 +59,10 @@ constexpr float kRatingBarY = -155;
 constexpr float kRatingIconY = -170;
 constexpr int kRatingBarLength = 70;
 constexpr float kRatingIconScale = 0.7f;
+// Points from one rating bar to the next, and how many a card shows.
+constexpr float kRatingPitch = 40;
+constexpr int kTownRatings = 7;
+constexpr int kWildRatings = 3;
 
 const char* const kLandedTitle = "Return to Landing Zone";
 const char* const kLandedText = "Return to the zone where your ship is currently landed at no cost of fuel or time.";
@@ -277,11 +281,6 @@ void KVOrbitZonePanel::addHeader(CCNode* card, KVEMapZoneModel* zone, KVECharact
     card->addChildWithZ(starMenu, 24);
     keepMarker(first, 0, starItem);
 
-    engine::extension::CCScale9Sprite* separator = ninePatch("ui_separator.png", CCSize(4, 280));
-    separator->setRotation(90);
-    separator->setAnchorPoint(CCPoint(0, 0));
-    separator->setPosition(CCPoint(0, -70));
-    card->addChildKeepZ(separator);
     const float frameLength = std::max(name->getPositionX() + name->getContentSize().width * 1.3f + 40, 325.0f);
     engine::extension::CCScale9Sprite* frame = ninePatch("ui_frame_dropout.png", CCSize(218, frameLength));
     frame->setAnchorPoint(CCPoint(0, 0));
@@ -291,7 +290,16 @@ void KVOrbitZonePanel::addHeader(CCNode* card, KVEMapZoneModel* zone, KVECharact
 }
 
 void KVOrbitZonePanel::addRatings(CCNode* card, KVEMapZoneModel* zone, KVERumorZoneModel* zoneRumor) {
-    if (zone->getZoneType() == kWildZone) {
+    const bool wild = zone->getZoneType() == kWildZone;
+    // The box behind the bars is as long as their row: a wilderness's three
+    // stood in a box made for a town's seven.
+    const float length = kRatingPitch * static_cast<float>(wild ? kWildRatings : kTownRatings);
+    engine::extension::CCScale9Sprite* box = ninePatch("ui_separator.png", CCSize(4, length));
+    box->setRotation(90);
+    box->setAnchorPoint(CCPoint(0, 0));
+    box->setPosition(CCPoint(0, -70));
+    card->addChild(box, 0, kRatingBoxTag);
+    if (wild) {
         addRating(card, 0, "Danger", "icon_prop_danger.png", zone->getDangerRating(),
                   "A Danger rating of %d out of 10 determines how difficult Exploration is here.");
         addRating(card, 1, "Richness", "icon_prop_reward.png", zone->getRichnessRating(),
@@ -323,7 +331,7 @@ void KVOrbitZonePanel::addRating(CCNode* card, int index, const char* title, con
     if (value == -1) {
         return;
     }
-    const float x = 30 + 40.0f * index;
+    const float x = 30 + kRatingPitch * static_cast<float>(index);
     engine::extension::CCScale9Sprite* bar =
         orbit.slimProgressBar(0, kRatingBarLength, false, static_cast<float>(value), 10.0f);
     bar->setRotation(-90);

@@ -36,6 +36,8 @@ public:
 
     // The tag of the faction badge beside a card's zone name.
     static constexpr int kZoneBadgeTag = 7301;
+    // The tag of the box behind a card's rating bars.
+    static constexpr int kRatingBoxTag = 7302;
 
     // Builds the zones' cards into the layer, sets the screen's hotkey zones
     // and markers; answers whether the ship is landed at one of the zones.

@@ -168,7 +168,7 @@ void KVWorldOrbit::pinSystemCondition() {
     m_hudEventList->pinEvent(KVEShipsLogModel::createFromTableItem(getGameData()->getTurn(), item));
 }
 
-// On a compact screen the tabs sit in a box between two header strips.
+// On a compact screen the tabs sit in a box between two footer strips.
 void KVWorldOrbit::addCompactMenuFrame(int count) {
     const float w = getContentSize().width;
     const float boxWidth = static_cast<float>(count * 138 + 20);
@@ -189,8 +189,11 @@ void KVWorldOrbit::addCompactMenuFrame(int count) {
         strip->setContentSize(engine::CCSize(stripWidth, strip->getOriginalSize().height));
         strip->setAnchorPoint(engine::CCPoint(1, 0));
         // The strips face the box: the right one is the left one mirrored.
+        // Both are turned upside down, so they hang from the box's top down
+        // along the bottom bar instead of standing over it as empty boxes.
         const bool right = side == 1;
         strip->setScaleX(right ? -1.0f : 1.0f);
+        strip->setScaleY(-1.0f);
         strip->setPosition(engine::CCPoint(w / 2 + (right ? boxWidth / 2 : -boxWidth / 2), 94));
         m_contentLayer->addChild(strip, 1, kOrbitOpsBackdropTag);
     }

@@ -348,6 +348,9 @@ private:
     void buildZoneButtons();
     void addHexHolder(unsigned int buttons);
     engine::CCNode* markTab(engine::CCMenuItemSprite* tab, bool on);
+    // Gives button the pulsing marker, small and inside its top left corner;
+    // answers the marker.
+    engine::CCNode* addMarkerInside(engine::CCNode* button);
     void buildHudBar();
     int buildHudHeader();
     void buildBookmarkButton();

@@ -43,6 +43,9 @@ namespace {
 constexpr int kCommandWilderness = 9;
 constexpr int kCommandTabBoxTag = 3006;
 constexpr int kCommandHexHolderZ = 20;
+// The tab marker's size on its tab and how far its pulse hops up.
+constexpr float kTabMarkerScale = 0.5f;
+constexpr float kTabMarkerHop = 6;
 
 // The three info tabs of a compact screen: value, frame stem.
 struct CommandInfoTab {
@@ -118,7 +121,7 @@ void KVZone::buildZoneButtons() {
             stashTabButton = spriteButtonWithHover(frame, this, menu_selector(KVZone::toggleStashPanel), "Hidden Loot",
                                                    "Hide your valuable cargo on the surface and retrieve it later.",
                                                    map->shortcutName(kLinkStash), upperLayer);
-            if (stash) addHexHighlight(stashTabButton, true);
+            if (stash) addMarkerInside(stashTabButton);
             items->addObject(stashTabButton);
         };
         auto addExplore = [&](const char* frame) {
@@ -197,9 +200,20 @@ void KVZone::addHexHolder(unsigned int buttons) {
 
 // A pulsing marker on a tab, shown while on.
 CCNode* KVZone::markTab(engine::CCMenuItemSprite* tab, bool on) {
-    addHexHighlight(tab, true);
-    CCNode* marker = tab->getChildByTag(kKWGTagHexHighlight);
+    CCNode* marker = addMarkerInside(tab);
     if (marker != nullptr) marker->setVisible(on);
+    return marker;
+}
+
+// Standing over the button's top edge, the marker covered the last row of the
+// list above the tabs and the service icons.
+CCNode* KVZone::addMarkerInside(CCNode* button) {
+    addHexHighlight(button, true);
+    CCNode* marker = button->getChildByTag(kKWGTagHexHighlight);
+    if (marker == nullptr) return nullptr;
+    marker->setScale(kTabMarkerScale);
+    const float half = marker->getContentSize().height * kTabMarkerScale / 2;
+    marker->setPosition(CCPoint(half + 1, button->getContentSize().height - half - kTabMarkerHop - 1));
     return marker;
 }
 

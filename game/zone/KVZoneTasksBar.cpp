@@ -472,7 +472,7 @@ CCMenuItemSprite* KVZone::serviceIcon(CCObject* record, const std::string& icon,
         item->attachHover(hover, tasksBar);
     }
     if (status == KVServiceStatusNeeded) {
-        addHexHighlight(item, true);
+        addMarkerInside(item);
         serviceHighlighted = true;
     }
     return item;

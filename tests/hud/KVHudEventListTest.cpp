@@ -115,6 +115,38 @@ TEST_F(EventListTest, SevenEventsAndAPinnedRumorShowTheSixNewest) {
     }
 }
 
+// The list's backing stands behind its rows only: a game just continued has
+// no event yet, and an empty panel at the window's edge showed nothing.
+TEST_F(EventListTest, TheBackingShowsOnlyBehindRows) {
+    struct Case {
+        const char* name;
+        bool compact;
+        int events;
+        bool pinned;
+        bool shown;
+    };
+    const Case cases[] = {
+        {"no event", false, 0, false, false},          {"no event, compact", true, 0, false, false},
+        {"one event", false, 1, false, true},          {"one event, compact", true, 1, false, true},
+        {"a pinned rumor alone", true, 0, true, true},
+    };
+    for (const Case& c : cases) {
+        list->clear();
+        list->clearPinned();
+        list->setCompact(c.compact);
+        addEvents(c.events);
+        if (c.pinned) list->pinEvent(logEntry("Rumor: Pirates", 18));
+        list->refresh();
+        frame();
+        ASSERT_NE(list->getBackground(), nullptr);
+        EXPECT_EQ(list->getBackground()->isVisible(), c.shown) << c.name;
+    }
+    list->clear();
+    list->clearPinned();
+    list->refresh();
+    EXPECT_FALSE(list->getBackground()->isVisible()) << "cleared";
+}
+
 TEST_F(EventListTest, HistoryKeepsTheLastFiftyAndIdsWrapAfterAThousand) {
     addEvents(51);
     list->refresh();

@@ -3,6 +3,7 @@
 // screen in a fixed state on a launched captain's game; then the screen's
 // texts must stay apart, inside the window and inside their boxes. And the
 // back key leaves the orbit for the screen below.
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -13,6 +14,7 @@
 #include "engine/CCDirector.h"
 #include "engine/CCScene.h"
 #include "engine/CCArray.h"
+#include "engine/extensions/CCScale9Sprite.h"
 #include "game/advice/KVBarkBox.h"
 #include "game/map/KVMapShipSprite.h"
 #include "game/orbit/KVOrbitZonePanel.h"
@@ -22,6 +24,7 @@
 #include "models/RowText.h"
 #include "engine/layoutcheck/LayoutCheck.h"
 #include "tests/support/LayoutTable.h"
+#include "tests/support/NodeSearch.h"
 #include "engine/layoutcheck/TapReach.h"
 
 namespace {
@@ -147,6 +150,64 @@ TEST_P(OrbitLayoutTest, AnOfficersRemarkKeepsOffTheWorldTitle) {
                                            [this] { frame(); });
     for (const std::string& crossed : layoutcheck::labelsCrossedBy(box, orbit, windowSize())) {
         EXPECT_EQ(crossed.find(" Atmo\""), std::string::npos) << size.name << ": " << crossed;
+    }
+}
+
+// The box behind a zone card's rating bars is as long as their row: a town's
+// seven bars fill it, a wilderness's three are not left in a town's box.
+TEST_P(OrbitLayoutTest, TheRatingBoxIsAsLongAsItsBars) {
+    for (int zoneType : {1, 9}) {
+        auto* orbit = static_cast<KVWorldOrbit*>(worldOrbit());
+        ASSERT_NE(orbit, nullptr);
+        engine::CCArray* zones = orbit->getOrbitalZones();
+        for (unsigned int i = 0; zones != nullptr && i < zones->count(); ++i) {
+            static_cast<KVEMapZoneModel*>(zones->objectAtIndex(i))->setZoneType(zoneType);
+        }
+        orbit->onEnter();
+        advance(0.5f);
+        int cards = 0;
+        for (engine::CCNode* card : childrenOf<engine::CCNode>(orbit->getZonePanelLayer())) {
+            engine::CCNode* box = card->getChildByTag(KVOrbitZonePanel::kRatingBoxTag);
+            if (box == nullptr) continue;
+            ++cards;
+            float barsEnd = 0;
+            int bars = 0;
+            for (auto* bar : childrenOf<engine::extension::CCScale9Sprite>(card)) {
+                if (bar->getRotation() != -90) continue;
+                ++bars;
+                barsEnd = std::max(barsEnd, layoutcheck::worldBox(bar).getMaxX());
+            }
+            const engine::CCRect boxArea = layoutcheck::worldBox(box);
+            EXPECT_EQ(bars, zoneType == 9 ? 3 : 7) << "zone type " << zoneType;
+            EXPECT_GE(boxArea.getMaxX(), barsEnd) << "zone type " << zoneType << ": a bar past the box";
+            EXPECT_LE(boxArea.getMaxX(), barsEnd + 15) << "zone type " << zoneType << ": the box runs on "
+                                                       << boxArea.getMaxX() - barsEnd << " points past its bars";
+        }
+        EXPECT_GT(cards, 0) << "zone type " << zoneType;
+    }
+}
+
+// The operations' tabs sit in a box on the bottom bar; the strips beside
+// the box run along the bar at its height and stand no higher than the box,
+// where they showed as two empty boxes over the bar.
+TEST_P(OrbitLayoutTest, TheStripsBesideTheTabsKeepToTheBar) {
+    auto* orbit = static_cast<KVWorldOrbit*>(worldOrbit());
+    ASSERT_NE(orbit, nullptr);
+    const float middle = windowSize().width / 2;
+    std::vector<engine::CCRect> low;
+    const engine::CCRect* tabBox = nullptr;
+    for (auto* frame : childrenOf<engine::extension::CCScale9Sprite>(orbit->getContentLayer())) {
+        const engine::CCRect box = layoutcheck::worldBox(frame);
+        if (frame->isVisible() && box.getMinY() < 150) low.push_back(box);
+    }
+    for (const engine::CCRect& box : low) {
+        if (box.getMinX() < middle && box.getMaxX() > middle) tabBox = &box;
+    }
+    ASSERT_NE(tabBox, nullptr) << "no box holds the tabs";
+    ASSERT_GT(low.size(), 1u) << "no strip beside the tabs";
+    for (const engine::CCRect& box : low) {
+        EXPECT_LE(box.getMaxY(), tabBox->getMaxY() + 6)
+            << GetParam().name << ": a strip stands over the bar at " << box.getMinX() << ", " << box.getMinY();
     }
 }
 
