@@ -316,6 +316,11 @@ void KVRegionMapScene::resolveTap(engine::CCTouch* touch) {
         abortVoyage(true);
         return;
     }
+    // A queued entry is about to open its screen or dialog over the map: a
+    // tap meant for that sets no course under it.
+    if (!isActionQueueIdle()) {
+        return;
+    }
     setOrGo(tile);
 }
 
@@ -640,7 +645,9 @@ void KVRegionMapScene::navigateToWaypoint(bool go) {
         }
         return;
     }
-    if (getActionBusy() != 0) {
+    // Nor does the Travel order set a course under a screen a queued entry is
+    // about to open.
+    if (getActionBusy() != 0 || (go && !isActionQueueIdle())) {
         return;
     }
     followShip = false;
