@@ -9,6 +9,7 @@
 // each in a source file of its own.
 #pragma once
 
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -110,7 +111,8 @@ public:
     void onEnterTransitionDidFinish() override;
     void onExitTransitionDidStart() override;
     void keyBackClicked() override;
-    void onDialogResult(int, int) override {}
+    // The answer to the question before a voyage short of fuel.
+    void onDialogResult(int dialogId, int result) override;
     void ccTouchesBegan(engine::CCSet* touches, engine::CCEvent* event) override;
     void ccTouchesMoved(engine::CCSet* touches, engine::CCEvent* event) override;
     void ccTouchesEnded(engine::CCSet* touches, engine::CCEvent* event) override;
@@ -323,6 +325,15 @@ private:
     void startEngineSound();
     void queueArrivalAt(const engine::CCPoint& tile);
     void showMarkerForNextLeg();
+    // The question before a voyage short of fuel (KVRegionMapSceneFuel.cpp):
+    // whether one of the world's zones sells the captain fuel; what the
+    // player is told before a voyage to the tile (empty when the fuel left
+    // reaches such a world); true when the question is put, the ship then
+    // waiting for the answer; and whether it is open.
+    bool sellsFuelToCaptain(KVEMapPlanetModel* planet);
+    std::string fuelWarningFor(const engine::CCPoint& tile);
+    bool askBeforeVoyage(const engine::CCPoint& tile);
+    bool isAskingBeforeVoyage();
     bool legTileOf(KVEGamePathStepModel* step, engine::CCPoint& tile);
     bool gateTileOfStep(int quadrantId, engine::CCPoint& tile);
     void resolveTap(engine::CCTouch* touch);
@@ -402,6 +413,7 @@ private:
     engine::CCPoint hoverTile;                 // the tile of the scheduled hover
     engine::CCPoint hoverWindowPoint;          // where the scheduled hover's press rests
     bool hudNoticePending = false;             // nothing sets it
+    engine::CCPoint pendingVoyageTile;         // where the voyage the fuel question holds goes
     engine::CCLayer* marksLayer = nullptr;     // world names, inside the tile map
     // Each world name's box (in the tile map's space) and its world's tile:
     // a tap on a name is a tap on its world.

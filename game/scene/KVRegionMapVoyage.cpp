@@ -344,6 +344,9 @@ void KVRegionMapScene::setOrGo(const CCPoint& tile) {
         row->setDestTileY(static_cast<int>(tile.y));
         getGameDb()->updateShipDestination(row->getId(), row->getDestTileX(), row->getDestTileY());
         refreshHud();
+    } else if (askBeforeVoyage(tile)) {
+        playEffect(1, false);
+        return;
     } else {
         moveShip(tile);
     }
@@ -646,15 +649,15 @@ void KVRegionMapScene::navigateToWaypoint(bool go) {
         return;
     }
     // Nor does the Travel order set a course under a screen a queued entry is
-    // about to open.
-    if (getActionBusy() != 0 || (go && !isActionQueueIdle())) {
+    // about to open, or while the fuel question waits for its answer.
+    if (getActionBusy() != 0 || (go && (!isActionQueueIdle() || isAskingBeforeVoyage()))) {
         return;
     }
     followShip = false;
     KVEGameShipModel* row = ship->getShip();
     const CCPoint destination(static_cast<float>(row->getDestTileX()), static_cast<float>(row->getDestTileY()));
     if (containsTile(destination)) {
-        if (go) {
+        if (go && !askBeforeVoyage(destination)) {
             moveShip(destination);
         }
         showWaypointMarker(tileToPosition(destination));
@@ -670,7 +673,9 @@ void KVRegionMapScene::navigateToWaypoint(bool go) {
         } else if (legTileOf(step, leg)) {
             // A step whose leg has no place on this map is not flown.
             if (go) {
-                moveShip(leg);
+                if (!askBeforeVoyage(leg)) {
+                    moveShip(leg);
+                }
             } else {
                 row->setDestTileX(static_cast<int>(leg.x));
                 row->setDestTileY(static_cast<int>(leg.y));

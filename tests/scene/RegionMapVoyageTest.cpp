@@ -25,6 +25,7 @@
 #include "models/KVXGameDataModel.h"
 #include "platform/skeleton/SkeletonAnimation.h"
 #include "platform/skeleton/spBone.h"
+#include "tests/support/NodeSearch.h"
 
 using engine::CCPoint;
 
@@ -250,4 +251,78 @@ TEST_F(RegionMapVoyageTest, TheSystemMenuOpenedInFlightLeavesTheVoyageAsItWas) {
         EXPECT_EQ(shipTile().y, target.y);
     }
     KVScreens::uninstall(KVScreenId::GameMenu);
+}
+
+namespace {
+
+// The question the map puts before a voyage short of fuel, or empty.
+std::string fuelQuestion(KVRegionMapScene* map) {
+    engine::CCNode* dialog = map->getDialogId() != 0 ? map->getDialogNode() : nullptr;
+    for (engine::CCLabelBMFont* label : shownDescendantsOf<engine::CCLabelBMFont>(dialog)) {
+        const std::string text = label->getString();
+        if (text.find("Fly anyway?") != std::string::npos) return text;
+    }
+    return "";
+}
+
+enum class Answer { None, Yes, No, Back };
+
+struct FuelCase {
+    const char* name;
+    int fuel;  // -1: the tanks as launched
+    Answer answer;
+    bool flies;
+};
+
+const FuelCase kFuelCases[] = {
+    {"full tanks", -1, Answer::None, true},
+    {"too little to get there, and yes", 1, Answer::Yes, true},
+    {"too little to get there, and no", 1, Answer::No, false},
+    {"too little to get there, and Back", 1, Answer::Back, false},
+};
+
+}  // namespace
+
+// A voyage that would run the tanks dry on the way is asked about first:
+// the ship waits for the answer, stays where it is on No or Back and sets
+// off on Yes; with fuel enough nothing is asked.
+TEST_F(RegionMapVoyageTest, AVoyageShortOfFuelIsAskedAboutFirst) {
+    ASSERT_NO_FATAL_FAILURE(openQuietMap());
+    for (const FuelCase& c : kFuelCases) {
+        SCOPED_TRACE(c.name);
+        if (c.fuel >= 0) ship()->getShip()->setFuel(c.fuel);
+        const CCPoint start = shipTile();
+        const CCPoint target = openTileAway(10);
+        tapTile(target);
+        const std::string question = fuelQuestion(map);
+        EXPECT_EQ(!question.empty(), c.answer != Answer::None) << question;
+        if (c.answer != Answer::None) {
+            EXPECT_NE(question.find("run dry"), std::string::npos) << question;
+            EXPECT_FALSE(ship()->isMoving()) << "the ship waits for the answer";
+            advance(1.0f);
+            EXPECT_FALSE(ship()->isMoving()) << "the ship waits for the answer";
+        }
+        if (c.answer == Answer::Yes) map->onDialogYes(nullptr);
+        if (c.answer == Answer::No) map->onDialogNo(nullptr);
+        if (c.answer == Answer::Back) backKey();
+        EXPECT_EQ(map->getDialogId(), 0) << "the question is answered";
+        EXPECT_EQ(ship()->isMoving(), c.flies);
+        flyUntilStopped();
+        const CCPoint end = c.flies ? target : start;
+        EXPECT_EQ(shipTile().x, end.x);
+        EXPECT_EQ(shipTile().y, end.y);
+        ship()->getShip()->setFuel(ship()->getShip()->getFuelMax());
+        advance(3.0f);  // the steps' checks the leg queued run out
+    }
+}
+
+// Where no world of the quadrant sells fuel, any voyage leaves the ship
+// unable to reach one, and the player is told so before it starts.
+TEST_F(RegionMapVoyageTest, WhereNoWorldSellsFuelAVoyageIsAskedAbout) {
+    changeGalaxy("UPDATE MapZone SET starportRating = 0;");
+    ASSERT_NO_FATAL_FAILURE(openQuietMap());
+    tapTile(openTileAway(4));
+    EXPECT_NE(fuelQuestion(map).find("too little to reach any world here that sells you fuel"), std::string::npos)
+        << fuelQuestion(map);
+    EXPECT_FALSE(ship()->isMoving());
 }
