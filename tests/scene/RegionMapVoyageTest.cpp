@@ -33,19 +33,18 @@ namespace {
 
 constexpr float kDegrees = 57.29578f;
 constexpr float kNoseSlack = 5;
-// What the HUD covers of the window: its bar with the button strip at the
-// top, the tray and the travel tab at the bottom.
-constexpr float kHudTop = 112;
-constexpr float kHudBottom = 96;
 
 class RegionMapVoyageTest : public RegionMapStage {
 protected:
     // The map opened with no ship met on the way (a hostile index of 0
-    // keeps them away), so every leg flies to its end.
+    // keeps them away) and full tanks (no leg waits for a question about
+    // its fuel), so every leg flies to its end.
     void openQuietMap() {
         ASSERT_NO_FATAL_FAILURE(openMap());
         map->getGameData()->setHostileIndex(0);
+        fillTanks();
     }
+    void fillTanks() { ship()->getShip()->setFuel(ship()->getShip()->getFuelMax()); }
     // A tile with no world or gate within radius tiles, inside the map by as
     // much, so taps around it are not drawn to a world.
     CCPoint openSpace(int radius) {
@@ -76,6 +75,8 @@ protected:
         flyUntilStopped();
         ASSERT_EQ(shipTile().x, tile.x);
         ASSERT_EQ(shipTile().y, tile.y);
+        letQueueRunOut();
+        fillTanks();
     }
     CCPoint onScreen(const CCPoint& tile) { return map->getTileMap()->convertToWorldSpace(map->tileToPosition(tile)); }
     // Where the ship's picture points its nose on screen, in degrees
@@ -136,6 +137,8 @@ TEST_F(RegionMapVoyageTest, TheShipLeadsWithItsNoseAtEveryHeadingAndRestsSo) {
         EXPECT_NEAR(turnBetween(noseOnScreen(), lastHeading), 0, kNoseSlack) << "flying " << heading.name;
         ASSERT_NO_FATAL_FAILURE(flyUntilStopped());
         EXPECT_NEAR(turnBetween(noseOnScreen(), lastHeading), 0, kNoseSlack) << "at rest after flying " << heading.name;
+        letQueueRunOut();
+        fillTanks();
     }
     // The ship loaded again from its row faces where it last flew.
     map->readyPlayerSprite(true);
@@ -269,7 +272,7 @@ enum class Answer { None, Yes, No, Back };
 
 struct FuelCase {
     const char* name;
-    int fuel;  // -1: the tanks as launched
+    int fuel;  // -1: the tanks full
     Answer answer;
     bool flies;
 };
@@ -311,8 +314,8 @@ TEST_F(RegionMapVoyageTest, AVoyageShortOfFuelIsAskedAboutFirst) {
         const CCPoint end = c.flies ? target : start;
         EXPECT_EQ(shipTile().x, end.x);
         EXPECT_EQ(shipTile().y, end.y);
-        ship()->getShip()->setFuel(ship()->getShip()->getFuelMax());
-        advance(3.0f);  // the steps' checks the leg queued run out
+        fillTanks();
+        letQueueRunOut();
     }
 }
 
