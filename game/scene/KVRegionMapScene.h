@@ -392,8 +392,18 @@ private:
 
     // Marks of one world; its name keeps clear of the names placed before
     // (nameBoxes, in map points), and its box joins them.
-    void markWorld(engine::CCDictionary* object, std::vector<engine::CCRect>& nameBoxes);
-    void placeWorldName(KVEMapPlanetModel* planet, const engine::CCPoint& pos, std::vector<engine::CCRect>& nameBoxes);
+    // A world with its marks drawn: its place and the box its marks take.
+    struct MarkedWorld {
+        KVEMapPlanetModel* planet;
+        engine::CCPoint pos;
+        engine::CCRect marks;
+    };
+    void markWorld(engine::CCDictionary* object, std::vector<MarkedWorld>& marked);
+    void placeWorldName(const MarkedWorld& world, std::vector<engine::CCRect>& taken);
+    static bool clearestNameBox(const MarkedWorld& world, const engine::CCSize& size,
+                                const std::vector<engine::CCRect>& taken, engine::CCRect& box);
+    static std::vector<engine::CCRect> piecesBoxes(engine::CCNode* layer, unsigned int from);
+    static engine::CCRect boxAround(const engine::CCRect& a, const engine::CCRect& b);
     void markZones(KVEMapPlanetModel* planet, const engine::CCPoint& pos);
     void markServices(KVEMapZoneModel* zone, const engine::CCPoint& pos, float side);
     void addMark(const char* frame, const engine::CCPoint& at, int z, int tag = -1);

@@ -7,6 +7,7 @@
 // the menu closes.
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -59,12 +60,17 @@ protected:
         ADD_FAILURE() << "no open space on the map";
         return shipTile();
     }
+    // Nor a world's name there, where a tap means the world.
     bool clearAround(int x, int y, int radius) {
+        const std::vector<engine::CCLabelBMFont*> names = childrenOf<engine::CCLabelBMFont>(map->getMarksLayer());
         for (int dy = -radius; dy <= radius; ++dy) {
             for (int dx = -radius; dx <= radius; ++dx) {
                 const CCPoint t(static_cast<float>(x + dx), static_cast<float>(y + dy));
                 if (map->getWorldLayer()->tileGIDAt(t) != 0 || map->getGateLayer()->tileGIDAt(t) != 0) {
                     return false;
+                }
+                for (engine::CCLabelBMFont* name : names) {
+                    if (name->boundingBox().containsPoint(map->tileToPosition(t))) return false;
                 }
             }
         }
