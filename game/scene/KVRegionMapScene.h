@@ -310,10 +310,6 @@ private:
     // nothing covers the map.
     void resumeHeldVoyage();
 
-    // Moves a camera target so the map stands in the middle of the window
-    // where it fits and fills it where it does not.
-    void keepMapInView(engine::CCTMXTiledMap* map, const engine::CCSize& window, engine::CCPoint& target);
-    static float placeAlong(float start, float length, float from, float to);
     // Voyage steps.
     void legArrived();
     void stopShipAt(const engine::CCPoint& tile, bool queueArrival);

@@ -93,8 +93,16 @@ void KVRegionMapScene::centerMapOn(const CCPoint& position, bool immediate, bool
         centre.x += static_cast<float>(hud->getOverlayWidth() / 2);
     }
     CCPoint target(centre.x - p.x, centre.y - p.y);
+    // A map short enough to show whole between the HUD's top and bottom
+    // keeps its worlds there, out from under the bar (a phone's window).
     if (engine::CCTMXTiledMap* map = getTileMap()) {
-        keepMapInView(map, window, target);
+        const float foot = map->convertToWorldSpace(CCPoint(0, 0)).y;
+        const float height = map->convertToWorldSpace(CCPoint(0, map->getContentSize().height)).y - foot;
+        const float bottom = foot + target.y - getPositionY();
+        const float highest = window.height - kHudTopDepth - height;
+        if (highest >= kHudBottomDepth) {
+            target.y += std::min(std::max(bottom, kHudBottomDepth), highest) - bottom;
+        }
     }
     if (immediate) {
         setPosition(target);
@@ -107,39 +115,6 @@ void KVRegionMapScene::centerMapOn(const CCPoint& position, bool immediate, bool
     runAction(engine::CCSequence::createWithTwoActions(
         engine::CCEaseInOut::create(engine::CCMoveTo::create(0.6f, target), 2),
         engine::CCCallFunc::create(this, callfunc_selector(KVRegionMapScene::cameraGlideEnded))));
-}
-
-// Along an axis where the map fits the space it is shown in, the map stands
-// in the middle of it; where it is larger, the camera goes to its point but
-// leaves no empty space past either edge of the map. The space is the
-// window right of an open overlay panel across, and between the HUD's top
-// and bottom bars upwards when the map fits there, else the window.
-void KVRegionMapScene::keepMapInView(engine::CCTMXTiledMap* map, const engine::CCSize& window, CCPoint& target) {
-    const CCPoint low = map->convertToWorldSpace(CCPoint(0, 0));
-    const CCPoint high = map->convertToWorldSpace(CCPoint(map->getContentSize().width, map->getContentSize().height));
-    const float width = high.x - low.x;
-    const float height = high.y - low.y;
-    const float left = low.x + target.x - getPositionX();
-    const float bottom = low.y + target.y - getPositionY();
-    // An overlay panel open at the left moves the space's near edge right,
-    // by half its width (in whole points) twice over.
-    const float shift = hud != nullptr && hud->isViewShifted() ? static_cast<float>(hud->getOverlayWidth() / 2) : 0.0f;
-    target.x += placeAlong(left, width, 2 * shift, window.width) - left;
-    const float barsTop = window.height - kHudTopDepth;
-    if (height <= barsTop - kHudBottomDepth) {
-        target.y += placeAlong(bottom, height, kHudBottomDepth, barsTop) - bottom;
-    } else {
-        target.y += placeAlong(bottom, height, 0, window.height) - bottom;
-    }
-}
-
-// Where a map's near edge goes along an axis of the space from .. to, when
-// the camera would put it at start.
-float KVRegionMapScene::placeAlong(float start, float length, float from, float to) {
-    if (length <= to - from) {
-        return from + (to - from - length) / 2;
-    }
-    return std::min(std::max(start, to - length), from);
 }
 
 void KVRegionMapScene::cameraGlideEnded() {

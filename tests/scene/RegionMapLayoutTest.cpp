@@ -321,43 +321,4 @@ TEST_F(RegionMapWorldNamesTest, NamesOfWorldsSideBySideDoNotOverlap) {
     }
 }
 
-// Wherever the camera goes to a world, the map stands in the middle of the
-// window along an axis where it fits (upwards, between the HUD's top and
-// bottom bars when it fits there) and fills the window where it is larger:
-// no empty space opens past the edge of the map, as it did after a flight
-// to a world at the map's edge (the map low in the window, its top 40 %
-// black).
-TEST_P(RegionMapLayoutTest, TheMapStandsInTheMiddleOrFillsTheWindowAtEveryWorld) {
-    setWindowSize(GetParam().width, GetParam().height);
-    ASSERT_NO_FATAL_FAILURE(openMap());
-    advance(4.0f);
-    const engine::CCSize window = windowSize();
-    const float barsTop = window.height - kHudTop;
-    // The map's box along an axis against the space it is shown in.
-    auto placed = [](float low, float high, float from, float to) {
-        if (high - low <= to - from) return std::abs((low + high) / 2 - (from + to) / 2) <= 1.0f;
-        return low <= from + 0.5f && high >= to - 0.5f;
-    };
-    const engine::CCSize size = map->getTileMap()->getMapSize();
-    int worlds = 0;
-    for (int y = 0; y < static_cast<int>(size.height); ++y) {
-        for (int x = 0; x < static_cast<int>(size.width); ++x) {
-            const engine::CCPoint tile(static_cast<float>(x), static_cast<float>(y));
-            if (map->getWorldLayer()->tileGIDAt(tile) == 0) continue;
-            ++worlds;
-            map->centerMapOn(map->tileToPosition(tile), true, true);
-            const engine::CCRect box = layoutcheck::worldBox(map->getTileMap());
-            const bool betweenBars = box.size.height <= barsTop - kHudBottom;
-            EXPECT_TRUE(placed(box.getMinX(), box.getMaxX(), 0, window.width))
-                << GetParam().name << ": the map across " << box.getMinX() << " .. " << box.getMaxX() << " at " << x
-                << "," << y;
-            EXPECT_TRUE(placed(box.getMinY(), box.getMaxY(), betweenBars ? kHudBottom : 0,
-                               betweenBars ? barsTop : window.height))
-                << GetParam().name << ": the map upwards " << box.getMinY() << " .. " << box.getMaxY() << " at " << x
-                << "," << y;
-        }
-    }
-    EXPECT_GT(worlds, 0);
-}
-
 INSTANTIATE_TEST_SUITE_P(Sizes, RegionMapLayoutTest, ::testing::ValuesIn(layoutcheck::designSizes()), sizeName);
