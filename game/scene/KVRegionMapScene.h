@@ -9,6 +9,7 @@
 // each in a source file of its own.
 #pragma once
 
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -110,7 +111,8 @@ public:
     void onEnterTransitionDidFinish() override;
     void onExitTransitionDidStart() override;
     void keyBackClicked() override;
-    void onDialogResult(int, int) override {}
+    // The answer to the question before a voyage short of fuel.
+    void onDialogResult(int dialogId, int result) override;
     void ccTouchesBegan(engine::CCSet* touches, engine::CCEvent* event) override;
     void ccTouchesMoved(engine::CCSet* touches, engine::CCEvent* event) override;
     void ccTouchesEnded(engine::CCSet* touches, engine::CCEvent* event) override;
@@ -323,6 +325,15 @@ private:
     void startEngineSound();
     void queueArrivalAt(const engine::CCPoint& tile);
     void showMarkerForNextLeg();
+    // The question before a voyage short of fuel (KVRegionMapSceneFuel.cpp):
+    // whether one of the world's zones sells the captain fuel; what the
+    // player is told before a voyage to the tile (empty when the fuel left
+    // reaches such a world); true when the question is put, the ship then
+    // waiting for the answer; and whether it is open.
+    bool sellsFuelToCaptain(KVEMapPlanetModel* planet);
+    std::string fuelWarningFor(const engine::CCPoint& tile);
+    bool askBeforeVoyage(const engine::CCPoint& tile);
+    bool isAskingBeforeVoyage();
     bool legTileOf(KVEGamePathStepModel* step, engine::CCPoint& tile);
     bool gateTileOfStep(int quadrantId, engine::CCPoint& tile);
     void resolveTap(engine::CCTouch* touch);
@@ -377,8 +388,18 @@ private:
 
     // Marks of one world; its name keeps clear of the names placed before
     // (nameBoxes, in map points), and its box joins them.
-    void markWorld(engine::CCDictionary* object, std::vector<engine::CCRect>& nameBoxes);
-    void placeWorldName(KVEMapPlanetModel* planet, const engine::CCPoint& pos, std::vector<engine::CCRect>& nameBoxes);
+    // A world with its marks drawn: its place and the box its marks take.
+    struct MarkedWorld {
+        KVEMapPlanetModel* planet;
+        engine::CCPoint pos;
+        engine::CCRect marks;
+    };
+    void markWorld(engine::CCDictionary* object, std::vector<MarkedWorld>& marked);
+    void placeWorldName(const MarkedWorld& world, std::vector<engine::CCRect>& taken);
+    static bool clearestNameBox(const MarkedWorld& world, const engine::CCSize& size,
+                                const std::vector<engine::CCRect>& taken, engine::CCRect& box);
+    static std::vector<engine::CCRect> piecesBoxes(engine::CCNode* layer, unsigned int from);
+    static engine::CCRect boxAround(const engine::CCRect& a, const engine::CCRect& b);
     void markZones(KVEMapPlanetModel* planet, const engine::CCPoint& pos);
     void markServices(KVEMapZoneModel* zone, const engine::CCPoint& pos, float side);
     void addMark(const char* frame, const engine::CCPoint& at, int z, int tag = -1);
@@ -402,6 +423,7 @@ private:
     engine::CCPoint hoverTile;                 // the tile of the scheduled hover
     engine::CCPoint hoverWindowPoint;          // where the scheduled hover's press rests
     bool hudNoticePending = false;             // nothing sets it
+    engine::CCPoint pendingVoyageTile;         // where the voyage the fuel question holds goes
     engine::CCLayer* marksLayer = nullptr;     // world names, inside the tile map
     // Each world name's box (in the tile map's space) and its world's tile:
     // a tap on a name is a tap on its world.

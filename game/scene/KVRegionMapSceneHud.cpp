@@ -42,6 +42,10 @@ void KVRegionMapScene::keyPressed(int keyCode) {
 }
 
 void KVRegionMapScene::keyReleased(int keyCode) {
+    // The map's keys wait while the fuel question is open.
+    if (isAskingBeforeVoyage()) {
+        return;
+    }
     shortcuts.keyReleased(keyCode, hotkeyCommands);
 }
 

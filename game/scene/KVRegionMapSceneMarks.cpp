@@ -31,7 +31,9 @@
 #include "engine/RetainedSlot.h"
 #include "game/hud/KVRegionMapHud.h"
 #include "game/hud/KVRegionMapHudEverywhere.h"
+#include "game/map/KVMapShipSprite.h"
 #include "game/scene/KVRegionMapScene.h"
+#include "platform/skeleton/SkeletonAnimation.h"
 #include "models/KVECharacterRankModel.h"
 #include "models/KVECoreDataModel.h"
 #include "models/KVEGameCharacterModel.h"
@@ -277,16 +279,64 @@ void KVRegionMapScene::refreshMapMarks() {
     }
     marksLayer->removeAllChildren(true);
     worldNameTaps.clear();
+    // Every world's marks first, then the names, each clear of every mark.
+    std::vector<MarkedWorld> marked;
+    std::vector<engine::CCRect> taken = piecesBoxes(mapBatch, 0);
     engine::CCTMXObjectGroup* worlds = getWorldObjects();
     engine::CCArray* objects = worlds != nullptr ? worlds->getObjects() : nullptr;
-    std::vector<engine::CCRect> nameBoxes;
     for (unsigned int i = 0; objects != nullptr && i < objects->count(); ++i) {
-        markWorld(static_cast<engine::CCDictionary*>(objects->objectAtIndex(i)), nameBoxes);
+        markWorld(static_cast<engine::CCDictionary*>(objects->objectAtIndex(i)), marked);
     }
+    // The mission, contact and rumor marks belong to the world nearest them.
+    const unsigned int batchFrom = mapBatch->getChildrenCount();
+    const unsigned int layerFrom = marksLayer->getChildrenCount();
     markMissionsContactsRumors();
+    for (const std::vector<engine::CCRect>& boxes :
+         {piecesBoxes(mapBatch, batchFrom), piecesBoxes(marksLayer, layerFrom)}) {
+        for (const engine::CCRect& box : boxes) {
+            const CCPoint at((box.getMinX() + box.getMaxX()) / 2, (box.getMinY() + box.getMaxY()) / 2);
+            auto distance = [&at](const MarkedWorld& w) { return std::hypot(w.pos.x - at.x, w.pos.y - at.y); };
+            auto nearest =
+                std::min_element(marked.begin(), marked.end(),
+                                 [&](const MarkedWorld& a, const MarkedWorld& b) { return distance(a) < distance(b); });
+            if (nearest != marked.end()) {
+                nearest->marks = boxAround(nearest->marks, box);
+            }
+        }
+    }
+    for (const MarkedWorld& world : marked) {
+        taken.push_back(world.marks);
+    }
+    // The ship resting at a world hides no name under its hull.
+    KVMapShipSprite* ship = getShipSprite();
+    if (ship != nullptr && !ship->isMoving() && ship->getNode() != nullptr &&
+        ship->getNode()->getParent() == getTileMap()) {
+        taken.push_back(ship->getNode()->boundingBox());
+    }
+    for (const MarkedWorld& world : marked) {
+        placeWorldName(world, taken);
+    }
 }
 
-void KVRegionMapScene::markWorld(engine::CCDictionary* object, std::vector<engine::CCRect>& nameBoxes) {
+// The box around two boxes.
+engine::CCRect KVRegionMapScene::boxAround(const engine::CCRect& a, const engine::CCRect& b) {
+    const float left = std::min(a.getMinX(), b.getMinX());
+    const float bottom = std::min(a.getMinY(), b.getMinY());
+    return engine::CCRect(left, bottom, std::max(a.getMaxX(), b.getMaxX()) - left,
+                          std::max(a.getMaxY(), b.getMaxY()) - bottom);
+}
+
+// The boxes of the pieces of a layer from the index on.
+std::vector<engine::CCRect> KVRegionMapScene::piecesBoxes(engine::CCNode* layer, unsigned int from) {
+    std::vector<engine::CCRect> boxes;
+    engine::CCArray* children = layer->getChildren();
+    for (unsigned int i = from; children != nullptr && i < children->count(); ++i) {
+        boxes.push_back(static_cast<engine::CCNode*>(children->objectAtIndex(i))->boundingBox());
+    }
+    return boxes;
+}
+
+void KVRegionMapScene::markWorld(engine::CCDictionary* object, std::vector<MarkedWorld>& marked) {
     const float x = static_cast<float>(std::atoi(object->valueForKey("x")->getCString()));
     const float y = static_cast<float>(std::atoi(object->valueForKey("y")->getCString()));
     const float width = static_cast<float>(std::atoi(object->valueForKey("width")->getCString()));
@@ -305,7 +355,8 @@ void KVRegionMapScene::markWorld(engine::CCDictionary* object, std::vector<engin
     planet->setTileX(static_cast<int>(tile.x));
     planet->setTileY(static_cast<int>(tile.y));
     const CCPoint pos = tileToPosition(tile);
-    placeWorldName(planet, pos, nameBoxes);
+    const unsigned int batchFrom = mapBatch->getChildrenCount();
+    const unsigned int layerFrom = marksLayer->getChildrenCount();
     markZones(planet, pos);
     engine::CCSprite* system = engine::CCSprite::createWithSpriteFrameName("mapmark_system.png");
     if (system != nullptr) {
@@ -313,38 +364,83 @@ void KVRegionMapScene::markWorld(engine::CCDictionary* object, std::vector<engin
         system->runAction(engine::CCRepeatForever::create(engine::CCRotateBy::create(30.0f, 365.0f)));
         mapBatch->addChildWithZ(system, 0);
     }
+    engine::CCRect marks(pos.x, pos.y, 0, 0);
+    for (const std::vector<engine::CCRect>& boxes :
+         {piecesBoxes(mapBatch, batchFrom), piecesBoxes(marksLayer, layerFrom)}) {
+        for (const engine::CCRect& box : boxes) {
+            marks = boxAround(marks, box);
+        }
+    }
+    marked.push_back({planet, pos, marks});
 }
 
 // A world's name stands above it; where it would run into a name placed
-// before, it goes below the world's marks instead (when that side is clear).
-void KVRegionMapScene::placeWorldName(KVEMapPlanetModel* planet, const CCPoint& pos,
-                                      std::vector<engine::CCRect>& nameBoxes) {
+// before or into the marks of another world (or a gate), it goes below the
+// world's marks, else right or left of them or at a corner of them, on the
+// first side that meets nothing. Where every side meets something the name
+// is drawn smaller, down to a third less, and at the smallest it stands on
+// the side that meets least.
+void KVRegionMapScene::placeWorldName(const MarkedWorld& world, std::vector<engine::CCRect>& taken) {
     engine::CCLabelBMFont* name =
-        engine::CCLabelBMFont::createWithWidth(planet->getName().c_str(), kKVFontModalTitle, 420);
+        engine::CCLabelBMFont::createWithWidth(world.planet->getName().c_str(), kKVFontModalTitle, 420);
     if (name == nullptr) {
         return;
     }
     name->setAnchorPoint(CCPoint(0.5f, 0.5f));
-    name->setScale(kWorldNameScale);
-    const engine::CCSize size(name->getContentSize().width * kWorldNameScale,
-                              name->getContentSize().height * kWorldNameScale);
-    auto boxAt = [&size](const CCPoint& centre) {
-        return engine::CCRect(centre.x - size.width / 2, centre.y - size.height / 2, size.width, size.height);
-    };
-    auto isClear = [&nameBoxes](const engine::CCRect& box) {
-        return std::none_of(nameBoxes.begin(), nameBoxes.end(),
-                            [&box](const engine::CCRect& placed) { return placed.intersectsRect(box); });
-    };
-    CCPoint centre(pos.x, pos.y + kWorldNameAbove);
-    const CCPoint below(pos.x, pos.y - kWorldMarksBelow - size.height / 2);
-    if (!isClear(boxAt(centre)) && isClear(boxAt(below))) {
-        centre = below;
+    engine::CCRect box;
+    for (const float scale : {kWorldNameScale, kWorldNameScale * 0.83f, kWorldNameScale * 0.67f}) {
+        name->setScale(scale);
+        const engine::CCSize size(name->getContentSize().width * scale, name->getContentSize().height * scale);
+        if (clearestNameBox(world, size, taken, box)) {
+            break;
+        }
     }
-    name->setPosition(centre);
-    nameBoxes.push_back(boxAt(centre));
-    worldNameTaps.emplace_back(boxAt(centre),
-                               CCPoint(static_cast<float>(planet->getTileX()), static_cast<float>(planet->getTileY())));
+    name->setPosition(CCPoint((box.getMinX() + box.getMaxX()) / 2, (box.getMinY() + box.getMaxY()) / 2));
+    taken.push_back(box);
+    worldNameTaps.emplace_back(
+        box, CCPoint(static_cast<float>(world.planet->getTileX()), static_cast<float>(world.planet->getTileY())));
     marksLayer->addChildWithZ(name, 1002);
+}
+
+// The box of a name of this size on the side of the world's marks that the
+// names and other worlds' marks taken cover least; true when they leave it
+// clear.
+bool KVRegionMapScene::clearestNameBox(const MarkedWorld& world, const engine::CCSize& size,
+                                       const std::vector<engine::CCRect>& taken, engine::CCRect& box) {
+    auto covered = [&taken, &world](const engine::CCRect& at) {
+        float area = 0;
+        for (const engine::CCRect& piece : taken) {
+            if (piece.equals(world.marks)) continue;
+            const float across = std::min(at.getMaxX(), piece.getMaxX()) - std::max(at.getMinX(), piece.getMinX());
+            const float up = std::min(at.getMaxY(), piece.getMaxY()) - std::max(at.getMinY(), piece.getMinY());
+            area += across > 0 && up > 0 ? across * up : 0;
+        }
+        return area;
+    };
+    const CCPoint& pos = world.pos;
+    const engine::CCRect& marks = world.marks;
+    const float right = marks.getMaxX() + size.width / 2;
+    const float left = marks.getMinX() - size.width / 2;
+    const float top = marks.getMaxY() + size.height / 2;
+    const float foot = std::min(pos.y - kWorldMarksBelow, marks.getMinY()) - size.height / 2;
+    const CCPoint sides[] = {{pos.x, pos.y + kWorldNameAbove},
+                             {pos.x, foot},
+                             {right, pos.y},
+                             {left, pos.y},
+                             {right, top},
+                             {left, top},
+                             {right, foot},
+                             {left, foot}};
+    float least = -1;
+    for (const CCPoint& side : sides) {
+        const engine::CCRect at(side.x - size.width / 2, side.y - size.height / 2, size.width, size.height);
+        const float area = covered(at);
+        if (least < 0 || area < least) {
+            least = area;
+            box = at;
+        }
+    }
+    return least == 0;
 }
 
 void KVRegionMapScene::markZones(KVEMapPlanetModel* planet, const CCPoint& pos) {

@@ -168,6 +168,10 @@ void KVRegionMapScene::openGameMenu() {
 }
 
 void KVRegionMapScene::keyBackClicked() {
+    if (isAskingBeforeVoyage()) {
+        KVLayer::keyBackClicked();  // Back answers the fuel question with no
+        return;
+    }
     engine::CCNode* host = getParent();
     if (host != nullptr && host->getChildByTag(kMenuTag) != nullptr) {
         return;  // the open menu takes Back itself

@@ -316,6 +316,12 @@ void KVRegionMapScene::resolveTap(engine::CCTouch* touch) {
         abortVoyage(true);
         return;
     }
+    // A queued entry is about to open its screen or dialog over the map: a
+    // tap meant for that sets no course under it.
+    if (!isActionQueueIdle()) {
+        playEffect(24, false);
+        return;
+    }
     setOrGo(tile);
 }
 
@@ -339,6 +345,9 @@ void KVRegionMapScene::setOrGo(const CCPoint& tile) {
         row->setDestTileY(static_cast<int>(tile.y));
         getGameDb()->updateShipDestination(row->getId(), row->getDestTileX(), row->getDestTileY());
         refreshHud();
+    } else if (askBeforeVoyage(tile)) {
+        playEffect(1, false);
+        return;
     } else {
         moveShip(tile);
     }
@@ -640,14 +649,16 @@ void KVRegionMapScene::navigateToWaypoint(bool go) {
         }
         return;
     }
-    if (getActionBusy() != 0) {
+    // Nor does the Travel order set a course under a screen a queued entry is
+    // about to open, or while the fuel question waits for its answer.
+    if (getActionBusy() != 0 || (go && (!isActionQueueIdle() || isAskingBeforeVoyage()))) {
         return;
     }
     followShip = false;
     KVEGameShipModel* row = ship->getShip();
     const CCPoint destination(static_cast<float>(row->getDestTileX()), static_cast<float>(row->getDestTileY()));
     if (containsTile(destination)) {
-        if (go) {
+        if (go && !askBeforeVoyage(destination)) {
             moveShip(destination);
         }
         showWaypointMarker(tileToPosition(destination));
@@ -663,7 +674,9 @@ void KVRegionMapScene::navigateToWaypoint(bool go) {
         } else if (legTileOf(step, leg)) {
             // A step whose leg has no place on this map is not flown.
             if (go) {
-                moveShip(leg);
+                if (!askBeforeVoyage(leg)) {
+                    moveShip(leg);
+                }
             } else {
                 row->setDestTileX(static_cast<int>(leg.x));
                 row->setDestTileY(static_cast<int>(leg.y));

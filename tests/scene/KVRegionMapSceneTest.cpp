@@ -292,6 +292,7 @@ TEST_F(RegionMapSceneTest, AShortHopCostsOneStepsFuelAndTwoTurns) {
     // for the world beside it.
     tapTile(openTileAway(6));
     flyUntilStopped();
+    letQueueRunOut();
     const CCPoint next(shipTile().x + 1, shipTile().y + 1);
     const int startTurn = turn();
     const int startFuel = fuel();

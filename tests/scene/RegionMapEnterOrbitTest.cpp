@@ -121,3 +121,34 @@ TEST_F(RegionMapEnterOrbitTest, AReturnToALandingThatHasEndedOpensNoZoneHub) {
     EXPECT_EQ(hubs, 0) << "a zone hub opened for a zone the galaxy does not hold";
     EXPECT_NE(runningOrbit(), nullptr) << "the world's orbit opens";
 }
+
+// A tap on the ship's world queues its orbit, which opens a moment later:
+// an input in that moment, a tap on open space or the Travel order to a
+// waypoint set before, was meant for the orbit's screen and sets no course
+// on the map under it.
+TEST_F(RegionMapEnterOrbitTest, AnInputBeforeTheOrbitOpensSetsNoCourseUnderIt) {
+    ASSERT_NO_FATAL_FAILURE(openMap());
+    for (const bool travelOrder : {false, true}) {
+        SCOPED_TRACE(travelOrder ? "the Travel order" : "a tap on open space");
+        const engine::CCPoint start = shipTile();
+        const engine::CCPoint away = openTileAway(6);
+        KVEGameShipModel* row = ship()->getShip();
+        row->setDestTileX(static_cast<int>(away.x));
+        row->setDestTileY(static_cast<int>(away.y));
+        const int fuel = row->getFuel();
+        tapTile(start);
+        if (travelOrder) {
+            map->navigateToWaypoint(true);
+        } else {
+            tapTile(away);
+        }
+        EXPECT_FALSE(ship()->isMoving()) << "the ship set off under the orbit";
+        advance(1.5f);
+        ASSERT_NE(runningOrbit(), nullptr) << "the world's orbit opens";
+        EXPECT_EQ(shipTile().x, start.x);
+        EXPECT_EQ(shipTile().y, start.y);
+        EXPECT_EQ(ship()->getShip()->getFuel(), fuel);
+        engine::CCDirector::sharedDirector()->popToRootScene();
+        advance(1.0f);
+    }
+}

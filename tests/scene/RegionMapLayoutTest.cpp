@@ -5,13 +5,16 @@
 // entry banner has passed; and Escape, the
 // desktop's back key, saves the game on an idle map (the way back to the
 // menus goes through the system menu the app shell installs).
+#include <cmath>
 #include <cstdlib>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "RegionMapStage.h"
+#include "db/KWGGameDb.h"
 #include "engine/CCArray.h"
 #include "engine/CCDictionary.h"
 #include "engine/CCString.h"
@@ -19,6 +22,9 @@
 #include "engine/CCTMXTiledMap.h"
 #include "engine/CCLabelBMFont.h"
 #include "engine/CCLayer.h"
+#include "engine/CCDirector.h"
+#include "platform/skeleton/SkeletonAnimation.h"
+#include "engine/CCSprite.h"
 #include "game/hud/KVRegionMapHud.h"
 #include "game/hud/KVRegionMapHudEverywhere.h"
 #include "tests/support/NodeSearch.h"
@@ -51,6 +57,86 @@ TEST_P(RegionMapLayoutTest, WorldNamesStayApart) {
     ASSERT_NO_FATAL_FAILURE(openMap());
     const std::vector<std::string> faults = layoutcheck::layoutAndTapFaults(map->getMarksLayer(), windowSize());
     EXPECT_TRUE(faults.empty()) << GetParam().name << ":\n  " << ::testing::PrintToString(faults);
+}
+
+// In no quadrant of the galaxy does a world's name lie over a mark of
+// another world (its ring, banner or service marks) or over a gate: once
+// "Rubicon" stood on Casner's Hope's ring and banner. A name's world is the
+// one it stands over or under; a mark's the world nearest to it.
+TEST_P(RegionMapLayoutTest, NoWorldNameLiesOverAnotherWorld) {
+    setWindowSize(GetParam().width, GetParam().height);
+    ASSERT_NO_FATAL_FAILURE(openMap());
+    // The quadrants' ids and names first: the rows go with the frame's pool.
+    std::vector<std::pair<int, std::string>> quadrants;
+    engine::CCDictElement* element = nullptr;
+    CCDICT_FOREACH(map->getGameDb()->readMapQuadrantsActive(), element) {
+        auto* quadrant = static_cast<KVEMapQuadrantModel*>(element->getObject());
+        quadrants.emplace_back(quadrant->getId(), quadrant->getName());
+    }
+    ASSERT_FALSE(quadrants.empty());
+    for (const auto& [id, name] : quadrants) {
+        map->enterQuadrant(id, 1, 1);
+        std::vector<engine::CCPoint> worlds;
+        CCDICT_FOREACH(map->getRegionPlanets(), element) {
+            auto* planet = static_cast<KVEMapPlanetModel*>(element->getObject());
+            worlds.push_back(map->tileToPosition(
+                engine::CCPoint(static_cast<float>(planet->getTileX()), static_cast<float>(planet->getTileY()))));
+        }
+        auto nearest = [&worlds](const engine::CCPoint& at, bool sameColumn) {
+            size_t best = worlds.size();
+            for (size_t i = 0; i < worlds.size(); ++i) {
+                if (sameColumn && std::abs(worlds[i].x - at.x) > 1) continue;
+                if (best == worlds.size() || std::hypot(worlds[i].x - at.x, worlds[i].y - at.y) <
+                                                 std::hypot(worlds[best].x - at.x, worlds[best].y - at.y)) {
+                    best = i;
+                }
+            }
+            return best;
+        };
+        for (engine::CCLabelBMFont* label : childrenOf<engine::CCLabelBMFont>(map->getMarksLayer())) {
+            const size_t own = nearest(label->getPosition(), true);
+            const engine::CCRect box = label->boundingBox();
+            for (engine::CCSprite* mark : childrenOf<engine::CCSprite>(map->getMapBatch())) {
+                const bool gate = mark->getTag() == kRegionGateSpriteTag;
+                if (!mark->isVisible() || (!gate && nearest(mark->getPosition(), false) == own)) continue;
+                const engine::CCRect markBox = mark->boundingBox();
+                const float across =
+                    std::min(box.getMaxX(), markBox.getMaxX()) - std::max(box.getMinX(), markBox.getMinX());
+                const float up =
+                    std::min(box.getMaxY(), markBox.getMaxY()) - std::max(box.getMinY(), markBox.getMinY());
+                EXPECT_FALSE(across > 2 && up > 2) << GetParam().name << ", " << name << ": \"" << label->getString()
+                                                   << "\" lies over " << (gate ? "a gate" : "another world's mark")
+                                                   << " at " << mark->getPositionX() << "," << mark->getPositionY();
+            }
+        }
+    }
+}
+
+// The ship resting at a world hides no world's name under its hull: a hull
+// three times the first template's, resting nose up at its world, as at
+// the start and after a flight there.
+TEST_P(RegionMapLayoutTest, TheShipAtAWorldHidesNoName) {
+    setWindowSize(GetParam().width, GetParam().height);
+    ASSERT_NO_FATAL_FAILURE(openMap());
+    for (int leg = 0; leg < 2; ++leg) {
+        ASSERT_NE(map->getWorldLayer()->tileGIDAt(shipTile()), 0u) << "the ship rests at a world";
+        ship()->getNode()->setScale(3);
+        ship()->getNode()->setRotation(-90);
+        map->refreshHud();
+        const engine::CCRect hull = ship()->getNode()->boundingBox();  // in the tile map, as the names
+        for (engine::CCLabelBMFont* label : childrenOf<engine::CCLabelBMFont>(map->getMarksLayer())) {
+            EXPECT_FALSE(hull.intersectsRect(label->boundingBox()))
+                << GetParam().name << ": the ship over \"" << label->getString() << "\"";
+        }
+        ship()->getNode()->setScale(1);
+        map->getGameData()->setHostileIndex(0);
+        ship()->getShip()->setFuel(ship()->getShip()->getFuelMax());
+        tapTile(worldTileAway());
+        flyUntilStopped();
+        advance(0.5f);
+        engine::CCDirector::sharedDirector()->popToRootScene();
+        advance(1.0f);
+    }
 }
 
 // The HUD's bar, with its strip of buttons, and its bottom tray hide no

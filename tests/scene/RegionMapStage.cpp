@@ -152,3 +152,9 @@ void RegionMapStage::flyUntilStopped(float seconds) {
         advance(0.25f);
     }
 }
+
+void RegionMapStage::letQueueRunOut(float seconds) {
+    for (float waited = 0; waited < seconds && !map->isActionQueueIdle(); waited += 0.25f) {
+        advance(0.25f);
+    }
+}

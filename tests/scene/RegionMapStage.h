@@ -16,6 +16,11 @@
 #include "tests/support/HeadlessStage.h"
 #include "tests/support/TemporaryHome.h"
 
+// What the HUD covers of the window: its bar with the button strip at the
+// top, the tray and the travel tab at the bottom.
+constexpr float kHudTop = 112;
+constexpr float kHudBottom = 96;
+
 class RegionMapStage : public ::testing::Test, protected HeadlessStage {
 protected:
     void SetUp() override;
@@ -45,6 +50,9 @@ protected:
     void tapTile(const engine::CCPoint& tile);
     // Lets time pass until the ship stops (at most seconds).
     void flyUntilStopped(float seconds = 30);
+    // Lets time pass until the map's queue has run what it holds (the checks
+    // a leg queued run on after it ends; a tap meanwhile sets no course).
+    void letQueueRunOut(float seconds = 10);
 
     TemporaryHome home{"scene"};
     int gameId = -1;

@@ -7,6 +7,7 @@
 // the menu closes.
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -25,6 +26,7 @@
 #include "models/KVXGameDataModel.h"
 #include "platform/skeleton/SkeletonAnimation.h"
 #include "platform/skeleton/spBone.h"
+#include "tests/support/NodeSearch.h"
 
 using engine::CCPoint;
 
@@ -32,19 +34,18 @@ namespace {
 
 constexpr float kDegrees = 57.29578f;
 constexpr float kNoseSlack = 5;
-// What the HUD covers of the window: its bar with the button strip at the
-// top, the tray and the travel tab at the bottom.
-constexpr float kHudTop = 112;
-constexpr float kHudBottom = 96;
 
 class RegionMapVoyageTest : public RegionMapStage {
 protected:
     // The map opened with no ship met on the way (a hostile index of 0
-    // keeps them away), so every leg flies to its end.
+    // keeps them away) and full tanks (no leg waits for a question about
+    // its fuel), so every leg flies to its end.
     void openQuietMap() {
         ASSERT_NO_FATAL_FAILURE(openMap());
         map->getGameData()->setHostileIndex(0);
+        fillTanks();
     }
+    void fillTanks() { ship()->getShip()->setFuel(ship()->getShip()->getFuelMax()); }
     // A tile with no world or gate within radius tiles, inside the map by as
     // much, so taps around it are not drawn to a world.
     CCPoint openSpace(int radius) {
@@ -59,12 +60,17 @@ protected:
         ADD_FAILURE() << "no open space on the map";
         return shipTile();
     }
+    // Nor a world's name there, where a tap means the world.
     bool clearAround(int x, int y, int radius) {
+        const std::vector<engine::CCLabelBMFont*> names = childrenOf<engine::CCLabelBMFont>(map->getMarksLayer());
         for (int dy = -radius; dy <= radius; ++dy) {
             for (int dx = -radius; dx <= radius; ++dx) {
                 const CCPoint t(static_cast<float>(x + dx), static_cast<float>(y + dy));
                 if (map->getWorldLayer()->tileGIDAt(t) != 0 || map->getGateLayer()->tileGIDAt(t) != 0) {
                     return false;
+                }
+                for (engine::CCLabelBMFont* name : names) {
+                    if (name->boundingBox().containsPoint(map->tileToPosition(t))) return false;
                 }
             }
         }
@@ -75,6 +81,8 @@ protected:
         flyUntilStopped();
         ASSERT_EQ(shipTile().x, tile.x);
         ASSERT_EQ(shipTile().y, tile.y);
+        letQueueRunOut();
+        fillTanks();
     }
     CCPoint onScreen(const CCPoint& tile) { return map->getTileMap()->convertToWorldSpace(map->tileToPosition(tile)); }
     // Where the ship's picture points its nose on screen, in degrees
@@ -135,6 +143,8 @@ TEST_F(RegionMapVoyageTest, TheShipLeadsWithItsNoseAtEveryHeadingAndRestsSo) {
         EXPECT_NEAR(turnBetween(noseOnScreen(), lastHeading), 0, kNoseSlack) << "flying " << heading.name;
         ASSERT_NO_FATAL_FAILURE(flyUntilStopped());
         EXPECT_NEAR(turnBetween(noseOnScreen(), lastHeading), 0, kNoseSlack) << "at rest after flying " << heading.name;
+        letQueueRunOut();
+        fillTanks();
     }
     // The ship loaded again from its row faces where it last flew.
     map->readyPlayerSprite(true);
@@ -250,4 +260,78 @@ TEST_F(RegionMapVoyageTest, TheSystemMenuOpenedInFlightLeavesTheVoyageAsItWas) {
         EXPECT_EQ(shipTile().y, target.y);
     }
     KVScreens::uninstall(KVScreenId::GameMenu);
+}
+
+namespace {
+
+// The question the map puts before a voyage short of fuel, or empty.
+std::string fuelQuestion(KVRegionMapScene* map) {
+    engine::CCNode* dialog = map->getDialogId() != 0 ? map->getDialogNode() : nullptr;
+    for (engine::CCLabelBMFont* label : shownDescendantsOf<engine::CCLabelBMFont>(dialog)) {
+        const std::string text = label->getString();
+        if (text.find("Fly anyway?") != std::string::npos) return text;
+    }
+    return "";
+}
+
+enum class Answer { None, Yes, No, Back };
+
+struct FuelCase {
+    const char* name;
+    int fuel;  // -1: the tanks full
+    Answer answer;
+    bool flies;
+};
+
+const FuelCase kFuelCases[] = {
+    {"full tanks", -1, Answer::None, true},
+    {"too little to get there, and yes", 1, Answer::Yes, true},
+    {"too little to get there, and no", 1, Answer::No, false},
+    {"too little to get there, and Back", 1, Answer::Back, false},
+};
+
+}  // namespace
+
+// A voyage that would run the tanks dry on the way is asked about first:
+// the ship waits for the answer, stays where it is on No or Back and sets
+// off on Yes; with fuel enough nothing is asked.
+TEST_F(RegionMapVoyageTest, AVoyageShortOfFuelIsAskedAboutFirst) {
+    ASSERT_NO_FATAL_FAILURE(openQuietMap());
+    for (const FuelCase& c : kFuelCases) {
+        SCOPED_TRACE(c.name);
+        if (c.fuel >= 0) ship()->getShip()->setFuel(c.fuel);
+        const CCPoint start = shipTile();
+        const CCPoint target = openTileAway(10);
+        tapTile(target);
+        const std::string question = fuelQuestion(map);
+        EXPECT_EQ(!question.empty(), c.answer != Answer::None) << question;
+        if (c.answer != Answer::None) {
+            EXPECT_NE(question.find("run dry"), std::string::npos) << question;
+            EXPECT_FALSE(ship()->isMoving()) << "the ship waits for the answer";
+            advance(1.0f);
+            EXPECT_FALSE(ship()->isMoving()) << "the ship waits for the answer";
+        }
+        if (c.answer == Answer::Yes) map->onDialogYes(nullptr);
+        if (c.answer == Answer::No) map->onDialogNo(nullptr);
+        if (c.answer == Answer::Back) backKey();
+        EXPECT_EQ(map->getDialogId(), 0) << "the question is answered";
+        EXPECT_EQ(ship()->isMoving(), c.flies);
+        flyUntilStopped();
+        const CCPoint end = c.flies ? target : start;
+        EXPECT_EQ(shipTile().x, end.x);
+        EXPECT_EQ(shipTile().y, end.y);
+        fillTanks();
+        letQueueRunOut();
+    }
+}
+
+// Where no world of the quadrant sells fuel, any voyage leaves the ship
+// unable to reach one, and the player is told so before it starts.
+TEST_F(RegionMapVoyageTest, WhereNoWorldSellsFuelAVoyageIsAskedAbout) {
+    changeGalaxy("UPDATE MapZone SET starportRating = 0;");
+    ASSERT_NO_FATAL_FAILURE(openQuietMap());
+    tapTile(openTileAway(4));
+    EXPECT_NE(fuelQuestion(map).find("too little to reach any world here that sells you fuel"), std::string::npos)
+        << fuelQuestion(map);
+    EXPECT_FALSE(ship()->isMoving());
 }
