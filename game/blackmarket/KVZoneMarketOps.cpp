@@ -24,6 +24,7 @@
 #include "game/map/KVScreens.h"
 #include "game/market/KVExchangeOwner.h"
 #include "game/roller/KVHandSlots.h"
+#include "game/roller/KVLandingSheet.h"
 #include "game/zonekit/KVZoneDelegate.h"
 #include "models/GameRandom.h"
 #include "models/KVECharacterRankModel.h"
@@ -56,9 +57,6 @@ constexpr int kMarketOpsAccessScore = 27;
 constexpr float kMarketOpsLineHeight = 30;
 constexpr float kMarketOpsHeaderHeight = 28;
 constexpr float kMarketOpsPanelInset = 30;
-// The card pictures of the five-card games live in the orbital operations'
-// sheet, loaded by the first screen that shows one.
-const char* const kMarketOpsCardSheet = "sheets/orbitops.plist";
 
 struct MarketOpsFactor {
     std::string text;
@@ -109,7 +107,7 @@ bool KVZoneMarketOps::initMarketOps(KVZoneDelegate* zoneDelegate, int contactId,
     if (!KVLayer::init() || zoneDelegate == nullptr || regionMap == nullptr || zoneDelegate->getZone() == nullptr) {
         return false;
     }
-    engine::CCSpriteFrameCache::sharedSpriteFrameCache()->addSpriteFramesWithFileOnFirstUse(kMarketOpsCardSheet);
+    engine::CCSpriteFrameCache::sharedSpriteFrameCache()->addSpriteFramesWithFileOnFirstUse(kKVCardSheet);
     setHand(engine::CCArray::createWithCapacity(5));
     adoptGameState(regionMap);
     setMapTile(CCPoint(static_cast<int>(getContentSize().width), static_cast<int>(getContentSize().height)));

@@ -289,17 +289,18 @@ void KVCombatCrewSelect::addSlotCard(int slot) {
         menuItem("btn_skin_switch", this, menu_selector(KVCombatCrewSelect::moveTowardBack), 100 + slot, true);
     selectMirror(front, true, above);
     selectMirror(back, false, above);
+    // The arrows flank the slot's number, clear of it and of the names.
     engine::CCMenu* arrows = engine::CCMenu::create(front, back, nullptr);
-    arrows->alignItemsHorizontallyWithPadding(0);
+    arrows->alignItemsHorizontallyWithPadding(badgeSize.width + 8);
     if (above) {
         badge->setPosition(CCPoint(w / 2, h + 40));
         name->setPosition(CCPoint(badgeSize.width / 2, badgeSize.height + 38));
         prefers->setPosition(CCPoint(badgeSize.width / 2, badgeSize.height + 23));
-        arrows->setPosition(CCPoint(w / 2, h + 46));
+        arrows->setPosition(CCPoint(w / 2, h + 40));
     } else {
         badge->setPosition(CCPoint(w / 2, -90));
-        name->setPosition(CCPoint(badgeSize.width / 2, -4));
-        prefers->setPosition(CCPoint(badgeSize.width / 2, -20));
+        name->setPosition(CCPoint(badgeSize.width / 2, -10));
+        prefers->setPosition(CCPoint(badgeSize.width / 2, -26));
         arrows->setPosition(CCPoint(w / 2, -90));
     }
     card->addChild(badge, 0, kCrewSelectBadgeTag);

@@ -65,8 +65,22 @@ constexpr float kDrawRewardCap = 1.3f;
 constexpr float kDrawDamageFloor = 0.7f;
 constexpr int kDrawFirstTurn = 35;
 constexpr int kDrawPanelZ = 40;
+// Points between the result panel's foot and the draw button's top.
+constexpr float kResultPanelGap = 6;
 constexpr const char* kDrawBonusPicture = "icon_event_good.png";
 constexpr const char* kDrawBonusFont = "fonts/font_kvx_body_small_gold.fnt";
+
+// The top of a menu's buttons in its parent; none (a menu left out, or
+// empty) is below every panel.
+float menuTop(engine::CCMenu* menu) {
+    float top = -1e6f;
+    engine::CCArray* items = menu != nullptr ? menu->getChildren() : nullptr;
+    for (unsigned int i = 0; items != nullptr && i < items->count(); ++i) {
+        auto* item = static_cast<engine::CCNode*>(items->objectAtIndex(i));
+        top = std::max(top, menu->getPositionY() + item->boundingBox().getMaxY());
+    }
+    return top;
+}
 
 }  // namespace
 
@@ -359,8 +373,12 @@ void KVZoneExplore::showResults(KVExplorationDraw& draw) {
     const CCPoint second = cardPosition(1);
     const CCPoint last = cardPosition(4);
     const float left = second.x - card.width / 2;
-    const CCSize panelSize(last.x + card.width / 2 - left, card.height);
-    const float centreY = second.y - (isCompactLayout(15) ? 40 : 0);
+    // The panel hangs from the cards' top (lower on a compact screen) and
+    // ends above the draw button, which stays under it to repeat the draw.
+    const float top = second.y - (isCompactLayout(15) ? 40 : 0) + card.height / 2;
+    const float bottom = std::max(top - card.height, menuTop(getDrawButton()) + kResultPanelGap);
+    const CCSize panelSize(last.x + card.width / 2 - left, top - bottom);
+    const float centreY = (top + bottom) / 2;
     if (m_resultPanel != nullptr) removeChild(m_resultPanel, true);
     m_resultPanel = engine::CCLayer::create();
     addChildWithZ(m_resultPanel, kDrawPanelZ);

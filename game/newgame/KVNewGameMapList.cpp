@@ -172,9 +172,13 @@ engine::extension::CCTableViewCell* KVNewGameMapList::tableCellAtIndex(engine::e
         // The cell is as large as the frame drawn in it reaches.
         cell->setContentSize(CCSize(width - 6, height - 2));
         cell->addChildWithZ(rowBackground(width - 4, height), 0);
+        // The selected row's frame covers the cell and no more.
         auto* highlight = engine::CCSprite::createWithSpriteFrameName("ui_table8_highlight.png");
         highlight->setTag(kKWGTagRowHighlight);
-        highlight->setPosition(CCPoint(width / 2, height / 2));
+        const CCSize own = highlight->getContentSize();
+        highlight->setScaleX((width - 6) / std::max(own.width, 1.0f));
+        highlight->setScaleY((height - 2) / std::max(own.height, 1.0f));
+        highlight->setPosition(CCPoint((width - 6) / 2, (height - 2) / 2));
         cell->addChildWithZ(highlight, 1);
         engine::CCLabelBMFont* name = label(row->getName().c_str(), kMapListNameTag, kKWGFontTitle, 0);
         name->setPosition(CCPoint(46, 40));

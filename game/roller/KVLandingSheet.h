@@ -1,6 +1,9 @@
-// The sprite sheet of the landing zone's card game and stash: the card
-// faces and backs, the lower panels, the stash's tabs and buttons. Their
-// screens load it on first use.
+// The sprite sheets of the landing zone's card game and stash. The landing
+// sheet holds the card faces and backs, the lower panels, the stash's tabs
+// and buttons; the card sheet the pictures on the cards and their result
+// icons, which the orbital operations share. The card game's screens load
+// both on first use.
 #pragma once
 
 constexpr const char* kKVLandingSheet = "sheets/landing.plist";
+constexpr const char* kKVCardSheet = "sheets/orbitops.plist";

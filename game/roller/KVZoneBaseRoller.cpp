@@ -123,7 +123,9 @@ void KVZoneBaseRoller::initRoller(const std::string& title, const std::string& n
                                   const std::string& buttonTextPrefix, int headerReputation, int headerDanger,
                                   int headerFaction) {
     m_map = dynamic_cast<KVRegionMap*>(getRegionMap());
-    engine::CCSpriteFrameCache::sharedSpriteFrameCache()->addSpriteFramesWithFileOnFirstUse(kKVLandingSheet);
+    engine::CCSpriteFrameCache* frames = engine::CCSpriteFrameCache::sharedSpriteFrameCache();
+    frames->addSpriteFramesWithFileOnFirstUse(kKVLandingSheet);
+    frames->addSpriteFramesWithFileOnFirstUse(kKVCardSheet);
     std::map<int, std::string> keys = hotkeyTexts();
     addFloatingNav(keys, true, true, m_map != nullptr && m_map->isOrbitOpen(),
                    menu_selector(KVZoneBaseRoller::onStatusButton), menu_selector(KVLayer::navigateBackWithTap),

@@ -306,10 +306,12 @@ void KVZoneStashPut::buildHeader() {
     m_priceColumn = centre(1);
     m_demandColumn = centre(2);
     m_legalColumn = centre(3);
+    // The column lines span the header's band, which is lower than the room it is given.
+    const float band = header->getContentSize().height;
     for (float x : {2.0f, xs[1] - 12, xs[2] - 12, xs[3] - 12, static_cast<float>(m_rowWidth - 4)}) {
         CCSprite* separator = CCSprite::createWithSpriteFrameName("ui_table5_column.png");
-        separator->setScaleY(headerHeight / std::max(separator->getContentSize().height, 1.0f));
-        separator->setPosition(CCPoint(x, headerHeight / 2));
+        separator->setScaleY(band / std::max(separator->getContentSize().height, 1.0f));
+        separator->setPosition(CCPoint(x, band / 2));
         header->addChildWithZ(separator, 1);
     }
 

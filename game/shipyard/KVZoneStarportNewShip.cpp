@@ -11,6 +11,7 @@
 #include "engine/CCLabelBMFont.h"
 #include "engine/CCMenuItemSprite.h"
 #include "engine/CCSprite.h"
+#include "engine/CCSpriteFrameCache.h"
 #include "engine/CCString.h"
 #include "engine/extensions/CCScale9Sprite.h"
 #include "engine/extensions/CCTableView.h"
@@ -22,6 +23,7 @@
 #include "game/shipyard/KVShipyardPane.h"
 #include "game/shipyard/KVZoneStarportNewShipCell.h"
 #include "game/starport/KVStarportPaneLine.h"
+#include "game/starport/KVStarportSlotGrid.h"
 #include "game/starport/KVZoneStarportComponents.h"
 #include "game/zonekit/KVZoneDelegate.h"
 #include "models/KVEGameShipModel.h"
@@ -125,6 +127,8 @@ bool KVZoneStarportNewShip::init(KVZoneDelegate* zoneDelegate, KVRegionMap* regi
     if (zoneDelegate == nullptr || !initScreen(zoneDelegate, regionMap, 1000)) {
         return false;
     }
+    // The selected hull's engine is shown by its component tile.
+    engine::CCSpriteFrameCache::sharedSpriteFrameCache()->addSpriteFramesWithFileOnFirstUse(kKVShipComponentSheet);
     setShownShips(engine::CCArray::create());
     m_rules = std::make_unique<KVNewShipRules>(regionMap, zoneDelegate);
     m_allShips = m_rules->readCatalogue();

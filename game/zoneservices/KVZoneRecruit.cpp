@@ -308,8 +308,9 @@ engine::extension::CCTableViewCell* KVZoneRecruit::tableCellAtIndex(engine::exte
         cell->removeChildByTag(kRecruitMenuTag, true);
     }
     cell->getChildByTag(kRecruitHighlightTag)->setVisible(static_cast<int>(index) == selectedRow);
-    // The name column ends where the skills begin, or at the recruit column.
-    const float nameRoom = std::min(static_cast<float>(nameColumnWidth + 36), (wide ? 300.0f : w - 160) - 74 - 8);
+    // The name column ends short of the line before the skills, or of the
+    // recruit column.
+    const float nameRoom = std::min(static_cast<float>(nameColumnWidth + 36), (wide ? 290.0f : w - 160) - 74 - 8);
     recruitSetText(cell, kRecruitTitleTag, offer->getTitle(), nameRoom);
     recruitSetText(cell, kRecruitCountTag, recruitText(fresh ? "%d onboard" : "%d on board", offer->getCount()),
                    nameRoom);

@@ -29,6 +29,7 @@ KVMapShipSprite* combatShip(const std::string& captainName, int level, int speed
     ship->setShip(KVEGameShipModel::create());
     ship->getShip()->setDisplayName("Wayfarer");
     ship->setShipType(KVEShipTypeModel::create());
+    ship->getShipType()->setSkinName("ship_1");  // a hull the game has a picture of
     KVEGameCharacterModel* captain = KVEGameCharacterModel::create();
     captain->setDisplayName(captainName);
     captain->setLevel(level);

@@ -10,3 +10,9 @@ inline std::vector<std::string> startSheets() {
     return {"sheets/buttons.plist", "sheets/initial.plist", "sheets/mapbatch.plist", "sheets/gear_0.plist",
             "sheets/gear_1.plist"};
 }
+
+// And those the region map's loading screen adds before the running game's
+// first screen: a fixture of a launched game has them as the game does.
+inline std::vector<std::string> mapLoadSheets() {
+    return {"sheets/combatbatch.plist", "sheets/crewcombatbatch.plist"};
+}

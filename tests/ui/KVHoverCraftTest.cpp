@@ -30,7 +30,7 @@ protected:
         craft->setLevel(1);
         craft->setMaxHull(40);
         craft->setCraftDamage(10);
-        craft->setPngPath("ship_2");
+        craft->setPngPath("craft_2");
         craft->setWeapon(KVEShipWeaponModel::create());
         craft->getWeapon()->setId(-1);
     }

@@ -64,6 +64,7 @@ TEST_F(KVHoverKindsTest, ItemListShowsItsTextsAndOneRowPerItem) {
 TEST_F(KVHoverKindsTest, TalentHoverShowsNameAndEffectBesideTheIcon) {
     KVETalentModel* talent = KVETalentModel::create();
     talent->setTalentName("Evasive Burn");
+    talent->setPngPath("talent_evasive_burn");
     KVHoverLateBindTalent* hover = KVHoverLateBindTalent::create(talent, 2, nullptr);
     ASSERT_NE(hover, nullptr);
     EXPECT_EQ(hover->getGroupId(), 2);

@@ -80,7 +80,7 @@ protected:
         offer->setBaseToHitCraft(40);
         offer->setBaseToDodgeHit(20);
         offer->setShipWeaponId(7);
-        offer->setPngPath("ship_1");
+        offer->setPngPath("craft_1");
         offer->setWeapon(makeWeapon(7));
         owned = KVEGameSmallCraftModel::create();
         owned->retain();
@@ -92,7 +92,7 @@ protected:
         owned->setCraftMaintenance(3);
         owned->setBaseToHitShip(50);
         owned->setBaseToDodgeHit(10);
-        owned->setPngPath("ship_2");
+        owned->setPngPath("craft_2");
         owned->setWeapon(KVEShipWeaponModel::create());
         owned->getWeapon()->setId(-1);
     }

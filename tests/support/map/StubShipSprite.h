@@ -47,6 +47,7 @@ public:
     KVEGameCharacterModel* addMember(const std::string& name, int crewType, int storyCharacterId = 0) {
         KVEGameCharacterModel* member = KVEGameCharacterModel::create();
         member->setDisplayName(name);
+        member->setFaceId(1);  // a face the game has a portrait of
         member->setCrewTypeId(crewType);
         member->setStoryCharacterId(storyCharacterId);
         crew->setObjectForIntKey(member, static_cast<int>(crew->count()) + 1);

@@ -36,6 +36,8 @@ void LaunchedStageRun::SetUp() {
     director->updateWinSizeFromView();
     director->setProjection(engine::kCCDirectorProjection2D);
     std::vector<std::string> sheets = startSheets();
+    const std::vector<std::string> loaded = mapLoadSheets();
+    sheets.insert(sheets.end(), loaded.begin(), loaded.end());
     sheets.insert(sheets.end(), extraSheets_.begin(), extraSheets_.end());
     ASSERT_NO_FATAL_FAILURE(loadSheets(sheets));
     KVGameScreens::install();
