@@ -331,6 +331,9 @@ public:
     void onCraftButtonTapped(engine::CCObject* sender);
     void playSoundCallback(engine::CCNode* node, void* sound);
     float getLayoutScale() const { return layoutScale; }
+    // The board's foot over the window's: the frames, bars, rangefinder and
+    // craft slots stand at their heights over it.
+    float getBoardRise() const { return boardRise; }
 
     // ---- Buttons
     void onEndTurn(engine::CCObject* sender);
