@@ -5,6 +5,7 @@
 #include "db/KWGDataDb.h"
 #include "engine/CCArray.h"
 #include "engine/CCDictionary.h"
+#include "engine/CCDirector.h"
 #include "engine/CCLabelBMFont.h"
 #include "engine/CCSprite.h"
 #include "engine/extensions/CCScale9Sprite.h"
@@ -102,7 +103,7 @@ void KVHoverCrew::buildContent(KVEGameCharacterModel& fighter) {
     auto* box = engine::extension::CCScale9Sprite::createWithSpriteFrameName("ui_hoverbox_3.png");
     KVELinearLayerColumns* layout = KVELinearLayerColumns::create();
     layout->setSpacing(5);
-    layout->addNode(buildHeader(fighter));
+    layout->addCell(buildHeader(fighter), 0);
     layout->setColumnsWidth(kCrewHoverWidth);
     layout->reset(2);
 
@@ -118,9 +119,9 @@ void KVHoverCrew::buildContent(KVEGameCharacterModel& fighter) {
                                    static_cast<float>(fighter.getSpirit()), static_cast<float>(fighter.getMaxSpirit())),
                     2);
     layout->clear();
-    layout->addNode(engine::CCSprite::createWithSpriteFrameName("small_clear_button2.png"));
+    layout->addCell(engine::CCSprite::createWithSpriteFrameName("small_clear_button2.png"), 0);
     addEffectRows(layout, fighter);
-    layout->addNode(makeLabel(" ", -1, kCrewHoverBodyFont, 0));
+    layout->addCell(makeLabel(" ", -1, kCrewHoverBodyFont, 0), 0);
 
     const int height = std::max(layout->getHeight(), layout->getTotalHeight());
     const bool shortBox = height < 121;
@@ -130,6 +131,26 @@ void KVHoverCrew::buildContent(KVEGameCharacterModel& fighter) {
     box->setAnchorPoint(getAnchorPoint());
     box->setPosition(CCPoint(0, 0));
     addChildKeepZ(box);
+    keepInWindow(box);
+}
+
+// A fighter near the middle of a narrow window would open the wide box past
+// the edge it faces.
+void KVHoverCrew::keepInWindow(CCNode* box) {
+    if (getParent() == nullptr) return;
+    const CCSize window = engine::CCDirector::sharedDirector()->getWinSize();
+    const CCSize size = box->getContentSize();
+    const CCPoint anchor = box->getAnchorPoint();
+    const CCPoint low = convertToWorldSpace(CCPoint(-anchor.x * size.width, -anchor.y * size.height));
+    const CCPoint high = convertToWorldSpace(CCPoint((1 - anchor.x) * size.width, (1 - anchor.y) * size.height));
+    auto shift = [](float from, float to, float limit) {
+        if (to - from > limit) return limit / 2 - (from + to) / 2;
+        if (from < 0) return -from;
+        return to > limit ? limit - to : 0.0f;
+    };
+    const float scale = size.width > 0 ? (high.x - low.x) / size.width : 1.0f;
+    if (scale <= 0) return;
+    box->setPosition(CCPoint(shift(low.x, high.x, window.width) / scale, shift(low.y, high.y, window.height) / scale));
 }
 
 CCNode* KVHoverCrew::buildHeader(KVEGameCharacterModel& fighter) {
@@ -162,10 +183,11 @@ CCNode* KVHoverCrew::buildHeader(KVEGameCharacterModel& fighter) {
 void KVHoverCrew::addEffectRows(KVELinearLayerColumns* layout, KVEGameCharacterModel& fighter) {
     engine::CCArray* effects = fighter.getEffects();
     if (!effects || effects->count() == 0) {
-        layout->addNode(makeLabel("No Buffing or Crippling Effects active", -1, kCrewHoverTitleFont, kCrewHoverWidth));
+        layout->addCell(makeLabel("No Buffing or Crippling Effects active", -1, kCrewHoverTitleFont, kCrewHoverWidth),
+                        0);
         return;
     }
-    layout->addNode(makeLabel("Active Effects and Traits", kKVHoverCrewEffectsHeadingTag, kCrewHoverTitleFont, 0));
+    layout->addCell(makeLabel("Active Effects and Traits", kKVHoverCrewEffectsHeadingTag, kCrewHoverTitleFont, 0), 0);
     layout->setColumnsWidth(kCrewHoverWidth);
     layout->reset(2);
     int column = 1;

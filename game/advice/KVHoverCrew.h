@@ -55,6 +55,8 @@ protected:
 
 private:
     void buildContent(KVEGameCharacterModel& fighter);
+    // Moves the box, anchored where the hover stands, whole into the window.
+    void keepInWindow(engine::CCNode* box);
     engine::CCNode* buildHeader(KVEGameCharacterModel& fighter);
     void addEffectRows(KVELinearLayerColumns* layout, KVEGameCharacterModel& fighter);
 

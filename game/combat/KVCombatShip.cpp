@@ -63,6 +63,15 @@ constexpr int kBoardZ = 99;
 constexpr int kOverlayZ = 19;
 constexpr int kShipZ = 6;
 constexpr int kShipCombatHoverZ = 1000;
+// The board at scale 1: its frames' height (their foot lies 10 under the
+// board's) and the top of the far row of craft over the board's foot. The
+// status panels stand 180 under the window's top, their rows reach 168
+// under it; the footer's top.
+constexpr float kSideFrameHeight = 420;
+constexpr float kCraftRowTop = 540;
+constexpr float kStatusPanelsAt = 180;
+constexpr float kStatusRowsFoot = 168;
+constexpr float kFooterTop = 175;
 constexpr int kConsultBoxZ = 102;
 constexpr int kNoActionDialog = 1;
 constexpr unsigned int kLogLimit = 61;
@@ -212,8 +221,8 @@ void KVCombatShip::buildBoard() {
     KVCombatHeader::addShadow(this, size);
     const float shipScale =
         std::min(static_cast<float>(static_cast<int>(size.width / 2.25f)) / 720.0f, size.height / 845.0f);
-    const float rise = isCompactLayout(-1) ? 140.0f : 180.0f;
-    const float frameY = rise - 10 * shipScale;
+    boardRise = riseOfBoard(shipScale);
+    const float frameY = boardRise - 10 * shipScale;
     layoutScale = shipScale;
     this->shipScale = shipScale;
     addSideFrames(shipScale, frameY);
@@ -242,6 +251,14 @@ void KVCombatShip::addConsultBox() {
     }
     consultBox->setTakesKeysWhileShown(false);
     boardLayer->addChildWithZ(consultBox, kConsultBoxZ);
+}
+
+float KVCombatShip::riseOfBoard(float scale) {
+    const float lowest = isCompactLayout(-1) ? 140.0f : 180.0f;
+    const float rowsFoot = getContentSize().height - kStatusRowsFoot;
+    const float centred = (rowsFoot + kFooterTop - (kSideFrameHeight - 20) * scale) / 2;
+    const float belowCraft = rowsFoot - kCraftRowTop * scale;
+    return std::max(lowest, std::min(centred, belowCraft));
 }
 
 void KVCombatShip::addSideFrames(float shipScale, float frameY) {
@@ -401,10 +418,10 @@ void KVCombatShip::addLabels() {
 void KVCombatShip::addStatusPanels() {
     const CCSize size = getContentSize();
     ourStatusPanel = engine::CCNode::create();
-    ourStatusPanel->setPosition(CCPoint(2.0f * margin, size.height - 180));
+    ourStatusPanel->setPosition(CCPoint(2.0f * margin, size.height - kStatusPanelsAt));
     boardLayer->addChildWithZ(ourStatusPanel, 20);
     enemyStatusPanel = engine::CCNode::create();
-    enemyStatusPanel->setPosition(CCPoint(size.width - 2.0f * margin - 340, size.height - 180));
+    enemyStatusPanel->setPosition(CCPoint(size.width - 2.0f * margin - 340, size.height - kStatusPanelsAt));
     boardLayer->addChildWithZ(enemyStatusPanel, 20);
 }
 

@@ -331,6 +331,9 @@ public:
     void onCraftButtonTapped(engine::CCObject* sender);
     void playSoundCallback(engine::CCNode* node, void* sound);
     float getLayoutScale() const { return layoutScale; }
+    // The board's foot over the window's: the frames, bars, rangefinder and
+    // craft slots stand at their heights over it.
+    float getBoardRise() const { return boardRise; }
 
     // ---- Buttons
     void onEndTurn(engine::CCObject* sender);
@@ -475,6 +478,10 @@ private:
     void takeGameState(KVRegionMap* map);
     void buildBoard();
     void addConsultBox();
+    // The board's foot: over the footer, and raised so that the ships' frames
+    // stand in the middle of the room up to the status panels when that
+    // room is taller than the frames and the craft row over them.
+    float riseOfBoard(float scale);
     void addSideFrames(float shipScale, float frameY);
     // A faded star streak sent off again.
     void respawnZoreLeft(engine::CCNode* star);
@@ -623,6 +630,7 @@ private:
     int selectedCraft = -1;                                      // craft whose flight plan is chosen, -1 = none
     int orderPage = 1;                                           // the grid's page, from 1
     float layoutScale = 1;                                       // the screen's scale of distances
+    float boardRise = 180;                                       // height of the board's foot over the window's
     int orderMode = 1;                                           // 1 weapons, 2 talents, 3 fighters
     int margin = 30;                                             // 10 in the compact layout
     bool noActionConfirmed = false;                              // "Take No Action?" answered yes

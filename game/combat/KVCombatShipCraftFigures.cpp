@@ -95,8 +95,7 @@ CCPoint KVCombatShip::craftSlotPosition(int slot, int position) {
         return CCPoint(0, 0);
     }
     const float s = layoutScale;
-    const float base = isCompactLayout(-1) ? 140.0f : 180.0f;
-    const float y = base + s * (slot <= 4 ? 136.0f : 498.0f);
+    const float y = boardRise + s * (slot <= 4 ? 136.0f : 498.0f);
     const float x = s * kSlotX[slot - 1];
     return CCPoint(position == -1 ? x : getContentSize().width - x, y);
 }

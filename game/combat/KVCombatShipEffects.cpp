@@ -55,9 +55,7 @@ void KVCombatShip::drawShipEffectIcons(KVMapShipSprite* ship) {
     const float step = ours ? 40.0f : -40.0f;
     const float gap = ours ? 5.0f : -5.0f;
     const float start = ours ? 16.0f + 26.0f : -8.0f + (size.width - 36.0f);
-    const float scale =
-        std::min(static_cast<float>(static_cast<int>(size.width / 2.25f)) / 720.0f, size.height / 845.0f);
-    const float barY = 326.0f * scale + (isCompactLayout(-1) ? 140.0f : 180.0f);
+    const float barY = 326.0f * layoutScale + boardRise;
     engine::CCSpriteFrame* bar =
         engine::CCSpriteFrameCache::sharedSpriteFrameCache()->spriteFrameByName("ui_combat_hpbar.png");
     const float y = barY - (bar != nullptr ? bar->getOriginalSize().height / 2 : 0.0f) + 22.0f;

@@ -30,7 +30,7 @@ void KVCombatShip::addShipBars(KVMapShipSprite* ship) {
     const bool enemy = ship == enemyShip;
     const float width = frame->getContentSize().width;
     const float x = enemy ? size.width - width / 2 - 40 * layoutScale : width / 2 + 40 * layoutScale;
-    const float y = 326 * layoutScale + (isCompactLayout(-1) ? 140.0f : 180.0f);
+    const float y = 326 * layoutScale + boardRise;
     engine::CCNode* bars = engine::CCNode::create();
     bars->setPosition(CCPoint(x, y));
     frame->setAnchorPoint(CCPoint(0.5f, 0.5f));

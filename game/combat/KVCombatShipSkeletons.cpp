@@ -102,11 +102,10 @@ void KVCombatShip::addRangeDisplay() {
         return;
     }
     const bool compact = isCompactLayout(-1);
-    const float rise = compact ? 140.0f : 180.0f;
     const engine::CCSize& size = getContentSize();
     range->setSkin("Range");
     range->setAnimation(0, "R5", false);
-    range->setPosition(CCPoint(size.width / 2, rise + (compact ? 386.0f : 426.0f) * shipScale));
+    range->setPosition(CCPoint(size.width / 2, boardRise + (compact ? 386.0f : 426.0f) * shipScale));
     range->setScale((compact ? 0.55f : 0.6f) * shipScale);
     addChild(range, 0, kRangeDisplayTag);
 }

@@ -48,6 +48,7 @@
 #include "platform/skeleton/spAnimationStateData.h"
 #include "rules/CombatWords.h"
 #include "ui/base/KVStyle.h"
+#include "ui/builder/KVEInterfaceBuilder.h"
 #include "ui/hovers/KVXHoverLayer.h"
 
 using engine::CCPoint;
@@ -158,9 +159,13 @@ bool KVCombatCrew::init(KVCombatDelegate* delegate, KVRegionMap* map) {
     computeGeometry();
     buildBackground();
     buildLogPanel();
-    // The turn's number is written over the header.
-    KVCombatHeader::addPicture(uiLayer, isCompactLayout(-1) ? getContentSize().width / 5 : getContentSize().width / 2,
-                               getContentSize().height);
+    // The turn's number is written over the header, which stays whole
+    // inside the window's left edge.
+    engine::CCSprite* turnHeader = KVCombatHeader::addPicture(uiLayer, 0, getContentSize().height);
+    const float turnX = isCompactLayout(-1)
+                            ? std::max(getContentSize().width / 5, turnHeader->getContentSize().width / 2)
+                            : getContentSize().width / 2;
+    turnHeader->setPositionX(turnX);
     buildFooter();
     buildOptionButtons();
     addChildWithZ(uiLayer, kCrewUiZ);
@@ -170,7 +175,7 @@ bool KVCombatCrew::init(KVCombatDelegate* delegate, KVRegionMap* map) {
     const CCSize size = getContentSize();
     turnLabel = label(rowFormat("Turn %d", std::max(pending()->getCombatTurn(), 1)).c_str(), -1, kKVFontModalTitle, 0);
     turnLabel->setAnchorPoint(CCPoint(0.5f, 1));
-    turnLabel->setPosition(CCPoint(isCompactLayout(-1) ? size.width / 5 : size.width / 2, size.height - 19));
+    turnLabel->setPosition(CCPoint(turnX, size.height - 19));
     uiLayer->addChildWithZ(turnLabel, 22);
     steps->open();
     playEffect(4, false);
@@ -251,7 +256,8 @@ void KVCombatCrew::buildBackground() {
 void KVCombatCrew::buildLogPanel() {
     const CCSize size = getContentSize();
     engine::extension::CCScale9Sprite* panel = frameWithInsets("block2.png", engine::CCRect(8, 8, 16, 16));
-    panel->setContentSize(CCSize(size.width * 0.25f + 30, size.height));
+    // The panel ends over the footer, whose buttons stay in sight.
+    panel->setContentSize(CCSize(size.width * 0.25f + 30, size.height - static_cast<float>(groundY)));
     panel->setAnchorPoint(CCPoint(1, 1));
     panel->setPosition(CCPoint(size.width, size.height));
     panel->setOpacity(202);
@@ -412,6 +418,8 @@ void KVCombatCrew::addLogLine(const std::string& text, int style) {
             styles->addObject(engine::CCInteger::create(lineStyle));
         }
         logHeight += static_cast<int>(row->getContentSize().height);
+        keptLineHeights.push_back(static_cast<int>(row->getContentSize().height));
+        keptHeight += keptLineHeights.back();
     };
     place(text, style, true);
     for (unsigned int i = 0; i < pendingLogLines->count(); ++i) {
@@ -420,22 +428,14 @@ void KVCombatCrew::addLogLine(const std::string& text, int style) {
     }
     pendingLogLines->removeAllObjects();
     pendingLogStyles->removeAllObjects();
-    // The oldest lines leave the panel; the region map's log keeps its
-    // lines and styles paired for the result screens.
+    trimKeptLog(size.height - 50);
+    // The oldest lines leave the panel, which ends over the footer.
     int removed = 0;
-    while (logHeight > size.height - 50 && logLabels->count() > 0) {
+    while (logHeight > size.height - static_cast<float>(groundY) - 50 && logLabels->count() > 0) {
         auto* oldest = static_cast<engine::CCLabelBMFont*>(logLabels->objectAtIndex(0));
         const int height = static_cast<int>(oldest->getContentSize().height);
         oldest->removeFromParentAndCleanup(true);
         logLabels->removeObjectAtIndex(0);
-        engine::CCArray* lines = regionMap->getCrewCombatLog();
-        if (lines != nullptr && lines->count() > 0) {
-            lines->removeObjectAtIndex(0);
-        }
-        engine::CCArray* styles = regionMap->getCrewCombatLogStyles();
-        if (styles != nullptr && styles->count() > 0) {
-            styles->removeObjectAtIndex(0);
-        }
         logHeight -= height;
         removed += height;
     }
@@ -444,6 +444,23 @@ void KVCombatCrew::addLogLine(const std::string& text, int style) {
             auto* row = static_cast<engine::CCNode*>(logLabels->objectAtIndex(i));
             row->setPosition(CCPoint(row->getPosition().x, row->getPosition().y + static_cast<float>(removed)));
         }
+    }
+}
+
+// The region map's log keeps the lines a window's height holds, its
+// lines and styles paired for the result screens.
+void KVCombatCrew::trimKeptLog(float room) {
+    while (keptHeight > room && !keptLineHeights.empty()) {
+        engine::CCArray* lines = regionMap->getCrewCombatLog();
+        if (lines != nullptr && lines->count() > 0) {
+            lines->removeObjectAtIndex(0);
+        }
+        engine::CCArray* styles = regionMap->getCrewCombatLogStyles();
+        if (styles != nullptr && styles->count() > 0) {
+            styles->removeObjectAtIndex(0);
+        }
+        keptHeight -= keptLineHeights.front();
+        keptLineHeights.pop_front();
     }
 }
 
@@ -461,7 +478,6 @@ void KVCombatCrew::toggleLogPanel(engine::CCObject*) {
 
 void KVCombatCrew::showCombatToast(const std::string& title, const std::string& text) {
     const CCSize size = getContentSize();
-    const float base = isCompactLayout(-1) ? size.height - 45 : size.height - 160;
     for (int tag : {kCrewToastBackTag, kCrewToastTitleTag, kCrewToastTextTag}) {
         uiLayer->removeChildByTag(tag, true);
     }
@@ -471,6 +487,9 @@ void KVCombatCrew::showCombatToast(const std::string& title, const std::string& 
     };
     engine::CCLabelBMFont* titleLabel = engine::CCLabelBMFont::createWithWidth(title.c_str(), kKVFontModalTitle, 600);
     engine::CCLabelBMFont* textLabel = engine::CCLabelBMFont::createWithWidth(text.c_str(), kKVFontBodySmallBlue, 300);
+    // The box's top, 20 over the title, stays inside the window.
+    const float base = std::min(isCompactLayout(-1) ? size.height - 45 : size.height - 160,
+                                size.height - titleLabel->getContentSize().height - 20);
     engine::extension::CCScale9Sprite* back = frameWithInsets("ui_combat_toast.png", engine::CCRect(16, 16, 388, 32));
     const float width = std::max(titleLabel->getContentSize().width, textLabel->getContentSize().width * 0.9f) + 40;
     const float height = titleLabel->getContentSize().height + textLabel->getContentSize().height * 0.9f + 40;
@@ -491,6 +510,20 @@ void KVCombatCrew::showCombatToast(const std::string& title, const std::string& 
     textLabel->setOpacity(0);
     uiLayer->addChild(textLabel, 31, kCrewToastTextTag);
     textLabel->runAction(life(0.3f, 2.1f, 0.3f));
+}
+
+void KVCombatCrew::showFloatingText(const std::string& text, CCPoint position, const char* font) {
+    KVLayer::showFloatingText(text, position, font);
+    engine::CCNode* shown = getChildByTag(kKVEFlashTextTag);
+    if (shown == nullptr) {
+        return;
+    }
+    const float half = shown->getContentSize().width * shown->getScaleX() / 2;
+    const float width = getContentSize().width;
+    const float margin = 10;
+    shown->setPositionX(half * 2 + 2 * margin > width
+                            ? width / 2
+                            : std::min(std::max(position.x, half + margin), width - half - margin));
 }
 
 // ---- Options

@@ -15,6 +15,7 @@
 // registry for a crew fight in progress whose fighters are chosen.
 #pragma once
 
+#include <deque>
 #include <map>
 #include <memory>
 #include <string>
@@ -161,6 +162,9 @@ public:
     void keyBackClicked() override;
     void menuBoxClosed() override;
     void showCombatToast(const std::string& title, const std::string& text);
+    // A text over a fighter, moved in from the window's edge when the
+    // fighter stands near it.
+    void showFloatingText(const std::string& text, engine::CCPoint position, const char* font) override;
     // Touches back on after a surrender's pause.
     void enableInput();
 
@@ -293,6 +297,8 @@ private:
     void computeGeometry();
     void buildBackground();
     void buildLogPanel();
+    // Drops the region map's oldest log lines beyond this height.
+    void trimKeptLog(float room);
     void buildFooter();
     void buildOptionButtons();
     void buildTargetSelectors();
@@ -427,6 +433,8 @@ private:
     float figureScale = 1.0f;          // below 1 on a compact screen
     int groundY = 211;                 // fighters stand above it
     int logHeight = 0;                 // height of the labels on the log panel
+    std::deque<int> keptLineHeights;   // heights of the region map's log lines, oldest first
+    int keptHeight = 0;                // their sum
     bool autoCombat = false;           // the computer plays our side
     bool busy = false;                 // input held back, queues not served
     std::vector<int> keysWhileBusy;    // keys released while busy, answered when it ends (a few at most)

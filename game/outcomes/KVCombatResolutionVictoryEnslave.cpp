@@ -15,6 +15,7 @@
 #include "engine/CCMenuItemSprite.h"
 #include "engine/CCSprite.h"
 #include "engine/ccMacros.h"
+#include "engine/extensions/CCScale9Sprite.h"
 #include "game/crew/KVCrewGridCell.h"
 #include "game/crew/KVCrewListRules.h"
 #include "game/map/KVMapShipSprite.h"
@@ -273,10 +274,12 @@ void KVCombatResolutionVictoryEnslave::addHeaderButtons() {
     engine::CCMenu* menu = engine::CCMenu::create(filterButton, sortButton, nullptr);
     menu->alignItemsHorizontallyWithPadding(10);
     menu->setTouchPriority(kEnslaveControlPriority);
-    // The two buttons start just right of the title box.
+    // The two buttons start just right of the title box, or as far right as
+    // keeps them whole inside the window, their tops at its top.
     const float buttons = filterButton->getContentSize().width + sortButton->getContentSize().width + 10;
-    menu->setPosition(
-        engine::CCPoint(titleBoxWidth * 0.5f + static_cast<int>(size.width) / 2 + 20 + buttons / 2, size.height - 27));
+    const float centre =
+        std::min(titleBoxWidth * 0.5f + static_cast<int>(size.width) / 2 + 20 + buttons / 2, size.width - buttons / 2);
+    menu->setPosition(engine::CCPoint(centre, size.height - sortButton->getContentSize().height / 2));
     addChildWithZ(menu, 110);
 }
 
@@ -437,8 +440,53 @@ void KVCombatResolutionVictoryEnslave::itemTouched(KVEGridView* grid, engine::ex
                              member->getLevel(), getDataDb()->readJobConfigName(member->getJobType(), false).c_str(),
                              member->getDisplayName().c_str()),
                    "", this);
+        placeDialogBy(index);
     }
     setInputEnabled(true);
+}
+
+// The question stands under the card it asks about, or over it where the
+// window has no room below, rather than at the window's foot far from it.
+// The clear area that cancels a tap outside stays over the whole window.
+void KVCombatResolutionVictoryEnslave::placeDialogBy(int index) {
+    engine::CCLayer* dialog = getDialogNode();
+    const int columns = gridView->getColumns();
+    engine::extension::CCTableViewCell* row =
+        columns > 0 ? gridView->cellAtIndex(static_cast<unsigned int>(index / columns)) : nullptr;
+    if (dialog == nullptr || row == nullptr) {
+        return;
+    }
+    engine::CCNode* frame = nullptr;
+    engine::CCNode* area = nullptr;
+    engine::CCArray* parts = dialog->getChildren();
+    for (unsigned int i = 0; parts != nullptr && i < parts->count(); ++i) {
+        auto* part = static_cast<engine::CCNode*>(parts->objectAtIndex(i));
+        if (frame == nullptr && dynamic_cast<engine::extension::CCScale9Sprite*>(part) != nullptr) {
+            frame = part;
+        }
+        if (area == nullptr || part->getZOrder() < area->getZOrder()) {
+            area = part;
+        }
+    }
+    if (frame == nullptr) {
+        return;
+    }
+    const engine::CCSize item = gridView->getItemSize();
+    const float cardBottom = row->convertToWorldSpace(engine::CCPoint(0, 0)).y;
+    const float cardTop = cardBottom + item.height;
+    const float height = frame->getContentSize().height;
+    const float window = getContentSize().height;
+    const float gap = 10;
+    float bottom = cardBottom - gap - height;
+    if (bottom < gap) {
+        bottom = cardTop + gap;
+    }
+    if (bottom + height > window - gap) {
+        bottom = (window - height) / 2;
+    }
+    const float shift = bottom - frame->getPositionY();
+    dialog->setPositionY(shift);
+    area->setPositionY(area->getPositionY() - shift);
 }
 
 void KVCombatResolutionVictoryEnslave::scrollViewDidScroll(engine::extension::CCScrollView*) {}

@@ -80,6 +80,8 @@ private:
     bool hasBerth();
     bool passesFilter(KVEGameCharacterModel* member);
     void showEmptyNotice();
+    // Moves the open question next to the card of the shown member at index.
+    void placeDialogBy(int index);
 
     // Selectors.
     void onFilterChosen(engine::CCObject* sender);

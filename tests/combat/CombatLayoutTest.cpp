@@ -26,6 +26,7 @@
 #include "engine/layoutcheck/LayoutCheck.h"
 #include "engine/layoutcheck/TapReach.h"
 #include "tests/support/CommandRowInView.h"
+#include "tests/support/NodeSearch.h"
 #include "tests/support/StageScreenshot.h"
 
 namespace {
@@ -207,6 +208,33 @@ TEST_P(CombatLayoutTest, TheShipSelectorsAndPagerLieInsideTheWindow) {
             << "control tag " << control->getTag() << " at (" << box.getMinX() << ", " << box.getMinY() << ", "
             << box.getMaxX() << ", " << box.getMaxY() << ")";
     }
+}
+
+// The ships' frames stand in the middle of the starfield between the
+// footer and the status panels, so that no wide band of empty stars lies
+// over them; where that room is short, they stand as high as the far row
+// of craft over them lets them.
+TEST_P(CombatLayoutTest, TheShipsStandInTheMiddleOfTheirRoom) {
+    auto* fight = dynamic_cast<KVCombatShip*>(shipCombat());
+    ASSERT_NE(fight, nullptr);
+    std::vector<engine::CCRect> frames;
+    for (engine::CCSprite* sprite : childrenOf<engine::CCSprite>(fight)) {
+        if (spriteShowsFrame(sprite, "ui_combat_grid2.png") || spriteShowsFrame(sprite, "ui_combat_grid2_e.png")) {
+            frames.push_back(layoutcheck::worldBox(sprite));
+        }
+    }
+    ASSERT_EQ(frames.size(), 2u) << "a frame on each side";
+    float panelsFoot = windowSize().height;
+    for (const layoutcheck::PlacedLabel& label : layoutcheck::placedLabels(fight->getOurStatusPanel(), windowSize())) {
+        panelsFoot = std::min(panelsFoot, label.box.getMinY());
+    }
+    const float footerTop = 175;
+    const float above = panelsFoot - frames[0].getMaxY();
+    const float below = frames[0].getMinY() - footerTop;
+    const float craftRow = fight->craftSlotPosition(5, -1).y;
+    EXPECT_TRUE(std::abs(above - below) <= 60 || panelsFoot - craftRow <= 60)
+        << "empty stars " << above << " high over the frames, " << below << " under them; the far craft row at "
+        << craftRow << ", the status panels' foot at " << panelsFoot;
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, CombatLayoutTest, ::testing::ValuesIn(layoutcheck::designSizes()), combatSizeName);

@@ -165,7 +165,7 @@ TEST_P(ShipCombatHeaderTest, TheRangefinderOpensAtTheFarthestRangeOverTheBoard) 
     auto* range = dynamic_cast<spine::SkeletonAnimation*>(fight->getChildByTag(20000));
     ASSERT_NE(range, nullptr);
     EXPECT_EQ(range->getParent(), fight);
-    const float y = (compact ? 140.0f : 180.0f) + (compact ? 386.0f : 426.0f) * s;
+    const float y = fight->getBoardRise() + (compact ? 386.0f : 426.0f) * s;
     EXPECT_FLOAT_EQ(range->getPositionX(), w / 2);
     EXPECT_NEAR(range->getPositionY(), y, 0.01f);
     EXPECT_NEAR(range->getScale(), (compact ? 0.55f : 0.6f) * s, 1e-5f);
@@ -180,9 +180,8 @@ TEST_P(ShipCombatHeaderTest, TheRangefinderOpensAtTheFarthestRangeOverTheBoard) 
 TEST_P(ShipCombatHeaderTest, EachShipHasItsHullAndMoraleBarsAndAHitMovesTheHull) {
     const float w = GetParam().width;
     const float h = GetParam().height;
-    const bool compact = w < 1800 || h < 1024;
     const float s = std::min(static_cast<float>(static_cast<int>(w / 2.25f)) / 720.0f, h / 845.0f);
-    const float y = 326 * s + (compact ? 140.0f : 180.0f);
+    const float y = 326 * s + fight->getBoardRise();
     KVMapShipSprite* ours = map->getShipSprite();
     KVMapShipSprite* theirs = fight->getEnemyShip();
     for (KVMapShipSprite* ship : {ours, theirs}) {

@@ -172,7 +172,7 @@ struct CraftPlace {
 TEST_F(ShipFightEffectsTest, SmallCraftStandAtTheirSlotsPlaces) {
     ASSERT_NE(buildFight(-1), nullptr);
     const float s = fight->getLayoutScale();
-    const float base = fight->isCompactLayout(-1) ? 140.0f : 180.0f;
+    const float base = fight->getBoardRise();
     const float width = fight->getContentSize().width;
     const CraftPlace places[] = {
         {1, -1, 606, false}, {2, -1, 434, false}, {3, -1, 263, false}, {4, -1, 98, false},

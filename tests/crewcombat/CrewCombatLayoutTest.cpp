@@ -18,6 +18,7 @@
 #include "game/crewcombat/KVCombatCharacterSprite.h"
 #include "game/crewcombat/KVCombatCrew.h"
 #include "models/GameRandom.h"
+#include "ui/base/KVStyle.h"
 #include "engine/layoutcheck/LayoutCheck.h"
 #include "tests/support/NodeSearch.h"
 #include "engine/layoutcheck/TapReach.h"
@@ -84,6 +85,33 @@ TEST_P(CrewCombatLayoutTest, TheScreenKeepsItsTextsApart) {
     screen->onTalentPressed(1, engine::CCPoint(screen->getContentSize().width / 3, 160));
     advance(0.5f);
     checkAndShoot(screen, "aim");
+}
+
+// Each fighter's hover, opened by a tap on his cell, and a talent's name
+// over him stay whole in the window at every place of both lines: on a
+// narrow window the wide hover of a fighter near the middle opened past the
+// edge it faced, and a name over the outermost fighters ran off the edges.
+TEST_P(CrewCombatLayoutTest, AFightersHoverAndTheNameOverHimStayInTheWindow) {
+    setRandomSeed(3);
+    addCrewFight(4, 4, 1);
+    KVCombatCrew* screen = openCrewFight();
+    ASSERT_NE(screen, nullptr);
+    advance(0.5f);
+    engine::CCArray* fighters = screen->getFighters();
+    ASSERT_NE(fighters, nullptr);
+    for (unsigned int i = 0; i < fighters->count(); ++i) {
+        auto* figure = dynamic_cast<KVCombatCharacterSprite*>(fighters->objectAtIndex(i));
+        ASSERT_NE(figure, nullptr);
+        const std::string place = std::to_string(figure->getSide() + 1) + "_" + std::to_string(figure->getSlot());
+        screen->showFighterHover(figure, figure->getSide());
+        advance(0.3f);
+        checkAndShoot(screen, "hover_" + place);
+        screen->closePopup(nullptr);
+        screen->showFloatingText("Coordinated Boarding Assault", figure->overHead(), kKVFontBodyGold);
+        advance(0.3f);
+        checkAndShoot(screen, "name_over_" + place);
+        advance(2.5f);  // the name fades out
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, CrewCombatLayoutTest, ::testing::ValuesIn(layoutcheck::designSizes()), crewSizeName);
