@@ -655,7 +655,7 @@ bool KVRegionMapHud::mapIsIdle() {
 }
 
 void KVRegionMapHud::onTravel(engine::CCObject*) {
-    regionMap->navigateToWaypoint(true);
+    regionMap->travelOrder();
 }
 
 void KVRegionMapHud::onReturnToLandingZone(engine::CCObject*) {

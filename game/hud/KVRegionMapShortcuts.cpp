@@ -105,7 +105,7 @@ void KVRegionMapShortcuts::keyReleased(int keyCode, const std::map<int, int>& co
 
 void KVRegionMapShortcuts::runShortcut(int shortcutId) {
     if (shortcutId == kLinkTravel) {
-        map.navigateToWaypoint(true);
+        map.travelOrder();
         return;
     }
     if (!map.isActionQueueIdle()) {

@@ -121,6 +121,9 @@ public:
     virtual int getEventSerial();
     virtual void setEventSerial(int serial);
     void navigateToWaypoint(bool go) override = 0;
+    // The player's Travel order on the map (its button and key): none while
+    // a queued entry is about to open its screen over the map.
+    virtual void travelOrder() = 0;
     // Hands the fight of row combatId (kNewestPendingCombat: the newest
     // waiting one) to the router when it awaits hand-over, or lets the
     // router end an encounter's or mutiny's hold on the map.

@@ -181,6 +181,7 @@ public:
 
     // ---- The voyage and the camera (KVRegionMapVoyage.cpp)
     void navigateToWaypoint(bool go) override;
+    void travelOrder() override;
     void returnToLandedZone() override;
     void zoomIn() override;
     void zoomOut() override;

@@ -637,6 +637,13 @@ void KVRegionMapScene::showMarkerForNextLeg() {
     }
 }
 
+void KVRegionMapScene::travelOrder() {
+    // The order sets no course under a screen a queued entry is about to open.
+    if (isActionQueueIdle()) {
+        navigateToWaypoint(true);
+    }
+}
+
 void KVRegionMapScene::navigateToWaypoint(bool go) {
     KVMapShipSprite* ship = getShipSprite();
     if (ship == nullptr) {
@@ -649,9 +656,8 @@ void KVRegionMapScene::navigateToWaypoint(bool go) {
         }
         return;
     }
-    // Nor does the Travel order set a course under a screen a queued entry is
-    // about to open, or while the fuel question waits for its answer.
-    if (getActionBusy() != 0 || (go && (!isActionQueueIdle() || isAskingBeforeVoyage()))) {
+    // Nor does a voyage start while the fuel question waits for its answer.
+    if (getActionBusy() != 0 || (go && isAskingBeforeVoyage())) {
         return;
     }
     followShip = false;

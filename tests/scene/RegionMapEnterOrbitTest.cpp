@@ -138,7 +138,7 @@ TEST_F(RegionMapEnterOrbitTest, AnInputBeforeTheOrbitOpensSetsNoCourseUnderIt) {
         const int fuel = row->getFuel();
         tapTile(start);
         if (travelOrder) {
-            map->navigateToWaypoint(true);
+            map->travelOrder();
         } else {
             tapTile(away);
         }
