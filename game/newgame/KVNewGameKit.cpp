@@ -178,7 +178,11 @@ void KVNewGameKit::showPane(KVLayer* overlay, engine::CCLayer* pane, KVELinearLa
 void KVNewGameKit::addBannerRow(KVLayer* overlay, engine::extension::CCTableViewCell* cell, const CCSize& size,
                                 const char* banner, int firstTag) {
     cell->addChildWithZ(overlay->rowBackground(size.width, size.height), 0);
-    cell->addChildWithZ(overlay->rowHighlight(size.width, size.height, false), 1);
+    // The selection's glow stands inside its row, off the rows beside it.
+    engine::CCNode* highlight = overlay->rowHighlight(size.width, size.height, false);
+    highlight->setContentSize(size);
+    highlight->setPosition(CCPoint(0, 0));
+    cell->addChildWithZ(highlight, 1);
     engine::CCSprite* flag = engine::CCSprite::createWithSpriteFrameName(banner);
     flag->setAnchorPoint(CCPoint(0, 0));
     flag->setPosition(CCPoint(6, 4));

@@ -172,9 +172,13 @@ engine::extension::CCTableViewCell* KVNewGameMapList::tableCellAtIndex(engine::e
         // The cell is as large as the frame drawn in it reaches.
         cell->setContentSize(CCSize(width - 6, height - 2));
         cell->addChildWithZ(rowBackground(width - 4, height), 0);
+        // The selection's glow covers the cell, no more.
         auto* highlight = engine::CCSprite::createWithSpriteFrameName("ui_table8_highlight.png");
         highlight->setTag(kKWGTagRowHighlight);
-        highlight->setPosition(CCPoint(width / 2, height / 2));
+        const CCSize glow = highlight->getContentSize();
+        highlight->setScaleX((width - 6) / glow.width);
+        highlight->setScaleY((height - 2) / glow.height);
+        highlight->setPosition(CCPoint((width - 6) / 2, (height - 2) / 2));
         cell->addChildWithZ(highlight, 1);
         engine::CCLabelBMFont* name = label(row->getName().c_str(), kMapListNameTag, kKWGFontTitle, 0);
         name->setPosition(CCPoint(46, 40));
