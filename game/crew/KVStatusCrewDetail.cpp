@@ -466,7 +466,9 @@ void KVStatusCrewDetail::showPanel(int panel) {
         return;
     }
     const bool stats = panel == kKVCrewDetailStats;
-    const bool named = panel <= kKVCrewDetailEquipment;
+    // The name and its rename button stand on the stats page only: every
+    // other panel covers them.
+    const bool named = stats;
     m_frameLayer->setVisible(stats);
     if (getScrollView() != nullptr) {
         getScrollView()->setVisible(stats);
