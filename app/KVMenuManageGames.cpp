@@ -79,6 +79,9 @@ constexpr float kSlotPanelShift = 375;
 constexpr float kDetailLineRoom = 340;
 // Room between the captain's portrait and the details pane.
 constexpr float kPortraitClearance = 20;
+// The spark round the top row: its scale, and how far outside the row it runs.
+constexpr float kSparkScale = 0.5f;
+constexpr float kSparkOutset = 6;
 // The list's frame in its column, and the details pane's width and its
 // margin from the right edge.
 constexpr float kListFrameX = 10;
@@ -177,7 +180,7 @@ bool KVMenuManageGames::init() {
     heading->setScale(1.2f);
     heading->setAnchorPoint(CCPoint(0.5f, 1));
     heading->setPosition(CCPoint(size.width / 2, size.height - (isCompactLayout(-1) ? 20 : 41)));
-    addChildWithZ(heading, 5);
+    addChild(heading, 5, kHeadingTag);
 
     addListColumn(size);
     addBottomBar(size);
@@ -213,11 +216,14 @@ void KVMenuManageGames::addListColumn(const CCSize& size) {
     frame->setPosition(CCPoint(kListFrameX, 0));
     column->addChildWithZ(frame, 1);
 
-    // A spark runs once round the top row to draw the eye to the list.
+    // A spark runs once round the top row to draw the eye to the list: a
+    // small one, on a path just outside the row, so it crosses none of the
+    // row's texts.
     engine::CCSprite* spark = engine::CCSprite::createWithSpriteFrameName("hwjump_stars2.png");
-    spark->setPosition(CCPoint(28, static_cast<float>(82 + listH)));
-    const float w = static_cast<float>(m_cellWidth);
-    const float h = static_cast<float>(m_cellHeight);
+    spark->setScale(kSparkScale);
+    spark->setPosition(CCPoint(28 - kSparkOutset, static_cast<float>(82 + listH) + kSparkOutset));
+    const float w = static_cast<float>(m_cellWidth) + 2 * kSparkOutset;
+    const float h = static_cast<float>(m_cellHeight) + 2 * kSparkOutset;
     spark->runAction(engine::CCSequence::create(
         engine::CCMoveBy::create(0.3f, CCPoint(w, 0)), engine::CCMoveBy::create(0.4f, CCPoint(0, -h)),
         engine::CCMoveBy::create(0.3f, CCPoint(-w, 0)), engine::CCMoveBy::create(0.4f, CCPoint(0, h)),
@@ -489,6 +495,7 @@ void KVMenuManageGames::buildDetailPane() {
     setPortraitNode(buildPortrait(row->getGame_setup1()));
     m_portraitNode->setAnchorPoint(CCPoint(0.5f, 0));
     m_portraitNode->setPosition(CCPoint(size.width / 2, compact ? 152 : 172));
+    keepPortraitUnderHeading();
     // On a narrow screen (a tablet's) the pane comes in over the portrait's
     // weapon hand: the portrait then steps left until it clears the pane.
     const float paneLeft = size.width - (kDetailPaneWidth + kDetailPaneMargin);
@@ -500,6 +507,26 @@ void KVMenuManageGames::buildDetailPane() {
         m_portraitNode->setVisible(false);
     }
     m_detailContainer->addChildWithZ(m_portraitNode, 2);
+}
+
+// On a short screen (a phone's) a tall figure would stand up under the
+// screen's title: it shrinks about its feet until its head clears it.
+void KVMenuManageGames::keepPortraitUnderHeading() {
+    CCNode* heading = getChildByTag(kHeadingTag);
+    CCNode* parent = m_portraitNode->getParent() != nullptr ? m_portraitNode->getParent() : m_detailContainer;
+    if (heading == nullptr || parent == nullptr) {
+        return;
+    }
+    const CCPoint foot = heading->convertToWorldSpace(CCPoint(0, 0));
+    const float roof = parent->convertToNodeSpace(foot).y - kPortraitClearance;
+    const float feet = m_portraitNode->getPositionY();
+    const float top = m_portraitNode->boundingBox().getMaxY();
+    if (top <= roof || top <= feet || roof <= feet) {
+        return;
+    }
+    const float shrink = (roof - feet) / (top - feet);
+    m_portraitNode->setScaleX(m_portraitNode->getScaleX() * shrink);
+    m_portraitNode->setScaleY(m_portraitNode->getScaleY() * shrink);
 }
 
 void KVMenuManageGames::addBannerAndIcons(KVECoreDataModel* row) {

@@ -46,6 +46,8 @@ public:
     static constexpr int kDangerTag = 125;
     static constexpr int kTitleBannerTag = 126;
     static constexpr int kTitleIconTag = 127;
+    // The screen's title, "Load Saved Captain".
+    static constexpr int kHeadingTag = 128;
 
     // Creation: null when init fails.
     static KVMenuManageGames* create();
@@ -137,6 +139,7 @@ private:
     void addSaveSlotAccess(KVECoreDataModel* row, engine::CCNode* column);
     void addBannerAndIcons(KVECoreDataModel* row);
     void placeTitleLine(engine::CCNode* banner, engine::CCNode* icon);
+    void keepPortraitUnderHeading();
     float listColumnX();
     void showSaveSlotList();
     // The selected row, or null.

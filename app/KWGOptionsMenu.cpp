@@ -47,6 +47,9 @@ constexpr int kLayoutColumns = 3;
 constexpr float kPanelWidth = 1000;
 constexpr float kPanelExtraHeight = 100;
 constexpr float kOptionsMenuTitleDrop = 16;
+// What the Save button keeps clear above the screen's bottom edge and its
+// border strip.
+constexpr float kOptionsMenuEdgeMargin = 20;
 constexpr float kHexStripWidth = 256;
 constexpr float kRowWidth = 260;
 constexpr float kOptionsMenuRowHeight = 70;
@@ -360,21 +363,30 @@ void KWGOptionsMenu::addPanelFrame(float layoutHeight) {
     const float panelTop = centre.y + panelSize.height / 2;
     const float panelBottom = centre.y - panelSize.height / 2;
 
+    // The panel, its rows and the Save button hanging from its foot, as one
+    // sheet: on a short screen (a phone's) the sheet shrinks about the
+    // screen's middle until Save stands whole above the bottom edge.
+    engine::CCNode* sheet = engine::CCNode::create();
+    sheet->setContentSize(size);
+    sheet->setAnchorPoint(CCPoint(0.5f, 0.5f));
+    sheet->setPosition(centre);
+    content->addChildWithZ(sheet, kOptionsMenuPanelZ);
+
     auto* panel = engine::extension::CCScale9Sprite::createWithSpriteFrameNameAndInsets("ui_hoverbox_1.png",
                                                                                         engine::CCRect(98, 99, 10, 2));
     panel->setContentSize(panelSize);
     panel->setPosition(centre);
-    content->addChildWithZ(panel, kOptionsMenuPanelZ);
+    sheet->addChildWithZ(panel, kOptionsMenuPanelZ);
 
     CCLabelBMFont* title = label("OPTIONS", -1, kKVFontBodyYellow, 0);
     title->setAnchorPoint(CCPoint(0.5f, 1));
     title->setPosition(CCPoint(centre.x, panelTop - kOptionsMenuTitleDrop));
-    content->addChildWithZ(title, kOptionsMenuPanelZ);
+    sheet->addChildWithZ(title, kOptionsMenuPanelZ);
 
     // The rows hang from under the title, centred in the panel.
     KVELinearLayerColumns* layout = getRowLayout();
     layout->setPosition(CCPoint(centre.x - kLayoutWidth / 2, panelTop - kPanelExtraHeight / 2));
-    content->addChildWithZ(layout, kLayoutZ);
+    sheet->addChildWithZ(layout, kLayoutZ);
 
     CCMenuItemSprite* save = menuItem("btn_minigameblue", this, menu_selector(KWGOptionsMenu::onSave));
     for (auto [image, word] : {std::make_pair(save->getNormalImage(), "btn_text_save_normal.png"),
@@ -387,7 +399,12 @@ void KWGOptionsMenu::addPanelFrame(float layoutHeight) {
     CCMenu* saveMenu = CCMenu::create(save, nullptr);
     saveMenu->setPosition(CCPoint(centre.x, panelBottom));
     saveMenu->setTouchPriority(kButtonTouchPriority);
-    content->addChildWithZ(saveMenu, kButtonZ);
+    sheet->addChildWithZ(saveMenu, kButtonZ);
+    const float reach = panelSize.height / 2 + save->getContentSize().height / 2;
+    const float room = size.height / 2 - kOptionsMenuEdgeMargin;
+    if (reach > room && reach > 0) {
+        sheet->setScale(room / reach);
+    }
 
     // The hex strips run the full height of both screen edges.
     for (bool left : {false, true}) {

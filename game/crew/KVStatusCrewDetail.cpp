@@ -216,12 +216,15 @@ void KVStatusCrewDetail::buildTable(float x, const std::string& title, int title
     if (titleTag == kKVCrewDetailRankTag) {
         m_rankLabel = titleLabel;
     }
-    titleLabel->setPosition(CCPoint(static_cast<float>(static_cast<int>(m_panelSize.width) / 6), l - 108));
+    // On the middle of its title box, inside the bar along the table's top.
+    const float boxHeight = ownHeight("ui_table4_titlebox.png");
+    titleLabel->setAnchorPoint(CCPoint(0.5f, 0.5f));
+    titleLabel->setPosition(
+        CCPoint(static_cast<float>(static_cast<int>(m_panelSize.width) / 6), l - 144 + boxHeight / 2));
     table->addChildWithZ(titleLabel, 5);
     CCNode* box = KVCrewPanelFrame::framePiece(
         "ui_table4_titlebox.png", CCRect(100, 30, 50, 10),
-        CCSize(std::max(titleLabel->getContentSize().width + 100, 273.0f), ownHeight("ui_table4_titlebox.png")),
-        CCPoint(0, 0));
+        CCSize(std::max(titleLabel->getContentSize().width + 100, 273.0f), boxHeight), CCPoint(0, 0));
     box->setAnchorPoint(CCPoint(0.5f, 0));
     box->setPosition(CCPoint(static_cast<float>(static_cast<int>(m_panelSize.width) / 6), l - 144));
     table->addChildWithZ(box, 1);
@@ -463,7 +466,9 @@ void KVStatusCrewDetail::showPanel(int panel) {
         return;
     }
     const bool stats = panel == kKVCrewDetailStats;
-    const bool named = panel <= kKVCrewDetailEquipment;
+    // The name and its rename button stand on the stats page only: every
+    // other panel covers them.
+    const bool named = stats;
     m_frameLayer->setVisible(stats);
     if (getScrollView() != nullptr) {
         getScrollView()->setVisible(stats);

@@ -17,6 +17,7 @@
 #include "engine/CCTextureCache.h"
 #include "engine/extensions/CCScale9Sprite.h"
 #include "game/crew/KVCrewAutoTrainer.h"
+#include "game/crew/KVCrewFootTabs.h"
 #include "game/crew/KVCrewGridCell.h"
 #include "game/crew/KVCrewListRules.h"
 #include "game/hud/KVRegionMapHudEverywhere.h"
@@ -176,7 +177,6 @@ CCSize KVStatusCrewList::rightHeaderBoxSize() const {
 
 void KVStatusCrewList::addTabs(engine::SEL_MenuHandler crewTab, engine::SEL_MenuHandler traitsTab,
                                engine::SEL_MenuHandler talentsTab) {
-    const CCSize size = getContentSize();
     CCMenuItemSprite* crew =
         spriteButtonWithHover("ui_table6_tab_crewlist_normal", crewTab != nullptr ? this : nullptr, crewTab,
                               "Main Crew List", "View your crew's vital stats, Jobs and levels", "", this);
@@ -188,12 +188,10 @@ void KVStatusCrewList::addTabs(engine::SEL_MenuHandler crewTab, engine::SEL_Menu
                               "Talent Manifest", "Overview of the entire crew's Talent set", "", this);
     engine::CCMenu* tabs = engine::CCMenu::create(crew, traits, talents, nullptr);
     m_tabs = tabs;
-    tabs->alignItemsHorizontallyWithPadding(5);
     tabs->setAnchorPoint(CCPoint(0, 0.5f));
-    tabs->setPosition(CCPoint(static_cast<int>(size.width) / 2 + 8, 35));
     // Over the HUD's foot bar, between its credit tray and its buttons.
     addChildWithZ(tabs, kHudZ + 1);
-    keepLeftOfFloatingNav(tabs, 5);
+    KVCrewFootTabs::place(this, tabs);
 }
 
 void KVStatusCrewList::addOwnTabs() {

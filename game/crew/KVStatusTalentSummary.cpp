@@ -17,6 +17,7 @@
 #include "engine/CCString.h"
 #include "engine/extensions/CCScale9Sprite.h"
 #include "engine/extensions/CCScrollView.h"
+#include "game/crew/KVCrewFootTabs.h"
 #include "game/crew/KVGrayscaleProgram.h"
 #include "game/crew/KVStatusCrewList.h"
 #include "game/crew/KVTalentCatalogue.h"
@@ -151,7 +152,6 @@ void KVStatusTalentSummary::addNavigation() {
 }
 
 void KVStatusTalentSummary::addTabs() {
-    const CCSize size = getContentSize();
     engine::CCMenuItemSprite* crew = spriteButtonWithHover(
         "ui_table6_tab_crewlist_normal", this, menu_selector(KVStatusTalentSummary::openCrewManifest), "Main Crew List",
         "View your crew's vital stats, Jobs and levels", "", this);
@@ -162,12 +162,10 @@ void KVStatusTalentSummary::addTabs() {
         spriteButtonWithHover("ui_table6_tab_talents_normal", nullptr, nullptr, "Talent Manifest",
                               "Overview of the entire crew's Talent set", "", this);
     engine::CCMenu* tabs = engine::CCMenu::create(crew, traits, talents, nullptr);
-    tabs->alignItemsHorizontallyWithPadding(5);
     tabs->setAnchorPoint(CCPoint(0, 0.5f));
-    tabs->setPosition(CCPoint(static_cast<int>(size.width) / 2 + 8, 35));
     // Over the HUD's foot bar, between its credit tray and its buttons.
     addChildWithZ(tabs, kSummaryHudZ + 1);
-    keepLeftOfFloatingNav(tabs, 5);
+    KVCrewFootTabs::place(this, tabs);
 }
 
 // Counting -----------------------------------------------------------------------

@@ -41,6 +41,7 @@
 #include "models/RowText.h"
 #include "platform/GameAudio.h"
 #include "rules/GameFormat.h"
+#include "ui/base/KVStyle.h"
 #include "ui/base/SceneFade.h"
 #include "ui/builder/KWGInterfaceBuilder.h"
 #include "ui/lists/KVEGenericTableItem.h"
@@ -252,7 +253,10 @@ void KVZoneMissionRun::addResultLine(const std::string& text, const std::string&
         icon->setScale(std::min(kRunIconHeight / icon->getContentSize().height, 1.0f));
     }
     resultIcons->addObject(icon != nullptr ? static_cast<engine::CCObject*>(icon) : engine::CCSprite::create());
-    resultLines->addObject(label(text.c_str(), -1, fontFile.c_str(), static_cast<float>(getResultLineWidth() - 55)));
+    // The lines read at one size: a gold line takes the gold face of the
+    // body's size, not the small one.
+    const std::string font = fontFile == kKVFontBodySmallGold ? std::string(kKVFontBodyGold) : fontFile;
+    resultLines->addObject(label(text.c_str(), -1, font.c_str(), static_cast<float>(getResultLineWidth() - 55)));
 }
 
 void KVZoneMissionRun::showStepDescription(const std::string& extraText, const std::string& warning) {

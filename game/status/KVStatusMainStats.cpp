@@ -14,6 +14,7 @@
 #include "engine/CCString.h"
 #include "engine/CCTouchDispatcher.h"
 #include "engine/extensions/CCScale9Sprite.h"
+#include "game/combat/KVCombatShipLoader.h"
 #include "game/hud/KVRegionMapHudEverywhere.h"
 #include "game/map/KVMapShipSprite.h"
 #include "game/map/KVRegionMap.h"
@@ -48,6 +49,9 @@ constexpr float kStatsPanelHeight = 800;
 constexpr int kFirstCaptainTurn = 35;
 // The deck grid's width beside the panel in the full layout.
 constexpr float kStatsDeckWidth = 800;
+// The craft tab's badge: its size on the tab and how far it hops up.
+constexpr float kStatsCraftBadgeScale = 0.6f;
+constexpr float kStatsCraftBadgeHop = 6;
 
 }  // namespace
 
@@ -66,6 +70,8 @@ void KVStatusMain::buildStatsPanel() {
 
 void KVStatusMain::fillStatsPanel() {
     KVMapShipSprite* ship = m_regionMap->getShipSprite();
+    // The range chart counts the weapons of the ship's compartments.
+    KVCombatShipLoader::attachWeapons(ship, getDataDb());
     ship->setPassengerCount(getGameDb()->countGameMissionItemsByType(2));
     ship->setPrisonerCount(getGameDb()->countGameMissionItemsByType(3));
     if (m_scrollContent == nullptr) {
@@ -185,9 +191,12 @@ void KVStatusMain::markUncrewedCraft() {
         tab->removeChildByTag(kKWGTagHexHighlight, true);
     }
     addHexHighlight(tab, uncrewed);
-    // The badge sits on the tab's left edge, off its caption.
+    // The badge stands small in the tab's top left corner, left of its
+    // caption and inside the tab at the top of its hop, off the tab beside.
     if (CCNode* badge = tab->getChildByTag(kKWGTagHexHighlight)) {
-        badge->setPosition(CCPoint(0, tab->getContentSize().height / 2));
+        badge->setScale(kStatsCraftBadgeScale);
+        const float half = badge->getContentSize().width * kStatsCraftBadgeScale / 2;
+        badge->setPosition(CCPoint(half, tab->getContentSize().height - half - kStatsCraftBadgeHop));
     }
 }
 

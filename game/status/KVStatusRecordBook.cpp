@@ -4,8 +4,10 @@
 #include <string>
 
 #include "db/KWGGameDb.h"
+#include "engine/CCArray.h"
 #include "engine/CCMenu.h"
 #include "engine/CCMenuItemSprite.h"
+#include "engine/extensions/CCTableView.h"
 #include "game/map/KVMapShipSprite.h"
 #include "game/map/KVRegionMap.h"
 #include "game/map/KVScreens.h"
@@ -23,6 +25,8 @@ namespace {
 
 // Over the foot bar of the credit tray.
 constexpr int kBookTabsZ = 30;
+// Between the list's foot and the tabs' tops.
+constexpr float kBookListGap = 2;
 constexpr int kBookShortcutStatus = 6011;
 constexpr int kBookShortcutMap = 6044;
 
@@ -72,6 +76,28 @@ void KVStatusRecordBook::addBookTabs() {
     m_tabs->setAnchorPoint(CCPoint(0, 0.5f));
     m_tabs->setPosition(CCPoint(static_cast<int>(size.width) / 2 + 8, 35));
     addChildWithZ(m_tabs, kBookTabsZ);
+    keepListAboveTabs();
+}
+
+// The list's view ends above the tabs, so no row runs on under them; its
+// first row shows at the top as before.
+void KVStatusRecordBook::keepListAboveTabs() {
+    auto* list = dynamic_cast<engine::extension::CCTableView*>(pagedView());
+    engine::CCArray* tabs = m_tabs->getChildren();
+    if (list == nullptr || tabs == nullptr || tabs->count() == 0) {
+        return;
+    }
+    const float tabsTop =
+        m_tabs->getPositionY() + static_cast<engine::CCNode*>(tabs->objectAtIndex(0))->getContentSize().height / 2;
+    const float lift = tabsTop + kBookListGap - list->getPositionY();
+    const engine::CCSize view = list->getViewSize();
+    if (lift <= 0 || lift >= view.height) {
+        return;
+    }
+    list->setViewSize(engine::CCSize(view.width, view.height - lift));
+    list->setPositionY(list->getPositionY() + lift);
+    list->reloadData();
+    setInitialOffsetY(list->getContentOffset().y);
 }
 
 void KVStatusRecordBook::addBookNavigation(bool mapEnabled, engine::SEL_MenuHandler statusSelector) {

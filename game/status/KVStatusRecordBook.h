@@ -53,7 +53,7 @@ protected:
 
     // The common first steps; false when the layer or the game is missing.
     bool initBook(KVRegionMap* regionMap);
-    // The three tabs at the foot of the screen.
+    // The three tabs at the foot of the screen, the list above them.
     void addBookTabs();
     // The floating navigation; the Ship Status button runs statusSelector.
     void addBookNavigation(bool mapEnabled, engine::SEL_MenuHandler statusSelector);
@@ -65,6 +65,8 @@ protected:
     KVRegionMap* mapOf() { return m_regionMap; }
 
 private:
+    void keepListAboveTabs();
+
     KVRegionMap* m_regionMap = nullptr;                // not retained; null before init
     KVStatusMainDelegate* m_statusDelegate = nullptr;  // not retained; null = none
     engine::CCMenu* m_tabs = nullptr;                  // child

@@ -51,6 +51,8 @@ const int kCourtGroupMembers = 13;
 const float kCourtMemberWidth = 400;
 const float kCourtTextWidth = 300;
 const float kCourtPanelWidth = 320;
+// How far the portrait stands in from its frame's left edge.
+const float kCourtFrameInset = 16;
 
 KVEBlock2Model* emptyCourtBlock() {
     KVEBlock2Model* block = KVEBlock2Model::create();
@@ -241,33 +243,38 @@ CCNode* KVCinemaCourtBase::memberImage(const std::string& portraitPath, const st
 
     CCSprite* portrait = courtPortrait(portraitPath);
     const CCSize picture = portrait->getContentSize();
+    CCSprite* frame = CCSprite::createWithSpriteFrameName(kKVPortraitFrame);
+    // The frame, and the portrait in it, stand whole inside the button.
+    const float frameWidth = frame->getContentSize().width;
+    const float width = std::max({picture.width + kCourtFrameInset, frameWidth, kCourtMemberWidth});
+    const float frameX = (width - std::max(frameWidth, picture.width + kCourtFrameInset)) / 2;
+    const float middle = width / 2;
     CCSprite* image = CCSprite::create();
-    image->setContentSize(CCSize(std::max(picture.width, kCourtMemberWidth), picture.height + lift));
+    image->setContentSize(CCSize(width, picture.height + lift));
     portrait->setAnchorPoint(CCPoint(0, 0));
-    portrait->setPosition(CCPoint(0, lift));
+    portrait->setPosition(CCPoint(frameX + kCourtFrameInset, lift));
     portrait->setOpacity(opacity);
     // Members alternate the way they face.
     portrait->setFlipX(index % 2 == 0);
     image->addChildKeepZ(portrait);
-    CCSprite* frame = CCSprite::createWithSpriteFrameName(kKVPortraitFrame);
     frame->setAnchorPoint(CCPoint(0, 0));
-    frame->setPosition(CCPoint(-16, lift - 42));
+    frame->setPosition(CCPoint(frameX, lift - 42));
     frame->setOpacity(opacity);
     image->addChildKeepZ(frame);
 
     nameLabel->setAnchorPoint(CCPoint(0.5f, 0));
-    nameLabel->setPosition(CCPoint(200, lift - 36));
+    nameLabel->setPosition(CCPoint(middle, lift - 36));
     nameLabel->setOpacity(opacity);
     image->addChildWithZ(nameLabel, kCourtLabelZ);
     engine::extension::CCScale9Sprite* panel =
         engine::extension::CCScale9Sprite::createWithSpriteFrameNameAndInsets(kKVBubbleRightFrame, kvBubbleInsets());
     panel->setContentSize(CCSize(kCourtPanelWidth, panelHeight));
     panel->setAnchorPoint(CCPoint(0.5f, 1));
-    panel->setPosition(CCPoint(200, lift - 46));
+    panel->setPosition(CCPoint(middle, lift - 46));
     panel->setOpacity(opacity);
     image->addChildWithZ(panel, kCourtLabelZ - 1);
     subtitleLabel->setAnchorPoint(CCPoint(0.5f, 1));
-    subtitleLabel->setPosition(CCPoint(200, lift - 66));
+    subtitleLabel->setPosition(CCPoint(middle, lift - 66));
     subtitleLabel->setOpacity(opacity);
     image->addChildWithZ(subtitleLabel, kCourtLabelZ);
     return image;

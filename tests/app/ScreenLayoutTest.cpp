@@ -207,7 +207,7 @@ TEST(AppScreenSizes, AreTheDesignsOfTheThreeStartUps) {
 
 // Load Saved Captain's details: every line of the pane, the captain's name
 // above them included, lies on the pane's panel, and the captain's portrait
-// stands clear of it, at every size.
+// stands clear of it and under the screen's title, at every size.
 class CaptainDetailLayoutTest : public AppScreenLayout,
                                 public ::testing::WithParamInterface<layoutcheck::DesignSize> {};
 
@@ -233,6 +233,12 @@ TEST_P(CaptainDetailLayoutTest, EveryDetailLineLiesOnItsPanel) {
     const engine::CCRect figure = portrait->boundingBox();
     EXPECT_TRUE(portrait->isVisible() && figure.size.width > 0) << "the captain's portrait draws a figure";
     EXPECT_LE(figure.getMaxX(), box.getMinX()) << "the portrait reaches into the details pane";
+    // And its head stands below the screen's title (a phone's screen is short).
+    engine::CCNode* heading = findLabel(screen, "Load Saved Captain");
+    ASSERT_NE(heading, nullptr);
+    const engine::CCRect head =
+        engine::CCRectApplyAffineTransform(figure, portrait->getParent()->nodeToWorldTransform());
+    EXPECT_LE(head.getMaxY(), layoutcheck::worldBox(heading).getMinY()) << "the portrait stands up under the title";
     const std::vector<layoutcheck::PlacedLabel> labels = layoutcheck::placedLabels(content, windowSize());
     ASSERT_GE(labels.size(), 8u);
     for (const layoutcheck::PlacedLabel& label : labels) {

@@ -12,6 +12,7 @@
 
 #include "MissionRunStage.h"
 #include "engine/CCArray.h"
+#include "engine/CCLabelBMFont.h"
 #include "engine/CCMenu.h"
 #include "engine/CCMenuItemSprite.h"
 #include "engine/CCSprite.h"
@@ -130,6 +131,35 @@ TEST_P(MissionRunLayout, ButtonCaptionsStayOnTheirButtons) {
 }
 
 INSTANTIATE_TEST_SUITE_P(MissionRunScreens, MissionRunLayout, layoutcheck::screenTable(kMissionRunScreens),
+                         layoutcheck::TableScreenName());
+
+// The end panel's result lines, whatever colour each is drawn in, read at
+// one size: a line's letters stand as tall as every other line's.
+class MissionRunEndLines : public MissionRunLayout {};
+
+TEST_P(MissionRunEndLines, TheResultLinesReadAtOneSize) {
+    ASSERT_NO_FATAL_FAILURE(open(std::get<1>(GetParam())));
+    auto* run = dynamic_cast<KVZoneMissionRun*>(std::get<0>(GetParam()).build(*this));
+    ASSERT_NE(run, nullptr);
+    engine::CCArray* lines = run->getResultLines();
+    ASSERT_NE(lines, nullptr);
+    ASSERT_GE(lines->count(), 2u);
+    float first = 0;
+    for (unsigned int i = 0; i < lines->count(); ++i) {
+        auto* line = static_cast<engine::CCLabelBMFont*>(lines->objectAtIndex(i));
+        // The font's letters at the line's scale, measured on one line of them.
+        engine::CCLabelBMFont* sample = engine::CCLabelBMFont::create("Hg", line->getFontFile());
+        ASSERT_NE(sample, nullptr) << line->getFontFile();
+        const float height = sample->getContentSize().height * line->getScaleY();
+        if (i == 0) first = height;
+        EXPECT_FLOAT_EQ(height, first) << "\"" << line->getString() << "\" in " << line->getFontFile();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(MissionRunScreens, MissionRunEndLines,
+                         layoutcheck::screenTableOf(kMissionRunScreens,
+                                                    {"MissionRunEndPlotCourse", "MissionRunEndContinue",
+                                                     "MissionRunEndPalace"}),
                          layoutcheck::TableScreenName());
 
 }  // namespace

@@ -4,6 +4,7 @@
 // panel. Each screen leaves a picture in the build's screenshots folder.
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -37,6 +38,10 @@
 #include "engine/CCLabelBMFont.h"
 #include "models/KVEGameCharacterModel.h"
 #include "models/KVEGameShipModel.h"
+#include "models/KVEShipDeckCompartmentModel.h"
+#include "models/KVEShipWeaponModel.h"
+#include "models/KVGameTypes.h"
+#include "db/KWGDataDb.h"
 #include "models/KVEMapQuadrantModel.h"
 #include "models/KVEMapZoneModel.h"
 #include "models/KVXGameDataModel.h"
@@ -522,6 +527,30 @@ TEST_P(ShipPanelBlocks, TheRangeChartAndTheCaptainsRowsKeepToTheirPlaces) {
         ++rows;
     }
     EXPECT_EQ(rows, 4) << "level, difficulty, date and turns";
+}
+
+// The range chart beside the ship draws a bar for each range one of the
+// ship's weapons reaches (the launched ship carries three): no empty box of
+// dashes.
+TEST_P(ShipPanelBlocks, TheRangeChartDrawsABarForEachRangeTheWeaponsReach) {
+    const layoutcheck::DesignSize& size = GetParam();
+    platform::Device::setCurrent(platform::DeviceProfile::named(size.name));
+    ASSERT_NO_FATAL_FAILURE(openAt(size.width, size.height));
+    std::set<int> ranges;
+    engine::CCArray* compartments = map->getShipSprite()->getCompartments();
+    for (unsigned int i = 0; compartments != nullptr && i < compartments->count(); ++i) {
+        auto* compartment = static_cast<KVEShipDeckCompartmentModel*>(compartments->objectAtIndex(i));
+        if (compartment->getShipWeaponId() == 0 || compartment->getComponentType() == KVCompartmentWeaponsLocker) {
+            continue;
+        }
+        ranges.insert(map->getDataDb()->readShipWeapon(compartment->getShipWeaponId())->getRange());
+    }
+    ASSERT_FALSE(ranges.empty()) << "the launched ship carries weapons";
+    auto* screen = static_cast<KVStatusMain*>(pushSettled(KVStatusMain::create(0, map.get())));
+    ASSERT_NE(screen, nullptr);
+    engine::CCNode* range = screen->getStatsPanel()->getChildByTag(kKVShipPanelRangeTag);
+    ASSERT_NE(range, nullptr);
+    EXPECT_EQ(childrenOf<engine::extension::CCScale9Sprite>(range).size(), ranges.size()) << size.name;
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, ShipPanelBlocks, ::testing::ValuesIn(layoutcheck::designSizes()),

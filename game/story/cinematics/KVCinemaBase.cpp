@@ -540,10 +540,11 @@ void KVCinemaBase::scrollShownLines(float newHeight) {
             engine::CCEaseIn::create(engine::CCMoveBy::create(0.35f, CCPoint(0, static_cast<float>(shift))), 4));
         // A line node's tag holds how far it has been sent up (its moves may
         // still be running). On a short screen the oldest lines would reach
-        // past the top edge; they are hidden instead of cut off.
+        // past the top edge; they are hidden instead of cut off, frame and
+        // all.
         older->setTag(older->getTag() + shift);
-        CCNode* text = older->getChildByTag(kKVCinemaLineLabelTag);
-        const float top = text->getPositionY() + older->getTag() + text->getContentSize().height / 2;
+        CCNode* frame = older->getChildByTag(kKVCinemaLineBackgroundTag);
+        const float top = frame->getPositionY() + older->getTag() + frame->getContentSize().height / 2;
         const GLubyte opacity = top > windowHeight ? 0 : kCinemaOlderOpacity[i - 1];
         for (int tag : {kKVCinemaLineLabelTag, kKVCinemaLineBackgroundTag}) {
             CCNode* part = older->getChildByTag(tag);
