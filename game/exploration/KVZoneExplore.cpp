@@ -58,10 +58,10 @@ constexpr int kExploreHandSpread = 300;
 constexpr int kExploreRuinsState = 4201;
 // Proceed asks for more crew than this before a further hand.
 constexpr int kExploreCrewForNextHand = 3;
-// A removed card waits, then fades as it turns its edge to the player.
 // What the back key says while a drawn fight waits on the table.
 const char* const kExploreFightAhead =
     "There is no way around this fight: the enemy has us in sight. Press Start Fight when we are ready.";
+// A removed card waits, then fades as it turns its edge to the player.
 constexpr float kExploreVanishWait = 0.2f;
 constexpr float kExploreVanishFade = 0.05f;
 constexpr float kExploreVanishTurn = 0.2f;

@@ -70,9 +70,6 @@ constexpr int kHudBarBadgeCap = 10;
 constexpr int kHudBarIconSpacing = 44;
 // Points between the captain and ship names and the header's frame.
 constexpr float kHudBarTitleGap = 8;
-// The height of the captain's plate: the hit point bar, and the names a
-// title line high 36 points down, with a margin under them.
-constexpr float kHudBarNamePlateHeight = 72;
 constexpr const char* kHudBarYellowFont = kKVFontBodyYellow;
 constexpr const char* kHudBarTitleFont = kKVFontTableTitle;
 
@@ -225,7 +222,7 @@ bool KVRegionMapHudEverywhere::init() {
     titleLabel = label("", -1, kKWGFontTitle, 0);
     titleLabel->setAnchorPoint(CCPoint(0, 1));
     titleLabel->setPosition(CCPoint(6, static_cast<float>(winHeight - 36)));
-    // Above the captain's plate it sits on.
+    // Above the top frames, whose lower edge it overlaps.
     panel->addChildWithZ(titleLabel, 23);
     cornerLabel = label("", kHudBarCornerLabelTag, kKWGFontTitle, 0);
     cornerLabel->setAnchorPoint(CCPoint(1, 1));
@@ -377,9 +374,6 @@ void KVRegionMapHudEverywhere::buildStatusBar(int headerLeft) {
     const CCRect statInsets(52, 20, 10, 10);
     CCScale9Sprite* plate = hudSlice("main_hud_header_statbar.png", statInsets, static_cast<float>(statBarWidth),
                                      CCPoint(0, 1), CCPoint(0, top));
-    // The captain's plate reaches down round the names under the hit points.
-    plate->setContentSize(
-        CCSize(plate->getContentSize().width, std::max(plate->getContentSize().height, kHudBarNamePlateHeight)));
     panel->addChildWithZ(plate, 22);
     CCScale9Sprite* mirrored = hudSlice("main_hud_header_statbar.png", statInsets, static_cast<float>(statBarWidth),
                                         CCPoint(0, 1), CCPoint(static_cast<float>(winWidth), top));

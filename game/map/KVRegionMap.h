@@ -123,7 +123,7 @@ public:
     void navigateToWaypoint(bool go) override = 0;
     // The player's Travel order on the map (its button and key): none while
     // a queued entry is about to open its screen over the map.
-    virtual void travelOrder() = 0;
+    virtual void travelOrder() { navigateToWaypoint(true); }
     // Hands the fight of row combatId (kNewestPendingCombat: the newest
     // waiting one) to the router when it awaits hand-over, or lets the
     // router end an encounter's or mutiny's hold on the map.

@@ -319,6 +319,7 @@ TEST_F(PreambleOutcomesTest, AnExtortionTakesOnlyWhatTheHoldCanCarry) {
     KVETalentModel* extortion = KVETalentModel::create();
     extortion->setResultType(16);
     extortion->setTalentName("Terrifying Extortion");
+    extortion->setPngPath("talent_evasive_burn");  // a picture the sheets have
     preamble->useTalent(0, extortion);
     EXPECT_EQ(committed(rowFormat("SELECT SUM(cargoCount) FROM ShipCargo WHERE gameShipId = %d;", enemyId)), 6);
     EXPECT_EQ(committed(rowFormat("SELECT COALESCE(SUM(cargoCount), 0) FROM ShipCargo WHERE gameShipId = %d;", ourId)),

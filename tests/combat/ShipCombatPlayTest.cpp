@@ -337,6 +337,7 @@ TEST_F(ShipCombatPlayTest, ATalentSoundsAfterItsCallout) {
     ASSERT_NE(openFight(31), nullptr);
     KVETalentModel* talent = KVETalentModel::create();
     talent->setTalentName("Hammer");
+    talent->setPngPath("talent_evasive_burn");  // a picture the sheets have
     talent->setActionType(-2);
     talent->setSfx(31);
     KVShipCombatAction announce = KVShipCombatAction::make(KVShipActionCrewTalentAnnounce, 0);

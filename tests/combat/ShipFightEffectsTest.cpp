@@ -60,6 +60,7 @@ protected:
     KVETalentModel* talent(int actionType) {
         KVETalentModel* made = KVETalentModel::create();
         made->setTalentName("Hammer");
+        made->setPngPath("talent_evasive_burn");  // a picture the sheets have
         made->setActionType(actionType);
         made->setSfx(31);
         return made;

@@ -832,10 +832,12 @@ TEST_P(CaptainEveningRoad, AWildernessIsExplored) {
     // The draw moves the running game's turn on; the game row is stored at
     // the next save point.
     EXPECT_GT(map->getGameData()->getTurn(), turnBefore) << "the expedition took time";
+    // A drawn fight cannot be declined: the back key stays and says so.
+    const bool fightWaits = explore->getPendingCombatId() != -1;
     backKey();
     advance(2.0f);
     keepScreenshot("33-left");
-    EXPECT_EQ(runningScreen<KVZoneExplore>(), nullptr) << topName();
+    EXPECT_EQ(runningScreen<KVZoneExplore>(), fightWaits ? explore : nullptr) << topName();
     EXPECT_TRUE(touchesDispatched());
 }
 

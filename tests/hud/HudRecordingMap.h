@@ -12,7 +12,6 @@
 class HudRecordingMap : public CrewServicesRegionMap {
 public:
     void navigateToWaypoint(bool go) override { calls.push_back(go ? "navigateToWaypoint(go)" : "navigateToWaypoint"); }
-    void travelOrder() override { navigateToWaypoint(true); }
     void openMissionList() override { calls.push_back("openMissionList"); }
     void openContactList() override { calls.push_back("openContactList"); }
     void openRumorList() override { calls.push_back("openRumorList"); }
