@@ -10,6 +10,8 @@
 #include "engine/CCDirector.h"
 #include "engine/CCKeypadDispatcher.h"
 #include "engine/CCKeypadHandler.h"
+#include "engine/CCMenu.h"
+#include "engine/CCMenuItem.h"
 #include "engine/CCScene.h"
 #include "engine/CCTouchDispatcher.h"
 #include "engine/CCTouchHandler.h"
@@ -39,9 +41,34 @@ KVRegionMap* watchdogShownMap(engine::CCScene* scene) {
     return nullptr;
 }
 
-bool watchdogUnder(engine::CCNode* node, const engine::CCNode* scene) {
+// Whether the node is one of the scene's and drawn: it and every parent
+// up to the scene visible.
+bool watchdogShownIn(engine::CCNode* node, const engine::CCNode* scene) {
     for (; node != nullptr; node = node->getParent()) {
         if (node == scene) {
+            return true;
+        }
+        if (!node->isVisible()) {
+            return false;
+        }
+    }
+    return false;
+}
+
+// Whether an input delegate of the scene can answer: shown, and for a
+// menu, enabled with a button shown and enabled.
+bool watchdogAnswers(engine::CCNode* node, const engine::CCNode* scene) {
+    if (!watchdogShownIn(node, scene)) {
+        return false;
+    }
+    auto* menu = dynamic_cast<engine::CCMenu*>(node);
+    if (menu == nullptr) {
+        return true;
+    }
+    engine::CCArray* items = menu->isEnabled() ? menu->getChildren() : nullptr;
+    for (unsigned int i = 0; items != nullptr && i < items->count(); ++i) {
+        auto* item = dynamic_cast<engine::CCMenuItem*>(items->objectAtIndex(i));
+        if (item != nullptr && item->isVisible() && item->isEnabled()) {
             return true;
         }
     }
@@ -49,12 +76,12 @@ bool watchdogUnder(engine::CCNode* node, const engine::CCNode* scene) {
 }
 
 // Whether a handler of the array (touch or keypad handlers) is one of the
-// scene's nodes.
+// scene's shown nodes that answers; a menu answers with a live button.
 template <class Handler>
 bool watchdogHandles(engine::CCArray* handlers, const engine::CCNode* scene) {
     for (unsigned int i = 0; handlers != nullptr && i < handlers->count(); ++i) {
         auto* handler = static_cast<Handler*>(handlers->objectAtIndex(i));
-        if (watchdogUnder(dynamic_cast<engine::CCNode*>(handler->getDelegate()), scene)) {
+        if (watchdogAnswers(dynamic_cast<engine::CCNode*>(handler->getDelegate()), scene)) {
             return true;
         }
     }
@@ -69,12 +96,13 @@ bool KVScriptWatchdog::shownSceneTakesInput() {
     if (scene == nullptr || dynamic_cast<engine::CCTransitionScene*>(scene) != nullptr) {
         return false;
     }
-    // Touches switched off by the screen itself are the ten-second hold's
-    // to watch: the screen is in charge and may switch them on again.
+    // Touches count only while they are dispatched and reach a shown layer
+    // or a live button; the back key only at a shown layer.
     engine::CCTouchDispatcher* touches = director->getTouchDispatcher();
-    return watchdogHandles<engine::CCTouchHandler>(touches->getTargetedHandlers(), scene) ||
-           watchdogHandles<engine::CCTouchHandler>(touches->getStandardHandlers(), scene) ||
-           watchdogHandles<engine::CCKeypadHandler>(director->getKeypadDispatcher()->getHandlers(), scene);
+    const bool touched = touches->isDispatchEvents() &&
+                         (watchdogHandles<engine::CCTouchHandler>(touches->getTargetedHandlers(), scene) ||
+                          watchdogHandles<engine::CCTouchHandler>(touches->getStandardHandlers(), scene));
+    return touched || watchdogHandles<engine::CCKeypadHandler>(director->getKeypadDispatcher()->getHandlers(), scene);
 }
 
 std::string KVScriptWatchdog::screenName() {
@@ -112,6 +140,8 @@ void KVScriptWatchdog::check(float dt, const std::string& lastStep) {
         trip("touches have been off", inputOff);
     } else if (advance(mapBusy, busy, ending, dt, lastStep)) {
         trip("the region map has been busy", mapBusy);
+    } else if (advance(deadScreen, !transition && !shownSceneTakesInput(), ending, dt, lastStep)) {
+        trip("the screen on top has answered neither touches nor the back key", deadScreen);
     }
 }
 

@@ -7,7 +7,10 @@
 // run fails. A screen that comes on top must also take input within two
 // seconds of the moment its transition began: a transition still playing
 // then, or a screen shown with no layer that takes a touch or a key (and
-// no action running that will end by itself), trips it too.
+// no action running that will end by itself), trips it too. A layer takes
+// touches only while touches are dispatched and it is shown, a menu only
+// with a shown button enabled; the back key only when its layer is shown.
+// A screen that answers neither for ten seconds later on trips it as well.
 #pragma once
 
 #include <string>
@@ -33,8 +36,9 @@ public:
 
     // The class names of the running scene's layers, topmost last.
     static std::string screenName();
-    // Whether the scene shown takes input: no transition plays and a layer
-    // of the scene takes touches or the back key.
+    // Whether the scene shown takes input: no transition plays and a shown
+    // layer of the scene takes touches (while they are dispatched; a menu
+    // with a live button) or the back key.
     static bool shownSceneTakesInput();
 
 private:
@@ -54,6 +58,7 @@ private:
 
     Hold inputOff;                               // touches are not dispatched
     Hold mapBusy;                                // the region map is shown and counts as busy
+    Hold deadScreen;                             // the screen shown answers no touch and no key
     const engine::CCNode* shownScene = nullptr;  // the running scene last seen; not retained, only compared
     bool shownWasTransition = false;             // it was a transition (its scene keeps its start)
     float sinceArrival = 0;                      // game time since the screen on top began to come

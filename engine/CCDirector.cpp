@@ -541,7 +541,8 @@ void CCDirector::popToSceneStackLevel(int level) {
     dropHeldChanges();
     while (count > level) {
         auto* current = static_cast<CCScene*>(m_pobScenesStack->lastObject());
-        if (current->isRunning()) {
+        // The running scene exits as the next one is shown (setNextScene).
+        if (current->isRunning() && current != m_pRunningScene) {
             current->onExitTransitionDidStart();
             current->onExit();
         }
@@ -617,7 +618,10 @@ unsigned int CCDirector::getSceneStackCount() const {
 // exit) reaches the frame once the new scene runs, so the frame's guard
 // can act on it and the next frame does not swap again.
 void CCDirector::setNextScene() {
-    const bool runningIsTransition = dynamic_cast<CCTransitionScene*>(m_pRunningScene) != nullptr;
+    // A transition that handed over has entered its incoming scene; one
+    // dropped before that has entered nothing that is shown now.
+    auto* runningTransition = dynamic_cast<CCTransitionScene*>(m_pRunningScene);
+    const bool runningIsTransition = runningTransition != nullptr && runningTransition->isHandedOver();
     const bool newIsTransition = dynamic_cast<CCTransitionScene*>(m_pNextScene) != nullptr;
     std::exception_ptr raised;
 
@@ -640,7 +644,8 @@ void CCDirector::setNextScene() {
     m_pNextScene->retain();
     m_pNextScene = nullptr;
 
-    // After a transition the incoming scene was entered by the transition.
+    // After a transition's hand-over the incoming scene was entered by the
+    // transition.
     if (!runningIsTransition && m_pRunningScene != nullptr) {
         try {
             m_pRunningScene->onEnter();

@@ -120,8 +120,17 @@ void CCTransitionScene::onEnter() {
 void CCTransitionScene::onExit() {
     CCScene::onExit();
     CCDirector::sharedDirector()->getTouchDispatcher()->setDispatchEvents(true);
-    m_pOutScene->onExit();
-    m_pInScene->onEnterTransitionDidFinish();
+    if (m_pOutScene->isRunning()) {
+        m_pOutScene->onExit();
+    }
+    if (m_bHandedOver) {
+        m_pInScene->onEnterTransitionDidFinish();
+    } else if (m_pInScene->isRunning()) {
+        // Dropped before the hand-over: the incoming scene we entered leaves
+        // play with us, its layers out of the touch and key dispatchers.
+        m_pInScene->onExitTransitionDidStart();
+        m_pInScene->onExit();
+    }
 }
 
 void CCTransitionScene::cleanup() {

@@ -1,7 +1,9 @@
 // A scene that stands between the outgoing and the incoming scene for a
 // fixed time, drawing both, and then replaces itself on the director's stack
 // by the incoming scene. It sends the two scenes' exit and enter calls
-// itself, and touch delivery is off while it runs. The fade derives from it.
+// itself, and touch delivery is off while it runs. Dropped from the stack
+// before it has handed over, it takes both scenes out of play as it exits:
+// the director then enters the scene shown next. The fade derives from it.
 #pragma once
 
 #include "engine/CCScene.h"
@@ -34,6 +36,8 @@ public:
     CCScene* getInScene() const { return m_pInScene; }
     CCScene* getOutScene() const { return m_pOutScene; }
     float getDuration() const { return m_fDuration; }
+    // Whether the incoming scene has taken our place (it was entered by us).
+    bool isHandedOver() const { return m_bHandedOver; }
 
 protected:
     CCScene* m_pInScene;           // retained

@@ -152,6 +152,11 @@ bool parseCommand(const std::vector<Token>& toks, InputScript::Command* cmd, std
         if (args != 0) return fail(problem, "check takes nothing after it");
         return true;
     }
+    if (word == "burst" || word == "end") {
+        cmd->kind = word == "burst" ? InputScript::Command::kBurst : InputScript::Command::kBurstEnd;
+        if (args != 0) return fail(problem, word + " takes nothing after it");
+        return true;
+    }
     if (word == "quit") {
         cmd->kind = InputScript::Command::kQuit;
         if (args != 0) return fail(problem, "quit takes nothing after it");
@@ -161,13 +166,34 @@ bool parseCommand(const std::vector<Token>& toks, InputScript::Command* cmd, std
     return false;
 }
 
+// A burst holds input lines only, and each burst is closed before another
+// opens or the script ends.
+bool checkBurst(const InputScript::Command& cmd, bool* inBurst, std::string* problem) {
+    using Command = InputScript::Command;
+    if (cmd.kind == Command::kBurstEnd) {
+        if (!*inBurst) return fail(problem, "end without a burst");
+        *inBurst = false;
+        return true;
+    }
+    if (!*inBurst) {
+        *inBurst = cmd.kind == Command::kBurst;
+        return true;
+    }
+    if (cmd.kind == Command::kBurst || cmd.kind == Command::kWait) {
+        return fail(problem, std::string(cmd.kind == Command::kWait ? "wait" : "burst") + " inside a burst");
+    }
+    return true;
+}
+
 }  // namespace
 
 bool InputScript::parse(const std::string& source, std::string* error) {
     commands_.clear();
     std::istringstream in(source);
     std::string line;
-    for (int number = 1; std::getline(in, line); ++number) {
+    bool inBurst = false;
+    int number = 1;
+    for (; std::getline(in, line); ++number) {
         if (!line.empty() && line.back() == '\r') line.pop_back();
         size_t first = line.find_first_not_of(" \t");
         if (first == std::string::npos || line[first] == '#') continue;
@@ -175,12 +201,18 @@ bool InputScript::parse(const std::string& source, std::string* error) {
         std::string problem;
         Command cmd;
         cmd.line = number;
-        if (!tokenize(line, &toks, &problem) || !parseCommand(toks, &cmd, &problem)) {
+        if (!tokenize(line, &toks, &problem) || !parseCommand(toks, &cmd, &problem) ||
+            !checkBurst(cmd, &inBurst, &problem)) {
             if (error) *error = "line " + std::to_string(number) + ": " + problem;
             commands_.clear();
             return false;
         }
         commands_.push_back(cmd);
+    }
+    if (inBurst) {
+        if (error) *error = "line " + std::to_string(number - 1) + ": a burst not closed by end";
+        commands_.clear();
+        return false;
     }
     return true;
 }

@@ -6,7 +6,11 @@
 // followed by `if shown` (for what the game may or may not put up; passed
 // over when absent), `key NAME` (a KeyCodeTable name), `text "..."` (with
 // \" and \\ escapes), `wait SECONDS`, `screenshot FILE`, `check` (the
-// layout check on the screen as drawn: a fault fails the run), `quit`.
+// layout check on the screen as drawn: a fault fails the run), `quit`,
+// and `burst` ... `end`: the input lines between them land in one frame
+// (each tap's press and release, each key's down and up, each drag's
+// moves), as SDL hands a slow frame everything a fast hand did since the
+// last; no `wait` or `burst` inside one.
 // Blank lines and lines starting with '#' are skipped. The script player turns the commands into
 // events; kelvari's --script option reads the file.
 #pragma once
@@ -20,7 +24,7 @@ namespace platform {
 class InputScript {
 public:
     struct Command {
-        enum Kind { kTap, kTapText, kDrag, kPoint, kKey, kText, kWait, kScreenshot, kCheck, kQuit };
+        enum Kind { kTap, kTapText, kDrag, kPoint, kKey, kText, kWait, kScreenshot, kCheck, kQuit, kBurst, kBurstEnd };
         Kind kind = kQuit;
         int line = 0;                          // 1-based line in the script
         float x1 = 0, y1 = 0, x2 = 0, y2 = 0;  // tap uses x1, y1

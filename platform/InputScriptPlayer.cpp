@@ -58,7 +58,24 @@ void InputScriptPlayer::addTap(long frame, const InputScript::Command& cmd) {
     add(frame + 1, Step::kPointerUp, cmd.x1, cmd.y1, 0, caption, cmd.line, cmd.within, cmd.optional);
 }
 
+// Inside a burst a command's steps all land on the burst's frame, and the
+// next command's too; the frame after the burst's end goes on.
 void InputScriptPlayer::compile(const InputScript::Command& cmd, long* frame) {
+    if (cmd.kind == InputScript::Command::kBurst || cmd.kind == InputScript::Command::kBurstEnd) {
+        if (inBurst_ && cmd.kind == InputScript::Command::kBurstEnd) ++*frame;
+        inBurst_ = cmd.kind == InputScript::Command::kBurst;
+        return;
+    }
+    const size_t first = steps_.size();
+    const long start = *frame;
+    compileOne(cmd, frame);
+    if (inBurst_) {
+        for (size_t i = first; i < steps_.size(); ++i) steps_[i].frame = start;
+        *frame = start;
+    }
+}
+
+void InputScriptPlayer::compileOne(const InputScript::Command& cmd, long* frame) {
     long f = *frame;
     switch (cmd.kind) {
     case InputScript::Command::kTap:
@@ -106,6 +123,9 @@ void InputScriptPlayer::compile(const InputScript::Command& cmd, long* frame) {
     case InputScript::Command::kQuit:
         add(f, Step::kQuit);
         *frame = f + 1;
+        break;
+    case InputScript::Command::kBurst:
+    case InputScript::Command::kBurstEnd:
         break;
     }
 }

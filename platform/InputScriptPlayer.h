@@ -4,7 +4,8 @@
 // A tap moves the pointer there, presses, and releases one frame later (a
 // tap by caption looks the caption up as the pointer moves); a drag
 // presses, moves over 10 frames and releases; a key goes down and up over two
-// frames; `wait` lets frames pass at 60 a second; `check` runs the layout
+// frames; the lines of a burst all land in one frame; `wait` lets frames
+// pass at 60 a second; `check` runs the layout
 // check on the scene as the last frame drew it. The display link's tick
 // observer calls it before the frame's events are pumped.
 #pragma once
@@ -56,6 +57,7 @@ private:
     };
 
     void compile(const InputScript::Command& cmd, long* frame);
+    void compileOne(const InputScript::Command& cmd, long* frame);
     void add(long frame, Step::Kind kind, float x = 0, float y = 0, int32_t key = 0, const std::string& text = "",
              int line = 0, const std::string& within = "", bool optional = false);
     void addTap(long frame, const InputScript::Command& cmd);
@@ -73,7 +75,8 @@ private:
     float captionX_ = 0, captionY_ = 0;
     int missedTaps_ = 0;
     int checkFaults_ = 0;
-    int lastLine_ = 0;  // script line of the step played last; 0 = none yet
+    int lastLine_ = 0;      // script line of the step played last; 0 = none yet
+    bool inBurst_ = false;  // compiling the lines of a burst
 };
 
 }  // namespace platform

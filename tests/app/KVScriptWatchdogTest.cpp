@@ -5,7 +5,9 @@
 // themselves off again without end, as the ship fight's star streaks do,
 // keep it quiet no more than an endless repeat. A screen that comes on top
 // and takes no input within two seconds of its transition's start trips
-// it, and so does a transition that plays longer.
+// it, and so does a transition that plays longer: touches count only while
+// they are dispatched to a shown layer or a menu with a live button, the
+// back key only at a shown layer.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -15,6 +17,8 @@
 #include "engine/CCDirector.h"
 #include "engine/CCLayer.h"
 #include "engine/CCLayerColor.h"
+#include "engine/CCMenu.h"
+#include "engine/CCMenuItem.h"
 #include "engine/CCTransitionFade.h"
 #include "engine/CCRepeatForever.h"
 #include "engine/CCScene.h"
@@ -27,6 +31,14 @@
 namespace {
 
 constexpr float kWatchdogFrame = 1.0f / 60;
+
+// A menu of one button, enabled or not.
+engine::CCMenu* oneButtonMenu(bool enabled) {
+    auto* item = new engine::CCMenuItem();
+    item->autorelease();
+    item->setEnabled(enabled);
+    return engine::CCMenu::create(item, nullptr);
+}
 
 // A screen with the ship fight's star streaks running behind it.
 class StarryScreen : public engine::CCLayer {
@@ -130,15 +142,23 @@ struct ArrivalCase {
     bool touches;       // its layer takes touches
     bool backKey;       // its layer takes the back key
     bool tripped;
+    bool touchesOff;                                  // touches are not dispatched once it is on top
+    enum { kNoMenu, kLiveButton, kDeadButton } menu;  // its layer holds a menu instead of taking touches
+    bool hidden;                                      // its layer is not drawn
 };
 
 const ArrivalCase kArrivalCases[] = {
-    {"TakingNothing", 0, false, false, true},
-    {"TakingNothingAfterAFade", 0.2f, false, false, true},
-    {"TakingTouches", 0, true, false, false},
-    {"TakingTheBackKey", 0, false, true, false},
-    {"AfterAFadeTakingTouches", 0.2f, true, false, false},
-    {"UnderAFadeLongerThanTheLimit", 5, true, true, true},
+    {"TakingNothing", 0, false, false, true, false, ArrivalCase::kNoMenu, false},
+    {"TakingNothingAfterAFade", 0.2f, false, false, true, false, ArrivalCase::kNoMenu, false},
+    {"TakingTouches", 0, true, false, false, false, ArrivalCase::kNoMenu, false},
+    {"TakingTheBackKey", 0, false, true, false, false, ArrivalCase::kNoMenu, false},
+    {"AfterAFadeTakingTouches", 0.2f, true, false, false, false, ArrivalCase::kNoMenu, false},
+    {"UnderAFadeLongerThanTheLimit", 5, true, true, true, false, ArrivalCase::kNoMenu, false},
+    {"TakingTouchesThatAreNotDispatched", 0, true, false, true, true, ArrivalCase::kNoMenu, false},
+    {"TakingTheBackKeyWhileTouchesAreOff", 0, false, true, false, true, ArrivalCase::kNoMenu, false},
+    {"AMenuWithItsOnlyButtonDisabled", 0, false, false, true, false, ArrivalCase::kDeadButton, false},
+    {"AMenuWithAButtonEnabled", 0, false, false, false, false, ArrivalCase::kLiveButton, false},
+    {"HiddenTakingTouchesAndTheBackKey", 0, true, true, true, false, ArrivalCase::kNoMenu, true},
 };
 
 class ScriptWatchdogArrival : public ScriptWatchdogTest, public ::testing::WithParamInterface<ArrivalCase> {};
@@ -149,8 +169,14 @@ TEST_P(ScriptWatchdogArrival, AScreenOnTopMustTakeInputWithinTwoSeconds) {
     engine::CCLayerColor* shown = engine::CCLayerColor::create(engine::ccColor4B{0, 0, 0, 255});
     shown->setTouchEnabled(c.touches);
     shown->setKeypadEnabled(c.backKey);
+    shown->setVisible(!c.hidden);
+    if (c.menu != ArrivalCase::kNoMenu) {
+        shown->addChildKeepZ(oneButtonMenu(c.menu == ArrivalCase::kLiveButton));
+    }
     next->addChildKeepZ(shown);
     director->pushScene(c.fadeSeconds > 0 ? engine::CCTransitionFade::create(c.fadeSeconds, next) : next);
+    frame();
+    touches(!c.touchesOff);
     watch(1.9f);
     EXPECT_FALSE(watchdog.hasTripped()) << watchdog.getReport();
     watch(1.1f, "script line 7");
@@ -168,6 +194,24 @@ TEST_F(ScriptWatchdogTest, AScreenOnTopWithNoInputIsNamed) {
     watch(3.0f);
     ASSERT_TRUE(watchdog.hasTripped());
     EXPECT_NE(watchdog.getReport().find("CCLayerColor"), std::string::npos) << watchdog.getReport();
+}
+
+// A screen that took input and later answers nothing at all, its touches
+// dispatched but its only button disabled and no back key, trips the
+// watchdog once nothing running will end it.
+TEST_F(ScriptWatchdogTest, AScreenWhoseButtonsWentDeadTrips) {
+    engine::CCMenu* menu = oneButtonMenu(true);
+    screen->setTouchEnabled(false);
+    screen->addChildKeepZ(menu);
+    watch(1.0f);
+    static_cast<engine::CCMenuItem*>(menu->getChildren()->objectAtIndex(0))->setEnabled(false);
+    screen->runAction(engine::CCDelayTime::create(3.0f));
+    watch(12.0f);
+    EXPECT_FALSE(watchdog.hasTripped()) << "the delay ran for three of those seconds";
+    watch(2.0f, "script line 9");
+    ASSERT_TRUE(watchdog.hasTripped());
+    EXPECT_NE(watchdog.getReport().find("neither touches nor the back key"), std::string::npos) << watchdog.getReport();
+    EXPECT_NE(watchdog.getReport().find("script line 3"), std::string::npos) << watchdog.getReport();
 }
 
 INSTANTIATE_TEST_SUITE_P(Arrivals, ScriptWatchdogArrival, ::testing::ValuesIn(kArrivalCases),

@@ -4,7 +4,8 @@
 // operations (their shortcuts, a draw, the cargo hold and the ship status,
 // Back and Enter) plays over the operation and whatever it opens: other
 // operations, their fights, the holds. It ends with the back key pressed
-// again and again, so every screen the input left on top must answer it.
+// again and again, so every screen the input left on top must lead back
+// by it, down to the map's system menu.
 // The scripted run's watchdog fails a screen on top that takes no input
 // within two seconds of its coming, and any soft lock; the run must end on
 // its own script.
@@ -35,14 +36,19 @@ const char* const kOpsKeys[] = {"p", "b", "y", "space", "h", "s", "2", "escape",
 // hand makes them.
 const RandomStepMix kOpsMix = {5, 6, 3, "0.4"};
 
-// Back, again and again: from the deepest screen the input can leave on top
-// to the map's system menu.
+// Back, again and again, each press leading one screen back: from the
+// deepest screen the input can leave on top down to the map, where Back
+// opens the system menu. The menu is closed again after each press that
+// opened it, so the last press must find the map and open it once more;
+// a screen on the way that does not lead back leaves the menu unopened and
+// its Continue not on the screen, which fails the run.
 std::string backAllTheWay() {
+    const std::string closeMenu = "tap \"Continue\" in \"Quit to Menu\"";
     std::string script;
     for (int i = 0; i < 8; ++i) {
-        script += "key escape\nwait 1.0\n";
+        script += "key escape\nwait 1.0\n" + closeMenu + " if shown\nwait 0.5\n";
     }
-    return script;
+    return script + "key escape\nwait 1.0\nscreenshot random-ops-end.png\n" + closeMenu + "\nwait 0.5\n";
 }
 
 constexpr int kOpsHangSeconds = 1200;
@@ -62,11 +68,12 @@ TEST_P(RandomOrbitOpsInputRun, EveryScreenTakesInputAndAnswersTheBackKey) {
                        "wait 1.5\n" +
                        ScriptText::randomSteps(c.seed, c.steps, kOpsMix,
                                                std::vector<const char*>(std::begin(kOpsKeys), std::end(kOpsKeys))) +
-                       "wait 2.0\n" + backAllTheWay() + "screenshot random-ops-end.png\nquit\n");
+                       "wait 2.0\n" + backAllTheWay() + "quit\n");
     const int status = game.run(
         {"--headless", "--fixed-dt", "--seed", std::to_string(c.seed), "--script", "random-ops.txt"}, kOpsHangSeconds);
     game.keepScreenshot("random-ops-end", std::string(c.name) + "-");
     EXPECT_EQ(game.output().find("watchdog:"), std::string::npos) << game.output();
+    EXPECT_EQ(game.output().find("on the screen to tap"), std::string::npos) << "Back did not lead to the map";
     EXPECT_EQ(status, 0) << game.output();
     EXPECT_EQ(game.output().find("ERROR: AddressSanitizer"), std::string::npos);
     EXPECT_EQ(game.output().find("runtime error"), std::string::npos);

@@ -172,6 +172,56 @@ TEST_F(CCTransitionFadeTest, AFadePoppedBeforeItsHandOverCleansUpWhatItDrops) {
     EXPECT_NE(std::find(got.begin(), got.end(), "A cleanup"), got.end()) << "the scene the fade replaced";
 }
 
+// A fade dropped before its hand-over (Return to Quadrant or the map's key
+// pressed as a screen fades in) takes its incoming scene out of play with
+// it, and the scene it drops back to is in play again: entered, its layers
+// taking touches, where the dropped scene's layers take none. A dropped
+// scene left entered keeps its buttons in the touch dispatcher, over the
+// screen shown and aiming at a screen that is gone.
+TEST_F(CCTransitionFadeTest, AFadeDroppedBeforeItsHandOverLeavesTheSceneBelowInPlay) {
+    struct Case {
+        const char* name;
+        int level;  // the stack level dropped back to
+    };
+    const Case cases[] = {{"to the scene under the fade", 2}, {"to the root", 1}};
+    LoggingScene* root = LoggingScene::create(log, "R");
+    CountingLayer* rootLayer = CountingLayer::create();
+    rootLayer->setTouchEnabled(true);
+    root->addChildKeepZ(rootLayer);
+    director->runWithScene(root);
+    for (const Case& c : cases) {
+        LoggingScene* a = LoggingScene::create(log, "A");
+        CountingLayer* aLayer = CountingLayer::create();
+        aLayer->setTouchEnabled(true);
+        a->addChildKeepZ(aLayer);
+        aLayer->retain();
+        director->pushScene(a);
+        frames(2);
+        LoggingScene* b = LoggingScene::create(log, "B");
+        CountingLayer* bLayer = CountingLayer::create();
+        bLayer->setTouchEnabled(true);
+        b->addChildKeepZ(bLayer);
+        bLayer->retain();
+        director->pushScene(CCTransitionFade::create(1.0f, b));
+        frames(2);
+        director->popToSceneStackLevel(c.level);
+        settle();
+        CountingLayer* shown = c.level == 2 ? aLayer : rootLayer;
+        EXPECT_EQ(director->getRunningScene(), shown->getParent()) << c.name;
+        EXPECT_TRUE(shown->isRunning()) << c.name;
+        EXPECT_FALSE(bLayer->isRunning()) << c.name;
+        const int before = shown->standard;
+        tap(1);
+        EXPECT_EQ(bLayer->standard, 0) << c.name << ": the dropped scene's layer took a tap";
+        EXPECT_EQ(shown->standard, before + 1) << c.name << ": the scene shown took no tap";
+        bLayer->release();
+        aLayer->release();
+        director->popToSceneStackLevel(1);
+        settle();
+        take();
+    }
+}
+
 // A change asked for while a fade plays (a timer of the screen going, a
 // tap taken as the fade began) waits for the fade's hand-over: a push goes
 // over the fade's scene, which keeps its slot, and a pop leaves the fade's

@@ -303,6 +303,45 @@ TEST_F(GLViewTest, ScriptIsPlayedThroughTheEventQueue) {
     EXPECT_EQ(sink.log, expected);
 }
 
+// A burst hands one frame everything its lines do, in their order, as SDL
+// hands a slow frame a fast hand's input; the script goes on the frame after.
+TEST_F(GLViewTest, ABurstLandsInOneFrame) {
+    platform::InputScript script;
+    std::string error;
+    ASSERT_TRUE(script.parse("key a\nburst\ntap 10 20\nkey escape\ndrag 0 0 50 25\nend\ntap 10 20\nquit\n", &error))
+        << error;
+    view->setDesignMapping(2.0f, 2.0f, 5.0f, 0.0f);
+    platform::InputScriptPlayer player(script);
+    for (long f = 0; f < 10; ++f) {
+        player.playFrame(f, view);
+        sink.frame = f;
+        if (!view->pollEvents()) break;
+    }
+    std::vector<std::string> expected = {
+        "0: pressed 65",
+        "1: released 65",
+        "2: began 1 25.0,40.0 type 2",
+        "2: ended 1 25.0,40.0 type 2",
+        "2: began 0 25.0,40.0 type 0",
+        "2: ended 0 25.0,40.0 type 0",
+        "2: pressed 27",
+        "2: released 27",
+        "2: began 1 5.0,0.0 type 2",
+        "2: ended 1 5.0,0.0 type 2",
+        "2: began 0 5.0,0.0 type 0",
+    };
+    for (int i = 1; i <= platform::InputScriptPlayer::kDragFrames; ++i) {
+        expected.push_back("2: moved 0 " + std::to_string(5 + 10 * i) + ".0," + std::to_string(5 * i) + ".0");
+    }
+    expected.push_back("2: ended 0 105.0,50.0 type 0");
+    expected.push_back("3: began 1 25.0,40.0 type 2");
+    expected.push_back("3: ended 1 25.0,40.0 type 2");
+    expected.push_back("3: began 0 25.0,40.0 type 0");
+    expected.push_back("4: ended 0 25.0,40.0 type 0");
+    EXPECT_EQ(sink.log, expected);
+    EXPECT_EQ(player.getEndFrame(), 6);
+}
+
 // A resting pointer reaches the game as a hover touch only, never a press.
 TEST_F(GLViewTest, APointedSpotIsAHoverWithoutAPress) {
     platform::InputScript script;

@@ -95,6 +95,11 @@ TEST(InputScript, RefusesMalformedLinesWithTheirNumber) {
          "line 1: tap by caption reads tap \"TEXT\", tap \"TEXT\" in \"TEXT\" or tap \"TEXT\" if shown"},
         {"tap \"Save\" in \"Slot\" if \"shown\"",
          "line 1: tap by caption reads tap \"TEXT\", tap \"TEXT\" in \"TEXT\" or tap \"TEXT\" if shown"},
+        {"burst now", "line 1: burst takes nothing after it"},
+        {"tap 1 2\nend", "line 2: end without a burst"},
+        {"burst\ntap 1 2\nwait 0.1\nend", "line 3: wait inside a burst"},
+        {"burst\nburst\nend", "line 2: burst inside a burst"},
+        {"burst\ntap 1 2\n", "line 2: a burst not closed by end"},
     };
     for (const Case& c : cases) {
         InputScript script;
