@@ -232,7 +232,7 @@ inline constexpr int kDadirerOfficerContact = 9037;
 // Tann) and the fighters who bring their own attributes and gear.
 inline constexpr int kBadBloodParty = 2023;
 inline constexpr int kEndsOverMeansParty = 2024;
-inline constexpr int kOrrinHale = 3210;
+inline constexpr int kMaddocHale = 3210;
 inline constexpr int kMarenCastell = 4102;
 inline constexpr int kDrexKolvar = 4104;
 inline constexpr int kIlyaVarn = 9041;
