@@ -542,6 +542,15 @@ int KWGGameDb::countGameMissionItemsByType(int itemType) {
                       0);
 }
 
+int KWGGameDb::countPassengersNamed(const std::string& name) {
+    CppSQLite3Statement count = countedStatement(
+        "countPassengersNamed",
+        "SELECT (SELECT COUNT(*) FROM GameMissionItem WHERE itemType = 2 AND itemName = ?1) + "
+        "(SELECT COUNT(*) FROM GameMissionSegment WHERE segmentTypeId IN (6, 7) AND segmentDesc = ?1);");
+    count.bindText(1, name.c_str());
+    return firstInt(count.query(), 0);
+}
+
 int KWGGameDb::countGameMissionItemsByMission(int missionId, int itemType) {
     CppSQLite3FormattedSql sql;
     return countedInt("countGameMissionItemsByMission",
