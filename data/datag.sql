@@ -345,7 +345,8 @@ CREATE TABLE GameMission (
   requiresPackage INTEGER,
   rumorId INTEGER,
   rumorType INTEGER,
-  medicalRequired INTEGER
+  medicalRequired INTEGER,
+  offerRank INTEGER
 );
 
 CREATE TABLE GameMissionSegment (

@@ -26,7 +26,7 @@
 
 namespace {
 
-const int kSchemaVersion = 4;
+const int kSchemaVersion = 5;
 const char* const kSchemaScript = "datag.mp3";
 
 // The upgrade steps; step N takes a save from version N to N + 1.
@@ -62,6 +62,9 @@ const char* const kUpgradeTo4[] = {
     "ALTER TABLE GameConflict ADD COLUMN factionScore2Player INTEGER;",
     "ALTER TABLE GameConflict ADD COLUMN blockId INTEGER;",
     "ALTER TABLE GameShip ADD COLUMN shipMaintenance INTEGER;",
+};
+const char* const kUpgradeTo5[] = {
+    "ALTER TABLE GameMission ADD COLUMN offerRank INTEGER;",
 };
 
 template <size_t N>
@@ -178,7 +181,10 @@ void KWGGameDb::upgradeSchema(int version) {
         if (version <= 2) {
             runSchemaStep(kUpgradeTo3, countOf(kUpgradeTo3), 3);
         }
-        runSchemaStep(kUpgradeTo4, countOf(kUpgradeTo4), 4);
+        if (version <= 3) {
+            runSchemaStep(kUpgradeTo4, countOf(kUpgradeTo4), 4);
+        }
+        runSchemaStep(kUpgradeTo5, countOf(kUpgradeTo5), 5);
     } catch (const CppSQLite3Exception& error) {
         const int code = error.errorCode() & 0xff;
         if (code != SQLITE_ERROR) {

@@ -835,6 +835,9 @@ public:
 
     // Items of accepted missions by type; items of one mission, offered or not.
     int countGameMissionItemsByType(int itemType);
+    // Passengers of every mission, offered or accepted, that go by the name:
+    // passenger items and the welcome and escort segments that name them.
+    int countPassengersNamed(const std::string& name);
     int countGameMissionItemsByMission(int missionId, int itemType);
     engine::CCArray* readGameMissionItems();
     // The mission's first item; _id -1 when it carries none.

@@ -24,7 +24,7 @@ namespace {
 const char* const kMissionPlainColumns =
     "_id, contactId, factionId, createdTurn, endTurn, gameConflictId, mapZoneStartId, missionType, "
     "missionTitle, missionDesc, acceptState, requiresEdict, requiresRank, requiresGuest, requiresPrisoner, "
-    "requiresPackage, 0 AS rumorId, 0 AS rumorType, 0 AS medicalRequired";
+    "requiresPackage, 0 AS rumorId, 0 AS rumorType, 0 AS medicalRequired, offerRank";
 
 // Every step column but counterValue, which no reader loads back.
 const char* const kStepColumns =
@@ -33,10 +33,11 @@ const char* const kStepColumns =
     "lossBlockId, preBlockId";
 
 // The columns the mission writers store, in the order bindMissionColumns
-// binds them (parameters 1 to 15).
-#define MISSION_STORED_COLUMNS                                                                               \
-    "contactId, factionId, createdTurn, endTurn, mapZoneStartId, missionType, acceptState, gameConflictId, " \
-    "missionTitle, missionDesc, requiresEdict, requiresRank, requiresGuest, requiresPrisoner, requiresPackage"
+// binds them (parameters 1 to 16).
+#define MISSION_STORED_COLUMNS                                                                                   \
+    "contactId, factionId, createdTurn, endTurn, mapZoneStartId, missionType, acceptState, gameConflictId, "     \
+    "missionTitle, missionDesc, requiresEdict, requiresRank, requiresGuest, requiresPrisoner, requiresPackage, " \
+    "offerRank"
 
 // The titles and texts are bound, so a mission written from any text reads
 // back as written.
@@ -50,8 +51,9 @@ void bindMissionColumns(CppSQLite3Statement& statement, KVEGameMissionModel* mis
     }
     statement.bindText(parameter++, mission->getMissionTitle().c_str());
     statement.bindText(parameter++, mission->getMissionDesc().c_str());
-    const int requirements[] = {mission->getRequiresEdict(), mission->getRequiresRank(), mission->getRequiresGuest(),
-                                mission->getRequiresPrisoner(), mission->getRequiresPackage()};
+    const int requirements[] = {mission->getRequiresEdict(),   mission->getRequiresRank(),
+                                mission->getRequiresGuest(),   mission->getRequiresPrisoner(),
+                                mission->getRequiresPackage(), mission->getOfferRank()};
     for (int value : requirements) {
         statement.bindInt(parameter++, value);
     }
@@ -223,7 +225,7 @@ int64_t KWGGameDb::insertGameMission(KVEGameMissionModel* mission) {
     CppSQLite3Statement insert = countedStatement(
         "insertGameMission", "INSERT INTO GameMission (" MISSION_STORED_COLUMNS
                              ") "
-                             "VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11, ?12, ?13, ?14, ?15);");
+                             "VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11, ?12, ?13, ?14, ?15, ?16);");
     bindMissionColumns(insert, mission);
     return executeInsertStatement(insert);
 }
@@ -248,12 +250,13 @@ int KWGGameDb::deleteGameMission(int missionId) {
 }
 
 int KWGGameDb::updateGameMission(KVEGameMissionModel* mission) {
-    CppSQLite3Statement update = countedStatement(
-        "updateGameMission", "UPDATE GameMission SET (" MISSION_STORED_COLUMNS
-                             ") = "
-                             "(?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11, ?12, ?13, ?14, ?15) WHERE _id = ?16;");
+    CppSQLite3Statement update =
+        countedStatement("updateGameMission",
+                         "UPDATE GameMission SET (" MISSION_STORED_COLUMNS
+                         ") = "
+                         "(?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11, ?12, ?13, ?14, ?15, ?16) WHERE _id = ?17;");
     bindMissionColumns(update, mission);
-    update.bindInt(16, mission->getId());
+    update.bindInt(17, mission->getId());
     return update.execute();
 }
 
@@ -540,6 +543,15 @@ int KWGGameDb::countGameMissionItemsByType(int itemType) {
                                  "ON m._id = i.missionId WHERE i.itemType = %d AND m.acceptState = 0;",
                                  itemType),
                       0);
+}
+
+int KWGGameDb::countPassengersNamed(const std::string& name) {
+    CppSQLite3Statement count = countedStatement(
+        "countPassengersNamed",
+        "SELECT (SELECT COUNT(*) FROM GameMissionItem WHERE itemType = 2 AND itemName = ?1) + "
+        "(SELECT COUNT(*) FROM GameMissionSegment WHERE segmentTypeId IN (6, 7) AND segmentDesc = ?1);");
+    count.bindText(1, name.c_str());
+    return firstInt(count.query(), 0);
 }
 
 int KWGGameDb::countGameMissionItemsByMission(int missionId, int itemType) {

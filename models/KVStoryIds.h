@@ -29,6 +29,20 @@ inline constexpr int kVozezeriDefenderBlock = 2340;
 inline constexpr int kPlagueScoreFlag = 8020;
 inline constexpr int kBroodScoreFlag = 9012;
 
+// A story mission offered once for good: the flag its completion writes, so
+// that hearing its offer again later offers nothing (the arbiter's escort).
+struct KVOnceOnlyMission {
+    int missionType;
+    int finishedFlag;
+};
+inline constexpr KVOnceOnlyMission kOnceOnlyMissions[] = {{5000, 5050}};
+inline constexpr int finishedFlagOf(int missionType) {
+    for (const KVOnceOnlyMission& once : kOnceOnlyMissions) {
+        if (once.missionType == missionType) return once.finishedFlag;
+    }
+    return 0;
+}
+
 // Flags story blocks set that code outside the story reads: the prince's
 // price named (113), the captain's word to hand Dovan Veil over to him (115)
 // and that word kept or broken (125), between which the crew screen keeps
@@ -232,7 +246,7 @@ inline constexpr int kDadirerOfficerContact = 9037;
 // Tann) and the fighters who bring their own attributes and gear.
 inline constexpr int kBadBloodParty = 2023;
 inline constexpr int kEndsOverMeansParty = 2024;
-inline constexpr int kOrrinHale = 3210;
+inline constexpr int kMaddocHale = 3210;
 inline constexpr int kMarenCastell = 4102;
 inline constexpr int kDrexKolvar = 4104;
 inline constexpr int kIlyaVarn = 9041;

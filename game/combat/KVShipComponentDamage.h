@@ -19,6 +19,9 @@ public:
     static constexpr int kMostHits = 5;
     // A compartment damaged above this absorbs a hit without more damage.
     static constexpr int kWreckedDamage = 80;
+    // A compartment damaged to this adds nothing to the ship until it is
+    // repaired: a fuel tank's capacity leaves the ship's maximum.
+    static constexpr int kDisabledDamage = 60;
 
     // The roller's weight of a compartment of a sub type.
     static int compartmentWeight(int subType);

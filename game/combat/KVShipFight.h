@@ -27,6 +27,7 @@ class CCArray;
 class KVEGameCharacterModel;
 class KVEGameCombatPendingModel;
 class KVEGameSmallCraftModel;
+class KVEShipDeckCompartmentModel;
 class KVEShipEffectModel;
 class KVEShipWeaponModel;
 class KVETalentModel;
@@ -443,6 +444,7 @@ private:
     void logRangeResult(KVFightShip* actor, KVFightShip* opponent, int contest, bool success, int actorRoll,
                         int opponentRoll);
     void spreadComponentDamage(KVFightShip* ship, int points, int& rolls, int& health, int& morale, bool& heavy);
+    void tellLostFuelCapacity(KVEShipDeckCompartmentModel* compartment, int before);
     bool planTalent(KVFightShip* ship, int range, int a, int r, int fired, bool boardingMinded, bool fleeing);
     void addEffectRow(KVFightShip* ship, int effectId);
     void logShotDamage(KVFightShip* attacker, int soakedHull, float armor, float shield, int radiation, int voidDamage);

@@ -150,6 +150,9 @@ void KVShipFight::spreadComponentDamage(KVFightShip* ship, int points, int& roll
                 health += 17;
             }
         }
+        if (ourSide) {
+            tellLostFuelCapacity(c, before);
+        }
         if (c->getComponentType() == kHitEngine && before < kHitEngineFailing &&
             c->getComponentDamage() > kHitEngineFailing) {
             reactions->engineStruck(ship, true);
@@ -161,4 +164,17 @@ void KVShipFight::spreadComponentDamage(KVFightShip* ship, int points, int& roll
         heavy = heavy || c->getComponentDamage() > kHitHeavyDamage;
         ++hits;
     }
+}
+
+// The tanks' maximum falls the moment a fuel tank is put out of use, so the
+// fight's log says so beside the damage line.
+void KVShipFight::tellLostFuelCapacity(KVEShipDeckCompartmentModel* c, int before) {
+    const int limit = KVShipComponentDamage::kDisabledDamage;
+    if (c->getFuelBonus() <= 0 || before >= limit || c->getComponentDamage() < limit) {
+        return;
+    }
+    reactions->fightLog(
+        rowFormat("* Our %s can hold no fuel until it is repaired: the tanks' maximum falls by %d "
+                  "Water-Fuel.",
+                  c->getComponentName().c_str(), c->getFuelBonus()));
 }

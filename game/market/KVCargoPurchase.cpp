@@ -5,6 +5,7 @@
 #include "db/KWGGameDb.h"
 #include "game/map/KVMapShipSprite.h"
 #include "game/map/KVRegionMap.h"
+#include "game/market/KVExchangeTexts.h"
 #include "game/market/KVTradeLegality.h"
 #include "game/market/KVTradeTalents.h"
 #include "game/market/KVZoneEconomy.h"
@@ -153,6 +154,10 @@ KVPurchaseOutcome KVCargoPurchase::purchase(KVEResourcesByResourceModel* resourc
     outcome.message = rowFormat("Purchased %d %s for %s", outcome.units, resourceName(resourceId),
                                 formatMoney(outcome.tradeTotal - outcome.discount));
     gameData->setTurn(std::max(gameData->getTurn(), 34) + 1);
+    if (outcome.soldOut) {
+        outcome.message += ". " + KVExchangeTexts::soldOutText(resourceName(resourceId),
+                                                               KVZoneEconomy::restockTurn(*econ) - gameData->getTurn());
+    }
     applyRumorReputation();
     m_context.zone->refreshZoneHeader();
     gameDb->updateGameDataPosition(gameData);

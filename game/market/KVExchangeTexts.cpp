@@ -2,6 +2,7 @@
 
 #include "models/KVEResourcesByResourceModel.h"
 #include "models/RowText.h"
+#include "rules/GameFormat.h"
 #include "rules/StandingTexts.h"
 
 namespace {
@@ -67,4 +68,21 @@ KVExchangeLine KVExchangeTexts::exchangeVerdict(int legal, int permit, int permi
         return {rowFormat("We lack the required permit to buy or sell %s.", name.c_str()), true};
     }
     return {std::string(), false};
+}
+
+std::string KVExchangeTexts::soldOutText(const std::string& name, int turnsLeft) {
+    return rowFormat("The exchange has sold out of %s until the market restocks in %s.", name.c_str(),
+                     formatDuration(turnsLeft, false));
+}
+
+std::string KVExchangeTexts::outOfStockText(const std::vector<std::string>& names, int turnsLeft) {
+    if (names.empty()) {
+        return std::string();
+    }
+    std::string list;
+    for (const std::string& name : names) {
+        list += (list.empty() ? "" : ", ") + name;
+    }
+    return rowFormat("Out of stock here: %s. The market restocks in %s.", list.c_str(),
+                     formatDuration(turnsLeft, false));
 }

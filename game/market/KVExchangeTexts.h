@@ -1,8 +1,10 @@
-// Texts both exchange panes show: which zone kinds consume a good, and the
-// verdict lines on its legality and permit at an ordinary exchange.
+// Texts both exchange panes show: which zone kinds consume a good, the
+// verdict lines on its legality and permit at an ordinary exchange, and the
+// words on goods out of stock until the market restocks.
 #pragma once
 
 #include <string>
+#include <vector>
 
 class KVEResourcesByResourceModel;
 
@@ -24,4 +26,10 @@ public:
     // an empty text when none does (the caller adds its own).
     static KVExchangeLine exchangeVerdict(int legal, int permit, int permitRank, int law, bool independent,
                                           const std::string& name);
+    // What a purchase that took the last unit adds: the good is gone and
+    // when the market restocks (turnsLeft from now).
+    static std::string soldOutText(const std::string& name, int turnsLeft);
+    // The Purchase Cargo pane's note on the goods made here that are out of
+    // stock, and when they return; empty when none is.
+    static std::string outOfStockText(const std::vector<std::string>& names, int turnsLeft);
 };

@@ -152,6 +152,14 @@ void KVZoneEconomy::refresh(KVZoneDelegate& zone, KWGGameDb& gameDb, int turn) {
     econ->setId(static_cast<int>(gameDb.insertGameZoneEcon(econ)));
 }
 
+int KVZoneEconomy::restockTurn(const KVEGameZoneEconModel& econ) {
+    return econ.getCreated_turn() + kMaxAge + 1;
+}
+
+bool KVZoneEconomy::isOutOfStock(double value, double typeWeight) {
+    return typeWeight > 0 && value <= 0;
+}
+
 int KVZoneEconomy::priceLevel(double value, double typeWeight) {
     if (value == 0.0 && typeWeight > 0) {
         return 10;

@@ -6,6 +6,7 @@
 // sell and buy screens and the sale and purchase rules use it.
 #pragma once
 
+class KVEGameZoneEconModel;
 class KVZoneDelegate;
 class KWGGameDb;
 
@@ -20,6 +21,13 @@ public:
 
     // The economy refresh (see refreshZoneEconomy).
     static void refresh(KVZoneDelegate& zone, KWGGameDb& gameDb, int turn);
+
+    // The first turn at which an exchange opening builds the row afresh, so
+    // that goods bought out are in stock again (a gate jump from that turn
+    // on throws the row away too; world events may do so sooner).
+    static int restockTurn(const KVEGameZoneEconModel& econ);
+    // Whether a good the zone type produces has no stock left to buy.
+    static bool isOutOfStock(double value, double typeWeight);
 
     // The price level of a good whose row value is value at a zone type that
     // weighs it typeWeight (positive: produced there): 10 for an untouched

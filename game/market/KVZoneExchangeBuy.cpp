@@ -113,6 +113,7 @@ void KVZoneExchangeBuy::buildResourceList(int tab) {
     const KVExchangeContext context = tradeContext();
     const int tradeLaw = context.law();
     const int illegalLaw = m_blackMarketLevel != 0 ? context.worldLaw() : tradeLaw;
+    m_outOfStock.clear();
     for (unsigned int i = 0; i < rows->count(); ++i) {
         auto* row = static_cast<KVEResourcesByResourceModel*>(rows->objectAtIndex(i));
         if (row == nullptr) {
@@ -125,6 +126,9 @@ void KVZoneExchangeBuy::buildResourceList(int tab) {
             continue;
         }
         const double value = valueOf(row->getId());
+        if (m_tab == 1 && KVZoneEconomy::isOutOfStock(value, row->getEconWeight())) {
+            m_outOfStock.push_back(resourceName(row->getId()));
+        }
         if ((m_tab == 1 && !(value > 0)) || (m_tab == 0 && !(value < 0))) {
             continue;
         }
@@ -141,6 +145,19 @@ void KVZoneExchangeBuy::buildResourceList(int tab) {
     m_tableView->reloadData();
     m_scrollOffsetY = static_cast<int>(m_tableView->getContentOffset().y);
     m_emptyLabel->setVisible(m_rowCount == 0);
+    showRestockNote();
+}
+
+void KVZoneExchangeBuy::showRestockNote() {
+    KVEGameZoneEconModel* econ = m_zoneDelegate->getZoneEcon();
+    if (m_tab != 1 || m_outOfStock.empty() || econ == nullptr) {
+        return;
+    }
+    const int turnsLeft = KVZoneEconomy::restockTurn(*econ) - getGameData()->getTurn();
+    KVELinearLayer* layout = KVELinearLayer::create();
+    addPaneIconText(layout, KVExchangeTexts::outOfStockText(m_outOfStock, turnsLeft), kKWGFontSmallWhite,
+                    "icon_prop_trade.png");
+    showPane(layout);
 }
 
 void KVZoneExchangeBuy::sortRows() {
@@ -439,6 +456,7 @@ void KVZoneExchangeBuy::tableCellTouched(engine::extension::CCTableView*, engine
     const int index = static_cast<int>(cell->getIdx());
     if (index == m_selectedRow) {
         clearResourceDetail();
+        showRestockNote();
         m_selectedRow = -1;
         playSfx1();
     } else {

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "game/market/KVZoneExchangeScreen.h"
 
@@ -71,6 +72,9 @@ private:
     bool addBlackMarketVerdict(KVELinearLayer* layout, KVEResourcesByResourceModel* row);
     void addHints(KVELinearLayer* layout, KVEResourcesByResourceModel* row);
     void addPurchaseBox(KVELinearLayer* layout);
+    // With no good chosen, the pane tells which goods made here are out of
+    // stock and when the market restocks.
+    void showRestockNote();
     // The units label's words for the units chosen ("%d Units @ %s", or
     // why none can be bought); total, when given, gets what they cost.
     std::string purchaseUnitsText(int* total);
@@ -78,4 +82,5 @@ private:
     int m_tab = 1;
     int m_unitsToBuy = 0;
     engine::CCArray* m_resourceRows = nullptr;  // retained; the shown rows in list order
+    std::vector<std::string> m_outOfStock;      // names of the goods made here with no stock left
 };

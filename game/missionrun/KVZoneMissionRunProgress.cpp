@@ -134,6 +134,10 @@ void KVZoneMissionRun::completeMission() {
     advanceRoviru();
     KWGGameDb* gameDb = getGameDb();
     gameDb->deleteGameMission(mission->getId());
+    if (const int finished = KVStoryIds::finishedFlagOf(mission->getMissionType())) {
+        gameDb->deleteGameState(finished);
+        gameDb->insertGameState(finished, 1);
+    }
     addResultLine("We have completed our mission!", "icon_prop_checkmark.png", kProgressGoldFont);
     raiseScore(kProgressCompletedScore);
     const int amount = halfPlusRandomHalf(24);

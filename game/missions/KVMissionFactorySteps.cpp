@@ -203,7 +203,9 @@ void KVMissionFactory::priceStep(KVEGameMissionStepModel* step, int jumps) {
         payment = static_cast<int>(payment * std::max(1 + edict * 0.1, 1.25));
     }
     if (m_contact->paysRankBonus()) {
+        // The offer keeps the rank its bonus is taken from, for its caption.
         const int rank = m_map->getCharacterRank(m_contact->getFactionId())->getRank();
+        m_mission->setOfferRank(rank);
         payment = static_cast<int>(payment * (1 + rank * 0.02));
     }
     const int draw = randomBelow(13);

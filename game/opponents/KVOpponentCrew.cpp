@@ -346,7 +346,7 @@ void prepareLeader(PartyState& state, int storyId) {
     if (storyId == KVStoryIds::kEndsOverMeansParty || storyId == KVStoryIds::kDrexKolvar) {
         *state.leaderName = KVOpponentFighterJobs::storyName(storyId);
         state.namedGender = 1;
-    } else if (storyId == KVStoryIds::kOrrinHale) {
+    } else if (storyId == KVStoryIds::kMaddocHale) {
         state.namedGender = 1;
     } else if (storyId == KVStoryIds::kMarenCastell) {
         state.leaderName->clear();

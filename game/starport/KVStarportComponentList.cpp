@@ -4,6 +4,7 @@
 #include <cstring>
 #include <functional>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "engine/CCArray.h"
@@ -184,7 +185,25 @@ engine::CCArray* KVStarportComponentList::filtered(engine::CCArray* candidates, 
             rows->fastRemoveObjectAtIndex(static_cast<unsigned int>(i));
         }
     }
+    if (setting.progressionView) {
+        dropRepeatedCategoryCards(rows);
+    }
     return rows;
+}
+
+// Two progression cards of one category, size and mass read alike and open
+// the same progression: the first stands for both.
+void KVStarportComponentList::dropRepeatedCategoryCards(engine::CCArray* rows) {
+    std::set<std::tuple<int, int, int>> shown;
+    for (unsigned int i = 0; i < rows->count();) {
+        auto* row = static_cast<StarportRow*>(rows->objectAtIndex(i));
+        if (row->getComponentLevel() >= 1 &&
+            !shown.insert({row->getSubType(), row->getComponentSize(), row->getMass()}).second) {
+            rows->removeObjectAtIndex(i);
+        } else {
+            ++i;
+        }
+    }
 }
 
 void KVStarportComponentList::sort(engine::CCArray* rows, int sortKey, bool progressionView) {

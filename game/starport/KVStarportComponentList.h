@@ -1,6 +1,7 @@
 // The list of candidate components on the replace-component screen: which
 // candidates the filter keys keep, the progression view (the first level
-// of each component progression stands for the rest) and the sort keys.
+// of each component progression stands for the rest, one card for cards
+// that would read alike) and the sort keys.
 // It only orders and drops rows; the screen keeps the keys.
 #pragma once
 
@@ -49,4 +50,5 @@ public:
 private:
     static bool isDropped(KVEShipDeckCompartmentModel* row, const Setting& setting);
     static bool keptByCategory(int key, KVEShipDeckCompartmentModel* row);
+    static void dropRepeatedCategoryCards(engine::CCArray* rows);
 };

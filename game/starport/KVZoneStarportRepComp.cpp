@@ -338,11 +338,17 @@ void KVZoneStarportRepComp::addPaneLine(KVELinearLayer* pane, const KVStarportUp
 
 void KVZoneStarportRepComp::addComparison(KVELinearLayer* pane, KVEShipDeckCompartmentModel* candidate, float width) {
     pane->addNode(titleLabel("COMPONENT COMPARISON (OLD AND NEW)", -1, width));
+    // With no candidate chosen the pane says how to choose one, under its
+    // title where a narrow screen shows it whole, and compares nothing yet.
+    if (candidate == nullptr) {
+        pane->addNode(comparisonPrompt(width - 20));
+    }
     const float cardWidth = 800;
     const float scale = width < cardWidth ? width / cardWidth : 1.0f;
     const float cardHeight = 216 * scale;
+    const float lowerHeight = candidate != nullptr ? cardHeight + 10 : 0;
     engine::CCNode* block = engine::CCNode::create();
-    const float blockHeight = cardHeight * 2 + 30;
+    const float blockHeight = cardHeight + lowerHeight + 20;
     block->setContentSize(CCSize(width, blockHeight));
     CCScale9Sprite* background = CCScale9Sprite::createWithSpriteFrameName("textarea_bg3.png");
     background->setContentSize(CCSize(width, blockHeight));
@@ -358,27 +364,25 @@ void KVZoneStarportRepComp::addComparison(KVELinearLayer* pane, KVEShipDeckCompa
         node->setPosition(CCPoint(0, y));
         block->addChildKeepZ(node);
     };
-    card(m_upgrade->getCompartment(), 2, 1.0f, cardHeight + 20);
+    card(m_upgrade->getCompartment(), 2, 1.0f, lowerHeight + 10);
     if (candidate != nullptr) {
         card(candidate, 1, m_upgrade->getPriceFactor(), 10);
-    } else {
-        KVEShipDeckCompartmentModel* old = m_upgrade->getCompartment();
-        const int type = old->getComponentType();
-        const bool builtIn =
-            type == KVCompartmentBridge || type == KVCompartmentEngine || type == KVCompartmentHyperwarpDrive;
-        const char* format = builtIn ? "Pick a component from the right to compare to your %s. This component is built "
-                                       "into the hull's super structure and can only be replaced with the same type of "
-                                       "component."
-                                     : "Pick a component from the right to compare to your %s, or change the filter "
-                                       "settings at the top.";
-        engine::CCLabelBMFont* prompt =
-            label(CCString::createWithFormat(format, old->getComponentName().c_str())->getCString(), -1,
-                  kKVFontTableTitle, width - 40);
-        prompt->setAnchorPoint(CCPoint(0, 0.5f));
-        prompt->setPosition(CCPoint(20, cardHeight / 2 + 10));
-        block->addChildKeepZ(prompt);
     }
     pane->addNode(block);
+}
+
+engine::CCLabelBMFont* KVZoneStarportRepComp::comparisonPrompt(float width) {
+    KVEShipDeckCompartmentModel* old = m_upgrade->getCompartment();
+    const int type = old->getComponentType();
+    const bool builtIn =
+        type == KVCompartmentBridge || type == KVCompartmentEngine || type == KVCompartmentHyperwarpDrive;
+    const char* format = builtIn ? "Pick a component from the right to compare to your %s. This component is built "
+                                   "into the hull's super structure and can only be replaced with the same type of "
+                                   "component."
+                                 : "Pick a component from the right to compare to your %s, or change the filter "
+                                   "settings at the top.";
+    return label(CCString::createWithFormat(format, old->getComponentName().c_str())->getCString(), -1,
+                 kKVFontTableTitle, width);
 }
 
 void KVZoneStarportRepComp::addHexStrips(engine::CCNode* block) {

@@ -17,6 +17,7 @@
 
 namespace engine {
 class CCArray;
+class CCLabelBMFont;
 class CCMenuItemSprite;
 }  // namespace engine
 
@@ -90,6 +91,8 @@ private:
     // The two hex strips, the second mirrored, over the block's background.
     void addHexStrips(engine::CCNode* block);
     void addComparison(KVELinearLayer* pane, KVEShipDeckCompartmentModel* candidate, float width);
+    // How to choose a candidate, in lines of the width.
+    engine::CCLabelBMFont* comparisonPrompt(float width);
 
     KVDeckCompsDelegate* m_deckCompsDelegate = nullptr;  // not retained; null = nobody told
     KVMapShipSprite* m_shipSprite = nullptr;             // the refitted ship; not retained

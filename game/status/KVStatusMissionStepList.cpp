@@ -291,10 +291,13 @@ void KVStatusMissionStepList::addCaptions(KVELinearLayer* pane, float e) {
         }
     }
     // The caption follows the pay's rule: the contact's missions pay the
-    // bonus of the captain's rank with the contact's faction, or none.
+    // bonus of the captain's rank with the contact's faction when the offer
+    // was made, or none.
     if (m_contact->getId() < 1 || !m_contact->paysRankBonus()) return;
     const int payer = m_contact->getFactionId();
-    const int rank = static_cast<KVRegionMap*>(getRegionMap())->getCharacterRank(payer)->getRank();
+    const int rank = m_mission->getOfferRank() >= 0
+                         ? m_mission->getOfferRank()
+                         : static_cast<KVRegionMap*>(getRegionMap())->getCharacterRank(payer)->getRank();
     if (rank != 0) {
         caption("Bonus:", rowFormat("Price includes a %d%% bonus for your rank of %s (%d Rank) with %s", 2 * rank,
                                     factionRankTitle(rank, rankTitleStyle(payer)), rank, factionShortName(payer)));

@@ -21,3 +21,7 @@ COLUMN_INT(requiresPackage, RequiresPackage)
 COLUMN_INT(rumorId, RumorId)
 COLUMN_INT(rumorType, RumorType)
 COLUMN_INT(medicalRequired, MedicalRequired)
+// The captain's rank with the contact's faction when the offer was made,
+// which its payments' rank bonus was taken from; -1 when not known (a save
+// older than the column, or no bonus).
+COLUMN_INT_DEFAULTS(offerRank, OfferRank, -1, -1)

@@ -607,6 +607,53 @@ TEST_F(ShipFightModelTest, APoolOfComponentDamageHitsTheCompartments) {
     }
 }
 
+// A fuel tank put out of use takes its capacity off the ship's maximum, so
+// the log tells our captain by how much; a tank already out of use, another
+// compartment or the enemy's tank brings no such line.
+TEST_F(ShipFightModelTest, AFuelTankPutOutOfUseTellsWhatTheTanksLose) {
+    struct TankCase {
+        const char* name;
+        bool ourShip;
+        int fuelBonus;
+        int before;
+        const char* told;  // "" = no line about the tanks
+    };
+    const TankCase cases[] = {
+        {"our tank put out of use", true, 20, 50,
+         "Our Tank can hold no fuel until it is repaired: the tanks' maximum "
+         "falls by 20 Water-Fuel."},
+        {"our tank already out of use", true, 20, 65, ""},
+        {"our compartment that holds no fuel", true, 0, 50, ""},
+        {"the enemy's tank", false, 20, 50, ""},
+    };
+    for (const TankCase& c : cases) {
+        reactions = RecordedReactions();
+        start(PlainShipState(), PlainShipState(), 3);
+        KVPlainFightShip* ship = c.ourShip ? ours : enemy;
+        ship->getShipType()->setBaseMass(100);
+        KVEShipDeckCompartmentModel* tank = KVEShipDeckCompartmentModel::create();
+        tank->setComponentType(6);
+        tank->setComponentSize(1);
+        tank->setMass(50);
+        tank->setComponentDamage(c.before);
+        tank->setFuelBonus(c.fuelBonus);
+        tank->setComponentName("Tank");
+        ship->getCompartments()->addObject(tank);
+        fight->componentDamage(ship, 50);
+        ASSERT_GE(tank->getComponentDamage(), 60) << c.name;
+        std::vector<std::string> told;
+        for (const std::string& line : reactions.log) {
+            if (line.find("tanks") != std::string::npos) told.push_back(line);
+        }
+        if (std::string(c.told).empty()) {
+            EXPECT_TRUE(told.empty()) << c.name << ": " << (told.empty() ? "" : told[0]);
+        } else {
+            ASSERT_EQ(told.size(), 1u) << c.name;
+            EXPECT_EQ(told[0], std::string("* ") + c.told) << c.name;
+        }
+    }
+}
+
 // A turn's start clears what the turn left: orders, talents, the count of
 // our weapons ordered, each ship's marks; it gives back the reactor points
 // (the engine's and the effects' bonus) and readies every weapon, the

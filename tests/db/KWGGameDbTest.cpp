@@ -134,6 +134,7 @@ TEST_F(KWGGameDbTest, NewSaveHoldsEveryColumnOfTheSaveRowClasses) {
         {"QuestState", "gameTurn"},
         {"GameCombatPending", "resAltTypeId2"},
         {"GameMission", "medicalRequired"},
+        {"GameMission", "offerRank"},
         {"GameConflict", "blockId"},
         {"GameShip", "shipMaintenance"},
         {"CrewLog", "gameCharacterId"},
@@ -144,10 +145,10 @@ TEST_F(KWGGameDbTest, NewSaveHoldsEveryColumnOfTheSaveRowClasses) {
     }
 }
 
-TEST_F(KWGGameDbTest, NewSaveIsVersion4WithNoTransactionOpenAndReopensUnchanged) {
+TEST_F(KWGGameDbTest, NewSaveIsVersion5WithNoTransactionOpenAndReopensUnchanged) {
     installReadyGalaxy();
     game.open(1, 1);
-    EXPECT_EQ(game.readUserVersion(), 4);
+    EXPECT_EQ(game.readUserVersion(), 5);
     EXPECT_EQ(game.getDbPath(), savePath(1));
     EXPECT_EQ(game.getGameId(), 1);
     EXPECT_EQ(game.getMapId(), 1);
@@ -162,7 +163,7 @@ TEST_F(KWGGameDbTest, NewSaveIsVersion4WithNoTransactionOpenAndReopensUnchanged)
     // A second open neither reruns the script (its tables already exist)
     // nor upgrades: the row and the version stay.
     game.open(1, 1);
-    EXPECT_EQ(game.readUserVersion(), 4);
+    EXPECT_EQ(game.readUserVersion(), 5);
     EXPECT_EQ(game.countGameKnownPlanet(3), 1);
 }
 
@@ -170,7 +171,7 @@ TEST_F(KWGGameDbTest, Version1SaveUpgradesThroughEveryStepAndKeepsItsRows) {
     installReadyGalaxy();
     writeVersion1Save(3);
     game.open(3, 0);
-    EXPECT_EQ(game.readUserVersion(), 4);
+    EXPECT_EQ(game.readUserVersion(), 5);
     // Map id 0: the galaxy named in the save's MapData is attached.
     EXPECT_EQ(game.getMapId(), 0);
     EXPECT_EQ(game.readMapQuadrant(1)->getName(), "Kessler Reach");
@@ -188,11 +189,12 @@ TEST_F(KWGGameDbTest, Version1SaveUpgradesThroughEveryStepAndKeepsItsRows) {
     EXPECT_TRUE(hasColumn(*raw, "QuestState", "gameTurn"));         // step 2 to 3
     EXPECT_TRUE(hasColumn(*raw, "GameSmallCraft", "combatRange"));  // step 1 to 2
     EXPECT_TRUE(hasColumn(*raw, "CrewLog", "logEntry"));            // step 3 to 4
+    EXPECT_TRUE(hasColumn(*raw, "GameMission", "offerRank"));       // step 4 to 5
     EXPECT_EQ(raw->queryInt("SELECT count(*) FROM sqlite_master WHERE name = 'idx_gamesmallcrafteffect_craft';", 0), 1);
     EXPECT_EQ(raw->queryInt("SELECT stateType FROM QuestState WHERE _id = 1;", 0), 40);
 }
 
-TEST_F(KWGGameDbTest, Version3SaveRunsOnlyTheLastStep) {
+TEST_F(KWGGameDbTest, Version3SaveRunsOnlyTheStepsAfterIt) {
     installReadyGalaxy();
     // Already at version 3: had the first steps run again, their ALTERs
     // would fail on the columns they added.
@@ -205,12 +207,12 @@ TEST_F(KWGGameDbTest, Version3SaveRunsOnlyTheLastStep) {
                       "COLUMN gameCharacterId INTEGER; ALTER TABLE GameSmallCraft ADD COLUMN combatRange INTEGER; "
                       "ALTER TABLE QuestState ADD COLUMN gameTurn INTEGER; pragma user_version=3;");
     game.open(4, 0);
-    EXPECT_EQ(game.readUserVersion(), 4);
+    EXPECT_EQ(game.readUserVersion(), 5);
 }
 
 TEST_F(KWGGameDbTest, FailedUpgradeStepRollsBackAndLeavesTheFileAsItWas) {
     installReadyGalaxy();
-    // The last step alters GameCombatPending in its seventh statement.
+    // The step to version 4 alters GameCombatPending in its seventh statement.
     writeVersion1Save(5, "DROP TABLE GameCombatPending;");
     EXPECT_THROW(game.open(5, 0), CppSQLite3Exception);
     game.close();
@@ -227,7 +229,7 @@ TEST_F(KWGGameDbTest, FailedUpgradeStepRollsBackAndLeavesTheFileAsItWas) {
     // Once the cause is mended the same step runs again on the next open.
     runSql(savePath(5), KVEDbKeys::save(), "CREATE TABLE GameCombatPending (_id INTEGER PRIMARY KEY);");
     game.open(5, 0);
-    EXPECT_EQ(game.readUserVersion(), 4);
+    EXPECT_EQ(game.readUserVersion(), 5);
 }
 
 TEST_F(KWGGameDbTest, SaveThatNamesNoGalaxyNeverAttachesMap0) {
@@ -235,7 +237,7 @@ TEST_F(KWGGameDbTest, SaveThatNamesNoGalaxyNeverAttachesMap0) {
     EXPECT_THROW(game.open(6, 0), CppSQLite3Exception);
     game.close();
     EXPECT_FALSE(exists(mapPath(0)));
-    EXPECT_EQ(userVersion(6), 4);
+    EXPECT_EQ(userVersion(6), 5);
 
     installReadyGalaxy();
     game.open(6, 1);

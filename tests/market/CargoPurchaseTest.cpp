@@ -7,6 +7,7 @@
 
 #include "MarketFixture.h"
 #include "game/market/KVCargoPurchase.h"
+#include "rules/GameFormat.h"
 
 namespace {
 
@@ -119,4 +120,26 @@ TEST_F(CargoPurchaseTest, APurchaseStoresTheConsignmentAdvancesTheTurnAndSaves) 
     EXPECT_EQ(saved("SELECT COUNT(*) FROM GameZoneEcon WHERE mapZoneId = " + std::to_string(zone.getZone()->getId()) +
                     " AND HydrocarbonFuel = 0"),
               1);
+}
+
+// A purchase that takes the last unit says when the market restocks, and the
+// exchange opened on that turn, not a turn before, has the good again.
+TEST_F(CargoPurchaseTest, ABuyOutSaysWhenTheMarketRestocksAndItDoesThen) {
+    setMoney(5000);
+    zone.getZone()->setEconRating(20);
+    setValue(zone, kPurchaseHydrocarbonFuel, 0.3);
+    map->getGameDb()->updateGameZoneEcon(zone.getZoneEcon());
+    const int built = zone.getZoneEcon()->getCreated_turn();
+    const KVPurchaseOutcome outcome = buy(kPurchaseHydrocarbonFuel, 10);
+    ASSERT_TRUE(outcome.soldOut);
+    const int restock = built + 211;
+    EXPECT_EQ(outcome.message,
+              "Purchased 3 Hydrocarbon Fuel for $300. The exchange has sold out of Hydrocarbon Fuel "
+              "until the market restocks in " +
+                  std::string(formatDuration(restock - turn(), false)) + ".");
+    for (int at : {restock - 1, restock}) {
+        map->getGameData()->setTurn(at);
+        KVZoneEconomy::refresh(zone, *map->getGameDb(), at);
+        EXPECT_EQ(zone.getZoneEcon()->getCreated_turn(), at == restock ? restock : built) << at;
+    }
 }

@@ -35,6 +35,7 @@
 #include "platform/GameAudioLastEffect.h"
 #include "platform/Screenshot.h"
 #include "rules/GameFormat.h"
+#include "rules/GameLabels.h"
 #include "platform/device/Device.h"
 #include "platform/device/DeviceProfile.h"
 #include "tests/support/HeadlessStage.h"
@@ -313,6 +314,34 @@ TEST_F(ExchangeScreensTest, EachTabListsTheGoodsOfItsSignOfValue) {
         }
         purchase->removeFromParentAndCleanup(true);
         demand->removeFromParentAndCleanup(true);
+    }
+}
+
+// A good the zone makes, bought out, leaves the Purchase Cargo list; the
+// pane then names it and says when the market restocks, and stops naming it
+// once it is in stock again.
+TEST_F(ExchangeScreensTest, APurchaseTabWithAGoodBoughtOutSaysWhenItReturns) {
+    setValue(zone, kElectronics, 0.0);
+    engine::CCArray* rows = map->getGameDb()->readResourcesByResources(zone.getZone()->getZoneType());
+    int made = -1;
+    for (unsigned int i = 0; i < rows->count() && made == -1; ++i) {
+        auto* row = static_cast<KVEResourcesByResourceModel*>(rows->objectAtIndex(i));
+        if (row->getEconWeight() > 0 && row->getLegal() >= zone.law) made = row->getId();
+    }
+    ASSERT_NE(made, -1) << "a good the zone makes";
+    const std::string restocks = formatDuration(KVZoneEconomy::restockTurn(*zone.getZoneEcon()) - turn(), false);
+    for (double value : {0.0, 3.0}) {
+        setValue(zone, made, value);
+        map->getGameDb()->updateGameZoneEcon(zone.getZoneEcon());
+        KVZoneExchangeBuy* purchase = openBuy(1);
+        ASSERT_NE(purchase, nullptr);
+        const std::vector<std::string> texts = labelTextsUnder(purchase->getPaneContent());
+        const std::string note =
+            "Out of stock here: " + std::string(resourceName(made)) + ". The market restocks in " + restocks + ".";
+        const bool told = std::find(texts.begin(), texts.end(), note) != texts.end();
+        EXPECT_EQ(told, value == 0.0) << value << ": " << ::testing::PrintToString(texts);
+        if (value == 0.0) keepScreenshot("out_of_stock");
+        purchase->removeFromParentAndCleanup(true);
     }
 }
 

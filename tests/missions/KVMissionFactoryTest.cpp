@@ -13,6 +13,8 @@
 #include "db/storage/CppSQLite3DB.h"
 #include "game/missions/KVMissionFactory.h"
 #include "models/GameRandom.h"
+#include "game/map/KVRegionMap.h"
+#include "models/KVECharacterRankModel.h"
 #include "models/KVEGameContactModel.h"
 #include "models/KVEGameMissionModel.h"
 #include "models/KVEMapFactionModel.h"
@@ -351,4 +353,18 @@ TEST_F(MissionFactoryTest, StoredTypeGroupsCountAsOneType) {
     EXPECT_EQ(db->countGameMissionsByType(620), 0);
     EXPECT_GT(db->deleteGameMissionByType(103), 0);
     EXPECT_EQ(count("GameMission"), 2);
+}
+
+// An offer's pay takes the rank bonus of the captain's rank when it is made,
+// and the offer keeps that rank for the caption that names the bonus.
+TEST_F(MissionFactoryTest, AnOfferKeepsTheRankItsBonusWasTakenFrom) {
+    changeSave("UPDATE GameContact SET contactId = 2 WHERE _id = " + std::to_string(broker) + ";");
+    map->setCharacterRanks(map->getGameDb()->readCharacterRanksDict());
+    for (int rank : {0, 3}) {
+        map->getCharacterRank(zone->getFactionId())->setRank(rank);
+        setRandomSeed(4100);
+        const int id = generate(broker, KVMissionRequestTrait, 0);
+        ASSERT_GT(id, 0) << rank;
+        EXPECT_EQ(one("SELECT offerRank FROM GameMission WHERE _id = $M", id), rank);
+    }
 }

@@ -130,3 +130,21 @@ TEST_F(PassengerTemplatesTest, EveryMissionOverSeveralSeedsHasStepsAndNoPlacehol
 }
 
 }  // namespace
+
+// Two offers made with the same draws would put one person aboard twice
+// (two contacts once carried "Archivist Turot" on the same trip): the
+// second passenger of each kind goes by another name.
+TEST_F(PassengerTemplatesTest, TheSameDrawsGiveTheSecondOfferAnotherPassenger) {
+    for (const PassengerCase& c : kPassengerCases) {
+        SCOPED_TRACE(c.type);
+        std::vector<std::string> names;
+        for (int offer = 0; offer < 2; ++offer) {
+            const int id = buildTemplate(c.type, 23);
+            const std::vector<std::string> passenger = texts(
+                "SELECT DISTINCT segmentDesc FROM GameMissionSegment WHERE missionId = " + std::to_string(id) + ";");
+            ASSERT_EQ(passenger.size(), 1u);
+            names.push_back(passenger[0]);
+        }
+        EXPECT_NE(names[0], names[1]);
+    }
+}

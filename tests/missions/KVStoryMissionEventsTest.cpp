@@ -16,6 +16,8 @@
 #include "models/KVEBlock2Model.h"
 #include "models/KVEGameShipModel.h"
 #include "models/KVGameTypes.h"
+#include "models/KVMissionIds.h"
+#include "models/KVStoryIds.h"
 #include "game/map/KVMapShipSprite.h"
 #include "tests/support/world/StoryMissionFixture.h"
 
@@ -179,4 +181,34 @@ TEST_F(StoryMissionEventsTest, TheOpeningPutsTheArbitersRequestInTheMissionsList
         EXPECT_EQ(contactOf(5000), arbiter);
     }
     EXPECT_EQ(map->getShipSprite()->getShip()->getDestTileX(), -1) << "no waypoint is set";
+}
+
+// The arbiter's escort is hers to offer once: heard again while the ship
+// carries her, or after her escort is done (its completion leaves its flag),
+// her offer puts no new escort in the missions list.
+TEST_F(StoryMissionEventsTest, TheArbitersEscortTakenOrDoneIsNotOfferedAgain) {
+    if (count("GameContact WHERE storyContactId = 5001") == 0) addStoryContact(5001, own);
+    if (count("GameContact WHERE storyContactId = 6000") == 0) addStoryContact(6000, 0);
+    setRandomSeed(5061);
+    const struct {
+        const char* name;
+        bool done;
+    } cases[] = {{"carried", false}, {"done", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        changeSave("DELETE FROM GameMission WHERE missionType = 5000;");
+        changeSave("DELETE FROM GameState WHERE stateType = " +
+                   std::to_string(KVStoryIds::finishedFlagOf(KVMissionIds::kArbiterEscort)) + ";");
+        applyBlockPostEffects(map->getDataDb()->readBlock2(5001), map->gameContext(), map.get(), nullptr, nullptr);
+        ASSERT_EQ(acceptedAs(5000).substr(0, 2), "1:");
+        changeSave("UPDATE GameMission SET acceptState = 0 WHERE missionType = 5000;");
+        if (c.done) {
+            changeSave("DELETE FROM GameMission WHERE missionType = 5000;");
+            changeSave("INSERT INTO GameState (stateType, stateStatus) VALUES (" +
+                       std::to_string(KVStoryIds::finishedFlagOf(KVMissionIds::kArbiterEscort)) + ", 1);");
+        }
+        applyBlockPostEffects(map->getDataDb()->readBlock2(5061), map->gameContext(), map.get(), nullptr, nullptr);
+        EXPECT_EQ(count("GameMission WHERE missionType = 5000 AND acceptState = 1"), 0) << "no new offer";
+        EXPECT_EQ(count("GameMission WHERE missionType = 5000"), c.done ? 0 : 1);
+    }
 }

@@ -11,14 +11,18 @@
 #include <tuple>
 #include <vector>
 
+#include "engine/CCAffineTransform.h"
 #include "engine/CCArray.h"
+#include "engine/CCLabelBMFont.h"
 #include "engine/CCMenuItem.h"
+#include "engine/extensions/CCScrollView.h"
 #include "game/starport/KVZoneStarportComponents.h"
 #include "game/starport/KVZoneStarportRepComp.h"
 #include "game/starport/KVZoneStarportRepair.h"
 #include "models/KVEShipDeckCompartmentModel.h"
 #include "tests/starport/StarportScreenFixture.h"
 #include "tests/support/LayoutTable.h"
+#include "tests/support/NodeSearch.h"
 #include "ui/builder/KWGInterfaceBuilder.h"
 
 namespace {
@@ -174,12 +178,45 @@ TEST_P(StarportPayLayout, PayIsInSightAsThePanelOpens) {
     EXPECT_EQ(layoutcheck::buttonCutOff(panel->getPayButton(), engine::CCSize(size.width, size.height)), "");
 }
 
+// Before a candidate is chosen the pane says how to choose one, and says it
+// whole inside the pane as the screen opens, on the phone too: a sentence
+// that runs on below the pane's edge reads as cut off.
+class StarportChoosingLayout : public StarportScreenLayout {};
+
+TEST_P(StarportChoosingLayout, TheWayToChooseACandidateReadsWholeInThePane) {
+    const StarportScreen& screen = std::get<0>(GetParam());
+    const layoutcheck::DesignSize& size = std::get<1>(GetParam());
+    ASSERT_NO_FATAL_FAILURE(open(size));
+    engine::CCNode* built = screen.build(*this);
+    ASSERT_NE(built, nullptr);
+    advance(0.5f);
+    engine::CCLabelBMFont* prompt = nullptr;
+    for (engine::CCLabelBMFont* label : descendantsOf<engine::CCLabelBMFont>(built)) {
+        if (std::string(label->getString()).rfind("Pick a component from the right", 0) == 0) prompt = label;
+    }
+    ASSERT_NE(prompt, nullptr);
+    engine::extension::CCScrollView* pane = nullptr;
+    for (engine::CCNode* up = prompt->getParent(); up != nullptr && pane == nullptr; up = up->getParent()) {
+        pane = dynamic_cast<engine::extension::CCScrollView*>(up);
+    }
+    ASSERT_NE(pane, nullptr);
+    const engine::CCSize& view = pane->getViewSize();
+    const engine::CCRect shown =
+        engine::CCRectApplyAffineTransform(engine::CCRect(0, 0, view.width, view.height), pane->nodeToWorldTransform());
+    const engine::CCRect text = layoutcheck::worldBox(prompt);
+    EXPECT_GE(text.getMinY(), shown.getMinY() - 1) << "the pane's foot cuts: " << prompt->getString();
+    EXPECT_LE(text.getMaxY(), shown.getMaxY() + 1) << prompt->getString();
+}
+
 INSTANTIATE_TEST_SUITE_P(StarportScreens, StarportScreenLayout, layoutcheck::screenTable(kStarportScreens),
                          layoutcheck::TableScreenName());
 INSTANTIATE_TEST_SUITE_P(StarportScreens, StarportSlotGridLayout,
                          layoutcheck::screenTableOf(kStarportScreens, {"Components"}), layoutcheck::TableScreenName());
 INSTANTIATE_TEST_SUITE_P(StarportScreens, StarportPayLayout,
                          layoutcheck::screenTableOf(kStarportScreens, {"Refuel", "Repair"}),
+                         layoutcheck::TableScreenName());
+INSTANTIATE_TEST_SUITE_P(StarportScreens, StarportChoosingLayout,
+                         layoutcheck::screenTableOf(kStarportScreens, {"ReplaceComponentCategories"}),
                          layoutcheck::TableScreenName());
 
 }  // namespace

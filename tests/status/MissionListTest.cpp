@@ -31,6 +31,8 @@
 #include "models/KVEShipComponentModel.h"
 #include "game/map/KVMapShipSprite.h"
 #include "models/KVXGameDataModel.h"
+#include "rules/GameLabels.h"
+#include "rules/StandingTexts.h"
 #include "engine/extensions/CCTableView.h"
 #include "tests/status/StatusStage.h"
 #include "engine/layoutcheck/LayoutCheck.h"
@@ -367,6 +369,27 @@ TEST_F(MissionListTest, AnOfferNamesTheRankBonusUnlessItsContactPaysNone) {
             return text.rfind("Pending Mission for ", 0) == 0;
         })) << "an offer seen in the list sends the captain to its contact";
     }
+}
+
+// An offer's pay took its rank bonus when it was made; a rank gained before
+// it is accepted changes neither the pay nor the caption that names it.
+TEST_F(MissionListTest, TheRankBonusCaptionNamesTheRankTheOfferWasMadeAt) {
+    map->setCharacterRanks(map->getGameDb()->readCharacterRanksDict());
+    const int contact = addContact(3, 40, 2);
+    const int id = addMission(12, "Ferry the Envoy's Letters", 1, 3, contact, {{hereZone, -2, 1040}});
+    KVEGameMissionModel* offer = map->getGameDb()->readGameMission(id);
+    offer->setOfferRank(2);
+    map->getGameDb()->updateGameMission(offer);
+    map->getCharacterRank(3)->setRank(5);
+    KVStatusMissionStepList* steps = KVStatusMissionStepList::create(id, map.get());
+    ASSERT_NE(steps, nullptr);
+    steps->buildContent(800);
+    const std::vector<std::string>& texts = steps->paneTexts();
+    const std::string told = std::string("Price includes a 4% bonus for your rank of ") +
+                             factionRankTitle(2, rankTitleStyle(3)) + " (2 Rank) with " + factionShortName(3);
+    EXPECT_TRUE(std::any_of(texts.begin(), texts.end(), [&told](const std::string& text) {
+        return text.find(told) != std::string::npos;
+    })) << ::testing::PrintToString(texts);
 }
 
 // An offer seen in the list names the contact who made it; one without a

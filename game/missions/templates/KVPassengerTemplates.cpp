@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "db/KWGGameDb.h"
 #include "game/missions/KVMissionFactory.h"
 #include "game/missions/KVMissionText.h"
 #include "game/missions/templates/KVTemplateBuild.h"
@@ -18,6 +19,7 @@ using T = KVMissionText;
 
 constexpr int kWelcomeSegment = 6;
 constexpr int kEscortSegment = 7;
+constexpr int kNameTries = 8;
 
 // A passenger template's build: the passenger's title T and family name F,
 // and the pronoun forms of one coin.
@@ -27,6 +29,11 @@ struct PassengerBuild : KVTemplateBuild {
         title = f.flavourWord(titlePool, 0, 0);
         family = randomFamilyName(contactFaction());
         female = randomCoin();
+        // One person is one passenger: a name another mission already
+        // carries or offers is drawn again.
+        for (int tries = 0; tries < kNameTries && f.getGameDb()->countPassengersNamed(fullName()) > 0; ++tries) {
+            family = randomFamilyName(contactFaction());
+        }
     }
     std::string title;
     std::string family;

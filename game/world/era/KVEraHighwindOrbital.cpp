@@ -6,12 +6,11 @@
 #include "game/world/KVGalaxyNews.h"
 #include "game/world/era/KVEraRequests.h"
 #include "game/world/era/KVEraStoryKit.h"
-#include "engine/CCArray.h"
 #include "models/KVEGameContactModel.h"
-#include "models/KVEGameMissionModel.h"
 #include "models/KVEMapZoneModel.h"
 #include "models/KVGameTypes.h"
 #include "models/KVMissionIds.h"
+#include "models/KVStoryIds.h"
 #include "platform/base/CCLog.h"
 #include "rules/GameLabels.h"
 
@@ -64,17 +63,13 @@ void KVEraHighwindOrbital::firstOffer(KVRegionMap& map, int) {
     KVEraStoryKit kit(map);
     const int arbiterId = kit.storyContactId(kArbiterStoryId);
     // The opening puts her request in the missions list; hearing her offer
-    // again later does not put a second one beside it.
-    if (arbiterId != 0 && hasOfferOfType(map, arbiterId, kArbiterEscortType)) return;
-    KVEraRequests(map).storyMission(kArbiterEscortType, arbiterId, false);
-}
-
-bool KVEraHighwindOrbital::hasOfferOfType(KVRegionMap& map, int contactId, int missionType) {
-    engine::CCArray* offers = map.getGameDb()->readGameMissionsPending(contactId);
-    for (unsigned int i = 0; i < offers->count(); ++i) {
-        if (static_cast<KVEGameMissionModel*>(offers->objectAtIndex(i))->getMissionType() == missionType) return true;
+    // again later puts no second one beside it or beside the escort the ship
+    // carries, and none after the escort is done.
+    if (map.getGameDb()->countGameMissionsByType(kArbiterEscortType) > 0 ||
+        kit.flags.isSet(KVStoryIds::finishedFlagOf(kArbiterEscortType))) {
+        return;
     }
-    return false;
+    KVEraRequests(map).storyMission(kArbiterEscortType, arbiterId, false);
 }
 
 void KVEraHighwindOrbital::patronTakesOver(KVRegionMap& map, int) {

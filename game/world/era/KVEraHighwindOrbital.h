@@ -36,6 +36,4 @@ private:
     // Story contact 5001 (read without a test) pointed at the story mission.
     static void aimPatron(KVRegionMap& map, int missionId);
     static void closeOffer(KVRegionMap& map);
-    // Whether the contact already offers a mission of the type.
-    static bool hasOfferOfType(KVRegionMap& map, int contactId, int missionType);
 };
