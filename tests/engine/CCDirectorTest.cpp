@@ -123,7 +123,8 @@ INSTANTIATE_TEST_SUITE_P(
         StackCase{"PopToRoot",
                   3,
                   [](CCDirector* d, EventLog&) { d->popToRootScene(); },
-                  {"C exitStart", "C exit", "C cleanup", "B cleanup"},
+                  // The running scene exits once, as the root is shown.
+                  {"C cleanup", "B cleanup"},
                   {"C exitStart", "C exit", "A enter", "A enterDone"},
                   1},
         StackCase{"PopToLevelAtStackSize", 2, [](CCDirector* d, EventLog&) { d->popToSceneStackLevel(2); }, {}, {}, 2},

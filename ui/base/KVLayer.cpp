@@ -387,7 +387,11 @@ void KVLayer::showToastAt(const std::string& text, CCPoint position) {
     removeChildByTag(kKVToastBackgroundTag, true);
     removeChildByTag(kKVToastTag, true);
 
-    engine::CCLabelBMFont* toast = engine::CCLabelBMFont::create(text.c_str(), kBodyFont);
+    // A long toast breaks into lines in the middle of the window, clear of
+    // the panes at its sides.
+    const float widest = std::min(engine::CCDirector::sharedDirector()->getWinSize().width - 80, 900.0f);
+    engine::CCLabelBMFont* toast = engine::CCLabelBMFont::createWithAlignment(
+        text.c_str(), kBodyFont, widest, engine::kCCTextAlignmentCenter, CCPoint(0, 0));
     toast->setOpacity(0);
     toast->setAnchorPoint(CCPoint(0.5f, 0.5f));
     toast->setPosition(position);
