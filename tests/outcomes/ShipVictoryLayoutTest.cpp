@@ -24,6 +24,18 @@ protected:
         const layoutcheck::DesignSize& size = GetParam();
         ASSERT_NO_FATAL_FAILURE(openOutcomeGame(size.width, size.height, size.name));
     }
+
+    // The victory over a boarded ship with two free berths, its orders built.
+    KVCombatResolutionVictory* openVictoryWithTwoBerths() {
+        setRandomSeed(9);
+        openResult(2, 2, kEnemyFaction, 4);
+        auto* victory = shown<KVCombatResolutionVictory>();
+        if (victory == nullptr) return nullptr;
+        setFreeBerths(2);
+        victory->buildCommands();
+        advance(0.5f);
+        return victory;
+    }
 };
 
 // The framed row a node is drawn in (its table cell's first child, the
@@ -39,13 +51,8 @@ engine::CCNode* rowOf(engine::CCNode* node) {
 }
 
 TEST_P(ShipVictoryLayoutTest, EveryOrdersTextStaysInsideItsRow) {
-    setRandomSeed(9);
-    openResult(2, 2, kEnemyFaction, 4);
-    auto* victory = shown<KVCombatResolutionVictory>();
+    KVCombatResolutionVictory* victory = openVictoryWithTwoBerths();
     ASSERT_NE(victory, nullptr);
-    setFreeBerths(2);
-    victory->buildCommands();
-    advance(0.5f);
     ASSERT_NE(rowTitled(victory, "Conscript Crew"), nullptr) << "the victory offers no conscription";
     bool sawConscription = false;
     for (engine::CCLabelBMFont* text : shownDescendantsOf<engine::CCLabelBMFont>(victory)) {
@@ -74,13 +81,8 @@ TEST_P(ShipVictoryLayoutTest, EveryOrdersTextStaysInsideItsRow) {
 // stands: none is cut in half by the list's edge, and while orders lie
 // below the view a sign under the list says so.
 TEST_P(ShipVictoryLayoutTest, NoOrderIsCutInHalfAtTheListsEdges) {
-    setRandomSeed(9);
-    openResult(2, 2, kEnemyFaction, 4);
-    auto* victory = shown<KVCombatResolutionVictory>();
+    KVCombatResolutionVictory* victory = openVictoryWithTwoBerths();
     ASSERT_NE(victory, nullptr);
-    setFreeBerths(2);
-    victory->buildCommands();
-    advance(0.5f);
     EXPECT_TRUE(commandRowsShowWholeOrNot(victory)) << "at the top, at " << GetParam().name;
     const bool below = commandRowsOutgrowTheView(victory);
     engine::CCNode* sign = victory->getMoreBelowSign();
