@@ -369,6 +369,26 @@ TEST_F(DeathCourtStoryMissionsTest, TheLaboratorysFeeFollowsTheHeldOutIdAndTheDo
     }
 }
 
+// The laboratory's mission built again (offered anew) moves the places the
+// story reads to the new build's: one row each, never the first build's.
+TEST_F(DeathCourtStoryMissionsTest, ABuildAgainMovesTheLaboratoryAndTheMeetingItRemembers) {
+    sponsorAt(otherCivilZone());
+    changeSave("DELETE FROM GameState WHERE stateType IN (5413, 5448, 5453);");
+    int lab = -1;
+    int meeting = -1;
+    for (int build = 0; build < 3; ++build) {
+        SCOPED_TRACE(build);
+        const int id = buildStory(5403, 14 + build, 0.0f);
+        ASSERT_GT(id, 0);
+        lab = stepAt("mapZoneId", id, 1);
+        meeting = numbers("mapZoneId", "GameMissionStep", id).back();
+    }
+    EXPECT_EQ(count("GameState WHERE stateType = 5448"), 1);
+    EXPECT_EQ(count("GameState WHERE stateType = 5453"), 1);
+    EXPECT_EQ(flag(5448), lab);
+    EXPECT_EQ(flag(5453), meeting);
+}
+
 // The informant's mission plays its own blocks as its steps are won and as
 // the captain walks into the spice hall, and the laboratory's assault wins
 // with its own. None is a choice of Lady Cassia's at the duels (group 5407)

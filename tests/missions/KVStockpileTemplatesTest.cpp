@@ -1,6 +1,6 @@
 // The stockpiles (types 600 to 611 and 640) built into a stored mission row
 // of a launched captain's broker: the stash loads, where they lie, the good,
-// the units and the bonus each stash step pays on the goods.
+// the units and the bonus each stash step pays (a second stash the first's).
 #include <set>
 #include <string>
 #include <vector>
@@ -122,7 +122,7 @@ TEST_F(StockpileTemplatesTest, EachStockpileStashesItsGoodInTheWildernessAndPays
                 EXPECT_EQ(c.goods.count(goods[i]), 1u) << goods[i];
                 EXPECT_GE(units[i], c.minUnits);
                 EXPECT_LE(units[i], c.maxUnits);
-                EXPECT_EQ(pay[i], stockBonus(c, goods[i], units[i]));
+                EXPECT_EQ(pay[i], stockBonus(c, goods[i], units[0]));
                 EXPECT_EQ(cargo[i], resourceName(goods[i]));
                 EXPECT_NE(titles[i].find(std::to_string(units[i]) + " "), std::string::npos) << titles[i];
                 // The xeno artifacts are found, not bought: no supply text.
@@ -136,8 +136,8 @@ TEST_F(StockpileTemplatesTest, EachStockpileStashesItsGoodInTheWildernessAndPays
             }
             if (c.loads == 2 && units[0] != units[1]) loadsDiffer = true;
         }
-        // Each load of a two-load stockpile is paid on its own units; the
-        // seeds must include loads of different sizes to show it.
+        // Both loads of a two-load stockpile are paid the first load's bonus;
+        // the seeds must include loads of different sizes to show it.
         if (c.loads == 2) {
             EXPECT_TRUE(loadsDiffer) << c.type;
         }

@@ -217,8 +217,9 @@ struct StockpileBuild : KVTemplateBuild {
         return "";
     }
     // One load: the stash's segment and step, then its counter and its pay.
-    // Each stash pays the bonus on the goods it asks for.
-    void addLoad(int units, int load, KVEMapZoneModel* zone) {
+    // The bonus is the first load's: a second stash is paid that bonus again,
+    // whatever its own size.
+    void addLoad(int units, int load, KVEMapZoneModel* zone, int bonusUnits) {
         const bool twoLoads = def.segmentTitles[1] != nullptr;
         factory().addSegment(kStashSegment, def.segmentTitles[load], resourceName(good), 0);
         factory().addStep(kStashAction, stashSentence(units, load, zone), "", load == 0 ? 2 : 1, false,
@@ -226,7 +227,7 @@ struct StockpileBuild : KVTemplateBuild {
         countLastSegment(units);
         KVEGameMissionStepModel* step = factory().getStep();
         step->setAltId(good);
-        const int bonus = static_cast<int>(static_cast<float>(price * units) * def.bonus.factor) + def.bonus.extra;
+        const int bonus = static_cast<int>(static_cast<float>(price * bonusUnits) * def.bonus.factor) + def.bonus.extra;
         step->setPayment(step->getPayment() + bonus);
         factory().getGameDb()->updateGameMissionStep(step);
     }
@@ -255,15 +256,15 @@ void KVStockpileTemplates::build(KVMissionFactory& factory, int missionType) {
     b.mission()->setMissionTitle(def->title);
     b.mission()->setMissionDesc(b.description());
     if (!twoLoads) {
-        b.addLoad(firstUnits, 0, b.firstZone);
+        b.addLoad(firstUnits, 0, b.firstZone, firstUnits);
         // The hoards take longer to gather: more legs, a later end turn.
         factory.setLegCount(factory.getLegCount() + def->extraLegs);
         return;
     }
     // Each zone of a two-load stockpile is picked just before its load.
     KVEMapZoneModel* first = b.wildZone();
-    b.addLoad(firstUnits, 0, first);
+    b.addLoad(firstUnits, 0, first, firstUnits);
     const int secondUnits = b.drawUnits();
     KVEMapZoneModel* second = b.wildZone();
-    b.addLoad(secondUnits, 1, second);
+    b.addLoad(secondUnits, 1, second, firstUnits);
 }
