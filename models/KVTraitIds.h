@@ -11,6 +11,9 @@ namespace KVTraitIds {
 
 inline constexpr int kTributeAction = 85;  // a tribute demanded of a surrendered ship
 inline constexpr int kBandit = 77;
+inline constexpr int kXenoArrivalAction = 19;  // the crew meets a xeno ship
+inline constexpr int kXenophobic = 36;
+inline constexpr int kXenoFascinated = 27;
 
 // ---- A crew victory
 

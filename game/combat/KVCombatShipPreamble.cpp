@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <map>
+#include <string>
 #include <vector>
 
 #include "db/KWGDataBaseDb.h"
@@ -22,6 +23,10 @@
 #include "engine/extensions/CCTableView.h"
 #include "game/combat/KVCombatDelegate.h"
 #include "game/combat/KVCombatShipLoader.h"
+#include "game/combat/KVOutcomeReports.h"
+#include "game/combat/KVRegionMapOutcomeGame.h"
+#include "game/combat/KVShipOutcomeSetup.h"
+#include "game/combat/KVXenoArrival.h"
 #include "engine/CCMenu.h"
 #include "engine/CCMenuItemSprite.h"
 #include "game/combat/KVCombatSystemMenu.h"
@@ -38,9 +43,7 @@
 #include "models/KVEGameCharacterTraitModel.h"
 #include "models/KVEGameCombatPendingModel.h"
 #include "models/KVEGameConflictModel.h"
-#include "models/KVEGameRecordModel.h"
 #include "models/KVEGameShipModel.h"
-#include "models/KVEMapPlanetModel.h"
 #include "models/KVEMapQuadrantModel.h"
 #include "models/KVERumorQuadrantModel.h"
 #include "models/KVEShipComponentModel.h"
@@ -61,19 +64,13 @@
 namespace {
 
 constexpr int kLawfulTrait = 169;
-// resAltTypeId2 of an unresolved encounter whose arrival has been applied.
-constexpr int kArrivalNoted = 1;
 constexpr int kUncompromisingTrait = 172;
-constexpr int kXenophobicTrait = 36;
-constexpr int kXenoFascinatedTrait = 27;
-constexpr int kXenoArrivalAction = 19;
 constexpr int kEncounterTalentAction = 70;
 constexpr int kRetreatShortcut = 6001;
 constexpr int kSurrenderDialog = 1;
 constexpr int kHudZ = 24;
 constexpr int kReportTag = 6640;
 constexpr int kBrokenComponent = 60;
-constexpr int kXenoFaction = 50;
 const char* const kCombatSheet = "sheets/combatbatch.plist";
 
 // The encounter talents each captain type answers to.
@@ -106,9 +103,18 @@ KVEGenericTableItem* tabItem(const char* title, const char* text, const char* ic
     return item;
 }
 
-const char* countedNote(int count, const char* one, const char* many) {
-    return count == 1 ? one : many;
-}
+// The result rows a rule reports, kept in order for the preamble to list.
+struct ReportedRows : KVOutcomeReports {
+    struct Row {
+        std::string title;
+        std::string text;
+        std::string icon;
+    };
+    std::vector<Row> rows;
+    void addReport(const std::string& title, const std::string& text, const std::string& icon) override {
+        rows.push_back({title, text, icon});
+    }
+};
 
 }  // namespace
 
@@ -148,14 +154,7 @@ bool KVCombatShipPreamble::init(KVCombatDelegate* delegate, KVRegionMap* map) {
     fitTableToWholeRows();
     loadEnemyShip();
     addHud();
-    // The crew meets the xeno once per encounter, not once per showing: the
-    // row remembers it until the encounter is resolved.
-    if (isXenoFactionAlt(pending()->getAiType()) && pending()->getResAltTypeId2() != kArrivalNoted) {
-        applyXenoArrival();
-        pending()->setResAltTypeId2(kArrivalNoted);
-        getGameDb()->updateGameCombatPending(pending());
-        regionMap->commitGame();
-    }
+    applyXenoArrival();
     buildCommands();
     checkPreBlock();
     return true;
@@ -234,102 +233,25 @@ void KVCombatShipPreamble::addHud() {
     addChildWithZ(hudBar, kHudZ);
 }
 
-// Xenophobes lose morale, the fascinated gain it; the crew's talents may
-// steady the others, teach them or record what is seen.
+// The crew meets the xeno once per encounter, not once per showing: the
+// rule marks the fight's row until the encounter is resolved.
 void KVCombatShipPreamble::applyXenoArrival() {
-    KWGGameDb* gameDb = getGameDb();
-    const int shipId = ourShip()->getShip()->getId();
-    int frightened = 0;
-    int fascinated = 0;
-    engine::CCArray* traits = gameDb->readGameCharacterTraitsByAction(kXenoArrivalAction, shipId);
-    for (unsigned int i = 0; i < traits->count(); ++i) {
-        auto* trait = static_cast<KVEGameCharacterTraitModel*>(traits->objectAtIndex(i));
-        if (trait->getTraitId() == kXenophobicTrait) {
-            regionMap->loseCrewSpirit(trait->getGameCharacterId(), 6);
-            ++frightened;
-        } else if (trait->getTraitId() == kXenoFascinatedTrait) {
-            regionMap->raiseCrewSpirit(trait->getGameCharacterId(), 6, false);
-            ++fascinated;
-        }
+    KVRegionMapOutcomeGame game(regionMap);
+    ReportedRows reports;
+    KVShipOutcomeSetup setup;
+    setup.gameDb = getGameDb();
+    setup.gameData = getGameData();
+    setup.pending = pending();
+    setup.enemyRank = enemyFactionRank;
+    setup.enemyFactionId = enemyShip->getShip()->getFactionId();
+    setup.game = &game;
+    setup.reports = &reports;
+    if (!KVXenoArrival(setup).applyOnce()) {
+        return;
     }
-    std::string note;
-    if (frightened > 0) {
-        note += rowFormat(countedNote(frightened, "%d Xenophobic crew has lost 6 Morale. ",
-                                      "%d Xenophobic crew have lost 6 Morale. "),
-                          frightened);
-    }
-    if (fascinated > 0) {
-        note += rowFormat(countedNote(fascinated, "%d Other Fascinated crew has gained 6 Morale.",
-                                      "%d Other Fascinated crew have gained 6 Morale."),
-                          fascinated);
-    }
-    const int loss = halfPlusRandomHalf(20);
-    const int crewCount = static_cast<int>(ourShip()->getCrew()->count());
-    const int drawn = halfPlusRandomHalf(12);
-    int affected = std::min(crewCount, drawn);
-    bool moraleHandled = false;
-    bool taught = false;
-    bool recorded = false;
-    const int turn = getGameData()->getTurn();
-    engine::CCArray* talents = gameDb->readTalentsUsableRandomOrder(turn, kXenoArrivalAction, shipId);
-    for (unsigned int i = 0; i < talents->count(); ++i) {
-        auto* talent = static_cast<KVETalentModel*>(talents->objectAtIndex(i));
-        KVEGameCharacterModel* member = ourShip()->findCrewMember(talent->getGameCharacterId());
-        if (talent->getId() == -1 || member == nullptr) {
-            continue;  // a talent whose holder has left acts for nobody
-        }
-        const std::string name = member->getDisplayName();
-        const std::string talentName = talent->getTalentName();
-        std::string text;
-        if (talent->getResultType() == 1 && !moraleHandled) {
-            const int steadied = randomFrom1(member->getSkillByKey(talent->getSkillType()));
-            affected -= steadied;
-            if (affected < 2) {
-                text = rowFormat(
-                    "%s's %s Talent has galvanized the crew into action against the xeno. The crew has "
-                    "not lost Morale in facing the feared alien. %s",
-                    name.c_str(), talentName.c_str(), note.c_str());
-            } else {
-                const int lost = regionMap->loseSpiritRandomCrew(loss, affected);
-                text = rowFormat(
-                    "%s's %s Talent has helped the crew stand together against the xeno. Only %d crew "
-                    "lost Morale, %d in all. %s",
-                    name.c_str(), talentName.c_str(), affected, lost, note.c_str());
-            }
-            moraleHandled = true;
-        } else if (talent->getResultType() == 8 && !taught) {
-            const int given = halfPlusRandomHalf(24);
-            const int xp = regionMap->giveXpToRandomCrew(given, 10);
-            text = rowFormat(
-                "%s's %s Talent has increased crew Experience by %d as more is learned about the "
-                "xenoform enemy.",
-                name.c_str(), talentName.c_str(), xp);
-            taught = true;
-        } else if (talent->getResultType() == 22 && !recorded) {
-            const int intel = randomFrom1(member->getSkillByKey(talent->getSkillType()));
-            text = rowFormat("%s's %s Talent has recorded %d Scientific Intel as more is learned about the xeno.",
-                             name.c_str(), talentName.c_str(), intel);
-            KVEGameRecordModel* record = KVEGameRecordModel::create();
-            record->setFactionId(kXenoFaction);
-            record->setPlanetId(gameDb->readMapPlanetRandom()->getId());
-            record->setConflictId(0);
-            record->setRecordCount(intel);
-            record->setTurnCreated(turn);
-            gameDb->insertGameRecord(record);
-            recorded = true;
-        } else {
-            continue;
-        }
-        addResultRow(KVPreambleResultInfo, talentName, text, talent->iconPath());
-        gameDb->updateTalentUsedTurn(turn, talent->getGameTalentId());
-    }
-    if (!moraleHandled) {
-        const int lost = regionMap->loseSpiritRandomCrew(loss, affected);
-        addResultRow(KVPreambleResultInfo, "Crew Morale",
-                     rowFormat("Encountering terrifying xeno in the void shakes any spacer to the core. %d crew lost "
-                               "Morale, %d in all. %s",
-                               affected, lost, note.c_str()),
-                     "clist_morale.png");
+    regionMap->commitGame();
+    for (const ReportedRows::Row& row : reports.rows) {
+        addResultRow(KVPreambleResultInfo, row.title, row.text, row.icon);
     }
 }
 

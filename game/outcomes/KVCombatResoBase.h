@@ -12,7 +12,7 @@
 #include <string>
 
 #include "game/outcomes/KVFightEndRecords.h"
-#include "game/outcomes/KVRegionMapOutcomeGame.h"
+#include "game/combat/KVRegionMapOutcomeGame.h"
 #include "game/zonekit/KVZoneDelegate.h"
 #include "ui/base/KVLayerCommandList.h"
 

@@ -1,5 +1,5 @@
 #include "game/outcomes/KVCombatResolutionBaseShip.h"
-#include "game/outcomes/KVRegionMapOutcomeGame.h"
+#include "game/combat/KVRegionMapOutcomeGame.h"
 
 #include <algorithm>
 

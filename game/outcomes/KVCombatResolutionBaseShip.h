@@ -9,7 +9,7 @@
 #include <string>
 
 #include "game/outcomes/KVCombatResoBase.h"
-#include "game/outcomes/KVShipOutcomeSetup.h"
+#include "game/combat/KVShipOutcomeSetup.h"
 
 class KVECharacterRankModel;
 class KVELinearLayer;

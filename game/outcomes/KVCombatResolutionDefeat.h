@@ -11,7 +11,7 @@
 
 #include "game/outcomes/KVCombatResolutionBaseShip.h"
 #include "game/outcomes/KVDefeatOutcome.h"
-#include "game/outcomes/KVOutcomeReports.h"
+#include "game/combat/KVOutcomeReports.h"
 
 class KVECharacterRankModel;
 class KVRegionMap;

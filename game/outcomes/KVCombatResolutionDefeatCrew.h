@@ -12,7 +12,7 @@
 
 #include "game/outcomes/KVCombatResolutionBaseCrew.h"
 #include "game/outcomes/KVCrewDefeatOutcome.h"
-#include "game/outcomes/KVOutcomeReports.h"
+#include "game/combat/KVOutcomeReports.h"
 
 namespace engine {
 class CCArray;

@@ -11,7 +11,7 @@
 
 #include "game/outcomes/KVCombatResolutionBaseShip.h"
 #include "game/outcomes/KVDrawOutcome.h"
-#include "game/outcomes/KVOutcomeReports.h"
+#include "game/combat/KVOutcomeReports.h"
 #include "game/outcomes/KVOutcomeRumors.h"
 
 class KVECharacterRankModel;

@@ -10,7 +10,7 @@
 
 #include "game/outcomes/KVCombatResoVicDel.h"
 #include "game/outcomes/KVCombatResolutionBaseShip.h"
-#include "game/outcomes/KVOutcomeReports.h"
+#include "game/combat/KVOutcomeReports.h"
 #include "game/outcomes/KVPrizeClaimOutcome.h"
 #include "game/outcomes/KVVictoryOutcome.h"
 #include "game/outcomes/KVVictoryRecords.h"

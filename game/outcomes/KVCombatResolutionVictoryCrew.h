@@ -16,7 +16,7 @@
 
 #include "game/outcomes/KVCombatResolutionBaseCrew.h"
 #include "game/outcomes/KVCrewVictoryOutcome.h"
-#include "game/outcomes/KVOutcomeReports.h"
+#include "game/combat/KVOutcomeReports.h"
 
 namespace engine {
 class CCArray;

@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "db/KWGGameDb.h"
-#include "game/outcomes/KVOutcomeGame.h"
+#include "game/combat/KVOutcomeGame.h"
 #include "game/outcomes/KVOutcomeScore.h"
-#include "game/outcomes/KVOutcomeReports.h"
+#include "game/combat/KVOutcomeReports.h"
 #include "models/GameRandom.h"
 #include "models/KVEGameCombatPendingModel.h"
 #include "models/KVEGameShipEffectModel.h"

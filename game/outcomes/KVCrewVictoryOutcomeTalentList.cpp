@@ -10,7 +10,7 @@
 #include "db/KWGGameDb.h"
 #include "engine/CCArray.h"
 #include "game/outcomes/KVCrewVictoryOutcome.h"
-#include "game/outcomes/KVOutcomeGame.h"
+#include "game/combat/KVOutcomeGame.h"
 #include "models/KVEGameCharacterModel.h"
 #include "models/KVEGameCombatPendingModel.h"
 #include "models/KVETalentModel.h"

@@ -10,7 +10,7 @@
 #include "engine/CCArray.h"
 #include "engine/CCDictionary.h"
 #include "game/outcomes/KVCrewVictoryOutcome.h"
-#include "game/outcomes/KVOutcomeGame.h"
+#include "game/combat/KVOutcomeGame.h"
 #include "models/GameRandom.h"
 #include "models/KVEGameCharacterModel.h"
 #include "models/KVEGameCombatPendingModel.h"

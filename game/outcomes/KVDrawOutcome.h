@@ -11,7 +11,7 @@
 
 #include <string>
 
-#include "game/outcomes/KVShipOutcomeSetup.h"
+#include "game/combat/KVShipOutcomeSetup.h"
 
 class KVECharacterRankModel;
 class KVEGameCombatPendingModel;

@@ -6,7 +6,7 @@
 
 #include "db/KWGGameDb.h"
 #include "engine/CCArray.h"
-#include "game/outcomes/KVOutcomeGame.h"
+#include "game/combat/KVOutcomeGame.h"
 #include "models/GameRandom.h"
 #include "models/KVECaptainsLogModel.h"
 #include "models/KVEEffectModel.h"

@@ -1,7 +1,7 @@
 #include "game/outcomes/KVOutcomeScore.h"
 
 #include "db/KWGGameDb.h"
-#include "game/outcomes/KVOutcomeGame.h"
+#include "game/combat/KVOutcomeGame.h"
 #include "models/KVEGameScoreModel.h"
 
 void raiseOutcomeScore(KWGGameDb* gameDb, KVOutcomeGame* game, int scoreType, int amount) {

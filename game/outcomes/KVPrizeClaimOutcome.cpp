@@ -5,9 +5,9 @@
 
 #include "db/KWGGameDb.h"
 #include "engine/CCArray.h"
-#include "game/outcomes/KVOutcomeGame.h"
+#include "game/combat/KVOutcomeGame.h"
 #include "game/outcomes/KVOutcomeScore.h"
-#include "game/outcomes/KVOutcomeReports.h"
+#include "game/combat/KVOutcomeReports.h"
 #include "models/GameRandom.h"
 #include "models/KVECharacterRankModel.h"
 #include "models/KVEGameCharacterModel.h"

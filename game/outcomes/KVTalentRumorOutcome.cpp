@@ -1,6 +1,6 @@
 #include "game/outcomes/KVTalentRumorOutcome.h"
 
-#include "game/outcomes/KVOutcomeGame.h"
+#include "game/combat/KVOutcomeGame.h"
 #include "models/KVETalentModel.h"
 #include "models/RowText.h"
 #include "rules/activity/KVActivityReports.h"

@@ -7,7 +7,7 @@
 #include "db/KWGGameDb.h"
 #include "engine/CCArray.h"
 #include "engine/CCDictionary.h"
-#include "game/outcomes/KVOutcomeGame.h"
+#include "game/combat/KVOutcomeGame.h"
 #include "game/outcomes/KVRoviruBroodIds.h"
 #include "game/outcomes/KVVictoryOutcome.h"
 #include "models/GameRandom.h"

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "db/KWGGameDb.h"
-#include "game/outcomes/KVOutcomeGame.h"
+#include "game/combat/KVOutcomeGame.h"
 #include "game/outcomes/KVVictoryOutcome.h"
 #include "models/GameRandom.h"
 #include "models/KVECharacterRankModel.h"

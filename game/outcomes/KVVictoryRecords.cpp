@@ -2,7 +2,7 @@
 
 #include "db/KWGGameDb.h"
 #include "game/outcomes/KVFightEndRecords.h"
-#include "game/outcomes/KVOutcomeGame.h"
+#include "game/combat/KVOutcomeGame.h"
 #include "game/outcomes/KVOutcomeScore.h"
 #include "game/outcomes/KVVictoryOutcome.h"
 #include "models/KVEBlock2Model.h"

@@ -1,4 +1,4 @@
-#include "game/outcomes/KVRegionMapOutcomeGame.h"
+#include "game/combat/KVRegionMapOutcomeGame.h"
 
 #include "engine/CCDictionary.h"
 #include "game/map/KVMapShipSprite.h"

@@ -2,7 +2,7 @@
 // and the player's ship on it. The result screens hand one to their rules.
 #pragma once
 
-#include "game/outcomes/KVOutcomeGame.h"
+#include "game/combat/KVOutcomeGame.h"
 
 class KVRegionMap;
 
