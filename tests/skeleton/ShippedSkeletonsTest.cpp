@@ -2,6 +2,7 @@
 // what the game asks of them, and their atlases match their page images.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -30,6 +31,20 @@ const std::vector<const char*> kCreatureAnimations = {
     "Stand", "Attack1", "Attack2", "Attack Spike", "Attack Kiss", "Attack Sword",  "Attack Sword2",   "Attack Pistol",
     "Roar",  "Buff",    "Miss",    "Hit",          "Hit Slug",    "Death Stance2", "Empty Animation",
 };
+
+// The padding under the lowest picture of a page and the rounding to four.
+constexpr int kPageSlack = 2 + 3;
+constexpr int kLargePageBytes = 1024 * 1024;
+
+// The first pixel row under every picture of the page.
+int lowestRow(const spAtlas& atlas, const spAtlasPage* page) {
+    int lowest = 0;
+    for (const auto& region : atlas.getRegions()) {
+        if (region->page != page) continue;
+        lowest = std::max(lowest, region->y + (region->rotate ? region->width : region->height));
+    }
+    return lowest;
+}
 
 struct Shipped {
     const char* skeleton;
@@ -85,6 +100,11 @@ TEST(ShippedSkeletons, ReadAndHoldWhatTheGameAsksFor) {
             ASSERT_TRUE(pngSize(page->imagePath, &width, &height)) << page->imagePath;
             EXPECT_EQ(width, page->width) << page->imagePath;
             EXPECT_EQ(height, page->height) << page->imagePath;
+            // A page of a megabyte or more is as tall as its pictures need
+            // (a row of four to spare): texture memory is the page's size.
+            if (page->width * page->height * 4 >= kLargePageBytes) {
+                EXPECT_LE(page->height, lowestRow(*atlas, page.get()) + kPageSlack) << page->imagePath;
+            }
         }
         spSkeletonJson reader(*atlas);
         auto data = reader.readSkeletonDataFile(root + s.skeleton);

@@ -15,10 +15,11 @@ constexpr int kPageWidths[] = {512, 1024, 2048};
 constexpr int kMaxPageHeight = 4096;  // what every GLES 2 device we care for can sample
 constexpr int kPadding = 2;           // keeps linear filtering from bleeding neighbours in
 
-int powerOfTwoAtLeast(int value) {
-    int size = 64;
-    while (size < value) size *= 2;
-    return size;
+// A page is as tall as its shelves, in whole rows of four: the game's
+// textures need not be powers of two (they are clamped and never
+// mipmapped), and a page rounded up to one held twice the memory it used.
+int pageHeightFor(int used) {
+    return (used + 3) / 4 * 4;
 }
 
 std::string pageFileName(const std::string& atlasName, int page) {
@@ -114,7 +115,7 @@ std::vector<AtlasBuilder::PageSize> AtlasBuilder::packShelves(std::vector<Pictur
         x += p.trimWidth + kPadding;
         shelfHeight = std::max(shelfHeight, p.trimHeight);
         pages.back().width = pageWidth;
-        pages.back().height = std::max(pages.back().height, powerOfTwoAtLeast(y + p.trimHeight + kPadding));
+        pages.back().height = std::max(pages.back().height, pageHeightFor(y + p.trimHeight + kPadding));
     }
     return pages;
 }
