@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -71,8 +72,13 @@ TEST(SheetPacker, PlacesEveryFrameInsideTheSheetWithoutOverlap) {
         ASSERT_TRUE(SheetPacker::pack(rects, w, h, error)) << error;
         EXPECT_LE(w, 2048);
         EXPECT_LE(h, 2048);
+        // The widths tried are powers of two; the height is the rows' own,
+        // in whole rows of four, no more.
         EXPECT_EQ(w & (w - 1), 0);
-        EXPECT_EQ(h & (h - 1), 0);
+        EXPECT_EQ(h % 4, 0);
+        int lowest = 0;
+        for (const PackedRect& r : rects) lowest = std::max(lowest, r.y + r.h);
+        EXPECT_LT(h, lowest + SheetPacker::kPadding + 4) << "rows end at " << lowest;
         for (size_t i = 0; i < rects.size(); ++i) {
             EXPECT_TRUE(rects[i].x >= 0 && rects[i].y >= 0 && rects[i].x + rects[i].w <= w &&
                         rects[i].y + rects[i].h <= h);

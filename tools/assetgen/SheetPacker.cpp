@@ -41,8 +41,9 @@ bool SheetPacker::pack(std::vector<PackedRect>& rects, int& sheetW, int& sheetH,
     for (int width = 64; width <= kMaxSide; width *= 2) {
         int used = rowsHeight(rects, order, width);
         if (used < 0) continue;
-        int height = 64;
-        while (height < used) height *= 2;
+        // As tall as its rows, in whole rows of four: the game's textures need
+        // not be powers of two (they are clamped and never mipmapped).
+        const int height = (used + 3) / 4 * 4;
         if (height > kMaxSide) continue;
         long area = static_cast<long>(width) * height;
         // Prefer the smaller texture, then the squarer one.
