@@ -112,7 +112,9 @@ const struct {
     {1, 2,
      "The passenger waits at %s and needs passage to a prince's court. Both could become allies, or I can go my own "
      "way."},
-    {1, 1, "She is in Known Contacts: Travel from there takes us to %s to meet her. Or we leave her waiting."},
+    {1, 1,
+     "Known Contacts, in the links menu at the left edge, lists her: Travel from there takes us to %s. Or we "
+     "leave her waiting."},
 };
 
 std::string introWithName(const char* text, const std::string& name) {
