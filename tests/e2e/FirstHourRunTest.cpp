@@ -4,14 +4,14 @@
 // Known Contacts to meet the arbiter; the links menu, Known Contacts and
 // the arbiter's Travel, which fly the ship to her world; the landing there,
 // where the first story's cards are turned by Space, Enter and Escape and
-// its choice box offers the job the council named; the job taken and the
-// card that tells what it did; a trade in the market, and the course the
-// job set flown from the map to the prince's court. The script
-// (first-hour.script beside this file) fails when a caption it taps is not
-// on the screen, and checks the layout at every picture it takes; the
-// pictures are kept in the build folder to be looked at. The save must hold
-// the job taken: the arbiter's escort accepted, her request gone from the
-// list of offers, and the ship at the prince's world.
+// its choice box asks its question and offers the job the council named;
+// the job taken and the card that tells what it did read; a trade in the
+// market, and the course the job set flown from the map to the prince's
+// court. The script (first-hour.script beside this file) fails when a
+// caption it taps is not on the screen, and checks the layout at every
+// picture it takes; the pictures are kept in the build folder to be looked
+// at. The save must hold the job taken: the arbiter's escort accepted, and
+// her request no longer waiting beside it.
 #include <gtest/gtest.h>
 
 #include <string>
