@@ -12,6 +12,7 @@
 #include "game/cinema/KVCinema5000Intro.h"
 #include "game/map/KVMapShipSprite.h"
 #include "models/KVEDialog2Model.h"
+#include "models/KVEGameContactModel.h"
 #include "db/KWGGameDb.h"
 #include "models/KVEGameCharacterModel.h"
 #include "models/KVEGameShipModel.h"
@@ -72,13 +73,18 @@ TEST_F(KVCinema5000IntroTest, TheCouncilHasFifteenLinesAndNamesThePrinceOfTheCap
 }
 
 // The council's closing lines point the captain at what the new game
-// holds: the arbiter's zone named where she waits, her request in the
-// missions list, and no waypoint promised while the ship has none.
-TEST_F(KVCinema5000IntroTest, TheCouncilPromisesNoWaypointTheShipHasNot) {
+// holds: the arbiter's zone named where she waits, she herself in Known
+// Contacts living there (where Travel takes the ship to her), and no
+// waypoint promised while the ship has none.
+TEST_F(KVCinema5000IntroTest, TheCouncilSendsTheCaptainWhereTheArbiterIs) {
     ASSERT_EQ(map->getShipSprite()->getShip()->getDestTileX(), -1);
-    const std::string zone =
-        map->getGameDb()->readMapZone(map->getGameDb()->readGameState(5040)->getStateStatus())->getName();
+    KWGGameDb* db = map->getGameDb();
+    const int zoneId = db->readGameState(5040)->getStateStatus();
+    const std::string zone = db->readMapZone(zoneId)->getName();
     ASSERT_FALSE(zone.empty());
+    const int arbiter = db->lookupGameContactByStoryId(6000);
+    ASSERT_GT(arbiter, 0) << "the arbiter is among the known contacts";
+    EXPECT_EQ(db->readGameContact(arbiter)->getMapZoneId(), zoneId) << "and lives where the council says she waits";
     KVCinema5000Intro* intro = openIntro();
     ASSERT_NE(intro, nullptr);
     const unsigned int lines = intro->getLineQueue()->count();
@@ -86,7 +92,10 @@ TEST_F(KVCinema5000IntroTest, TheCouncilPromisesNoWaypointTheShipHasNot) {
         EXPECT_EQ(line(intro, i).find("waypoint"), std::string::npos) << line(intro, i);
     }
     const std::string last = line(intro, lines - 1);
-    EXPECT_NE(last.find("missions list"), std::string::npos) << last;
+    EXPECT_NE(last.find("Known Contacts"), std::string::npos) << last;
+    // Her request is an offer not yet taken, and the missions list opens on
+    // the missions taken: sent there, a newcomer finds it empty.
+    EXPECT_EQ(last.find("missions list"), std::string::npos) << last;
     EXPECT_NE(last.find(zone), std::string::npos) << last;
     ASSERT_TRUE(skipThrough());
 }

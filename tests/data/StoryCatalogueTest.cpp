@@ -459,3 +459,21 @@ TEST_F(StoryCatalogueTest, AFestivalMissedIsOfferedAgain) {
 }
 
 }  // namespace
+
+// The first story's choice box at the first landing: its first choice, which
+// key 1 (or A) takes when pressed out of habit, is the job the council named
+// (the code that makes the arbiter's escort the prince's); the choice that
+// drops the commission for good stands last, behind the one that refuses
+// only the tour.
+TEST(FirstStoryChoices, TheFirstChoiceTakesTheJobAndTheRefusalsComeLast) {
+    PackagedGameData data("first_story_choices");
+    ASSERT_TRUE(data.isOpen()) << data.error();
+    const std::vector<int> codes = data.numbers(
+        "SELECT Block2.postCode1 FROM BlockGroup JOIN Block2 ON Block2._id IN (block1, block2, block3, block4, "
+        "block5, block6) WHERE BlockGroup._id = 5003 ORDER BY CASE Block2._id WHEN block1 THEN 1 WHEN block2 THEN 2 "
+        "WHEN block3 THEN 3 WHEN block4 THEN 4 WHEN block5 THEN 5 ELSE 6 END;");
+    ASSERT_EQ(codes.size(), 6u);
+    EXPECT_EQ(codes.front(), 5002) << "the first choice takes the job";
+    EXPECT_EQ(codes[4], 5007) << "the tour refused, the commission kept";
+    EXPECT_EQ(codes.back(), 5003) << "the commission dropped for good";
+}

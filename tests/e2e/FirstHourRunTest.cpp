@@ -1,12 +1,17 @@
 // The first hour of a new captain, played by captions on the real binary as
 // a newcomer plays it, at desktop, phone and tablet size: a new Nomad, the
-// opening read line by line to the council's last line, the map, a world
-// of the home quadrant through the atlas, orbit, the first landing, a trade
-// in the market, back to the map, a flight to another world and orbit. The
-// script (first-hour.script beside this file) checks the layout at every
+// opening read line by line to the council's last line, which sends her to
+// Known Contacts to meet the arbiter; the links menu, Known Contacts and
+// the arbiter's Travel, which fly the ship to her world; the landing there,
+// where the first story's cards are turned by Space, Enter and Escape and
+// its choice box asks its question and offers the job the council named;
+// the job taken and the card that tells what it did read; a trade in the
+// market, and the course the job set flown from the map to the prince's
+// court. The script (first-hour.script beside this file) fails when a
+// caption it taps is not on the screen, and checks the layout at every
 // picture it takes; the pictures are kept in the build folder to be looked
-// at. The council's last line sends the player to the missions list for
-// the arbiter's request: the save must hold it there, waiting.
+// at. The save must hold the job taken: the arbiter's escort accepted, and
+// her request no longer waiting beside it.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -27,15 +32,17 @@ struct FirstHourSize {
 const FirstHourSize kFirstHourSizes[] = {
     {"desktop", {}}, {"phone", {"--device", "phone"}}, {"tablet", {"--device", "tablet"}}};
 
-const char* const kFirstHourSteps[] = {"01-profile", "02-council", "03-map",    "04-atlas", "05-orbit", "06-landing",
-                                       "07-choice",  "08-hub",     "09-bought", "10-map",   "11-orbit"};
+const char* const kFirstHourSteps[] = {"01-profile", "02-council", "03-map",    "04-links",  "05-contacts",
+                                       "06-orbit",   "07-story",   "08-cards",  "09-choice", "10-chosen",
+                                       "11-told",    "12-hub",     "13-bought", "14-map",    "15-court"};
 
-// The arbiter's escort, the request the council's last line names.
-constexpr int kFirstHourArbiterRequest = 5000;
+// The arbiter's escort: her request the opening leaves among the offers,
+// and the job the first story's choice takes.
+constexpr int kFirstHourArbiterEscort = 5000;
 
 class FirstHourRun : public ::testing::TestWithParam<FirstHourSize> {};
 
-TEST_P(FirstHourRun, ANewcomerReadsTheOpeningTradesFliesAndComesToOrbit) {
+TEST_P(FirstHourRun, ANewcomerMeetsTheArbiterTakesTheJobAndFliesToTheCourt) {
     const FirstHourSize& size = GetParam();
     GameRun game;
     const std::string script = ScriptText::fill(ScriptText::readE2e("first-hour.script"), {{"{SIZE}", size.name}});
@@ -48,12 +55,14 @@ TEST_P(FirstHourRun, ANewcomerReadsTheOpeningTradesFliesAndComesToOrbit) {
     }
     CppSQLite3DB save;
     game.openSave(save);
-    EXPECT_EQ(save.queryInt(("SELECT acceptState FROM GameMission WHERE missionType = " +
-                             std::to_string(kFirstHourArbiterRequest) + ";")
-                                .c_str(),
-                            -1),
-              1)
-        << "the arbiter's request waits in the missions list, as the council's last line says";
+    const std::string escorts =
+        "SELECT count(*) FROM GameMission WHERE missionType = " + std::to_string(kFirstHourArbiterEscort);
+    EXPECT_EQ(save.queryInt((escorts + " AND acceptState = 0;").c_str(), -1), 1)
+        << "the job taken: the arbiter's escort is accepted\n"
+        << SaveLines::read(save).missions;
+    EXPECT_EQ(save.queryInt((escorts + " AND acceptState <> 0;").c_str(), -1), 0)
+        << "her request no longer waits beside the job taken\n"
+        << SaveLines::read(save).missions;
     EXPECT_NE(SaveLines::read(save).cargo, "") << "the cargo bought at the first landing is aboard";
 }
 
