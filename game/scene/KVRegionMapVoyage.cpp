@@ -43,6 +43,9 @@ namespace {
 // What the crew says when a new order stops the ship under way, and why.
 const char* const kAbortedVoyageRemark =
     "Navigation aborted. A new order while under way stops the ship where it is; give the course again to go on.";
+// What the crew says when Travel is ordered with no course set.
+const char* const kNoCourseRemark =
+    "No course is set. Tap a world on the map, or choose Travel in Known Contacts or the atlas, to plot one.";
 
 constexpr float kStepTiles = 1.5f;
 constexpr float kBarSeconds = 0.16f;
@@ -677,6 +680,9 @@ void KVRegionMapScene::navigateToWaypoint(bool go) {
                 return;
             }
             centerMapOn(tileToPosition(shipTile()), true, true);
+            if (go && hud != nullptr) {
+                hud->crewRemark(kNoCourseRemark);
+            }
         } else if (legTileOf(step, leg)) {
             // A step whose leg has no place on this map is not flown.
             if (go) {

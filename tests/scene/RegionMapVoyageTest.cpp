@@ -167,6 +167,18 @@ TEST_F(RegionMapVoyageTest, AnArrivalInOpenSpaceLeavesNoWaypointBehind) {
     EXPECT_EQ(ship()->getShip()->getDestTileX(), -1);
 }
 
+// Travel with no course set says so and how to plot one, instead of doing
+// nothing a player can see.
+TEST_F(RegionMapVoyageTest, TravelWithNoCourseSaysHowToPlotOne) {
+    ASSERT_NO_FATAL_FAILURE(openQuietMap());
+    ASSERT_NE(map->getHud(), nullptr);
+    ASSERT_EQ(ship()->getShip()->getDestTileX(), -1);
+    map->travelOrder();
+    advance(0.5f);
+    EXPECT_FALSE(ship()->isMoving());
+    EXPECT_EQ(map->getHud()->getLastRemark().rfind("No course is set.", 0), 0u) << map->getHud()->getLastRemark();
+}
+
 // A map shorter than the space between the HUD's bars stays between them
 // while the camera follows a ship flying the map's height, and after. A
 // camera gliding somewhere follows only once it is there.
