@@ -113,8 +113,8 @@ const struct {
      "The passenger waits at %s and needs passage to a prince's court. Both could become allies, or I can go my own "
      "way."},
     {1, 1,
-     "Known Contacts, in the links menu at the left edge, lists her: Travel from there takes us to %s. Or we "
-     "leave her waiting."},
+     "Known Contacts, the two figures in the links menu at the left edge, lists her: Travel from there takes us "
+     "to %s. Or we leave her waiting."},
 };
 
 std::string introWithName(const char* text, const std::string& name) {
