@@ -70,6 +70,10 @@ constexpr int kHudBarBadgeCap = 10;
 constexpr int kHudBarIconSpacing = 44;
 // Points between the captain and ship names and the header's frame.
 constexpr float kHudBarTitleGap = 8;
+// The height of the captain's plate while it shows the names: the hit point
+// bar, and the names a title line high 36 points down, with a margin under
+// them.
+constexpr float kHudBarNamePlateHeight = 72;
 constexpr const char* kHudBarYellowFont = kKVFontBodyYellow;
 constexpr const char* kHudBarTitleFont = kKVFontTableTitle;
 
@@ -222,7 +226,7 @@ bool KVRegionMapHudEverywhere::init() {
     titleLabel = label("", -1, kKWGFontTitle, 0);
     titleLabel->setAnchorPoint(CCPoint(0, 1));
     titleLabel->setPosition(CCPoint(6, static_cast<float>(winHeight - 36)));
-    // Above the top frames, whose lower edge it overlaps.
+    // Above the captain's plate it sits on.
     panel->addChildWithZ(titleLabel, 23);
     cornerLabel = label("", kHudBarCornerLabelTag, kKWGFontTitle, 0);
     cornerLabel->setAnchorPoint(CCPoint(1, 1));
@@ -372,9 +376,9 @@ void KVRegionMapHudEverywhere::buildStatusBar(int headerLeft) {
     panel->addChildWithZ(jumpMarker, 21);
 
     const CCRect statInsets(52, 20, 10, 10);
-    CCScale9Sprite* plate = hudSlice("main_hud_header_statbar.png", statInsets, static_cast<float>(statBarWidth),
-                                     CCPoint(0, 1), CCPoint(0, top));
-    panel->addChildWithZ(plate, 22);
+    namePlate = hudSlice("main_hud_header_statbar.png", statInsets, static_cast<float>(statBarWidth), CCPoint(0, 1),
+                         CCPoint(0, top));
+    panel->addChildWithZ(namePlate, 22);
     CCScale9Sprite* mirrored = hudSlice("main_hud_header_statbar.png", statInsets, static_cast<float>(statBarWidth),
                                         CCPoint(0, 1), CCPoint(static_cast<float>(winWidth), top));
     mirrored->setScaleX(-1);
@@ -421,8 +425,21 @@ void KVRegionMapHudEverywhere::buildStatusBar(int headerLeft) {
     hoverLayer->addHover(fuelBar, makeHover("Fuel Tanks", kFuelHoverText, ""));
     hoverLayer->addHover(rangeLabel, makeHover("Fuel Tanks", kFuelHoverText, ""));
     refreshTitle();
+    fitNamePlate();
     cornerLabel->setVisible(false);
     cornerDirty = false;
+}
+
+// The captain's plate reaches down round the names under the hit points
+// while they show; a host that hides them keeps the plate's own height, so
+// the plate covers nothing the host lays out under it.
+void KVRegionMapHudEverywhere::fitNamePlate() {
+    if (namePlate == nullptr) {
+        return;
+    }
+    const float height = namePlate->getOriginalSize().height;
+    namePlate->setContentSize(CCSize(namePlate->getContentSize().width,
+                                     titleLabel->isVisible() ? std::max(height, kHudBarNamePlateHeight) : height));
 }
 
 void KVRegionMapHudEverywhere::buildWarningStrip() {
@@ -726,6 +743,7 @@ void KVRegionMapHudEverywhere::hideFuelTexts() {
 
 void KVRegionMapHudEverywhere::hideTitle() {
     titleLabel->setVisible(false);
+    fitNamePlate();
 }
 
 void KVRegionMapHudEverywhere::toggleWarningHover(engine::CCObject*) {
