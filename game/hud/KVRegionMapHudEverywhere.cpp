@@ -74,6 +74,11 @@ constexpr float kHudBarTitleGap = 8;
 // bar, and the names a title line high 36 points down, with a margin under
 // them.
 constexpr float kHudBarNamePlateHeight = 72;
+// In the full layout the left row of links, the fuel gauge and the footer
+// under it stand this far right of where the plain rule puts them: there the
+// row began under the credit tray's cargo button (the tray and the button
+// reach 376 points in), which hid its first two links.
+constexpr int kHudBarFullLinksShift = 125;
 constexpr const char* kHudBarYellowFont = kKVFontBodyYellow;
 constexpr const char* kHudBarTitleFont = kKVFontTableTitle;
 
@@ -247,7 +252,7 @@ KVMapShipSprite* KVRegionMapHudEverywhere::ship() {
 // The refresh tests layout 1 alone, the build layouts 1 and 4.
 int KVRegionMapHudEverywhere::fuelGaugeLength(bool forRefresh) const {
     const bool narrow = layoutMode == 1 || (!forRefresh && layoutMode == 4);
-    return narrow ? winWidth - 559 : winWidth - 1075;
+    return narrow ? winWidth - 559 : winWidth - 1075 - kHudBarFullLinksShift;
 }
 
 // ---- Header
@@ -354,8 +359,8 @@ void KVRegionMapHudEverywhere::buildStatusBar(int headerLeft) {
         panel->addChildWithZ(backer, 22);
     }
     panel->addChildWithZ(hudSlice("main_hud_footer_statbar.png", CCRect(20, 10, 10, 10),
-                                  static_cast<float>(narrow ? winWidth - 468 : winWidth - 984), CCPoint(0, 0),
-                                  CCPoint(narrow ? 255.0f : 493.0f, -42)),
+                                  static_cast<float>(narrow ? winWidth - 468 : winWidth - 984 - kHudBarFullLinksShift),
+                                  CCPoint(0, 0), CCPoint(narrow ? 255.0f : 493.0f + kHudBarFullLinksShift, -42)),
                          22);
     if (layoutMode != 4) {
         buildWarningStrip();
@@ -364,7 +369,7 @@ void KVRegionMapHudEverywhere::buildStatusBar(int headerLeft) {
     KVMapShipSprite* s = ship();
     KVEGameShipModel* row = s->getShip();
     const int gauge = fuelGaugeLength(false);
-    const CCPoint gaugeAt(narrow ? 311.0f : 549.0f, 15);
+    const CCPoint gaugeAt(narrow ? 311.0f : 549.0f + kHudBarFullLinksShift, 15);
     fuelBar =
         progressBar(4, gauge, false, false, static_cast<float>(row->getFuel()), static_cast<float>(row->getFuelMax()));
     fuelBar->setAnchorPoint(CCPoint(0, 0));
@@ -1075,7 +1080,7 @@ void KVRegionMapHudEverywhere::buildFullLinks(const KVHudLinkSet& links, engine:
     };
     CCMenuItemSprite* missions = button(kHudLinkMissions, links.missions);
     CCMenuItemSprite* crew = button(kHudLinkCrew, links.crew);
-    const CCPoint left(382, 42);
+    const CCPoint left(382 + kHudBarFullLinksShift, 42);
     const CCPoint right(static_cast<float>(winWidth - 388), 42);
     panel->addChildWithZ(hudLinkRow({missions, button(kHudLinkContacts, links.contacts),
                                      button(kHudLinkRumors, links.rumors), button(kHudLinkFactions, links.factions)},
