@@ -70,6 +70,15 @@ constexpr int kHudBarBadgeCap = 10;
 constexpr int kHudBarIconSpacing = 44;
 // Points between the captain and ship names and the header's frame.
 constexpr float kHudBarTitleGap = 8;
+// The height of the captain's plate while it shows the names: the hit point
+// bar, and the names a title line high 36 points down, with a margin under
+// them.
+constexpr float kHudBarNamePlateHeight = 72;
+// In the full layout the left row of links, the fuel gauge and the footer
+// under it stand this far right of where the plain rule puts them: there the
+// row began under the credit tray's cargo button (the tray and the button
+// reach 376 points in), which hid its first two links.
+constexpr int kHudBarFullLinksShift = 125;
 constexpr const char* kHudBarYellowFont = kKVFontBodyYellow;
 constexpr const char* kHudBarTitleFont = kKVFontTableTitle;
 
@@ -222,7 +231,7 @@ bool KVRegionMapHudEverywhere::init() {
     titleLabel = label("", -1, kKWGFontTitle, 0);
     titleLabel->setAnchorPoint(CCPoint(0, 1));
     titleLabel->setPosition(CCPoint(6, static_cast<float>(winHeight - 36)));
-    // Above the top frames, whose lower edge it overlaps.
+    // Above the captain's plate it sits on.
     panel->addChildWithZ(titleLabel, 23);
     cornerLabel = label("", kHudBarCornerLabelTag, kKWGFontTitle, 0);
     cornerLabel->setAnchorPoint(CCPoint(1, 1));
@@ -243,7 +252,7 @@ KVMapShipSprite* KVRegionMapHudEverywhere::ship() {
 // The refresh tests layout 1 alone, the build layouts 1 and 4.
 int KVRegionMapHudEverywhere::fuelGaugeLength(bool forRefresh) const {
     const bool narrow = layoutMode == 1 || (!forRefresh && layoutMode == 4);
-    return narrow ? winWidth - 559 : winWidth - 1075;
+    return narrow ? winWidth - 559 : winWidth - 1075 - kHudBarFullLinksShift;
 }
 
 // ---- Header
@@ -350,8 +359,8 @@ void KVRegionMapHudEverywhere::buildStatusBar(int headerLeft) {
         panel->addChildWithZ(backer, 22);
     }
     panel->addChildWithZ(hudSlice("main_hud_footer_statbar.png", CCRect(20, 10, 10, 10),
-                                  static_cast<float>(narrow ? winWidth - 468 : winWidth - 984), CCPoint(0, 0),
-                                  CCPoint(narrow ? 255.0f : 493.0f, -42)),
+                                  static_cast<float>(narrow ? winWidth - 468 : winWidth - 984 - kHudBarFullLinksShift),
+                                  CCPoint(0, 0), CCPoint(narrow ? 255.0f : 493.0f + kHudBarFullLinksShift, -42)),
                          22);
     if (layoutMode != 4) {
         buildWarningStrip();
@@ -360,7 +369,7 @@ void KVRegionMapHudEverywhere::buildStatusBar(int headerLeft) {
     KVMapShipSprite* s = ship();
     KVEGameShipModel* row = s->getShip();
     const int gauge = fuelGaugeLength(false);
-    const CCPoint gaugeAt(narrow ? 311.0f : 549.0f, 15);
+    const CCPoint gaugeAt(narrow ? 311.0f : 549.0f + kHudBarFullLinksShift, 15);
     fuelBar =
         progressBar(4, gauge, false, false, static_cast<float>(row->getFuel()), static_cast<float>(row->getFuelMax()));
     fuelBar->setAnchorPoint(CCPoint(0, 0));
@@ -372,9 +381,9 @@ void KVRegionMapHudEverywhere::buildStatusBar(int headerLeft) {
     panel->addChildWithZ(jumpMarker, 21);
 
     const CCRect statInsets(52, 20, 10, 10);
-    CCScale9Sprite* plate = hudSlice("main_hud_header_statbar.png", statInsets, static_cast<float>(statBarWidth),
-                                     CCPoint(0, 1), CCPoint(0, top));
-    panel->addChildWithZ(plate, 22);
+    namePlate = hudSlice("main_hud_header_statbar.png", statInsets, static_cast<float>(statBarWidth), CCPoint(0, 1),
+                         CCPoint(0, top));
+    panel->addChildWithZ(namePlate, 22);
     CCScale9Sprite* mirrored = hudSlice("main_hud_header_statbar.png", statInsets, static_cast<float>(statBarWidth),
                                         CCPoint(0, 1), CCPoint(static_cast<float>(winWidth), top));
     mirrored->setScaleX(-1);
@@ -421,8 +430,21 @@ void KVRegionMapHudEverywhere::buildStatusBar(int headerLeft) {
     hoverLayer->addHover(fuelBar, makeHover("Fuel Tanks", kFuelHoverText, ""));
     hoverLayer->addHover(rangeLabel, makeHover("Fuel Tanks", kFuelHoverText, ""));
     refreshTitle();
+    fitNamePlate();
     cornerLabel->setVisible(false);
     cornerDirty = false;
+}
+
+// The captain's plate reaches down round the names under the hit points
+// while they show; a host that hides them keeps the plate's own height, so
+// the plate covers nothing the host lays out under it.
+void KVRegionMapHudEverywhere::fitNamePlate() {
+    if (namePlate == nullptr) {
+        return;
+    }
+    const float height = namePlate->getOriginalSize().height;
+    namePlate->setContentSize(CCSize(namePlate->getContentSize().width,
+                                     titleLabel->isVisible() ? std::max(height, kHudBarNamePlateHeight) : height));
 }
 
 void KVRegionMapHudEverywhere::buildWarningStrip() {
@@ -726,6 +748,7 @@ void KVRegionMapHudEverywhere::hideFuelTexts() {
 
 void KVRegionMapHudEverywhere::hideTitle() {
     titleLabel->setVisible(false);
+    fitNamePlate();
 }
 
 void KVRegionMapHudEverywhere::toggleWarningHover(engine::CCObject*) {
@@ -1057,7 +1080,7 @@ void KVRegionMapHudEverywhere::buildFullLinks(const KVHudLinkSet& links, engine:
     };
     CCMenuItemSprite* missions = button(kHudLinkMissions, links.missions);
     CCMenuItemSprite* crew = button(kHudLinkCrew, links.crew);
-    const CCPoint left(382, 42);
+    const CCPoint left(382 + kHudBarFullLinksShift, 42);
     const CCPoint right(static_cast<float>(winWidth - 388), 42);
     panel->addChildWithZ(hudLinkRow({missions, button(kHudLinkContacts, links.contacts),
                                      button(kHudLinkRumors, links.rumors), button(kHudLinkFactions, links.factions)},

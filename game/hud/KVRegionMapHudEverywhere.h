@@ -159,6 +159,7 @@ public:
     engine::extension::CCScale9Sprite* getHullBar() { return hullBar; }
     engine::extension::CCScale9Sprite* getFuelBar() { return fuelBar; }
     engine::CCSprite* getJumpMarker() { return jumpMarker; }
+    engine::extension::CCScale9Sprite* getNamePlate() { return namePlate; }
     engine::CCLabelBMFont* getTitleLabel() { return titleLabel; }
     engine::CCLabelBMFont* getHpLabel() { return hpLabel; }
     engine::CCLabelBMFont* getHullLabel() { return hullLabel; }
@@ -183,6 +184,7 @@ protected:
 private:
     bool isCompactHost();
     void fitTitleBesideHeader();
+    void fitNamePlate();
     float leftOfTheMiddle();
     KVMapShipSprite* ship();
     int fuelGaugeLength(bool forRefresh) const;
@@ -196,19 +198,20 @@ private:
     void buildFullLinks(const struct KVHudLinkSet& links, engine::CCObject* target);
     void setHostInputEnabled(bool enabled);
 
-    KVRegionMap* regionMap = nullptr;                      // controller; set by the host
-    engine::CCSpriteBatchNode* iconBatch = nullptr;        // panel child; warnings and badges
-    engine::extension::CCScale9Sprite* hpBar = nullptr;    // panel child; null before the status bar
-    engine::extension::CCScale9Sprite* hullBar = nullptr;  // panel child
-    engine::extension::CCScale9Sprite* fuelBar = nullptr;  // panel child
-    engine::CCSprite* jumpMarker = nullptr;                // panel child
-    bool cornerDirty = false;                              // next refresh rewrites the title
-    bool titleDirty = false;                               // every refresh rewrites the title
-    bool hpDirty = false;                                  // next refresh redraws the hit points
-    bool hullDirty = false;                                // next refresh redraws the hull
-    bool fuelDirty = true;                                 // next refresh redraws the fuel gauge
-    int statBarWidth = 0;                                  // header left + 26
-    int layoutMode = 0;                                    // 0 full, 1 compact, 3 no status bar, 4 no warnings
+    KVRegionMap* regionMap = nullptr;                        // controller; set by the host
+    engine::CCSpriteBatchNode* iconBatch = nullptr;          // panel child; warnings and badges
+    engine::extension::CCScale9Sprite* hpBar = nullptr;      // panel child; null before the status bar
+    engine::extension::CCScale9Sprite* hullBar = nullptr;    // panel child
+    engine::extension::CCScale9Sprite* fuelBar = nullptr;    // panel child
+    engine::CCSprite* jumpMarker = nullptr;                  // panel child
+    engine::extension::CCScale9Sprite* namePlate = nullptr;  // panel child; under the hit points and the names
+    bool cornerDirty = false;                                // next refresh rewrites the title
+    bool titleDirty = false;                                 // every refresh rewrites the title
+    bool hpDirty = false;                                    // next refresh redraws the hit points
+    bool hullDirty = false;                                  // next refresh redraws the hull
+    bool fuelDirty = true;                                   // next refresh redraws the fuel gauge
+    int statBarWidth = 0;                                    // header left + 26
+    int layoutMode = 0;                                      // 0 full, 1 compact, 3 no status bar, 4 no warnings
     engine::CCSprite* icons[static_cast<int>(KVHudWarning::Count)] = {};   // batch children; null = none
     engine::CCSprite* badges[static_cast<int>(KVHudWarning::Count)] = {};  // null for icons without a badge
     KVHoverLateBindHUD* warningHover = nullptr;                            // panel child; the alert list

@@ -271,11 +271,13 @@ void KVZoneExchangeScreen::buildHeaderRow(const KVExchangeColumns& columns, cons
         picture->setPosition(CCPoint(head.left + head.width / 2, kHeaderHeight / 2));
         header->addChildWithZ(picture, 1);
     }
+    // The column lines span the header's band, which is lower than the room it is given.
+    const float band = header->getContentSize().height;
     for (float x :
          {kIconColumn - 4, priceLeft - gap / 2, thirdLeft - gap / 2, legalLeft - gap / 2, listWidth - kTrailColumn}) {
         CCSprite* separator = CCSprite::createWithSpriteFrameName("ui_table5_column.png");
-        separator->setScaleY(kHeaderHeight / std::max(separator->getContentSize().height, 1.0f));
-        separator->setPosition(CCPoint(x, kHeaderHeight / 2));
+        separator->setScaleY(band / std::max(separator->getContentSize().height, 1.0f));
+        separator->setPosition(CCPoint(x, band / 2));
         header->addChildWithZ(separator, 1);
     }
 

@@ -428,6 +428,33 @@ TEST_P(HudBarSizeTest, TheTitleKeepsLongAndHostileNamesShortOfTheHeader) {
     }
 }
 
+// The captain's plate holds the names under the hit points, whatever the
+// names; a host that hides the names (the craft pilots' list, whose title
+// stands there) keeps the plate at its own height.
+TEST_P(HudBarSizeTest, TheCaptainsPlateHoldsTheNamesWhileTheyShow) {
+    KVRegionMapHudEverywhere* bar = buildBar(0);
+    engine::extension::CCScale9Sprite* plate = bar->getNamePlate();
+    ASSERT_NE(plate, nullptr);
+    for (const auto& name : hostileNames("Wren Calder")) {
+        SCOPED_TRACE(name.name);
+        ship->getCaptain()->setDisplayName(name.text);
+        bar->refreshTitle();
+        engine::CCRect box;
+        for (const layoutcheck::PlacedLabel& placed : layoutcheck::placedLabels(bar, windowSize())) {
+            if (placed.node == bar->getTitleLabel()) box = placed.box;
+        }
+        ASSERT_GT(box.size.width, 0) << "the names are not drawn";
+        const engine::CCRect frame = layoutcheck::worldBox(plate);
+        EXPECT_TRUE(box.getMinX() >= frame.getMinX() && box.getMaxX() <= frame.getMaxX() &&
+                    box.getMinY() >= frame.getMinY() && box.getMaxY() <= frame.getMaxY())
+            << "the names [" << box.origin.x << "," << box.origin.y << " " << box.size.width << "x" << box.size.height
+            << "] run past their plate [" << frame.origin.x << "," << frame.origin.y << " " << frame.size.width << "x"
+            << frame.size.height << "]";
+    }
+    bar->hideTitle();
+    EXPECT_FLOAT_EQ(plate->getOriginalSize().height, plate->getContentSize().height);
+}
+
 INSTANTIATE_TEST_SUITE_P(Sizes, HudBarSizeTest, ::testing::ValuesIn(layoutcheck::designSizes()),
                          [](const ::testing::TestParamInfo<layoutcheck::DesignSize>& info) {
                              return std::string(info.param.name);

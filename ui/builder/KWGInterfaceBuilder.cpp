@@ -259,6 +259,12 @@ Verdict combatVerdict(int ours, int theirs) {
 // ---- progress bars --------------------------------------------------------
 
 const CCRect kBarInsets(11, 11, 1, 2);
+// The slim bar's track: its height, and the points its fill keeps inside its
+// ends.
+constexpr float kSlimTrackHeight = 23;
+constexpr float kSlimTrackInset = 2;
+// The highest a hex-menu marker hops.
+constexpr float kMarkerHop = 6;
 
 struct BarKind {
     const char* fill;
@@ -1087,28 +1093,37 @@ void KWGInterfaceBuilder::updateProgressBar(CCScale9Sprite* bar, int type, int l
     addBarTop(bar, kind, fill, showOverflow, showHead, overflowWidth, 24);
 }
 
+// The slim bar is its track with the fill inside it: the fill (and an
+// overflow) lies within the track's border, so nothing of the bar is drawn
+// outside the box its host places. The kinds without a track (2 and 3) are
+// the fill alone.
 CCScale9Sprite* KWGInterfaceBuilder::slimProgressBar(int type, int length, bool showOverflow, float value,
                                                      float maximum) {
     const CCRect slimInsets(7, 5, 1, 10);
-    const BarFill fill = barFill(value, maximum, length - 10);
+    const bool tracked = type != 2 && type != 3;
+    // The fill's least part is 18 points beyond its length; inside a track it
+    // keeps clear of the track's ends.
+    const int inner = tracked ? length - 18 - 2 * static_cast<int>(kSlimTrackInset) : length - 10;
+    const BarFill fill = barFill(value, maximum, inner);
     CCScale9Sprite* bar = nineSlice("ui_progress_slim_blue.png", slimInsets);
     const float height = bar->getOriginalSize().height;
     bar->setContentSize(CCSize(static_cast<float>(fill.fillLength + 18), height));
     bar->setAnchorPoint(CCPoint(0, 0));
     bar->setPosition(CCPoint(0, 0));
-    if (type != 2 && type != 3) {
-        bar->addChild(sizedSlice("ui_progress_slim_bg.png", CCSize(static_cast<float>(length), 23), CCPoint(5, 3)), -1,
-                      kKWGTagBarBorder);
-    }
-    // The overflow spans the whole length, not the fill's shortened one.
-    const BarFill full = barFill(value, maximum, length);
-    if (full.hasOverflow && showOverflow) {
+    if (showOverflow && fill.hasOverflow) {
         CCScale9Sprite* overflow = nineSlice("ui_progress_slim_blue.png", slimInsets);
-        overflow->setContentSize(CCSize(static_cast<float>(full.overflowLength + 18), height));
+        overflow->setContentSize(CCSize(static_cast<float>(fill.overflowLength + 18), height));
         overflow->setAnchorPoint(CCPoint(0, 0));
         bar->addChild(overflow, 1, kKWGTagBarOverflow);
     }
-    return bar;
+    if (!tracked) {
+        return bar;
+    }
+    CCScale9Sprite* track =
+        sizedSlice("ui_progress_slim_bg.png", CCSize(static_cast<float>(length), kSlimTrackHeight), CCPoint(0, 0));
+    bar->setPosition(CCPoint(kSlimTrackInset, (kSlimTrackHeight - height) / 2));
+    track->addChild(bar, 1, kKWGTagBarFill);
+    return track;
 }
 
 CCLabelBMFont* KWGInterfaceBuilder::progressRow(const std::string& text, int tag, const char* iconFrame, int colour,
@@ -1383,13 +1398,22 @@ CCNode* KWGInterfaceBuilder::percentStepper(const std::string& name, int percent
                        increaseSelector, decreaseSelector, iconFrame, hoverText);
 }
 
+CCLabelBMFont* KWGInterfaceBuilder::creditTrayText(CCNode* layer, int tag) {
+    CCNode* menu = layer->getChildByTag(kKWGTagCreditTrayMenu);
+    engine::CCArray* items = menu != nullptr ? menu->getChildren() : nullptr;
+    if (items == nullptr || items->count() == 0) {
+        return nullptr;
+    }
+    return dynamic_cast<CCLabelBMFont*>(static_cast<CCNode*>(items->objectAtIndex(0))->getChildByTag(tag));
+}
+
 void KWGInterfaceBuilder::updateCreditTray(CCNode* layer, float width, int money, int count, int total) {
     const char* counter = formattedPair("%d/%d", count, total);
     if (layer->getChildByTag(kKWGTagCreditTrayMenu) != nullptr) {
-        if (auto* moneyLabel = dynamic_cast<CCLabelBMFont*>(layer->getChildByTag(kKWGTagCreditTrayMoney))) {
+        if (CCLabelBMFont* moneyLabel = creditTrayText(layer, kKWGTagCreditTrayMoney)) {
             moneyLabel->setString(formatMoney(money));
         }
-        if (auto* counterLabel = dynamic_cast<CCLabelBMFont*>(layer->getChildByTag(kKWGTagCreditTrayCounter))) {
+        if (CCLabelBMFont* counterLabel = creditTrayText(layer, kKWGTagCreditTrayCounter)) {
             counterLabel->setString(counter);
         }
         return;
@@ -1405,6 +1429,8 @@ void KWGInterfaceBuilder::updateCreditTray(CCNode* layer, float width, int money
     menu->setPosition(CCPoint(0, 0));
     layer->addChild(menu, 101, kKWGTagCreditTrayMenu);
 
+    // On the tray, which lies over the screen's frame at the corner: the
+    // texts belong to it, not to the frame under it.
     const struct {
         const char* text;
         float x;
@@ -1414,7 +1440,7 @@ void KWGInterfaceBuilder::updateCreditTray(CCNode* layer, float width, int money
         CCLabelBMFont* made = label(each.text, each.tag, kKVFontBodyYellow, 0);
         made->setAnchorPoint(CCPoint(0.5f, 0.5f));
         made->setPosition(CCPoint(each.x, 53));
-        layer->addChildWithZ(made, 101);
+        tray->addChildWithZ(made, 1);
     }
     CCScale9Sprite* footer = nineSlice("main_hud_footer.png");
     footer->setContentSize(CCSize(width - 500, footer->getOriginalSize().height));
@@ -1426,7 +1452,16 @@ void KWGInterfaceBuilder::updateCreditTray(CCNode* layer, float width, int money
 void KWGInterfaceBuilder::addHexHighlight(CCNode* node, bool highlight) {
     CCSprite* marker =
         CCSprite::createWithSpriteFrameName(highlight ? "ui_hexmenu_highlight.png" : "ui_hexmenu_warning_normal.png");
-    marker->setPosition(highlight ? CCPoint(14, 55) : CCPoint(14, marker->getContentSize().height - 18));
+    const CCSize markerSize = marker->getContentSize();
+    CCPoint at = highlight ? CCPoint(14, 55) : CCPoint(14, markerSize.height - 18);
+    // On a button with a size the marker keeps inside its top left corner,
+    // the highest hop included.
+    const CCSize holder = node->getContentSize();
+    if (holder.width > 0 && holder.height > 0) {
+        at.x = std::max(at.x, markerSize.width / 2);
+        at.y = std::max(markerSize.height / 2, std::min(at.y, holder.height - markerSize.height / 2 - kMarkerHop));
+    }
+    marker->setPosition(at);
     marker->setAnchorPoint(CCPoint(0.5f, 0.5f));
     node->addChild(marker, 0, kKWGTagHexHighlight);
     auto hop = [](float seconds, float dy, bool up) -> engine::CCFiniteTimeAction* {
@@ -1435,8 +1470,8 @@ void KWGInterfaceBuilder::addHexHighlight(CCNode* node, bool highlight) {
                   : static_cast<engine::CCFiniteTimeAction*>(engine::CCEaseIn::create(move, 1));
     };
     marker->runAction(engine::CCRepeatForever::create(engine::CCSequence::create(
-        engine::CCDelayTime::create(1.2f), hop(0.2f, 6, true), hop(0.2f, -6, false), hop(0.12f, 3, true),
-        hop(0.12f, -3, false), hop(0.12f, 1, true), hop(0.12f, -1, false), nullptr)));
+        engine::CCDelayTime::create(1.2f), hop(0.2f, kMarkerHop, true), hop(0.2f, -kMarkerHop, false),
+        hop(0.12f, 3, true), hop(0.12f, -3, false), hop(0.12f, 1, true), hop(0.12f, -1, false), nullptr)));
 }
 
 void KWGInterfaceBuilder::scrollByKey(int keyCode, engine::extension::CCScrollView* scrollView, float lowestOffset,

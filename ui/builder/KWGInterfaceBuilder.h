@@ -70,6 +70,8 @@ constexpr int kKWGTagPanelTitle = 662212;
 constexpr int kKWGTagPanelFooter = 662213;
 // Children of a progress bar.
 constexpr int kKWGTagBarBorder = 10;
+// The fill of a slim bar, inside its track.
+constexpr int kKWGTagBarFill = 11;
 constexpr int kKWGTagBarOverflow = 100;
 constexpr int kKWGTagBarOverflowHead = 101;
 constexpr int kKWGTagBarHead = 200;
@@ -152,6 +154,8 @@ public:
                                                bool showValues, bool showHead, float value, float maximum);
     virtual engine::extension::CCScale9Sprite* progressBar(int type, int length, bool showOverflow, bool showHead,
                                                            float value, float maximum);
+    // A slim bar of a kind with a track (all but 2 and 3) is its track,
+    // length points long, with the fill inside it (tag kKWGTagBarFill).
     virtual engine::extension::CCScale9Sprite* slimProgressBar(int type, int length, bool showOverflow, float value,
                                                                float maximum);
     // With animate the changed part flashes and the bar resizes a moment later.
@@ -263,7 +267,11 @@ public:
                                    engine::SEL_MenuHandler increaseSelector, engine::SEL_MenuHandler decreaseSelector,
                                    const char* iconFrame, const std::string& hoverText);
     // Builds the tray the first time; later calls only change its texts.
+    // The money and the cargo count lie on the tray itself.
     void updateCreditTray(engine::CCNode* layer, float width, int money, int count, int total);
+    // The tray's text of this tag (kKWGTagCreditTrayMoney or Counter) on
+    // layer; null before the tray is built.
+    static engine::CCLabelBMFont* creditTrayText(engine::CCNode* layer, int tag);
     // The bouncing marker of a hex-menu button (tag 88888).
     void addHexHighlight(engine::CCNode* node, bool highlight);
     // Pages a vertical scroll view on the scroll keys (kScrollUp lowers the
