@@ -153,6 +153,16 @@ const char* storyHoleKindName(StoryHoleKind kind) {
     return "?";
 }
 
+std::string storyHoleText(const StoryHole& hole) {
+    return hole.arc + ": " + storyHoleKindName(hole.kind) + " " + std::to_string(hole.id);
+}
+
+std::string storyHolesText(const std::set<StoryHole>& holes) {
+    std::string text;
+    for (const StoryHole& hole : holes) text += "\n  " + storyHoleText(hole);
+    return text;
+}
+
 StoryGraph::StoryGraph(const StoryRows& rows, const StoryCode& code) : rows_(rows), code_(code) {}
 
 bool StoryGraph::reachedCode(int code) const {

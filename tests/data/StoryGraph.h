@@ -215,6 +215,9 @@ struct StoryHole {
 };
 
 const char* storyHoleKindName(StoryHoleKind kind);
+// "arc: kind id", and a set of them one a line, each line led by a break.
+std::string storyHoleText(const StoryHole& hole);
+std::string storyHolesText(const std::set<StoryHole>& holes);
 
 // Where the precondition codes no block carries are listed: a code left
 // uncarried takes a test away from the blocks of its arc but leaves the

@@ -69,7 +69,21 @@ struct ActOffer {
     std::vector<int> needs;
 };
 
+// A function that starts a crew fight: it reads the fight's row by its
+// parameter `index` (`readBlockCrewCombat(id)`) and makes the pending fight
+// from it, so a call of it with a number starts that fight.
+struct CrewFightStarter {
+    std::string name;
+    int index;
+    // The class that defines it, "" for a function of a file; a call
+    // qualified by another class is no call of it.
+    std::string owner;
+};
+
 struct StorySourceIds {
+    // The functions found to start a crew fight (by what they do, not by
+    // their names).
+    std::vector<CrewFightStarter> crewFightStarters;
     // id -> the first place that names it ("game/.../File.cpp").
     std::map<int, std::string> crewFights;
     std::map<int, std::string> shipFights;
@@ -125,6 +139,9 @@ struct StorySourceIds {
 struct StorySourceContext {
     std::map<std::string, std::string> classes;
     std::string flagNames;
+    // The crew fight starters of the game's sources, found by what they do;
+    // a reading given no sources knows the mission run's and the eras'.
+    std::vector<CrewFightStarter> crewFightStarters;
     // The mission ids' names (`KVMissionIds::kStoryBribe`), which a case of
     // a switch on an option may name.
     std::map<std::string, std::set<int>> missionIds;
