@@ -190,6 +190,9 @@ TEST(StoryGraphTest, EachKindOfHoleIsFound) {
              rows.blocks[7].eventId = 2;
          },
          {"fixture", StoryHoleKind::DefeatWithoutLoss, 7}},
+        {"a block for a developer's build only",
+         [](StoryRows& rows, StoryCode&) { rows.blocks[5].devOnly = true; },
+         {"fixture", StoryHoleKind::DevOnlyBlock, 5}},
         {"a court nothing opens",
          [](StoryRows&, StoryCode& code) { code.courts.push_back(2020); },
          {"courts", StoryHoleKind::UnreachedCourt, 2020}},
