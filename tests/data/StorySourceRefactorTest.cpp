@@ -130,16 +130,20 @@ const NeutralChange kNeutralChanges[] = {
      }},
 };
 
-TEST(StorySourceRefactorTest, AChangeThatChangesNoBehaviourChangesNoFact) {
+// The changes are made together to one copy, so that the sources are read
+// once more only: a fact one of them loses shows among the lost.
+TEST(StorySourceRefactorTest, ChangesThatChangeNoBehaviourChangeNoFact) {
     const std::set<std::string> read = factsOf(gameStorySources());
+    TempFolder folder("story-refactor");
+    copySources(folder.path());
+    std::string made;
     for (const NeutralChange& change : kNeutralChanges) {
-        TempFolder folder("story-refactor");
-        copySources(folder.path());
         ASSERT_TRUE(change.make(folder.path())) << change.what << ": the sources no longer hold what it changes";
-        const std::set<std::string> changed = factsOf(scanStorySources(folder.path()));
-        EXPECT_EQ(difference(read, changed), "") << change.what << ": facts lost";
-        EXPECT_EQ(difference(changed, read), "") << change.what << ": facts gained";
+        made += std::string("\n  ") + change.what;
     }
+    const std::set<std::string> changed = factsOf(scanStorySources(folder.path()));
+    EXPECT_EQ(difference(read, changed), "") << "facts lost by" << made;
+    EXPECT_EQ(difference(changed, read), "") << "facts gained by" << made;
 }
 
 }  // namespace

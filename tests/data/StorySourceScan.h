@@ -15,8 +15,10 @@
 // is read with the numbers it is registered with, and a function written
 // inside its class is followed like the file's others; the flags
 // the code draws one of; every call that starts a story fight with a
-// number, a constant of its file, a variable its file assigns a constant to, a choice
-// of two numbers or a function of its file that returns numbers; the fight
+// number, a constant of its file or of its own header (plain or through a
+// class the header declares), a variable its file assigns a constant to, a choice
+// of two numbers or a function of its file that returns numbers, a crew
+// fight's starters found by what they do (CrewFightStarter); the fight
 // tables of the launch helpers; the block setters of mission steps, the
 // blocks given to contacts, zones and the save and the blocks planted as a
 // region's, a zone's, a planet's or a contact's pending row (by number, a
