@@ -2592,6 +2592,24 @@ void scanFactoryGoalStarts(StartReader& reader, StorySourceIds& ids) {
     }
 }
 
+// The class a text defines its function `name` for (`KVEraRequests` of
+// `int KVEraRequests::crewCombat(`), "" for a function of its own.
+std::string ownerOf(const std::string& text, const std::string& name) {
+    const std::string member = "::" + name + "(";
+    for (std::size_t at = text.find(member); at != std::string::npos; at = text.find(member, at + 1)) {
+        std::size_t from = at;
+        while (from > 0 && isWordChar(text[from - 1])) --from;
+        const std::size_t line = text.rfind('\n', from);
+        const std::size_t start = line == std::string::npos ? 0 : line + 1;
+        // A definition starts its line, as the file's functions are read; a
+        // call stands indented in a body.
+        if (from == at || std::isspace(static_cast<unsigned char>(text[start])) != 0) continue;
+        if (text.find('(', start) < from) continue;
+        return text.substr(from, at - from);
+    }
+    return "";
+}
+
 // The functions of the sources that start a crew fight: each reads the
 // fight's row by one of its parameters and makes a pending fight, or hands
 // that parameter on to a function that does (`crewCombat(int blockId)`
@@ -2608,17 +2626,14 @@ std::vector<CrewFightStarter> crewFightStartersIn(const Sources& sources) {
         const std::string text = withoutComments(source);
         std::map<std::string, std::vector<std::string>> params;
         for (auto& [name, body] : functionsOf(text, &params)) {
-            if (params[name].empty()) continue;
-            std::smatch owner;
-            const std::regex defined(R"((\w+)::)" + name + R"(\()");
-            const bool member = std::regex_search(text, owner, defined);
-            functions.push_back({name, member ? owner[1].str() : "", body, params[name]});
+            if (!params[name].empty()) functions.push_back({name, ownerOf(text, name), body, params[name]});
         }
     }
     std::vector<CrewFightStarter> starters;
-    auto known = [&starters](const std::string& name, int index) {
+    auto known = [&starters](const Function& function, std::size_t index) {
         return std::any_of(starters.begin(), starters.end(), [&](const CrewFightStarter& starter) {
-            return starter.name == name && starter.index == index;
+            return starter.name == function.name && starter.owner == function.owner &&
+                   starter.index == static_cast<int>(index);
         });
     };
     // A call in `body` that hands `param` to a starter.
@@ -2638,7 +2653,7 @@ std::vector<CrewFightStarter> crewFightStartersIn(const Sources& sources) {
         for (std::size_t index = 0; index < function.params.size(); ++index) {
             const std::string& param = function.params[index];
             if (!param.empty() && function.body.find("readBlockCrewCombat(" + param + ")") != std::string::npos &&
-                !known(function.name, static_cast<int>(index))) {
+                !known(function, index)) {
                 starters.push_back({function.name, static_cast<int>(index), function.owner});
             }
         }
@@ -2648,7 +2663,7 @@ std::vector<CrewFightStarter> crewFightStartersIn(const Sources& sources) {
         for (const Function& function : functions) {
             for (std::size_t index = 0; index < function.params.size(); ++index) {
                 const std::string& param = function.params[index];
-                if (param.empty() || known(function.name, static_cast<int>(index))) continue;
+                if (param.empty() || known(function, index)) continue;
                 if (handsOn(function.body, param)) {
                     starters.push_back({function.name, static_cast<int>(index), function.owner});
                     grown = true;
