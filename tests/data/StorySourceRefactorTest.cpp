@@ -124,6 +124,15 @@ const NeutralChange kNeutralChanges[] = {
                 edit(dir / "KVMissionRaidOutcomes.cpp", "launchCrewCombat(41,",
                      "launchCrewCombat(KVMissionRaidOutcomes::kBroodHiveFight,");
      }},
+    {"the witness's hand-off starting the revolutionaries' fight through a member of its case",
+     [](const fs::path& folder) {
+         const fs::path file = folder / "game" / "missionrun" / "KVMissionHandOffOutcomes.cpp";
+         return edit(
+                    file, "    void raiseMorale();\n",
+                    "    void raiseMorale();\n    void fight(int row) { run.launchCrewCombat(row, false, true); }\n") &&
+                edit(file, "run.launchCrewCombat(kHandOffRevolutionaries, false, true);",
+                     "fight(kHandOffRevolutionaries);");
+     }},
     {"the mission run's crew fight launcher renamed",
      [](const fs::path& folder) {
          return renameEverywhere(folder / "game", "launchCrewCombat", "startStoryCrewFight") > 1;

@@ -2628,6 +2628,14 @@ std::vector<CrewFightStarter> crewFightStartersIn(const Sources& sources) {
         for (auto& [name, body] : functionsOf(text, &params)) {
             if (!params[name].empty()) functions.push_back({name, ownerOf(text, name), body, params[name]});
         }
+        // A function written inside its class is called by its name alone.
+        std::map<std::string, std::string> members;
+        std::map<std::string, std::vector<std::string>> memberParams;
+        std::map<std::string, std::vector<std::string>> templates;
+        memberFunctionsOf(text, members, memberParams, templates);
+        for (auto& [name, body] : members) {
+            if (!memberParams[name].empty()) functions.push_back({name, "", body, memberParams[name]});
+        }
     }
     std::vector<CrewFightStarter> starters;
     auto known = [&starters](const Function& function, std::size_t index) {
