@@ -205,9 +205,9 @@ inline constexpr int kCinemaEvents[] = {2022, 4000, 4008, 4100, 4102, 4103, 4104
                                         4109, 5001, 5419, 5422, 5423, 6000, 8000, 9000, 9001, 10001};
 
 // The "CinemaEvent" ids of the scenes that may end the captain's career (a
-// bounty hunter's execution): each is a defeat, played only where the
-// captain has lost a fight or a mission.
-inline constexpr int kDefeatCinemas[] = {4105};
+// bounty hunter's execution, each a `KVCinemaDefeat`): each is a defeat,
+// played only where the captain has lost a fight or a mission.
+inline constexpr int kDefeatCinemas[] = {4105, 4106, 4107, 4109};
 
 // The blocks the court scenes ask for, one per member: the prince's court
 // (event 2) and the regent's court (event 2020).

@@ -3,7 +3,9 @@
 // ways leave the scene, and both leave the same story rows in the save (the
 // effects are written while the script is built, so skipping keeps them).
 // A picture of each scene's middle is kept in the build's screenshots folder.
+#include <algorithm>
 #include <filesystem>
+#include <iterator>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -11,8 +13,10 @@
 #include "CinemaStage.h"
 #include "db/KWGGameDb.h"
 #include "game/cinema/KVCinemaCatalog.h"
+#include "game/cinema/KVCinemaDefeat.h"
 #include "game/story/cinematics/KVCinemaBase.h"
 #include "models/GameRandom.h"
+#include "models/KVStoryIds.h"
 #include "models/KVXGameDataModel.h"
 #include "tests/support/StageScreenshot.h"
 
@@ -92,7 +96,13 @@ TEST_P(KVCinemaRunTest, PlayedOrSkippedTheSceneLeavesTheSameStoryRows) {
     const std::string before = storyRows();
 
     setRandomSeed(77);
-    ASSERT_NE(playCinema(run.eventId), nullptr);
+    KVCinemaBase* scene = playCinema(run.eventId);
+    ASSERT_NE(scene, nullptr);
+    // The story check holds a defeat scene to play only where the captain
+    // has lost: it knows the defeats by the story ids' list.
+    const bool listed = std::find(std::begin(KVStoryIds::kDefeatCinemas), std::end(KVStoryIds::kDefeatCinemas),
+                                  run.eventId) != std::end(KVStoryIds::kDefeatCinemas);
+    EXPECT_EQ(dynamic_cast<KVCinemaDefeat*>(scene) != nullptr, listed) << "a defeat scene is listed as a defeat";
     advance(run.middleSeconds);
     const std::string shot = std::string(KELVARI_SCREENSHOT_DIR) + "/cinema_" + run.name + ".png";
     EXPECT_TRUE(writeStageScreenshot(shot, 1600, 900, [this] { frame(); })) << shot;

@@ -149,8 +149,20 @@ const char* storyHoleKindName(StoryHoleKind kind) {
         return "era the director's offer never holds for";
     case StoryHoleKind::DefeatWithoutLoss:
         return "block that opens a defeat scene where the captain has lost nothing";
+    case StoryHoleKind::DevOnlyBlock:
+        return "block reached that only a developer's build plays";
     }
     return "?";
+}
+
+std::string storyHoleText(const StoryHole& hole) {
+    return hole.arc + ": " + storyHoleKindName(hole.kind) + " " + std::to_string(hole.id);
+}
+
+std::string storyHolesText(const std::set<StoryHole>& holes) {
+    std::string text;
+    for (const StoryHole& hole : holes) text += "\n  " + storyHoleText(hole);
+    return text;
 }
 
 StoryGraph::StoryGraph(const StoryRows& rows, const StoryCode& code) : rows_(rows), code_(code) {}
@@ -258,7 +270,7 @@ bool StoryGraph::preCodePasses(const StoryBlockRow& row) const {
 }
 
 void StoryGraph::playBlock(const StoryBlockRow& row) {
-    if (!preCodePasses(row)) return;
+    if (row.devOnly || !preCodePasses(row)) return;
     Cleared before = clearedAt(storyBlock(row.id));
     const std::vector<int> needs = blockNeeds(row);
     if (!flagsHold(needs, before)) return;
@@ -545,8 +557,9 @@ void StoryGraph::findHoles() {
     for (int id : unbacked_) holes_.insert({arcOf(storyBlock(id)), StoryHoleKind::UnbackedStart, id});
     for (const auto& [id, row] : rows_.blocks) {
         if (!reached(storyBlock(id)) || played_.count(id) != 0 || exclusive_.count(id) != 0) continue;
-        const StoryHoleKind kind =
-            preCodePasses(row) ? StoryHoleKind::UnplayedBlock : StoryHoleKind::NeverPassingCondition;
+        const StoryHoleKind kind = row.devOnly          ? StoryHoleKind::DevOnlyBlock
+                                   : preCodePasses(row) ? StoryHoleKind::UnplayedBlock
+                                                        : StoryHoleKind::NeverPassingCondition;
         holes_.insert({arcOf(storyBlock(id)), kind, id});
     }
     findUnsetFlags();
@@ -711,6 +724,17 @@ std::string StoryGraph::counts() const {
            std::to_string(holes_.size()) + " holes";
 }
 
+std::string StoryGraph::undecidedConditions() const {
+    std::string text;
+    for (const auto& [id, row] : rows_.blocks) {
+        if (row.undecided.empty()) continue;
+        text += (text.empty() ? " " : "; ") + std::to_string(id);
+        for (const std::string& condition : row.undecided)
+            text += (condition == row.undecided.front() ? " " : ", ") + condition;
+    }
+    return text.empty() ? " none" : text;
+}
+
 std::string StoryGraph::preCodesAssumed() const {
     std::set<int> tested;
     for (const auto& [id, row] : rows_.blocks) {
@@ -816,8 +840,12 @@ std::vector<std::string> StoryGraph::assumptions() const {
         "consolidation's 10002 stops the era picks); a block or start that needs the picks of two rolls "
         "that cannot both happen never plays; that a pick's era closes before the next roll (a roll waits for "
         "era 0 or 9) is taken as given",
-        "conditions not decided: outside the precondition codes and the director's offer of eras, turn, "
-        "captain level, place, money, item, contact, crew and reputation conditions hold",
+        "conditions not decided: outside the precondition codes and the director's offer of eras (which ask "
+        "a captain's level up to the data's cap of " +
+            std::to_string(rows_.highestLevel) +
+            "), turn, place, money, item, contact, crew and standing conditions hold; the blocks whose rows "
+            "carry one:" +
+            undecidedConditions(),
         preCodesAssumed(),
         "absent flags: a block that needs a flag to be absent may play: every flag starts absent",
         "flags tested: every flag the game's code tests (isSet, hasState, readGameState, flagStatusOrZero, "

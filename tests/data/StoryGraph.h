@@ -23,9 +23,12 @@
 // roll: a way carries the era picks taken on it, and a block (or a
 // start) whose way and needed flags take two picks of which neither may come
 // after the other (each sets a flag the other needs absent) never plays.
-// Turn, captain level, place, money, item, contact, crew and reputation
-// conditions are taken as true: time passes, captains level up and travel, and the
-// walk does not model them. A block's precondition code is tested as the map
+// A block for a developer's build never plays. A captain's level is asked
+// from none to the data's level cap (the precondition codes' and the
+// director's tests). The conditions of a block's row on money, an item, a
+// story contact, story crew and standing are taken as true (the walk does
+// not model them) and each block that carries one is named in the
+// assumptions. A block's precondition code is tested as the map
 // tests it, before the block's flags: the flags the test writes are reached
 // once the block is, whether it then plays or not (each where the flag tests
 // around its write hold), and the flags the test needs are the block's. A
@@ -157,6 +160,10 @@ struct StoryBlockRow {
     int followUpType = 0;  // 1 region, 2 contact, 3 zone, 4 planet, 5 a contact's zone
     int preDialog = 0;     // the lines shown before the block, 0 for none
     int preCode = 0;       // the precondition code the map tests, 0 for none
+    bool devOnly = false;  // played only in a developer's build: never in a game
+    // The conditions on what the walk does not model, as "story crew 5000"
+    // (signed values: -N for N absent), each taken as holding.
+    std::vector<std::string> undecided;
 };
 
 struct StoryRows {
@@ -204,7 +211,8 @@ enum class StoryHoleKind {
     UncarriedConditionCode,
     NeverPassingCondition,
     NeverOfferedEra,
-    DefeatWithoutLoss
+    DefeatWithoutLoss,
+    DevOnlyBlock
 };
 
 struct StoryHole {
@@ -215,6 +223,9 @@ struct StoryHole {
 };
 
 const char* storyHoleKindName(StoryHoleKind kind);
+// "arc: kind id", and a set of them one a line, each line led by a break.
+std::string storyHoleText(const StoryHole& hole);
+std::string storyHolesText(const std::set<StoryHole>& holes);
 
 // Where the precondition codes no block carries are listed: a code left
 // uncarried takes a test away from the blocks of its arc but leaves the
@@ -351,6 +362,9 @@ private:
     bool preCodePasses(const StoryBlockRow& row) const;
     // The assumptions line of the precondition codes.
     std::string preCodesAssumed() const;
+    // The blocks whose rows carry a condition the walk takes as holding,
+    // each with its conditions.
+    std::string undecidedConditions() const;
     // A block's needed flags: its pre states and its precondition code's.
     std::vector<int> blockNeeds(const StoryBlockRow& row) const;
     // The writes of a reached block's precondition code, made as it is tested.

@@ -1,5 +1,7 @@
 #include "StoryGraphRows.h"
 
+#include <string>
+
 #include "PackagedGameData.h"
 #include "db/storage/CppSQLite3DB.h"
 #include "db/storage/CppSQLite3Query.h"
@@ -14,8 +16,9 @@ StoryRows loadStoryRows(PackagedGameData& data) {
     rows.highestLevel = storyHighestLevel(data);
     CppSQLite3Query cursor = data.db().query(
         "SELECT _id, eventType, eventId, preState1, preState2, preState3, postState1, postState2, postState3, "
-        "postCode1, postCodeArg1, postCode2, postCodeArg2, postBlock1Id, postBlock1Type, preDialogId, preCode1 "
-        "FROM Block2;");
+        "postCode1, postCodeArg1, postCode2, postCodeArg2, postBlock1Id, postBlock1Type, preDialogId, preCode1, "
+        "preDevOnly, preHasGold, preItem1, preHasContact, preHasCharacter, preFactionRep, preContactRep, "
+        "preContactInfluence, preRank, preEdict FROM Block2;");
     for (; !cursor.atEnd(); cursor.next()) {
         StoryBlockRow row;
         row.id = cursor.getIntAt(0, 0);
@@ -28,6 +31,14 @@ StoryRows loadStoryRows(PackagedGameData& data) {
         row.followUpType = cursor.getIntAt(14, 0);
         row.preDialog = cursor.getIntAt(15, 0);
         row.preCode = cursor.getIntAt(16, 0);
+        row.devOnly = cursor.getIntAt(17, 0) > 0;
+        static const char* const kUndecided[] = {"money",       "item",        "story contact",     "story crew",
+                                                 "faction rep", "contact rep", "contact influence", "rank",
+                                                 "edict"};
+        for (int column = 18; column < 27; ++column) {
+            const int value = cursor.getIntAt(column, 0);
+            if (value != 0) row.undecided.push_back(std::string(kUndecided[column - 18]) + " " + std::to_string(value));
+        }
         rows.blocks[row.id] = row;
     }
     CppSQLite3Query groups = data.db().query("SELECT * FROM BlockGroup;");

@@ -25,16 +25,6 @@
 
 namespace {
 
-std::string holeText(const StoryHole& hole) {
-    return hole.arc + ": " + storyHoleKindName(hole.kind) + " " + std::to_string(hole.id);
-}
-
-std::string holesText(const std::set<StoryHole>& holes) {
-    std::string text;
-    for (const StoryHole& hole : holes) text += "\n  " + holeText(hole);
-    return text;
-}
-
 TEST(StoryGraphTest, ANewGameReachesTheWholeStoryBarTheKnownHoles) {
     PackagedGameData data("story_graph");
     ASSERT_TRUE(data.isOpen()) << data.error();
@@ -63,14 +53,11 @@ TEST(StoryGraphTest, ANewGameReachesTheWholeStoryBarTheKnownHoles) {
     }
     EXPECT_EQ(unleft, "") << "rumors that give a goal but that nothing a new game reaches leaves";
 
-    std::set<StoryHole> known;
-    for (const StoryKnownHoles& entry : knownStoryHoles()) {
-        for (int id : entry.ids) known.insert({entry.arc, entry.kind, id});
-    }
+    const std::set<StoryHole> known = knownStoryHoleSet();
     std::string unexpected;
     for (const StoryHole& hole : graph.holes()) {
         if (known.count(hole) != 0) continue;
-        unexpected += "\n  " + holeText(hole);
+        unexpected += "\n  " + storyHoleText(hole);
         auto tested = code.testedFlags.find(hole.id);
         if (hole.kind == StoryHoleKind::UnsetTestedFlag && tested != code.testedFlags.end()) {
             unexpected += " (tested at " + tested->second + ")";
@@ -82,7 +69,7 @@ TEST(StoryGraphTest, ANewGameReachesTheWholeStoryBarTheKnownHoles) {
     }
     std::string mended;
     for (const StoryHole& hole : known) {
-        if (graph.holes().count(hole) == 0) mended += "\n  " + holeText(hole);
+        if (graph.holes().count(hole) == 0) mended += "\n  " + storyHoleText(hole);
     }
     EXPECT_EQ(unexpected, "") << "holes in the story";
     EXPECT_EQ(mended, "") << "known holes that are mended: take them out of the known-holes table";
@@ -142,7 +129,7 @@ std::set<StoryHole> fixtureHoles(const std::function<void(StoryRows&, StoryCode&
 }
 
 TEST(StoryGraphTest, TheWholeFixtureIsReached) {
-    EXPECT_EQ(holesText(fixtureHoles([](StoryRows&, StoryCode&) {})), "");
+    EXPECT_EQ(storyHolesText(fixtureHoles([](StoryRows&, StoryCode&) {})), "");
 }
 
 TEST(StoryGraphTest, EachKindOfHoleIsFound) {
@@ -203,6 +190,9 @@ TEST(StoryGraphTest, EachKindOfHoleIsFound) {
              rows.blocks[7].eventId = 2;
          },
          {"fixture", StoryHoleKind::DefeatWithoutLoss, 7}},
+        {"a block for a developer's build only",
+         [](StoryRows& rows, StoryCode&) { rows.blocks[5].devOnly = true; },
+         {"fixture", StoryHoleKind::DevOnlyBlock, 5}},
         {"a court nothing opens",
          [](StoryRows&, StoryCode& code) { code.courts.push_back(2020); },
          {"courts", StoryHoleKind::UnreachedCourt, 2020}},
@@ -349,7 +339,7 @@ TEST(StoryGraphTest, AnArcEndsWhereItsStoryEndsAndNotOnAWalkAway) {
     for (const EndCase& endCase : cases) {
         const std::set<StoryHole> holes = fixtureHoles(endCase.change);
         EXPECT_EQ(holes.count({"fixture", StoryHoleKind::NoEnd, 0}), endCase.ends ? 0u : 1u)
-            << endCase.what << holesText(holes);
+            << endCase.what << storyHolesText(holes);
     }
 }
 
@@ -358,7 +348,7 @@ TEST(StoryGraphTest, AnArcEndsWhereItsStoryEndsAndNotOnAWalkAway) {
 TEST(StoryGraphTest, AnArcsEndThatNeverPlaysIsAHoleThoughAnotherEndPlays) {
     const std::set<StoryHole> holes =
         fixtureHoles([](StoryRows& rows, StoryCode&) { rows.blocks[7].preStates = {77}; });
-    EXPECT_EQ(holesText(holes),
+    EXPECT_EQ(storyHolesText(holes),
               "\n  fixture: flag read but nothing reachable sets it 77"
               "\n  fixture: block reached whose needed flags never hold 7");
 }
@@ -389,7 +379,7 @@ TEST(StoryGraphTest, AFlagTheCodeTestsIsSetBySomethingReachedOrAScreensRecord) {
             testedCase.change(rows, code);
         });
         EXPECT_EQ(holes.count({"fixture", StoryHoleKind::UnsetTestedFlag, 42}), testedCase.hole ? 1u : 0u)
-            << testedCase.what << holesText(holes);
+            << testedCase.what << storyHolesText(holes);
     }
 }
 
@@ -436,9 +426,9 @@ TEST(StoryGraphTest, ABlocksPreconditionCodeWritesItsFlagsAsItIsTestedAndNeedsWh
             preCodeCase.change(rows, code);
         });
         EXPECT_EQ(holes.count({"fixture", StoryHoleKind::UnsetTestedFlag, 42}), preCodeCase.unset ? 1u : 0u)
-            << preCodeCase.what << holesText(holes);
+            << preCodeCase.what << storyHolesText(holes);
         EXPECT_EQ(holes.count({"fixture", StoryHoleKind::UnplayedBlock, 7}), preCodeCase.unplayed ? 1u : 0u)
-            << preCodeCase.what << holesText(holes);
+            << preCodeCase.what << storyHolesText(holes);
     }
 }
 
@@ -451,7 +441,8 @@ TEST(StoryGraphTest, ADefeatSceneIsNoHoleWhereTheCaptainHasLost) {
             code.defeatScenes = {2};
             if (lost) rows.shipFights[8] = {0, 0, 6, 0};
         });
-        EXPECT_EQ(holes.count({"fixture", StoryHoleKind::DefeatWithoutLoss, 6}), lost ? 0u : 1u) << holesText(holes);
+        EXPECT_EQ(holes.count({"fixture", StoryHoleKind::DefeatWithoutLoss, 6}), lost ? 0u : 1u)
+            << storyHolesText(holes);
     }
 }
 
@@ -465,9 +456,10 @@ TEST(StoryGraphTest, ABlockWhosePreconditionCodeNeverPassesIsNamedAndStartsNothi
             code.preCodes[4011].passes = passes;
         });
         EXPECT_EQ(holes.count({"fixture", StoryHoleKind::NeverPassingCondition, 5}), passes ? 0u : 1u)
-            << holesText(holes);
-        EXPECT_EQ(holes.count({"fixture", StoryHoleKind::UnreachedMission, 700}), passes ? 0u : 1u) << holesText(holes);
-        EXPECT_EQ(holes.count({"fixture", StoryHoleKind::UnplayedBlock, 5}), 0u) << holesText(holes);
+            << storyHolesText(holes);
+        EXPECT_EQ(holes.count({"fixture", StoryHoleKind::UnreachedMission, 700}), passes ? 0u : 1u)
+            << storyHolesText(holes);
+        EXPECT_EQ(holes.count({"fixture", StoryHoleKind::UnplayedBlock, 5}), 0u) << storyHolesText(holes);
     }
 }
 
@@ -494,9 +486,9 @@ TEST(StoryGraphTest, AnEraTheDirectorNeverOffersIsNamedAndItsPickStartsNothing) 
             code.eraOffers[4] = offerCase.offer;
         });
         EXPECT_EQ(holes.count({"fixture", StoryHoleKind::UnreachedBlock, 8}), offerCase.offered ? 0u : 1u)
-            << offerCase.what << holesText(holes);
+            << offerCase.what << storyHolesText(holes);
         EXPECT_EQ(holes.count({"story director", StoryHoleKind::NeverOfferedEra, 4}), offerCase.offer.passes ? 0u : 1u)
-            << offerCase.what << holesText(holes);
+            << offerCase.what << storyHolesText(holes);
     }
 }
 
@@ -562,7 +554,7 @@ TEST(StoryGraphTest, AnEraGoalNoContactIsGivenIsAHoleThoughItsMissionsAreReached
         code.facts.push_back({storyGoal(9029), {}, {storyMission(701)}});
         code.eraGoals.push_back({4, {9027}, 9029});
     });
-    EXPECT_EQ(holesText(holes), "\n  fixture: era goal no reachable contact is given 9029");
+    EXPECT_EQ(storyHolesText(holes), "\n  fixture: era goal no reachable contact is given 9029");
 }
 
 // Lines are lost only where a plain block is applied at once: the block
@@ -575,7 +567,7 @@ TEST(StoryGraphTest, LinesTheBlockPlayerShowsAreNoHole) {
         rows.shipFights[8] = {0, 6, 9, 0};
         rows.blocks[9] = {9, "DialogEvent", 90, {}, {}, {}, 0, 0, 0};
     });
-    EXPECT_EQ(holesText(holes), "");
+    EXPECT_EQ(storyHolesText(holes), "");
 }
 
 // A flag cleared on one way to a block holds there when another way sets it
@@ -587,7 +579,7 @@ TEST(StoryGraphTest, AFlagClearedOnOneWayHoldsByAnotherThatSetsItAgain) {
         rows.groups[3].push_back(9);
         rows.blocks[9] = {9, "Event", 0, {}, {26}, {}, 5, 0, 0};
     });
-    EXPECT_EQ(holesText(holes), "");
+    EXPECT_EQ(storyHolesText(holes), "");
 }
 
 // A flag set by a block reached later still opens what waits for it: the
@@ -600,7 +592,7 @@ TEST(StoryGraphTest, AFlagSetLaterOpensWhatWaitsForIt) {
         rows.blocks[2].preStates = {26};
         rows.blocks[1].followUp = 3;
     });
-    EXPECT_EQ(holesText(holes), "");
+    EXPECT_EQ(storyHolesText(holes), "");
 }
 
 // The director picks one era a roll, and a roll waits while a flag a pick
@@ -626,7 +618,7 @@ TEST(StoryGraphTest, ABlockNeedingTwoPicksThatExcludeEachOtherNeverPlays) {
             rows.blocks[8] = {8, "Event", 0, {50, 60}, {}, {}, 0, 0, 0};
         });
         const bool excluded = holes.count({"fixture", StoryHoleKind::ExclusivePicks, 8}) == 1;
-        EXPECT_EQ(excluded, pickCase.excluded) << pickCase.what << holesText(holes);
+        EXPECT_EQ(excluded, pickCase.excluded) << pickCase.what << storyHolesText(holes);
     }
 }
 

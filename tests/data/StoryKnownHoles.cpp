@@ -112,3 +112,11 @@ const std::vector<StoryKnownHoles>& knownStoryHoles() {
     };
     return holes;
 }
+
+std::set<StoryHole> knownStoryHoleSet() {
+    std::set<StoryHole> known;
+    for (const StoryKnownHoles& entry : knownStoryHoles()) {
+        for (int id : entry.ids) known.insert({entry.arc, entry.kind, id});
+    }
+    return known;
+}

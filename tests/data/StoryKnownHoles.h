@@ -3,6 +3,7 @@
 // a listed hole that is gone, so an arc that is written takes its lines out.
 #pragma once
 
+#include <set>
 #include <vector>
 
 #include "StoryGraph.h"
@@ -14,3 +15,5 @@ struct StoryKnownHoles {
 };
 
 const std::vector<StoryKnownHoles>& knownStoryHoles();
+// The table's holes one by one.
+std::set<StoryHole> knownStoryHoleSet();

@@ -26,6 +26,13 @@ struct FileNames {
     const Names* missionIds = nullptr;
     // The parameters a call hands numbers, while its function is read.
     Names bound;
+    // The classes the file declares (its own header's among them): a
+    // constant named through one (`KVMissionRaidOutcomes::kFight`) is the
+    // file's.
+    std::set<std::string> scopes;
+    // The functions that start a crew fight, null for those a reading given
+    // no sources knows.
+    const std::vector<CrewFightStarter>* crewFightStarters = nullptr;
 };
 
 void collect(const std::string& text, const std::regex& pattern, Names& names) {
@@ -464,7 +471,12 @@ std::set<int> valuesOf(const std::string& text, const FileNames& file) {
     for (std::sregex_iterator it(arg.begin(), arg.end(), token), end; it != end; ++it) {
         const std::string word = (*it)[2].str();
         if ((*it)[1].matched) {
-            if ((*it)[1].str() != "KVStoryIds::" || file.shared == nullptr) continue;
+            const std::string scope = (*it)[1].str();
+            if (file.scopes.count(scope.substr(0, scope.size() - 2)) != 0) {
+                if (const std::set<int>* name = known(word)) values.insert(name->begin(), name->end());
+                continue;
+            }
+            if (scope != "KVStoryIds::" || file.shared == nullptr) continue;
             auto shared = file.shared->find(word);
             if (shared != file.shared->end()) values.insert(shared->second.begin(), shared->second.end());
             continue;
@@ -744,6 +756,36 @@ std::vector<std::pair<std::size_t, std::string>> argumentsOf(const std::string& 
     return args;
 }
 
+// The crew fight starters a reading given no sources knows: the mission
+// run's and the eras'.
+const std::vector<CrewFightStarter>& knownCrewFightStarters() {
+    static const std::vector<CrewFightStarter> starters = {{"launchCrewCombat", 0}, {"crewCombat", 0}};
+    return starters;
+}
+
+const std::vector<CrewFightStarter>& crewFightStartersOf(const FileNames& file) {
+    return file.crewFightStarters == nullptr || file.crewFightStarters->empty() ? knownCrewFightStarters()
+                                                                                : *file.crewFightStarters;
+}
+
+// The calls of a crew fight starter in `body`, each where it stands with its
+// argument: a call qualified by another class (`KVBlockShipCombat::request(`)
+// is not one.
+std::vector<std::pair<std::size_t, std::string>> starterCalls(const std::string& body,
+                                                              const CrewFightStarter& starter) {
+    std::vector<std::pair<std::size_t, std::string>> found = argumentsOf(body, starter.name + "(", starter.index);
+    if (starter.owner.empty()) return found;
+    const auto otherClass = [&body, &starter](const std::pair<std::size_t, std::string>& call) {
+        const std::size_t at = call.first;
+        if (at < 2 || body.compare(at - 2, 2, "::") != 0) return false;
+        std::size_t from = at - 2;
+        while (from > 0 && isWordChar(body[from - 1])) --from;
+        return body.substr(from, at - 2 - from) != starter.owner;
+    };
+    found.erase(std::remove_if(found.begin(), found.end(), otherClass), found.end());
+    return found;
+}
+
 // The flag a condition tests when it is one flag test (`flags.isSet(F)`,
 // signed: -F when it tests that F is absent); 0 for any other condition.
 int flagTested(const std::string& condition, const FileNames& file) {
@@ -942,7 +984,6 @@ const StartCall kStartCalls[] = {
     {"flags.add(", 0, StoryNodeKind::Flag, StoryPlace::BlockPlayer, false},
     {"addFlagOnce(", 0, StoryNodeKind::Flag, StoryPlace::BlockPlayer, false},
     {"flags.remove(", 0, StoryNodeKind::Flag, StoryPlace::BlockPlayer, true},
-    {"crewCombat(", 0, StoryNodeKind::CrewFight, StoryPlace::BlockPlayer, false},
     {"launchShipCombat(", 0, StoryNodeKind::ShipFight, StoryPlace::BlockPlayer, false},
     // An era's ship fight against a faction: the blocks of its win, draw
     // and loss.
@@ -974,7 +1015,6 @@ const StartCall kStartCalls[] = {
     {"step(", 0, StoryNodeKind::Step, StoryPlace::BlockPlayer, false},
     // The mission run's outcome of a step's option.
     {"setWinBlockId(", 0, StoryNodeKind::Block, StoryPlace::MissionWin, false},
-    {"launchCrewCombat(", 0, StoryNodeKind::CrewFight, StoryPlace::BlockPlayer, false},
     {"storyLaunchAll(", 1, StoryNodeKind::CrewFight, StoryPlace::BlockPlayer, false},
     // An orbital card's result plays its block over the card; an
     // exploration's result plays its follow-up.
@@ -1106,6 +1146,19 @@ void collectStarts(const std::string& body, const FileNames& file, std::set<Code
             }
         }
     }
+    for (const CrewFightStarter& starter : crewFightStartersOf(file)) {
+        for (const auto& [at, arg] : starterCalls(body, starter)) {
+            for (std::vector<int> needs : waysAt(body, at, file)) {
+                needs.insert(needs.end(), reach.needs.begin(), reach.needs.end());
+                for (int id : valuesOf(arg, file)) {
+                    if (id > 0) {
+                        starts.insert(
+                            {storyCrewFight(id), StoryPlace::BlockPlayer, false, needs, reach.arg, reach.pick});
+                    }
+                }
+            }
+        }
+    }
     collectEras(body, file, reach, starts);
     collectBranchFlags(body, file, reach, starts);
     // A battle step names its fight by the step's altId: `b.step(8, ...);
@@ -1134,10 +1187,33 @@ struct SourceFile {
     std::map<std::string, std::vector<std::string>> templates;
 };
 
-SourceFile sourceFileOf(const std::string& source, const Names* shared, const std::string& flagNames) {
+// The classes a text declares (`class KVMissionRaidOutcomes {`), not those
+// it only names ahead (`class KVZoneMissionRun;`).
+std::set<std::string> declaredClasses(const std::string& text) {
+    std::set<std::string> classes;
+    for (const char* kind : {"\nclass ", "\nstruct "}) {
+        for (std::size_t at = text.find(kind); at != std::string::npos; at = text.find(kind, at + 1)) {
+            const std::size_t from = at + std::char_traits<char>::length(kind);
+            std::size_t end = from;
+            while (end < text.size() && isWordChar(text[end])) ++end;
+            const std::size_t open = text.find('{', end);
+            if (end > from && open != std::string::npos && open < text.find(';', end)) {
+                classes.insert(text.substr(from, end - from));
+            }
+        }
+    }
+    return classes;
+}
+
+// A source file as read: `ownHeader`, the header of its own name, gives it
+// its constants and its classes.
+SourceFile sourceFileOf(const std::string& source, const Names* shared, const std::string& flagNames,
+                        const std::string& ownHeader = "") {
     SourceFile file;
     file.text = withLoopsApart(withoutComments(source));
-    file.names = namesOf(file.text + flagNames, shared);
+    const std::string header = withoutComments(ownHeader);
+    file.names = namesOf(file.text + flagNames + "\n" + header, shared);
+    file.names.scopes = declaredClasses(file.text + "\n" + header);
     file.bodies = functionsOf(file.text, &file.params);
     memberFunctionsOf(file.text, file.bodies, file.params, file.templates);
     return file;
@@ -1274,6 +1350,7 @@ public:
         if (std::filesystem::exists(header)) text += "\n" + readWholeFile(header.string());
         SourceFile& file = classes_.emplace(name, sourceFileOf(text, shared_, context_->flagNames)).first->second;
         file.names.missionIds = &context_->missionIds;
+        file.names.crewFightStarters = &context_->crewFightStarters;
         return &file;
     }
 
@@ -1649,12 +1726,16 @@ void scanActions(const std::string& text, const FileNames& file, StorySourceIds&
 
 // Whether a file can start anything the scan looks for: most of the game's
 // files cannot, and the patterns below are slow to run over a whole file.
-bool mayStartStory(const std::string& source, const std::string& where) {
+bool mayStartStory(const std::string& source, const std::string& where,
+                   const std::vector<CrewFightStarter>& crewFightStarters) {
     static const char* const kCalls[] = {
         "Combat(", "storyLaunchAll(", "Block(", "BlockId(", "queueStoryBlockEverywhere(", "altId(", "::build"};
     if (where.find("game/missions/story/") != std::string::npos) return true;
     return std::any_of(std::begin(kCalls), std::end(kCalls),
-                       [&source](const char* call) { return source.find(call) != std::string::npos; });
+                       [&source](const char* call) { return source.find(call) != std::string::npos; }) ||
+           std::any_of(crewFightStarters.begin(), crewFightStarters.end(), [&source](const CrewFightStarter& starter) {
+               return source.find(starter.name + "(") != std::string::npos;
+           });
 }
 
 // Whether a file holds code the reading of starts looks at: event handlers,
@@ -1692,10 +1773,14 @@ bool CodeStart::operator<(const CodeStart& other) const {
 namespace {
 
 void scanSource(const std::string& source, const std::string& where, StorySourceIds& ids, StartReader& reader,
-                const Names& shared, const StorySourceContext* context) {
-    const bool startsIds = mayStartStory(source, where);
+                const Names& shared, const StorySourceContext* context, const std::string& ownHeader = "") {
+    const bool startsIds =
+        mayStartStory(source, where,
+                      context == nullptr || context->crewFightStarters.empty() ? knownCrewFightStarters()
+                                                                               : context->crewFightStarters);
     if (!startsIds && !mayActOnStory(source, where)) return;
-    const SourceFile home = sourceFileOf(source, &shared, context == nullptr ? "" : context->flagNames);
+    SourceFile home = sourceFileOf(source, &shared, context == nullptr ? "" : context->flagNames, ownHeader);
+    if (context != nullptr) home.names.crewFightStarters = &context->crewFightStarters;
     const std::string& text = home.text;
     const FileNames& file = home.names;
     scanHandlers(home, where, reader, ids);
@@ -1723,8 +1808,11 @@ void scanSource(const std::string& source, const std::string& where, StorySource
         collectStarts(text, file, ids.actionStarts[storyAct(kStoryActExploration)]);
     }
     if (!startsIds) return;
-    calls(text, where, file, {"launchCrewCombat"}, 0, ids.crewFights);
-    calls(text, where, file, {"crewCombat"}, 0, ids.crewFights);
+    for (const CrewFightStarter& starter : crewFightStartersOf(file)) {
+        for (const auto& [at, arg] : starterCalls(text, starter)) {
+            note(ids.crewFights, valuesOf(arg, file), where + ":" + std::to_string(lineOf(text, at)));
+        }
+    }
     calls(text, where, file, {"launchShipCombat"}, 0, ids.shipFights);
     for (int result = 1; result <= 3; ++result) calls(text, where, file, {"shipCombat"}, result, ids.blocks);
     // The launch helper's table: {row, close the screen, link the step}.
@@ -2504,6 +2592,96 @@ void scanFactoryGoalStarts(StartReader& reader, StorySourceIds& ids) {
     }
 }
 
+// The class a text defines its function `name` for (`KVEraRequests` of
+// `int KVEraRequests::crewCombat(`), "" for a function of its own.
+std::string ownerOf(const std::string& text, const std::string& name) {
+    const std::string member = "::" + name + "(";
+    for (std::size_t at = text.find(member); at != std::string::npos; at = text.find(member, at + 1)) {
+        std::size_t from = at;
+        while (from > 0 && isWordChar(text[from - 1])) --from;
+        const std::size_t line = text.rfind('\n', from);
+        const std::size_t start = line == std::string::npos ? 0 : line + 1;
+        // A definition starts its line, as the file's functions are read; a
+        // call stands indented in a body.
+        if (from == at || std::isspace(static_cast<unsigned char>(text[start])) != 0) continue;
+        if (text.find('(', start) < from) continue;
+        return text.substr(from, at - from);
+    }
+    return "";
+}
+
+// The functions of the sources that start a crew fight: each reads the
+// fight's row by one of its parameters and makes a pending fight, or hands
+// that parameter on to a function that does (`crewCombat(int blockId)`
+// calling `run.launchCrewCombat(blockId, false, true)`).
+std::vector<CrewFightStarter> crewFightStartersIn(const Sources& sources) {
+    struct Function {
+        std::string name;
+        std::string owner;
+        std::string body;
+        std::vector<std::string> params;
+    };
+    std::vector<Function> functions;
+    for (const auto& [where, source] : sources) {
+        const std::string text = withoutComments(source);
+        std::map<std::string, std::vector<std::string>> params;
+        for (auto& [name, body] : functionsOf(text, &params)) {
+            if (!params[name].empty()) functions.push_back({name, ownerOf(text, name), body, params[name]});
+        }
+        // A function written inside its class is called by its name alone.
+        std::map<std::string, std::string> members;
+        std::map<std::string, std::vector<std::string>> memberParams;
+        std::map<std::string, std::vector<std::string>> templates;
+        memberFunctionsOf(text, members, memberParams, templates);
+        for (auto& [name, body] : members) {
+            if (!memberParams[name].empty()) functions.push_back({name, "", body, memberParams[name]});
+        }
+    }
+    std::vector<CrewFightStarter> starters;
+    auto known = [&starters](const Function& function, std::size_t index) {
+        return std::any_of(starters.begin(), starters.end(), [&](const CrewFightStarter& starter) {
+            return starter.name == function.name && starter.owner == function.owner &&
+                   starter.index == static_cast<int>(index);
+        });
+    };
+    // A call in `body` that hands `param` to a starter.
+    auto handsOn = [&starters](const std::string& body, const std::string& param) {
+        for (const CrewFightStarter& starter : starters) {
+            for (const auto& [at, arg] : starterCalls(body, starter)) {
+                const std::size_t from = arg.find_first_not_of(' ');
+                if (from != std::string::npos && arg.substr(from, arg.find_last_not_of(' ') + 1 - from) == param) {
+                    return true;
+                }
+            }
+        }
+        return false;
+    };
+    for (const Function& function : functions) {
+        if (function.body.find("KVEGameCombatPendingModel") == std::string::npos) continue;
+        for (std::size_t index = 0; index < function.params.size(); ++index) {
+            const std::string& param = function.params[index];
+            if (!param.empty() && function.body.find("readBlockCrewCombat(" + param + ")") != std::string::npos &&
+                !known(function, index)) {
+                starters.push_back({function.name, static_cast<int>(index), function.owner});
+            }
+        }
+    }
+    for (bool grown = true; grown;) {
+        grown = false;
+        for (const Function& function : functions) {
+            for (std::size_t index = 0; index < function.params.size(); ++index) {
+                const std::string& param = function.params[index];
+                if (param.empty() || known(function, index)) continue;
+                if (handsOn(function.body, param)) {
+                    starters.push_back({function.name, static_cast<int>(index), function.owner});
+                    grown = true;
+                }
+            }
+        }
+    }
+    return starters;
+}
+
 const StorySourceIds& gameStorySources() {
     static const StorySourceIds ids = scanStorySources(KELVARI_SOURCE_DIR);
     return ids;
@@ -2517,13 +2695,20 @@ StorySourceIds scanStorySources(const std::filesystem::path& root) {
         if (entry.is_regular_file() && entry.path().extension() == ".cpp") files.push_back(entry.path());
     }
     std::sort(files.begin(), files.end());
-    const StorySourceContext context = contextOf(root, files);
-    const Names& sharedNames = sharedNamesOf(shared);
-    StartReader reader(&sharedNames, &context);
+    StorySourceContext context = contextOf(root, files);
     Sources sources;
     for (const auto& path : files) {
         sources.emplace_back(std::filesystem::relative(path, root).generic_string(), readWholeFile(path.string()));
-        scanSource(sources.back().second, sources.back().first, ids, reader, sharedNames, &context);
+    }
+    context.crewFightStarters = crewFightStartersIn(sources);
+    ids.crewFightStarters = context.crewFightStarters;
+    const Names& sharedNames = sharedNamesOf(shared);
+    StartReader reader(&sharedNames, &context);
+    for (std::size_t i = 0; i < files.size(); ++i) {
+        std::filesystem::path header = files[i];
+        header.replace_extension(".h");
+        scanSource(sources[i].second, sources[i].first, ids, reader, sharedNames, &context,
+                   readWholeFile(header.string()));
     }
     scanRoots(reader, ids);
     scanCourts(reader, context, ids);

@@ -15,8 +15,10 @@
 // is read with the numbers it is registered with, and a function written
 // inside its class is followed like the file's others; the flags
 // the code draws one of; every call that starts a story fight with a
-// number, a constant of its file, a variable its file assigns a constant to, a choice
-// of two numbers or a function of its file that returns numbers; the fight
+// number, a constant of its file or of its own header (plain or through a
+// class the header declares), a variable its file assigns a constant to, a choice
+// of two numbers or a function of its file that returns numbers, a crew
+// fight's starters found by what they do (CrewFightStarter); the fight
 // tables of the launch helpers; the block setters of mission steps, the
 // blocks given to contacts, zones and the save and the blocks planted as a
 // region's, a zone's, a planet's or a contact's pending row (by number, a
@@ -69,7 +71,21 @@ struct ActOffer {
     std::vector<int> needs;
 };
 
+// A function that starts a crew fight: it reads the fight's row by its
+// parameter `index` (`readBlockCrewCombat(id)`) and makes the pending fight
+// from it, so a call of it with a number starts that fight.
+struct CrewFightStarter {
+    std::string name;
+    int index;
+    // The class that defines it, "" for a function of a file; a call
+    // qualified by another class is no call of it.
+    std::string owner;
+};
+
 struct StorySourceIds {
+    // The functions found to start a crew fight (by what they do, not by
+    // their names).
+    std::vector<CrewFightStarter> crewFightStarters;
     // id -> the first place that names it ("game/.../File.cpp").
     std::map<int, std::string> crewFights;
     std::map<int, std::string> shipFights;
@@ -125,6 +141,9 @@ struct StorySourceIds {
 struct StorySourceContext {
     std::map<std::string, std::string> classes;
     std::string flagNames;
+    // The crew fight starters of the game's sources, found by what they do;
+    // a reading given no sources knows the mission run's and the eras'.
+    std::vector<CrewFightStarter> crewFightStarters;
     // The mission ids' names (`KVMissionIds::kStoryBribe`), which a case of
     // a switch on an option may name.
     std::map<std::string, std::set<int>> missionIds;
