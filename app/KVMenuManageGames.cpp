@@ -253,6 +253,10 @@ void KVMenuManageGames::addBottomBar(const CCSize& size) {
     setLaunchButton(menuButtonWithHover("btn_minigameblue2_right", this,
                                         menu_selector(KVMenuManageGames::launchSelectedCaptain), "Launch Captain",
                                         "Ply the stars, make your fortune, struggle to survive", "Space", this));
+    // Off for a captain whose files do not read: drawn in the button's own
+    // disabled look, not as one a tap would press.
+    m_launchButton->setDisabledImage(
+        engine::CCSprite::createWithSpriteFrameName("btn_minigameblue2_right_disabled.png"));
     m_launchButton->setEnabled(false);
     const struct {
         engine::CCMenuItemSprite* item;

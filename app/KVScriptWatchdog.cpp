@@ -130,7 +130,10 @@ void KVScriptWatchdog::check(float dt, const std::string& lastStep) {
     const bool touchesOff = !director->getTouchDispatcher()->isDispatchEvents();
     KVRegionMap* map = transition ? nullptr : watchdogShownMap(scene);
     const bool busy = map != nullptr && map->getActionBusy() != 0;
-    if (arrivalFailed(dt, director->getActionManager()->countEndingActions() > 0 && !transition)) {
+    // A scene already asked for replaces the one on top at the next frame
+    // (a screen that failed and was stopped, say, as the menu takes over).
+    const bool replaced = director->getNextScene() != nullptr && director->getNextScene() != scene;
+    if (arrivalFailed(dt, (director->getActionManager()->countEndingActions() > 0 && !transition) || replaced)) {
         tripped = true;
         report =
             "watchdog: the screen on top took no input for more than 2 s after its transition began: " + screenName() +

@@ -3,6 +3,8 @@
 #include "db/storage/CppSQLite3DB.h"
 #include "db/storage/CppSQLite3FormattedSql.h"
 #include "db/storage/CppSQLite3Query.h"
+#include "db/KVEDbKeys.h"
+#include "db/KVETrustedSchema.h"
 #include "engine/CCArray.h"
 #include "engine/CCDictionary.h"
 #include "models/KVEArmorModel.h"
@@ -29,11 +31,13 @@
 #include "models/KVETraitModel.h"
 #include "models/KVEWeaponModel.h"
 #include "models/RowReaders.h"
+#include "platform/base/CCLog.h"
 
 namespace {
 
 const int kDataVersion = 5984010;
 const int kGroupWithoutAlternateName = 2;
+const char* const kAttachedSchema = "data";  // the map and save databases read the catalogues by this name
 const char* const kUnknownJobIcon = "icon_job_question.png";
 
 const char* const kShipTypeSumsSql =
@@ -129,6 +133,25 @@ void KWGDataDb::open(bool force) {
     prepareStatements();
     setJobConfigs(readAllJobConfigs());
     setGroup2JobConfigs(readJobConfigsByGroup(kGroupWithoutAlternateName));
+}
+
+// The path and the key go to SQLite as bound values, never as SQL text.
+void KWGDataDb::attachWorkingCopy(CppSQLite3DB& db) {
+    const std::string path = workingCopyPath();
+    const std::string key = KVEDbKeys::data();
+    db.attach(path.c_str(), kAttachedSchema, key.data(), static_cast<int>(key.size()));
+    const std::string stranger = KVETrustedSchema::data().firstStranger(db, kAttachedSchema);
+    if (stranger.empty()) {
+        return;
+    }
+    engine::CCLog("The game data copy %s holds a %s the game does not make; copying it again", path.c_str(),
+                  stranger.c_str());
+    db.execute((std::string("detach database ") + kAttachedSchema + ";").c_str());
+    KWGDataDb fresh;
+    fresh.open(true);
+    fresh.close();
+    db.attach(path.c_str(), kAttachedSchema, key.data(), static_cast<int>(key.size()));
+    KVETrustedSchema::data().check(db, kAttachedSchema);
 }
 
 void KWGDataDb::prepareStatements() {

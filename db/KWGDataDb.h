@@ -35,6 +35,7 @@ class KVEShipWeaponModel;
 class KVETalentModel;
 class KVETraitModel;
 class KVEWeaponModel;
+class CppSQLite3DB;
 
 class KWGDataDb : public KWGDataBaseDb {
 public:
@@ -46,6 +47,13 @@ public:
     void open(bool force) override;
     void close() override;
     int expectedVersion() override;
+
+    // Attaches the working copy to db as the schema "data", the way the map
+    // and save databases read the catalogues. A copy that holds SQL the game
+    // does not make (it may have been changed since it was last opened) is
+    // copied again before any statement reads it; raises
+    // CppSQLite3Exception when that fails.
+    static void attachWorkingCopy(CppSQLite3DB& db);
 
     // The cache itself (retained by the setters).
     virtual engine::CCDictionary* getJobConfigs();

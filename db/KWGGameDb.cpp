@@ -15,7 +15,7 @@
 #include "db/storage/CppSQLite3Statement.h"
 #include "db/KVEDbKeys.h"
 #include "db/KVETrustedSchema.h"
-#include "db/KWGDataBaseDb.h"
+#include "db/KWGDataDb.h"
 #include "db/KWGGameDbStatements.h"
 #include "db/KWGGalaxyReadCache.h"
 #include "engine/CCFileUtils.h"
@@ -218,8 +218,7 @@ void KWGGameDb::runSchemaStep(const char* const* statements, int count, int vers
 
 // Paths and keys go to SQLite as bound values, never as SQL text.
 void KWGGameDb::attachDatabases(int mapId) {
-    const std::string dataKey = KVEDbKeys::data();
-    m_db->attach(KWGDataBaseDb::workingCopyPath().c_str(), "data", dataKey.data(), static_cast<int>(dataKey.size()));
+    KWGDataDb::attachWorkingCopy(*m_db);
     const int galaxy = mapId != 0 ? mapId : readMapId();
     if (galaxy <= 0) {
         // Attaching would create an empty map_0.db and fail later, far from

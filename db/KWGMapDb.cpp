@@ -9,7 +9,7 @@
 #include "db/KVEDbKeys.h"
 #include "db/KVETrustedSchema.h"
 #include "db/KVEPackagedFile.h"
-#include "db/KWGDataBaseDb.h"
+#include "db/KWGDataDb.h"
 #include "db/ZoneQuadrantRows.h"
 #include "engine/CCArray.h"
 #include "engine/CCDictionary.h"
@@ -220,9 +220,7 @@ void KWGMapDb::open(int mapId, int generatorVersion) {
             m_db->execute("pragma user_version=1;");
         }
     }
-    // The path and the key go to SQLite as bound values, never as SQL text.
-    const std::string dataKey = KVEDbKeys::data();
-    m_db->attach(KWGDataBaseDb::workingCopyPath().c_str(), "data", dataKey.data(), static_cast<int>(dataKey.size()));
+    KWGDataDb::attachWorkingCopy(*m_db);
     prepareStatements();
 }
 

@@ -168,7 +168,18 @@ void CCActionManager::stepElement(ActionManagerElement* element, float dt) {
         CCAction* action = actionAt(element, element->actionIndex);
         element->currentAction = action;
         element->currentActionSalvaged = false;
-        action->step(dt);
+        try {
+            action->step(dt);
+        } catch (...) {
+            // A step that raises (a screen whose file failed) ends the frame:
+            // an action removed meanwhile is let go here, or it would be held
+            // for ever, and its target with it.
+            if (element->currentActionSalvaged) {
+                action->release();
+            }
+            element->currentAction = nullptr;
+            throw;
+        }
         if (element->currentActionSalvaged) {
             action->release();
         } else if (action->isDone()) {
@@ -185,7 +196,15 @@ void CCActionManager::update(float dt) {
         m_currentElement = element;
         m_currentElementSalvaged = false;
         if (!element->paused) {
-            stepElement(element, dt);
+            try {
+                stepElement(element, dt);
+            } catch (...) {
+                if (m_currentElementSalvaged && element->actions->num == 0) {
+                    removeElement(element);
+                }
+                m_currentElement = nullptr;
+                throw;
+            }
         }
         ActionManagerElement* next = static_cast<ActionManagerElement*>(element->hh.next);
         if (m_currentElementSalvaged && element->actions->num == 0) {

@@ -14,6 +14,7 @@
 #include "engine/CCArray.h"
 #include "engine/CCLabelBMFont.h"
 #include "engine/CCMenuItemSprite.h"
+#include "engine/CCSprite.h"
 #include "models/KVECoreDataModel.h"
 #include "platform/skeleton/SkeletonAnimation.h"
 #include "rules/GameLabels.h"
@@ -306,6 +307,14 @@ TEST_F(KVMenuManageGamesTest, ACaptainWhoseSaveTheGameCannotPlayHasNoLaunch) {
                               "This captain's save is missing or damaged, so the captain cannot be launched, and no "
                               "Save Slot holds a good copy of the game."))
             << c.name;
+        // Launch looks off: it is drawn in neither the look of a button
+        // one may press nor the look of one being pressed.
+        engine::CCMenuItemSprite* launch = screen->getLaunchButton();
+        const auto frameRect = [](engine::CCNode* image) {
+            return static_cast<engine::CCSprite*>(image)->getTextureRect();
+        };
+        EXPECT_FALSE(frameRect(launch->getDisabledImage()).equals(frameRect(launch->getNormalImage()))) << c.name;
+        EXPECT_FALSE(frameRect(launch->getDisabledImage()).equals(frameRect(launch->getSelectedImage()))) << c.name;
         screen->removeFromParentAndCleanup(true);
     }
 }

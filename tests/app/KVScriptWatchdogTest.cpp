@@ -196,6 +196,30 @@ TEST_F(ScriptWatchdogTest, AScreenOnTopWithNoInputIsNamed) {
     EXPECT_NE(watchdog.getReport().find("CCLayerColor"), std::string::npos) << watchdog.getReport();
 }
 
+// A screen that takes no input while its actions run (a loading screen) and
+// is replaced at their end: a failure stops its actions and asks for the
+// main menu in the same frame, which takes over at the next.
+TEST_F(ScriptWatchdogTest, AScreenReplacedAsItsActionsStopDoesNotTrip) {
+    engine::CCScene* loading = engine::CCScene::create();
+    engine::CCLayer* steps = engine::CCLayer::create();
+    loading->addChildKeepZ(steps);
+    director->pushScene(loading);
+    frame();
+    steps->runAction(engine::CCDelayTime::create(5.0f));
+    watch(2.5f);
+    ASSERT_FALSE(watchdog.hasTripped()) << watchdog.getReport();
+    steps->stopAllActions();
+    engine::CCScene* menu = engine::CCScene::create();
+    engine::CCLayer* answering = engine::CCLayer::create();
+    answering->setTouchEnabled(true);
+    menu->addChildKeepZ(answering);
+    director->replaceScene(menu);
+    watchdog.check(kWatchdogFrame, "script line 5");
+    EXPECT_FALSE(watchdog.hasTripped()) << watchdog.getReport();
+    watch(3.0f);
+    EXPECT_FALSE(watchdog.hasTripped()) << watchdog.getReport();
+}
+
 // A screen that took input and later answers nothing at all, its touches
 // dispatched but its only button disabled and no back key, trips the
 // watchdog once nothing running will end it.

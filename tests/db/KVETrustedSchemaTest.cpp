@@ -55,6 +55,15 @@ const StrangerCase kCoreStrangers[] = {
     {"ViewOverOptions", "ALTER TABLE Option RENAME TO OptionKept; CREATE VIEW Option AS SELECT * FROM OptionKept;"},
 };
 
+// The game data's working copy holds nothing of the player's: one changed
+// since it was last opened is copied again from the package.
+const StrangerCase kDataCopyStrangers[] = {
+    {"TriggerOnConfig", "CREATE TRIGGER cheap AFTER INSERT ON Config BEGIN UPDATE Config SET value = 0; END;"},
+    {"ViewOverRegions",
+     "ALTER TABLE Region RENAME TO RegionKept; CREATE VIEW Region AS SELECT * FROM RegionKept LIMIT 1;"},
+    {"UnknownTable", "CREATE TABLE Stranger (payload TEXT);"},
+};
+
 std::string caseName(const ::testing::TestParamInfo<StrangerCase>& info) {
     return info.param.name;
 }
@@ -134,6 +143,40 @@ TEST_P(StrangerCoreTest, IsRefusedAsDamaged) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Strangers, StrangerCoreTest, ::testing::ValuesIn(kCoreStrangers), caseName);
+
+// ---- The game data's working copy, as the saves and galaxies attach it
+
+class StrangerDataCopyTest : public StrangerSchemaTest {
+protected:
+    std::string dataCopy() const { return caches() + "data.db"; }
+
+    // What an attaching database found in the copy when it opened, read
+    // from the file as it stands now.
+    void expectCopiedAgain(const char* opener) {
+        auto raw = openKeyed(dataCopy(), KVEDbKeys::data());
+        EXPECT_EQ(KVETrustedSchema::data().firstStranger(*raw, "main"), "") << opener;
+        EXPECT_EQ(raw->queryInt("SELECT count(*) FROM Region;", -1), 5) << opener;
+    }
+};
+
+TEST_P(StrangerDataCopyTest, IsCopiedAgainBeforeASaveOrAGalaxyReadsIt) {
+    installReadyGalaxy();
+    game.open(1, 1);
+    game.close();
+
+    runSql(dataCopy(), KVEDbKeys::data(), GetParam().sql);
+    EXPECT_NO_THROW(game.open(1, 1));
+    game.close();
+    expectCopiedAgain("the save");
+
+    runSql(dataCopy(), KVEDbKeys::data(), GetParam().sql);
+    KWGMapDb map;
+    EXPECT_NO_THROW(map.open(1, 2));
+    map.close();
+    expectCopiedAgain("the galaxy");
+}
+
+INSTANTIATE_TEST_SUITE_P(Strangers, StrangerDataCopyTest, ::testing::ValuesIn(kDataCopyStrangers), caseName);
 
 // ---- What the game and SQLite make themselves
 

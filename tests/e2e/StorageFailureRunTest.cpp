@@ -456,29 +456,49 @@ const ContradictionCase kContradictions[] = {
      "CREATE TRIGGER rich AFTER UPDATE ON GameData BEGIN UPDATE GameData SET money = 9999999; END;"},
 };
 
-class ContradictorySaveRun : public StorageRun, public ::testing::WithParamInterface<ContradictionCase> {};
-
-// The captain's map is opened as the loading screen opens it: the save is
-// told as damaged on the main menu, left as it was found, and no file of it
-// stays locked behind the menu.
-TEST_P(ContradictorySaveRun, IsToldAsDamagedWhenTheMapOpens) {
-    KVGameScreens::install();
-    openKeyed(KWGGameDb::gameDbPath(gameId), KVEDbKeys::save())->execute(GetParam().sql);
-    const std::string damaged = bytesOf(KWGGameDb::gameDbPath(gameId));
-    runScene(engine::CCScene::create());
-    ASSERT_NO_THROW(stepInAFrame([] {
-        KVScreenArgs args;
-        KVScreens::open(KVScreenId::RegionMap, args);
-    }));
-    for (int frame = 0; frame < 120 && !mainMenuShown(); ++frame) {
-        ASSERT_NO_THROW(guardedFrames(1));
+class ContradictorySaveRun : public StorageRun, public ::testing::WithParamInterface<ContradictionCase> {
+protected:
+    // The save is told as damaged on the main menu, left as it was found,
+    // and no file of it stays locked behind the menu.
+    void expectToldAsDamagedOnceOpenedBy(const std::function<void()>& opener, int frames) {
+        KVGameScreens::install();
+        openKeyed(KWGGameDb::gameDbPath(gameId), KVEDbKeys::save())->execute(GetParam().sql);
+        const std::string damaged = bytesOf(KWGGameDb::gameDbPath(gameId));
+        runScene(engine::CCScene::create());
+        ASSERT_NO_THROW(stepInAFrame(opener));
+        for (int frame = 0; frame < frames && !mainMenuShown(); ++frame) {
+            ASSERT_NO_THROW(guardedFrames(1));
+        }
+        ASSERT_NO_THROW(guardedFrames(30));
+        ASSERT_TRUE(mainMenuShown());
+        EXPECT_TRUE(menuSays(kToldFileDamaged)) << kToldFileDamaged;
+        EXPECT_TRUE(bytesOf(KWGGameDb::gameDbPath(gameId)) == damaged) << "the damaged save was written on";
+        auto save = openKeyed(KWGGameDb::gameDbPath(gameId), KVEDbKeys::save());
+        EXPECT_NO_THROW(save->execute("BEGIN IMMEDIATE; ROLLBACK;")) << "the save stayed locked";
     }
-    ASSERT_NO_THROW(guardedFrames(30));
-    ASSERT_TRUE(mainMenuShown());
-    EXPECT_TRUE(menuSays(kToldFileDamaged)) << kToldFileDamaged;
-    EXPECT_TRUE(bytesOf(KWGGameDb::gameDbPath(gameId)) == damaged) << "the damaged save was written on";
-    auto save = openKeyed(KWGGameDb::gameDbPath(gameId), KVEDbKeys::save());
-    EXPECT_NO_THROW(save->execute("BEGIN IMMEDIATE; ROLLBACK;")) << "the save stayed locked";
+};
+
+TEST_P(ContradictorySaveRun, IsToldAsDamagedWhenTheMapOpens) {
+    expectToldAsDamagedOnceOpenedBy(
+        [] {
+            KVScreenArgs args;
+            KVScreens::open(KVScreenId::RegionMap, args);
+        },
+        120);
+}
+
+// Launched from the captain list: the loading screen's steps run, and the
+// last opens the map; the loading screen that fails is let go whole (the
+// sanitizer's leak check sees to that).
+TEST_P(ContradictorySaveRun, IsToldAsDamagedWhenTheLoadingScreenOpensTheMap) {
+    expectToldAsDamagedOnceOpenedBy(
+        [this] {
+            KVScreenArgs args;
+            args.id = gameId;
+            args.mode = 0;  // a living captain: the map, not the game-over screen
+            KVScreens::open(KVScreenId::LoadingScene, args);
+        },
+        600);
 }
 
 INSTANTIATE_TEST_SUITE_P(Contradictions, ContradictorySaveRun, ::testing::ValuesIn(kContradictions),

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <stdexcept>
 #include <string>
 
 #include "ActionTestSupport.h"
@@ -144,6 +145,36 @@ TEST_F(ActionManagerTest, ActionStoppingItsOwnNodeSurvivesItsStep) {
     frame(0.1f);
     EXPECT_EQ(events, (EventLog{"a step", "b gone", "after stopAll", "a gone"}));
     EXPECT_EQ(n->retainCount(), referencesBefore);
+}
+
+// A step that raises ends the frame (the frame's guard then stops the screen
+// that failed): the manager lets go of the action and its target when they
+// are stopped then, whether the step removed them first or not.
+TEST_F(ActionManagerTest, AStepThatRaisesLeavesNothingHeldOnceItsTargetIsStopped) {
+    for (const bool removedInTheStep : {false, true}) {
+        events.clear();
+        CCNode* n = node();
+        drain();
+        const unsigned int referencesBefore = n->retainCount();
+        HookAction* action = HookAction::create(events, "a");
+        action->hook = [&] {
+            if (removedInTheStep) {
+                n->stopAllActions();
+            }
+            throw std::runtime_error("a file of the game failed");
+        };
+        n->runAction(action);
+        drain();
+        EXPECT_THROW(frame(0.1f), std::runtime_error);
+        n->cleanup();
+        drain();
+        EXPECT_EQ(events, (EventLog{"a step", "a gone"})) << removedInTheStep;
+        EXPECT_EQ(n->retainCount(), referencesBefore) << removedInTheStep;
+        n->runAction(HookAction::create(events, "b"));
+        frame(0.1f);
+        EXPECT_EQ(events.back(), "b step") << "the next frame steps the actions again";
+        n->stopAllActions();
+    }
 }
 
 TEST_F(ActionManagerTest, RemovingTheActionBeforeKeepsTheNextOneStepped) {
