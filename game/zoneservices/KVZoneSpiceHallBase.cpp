@@ -418,7 +418,13 @@ void KVZoneSpiceHallBase::setRows(engine::CCArray* newRows) {
 
 void KVZoneSpiceHallBase::refuse(const std::string& text) {
     playSfx24();
-    showToast(text);
+    showHallToast(text);
+}
+
+void KVZoneSpiceHallBase::showHallToast(const std::string& text) {
+    // In the frame's foot under the list, clear of both panes' texts.
+    const float foot = (frame.framePosition.y + frame.tablePosition.y) / 2;
+    showToastAt(text, CCPoint(frame.tablePosition.x + frame.tableSize.width / 2, foot));
 }
 
 int KVZoneSpiceHallBase::money() {

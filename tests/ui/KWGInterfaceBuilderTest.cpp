@@ -452,12 +452,12 @@ TEST_F(KWGInterfaceBuilderTest, AnimatedUpdateFlashesTheChangeThenResizes) {
 }
 
 TEST_F(KWGInterfaceBuilderTest, SlimBarShortensItsFillButNotItsOverflow) {
-    engine::extension::CCScale9Sprite* slim = builder.slimProgressBar(0, 300, true, 150, 100);
+    CCNode* slim = builder.slimProgressBar(0, 300, true, 150, 100);
     EXPECT_FLOAT_EQ(290 + 18, slim->getContentSize().width);
     ASSERT_NE(nullptr, slim->getChildByTag(kKWGTagBarOverflow));
     EXPECT_FLOAT_EQ(150 + 18, slim->getChildByTag(kKWGTagBarOverflow)->getContentSize().width);
     EXPECT_NE(nullptr, slim->getChildByTag(kKWGTagBarBorder));
-    engine::extension::CCScale9Sprite* hull = builder.slimProgressBar(2, 300, false, 50, 100);
+    CCNode* hull = builder.slimProgressBar(2, 300, false, 50, 100);
     EXPECT_FLOAT_EQ(145 + 18, hull->getContentSize().width);
     EXPECT_EQ(nullptr, hull->getChildByTag(kKWGTagBarBorder));
 }

@@ -1087,15 +1087,22 @@ void KWGInterfaceBuilder::updateProgressBar(CCScale9Sprite* bar, int type, int l
     addBarTop(bar, kind, fill, showOverflow, showHead, overflowWidth, 24);
 }
 
-CCScale9Sprite* KWGInterfaceBuilder::slimProgressBar(int type, int length, bool showOverflow, float value,
-                                                     float maximum) {
+CCNode* KWGInterfaceBuilder::slimProgressBar(int type, int length, bool showOverflow, float value, float maximum) {
     const CCRect slimInsets(7, 5, 1, 10);
     const BarFill fill = barFill(value, maximum, length - 10);
-    CCScale9Sprite* bar = nineSlice("ui_progress_slim_blue.png", slimInsets);
-    const float height = bar->getOriginalSize().height;
-    bar->setContentSize(CCSize(static_cast<float>(fill.fillLength + 18), height));
+    CCScale9Sprite* filled = nineSlice("ui_progress_slim_blue.png", slimInsets);
+    const float height = filled->getOriginalSize().height;
+    const CCSize size(static_cast<float>(fill.fillLength + 18), height);
+    filled->setContentSize(size);
+    filled->setAnchorPoint(CCPoint(0, 0));
+    filled->setPosition(CCPoint(0, 0));
+    // The track, the fill and the overflow stand side by side in one holder
+    // the fill's size: the track runs the whole length, past the fill's end,
+    // so it is no piece of the fill's frame.
+    CCNode* bar = CCNode::create();
     bar->setAnchorPoint(CCPoint(0, 0));
-    bar->setPosition(CCPoint(0, 0));
+    bar->setContentSize(size);
+    bar->addChildWithZ(filled, 0);
     if (type != 2 && type != 3) {
         bar->addChild(sizedSlice("ui_progress_slim_bg.png", CCSize(static_cast<float>(length), 23), CCPoint(5, 3)), -1,
                       kKWGTagBarBorder);
