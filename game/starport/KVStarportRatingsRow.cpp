@@ -30,14 +30,6 @@ std::vector<Rating> ratingsOf(KVEMapZoneModel& zone) {
 
 }  // namespace
 
-void KVStarportRatingsRow::addTo(KVLayer& screen, KVEMapZoneModel& zone) {
-    float x = screen.getContentSize().width / 2 - 260;
-    for (const Rating& rating : ratingsOf(zone)) {
-        screen.addIconLabel(rating.text, -1, rating.icon, &screen, engine::CCPoint(x, 40), true, 1.0f);
-        x += kRatingPitch;
-    }
-}
-
 engine::CCNode* KVStarportRatingsRow::block(KVLayer& screen, KVEMapZoneModel& zone) {
     engine::CCNode* row = engine::CCNode::create();
     float x = 0;

@@ -1,6 +1,6 @@
-// The starport's three ratings (economy, starport, military) side by side
-// along the bottom of a starport screen that sells or fits parts, or as a
-// block of their own in a screen's scrolled pane.
+// The starport's three ratings (economy, starport, military) side by side,
+// a block of their own in the scrolled pane of a starport screen that sells
+// or fits parts.
 #pragma once
 
 namespace engine {
@@ -12,7 +12,6 @@ class KVLayer;
 
 class KVStarportRatingsRow {
 public:
-    static void addTo(KVLayer& screen, KVEMapZoneModel& zone);
     // The three side by side in a node of their width and height.
     static engine::CCNode* block(KVLayer& screen, KVEMapZoneModel& zone);
 };

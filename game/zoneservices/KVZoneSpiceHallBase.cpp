@@ -423,8 +423,12 @@ void KVZoneSpiceHallBase::refuse(const std::string& text) {
 
 void KVZoneSpiceHallBase::showHallToast(const std::string& text) {
     // In the frame's foot under the list, clear of both panes' texts.
-    const float foot = (frame.framePosition.y + frame.tablePosition.y) / 2;
-    showToastAt(text, CCPoint(frame.tablePosition.x + frame.tableSize.width / 2, foot));
+    showToast(text);
+    const CCPoint foot(frame.tablePosition.x + frame.tableSize.width / 2,
+                       (frame.framePosition.y + frame.tablePosition.y) / 2);
+    for (int tag : {kKVToastTag, kKVToastBackgroundTag}) {
+        if (engine::CCNode* piece = getChildByTag(tag)) piece->setPosition(foot);
+    }
 }
 
 int KVZoneSpiceHallBase::money() {

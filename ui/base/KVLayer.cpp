@@ -403,8 +403,6 @@ void KVLayer::showToastAt(const std::string& text, CCPoint position) {
     background->setAnchorPoint(CCPoint(0.5f, 0.5f));
     background->setOpacity(0);
     background->setPosition(position);
-    const CCSize& textSize = toast->getContentSize();
-    background->setContentSize(CCSize(textSize.width + 40, textSize.height + 20));
     addChild(background, kToastBackgroundZ, kKVToastBackgroundTag);
 
     toast->runAction(toastLife());
@@ -414,6 +412,10 @@ void KVLayer::showToastAt(const std::string& text, CCPoint position) {
 void KVLayer::showToast(const std::string& text) {
     const CCSize window = engine::CCDirector::sharedDirector()->getWinSize();
     showToastAt(text, CCPoint(window.width / 2, 154));
+    engine::CCNode* toast = getChildByTag(kKVToastTag);
+    engine::CCNode* background = getChildByTag(kKVToastBackgroundTag);
+    const CCSize& textSize = toast->getContentSize();
+    background->setContentSize(CCSize(textSize.width + 40, textSize.height + 20));
 }
 
 // Navigation -------------------------------------------------------------------
