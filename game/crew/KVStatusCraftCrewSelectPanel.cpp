@@ -21,6 +21,7 @@
 #include "models/KVETalentModel.h"
 #include "ui/base/CCScrollViewHover.h"
 #include "ui/base/KVScrollController.h"
+#include "ui/builder/KWGInterfaceBuilder.h"
 #include "ui/hovers/KVHoverScroll.h"
 #include "ui/hovers/KVXHoverLayer.h"
 #include "ui/widgets/KVELinearLayerColumns.h"
@@ -48,6 +49,17 @@ engine::extension::CCScale9Sprite* menuBarBack(float width, float blockHeight) {
     bar->setAnchorPoint(CCPoint(0, 0));
     bar->setPosition(CCPoint(0, -16));
     return bar;
+}
+
+// The top of the Save button in the screen's foot (its menu's first
+// button) in layer's points; 0 without one.
+float saveButtonTop(CCNode* screen, CCNode* layer) {
+    CCNode* menu = screen->getChildByTag(kKWGTagButtonBarMenu);
+    engine::CCArray* buttons = menu != nullptr ? menu->getChildren() : nullptr;
+    if (buttons == nullptr || buttons->count() == 0) return 0;
+    auto* save = static_cast<CCNode*>(buttons->objectAtIndex(0));
+    const CCPoint top = save->convertToWorldSpace(CCPoint(0, save->getContentSize().height));
+    return layer->convertToNodeSpace(top).y;
 }
 
 }  // namespace
@@ -166,11 +178,14 @@ void KVStatusCraftCrewSelect::refreshCraftPanel() {
     content->addChildKeepZ(panel);
     const CCSize pane = getDetailContentSize();
     const CCPoint origin = getDetailOrigin();
-    // The view ends under the HUD bar at the top of the screen.
-    CCScrollViewHover* view = CCScrollViewHover::create(CCSize(pane.width, pane.height), content);
+    // The view ends under the HUD bar at the top of the screen, and starts
+    // above the Save button in the foot, which would cover its last lines.
+    const float bottom = std::max(origin.y + 38, saveButtonTop(this, getPanelLayer()) + 2);
+    const float viewHeight = pane.height - (bottom - (origin.y + 38));
+    CCScrollViewHover* view = CCScrollViewHover::create(CCSize(pane.width, viewHeight), content);
     view->setDirection(engine::extension::kCCScrollViewDirectionVertical);
     view->setContentSize(CCSize(width, height));
-    view->setPosition(CCPoint(origin.x + (pane.width - width) / 2 + 125, origin.y + 38));
+    view->setPosition(CCPoint(origin.x + (pane.width - width) / 2 + 125, bottom));
     view->setContentOffset(CCPoint(0, view->minContainerOffset().y), false);
     view->setVisible(false);
     getPanelLayer()->addChildWithZ(view, kPanelScrollZ);

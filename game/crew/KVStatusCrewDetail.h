@@ -12,6 +12,7 @@
 #include <string>
 
 #include "engine/CCGeometry.h"
+#include "engine/extensions/CCScrollViewDelegate.h"
 #include "game/crew/KVStatusCrewDetailDelegate.h"
 #include "rules/activity/KVMapGameActivity.h"
 #include "ui/base/KVLayer.h"
@@ -55,12 +56,16 @@ constexpr int kKVCrewDetailFigureTag = 14004;
 constexpr int kKVCrewDetailRenameTag = 14005;
 constexpr int kKVCrewDetailRightColumnTag = 13000;
 constexpr int kKVCrewDetailLeftColumnTag = 13001;
+constexpr int kKVCrewDetailMoreBelowTag = 13010;
 // Dialog ids.
 constexpr int kKVCrewDetailDismissDialog = 9;
 constexpr int kKVCrewDetailPromoteDialog = 10;
 constexpr int kKVCrewDetailUniformsDialog = 11;
 
-class KVStatusCrewDetail : public KVLayer, public KVMapGameActivity, public KVStatusCrewDetailDelegate {
+class KVStatusCrewDetail : public KVLayer,
+                           public KVMapGameActivity,
+                           public KVStatusCrewDetailDelegate,
+                           public engine::extension::CCScrollViewDelegate {
 public:
     // ---- Creation
     static KVStatusCrewDetail* create(KVEGameCharacterModel* member, KVRegionMap* regionMap);
@@ -115,6 +120,8 @@ public:
     void keyBackClicked() override;
     void keyReleased(int keyCode) override;
     void onDialogResult(int dialogId, int result) override;
+    // The signs under the panes show while more of the stats lies below.
+    void scrollViewDidScroll(engine::extension::CCScrollView* view) override;
 
 protected:
     KVStatusCrewDetail() = default;
@@ -155,6 +162,8 @@ private:
     engine::CCNode* line(const std::string& text, const char* font, float width);
     void hover(engine::CCNode* target, const std::string& title, const std::string& text);
     void placeStats(KVELinearLayerColumns* left, KVELinearLayer* right);
+    // A "More below" sign under each pane when the stats run past them.
+    void placeMoreBelowSigns(bool more);
 
     // The member actions (KVStatusCrewDetailActions.cpp).
     void writeAppearance(int weapon1Id, int weapon2Id);

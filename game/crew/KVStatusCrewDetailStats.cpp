@@ -34,6 +34,7 @@
 #include "models/KVEWeaponModel.h"
 #include "models/KVXGameDataModel.h"
 #include "rules/EffectDescriptions.h"
+#include "ui/base/CCScrollViewHover.h"
 #include "rules/GameFormat.h"
 #include "rules/GameLabels.h"
 #include "ui/hovers/KVHover.h"
@@ -48,6 +49,8 @@ using engine::CCSize;
 namespace {
 
 constexpr int kStatsRowSpacing = 5;
+// Points under the panes for the sign that more of the stats lies below.
+constexpr float kStatsMoreBelowRoom = 26;
 constexpr int kStatsMostJobsConfig = 3;
 constexpr int kStatsCrewType = 3;
 constexpr int kStatsOfficerType = 2;
@@ -470,13 +473,52 @@ void KVStatusCrewDetail::placeStats(KVELinearLayerColumns* left, KVELinearLayer*
     left->setPosition(CCPoint(m_leftInnerOrigin.x, h));
     m_statsContent->addChildWithZ(right, 0);
     m_statsContent->addChildWithZ(left, 0);
-    const CCSize view(w, m_innerSize.height);
+    // Stats taller than the panes leave room under them for the sign that
+    // more lies below.
+    const bool more = h > m_innerSize.height;
+    const float room = more ? kStatsMoreBelowRoom : 0;
+    const CCSize view(w, m_innerSize.height - room);
     const CCSize content(w, h);
-    const CCPoint position(0, m_leftInnerOrigin.y);
+    const CCPoint position(0, m_leftInnerOrigin.y + room);
     if (!m_statsBuilt) {
         attachScrollView(m_statsContent, view, content, position, this);
     } else {
         resetScrollView(m_statsContent, view, content, position);
     }
     m_statsBuilt = true;
+    placeMoreBelowSigns(more);
+    if (getScrollView() != nullptr) {
+        getScrollView()->setDelegate(this);
+        scrollViewDidScroll(getScrollView());
+    }
+}
+
+void KVStatusCrewDetail::placeMoreBelowSigns(bool more) {
+    while (CCNode* old = m_frameLayer->getChildByTag(kKVCrewDetailMoreBelowTag)) {
+        old->removeFromParent();
+    }
+    if (!more) {
+        return;
+    }
+    for (float x : {m_leftInnerOrigin.x, m_rightInnerOrigin.x}) {
+        engine::CCLabelBMFont* sign =
+            label("More below: scroll the panel", kKVCrewDetailMoreBelowTag, kKWGFontSmallBlue, 0);
+        sign->setAnchorPoint(CCPoint(0.5f, 0.5f));
+        // The panes' origins are the screen's points; the sign stands on the frames.
+        const CCPoint at(x + m_innerSize.width / 2, m_leftInnerOrigin.y + kStatsMoreBelowRoom / 2);
+        sign->setPosition(m_frameLayer->convertToNodeSpace(convertToWorldSpace(at)));
+        sign->setScale(std::min(1.0f, m_innerSize.width / std::max(1.0f, sign->getContentSize().width)));
+        m_frameLayer->addChildWithZ(sign, 1);
+    }
+}
+
+void KVStatusCrewDetail::scrollViewDidScroll(engine::extension::CCScrollView* view) {
+    // The content runs from the top: an offset below 0 leaves rows under
+    // the view.
+    const bool below = view->getContentOffset().y < -0.5f;
+    engine::CCArray* children = m_frameLayer->getChildren();
+    for (unsigned int i = 0; children != nullptr && i < children->count(); ++i) {
+        auto* child = static_cast<CCNode*>(children->objectAtIndex(i));
+        if (child->getTag() == kKVCrewDetailMoreBelowTag) child->setVisible(below);
+    }
 }

@@ -332,8 +332,7 @@ void KVOrbitZonePanel::addRating(CCNode* card, int index, const char* title, con
         return;
     }
     const float x = 30 + kRatingPitch * static_cast<float>(index);
-    engine::extension::CCScale9Sprite* bar =
-        orbit.slimProgressBar(0, kRatingBarLength, false, static_cast<float>(value), 10.0f);
+    CCNode* bar = orbit.slimProgressBar(0, kRatingBarLength, false, static_cast<float>(value), 10.0f);
     bar->setRotation(-90);
     bar->setPosition(CCPoint(x, kRatingBarY));
     card->addChildKeepZ(bar);

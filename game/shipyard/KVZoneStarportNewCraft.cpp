@@ -118,7 +118,6 @@ bool KVZoneStarportNewCraft::init(KVZoneDelegate* zoneDelegate, KVRegionMap* reg
     addNavigation();
     redrawCreditTray();
     buildTopBar(m_filters, buildFilterMenu(), buildSortMenu());
-    KVStarportRatingsRow::addTo(*this, *m_zoneDelegate->getZone());
     m_sortKey = storedSortKey(KVSmallCraftShop::kSortStateType, m_sortKey);
     refreshCraftList(false);
     return true;
@@ -361,6 +360,8 @@ void KVZoneStarportNewCraft::refreshDetailPane() {
     addTexts(pane, type, width);
     addHolder(pane, type, width);
     addCards(pane, type, width);
+    // The starport's ratings, which the craft for sale ask for, end the pane.
+    pane->addNode(KVStarportRatingsRow::block(*this, *m_zoneDelegate->getZone()));
     showPane(pane);
 }
 

@@ -148,7 +148,6 @@ bool KVZoneStarportRepComp::init(KVZoneDelegate* zoneDelegate, KVRegionMap* regi
     addNavigation();
     buildTopBar();
     refreshComponentList(false);
-    KVStarportRatingsRow::addTo(*this, *m_zoneDelegate->getZone());
     redrawCreditTray();
     return true;
 }
@@ -426,6 +425,8 @@ void KVZoneStarportRepComp::refreshDetailPane(KVEShipDeckCompartmentModel* candi
     spacer->setAnchorPoint(CCPoint(0, 0));
     pane->addNode(spacer);
     addComparison(pane, candidate, width);
+    // The starport's ratings, which the parts for sale ask for, end the pane.
+    pane->addNode(KVStarportRatingsRow::block(*this, *m_zoneDelegate->getZone()));
     showPane(pane);
 }
 

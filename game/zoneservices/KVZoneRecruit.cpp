@@ -177,7 +177,7 @@ bool KVZoneRecruit::init(KVZoneDelegate* zone, KVRegionMap* map) {
     addCrewTable();
     // The dimmed Recruit buttons say why as the hall opens.
     const std::string blocked = recruitBlockedReason();
-    if (!blocked.empty()) showToast(blocked);
+    if (!blocked.empty()) showHallToast(blocked);
     return true;
 }
 

@@ -418,7 +418,17 @@ void KVZoneSpiceHallBase::setRows(engine::CCArray* newRows) {
 
 void KVZoneSpiceHallBase::refuse(const std::string& text) {
     playSfx24();
+    showHallToast(text);
+}
+
+void KVZoneSpiceHallBase::showHallToast(const std::string& text) {
+    // In the frame's foot under the list, clear of both panes' texts.
     showToast(text);
+    const CCPoint foot(frame.tablePosition.x + frame.tableSize.width / 2,
+                       (frame.framePosition.y + frame.tablePosition.y) / 2);
+    for (int tag : {kKVToastTag, kKVToastBackgroundTag}) {
+        if (engine::CCNode* piece = getChildByTag(tag)) piece->setPosition(foot);
+    }
 }
 
 int KVZoneSpiceHallBase::money() {

@@ -169,6 +169,8 @@ protected:
     static void dispatchTouches(bool on);
     // The tap and refusal sounds with a toast.
     void refuse(const std::string& text);
+    // A toast in the frame's foot, under the list it speaks of.
+    void showHallToast(const std::string& text);
     int money();
 
     KVZoneDelegate* zoneDelegate = nullptr;  // the host; not retained

@@ -32,6 +32,7 @@
 #include "game/map/KVScreens.h"
 #include "game/crew/KVStatusCrewStudio.h"
 #include "game/crew/KVStatusJobList.h"
+#include "ui/base/CCScrollViewHover.h"
 #include "engine/extensions/CCTableViewCell.h"
 #include "ui/builder/KWGInterfaceBuilder.h"
 #include "engine/CCLabelBMFont.h"
@@ -612,6 +613,39 @@ TEST_P(CrewLayoutTest, TheTabsEndLeftOfTheNavigationBox) {
         ASSERT_NE(last, nullptr);
         EXPECT_LE(layoutcheck::worldBox(last).getMaxX(), layoutcheck::worldBox(box).getMinX()) << size.name;
         screen->removeFromParentAndCleanup(true);
+    }
+}
+
+// The detail's stats taller than their panes say so under each pane while
+// more lies below, clear of the rows, and no longer once scrolled to the
+// end; stats that fit say nothing.
+TEST_P(CrewLayoutTest, TheStatsSayWhenMoreLiesBelow) {
+    const layoutcheck::DesignSize size = GetParam();
+    ASSERT_NO_FATAL_FAILURE(openAt(size.width, size.height));
+    auto* detail = static_cast<KVStatusCrewDetail*>(captainDetail(map.get()));
+    ASSERT_NO_FATAL_FAILURE(show(detail));
+    advance(1.0f);
+    CCScrollViewHover* view = detail->getScrollView();
+    ASSERT_NE(view, nullptr);
+    const bool more = view->getContainer()->getContentSize().height > view->getViewSize().height + 0.5f;
+    if (std::string(size.name) == "phone") ASSERT_TRUE(more) << "the phone's panes hold less than the stats";
+    std::vector<engine::CCLabelBMFont*> signs;
+    for (engine::CCLabelBMFont* text : shownDescendantsOf<engine::CCLabelBMFont>(detail)) {
+        if (std::string(text->getString()).rfind("More below", 0) == 0) signs.push_back(text);
+    }
+    if (!more) {
+        EXPECT_TRUE(signs.empty()) << size.name << ": a sign over stats that fit";
+        return;
+    }
+    ASSERT_EQ(signs.size(), 2u) << size.name << ": a sign under each pane";
+    const engine::CCRect rows = layoutcheck::worldBox(view);
+    for (engine::CCLabelBMFont* sign : signs) {
+        EXPECT_TRUE(layoutcheck::showsOnScreen(sign, detail, windowSize())) << size.name << " hides its sign";
+        EXPECT_LE(layoutcheck::worldBox(sign).getMaxY(), rows.getMinY() + 1) << size.name << ": a sign over the rows";
+    }
+    view->setContentOffset(engine::CCPoint(0, 0), false);
+    for (engine::CCLabelBMFont* sign : signs) {
+        EXPECT_FALSE(sign->isVisible()) << size.name << ": the sign stays at the end";
     }
 }
 

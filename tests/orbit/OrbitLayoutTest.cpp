@@ -172,7 +172,7 @@ TEST_P(OrbitLayoutTest, TheRatingBoxIsAsLongAsItsBars) {
             ++cards;
             float barsEnd = 0;
             int bars = 0;
-            for (auto* bar : childrenOf<engine::extension::CCScale9Sprite>(card)) {
+            for (auto* bar : childrenOf<engine::CCNode>(card)) {
                 if (bar->getRotation() != -90) continue;
                 ++bars;
                 barsEnd = std::max(barsEnd, layoutcheck::worldBox(bar).getMaxX());

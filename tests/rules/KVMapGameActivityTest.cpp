@@ -1,4 +1,6 @@
 #include <algorithm>
+#include <cstdlib>
+#include <fstream>
 #include <array>
 #include <memory>
 #include <string>
@@ -386,6 +388,23 @@ TEST_F(KVMapGameActivityTest, ATemplateRecruitIsBuiltFromItsFiveRows) {
     CppSQLite3Query log = game.sql().query("SELECT logEntry FROM CaptainsLog ORDER BY _id DESC LIMIT 1;");
     ASSERT_FALSE(log.atEnd());
     EXPECT_STREQ(log.getStringAt(0, ""), "Recruited Officer Mara Quill (level 4 Pilot) from Prime Port.");
+}
+
+// Every story character who can sign on wears a face the portrait sheets
+// draw: its portrait is no head left blank.
+TEST_F(KVMapGameActivityTest, EveryStoryCharacterWearsAFaceThePortraitsHave) {
+    const char* resources = std::getenv("KELVARI_RESOURCES");
+    ASSERT_NE(resources, nullptr) << "KELVARI_RESOURCES must name the generated resource folder (CTest sets it)";
+    for (int story : {102, 202, 5000, 6201, 300, 4034, 9037}) {
+        const int id = map->recruitStoryCharacter(story, 2, 7, false, world, zone);
+        ASSERT_GT(id, 0) << "story character " << story;
+        KVEGameCharacterModel* member = KVEGameCharacterModel::create();
+        member->setFaceId(
+            game.queryInt(("SELECT faceId FROM GameCharacter WHERE _id = " + std::to_string(id) + ";").c_str()));
+        const std::string face = member->portraitLayers().face;
+        EXPECT_TRUE(std::ifstream(std::string(resources) + "/" + face).good())
+            << "story character " << story << " wears " << face << ", which no sheet draws";
+    }
 }
 
 TEST_F(KVMapGameActivityTest, AnUnknownStoryCharacterRecruitsNobody) {

@@ -259,10 +259,6 @@ Verdict combatVerdict(int ours, int theirs) {
 // ---- progress bars --------------------------------------------------------
 
 const CCRect kBarInsets(11, 11, 1, 2);
-// The slim bar's track: its height, and the points its fill keeps inside its
-// ends.
-constexpr float kSlimTrackHeight = 23;
-constexpr float kSlimTrackInset = 2;
 // The highest a hex-menu marker hops.
 constexpr float kMarkerHop = 6;
 
@@ -1093,37 +1089,35 @@ void KWGInterfaceBuilder::updateProgressBar(CCScale9Sprite* bar, int type, int l
     addBarTop(bar, kind, fill, showOverflow, showHead, overflowWidth, 24);
 }
 
-// The slim bar is its track with the fill inside it: the fill (and an
-// overflow) lies within the track's border, so nothing of the bar is drawn
-// outside the box its host places. The kinds without a track (2 and 3) are
-// the fill alone.
-CCScale9Sprite* KWGInterfaceBuilder::slimProgressBar(int type, int length, bool showOverflow, float value,
-                                                     float maximum) {
+CCNode* KWGInterfaceBuilder::slimProgressBar(int type, int length, bool showOverflow, float value, float maximum) {
     const CCRect slimInsets(7, 5, 1, 10);
-    const bool tracked = type != 2 && type != 3;
-    // The fill's least part is 18 points beyond its length; inside a track it
-    // keeps clear of the track's ends.
-    const int inner = tracked ? length - 18 - 2 * static_cast<int>(kSlimTrackInset) : length - 10;
-    const BarFill fill = barFill(value, maximum, inner);
-    CCScale9Sprite* bar = nineSlice("ui_progress_slim_blue.png", slimInsets);
-    const float height = bar->getOriginalSize().height;
-    bar->setContentSize(CCSize(static_cast<float>(fill.fillLength + 18), height));
+    const BarFill fill = barFill(value, maximum, length - 10);
+    CCScale9Sprite* filled = nineSlice("ui_progress_slim_blue.png", slimInsets);
+    const float height = filled->getOriginalSize().height;
+    const CCSize size(static_cast<float>(fill.fillLength + 18), height);
+    filled->setContentSize(size);
+    filled->setAnchorPoint(CCPoint(0, 0));
+    filled->setPosition(CCPoint(0, 0));
+    // The track, the fill and the overflow stand side by side in one holder
+    // the fill's size: the track runs the whole length, past the fill's end,
+    // so it is no piece of the fill's frame.
+    CCNode* bar = CCNode::create();
     bar->setAnchorPoint(CCPoint(0, 0));
-    bar->setPosition(CCPoint(0, 0));
-    if (showOverflow && fill.hasOverflow) {
+    bar->setContentSize(size);
+    bar->addChildWithZ(filled, 0);
+    if (type != 2 && type != 3) {
+        bar->addChild(sizedSlice("ui_progress_slim_bg.png", CCSize(static_cast<float>(length), 23), CCPoint(5, 3)), -1,
+                      kKWGTagBarBorder);
+    }
+    // The overflow spans the whole length, not the fill's shortened one.
+    const BarFill full = barFill(value, maximum, length);
+    if (full.hasOverflow && showOverflow) {
         CCScale9Sprite* overflow = nineSlice("ui_progress_slim_blue.png", slimInsets);
-        overflow->setContentSize(CCSize(static_cast<float>(fill.overflowLength + 18), height));
+        overflow->setContentSize(CCSize(static_cast<float>(full.overflowLength + 18), height));
         overflow->setAnchorPoint(CCPoint(0, 0));
         bar->addChild(overflow, 1, kKWGTagBarOverflow);
     }
-    if (!tracked) {
-        return bar;
-    }
-    CCScale9Sprite* track =
-        sizedSlice("ui_progress_slim_bg.png", CCSize(static_cast<float>(length), kSlimTrackHeight), CCPoint(0, 0));
-    bar->setPosition(CCPoint(kSlimTrackInset, (kSlimTrackHeight - height) / 2));
-    track->addChild(bar, 1, kKWGTagBarFill);
-    return track;
+    return bar;
 }
 
 CCLabelBMFont* KWGInterfaceBuilder::progressRow(const std::string& text, int tag, const char* iconFrame, int colour,

@@ -148,16 +148,14 @@ public:
 
     // Progress bars. A bar is its fill sprite; its children carry the bar
     // tags above. type picks the pictures (0 blue, 1 gold, 2 hull, 3 morale,
-    // 4 and 5 the HUD's green and red).
+    // 4 and 5 the HUD's green and red). A slim bar is a holder the fill's
+    // size with its track, fill and overflow beside each other.
     virtual engine::CCLabelBMFont* progressRow(const std::string& text, int tag, const char* iconFrame, int colour,
                                                engine::CCNode* parent, engine::CCPoint position, int rowWidth,
                                                bool showValues, bool showHead, float value, float maximum);
     virtual engine::extension::CCScale9Sprite* progressBar(int type, int length, bool showOverflow, bool showHead,
                                                            float value, float maximum);
-    // A slim bar of a kind with a track (all but 2 and 3) is its track,
-    // length points long, with the fill inside it (tag kKWGTagBarFill).
-    virtual engine::extension::CCScale9Sprite* slimProgressBar(int type, int length, bool showOverflow, float value,
-                                                               float maximum);
+    virtual engine::CCNode* slimProgressBar(int type, int length, bool showOverflow, float value, float maximum);
     // With animate the changed part flashes and the bar resizes a moment later.
     virtual void updateProgressBar(engine::extension::CCScale9Sprite* bar, int type, int length, bool showOverflow,
                                    bool showHead, bool animate, int change, float value, float maximum);
