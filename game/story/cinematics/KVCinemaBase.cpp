@@ -64,6 +64,9 @@ const char* const kCinemaNameFont = kKVFontBodyYellow;
 // The portrait frame's width the layout is drawn for; narrower scenes scale.
 const int kCinemaFullFrameWidth = 432;
 const int kCinemaFullSceneWidth = 1296;
+// The lines' column keeps at least this many points (the desktop's), or
+// half of a narrower scene: the portraits beside it are drawn smaller.
+const int kCinemaLineColumn = 740;
 const float kCinemaSlideSeconds = 0.3f;
 // The speakers' groups stand this far in from the window's sides, and a
 // change of side steps them by as much: the silent side's frame then meets
@@ -187,6 +190,10 @@ bool KVCinemaBase::init(int, KVRegionMapBase* regionMap) {
     if (m_sceneWidth < kCinemaFullSceneWidth) {
         m_uiScale = static_cast<float>(m_sceneWidth / 3) / static_cast<float>(kCinemaFullFrameWidth);
     }
+    // On a phone or a tablet full-size portraits left the lines a narrow
+    // column, whose tall cards pushed the first one off the top.
+    const int column = std::min(kCinemaLineColumn, m_sceneWidth / 2);
+    m_uiScale = std::min(m_uiScale, static_cast<double>(m_sceneWidth - 80 - column) / (2.0 * kCinemaFullFrameWidth));
     m_frameWidth = static_cast<int>(m_uiScale * kCinemaFullFrameWidth);
     m_textWidth = m_sceneWidth - 2 * m_frameWidth - 80;
 
