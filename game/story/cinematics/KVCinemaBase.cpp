@@ -64,7 +64,7 @@ const char* const kCinemaNameFont = kKVFontBodyYellow;
 // The portrait frame's width the layout is drawn for; narrower scenes scale.
 const int kCinemaFullFrameWidth = 432;
 const int kCinemaFullSceneWidth = 1296;
-// The lines' column keeps at least this many points (the desktop's), or
+// The lines' column keeps at least this many points, or
 // half of a narrower scene: the portraits beside it are drawn smaller.
 const int kCinemaLineColumn = 740;
 const float kCinemaSlideSeconds = 0.3f;
@@ -500,11 +500,14 @@ void KVCinemaBase::placePortrait(Speaker& speaker) {
     }
 
     // A change of side steps the speaker towards the middle at full size
-    // and the other side back towards its edge at 90 percent.
+    // and the other side back towards its edge at 90 percent. The groups'
+    // parts are already drawn at the scene's scale: the groups' own scale is
+    // relative to it (scaled by it again, a narrow scene's silent side
+    // shrank twice).
     const bool sideChanged = m_rightSpeaking != right;
     const float towardsLeft = right ? -kCinemaSpeakerMargin : kCinemaSpeakerMargin;
-    if (sideChanged && shownBefore) group->runAction(cinemaSlide(towardsLeft, scale));
-    if (sideChanged && otherPortrait) otherGroup->runAction(cinemaSlide(towardsLeft, scale * 0.9f));
+    if (sideChanged && shownBefore) group->runAction(cinemaSlide(towardsLeft, 1.0f));
+    if (sideChanged && otherPortrait) otherGroup->runAction(cinemaSlide(towardsLeft, 0.9f));
     m_rightSpeaking = right;
 }
 
