@@ -42,6 +42,8 @@ namespace {
 const char* const kBarkTextFont = kKVFontBodySmallBlue;
 const char* const kBarkNameFont = kKVFontBodySmallWhite;
 const char* const kAdviceHighlightFont = kKVFontTableTitle;
+// The highlight's frame pulses up to this scale.
+const float kAdviceSelectorSwell = 1.1f;
 const char* const kAdviceShadeFrame = "block2.png";
 const GLubyte kAdviceShadeOpacity = 212;
 // The advice's full-window tap takes every touch while it shows, before the
@@ -181,12 +183,16 @@ void KVBarkBox::buildHighlightLayer() {
 
     const CCSize screen(static_cast<float>(boxWidth()), static_cast<float>(boxHeight()));
     const CCPoint anchors[4] = {CCPoint(1, 0), CCPoint(0, 0), CCPoint(1, 0), CCPoint(0, 0)};
+    // The shades are a group of their own, under the explanation: its text
+    // stands on its own background, not on the shade beside it.
+    CCNode* shades = CCNode::create();
+    m_highlightLayer->addChildWithZ(shades, 0);
     for (int i = 0; i < 4; ++i) {
         m_shades[i] = CCScale9Sprite::createWithSpriteFrameName(kAdviceShadeFrame);
         m_shades[i]->setContentSize(screen);
         m_shades[i]->setOpacity(kAdviceShadeOpacity);
         m_shades[i]->setAnchorPoint(anchors[i]);
-        m_highlightLayer->addChildKeepZ(m_shades[i]);
+        shades->addChildKeepZ(m_shades[i]);
     }
 }
 
@@ -337,14 +343,22 @@ void KVBarkBox::showHighlight(float x, float y, float width, float height, const
         m_shades[i]->setPosition(shades[i].position);
     }
 
+    // The frame rings the part of the rectangle inside the window, and it
+    // swells as it pulses: beside an edge of the window it is drawn a little
+    // smaller, so that it swells up to the edge and not past it.
+    const float left = std::max(x, 0.0f), right = std::min(x + width, screenWidth);
+    const float bottom = std::max(y, 0.0f), top = std::min(y + height, screenHeight);
+    const CCPoint middle((left + right) / 2, (bottom + top) / 2);
+    const float wide = std::min(right - left, 2 * std::min(middle.x, screenWidth - middle.x) / kAdviceSelectorSwell);
+    const float tall = std::min(top - bottom, 2 * std::min(middle.y, screenHeight - middle.y) / kAdviceSelectorSwell);
     m_selectorFrame->setAnchorPoint(CCPoint(0.5f, 0.5f));
-    m_selectorFrame->setPosition(CCPoint(x + width / 2, y + height / 2));
-    m_selectorFrame->setContentSize(CCSize(width, height));
+    m_selectorFrame->setPosition(middle);
+    m_selectorFrame->setContentSize(CCSize(std::max(wide, 0.0f), std::max(tall, 0.0f)));
     m_selectorFrame->setOpacity(255);
     m_selectorFrame->stopAllActions();
     m_selectorFrame->runAction(engine::CCRepeatForever::create(
-        engine::CCSequence::create(engine::CCScaleTo::create(1.0f, 1.1f), engine::CCDelayTime::create(1.0f),
-                                   engine::CCScaleTo::create(0.8f, 1.0f), nullptr)));
+        engine::CCSequence::create(engine::CCScaleTo::create(1.0f, kAdviceSelectorSwell),
+                                   engine::CCDelayTime::create(1.0f), engine::CCScaleTo::create(0.8f, 1.0f), nullptr)));
 
     m_highlightLabel->setString(text.c_str());
     m_highlightLabel->setAnchorPoint(CCPoint(0.5f, 0.5f));

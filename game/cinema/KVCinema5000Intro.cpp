@@ -1,5 +1,6 @@
 #include "game/cinema/KVCinema5000Intro.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 
@@ -474,7 +475,11 @@ void KVCinema5000Intro::playDepartureStep() {
         ship->setAnchorPoint(CCPoint(0.5f, 0));
         ship->setPosition(CCPoint(static_cast<float>(getSceneWidth() / 4), h + 5));
         ship->setScale(s);
-        ship->runAction(engine::CCMoveBy::create(13, CCPoint(0, -static_cast<float>(getSceneHeight() / 2))));
+        // It comes down half the scene, and on a short screen far enough to
+        // be whole in the window by the last motto, 11 s in.
+        const float descent =
+            std::max(static_cast<float>(getSceneHeight() / 2), (ship->getContentSize().height * s + 5) * 13 / 11);
+        ship->runAction(engine::CCMoveBy::create(13, CCPoint(0, -descent)));
         if (engine::CCParticleSystemQuad* flame = spawnParticle("peffs/peff_engine_blue.plist", 0.8f)) {
             flame->setRotation(-90);
             flame->setAnchorPoint(CCPoint(0, 0.5f));
@@ -524,7 +529,8 @@ void KVCinema5000Intro::playStarsStep() {
     }
     addCouncilPlanet();
     m_loopingSoundId = static_cast<int>(playEffect(kIntroFlightSound, true));
-    addTypewriter("The crew makes its own way among the stars.", CCPoint(90, h - 100), CCPoint(0, 0.5f), 1.5f);
+    // Low enough to pass under the Skip All button at the top right.
+    addTypewriter("The crew makes its own way among the stars.", CCPoint(90, h - 110), CCPoint(0, 0.5f), 1.5f);
     addFlightShip();
 
     const struct {

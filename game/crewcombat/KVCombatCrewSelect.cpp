@@ -229,7 +229,28 @@ void KVCombatCrewSelect::addBackdrop() {
         m_background->setAnchorPoint(CCPoint(0, 0));
         m_background->setPosition(CCPoint(x, size.height / 2 - m_backgroundScale * kSelectBackdropHeight / 2));
     }
+    cropBackdropToWindow();
     addChildWithZ(m_background, -1);
+}
+
+// The backdrop, as wide as the window, starts beside the list: only the part
+// of it inside the window is drawn, so that it fills the stage and is not
+// cut by the window's edges.
+void KVCombatCrewSelect::cropBackdropToWindow() {
+    const CCSize window = getContentSize();
+    const CCSize image = m_background->getContentSize();
+    const float scale = m_backgroundScale;
+    const CCPoint anchor = m_background->getAnchorPoint();
+    const CCPoint low(m_background->getPositionX() - anchor.x * image.width * scale,
+                      m_background->getPositionY() - anchor.y * image.height * scale);
+    const float left = std::max(0.0f, -low.x / scale);
+    const float right = std::min(image.width, (window.width - low.x) / scale);
+    const float bottom = std::max(0.0f, -low.y / scale);
+    const float top = std::min(image.height, (window.height - low.y) / scale);
+    if (right <= left || top <= bottom) return;
+    m_background->setTextureRect(engine::CCRect(left, image.height - top, right - left, top - bottom));
+    m_background->setAnchorPoint(CCPoint(0, 0));
+    m_background->setPosition(CCPoint(low.x + left * scale, low.y + bottom * scale));
 }
 
 // Slot cards -------------------------------------------------------------------
@@ -456,8 +477,9 @@ CCNode* KVCombatCrewSelect::sortMenu() {
 void KVCombatCrewSelect::addFightButton() {
     const float w = getContentSize().width;
     CCSprite* bar = CCSprite::createWithSpriteFrameName("textarea_bg6.png");
-    bar->setAnchorPoint(CCPoint(0.5f, 1));
-    bar->setPosition(CCPoint(w / 2, 50));
+    // Behind the button, standing on the window's foot.
+    bar->setAnchorPoint(CCPoint(0.5f, 0));
+    bar->setPosition(CCPoint(w / 2, 0));
     addChildWithZ(bar, 1);
     CCMenuItemSprite* fight = menuItem("btn_minigameblue2", this, menu_selector(KVCombatCrewSelect::onFightTapped));
     const char* words[] = {"btn_text_fightblue_normal.png", "btn_text_fightblue_pressed.png",

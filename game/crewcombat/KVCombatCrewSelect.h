@@ -107,6 +107,7 @@ private:
     void collectCandidates();
     void readLockerLevel();
     void addBackdrop();
+    void cropBackdropToWindow();
     void addSlotCards();
     void addSlotCard(int slot);
     void addCardTapArea(int slot, engine::CCNode* card);

@@ -410,6 +410,11 @@ void KVZoneExchangeSell::showConsignmentDetail(int row) {
     if (resource != nullptr) {
         addPaneIconText(layout, KVExchangeTexts::demandZonesText(*resource), kKWGFontSmallWhite, "icon_prop_trade.png");
     }
+    // What stands in the way of the sale is read before the Sell button, in
+    // sight as the pane opens: under it a tablet's pane cut it at its foot.
+    if (m_blackMarketLevel == 0) {
+        addBlockingLines(layout, cargo);
+    }
     m_unitsToSell = cargo->getCargoCount();
     addPaneText(layout, "SELL CARGO", kKWGFontTitle);
     m_unitsLabel = label(unitsText(m_unitsToSell).c_str(), -1, kSellYellowFont, 0);
@@ -478,16 +483,10 @@ bool KVZoneExchangeSell::addLegalityParagraph(KVELinearLayer* layout, KVEShipCar
     return !line.red;
 }
 
-void KVZoneExchangeSell::addConflictLines(KVELinearLayer* layout, KVEShipCargoModel* cargo) {
+void KVZoneExchangeSell::addBlockingLines(KVELinearLayer* layout, KVEShipCargoModel* cargo) {
     KWGGameDb* gameDb = getGameDb();
     const int zoneFaction = tradeContext().zoneFaction();
     const int origin = cargo->getCargoFactionId();
-    if (m_allianceFaction != -1) {
-        addPaneIconText(layout,
-                        rowFormat("The Trade Alliance between %s and %s has increased our Permit Rank to %d.",
-                                  factionShortName(zoneFaction), factionShortName(m_allianceFaction), m_permitRank),
-                        kKWGFontItalics, "icon_conflict_tradealliance.png");
-    }
     KVEGameConflictModel* war = gameDb->readGameConflictBetweenByType(origin, zoneFaction, 2);
     if (war != nullptr && war->getId() > 0) {
         addPaneIconText(layout, "A Trade War Conflict is preventing trades of this type.", kKWGFontItalics,
@@ -509,6 +508,18 @@ void KVZoneExchangeSell::addConflictLines(KVELinearLayer* layout, KVEShipCargoMo
                         rowFormat("A Trade Ban Conflict is preventing this trade due to our captain's %s heritage.",
                                   factionShortName(captainFaction)),
                         kKWGFontItalics, "icon_conflict_tradeban.png");
+    }
+}
+
+void KVZoneExchangeSell::addConflictLines(KVELinearLayer* layout, KVEShipCargoModel* cargo) {
+    KWGGameDb* gameDb = getGameDb();
+    const int zoneFaction = tradeContext().zoneFaction();
+    const int origin = cargo->getCargoFactionId();
+    if (m_allianceFaction != -1) {
+        addPaneIconText(layout,
+                        rowFormat("The Trade Alliance between %s and %s has increased our Permit Rank to %d.",
+                                  factionShortName(zoneFaction), factionShortName(m_allianceFaction), m_permitRank),
+                        kKWGFontItalics, "icon_conflict_tradealliance.png");
     }
     if (zoneFaction == 0) {
         return;

@@ -80,6 +80,9 @@ private:
     void fillCell(engine::CCNode* cell, KVEShipCargoModel* cargo, bool selected);
     // Parts of the consignment detail.
     bool addLegalityParagraph(KVELinearLayer* layout, KVEShipCargoModel* cargo, KVEResourcesByResourceModel* row);
+    // The trade war and bans that refuse the sale, then the alliance, rumors
+    // and wars it touches.
+    void addBlockingLines(KVELinearLayer* layout, KVEShipCargoModel* cargo);
     void addConflictLines(KVELinearLayer* layout, KVEShipCargoModel* cargo);
     void addSellAllWarnings(KVELinearLayer* layout);
     void updateUnitLabels();

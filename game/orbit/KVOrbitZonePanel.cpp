@@ -63,6 +63,11 @@ constexpr float kRatingIconScale = 0.7f;
 constexpr float kRatingPitch = 40;
 constexpr int kTownRatings = 7;
 constexpr int kWildRatings = 3;
+// The bookmark star beside the ratings, and the card's shortest frame, which
+// holds it.
+constexpr float kStarX = 30 + kRatingPitch * kTownRatings;
+constexpr float kStarY = -70;
+constexpr float kFrameLength = kStarX + 50;
 
 const char* const kLandedTitle = "Return to Landing Zone";
 const char* const kLandedText = "Return to the zone where your ship is currently landed at no cost of fuel or time.";
@@ -277,11 +282,13 @@ void KVOrbitZonePanel::addHeader(CCNode* card, KVEMapZoneModel* zone, KVECharact
     hovers->addHover(
         starItem, orbit.makeHover("Bookmark Zone", "Zore a Zone to locate it faster on the map and in the atlas.", ""));
     engine::CCMenu* starMenu = engine::CCMenu::create(starItem, nullptr);
-    starMenu->setPosition(CCPoint(268, -52));
+    // Below the name and past the town's last rating bar: on the name's line
+    // it stood over the name's end, above the bars over the last bar.
+    starMenu->setPosition(CCPoint(kStarX, kStarY));
     card->addChildWithZ(starMenu, 24);
     keepMarker(first, 0, starItem);
 
-    const float frameLength = std::max(name->getPositionX() + name->getContentSize().width * 1.3f + 40, 325.0f);
+    const float frameLength = std::max(name->getPositionX() + name->getContentSize().width * 1.3f + 40, kFrameLength);
     engine::extension::CCScale9Sprite* frame = ninePatch("ui_frame_dropout.png", CCSize(218, frameLength));
     frame->setAnchorPoint(CCPoint(0, 0));
     frame->setPosition(CCPoint(-15, 15));

@@ -396,6 +396,7 @@ private:
                                                   engine::SEL_MenuHandler open);
     engine::CCMenuItemSprite* makeCrewServiceIcon(KVEZoneCrewResultModel* record, engine::SEL_MenuHandler perform,
                                                   engine::SEL_MenuHandler open);
+    void keepMarkerOnTile(engine::CCNode* picture, float tileHeight);
     engine::CCNode* makeShipServiceTile(KVEZoneShipResultModel* record, engine::SEL_MenuHandler perform,
                                         engine::SEL_MenuHandler open);
     engine::CCNode* makeCrewServiceTile(KVEZoneCrewResultModel* record, engine::SEL_MenuHandler perform,

@@ -20,6 +20,7 @@
 #include "game/map/KVRegionMap.h"
 #include "game/zone/KVZone.h"
 #include "ui/base/KVStyle.h"
+#include "ui/builder/KWGInterfaceBuilder.h"
 #include "ui/hovers/KVHover.h"
 #include "models/KVEGameStateModel.h"
 #include "models/KVEMapZoneModel.h"
@@ -48,6 +49,8 @@ constexpr float kTaskH = 121;
 constexpr int kTaskExchangeKind = 10;
 constexpr int kTaskTitleTag = 100;
 constexpr int kTaskSummaryTag = 10;
+// How high a service's marker hops over its picture (the builder's hop).
+constexpr float kTaskMarkerHop = 6;
 constexpr int kTaskPriceTag = 2000;
 const char* const kTaskTitleFont = kKVFontModalTitle;
 const char* const kTaskTextFont = kKVFontBodySmallBlue;
@@ -531,6 +534,7 @@ CCNode* KVZone::serviceTile(CCObject* record, int kind, const std::string& title
         if (i == 0 && status == KVServiceStatusNeeded) {
             addHexHighlight(picture, true);
             serviceHighlighted = true;
+            keepMarkerOnTile(picture, body->getContentSize().height);
         }
         bodies[i] = body;
     }
@@ -552,6 +556,16 @@ CCNode* KVZone::serviceTile(CCObject* record, int kind, const std::string& title
     const float headerHeight = headerItem->getContentSize().height;
     tile->addChildWithZ(tasksMenuAt(headerItem, CCPoint(bodySize.width / 2, bodySize.height + headerHeight / 2)), 1);
     return tile;
+}
+
+// The marker at the picture's corner hops: it stands low enough that at the
+// top of its hop it stays on the tile (it rose past the tile's top edge).
+void KVZone::keepMarkerOnTile(CCNode* picture, float tileHeight) {
+    CCNode* marker = picture->getChildByTag(kKWGTagHexHighlight);
+    if (marker == nullptr) return;
+    const float pictureFoot = picture->getPositionY() - picture->getContentSize().height / 2;
+    const float highest = tileHeight - marker->getContentSize().height / 2 - kTaskMarkerHop - 1 - pictureFoot;
+    marker->setPositionY(std::min(marker->getPositionY(), highest));
 }
 
 CCNode* KVZone::makeShipServiceTile(KVEZoneShipResultModel* record, engine::SEL_MenuHandler perform,

@@ -2,6 +2,7 @@
 // screen at the desktop, phone and tablet design sizes, in each of its
 // states: a crew remark, a dialog page of the captain and an officer, and a
 // highlight with its explanation at each of the places the topics point to.
+// A picture of each state is kept in the build's screenshots folder.
 #include <functional>
 #include <string>
 #include <vector>
@@ -17,6 +18,7 @@
 #include "models/KVEGameCharacterModel.h"
 #include "engine/layoutcheck/LayoutCheck.h"
 #include "engine/layoutcheck/TapReach.h"
+#include "tests/support/LayoutTable.h"
 
 namespace {
 
@@ -99,8 +101,9 @@ TEST_P(AdviceLayoutTest, TheBoxKeepsItsTextsApartAndOnScreen) {
         state.enter(box, map->getShipSprite());
         advance(1.2f);
         EXPECT_FALSE(layoutcheck::placedLabels(screen, windowSize()).empty()) << state.name << " shows no text";
-        const std::vector<std::string> faults = layoutcheck::layoutAndTapFaults(screen, windowSize());
-        EXPECT_TRUE(faults.empty()) << size.name << " " << state.name << ":\n  " << ::testing::PrintToString(faults);
+        SCOPED_TRACE(state.name);
+        layoutcheck::keepPictureAndCheckLayout(KELVARI_SCREENSHOT_DIR "/advice", state.name, size, screen,
+                                               [this] { frame(); });
         box->keyBackClicked();
         box->hideBarks();
         EXPECT_FALSE(box->isOpen()) << state.name;

@@ -255,7 +255,10 @@ TEST_F(AdviceTopicsTest, TheMapHelpPlaysItsPagesInOrder) {
     // The compact event log rectangle hugs the right edge.
     EXPECT_EQ(queuedPage(box, 0)->getValue1(), 1600 - 65);
     tapScreen();
-    EXPECT_EQ(wh(box->getSelectorFrame()->getContentSize()), wh(engine::CCSize(75, 404)));
+    // Its frame rings the 65 points of the log inside the window, drawn
+    // smaller so that its pulse swells up to the window's edge.
+    EXPECT_EQ(box->getSelectorFrame()->getContentSize().height, 404);
+    EXPECT_NEAR(box->getSelectorFrame()->getContentSize().width * 1.1f, 65, 0.01f);
     tapScreen();
     EXPECT_EQ(shownText(box), "Tap a star system on the map to move your ship. Tap and drag to pan.");
     for (int i = 0; i < 6; ++i) tapScreen();
@@ -309,7 +312,10 @@ TEST_F(AdviceTopicsTest, TheShipStatusLessonsScrollTheCompactPanel) {
     // X0 = W / 2, Y0 = H - 350 - 95 and the scroll amount as E.
     const int x0 = 800;
     const int y0 = 900 - 350 - 95;
-    EXPECT_EQ(xy(box->getSelectorFrame()->getPosition()), xy(engine::CCPoint(x0 + 470 + 220, y0 + 200 - 450 + 230)));
+    // The rectangle runs past the window's right edge: its frame rings the
+    // part inside.
+    EXPECT_EQ(xy(box->getSelectorFrame()->getPosition()),
+              xy(engine::CCPoint((x0 + 470 + 1600) / 2.0f, y0 + 200 - 450 + 230)));
     EXPECT_TRUE(taught(3007));
     EXPECT_FALSE(taught(3010));
 

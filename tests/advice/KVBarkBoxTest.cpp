@@ -193,8 +193,13 @@ TEST_F(KVBarkBoxTest, AHighlightShadesAllButItsRectangleAndPlacesItsExplanation)
         EXPECT_EQ(text->getPositionX(), c.textX) << c.what;
         const float half = text->getContentSize().height / 2;
         EXPECT_EQ(text->getPositionY(), c.above ? c.y + c.h + 20 + half : c.y - 20 - half) << c.what;
-        EXPECT_EQ(xy(box->getSelectorFrame()->getPosition()), xy(engine::CCPoint(c.x + c.w / 2, c.y + c.h / 2)))
-            << c.what;
+        // The frame rings the part of the rectangle inside the window, and
+        // swollen by its pulse it still stays inside.
+        const float left = std::max(c.x, 0.0f), right = std::min(c.x + c.w, W);
+        const engine::CCPoint middle((left + right) / 2, c.y + c.h / 2);
+        EXPECT_EQ(xy(box->getSelectorFrame()->getPosition()), xy(middle)) << c.what;
+        const float swollen = 1.1f * box->getSelectorFrame()->getContentSize().width / 2;
+        EXPECT_TRUE(middle.x - swollen >= -0.01f && middle.x + swollen <= W + 0.01f) << c.what;
         const engine::CCSize background = box->getHighlightBackground()->getContentSize();
         EXPECT_EQ(background.width, text->getContentSize().width + 40) << c.what;
 

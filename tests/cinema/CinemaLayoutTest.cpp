@@ -26,6 +26,7 @@
 #include "engine/CCMenuItem.h"
 #include "engine/CCLabelBMFont.h"
 #include "engine/CCLayer.h"
+#include "engine/CCNodeRGBA.h"
 #include "engine/CCSprite.h"
 #include "engine/CCTextureCache.h"
 #include "tests/support/LayoutTable.h"
@@ -171,6 +172,11 @@ public:
 
 // The opening's court at the blessing.
 const CinemaScreen kOpeningCourt = {"OpeningCourt", 5001, [](CinemaLayout& s, KVCinemaBase*) { s.wait(16); }, true};
+// The opening's council, its first lines read.
+const CinemaScreen kOpeningCouncil = {"OpeningCouncil", 5001, [](CinemaLayout& s, KVCinemaBase* cinema) {
+                                          cinema->onSkipAll(nullptr);
+                                          s.wait(4), s.taps(4);
+                                      }};
 
 const CinemaScreen kCinemaScreens[] = {
     {"AssassinWarrant", 4104, [](CinemaLayout& s, KVCinemaBase*) { s.wait(4), s.taps(5); }},
@@ -181,11 +187,7 @@ const CinemaScreen kCinemaScreens[] = {
     {"CureAddress", 8000, [](CinemaLayout& s, KVCinemaBase*) { s.wait(4), s.taps(4); }},
     {"VaultBreakIn", 2022, [](CinemaLayout& s, KVCinemaBase*) { s.wait(2), s.taps(4); }},
     {"LabVatRoom", 5423, [](CinemaLayout& s, KVCinemaBase*) { s.wait(4), s.taps(3); }},
-    {"OpeningCouncil", 5001,
-     [](CinemaLayout& s, KVCinemaBase* cinema) {
-         cinema->onSkipAll(nullptr);
-         s.wait(4), s.taps(4);
-     }},
+    kOpeningCouncil,
     // The opening's picture steps: the court at the blessing, the departure
     // with all its mottos, the flight with all its mottos.
     kOpeningCourt,
@@ -216,6 +218,38 @@ TEST_P(CinemaLayout, LabelsStayInsideTheirBoxesWithoutOverlapping) {
         ADD_FAILURE() << fault;
     }
 }
+
+// The council's cards: the three a player read last stand whole in the
+// window at every size (on a phone and a tablet full-size portraits left
+// the cards a narrow column, and the tall cards pushed the older ones off
+// the top).
+class OpeningCouncilCards : public CinemaLayout {};
+
+TEST_P(OpeningCouncilCards, TheLastThreeCardsStandWholeInTheWindow) {
+    KVCinemaBase* cinema = playCinema(std::get<0>(GetParam()).eventId);
+    ASSERT_NE(cinema, nullptr);
+    std::get<0>(GetParam()).settle(*this, cinema);
+    wait(1);  // the older cards' moves end
+    engine::CCArray* cards = cinema->getShownLines();
+    ASSERT_GE(cards->count(), 3u);
+    const engine::CCRect window(0, 0, windowSize().width, windowSize().height);
+    for (unsigned int i = 0; i < 3; ++i) {
+        auto* card = static_cast<engine::CCNode*>(cards->objectAtIndex(i));
+        auto* frame = dynamic_cast<engine::CCNodeRGBA*>(card->getChildByTag(kKVCinemaLineBackgroundTag));
+        ASSERT_NE(frame, nullptr);
+        const engine::CCRect box = cinemaWorldBox(frame);
+        EXPECT_GT(frame->getOpacity(), 0) << "card " << i << " is hidden";
+        EXPECT_TRUE(box.getMinX() >= 0 && box.getMinY() >= 0 && box.getMaxX() <= window.getMaxX() &&
+                    box.getMaxY() <= window.getMaxY())
+            << "card " << i << " [" << box.getMinX() << "," << box.getMinY() << " " << box.size.width << "x"
+            << box.size.height << "] leaves the window";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(OpeningCouncil, OpeningCouncilCards,
+                         ::testing::Combine(::testing::Values(kOpeningCouncil),
+                                            ::testing::ValuesIn(layoutcheck::designSizes())),
+                         layoutcheck::TableScreenName());
 
 // The narration over the opening's court stands clear of the banners that
 // hang at court, at every size.

@@ -21,6 +21,7 @@
 #include "db/KWGGameDb.h"
 #include "game/map/KVMapShipSprite.h"
 #include "models/GameRandom.h"
+#include "models/KVGameTypes.h"
 #include "models/KVEGameShipModel.h"
 #include "models/RowText.h"
 #include "engine/layoutcheck/LayoutCheck.h"
@@ -39,9 +40,9 @@ protected:
     }
 
 public:
-    engine::CCNode* preambleOnTab(int tab) {
+    engine::CCNode* preambleOnTab(int tab, int captainType = 1) {
         setRandomSeed(21);
-        addPending(1, -1, addEnemyShip(2, true), 1, -1);
+        addPending(1, -1, addEnemyShip(2, true), captainType, -1);
         pushRouter();
         auto* preamble = dynamic_cast<KVCombatShipPreamble*>(topScreen());
         if (preamble != nullptr && tab != 1) {
@@ -143,6 +144,10 @@ TEST_P(CombatLayoutTest, ScreensKeepTheirTextsApart) {
         {"Encounter preamble, orders", [](CombatLayoutTest& test) { return test.preambleOnTab(1); }},
         {"Encounter preamble, ship report", [](CombatLayoutTest& test) { return test.preambleOnTab(2); }},
         {"Encounter preamble, rumors and conflicts", [](CombatLayoutTest& test) { return test.preambleOnTab(3); }},
+        // A pirate of another faction than the quadrant's: the Fight row's
+        // longest text, over its corner note.
+        {"Encounter preamble, a pirate's orders",
+         [](CombatLayoutTest& test) { return test.preambleOnTab(1, KVCaptainTypePirate); }},
         {"Ship combat, first turn", [](CombatLayoutTest& test) { return test.shipCombat(); }},
         {"Ship combat, talents", [](CombatLayoutTest& test) { return test.shipCombatGrid(2, false); }},
         {"Ship combat, small craft", [](CombatLayoutTest& test) { return test.shipCombatGrid(3, false); }},
@@ -159,7 +164,7 @@ TEST_P(CombatLayoutTest, ScreensKeepTheirTextsApart) {
         const layoutcheck::DesignSize& design = GetParam();
         std::string file = screen.name;
         std::replace_if(
-            file.begin(), file.end(), [](char c) { return c == ' ' || c == ','; }, '_');
+            file.begin(), file.end(), [](char c) { return c == ' ' || c == ',' || c == '\''; }, '_');
         const std::string shot = std::string(KELVARI_SCREENSHOT_DIR) + "/combat_" + file + "_" + design.name + ".png";
         EXPECT_TRUE(writeStageScreenshot(shot, static_cast<int>(design.width), static_cast<int>(design.height), [this] {
             frames(1);

@@ -29,6 +29,7 @@
 #include "game/market/KVZoneExchangeBuyCell.h"
 #include "game/market/KVZoneExchangeSell.h"
 #include "game/market/KVZoneExchangeSellCell.h"
+#include "models/KVEGameConflictModel.h"
 #include "models/KVERumorPlanetModel.h"
 #include "models/KVERumorZoneModel.h"
 #include "platform/GameAudio.h"
@@ -39,6 +40,7 @@
 #include "platform/device/Device.h"
 #include "platform/device/DeviceProfile.h"
 #include "tests/support/HeadlessStage.h"
+#include "ui/base/CCScrollViewHover.h"
 #include "tests/support/LayoutTable.h"
 #include "tests/support/NodeSearch.h"
 
@@ -159,6 +161,23 @@ public:
         glDeleteTextures(1, &colour);
         glDeleteFramebuffers(1, &target);
     }
+    // A trade ban between the zone's faction and another.
+    void banTradeWith(int faction) {
+        KVEGameConflictModel* ban = KVEGameConflictModel::create();
+        ban->setFactions(zone.getZone()->getFactionId(), faction);
+        ban->setTurnStarted(1);
+        ban->setTurnEnding(99999);
+        ban->setConflictType(1);
+        map->getGameDb()->insertGameConflict(ban);
+    }
+    // Whether the pane shows the trade ban's warning.
+    bool heldTradeBanShown(KVZoneExchangeScreen* screen) {
+        for (const layoutcheck::PlacedLabel& placed :
+             layoutcheck::placedLabels(screen->getPaneContent(), windowSize())) {
+            if (placed.text.find("A Trade Ban Conflict") != std::string::npos) return true;
+        }
+        return false;
+    }
     // A hold with three kinds of cargo.
     void stockThree() {
         setValue(zone, kSyntheticFood9, -6);
@@ -196,6 +215,19 @@ const ExchangeScreenState kExchangeStates[] = {
      [](ExchangeScreenFixture& f) -> engine::CCNode* {
          KVZoneExchangeSell* screen = ExchangeLayoutTest::sellWithCargo(f);
          static_cast<ExchangeLayoutTest&>(f).touchSellRow(screen, 0);
+         return screen;
+     }},
+    // The electronics made by a faction the zone's faction bans trade with:
+    // the ban's warning over the pane's Sell button.
+    {"ConsignmentUnderTradeBan",
+     [](ExchangeScreenFixture& f) -> engine::CCNode* {
+         auto& t = static_cast<ExchangeLayoutTest&>(f);
+         t.banTradeWith(3);
+         KVZoneExchangeSell* screen = ExchangeLayoutTest::sellWithCargo(f);
+         for (int row = 0; row < 3; ++row) {
+             t.touchSellRow(screen, row);
+             if (t.heldTradeBanShown(screen)) break;
+         }
          return screen;
      }},
     {"SaleReport",
@@ -269,6 +301,33 @@ TEST_P(ExchangePaneButtonTest, ThePanesButtonIsInSightAsItOpens) {
 INSTANTIATE_TEST_SUITE_P(Panes, ExchangePaneButtonTest,
                          layoutcheck::screenTableOf(kExchangeStates, {"SellAllPanel", "ConsignmentDetail", "SaleReport",
                                                                       "PurchaseTab", "BlackMarket"}),
+                         layoutcheck::TableScreenName());
+
+// A trade ban's warning says why the Sell button is dimmed: it is whole in
+// sight as the pane opens, at every size (on a tablet it stood under the
+// button, cut at the pane's foot).
+class ExchangeWarningTest : public ExchangeLayoutTest {};
+
+TEST_P(ExchangeWarningTest, ATradeBansWarningIsInSightAsThePaneOpens) {
+    const ExchangeScreenState& state = std::get<0>(GetParam());
+    const layoutcheck::DesignSize& size = std::get<1>(GetParam());
+    openAt(size);
+    auto* screen = dynamic_cast<KVZoneExchangeScreen*>(state.build(*this));
+    ASSERT_NE(screen, nullptr);
+    int warnings = 0;
+    for (const layoutcheck::PlacedLabel& placed : layoutcheck::placedLabels(screen->getPaneContent(), windowSize())) {
+        if (placed.text.find("Trade Ban Conflict is preventing") == std::string::npos) continue;
+        ++warnings;
+        const engine::CCRect whole = layoutcheck::worldBox(placed.node);
+        const engine::CCRect view = layoutcheck::worldBox(screen->getScrollView());
+        EXPECT_TRUE(whole.getMinY() >= view.getMinY() - 2 && whole.getMaxY() <= view.getMaxY() + 2)
+            << "\"" << placed.text << "\" is cut at the pane's edge, at " << size.name;
+    }
+    EXPECT_GT(warnings, 0) << "the ban is told";
+}
+
+INSTANTIATE_TEST_SUITE_P(Panes, ExchangeWarningTest,
+                         layoutcheck::screenTableOf(kExchangeStates, {"ConsignmentUnderTradeBan"}),
                          layoutcheck::TableScreenName());
 
 class ExchangeScreensTest : public ExchangeScreenFixture {};

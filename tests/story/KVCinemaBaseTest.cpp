@@ -112,8 +112,12 @@ TEST_F(KVCinemaBaseTest, NarrowScenesScaleThePortraits) {
         double scale;
         int frameWidth, textWidth;
     } cases[] = {
-        {1295, static_cast<double>(431.0f / 432.0f), 431, 1295 - 2 * 431 - 80},
-        {1296, 1.0, 432, 1296 - 2 * 432 - 80},
+        // A scene under 1296 points scales by its third; the lines keep a
+        // column of 740 points, or half of a narrower scene, the portraits
+        // drawn smaller beside it.
+        {1295, (1295 - 80 - 647) / 864.0, 290, 1295 - 2 * 284 - 80},
+        {1296, (1296 - 80 - 648) / 864.0, 290, 1296 - 2 * 284 - 80},
+        {1476, (1476 - 80 - 738) / 864.0, 333, 1476 - 2 * 329 - 80},
         {1742, 1.0, 432, 1742 - 2 * 432 - 80},
     };
     for (const auto& c : cases) {

@@ -282,7 +282,9 @@ void KVLayerCommandList::addRowChildren(CCTableViewCell* cell) {
         {kKVCommandRowTextTag, kRowTextFont, width - 124, CCPoint(114, height - kRowTextTop), CCPoint(0, 1)},
         {kKVCommandRowDisabledTextTag, kRowDisabledTextFont, width - 124, CCPoint(114, height - kRowTextTop),
          CCPoint(0, 1)},
-        {kKVCommandRowCornerTag, kRowCornerFont, width - 120, CCPoint(width - 6, 4), CCPoint(1, 0)},
+        // The corner note stands at the top right, on the title's line: at
+        // the foot a text of three lines ran under it.
+        {kKVCommandRowCornerTag, kRowCornerFont, width - 120, CCPoint(width - 6, height - 12), CCPoint(1, 1)},
     };
     for (const auto& each : labels) {
         CCLabelBMFont* made = label("", each.tag, each.font, each.width);

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "db/KWGGameDb.h"
+#include "engine/CCAffineTransform.h"
 #include "engine/CCArray.h"
 #include "engine/CCDirector.h"
 #include "engine/CCLabelBMFont.h"
@@ -166,10 +167,17 @@ void KVHoverMap::placeAtWindowPoint(const CCPoint& point, const CCPoint& windowP
     setAnchorPoint(CCPoint(right ? 1 : 0, top ? 1 : 0));
     setPosition(CCPoint(point.x + (right ? -6 : 6), point.y + (top ? -6 : 6)));
     // Moved back inside the window when it leaves it (a wide box opened near
-    // the middle of a narrow window); the parent may be scaled.
+    // the middle of a narrow window); the parent may be scaled. The frame
+    // drawn behind the content is a little larger than it, and counts too.
     CCNode* parent = getParent();
     auto toWindow = [parent](const CCPoint& p) { return parent != nullptr ? parent->convertToWorldSpace(p) : p; };
-    const engine::CCRect box = boundingBox();
+    CCSize drawn = getContentSize();
+    if (m_background != nullptr) {
+        drawn.width = std::max(drawn.width, m_background->getContentSize().width);
+        drawn.height = std::max(drawn.height, m_background->getContentSize().height);
+    }
+    const engine::CCRect box =
+        engine::CCRectApplyAffineTransform(engine::CCRect(0, 0, drawn.width, drawn.height), nodeToParentTransform());
     const CCPoint low = toWindow(box.origin);
     const CCPoint high = toWindow(CCPoint(box.getMaxX(), box.getMaxY()));
     auto shift = [](float lowEdge, float highEdge, float limit) {

@@ -64,6 +64,9 @@ const char* const kCinemaNameFont = kKVFontBodyYellow;
 // The portrait frame's width the layout is drawn for; narrower scenes scale.
 const int kCinemaFullFrameWidth = 432;
 const int kCinemaFullSceneWidth = 1296;
+// The lines' column keeps at least this many points, or
+// half of a narrower scene: the portraits beside it are drawn smaller.
+const int kCinemaLineColumn = 740;
 const float kCinemaSlideSeconds = 0.3f;
 // The speakers' groups stand this far in from the window's sides, and a
 // change of side steps them by as much: the silent side's frame then meets
@@ -187,6 +190,10 @@ bool KVCinemaBase::init(int, KVRegionMapBase* regionMap) {
     if (m_sceneWidth < kCinemaFullSceneWidth) {
         m_uiScale = static_cast<float>(m_sceneWidth / 3) / static_cast<float>(kCinemaFullFrameWidth);
     }
+    // On a phone or a tablet full-size portraits left the lines a narrow
+    // column, whose tall cards pushed the first one off the top.
+    const int column = std::min(kCinemaLineColumn, m_sceneWidth / 2);
+    m_uiScale = std::min(m_uiScale, static_cast<double>(m_sceneWidth - 80 - column) / (2.0 * kCinemaFullFrameWidth));
     m_frameWidth = static_cast<int>(m_uiScale * kCinemaFullFrameWidth);
     m_textWidth = m_sceneWidth - 2 * m_frameWidth - 80;
 
@@ -493,11 +500,14 @@ void KVCinemaBase::placePortrait(Speaker& speaker) {
     }
 
     // A change of side steps the speaker towards the middle at full size
-    // and the other side back towards its edge at 90 percent.
+    // and the other side back towards its edge at 90 percent. The groups'
+    // parts are already drawn at the scene's scale: the groups' own scale is
+    // relative to it (scaled by it again, a narrow scene's silent side
+    // shrank twice).
     const bool sideChanged = m_rightSpeaking != right;
     const float towardsLeft = right ? -kCinemaSpeakerMargin : kCinemaSpeakerMargin;
-    if (sideChanged && shownBefore) group->runAction(cinemaSlide(towardsLeft, scale));
-    if (sideChanged && otherPortrait) otherGroup->runAction(cinemaSlide(towardsLeft, scale * 0.9f));
+    if (sideChanged && shownBefore) group->runAction(cinemaSlide(towardsLeft, 1.0f));
+    if (sideChanged && otherPortrait) otherGroup->runAction(cinemaSlide(towardsLeft, 0.9f));
     m_rightSpeaking = right;
 }
 
