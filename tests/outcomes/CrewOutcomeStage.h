@@ -24,8 +24,9 @@
 #include "tests/outcomes/CrewResultRows.h"
 #include "tests/outcomes/ScreenRowTexts.h"
 #include "tests/support/map/CrewFightRows.h"
+#include "tests/support/map/KeptSaveFixture.h"
 
-class CrewOutcomeStage : public CombatStage {
+class CrewOutcomeStage : public KeptSaveFixture<CombatStage> {
 public:
     using Where = CrewResult::Where;
     static constexpr Where Ground = CrewResult::Ground;
