@@ -20,7 +20,7 @@
 #include "game/outcomes/KVCombatResolutionVictoryCrew.h"
 #include "models/KVEGameShipModel.h"
 #include "models/RowText.h"
-#include "tests/combat/CombatStage.h"
+#include "tests/support/combat/CombatStage.h"
 #include "tests/outcomes/CrewResultRows.h"
 #include "tests/outcomes/ScreenRowTexts.h"
 #include "tests/support/map/CrewFightRows.h"

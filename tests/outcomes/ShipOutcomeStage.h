@@ -22,7 +22,7 @@
 #include "models/KVETalentModel.h"
 #include "models/KVXGameDataModel.h"
 #include "models/RowText.h"
-#include "tests/combat/CombatStage.h"
+#include "tests/support/combat/CombatStage.h"
 #include "tests/outcomes/ScreenRowTexts.h"
 #include "tests/support/map/KeptSaveFixture.h"
 

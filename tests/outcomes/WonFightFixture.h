@@ -19,8 +19,8 @@
 #include "models/KVEGameShipModel.h"
 #include "models/KVEMapQuadrantModel.h"
 #include "models/RowText.h"
-#include "tests/combat/CombatStage.h"
-#include "tests/combat/FightRows.h"
+#include "tests/support/combat/CombatStage.h"
+#include "tests/support/combat/FightRows.h"
 #include "tests/support/map/KeptSaveFixture.h"
 #include "tests/support/map/LaunchedGameFixture.h"
 
