@@ -31,7 +31,7 @@
 #include "models/KVEMapZoneModel.h"
 #include "rules/GameLabels.h"
 #include "rules/path/KVEArray.h"
-#include "tests/combat/CombatStage.h"
+#include "tests/support/combat/CombatStage.h"
 #include "engine/layoutcheck/LayoutCheck.h"
 #include "tests/support/NodeSearch.h"
 #include "tests/support/zone/TownZone.h"

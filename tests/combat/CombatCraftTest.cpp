@@ -4,7 +4,7 @@
 // instead of flying without anyone aboard.
 #include <gtest/gtest.h>
 
-#include "CombatStage.h"
+#include "tests/support/combat/CombatStage.h"
 #include "db/KWGGameDb.h"
 #include "engine/CCArray.h"
 #include "engine/CCPoolManager.h"

@@ -6,7 +6,7 @@
 // row is left.
 #include <gtest/gtest.h>
 
-#include "CombatStage.h"
+#include "tests/support/combat/CombatStage.h"
 #include "engine/CCArray.h"
 #include "engine/CCDirector.h"
 #include "engine/CCPoolManager.h"

@@ -12,7 +12,7 @@
 #include <gtest/gtest.h>
 
 #include "FightAlone.h"
-#include "FightRows.h"
+#include "tests/support/combat/FightRows.h"
 #include "SeededCraftFight.h"
 #include "db/KWGGameDb.h"
 #include "engine/CCArray.h"

@@ -11,7 +11,7 @@
 
 #include <gtest/gtest.h>
 
-#include "FightRows.h"
+#include "tests/support/combat/FightRows.h"
 #include "db/KWGGameDb.h"
 #include "game/combat/KVCombatShipLoader.h"
 #include "game/combat/KVFightShipFigure.h"

@@ -8,7 +8,7 @@
 
 #include <gtest/gtest.h>
 
-#include "CombatStage.h"
+#include "tests/support/combat/CombatStage.h"
 #include "db/KWGGameDb.h"
 #include "engine/CCArray.h"
 #include "engine/CCDirector.h"

@@ -7,7 +7,7 @@
 
 #include <gtest/gtest.h>
 
-#include "CombatStage.h"
+#include "tests/support/combat/CombatStage.h"
 #include "game/combat/KVCombatShipPreamble.h"
 #include "db/KWGGameDb.h"
 #include "engine/CCArray.h"

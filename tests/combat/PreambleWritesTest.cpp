@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "FightRows.h"
+#include "tests/support/combat/FightRows.h"
 #include "db/KWGGameDb.h"
 #include "engine/CCArray.h"
 #include "game/combat/KVPreambleOrders.h"

@@ -11,7 +11,7 @@
 #include <set>
 #include <vector>
 
-#include "FightRows.h"
+#include "tests/support/combat/FightRows.h"
 #include "game/combat/KVShipCombatAction.h"
 
 class KVRegionMap;

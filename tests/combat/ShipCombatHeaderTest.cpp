@@ -11,7 +11,7 @@
 
 #include <gtest/gtest.h>
 
-#include "CombatStage.h"
+#include "tests/support/combat/CombatStage.h"
 #include "engine/CCActionManager.h"
 #include "engine/CCArray.h"
 #include "engine/CCLabelBMFont.h"

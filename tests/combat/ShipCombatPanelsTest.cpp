@@ -10,7 +10,7 @@
 
 #include <gtest/gtest.h>
 
-#include "CombatStage.h"
+#include "tests/support/combat/CombatStage.h"
 #include "db/KVXCoreDb.h"
 #include "engine/CCArray.h"
 #include "engine/CCDictionary.h"

@@ -8,8 +8,8 @@
 
 #include <gtest/gtest.h>
 
-#include "CombatStage.h"
-#include "FightRows.h"
+#include "tests/support/combat/CombatStage.h"
+#include "tests/support/combat/FightRows.h"
 #include "SeededShipFight.h"
 #include "db/KWGDataDb.h"
 #include "engine/CCArray.h"

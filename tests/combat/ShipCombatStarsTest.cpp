@@ -9,7 +9,7 @@
 
 #include <gtest/gtest.h>
 
-#include "CombatStage.h"
+#include "tests/support/combat/CombatStage.h"
 #include "engine/CCActionManager.h"
 #include "engine/CCArray.h"
 #include "engine/CCDirector.h"

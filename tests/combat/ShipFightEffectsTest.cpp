@@ -7,7 +7,7 @@
 
 #include <gtest/gtest.h>
 
-#include "CombatStage.h"
+#include "tests/support/combat/CombatStage.h"
 #include "engine/CCArray.h"
 #include "engine/CCDirector.h"
 #include "engine/CCLabelBMFont.h"

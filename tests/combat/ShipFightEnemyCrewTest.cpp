@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "CombatStage.h"
+#include "tests/support/combat/CombatStage.h"
 #include "db/KWGGameDb.h"
 #include "engine/CCDictionary.h"
 #include "game/combat/KVCombatShip.h"

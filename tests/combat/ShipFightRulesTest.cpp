@@ -11,7 +11,7 @@
 #include <gtest/gtest.h>
 
 #include "FightAlone.h"
-#include "FightRows.h"
+#include "tests/support/combat/FightRows.h"
 #include "SeededShipFight.h"
 #include "db/KWGDataDb.h"
 #include "db/KWGGameDb.h"

@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-#include "CombatStage.h"
+#include "tests/support/combat/CombatStage.h"
 #include "db/KWGGameDb.h"
 #include "engine/CCArray.h"
 #include "engine/CCString.h"

@@ -12,8 +12,8 @@
 
 #include <gtest/gtest.h>
 
-#include "CombatStage.h"
-#include "FightRows.h"
+#include "tests/support/combat/CombatStage.h"
+#include "tests/support/combat/FightRows.h"
 #include "SeededCraftFight.h"
 #include "db/KWGGameDb.h"
 #include "engine/CCArray.h"

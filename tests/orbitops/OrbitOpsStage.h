@@ -9,12 +9,13 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/map/KeptSaveFixture.h"
 #include "tests/support/map/LaunchedGameStage.h"
 
 class KVWorldOrbitDelegate;
 class KVWorldOrbitOps;
 
-class OrbitOpsStage : public LaunchedGameStage<> {
+class OrbitOpsStage : public KeptSaveFixture<LaunchedGameStage<>> {
 protected:
     // The world's delegate goes before the game it stands in.
     void beforeGameCloses() override { world.reset(); }

@@ -20,12 +20,13 @@
 #include "game/outcomes/KVCombatResolutionVictoryCrew.h"
 #include "models/KVEGameShipModel.h"
 #include "models/RowText.h"
-#include "tests/combat/CombatStage.h"
+#include "tests/support/combat/CombatStage.h"
 #include "tests/outcomes/CrewResultRows.h"
 #include "tests/outcomes/ScreenRowTexts.h"
 #include "tests/support/map/CrewFightRows.h"
+#include "tests/support/map/KeptSaveFixture.h"
 
-class CrewOutcomeStage : public CombatStage {
+class CrewOutcomeStage : public KeptSaveFixture<CombatStage> {
 public:
     using Where = CrewResult::Where;
     static constexpr Where Ground = CrewResult::Ground;

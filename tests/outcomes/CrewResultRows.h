@@ -10,7 +10,7 @@
 #include "game/map/KVRegionMap.h"
 #include "models/KVEGameShipModel.h"
 #include "models/RowText.h"
-#include "tests/combat/FightRows.h"
+#include "tests/support/combat/FightRows.h"
 #include "tests/support/map/CrewFightRows.h"
 
 // Result rows as one line, each row's end and quote escaped, the way a

@@ -22,7 +22,7 @@
 #include "engine/CCArray.h"
 #include "models/KVECaptainsLogModel.h"
 #include "models/RowText.h"
-#include "tests/combat/FightRows.h"
+#include "tests/support/combat/FightRows.h"
 
 constexpr int kSeededConscriptSeed = 3301;
 constexpr int kPressGangTalentType = 740;

@@ -17,7 +17,7 @@
 
 #include "game/map/KVMapShipSprite.h"
 #include "models/KVEGameCharacterModel.h"
-#include "tests/combat/FightRows.h"
+#include "tests/support/combat/FightRows.h"
 
 constexpr int kSeededDrawSeed = 8081;
 constexpr int kDrawnFight = 3;

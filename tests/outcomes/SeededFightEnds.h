@@ -19,7 +19,7 @@
 #include <gtest/gtest.h>
 
 #include "models/RowText.h"
-#include "tests/combat/FightRows.h"
+#include "tests/support/combat/FightRows.h"
 
 constexpr int kSeededFightEndSeed = 4177;
 constexpr int kSeededFightEndLeaveSeed = 9311;

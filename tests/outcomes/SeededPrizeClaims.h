@@ -27,7 +27,7 @@
 #include "models/KVEMapZoneModel.h"
 #include "models/KVERegionModel.h"
 #include "models/RowText.h"
-#include "tests/combat/FightRows.h"
+#include "tests/support/combat/FightRows.h"
 
 constexpr int kSeededPrizeSeed = 2718;
 constexpr int kSeededPrizeWarhawk = 178;

@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/combat/FightRows.h"
+#include "tests/support/combat/FightRows.h"
 #include "game/map/KVMapShipSprite.h"
 #include "game/map/KVRegionMap.h"
 #include "models/KVEGameShipModel.h"

@@ -28,7 +28,7 @@
 #include "models/KVETalentModel.h"
 #include "models/KVXGameDataModel.h"
 #include "models/RowText.h"
-#include "tests/combat/FightRows.h"
+#include "tests/support/combat/FightRows.h"
 
 constexpr int kSeededTalentsSeed = 5150;
 

@@ -22,10 +22,11 @@
 #include "models/KVETalentModel.h"
 #include "models/KVXGameDataModel.h"
 #include "models/RowText.h"
-#include "tests/combat/CombatStage.h"
+#include "tests/support/combat/CombatStage.h"
 #include "tests/outcomes/ScreenRowTexts.h"
+#include "tests/support/map/KeptSaveFixture.h"
 
-class ShipOutcomeStage : public CombatStage {
+class ShipOutcomeStage : public KeptSaveFixture<CombatStage> {
 protected:
     static constexpr int kEnemyFaction = 2;
 

@@ -19,8 +19,9 @@
 #include "models/KVEGameShipModel.h"
 #include "models/KVEMapQuadrantModel.h"
 #include "models/RowText.h"
-#include "tests/combat/CombatStage.h"
-#include "tests/combat/FightRows.h"
+#include "tests/support/combat/CombatStage.h"
+#include "tests/support/combat/FightRows.h"
+#include "tests/support/map/KeptSaveFixture.h"
 #include "tests/support/map/LaunchedGameFixture.h"
 
 // The result rows as the screen lists them, "title: text" a line.
@@ -32,7 +33,7 @@ public:
     }
 };
 
-class WonFightFixture : public LaunchedGameFixture<CombatRegionMap> {
+class WonFightFixture : public KeptSaveFixture<LaunchedGameFixture<CombatRegionMap>> {
 protected:
     void SetUp() override {
         ASSERT_NO_FATAL_FAILURE(LaunchedGameFixture<CombatRegionMap>::SetUp());

@@ -1,4 +1,4 @@
-#include "FightRows.h"
+#include "tests/support/combat/FightRows.h"
 
 #include "db/KWGGameDb.h"
 #include "engine/CCArray.h"

@@ -1,6 +1,6 @@
-#include "CombatStage.h"
+#include "tests/support/combat/CombatStage.h"
 
-#include "FightRows.h"
+#include "tests/support/combat/FightRows.h"
 
 #include "db/KWGGameDb.h"
 #include "engine/CCArray.h"
