@@ -233,8 +233,7 @@ bool reachModalOver(engine::CCTouchHandler* handler, CCMenuItem* item) {
     }
     const engine::CCSize window = engine::CCDirector::sharedDirector()->getWinSize();
     const engine::CCRect box = reachWorldBox(node);
-    if (box.origin.x > 1 || box.origin.y > 1 || box.getMaxX() < window.width - 1 ||
-        box.getMaxY() < window.height - 1) {
+    if (box.origin.x > 1 || box.origin.y > 1 || box.getMaxX() < window.width - 1 || box.getMaxY() < window.height - 1) {
         return false;
     }
     engine::CCTouchDelegate* claimer = nullptr;
