@@ -204,6 +204,29 @@ engine::CCNode* topmostTarget(const std::vector<engine::CCNode*>& found) {
     return pressed(found.back());
 }
 
+engine::CCPoint boxCentre(const engine::CCRect& box) {
+    return engine::CCPoint(box.origin.x + box.size.width / 2, box.origin.y + box.size.height / 2);
+}
+
+// Of the found nodes under group, the one whose centre lies nearest the
+// anchor's (a grid holds every slot's heading and card side by side); the
+// topmost of equals. Null when none lies under group.
+engine::CCNode* nearestUnder(const std::vector<engine::CCNode*>& found, engine::CCNode* group,
+                             engine::CCNode* anchor) {
+    const engine::CCPoint centre = boxCentre(worldBox(anchor));
+    engine::CCNode* nearest = nullptr;
+    float best = 0;
+    for (auto it = found.rbegin(); it != found.rend(); ++it) {
+        if (!isUnder(*it, group)) continue;
+        const float distance = engine::pointDistance(centre, boxCentre(worldBox(*it)));
+        if (nearest == nullptr || distance < best) {
+            nearest = *it;
+            best = distance;
+        }
+    }
+    return nearest;
+}
+
 }  // namespace
 
 bool ScreenText::find(const std::string& text, float* x, float* y) {
@@ -220,12 +243,11 @@ bool ScreenText::findWithin(const std::string& text, const std::string& within, 
     if (anchors.empty()) return false;
     std::vector<engine::CCNode*> found;
     collectCaptioned(runningScene(), text, WordPictures(text), found);
-    for (engine::CCNode* group = anchors.back(); group != nullptr; group = group->getParent()) {
-        for (auto it = found.rbegin(); it != found.rend(); ++it) {
-            if (isUnder(*it, group)) {
-                scriptCentre(pressed(*it), x, y);
-                return true;
-            }
+    engine::CCNode* anchor = anchors.back();
+    for (engine::CCNode* group = anchor; group != nullptr; group = group->getParent()) {
+        if (engine::CCNode* nearest = nearestUnder(found, group, anchor)) {
+            scriptCentre(pressed(nearest), x, y);
+            return true;
         }
     }
     return false;

@@ -80,6 +80,34 @@ TEST_F(ScreenTextTest, ACaptionBesideAnotherIsTheOneInTheirNearestGroup) {
     EXPECT_FALSE(platform::ScreenText::findWithin("Orbit", "Braydon Zone", &x, &y));
 }
 
+// The save slots' grid holds every slot's heading and card side by side:
+// the Save of "Empty Slot #1" is the one nearest that heading, not the
+// grid's last.
+TEST_F(ScreenTextTest, ACaptionBesideAnotherInOneGroupIsTheNearestToIt) {
+    engine::CCNode* grid = engine::CCNode::create();
+    show(grid);
+    struct Slot {
+        const char* heading;
+        float x;
+        float y;
+    };
+    const Slot slots[] = {{"Empty Slot #1", 300, 600}, {"Empty Slot #2", 700, 600},
+                          {"Empty Slot #3", 300, 300}, {"Empty Slot #4", 700, 300}};
+    for (const Slot& slot : slots) {
+        label(slot.heading, slot.x, slot.y, grid);
+        engine::CCNode* card = engine::CCNode::create();
+        card->setPosition(engine::CCPoint(slot.x, slot.y - 150));
+        grid->addChildKeepZ(card);
+        label("Save", 0, 0, card);
+    }
+    for (const Slot& slot : slots) {
+        float x = 0, y = 0;
+        ASSERT_TRUE(platform::ScreenText::findWithin("Save", slot.heading, &x, &y)) << slot.heading;
+        EXPECT_FLOAT_EQ(x, slot.x) << slot.heading;
+        EXPECT_FLOAT_EQ(y, designHeight() - (slot.y - 150)) << slot.heading;
+    }
+}
+
 // By its hover's title, or by the word its picture shows when the screen
 // names it.
 TEST_F(ScreenTextTest, APictureButtonIsFoundByItsCaption) {
