@@ -19,6 +19,7 @@
 #include "platform/PictureWords.h"
 #include "platform/ScreenText.h"
 #include "ui/hovers/KVHover.h"
+#include "ui/hovers/KVXHoverLayer.h"
 
 namespace uitest {
 namespace {
@@ -240,6 +241,7 @@ struct BesideCase {
     bool secondButton;       // a stepper's plus button right of the words
     bool named;              // the button has a caption of its own
     bool pressesButton;      // the tap goes to the button, not the words
+    bool sameHover = false;  // the words' hover carries the button's caption
 };
 
 // clang-format off
@@ -251,6 +253,9 @@ const BesideCase kBesideCases[] = {
     {"under the words",        kUnderTheWords, 30,  false, false, false},
     {"one of two buttons",     30,             30,  true,  false, false},
     {"named otherwise",        30,             30,  false, true,  false},
+    // The captain's name and its pencil: both "Rename Captain".
+    {"named as the words' hover, far off",   500, 30,  true, true, true,  true},
+    {"named as the words' hover, elsewhere", 500, 130, true, true, false, true},
 };
 // clang-format on
 
@@ -279,7 +284,13 @@ TEST_F(ScreenTextTest, AnIconButtonIsPressedByTheLabelBesideIt) {
         const float buttonX = c.buttonX == kUnderTheWords ? wordsX : c.buttonX;
         engine::CCMenuItemSprite* icon = button(buttonX, c.buttonY);
         if (c.named) icon->setCaption("Music Muted");
-        if (c.secondButton) button(2 * wordsX, 30);
+        engine::CCMenuItemSprite* second = c.secondButton ? button(2 * wordsX, 30) : nullptr;
+        if (second != nullptr && c.sameHover) second->setCaption("Music Louder");
+        if (c.sameHover) {
+            KVXHoverLayer* hovers = KVXHoverLayer::create();
+            row->addChildKeepZ(hovers);
+            hovers->addHover(words, KVHover::create("Music Muted", "Turns the music off.", "", 0, ""));
+        }
 
         float x = 0, y = 0;
         ASSERT_TRUE(platform::ScreenText::find("Music On", &x, &y));
