@@ -240,8 +240,7 @@ engine::CCPoint boxCentre(const engine::CCRect& box) {
 // Of the found nodes under group, the one whose centre lies nearest the
 // anchor's (a grid holds every slot's heading and card side by side); the
 // topmost of equals. Null when none lies under group.
-engine::CCNode* nearestUnder(const std::vector<engine::CCNode*>& found, engine::CCNode* group,
-                             engine::CCNode* anchor) {
+engine::CCNode* nearestUnder(const std::vector<engine::CCNode*>& found, engine::CCNode* group, engine::CCNode* anchor) {
     const engine::CCPoint centre = boxCentre(worldBox(anchor));
     engine::CCNode* nearest = nullptr;
     float best = 0;

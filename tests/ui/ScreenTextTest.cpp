@@ -92,8 +92,10 @@ TEST_F(ScreenTextTest, ACaptionBesideAnotherInOneGroupIsTheNearestToIt) {
         float x;
         float y;
     };
-    const Slot slots[] = {{"Empty Slot #1", 300, 600}, {"Empty Slot #2", 700, 600},
-                          {"Empty Slot #3", 300, 300}, {"Empty Slot #4", 700, 300}};
+    const Slot slots[] = {{"Empty Slot #1", 300, 600},
+                          {"Empty Slot #2", 700, 600},
+                          {"Empty Slot #3", 300, 300},
+                          {"Empty Slot #4", 700, 300}};
     for (const Slot& slot : slots) {
         label(slot.heading, slot.x, slot.y, grid);
         engine::CCNode* card = engine::CCNode::create();
