@@ -167,20 +167,49 @@ std::vector<engine::CCMenuItem*> shownButtonsOf(engine::CCNode* group) {
     return buttons;
 }
 
-// The icon button a label names from beside it (the options' "Music On"
-// right of its note): the one button of the label's group, nameless, on
-// the label's line and no further from it than its own width, where a tap
-// on the words themselves would miss it. None for other labels.
+// Whether a layer of hovers on the running scene gives node this caption.
+bool captionedSo(engine::CCNode* node, const std::string& caption, engine::CCNode* from) {
+    if (from == nullptr) return false;
+    if (auto* index = dynamic_cast<engine::CCCaptionIndex*>(from)) {
+        std::vector<engine::CCNode*> named;
+        index->collectCaptioned(caption, named);
+        if (std::find(named.begin(), named.end(), node) != named.end()) return true;
+    }
+    engine::CCArray* children = from->getChildren();
+    for (unsigned int i = 0; children != nullptr && i < children->count(); ++i) {
+        if (captionedSo(node, caption, static_cast<engine::CCNode*>(children->objectAtIndex(i)))) return true;
+    }
+    return false;
+}
+
+// The icon button a label names from beside it, on the label's line in the
+// label's group, where a tap on the words themselves would miss it: the
+// group's one button, nameless and no further from the words than its own
+// width (the options' "Music On" right of its note), or the one whose
+// caption the words' own hover carries (the captain's name and its pencil,
+// both "Rename Captain", however short the name). None for other labels.
 engine::CCMenuItem* buttonBeside(engine::CCLabelBMFont* label) {
     const std::vector<engine::CCMenuItem*> buttons = shownButtonsOf(label->getParent());
-    if (buttons.size() != 1 || !buttons.front()->getCaption().empty()) return nullptr;
     const engine::CCRect words = worldBox(label);
-    const engine::CCRect button = worldBox(buttons.front());
-    const bool sameLine = words.getMinY() < button.getMaxY() && button.getMinY() < words.getMaxY();
-    const float gap = std::max(button.getMinX() - words.getMaxX(), words.getMinX() - button.getMaxX());
     const engine::CCPoint centre(words.origin.x + words.size.width / 2, words.origin.y + words.size.height / 2);
-    const bool near = gap <= button.size.width && !button.containsPoint(centre);
-    return sameLine && near ? buttons.front() : nullptr;
+    const auto beside = [&](engine::CCMenuItem* item) {
+        const engine::CCRect button = worldBox(item);
+        return words.getMinY() < button.getMaxY() && button.getMinY() < words.getMaxY() &&
+               !button.containsPoint(centre);
+    };
+    if (buttons.size() == 1 && buttons.front()->getCaption().empty() && beside(buttons.front())) {
+        const engine::CCRect button = worldBox(buttons.front());
+        const float gap = std::max(button.getMinX() - words.getMaxX(), words.getMinX() - button.getMaxX());
+        return gap <= button.size.width ? buttons.front() : nullptr;
+    }
+    engine::CCMenuItem* named = nullptr;
+    for (engine::CCMenuItem* item : buttons) {
+        const std::string caption = item->getCaption();
+        if (caption.empty() || !beside(item) || !captionedSo(label, caption, runningScene())) continue;
+        if (named != nullptr) return nullptr;
+        named = item;
+    }
+    return named;
 }
 
 // Where a tap on a found node goes: to the icon button beside a label
@@ -204,6 +233,28 @@ engine::CCNode* topmostTarget(const std::vector<engine::CCNode*>& found) {
     return pressed(found.back());
 }
 
+engine::CCPoint boxCentre(const engine::CCRect& box) {
+    return engine::CCPoint(box.origin.x + box.size.width / 2, box.origin.y + box.size.height / 2);
+}
+
+// Of the found nodes under group, the one whose centre lies nearest the
+// anchor's (a grid holds every slot's heading and card side by side); the
+// topmost of equals. Null when none lies under group.
+engine::CCNode* nearestUnder(const std::vector<engine::CCNode*>& found, engine::CCNode* group, engine::CCNode* anchor) {
+    const engine::CCPoint centre = boxCentre(worldBox(anchor));
+    engine::CCNode* nearest = nullptr;
+    float best = 0;
+    for (auto it = found.rbegin(); it != found.rend(); ++it) {
+        if (!isUnder(*it, group)) continue;
+        const float distance = engine::pointDistance(centre, boxCentre(worldBox(*it)));
+        if (nearest == nullptr || distance < best) {
+            nearest = *it;
+            best = distance;
+        }
+    }
+    return nearest;
+}
+
 }  // namespace
 
 bool ScreenText::find(const std::string& text, float* x, float* y) {
@@ -220,12 +271,11 @@ bool ScreenText::findWithin(const std::string& text, const std::string& within, 
     if (anchors.empty()) return false;
     std::vector<engine::CCNode*> found;
     collectCaptioned(runningScene(), text, WordPictures(text), found);
-    for (engine::CCNode* group = anchors.back(); group != nullptr; group = group->getParent()) {
-        for (auto it = found.rbegin(); it != found.rend(); ++it) {
-            if (isUnder(*it, group)) {
-                scriptCentre(pressed(*it), x, y);
-                return true;
-            }
+    engine::CCNode* anchor = anchors.back();
+    for (engine::CCNode* group = anchor; group != nullptr; group = group->getParent()) {
+        if (engine::CCNode* nearest = nearestUnder(found, group, anchor)) {
+            scriptCentre(pressed(nearest), x, y);
+            return true;
         }
     }
     return false;

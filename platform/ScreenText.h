@@ -2,6 +2,7 @@
 // topmost shown label that reads that text (its lines joined by spaces), or
 // the topmost shown picture button or node whose hover is titled so or whose
 // picture shows those words. A label that names the icon button beside it
+// (the one button of its group, nameless, or the one its own hover names)
 // stands for that button. Scripted runs tap controls by their caption this
 // way, so a script does not depend on where a screen happens to lay them out.
 #pragma once
@@ -16,8 +17,9 @@ public:
     // script coordinates are; false when no shown label reads the text.
     static bool find(const std::string& text, float* x, float* y);
     // The same, looked for beside another caption: in the nearest group of
-    // nodes around the caption `within` that holds the text (the "Land" of
-    // one zone's card, say).
+    // nodes around the caption `within` that holds the text, the one nearest
+    // that caption (the "Land" of one zone's card, the Save of one slot of
+    // a grid holding them all).
     static bool findWithin(const std::string& text, const std::string& within, float* x, float* y);
 };
 

@@ -945,7 +945,9 @@ std::vector<std::string> coveredButtons(CCNode* root, const engine::CCSize& wind
             if (coversWindow(piece.box, screen, tolerance)) beneath = true;
             covers.push_back(&piece);
         }
-        if (beneath || covers.empty()) continue;
+        // Under a modal question the screen's buttons are out of reach, as
+        // they should be while it is up; the question's own are checked.
+        if (beneath || covers.empty() || liesUnderModal(button)) continue;
         if (sight == nullptr) sight = std::make_unique<LayoutCheckSight>(root, screen);
         std::vector<const DrawnPiece*> seenCovers;
         for (const DrawnPiece* piece : covers) {

@@ -21,8 +21,11 @@
 //   - a shown, enabled button whose centre, or more than half of whose box,
 //     lies under other pieces drawn over it (its own caption and icon, the
 //     pieces centred on it no larger than it, aside); a button under a
-//     piece that covers the whole window lies on a screen beneath and is
-//     left alone (see coveredButtons, and TapReach.h for the touches).
+//     piece that covers the whole window lies on a screen beneath, and one
+//     under a modal layer (a question whose catcher takes every touch of
+//     the window ahead of the button) lies out of reach: both are left
+//     alone, the question's own buttons not (see coveredButtons, and
+//     TapReach.h for the touches).
 // A label and its drop shadow (the same text drawn again a few points off)
 // are one text, not an overlap. Labels on a tile map count only for what the
 // window shows of them: the map pans to the rest. A label only counts where
@@ -109,8 +112,9 @@ std::vector<std::string> layoutFaults(engine::CCNode* root, const engine::CCSize
 std::vector<std::string> pictureFaults(engine::CCNode* root, const engine::CCSize& window, float tolerance = 1.5f);
 
 // The shown, enabled buttons of root's scene that other pieces drawn over
-// them hide at their centre or over more than half of their box; one line
-// each (part of layoutFaults).
+// them hide at their centre or over more than half of their box, those
+// under a modal layer (liesUnderModal, TapReach.h) aside; one line each
+// (part of layoutFaults).
 std::vector<std::string> coveredButtons(engine::CCNode* root, const engine::CCSize& window, float tolerance = 1.5f);
 
 // Whether a piece drawn over node covers the whole window (a screen's

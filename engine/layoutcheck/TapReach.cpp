@@ -187,6 +187,74 @@ bool reachSceneButtons(CCNode* root, std::vector<CCMenuItem*>& buttons) {
 
 }  // namespace
 
+namespace {
+
+// A finger at a world point, for asking a layer whether it answers there.
+engine::CCTouch* reachTouchAt(const CCPoint& point) {
+    auto* touch = new engine::CCTouch();
+    touch->autorelease();
+    touch->setTouchInfo(4, 0, point.x, engine::CCDirector::sharedDirector()->getWinSize().height - point.y);
+    return touch;
+}
+
+// Whether a menu takes a touch at point: an item of its, drawn or clear,
+// lies there (a clear catcher draws nothing and still takes the touch).
+bool reachTakesAt(CCMenu* menu, const CCPoint& point) {
+    return menu->isEnabled() && menu->isTouchEnabled() && menu->findItemAtTouch(reachTouchAt(point)) != nullptr;
+}
+
+// Whether a menu takes a touch anywhere in the window: at its centre and
+// a few points in from each corner (the catcher round a modal question).
+bool reachTakesEverywhere(CCMenu* menu) {
+    const engine::CCSize window = engine::CCDirector::sharedDirector()->getWinSize();
+    constexpr float kIn = 2;
+    const CCPoint points[] = {CCPoint(window.width / 2, window.height / 2), CCPoint(kIn, kIn),
+                              CCPoint(window.width - kIn, kIn), CCPoint(kIn, window.height - kIn),
+                              CCPoint(window.width - kIn, window.height - kIn)};
+    for (const CCPoint& point : points) {
+        if (!reachTakesAt(menu, point)) return false;
+    }
+    return true;
+}
+
+// Whether the handler, served before the button's menu, is a modal layer
+// over the button: it swallows what it takes, is drawn over the button and
+// takes every touch of the window there (a menu answering everywhere, or a
+// layer as large as the window that claims the button's touch).
+bool reachModalOver(engine::CCTouchHandler* handler, CCMenuItem* item) {
+    auto* targeted = dynamic_cast<engine::CCTargetedTouchHandler*>(handler);
+    auto* node = dynamic_cast<CCNode*>(handler->getDelegate());
+    if (targeted == nullptr || !targeted->isSwallowsTouches() || node == nullptr || !node->isRunning() ||
+        !engine::CCTouchReach::isDrawnAbove(node, item)) {
+        return false;
+    }
+    if (auto* menu = dynamic_cast<CCMenu*>(node)) {
+        return reachTakesAt(menu, reachCentre(item)) && reachTakesEverywhere(menu);
+    }
+    const engine::CCSize window = engine::CCDirector::sharedDirector()->getWinSize();
+    const engine::CCRect box = reachWorldBox(node);
+    if (box.origin.x > 1 || box.origin.y > 1 || box.getMaxX() < window.width - 1 || box.getMaxY() < window.height - 1) {
+        return false;
+    }
+    engine::CCTouchDelegate* claimer = nullptr;
+    reachPress(reachCentre(item), [&](engine::CCTouch* touch) { claimer = reachClaimer(touch); });
+    return claimer == handler->getDelegate();
+}
+
+}  // namespace
+
+bool liesUnderModal(CCMenuItem* button) {
+    engine::CCTouchDispatcher* dispatcher = engine::CCDirector::sharedDirector()->getTouchDispatcher();
+    CCMenu* menu = button != nullptr ? reachMenuOf(button) : nullptr;
+    engine::CCArray* handlers = dispatcher != nullptr ? dispatcher->getTargetedHandlers() : nullptr;
+    for (unsigned int i = 0; menu != nullptr && handlers != nullptr && i < handlers->count(); ++i) {
+        auto* handler = static_cast<engine::CCTouchHandler*>(handlers->objectAtIndex(i));
+        if (handler->getDelegate() == menu) return false;
+        if (reachModalOver(handler, button)) return true;
+    }
+    return false;
+}
+
 std::vector<CCMenuItem*> pressableButtons(CCNode* root) {
     std::vector<CCMenuItem*> all;
     if (root != nullptr) reachCollectButtons(root, all);

@@ -22,6 +22,13 @@ namespace layoutcheck {
 // some size, in a running menu that takes touches; in tree order.
 std::vector<engine::CCMenuItem*> pressableButtons(engine::CCNode* root);
 
+// Whether a modal layer lies over button: a layer served before the
+// button's menu, drawn over it, that swallows every touch of the window
+// (the catcher round a question, which cancels it on a tap outside its
+// panel). The button is on the screen under the question: out of reach
+// while it is up, which is sound, and neither covered nor taken.
+bool liesUnderModal(engine::CCMenuItem* button);
+
 // A button as the check's lines name it: where its centre lies and the
 // words it shows.
 std::string buttonName(engine::CCNode* button);

@@ -41,6 +41,7 @@
 #include "models/RowText.h"
 #include "platform/GameAudio.h"
 #include "rules/GameFormat.h"
+#include "ui/base/CCScrollViewHover.h"
 #include "ui/base/KVStyle.h"
 #include "ui/base/SceneFade.h"
 #include "ui/builder/KWGInterfaceBuilder.h"
@@ -315,6 +316,19 @@ void KVZoneMissionRun::showStepDescription(const std::string& extraText, const s
 }
 
 // ---- Keys, entry and exit
+
+engine::CCNode* KVZoneMissionRun::getMoreLinesSign() {
+    return getTabPane() != nullptr ? getTabPane()->getChildByTag(kMoreLinesSignTag) : nullptr;
+}
+
+void KVZoneMissionRun::scrollViewDidScroll(engine::extension::CCScrollView* view) {
+    KVLayerCommandList::scrollViewDidScroll(view);
+    // The lines run from the top: an offset below 0 leaves lines under the view.
+    engine::CCNode* sign = getMoreLinesSign();
+    if (sign != nullptr && view == getScrollView()) {
+        sign->setVisible(view->getContentOffset().y < -0.5f);
+    }
+}
 
 void KVZoneMissionRun::keyReleased(int keyCode) {
     if (regionMap->shortcutOption(keyCode) == kRunCargoShortcut && hudBar != nullptr) {

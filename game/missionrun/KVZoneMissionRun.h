@@ -127,6 +127,10 @@ public:
     void showEndPanel();
     void continueTapped(engine::CCObject* sender);
     void plotCourseTapped(engine::CCObject* sender);
+    // The words beside the end panel's buttons that say more lines lie
+    // below (tagged so in the tab pane); null while every line shows.
+    static constexpr int kMoreLinesSignTag = 9973;
+    engine::CCNode* getMoreLinesSign();
 
     // ---- Story blocks of the step, run after the current frame
     void playLossBlock();
@@ -142,6 +146,7 @@ public:
     // ---- Engine and input hooks
     void onEnterTransitionDidFinish() override;
     void keyReleased(int keyCode) override;
+    void scrollViewDidScroll(engine::extension::CCScrollView* view) override;
 
 protected:
     KVZoneMissionRun() = default;

@@ -33,6 +33,8 @@
 #include "models/KVERumorZoneModel.h"
 #include "models/KVXGameDataModel.h"
 #include "models/RowText.h"
+#include "ui/base/CCScrollViewHover.h"
+#include "ui/base/KVStyle.h"
 #include "rules/GameLabels.h"
 #include "rules/RumorTexts.h"
 #include "rules/StandingTexts.h"
@@ -307,10 +309,21 @@ void KVZoneMissionRun::showEndPanel() {
     // The buttons stay in sight under the lines, however many there are.
     const engine::CCSize view(pane.width - 20, pane.height - 10 - kPanesButtonsHeight);
     const engine::CCPoint panelAt = getPanel()->getPosition();
+    const float linesHeight = static_cast<float>(column->getTotalHeight());
     resetScrollView(
-        getInfoContent(), view, engine::CCSize(view.width, static_cast<float>(column->getTotalHeight())),
+        getInfoContent(), view, engine::CCSize(view.width, linesHeight),
         engine::CCPoint(getInnerOrigin().x + 10 + panelAt.x, getInnerOrigin().y + panelAt.y + kPanesButtonsHeight));
     buttons->setPosition(engine::CCPoint(0, 6));
+    // Lines past the view's foot (a phone's short pane): the button row says
+    // so until the list is scrolled to its end.
+    if (linesHeight > view.height + 0.5f) {
+        engine::CCLabelBMFont* sign = label("More lines below: scroll the list", -1, kKVFontBodySmallBlue, 0);
+        sign->setAnchorPoint(engine::CCPoint(0, 0.5f));
+        sign->setPosition(engine::CCPoint(20, 32));
+        getTabPane()->addChild(sign, 5, kMoreLinesSignTag);
+        panesAppear(sign, lastDelay);
+        getScrollView()->setDelegate(this);
+    }
     getTabPane()->addChildWithZ(buttons, 5);
     canLeave = true;
     if (hudBar != nullptr) {

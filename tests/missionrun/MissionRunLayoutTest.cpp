@@ -16,12 +16,16 @@
 #include "engine/CCMenu.h"
 #include "engine/CCMenuItemSprite.h"
 #include "engine/CCSprite.h"
+#include "engine/extensions/CCScrollView.h"
 #include "engine/extensions/CCTableView.h"
+#include "engine/layoutcheck/LayoutCheck.h"
+#include "engine/layoutcheck/TapReach.h"
 #include "game/missionrun/KVMissionApproachBuilders.h"
 #include "game/missionrun/KVZoneMissionRun.h"
 #include "models/KVEGameMissionStepModel.h"
 #include "models/GameRandom.h"
 #include "tests/support/LayoutTable.h"
+#include "ui/base/CCScrollViewHover.h"
 #include "tests/support/NodeSearch.h"
 
 namespace {
@@ -160,6 +164,48 @@ INSTANTIATE_TEST_SUITE_P(MissionRunScreens, MissionRunEndLines,
                          layoutcheck::screenTableOf(kMissionRunScreens,
                                                     {"MissionRunEndPlotCourse", "MissionRunEndContinue",
                                                      "MissionRunEndPalace"}),
+                         layoutcheck::TableScreenName());
+
+// Lines that run past the end panel's view (a phone's short pane) leave
+// the button row saying more lines lie below, until the list is scrolled
+// to its end; lines that all show leave no such words.
+class MissionRunEndMoreLines : public MissionRunLayout {};
+
+TEST_P(MissionRunEndMoreLines, TheButtonRowSaysWhenLinesLieBelow) {
+    ASSERT_NO_FATAL_FAILURE(open(std::get<1>(GetParam())));
+    auto* run = dynamic_cast<KVZoneMissionRun*>(std::get<0>(GetParam()).build(*this));
+    ASSERT_NE(run, nullptr);
+    // At the desktop's size every line of the step's result shows.
+    if (std::string(std::get<1>(GetParam()).name) == "desktop") {
+        EXPECT_EQ(run->getMoreLinesSign(), nullptr) << "every line shows";
+    }
+
+    // Twelve lines more than any size's pane holds, the panel shown again.
+    for (engine::CCArray* parts : {run->getResultLines(), run->getResultIcons()}) {
+        for (unsigned int i = 0; i < parts->count(); ++i) {
+            static_cast<engine::CCNode*>(parts->objectAtIndex(i))->removeFromParentAndCleanup(true);
+        }
+    }
+    for (int i = 0; i < 12; ++i) {
+        run->addResultLine("We gained +2 Rep with the dockside traders for the crates we left.", "",
+                           "fonts/kvx_font_body_italics.fnt");
+    }
+    run->showEndPanel();
+    advance(6.0f);
+    engine::CCNode* sign = run->getMoreLinesSign();
+    ASSERT_NE(sign, nullptr);
+    EXPECT_TRUE(sign->isVisible());
+    EXPECT_TRUE(layoutcheck::showsOnScreen(sign, run, windowSize()));
+    layoutcheck::keepPictureAndCheckLayout(KELVARI_SCREENSHOT_DIR "/missionrun", "MissionRunEndMoreLines",
+                                           std::get<1>(GetParam()), run, [this] { frame(); });
+    engine::extension::CCScrollView* view = run->getScrollView();
+    view->setContentOffset(engine::CCPoint(0, 0), false);
+    frames(1);
+    EXPECT_FALSE(sign->isVisible()) << "scrolled to the last line";
+}
+
+INSTANTIATE_TEST_SUITE_P(MissionRunScreens, MissionRunEndMoreLines,
+                         layoutcheck::screenTableOf(kMissionRunScreens, {"MissionRunEndContinue"}),
                          layoutcheck::TableScreenName());
 
 }  // namespace

@@ -137,5 +137,37 @@ TEST_F(KVELinearLayerTest, WithoutColumnsCellsStackAndFollowAColumnBlock) {
     EXPECT_EQ(layer->getTotalHeight(), 160);
 }
 
+// The ship hover queues its title and lines with addNode around a block of
+// effect columns: each row goes under the one before it and under the
+// block, never at the layout's origin over the first.
+TEST_F(KVELinearLayerTest, NodesQueuedOnColumnsStackUnderWhatIsPlaced) {
+    KVELinearLayerColumns* layer = KVELinearLayerColumns::create();
+    layer->setSpacing(5);
+    CCNode* title = box(300, 30);
+    CCNode* line = box(500, 20);
+    layer->addNode(title);
+    layer->addNode(line);
+    layer->setColumnsWidth(400);
+    layer->reset(2);
+    CCNode* left = box(190, 60);
+    CCNode* right = box(190, 40);
+    layer->addCell(left, 1);
+    layer->addCell(right, 2);
+    layer->clear();
+    CCNode* last = box(200, 25);
+    layer->addNode(last);
+    EXPECT_EQ(layer->getTotalHeight(), 35 + 25 + 65 + 30);
+    show(layer);
+    EXPECT_EQ(layer->getChildrenCount(), 5u);
+    EXPECT_TRUE(title->getPosition().equals(CCPoint(0, -5)));
+    EXPECT_TRUE(line->getPosition().equals(CCPoint(0, -40)));
+    EXPECT_TRUE(left->getPosition().equals(CCPoint(0, -65)));
+    EXPECT_TRUE(right->getPosition().equals(CCPoint(195, -65)));
+    EXPECT_TRUE(last->getPosition().equals(CCPoint(0, -130)));
+    EXPECT_TRUE(last->getAnchorPoint().equals(CCPoint(0, 1)));
+    EXPECT_EQ(layer->getWidth(), 500);
+    EXPECT_EQ(layer->getHeight(), layer->getTotalHeight() + layer->getSpacing());
+}
+
 }  // namespace
 }  // namespace uitest

@@ -80,6 +80,24 @@ public:
             show(made, z);
         }
     }
+    // A question's frame over the screen at z, as the game's dialogs draw
+    // one; with catches, round it a clear catcher as large as the window
+    // that takes every tap outside the question's own buttons (which are
+    // served at kQuestionPriority) to cancel it.
+    engine::extension::CCScale9Sprite* question(float x, float y, float width, float height, int z, bool catches) {
+        if (catches) {
+            engine::CCSprite* clear = engine::CCSprite::createWithSpriteFrameName("clear.png");
+            clear->setOpacity(0);
+            auto* area = engine::CCMenuItemSprite::create(clear, nullptr, nullptr, nullptr, nullptr);
+            area->setContentSize(windowSize());
+            engine::CCMenu* catcher = engine::CCMenu::create(area, nullptr);
+            catcher->setPosition(CCPoint(windowSize().width / 2, windowSize().height / 2));
+            catcher->setTouchPriority(kQuestionPriority + 1);
+            show(catcher, z);
+        }
+        return panel(x, y, width, height, z);
+    }
+    static constexpr int kQuestionPriority = -2001;
     engine::CCSprite* picture(const char* frame, float x, float y, int z, engine::CCNode* parent = nullptr) {
         engine::CCSprite* made = engine::CCSprite::createWithSpriteFrameName(frame);
         place(made, x, y, z, parent);
@@ -185,6 +203,32 @@ const PiecesCase kPiecesCases[] = {
          t.text("Lieutenant Oro Vasquez-Tamberlaine", 460, 400, 2);
      },
      "cut by the frame [400,380 120x40] it sits on"},
+    // Select Combat Crew's slots under the understaffed team's question: out
+    // of reach while it is up, its own Yes and No in reach on its frame.
+    {"ButtonsUnderAModalQuestion",
+     [](LayoutCheckPiecesTest& t) {
+         t.button(400, 300, 1);
+         t.button(800, 300, 1);
+         t.question(150, 200, 800, 250, 5, true);
+         t.button(550, 260, 6, LayoutCheckPiecesTest::kQuestionPriority);
+     },
+     nullptr},
+    // The question's own button is checked as any other.
+    {"AModalQuestionsOwnButtonUnderAPicture",
+     [](LayoutCheckPiecesTest& t) {
+         t.button(400, 300, 1);
+         t.question(150, 200, 800, 250, 5, true);
+         t.button(750, 260, 6, LayoutCheckPiecesTest::kQuestionPriority);
+         t.panel(640, 220, 220, 80, 7);
+     },
+     "the button at 750, 260 lies under the framed box [640,220 220x80] at its centre"},
+    // A frame that lets taps past it to the screen covers what it lies on.
+    {"AButtonUnderAFrameThatCatchesNoTap",
+     [](LayoutCheckPiecesTest& t) {
+         t.button(400, 300, 1);
+         t.question(150, 200, 800, 250, 5, false);
+     },
+     "the button at 400, 300 lies under the framed box [150,200 800x250] at its centre"},
     // A screen opened over another hides the buttons beneath it.
     {"AScreenOverButtons",
      [](LayoutCheckPiecesTest& t) {

@@ -19,6 +19,7 @@
 #include "platform/PictureWords.h"
 #include "platform/ScreenText.h"
 #include "ui/hovers/KVHover.h"
+#include "ui/hovers/KVXHoverLayer.h"
 
 namespace uitest {
 namespace {
@@ -78,6 +79,36 @@ TEST_F(ScreenTextTest, ACaptionBesideAnotherIsTheOneInTheirNearestGroup) {
     EXPECT_FLOAT_EQ(x, 1200);
     EXPECT_FALSE(platform::ScreenText::findWithin("Land", "Rubicon", &x, &y));
     EXPECT_FALSE(platform::ScreenText::findWithin("Orbit", "Braydon Zone", &x, &y));
+}
+
+// The save slots' grid holds every slot's heading and card side by side:
+// the Save of "Empty Slot #1" is the one nearest that heading, not the
+// grid's last.
+TEST_F(ScreenTextTest, ACaptionBesideAnotherInOneGroupIsTheNearestToIt) {
+    engine::CCNode* grid = engine::CCNode::create();
+    show(grid);
+    struct Slot {
+        const char* heading;
+        float x;
+        float y;
+    };
+    const Slot slots[] = {{"Empty Slot #1", 300, 600},
+                          {"Empty Slot #2", 700, 600},
+                          {"Empty Slot #3", 300, 300},
+                          {"Empty Slot #4", 700, 300}};
+    for (const Slot& slot : slots) {
+        label(slot.heading, slot.x, slot.y, grid);
+        engine::CCNode* card = engine::CCNode::create();
+        card->setPosition(engine::CCPoint(slot.x, slot.y - 150));
+        grid->addChildKeepZ(card);
+        label("Save", 0, 0, card);
+    }
+    for (const Slot& slot : slots) {
+        float x = 0, y = 0;
+        ASSERT_TRUE(platform::ScreenText::findWithin("Save", slot.heading, &x, &y)) << slot.heading;
+        EXPECT_FLOAT_EQ(x, slot.x) << slot.heading;
+        EXPECT_FLOAT_EQ(y, designHeight() - (slot.y - 150)) << slot.heading;
+    }
 }
 
 // By its hover's title, or by the word its picture shows when the screen
@@ -212,6 +243,7 @@ struct BesideCase {
     bool secondButton;       // a stepper's plus button right of the words
     bool named;              // the button has a caption of its own
     bool pressesButton;      // the tap goes to the button, not the words
+    bool sameHover = false;  // the words' hover carries the button's caption
 };
 
 // clang-format off
@@ -223,6 +255,9 @@ const BesideCase kBesideCases[] = {
     {"under the words",        kUnderTheWords, 30,  false, false, false},
     {"one of two buttons",     30,             30,  true,  false, false},
     {"named otherwise",        30,             30,  false, true,  false},
+    // The captain's name and its pencil: both "Rename Captain".
+    {"named as the words' hover, far off",   500, 30,  true, true, true,  true},
+    {"named as the words' hover, elsewhere", 500, 130, true, true, false, true},
 };
 // clang-format on
 
@@ -251,7 +286,13 @@ TEST_F(ScreenTextTest, AnIconButtonIsPressedByTheLabelBesideIt) {
         const float buttonX = c.buttonX == kUnderTheWords ? wordsX : c.buttonX;
         engine::CCMenuItemSprite* icon = button(buttonX, c.buttonY);
         if (c.named) icon->setCaption("Music Muted");
-        if (c.secondButton) button(2 * wordsX, 30);
+        engine::CCMenuItemSprite* second = c.secondButton ? button(2 * wordsX, 30) : nullptr;
+        if (second != nullptr && c.sameHover) second->setCaption("Music Louder");
+        if (c.sameHover) {
+            KVXHoverLayer* hovers = KVXHoverLayer::create();
+            row->addChildKeepZ(hovers);
+            hovers->addHover(words, KVHover::create("Music Muted", "Turns the music off.", "", 0, ""));
+        }
 
         float x = 0, y = 0;
         ASSERT_TRUE(platform::ScreenText::find("Music On", &x, &y));

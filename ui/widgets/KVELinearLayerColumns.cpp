@@ -104,6 +104,19 @@ void KVELinearLayerColumns::addCell(CCNode* node, int column) {
     } else {
         stackCell(node);
     }
+    keepCell(node);
+}
+
+void KVELinearLayerColumns::addNode(CCNode* node) {
+    if (node == nullptr) {
+        return;
+    }
+    node->setAnchorPoint(CCPoint(0, 1));
+    stackCell(node);
+    keepCell(node);
+}
+
+void KVELinearLayerColumns::keepCell(CCNode* node) {
     m_cells->addObject(node);
     applySize();
 }

@@ -1,9 +1,10 @@
 // A layout of cells in a given number of columns, each column growing
 // downwards on its own, with blocks of columns stacked under one another
 // (reset starts a new block under everything placed so far). Cells are
-// placed as they are added; the totalHeight of the linear layer tells the
-// caller how tall the whole layout is. Equipment, talent and crew panels
-// lay their cards out with it.
+// placed as they are added, and so are rows queued with addNode, under all
+// placed so far; the totalHeight of the linear layer tells the caller how
+// tall the whole layout is. Equipment, talent and crew panels and the ship
+// hover lay their cards out with it.
 #pragma once
 
 #include <vector>
@@ -36,10 +37,12 @@ public:
     virtual void setRowTop(int top);
 
     // Changes: start a block of columns under what is placed; go back to
-    // stacking; place a cell now in column 1..count (other values: the first).
+    // stacking; place a cell now in column 1..count (other values: the first);
+    // place a node now under everything placed (a row across the columns).
     void reset(int columns);
     void clear();
     void addCell(engine::CCNode* node, int column);
+    void addNode(engine::CCNode* node) override;
 
     // Entering the stage the first time adds the placed cells.
     void onEnter() override;
@@ -48,6 +51,8 @@ protected:
     KVELinearLayerColumns();
 
 private:
+    // Keeps a placed cell to add on entering and sizes the layer round it.
+    void keepCell(engine::CCNode* node);
     void stackCell(engine::CCNode* node);
     void placeInColumn(engine::CCNode* node, int column);
 
