@@ -79,14 +79,8 @@ protected:
             conflict->setFactions(own, rival);
             maker.setConflict(conflict);
             if (jumpPay >= 0) maker.setJumpPay(jumpPay);
-            maker.retain();
-            if (kept != nullptr) kept->release();
-            kept = &maker;
+            keepMaker(maker);
         };
-    }
-    void TearDown() override {
-        if (kept != nullptr) kept->release();
-        TemplateMissionFixture::TearDown();
     }
     int gathering(const std::string& column, int id) {
         return number("SELECT " + column + " FROM GameMissionStep WHERE missionId = " + std::to_string(id) +
@@ -96,7 +90,6 @@ protected:
         return number("SELECT counterMax FROM GameMissionSegment WHERE missionId = " + std::to_string(id) +
                       " ORDER BY _id LIMIT 1;");
     }
-    KVMissionFactory* kept = nullptr;
 };
 
 TEST_F(IntelTemplatesTest, EachTypeGathersAtTheStartZoneAndGoesOnAsItSays) {
@@ -134,7 +127,7 @@ TEST_F(IntelTemplatesTest, EachTypeGathersAtTheStartZoneAndGoesOnAsItSays) {
         // 715 and 717 end their route on a zone with no step: rival space for
         // 715, the mission faction's for 717.
         if (c.type == 715 || c.type == 717) {
-            engine::CCArray* route = kept->getRouteZones();
+            engine::CCArray* route = lastMaker->getRouteZones();
             ASSERT_EQ(route->count(), 2u);
             auto* last = static_cast<KVEMapZoneModel*>(route->lastObject());
             EXPECT_EQ(last->getFactionId(), c.type == 715 ? rival : own);

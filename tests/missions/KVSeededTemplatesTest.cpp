@@ -53,15 +53,7 @@ class SeededTemplatesTest : public TemplateMissionFixture {
 protected:
     void SetUp() override {
         TemplateMissionFixture::SetUp();
-        prepare = [this](KVMissionFactory& maker) {
-            maker.retain();
-            if (lastMaker != nullptr) lastMaker->release();
-            lastMaker = &maker;
-        };
-    }
-    void TearDown() override {
-        if (lastMaker != nullptr) lastMaker->release();
-        TemplateMissionFixture::TearDown();
+        prepare = [this](KVMissionFactory& maker) { keepMaker(maker); };
     }
     // The mission's figures, then the digest of all its texts.
     std::string line(int type, int seed, int id) {
@@ -106,7 +98,6 @@ protected:
         return "ifnull((SELECT group_concat(r, ' ') FROM (SELECT " + joinColumns(columns, "'/'") + " AS r FROM " +
                table + " WHERE missionId = " + missionId + " ORDER BY _id)), '')";
     }
-    KVMissionFactory* lastMaker = nullptr;
 };
 
 std::vector<int> templateTypes() {

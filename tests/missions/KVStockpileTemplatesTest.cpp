@@ -51,14 +51,8 @@ protected:
     void payBonusOnly() {
         prepare = [this](KVMissionFactory& maker) {
             maker.getContact()->setMissionPaymentFactor(0.0f);
-            maker.retain();
-            if (lastMaker != nullptr) lastMaker->release();
-            lastMaker = &maker;
+            keepMaker(maker);
         };
-    }
-    void TearDown() override {
-        if (lastMaker != nullptr) lastMaker->release();
-        TemplateMissionFixture::TearDown();
     }
     std::vector<int> numbers(const std::string& column, const std::string& table, int id) {
         std::vector<int> values;
@@ -84,7 +78,6 @@ protected:
         }
         return legs;
     }
-    KVMissionFactory* lastMaker = nullptr;
 };
 
 int stockBonus(const StockpileCase& c, int good, int units) {

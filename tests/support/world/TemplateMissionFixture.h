@@ -97,6 +97,19 @@ protected:
     static int spreadSeed(int n) { return static_cast<int>((static_cast<uint32_t>(n) * 2654435761u) >> 1); }
     int zoneFaction(int zoneId) { return map->getGameDb()->readMapZone(zoneId)->getFactionId(); }
 
+    void TearDown() override {
+        if (lastMaker != nullptr) lastMaker->release();
+        lastMaker = nullptr;
+        MissionSaveFixture::TearDown();
+    }
+    // Keeps the factory of the latest build (and lets the one before go),
+    // for what it counted (its legs, its conflict): from a prepare step.
+    void keepMaker(KVMissionFactory& maker) {
+        maker.retain();
+        if (lastMaker != nullptr) lastMaker->release();
+        lastMaker = &maker;
+    }
+
     // Run on the factory just before the template builds (a conflict, a
     // contact's pay factor); empty for none.
     std::function<void(KVMissionFactory&)> prepare;
@@ -107,4 +120,6 @@ protected:
     int requestKind = 0;
     int requestId = 0;
     int tier = 0;
+    // The factory keepMaker kept last; null when none was kept.
+    KVMissionFactory* lastMaker = nullptr;
 };
