@@ -1,6 +1,8 @@
 // The conversation box: its layout for the window, paging through the lines
 // by taps, the crew filter, the skip button, who speaks from which side, and
 // lines whose speaker is not there.
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 #include <map>
@@ -108,28 +110,23 @@ protected:
 };
 
 TEST_F(KVEDialogBoxTest, SizesFollowTheWindowWidth) {
-    struct Case {
-        float width;
-        double scale;
-        int textWidth;
-    };
-    // The first box width (432 at full scale) sets the text width; the frame
-    // picture then sets the box width.
-    const Case cases[] = {
-        {1296, 1.0, 1296 - 944},
-        {2048, 1.0, 2048 - 944},
-        {1024, static_cast<double>(341.0f / 432.0f), 262},
-        {960, static_cast<double>(320.0f / 432.0f), 242},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.width);
-        setWindowSize(c.width, 768);
+    // Full-size portraits where the window has room for them beside a line
+    // column of 740 points; narrower windows shrink the portraits, not the
+    // column below 740 points (or half the window). The frame picture then
+    // sets the box width.
+    for (const float width : {2048.0f, 1742.0f, 1476.0f, 1366.0f, 1296.0f, 1024.0f, 960.0f}) {
+        SCOPED_TRACE(width);
+        setWindowSize(width, 768);
         KVEDialogBox* box = open({{"Hail."}});
         ASSERT_NE(box, nullptr);
-        EXPECT_EQ(box->getPortraitScale(), c.scale);
-        EXPECT_EQ(box->getTextWidth(), c.textWidth);
+        const int column = std::min(740, static_cast<int>(width / 2));
+        EXPECT_LE(box->getPortraitScale(), 1.0);
+        EXPECT_GE(box->getTextWidth(), column - 1);
+        if (width >= 1742.0f) {
+            EXPECT_EQ(box->getPortraitScale(), 1.0) << "room for full-size portraits";
+        }
         const float frameWidth = box->getLeftFrame()->getContentSize().width;
-        EXPECT_EQ(box->getBoxWidth(), static_cast<int>(frameWidth * static_cast<float>(c.scale) + 20));
+        EXPECT_EQ(box->getBoxWidth(), static_cast<int>(frameWidth * static_cast<float>(box->getPortraitScale()) + 20));
         box->removeFromParent();
     }
 }

@@ -50,6 +50,10 @@ const char* const kNameFont = kKVFontBodyYellow;
 
 // The frame width the layout is drawn for; narrower windows scale it down.
 const int kFullBoxWidth = 432;
+// The narrowest column the lines are given where the window allows it.
+const int kLineColumn = 740;
+// The page counter's height over the window's foot, above the tap prompt's.
+const float kPageLabelY = 116;
 const float kTapDelay = 0.5f;
 const float kSlideSeconds = 0.3f;
 const int kEntryZ = 9;
@@ -153,6 +157,11 @@ bool KVEDialogBox::init(CCArray* lines, KVEDialogBoxDelegate* delegate, KVRegion
 
     const int third = static_cast<int>(win.width / 3);
     m_scale = third >= kFullBoxWidth ? 1.0 : static_cast<double>(static_cast<float>(third) / kFullBoxWidth);
+    // On a phone or a tablet full-size portraits left the lines a column of
+    // a third of the window: the portraits give way to a column of at least
+    // kLineColumn points (or half the window).
+    const int column = std::min(kLineColumn, static_cast<int>(win.width / 2));
+    m_scale = std::min(m_scale, static_cast<double>(win.width - 80 - column) / (2.0 * kFullBoxWidth));
     m_boxWidth = static_cast<int>(m_scale * kFullBoxWidth);
     m_textWidth = static_cast<int>(win.width - 2 * m_boxWidth - 80);
 
@@ -211,7 +220,7 @@ void KVEDialogBox::buildSides(float width, float height) {
     m_page = 1;
     m_pageLabel = label("", -1, kLineFont, width);
     m_pageLabel->setAnchorPoint(CCPoint(0.5f, 0.5f));
-    m_pageLabel->setPosition(CCPoint(width / 2, 108));
+    m_pageLabel->setPosition(CCPoint(width / 2, kPageLabelY));
     addChildWithZ(m_pageLabel, 10);
     updatePageLabel();
 
