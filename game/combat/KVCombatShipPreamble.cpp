@@ -23,7 +23,6 @@
 #include "engine/extensions/CCTableView.h"
 #include "game/combat/KVCombatDelegate.h"
 #include "game/combat/KVCombatShipLoader.h"
-#include "game/combat/KVOutcomeReports.h"
 #include "game/combat/KVRegionMapOutcomeGame.h"
 #include "game/combat/KVShipOutcomeSetup.h"
 #include "game/combat/KVXenoArrival.h"
@@ -102,19 +101,6 @@ KVEGenericTableItem* tabItem(const char* title, const char* text, const char* ic
     item->setItemId(tab);
     return item;
 }
-
-// The result rows a rule reports, kept in order for the preamble to list.
-struct ReportedRows : KVOutcomeReports {
-    struct Row {
-        std::string title;
-        std::string text;
-        std::string icon;
-    };
-    std::vector<Row> rows;
-    void addReport(const std::string& title, const std::string& text, const std::string& icon) override {
-        rows.push_back({title, text, icon});
-    }
-};
 
 }  // namespace
 
@@ -237,7 +223,6 @@ void KVCombatShipPreamble::addHud() {
 // rule marks the fight's row until the encounter is resolved.
 void KVCombatShipPreamble::applyXenoArrival() {
     KVRegionMapOutcomeGame game(regionMap);
-    ReportedRows reports;
     KVShipOutcomeSetup setup;
     setup.gameDb = getGameDb();
     setup.gameData = getGameData();
@@ -245,13 +230,9 @@ void KVCombatShipPreamble::applyXenoArrival() {
     setup.enemyRank = enemyFactionRank;
     setup.enemyFactionId = enemyShip->getShip()->getFactionId();
     setup.game = &game;
-    setup.reports = &reports;
-    if (!KVXenoArrival(setup).applyOnce()) {
-        return;
-    }
-    regionMap->commitGame();
-    for (const ReportedRows::Row& row : reports.rows) {
-        addResultRow(KVPreambleResultInfo, row.title, row.text, row.icon);
+    setup.reports = this;
+    if (KVXenoArrival(setup).applyOnce()) {
+        regionMap->commitGame();
     }
 }
 
@@ -476,6 +457,10 @@ void KVCombatShipPreamble::addResultRow(int code, const std::string& title, cons
                                         const std::string& icon) {
     KVEGenericTableItem* row = KVPreambleOrders::makeRow(code, 1, title, text, icon, false);
     resultRows->addObject(row);
+}
+
+void KVCombatShipPreamble::addReport(const std::string& title, const std::string& text, const std::string& icon) {
+    addResultRow(KVPreambleResultInfo, title, text, icon);
 }
 
 bool KVCombatShipPreamble::hasOrder(int order) {

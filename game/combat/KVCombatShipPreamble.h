@@ -11,6 +11,7 @@
 
 #include <string>
 
+#include "game/combat/KVOutcomeReports.h"
 #include "game/combat/KVPreambleOrders.h"
 #include "ui/base/KVEMenuBoxDelegate.h"
 #include "ui/base/KVLayerCommandList.h"
@@ -30,7 +31,7 @@ class KVMapShipSprite;
 class KVRegionMap;
 class KVRegionMapHudEverywhere;
 
-class KVCombatShipPreamble : public KVLayerCommandList, public KVEMenuBoxDelegate {
+class KVCombatShipPreamble : public KVLayerCommandList, public KVEMenuBoxDelegate, public KVOutcomeReports {
 public:
     // ---- Creation (resTypeId, the row's, is not used)
     static KVCombatShipPreamble* create(KVCombatDelegate* combatDelegate, KVRegionMap* regionMap, int resTypeId);
@@ -116,6 +117,8 @@ private:
     // Stores the row, commits and pops back to the router.
     void storeAndLeave();
     void addResultRow(int code, const std::string& title, const std::string& text, const std::string& icon);
+    // A row a rule reports (the xeno's arrival), listed as information.
+    void addReport(const std::string& title, const std::string& text, const std::string& icon) override;
     bool hasOrder(int order);
     // The information tabs.
     void buildShipReport();
