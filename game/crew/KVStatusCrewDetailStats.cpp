@@ -513,9 +513,7 @@ void KVStatusCrewDetail::placeMoreBelowSigns(bool more) {
 }
 
 void KVStatusCrewDetail::scrollViewDidScroll(engine::extension::CCScrollView* view) {
-    // The content runs from the top: an offset below 0 leaves rows under
-    // the view.
-    const bool below = view->getContentOffset().y < -0.5f;
+    const bool below = leavesMoreBelow(view);
     engine::CCArray* children = m_frameLayer->getChildren();
     for (unsigned int i = 0; children != nullptr && i < children->count(); ++i) {
         auto* child = static_cast<CCNode*>(children->objectAtIndex(i));

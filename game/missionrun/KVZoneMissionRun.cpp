@@ -323,10 +323,9 @@ engine::CCNode* KVZoneMissionRun::getMoreLinesSign() {
 
 void KVZoneMissionRun::scrollViewDidScroll(engine::extension::CCScrollView* view) {
     KVLayerCommandList::scrollViewDidScroll(view);
-    // The lines run from the top: an offset below 0 leaves lines under the view.
     engine::CCNode* sign = getMoreLinesSign();
     if (sign != nullptr && view == getScrollView()) {
-        sign->setVisible(view->getContentOffset().y < -0.5f);
+        sign->setVisible(leavesMoreBelow(view));
     }
 }
 

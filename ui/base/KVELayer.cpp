@@ -360,6 +360,10 @@ void KVELayer::attachScrollView(engine::CCNode* content, const CCSize& viewSize,
     }
 }
 
+bool KVELayer::leavesMoreBelow(engine::extension::CCScrollView* view) {
+    return view != nullptr && view->getContentOffset().y < -0.5f;
+}
+
 void KVELayer::resetScrollView(engine::CCNode* content, const CCSize& viewSize, const CCSize& contentSize,
                                const CCPoint& position) {
     content->setContentSize(contentSize);

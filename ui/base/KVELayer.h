@@ -18,6 +18,7 @@ class CCTouch;
 class CCObject;
 namespace extension {
 class CCScale9Sprite;
+class CCScrollView;
 }  // namespace extension
 }  // namespace engine
 
@@ -119,6 +120,9 @@ public:
                          const engine::CCPoint& position);
     void fitScrollView(engine::CCNode* content, const engine::CCSize& area, float verticalMargin,
                        float horizontalMargin);
+    // Whether a view whose content runs from the top leaves some of it under
+    // its foot (its offset is below 0): what the "more below" signs show by.
+    static bool leavesMoreBelow(engine::extension::CCScrollView* view);
 
 protected:
     KVELayer();

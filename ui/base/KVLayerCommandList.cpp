@@ -486,9 +486,8 @@ void KVLayerCommandList::fitTableToWholeRows() {
 }
 
 void KVLayerCommandList::scrollViewDidScroll(engine::extension::CCScrollView* view) {
-    // Rows run from the top: an offset below 0 leaves rows under the view.
     if (m_moreBelowSign != nullptr && view == m_tableView) {
-        m_moreBelowSign->setVisible(view->getContentOffset().y < -0.5f);
+        m_moreBelowSign->setVisible(leavesMoreBelow(view));
     }
 }
 
