@@ -43,9 +43,8 @@ namespace {
 constexpr int kCommandWilderness = 9;
 constexpr int kCommandTabBoxTag = 3006;
 constexpr int kCommandHexHolderZ = 20;
-// The tab marker's size on its tab and how far its pulse hops up.
+// The tab marker's size on its tab.
 constexpr float kTabMarkerScale = 0.5f;
-constexpr float kTabMarkerHop = 6;
 
 // The three info tabs of a compact screen: value, frame stem.
 struct CommandInfoTab {
@@ -213,7 +212,7 @@ CCNode* KVZone::addMarkerInside(CCNode* button) {
     if (marker == nullptr) return nullptr;
     marker->setScale(kTabMarkerScale);
     const float half = marker->getContentSize().height * kTabMarkerScale / 2;
-    marker->setPosition(CCPoint(half + 1, button->getContentSize().height - half - kTabMarkerHop - 1));
+    marker->setPosition(CCPoint(half + 1, button->getContentSize().height - half - kKWGHexMarkerHop - 1));
     return marker;
 }
 

@@ -49,8 +49,6 @@ constexpr float kTaskH = 121;
 constexpr int kTaskExchangeKind = 10;
 constexpr int kTaskTitleTag = 100;
 constexpr int kTaskSummaryTag = 10;
-// How high a service's marker hops over its picture (the builder's hop).
-constexpr float kTaskMarkerHop = 6;
 constexpr int kTaskPriceTag = 2000;
 const char* const kTaskTitleFont = kKVFontModalTitle;
 const char* const kTaskTextFont = kKVFontBodySmallBlue;
@@ -564,7 +562,7 @@ void KVZone::keepMarkerOnTile(CCNode* picture, float tileHeight) {
     CCNode* marker = picture->getChildByTag(kKWGTagHexHighlight);
     if (marker == nullptr) return;
     const float pictureFoot = picture->getPositionY() - picture->getContentSize().height / 2;
-    const float highest = tileHeight - marker->getContentSize().height / 2 - kTaskMarkerHop - 1 - pictureFoot;
+    const float highest = tileHeight - marker->getContentSize().height / 2 - kKWGHexMarkerHop - 1 - pictureFoot;
     marker->setPositionY(std::min(marker->getPositionY(), highest));
 }
 

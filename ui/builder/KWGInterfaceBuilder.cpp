@@ -259,8 +259,6 @@ Verdict combatVerdict(int ours, int theirs) {
 // ---- progress bars --------------------------------------------------------
 
 const CCRect kBarInsets(11, 11, 1, 2);
-// The highest a hex-menu marker hops.
-constexpr float kMarkerHop = 6;
 
 struct BarKind {
     const char* fill;
@@ -1453,7 +1451,8 @@ void KWGInterfaceBuilder::addHexHighlight(CCNode* node, bool highlight) {
     const CCSize holder = node->getContentSize();
     if (holder.width > 0 && holder.height > 0) {
         at.x = std::max(at.x, markerSize.width / 2);
-        at.y = std::max(markerSize.height / 2, std::min(at.y, holder.height - markerSize.height / 2 - kMarkerHop));
+        at.y =
+            std::max(markerSize.height / 2, std::min(at.y, holder.height - markerSize.height / 2 - kKWGHexMarkerHop));
     }
     marker->setPosition(at);
     marker->setAnchorPoint(CCPoint(0.5f, 0.5f));
@@ -1464,7 +1463,7 @@ void KWGInterfaceBuilder::addHexHighlight(CCNode* node, bool highlight) {
                   : static_cast<engine::CCFiniteTimeAction*>(engine::CCEaseIn::create(move, 1));
     };
     marker->runAction(engine::CCRepeatForever::create(engine::CCSequence::create(
-        engine::CCDelayTime::create(1.2f), hop(0.2f, kMarkerHop, true), hop(0.2f, -kMarkerHop, false),
+        engine::CCDelayTime::create(1.2f), hop(0.2f, kKWGHexMarkerHop, true), hop(0.2f, -kKWGHexMarkerHop, false),
         hop(0.12f, 3, true), hop(0.12f, -3, false), hop(0.12f, 1, true), hop(0.12f, -1, false), nullptr)));
 }
 

@@ -70,9 +70,9 @@ constexpr int kKWGTagPanelTitle = 662212;
 constexpr int kKWGTagPanelFooter = 662213;
 // Children of a progress bar.
 constexpr int kKWGTagBarBorder = 10;
-// The fill of a slim bar, inside its track.
-constexpr int kKWGTagBarFill = 11;
 constexpr int kKWGTagBarOverflow = 100;
+// The highest a hex-menu button's marker hops over where it stands.
+constexpr float kKWGHexMarkerHop = 6;
 constexpr int kKWGTagBarOverflowHead = 101;
 constexpr int kKWGTagBarHead = 200;
 constexpr int kKWGTagBarHighlight = 500;
