@@ -31,6 +31,7 @@
 #include "rules/activity/KVRegionMapBase.h"
 #include "ui/base/KVEDialogBoxDelegate.h"
 #include "ui/base/KVStyle.h"
+#include "ui/base/KVLineColumn.h"
 #include "ui/base/KVSkipButton.h"
 
 using engine::CCArray;
@@ -50,8 +51,6 @@ const char* const kNameFont = kKVFontBodyYellow;
 
 // The frame width the layout is drawn for; narrower windows scale it down.
 const int kFullBoxWidth = 432;
-// The narrowest column the lines are given where the window allows it.
-const int kLineColumn = 740;
 // The page counter's height over the window's foot, above the tap prompt's.
 const float kPageLabelY = 116;
 const float kTapDelay = 0.5f;
@@ -157,11 +156,7 @@ bool KVEDialogBox::init(CCArray* lines, KVEDialogBoxDelegate* delegate, KVRegion
 
     const int third = static_cast<int>(win.width / 3);
     m_scale = third >= kFullBoxWidth ? 1.0 : static_cast<double>(static_cast<float>(third) / kFullBoxWidth);
-    // On a phone or a tablet full-size portraits left the lines a column of
-    // a third of the window: the portraits give way to a column of at least
-    // kLineColumn points (or half the window).
-    const int column = std::min(kLineColumn, static_cast<int>(win.width / 2));
-    m_scale = std::min(m_scale, static_cast<double>(win.width - 80 - column) / (2.0 * kFullBoxWidth));
+    m_scale = kvPortraitScaleBesideLines(static_cast<int>(win.width), m_scale, kFullBoxWidth);
     m_boxWidth = static_cast<int>(m_scale * kFullBoxWidth);
     m_textWidth = static_cast<int>(win.width - 2 * m_boxWidth - 80);
 

@@ -43,6 +43,7 @@
 #include "rules/activity/KVMapShipSpriteBase.h"
 #include "rules/activity/KVRegionMapBase.h"
 #include "ui/base/KVStyle.h"
+#include "ui/base/KVLineColumn.h"
 #include "ui/base/KVSkipButton.h"
 #include "platform/KeyCodeTable.h"
 
@@ -64,9 +65,6 @@ const char* const kCinemaNameFont = kKVFontBodyYellow;
 // The portrait frame's width the layout is drawn for; narrower scenes scale.
 const int kCinemaFullFrameWidth = 432;
 const int kCinemaFullSceneWidth = 1296;
-// The lines' column keeps at least this many points, or
-// half of a narrower scene: the portraits beside it are drawn smaller.
-const int kCinemaLineColumn = 740;
 const float kCinemaSlideSeconds = 0.3f;
 // The speakers' groups stand this far in from the window's sides, and a
 // change of side steps them by as much: the silent side's frame then meets
@@ -190,10 +188,7 @@ bool KVCinemaBase::init(int, KVRegionMapBase* regionMap) {
     if (m_sceneWidth < kCinemaFullSceneWidth) {
         m_uiScale = static_cast<float>(m_sceneWidth / 3) / static_cast<float>(kCinemaFullFrameWidth);
     }
-    // On a phone or a tablet full-size portraits left the lines a narrow
-    // column, whose tall cards pushed the first one off the top.
-    const int column = std::min(kCinemaLineColumn, m_sceneWidth / 2);
-    m_uiScale = std::min(m_uiScale, static_cast<double>(m_sceneWidth - 80 - column) / (2.0 * kCinemaFullFrameWidth));
+    m_uiScale = kvPortraitScaleBesideLines(m_sceneWidth, m_uiScale, kCinemaFullFrameWidth);
     m_frameWidth = static_cast<int>(m_uiScale * kCinemaFullFrameWidth);
     m_textWidth = m_sceneWidth - 2 * m_frameWidth - 80;
 
