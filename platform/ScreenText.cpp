@@ -167,6 +167,10 @@ std::vector<engine::CCMenuItem*> shownButtonsOf(engine::CCNode* group) {
     return buttons;
 }
 
+engine::CCPoint boxCentre(const engine::CCRect& box) {
+    return engine::CCPoint(box.origin.x + box.size.width / 2, box.origin.y + box.size.height / 2);
+}
+
 // Whether a layer of hovers on the running scene gives node this caption.
 bool captionedSo(engine::CCNode* node, const std::string& caption, engine::CCNode* from) {
     if (from == nullptr) return false;
@@ -191,7 +195,7 @@ bool captionedSo(engine::CCNode* node, const std::string& caption, engine::CCNod
 engine::CCMenuItem* buttonBeside(engine::CCLabelBMFont* label) {
     const std::vector<engine::CCMenuItem*> buttons = shownButtonsOf(label->getParent());
     const engine::CCRect words = worldBox(label);
-    const engine::CCPoint centre(words.origin.x + words.size.width / 2, words.origin.y + words.size.height / 2);
+    const engine::CCPoint centre = boxCentre(words);
     const auto beside = [&](engine::CCMenuItem* item) {
         const engine::CCRect button = worldBox(item);
         return words.getMinY() < button.getMaxY() && button.getMinY() < words.getMaxY() &&
@@ -231,10 +235,6 @@ engine::CCNode* topmostTarget(const std::vector<engine::CCNode*>& found) {
         }
     }
     return pressed(found.back());
-}
-
-engine::CCPoint boxCentre(const engine::CCRect& box) {
-    return engine::CCPoint(box.origin.x + box.size.width / 2, box.origin.y + box.size.height / 2);
 }
 
 // Of the found nodes under group, the one whose centre lies nearest the
