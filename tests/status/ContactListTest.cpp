@@ -489,4 +489,21 @@ TEST(ContactListOrder, EachSortKeyAtItsTieAndItsEdge) {
     }
 }
 
+// The distance column: tiles in this quadrant (0 on the ship's own world),
+// jumps to another (a route of two quadrants is one jump), and a contact no
+// route reaches says so.
+TEST(ContactListDistance, TheColumnCountsTilesHereJumpsElsewhereAndNamesNoRoute) {
+    const struct {
+        int au;
+        int jumps;
+        const char* text;
+    } cases[] = {{0, -1, "0 AU"}, {12, -1, "12 AU"}, {-1, 2, "1 Jump"}, {-1, 3, "2 Jumps"}, {-1, -1, "No Route"}};
+    for (const auto& c : cases) {
+        KVEGameContactModel* contact = KVEGameContactModel::create();
+        contact->setDistanceInQuadrant(c.au);
+        contact->setJumpsAway(c.jumps);
+        EXPECT_EQ(KVStatusContactList::distanceText(*contact), c.text) << c.au << " AU, " << c.jumps << " quadrants";
+    }
+}
+
 }  // namespace
