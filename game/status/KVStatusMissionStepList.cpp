@@ -233,12 +233,32 @@ void KVStatusMissionStepList::addText(KVELinearLayer* pane, const std::string& t
     pane->addNode(textBox(text, -1, font, style, icon != nullptr ? icon : "", width));
 }
 
+// A bar's buttons are taller than the bar and hang below it: its row keeps
+// room for them, so that they cover nothing of the next row.
+void KVStatusMissionStepList::addBar(KVELinearLayer* pane, engine::CCNode* bar) {
+    float hang = 0;
+    if (engine::CCNode* menu = bar->getChildByTag(kKWGTagButtonBarMenu)) {
+        engine::CCArray* items = menu->getChildren();
+        for (unsigned int i = 0; items != nullptr && i < items->count(); ++i) {
+            auto* item = static_cast<engine::CCNode*>(items->objectAtIndex(i));
+            const float bottom = menu->getPositionY() + item->getPositionY() -
+                                 item->getContentSize().height * item->getScaleY() * item->getAnchorPoint().y;
+            hang = std::max(hang, -bottom);
+        }
+    }
+    engine::CCNode* row = engine::CCNode::create();
+    row->setContentSize(CCSize(bar->getContentSize().width, bar->getContentSize().height + hang));
+    bar->setPosition(CCPoint(0, hang));
+    row->addChildKeepZ(bar);
+    pane->addNode(row);
+}
+
 KVELinearLayer* KVStatusMissionStepList::buildContent(float width) {
     m_texts.clear();
     m_firstCurrentStep = -1;
     m_totalJumps = 0;
     KVELinearLayer* pane = KVELinearLayer::create();
-    pane->setSpacing(6);
+    pane->setSpacing(2);
     addHeader(pane, width);
     addCaptions(pane, width);
     if (m_mission->getAcceptState() == 1) addPendingOffer(pane, width);
@@ -249,19 +269,13 @@ KVELinearLayer* KVStatusMissionStepList::buildContent(float width) {
 
 void KVStatusMissionStepList::addHeader(KVELinearLayer* pane, float e) {
     m_texts.push_back(m_mission->getMissionTitle());
-    engine::CCNode* title = textBox(m_mission->getMissionTitle(), -1, kKVFontModalTitle, 2, "", e - 140);
-    engine::CCNode* row = engine::CCNode::create();
-    row->setContentSize(CCSize(e, std::max(title->getContentSize().height, 60.0f)));
-    title->setPosition(CCPoint(0, row->getContentSize().height - title->getContentSize().height));
-    row->addChildKeepZ(title);
-    engine::CCNode* versus = engine::CCNode::create();
-    versus->setScale(0.5f);
-    versus->setPosition(CCPoint(e - 130, 0));
+    engine::CCNode* title = textBox(m_mission->getMissionTitle(), -1, kKVFontModalTitle, 2, "", e);
+    // The emblem of the mission's faction against its opponent stands at the
+    // title's right end and hangs below it.
     KVRegionMap* map = static_cast<KVRegionMap*>(getRegionMap());
-    versusBanners(versus, CCPoint(0, 0), m_mission->getFactionId(), m_opposingFaction, true, m_hoverLayer,
+    versusBanners(title, CCPoint(e - 130, -50), m_mission->getFactionId(), m_opposingFaction, true, m_hoverLayer,
                   map->getCharacterRank(m_mission->getFactionId()), map->getCharacterRank(m_opposingFaction), map);
-    row->addChildKeepZ(versus);
-    pane->addNode(row);
+    pane->addNode(title);
 }
 
 void KVStatusMissionStepList::addCaptions(KVELinearLayer* pane, float e) {
@@ -312,11 +326,11 @@ void KVStatusMissionStepList::addPendingOffer(KVELinearLayer* pane, float e) {
             "Once a mission is accepted, you must complete all of its steps within the deadline. If you are late, the "
             "offer price decreases. If you are very late, the mission will cancel with negative Reputation "
             "penalties.";
-        pane->addNode(twoButtonBar("btn_text_acceptblue", "Accept Mission Offer", terms, "", "btn_text_waypoint",
-                                   "Accept and Set Waypoint",
-                                   "Immediately set a waypoint to the mission's first step. " + terms, "", e, this,
-                                   menu_selector(KVStatusMissionStepList::onAcceptTapped),
-                                   menu_selector(KVStatusMissionStepList::onAcceptAndWaypointTapped), -1, -1));
+        addBar(pane, twoButtonBar("btn_text_acceptblue", "Accept Mission Offer", terms, "", "btn_text_waypoint",
+                                  "Accept and Set Waypoint",
+                                  "Immediately set a waypoint to the mission's first step. " + terms, "", e, this,
+                                  menu_selector(KVStatusMissionStepList::onAcceptTapped),
+                                  menu_selector(KVStatusMissionStepList::onAcceptAndWaypointTapped), -1, -1));
         return;
     }
     // An offer without a contact, or whose contact no longer exists, is
@@ -330,11 +344,11 @@ void KVStatusMissionStepList::addPendingOffer(KVELinearLayer* pane, float e) {
                       "accept the contract. Are we ready to plot course now, captain?",
                       from.c_str()),
             kKVFontBodySmallBlue, 3, nullptr, e);
-    pane->addNode(twoButtonBar("btn_text_waypoint", "Plot Course", "Prepare a course to this Contact's location", "",
-                               "btn_text_navigate", "Plot and Navigate Now",
-                               "Immediately prepare and execute on a course to this Contact's location", "", e, this,
-                               menu_selector(KVStatusMissionStepList::onPlotToContactTapped),
-                               menu_selector(KVStatusMissionStepList::onPlotToContactTapped), 1, 4));
+    addBar(pane, twoButtonBar("btn_text_waypoint", "Plot Course", "Prepare a course to this Contact's location", "",
+                              "btn_text_navigate", "Plot and Navigate Now",
+                              "Immediately prepare and execute on a course to this Contact's location", "", e, this,
+                              menu_selector(KVStatusMissionStepList::onPlotToContactTapped),
+                              menu_selector(KVStatusMissionStepList::onPlotToContactTapped), 1, 4));
 }
 
 void KVStatusMissionStepList::addPlagueNote(KVELinearLayer* pane, float e) {
@@ -453,7 +467,8 @@ engine::CCNode* KVStatusMissionStepList::segmentHeader(KVEGameMissionSegmentMode
     m_texts.push_back(text);
     engine::CCNode* header = engine::CCNode::create();
     header->setContentSize(CCSize(e, 40));
-    engine::CCLabelBMFont* title = label(text.c_str(), -1, kKVFontModalTitle, e - 200);
+    // A counted segment's title stays on one line with its count.
+    engine::CCLabelBMFont* title = label(text.c_str(), -1, kKVFontModalTitle, segment->getCounterMax() >= 1 ? 0.0f : e);
     title->setAnchorPoint(CCPoint(0, 0.5f));
     title->setPosition(CCPoint(0, 14));
     header->addChildKeepZ(title);
@@ -561,11 +576,11 @@ void KVStatusMissionStepList::addStep(KVELinearLayer* pane, float e, int k, int 
         const int index = m_steps->indexOfObject(step) == static_cast<unsigned int>(-1)
                               ? -1
                               : static_cast<int>(m_steps->indexOfObject(step));
-        pane->addNode(twoButtonBar("btn_text_waypoint", "Plot Course", "Prepare a course to this mission location", "",
-                                   "btn_text_navigate", "Plot and Navigate Now",
-                                   "Immediately prepare and execute on a course to this mission location", "", e, this,
-                                   menu_selector(KVStatusMissionStepList::onPlotStepTapped),
-                                   menu_selector(KVStatusMissionStepList::onNavigateStepTapped), index, index));
+        addBar(pane, twoButtonBar("btn_text_waypoint", "Plot Course", "Prepare a course to this mission location", "",
+                                  "btn_text_navigate", "Plot and Navigate Now",
+                                  "Immediately prepare and execute on a course to this mission location", "", e, this,
+                                  menu_selector(KVStatusMissionStepList::onPlotStepTapped),
+                                  menu_selector(KVStatusMissionStepList::onNavigateStepTapped), index, index));
     } else {
         pane->addNode(label(" ", -1, kKVFontBodySmallWhite, e));
     }

@@ -112,6 +112,7 @@ private:
                               const std::string& what, int stepIndex);
     void addText(KVELinearLayer* pane, const std::string& text, const char* font, int style, const char* icon,
                  float width);
+    void addBar(KVELinearLayer* pane, engine::CCNode* bar);
     int routeJumps(int from, int to);
     // The court's question before accepting (dialog 10 or 11); false for
     // the offers that need none.

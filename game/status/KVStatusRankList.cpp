@@ -298,6 +298,8 @@ engine::CCNode* KVStatusRankList::factionContainer(engine::extension::CCTableVie
     }
     engine::CCLabelBMFont* rep = label("", kRanksRepLine, kKVFontTableTitle, 0);
     rep->setAnchorPoint(CCPoint(0.5f, 1));
+    // 40 under the row's top, not 32: the faction's name in the title font
+    // reaches 37 points down, and the line would cut into it.
     rep->setPosition(CCPoint(middle, h - 40));
     box->addChildWithZ(rep, 2);
     const int column = (kRanksRowWidth - 90) / 3;

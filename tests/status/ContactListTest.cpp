@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <map>
 #include <utility>
 #include <string>
@@ -393,6 +394,115 @@ TEST(ContactListOrder, EverySortKeyOrdersContactsOneWayOnly) {
                                         }),
                   "")
             << "sort key " << key;
+    }
+}
+
+// Each sort key at its edges: the two contacts differ by the least step of
+// the key (or of the key that breaks its tie), or tie throughout and fall
+// back on their ids, the lower first. Names and titles compare as signed bytes, so a name
+// that starts with a letter beyond ASCII comes first, and a name that begins
+// another comes before it.
+TEST(ContactListOrder, EachSortKeyAtItsTieAndItsEdge) {
+    struct Sortable {
+        int id = 3;
+        const char* name = "Ann";
+        const char* type = "Broker";
+        int jumps = -1;
+        int au = 3;
+        int influence = 10;
+        int influenceMax = 20;
+        int rep = 5;
+        int faction = 4;
+    };
+    auto model = [](const Sortable& s) {
+        KVEGameContactModel* m = KVEGameContactModel::create();
+        m->setId(s.id);
+        m->setDisplayName(s.name);
+        m->setTypeName(s.type);
+        m->setJumpsAway(s.jumps);
+        m->setDistanceInQuadrant(s.au);
+        m->setInfluenceScore(s.influence);
+        m->setInfluenceScoreMax(s.influenceMax);
+        m->setEffectiveRep(s.rep);
+        m->setFactionId(s.faction);
+        return m;
+    };
+    auto with = [](std::function<void(Sortable&)> change) {
+        Sortable s;
+        change(s);
+        return s;
+    };
+    using L = KVStatusContactList;
+    const struct {
+        const char* what;
+        int key;
+        Sortable first;
+        Sortable second;
+    } cases[] = {
+        {"names one byte apart", L::kSortName, with([](Sortable& s) { s.name = "Anb"; }), Sortable()},
+        {"a name before the name it begins", L::kSortName, Sortable(), with([](Sortable& s) { s.name = "Anna"; })},
+        {"a name beyond ASCII first", L::kSortName, with([](Sortable& s) { s.name = kElise.c_str(); }), Sortable()},
+        {"equal names by id", L::kSortName, Sortable(), with([](Sortable& s) { s.id = 4; })},
+        {"titles one byte apart", L::kSortType, with([](Sortable& s) { s.type = "Brokea"; }), Sortable()},
+        {"a title before the title it begins", L::kSortType, Sortable(), with([](Sortable& s) { s.type = "Brokers"; })},
+        {"equal titles by id", L::kSortType, with([](Sortable& s) { s.name = "Zed"; }),
+         with([](Sortable& s) { s.id = 4; })},
+        {"this quadrant, however far, before one jump", L::kSortDistance, with([](Sortable& s) { s.au = 900; }),
+         with([](Sortable& s) {
+             s.jumps = 2;
+             s.au = -1;
+         })},
+        {"fewer jumps", L::kSortDistance, with([](Sortable& s) {
+             s.jumps = 2;
+             s.au = -1;
+         }),
+         with([](Sortable& s) {
+             s.jumps = 3;
+             s.au = -1;
+         })},
+        {"nearer in this quadrant", L::kSortDistance, Sortable(), with([](Sortable& s) { s.au = 4; })},
+        {"equal distance: less influence", L::kSortDistance, Sortable(), with([](Sortable& s) { s.influence = 11; })},
+        {"equal distance and influence by id", L::kSortDistance, Sortable(), with([](Sortable& s) { s.id = 4; })},
+        {"more Rep", L::kSortRep, Sortable(), with([](Sortable& s) { s.rep = 4; })},
+        {"no Rep before less than none", L::kSortRep, with([](Sortable& s) { s.rep = 0; }),
+         with([](Sortable& s) { s.rep = -1; })},
+        {"equal Rep: less influence", L::kSortRep, Sortable(), with([](Sortable& s) { s.influence = 11; })},
+        {"equal Rep and influence by id", L::kSortRep, Sortable(), with([](Sortable& s) { s.id = 4; })},
+        {"the lower faction", L::kSortFaction, with([](Sortable& s) { s.faction = 0; }),
+         with([](Sortable& s) { s.faction = 1; })},
+        {"the same faction: more influence", L::kSortFaction, with([](Sortable& s) { s.influence = 11; }), Sortable()},
+        {"the same faction and influence by id", L::kSortFaction, Sortable(), with([](Sortable& s) { s.id = 4; })},
+        {"more influence", L::kSortInfluence, with([](Sortable& s) { s.influence = 11; }), Sortable()},
+        {"equal influence: the larger most", L::kSortInfluence, with([](Sortable& s) { s.influenceMax = 21; }),
+         Sortable()},
+        {"equal influence and most by id", L::kSortInfluence, Sortable(), with([](Sortable& s) { s.id = 4; })},
+    };
+    for (const auto& c : cases) {
+        // Unless the case is about ids, the ids stand the other way round:
+        // a key that fell through to them would put the second first.
+        Sortable first = c.first;
+        if (first.id == c.second.id) first.id = c.second.id + 5;
+        KVEGameContactModel* a = model(first);
+        KVEGameContactModel* b = model(c.second);
+        EXPECT_TRUE(KVStatusContactList::rowBefore(c.key, *a, *b)) << c.what;
+        EXPECT_FALSE(KVStatusContactList::rowBefore(c.key, *b, *a)) << c.what;
+    }
+}
+
+// The distance column: tiles in this quadrant (0 on the ship's own world),
+// jumps to another (a route of two quadrants is one jump), and a contact no
+// route reaches says so.
+TEST(ContactListDistance, TheColumnCountsTilesHereJumpsElsewhereAndNamesNoRoute) {
+    const struct {
+        int au;
+        int jumps;
+        const char* text;
+    } cases[] = {{0, -1, "0 AU"}, {12, -1, "12 AU"}, {-1, 2, "1 Jump"}, {-1, 3, "2 Jumps"}, {-1, -1, "No Route"}};
+    for (const auto& c : cases) {
+        KVEGameContactModel* contact = KVEGameContactModel::create();
+        contact->setDistanceInQuadrant(c.au);
+        contact->setJumpsAway(c.jumps);
+        EXPECT_EQ(KVStatusContactList::distanceText(*contact), c.text) << c.au << " AU, " << c.jumps << " quadrants";
     }
 }
 

@@ -38,6 +38,8 @@
 #include "engine/layoutcheck/LayoutCheck.h"
 #include "tests/support/StageScreenshot.h"
 #include "ui/base/KVLayer.h"
+#include "ui/base/KVStyle.h"
+#include "ui/builder/KWGInterfaceBuilder.h"
 #include "ui/hovers/KVHoverLateBindFaction.h"
 #include "ui/hovers/KVXHoverLayer.h"
 #include "ui/lists/KVEGenericTableItem.h"
@@ -674,6 +676,121 @@ TEST_F(MissionListTest, StepRowsFlyTheirOpponentsBannerWithItsHoverOverWidenedBo
     }
     EXPECT_EQ(steps->getHoverLayer()->getParent(), steps);
     EXPECT_EQ(steps->getHoverLayer()->getZOrder(), 1000);
+}
+
+// A hidden step (the captain knows nothing of it yet) shows nowhere in the
+// pane: not as a step of its segment, not in the segment's icons, not in the
+// opponent the pane names; a segment whose only step is hidden is still
+// unknown. Counted, the hidden steps against faction 9 would outnumber the
+// known one against faction 5, and the hidden xeno fight would make the
+// opponent the xenos.
+TEST_F(MissionListTest, HiddenStepsShowNowhereInThePane) {
+    const int id = addMission(12, "Ferry the Envoy's Letters", 0, 3, 0,
+                              {{hereZone, 2, 1000, 5}, {hereZone, 0, 700, 9}, {hereZone, 0, 800, 9}});
+    changeSave(
+        "INSERT INTO GameMissionSegment (missionId, counter, counterMax, segmentTypeId, segmentTitle, segmentDesc) "
+        "VALUES (" +
+        std::to_string(id) +
+        ", 0, 0, 1, 'Report to the Senate', ''); UPDATE GameMissionStep SET missionActionId = 8, altCount = 4 "
+        "WHERE characterKnows = 0 AND payment = 700; UPDATE GameMissionStep SET missionSegmentId = (SELECT "
+        "max(_id) FROM GameMissionSegment) WHERE characterKnows = 0 AND payment = 800;");
+    KVStatusMissionList* list = pushList();
+    ASSERT_NE(list, nullptr);
+    list->runPaneCommand(2);
+    KVStatusMissionStepList* steps = list->getStepList();
+    ASSERT_NE(steps, nullptr);
+    const std::vector<std::string> shown = labelTextsUnder(list);
+    auto shows = [&shown](const std::string& part) {
+        return std::any_of(shown.begin(), shown.end(),
+                           [&part](const std::string& text) { return text.find(part) != std::string::npos; });
+    };
+    EXPECT_TRUE(shows("1.1. Meet the envoy at the landing."));
+    EXPECT_FALSE(shows("1.2.")) << "the hidden step of the first segment";
+    EXPECT_FALSE(shows("$700"));
+    EXPECT_TRUE(shows("2. Unknown")) << "the second segment's only step is hidden";
+    EXPECT_FALSE(shows("2. Report to the Senate"));
+    EXPECT_FALSE(shows("$800"));
+    EXPECT_EQ(steps->getSteps()->count(), 1u);
+    EXPECT_EQ(steps->getOpposingFaction(), 5);
+    EXPECT_FALSE(steps->getXenoOpponent());
+    std::vector<engine::CCSprite*> sprites = descendantsOf<engine::CCSprite>(list);
+    for (engine::CCSprite* sprite : sprites) {
+        EXPECT_FALSE(spriteShowsFrame(sprite, "icon_prop_battle.png")) << "the hidden fight's icon";
+        EXPECT_FALSE(spriteShowsFrame(sprite, "banner_9.png")) << "the hidden steps' faction";
+    }
+}
+
+// The mission's title runs the pane's whole width, and the emblem of the
+// mission's faction against its opponent stands on the title's box at its
+// right end, hanging below it; against its own faction only the opponent's
+// banner shows. The pane's rows stand 2 points apart, and a segment title
+// that fits the pane's width keeps to one line.
+TEST_F(MissionListTest, TheTitleCarriesTheEmblemOfTheMissionsFactionAgainstItsOpponent) {
+    const struct {
+        int faction;
+        int against;
+        bool both;
+    } cases[] = {{3, 5, true}, {5, 5, false}};
+    float e = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.faction);
+        changeSave("DELETE FROM GameMission; DELETE FROM GameMissionSegment; DELETE FROM GameMissionStep;");
+        addMission(12, "Ferry the Envoy's Letters", 0, c.faction, 0, {{hereZone, 2, 1000, c.against}});
+        KVStatusMissionList* list = pushList();
+        ASSERT_NE(list, nullptr);
+        list->runPaneCommand(2);
+        e = list->getDetailContentSize().width - 30;
+        // The pane's title, not the row's.
+        engine::CCNode* box = nullptr;
+        for (engine::CCLabelBMFont* title : descendantsOf<engine::CCLabelBMFont>(list)) {
+            if (std::string(title->getString()) == "Ferry the Envoy's Letters" &&
+                title->getParent()->getChildByTag(100) != nullptr) {
+                box = title->getParent();
+            }
+        }
+        ASSERT_NE(box, nullptr);
+        EXPECT_FLOAT_EQ(box->getChildByTag(100)->getContentSize().width, e + 15) << "the title's box spans the pane";
+        auto* pane = dynamic_cast<KVELinearLayer*>(box->getParent());
+        ASSERT_NE(pane, nullptr);
+        EXPECT_EQ(pane->getSpacing(), 2);
+        const struct {
+            int tag;
+            float x;
+            float y;
+            std::string frame;
+            bool visible;
+        } parts[] = {{kKWGTagFirstBanner, e - 130, -50, "banner_" + std::to_string(c.faction) + ".png", c.both},
+                     {kKWGTagVersusSign, e - 80, 0, "ui_mission_vs.png", c.both},
+                     {kKWGTagSecondBanner, e - 45, -50, "banner_" + std::to_string(c.against) + ".png", true}};
+        for (const auto& part : parts) {
+            auto* sprite = dynamic_cast<engine::CCSprite*>(box->getChildByTag(part.tag));
+            ASSERT_NE(sprite, nullptr) << part.frame;
+            EXPECT_TRUE(spriteShowsFrame(sprite, part.frame)) << part.frame;
+            EXPECT_FLOAT_EQ(sprite->getPositionX(), part.x) << part.frame;
+            EXPECT_FLOAT_EQ(sprite->getPositionY(), part.y) << part.frame;
+            EXPECT_EQ(sprite->isVisible(), part.visible) << part.frame;
+        }
+        EXPECT_FLOAT_EQ(box->getChildByTag(kKWGTagFirstBanner)->getScale(), 0.5f);
+    }
+
+    // A segment title a little narrower than the pane, wider than the pane
+    // less the room its icons take.
+    std::string wide = "1. Carry";
+    for (;;) {
+        engine::CCLabelBMFont* measure = engine::CCLabelBMFont::create((wide + " letters").c_str(), kKVFontModalTitle);
+        if (measure->getContentSize().width > e - 60) break;
+        wide += " letters";
+    }
+    engine::CCLabelBMFont* line = engine::CCLabelBMFont::create(wide.c_str(), kKVFontModalTitle);
+    ASSERT_GT(line->getContentSize().width, e - 200);
+    const float oneLine = line->getContentSize().height;
+    changeSave("UPDATE GameMissionSegment SET segmentTitle = '" + wide.substr(3) + "'");
+    KVStatusMissionList* list = pushList();
+    ASSERT_NE(list, nullptr);
+    list->runPaneCommand(2);
+    engine::CCLabelBMFont* header = findLabel(list, wide);
+    ASSERT_NE(header, nullptr);
+    EXPECT_FLOAT_EQ(header->getContentSize().height, oneLine) << "one line";
 }
 
 }  // namespace

@@ -140,15 +140,35 @@ TEST_F(RankListTest, TheConflictRowsPaneIsItsFactionsWithEveryConflictAndTheBadg
     EXPECT_EQ(countContaining(refused, "Charter Badges"), 0);
 }
 
-// Each landing zone restriction begins one Rep under its threshold: the
-// upgrades and the doctors at -11, the spice hall at -16, the repairs at -21,
-// the recruits and the fuel at -31.
+// Each landing zone restriction begins one Rep under its threshold, which
+// its sentence names: the upgrades and the doctors at -11 (under -10), the
+// spice hall at -16 (under -15), the repairs at -21 (under -20), the
+// recruits and the fuel at -31 (under -30); they are listed recruits, fuel,
+// repairs, upgrades, spice hall, doctors.
 TEST_F(RankListTest, EachLandingRestrictionBeginsOneRepUnderItsThreshold) {
     const struct {
+        const char* name;
+        const char* words;  // a part of its sentence no other shares
+        int threshold;
+    } restrictions[] = {{"recruits", "new crew members", -30}, {"fuel", "buy fuel", -30},
+                        {"repairs", "repair bays", -20},       {"upgrades", "upgrade our ship", -10},
+                        {"spice hall", "spice beer", -15},     {"doctors", "clinics", -10}};
+    using V = std::vector<std::string>;
+    const V all = {"recruits", "fuel", "repairs", "upgrades", "spice hall", "doctors"};
+    const struct {
         int rep;
-        int restrictions;
-    } cases[] = {{-10, 0}, {-11, 2}, {-15, 2}, {-16, 3}, {-20, 3}, {-21, 4}, {-30, 4}, {-31, 6}};
+        V shown;
+    } cases[] = {{-10, {}},
+                 {-11, {"upgrades", "doctors"}},
+                 {-15, {"upgrades", "doctors"}},
+                 {-16, {"upgrades", "spice hall", "doctors"}},
+                 {-20, {"upgrades", "spice hall", "doctors"}},
+                 {-21, {"repairs", "upgrades", "spice hall", "doctors"}},
+                 {-30, {"repairs", "upgrades", "spice hall", "doctors"}},
+                 {-31, all},
+                 {-32, all}};
     for (const auto& c : cases) {
+        SCOPED_TRACE(c.rep);
         changeSave("UPDATE CharacterRank SET rep = " + std::to_string(c.rep) + " WHERE factionId = 5;");
         KVStatusRankList* list = pushList();
         ASSERT_NE(list, nullptr);
@@ -156,10 +176,21 @@ TEST_F(RankListTest, EachLandingRestrictionBeginsOneRepUnderItsThreshold) {
         for (int i = 0; i < list->getRowCount(); ++i) {
             if (list->rowAt(i)->getType() == KVStatusRankList::kRowFaction && list->rowAt(i)->getRefId() == 5) row = i;
         }
-        ASSERT_NE(row, -1) << c.rep;
+        ASSERT_NE(row, -1);
         const std::vector<std::string> texts = paneTexts(list, row);
-        EXPECT_EQ(countContaining(texts, "Landing Zone Restrictions"), c.restrictions > 0 ? 1 : 0) << c.rep;
-        EXPECT_EQ(countContaining(texts, "as our Reputation is less than"), c.restrictions) << c.rep;
+        EXPECT_EQ(countContaining(texts, "Landing Zone Restrictions"), c.shown.empty() ? 0 : 1);
+        V shown;
+        for (const std::string& text : texts) {
+            if (text.find("as our Reputation is less than") == std::string::npos) continue;
+            const auto* which = std::find_if(std::begin(restrictions), std::end(restrictions), [&text](const auto& r) {
+                return text.find(r.words) != std::string::npos;
+            });
+            ASSERT_NE(which, std::end(restrictions)) << text;
+            shown.push_back(which->name);
+            EXPECT_NE(text.find(std::string(factionShortName(5)) + " "), std::string::npos) << text;
+            EXPECT_NE(text.find("less than " + std::to_string(which->threshold) + "."), std::string::npos) << text;
+        }
+        EXPECT_EQ(shown, c.shown);
     }
 }
 
