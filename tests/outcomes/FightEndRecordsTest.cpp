@@ -53,15 +53,15 @@ protected:
     // The records over the fight row of this id.
     KVFightEndSetup recordsSetup(int pendingId) {
         KVFightEndSetup setup;
-        setup.gameDb = map->getGameDb();
-        setup.gameData = map->getGameData();
+        setup.context.gameDb = map->getGameDb();
+        setup.context.gameData = map->getGameData();
         setup.pending = map->getGameDb()->readGameCombatPending(pendingId);
         setup.game = game.get();
         return setup;
     }
     KVFightEndSetup victoryRecords(KVEGameCombatPendingModel* pending) {
         KVFightEndSetup setup;
-        setup.gameDb = map->getGameDb();
+        setup.context.gameDb = map->getGameDb();
         setup.pending = pending;
         setup.game = game.get();
         return setup;

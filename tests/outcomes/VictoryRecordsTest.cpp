@@ -16,7 +16,7 @@ class VictoryRecordsTest : public WonFightFixture {
 protected:
     KVVictoryRecords records(KVEGameCombatPendingModel* pending) {
         KVFightEndSetup setup;
-        setup.gameDb = map->getGameDb();
+        setup.context.gameDb = map->getGameDb();
         setup.pending = pending;
         setup.game = game.get();
         return KVVictoryRecords(setup);
