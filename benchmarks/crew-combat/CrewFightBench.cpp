@@ -32,7 +32,7 @@
 #include "engine/CCTransitionScene.h"
 #include "game/crewcombat/KVCombatCrew.h"
 #include "game/crewcombat/KVCrewFight.h"
-#include "game/crewcombat/KVCrewFightMapGame.h"
+#include "game/combat/KVRegionMapGame.h"
 #include "game/crewcombat/KVCrewFightSteps.h"
 #include "game/map/KVRegionMap.h"
 #include "game/scene/KVRegionMapScene.h"
@@ -146,10 +146,10 @@ bool playRulesFight(KVRegionMap* map, int seed, FightCost* cost) {
     cost->seed = seed;
     KVEGameCombatPendingModel* row =
         map->getGameDb()->readGameCombatPending(map->getGameDb()->readGameCombatPendingMaxId());
-    KVCrewFightMapGame game(*map);
+    KVRegionMapGame game(map);
     game.setFightRow(row);
     KVCrewFight fight;
-    fight.useRows(map->getDataDb(), map->getGameDb(), map->getGameData());
+    fight.useRows(map->gameContext());
     KVCrewFightSteps steps(fight, game);
     fight.loadFighters(row, game);
     steps.open();

@@ -158,11 +158,9 @@ bool KVCombatShip::init(KVCombatDelegate* combatDelegate, KVRegionMap* map) {
     setup.ours = ourFightShip.get();
     setup.enemy = enemyFightShip.get();
     setup.pending = pending();
-    setup.gameDb = getGameDb();
-    setup.dataDb = getDataDb();
-    setup.gameData = getGameData();
+    setup.context = gameContext();
     setup.reactions = this;
-    fightGame = std::make_unique<KVRegionMapFightGame>(regionMap);
+    fightGame = std::make_unique<KVRegionMapGame>(regionMap);
     setup.game = fightGame.get();
     shipFight = std::make_unique<KVShipFight>(setup);
     talentList = engine::CCArray::create();

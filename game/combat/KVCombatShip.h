@@ -24,7 +24,7 @@
 #include "game/combat/KVFightShipFigure.h"
 #include "game/combat/KVShipCombatQueues.h"
 #include "game/combat/KVShipFight.h"
-#include "game/combat/KVRegionMapFightGame.h"
+#include "game/combat/KVRegionMapGame.h"
 #include "game/combat/KVShipFightReactions.h"
 #include "rules/activity/KVMapGameActivity.h"
 #include "ui/lists/KVEGridViewDataSource.h"
@@ -615,7 +615,7 @@ private:
     engine::CCLabelBMFont* popupTitle = nullptr;                 // the open popup's title; null = none
     std::unique_ptr<KVFightShipFigure> ourFightShip;             // our figure as the fight's ship; made with shipFight
     std::unique_ptr<KVFightShipFigure> enemyFightShip;           // the enemy's
-    std::unique_ptr<KVRegionMapFightGame> fightGame;             // the game's part in the fight; made with shipFight
+    std::unique_ptr<KVRegionMapGame> fightGame;                  // the game's part in the fight; made with shipFight
     std::unique_ptr<KVShipFight> shipFight;                      // the fight's rules; made by init once both ships load
     std::map<KVFightCraft*, KVCombatCraftSprite*> craftFigures;  // retained figures of the craft
     std::map<int, int> combatKeys;                               // key code to combat option id

@@ -23,7 +23,7 @@
 #include "engine/extensions/CCTableView.h"
 #include "game/combat/KVCombatDelegate.h"
 #include "game/combat/KVCombatShipLoader.h"
-#include "game/combat/KVRegionMapOutcomeGame.h"
+#include "game/combat/KVRegionMapGame.h"
 #include "game/combat/KVShipOutcomeSetup.h"
 #include "game/combat/KVXenoArrival.h"
 #include "engine/CCMenu.h"
@@ -222,10 +222,9 @@ void KVCombatShipPreamble::addHud() {
 // The crew meets the xeno once per encounter, not once per showing: the
 // rule marks the fight's row until the encounter is resolved.
 void KVCombatShipPreamble::applyXenoArrival() {
-    KVRegionMapOutcomeGame game(regionMap);
+    KVRegionMapGame game(regionMap);
     KVShipOutcomeSetup setup;
-    setup.gameDb = getGameDb();
-    setup.gameData = getGameData();
+    setup.context = gameContext();
     setup.pending = pending();
     setup.enemyRank = enemyFactionRank;
     setup.enemyFactionId = enemyShip->getShip()->getFactionId();

@@ -50,9 +50,9 @@ KVShipFight::KVShipFight(const KVShipFightSetup& setup)
     : ours(setup.ours),
       enemy(setup.enemy),
       pending(setup.pending),
-      gameDb(setup.gameDb),
-      dataDb(setup.dataDb),
-      gameData(setup.gameData),
+      gameDb(setup.context.gameDb),
+      dataDb(setup.context.dataDb),
+      gameData(setup.context.gameData),
       reactions(setup.reactions),
       craft(setup.craft != nullptr ? setup.craft : this),
       game(setup.game) {

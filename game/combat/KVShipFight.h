@@ -14,6 +14,8 @@
 #include <string>
 #include <vector>
 
+#include "db/KVGameContext.h"
+
 #include "game/combat/KVShipCombatEndCheck.h"
 #include "game/combat/KVShipCombatQueues.h"
 #include "game/combat/KVShipComponentDamage.h"
@@ -34,8 +36,8 @@ class KVETalentModel;
 class KVFightCraft;
 class KVFightShip;
 class KVMapShipSprite;
+class KVRunningGame;
 class KVShipFightCraft;
-class KVShipFightGame;
 class KVShipFightReactions;
 class KVXGameDataModel;
 class KWGDataDb;
@@ -110,12 +112,12 @@ struct KVShipFightSetup {
     KVFightShip* ours = nullptr;
     KVFightShip* enemy = nullptr;
     KVEGameCombatPendingModel* pending = nullptr;  // the fight's row (retained by the fight)
-    KWGGameDb* gameDb = nullptr;                   // null = nothing written (rules tests)
-    KWGDataDb* dataDb = nullptr;                   // null = no ship effect rows
-    KVXGameDataModel* gameData = nullptr;          // null = combat scale 1
-    KVShipFightReactions* reactions = nullptr;     // must be set
-    KVShipFightCraft* craft = nullptr;             // null: the fight answers from its own craft
-    KVShipFightGame* game = nullptr;               // must be set for the upkeep, range and ending
+    // The save (null: nothing written), the catalogues (null: no ship
+    // effect rows) and the game's row (null: combat scale 1).
+    KVGameContext context;
+    KVShipFightReactions* reactions = nullptr;  // must be set
+    KVShipFightCraft* craft = nullptr;          // null: the fight answers from its own craft
+    KVRunningGame* game = nullptr;              // must be set for the upkeep, range and ending
 };
 
 class KVShipFight : public KVShipFightCraft {
@@ -126,7 +128,7 @@ public:
     KVShipFight(const KVShipFight&) = delete;
     KVShipFight& operator=(const KVShipFight&) = delete;
 
-    // The fight opens and holds the save's files (KVShipFightGame::holdSave)
+    // The fight opens and holds the save's files (KVRunningGame::holdSave)
     // until it ends or its ship is boarded: one coming back from a boarding
     // gathers the ships' effects again; one already over queues its end, any
     // other its first turn's start.
@@ -430,6 +432,7 @@ private:
     void attemptBoarding(KVFightShip* ship, bool succeeded, bool delayed);
     void writePending();
     void applyWinBlock();
+    int standingWith(int factionId) const;
     void woundCrew(KVFightShip* ship, int rolls, int health, int morale);
     void restoreBySavingTalent(KVFightShip* ship, KVEGameCharacterModel* member, KVETalentModel* saving, int gameTurn);
     void surviveWound(KVFightShip* ship, KVEGameCharacterModel* member);
@@ -457,7 +460,7 @@ private:
     KVXGameDataModel* gameData = nullptr;           // not retained; null = combat scale 1
     KVShipFightReactions* reactions = nullptr;      // not owned; the screen or a test
     KVShipFightCraft* craft = nullptr;              // not owned; the screen's craft, or a test's
-    KVShipFightGame* game = nullptr;                // not owned; the screen, or a test's stand-in
+    KVRunningGame* game = nullptr;                  // not owned; the screen, or a test's stand-in
     KVShipCombatQueues queues;                      // the main and follow-up queues and the pump's timer
     KVShipTurnOrders ourOrders;                     // our ship's range, boarding and craft marks this turn
     KVShipTurnOrders enemyOrders;                   // the enemy's

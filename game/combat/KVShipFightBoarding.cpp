@@ -11,7 +11,7 @@
 #include "engine/CCDictionary.h"
 #include "game/combat/KVFightShip.h"
 #include "game/combat/KVShipFight.h"
-#include "game/combat/KVShipFightGame.h"
+#include "game/combat/KVRunningGame.h"
 #include "game/combat/KVShipFightReactions.h"
 #include "models/KVEGameCharacterModel.h"
 #include "models/KVEGameCombatCharacterModel.h"

@@ -10,7 +10,7 @@
 #include "game/combat/KVFightCraft.h"
 #include "game/combat/KVFightShip.h"
 #include "game/combat/KVShipFight.h"
-#include "game/combat/KVShipFightGame.h"
+#include "game/combat/KVRunningGame.h"
 #include "game/combat/ShipCombatRolls.h"
 #include "models/GameRandom.h"
 #include "models/KVEGameCharacterModel.h"

@@ -6,8 +6,9 @@
 #include "game/combat/KVFightShip.h"
 #include "game/combat/KVShipCombatEnding.h"
 #include "game/combat/KVShipFight.h"
-#include "game/combat/KVShipFightGame.h"
+#include "game/combat/KVRunningGame.h"
 #include "models/KVEBlock2Model.h"
+#include "models/KVECharacterRankModel.h"
 #include "models/KVEGameCharacterModel.h"
 #include "models/KVEGameCombatPendingModel.h"
 #include "models/KVEGameShipModel.h"
@@ -33,7 +34,7 @@ void KVShipFight::endFight(const KVShipCombatAction& ending) {
         applyWinBlock();
         screen = KVShipActionVictoryScreen;
     } else if (ending.type == KVShipActionDefeat) {
-        recordDefeat(ending.value2, game->factionStanding(enemy->getShip()->getFactionId()));
+        recordDefeat(ending.value2, standingWith(enemy->getShip()->getFactionId()));
         screen = KVShipActionDefeatScreen;
     } else {
         recordDraw(ending.value1);
@@ -46,6 +47,12 @@ void KVShipFight::endFight(const KVShipCombatAction& ending) {
         reactions->fightEnded(ending);
     }
     queueAction(KVShipCombatAction::make(screen, 0));
+}
+
+// The captain's standing with a faction; 0 when none is kept.
+int KVShipFight::standingWith(int factionId) const {
+    KVECharacterRankModel* rank = game->characterRank(factionId);
+    return rank != nullptr ? rank->getRep() : 0;
 }
 
 // A story's win block may turn the victory into the enemy's destruction or

@@ -10,7 +10,7 @@
 #include "engine/CCArray.h"
 #include "game/combat/KVFightShip.h"
 #include "game/combat/KVShipFight.h"
-#include "game/combat/KVShipFightGame.h"
+#include "game/combat/KVRunningGame.h"
 #include "game/combat/KVShipFightReactions.h"
 #include "models/KVEGameCharacterModel.h"
 #include "models/KVEGameCharacterTraitModel.h"

@@ -13,7 +13,7 @@
 #include "game/combat/KVFightShip.h"
 #include "game/combat/KVShipFight.h"
 #include "game/combat/KVShipFightCraft.h"
-#include "game/combat/KVShipFightGame.h"
+#include "game/combat/KVRunningGame.h"
 #include "models/GameRandom.h"
 #include "models/KVECaptainsLogModel.h"
 #include "models/KVEGameCharacterModel.h"
@@ -174,7 +174,7 @@ void KVShipFight::restoreBySavingTalent(KVFightShip* ship, KVEGameCharacterModel
 // ---- Fatal wounds
 
 bool KVShipFight::deathSave(KVEGameCharacterModel* member) {
-    const int chance = game->deathSaveChance(member);
+    const int chance = game->deathSave(member);
     const int roll = randomFrom1(100);
     if (roll <= chance) {
         return true;
@@ -240,7 +240,7 @@ int KVShipFight::applyCrewCasualties(KVFightShip* ship, KVEGameCharacterModel* m
         surviveWound(ship, member);
         reactions->fightLog(rowFormat("%s, a level %d %s, has survived a fatal wound with Death Save %d%%.",
                                       member->getDisplayName().c_str(), member->getLevel(), jobName(member).c_str(),
-                                      shownChance(game->deathSaveChance(member))));
+                                      shownChance(game->deathSave(member))));
         game->memberSurvived(member);
         return 0;
     }
@@ -275,7 +275,7 @@ void KVShipFight::recordDeath(KVFightShip* ship, KVEGameCharacterModel* member) 
         countScore(kEnemyDeathsScore);
     }
     if (member->getStoryCharacterId() > 0) {
-        game->storyCharacterDied(member);
+        game->storyCharacterFell(member);
     }
     gameDb->deleteGameCharacter(id);
     ship->getCrew()->removeObjectForIntKey(id);
@@ -353,7 +353,7 @@ void KVShipFight::logCaptainsLog(const std::string& text, int entryType) {
     entry->setGameTurn(gameData != nullptr ? gameData->getTurn() : 0);
     entry->setLogEntry(text);
     entry->setEntryTypeId(entryType);
-    entry->setRegionId(game->regionId());
+    entry->setRegionId(game->currentRegionId());
     gameDb->insertCaptainsLog(entry);
 }
 
@@ -364,7 +364,7 @@ void KVShipFight::countScore(int scoreType) {
     }
     score->setScoreValue(score->getScoreValue() + 1);
     gameDb->updateGameScore(score);
-    game->scoreRaised(score);
+    game->checkAwards(score);
 }
 
 std::string KVShipFight::jobName(KVEGameCharacterModel* member) {

@@ -4,19 +4,18 @@
 // UI header, so the rules built on it run without a stage.
 #pragma once
 
+#include "db/KVGameContext.h"
+
 class KVECharacterRankModel;
 class KVEGameCombatPendingModel;
-class KVOutcomeGame;
 class KVOutcomeReports;
-class KVXGameDataModel;
-class KWGGameDb;
+class KVRunningGame;
 
 struct KVShipOutcomeSetup {
-    KWGGameDb* gameDb = nullptr;
-    KVXGameDataModel* gameData = nullptr;
+    KVGameContext context;
     KVEGameCombatPendingModel* pending = nullptr;  // the fight's row
     KVECharacterRankModel* enemyRank = nullptr;    // our standing with the other ship's faction
     int enemyFactionId = 0;                        // the other ship's faction
-    KVOutcomeGame* game = nullptr;
+    KVRunningGame* game = nullptr;
     KVOutcomeReports* reports = nullptr;
 };

@@ -5,7 +5,7 @@
 
 #include "db/KWGGameDb.h"
 #include "engine/CCArray.h"
-#include "game/combat/KVOutcomeGame.h"
+#include "game/combat/KVRunningGame.h"
 #include "game/combat/KVOutcomeReports.h"
 #include "models/GameRandom.h"
 #include "models/KVEGameCharacterModel.h"
@@ -49,9 +49,9 @@ bool KVXenoArrival::applyOnce() {
     const int crewCount = setup.game->crewCount();
     const int drawn = halfPlusRandomHalf(12);
     affected = std::min(crewCount, drawn);
-    const int turn = setup.gameData->getTurn();
-    engine::CCArray* talents =
-        setup.gameDb->readTalentsUsableRandomOrder(turn, KVTraitIds::kXenoArrivalAction, setup.game->ourShipId());
+    const int turn = setup.context.gameData->getTurn();
+    engine::CCArray* talents = setup.context.gameDb->readTalentsUsableRandomOrder(turn, KVTraitIds::kXenoArrivalAction,
+                                                                                  setup.game->ourShipId());
     for (unsigned int i = 0; i < talents->count(); ++i) {
         auto* talent = static_cast<KVETalentModel*>(talents->objectAtIndex(i));
         KVEGameCharacterModel* member = setup.game->findCrewMember(talent->getGameCharacterId());
@@ -63,7 +63,7 @@ bool KVXenoArrival::applyOnce() {
             continue;
         }
         setup.reports->addReport(talent->getTalentName(), text, talent->iconPath());
-        setup.gameDb->updateTalentUsedTurn(turn, talent->getGameTalentId());
+        setup.context.gameDb->updateTalentUsedTurn(turn, talent->getGameTalentId());
     }
     if (!moraleHandled) {
         const int lost = setup.game->loseCrewMorale(loss, affected);
@@ -74,7 +74,7 @@ bool KVXenoArrival::applyOnce() {
                                  "clist_morale.png");
     }
     setup.pending->setResAltTypeId2(kArrivalNoted);
-    setup.gameDb->updateGameCombatPending(setup.pending);
+    setup.context.gameDb->updateGameCombatPending(setup.pending);
     return true;
 }
 
@@ -82,7 +82,7 @@ std::string KVXenoArrival::applyTraits() {
     int frightened = 0;
     int fascinated = 0;
     engine::CCArray* traits =
-        setup.gameDb->readGameCharacterTraitsByAction(KVTraitIds::kXenoArrivalAction, setup.game->ourShipId());
+        setup.context.gameDb->readGameCharacterTraitsByAction(KVTraitIds::kXenoArrivalAction, setup.game->ourShipId());
     for (unsigned int i = 0; i < traits->count(); ++i) {
         auto* trait = static_cast<KVEGameCharacterTraitModel*>(traits->objectAtIndex(i));
         if (trait->getTraitId() == KVTraitIds::kXenophobic) {
@@ -148,9 +148,9 @@ std::string KVXenoArrival::talentResult(KVETalentModel* talent, KVEGameCharacter
 void KVXenoArrival::recordIntel(int intel) {
     KVEGameRecordModel* record = KVEGameRecordModel::create();
     record->setFactionId(kXenoFaction);
-    record->setPlanetId(setup.gameDb->readMapPlanetRandom()->getId());
+    record->setPlanetId(setup.context.gameDb->readMapPlanetRandom()->getId());
     record->setConflictId(0);
     record->setRecordCount(intel);
-    record->setTurnCreated(setup.gameData->getTurn());
-    setup.gameDb->insertGameRecord(record);
+    record->setTurnCreated(setup.context.gameData->getTurn());
+    setup.context.gameDb->insertGameRecord(record);
 }

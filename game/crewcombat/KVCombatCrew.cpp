@@ -130,7 +130,7 @@ bool KVCombatCrew::init(KVCombatDelegate* delegate, KVRegionMap* map) {
     combatDelegate = delegate;
     regionMap = map;
     adoptGameState(map);
-    mapGame = std::make_unique<KVCrewFightMapGame>(*map);
+    mapGame = std::make_unique<KVRegionMapGame>(map);
     mapGame->setFightRow(delegate->getCombatPending());
     // A dead captain ends the game and takes the fight's screens with it.
     mapGame->setCaptainDiedHook([] { engine::CCDirector::sharedDirector()->popToRootScene(); });

@@ -7,7 +7,7 @@
 // the fighters' moves, attacks, talents, escapes and the computer's
 // choices, and end it (a surrender, victory, defeat and the row's result).
 // The game around the fight answers from the region map
-// (`KVCrewFightMapGame`). The screen makes a figure for each fighter the
+// (`KVRegionMapGame`). The screen makes a figure for each fighter the
 // model loads, serves the queues one step every 0.2 s, draws what the model
 // reports (it is the model's view), sends it the player's orders, and hands
 // back to the combat router, which opens the result screens, once the
@@ -23,7 +23,7 @@
 
 #include "game/crewcombat/KVCrewCombatQueues.h"
 #include "game/crewcombat/KVCrewFight.h"
-#include "game/crewcombat/KVCrewFightMapGame.h"
+#include "game/combat/KVRegionMapGame.h"
 #include "game/crewcombat/KVCrewFightSteps.h"
 #include "game/crewcombat/KVCrewFightView.h"
 #include "rules/activity/KVMapGameActivity.h"
@@ -424,7 +424,7 @@ private:
     int openPopupKind = 0;                             // 0 none, 1 talent text, 4 fighter hover
     KVETalentModel* moveTalent = nullptr;              // retained; the "Move" pseudo-talent of the player's turns
     KVCrewFight crewFight;                             // the lines, turn order, rules and queued steps
-    std::unique_ptr<KVCrewFightMapGame> mapGame;       // the game around the fight; made by init
+    std::unique_ptr<KVRegionMapGame> mapGame;          // the game around the fight; made by init
     std::unique_ptr<KVCrewFightSteps> steps;           // the fight's steps; made by init
     // Not retained (fighters and fallenFighters keep them); the figure of each fighter.
     std::map<const KVEGameCharacterModel*, KVCombatCharacterSprite*> figureByMember;

@@ -160,7 +160,7 @@ void KVCombatCrew::reloadCharacterEffects(KVCombatCharacterSprite* fighter) {
 }
 
 void KVCombatCrew::loadFighters() {
-    crewFight.useRows(getDataDb(), getGameDb(), getGameData());
+    crewFight.useRows(gameContext());
     crewFight.setView(this);
     for (KVEGameCharacterModel* member : crewFight.loadFighters(pending(), *mapGame)) {
         addFigure(member);

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <iterator>
 
+#include "db/KVGameContext.h"
 #include "db/KWGDataDb.h"
 #include "db/KWGGameDb.h"
 #include "engine/CCArray.h"
@@ -134,10 +135,10 @@ KVCrewFight::~KVCrewFight() {
 
 // ---- Set-up
 
-void KVCrewFight::useRows(KWGDataDb* data, KWGGameDb* game, KVXGameDataModel* gameDataRow) {
-    dataDb = data;
-    gameDb = game;
-    gameData = gameDataRow;
+void KVCrewFight::useRows(const KVGameContext& game) {
+    dataDb = game.dataDb;
+    gameDb = game.gameDb;
+    gameData = game.gameData;
 }
 
 void KVCrewFight::setView(KVCrewFightView* listener) {

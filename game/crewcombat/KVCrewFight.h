@@ -25,12 +25,13 @@
 #include "game/crewcombat/KVCrewCombatQueues.h"
 #include "game/crewcombat/KVCrewFightView.h"
 
-class KVCrewFightGame;
 class KVEEffectModel;
 class KVEGameCharacterModel;
 class KVEGameCombatPendingModel;
 class KVETalentModel;
 class KVEWeaponModel;
+struct KVGameContext;
+class KVRunningGame;
 class KVXGameDataModel;
 class KWGDataDb;
 class KWGGameDb;
@@ -64,9 +65,9 @@ public:
     KVCrewFight& operator=(const KVCrewFight&) = delete;
 
     // ---- Set-up
-    // The catalogue and save the rules read and write, and the game's
-    // crew combat scale (null: 1).
-    void useRows(KWGDataDb* dataDb, KWGGameDb* gameDb, KVXGameDataModel* gameData);
+    // The catalogue and save the rules read and write, and the game's row
+    // with the crew combat scale (null: 1).
+    void useRows(const KVGameContext& game);
     // Who hears of each step; null nobody. Not retained.
     void setView(KVCrewFightView* view);
     KVCrewFightView* getView() const { return view; }
@@ -81,7 +82,7 @@ public:
     // talents (the basic stims first) and the gear of its side's equipment
     // level, standing in its side's slots in the order the rows come, then
     // in turn order. Answers them in the order they came.
-    std::vector<KVEGameCharacterModel*> loadFighters(KVEGameCombatPendingModel* row, KVCrewFightGame& game);
+    std::vector<KVEGameCharacterModel*> loadFighters(KVEGameCombatPendingModel* row, KVRunningGame& game);
     // True when an enemy captain or officer stands in the enemy's line.
     bool enemyLeaderFights() const;
 
@@ -263,7 +264,7 @@ public:
     // fighter leaves the field, the save and the captain's log say what
     // happened, the score counts it, and the fall of our last fighter marks
     // the fight's row lost. A fighter already off the field falls only once.
-    Fall fall(KVEGameCharacterModel* fighter, int side, KVEGameCombatPendingModel* row, KVCrewFightGame& game);
+    Fall fall(KVEGameCharacterModel* fighter, int side, KVEGameCombatPendingModel* row, KVRunningGame& game);
     // The fight's row says it is lost.
     void writeDefeat(KVEGameCombatPendingModel* row);
 
@@ -280,7 +281,7 @@ public:
 
 private:
     KVEGameCharacterModel* loadFighter(KVEGameCharacterModel* row, int slot, int equipmentLevel,
-                                       KVEGameCombatPendingModel* fightRow, KVCrewFightGame& game);
+                                       KVEGameCombatPendingModel* fightRow, KVRunningGame& game);
     // The best ship weapon among a ship's decks (at least floor).
     int shipWeaponLevel(int shipId, int floor) const;
     KVEWeaponModel* realWeaponFor(KVEGameCharacterModel* fighter, KVETalentModel* talent);
@@ -306,11 +307,11 @@ private:
                       Strike& result);
     void floatOver(KVEGameCharacterModel* fighter, const std::string& text, int tone, float rise);
     // Whether our member survives its fall; save is the death save when one was rolled.
-    bool survives(KVEGameCharacterModel* member, KVCrewFightGame& game, int& save, bool& rolled);
-    void writeFate(KVEGameCharacterModel* member, bool died, bool rolled, int save, KVCrewFightGame& game);
-    void writeCaptainsLog(int entryType, const std::string& text, KVCrewFightGame& game);
-    void countScore(int scoreType, KVCrewFightGame& game);
-    void restoreSurvivor(KVEGameCharacterModel* member, KVCrewFightGame& game);
+    bool survives(KVEGameCharacterModel* member, KVRunningGame& game, int& save, bool& rolled);
+    void writeFate(KVEGameCharacterModel* member, bool died, bool rolled, int save, KVRunningGame& game);
+    void writeCaptainsLog(int entryType, const std::string& text, KVRunningGame& game);
+    void countScore(int scoreType, KVRunningGame& game);
+    void restoreSurvivor(KVEGameCharacterModel* member, KVRunningGame& game);
     void detail(const std::string& text);
     std::map<int, KVEGameCharacterModel*>* lineOf(int side);
     const std::map<int, KVEGameCharacterModel*>* lineOf(int side) const;

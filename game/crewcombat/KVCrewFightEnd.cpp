@@ -5,7 +5,7 @@
 #include "db/KWGGameDb.h"
 #include "game/crewcombat/CrewCombatRolls.h"
 #include "game/crewcombat/KVCrewFight.h"
-#include "game/crewcombat/KVCrewFightGame.h"
+#include "game/combat/KVRunningGame.h"
 #include "game/crewcombat/KVCrewFightSteps.h"
 #include "game/crewcombat/KVCrewFightView.h"
 #include "models/GameRandom.h"
@@ -53,7 +53,7 @@ void KVCrewFightSteps::surrender() {
     const int faction = game.fightRow()->getCombatFactionId();
     int chance = 100;
     if (!isXenoFaction(faction)) {
-        KVECharacterRankModel* rank = game.rankWith(faction);
+        KVECharacterRankModel* rank = game.characterRank(faction);
         chance = surrenderCasualtyChance(false, rank != nullptr ? rank->getRep() : 0,
                                          rank != nullptr ? rank->getRank() : 0, rank != nullptr ? rank->getEdict() : 0);
     }

@@ -9,7 +9,7 @@
 #include "game/crewcombat/CrewCombatRolls.h"
 #include "game/crewcombat/KVCrewCombatAction.h"
 #include "game/crewcombat/KVCrewFight.h"
-#include "game/crewcombat/KVCrewFightGame.h"
+#include "game/combat/KVRunningGame.h"
 #include "models/GameRandom.h"
 #include "models/KVECaptainsLogModel.h"
 #include "models/KVEGameCharacterModel.h"
@@ -38,7 +38,7 @@ constexpr int kDefeatResult = 5;
 }  // namespace
 
 KVCrewFight::Fall KVCrewFight::fall(KVEGameCharacterModel* fighter, int side, KVEGameCombatPendingModel* row,
-                                    KVCrewFightGame& game) {
+                                    KVRunningGame& game) {
     Fall result;
     if (!onField(fighter)) {
         result.died = false;
@@ -63,7 +63,7 @@ KVCrewFight::Fall KVCrewFight::fall(KVEGameCharacterModel* fighter, int side, KV
         if (result.gameOver) {
             game.captainDied();
         } else {
-            game.recoverGear(fighter);
+            game.recoverGear(fighter->getGameCharacterId());
             if (fighter->getStoryCharacterId() >= 1) {
                 game.storyCharacterFell(fighter);
             }
@@ -104,7 +104,7 @@ void KVCrewFight::writeDefeat(KVEGameCombatPendingModel* row) {
     gameDb->updateGameCombatPending(row);
 }
 
-bool KVCrewFight::survives(KVEGameCharacterModel* member, KVCrewFightGame& game, int& save, bool& rolled) {
+bool KVCrewFight::survives(KVEGameCharacterModel* member, KVRunningGame& game, int& save, bool& rolled) {
     const int mode = gameData != nullptr ? gameData->getDefeatMode() : 0;
     const int crewType = member->getCrewTypeId();
     if ((crewType == kFateCaptain && mode <= 1) || (crewType == kFateOfficer && mode <= 0)) {
@@ -134,7 +134,7 @@ bool KVCrewFight::survives(KVEGameCharacterModel* member, KVCrewFightGame& game,
     return true;
 }
 
-void KVCrewFight::writeFate(KVEGameCharacterModel* member, bool died, bool rolled, int save, KVCrewFightGame& game) {
+void KVCrewFight::writeFate(KVEGameCharacterModel* member, bool died, bool rolled, int save, KVRunningGame& game) {
     const std::string& name = member->getDisplayName();
     if (view != nullptr) {
         if (died) {
@@ -159,23 +159,23 @@ void KVCrewFight::writeFate(KVEGameCharacterModel* member, bool died, bool rolle
     writeCaptainsLog(officer ? kOfficerEntry : kCrewEntry, text, game);
 }
 
-void KVCrewFight::writeCaptainsLog(int entryType, const std::string& text, KVCrewFightGame& game) {
+void KVCrewFight::writeCaptainsLog(int entryType, const std::string& text, KVRunningGame& game) {
     KVECaptainsLogModel* entry = KVECaptainsLogModel::create();
     entry->setGameTurn(gameData != nullptr ? gameData->getTurn() : 0);
-    entry->setRegionId(game.regionId());
+    entry->setRegionId(game.currentRegionId());
     entry->setEntryTypeId(entryType);
     entry->setLogEntry(text);
     gameDb->insertCaptainsLog(entry);
 }
 
-void KVCrewFight::countScore(int scoreType, KVCrewFightGame& game) {
+void KVCrewFight::countScore(int scoreType, KVRunningGame& game) {
     KVEGameScoreModel* score = gameDb->readGameScore(scoreType);
     score->setScoreValue(score->getScoreValue() + 1);
     gameDb->updateGameScore(score);
-    game.scoreRaised(score);
+    game.checkAwards(score);
 }
 
-void KVCrewFight::restoreSurvivor(KVEGameCharacterModel* member, KVCrewFightGame& game) {
+void KVCrewFight::restoreSurvivor(KVEGameCharacterModel* member, KVRunningGame& game) {
     const int healthRoll = randomFrom1(10);
     member->setHealth(member->getAttFortitude() + healthRoll + 5);
     const int spiritRoll = randomFrom1(15);

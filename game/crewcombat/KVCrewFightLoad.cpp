@@ -8,7 +8,7 @@
 #include "engine/CCArray.h"
 #include "game/crewcombat/KVCrewCombatAction.h"
 #include "game/crewcombat/KVCrewFight.h"
-#include "game/crewcombat/KVCrewFightGame.h"
+#include "game/combat/KVRunningGame.h"
 #include "models/KVEGameCharacterModel.h"
 #include "models/KVEGameCombatPendingModel.h"
 #include "models/KVEShipDeckCompartmentModel.h"
@@ -27,7 +27,7 @@ constexpr int kTopEquipmentLevel = 6;
 
 }  // namespace
 
-std::vector<KVEGameCharacterModel*> KVCrewFight::loadFighters(KVEGameCombatPendingModel* row, KVCrewFightGame& game) {
+std::vector<KVEGameCharacterModel*> KVCrewFight::loadFighters(KVEGameCombatPendingModel* row, KVRunningGame& game) {
     std::vector<KVEGameCharacterModel*> loaded;
     engine::CCArray* rows = gameDb->readGameCharactersByCombat(row->getId());
     const int enemyLevel =
@@ -35,7 +35,7 @@ std::vector<KVEGameCharacterModel*> KVCrewFight::loadFighters(KVEGameCombatPendi
             ? shipWeaponLevel(row->getCombatShipId(), 1)
             : std::min(static_cast<int>(static_cast<float>(game.hostilityLevel()) / kHostilityPerLevel),
                        kTopEquipmentLevel);
-    const int ourLevel = shipWeaponLevel(game.shipId(), 0);
+    const int ourLevel = shipWeaponLevel(game.ourShipId(), 0);
     int counts[2] = {0, 0};
     for (unsigned int i = 0; rows != nullptr && i < rows->count(); ++i) {
         auto* fighterRow = static_cast<KVEGameCharacterModel*>(rows->objectAtIndex(i));
@@ -63,7 +63,7 @@ int KVCrewFight::shipWeaponLevel(int shipId, int floor) const {
 }
 
 KVEGameCharacterModel* KVCrewFight::loadFighter(KVEGameCharacterModel* row, int slot, int equipmentLevel,
-                                                KVEGameCombatPendingModel* fightRow, KVCrewFightGame& game) {
+                                                KVEGameCombatPendingModel* fightRow, KVRunningGame& game) {
     KVEGameCharacterModel* member = row;
     const bool enemy = row->getCharacterPlayerId() == kCrewSideEnemy;
     if (enemy) {
@@ -72,7 +72,7 @@ KVEGameCharacterModel* KVCrewFight::loadFighter(KVEGameCharacterModel* row, int 
         member->loadDataModels(*dataDb);
         member->setTraits(gameDb->readGameCharacterTraits(member->getGameCharacterId()));
     } else {
-        member = game.crewMember(row->getGameCharacterId());
+        member = game.findCrewMember(row->getGameCharacterId());
         if (member == nullptr) {
             // The member left the ship since the fight was set up: the
             // fight goes on without it.

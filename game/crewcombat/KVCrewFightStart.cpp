@@ -2,7 +2,7 @@
 // stalkers it brings, the first turn's effects and the story block the
 // fight's row opens with.
 #include "game/crewcombat/KVCrewFight.h"
-#include "game/crewcombat/KVCrewFightGame.h"
+#include "game/combat/KVRunningGame.h"
 #include "game/crewcombat/KVCrewFightSteps.h"
 #include "game/crewcombat/KVCrewFightView.h"
 #include "models/KVEGameCharacterModel.h"

@@ -8,7 +8,7 @@
 #include "db/KWGDataDb.h"
 #include "db/KWGGameDb.h"
 #include "game/crewcombat/KVCrewFight.h"
-#include "game/crewcombat/KVCrewFightGame.h"
+#include "game/combat/KVRunningGame.h"
 #include "game/crewcombat/KVCrewFightView.h"
 #include "models/KVEEffectModel.h"
 #include "models/KVEGameCharacterModel.h"

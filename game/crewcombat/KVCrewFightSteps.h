@@ -21,15 +21,15 @@
 #include "game/crewcombat/KVCrewFight.h"
 
 class KVCrewFight;
-class KVCrewFightGame;
 class KVEGameCharacterModel;
 class KVETalentModel;
 class KVEWeaponModel;
+class KVRunningGame;
 
 class KVCrewFightSteps {
 public:
     // Neither is retained; both outlive the steps.
-    KVCrewFightSteps(KVCrewFight& fight, KVCrewFightGame& game) : fight(fight), game(game) {}
+    KVCrewFightSteps(KVCrewFight& fight, KVRunningGame& game) : fight(fight), game(game) {}
 
     // Serves the step when its code is one of these; false otherwise.
     bool serve(const KVCrewCombatAction& entry);
@@ -108,7 +108,7 @@ private:
     void collapseVaultMachines();
 
     KVCrewFight& fight;
-    KVCrewFightGame& game;
+    KVRunningGame& game;
     bool started = false;     // the first turn effects have run
     bool autoCombat = false;  // the computer plays our side
     bool ended = false;       // victory or defeat declared

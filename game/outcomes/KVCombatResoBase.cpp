@@ -77,7 +77,7 @@ bool KVCombatResoBase::openResult(int fightId, KVRegionMap* map, const char* ana
     pending = row;
     combatId = fightId;
     gameMap = map;
-    outcomeGame = KVRegionMapOutcomeGame(map);
+    outcomeGame = std::make_unique<KVRegionMapGame>(map);
     adoptGameState(map);
     return true;
 }
@@ -86,10 +86,9 @@ bool KVCombatResoBase::openResult(int fightId, KVRegionMap* map, const char* ana
 
 KVFightEndSetup KVCombatResoBase::fightEndSetup() {
     KVFightEndSetup setup;
-    setup.gameDb = getGameDb();
-    setup.gameData = getGameData();
+    setup.context = gameContext();
     setup.pending = pending;
-    setup.game = &outcomeGame;
+    setup.game = outcomeGame.get();
     return setup;
 }
 

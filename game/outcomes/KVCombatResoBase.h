@@ -9,10 +9,11 @@
 // each reads the row from the save and keeps it; the router stays beneath.
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "game/outcomes/KVFightEndRecords.h"
-#include "game/combat/KVRegionMapOutcomeGame.h"
+#include "game/combat/KVRegionMapGame.h"
 #include "game/zonekit/KVZoneDelegate.h"
 #include "ui/base/KVLayerCommandList.h"
 
@@ -124,7 +125,7 @@ protected:
     KVFightEndSetup fightEndSetup();
 
     // The running game, for the results' rules (set as the result opens).
-    KVRegionMapOutcomeGame outcomeGame{nullptr};
+    std::unique_ptr<KVRegionMapGame> outcomeGame;
 
 private:
     void keepRow(KVEGenericTableItem* row);

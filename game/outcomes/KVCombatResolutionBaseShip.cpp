@@ -1,5 +1,5 @@
 #include "game/outcomes/KVCombatResolutionBaseShip.h"
-#include "game/combat/KVRegionMapOutcomeGame.h"
+#include "game/combat/KVRegionMapGame.h"
 
 #include <algorithm>
 
@@ -131,17 +131,16 @@ KVMapShipSprite* KVCombatResolutionBaseShip::ourShip() {
 }
 
 int KVCombatResolutionBaseShip::loseCrewMorale(int amount, int count) {
-    return KVRegionMapOutcomeGame(getGameMap()).loseCrewMorale(amount, count);
+    return KVRegionMapGame(getGameMap()).loseCrewMorale(amount, count);
 }
 
 int KVCombatResolutionBaseShip::enemyFactionId() {
     return enemyShip != nullptr ? enemyShip->getShip()->getFactionId() : 0;
 }
 
-void KVCombatResolutionBaseShip::fillOutcomeSetup(KVShipOutcomeSetup& setup, KVOutcomeGame* game,
+void KVCombatResolutionBaseShip::fillOutcomeSetup(KVShipOutcomeSetup& setup, KVRunningGame* game,
                                                   KVOutcomeReports* reports) {
-    setup.gameDb = getGameDb();
-    setup.gameData = getGameData();
+    setup.context = gameContext();
     setup.pending = getPending();
     setup.enemyRank = getEnemyRank();
     setup.enemyFactionId = enemyFactionId();

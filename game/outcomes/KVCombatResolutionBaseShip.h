@@ -40,7 +40,7 @@ public:
     // What the ending's rules share, read from this screen: its save, data,
     // row and the enemy's faction and standing, with the running game and
     // where its rows are reported.
-    void fillOutcomeSetup(KVShipOutcomeSetup& setup, KVOutcomeGame* game, KVOutcomeReports* reports);
+    void fillOutcomeSetup(KVShipOutcomeSetup& setup, KVRunningGame* game, KVOutcomeReports* reports);
 
 protected:
     KVCombatResolutionBaseShip() = default;

@@ -172,7 +172,7 @@ void KVCombatResolutionDefeat::addReport(const std::string& title, const std::st
 
 KVDefeatOutcome KVCombatResolutionDefeat::defeatRules() {
     KVDefeatSetup setup;
-    fillOutcomeSetup(setup, &outcomeGame, this);
+    fillOutcomeSetup(setup, outcomeGame.get(), this);
     setup.coreDb = getCoreDb();
     return KVDefeatOutcome(setup);
 }

@@ -67,9 +67,9 @@ bool KVCombatResolutionDefeatCrew::initWithCombat(int fightId, KVRegionMap* map)
 
 KVCrewDefeatOutcome KVCombatResolutionDefeatCrew::defeatRules() {
     KVCrewDefeatSetup setup;
-    setup.gameDb = getGameDb();
+    setup.context = gameContext();
     setup.pending = getPending();
-    setup.game = &outcomeGame;
+    setup.game = outcomeGame.get();
     setup.reports = this;
     return KVCrewDefeatOutcome(setup);
 }

@@ -350,7 +350,7 @@ void KVCombatResolutionDraw::depart() {
 
 KVDrawOutcome KVCombatResolutionDraw::drawRules() {
     KVDrawSetup setup;
-    fillOutcomeSetup(setup, &outcomeGame, this);
+    fillOutcomeSetup(setup, outcomeGame.get(), this);
     setup.rumors = this;
     return KVDrawOutcome(setup);
 }
@@ -361,6 +361,6 @@ void KVCombatResolutionDraw::addReport(const std::string& title, const std::stri
 
 bool KVCombatResolutionDraw::learnRumorByTalent(KVETalentModel* talent, int turn, std::string& title,
                                                 std::string& kind) {
-    KVTalentRumorOutcome rumors(gameContext(), &KVActivityLogReports::shared(), &outcomeGame);
+    KVTalentRumorOutcome rumors(gameContext(), &KVActivityLogReports::shared(), outcomeGame.get());
     return rumors.learnRumorByTalent(talent, turn, title, kind);
 }

@@ -152,13 +152,12 @@ int KVCombatResolutionVictory::takeEnemyCargo(int units) {
 
 KVVictoryOutcomeSetup KVCombatResolutionVictory::victoryRules() {
     KVVictoryOutcomeSetup setup;
-    setup.gameDb = getGameDb();
-    setup.gameData = getGameData();
+    setup.context = gameContext();
     setup.pending = getPending();
     setup.enemyShip = getEnemyShip() != nullptr ? getEnemyShip()->getShip() : nullptr;
     setup.enemyRank = getEnemyRank();
     setup.quadrantRank = getQuadrantRank();
-    setup.game = &outcomeGame;
+    setup.game = outcomeGame.get();
     setup.reports = this;
     setup.tally = &tally;
     return setup;

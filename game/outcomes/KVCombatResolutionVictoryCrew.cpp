@@ -107,14 +107,12 @@ bool KVCombatResolutionVictoryCrew::initWithCombat(int fightId, KVRegionMap* map
 
 KVCrewVictoryOutcome KVCombatResolutionVictoryCrew::victoryRules() {
     KVCrewVictorySetup setup;
-    setup.gameDb = getGameDb();
-    setup.gameData = getGameData();
+    setup.context = gameContext();
     setup.pending = getPending();
     setup.fighters = fighters;
-    setup.game = &outcomeGame;
+    setup.game = outcomeGame.get();
     setup.reports = this;
     setup.pay = &pay;
-    setup.dataDb = getDataDb();
     setup.orders = &orders;
     return KVCrewVictoryOutcome(setup);
 }

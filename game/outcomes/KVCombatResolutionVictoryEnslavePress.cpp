@@ -7,7 +7,7 @@
 #include "models/KVEGameCharacterModel.h"
 
 KVConscriptOutcome KVCombatResolutionVictoryEnslave::conscriptRules() {
-    return KVConscriptOutcome(victoryDelegate->victoryRules(), getDataDb());
+    return KVConscriptOutcome(victoryDelegate->victoryRules());
 }
 
 bool KVCombatResolutionVictoryEnslave::pressMember(int index) {

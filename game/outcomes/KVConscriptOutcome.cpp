@@ -8,7 +8,7 @@
 #include "db/KWGDataDb.h"
 #include "db/KWGGameDb.h"
 #include "engine/CCArray.h"
-#include "game/combat/KVOutcomeGame.h"
+#include "game/combat/KVRunningGame.h"
 #include "game/outcomes/KVOutcomeScore.h"
 #include "game/combat/KVOutcomeReports.h"
 #include "models/GameRandom.h"
@@ -59,7 +59,7 @@ void insertTrait(KWGGameDb* gameDb, int gameCharacterId, int traitId, int known)
 }  // namespace
 
 engine::CCArray* KVConscriptOutcome::candidates() {
-    KWGGameDb* gameDb = victory.gameDb;
+    KWGGameDb* gameDb = victory.context.gameDb;
     engine::CCArray* crew = gameDb->readGameCharactersByShip(victory.pending->getCombatShipId(), kConscriptCrewType);
     for (unsigned int i = 0; i < crew->count(); ++i) {
         auto* member = static_cast<KVEGameCharacterModel*>(crew->objectAtIndex(i));
@@ -75,21 +75,22 @@ int KVConscriptOutcome::star(KVEGameCharacterModel* member) {
     const int star = member->getIsStarred() + 1 > kStarColours ? 0 : member->getIsStarred() + 1;
     member->setIsStarred(star);
     // The save's star setter finds the member by its crew row.
-    victory.gameDb->updateCharacterStarred(member->getId(), star);
+    victory.context.gameDb->updateCharacterStarred(member->getId(), star);
     return star;
 }
 
 int KVConscriptOutcome::freeBerths() {
-    return victory.game->crewCapacity() - victory.gameDb->countGameCharacterCrewByShip(victory.game->ourShipId());
+    return victory.game->crewCapacity() -
+           victory.context.gameDb->countGameCharacterCrewByShip(victory.game->ourShipId());
 }
 
 bool KVConscriptOutcome::press(KVEGameCharacterModel* member) {
     if (freeBerths() <= 0) {
         return false;
     }
-    KWGGameDb* gameDb = victory.gameDb;
+    KWGGameDb* gameDb = victory.context.gameDb;
     const int shipId = victory.game->ourShipId();
-    const int turn = victory.gameData->getTurn();
+    const int turn = victory.context.gameData->getTurn();
     member->setGameShipId(shipId);
     member->setCreatedTurn(turn);
     gameDb->updateCharacterGameShip(member->getGameCharacterId(), shipId, turn);
@@ -111,8 +112,8 @@ bool KVConscriptOutcome::press(KVEGameCharacterModel* member) {
 // it starts at 25. However high the talent lifts it, morale stays within
 // the member's maximum.
 void KVConscriptOutcome::setConscriptMorale(KVEGameCharacterModel* member, bool& traitsRolled) {
-    KWGGameDb* gameDb = victory.gameDb;
-    const int turn = victory.gameData->getTurn();
+    KWGGameDb* gameDb = victory.context.gameDb;
+    const int turn = victory.context.gameData->getTurn();
     KVETalentModel* talent = gameDb->readTalentUsableRandom(turn, kPressTalentAction, victory.game->ourShipId());
     const bool found = talent != nullptr && talent->getId() != -1;
     int spirit = 25;
@@ -133,25 +134,25 @@ void KVConscriptOutcome::setConscriptMorale(KVEGameCharacterModel* member, bool&
 
 void KVConscriptOutcome::rollConscriptTraits(KVEGameCharacterModel* member) {
     const int first = rollPressTrait(kPressFirstTraits);
-    insertTrait(victory.gameDb, member->getGameCharacterId(), first, 1);
+    insertTrait(victory.context.gameDb, member->getGameCharacterId(), first, 1);
     const int second = rollPressTrait(kPressSecondTraits);
-    insertTrait(victory.gameDb, member->getGameCharacterId(), second, 1);
+    insertTrait(victory.context.gameDb, member->getGameCharacterId(), second, 1);
 }
 
 void KVConscriptOutcome::settleConscript(KVEGameCharacterModel* member) {
-    KWGGameDb* gameDb = victory.gameDb;
+    KWGGameDb* gameDb = victory.context.gameDb;
     const int id = member->getId();
     member->setJobBonus(gameDb->readGameJobSkillBonus(id));
     member->loadDataModels(*dataDb);
     member->rebuildEffects(*dataDb);
     member->setTalentCount(gameDb->countGameTalents(id));
     member->setJobLevelTotal(gameDb->sumGameJobLevels(id));
-    const int turn = victory.gameData->getTurn();
+    const int turn = victory.context.gameData->getTurn();
     member->setPayTurn(turn);
     gameDb->updateCharacterPayTurn(id, turn);
     const int level = member->getLevel();
     const int extra = randomFrom1(level);
-    const int pay = static_cast<int>(victory.gameData->getLvlScale() * (level + extra + 30));
+    const int pay = static_cast<int>(victory.context.gameData->getLvlScale() * (level + extra + 30));
     member->setPayRate(pay);
     gameDb->updateCharacterPayRate(id, pay);
     if (engine::CCArray* effects = gameDb->readTraitEffects(id)) {
@@ -162,7 +163,7 @@ void KVConscriptOutcome::settleConscript(KVEGameCharacterModel* member) {
 }
 
 void KVConscriptOutcome::addHomeZone(KVEGameCharacterModel* member) {
-    KWGGameDb* gameDb = victory.gameDb;
+    KWGGameDb* gameDb = victory.context.gameDb;
     KVEMapZoneModel* zone = gameDb->readMapZoneRandomByFaction(member->getFactionId(), 0);
     const int homeId = zone != nullptr ? zone->getId() : -1;
     member->setHomeMapZoneId(homeId);
@@ -177,7 +178,7 @@ void KVConscriptOutcome::addHomeZone(KVEGameCharacterModel* member) {
 }
 
 void KVConscriptOutcome::reportPressing(KVEGameCharacterModel* member) {
-    raiseOutcomeScore(victory.gameDb, victory.game, kPressedScore);
+    raiseOutcomeScore(victory.context.gameDb, victory.game, kPressedScore);
 
     KVVictoryOutcome rules(victory);
     const std::string job = dataDb->readJobConfigName(member->getJobType(), false);
@@ -188,11 +189,11 @@ void KVConscriptOutcome::reportPressing(KVEGameCharacterModel* member) {
     rules.loseEnemyReputation(loss);
 
     KVECaptainsLogModel* log = KVECaptainsLogModel::create();
-    log->setGameTurn(victory.gameData->getTurn());
+    log->setGameTurn(victory.context.gameData->getTurn());
     log->setEntryTypeId(kPressedLogEntry);
     log->setRegionId(victory.game->currentRegionId());
     log->setLogEntry(rowFormat(
         "Pressed %s, a level %d %s, into service from the %s %s.", member->getDisplayName().c_str(), member->getLevel(),
         job.c_str(), factionShortName(member->getFactionId()), characterTypeName(victory.pending->getAiType())));
-    victory.gameDb->insertCaptainsLog(log);
+    victory.context.gameDb->insertCaptainsLog(log);
 }

@@ -20,7 +20,8 @@ class KWGDataDb;
 
 class KVConscriptOutcome {
 public:
-    KVConscriptOutcome(const KVVictoryOutcomeSetup& victory, KWGDataDb* dataDb) : victory(victory), dataDb(dataDb) {}
+    explicit KVConscriptOutcome(const KVVictoryOutcomeSetup& victory)
+        : victory(victory), dataDb(victory.context.dataDb) {}
 
     // The beaten ship's plain crew still aboard (KVEGameCharacterModel),
     // with their kinds, job bonuses and titles read.

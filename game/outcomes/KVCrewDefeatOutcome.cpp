@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "db/KWGGameDb.h"
-#include "game/combat/KVOutcomeGame.h"
+#include "game/combat/KVRunningGame.h"
 #include "game/outcomes/KVOutcomeScore.h"
 #include "game/combat/KVOutcomeReports.h"
 #include "models/GameRandom.h"
@@ -42,7 +42,7 @@ bool KVCrewDefeatOutcome::boardedOurShip() {
 }
 
 void KVCrewDefeatOutcome::countScore(int scoreType) {
-    raiseOutcomeScore(setup.gameDb, setup.game, scoreType);
+    raiseOutcomeScore(setup.context.gameDb, setup.game, scoreType);
 }
 
 void KVCrewDefeatOutcome::applyBoarders() {
@@ -53,20 +53,21 @@ void KVCrewDefeatOutcome::applyBoarders() {
     dread->setGameShipId(setup.pending->getCombatShipId());
     dread->setEffectType(kCrewDefeatDreadEffect);
     dread->setActiveTurns(kCrewDefeatDreadTurns);
-    setup.gameDb->insertGameShipEffect(dread);
+    setup.context.gameDb->insertGameShipEffect(dread);
     setup.reports->addReport("Crippling Dread!", "Your ship and crew are now suffering from 'Crippling Dread' effect.",
                              "clist_result_cripplecrew.png");
 }
 
 void KVCrewDefeatOutcome::sabotageStruckCompartment() {
-    KVEShipDeckCompartmentModel* room = setup.gameDb->readShipDeckCompartment(setup.pending->getCompartmentId());
+    KVEShipDeckCompartmentModel* room =
+        setup.context.gameDb->readShipDeckCompartment(setup.pending->getCompartmentId());
     if (room == nullptr || room->getId() < 1) {
         return;
     }
     const int roll = randomFrom1(50);
     const int damage = std::min(roll + room->getComponentDamage() + 30, kCrewDefeatMaxDamage);
     room->setComponentDamage(damage);
-    setup.gameDb->updateShipDeckCompartmentDamage(room->getId(), damage);
+    setup.context.gameDb->updateShipDeckCompartmentDamage(room->getId(), damage);
     setup.reports->addReport(
         "Ship Sabotaged",
         rowFormat("Enemy damaged our %s, component damage is %d.", room->getComponentName().c_str(), damage),
@@ -74,7 +75,7 @@ void KVCrewDefeatOutcome::sabotageStruckCompartment() {
 }
 
 void KVCrewDefeatOutcome::loseHold() {
-    setup.gameDb->deleteShipCargoByShip(setup.game->ourShipId());
+    setup.context.gameDb->deleteShipCargoByShip(setup.game->ourShipId());
     setup.game->setCargoUnits(0);
     setup.reports->addReport("Cargo Stolen!",
                              "All of our cargo has been stolen by the pirate's daring boarding assault crew.",

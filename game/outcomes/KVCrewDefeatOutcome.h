@@ -4,23 +4,24 @@
 // (one draw), Crippling Dread on our ship; after a defeat whose boarders
 // went for the hold, all of our cargo taken. Each step writes the save and
 // reports its rows through KVOutcomeReports; what it asks of the running
-// game goes through KVOutcomeGame. It includes no engine node and no UI
+// game goes through KVRunningGame. It includes no engine node and no UI
 // header, so it runs on a launched game without a stage.
 #pragma once
 
+#include "db/KVGameContext.h"
+
 class KVEGameCombatPendingModel;
-class KVOutcomeGame;
 class KVOutcomeReports;
-class KWGGameDb;
+class KVRunningGame;
 
 // resAltTypeId of a defeat whose boarders stole our hold.
 constexpr int kCrewDefeatCargoStolen = 1001;
 
 // What the rules work on; none of it is owned.
 struct KVCrewDefeatSetup {
-    KWGGameDb* gameDb = nullptr;
+    KVGameContext context;
     KVEGameCombatPendingModel* pending = nullptr;  // the lost fight's row
-    KVOutcomeGame* game = nullptr;
+    KVRunningGame* game = nullptr;
     KVOutcomeReports* reports = nullptr;
 };
 

@@ -8,7 +8,7 @@
 #include "db/KWGGameDb.h"
 #include "engine/CCArray.h"
 #include "game/outcomes/KVCrewResoReport.h"
-#include "game/combat/KVOutcomeGame.h"
+#include "game/combat/KVRunningGame.h"
 #include "game/outcomes/KVOutcomeScore.h"
 #include "game/combat/KVOutcomeReports.h"
 #include "game/outcomes/KVRoviruBroodIds.h"
@@ -72,7 +72,7 @@ void KVCrewVictoryOutcome::payVictory() {
 }
 
 void KVCrewVictoryOutcome::countScore(int scoreType) {
-    raiseOutcomeScore(setup.gameDb, setup.game, scoreType);
+    raiseOutcomeScore(setup.context.gameDb, setup.game, scoreType);
 }
 
 // A Roviru party beaten on the ground or aboard, in the brood's era, outside
@@ -103,7 +103,7 @@ void KVCrewVictoryOutcome::payFighters() {
             const int times = randomFrom1(3);
             amount *= times;
         }
-        if (!traitsChecked && setup.gameDb->countGameCharacterTraits(id) <= kPayTraitLimit) {
+        if (!traitsChecked && setup.context.gameDb->countGameCharacterTraits(id) <= kPayTraitLimit) {
             setup.game->checkMemberTraits(id, kPayTraitEvent, 1);
             traitsChecked = true;
         }
@@ -112,7 +112,7 @@ void KVCrewVictoryOutcome::payFighters() {
         // The fight's row of the fighter is done with initiative; it keeps
         // the amount for the crew report of a continued game.
         fighter->setInitScore(amount);
-        setup.gameDb->updateGameCombatCharacterSlot(fighter);
+        setup.context.gameDb->updateGameCombatCharacterSlot(fighter);
         setup.pay->totalXp += setup.game->giveCrewXp(id, amount);
         ++setup.pay->survivorCount;
         if (fighter->getSpirit() < kPaySpiritFloor) {
@@ -128,8 +128,8 @@ void KVCrewVictoryOutcome::addStashBatch(int zoneId, int count, int faction, int
     batch->setCargoFactionId(faction);
     batch->setCargoCount(count);
     batch->setCargoCost(0);
-    batch->setCreatedTurn(setup.gameData->getTurn());
-    setup.gameDb->insertStashCargo(batch);
+    batch->setCreatedTurn(setup.context.gameData->getTurn());
+    setup.context.gameDb->insertStashCargo(batch);
 }
 
 void KVCrewVictoryOutcome::grantReward(int code) {
@@ -183,7 +183,7 @@ void KVCrewVictoryOutcome::grantReward(int code) {
 }
 
 void KVCrewVictoryOutcome::advanceBroodProgress() {
-    KWGGameDb* gameDb = setup.gameDb;
+    KWGGameDb* gameDb = setup.context.gameDb;
     auto present = [gameDb](int type) { return gameDb->readGameState(type)->getId() >= 1; };
     const bool flag50 = present(9050);
     const bool flag51 = present(9051);
@@ -246,7 +246,7 @@ void KVCrewVictoryOutcome::advanceBroodProgress() {
     gameDb->deleteGameState(KVStoryIds::kBroodScoreFlag);
     gameDb->insertGameState(KVStoryIds::kBroodScoreFlag, c);
     KVECaptainsLogModel* entry = KVECaptainsLogModel::create();
-    entry->setGameTurn(setup.gameData->getTurn());
+    entry->setGameTurn(setup.context.gameData->getTurn());
     entry->setEntryTypeId(kBroodLogEntryType);
     entry->setRegionId(setup.game->currentRegionId());
     entry->setLogEntry(
@@ -268,7 +268,7 @@ void KVCrewVictoryOutcome::sabotageEnemyShip() {
     ++setup.orders->ordersUsed;
     setup.orders->sabotaged = true;
     KVEGameCombatPendingModel* pending = setup.pending;
-    KWGGameDb* gameDb = setup.gameDb;
+    KWGGameDb* gameDb = setup.context.gameDb;
     KVEShipDeckCompartmentModel* room =
         pending->getCompartmentId() > 0 ? gameDb->readShipDeckCompartment(pending->getCompartmentId()) : nullptr;
     if (room == nullptr || room->getId() < 1) {
@@ -310,8 +310,8 @@ void KVCrewVictoryOutcome::panicEnemyCrew() {
     dread->setGameShipId(shipId);
     dread->setEffectType(kDreadEffect);
     dread->setActiveTurns(kDreadTurns);
-    setup.gameDb->insertGameShipEffect(dread);
-    KVEShipEffectModel* dreadEffect = setup.dataDb->readShipEffect(kDreadEffect);
+    setup.context.gameDb->insertGameShipEffect(dread);
+    KVEShipEffectModel* dreadEffect = setup.context.dataDb->readShipEffect(kDreadEffect);
     std::string text = dreadEffect != nullptr ? dreadEffect->getEffectName() : "";
     const bool bonus = randomCoin();
     if (bonus) {
@@ -319,8 +319,8 @@ void KVCrewVictoryOutcome::panicEnemyCrew() {
         extra->setGameShipId(shipId);
         extra->setEffectType(kBonusEffect);
         extra->setActiveTurns(kBonusTurns);
-        setup.gameDb->insertGameShipEffect(extra);
-        KVEShipEffectModel* bonusEffect = setup.dataDb->readShipEffect(kBonusEffect);
+        setup.context.gameDb->insertGameShipEffect(extra);
+        KVEShipEffectModel* bonusEffect = setup.context.dataDb->readShipEffect(kBonusEffect);
         text += " and a bonus debuff: " + (bonusEffect != nullptr ? bonusEffect->getEffectName() : std::string());
     }
     report("Crippling Dread!", rowFormat("Enemy ship and crew are now suffering from %s.", text.c_str()),

@@ -10,12 +10,14 @@
 // giving back its order, debuffing her and starting the talent's cooldown.
 // Each step makes its own draws, writes the save and reports its rows
 // through KVOutcomeReports; what it asks of the running game goes through
-// KVOutcomeGame. It includes no engine node and no UI header, so it runs on
+// KVRunningGame. It includes no engine node and no UI header, so it runs on
 // a launched game without a stage.
 #pragma once
 
 #include <string>
 #include <vector>
+
+#include "db/KVGameContext.h"
 
 namespace engine {
 class CCArray;
@@ -26,11 +28,8 @@ class KVEGameCharacterModel;
 class KVEGameCombatPendingModel;
 class KVEShipDeckCompartmentModel;
 class KVETalentModel;
-class KVOutcomeGame;
 class KVOutcomeReports;
-class KVXGameDataModel;
-class KWGDataDb;
-class KWGGameDb;
+class KVRunningGame;
 
 // What the fighters were paid; the screen keeps it and tells it.
 struct KVCrewVictoryPay {
@@ -51,12 +50,10 @@ struct KVCrewVictoryOrders {
 
 // What the rules work on; none of it is owned.
 struct KVCrewVictorySetup {
-    KWGGameDb* gameDb = nullptr;
-    KWGDataDb* dataDb = nullptr;
-    KVXGameDataModel* gameData = nullptr;
+    KVGameContext context;
     KVEGameCombatPendingModel* pending = nullptr;  // the won fight's row
     engine::CCArray* fighters = nullptr;           // every fighter of the fight (KVEGameCharacterModel)
-    KVOutcomeGame* game = nullptr;
+    KVRunningGame* game = nullptr;
     KVOutcomeReports* reports = nullptr;
     KVCrewVictoryPay* pay = nullptr;
     KVCrewVictoryOrders* orders = nullptr;

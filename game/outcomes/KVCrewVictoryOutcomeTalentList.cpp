@@ -10,7 +10,7 @@
 #include "db/KWGGameDb.h"
 #include "engine/CCArray.h"
 #include "game/outcomes/KVCrewVictoryOutcome.h"
-#include "game/combat/KVOutcomeGame.h"
+#include "game/combat/KVRunningGame.h"
 #include "models/KVEGameCharacterModel.h"
 #include "models/KVEGameCombatPendingModel.h"
 #include "models/KVETalentModel.h"
@@ -39,8 +39,8 @@ std::vector<int> KVCrewVictoryOutcome::offeredTalents(bool boarding, bool xeno, 
 }
 
 void KVCrewVictoryOutcome::collectTalents(bool boarding, bool xeno, engine::CCArray* talents) {
-    KWGGameDb* gameDb = setup.gameDb;
-    const int turn = setup.gameData->getTurn();
+    KWGGameDb* gameDb = setup.context.gameDb;
+    const int turn = setup.context.gameData->getTurn();
     const int ourShipId = setup.game->ourShipId();
     std::vector<int> actions;
     if (boarding) {
@@ -71,7 +71,7 @@ void KVCrewVictoryOutcome::dropUnflownCraftTalents(engine::CCArray* talents) {
         if (talent->getReqCraftType() <= 0) continue;
         KVEGameCharacterModel* owner = setup.game->findCrewMember(talent->getGameCharacterId());
         const bool flies =
-            owner != nullptr && setup.gameDb->readGameSmallCraftTypeByPilot(
+            owner != nullptr && setup.context.gameDb->readGameSmallCraftTypeByPilot(
                                     owner->getGameShipId(), owner->getGameCharacterId()) == talent->getReqCraftType();
         if (!flies) {
             talents->removeObjectAtIndex(i);

@@ -10,7 +10,7 @@
 #include "engine/CCArray.h"
 #include "engine/CCDictionary.h"
 #include "game/outcomes/KVCrewVictoryOutcome.h"
-#include "game/combat/KVOutcomeGame.h"
+#include "game/combat/KVRunningGame.h"
 #include "models/GameRandom.h"
 #include "models/KVEGameCharacterModel.h"
 #include "models/KVEGameCombatPendingModel.h"
@@ -87,7 +87,7 @@ bool KVCrewVictoryOutcome::useTalent(KVETalentModel* talent) {
         debuffEnemy(talent);
     }
     if (taken) {
-        setup.gameDb->updateTalentUsedTurn(setup.gameData->getTurn(), talent->getGameTalentId());
+        setup.context.gameDb->updateTalentUsedTurn(setup.context.gameData->getTurn(), talent->getGameTalentId());
     }
     return taken;
 }
@@ -97,9 +97,9 @@ void KVCrewVictoryOutcome::debuffEnemy(KVETalentModel* talent) {
     effect->setGameShipId(setup.pending->getCombatShipId());
     effect->setEffectType(talent->getTargetEffect());
     effect->setActiveTurns(talent->getTargetDuration());
-    setup.gameDb->insertGameShipEffect(effect);
+    setup.context.gameDb->insertGameShipEffect(effect);
     if (talent->getResultType() == 0) {
-        KVEShipEffectModel* shipEffect = setup.dataDb->readShipEffect(talent->getTargetEffect());
+        KVEShipEffectModel* shipEffect = setup.context.dataDb->readShipEffect(talent->getTargetEffect());
         report(talent->getTalentName(),
                rowFormat("The enemy is debuffed with %s.",
                          shipEffect != nullptr ? shipEffectDescription(*shipEffect) : ""),
@@ -145,11 +145,11 @@ bool KVCrewVictoryOutcome::runTalentCase(KVETalentModel* talent) {
 // ---- Compartments
 
 CCArray* KVCrewVictoryOutcome::enemyCompartments() {
-    return setup.gameDb->readShipDeckCompartments(setup.pending->getCombatShipId());
+    return setup.context.gameDb->readShipDeckCompartments(setup.pending->getCombatShipId());
 }
 
 void KVCrewVictoryOutcome::storeDamage(KVEShipDeckCompartmentModel* compartment) {
-    setup.gameDb->updateShipDeckCompartmentDamage(compartment->getId(), compartment->getComponentDamage());
+    setup.context.gameDb->updateShipDeckCompartmentDamage(compartment->getId(), compartment->getComponentDamage());
 }
 
 KVEShipDeckCompartmentModel* KVCrewVictoryOutcome::pickCompartmentToDamage(CCArray* compartments) {
@@ -342,7 +342,7 @@ KVEGameCharacterModel* KVCrewVictoryOutcome::pickEnemy(CCDictionary* crew) {
 }
 
 bool KVCrewVictoryOutcome::crushMorale(KVETalentModel* talent) {
-    CCDictionary* crew = setup.gameDb->readGameCharactersByShipDict(setup.pending->getCombatShipId());
+    CCDictionary* crew = setup.context.gameDb->readGameCharactersByShipDict(setup.pending->getCombatShipId());
     const bool crusher = talent->getTalentType() == kTalentCrusher;
     const int picks = crusher ? 5 : 4;
     const int roll = randomFrom1(ownerSkill(talent));
@@ -353,11 +353,11 @@ bool KVCrewVictoryOutcome::crushMorale(KVETalentModel* talent) {
         if (member == nullptr) break;
         member->loseSpirit(loss, GameCrewDice::shared());
         if (member->getSpirit() < 26) {
-            setup.gameDb->deleteGameCharacter(member->getGameCharacterId());
+            setup.context.gameDb->deleteGameCharacter(member->getGameCharacterId());
             crew->removeObjectForIntKey(member->getGameCharacterId());
             ++surrendered;
         } else {
-            setup.gameDb->updateCharacterSpirit(member->getGameCharacterId(), member->getSpirit());
+            setup.context.gameDb->updateCharacterSpirit(member->getGameCharacterId(), member->getSpirit());
         }
     }
     if (surrendered == 0) {
@@ -373,7 +373,7 @@ bool KVCrewVictoryOutcome::crushMorale(KVETalentModel* talent) {
 }
 
 bool KVCrewVictoryOutcome::woundCrew(KVETalentModel* talent) {
-    CCDictionary* crew = setup.gameDb->readGameCharactersByShipDict(setup.pending->getCombatShipId());
+    CCDictionary* crew = setup.context.gameDb->readGameCharactersByShipDict(setup.pending->getCombatShipId());
     const int roll = randomFrom1(20);
     const int damage = roll + ownerSkill(talent) + 30;
     int killed = 0;
@@ -382,11 +382,11 @@ bool KVCrewVictoryOutcome::woundCrew(KVETalentModel* talent) {
         if (member == nullptr) break;
         member->takeDamage(damage, GameCrewDice::shared());
         if (member->getHealth() < 1) {
-            setup.gameDb->deleteGameCharacter(member->getGameCharacterId());
+            setup.context.gameDb->deleteGameCharacter(member->getGameCharacterId());
             crew->removeObjectForIntKey(member->getGameCharacterId());
             ++killed;
         } else {
-            setup.gameDb->updateCharacterHealth(member->getGameCharacterId(), member->getHealth());
+            setup.context.gameDb->updateCharacterHealth(member->getGameCharacterId(), member->getHealth());
         }
     }
     if (killed == 0) {
@@ -402,7 +402,7 @@ bool KVCrewVictoryOutcome::woundCrew(KVETalentModel* talent) {
 }
 
 bool KVCrewVictoryOutcome::strikeFromShadows(KVETalentModel* talent) {
-    CCDictionary* crew = setup.gameDb->readGameCharactersByShipDict(setup.pending->getCombatShipId());
+    CCDictionary* crew = setup.context.gameDb->readGameCharactersByShipDict(setup.pending->getCombatShipId());
     const int roll = randomFrom1(20);
     const int hit = roll + ownerSkill(talent) + 30;
     const bool assassin = talent->getTalentType() == kTalentAssassin;
@@ -417,8 +417,8 @@ bool KVCrewVictoryOutcome::strikeFromShadows(KVETalentModel* talent) {
         }
         const int wanted = assassin ? kTalentOfficerType : kTalentCrewType;
         if (!killed && member->getCrewTypeId() == wanted) {
-            name = setup.dataDb->readJobConfigName(member->getJobType(), false);
-            setup.gameDb->deleteGameCharacter(member->getGameCharacterId());
+            name = setup.context.dataDb->readJobConfigName(member->getJobType(), false);
+            setup.context.gameDb->deleteGameCharacter(member->getGameCharacterId());
             killed = true;
         }
     }
@@ -446,7 +446,7 @@ bool KVCrewVictoryOutcome::strikeFromShadows(KVETalentModel* talent) {
 
 bool KVCrewVictoryOutcome::strikeEnemyCaptain(KVETalentModel* talent, KVEGameCharacterModel* captain, int hit) {
     if (captain->getHealth() < hit) {
-        setup.gameDb->deleteGameCharacter(captain->getGameCharacterId());
+        setup.context.gameDb->deleteGameCharacter(captain->getGameCharacterId());
         report("Assassinated the Captain!",
                "Ambushed from the shadows and with no protective office core, the enemy captain has died!",
                talent->getPngPath());
@@ -457,14 +457,14 @@ bool KVCrewVictoryOutcome::strikeEnemyCaptain(KVETalentModel* talent, KVEGameCha
         rowFormat("Ambushed from the shadows and with no protective office core, the Captain suffered %d damage!", hit),
         talent->getPngPath());
     captain->takeDamage(hit, GameCrewDice::shared());
-    setup.gameDb->updateCharacterHealth(captain->getGameCharacterId(), captain->getHealth());
+    setup.context.gameDb->updateCharacterHealth(captain->getGameCharacterId(), captain->getHealth());
     return true;
 }
 
 // ---- Craft, intel, artifacts and our crew
 
 bool KVCrewVictoryOutcome::strikeDockedCraft(KVETalentModel* talent) {
-    CCArray* crafts = setup.gameDb->readGameSmallCrafts(setup.pending->getCombatShipId());
+    CCArray* crafts = setup.context.gameDb->readGameSmallCrafts(setup.pending->getCombatShipId());
     const int roll = randomFrom1(ownerSkill(talent));
     std::string damagedList;
     std::string destroyedList;
@@ -478,10 +478,10 @@ bool KVCrewVictoryOutcome::strikeDockedCraft(KVETalentModel* talent) {
         ++struck;
         if (craft->getMaxHull() < craft->getCraftDamage()) {
             destroyedList += rowFormat("Destroyed %s with %d Damage, ", craft->getCraftName().c_str(), damage);
-            setup.gameDb->deleteGameSmallCraft(craft->getId());
+            setup.context.gameDb->deleteGameSmallCraft(craft->getId());
         } else {
             damagedList += rowFormat("%d Damage to %s, ", damage, craft->getCraftName().c_str());
-            setup.gameDb->updateGameSmallCraftCombat(craft);
+            setup.context.gameDb->updateGameSmallCraftCombat(craft);
         }
     }
     if (struck == 0) {
@@ -506,10 +506,10 @@ bool KVCrewVictoryOutcome::strikeDockedCraft(KVETalentModel* talent) {
 }
 
 bool KVCrewVictoryOutcome::stealIntel(KVETalentModel* talent) {
-    KWGGameDb* gameDb = setup.gameDb;
+    KWGGameDb* gameDb = setup.context.gameDb;
     const int count = std::max(randomFrom1(ownerSkill(talent) / 2), 6);
     KVEGameRecordModel* record = KVEGameRecordModel::create();
-    record->setTurnCreated(setup.gameData->getTurn());
+    record->setTurnCreated(setup.context.gameData->getTurn());
     record->setRecordCount(count);
     int faction = setup.pending->getCombatFactionId();
     if (faction == 0) {
@@ -543,12 +543,12 @@ bool KVCrewVictoryOutcome::scientificIntel(KVETalentModel* talent) {
     if (count < 4) count = 3;
     count = std::min(count, 10);
     KVEGameRecordModel* record = KVEGameRecordModel::create();
-    record->setTurnCreated(setup.gameData->getTurn());
+    record->setTurnCreated(setup.context.gameData->getTurn());
     record->setRecordCount(count);
     record->setFactionId(kTalentScienceFaction);
     record->setPlanetId(setup.game->currentWorldId());
     record->setConflictId(0);
-    setup.gameDb->insertGameRecord(record);
+    setup.context.gameDb->insertGameRecord(record);
     KVEGameCharacterModel* owner = talentOwner(talent);
     report("Scientific Intel Gained",
            rowFormat("%s's %s Talent has captured %d Scientific Intel from the enemy xeno's dissected corpses.",
@@ -563,7 +563,7 @@ bool KVCrewVictoryOutcome::harvestArtifacts(KVETalentModel* talent) {
     const bool daruru = setup.pending->getCombatFactionId() == 50;
     const int type = daruru ? 51 : 61;
     const int faction = daruru ? 50 : 51;
-    KWGGameDb* gameDb = setup.gameDb;
+    KWGGameDb* gameDb = setup.context.gameDb;
     const int zoneId = setup.game->landedZoneId();
     KVEMapZoneModel* zone = zoneId > 0 ? gameDb->readMapZone(zoneId) : nullptr;
     const int capacity = setup.game->cargoCapacity();
@@ -574,7 +574,7 @@ bool KVCrewVictoryOutcome::harvestArtifacts(KVETalentModel* talent) {
         batch->setCargoFactionId(faction);
         batch->setCargoCount(amount);
         batch->setCargoCost(0);
-        batch->setCreatedTurn(setup.gameData->getTurn());
+        batch->setCreatedTurn(setup.context.gameData->getTurn());
         gameDb->insertStashCargo(batch);
         report("Macabre Harvest",
                rowFormat("The work is grisly and grueling, but we have extracted %d Xeno Artifacts from the corpses "

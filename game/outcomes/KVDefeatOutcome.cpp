@@ -6,7 +6,7 @@
 #include "db/KVXCoreDb.h"
 #include "db/KWGGameDb.h"
 #include "engine/CCArray.h"
-#include "game/combat/KVOutcomeGame.h"
+#include "game/combat/KVRunningGame.h"
 #include "game/outcomes/KVOutcomeScore.h"
 #include "game/combat/KVOutcomeReports.h"
 #include "models/GameRandom.h"
@@ -80,7 +80,7 @@ void KVDefeatOutcome::takeLossBlock(const KVEBlock2Model* block) {
     KVEGameShipModel* ship = setup.game->ourShipRow();
     if (block->getPostCodeArg1() == KVDefeatPrison && ship->getHull() <= 0) {
         ship->setHull(ship->getHullMax() / 2);
-        setup.gameDb->updateGameShipCombat(ship);
+        setup.context.gameDb->updateGameShipCombat(ship);
     }
 }
 
@@ -95,7 +95,7 @@ bool KVDefeatOutcome::applyDefeat() {
 }
 
 void KVDefeatOutcome::countScore(int scoreType) {
-    raiseOutcomeScore(setup.gameDb, setup.game, scoreType);
+    raiseOutcomeScore(setup.context.gameDb, setup.game, scoreType);
 }
 
 void KVDefeatOutcome::addResult(const std::string& title, const std::string& text, const std::string& icon) {
@@ -103,7 +103,7 @@ void KVDefeatOutcome::addResult(const std::string& title, const std::string& tex
 }
 
 bool KVDefeatOutcome::isLethal() {
-    return setup.gameData->getDefeatMode() == kPermadeath;
+    return setup.context.gameData->getDefeatMode() == kPermadeath;
 }
 
 void KVDefeatOutcome::applyOutcome(int code) {
@@ -140,7 +140,8 @@ void KVDefeatOutcome::crewExperienceAndMorale(int n, int m, const char* title, c
 }
 
 int KVDefeatOutcome::protectingAlly(int& permit) {
-    engine::CCArray* alliances = setup.gameDb->readGameConflicts(setup.enemyRank->getFactionId(), kTradeAlliance);
+    engine::CCArray* alliances =
+        setup.context.gameDb->readGameConflicts(setup.enemyRank->getFactionId(), kTradeAlliance);
     for (unsigned int i = 0; i < alliances->count(); ++i) {
         auto* alliance = static_cast<KVEGameConflictModel*>(alliances->objectAtIndex(i));
         const int ally = alliance->opponentOf(setup.enemyRank->getFactionId());
@@ -158,7 +159,7 @@ int KVDefeatOutcome::protectingAlly(int& permit) {
 void KVDefeatOutcome::lootHold() {
     int permit = setup.enemyRank->getPermit();
     const int ally = protectingAlly(permit);
-    KWGGameDb* gameDb = setup.gameDb;
+    KWGGameDb* gameDb = setup.context.gameDb;
     int n = 5;
     int m = 5;
     const char* message = nullptr;
@@ -236,9 +237,9 @@ void KVDefeatOutcome::searchShip() {
 }
 
 bool KVDefeatOutcome::searchMissionItems() {
-    KWGGameDb* gameDb = setup.gameDb;
+    KWGGameDb* gameDb = setup.context.gameDb;
     engine::CCArray* items = gameDb->readGameMissionItems();
-    const int turn = setup.gameData->getTurn();
+    const int turn = setup.context.gameData->getTurn();
     KVETalentModel* talent = gameDb->readTalentUsableRandom(turn, kHideItemsAction, setup.game->ourShipId());
     if (items->count() > 0 && talent->getId() != -1 && talent->getResultType() == 1) {
         gameDb->updateTalentUsedTurn(turn, talent->getGameTalentId());
@@ -280,7 +281,7 @@ bool KVDefeatOutcome::searchMissionItems() {
 // row is found by the rank's faction, not by the rank row's own id, which
 // is the faction only in a save whose ranks were written in faction order.
 bool KVDefeatOutcome::searchCargo(int& seizedBalance) {
-    KWGGameDb* gameDb = setup.gameDb;
+    KWGGameDb* gameDb = setup.context.gameDb;
     int permit = setup.enemyRank->getPermit();
     const int ally = protectingAlly(permit);
     const bool greatPermitsCount = setup.enemyRank->getFactionId() == kHonoursGreatPermits;
@@ -331,9 +332,9 @@ void KVDefeatOutcome::imprison() {
     addResult("Prison", defeatOutcomeText(KVDefeatPrison, isLethal()), "clist_result_prison.png");
     KVECharacterRankModel* rank = setup.enemyRank;
     const int years = randomFrom1(3 * std::abs(rank->getRep()));
-    KVXGameDataModel* gameData = setup.gameData;
+    KVXGameDataModel* gameData = setup.context.gameData;
     gameData->setTurn(gameData->getTurn() + kPrisonYear + years);
-    setup.gameDb->updateGameDataPosition(gameData);
+    setup.context.gameDb->updateGameDataPosition(gameData);
     int left = years + kPrisonYear + kPrisonStep;
     do {
         setup.game->runRumorLifecycle();
@@ -343,7 +344,7 @@ void KVDefeatOutcome::imprison() {
         left -= kPrisonStep;
     } while (left > kPrisonStep);
     // The time served softens the standing for good, not for this screen only.
-    setup.gameDb->updateCharacterRank(rank);
+    setup.context.gameDb->updateCharacterRank(rank);
 }
 
 // ---- Outcomes 4, 5 and 7: executed, captain killed, ship destroyed
@@ -355,7 +356,7 @@ void KVDefeatOutcome::fatalOutcome(int code) {
     addResult(title, defeatOutcomeText(code, isLethal()),
               code == KVDefeatShipDestroyed ? "clist_result_destroy.png" : "clist_result_death.png");
     setup.coreDb->incrementRUsed(true);
-    if (setup.gameData->getDefeatMode() == kPermadeath) {
+    if (setup.context.gameData->getDefeatMode() == kPermadeath) {
         const char* epitaph = code == KVDefeatExecuted ? "Executed after a terrible defeat in ship combat."
                               : code == KVDefeatCaptainKilled
                                   ? "Killed outright in ship combat during the furious trade of weapon fire."
@@ -370,7 +371,7 @@ void KVDefeatOutcome::fatalOutcome(int code) {
     } else if (code == KVDefeatShipDestroyed) {
         KVEGameShipModel* ship = setup.game->ourShipRow();
         ship->setHull(ship->getHullMax() / 2);
-        setup.gameDb->updateGameShipCombat(ship);
+        setup.context.gameDb->updateGameShipCombat(ship);
     }
 }
 
@@ -397,7 +398,7 @@ void KVDefeatOutcome::loseReputation(KVECharacterRankModel* rank, int amount, bo
         return;
     }
     KVECharacterRankModel* change = rank->applyReputationLoss(amount);
-    setup.gameDb->updateCharacterRank(rank);
+    setup.context.gameDb->updateCharacterRank(rank);
     if (!withText) {
         return;
     }

@@ -5,7 +5,7 @@
 // and the defeat counters. Each step makes its draws from the game's
 // generator and writes the save in the order it always did, and reports its
 // rows through KVOutcomeReports; what it asks of the running game goes
-// through KVOutcomeGame. It includes no engine node and no UI header, so it
+// through KVRunningGame. It includes no engine node and no UI header, so it
 // runs on a launched game without a stage.
 #pragma once
 
@@ -16,8 +16,8 @@
 class KVEBlock2Model;
 class KVECharacterRankModel;
 class KVEGameCombatPendingModel;
-class KVOutcomeGame;
 class KVOutcomeReports;
+class KVRunningGame;
 class KVXCoreDb;
 class KVXGameDataModel;
 class KWGGameDb;

@@ -6,7 +6,7 @@
 #include "db/KWGGameDb.h"
 #include "engine/CCArray.h"
 #include "game/outcomes/KVConscienceTraitIds.h"
-#include "game/combat/KVOutcomeGame.h"
+#include "game/combat/KVRunningGame.h"
 #include "game/outcomes/KVOutcomeScore.h"
 #include "game/combat/KVOutcomeReports.h"
 #include "game/outcomes/KVOutcomeRumors.h"
@@ -148,8 +148,8 @@ bool KVDrawOutcome::applyConsequences() {
 
 void KVDrawOutcome::endBySmugglersNod() {
     endedByTalent = true;
-    KWGGameDb* gameDb = setup.gameDb;
-    const int turn = setup.gameData->getTurn();
+    KWGGameDb* gameDb = setup.context.gameDb;
+    const int turn = setup.context.gameData->getTurn();
     KVETalentModel* talent =
         lastOfType(gameDb->readTalentsUsableRandomOrder(turn, kNodAction, setup.game->ourShipId()), kNodTalent);
     if (talent == nullptr) {
@@ -180,9 +180,9 @@ void KVDrawOutcome::endBySmugglersNod() {
 
 void KVDrawOutcome::endByVoidSkip() {
     endedByTalent = true;
-    KWGGameDb* gameDb = setup.gameDb;
+    KWGGameDb* gameDb = setup.context.gameDb;
     KVETalentModel* talent = lastOfType(
-        gameDb->readTalentsUsableRandomOrder(setup.gameData->getTurn(), kSkipAction, setup.game->ourShipId()),
+        gameDb->readTalentsUsableRandomOrder(setup.context.gameData->getTurn(), kSkipAction, setup.game->ourShipId()),
         kSkipTalent);
     KVEGameCharacterModel* member =
         talent != nullptr ? setup.game->findCrewMember(talent->getGameCharacterId()) : nullptr;
@@ -218,9 +218,9 @@ bool KVDrawOutcome::applyIdentityLoss(bool alliesToo, bool cooldownAlways) {
     if (isXenoOrPirate(aiType) || setup.enemyFactionId == 0) {
         return false;
     }
-    KWGGameDb* gameDb = setup.gameDb;
+    KWGGameDb* gameDb = setup.context.gameDb;
     const int loss = randomFrom1(6);
-    const int turn = setup.gameData->getTurn();
+    const int turn = setup.context.gameData->getTurn();
     KVETalentModel* talent = gameDb->readTalentUsableRandom(turn, kHideAction, setup.game->ourShipId());
     if (talent->getId() == -1 || loss < 2) {
         loseFactionReputation(setup.enemyRank, loss, true);
@@ -335,13 +335,13 @@ void KVDrawOutcome::applyFriendlyOutcome() {
     }
     const int gain = randomFrom1(4);
     setup.enemyRank->addReputation(gain);
-    setup.gameDb->updateCharacterRank(setup.enemyRank);
+    setup.context.gameDb->updateCharacterRank(setup.enemyRank);
     addResult("Reputation Gained",
               rowFormat("A friendly acknowledgment has passed between the %s %s and our ship. We are both traveling "
                         "under good terms. \nWe have gained %d Reputation with %s.",
                         factionName(faction), characterTypeName(aiType), gain, factionName(faction)),
               "clist_result_repgain.png");
-    engine::CCArray* conflicts = setup.gameDb->readGameConflictsByFaction(faction);
+    engine::CCArray* conflicts = setup.context.gameDb->readGameConflictsByFaction(faction);
     for (unsigned int i = 0; i < conflicts->count(); ++i) {
         auto* conflict = static_cast<KVEGameConflictModel*>(conflicts->objectAtIndex(i));
         const int other = conflict->opponentOf(faction);
@@ -377,7 +377,7 @@ void KVDrawOutcome::loseFactionReputation(KVECharacterRankModel* rank, int amoun
         return;
     }
     KVECharacterRankModel* change = rank->applyReputationLoss(amount);
-    setup.gameDb->updateCharacterRank(rank);
+    setup.context.gameDb->updateCharacterRank(rank);
     const char* name = factionShortName(faction);
     if (report) {
         const char* format = change->getRank() == -1     ? "We lost %d Rep and one Military Rank with %s."
@@ -401,7 +401,7 @@ void KVDrawOutcome::gainFactionReputation(KVECharacterRankModel* rank, int amoun
         return;
     }
     rank->addReputation(amount);
-    setup.gameDb->updateCharacterRank(rank);
+    setup.context.gameDb->updateCharacterRank(rank);
 }
 
 // ---- Scores and morale
@@ -425,7 +425,7 @@ void KVDrawOutcome::applyMoraleOrXenoExperience() {
         return;
     }
     engine::CCArray* traits =
-        setup.gameDb->readGameCharacterTraitsByAction(kConscienceTraitsAction, setup.game->ourShipId());
+        setup.context.gameDb->readGameCharacterTraitsByAction(kConscienceTraitsAction, setup.game->ourShipId());
     int peacemakers = 0;
     int merciless = 0;
     for (unsigned int i = 0; i < traits->count(); ++i) {
@@ -461,7 +461,7 @@ void KVDrawOutcome::applyMoraleOrXenoExperience() {
 }
 
 void KVDrawOutcome::countScore(int scoreType) {
-    raiseOutcomeScore(setup.gameDb, setup.game, scoreType);
+    raiseOutcomeScore(setup.context.gameDb, setup.game, scoreType);
 }
 
 void KVDrawOutcome::addResult(const std::string& title, const std::string& text, const std::string& icon) {

@@ -5,7 +5,7 @@
 // crew's morale (or experience against the xeno). Each step makes its draws
 // in the order it always did, writes the save and reports its rows through
 // KVOutcomeReports; what it asks of the running game goes through
-// KVOutcomeGame, a rumor through KVOutcomeRumors. It includes no engine node
+// KVRunningGame, a rumor through KVOutcomeRumors. It includes no engine node
 // and no UI header, so it runs on a launched game without a stage.
 #pragma once
 
@@ -15,9 +15,9 @@
 
 class KVECharacterRankModel;
 class KVEGameCombatPendingModel;
-class KVOutcomeGame;
 class KVOutcomeReports;
 class KVOutcomeRumors;
+class KVRunningGame;
 class KVXGameDataModel;
 class KWGGameDb;
 

@@ -6,7 +6,7 @@
 
 #include "db/KWGGameDb.h"
 #include "engine/CCArray.h"
-#include "game/combat/KVOutcomeGame.h"
+#include "game/combat/KVRunningGame.h"
 #include "models/GameRandom.h"
 #include "models/KVECaptainsLogModel.h"
 #include "models/KVEEffectModel.h"
@@ -62,12 +62,12 @@ int battleOutcomeAction(int actionId, bool won) {
 // ---- As the result opens
 
 KVEGameMissionStepModel* KVFightEndRecords::linkMission(bool won) {
-    KVEGameMissionStepModel* step = setup.gameDb->readGameMissionStep(setup.pending->getMissionStepId());
+    KVEGameMissionStepModel* step = setup.context.gameDb->readGameMissionStep(setup.pending->getMissionStepId());
     if (step->getId() == -1) {
         return step;
     }
     step->setMissionActionId(battleOutcomeAction(step->getMissionActionId(), won));
-    setup.gameDb->updateGameMissionStep(step);
+    setup.context.gameDb->updateGameMissionStep(step);
     return step;
 }
 
@@ -77,17 +77,18 @@ bool KVFightEndRecords::isOutcomeApplied() const {
 
 void KVFightEndRecords::markOutcomeApplied() {
     setup.pending->setResAltTypeId2(kKVOutcomeApplied);
-    setup.gameDb->updateGameCombatPending(setup.pending);
+    setup.context.gameDb->updateGameCombatPending(setup.pending);
 }
 
 // ---- What the first showing told
 
 bool KVFightEndRecords::fightStillPending() const {
-    return setup.gameDb->readGameCombatPending(setup.pending->getId())->getId() != -1;
+    return setup.context.gameDb->readGameCombatPending(setup.pending->getId())->getId() != -1;
 }
 
 void KVFightEndRecords::keepEntry(int kind, const std::string& entry) {
-    setup.gameDb->insertCombatResultEntry(setup.pending->getId(), kind, setup.gameData->getTurn(), entry);
+    setup.context.gameDb->insertCombatResultEntry(setup.pending->getId(), kind, setup.context.gameData->getTurn(),
+                                                  entry);
 }
 
 void KVFightEndRecords::keepResult(const KVKeptResult& result) {
@@ -107,7 +108,7 @@ void KVFightEndRecords::keepOrderState(const std::string& state) {
 }
 
 std::string KVFightEndRecords::recallOrderState() const {
-    engine::CCArray* entries = setup.gameDb->readCombatResultEntries(setup.pending->getId());
+    engine::CCArray* entries = setup.context.gameDb->readCombatResultEntries(setup.pending->getId());
     std::string state;
     for (unsigned int i = 0; i < entries->count(); ++i) {
         auto* entry = static_cast<KVECaptainsLogModel*>(entries->objectAtIndex(i));
@@ -119,7 +120,7 @@ std::string KVFightEndRecords::recallOrderState() const {
 }
 
 int KVFightEndRecords::recallResults(std::vector<KVKeptResult>& results) const {
-    engine::CCArray* entries = setup.gameDb->readCombatResultEntries(setup.pending->getId());
+    engine::CCArray* entries = setup.context.gameDb->readCombatResultEntries(setup.pending->getId());
     int total = 0;
     for (unsigned int i = 0; i < entries->count(); ++i) {
         auto* entry = static_cast<KVECaptainsLogModel*>(entries->objectAtIndex(i));
@@ -148,18 +149,18 @@ void KVFightEndRecords::removeGroundEnemies() {
     if (pending->getCombatShipId() >= 1) {
         return;
     }
-    engine::CCArray* fighters = setup.gameDb->readGameCharactersByCombat(pending->getId());
+    engine::CCArray* fighters = setup.context.gameDb->readGameCharactersByCombat(pending->getId());
     for (unsigned int i = 0; fighters != nullptr && i < fighters->count(); ++i) {
         auto* fighter = static_cast<KVEGameCharacterModel*>(fighters->objectAtIndex(i));
         if (fighter->getCharacterPlayerId() == kEnemySide) {
-            setup.gameDb->deleteGameCharacter(fighter->getGameCharacterId());
+            setup.context.gameDb->deleteGameCharacter(fighter->getGameCharacterId());
         }
     }
 }
 
 void KVFightEndRecords::closeRecords() {
     KVEGameCombatPendingModel* pending = setup.pending;
-    KWGGameDb* gameDb = setup.gameDb;
+    KWGGameDb* gameDb = setup.context.gameDb;
     gameDb->deleteGameCombatPending(pending->getId());
     if (pending->getCombatType() == KVCombatTypeCrew) {
         gameDb->deleteGameCombatCharacterAll(pending->getId());
@@ -167,11 +168,11 @@ void KVFightEndRecords::closeRecords() {
     } else if (pending->getCombatType() == KVCombatTypeShip) {
         cleanUpShipFight();
     }
-    gameDb->updateGameDataPosition(setup.gameData);
+    gameDb->updateGameDataPosition(setup.context.gameData);
 }
 
 void KVFightEndRecords::rollEndTraits(int combatState) {
-    KVOutcomeGame* game = setup.game;
+    KVRunningGame* game = setup.game;
     switch (combatState) {
     case KVCombatStateVictory:
         game->checkCrewTraits(kTraitsVictory, 1);
@@ -190,7 +191,7 @@ void KVFightEndRecords::rollEndTraits(int combatState) {
 }
 
 void KVFightEndRecords::cleanUpShipFight() {
-    KWGGameDb* gameDb = setup.gameDb;
+    KWGGameDb* gameDb = setup.context.gameDb;
     rollEndTraits(setup.pending->getCombatState());
     gameDb->deleteGameShip(setup.pending->getCombatShipId());
     gameDb->deleteGameShipEffect();
@@ -199,7 +200,7 @@ void KVFightEndRecords::cleanUpShipFight() {
     gameDb->resetGameSmallCraftCombat(setup.game->ourShipId());
 }
 
-void KVFightEndRecords::wearLaunchedCrafts(KWGGameDb* gameDb, KVOutcomeGame& game) {
+void KVFightEndRecords::wearLaunchedCrafts(KWGGameDb* gameDb, KVRunningGame& game) {
     engine::CCArray* crafts = gameDb->readGameSmallCrafts(game.ourShipId());
     for (unsigned int i = 0; i < crafts->count(); ++i) {
         auto* craft = static_cast<KVEGameSmallCraftModel*>(crafts->objectAtIndex(i));

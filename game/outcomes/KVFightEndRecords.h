@@ -17,7 +17,7 @@
 
 class KVEGameCombatPendingModel;
 class KVEGameMissionStepModel;
-class KVOutcomeGame;
+class KVRunningGame;
 class KVXGameDataModel;
 class KWGGameDb;
 
@@ -83,7 +83,7 @@ public:
     void rollEndTraits(int combatState);
     // Each launched craft may gain a maintenance point: without its pilot
     // aboard always, with him when a roll of 1 to 50 reaches his avoidance.
-    static void wearLaunchedCrafts(KWGGameDb* gameDb, KVOutcomeGame& game);
+    static void wearLaunchedCrafts(KWGGameDb* gameDb, KVRunningGame& game);
 
 private:
     void cleanUpShipFight();

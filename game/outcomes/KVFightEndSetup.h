@@ -2,14 +2,13 @@
 // fight's row and the running game. None of it is owned.
 #pragma once
 
+#include "db/KVGameContext.h"
+
 class KVEGameCombatPendingModel;
-class KVOutcomeGame;
-class KVXGameDataModel;
-class KWGGameDb;
+class KVRunningGame;
 
 struct KVFightEndSetup {
-    KWGGameDb* gameDb = nullptr;
-    KVXGameDataModel* gameData = nullptr;
+    KVGameContext context;
     KVEGameCombatPendingModel* pending = nullptr;  // the fight's row
-    KVOutcomeGame* game = nullptr;
+    KVRunningGame* game = nullptr;
 };

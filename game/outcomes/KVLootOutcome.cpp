@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "db/KWGGameDb.h"
-#include "game/combat/KVOutcomeGame.h"
+#include "game/combat/KVRunningGame.h"
 #include "game/outcomes/KVOutcomeScore.h"
 #include "game/combat/KVOutcomeReports.h"
 #include "models/GameRandom.h"
@@ -37,7 +37,7 @@ int claimValue(KVEShipCargoModel* batch) {
 bool KVLootOutcome::moveBatch(KVEShipCargoModel* batch, int units, bool looting) {
     const int destination = looting ? holds.ourShipId : holds.enemyShipId;
     const int capacity = looting ? holds.ourCapacity : holds.enemyCapacity;
-    if (victory.gameDb->sumShipCargo(destination) >= capacity) {
+    if (victory.context.gameDb->sumShipCargo(destination) >= capacity) {
         return false;
     }
     transferBatch(batch, std::min(units, batch->getCargoCount()), looting);
@@ -48,7 +48,7 @@ bool KVLootOutcome::claimAll(std::vector<KVEShipCargoModel*> batches) {
     std::stable_sort(batches.begin(), batches.end(),
                      [](KVEShipCargoModel* a, KVEShipCargoModel* b) { return claimValue(a) > claimValue(b); });
     for (KVEShipCargoModel* batch : batches) {
-        const int room = holds.ourCapacity - victory.gameDb->sumShipCargo(holds.ourShipId);
+        const int room = holds.ourCapacity - victory.context.gameDb->sumShipCargo(holds.ourShipId);
         if (room < 1) {
             return false;
         }
@@ -72,7 +72,7 @@ void KVLootOutcome::transferBatch(KVEShipCargoModel* batch, int units, bool loot
     moved->setCargoFactionId(batch->getCargoFactionId());
     moved->setCargoCount(units);
     moved->setCargoCost(partCost(batch->getCargoCost(), batch->getCargoCount(), units));
-    victory.gameDb->addShipCargo(moved);
+    victory.context.gameDb->addShipCargo(moved);
     victory.game->addCargoUnits(looting ? units : -units);
     lowerBatch(batch, units);
     if (looting) {
@@ -83,13 +83,13 @@ void KVLootOutcome::transferBatch(KVEShipCargoModel* batch, int units, bool loot
 void KVLootOutcome::lowerBatch(KVEShipCargoModel* batch, int units) {
     const int count = batch->getCargoCount();
     if (units >= count) {
-        victory.gameDb->deleteShipCargo(batch->getId());
+        victory.context.gameDb->deleteShipCargo(batch->getId());
         return;
     }
     const int cost = batch->getCargoCost();
     batch->setCargoCount(count - units);
     batch->setCargoCost(partCost(cost, count, count - units));
-    victory.gameDb->updateShipCargo(batch);
+    victory.context.gameDb->updateShipCargo(batch);
 }
 
 void KVLootOutcome::accountLoot(KVEShipCargoModel* batch, int units) {
@@ -98,7 +98,7 @@ void KVLootOutcome::accountLoot(KVEShipCargoModel* batch, int units) {
     if (credited <= 0) {
         return;
     }
-    raiseOutcomeScore(victory.gameDb, victory.game, kLootedCargoScore, credited);
+    raiseOutcomeScore(victory.context.gameDb, victory.game, kLootedCargoScore, credited);
     const int captain = victory.pending->getAiType();
     const int type = batch->getCargoTypeId();
     const bool smuggledPermitGoods = captain == KVCaptainTypeSmuggler && batch->getPermit() >= 1;

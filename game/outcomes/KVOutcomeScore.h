@@ -2,7 +2,7 @@
 // up by the amount and the running game checks the awards it may earn.
 #pragma once
 
-class KVOutcomeGame;
+class KVRunningGame;
 class KWGGameDb;
 
-void raiseOutcomeScore(KWGGameDb* gameDb, KVOutcomeGame* game, int scoreType, int amount = 1);
+void raiseOutcomeScore(KWGGameDb* gameDb, KVRunningGame* game, int scoreType, int amount = 1);

@@ -5,7 +5,7 @@
 
 #include "db/KWGGameDb.h"
 #include "engine/CCArray.h"
-#include "game/combat/KVOutcomeGame.h"
+#include "game/combat/KVRunningGame.h"
 #include "game/outcomes/KVOutcomeScore.h"
 #include "game/combat/KVOutcomeReports.h"
 #include "models/GameRandom.h"
@@ -75,7 +75,7 @@ void KVPrizeClaimOutcome::offerClaims(engine::CCArray* talents) {
     const int faction = victory.enemyFactionId();
     const int cost = shipCost();
     const std::string typeName = shipTypeName();
-    engine::CCArray* conflicts = rules.gameDb->readGameConflictsByFaction(faction);
+    engine::CCArray* conflicts = rules.context.gameDb->readGameConflictsByFaction(faction);
     for (unsigned int i = 0; i < conflicts->count(); ++i) {
         auto* conflict = static_cast<KVEGameConflictModel*>(conflicts->objectAtIndex(i));
         const int other = conflict->opponentOf(faction);
@@ -83,8 +83,8 @@ void KVPrizeClaimOutcome::offerClaims(engine::CCArray* talents) {
         if (rank == nullptr || !prizeQualifies(conflict->getConflictType(), rules.pending->getAiType(), *rank)) {
             continue;
         }
-        engine::CCArray* claims = rules.gameDb->readTalentsUsableByAction(rules.gameData->getTurn(), kPrizeTalentAction,
-                                                                          rules.game->ourShipId());
+        engine::CCArray* claims = rules.context.gameDb->readTalentsUsableByAction(
+            rules.context.gameData->getTurn(), kPrizeTalentAction, rules.game->ourShipId());
         for (unsigned int j = 0; j < claims->count(); ++j) {
             auto* talent = static_cast<KVETalentModel*>(claims->objectAtIndex(j));
             prepareCourtClaim(rank, talent, cost, conflict);
@@ -115,8 +115,8 @@ void KVPrizeClaimOutcome::prepareCourtClaim(KVECharacterRankModel* rank, KVETale
 
 KVPrizeClaimEnd KVPrizeClaimOutcome::claimPrize(KVETalentModel* talent) {
     const KVVictoryOutcomeSetup& rules = setup.victory;
-    KWGGameDb* gameDb = rules.gameDb;
-    KVXGameDataModel* game = rules.gameData;
+    KWGGameDb* gameDb = rules.context.gameDb;
+    KVXGameDataModel* game = rules.context.gameData;
     const int fee = talent->getCourtFee();
     const int court = talent->getCourtFaction();
     if (game->getMoney() < fee) {
@@ -155,7 +155,7 @@ KVPrizeClaimEnd KVPrizeClaimOutcome::claimPrize(KVETalentModel* talent) {
 }
 
 void KVPrizeClaimOutcome::takePrizeShip(KVEMapZoneModel* zone) {
-    KWGGameDb* gameDb = setup.victory.gameDb;
+    KWGGameDb* gameDb = setup.victory.context.gameDb;
     KVEGameShipModel* prize = setup.victory.enemyShip;
     KVEGameCombatPendingModel* pending = setup.victory.pending;
     pending->setResTypeId(KVVictoryPrize);
@@ -177,11 +177,11 @@ void KVPrizeClaimOutcome::scorePrizeInConflict(KVEGameConflictModel* conflict, i
     int gain = halfPlusRandomHalf(20);
     const std::string note = warhawkNote(gain);
     rules.game->addConflictScore(conflict, court, gain);
-    rules.gameDb->updateGameConflict(conflict);
+    rules.context.gameDb->updateGameConflict(conflict);
     KVECharacterRankModel* courtRank = rules.game->characterRank(court);
     const int rep = halfPlusRandomHalf(30);
     courtRank->addReputation(rep);
-    rules.gameDb->updateCharacterRank(courtRank);
+    rules.context.gameDb->updateCharacterRank(courtRank);
     victory.report("Conflict Victory",
                    rowFormat("Our actions have added +%d Conflict Score for %s in their %s against %s and we have "
                              "gained +%d Rep with %s. %s",
@@ -197,7 +197,7 @@ std::string KVPrizeClaimOutcome::warhawkNote(int& gain) {
         return std::string();
     }
     const int drawn = halfPlusRandomHalf(12);
-    const int xp = static_cast<int>(rules.gameData->getXpScale() * drawn);
+    const int xp = static_cast<int>(rules.context.gameData->getXpScale() * drawn);
     rules.game->giveCrewXp(captain->getId(), xp);
     const int extraDraw = randomFrom1(2);
     const int extra = 1 + extraDraw;
@@ -212,7 +212,7 @@ void KVPrizeClaimOutcome::chargeCourtReputation(KVETalentModel* talent, int cour
     const int faction = victory.enemyFactionId();
     const int risk = talent->getReputationRisk();
     KVECharacterRankModel* change = rules.enemyRank->applyReputationLoss(risk);
-    rules.gameDb->updateCharacterRank(rules.enemyRank);
+    rules.context.gameDb->updateCharacterRank(rules.enemyRank);
     victory.reportRankLoss(change);
     victory.report("Court Reputation Loss",
                    rowFormat("While our claim is justified by the ongoing Conflict, the %s are enraged by our "
@@ -224,7 +224,7 @@ void KVPrizeClaimOutcome::chargeCourtReputation(KVETalentModel* talent, int cour
                              "docking and court fees.",
                              factionShortName(court), formatMoney(fee)),
                    "clist_result_tribute.png");
-    engine::CCArray* alliances = rules.gameDb->readGameConflicts(faction, kPrizeAllianceConflict);
+    engine::CCArray* alliances = rules.context.gameDb->readGameConflicts(faction, kPrizeAllianceConflict);
     for (unsigned int i = 0; i < alliances->count(); ++i) {
         const int ally = static_cast<KVEGameConflictModel*>(alliances->objectAtIndex(i))->opponentOf(faction);
         const int loss = halfPlusRandomHalf(30);
@@ -235,5 +235,5 @@ void KVPrizeClaimOutcome::chargeCourtReputation(KVETalentModel* talent, int cour
 }
 
 void KVPrizeClaimOutcome::countScore(int scoreType) {
-    raiseOutcomeScore(setup.victory.gameDb, setup.victory.game, scoreType);
+    raiseOutcomeScore(setup.victory.context.gameDb, setup.victory.game, scoreType);
 }

@@ -1,12 +1,12 @@
 #include "game/outcomes/KVTalentRumorOutcome.h"
 
-#include "game/combat/KVOutcomeGame.h"
+#include "game/combat/KVRunningGame.h"
 #include "models/KVETalentModel.h"
 #include "models/RowText.h"
 #include "rules/activity/KVActivityReports.h"
 
 KVTalentRumorOutcome::KVTalentRumorOutcome(const KVGameContext& game, KVActivityReports* reports,
-                                           KVOutcomeGame* outcomeGame)
+                                           KVRunningGame* outcomeGame)
     : reports(reports), outcomeGame(outcomeGame) {
     adoptGameState(game, nullptr);
 }

@@ -13,17 +13,17 @@
 #include "rules/activity/KVMapGameActivity.h"
 
 class KVActivityReports;
-class KVOutcomeGame;
+class KVRunningGame;
 
 class KVTalentRumorOutcome : public KVOutcomeRumors, private KVMapGameActivity {
 public:
     // reports makes the learned rumor's row and log entry; without them a
     // rumor is still learned but none is told.
-    KVTalentRumorOutcome(const KVGameContext& game, KVActivityReports* reports, KVOutcomeGame* outcomeGame);
+    KVTalentRumorOutcome(const KVGameContext& game, KVActivityReports* reports, KVRunningGame* outcomeGame);
 
     bool learnRumorByTalent(KVETalentModel* talent, int turn, std::string& title, std::string& kind) override;
 
 private:
     KVActivityReports* reports;
-    KVOutcomeGame* outcomeGame;
+    KVRunningGame* outcomeGame;
 };

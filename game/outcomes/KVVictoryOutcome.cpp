@@ -8,7 +8,7 @@
 #include "db/KWGGameDb.h"
 #include "engine/CCArray.h"
 #include "game/outcomes/KVConscienceTraitIds.h"
-#include "game/combat/KVOutcomeGame.h"
+#include "game/combat/KVRunningGame.h"
 #include "game/combat/KVOutcomeReports.h"
 #include "models/GameRandom.h"
 #include "models/KVECharacterRankModel.h"
@@ -108,7 +108,7 @@ void KVVictoryOutcome::report(const std::string& title, const std::string& text,
 }
 
 int KVVictoryOutcome::enemyComponentValue(double share) {
-    engine::CCArray* rooms = setup.gameDb->readShipDeckCompartments(setup.enemyShip->getId());
+    engine::CCArray* rooms = setup.context.gameDb->readShipDeckCompartments(setup.enemyShip->getId());
     int value = 0;
     for (unsigned int i = 0; i < rooms->count(); ++i) {
         auto* room = static_cast<KVEShipDeckCompartmentModel*>(rooms->objectAtIndex(i));
@@ -120,8 +120,9 @@ int KVVictoryOutcome::enemyComponentValue(double share) {
 }
 
 std::string KVVictoryOutcome::crewConscienceNote(int peacemakerSpirit, int mercilessSpirit, bool ransom) {
-    KVOutcomeGame* game = setup.game;
-    engine::CCArray* traits = setup.gameDb->readGameCharacterTraitsByAction(kConscienceTraitsAction, game->ourShipId());
+    KVRunningGame* game = setup.game;
+    engine::CCArray* traits =
+        setup.context.gameDb->readGameCharacterTraitsByAction(kConscienceTraitsAction, game->ourShipId());
     int peacemakers = 0;
     int merciless = 0;
     for (unsigned int i = 0; i < traits->count(); ++i) {
@@ -175,7 +176,8 @@ std::string KVVictoryOutcome::crewConscienceNote(int peacemakerSpirit, int merci
 }
 
 KVTraitHolders KVVictoryOutcome::traitHolders(int actionType, int traitId, int cap) {
-    engine::CCArray* traits = setup.gameDb->readGameCharacterTraitsByAction(actionType, setup.game->ourShipId());
+    engine::CCArray* traits =
+        setup.context.gameDb->readGameCharacterTraitsByAction(actionType, setup.game->ourShipId());
     KVTraitHolders holders;
     for (unsigned int i = 0; i < traits->count(); ++i) {
         auto* trait = static_cast<KVEGameCharacterTraitModel*>(traits->objectAtIndex(i));
@@ -198,7 +200,7 @@ void KVVictoryOutcome::reportReputationLoss(KVECharacterRankModel* rank, int amo
     }
     KVECharacterRankModel* change = rank->applyReputationLoss(amount);
     setup.tally->reputationBalance -= amount;
-    setup.gameDb->updateCharacterRank(rank);
+    setup.context.gameDb->updateCharacterRank(rank);
     report(
         "Reputation Lost",
         rowFormat("%s, we lost %d Reputation with %s.", reason.c_str(), amount, factionShortName(rank->getFactionId())),
@@ -211,7 +213,7 @@ void KVVictoryOutcome::reportReputationGain(KVECharacterRankModel* rank, int amo
         return;
     }
     rank->addReputation(amount);
-    setup.gameDb->updateCharacterRank(rank);
+    setup.context.gameDb->updateCharacterRank(rank);
     report("Reputation Gained",
            rowFormat("%s, we gained %d Reputation with %s.", reason.c_str(), amount,
                      factionShortName(rank->getFactionId())),
@@ -225,7 +227,7 @@ void KVVictoryOutcome::loseEnemyReputation(int amount) {
     }
     rank->applyReputationLoss(amount);
     setup.tally->reputationBalance -= amount;
-    setup.gameDb->updateCharacterRank(rank);
+    setup.context.gameDb->updateCharacterRank(rank);
     report("Reputation Lost",
            rowFormat("We lost %d Reputation with %s.", amount, factionShortName(rank->getFactionId())),
            "clist_result_reploss.png");

@@ -6,20 +6,20 @@
 // salvage bay). Each order makes its own draws from the game's generator
 // and its own writes to the save, and reports what it did as result rows
 // through KVOutcomeReports; what it asks of the running game goes through
-// KVOutcomeGame. It includes no engine node and no UI header, so it runs on
+// KVRunningGame. It includes no engine node and no UI header, so it runs on
 // a launched game without a stage. The screen keeps the order's state in
 // the fight's row and rebuilds its list after each order.
 #pragma once
 
 #include <string>
 
+#include "db/KVGameContext.h"
+
 class KVECharacterRankModel;
 class KVEGameCombatPendingModel;
 class KVEGameShipModel;
-class KVOutcomeGame;
 class KVOutcomeReports;
-class KVXGameDataModel;
-class KWGGameDb;
+class KVRunningGame;
 
 // The fate of the beaten ship (the pending row's resTypeId on this screen).
 enum KVVictoryShipFate {
@@ -53,13 +53,12 @@ struct KVTraitHolders {
 
 // What the orders work on; none of it is owned.
 struct KVVictoryOutcomeSetup {
-    KWGGameDb* gameDb = nullptr;
-    KVXGameDataModel* gameData = nullptr;
+    KVGameContext context;
     KVEGameCombatPendingModel* pending = nullptr;   // the won fight's row
     KVEGameShipModel* enemyShip = nullptr;          // the beaten ship's row
     KVECharacterRankModel* enemyRank = nullptr;     // our standing with her faction
     KVECharacterRankModel* quadrantRank = nullptr;  // with the quadrant's faction
-    KVOutcomeGame* game = nullptr;
+    KVRunningGame* game = nullptr;
     KVOutcomeReports* reports = nullptr;
     KVVictoryTally* tally = nullptr;
 };

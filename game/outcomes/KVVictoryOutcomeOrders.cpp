@@ -7,7 +7,7 @@
 #include "db/KWGGameDb.h"
 #include "engine/CCArray.h"
 #include "engine/CCDictionary.h"
-#include "game/combat/KVOutcomeGame.h"
+#include "game/combat/KVRunningGame.h"
 #include "game/outcomes/KVRoviruBroodIds.h"
 #include "game/outcomes/KVVictoryOutcome.h"
 #include "models/GameRandom.h"
@@ -81,8 +81,8 @@ int rewardingConflict(int captainType) {
 // ---- Destroy
 
 void KVVictoryOutcome::destroyShip() {
-    KWGGameDb* gameDb = setup.gameDb;
-    KVOutcomeGame* game = setup.game;
+    KWGGameDb* gameDb = setup.context.gameDb;
+    KVRunningGame* game = setup.game;
     KVVictoryTally& tally = *setup.tally;
     const int faction = enemyFactionId();
     const int loss = halfPlusRandomHalf(24);
@@ -145,7 +145,7 @@ void KVVictoryOutcome::destroyShip() {
 
 // The beaten faction's allies hold the destruction against us.
 void KVVictoryOutcome::chargeAllies(int faction) {
-    engine::CCArray* allies = setup.gameDb->readGameConflicts(faction, kAllianceConflict);
+    engine::CCArray* allies = setup.context.gameDb->readGameConflicts(faction, kAllianceConflict);
     for (unsigned int i = 0; i < allies->count(); ++i) {
         const int ally = static_cast<KVEGameConflictModel*>(allies->objectAtIndex(i))->opponentOf(faction);
         const int allyLoss = halfPlusRandomHalf(10);
@@ -162,7 +162,7 @@ void KVVictoryOutcome::rewardConflictOpponents(int faction) {
     if (conflictType == 0) {
         return;
     }
-    engine::CCArray* conflicts = setup.gameDb->readGameConflicts(faction, conflictType);
+    engine::CCArray* conflicts = setup.context.gameDb->readGameConflicts(faction, conflictType);
     for (unsigned int i = 0; i < conflicts->count(); ++i) {
         const int other = static_cast<KVEGameConflictModel*>(conflicts->objectAtIndex(i))->opponentOf(faction);
         const int drawn = halfPlusRandomHalf(8);
@@ -177,7 +177,7 @@ void KVVictoryOutcome::rewardConflictOpponents(int faction) {
 // destroyed, and stalls at each quarter until its milestone is reached at
 // the command center.
 void KVVictoryOutcome::gutRoviruBrood() {
-    KWGGameDb* gameDb = setup.gameDb;
+    KWGGameDb* gameDb = setup.context.gameDb;
     auto present = [gameDb](int state) { return gameDb->readGameState(state)->getId() != -1; };
     const bool quarter = present(kBroodQuarter);
     const bool half = present(kBroodHalf);
@@ -243,7 +243,7 @@ void KVVictoryOutcome::gutRoviruBrood() {
     KVECaptainsLogModel* entry = KVECaptainsLogModel::create();
     entry->setRegionId(setup.game->currentRegionId());
     entry->setEntryTypeId(kBroodLogEntry);
-    entry->setGameTurn(setup.gameData->getTurn());
+    entry->setGameTurn(setup.context.gameData->getTurn());
     entry->setLogEntry(
         rowFormat("Our efforts to help stem the tide of roviru are paying off. The roviru brood score "
                   "has been reduced by %d to %d/100.",
@@ -272,8 +272,8 @@ void KVVictoryOutcome::salvageShip() {
 // A xeno hunter's talent multiplies the reward or takes intel from the
 // corpses.
 double KVVictoryOutcome::huntXeno() {
-    KWGGameDb* gameDb = setup.gameDb;
-    const int turn = setup.gameData->getTurn();
+    KWGGameDb* gameDb = setup.context.gameDb;
+    const int turn = setup.context.gameData->getTurn();
     double mult = 1;
     KVETalentModel* talent = gameDb->readTalentUsableRandom(turn, kXenoHuntAction, setup.game->ourShipId());
     KVEGameCharacterModel* hunter =
@@ -309,7 +309,7 @@ double KVVictoryOutcome::huntXeno() {
 // A captain of Dread Legacy gains standing with every faction of the region's
 // worlds, and experience.
 void KVVictoryOutcome::spreadDreadLegacy(double mult) {
-    KVOutcomeGame* game = setup.game;
+    KVRunningGame* game = setup.game;
     KVEGameCharacterModel* captain = game->captain();
     if (captain == nullptr || !captain->hasTrait(kDreadLegacyTrait)) {
         return;
@@ -326,11 +326,12 @@ void KVVictoryOutcome::spreadDreadLegacy(double mult) {
         }
         KVECharacterRankModel* rank = game->characterRank(planetFaction);
         rank->addReputation(static_cast<int>(mult * dread));
-        setup.gameDb->updateCharacterRank(rank);
+        setup.context.gameDb->updateCharacterRank(rank);
         names += rowFormat("%s, ", factionShortName(planetFaction));
     }
     const int drawnXp = halfPlusRandomHalf(24);
-    const int captainXp = game->giveCrewXp(captain->getId(), static_cast<int>(setup.gameData->getXpScale() * drawnXp));
+    const int captainXp =
+        game->giveCrewXp(captain->getId(), static_cast<int>(setup.context.gameData->getXpScale() * drawnXp));
     if (names.empty()) {
         return;
     }
@@ -343,7 +344,7 @@ void KVVictoryOutcome::spreadDreadLegacy(double mult) {
 }
 
 void KVVictoryOutcome::salvageXeno(int vulture, int vultureCount, const std::string& vultureName) {
-    KVOutcomeGame* game = setup.game;
+    KVRunningGame* game = setup.game;
     KVVictoryTally& tally = *setup.tally;
     const double mult = huntXeno();
     const int rumor = game->quadrantRumorType();
@@ -359,7 +360,7 @@ void KVVictoryOutcome::salvageXeno(int vulture, int vultureCount, const std::str
     KVECharacterRankModel* local = setup.quadrantRank;
     local->addReputation(rep);
     if (local->getFactionId() != 0) {
-        setup.gameDb->updateCharacterRank(local);
+        setup.context.gameDb->updateCharacterRank(local);
     }
     spreadDreadLegacy(mult);
     tally.shipDealtWith = true;
@@ -400,12 +401,12 @@ void KVVictoryOutcome::salvageXeno(int vulture, int vultureCount, const std::str
     }
     report("Ship Salvaged", text, "clist_result_salvage.png");
     applySalvageBay(earned);
-    setup.gameData->addMoney(earned);
-    setup.gameDb->updateGameDataPosition(setup.gameData);
+    setup.context.gameData->addMoney(earned);
+    setup.context.gameDb->updateGameDataPosition(setup.context.gameData);
 }
 
 void KVVictoryOutcome::salvageOther(int vulture, int vultureCount, const std::string& vultureName) {
-    KWGGameDb* gameDb = setup.gameDb;
+    KWGGameDb* gameDb = setup.context.gameDb;
     KVVictoryTally& tally = *setup.tally;
     const int faction = enemyFactionId();
     const int loss = halfPlusRandomHalf(12);
@@ -443,14 +444,14 @@ void KVVictoryOutcome::salvageOther(int vulture, int vultureCount, const std::st
     }
     report("Ship Salvaged", text, "clist_result_salvage.png");
     applySalvageBay(earned);
-    setup.gameData->addMoney(earned);
-    gameDb->updateGameDataPosition(setup.gameData);
+    setup.context.gameData->addMoney(earned);
+    gameDb->updateGameDataPosition(setup.context.gameData);
     reportRankLoss(change);
 }
 
 void KVVictoryOutcome::applySalvageBay(int& earned) {
     KVEShipComponentModel* bay =
-        setup.gameDb->readShipComponentForExplorer(setup.game->ourShipId(), kWorkingBelow, kSalvageBayType);
+        setup.context.gameDb->readShipComponentForExplorer(setup.game->ourShipId(), kWorkingBelow, kSalvageBayType);
     if (bay->getId() == -1) {
         return;
     }
@@ -460,7 +461,7 @@ void KVVictoryOutcome::applySalvageBay(int& earned) {
     const int wear = halfPlusRandomHalf(25);
     if (KVEShipDeckCompartmentModel* room = setup.game->findCompartment(bay->getId())) {
         room->addDamage(wear);
-        setup.gameDb->updateShipDeckCompartmentDamage(room->getId(), room->getComponentDamage());
+        setup.context.gameDb->updateShipDeckCompartmentDamage(room->getId(), room->getComponentDamage());
     }
     report("Salvage Bay Activated",
            rowFormat("We earned %s in bonus salvage from our salvage ship components. The activated component took "
@@ -486,7 +487,7 @@ void KVVictoryOutcome::applyJunkerTrait() {
             continue;
         }
         const int amount = room->repairDamage(skill);
-        setup.gameDb->updateShipDeckCompartmentDamage(room->getId(), room->getComponentDamage());
+        setup.context.gameDb->updateShipDeckCompartmentDamage(room->getId(), room->getComponentDamage());
         list += rowFormat("%s by %d%%, ", room->getComponentName().c_str(), amount);
         total += amount;
         ++repaired;

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "db/KWGGameDb.h"
-#include "game/combat/KVOutcomeGame.h"
+#include "game/combat/KVRunningGame.h"
 #include "game/outcomes/KVVictoryOutcome.h"
 #include "models/GameRandom.h"
 #include "models/KVECharacterRankModel.h"
@@ -46,7 +46,7 @@ void KVVictoryOutcome::stealFuel() {
         enemy->setFuel(stolen - needed);
         stolen = needed;
     }
-    KWGGameDb* gameDb = setup.gameDb;
+    KWGGameDb* gameDb = setup.context.gameDb;
     gameDb->updateGameShipCombat(ours);
     // The enemy's tanks are stored too, so the fuel cannot be taken twice.
     gameDb->updateGameShipCombat(enemy);
@@ -77,7 +77,7 @@ void KVVictoryOutcome::stealFuel() {
 // ---- Ransom
 
 void KVVictoryOutcome::ransomShip() {
-    KWGGameDb* gameDb = setup.gameDb;
+    KWGGameDb* gameDb = setup.context.gameDb;
     KVVictoryTally& tally = *setup.tally;
     int loss = randomFrom1(6);
     const int each = halfPlusRandomHalf(6);
@@ -102,7 +102,7 @@ void KVVictoryOutcome::ransomShip() {
     tally.reputationBalance -= loss;
     const int bonus = tally.valueBonusPercent + (principled.count > 0 ? principled.bonus : 0);
     const int paid = static_cast<int>((1 + bonus / 100.0) * std::min(ransom, kRansomCeiling));
-    setup.gameData->addMoney(paid);
+    setup.context.gameData->addMoney(paid);
     tally.ransomPaid = paid;
     tally.shipDealtWith = true;
     setup.pending->setResTypeId(KVVictoryRansomed);
@@ -110,7 +110,7 @@ void KVVictoryOutcome::ransomShip() {
     // there so that a continued victory tells what was paid.
     setup.pending->setHostilityIndex(paid);
     gameDb->updateCharacterRank(setup.enemyRank);
-    gameDb->updateGameDataPosition(setup.gameData);
+    gameDb->updateGameDataPosition(setup.context.gameData);
     report("Ship Ransomed",
            rowFormat("%s was willing to pay %s in ransom to regain the ship and crew in working condition. We have "
                      "lost %d Reputation but gained %d Experience across the crew. %s",
@@ -122,9 +122,10 @@ void KVVictoryOutcome::ransomShip() {
 // A ransom talent of our crew raises the sum; the cutthroat's may cost a
 // point of reputation more (added to loss).
 int KVVictoryOutcome::negotiateRansom(int ransom, int& loss) {
-    const int turn = setup.gameData->getTurn();
+    const int turn = setup.context.gameData->getTurn();
     const int faction = enemyFactionId();
-    KVETalentModel* talent = setup.gameDb->readTalentUsableRandom(turn, kRansomTraitsAction, setup.game->ourShipId());
+    KVETalentModel* talent =
+        setup.context.gameDb->readTalentUsableRandom(turn, kRansomTraitsAction, setup.game->ourShipId());
     KVEGameCharacterModel* holder =
         talent->getId() != -1 ? setup.game->findCrewMember(talent->getGameCharacterId()) : nullptr;
     if (holder == nullptr || talent->getResultType() != 1) {
@@ -169,6 +170,6 @@ int KVVictoryOutcome::negotiateRansom(int ransom, int& loss) {
         }
     }
     report(talentName, text, talent->getPngPath());
-    setup.gameDb->updateTalentUsedTurn(turn, talent->getGameTalentId());
+    setup.context.gameDb->updateTalentUsedTurn(turn, talent->getGameTalentId());
     return ransom;
 }

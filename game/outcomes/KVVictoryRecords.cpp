@@ -2,7 +2,7 @@
 
 #include "db/KWGGameDb.h"
 #include "game/outcomes/KVFightEndRecords.h"
-#include "game/combat/KVOutcomeGame.h"
+#include "game/combat/KVRunningGame.h"
 #include "game/outcomes/KVOutcomeScore.h"
 #include "game/outcomes/KVVictoryOutcome.h"
 #include "models/KVEBlock2Model.h"
@@ -56,7 +56,7 @@ void KVVictoryRecords::countVictory(bool overXeno) {
 }
 
 void KVVictoryRecords::countScore(int scoreType) {
-    raiseOutcomeScore(setup.gameDb, setup.game, scoreType);
+    raiseOutcomeScore(setup.context.gameDb, setup.game, scoreType);
 }
 
 // ---- Order marks
@@ -75,5 +75,5 @@ int KVVictoryRecords::orderMark(const KVVictoryTally& tally) {
 
 void KVVictoryRecords::storeMark(const KVVictoryTally& tally) {
     setup.pending->setResAltTypeId2(orderMark(tally));
-    setup.gameDb->updateGameCombatPending(setup.pending);
+    setup.context.gameDb->updateGameCombatPending(setup.pending);
 }

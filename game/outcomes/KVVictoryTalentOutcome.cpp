@@ -6,7 +6,7 @@
 
 #include "db/KWGGameDb.h"
 #include "engine/CCArray.h"
-#include "game/combat/KVOutcomeGame.h"
+#include "game/combat/KVRunningGame.h"
 #include "models/GameRandom.h"
 #include "models/KVECharacterRankModel.h"
 #include "models/KVEGameCharacterModel.h"
@@ -38,7 +38,7 @@ struct TalentHolder {
     int skill = 0;
 };
 
-TalentHolder holderOf(KVOutcomeGame& game, KVETalentModel* talent) {
+TalentHolder holderOf(KVRunningGame& game, KVETalentModel* talent) {
     TalentHolder holder;
     if (KVEGameCharacterModel* member = game.findCrewMember(talent->getGameCharacterId())) {
         holder.name = member->getDisplayName();
@@ -93,7 +93,7 @@ KVTalentEnd KVVictoryTalentOutcome::finish(KVETalentModel* talent, bool cooldown
 }
 
 void KVVictoryTalentOutcome::coolDown(KVETalentModel* talent) {
-    gameDb->updateTalentUsedTurn(setup.victory.gameData->getTurn(), talent->getGameTalentId());
+    gameDb->updateTalentUsedTurn(setup.victory.context.gameData->getTurn(), talent->getGameTalentId());
 }
 
 // The repaired hull is stored with the ship, so a save keeps it.
@@ -344,7 +344,7 @@ KVTalentEnd KVVictoryTalentOutcome::interrogateCrew(KVETalentModel* talent) {
         records *= 2;
     }
     KVEGameRecordModel* record = KVEGameRecordModel::create();
-    record->setTurnCreated(setup.victory.gameData->getTurn());
+    record->setTurnCreated(setup.victory.context.gameData->getTurn());
     record->setRecordCount(records);
     const int faction =
         victory.enemyFactionId() != 0 ? victory.enemyFactionId() : gameDb->readMapFactionRandomAny()->getId();

@@ -53,7 +53,7 @@ struct KVVictoryTalentSetup {
 class KVVictoryTalentOutcome {
 public:
     explicit KVVictoryTalentOutcome(const KVVictoryTalentSetup& setup)
-        : setup(setup), victory(setup.victory), gameDb(setup.victory.gameDb), game(setup.victory.game) {}
+        : setup(setup), victory(setup.victory), gameDb(setup.victory.context.gameDb), game(setup.victory.game) {}
 
     // Uses a talent of our crew (any but a prize claim).
     KVTalentEnd useTalent(KVETalentModel* talent);
@@ -78,5 +78,5 @@ private:
     KVVictoryTalentSetup setup;
     KVVictoryOutcome victory;
     KWGGameDb* gameDb;
-    KVOutcomeGame* game;
+    KVRunningGame* game;
 };

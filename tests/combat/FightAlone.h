@@ -15,7 +15,7 @@
 #include "db/KWGGameDb.h"
 #include "game/combat/KVCombatShipLoader.h"
 #include "game/combat/KVFightShipFigure.h"
-#include "game/combat/KVRegionMapFightGame.h"
+#include "game/combat/KVRegionMapGame.h"
 #include "game/combat/KVShipFight.h"
 #include "game/map/KVMapShipSprite.h"
 #include "models/KVEGameCombatPendingModel.h"
@@ -59,14 +59,12 @@ protected:
         enemyFigure->retain();
         ours = std::make_unique<KVFightShipFigure>(ourFigure);
         theirs = std::make_unique<KVFightShipFigure>(enemyFigure);
-        game = std::make_unique<KVRegionMapFightGame>(map.get());
+        game = std::make_unique<KVRegionMapGame>(map.get());
         KVShipFightSetup setup;
         setup.ours = ours.get();
         setup.enemy = theirs.get();
         setup.pending = row;
-        setup.gameDb = map->getGameDb();
-        setup.dataDb = map->getDataDb();
-        setup.gameData = map->getGameData();
+        setup.context = map->gameContext();
         setup.reactions = reactions;
         setup.craft = craft;
         setup.game = game.get();
@@ -96,7 +94,7 @@ protected:
         return committed(rowFormat("SELECT %s FROM GameCombatPending WHERE _id = %d;", column.c_str(), pendingId));
     }
 
-    std::unique_ptr<KVRegionMapFightGame> game;
+    std::unique_ptr<KVRegionMapGame> game;
     std::unique_ptr<KVFightShipFigure> ours;
     std::unique_ptr<KVFightShipFigure> theirs;
     KVMapShipSprite* enemyFigure = nullptr;  // retained

@@ -18,7 +18,6 @@
 #include "engine/CCPoolManager.h"
 #include "game/crewcombat/KVCrewCombatAction.h"
 #include "game/crewcombat/KVCrewFight.h"
-#include "game/crewcombat/KVCrewFightGame.h"
 #include "game/crewcombat/KVCrewFightView.h"
 #include "models/GameRandom.h"
 #include "models/KVECaptainsLogModel.h"
@@ -34,6 +33,7 @@
 #include "models/KVEWeaponModel.h"
 #include "tests/support/SmallGalaxySave.h"
 #include "tests/support/TemporaryHome.h"
+#include "tests/support/combat/StandInGame.h"
 
 namespace {
 
@@ -59,27 +59,16 @@ public:
 
 // The game around a fight, answering with a set death save and writing
 // down what the fight asked of it.
-class RecordingGame : public KVCrewFightGame {
+class RecordingGame : public StandInGame {
 public:
-    KVEGameCombatPendingModel* fightRow() override { return nullptr; }
-    int configValue(int) override { return 0; }
-    KVEGameCharacterModel* crewMember(int) override { return nullptr; }
-    KVEGameCharacterModel* captain() override { return nullptr; }
-    int shipId() override { return 0; }
-    int hostilityLevel() override { return 1; }
-    KVECharacterRankModel* rankWith(int) override { return nullptr; }
-    void playOpeningBlock(int) override {}
     int deathSave(KVEGameCharacterModel*) override { return save; }
     void storyCharacterFell(KVEGameCharacterModel*) override { calls += "story "; }
     void captainDied() override { calls += "captain "; }
-    void recoverGear(KVEGameCharacterModel*) override { calls += "gear "; }
+    void recoverGear(int) override { calls += "gear "; }
     void leaveCrew(KVEGameCharacterModel*) override { calls += "leave "; }
-    void scoreRaised(KVEGameScoreModel*) override { calls += "score "; }
+    void checkAwards(KVEGameScoreModel*) override { calls += "score "; }
     void memberSurvived(KVEGameCharacterModel*) override { calls += "survived "; }
-    int medicalRating() override { return 0; }
-    int regionId() override { return 0; }
     void commit() override { calls += "commit"; }
-    void holdSave(bool) override {}
 
     int save = 0;
     std::string calls;
@@ -101,7 +90,7 @@ protected:
     void SetUp() override {
         engine::CCPoolManager::sharedPoolManager()->push();
         openSmallGalaxySave(data, game, kModelGalaxy);
-        fight.useRows(&data, &game, nullptr);
+        fight.useRows(smallSaveContext(data, game));
         fight.setView(&view);
     }
     void TearDown() override {
@@ -223,7 +212,7 @@ TEST_F(CrewFightModelTest, TheFallOfASidesLastFighterEndsTheFight) {
     };
     for (const Case& c : {Case{kCrewSideOurs, KVCrewFight::Lost}, Case{kCrewSideEnemy, KVCrewFight::Won}}) {
         KVCrewFight one;
-        one.useRows(&data, &game, nullptr);
+        one.useRows(smallSaveContext(data, game));
         FighterSetup ourSetup{"Wren", kCrewSideOurs};
         FighterSetup theirSetup{"Raider", kCrewSideEnemy};
         (c.fallingSide == kCrewSideOurs ? ourSetup : theirSetup).health = 5;
@@ -345,7 +334,7 @@ TEST_F(CrewFightModelTest, TheComputerAttacksStepsTakesItsStimsOrWaits) {
     };
     for (const Case& c : cases) {
         KVCrewFight one;
-        one.useRows(&data, &game, nullptr);
+        one.useRows(smallSaveContext(data, game));
         FighterSetup actorSetup{"Wren", kCrewSideOurs, c.slot};
         KVEGameCharacterModel* actor = makeFighter(actorSetup);
         KVEGameCharacterModel* mate = makeFighter({"Mate", kCrewSideOurs, 1 - c.slot});
@@ -456,7 +445,7 @@ TEST_F(CrewFightModelTest, AFallenFightersFateFollowsTheGamesRules) {
         KVXGameDataModel* rules = KVXGameDataModel::create();
         rules->setDefeatMode(c.defeatMode);
         KVCrewFight one;
-        one.useRows(&data, &game, rules);
+        one.useRows(smallSaveContext(data, game, rules));
         RecordingView seen;
         one.setView(&seen);
         KVEGameCharacterModel* fighter = makeFighter({c.name, c.side, 0});

@@ -10,7 +10,7 @@
 
 #include "db/KWGGameDb.h"
 #include "game/crewcombat/KVCrewFight.h"
-#include "game/crewcombat/KVCrewFightMapGame.h"
+#include "game/combat/KVRegionMapGame.h"
 #include "game/crewcombat/KVCrewFightSteps.h"
 #include "models/KVEGameCombatPendingModel.h"
 #include "models/KVEGameShipModel.h"
@@ -40,10 +40,10 @@ protected:
     // nobody), with the computer on both sides.
     void openFight(int rowId, KVCrewFightView* view = nullptr) {
         row = map->getGameDb()->readGameCombatPending(rowId);
-        game = std::make_unique<KVCrewFightMapGame>(*map);
+        game = std::make_unique<KVRegionMapGame>(map.get());
         game->setFightRow(row);
         fight = std::make_unique<KVCrewFight>();
-        fight->useRows(map->getDataDb(), map->getGameDb(), map->getGameData());
+        fight->useRows(map->gameContext());
         fight->setView(view);
         steps = std::make_unique<KVCrewFightSteps>(*fight, *game);
         fight->loadFighters(row, *game);
@@ -59,7 +59,7 @@ protected:
     }
 
     KVEGameCombatPendingModel* row = nullptr;  // the fight's; its game keeps it
-    std::unique_ptr<KVCrewFightMapGame> game;
+    std::unique_ptr<KVRegionMapGame> game;
     std::unique_ptr<KVCrewFight> fight;
     std::unique_ptr<KVCrewFightSteps> steps;
 };

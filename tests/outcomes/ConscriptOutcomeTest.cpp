@@ -59,7 +59,7 @@ TEST_F(ConscriptOutcomeTest, TheSeededPressingsGiveTheScreensFigures) {
             talent->setTalentLevel(1);
             map->getGameDb()->insertGameTalent(talent);
         }
-        KVConscriptOutcome conscripts(wonFight(c.faction, c.aiType, false), map->getDataDb());
+        KVConscriptOutcome conscripts(wonFight(c.faction, c.aiType, false));
         freeBerths(c.berths);
         reports.rows.clear();
         const int scoreBefore = pressedScore(query());
@@ -84,7 +84,7 @@ TEST_F(ConscriptOutcomeTest, TheSeededPressingsGiveTheScreensFigures) {
 }
 
 TEST_F(ConscriptOutcomeTest, ATappedStarStaysOnItsCandidateThroughItsColours) {
-    KVConscriptOutcome conscripts(wonFight(2, 3, false), map->getDataDb());
+    KVConscriptOutcome conscripts(wonFight(2, 3, false));
     engine::CCArray* crew = conscripts.candidates();
     ASSERT_GE(crew->count(), 2u);
     // The member's crew row and its character row have different ids here.

@@ -33,7 +33,7 @@ TEST_F(CrewDefeatOutcomeTest, TheSeededOpeningGivesTheScreensFigures) {
         changeSave(rowFormat("UPDATE GameCombatPending SET resAltTypeId = %d, compartmentId = %d WHERE _id = %d;",
                              c.stolen, c.struckRoom ? firstCompartment(query(), ourShipId) : 0, id));
         KVCrewDefeatSetup setup;
-        setup.gameDb = map->getGameDb();
+        setup.context.gameDb = map->getGameDb();
         setup.pending = map->getGameDb()->readGameCombatPending(id);
         setup.game = game.get();
         setup.reports = &reports;

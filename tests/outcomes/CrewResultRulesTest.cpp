@@ -1,23 +1,28 @@
 // What the crew results' shared rules decide, on the rules alone over a
-// launched captain's game: the faction a fight's block plays for.
+// small save: the faction a fight's block plays for.
 #include <string>
 
 #include <gtest/gtest.h>
 
-#include "WonFightFixture.h"
 #include "game/outcomes/KVCrewResultRules.h"
+#include "models/KVEGameContactModel.h"
+#include "tests/support/combat/SmallResultSave.h"
 
 namespace {
 
 constexpr int kLocalFaction = 7;
 
-class CrewResultRulesTest : public WonFightFixture {};
+class CrewResultRulesTest : public SmallResultSave {};
 
 }  // namespace
 
 TEST_F(CrewResultRulesTest, TheBlockPlaysForTheFightsFactionTheLocalOneOrTheStoryContacts) {
-    changeSave(
-        "UPDATE GameContact SET storyContactId = 9715, factionId = 4 WHERE _id = (SELECT MIN(_id) FROM GameContact);");
+    KVEGameContactModel* storyContact = KVEGameContactModel::create();
+    storyContact->setContactId(1);
+    storyContact->setMapZoneId(kZoneId);
+    storyContact->setStoryContactId(9715);
+    storyContact->setFactionId(4);
+    ASSERT_GE(save.insertGameContact(storyContact), 1);
     struct Case {
         const char* name;
         int combatFaction;
@@ -31,7 +36,6 @@ TEST_F(CrewResultRulesTest, TheBlockPlaysForTheFightsFactionTheLocalOneOrTheStor
         {"a story contact the save lacks", -9716, kLocalFaction},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(KVCrewResultRules::blockFaction(map->getGameDb(), kLocalFaction, c.combatFaction), c.faction)
-            << c.name;
+        EXPECT_EQ(KVCrewResultRules::blockFaction(&save, kLocalFaction, c.combatFaction), c.faction) << c.name;
     }
 }

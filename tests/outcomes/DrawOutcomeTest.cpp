@@ -24,13 +24,13 @@ namespace {
 const char* const kNodRumorEntry = "Shortage at Ve Vuviri Prime: Learned Rumor by Talent: Vanish into Traffic\n";
 
 // The running game, keeping the log entries the rules post.
-class LoggedOutcomeGame : public KVRegionMapOutcomeGame {
+class LoggedOutcomeGame : public KVRegionMapGame {
 public:
-    using KVRegionMapOutcomeGame::KVRegionMapOutcomeGame;
+    using KVRegionMapGame::KVRegionMapGame;
     std::string posted;  // "headline: subtitle" a line
     void postLogEvent(KVEShipsLogModel* entry, bool now) override {
         posted += entry->getLogEntry() + ": " + entry->getSubtitle() + "\n";
-        KVRegionMapOutcomeGame::postLogEvent(entry, now);
+        KVRegionMapGame::postLogEvent(entry, now);
     }
 };
 

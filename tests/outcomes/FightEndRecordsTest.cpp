@@ -13,7 +13,9 @@
 #include "game/outcomes/KVVictoryRecords.h"
 #include "models/GameRandom.h"
 #include "models/KVGameTypes.h"
+#include "models/KVEGameCombatPendingModel.h"
 #include "rules/GameValues.h"
+#include "tests/support/combat/SmallResultSave.h"
 
 namespace {
 
@@ -53,15 +55,15 @@ protected:
     // The records over the fight row of this id.
     KVFightEndSetup recordsSetup(int pendingId) {
         KVFightEndSetup setup;
-        setup.gameDb = map->getGameDb();
-        setup.gameData = map->getGameData();
+        setup.context.gameDb = map->getGameDb();
+        setup.context.gameData = map->getGameData();
         setup.pending = map->getGameDb()->readGameCombatPending(pendingId);
         setup.game = game.get();
         return setup;
     }
     KVFightEndSetup victoryRecords(KVEGameCombatPendingModel* pending) {
         KVFightEndSetup setup;
-        setup.gameDb = map->getGameDb();
+        setup.context.gameDb = map->getGameDb();
         setup.pending = pending;
         setup.game = game.get();
         return setup;
@@ -80,6 +82,9 @@ protected:
 
     int enemyShipId = 0;
 };
+
+// The kept results of a fight on a small save.
+class FightEndKeptResultsTest : public SmallResultSave {};
 
 }  // namespace
 
@@ -114,10 +119,15 @@ TEST_F(FightEndRecordsTest, TheSeededEndsGiveTheScreensFigures) {
 
 // What the first showing told comes back in its order with the last total
 // and order state kept; a fight a story block has ended keeps no more.
-TEST_F(FightEndRecordsTest, WhatTheResultKeptIsRecalledUntilTheFightIsGone) {
-    int enemyShip = 0;
-    const int pendingId = addShipFight(2, 3, KVCombatStateVictory, enemyShip);
-    const KVFightEndSetup setup = recordsSetup(pendingId);
+TEST_F(FightEndKeptResultsTest, WhatTheResultKeptIsRecalledUntilTheFightIsGone) {
+    KVEGameCombatPendingModel* pending = KVEGameCombatPendingModel::create();
+    pending->setCombatState(KVCombatStateVictory);
+    pending->setId(static_cast<int>(save.insertGameCombatPending(pending)));
+    ASSERT_GE(pending->getId(), 1);
+    KVFightEndSetup setup;
+    setup.context = context();
+    setup.pending = pending;
+    setup.game = &game;
     KVFightEndRecords records(setup);
     records.keepResult({"Crew Experience", "Crew gained 24 experience points.", "clist_result_gainxp.png"});
     records.keepTotal(24);
@@ -125,7 +135,7 @@ TEST_F(FightEndRecordsTest, WhatTheResultKeptIsRecalledUntilTheFightIsGone) {
     records.keepResult({"Reputation Lost", "We lost 1 Reputation with Rezaz.", "clist_result_reploss.png"});
     records.keepTotal(31);
     records.keepOrderState("1,2");
-    changeSave(rowFormat("DELETE FROM GameCombatPending WHERE _id = %d;", pendingId));
+    changeSave(rowFormat("DELETE FROM GameCombatPending WHERE _id = %d;", pending->getId()));
     records.keepTotal(40);
     records.keepOrderState("3,3");
     std::vector<KVKeptResult> kept;

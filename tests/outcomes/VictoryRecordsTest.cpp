@@ -1,29 +1,34 @@
 // A won fight's records on their rules alone: what a win block that plays
 // makes of the beaten ship's fate and the fight's told end, and the
-// counter it raises. No stage.
+// counter it raises. On a small save, with no stage.
 #include <string>
 
 #include <gtest/gtest.h>
 
-#include "WonFightFixture.h"
 #include "game/outcomes/KVVictoryRecords.h"
 #include "models/KVEBlock2Model.h"
 #include "models/KVEGameCombatPendingModel.h"
+#include "models/KVEGameScoreModel.h"
+#include "tests/support/combat/SmallResultSave.h"
 
 namespace {
 
-class VictoryRecordsTest : public WonFightFixture {
+class VictoryRecordsTest : public SmallResultSave {
 protected:
     KVVictoryRecords records(KVEGameCombatPendingModel* pending) {
         KVFightEndSetup setup;
-        setup.gameDb = map->getGameDb();
+        setup.context = context();
         setup.pending = pending;
-        setup.game = game.get();
+        setup.game = &game;
         return KVVictoryRecords(setup);
     }
+    // The victory counters, each weighted by its type.
     int victoryScores() {
-        return committed(
-            "SELECT COALESCE(SUM(scoreValue * scoreType), 0) FROM GameScore WHERE scoreType IN (18, 39, 121);");
+        int total = 0;
+        for (const int type : {18, 39, 121}) {
+            total += save.readGameScore(type)->getScoreValue() * type;
+        }
+        return total;
     }
 };
 
@@ -54,9 +59,9 @@ TEST_F(VictoryRecordsTest, AWinBlockSetsTheShipsFateAndTheToldEndByItsPostCodes)
     };
     for (const WinBlockCase& c : cases) {
         SCOPED_TRACE(c.name);
-        KVVictoryOutcomeSetup fight = wonFight(2, 3, false);
-        fight.pending->setResTypeId(c.resTypeBefore);
-        fight.pending->setResAltTypeId(4);
+        KVEGameCombatPendingModel* pending = KVEGameCombatPendingModel::create();
+        pending->setResTypeId(c.resTypeBefore);
+        pending->setResAltTypeId(4);
         KVEBlock2Model* block = KVEBlock2Model::create();
         block->setId(c.blockId);
         block->setPostCode1(c.postCode1);
@@ -64,10 +69,9 @@ TEST_F(VictoryRecordsTest, AWinBlockSetsTheShipsFateAndTheToldEndByItsPostCodes)
         block->setPostCode2(c.postCode2);
         block->setPostCodeArg2(c.postCodeArg2);
         const int scoresBefore = victoryScores();
-        records(fight.pending).applyWinBlock(block);
-        map->commitGame();
-        EXPECT_EQ(fight.pending->getResTypeId(), c.resType);
-        EXPECT_EQ(fight.pending->getResAltTypeId(), c.resAltType);
+        records(pending).applyWinBlock(block);
+        EXPECT_EQ(pending->getResTypeId(), c.resType);
+        EXPECT_EQ(pending->getResAltTypeId(), c.resAltType);
         EXPECT_EQ(victoryScores() - scoresBefore, c.scores);
     }
 }

@@ -12,7 +12,7 @@
 #include "db/KWGGameDb.h"
 #include "game/outcomes/KVCrewVictoryOutcome.h"
 #include "game/combat/KVOutcomeReports.h"
-#include "game/combat/KVRegionMapOutcomeGame.h"
+#include "game/combat/KVRegionMapGame.h"
 #include "game/combat/KVShipOutcomeSetup.h"
 #include "game/outcomes/KVVictoryOutcome.h"
 #include "models/KVEGameCombatPendingModel.h"
@@ -39,7 +39,7 @@ protected:
         ASSERT_NO_FATAL_FAILURE(LaunchedGameFixture<CombatRegionMap>::SetUp());
         trainShipCrew(map.get());
         map->setCharacterRanks(map->getGameDb()->readCharacterRanksDict());
-        game = std::make_unique<KVRegionMapOutcomeGame>(map.get());
+        game = std::make_unique<KVRegionMapGame>(map.get());
     }
 
     // A ship fight's rows in a state against a new ship of a faction crewed
@@ -53,8 +53,7 @@ protected:
     // What the rules of a fight's ending share, for the pending row of a
     // fight against a ship of a faction, as a result screen reads them.
     void fillOutcomeSetup(KVShipOutcomeSetup& setup, int pendingId, int faction) {
-        setup.gameDb = map->getGameDb();
-        setup.gameData = map->getGameData();
+        setup.context = map->gameContext();
         setup.pending = map->getGameDb()->readGameCombatPending(pendingId);
         setup.enemyRank = map->getCharacterRank(faction);
         setup.enemyFactionId = faction;
@@ -75,8 +74,7 @@ protected:
             rowFormat("UPDATE GameCombatPending SET resTypeId = 2, resAltTypeId = 1 WHERE _id = %d;", pendingId));
         KWGGameDb* gameDb = map->getGameDb();
         KVVictoryOutcomeSetup setup;
-        setup.gameDb = gameDb;
-        setup.gameData = map->getGameData();
+        setup.context = map->gameContext();
         setup.pending = gameDb->readGameCombatPending(pendingId);
         setup.enemyShip = gameDb->readGameShip(enemyShipId);
         setup.enemyRank = map->getCharacterRank(setup.enemyShip->getFactionId());
@@ -90,9 +88,7 @@ protected:
     // crew victory screen sets them, paying into pay and giving orders.
     KVCrewVictorySetup crewVictory(int pendingId, KVCrewVictoryPay& pay, KVCrewVictoryOrders& orders) {
         KVCrewVictorySetup setup;
-        setup.gameDb = map->getGameDb();
-        setup.dataDb = map->getDataDb();
-        setup.gameData = map->getGameData();
+        setup.context = map->gameContext();
         setup.pending = map->getGameDb()->readGameCombatPending(pendingId);
         setup.fighters = map->getGameDb()->readGameCharactersByCombat(pendingId);
         setup.game = game.get();
@@ -113,7 +109,7 @@ protected:
         return reputationByFaction([this](const std::string& sql) { return committed(sql); });
     }
 
-    std::unique_ptr<KVRegionMapOutcomeGame> game;
+    std::unique_ptr<KVRegionMapGame> game;
     RecordedReports reports;
     KVVictoryTally tally;
 };

@@ -9,12 +9,23 @@
 #include <string>
 
 #include "db/KVEDbKeys.h"
+#include "db/KVGameContext.h"
 #include "db/KWGDataDb.h"
 #include "db/KWGGameDb.h"
 #include "db/storage/CppSQLite3DB.h"
 #include "platform/base/PlatformPaths.h"
 #include "tests/support/MapTablesSql.h"
 #include "tests/support/db/OpenKeyed.h"
+
+// The save and the catalogue opened above as the rules take them, with the
+// game's row (null: none).
+inline KVGameContext smallSaveContext(KWGDataDb& data, KWGGameDb& game, KVXGameDataModel* gameData = nullptr) {
+    KVGameContext context;
+    context.gameDb = &game;
+    context.dataDb = &data;
+    context.gameData = gameData;
+    return context;
+}
 
 inline void openSmallGalaxySave(KWGDataDb& data, KWGGameDb& game, int galaxyId, const std::string& galaxyRows = "") {
     data.open(false);

@@ -1,8 +1,11 @@
-// What a fight's result asks of the running game around it: our ship and
-// its crew (experience, morale, traits), the captain's standings, the
-// quadrant and region on screen, the story's era and its events. The result
-// screens answer from the region map (KVRegionMapOutcomeGame); a test of the
-// rules alone may answer from a launched game the same way.
+// What the rules of a fight and of its result ask of the running game around
+// them, beyond the rows they are handed (KVGameContext): our ship, its crew
+// (experience, morale, health, traits, a fallen member's fate), the captain's
+// standings, the quadrant and region on screen, the story's era, blocks and
+// events, the awards a score reaches, and writing the save. The ship fight,
+// the crew fight and the result rules all take this one port; the screens
+// answer it from the region map (KVRegionMapGame), a rules test from a
+// stand-in.
 #pragma once
 
 #include <string>
@@ -12,23 +15,25 @@ class CCArray;
 class CCDictionary;
 }  // namespace engine
 
+class KVEBlock2Model;
 class KVECharacterRankModel;
 class KVEGameCharacterModel;
+class KVEGameCombatPendingModel;
 class KVEGameConflictModel;
 class KVEGameScoreModel;
-class KVEMapZoneModel;
-class KVEShipsLogModel;
 class KVEGameShipModel;
+class KVEMapZoneModel;
 class KVEShipDeckCompartmentModel;
+class KVEShipsLogModel;
 
-class KVOutcomeGame {
+class KVRunningGame {
 public:
-    virtual ~KVOutcomeGame() = default;
+    virtual ~KVRunningGame() = default;
 
     // ---- Our ship
     virtual int ourShipId() = 0;
     virtual KVEGameShipModel* ourShipRow() = 0;
-    // A member of our crew by crew member id; null when not aboard.
+    // A member of our crew by character id; null when not aboard.
     virtual KVEGameCharacterModel* findCrewMember(int characterId) = 0;
     // Our captain; null without one.
     virtual KVEGameCharacterModel* captain() = 0;
@@ -50,6 +55,10 @@ public:
     virtual int medicalRating() = 0;
     // A member newly written aboard joins our crew and its jobs.
     virtual void takeAboard(KVEGameCharacterModel* member) = 0;
+    // A dead member other than the captain leaves the ship's crew.
+    virtual void leaveCrew(KVEGameCharacterModel* member) = 0;
+    // A dead member's gear goes to the ship's store.
+    virtual void recoverGear(int characterId) = 0;
 
     // ---- The crew
     // A few members picked at random gain experience; the experience given.
@@ -67,15 +76,38 @@ public:
     // Up to count wounded members, the most wounded first, healed by
     // amount; how many.
     virtual int healMostWounded(int count, int amount, bool mostWoundedFirst) = 0;
-    // The captain dies for good, with the epitaph of the career.
-    virtual void killCaptain(const std::string& epitaph) = 0;
     // The crew's traits that answer to an event.
     virtual void checkCrewTraits(int code, int favourable) = 0;
     // One member's traits that answer to an event.
     virtual void checkMemberTraits(int characterId, int code, int favourable) = 0;
+    // Our member's death save in percent, met now (it may use up luck).
+    virtual int deathSave(KVEGameCharacterModel* member) = 0;
+    // A member survived a fatal wound: the traits surviving earns.
+    virtual void memberSurvived(KVEGameCharacterModel* member) = 0;
+    // A story character fell: the story rows its departure writes.
+    virtual void storyCharacterFell(KVEGameCharacterModel* member) = 0;
+    // The captain dies for good, with the epitaph of the career.
+    virtual void killCaptain(const std::string& epitaph) = 0;
+    // Our captain died in a crew fight: the game ends with the save written,
+    // and the fight's screens go.
+    virtual void captainDied() = 0;
+
+    // ---- The fight and the story
+    // The crew fight's GameCombatPending row; null once its screens went.
+    virtual KVEGameCombatPendingModel* fightRow() = 0;
+    // A configured value of the game (GameConfig by id).
+    virtual int configValue(int configId) = 0;
+    // How hostile the galaxy has grown (1 and up).
+    virtual int hostilityLevel() = 0;
+    // Whether a story block's requirements hold against a faction.
+    virtual bool blockHolds(KVEBlock2Model* block, int factionId) = 0;
+    // The story block a crew fight opens with, when its conditions hold: an
+    // "Event" block takes effect at once, any other plays over the fight.
+    virtual void playOpeningBlock(int blockId) = 0;
 
     // ---- The world
-    // The captain's standing with a faction (the running game's row).
+    // The captain's standing with a faction (the running game's row); null
+    // when none is kept.
     virtual KVECharacterRankModel* characterRank(int factionId) = 0;
     // The rumor that holds the current quadrant (0 none).
     virtual int quadrantRumorType() = 0;
@@ -102,4 +134,13 @@ public:
     virtual void addConflictScore(KVEGameConflictModel* conflict, int factionId, int points) = 0;
     // An entry for the ship's log and the HUD's event list (now: at once).
     virtual void postLogEvent(KVEShipsLogModel* entry, bool now) = 0;
+
+    // ---- The save
+    // Writes the save.
+    virtual void commit() = 0;
+    // A fight commits at every turn: while it goes on, the save keeps its
+    // files locked from one commit to the next. The fight lets them go when
+    // it is decided or its ship is boarded, before its last commits, as the
+    // screens after it may open the save again.
+    virtual void holdSave(bool held) = 0;
 };
