@@ -283,8 +283,10 @@ TEST_F(CrewFightTest, TheEndBannerTypesItsTitleWithStreaksAndBursts) {
     std::string typed;
     int streaks = 0;
     int bursts = 0;
+    // The checks read the screen's children: no frame of the fight is
+    // painted whole.
     for (int step = 0; step < 12000 && typed.empty(); ++step) {
-        advance(0.1f);
+        advanceUnseen(0.1f);
         engine::CCArray* children = screen->getChildren();
         for (unsigned int i = 0; children != nullptr && i < children->count(); ++i) {
             auto* child = static_cast<engine::CCNode*>(children->objectAtIndex(i));

@@ -255,6 +255,16 @@ void HeadlessStage::advanceUnseen(float seconds) {
     }
 }
 
+void HeadlessStage::advanceUndrawn(float seconds) {
+    const int count = framesCovering(seconds);
+    for (int i = 1; i < count; ++i) {
+        frameUndrawn();
+    }
+    if (count > 0) {
+        framePaintedInAPixel();
+    }
+}
+
 void HeadlessStage::finishTransition() {
     constexpr int kMostFrames = 600;  // ten seconds: longer than any fade
     for (int i = 1; i <= kMostFrames && transitionPlaying(); ++i) {
@@ -284,6 +294,10 @@ void HeadlessStage::frameInBetween(int index) {
         framePaintedInAPixel();
         return;
     }
+    frameUndrawn();
+}
+
+void HeadlessStage::frameUndrawn() {
     engine::CCDirector::sharedDirector()->setNextFrameUndrawn(true);
     frame();
     // A stopped director runs no frame: the next one it runs is drawn.

@@ -93,6 +93,11 @@ protected:
     // moment's every update and draw call run as in a frame painted whole;
     // a picture taken after it draws a frame of its own.
     void advanceUnseen(float seconds);
+    // Lets the seconds pass with every frame's updates run and only the
+    // last frame drawn, within one pixel: for the long flights of a run,
+    // where nothing looks at the frames and what the scene draws is met
+    // again at every such step and in every picture taken after it.
+    void advanceUndrawn(float seconds);
 
     // Fingers at design points. A tap is a plain begin and end at one
     // point; a hover the same with the hover kind, as the platform sends
@@ -129,6 +134,8 @@ private:
     float viewY(float y) const;
     // One frame painted within one pixel (see setAdvancePaintsLastFrameOnly).
     void framePaintedInAPixel();
+    // One frame whose updates run and which draws nothing.
+    void frameUndrawn();
     // Whether a transition runs or is about to, on a director that steps.
     bool transitionPlaying() const;
 

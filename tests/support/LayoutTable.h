@@ -122,7 +122,7 @@ public:
         engine::CCNode* built = screen.build(static_cast<Self&>(*this));
         lastBuilt = built;
         ASSERT_NE(built, nullptr);
-        this->advance(0.5f);
+        letBuiltScreenSettle();
         keepPictureAndCheckLayout(shotPrefix, screen.name, size, built, [this] { this->frame(); });
     }
 
@@ -137,6 +137,18 @@ public:
 
     // The node the last checkScreenLayout built and checked (null before).
     engine::CCNode* lastBuilt = nullptr;
+
+private:
+    // The half second a built screen settles in. On a headless stage no
+    // frame of it is painted whole: the picture kept draws a frame of its
+    // own, and the layout check draws the tree into pictures of its own.
+    void letBuiltScreenSettle() {
+        if constexpr (std::is_base_of<HeadlessStage, Stage>::value) {
+            this->advanceUnseen(0.5f);
+        } else {
+            this->advance(0.5f);
+        }
+    }
 };
 
 }  // namespace layoutcheck

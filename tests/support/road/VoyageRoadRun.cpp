@@ -46,7 +46,7 @@ bool VoyageRoadRun::flyUntilTurn(KVRegionMapScene* map, int turn) {
             map->moveShip(outward ? far : home);
             outward = !outward;
         }
-        advanceUnseen(kLook);
+        advanceUndrawn(kLook);
     }
     if (map->getGameData()->getTurn() < turn) {
         keepScreenshot("flight-never-ended");
