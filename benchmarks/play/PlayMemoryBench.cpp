@@ -27,6 +27,7 @@
 #include "game/status/KVStatusContactList.h"
 #include "game/status/KVStatusMissionList.h"
 #include "game/status/KVStatusRankList.h"
+#include "models/GameRandom.h"
 #include "models/KVEGameCombatPendingModel.h"
 #include "platform/CCEGLView.h"
 #include "platform/base/FrameClock.h"
@@ -40,6 +41,8 @@
 namespace {
 
 constexpr double kGoalMb = 300;
+// The frame benchmark's seed: the same galaxy and captain as its rows.
+constexpr int kBenchSeed = 424242;
 constexpr int kDefaultContacts = 2000;
 constexpr int kDefaultFightFrames = 900;
 constexpr int kMenuFrames = 120;
@@ -155,6 +158,7 @@ bool playShipFight(KVRegionMap* map, int frames) {
 bool play(const Options& options) {
     runBenchFrames(view(), kMenuFrames);
     printStage("main menu");
+    setRandomSeed(kBenchSeed);
     if (!BenchScreens::show("region map")) return false;
     auto* map = findDescendant<KVRegionMap>(engine::CCDirector::sharedDirector()->getRunningScene());
     if (map == nullptr) return false;
