@@ -6,6 +6,7 @@
 //   frames_bench --screen NAME [--frames N] [--warmup N] [--breakdown]
 //                [--frame-times] [--textures] [--screenshot FILE]
 //                [--sync-every-commit] [--window [--plain-presenting]] [--contacts N]
+//                [--from-launch]
 // prints one tab-separated line: ROW, name, quads, overdraw, CPU ms/frame,
 // wall ms/frame, SDL CPU ms/frame, SDL wall ms/frame, peak MB, and how the
 // frames were drawn (whole/damage only/kept, see CCDirector). With
@@ -33,6 +34,9 @@
 // region map opens (list_open_bench's copies of the captain's own). Every run
 // then prints DRAWS: the draw calls a measured frame and the rectangles a
 // frame drawn in parts was drawn in.
+// --from-launch measures the game's very first frames, from the one after
+// the launch on (no warm-up; the screen named must be the main menu): in a
+// fresh player home, the first start of a newly installed game.
 // scripts/bench-frames runs every row in a fresh player home and prints the
 // table.
 #include <GLES2/gl2.h>
@@ -54,6 +58,7 @@
 #include "tests/support/frames/BenchScreens.h"
 #include "QuadCensus.h"
 #include "SdlQuadReference.h"
+#include "TextureCensus.h"
 #include "app/AppDelegate.h"
 #include "db/storage/CodecVfs.h"
 #include "engine/CCArray.h"
@@ -73,6 +78,8 @@ constexpr int kBenchSeed = 424242;
 constexpr int kDefaultFrames = 300;
 // Enough for the fades and entrances to finish before measuring.
 constexpr int kDefaultWarmUp = 90;
+// The row the game launches on.
+const char* const kLaunchScreen = "main menu";
 
 struct BenchOptions {
     bool list = false;
@@ -86,6 +93,7 @@ struct BenchOptions {
     bool window = false;
     bool plainPresenting = false;
     int contacts = 0;
+    bool fromLaunch = false;
     std::string screenshot;  // empty: none
 };
 
@@ -116,10 +124,13 @@ bool parseOptions(int argc, char** argv, BenchOptions* options) {
             options->plainPresenting = true;
         } else if (std::strcmp(argv[i], "--contacts") == 0 && hasValue) {
             options->contacts = std::atoi(argv[++i]);
+        } else if (std::strcmp(argv[i], "--from-launch") == 0) {
+            options->fromLaunch = true;
         } else {
             return false;
         }
     }
+    if (options->fromLaunch && options->screen != kLaunchScreen) return false;
     return options->list || (!options->screen.empty() && options->frames > 0 && options->warmUp >= 0);
 }
 
@@ -202,25 +213,36 @@ void printFrameTimes(const std::vector<FrameTime>& times) {
     }
 }
 
-// What the texture cache holds, at four bytes a pixel.
+// What the texture cache holds, each texture and their total.
 void printTextures() {
     engine::CCTextureCache* cache = engine::CCTextureCache::sharedTextureCache();
-    double totalMb = 0;
     for (const std::string& key : cache->keys()) {
         engine::CCTexture2D* texture = cache->textureForKey(key.c_str());
         const unsigned int wide = texture != nullptr ? texture->getPixelsWide() : 0;
         const unsigned int high = texture != nullptr ? texture->getPixelsHigh() : 0;
-        const double mb = 4.0 * wide * high / (1024.0 * 1024.0);
-        totalMb += mb;
-        std::printf("TEXTURE\t%u\t%u\t%.1f\t%s\n", wide, high, mb, key.c_str());
+        std::printf("TEXTURE\t%u\t%u\t%.1f\t%s\n", wide, high, TextureCensus::megabytesOf(texture), key.c_str());
     }
-    std::printf("TEXTURES\t%u\t%.1f\n", cache->textureCount(), totalMb);
+    const TextureCensus census = TextureCensus::now();
+    std::printf("TEXTURES\t%u\t%.1f\n", census.count, census.megabytes);
 }
 
 double peakResidentMb() {
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     return static_cast<double>(usage.ru_maxrss) / 1024.0;
+}
+
+// The named screen put up in its state and settled.
+bool showScreen(engine::CCEGLView* view, const BenchOptions& options) {
+    runBenchFrames(view, 2);
+    setRandomSeed(kBenchSeed);
+    BenchScreens::setExtraContacts(options.contacts);
+    if (!BenchScreens::show(options.screen)) {
+        std::fprintf(stderr, "frames_bench: cannot show \"%s\"\n", options.screen.c_str());
+        return false;
+    }
+    runBenchFrames(view, options.warmUp + BenchScreens::settleFrames(options.screen));
+    return true;
 }
 
 int measureScreen(const BenchOptions& options) {
@@ -238,18 +260,18 @@ int measureScreen(const BenchOptions& options) {
         CodecVfs::setSyncsDeferred(false);
     }
     engine::CCEGLView* view = engine::CCEGLView::existingView();
-    runBenchFrames(view, 2);
-    setRandomSeed(kBenchSeed);
-    BenchScreens::setExtraContacts(options.contacts);
-    if (!BenchScreens::show(options.screen)) {
-        std::fprintf(stderr, "frames_bench: cannot show \"%s\"\n", options.screen.c_str());
+    if (!options.fromLaunch && !showScreen(view, options)) {
         return 1;
     }
-    runBenchFrames(view, options.warmUp + BenchScreens::settleFrames(options.screen));
     if (options.breakdown) {
         printBreakdown(view, options.screen, options.frames);
     }
-    const std::vector<PixelRect> quads = QuadCensus::of(engine::CCDirector::sharedDirector()->getRunningScene(), *view);
+    // The first frames' scene has not been drawn yet: its quads are counted
+    // after them.
+    std::vector<PixelRect> quads;
+    if (!options.fromLaunch) {
+        quads = QuadCensus::of(engine::CCDirector::sharedDirector()->getRunningScene(), *view);
+    }
 
     // The warm-up's last frames may still be in the rasteriser's hands.
     engine::CCDirector* director = engine::CCDirector::sharedDirector();
@@ -270,6 +292,9 @@ int measureScreen(const BenchOptions& options) {
     const double cpuMs = clock.cpuMs() / options.frames;
     const double wallMs = clock.wallMs() / options.frames;
     const double peakMb = peakResidentMb();
+    if (options.fromLaunch) {
+        quads = QuadCensus::of(engine::CCDirector::sharedDirector()->getRunningScene(), *view);
+    }
     if (!options.screenshot.empty() &&
         !platform::Screenshot::captureFramebuffer(options.screenshot, view->getFrameWidth(), view->getFrameHeight())) {
         std::fprintf(stderr, "frames_bench: cannot write %s\n", options.screenshot.c_str());
@@ -313,7 +338,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr,
                      "usage: frames_bench --list | --screen NAME [--frames N] [--warmup N] [--breakdown]\n"
                      "                    [--frame-times] [--textures] [--screenshot FILE] [--sync-every-commit]\n"
-                     "                    [--window [--plain-presenting]] [--contacts N]\n");
+                     "                    [--window [--plain-presenting]] [--contacts N] [--from-launch]\n");
         return 2;
     }
     if (options.list) {

@@ -69,6 +69,7 @@ const int kIntroPassengerZoneState = 5040;
 const int kIntroArticleAnFaction = 8;
 const char* const kIntroBubbleFont = kKVFontTableTitle;
 const char* const kIntroCouncilBackdrop = "tiles/Blue-planet-and-interior.jpg";
+const char* const kIntroApproachPicture = "sprites/ship_approach.png";
 
 const char* const kIntroTextures[] = {
     "planets/landed_court.jpg",   "planets/banner_1_intro.png", "planets/banner_2_intro.png",
@@ -155,9 +156,14 @@ bool KVCinema5000Intro::init(int blockId, KVRegionMapBase* regionMap) {
 
 KVCinema5000Intro::~KVCinema5000Intro() {
     m_weapons.restoreAll();
+    engine::CCTextureCache* textures = engine::CCTextureCache::sharedTextureCache();
     for (const char* texture : kIntroTextures) {
-        engine::CCTextureCache::sharedTextureCache()->removeTextureForKey(texture);
+        textures->removeTextureForKey(texture);
     }
+    // The approaching ship, which the loading screen decoded for the opening:
+    // a gate jump, the only other screen to show it, loads it as it opens and
+    // gives it back too.
+    textures->removeTextureForKey(kIntroApproachPicture);
 }
 
 // The script --------------------------------------------------------------------

@@ -37,6 +37,9 @@ constexpr float kFirstStepDelay = 0.1f;
 constexpr float kStepDelay = 0.2f;
 constexpr float kEndedGameSeconds = 2.5f;
 const char* const kPercentFont = kKVFontModalTitle;
+// The screen's own backdrop, given back when it goes: the galactic map, the
+// only other screen to show it, loads it as it opens and gives it back too.
+const char* const kLoadingBackdrop = "tiles/qmap_galaxy.jpg";
 
 bool isBitmapFont(const std::string& path) {
     return path.size() > 4 && path.compare(path.size() - 4, 4, ".fnt") == 0;
@@ -81,6 +84,7 @@ bool KVLoadingSceneRegionMap::open(int gameId, int mode) {
 KVLoadingSceneRegionMap::~KVLoadingSceneRegionMap() {
     engine::releaseRetained(blipPoints);
     closeCoreDb();
+    engine::CCTextureCache::sharedTextureCache()->removeTextureForKey(kLoadingBackdrop);
 }
 
 void KVLoadingSceneRegionMap::setBlipPoints(engine::CCPointArray* points) {
@@ -115,7 +119,7 @@ bool KVLoadingSceneRegionMap::init() {
         addChildWithZ(stars, 2);
     }
     engine::CCLayer* backdrop = engine::CCLayer::create();
-    if (engine::CCSprite* galaxy = engine::CCSprite::create("tiles/qmap_galaxy.jpg")) {
+    if (engine::CCSprite* galaxy = engine::CCSprite::create(kLoadingBackdrop)) {
         galaxy->setAnchorPoint(CCPoint(0.5f, 0.5f));
         galaxy->setPosition(centre);
         backdrop->addChildWithZ(galaxy, -1);

@@ -1,7 +1,7 @@
 // The opening cinematic: its council of fifteen lines, the skip-all button
 // and the space key that jump from the pictures to the council and from the
-// council to the end, and the weapons the captain and officers only borrow
-// for the scene.
+// council to the end, the weapons the captain and officers only borrow for
+// the scene, and its pictures given back when it ends.
 #include <string>
 
 #include <gtest/gtest.h>
@@ -9,6 +9,7 @@
 #include "CinemaStage.h"
 #include "engine/CCArray.h"
 #include "engine/CCDictionary.h"
+#include "engine/CCTextureCache.h"
 #include "game/cinema/KVCinema5000Intro.h"
 #include "game/map/KVMapShipSprite.h"
 #include "models/KVEDialog2Model.h"
@@ -116,6 +117,22 @@ TEST_F(KVCinema5000IntroTest, SkipAllJumpsToTheCouncilAndThenEnds) {
     pressKey(32);
     advance(1);
     EXPECT_TRUE(backAtRoot()) << "space skips as the button does";
+}
+
+// The approaching ship's picture, decoded beforehand by the loading screen
+// for the opening, is given back once the opening has left; the opening's
+// other pictures too.
+TEST_F(KVCinema5000IntroTest, TheOpeningGivesBackItsPicturesWhenItEnds) {
+    engine::CCTextureCache* textures = engine::CCTextureCache::sharedTextureCache();
+    ASSERT_NE(textures->addImage("sprites/ship_approach.png"), nullptr);
+    KVCinema5000Intro* intro = openIntro();
+    ASSERT_NE(intro, nullptr);
+    advance(2);
+    ASSERT_NE(textures->textureForKey("planets/landed_court.jpg"), nullptr) << "the court is on screen";
+    ASSERT_TRUE(skipThrough());
+    advance(1);
+    EXPECT_EQ(textures->textureForKey("planets/landed_court.jpg"), nullptr);
+    EXPECT_EQ(textures->textureForKey("sprites/ship_approach.png"), nullptr);
 }
 
 // Space and Back (Escape on the desktop) each skip as the button does: from

@@ -1,8 +1,8 @@
 // The loading scene before the map: its ten steps preload bitmap fonts as
 // fonts (descriptor and page image), its first blips branch from the centre
 // with fixed signs, it then opens the region map, stays at "100%" for a
-// screen it does not know, and says so in a sentence when the map cannot be
-// opened.
+// screen it does not know, says so in a sentence when the map cannot be
+// opened, and once gone gives back its own backdrop.
 #include <string>
 
 #include <gtest/gtest.h>
@@ -92,6 +92,19 @@ TEST_F(LoadingSceneTest, AnUnknownNextScreenStaysAtAHundredPercent) {
 TEST_F(LoadingSceneTest, OpensTheRegionMapAfterItsSteps) {
     runLoading(0, 3.0f);
     EXPECT_NE(findDescendant<KVRegionMapScene>(running()), nullptr);
+}
+
+// Once gone, the screen gives back its own backdrop and keeps what it
+// decoded for the screens after it.
+TEST_F(LoadingSceneTest, GivesBackItsBackdropAndKeepsItsPreloadsOnceTheMapIsUp) {
+    runLoading(0, 3.0f);
+    ASSERT_NE(findDescendant<KVRegionMapScene>(running()), nullptr);
+    advance(0.5f);
+    ASSERT_EQ(findDescendant<KVLoadingSceneRegionMap>(running()), nullptr);
+    engine::CCTextureCache* textures = engine::CCTextureCache::sharedTextureCache();
+    EXPECT_EQ(textures->textureForKey("tiles/qmap_galaxy.jpg"), nullptr);
+    EXPECT_NE(textures->textureForKey("tiles/rmap_galaxy_1.jpg"), nullptr);
+    EXPECT_NE(textures->textureForKey("sprites/ship_approach.png"), nullptr);
 }
 
 TEST_F(LoadingSceneTest, SaysSoWhenTheMapCannotBeOpened) {

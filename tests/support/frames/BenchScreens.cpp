@@ -433,6 +433,31 @@ bool showOverMap(void (KVRegionMap::*open)()) {
     return awaitScreen<Screen>() != nullptr;
 }
 
+// Names in the scripts the baked fonts lack (CJK, Hebrew, Arabic, emoji and
+// symbols), drawn from the system's faces on their first use.
+const char* const kNamesInAnyScript =
+    "UPDATE GameContact SET displayName = CASE _id % 5 WHEN 0 THEN '\u738b\u5c0f\u660e' "
+    "WHEN 1 THEN '\u05e9\u05e8\u05d4 \u05db\u05d4\u05df' WHEN 2 THEN 'Nova \U0001F680\u2728' "
+    "WHEN 3 THEN '\u0644\u064a\u0644\u0649 \u6797' ELSE '\u5c71\u7530 \u82b1\u5b50 \u2605' END "
+    "WHERE characterKnows = 1;";
+// Known contacts beyond the captain's own, so that the list's rows on view
+// each show a name.
+constexpr int kNamedContacts = 8;
+
+// The contact list over the map, its contacts named in scripts the game's
+// fonts do not carry.
+bool showNamesInAnyScript() {
+    KVRegionMapScene* map = runLaunchedGame();
+    if (map == nullptr) {
+        return false;
+    }
+    BenchContacts::add(map, kNamedContacts);
+    changeRunningSave(map, kNamesInAnyScript);
+    runBenchFrames(engine::CCEGLView::existingView(), kRegionMapSettleFrames);
+    map->openContactList();
+    return awaitScreen<KVStatusContactList>() != nullptr;
+}
+
 // Frames each screen of a walk through several stays open before the next.
 constexpr int kWalkFramesEach = 120;
 
@@ -550,6 +575,7 @@ const BenchScreen kBenchScreens[] = {
     {"cargo list", [] { return showStatus<KVStatusCargoList>(KVScreenId::CargoList); }},
     {"mission list", [] { return showOverMap<KVStatusMissionList>(&KVRegionMap::openMissionList); }},
     {"contact list", [] { return showOverMap<KVStatusContactList>(&KVRegionMap::openContactList); }},
+    {"names in any script", showNamesInAnyScript},
     {"faction list", [] { return showOverMap<KVStatusRankList>(&KVRegionMap::queueRankList); }},
     {"rumor list", [] { return showOverMap<KVStatusRumorList>(&KVRegionMap::openRumorList); }},
     {"captains log", [] { return showRecordBook<KVStatusCaptainsLog>(nullptr); }},
