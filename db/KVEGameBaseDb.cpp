@@ -6,6 +6,7 @@
 #include "db/storage/CppSQLite3Exception.h"
 #include "db/storage/CppSQLite3FormattedSql.h"
 #include "db/storage/CppSQLite3Query.h"
+#include "db/KWGSaveSchemaSteps.h"
 #include "engine/CCArray.h"
 #include "models/KVECharacterModel.h"
 #include "models/KVEGameArmorModel.h"
@@ -480,6 +481,8 @@ int KVEGameBaseDb::deleteQuestState(int stateType) {
 
 KVESaveSoundness::Facts KVEGameBaseDb::readSoundnessFacts() {
     KVESaveSoundness::Facts facts;
+    facts.version = readUserVersion();
+    facts.versionFitsTables = KWGSaveSchemaSteps::versionFitsTables(*m_db, static_cast<int>(facts.version));
     {
         CppSQLite3Query row = m_db->query(
             "SELECT GameData.turn FROM GameData INNER JOIN GameConfig ON GameData._id = GameConfig._id "

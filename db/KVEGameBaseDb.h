@@ -106,8 +106,9 @@ public:
     // What the game needs of the save to play it (KVESaveSoundness): the
     // rows read, as they stand.
     KVESaveSoundness::Facts readSoundnessFacts();
-    // Raises CppSQLite3Exception with SQLITE_CORRUPT when the save lacks
-    // what the game needs or holds a value out of range.
+    // Raises CppSQLite3Exception with SQLITE_CORRUPT when the save's
+    // version does not fit its tables, it lacks what the game needs or it
+    // holds a value out of range.
     void checkSound();
 
 protected:

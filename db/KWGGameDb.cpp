@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <memory>
+#include <vector>
 
 #include <sqlite3.h>
 #include <unistd.h>
@@ -18,6 +19,7 @@
 #include "db/KWGDataDb.h"
 #include "db/KWGGameDbStatements.h"
 #include "db/KWGGalaxyReadCache.h"
+#include "db/KWGSaveSchemaSteps.h"
 #include "engine/CCFileUtils.h"
 #include "engine/CCString.h"
 #include "models/KVERowTable.h"
@@ -26,51 +28,7 @@
 
 namespace {
 
-const int kSchemaVersion = 5;
 const char* const kSchemaScript = "datag.mp3";
-
-// The upgrade steps; step N takes a save from version N to N + 1.
-const char* const kUpgradeTo2[] = {
-    "ALTER TABLE GameZoneEcon ADD COLUMN RareRes10 REAL;",
-    "ALTER TABLE GameZoneEcon ADD COLUMN RareRes11 REAL;",
-    "ALTER TABLE GameZoneEcon ADD COLUMN RareRes12 REAL;",
-    "ALTER TABLE ShipDeckCompartment ADD COLUMN typeLocked INTEGER;",
-    "ALTER TABLE GameContact ADD COLUMN contactUsedTurnAlt INTEGER;",
-    "ALTER TABLE GameCharacterTrait ADD COLUMN optionId INTEGER;",
-    "ALTER TABLE GameSmallCraft ADD COLUMN gameShipId INTEGER;",
-    "ALTER TABLE GameSmallCraft ADD COLUMN gameCharacterId INTEGER;",
-    "ALTER TABLE GameSmallCraft ADD COLUMN combatRange INTEGER;",
-    "CREATE INDEX idx_gamesmallcrafteffect_craft ON GameSmallCraftEffect (gameSmallCraftId);",
-};
-const char* const kUpgradeTo3[] = {
-    "ALTER TABLE QuestState ADD COLUMN gameTurn INTEGER;",
-};
-const char* const kUpgradeTo4[] = {
-    "CREATE TABLE CrewLog (_id INTEGER PRIMARY KEY AUTOINCREMENT, gameTurn INTEGER, logEntry TEXT, "
-    "entryTypeId INTEGER, regionId INTEGER, gameCharacterId INTEGER);",
-    "ALTER TABLE GameSmallCraft ADD COLUMN craftMaintenance INTEGER;",
-    "ALTER TABLE GameSmallCraft ADD COLUMN craftZoneId INTEGER;",
-    "ALTER TABLE GameSmallCraft ADD COLUMN craftSlot INTEGER;",
-    "ALTER TABLE GameSmallCraft ADD COLUMN craftSide INTEGER;",
-    "ALTER TABLE GameSmallCraft ADD COLUMN combatTalentId INTEGER;",
-    "ALTER TABLE GameCombatPending ADD COLUMN combatVisualId INTEGER;",
-    "ALTER TABLE GameCombatPending ADD COLUMN resAltTypeId2 INTEGER;",
-    "ALTER TABLE GameMission ADD COLUMN rumorId INTEGER;",
-    "ALTER TABLE GameMission ADD COLUMN rumorType INTEGER;",
-    "ALTER TABLE GameMission ADD COLUMN medicalRequired INTEGER;",
-    "ALTER TABLE GameConflict ADD COLUMN factionScorePlayer INTEGER;",
-    "ALTER TABLE GameConflict ADD COLUMN factionScore2Player INTEGER;",
-    "ALTER TABLE GameConflict ADD COLUMN blockId INTEGER;",
-    "ALTER TABLE GameShip ADD COLUMN shipMaintenance INTEGER;",
-};
-const char* const kUpgradeTo5[] = {
-    "ALTER TABLE GameMission ADD COLUMN offerRank INTEGER;",
-};
-
-template <size_t N>
-int countOf(const char* const (&)[N]) {
-    return static_cast<int>(N);
-}
 
 [[noreturn]] void fail(const char* message) {
     throw CppSQLite3Exception(CPPSQLITE_ERROR, message);
@@ -138,9 +96,9 @@ void KWGGameDb::open(int gameId, int mapId) {
     const int version = readUserVersion();
     if (version == 0) {
         createSchema();
-    } else if (version >= 1 && version < kSchemaVersion) {
+    } else if (version >= 1 && version < KWGSaveSchemaSteps::kNewest) {
         upgradeSchema(version);
-    } else if (version != kSchemaVersion) {
+    } else if (version != KWGSaveSchemaSteps::kNewest) {
         fail(SQLITE_CORRUPT, "The save holds a schema version no game wrote");
     }
     attachDatabases(mapId);
@@ -167,7 +125,7 @@ void KWGGameDb::createSchema() {
     }
     const std::string text(reinterpret_cast<const char*>(bytes.get()), size);
     const char* const statements[] = {text.c_str()};
-    runSchemaStep(statements, 1, kSchemaVersion);
+    runSchemaStep(statements, 1, KWGSaveSchemaSteps::kNewest);
 }
 
 // A step fails only on a save whose tables are not those of its version (a
@@ -175,16 +133,10 @@ void KWGGameDb::createSchema() {
 // is told as damaged.
 void KWGGameDb::upgradeSchema(int version) {
     try {
-        if (version <= 1) {
-            runSchemaStep(kUpgradeTo2, countOf(kUpgradeTo2), 2);
+        for (int next = version + 1; next <= KWGSaveSchemaSteps::kNewest; ++next) {
+            const std::vector<const char*> statements = KWGSaveSchemaSteps::statementsTo(next);
+            runSchemaStep(statements.data(), static_cast<int>(statements.size()), next);
         }
-        if (version <= 2) {
-            runSchemaStep(kUpgradeTo3, countOf(kUpgradeTo3), 3);
-        }
-        if (version <= 3) {
-            runSchemaStep(kUpgradeTo4, countOf(kUpgradeTo4), 4);
-        }
-        runSchemaStep(kUpgradeTo5, countOf(kUpgradeTo5), 5);
     } catch (const CppSQLite3Exception& error) {
         const int code = error.errorCode() & 0xff;
         if (code != SQLITE_ERROR) {

@@ -1,6 +1,9 @@
 #include "models/KVESaveSoundness.h"
 
 std::string KVESaveSoundness::contradiction(const Facts& facts) {
+    if (!facts.versionFitsTables) {
+        return "its schema version " + std::to_string(facts.version) + " does not fit its tables";
+    }
     if (!facts.hasGameData) {
         return "it holds no game row";
     }

@@ -1,6 +1,8 @@
 // What a captain's save must hold before the game plays it or lists it as
-// playable: the game's main row, an active ship, the captain's crew row with
-// its record, and numbers within the ranges the game's arithmetic takes
+// playable: a schema version that fits its tables (a version set back by hand
+// makes the upgrade fail on tables it already raised), the game's main row,
+// an active ship, the captain's crew row with its record, and numbers within
+// the ranges the game's arithmetic takes
 // (a level or a turn near the top of an int overflows the first sum made of
 // it). The save databases read the facts; this answers whether they hold.
 #pragma once
@@ -16,7 +18,9 @@ public:
     static constexpr int64_t kHighestTurn = 100000000;
 
     struct Facts {
-        bool hasGameData = false;  // GameData row 1 with its GameConfig row
+        int64_t version = 0;            // the schema version stamped in the save
+        bool versionFitsTables = true;  // a version a game wrote, with its tables
+        bool hasGameData = false;       // GameData row 1 with its GameConfig row
         bool hasActiveShip = false;
         bool hasCaptain = false;  // the captain's crew row with its record
         int64_t turn = 0;         // GameData's turn

@@ -64,9 +64,12 @@ constexpr int kDeadCaptainStatus = 5;
 constexpr int kFirstTurn = 35;
 constexpr int kWildZone = 9;
 constexpr int kMapHelpSeenState = 3001;
-// A world's name: its scale, the height of its centre above the world, and
+// A world's name: its scale, the room of its one line as drawn (every name
+// the galaxies give fits it at that scale, and two names in it stay apart
+// over worlds side by side), the height of its centre above the world, and
 // how far below the world its marks reach (the faction banner's foot).
 constexpr float kWorldNameScale = 1.4f;
+constexpr float kWorldNameRoom = 420;
 constexpr float kWorldNameAbove = 112;
 constexpr float kWorldMarksBelow = 110;
 
@@ -379,16 +382,18 @@ void KVRegionMapScene::markWorld(engine::CCDictionary* object, std::vector<Marke
 // world's marks, else right or left of them or at a corner of them, on the
 // first side that meets nothing. Where every side meets something the name
 // is drawn smaller, down to a third less, and at the smallest it stands on
-// the side that meets least.
+// the side that meets least. A name longer than its room is fitted to it as
+// the game fits names to boxes, cut with "..." when still too long.
 void KVRegionMapScene::placeWorldName(const MarkedWorld& world, std::vector<engine::CCRect>& taken) {
-    engine::CCLabelBMFont* name =
-        engine::CCLabelBMFont::createWithWidth(world.planet->getName().c_str(), kKVFontModalTitle, 420);
+    engine::CCLabelBMFont* name = engine::CCLabelBMFont::create("", kKVFontModalTitle);
     if (name == nullptr) {
         return;
     }
+    fitNameToWidth(name, world.planet->getName(), kWorldNameRoom, kWorldNameScale);
+    const float fitted = name->getScale();
     name->setAnchorPoint(CCPoint(0.5f, 0.5f));
     engine::CCRect box;
-    for (const float scale : {kWorldNameScale, kWorldNameScale * 0.83f, kWorldNameScale * 0.67f}) {
+    for (const float scale : {fitted, fitted * 0.83f, fitted * 0.67f}) {
         name->setScale(scale);
         const engine::CCSize size(name->getContentSize().width * scale, name->getContentSize().height * scale);
         if (clearestNameBox(world, size, taken, box)) {

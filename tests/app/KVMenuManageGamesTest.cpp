@@ -294,6 +294,7 @@ TEST_F(KVMenuManageGamesTest, ACaptainWhoseSaveTheGameCannotPlayHasNoLaunch) {
         {"no captain", "DELETE FROM Character;"},
         {"a level that overflows", "UPDATE Character SET level = 2147483647;"},
         {"a trigger", "CREATE TRIGGER rich AFTER UPDATE ON GameData BEGIN UPDATE GameData SET money = 9999999; END;"},
+        {"a version set back to 1", "pragma user_version=1;"},
     };
     std::remove(KVSaveSlots::slotPath(savePath(living), 1).c_str());
     const std::string wholeSave = fileBytes(savePath(living));

@@ -119,6 +119,15 @@ TEST_P(ImpossibleVersionTest, IsToldAsDamagedAndLeavesTheFileAsItWas) {
     EXPECT_EQ(readWholeFile(savePath(1)), before);
 }
 
+// The captain lists see the same: Launch is not offered for such a save.
+TEST_P(ImpossibleVersionTest, IsToldAsDamagedByTheLists) {
+    writeSoundSave();
+    runSql(savePath(1), KVEDbKeys::save(), GetParam().sql);
+    KWGGameDbLite lite;
+    ASSERT_TRUE(lite.open(savePath(1)));
+    EXPECT_TRUE(toldAsDamaged([&] { lite.checkSound(); }));
+}
+
 INSTANTIATE_TEST_SUITE_P(Versions, ImpossibleVersionTest, ::testing::ValuesIn(kImpossibleVersions),
                          [](const ::testing::TestParamInfo<VersionCase>& info) { return info.param.name; });
 

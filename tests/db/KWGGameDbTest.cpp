@@ -14,6 +14,7 @@
 #include "db/KVBaseGameActivity.h"
 #include "db/KVCoreGameActivity.h"
 #include "db/KVEDbKeys.h"
+#include "db/KWGGameDbLite.h"
 #include "db/KVXCoreDb.h"
 #include "engine/CCArray.h"
 #include "engine/CCFileUtils.h"
@@ -208,6 +209,26 @@ TEST_F(KWGGameDbTest, Version3SaveRunsOnlyTheStepsAfterIt) {
                       "ALTER TABLE QuestState ADD COLUMN gameTurn INTEGER; pragma user_version=3;");
     game.open(4, 0);
     EXPECT_EQ(game.readUserVersion(), 5);
+}
+
+// A save an older game wrote fits its version as the lists read it: the
+// upgrade it needs is still to come, so it is offered for Launch.
+TEST_F(KWGGameDbTest, OlderSavesFitTheirVersionsInTheLists) {
+    writeVersion1Save(3);
+    writeVersion1Save(4,
+                      "ALTER TABLE GameZoneEcon ADD COLUMN RareRes10 REAL; ALTER TABLE GameZoneEcon ADD COLUMN "
+                      "RareRes11 REAL; ALTER TABLE GameZoneEcon ADD COLUMN RareRes12 REAL; ALTER TABLE "
+                      "ShipDeckCompartment ADD COLUMN typeLocked INTEGER; ALTER TABLE GameContact ADD COLUMN "
+                      "contactUsedTurnAlt INTEGER; ALTER TABLE GameCharacterTrait ADD COLUMN optionId INTEGER; "
+                      "ALTER TABLE GameSmallCraft ADD COLUMN gameShipId INTEGER; ALTER TABLE GameSmallCraft ADD "
+                      "COLUMN gameCharacterId INTEGER; ALTER TABLE GameSmallCraft ADD COLUMN combatRange INTEGER; "
+                      "ALTER TABLE QuestState ADD COLUMN gameTurn INTEGER; pragma user_version=3;");
+    for (const int gameId : {3, 4}) {
+        KWGGameDbLite lite;
+        ASSERT_TRUE(lite.open(savePath(gameId)));
+        EXPECT_TRUE(lite.readSoundnessFacts().versionFitsTables) << "game " << gameId;
+        lite.close();
+    }
 }
 
 TEST_F(KWGGameDbTest, FailedUpgradeStepRollsBackAndLeavesTheFileAsItWas) {

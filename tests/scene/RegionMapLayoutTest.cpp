@@ -39,6 +39,7 @@
 #include "engine/layoutcheck/LayoutCheck.h"
 #include "engine/layoutcheck/TapReach.h"
 #include "tests/support/LayoutTable.h"
+#include "ui/base/KVStyle.h"
 #include "ui/hovers/KVHoverMap.h"
 #include "engine/CCTMXLayer.h"
 
@@ -320,5 +321,54 @@ TEST_F(RegionMapWorldNamesTest, NamesOfWorldsSideBySideDoNotOverlap) {
         }
     }
 }
+
+// A world's name as long as a galaxy's name is read (128 characters, in
+// words or as one unbroken run) stays on one line in the room of a name,
+// ends in "..." and lies over no other world's name, where it once ran
+// across the map over the worlds beside it.
+namespace {
+
+struct LongNameCase {
+    const char* name;
+    std::string text;
+};
+
+std::string wordsOf128() {
+    std::string words;
+    while (words.size() < 128) words += "Tessaract ";
+    return words.substr(0, 128);
+}
+
+const LongNameCase kLongNames[] = {{"OneRun", std::string(128, 'W')}, {"Words", wordsOf128()}};
+
+class RegionMapLongWorldNameTest : public RegionMapStage, public ::testing::WithParamInterface<LongNameCase> {};
+
+}  // namespace
+
+TEST_P(RegionMapLongWorldNameTest, KeepsToTheRoomOfAName) {
+    constexpr float kNameRoom = 420;  // a name's line as drawn at its largest
+    const std::string& text = GetParam().text;
+    changeGalaxy("UPDATE MapPlanet SET name = '" + text + "';");
+    ASSERT_NO_FATAL_FAILURE(openMap());
+    const float oneLine = engine::CCLabelBMFont::create("W", kKVFontModalTitle)->getContentSize().height;
+    std::vector<engine::CCRect> names;
+    for (engine::CCLabelBMFont* label : childrenOf<engine::CCLabelBMFont>(map->getMarksLayer())) {
+        const std::string shown = label->getString();
+        if (shown.rfind(text.substr(0, 8), 0) != 0) continue;
+        EXPECT_EQ(shown.substr(shown.size() - 3), "...") << "\"" << shown << "\"";
+        EXPECT_LE(label->boundingBox().size.width, kNameRoom);
+        EXPECT_LE(label->getContentSize().height, oneLine + 1) << "the name is drawn on more than one line";
+        names.push_back(label->boundingBox());
+    }
+    ASSERT_GE(names.size(), 2u);
+    for (size_t i = 0; i < names.size(); ++i) {
+        for (size_t j = i + 1; j < names.size(); ++j) {
+            EXPECT_FALSE(names[i].intersectsRect(names[j])) << "names " << i << " and " << j << " overlap";
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Names, RegionMapLongWorldNameTest, ::testing::ValuesIn(kLongNames),
+                         [](const ::testing::TestParamInfo<LongNameCase>& info) { return info.param.name; });
 
 INSTANTIATE_TEST_SUITE_P(Sizes, RegionMapLayoutTest, ::testing::ValuesIn(layoutcheck::designSizes()), sizeName);
