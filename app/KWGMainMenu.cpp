@@ -15,6 +15,7 @@
 #include "db/KVEOptionDefaults.h"
 #include "db/KVXCoreDb.h"
 #include "db/KWGDataDb.h"
+#include "engine/CCAffineTransform.h"
 #include "engine/CCArray.h"
 #include "engine/CCDirector.h"
 #include "engine/CCInteger.h"
@@ -65,6 +66,13 @@ constexpr int kKeySpace = 32;
 // Dialog ids of the start-up check, clear of the link ids.
 constexpr int kMainMenuDamagedCoreDialog = 9101;
 constexpr int kMainMenuNoticeDialog = 9102;
+// The row (or column) of the main buttons in the content layer.
+constexpr int kMainMenuButtonsTag = 1001;
+// Where the start-up notice stands on a window too short to show it under
+// the buttons: its frame this far above the window's foot, the buttons at
+// least this far above its frame.
+constexpr float kNoticeFootMargin = 16;
+constexpr float kNoticeButtonsGap = 10;
 
 // The key the options of the whole game are stored under.
 constexpr int kGameOptionsGroup = 0;
@@ -156,6 +164,37 @@ float columnHeight(engine::CCArray* items, float padding) {
         height += item->getContentSize().height * item->getScaleY() + (i > 0 ? padding : 0);
     }
     return height;
+}
+
+// The frame of a dialog (the framed box of its size) in window points;
+// zero when it has none.
+engine::CCRect noticeFrameBox(CCNode* dialog, const CCSize& frameSize) {
+    engine::CCArray* parts = dialog->getChildren();
+    for (unsigned int i = 0; parts != nullptr && i < parts->count(); ++i) {
+        auto* frame = dynamic_cast<CCScale9Sprite*>(static_cast<CCNode*>(parts->objectAtIndex(i)));
+        if (frame != nullptr && frame->getContentSize().equals(frameSize)) {
+            return engine::CCRectApplyAffineTransform(frame->boundingBox(), dialog->nodeToWorldTransform());
+        }
+    }
+    return engine::CCRect();
+}
+
+// The box of a menu's buttons in window points.
+engine::CCRect itemsBox(CCNode* menu) {
+    engine::CCRect box;
+    engine::CCArray* items = menu->getChildren();
+    for (unsigned int i = 0; items != nullptr && i < items->count(); ++i) {
+        const engine::CCRect item = engine::CCRectApplyAffineTransform(
+            static_cast<CCNode*>(items->objectAtIndex(i))->boundingBox(), menu->nodeToWorldTransform());
+        if (i == 0) {
+            box = item;
+            continue;
+        }
+        const float left = std::min(box.getMinX(), item.getMinX()), bottom = std::min(box.getMinY(), item.getMinY());
+        box = engine::CCRect(left, bottom, std::max(box.getMaxX(), item.getMaxX()) - left,
+                             std::max(box.getMaxY(), item.getMaxY()) - bottom);
+    }
+    return box;
 }
 
 }  // namespace
@@ -294,8 +333,32 @@ void KWGMainMenu::showStartupNotice() {
         const std::string title = m_startupNoticeTitle.empty() ? "Saved Games" : m_startupNoticeTitle;
         showDialog(kMainMenuNoticeDialog, "btn_continue", "", "", title, m_startupNotice, "", this);
         letTapsPastDialog();
+        keepNoticeClearOfButtons();
         m_startupNotice.clear();
         m_startupNoticeTitle.clear();
+    }
+}
+
+// The notice lets taps past to the buttons, so it must not lie over them.
+// On a short window (a phone) it would cover the middle of their row: it
+// goes down to the window's foot, and the row stands above it where it
+// still reaches them.
+void KWGMainMenu::keepNoticeClearOfButtons() {
+    CCNode* dialog = getDialogNode();
+    CCNode* buttons = m_contentLayer != nullptr ? m_contentLayer->getChildByTag(kMainMenuButtonsTag) : nullptr;
+    if (dialog == nullptr || buttons == nullptr) {
+        return;
+    }
+    const engine::CCRect frame = noticeFrameBox(dialog, getDialogSize());
+    const float buttonsBottom = itemsBox(buttons).getMinY();
+    if (frame.size.height <= 0 || frame.getMaxY() + kNoticeButtonsGap <= buttonsBottom) {
+        return;
+    }
+    const float drop = frame.getMinY() - kNoticeFootMargin;
+    dialog->setPositionY(dialog->getPositionY() - drop);
+    const float lift = frame.getMaxY() - drop + kNoticeButtonsGap - buttonsBottom;
+    if (lift > 0) {
+        buttons->setPositionY(buttons->getPositionY() + lift);
     }
 }
 
@@ -387,6 +450,7 @@ void KWGMainMenu::buildMenu() {
 
     CCNode* buttons = mainButtons(compact);
     buttons->setPosition(CCPoint(size.width / 2, size.height / 2 - 30));
+    buttons->setTag(kMainMenuButtonsTag);
     m_contentLayer->addChildWithZ(buttons, kButtonsZ);
     addTitle(m_contentLayer, size, compact, static_cast<int>(buttons->getChildrenCount()));
 

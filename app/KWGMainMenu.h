@@ -101,6 +101,7 @@ private:
     void checkStorage();
     void openStorage();
     void showStartupNotice();
+    void keepNoticeClearOfButtons();
     void setDamagedCoreAside();
     void addStartupNotice(const std::string& text);
     // A child screen over the menu, which hides its own content meanwhile;

@@ -4,6 +4,7 @@
 // functions of the subclasses and hand them to CCNode::runAction.
 #pragma once
 
+#include "engine/CCGeometry.h"
 #include "engine/CCObject.h"
 
 namespace engine {
@@ -37,6 +38,10 @@ public:
     // again as it ends (stars streaking past); it holds up nothing a player
     // waits for, so whoever watches for work still pending passes over it.
     bool isDecoration() const { return m_decoration; }
+    // Where the target, standing at now, stands once this action has run
+    // to its end: moves carry it on, everything else leaves it at now (an
+    // endless repeat never ends, so it stays where it is too).
+    virtual CCPoint positionAtEnd(const CCPoint& now) const { return now; }
 
     // Changes
     void setTag(int tag) { m_tag = tag; }

@@ -67,6 +67,10 @@ CCActionInterval* CCActionEase::innerReverse() {
     return static_cast<CCActionInterval*>(m_inner->reverse());
 }
 
+CCPoint CCActionEase::positionAtEnd(const CCPoint& now) const {
+    return m_inner->positionAtEnd(now);
+}
+
 CCFiniteTimeAction* CCActionEase::reverse() {
     CCActionInterval* inner = innerReverse();
     return inner != nullptr ? CCActionEase::create(inner) : nullptr;

@@ -24,6 +24,8 @@ public:
     void update(float t) override;
     // Null when the inner action has no reverse.
     CCFiniteTimeAction* reverse() override;
+    // The inner action's end: the curve changes only the way there.
+    CCPoint positionAtEnd(const CCPoint& now) const override;
 
     // Queries
     virtual CCActionInterval* getInnerAction();

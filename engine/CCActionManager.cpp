@@ -215,6 +215,17 @@ void CCActionManager::update(float dt) {
     m_currentElement = nullptr;
 }
 
+CCPoint CCActionManager::positionAtEnd(CCNode* target) const {
+    CCPoint at = target->getPosition();
+    CCObject* key = target;
+    ActionManagerElement* element = nullptr;
+    HASH_FIND_PTR(m_targets, &key, element);
+    for (unsigned int i = 0; element != nullptr && element->actions != nullptr && i < element->actions->num; ++i) {
+        at = actionAt(element, i)->positionAtEnd(at);
+    }
+    return at;
+}
+
 unsigned int CCActionManager::countEndingActions() const {
     unsigned int count = 0;
     for (const ActionManagerElement* element = m_targets; element != nullptr;

@@ -5,6 +5,7 @@
 // stopActionByTag and their enter, exit and clean-up calls.
 #pragma once
 
+#include "engine/CCGeometry.h"
 #include "engine/CCObject.h"
 
 namespace engine {
@@ -40,6 +41,10 @@ public:
     // action but the endless repeats and the decorations, which start
     // themselves again); a scripted run's watchdog asks.
     unsigned int countEndingActions() const;
+    // Where the target, standing where it is, stands once every action
+    // running on it has ended (its position when no move runs); the layout
+    // check judges a sliding piece where it comes to rest.
+    CCPoint positionAtEnd(CCNode* target) const;
 
 private:
     void removeActionAtIndex(unsigned int index, ActionManagerElement* element);

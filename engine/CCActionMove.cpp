@@ -42,6 +42,13 @@ void CCMoveBy::update(float t) {
     m_previousPosition = position;
 }
 
+CCPoint CCMoveBy::positionAtEnd(const CCPoint& now) const {
+    if (m_target == nullptr) {
+        return now + m_offset;
+    }
+    return now + (m_startPosition + m_offset - m_previousPosition);
+}
+
 CCFiniteTimeAction* CCMoveBy::reverse() {
     return CCMoveBy::create(m_duration, CCPoint(-m_offset.x, -m_offset.y));
 }
@@ -70,6 +77,10 @@ CCObject* CCMoveTo::copyWithZone(CCZone* zone) {
 void CCMoveTo::startWithTarget(CCNode* target) {
     CCMoveBy::startWithTarget(target);
     m_offset = m_endPosition - target->getPosition();
+}
+
+CCPoint CCMoveTo::positionAtEnd(const CCPoint& now) const {
+    return m_target == nullptr ? m_endPosition : CCMoveBy::positionAtEnd(now);
 }
 
 }  // namespace engine

@@ -19,6 +19,9 @@ public:
     void update(float t) override;
     // A move by the negated offset (for a move-to, the offset of its last start).
     CCFiniteTimeAction* reverse() override;
+    // Running, the rest of the offset (outside moves kept); not yet
+    // started, the whole offset.
+    CCPoint positionAtEnd(const CCPoint& now) const override;
 
 protected:
     CCPoint m_offset;            // whole move
@@ -35,6 +38,8 @@ public:
     CCObject* copyWithZone(CCZone* zone) override;
     // The offset is measured from where the node is at the start.
     void startWithTarget(CCNode* target) override;
+    // Not yet started, the end position itself.
+    CCPoint positionAtEnd(const CCPoint& now) const override;
 
 private:
     CCPoint m_endPosition;

@@ -364,14 +364,8 @@ void CCMenu::ccTouchMoved(CCTouch* touch, CCEvent*) {
 }
 
 void CCMenu::ccTouchEnded(CCTouch* touch, CCEvent*) {
-    const bool popupUp = m_bHoverShown && m_pSelectedItem != nullptr && m_pSelectedItem->showsHover();
-    dropHold();
-    if (popupUp) {
-        // A release after the popup showed only closes it.
-        m_pSelectedItem->unselected();
-        m_eState = CCMenuState::Waiting;
-        return;
-    }
+    // A pointer's hover ends apart from the finger's release: the item a
+    // tap before it left selected has no popup of the pointer's to close.
     if (touch->isHover()) {
         if (m_bHoverShown) {
             CCMenuItem* item = findItemAtTouch(touch);
@@ -385,6 +379,14 @@ void CCMenu::ccTouchEnded(CCTouch* touch, CCEvent*) {
                 m_bHoverShown = false;
             }
         }
+        return;
+    }
+    const bool popupUp = m_bHoverShown && m_pSelectedItem != nullptr && m_pSelectedItem->showsHover();
+    dropHold();
+    if (popupUp) {
+        // A release after the popup showed only closes it.
+        m_pSelectedItem->unselected();
+        m_eState = CCMenuState::Waiting;
         return;
     }
     if (ignoresAlternate(touch)) {

@@ -106,6 +106,11 @@ void CCSequence::update(float t) {
     m_last = found;
 }
 
+CCPoint CCSequence::positionAtEnd(const CCPoint& now) const {
+    const CCPoint afterFirst = m_last == 1 ? now : m_actions[0]->positionAtEnd(now);
+    return m_actions[1]->positionAtEnd(afterFirst);
+}
+
 CCFiniteTimeAction* CCSequence::reverse() {
     CCFiniteTimeAction* second = m_actions[1]->reverse();
     CCFiniteTimeAction* first = m_actions[0]->reverse();

@@ -25,6 +25,9 @@ public:
     void update(float t) override;
     // Null when either action has no reverse.
     CCFiniteTimeAction* reverse() override;
+    // The second action's end after the first's, or after its own once the
+    // first is done.
+    CCPoint positionAtEnd(const CCPoint& now) const override;
 
 private:
     static CCFiniteTimeAction* join(CCFiniteTimeAction* first, CCFiniteTimeAction* second);

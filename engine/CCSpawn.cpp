@@ -84,6 +84,10 @@ void CCSpawn::update(float t) {
     m_two->update(t);
 }
 
+CCPoint CCSpawn::positionAtEnd(const CCPoint& now) const {
+    return m_two->positionAtEnd(m_one->positionAtEnd(now));
+}
+
 CCFiniteTimeAction* CCSpawn::reverse() {
     CCFiniteTimeAction* one = m_one->reverse();
     CCFiniteTimeAction* two = m_two->reverse();

@@ -22,6 +22,8 @@ public:
     void update(float t) override;
     // Null when either action has no reverse.
     CCFiniteTimeAction* reverse() override;
+    // Both actions' moves, one after the other (moves add up).
+    CCPoint positionAtEnd(const CCPoint& now) const override;
 
 private:
     static CCFiniteTimeAction* join(CCFiniteTimeAction* first, CCFiniteTimeAction* second);

@@ -9,6 +9,7 @@
 #include <map>
 #include <memory>
 
+#include "engine/CCActionManager.h"
 #include "engine/CCAffineTransform.h"
 #include "engine/CCArray.h"
 #include "engine/CCLabelBMFont.h"
@@ -842,21 +843,59 @@ bool seenInAny(LayoutCheckSight& sight, CCNode* node, const std::vector<CCRect>&
     return false;
 }
 
+// How far in world points the moves running on node and on the nodes
+// holding it carry it before they end; zero when none runs.
+CCPoint moveToRest(CCNode* node) {
+    CCPoint shift(0, 0);
+    for (CCNode* moved = node; moved != nullptr; moved = moved->getParent()) {
+        engine::CCActionManager* actions = moved->getActionManager();
+        if (actions == nullptr) continue;
+        CCPoint step = actions->positionAtEnd(moved) - moved->getPosition();
+        if (step.x == 0 && step.y == 0) continue;
+        if (CCNode* parent = moved->getParent()) {
+            const engine::CCAffineTransform t = parent->nodeToWorldTransform();
+            step = CCPoint(t.a * step.x + t.c * step.y, t.b * step.x + t.d * step.y);
+        }
+        shift = shift + step;
+    }
+    return shift;
+}
+
+CCRect shifted(const CCRect& box, const CCPoint& shift) {
+    return CCRect(box.origin.x + shift.x, box.origin.y + shift.y, box.size.width, box.size.height);
+}
+
+// A piece left out of the window: not inside it, not spanning it, not
+// parked past its edge.
+bool outOfWindow(const CCRect& box, const CCRect& screen, float tolerance) {
+    return !inside(box, screen, kWindowTuck) && !spansWindow(box, screen, tolerance) && !parkedOffTheEdge(box, screen);
+}
+
 // One picture's faults against the window and its holder: its ink runs up
-// to the window's edge it crosses, or shows past its holder's side.
+// to the window's edge it crosses, or shows past its holder's side. A piece
+// on the move (sliding in, sweeping across) is judged by its box where its
+// moves end, as it will stand; what it shows of itself on the way is
+// motion, not layout.
 void placeFaults(const DrawnPiece& piece, const CCRect& screen, float tolerance, LayoutCheckSight& sight,
                  std::vector<std::string>& faults) {
-    if (!inside(piece.box, screen, kWindowTuck) && !spansWindow(piece.box, screen, tolerance) &&
-        !parkedOffTheEdge(piece.box, screen) && seenInAny(sight, piece.node, stripsPast(piece.box, screen, true))) {
-        faults.push_back("outside the window: the " + pieceName(piece));
+    const CCPoint shift = moveToRest(piece.node);
+    const bool moving = shift.x != 0 || shift.y != 0;
+    const DrawnPiece atRest{piece.node, shifted(piece.box, shift), piece.label};
+    if (moving ? outOfWindow(atRest.box, screen, tolerance)
+               : outOfWindow(piece.box, screen, tolerance) &&
+                     seenInAny(sight, piece.node, stripsPast(piece.box, screen, true))) {
+        faults.push_back("outside the window: the " + pieceName(atRest));
     }
     const char* kind = nullptr;
     CCNode* holder = holderOf(piece.node, &kind);
     if (holder == nullptr) return;
-    const CCRect holderBox = worldBox(holder);
-    if (!inside(piece.box, holderBox, tolerance) && !coversWindow(holderBox, screen, tolerance) &&
-        seenInAny(sight, piece.node, stripsPast(piece.box, holderBox, false))) {
-        faults.push_back("the " + pieceName(piece) + " escapes its " + kind + " " + describe(holderBox));
+    const CCPoint holderShift = moveToRest(holder);
+    const CCRect holderBox = shifted(worldBox(holder), holderShift);
+    // Moved apart from its holder, the piece is judged by its box alone.
+    const bool apart = shift.x != holderShift.x || shift.y != holderShift.y;
+    if (!inside(atRest.box, holderBox, tolerance) && !coversWindow(holderBox, screen, tolerance) &&
+        (apart || seenInAny(sight, piece.node, stripsPast(piece.box, holderBox, false)))) {
+        faults.push_back("the " + pieceName(atRest) + " escapes its " + kind + " " + describe(holderBox));
     }
 }
 

@@ -15,7 +15,9 @@
 //   - one that leaves the window (unless it spans the window one way, a
 //     backdrop or a bar, tucks a few points past the edge it hugs, or lies
 //     more than half past it, a closed drawer),
-//   - one that escapes the panel, button or row it sits in,
+//   - one that escapes the panel, button or row it sits in
+//     (a piece on the move, its own or a holder's, judged on both counts
+//     where its moves end: a sweep crossing the window passes),
 //   - one drawn over part of a label that is not its own caption,
 // and the buttons a player cannot press where they are drawn:
 //   - a shown, enabled button whose centre, or more than half of whose box,

@@ -130,23 +130,33 @@ void KVBarkBox::buildBarkNodes() {
     const CCPoint origin = barkOrigin();
     const float middle = origin.x;
     const float baseLine = origin.y;
+    // The bark's nodes stand in one holder, which a screen may move.
+    m_barkHolder = engine::CCNode::create();
+    addChildKeepZ(m_barkHolder);
     m_bubble = CCSprite::createWithSpriteFrameName("ui_bark.png");
     m_bubble->setAnchorPoint(CCPoint(0.5f, 0));
     m_bubble->setPosition(CCPoint(middle, baseLine - 237));
     m_bubble->setOpacity(0);
-    addChildKeepZ(m_bubble);
+    m_barkHolder->addChildKeepZ(m_bubble);
 
     m_barkTextLabel = label("", -1, kBarkTextFont, 340);
     m_barkTextLabel->setAnchorPoint(CCPoint(0, 1));
     m_barkTextLabel->setPosition(CCPoint(middle - 130, baseLine - 149));
     m_barkTextLabel->setOpacity(0);
-    addChildWithZ(m_barkTextLabel, 5);
+    m_barkHolder->addChildWithZ(m_barkTextLabel, 5);
 
     m_barkNameLabel = label("", -1, kBarkNameFont, 400);
     m_barkNameLabel->setAnchorPoint(CCPoint(1, 0));
     m_barkNameLabel->setPosition(CCPoint(middle + 220, baseLine - 227));
     m_barkNameLabel->setOpacity(0);
-    addChildKeepZ(m_barkNameLabel);
+    m_barkHolder->addChildKeepZ(m_barkNameLabel);
+}
+
+void KVBarkBox::placeBubble(const CCPoint& top, float scale) {
+    const engine::CCRect area = bubbleArea();
+    const CCPoint ownTop(area.origin.x + area.size.width / 2, area.getMaxY());
+    m_barkHolder->setScale(scale);
+    m_barkHolder->setPosition(CCPoint(top.x - ownTop.x * scale, top.y - ownTop.y * scale));
 }
 
 engine::CCRect KVBarkBox::bubbleArea() {
@@ -527,7 +537,7 @@ void KVBarkBox::showContactBark(KVEGenericTableItem* entry) {
         m_contactImage->setOpacity(0);
         m_contactImage->setScale(0.25f);
         m_contactImage->setFlipX(true);
-        addChildKeepZ(m_contactImage);
+        m_barkHolder->addChildKeepZ(m_contactImage);
         m_imageCreated = true;
     } else {
         setSpriteImage(m_contactImage, entry->getImageName().c_str(), false);
@@ -556,7 +566,7 @@ void KVBarkBox::showCrewBark(KVEGenericTableItem* entry) {
         m_crewPortrait->setAnchorPoint(CCPoint(0.5f, 0));
         m_crewPortrait->setPosition(barkOrigin() + CCPoint(-180, -227));
         m_crewPortrait->setScale(0.3f);
-        addChildKeepZ(m_crewPortrait);
+        m_barkHolder->addChildKeepZ(m_crewPortrait);
         m_portraitCreated = true;
     } else {
         member->buildPortrait(2, m_crewPortrait);

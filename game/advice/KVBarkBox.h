@@ -100,6 +100,9 @@ public:
     // Where a bark's bubble shows in the running window, in window points:
     // a screen keeps its own titles clear of it.
     static engine::CCRect bubbleArea();
+    // A screen whose texts lie in that area moves the bark elsewhere: the
+    // bubble's top centre to top (window points), the bark shrunk by scale.
+    void placeBubble(const engine::CCPoint& top, float scale);
 
     // ---- The script operations of the cinema base
     // The darkened backdrop of the dialog box ("buildBackdrop").
@@ -206,22 +209,23 @@ private:
     void teachCombatTalents();
     void teachCombatCraft();
 
-    KVRegionMap* m_map = nullptr;                                        // not retained; the running game
-    KVMapOverlayDelegate* m_overlayDelegate = nullptr;                   // not retained; null = none
-    KVEArray* m_barkQueue = nullptr;                                     // retained; KVEGenericTableItem entries
-    bool m_barkShowing = false;                                          // a bark is on screen or scheduled
-    bool m_portraitCreated = false;                                      // m_crewPortrait exists
-    bool m_imageCreated = false;                                         // m_contactImage exists
-    engine::CCSprite* m_bubble = nullptr;                                // child; "ui_bark.png"
-    engine::CCSprite* m_crewPortrait = nullptr;                          // child; null before the first crew bark
-    engine::CCSprite* m_contactImage = nullptr;                          // child; null before the first contact bark
-    engine::CCLabelBMFont* m_barkTextLabel = nullptr;                    // child
-    engine::CCLabelBMFont* m_barkNameLabel = nullptr;                    // child
-    bool m_open = false;                                                 // advice pages are being played
-    int m_topic = -1;                                                    // last topic asked for; -1 = none
-    std::set<int> m_shownTips;                                           // advice-state ids handled by this box
-    engine::extension::CCScale9Sprite* m_selectorFrame = nullptr;        // child of the highlight layer
-    engine::CCLabelBMFont* m_highlightLabel = nullptr;                   // child of the highlight layer
+    KVRegionMap* m_map = nullptr;                                  // not retained; the running game
+    KVMapOverlayDelegate* m_overlayDelegate = nullptr;             // not retained; null = none
+    KVEArray* m_barkQueue = nullptr;                               // retained; KVEGenericTableItem entries
+    bool m_barkShowing = false;                                    // a bark is on screen or scheduled
+    bool m_portraitCreated = false;                                // m_crewPortrait exists
+    bool m_imageCreated = false;                                   // m_contactImage exists
+    engine::CCNode* m_barkHolder = nullptr;                        // child; holds the bark's nodes
+    engine::CCSprite* m_bubble = nullptr;                          // in the holder; "ui_bark.png"
+    engine::CCSprite* m_crewPortrait = nullptr;                    // in the holder; null before the first crew bark
+    engine::CCSprite* m_contactImage = nullptr;                    // in the holder; null before the first contact bark
+    engine::CCLabelBMFont* m_barkTextLabel = nullptr;              // in the holder
+    engine::CCLabelBMFont* m_barkNameLabel = nullptr;              // in the holder
+    bool m_open = false;                                           // advice pages are being played
+    int m_topic = -1;                                              // last topic asked for; -1 = none
+    std::set<int> m_shownTips;                                     // advice-state ids handled by this box
+    engine::extension::CCScale9Sprite* m_selectorFrame = nullptr;  // child of the highlight layer
+    engine::CCLabelBMFont* m_highlightLabel = nullptr;             // child of the highlight layer
     engine::extension::CCScale9Sprite* m_highlightBackground = nullptr;  // child of the highlight layer
     KVEArray* m_pageQueue = nullptr;                                     // retained; KVEGenericTableItem pages
     KVEArray* m_pendingLines = nullptr;                                  // retained; KVEDialog2Model lines

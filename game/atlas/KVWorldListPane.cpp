@@ -3,6 +3,7 @@
 // faction, services, rumors and exploration or economy, the missions and
 // contacts in the system and its dry-dock count; and the route hooks that
 // plan a gate route through the region map and point the map at a system.
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -81,6 +82,9 @@ struct PaneService {
 };
 
 // A box of the pane with a faction banner at its top left.
+// Points of a pane box's foot its frame line takes.
+constexpr float kBoxFootLine = 2;
+
 engine::extension::CCScale9Sprite* paneBannerBox(KVWorldList& list, float width, float height, int factionId,
                                                  float bannerTop, KVHover* hover) {
     auto* box = engine::extension::CCScale9Sprite::createWithSpriteFrameName("textarea_bg3.png");
@@ -325,8 +329,10 @@ void KVWorldList::addMissionsSection(KVAtlasPane& pane, KVEMapPlanetModelAlt* ro
                                 : mission->getRequiresPackage() > 0  ? "icon_prop_mission_package.png"
                                                                      : nullptr;
         if (cargoIcon != nullptr) {
+            // Centred 30 up, or as high as keeps the whole icon above the
+            // box's foot line.
             engine::CCSprite* icon = engine::CCSprite::createWithSpriteFrameName(cargoIcon);
-            icon->setPosition(CCPoint(60, 30));
+            icon->setPosition(CCPoint(60, std::max(30.0f, icon->getContentSize().height / 2 + kBoxFootLine)));
             box->addChildWithZ(icon, 1);
         }
         pane.addNode(box);

@@ -116,7 +116,15 @@ bool KVZoneContactDetails::init(KVZoneDelegate* zoneDelegate, KVRegionMap* regio
     loadContact(contactId);
     layOut();
     m_barkBox = KVBarkBox::create(kDetailsAdviceTopic, regionMap);
-    if (m_barkBox != nullptr) addChildWithZ(m_barkBox, 103);
+    if (m_barkBox != nullptr) {
+        addChildWithZ(m_barkBox, 103);
+        // At its usual place at the top the bark would lie over the service
+        // tiles' texts: it stands at the foot of the services pane, 12 above
+        // its inner frame's foot (46 up).
+        const float bubbleHeight = KVBarkBox::bubbleArea().size.height;
+        m_barkBox->placeBubble(CCPoint(m_paneOrigin.x + m_paneSize.width / 2, m_paneOrigin.y + 58 + bubbleHeight),
+                               1.0f);
+    }
     buildHeader();
     engine::CCMenuItemSprite* close =
         menuItem("btn_closemodal_large", this, menu_selector(KVZoneContactDetails::onCloseTapped));

@@ -308,10 +308,12 @@ void KVGateJump::showResult(const KVGateJumpOutcome& outcome) {
     }
     const std::string fuel = rowFormat("Used %d Fuel", outcome.fuelUsed);
     const std::string took = rowFormat("Jump took %s", duration.c_str());
+    // Each icon hangs from its point: two of them stacked need the row's
+    // height, or the lower one hangs out of the panel's foot.
     engine::CCNode* facts = engine::CCNode::create();
-    facts->setContentSize(CCSize(text, 60));
-    addIconLabel(fuel, 1, "icon_prop_fuel.png", facts, CCPoint(20, 40), true, kResolveIconScale);
-    addIconLabel(took, 3, "icon_prop_duration.png", facts, CCPoint(20, 10), true, kResolveIconScale);
+    facts->setContentSize(CCSize(text, 84));
+    addIconLabel(fuel, 1, "icon_prop_fuel.png", facts, CCPoint(20, 82), true, kResolveIconScale);
+    addIconLabel(took, 3, "icon_prop_duration.png", facts, CCPoint(20, 42), true, kResolveIconScale);
     centreIconLabel(facts, 1);
     centreIconLabel(facts, 3);
     resultRows.push_back({fuel, "", nullptr});

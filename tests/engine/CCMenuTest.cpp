@@ -258,6 +258,22 @@ TEST_F(CCMenuTest, HoverTouchShowsAHoverAtOnceAndItsEndHidesIt) {
     EXPECT_TRUE(listener.taps.empty());
 }
 
+// The item a tap leaves behind does not take over the pointer's popup: the
+// pointer passing over another item afterwards shows and takes down that
+// item's popup as it does with no tap before (else the popup stands over
+// whatever the tap opened).
+TEST_F(CCMenuTest, APointerPassingAfterATapOnAnotherItemTakesItsPopupDown) {
+    b->attachHover(CCNode::create(), screen);
+    begin(340, 100);
+    end(340, 100);
+    ASSERT_EQ(listener.taps.size(), 1u);
+    begin(150, 220, 0, kHoverTouch);
+    ASSERT_TRUE(hover->isVisible());
+    end(150, 220, 0, kHoverTouch);
+    EXPECT_FALSE(hover->isVisible());
+    EXPECT_FALSE(menu->isHoverShown());
+}
+
 TEST_F(CCMenuTest, AlternateTouchesAreIgnoredUntilSwitchedOn) {
     begin(150, 220, 0, kAlternateTouch);
     EXPECT_FALSE(a->isSelected());

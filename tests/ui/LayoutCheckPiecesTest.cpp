@@ -11,6 +11,8 @@
 #include <vector>
 
 #include "UiTestSupport.h"
+#include "engine/CCActionEase.h"
+#include "engine/CCActionMove.h"
 #include "engine/CCDirector.h"
 #include "engine/CCLabelBMFont.h"
 #include "engine/CCLayer.h"
@@ -19,6 +21,7 @@
 #include "engine/CCMenuItemSprite.h"
 #include "engine/CCMissingAsset.h"
 #include "engine/CCScene.h"
+#include "engine/CCSequence.h"
 #include "engine/CCSprite.h"
 #include "engine/CCTextureCache.h"
 #include "engine/extensions/CCScale9Sprite.h"
@@ -60,6 +63,7 @@ void PrintTo(const PiecesCase& c, std::ostream* out) {
 class LayoutCheckPiecesTest : public UiTest, public ::testing::WithParamInterface<PiecesCase> {
 public:
     void put(engine::CCNode* node, int z) { show(node, z); }
+    float windowWidth() const { return windowSize().width; }
     // A 200 x 60 button centred at (x, y) in a menu of its own at z.
     engine::CCMenuItemSprite* button(float x, float y, int z, int priority = engine::kCCMenuTouchPriority) {
         auto* normal = engine::extension::CCScale9Sprite::createWithSpriteFrameName("ui_table8.png");
@@ -229,6 +233,24 @@ const PiecesCase kPiecesCases[] = {
          t.question(150, 200, 800, 250, 5, false);
      },
      "the button at 400, 300 lies under the framed box [150,200 800x250] at its centre"},
+    // The contact banner's sweep on its way across and out of the window:
+    // it comes to rest wholly past the edge, where it is removed.
+    {"APictureSlidingOutOfTheWindow",
+     [](LayoutCheckPiecesTest& t) {
+         const float past = t.windowWidth() + 330;
+         engine::CCSprite* sweep = t.picture("icon_prop_hull.png", t.windowWidth() - 10, 400, 1);
+         sweep->runAction(engine::CCSequence::create(
+             engine::CCEaseIn::create(engine::CCMoveBy::create(1.0f, CCPoint(5, 0)), 0.5f),
+             engine::CCEaseOut::create(engine::CCMoveTo::create(1.0f, CCPoint(past, 400)), 0.5f), nullptr));
+     },
+     nullptr},
+    // A callout sliding in that stops cut at the window's edge.
+    {"APictureSlidingToRestOutOfTheWindow",
+     [](LayoutCheckPiecesTest& t) {
+         engine::CCSprite* callout = t.picture("icon_prop_hull.png", 400, 400, 1);
+         callout->runAction(engine::CCEaseOut::create(engine::CCMoveTo::create(1.0f, CCPoint(2, 400)), 0.5f));
+     },
+     "outside the window: the picture"},
     // A screen opened over another hides the buttons beneath it.
     {"AScreenOverButtons",
      [](LayoutCheckPiecesTest& t) {
