@@ -117,7 +117,7 @@ TEST(RegionMapRun, QuittingDuringAVoyageKeepsTheTurnsFlown) {
     GameRun game;
     game.writeFile("quit.txt", GameRun::launchCaptainSteps() +
                                    "wait 7.0\n"
-                                   "tap 775 490\n"  // six tiles left
+                                   "tap 846 553\n"  // six tiles left
                                    "wait 2.5\n"
                                    "quit\n");
     game.writeFile("continue.txt", std::string(kContinue) + "quit\n");
