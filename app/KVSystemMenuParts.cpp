@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "engine/CCArray.h"
 #include "engine/CCDirector.h"
+#include "engine/CCLayerColor.h"
 #include "engine/CCLabelBMFont.h"
 #include "engine/CCMenu.h"
 #include "engine/CCMenuItemSprite.h"
@@ -23,6 +25,7 @@
 #include "ui/hovers/KVHover.h"
 
 using engine::CCPoint;
+using engine::CCRect;
 using engine::CCSize;
 
 namespace {
@@ -78,11 +81,33 @@ float addButtons(KVLayer* menu, const CCSize& size, const std::vector<KVSystemMe
     return size.height / 2 - height / 2;
 }
 
-void addStatusLine(KVLayer* menu, const std::string& text, const char* font, int tag, float x, float y, float width) {
+// The dark, nearly opaque backing behind the status lines.
+const engine::ccColor4B kStatusBacking = {6, 12, 26, 235};
+constexpr float kStatusBackingMargin = 12;
+
+CCRect addStatusLine(KVLayer* menu, const std::string& text, const char* font, int tag, float x, float y, float width) {
     engine::CCLabelBMFont* line = menu->label(text.c_str(), tag, font, width);
     line->setAnchorPoint(CCPoint(0.5f, 0));
     line->setPosition(CCPoint(x, y));
     menu->addChildWithZ(line, 6);
+    return line->boundingBox();
+}
+
+// The lines stand over the paused map behind the menu's dim: the backing
+// keeps a world's name there from showing through them.
+void addStatusBacking(KVLayer* menu, const std::vector<CCRect>& lines) {
+    CCRect all = lines.front();
+    for (const CCRect& line : lines) {
+        const float left = std::min(all.getMinX(), line.getMinX());
+        const float bottom = std::min(all.getMinY(), line.getMinY());
+        const float right = std::max(all.getMaxX(), line.getMaxX());
+        const float top = std::max(all.getMaxY(), line.getMaxY());
+        all = CCRect(left, bottom, right - left, top - bottom);
+    }
+    auto* backing = engine::CCLayerColor::create(kStatusBacking, all.size.width + 2 * kStatusBackingMargin,
+                                                 all.size.height + 2 * kStatusBackingMargin);
+    backing->setPosition(CCPoint(all.getMinX() - kStatusBackingMargin, all.getMinY() - kStatusBackingMargin));
+    menu->addChildWithZ(backing, 5);
 }
 
 void addStatusBlock(KVLayer* menu, KVRegionMap* regionMap, const CCSize& size, float base) {
@@ -94,14 +119,19 @@ void addStatusBlock(KVLayer* menu, KVRegionMap* regionMap, const CCSize& size, f
     const auto format = [](const char* pattern, const std::string& value) {
         return std::string(engine::CCString::createWithFormat(pattern, value.c_str())->getCString());
     };
-    addStatusLine(menu, format("In %s", quadrant != nullptr ? quadrant->getName() : ""), kKVFontModalTitle,
-                  kQuadrantTag, x, base - 40, size.width);
-    addStatusLine(menu, format("Date %s", formatGameDate(turn)), kKVFontTableTitle, kDateTag, x, base - 60, size.width);
-    addStatusLine(menu, "Turn " + std::to_string(turn - 35), kKVFontTableTitle, kStatusTag, x, base - 84, size.width);
-    addStatusLine(menu, format("Playing on %s Difficulty", difficultyName(game != nullptr ? game->getDifficult() : -1)),
-                  kKVFontBodySmallBlue, kStatusTag, x, base - 110, size.width);
-    addStatusLine(menu, format("Map %s", captain != nullptr ? captain->getMapSeed() : ""), kKVFontTableTitle,
-                  kStatusTag, x, base - 136, size.width);
+    std::vector<CCRect> lines;
+    lines.push_back(addStatusLine(menu, format("In %s", quadrant != nullptr ? quadrant->getName() : ""),
+                                  kKVFontModalTitle, kQuadrantTag, x, base - 40, size.width));
+    lines.push_back(addStatusLine(menu, format("Date %s", formatGameDate(turn)), kKVFontTableTitle, kDateTag, x,
+                                  base - 60, size.width));
+    lines.push_back(addStatusLine(menu, "Turn " + std::to_string(turn - 35), kKVFontTableTitle, kStatusTag, x,
+                                  base - 84, size.width));
+    lines.push_back(addStatusLine(
+        menu, format("Playing on %s Difficulty", difficultyName(game != nullptr ? game->getDifficult() : -1)),
+        kKVFontBodySmallBlue, kStatusTag, x, base - 110, size.width));
+    lines.push_back(addStatusLine(menu, format("Map %s", captain != nullptr ? captain->getMapSeed() : ""),
+                                  kKVFontTableTitle, kStatusTag, x, base - 136, size.width));
+    addStatusBacking(menu, lines);
 }
 
 void addBannerAndVersion(KVLayer* menu, const CCSize& size, bool compact) {

@@ -345,6 +345,7 @@ private:
     void clearTouches();
     void setMapScale(float scale);
     void cameraGlideEnded();
+    engine::CCPoint centredWhereItFits(engine::CCTMXTiledMap* map, engine::CCPoint target, float shift);
     // Hover steps: a press that rests on a world or gate opens its hover
     // after a moment; the mouse pointer resting on one opens it at once.
     void hoverTouchBegan(engine::CCTouch* touch);

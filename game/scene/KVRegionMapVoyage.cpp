@@ -92,20 +92,11 @@ void KVRegionMapScene::centerMapOn(const CCPoint& position, bool immediate, bool
     const engine::CCSize window = engine::CCDirector::sharedDirector()->getWinSize();
     CCPoint centre(window.width * 0.5f * scale, window.height * 0.5f * scale);
     // An overlay panel over the right of the map moves the view's centre left.
-    if (hud != nullptr && hud->isViewShifted()) {
-        centre.x += static_cast<float>(hud->getOverlayWidth() / 2);
-    }
+    const float shift = hud != nullptr && hud->isViewShifted() ? static_cast<float>(hud->getOverlayWidth() / 2) : 0;
+    centre.x += shift;
     CCPoint target(centre.x - p.x, centre.y - p.y);
-    // A map short enough to show whole between the HUD's top and bottom
-    // keeps its worlds there, out from under the bar (a phone's window).
     if (engine::CCTMXTiledMap* map = getTileMap()) {
-        const float foot = map->convertToWorldSpace(CCPoint(0, 0)).y;
-        const float height = map->convertToWorldSpace(CCPoint(0, map->getContentSize().height)).y - foot;
-        const float bottom = foot + target.y - getPositionY();
-        const float highest = window.height - kHudTopDepth - height;
-        if (highest >= kHudBottomDepth) {
-            target.y += std::min(std::max(bottom, kHudBottomDepth), highest) - bottom;
-        }
+        target = centredWhereItFits(map, target, shift);
     }
     if (immediate) {
         setPosition(target);
@@ -118,6 +109,28 @@ void KVRegionMapScene::centerMapOn(const CCPoint& position, bool immediate, bool
     runAction(engine::CCSequence::createWithTwoActions(
         engine::CCEaseInOut::create(engine::CCMoveTo::create(0.6f, target), 2),
         engine::CCCallFunc::create(this, callfunc_selector(KVRegionMapScene::cameraGlideEnded))));
+}
+
+// A map short enough to show whole between the HUD's top and bottom
+// stands in the middle of that band, out from under the bars, wherever the
+// ship is on it; one narrow enough for the window stands in its middle,
+// moved as far as an overlay panel moves the view's centre. A larger map
+// keeps the ship at the view's centre.
+CCPoint KVRegionMapScene::centredWhereItFits(engine::CCTMXTiledMap* map, CCPoint target, float shift) {
+    const engine::CCSize window = engine::CCDirector::sharedDirector()->getWinSize();
+    const CCPoint low = map->convertToWorldSpace(CCPoint(0, 0));
+    const CCPoint high = map->convertToWorldSpace(CCPoint(map->getContentSize().width, map->getContentSize().height));
+    const float bottom = low.y + target.y - getPositionY();
+    const float highest = window.height - kHudTopDepth - (high.y - low.y);
+    if (highest >= kHudBottomDepth) {
+        target.y += (kHudBottomDepth + highest) / 2 - bottom;
+    }
+    const float left = low.x + target.x - getPositionX();
+    const float spare = window.width - (high.x - low.x);
+    if (spare >= 0) {
+        target.x += spare / 2 + shift - left;
+    }
+    return target;
 }
 
 void KVRegionMapScene::cameraGlideEnded() {

@@ -26,7 +26,7 @@ const HandOverRaceCase kHandOverRaceCases[] = {{"Frame16", 16}, {"Frame17", 17},
 std::string handOverRaceSteps(int framesAfterBack) {
     return GameRun::launchCaptainSteps() +
            "wait 7.0\n"
-           "tap 871 490\n"  // the ship's own world: enter orbit
+           "tap 942 553\n"  // the ship's own world: enter orbit
            "wait 2.0\n"
            "key p\n"  // Defensive Patrol
            "wait 1.5\n"

@@ -23,7 +23,7 @@ namespace {
 // orbit's run.
 const std::string kLaunchOrbitAndPatrol = GameRun::launchCaptainSteps() +
                                           "wait 7.0\n"
-                                          "tap 871 490\n"  // the ship's own world: enter orbit
+                                          "tap 942 553\n"  // the ship's own world: enter orbit
                                           "wait 2.0\n"
                                           "screenshot orbitops-1-orbit.png\ncheck\n"
                                           "key p\n"  // Defensive Patrol
@@ -73,7 +73,7 @@ TEST(OrbitOpsRun, APatrolsHandIsStoredAndShownAgainAfterLeavingIt) {
 
 const std::string kLaunchPatrolAndDraw = GameRun::launchCaptainSteps() +
                                          "wait 7.0\n"
-                                         "tap 871 490\n"  // the ship's own world: enter orbit
+                                         "tap 942 553\n"  // the ship's own world: enter orbit
                                          "wait 2.0\n"
                                          "key p\n"  // Defensive Patrol
                                          "wait 1.5\n"
@@ -97,7 +97,7 @@ TEST(OrbitOpsRun, ADrawnCardShowsItsResultAndSpendsTheHand) {
 }
 
 // The phone's design is 1476 x 720: the first template is taken, the ship's
-// world is the middle of the map, and the compact table's Risk and Reward
+// world stands where the map, in the middle of the band between the HUD's bars, puts it, and the compact table's Risk and Reward
 // Factors button opens and closes its popup.
 const char* const kPhonePatrolAndFactors =
     "wait 0.5\n"
@@ -109,7 +109,7 @@ const char* const kPhonePatrolAndFactors =
     "wait 0.3\n"
     "tap \"Launch Captain\"\n"
     "wait 7.0\n"
-    "tap 738 409\n"  // the ship's own world (the map stands clear of the HUD's bar): enter orbit
+    "tap 809 425\n"  // the ship's own world: enter orbit
     "wait 2.0\n"
     "key p\n"  // Defensive Patrol
     "wait 1.5\n"

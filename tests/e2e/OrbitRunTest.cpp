@@ -16,13 +16,13 @@
 
 namespace {
 
-// The map centres the ship at the middle of the window, where the world is
-// tapped (design 1742 x 980, measured from the top left); the orbit shows
+// The map stands in the middle of the window, which puts the ship's world
+// where it is tapped (design 1742 x 980, measured from the top left); the orbit shows
 // the world's one zone, Patavium Sector, and its card's Land button.
 const std::string kLaunchOrbitAndLand = GameRun::launchCaptainSteps() +
                                         "wait 7.0\n"
                                         "screenshot orbit-1-map.png\ncheck\n"
-                                        "tap 871 490\n"  // the ship's own world: enter orbit
+                                        "tap 942 553\n"  // the ship's own world: enter orbit
                                         "wait 2.0\n"
                                         "screenshot orbit-2-arrived.png\ncheck\n"
                                         "tap \"Land\" in \"Patavium Sector\"\n"

@@ -62,7 +62,7 @@ TEST_P(RandomOrbitOpsInputRun, EveryScreenTakesInputAndAnswersTheBackKey) {
     game.writeFile("random-ops.txt",
                    GameRun::launchCaptainSteps() +
                        "wait 7.0\n"
-                       "tap 871 490\n"  // the ship's own world: enter orbit
+                       "tap 942 553\n"  // the ship's own world: enter orbit
                        "wait 2.0\n"
                        "key p\n"  // Defensive Patrol
                        "wait 1.5\n" +

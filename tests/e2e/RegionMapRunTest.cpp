@@ -19,17 +19,18 @@
 namespace {
 
 // Design points measured from the top left (design 1742 x 980). The map
-// centres the ship at the middle of the window at scale 0.5, so a tile is
-// 16 points wide: 775 is six tiles left of the ship.
+// fits the window, so it stands in the middle of the band between the HUD's
+// bars at scale 0.5, which puts the ship's world at (942, 553); a tile is 16
+// points wide: 846 is six tiles left of the ship.
 const std::string kLaunchAndFly = GameRun::launchCaptainSteps() +
                                   "wait 7.0\n"
                                   "screenshot map-1-opened.png\ncheck\n"
-                                  "tap 775 490\n"  // six tiles left
+                                  "tap 846 553\n"  // six tiles left
                                   "wait 1.2\n"
                                   "screenshot map-2-flying.png\ncheck\n"
-                                  "tap 871 490\n"  // a tap while flying aborts the leg
+                                  "tap 942 553\n"  // a tap while flying aborts the leg
                                   "wait 0.5\n"
-                                  "tap 775 490\n"  // six tiles further
+                                  "tap 846 553\n"  // the rest of the way there
                                   "wait 6.0\n"
                                   "screenshot map-3-arrived.png\ncheck\n"
                                   "key escape\n"  // the system menu, which saves
@@ -116,7 +117,7 @@ TEST(RegionMapRun, QuittingDuringAVoyageKeepsTheTurnsFlown) {
     GameRun game;
     game.writeFile("quit.txt", GameRun::launchCaptainSteps() +
                                    "wait 7.0\n"
-                                   "tap 775 490\n"  // six tiles left
+                                   "tap 846 553\n"  // six tiles left
                                    "wait 2.5\n"
                                    "quit\n");
     game.writeFile("continue.txt", std::string(kContinue) + "quit\n");

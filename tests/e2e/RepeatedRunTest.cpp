@@ -16,7 +16,7 @@ namespace {
 const std::string kLaunchAndLook = GameRun::launchCaptainSteps() +
                                    "wait 7.0\n"
                                    "screenshot map.png\ncheck\n"
-                                   "tap 871 490\n"  // the ship's own world: enter orbit
+                                   "tap 942 553\n"  // the ship's own world: enter orbit
                                    "wait 2.0\n"
                                    "screenshot orbit.png\ncheck\n";
 

@@ -222,6 +222,32 @@ TEST_F(RegionMapVoyageTest, TheCameraKeepsAShortMapBetweenTheBarsWhileItFollowsT
     EXPECT_LE(mapTop(), window - kHudTop + 1) << "under the top bar after the voyage";
 }
 
+// A map that fits the window whole stands in the middle of the band between
+// the HUD's bars, and of the window's width, with the camera on a world at
+// any corner of it: after a flight to a world at the map's edge the map does
+// not sit against one bar with black across the rest of the screen.
+TEST_F(RegionMapVoyageTest, AMapThatFitsStandsInTheMiddleWhereverTheShipIs) {
+    ASSERT_NO_FATAL_FAILURE(openQuietMap());
+    map->getHud()->overlayClosed();
+    const engine::CCSize window = windowSize();
+    const float between = window.height - kHudTop - kHudBottom;
+    const float fitScale = between * 0.9f / map->getTileMap()->getContentSize().height;
+    map->setScale(std::min(map->getScale(), fitScale));
+    const engine::CCSize size = map->getTileMap()->getMapSize();
+    const float right = size.width - 1;
+    const float foot = size.height - 1;
+    for (const CCPoint& tile : {CCPoint(0, 0), CCPoint(right, 0), CCPoint(0, foot), CCPoint(right, foot)}) {
+        SCOPED_TRACE(testing::Message() << "camera on tile " << tile.x << "," << tile.y);
+        map->centerMapOn(map->tileToPosition(tile), true, false);
+        EXPECT_NEAR(mapFoot() - kHudBottom, window.height - kHudTop - mapTop(), 1.0f);
+        const float left = map->getTileMap()->convertToWorldSpace(CCPoint(0, 0)).x;
+        const float far = map->getTileMap()->convertToWorldSpace(map->getTileMap()->getContentSize()).x;
+        if (far - left <= window.width) {
+            EXPECT_NEAR(left, window.width - far, 1.0f);
+        }
+    }
+}
+
 // Escape during a flight opens the system menu: the ship stops where it is
 // for the save, paying one step's fuel, and flies on to its destination
 // once the menu has closed, or once a screen the menu opened has.
