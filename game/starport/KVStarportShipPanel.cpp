@@ -23,6 +23,7 @@
 #include "models/KVEShipDeckCompartmentModel.h"
 #include "models/KVEShipTypeModel.h"
 #include "ui/builder/KWGInterfaceBuilder.h"
+#include "ui/widgets/KVELinearLayer.h"
 #include "ui/hovers/KVHover.h"
 #include "ui/hovers/KVXHoverLayer.h"
 
@@ -332,6 +333,13 @@ float KVStarportShipPanel::depthToLastText(engine::CCNode* layer) {
         if (text != nullptr && text->getString()[0] != '\0') {
             const engine::CCPoint foot = layer->convertToNodeSpace(text->convertToWorldSpace(CCPoint(0, 0)));
             lowest = std::min(lowest, foot.y);
+        }
+        // A column of rows not shown yet places them as it enters, hanging
+        // below its origin as deep as they will take.
+        auto* rows = dynamic_cast<KVELinearLayer*>(node);
+        if (rows != nullptr && !rows->isRunning()) {
+            const CCPoint foot(0, -static_cast<float>(rows->getTotalHeight()));
+            lowest = std::min(lowest, layer->convertToNodeSpace(rows->convertToWorldSpace(foot)).y);
         }
         engine::CCArray* children = node->getChildren();
         for (unsigned int i = 0; children != nullptr && i < children->count(); ++i) {

@@ -50,6 +50,7 @@
 #include "tests/support/HostileNames.h"
 #include "tests/support/LayoutTable.h"
 #include "tests/support/NodeSearch.h"
+#include "tests/support/TextsInView.h"
 #include "engine/CCMenu.h"
 #include "engine/CCMenuItem.h"
 #include "platform/device/Device.h"
@@ -354,21 +355,12 @@ class ShipStatusRoomLayout : public StatusLayout {};
 
 TEST_P(ShipStatusRoomLayout, ThePanelOpensWholeInItsView) {
     const layoutcheck::TableScreen<StatusLayout>& screen = std::get<0>(GetParam());
-    const layoutcheck::DesignSize& size = std::get<1>(GetParam());
-    ASSERT_NO_FATAL_FAILURE(open(size));
+    ASSERT_NO_FATAL_FAILURE(open(std::get<1>(GetParam())));
     auto* status = dynamic_cast<KVStatusMain*>(screen.build(*this));
     ASSERT_NE(status, nullptr);
     ASSERT_NE(status->getScrollView(), nullptr);
-    const engine::CCPoint origin = status->getScrollView()->convertToWorldSpace(engine::CCPoint(0, 0));
-    const engine::CCSize view = status->getScrollView()->getViewSize();
-    for (engine::CCLabelBMFont* text : shownDescendantsOf<engine::CCLabelBMFont>(status->getStatsPanel())) {
-        if (std::string(text->getString()).empty()) continue;
-        const engine::CCRect box = engine::CCRectApplyAffineTransform(
-            engine::CCRect(0, 0, text->getContentSize().width, text->getContentSize().height),
-            text->nodeToWorldTransform());
-        EXPECT_TRUE(box.getMinY() >= origin.y - 0.5f && box.getMaxY() <= origin.y + view.height + 0.5f &&
-                    box.getMinX() >= origin.x - 0.5f && box.getMaxX() <= origin.x + view.width + 0.5f)
-            << "\"" << text->getString() << "\" cut by the view's edge";
+    for (const std::string& cut : textsOutsideView(status->getStatsPanel(), status->getScrollView())) {
+        ADD_FAILURE() << "\"" << cut << "\" cut by the view's edge";
     }
 }
 
