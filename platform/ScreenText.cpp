@@ -88,58 +88,6 @@ bool isSeen(engine::CCNode* node) {
     return coloured == nullptr || coloured->getDisplayedOpacity() > 0;
 }
 
-// Whether a player can press what a found node stands for: not a button
-// kept clear and dead at another's place (a roller's follow-up buttons
-// under its Draw Card). A disabled button that shows may stand for a row
-// whose list takes its taps, and counts.
-bool isPressable(engine::CCNode* node) {
-    engine::CCMenuItem* item = buttonOf(node);
-    return item == nullptr || item->isEnabled() || isSeen(item);
-}
-
-// A caption counts only where a player sees it and can press it: words and
-// pictures that show, a button by its caption (a clear one catches the taps
-// of what is drawn under it), none on a button kept clear and dead.
-void keepFound(engine::CCNode* node, std::vector<engine::CCNode*>& found) {
-    const bool shows = dynamic_cast<engine::CCMenuItem*>(node) != nullptr || isSeen(node);
-    if (shows && isPressable(node)) found.push_back(node);
-}
-
-// Every shown node that reads the text, in drawing order: labels, pictures
-// of words, buttons named by their hover, and the nodes a layer of hovers
-// names (after the layer's own place, as it draws its popups on top).
-void collectCaptioned(engine::CCNode* node, const std::string& text, const WordPictures& pictures,
-                      std::vector<engine::CCNode*>& found) {
-    if (node == nullptr || !node->isVisible()) return;
-    if (auto* label = dynamic_cast<engine::CCLabelBMFont*>(node)) {
-        if (labelReads(label, text)) keepFound(label, found);
-    }
-    if (pictures.shows(node)) keepFound(node, found);
-    if (auto* item = dynamic_cast<engine::CCMenuItem*>(node)) {
-        if (item->getCaption() == text) keepFound(item, found);
-    }
-    engine::CCArray* children = node->getChildren();
-    for (unsigned int i = 0; children != nullptr && i < children->count(); ++i) {
-        collectCaptioned(static_cast<engine::CCNode*>(children->objectAtIndex(i)), text, pictures, found);
-    }
-    if (auto* index = dynamic_cast<engine::CCCaptionIndex*>(node)) {
-        std::vector<engine::CCNode*> named;
-        index->collectCaptioned(text, named);
-        for (engine::CCNode* target : named) {
-            if (isShown(target)) keepFound(target, found);
-        }
-    }
-}
-
-// A node's centre in script points (design points from the top left).
-void scriptCentre(engine::CCNode* node, float* x, float* y) {
-    engine::CCDirector* director = engine::CCDirector::sharedDirector();
-    const engine::CCSize& size = node->getContentSize();
-    engine::CCPoint centre = node->convertToWorldSpace(engine::CCPoint(size.width / 2, size.height / 2));
-    *x = centre.x;
-    *y = director->getOpenGLView()->getDesignResolutionSize().height - centre.y;
-}
-
 // A node's box in world points (its content, as drawn).
 engine::CCRect worldBox(engine::CCNode* node) {
     const engine::CCSize& size = node->getContentSize();
@@ -214,6 +162,69 @@ engine::CCMenuItem* buttonBeside(engine::CCLabelBMFont* label) {
         named = item;
     }
     return named;
+}
+
+// Whether a tap presses the button: it and its menu take touches. A
+// disabled button does nothing however plainly it shows (a greyed Save, a
+// roller's follow-up buttons kept clear and dead under its Draw Card).
+bool takesTaps(engine::CCMenuItem* item) {
+    auto* menu = dynamic_cast<engine::CCMenu*>(item->getParent());
+    return item->isEnabled() && (menu == nullptr || menu->isEnabled());
+}
+
+// Whether a player can press what a found node stands for: words on no
+// button, or the button they are drawn on or name from beside it, when
+// that button takes taps.
+bool isPressable(engine::CCNode* node) {
+    engine::CCMenuItem* item = buttonOf(node);
+    if (item == nullptr) {
+        auto* label = dynamic_cast<engine::CCLabelBMFont*>(node);
+        item = label != nullptr ? buttonBeside(label) : nullptr;
+    }
+    return item == nullptr || takesTaps(item);
+}
+
+// A caption counts only where a player sees it and can press it: words and
+// pictures that show, a button by its caption (a clear one catches the taps
+// of what is drawn under it), none on a button that takes no taps.
+void keepFound(engine::CCNode* node, std::vector<engine::CCNode*>& found) {
+    const bool shows = dynamic_cast<engine::CCMenuItem*>(node) != nullptr || isSeen(node);
+    if (shows && isPressable(node)) found.push_back(node);
+}
+
+// Every shown node that reads the text, in drawing order: labels, pictures
+// of words, buttons named by their hover, and the nodes a layer of hovers
+// names (after the layer's own place, as it draws its popups on top).
+void collectCaptioned(engine::CCNode* node, const std::string& text, const WordPictures& pictures,
+                      std::vector<engine::CCNode*>& found) {
+    if (node == nullptr || !node->isVisible()) return;
+    if (auto* label = dynamic_cast<engine::CCLabelBMFont*>(node)) {
+        if (labelReads(label, text)) keepFound(label, found);
+    }
+    if (pictures.shows(node)) keepFound(node, found);
+    if (auto* item = dynamic_cast<engine::CCMenuItem*>(node)) {
+        if (item->getCaption() == text) keepFound(item, found);
+    }
+    engine::CCArray* children = node->getChildren();
+    for (unsigned int i = 0; children != nullptr && i < children->count(); ++i) {
+        collectCaptioned(static_cast<engine::CCNode*>(children->objectAtIndex(i)), text, pictures, found);
+    }
+    if (auto* index = dynamic_cast<engine::CCCaptionIndex*>(node)) {
+        std::vector<engine::CCNode*> named;
+        index->collectCaptioned(text, named);
+        for (engine::CCNode* target : named) {
+            if (isShown(target)) keepFound(target, found);
+        }
+    }
+}
+
+// A node's centre in script points (design points from the top left).
+void scriptCentre(engine::CCNode* node, float* x, float* y) {
+    engine::CCDirector* director = engine::CCDirector::sharedDirector();
+    const engine::CCSize& size = node->getContentSize();
+    engine::CCPoint centre = node->convertToWorldSpace(engine::CCPoint(size.width / 2, size.height / 2));
+    *x = centre.x;
+    *y = director->getOpenGLView()->getDesignResolutionSize().height - centre.y;
 }
 
 // Where a tap on a found node goes: to the icon button beside a label

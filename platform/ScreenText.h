@@ -3,8 +3,10 @@
 // the topmost shown picture button or node whose hover is titled so or whose
 // picture shows those words. A label that names the icon button beside it
 // (the one button of its group, nameless, or the one its own hover names)
-// stands for that button. Scripted runs tap controls by their caption this
-// way, so a script does not depend on where a screen happens to lay them out.
+// stands for that button. A caption on a button that takes no taps (a
+// disabled one, or one in a disabled menu) is not there to press, however
+// plainly it shows. Scripted runs tap controls by their caption this way, so
+// a script does not depend on where a screen happens to lay them out.
 #pragma once
 
 #include <string>

@@ -67,6 +67,11 @@ constexpr float kPaneTileMinWidth = 262;
 constexpr int kPaneIconTag = 124;
 constexpr float kPaneTrackHeight = 250;
 constexpr float kPaneTrackY = 130;
+// The start circle's centre; the levels stand a step apart from this on.
+constexpr float kPaneTrackStartX = 50;
+constexpr float kPaneTrackLevelsX = 60;
+// Room kept right of the last circle or arrow, short of the panel's edge.
+constexpr float kPaneTrackEndRoom = 6;
 
 CCScale9Sprite* paneSlice(const char* frame, const engine::CCRect& insets, const CCSize& size) {
     CCScale9Sprite* slice = KVEInterfaceBuilder::frameWithInsets(frame, insets);
@@ -398,10 +403,19 @@ engine::CCNode* KVZoneContactDetails::makeLevelTrack(int service) {
     int last = std::min(first + (compact ? 3 : 4), top);
     if (first == top) first = compact ? std::max(last, 4) - 3 : std::max(last, 5) - 4;
     first = std::max(first, 1);
-    const float gw = m_gridSize.width;
-    const int step = static_cast<int>(gw / static_cast<float>(last - first + 2));
+    // The levels beyond the last shown have an arrow on the next step: the
+    // steps, that one too, fill the panel's width and no further.
+    const float width = static_cast<float>(m_panelWidth);
+    const bool more = last < top;
+    engine::CCSprite* next = more ? engine::CCSprite::createWithSpriteFrameName("contact_service_next.png") : nullptr;
+    engine::CCSprite* widest =
+        next != nullptr ? next : engine::CCSprite::createWithSpriteFrameName("contact_service_disabled.png");
+    const float endHalf = widest != nullptr ? widest->getContentSize().width / 2 : 0.0f;
+    const int steps = last - first + 1 + (more ? 1 : 0);
+    const int step =
+        static_cast<int>((width - kPaneTrackEndRoom - endHalf - kPaneTrackLevelsX) / static_cast<float>(steps));
     engine::CCNode* track = engine::CCNode::create();
-    track->setContentSize(CCSize(gw, kPaneTrackHeight));
+    track->setContentSize(CCSize(width, kPaneTrackHeight));
     auto circle = [track](const char* frame, float x) {
         engine::CCSprite* sprite = engine::CCSprite::createWithSpriteFrameName(frame);
         if (sprite != nullptr) {
@@ -410,7 +424,7 @@ engine::CCNode* KVZoneContactDetails::makeLevelTrack(int service) {
         }
         return sprite;
     };
-    if (engine::CCSprite* start = circle("contact_service_enabled.png", 50)) {
+    if (engine::CCSprite* start = circle("contact_service_enabled.png", kPaneTrackStartX)) {
         if (engine::CCSprite* icon = engine::CCSprite::createWithSpriteFrameName(contactOptionIcon(service))) {
             icon->setScale(0.6f);
             icon->setPosition(CCPoint(start->getContentSize().width / 2, start->getContentSize().height / 2));
@@ -420,7 +434,7 @@ engine::CCNode* KVZoneContactDetails::makeLevelTrack(int service) {
     float progress = 0;
     bool shortfallShown = false;
     for (int level = first; level <= last; ++level) {
-        const float x = 60.0f + static_cast<float>(step * (level - first + 1));
+        const float x = kPaneTrackLevelsX + static_cast<float>(step * (level - first + 1));
         const int state = standing.levelState(service, level);
         const char* frame = "contact_service_disabled.png";
         if (level == current) {
@@ -478,27 +492,24 @@ engine::CCNode* KVZoneContactDetails::makeLevelTrack(int service) {
         track->addChildWithZ(name, 3);
         track->addChildWithZ(stateText, 3);
     }
-    const float barSteps = static_cast<float>(last - first + 2) - (last >= top ? 1.0f : 0.0f);
+    // The border runs from the start circle to the last step's circle or arrow.
     if (CCScale9Sprite* border = paneSlice("ui_progress_border.png", engine::CCRect(0, 0, 0, 0),
-                                           CCSize(static_cast<float>(step) * barSteps, 6))) {
+                                           CCSize(static_cast<float>(step * steps), 6))) {
         border->setAnchorPoint(CCPoint(0, 0.5f));
-        border->setPosition(CCPoint(50, kPaneTrackY));
+        border->setPosition(CCPoint(kPaneTrackStartX, kPaneTrackY));
         track->addChildWithZ(border, 0);
     }
     if (progress > 0) {
         if (CCScale9Sprite* bar = paneSlice("ui_progress_blue.png", engine::CCRect(11, 11, 1, 2),
                                             CCSize(static_cast<float>(step) * progress, 24))) {
             bar->setAnchorPoint(CCPoint(0, 0.5f));
-            bar->setPosition(CCPoint(50, kPaneTrackY));
+            bar->setPosition(CCPoint(kPaneTrackStartX, kPaneTrackY));
             track->addChildWithZ(bar, 1);
         }
     }
-    if (last < top) {
-        if (engine::CCSprite* next = engine::CCSprite::createWithSpriteFrameName("contact_service_next.png")) {
-            next->setAnchorPoint(CCPoint(0, 0.5f));
-            next->setPosition(CCPoint(gw - 75, kPaneTrackY));
-            track->addChildWithZ(next, 2);
-        }
+    if (next != nullptr) {
+        next->setPosition(CCPoint(kPaneTrackLevelsX + static_cast<float>(step * steps), kPaneTrackY));
+        track->addChildWithZ(next, 2);
     }
     return track;
 }

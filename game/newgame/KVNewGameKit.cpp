@@ -1,6 +1,7 @@
 #include "game/newgame/KVNewGameKit.h"
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "db/KWGDataDb.h"
@@ -219,4 +220,33 @@ void KVNewGameKit::addSelectButton(KVLayer* overlay, float listHeight, engine::S
     menu->setTouchPriority(kOverlayButtonTouchPriority);
     menu->setPosition(CCPoint(win.width / 2 + 150, y));
     overlay->addChild(menu, 5, kKVNewGameBarMenuTag);
+}
+
+void KVNewGameKit::addBackButton(KVLayer* screen, engine::SEL_MenuHandler selector, const std::string& hoverText,
+                                 const CCPoint& alone, int tag) {
+    constexpr float kBackGap = 14;
+    constexpr int kBackZ = 5;
+    screen->removeChildByTag(tag, true);
+    engine::CCMenuItemSprite* back =
+        screen->spriteButtonWithHover("btn_newgame_back_normal", screen, selector, "Back", hoverText, "Esc", screen);
+    if (back == nullptr) {
+        return;
+    }
+    CCPoint at = alone;
+    engine::CCNode* barMenu = screen->getChildByTag(kKVNewGameBarMenuTag);
+    engine::CCArray* barItems = barMenu != nullptr ? barMenu->getChildren() : nullptr;
+    if (barItems != nullptr && barItems->count() > 0) {
+        // The bar's menu is centred on its items: Back keeps left of the first.
+        float itemsWidth = 0;
+        for (unsigned int i = 0; i < barItems->count(); ++i) {
+            auto* item = static_cast<engine::CCNode*>(barItems->objectAtIndex(i));
+            itemsWidth = std::max(itemsWidth, std::abs(item->getPositionX()) + item->getContentSize().width / 2);
+        }
+        at = CCPoint(barMenu->getPositionX() - itemsWidth - kBackGap - back->getContentSize().width / 2,
+                     barMenu->getPositionY());
+    }
+    engine::CCMenu* menu = engine::CCMenu::create(back, nullptr);
+    menu->setTouchPriority(kOverlayButtonTouchPriority);
+    menu->setPosition(at);
+    screen->addChild(menu, kBackZ, tag);
 }

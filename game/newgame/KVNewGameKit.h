@@ -106,4 +106,10 @@ public:
     // pair is removed first.
     static void addSelectButton(KVLayer* overlay, float listHeight, engine::SEL_MenuHandler selector,
                                 const std::string& hoverTitle, const std::string& hoverText);
+    // Back on a screen's bar: a "btn_newgame_back_normal" button with its
+    // hover (titled "Back", the back key in its corner) 14 points left of
+    // the bar's menu (tag 1001), or centred on alone while the screen shows
+    // no bar; its menu tagged tag at z 5. The previous one is removed first.
+    static void addBackButton(KVLayer* screen, engine::SEL_MenuHandler selector, const std::string& hoverText,
+                              const engine::CCPoint& alone, int tag);
 };

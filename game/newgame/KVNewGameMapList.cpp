@@ -48,12 +48,8 @@ const float kMapListHeaderGap = 8;
 // Centre of a line's button.
 const float kMapListButtonX = 480;
 const char* kMapListSpacer = "small_clear_button2.png";
-// Back beside Select on the Select bar, this far left of it.
-const char* kMapListBackFrame = "btn_newgame_back_normal";
 // Points kept between a row's name and its frame.
 const float kMapNameInset = 4;
-const float kMapListBackGap = 14;
-const int kMapListBackZ = 5;
 const char* kShortNewMapText = "Generate a new map which can be shared between Captains or with friends via map seed";
 
 std::string formatTextMapList(const char* format, int value) {
@@ -304,24 +300,13 @@ void KVNewGameMapList::showMapDetails(int mapIdOrRow) {
 // Back stands on the Select bar, left of Select; like the back key it
 // leaves the list for the profile with the map unchanged.
 void KVNewGameMapList::addBackButton() {
-    removeChildByTag(kKVMapListBackMenuTag, true);
-    engine::CCNode* selectMenu = getChildByTag(kKVNewGameBarMenuTag);
-    engine::CCArray* selectItems = selectMenu != nullptr ? selectMenu->getChildren() : nullptr;
-    if (selectItems == nullptr || selectItems->count() == 0) {
+    if (getChildByTag(kKVNewGameBarMenuTag) == nullptr) {
+        removeChildByTag(kKVMapListBackMenuTag, true);
         return;
     }
-    const float selectHalf = static_cast<engine::CCNode*>(selectItems->objectAtIndex(0))->getContentSize().width / 2;
-    engine::CCMenuItemSprite* back =
-        spriteButtonWithHover(kMapListBackFrame, this, menu_selector(KVNewGameMapList::closeMapList), "Back",
-                              "Return to new game setup without changing the map.", "Esc", this);
-    if (back == nullptr) {
-        return;
-    }
-    const float backHalf = back->getContentSize().width / 2;
-    engine::CCMenu* menu = buttonMenu(
-        back, -1,
-        CCPoint(selectMenu->getPositionX() - selectHalf - kMapListBackGap - backHalf, selectMenu->getPositionY()));
-    addChild(menu, kMapListBackZ, kKVMapListBackMenuTag);
+    KVNewGameKit::addBackButton(this, menu_selector(KVNewGameMapList::closeMapList),
+                                "Return to new game setup without changing the map.", CCPoint(0, 0),
+                                kKVMapListBackMenuTag);
 }
 
 // The map's name on one line over its seed line; the copy button follows

@@ -12,6 +12,7 @@
 #include "engine/extensions/CCTableView.h"
 #include "game/newgame/KVEGameNewCharacterModel.h"
 #include "game/newgame/KVNewGameDelegate.h"
+#include "game/newgame/KVNewGameKit.h"
 #include "game/newgame/KVNewGameShipListCell.h"
 #include "models/KVEShipComponentModel.h"
 #include "models/KVEShipEngineModel.h"
@@ -37,6 +38,11 @@ constexpr int kFuelTag = 300;
 constexpr int kMassTag = 301;
 constexpr int kShipListCrownTag = 400;
 constexpr float kShipListPaneWidth = 480;
+// The title's top, under the window's top edge and over the frame.
+constexpr float kShipListTitleTop = 20;
+// The Save bar's centre, from the window's centre and its foot.
+constexpr float kShipListBarX = 146;
+constexpr float kShipListBarY = 108;
 
 std::string formatNumbersShipList(const char* pattern, int a, int b = 0, int c = 0) {
     char buffer[256];
@@ -87,7 +93,28 @@ bool KVNewGameShipList::initWithDelegate(KVNewGameDelegate* delegate) {
     readShipTypes();
     const CCSize win = getContentSize();
     buildTable("ui_table8.png", engine::CCRect(330, 40, 10, 10), CCSize(900, win.height - 130), win.width / 2 - 440);
+    addTitle();
+    addBackButton();
     return true;
+}
+
+void KVNewGameShipList::addTitle() {
+    const CCSize win = getContentSize();
+    engine::CCLabelBMFont* title = label("Choose a Starting Ship", -1, kKWGFontTitle, 0);
+    title->setAnchorPoint(CCPoint(0.5f, 1));
+    title->setPosition(CCPoint(win.width / 2, win.height - kShipListTitleTop));
+    addChildWithZ(title, 2);
+}
+
+void KVNewGameShipList::addBackButton() {
+    const CCSize win = getContentSize();
+    KVNewGameKit::addBackButton(this, menu_selector(KVNewGameShipList::onBack),
+                                "Return to the template without changing its ship.",
+                                CCPoint(win.width / 2 + kShipListBarX, kShipListBarY), kKVShipListBackMenuTag);
+}
+
+void KVNewGameShipList::onBack(engine::CCObject*) {
+    closeThroughOwner();
 }
 
 void KVNewGameShipList::readShipTypes() {
@@ -260,7 +287,8 @@ void KVNewGameShipList::buildDetailPane() {
     layout->addNode(textArea(ship->getShipTypeDesc(), -1, kKWGFontSmallWhite, 3, "", kShipListPaneWidth));
 
     const CCSize win = getContentSize();
-    showPane(layout, 655, win.width / 2 - 100, CCSize(584, 62), CCPoint(win.width / 2 + 146, 108));
+    showPane(layout, 655, win.width / 2 - 100, CCSize(584, 62), CCPoint(win.width / 2 + kShipListBarX, kShipListBarY));
+    addBackButton();
 }
 
 void KVNewGameShipList::addStatistics(KVELinearLayer* layout, int index) {

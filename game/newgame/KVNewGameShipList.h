@@ -4,9 +4,14 @@
 // of the Ship priority, its slots and statistics. Any listed ship may be
 // chosen, locked or too dear; Save makes it the new-captain record's ship
 // and the priority list reports the verdict. Rows are KVNewGameShipListCell.
+// The screen is titled over its frame, and Back on its bar (left of Save once
+// a ship is chosen), like the back key, leaves it with the ship unchanged.
 #pragma once
 
 #include "game/newgame/KVNewGameListScreen.h"
+
+// The menu of the screen's Back button.
+constexpr int kKVShipListBackMenuTag = 1003;
 
 namespace engine {
 class CCArray;
@@ -31,6 +36,8 @@ public:
     void buildDetailPane() override;
     void onSave(engine::CCObject* sender) override;
     void onCellTouched(int index) override;
+    // Back: closes the screen without saving, as the back key does.
+    void onBack(engine::CCObject* sender);
 
     engine::extension::CCTableViewCell* tableCellAtIndex(engine::extension::CCTableView* table,
                                                          unsigned int index) override;
@@ -41,6 +48,8 @@ protected:
 
 private:
     void readShipTypes();
+    void addTitle();
+    void addBackButton();
     void addStatistics(KVELinearLayer* layout, int index);
 
     engine::CCArray* m_shipTypes = nullptr;  // retained KVEShipTypeModel rows

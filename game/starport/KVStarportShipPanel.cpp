@@ -1,13 +1,17 @@
 #include "game/starport/KVStarportShipPanel.h"
 
 #include <algorithm>
+#include <iterator>
 #include <string>
+#include <vector>
 
 #include "db/KWGDataDb.h"
 #include "db/KWGGameDb.h"
+#include "engine/CCAffineTransform.h"
 #include "engine/CCArray.h"
 #include "engine/CCLabelBMFont.h"
 #include "engine/CCNode.h"
+#include "engine/CCRGBAProtocol.h"
 #include "engine/CCSprite.h"
 #include "engine/CCString.h"
 #include "engine/extensions/CCScale9Sprite.h"
@@ -19,6 +23,7 @@
 #include "models/KVEShipDeckCompartmentModel.h"
 #include "models/KVEShipTypeModel.h"
 #include "ui/builder/KWGInterfaceBuilder.h"
+#include "ui/widgets/KVELinearLayer.h"
 #include "ui/hovers/KVHover.h"
 #include "ui/hovers/KVXHoverLayer.h"
 
@@ -62,6 +67,43 @@ void shipPanelHover(const KVStarportShipPanel::Sources& sources, engine::CCNode*
 int shipPanelSkill(KVEJobModel* row, int (KVEJobModel::*column)() const) {
     return row != nullptr ? (row->*column)() : 0;
 }
+
+// The least box holding both.
+engine::CCRect joined(const engine::CCRect& a, const engine::CCRect& b) {
+    const float left = std::min(a.getMinX(), b.getMinX());
+    const float bottom = std::min(a.getMinY(), b.getMinY());
+    return engine::CCRect(left, bottom, std::max(a.getMaxX(), b.getMaxX()) - left,
+                          std::max(a.getMaxY(), b.getMaxY()) - bottom);
+}
+
+// The box node draws in its parent's space: its own when it draws (a
+// picture, a text, a frame), and every shown descendant's; a plain
+// holder's own box, however large, draws nothing.
+engine::CCRect drawnBox(engine::CCNode* node) {
+    const engine::CCSize& size = node->getContentSize();
+    bool any = dynamic_cast<engine::CCRGBAProtocol*>(node) != nullptr;
+    engine::CCRect box(0, 0, any ? size.width : 0, any ? size.height : 0);
+    engine::CCArray* children = node->getChildren();
+    for (unsigned int i = 0; children != nullptr && i < children->count(); ++i) {
+        auto* child = static_cast<engine::CCNode*>(children->objectAtIndex(i));
+        if (!child->isVisible()) continue;
+        const engine::CCRect drawn = drawnBox(child);
+        box = any ? joined(box, drawn) : drawn;
+        any = true;
+    }
+    return engine::CCRectApplyAffineTransform(box, node->nodeToParentTransform());
+}
+
+// Moves node so that what it draws has its top centre at the point.
+void placeDrawnTop(engine::CCNode* node, const CCPoint& topCentre) {
+    const engine::CCRect box = drawnBox(node);
+    node->setPosition(node->getPosition() +
+                      CCPoint(topCentre.x - (box.getMinX() + box.size.width / 2), topCentre.y - box.getMaxY()));
+}
+
+// Room between the band's pieces in the column, and between it and the figures.
+constexpr float kBesideGap = 10;
+constexpr float kBesideNameButtonRoom = 80;
 
 }  // namespace
 
@@ -279,4 +321,71 @@ void KVStarportShipPanel::addSkillTotals(KWGInterfaceBuilder& builder, const Sou
             CCString::createWithFormat(skill.format, crewValue, total)->getCString(), skill.tag, layer, skill.position);
         shipPanelHover(sources, made, skill.hoverTitle, std::string(skill.hoverText) + kTail, skill.combatNote);
     }
+}
+
+float KVStarportShipPanel::depthToLastText(engine::CCNode* layer) {
+    float lowest = layer->getContentSize().height;
+    std::vector<engine::CCNode*> nodes = {layer};
+    while (!nodes.empty()) {
+        engine::CCNode* node = nodes.back();
+        nodes.pop_back();
+        auto* text = dynamic_cast<engine::CCLabelBMFont*>(node);
+        if (text != nullptr && text->getString()[0] != '\0') {
+            const engine::CCPoint foot = layer->convertToNodeSpace(text->convertToWorldSpace(CCPoint(0, 0)));
+            lowest = std::min(lowest, foot.y);
+        }
+        // A column of rows not shown yet places them as it enters, hanging
+        // below its origin as deep as they will take.
+        auto* rows = dynamic_cast<KVELinearLayer*>(node);
+        if (rows != nullptr && !rows->isRunning()) {
+            const CCPoint foot(0, -static_cast<float>(rows->getTotalHeight()));
+            lowest = std::min(lowest, layer->convertToNodeSpace(rows->convertToWorldSpace(foot)).y);
+        }
+        engine::CCArray* children = node->getChildren();
+        for (unsigned int i = 0; children != nullptr && i < children->count(); ++i) {
+            auto* child = static_cast<engine::CCNode*>(children->objectAtIndex(i));
+            if (child->isVisible()) nodes.push_back(child);
+        }
+    }
+    return layer->getContentSize().height - lowest;
+}
+
+void KVStarportShipPanel::layBandBeside(engine::CCNode* layer, float columnWidth, const std::string& shipName) {
+    engine::CCNode* picture = layer->getChildByTag(kKVShipPanelPictureTag);
+    auto* name = dynamic_cast<engine::CCLabelBMFont*>(layer->getChildByTag(kKVShipPanelNameTag));
+    engine::CCNode* range = layer->getChildByTag(kKVShipPanelRangeTag);
+    const engine::CCNode* band[] = {picture, name, range};
+    // The figures: everything else, moved right of the column and down to the foot.
+    std::vector<engine::CCNode*> figures;
+    engine::CCRect figuresBox;
+    engine::CCArray* children = layer->getChildren();
+    for (unsigned int i = 0; children != nullptr && i < children->count(); ++i) {
+        auto* child = static_cast<engine::CCNode*>(children->objectAtIndex(i));
+        if (std::find(std::begin(band), std::end(band), child) != std::end(band)) continue;
+        figuresBox = figures.empty() ? drawnBox(child) : joined(figuresBox, drawnBox(child));
+        figures.push_back(child);
+    }
+    const CCPoint shift(columnWidth + kBesideGap - figuresBox.getMinX(), -figuresBox.getMinY());
+    for (engine::CCNode* child : figures) child->setPosition(child->getPosition() + shift);
+    // The band, stacked from the top in the column's middle.
+    const float centre = columnWidth / 2;
+    float top = figuresBox.size.height;
+    if (picture != nullptr) {
+        const float wide = drawnBox(picture).size.width;
+        if (wide > columnWidth) picture->setScale(picture->getScale() * columnWidth / wide);
+        placeDrawnTop(picture, CCPoint(centre, top));
+        top = drawnBox(picture).getMinY() - kBesideGap;
+    }
+    if (name != nullptr) {
+        // The name, centred, keeps room on either side for a button beside it.
+        KWGInterfaceBuilder::fitNameToWidth(name, shipName, columnWidth - 2 * kBesideNameButtonRoom);
+        name->setPosition(CCPoint(centre, top - name->getContentSize().height * name->getScale()));
+        top = name->getPositionY() - kBesideGap;
+    }
+    if (range != nullptr) {
+        placeDrawnTop(range, CCPoint(centre, top));
+        top = drawnBox(range).getMinY();
+    }
+    const float height = std::max(figuresBox.size.height, figuresBox.size.height - top);
+    layer->setContentSize(engine::CCSize(columnWidth + kBesideGap + figuresBox.size.width, height));
 }

@@ -66,6 +66,16 @@ constexpr int kComponentsAdviceZ = 102;
 constexpr int kComponentsGridGroup = 2;
 constexpr int kComponentsMassTag = 8991;
 constexpr int kComponentsTouchPriority = -1024;
+// The compact stats view: the screen's height less its bars, the room kept
+// over and under the panel in it, the panel's least width, the dry-docked
+// ship's line over it, and the column its band may take beside the figures.
+constexpr float kComponentsStatsChrome = 180;
+constexpr float kComponentsStatsAbove = 60;
+constexpr float kComponentsStatsBelow = 40;
+constexpr float kComponentsStatsWidth = 1000;
+constexpr float kComponentsDockedLineHeight = 40;
+constexpr float kComponentsBesideColumnWidth = 440;
+constexpr float kComponentsBesideMargin = 20;
 
 }  // namespace
 
@@ -540,6 +550,9 @@ void KVZoneStarportComponents::buildDetailPanel() {
     KVStarportShipPanel::Sources sources{getGameDb(), getDataDb(), getGameData(), m_shipSprite, m_map->getShipSprite(),
                                          m_hoverLayer};
     m_barkBoxHeight = KVStarportShipPanel::build(*this, sources, m_detailLayer);
+    if (isCompactLayout(-1)) {
+        layDetailInRoom();
+    }
     addRenameControl();
     placeDetailLayer();
     if (m_hud != nullptr) {
@@ -564,6 +577,21 @@ void KVZoneStarportComponents::addRenameControl() {
     m_detailLayer->addChild(menu, 3, kKVComponentsRenameTag);
 }
 
+// A stats view too short for the panel's texts takes the ship's band into
+// a column beside the figures, where the width allows, so the figures show
+// whole as the view opens.
+void KVZoneStarportComponents::layDetailInRoom() {
+    const CCSize win = getContentSize();
+    const float line = m_zoneDelegate == nullptr ? kComponentsDockedLineHeight : 0.0f;
+    const float room = win.height - kComponentsStatsChrome - kComponentsStatsAbove - line;
+    const float column = std::min(kComponentsBesideColumnWidth,
+                                  win.width - KVStarportShipPanel::kFiguresWidth - 2 * kComponentsBesideMargin);
+    if (KVStarportShipPanel::depthToLastText(m_detailLayer) > room &&
+        column >= KVStarportShipPanel::kBesideColumnMinWidth) {
+        KVStarportShipPanel::layBandBeside(m_detailLayer, column, m_shipSprite->getShip()->getDisplayName());
+    }
+}
+
 void KVZoneStarportComponents::placeDetailLayer() {
     const CCSize win = getContentSize();
     if (!isCompactLayout(-1)) {
@@ -578,20 +606,23 @@ void KVZoneStarportComponents::placeDetailLayer() {
     if (first) {
         m_statsContent = engine::CCLayer::create();
     }
-    float height = 800;
-    m_detailLayer->setContentSize(CCSize(1000, 800));
+    // The panel as built (930 x 800), or with its band beside the figures.
+    const CCSize panel = m_detailLayer->getContentSize();
+    const float width = std::max(kComponentsStatsWidth, panel.width);
+    float height = panel.height;
+    m_detailLayer->setContentSize(CCSize(width, height));
     if (m_zoneDelegate == nullptr) {
         engine::CCNode* line =
             centeredLabelBlock("These stats are as if your crew launched this dry docked ship", -1, kKWGFontTitle, 800);
-        line->setPosition(CCPoint(100, 800));
+        line->setPosition(CCPoint((width - 800) / 2, height));
         m_detailLayer->addChildKeepZ(line);
-        height = 840;
-        m_detailLayer->setContentSize(CCSize(1000, height));
+        height += kComponentsDockedLineHeight;
+        m_detailLayer->setContentSize(CCSize(width, height));
     }
-    m_detailLayer->setPosition(CCPoint((win.width - 1000) / 2, 40));
+    m_detailLayer->setPosition(CCPoint((win.width - width) / 2, kComponentsStatsBelow));
     m_statsContent->addChildKeepZ(m_detailLayer);
-    m_statsContent->setContentSize(CCSize(win.width, height + 100));
-    const CCSize viewSize(win.width, win.height - 180);
+    m_statsContent->setContentSize(CCSize(win.width, height + kComponentsStatsBelow + kComponentsStatsAbove));
+    const CCSize viewSize(win.width, win.height - kComponentsStatsChrome);
     if (first) {
         attachScrollView(m_statsContent, viewSize, m_statsContent->getContentSize(), CCPoint(0, 82), nullptr);
         getScrollView()->setTouchPriority(kComponentsTouchPriority);

@@ -152,6 +152,7 @@ private:
     // A title-font line centred on width, shrunk to one line when long.
     engine::CCNode* fittedLine(const std::string& text, float width);
     void buildCompactGrid();
+    void layDetailInRoom();
     void placeDetailLayer();
     KVEShipDeckCompartmentModel* compartmentWithId(int compartmentId);
     void setTabImages(const char* components, const char* stats);

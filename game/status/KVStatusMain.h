@@ -140,6 +140,7 @@ private:
     void fillStatsPanel();
     void addRenameButton(bool nineSlice);
     void addServiceTime();
+    void layStatsPanelInRoom(KVMapShipSprite* ship);
     void showPanelInScrollView(engine::CCNode* content, const engine::CCSize& contentSize);
     void markUncrewedCraft();
     void buildComponentsView();

@@ -45,6 +45,10 @@ constexpr float kStatsPanelWidth = 930;
 constexpr float kStatsNameRoom = 510;   // the ship's name, short of the meters beside it
 constexpr float kStatsNameMargin = 10;  // and off the panel's left edge
 constexpr float kStatsPanelHeight = 800;
+// The column the ship's band takes beside the figures in a short view, at
+// most this wide, and the room kept at the window's sides.
+constexpr float kStatsBesideColumnWidth = 440;
+constexpr float kStatsBesideMargin = 20;
 // The game's calendar starts at turn 35.
 constexpr int kFirstCaptainTurn = 35;
 // The deck grid's width beside the panel in the full layout.
@@ -83,13 +87,17 @@ void KVStatusMain::fillStatsPanel() {
     KVStarportShipPanel::Sources sources = {getGameDb(), getDataDb(), getGameData(), ship, ship, m_hoverLayer};
     sources.combatNotes = true;
     m_shipBandHeight = KVStarportShipPanel::build(*this, sources, m_statsPanel);
+    const CCSize size = getContentSize();
+    if (m_compact) {
+        layStatsPanelInRoom(ship);
+    }
     addRenameButton(false);
     addServiceTime();
 
-    const CCSize size = getContentSize();
-    CCSize content(std::max(size.width, kStatsPanelWidth), kStatsPanelHeight);
+    const CCSize panel = m_statsPanel->getContentSize();
+    CCSize content(std::max(size.width, panel.width), panel.height);
     if (m_compact) {
-        m_statsPanel->setPosition(CCPoint(static_cast<int>(content.width - kStatsPanelWidth) / 2, 0));
+        m_statsPanel->setPosition(CCPoint(static_cast<int>(content.width - panel.width) / 2, 0));
     } else {
         // The deck grid at the left of the centre, the panel at its right.
         m_deckGridLayer = engine::CCLayer::create();
@@ -104,6 +112,21 @@ void KVStatusMain::fillStatsPanel() {
     }
     m_scrollContent->addChildKeepZ(m_statsPanel);
     showPanelInScrollView(m_scrollContent, content);
+}
+
+// A view too short for the panel's texts, the ship's band over the
+// figures (a phone's, a tablet's), takes the band into a column beside
+// them, where the width allows, so the figures show whole as the screen
+// opens.
+void KVStatusMain::layStatsPanelInRoom(KVMapShipSprite* ship) {
+    const CCSize size = getContentSize();
+    const float room = size.height - kKVStatusContentTop - m_contentFoot;
+    const float column =
+        std::min(kStatsBesideColumnWidth, size.width - KVStarportShipPanel::kFiguresWidth - 2 * kStatsBesideMargin);
+    if (KVStarportShipPanel::depthToLastText(m_statsPanel) > room &&
+        column >= KVStarportShipPanel::kBesideColumnMinWidth) {
+        KVStarportShipPanel::layBandBeside(m_statsPanel, column, ship->getShip()->getDisplayName());
+    }
 }
 
 void KVStatusMain::showPanelInScrollView(CCNode* content, const CCSize& contentSize) {
@@ -149,7 +172,7 @@ void KVStatusMain::addRenameButton(bool nineSlice) {
     engine::CCMenu* menu = engine::CCMenu::create(rename, nullptr);
     menu->setTag(kKVStatusRenameMenuTag);
     // Just right of the name, on its middle line.
-    const CCSize nameSize = name->getContentSize();
+    const CCSize nameSize = name->boundingBox().size;
     const CCSize buttonSize = rename->getContentSize();
     menu->setPosition(CCPoint(name->getPositionX() + nameSize.width / 2 + buttonSize.width / 2 + 12,
                               name->getPositionY() + nameSize.height / 2));

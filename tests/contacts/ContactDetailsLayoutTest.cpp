@@ -5,11 +5,15 @@
 // exchange a won attempt opens in the screen.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
+#include "engine/CCAffineTransform.h"
 #include "engine/CCDirector.h"
+#include "engine/CCLabelBMFont.h"
 #include "engine/CCMenu.h"
+#include "engine/CCSprite.h"
 
 #include "ContactStage.h"
 #include "game/contacts/KVContactService.h"
@@ -18,6 +22,7 @@
 #include "models/KVECharacterRankModel.h"
 #include "tests/support/LayoutTable.h"
 #include "tests/support/NodeSearch.h"
+#include "ui/base/CCScrollViewHover.h"
 
 namespace {
 
@@ -164,6 +169,59 @@ TEST_P(ContactOfferLayoutTest, OfferButtonsAreInSightAsThePanelOpens) {
     }
 }
 
+// A service's level track keeps to its panel: every circle, the bar and
+// the arrow of the levels beyond stand inside the panel's view, and the
+// arrow stands on the step after the last level shown, a step from it as
+// the levels are from each other.
+class LevelTrackLayoutTest : public ContactDetailsLayoutTest {};
+
+engine::CCRect trackWorldBox(engine::CCNode* node) {
+    return engine::CCRectApplyAffineTransform(
+        engine::CCRect(0, 0, node->getContentSize().width, node->getContentSize().height),
+        node->nodeToWorldTransform());
+}
+
+bool isLevelCircle(engine::CCNode* node) {
+    for (const char* frame : {"contact_service_owned.png", "contact_service_enabled.png",
+                              "contact_service_disabled.png", "contact_service_impossible.png"}) {
+        if (spriteShowsFrame(node, frame)) return true;
+    }
+    return false;
+}
+
+TEST_P(LevelTrackLayoutTest, TheTrackAndItsArrowStandOnTheirStepsInsideThePanel) {
+    const auto& screen = std::get<0>(GetParam());
+    const layoutcheck::DesignSize& size = std::get<1>(GetParam());
+    ASSERT_NO_FATAL_FAILURE(open(size));
+    auto* built = dynamic_cast<KVZoneContactDetails*>(screen.build(*this));
+    ASSERT_NE(built, nullptr);
+    engine::CCNode* next = nullptr;
+    for (engine::CCSprite* sprite : descendantsOf<engine::CCSprite>(built->getPanel())) {
+        if (spriteShowsFrame(sprite, "contact_service_next.png")) next = sprite;
+    }
+    ASSERT_NE(next, nullptr) << "the track shows the levels beyond";
+    engine::CCNode* track = next->getParent();
+    std::vector<float> circles;
+    for (engine::CCNode* child : childrenOf<engine::CCNode>(track)) {
+        if (isLevelCircle(child)) circles.push_back(worldCentre(child).x);
+    }
+    std::sort(circles.begin(), circles.end());
+    ASSERT_GE(circles.size(), 3u) << "the start circle and two levels";
+    const float step = circles.back() - circles[circles.size() - 2];
+    EXPECT_NEAR(worldCentre(next).x - circles.back(), step, 1.0f) << "the arrow is off its step";
+
+    CCScrollViewHover* view = built->getScrollView();
+    ASSERT_NE(view, nullptr);
+    const engine::CCPoint origin = view->convertToWorldSpace(engine::CCPoint(0, 0));
+    const float right = origin.x + view->getViewSize().width;
+    for (engine::CCNode* child : childrenOf<engine::CCNode>(track)) {
+        if (dynamic_cast<engine::CCLabelBMFont*>(child) != nullptr) continue;
+        const engine::CCRect box = trackWorldBox(child);
+        EXPECT_GE(box.getMinX(), origin.x - 0.5f) << "a piece of the track left of the panel";
+        EXPECT_LE(box.getMaxX(), right + 0.5f) << "a piece of the track right of the panel";
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Screens, ContactDetailsLayoutTest, layoutcheck::screenTable(kContactScreens),
                          layoutcheck::TableScreenName());
 // The panels that make an offer.
@@ -171,6 +229,9 @@ INSTANTIATE_TEST_SUITE_P(Screens, ContactOfferLayoutTest,
                          layoutcheck::screenTableOf(kContactScreens,
                                                     {"ArmorOffer", "ArmorRefused", "RankOffer", "EdictRefused",
                                                      "PermitOffer", "Pardon", "Recruit"}),
+                         layoutcheck::TableScreenName());
+// The panels with a level track going on past its last shown level.
+INSTANTIATE_TEST_SUITE_P(Screens, LevelTrackLayoutTest, layoutcheck::screenTableOf(kContactScreens, {"RankOffer"}),
                          layoutcheck::TableScreenName());
 
 }  // namespace

@@ -1,13 +1,16 @@
 // The template editor and its list sub-screens on a headless stage: rows
 // ranked from the record's priorities, moving rows up past locked ones with
 // the attribute reset, the contacts list's ordered choice, and Save on the
-// profession and ship lists writing the record only with a selection.
+// profession and ship lists writing the record only with a selection, and
+// the ship list's title and way back.
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "WizardScreenFixture.h"
+#include "game/newgame/KVNewGameKit.h"
+#include "tests/support/NodeSearch.h"
 #include "engine/CCArray.h"
 #include "engine/CCMenu.h"
 #include "engine/CCMenuItem.h"
@@ -183,6 +186,55 @@ TEST_F(WizardEditorTest, ListSavesWriteTheRecordOnlyWithASelection) {
     professions->onCellTouched(other);
     professions->onSave(nullptr);
     EXPECT_EQ(record->getProfessionId(), professions->entryAt(other)->getItemId());
+}
+
+// The ship list opened from the editor is titled and has a way back:
+// Back, alone before a ship is chosen and left of Save after, and the back
+// key each close it and leave the record's ship as it was.
+TEST_F(WizardEditorTest, TheShipListIsTitledAndBackLeavesItWithTheShipUnchanged) {
+    KVNewGamePriorityList* editor = show(KVNewGamePriorityList::create(&wizard));
+    KVEGameNewCharacterModel* record = wizard.getDraft();
+    auto openShips = [&]() {
+        editor->openShipList();
+        frame();
+        return dynamic_cast<KVNewGameShipList*>(editor->getSubScreen());
+    };
+    auto backOf = [](KVNewGameShipList* ships) -> engine::CCMenuItem* {
+        engine::CCNode* menu = ships->getChildByTag(kKVShipListBackMenuTag);
+        std::vector<engine::CCMenuItem*> items = childrenOf<engine::CCMenuItem>(menu);
+        return items.size() == 1 ? items.front() : nullptr;
+    };
+
+    KVNewGameShipList* ships = openShips();
+    ASSERT_NE(ships, nullptr);
+    EXPECT_TRUE(showsLabelText(ships, "Choose a Starting Ship"));
+    ASSERT_NE(backOf(ships), nullptr) << "no way back before a ship is chosen";
+    tapNode(backOf(ships));
+    advance(0.2f);
+    EXPECT_EQ(editor->getSubScreen(), nullptr) << "Back leaves the list";
+
+    ships = openShips();
+    ASSERT_NE(ships, nullptr);
+    ships->onCellTouched(0);
+    frame();
+    engine::CCMenuItem* back = backOf(ships);
+    ASSERT_NE(back, nullptr);
+    std::vector<engine::CCMenuItem*> bar = childrenOf<engine::CCMenuItem>(ships->getChildByTag(kKVNewGameBarMenuTag));
+    ASSERT_EQ(bar.size(), 1u) << "Save";
+    EXPECT_LT(worldCentre(back).x + back->getContentSize().width / 2,
+              worldCentre(bar.front()).x - bar.front()->getContentSize().width / 2)
+        << "Back stands left of Save, clear of it";
+    EXPECT_FLOAT_EQ(worldCentre(back).y, worldCentre(bar.front()).y);
+    tapNode(back);
+    advance(0.2f);
+    EXPECT_EQ(editor->getSubScreen(), nullptr);
+    EXPECT_EQ(record->getShip(), nullptr) << "Back saved the ship touched";
+
+    ASSERT_NE(openShips(), nullptr);
+    backKey();
+    advance(0.2f);
+    EXPECT_EQ(editor->getSubScreen(), nullptr) << "the back key leaves the list";
+    EXPECT_EQ(record->getShip(), nullptr);
 }
 
 TEST(KVNewGameSummarySkills, SkillsAreDealtLeftThenRightInTheFixedOrder) {

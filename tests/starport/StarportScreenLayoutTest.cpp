@@ -23,6 +23,8 @@
 #include "tests/starport/StarportScreenFixture.h"
 #include "tests/support/LayoutTable.h"
 #include "tests/support/NodeSearch.h"
+#include "tests/support/TextsInView.h"
+#include "ui/base/CCScrollViewHover.h"
 #include "ui/builder/KWGInterfaceBuilder.h"
 
 namespace {
@@ -208,7 +210,26 @@ TEST_P(StarportChoosingLayout, TheWayToChooseACandidateReadsWholeInThePane) {
     EXPECT_LE(text.getMaxY(), shown.getMaxY() + 1) << prompt->getString();
 }
 
+// The components screen's stats open with the whole panel in sight: each
+// text of the figures, the meters and the skills stands inside the stats
+// view (a short one takes the ship's band into a column beside them).
+class StarportStatsLayout : public StarportScreenLayout {};
+
+TEST_P(StarportStatsLayout, TheStatsOpenWholeInTheirView) {
+    const StarportScreen& screen = std::get<0>(GetParam());
+    ASSERT_NO_FATAL_FAILURE(open(std::get<1>(GetParam())));
+    auto* components = dynamic_cast<KVZoneStarportComponents*>(screen.build(*this));
+    ASSERT_NE(components, nullptr);
+    ASSERT_NE(components->getScrollView(), nullptr);
+    for (const std::string& cut : textsOutsideView(components->getDetailLayer(), components->getScrollView())) {
+        ADD_FAILURE() << "\"" << cut << "\" cut by the view's edge";
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(StarportScreens, StarportScreenLayout, layoutcheck::screenTable(kStarportScreens),
+                         layoutcheck::TableScreenName());
+INSTANTIATE_TEST_SUITE_P(StarportScreens, StarportStatsLayout,
+                         layoutcheck::screenTableOf(kStarportScreens, {"ComponentsStats"}),
                          layoutcheck::TableScreenName());
 INSTANTIATE_TEST_SUITE_P(StarportScreens, StarportSlotGridLayout,
                          layoutcheck::screenTableOf(kStarportScreens, {"Components"}), layoutcheck::TableScreenName());

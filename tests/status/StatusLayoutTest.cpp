@@ -50,6 +50,7 @@
 #include "tests/support/HostileNames.h"
 #include "tests/support/LayoutTable.h"
 #include "tests/support/NodeSearch.h"
+#include "tests/support/TextsInView.h"
 #include "engine/CCMenu.h"
 #include "engine/CCMenuItem.h"
 #include "platform/device/Device.h"
@@ -346,7 +347,53 @@ TEST_P(CaptainsLogLayout, LogIconsStandClearOfTheirText) {
     }
 }
 
+// Ship Status opens with its whole panel in sight, at every size: each
+// text of the figures, the meters and the skills stands inside the view
+// over the tabs, none cut by the tab block (a phone's short view takes the
+// ship's band into a column beside the figures).
+class ShipStatusRoomLayout : public StatusLayout {};
+
+TEST_P(ShipStatusRoomLayout, ThePanelOpensWholeInItsView) {
+    const layoutcheck::TableScreen<StatusLayout>& screen = std::get<0>(GetParam());
+    ASSERT_NO_FATAL_FAILURE(open(std::get<1>(GetParam())));
+    auto* status = dynamic_cast<KVStatusMain*>(screen.build(*this));
+    ASSERT_NE(status, nullptr);
+    ASSERT_NE(status->getScrollView(), nullptr);
+    for (const std::string& cut : textsOutsideView(status->getStatsPanel(), status->getScrollView())) {
+        ADD_FAILURE() << "\"" << cut << "\" cut by the view's edge";
+    }
+}
+
+// The rename pencil stands just right of the ship's name however far a
+// long name is shrunk, on the name's line.
+class ShipNameLayout : public StatusLayout {};
+
+TEST_P(ShipNameLayout, TheRenamePencilStandsBesideTheName) {
+    const layoutcheck::TableScreen<StatusLayout>& screen = std::get<0>(GetParam());
+    ASSERT_NO_FATAL_FAILURE(open(std::get<1>(GetParam())));
+    auto* status = dynamic_cast<KVStatusMain*>(screen.build(*this));
+    ASSERT_NE(status, nullptr);
+    engine::CCNode* name = status->getStatsPanel()->getChildByTag(kKVStatusShipNameTag);
+    engine::CCNode* menu = status->getStatsPanel()->getChildByTag(kKVStatusRenameMenuTag);
+    ASSERT_NE(name, nullptr);
+    ASSERT_NE(menu, nullptr);
+    std::vector<engine::CCMenuItem*> pencil = childrenOf<engine::CCMenuItem>(menu);
+    ASSERT_EQ(pencil.size(), 1u);
+    const engine::CCRect words = name->boundingBox();
+    const engine::CCRect button = pencil.front()->boundingBox();
+    const float left = menu->getPositionX() + button.getMinX();
+    EXPECT_GE(left, words.getMaxX()) << "the pencil lies on the name";
+    EXPECT_LE(left, words.getMaxX() + 20) << "the pencil stands off from the name";
+    EXPECT_NEAR(menu->getPositionY() + button.getMinY() + button.size.height / 2,
+                words.getMinY() + words.size.height / 2, 1.0f);
+}
+
 INSTANTIATE_TEST_SUITE_P(Screens, StatusLayout, layoutcheck::screenTable(kStatusScreens),
+                         layoutcheck::TableScreenName());
+INSTANTIATE_TEST_SUITE_P(Screens, ShipNameLayout,
+                         layoutcheck::screenTableOf(kStatusScreens, {"ShipStatus", "ShipStatusLongNames"}),
+                         layoutcheck::TableScreenName());
+INSTANTIATE_TEST_SUITE_P(Screens, ShipStatusRoomLayout, layoutcheck::screenTableOf(kStatusScreens, {"ShipStatus"}),
                          layoutcheck::TableScreenName());
 INSTANTIATE_TEST_SUITE_P(Screens, CaptainsLogLayout, layoutcheck::screenTableOf(kStatusScreens, {"CaptainsLog"}),
                          layoutcheck::TableScreenName());

@@ -244,6 +244,7 @@ struct BesideCase {
     bool named;              // the button has a caption of its own
     bool pressesButton;      // the tap goes to the button, not the words
     bool sameHover = false;  // the words' hover carries the button's caption
+    bool disabled = false;   // the icon button takes no taps
 };
 
 // clang-format off
@@ -258,6 +259,9 @@ const BesideCase kBesideCases[] = {
     // The captain's name and its pencil: both "Rename Captain".
     {"named as the words' hover, far off",   500, 30,  true, true, true,  true},
     {"named as the words' hover, elsewhere", 500, 130, true, true, false, true},
+    // Words naming a button that takes no taps are not there to press.
+    {"left of the words, disabled",          30,  30,  false, false, true, false, true},
+    {"further than its width, disabled",     -21, 30,  false, false, false, false, true},
 };
 // clang-format on
 
@@ -286,6 +290,7 @@ TEST_F(ScreenTextTest, AnIconButtonIsPressedByTheLabelBesideIt) {
         const float buttonX = c.buttonX == kUnderTheWords ? wordsX : c.buttonX;
         engine::CCMenuItemSprite* icon = button(buttonX, c.buttonY);
         if (c.named) icon->setCaption("Music Muted");
+        icon->setEnabled(!c.disabled);
         engine::CCMenuItemSprite* second = c.secondButton ? button(2 * wordsX, 30) : nullptr;
         if (second != nullptr && c.sameHover) second->setCaption("Music Louder");
         if (c.sameHover) {
@@ -295,9 +300,12 @@ TEST_F(ScreenTextTest, AnIconButtonIsPressedByTheLabelBesideIt) {
         }
 
         float x = 0, y = 0;
-        ASSERT_TRUE(platform::ScreenText::find("Music On", &x, &y));
-        EXPECT_FLOAT_EQ(x, 400 + (c.pressesButton ? buttonX : wordsX));
-        EXPECT_FLOAT_EQ(y, designHeight() - 200 - (c.pressesButton ? c.buttonY : 35));
+        const bool pressable = !(c.pressesButton && c.disabled);
+        ASSERT_EQ(platform::ScreenText::find("Music On", &x, &y), pressable);
+        if (pressable) {
+            EXPECT_FLOAT_EQ(x, 400 + (c.pressesButton ? buttonX : wordsX));
+            EXPECT_FLOAT_EQ(y, designHeight() - 200 - (c.pressesButton ? c.buttonY : 35));
+        }
         row->removeFromParent();
     }
 }
@@ -305,21 +313,22 @@ TEST_F(ScreenTextTest, AnIconButtonIsPressedByTheLabelBesideIt) {
 // A caption counts only where a player sees it and can press it: a clear,
 // dead button kept at a visible button's place (a roller's follow-up
 // buttons under its Draw Card) is not found by its caption or its words,
-// so a tap on it does not press the button over it; a disabled button
-// that shows (a list's row, whose list takes the taps) is.
+// so a tap on it does not press the button over it; nor is a disabled
+// button however plainly it shows (a greyed Save), nor one in a menu that
+// takes no touches.
 struct PressableCase {
     const char* name;
     GLubyte opacity;
     bool enabled;
+    bool menuEnabled;
     bool captionFound;  // the button's own caption
     bool wordsFound;    // the words drawn on it
 };
 
 const PressableCase kPressableCases[] = {
-    {"shown and enabled", 255, true, true, true},
-    {"clear, catching taps", 0, true, true, true},
-    {"disabled, shown", 255, false, true, true},
-    {"clear and disabled", 0, false, false, false},
+    {"shown and enabled", 255, true, true, true, true},           {"clear, catching taps", 0, true, true, true, true},
+    {"disabled, shown", 255, false, true, false, false},          {"clear and disabled", 0, false, true, false, false},
+    {"shown, its menu disabled", 255, true, false, false, false},
 };
 
 TEST_F(ScreenTextTest, OnlyAShownPressableButtonIsFoundByItsCaption) {
@@ -335,6 +344,7 @@ TEST_F(ScreenTextTest, OnlyAShownPressableButtonIsFoundByItsCaption) {
         item->setEnabled(c.enabled);
         engine::CCMenu* menu = engine::CCMenu::create(item, nullptr);
         menu->setPosition(engine::CCPoint(0, 0));
+        menu->setEnabled(c.menuEnabled);
         show(menu);
         label("Mission Success", 60, 20, item);
 
