@@ -9,6 +9,7 @@
 
 #include "StoryArcs.h"
 #include "StoryConditionRecorder.h"
+#include "StoryEventRecorder.h"
 #include "StorySourceScan.h"
 #include "game/missionrun/KVMissionProgressTables.h"
 #include "models/KVMissionIds.h"
@@ -87,6 +88,25 @@ void readFacts(const StorySourceIds& scanned, StoryCode& code) {
     for (const auto& [acted, starts] : scanned.actionStarts) addReadFacts(acted, starts, code);
 }
 
+// The arguments the story's blocks run each event code with.
+std::map<int, std::set<int>> codeArguments(const StoryRows& rows) {
+    std::map<int, std::set<int>> arguments;
+    for (const auto& [id, block] : rows.blocks) {
+        for (const auto& [event, argument] : block.codes) {
+            if (event != 0) arguments[event].insert(argument);
+        }
+    }
+    return arguments;
+}
+
+// What the handlers that act through the story's port start, recorded, and
+// the flags they ask.
+void recordedFacts(const StoryRows& rows, StoryCode& code) {
+    const StoryEventFacts recorded = recordStoryEvents(rows.highestLevel, codeArguments(rows));
+    for (const auto& [event, starts] : recorded.starts) addReadFacts(storyCode(event), starts, code);
+    code.testedFlags.insert(recorded.testedFlags.begin(), recorded.testedFlags.end());
+}
+
 // What each story mission's builder starts, and what its steps' options
 // start in the mission run: a step's action offers its options, and each
 // option's outcome starts what it starts.
@@ -147,7 +167,8 @@ void eraGoalFacts(StoryCode& code) {
 
 }  // namespace
 
-StoryCode storyCodeFacts(int highestLevel) {
+StoryCode storyCodeFacts(const StoryRows& rows) {
+    const int highestLevel = rows.highestLevel;
     StoryCode code;
     // The story missions are the rows of the mission factory's story table
     // and the blocks the code starts are its calls, read from its sources.
@@ -166,6 +187,7 @@ StoryCode storyCodeFacts(int highestLevel) {
     code.handledOptions = scanned.storyOutcomes;
     code.testedFlags = scanned.testedFlags;
     code.recordedFlags = scanned.recordedFlags;
+    recordedFacts(rows, code);
     code.preCodes = recordStoryConditions(highestLevel);
     code.eraOffers = recordEraOffers(highestLevel);
 

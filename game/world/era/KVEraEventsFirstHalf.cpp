@@ -7,7 +7,6 @@
 #include "game/world/era/KVEraHighwindOrbital.h"
 #include "game/world/era/KVEraSyndicateArc.h"
 #include "game/world/era/KVEraVignettes.h"
-#include "game/world/era/KVEraWarrantsAndFights.h"
 #include "game/world/era/KVEraWorldEffects.h"
 
 void KVEraEventsFirstHalf::install(KVEraEvents& events) {
@@ -15,7 +14,6 @@ void KVEraEventsFirstHalf::install(KVEraEvents& events) {
     KVEraContactArcs::install(events);
     KVEraSyndicateArc::install(events);
     KVEraVignettes::install(events);
-    KVEraWarrantsAndFights::install(events);
     KVEraHighwindOrbital::install(events);
     KVEraCourtFeud::install(events);
     KVEraHeirsAndDuel::install(events);

@@ -1,0 +1,204 @@
+#include "game/world/KVMapStoryEvents.h"
+
+#include "db/KWGGameDb.h"
+#include "engine/CCArray.h"
+#include "game/map/KVRegionMap.h"
+#include "game/world/KVFactionConflicts.h"
+#include "game/world/KVGalaxyNews.h"
+#include "game/world/KVStoryEffects.h"
+#include "game/world/KVStoryFlags.h"
+#include "game/world/era/KVEraRequests.h"
+#include "game/world/era/KVEraStoryKit.h"
+#include "models/GameRandom.h"
+#include "models/KVECharacterRankModel.h"
+#include "models/KVEGameContactModel.h"
+#include "models/KVEGameMissionStepModel.h"
+#include "models/KVEMapQuadrantModel.h"
+#include "models/KVERumorQuadrantModel.h"
+#include "models/KVXGameDataModel.h"
+#include "platform/base/CCLog.h"
+
+int KVMapStoryEvents::now() {
+    return KVStoryEffects(regionMap).now();
+}
+
+void KVMapStoryEvents::addBlock(KVStoryBlockPlace place, int placeId, int blockId, int turn) {
+    KVStoryEffects effects(regionMap);
+    switch (place) {
+    case KVStoryBlockPlace::Region:
+        effects.addGameBlock(blockId, placeId, turn);
+        break;
+    case KVStoryBlockPlace::Zone:
+        effects.addZoneBlock(placeId, blockId, turn);
+        break;
+    case KVStoryBlockPlace::Planet:
+        effects.addPlanetBlock(placeId, blockId, turn);
+        break;
+    case KVStoryBlockPlace::Contact:
+        effects.addContactBlock(placeId, blockId, turn);
+        break;
+    }
+}
+
+void KVMapStoryEvents::removeBlock(int blockId) {
+    KVStoryEffects(regionMap).removeBlock(blockId);
+}
+
+void KVMapStoryEvents::removeRegionBlock(int blockId) {
+    regionMap.getGameDb()->deleteGameBlock(blockId);
+}
+
+void KVMapStoryEvents::addFlag(int flag, int value) {
+    KVStoryFlags(*regionMap.getGameDb()).add(flag, value);
+}
+
+void KVMapStoryEvents::startQuestTimer(int type, int turn) {
+    KVStoryFlags(*regionMap.getGameDb()).startQuestTimer(type, turn);
+}
+
+void KVMapStoryEvents::clearQuestTimer(int type) {
+    KVStoryFlags(*regionMap.getGameDb()).clearQuestTimer(type);
+}
+
+int KVMapStoryEvents::landedZoneId() {
+    return regionMap.getLandedZoneId();
+}
+
+int KVMapStoryEvents::zoneByDistance(int factionId, int zoneTypeFilter, int distance, int contactType) {
+    return KVStoryEffects(regionMap).zoneByDistance(factionId, zoneTypeFilter, distance, contactType);
+}
+
+int KVMapStoryEvents::contactFaction(int gameContactId) {
+    return regionMap.getGameDb()->readGameContact(gameContactId)->getFactionId();
+}
+
+void KVMapStoryEvents::raiseContactRepTo(int gameContactId, int rep) {
+    KVEraStoryKit kit(regionMap);
+    KVEGameContactModel* contact = kit.db.readGameContact(gameContactId);
+    if (contact->getContactRep() < rep) {
+        contact->setContactRep(rep);
+        kit.writeContact(contact);
+    }
+}
+
+void KVMapStoryEvents::createContact(const KVStoryContactSketch& sketch, int sexFlag) {
+    KVEraStoryKit kit(regionMap);
+    const int contactId =
+        regionMap.createContact(sketch.templateId, sketch.factionId, sketch.mapZoneId, sketch.displayName, sexFlag);
+    KVEGameContactModel* contact = kit.db.readGameContact(contactId);
+    contact->setFaceId(sketch.faceId);
+    contact->setContactRep(sketch.contactRep);
+    contact->setInfluenceScore(sketch.influenceScore);
+    contact->setInfluenceScoreMax(sketch.influenceScoreMax);
+    contact->setCharacterKnows(sketch.characterKnows);
+    kit.writeContact(contact);
+}
+
+int KVMapStoryEvents::storyContactZone(int storyId) {
+    return KVEraStoryKit(regionMap).readStoryContact(storyId)->getMapZoneId();
+}
+
+void KVMapStoryEvents::favourStoryContact(int storyId, int influence, int rep) {
+    KVEraStoryKit kit(regionMap);
+    KVEGameContactModel* contact = kit.readStoryContact(storyId);
+    contact->addInfluence(influence);
+    contact->setContactRep(contact->getContactRep() + rep);
+    kit.writeContact(contact);
+}
+
+bool KVMapStoryEvents::recruitStoryCrew(int storyCharacterId, int level, int factionId, bool officer, int zoneId) {
+    KVEraStoryKit kit(regionMap);
+    return kit.recruitAtZone(storyCharacterId, level, factionId, officer, kit.zoneById(zoneId));
+}
+
+KVStoryQuadrant KVMapStoryEvents::activeQuadrantOf(int factionId) {
+    KVEMapQuadrantModel* row = regionMap.getGameDb()->readMapQuadrantRandomActive(factionId);
+    KVStoryQuadrant quadrant;
+    if (row->getId() == -1) {
+        return quadrant;
+    }
+    quadrant.found = true;
+    quadrant.regionId = row->getRegionId();
+    quadrant.name = row->getName();
+    return quadrant;
+}
+
+void KVMapStoryEvents::leaveQuadrantRumor(int regionId, int rumorType, int knows, int turnEnding) {
+    KVEraStoryKit(regionMap).replaceQuadrantRumor(regionId, rumorType, knows, turnEnding);
+}
+
+void KVMapStoryEvents::dropQuadrantRumor(int regionId) {
+    KWGGameDb* db = regionMap.getGameDb();
+    KVERumorQuadrantModel* rumor = db->readRumorQuadrantByRegion(regionId);
+    if (rumor->getId() != -1) {
+        db->deleteRumorQuadrant(rumor->getId());
+    }
+}
+
+void KVMapStoryEvents::writeNews(const std::string& text, int entryType, int regionId) {
+    KVGalaxyNews(regionMap).write(text, entryType, regionId);
+}
+
+void KVMapStoryEvents::logLine(const std::string& line) {
+    engine::CCLog("%s", line.c_str());
+}
+
+void KVMapStoryEvents::loseReputation(int factionId, int amount) {
+    KVStoryEffects(regionMap).loseReputation(factionId, amount);
+}
+
+void KVMapStoryEvents::stashCargo(int mapZoneId, int cargoTypeId, int cargoFactionId, int count) {
+    KVStoryEffects(regionMap).stashCargo(mapZoneId, cargoTypeId, cargoFactionId, count);
+}
+
+void KVMapStoryEvents::startShipFight(int factionId, int winBlock, int drawBlock, int lossBlock) {
+    KVEraRequests(regionMap).shipCombat(factionId, winBlock, drawBlock, lossBlock);
+}
+
+void KVMapStoryEvents::dropMission(int missionType) {
+    KVEraRequests(regionMap).dropMissions({missionType});
+}
+
+void KVMapStoryEvents::serveSentence(int turns, std::optional<int> giverFaction) {
+    KVEraStoryKit kit(regionMap);
+    KVXGameDataModel* gameData = regionMap.getGameData();
+    gameData->setTurn(gameData->getTurn() + turns);
+    kit.db.updateGameDataPosition(gameData);
+    KVECharacterRankModel* rank = giverFaction ? regionMap.getCharacterRank(*giverFaction) : nullptr;
+    int left = turns;
+    do {
+        regionMap.runRumorLifecycle();
+        left = left - ::randomFrom1(150) - 150;
+        if (rank != nullptr && rank->getRep() <= -31 && ::randomCoin()) {
+            rank->addReputation(5);
+        }
+    } while (left > 0);
+    if (rank != nullptr) {
+        kit.writeRank(rank);
+    }
+}
+
+void KVMapStoryEvents::dropStepsOpeningWith(int blockId) {
+    KWGGameDb* db = regionMap.getGameDb();
+    engine::CCArray* steps = db->readGameMissionStepsByStatus(0);
+    for (unsigned int i = 0; i < steps->count(); ++i) {
+        auto* step = static_cast<KVEGameMissionStepModel*>(steps->objectAtIndex(i));
+        if (step->getPreBlockId() == blockId) {
+            db->deleteGameMissionSegment(step->getMissionSegmentId());
+            db->deleteGameMissionStep(step->getId());
+        }
+    }
+}
+
+void KVMapStoryEvents::startStoryConflict(int factionA, int factionB, int conflictType, int scoreA, int scoreB,
+                                          int turnEnding) {
+    KVFactionConflicts(regionMap).startStoryConflict(factionA, factionB, conflictType, scoreA, scoreB, turnEnding);
+}
+
+int KVMapStoryEvents::randomFrom1(int count) {
+    return ::randomFrom1(count);
+}
+
+int KVMapStoryEvents::halfPlusRandomHalf(int value) {
+    return ::halfPlusRandomHalf(value);
+}

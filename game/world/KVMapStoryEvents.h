@@ -1,0 +1,46 @@
+// The era events' port over the running region map: what a handler of
+// KVStoryEvents does is done in the captain's save, with the conditions'
+// answers of KVMapStoryCallbacks and the game's one random generator.
+#pragma once
+
+#include "game/world/KVMapStoryCallbacks.h"
+#include "game/world/KVStoryEventPort.h"
+
+class KVMapStoryEvents : public KVMapStoryCallbacks, public KVStoryEventPort {
+public:
+    explicit KVMapStoryEvents(KVRegionMap& map) : KVMapStoryCallbacks(map), regionMap(map) {}
+
+    int now() override;
+    void addBlock(KVStoryBlockPlace place, int placeId, int blockId, int turn) override;
+    void removeBlock(int blockId) override;
+    void removeRegionBlock(int blockId) override;
+    void addFlag(int flag, int value) override;
+    void startQuestTimer(int type, int turn) override;
+    void clearQuestTimer(int type) override;
+    int landedZoneId() override;
+    int zoneByDistance(int factionId, int zoneTypeFilter, int distance, int contactType) override;
+    int contactFaction(int gameContactId) override;
+    void raiseContactRepTo(int gameContactId, int rep) override;
+    void createContact(const KVStoryContactSketch& sketch, int sexFlag) override;
+    int storyContactZone(int storyId) override;
+    void favourStoryContact(int storyId, int influence, int rep) override;
+    bool recruitStoryCrew(int storyCharacterId, int level, int factionId, bool officer, int zoneId) override;
+    KVStoryQuadrant activeQuadrantOf(int factionId) override;
+    void leaveQuadrantRumor(int regionId, int rumorType, int knows, int turnEnding) override;
+    void dropQuadrantRumor(int regionId) override;
+    void writeNews(const std::string& text, int entryType, int regionId) override;
+    void logLine(const std::string& line) override;
+    void loseReputation(int factionId, int amount) override;
+    void stashCargo(int mapZoneId, int cargoTypeId, int cargoFactionId, int count) override;
+    void startShipFight(int factionId, int winBlock, int drawBlock, int lossBlock) override;
+    void dropMission(int missionType) override;
+    void serveSentence(int turns, std::optional<int> giverFaction) override;
+    void dropStepsOpeningWith(int blockId) override;
+    void startStoryConflict(int factionA, int factionB, int conflictType, int scoreA, int scoreB,
+                            int turnEnding) override;
+    int randomFrom1(int count) override;
+    int halfPlusRandomHalf(int value) override;
+
+private:
+    KVRegionMap& regionMap;
+};

@@ -1,0 +1,20 @@
+#include "game/world/KVStoryEvents.h"
+
+#include "game/world/era/KVEraClanEpisodes.h"
+#include "game/world/era/KVEraVozezeri.h"
+#include "game/world/era/KVEraWarrantsAndFights.h"
+
+const std::map<int, KVStoryEvents::Handler>& KVStoryEvents::handlers() {
+    static const KVStoryEvents events = [] {
+        KVStoryEvents installed;
+        KVEraClanEpisodes::install(installed);
+        KVEraVozezeri::install(installed);
+        KVEraWarrantsAndFights::install(installed);
+        return installed;
+    }();
+    return events.table;
+}
+
+void KVStoryEvents::add(int code, Handler handler) {
+    table[code] = handler;
+}

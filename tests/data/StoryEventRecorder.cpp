@@ -1,0 +1,176 @@
+#include "StoryEventRecorder.h"
+
+#include <algorithm>
+#include <iterator>
+#include <tuple>
+
+#include "game/world/KVStoryFlags.h"
+
+namespace {
+
+// A draw of more values than this is answered at its lowest, middle and
+// highest value only: the handlers draw so many for amounts and turns, never
+// to choose what they start.
+constexpr int kDrawnWhole = 16;
+// The turn the handlers are run at, and the zone and region they read.
+constexpr int kRecordedTurn = 1;
+constexpr int kRecordedPlace = 1;
+
+StoryPlace placeOf(KVStoryBlockPlace place) {
+    switch (place) {
+    case KVStoryBlockPlace::Region:
+        return StoryPlace::Region;
+    case KVStoryBlockPlace::Zone:
+        return StoryPlace::Zone;
+    case KVStoryBlockPlace::Planet:
+        return StoryPlace::Planet;
+    case KVStoryBlockPlace::Contact:
+        return StoryPlace::Contact;
+    }
+    return StoryPlace::BlockPlayer;
+}
+
+// A start as the check keys it, its needs aside.
+auto keyOf(const CodeStart& start) {
+    return std::make_tuple(start.node, start.place, start.removesFlag);
+}
+
+std::vector<int> common(const std::vector<int>& one, const std::vector<int>& other) {
+    std::set<int> a(one.begin(), one.end());
+    std::set<int> b(other.begin(), other.end());
+    std::vector<int> both;
+    std::set_intersection(a.begin(), a.end(), b.begin(), b.end(), std::back_inserter(both));
+    return both;
+}
+
+}  // namespace
+
+std::set<CodeStart> StoryEventRecorder::startsOf(KVStoryEvents::Handler handler, int argument, std::set<int>& tested) {
+    std::vector<std::vector<CodeStart>> ways;
+    for (const StoryConditionWay& way : waysOf([&](KVStoryConditionPort&) {
+             starts_.clear();
+             handler(*this, argument);
+             ways.push_back(starts_);
+             return true;
+         })) {
+        tested.insert(way.tested.begin(), way.tested.end());
+    }
+    // One start a key, needing what every way it is on needed.
+    std::map<decltype(keyOf(CodeStart{})), CodeStart> merged;
+    for (const std::vector<CodeStart>& way : ways) {
+        for (const CodeStart& one : way) {
+            auto [at, added] = merged.emplace(keyOf(one), one);
+            if (!added) at->second.needs = common(at->second.needs, one.needs);
+        }
+    }
+    std::set<CodeStart> starts;
+    for (auto& [key, one] : merged) {
+        std::sort(one.needs.begin(), one.needs.end());
+        one.arg = argument;
+        starts.insert(one);
+    }
+    return starts;
+}
+
+void StoryEventRecorder::start(const StoryNode& node, StoryPlace place, bool removes) {
+    starts_.push_back({node, place, removes, neededFlags()});
+}
+
+void StoryEventRecorder::setFlag(int flag, int value) {
+    start(storyFlag(flag));
+    if (flag == kCurrentEraFlag) start(storyEra(value));
+    StoryConditionRecorder::setFlag(flag, value);
+}
+
+void StoryEventRecorder::removeFlag(int flag) {
+    start(storyFlag(flag), StoryPlace::BlockPlayer, true);
+    StoryConditionRecorder::removeFlag(flag);
+}
+
+int StoryEventRecorder::now() {
+    return kRecordedTurn;
+}
+
+void StoryEventRecorder::addBlock(KVStoryBlockPlace place, int, int blockId, int) {
+    start(storyBlock(blockId), placeOf(place));
+}
+
+void StoryEventRecorder::addFlag(int flag, int value) {
+    start(storyFlag(flag));
+    StoryConditionRecorder::setFlag(flag, value);
+}
+
+int StoryEventRecorder::landedZoneId() {
+    return kRecordedPlace;
+}
+
+int StoryEventRecorder::zoneByDistance(int, int, int, int) {
+    return kRecordedPlace;
+}
+
+int StoryEventRecorder::contactFaction(int) {
+    return kRecordedPlace;
+}
+
+void StoryEventRecorder::startShipFight(int, int winBlock, int drawBlock, int lossBlock) {
+    for (int block : {winBlock, drawBlock, lossBlock}) {
+        if (block != 0) start(storyBlock(block), StoryPlace::FightResult);
+    }
+}
+
+int StoryEventRecorder::storyContactZone(int) {
+    return kRecordedPlace;
+}
+
+bool StoryEventRecorder::recruitStoryCrew(int storyCharacterId, int, int, bool, int) {
+    start(storyCrew(storyCharacterId));
+    return choose(2) == 0;
+}
+
+KVStoryQuadrant StoryEventRecorder::activeQuadrantOf(int) {
+    KVStoryQuadrant quadrant;
+    quadrant.found = choose(2) == 0;
+    if (quadrant.found) {
+        quadrant.regionId = kRecordedPlace;
+        quadrant.name = "quadrant";
+    }
+    return quadrant;
+}
+
+void StoryEventRecorder::leaveQuadrantRumor(int, int rumorType, int, int) {
+    start(storyRumor(rumorType));
+}
+
+int StoryEventRecorder::randomFrom1(int count) {
+    if (count < 1) return 0;
+    if (count <= kDrawnWhole) return 1 + randomBelow(count);
+    const int ends[] = {1, (count + 1) / 2, count};
+    return ends[choose(3)];
+}
+
+int StoryEventRecorder::halfPlusRandomHalf(int value) {
+    if (value < 2) return 1;
+    const double half = value * 0.5;
+    return static_cast<int>(half + randomFrom1(static_cast<int>(half)));
+}
+
+StoryEventFacts recordStoryEvents(int highestLevel, const std::map<int, std::set<int>>& arguments) {
+    StoryEventFacts facts;
+    StoryEventRecorder recorder(highestLevel);
+    for (const auto& [code, handler] : KVStoryEvents::handlers()) {
+        std::set<int> tested;
+        std::set<CodeStart> any = recorder.startsOf(handler, kStoryAnyArg, tested);
+        std::set<CodeStart>& starts = facts.starts[code];
+        starts = any;
+        auto given = arguments.find(code);
+        for (int argument : given == arguments.end() ? std::set<int>{} : given->second) {
+            for (CodeStart one : recorder.startsOf(handler, argument, tested)) {
+                CodeStart general = one;
+                general.arg = kStoryAnyArg;
+                if (any.count(general) == 0) starts.insert(one);
+            }
+        }
+        for (int flag : tested) facts.testedFlags.emplace(flag, "code " + std::to_string(code));
+    }
+    return facts;
+}
