@@ -81,17 +81,41 @@ void KVMapStoryEvents::raiseContactRepTo(int gameContactId, int rep) {
     }
 }
 
-void KVMapStoryEvents::createContact(const KVStoryContactSketch& sketch, int sexFlag) {
+int KVMapStoryEvents::zoneFactionOf(int zoneId) {
+    return regionMap.getGameDb()->readMapZone(zoneId)->getFactionId();
+}
+
+int KVMapStoryEvents::createContact(int contactType, int factionId, int mapZoneId, const std::string& name,
+                                    int sexFlag) {
+    return regionMap.createContact(contactType, factionId, mapZoneId, name, sexFlag);
+}
+
+void KVMapStoryEvents::describeContact(int gameContactId, const KVStoryContactSketch& looks) {
     KVEraStoryKit kit(regionMap);
-    const int contactId =
-        regionMap.createContact(sketch.templateId, sketch.factionId, sketch.mapZoneId, sketch.displayName, sexFlag);
-    KVEGameContactModel* contact = kit.db.readGameContact(contactId);
-    contact->setFaceId(sketch.faceId);
-    contact->setContactRep(sketch.contactRep);
-    contact->setInfluenceScore(sketch.influenceScore);
-    contact->setInfluenceScoreMax(sketch.influenceScoreMax);
-    contact->setCharacterKnows(sketch.characterKnows);
+    KVEGameContactModel* contact = kit.db.readGameContact(gameContactId);
+    contact->setFaceId(looks.faceId);
+    contact->setContactRep(looks.contactRep);
+    contact->setInfluenceScore(looks.influenceScore);
+    contact->setInfluenceScoreMax(looks.influenceScoreMax);
+    contact->setCharacterKnows(looks.characterKnows);
     kit.writeContact(contact);
+}
+
+void KVMapStoryEvents::makeContactKnown(int gameContactId) {
+    KVEraStoryKit kit(regionMap);
+    KVEGameContactModel* contact = kit.db.readGameContact(gameContactId);
+    if (contact->getId() != -1) {
+        contact->setCharacterKnows(1);
+        kit.writeContact(contact);
+    }
+}
+
+bool KVMapStoryEvents::storyContactExists(int storyId) {
+    return KVEraStoryKit(regionMap).storyContactId(storyId) != 0;
+}
+
+int KVMapStoryEvents::createStoryContact(const KVStoryContactSketch& sketch) {
+    return KVStoryEffects(regionMap).createStoryContact(sketch);
 }
 
 int KVMapStoryEvents::storyContactZone(int storyId) {
@@ -157,6 +181,14 @@ void KVMapStoryEvents::startShipFight(int factionId, int winBlock, int drawBlock
 
 void KVMapStoryEvents::dropMission(int missionType) {
     KVEraRequests(regionMap).dropMissions({missionType});
+}
+
+int KVMapStoryEvents::startCrewFight(int blockCrewCombatId, int missionStepId) {
+    return KVEraRequests(regionMap).crewCombat(blockCrewCombatId, missionStepId);
+}
+
+void KVMapStoryEvents::giveMoney(int amount) {
+    KVEraStoryKit(regionMap).giveMoney(amount);
 }
 
 void KVMapStoryEvents::serveSentence(int turns, std::optional<int> giverFaction) {

@@ -21,7 +21,12 @@ public:
     int zoneByDistance(int factionId, int zoneTypeFilter, int distance, int contactType) override;
     int contactFaction(int gameContactId) override;
     void raiseContactRepTo(int gameContactId, int rep) override;
-    void createContact(const KVStoryContactSketch& sketch, int sexFlag) override;
+    int zoneFactionOf(int zoneId) override;
+    int createContact(int contactType, int factionId, int mapZoneId, const std::string& name, int sexFlag) override;
+    void describeContact(int gameContactId, const KVStoryContactSketch& looks) override;
+    void makeContactKnown(int gameContactId) override;
+    bool storyContactExists(int storyId) override;
+    int createStoryContact(const KVStoryContactSketch& sketch) override;
     int storyContactZone(int storyId) override;
     void favourStoryContact(int storyId, int influence, int rep) override;
     bool recruitStoryCrew(int storyCharacterId, int level, int factionId, bool officer, int zoneId) override;
@@ -34,6 +39,8 @@ public:
     void stashCargo(int mapZoneId, int cargoTypeId, int cargoFactionId, int count) override;
     void startShipFight(int factionId, int winBlock, int drawBlock, int lossBlock) override;
     void dropMission(int missionType) override;
+    int startCrewFight(int blockCrewCombatId, int missionStepId) override;
+    void giveMoney(int amount) override;
     void serveSentence(int turns, std::optional<int> giverFaction) override;
     void dropStepsOpeningWith(int blockId) override;
     void startStoryConflict(int factionA, int factionB, int conflictType, int scoreA, int scoreB,

@@ -51,6 +51,8 @@ public:
     virtual int landedZoneId() = 0;
     // The zone rule "zone by distance": a zone's id, 0 when none is found.
     virtual int zoneByDistance(int factionId, int zoneTypeFilter, int distance, int contactType) = 0;
+    // The faction of a zone found so.
+    virtual int zoneFactionOf(int zoneId) = 0;
 
     // ---- Contacts, story contacts and crew
     // The faction of the contact (_id).
@@ -58,10 +60,18 @@ public:
     // The contact's (_id) standing with the captain raised to `rep` when
     // it is below it.
     virtual void raiseContactRepTo(int gameContactId, int rep) = 0;
-    // A new contact (no story one) of the sketch's type, faction, zone, name,
-    // face, standing, influence and knowledge; the sex flag is the contact
-    // maker's (1 or 0, another draws it).
-    virtual void createContact(const KVStoryContactSketch& sketch, int sexFlag) = 0;
+    // A new contact (no story one) by the contact maker, who draws what it
+    // is not given (an empty name; a sex flag other than 1 or 0); its _id.
+    virtual int createContact(int contactType, int factionId, int mapZoneId, const std::string& name, int sexFlag) = 0;
+    // The contact (_id) takes the sketch's face, standing, influence and
+    // knowledge.
+    virtual void describeContact(int gameContactId, const KVStoryContactSketch& looks) = 0;
+    // The captain knows the contact (_id), if there is one.
+    virtual void makeContactKnown(int gameContactId) = 0;
+    virtual bool storyContactExists(int storyId) = 0;
+    // A new story contact; its id, or 0 (nothing written) when the story
+    // contact exists already.
+    virtual int createStoryContact(const KVStoryContactSketch& sketch) = 0;
     // The zone the story contact lives in; 0 when there is none.
     virtual int storyContactZone(int storyId) = 0;
     // The story contact gains influence and standing with the captain.
@@ -87,6 +97,11 @@ public:
     // A ship fight against the faction at the next pending-combat check,
     // with the blocks of its win, draw and loss (0: none).
     virtual void startShipFight(int factionId, int winBlock, int drawBlock, int lossBlock) = 0;
+    // A crew fight of the BlockCrewCombat row (of a mission step, or 0);
+    // the pending combat's _id, 0 when none was stored.
+    virtual int startCrewFight(int blockCrewCombatId, int missionStepId) = 0;
+    // The money becomes max(0, money + amount), written at once.
+    virtual void giveMoney(int amount) = 0;
     // The first mission of the type, offered or accepted.
     virtual void dropMission(int missionType) = 0;
     // The turns pass in prison while the galaxy moves on; the giver's

@@ -49,6 +49,7 @@ std::set<CodeStart> StoryEventRecorder::startsOf(KVStoryEvents::Handler handler,
     std::vector<std::vector<CodeStart>> ways;
     for (const StoryConditionWay& way : waysOf([&](KVStoryConditionPort&) {
              starts_.clear();
+             storyContacts_.clear();
              handler(*this, argument);
              ways.push_back(starts_);
              return true;
@@ -116,6 +117,32 @@ void StoryEventRecorder::startShipFight(int, int winBlock, int drawBlock, int lo
     for (int block : {winBlock, drawBlock, lossBlock}) {
         if (block != 0) start(storyBlock(block), StoryPlace::FightResult);
     }
+}
+
+int StoryEventRecorder::zoneFactionOf(int) {
+    return kRecordedPlace;
+}
+
+int StoryEventRecorder::createContact(int, int, int, const std::string&, int) {
+    return kRecordedPlace;
+}
+
+bool StoryEventRecorder::storyContactExists(int storyId) {
+    auto known = storyContacts_.find(storyId);
+    if (known != storyContacts_.end()) return known->second;
+    return storyContacts_[storyId] = choose(2) == 1;
+}
+
+int StoryEventRecorder::createStoryContact(const KVStoryContactSketch& sketch) {
+    if (storyContactExists(sketch.storyId)) return 0;
+    storyContacts_[sketch.storyId] = true;
+    if (sketch.contactBlock != 0) start(storyBlock(sketch.contactBlock), StoryPlace::Contact);
+    return kRecordedPlace;
+}
+
+int StoryEventRecorder::startCrewFight(int blockCrewCombatId, int) {
+    start(storyCrewFight(blockCrewCombatId));
+    return kRecordedPlace;
 }
 
 int StoryEventRecorder::storyContactZone(int) {

@@ -41,7 +41,12 @@ public:
     int zoneByDistance(int, int, int, int) override;
     int contactFaction(int) override;
     void raiseContactRepTo(int, int) override {}
-    void createContact(const KVStoryContactSketch&, int) override {}
+    int zoneFactionOf(int) override;
+    int createContact(int, int, int, const std::string&, int) override;
+    void describeContact(int, const KVStoryContactSketch&) override {}
+    void makeContactKnown(int) override {}
+    bool storyContactExists(int storyId) override;
+    int createStoryContact(const KVStoryContactSketch& sketch) override;
     int storyContactZone(int storyId) override;
     void favourStoryContact(int, int, int) override {}
     bool recruitStoryCrew(int storyCharacterId, int level, int factionId, bool officer, int zoneId) override;
@@ -54,6 +59,8 @@ public:
     void stashCargo(int, int, int, int) override {}
     void startShipFight(int factionId, int winBlock, int drawBlock, int lossBlock) override;
     void dropMission(int) override {}
+    int startCrewFight(int blockCrewCombatId, int) override;
+    void giveMoney(int) override {}
     void serveSentence(int, std::optional<int>) override {}
     void dropStepsOpeningWith(int) override {}
     void startStoryConflict(int, int, int, int, int, int) override {}
@@ -63,7 +70,8 @@ public:
 private:
     void start(const StoryNode& node, StoryPlace place = StoryPlace::BlockPlayer, bool removes = false);
 
-    std::vector<CodeStart> starts_;  // this way's
+    std::vector<CodeStart> starts_;      // this way's
+    std::map<int, bool> storyContacts_;  // this way's answers, by story id
 };
 
 // What the story's event codes start, as recorded: each handler of

@@ -112,17 +112,16 @@ void KVEraWarrantsAndFights::ambush(KVStoryEventPort& story, int) {
 }
 
 void KVEraWarrantsAndFights::newInformant(KVStoryEventPort& story, int) {
+    const int factionId = factionOfFlag(story, 4234);
+    const int zoneId = story.flagSet(4235) ? story.flagStatus(4235) : story.landedZoneId();
+    const int contactId = story.createContact(1, factionId, zoneId, "Pell Orsaway", 1);
     KVStoryContactSketch informant;
-    informant.templateId = 1;
-    informant.factionId = factionOfFlag(story, 4234);
-    informant.mapZoneId = story.flagSet(4235) ? story.flagStatus(4235) : story.landedZoneId();
-    informant.displayName = "Pell Orsaway";
     informant.faceId = 2;
     informant.contactRep = 42;
     informant.influenceScore = 48;
     informant.influenceScoreMax = 72;
     informant.characterKnows = 1;
-    story.createContact(informant, 1);
+    story.describeContact(contactId, informant);
 }
 
 void KVEraWarrantsAndFights::factionThanks(KVStoryEventPort& story, int) {
