@@ -14,6 +14,7 @@
 #include "models/KVEGameContactModel.h"
 #include "models/KVEGameMissionStepModel.h"
 #include "models/KVEMapQuadrantModel.h"
+#include "models/KVEMapZoneModel.h"
 #include "models/KVERumorQuadrantModel.h"
 #include "models/KVXGameDataModel.h"
 #include "platform/base/CCLog.h"
@@ -81,6 +82,20 @@ void KVMapStoryEvents::raiseContactRepTo(int gameContactId, int rep) {
     }
 }
 
+void KVMapStoryEvents::routeToZone(int zoneId) {
+    KVEraStoryKit kit(regionMap);
+    KVEMapZoneModel* zone = kit.zoneById(zoneId);
+    if (zone == nullptr) {
+        engine::CCLog("The story sends the ship to zone %d, which does not exist; it stays.", zoneId);
+        return;
+    }
+    kit.effects.routeToZone(zone->getId(), false);
+}
+
+void KVMapStoryEvents::refreshMapMarks() {
+    regionMap.refreshMapMarks();
+}
+
 int KVMapStoryEvents::zoneFactionOf(int zoneId) {
     return regionMap.getGameDb()->readMapZone(zoneId)->getFactionId();
 }
@@ -112,6 +127,40 @@ void KVMapStoryEvents::makeContactKnown(int gameContactId) {
 
 bool KVMapStoryEvents::storyContactExists(int storyId) {
     return KVEraStoryKit(regionMap).storyContactId(storyId) != 0;
+}
+
+int KVMapStoryEvents::storyContactId(int storyId) {
+    return KVEraStoryKit(regionMap).storyContactId(storyId);
+}
+
+int KVMapStoryEvents::storyContactFaction(int storyId) {
+    return KVEraStoryKit(regionMap).readStoryContact(storyId)->getFactionId();
+}
+
+void KVMapStoryEvents::changeStoryContactRep(int storyId, int amount) {
+    KVEraStoryKit kit(regionMap);
+    KVEGameContactModel* contact = kit.readStoryContact(storyId);
+    contact->setContactRep(contact->getContactRep() + amount);
+    kit.writeContact(contact);
+}
+
+void KVMapStoryEvents::giveStoryContactGoal(int storyId, int goalType, int goalId) {
+    KVEraStoryKit kit(regionMap);
+    KVEGameContactModel* contact = kit.readStoryContact(storyId);
+    contact->setMissionGoalType(goalType);
+    contact->setMissionGoalId(goalId);
+    kit.writeContact(contact);
+}
+
+void KVMapStoryEvents::makeStoryContactKnown(int storyId) {
+    KVEraStoryKit kit(regionMap);
+    KVEGameContactModel* contact = kit.readStoryContact(storyId);
+    contact->setCharacterKnows(1);
+    kit.writeContact(contact);
+}
+
+void KVMapStoryEvents::deleteContact(int gameContactId) {
+    regionMap.deleteContact(gameContactId);
 }
 
 int KVMapStoryEvents::createStoryContact(const KVStoryContactSketch& sketch) {
@@ -181,6 +230,26 @@ void KVMapStoryEvents::startShipFight(int factionId, int winBlock, int drawBlock
 
 void KVMapStoryEvents::dropMission(int missionType) {
     KVEraRequests(regionMap).dropMissions({missionType});
+}
+
+void KVMapStoryEvents::startStoryMission(int missionType, int gameContactId, bool acceptAtOnce) {
+    KVEraRequests(regionMap).storyMission(missionType, gameContactId, acceptAtOnce);
+}
+
+int KVMapStoryEvents::missionsOfType(int missionType) {
+    return regionMap.getGameDb()->countGameMissionsByType(missionType);
+}
+
+bool KVMapStoryEvents::hasRegionBlock(int blockId) {
+    return KVStoryEffects(regionMap).hasGameBlock(blockId);
+}
+
+bool KVMapStoryEvents::hasZoneBlock(int blockId) {
+    return KVStoryEffects(regionMap).hasZoneBlock(blockId);
+}
+
+int KVMapStoryEvents::captainFaction() {
+    return KVEraStoryKit(regionMap).captainFactionId();
 }
 
 int KVMapStoryEvents::startCrewFight(int blockCrewCombatId, int missionStepId) {

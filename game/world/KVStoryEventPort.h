@@ -45,10 +45,18 @@ public:
     virtual void clearQuestTimer(int type) = 0;
     // The flag's status; 0 when absent.
     int flagStatusOrZero(int flag) { return flagSet(flag) ? flagStatus(flag) : 0; }
+    // Adds the flag only when it is absent: a replayed block adds it once.
+    void addFlagOnce(int flag) {
+        if (!flagSet(flag)) addFlag(flag, 1);
+    }
 
     // ---- Where the captain is
     // The landed zone's id; not a zone while travelling.
     virtual int landedZoneId() = 0;
+    // Sets the ship off for the zone; a zone the galaxy does not hold is
+    // logged and the ship stays.
+    virtual void routeToZone(int zoneId) = 0;
+    virtual void refreshMapMarks() = 0;
     // The zone rule "zone by distance": a zone's id, 0 when none is found.
     virtual int zoneByDistance(int factionId, int zoneTypeFilter, int distance, int contactType) = 0;
     // The faction of a zone found so.
@@ -69,6 +77,16 @@ public:
     // The captain knows the contact (_id), if there is one.
     virtual void makeContactKnown(int gameContactId) = 0;
     virtual bool storyContactExists(int storyId) = 0;
+    // The story contact's _id; 0 when there is none.
+    virtual int storyContactId(int storyId) = 0;
+    // The story contact's faction; that of a row of none when there is none.
+    virtual int storyContactFaction(int storyId) = 0;
+    // The story contact's standing with the captain changes by the amount.
+    virtual void changeStoryContactRep(int storyId, int amount) = 0;
+    // The story contact is given a mission goal (type and id).
+    virtual void giveStoryContactGoal(int storyId, int goalType, int goalId) = 0;
+    virtual void makeStoryContactKnown(int storyId) = 0;
+    virtual void deleteContact(int gameContactId) = 0;
     // A new story contact; its id, or 0 (nothing written) when the story
     // contact exists already.
     virtual int createStoryContact(const KVStoryContactSketch& sketch) = 0;
@@ -97,6 +115,16 @@ public:
     // A ship fight against the faction at the next pending-combat check,
     // with the blocks of its win, draw and loss (0: none).
     virtual void startShipFight(int factionId, int winBlock, int drawBlock, int lossBlock) = 0;
+    // The fixed story mission offered by the contact (_id); accepted at
+    // once on request.
+    virtual void startStoryMission(int missionType, int gameContactId, bool acceptAtOnce) = 0;
+    // The missions of the type, offered or accepted.
+    virtual int missionsOfType(int missionType) = 0;
+    // Whether a pending row of the block waits at a region or a zone.
+    virtual bool hasRegionBlock(int blockId) = 0;
+    virtual bool hasZoneBlock(int blockId) = 0;
+    // The captain's faction; 0 without a captain.
+    virtual int captainFaction() = 0;
     // A crew fight of the BlockCrewCombat row (of a mission step, or 0);
     // the pending combat's _id, 0 when none was stored.
     virtual int startCrewFight(int blockCrewCombatId, int missionStepId) = 0;

@@ -56,7 +56,7 @@ void newGameFacts(const StorySourceIds& scanned, StoryCode& code) {
 
 // The story's scores: completing a story mission of the mission run's score
 // tables raises the plague score or takes the brood's down, and either writes
-// its flag.
+// its flag; completing a mission offered once writes its own.
 void scoreFacts(StoryCode& code) {
     for (int mission : code.storyMissions) {
         if (KVMissionProgressTables::plagueGain(mission) != nullptr) {
@@ -65,6 +65,11 @@ void scoreFacts(StoryCode& code) {
         if (KVMissionProgressTables::roviruReduction(mission) != nullptr) {
             code.facts.push_back({storyMission(mission), {}, {storyFlag(KVStoryIds::kBroodScoreFlag)}});
         }
+    }
+    // A story mission offered once for good writes its flag as it is
+    // completed.
+    for (const KVStoryIds::KVOnceOnlyMission& once : KVStoryIds::kOnceOnlyMissions) {
+        code.facts.push_back({storyMission(once.missionType), {}, {storyFlag(once.finishedFlag)}});
     }
 }
 

@@ -15,6 +15,8 @@ constexpr int kDrawnWhole = 16;
 // The turn the handlers are run at, and the zone and region they read.
 constexpr int kRecordedTurn = 1;
 constexpr int kRecordedPlace = 1;
+// A captain's faction: none (0) or one of the twelve.
+constexpr int kFactions = 13;
 
 StoryPlace placeOf(KVStoryBlockPlace place) {
     switch (place) {
@@ -74,7 +76,12 @@ std::set<CodeStart> StoryEventRecorder::startsOf(KVStoryEvents::Handler handler,
 }
 
 void StoryEventRecorder::start(const StoryNode& node, StoryPlace place, bool removes) {
-    starts_.push_back({node, place, removes, neededFlags()});
+    std::vector<int> needs = neededFlags();
+    // A flag set where it is absent is set either way: its absence is no
+    // condition of its being set.
+    if (node.kind == StoryNodeKind::Flag && !removes)
+        needs.erase(std::remove(needs.begin(), needs.end(), -node.id), needs.end());
+    starts_.push_back({node, place, removes, needs});
 }
 
 void StoryEventRecorder::setFlag(int flag, int value) {
@@ -131,6 +138,38 @@ bool StoryEventRecorder::storyContactExists(int storyId) {
     auto known = storyContacts_.find(storyId);
     if (known != storyContacts_.end()) return known->second;
     return storyContacts_[storyId] = choose(2) == 1;
+}
+
+int StoryEventRecorder::storyContactId(int storyId) {
+    return storyContactExists(storyId) ? kRecordedPlace : 0;
+}
+
+int StoryEventRecorder::storyContactFaction(int) {
+    return kRecordedPlace;
+}
+
+void StoryEventRecorder::giveStoryContactGoal(int, int, int goalId) {
+    start(storyGoal(goalId));
+}
+
+void StoryEventRecorder::startStoryMission(int missionType, int, bool) {
+    start(storyMission(missionType));
+}
+
+int StoryEventRecorder::missionsOfType(int) {
+    return choose(2);
+}
+
+bool StoryEventRecorder::hasRegionBlock(int) {
+    return choose(2) == 1;
+}
+
+bool StoryEventRecorder::hasZoneBlock(int) {
+    return choose(2) == 1;
+}
+
+int StoryEventRecorder::captainFaction() {
+    return choose(kFactions);
 }
 
 int StoryEventRecorder::createStoryContact(const KVStoryContactSketch& sketch) {

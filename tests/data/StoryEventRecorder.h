@@ -41,11 +41,19 @@ public:
     int zoneByDistance(int, int, int, int) override;
     int contactFaction(int) override;
     void raiseContactRepTo(int, int) override {}
+    void routeToZone(int) override {}
+    void refreshMapMarks() override {}
     int zoneFactionOf(int) override;
     int createContact(int, int, int, const std::string&, int) override;
     void describeContact(int, const KVStoryContactSketch&) override {}
     void makeContactKnown(int) override {}
     bool storyContactExists(int storyId) override;
+    int storyContactId(int storyId) override;
+    int storyContactFaction(int) override;
+    void changeStoryContactRep(int, int) override {}
+    void giveStoryContactGoal(int, int, int goalId) override;
+    void makeStoryContactKnown(int) override {}
+    void deleteContact(int) override {}
     int createStoryContact(const KVStoryContactSketch& sketch) override;
     int storyContactZone(int storyId) override;
     void favourStoryContact(int, int, int) override {}
@@ -59,6 +67,11 @@ public:
     void stashCargo(int, int, int, int) override {}
     void startShipFight(int factionId, int winBlock, int drawBlock, int lossBlock) override;
     void dropMission(int) override {}
+    void startStoryMission(int missionType, int, bool) override;
+    int missionsOfType(int) override;
+    bool hasRegionBlock(int) override;
+    bool hasZoneBlock(int) override;
+    int captainFaction() override;
     int startCrewFight(int blockCrewCombatId, int) override;
     void giveMoney(int) override {}
     void serveSentence(int, std::optional<int>) override {}

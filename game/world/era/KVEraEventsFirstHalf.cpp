@@ -4,7 +4,6 @@
 #include "game/world/era/KVEraContactArcs.h"
 #include "game/world/era/KVEraCourtFeud.h"
 #include "game/world/era/KVEraHeirsAndDuel.h"
-#include "game/world/era/KVEraHighwindOrbital.h"
 #include "game/world/era/KVEraSyndicateArc.h"
 #include "game/world/era/KVEraVignettes.h"
 #include "game/world/era/KVEraWorldEffects.h"
@@ -14,7 +13,6 @@ void KVEraEventsFirstHalf::install(KVEraEvents& events) {
     KVEraContactArcs::install(events);
     KVEraSyndicateArc::install(events);
     KVEraVignettes::install(events);
-    KVEraHighwindOrbital::install(events);
     KVEraCourtFeud::install(events);
     KVEraHeirsAndDuel::install(events);
     KVEraCoalitionVote::install(events);
