@@ -2,6 +2,8 @@
 
 #include "db/KWGGameDb.h"
 #include "engine/CCArray.h"
+#include "engine/CCTMXLayer.h"
+#include "game/map/KVMapShipSprite.h"
 #include "game/map/KVRegionMap.h"
 #include "game/world/KVFactionConflicts.h"
 #include "game/world/KVGalaxyNews.h"
@@ -13,6 +15,7 @@
 #include "models/KVECharacterRankModel.h"
 #include "models/KVEGameContactModel.h"
 #include "models/KVEGameMissionStepModel.h"
+#include "models/KVEMapPlanetModel.h"
 #include "models/KVEMapQuadrantModel.h"
 #include "models/KVEMapZoneModel.h"
 #include "models/KVERumorQuadrantModel.h"
@@ -292,8 +295,58 @@ void KVMapStoryEvents::dropStepsOpeningWith(int blockId) {
 }
 
 void KVMapStoryEvents::startStoryConflict(int factionA, int factionB, int conflictType, int scoreA, int scoreB,
-                                          int turnEnding) {
-    KVFactionConflicts(regionMap).startStoryConflict(factionA, factionB, conflictType, scoreA, scoreB, turnEnding);
+                                          int turnEnding, int startedTurnsAgo) {
+    KVFactionConflicts(regionMap).startStoryConflict(factionA, factionB, conflictType, scoreA, scoreB, turnEnding,
+                                                     startedTurnsAgo);
+}
+
+void KVMapStoryEvents::endConflict(int factionA, int factionB, int conflictType) {
+    KVFactionConflicts(regionMap).endConflictNow(factionA, factionB, conflictType);
+}
+
+void KVMapStoryEvents::dropOfferedMission(int missionType) {
+    KVEraRequests(regionMap).dropOfferedMissions({missionType});
+}
+
+void KVMapStoryEvents::applyReputationLoss(int factionId, int loss) {
+    KVECharacterRankModel* rank = regionMap.getCharacterRank(factionId);
+    rank->applyReputationLoss(loss);
+    KVEraStoryKit(regionMap).writeRank(rank);
+}
+
+void KVMapStoryEvents::addQuestMark(int type) {
+    regionMap.getGameDb()->insertQuestState(type);
+}
+
+int KVMapStoryEvents::planetOfZone(int zoneId) {
+    KVEraStoryKit kit(regionMap);
+    KVEMapPlanetModel* planet = kit.planetOfZone(kit.zoneById(zoneId));
+    return planet != nullptr ? planet->getId() : 0;
+}
+
+int KVMapStoryEvents::zoneUnderShip(int fallback) {
+    KVMapShipSprite* ship = regionMap.getShipSprite();
+    engine::CCTMXLayer* worlds = regionMap.getWorldLayer();
+    if (ship == nullptr || worlds == nullptr) {
+        return -1;
+    }
+    const engine::CCPoint tile(static_cast<float>(ship->getTileX()), static_cast<float>(ship->getTileY()));
+    const int worldId = regionMap.isTileInsideMap(tile) ? static_cast<int>(worlds->tileGIDAt(tile)) : 0;
+    if (worldId == 0) {
+        return -1;
+    }
+    KWGGameDb* gameDb = regionMap.getGameDb();
+    KVEMapQuadrantModel* quadrant = gameDb->readMapQuadrant(regionMap.getGameData()->getRegionId());
+    KVEMapPlanetModel* planet = gameDb->readMapPlanet(quadrant->getRegionId(), worldId);
+    engine::CCArray* zones = gameDb->readMapZonesByPlanet(planet->getId());
+    int zoneId = fallback;
+    for (unsigned int i = 0; i < zones->count(); ++i) {
+        auto* zone = static_cast<KVEMapZoneModel*>(zones->objectAtIndex(i));
+        if (zone->getZoneType() != 9) {
+            zoneId = zone->getId();
+        }
+    }
+    return zoneId;
 }
 
 int KVMapStoryEvents::randomFrom1(int count) {

@@ -56,8 +56,14 @@ public:
     void giveMoney(int amount) override;
     void serveSentence(int turns, std::optional<int> giverFaction) override;
     void dropStepsOpeningWith(int blockId) override;
-    void startStoryConflict(int factionA, int factionB, int conflictType, int scoreA, int scoreB,
-                            int turnEnding) override;
+    void startStoryConflict(int factionA, int factionB, int conflictType, int scoreA, int scoreB, int turnEnding,
+                            int startedTurnsAgo) override;
+    void endConflict(int factionA, int factionB, int conflictType) override;
+    void dropOfferedMission(int missionType) override;
+    void applyReputationLoss(int factionId, int loss) override;
+    void addQuestMark(int type) override;
+    int planetOfZone(int zoneId) override;
+    int zoneUnderShip(int fallback) override;
     int randomFrom1(int count) override;
     int halfPlusRandomHalf(int value) override;
 

@@ -42,6 +42,8 @@ public:
     // Inserts (flag, value) beside any row of the flag.
     virtual void addFlag(int flag, int value) = 0;
     virtual void startQuestTimer(int type, int turn) = 0;
+    // A quest row of the type with no turn (a mark the story reads).
+    virtual void addQuestMark(int type) = 0;
     virtual void clearQuestTimer(int type) = 0;
     // The flag's status; 0 when absent.
     int flagStatusOrZero(int flag) { return flagSet(flag) ? flagStatus(flag) : 0; }
@@ -61,6 +63,11 @@ public:
     virtual int zoneByDistance(int factionId, int zoneTypeFilter, int distance, int contactType) = 0;
     // The faction of a zone found so.
     virtual int zoneFactionOf(int zoneId) = 0;
+    // The world of the zone; 0 when the zone or its world is missing.
+    virtual int planetOfZone(int zoneId) = 0;
+    // The last zone (of a type other than 9) of the world the ship stands
+    // over, `fallback` when the world has none; -1 off any world.
+    virtual int zoneUnderShip(int fallback) = 0;
 
     // ---- Contacts, story contacts and crew
     // The faction of the contact (_id).
@@ -138,8 +145,16 @@ public:
     // Deletes the unfinished mission steps (with their segments) that open
     // with the block.
     virtual void dropStepsOpeningWith(int blockId) = 0;
+    // A conflict of the story, started the given number of turns ago.
     virtual void startStoryConflict(int factionA, int factionB, int conflictType, int scoreA, int scoreB,
-                                    int turnEnding) = 0;
+                                    int turnEnding, int startedTurnsAgo = 0) = 0;
+    // Ends the conflict between the two factions at once (of the type, or
+    // of any with -1); the coalition's tallies move with its result.
+    virtual void endConflict(int factionA, int factionB, int conflictType) = 0;
+    // The first still-offered mission of the type.
+    virtual void dropOfferedMission(int missionType) = 0;
+    // The faction's standing takes the loss.
+    virtual void applyReputationLoss(int factionId, int loss) = 0;
 
     // ---- More draws of the shared generator, each one draw
     // 1..count; no draw and 0 for a count below 1.

@@ -107,7 +107,7 @@ std::map<int, std::set<int>> codeArguments(const StoryRows& rows) {
 // What the handlers that act through the story's port start, recorded, and
 // the flags they ask.
 void recordedFacts(const StoryRows& rows, StoryCode& code) {
-    const StoryEventFacts recorded = recordStoryEvents(rows.highestLevel, codeArguments(rows));
+    const StoryEventFacts& recorded = recordStoryEvents(rows.highestLevel, codeArguments(rows));
     for (const auto& [event, starts] : recorded.starts) addReadFacts(storyCode(event), starts, code);
     code.testedFlags.insert(recorded.testedFlags.begin(), recorded.testedFlags.end());
 }

@@ -3,15 +3,18 @@
 #include <algorithm>
 #include <iterator>
 #include <tuple>
+#include <utility>
 
 #include "game/world/KVStoryFlags.h"
+#include "models/KVStoryIds.h"
 
 namespace {
 
-// A draw of more values than this is answered at its lowest, middle and
-// highest value only: the handlers draw so many for amounts and turns, never
-// to choose what they start.
-constexpr int kDrawnWhole = 16;
+// A draw of 1 up to more than this, and the captain's level, are answered
+// at their lowest, middle and highest value only: the handlers take them as
+// amounts and turns, never to choose what they start (their choices draw
+// with randomBelow, every value of which is taken).
+constexpr int kDrawnWhole = 3;
 // The turn the handlers are run at, and the zone and region they read.
 constexpr int kRecordedTurn = 1;
 constexpr int kRecordedPlace = 1;
@@ -52,6 +55,7 @@ std::set<CodeStart> StoryEventRecorder::startsOf(KVStoryEvents::Handler handler,
     for (const StoryConditionWay& way : waysOf([&](KVStoryConditionPort&) {
              starts_.clear();
              storyContacts_.clear();
+             level_ = -1;
              handler(*this, argument);
              ways.push_back(starts_);
              return true;
@@ -184,6 +188,19 @@ int StoryEventRecorder::startCrewFight(int blockCrewCombatId, int) {
     return kRecordedPlace;
 }
 
+void StoryEventRecorder::endConflict(int, int, int) {
+    for (int tally : {KVStoryIds::kVeVuviriTallyFlag, KVStoryIds::kVidiveTallyFlag}) start(storyFlag(tally));
+}
+
+int StoryEventRecorder::planetOfZone(int) {
+    return choose(2) == 0 ? kRecordedPlace : 0;
+}
+
+int StoryEventRecorder::zoneUnderShip(int fallback) {
+    const int answers[] = {kRecordedPlace, fallback, -1};
+    return answers[choose(3)];
+}
+
 int StoryEventRecorder::storyContactZone(int) {
     return kRecordedPlace;
 }
@@ -210,8 +227,17 @@ void StoryEventRecorder::leaveQuadrantRumor(int, int rumorType, int, int) {
 int StoryEventRecorder::randomFrom1(int count) {
     if (count < 1) return 0;
     if (count <= kDrawnWhole) return 1 + randomBelow(count);
-    const int ends[] = {1, (count + 1) / 2, count};
-    return ends[choose(3)];
+    return endOrMiddle(1, count);
+}
+
+int StoryEventRecorder::endOrMiddle(int lowest, int highest) {
+    const int values[] = {lowest, lowest + (highest - lowest) / 2, highest};
+    return values[choose(3)];
+}
+
+int StoryEventRecorder::captainLevel() {
+    if (level_ < 0) level_ = endOrMiddle(0, highestLevel_);
+    return level_;
 }
 
 int StoryEventRecorder::halfPlusRandomHalf(int value) {
@@ -220,8 +246,12 @@ int StoryEventRecorder::halfPlusRandomHalf(int value) {
     return static_cast<int>(half + randomFrom1(static_cast<int>(half)));
 }
 
-StoryEventFacts recordStoryEvents(int highestLevel, const std::map<int, std::set<int>>& arguments) {
-    StoryEventFacts facts;
+const StoryEventFacts& recordStoryEvents(int highestLevel, const std::map<int, std::set<int>>& arguments) {
+    // Every check of a run that asks for the same story shares one record.
+    static std::map<std::pair<int, std::map<int, std::set<int>>>, StoryEventFacts> recorded;
+    auto known = recorded.find({highestLevel, arguments});
+    if (known != recorded.end()) return known->second;
+    StoryEventFacts& facts = recorded[{highestLevel, arguments}];
     StoryEventRecorder recorder(highestLevel);
     for (const auto& [code, handler] : KVStoryEvents::handlers()) {
         std::set<int> tested;

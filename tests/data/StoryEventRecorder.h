@@ -3,7 +3,9 @@
 // way the game can (the conditions' answers of StoryConditionRecorder; a
 // story contact's zone, a quadrant found or none, a recruit taken or
 // refused; a draw of many values at its lowest, middle and highest) and
-// records each start with the flags its way asked before it. A start on
+// records each start with the flags its way asked before it (the captain's
+// level, an amount to the handlers, is taken at its lowest, middle and
+// highest). A start on
 // every way of a run needs what all those ways needed; a handler is run with
 // the arguments the story's rows give its code and once with an argument no
 // row gives, whose starts hold for every argument.
@@ -22,12 +24,13 @@
 
 class StoryEventRecorder : public StoryConditionRecorder, public KVStoryEventPort {
 public:
-    explicit StoryEventRecorder(int highestLevel) : StoryConditionRecorder(highestLevel) {}
+    explicit StoryEventRecorder(int highestLevel) : StoryConditionRecorder(highestLevel), highestLevel_(highestLevel) {}
 
     // What the handler starts when run with the argument, every way; the
     // flags it asked on any way are added to `tested`.
     std::set<CodeStart> startsOf(KVStoryEvents::Handler handler, int argument, std::set<int>& tested);
 
+    int captainLevel() override;
     void setFlag(int flag, int value) override;
     void removeFlag(int flag) override;
     int now() override;
@@ -76,12 +79,23 @@ public:
     void giveMoney(int) override {}
     void serveSentence(int, std::optional<int>) override {}
     void dropStepsOpeningWith(int) override {}
-    void startStoryConflict(int, int, int, int, int, int) override {}
+    void startStoryConflict(int, int, int, int, int, int, int) override {}
+    void endConflict(int, int, int) override;
+    void dropOfferedMission(int) override {}
+    void applyReputationLoss(int, int) override {}
+    void addQuestMark(int) override {}
+    int planetOfZone(int) override;
+    int zoneUnderShip(int fallback) override;
     int randomFrom1(int count) override;
     int halfPlusRandomHalf(int value) override;
 
 private:
     void start(const StoryNode& node, StoryPlace place = StoryPlace::BlockPlayer, bool removes = false);
+    // One of the lowest, the middle and the highest value, every way.
+    int endOrMiddle(int lowest, int highest);
+
+    int highestLevel_;
+    int level_ = -1;  // this way's captain level, once asked
 
     std::vector<CodeStart> starts_;      // this way's
     std::map<int, bool> storyContacts_;  // this way's answers, by story id
@@ -95,4 +109,4 @@ struct StoryEventFacts {
     // The flags the handlers ask: flag -> the first code that asks it.
     std::map<int, std::string> testedFlags;
 };
-StoryEventFacts recordStoryEvents(int highestLevel, const std::map<int, std::set<int>>& arguments);
+const StoryEventFacts& recordStoryEvents(int highestLevel, const std::map<int, std::set<int>>& arguments);

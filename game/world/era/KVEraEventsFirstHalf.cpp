@@ -2,7 +2,6 @@
 
 #include "game/world/era/KVEraCoalitionVote.h"
 #include "game/world/era/KVEraContactArcs.h"
-#include "game/world/era/KVEraCourtFeud.h"
 #include "game/world/era/KVEraHeirsAndDuel.h"
 #include "game/world/era/KVEraSyndicateArc.h"
 #include "game/world/era/KVEraVignettes.h"
@@ -13,7 +12,6 @@ void KVEraEventsFirstHalf::install(KVEraEvents& events) {
     KVEraContactArcs::install(events);
     KVEraSyndicateArc::install(events);
     KVEraVignettes::install(events);
-    KVEraCourtFeud::install(events);
     KVEraHeirsAndDuel::install(events);
     KVEraCoalitionVote::install(events);
 }
