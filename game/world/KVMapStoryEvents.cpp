@@ -13,6 +13,7 @@
 #include "game/world/era/KVEraStoryKit.h"
 #include "models/GameRandom.h"
 #include "models/KVECharacterRankModel.h"
+#include "models/KVEGameBlockZoneModel.h"
 #include "models/KVEGameContactModel.h"
 #include "models/KVEGameMissionStepModel.h"
 #include "models/KVEMapPlanetModel.h"
@@ -316,6 +317,33 @@ void KVMapStoryEvents::applyReputationLoss(int factionId, int loss) {
 
 void KVMapStoryEvents::addQuestMark(int type) {
     regionMap.getGameDb()->insertQuestState(type);
+}
+
+std::optional<int> KVMapStoryEvents::zoneBlockTurn(int blockId) {
+    KVEGameBlockZoneModel* row = regionMap.getGameDb()->readGameBlockZoneByBlockId(blockId);
+    if (row->getId() == -1) {
+        return std::nullopt;
+    }
+    return row->getTurn();
+}
+
+int KVMapStoryEvents::storyZone(int storyId) {
+    return regionMap.getGameDb()->lookupMapZoneByStoryId(storyId);
+}
+
+int KVMapStoryEvents::storyContactRep(int storyId) {
+    return KVEraStoryKit(regionMap).readStoryContact(storyId)->getContactRep();
+}
+
+void KVMapStoryEvents::changeStoryContactKind(int storyId, int contactType, int factionId) {
+    KVStoryEffects(regionMap).changeStoryContact(storyId, [contactType, factionId](KVEGameContactModel* contact) {
+        contact->setContactId(contactType);
+        contact->setFactionId(factionId);
+    });
+}
+
+void KVMapStoryEvents::commitGame() {
+    regionMap.commitGame();
 }
 
 int KVMapStoryEvents::planetOfZone(int zoneId) {

@@ -62,6 +62,11 @@ public:
     void dropOfferedMission(int missionType) override;
     void applyReputationLoss(int factionId, int loss) override;
     void addQuestMark(int type) override;
+    std::optional<int> zoneBlockTurn(int blockId) override;
+    int storyZone(int storyId) override;
+    int storyContactRep(int storyId) override;
+    void changeStoryContactKind(int storyId, int contactType, int factionId) override;
+    void commitGame() override;
     int planetOfZone(int zoneId) override;
     int zoneUnderShip(int fallback) override;
     int randomFrom1(int count) override;

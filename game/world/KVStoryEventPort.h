@@ -44,12 +44,15 @@ public:
     virtual void startQuestTimer(int type, int turn) = 0;
     // A quest row of the type with no turn (a mark the story reads).
     virtual void addQuestMark(int type) = 0;
+    // The turn the zone's pending row of the block comes due; none when no
+    // zone waits for it.
+    virtual std::optional<int> zoneBlockTurn(int blockId) = 0;
     virtual void clearQuestTimer(int type) = 0;
     // The flag's status; 0 when absent.
     int flagStatusOrZero(int flag) { return flagSet(flag) ? flagStatus(flag) : 0; }
     // Adds the flag only when it is absent: a replayed block adds it once.
-    void addFlagOnce(int flag) {
-        if (!flagSet(flag)) addFlag(flag, 1);
+    void addFlagOnce(int flag, int value = 1) {
+        if (!flagSet(flag)) addFlag(flag, value);
     }
 
     // ---- Where the captain is
@@ -63,6 +66,8 @@ public:
     virtual int zoneByDistance(int factionId, int zoneTypeFilter, int distance, int contactType) = 0;
     // The faction of a zone found so.
     virtual int zoneFactionOf(int zoneId) = 0;
+    // The zone the story names by its id (a story contact's home); 0 for none.
+    virtual int storyZone(int storyId) = 0;
     // The world of the zone; 0 when the zone or its world is missing.
     virtual int planetOfZone(int zoneId) = 0;
     // The last zone (of a type other than 9) of the world the ship stands
@@ -93,6 +98,14 @@ public:
     // The story contact is given a mission goal (type and id).
     virtual void giveStoryContactGoal(int storyId, int goalType, int goalId) = 0;
     virtual void makeStoryContactKnown(int storyId) = 0;
+    // The story contact's standing with the captain; that of a row of none
+    // when there is none.
+    virtual int storyContactRep(int storyId) = 0;
+    // The story contact becomes a contact of the type and faction, if there
+    // is one.
+    virtual void changeStoryContactKind(int storyId, int contactType, int factionId) = 0;
+    // The game is saved at once.
+    virtual void commitGame() = 0;
     virtual void deleteContact(int gameContactId) = 0;
     // A new story contact; its id, or 0 (nothing written) when the story
     // contact exists already.

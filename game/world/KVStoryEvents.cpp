@@ -1,6 +1,7 @@
 #include "game/world/KVStoryEvents.h"
 
 #include "game/world/era/KVEraClanEpisodes.h"
+#include "game/world/era/KVEraCoalitionVote.h"
 #include "game/world/era/KVEraCourtFeud.h"
 #include "game/world/era/KVEraHighwindOrbital.h"
 #include "game/world/era/KVEraVignette2200.h"
@@ -11,6 +12,7 @@ const std::map<int, KVStoryEvents::Handler>& KVStoryEvents::handlers() {
     static const KVStoryEvents events = [] {
         KVStoryEvents installed;
         KVEraClanEpisodes::install(installed);
+        KVEraCoalitionVote::install(installed);
         KVEraCourtFeud::install(installed);
         KVEraHighwindOrbital::install(installed);
         KVEraVignette2200::install(installed);

@@ -192,6 +192,19 @@ void StoryEventRecorder::endConflict(int, int, int) {
     for (int tally : {KVStoryIds::kVeVuviriTallyFlag, KVStoryIds::kVidiveTallyFlag}) start(storyFlag(tally));
 }
 
+std::optional<int> StoryEventRecorder::zoneBlockTurn(int) {
+    if (choose(2) == 1) return std::nullopt;
+    return kRecordedTurn;
+}
+
+int StoryEventRecorder::storyZone(int) {
+    return kRecordedPlace;
+}
+
+int StoryEventRecorder::storyContactRep(int) {
+    return kRecordedPlace;
+}
+
 int StoryEventRecorder::planetOfZone(int) {
     return choose(2) == 0 ? kRecordedPlace : 0;
 }

@@ -84,6 +84,11 @@ public:
     void dropOfferedMission(int) override {}
     void applyReputationLoss(int, int) override {}
     void addQuestMark(int) override {}
+    std::optional<int> zoneBlockTurn(int) override;
+    int storyZone(int) override;
+    int storyContactRep(int) override;
+    void changeStoryContactKind(int, int, int) override {}
+    void commitGame() override {}
     int planetOfZone(int) override;
     int zoneUnderShip(int fallback) override;
     int randomFrom1(int count) override;

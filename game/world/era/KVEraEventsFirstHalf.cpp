@@ -1,6 +1,5 @@
 #include "game/world/era/KVEraEventsFirstHalf.h"
 
-#include "game/world/era/KVEraCoalitionVote.h"
 #include "game/world/era/KVEraContactArcs.h"
 #include "game/world/era/KVEraHeirsAndDuel.h"
 #include "game/world/era/KVEraSyndicateArc.h"
@@ -13,5 +12,4 @@ void KVEraEventsFirstHalf::install(KVEraEvents& events) {
     KVEraSyndicateArc::install(events);
     KVEraVignettes::install(events);
     KVEraHeirsAndDuel::install(events);
-    KVEraCoalitionVote::install(events);
 }
