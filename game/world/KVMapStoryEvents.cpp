@@ -14,6 +14,8 @@
 #include "models/GameRandom.h"
 #include "models/KVECharacterRankModel.h"
 #include "models/KVEGameBlockZoneModel.h"
+#include "models/KVEGameConflictModel.h"
+#include "models/KVEGameContactLinkModel.h"
 #include "models/KVEGameContactModel.h"
 #include "models/KVEGameMissionStepModel.h"
 #include "models/KVEMapPlanetModel.h"
@@ -344,6 +346,45 @@ void KVMapStoryEvents::changeStoryContactKind(int storyId, int contactType, int 
 
 void KVMapStoryEvents::commitGame() {
     regionMap.commitGame();
+}
+
+void KVMapStoryEvents::swearEnmity(int gameContactId, int otherContactId) {
+    KWGGameDb* db = regionMap.getGameDb();
+    if (db->readGameContact(gameContactId)->getId() <= 0 || db->readGameContact(otherContactId)->getId() <= 0) {
+        engine::CCLog("An heir's enmity needs both contacts; no links are sworn.");
+        return;
+    }
+    const int ends[2][2] = {{gameContactId, otherContactId}, {otherContactId, gameContactId}};
+    for (const auto& end : ends) {
+        KVEGameContactLinkModel* link = KVEGameContactLinkModel::create();
+        link->setGameContactId1(end[0]);
+        link->setGameContactId2(end[1]);
+        link->setCharacterKnows(1);
+        link->setCreatedTurn(now());
+        link->setLinkTypeId(1);
+        link->setLinkScore(-70 - ::randomBelow(10));
+        db->deleteGameContactLink(end[0], end[1]);
+        db->insertGameContactLink(link);
+    }
+}
+
+void KVMapStoryEvents::scoreConflict(int factionId, int otherFactionId, int conflictType, int points) {
+    KWGGameDb* db = regionMap.getGameDb();
+    KVEGameConflictModel* conflict = db->readGameConflictBetweenByType(factionId, otherFactionId, conflictType);
+    regionMap.addConflictScore(conflict, factionId, points);
+    db->updateGameConflict(conflict);
+}
+
+int KVMapStoryEvents::unfinishedStepWinning(int blockId) {
+    engine::CCArray* steps = regionMap.getGameDb()->readGameMissionStepsByStatus(0);
+    int stepId = 0;
+    for (unsigned int i = 0; i < steps->count(); ++i) {
+        auto* step = static_cast<KVEGameMissionStepModel*>(steps->objectAtIndex(i));
+        if (step->getWinBlockId() == blockId) {
+            stepId = step->getId();
+        }
+    }
+    return stepId;
 }
 
 int KVMapStoryEvents::planetOfZone(int zoneId) {

@@ -67,6 +67,9 @@ public:
     int storyContactRep(int storyId) override;
     void changeStoryContactKind(int storyId, int contactType, int factionId) override;
     void commitGame() override;
+    void swearEnmity(int gameContactId, int otherContactId) override;
+    void scoreConflict(int factionId, int otherFactionId, int conflictType, int points) override;
+    int unfinishedStepWinning(int blockId) override;
     int planetOfZone(int zoneId) override;
     int zoneUnderShip(int fallback) override;
     int randomFrom1(int count) override;

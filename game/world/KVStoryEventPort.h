@@ -106,6 +106,10 @@ public:
     virtual void changeStoryContactKind(int storyId, int contactType, int factionId) = 0;
     // The game is saved at once.
     virtual void commitGame() = 0;
+    // Two links of enmity between the contacts (_id), the first's to the
+    // second first, each replacing any earlier link in its direction; none,
+    // logged, unless both contacts exist.
+    virtual void swearEnmity(int gameContactId, int otherContactId) = 0;
     virtual void deleteContact(int gameContactId) = 0;
     // A new story contact; its id, or 0 (nothing written) when the story
     // contact exists already.
@@ -166,6 +170,11 @@ public:
     virtual void endConflict(int factionA, int factionB, int conflictType) = 0;
     // The first still-offered mission of the type.
     virtual void dropOfferedMission(int missionType) = 0;
+    // The conflict of the type between the two factions gains points for
+    // the first.
+    virtual void scoreConflict(int factionId, int otherFactionId, int conflictType, int points) = 0;
+    // The last unfinished mission step whose win opens the block; 0 for none.
+    virtual int unfinishedStepWinning(int blockId) = 0;
     // The faction's standing takes the loss.
     virtual void applyReputationLoss(int factionId, int loss) = 0;
 

@@ -3,6 +3,7 @@
 #include "game/world/era/KVEraClanEpisodes.h"
 #include "game/world/era/KVEraCoalitionVote.h"
 #include "game/world/era/KVEraCourtFeud.h"
+#include "game/world/era/KVEraHeirsAndDuel.h"
 #include "game/world/era/KVEraHighwindOrbital.h"
 #include "game/world/era/KVEraVignette2200.h"
 #include "game/world/era/KVEraVozezeri.h"
@@ -14,6 +15,7 @@ const std::map<int, KVStoryEvents::Handler>& KVStoryEvents::handlers() {
         KVEraClanEpisodes::install(installed);
         KVEraCoalitionVote::install(installed);
         KVEraCourtFeud::install(installed);
+        KVEraHeirsAndDuel::install(installed);
         KVEraHighwindOrbital::install(installed);
         KVEraVignette2200::install(installed);
         KVEraVozezeri::install(installed);

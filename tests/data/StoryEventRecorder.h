@@ -89,6 +89,9 @@ public:
     int storyContactRep(int) override;
     void changeStoryContactKind(int, int, int) override {}
     void commitGame() override {}
+    void swearEnmity(int, int) override {}
+    void scoreConflict(int, int, int, int) override {}
+    int unfinishedStepWinning(int) override { return 0; }
     int planetOfZone(int) override;
     int zoneUnderShip(int fallback) override;
     int randomFrom1(int count) override;

@@ -1,7 +1,6 @@
 #include "game/world/era/KVEraEventsFirstHalf.h"
 
 #include "game/world/era/KVEraContactArcs.h"
-#include "game/world/era/KVEraHeirsAndDuel.h"
 #include "game/world/era/KVEraSyndicateArc.h"
 #include "game/world/era/KVEraVignettes.h"
 #include "game/world/era/KVEraWorldEffects.h"
@@ -11,5 +10,4 @@ void KVEraEventsFirstHalf::install(KVEraEvents& events) {
     KVEraContactArcs::install(events);
     KVEraSyndicateArc::install(events);
     KVEraVignettes::install(events);
-    KVEraHeirsAndDuel::install(events);
 }
