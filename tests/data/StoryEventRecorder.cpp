@@ -10,16 +10,16 @@
 
 namespace {
 
-// A draw of 1 up to more than this, and the captain's level, are answered
-// at their lowest, middle and highest value only: the handlers take them as
-// amounts and turns, never to choose what they start (their choices draw
-// with randomBelow, every value of which is taken).
+// A draw of 1 up to more than this, the captain's level and faction are
+// answered at their lowest and highest value only: the handlers take them as
+// amounts, turns and factions to write, never to choose what they start
+// (their choices draw with randomBelow, every value of which is taken).
 constexpr int kDrawnWhole = 3;
 // The turn the handlers are run at, and the zone and region they read.
 constexpr int kRecordedTurn = 1;
 constexpr int kRecordedPlace = 1;
 // A captain's faction: none (0) or one of the twelve.
-constexpr int kFactions = 13;
+constexpr int kHighestCaptainFaction = 12;
 
 StoryPlace placeOf(KVStoryBlockPlace place) {
     switch (place) {
@@ -173,7 +173,7 @@ bool StoryEventRecorder::hasZoneBlock(int) {
 }
 
 int StoryEventRecorder::captainFaction() {
-    return choose(kFactions);
+    return lowestOrHighest(0, kHighestCaptainFaction);
 }
 
 int StoryEventRecorder::createStoryContact(const KVStoryContactSketch& sketch) {
@@ -240,16 +240,15 @@ void StoryEventRecorder::leaveQuadrantRumor(int, int rumorType, int, int) {
 int StoryEventRecorder::randomFrom1(int count) {
     if (count < 1) return 0;
     if (count <= kDrawnWhole) return 1 + randomBelow(count);
-    return endOrMiddle(1, count);
+    return lowestOrHighest(1, count);
 }
 
-int StoryEventRecorder::endOrMiddle(int lowest, int highest) {
-    const int values[] = {lowest, lowest + (highest - lowest) / 2, highest};
-    return values[choose(3)];
+int StoryEventRecorder::lowestOrHighest(int lowest, int highest) {
+    return choose(2) == 0 ? lowest : highest;
 }
 
 int StoryEventRecorder::captainLevel() {
-    if (level_ < 0) level_ = endOrMiddle(0, highestLevel_);
+    if (level_ < 0) level_ = lowestOrHighest(0, highestLevel_);
     return level_;
 }
 

@@ -2,9 +2,9 @@
 // handler of KVStoryEvents run through a port that answers its reads every
 // way the game can (the conditions' answers of StoryConditionRecorder; a
 // story contact's zone, a quadrant found or none, a recruit taken or
-// refused; a draw of many values at its lowest, middle and highest) and
+// refused; a draw of many values at its lowest and highest) and
 // records each start with the flags its way asked before it (the captain's
-// level, an amount to the handlers, is taken at its lowest, middle and
+// level and faction, amounts to the handlers, are taken at their lowest and
 // highest). A start on
 // every way of a run needs what all those ways needed; a handler is run with
 // the arguments the story's rows give its code and once with an argument no
@@ -99,8 +99,8 @@ public:
 
 private:
     void start(const StoryNode& node, StoryPlace place = StoryPlace::BlockPlayer, bool removes = false);
-    // One of the lowest, the middle and the highest value, every way.
-    int endOrMiddle(int lowest, int highest);
+    // The lowest or the highest value, both ways.
+    int lowestOrHighest(int lowest, int highest);
 
     int highestLevel_;
     int level_ = -1;  // this way's captain level, once asked
