@@ -23,6 +23,11 @@ inline constexpr int kPirateQueenEraRow = 10;
 // for help against them: the escorts first, the champion's hunt after.
 inline constexpr int kVozezeriDefenderBlock = 2340;
 
+// The coalition's tallies, flags that the end of a conflict moves for Ve
+// Vuviri and for House Vidive.
+inline constexpr int kVeVuviriTallyFlag = 10003;
+inline constexpr int kVidiveTallyFlag = 10004;
+
 // The story's scores kept as flags: the crimson-pox cure's support, which a
 // completed plague mission raises, and the roviru brood's progress, which a
 // completed brood mission takes down.

@@ -2,6 +2,7 @@
 
 #include "game/map/KVRegionMap.h"
 #include "game/world/KVEraTransition.h"
+#include "game/world/KVMapStoryEvents.h"
 #include "game/world/KVStoryDirector.h"
 #include "game/world/era/KVEraEventsFirstHalf.h"
 #include "game/world/era/KVEraEventsSecondHalf.h"
@@ -35,7 +36,7 @@ void runEraTransition(KVRegionMap& map, int era) {
 
 }  // namespace
 
-KVEraEvents::KVEraEvents(KVRegionMap& map) : map(map) {
+KVEraEvents::KVEraEvents(KVRegionMap& map) : map(map), storyHandlers(KVStoryEvents::handlers()) {
     setHandler(1, &runStoryDirector);
     setHandler(99, &runEraTransition);
     KVEraEventsFirstHalf::install(*this);
@@ -52,6 +53,7 @@ bool KVEraEvents::isEventCode(int code) {
 }
 
 void KVEraEvents::setHandler(int code, Handler handler) {
+    storyHandlers.erase(code);
     if (handler == nullptr) {
         handlers.erase(code);
     } else {
@@ -60,7 +62,7 @@ void KVEraEvents::setHandler(int code, Handler handler) {
 }
 
 bool KVEraEvents::hasHandler(int code) const {
-    return handlers.count(code) != 0;
+    return handlers.count(code) != 0 || storyHandlers.count(code) != 0;
 }
 
 void KVEraEvents::run(int code, int argument) {
@@ -70,6 +72,12 @@ void KVEraEvents::run(int code, int argument) {
     auto found = handlers.find(code);
     if (found != handlers.end()) {
         found->second(map, argument);
+        return;
+    }
+    auto story = storyHandlers.find(code);
+    if (story != storyHandlers.end()) {
+        KVMapStoryEvents port(map);
+        story->second(port, argument);
         return;
     }
     if (isEventCode(code)) {

@@ -2,12 +2,15 @@
 // a played story block hands its two post codes here, and a few screens call
 // fixed codes. Code 0 does nothing; code 1 is the story director, code 99
 // the era transition; every other code that exists belongs to a story arc
-// whose handler is installed in the table by setHandler. A code that exists
-// but has no handler yet, or a code that does not exist, changes nothing and
-// is logged.
+// whose handler is installed in the table by setHandler, or acts through the
+// story's port and is one of KVStoryEvents' (run here over the map). A code
+// that exists but has no handler yet, or a code that does not exist, changes
+// nothing and is logged.
 #pragma once
 
 #include <map>
+
+#include "game/world/KVStoryEvents.h"
 
 class KVRegionMap;
 
@@ -20,7 +23,8 @@ public:
 
     void run(int code, int argument);
 
-    // Installs (or, with null, removes) the handler of a code.
+    // Installs (or, with null, removes) the handler of a code, in place of
+    // any it had.
     void setHandler(int code, Handler handler);
     bool hasHandler(int code) const;
     // True for the codes of the game's story (handled or not yet).
@@ -28,5 +32,6 @@ public:
 
 private:
     KVRegionMap& map;
-    std::map<int, Handler> handlers;  // by code; codes without one do nothing
+    std::map<int, Handler> handlers;                      // by code; codes without one do nothing
+    std::map<int, KVStoryEvents::Handler> storyHandlers;  // by code, those acting through the port
 };

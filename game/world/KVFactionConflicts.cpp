@@ -10,6 +10,7 @@
 #include "models/KVEMapFactionModel.h"
 #include "models/KVEWeightedRoller.h"
 #include "models/KVGameTypes.h"
+#include "models/KVStoryIds.h"
 #include "models/KVXGameDataModel.h"
 #include "rules/GameLabels.h"
 #include "rules/KVEShipsLogModel.h"
@@ -21,8 +22,8 @@ constexpr int kMaxConflicts = 5;
 constexpr int kMaxFactionRedraws = 16;
 constexpr int kVeVuviri = 1;
 constexpr int kHouseVidive = 4;
-constexpr int kVeVuviriTally = 10003;
-constexpr int kVidiveTally = 10004;
+constexpr int kVeVuviriTally = KVStoryIds::kVeVuviriTallyFlag;
+constexpr int kVidiveTally = KVStoryIds::kVidiveTallyFlag;
 constexpr int kVeVuviriAhead = 10011;
 constexpr int kVidiveAhead = 10012;
 constexpr int kDissensionEra = 12;

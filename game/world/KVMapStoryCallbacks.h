@@ -14,7 +14,7 @@ class KVEGameCharacterModel;
 class KVEMapZoneModel;
 class KVRegionMap;
 
-class KVMapStoryCallbacks : public KVStoryConditionPort {
+class KVMapStoryCallbacks : public virtual KVStoryConditionPort {
 public:
     explicit KVMapStoryCallbacks(KVRegionMap& map) : map(map) {}
 

@@ -35,6 +35,8 @@ namespace {
 const std::map<std::string, std::set<int>> kFacesPassedAsArguments = {
     {"KVNewGameStorySetup.cpp", {5001, 5004, 6000}},
     {"KVEraVignettes3100.cpp", {3210, 57}},
+    // The story port's maker of contacts writes the face its handlers give.
+    {"KVMapStoryEvents.cpp", {}},
 };
 
 // The calls whose face comes from the random draw or from the data.

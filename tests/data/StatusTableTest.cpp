@@ -177,7 +177,7 @@ TEST_F(StatusTableTest, ItsArcsAndTheStoryGraphCheckAgree) {
     PackagedGameData data("status_table");
     ASSERT_TRUE(data.isOpen()) << data.error();
     const StoryRows rows = loadStoryRows(data);
-    const StoryCode code = storyCodeFacts(rows.highestLevel);
+    const StoryCode code = storyCodeFacts(rows);
     StoryGraph graph(rows, code);
     graph.walk();
     std::set<std::string> passing;

@@ -93,7 +93,7 @@ protected:
                                      "'VignetteEvent') OR (eventType = 'CinemaEvent' AND eventId > 0);")) {
             roots.insert(id);
         }
-        for (const StoryFact& fact : storyCodeFacts(storyHighestLevel(data())).facts) {
+        for (const StoryFact& fact : storyCodeFacts(loadStoryRows(data())).facts) {
             for (const StoryNode& node : fact.yields) {
                 if (node.kind == StoryNodeKind::Block) roots.insert(node.id);
             }

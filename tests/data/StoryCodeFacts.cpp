@@ -9,6 +9,7 @@
 
 #include "StoryArcs.h"
 #include "StoryConditionRecorder.h"
+#include "StoryEventRecorder.h"
 #include "StorySourceScan.h"
 #include "game/missionrun/KVMissionProgressTables.h"
 #include "models/KVMissionIds.h"
@@ -55,7 +56,7 @@ void newGameFacts(const StorySourceIds& scanned, StoryCode& code) {
 
 // The story's scores: completing a story mission of the mission run's score
 // tables raises the plague score or takes the brood's down, and either writes
-// its flag.
+// its flag; completing a mission offered once writes its own.
 void scoreFacts(StoryCode& code) {
     for (int mission : code.storyMissions) {
         if (KVMissionProgressTables::plagueGain(mission) != nullptr) {
@@ -64,6 +65,11 @@ void scoreFacts(StoryCode& code) {
         if (KVMissionProgressTables::roviruReduction(mission) != nullptr) {
             code.facts.push_back({storyMission(mission), {}, {storyFlag(KVStoryIds::kBroodScoreFlag)}});
         }
+    }
+    // A story mission offered once for good writes its flag as it is
+    // completed.
+    for (const KVStoryIds::KVOnceOnlyMission& once : KVStoryIds::kOnceOnlyMissions) {
+        code.facts.push_back({storyMission(once.missionType), {}, {storyFlag(once.finishedFlag)}});
     }
 }
 
@@ -85,6 +91,25 @@ void addReadFacts(const StoryNode& when, const std::set<CodeStart>& starts, Stor
 void readFacts(const StorySourceIds& scanned, StoryCode& code) {
     for (const auto& [event, starts] : scanned.handlerStarts) addReadFacts(storyCode(event), starts, code);
     for (const auto& [acted, starts] : scanned.actionStarts) addReadFacts(acted, starts, code);
+}
+
+// The arguments the story's blocks run each event code with.
+std::map<int, std::set<int>> codeArguments(const StoryRows& rows) {
+    std::map<int, std::set<int>> arguments;
+    for (const auto& [id, block] : rows.blocks) {
+        for (const auto& [event, argument] : block.codes) {
+            if (event != 0) arguments[event].insert(argument);
+        }
+    }
+    return arguments;
+}
+
+// What the handlers that act through the story's port start, recorded, and
+// the flags they ask.
+void recordedFacts(const StoryRows& rows, StoryCode& code) {
+    const StoryEventFacts& recorded = recordStoryEvents(rows.highestLevel, codeArguments(rows));
+    for (const auto& [event, starts] : recorded.starts) addReadFacts(storyCode(event), starts, code);
+    code.testedFlags.insert(recorded.testedFlags.begin(), recorded.testedFlags.end());
 }
 
 // What each story mission's builder starts, and what its steps' options
@@ -147,7 +172,8 @@ void eraGoalFacts(StoryCode& code) {
 
 }  // namespace
 
-StoryCode storyCodeFacts(int highestLevel) {
+StoryCode storyCodeFacts(const StoryRows& rows) {
+    const int highestLevel = rows.highestLevel;
     StoryCode code;
     // The story missions are the rows of the mission factory's story table
     // and the blocks the code starts are its calls, read from its sources.
@@ -166,6 +192,7 @@ StoryCode storyCodeFacts(int highestLevel) {
     code.handledOptions = scanned.storyOutcomes;
     code.testedFlags = scanned.testedFlags;
     code.recordedFlags = scanned.recordedFlags;
+    recordedFacts(rows, code);
     code.preCodes = recordStoryConditions(highestLevel);
     code.eraOffers = recordEraOffers(highestLevel);
 

@@ -1,6 +1,9 @@
 // What the game code does to the story, as the story graph check reads it.
-// Read from the sources (StorySourceScan.h): what each event code's handler
-// starts (the director's picks and the era transition's eras among them),
+// Recorded from the event codes' handlers that act through the story's port,
+// run every way the game can go (StoryEventRecorder.h): what each starts,
+// with the flags it asks on the way.
+// Read from the sources (StorySourceScan.h): what the other event codes'
+// handlers start (the director's picks and the era transition's eras among them),
 // with the flag tests around it and the flags it clears; what a new game's
 // story setup and each cinematic start, and the blocks each court offers; what
 // each story mission's builder starts (its steps' blocks, the rows it
@@ -18,5 +21,6 @@
 
 #include "StoryGraph.h"
 
-// `highestLevel` is the highest level a captain reaches (StoryRows).
-StoryCode storyCodeFacts(int highestLevel);
+// For the story's rows: the highest level a captain reaches, and the
+// arguments the blocks run each event code with.
+StoryCode storyCodeFacts(const StoryRows& rows);

@@ -31,7 +31,7 @@ struct StoryConditionWay {
     std::vector<StoryPreCodeWrite> writes;
 };
 
-class StoryConditionRecorder : public KVStoryConditionPort {
+class StoryConditionRecorder : public virtual KVStoryConditionPort {
 public:
     // A captain is asked of each level from none (0) to the highest.
     explicit StoryConditionRecorder(int highestLevel) : highestLevel_(highestLevel) {}
@@ -62,6 +62,13 @@ public:
     int randomBelow(int count) override;
     bool randomCoin() override;
 
+protected:
+    // The answer to the next question of the run, of `count` answers: the
+    // run's script says it, or the question is new and takes the first.
+    int choose(int count);
+    // The flags the way asked so far, signed, where the answers decide it.
+    std::vector<int> neededFlags() const;
+
 private:
     // The values a number may still have on this way: lo to hi, but those
     // excluded.
@@ -71,9 +78,6 @@ private:
         std::set<int> excluded;
         bool holds(int from, int to) const;
     };
-    // The answer to the next question of the run, of `count` answers: the
-    // run's script says it, or the question is new and takes the first.
-    int choose(int count);
     // A yes or no that the way allows either or only one of.
     bool decide(bool yes, bool no);
     // The same question is answered alike throughout a run.
@@ -85,7 +89,6 @@ private:
     bool nextWay();
     // The flag's range as asked (a flag written on the way reads as written).
     Range& askedFlag(int flag);
-    std::vector<int> neededFlags() const;
 
     struct Choice {
         int pick;

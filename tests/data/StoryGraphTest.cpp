@@ -29,7 +29,7 @@ TEST(StoryGraphTest, ANewGameReachesTheWholeStoryBarTheKnownHoles) {
     PackagedGameData data("story_graph");
     ASSERT_TRUE(data.isOpen()) << data.error();
     const StoryRows rows = loadStoryRows(data);
-    const StoryCode code = storyCodeFacts(rows.highestLevel);
+    const StoryCode code = storyCodeFacts(rows);
     StoryGraph graph(rows, code);
     graph.walk();
     std::printf("story graph: %s\n", graph.counts().c_str());

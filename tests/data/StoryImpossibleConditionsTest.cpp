@@ -33,7 +33,7 @@ const PackagedStory& packagedStory() {
         PackagedStory read;
         if (!data.isOpen()) return read;
         read.rows = loadStoryRows(data);
-        read.code = storyCodeFacts(read.rows.highestLevel);
+        read.code = storyCodeFacts(read.rows);
         return read;
     }();
     return story;

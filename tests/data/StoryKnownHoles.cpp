@@ -39,6 +39,10 @@ const std::vector<StoryKnownHoles>& knownStoryHoles() {
         // block, event or code of the design sets them; the tests stay as
         // designed.
         {"courts", StoryHoleKind::UnsetTestedFlag, {5138, 5143}},
+        // The court's close (code 5200) adds 5410 where 5414 is set and 5411
+        // where it is not; nothing sets 5414 (the heirs' hole below), so its
+        // close always adds 5411.
+        {"courts", StoryHoleKind::UnsetFlag, {5414}},
         // Read by missions 5313 (5308) and 5403 (5413), code 5111 (5404,
         // 5414) and the taking of missions 5110, 5313 and 5402 (5345, 5414);
         // no block, event or code of the design sets them; the tests stay as

@@ -94,7 +94,9 @@ struct StorySourceIds {
     std::set<int> storyMissions;
     // What each event code starts, read from the handler its file registers
     // for it (`events.setHandler(code, &handler)`) and the functions of that
-    // file the handler calls; every code that has a handler is listed.
+    // file the handler calls; every code that has such a handler is listed
+    // (the handlers that act through the story's port, KVStoryEvents', are
+    // recorded instead: StoryEventRecorder.h).
     std::map<int, std::set<CodeStart>> handlerStarts;
     // What each story mission's builder starts, by mission: its steps'
     // blocks (before, on a win, on a loss), the blocks it plants at a zone,

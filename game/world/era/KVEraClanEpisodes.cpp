@@ -2,16 +2,8 @@
 
 #include <algorithm>
 
-#include "db/KWGGameDb.h"
-#include "engine/CCArray.h"
-#include "game/map/KVRegionMap.h"
-#include "game/world/KVEraEvents.h"
-#include "game/world/KVFactionConflicts.h"
-#include "game/world/era/KVEraStoryKit.h"
-#include "models/GameRandom.h"
-#include "models/KVEGameContactModel.h"
-#include "models/KVEGameMissionStepModel.h"
-#include "models/KVEMapZoneModel.h"
+#include "game/world/KVStoryEventPort.h"
+#include "game/world/KVStoryEvents.h"
 #include "models/KVStoryIds.h"
 
 namespace {
@@ -28,79 +20,63 @@ constexpr int kSolarWar = 4;
 
 }  // namespace
 
-void KVEraClanEpisodes::install(KVEraEvents& events) {
-    events.setHandler(6107, &davuvoFavour);
-    events.setHandler(6108, &smallDavuvoFavour);
-    events.setHandler(6200, &specialistJoins);
-    events.setHandler(6201, &specialistCancelled);
-    events.setHandler(6605, &branchesCut);
-    events.setHandler(6606, &solarWar);
-    events.setHandler(6607, &quarrelEnds);
+void KVEraClanEpisodes::install(KVStoryEvents& events) {
+    events.add(6107, &davuvoFavour);
+    events.add(6108, &smallDavuvoFavour);
+    events.add(6200, &specialistJoins);
+    events.add(6201, &specialistCancelled);
+    events.add(6605, &branchesCut);
+    events.add(6606, &solarWar);
+    events.add(6607, &quarrelEnds);
 }
 
-void KVEraClanEpisodes::favourDavuvo(KVRegionMap& map, int influence, int rep) {
-    KVEraStoryKit kit(map);
-    KVEGameContactModel* contact = kit.readStoryContact(kClanDavuvoContact);
-    contact->addInfluence(influence);
-    contact->setContactRep(contact->getContactRep() + rep);
-    kit.writeContact(contact);
-    kit.effects.gainReputation(kClanDavuvo, 10);
+void KVEraClanEpisodes::favourDavuvo(KVStoryEventPort& story, int influence, int rep) {
+    story.favourStoryContact(kClanDavuvoContact, influence, rep);
+    story.gainReputation(kClanDavuvo, 10);
 }
 
-void KVEraClanEpisodes::davuvoFavour(KVRegionMap& map, int) {
-    favourDavuvo(map, 10, 20);
+void KVEraClanEpisodes::davuvoFavour(KVStoryEventPort& story, int) {
+    favourDavuvo(story, 10, 20);
 }
 
-void KVEraClanEpisodes::smallDavuvoFavour(KVRegionMap& map, int) {
-    favourDavuvo(map, -5, 10);
+void KVEraClanEpisodes::smallDavuvoFavour(KVStoryEventPort& story, int) {
+    favourDavuvo(story, -5, 10);
 }
 
-void KVEraClanEpisodes::specialistJoins(KVRegionMap& map, int) {
-    KVEraStoryKit kit(map);
-    const int now = kit.now();
-    kit.flags.startQuestTimer(kSpecialistTimer, now + 1040);
-    KVEGameContactModel* contact = kit.readStoryContact(kSpecialistContact);
-    const int level = std::max(4, static_cast<int>(0.5 * kit.captainLevel()));
-    kit.recruitAtZone(kSpecialistCharacter, level, 2, false, kit.zoneById(contact->getMapZoneId()));
+void KVEraClanEpisodes::specialistJoins(KVStoryEventPort& story, int) {
+    const int now = story.now();
+    story.startQuestTimer(kSpecialistTimer, now + 1040);
+    const int level = std::max(4, static_cast<int>(0.5 * story.captainLevel()));
+    story.recruitStoryCrew(kSpecialistCharacter, level, 2, false, story.storyContactZone(kSpecialistContact));
     for (const auto& block : kSpecialistBlocks) {
-        kit.effects.addZoneBlock(-1, block[0], now + block[1]);
+        story.addBlock(KVStoryBlockPlace::Zone, -1, block[0], now + block[1]);
     }
 }
 
-void KVEraClanEpisodes::specialistCancelled(KVRegionMap& map, int) {
-    KVEraStoryKit kit(map);
-    kit.flags.clearQuestTimer(kSpecialistTimer);
+void KVEraClanEpisodes::specialistCancelled(KVStoryEventPort& story, int) {
+    story.clearQuestTimer(kSpecialistTimer);
     for (const auto& block : kSpecialistBlocks) {
-        kit.effects.removeBlock(block[0]);
+        story.removeBlock(block[0]);
     }
 }
 
-void KVEraClanEpisodes::branchesCut(KVRegionMap& map, int) {
-    KWGGameDb* gameDb = map.getGameDb();
-    engine::CCArray* steps = gameDb->readGameMissionStepsByStatus(0);
-    for (unsigned int i = 0; i < steps->count(); ++i) {
-        auto* step = static_cast<KVEGameMissionStepModel*>(steps->objectAtIndex(i));
-        if (step->getPreBlockId() == KVStoryIds::kPirateBranchBlocks[0] ||
-            step->getPreBlockId() == KVStoryIds::kPirateBranchBlocks[1]) {
-            gameDb->deleteGameMissionSegment(step->getMissionSegmentId());
-            gameDb->deleteGameMissionStep(step->getId());
-        }
+void KVEraClanEpisodes::branchesCut(KVStoryEventPort& story, int) {
+    for (int block : KVStoryIds::kPirateBranchBlocks) {
+        story.dropStepsOpeningWith(block);
     }
 }
 
-void KVEraClanEpisodes::solarWar(KVRegionMap& map, int) {
-    KVFactionConflicts conflicts(map);
-    const int now = KVEraStoryKit(map).now();
-    const int ending = now + randomFrom1(500) + 1024;
-    const int moklumnueScore = halfPlusRandomHalf(30) + 40;
-    const int rychartScore = randomFrom1(10);
-    conflicts.startStoryConflict(kClanMoklumnue, kSyndicateRychart, kSolarWar, moklumnueScore, rychartScore, ending);
+void KVEraClanEpisodes::solarWar(KVStoryEventPort& story, int) {
+    const int now = story.now();
+    const int ending = now + story.randomFrom1(500) + 1024;
+    const int moklumnueScore = story.halfPlusRandomHalf(30) + 40;
+    const int rychartScore = story.randomFrom1(10);
+    story.startStoryConflict(kClanMoklumnue, kSyndicateRychart, kSolarWar, moklumnueScore, rychartScore, ending);
 }
 
-void KVEraClanEpisodes::quarrelEnds(KVRegionMap& map, int outcome) {
-    KVEraStoryKit kit(map);
-    kit.flags.clearQuestTimer(6600);
+void KVEraClanEpisodes::quarrelEnds(KVStoryEventPort& story, int outcome) {
+    story.clearQuestTimer(6600);
     if (outcome == 3) {
-        kit.effects.loseReputation(kSyndicateRychart, 25);
+        story.loseReputation(kSyndicateRychart, 25);
     }
 }

@@ -5,23 +5,23 @@
 // solar war between them.
 #pragma once
 
-class KVEraEvents;
-class KVRegionMap;
+class KVStoryEventPort;
+class KVStoryEvents;
 
 class KVEraClanEpisodes {
 public:
-    static void install(KVEraEvents& events);
+    static void install(KVStoryEvents& events);
 
 private:
-    static void davuvoFavour(KVRegionMap& map, int);
-    static void smallDavuvoFavour(KVRegionMap& map, int);
-    static void specialistJoins(KVRegionMap& map, int);
-    static void specialistCancelled(KVRegionMap& map, int);
-    static void branchesCut(KVRegionMap& map, int);
-    static void solarWar(KVRegionMap& map, int);
-    static void quarrelEnds(KVRegionMap& map, int outcome);
+    static void davuvoFavour(KVStoryEventPort& story, int);
+    static void smallDavuvoFavour(KVStoryEventPort& story, int);
+    static void specialistJoins(KVStoryEventPort& story, int);
+    static void specialistCancelled(KVStoryEventPort& story, int);
+    static void branchesCut(KVStoryEventPort& story, int);
+    static void solarWar(KVStoryEventPort& story, int);
+    static void quarrelEnds(KVStoryEventPort& story, int outcome);
 
     // Story contact 6100 gains influence and standing; Clan Davuvo's
     // standing rises by 10.
-    static void favourDavuvo(KVRegionMap& map, int influence, int rep);
+    static void favourDavuvo(KVStoryEventPort& story, int influence, int rep);
 };

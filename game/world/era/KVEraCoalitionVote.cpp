@@ -1,11 +1,9 @@
 #include "game/world/era/KVEraCoalitionVote.h"
 
-#include "db/KWGGameDb.h"
-#include "game/map/KVRegionMap.h"
-#include "game/world/KVEraEvents.h"
-#include "game/world/era/KVEraStoryKit.h"
-#include "models/KVEGameBlockZoneModel.h"
-#include "models/KVEGameContactModel.h"
+#include <optional>
+
+#include "game/world/KVStoryEventPort.h"
+#include "game/world/KVStoryEvents.h"
 #include "models/KVStoryNames.h"
 
 namespace {
@@ -18,109 +16,97 @@ constexpr int kCoalitionStandingFlag = 13;
 
 }  // namespace
 
-void KVEraCoalitionVote::install(KVEraEvents& events) {
-    events.setHandler(6000, &senateNamed);
-    events.setHandler(6001, &votePassed);
-    events.setHandler(6002, &voteFailed);
-    events.setHandler(6011, &createArbiter);
-    events.setHandler(6012, &thirdVoteHeld);
-    events.setHandler(6023, &questTimerAtVote);
-    events.setHandler(6024, &arbiterStandsDown);
-    events.setHandler(6028, &arbiterLeaves);
+void KVEraCoalitionVote::install(KVStoryEvents& events) {
+    events.add(6000, &senateNamed);
+    events.add(6001, &votePassed);
+    events.add(6002, &voteFailed);
+    events.add(6011, &createArbiter);
+    events.add(6012, &thirdVoteHeld);
+    events.add(6023, &questTimerAtVote);
+    events.add(6024, &arbiterStandsDown);
+    events.add(6028, &arbiterLeaves);
 }
 
-int KVEraCoalitionVote::countUp(KVRegionMap& map, int flag) {
-    KVEraStoryKit kit(map);
-    const int value = kit.flags.isSet(flag) ? kit.flags.status(flag) + 1 : 1;
-    kit.flags.set(flag, value);
+int KVEraCoalitionVote::countUp(KVStoryEventPort& story, int flag) {
+    const int value = story.flagSet(flag) ? story.flagStatus(flag) + 1 : 1;
+    story.setFlag(flag, value);
     return value;
 }
 
-void KVEraCoalitionVote::senateNamed(KVRegionMap& map, int senate) {
-    KVStoryFlags flags(*map.getGameDb());
-    flags.set(flags.isSet(kFirstSenateFlag) ? kSecondSenateFlag : kFirstSenateFlag, senate);
+void KVEraCoalitionVote::senateNamed(KVStoryEventPort& story, int senate) {
+    story.setFlag(story.flagSet(kFirstSenateFlag) ? kSecondSenateFlag : kFirstSenateFlag, senate);
 }
 
-bool KVEraCoalitionVote::recordVote(KVRegionMap& map, int senate, bool passed) {
-    KVStoryFlags flags(*map.getGameDb());
+bool KVEraCoalitionVote::recordVote(KVStoryEventPort& story, int senate, bool passed) {
     // The second senate's pass and fail flags, then the first's.
     int passFlag = 0;
     int failFlag = 0;
-    if (flags.isSet(kSecondSenateFlag) && flags.status(kSecondSenateFlag) == senate) {
+    if (story.flagSet(kSecondSenateFlag) && story.flagStatusIs(kSecondSenateFlag, senate)) {
         passFlag = 6004;
         failFlag = 6005;
-    } else if (flags.isSet(kFirstSenateFlag) && flags.status(kFirstSenateFlag) == senate) {
+    } else if (story.flagSet(kFirstSenateFlag) && story.flagStatusIs(kFirstSenateFlag, senate)) {
         passFlag = 6006;
         failFlag = 6007;
     } else {
         return false;
     }
-    flags.remove(failFlag);
-    flags.remove(passFlag);
-    flags.add(passed ? passFlag : failFlag, senate);
+    story.removeFlag(failFlag);
+    story.removeFlag(passFlag);
+    story.addFlag(passed ? passFlag : failFlag, senate);
     return true;
 }
 
-void KVEraCoalitionVote::votePassed(KVRegionMap& map, int senate) {
-    holdVote(map, senate, true);
+void KVEraCoalitionVote::votePassed(KVStoryEventPort& story, int senate) {
+    holdVote(story, senate, true);
 }
 
-void KVEraCoalitionVote::voteFailed(KVRegionMap& map, int senate) {
-    holdVote(map, senate, false);
+void KVEraCoalitionVote::voteFailed(KVStoryEventPort& story, int senate) {
+    holdVote(story, senate, false);
 }
 
-void KVEraCoalitionVote::holdVote(KVRegionMap& map, int senate, bool passed) {
-    if (!recordVote(map, senate, passed)) {
+void KVEraCoalitionVote::holdVote(KVStoryEventPort& story, int senate, bool passed) {
+    if (!recordVote(story, senate, passed)) {
         return;
     }
     if (passed) {
-        countUp(map, kCoalitionStandingFlag);
+        countUp(story, kCoalitionStandingFlag);
     }
-    if (countUp(map, kVotesHeldFlag) >= 3) {
-        KVEraStoryKit kit(map);
-        kit.effects.addZoneBlock(kit.db.lookupMapZoneByStoryId(kArbiterId), 6057, kit.now());
-    }
-}
-
-void KVEraCoalitionVote::thirdVoteHeld(KVRegionMap& map, int) {
-    KVStoryFlags flags(*map.getGameDb());
-    if (flags.isSet(kVotesHeldFlag) && flags.status(kVotesHeldFlag) >= 3) {
-        flags.set(6025);
+    if (countUp(story, kVotesHeldFlag) >= 3) {
+        story.addBlock(KVStoryBlockPlace::Zone, story.storyZone(kArbiterId), 6057, story.now());
     }
 }
 
-void KVEraCoalitionVote::questTimerAtVote(KVRegionMap& map, int timer) {
-    KVEraStoryKit kit(map);
-    kit.db.deleteQuestState(timer);
-    KVEGameBlockZoneModel* vote = kit.db.readGameBlockZoneByBlockId(6064);
-    if (vote->getId() != -1) {
-        kit.flags.startQuestTimer(timer, vote->getTurn());
+void KVEraCoalitionVote::thirdVoteHeld(KVStoryEventPort& story, int) {
+    if (story.flagSet(kVotesHeldFlag) && story.flagStatusAbove(kVotesHeldFlag, 2)) {
+        story.setFlag(6025, 1);
+    }
+}
+
+void KVEraCoalitionVote::questTimerAtVote(KVStoryEventPort& story, int timer) {
+    story.clearQuestTimer(timer);
+    const std::optional<int> vote = story.zoneBlockTurn(6064);
+    if (vote) {
+        story.startQuestTimer(timer, *vote);
     } else {
-        kit.db.insertQuestState(timer);
+        story.addQuestMark(timer);
     }
 }
 
-void KVEraCoalitionVote::arbiterStandsDown(KVRegionMap& map, int) {
-    KVStoryEffects(map).changeStoryContact(kArbiterId, [](KVEGameContactModel* arbiter) {
-        arbiter->setContactId(77);
-        arbiter->setFactionId(0);
-    });
-    map.commitGame();
+void KVEraCoalitionVote::arbiterStandsDown(KVStoryEventPort& story, int) {
+    story.changeStoryContactKind(kArbiterId, 77, 0);
+    story.commitGame();
 }
 
-void KVEraCoalitionVote::arbiterLeaves(KVRegionMap& map, int) {
-    KVEraStoryKit kit(map);
-    KVEGameContactModel* arbiter = kit.effects.findStoryContact(kArbiterId);
-    if (arbiter == nullptr) {
+void KVEraCoalitionVote::arbiterLeaves(KVStoryEventPort& story, int) {
+    if (!story.storyContactExists(kArbiterId)) {
         return;
     }
-    kit.addFlagOnce(10051, arbiter->getContactRep());
-    map.deleteContact(arbiter->getId());
+    story.addFlagOnce(10051, story.storyContactRep(kArbiterId));
+    story.deleteContact(story.storyContactId(kArbiterId));
 }
 
-void KVEraCoalitionVote::createArbiter(KVRegionMap& map, int) {
-    KVEraStoryKit kit(map);
-    if (kit.storyContactId(kArbiterId) != 0) {
+void KVEraCoalitionVote::createArbiter(KVStoryEventPort& story, int) {
+    if (story.storyContactExists(kArbiterId)) {
         return;
     }
     KVStoryContactSketch sketch;
@@ -132,10 +118,10 @@ void KVEraCoalitionVote::createArbiter(KVRegionMap& map, int) {
     sketch.contactRep = 30;
     sketch.influenceGain = 62;
     sketch.factionId = 0;
-    sketch.mapZoneId = kit.db.lookupMapZoneByStoryId(kArbiterId);
+    sketch.mapZoneId = story.storyZone(kArbiterId);
     sketch.traits = {
         {42, KVTraitKnown::Known}, {20, KVTraitKnown::Known}, {28, KVTraitKnown::Known}, {43, KVTraitKnown::Known}};
     sketch.contactBlock = 6000;
     sketch.linkFaction = -1;
-    kit.effects.createStoryContact(sketch);
+    story.createStoryContact(sketch);
 }

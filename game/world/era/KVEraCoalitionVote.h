@@ -5,32 +5,32 @@
 // who appears, changes sides and leaves.
 #pragma once
 
-class KVEraEvents;
-class KVRegionMap;
+class KVStoryEventPort;
+class KVStoryEvents;
 
 class KVEraCoalitionVote {
 public:
-    static void install(KVEraEvents& events);
+    static void install(KVStoryEvents& events);
 
     // Story contact 6000, unless the arbiter exists already; the era
     // transition and the story director ask for it too.
-    static void createArbiter(KVRegionMap& map, int);
+    static void createArbiter(KVStoryEventPort& story, int);
 
 private:
-    static void senateNamed(KVRegionMap& map, int senate);
-    static void votePassed(KVRegionMap& map, int senate);
-    static void voteFailed(KVRegionMap& map, int senate);
-    static void thirdVoteHeld(KVRegionMap& map, int);
-    static void questTimerAtVote(KVRegionMap& map, int timer);
-    static void arbiterStandsDown(KVRegionMap& map, int);
-    static void arbiterLeaves(KVRegionMap& map, int);
+    static void senateNamed(KVStoryEventPort& story, int senate);
+    static void votePassed(KVStoryEventPort& story, int senate);
+    static void voteFailed(KVStoryEventPort& story, int senate);
+    static void thirdVoteHeld(KVStoryEventPort& story, int);
+    static void questTimerAtVote(KVStoryEventPort& story, int timer);
+    static void arbiterStandsDown(KVStoryEventPort& story, int);
+    static void arbiterLeaves(KVStoryEventPort& story, int);
 
     // Records the vote of the senate as passed or failed; false when the
     // senate is neither of the two named.
-    static bool recordVote(KVRegionMap& map, int senate, bool passed);
+    static bool recordVote(KVStoryEventPort& story, int senate, bool passed);
     // A vote recorded, the Coalition's standing raised when it passed, and
     // the votes counted.
-    static void holdVote(KVRegionMap& map, int senate, bool passed);
+    static void holdVote(KVStoryEventPort& story, int senate, bool passed);
     // Counts the flag up by one (from 1 when absent); its new value.
-    static int countUp(KVRegionMap& map, int flag);
+    static int countUp(KVStoryEventPort& story, int flag);
 };

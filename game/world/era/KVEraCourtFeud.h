@@ -5,27 +5,25 @@
 // arc closes, and the arc's missions, blocks and standings settle.
 #pragma once
 
-class KVEraEvents;
-class KVRegionMap;
+class KVStoryEventPort;
+class KVStoryEvents;
 
 class KVEraCourtFeud {
 public:
-    static void install(KVEraEvents& events);
+    static void install(KVStoryEvents& events);
 
 private:
-    static void courtNoble(KVRegionMap& map, int);
-    static void verdict(KVRegionMap& map, int argument);
-    static void courtTimer(KVRegionMap& map, int);
-    static void courtMissionEnds(KVRegionMap& map, int);
-    static void courtClosed(KVRegionMap& map, int);
-    static void patronShamed(KVRegionMap& map, int);
-    static void patronSlighted(KVRegionMap& map, int);
-    static void duelEnds(KVRegionMap& map, int);
-    static void heirMissionEnds(KVRegionMap& map, int);
+    static void courtNoble(KVStoryEventPort& story, int);
+    static void verdict(KVStoryEventPort& story, int argument);
+    static void courtTimer(KVStoryEventPort& story, int);
+    static void courtMissionEnds(KVStoryEventPort& story, int);
+    static void courtClosed(KVStoryEventPort& story, int);
+    static void patronShamed(KVStoryEventPort& story, int);
+    static void patronSlighted(KVStoryEventPort& story, int);
+    static void duelEnds(KVStoryEventPort& story, int);
+    static void heirMissionEnds(KVStoryEventPort& story, int);
 
-    // The zone of the world under the ship; -1 when the ship is on no world.
-    static int zoneUnderShip(KVRegionMap& map, int fallback);
     // Story contact 5001 (read without a test) less rep, its faction less
     // standing, and story contact 5004 (read without a test) more influence.
-    static void patronSlightedBy(KVRegionMap& map, int repLoss, int standingLoss, int rivalInfluence);
+    static void patronSlightedBy(KVStoryEventPort& story, int repLoss, int standingLoss, int rivalInfluence);
 };

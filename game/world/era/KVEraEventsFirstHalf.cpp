@@ -1,13 +1,8 @@
 #include "game/world/era/KVEraEventsFirstHalf.h"
 
-#include "game/world/era/KVEraCoalitionVote.h"
 #include "game/world/era/KVEraContactArcs.h"
-#include "game/world/era/KVEraCourtFeud.h"
-#include "game/world/era/KVEraHeirsAndDuel.h"
-#include "game/world/era/KVEraHighwindOrbital.h"
 #include "game/world/era/KVEraSyndicateArc.h"
 #include "game/world/era/KVEraVignettes.h"
-#include "game/world/era/KVEraWarrantsAndFights.h"
 #include "game/world/era/KVEraWorldEffects.h"
 
 void KVEraEventsFirstHalf::install(KVEraEvents& events) {
@@ -15,9 +10,4 @@ void KVEraEventsFirstHalf::install(KVEraEvents& events) {
     KVEraContactArcs::install(events);
     KVEraSyndicateArc::install(events);
     KVEraVignettes::install(events);
-    KVEraWarrantsAndFights::install(events);
-    KVEraHighwindOrbital::install(events);
-    KVEraCourtFeud::install(events);
-    KVEraHeirsAndDuel::install(events);
-    KVEraCoalitionVote::install(events);
 }

@@ -1,20 +1,14 @@
 #include "game/world/era/KVEraEventsSecondHalf.h"
 
-#include "game/world/era/KVEraClanEpisodes.h"
 #include "game/world/era/KVEraCoalitionArc.h"
 #include "game/world/era/KVEraCrimsonPox.h"
 #include "game/world/era/KVEraRoviruBrood.h"
 #include "game/world/era/KVEraUnderworldGoals.h"
-#include "game/world/era/KVEraVignette2200.h"
 #include "game/world/era/KVEraVignettes3100.h"
-#include "game/world/era/KVEraVozezeri.h"
 
 void KVEraEventsSecondHalf::install(KVEraEvents& events) {
-    KVEraClanEpisodes::install(events);
     KVEraCoalitionArc::install(events);
     KVEraUnderworldGoals::install(events);
-    KVEraVignette2200::install(events);
-    KVEraVozezeri::install(events);
     KVEraVignettes3100::install(events);
     KVEraCrimsonPox::install(events);
     KVEraRoviruBrood::install(events);

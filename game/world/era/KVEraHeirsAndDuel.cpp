@@ -1,20 +1,8 @@
 #include "game/world/era/KVEraHeirsAndDuel.h"
 
-#include "db/KWGGameDb.h"
-#include "engine/CCArray.h"
-#include "game/map/KVRegionMap.h"
-#include "game/world/KVEraEvents.h"
-#include "game/world/era/KVEraRequests.h"
-#include "game/world/era/KVEraStoryKit.h"
-#include "models/GameRandom.h"
-#include "models/KVECharacterRankModel.h"
-#include "models/KVEGameConflictModel.h"
-#include "models/KVEGameContactLinkModel.h"
-#include "models/KVEGameContactModel.h"
-#include "models/KVEGameMissionStepModel.h"
-#include "models/KVEGameStateModel.h"
+#include "game/world/KVStoryEventPort.h"
+#include "game/world/KVStoryEvents.h"
 #include "models/KVStoryIds.h"
-#include "platform/base/CCLog.h"
 
 namespace {
 
@@ -23,80 +11,58 @@ constexpr int kHeirsRivalStoryId = 5004;
 constexpr int kFirstHeirStoryId = 5003;
 constexpr int kSecondHeirStoryId = 5002;
 
-void heirsLinkOneWay(KVEraStoryKit& kit, int fromId, int toId) {
-    KVEGameContactLinkModel* link = KVEGameContactLinkModel::create();
-    link->setGameContactId1(fromId);
-    link->setGameContactId2(toId);
-    link->setCharacterKnows(1);
-    link->setCreatedTurn(kit.now());
-    link->setLinkTypeId(1);
-    link->setLinkScore(-70 - randomBelow(10));
-    kit.db.deleteGameContactLink(fromId, toId);
-    kit.db.insertGameContactLink(link);
-}
-
 }  // namespace
 
-void KVEraHeirsAndDuel::install(KVEraEvents& events) {
-    events.setHandler(5310, &heirsMission);
-    events.setHandler(5330, &ambushMissionEnds);
-    events.setHandler(5332, &heirsStageCloses);
-    events.setHandler(5333, &omen);
-    events.setHandler(5334, &firstHeir);
-    events.setHandler(5335, &duelBlow);
-    events.setHandler(5401, &secondStageCloses);
-    events.setHandler(5410, &secondHeir);
-    events.setHandler(5411, &escortMissionEnds);
-    events.setHandler(5412, &escortMissionEnds);
-    events.setHandler(5413, &courtyardFight);
-    events.setHandler(5414, &missionFight);
+void KVEraHeirsAndDuel::install(KVStoryEvents& events) {
+    events.add(5310, &heirsMission);
+    events.add(5330, &ambushMissionEnds);
+    events.add(5332, &heirsStageCloses);
+    events.add(5333, &omen);
+    events.add(5334, &firstHeir);
+    events.add(5335, &duelBlow);
+    events.add(5401, &secondStageCloses);
+    events.add(5410, &secondHeir);
+    events.add(5411, &escortMissionEnds);
+    events.add(5412, &escortMissionEnds);
+    events.add(5413, &courtyardFight);
+    events.add(5414, &missionFight);
 }
 
-void KVEraHeirsAndDuel::swearEnmity(KVEraStoryKit& kit, KVEGameContactModel* heir, KVEGameContactModel* rival) {
-    if (heir->getId() <= 0 || rival->getId() <= 0) {
-        engine::CCLog("An heir's enmity needs both contacts; no links are sworn.");
+void KVEraHeirsAndDuel::heirsMission(KVStoryEventPort& story, int) {
+    if (story.flagSet(5355)) {
         return;
     }
-    heirsLinkOneWay(kit, heir->getId(), rival->getId());
-    heirsLinkOneWay(kit, rival->getId(), heir->getId());
+    story.addFlag(5355, 1);
+    story.startStoryMission(5310, story.storyContactId(kHeirsPatronStoryId), false);
 }
 
-void KVEraHeirsAndDuel::heirsMission(KVRegionMap& map, int) {
-    KVEraStoryKit kit(map);
-    if (kit.flags.isSet(5355)) {
-        return;
+void KVEraHeirsAndDuel::ambushMissionEnds(KVStoryEventPort& story, int) {
+    story.dropMission(5312);
+}
+
+void KVEraHeirsAndDuel::heirsStageCloses(KVStoryEventPort& story, int) {
+    for (int type : {5310, 5311, 5312, 5313, 5314, 5315, 5316}) {
+        story.dropMission(type);
     }
-    kit.flags.add(5355);
-    KVEraRequests(map).storyMission(5310, kit.storyContactId(kHeirsPatronStoryId), false);
+    story.clearQuestTimer(5300);
+    story.clearQuestTimer(5301);
+    story.removeFlag(5005);
 }
 
-void KVEraHeirsAndDuel::ambushMissionEnds(KVRegionMap& map, int) {
-    KVEraRequests(map).dropMissions({5312});
-}
-
-void KVEraHeirsAndDuel::heirsStageCloses(KVRegionMap& map, int) {
-    KVEraStoryKit kit(map);
-    KVEraRequests(map).dropMissions({5310, 5311, 5312, 5313, 5314, 5315, 5316});
-    kit.db.deleteQuestState(5300);
-    kit.db.deleteQuestState(5301);
-    kit.flags.remove(5005);
-}
-
-void KVEraHeirsAndDuel::omen(KVRegionMap& map, int) {
-    KVEraStoryKit kit(map);
+void KVEraHeirsAndDuel::omen(KVStoryEventPort& story, int) {
     // The omen is read once: a replayed block finds a branch chosen and
     // draws nothing.
-    if (kit.flags.isSet(5342) || kit.flags.isSet(5343)) {
+    if (story.flagSet(5342) || story.flagSet(5343)) {
         return;
     }
-    const bool first = randomCoin();
-    kit.flags.add(first ? 5342 : 5343);
+    const bool first = story.randomCoin();
+    story.addFlag(first ? 5342 : 5343, 1);
 }
 
-KVEGameContactModel* KVEraHeirsAndDuel::seatHeir(KVEraStoryKit& kit, int storyId, int templateId, const char* name,
-                                                 int influence, int rep, int zoneId, int contactBlock,
-                                                 const int (&traits)[3]) {
-    KVEGameContactModel* rival = kit.readStoryContact(kHeirsRivalStoryId);
+void KVEraHeirsAndDuel::seatHeir(KVStoryEventPort& story, int storyId, int templateId, const char* name, int influence,
+                                 int rep, int zoneId, int contactBlock, const int (&traits)[3]) {
+    const int rivalId = story.storyContactId(kHeirsRivalStoryId);
+    const int rivalFaction = story.storyContactFaction(kHeirsRivalStoryId);
     KVStoryContactSketch sketch;
     sketch.storyId = storyId;
     sketch.templateId = templateId;
@@ -105,114 +71,99 @@ KVEGameContactModel* KVEraHeirsAndDuel::seatHeir(KVEraStoryKit& kit, int storyId
     sketch.faceId = storyId;
     sketch.contactRep = rep;
     sketch.influenceGain = influence;
-    sketch.factionId = kit.captainFactionId();
+    sketch.factionId = story.captainFaction();
     sketch.mapZoneId = zoneId;
-    sketch.traits = {{rival->getFactionId(), KVTraitKnown::Known},
+    sketch.traits = {{rivalFaction, KVTraitKnown::Known},
                      {traits[0], KVTraitKnown::Known},
                      {traits[1], KVTraitKnown::Known},
                      {traits[2], KVTraitKnown::Known}};
     sketch.contactBlock = contactBlock;
-    sketch.linkFaction = rival->getFactionId();
-    KVEGameContactModel* heir = kit.db.readGameContact(kit.effects.createStoryContact(sketch));
-    swearEnmity(kit, heir, rival);
-    return heir;
+    sketch.linkFaction = rivalFaction;
+    story.swearEnmity(story.createStoryContact(sketch), rivalId);
 }
 
-void KVEraHeirsAndDuel::firstHeir(KVRegionMap& map, int) {
-    KVEraStoryKit kit(map);
-    if (kit.storyContactId(kFirstHeirStoryId) != 0) {
+void KVEraHeirsAndDuel::firstHeir(KVStoryEventPort& story, int) {
+    if (story.storyContactExists(kFirstHeirStoryId)) {
         return;
     }
-    KVEGameContactModel* patron = kit.readStoryContact(kHeirsPatronStoryId);
-    int influence = kit.flags.isSet(5348) ? 50 + halfPlusRandomHalf(18) : 50;
-    if (kit.flags.isSet(5349)) {
-        influence -= halfPlusRandomHalf(18);
+    const int patronZone = story.storyContactZone(kHeirsPatronStoryId);
+    int influence = 50;
+    if (story.flagSet(5348)) {
+        influence = 50 + story.halfPlusRandomHalf(18);
+    }
+    if (story.flagSet(5349)) {
+        influence -= story.halfPlusRandomHalf(18);
     }
     int rep = 120;
-    if (kit.flags.isSet(5325)) {
-        rep = halfPlusRandomHalf(68) + 120;
+    if (story.flagSet(5325)) {
+        rep = story.halfPlusRandomHalf(68) + 120;
     } else {
-        influence -= halfPlusRandomHalf(10);
+        influence -= story.halfPlusRandomHalf(10);
     }
     static const int traits[3] = {30, 24, 48};
-    seatHeir(kit, kFirstHeirStoryId, 52, "Lord Ysander Varrance", influence, rep, patron->getMapZoneId(), 5373, traits);
-    KVEraRequests(map).storyMission(5316, kit.storyContactId(kFirstHeirStoryId), false);
+    seatHeir(story, kFirstHeirStoryId, 52, "Lord Ysander Varrance", influence, rep, patronZone, 5373, traits);
+    story.startStoryMission(5316, story.storyContactId(kFirstHeirStoryId), false);
 }
 
-void KVEraHeirsAndDuel::duelBlow(KVRegionMap& map, int) {
-    KVEraStoryKit kit(map);
-    const int patronFaction = kit.readStoryContact(kHeirsPatronStoryId)->getFactionId();
-    KVEGameContactModel* rival = kit.readStoryContact(kHeirsRivalStoryId);
-    KVEGameConflictModel* duel = kit.db.readGameConflictBetweenByType(patronFaction, rival->getFactionId(), 7);
-    const int duelScore = randomFrom1(10) + 60;
-    map.addConflictScore(duel, patronFaction, duelScore);
-    kit.db.updateGameConflict(duel);
-    rival->addInfluence(-20);
-    kit.writeContact(rival);
-    kit.effects.loseReputation(rival->getFactionId(), 200);
+void KVEraHeirsAndDuel::duelBlow(KVStoryEventPort& story, int) {
+    const int patronFaction = story.storyContactFaction(kHeirsPatronStoryId);
+    const int rivalFaction = story.storyContactFaction(kHeirsRivalStoryId);
+    const int duelScore = story.randomFrom1(10) + 60;
+    story.scoreConflict(patronFaction, rivalFaction, 7, duelScore);
+    story.favourStoryContact(kHeirsRivalStoryId, -20, 0);
+    story.loseReputation(rivalFaction, 200);
 }
 
-void KVEraHeirsAndDuel::secondStageCloses(KVRegionMap& map, int) {
-    KVEraStoryKit kit(map);
-    KVEraRequests(map).dropMissions({5120, 5402, 5403});
-    for (int timer : {5400, 5401, 5402, 5403}) {
-        kit.db.deleteQuestState(timer);
+void KVEraHeirsAndDuel::secondStageCloses(KVStoryEventPort& story, int) {
+    for (int type : {5120, 5402, 5403}) {
+        story.dropMission(type);
     }
-    kit.flags.remove(5006);
-    kit.flags.set(5403);
+    for (int timer : {5400, 5401, 5402, 5403}) {
+        story.clearQuestTimer(timer);
+    }
+    story.removeFlag(5006);
+    story.setFlag(5403, 1);
 }
 
-void KVEraHeirsAndDuel::secondHeir(KVRegionMap& map, int) {
-    KVEraStoryKit kit(map);
-    kit.flags.remove(5006);
-    KVEGameStateModel* zoneFlag = kit.db.readGameState(5453);
-    if (kit.storyContactId(kSecondHeirStoryId) != 0) {
+void KVEraHeirsAndDuel::secondHeir(KVStoryEventPort& story, int) {
+    story.removeFlag(5006);
+    if (story.storyContactExists(kSecondHeirStoryId)) {
         return;
     }
     // Without a zone of her own the second heir sits at the court of the
     // house's patron, as her brother does, never at a zone that is none.
-    const int zoneId = zoneFlag->getId() != -1 ? zoneFlag->getStateStatus()
-                                               : kit.readStoryContact(kHeirsPatronStoryId)->getMapZoneId();
+    const int zoneId = story.flagSet(5453) ? story.flagStatus(5453) : story.storyContactZone(kHeirsPatronStoryId);
     int influence = 50;
-    if (kit.flags.isSet(5450)) {
-        influence -= halfPlusRandomHalf(18);
+    if (story.flagSet(5450)) {
+        influence -= story.halfPlusRandomHalf(18);
     }
     int rep = 120;
-    if (kit.flags.isSet(5451)) {
-        influence += halfPlusRandomHalf(30);
-        rep = halfPlusRandomHalf(100) + 120;
+    if (story.flagSet(5451)) {
+        influence += story.halfPlusRandomHalf(30);
+        rep = story.halfPlusRandomHalf(100) + 120;
     }
-    if (kit.flags.isSet(5452)) {
-        rep -= halfPlusRandomHalf(30);
+    if (story.flagSet(5452)) {
+        rep -= story.halfPlusRandomHalf(30);
     }
-    if (kit.flags.isSet(5443)) {
-        influence -= halfPlusRandomHalf(10);
-        rep -= halfPlusRandomHalf(20);
+    if (story.flagSet(5443)) {
+        influence -= story.halfPlusRandomHalf(10);
+        rep -= story.halfPlusRandomHalf(20);
     }
     static const int traits[3] = {36, 45, 46};
-    seatHeir(kit, kSecondHeirStoryId, 53, "Lady Cassia Varrance", influence, rep, zoneId, 5407, traits);
+    seatHeir(story, kSecondHeirStoryId, 53, "Lady Cassia Varrance", influence, rep, zoneId, 5407, traits);
 }
 
-void KVEraHeirsAndDuel::escortMissionEnds(KVRegionMap& map, int) {
-    KVEraRequests(map).dropMissions({5403});
+void KVEraHeirsAndDuel::escortMissionEnds(KVStoryEventPort& story, int) {
+    story.dropMission(5403);
 }
 
-void KVEraHeirsAndDuel::courtyardFight(KVRegionMap& map, int) {
-    KVEraRequests(map).crewCombat(15, 0);
+void KVEraHeirsAndDuel::courtyardFight(KVStoryEventPort& story, int) {
+    story.startCrewFight(15, 0);
 }
 
 // Fight 16 joins the laboratory assault's step when one is under way (the
 // last listed, when several are). The second duel fights row 16 from its
 // own block, without the step.
-void KVEraHeirsAndDuel::missionFight(KVRegionMap& map, int) {
-    KVEraStoryKit kit(map);
-    engine::CCArray* steps = kit.db.readGameMissionStepsByStatus(0);
-    int stepId = 0;
-    for (unsigned int i = 0; i < steps->count(); ++i) {
-        auto* step = static_cast<KVEGameMissionStepModel*>(steps->objectAtIndex(i));
-        if (step->getWinBlockId() == KVStoryIds::kLabAssaultWinBlock) {
-            stepId = step->getId();
-        }
-    }
-    KVEraRequests(map).crewCombat(16, stepId);
+void KVEraHeirsAndDuel::missionFight(KVStoryEventPort& story, int) {
+    story.startCrewFight(16, story.unfinishedStepWinning(KVStoryIds::kLabAssaultWinBlock));
 }

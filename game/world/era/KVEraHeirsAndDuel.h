@@ -5,34 +5,29 @@
 // missions, quest timers and flags close.
 #pragma once
 
-class KVEGameContactModel;
-class KVEraEvents;
-class KVEraStoryKit;
-class KVRegionMap;
+class KVStoryEventPort;
+class KVStoryEvents;
 
 class KVEraHeirsAndDuel {
 public:
-    static void install(KVEraEvents& events);
-
-    // Two links of enmity, heir to rival first, each replacing any earlier
-    // link in its direction.
-    static void swearEnmity(KVEraStoryKit& kit, KVEGameContactModel* heir, KVEGameContactModel* rival);
+    static void install(KVStoryEvents& events);
 
 private:
-    static void heirsMission(KVRegionMap& map, int);
-    static void ambushMissionEnds(KVRegionMap& map, int);
-    static void heirsStageCloses(KVRegionMap& map, int);
-    static void omen(KVRegionMap& map, int);
-    static void firstHeir(KVRegionMap& map, int);
-    static void duelBlow(KVRegionMap& map, int);
-    static void secondStageCloses(KVRegionMap& map, int);
-    static void secondHeir(KVRegionMap& map, int);
-    static void escortMissionEnds(KVRegionMap& map, int);
-    static void courtyardFight(KVRegionMap& map, int);
-    static void missionFight(KVRegionMap& map, int);
+    static void heirsMission(KVStoryEventPort& story, int);
+    static void ambushMissionEnds(KVStoryEventPort& story, int);
+    static void heirsStageCloses(KVStoryEventPort& story, int);
+    static void omen(KVStoryEventPort& story, int);
+    static void firstHeir(KVStoryEventPort& story, int);
+    static void duelBlow(KVStoryEventPort& story, int);
+    static void secondStageCloses(KVStoryEventPort& story, int);
+    static void secondHeir(KVStoryEventPort& story, int);
+    static void escortMissionEnds(KVStoryEventPort& story, int);
+    static void courtyardFight(KVStoryEventPort& story, int);
+    static void missionFight(KVStoryEventPort& story, int);
 
-    // The new heir's row (template, face, standing, story id, zone) stored
-    // with its contact block, known traits, links and enmity; its row.
-    static KVEGameContactModel* seatHeir(KVEraStoryKit& kit, int storyId, int templateId, const char* name,
-                                         int influence, int rep, int zoneId, int contactBlock, const int (&traits)[3]);
+    // The new heir (template, face, standing, story id, zone) stored with
+    // its contact block, known traits, links and enmity with story contact
+    // 5004.
+    static void seatHeir(KVStoryEventPort& story, int storyId, int templateId, const char* name, int influence, int rep,
+                         int zoneId, int contactBlock, const int (&traits)[3]);
 };

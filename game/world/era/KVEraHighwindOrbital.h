@@ -5,35 +5,35 @@
 // ship sets off for the scene.
 #pragma once
 
-class KVEraEvents;
-class KVRegionMap;
+class KVStoryEventPort;
+class KVStoryEvents;
 
 class KVEraHighwindOrbital {
 public:
-    static void install(KVEraEvents& events);
+    static void install(KVStoryEvents& events);
 
 private:
-    static void firstOffer(KVRegionMap& map, int);
-    static void patronTakesOver(KVRegionMap& map, int);
-    static void offerWithdrawn(KVRegionMap& map, int);
-    static void stationBlocks(KVRegionMap& map, int);
-    static void patronRewards(KVRegionMap& map, int amount);
-    static void patronDisappointed(KVRegionMap& map, int);
-    static void stationTimer(KVRegionMap& map, int);
-    static void patronAngered(KVRegionMap& map, int);
-    static void patronAimsEscort(KVRegionMap& map, int);
-    static void patronAimsInquiry(KVRegionMap& map, int);
-    static void patronAimsReckoning(KVRegionMap& map, int);
-    static void witnessFlags(KVRegionMap& map, int);
-    static void bombing(KVRegionMap& map, int);
-    static void courtClosed(KVRegionMap& map, int);
-    static void offerLapsed(KVRegionMap& map, int);
-    static void factionContactKnown(KVRegionMap& map, int);
-    static void courtMissionsEnd(KVRegionMap& map, int);
+    static void firstOffer(KVStoryEventPort& story, int);
+    static void patronTakesOver(KVStoryEventPort& story, int);
+    static void offerWithdrawn(KVStoryEventPort& story, int);
+    static void stationBlocks(KVStoryEventPort& story, int);
+    static void patronRewards(KVStoryEventPort& story, int amount);
+    static void patronDisappointed(KVStoryEventPort& story, int);
+    static void stationTimer(KVStoryEventPort& story, int);
+    static void patronAngered(KVStoryEventPort& story, int);
+    static void patronAimsEscort(KVStoryEventPort& story, int);
+    static void patronAimsInquiry(KVStoryEventPort& story, int);
+    static void patronAimsReckoning(KVStoryEventPort& story, int);
+    static void witnessFlags(KVStoryEventPort& story, int);
+    static void bombing(KVStoryEventPort& story, int);
+    static void courtClosed(KVStoryEventPort& story, int);
+    static void offerLapsed(KVStoryEventPort& story, int);
+    static void factionContactKnown(KVStoryEventPort& story, int);
+    static void courtMissionsEnd(KVStoryEventPort& story, int);
 
     // Story contact 5001 (read without a test) less rep, pointed at goal 5010.
-    static void patronLosesFaith(KVRegionMap& map, int repLoss);
+    static void patronLosesFaith(KVStoryEventPort& story, int repLoss);
     // Story contact 5001 (read without a test) pointed at the story mission.
-    static void aimPatron(KVRegionMap& map, int missionId);
-    static void closeOffer(KVRegionMap& map);
+    static void aimPatron(KVStoryEventPort& story, int missionId);
+    static void closeOffer(KVStoryEventPort& story);
 };

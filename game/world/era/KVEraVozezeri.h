@@ -5,16 +5,16 @@
 // zone block comes due.
 #pragma once
 
-class KVEraEvents;
-class KVRegionMap;
+class KVStoryEventPort;
+class KVStoryEvents;
 
 class KVEraVozezeri {
 public:
-    static void install(KVEraEvents& events);
+    static void install(KVStoryEvents& events);
 
 private:
-    static void fleetReturns(KVRegionMap& map, int variant);
-    static void fleetLeaves(KVRegionMap& map, int variant);
-    static void nextStageDeadline(KVRegionMap& map, int);
-    static void leaderStageDeadline(KVRegionMap& map, int);
+    static void fleetReturns(KVStoryEventPort& story, int variant);
+    static void fleetLeaves(KVStoryEventPort& story, int variant);
+    static void nextStageDeadline(KVStoryEventPort& story, int);
+    static void leaderStageDeadline(KVStoryEventPort& story, int);
 };

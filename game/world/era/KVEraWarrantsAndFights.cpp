@@ -1,14 +1,9 @@
 #include "game/world/era/KVEraWarrantsAndFights.h"
 
-#include "db/KWGGameDb.h"
-#include "game/map/KVRegionMap.h"
-#include "game/world/KVEraEvents.h"
-#include "game/world/era/KVEraRequests.h"
-#include "game/world/era/KVEraStoryKit.h"
-#include "models/GameRandom.h"
-#include "models/KVECharacterRankModel.h"
-#include "models/KVEGameContactModel.h"
-#include "models/KVXGameDataModel.h"
+#include <optional>
+
+#include "game/world/KVStoryEventPort.h"
+#include "game/world/KVStoryEvents.h"
 
 namespace {
 
@@ -17,139 +12,118 @@ constexpr int kPrisonSentence = 2520;
 
 }  // namespace
 
-void KVEraWarrantsAndFights::install(KVEraEvents& events) {
-    events.setHandler(4104, &huntCalledOff);
-    events.setHandler(4105, &giverSoftened);
-    events.setHandler(4106, &giverSoftenedAndPaid);
-    events.setHandler(4107, &bountyPaid);
-    events.setHandler(4109, &captureEnded);
-    events.setHandler(4110, &prison);
-    events.setHandler(4207, &fightMissionEnds);
-    events.setHandler(4208, &xenoHaul);
-    events.setHandler(4209, &smallXenoHaul);
-    events.setHandler(4220, &ambushWithCache);
-    events.setHandler(4221, &ambush);
-    events.setHandler(4222, &newInformant);
-    events.setHandler(4223, &factionThanks);
+void KVEraWarrantsAndFights::install(KVStoryEvents& events) {
+    events.add(4104, &huntCalledOff);
+    events.add(4105, &giverSoftened);
+    events.add(4106, &giverSoftenedAndPaid);
+    events.add(4107, &bountyPaid);
+    events.add(4109, &captureEnded);
+    events.add(4110, &prison);
+    events.add(4207, &fightMissionEnds);
+    events.add(4208, &xenoHaul);
+    events.add(4209, &smallXenoHaul);
+    events.add(4220, &ambushWithCache);
+    events.add(4221, &ambush);
+    events.add(4222, &newInformant);
+    events.add(4223, &factionThanks);
 }
 
-void KVEraWarrantsAndFights::removeBlocks(KVRegionMap& map, std::initializer_list<int> blocks, int questTimer) {
-    KVEraStoryKit kit(map);
+void KVEraWarrantsAndFights::removeBlocks(KVStoryEventPort& story, std::initializer_list<int> blocks, int questTimer) {
     for (int block : blocks) {
-        kit.effects.removeBlock(block);
+        story.removeBlock(block);
     }
-    kit.db.deleteQuestState(questTimer);
+    story.clearQuestTimer(questTimer);
 }
 
-void KVEraWarrantsAndFights::softenWarrantGiver(KVRegionMap& map) {
-    KVEraStoryKit kit(map);
-    if (!kit.flags.isSet(kWarrantGiverFlag)) {
+void KVEraWarrantsAndFights::softenWarrantGiver(KVStoryEventPort& story) {
+    if (!story.flagSet(kWarrantGiverFlag)) {
         return;
     }
-    KVEGameContactModel* giver = kit.db.readGameContact(kit.flags.status(kWarrantGiverFlag));
-    if (giver->getContactRep() <= 4) {
-        giver->setContactRep(5);
-        kit.writeContact(giver);
+    story.raiseContactRepTo(story.flagStatus(kWarrantGiverFlag), 5);
+}
+
+void KVEraWarrantsAndFights::huntCalledOff(KVStoryEventPort& story, int) {
+    removeBlocks(story, {4105, 4106, 4107, 4111, 4118}, 4100);
+}
+
+void KVEraWarrantsAndFights::giverSoftened(KVStoryEventPort& story, int) {
+    softenWarrantGiver(story);
+    huntCalledOff(story, 0);
+}
+
+void KVEraWarrantsAndFights::giverSoftenedAndPaid(KVStoryEventPort& story, int) {
+    softenWarrantGiver(story);
+    bountyPaid(story, 0);
+}
+
+void KVEraWarrantsAndFights::bountyPaid(KVStoryEventPort& story, int) {
+    removeBlocks(story, {4148, 4149, 4150, 4151, 4142, 4160}, 4102);
+}
+
+void KVEraWarrantsAndFights::captureEnded(KVStoryEventPort& story, int) {
+    removeBlocks(story, {4161, 4171, 4162}, 4103);
+}
+
+void KVEraWarrantsAndFights::prison(KVStoryEventPort& story, int) {
+    std::optional<int> giverFaction;
+    if (story.flagSet(kWarrantGiverFlag)) {
+        giverFaction = story.contactFaction(story.flagStatus(kWarrantGiverFlag));
     }
+    story.serveSentence(kPrisonSentence, giverFaction);
+    captureEnded(story, 0);
 }
 
-void KVEraWarrantsAndFights::huntCalledOff(KVRegionMap& map, int) {
-    removeBlocks(map, {4105, 4106, 4107, 4111, 4118}, 4100);
+void KVEraWarrantsAndFights::fightMissionEnds(KVStoryEventPort& story, int) {
+    story.dropMission(4200);
 }
 
-void KVEraWarrantsAndFights::giverSoftened(KVRegionMap& map, int) {
-    softenWarrantGiver(map);
-    huntCalledOff(map, 0);
+void KVEraWarrantsAndFights::xenoHaul(KVStoryEventPort& story, int) {
+    const int zoneId = story.landedZoneId();
+    const int count = story.randomFrom1(50) + 86;
+    story.stashCargo(zoneId, 51, 50, count);
 }
 
-void KVEraWarrantsAndFights::giverSoftenedAndPaid(KVRegionMap& map, int) {
-    softenWarrantGiver(map);
-    bountyPaid(map, 0);
+void KVEraWarrantsAndFights::smallXenoHaul(KVStoryEventPort& story, int) {
+    const int zoneId = story.landedZoneId();
+    const int count = story.randomFrom1(20) + 40;
+    story.stashCargo(zoneId, 51, 50, count);
 }
 
-void KVEraWarrantsAndFights::bountyPaid(KVRegionMap& map, int) {
-    removeBlocks(map, {4148, 4149, 4150, 4151, 4142, 4160}, 4102);
+int KVEraWarrantsAndFights::factionOfFlag(KVStoryEventPort& story, int flag) {
+    const int drawn = story.randomFrom1(9);
+    return story.flagSet(flag) ? story.flagStatus(flag) : drawn;
 }
 
-void KVEraWarrantsAndFights::captureEnded(KVRegionMap& map, int) {
-    removeBlocks(map, {4161, 4171, 4162}, 4103);
+void KVEraWarrantsAndFights::twoShipCombats(KVStoryEventPort& story, int factionId) {
+    story.startShipFight(factionId, 4226, 4227, 4227);
+    story.startShipFight(factionId, 0, 0, 0);
 }
 
-void KVEraWarrantsAndFights::prison(KVRegionMap& map, int) {
-    KVEraStoryKit kit(map);
-    KVXGameDataModel* gameData = map.getGameData();
-    gameData->setTurn(gameData->getTurn() + kPrisonSentence);
-    kit.db.updateGameDataPosition(gameData);
-    KVECharacterRankModel* rank = nullptr;
-    if (kit.flags.isSet(kWarrantGiverFlag)) {
-        const int giverFaction = kit.db.readGameContact(kit.flags.status(kWarrantGiverFlag))->getFactionId();
-        rank = map.getCharacterRank(giverFaction);
-    }
-    int left = kPrisonSentence;
-    do {
-        map.runRumorLifecycle();
-        left = left - randomFrom1(150) - 150;
-        if (rank != nullptr && rank->getRep() <= -31 && randomCoin()) {
-            rank->addReputation(5);
-        }
-    } while (left > 0);
-    if (rank != nullptr) {
-        kit.writeRank(rank);
-    }
-    captureEnded(map, 0);
+void KVEraWarrantsAndFights::ambushWithCache(KVStoryEventPort& story, int) {
+    twoShipCombats(story, factionOfFlag(story, 4231));
+    const int zoneId = story.zoneByDistance(0, 9, 0, -1);
+    const int count = story.randomFrom1(8) + 40;
+    const int cargoFaction = story.randomFrom1(9);
+    story.stashCargo(zoneId, 47, cargoFaction, count);
 }
 
-void KVEraWarrantsAndFights::fightMissionEnds(KVRegionMap& map, int) {
-    KVEraRequests(map).dropMissions({4200});
+void KVEraWarrantsAndFights::ambush(KVStoryEventPort& story, int) {
+    twoShipCombats(story, factionOfFlag(story, 4231));
 }
 
-void KVEraWarrantsAndFights::xenoHaul(KVRegionMap& map, int) {
-    KVStoryEffects(map).stashCargo(map.getLandedZoneId(), 51, 50, randomFrom1(50) + 86);
+void KVEraWarrantsAndFights::newInformant(KVStoryEventPort& story, int) {
+    const int factionId = factionOfFlag(story, 4234);
+    const int zoneId = story.flagSet(4235) ? story.flagStatus(4235) : story.landedZoneId();
+    const int contactId = story.createContact(1, factionId, zoneId, "Pell Orsaway", 1);
+    KVStoryContactSketch informant;
+    informant.faceId = 2;
+    informant.contactRep = 42;
+    informant.influenceScore = 48;
+    informant.influenceScoreMax = 72;
+    informant.characterKnows = 1;
+    story.describeContact(contactId, informant);
 }
 
-void KVEraWarrantsAndFights::smallXenoHaul(KVRegionMap& map, int) {
-    KVStoryEffects(map).stashCargo(map.getLandedZoneId(), 51, 50, randomFrom1(20) + 40);
-}
-
-int KVEraWarrantsAndFights::factionOfFlag(KVRegionMap& map, int flag) {
-    const int drawn = randomFrom1(9);
-    KVStoryFlags flags(*map.getGameDb());
-    return flags.isSet(flag) ? flags.status(flag) : drawn;
-}
-
-void KVEraWarrantsAndFights::twoShipCombats(KVRegionMap& map, int factionId) {
-    KVEraRequests requests(map);
-    requests.shipCombat(factionId, 4226, 4227, 4227);
-    requests.shipCombat(factionId, 0, 0, 0);
-}
-
-void KVEraWarrantsAndFights::ambushWithCache(KVRegionMap& map, int) {
-    twoShipCombats(map, factionOfFlag(map, 4231));
-    KVStoryEffects effects(map);
-    const int zoneId = effects.zoneByDistance(0, 9, 0, -1);
-    const int count = randomFrom1(8) + 40;
-    const int cargoFaction = randomFrom1(9);
-    effects.stashCargo(zoneId, 47, cargoFaction, count);
-}
-
-void KVEraWarrantsAndFights::ambush(KVRegionMap& map, int) {
-    twoShipCombats(map, factionOfFlag(map, 4231));
-}
-
-void KVEraWarrantsAndFights::newInformant(KVRegionMap& map, int) {
-    KVEraStoryKit kit(map);
-    const int factionId = factionOfFlag(map, 4234);
-    const int zoneId = kit.flags.isSet(4235) ? kit.flags.status(4235) : map.getLandedZoneId();
-    const int contactId = map.createContact(1, factionId, zoneId, "Pell Orsaway", 1);
-    KVEGameContactModel* contact = kit.db.readGameContact(contactId);
-    contact->setFaceId(2);
-    contact->setContactRep(42);
-    contact->setInfluenceScore(48);
-    contact->setInfluenceScoreMax(72);
-    contact->setCharacterKnows(1);
-    kit.writeContact(contact);
-}
-
-void KVEraWarrantsAndFights::factionThanks(KVRegionMap& map, int) {
-    KVStoryEffects(map).gainReputation(factionOfFlag(map, 4231), 20);
+void KVEraWarrantsAndFights::factionThanks(KVStoryEventPort& story, int) {
+    story.gainReputation(factionOfFlag(story, 4231), 20);
 }

@@ -7,32 +7,32 @@
 
 #include <initializer_list>
 
-class KVEraEvents;
-class KVRegionMap;
+class KVStoryEventPort;
+class KVStoryEvents;
 
 class KVEraWarrantsAndFights {
 public:
-    static void install(KVEraEvents& events);
+    static void install(KVStoryEvents& events);
 
 private:
-    static void huntCalledOff(KVRegionMap& map, int);
-    static void giverSoftened(KVRegionMap& map, int);
-    static void giverSoftenedAndPaid(KVRegionMap& map, int);
-    static void bountyPaid(KVRegionMap& map, int);
-    static void captureEnded(KVRegionMap& map, int);
-    static void prison(KVRegionMap& map, int);
-    static void fightMissionEnds(KVRegionMap& map, int);
-    static void xenoHaul(KVRegionMap& map, int);
-    static void smallXenoHaul(KVRegionMap& map, int);
-    static void ambushWithCache(KVRegionMap& map, int);
-    static void ambush(KVRegionMap& map, int);
-    static void newInformant(KVRegionMap& map, int);
-    static void factionThanks(KVRegionMap& map, int);
+    static void huntCalledOff(KVStoryEventPort& story, int);
+    static void giverSoftened(KVStoryEventPort& story, int);
+    static void giverSoftenedAndPaid(KVStoryEventPort& story, int);
+    static void bountyPaid(KVStoryEventPort& story, int);
+    static void captureEnded(KVStoryEventPort& story, int);
+    static void prison(KVStoryEventPort& story, int);
+    static void fightMissionEnds(KVStoryEventPort& story, int);
+    static void xenoHaul(KVStoryEventPort& story, int);
+    static void smallXenoHaul(KVStoryEventPort& story, int);
+    static void ambushWithCache(KVStoryEventPort& story, int);
+    static void ambush(KVStoryEventPort& story, int);
+    static void newInformant(KVStoryEventPort& story, int);
+    static void factionThanks(KVStoryEventPort& story, int);
 
     // The warrant giver's regard raised to at least 5 (flag 4102 names them).
-    static void softenWarrantGiver(KVRegionMap& map);
-    static void removeBlocks(KVRegionMap& map, std::initializer_list<int> blocks, int questTimer);
+    static void softenWarrantGiver(KVStoryEventPort& story);
+    static void removeBlocks(KVStoryEventPort& story, std::initializer_list<int> blocks, int questTimer);
     // The faction a flag names; a faction 1 to 9 drawn first either way.
-    static int factionOfFlag(KVRegionMap& map, int flag);
-    static void twoShipCombats(KVRegionMap& map, int factionId);
+    static int factionOfFlag(KVStoryEventPort& story, int flag);
+    static void twoShipCombats(KVStoryEventPort& story, int factionId);
 };

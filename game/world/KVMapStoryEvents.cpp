@@ -1,0 +1,427 @@
+#include "game/world/KVMapStoryEvents.h"
+
+#include "db/KWGGameDb.h"
+#include "engine/CCArray.h"
+#include "engine/CCTMXLayer.h"
+#include "game/map/KVMapShipSprite.h"
+#include "game/map/KVRegionMap.h"
+#include "game/world/KVFactionConflicts.h"
+#include "game/world/KVGalaxyNews.h"
+#include "game/world/KVStoryEffects.h"
+#include "game/world/KVStoryFlags.h"
+#include "game/world/era/KVEraRequests.h"
+#include "game/world/era/KVEraStoryKit.h"
+#include "models/GameRandom.h"
+#include "models/KVECharacterRankModel.h"
+#include "models/KVEGameBlockZoneModel.h"
+#include "models/KVEGameConflictModel.h"
+#include "models/KVEGameContactLinkModel.h"
+#include "models/KVEGameContactModel.h"
+#include "models/KVEGameMissionStepModel.h"
+#include "models/KVEMapPlanetModel.h"
+#include "models/KVEMapQuadrantModel.h"
+#include "models/KVEMapZoneModel.h"
+#include "models/KVERumorQuadrantModel.h"
+#include "models/KVXGameDataModel.h"
+#include "platform/base/CCLog.h"
+
+int KVMapStoryEvents::now() {
+    return KVStoryEffects(regionMap).now();
+}
+
+void KVMapStoryEvents::addBlock(KVStoryBlockPlace place, int placeId, int blockId, int turn) {
+    KVStoryEffects effects(regionMap);
+    switch (place) {
+    case KVStoryBlockPlace::Region:
+        effects.addGameBlock(blockId, placeId, turn);
+        break;
+    case KVStoryBlockPlace::Zone:
+        effects.addZoneBlock(placeId, blockId, turn);
+        break;
+    case KVStoryBlockPlace::Planet:
+        effects.addPlanetBlock(placeId, blockId, turn);
+        break;
+    case KVStoryBlockPlace::Contact:
+        effects.addContactBlock(placeId, blockId, turn);
+        break;
+    }
+}
+
+void KVMapStoryEvents::removeBlock(int blockId) {
+    KVStoryEffects(regionMap).removeBlock(blockId);
+}
+
+void KVMapStoryEvents::removeRegionBlock(int blockId) {
+    regionMap.getGameDb()->deleteGameBlock(blockId);
+}
+
+void KVMapStoryEvents::addFlag(int flag, int value) {
+    KVStoryFlags(*regionMap.getGameDb()).add(flag, value);
+}
+
+void KVMapStoryEvents::startQuestTimer(int type, int turn) {
+    KVStoryFlags(*regionMap.getGameDb()).startQuestTimer(type, turn);
+}
+
+void KVMapStoryEvents::clearQuestTimer(int type) {
+    KVStoryFlags(*regionMap.getGameDb()).clearQuestTimer(type);
+}
+
+int KVMapStoryEvents::landedZoneId() {
+    return regionMap.getLandedZoneId();
+}
+
+int KVMapStoryEvents::zoneByDistance(int factionId, int zoneTypeFilter, int distance, int contactType) {
+    return KVStoryEffects(regionMap).zoneByDistance(factionId, zoneTypeFilter, distance, contactType);
+}
+
+int KVMapStoryEvents::contactFaction(int gameContactId) {
+    return regionMap.getGameDb()->readGameContact(gameContactId)->getFactionId();
+}
+
+void KVMapStoryEvents::raiseContactRepTo(int gameContactId, int rep) {
+    KVEraStoryKit kit(regionMap);
+    KVEGameContactModel* contact = kit.db.readGameContact(gameContactId);
+    if (contact->getContactRep() < rep) {
+        contact->setContactRep(rep);
+        kit.writeContact(contact);
+    }
+}
+
+void KVMapStoryEvents::routeToZone(int zoneId) {
+    KVEraStoryKit kit(regionMap);
+    KVEMapZoneModel* zone = kit.zoneById(zoneId);
+    if (zone == nullptr) {
+        engine::CCLog("The story sends the ship to zone %d, which does not exist; it stays.", zoneId);
+        return;
+    }
+    kit.effects.routeToZone(zone->getId(), false);
+}
+
+void KVMapStoryEvents::refreshMapMarks() {
+    regionMap.refreshMapMarks();
+}
+
+int KVMapStoryEvents::zoneFactionOf(int zoneId) {
+    return regionMap.getGameDb()->readMapZone(zoneId)->getFactionId();
+}
+
+int KVMapStoryEvents::createContact(int contactType, int factionId, int mapZoneId, const std::string& name,
+                                    int sexFlag) {
+    return regionMap.createContact(contactType, factionId, mapZoneId, name, sexFlag);
+}
+
+void KVMapStoryEvents::describeContact(int gameContactId, const KVStoryContactSketch& looks) {
+    KVEraStoryKit kit(regionMap);
+    KVEGameContactModel* contact = kit.db.readGameContact(gameContactId);
+    contact->setFaceId(looks.faceId);
+    contact->setContactRep(looks.contactRep);
+    contact->setInfluenceScore(looks.influenceScore);
+    contact->setInfluenceScoreMax(looks.influenceScoreMax);
+    contact->setCharacterKnows(looks.characterKnows);
+    kit.writeContact(contact);
+}
+
+void KVMapStoryEvents::makeContactKnown(int gameContactId) {
+    KVEraStoryKit kit(regionMap);
+    KVEGameContactModel* contact = kit.db.readGameContact(gameContactId);
+    if (contact->getId() != -1) {
+        contact->setCharacterKnows(1);
+        kit.writeContact(contact);
+    }
+}
+
+bool KVMapStoryEvents::storyContactExists(int storyId) {
+    return KVEraStoryKit(regionMap).storyContactId(storyId) != 0;
+}
+
+int KVMapStoryEvents::storyContactId(int storyId) {
+    return KVEraStoryKit(regionMap).storyContactId(storyId);
+}
+
+int KVMapStoryEvents::storyContactFaction(int storyId) {
+    return KVEraStoryKit(regionMap).readStoryContact(storyId)->getFactionId();
+}
+
+void KVMapStoryEvents::changeStoryContactRep(int storyId, int amount) {
+    KVEraStoryKit kit(regionMap);
+    KVEGameContactModel* contact = kit.readStoryContact(storyId);
+    contact->setContactRep(contact->getContactRep() + amount);
+    kit.writeContact(contact);
+}
+
+void KVMapStoryEvents::giveStoryContactGoal(int storyId, int goalType, int goalId) {
+    KVEraStoryKit kit(regionMap);
+    KVEGameContactModel* contact = kit.readStoryContact(storyId);
+    contact->setMissionGoalType(goalType);
+    contact->setMissionGoalId(goalId);
+    kit.writeContact(contact);
+}
+
+void KVMapStoryEvents::makeStoryContactKnown(int storyId) {
+    KVEraStoryKit kit(regionMap);
+    KVEGameContactModel* contact = kit.readStoryContact(storyId);
+    contact->setCharacterKnows(1);
+    kit.writeContact(contact);
+}
+
+void KVMapStoryEvents::deleteContact(int gameContactId) {
+    regionMap.deleteContact(gameContactId);
+}
+
+int KVMapStoryEvents::createStoryContact(const KVStoryContactSketch& sketch) {
+    return KVStoryEffects(regionMap).createStoryContact(sketch);
+}
+
+int KVMapStoryEvents::storyContactZone(int storyId) {
+    return KVEraStoryKit(regionMap).readStoryContact(storyId)->getMapZoneId();
+}
+
+void KVMapStoryEvents::favourStoryContact(int storyId, int influence, int rep) {
+    KVEraStoryKit kit(regionMap);
+    KVEGameContactModel* contact = kit.readStoryContact(storyId);
+    contact->addInfluence(influence);
+    contact->setContactRep(contact->getContactRep() + rep);
+    kit.writeContact(contact);
+}
+
+bool KVMapStoryEvents::recruitStoryCrew(int storyCharacterId, int level, int factionId, bool officer, int zoneId) {
+    KVEraStoryKit kit(regionMap);
+    return kit.recruitAtZone(storyCharacterId, level, factionId, officer, kit.zoneById(zoneId));
+}
+
+KVStoryQuadrant KVMapStoryEvents::activeQuadrantOf(int factionId) {
+    KVEMapQuadrantModel* row = regionMap.getGameDb()->readMapQuadrantRandomActive(factionId);
+    KVStoryQuadrant quadrant;
+    if (row->getId() == -1) {
+        return quadrant;
+    }
+    quadrant.found = true;
+    quadrant.regionId = row->getRegionId();
+    quadrant.name = row->getName();
+    return quadrant;
+}
+
+void KVMapStoryEvents::leaveQuadrantRumor(int regionId, int rumorType, int knows, int turnEnding) {
+    KVEraStoryKit(regionMap).replaceQuadrantRumor(regionId, rumorType, knows, turnEnding);
+}
+
+void KVMapStoryEvents::dropQuadrantRumor(int regionId) {
+    KWGGameDb* db = regionMap.getGameDb();
+    KVERumorQuadrantModel* rumor = db->readRumorQuadrantByRegion(regionId);
+    if (rumor->getId() != -1) {
+        db->deleteRumorQuadrant(rumor->getId());
+    }
+}
+
+void KVMapStoryEvents::writeNews(const std::string& text, int entryType, int regionId) {
+    KVGalaxyNews(regionMap).write(text, entryType, regionId);
+}
+
+void KVMapStoryEvents::logLine(const std::string& line) {
+    engine::CCLog("%s", line.c_str());
+}
+
+void KVMapStoryEvents::loseReputation(int factionId, int amount) {
+    KVStoryEffects(regionMap).loseReputation(factionId, amount);
+}
+
+void KVMapStoryEvents::stashCargo(int mapZoneId, int cargoTypeId, int cargoFactionId, int count) {
+    KVStoryEffects(regionMap).stashCargo(mapZoneId, cargoTypeId, cargoFactionId, count);
+}
+
+void KVMapStoryEvents::startShipFight(int factionId, int winBlock, int drawBlock, int lossBlock) {
+    KVEraRequests(regionMap).shipCombat(factionId, winBlock, drawBlock, lossBlock);
+}
+
+void KVMapStoryEvents::dropMission(int missionType) {
+    KVEraRequests(regionMap).dropMissions({missionType});
+}
+
+void KVMapStoryEvents::startStoryMission(int missionType, int gameContactId, bool acceptAtOnce) {
+    KVEraRequests(regionMap).storyMission(missionType, gameContactId, acceptAtOnce);
+}
+
+int KVMapStoryEvents::missionsOfType(int missionType) {
+    return regionMap.getGameDb()->countGameMissionsByType(missionType);
+}
+
+bool KVMapStoryEvents::hasRegionBlock(int blockId) {
+    return KVStoryEffects(regionMap).hasGameBlock(blockId);
+}
+
+bool KVMapStoryEvents::hasZoneBlock(int blockId) {
+    return KVStoryEffects(regionMap).hasZoneBlock(blockId);
+}
+
+int KVMapStoryEvents::captainFaction() {
+    return KVEraStoryKit(regionMap).captainFactionId();
+}
+
+int KVMapStoryEvents::startCrewFight(int blockCrewCombatId, int missionStepId) {
+    return KVEraRequests(regionMap).crewCombat(blockCrewCombatId, missionStepId);
+}
+
+void KVMapStoryEvents::giveMoney(int amount) {
+    KVEraStoryKit(regionMap).giveMoney(amount);
+}
+
+void KVMapStoryEvents::serveSentence(int turns, std::optional<int> giverFaction) {
+    KVEraStoryKit kit(regionMap);
+    KVXGameDataModel* gameData = regionMap.getGameData();
+    gameData->setTurn(gameData->getTurn() + turns);
+    kit.db.updateGameDataPosition(gameData);
+    KVECharacterRankModel* rank = giverFaction ? regionMap.getCharacterRank(*giverFaction) : nullptr;
+    int left = turns;
+    do {
+        regionMap.runRumorLifecycle();
+        left = left - ::randomFrom1(150) - 150;
+        if (rank != nullptr && rank->getRep() <= -31 && ::randomCoin()) {
+            rank->addReputation(5);
+        }
+    } while (left > 0);
+    if (rank != nullptr) {
+        kit.writeRank(rank);
+    }
+}
+
+void KVMapStoryEvents::dropStepsOpeningWith(int blockId) {
+    KWGGameDb* db = regionMap.getGameDb();
+    engine::CCArray* steps = db->readGameMissionStepsByStatus(0);
+    for (unsigned int i = 0; i < steps->count(); ++i) {
+        auto* step = static_cast<KVEGameMissionStepModel*>(steps->objectAtIndex(i));
+        if (step->getPreBlockId() == blockId) {
+            db->deleteGameMissionSegment(step->getMissionSegmentId());
+            db->deleteGameMissionStep(step->getId());
+        }
+    }
+}
+
+void KVMapStoryEvents::startStoryConflict(int factionA, int factionB, int conflictType, int scoreA, int scoreB,
+                                          int turnEnding, int startedTurnsAgo) {
+    KVFactionConflicts(regionMap).startStoryConflict(factionA, factionB, conflictType, scoreA, scoreB, turnEnding,
+                                                     startedTurnsAgo);
+}
+
+void KVMapStoryEvents::endConflict(int factionA, int factionB, int conflictType) {
+    KVFactionConflicts(regionMap).endConflictNow(factionA, factionB, conflictType);
+}
+
+void KVMapStoryEvents::dropOfferedMission(int missionType) {
+    KVEraRequests(regionMap).dropOfferedMissions({missionType});
+}
+
+void KVMapStoryEvents::applyReputationLoss(int factionId, int loss) {
+    KVECharacterRankModel* rank = regionMap.getCharacterRank(factionId);
+    rank->applyReputationLoss(loss);
+    KVEraStoryKit(regionMap).writeRank(rank);
+}
+
+void KVMapStoryEvents::addQuestMark(int type) {
+    regionMap.getGameDb()->insertQuestState(type);
+}
+
+std::optional<int> KVMapStoryEvents::zoneBlockTurn(int blockId) {
+    KVEGameBlockZoneModel* row = regionMap.getGameDb()->readGameBlockZoneByBlockId(blockId);
+    if (row->getId() == -1) {
+        return std::nullopt;
+    }
+    return row->getTurn();
+}
+
+int KVMapStoryEvents::storyZone(int storyId) {
+    return regionMap.getGameDb()->lookupMapZoneByStoryId(storyId);
+}
+
+int KVMapStoryEvents::storyContactRep(int storyId) {
+    return KVEraStoryKit(regionMap).readStoryContact(storyId)->getContactRep();
+}
+
+void KVMapStoryEvents::changeStoryContactKind(int storyId, int contactType, int factionId) {
+    KVStoryEffects(regionMap).changeStoryContact(storyId, [contactType, factionId](KVEGameContactModel* contact) {
+        contact->setContactId(contactType);
+        contact->setFactionId(factionId);
+    });
+}
+
+void KVMapStoryEvents::commitGame() {
+    regionMap.commitGame();
+}
+
+void KVMapStoryEvents::swearEnmity(int gameContactId, int otherContactId) {
+    KWGGameDb* db = regionMap.getGameDb();
+    if (db->readGameContact(gameContactId)->getId() <= 0 || db->readGameContact(otherContactId)->getId() <= 0) {
+        engine::CCLog("An heir's enmity needs both contacts; no links are sworn.");
+        return;
+    }
+    const int ends[2][2] = {{gameContactId, otherContactId}, {otherContactId, gameContactId}};
+    for (const auto& end : ends) {
+        KVEGameContactLinkModel* link = KVEGameContactLinkModel::create();
+        link->setGameContactId1(end[0]);
+        link->setGameContactId2(end[1]);
+        link->setCharacterKnows(1);
+        link->setCreatedTurn(now());
+        link->setLinkTypeId(1);
+        link->setLinkScore(-70 - ::randomBelow(10));
+        db->deleteGameContactLink(end[0], end[1]);
+        db->insertGameContactLink(link);
+    }
+}
+
+void KVMapStoryEvents::scoreConflict(int factionId, int otherFactionId, int conflictType, int points) {
+    KWGGameDb* db = regionMap.getGameDb();
+    KVEGameConflictModel* conflict = db->readGameConflictBetweenByType(factionId, otherFactionId, conflictType);
+    regionMap.addConflictScore(conflict, factionId, points);
+    db->updateGameConflict(conflict);
+}
+
+int KVMapStoryEvents::unfinishedStepWinning(int blockId) {
+    engine::CCArray* steps = regionMap.getGameDb()->readGameMissionStepsByStatus(0);
+    int stepId = 0;
+    for (unsigned int i = 0; i < steps->count(); ++i) {
+        auto* step = static_cast<KVEGameMissionStepModel*>(steps->objectAtIndex(i));
+        if (step->getWinBlockId() == blockId) {
+            stepId = step->getId();
+        }
+    }
+    return stepId;
+}
+
+int KVMapStoryEvents::planetOfZone(int zoneId) {
+    KVEraStoryKit kit(regionMap);
+    KVEMapPlanetModel* planet = kit.planetOfZone(kit.zoneById(zoneId));
+    return planet != nullptr ? planet->getId() : 0;
+}
+
+int KVMapStoryEvents::zoneUnderShip(int fallback) {
+    KVMapShipSprite* ship = regionMap.getShipSprite();
+    engine::CCTMXLayer* worlds = regionMap.getWorldLayer();
+    if (ship == nullptr || worlds == nullptr) {
+        return -1;
+    }
+    const engine::CCPoint tile(static_cast<float>(ship->getTileX()), static_cast<float>(ship->getTileY()));
+    const int worldId = regionMap.isTileInsideMap(tile) ? static_cast<int>(worlds->tileGIDAt(tile)) : 0;
+    if (worldId == 0) {
+        return -1;
+    }
+    KWGGameDb* gameDb = regionMap.getGameDb();
+    KVEMapQuadrantModel* quadrant = gameDb->readMapQuadrant(regionMap.getGameData()->getRegionId());
+    KVEMapPlanetModel* planet = gameDb->readMapPlanet(quadrant->getRegionId(), worldId);
+    engine::CCArray* zones = gameDb->readMapZonesByPlanet(planet->getId());
+    int zoneId = fallback;
+    for (unsigned int i = 0; i < zones->count(); ++i) {
+        auto* zone = static_cast<KVEMapZoneModel*>(zones->objectAtIndex(i));
+        if (zone->getZoneType() != 9) {
+            zoneId = zone->getId();
+        }
+    }
+    return zoneId;
+}
+
+int KVMapStoryEvents::randomFrom1(int count) {
+    return ::randomFrom1(count);
+}
+
+int KVMapStoryEvents::halfPlusRandomHalf(int value) {
+    return ::halfPlusRandomHalf(value);
+}

@@ -1,0 +1,80 @@
+// The era events' port over the running region map: what a handler of
+// KVStoryEvents does is done in the captain's save, with the conditions'
+// answers of KVMapStoryCallbacks and the game's one random generator.
+#pragma once
+
+#include "game/world/KVMapStoryCallbacks.h"
+#include "game/world/KVStoryEventPort.h"
+
+class KVMapStoryEvents : public KVMapStoryCallbacks, public KVStoryEventPort {
+public:
+    explicit KVMapStoryEvents(KVRegionMap& map) : KVMapStoryCallbacks(map), regionMap(map) {}
+
+    int now() override;
+    void addBlock(KVStoryBlockPlace place, int placeId, int blockId, int turn) override;
+    void removeBlock(int blockId) override;
+    void removeRegionBlock(int blockId) override;
+    void addFlag(int flag, int value) override;
+    void startQuestTimer(int type, int turn) override;
+    void clearQuestTimer(int type) override;
+    int landedZoneId() override;
+    int zoneByDistance(int factionId, int zoneTypeFilter, int distance, int contactType) override;
+    int contactFaction(int gameContactId) override;
+    void raiseContactRepTo(int gameContactId, int rep) override;
+    void routeToZone(int zoneId) override;
+    void refreshMapMarks() override;
+    int zoneFactionOf(int zoneId) override;
+    int createContact(int contactType, int factionId, int mapZoneId, const std::string& name, int sexFlag) override;
+    void describeContact(int gameContactId, const KVStoryContactSketch& looks) override;
+    void makeContactKnown(int gameContactId) override;
+    bool storyContactExists(int storyId) override;
+    int storyContactId(int storyId) override;
+    int storyContactFaction(int storyId) override;
+    void changeStoryContactRep(int storyId, int amount) override;
+    void giveStoryContactGoal(int storyId, int goalType, int goalId) override;
+    void makeStoryContactKnown(int storyId) override;
+    void deleteContact(int gameContactId) override;
+    int createStoryContact(const KVStoryContactSketch& sketch) override;
+    int storyContactZone(int storyId) override;
+    void favourStoryContact(int storyId, int influence, int rep) override;
+    bool recruitStoryCrew(int storyCharacterId, int level, int factionId, bool officer, int zoneId) override;
+    KVStoryQuadrant activeQuadrantOf(int factionId) override;
+    void leaveQuadrantRumor(int regionId, int rumorType, int knows, int turnEnding) override;
+    void dropQuadrantRumor(int regionId) override;
+    void writeNews(const std::string& text, int entryType, int regionId) override;
+    void logLine(const std::string& line) override;
+    void loseReputation(int factionId, int amount) override;
+    void stashCargo(int mapZoneId, int cargoTypeId, int cargoFactionId, int count) override;
+    void startShipFight(int factionId, int winBlock, int drawBlock, int lossBlock) override;
+    void dropMission(int missionType) override;
+    void startStoryMission(int missionType, int gameContactId, bool acceptAtOnce) override;
+    int missionsOfType(int missionType) override;
+    bool hasRegionBlock(int blockId) override;
+    bool hasZoneBlock(int blockId) override;
+    int captainFaction() override;
+    int startCrewFight(int blockCrewCombatId, int missionStepId) override;
+    void giveMoney(int amount) override;
+    void serveSentence(int turns, std::optional<int> giverFaction) override;
+    void dropStepsOpeningWith(int blockId) override;
+    void startStoryConflict(int factionA, int factionB, int conflictType, int scoreA, int scoreB, int turnEnding,
+                            int startedTurnsAgo) override;
+    void endConflict(int factionA, int factionB, int conflictType) override;
+    void dropOfferedMission(int missionType) override;
+    void applyReputationLoss(int factionId, int loss) override;
+    void addQuestMark(int type) override;
+    std::optional<int> zoneBlockTurn(int blockId) override;
+    int storyZone(int storyId) override;
+    int storyContactRep(int storyId) override;
+    void changeStoryContactKind(int storyId, int contactType, int factionId) override;
+    void commitGame() override;
+    void swearEnmity(int gameContactId, int otherContactId) override;
+    void scoreConflict(int factionId, int otherFactionId, int conflictType, int points) override;
+    int unfinishedStepWinning(int blockId) override;
+    int planetOfZone(int zoneId) override;
+    int zoneUnderShip(int fallback) override;
+    int randomFrom1(int count) override;
+    int halfPlusRandomHalf(int value) override;
+
+private:
+    KVRegionMap& regionMap;
+};

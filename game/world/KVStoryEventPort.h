@@ -1,0 +1,186 @@
+// What an era event's handler (KVStoryEvents) does to the story and the
+// galaxy, and what it reads to decide: on top of the conditions' questions
+// (the story flags, the captain, the draws), the pending story blocks and
+// where they wait, the flags and quest timers, the story crew and contacts,
+// the quadrants' rumors and news, and the few other changes of the world the
+// handlers make. The region map does them in the captain's save
+// (KVMapStoryEvents); the story check answers every way the game can and
+// records what each way starts.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "game/world/KVStoryConditionPort.h"
+#include "game/world/KVStoryEffects.h"
+
+// Where a pending story block waits: a region's row (the game's), a zone's,
+// a world's or a contact's.
+enum class KVStoryBlockPlace { Region, Zone, Planet, Contact };
+
+// A quadrant as a handler reads it: its region and name; found false when
+// there is none.
+struct KVStoryQuadrant {
+    bool found = false;
+    int regionId = -1;
+    std::string name;
+};
+
+class KVStoryEventPort : public virtual KVStoryConditionPort {
+public:
+    // ---- The story's turn and its pending blocks (a turn of -1 or 0 makes
+    // one due at once; a zone of -1 is any zone)
+    virtual int now() = 0;
+    virtual void addBlock(KVStoryBlockPlace place, int placeId, int blockId, int turn) = 0;
+    // Every place's pending rows of the block.
+    virtual void removeBlock(int blockId) = 0;
+    // The regions' pending rows of the block only.
+    virtual void removeRegionBlock(int blockId) = 0;
+
+    // ---- Flags and quest timers (setFlag and removeFlag are the
+    // conditions')
+    // Inserts (flag, value) beside any row of the flag.
+    virtual void addFlag(int flag, int value) = 0;
+    virtual void startQuestTimer(int type, int turn) = 0;
+    // A quest row of the type with no turn (a mark the story reads).
+    virtual void addQuestMark(int type) = 0;
+    // The turn the zone's pending row of the block comes due; none when no
+    // zone waits for it.
+    virtual std::optional<int> zoneBlockTurn(int blockId) = 0;
+    virtual void clearQuestTimer(int type) = 0;
+    // The flag's status; 0 when absent.
+    int flagStatusOrZero(int flag) { return flagSet(flag) ? flagStatus(flag) : 0; }
+    // Adds the flag only when it is absent: a replayed block adds it once.
+    void addFlagOnce(int flag, int value = 1) {
+        if (!flagSet(flag)) addFlag(flag, value);
+    }
+
+    // ---- Where the captain is
+    // The landed zone's id; not a zone while travelling.
+    virtual int landedZoneId() = 0;
+    // Sets the ship off for the zone; a zone the galaxy does not hold is
+    // logged and the ship stays.
+    virtual void routeToZone(int zoneId) = 0;
+    virtual void refreshMapMarks() = 0;
+    // The zone rule "zone by distance": a zone's id, 0 when none is found.
+    virtual int zoneByDistance(int factionId, int zoneTypeFilter, int distance, int contactType) = 0;
+    // The faction of a zone found so.
+    virtual int zoneFactionOf(int zoneId) = 0;
+    // The zone the story names by its id (a story contact's home); 0 for none.
+    virtual int storyZone(int storyId) = 0;
+    // The world of the zone; 0 when the zone or its world is missing.
+    virtual int planetOfZone(int zoneId) = 0;
+    // The last zone (of a type other than 9) of the world the ship stands
+    // over, `fallback` when the world has none; -1 off any world.
+    virtual int zoneUnderShip(int fallback) = 0;
+
+    // ---- Contacts, story contacts and crew
+    // The faction of the contact (_id).
+    virtual int contactFaction(int gameContactId) = 0;
+    // The contact's (_id) standing with the captain raised to `rep` when
+    // it is below it.
+    virtual void raiseContactRepTo(int gameContactId, int rep) = 0;
+    // A new contact (no story one) by the contact maker, who draws what it
+    // is not given (an empty name; a sex flag other than 1 or 0); its _id.
+    virtual int createContact(int contactType, int factionId, int mapZoneId, const std::string& name, int sexFlag) = 0;
+    // The contact (_id) takes the sketch's face, standing, influence and
+    // knowledge.
+    virtual void describeContact(int gameContactId, const KVStoryContactSketch& looks) = 0;
+    // The captain knows the contact (_id), if there is one.
+    virtual void makeContactKnown(int gameContactId) = 0;
+    virtual bool storyContactExists(int storyId) = 0;
+    // The story contact's _id; 0 when there is none.
+    virtual int storyContactId(int storyId) = 0;
+    // The story contact's faction; that of a row of none when there is none.
+    virtual int storyContactFaction(int storyId) = 0;
+    // The story contact's standing with the captain changes by the amount.
+    virtual void changeStoryContactRep(int storyId, int amount) = 0;
+    // The story contact is given a mission goal (type and id).
+    virtual void giveStoryContactGoal(int storyId, int goalType, int goalId) = 0;
+    virtual void makeStoryContactKnown(int storyId) = 0;
+    // The story contact's standing with the captain; that of a row of none
+    // when there is none.
+    virtual int storyContactRep(int storyId) = 0;
+    // The story contact becomes a contact of the type and faction, if there
+    // is one.
+    virtual void changeStoryContactKind(int storyId, int contactType, int factionId) = 0;
+    // The game is saved at once.
+    virtual void commitGame() = 0;
+    // Two links of enmity between the contacts (_id), the first's to the
+    // second first, each replacing any earlier link in its direction; none,
+    // logged, unless both contacts exist.
+    virtual void swearEnmity(int gameContactId, int otherContactId) = 0;
+    virtual void deleteContact(int gameContactId) = 0;
+    // A new story contact; its id, or 0 (nothing written) when the story
+    // contact exists already.
+    virtual int createStoryContact(const KVStoryContactSketch& sketch) = 0;
+    // The zone the story contact lives in; 0 when there is none.
+    virtual int storyContactZone(int storyId) = 0;
+    // The story contact gains influence and standing with the captain.
+    virtual void favourStoryContact(int storyId, int influence, int rep) = 0;
+    // The story character joins the crew at the zone; false when the zone
+    // or its world is missing or the crew cannot take the character on.
+    virtual bool recruitStoryCrew(int storyCharacterId, int level, int factionId, bool officer, int zoneId) = 0;
+
+    // ---- Quadrants, rumors and news
+    // A random active quadrant of the faction.
+    virtual KVStoryQuadrant activeQuadrantOf(int factionId) = 0;
+    // The region's quadrant rumor, if any, replaced by one of this turn.
+    virtual void leaveQuadrantRumor(int regionId, int rumorType, int knows, int turnEnding) = 0;
+    virtual void dropQuadrantRumor(int regionId) = 0;
+    virtual void writeNews(const std::string& text, int entryType, int regionId) = 0;
+    // A line of the developer's log.
+    virtual void logLine(const std::string& line) = 0;
+
+    // ---- Standing, cargo, fights, missions and conflicts
+    virtual void loseReputation(int factionId, int amount) = 0;
+    // Goods left for the captain at a zone.
+    virtual void stashCargo(int mapZoneId, int cargoTypeId, int cargoFactionId, int count) = 0;
+    // A ship fight against the faction at the next pending-combat check,
+    // with the blocks of its win, draw and loss (0: none).
+    virtual void startShipFight(int factionId, int winBlock, int drawBlock, int lossBlock) = 0;
+    // The fixed story mission offered by the contact (_id); accepted at
+    // once on request.
+    virtual void startStoryMission(int missionType, int gameContactId, bool acceptAtOnce) = 0;
+    // The missions of the type, offered or accepted.
+    virtual int missionsOfType(int missionType) = 0;
+    // Whether a pending row of the block waits at a region or a zone.
+    virtual bool hasRegionBlock(int blockId) = 0;
+    virtual bool hasZoneBlock(int blockId) = 0;
+    // The captain's faction; 0 without a captain.
+    virtual int captainFaction() = 0;
+    // A crew fight of the BlockCrewCombat row (of a mission step, or 0);
+    // the pending combat's _id, 0 when none was stored.
+    virtual int startCrewFight(int blockCrewCombatId, int missionStepId) = 0;
+    // The money becomes max(0, money + amount), written at once.
+    virtual void giveMoney(int amount) = 0;
+    // The first mission of the type, offered or accepted.
+    virtual void dropMission(int missionType) = 0;
+    // The turns pass in prison while the galaxy moves on; the giver's
+    // faction, where known, may forgive a little of a bad standing.
+    virtual void serveSentence(int turns, std::optional<int> giverFaction) = 0;
+    // Deletes the unfinished mission steps (with their segments) that open
+    // with the block.
+    virtual void dropStepsOpeningWith(int blockId) = 0;
+    // A conflict of the story, started the given number of turns ago.
+    virtual void startStoryConflict(int factionA, int factionB, int conflictType, int scoreA, int scoreB,
+                                    int turnEnding, int startedTurnsAgo = 0) = 0;
+    // Ends the conflict between the two factions at once (of the type, or
+    // of any with -1); the coalition's tallies move with its result.
+    virtual void endConflict(int factionA, int factionB, int conflictType) = 0;
+    // The first still-offered mission of the type.
+    virtual void dropOfferedMission(int missionType) = 0;
+    // The conflict of the type between the two factions gains points for
+    // the first.
+    virtual void scoreConflict(int factionId, int otherFactionId, int conflictType, int points) = 0;
+    // The last unfinished mission step whose win opens the block; 0 for none.
+    virtual int unfinishedStepWinning(int blockId) = 0;
+    // The faction's standing takes the loss.
+    virtual void applyReputationLoss(int factionId, int loss) = 0;
+
+    // ---- More draws of the shared generator, each one draw
+    // 1..count; no draw and 0 for a count below 1.
+    virtual int randomFrom1(int count) = 0;
+    // Half of the value and a draw of up to half again; no draw and 1 below 2.
+    virtual int halfPlusRandomHalf(int value) = 0;
+};

@@ -1,0 +1,30 @@
+#include "game/world/KVStoryEvents.h"
+
+#include "game/world/era/KVEraClanEpisodes.h"
+#include "game/world/era/KVEraCoalitionVote.h"
+#include "game/world/era/KVEraCourtFeud.h"
+#include "game/world/era/KVEraHeirsAndDuel.h"
+#include "game/world/era/KVEraHighwindOrbital.h"
+#include "game/world/era/KVEraVignette2200.h"
+#include "game/world/era/KVEraVozezeri.h"
+#include "game/world/era/KVEraWarrantsAndFights.h"
+
+const std::map<int, KVStoryEvents::Handler>& KVStoryEvents::handlers() {
+    static const KVStoryEvents events = [] {
+        KVStoryEvents installed;
+        KVEraClanEpisodes::install(installed);
+        KVEraCoalitionVote::install(installed);
+        KVEraCourtFeud::install(installed);
+        KVEraHeirsAndDuel::install(installed);
+        KVEraHighwindOrbital::install(installed);
+        KVEraVignette2200::install(installed);
+        KVEraVozezeri::install(installed);
+        KVEraWarrantsAndFights::install(installed);
+        return installed;
+    }();
+    return events.table;
+}
+
+void KVStoryEvents::add(int code, Handler handler) {
+    table[code] = handler;
+}

@@ -1,0 +1,284 @@
+#include "StoryEventRecorder.h"
+
+#include <algorithm>
+#include <iterator>
+#include <tuple>
+#include <utility>
+
+#include "game/world/KVStoryFlags.h"
+#include "models/KVStoryIds.h"
+
+namespace {
+
+// A draw of 1 up to more than this, the captain's level and faction are
+// answered at their lowest and highest value only: the handlers take them as
+// amounts, turns and factions to write, never to choose what they start
+// (their choices draw with randomBelow, every value of which is taken).
+constexpr int kDrawnWhole = 3;
+// The turn the handlers are run at, and the zone and region they read.
+constexpr int kRecordedTurn = 1;
+constexpr int kRecordedPlace = 1;
+// A captain's faction: none (0) or one of the twelve.
+constexpr int kHighestCaptainFaction = 12;
+
+StoryPlace placeOf(KVStoryBlockPlace place) {
+    switch (place) {
+    case KVStoryBlockPlace::Region:
+        return StoryPlace::Region;
+    case KVStoryBlockPlace::Zone:
+        return StoryPlace::Zone;
+    case KVStoryBlockPlace::Planet:
+        return StoryPlace::Planet;
+    case KVStoryBlockPlace::Contact:
+        return StoryPlace::Contact;
+    }
+    return StoryPlace::BlockPlayer;
+}
+
+// A start as the check keys it, its needs aside.
+auto keyOf(const CodeStart& start) {
+    return std::make_tuple(start.node, start.place, start.removesFlag);
+}
+
+std::vector<int> common(const std::vector<int>& one, const std::vector<int>& other) {
+    std::set<int> a(one.begin(), one.end());
+    std::set<int> b(other.begin(), other.end());
+    std::vector<int> both;
+    std::set_intersection(a.begin(), a.end(), b.begin(), b.end(), std::back_inserter(both));
+    return both;
+}
+
+}  // namespace
+
+std::set<CodeStart> StoryEventRecorder::startsOf(KVStoryEvents::Handler handler, int argument, std::set<int>& tested) {
+    std::vector<std::vector<CodeStart>> ways;
+    for (const StoryConditionWay& way : waysOf([&](KVStoryConditionPort&) {
+             starts_.clear();
+             storyContacts_.clear();
+             level_ = -1;
+             handler(*this, argument);
+             ways.push_back(starts_);
+             return true;
+         })) {
+        tested.insert(way.tested.begin(), way.tested.end());
+    }
+    // One start a key, needing what every way it is on needed.
+    std::map<decltype(keyOf(CodeStart{})), CodeStart> merged;
+    for (const std::vector<CodeStart>& way : ways) {
+        for (const CodeStart& one : way) {
+            auto [at, added] = merged.emplace(keyOf(one), one);
+            if (!added) at->second.needs = common(at->second.needs, one.needs);
+        }
+    }
+    std::set<CodeStart> starts;
+    for (auto& [key, one] : merged) {
+        std::sort(one.needs.begin(), one.needs.end());
+        one.arg = argument;
+        starts.insert(one);
+    }
+    return starts;
+}
+
+void StoryEventRecorder::start(const StoryNode& node, StoryPlace place, bool removes) {
+    std::vector<int> needs = neededFlags();
+    // A flag set where it is absent is set either way: its absence is no
+    // condition of its being set.
+    if (node.kind == StoryNodeKind::Flag && !removes)
+        needs.erase(std::remove(needs.begin(), needs.end(), -node.id), needs.end());
+    starts_.push_back({node, place, removes, needs});
+}
+
+void StoryEventRecorder::setFlag(int flag, int value) {
+    start(storyFlag(flag));
+    if (flag == kCurrentEraFlag) start(storyEra(value));
+    StoryConditionRecorder::setFlag(flag, value);
+}
+
+void StoryEventRecorder::removeFlag(int flag) {
+    start(storyFlag(flag), StoryPlace::BlockPlayer, true);
+    StoryConditionRecorder::removeFlag(flag);
+}
+
+int StoryEventRecorder::now() {
+    return kRecordedTurn;
+}
+
+void StoryEventRecorder::addBlock(KVStoryBlockPlace place, int, int blockId, int) {
+    start(storyBlock(blockId), placeOf(place));
+}
+
+void StoryEventRecorder::addFlag(int flag, int value) {
+    start(storyFlag(flag));
+    StoryConditionRecorder::setFlag(flag, value);
+}
+
+int StoryEventRecorder::landedZoneId() {
+    return kRecordedPlace;
+}
+
+int StoryEventRecorder::zoneByDistance(int, int, int, int) {
+    return kRecordedPlace;
+}
+
+int StoryEventRecorder::contactFaction(int) {
+    return kRecordedPlace;
+}
+
+void StoryEventRecorder::startShipFight(int, int winBlock, int drawBlock, int lossBlock) {
+    for (int block : {winBlock, drawBlock, lossBlock}) {
+        if (block != 0) start(storyBlock(block), StoryPlace::FightResult);
+    }
+}
+
+int StoryEventRecorder::zoneFactionOf(int) {
+    return kRecordedPlace;
+}
+
+int StoryEventRecorder::createContact(int, int, int, const std::string&, int) {
+    return kRecordedPlace;
+}
+
+bool StoryEventRecorder::storyContactExists(int storyId) {
+    auto known = storyContacts_.find(storyId);
+    if (known != storyContacts_.end()) return known->second;
+    return storyContacts_[storyId] = choose(2) == 1;
+}
+
+int StoryEventRecorder::storyContactId(int storyId) {
+    return storyContactExists(storyId) ? kRecordedPlace : 0;
+}
+
+int StoryEventRecorder::storyContactFaction(int) {
+    return kRecordedPlace;
+}
+
+void StoryEventRecorder::giveStoryContactGoal(int, int, int goalId) {
+    start(storyGoal(goalId));
+}
+
+void StoryEventRecorder::startStoryMission(int missionType, int, bool) {
+    start(storyMission(missionType));
+}
+
+int StoryEventRecorder::missionsOfType(int) {
+    return choose(2);
+}
+
+bool StoryEventRecorder::hasRegionBlock(int) {
+    return choose(2) == 1;
+}
+
+bool StoryEventRecorder::hasZoneBlock(int) {
+    return choose(2) == 1;
+}
+
+int StoryEventRecorder::captainFaction() {
+    return lowestOrHighest(0, kHighestCaptainFaction);
+}
+
+int StoryEventRecorder::createStoryContact(const KVStoryContactSketch& sketch) {
+    if (storyContactExists(sketch.storyId)) return 0;
+    storyContacts_[sketch.storyId] = true;
+    if (sketch.contactBlock != 0) start(storyBlock(sketch.contactBlock), StoryPlace::Contact);
+    return kRecordedPlace;
+}
+
+int StoryEventRecorder::startCrewFight(int blockCrewCombatId, int) {
+    start(storyCrewFight(blockCrewCombatId));
+    return kRecordedPlace;
+}
+
+void StoryEventRecorder::endConflict(int, int, int) {
+    for (int tally : {KVStoryIds::kVeVuviriTallyFlag, KVStoryIds::kVidiveTallyFlag}) start(storyFlag(tally));
+}
+
+std::optional<int> StoryEventRecorder::zoneBlockTurn(int) {
+    if (choose(2) == 1) return std::nullopt;
+    return kRecordedTurn;
+}
+
+int StoryEventRecorder::storyZone(int) {
+    return kRecordedPlace;
+}
+
+int StoryEventRecorder::storyContactRep(int) {
+    return kRecordedPlace;
+}
+
+int StoryEventRecorder::planetOfZone(int) {
+    return choose(2) == 0 ? kRecordedPlace : 0;
+}
+
+int StoryEventRecorder::zoneUnderShip(int fallback) {
+    const int answers[] = {kRecordedPlace, fallback, -1};
+    return answers[choose(3)];
+}
+
+int StoryEventRecorder::storyContactZone(int) {
+    return kRecordedPlace;
+}
+
+bool StoryEventRecorder::recruitStoryCrew(int storyCharacterId, int, int, bool, int) {
+    start(storyCrew(storyCharacterId));
+    return choose(2) == 0;
+}
+
+KVStoryQuadrant StoryEventRecorder::activeQuadrantOf(int) {
+    KVStoryQuadrant quadrant;
+    quadrant.found = choose(2) == 0;
+    if (quadrant.found) {
+        quadrant.regionId = kRecordedPlace;
+        quadrant.name = "quadrant";
+    }
+    return quadrant;
+}
+
+void StoryEventRecorder::leaveQuadrantRumor(int, int rumorType, int, int) {
+    start(storyRumor(rumorType));
+}
+
+int StoryEventRecorder::randomFrom1(int count) {
+    if (count < 1) return 0;
+    if (count <= kDrawnWhole) return 1 + randomBelow(count);
+    return lowestOrHighest(1, count);
+}
+
+int StoryEventRecorder::lowestOrHighest(int lowest, int highest) {
+    return choose(2) == 0 ? lowest : highest;
+}
+
+int StoryEventRecorder::captainLevel() {
+    if (level_ < 0) level_ = lowestOrHighest(0, highestLevel_);
+    return level_;
+}
+
+int StoryEventRecorder::halfPlusRandomHalf(int value) {
+    if (value < 2) return 1;
+    const double half = value * 0.5;
+    return static_cast<int>(half + randomFrom1(static_cast<int>(half)));
+}
+
+const StoryEventFacts& recordStoryEvents(int highestLevel, const std::map<int, std::set<int>>& arguments) {
+    // Every check of a run that asks for the same story shares one record.
+    static std::map<std::pair<int, std::map<int, std::set<int>>>, StoryEventFacts> recorded;
+    auto known = recorded.find({highestLevel, arguments});
+    if (known != recorded.end()) return known->second;
+    StoryEventFacts& facts = recorded[{highestLevel, arguments}];
+    StoryEventRecorder recorder(highestLevel);
+    for (const auto& [code, handler] : KVStoryEvents::handlers()) {
+        std::set<int> tested;
+        std::set<CodeStart> any = recorder.startsOf(handler, kStoryAnyArg, tested);
+        std::set<CodeStart>& starts = facts.starts[code];
+        starts = any;
+        auto given = arguments.find(code);
+        for (int argument : given == arguments.end() ? std::set<int>{} : given->second) {
+            for (CodeStart one : recorder.startsOf(handler, argument, tested)) {
+                CodeStart general = one;
+                general.arg = kStoryAnyArg;
+                if (any.count(general) == 0) starts.insert(one);
+            }
+        }
+        for (int flag : tested) facts.testedFlags.emplace(flag, "code " + std::to_string(code));
+    }
+    return facts;
+}

@@ -1,0 +1,120 @@
+// What the era events' handlers start, as the story check sees it: each
+// handler of KVStoryEvents run through a port that answers its reads every
+// way the game can (the conditions' answers of StoryConditionRecorder; a
+// story contact's zone, a quadrant found or none, a recruit taken or
+// refused; a draw of many values at its lowest and highest) and
+// records each start with the flags its way asked before it (the captain's
+// level and faction, amounts to the handlers, are taken at their lowest and
+// highest). A start on
+// every way of a run needs what all those ways needed; a handler is run with
+// the arguments the story's rows give its code and once with an argument no
+// row gives, whose starts hold for every argument.
+#pragma once
+
+#include <map>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "StoryConditionRecorder.h"
+#include "StorySourceScan.h"
+#include "game/world/KVStoryEventPort.h"
+#include "game/world/KVStoryEvents.h"
+
+class StoryEventRecorder : public StoryConditionRecorder, public KVStoryEventPort {
+public:
+    explicit StoryEventRecorder(int highestLevel) : StoryConditionRecorder(highestLevel), highestLevel_(highestLevel) {}
+
+    // What the handler starts when run with the argument, every way; the
+    // flags it asked on any way are added to `tested`.
+    std::set<CodeStart> startsOf(KVStoryEvents::Handler handler, int argument, std::set<int>& tested);
+
+    int captainLevel() override;
+    void setFlag(int flag, int value) override;
+    void removeFlag(int flag) override;
+    int now() override;
+    void addBlock(KVStoryBlockPlace place, int placeId, int blockId, int turn) override;
+    void removeBlock(int) override {}
+    void removeRegionBlock(int) override {}
+    void addFlag(int flag, int value) override;
+    void startQuestTimer(int, int) override {}
+    void clearQuestTimer(int) override {}
+    int landedZoneId() override;
+    int zoneByDistance(int, int, int, int) override;
+    int contactFaction(int) override;
+    void raiseContactRepTo(int, int) override {}
+    void routeToZone(int) override {}
+    void refreshMapMarks() override {}
+    int zoneFactionOf(int) override;
+    int createContact(int, int, int, const std::string&, int) override;
+    void describeContact(int, const KVStoryContactSketch&) override {}
+    void makeContactKnown(int) override {}
+    bool storyContactExists(int storyId) override;
+    int storyContactId(int storyId) override;
+    int storyContactFaction(int) override;
+    void changeStoryContactRep(int, int) override {}
+    void giveStoryContactGoal(int, int, int goalId) override;
+    void makeStoryContactKnown(int) override {}
+    void deleteContact(int) override {}
+    int createStoryContact(const KVStoryContactSketch& sketch) override;
+    int storyContactZone(int storyId) override;
+    void favourStoryContact(int, int, int) override {}
+    bool recruitStoryCrew(int storyCharacterId, int level, int factionId, bool officer, int zoneId) override;
+    KVStoryQuadrant activeQuadrantOf(int factionId) override;
+    void leaveQuadrantRumor(int regionId, int rumorType, int knows, int turnEnding) override;
+    void dropQuadrantRumor(int) override {}
+    void writeNews(const std::string&, int, int) override {}
+    void logLine(const std::string&) override {}
+    void loseReputation(int, int) override {}
+    void stashCargo(int, int, int, int) override {}
+    void startShipFight(int factionId, int winBlock, int drawBlock, int lossBlock) override;
+    void dropMission(int) override {}
+    void startStoryMission(int missionType, int, bool) override;
+    int missionsOfType(int) override;
+    bool hasRegionBlock(int) override;
+    bool hasZoneBlock(int) override;
+    int captainFaction() override;
+    int startCrewFight(int blockCrewCombatId, int) override;
+    void giveMoney(int) override {}
+    void serveSentence(int, std::optional<int>) override {}
+    void dropStepsOpeningWith(int) override {}
+    void startStoryConflict(int, int, int, int, int, int, int) override {}
+    void endConflict(int, int, int) override;
+    void dropOfferedMission(int) override {}
+    void applyReputationLoss(int, int) override {}
+    void addQuestMark(int) override {}
+    std::optional<int> zoneBlockTurn(int) override;
+    int storyZone(int) override;
+    int storyContactRep(int) override;
+    void changeStoryContactKind(int, int, int) override {}
+    void commitGame() override {}
+    void swearEnmity(int, int) override {}
+    void scoreConflict(int, int, int, int) override {}
+    int unfinishedStepWinning(int) override { return 0; }
+    int planetOfZone(int) override;
+    int zoneUnderShip(int fallback) override;
+    int randomFrom1(int count) override;
+    int halfPlusRandomHalf(int value) override;
+
+private:
+    void start(const StoryNode& node, StoryPlace place = StoryPlace::BlockPlayer, bool removes = false);
+    // The lowest or the highest value, both ways.
+    int lowestOrHighest(int lowest, int highest);
+
+    int highestLevel_;
+    int level_ = -1;  // this way's captain level, once asked
+
+    std::vector<CodeStart> starts_;      // this way's
+    std::map<int, bool> storyContacts_;  // this way's answers, by story id
+};
+
+// What the story's event codes start, as recorded: each handler of
+// KVStoryEvents run every way with each argument `arguments` gives its code
+// (and any other), for a captain who can reach `highestLevel`.
+struct StoryEventFacts {
+    std::map<int, std::set<CodeStart>> starts;  // by code
+    // The flags the handlers ask: flag -> the first code that asks it.
+    std::map<int, std::string> testedFlags;
+};
+const StoryEventFacts& recordStoryEvents(int highestLevel, const std::map<int, std::set<int>>& arguments);

@@ -1,0 +1,160 @@
+// What the event codes' handlers start, as the story check records them:
+// handlers of one's own run every way through the recorder show what a
+// start needs, which argument it is known for and what a fight, a flag and
+// an era come to; the game's own handlers are recorded as they are, so a
+// change to how a handler is written that changes nothing it does changes
+// no fact.
+#include <set>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "StoryEventRecorder.h"
+#include "game/world/KVStoryEventPort.h"
+#include "game/world/KVStoryFlags.h"
+
+namespace {
+
+constexpr int kEventCaptainLevel = 30;
+
+// "kind:id@arg at place[ removed] arg A needs F..." a start, one a line.
+std::string eventStartsText(const std::set<CodeStart>& starts) {
+    std::string text;
+    for (const CodeStart& start : starts) {
+        text += std::to_string(static_cast<int>(start.node.kind)) + ":" + std::to_string(start.node.id) + "@" +
+                (start.node.arg == kStoryAnyArg ? "any" : std::to_string(start.node.arg)) + " at " +
+                std::to_string(static_cast<int>(start.place)) + (start.removesFlag ? " removed" : "") + " arg " +
+                (start.arg == kStoryAnyArg ? "any" : std::to_string(start.arg)) + " needs";
+        for (int flag : start.needs) text += " " + std::to_string(flag);
+        text += "\n";
+    }
+    return text;
+}
+
+std::set<CodeStart> recordedStarts(KVStoryEvents::Handler handler, int argument = kStoryAnyArg) {
+    StoryEventRecorder recorder(kEventCaptainLevel);
+    std::set<int> tested;
+    return recorder.startsOf(handler, argument, tested);
+}
+
+std::string eventBlock(int id, StoryPlace place, const std::string& arg, const std::string& needs) {
+    return std::to_string(static_cast<int>(StoryNodeKind::Block)) + ":" + std::to_string(id) + "@0 at " +
+           std::to_string(static_cast<int>(place)) + " arg " + arg + " needs" + needs + "\n";
+}
+
+void afterAnEarlyReturn(KVStoryEventPort& story, int) {
+    if (!story.flagSet(700)) return;
+    if (story.flagSet(701)) {
+        story.addBlock(KVStoryBlockPlace::Zone, -1, 70, 0);
+    } else {
+        story.addBlock(KVStoryBlockPlace::Zone, -1, 70, 5);
+        story.addBlock(KVStoryBlockPlace::Planet, 3, 71, 0);
+    }
+}
+
+TEST(StoryEventRecorderTest, AStartNeedsWhatEveryWayToItAsked) {
+    // 70 starts whether 701 is set or not: it needs 700 only; 71 needs 701
+    // absent as well.
+    EXPECT_EQ(eventStartsText(recordedStarts(&afterAnEarlyReturn)),
+              eventBlock(70, StoryPlace::Zone, "any", " 700") + eventBlock(71, StoryPlace::Planet, "any", " -701 700"));
+}
+
+void drawnBranch(KVStoryEventPort& story, int) {
+    const int branch = story.randomBelow(3);
+    // A long draw first: it is an amount, and the branch is still taken
+    // every way.
+    const int turn = story.now() + story.randomFrom1(1024);
+    story.addBlock(KVStoryBlockPlace::Region, 1, 80 + branch, turn);
+}
+
+TEST(StoryEventRecorderTest, EveryValueOfABranchingDrawIsTaken) {
+    EXPECT_EQ(eventStartsText(recordedStarts(&drawnBranch)), eventBlock(80, StoryPlace::Region, "any", "") +
+                                                                 eventBlock(81, StoryPlace::Region, "any", "") +
+                                                                 eventBlock(82, StoryPlace::Region, "any", ""));
+}
+
+void byVariant(KVStoryEventPort& story, int variant) {
+    story.addBlock(KVStoryBlockPlace::Contact, 4, 90, 0);
+    if (variant == 2) story.addBlock(KVStoryBlockPlace::Zone, -1, 92, 0);
+}
+
+TEST(StoryEventRecorderTest, AStartOfOneArgumentIsKnownForThatArgumentOnly) {
+    EXPECT_EQ(eventStartsText(recordedStarts(&byVariant, 2)),
+              eventBlock(90, StoryPlace::Contact, "2", "") + eventBlock(92, StoryPlace::Zone, "2", ""));
+    EXPECT_EQ(eventStartsText(recordedStarts(&byVariant)), eventBlock(90, StoryPlace::Contact, "any", ""));
+}
+
+void fightsFlagsAndEra(KVStoryEventPort& story, int era) {
+    story.startShipFight(3, 4226, 0, 4227);
+    story.removeFlag(2306);
+    story.recruitStoryCrew(6201, 4, 2, false, story.storyContactZone(6200));
+    story.leaveQuadrantRumor(1, 7, 1, -1);
+    story.setFlag(kCurrentEraFlag, era);
+}
+
+TEST(StoryEventRecorderTest, FightsFlagsCrewRumorsAndErasAreStarts) {
+    const std::string kind = [](StoryNodeKind k) { return std::to_string(static_cast<int>(k)); }(StoryNodeKind::Flag);
+    const std::string expected =
+        eventBlock(4226, StoryPlace::FightResult, "any", "") + eventBlock(4227, StoryPlace::FightResult, "any", "") +
+        std::to_string(static_cast<int>(StoryNodeKind::Era)) + ":" + std::to_string(kStoryAnyArg) +
+        "@0 at 0 arg any needs\n" + kind + ":23@0 at 0 arg any needs\n" + kind +
+        ":2306@0 at 0 removed arg any needs\n" + std::to_string(static_cast<int>(StoryNodeKind::Crew)) +
+        ":6201@0 at 0 arg any needs\n" + std::to_string(static_cast<int>(StoryNodeKind::Rumor)) +
+        ":7@0 at 0 arg any needs\n";
+    EXPECT_EQ(eventStartsText(recordedStarts(&fightsFlagsAndEra)), expected)
+        << "a fight's result blocks, a flag taken away, a recruit, a rumor and the era the argument opens";
+}
+
+// The same ambush written three ways: with numbers, with the blocks named
+// in a table of its own and started by a helper of another name, and with
+// the fight started in a loop over the table.
+void ambushWithNumbers(KVStoryEventPort& story, int) {
+    if (story.flagSet(4231)) story.startShipFight(story.flagStatus(4231), 4226, 4227, 4227);
+}
+
+struct AmbushBlocks {
+    static constexpr int kWin = 4226;
+    static constexpr int kLoss = 4227;
+};
+
+void setOffTheNavy(KVStoryEventPort& story, int faction) {
+    story.startShipFight(faction, AmbushBlocks::kWin, AmbushBlocks::kLoss, AmbushBlocks::kLoss);
+}
+
+void ambushThroughAHelper(KVStoryEventPort& story, int) {
+    constexpr int kNavyFlag = 4231;
+    if (!story.flagSet(kNavyFlag)) return;
+    setOffTheNavy(story, story.flagStatus(kNavyFlag));
+}
+
+void ambushInALoop(KVStoryEventPort& story, int) {
+    const int fights[][3] = {{AmbushBlocks::kWin, AmbushBlocks::kLoss, AmbushBlocks::kLoss}};
+    for (const auto& fight : fights) {
+        if (story.flagSet(4231)) story.startShipFight(story.flagStatus(4231), fight[0], fight[1], fight[2]);
+    }
+}
+
+TEST(StoryEventRecorderTest, AHandlerWrittenAnotherWayStartsTheSame) {
+    const std::string plain = eventStartsText(recordedStarts(&ambushWithNumbers));
+    EXPECT_EQ(plain, eventBlock(4226, StoryPlace::FightResult, "any", " 4231") +
+                         eventBlock(4227, StoryPlace::FightResult, "any", " 4231"));
+    EXPECT_EQ(eventStartsText(recordedStarts(&ambushThroughAHelper)), plain);
+    EXPECT_EQ(eventStartsText(recordedStarts(&ambushInALoop)), plain);
+}
+
+TEST(StoryEventRecorderTest, TheGameHandlersAreRecordedWithTheirArguments) {
+    // The Vozezeri's return plants its variant's blocks only; the warrants'
+    // ambush sets its fight's blocks off; the clans' specialist joins with
+    // the zone blocks that follow.
+    const StoryEventFacts facts = recordStoryEvents(kEventCaptainLevel, {{2301, {3}}});
+    std::string vozezeri;
+    for (const CodeStart& start : facts.starts.at(2301)) {
+        if (start.node.kind == StoryNodeKind::Block) vozezeri += eventStartsText({start});
+    }
+    EXPECT_EQ(vozezeri, eventBlock(2313, StoryPlace::Zone, "3", "") + eventBlock(2328, StoryPlace::Region, "3", ""));
+    EXPECT_EQ(eventStartsText(facts.starts.at(4221)), eventBlock(4226, StoryPlace::FightResult, "any", "") +
+                                                          eventBlock(4227, StoryPlace::FightResult, "any", ""));
+    EXPECT_EQ(facts.testedFlags.count(10011), 1u) << "the Vozezeri leader's deadline asks flag 10011";
+}
+
+}  // namespace
