@@ -1,10 +1,10 @@
 // A fight's result rules on a small save instead of a launched captain's
 // game: a fresh player home, the packaged catalogues and save 1 of a small
-// test galaxy of one world with one zone (see SmallGalaxySave.h), handed to the rules as one
-// KVGameContext with a game row of its own (kept in memory), and a stand-in
-// running game. For the rules tests that need none of a
-// launched captain's crew, ship or standings. Header only: the caller links
-// db.
+// test galaxy of one world with one zone (see SmallGalaxySave.h), handed to
+// the rules as one KVGameContext with a game row of its own (kept in
+// memory), and a stand-in running game. For the rules tests that need none
+// of a launched captain's ship or standings; a test writes the few crew
+// members its rule reads. Header only: the caller links db.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -16,6 +16,7 @@
 #include "db/KWGDataDb.h"
 #include "db/KWGGameDb.h"
 #include "engine/CCPoolManager.h"
+#include "models/KVEGameCharacterModel.h"
 #include "models/KVXGameDataModel.h"
 #include "tests/support/SmallGalaxySave.h"
 #include "tests/support/TemporaryHome.h"
@@ -50,6 +51,17 @@ protected:
         save.beginTransaction();
     }
 
+    // A member of a ship's crew, by the name given; answers the member's
+    // character id (one past the last member's).
+    int addCrewMember(int shipId, const std::string& name) {
+        KVEGameCharacterModel* member = KVEGameCharacterModel::create();
+        member->setGameCharacterId(++lastCharacterId);
+        member->setGameShipId(shipId);
+        member->setDisplayName(name);
+        EXPECT_GE(save.insertGameCharacter(member), 1) << name;
+        return lastCharacterId;
+    }
+
     static constexpr int kSmallResultGalaxy = 3;
     // The galaxy's zone, on its world in its quadrant.
     static constexpr int kZoneId = 1;
@@ -62,5 +74,6 @@ INSERT INTO MapZone VALUES (1, 'Prime Port', 1, 1, 5, 4, 2, 1, 1, 2, 3, 3, 0, 1,
     KWGDataDb data;
     KWGGameDb save;
     KVXGameDataModel* gameRow = nullptr;  // in the test's autorelease pool
+    int lastCharacterId = 0;
     StandInGame game;
 };
