@@ -136,14 +136,14 @@ TEST_F(XenoArrivalTest, TheCrewsTraitsAreToldOnTheMoraleRow) {
         const char* note;
     };
     const TraitCase cases[] = {
-        {"one xenophobe", {KVTraitIds::kXenophobic}, "member 2 loses 6\n", "1 Xenophobic crew has lost 6 Morale. \n"},
+        {"one xenophobe", {KVTraitIds::kXenophobic}, "member 102 loses 6\n", "1 Xenophobic crew has lost 6 Morale. \n"},
         {"two xenophobes",
          {KVTraitIds::kXenophobic, KVTraitIds::kXenophobic},
-         "member 4 loses 6\nmember 5 loses 6\n",
+         "member 104 loses 6\nmember 105 loses 6\n",
          "2 Xenophobic crew have lost 6 Morale. \n"},
         {"a xenophobe and an admirer",
          {KVTraitIds::kXenophobic, KVTraitIds::kXenoFascinated},
-         "member 7 loses 6\nmember 8 gains 6\n",
+         "member 107 loses 6\nmember 108 gains 6\n",
          "1 Xenophobic crew has lost 6 Morale. 1 Other Fascinated crew has gained 6 Morale.\n"},
     };
     for (const TraitCase& c : cases) {
