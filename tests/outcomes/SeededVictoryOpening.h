@@ -4,8 +4,9 @@
 // seeded just before the fight's result is served; each case records the
 // reputation over every faction (and weighted by faction), the crew's
 // experience, the result rows and the next number the generator gives.
-// The victory screen (VictoryOrdersSeededTest) and the outcome's rules
-// alone (VictoryOutcomeTest) play the same table to the same figures.
+// The victory screen (VictoryOrdersSeededTest) plays the table over a
+// launched captain's game; the rules alone play their own on a small save
+// (VictoryOpeningRulesTest).
 #pragma once
 
 #include <vector>
