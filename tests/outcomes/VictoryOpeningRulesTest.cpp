@@ -1,12 +1,15 @@
 // What a won ship fight gives and costs as the victory opens, on the
 // victory's rules alone over a small save: the crew's experience asked of
 // the running game, and the reputation the beaten captain's kind charges or
-// earns with her faction and the quadrant's, kept in the save's standings.
+// earns with her faction and the quadrant's, kept in the save's standings;
+// the victory screen's seeded table (SeededVictoryOpening.h) to the same
+// figures, but for the experience the stand-in crew answers.
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "SeededVictoryOpening.h"
 #include "game/outcomes/KVVictoryOutcome.h"
 #include "models/GameRandom.h"
 #include "models/KVECharacterRankModel.h"
@@ -19,7 +22,6 @@
 
 namespace {
 
-constexpr int kOpeningSeed = 2718;
 constexpr int kQuadrantFaction = 2;
 constexpr int kOtherFaction = 3;
 
@@ -32,18 +34,6 @@ public:
         return amount * count;
     }
     std::string asked;
-};
-
-struct OpeningCase {
-    const char* name;
-    int faction;  // the beaten ship's
-    int aiType;   // the beaten captain's kind
-    // What the opening leaves: the reputation over every faction and
-    // weighted by faction, the crew's experience and the rows.
-    int reputation;
-    int weightedReputation;
-    int nextDraw;
-    const char* rows;
 };
 
 class VictoryOpeningRulesTest : public SmallResultSave {
@@ -100,30 +90,8 @@ protected:
 
 }  // namespace
 
-TEST_F(VictoryOpeningRulesTest, TheCaptainsKindChargesTheFactionsAndTheCrewGainsExperience) {
-    const OpeningCase cases[] = {
-        {"a hunter of the quadrant's faction", kQuadrantFaction, 1, -7, -14, 32606,
-         "Reputation Lost: For interfering with a lawful hunter of the quadrant's dominant faction, we lost 7 "
-         "Reputation with Rezaz.\n"},
-        {"a smuggler of the quadrant's faction", kQuadrantFaction, 2, -5, -10, 32606,
-         "Reputation Lost: For damaging the illicit traders supporting the quadrant's dominant faction, we lost 5 "
-         "Reputation with Rezaz.\n"},
-        {"a smuggler of another faction", kOtherFaction, 2, 1, 0, 18439,
-         "Reputation Lost: For damaging the illicit traders supporting the faction, we lost 2 Reputation with "
-         "Rychart.\n"
-         "Reputation Gained: For persecuting a foreign Smuggler who was running illegal cargo, we gained 3 Reputation "
-         "with Rezaz.\n"},
-        {"a pirate of another faction", kOtherFaction, 3, 1, 0, 18439,
-         "Reputation Lost: For hampering a pirate who raided the enemies of the faction, we lost 2 Reputation with "
-         "Rychart.\n"
-         "Reputation Gained: For defeating a foreign Pirate who was raiding local shipping lanes, we gained 3 "
-         "Reputation with Rezaz.\n"},
-        {"a trader of another faction", kOtherFaction, 5, -5, -15, 32606,
-         "Reputation Lost: For attacking the trading lanes of the faction, we lost 5 Reputation with Rychart.\n"},
-        {"an indie zealot", 0, 8, 0, 0, 32606, ""},
-        {"a xeno ship", 50, 50, 0, 0, 24061, ""},
-    };
-    for (const OpeningCase& c : cases) {
+TEST_F(VictoryOpeningRulesTest, TheSeededOpeningGivesTheScreensFigures) {
+    for (const SeededVictoryOpening& c : seededVictoryOpenings()) {
         SCOPED_TRACE(c.name);
         const int repBefore = reputation();
         const int weightedBefore = weightedReputation();
@@ -131,7 +99,10 @@ TEST_F(VictoryOpeningRulesTest, TheCaptainsKindChargesTheFactionsAndTheCrewGains
         reports.rows.clear();
         crew.asked.clear();
         tally = KVVictoryTally();
-        setRandomSeed(kOpeningSeed);
+        setRandomSeed(kSeededOpeningSeed);
+        for (int i = 0; i < kRouterCoinsBeforeTheResult; ++i) {
+            randomCoin();
+        }
         outcome.giveVictoryExperience();
         if (!isXenoFaction(c.faction)) {
             outcome.chargeCaptainsKind(kQuadrantFaction);
@@ -141,9 +112,10 @@ TEST_F(VictoryOpeningRulesTest, TheCaptainsKindChargesTheFactionsAndTheCrewGains
         EXPECT_EQ(weightedReputation() - weightedBefore, c.weightedReputation);
         EXPECT_EQ(nextDraw, c.nextDraw) << "the opening drew a different count of numbers";
         EXPECT_EQ(reports.rows, c.rows);
-        // The crew's experience is drawn first, the same for every kind.
-        EXPECT_EQ(crew.asked, "5 crew gain 21\n6 crew gain 10\n");
-        EXPECT_EQ(tally.crewXpTotal, 165);
+        // The crew's experience is drawn first, the same for every kind:
+        // what the stand-in crew answers, not the launched captain's.
+        EXPECT_EQ(crew.asked, "5 crew gain 16\n6 crew gain 8\n");
+        EXPECT_EQ(tally.crewXpTotal, 128);
         if (HasFailure()) {
             ADD_FAILURE() << "figures: " << reputation() - repBefore << ", " << weightedReputation() - weightedBefore
                           << ", " << nextDraw << ", " << tally.crewXpTotal << "\n"
