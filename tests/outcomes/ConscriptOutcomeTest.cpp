@@ -1,8 +1,8 @@
 // The conscript screen's pressings on their rules alone: the seeded table
 // of the pressings played on the conscripts' rules over a launched
 // captain's game, with no stage and no screen, to the figures the conscript
-// screen gives; and a star tapped on a candidate, kept on that candidate's
-// row.
+// screen gives; and, on a small save, a star tapped on a candidate, kept on
+// that candidate's row.
 #include <string>
 
 #include <gtest/gtest.h>
@@ -14,7 +14,10 @@
 #include "game/outcomes/KVConscriptOutcome.h"
 #include "models/GameRandom.h"
 #include "models/KVEGameCharacterModel.h"
+#include "models/KVEGameCombatPendingModel.h"
 #include "models/KVEGameTalentModel.h"
+#include "tests/support/combat/RecordedReports.h"
+#include "tests/support/combat/SmallResultSave.h"
 
 namespace {
 
@@ -44,6 +47,25 @@ protected:
         }
         return nullptr;
     }
+};
+
+// The beaten ship's plain crew on a small save.
+class ConscriptStarTest : public SmallResultSave {
+protected:
+    static constexpr int kBeatenShip = 2;
+    static constexpr int kPlainCrew = 3;
+    // The won fight against the beaten ship, as the conscript screen reads it.
+    KVVictoryOutcomeSetup beatenCrew() {
+        KVEGameCombatPendingModel* pending = KVEGameCombatPendingModel::create();
+        pending->setCombatShipId(kBeatenShip);
+        KVVictoryOutcomeSetup setup;
+        setup.context = context();
+        setup.pending = pending;
+        setup.game = &game;
+        setup.reports = &reports;
+        return setup;
+    }
+    RecordedReports reports;
 };
 
 }  // namespace
@@ -83,21 +105,22 @@ TEST_F(ConscriptOutcomeTest, TheSeededPressingsGiveTheScreensFigures) {
     }
 }
 
-TEST_F(ConscriptOutcomeTest, ATappedStarStaysOnItsCandidateThroughItsColours) {
-    KVConscriptOutcome conscripts(wonFight(2, 3, false));
+TEST_F(ConscriptStarTest, ATappedStarStaysOnItsCandidateThroughItsColours) {
+    addCrewMember(kBeatenShip, "First Hand", kPlainCrew);
+    addCrewMember(kBeatenShip, "Second Hand", kPlainCrew);
+    KVConscriptOutcome conscripts(beatenCrew());
     engine::CCArray* crew = conscripts.candidates();
-    ASSERT_GE(crew->count(), 2u);
+    ASSERT_EQ(crew->count(), 2u);
     // The member's crew row and its character row have different ids here.
     auto* member = static_cast<KVEGameCharacterModel*>(crew->objectAtIndex(1));
     ASSERT_NE(member->getId(), member->getGameCharacterId());
     const std::string starredElsewhere =
         rowFormat("SELECT COUNT(*) FROM GameCharacter WHERE isStarred != 0 AND _id != %d;", member->getId());
-    const int othersBefore = committed(starredElsewhere);
     for (int expected : {1, 2, 3, 4, 0, 1}) {
         EXPECT_EQ(conscripts.star(member), expected);
-        EXPECT_EQ(committed(rowFormat("SELECT isStarred FROM GameCharacter WHERE _id = %d;", member->getId())),
+        EXPECT_EQ(savedValue(rowFormat("SELECT isStarred FROM GameCharacter WHERE _id = %d;", member->getId())),
                   expected);
         EXPECT_EQ(member->getIsStarred(), expected);
-        EXPECT_EQ(committed(starredElsewhere), othersBefore) << "no other member's star moved";
+        EXPECT_EQ(savedValue(starredElsewhere), 0) << "no other member's star moved";
     }
 }

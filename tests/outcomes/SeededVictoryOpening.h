@@ -4,8 +4,10 @@
 // seeded just before the fight's result is served; each case records the
 // reputation over every faction (and weighted by faction), the crew's
 // experience, the result rows and the next number the generator gives.
-// The victory screen (VictoryOrdersSeededTest) and the outcome's rules
-// alone (VictoryOutcomeTest) play the same table to the same figures.
+// The victory screen (VictoryOrdersSeededTest) over a launched captain's
+// game and the outcome's rules alone over a small save
+// (VictoryOpeningRulesTest) play the same table to the same figures, but
+// for the crew's experience, which the rules alone ask of a stand-in crew.
 #pragma once
 
 #include <vector>

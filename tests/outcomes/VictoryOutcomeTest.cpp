@@ -5,11 +5,9 @@
 
 #include <gtest/gtest.h>
 
-#include "SeededVictoryOpening.h"
 #include "SeededVictoryOrders.h"
 #include "WonFightFixture.h"
 #include "models/GameRandom.h"
-#include "rules/GameValues.h"
 
 namespace {
 
@@ -59,32 +57,5 @@ TEST_F(VictoryOutcomeTest, TheSeededOrdersGiveTheScreensFigures) {
                           << seededFigures(moneyGained, repGained, weightedGained, tally.crewXpTotal - c.openingXp,
                                            nextDraw, reports.rows);
         }
-    }
-}
-
-TEST_F(VictoryOutcomeTest, TheSeededOpeningGivesTheScreensFigures) {
-    for (const SeededVictoryOpening& c : seededVictoryOpenings()) {
-        SCOPED_TRACE(c.name);
-        const int repBefore = reputation();
-        const int weightedBefore = weightedReputation();
-        KVVictoryOutcome outcome(wonFight(c.faction, c.aiType, false));
-        reports.rows.clear();
-        tally = KVVictoryTally();
-        setRandomSeed(kSeededOpeningSeed);
-        for (int i = 0; i < kRouterCoinsBeforeTheResult; ++i) {
-            randomCoin();
-        }
-        outcome.giveVictoryExperience();
-        if (!isXenoFaction(c.faction)) {
-            outcome.chargeCaptainsKind(quadrantFaction());
-        }
-        const int nextDraw = randomBelow(1000000);
-        const int repGained = reputation() - repBefore;
-        const int weightedGained = weightedReputation() - weightedBefore;
-        EXPECT_EQ(repGained, c.reputation);
-        EXPECT_EQ(weightedGained, c.weightedReputation);
-        EXPECT_EQ(tally.crewXpTotal, c.crewXp);
-        EXPECT_EQ(nextDraw, c.nextDraw) << "the opening drew a different count of numbers";
-        EXPECT_EQ(reports.rows, c.rows);
     }
 }

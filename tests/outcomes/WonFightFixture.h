@@ -11,7 +11,6 @@
 #include "SeededVictoryOrders.h"
 #include "db/KWGGameDb.h"
 #include "game/outcomes/KVCrewVictoryOutcome.h"
-#include "game/combat/KVOutcomeReports.h"
 #include "game/combat/KVRegionMapGame.h"
 #include "game/combat/KVShipOutcomeSetup.h"
 #include "game/outcomes/KVVictoryOutcome.h"
@@ -21,17 +20,9 @@
 #include "models/RowText.h"
 #include "tests/support/combat/CombatStage.h"
 #include "tests/support/combat/FightRows.h"
+#include "tests/support/combat/RecordedReports.h"
 #include "tests/support/map/KeptSaveFixture.h"
 #include "tests/support/map/LaunchedGameFixture.h"
-
-// The result rows as the screen lists them, "title: text" a line.
-class RecordedReports : public KVOutcomeReports {
-public:
-    std::string rows;
-    void addReport(const std::string& title, const std::string& text, const std::string&) override {
-        rows += title + ": " + text + "\n";
-    }
-};
 
 class WonFightFixture : public KeptSaveFixture<LaunchedGameFixture<CombatRegionMap>> {
 protected:

@@ -1,105 +1,166 @@
-// Meeting a xeno ship, on its rule alone over a launched captain's game: who
-// it touches, what the crew's traits add to the morale row, and that the
-// fight's row remembers the meeting so that it happens once an encounter.
+// Meeting a xeno ship, on its rule alone over a small save: who it touches,
+// how many of the crew it shakes, what the crew's traits add to the morale
+// row, and that the fight's row remembers the meeting so that it happens
+// once an encounter.
 #include <string>
 
 #include <gtest/gtest.h>
 
-#include "WonFightFixture.h"
+#include "game/combat/KVShipOutcomeSetup.h"
 #include "game/combat/KVXenoArrival.h"
 #include "models/GameRandom.h"
+#include "models/KVEGameCharacterTraitModel.h"
 #include "models/KVEGameCombatPendingModel.h"
 #include "models/KVTraitIds.h"
 #include "models/RowText.h"
+#include "tests/support/combat/RecordedReports.h"
+#include "tests/support/combat/SmallResultSave.h"
 
 namespace {
 
 constexpr int kXenoFaction = 50;
 constexpr int kUnresolved = 1;
+constexpr int kOurShip = 1;
+constexpr int kOtherShip = 2;
 
-class XenoArrivalTest : public WonFightFixture {
+// Our crew as the rule asks after it: its size, and every change of
+// morale the rule asks for, a line each. A crew's loss is answered as the
+// whole amount from each member asked.
+class XenoCrewGame : public StandInGame {
+public:
+    int ourShipId() override { return kOurShip; }
+    int crewCount() override { return crewSize; }
+    int loseCrewMorale(int amount, int count) override {
+        asked += rowFormat("%d crew lose %d\n", count, amount);
+        return amount * count;
+    }
+    void loseCrewSpirit(int characterId, int amount) override {
+        asked += rowFormat("member %d loses %d\n", characterId, amount);
+    }
+    void raiseCrewSpirit(int characterId, int amount, bool) override {
+        asked += rowFormat("member %d gains %d\n", characterId, amount);
+    }
+    int crewSize = 3;
+    std::string asked;
+};
+
+class XenoArrivalTest : public SmallResultSave {
 protected:
     // A waiting encounter with a ship of the faction, captained as aiType.
     KVShipOutcomeSetup encounter(int faction, int aiType) {
-        int enemyShipId = 0;
-        const int pendingId = addShipFight(faction, aiType, kUnresolved, enemyShipId);
+        KVEGameCombatPendingModel* pending = KVEGameCombatPendingModel::create();
+        pending->setCombatState(kUnresolved);
+        pending->setCombatFactionId(faction);
+        pending->setAiType(aiType);
+        pending->setId(static_cast<int>(save.insertGameCombatPending(pending)));
+        EXPECT_GE(pending->getId(), 1);
         KVShipOutcomeSetup setup;
-        fillOutcomeSetup(setup, pendingId, faction);
+        setup.context = context();
+        setup.pending = pending;
+        setup.enemyFactionId = faction;
+        setup.game = &crew;
+        setup.reports = &reports;
         return setup;
     }
-    int crewMorale() {
-        return committed(
-            rowFormat("SELECT SUM(Character.spirit) FROM Character INNER JOIN GameCharacter ON "
-                      "GameCharacter.gameCharacterId = Character._id WHERE GameCharacter.gameShipId = %d;",
-                      game->ourShipId()));
+    // A member of the ship with the trait.
+    int addTraitHolder(int shipId, int trait) {
+        const int member = addCrewMember(shipId, "Holder");
+        KVEGameCharacterTraitModel* row = KVEGameCharacterTraitModel::create();
+        row->setGameCharacterId(member);
+        row->setTraitId(trait);
+        row->setCharacterKnows(1);
+        EXPECT_GE(save.insertGameCharacterTrait(row), 1);
+        return member;
     }
-    // Gives the ship's first crew members the traits, one each.
-    void giveTraits(std::initializer_list<int> traits) {
-        int offset = 0;
-        for (int trait : traits) {
-            changeSave(
-                rowFormat("INSERT INTO GameCharacterTrait (gameCharacterId, traitId, characterKnows, optionId) "
-                          "SELECT gameCharacterId, %d, 1, 0 FROM GameCharacter WHERE gameShipId = %d "
-                          "ORDER BY _id LIMIT 1 OFFSET %d;",
-                          trait, game->ourShipId(), offset++));
-        }
-    }
+    XenoCrewGame crew;
+    RecordedReports reports;
 };
 
+}  // namespace
+
 TEST_F(XenoArrivalTest, OnlyAXenoShipShakesTheCrew) {
+    addTraitHolder(kOurShip, KVTraitIds::kXenophobic);
     KVShipOutcomeSetup pirates = encounter(2, 1);
-    const int before = crewMorale();
     EXPECT_FALSE(KVXenoArrival(pirates).isDue());
     EXPECT_FALSE(KVXenoArrival(pirates).applyOnce());
     EXPECT_EQ(reports.rows, "");
-    EXPECT_EQ(crewMorale(), before);
+    EXPECT_EQ(crew.asked, "");
 }
 
+// The xeno shakes as many of the crew as it draws, never more than are
+// aboard, and the row tells the loss the game answers.
 TEST_F(XenoArrivalTest, TheCrewMeetsTheXenoOnceAnEncounter) {
-    KVShipOutcomeSetup xeno = encounter(kXenoFaction, kXenoFaction);
-    const int before = crewMorale();
-    setRandomSeed(11);
-    ASSERT_TRUE(KVXenoArrival(xeno).applyOnce());
-    const int shaken = crewMorale();
-    EXPECT_LT(shaken, before);
-    EXPECT_EQ(reports.rows.rfind("Crew Morale: Encountering terrifying xeno in the void", 0), 0u) << reports.rows;
-    // The row read again from the save remembers the meeting.
-    xeno.pending = map->getGameDb()->readGameCombatPending(xeno.pending->getId());
-    EXPECT_FALSE(KVXenoArrival(xeno).isDue());
-    reports.rows.clear();
-    EXPECT_FALSE(KVXenoArrival(xeno).applyOnce());
-    EXPECT_EQ(reports.rows, "");
-    EXPECT_EQ(crewMorale(), shaken);
+    struct Case {
+        const char* name;
+        int crewSize;
+        const char* asked;
+        const char* rows;
+    };
+    const Case cases[] = {
+        {"a small crew", 3, "3 crew lose 12\n",
+         "Crew Morale: Encountering terrifying xeno in the void shakes any spacer to the core. 3 crew lost Morale, 36 "
+         "in all. \n"},
+        {"a large crew", 20, "7 crew lose 12\n",
+         "Crew Morale: Encountering terrifying xeno in the void shakes any spacer to the core. 7 crew lost Morale, 84 "
+         "in all. \n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        crew.crewSize = c.crewSize;
+        crew.asked.clear();
+        reports.rows.clear();
+        KVShipOutcomeSetup xeno = encounter(kXenoFaction, kXenoFaction);
+        setRandomSeed(11);
+        ASSERT_TRUE(KVXenoArrival(xeno).applyOnce());
+        EXPECT_EQ(crew.asked, c.asked);
+        EXPECT_EQ(reports.rows, c.rows);
+        // The row read again from the save remembers the meeting.
+        xeno.pending = save.readGameCombatPending(xeno.pending->getId());
+        ASSERT_NE(xeno.pending, nullptr);
+        EXPECT_FALSE(KVXenoArrival(xeno).isDue());
+        crew.asked.clear();
+        reports.rows.clear();
+        EXPECT_FALSE(KVXenoArrival(xeno).applyOnce());
+        EXPECT_EQ(reports.rows, "");
+        EXPECT_EQ(crew.asked, "");
+    }
 }
 
-struct TraitCase {
-    const char* name;
-    std::initializer_list<int> traits;
-    const char* note;
-};
-
+// Each holder of a xeno trait aboard our ship is shaken or heartened; a
+// holder on another ship is not.
 TEST_F(XenoArrivalTest, TheCrewsTraitsAreToldOnTheMoraleRow) {
+    struct TraitCase {
+        const char* name;
+        std::initializer_list<int> traits;
+        const char* shifts;  // the members' shifts asked, before the crew's loss
+        const char* note;
+    };
     const TraitCase cases[] = {
-        {"one xenophobe", {KVTraitIds::kXenophobic}, "1 Xenophobic crew has lost 6 Morale. \n"},
+        {"one xenophobe", {KVTraitIds::kXenophobic}, "member 102 loses 6\n", "1 Xenophobic crew has lost 6 Morale. \n"},
         {"two xenophobes",
          {KVTraitIds::kXenophobic, KVTraitIds::kXenophobic},
+         "member 104 loses 6\nmember 105 loses 6\n",
          "2 Xenophobic crew have lost 6 Morale. \n"},
         {"a xenophobe and an admirer",
          {KVTraitIds::kXenophobic, KVTraitIds::kXenoFascinated},
+         "member 107 loses 6\nmember 108 gains 6\n",
          "1 Xenophobic crew has lost 6 Morale. 1 Other Fascinated crew has gained 6 Morale.\n"},
     };
     for (const TraitCase& c : cases) {
         SCOPED_TRACE(c.name);
-        changeSave(rowFormat("DELETE FROM GameCharacterTrait WHERE traitId IN (%d, %d);", KVTraitIds::kXenophobic,
-                             KVTraitIds::kXenoFascinated));
-        giveTraits(c.traits);
+        changeSave("DELETE FROM GameCharacterTrait;");
+        addTraitHolder(kOtherShip, KVTraitIds::kXenophobic);
+        for (int trait : c.traits) {
+            addTraitHolder(kOurShip, trait);
+        }
+        crew.asked.clear();
         reports.rows.clear();
         KVShipOutcomeSetup xeno = encounter(kXenoFaction, kXenoFaction);
         ASSERT_TRUE(KVXenoArrival(xeno).applyOnce());
+        EXPECT_EQ(crew.asked.substr(0, std::string(c.shifts).size()), c.shifts) << crew.asked;
         const std::string& rows = reports.rows;
         const std::string note = c.note;
+        ASSERT_GE(rows.size(), note.size()) << rows;
         EXPECT_EQ(rows.compare(rows.size() - note.size(), note.size(), note), 0) << rows;
     }
 }
-
-}  // namespace

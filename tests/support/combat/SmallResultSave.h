@@ -1,14 +1,15 @@
 // A fight's result rules on a small save instead of a launched captain's
 // game: a fresh player home, the packaged catalogues and save 1 of a small
-// test galaxy of one world with one zone (see SmallGalaxySave.h), handed to the rules as one
-// KVGameContext with a game row of its own (kept in memory), and a stand-in
-// running game. For the rules tests that need none of a
-// launched captain's crew, ship or standings. Header only: the caller links
-// db.
+// test galaxy of one world with one zone (see SmallGalaxySave.h), handed to
+// the rules as one KVGameContext with a game row of its own (kept in
+// memory), and a stand-in running game. For the rules tests that need none
+// of a launched captain's ship or standings; a test writes the few crew
+// members its rule reads. Header only: the caller links db.
 #pragma once
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 
 #include "db/KVEDbKeys.h"
@@ -17,6 +18,7 @@
 #include "db/KWGGameDb.h"
 #include "engine/CCPoolManager.h"
 #include "models/KVXGameDataModel.h"
+#include "models/RowText.h"
 #include "tests/support/SmallGalaxySave.h"
 #include "tests/support/TemporaryHome.h"
 #include "tests/support/combat/StandInGame.h"
@@ -39,13 +41,39 @@ protected:
     // The save and catalogues as a result screen hands them to its rules.
     KVGameContext context() { return smallSaveContext(data, save, gameRow); }
 
-    // Runs a change on the save beside the rules' connection, between two of
-    // its transactions.
+    // Runs a change on the save beside the rules' connection.
     void changeSave(const std::string& sql) {
+        besideTheRules([&sql](CppSQLite3DB& db) { db.execute(sql.c_str()); });
+    }
+    // A number the save holds as the rules left it (0 when the query gives
+    // none), read the same way.
+    int savedValue(const std::string& sql) {
+        int value = 0;
+        besideTheRules([&sql, &value](CppSQLite3DB& db) { value = db.queryInt(sql.c_str(), 0); });
+        return value;
+    }
+
+    // A member of a ship's crew of a kind (crewTypeId), by the name given,
+    // with a character row of its own; answers the member's character id.
+    // Character ids start past the crew rows' so that the two never meet.
+    int addCrewMember(int shipId, const std::string& name, int crewTypeId = 1) {
+        ++lastCharacterId;
+        changeSave(
+            rowFormat("INSERT INTO Character (_id, characterId, health, spirit, experience, level, status) "
+                      "VALUES (%d, 1, 100, 50, 0, 1, 0);"
+                      "INSERT INTO GameCharacter (gameCharacterId, gameShipId, crewTypeId, displayName, "
+                      "isStarred) VALUES (%d, %d, %d, '%s', 0);",
+                      lastCharacterId, lastCharacterId, shipId, crewTypeId, name.c_str()));
+        return lastCharacterId;
+    }
+
+    // Runs on the save beside the rules' connection, between two of its
+    // transactions.
+    void besideTheRules(const std::function<void(CppSQLite3DB&)>& run) {
         save.commitTransaction();
         CppSQLite3DB db;
         openKeyed(db, KWGGameDb::gameDbPath(save.getGameId()), KVEDbKeys::save());
-        db.execute(sql.c_str());
+        run(db);
         db.close();
         save.beginTransaction();
     }
@@ -62,5 +90,6 @@ INSERT INTO MapZone VALUES (1, 'Prime Port', 1, 1, 5, 4, 2, 1, 1, 2, 3, 3, 0, 1,
     KWGDataDb data;
     KWGGameDb save;
     KVXGameDataModel* gameRow = nullptr;  // in the test's autorelease pool
+    int lastCharacterId = 100;
     StandInGame game;
 };
