@@ -40,6 +40,7 @@
 #include "models/KVEGameCombatPendingModel.h"
 #include "platform/CCEGLView.h"
 #include "platform/base/FrameClock.h"
+#include "tests/support/frames/BenchStart.h"
 #include "tests/support/NodeSearch.h"
 #include "tests/support/launch/LaunchedCaptain.h"
 #include "tests/support/db/OpenKeyed.h"
@@ -206,12 +207,8 @@ int main(int argc, char** argv) {
             fights = std::max(1, std::atoi(argv[i]));
         }
     }
-    platform::FrameClock::setFixedStep(true);
-    engine::CCEGLView::Config config;
-    config.headless = true;
-    engine::CCEGLView::setConfig(config);
     AppDelegate app;
-    if (!app.applicationDidFinishLaunching()) {
+    if (!startHeadlessGame(app)) {
         std::fprintf(stderr, "crew_combat_bench: the game did not start\n");
         return 1;
     }

@@ -31,6 +31,7 @@
 #include "game/status/KVStatusRankList.h"
 #include "platform/CCEGLView.h"
 #include "platform/base/FrameClock.h"
+#include "tests/support/frames/BenchStart.h"
 #include "tests/support/NodeSearch.h"
 #include "tests/support/frames/BenchContacts.h"
 #include "tests/support/frames/BenchFrames.h"
@@ -104,12 +105,8 @@ bool parseOptions(int argc, char** argv, Options* options) {
 int main(int argc, char** argv) {
     Options options;
     if (!parseOptions(argc, argv, &options)) return 2;
-    platform::FrameClock::setFixedStep(true);
-    engine::CCEGLView::Config config;
-    config.headless = true;
-    engine::CCEGLView::setConfig(config);
     AppDelegate app;
-    if (!app.applicationDidFinishLaunching() || !BenchScreens::show("region map")) {
+    if (!startHeadlessGame(app) || !BenchScreens::show("region map")) {
         std::fprintf(stderr, "list_open_bench: the region map did not show\n");
         return 1;
     }

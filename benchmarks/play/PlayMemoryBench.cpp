@@ -31,6 +31,7 @@
 #include "models/KVEGameCombatPendingModel.h"
 #include "platform/CCEGLView.h"
 #include "platform/base/FrameClock.h"
+#include "tests/support/frames/BenchStart.h"
 #include "tests/support/NodeSearch.h"
 #include "tests/support/fight/ShipFightSetup.h"
 #include "tests/support/frames/BenchContacts.h"
@@ -176,12 +177,8 @@ bool play(const Options& options) {
 int main(int argc, char** argv) {
     Options options;
     if (!parseOptions(argc, argv, &options)) return 2;
-    platform::FrameClock::setFixedStep(true);
-    engine::CCEGLView::Config config;
-    config.headless = true;
-    engine::CCEGLView::setConfig(config);
     AppDelegate app;
-    if (!app.applicationDidFinishLaunching() || !play(options)) {
+    if (!startHeadlessGame(app) || !play(options)) {
         std::fprintf(stderr, "play_memory_bench: the play did not get through\n");
         return 1;
     }

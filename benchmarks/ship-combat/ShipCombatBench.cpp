@@ -51,6 +51,7 @@
 #include "platform/CCEGLView.h"
 #include "platform/GameAudio.h"
 #include "platform/base/FrameClock.h"
+#include "tests/support/frames/BenchStart.h"
 #include "tests/support/NodeSearch.h"
 
 namespace {
@@ -185,12 +186,8 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: ship_combat_bench [--seed N] [--turns N] [--sync-every-commit]\n");
         return 2;
     }
-    platform::FrameClock::setFixedStep(true);
-    engine::CCEGLView::Config config;
-    config.headless = true;
-    engine::CCEGLView::setConfig(config);
     AppDelegate app;
-    if (!app.applicationDidFinishLaunching()) {
+    if (!startHeadlessGame(app)) {
         std::fprintf(stderr, "ship_combat_bench: the game did not start\n");
         return 1;
     }

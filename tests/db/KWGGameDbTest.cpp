@@ -57,6 +57,16 @@
 
 namespace {
 
+// What the first two upgrade steps add to a version-1 save, stamped 3.
+const char* const kRaisedToVersion3 =
+    "ALTER TABLE GameZoneEcon ADD COLUMN RareRes10 REAL; ALTER TABLE GameZoneEcon ADD COLUMN "
+    "RareRes11 REAL; ALTER TABLE GameZoneEcon ADD COLUMN RareRes12 REAL; ALTER TABLE "
+    "ShipDeckCompartment ADD COLUMN typeLocked INTEGER; ALTER TABLE GameContact ADD COLUMN "
+    "contactUsedTurnAlt INTEGER; ALTER TABLE GameCharacterTrait ADD COLUMN optionId INTEGER; "
+    "ALTER TABLE GameSmallCraft ADD COLUMN gameShipId INTEGER; ALTER TABLE GameSmallCraft ADD "
+    "COLUMN gameCharacterId INTEGER; ALTER TABLE GameSmallCraft ADD COLUMN combatRange INTEGER; "
+    "ALTER TABLE QuestState ADD COLUMN gameTurn INTEGER; pragma user_version=3;";
+
 bool hasColumn(CppSQLite3DB& db, const std::string& table, const std::string& column) {
     CppSQLite3Query rows = db.query(("pragma table_info(\"" + table + "\");").c_str());
     for (; !rows.atEnd(); rows.next()) {
@@ -199,14 +209,7 @@ TEST_F(KWGGameDbTest, Version3SaveRunsOnlyTheStepsAfterIt) {
     installReadyGalaxy();
     // Already at version 3: had the first steps run again, their ALTERs
     // would fail on the columns they added.
-    writeVersion1Save(4,
-                      "ALTER TABLE GameZoneEcon ADD COLUMN RareRes10 REAL; ALTER TABLE GameZoneEcon ADD COLUMN "
-                      "RareRes11 REAL; ALTER TABLE GameZoneEcon ADD COLUMN RareRes12 REAL; ALTER TABLE "
-                      "ShipDeckCompartment ADD COLUMN typeLocked INTEGER; ALTER TABLE GameContact ADD COLUMN "
-                      "contactUsedTurnAlt INTEGER; ALTER TABLE GameCharacterTrait ADD COLUMN optionId INTEGER; "
-                      "ALTER TABLE GameSmallCraft ADD COLUMN gameShipId INTEGER; ALTER TABLE GameSmallCraft ADD "
-                      "COLUMN gameCharacterId INTEGER; ALTER TABLE GameSmallCraft ADD COLUMN combatRange INTEGER; "
-                      "ALTER TABLE QuestState ADD COLUMN gameTurn INTEGER; pragma user_version=3;");
+    writeVersion1Save(4, kRaisedToVersion3);
     game.open(4, 0);
     EXPECT_EQ(game.readUserVersion(), 5);
 }
@@ -215,14 +218,7 @@ TEST_F(KWGGameDbTest, Version3SaveRunsOnlyTheStepsAfterIt) {
 // upgrade it needs is still to come, so it is offered for Launch.
 TEST_F(KWGGameDbTest, OlderSavesFitTheirVersionsInTheLists) {
     writeVersion1Save(3);
-    writeVersion1Save(4,
-                      "ALTER TABLE GameZoneEcon ADD COLUMN RareRes10 REAL; ALTER TABLE GameZoneEcon ADD COLUMN "
-                      "RareRes11 REAL; ALTER TABLE GameZoneEcon ADD COLUMN RareRes12 REAL; ALTER TABLE "
-                      "ShipDeckCompartment ADD COLUMN typeLocked INTEGER; ALTER TABLE GameContact ADD COLUMN "
-                      "contactUsedTurnAlt INTEGER; ALTER TABLE GameCharacterTrait ADD COLUMN optionId INTEGER; "
-                      "ALTER TABLE GameSmallCraft ADD COLUMN gameShipId INTEGER; ALTER TABLE GameSmallCraft ADD "
-                      "COLUMN gameCharacterId INTEGER; ALTER TABLE GameSmallCraft ADD COLUMN combatRange INTEGER; "
-                      "ALTER TABLE QuestState ADD COLUMN gameTurn INTEGER; pragma user_version=3;");
+    writeVersion1Save(4, kRaisedToVersion3);
     for (const int gameId : {3, 4}) {
         KWGGameDbLite lite;
         ASSERT_TRUE(lite.open(savePath(gameId)));
