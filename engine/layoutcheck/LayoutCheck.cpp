@@ -927,10 +927,11 @@ std::vector<std::string> pictureFaults(CCNode* root, const engine::CCSize& windo
             // Over part of the text, which shows beside it.
             const CCRect common = intersect(piece.box, text.box);
             // A large piece over a text on a screen beneath (a pane over its
-            // veil) lies on another screen than the text.
+            // veil) or on a map (which pans to the rest) lies on another
+            // layer than the text.
             const bool small = smallBeside(piece.box, text.box);
             if (sight.seen(piece.node, common) && sight.seen(text.node, intersect(grown(common), text.box)) &&
-                (small || !liesBeneathScreen(text.node, window))) {
+                (small || (!underTileMap(text.node) && !liesBeneathScreen(text.node, window)))) {
                 faults.push_back("the " + pieceName(piece) + " lies over \"" +
                                  static_cast<engine::CCLabelBMFont*>(text.node)->getString() + "\" " +
                                  describe(text.box));
