@@ -748,6 +748,14 @@ bool smallBeside(const CCRect& picture, const CCRect& text) {
     return picture.size.width * picture.size.height <= 4 * text.size.width * text.size.height;
 }
 
+// A piece of any size standing over one end of a text (a strip, a pane's
+// side): the text's middle lies clear of it, so the player sees the text
+// run on under it and lose its end there.
+bool overItsEnd(const CCRect& picture, const CCRect& text) {
+    const CCRect middle(text.origin.x + text.size.width / 4, text.origin.y, text.size.width / 2, text.size.height);
+    return isEmpty(intersect(picture, middle));
+}
+
 // A frame that can hold the text as its panel: at least twice the text's
 // height each way (a thinner one is a line or a bar).
 bool panelFor(const CCRect& frame, const CCRect& text) {
@@ -912,13 +920,18 @@ std::vector<std::string> pictureFaults(CCNode* root, const engine::CCSize& windo
         if (coversWindow(piece.box, screen, tolerance)) continue;
         for (const DrawnPiece& text : pieces) {
             if (!text.label || !overlap(piece.box, text.box, tolerance) || inside(text.box, piece.box, tolerance) ||
-                !smallBeside(piece.box, text.box) || captionOf(piece.node, text.node) ||
-                !engine::CCTouchReach::isDrawnAbove(piece.node, text.node)) {
+                !(smallBeside(piece.box, text.box) || overItsEnd(piece.box, text.box)) ||
+                captionOf(piece.node, text.node) || !engine::CCTouchReach::isDrawnAbove(piece.node, text.node)) {
                 continue;
             }
             // Over part of the text, which shows beside it.
             const CCRect common = intersect(piece.box, text.box);
-            if (sight.seen(piece.node, common) && sight.seen(text.node, intersect(grown(common), text.box))) {
+            // A large piece over a text on a screen beneath (a pane over its
+            // veil) or on a map (which pans to the rest) lies on another
+            // layer than the text.
+            const bool small = smallBeside(piece.box, text.box);
+            if (sight.seen(piece.node, common) && sight.seen(text.node, intersect(grown(common), text.box)) &&
+                (small || (!underTileMap(text.node) && !liesBeneathScreen(text.node, window)))) {
                 faults.push_back("the " + pieceName(piece) + " lies over \"" +
                                  static_cast<engine::CCLabelBMFont*>(text.node)->getString() + "\" " +
                                  describe(text.box));

@@ -18,7 +18,9 @@
 //   - one that escapes the panel, button or row it sits in
 //     (a piece on the move, its own or a holder's, judged on both counts
 //     where its moves end: a sweep crossing the window passes),
-//   - one drawn over part of a label that is not its own caption,
+//   - one drawn over part of a label that is not its own caption (a badge,
+//     an icon, or a piece of any size over the label's end, a strip the
+//     label runs under),
 // and the buttons a player cannot press where they are drawn:
 //   - a shown, enabled button whose centre, or more than half of whose box,
 //     lies under other pieces drawn over it (its own caption and icon, the

@@ -54,6 +54,11 @@ constexpr float kBadgeGap = 8;
 constexpr int kPrimaryHotkey = kLinkLandPrimary;
 constexpr int kSecondaryHotkey = kLinkLandSecondary;
 constexpr std::size_t kZoneNameLimit = 18;
+// The zone's name is drawn larger than its font; in the compact layout the
+// first card stands 460 points in from the window's right side, where the
+// HUD's icon strip takes the last 72: its name ends 8 points short of it.
+constexpr float kZoneNameScale = 1.3f;
+constexpr float kCompactNameEnd = 460 - 72 - 8;
 constexpr float kMarkerRowY = -285;
 constexpr float kRatingBarY = -155;
 constexpr float kRatingIconY = -170;
@@ -254,7 +259,7 @@ void KVOrbitZonePanel::addHeader(CCNode* card, KVEMapZoneModel* zone, KVECharact
     KVXHoverLayer* hovers = orbit.getHoverLayer();
     engine::CCLabelBMFont* name =
         engine::CCLabelBMFont::create(shortened(zone->getName(), kZoneNameLimit).c_str(), kKVFontModalTitle);
-    name->setScale(1.3f);
+    name->setScale(kZoneNameScale);
     name->setAnchorPoint(CCPoint(0, 1));
     card->addChildKeepZ(name);
     engine::CCLabelBMFont* type = orbit.bodyLabel(zoneTypeName(zone->getZoneType()), 0);
@@ -270,6 +275,7 @@ void KVOrbitZonePanel::addHeader(CCNode* card, KVEMapZoneModel* zone, KVECharact
     card->addChild(badge, 0, kZoneBadgeTag);
     // The name starts clear of the badge hanging at the card's left edge.
     name->setPositionX(badge->boundingBox().getMaxX() + kBadgeGap);
+    fitName(name);
     hovers->addHover(badge, hovers->makeFactionHover(rank, orbit.getOrbitMap()));
 
     KVEGameZoneBookmarkModel* bookmark = orbit.getGameDb()->readGameZoneBookmark(zone->getId());
@@ -288,12 +294,19 @@ void KVOrbitZonePanel::addHeader(CCNode* card, KVEMapZoneModel* zone, KVECharact
     card->addChildWithZ(starMenu, 24);
     keepMarker(first, 0, starItem);
 
-    const float frameLength = std::max(name->getPositionX() + name->getContentSize().width * 1.3f + 40, kFrameLength);
+    const float frameLength =
+        std::max(name->getPositionX() + name->getContentSize().width * name->getScaleX() + 40, kFrameLength);
     engine::extension::CCScale9Sprite* frame = ninePatch("ui_frame_dropout.png", CCSize(218, frameLength));
     frame->setAnchorPoint(CCPoint(0, 0));
     frame->setPosition(CCPoint(-15, 15));
     frame->setRotation(90);
     card->addChildWithZ(frame, -1);
+}
+
+void KVOrbitZonePanel::fitName(engine::CCLabelBMFont* name) const {
+    const float width = name->getContentSize().width;
+    const float room = kCompactNameEnd - name->getPositionX();
+    if (orbit.isCompactLayout(-1) && width * kZoneNameScale > room && width > 0) name->setScale(room / width);
 }
 
 void KVOrbitZonePanel::addRatings(CCNode* card, KVEMapZoneModel* zone, KVERumorZoneModel* zoneRumor) {

@@ -10,6 +10,7 @@
 
 namespace engine {
 class CCArray;
+class CCLabelBMFont;
 class CCLayer;
 class CCMenuItemSprite;
 class CCNode;
@@ -58,6 +59,8 @@ private:
     void addStationPicture(engine::CCLayer* layer, KVEMapZoneModel* zone, bool first);
     engine::CCNode* buildCard(KVEMapZoneModel* zone, bool first);
     void addHeader(engine::CCNode* card, KVEMapZoneModel* zone, KVECharacterRankModel* rank, bool first);
+    // Draws the name smaller where it would run under the HUD's icon strip.
+    void fitName(engine::CCLabelBMFont* name) const;
     void addRatings(engine::CCNode* card, KVEMapZoneModel* zone, KVERumorZoneModel* zoneRumor);
     void addRating(engine::CCNode* card, int index, const char* title, const char* icon, int value, const char* text);
     void addLandingButton(engine::CCNode* card, KVEMapZoneModel* zone, KVERumorZoneModel* zoneRumor,

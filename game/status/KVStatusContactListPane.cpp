@@ -43,6 +43,8 @@ namespace {
 // A text box is this much wider than the width it is given (its frame's
 // margins): a box that fills the pane is given the pane's width less this.
 constexpr float kPaneBoxChrome = 20;
+// Where a trait's icon stands in from its box's left side.
+constexpr float kTraitIconX = 10;
 
 constexpr int kContactPaneRareGoods = 26;
 constexpr int kContactPaneBarHeight = 50;
@@ -228,7 +230,10 @@ void KVStatusContactList::addTraits(KVELinearLayer* layer, KVEGameContactModel* 
             ++unknown;
             continue;
         }
-        engine::CCLabelBMFont* desc = bodyLabel(trait->getTraitDesc(), -1, p - 60);
+        engine::CCSprite* icon = engine::CCSprite::createWithSpriteFrameName(trait->getTraitIcon().c_str());
+        // The texts start clear of the icon at the box's left side.
+        const float textX = icon != nullptr ? std::max(50.0f, kTraitIconX + icon->getContentSize().width + 8) : 50;
+        engine::CCLabelBMFont* desc = bodyLabel(trait->getTraitDesc(), -1, p - textX - 10);
         const bool tall = desc->getContentSize().height > 36;
         const float h = tall ? 98 : 70;
         engine::CCNode* box = engine::CCNode::create();
@@ -239,16 +244,16 @@ void KVStatusContactList::addTraits(KVELinearLayer* layer, KVEGameContactModel* 
             back->setContentSize(CCSize(p - kPaneBoxChrome, h));
             box->addChildWithZ(back, -1);
         }
-        if (engine::CCSprite* icon = engine::CCSprite::createWithSpriteFrameName(trait->getTraitIcon().c_str())) {
-            icon->setAnchorPoint(CCPoint(0, 1));
-            icon->setPosition(CCPoint(10, tall ? 64 : 50));
+        if (icon != nullptr) {
+            icon->setAnchorPoint(CCPoint(0, 0.5f));
+            icon->setPosition(CCPoint(kTraitIconX, h / 2));
             box->addChildKeepZ(icon);
         }
-        engine::CCLabelBMFont* name = label(trait->getName().c_str(), -1, kKVFontWhite, p - 60);
-        name->setPosition(CCPoint(50, tall ? 68 : 40));
+        engine::CCLabelBMFont* name = label(trait->getName().c_str(), -1, kKVFontWhite, p - textX - 10);
+        name->setPosition(CCPoint(textX, tall ? 68 : 40));
         box->addChildKeepZ(name);
         desc->setAnchorPoint(CCPoint(0, 0));
-        desc->setPosition(CCPoint(50, tall ? 24 : 10));
+        desc->setPosition(CCPoint(textX, tall ? 24 : 10));
         box->addChildKeepZ(desc);
         pane->addCell(box, 1);
     }

@@ -170,6 +170,22 @@ const PiecesCase kPiecesCases[] = {
          t.picture("icon_officer_badge.png", 375, 400, 2);
      },
      "lies over \"$261 max\""},
+    // A world's name run under the icon strip at the window's right side.
+    {"ATextRunUnderAStrip",
+     [](LayoutCheckPiecesTest& t) {
+         t.text("Za Watami Heights", 400, 400, 1);
+         t.panel(440, 250, 60, 300, 2);
+     },
+     "the framed box [440,250 60x300] lies over \"Za Watami Heights\""},
+    // A pane opened over its veil lies on another screen than the texts
+    // beneath it.
+    {"APaneOverItsVeil",
+     [](LayoutCheckPiecesTest& t) {
+         t.text("Za Watami Heights", 400, 400, 1);
+         t.put(engine::CCLayerColor::create(engine::ccc4(10, 20, 40, 128)), 2);
+         t.panel(440, 250, 300, 300, 3);
+     },
+     nullptr},
     // A hull picture cut at its frame's left edge.
     {"APictureOutOfItsPanel",
      [](LayoutCheckPiecesTest& t) {
