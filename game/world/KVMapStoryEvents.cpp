@@ -1,5 +1,7 @@
 #include "game/world/KVMapStoryEvents.h"
 
+#include <algorithm>
+
 #include "db/KWGGameDb.h"
 #include "engine/CCArray.h"
 #include "engine/CCTMXLayer.h"
@@ -24,6 +26,7 @@
 #include "models/KVERumorQuadrantModel.h"
 #include "models/KVXGameDataModel.h"
 #include "platform/base/CCLog.h"
+#include "rules/CharacterNames.h"
 
 int KVMapStoryEvents::now() {
     return KVStoryEffects(regionMap).now();
@@ -424,4 +427,32 @@ int KVMapStoryEvents::randomFrom1(int count) {
 
 int KVMapStoryEvents::halfPlusRandomHalf(int value) {
     return ::halfPlusRandomHalf(value);
+}
+
+int KVMapStoryEvents::randomContactFace(bool male, int factionId, int contactType) {
+    return randomContactFaceId(male, factionId, contactType);
+}
+
+void KVMapStoryEvents::makeStoryContactUnknown(int storyId) {
+    KVStoryEffects(regionMap).changeStoryContact(storyId,
+                                                 [](KVEGameContactModel* contact) { contact->setCharacterKnows(0); });
+}
+
+void KVMapStoryEvents::linkContact(int gameContactId, int linkValue) {
+    regionMap.linkContacts(regionMap.getGameDb()->readGameContact(gameContactId), linkValue);
+}
+
+void KVMapStoryEvents::dropStandingBelowZero(int factionId, int loss) {
+    KVECharacterRankModel* rank = regionMap.getCharacterRank(factionId);
+    rank->setRep(std::min(rank->getRep(), 0) - loss);
+    KVEraStoryKit(regionMap).writeRank(rank);
+}
+
+int KVMapStoryEvents::randomZoneOfFaction(int factionId, int excludedZoneType) {
+    return regionMap.getGameDb()->readMapZoneByNotTypeRandomInFaction(excludedZoneType, factionId)->getId();
+}
+
+int KVMapStoryEvents::weaponsHeld(int weaponId) {
+    KWGGameDb* db = regionMap.getGameDb();
+    return db->countGameWeapon(weaponId) + db->countGameCharacterByWeapon(weaponId);
 }

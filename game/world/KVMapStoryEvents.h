@@ -74,6 +74,12 @@ public:
     int zoneUnderShip(int fallback) override;
     int randomFrom1(int count) override;
     int halfPlusRandomHalf(int value) override;
+    int randomContactFace(bool male, int factionId, int contactType) override;
+    void makeStoryContactUnknown(int storyId) override;
+    void linkContact(int gameContactId, int linkValue) override;
+    void dropStandingBelowZero(int factionId, int loss) override;
+    int randomZoneOfFaction(int factionId, int excludedZoneType) override;
+    int weaponsHeld(int weaponId) override;
 
 private:
     KVRegionMap& regionMap;

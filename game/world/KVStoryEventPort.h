@@ -183,4 +183,19 @@ public:
     virtual int randomFrom1(int count) = 0;
     // Half of the value and a draw of up to half again; no draw and 1 below 2.
     virtual int halfPlusRandomHalf(int value) = 0;
+
+    // ---- What the named contacts' arcs do
+    // A contact's portrait drawn for the sex, faction and contact type.
+    virtual int randomContactFace(bool male, int factionId, int contactType) = 0;
+    // The captain no longer knows the story contact, if there is one.
+    virtual void makeStoryContactUnknown(int storyId) = 0;
+    // The contact (_id) linked to the contacts of the link value's kind.
+    virtual void linkContact(int gameContactId, int linkValue) = 0;
+    // The faction's standing becomes min(standing, 0) less the loss.
+    virtual void dropStandingBelowZero(int factionId, int loss) = 0;
+    // A random zone of the faction whose type is not the excluded one; its
+    // _id, -1 when there is none.
+    virtual int randomZoneOfFaction(int factionId, int excludedZoneType) = 0;
+    // The weapons of the kind aboard and in the crew's hands.
+    virtual int weaponsHeld(int weaponId) = 0;
 };

@@ -2,6 +2,7 @@
 
 #include "game/world/era/KVEraClanEpisodes.h"
 #include "game/world/era/KVEraCoalitionVote.h"
+#include "game/world/era/KVEraContactArcs.h"
 #include "game/world/era/KVEraCourtFeud.h"
 #include "game/world/era/KVEraHeirsAndDuel.h"
 #include "game/world/era/KVEraHighwindOrbital.h"
@@ -14,6 +15,7 @@ const std::map<int, KVStoryEvents::Handler>& KVStoryEvents::handlers() {
         KVStoryEvents installed;
         KVEraClanEpisodes::install(installed);
         KVEraCoalitionVote::install(installed);
+        KVEraContactArcs::install(installed);
         KVEraCourtFeud::install(installed);
         KVEraHeirsAndDuel::install(installed);
         KVEraHighwindOrbital::install(installed);

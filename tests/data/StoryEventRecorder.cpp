@@ -243,6 +243,15 @@ int StoryEventRecorder::randomFrom1(int count) {
     return lowestOrHighest(1, count);
 }
 
+int StoryEventRecorder::randomZoneOfFaction(int, int) {
+    return kRecordedPlace;
+}
+
+// None held or one: what the handlers compare the count with.
+int StoryEventRecorder::weaponsHeld(int) {
+    return choose(2);
+}
+
 int StoryEventRecorder::lowestOrHighest(int lowest, int highest) {
     return choose(2) == 0 ? lowest : highest;
 }
