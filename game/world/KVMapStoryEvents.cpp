@@ -456,3 +456,39 @@ int KVMapStoryEvents::weaponsHeld(int weaponId) {
     KWGGameDb* db = regionMap.getGameDb();
     return db->countGameWeapon(weaponId) + db->countGameCharacterByWeapon(weaponId);
 }
+
+void KVMapStoryEvents::leaveZoneRumor(int zoneId, int rumorType, int knows, int turnEnding) {
+    KVEraStoryKit(regionMap).addZoneRumor(zoneId, rumorType, knows, turnEnding, false);
+}
+
+std::string KVMapStoryEvents::zoneName(int zoneId) {
+    return regionMap.getGameDb()->readMapZone(zoneId)->getName();
+}
+
+void KVMapStoryEvents::dropPendingFights(int lossBlockId) {
+    KVEraStoryKit(regionMap).dropPendingCombats(lossBlockId);
+}
+
+bool KVMapStoryEvents::contactExists(int gameContactId) {
+    return regionMap.getGameDb()->readGameContact(gameContactId)->getId() != -1;
+}
+
+void KVMapStoryEvents::changeContactRep(int gameContactId, int amount) {
+    KVEraStoryKit kit(regionMap);
+    KVEGameContactModel* contact = kit.db.readGameContact(gameContactId);
+    contact->setContactRep(contact->getContactRep() + amount);
+    kit.writeContact(contact);
+}
+
+void KVMapStoryEvents::delayZoneBlock(int blockId, int turns) {
+    KVStoryEffects(regionMap).delayZoneBlock(blockId, turns);
+}
+
+void KVMapStoryEvents::delayQuestTimer(int type, int turns) {
+    KVStoryFlags(*regionMap.getGameDb()).delayQuestTimer(type, turns);
+}
+
+void KVMapStoryEvents::retypeStoryContact(int storyId, int contactType) {
+    KVStoryEffects(regionMap).changeStoryContact(
+        storyId, [contactType](KVEGameContactModel* contact) { contact->setContactId(contactType); });
+}

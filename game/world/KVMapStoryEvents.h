@@ -80,6 +80,14 @@ public:
     void dropStandingBelowZero(int factionId, int loss) override;
     int randomZoneOfFaction(int factionId, int excludedZoneType) override;
     int weaponsHeld(int weaponId) override;
+    void leaveZoneRumor(int zoneId, int rumorType, int knows, int turnEnding) override;
+    std::string zoneName(int zoneId) override;
+    void dropPendingFights(int lossBlockId) override;
+    bool contactExists(int gameContactId) override;
+    void changeContactRep(int gameContactId, int amount) override;
+    void delayZoneBlock(int blockId, int turns) override;
+    void delayQuestTimer(int type, int turns) override;
+    void retypeStoryContact(int storyId, int contactType) override;
 
 private:
     KVRegionMap& regionMap;

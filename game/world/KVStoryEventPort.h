@@ -198,4 +198,22 @@ public:
     virtual int randomZoneOfFaction(int factionId, int excludedZoneType) = 0;
     // The weapons of the kind aboard and in the crew's hands.
     virtual int weaponsHeld(int weaponId) = 0;
+
+    // ---- What the Coalition's consolidation does
+    // A zone rumor of this turn at the zone; the zone's stored economy is
+    // dropped.
+    virtual void leaveZoneRumor(int zoneId, int rumorType, int knows, int turnEnding) = 0;
+    // The zone's name; "" when there is none.
+    virtual std::string zoneName(int zoneId) = 0;
+    // The pending fights whose loss block is the block are called off.
+    virtual void dropPendingFights(int lossBlockId) = 0;
+    virtual bool contactExists(int gameContactId) = 0;
+    // The contact's (_id) standing with the captain changes by the amount.
+    virtual void changeContactRep(int gameContactId, int amount) = 0;
+    // The zones' pending rows of the block and the quest timer of the type
+    // come due the turns later.
+    virtual void delayZoneBlock(int blockId, int turns) = 0;
+    virtual void delayQuestTimer(int type, int turns) = 0;
+    // The story contact becomes a contact of the type, if there is one.
+    virtual void retypeStoryContact(int storyId, int contactType) = 0;
 };

@@ -1,6 +1,7 @@
 #include "game/world/KVStoryEvents.h"
 
 #include "game/world/era/KVEraClanEpisodes.h"
+#include "game/world/era/KVEraCoalitionArc.h"
 #include "game/world/era/KVEraCoalitionVote.h"
 #include "game/world/era/KVEraContactArcs.h"
 #include "game/world/era/KVEraCourtFeud.h"
@@ -14,6 +15,7 @@ const std::map<int, KVStoryEvents::Handler>& KVStoryEvents::handlers() {
     static const KVStoryEvents events = [] {
         KVStoryEvents installed;
         KVEraClanEpisodes::install(installed);
+        KVEraCoalitionArc::install(installed);
         KVEraCoalitionVote::install(installed);
         KVEraContactArcs::install(installed);
         KVEraCourtFeud::install(installed);

@@ -252,6 +252,10 @@ int StoryEventRecorder::weaponsHeld(int) {
     return choose(2);
 }
 
+bool StoryEventRecorder::contactExists(int) {
+    return choose(2) == 1;
+}
+
 int StoryEventRecorder::lowestOrHighest(int lowest, int highest) {
     return choose(2) == 0 ? lowest : highest;
 }

@@ -102,6 +102,14 @@ public:
     void dropStandingBelowZero(int, int) override {}
     int randomZoneOfFaction(int, int) override;
     int weaponsHeld(int) override;
+    void leaveZoneRumor(int, int, int, int) override {}
+    std::string zoneName(int) override { return "zone"; }
+    void dropPendingFights(int) override {}
+    bool contactExists(int) override;
+    void changeContactRep(int, int) override {}
+    void delayZoneBlock(int, int) override {}
+    void delayQuestTimer(int, int) override {}
+    void retypeStoryContact(int, int) override {}
 
 private:
     void start(const StoryNode& node, StoryPlace place = StoryPlace::BlockPlayer, bool removes = false);
