@@ -1,6 +1,7 @@
 #include "game/world/KVMapStoryEvents.h"
 
 #include <algorithm>
+#include <map>
 
 #include "db/KWGGameDb.h"
 #include "engine/CCArray.h"
@@ -19,6 +20,7 @@
 #include "models/KVEGameConflictModel.h"
 #include "models/KVEGameContactLinkModel.h"
 #include "models/KVEGameContactModel.h"
+#include "models/KVEGameMissionItemModel.h"
 #include "models/KVEGameMissionStepModel.h"
 #include "models/KVEMapPlanetModel.h"
 #include "models/KVEMapQuadrantModel.h"
@@ -491,4 +493,70 @@ void KVMapStoryEvents::delayQuestTimer(int type, int turns) {
 void KVMapStoryEvents::retypeStoryContact(int storyId, int contactType) {
     KVStoryEffects(regionMap).changeStoryContact(
         storyId, [contactType](KVEGameContactModel* contact) { contact->setContactId(contactType); });
+}
+
+void KVMapStoryEvents::setStoryContactRep(int storyId, int rep) {
+    KVEraStoryKit kit(regionMap);
+    KVEGameContactModel* contact = kit.readStoryContact(storyId);
+    contact->setContactRep(rep);
+    kit.writeContact(contact);
+}
+
+void KVMapStoryEvents::punishFaction(int factionId, int loss, bool clearRank) {
+    KVEraStoryKit(regionMap).punishFaction(factionId, loss, clearRank);
+}
+
+void KVMapStoryEvents::raiseStandingAboveZero(int factionId, int gain) {
+    KVECharacterRankModel* rank = regionMap.getCharacterRank(factionId);
+    rank->setRep(std::max(rank->getRep(), 0) + gain);
+    KVEraStoryKit(regionMap).writeRank(rank);
+}
+
+void KVMapStoryEvents::clearEdict(int factionId) {
+    KVECharacterRankModel* rank = regionMap.getCharacterRank(factionId);
+    rank->setEdict(0);
+    KVEraStoryKit(regionMap).writeRank(rank);
+}
+
+namespace {
+
+// The freed prisoners of the name the mission carries already.
+int prisonersCarried(KWGGameDb& db, int missionId, const std::string& name) {
+    engine::CCArray* items = db.readGameMissionItemsByMission(missionId);
+    int prisoners = 0;
+    for (unsigned int i = 0; i < items->count(); ++i) {
+        auto* item = static_cast<KVEGameMissionItemModel*>(items->objectAtIndex(i));
+        if (item->getItemType() == 2 && item->getItemName() == name) {
+            ++prisoners;
+        }
+    }
+    return prisoners;
+}
+
+}  // namespace
+
+void KVMapStoryEvents::carryFreedPrisoners(int blockId, int factionId, int captorFactionId, const std::string& name,
+                                           const std::string& description) {
+    KWGGameDb& db = *regionMap.getGameDb();
+    std::map<int, int> stepsOfMission;
+    engine::CCArray* steps = db.readGameMissionStepsByStatus(0);
+    for (unsigned int i = 0; i < steps->count(); ++i) {
+        auto* step = static_cast<KVEGameMissionStepModel*>(steps->objectAtIndex(i));
+        if (step->getWinBlockId() != blockId) {
+            continue;
+        }
+        const int nth = ++stepsOfMission[step->getMissionId()];
+        if (prisonersCarried(db, step->getMissionId(), name) >= nth) {
+            continue;
+        }
+        KVEGameMissionItemModel* item = KVEGameMissionItemModel::create();
+        item->setMissionId(step->getMissionId());
+        item->setItemType(2);
+        item->setFactionId(factionId);
+        item->setAgainstFactionId(captorFactionId);
+        item->setLegal(4 + ::randomBelow(4));
+        item->setItemName(name);
+        item->setItemDesc(description);
+        db.insertGameMissionItem(item);
+    }
 }

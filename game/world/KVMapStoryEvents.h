@@ -88,6 +88,12 @@ public:
     void delayZoneBlock(int blockId, int turns) override;
     void delayQuestTimer(int type, int turns) override;
     void retypeStoryContact(int storyId, int contactType) override;
+    void setStoryContactRep(int storyId, int rep) override;
+    void punishFaction(int factionId, int loss, bool clearRank) override;
+    void raiseStandingAboveZero(int factionId, int gain) override;
+    void clearEdict(int factionId) override;
+    void carryFreedPrisoners(int blockId, int factionId, int captorFactionId, const std::string& name,
+                             const std::string& description) override;
 
 private:
     KVRegionMap& regionMap;

@@ -216,4 +216,19 @@ public:
     virtual void delayQuestTimer(int type, int turns) = 0;
     // The story contact becomes a contact of the type, if there is one.
     virtual void retypeStoryContact(int storyId, int contactType) = 0;
+
+    // ---- What the Syndicate's story does
+    // The story contact's standing with the captain becomes the value.
+    virtual void setStoryContactRep(int storyId, int rep) = 0;
+    // The faction's standing: min(standing, 0) less the loss, its rank
+    // (when asked) and its edict 0.
+    virtual void punishFaction(int factionId, int loss, bool clearRank) = 0;
+    // The faction's standing becomes max(standing, 0) plus the gain.
+    virtual void raiseStandingAboveZero(int factionId, int gain) = 0;
+    virtual void clearEdict(int factionId) = 0;
+    // Each unfinished step whose win opens the block carries one freed
+    // prisoner of the name, of the faction against its captors (a mission
+    // item, its legality drawn), unless its mission carries as many already.
+    virtual void carryFreedPrisoners(int blockId, int factionId, int captorFactionId, const std::string& name,
+                                     const std::string& description) = 0;
 };

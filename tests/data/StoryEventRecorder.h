@@ -110,6 +110,11 @@ public:
     void delayZoneBlock(int, int) override {}
     void delayQuestTimer(int, int) override {}
     void retypeStoryContact(int, int) override {}
+    void setStoryContactRep(int, int) override {}
+    void punishFaction(int, int, bool) override {}
+    void raiseStandingAboveZero(int, int) override {}
+    void clearEdict(int) override {}
+    void carryFreedPrisoners(int, int, int, const std::string&, const std::string&) override {}
 
 private:
     void start(const StoryNode& node, StoryPlace place = StoryPlace::BlockPlayer, bool removes = false);
