@@ -1,5 +1,8 @@
 #include "game/world/KVMapStoryEvents.h"
 
+#include <algorithm>
+#include <map>
+
 #include "db/KWGGameDb.h"
 #include "engine/CCArray.h"
 #include "engine/CCTMXLayer.h"
@@ -17,6 +20,7 @@
 #include "models/KVEGameConflictModel.h"
 #include "models/KVEGameContactLinkModel.h"
 #include "models/KVEGameContactModel.h"
+#include "models/KVEGameMissionItemModel.h"
 #include "models/KVEGameMissionStepModel.h"
 #include "models/KVEMapPlanetModel.h"
 #include "models/KVEMapQuadrantModel.h"
@@ -24,6 +28,7 @@
 #include "models/KVERumorQuadrantModel.h"
 #include "models/KVXGameDataModel.h"
 #include "platform/base/CCLog.h"
+#include "rules/CharacterNames.h"
 
 int KVMapStoryEvents::now() {
     return KVStoryEffects(regionMap).now();
@@ -424,4 +429,134 @@ int KVMapStoryEvents::randomFrom1(int count) {
 
 int KVMapStoryEvents::halfPlusRandomHalf(int value) {
     return ::halfPlusRandomHalf(value);
+}
+
+int KVMapStoryEvents::randomContactFace(bool male, int factionId, int contactType) {
+    return randomContactFaceId(male, factionId, contactType);
+}
+
+void KVMapStoryEvents::makeStoryContactUnknown(int storyId) {
+    KVStoryEffects(regionMap).changeStoryContact(storyId,
+                                                 [](KVEGameContactModel* contact) { contact->setCharacterKnows(0); });
+}
+
+void KVMapStoryEvents::linkContact(int gameContactId, int linkValue) {
+    regionMap.linkContacts(regionMap.getGameDb()->readGameContact(gameContactId), linkValue);
+}
+
+void KVMapStoryEvents::dropStandingBelowZero(int factionId, int loss) {
+    KVECharacterRankModel* rank = regionMap.getCharacterRank(factionId);
+    rank->setRep(std::min(rank->getRep(), 0) - loss);
+    KVEraStoryKit(regionMap).writeRank(rank);
+}
+
+int KVMapStoryEvents::randomZoneOfFaction(int factionId, int excludedZoneType) {
+    return regionMap.getGameDb()->readMapZoneByNotTypeRandomInFaction(excludedZoneType, factionId)->getId();
+}
+
+int KVMapStoryEvents::weaponsHeld(int weaponId) {
+    KWGGameDb* db = regionMap.getGameDb();
+    return db->countGameWeapon(weaponId) + db->countGameCharacterByWeapon(weaponId);
+}
+
+void KVMapStoryEvents::leaveZoneRumor(int zoneId, int rumorType, int knows, int turnEnding) {
+    KVEraStoryKit(regionMap).addZoneRumor(zoneId, rumorType, knows, turnEnding, false);
+}
+
+std::string KVMapStoryEvents::zoneName(int zoneId) {
+    return regionMap.getGameDb()->readMapZone(zoneId)->getName();
+}
+
+void KVMapStoryEvents::dropPendingFights(int lossBlockId) {
+    KVEraStoryKit(regionMap).dropPendingCombats(lossBlockId);
+}
+
+bool KVMapStoryEvents::contactExists(int gameContactId) {
+    return regionMap.getGameDb()->readGameContact(gameContactId)->getId() != -1;
+}
+
+void KVMapStoryEvents::changeContactRep(int gameContactId, int amount) {
+    KVEraStoryKit kit(regionMap);
+    KVEGameContactModel* contact = kit.db.readGameContact(gameContactId);
+    contact->setContactRep(contact->getContactRep() + amount);
+    kit.writeContact(contact);
+}
+
+void KVMapStoryEvents::delayZoneBlock(int blockId, int turns) {
+    KVStoryEffects(regionMap).delayZoneBlock(blockId, turns);
+}
+
+void KVMapStoryEvents::delayQuestTimer(int type, int turns) {
+    KVStoryFlags(*regionMap.getGameDb()).delayQuestTimer(type, turns);
+}
+
+void KVMapStoryEvents::retypeStoryContact(int storyId, int contactType) {
+    KVStoryEffects(regionMap).changeStoryContact(
+        storyId, [contactType](KVEGameContactModel* contact) { contact->setContactId(contactType); });
+}
+
+void KVMapStoryEvents::setStoryContactRep(int storyId, int rep) {
+    KVEraStoryKit kit(regionMap);
+    KVEGameContactModel* contact = kit.readStoryContact(storyId);
+    contact->setContactRep(rep);
+    kit.writeContact(contact);
+}
+
+void KVMapStoryEvents::punishFaction(int factionId, int loss, bool clearRank) {
+    KVEraStoryKit(regionMap).punishFaction(factionId, loss, clearRank);
+}
+
+void KVMapStoryEvents::raiseStandingAboveZero(int factionId, int gain) {
+    KVECharacterRankModel* rank = regionMap.getCharacterRank(factionId);
+    rank->setRep(std::max(rank->getRep(), 0) + gain);
+    KVEraStoryKit(regionMap).writeRank(rank);
+}
+
+void KVMapStoryEvents::clearEdict(int factionId) {
+    KVECharacterRankModel* rank = regionMap.getCharacterRank(factionId);
+    rank->setEdict(0);
+    KVEraStoryKit(regionMap).writeRank(rank);
+}
+
+namespace {
+
+// The freed prisoners of the name the mission carries already.
+int prisonersCarried(KWGGameDb& db, int missionId, const std::string& name) {
+    engine::CCArray* items = db.readGameMissionItemsByMission(missionId);
+    int prisoners = 0;
+    for (unsigned int i = 0; i < items->count(); ++i) {
+        auto* item = static_cast<KVEGameMissionItemModel*>(items->objectAtIndex(i));
+        if (item->getItemType() == 2 && item->getItemName() == name) {
+            ++prisoners;
+        }
+    }
+    return prisoners;
+}
+
+}  // namespace
+
+void KVMapStoryEvents::carryFreedPrisoners(int blockId, int factionId, int captorFactionId, const std::string& name,
+                                           const std::string& description) {
+    KWGGameDb& db = *regionMap.getGameDb();
+    std::map<int, int> stepsOfMission;
+    engine::CCArray* steps = db.readGameMissionStepsByStatus(0);
+    for (unsigned int i = 0; i < steps->count(); ++i) {
+        auto* step = static_cast<KVEGameMissionStepModel*>(steps->objectAtIndex(i));
+        if (step->getWinBlockId() != blockId) {
+            continue;
+        }
+        const int nth = ++stepsOfMission[step->getMissionId()];
+        if (prisonersCarried(db, step->getMissionId(), name) >= nth) {
+            continue;
+        }
+        KVEGameMissionItemModel* item = KVEGameMissionItemModel::create();
+        item->setMissionId(step->getMissionId());
+        item->setItemType(2);
+        item->setFactionId(factionId);
+        item->setAgainstFactionId(captorFactionId);
+        item->setLegal(4 + ::randomBelow(4));
+        item->setItemName(name);
+        item->setItemDesc(description);
+        db.insertGameMissionItem(item);
+    }
 }

@@ -74,6 +74,26 @@ public:
     int zoneUnderShip(int fallback) override;
     int randomFrom1(int count) override;
     int halfPlusRandomHalf(int value) override;
+    int randomContactFace(bool male, int factionId, int contactType) override;
+    void makeStoryContactUnknown(int storyId) override;
+    void linkContact(int gameContactId, int linkValue) override;
+    void dropStandingBelowZero(int factionId, int loss) override;
+    int randomZoneOfFaction(int factionId, int excludedZoneType) override;
+    int weaponsHeld(int weaponId) override;
+    void leaveZoneRumor(int zoneId, int rumorType, int knows, int turnEnding) override;
+    std::string zoneName(int zoneId) override;
+    void dropPendingFights(int lossBlockId) override;
+    bool contactExists(int gameContactId) override;
+    void changeContactRep(int gameContactId, int amount) override;
+    void delayZoneBlock(int blockId, int turns) override;
+    void delayQuestTimer(int type, int turns) override;
+    void retypeStoryContact(int storyId, int contactType) override;
+    void setStoryContactRep(int storyId, int rep) override;
+    void punishFaction(int factionId, int loss, bool clearRank) override;
+    void raiseStandingAboveZero(int factionId, int gain) override;
+    void clearEdict(int factionId) override;
+    void carryFreedPrisoners(int blockId, int factionId, int captorFactionId, const std::string& name,
+                             const std::string& description) override;
 
 private:
     KVRegionMap& regionMap;

@@ -183,4 +183,52 @@ public:
     virtual int randomFrom1(int count) = 0;
     // Half of the value and a draw of up to half again; no draw and 1 below 2.
     virtual int halfPlusRandomHalf(int value) = 0;
+
+    // ---- What the named contacts' arcs do
+    // A contact's portrait drawn for the sex, faction and contact type.
+    virtual int randomContactFace(bool male, int factionId, int contactType) = 0;
+    // The captain no longer knows the story contact, if there is one.
+    virtual void makeStoryContactUnknown(int storyId) = 0;
+    // The contact (_id) linked to the contacts of the link value's kind.
+    virtual void linkContact(int gameContactId, int linkValue) = 0;
+    // The faction's standing becomes min(standing, 0) less the loss.
+    virtual void dropStandingBelowZero(int factionId, int loss) = 0;
+    // A random zone of the faction whose type is not the excluded one; its
+    // _id, -1 when there is none.
+    virtual int randomZoneOfFaction(int factionId, int excludedZoneType) = 0;
+    // The weapons of the kind aboard and in the crew's hands.
+    virtual int weaponsHeld(int weaponId) = 0;
+
+    // ---- What the Coalition's consolidation does
+    // A zone rumor of this turn at the zone; the zone's stored economy is
+    // dropped.
+    virtual void leaveZoneRumor(int zoneId, int rumorType, int knows, int turnEnding) = 0;
+    // The zone's name; "" when there is none.
+    virtual std::string zoneName(int zoneId) = 0;
+    // The pending fights whose loss block is the block are called off.
+    virtual void dropPendingFights(int lossBlockId) = 0;
+    virtual bool contactExists(int gameContactId) = 0;
+    // The contact's (_id) standing with the captain changes by the amount.
+    virtual void changeContactRep(int gameContactId, int amount) = 0;
+    // The zones' pending rows of the block and the quest timer of the type
+    // come due the turns later.
+    virtual void delayZoneBlock(int blockId, int turns) = 0;
+    virtual void delayQuestTimer(int type, int turns) = 0;
+    // The story contact becomes a contact of the type, if there is one.
+    virtual void retypeStoryContact(int storyId, int contactType) = 0;
+
+    // ---- What the Syndicate's story does
+    // The story contact's standing with the captain becomes the value.
+    virtual void setStoryContactRep(int storyId, int rep) = 0;
+    // The faction's standing: min(standing, 0) less the loss, its rank
+    // (when asked) and its edict 0.
+    virtual void punishFaction(int factionId, int loss, bool clearRank) = 0;
+    // The faction's standing becomes max(standing, 0) plus the gain.
+    virtual void raiseStandingAboveZero(int factionId, int gain) = 0;
+    virtual void clearEdict(int factionId) = 0;
+    // Each unfinished step whose win opens the block carries one freed
+    // prisoner of the name, of the faction against its captors (a mission
+    // item, its legality drawn), unless its mission carries as many already.
+    virtual void carryFreedPrisoners(int blockId, int factionId, int captorFactionId, const std::string& name,
+                                     const std::string& description) = 0;
 };

@@ -1,10 +1,13 @@
 #include "game/world/KVStoryEvents.h"
 
 #include "game/world/era/KVEraClanEpisodes.h"
+#include "game/world/era/KVEraCoalitionArc.h"
 #include "game/world/era/KVEraCoalitionVote.h"
+#include "game/world/era/KVEraContactArcs.h"
 #include "game/world/era/KVEraCourtFeud.h"
 #include "game/world/era/KVEraHeirsAndDuel.h"
 #include "game/world/era/KVEraHighwindOrbital.h"
+#include "game/world/era/KVEraSyndicateArc.h"
 #include "game/world/era/KVEraVignette2200.h"
 #include "game/world/era/KVEraVozezeri.h"
 #include "game/world/era/KVEraWarrantsAndFights.h"
@@ -13,10 +16,13 @@ const std::map<int, KVStoryEvents::Handler>& KVStoryEvents::handlers() {
     static const KVStoryEvents events = [] {
         KVStoryEvents installed;
         KVEraClanEpisodes::install(installed);
+        KVEraCoalitionArc::install(installed);
         KVEraCoalitionVote::install(installed);
+        KVEraContactArcs::install(installed);
         KVEraCourtFeud::install(installed);
         KVEraHeirsAndDuel::install(installed);
         KVEraHighwindOrbital::install(installed);
+        KVEraSyndicateArc::install(installed);
         KVEraVignette2200::install(installed);
         KVEraVozezeri::install(installed);
         KVEraWarrantsAndFights::install(installed);

@@ -243,6 +243,19 @@ int StoryEventRecorder::randomFrom1(int count) {
     return lowestOrHighest(1, count);
 }
 
+int StoryEventRecorder::randomZoneOfFaction(int, int) {
+    return kRecordedPlace;
+}
+
+// None held or one: what the handlers compare the count with.
+int StoryEventRecorder::weaponsHeld(int) {
+    return choose(2);
+}
+
+bool StoryEventRecorder::contactExists(int) {
+    return choose(2) == 1;
+}
+
 int StoryEventRecorder::lowestOrHighest(int lowest, int highest) {
     return choose(2) == 0 ? lowest : highest;
 }

@@ -96,11 +96,33 @@ public:
     int zoneUnderShip(int fallback) override;
     int randomFrom1(int count) override;
     int halfPlusRandomHalf(int value) override;
+    int randomContactFace(bool, int, int) override { return kRecordedFace; }
+    void makeStoryContactUnknown(int) override {}
+    void linkContact(int, int) override {}
+    void dropStandingBelowZero(int, int) override {}
+    int randomZoneOfFaction(int, int) override;
+    int weaponsHeld(int) override;
+    void leaveZoneRumor(int, int, int, int) override {}
+    std::string zoneName(int) override { return "zone"; }
+    void dropPendingFights(int) override {}
+    bool contactExists(int) override;
+    void changeContactRep(int, int) override {}
+    void delayZoneBlock(int, int) override {}
+    void delayQuestTimer(int, int) override {}
+    void retypeStoryContact(int, int) override {}
+    void setStoryContactRep(int, int) override {}
+    void punishFaction(int, int, bool) override {}
+    void raiseStandingAboveZero(int, int) override {}
+    void clearEdict(int) override {}
+    void carryFreedPrisoners(int, int, int, const std::string&, const std::string&) override {}
 
 private:
     void start(const StoryNode& node, StoryPlace place = StoryPlace::BlockPlayer, bool removes = false);
     // The lowest or the highest value, both ways.
     int lowestOrHighest(int lowest, int highest);
+
+    // The portrait a drawn face takes: it starts nothing.
+    static constexpr int kRecordedFace = 1;
 
     int highestLevel_;
     int level_ = -1;  // this way's captain level, once asked

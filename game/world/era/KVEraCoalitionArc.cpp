@@ -1,14 +1,9 @@
 #include "game/world/era/KVEraCoalitionArc.h"
 
-#include "db/KWGGameDb.h"
-#include "game/map/KVRegionMap.h"
-#include "game/world/KVEraEvents.h"
-#include "game/world/KVGalaxyNews.h"
-#include "game/world/era/KVEraRequests.h"
-#include "game/world/era/KVEraStoryKit.h"
-#include "models/GameRandom.h"
-#include "models/KVEGameContactModel.h"
-#include "models/KVEMapZoneModel.h"
+#include <string>
+
+#include "game/world/KVStoryEventPort.h"
+#include "game/world/KVStoryEvents.h"
 #include "models/KVStoryNames.h"
 #include "rules/GameLabels.h"
 
@@ -26,89 +21,84 @@ constexpr int kArcHouseVidive = 4;
 constexpr int kCivilUnrestRumor = 7;
 constexpr int kEraNews = 8;
 
-const char* const kUnrestNews =
-    "The firebrand Radomir Venhale has fomented near open rebellion against the %s on the system of %s. The "
-    "urban zone has fallen into the chaos of civil unrest.";
+std::string unrestNews(const char* faction, const std::string& system) {
+    return std::string("The firebrand Radomir Venhale has fomented near open rebellion against the ") + faction +
+           " on the system of " + system + ". The urban zone has fallen into the chaos of civil unrest.";
+}
 
 }  // namespace
 
-void KVEraCoalitionArc::install(KVEraEvents& events) {
-    events.setHandler(2000, &civilUnrest);
-    events.setHandler(2022, &envoyMission);
-    events.setHandler(2025, &envoyMissionsDropped);
-    events.setHandler(2026, &envoyEpisodeClosed);
-    events.setHandler(2027, &envoyAndBrokerAppear);
-    events.setHandler(2030, &envoyDeadlinePushed);
-    events.setHandler(2039, &envoyDisgraced);
-    events.setHandler(2040, &envoyHonoured);
-    events.setHandler(10015, &dissensionContact);
+void KVEraCoalitionArc::install(KVStoryEvents& events) {
+    events.add(2000, &civilUnrest);
+    events.add(2022, &envoyMission);
+    events.add(2025, &envoyMissionsDropped);
+    events.add(2026, &envoyEpisodeClosed);
+    events.add(2027, &envoyAndBrokerAppear);
+    events.add(2030, &envoyDeadlinePushed);
+    events.add(2039, &envoyDisgraced);
+    events.add(2040, &envoyHonoured);
+    events.add(10015, &dissensionContact);
 }
 
-void KVEraCoalitionArc::civilUnrest(KVRegionMap& map, int) {
-    KVEraStoryKit kit(map);
-    if (!kit.flags.isSet(kUnrestZoneFlag)) {
+void KVEraCoalitionArc::civilUnrest(KVStoryEventPort& story, int) {
+    if (!story.flagSet(kUnrestZoneFlag)) {
         return;
     }
-    const int zoneId = kit.flags.status(kUnrestZoneFlag);
-    const int now = kit.now();
-    kit.effects.addZoneBlock(zoneId, 2009, -1);
-    const int ending = now + randomFrom1(260) + 520;
-    kit.addZoneRumor(zoneId, kCivilUnrestRumor, 0, ending, false);
-    kit.effects.addGameBlock(2011, -1, ending);
-    punishUnrestContact(kit);
-    KVEMapZoneModel* zone = kit.db.readMapZone(zoneId);
-    KVGalaxyNews(map).write(
-        KVGalaxyNews::format(kUnrestNews, factionName(zone->getFactionId()), zone->getName().c_str()), kEraNews, -1);
-    kit.dropPendingCombats(2013);
+    const int zoneId = story.flagStatus(kUnrestZoneFlag);
+    const int now = story.now();
+    story.addBlock(KVStoryBlockPlace::Zone, zoneId, 2009, -1);
+    const int ending = now + story.randomFrom1(260) + 520;
+    story.leaveZoneRumor(zoneId, kCivilUnrestRumor, 0, ending);
+    story.addBlock(KVStoryBlockPlace::Region, -1, 2011, ending);
+    punishUnrestContact(story);
+    story.writeNews(unrestNews(factionName(story.zoneFactionOf(zoneId)), story.zoneName(zoneId)), kEraNews, -1);
+    story.dropPendingFights(2013);
 }
 
-void KVEraCoalitionArc::punishUnrestContact(KVEraStoryKit& kit) {
-    const int contactId = kit.flagStatusOrZero(kUnrestContactFlag);
-    if (kit.flags.isSet(kUnrestRemovesFlag)) {
+void KVEraCoalitionArc::punishUnrestContact(KVStoryEventPort& story) {
+    const int contactId = story.flagStatusOrZero(kUnrestContactFlag);
+    if (story.flagSet(kUnrestRemovesFlag)) {
         if (contactId > 0) {
-            kit.map.deleteContact(contactId);
+            story.deleteContact(contactId);
         }
         return;
     }
-    KVEGameContactModel* contact = kit.db.readGameContact(contactId);
-    if (contact->getId() == -1) {
+    if (!story.contactExists(contactId)) {
         return;
     }
-    KVEraRequests(kit.map).dropMissions({2001});
-    contact->setContactRep(contact->getContactRep() - 40);
-    kit.writeContact(contact);
+    story.dropMission(2001);
+    story.changeContactRep(contactId, -40);
 }
 
-void KVEraCoalitionArc::envoyMission(KVRegionMap& map, int) {
-    KVEraStoryKit kit(map);
-    KVEraRequests(map).storyMission(2022, kit.storyContactId(kEnvoyId), false);
-    kit.flags.startQuestTimer(2022, kit.now() + 1560);
+void KVEraCoalitionArc::envoyMission(KVStoryEventPort& story, int) {
+    story.startStoryMission(2022, story.storyContactId(kEnvoyId), false);
+    story.startQuestTimer(2022, story.now() + 1560);
 }
 
-void KVEraCoalitionArc::envoyMissionsDropped(KVRegionMap& map, int) {
-    KVEraRequests(map).dropMissions({2022, 2023, 2024});
+void KVEraCoalitionArc::envoyMissionsDropped(KVStoryEventPort& story, int) {
+    story.dropMission(2022);
+    story.dropMission(2023);
+    story.dropMission(2024);
 }
 
-void KVEraCoalitionArc::envoyEpisodeClosed(KVRegionMap& map, int) {
-    KVEraStoryKit kit(map);
-    kit.effects.removeBlock(2146);
-    kit.effects.removeBlock(2147);
-    kit.flags.set(kEpisodeOverFlag);
+void KVEraCoalitionArc::envoyEpisodeClosed(KVStoryEventPort& story, int) {
+    story.removeBlock(2146);
+    story.removeBlock(2147);
+    story.setFlag(kEpisodeOverFlag, 1);
 }
 
-void KVEraCoalitionArc::envoyAndBrokerAppear(KVRegionMap& map, int) {
-    KVEraStoryKit kit(map);
-    if (kit.storyContactId(kEnvoyId) == 0 && kit.landedZone() != nullptr) {
-        createEnvoy(kit);
+void KVEraCoalitionArc::envoyAndBrokerAppear(KVStoryEventPort& story, int) {
+    if (!story.storyContactExists(kEnvoyId) && story.landed()) {
+        createEnvoy(story);
     }
-    if (kit.storyContactId(kBrokerId) == 0) {
-        createBroker(kit);
+    if (!story.storyContactExists(kBrokerId)) {
+        createBroker(story);
     }
 }
 
-void KVEraCoalitionArc::createEnvoy(KVEraStoryKit& kit) {
-    const int zoneId = kit.landedZone()->getId();
-    kit.flags.add(2023, zoneId);
+void KVEraCoalitionArc::createEnvoy(KVStoryEventPort& story) {
+    const int zoneId = story.landedZoneId();
+    story.addFlag(2023, zoneId);
     KVStoryContactSketch sketch;
     sketch.storyId = kEnvoyId;
     sketch.templateId = 16;
@@ -124,13 +114,13 @@ void KVEraCoalitionArc::createEnvoy(KVEraStoryKit& kit) {
                      {1, KVTraitKnown::OneInThree}};
     sketch.contactBlock = 2023;
     sketch.linkFaction = 1;
-    kit.effects.createStoryContact(sketch);
+    story.createStoryContact(sketch);
 }
 
-void KVEraCoalitionArc::createBroker(KVEraStoryKit& kit) {
-    KVEMapZoneModel* zone = kit.db.readMapZoneByNotTypeRandomInFaction(9, 7);
-    const int zoneId = zone->getId() > 0 ? zone->getId() : 0;
-    kit.flags.add(2106, zoneId);
+void KVEraCoalitionArc::createBroker(KVStoryEventPort& story) {
+    const int found = story.randomZoneOfFaction(7, 9);
+    const int zoneId = found > 0 ? found : 0;
+    story.addFlag(2106, zoneId);
     KVStoryContactSketch sketch;
     sketch.storyId = kBrokerId;
     sketch.templateId = 5;
@@ -145,46 +135,39 @@ void KVEraCoalitionArc::createBroker(KVEraStoryKit& kit) {
         {20, KVTraitKnown::Hidden}, {47, KVTraitKnown::Hidden}, {24, KVTraitKnown::Hidden}, {4, KVTraitKnown::Hidden}};
     sketch.contactBlock = 2122;
     sketch.linkFaction = 4;
-    kit.effects.createStoryContact(sketch);
+    story.createStoryContact(sketch);
 }
 
-void KVEraCoalitionArc::envoyDeadlinePushed(KVRegionMap& map, int) {
-    KVEraStoryKit kit(map);
-    kit.effects.delayZoneBlock(2031, 1040);
-    kit.effects.delayZoneBlock(2034, 1040);
-    kit.flags.delayQuestTimer(2022, 1040);
+void KVEraCoalitionArc::envoyDeadlinePushed(KVStoryEventPort& story, int) {
+    story.delayZoneBlock(2031, 1040);
+    story.delayZoneBlock(2034, 1040);
+    story.delayQuestTimer(2022, 1040);
 }
 
-void KVEraCoalitionArc::envoyDisgraced(KVRegionMap& map, int) {
-    KVEraStoryKit kit(map);
-    const int now = kit.now();
-    kit.effects.addGameBlock(2153, -1, now + 280);
-    kit.effects.addGameBlock(2154, -1, now + 980);
-    kit.effects.changeStoryContact(
-        kArcArbiterId, [](KVEGameContactModel* arbiter) { arbiter->setContactRep(arbiter->getContactRep() + 100); });
-    const int envoy = kit.storyContactId(kEnvoyId);
+void KVEraCoalitionArc::envoyDisgraced(KVStoryEventPort& story, int) {
+    const int now = story.now();
+    story.addBlock(KVStoryBlockPlace::Region, -1, 2153, now + 280);
+    story.addBlock(KVStoryBlockPlace::Region, -1, 2154, now + 980);
+    story.changeStoryContactRep(kArcArbiterId, 100);
+    const int envoy = story.storyContactId(kEnvoyId);
     if (envoy != 0) {
-        map.deleteContact(envoy);
+        story.deleteContact(envoy);
     }
-    kit.effects.loseReputation(kArcHouseVidive, 100);
-    kit.flags.set(kEpisodeOverFlag);
+    story.loseReputation(kArcHouseVidive, 100);
+    story.setFlag(kEpisodeOverFlag, 1);
 }
 
-void KVEraCoalitionArc::envoyHonoured(KVRegionMap& map, int) {
-    KVEraStoryKit kit(map);
-    kit.effects.changeStoryContact(kEnvoyId, [](KVEGameContactModel* envoy) {
-        envoy->setContactId(44);
-        envoy->setContactRep(envoy->getContactRep() + 100);
-    });
-    kit.flags.set(kEpisodeOverFlag);
+void KVEraCoalitionArc::envoyHonoured(KVStoryEventPort& story, int) {
+    story.retypeStoryContact(kEnvoyId, 44);
+    story.changeStoryContactRep(kEnvoyId, 100);
+    story.setFlag(kEpisodeOverFlag, 1);
 }
 
-void KVEraCoalitionArc::dissensionContact(KVRegionMap& map, int) {
-    KVEraStoryKit kit(map);
-    if (kit.storyContactId(kDissensionId) != 0) {
+void KVEraCoalitionArc::dissensionContact(KVStoryEventPort& story, int) {
+    if (story.storyContactExists(kDissensionId)) {
         return;
     }
-    const bool veVuviri = kit.flags.isSet(10011);
+    const bool veVuviri = story.flagSet(10011);
     KVStoryContactSketch sketch;
     sketch.storyId = kDissensionId;
     sketch.templateId = 76;
@@ -195,12 +178,12 @@ void KVEraCoalitionArc::dissensionContact(KVRegionMap& map, int) {
     sketch.faceId = veVuviri ? 10011 : 10010;
     sketch.influenceGain = 72;
     sketch.factionId = veVuviri ? 1 : kArcHouseVidive;
-    sketch.mapZoneId = kit.db.lookupMapZoneByStoryId(6000);
+    sketch.mapZoneId = story.storyZone(6000);
     const int traits[2][4] = {{12, 42, 58, 1}, {35, 42, 31, 4}};
     for (int trait : traits[veVuviri ? 1 : 0]) {
         sketch.traits.emplace_back(trait, KVTraitKnown::Hidden);
     }
     sketch.contactBlock = 10009;
     sketch.linkFaction = veVuviri ? 4 : 1;
-    kit.effects.createStoryContact(sketch);
+    story.createStoryContact(sketch);
 }

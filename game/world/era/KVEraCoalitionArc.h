@@ -5,27 +5,26 @@
 // (story contact 10015).
 #pragma once
 
-class KVEraEvents;
-class KVEraStoryKit;
-class KVRegionMap;
+class KVStoryEventPort;
+class KVStoryEvents;
 
 class KVEraCoalitionArc {
 public:
-    static void install(KVEraEvents& events);
+    static void install(KVStoryEvents& events);
 
 private:
-    static void civilUnrest(KVRegionMap& map, int);
-    static void envoyMission(KVRegionMap& map, int);
-    static void envoyMissionsDropped(KVRegionMap& map, int);
-    static void envoyEpisodeClosed(KVRegionMap& map, int);
-    static void envoyAndBrokerAppear(KVRegionMap& map, int);
-    static void envoyDeadlinePushed(KVRegionMap& map, int);
-    static void envoyDisgraced(KVRegionMap& map, int);
-    static void envoyHonoured(KVRegionMap& map, int);
-    static void dissensionContact(KVRegionMap& map, int);
+    static void civilUnrest(KVStoryEventPort& story, int);
+    static void envoyMission(KVStoryEventPort& story, int);
+    static void envoyMissionsDropped(KVStoryEventPort& story, int);
+    static void envoyEpisodeClosed(KVStoryEventPort& story, int);
+    static void envoyAndBrokerAppear(KVStoryEventPort& story, int);
+    static void envoyDeadlinePushed(KVStoryEventPort& story, int);
+    static void envoyDisgraced(KVStoryEventPort& story, int);
+    static void envoyHonoured(KVStoryEventPort& story, int);
+    static void dissensionContact(KVStoryEventPort& story, int);
 
-    static void createEnvoy(KVEraStoryKit& kit);
-    static void createBroker(KVEraStoryKit& kit);
+    static void createEnvoy(KVStoryEventPort& story);
+    static void createBroker(KVStoryEventPort& story);
     // The demagogue's punished contact: removed, or its standing lowered.
-    static void punishUnrestContact(KVEraStoryKit& kit);
+    static void punishUnrestContact(KVStoryEventPort& story);
 };

@@ -2,47 +2,39 @@
 
 #include <algorithm>
 
-#include "db/KWGGameDb.h"
-#include "game/map/KVRegionMap.h"
-#include "game/world/KVEraEvents.h"
-#include "game/world/era/KVEraRequests.h"
-#include "game/world/era/KVEraStoryKit.h"
-#include "models/KVECharacterRankModel.h"
-#include "models/KVEGameContactModel.h"
-#include "models/KVEMapZoneModel.h"
-#include "rules/CharacterNames.h"
+#include "game/world/KVStoryEventPort.h"
+#include "game/world/KVStoryEvents.h"
 
 namespace {
 
 constexpr int kRychartFactionId = 3;
 
 // The level a story companion joins at: the captain's, at least 5, less 1.
-int contactArcsCompanionLevel(KVEraStoryKit& kit) {
-    return std::max(kit.captainLevel(), 5) - 1;
+int contactArcsCompanionLevel(KVStoryEventPort& story) {
+    return std::max(story.captainLevel(), 5) - 1;
 }
 
 }  // namespace
 
-void KVEraContactArcs::install(KVEraEvents& events) {
-    events.setHandler(100, &firstBroker);
-    events.setHandler(101, &companionJoins);
-    events.setHandler(102, &brokerTriumphs);
-    events.setHandler(103, &firstMissionsEnd);
-    events.setHandler(105, &firstBlockEnds);
-    events.setHandler(106, &firstArcClosed);
-    events.setHandler(107, &clanPatron);
-    events.setHandler(108, &brokerShamed);
-    events.setHandler(200, &syndicateAgent);
-    events.setHandler(201, &davuvoCompanion);
-    events.setHandler(202, &secondArcReady);
-    events.setHandler(203, &secondBlocksEnd);
-    events.setHandler(204, &viruiPatron);
-    events.setHandler(205, &weaponCheck);
+void KVEraContactArcs::install(KVStoryEvents& events) {
+    events.add(100, &firstBroker);
+    events.add(101, &companionJoins);
+    events.add(102, &brokerTriumphs);
+    events.add(103, &firstMissionsEnd);
+    events.add(105, &firstBlockEnds);
+    events.add(106, &firstArcClosed);
+    events.add(107, &clanPatron);
+    events.add(108, &brokerShamed);
+    events.add(200, &syndicateAgent);
+    events.add(201, &davuvoCompanion);
+    events.add(202, &secondArcReady);
+    events.add(203, &secondBlocksEnd);
+    events.add(204, &viruiPatron);
+    events.add(205, &weaponCheck);
 }
 
-void KVEraContactArcs::firstBroker(KVRegionMap& map, int) {
-    KVEraStoryKit kit(map);
-    if (kit.storyContactId(101) != 0) {
+void KVEraContactArcs::firstBroker(KVStoryEventPort& story, int) {
+    if (story.storyContactExists(101)) {
         return;
     }
     KVStoryContactSketch sketch;
@@ -53,52 +45,44 @@ void KVEraContactArcs::firstBroker(KVRegionMap& map, int) {
     sketch.influenceGain = 66;
     sketch.factionId = kRychartFactionId;
     // The portrait is drawn before the zone, as the contact is made.
-    sketch.faceId = randomContactFaceId(true, kRychartFactionId, sketch.templateId);
-    sketch.mapZoneId = kit.effects.zoneByDistance(kRychartFactionId, -9, 2, 5);
+    sketch.faceId = story.randomContactFace(true, kRychartFactionId, sketch.templateId);
+    sketch.mapZoneId = story.zoneByDistance(kRychartFactionId, -9, 2, 5);
     sketch.traits = {{7, KVTraitKnown::Known},
                      {28, KVTraitKnown::Known},
                      {36, KVTraitKnown::OneInThree},
                      {24, KVTraitKnown::OneInThree}};
     sketch.linkFaction = 7;
-    kit.effects.createStoryContact(sketch);
+    story.createStoryContact(sketch);
 }
 
-void KVEraContactArcs::companionJoins(KVRegionMap& map, int) {
-    KVEraStoryKit kit(map);
-    KVEMapZoneModel* zone = kit.zoneById(kit.readStoryContact(100)->getMapZoneId());
-    kit.recruitAtZone(102, contactArcsCompanionLevel(kit), 7, true, zone);
-    kit.effects.addGameBlock(kit.flags.isSet(113) ? 129 : 136, -1, kit.now() - 1);
+void KVEraContactArcs::companionJoins(KVStoryEventPort& story, int) {
+    const int zoneId = story.storyContactZone(100);
+    story.recruitStoryCrew(102, contactArcsCompanionLevel(story), 7, true, zoneId);
+    story.addBlock(KVStoryBlockPlace::Region, -1, story.flagSet(113) ? 129 : 136, story.now() - 1);
 }
 
-void KVEraContactArcs::brokerTriumphs(KVRegionMap& map, int) {
-    KVStoryEffects effects(map);
-    effects.changeStoryContact(101, [](KVEGameContactModel* contact) {
-        contact->setContactRep(contact->getContactRep() + 60);
-        contact->addInfluence(20);
-    });
-    effects.changeStoryContact(100, [](KVEGameContactModel* contact) {
-        contact->setContactRep(contact->getContactRep() - 400);
-        contact->addInfluence(-10);
-        contact->setCharacterKnows(0);
-    });
+void KVEraContactArcs::brokerTriumphs(KVStoryEventPort& story, int) {
+    story.favourStoryContact(101, 20, 60);
+    story.favourStoryContact(100, -10, -400);
+    story.makeStoryContactUnknown(100);
 }
 
-void KVEraContactArcs::firstMissionsEnd(KVRegionMap& map, int) {
-    KVEraRequests(map).dropMissions({1101, 1100});
+void KVEraContactArcs::firstMissionsEnd(KVStoryEventPort& story, int) {
+    story.dropMission(1101);
+    story.dropMission(1100);
 }
 
-void KVEraContactArcs::firstBlockEnds(KVRegionMap& map, int) {
-    KVStoryEffects(map).removeBlock(151);
+void KVEraContactArcs::firstBlockEnds(KVStoryEventPort& story, int) {
+    story.removeBlock(151);
 }
 
-void KVEraContactArcs::firstArcClosed(KVRegionMap& map, int) {
-    KVEraRequests(map).dropMissions({1101});
-    KVStoryEffects(map).raiseScore(121, 1);
+void KVEraContactArcs::firstArcClosed(KVStoryEventPort& story, int) {
+    story.dropMission(1101);
+    story.raiseScore(121, 1);
 }
 
-void KVEraContactArcs::clanPatron(KVRegionMap& map, int) {
-    KVEraStoryKit kit(map);
-    if (kit.storyContactId(100) != 0 || map.getLandedZone() == nullptr) {
+void KVEraContactArcs::clanPatron(KVStoryEventPort& story, int) {
+    if (story.storyContactExists(100) || !story.landed()) {
         return;
     }
     KVStoryContactSketch sketch;
@@ -109,34 +93,26 @@ void KVEraContactArcs::clanPatron(KVRegionMap& map, int) {
     sketch.faceId = 100;
     sketch.influenceGain = 22;
     sketch.factionId = 7;
-    sketch.mapZoneId = map.getLandedZoneId();
+    sketch.mapZoneId = story.landedZoneId();
     sketch.traits = {{22, KVTraitKnown::OneInThree},
                      {41, KVTraitKnown::OneInThree},
                      {33, KVTraitKnown::OneInThree},
                      {3, KVTraitKnown::OneInThree}};
     sketch.contactBlock = 110;
-    const int contactId = kit.effects.createStoryContact(sketch);
-    kit.effects.addZoneBlock(sketch.mapZoneId, 100, -1);
-    map.linkContacts(kit.db.readGameContact(contactId), kRychartFactionId);
+    const int contactId = story.createStoryContact(sketch);
+    story.addBlock(KVStoryBlockPlace::Zone, sketch.mapZoneId, 100, -1);
+    story.linkContact(contactId, kRychartFactionId);
 }
 
-void KVEraContactArcs::brokerShamed(KVRegionMap& map, int) {
-    KVEraStoryKit kit(map);
-    kit.effects.changeStoryContact(101, [](KVEGameContactModel* contact) {
-        contact->setContactRep(contact->getContactRep() - 100);
-        contact->addInfluence(-5);
-    });
-    KVECharacterRankModel* rank = map.getCharacterRank(kRychartFactionId);
-    rank->setRep(std::min(rank->getRep(), 0) - 60);
-    kit.writeRank(rank);
+void KVEraContactArcs::brokerShamed(KVStoryEventPort& story, int) {
+    story.favourStoryContact(101, -5, -100);
+    story.dropStandingBelowZero(kRychartFactionId, 60);
 }
 
-void KVEraContactArcs::syndicateAgent(KVRegionMap& map, int) {
-    KVEraStoryKit kit(map);
-    if (kit.storyContactId(200) != 0) {
+void KVEraContactArcs::syndicateAgent(KVStoryEventPort& story, int) {
+    if (story.storyContactExists(200)) {
         return;
     }
-    KVEGameContactModel* patron = kit.readStoryContact(201);
     KVStoryContactSketch sketch;
     sketch.storyId = 200;
     sketch.templateId = 39;
@@ -144,34 +120,30 @@ void KVEraContactArcs::syndicateAgent(KVRegionMap& map, int) {
     sketch.displayName = "Sabrin Tal-Ostrec";
     sketch.faceId = 200;
     sketch.factionId = 2;
-    sketch.mapZoneId = patron->getId() != -1 ? patron->getMapZoneId() : -1;
+    sketch.mapZoneId = story.storyContactExists(201) ? story.storyContactZone(201) : -1;
     sketch.traits = {{3, KVTraitKnown::Known}, {12, KVTraitKnown::Known}};
     sketch.contactBlock = 202;
-    kit.effects.createStoryContact(sketch);
+    story.createStoryContact(sketch);
 }
 
-void KVEraContactArcs::davuvoCompanion(KVRegionMap& map, int) {
-    KVEraStoryKit kit(map);
-    KVEMapZoneModel* zone = kit.zoneById(kit.db.readMapZoneByNotTypeRandomInFaction(0, 9)->getId());
-    kit.recruitAtZone(202, contactArcsCompanionLevel(kit), 0, true, zone);
+void KVEraContactArcs::davuvoCompanion(KVStoryEventPort& story, int) {
+    const int zoneId = story.randomZoneOfFaction(9, 0);
+    story.recruitStoryCrew(202, contactArcsCompanionLevel(story), 0, true, zoneId);
 }
 
-void KVEraContactArcs::secondArcReady(KVRegionMap& map, int) {
-    KVEraStoryKit kit(map);
-    if (kit.flags.isSet(208) && kit.flags.isSet(232)) {
-        kit.addFlagOnce(233);
+void KVEraContactArcs::secondArcReady(KVStoryEventPort& story, int) {
+    if (story.flagSet(208) && story.flagSet(232)) {
+        story.addFlagOnce(233);
     }
 }
 
-void KVEraContactArcs::secondBlocksEnd(KVRegionMap& map, int) {
-    KVStoryEffects effects(map);
-    effects.removeBlock(263);
-    effects.removeBlock(264);
+void KVEraContactArcs::secondBlocksEnd(KVStoryEventPort& story, int) {
+    story.removeBlock(263);
+    story.removeBlock(264);
 }
 
-void KVEraContactArcs::viruiPatron(KVRegionMap& map, int) {
-    KVEraStoryKit kit(map);
-    if (kit.storyContactId(201) != 0 || map.getLandedZone() == nullptr) {
+void KVEraContactArcs::viruiPatron(KVStoryEventPort& story, int) {
+    if (story.storyContactExists(201) || !story.landed()) {
         return;
     }
     KVStoryContactSketch sketch;
@@ -182,33 +154,32 @@ void KVEraContactArcs::viruiPatron(KVRegionMap& map, int) {
     sketch.faceId = 201;
     sketch.influenceGain = 42;
     sketch.factionId = 1;
-    sketch.mapZoneId = map.getLandedZoneId();
+    sketch.mapZoneId = story.landedZoneId();
     sketch.traits = {{22, KVTraitKnown::OneInThree},
                      {23, KVTraitKnown::OneInThree},
                      {48, KVTraitKnown::OneInThree},
                      {2, KVTraitKnown::OneInThree}};
     sketch.contactBlock = 201;
-    const int contactId = kit.effects.createStoryContact(sketch);
-    kit.effects.addZoneBlock(sketch.mapZoneId, 200, -1);
-    map.linkContacts(kit.db.readGameContact(contactId), 2);
+    const int contactId = story.createStoryContact(sketch);
+    story.addBlock(KVStoryBlockPlace::Zone, sketch.mapZoneId, 200, -1);
+    story.linkContact(contactId, 2);
 }
 
-void KVEraContactArcs::weaponCheck(KVRegionMap& map, int) {
-    KVEraStoryKit kit(map);
-    const int held = kit.db.countGameWeapon(200) + kit.db.countGameCharacterByWeapon(200);
-    kit.flags.remove(240);
+void KVEraContactArcs::weaponCheck(KVStoryEventPort& story, int) {
+    const int held = story.weaponsHeld(200);
+    story.removeFlag(240);
     if (held >= 1) {
-        kit.flags.add(240, 1);
+        story.addFlag(240, 1);
     }
-    if (kit.flags.isSet(207) && kit.flags.isSet(232)) {
-        kit.flags.set(241, 1);
+    if (story.flagSet(207) && story.flagSet(232)) {
+        story.setFlag(241, 1);
         if (held >= 1) {
-            kit.flags.set(242, 1);
+            story.setFlag(242, 1);
         } else {
-            kit.flags.remove(242);
+            story.removeFlag(242);
         }
     } else {
-        kit.flags.remove(241);
-        kit.flags.remove(242);
+        story.removeFlag(241);
+        story.removeFlag(242);
     }
 }

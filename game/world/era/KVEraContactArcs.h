@@ -5,26 +5,26 @@
 // checks whether the captain holds its weapon.
 #pragma once
 
-class KVEraEvents;
-class KVRegionMap;
+class KVStoryEventPort;
+class KVStoryEvents;
 
 class KVEraContactArcs {
 public:
-    static void install(KVEraEvents& events);
+    static void install(KVStoryEvents& events);
 
 private:
-    static void firstBroker(KVRegionMap& map, int);
-    static void companionJoins(KVRegionMap& map, int);
-    static void brokerTriumphs(KVRegionMap& map, int);
-    static void firstMissionsEnd(KVRegionMap& map, int);
-    static void firstBlockEnds(KVRegionMap& map, int);
-    static void firstArcClosed(KVRegionMap& map, int);
-    static void clanPatron(KVRegionMap& map, int);
-    static void brokerShamed(KVRegionMap& map, int);
-    static void syndicateAgent(KVRegionMap& map, int);
-    static void davuvoCompanion(KVRegionMap& map, int);
-    static void secondArcReady(KVRegionMap& map, int);
-    static void secondBlocksEnd(KVRegionMap& map, int);
-    static void viruiPatron(KVRegionMap& map, int);
-    static void weaponCheck(KVRegionMap& map, int);
+    static void firstBroker(KVStoryEventPort& story, int);
+    static void companionJoins(KVStoryEventPort& story, int);
+    static void brokerTriumphs(KVStoryEventPort& story, int);
+    static void firstMissionsEnd(KVStoryEventPort& story, int);
+    static void firstBlockEnds(KVStoryEventPort& story, int);
+    static void firstArcClosed(KVStoryEventPort& story, int);
+    static void clanPatron(KVStoryEventPort& story, int);
+    static void brokerShamed(KVStoryEventPort& story, int);
+    static void syndicateAgent(KVStoryEventPort& story, int);
+    static void davuvoCompanion(KVStoryEventPort& story, int);
+    static void secondArcReady(KVStoryEventPort& story, int);
+    static void secondBlocksEnd(KVStoryEventPort& story, int);
+    static void viruiPatron(KVStoryEventPort& story, int);
+    static void weaponCheck(KVStoryEventPort& story, int);
 };

@@ -1,13 +1,11 @@
 #include "game/world/era/KVEraEventsSecondHalf.h"
 
-#include "game/world/era/KVEraCoalitionArc.h"
 #include "game/world/era/KVEraCrimsonPox.h"
 #include "game/world/era/KVEraRoviruBrood.h"
 #include "game/world/era/KVEraUnderworldGoals.h"
 #include "game/world/era/KVEraVignettes3100.h"
 
 void KVEraEventsSecondHalf::install(KVEraEvents& events) {
-    KVEraCoalitionArc::install(events);
     KVEraUnderworldGoals::install(events);
     KVEraVignettes3100::install(events);
     KVEraCrimsonPox::install(events);

@@ -5,25 +5,25 @@
 // standings shift.
 #pragma once
 
-class KVEraEvents;
-class KVRegionMap;
+class KVStoryEventPort;
+class KVStoryEvents;
 
 class KVEraSyndicateArc {
 public:
-    static void install(KVEraEvents& events);
+    static void install(KVStoryEvents& events);
 
 private:
-    static void steelSongEnvoy(KVRegionMap& map, int);
-    static void handlerBlock(KVRegionMap& map, int);
-    static void envoyDisgraced(KVRegionMap& map, int);
-    static void syndicateMissions(KVRegionMap& map, int);
-    static void ambushLifted(KVRegionMap& map, int);
-    static void davuvoAllies(KVRegionMap& map, int);
-    static void spyWar(KVRegionMap& map, int);
-    static void steelSongBetrayed(KVRegionMap& map, int);
-    static void trooperFreed(KVRegionMap& map, int);
-    static void trooperJoins(KVRegionMap& map, int);
-    static void rezazAngered(KVRegionMap& map, int);
-    static void prisonerItem(KVRegionMap& map, int);
-    static void syndicateHandler(KVRegionMap& map, int);
+    static void steelSongEnvoy(KVStoryEventPort& story, int);
+    static void handlerBlock(KVStoryEventPort& story, int);
+    static void envoyDisgraced(KVStoryEventPort& story, int);
+    static void syndicateMissions(KVStoryEventPort& story, int);
+    static void ambushLifted(KVStoryEventPort& story, int);
+    static void davuvoAllies(KVStoryEventPort& story, int);
+    static void spyWar(KVStoryEventPort& story, int);
+    static void steelSongBetrayed(KVStoryEventPort& story, int);
+    static void trooperFreed(KVStoryEventPort& story, int);
+    static void trooperJoins(KVStoryEventPort& story, int);
+    static void rezazAngered(KVStoryEventPort& story, int);
+    static void prisonerItem(KVStoryEventPort& story, int);
+    static void syndicateHandler(KVStoryEventPort& story, int);
 };
