@@ -74,6 +74,12 @@ public:
     int zoneUnderShip(int fallback) override;
     int randomFrom1(int count) override;
     int halfPlusRandomHalf(int value) override;
+    int localFactionId() override;
+    std::optional<KVStoryPendingBlock> pendingZoneBlock(int blockId) override;
+    std::optional<KVStoryPendingBlock> pendingRegionBlock(int blockId) override;
+    bool questTimerExists(int type) override;
+    void writeCaptainsLog(const std::string& text, int entryType) override;
+    void postponeBlock(KVStoryBlockPlace place, int placeId, int blockId, int turn) override;
 
 private:
     KVRegionMap& regionMap;

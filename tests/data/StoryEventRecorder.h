@@ -96,11 +96,19 @@ public:
     int zoneUnderShip(int fallback) override;
     int randomFrom1(int count) override;
     int halfPlusRandomHalf(int value) override;
+    int localFactionId() override;
+    std::optional<KVStoryPendingBlock> pendingZoneBlock(int) override;
+    std::optional<KVStoryPendingBlock> pendingRegionBlock(int) override;
+    bool questTimerExists(int) override;
+    void writeCaptainsLog(const std::string&, int) override {}
+    void postponeBlock(KVStoryBlockPlace, int, int, int) override {}
 
 private:
     void start(const StoryNode& node, StoryPlace place = StoryPlace::BlockPlayer, bool removes = false);
     // The lowest or the highest value, both ways.
     int lowestOrHighest(int lowest, int highest);
+    // A pending row, or none, both ways.
+    std::optional<KVStoryPendingBlock> pendingRow();
 
     int highestLevel_;
     int level_ = -1;  // this way's captain level, once asked

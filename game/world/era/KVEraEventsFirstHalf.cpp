@@ -3,10 +3,8 @@
 #include "game/world/era/KVEraContactArcs.h"
 #include "game/world/era/KVEraSyndicateArc.h"
 #include "game/world/era/KVEraVignettes.h"
-#include "game/world/era/KVEraWorldEffects.h"
 
 void KVEraEventsFirstHalf::install(KVEraEvents& events) {
-    KVEraWorldEffects::install(events);
     KVEraContactArcs::install(events);
     KVEraSyndicateArc::install(events);
     KVEraVignettes::install(events);
