@@ -16,6 +16,7 @@
 #include "game/world/era/KVEraStoryKit.h"
 #include "models/GameRandom.h"
 #include "models/KVECharacterRankModel.h"
+#include "models/KVEGameBlockModel.h"
 #include "models/KVEGameBlockZoneModel.h"
 #include "models/KVEGameConflictModel.h"
 #include "models/KVEGameContactLinkModel.h"
@@ -25,6 +26,7 @@
 #include "models/KVEMapPlanetModel.h"
 #include "models/KVEMapQuadrantModel.h"
 #include "models/KVEMapZoneModel.h"
+#include "models/KVEQuestStateModel.h"
 #include "models/KVERumorQuadrantModel.h"
 #include "models/KVXGameDataModel.h"
 #include "platform/base/CCLog.h"
@@ -327,11 +329,11 @@ void KVMapStoryEvents::addQuestMark(int type) {
 }
 
 std::optional<int> KVMapStoryEvents::zoneBlockTurn(int blockId) {
-    KVEGameBlockZoneModel* row = regionMap.getGameDb()->readGameBlockZoneByBlockId(blockId);
-    if (row->getId() == -1) {
+    const std::optional<KVStoryPendingBlock> row = pendingZoneBlock(blockId);
+    if (!row) {
         return std::nullopt;
     }
-    return row->getTurn();
+    return row->turn;
 }
 
 int KVMapStoryEvents::storyZone(int storyId) {
@@ -559,4 +561,40 @@ void KVMapStoryEvents::carryFreedPrisoners(int blockId, int factionId, int capto
         item->setItemDesc(description);
         db.insertGameMissionItem(item);
     }
+}
+
+int KVMapStoryEvents::localFactionId() {
+    return regionMap.getLocalFactionId();
+}
+
+std::optional<KVStoryPendingBlock> KVMapStoryEvents::pendingZoneBlock(int blockId) {
+    KVEGameBlockZoneModel* row = regionMap.getGameDb()->readGameBlockZoneByBlockId(blockId);
+    if (row->getId() == -1) {
+        return std::nullopt;
+    }
+    return KVStoryPendingBlock{row->getMapZoneId(), row->getTurn()};
+}
+
+std::optional<KVStoryPendingBlock> KVMapStoryEvents::pendingRegionBlock(int blockId) {
+    engine::CCArray* blocks = regionMap.getGameDb()->readGameBlocks();
+    for (unsigned int i = 0; i < blocks->count(); ++i) {
+        auto* block = static_cast<KVEGameBlockModel*>(blocks->objectAtIndex(i));
+        if (block->getBlockId() == blockId) {
+            return KVStoryPendingBlock{block->getRegionId(), block->getTurn()};
+        }
+    }
+    return std::nullopt;
+}
+
+bool KVMapStoryEvents::questTimerExists(int type) {
+    return regionMap.getGameDb()->readQuestState(type)->getId() != -1;
+}
+
+void KVMapStoryEvents::writeCaptainsLog(const std::string& text, int entryType) {
+    KVGalaxyNews(regionMap).writeCaptainsLog(text, entryType);
+}
+
+void KVMapStoryEvents::postponeBlock(KVStoryBlockPlace place, int placeId, int blockId, int turn) {
+    removeBlock(blockId);
+    addBlock(place, placeId, blockId, turn);
 }

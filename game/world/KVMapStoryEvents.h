@@ -94,6 +94,12 @@ public:
     void clearEdict(int factionId) override;
     void carryFreedPrisoners(int blockId, int factionId, int captorFactionId, const std::string& name,
                              const std::string& description) override;
+    int localFactionId() override;
+    std::optional<KVStoryPendingBlock> pendingZoneBlock(int blockId) override;
+    std::optional<KVStoryPendingBlock> pendingRegionBlock(int blockId) override;
+    bool questTimerExists(int type) override;
+    void writeCaptainsLog(const std::string& text, int entryType) override;
+    void postponeBlock(KVStoryBlockPlace place, int placeId, int blockId, int turn) override;
 
 private:
     KVRegionMap& regionMap;

@@ -26,6 +26,13 @@ struct KVStoryQuadrant {
     std::string name;
 };
 
+// A pending story block's row as a handler reads it: its place (a zone or a
+// region) and the turn it comes due.
+struct KVStoryPendingBlock {
+    int placeId = 0;
+    int turn = 0;
+};
+
 class KVStoryEventPort : public virtual KVStoryConditionPort {
 public:
     // ---- The story's turn and its pending blocks (a turn of -1 or 0 makes
@@ -231,4 +238,18 @@ public:
     // item, its legality drawn), unless its mission carries as many already.
     virtual void carryFreedPrisoners(int blockId, int factionId, int captorFactionId, const std::string& name,
                                      const std::string& description) = 0;
+    // ---- Where the captain stands, pending rows and the captain's log
+    // The faction of the landed zone, else of the world the ship stands
+    // over, else of the quadrant on screen; -1 for none.
+    virtual int localFactionId() = 0;
+    // The block's pending row at a zone, or at a region; none when no such
+    // row waits for it.
+    virtual std::optional<KVStoryPendingBlock> pendingZoneBlock(int blockId) = 0;
+    virtual std::optional<KVStoryPendingBlock> pendingRegionBlock(int blockId) = 0;
+    // Whether a quest row of the type is held.
+    virtual bool questTimerExists(int type) = 0;
+    virtual void writeCaptainsLog(const std::string& text, int entryType) = 0;
+    // A block that waits put off: every place's pending rows of it dropped
+    // and one left at the place for the turn (it starts nothing anew).
+    virtual void postponeBlock(KVStoryBlockPlace place, int placeId, int blockId, int turn) = 0;
 };

@@ -11,6 +11,7 @@
 #include "game/world/era/KVEraVignette2200.h"
 #include "game/world/era/KVEraVozezeri.h"
 #include "game/world/era/KVEraWarrantsAndFights.h"
+#include "game/world/era/KVEraWorldEffects.h"
 
 const std::map<int, KVStoryEvents::Handler>& KVStoryEvents::handlers() {
     static const KVStoryEvents events = [] {
@@ -26,6 +27,7 @@ const std::map<int, KVStoryEvents::Handler>& KVStoryEvents::handlers() {
         KVEraVignette2200::install(installed);
         KVEraVozezeri::install(installed);
         KVEraWarrantsAndFights::install(installed);
+        KVEraWorldEffects::install(installed);
         return installed;
     }();
     return events.table;

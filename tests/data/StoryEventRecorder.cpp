@@ -271,6 +271,27 @@ int StoryEventRecorder::halfPlusRandomHalf(int value) {
     return static_cast<int>(half + randomFrom1(static_cast<int>(half)));
 }
 
+int StoryEventRecorder::localFactionId() {
+    return kRecordedPlace;
+}
+
+std::optional<KVStoryPendingBlock> StoryEventRecorder::pendingRow() {
+    if (choose(2) == 1) return std::nullopt;
+    return KVStoryPendingBlock{kRecordedPlace, kRecordedTurn};
+}
+
+std::optional<KVStoryPendingBlock> StoryEventRecorder::pendingZoneBlock(int) {
+    return pendingRow();
+}
+
+std::optional<KVStoryPendingBlock> StoryEventRecorder::pendingRegionBlock(int) {
+    return pendingRow();
+}
+
+bool StoryEventRecorder::questTimerExists(int) {
+    return choose(2) == 1;
+}
+
 const StoryEventFacts& recordStoryEvents(int highestLevel, const std::map<int, std::set<int>>& arguments) {
     // Every check of a run that asks for the same story shares one record.
     static std::map<std::pair<int, std::map<int, std::set<int>>>, StoryEventFacts> recorded;

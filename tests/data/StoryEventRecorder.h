@@ -115,11 +115,19 @@ public:
     void raiseStandingAboveZero(int, int) override {}
     void clearEdict(int) override {}
     void carryFreedPrisoners(int, int, int, const std::string&, const std::string&) override {}
+    int localFactionId() override;
+    std::optional<KVStoryPendingBlock> pendingZoneBlock(int) override;
+    std::optional<KVStoryPendingBlock> pendingRegionBlock(int) override;
+    bool questTimerExists(int) override;
+    void writeCaptainsLog(const std::string&, int) override {}
+    void postponeBlock(KVStoryBlockPlace, int, int, int) override {}
 
 private:
     void start(const StoryNode& node, StoryPlace place = StoryPlace::BlockPlayer, bool removes = false);
     // The lowest or the highest value, both ways.
     int lowestOrHighest(int lowest, int highest);
+    // A pending row, or none, both ways.
+    std::optional<KVStoryPendingBlock> pendingRow();
 
     // The portrait a drawn face takes: it starts nothing.
     static constexpr int kRecordedFace = 1;

@@ -157,4 +157,12 @@ TEST(StoryEventRecorderTest, TheGameHandlersAreRecordedWithTheirArguments) {
     EXPECT_EQ(facts.testedFlags.count(10011), 1u) << "the Vozezeri leader's deadline asks flag 10011";
 }
 
+TEST(StoryEventRecorderTest, APostponedBlockStartsNothingAnew) {
+    // Putting off a block moves the row it waits in: it is reached where it
+    // was planted, not where the postponement leaves it.
+    const StoryEventFacts facts = recordStoryEvents(kEventCaptainLevel, {{21, {5100}}, {23, {2153}}});
+    EXPECT_EQ(eventStartsText(facts.starts.at(21)), "");
+    EXPECT_EQ(eventStartsText(facts.starts.at(23)), "");
+}
+
 }  // namespace

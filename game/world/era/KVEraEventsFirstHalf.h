@@ -1,7 +1,7 @@
 // Installs the handlers of the first half of the story's numbered events
-// that take the region map: the world effects and trade alliances and the
-// vignettes of the 4000 series (the contact arcs of codes 100 to 205 and
-// 303 to 320, the warrants and faction fights, the Highwind Orbital, the
+// that take the region map: the vignettes of the 4000 series (the world
+// effects and trade alliances, the contact arcs of codes 100 to 205 and 303
+// to 320, the warrants and faction fights, the Highwind Orbital, the
 // court and the feud, the heirs and the duel and the Coalition's votes are
 // KVStoryEvents').
 #pragma once

@@ -5,33 +5,35 @@
 // relations of three factions and binds them pair by pair.
 #pragma once
 
-class KVEraEvents;
-class KVRegionMap;
+class KVStoryEventPort;
+class KVStoryEvents;
 
 class KVEraWorldEffects {
 public:
-    static void install(KVEraEvents& events);
-
-    static void raiseStoryCounter(KVRegionMap& map, int amount);
-    static void postponeZoneBlock(KVRegionMap& map, int blockId);
-    static void postponeGameBlock(KVRegionMap& map, int blockId);
-    // Ends the three pairs' relations, then forms the alliance of each pair.
-    static void formAlliance(KVRegionMap& map, const int (&pairs)[3][2], int conflictType, const char* news);
+    static void install(KVStoryEvents& events);
 
 private:
-    static void counterFive(KVRegionMap& map, int);
-    static void counterTwenty(KVRegionMap& map, int);
-    static void counterFifty(KVRegionMap& map, int);
-    static void zudorGain(KVRegionMap& map, int amount);
-    static void factionLoss(KVRegionMap& map, int factionId);
-    static void factionGain(KVRegionMap& map, int factionId);
-    static void contactCools(KVRegionMap& map, int storyId);
-    static void contactWarms(KVRegionMap& map, int storyId);
-    static void localContact(KVRegionMap& map, int contactType);
-    static void postponeZone(KVRegionMap& map, int blockId);
-    static void postponeGame(KVRegionMap& map, int blockId);
-    static void emptyNews(KVRegionMap& map, int);
-    static void zudenConcord(KVRegionMap& map, int);
-    static void skylineAccord(KVRegionMap& map, int);
-    static void zuchoMilAccord(KVRegionMap& map, int);
+    static void raiseStoryCounter(KVStoryEventPort& story, int amount);
+    static void counterFive(KVStoryEventPort& story, int);
+    static void counterTwenty(KVStoryEventPort& story, int);
+    static void counterFifty(KVStoryEventPort& story, int);
+    static void zudorGain(KVStoryEventPort& story, int amount);
+    static void factionLoss(KVStoryEventPort& story, int factionId);
+    static void factionGain(KVStoryEventPort& story, int factionId);
+    static void contactCools(KVStoryEventPort& story, int storyId);
+    static void contactWarms(KVStoryEventPort& story, int storyId);
+    static void localContact(KVStoryEventPort& story, int contactType);
+    static void postponeZone(KVStoryEventPort& story, int blockId);
+    static void postponeGame(KVStoryEventPort& story, int blockId);
+    static void emptyNews(KVStoryEventPort& story, int);
+    static void zudenConcord(KVStoryEventPort& story, int);
+    static void skylineAccord(KVStoryEventPort& story, int);
+    static void zuchoMilAccord(KVStoryEventPort& story, int);
+
+    // A story-block turn pushed back: 721 to 1040 turns past the later of
+    // its old turn and now (the old turn's draw first).
+    static int postponedTurn(KVStoryEventPort& story, int oldTurn);
+    static void moveQuestTimer(KVStoryEventPort& story, int timer, int turn);
+    // Ends the three pairs' relations, then forms the alliance of each pair.
+    static void formAlliance(KVStoryEventPort& story, const int (&pairs)[3][2], int conflictType, const char* news);
 };
