@@ -158,9 +158,17 @@ void compareShownWindow(engine::CCEGLView* view, PartsCheckResult* result) {
     if (inParts.empty() || inParts.size() != whole.size()) {
         return;
     }
+    // A frame drawn in parts may round a pixel a step or two apart where a
+    // part's edge crosses a quad (CCWholeFrameCheck); the window shows that
+    // frame, so only a larger difference is one the window made.
     long differing = 0;
     for (size_t i = 0; i < whole.size(); i += 3) {
-        differing += std::memcmp(&whole[i], &inParts[i], 3) != 0 ? 1 : 0;
+        bool beyondRounding = false;
+        for (size_t c = 0; c < 3; ++c) {
+            const int step = static_cast<unsigned char>(whole[i + c]) - static_cast<unsigned char>(inParts[i + c]);
+            beyondRounding = beyondRounding || std::abs(step) > engine::CCWholeFrameCheck::kRoundingSteps;
+        }
+        differing += beyondRounding ? 1 : 0;
     }
     result->windowDifferingPixels = differing;
     result->windowDifferingFromFrame = differingFromFramebuffer(view, whole);

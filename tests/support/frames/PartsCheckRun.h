@@ -32,7 +32,7 @@ struct PartsCheckResult {
     bool sharedMemory = false;           // ... through memory shared with the X server
     bool readInPlace = false;            // ... read by the driver straight into the picture sent
     bool bgraFrame = false;              // ... from a framebuffer in the server's order (BGRA)
-    long windowDifferingPixels = -1;     // shown after parts against after whole; -1 = not compared
+    long windowDifferingPixels = -1;     // shown after parts against after whole, beyond rounding; -1 = not compared
     long windowDifferingFromFrame = -1;  // shown after whole against the kept framebuffer; -1 = not compared
     std::string report;                  // the differing frames, one a line
 };
