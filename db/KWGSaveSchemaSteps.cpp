@@ -1,7 +1,8 @@
 #include "db/KWGSaveSchemaSteps.h"
 
 #include "db/storage/CppSQLite3DB.h"
-#include "db/storage/CppSQLite3FormattedSql.h"
+#include "db/storage/CppSQLite3Query.h"
+#include "db/storage/CppSQLite3Statement.h"
 
 namespace {
 
@@ -67,12 +68,13 @@ bool KWGSaveSchemaSteps::versionFitsTables(CppSQLite3DB& db, int version) {
 // Only the save's own file is asked: the game's working copies attached
 // beside it have tables of their own.
 bool KWGSaveSchemaSteps::holds(CppSQLite3DB& db, const Addition& addition) {
-    CppSQLite3FormattedSql sql;
-    if (addition.column == nullptr) {
-        return db.queryInt(sql.format("SELECT count(*) FROM main.sqlite_master WHERE name = %Q;", addition.object), 0) >
-               0;
+    CppSQLite3Statement count = addition.column == nullptr
+                                    ? db.prepare("SELECT count(*) FROM main.sqlite_master WHERE name = ?1;")
+                                    : db.prepare("SELECT count(*) FROM pragma_table_info(?1, 'main') WHERE name = ?2;");
+    count.bindText(1, addition.object);
+    if (addition.column != nullptr) {
+        count.bindText(2, addition.column);
     }
-    return db.queryInt(sql.format("SELECT count(*) FROM pragma_table_info(%Q, 'main') WHERE name = %Q;",
-                                  addition.object, addition.column),
-                       0) > 0;
+    CppSQLite3Query row = count.query();
+    return !row.atEnd() && row.getIntAt(0, 0) > 0;
 }
