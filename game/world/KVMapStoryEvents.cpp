@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <map>
 
+#include "db/KWGDataDb.h"
 #include "db/KWGGameDb.h"
 #include "engine/CCArray.h"
 #include "engine/CCTMXLayer.h"
@@ -16,17 +17,22 @@
 #include "game/world/era/KVEraStoryKit.h"
 #include "models/GameRandom.h"
 #include "models/KVECharacterRankModel.h"
+#include "models/KVEEffectModel.h"
 #include "models/KVEGameBlockModel.h"
 #include "models/KVEGameBlockZoneModel.h"
+#include "models/KVEGameCharacterModel.h"
+#include "models/KVEGameCharacterTraitModel.h"
 #include "models/KVEGameConflictModel.h"
 #include "models/KVEGameContactLinkModel.h"
 #include "models/KVEGameContactModel.h"
 #include "models/KVEGameMissionItemModel.h"
 #include "models/KVEGameMissionStepModel.h"
+#include "models/KVEGameZoneStateModel.h"
 #include "models/KVEMapPlanetModel.h"
 #include "models/KVEMapQuadrantModel.h"
 #include "models/KVEMapZoneModel.h"
 #include "models/KVEQuestStateModel.h"
+#include "models/KVERumorPlanetModel.h"
 #include "models/KVERumorQuadrantModel.h"
 #include "models/KVXGameDataModel.h"
 #include "platform/base/CCLog.h"
@@ -597,4 +603,83 @@ void KVMapStoryEvents::writeCaptainsLog(const std::string& text, int entryType) 
 void KVMapStoryEvents::postponeBlock(KVStoryBlockPlace place, int placeId, int blockId, int turn) {
     removeBlock(blockId);
     addBlock(place, placeId, blockId, turn);
+}
+
+// ---- What the crimson pox does
+
+void KVMapStoryEvents::runEvent(int code, int argument) {
+    regionMap.runEraEvent(code, argument);
+}
+
+int KVMapStoryEvents::randomZoneNotOfType(int zoneType) {
+    KVEMapZoneModel* zone = regionMap.getGameDb()->readMapZoneRandom();
+    return zone->getId() <= 0 || zone->getZoneType() == zoneType ? 0 : zone->getId();
+}
+
+int KVMapStoryEvents::zoneRumors(int zoneId) {
+    return regionMap.getGameDb()->countRumorZoneByZone(zoneId);
+}
+
+void KVMapStoryEvents::replaceZoneRumor(int zoneId, int rumorType, int knows, int turnEnding) {
+    KVEraStoryKit(regionMap).addZoneRumor(zoneId, rumorType, knows, turnEnding, true);
+}
+
+void KVMapStoryEvents::replacePlanetRumor(int planetId, int rumorType, int knows, int turnEnding) {
+    KWGGameDb* db = regionMap.getGameDb();
+    KVERumorPlanetModel* old = db->readRumorPlanet(planetId);
+    if (old->getId() != -1) {
+        db->deleteRumorPlanet(old->getId());
+    }
+    KVERumorPlanetModel* rumor = KVERumorPlanetModel::create();
+    rumor->setMapPlanetId(planetId);
+    rumor->setRumorType(rumorType);
+    rumor->setCharacterKnows(knows);
+    rumor->setTurnStarted(now());
+    rumor->setTurnEnding(turnEnding);
+    db->insertRumorPlanet(rumor);
+}
+
+void KVMapStoryEvents::dropZoneEconomy(int zoneId) {
+    regionMap.getGameDb()->deleteGameZoneEconByMapZone(zoneId);
+}
+
+void KVMapStoryEvents::dismissZoneDoctor(int zoneId) {
+    KWGGameDb* db = regionMap.getGameDb();
+    KVEGameZoneStateModel* state = db->readGameZoneState(zoneId);
+    if (state->getId() != -1) {
+        state->setZoneDoctor(0);
+        db->updateGameZoneState(state);
+    }
+}
+
+void KVMapStoryEvents::infectRandomCrewMember(int traitId, int leastTraits) {
+    KVMapShipSprite* ship = regionMap.getShipSprite();
+    KVEGameCharacterModel* member = ship != nullptr ? ship->pickRandomCrew(false) : nullptr;
+    if (member == nullptr || member->getTraits() == nullptr ||
+        member->getTraits()->count() < static_cast<unsigned int>(leastTraits)) {
+        return;
+    }
+    KWGGameDb* db = regionMap.getGameDb();
+    const int memberId = member->getGameCharacterId();
+    KVEGameCharacterTraitModel* trait = KVEGameCharacterTraitModel::create();
+    trait->setGameCharacterId(memberId);
+    trait->setTraitId(traitId);
+    trait->setCharacterKnows(0);
+    db->insertGameCharacterTrait(trait);
+    member->setTraits(db->readGameCharacterTraits(memberId));
+    KWGDataDb& dataDb = *regionMap.getDataDb();
+    member->loadDataModels(dataDb);
+    member->rebuildEffects(dataDb);
+    engine::CCArray* effects = db->readTraitEffects(memberId);
+    for (unsigned int i = 0; i < effects->count(); ++i) {
+        member->addEffect(static_cast<KVEEffectModel*>(effects->objectAtIndex(i)));
+    }
+}
+
+void KVMapStoryEvents::testRandomWorkingCrewTraits(int code, int favourable) {
+    KVMapShipSprite* ship = regionMap.getShipSprite();
+    KVEGameCharacterModel* member = ship != nullptr ? ship->pickRandomWorkingCrew() : nullptr;
+    if (member != nullptr) {
+        regionMap.checkCrewTraits(member, code, favourable);
+    }
 }

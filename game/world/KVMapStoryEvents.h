@@ -100,6 +100,16 @@ public:
     bool questTimerExists(int type) override;
     void writeCaptainsLog(const std::string& text, int entryType) override;
     void postponeBlock(KVStoryBlockPlace place, int placeId, int blockId, int turn) override;
+    // What the crimson pox does
+    void runEvent(int code, int argument) override;
+    int randomZoneNotOfType(int zoneType) override;
+    int zoneRumors(int zoneId) override;
+    void replaceZoneRumor(int zoneId, int rumorType, int knows, int turnEnding) override;
+    void replacePlanetRumor(int planetId, int rumorType, int knows, int turnEnding) override;
+    void dropZoneEconomy(int zoneId) override;
+    void dismissZoneDoctor(int zoneId) override;
+    void infectRandomCrewMember(int traitId, int leastTraits) override;
+    void testRandomWorkingCrewTraits(int code, int favourable) override;
 
 private:
     KVRegionMap& regionMap;

@@ -252,4 +252,35 @@ public:
     // A block that waits put off: every place's pending rows of it dropped
     // and one left at the place for the turn (it starts nothing anew).
     virtual void postponeBlock(KVStoryBlockPlace place, int placeId, int blockId, int turn) = 0;
+    // ---- What the crimson pox does
+    // Runs the event of the code at once, as a block's code does.
+    virtual void runEvent(int code, int argument) = 0;
+    // Adds one flag of the run first..first+count-1, drawn with randomBelow
+    // of count, unless one of them is present: a story branch is chosen once.
+    void chooseBranchFlag(int first, int count) {
+        for (int flag = first; flag < first + count; ++flag) {
+            if (flagSet(flag)) return;
+        }
+        addFlag(first + randomBelow(count), 1);
+    }
+    // A zone drawn at random over the galaxy (the save's own draw, not the
+    // shared generator): its _id, or 0 when none was drawn or the one drawn
+    // is of the type.
+    virtual int randomZoneNotOfType(int zoneType) = 0;
+    // The zone rumors held at the zone.
+    virtual int zoneRumors(int zoneId) = 0;
+    // A zone rumor of this turn at the zone in place of its own, if any;
+    // the zone's stored economy is dropped.
+    virtual void replaceZoneRumor(int zoneId, int rumorType, int knows, int turnEnding) = 0;
+    // A rumor of this turn over the world in place of its own, if any.
+    virtual void replacePlanetRumor(int planetId, int rumorType, int knows, int turnEnding) = 0;
+    virtual void dropZoneEconomy(int zoneId) = 0;
+    // The zone's doctor leaves, where the zone's state is stored.
+    virtual void dismissZoneDoctor(int zoneId) = 0;
+    // A crew member drawn at random (of any kind) who carries at least
+    // `leastTraits` traits takes the trait, unknown, with its effects.
+    virtual void infectRandomCrewMember(int traitId, int leastTraits) = 0;
+    // A working crew member drawn at random (an officer before the others)
+    // meets the traits' test of the code.
+    virtual void testRandomWorkingCrewTraits(int code, int favourable) = 0;
 };

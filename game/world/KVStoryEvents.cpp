@@ -5,6 +5,7 @@
 #include "game/world/era/KVEraCoalitionVote.h"
 #include "game/world/era/KVEraContactArcs.h"
 #include "game/world/era/KVEraCourtFeud.h"
+#include "game/world/era/KVEraCrimsonPox.h"
 #include "game/world/era/KVEraHeirsAndDuel.h"
 #include "game/world/era/KVEraHighwindOrbital.h"
 #include "game/world/era/KVEraSyndicateArc.h"
@@ -21,6 +22,7 @@ const std::map<int, KVStoryEvents::Handler>& KVStoryEvents::handlers() {
         KVEraCoalitionVote::install(installed);
         KVEraContactArcs::install(installed);
         KVEraCourtFeud::install(installed);
+        KVEraCrimsonPox::install(installed);
         KVEraHeirsAndDuel::install(installed);
         KVEraHighwindOrbital::install(installed);
         KVEraSyndicateArc::install(installed);

@@ -292,6 +292,16 @@ bool StoryEventRecorder::questTimerExists(int) {
     return choose(2) == 1;
 }
 
+// ---- What the crimson pox does
+
+void StoryEventRecorder::runEvent(int code, int argument) {
+    start(storyCode(code, argument));
+}
+
+int StoryEventRecorder::randomZoneNotOfType(int) {
+    return kRecordedPlace;
+}
+
 const StoryEventFacts& recordStoryEvents(int highestLevel, const std::map<int, std::set<int>>& arguments) {
     // Every check of a run that asks for the same story shares one record.
     static std::map<std::pair<int, std::map<int, std::set<int>>>, StoryEventFacts> recorded;

@@ -121,6 +121,17 @@ public:
     bool questTimerExists(int) override;
     void writeCaptainsLog(const std::string&, int) override {}
     void postponeBlock(KVStoryBlockPlace, int, int, int) override {}
+    // What the crimson pox does: a zone free of rumors is drawn, so a
+    // spread of the plague takes its whole way.
+    void runEvent(int code, int argument) override;
+    int randomZoneNotOfType(int) override;
+    int zoneRumors(int) override { return 0; }
+    void replaceZoneRumor(int, int, int, int) override {}
+    void replacePlanetRumor(int, int, int, int) override {}
+    void dropZoneEconomy(int) override {}
+    void dismissZoneDoctor(int) override {}
+    void infectRandomCrewMember(int, int) override {}
+    void testRandomWorkingCrewTraits(int, int) override {}
 
 private:
     void start(const StoryNode& node, StoryPlace place = StoryPlace::BlockPlayer, bool removes = false);

@@ -165,4 +165,20 @@ TEST(StoryEventRecorderTest, APostponedBlockStartsNothingAnew) {
     EXPECT_EQ(eventStartsText(facts.starts.at(23)), "");
 }
 
+// The crimson pox's ways: an event run at once starts its code with the
+// argument given, and a branch drawn among three flags sets each where the
+// other two are absent.
+void plagueTurn(KVStoryEventPort& story, int) {
+    story.runEvent(8024, 0);
+    story.chooseBranchFlag(8005, 3);
+}
+
+TEST(StoryEventRecorderTest, AnEventRunAtOnceStartsItsCodeAndABranchFlagNeedsTheOthersAbsent) {
+    const std::string flag = std::to_string(static_cast<int>(StoryNodeKind::Flag));
+    EXPECT_EQ(eventStartsText(recordedStarts(&plagueTurn)),
+              std::to_string(static_cast<int>(StoryNodeKind::Code)) + ":8024@0 at 0 arg any needs\n" + flag +
+                  ":8005@0 at 0 arg any needs -8007 -8006\n" + flag + ":8006@0 at 0 arg any needs -8007 -8005\n" +
+                  flag + ":8007@0 at 0 arg any needs -8006 -8005\n");
+}
+
 }  // namespace

@@ -16,6 +16,7 @@
 #include "engine/CCArray.h"
 #include "engine/CCDictionary.h"
 #include "game/world/KVEraEvents.h"
+#include "game/world/KVMapStoryEvents.h"
 #include "game/world/era/KVEraCrimsonPox.h"
 #include "game/world/era/KVEraRequests.h"
 #include "models/KVEGameCharacterModel.h"
@@ -460,7 +461,8 @@ TEST_F(EraSecondHalfTest, ThePlagueSpreadsTwoHiddenInfectionsATurnFromTheSeededG
 TEST_F(EraSecondHalfTest, ThePlagueFindsNoZoneWhereEveryZoneIsTakenAndStops) {
     changeGalaxy("UPDATE MapZone SET zoneType = 9;");
     changeSave("DELETE FROM RumorZone;");
-    EXPECT_EQ(KVEraCrimsonPox::spreadFirstInfections(*map), 0);
+    KVMapStoryEvents story(*map);
+    EXPECT_EQ(KVEraCrimsonPox::spreadFirstInfections(story), 0);
     EXPECT_EQ(count("RumorZone"), 0);
 }
 

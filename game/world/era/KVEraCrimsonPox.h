@@ -5,37 +5,36 @@
 // the follow-up block of the plague's next turn.
 #pragma once
 
-class KVEraEvents;
-class KVEraStoryKit;
-class KVRegionMap;
+class KVStoryEventPort;
+class KVStoryEvents;
 struct KVStoryContactSketch;
 
 class KVEraCrimsonPox {
 public:
-    static void install(KVEraEvents& events);
+    static void install(KVStoryEvents& events);
 
     // Up to 10 random zones are tried until 2 were infected: a zone with
     // no rumor that is not of type 9 gets a hidden first-infections rumor.
     // The number of zones infected.
-    static int spreadFirstInfections(KVRegionMap& map);
+    static int spreadFirstInfections(KVStoryEventPort& story);
 
 private:
-    static void plagueBranch(KVRegionMap& map, int);
-    static void quietTurn(KVRegionMap& map, int);
-    static void doctorLeaves(KVRegionMap& map, int);
-    static void crewFallsIll(KVRegionMap& map, int);
-    static void medicAppears(KVRegionMap& map, int);
-    static void passengerAppears(KVRegionMap& map, int);
-    static void passengerOutbreak(KVRegionMap& map, int);
-    static void blockade(KVRegionMap& map, int);
-    static void contagionTouchesCrew(KVRegionMap& map, int);
-    static void localMedic(KVRegionMap& map, int);
-    static void nextPlagueTurn(KVRegionMap& map, int);
-    static void infectionsSpread(KVRegionMap& map, int);
+    static void plagueBranch(KVStoryEventPort& story, int);
+    static void quietTurn(KVStoryEventPort& story, int);
+    static void doctorLeaves(KVStoryEventPort& story, int);
+    static void crewFallsIll(KVStoryEventPort& story, int);
+    static void medicAppears(KVStoryEventPort& story, int);
+    static void passengerAppears(KVStoryEventPort& story, int);
+    static void passengerOutbreak(KVStoryEventPort& story, int);
+    static void blockade(KVStoryEventPort& story, int);
+    static void contagionTouchesCrew(KVStoryEventPort& story, int);
+    static void localMedic(KVStoryEventPort& story, int);
+    static void nextPlagueTurn(KVStoryEventPort& story, int);
+    static void infectionsSpread(KVStoryEventPort& story, int);
 
     // A plague rumor's last turn: 502 to 1200 turns from now.
-    static int plagueRumorEnding(KVEraStoryKit& kit);
+    static int plagueRumorEnding(KVStoryEventPort& story);
     // A landed-zone contact of the plague with its faction trait; its id,
     // 0 when none was made.
-    static int createPlagueContact(KVEraStoryKit& kit, KVStoryContactSketch& sketch);
+    static int createPlagueContact(KVStoryEventPort& story, KVStoryContactSketch& sketch);
 };
