@@ -6,6 +6,7 @@
 #include "db/KWGDataDb.h"
 #include "db/KWGGameDb.h"
 #include "engine/CCArray.h"
+#include "engine/CCInteger.h"
 #include "engine/CCTMXLayer.h"
 #include "game/map/KVMapShipSprite.h"
 #include "game/map/KVRegionMap.h"
@@ -28,6 +29,7 @@
 #include "models/KVEGameMissionItemModel.h"
 #include "models/KVEGameMissionStepModel.h"
 #include "models/KVEGameZoneStateModel.h"
+#include "models/KVEMapFactionModel.h"
 #include "models/KVEMapPlanetModel.h"
 #include "models/KVEMapQuadrantModel.h"
 #include "models/KVEMapZoneModel.h"
@@ -682,4 +684,64 @@ void KVMapStoryEvents::testRandomWorkingCrewTraits(int code, int favourable) {
     if (member != nullptr) {
         regionMap.checkCrewTraits(member, code, favourable);
     }
+}
+
+// ---- What the underworld goals do
+
+void KVMapStoryEvents::giveContactGoal(int gameContactId, int goalType, int goalId) {
+    KVEraStoryKit kit(regionMap);
+    KVEGameContactModel* contact = kit.db.readGameContact(gameContactId);
+    contact->setMissionGoalType(goalType);
+    contact->setMissionGoalId(goalId);
+    kit.writeContact(contact);
+}
+
+void KVMapStoryEvents::setContactStoryId(int gameContactId, int storyId) {
+    KVEraStoryKit kit(regionMap);
+    KVEGameContactModel* contact = kit.db.readGameContact(gameContactId);
+    contact->setStoryContactId(storyId);
+    kit.writeContact(contact);
+}
+
+void KVMapStoryEvents::settleContact(int gameContactId, int influence, int contactType) {
+    KVEraStoryKit kit(regionMap);
+    KVEGameContactModel* contact = kit.db.readGameContact(gameContactId);
+    contact->setMissionGoalType(0);
+    contact->setMissionGoalId(0);
+    contact->addInfluence(influence);
+    contact->setContactId(contactType);
+    kit.writeContact(contact);
+}
+
+std::vector<int> KVMapStoryEvents::nearbyZoneFactions(int jumps) {
+    KVEMapQuadrantModel* quadrant = regionMap.getCurrentQuadrant();
+    engine::CCArray* factions =
+        regionMap.getGameDb()->readMapFactionsByDistance(quadrant != nullptr ? quadrant->getId() : 0, jumps);
+    // Removed from the end, each gap taking the last faction: the order a
+    // pick draws from.
+    for (int i = static_cast<int>(factions->count()) - 1; i >= 0; --i) {
+        if (static_cast<KVEMapFactionModel*>(factions->objectAtIndex(i))->getId() >= 10) {
+            factions->fastRemoveObjectAtIndex(i);
+        }
+    }
+    std::vector<int> ids;
+    for (unsigned int i = 0; i < factions->count(); ++i) {
+        ids.push_back(static_cast<KVEMapFactionModel*>(factions->objectAtIndex(i))->getId());
+    }
+    return ids;
+}
+
+int KVMapStoryEvents::randomPick(const std::vector<int>& values) {
+    if (values.empty()) {
+        return 0;
+    }
+    engine::CCArray* drawn = engine::CCArray::createWithCapacity(static_cast<unsigned int>(values.size()));
+    for (int value : values) {
+        drawn->addObject(engine::CCInteger::create(value));
+    }
+    return static_cast<engine::CCInteger*>(drawn->randomObject())->getValue();
+}
+
+bool KVMapStoryEvents::zoneExists(int zoneId) {
+    return KVEraStoryKit(regionMap).zoneById(zoneId) != nullptr;
 }

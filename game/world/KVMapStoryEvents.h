@@ -110,6 +110,13 @@ public:
     void dismissZoneDoctor(int zoneId) override;
     void infectRandomCrewMember(int traitId, int leastTraits) override;
     void testRandomWorkingCrewTraits(int code, int favourable) override;
+    // What the underworld goals do
+    void giveContactGoal(int gameContactId, int goalType, int goalId) override;
+    void setContactStoryId(int gameContactId, int storyId) override;
+    void settleContact(int gameContactId, int influence, int contactType) override;
+    std::vector<int> nearbyZoneFactions(int jumps) override;
+    int randomPick(const std::vector<int>& values) override;
+    bool zoneExists(int zoneId) override;
 
 private:
     KVRegionMap& regionMap;

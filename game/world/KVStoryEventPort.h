@@ -10,6 +10,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "game/world/KVStoryConditionPort.h"
 #include "game/world/KVStoryEffects.h"
@@ -283,4 +284,21 @@ public:
     // A working crew member drawn at random (an officer before the others)
     // meets the traits' test of the code.
     virtual void testRandomWorkingCrewTraits(int code, int favourable) = 0;
+    // ---- What the underworld goals do
+    // The contact (_id) carries the mission goal (type and id; 0 and 0 for
+    // none).
+    virtual void giveContactGoal(int gameContactId, int goalType, int goalId) = 0;
+    // The contact (_id) becomes the story contact of the id.
+    virtual void setContactStoryId(int gameContactId, int storyId) = 0;
+    // The contact (_id) carries no mission goal, gains the influence and
+    // becomes a contact of the type.
+    virtual void settleContact(int gameContactId, int influence, int contactType) = 0;
+    // The factions that own zones (ids below 10) within the jumps of the
+    // quadrant on screen, in the order a pick among them draws from.
+    virtual std::vector<int> nearbyZoneFactions(int jumps) = 0;
+    // One of the values, drawn as the engine's arrays draw a random object
+    // (the C library's generator, not the shared one); 0, with no draw, of
+    // none.
+    virtual int randomPick(const std::vector<int>& values) = 0;
+    virtual bool zoneExists(int zoneId) = 0;
 };

@@ -9,6 +9,7 @@
 #include "game/world/era/KVEraHeirsAndDuel.h"
 #include "game/world/era/KVEraHighwindOrbital.h"
 #include "game/world/era/KVEraSyndicateArc.h"
+#include "game/world/era/KVEraUnderworldGoals.h"
 #include "game/world/era/KVEraVignette2200.h"
 #include "game/world/era/KVEraVozezeri.h"
 #include "game/world/era/KVEraWarrantsAndFights.h"
@@ -26,6 +27,7 @@ const std::map<int, KVStoryEvents::Handler>& KVStoryEvents::handlers() {
         KVEraHeirsAndDuel::install(installed);
         KVEraHighwindOrbital::install(installed);
         KVEraSyndicateArc::install(installed);
+        KVEraUnderworldGoals::install(installed);
         KVEraVignette2200::install(installed);
         KVEraVozezeri::install(installed);
         KVEraWarrantsAndFights::install(installed);

@@ -302,6 +302,26 @@ int StoryEventRecorder::randomZoneNotOfType(int) {
     return kRecordedPlace;
 }
 
+// ---- What the underworld goals do
+
+void StoryEventRecorder::giveContactGoal(int, int, int goalId) {
+    if (goalId != 0) start(storyGoal(goalId));
+}
+
+std::vector<int> StoryEventRecorder::nearbyZoneFactions(int) {
+    if (choose(2) == 0) return {};
+    return {kRecordedPlace};
+}
+
+int StoryEventRecorder::randomPick(const std::vector<int>& values) {
+    if (values.empty()) return 0;
+    return values[static_cast<std::size_t>(choose(static_cast<int>(values.size())))];
+}
+
+bool StoryEventRecorder::zoneExists(int) {
+    return choose(2) == 1;
+}
+
 const StoryEventFacts& recordStoryEvents(int highestLevel, const std::map<int, std::set<int>>& arguments) {
     // Every check of a run that asks for the same story shares one record.
     static std::map<std::pair<int, std::map<int, std::set<int>>>, StoryEventFacts> recorded;

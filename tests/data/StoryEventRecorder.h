@@ -132,6 +132,14 @@ public:
     void dismissZoneDoctor(int) override {}
     void infectRandomCrewMember(int, int) override {}
     void testRandomWorkingCrewTraits(int, int) override {}
+    // What the underworld goals do: the factions nearby are none or one,
+    // and a pick takes each value.
+    void giveContactGoal(int, int, int goalId) override;
+    void setContactStoryId(int, int) override {}
+    void settleContact(int, int, int) override {}
+    std::vector<int> nearbyZoneFactions(int) override;
+    int randomPick(const std::vector<int>& values) override;
+    bool zoneExists(int) override;
 
 private:
     void start(const StoryNode& node, StoryPlace place = StoryPlace::BlockPlayer, bool removes = false);

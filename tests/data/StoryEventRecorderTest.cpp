@@ -181,4 +181,19 @@ TEST(StoryEventRecorderTest, AnEventRunAtOnceStartsItsCodeAndABranchFlagNeedsThe
                   flag + ":8007@0 at 0 arg any needs -8006 -8005\n");
 }
 
+// The underworld goals' ways: a pick among values takes each of them, and
+// a contact's goal taken away starts no goal.
+void pickedBlock(KVStoryEventPort& story, int) {
+    story.addBlock(KVStoryBlockPlace::Region, 1, story.randomPick({60, 61, 62}), 0);
+    story.giveContactGoal(5, 4, 2081);
+    story.giveContactGoal(5, 0, 0);
+}
+
+TEST(StoryEventRecorderTest, APickTakesEachValueAndAGoalTakenAwayStartsNone) {
+    EXPECT_EQ(eventStartsText(recordedStarts(&pickedBlock)),
+              eventBlock(60, StoryPlace::Region, "any", "") + eventBlock(61, StoryPlace::Region, "any", "") +
+                  eventBlock(62, StoryPlace::Region, "any", "") +
+                  std::to_string(static_cast<int>(StoryNodeKind::Goal)) + ":2081@0 at 0 arg any needs\n");
+}
+
 }  // namespace

@@ -1,16 +1,9 @@
 #include "game/world/era/KVEraUnderworldGoals.h"
 
-#include "db/KWGGameDb.h"
-#include "engine/CCArray.h"
-#include "game/map/KVRegionMap.h"
-#include "game/world/KVEraEvents.h"
-#include "game/world/era/KVEraRequests.h"
-#include "game/world/era/KVEraStoryKit.h"
-#include "models/KVEGameContactModel.h"
-#include "models/KVEMapFactionModel.h"
-#include "models/KVEMapQuadrantModel.h"
-#include "models/KVEMapZoneModel.h"
-#include "platform/base/CCLog.h"
+#include <string>
+
+#include "game/world/KVStoryEventPort.h"
+#include "game/world/KVStoryEvents.h"
 
 namespace {
 
@@ -22,131 +15,119 @@ constexpr int kFirstZoneFlag = 2092;
 constexpr int kSecondZoneFlag = 2093;
 constexpr int kFrozenFlag = 2097;
 constexpr int kShortageRumor = 1;
+// The factions nearby are those within this many jumps.
+constexpr int kNearbyJumps = 2;
 
 }  // namespace
 
-void KVEraUnderworldGoals::install(KVEraEvents& events) {
-    events.setHandler(2080, &episodeStarts);
-    events.setHandler(2083, &stageReached);
-    events.setHandler(2084, &conditionMet);
-    events.setHandler(2085, &goalReached);
-    events.setHandler(2089, &episodeDropped);
+void KVEraUnderworldGoals::install(KVStoryEvents& events) {
+    events.add(2080, &episodeStarts);
+    events.add(2083, &stageReached);
+    events.add(2084, &conditionMet);
+    events.add(2085, &goalReached);
+    events.add(2089, &episodeDropped);
 }
 
-KVEGameContactModel* KVEraUnderworldGoals::episodeContact(KVEraStoryKit& kit) {
-    if (!kit.flags.isSet(kEpisodeContactFlag)) {
-        return nullptr;
+int KVEraUnderworldGoals::episodeContact(KVStoryEventPort& story) {
+    if (!story.flagSet(kEpisodeContactFlag)) {
+        return 0;
     }
-    KVEGameContactModel* contact = kit.db.readGameContact(kit.flags.status(kEpisodeContactFlag));
-    return contact->getId() != -1 ? contact : nullptr;
+    const int contactId = story.flagStatus(kEpisodeContactFlag);
+    return story.contactExists(contactId) ? contactId : 0;
 }
 
-void KVEraUnderworldGoals::episodeStarts(KVRegionMap& map, int) {
-    KVEraStoryKit kit(map);
-    KVEGameContactModel* contact = episodeContact(kit);
-    if (contact == nullptr) {
+void KVEraUnderworldGoals::episodeStarts(KVStoryEventPort& story, int) {
+    const int contactId = episodeContact(story);
+    if (contactId == 0) {
         return;
     }
-    contact->setMissionGoalType(4);
-    contact->setMissionGoalId(2081);
-    contact->setStoryContactId(2090);
-    kit.writeContact(contact);
-    KVEMapQuadrantModel* quadrant = map.getCurrentQuadrant();
-    engine::CCArray* factions = kit.db.readMapFactionsByDistance(quadrant != nullptr ? quadrant->getId() : 0, 2);
-    for (int i = static_cast<int>(factions->count()) - 1; i >= 0; --i) {
-        if (static_cast<KVEMapFactionModel*>(factions->objectAtIndex(i))->getId() >= 10) {
-            factions->fastRemoveObjectAtIndex(i);
-        }
-    }
-    if (factions->count() == 0) {
-        engine::CCLog("No faction nearby owns a zone: the underworld episode marks no zones.");
+    story.giveContactGoal(contactId, 4, 2081);
+    story.setContactStoryId(contactId, 2090);
+    const std::vector<int> factions = story.nearbyZoneFactions(kNearbyJumps);
+    if (factions.empty()) {
+        story.logLine("No faction nearby owns a zone: the underworld episode marks no zones.");
     } else {
-        markZone(kit, factions, kFirstZoneFlag);
-        markZone(kit, factions, kSecondZoneFlag);
+        markZone(story, factions, kFirstZoneFlag);
+        markZone(story, factions, kSecondZoneFlag);
     }
-    const int deadline = kit.now() + 6240;
+    const int deadline = story.now() + 6240;
     for (int timer : {2092, 2093, 2097}) {
-        kit.flags.startQuestTimer(timer, deadline);
+        story.startQuestTimer(timer, deadline);
     }
 }
 
-void KVEraUnderworldGoals::markZone(KVEraStoryKit& kit, engine::CCArray* factions, int flag) {
-    auto* faction = static_cast<KVEMapFactionModel*>(factions->randomObject());
-    KVEMapZoneModel* zone = kit.map.pickZoneByFactionDistance(faction->getId(), -9, 0, -1);
-    if (zone == nullptr || zone->getId() <= 0) {
-        engine::CCLog("No zone of faction %d could be marked for the underworld episode.", faction->getId());
+void KVEraUnderworldGoals::markZone(KVStoryEventPort& story, const std::vector<int>& factions, int flag) {
+    const int factionId = story.randomPick(factions);
+    const int zoneId = story.zoneByDistance(factionId, -9, 0, -1);
+    if (zoneId == 0) {
+        story.logLine("No zone of faction " + std::to_string(factionId) +
+                      " could be marked for the underworld episode.");
         return;
     }
     // One marked zone per flag: a replayed start moves the mark.
-    kit.flags.set(flag, zone->getId());
+    story.setFlag(flag, zoneId);
 }
 
-void KVEraUnderworldGoals::stageReached(KVRegionMap& map, int) {
-    KVEraStoryKit kit(map);
-    if (kit.flags.isSet(kFrozenFlag)) {
+void KVEraUnderworldGoals::stageReached(KVStoryEventPort& story, int) {
+    if (story.flagSet(kFrozenFlag)) {
         return;
     }
-    if (!kit.flags.isSet(kProgressFlag)) {
-        kit.flags.set(kProgressFlag, 1);
+    if (!story.flagSet(kProgressFlag)) {
+        story.setFlag(kProgressFlag, 1);
         return;
     }
-    const int stage = kit.flags.status(kProgressFlag);
-    if (stage >= 4 && kit.flags.isSet(kConditionFlag)) {
-        kit.addFlagOnce(kGoalReachedFlag);
-        kit.db.deleteQuestState(2096);
-        kit.db.insertQuestState(2096);
-        kit.flags.clearQuestTimer(2097);
+    const int stage = story.flagStatus(kProgressFlag);
+    if (story.flagStatusAbove(kProgressFlag, 3) && story.flagSet(kConditionFlag)) {
+        story.addFlagOnce(kGoalReachedFlag);
+        story.clearQuestTimer(2096);
+        story.addQuestMark(2096);
+        story.clearQuestTimer(2097);
     }
-    kit.flags.set(kProgressFlag, stage + 1);
+    story.setFlag(kProgressFlag, stage + 1);
 }
 
-void KVEraUnderworldGoals::conditionMet(KVRegionMap& map, int) {
-    KVEraStoryKit kit(map);
-    kit.addFlagOnce(kConditionFlag);
-    if (kit.flags.isSet(kProgressFlag) && kit.flags.status(kProgressFlag) >= 5) {
-        kit.flags.set(kGoalReachedFlag);
+void KVEraUnderworldGoals::conditionMet(KVStoryEventPort& story, int) {
+    story.addFlagOnce(kConditionFlag);
+    if (story.flagSet(kProgressFlag) && story.flagStatusAbove(kProgressFlag, 4)) {
+        story.setFlag(kGoalReachedFlag, 1);
     }
 }
 
-void KVEraUnderworldGoals::goalReached(KVRegionMap& map, int) {
-    KVEraStoryKit kit(map);
-    kit.flags.clearQuestTimer(2096);
-    kit.flags.clearQuestTimer(2097);
-    KVEGameContactModel* contact = episodeContact(kit);
-    if (contact == nullptr) {
+void KVEraUnderworldGoals::goalReached(KVStoryEventPort& story, int) {
+    story.clearQuestTimer(2096);
+    story.clearQuestTimer(2097);
+    const int contactId = episodeContact(story);
+    if (contactId == 0) {
         return;
     }
-    contact->setMissionGoalType(0);
-    contact->setMissionGoalId(0);
-    contact->addInfluence(20);
-    contact->setContactId(38);
-    kit.writeContact(contact);
-    kit.effects.removeBlock(2082);
-    shortageAt(kit, kFirstZoneFlag);
-    shortageAt(kit, kSecondZoneFlag);
+    story.settleContact(contactId, 20, 38);
+    story.removeBlock(2082);
+    shortageAt(story, kFirstZoneFlag);
+    shortageAt(story, kSecondZoneFlag);
 }
 
-void KVEraUnderworldGoals::shortageAt(KVEraStoryKit& kit, int flag) {
-    if (!kit.flags.isSet(flag)) {
+void KVEraUnderworldGoals::shortageAt(KVStoryEventPort& story, int flag) {
+    if (!story.flagSet(flag)) {
         return;
     }
-    KVEMapZoneModel* zone = kit.zoneById(kit.flags.status(flag));
-    if (zone == nullptr) {
+    const int zoneId = story.flagStatus(flag);
+    if (!story.zoneExists(zoneId)) {
         return;
     }
-    const bool hasRumor = kit.db.countRumorZoneByZone(zone->getId()) >= 1;
-    kit.addZoneRumor(zone->getId(), kShortageRumor, 1, kit.now() + 562, hasRumor);
+    const int ending = story.now() + 562;
+    if (story.zoneRumors(zoneId) >= 1) {
+        story.replaceZoneRumor(zoneId, kShortageRumor, 1, ending);
+    } else {
+        story.leaveZoneRumor(zoneId, kShortageRumor, 1, ending);
+    }
 }
 
-void KVEraUnderworldGoals::episodeDropped(KVRegionMap& map, int) {
-    KVEraStoryKit kit(map);
-    if (KVEGameContactModel* contact = episodeContact(kit)) {
-        contact->setMissionGoalType(0);
-        contact->setMissionGoalId(0);
-        kit.writeContact(contact);
+void KVEraUnderworldGoals::episodeDropped(KVStoryEventPort& story, int) {
+    if (const int contactId = episodeContact(story)) {
+        story.giveContactGoal(contactId, 0, 0);
     }
-    KVEraRequests(map).dropMissions({2084});
+    story.dropMission(2084);
     for (int timer : {2092, 2093, 2096, 2097}) {
-        kit.db.deleteQuestState(timer);
+        story.clearQuestTimer(timer);
     }
 }

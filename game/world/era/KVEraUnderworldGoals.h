@@ -4,30 +4,27 @@
 // with shortages at the marked zones or quietly.
 #pragma once
 
-namespace engine {
-class CCArray;
-}  // namespace engine
+#include <vector>
 
-class KVEraEvents;
-class KVEraStoryKit;
-class KVEGameContactModel;
-class KVRegionMap;
+class KVStoryEventPort;
+class KVStoryEvents;
 
 class KVEraUnderworldGoals {
 public:
-    static void install(KVEraEvents& events);
+    static void install(KVStoryEvents& events);
 
 private:
-    static void episodeStarts(KVRegionMap& map, int);
-    static void stageReached(KVRegionMap& map, int);
-    static void conditionMet(KVRegionMap& map, int);
-    static void goalReached(KVRegionMap& map, int);
-    static void episodeDropped(KVRegionMap& map, int);
+    static void episodeStarts(KVStoryEventPort& story, int);
+    static void stageReached(KVStoryEventPort& story, int);
+    static void conditionMet(KVStoryEventPort& story, int);
+    static void goalReached(KVStoryEventPort& story, int);
+    static void episodeDropped(KVStoryEventPort& story, int);
 
-    // The episode's contact (flag 2083's status); null when there is none.
-    static KVEGameContactModel* episodeContact(KVEraStoryKit& kit);
-    // Marks a zone of a random nearby faction under the flag.
-    static void markZone(KVEraStoryKit& kit, engine::CCArray* factions, int flag);
+    // The episode's contact (flag 2083's status, its _id); 0 when there is
+    // none.
+    static int episodeContact(KVStoryEventPort& story);
+    // Marks a zone of a random one of the nearby factions under the flag.
+    static void markZone(KVStoryEventPort& story, const std::vector<int>& factions, int flag);
     // A shortage at the marked zone of the flag, when the flag is present.
-    static void shortageAt(KVEraStoryKit& kit, int flag);
+    static void shortageAt(KVStoryEventPort& story, int flag);
 };
