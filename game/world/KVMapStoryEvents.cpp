@@ -33,6 +33,7 @@
 #include "models/KVEMapPlanetModel.h"
 #include "models/KVEMapQuadrantModel.h"
 #include "models/KVEMapZoneModel.h"
+#include "models/KVEQuestLog2Model.h"
 #include "models/KVEQuestStateModel.h"
 #include "models/KVERumorPlanetModel.h"
 #include "models/KVERumorQuadrantModel.h"
@@ -744,4 +745,23 @@ int KVMapStoryEvents::randomPick(const std::vector<int>& values) {
 
 bool KVMapStoryEvents::zoneExists(int zoneId) {
     return KVEraStoryKit(regionMap).zoneById(zoneId) != nullptr;
+}
+
+// ---- What the vignettes of the 3100s do
+
+int KVMapStoryEvents::questReachedTurn(int preState) {
+    return regionMap.getGameDb()->readQuestLog2(preState)->getGameTurn();
+}
+
+bool KVMapStoryEvents::storyCrewAboard(int storyCharacterId) {
+    KVMapShipSprite* ship = regionMap.getShipSprite();
+    return ship != nullptr && ship->findCrewByStoryCharacter(storyCharacterId) != nullptr;
+}
+
+void KVMapStoryEvents::dropEveryPendingFight() {
+    KVEraStoryKit(regionMap).dropPendingCombats();
+}
+
+void KVMapStoryEvents::offerMissionGroup(int groupId) {
+    KVEraRequests(regionMap).configMission(groupId);
 }

@@ -117,6 +117,11 @@ public:
     std::vector<int> nearbyZoneFactions(int jumps) override;
     int randomPick(const std::vector<int>& values) override;
     bool zoneExists(int zoneId) override;
+    // What the vignettes of the 3100s do
+    int questReachedTurn(int preState) override;
+    bool storyCrewAboard(int storyCharacterId) override;
+    void dropEveryPendingFight() override;
+    void offerMissionGroup(int groupId) override;
 
 private:
     KVRegionMap& regionMap;

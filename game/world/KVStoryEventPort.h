@@ -301,4 +301,14 @@ public:
     // none.
     virtual int randomPick(const std::vector<int>& values) = 0;
     virtual bool zoneExists(int zoneId) = 0;
+    // ---- What the vignettes of the 3100s do
+    // The turn the quest log's entry of the state was reached (its quest
+    // row's turn); -1 when none.
+    virtual int questReachedTurn(int preState) = 0;
+    // Whether the story character is one of the crew.
+    virtual bool storyCrewAboard(int storyCharacterId) = 0;
+    // Every pending fight is called off.
+    virtual void dropEveryPendingFight() = 0;
+    // The mission group's first mission offered by its story contact.
+    virtual void offerMissionGroup(int groupId) = 0;
 };

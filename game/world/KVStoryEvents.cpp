@@ -11,6 +11,7 @@
 #include "game/world/era/KVEraSyndicateArc.h"
 #include "game/world/era/KVEraUnderworldGoals.h"
 #include "game/world/era/KVEraVignette2200.h"
+#include "game/world/era/KVEraVignettes3100.h"
 #include "game/world/era/KVEraVozezeri.h"
 #include "game/world/era/KVEraWarrantsAndFights.h"
 #include "game/world/era/KVEraWorldEffects.h"
@@ -29,6 +30,7 @@ const std::map<int, KVStoryEvents::Handler>& KVStoryEvents::handlers() {
         KVEraSyndicateArc::install(installed);
         KVEraUnderworldGoals::install(installed);
         KVEraVignette2200::install(installed);
+        KVEraVignettes3100::install(installed);
         KVEraVozezeri::install(installed);
         KVEraWarrantsAndFights::install(installed);
         KVEraWorldEffects::install(installed);

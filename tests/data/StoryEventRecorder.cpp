@@ -322,6 +322,16 @@ bool StoryEventRecorder::zoneExists(int) {
     return choose(2) == 1;
 }
 
+// ---- What the vignettes of the 3100s do
+
+int StoryEventRecorder::questReachedTurn(int) {
+    return kRecordedTurn;
+}
+
+bool StoryEventRecorder::storyCrewAboard(int) {
+    return choose(2) == 1;
+}
+
 const StoryEventFacts& recordStoryEvents(int highestLevel, const std::map<int, std::set<int>>& arguments) {
     // Every check of a run that asks for the same story shares one record.
     static std::map<std::pair<int, std::map<int, std::set<int>>>, StoryEventFacts> recorded;

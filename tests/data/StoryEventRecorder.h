@@ -140,6 +140,11 @@ public:
     std::vector<int> nearbyZoneFactions(int) override;
     int randomPick(const std::vector<int>& values) override;
     bool zoneExists(int) override;
+    // What the vignettes of the 3100s do: a story character aboard or not.
+    int questReachedTurn(int) override;
+    bool storyCrewAboard(int) override;
+    void dropEveryPendingFight() override {}
+    void offerMissionGroup(int) override {}
 
 private:
     void start(const StoryNode& node, StoryPlace place = StoryPlace::BlockPlayer, bool removes = false);

@@ -196,4 +196,14 @@ TEST(StoryEventRecorderTest, APickTakesEachValueAndAGoalTakenAwayStartsNone) {
                   std::to_string(static_cast<int>(StoryNodeKind::Goal)) + ":2081@0 at 0 arg any needs\n");
 }
 
+// The vignettes' ways: a story character is aboard or not.
+void friendAboard(KVStoryEventPort& story, int) {
+    story.addBlock(KVStoryBlockPlace::Zone, -1, story.storyCrewAboard(202) ? 3201 : 3202, 0);
+}
+
+TEST(StoryEventRecorderTest, AStoryCharacterIsTakenAboardAndNot) {
+    EXPECT_EQ(eventStartsText(recordedStarts(&friendAboard)),
+              eventBlock(3201, StoryPlace::Zone, "any", "") + eventBlock(3202, StoryPlace::Zone, "any", ""));
+}
+
 }  // namespace

@@ -1,17 +1,10 @@
 #include "game/world/era/KVEraVignettes3100.h"
 
 #include <algorithm>
+#include <optional>
 
-#include "db/KWGGameDb.h"
-#include "game/map/KVMapShipSprite.h"
-#include "game/map/KVRegionMap.h"
-#include "game/world/KVEraEvents.h"
-#include "game/world/era/KVEraRequests.h"
-#include "game/world/era/KVEraStoryKit.h"
-#include "models/KVEGameBlockZoneModel.h"
-#include "models/KVEGameContactModel.h"
-#include "models/KVEMapZoneModel.h"
-#include "models/KVEQuestLog2Model.h"
+#include "game/world/KVStoryEventPort.h"
+#include "game/world/KVStoryEvents.h"
 
 namespace {
 
@@ -20,58 +13,57 @@ constexpr int kResearcherId = 3150;
 constexpr int kEnforcerId = 3165;
 constexpr int kAffairId = 3200;
 constexpr int kAffairHouseVidive = 4;
+constexpr int kAffairFriend = 202;
 
 }  // namespace
 
-void KVEraVignettes3100::install(KVEraEvents& events) {
-    events.setHandler(3101, &collectorAppears);
-    events.setHandler(3103, &collectorSecondMission);
-    events.setHandler(3104, &collectorFirstMission);
-    events.setHandler(3106, &collectorDealClosed);
-    events.setHandler(3107, &collectorDealRefused);
-    events.setHandler(3108, &collectorDeadlineAtBlock);
-    events.setHandler(3109, &collectorSecondDropped);
-    events.setHandler(3110, &collectorFirstDropped);
-    events.setHandler(3111, &collectorFirstTimer);
-    events.setHandler(3112, &collectorSecondTimer);
-    events.setHandler(3113, &collectorFirstAbandoned);
-    events.setHandler(3150, &researcherAppears);
-    events.setHandler(3152, &researcherMissionsDropped);
-    events.setHandler(3154, &researchPostponed);
-    events.setHandler(3159, &researchResumed);
-    events.setHandler(3160, &researchBranchesDropped);
-    events.setHandler(3161, &researchConfigMission);
-    events.setHandler(3162, &researchClosed);
-    events.setHandler(3163, &researchLastDropped);
-    events.setHandler(3164, &researchFirstDropped);
-    events.setHandler(3165, &enforcerAppears);
-    events.setHandler(3200, &affairAppears);
-    events.setHandler(3206, &affairMissionsDropped);
-    events.setHandler(3207, &affairEnded);
-    events.setHandler(3208, &affairMissionDropped);
-    events.setHandler(3211, &vidiveAgentSent);
-    events.setHandler(3212, &vidiveAgentCourted);
+void KVEraVignettes3100::install(KVStoryEvents& events) {
+    events.add(3101, &collectorAppears);
+    events.add(3103, &collectorSecondMission);
+    events.add(3104, &collectorFirstMission);
+    events.add(3106, &collectorDealClosed);
+    events.add(3107, &collectorDealRefused);
+    events.add(3108, &collectorDeadlineAtBlock);
+    events.add(3109, &collectorSecondDropped);
+    events.add(3110, &collectorFirstDropped);
+    events.add(3111, &collectorFirstTimer);
+    events.add(3112, &collectorSecondTimer);
+    events.add(3113, &collectorFirstAbandoned);
+    events.add(3150, &researcherAppears);
+    events.add(3152, &researcherMissionsDropped);
+    events.add(3154, &researchPostponed);
+    events.add(3159, &researchResumed);
+    events.add(3160, &researchBranchesDropped);
+    events.add(3161, &researchConfigMission);
+    events.add(3162, &researchClosed);
+    events.add(3163, &researchLastDropped);
+    events.add(3164, &researchFirstDropped);
+    events.add(3165, &enforcerAppears);
+    events.add(3200, &affairAppears);
+    events.add(3206, &affairMissionsDropped);
+    events.add(3207, &affairEnded);
+    events.add(3208, &affairMissionDropped);
+    events.add(3211, &vidiveAgentSent);
+    events.add(3212, &vidiveAgentCourted);
 }
 
-int KVEraVignettes3100::createAtLandedZone(KVEraStoryKit& kit, KVStoryContactSketch& sketch) {
-    KVEMapZoneModel* zone = kit.landedZone();
-    if (zone == nullptr || kit.storyContactId(sketch.storyId) != 0) {
+int KVEraVignettes3100::createAtLandedZone(KVStoryEventPort& story, KVStoryContactSketch& sketch) {
+    if (!story.landed() || story.storyContactExists(sketch.storyId)) {
         return 0;
     }
-    sketch.factionId = zone->getFactionId();
-    sketch.mapZoneId = zone->getId();
-    return kit.effects.createStoryContact(sketch);
+    sketch.factionId = story.zoneFaction();
+    sketch.mapZoneId = story.landedZoneId();
+    return story.createStoryContact(sketch);
 }
 
-void KVEraVignettes3100::clearTimers(KVEraStoryKit& kit, int first, int second) {
-    kit.flags.clearQuestTimer(first);
-    kit.flags.clearQuestTimer(second);
+void KVEraVignettes3100::clearTimers(KVStoryEventPort& story, int first, int second) {
+    story.clearQuestTimer(first);
+    story.clearQuestTimer(second);
 }
 
 // ---- The collector
 
-void KVEraVignettes3100::collectorAppears(KVRegionMap& map, int) {
-    KVEraStoryKit kit(map);
+void KVEraVignettes3100::collectorAppears(KVStoryEventPort& story, int) {
     KVStoryContactSketch sketch;
     sketch.storyId = kCollectorId;
     sketch.templateId = 71;
@@ -83,71 +75,62 @@ void KVEraVignettes3100::collectorAppears(KVRegionMap& map, int) {
         {1, KVTraitKnown::Hidden}, {12, KVTraitKnown::Hidden}, {52, KVTraitKnown::Hidden}, {31, KVTraitKnown::Hidden}};
     sketch.contactBlock = 3102;
     sketch.linkFaction = -1;
-    createAtLandedZone(kit, sketch);
+    createAtLandedZone(story, sketch);
 }
 
-void KVEraVignettes3100::collectorSecondMission(KVRegionMap& map, int) {
-    KVEraStoryKit kit(map);
-    KVEraRequests(map).storyMission(3103, kit.storyContactId(kCollectorId), false);
+void KVEraVignettes3100::collectorSecondMission(KVStoryEventPort& story, int) {
+    story.startStoryMission(3103, story.storyContactId(kCollectorId), false);
 }
 
-void KVEraVignettes3100::collectorFirstMission(KVRegionMap& map, int) {
-    KVEraStoryKit kit(map);
-    KVEraRequests(map).storyMission(3102, kit.storyContactId(kCollectorId), false);
+void KVEraVignettes3100::collectorFirstMission(KVStoryEventPort& story, int) {
+    story.startStoryMission(3102, story.storyContactId(kCollectorId), false);
 }
 
-void KVEraVignettes3100::collectorDealClosed(KVRegionMap& map, int) {
-    KVEraStoryKit kit(map);
-    clearTimers(kit, 3100, 3101);
-    kit.effects.removeBlock(3105);
-    kit.effects.addZoneBlock(-1, 3133, kit.now() + 520);
-    kit.effects.addZoneBlock(-1, 3134, kit.now() + 2520);
+void KVEraVignettes3100::collectorDealClosed(KVStoryEventPort& story, int) {
+    clearTimers(story, 3100, 3101);
+    story.removeBlock(3105);
+    story.addBlock(KVStoryBlockPlace::Zone, -1, 3133, story.now() + 520);
+    story.addBlock(KVStoryBlockPlace::Zone, -1, 3134, story.now() + 2520);
 }
 
-void KVEraVignettes3100::collectorDealRefused(KVRegionMap& map, int) {
-    KVEraStoryKit kit(map);
-    clearTimers(kit, 3100, 3101);
-    KVEraRequests(map).dropMissions({3103});
+void KVEraVignettes3100::collectorDealRefused(KVStoryEventPort& story, int) {
+    clearTimers(story, 3100, 3101);
+    story.dropMission(3103);
 }
 
-void KVEraVignettes3100::collectorDeadlineAtBlock(KVRegionMap& map, int) {
-    KVEraStoryKit kit(map);
-    KVEGameBlockZoneModel* block = kit.db.readGameBlockZoneByBlockId(3105);
-    if (block->getId() != -1) {
-        kit.flags.startQuestTimer(3101, block->getTurn());
+void KVEraVignettes3100::collectorDeadlineAtBlock(KVStoryEventPort& story, int) {
+    const std::optional<int> due = story.zoneBlockTurn(3105);
+    if (due) {
+        story.startQuestTimer(3101, *due);
     } else {
-        kit.db.insertQuestState(3101);
+        story.addQuestMark(3101);
     }
 }
 
-void KVEraVignettes3100::collectorSecondDropped(KVRegionMap& map, int) {
-    KVEraRequests(map).dropMissions({3103});
+void KVEraVignettes3100::collectorSecondDropped(KVStoryEventPort& story, int) {
+    story.dropMission(3103);
 }
 
-void KVEraVignettes3100::collectorFirstDropped(KVRegionMap& map, int) {
-    KVEraRequests(map).dropMissions({3102});
+void KVEraVignettes3100::collectorFirstDropped(KVStoryEventPort& story, int) {
+    story.dropMission(3102);
 }
 
-void KVEraVignettes3100::collectorFirstTimer(KVRegionMap& map, int) {
-    KVEraStoryKit kit(map);
-    kit.flags.startQuestTimer(3102, kit.now() + 520);
+void KVEraVignettes3100::collectorFirstTimer(KVStoryEventPort& story, int) {
+    story.startQuestTimer(3102, story.now() + 520);
 }
 
-void KVEraVignettes3100::collectorSecondTimer(KVRegionMap& map, int) {
-    KVEraStoryKit kit(map);
-    kit.flags.startQuestTimer(3103, kit.now() + 520);
+void KVEraVignettes3100::collectorSecondTimer(KVStoryEventPort& story, int) {
+    story.startQuestTimer(3103, story.now() + 520);
 }
 
-void KVEraVignettes3100::collectorFirstAbandoned(KVRegionMap& map, int) {
-    KVEraStoryKit kit(map);
-    clearTimers(kit, 3100, 3101);
-    KVEraRequests(map).dropMissions({3102});
+void KVEraVignettes3100::collectorFirstAbandoned(KVStoryEventPort& story, int) {
+    clearTimers(story, 3100, 3101);
+    story.dropMission(3102);
 }
 
 // ---- The researcher
 
-void KVEraVignettes3100::researcherAppears(KVRegionMap& map, int) {
-    KVEraStoryKit kit(map);
+void KVEraVignettes3100::researcherAppears(KVStoryEventPort& story, int) {
     KVStoryContactSketch sketch;
     sketch.storyId = kResearcherId;
     sketch.templateId = 72;
@@ -159,64 +142,64 @@ void KVEraVignettes3100::researcherAppears(KVRegionMap& map, int) {
         {6, KVTraitKnown::Hidden}, {48, KVTraitKnown::Hidden}, {25, KVTraitKnown::Hidden}, {58, KVTraitKnown::Hidden}};
     sketch.contactBlock = 3146;
     sketch.linkFaction = -1;
-    if (createAtLandedZone(kit, sketch) == 0) {
+    if (createAtLandedZone(story, sketch) == 0) {
         return;
     }
-    kit.flags.startQuestTimer(3150, kit.now() + 5200);
-    kit.effects.addZoneBlock(sketch.mapZoneId, 3187, -1);
+    story.startQuestTimer(3150, story.now() + 5200);
+    story.addBlock(KVStoryBlockPlace::Zone, sketch.mapZoneId, 3187, -1);
 }
 
-void KVEraVignettes3100::researcherMissionsDropped(KVRegionMap& map, int) {
-    KVEraRequests(map).dropMissions({3153, 3155, 3156, 3161});
-    KVEraStoryKit kit(map);
-    clearTimers(kit, 3150, 3151);
+void KVEraVignettes3100::researcherMissionsDropped(KVStoryEventPort& story, int) {
+    for (int type : {3153, 3155, 3156, 3161}) {
+        story.dropMission(type);
+    }
+    clearTimers(story, 3150, 3151);
 }
 
-void KVEraVignettes3100::researchDueAt(KVEraStoryKit& kit, int turn) {
-    kit.flags.clearQuestTimer(3151);
-    kit.flags.startQuestTimer(3151, turn);
-    kit.effects.addZoneBlock(-1, 3150, turn);
+void KVEraVignettes3100::researchDueAt(KVStoryEventPort& story, int turn) {
+    story.clearQuestTimer(3151);
+    story.startQuestTimer(3151, turn);
+    story.addBlock(KVStoryBlockPlace::Zone, -1, 3150, turn);
 }
 
-void KVEraVignettes3100::researchPostponed(KVRegionMap& map, int) {
-    KVEraStoryKit kit(map);
-    const int blockTurn = kit.db.readGameBlockZoneByBlockId(3150)->getTurn();
-    const int turn = std::max(blockTurn, kit.db.readQuestLog2(3151)->getGameTurn()) + 800;
-    kit.effects.removeBlock(3150);
-    researchDueAt(kit, turn);
+void KVEraVignettes3100::researchPostponed(KVStoryEventPort& story, int) {
+    // A block that waits nowhere counts from turn 0.
+    const int blockTurn = story.zoneBlockTurn(3150).value_or(0);
+    const int turn = std::max(blockTurn, story.questReachedTurn(3151)) + 800;
+    story.removeBlock(3150);
+    researchDueAt(story, turn);
 }
 
-void KVEraVignettes3100::researchResumed(KVRegionMap& map, int) {
-    KVEraStoryKit kit(map);
-    kit.effects.removeBlock(3150);
-    researchDueAt(kit, kit.db.readQuestLog2(3150)->getGameTurn() + 800);
+void KVEraVignettes3100::researchResumed(KVStoryEventPort& story, int) {
+    story.removeBlock(3150);
+    researchDueAt(story, story.questReachedTurn(3150) + 800);
 }
 
-void KVEraVignettes3100::researchBranchesDropped(KVRegionMap& map, int) {
-    KVEraRequests(map).dropMissions({3156, 3161});
+void KVEraVignettes3100::researchBranchesDropped(KVStoryEventPort& story, int) {
+    story.dropMission(3156);
+    story.dropMission(3161);
 }
 
-void KVEraVignettes3100::researchConfigMission(KVRegionMap& map, int) {
-    KVEraRequests(map).configMission(3161);
+void KVEraVignettes3100::researchConfigMission(KVStoryEventPort& story, int) {
+    story.offerMissionGroup(3161);
 }
 
-void KVEraVignettes3100::researchClosed(KVRegionMap& map, int) {
-    KVEraRequests(map).dropMissions({3156, 3161});
-    KVEraStoryKit kit(map);
-    clearTimers(kit, 3150, 3151);
+void KVEraVignettes3100::researchClosed(KVStoryEventPort& story, int) {
+    story.dropMission(3156);
+    story.dropMission(3161);
+    clearTimers(story, 3150, 3151);
 }
 
-void KVEraVignettes3100::researchLastDropped(KVRegionMap& map, int) {
-    KVEraRequests(map).dropMissions({3161});
+void KVEraVignettes3100::researchLastDropped(KVStoryEventPort& story, int) {
+    story.dropMission(3161);
 }
 
-void KVEraVignettes3100::researchFirstDropped(KVRegionMap& map, int) {
-    KVEraRequests(map).dropMissions({3156});
+void KVEraVignettes3100::researchFirstDropped(KVStoryEventPort& story, int) {
+    story.dropMission(3156);
 }
 
-void KVEraVignettes3100::enforcerAppears(KVRegionMap& map, int contactType) {
-    KVEraStoryKit kit(map);
-    if (kit.landedZone() == nullptr || kit.storyContactId(kEnforcerId) != 0) {
+void KVEraVignettes3100::enforcerAppears(KVStoryEventPort& story, int contactType) {
+    if (!story.landed() || story.storyContactExists(kEnforcerId)) {
         return;
     }
     KVStoryContactSketch sketch;
@@ -229,19 +212,17 @@ void KVEraVignettes3100::enforcerAppears(KVRegionMap& map, int contactType) {
     sketch.influenceScore = 87;
     sketch.influenceScoreMax = 100;
     sketch.factionId = 2;
-    sketch.mapZoneId = kit.effects.zoneByDistance(2, -9, 2, contactType);
+    sketch.mapZoneId = story.zoneByDistance(2, -9, 2, contactType);
     sketch.traits = {
         {6, KVTraitKnown::Hidden}, {36, KVTraitKnown::Hidden}, {22, KVTraitKnown::Hidden}, {68, KVTraitKnown::Hidden}};
     sketch.linkFaction = -1;
-    kit.effects.createStoryContact(sketch);
+    story.createStoryContact(sketch);
 }
 
 // ---- The House Vidive affair
 
-void KVEraVignettes3100::affairAppears(KVRegionMap& map, int) {
-    KVEraStoryKit kit(map);
-    KVMapShipSprite* ship = map.getShipSprite();
-    const bool friendAboard = ship != nullptr && ship->findCrewByStoryCharacter(202) != nullptr;
+void KVEraVignettes3100::affairAppears(KVStoryEventPort& story, int) {
+    const bool friendAboard = story.storyCrewAboard(kAffairFriend);
     KVStoryContactSketch sketch;
     sketch.storyId = kAffairId;
     sketch.templateId = 75;
@@ -254,29 +235,29 @@ void KVEraVignettes3100::affairAppears(KVRegionMap& map, int) {
         {6, KVTraitKnown::Hidden}, {12, KVTraitKnown::Hidden}, {61, KVTraitKnown::Hidden}, {20, KVTraitKnown::Hidden}};
     sketch.contactBlock = 3201;
     sketch.linkFaction = -1;
-    if (createAtLandedZone(kit, sketch) != 0) {
-        kit.flags.startQuestTimer(3200, kit.now() + 2600);
+    if (createAtLandedZone(story, sketch) != 0) {
+        story.startQuestTimer(3200, story.now() + 2600);
     }
 }
 
-void KVEraVignettes3100::affairMissionsDropped(KVRegionMap& map, int) {
-    KVEraRequests(map).dropMissions({3201, 3202});
+void KVEraVignettes3100::affairMissionsDropped(KVStoryEventPort& story, int) {
+    story.dropMission(3201);
+    story.dropMission(3202);
 }
 
-void KVEraVignettes3100::affairEnded(KVRegionMap& map, int) {
-    KVEraRequests(map).dropMissions({3201});
-    KVEraStoryKit kit(map);
-    const int contactId = kit.storyContactId(kAffairId);
+void KVEraVignettes3100::affairEnded(KVStoryEventPort& story, int) {
+    story.dropMission(3201);
+    const int contactId = story.storyContactId(kAffairId);
     if (contactId != 0) {
-        map.deleteContact(contactId);
+        story.deleteContact(contactId);
     }
 }
 
-void KVEraVignettes3100::affairMissionDropped(KVRegionMap& map, int) {
-    KVEraRequests(map).dropMissions({3201});
+void KVEraVignettes3100::affairMissionDropped(KVStoryEventPort& story, int) {
+    story.dropMission(3201);
 }
 
-void KVEraVignettes3100::createVidiveAgent(KVEraStoryKit& kit, int storyId, int faceId, const char* name) {
+void KVEraVignettes3100::createVidiveAgent(KVStoryEventPort& story, int storyId, int faceId, const char* name) {
     KVStoryContactSketch sketch;
     sketch.storyId = storyId;
     sketch.templateId = 5;
@@ -288,25 +269,23 @@ void KVEraVignettes3100::createVidiveAgent(KVEraStoryKit& kit, int storyId, int 
     sketch.contactRep = -142;
     sketch.influenceGain = 66;
     sketch.factionId = kAffairHouseVidive;
-    sketch.mapZoneId = kit.effects.zoneByDistance(kAffairHouseVidive, -9, 2, 5);
+    sketch.mapZoneId = story.zoneByDistance(kAffairHouseVidive, -9, 2, 5);
     sketch.traits = {{53, KVTraitKnown::TwoInThree},
                      {45, KVTraitKnown::TwoInThree},
                      {24, KVTraitKnown::TwoInThree},
                      {2, KVTraitKnown::TwoInThree}};
     sketch.linkFaction = 2;
-    kit.effects.createStoryContact(sketch);
+    story.createStoryContact(sketch);
 }
 
-void KVEraVignettes3100::vidiveAgentSent(KVRegionMap& map, int) {
-    KVEraStoryKit kit(map);
-    kit.effects.removeBlock(3247);
-    KVEraRequests(map).dropMissions({3203});
-    kit.dropPendingCombats();
-    createVidiveAgent(kit, 3210, 3210, "Lucan Vantresse");
+void KVEraVignettes3100::vidiveAgentSent(KVStoryEventPort& story, int) {
+    story.removeBlock(3247);
+    story.dropMission(3203);
+    story.dropEveryPendingFight();
+    createVidiveAgent(story, 3210, 3210, "Lucan Vantresse");
 }
 
-void KVEraVignettes3100::vidiveAgentCourted(KVRegionMap& map, int) {
-    KVEraStoryKit kit(map);
-    kit.effects.loseReputation(kAffairHouseVidive, 150);
-    createVidiveAgent(kit, 3212, 57, "Corisande Vantresse");
+void KVEraVignettes3100::vidiveAgentCourted(KVStoryEventPort& story, int) {
+    story.loseReputation(kAffairHouseVidive, 150);
+    createVidiveAgent(story, 3212, 57, "Corisande Vantresse");
 }

@@ -5,53 +5,52 @@
 // with two House Vidive agents (story contacts 3210 and 3212).
 #pragma once
 
-class KVEraEvents;
-class KVEraStoryKit;
-class KVRegionMap;
+class KVStoryEventPort;
+class KVStoryEvents;
 struct KVStoryContactSketch;
 
 class KVEraVignettes3100 {
 public:
-    static void install(KVEraEvents& events);
+    static void install(KVStoryEvents& events);
 
 private:
     // The collector.
-    static void collectorAppears(KVRegionMap& map, int);
-    static void collectorSecondMission(KVRegionMap& map, int);
-    static void collectorFirstMission(KVRegionMap& map, int);
-    static void collectorDealClosed(KVRegionMap& map, int);
-    static void collectorDealRefused(KVRegionMap& map, int);
-    static void collectorDeadlineAtBlock(KVRegionMap& map, int);
-    static void collectorSecondDropped(KVRegionMap& map, int);
-    static void collectorFirstDropped(KVRegionMap& map, int);
-    static void collectorFirstTimer(KVRegionMap& map, int);
-    static void collectorSecondTimer(KVRegionMap& map, int);
-    static void collectorFirstAbandoned(KVRegionMap& map, int);
+    static void collectorAppears(KVStoryEventPort& story, int);
+    static void collectorSecondMission(KVStoryEventPort& story, int);
+    static void collectorFirstMission(KVStoryEventPort& story, int);
+    static void collectorDealClosed(KVStoryEventPort& story, int);
+    static void collectorDealRefused(KVStoryEventPort& story, int);
+    static void collectorDeadlineAtBlock(KVStoryEventPort& story, int);
+    static void collectorSecondDropped(KVStoryEventPort& story, int);
+    static void collectorFirstDropped(KVStoryEventPort& story, int);
+    static void collectorFirstTimer(KVStoryEventPort& story, int);
+    static void collectorSecondTimer(KVStoryEventPort& story, int);
+    static void collectorFirstAbandoned(KVStoryEventPort& story, int);
     // The researcher.
-    static void researcherAppears(KVRegionMap& map, int);
-    static void researcherMissionsDropped(KVRegionMap& map, int);
-    static void researchPostponed(KVRegionMap& map, int);
-    static void researchResumed(KVRegionMap& map, int);
-    static void researchBranchesDropped(KVRegionMap& map, int);
-    static void researchConfigMission(KVRegionMap& map, int);
-    static void researchClosed(KVRegionMap& map, int);
-    static void researchLastDropped(KVRegionMap& map, int);
-    static void researchFirstDropped(KVRegionMap& map, int);
-    static void enforcerAppears(KVRegionMap& map, int contactType);
+    static void researcherAppears(KVStoryEventPort& story, int);
+    static void researcherMissionsDropped(KVStoryEventPort& story, int);
+    static void researchPostponed(KVStoryEventPort& story, int);
+    static void researchResumed(KVStoryEventPort& story, int);
+    static void researchBranchesDropped(KVStoryEventPort& story, int);
+    static void researchConfigMission(KVStoryEventPort& story, int);
+    static void researchClosed(KVStoryEventPort& story, int);
+    static void researchLastDropped(KVStoryEventPort& story, int);
+    static void researchFirstDropped(KVStoryEventPort& story, int);
+    static void enforcerAppears(KVStoryEventPort& story, int contactType);
     // The House Vidive affair.
-    static void affairAppears(KVRegionMap& map, int);
-    static void affairMissionsDropped(KVRegionMap& map, int);
-    static void affairEnded(KVRegionMap& map, int);
-    static void affairMissionDropped(KVRegionMap& map, int);
-    static void vidiveAgentSent(KVRegionMap& map, int);
-    static void vidiveAgentCourted(KVRegionMap& map, int);
+    static void affairAppears(KVStoryEventPort& story, int);
+    static void affairMissionsDropped(KVStoryEventPort& story, int);
+    static void affairEnded(KVStoryEventPort& story, int);
+    static void affairMissionDropped(KVStoryEventPort& story, int);
+    static void vidiveAgentSent(KVStoryEventPort& story, int);
+    static void vidiveAgentCourted(KVStoryEventPort& story, int);
 
     // A contact at the landed zone of its faction, unless its story contact
     // exists or the ship travels; its id, 0 when none was made.
-    static int createAtLandedZone(KVEraStoryKit& kit, KVStoryContactSketch& sketch);
+    static int createAtLandedZone(KVStoryEventPort& story, KVStoryContactSketch& sketch);
     // A House Vidive agent of the story id and face, created a season ago.
-    static void createVidiveAgent(KVEraStoryKit& kit, int storyId, int faceId, const char* name);
+    static void createVidiveAgent(KVStoryEventPort& story, int storyId, int faceId, const char* name);
     // Clears quest timer 3151, sets it at the turn and makes block 3150 due then.
-    static void researchDueAt(KVEraStoryKit& kit, int turn);
-    static void clearTimers(KVEraStoryKit& kit, int first, int second);
+    static void researchDueAt(KVStoryEventPort& story, int turn);
+    static void clearTimers(KVStoryEventPort& story, int first, int second);
 };
