@@ -100,6 +100,16 @@ public:
     bool questTimerExists(int type) override;
     void writeCaptainsLog(const std::string& text, int entryType) override;
     void postponeBlock(KVStoryBlockPlace place, int placeId, int blockId, int turn) override;
+    // What the roviru brood does
+    void chooseBranchFlag(int first, int count) override;
+    void moveStoryContact(int storyId, int zoneId) override;
+    int levelHeldUpTo(int level, int levelType) override;
+    void dropEveryPendingFight() override;
+    void maulShip(int hullLoss, int hullFloor, int componentType, int damage) override;
+    void payOutMissions(int missionType) override;
+    void dropStepOfAction(int actionId) override;
+    void revealStepOfAction(int actionId, int payment) override;
+    void dropMissionSegments(int missionType, int segmentType, int otherSegmentType) override;
 
 private:
     KVRegionMap& regionMap;

@@ -252,4 +252,30 @@ public:
     // A block that waits put off: every place's pending rows of it dropped
     // and one left at the place for the turn (it starts nothing anew).
     virtual void postponeBlock(KVStoryBlockPlace place, int placeId, int blockId, int turn) = 0;
+
+    // ---- What the roviru brood does
+    // Adds one flag of the run first..first+count-1, drawn with randomBelow
+    // of count, unless one of them is set: a story branch is chosen once.
+    virtual void chooseBranchFlag(int first, int count) = 0;
+    // The story contact now lives at the zone, if there is one.
+    virtual void moveStoryContact(int storyId, int zoneId) = 0;
+    // The level, or the highest below it that the level table holds for the
+    // type, going no lower than 1.
+    virtual int levelHeldUpTo(int level, int levelType) = 0;
+    // Every pending fight is called off.
+    virtual void dropEveryPendingFight() = 0;
+    // The ship's hull becomes max(max(hull - loss, 0), floor) and each of
+    // its compartments of the component type takes the damage; the HUD
+    // shows it.
+    virtual void maulShip(int hullLoss, int hullFloor, int componentType, int damage) = 0;
+    // Each mission of the type pays the captain its known steps' payments
+    // and is deleted.
+    virtual void payOutMissions(int missionType) = 0;
+    // The step of the action, if there is one, is deleted; or is known (2)
+    // and pays the amount.
+    virtual void dropStepOfAction(int actionId) = 0;
+    virtual void revealStepOfAction(int actionId, int payment) = 0;
+    // The segments of either type of the missions of the type are deleted
+    // with their steps.
+    virtual void dropMissionSegments(int missionType, int segmentType, int otherSegmentType) = 0;
 };

@@ -7,6 +7,7 @@
 #include "game/world/era/KVEraCourtFeud.h"
 #include "game/world/era/KVEraHeirsAndDuel.h"
 #include "game/world/era/KVEraHighwindOrbital.h"
+#include "game/world/era/KVEraRoviruBrood.h"
 #include "game/world/era/KVEraSyndicateArc.h"
 #include "game/world/era/KVEraVignette2200.h"
 #include "game/world/era/KVEraVozezeri.h"
@@ -23,6 +24,7 @@ const std::map<int, KVStoryEvents::Handler>& KVStoryEvents::handlers() {
         KVEraCourtFeud::install(installed);
         KVEraHeirsAndDuel::install(installed);
         KVEraHighwindOrbital::install(installed);
+        KVEraRoviruBrood::install(installed);
         KVEraSyndicateArc::install(installed);
         KVEraVignette2200::install(installed);
         KVEraVozezeri::install(installed);

@@ -121,6 +121,19 @@ public:
     bool questTimerExists(int) override;
     void writeCaptainsLog(const std::string&, int) override {}
     void postponeBlock(KVStoryBlockPlace, int, int, int) override {}
+    // What the roviru brood does: a branch's flags are a group of which a
+    // game holds one at most.
+    void chooseBranchFlag(int first, int count) override;
+    void moveStoryContact(int, int) override {}
+    int levelHeldUpTo(int level, int) override { return level; }
+    void dropEveryPendingFight() override {}
+    void maulShip(int, int, int, int) override {}
+    void payOutMissions(int) override {}
+    void dropStepOfAction(int) override {}
+    void revealStepOfAction(int, int) override {}
+    void dropMissionSegments(int, int, int) override {}
+    // The flag groups a handler draws one of, on any way so far.
+    const std::set<std::vector<int>>& exclusiveFlags() const { return exclusiveFlags_; }
 
 private:
     void start(const StoryNode& node, StoryPlace place = StoryPlace::BlockPlayer, bool removes = false);
@@ -137,6 +150,7 @@ private:
 
     std::vector<CodeStart> starts_;      // this way's
     std::map<int, bool> storyContacts_;  // this way's answers, by story id
+    std::set<std::vector<int>> exclusiveFlags_;
 };
 
 // What the story's event codes start, as recorded: each handler of
@@ -146,5 +160,7 @@ struct StoryEventFacts {
     std::map<int, std::set<CodeStart>> starts;  // by code
     // The flags the handlers ask: flag -> the first code that asks it.
     std::map<int, std::string> testedFlags;
+    // The flag groups the handlers draw one of: a game holds one at most.
+    std::set<std::vector<int>> exclusiveFlags;
 };
 const StoryEventFacts& recordStoryEvents(int highestLevel, const std::map<int, std::set<int>>& arguments);

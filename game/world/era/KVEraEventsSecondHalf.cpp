@@ -1,7 +1,6 @@
 #include "game/world/era/KVEraEventsSecondHalf.h"
 
 #include "game/world/era/KVEraCrimsonPox.h"
-#include "game/world/era/KVEraRoviruBrood.h"
 #include "game/world/era/KVEraUnderworldGoals.h"
 #include "game/world/era/KVEraVignettes3100.h"
 
@@ -9,5 +8,4 @@ void KVEraEventsSecondHalf::install(KVEraEvents& events) {
     KVEraUnderworldGoals::install(events);
     KVEraVignettes3100::install(events);
     KVEraCrimsonPox::install(events);
-    KVEraRoviruBrood::install(events);
 }
