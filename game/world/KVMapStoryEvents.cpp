@@ -23,11 +23,13 @@
 #include "models/KVEGameConflictModel.h"
 #include "models/KVEGameContactLinkModel.h"
 #include "models/KVEGameContactModel.h"
+#include "models/KVEGameGearModel.h"
 #include "models/KVEGameMissionItemModel.h"
 #include "models/KVEGameMissionModel.h"
 #include "models/KVEGameMissionSegmentModel.h"
 #include "models/KVEGameMissionStepModel.h"
 #include "models/KVEGameShipModel.h"
+#include "models/KVEGameWeaponModel.h"
 #include "models/KVEMapPlanetModel.h"
 #include "models/KVEMapQuadrantModel.h"
 #include "models/KVEMapZoneModel.h"
@@ -698,4 +700,48 @@ void KVMapStoryEvents::dropMissionSegments(int missionType, int segmentType, int
             }
         }
     }
+}
+
+// ---- What the vignettes of the 4000s do
+
+void KVMapStoryEvents::damageCompartment(int amount) {
+    regionMap.damageCompartment(amount);
+}
+
+void KVMapStoryEvents::giveShipCargo(int cargoTypeId, int cargoFactionId, int count, int cost) {
+    KVStoryEffects(regionMap).giveShipCargo(cargoTypeId, cargoFactionId, count, cost);
+}
+
+int KVMapStoryEvents::regionOfZone(int zoneId) {
+    KVEraStoryKit kit(regionMap);
+    KVEMapPlanetModel* planet = kit.planetOfZone(kit.zoneById(zoneId));
+    return planet != nullptr ? planet->getRegionId() : -1;
+}
+
+void KVMapStoryEvents::addQuadrantRumor(int regionId, int rumorType, int knows, int turnEnding) {
+    KVERumorQuadrantModel* rumor = KVERumorQuadrantModel::create();
+    rumor->setRegionId(regionId);
+    rumor->setRumorType(rumorType);
+    rumor->setTurnEnding(turnEnding);
+    rumor->setTurnStarted(now());
+    rumor->setCharacterKnows(knows);
+    regionMap.getGameDb()->insertRumorQuadrant(rumor);
+}
+
+void KVMapStoryEvents::addGear(int itemId, int count) {
+    KVEGameGearModel* gear = KVEGameGearModel::create();
+    gear->setItemId(itemId);
+    gear->setItemQty(count);
+    gear->setGameCharacterId(0);
+    gear->setOptionId(0);
+    regionMap.getGameDb()->insertGameGear(gear);
+}
+
+void KVMapStoryEvents::addWeapon(int itemId, int count) {
+    KVEGameWeaponModel* weapon = KVEGameWeaponModel::create();
+    weapon->setItemId(itemId);
+    weapon->setItemQty(count);
+    weapon->setGameCharacterId(0);
+    weapon->setOptionId(0);
+    regionMap.getGameDb()->insertGameWeapon(weapon);
 }

@@ -110,6 +110,13 @@ public:
     void dropStepOfAction(int actionId) override;
     void revealStepOfAction(int actionId, int payment) override;
     void dropMissionSegments(int missionType, int segmentType, int otherSegmentType) override;
+    // What the vignettes of the 4000s do
+    void damageCompartment(int amount) override;
+    void giveShipCargo(int cargoTypeId, int cargoFactionId, int count, int cost) override;
+    int regionOfZone(int zoneId) override;
+    void addQuadrantRumor(int regionId, int rumorType, int knows, int turnEnding) override;
+    void addGear(int itemId, int count) override;
+    void addWeapon(int itemId, int count) override;
 
 private:
     KVRegionMap& regionMap;

@@ -278,4 +278,18 @@ public:
     // The segments of either type of the missions of the type are deleted
     // with their steps.
     virtual void dropMissionSegments(int missionType, int segmentType, int otherSegmentType) = 0;
+
+    // ---- What the vignettes of the 4000s do
+    // A random compartment of the ship takes the damage.
+    virtual void damageCompartment(int amount) = 0;
+    // Goods of the kind and faction loaded into the hold, at the cost each.
+    virtual void giveShipCargo(int cargoTypeId, int cargoFactionId, int count, int cost) = 0;
+    // The region of the zone's world; -1 when the zone or its world is
+    // missing.
+    virtual int regionOfZone(int zoneId) = 0;
+    // A quadrant rumor of this turn over the region, beside any it has.
+    virtual void addQuadrantRumor(int regionId, int rumorType, int knows, int turnEnding) = 0;
+    // Gear and weapons of the item put in the ship's stores, held by no one.
+    virtual void addGear(int itemId, int count) = 0;
+    virtual void addWeapon(int itemId, int count) = 0;
 };

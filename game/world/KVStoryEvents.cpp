@@ -10,6 +10,7 @@
 #include "game/world/era/KVEraRoviruBrood.h"
 #include "game/world/era/KVEraSyndicateArc.h"
 #include "game/world/era/KVEraVignette2200.h"
+#include "game/world/era/KVEraVignettes.h"
 #include "game/world/era/KVEraVozezeri.h"
 #include "game/world/era/KVEraWarrantsAndFights.h"
 #include "game/world/era/KVEraWorldEffects.h"
@@ -27,6 +28,7 @@ const std::map<int, KVStoryEvents::Handler>& KVStoryEvents::handlers() {
         KVEraRoviruBrood::install(installed);
         KVEraSyndicateArc::install(installed);
         KVEraVignette2200::install(installed);
+        KVEraVignettes::install(installed);
         KVEraVozezeri::install(installed);
         KVEraWarrantsAndFights::install(installed);
         KVEraWorldEffects::install(installed);

@@ -303,6 +303,14 @@ void StoryEventRecorder::chooseBranchFlag(int first, int count) {
     addFlag(first + branch, 1);
 }
 
+int StoryEventRecorder::regionOfZone(int) {
+    return choose(2) == 0 ? kRecordedPlace : -1;
+}
+
+void StoryEventRecorder::addQuadrantRumor(int, int rumorType, int, int) {
+    start(storyRumor(rumorType));
+}
+
 const StoryEventFacts& recordStoryEvents(int highestLevel, const std::map<int, std::set<int>>& arguments) {
     // Every check of a run that asks for the same story shares one record.
     static std::map<std::pair<int, std::map<int, std::set<int>>>, StoryEventFacts> recorded;

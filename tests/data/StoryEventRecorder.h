@@ -132,6 +132,14 @@ public:
     void dropStepOfAction(int) override {}
     void revealStepOfAction(int, int) override {}
     void dropMissionSegments(int, int, int) override {}
+    // What the vignettes of the 4000s do: a rumor they leave over a quadrant
+    // is a start, the quadrant found or not.
+    void damageCompartment(int) override {}
+    void giveShipCargo(int, int, int, int) override {}
+    int regionOfZone(int) override;
+    void addQuadrantRumor(int regionId, int rumorType, int knows, int turnEnding) override;
+    void addGear(int, int) override {}
+    void addWeapon(int, int) override {}
     // The flag groups a handler draws one of, on any way so far.
     const std::set<std::vector<int>>& exclusiveFlags() const { return exclusiveFlags_; }
 

@@ -191,4 +191,13 @@ TEST(StoryEventRecorderTest, TheBroodsLastBlockWaitsAtTheZoneItsFlagMarks) {
     EXPECT_EQ(facts.exclusiveFlags.count({9005, 9006}), 1u) << "the brood's branch draw";
 }
 
+TEST(StoryEventRecorderTest, TheFixersLeavingLeavesAPirateFleetRumor) {
+    // The rumor starts over the quadrant of the fixer's world when that
+    // world is known; his world's block is planted there.
+    const StoryEventFacts facts = recordStoryEvents(kEventCaptainLevel, {});
+    EXPECT_EQ(eventStartsText(facts.starts.at(4047)),
+              std::to_string(static_cast<int>(StoryNodeKind::Rumor)) + ":1@0 at 0 arg any needs\n");
+    EXPECT_EQ(eventStartsText(facts.starts.at(4049)), eventBlock(4051, StoryPlace::Planet, "any", ""));
+}
+
 }  // namespace
