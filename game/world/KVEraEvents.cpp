@@ -4,8 +4,6 @@
 #include "game/world/KVEraTransition.h"
 #include "game/world/KVMapStoryEvents.h"
 #include "game/world/KVStoryDirector.h"
-#include "game/world/era/KVEraEventsFirstHalf.h"
-#include "game/world/era/KVEraEventsSecondHalf.h"
 #include "platform/base/CCLog.h"
 
 namespace {
@@ -39,8 +37,6 @@ void runEraTransition(KVRegionMap& map, int era) {
 KVEraEvents::KVEraEvents(KVRegionMap& map) : map(map), storyHandlers(KVStoryEvents::handlers()) {
     setHandler(1, &runStoryDirector);
     setHandler(99, &runEraTransition);
-    KVEraEventsFirstHalf::install(*this);
-    KVEraEventsSecondHalf::install(*this);
 }
 
 bool KVEraEvents::isEventCode(int code) {

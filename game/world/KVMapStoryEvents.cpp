@@ -17,6 +17,7 @@
 #include "game/world/era/KVEraRequests.h"
 #include "game/world/era/KVEraStoryKit.h"
 #include "models/GameRandom.h"
+#include "models/KVECharacterLevelModel.h"
 #include "models/KVECharacterRankModel.h"
 #include "models/KVEEffectModel.h"
 #include "models/KVEGameBlockModel.h"
@@ -26,10 +27,15 @@
 #include "models/KVEGameConflictModel.h"
 #include "models/KVEGameContactLinkModel.h"
 #include "models/KVEGameContactModel.h"
+#include "models/KVEGameGearModel.h"
 #include "models/KVEGameMissionItemModel.h"
+#include "models/KVEGameMissionModel.h"
+#include "models/KVEGameMissionSegmentModel.h"
 #include "models/KVEGameMissionStepModel.h"
 #include "models/KVEGameZoneStateModel.h"
 #include "models/KVEMapFactionModel.h"
+#include "models/KVEGameShipModel.h"
+#include "models/KVEGameWeaponModel.h"
 #include "models/KVEMapPlanetModel.h"
 #include "models/KVEMapQuadrantModel.h"
 #include "models/KVEMapZoneModel.h"
@@ -37,6 +43,7 @@
 #include "models/KVEQuestStateModel.h"
 #include "models/KVERumorPlanetModel.h"
 #include "models/KVERumorQuadrantModel.h"
+#include "models/KVEShipDeckCompartmentModel.h"
 #include "models/KVXGameDataModel.h"
 #include "platform/base/CCLog.h"
 #include "rules/CharacterNames.h"
@@ -758,10 +765,145 @@ bool KVMapStoryEvents::storyCrewAboard(int storyCharacterId) {
     return ship != nullptr && ship->findCrewByStoryCharacter(storyCharacterId) != nullptr;
 }
 
+// ---- What the roviru brood does
+
+void KVMapStoryEvents::chooseBranchFlag(int first, int count) {
+    KVEraStoryKit(regionMap).chooseBranchFlag(first, count);
+}
+
+void KVMapStoryEvents::moveStoryContact(int storyId, int zoneId) {
+    KVStoryEffects(regionMap).changeStoryContact(
+        storyId, [zoneId](KVEGameContactModel* contact) { contact->setMapZoneId(zoneId); });
+}
+
+int KVMapStoryEvents::levelHeldUpTo(int level, int levelType) {
+    int held = level;
+    while (held > 1 && regionMap.getDataDb()->readCharacterLevel(held, levelType)->getId() == -1) {
+        --held;
+    }
+    return held;
+}
+
 void KVMapStoryEvents::dropEveryPendingFight() {
     KVEraStoryKit(regionMap).dropPendingCombats();
 }
 
 void KVMapStoryEvents::offerMissionGroup(int groupId) {
     KVEraRequests(regionMap).configMission(groupId);
+}
+
+void KVMapStoryEvents::maulShip(int hullLoss, int hullFloor, int componentType, int damage) {
+    KVMapShipSprite* ship = regionMap.getShipSprite();
+    if (ship != nullptr && ship->getShip() != nullptr) {
+        KWGGameDb* db = regionMap.getGameDb();
+        KVEGameShipModel* row = ship->getShip();
+        row->setHull(std::max(std::max(row->getHull() - hullLoss, 0), hullFloor));
+        db->updateGameShipCombat(row);
+        engine::CCArray* compartments = ship->getCompartments();
+        for (unsigned int i = 0; compartments != nullptr && i < compartments->count(); ++i) {
+            auto* compartment = static_cast<KVEShipDeckCompartmentModel*>(compartments->objectAtIndex(i));
+            if (compartment->getComponentType() == componentType) {
+                compartment->setComponentDamage(damage);
+                db->updateShipDeckCompartment(compartment);
+            }
+        }
+    }
+    regionMap.refreshHud();
+}
+
+void KVMapStoryEvents::payOutMissions(int missionType) {
+    KVEraStoryKit kit(regionMap);
+    engine::CCArray* missions = kit.db.readGameMissions();
+    for (unsigned int i = 0; i < missions->count(); ++i) {
+        auto* mission = static_cast<KVEGameMissionModel*>(missions->objectAtIndex(i));
+        if (mission->getMissionType() != missionType) {
+            continue;
+        }
+        engine::CCArray* steps = kit.db.readGameMissionStepsByMission(mission->getId(), 1);
+        for (unsigned int s = 0; s < steps->count(); ++s) {
+            kit.giveMoney(static_cast<KVEGameMissionStepModel*>(steps->objectAtIndex(s))->getPayment());
+        }
+        kit.db.deleteGameMission(mission->getId());
+    }
+}
+
+void KVMapStoryEvents::dropStepOfAction(int actionId) {
+    KWGGameDb* db = regionMap.getGameDb();
+    KVEGameMissionStepModel* step = db->readGameMissionStepSingle(actionId);
+    if (step->getId() != -1) {
+        db->deleteGameMissionStep(step->getId());
+    }
+}
+
+void KVMapStoryEvents::revealStepOfAction(int actionId, int payment) {
+    KWGGameDb* db = regionMap.getGameDb();
+    KVEGameMissionStepModel* step = db->readGameMissionStepSingle(actionId);
+    if (step->getId() != -1) {
+        step->setCharacterKnows(2);
+        step->setPayment(payment);
+        db->updateGameMissionStep(step);
+    }
+}
+
+void KVMapStoryEvents::dropMissionSegments(int missionType, int segmentType, int otherSegmentType) {
+    KWGGameDb* db = regionMap.getGameDb();
+    engine::CCArray* missions = db->readGameMissions();
+    for (unsigned int i = 0; i < missions->count(); ++i) {
+        auto* mission = static_cast<KVEGameMissionModel*>(missions->objectAtIndex(i));
+        if (mission->getMissionType() != missionType) {
+            continue;
+        }
+        engine::CCArray* segments = db->readGameMissionSegments(mission->getId());
+        for (unsigned int s = 0; s < segments->count(); ++s) {
+            auto* segment = static_cast<KVEGameMissionSegmentModel*>(segments->objectAtIndex(s));
+            if (segment->getSegmentTypeId() == segmentType || segment->getSegmentTypeId() == otherSegmentType) {
+                db->deleteGameMissionStep(mission->getId(), segment->getId());
+                db->deleteGameMissionSegment(segment->getId());
+            }
+        }
+    }
+}
+
+// ---- What the vignettes of the 4000s do
+
+void KVMapStoryEvents::damageCompartment(int amount) {
+    regionMap.damageCompartment(amount);
+}
+
+void KVMapStoryEvents::giveShipCargo(int cargoTypeId, int cargoFactionId, int count, int cost) {
+    KVStoryEffects(regionMap).giveShipCargo(cargoTypeId, cargoFactionId, count, cost);
+}
+
+int KVMapStoryEvents::regionOfZone(int zoneId) {
+    KVEraStoryKit kit(regionMap);
+    KVEMapPlanetModel* planet = kit.planetOfZone(kit.zoneById(zoneId));
+    return planet != nullptr ? planet->getRegionId() : -1;
+}
+
+void KVMapStoryEvents::addQuadrantRumor(int regionId, int rumorType, int knows, int turnEnding) {
+    KVERumorQuadrantModel* rumor = KVERumorQuadrantModel::create();
+    rumor->setRegionId(regionId);
+    rumor->setRumorType(rumorType);
+    rumor->setTurnEnding(turnEnding);
+    rumor->setTurnStarted(now());
+    rumor->setCharacterKnows(knows);
+    regionMap.getGameDb()->insertRumorQuadrant(rumor);
+}
+
+void KVMapStoryEvents::addGear(int itemId, int count) {
+    KVEGameGearModel* gear = KVEGameGearModel::create();
+    gear->setItemId(itemId);
+    gear->setItemQty(count);
+    gear->setGameCharacterId(0);
+    gear->setOptionId(0);
+    regionMap.getGameDb()->insertGameGear(gear);
+}
+
+void KVMapStoryEvents::addWeapon(int itemId, int count) {
+    KVEGameWeaponModel* weapon = KVEGameWeaponModel::create();
+    weapon->setItemId(itemId);
+    weapon->setItemQty(count);
+    weapon->setGameCharacterId(0);
+    weapon->setOptionId(0);
+    regionMap.getGameDb()->insertGameWeapon(weapon);
 }

@@ -122,6 +122,22 @@ public:
     bool storyCrewAboard(int storyCharacterId) override;
     void dropEveryPendingFight() override;
     void offerMissionGroup(int groupId) override;
+    // What the roviru brood does
+    void chooseBranchFlag(int first, int count) override;
+    void moveStoryContact(int storyId, int zoneId) override;
+    int levelHeldUpTo(int level, int levelType) override;
+    void maulShip(int hullLoss, int hullFloor, int componentType, int damage) override;
+    void payOutMissions(int missionType) override;
+    void dropStepOfAction(int actionId) override;
+    void revealStepOfAction(int actionId, int payment) override;
+    void dropMissionSegments(int missionType, int segmentType, int otherSegmentType) override;
+    // What the vignettes of the 4000s do
+    void damageCompartment(int amount) override;
+    void giveShipCargo(int cargoTypeId, int cargoFactionId, int count, int cost) override;
+    int regionOfZone(int zoneId) override;
+    void addQuadrantRumor(int regionId, int rumorType, int knows, int turnEnding) override;
+    void addGear(int itemId, int count) override;
+    void addWeapon(int itemId, int count) override;
 
 private:
     KVRegionMap& regionMap;

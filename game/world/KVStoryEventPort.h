@@ -256,14 +256,6 @@ public:
     // ---- What the crimson pox does
     // Runs the event of the code at once, as a block's code does.
     virtual void runEvent(int code, int argument) = 0;
-    // Adds one flag of the run first..first+count-1, drawn with randomBelow
-    // of count, unless one of them is present: a story branch is chosen once.
-    void chooseBranchFlag(int first, int count) {
-        for (int flag = first; flag < first + count; ++flag) {
-            if (flagSet(flag)) return;
-        }
-        addFlag(first + randomBelow(count), 1);
-    }
     // A zone drawn at random over the galaxy (the save's own draw, not the
     // shared generator): its _id, or 0 when none was drawn or the one drawn
     // is of the type.
@@ -311,4 +303,42 @@ public:
     virtual void dropEveryPendingFight() = 0;
     // The mission group's first mission offered by its story contact.
     virtual void offerMissionGroup(int groupId) = 0;
+
+    // ---- What the roviru brood does
+    // Adds one flag of the run first..first+count-1, drawn with randomBelow
+    // of count, unless one of them is set: a story branch is chosen once.
+    virtual void chooseBranchFlag(int first, int count) = 0;
+    // The story contact now lives at the zone, if there is one.
+    virtual void moveStoryContact(int storyId, int zoneId) = 0;
+    // The level, or the highest below it that the level table holds for the
+    // type, going no lower than 1.
+    virtual int levelHeldUpTo(int level, int levelType) = 0;
+    // The ship's hull becomes max(max(hull - loss, 0), floor) and each of
+    // its compartments of the component type takes the damage; the HUD
+    // shows it.
+    virtual void maulShip(int hullLoss, int hullFloor, int componentType, int damage) = 0;
+    // Each mission of the type pays the captain its known steps' payments
+    // and is deleted.
+    virtual void payOutMissions(int missionType) = 0;
+    // The step of the action, if there is one, is deleted; or is known (2)
+    // and pays the amount.
+    virtual void dropStepOfAction(int actionId) = 0;
+    virtual void revealStepOfAction(int actionId, int payment) = 0;
+    // The segments of either type of the missions of the type are deleted
+    // with their steps.
+    virtual void dropMissionSegments(int missionType, int segmentType, int otherSegmentType) = 0;
+
+    // ---- What the vignettes of the 4000s do
+    // A random compartment of the ship takes the damage.
+    virtual void damageCompartment(int amount) = 0;
+    // Goods of the kind and faction loaded into the hold, at the cost each.
+    virtual void giveShipCargo(int cargoTypeId, int cargoFactionId, int count, int cost) = 0;
+    // The region of the zone's world; -1 when the zone or its world is
+    // missing.
+    virtual int regionOfZone(int zoneId) = 0;
+    // A quadrant rumor of this turn over the region, beside any it has.
+    virtual void addQuadrantRumor(int regionId, int rumorType, int knows, int turnEnding) = 0;
+    // Gear and weapons of the item put in the ship's stores, held by no one.
+    virtual void addGear(int itemId, int count) = 0;
+    virtual void addWeapon(int itemId, int count) = 0;
 };

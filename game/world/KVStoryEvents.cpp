@@ -8,10 +8,12 @@
 #include "game/world/era/KVEraCrimsonPox.h"
 #include "game/world/era/KVEraHeirsAndDuel.h"
 #include "game/world/era/KVEraHighwindOrbital.h"
+#include "game/world/era/KVEraRoviruBrood.h"
 #include "game/world/era/KVEraSyndicateArc.h"
 #include "game/world/era/KVEraUnderworldGoals.h"
 #include "game/world/era/KVEraVignette2200.h"
 #include "game/world/era/KVEraVignettes3100.h"
+#include "game/world/era/KVEraVignettes.h"
 #include "game/world/era/KVEraVozezeri.h"
 #include "game/world/era/KVEraWarrantsAndFights.h"
 #include "game/world/era/KVEraWorldEffects.h"
@@ -27,10 +29,12 @@ const std::map<int, KVStoryEvents::Handler>& KVStoryEvents::handlers() {
         KVEraCrimsonPox::install(installed);
         KVEraHeirsAndDuel::install(installed);
         KVEraHighwindOrbital::install(installed);
+        KVEraRoviruBrood::install(installed);
         KVEraSyndicateArc::install(installed);
         KVEraUnderworldGoals::install(installed);
         KVEraVignette2200::install(installed);
         KVEraVignettes3100::install(installed);
+        KVEraVignettes::install(installed);
         KVEraVozezeri::install(installed);
         KVEraWarrantsAndFights::install(installed);
         KVEraWorldEffects::install(installed);

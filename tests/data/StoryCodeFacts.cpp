@@ -1,5 +1,6 @@
 #include "StoryCodeFacts.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <iterator>
 #include <map>
@@ -110,6 +111,10 @@ void recordedFacts(const StoryRows& rows, StoryCode& code) {
     const StoryEventFacts& recorded = recordStoryEvents(rows.highestLevel, codeArguments(rows));
     for (const auto& [event, starts] : recorded.starts) addReadFacts(storyCode(event), starts, code);
     code.testedFlags.insert(recorded.testedFlags.begin(), recorded.testedFlags.end());
+    for (const std::vector<int>& group : recorded.exclusiveFlags) {
+        if (std::find(code.exclusiveFlags.begin(), code.exclusiveFlags.end(), group) == code.exclusiveFlags.end())
+            code.exclusiveFlags.push_back(group);
+    }
 }
 
 // What each story mission's builder starts, and what its steps' options

@@ -332,6 +332,25 @@ bool StoryEventRecorder::storyCrewAboard(int) {
     return choose(2) == 1;
 }
 
+void StoryEventRecorder::chooseBranchFlag(int first, int count) {
+    std::vector<int> group;
+    for (int flag = first; flag < first + count; ++flag) group.push_back(flag);
+    exclusiveFlags_.insert(group);
+    for (int flag : group) {
+        if (flagSet(flag)) return;
+    }
+    const int branch = randomBelow(count);
+    addFlag(first + branch, 1);
+}
+
+int StoryEventRecorder::regionOfZone(int) {
+    return choose(2) == 0 ? kRecordedPlace : -1;
+}
+
+void StoryEventRecorder::addQuadrantRumor(int, int rumorType, int, int) {
+    start(storyRumor(rumorType));
+}
+
 const StoryEventFacts& recordStoryEvents(int highestLevel, const std::map<int, std::set<int>>& arguments) {
     // Every check of a run that asks for the same story shares one record.
     static std::map<std::pair<int, std::map<int, std::set<int>>>, StoryEventFacts> recorded;
@@ -354,5 +373,6 @@ const StoryEventFacts& recordStoryEvents(int highestLevel, const std::map<int, s
         }
         for (int flag : tested) facts.testedFlags.emplace(flag, "code " + std::to_string(code));
     }
+    facts.exclusiveFlags = recorder.exclusiveFlags();
     return facts;
 }

@@ -145,6 +145,26 @@ public:
     bool storyCrewAboard(int) override;
     void dropEveryPendingFight() override {}
     void offerMissionGroup(int) override {}
+    // What the roviru brood does: a branch's flags are a group of which a
+    // game holds one at most.
+    void chooseBranchFlag(int first, int count) override;
+    void moveStoryContact(int, int) override {}
+    int levelHeldUpTo(int level, int) override { return level; }
+    void maulShip(int, int, int, int) override {}
+    void payOutMissions(int) override {}
+    void dropStepOfAction(int) override {}
+    void revealStepOfAction(int, int) override {}
+    void dropMissionSegments(int, int, int) override {}
+    // What the vignettes of the 4000s do: a rumor they leave over a quadrant
+    // is a start, the quadrant found or not.
+    void damageCompartment(int) override {}
+    void giveShipCargo(int, int, int, int) override {}
+    int regionOfZone(int) override;
+    void addQuadrantRumor(int regionId, int rumorType, int knows, int turnEnding) override;
+    void addGear(int, int) override {}
+    void addWeapon(int, int) override {}
+    // The flag groups a handler draws one of, on any way so far.
+    const std::set<std::vector<int>>& exclusiveFlags() const { return exclusiveFlags_; }
 
 private:
     void start(const StoryNode& node, StoryPlace place = StoryPlace::BlockPlayer, bool removes = false);
@@ -161,6 +181,7 @@ private:
 
     std::vector<CodeStart> starts_;      // this way's
     std::map<int, bool> storyContacts_;  // this way's answers, by story id
+    std::set<std::vector<int>> exclusiveFlags_;
 };
 
 // What the story's event codes start, as recorded: each handler of
@@ -170,5 +191,7 @@ struct StoryEventFacts {
     std::map<int, std::set<CodeStart>> starts;  // by code
     // The flags the handlers ask: flag -> the first code that asks it.
     std::map<int, std::string> testedFlags;
+    // The flag groups the handlers draw one of: a game holds one at most.
+    std::set<std::vector<int>> exclusiveFlags;
 };
 const StoryEventFacts& recordStoryEvents(int highestLevel, const std::map<int, std::set<int>>& arguments);

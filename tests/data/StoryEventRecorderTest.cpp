@@ -206,4 +206,39 @@ TEST(StoryEventRecorderTest, AStoryCharacterIsTakenAboardAndNot) {
               eventBlock(3201, StoryPlace::Zone, "any", "") + eventBlock(3202, StoryPlace::Zone, "any", ""));
 }
 
+void twoBranches(KVStoryEventPort& story, int) {
+    story.chooseBranchFlag(9005, 2);
+}
+
+TEST(StoryEventRecorderTest, ABranchDrawSetsOneFlagOfItsGroupOnce) {
+    // Each flag of the draw is set where neither is, and the two are a
+    // group of which a game holds one.
+    StoryEventRecorder recorder(kEventCaptainLevel);
+    std::set<int> tested;
+    const std::string flag = std::to_string(static_cast<int>(StoryNodeKind::Flag));
+    EXPECT_EQ(eventStartsText(recorder.startsOf(&twoBranches, kStoryAnyArg, tested)),
+              flag + ":9005@0 at 0 arg any needs -9006\n" + flag + ":9006@0 at 0 arg any needs -9005\n");
+    EXPECT_EQ(recorder.exclusiveFlags(), (std::set<std::vector<int>>{{9005, 9006}}));
+}
+
+TEST(StoryEventRecorderTest, TheBroodsLastBlockWaitsAtTheZoneItsFlagMarks) {
+    // The brood missions' endings place block 9109 at the zone flag 9013
+    // holds, so only where it is set; the flight's ending plants 9106 too.
+    const StoryEventFacts facts = recordStoryEvents(kEventCaptainLevel, {});
+    const std::string last = eventBlock(9109, StoryPlace::Zone, "any", " 9013");
+    EXPECT_EQ(eventStartsText(facts.starts.at(13024)), last);
+    EXPECT_EQ(eventStartsText(facts.starts.at(13025)), last);
+    EXPECT_EQ(eventStartsText(facts.starts.at(13026)), eventBlock(9106, StoryPlace::Zone, "any", "") + last);
+    EXPECT_EQ(facts.exclusiveFlags.count({9005, 9006}), 1u) << "the brood's branch draw";
+}
+
+TEST(StoryEventRecorderTest, TheFixersLeavingLeavesAPirateFleetRumor) {
+    // The rumor starts over the quadrant of the fixer's world when that
+    // world is known; his world's block is planted there.
+    const StoryEventFacts facts = recordStoryEvents(kEventCaptainLevel, {});
+    EXPECT_EQ(eventStartsText(facts.starts.at(4047)),
+              std::to_string(static_cast<int>(StoryNodeKind::Rumor)) + ":1@0 at 0 arg any needs\n");
+    EXPECT_EQ(eventStartsText(facts.starts.at(4049)), eventBlock(4051, StoryPlace::Planet, "any", ""));
+}
+
 }  // namespace

@@ -1164,3 +1164,34 @@ void KVZoneTasksBar::toggle() {
     for (const auto& [flag, where] : ids.recordedFlags) recorded.insert(flag);
     EXPECT_EQ(recorded, (std::set<int>{47}));
 }
+
+// A state a scene deletes and inserts again (its row replaced) is written,
+// not taken away; one it only deletes is cleared.
+TEST(StorySourceScanTest, AStateReplacedIsWrittenAndNotCleared) {
+    const std::string source = R"(
+constexpr int kHeadquartersState = 9013;
+void KVEraX::install(KVEraEvents& events) {
+    events.setHandler(9000, &arrival);
+}
+
+void KVEraX::arrival(KVRegionMap& map, int) {
+    setState(kHeadquartersState, 5);
+    db->deleteGameState(9014);
+}
+
+void KVEraX::setState(int stateType, int stateStatus) {
+    db->deleteGameState(stateType);
+    db->insertGameState(stateType, stateStatus);
+}
+)";
+    StorySourceIds ids;
+    scanStorySource(source, "x.cpp", ids);
+    std::string cleared;
+    std::string written;
+    for (const CodeStart& start : ids.handlerStarts[9000]) {
+        if (start.node.kind != StoryNodeKind::Flag) continue;
+        (start.removesFlag ? cleared : written) += " " + std::to_string(start.node.id);
+    }
+    EXPECT_EQ(written, " 9013");
+    EXPECT_EQ(cleared, " 9014");
+}

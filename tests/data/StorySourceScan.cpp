@@ -1120,14 +1120,24 @@ void collectBranchFlags(const std::string& body, const FileNames& file, const Re
     }
 }
 
+// Whether the state a deletion at `at` takes away (`arg`) is inserted again
+// after it: `deleteGameState(type); insertGameState(type, status);`.
+bool writtenAgain(const std::string& body, std::size_t at, const std::string& arg) {
+    for (const auto& [insert, written] : argumentsOf(body, "insertGameState(", 0)) {
+        if (insert > at && written == arg) return true;
+    }
+    return false;
+}
+
 // What a piece of code starts: the calls of the story's effects and the
 // save's writers, each with the flags its place in the code needs.
 void collectStarts(const std::string& body, const FileNames& file, std::set<CodeStart>& starts,
                    const Reach& reach = Reach{}) {
     for (const StartCall& call : kStartCalls) {
         for (const auto& [at, arg] : argumentsOf(body, call.call, call.index)) {
-            // A flag counts as cleared only where the code always clears it.
-            if (call.removes && (reach.conditional || conditional(body, at))) continue;
+            // A flag counts as cleared only where the code always clears it,
+            // and not where it writes it again (a row replaced).
+            if (call.removes && (reach.conditional || conditional(body, at) || writtenAgain(body, at, arg))) continue;
             // A flag numbered from another's status (`flags.set(flags.status(code) + 6052, 1)`)
             // is the save's to say: its numbers are no flags of their own.
             if (call.kind == StoryNodeKind::Flag && arg.find("status(") != std::string::npos) continue;

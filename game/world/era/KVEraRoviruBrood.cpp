@@ -2,25 +2,9 @@
 
 #include <algorithm>
 
-#include "db/KWGDataDb.h"
-#include "db/KWGGameDb.h"
-#include "engine/CCArray.h"
-#include "game/map/KVMapShipSprite.h"
-#include "game/map/KVRegionMap.h"
-#include "game/world/KVEraEvents.h"
-#include "game/world/era/KVEraRequests.h"
-#include "game/world/era/KVEraStoryKit.h"
-#include "models/GameRandom.h"
-#include "models/KVECharacterLevelModel.h"
-#include "models/KVEGameContactModel.h"
-#include "models/KVEGameMissionModel.h"
-#include "models/KVEGameMissionSegmentModel.h"
-#include "models/KVEGameMissionStepModel.h"
-#include "models/KVEGameShipModel.h"
-#include "models/KVEMapZoneModel.h"
-#include "models/KVEShipDeckCompartmentModel.h"
+#include "game/world/KVStoryEventPort.h"
+#include "game/world/KVStoryEvents.h"
 #include "models/KVStoryIds.h"
-#include "platform/base/CCLog.h"
 
 namespace {
 
@@ -44,69 +28,67 @@ int broodFactionTrait(int factionId) {
 
 }  // namespace
 
-void KVEraRoviruBrood::install(KVEraEvents& events) {
-    events.setHandler(9001, &pressureScheduled);
-    events.setHandler(9002, &broodBranch);
-    events.setHandler(9005, &davuvoScout);
-    events.setHandler(9007, &localHunter);
-    events.setHandler(9009, &localSmuggler);
-    events.setHandler(9011, &xenoCache);
-    events.setHandler(9012, &localWarden);
-    events.setHandler(9024, &broodAssault);
-    events.setHandler(9030, &broodContactsMove);
-    events.setHandler(9034, &broodBeaten);
-    events.setHandler(9035, &pressurePushedBack);
-    events.setHandler(9036, &officerJoins);
-    events.setHandler(9038, &dadirerOfficer);
-    events.setHandler(9039, &worldRazed);
-    events.setHandler(9042, &shipMauled);
-    events.setHandler(9044, &broodMissionsClosed);
-    events.setHandler(13024, &missionEndsInBattle<13024>);
-    events.setHandler(13025, &missionEndsInBattle<13025>);
-    events.setHandler(13026, &missionEndsInFlight);
+void KVEraRoviruBrood::install(KVStoryEvents& events) {
+    events.add(9001, &pressureScheduled);
+    events.add(9002, &broodBranch);
+    events.add(9005, &davuvoScout);
+    events.add(9007, &localHunter);
+    events.add(9009, &localSmuggler);
+    events.add(9011, &xenoCache);
+    events.add(9012, &localWarden);
+    events.add(9024, &broodAssault);
+    events.add(9030, &broodContactsMove);
+    events.add(9034, &broodBeaten);
+    events.add(9035, &pressurePushedBack);
+    events.add(9036, &officerJoins);
+    events.add(9038, &dadirerOfficer);
+    events.add(9039, &worldRazed);
+    events.add(9042, &shipMauled);
+    events.add(9044, &broodMissionsClosed);
+    events.add(13024, &missionEndsInBattle<13024>);
+    events.add(13025, &missionEndsInBattle<13025>);
+    events.add(13026, &missionEndsInFlight);
 }
 
-void KVEraRoviruBrood::pressureScheduled(KVRegionMap& map, int) {
-    KVEraStoryKit kit(map);
-    kit.effects.addZoneBlock(-1, kPressureBlock, kit.now() + randomFrom1(2040) + 6160);
+void KVEraRoviruBrood::pressureScheduled(KVStoryEventPort& story, int) {
+    const int turn = story.now() + story.randomFrom1(2040) + 6160;
+    story.addBlock(KVStoryBlockPlace::Zone, -1, kPressureBlock, turn);
 }
 
-void KVEraRoviruBrood::broodBranch(KVRegionMap& map, int) {
-    KVEraStoryKit(map).chooseBranchFlag(9005, 2);
+void KVEraRoviruBrood::broodBranch(KVStoryEventPort& story, int) {
+    story.chooseBranchFlag(9005, 2);
 }
 
 // ---- Contacts
 
-int KVEraRoviruBrood::createBroodContact(KVEraStoryKit& kit, KVStoryContactSketch& sketch, int zoneId) {
-    if (kit.landedZone() == nullptr || kit.storyContactId(sketch.storyId) != 0) {
+int KVEraRoviruBrood::createBroodContact(KVStoryEventPort& story, KVStoryContactSketch& sketch, int zoneId) {
+    if (!story.landed() || story.storyContactExists(sketch.storyId)) {
         return 0;
     }
     sketch.createdNow = true;
     sketch.faceId = sketch.storyId;
     sketch.mapZoneId = zoneId;
-    return kit.effects.createStoryContact(sketch);
+    return story.createStoryContact(sketch);
 }
 
-void KVEraRoviruBrood::createLocalContact(KVRegionMap& map, KVStoryContactSketch& sketch, int mission) {
-    KVEraStoryKit kit(map);
-    KVEMapZoneModel* zone = kit.landedZone();
-    if (zone == nullptr) {
+void KVEraRoviruBrood::createLocalContact(KVStoryEventPort& story, KVStoryContactSketch& sketch, int mission) {
+    if (!story.landed()) {
         return;
     }
-    const int factionTrait = broodFactionTrait(zone->getFactionId());
-    sketch.factionId = zone->getFactionId();
+    const int factionId = story.zoneFaction();
+    const int factionTrait = broodFactionTrait(factionId);
+    sketch.factionId = factionId;
     if (factionTrait >= 1) {
         sketch.traits.emplace_back(factionTrait, KVTraitKnown::TwoInThree);
     }
     sketch.linkFaction = factionTrait;
-    const int contactId = createBroodContact(kit, sketch, zone->getId());
+    const int contactId = createBroodContact(story, sketch, story.landedZoneId());
     if (contactId != 0) {
-        KVEraRequests(map).storyMission(mission, contactId, false);
+        story.startStoryMission(mission, contactId, false);
     }
 }
 
-void KVEraRoviruBrood::davuvoScout(KVRegionMap& map, int) {
-    KVEraStoryKit kit(map);
+void KVEraRoviruBrood::davuvoScout(KVStoryEventPort& story, int) {
     KVStoryContactSketch sketch;
     sketch.storyId = 9003;
     sketch.templateId = 78;
@@ -119,10 +101,10 @@ void KVEraRoviruBrood::davuvoScout(KVRegionMap& map, int) {
                      {41, KVTraitKnown::TwoInThree},
                      {7, KVTraitKnown::TwoInThree}};
     sketch.linkFaction = 7;
-    createBroodContact(kit, sketch, map.getLandedZoneId());
+    createBroodContact(story, sketch, story.landedZoneId());
 }
 
-void KVEraRoviruBrood::localHunter(KVRegionMap& map, int) {
+void KVEraRoviruBrood::localHunter(KVStoryEventPort& story, int) {
     KVStoryContactSketch sketch;
     sketch.storyId = 9006;
     sketch.templateId = 46;
@@ -130,10 +112,10 @@ void KVEraRoviruBrood::localHunter(KVRegionMap& map, int) {
     sketch.contactRep = 12;
     sketch.influenceGain = 46;
     sketch.traits = {{53, KVTraitKnown::TwoInThree}, {45, KVTraitKnown::TwoInThree}, {41, KVTraitKnown::TwoInThree}};
-    createLocalContact(map, sketch, 9008);
+    createLocalContact(story, sketch, 9008);
 }
 
-void KVEraRoviruBrood::localSmuggler(KVRegionMap& map, int) {
+void KVEraRoviruBrood::localSmuggler(KVStoryEventPort& story, int) {
     KVStoryContactSketch sketch;
     sketch.storyId = 9009;
     sketch.templateId = 7;
@@ -141,10 +123,10 @@ void KVEraRoviruBrood::localSmuggler(KVRegionMap& map, int) {
     sketch.contactRep = 2;
     sketch.influenceGain = 36;
     sketch.traits = {{57, KVTraitKnown::TwoInThree}, {34, KVTraitKnown::TwoInThree}, {52, KVTraitKnown::TwoInThree}};
-    createLocalContact(map, sketch, 9010);
+    createLocalContact(story, sketch, 9010);
 }
 
-void KVEraRoviruBrood::localWarden(KVRegionMap& map, int) {
+void KVEraRoviruBrood::localWarden(KVStoryEventPort& story, int) {
     KVStoryContactSketch sketch;
     sketch.storyId = 9012;
     sketch.templateId = 47;
@@ -152,11 +134,10 @@ void KVEraRoviruBrood::localWarden(KVRegionMap& map, int) {
     sketch.contactRep = 6;
     sketch.influenceGain = 54;
     sketch.traits = {{49, KVTraitKnown::TwoInThree}, {45, KVTraitKnown::TwoInThree}, {22, KVTraitKnown::TwoInThree}};
-    createLocalContact(map, sketch, 9013);
+    createLocalContact(story, sketch, 9013);
 }
 
-void KVEraRoviruBrood::dadirerOfficer(KVRegionMap& map, int) {
-    KVEraStoryKit kit(map);
+void KVEraRoviruBrood::dadirerOfficer(KVStoryEventPort& story, int) {
     KVStoryContactSketch sketch;
     sketch.storyId = 9037;
     sketch.templateId = 84;
@@ -170,161 +151,113 @@ void KVEraRoviruBrood::dadirerOfficer(KVRegionMap& map, int) {
                      {42, KVTraitKnown::TwoInThree},
                      {3, KVTraitKnown::TwoInThree}};
     sketch.linkFaction = 3;
-    const int contactId = createBroodContact(kit, sketch, kit.db.lookupMapZoneByStoryId(13023));
+    const int contactId = createBroodContact(story, sketch, story.storyZone(13023));
     if (contactId != 0) {
-        kit.effects.addContactBlock(contactId, 9094, -1);
+        story.addBlock(KVStoryBlockPlace::Contact, contactId, 9094, -1);
     }
 }
 
 // ---- The brood's world
 
-void KVEraRoviruBrood::xenoCache(KVRegionMap& map, int) {
-    KVStoryEffects effects(map);
-    effects.stashCargo(map.getLandedZoneId(), 61, 51, halfPlusRandomHalf(16) + 25);
+void KVEraRoviruBrood::xenoCache(KVStoryEventPort& story, int) {
+    const int count = story.halfPlusRandomHalf(16) + 25;
+    story.stashCargo(story.landedZoneId(), 61, 51, count);
 }
 
-void KVEraRoviruBrood::broodAssault(KVRegionMap& map, int) {
-    KVEraStoryKit kit(map);
-    if (kit.flags.isSet(kBroodArcRegionFlag)) {
-        kit.effects.addGameBlock(9034, kit.flags.status(kBroodArcRegionFlag), kit.now() + 1860);
+void KVEraRoviruBrood::broodAssault(KVStoryEventPort& story, int) {
+    if (story.flagSet(kBroodArcRegionFlag)) {
+        story.addBlock(KVStoryBlockPlace::Region, story.flagStatus(kBroodArcRegionFlag), 9034, story.now() + 1860);
     }
 }
 
-void KVEraRoviruBrood::broodContactsMove(KVRegionMap& map, int) {
-    KVEraStoryKit kit(map);
-    const int zoneId = kit.db.lookupMapZoneByStoryId(6202);
+void KVEraRoviruBrood::broodContactsMove(KVStoryEventPort& story, int) {
+    const int zoneId = story.storyZone(6202);
     if (zoneId <= 0) {
-        engine::CCLog("The brood's contacts have no story zone to move to.");
+        story.logLine("The brood's contacts have no story zone to move to.");
         return;
     }
     for (int storyId : {9026, 9025}) {
-        kit.effects.changeStoryContact(storyId,
-                                       [zoneId](KVEGameContactModel* contact) { contact->setMapZoneId(zoneId); });
+        story.moveStoryContact(storyId, zoneId);
     }
 }
 
-void KVEraRoviruBrood::broodBeaten(KVRegionMap& map, int) {
-    KVEraStoryKit(map).setScoreFlag(KVStoryIds::kBroodScoreFlag, 100, kBroodProgressMax);
+void KVEraRoviruBrood::setBroodScore(KVStoryEventPort& story, int value) {
+    story.setFlag(KVStoryIds::kBroodScoreFlag, std::clamp(value, 0, kBroodProgressMax));
 }
 
-void KVEraRoviruBrood::pressurePushedBack(KVRegionMap& map, int) {
-    KVStoryEffects(map).delayZoneBlock(kPressureBlock, randomFrom1(310) + 450);
+void KVEraRoviruBrood::broodBeaten(KVStoryEventPort& story, int) {
+    setBroodScore(story, 100);
 }
 
-void KVEraRoviruBrood::officerJoins(KVRegionMap& map, int) {
-    KVEraStoryKit kit(map);
-    KVEMapZoneModel* zone = kit.zoneById(kit.db.lookupMapZoneByStoryId(13023));
-    int level = std::max(kit.captainLevel(), 31) + 1;
-    // An officer joins at a level the level table holds: above its top a
-    // member would have no experience, job rank or talents to read.
-    while (level > 1 && map.getDataDb()->readCharacterLevel(level, kOfficerLevelType)->getId() == -1) {
-        --level;
-    }
-    kit.recruitAtZone(9037, level, 10, true, zone);
+void KVEraRoviruBrood::pressurePushedBack(KVStoryEventPort& story, int) {
+    const int turns = story.randomFrom1(310) + 450;
+    story.delayZoneBlock(kPressureBlock, turns);
 }
 
-void KVEraRoviruBrood::worldRazed(KVRegionMap& map, int) {
-    KVEraStoryKit kit(map);
-    const int zoneId = kit.db.lookupMapZoneByStoryId(13016);
+// The officer joins above the captain, at a level the level table holds:
+// above its top a member would have no experience, job rank or talents to
+// read.
+void KVEraRoviruBrood::officerJoins(KVStoryEventPort& story, int) {
+    const int zoneId = story.storyZone(13023);
+    const int level = story.levelHeldUpTo(std::max(story.captainLevel(), 31) + 1, kOfficerLevelType);
+    story.recruitStoryCrew(9037, level, 10, true, zoneId);
+}
+
+void KVEraRoviruBrood::worldRazed(KVStoryEventPort& story, int) {
+    const int zoneId = story.storyZone(13016);
     if (zoneId > 0) {
-        int ending = kit.now() + randomFrom1(2000);
-        ending += randomFrom1(500);
-        kit.addZoneRumor(zoneId, kRazedRumor, 0, ending + 5200, false);
+        int ending = story.now() + story.randomFrom1(2000);
+        ending += story.randomFrom1(500);
+        story.leaveZoneRumor(zoneId, kRazedRumor, 0, ending + 5200);
     }
-    kit.replaceQuadrantRumor(kBroodArcHomeRegion, kSightingsRumor, 0, -1);
+    story.leaveQuadrantRumor(kBroodArcHomeRegion, kSightingsRumor, 0, -1);
 }
 
-void KVEraRoviruBrood::shipMauled(KVRegionMap& map, int) {
-    KVEraStoryKit kit(map);
-    kit.dropPendingCombats();
-    KVMapShipSprite* ship = map.getShipSprite();
-    if (ship != nullptr && ship->getShip() != nullptr) {
-        KVEGameShipModel* row = ship->getShip();
-        row->setHull(std::max(std::max(row->getHull() - 600, 0), 100));
-        kit.db.updateGameShipCombat(row);
-        engine::CCArray* compartments = ship->getCompartments();
-        for (unsigned int i = 0; compartments != nullptr && i < compartments->count(); ++i) {
-            auto* compartment = static_cast<KVEShipDeckCompartmentModel*>(compartments->objectAtIndex(i));
-            if (compartment->getComponentType() == 3) {
-                compartment->setComponentDamage(50);
-                kit.db.updateShipDeckCompartment(compartment);
-            }
-        }
-    }
-    map.refreshHud();
+// The hull takes 600 (down to 100 at the least) and each weapon compartment
+// (component type 3) damage 50.
+void KVEraRoviruBrood::shipMauled(KVStoryEventPort& story, int) {
+    story.dropEveryPendingFight();
+    story.maulShip(600, 100, 3, 50);
 }
 
 // ---- The brood missions
 
-void KVEraRoviruBrood::broodMissionsClosed(KVRegionMap& map, int) {
-    KVEraStoryKit kit(map);
-    engine::CCArray* missions = kit.db.readGameMissions();
-    for (unsigned int i = 0; i < missions->count(); ++i) {
-        auto* mission = static_cast<KVEGameMissionModel*>(missions->objectAtIndex(i));
-        if (mission->getMissionType() != kBroodMission) {
-            continue;
-        }
-        engine::CCArray* steps = kit.db.readGameMissionStepsByMission(mission->getId(), 1);
-        for (unsigned int s = 0; s < steps->count(); ++s) {
-            kit.giveMoney(static_cast<KVEGameMissionStepModel*>(steps->objectAtIndex(s))->getPayment());
-        }
-        kit.db.deleteGameMission(mission->getId());
-    }
-    if (!kit.flags.isSet(kProgressKeptFlag)) {
+void KVEraRoviruBrood::broodMissionsClosed(KVStoryEventPort& story, int) {
+    story.payOutMissions(kBroodMission);
+    if (!story.flagSet(kProgressKeptFlag)) {
         // The brood's score never passes its maximum.
-        kit.setScoreFlag(KVStoryIds::kBroodScoreFlag, 101, kBroodProgressMax);
+        setBroodScore(story, 101);
     }
 }
 
-void KVEraRoviruBrood::keepEnding(KVEraStoryKit& kit, int ending) {
+void KVEraRoviruBrood::keepEnding(KVStoryEventPort& story, int ending) {
     for (int action : kEndings) {
-        KVEGameMissionStepModel* step = kit.db.readGameMissionStepSingle(action);
-        if (step->getId() == -1) {
-            continue;
-        }
         if (action != ending) {
-            kit.db.deleteGameMissionStep(step->getId());
-            continue;
+            story.dropStepOfAction(action);
+        } else {
+            story.revealStepOfAction(action, kEndingPayment);
         }
-        step->setCharacterKnows(2);
-        step->setPayment(kEndingPayment);
-        kit.db.updateGameMissionStep(step);
     }
 }
 
-void KVEraRoviruBrood::finalBlockAtMarkedZone(KVEraStoryKit& kit) {
-    if (!kit.flags.isSet(kFinalZoneFlag)) {
-        engine::CCLog("No zone is marked for the brood's last block.");
+void KVEraRoviruBrood::finalBlockAtMarkedZone(KVStoryEventPort& story) {
+    if (!story.flagSet(kFinalZoneFlag)) {
+        story.logLine("No zone is marked for the brood's last block.");
         return;
     }
-    kit.effects.addZoneBlock(kit.flags.status(kFinalZoneFlag), 9109, -10);
+    story.addBlock(KVStoryBlockPlace::Zone, story.flagStatus(kFinalZoneFlag), 9109, -10);
 }
 
-void KVEraRoviruBrood::closeInBattle(KVRegionMap& map, int ending) {
-    KVEraStoryKit kit(map);
-    engine::CCArray* missions = kit.db.readGameMissions();
-    for (unsigned int i = 0; i < missions->count(); ++i) {
-        auto* mission = static_cast<KVEGameMissionModel*>(missions->objectAtIndex(i));
-        if (mission->getMissionType() != kBroodMission) {
-            continue;
-        }
-        engine::CCArray* segments = kit.db.readGameMissionSegments(mission->getId());
-        for (unsigned int s = 0; s < segments->count(); ++s) {
-            auto* segment = static_cast<KVEGameMissionSegmentModel*>(segments->objectAtIndex(s));
-            if (segment->getSegmentTypeId() == 9 || segment->getSegmentTypeId() == 11) {
-                kit.db.deleteGameMissionStep(mission->getId(), segment->getId());
-                kit.db.deleteGameMissionSegment(segment->getId());
-            }
-        }
-    }
-    keepEnding(kit, ending);
-    kit.dropPendingCombats();
-    finalBlockAtMarkedZone(kit);
+// The brood missions' fighting stages (segments of types 9 and 11) are cut.
+void KVEraRoviruBrood::closeInBattle(KVStoryEventPort& story, int ending) {
+    story.dropMissionSegments(kBroodMission, 9, 11);
+    keepEnding(story, ending);
+    story.dropEveryPendingFight();
+    finalBlockAtMarkedZone(story);
 }
 
-void KVEraRoviruBrood::missionEndsInFlight(KVRegionMap& map, int) {
-    KVEraStoryKit kit(map);
-    keepEnding(kit, 13026);
-    kit.effects.addZoneBlock(-1, 9106, kit.now() + 520);
-    finalBlockAtMarkedZone(kit);
+void KVEraRoviruBrood::missionEndsInFlight(KVStoryEventPort& story, int) {
+    keepEnding(story, 13026);
+    story.addBlock(KVStoryBlockPlace::Zone, -1, 9106, story.now() + 520);
+    finalBlockAtMarkedZone(story);
 }

@@ -166,7 +166,3 @@ void KVEraStoryKit::dropPendingCombats(int lossBlockId) {
         }
     }
 }
-
-void KVEraStoryKit::setScoreFlag(int type, int value, int maximum) {
-    flags.set(type, std::clamp(value, 0, maximum));
-}

@@ -64,8 +64,6 @@ public:
     // Deletes the pending combats whose loss block is lossBlockId; every
     // pending combat with -1.
     void dropPendingCombats(int lossBlockId = -1);
-    // Sets a story score flag to the value held within 0 to maximum.
-    void setScoreFlag(int type, int value, int maximum);
 
     KVRegionMap& map;
     KWGGameDb& db;

@@ -2,20 +2,8 @@
 
 #include <algorithm>
 
-#include "db/KWGGameDb.h"
-#include "game/map/KVRegionMap.h"
-#include "game/world/KVEraEvents.h"
-#include "game/world/era/KVEraRequests.h"
-#include "game/world/era/KVEraStoryKit.h"
-#include "models/GameRandom.h"
-#include "models/KVEGameContactModel.h"
-#include "models/KVEGameGearModel.h"
-#include "models/KVEGameWeaponModel.h"
-#include "models/KVEMapPlanetModel.h"
-#include "models/KVEMapZoneModel.h"
-#include "models/KVERumorQuadrantModel.h"
-#include "models/KVXGameDataModel.h"
-#include "platform/base/CCLog.h"
+#include "game/world/KVStoryEventPort.h"
+#include "game/world/KVStoryEvents.h"
 
 namespace {
 
@@ -23,41 +11,38 @@ constexpr int kVignetteZudorId = 11;
 constexpr int kFixerStoryId = 4042;
 constexpr int kSiblingStoryId = 4056;
 constexpr int kPirateFleetRumor = 1;
+constexpr int kFixerMission = 4041;
+constexpr int kFixerWorldBlock = 4051;
 
 }  // namespace
 
-void KVEraVignettes::install(KVEraEvents& events) {
-    events.setHandler(4000, &zudorAgent);
-    events.setHandler(4001, &deckHit);
-    events.setHandler(4002, &salvagePayout);
-    events.setHandler(4003, &coinFlag);
-    events.setHandler(4004, &xenoSamples);
-    events.setHandler(4005, &localFavour);
-    events.setHandler(4006, &smallLocalFavour);
-    events.setHandler(4007, &localGrudge);
-    events.setHandler(4008, &smallLocalGrudge);
-    events.setHandler(4010, &boughtCargo);
-    events.setHandler(4011, &hiddenCache);
-    events.setHandler(4033, &companionJoins);
-    events.setHandler(4035, &landedGain);
-    events.setHandler(4037, &secondAgent);
-    events.setHandler(4040, &fixerAndSiblings);
-    events.setHandler(4047, &fixerGone);
-    events.setHandler(4048, &fixerCools);
-    events.setHandler(4049, &fixerWorldBlock);
-    events.setHandler(4050, &fixerMissionEnds);
-    events.setHandler(4051, &fortune);
-    events.setHandler(4055, &siblingTrusts);
-    events.setHandler(4057, &stashWeapon);
+void KVEraVignettes::install(KVStoryEvents& events) {
+    events.add(4000, &zudorAgent);
+    events.add(4001, &deckHit);
+    events.add(4002, &salvagePayout);
+    events.add(4003, &coinFlag);
+    events.add(4004, &xenoSamples);
+    events.add(4005, &localFavour);
+    events.add(4006, &smallLocalFavour);
+    events.add(4007, &localGrudge);
+    events.add(4008, &smallLocalGrudge);
+    events.add(4010, &boughtCargo);
+    events.add(4011, &hiddenCache);
+    events.add(4033, &companionJoins);
+    events.add(4035, &landedGain);
+    events.add(4037, &secondAgent);
+    events.add(4040, &fixerAndSiblings);
+    events.add(4047, &fixerGone);
+    events.add(4048, &fixerCools);
+    events.add(4049, &fixerWorldBlock);
+    events.add(4050, &fixerMissionEnds);
+    events.add(4051, &fortune);
+    events.add(4055, &siblingTrusts);
+    events.add(4057, &stashWeapon);
 }
 
-void KVEraVignettes::addMoney(KVEraStoryKit& kit, int amount) {
-    kit.giveMoney(amount);
-}
-
-void KVEraVignettes::zudorAgent(KVRegionMap& map, int) {
-    KVEraStoryKit kit(map);
-    if (kit.storyContactId(4000) != 0) {
+void KVEraVignettes::zudorAgent(KVStoryEventPort& story, int) {
+    if (story.storyContactExists(4000)) {
         return;
     }
     KVStoryContactSketch sketch;
@@ -69,93 +54,85 @@ void KVEraVignettes::zudorAgent(KVRegionMap& map, int) {
     sketch.influenceScore = 30;
     sketch.influenceScoreMax = 50;
     sketch.factionId = kVignetteZudorId;
-    sketch.mapZoneId = kit.effects.zoneByDistance(0, -9, 2, -1);
+    sketch.mapZoneId = story.zoneByDistance(0, -9, 2, -1);
     sketch.traits = {{44, KVTraitKnown::Known}, {32, KVTraitKnown::OneInThree}};
     sketch.linkFaction = -1;
-    kit.effects.createStoryContact(sketch);
+    story.createStoryContact(sketch);
 }
 
-void KVEraVignettes::deckHit(KVRegionMap& map, int) {
-    map.damageCompartment(40);
+void KVEraVignettes::deckHit(KVStoryEventPort& story, int) {
+    story.damageCompartment(40);
 }
 
-void KVEraVignettes::salvagePayout(KVRegionMap& map, int) {
-    KVEraStoryKit kit(map);
-    addMoney(kit, 4688);
-    const int count = halfPlusRandomHalf(kit.effects.freeHold());
-    kit.effects.giveShipCargo(26, map.getLocalFactionId(), count);
+void KVEraVignettes::salvagePayout(KVStoryEventPort& story, int) {
+    story.giveMoney(4688);
+    const int count = story.halfPlusRandomHalf(story.freeHold());
+    story.giveShipCargo(26, story.localFactionId(), count, 0);
 }
 
-void KVEraVignettes::coinFlag(KVRegionMap& map, int) {
-    if (randomCoin()) {
-        KVEraStoryKit(map).addFlagOnce(4008);
+void KVEraVignettes::coinFlag(KVStoryEventPort& story, int) {
+    if (story.randomCoin()) {
+        story.addFlagOnce(4008);
     }
 }
 
-void KVEraVignettes::xenoSamples(KVRegionMap& map, int) {
-    KVStoryEffects effects(map);
-    effects.giveShipCargo(51, 50, std::min(halfPlusRandomHalf(effects.freeHold()), 10));
+void KVEraVignettes::xenoSamples(KVStoryEventPort& story, int) {
+    const int count = std::min(story.halfPlusRandomHalf(story.freeHold()), 10);
+    story.giveShipCargo(51, 50, count, 0);
 }
 
-void KVEraVignettes::landedThenZudor(KVRegionMap& map, int landedChange, bool landedLoss, int zudorGain) {
-    KVEraStoryKit kit(map);
-    KVEMapZoneModel* zone = kit.landedZone();
-    if (zone != nullptr) {
+void KVEraVignettes::landedThenZudor(KVStoryEventPort& story, int landedChange, bool landedLoss, int zudorGain) {
+    if (story.landed()) {
         if (landedLoss) {
-            kit.effects.loseReputation(zone->getFactionId(), landedChange);
+            story.loseReputation(story.zoneFaction(), landedChange);
         } else {
-            kit.effects.gainReputation(zone->getFactionId(), landedChange);
+            story.gainReputation(story.zoneFaction(), landedChange);
         }
     }
-    kit.effects.gainReputation(kVignetteZudorId, zudorGain);
+    story.gainReputation(kVignetteZudorId, zudorGain);
 }
 
-void KVEraVignettes::localFavour(KVRegionMap& map, int) {
-    landedThenZudor(map, 15, false, -15);
+void KVEraVignettes::localFavour(KVStoryEventPort& story, int) {
+    landedThenZudor(story, 15, false, -15);
 }
 
-void KVEraVignettes::smallLocalFavour(KVRegionMap& map, int) {
-    landedThenZudor(map, 5, false, -10);
+void KVEraVignettes::smallLocalFavour(KVStoryEventPort& story, int) {
+    landedThenZudor(story, 5, false, -10);
 }
 
-void KVEraVignettes::localGrudge(KVRegionMap& map, int) {
-    landedThenZudor(map, 15, true, 15);
+void KVEraVignettes::localGrudge(KVStoryEventPort& story, int) {
+    landedThenZudor(story, 15, true, 15);
 }
 
-void KVEraVignettes::smallLocalGrudge(KVRegionMap& map, int) {
-    landedThenZudor(map, 15, true, 5);
+void KVEraVignettes::smallLocalGrudge(KVStoryEventPort& story, int) {
+    landedThenZudor(story, 15, true, 5);
 }
 
-void KVEraVignettes::boughtCargo(KVRegionMap& map, int) {
-    KVStoryEffects(map).giveShipCargo(41, 0, 25, 4000);
+void KVEraVignettes::boughtCargo(KVStoryEventPort& story, int) {
+    story.giveShipCargo(41, 0, 25, 4000);
 }
 
-void KVEraVignettes::hiddenCache(KVRegionMap& map, int) {
-    KVStoryEffects effects(map);
-    const int zoneId = effects.zoneByDistance(0, 9, 2, -1);
-    const int count = halfPlusRandomHalf(50) + 150;
-    effects.stashCargo(zoneId, 31, 0, count);
+void KVEraVignettes::hiddenCache(KVStoryEventPort& story, int) {
+    const int zoneId = story.zoneByDistance(0, 9, 2, -1);
+    const int count = story.halfPlusRandomHalf(50) + 150;
+    story.stashCargo(zoneId, 31, 0, count);
 }
 
-void KVEraVignettes::companionJoins(KVRegionMap& map, int) {
-    KVEraStoryKit kit(map);
-    KVEMapZoneModel* zone = kit.landedZone();
-    if (zone == nullptr) {
+void KVEraVignettes::companionJoins(KVStoryEventPort& story, int) {
+    if (!story.landed()) {
         return;
     }
-    const int level = std::max(4, static_cast<int>(0.8 * kit.captainLevel()));
-    kit.recruitAtZone(4034, level, zone->getFactionId(), false, zone);
+    const int level = std::max(4, static_cast<int>(0.8 * story.captainLevel()));
+    story.recruitStoryCrew(4034, level, story.zoneFaction(), false, story.landedZoneId());
 }
 
-void KVEraVignettes::landedGain(KVRegionMap& map, int) {
-    KVEraStoryKit kit(map);
-    if (KVEMapZoneModel* zone = kit.landedZone()) {
-        kit.effects.gainReputation(zone->getFactionId(), 8);
+void KVEraVignettes::landedGain(KVStoryEventPort& story, int) {
+    if (story.landed()) {
+        story.gainReputation(story.zoneFaction(), 8);
     }
 }
 
-void KVEraVignettes::secondAgent(KVRegionMap& map, int) {
-    KVEraStoryKit kit(map);
+void KVEraVignettes::secondAgent(KVStoryEventPort& story, int) {
     KVStoryContactSketch sketch;
     sketch.templateId = 34;
     sketch.displayName = "Agent Lio Maskarin";
@@ -164,24 +141,22 @@ void KVEraVignettes::secondAgent(KVRegionMap& map, int) {
     sketch.influenceScore = 30;
     sketch.influenceScoreMax = 35;
     sketch.factionId = kVignetteZudorId;
-    sketch.mapZoneId = map.getLandedZoneId();
+    sketch.mapZoneId = story.landedZoneId();
     sketch.traits = {{50, KVTraitKnown::Known}, {32, KVTraitKnown::OneInThree}, {16, KVTraitKnown::Hidden}};
     sketch.linkFaction = -1;
-    kit.effects.createStoryContact(sketch);
+    story.createStoryContact(sketch);
 }
 
-void KVEraVignettes::fixerAndSiblings(KVRegionMap& map, int) {
-    KVEraStoryKit kit(map);
-    if (kit.storyContactId(kFixerStoryId) == 0 && kit.landedZone() != nullptr) {
-        createFixer(kit);
+void KVEraVignettes::fixerAndSiblings(KVStoryEventPort& story, int) {
+    if (!story.storyContactExists(kFixerStoryId) && story.landed()) {
+        createFixer(story);
     }
-    if (kit.storyContactId(kSiblingStoryId) == 0 && kit.landedZone() != nullptr) {
-        createSibling(kit);
+    if (!story.storyContactExists(kSiblingStoryId) && story.landed()) {
+        createSibling(story);
     }
 }
 
-void KVEraVignettes::createFixer(KVEraStoryKit& kit) {
-    KVEMapZoneModel* zone = kit.landedZone();
+void KVEraVignettes::createFixer(KVStoryEventPort& story) {
     KVStoryContactSketch sketch;
     sketch.storyId = kFixerStoryId;
     sketch.templateId = 2;
@@ -189,19 +164,18 @@ void KVEraVignettes::createFixer(KVEraStoryKit& kit) {
     sketch.contactRep = 8;
     sketch.influenceScore = 30;
     sketch.influenceScoreMax = 35;
-    sketch.factionId = zone->getFactionId();
-    sketch.mapZoneId = zone->getId();
+    sketch.factionId = story.zoneFaction();
+    sketch.mapZoneId = story.landedZoneId();
     sketch.traits = {
         {11, KVTraitKnown::Hidden}, {36, KVTraitKnown::Hidden}, {22, KVTraitKnown::Known}, {33, KVTraitKnown::Hidden}};
     sketch.contactBlock = 4061;
     sketch.linkFaction = -1;
-    kit.effects.createStoryContact(sketch);
+    story.createStoryContact(sketch);
 }
 
-void KVEraVignettes::createSibling(KVEraStoryKit& kit) {
-    KVEMapZoneModel* zone = kit.landedZone();
-    const bool elder = randomCoin();
-    kit.addFlagOnce(elder ? 4046 : 4047);
+void KVEraVignettes::createSibling(KVStoryEventPort& story) {
+    const bool elder = story.randomCoin();
+    story.addFlagOnce(elder ? 4046 : 4047);
     KVStoryContactSketch sketch;
     sketch.storyId = kSiblingStoryId;
     sketch.templateId = 5;
@@ -209,93 +183,71 @@ void KVEraVignettes::createSibling(KVEraStoryKit& kit) {
     sketch.characterKnows = 0;
     sketch.influenceScore = 60;
     sketch.influenceScoreMax = 65;
-    sketch.factionId = zone->getFactionId();
-    sketch.mapZoneId = zone->getId();
+    sketch.factionId = story.zoneFaction();
+    sketch.mapZoneId = story.landedZoneId();
     sketch.traits = {{37, KVTraitKnown::Hidden},
                      {36, KVTraitKnown::Hidden},
                      {42, KVTraitKnown::Hidden},
                      {45, KVTraitKnown::Hidden},
                      {33, KVTraitKnown::Hidden}};
     sketch.linkFaction = -1;
-    kit.effects.createStoryContact(sketch);
+    story.createStoryContact(sketch);
 }
 
-void KVEraVignettes::fixerGone(KVRegionMap& map, int) {
-    KVEraStoryKit kit(map);
-    KVEGameContactModel* fixer = kit.effects.findStoryContact(kFixerStoryId);
-    if (fixer != nullptr) {
-        KVEMapPlanetModel* planet = kit.planetOfZone(kit.zoneById(fixer->getMapZoneId()));
-        const int now = kit.now();
-        const int firstSpan = randomFrom1(200);
-        const int secondSpan = randomFrom1(500);
-        if (planet != nullptr) {
-            KVERumorQuadrantModel* rumor = KVERumorQuadrantModel::create();
-            rumor->setRegionId(planet->getRegionId());
-            rumor->setRumorType(kPirateFleetRumor);
-            rumor->setTurnEnding(now + firstSpan + secondSpan + 250);
-            rumor->setTurnStarted(now);
-            rumor->setCharacterKnows(0);
-            kit.db.insertRumorQuadrant(rumor);
+// The fixer leaves: a pirate fleet rumor starts over the quadrant of the
+// fixer's world (the spans drawn whether or not that world is known), the
+// fixer's mission and the fixer go, and so does the block at the world.
+void KVEraVignettes::fixerGone(KVStoryEventPort& story, int) {
+    if (story.storyContactExists(kFixerStoryId)) {
+        const int regionId = story.regionOfZone(story.storyContactZone(kFixerStoryId));
+        const int now = story.now();
+        const int firstSpan = story.randomFrom1(200);
+        const int secondSpan = story.randomFrom1(500);
+        if (regionId != -1) {
+            story.addQuadrantRumor(regionId, kPirateFleetRumor, 0, now + firstSpan + secondSpan + 250);
         } else {
-            engine::CCLog("The fixer's quadrant is unknown; no pirate fleet rumor starts.");
+            story.logLine("The fixer's quadrant is unknown; no pirate fleet rumor starts.");
         }
-        KVEraRequests(map).dropMissions({4041});
-        map.deleteContact(fixer->getId());
+        story.dropMission(kFixerMission);
+        story.deleteContact(story.storyContactId(kFixerStoryId));
     }
-    kit.effects.removeBlock(4051);
+    story.removeBlock(kFixerWorldBlock);
 }
 
-void KVEraVignettes::fixerCools(KVRegionMap& map, int) {
-    KVStoryEffects(map).changeStoryContact(
-        kFixerStoryId, [](KVEGameContactModel* contact) { contact->setContactRep(contact->getContactRep() - 5); });
+void KVEraVignettes::fixerCools(KVStoryEventPort& story, int) {
+    story.changeStoryContactRep(kFixerStoryId, -5);
 }
 
-void KVEraVignettes::fixerWorldBlock(KVRegionMap& map, int) {
-    KVEraStoryKit kit(map);
-    KVEGameContactModel* fixer = kit.effects.findStoryContact(kFixerStoryId);
-    if (fixer == nullptr) {
+void KVEraVignettes::fixerWorldBlock(KVStoryEventPort& story, int) {
+    if (!story.storyContactExists(kFixerStoryId)) {
         return;
     }
-    KVEMapPlanetModel* planet = kit.planetOfZone(kit.zoneById(fixer->getMapZoneId()));
-    if (planet == nullptr) {
-        engine::CCLog("The fixer's world is unknown; its story block is not placed.");
+    const int planetId = story.planetOfZone(story.storyContactZone(kFixerStoryId));
+    if (planetId == 0) {
+        story.logLine("The fixer's world is unknown; its story block is not placed.");
         return;
     }
-    kit.effects.addPlanetBlock(planet->getId(), 4051, -1);
+    story.addBlock(KVStoryBlockPlace::Planet, planetId, kFixerWorldBlock, -1);
 }
 
-void KVEraVignettes::fixerMissionEnds(KVRegionMap& map, int) {
-    KVEraRequests(map).dropMissions({4041});
+void KVEraVignettes::fixerMissionEnds(KVStoryEventPort& story, int) {
+    story.dropMission(kFixerMission);
 }
 
-void KVEraVignettes::fortune(KVRegionMap& map, int) {
-    KVEraStoryKit kit(map);
-    addMoney(kit, kit.flags.isSet(4050) ? kit.flags.status(4050) + 50000 : 274000);
-    KVEGameGearModel* gear = KVEGameGearModel::create();
-    gear->setItemId(32);
-    gear->setItemQty(1);
-    gear->setGameCharacterId(0);
-    gear->setOptionId(0);
-    kit.db.insertGameGear(gear);
+void KVEraVignettes::fortune(KVStoryEventPort& story, int) {
+    story.giveMoney(story.flagSet(4050) ? story.flagStatus(4050) + 50000 : 274000);
+    story.addGear(32, 1);
 }
 
-void KVEraVignettes::siblingTrusts(KVRegionMap& map, int) {
-    KVEraStoryKit kit(map);
-    KVEGameContactModel* sibling = kit.effects.findStoryContact(kSiblingStoryId);
-    if (sibling == nullptr) {
+void KVEraVignettes::siblingTrusts(KVStoryEventPort& story, int) {
+    if (!story.storyContactExists(kSiblingStoryId)) {
         return;
     }
-    sibling->setContactRep(sibling->getContactRep() + 60);
-    sibling->setCharacterKnows(1);
-    kit.writeContact(sibling);
-    kit.effects.gainReputation(sibling->getFactionId(), 60);
+    story.changeStoryContactRep(kSiblingStoryId, 60);
+    story.makeStoryContactKnown(kSiblingStoryId);
+    story.gainReputation(story.storyContactFaction(kSiblingStoryId), 60);
 }
 
-void KVEraVignettes::stashWeapon(KVRegionMap& map, int) {
-    KVEGameWeaponModel* weapon = KVEGameWeaponModel::create();
-    weapon->setItemId(201);
-    weapon->setItemQty(1);
-    weapon->setGameCharacterId(0);
-    weapon->setOptionId(0);
-    map.getGameDb()->insertGameWeapon(weapon);
+void KVEraVignettes::stashWeapon(KVStoryEventPort& story, int) {
+    story.addWeapon(201, 1);
 }

@@ -5,42 +5,41 @@
 // of the fixer's branch with a pirate fleet rumor in its quadrant.
 #pragma once
 
-class KVEraEvents;
-class KVEraStoryKit;
-class KVRegionMap;
+class KVStoryEventPort;
+class KVStoryEvents;
 
 class KVEraVignettes {
 public:
-    static void install(KVEraEvents& events);
+    static void install(KVStoryEvents& events);
 
 private:
-    static void zudorAgent(KVRegionMap& map, int);
-    static void deckHit(KVRegionMap& map, int);
-    static void salvagePayout(KVRegionMap& map, int);
-    static void coinFlag(KVRegionMap& map, int);
-    static void xenoSamples(KVRegionMap& map, int);
-    static void localFavour(KVRegionMap& map, int);
-    static void smallLocalFavour(KVRegionMap& map, int);
-    static void localGrudge(KVRegionMap& map, int);
-    static void smallLocalGrudge(KVRegionMap& map, int);
-    static void boughtCargo(KVRegionMap& map, int);
-    static void hiddenCache(KVRegionMap& map, int);
-    static void companionJoins(KVRegionMap& map, int);
-    static void landedGain(KVRegionMap& map, int);
-    static void secondAgent(KVRegionMap& map, int);
-    static void fixerAndSiblings(KVRegionMap& map, int);
-    static void fixerGone(KVRegionMap& map, int);
-    static void fixerCools(KVRegionMap& map, int);
-    static void fixerWorldBlock(KVRegionMap& map, int);
-    static void fixerMissionEnds(KVRegionMap& map, int);
-    static void fortune(KVRegionMap& map, int);
-    static void siblingTrusts(KVRegionMap& map, int);
-    static void stashWeapon(KVRegionMap& map, int);
+    static void zudorAgent(KVStoryEventPort& story, int);
+    static void deckHit(KVStoryEventPort& story, int);
+    static void salvagePayout(KVStoryEventPort& story, int);
+    static void coinFlag(KVStoryEventPort& story, int);
+    static void xenoSamples(KVStoryEventPort& story, int);
+    static void localFavour(KVStoryEventPort& story, int);
+    static void smallLocalFavour(KVStoryEventPort& story, int);
+    static void localGrudge(KVStoryEventPort& story, int);
+    static void smallLocalGrudge(KVStoryEventPort& story, int);
+    static void boughtCargo(KVStoryEventPort& story, int);
+    static void hiddenCache(KVStoryEventPort& story, int);
+    static void companionJoins(KVStoryEventPort& story, int);
+    static void landedGain(KVStoryEventPort& story, int);
+    static void secondAgent(KVStoryEventPort& story, int);
+    static void fixerAndSiblings(KVStoryEventPort& story, int);
+    static void fixerGone(KVStoryEventPort& story, int);
+    static void fixerCools(KVStoryEventPort& story, int);
+    static void fixerWorldBlock(KVStoryEventPort& story, int);
+    static void fixerMissionEnds(KVStoryEventPort& story, int);
+    static void fortune(KVStoryEventPort& story, int);
+    static void siblingTrusts(KVStoryEventPort& story, int);
+    static void stashWeapon(KVStoryEventPort& story, int);
 
     // The landed zone's faction gains (or loses) standing, then Zudor's
     // changes by zudorGain.
-    static void landedThenZudor(KVRegionMap& map, int landedChange, bool landedLoss, int zudorGain);
-    static void addMoney(KVEraStoryKit& kit, int amount);
-    static void createFixer(KVEraStoryKit& kit);
-    static void createSibling(KVEraStoryKit& kit);
+    static void landedThenZudor(KVStoryEventPort& story, int landedChange, bool landedLoss, int zudorGain);
+    // The fixer and a sibling at the landed zone (the captain is landed).
+    static void createFixer(KVStoryEventPort& story);
+    static void createSibling(KVStoryEventPort& story);
 };
