@@ -322,6 +322,12 @@ CCPoint KVCombatCharacterSprite::overHead() {
     return CCPoint(getPosition().x, getPosition().y + getContentSize().height * 0.78f);
 }
 
+float KVCombatCharacterSprite::statBoxTop() {
+    engine::CCNode* box = getChildByTag(kFigureStatBoxTag);
+    if (box == nullptr) return convertToWorldSpace(CCPoint(0, 0)).y;
+    return box->convertToWorldSpace(CCPoint(0, box->getContentSize().height)).y;
+}
+
 bool KVCombatCharacterSprite::hasEffect(int effectId) const {
     engine::CCArray* effects = member->getEffects();
     for (unsigned int i = 0; effects != nullptr && i < effects->count(); ++i) {

@@ -61,6 +61,9 @@ public:
     int getSlot() const;
     // Where words and numbers float over the fighter.
     engine::CCPoint overHead();
+    // The top of the stat box under the feet (the name's row), in world
+    // points; the feet when there is no box.
+    float statBoxTop();
     // True when one of the member's active effects is that effect.
     bool hasEffect(int effectId) const;
     // "Blades", "MG" or "Pistol" by the first weapon's type; empty for others.

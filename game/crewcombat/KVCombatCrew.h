@@ -181,6 +181,9 @@ public:
     void reloadTalentGrid(bool keepOffset);
     // A new info panel of a talent for a fighter, not yet added anywhere.
     engine::CCNode* buildTalentInfo(KVETalentModel* talent, KVCombatCharacterSprite* fighter);
+    // The info panel of a pressed talent: its foot at the finger (over the
+    // fighters' stat boxes on a compact screen), over the half of the fight
+    // whose cells are dark when one side's are lit.
     void onTalentPressed(int index, const engine::CCPoint& point);
     void onTalentAltPressed(int index);
     void hideTalentInfo();
@@ -280,6 +283,7 @@ public:
     // The target cell of a side's slot, and whether it is lit.
     engine::CCMenuItemSprite* targetCell(int side, int slot);
     bool isCellLit(int side, int slot);
+    bool anyCellLit(int side);
     // Where a fighter of a side stands (its feet).
     engine::CCPoint positionForSlot(int side, int slot);
     const engine::CCSize& getCellSize() const { return cellSize; }

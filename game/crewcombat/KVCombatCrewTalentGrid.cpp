@@ -37,6 +37,8 @@ namespace {
 constexpr float kGridItemWidth = 110;
 constexpr float kGridFooterHeight = 211;
 constexpr float kGridItemHeight = 112;
+// Points between the fighters' stat boxes and a talent's info panel over them.
+constexpr float kTalentInfoLift = 6;
 constexpr int kGridIconTag = 100;
 constexpr int kGridSelectedTag = 9987;
 constexpr int kGridRangeTag = 800;
@@ -358,6 +360,19 @@ void KVCombatCrew::onTalentPressed(int index, const CCPoint& point) {
     CCPoint at = point;
     if (at.x + panel->getContentSize().width > width) {
         at.x = width - panel->getContentSize().width - 50;
+    }
+    // On a compact screen the fighters stand close over the grid, and a
+    // panel rising from the finger covered the ends of their names and of
+    // the cost line: there its foot stands over the fighters' stat boxes,
+    // and over the half of the fight whose cells are dark, off the targets
+    // the player taps next.
+    if (isCompactLayout(-1)) {
+        const float boxTop = uiLayer->convertToNodeSpace(CCPoint(0, currentFighter->statBoxTop())).y;
+        at.y = std::max(at.y, boxTop + kTalentInfoLift);
+        const bool oursLit = anyCellLit(kCrewSideOurs);
+        if (oursLit != anyCellLit(kCrewSideEnemy)) {
+            at.x = oursLit ? width / 2 + kTalentInfoLift : width / 2 - panel->getContentSize().width - kTalentInfoLift;
+        }
     }
     panel->setPosition(at);
     uiLayer->addChildWithZ(panel, 30);

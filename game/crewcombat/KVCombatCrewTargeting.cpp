@@ -82,6 +82,13 @@ bool KVCombatCrew::isCellLit(int side, int slot) {
     return cell != nullptr && cell->getOpacity() == 255;
 }
 
+bool KVCombatCrew::anyCellLit(int side) {
+    for (int slot = 0; slot < 4; ++slot) {
+        if (isCellLit(side, slot)) return true;
+    }
+    return false;
+}
+
 void KVCombatCrew::darkenCells() {
     for (int side : {kCrewSideOurs, kCrewSideEnemy}) {
         for (int slot = 0; slot < 4; ++slot) {

@@ -59,6 +59,9 @@ constexpr std::size_t kZoneNameLimit = 18;
 // HUD's icon strip takes the last 72: its name ends 8 points short of it.
 constexpr float kZoneNameScale = 1.3f;
 constexpr float kCompactNameEnd = 460 - 72 - 8;
+// The name stands this far over the card's top line: drawn at its scale, the
+// tails of its letters ("y", "p") reached into the zone's type under it.
+constexpr float kZoneNameRise = 6;
 constexpr float kMarkerRowY = -285;
 constexpr float kRatingBarY = -155;
 constexpr float kRatingIconY = -170;
@@ -261,6 +264,7 @@ void KVOrbitZonePanel::addHeader(CCNode* card, KVEMapZoneModel* zone, KVECharact
         engine::CCLabelBMFont::create(shortened(zone->getName(), kZoneNameLimit).c_str(), kKVFontModalTitle);
     name->setScale(kZoneNameScale);
     name->setAnchorPoint(CCPoint(0, 1));
+    name->setPositionY(kZoneNameRise);
     card->addChildKeepZ(name);
     engine::CCLabelBMFont* type = orbit.bodyLabel(zoneTypeName(zone->getZoneType()), 0);
     type->setScale(1.2f);

@@ -251,12 +251,18 @@ void KVWorldOrbit::addTitle() {
     label->setPosition(CCPoint(size.width / 2, size.height - 106));
     // On a short window the officers' remarks come down over the title's
     // place: the title then ends left of their bubble.
-    const engine::CCRect bubble = KVBarkBox::bubbleArea();
+    const engine::CCRect bubble = remarkArea();
     if (label->boundingBox().intersectsRect(bubble)) {
         label->setAnchorPoint(CCPoint(1, 1));
         label->setPositionX(bubble.getMinX() - kTitleBubbleGap);
     }
     m_contentLayer->addChildKeepZ(label);
+}
+
+engine::CCRect KVWorldOrbit::remarkArea() {
+    engine::CCRect area = KVBarkBox::bubbleArea();
+    area.origin.x = getContentSize().width / 2 - area.size.width / 2;
+    return area;
 }
 
 std::map<int, std::string> KVWorldOrbit::hotkeyTexts() {

@@ -90,8 +90,14 @@ public:
     // Pushes the zone hub of the zone over this screen; false when none
     // could be pushed.
     virtual bool pushZoneHub(int zoneId);
-    // The officers' advice box over the screen.
+    // The officers' advice box over the screen, its remarks' bubble at
+    // remarkArea.
     void addAdviceBox();
+    // Where an officer's remark shows on this screen: the advice box's place
+    // on the window's middle line. A short window sets it right of that line
+    // for the zone hub's buttons, where here it reached over the first zone
+    // card's name.
+    engine::CCRect remarkArea();
     // An officer's remark through the advice box.
     virtual void crewRemark(KVEGameCharacterModel* member, const std::string& text, bool replace);
     // The HUD bar with its header, status bar, credit tray and links.

@@ -84,6 +84,8 @@ void KVWorldOrbit::addAdviceBox() {
         return;
     }
     box->setOverlayDelegate(this);
+    const engine::CCRect area = remarkArea();
+    box->placeBubble(engine::CCPoint(area.origin.x + area.size.width / 2, area.getMaxY()), 1);
     addChildWithZ(box, kOrbitAdviceZ);
     setAdviceBox(box);
 }

@@ -58,6 +58,8 @@ constexpr int kStepsOfferMode = 7;
 constexpr int kStepsBoxBackgroundTag = 100;
 // Missions above this type are the captain's personal objectives.
 constexpr int kStepsLastGenericType = 1000;
+// A pending offer's course bar is lower than the pane's other bars (70).
+constexpr float kPendingBarHeight = 50;
 
 const char* segmentKindIcon(int segmentType) {
     switch (segmentType) {
@@ -344,11 +346,13 @@ void KVStatusMissionStepList::addPendingOffer(KVELinearLayer* pane, float e) {
                       "accept the contract. Are we ready to plot course now, captain?",
                       from.c_str()),
             kKVFontBodySmallBlue, 3, nullptr, e);
-    addBar(pane, twoButtonBar("btn_text_waypoint", "Plot Course", "Prepare a course to this Contact's location", "",
-                              "btn_text_navigate", "Plot and Navigate Now",
-                              "Immediately prepare and execute on a course to this Contact's location", "", e, this,
-                              menu_selector(KVStatusMissionStepList::onPlotToContactTapped),
-                              menu_selector(KVStatusMissionStepList::onPlotToContactTapped), 1, 4));
+    engine::CCNode* bar = twoButtonBar(
+        "btn_text_waypoint", "Plot Course", "Prepare a course to this Contact's location", "", "btn_text_navigate",
+        "Plot and Navigate Now", "Immediately prepare and execute on a course to this Contact's location", "", e, this,
+        menu_selector(KVStatusMissionStepList::onPlotToContactTapped),
+        menu_selector(KVStatusMissionStepList::onPlotToContactTapped), 1, 4);
+    bar->setContentSize(CCSize(e, kPendingBarHeight));
+    addBar(pane, bar);
 }
 
 void KVStatusMissionStepList::addPlagueNote(KVELinearLayer* pane, float e) {

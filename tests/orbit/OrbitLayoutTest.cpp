@@ -40,6 +40,7 @@ protected:
 public:
     engine::CCNode* worldOrbit();
     engine::CCNode* stationOrbit();
+    engine::CCNode* tailedNamesOrbit();
 };
 
 // A screen of the table, built in a fixed state; null when it failed.
@@ -81,10 +82,25 @@ engine::CCNode* OrbitLayoutTest::stationOrbit() {
     return orbit;
 }
 
+// The same world with zone names whose letters hang below the line ("y",
+// "p"): drawn large, their tails reached into the zone's type under them.
+engine::CCNode* OrbitLayoutTest::tailedNamesOrbit() {
+    auto* orbit = static_cast<KVWorldOrbit*>(worldOrbit());
+    engine::CCArray* zones = orbit != nullptr ? orbit->getOrbitalZones() : nullptr;
+    const char* const names[] = {"Braydon Zone", "Albatrox Tropics"};
+    for (unsigned int i = 0; zones != nullptr && i < zones->count(); ++i) {
+        static_cast<KVEMapZoneModel*>(zones->objectAtIndex(i))->setName(names[i % 2]);
+    }
+    orbit->onEnter();
+    advance(0.5f);
+    return orbit;
+}
+
 TEST_P(OrbitLayoutTest, ScreensKeepTheirTextsApart) {
     const std::vector<OrbitScreen> screens = {
         {"World orbit", [](OrbitLayoutTest& test) { return test.worldOrbit(); }},
         {"World orbit with stations", [](OrbitLayoutTest& test) { return test.stationOrbit(); }},
+        {"World orbit with tailed names", [](OrbitLayoutTest& test) { return test.tailedNamesOrbit(); }},
     };
     for (const OrbitScreen& screen : screens) {
         engine::CCNode* root = screen.build(*this);

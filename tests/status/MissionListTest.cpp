@@ -477,6 +477,57 @@ namespace {
 // offer screen; Accept and Set Waypoint (right) first plots the course to
 // the first step. The court arc's offers ask first: No keeps the offer,
 // Yes accepts it.
+// The bars under node: the nodes holding a bar's menu, in tree order.
+void collectBars(engine::CCNode* node, std::vector<engine::CCNode*>& bars) {
+    if (node->getChildByTag(kKWGTagButtonBarMenu) != nullptr) bars.push_back(node);
+    engine::CCArray* children = node->getChildren();
+    for (unsigned int i = 0; children != nullptr && i < children->count(); ++i) {
+        collectBars(static_cast<engine::CCNode*>(children->objectAtIndex(i)), bars);
+    }
+}
+
+// A pending offer's course bar is 50 high, the preview's accept bar and a
+// current step's course bar 70; each bar's row holds its buttons, which
+// hang below the bar, so that they cover nothing of the row after it.
+TEST_F(MissionListTest, APendingOffersBarIsLowerThanThePanesOtherBarsAndEachRowHoldsItsButtons) {
+    const struct {
+        const char* name;
+        int accept;  // the mission's acceptState
+        int knows;   // its step's characterKnows
+        bool preview;
+        float height;
+    } cases[] = {
+        {"a pending offer", 1, -2, false, 50},
+        {"an offer previewed at its contact", 1, -2, true, 70},
+        {"a current step", 0, 2, false, 70},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        changeSave("DELETE FROM GameMission; DELETE FROM GameMissionStep;");
+        const int id = addMission(12, "Ferry the Envoy's Letters", c.accept, 3, 0, {{hereZone, c.knows, 1000}});
+        KVStatusMissionStepList* steps = KVStatusMissionStepList::create(c.preview ? -id : id, map.get());
+        ASSERT_NE(steps, nullptr);
+        // The pane's rows, placed as the pane enters the stage.
+        engine::CCArray* rows = steps->buildContent(800)->getNodes();
+        std::vector<engine::CCNode*> bars;
+        for (unsigned int i = 0; rows != nullptr && i < rows->count(); ++i) {
+            collectBars(static_cast<engine::CCNode*>(rows->objectAtIndex(i)), bars);
+        }
+        ASSERT_EQ(bars.size(), 1u);
+        engine::CCNode* bar = bars[0];
+        EXPECT_FLOAT_EQ(bar->getContentSize().height, c.height);
+        engine::CCNode* row = bar->getParent();
+        ASSERT_NE(row, nullptr);
+        const engine::CCRect rowBox = layoutcheck::worldBox(row);
+        std::vector<engine::CCMenuItem*> items;
+        collectMenuItems(bar, items);
+        ASSERT_EQ(items.size(), 2u);
+        for (engine::CCMenuItem* item : items) {
+            EXPECT_GE(layoutcheck::worldBox(item).getMinY(), rowBox.getMinY() - 0.5f) << "a button below its row";
+        }
+    }
+}
+
 TEST_F(MissionListTest, ThePreviewedOffersAcceptBarAcceptsAndTheCourtAsksFirst) {
     const struct {
         int type;
