@@ -571,8 +571,13 @@ void KVCombatShip::onDialogResult(int dialogId, int result) {
     }
 }
 
+// The log's button and key open the log, or close it when it is open.
 void KVCombatShip::onCombatLog(engine::CCObject*) {
     playSfx1();
+    if (isCombatLogOpen()) {
+        closePopup(nullptr);
+        return;
+    }
     showCombatLog();
 }
 
@@ -656,18 +661,27 @@ void KVCombatShip::keyReleased(int keyCode) {
     if (getDialogId() != 0) {
         return;  // an open question is answered first
     }
-    if ((keyCode == platform::KeyCodeTable::kScrollUp || keyCode == platform::KeyCodeTable::kScrollDown) &&
-        isCombatLogOpen()) {
-        scrollCombatLog(keyCode);
-    } else if (keyCode == platform::KeyCodeTable::kScrollUp || keyCode == platform::KeyCodeTable::kScrollDown) {
+    const bool scroll = keyCode == platform::KeyCodeTable::kScrollUp || keyCode == platform::KeyCodeTable::kScrollDown;
+    const auto found = combatKeys.find(keyCode);
+    const int option = found != combatKeys.end() ? found->second : 0;
+    if (isCombatLogOpen()) {
+        // The log lies over the orders, as a tap beside it closes it: the
+        // scroll keys move it, its own key closes it and the orders' keys
+        // wait (End Turn asked its question over the log).
+        if (scroll) {
+            scrollCombatLog(keyCode);
+        } else if (option == kCombatLogShortcut) {
+            onCombatLog(nullptr);
+        }
+        return;
+    }
+    if (scroll) {
         if (keyCode == platform::KeyCodeTable::kScrollUp) {
             pageOrderGridUp();
         } else {
             pageOrderGridDown();
         }
     }
-    const auto found = combatKeys.find(keyCode);
-    const int option = found != combatKeys.end() ? found->second : 0;
     if (option >= kFightFirstItemShortcut && option <= kFightFirstItemShortcut + 9) {
         chooseGridItem(option - kFightFirstItemShortcut);
         return;

@@ -362,6 +362,8 @@ public:
     void onEnter() override;
     void onExit() override;
     void keyBackClicked() override;
+    // A toast over the fight stands above the order bar, not over its buttons.
+    void showToast(const std::string& text) override;
     void keyReleased(int keyCode) override;
     void onDialogResult(int dialogId, int result) override;
     void menuBoxClosed() override;

@@ -47,6 +47,9 @@ constexpr int kToastTitleTag = 21000;
 constexpr int kToastTextTag = 21001;
 constexpr int kToastBackdropTag = 21002;
 constexpr int kToastZ = 98;
+// The middle of a plain toast's line, above the order bar and its reactor
+// points (which stand 214 up).
+constexpr float kFightToastY = 290;
 constexpr int kPanelEngineComponent = 3;
 constexpr int kSpeedRangeFrom = 4;
 constexpr float kStatusIconScale =
@@ -231,11 +234,26 @@ bool KVCombatShip::statusEntryShows(engine::CCNode* holder, const std::string& t
 
 // ---- Toast
 
+// One toast at a time over the fight, where the fight's own toasts show.
+void KVCombatShip::showToast(const std::string& text) {
+    overlay->removeChildByTag(kToastBackdropTag, true);
+    removeChildByTag(kToastTitleTag, true);
+    removeChildByTag(kToastTextTag, true);
+    KVLayer::showToast(text);
+    for (int tag : {kKVToastTag, kKVToastBackgroundTag}) {
+        if (engine::CCNode* part = getChildByTag(tag)) {
+            part->setPositionY(kFightToastY);
+        }
+    }
+}
+
 engine::CCFiniteTimeAction* KVCombatShip::showCombatToast(const std::string& title, const std::string& text) {
     const CCSize& size = getContentSize();
     overlay->removeChildByTag(kToastBackdropTag, true);
     removeChildByTag(kToastTitleTag, true);
     removeChildByTag(kToastTextTag, true);
+    removeChildByTag(kKVToastTag, true);
+    removeChildByTag(kKVToastBackgroundTag, true);
     engine::CCSprite* backdrop = engine::CCSprite::createWithSpriteFrameName("ui_combat_toast_batch.png");
     if (backdrop != nullptr) {
         backdrop->setAnchorPoint(CCPoint(0.5f, 0));

@@ -410,9 +410,11 @@ void KVZoneExchangeSell::showConsignmentDetail(int row) {
     if (resource != nullptr) {
         addPaneIconText(layout, KVExchangeTexts::demandZonesText(*resource), kKWGFontSmallWhite, "icon_prop_trade.png");
     }
-    // What stands in the way of the sale is read before the Sell button, in
-    // sight as the pane opens: under it a tablet's pane cut it at its foot.
+    // The Rep the sale costs, and what stands in the way of it next to the
+    // Sell button, are read before the button, in sight as the pane opens:
+    // under it a tablet's pane cut them at its foot.
     if (m_blackMarketLevel == 0) {
+        addViolationLines(layout, cargo);
         addBlockingLines(layout, cargo);
     }
     m_unitsToSell = cargo->getCargoCount();
@@ -425,7 +427,7 @@ void KVZoneExchangeSell::showConsignmentDetail(int row) {
     m_totalLabel = addPaneHolder(layout, "btn_sell", "Sell", menu_selector(KVZoneExchangeSell::onSellButton), sellable);
     updateUnitLabels();
     if (m_blackMarketLevel == 0) {
-        addConflictLines(layout, cargo);
+        addConflictLines(layout);
     }
     addPaneText(layout, resourceDescription(id), kKWGFontSmallWhite);
     if (id > 50) {
@@ -511,10 +513,8 @@ void KVZoneExchangeSell::addBlockingLines(KVELinearLayer* layout, KVEShipCargoMo
     }
 }
 
-void KVZoneExchangeSell::addConflictLines(KVELinearLayer* layout, KVEShipCargoModel* cargo) {
-    KWGGameDb* gameDb = getGameDb();
+void KVZoneExchangeSell::addConflictLines(KVELinearLayer* layout) {
     const int zoneFaction = tradeContext().zoneFaction();
-    const int origin = cargo->getCargoFactionId();
     if (m_allianceFaction != -1) {
         addPaneIconText(layout,
                         rowFormat("The Trade Alliance between %s and %s has increased our Permit Rank to %d.",
@@ -537,6 +537,15 @@ void KVZoneExchangeSell::addConflictLines(KVELinearLayer* layout, KVEShipCargoMo
                                   "with %s.",
                                   factionName(zoneFaction)),
                         kKWGFontItalics, banner.c_str());
+    }
+}
+
+void KVZoneExchangeSell::addViolationLines(KVELinearLayer* layout, KVEShipCargoModel* cargo) {
+    KWGGameDb* gameDb = getGameDb();
+    const int zoneFaction = tradeContext().zoneFaction();
+    const int origin = cargo->getCargoFactionId();
+    if (zoneFaction == 0) {
+        return;
     }
     if (origin != zoneFaction) {
         engine::CCArray* wars = gameDb->readGameConflicts(origin, 2);

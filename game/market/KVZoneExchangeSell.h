@@ -80,10 +80,11 @@ private:
     void fillCell(engine::CCNode* cell, KVEShipCargoModel* cargo, bool selected);
     // Parts of the consignment detail.
     bool addLegalityParagraph(KVELinearLayer* layout, KVEShipCargoModel* cargo, KVEResourcesByResourceModel* row);
-    // The trade war and bans that refuse the sale, then the alliance, rumors
-    // and wars it touches.
+    // The Rep the sale costs in the wars and bans it breaks, the trade war
+    // and bans that refuse it, then the alliance and rumors it touches.
+    void addViolationLines(KVELinearLayer* layout, KVEShipCargoModel* cargo);
     void addBlockingLines(KVELinearLayer* layout, KVEShipCargoModel* cargo);
-    void addConflictLines(KVELinearLayer* layout, KVEShipCargoModel* cargo);
+    void addConflictLines(KVELinearLayer* layout);
     void addSellAllWarnings(KVELinearLayer* layout);
     void updateUnitLabels();
 

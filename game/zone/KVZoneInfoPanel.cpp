@@ -1,5 +1,6 @@
 #include "game/zone/KVZoneInfoPanel.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "db/KWGGameDb.h"
@@ -11,6 +12,7 @@
 #include "engine/CCMenuItemSprite.h"
 #include "engine/CCSprite.h"
 #include "engine/extensions/CCScale9Sprite.h"
+#include "game/advice/KVBarkBox.h"
 #include "game/hud/KVHudEventList.h"
 #include "game/map/KVRegionMap.h"
 #include "game/zone/KVZone.h"
@@ -48,6 +50,8 @@ constexpr float kInfoPanelTilePadding = 4;
 const char* const kInfoPanelFont = kKVFontBody;
 // What the contacts pane shows with no contact or mission step in it.
 const char* const kInfoPanelNoOneText = "No one here is among your Contacts yet, and no mission of yours leads here.";
+// Points between the foot of a crew member's remark and the line under it.
+constexpr float kInfoPanelNoOneGap = 16;
 const char* const kInfoPanelCaptionFont = kKVFontBodyYellow;
 
 std::string infoPanelFormat(const char* format, int value, const char* name) {
@@ -290,14 +294,22 @@ void KVZoneInfoPanel::layoutTiles() {
     column(missionTiles, both ? cx + half : cx);
 }
 
-// An empty pane says so, where its first tile would stand.
+// An empty pane says so, where its first tile would stand; on a compact
+// screen, under the crew member's remark that says the same as the tab
+// opens and stands where that tile would.
 void KVZoneInfoPanel::addNoOneLine(float top) {
     const bool compact = hub.isCompactLayout(-1);
+    engine::CCLayer* pane = hub.getContactsPane();
     const float x = compact ? static_cast<float>(static_cast<int>(hub.getContentSize().width) / 2) : 24;
+    float y = top;
+    if (compact) {
+        const float remarkFoot = pane->convertToNodeSpace(CCPoint(0, KVBarkBox::bubbleArea().getMinY())).y;
+        y = std::min(top, remarkFoot - kInfoPanelNoOneGap);
+    }
     CCLabelBMFont* line = hub.label(kInfoPanelNoOneText, -1, kInfoPanelFont, kInfoPanelTileWidth);
     line->setAnchorPoint(CCPoint(compact ? 0.5f : 0, 1));
-    line->setPosition(CCPoint(x, top));
-    hub.getContactsPane()->addChildWithZ(line, 1);
+    line->setPosition(CCPoint(x, y));
+    pane->addChildWithZ(line, 1);
 }
 
 void KVZoneInfoPanel::addRatingLine(const std::string& text, const char* icon, float& y) {

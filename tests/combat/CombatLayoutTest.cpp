@@ -87,6 +87,16 @@ public:
         advance(1.0f);
         return dynamic_cast<KVCombatShip*>(topScreen());
     }
+    // The fight's toast at its brightest: the log's key with nothing logged.
+    engine::CCNode* shipCombatToast() {
+        auto* fight = dynamic_cast<KVCombatShip*>(shipCombat());
+        if (fight != nullptr) {
+            map->getShipCombatLog()->removeAllObjects();
+            fight->keyReleased(76);
+            advance(0.5f);
+        }
+        return fight;
+    }
     // The fight with the officers' first lesson playing.
     engine::CCNode* shipCombatAdvice() {
         auto* fight = dynamic_cast<KVCombatShip*>(shipCombat());
@@ -153,6 +163,7 @@ TEST_P(CombatLayoutTest, ScreensKeepTheirTextsApart) {
         {"Ship combat, small craft", [](CombatLayoutTest& test) { return test.shipCombatGrid(3, false); }},
         {"Ship combat, flight plans", [](CombatLayoutTest& test) { return test.shipCombatGrid(3, true); }},
         {"Ship combat, combat log", [](CombatLayoutTest& test) { return test.shipCombatLog(); }},
+        {"Ship combat, a toast", [](CombatLayoutTest& test) { return test.shipCombatToast(); }},
         {"Ship combat, officers advice", [](CombatLayoutTest& test) { return test.shipCombatAdvice(); }},
     };
     for (const CombatScreen& screen : screens) {

@@ -317,6 +317,23 @@ TEST_F(ShipCombatPanelsTest, TheFightsKeysWaitForAnOpenQuestion) {
     EXPECT_TRUE(fight->isCombatLogOpen());
 }
 
+// The open log lies over the orders: End Turn's key asks nothing over it
+// (its question stood drawn over the log), the log's key closes it, and the
+// orders' keys answer again.
+TEST_F(ShipCombatPanelsTest, TheOpenLogHoldsTheOrdersKeysAndItsKeyClosesIt) {
+    ASSERT_NE(startFight(3), nullptr);
+    fight->addLogLine("* a line of the fight");
+    fight->keyReleased(76);
+    ASSERT_TRUE(fight->isCombatLogOpen());
+    fight->keyReleased(13);
+    EXPECT_EQ(fight->getDialogId(), 0) << "End Turn's key asked its question over the log";
+    EXPECT_TRUE(fight->isCombatLogOpen());
+    fight->keyReleased(76);
+    EXPECT_FALSE(fight->isCombatLogOpen()) << "the log's key closes the open log";
+    fight->keyReleased(13);
+    EXPECT_NE(fight->getDialogId(), 0) << "with the log closed End Turn asks first";
+}
+
 // Each consult plays the officers' next lesson in the advice box and opens
 // the order tab it speaks of; Escape closes the box and nothing else. Once
 // all six are taught a consult shows nothing.

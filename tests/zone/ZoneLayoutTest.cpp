@@ -188,13 +188,16 @@ namespace {
 
 // What the hub shows while the remark stands: the commands as it opened, or
 // the contact and mission tiles the player turned to (tiles that stand in
-// the top middle, where the remark shows).
+// the top middle, where the remark shows), or the line of a contacts tab
+// with no one in it, which a crew member's notice of the same meets.
 struct RemarkMoment {
     const char* name;
-    int infoTab;  // the info tab tapped after the remark began; 0 = none
+    int infoTab;       // the info tab tapped after the remark began; 0 = none
+    bool knownPeople;  // three contacts known in the town; else no one known and no mission
 };
 
-const RemarkMoment kRemarkMoments[] = {{"OnLanding", 0}, {"ContactsTab", 2}};
+const RemarkMoment kRemarkMoments[] = {
+    {"OnLanding", 0, true}, {"ContactsTab", 2, true}, {"EmptyContactsTab", 2, false}};
 
 void PrintTo(const RemarkMoment& moment, std::ostream* out) {
     *out << moment.name;
@@ -226,7 +229,8 @@ void collectShownButtons(engine::CCNode* node, engine::CCNode* skip, std::vector
 // A crew member's remark on landing shows while the hub stands open: it
 // covers none of the hub's texts (the contact and mission tiles above all),
 // whether the hub still shows its commands or the player turned to its
-// contacts while the remark stood.
+// contacts while the remark stood, or to a contacts tab with no one in it,
+// where a crew member says so over the line that says so too.
 TEST_P(ZoneArrivalLayoutTest, TheLandingRemarkCoversNoneOfTheHub) {
     const RemarkMoment moment = std::get<0>(GetParam());
     const layoutcheck::DesignSize size = std::get<1>(GetParam());
@@ -234,15 +238,21 @@ TEST_P(ZoneArrivalLayoutTest, TheLandingRemarkCoversNoneOfTheHub) {
     const int zoneId = townZoneId();
     ASSERT_GT(zoneId, 0);
     // Three people the captain knows in the town: their tiles fill the
-    // column from the top down.
+    // column from the top down. Or no one known anywhere, and no mission.
     const std::string zone = std::to_string(zoneId);
-    changeSave(
-        "INSERT INTO GameContact (contactId, createdTurn, factionId, faceId, displayName, influenceScore, "
-        "influenceScoreMax, mapZoneId, contactRep, characterKnows, characterWanted, contactUsedTurn, missionGoalId, "
-        "missionGoalType, storyContactId, isStarred, contactUsedTurnAlt) VALUES "
-        "(2, 1, 3, 1, 'Tova Renn', 10, 100, " +
-        zone + ", 5, 1, 0, 0, 0, 0, 0, 0, 0), (3, 1, 3, 2, 'Ilse Varro', 10, 100, " + zone +
-        ", 5, 1, 0, 0, 0, 0, 0, 0, 0), (4, 1, 3, 3, 'Sarit Vel', 10, 100, " + zone + ", 5, 1, 0, 0, 0, 0, 0, 0, 0)");
+    if (!moment.knownPeople) {
+        changeSave("UPDATE GameContact SET characterKnows = 0; DELETE FROM GameMission;");
+    } else {
+        changeSave(
+            "INSERT INTO GameContact (contactId, createdTurn, factionId, faceId, displayName, influenceScore, "
+            "influenceScoreMax, mapZoneId, contactRep, characterKnows, characterWanted, contactUsedTurn, "
+            "missionGoalId, "
+            "missionGoalType, storyContactId, isStarred, contactUsedTurnAlt) VALUES "
+            "(2, 1, 3, 1, 'Tova Renn', 10, 100, " +
+            zone + ", 5, 1, 0, 0, 0, 0, 0, 0, 0), (3, 1, 3, 2, 'Ilse Varro', 10, 100, " + zone +
+            ", 5, 1, 0, 0, 0, 0, 0, 0, 0), (4, 1, 3, 3, 'Sarit Vel', 10, 100, " + zone +
+            ", 5, 1, 0, 0, 0, 0, 0, 0, 0)");
+    }
     hub = openHub(zoneId);
     ASSERT_NE(hub, nullptr);
     advance(1.0f);
@@ -252,7 +262,8 @@ TEST_P(ZoneArrivalLayoutTest, TheLandingRemarkCoversNoneOfTheHub) {
     ASSERT_GT(advice->getBubble()->getOpacity(), 0) << "the remark shows";
     if (moment.infoTab != 0) {
         hub->onInfoTabTapped(zoneLayoutTab(moment.infoTab));
-        ASSERT_GT(hub->getContactCount() + hub->getMissionStepCount(), 0) << "the town has tiles to show";
+        ASSERT_EQ(hub->getContactCount() + hub->getMissionStepCount() > 0, moment.knownPeople)
+            << "the town has tiles to show, or none";
         advance(0.2f);
     }
     const std::string shot = std::string(KELVARI_SCREENSHOT_DIR) + "/zone_LandingRemark" +
