@@ -43,25 +43,27 @@ struct SmallSaveDefeat {
 const std::vector<SmallSaveDefeat>& smallSaveDefeats() {
     static const std::vector<SmallSaveDefeat> table = {
         {"a hold of two batches looted", 0, 0, 0, 0, 400, 4308,
-         "Looted: The enemy Captain has emptied our Cargo bay carrying off anything we were carrying.\nRaw Spice: Our "
-         "enemies confiscated 4 units from our hold, which originally cost us $400.\nBiomass: Our enemies confiscated "
-         "6 units from our hold, which originally cost us $60.\nCrew Morale and Experience: Watching the other crew "
-         "drag our cargo back to their ship is painful but no blood was shed. Across our entire crew, we gained 20 "
-         "Experience and lost 30 Morale.\n",
+         "Looted: The enemy Captain has emptied our Cargo bay carrying off anything we were carrying.\n"
+         "Raw Spice: Our enemies confiscated 4 units from our hold, which originally cost us $400.\n"
+         "Biomass: Our enemies confiscated 6 units from our hold, which originally cost us $60.\n"
+         "Crew Morale and Experience: Watching the other crew drag our cargo back to their ship is painful but no "
+         "blood was shed. Across our entire crew, we gained 20 Experience and lost 30 Morale.\n",
          "traits on 89, 0\n5 crew gain 4\n5 crew lose 6\ntraits on 65, 0\n0 rumor steps\n"},
         {"an empty hold looted after a surrender", 0, 0, 0, 0, 400, 4308,
-         "Empty Cargo Hold: The enemy crew scoured our cargo hold but found nothing to loot.\nCrew Morale and "
-         "Experience: Frustrated by the lack of cargo to steal, the looters take it out on our crew. Across our entire "
-         "crew, we gained 20 Experience and lost 60 Morale.\n",
+         "Empty Cargo Hold: The enemy crew scoured our cargo hold but found nothing to loot.\n"
+         "Crew Morale and Experience: Frustrated by the lack of cargo to steal, the looters take it out on our crew. "
+         "Across our entire crew, we gained 20 Experience and lost 60 Morale.\n",
          "traits on 89, 0\n5 crew gain 4\n10 crew lose 6\ntraits on 65, 0\n0 rumor steps\n"},
         {"a search seizes the spice", 0, 0, 0, 6, 400, 26961,
-         "Illegal Cargo Seized: Our 4 units of Raw Spice were seized from the hold.\nProtected by Trade Permit: The "
-         "captain's Trade Permits are binding and protect our legally carried cargo from confiscation.\n",
+         "Illegal Cargo Seized: Our 4 units of Raw Spice were seized from the hold.\n"
+         "Protected by Trade Permit: The captain's Trade Permits are binding and protect our legally carried cargo "
+         "from confiscation.\n",
          "traits on 89, 0\ntraits on 65, 0\n0 rumor steps\n"},
         {"a search finds nothing", 0, 0, 0, 6, 400, 4308,
          "Protected by Trade Permit: The captain's Trade Permits are binding and protect our legally carried cargo "
-         "from confiscation.\nCrew Morale and Experience: The enemy searched our ship but found nothing. Across our "
-         "entire crew, we gained 20 Experience and lost 30 Morale.\n",
+         "from confiscation.\n"
+         "Crew Morale and Experience: The enemy searched our ship but found nothing. Across our entire crew, we gained "
+         "20 Experience and lost 30 Morale.\n",
          "traits on 89, 0\ntraits on 65, 1\n5 crew gain 4\n5 crew lose 6\n0 rumor steps\n"},
         {"prison for a wanted captain", 15, 30, 617, 0, 400, 11627,
          "Prison: After completing the paperwork, the enemy has placed you in cryogenic storage for transportation to "
@@ -76,8 +78,9 @@ const std::vector<SmallSaveDefeat>& smallSaveDefeats() {
         {"disgraced", -2, -4, 0, 0, 400, 4896,
          "Disgraced: The factions compile evidence to prove the captain is a criminal and a dangerous one at that. "
          "However, there was no conviction. Your crimes have been carefully documented and reported, but for now, you "
-         "are free to go.\nReputation Lost: We lost 2 Reputation with Rezaz.\nCrew Experience: Across the entire crew, "
-         "we gained 30 Experience and lost 20 Morale.\n",
+         "are free to go.\n"
+         "Reputation Lost: We lost 2 Reputation with Rezaz.\n"
+         "Crew Experience: Across the entire crew, we gained 30 Experience and lost 20 Morale.\n",
          "traits on 89, 0\n5 crew gain 6\n5 crew lose 4\ntraits on 89, 0\n0 rumor steps\n"},
         {"the ship destroyed", 0, 0, 0, 0, 500, 26961,
          "Ship Destroyed: During the battle our Ship's Hull was breached. Only our Game Difficulty has prevented your "
@@ -85,8 +88,9 @@ const std::vector<SmallSaveDefeat>& smallSaveDefeats() {
          "traits on 89, 0\n0 rumor steps\n"},
         {"reported after a surrender", -2, -4, 0, 0, 400, 4896,
          "Reported: The enemy captain has filed a detailed report of our activities, ship and crew with Faction "
-         "security forces.\nReputation Lost: We lost 2 Reputation with Rezaz.\nCrew Experience: Across the entire "
-         "crew, we gained 30 Experience and lost 20 Morale.\n",
+         "security forces.\n"
+         "Reputation Lost: We lost 2 Reputation with Rezaz.\n"
+         "Crew Experience: Across the entire crew, we gained 30 Experience and lost 20 Morale.\n",
          "traits on 89, 0\n5 crew gain 6\n5 crew lose 4\n0 rumor steps\n"},
         {"a loss block sends the captain of a breached ship to prison", 15, 30, 617, 0, 500, 11627,
          "Prison: After completing the paperwork, the enemy has placed you in cryogenic storage for transportation to "
@@ -99,10 +103,10 @@ const std::vector<SmallSaveDefeat>& smallSaveDefeats() {
          "before you are released or gain a chance to escape.\n",
          "traits on 89, 0\n13 rumor steps\n"},
         {"a loss block has the hold of a breached ship looted", 0, 0, 0, 0, 0, 4308,
-         "Looted: The enemy Captain has emptied our Cargo bay carrying off anything we were carrying.\nBiomass: Our "
-         "enemies confiscated 6 units from our hold, which originally cost us $60.\nCrew Morale and Experience: "
-         "Watching the other crew drag our cargo back to their ship is painful but no blood was shed. Across our "
-         "entire crew, we gained 20 Experience and lost 30 Morale.\n",
+         "Looted: The enemy Captain has emptied our Cargo bay carrying off anything we were carrying.\n"
+         "Biomass: Our enemies confiscated 6 units from our hold, which originally cost us $60.\n"
+         "Crew Morale and Experience: Watching the other crew drag our cargo back to their ship is painful but no "
+         "blood was shed. Across our entire crew, we gained 20 Experience and lost 30 Morale.\n",
          "traits on 89, 0\n5 crew gain 4\n5 crew lose 6\ntraits on 65, 0\n0 rumor steps\n"},
     };
     return table;

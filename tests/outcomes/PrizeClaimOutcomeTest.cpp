@@ -45,23 +45,28 @@ const std::map<std::string, SmallSavePrizeClaim>& smallSavePrizeClaims() {
           "theirCrew -2 scores +6",
           24061,
           "Prize Ship Claimed: At the nearby Ve Vuviri Faction Court on Prime Port, Wren Calder's Lawful Prize Talent "
-          "claimed the Skiff as a prize ship.\nConflict Victory: Our actions have added +19 Conflict Score for Ve "
-          "Vuviri Syndicate in their Solar War against Rezaz and we have gained +22 Rep with Ve Vuviri. \nCourt "
-          "Reputation Loss: While our claim is justified by the ongoing Conflict, the Rezaz are enraged by our action. "
-          "We lost 0 Reputation.\nCourt Fees Paid: Our claim is judged valid, but the Ve Vuviri must be paid. We have "
-          "tithed $76.5k for the towing, docking and court fees.\n",
+          "claimed the Skiff as a prize ship.\n"
+          "Conflict Victory: Our actions have added +19 Conflict Score for Ve Vuviri Syndicate in their Solar War "
+          "against Rezaz and we have gained +22 Rep with Ve Vuviri. \n"
+          "Court Reputation Loss: While our claim is justified by the ongoing Conflict, the Rezaz are enraged by our "
+          "action. We lost 0 Reputation.\n"
+          "Court Fees Paid: Our claim is judged valid, but the Ve Vuviri must be paid. We have tithed $76.5k for the "
+          "towing, docking and court fees.\n",
           "conflict score 1 +19\n"}},
         {"OnAnAlly",
          {"money -76500 turn +16 reputation +5 weighted -29 conflictScores +57 prizes +1 berthed +1 owner -2 theirCrew "
           "-2 scores +6",
           32606,
           "Prize Ship Claimed: At the nearby Ve Vuviri Faction Court on Prime Port, Wren Calder's Lawful Prize Talent "
-          "claimed the Skiff as a prize ship.\nConflict Victory: Our actions have added +19 Conflict Score for Ve "
-          "Vuviri Syndicate in their Solar War against Rezaz and we have gained +22 Rep with Ve Vuviri. \nCourt "
-          "Reputation Loss: While our claim is justified by the ongoing Conflict, the Rezaz are enraged by our action. "
-          "We lost 0 Reputation.\nCourt Fees Paid: Our claim is judged valid, but the Ve Vuviri must be paid. We have "
-          "tithed $76.5k for the towing, docking and court fees.\nReputation Lost: Our actions echo through the Rezaz "
-          "and Rychart Alliance, we lost 17 Reputation with Rychart.\n",
+          "claimed the Skiff as a prize ship.\n"
+          "Conflict Victory: Our actions have added +19 Conflict Score for Ve Vuviri Syndicate in their Solar War "
+          "against Rezaz and we have gained +22 Rep with Ve Vuviri. \n"
+          "Court Reputation Loss: While our claim is justified by the ongoing Conflict, the Rezaz are enraged by our "
+          "action. We lost 0 Reputation.\n"
+          "Court Fees Paid: Our claim is judged valid, but the Ve Vuviri must be paid. We have tithed $76.5k for the "
+          "towing, docking and court fees.\n"
+          "Reputation Lost: Our actions echo through the Rezaz and Rychart Alliance, we lost 17 Reputation with "
+          "Rychart.\n",
           "conflict score 1 +19\n"}},
         {"WithoutACourt",
          {"", 22388,
@@ -73,24 +78,28 @@ const std::map<std::string, SmallSavePrizeClaim>& smallSavePrizeClaims() {
           "theirCrew -2 standing -1 scores +6",
           24061,
           "Prize Ship Claimed: At the nearby Ve Vuviri Faction Court on Prime Port, Wren Calder's Letter of Marque "
-          "Talent claimed the Skiff as a prize ship.\nConflict Victory: Our actions have added +19 Conflict Score for "
-          "Ve Vuviri Syndicate in their Solar War against Rezaz and we have gained +22 Rep with Ve Vuviri. "
-          "\nReputation Lost: We lost one Military Rank with Rezaz.\nCourt Reputation Loss: While our claim is "
-          "justified by the ongoing Conflict, the Rezaz are enraged by our action. We lost 70 Reputation.\nCourt Fees "
-          "Paid: Our claim is judged valid, but the Ve Vuviri must be paid. We have tithed $30.6k for the towing, "
-          "docking and court fees.\n",
+          "Talent claimed the Skiff as a prize ship.\n"
+          "Conflict Victory: Our actions have added +19 Conflict Score for Ve Vuviri Syndicate in their Solar War "
+          "against Rezaz and we have gained +22 Rep with Ve Vuviri. \n"
+          "Reputation Lost: We lost one Military Rank with Rezaz.\n"
+          "Court Reputation Loss: While our claim is justified by the ongoing Conflict, the Rezaz are enraged by our "
+          "action. We lost 70 Reputation.\n"
+          "Court Fees Paid: Our claim is judged valid, but the Ve Vuviri must be paid. We have tithed $30.6k for the "
+          "towing, docking and court fees.\n",
           "conflict score 1 +19\n"}},
         {"ByAWarhawk",
          {"money -76500 turn +16 reputation +27 weighted +27 conflictScores +66 prizes +1 berthed +1 owner -2 "
           "theirCrew -2 scores +6",
           18439,
           "Prize Ship Claimed: At the nearby Ve Vuviri Faction Court on Prime Port, Wren Calder's Lawful Prize Talent "
-          "claimed the Skiff as a prize ship.\nConflict Victory: Our actions have added +22 Conflict Score for Ve "
-          "Vuviri Syndicate in their Solar War against Rezaz and we have gained +27 Rep with Ve Vuviri. Wren Calder's "
-          "Warhawk Trait has increased our impact to the Conflict Score by +3 and earned 10 personal XP.\nCourt "
-          "Reputation Loss: While our claim is justified by the ongoing Conflict, the Rezaz are enraged by our action. "
-          "We lost 0 Reputation.\nCourt Fees Paid: Our claim is judged valid, but the Ve Vuviri must be paid. We have "
-          "tithed $76.5k for the towing, docking and court fees.\n",
+          "claimed the Skiff as a prize ship.\n"
+          "Conflict Victory: Our actions have added +22 Conflict Score for Ve Vuviri Syndicate in their Solar War "
+          "against Rezaz and we have gained +27 Rep with Ve Vuviri. Wren Calder's Warhawk Trait has increased our "
+          "impact to the Conflict Score by +3 and earned 10 personal XP.\n"
+          "Court Reputation Loss: While our claim is justified by the ongoing Conflict, the Rezaz are enraged by our "
+          "action. We lost 0 Reputation.\n"
+          "Court Fees Paid: Our claim is judged valid, but the Ve Vuviri must be paid. We have tithed $76.5k for the "
+          "towing, docking and court fees.\n",
           "member 101 gains 10 experience\nconflict score 1 +22\n"}},
     };
     return table;

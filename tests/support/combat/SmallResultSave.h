@@ -114,18 +114,18 @@ protected:
         EXPECT_GE(id, 1) << name;
         return id;
     }
-    // A hand of a ship whose crew row and character share one id, as the
-    // members of a launched captain's ship do (a talent names the crew row,
-    // a trait and the crew the character): a kind (crewTypeId), a name and
-    // a stealth skill. Its id.
-    int addShipHand(int shipId, const std::string& name, int crewTypeId, int stealth = 0) {
+    // A hand of a ship of a kind (crewTypeId), by the name given, whose crew
+    // row and character share one id, as a launched captain's members do: a
+    // talent names its holder's crew row, a trait and the running game's
+    // crew the character. Its id.
+    int addShipHand(int shipId, const std::string& name, int crewTypeId) {
         ++lastCharacterId;
         changeSave(
             rowFormat("INSERT INTO Character (_id, characterId, health, spirit, experience, level, status) "
                       "VALUES (%d, 1, 100, 50, 0, 1, 0);"
                       "INSERT INTO GameCharacter (_id, gameCharacterId, gameShipId, crewTypeId, factionId, "
-                      "displayName, skStealth, isStarred) VALUES (%d, %d, %d, %d, 0, '%s', %d, 0);",
-                      lastCharacterId, lastCharacterId, lastCharacterId, shipId, crewTypeId, name.c_str(), stealth));
+                      "displayName, skStealth, isStarred) VALUES (%d, %d, %d, %d, 0, '%s', 0, 0);",
+                      lastCharacterId, lastCharacterId, lastCharacterId, shipId, crewTypeId, name.c_str()));
         return lastCharacterId;
     }
     // Runs a change on the galaxy's file beside the rules' connection, between
