@@ -132,7 +132,7 @@ protected:
     KVDefeatSetup lostFight(const SeededDefeat& c) {
         const int enemyShipId = addShipRow("Rezaz Hunter", c.faction, 500, 500);
         const int pendingId = addFightRow(1, c.state, enemyShipId, c.aiType, -3);
-        changeSave(holdFillSql(ourShipId, c.hold, 0) +
+        keptChange(holdFillSql(ourShipId, c.hold, 0) +
                    rowFormat("UPDATE GameCombatPending SET resTypeId = %d, resAltTypeId = 1 WHERE _id = %d;"
                              "UPDATE GameShip SET hull = %d WHERE _id = %d;",
                              c.outcome, pendingId, c.hullBefore >= 0 ? c.hullBefore : kOurHull, ourShipId));
@@ -158,14 +158,14 @@ protected:
         block->setPostCodeArg1(c.lossBlock == kDefeatPrisonBlock ? 3 : 1);
         return block;
     }
-    int reputation() { return savedValue("SELECT SUM(rep) FROM CharacterRank;"); }
-    int weightedReputation() { return savedValue("SELECT SUM(rep * factionId) FROM CharacterRank;"); }
-    int hull() { return savedValue(rowFormat("SELECT hull FROM GameShip WHERE _id = %d;", ourShipId)); }
+    int reputation() { return keptValue("SELECT SUM(rep) FROM CharacterRank;"); }
+    int weightedReputation() { return keptValue("SELECT SUM(rep * factionId) FROM CharacterRank;"); }
+    int hull() { return keptValue(rowFormat("SELECT hull FROM GameShip WHERE _id = %d;", ourShipId)); }
     int holdUnits() {
-        return savedValue(
+        return keptValue(
             rowFormat("SELECT COALESCE(SUM(cargoCount), 0) FROM ShipCargo WHERE gameShipId = %d;", ourShipId));
     }
-    int turn() { return savedValue("SELECT turn FROM GameData;"); }
+    int turn() { return keptValue("SELECT turn FROM GameData;"); }
 
     KVXCoreDb core;
     int ourShipId = 0;
@@ -183,7 +183,7 @@ TEST_F(DefeatOutcomeTest, TheSeededDefeatsGiveTheSmallSavesFigures) {
         const SeededDefeat& c = seededDefeats()[i];
         SCOPED_TRACE(c.name);
         ASSERT_STREQ(figures[i].name, c.name);
-        changeSave(defeatRankSql(c.faction, c.rep));
+        keptChange(defeatRankSql(c.faction, c.rep));
         const int repBefore = reputation();
         const int weightedBefore = weightedReputation();
         const int turnBefore = turn();
@@ -208,6 +208,6 @@ TEST_F(DefeatOutcomeTest, TheSeededDefeatsGiveTheSmallSavesFigures) {
         expectDefeatFigures(expected, {reputation() - repBefore, weightedReputation() - weightedBefore,
                                        turn() - turnBefore, holdUnits(), hull(), nextDraw, reports.rows});
         EXPECT_EQ(crew.asked + rowFormat("%d rumor steps\n", crew.rumorSteps), figures[i].asked);
-        changeSave("DELETE FROM GameCombatPending;");
+        keptChange("DELETE FROM GameCombatPending;");
     }
 }

@@ -74,7 +74,7 @@ protected:
     KVDrawSetup parting(const SeededDraw& c) {
         const int enemyShipId = addShipRow("Rezaz Merchant", c.faction, 500, 500);
         addFightRow(1, kDrawnFight, enemyShipId, c.aiType, -3);
-        changeSave(
+        keptChange(
             drawRowSql(c, enemyShipId) + nodTalentSql(c, captainId) +
             rowFormat("UPDATE GameCharacter SET skStealth = %d WHERE _id = %d;", std::max(c.nodStealth, 0), captainId));
         crew.forgetRows();
@@ -82,7 +82,7 @@ protected:
         crew.posted.clear();
         KVDrawSetup setup;
         setup.context = context();
-        setup.pending = save.readGameCombatPending(savedValue("SELECT MAX(_id) FROM GameCombatPending;"));
+        setup.pending = save.readGameCombatPending(keptValue("SELECT MAX(_id) FROM GameCombatPending;"));
         setup.enemyRank = crew.characterRank(c.faction);
         setup.enemyFactionId = c.faction;
         setup.game = &crew;
@@ -91,10 +91,10 @@ protected:
         return setup;
     }
     SaveQuery query() {
-        return [this](const std::string& sql) { return savedValue(sql); };
+        return [this](const std::string& sql) { return keptValue(sql); };
     }
-    int reputation() { return savedValue("SELECT SUM(rep) FROM CharacterRank;"); }
-    int weightedReputation() { return savedValue("SELECT SUM(rep * factionId) FROM CharacterRank;"); }
+    int reputation() { return keptValue("SELECT SUM(rep) FROM CharacterRank;"); }
+    int weightedReputation() { return keptValue("SELECT SUM(rep * factionId) FROM CharacterRank;"); }
 
     int captainId = 0;
     SmallSaveGame crew{&save, 1};
@@ -132,6 +132,6 @@ TEST_F(DrawOutcomeTest, TheSeededPartingsGiveTheScreensFigures) {
                                      knownRumors(query()) - rumorsBefore});
         EXPECT_EQ(crew.asked, figures[i].asked) << "the crew's experience asked";
         EXPECT_EQ(crew.posted, c.rumorsLearned > 0 ? kNodRumorEntry : "") << "the ship's log";
-        changeSave("DELETE FROM GameCombatPending;");
+        keptChange("DELETE FROM GameCombatPending;");
     }
 }

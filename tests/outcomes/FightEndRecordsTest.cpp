@@ -57,10 +57,10 @@ protected:
         addShipHand(ourShipId, "Tom Reyes", 3);
     }
     SaveQuery query() {
-        return [this](const std::string& sql) { return savedValue(sql); };
+        return [this](const std::string& sql) { return keptValue(sql); };
     }
     SaveChange change() {
-        return [this](const std::string& sql) { changeSave(sql); };
+        return [this](const std::string& sql) { keptChange(sql); };
     }
     // The case's fight as the router serves it, a crew fight's on the ground
     // with two of ours and two raiders standing; the pending row's id.
@@ -68,14 +68,14 @@ protected:
         if (c.type == KVCombatTypeCrew) {
             enemyShipId = 0;
             const int id = addFightRow(KVCombatTypeCrew, c.state, 0, 1, -3);
-            changeSave(rowFormat("UPDATE GameCombatPending SET combatTurn = 6, combatFactionId = %d WHERE _id = %d;",
+            keptChange(rowFormat("UPDATE GameCombatPending SET combatTurn = 6, combatFactionId = %d WHERE _id = %d;",
                                  c.faction, id) +
                        crewfight::ourFightersSql(id, ourShipId, 2) + crewfight::enemyFightersSql(id, ourShipId, 2));
             return id;
         }
         enemyShipId = addShipRow("Rezaz Hunter", c.faction, 0, 500);
         const int id = addFightRow(KVCombatTypeShip, c.state, enemyShipId, c.aiType, -3);
-        changeSave(rowFormat("UPDATE GameCombatPending SET resTypeId = %d WHERE _id = %d;", c.outcome, id));
+        keptChange(rowFormat("UPDATE GameCombatPending SET resTypeId = %d WHERE _id = %d;", c.outcome, id));
         return id;
     }
     // What the result writes as it opens: the battle step, the victory's
@@ -129,7 +129,7 @@ TEST_F(FightEndRecordsTest, TheSeededEndsGiveTheScreensFigures) {
         ASSERT_STREQ(figures[i].name, c.name);
         const int scoresBefore = FightEndSave(query(), ourShipId, 0).victoryScores();
         const int pendingId = addFight(c);
-        changeSave(fightEndCraftSql(ourShipId, crew.captainId, enemyShipId));
+        keptChange(fightEndCraftSql(ourShipId, crew.captainId, enemyShipId));
         const int stepId = c.stepAction > 0 ? addBattleStep(change(), query(), pendingId, c.stepAction) : 0;
         crew.forgetRows();
         crew.asked.clear();
@@ -154,7 +154,7 @@ TEST_F(FightEndRecordsTest, TheSeededEndsGiveTheScreensFigures) {
                                          saved.traits() - traitsBefore, saved.morale() - moraleBefore, crew.rumorSteps,
                                          saved.stepAction(stepId), saved.victoryScores() - scoresBefore, nextDraw});
         EXPECT_EQ(crew.asked, figures[i].asked) << "the crew's traits asked";
-        changeSave(kFightEndCleanup);
+        keptChange(kFightEndCleanup);
     }
 }
 

@@ -36,7 +36,7 @@ protected:
         holds.enemyShipId = addShipRow("Vesta Corvette", c.faction, 0, 500);
         holds.ourCapacity = c.room >= 0 ? unitsOf(c.ours) + c.room : kRoomyHold;
         holds.enemyCapacity = kRoomyHold;
-        changeSave(holdFillSql(holds.ourShipId, c.ours, 0) + holdFillSql(holds.enemyShipId, c.theirs, 0));
+        keptChange(holdFillSql(holds.ourShipId, c.ours, 0) + holdFillSql(holds.enemyShipId, c.theirs, 0));
         crew.forgetRows();
         crew.units = save.sumShipCargo(holds.ourShipId);
         tally = KVVictoryTally();
@@ -86,9 +86,9 @@ protected:
             loot.moveBatch(batch, order.units, theirs);
         }
     }
-    int lootedScore() { return savedValue("SELECT COALESCE(SUM(scoreValue), 0) FROM GameScore WHERE scoreType = 22;"); }
-    int reputation() { return savedValue("SELECT SUM(rep) FROM CharacterRank;"); }
-    int weightedReputation() { return savedValue("SELECT SUM(rep * factionId) FROM CharacterRank;"); }
+    int lootedScore() { return keptValue("SELECT COALESCE(SUM(scoreValue), 0) FROM GameScore WHERE scoreType = 22;"); }
+    int reputation() { return keptValue("SELECT SUM(rep) FROM CharacterRank;"); }
+    int weightedReputation() { return keptValue("SELECT SUM(rep * factionId) FROM CharacterRank;"); }
 
     KVLootHolds holds;
     SmallSaveGame crew{&save, 1};

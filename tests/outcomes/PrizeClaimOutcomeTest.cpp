@@ -119,15 +119,15 @@ protected:
         addShipHand(enemyShipId, "Rezaz Gunner", 3);
         addShipHand(enemyShipId, "Rezaz Pilot", 3);
         pendingId = addFightRow(1, 2, enemyShipId, 1, -3);
-        changeSave(
+        keptChange(
             rowFormat("UPDATE GameCombatPending SET resTypeId = 2, resAltTypeId = 1 WHERE _id = %d;", pendingId));
     }
     SaveChange change() {
-        return [this](const std::string& sql) { changeSave(sql); };
+        return [this](const std::string& sql) { keptChange(sql); };
     }
     // Our standing with a faction: its military rank and edict.
     void standWith(int faction, int rank, int edict) {
-        changeSave(
+        keptChange(
             rowFormat("UPDATE CharacterRank SET rank = %d, edict = %d WHERE factionId = %d;", rank, edict, faction));
     }
     // A case's world before the victory opens: the war with the faction that
@@ -173,11 +173,11 @@ protected:
         return claim;
     }
     void setMoney(int money) {
-        changeSave(rowFormat("UPDATE GameData SET money = %d;", money));
+        keptChange(rowFormat("UPDATE GameData SET money = %d;", money));
         gameRow->setMoney(money);
     }
     std::vector<TalentFigure> figures() {
-        return prizeFigures([this](const std::string& sql) { return savedValue(sql); }, enemyShipId);
+        return prizeFigures([this](const std::string& sql) { return keptValue(sql); }, enemyShipId);
     }
 
     int captainId = 0;

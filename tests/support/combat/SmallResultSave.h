@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "db/KVEDbKeys.h"
@@ -98,6 +99,27 @@ INSERT INTO MapZone VALUES (1, 'Prime Port', 1, 1, 5, 4, 2, 1, 1, 2, 3, 3, 0, 1,
     StandInGame game;
 
 protected:
+    // ---- Reading and changing the save beside the rules case after case, on
+    // one connection kept for the test: the save's schema is read once, not
+    // at every statement.
+
+    void keptChange(const std::string& sql) {
+        onKeptConnection([&sql](CppSQLite3DB& db) { db.execute(sql.c_str()); });
+    }
+    int keptValue(const std::string& sql) {
+        int value = 0;
+        onKeptConnection([&sql, &value](CppSQLite3DB& db) { value = db.queryInt(sql.c_str(), 0); });
+        return value;
+    }
+    void onKeptConnection(const std::function<void(CppSQLite3DB&)>& run) {
+        save.commitTransaction();
+        if (keptConnection == nullptr) {
+            keptConnection = openKeyed(KWGGameDb::gameDbPath(save.getGameId()), KVEDbKeys::save());
+        }
+        run(*keptConnection);
+        save.beginTransaction();
+    }
+
     // ---- Ships, fights, the captain's standings and the game's row, for
     // the rules that read them (see SmallSaveGame.h)
 
@@ -120,7 +142,7 @@ protected:
     // crew the character. Its id.
     int addShipHand(int shipId, const std::string& name, int crewTypeId) {
         ++lastCharacterId;
-        changeSave(
+        keptChange(
             rowFormat("INSERT INTO Character (_id, characterId, health, spirit, experience, level, status) "
                       "VALUES (%d, 1, 100, 50, 0, 1, 0);"
                       "INSERT INTO GameCharacter (_id, gameCharacterId, gameShipId, crewTypeId, factionId, "
@@ -144,13 +166,15 @@ protected:
     // the factions written into the galaxy as the standings are read with
     // them.
     void addStandings(int rep) {
+        std::string factions;
         for (int faction = 1; faction <= 12; ++faction) {
-            changeGalaxy(rowFormat("INSERT INTO MapFaction (_id, factionName, factionType) VALUES (%d, '%s', 1);",
-                                   faction, factionName(faction)));
+            factions += rowFormat("INSERT INTO MapFaction (_id, factionName, factionType) VALUES (%d, '%s', 1);",
+                                  faction, factionName(faction));
             KVECharacterRankModel* rank = KVECharacterRankModel::createForFaction(faction);
             rank->setRep(rep);
             EXPECT_GE(save.insertCharacterRank(rank), 1);
         }
+        changeGalaxy(factions);
     }
     // The game's row written to the save with its money, turn and the
     // experience scale of a plain game, so that the rules' writes to it land.
@@ -175,4 +199,6 @@ protected:
         EXPECT_GE(id, 1);
         return id;
     }
+
+    std::unique_ptr<CppSQLite3DB> keptConnection;  // opened at the first kept change or read
 };
