@@ -73,7 +73,7 @@ protected:
     // reports.
     KVDrawSetup parting(const SeededDraw& c) {
         const int enemyShipId = addShipRow("Rezaz Merchant", c.faction, 500, 500);
-        addFightRow(1, kDrawnFight, enemyShipId, c.aiType, -3);
+        const int pendingId = addFightRow(1, kDrawnFight, enemyShipId, c.aiType, -3);
         keptChange(
             drawRowSql(c, enemyShipId) + nodTalentSql(c, captainId) +
             rowFormat("UPDATE GameCharacter SET skStealth = %d WHERE _id = %d;", std::max(c.nodStealth, 0), captainId));
@@ -82,7 +82,7 @@ protected:
         crew.posted.clear();
         KVDrawSetup setup;
         setup.context = context();
-        setup.pending = save.readGameCombatPending(keptValue("SELECT MAX(_id) FROM GameCombatPending;"));
+        setup.pending = save.readGameCombatPending(pendingId);
         setup.enemyRank = crew.characterRank(c.faction);
         setup.enemyFactionId = c.faction;
         setup.game = &crew;
