@@ -1,14 +1,16 @@
-// What leaving a fight's result leaves, on the records' rules alone: the
-// seeded table played on the rules over a launched captain's game, with no
-// stage and no screen, to the figures the result screens give.
+// What leaving a fight's result leaves, on the records' rules alone over a
+// small save: the ends of the seeded table (SeededFightEnds.h) played on the
+// rules with our ship, its crew and craft and the fight's rows in the save
+// and no stage, to the figures the result screens give over a launched
+// captain's game but for the crew's: on the small save the crew's traits
+// answer through the running game, whose every ask is recorded in order,
+// and draw no number.
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
-#include "CrewResultRows.h"
 #include "SeededFightEnds.h"
-#include "WonFightFixture.h"
 #include "game/outcomes/KVFightEndRecords.h"
 #include "game/outcomes/KVVictoryRecords.h"
 #include "models/GameRandom.h"
@@ -16,28 +18,64 @@
 #include "models/KVEGameCombatPendingModel.h"
 #include "rules/GameValues.h"
 #include "tests/support/combat/SmallResultSave.h"
+#include "tests/support/combat/SmallSaveGame.h"
+#include "tests/support/map/CrewFightRows.h"
 
 namespace {
 
-class FightEndRecordsTest : public WonFightFixture {
+// What leaving draws and asks of the crew on the small save, case by case
+// in the table's order: the next number the generator gives (the crew's
+// traits, answered by the running game, draw none here) and the trait
+// checks asked, in order.
+struct SmallSaveFightEnd {
+    const char* name;
+    int nextDraw;
+    const char* asked;
+};
+
+const std::vector<SmallSaveFightEnd>& smallSaveFightEnds() {
+    static const std::vector<SmallSaveFightEnd> table = {
+        {"a won fight of a mission", 27626, "traits on 90, 1\ntraits on 90, 0\n"},
+        {"a won fight against the xeno", 27626, "traits on 90, 1\ntraits on 90, 0\n"},
+        {"a lost fight", 27626, "traits on 89, 0\n"},
+        {"a surrender", 27626, "traits on 89, 0\n"},
+        {"a draw of a mission", 27626, "traits on 64, 0\n"},
+        {"a crew fight won on the ground for a mission", 19358, ""},
+        {"a crew fight lost on the ground", 19358, ""},
+    };
+    return table;
+}
+
+class FightEndRecordsTest : public SmallResultSave {
 protected:
+    void SetUp() override {
+        SmallResultSave::SetUp();
+        keepGameRow(1000, 50);
+        ourShipId = addShipRow("Vesta Corvette", 1, 500, 500);
+        crew.captainId = addShipHand(ourShipId, "Wren Calder", 1);
+        addShipHand(ourShipId, "Ida Marsh", 2);
+        addShipHand(ourShipId, "Tom Reyes", 3);
+    }
     SaveQuery query() {
-        return [this](const std::string& sql) { return committed(sql); };
+        return [this](const std::string& sql) { return keptValue(sql); };
     }
     SaveChange change() {
-        return [this](const std::string& sql) { changeSave(sql); };
+        return [this](const std::string& sql) { keptChange(sql); };
     }
-    int ourShip() { return map->getShipSprite()->getShip()->getId(); }
-    // The case's fight as the router serves it; the pending row's id.
+    // The case's fight as the router serves it, a crew fight's on the ground
+    // with two of ours and two raiders standing; the pending row's id.
     int addFight(const SeededFightEnd& c) {
-        enemyShipId = 0;
         if (c.type == KVCombatTypeCrew) {
-            return addCrewResultRows(map.get(), change(),
-                                     {c.state, static_cast<CrewResult::Where>(c.where), 6, c.faction, 2, 2},
-                                     enemyShipId);
+            enemyShipId = 0;
+            const int id = addFightRow(KVCombatTypeCrew, c.state, 0, 1, -3);
+            keptChange(rowFormat("UPDATE GameCombatPending SET combatTurn = 6, combatFactionId = %d WHERE _id = %d;",
+                                 c.faction, id) +
+                       crewfight::ourFightersSql(id, ourShipId, 2) + crewfight::enemyFightersSql(id, ourShipId, 2));
+            return id;
         }
-        const int id = addShipFight(c.faction, c.aiType, c.state, enemyShipId);
-        changeSave(rowFormat("UPDATE GameCombatPending SET resTypeId = %d WHERE _id = %d;", c.outcome, id));
+        enemyShipId = addShipRow("Rezaz Hunter", c.faction, 0, 500);
+        const int id = addFightRow(KVCombatTypeShip, c.state, enemyShipId, c.aiType, -3);
+        keptChange(rowFormat("UPDATE GameCombatPending SET resTypeId = %d WHERE _id = %d;", c.outcome, id));
         return id;
     }
     // What the result writes as it opens: the battle step, the victory's
@@ -48,24 +86,16 @@ protected:
             records.linkMission(won);
         }
         if (won && c.type == KVCombatTypeShip) {
-            KVVictoryRecords(victoryRecords(pending)).countVictory(isXenoFaction(c.faction));
+            KVVictoryRecords(recordsSetup(pending)).countVictory(isXenoFaction(c.faction));
         }
         records.markOutcomeApplied();
     }
-    // The records over the fight row of this id.
-    KVFightEndSetup recordsSetup(int pendingId) {
+    // The records over a fight row.
+    KVFightEndSetup recordsSetup(KVEGameCombatPendingModel* pending) {
         KVFightEndSetup setup;
-        setup.context.gameDb = map->getGameDb();
-        setup.context.gameData = map->getGameData();
-        setup.pending = map->getGameDb()->readGameCombatPending(pendingId);
-        setup.game = game.get();
-        return setup;
-    }
-    KVFightEndSetup victoryRecords(KVEGameCombatPendingModel* pending) {
-        KVFightEndSetup setup;
-        setup.context.gameDb = map->getGameDb();
+        setup.context = context();
         setup.pending = pending;
-        setup.game = game.get();
+        setup.game = &crew;
         return setup;
     }
     // What the screens do as the ship leaves: the rumor steps of a won or
@@ -80,7 +110,9 @@ protected:
         records.closeRecords();
     }
 
+    int ourShipId = 0;
     int enemyShipId = 0;
+    SmallSaveGame crew{&save, 1};
 };
 
 // The kept results of a fight on a small save.
@@ -89,31 +121,40 @@ class FightEndKeptResultsTest : public SmallResultSave {};
 }  // namespace
 
 TEST_F(FightEndRecordsTest, TheSeededEndsGiveTheScreensFigures) {
-    for (const SeededFightEnd& c : seededFightEnds()) {
+    const std::vector<SmallSaveFightEnd>& figures = smallSaveFightEnds();
+    ASSERT_EQ(figures.size(), seededFightEnds().size());
+    for (size_t i = 0; i < figures.size(); ++i) {
+        const SeededFightEnd& c = seededFightEnds()[i];
         SCOPED_TRACE(c.name);
-        FightEndSave before(query(), ourShip(), 0);
-        const int scoresBefore = before.victoryScores();
+        ASSERT_STREQ(figures[i].name, c.name);
+        const int scoresBefore = FightEndSave(query(), ourShipId, 0).victoryScores();
         const int pendingId = addFight(c);
-        const int pilot = shipCrewIds(query(), ourShip()).front().second;
-        changeSave(fightEndCraftSql(ourShip(), pilot, enemyShipId));
+        keptChange(fightEndCraftSql(ourShipId, crew.captainId, enemyShipId));
         const int stepId = c.stepAction > 0 ? addBattleStep(change(), query(), pendingId, c.stepAction) : 0;
-        const KVFightEndSetup setup = recordsSetup(pendingId);
+        crew.forgetRows();
+        crew.asked.clear();
+        crew.rumorSteps = 0;
+        const KVFightEndSetup setup = recordsSetup(save.readGameCombatPending(pendingId));
         KVFightEndRecords records(setup);
         setRandomSeed(kSeededFightEndSeed);
         openResult(c, records, setup.pending);
-        map->commitGame();
-        FightEndSave save(query(), ourShip(), enemyShipId);
-        const int traitsBefore = save.traits();
-        const int moraleBefore = save.morale();
-        const int rumorsBefore = map->rumorLifecycles;
+        FightEndSave saved(query(), ourShipId, enemyShipId);
+        const int traitsBefore = saved.traits();
+        const int moraleBefore = saved.morale();
         setRandomSeed(kSeededFightEndLeaveSeed);
         leave(c, records);
         const int nextDraw = randomBelow(1000000);
-        map->commitGame();
-        expectFightEndFigures(c, {save.rowsLeft(), save.craftWear(), save.craftOut(), save.traits() - traitsBefore,
-                                  save.morale() - moraleBefore, map->rumorLifecycles - rumorsBefore,
-                                  save.stepAction(stepId), save.victoryScores() - scoresBefore, nextDraw});
-        changeSave(kFightEndCleanup);
+        // The crew's traits answer through the running game: on the small
+        // save leaving moves no trait or morale row of our crew.
+        SeededFightEnd expected = c;
+        expected.traits = 0;
+        expected.morale = 0;
+        expected.nextDraw = figures[i].nextDraw;
+        expectFightEndFigures(expected, {saved.rowsLeft(), saved.craftWear(), saved.craftOut(),
+                                         saved.traits() - traitsBefore, saved.morale() - moraleBefore, crew.rumorSteps,
+                                         saved.stepAction(stepId), saved.victoryScores() - scoresBefore, nextDraw});
+        EXPECT_EQ(crew.asked, figures[i].asked) << "the crew's traits asked";
+        keptChange(kFightEndCleanup);
     }
 }
 

@@ -1,45 +1,64 @@
-// The loot screen's orders on their rules alone: the seeded table of the
-// loot played on the loot's rules over a launched captain's game, with no
-// stage and no screen, to the figures the loot screen gives.
+// The loot screen's orders on their rules alone over a small save: the
+// seeded table of the loot (SeededLootOrders.h) played on the loot's rules
+// with two ships' holds in the save and no stage, to the figures the loot
+// screen gives over a launched captain's game.
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "SeededLootOrders.h"
-#include "WonFightFixture.h"
 #include "engine/CCArray.h"
-#include "game/map/KVMapShipSprite.h"
 #include "game/outcomes/KVLootOutcome.h"
 #include "models/GameRandom.h"
-#include "models/KVEShipComponentModel.h"
+#include "models/KVEGameCombatPendingModel.h"
+#include "models/KVEShipCargoModel.h"
+#include "tests/support/combat/RecordedReports.h"
+#include "tests/support/combat/SmallResultSave.h"
+#include "tests/support/combat/SmallSaveGame.h"
 
 namespace {
 
-constexpr int kLootDamageLimit = 60;
+// The room a hold has when a case leaves ours as it is: more than any
+// case fills.
+constexpr int kRoomyHold = 100;
 
-class LootOutcomeTest : public WonFightFixture {
+class LootOutcomeTest : public SmallResultSave {
 protected:
-    // The won fight with both holds loaded; the victory counts the enemy's
-    // cargo as it opens.
+    void SetUp() override {
+        SmallResultSave::SetUp();
+        holds.ourShipId = addShipRow("Vesta Corvette", 1, 500, 500);
+        addStandings(20);
+    }
+    // A won fight against a new ship of the case's faction with both holds
+    // loaded; the victory counts the enemy's cargo as it opens.
     KVVictoryOutcomeSetup lootedFight(const SeededLootOrders& c) {
-        KVVictoryOutcomeSetup setup = wonFight(c.faction, c.aiType, false);
-        holds.ourShipId = map->getShipSprite()->getShip()->getId();
-        holds.enemyShipId = setup.enemyShip->getId();
-        holds.ourCapacity = map->getShipSprite()->getComponentSummary()->getHoldsCargo();
-        holds.enemyCapacity =
-            map->getGameDb()->readShipComponentSummary(holds.enemyShipId, kLootDamageLimit)->getHoldsCargo();
-        const int filler = c.room >= 0 ? holds.ourCapacity - unitsOf(c.ours) - c.room : 0;
-        changeSave(holdFillSql(holds.ourShipId, c.ours, filler) + holdFillSql(holds.enemyShipId, c.theirs, 0));
-        map->getShipSprite()->setCargoTotal(map->getGameDb()->sumShipCargo(holds.ourShipId));
+        holds.enemyShipId = addShipRow("Vesta Corvette", c.faction, 0, 500);
+        holds.ourCapacity = c.room >= 0 ? unitsOf(c.ours) + c.room : kRoomyHold;
+        holds.enemyCapacity = kRoomyHold;
+        keptChange(holdFillSql(holds.ourShipId, c.ours, 0) + holdFillSql(holds.enemyShipId, c.theirs, 0));
+        crew.forgetRows();
+        crew.units = save.sumShipCargo(holds.ourShipId);
         tally = KVVictoryTally();
-        tally.enemyCargoUnits = map->getGameDb()->sumShipCargo(holds.enemyShipId);
+        tally.enemyCargoUnits = save.sumShipCargo(holds.enemyShipId);
         reports.rows.clear();
+        KVEGameCombatPendingModel* pending = KVEGameCombatPendingModel::create();
+        pending->setCombatState(2);
+        pending->setAiType(c.aiType);
+        KVVictoryOutcomeSetup setup;
+        setup.context = context();
+        setup.pending = pending;
+        setup.enemyShip = save.readGameShip(holds.enemyShipId);
+        setup.enemyRank = crew.characterRank(c.faction);
+        setup.quadrantRank = crew.characterRank(1);
+        setup.game = &crew;
+        setup.reports = &reports;
+        setup.tally = &tally;
         return setup;
     }
     std::vector<KVEShipCargoModel*> hold(int shipId) {
         std::vector<KVEShipCargoModel*> batches;
-        engine::CCArray* rows = map->getGameDb()->readShipCargos(shipId);
+        engine::CCArray* rows = save.readShipCargos(shipId);
         for (unsigned int i = 0; i < rows->count(); ++i) {
             batches.push_back(static_cast<KVEShipCargoModel*>(rows->objectAtIndex(i)));
         }
@@ -67,9 +86,14 @@ protected:
             loot.moveBatch(batch, order.units, theirs);
         }
     }
-    int lootedScore() { return committed("SELECT COALESCE(SUM(scoreValue), 0) FROM GameScore WHERE scoreType = 22;"); }
+    int lootedScore() { return keptValue("SELECT COALESCE(SUM(scoreValue), 0) FROM GameScore WHERE scoreType = 22;"); }
+    int reputation() { return keptValue("SELECT SUM(rep) FROM CharacterRank;"); }
+    int weightedReputation() { return keptValue("SELECT SUM(rep * factionId) FROM CharacterRank;"); }
 
     KVLootHolds holds;
+    SmallSaveGame crew{&save, 1};
+    RecordedReports reports;
+    KVVictoryTally tally;
 };
 
 }  // namespace
@@ -81,15 +105,14 @@ TEST_F(LootOutcomeTest, TheSeededOrdersGiveTheScreensFigures) {
         const int scoreBefore = lootedScore();
         const int repBefore = reputation();
         const int weightedBefore = weightedReputation();
-        const int countBefore = map->getShipSprite()->getCargoTotal();
+        const int countBefore = crew.cargoUnits();
         setRandomSeed(kSeededLootSeed);
         for (const SeededLootOrder& order : c.orders) {
             give(loot, order);
         }
         const int nextDraw = randomBelow(1000000);
-        expectLootFigures(
-            c, {holdRows(map->getGameDb(), holds.ourShipId), holdRows(map->getGameDb(), holds.enemyShipId),
-                lootedScore() - scoreBefore, tally.enemyCargoUnits, map->getShipSprite()->getCargoTotal() - countBefore,
-                reputation() - repBefore, weightedReputation() - weightedBefore, nextDraw, reports.rows});
+        expectLootFigures(c, {holdRows(&save, holds.ourShipId), holdRows(&save, holds.enemyShipId),
+                              lootedScore() - scoreBefore, tally.enemyCargoUnits, crew.cargoUnits() - countBefore,
+                              reputation() - repBefore, weightedReputation() - weightedBefore, nextDraw, reports.rows});
     }
 }

@@ -7,8 +7,11 @@
 // faction (and weighted by faction), the turns that passed, the units left
 // in our hold, our hull, the result rows and the next number the generator
 // gives, which tells whether the defeat drew as many numbers as before.
-// The defeat screen (DefeatSeededTest) and the defeat's rules alone
-// (DefeatOutcomeTest) play the same table to the same figures.
+// The defeat screen (DefeatSeededTest) plays the table to these figures over
+// a launched captain's game; the defeat's rules alone over a small save
+// (DefeatOutcomeTest) play its cases to figures of their own, the crew's
+// traits, experience and morale asked of a stand-in crew that draws
+// nothing.
 #pragma once
 
 #include <string>

@@ -6,8 +6,11 @@
 // draw counters (weighted by their type), the result rows, the rumors
 // learned (a smuggler's nod may teach one) and the next number the
 // generator gives, which tells whether the draw drew as many
-// numbers as before. The draw screen (DrawSeededTest) and the draw's rules
-// alone (DrawOutcomeTest) play the same table to the same figures.
+// numbers as before. The draw screen (DrawSeededTest) over a launched
+// captain's game and the draw's rules alone over a small save
+// (DrawOutcomeTest) play the same table to the same figures, but for the
+// crew's experience, which the rules alone ask of a stand-in crew, and the
+// zone of the rumor learned.
 #pragma once
 
 #include <string>

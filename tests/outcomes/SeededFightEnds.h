@@ -9,8 +9,11 @@
 // stay out, how leaving moved a checksum of the crew's traits and their
 // morale, the rumor steps run, the battle step's action, the victory
 // counters (weighted by type) the result added and the next number the
-// generator gives. The result screens (FightEndsSeededTest) and the
-// leaving's rules alone (FightEndRecordsTest) play it to the same figures.
+// generator gives. The result screens (FightEndsSeededTest) over a
+// launched captain's game and the leaving's rules alone over a small save
+// (FightEndRecordsTest) play it to the same figures, but for the crew's
+// traits and morale and the numbers they draw, which the rules alone ask
+// of a stand-in crew.
 #pragma once
 
 #include <string>

@@ -5,8 +5,9 @@
 // ship's cargo count, the reputation over every faction (and weighted by
 // faction), the result rows added and the next number the generator gives,
 // which tells whether the orders drew as many numbers as before. The loot
-// screen (VictoryLootSeededTest) and the loot's rules alone
-// (LootOutcomeTest) play the same table to the same figures.
+// screen (VictoryLootSeededTest) over a launched captain's game and the
+// loot's rules alone over a small save (LootOutcomeTest) play the same
+// table to the same figures.
 #pragma once
 
 #include <sstream>

@@ -8,9 +8,10 @@
 // a talent that risks reputation, while we hold a high rank with the
 // beaten faction (the rank is lost), or by a Warhawk captain (his draws add
 // to the conflict's score and his experience). The victory screen
-// (VictoryPrizeSeededTest) and the claims' rules alone
-// (PrizeClaimSeededOutcomeTest) play it to the same figures, a case to a
-// game.
+// (VictoryPrizeSeededTest) plays it to these figures over a launched
+// captain's game, a case to a game; the claims' rules alone over a small
+// save (PrizeClaimSeededOutcomeTest) play its cases to figures of their
+// own, before the small galaxy's one court.
 #pragma once
 
 #include <string>
