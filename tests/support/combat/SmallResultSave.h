@@ -11,18 +11,22 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "db/KVEDbKeys.h"
 #include "db/KVGameContext.h"
 #include "db/KWGDataDb.h"
 #include "db/KWGGameDb.h"
 #include "engine/CCPoolManager.h"
+#include "models/KVEGameCombatPendingModel.h"
+#include "models/KVEShipTypeModel.h"
 #include "models/KVXGameDataModel.h"
 #include "models/RowText.h"
 #include "tests/support/SmallGalaxySave.h"
 #include "tests/support/TemporaryHome.h"
 #include "tests/support/combat/StandInGame.h"
 #include "tests/support/db/OpenKeyed.h"
+#include "tests/support/map/CrewFightRows.h"
 
 class SmallResultSave : public ::testing::Test {
 protected:
@@ -92,4 +96,61 @@ INSERT INTO MapZone VALUES (1, 'Prime Port', 1, 1, 5, 4, 2, 1, 1, 2, 3, 3, 0, 1,
     KVXGameDataModel* gameRow = nullptr;  // in the test's autorelease pool
     int lastCharacterId = 100;
     StandInGame game;
+
+    // ---- Ships and their crews on the small save
+    // A ship of a hull type fitted out with her hull's default components,
+    // whole, of a faction and named; her id.
+    int addFittedShip(int shipTypeId, int factionId, const std::string& name) {
+        const int id = save.createShipDatabase(shipTypeId, 0, 0, name.c_str());
+        const int hull = save.readShipType(shipTypeId)->getHullPoints();
+        changeSave(
+            rowFormat("UPDATE GameShip SET factionId = %d, shipPlayerId = 1, hull = %d, hullMax = %d, "
+                      "fuel = 40, fuelMax = 40 WHERE _id = %d;",
+                      factionId, hull, hull, id));
+        return id;
+    }
+    // Members of a ship's crew by the names given, the first her captain
+    // (crew type 1), the rest plain crew (type 3); their character ids. As
+    // the game writes a member, its crew row takes its character's id.
+    std::vector<int> addShipCrew(int shipId, const std::vector<std::string>& names) {
+        std::vector<int> ids;
+        for (const std::string& name : names) {
+            ids.push_back(addCrewMember(shipId, name, ids.empty() ? 1 : 3));
+            changeSave(
+                rowFormat("UPDATE GameCharacter SET _id = gameCharacterId WHERE gameCharacterId = %d;", ids.back()));
+        }
+        return ids;
+    }
+    // A crew fight's rows: its pending row in a state (1 lost, 2 won) of so
+    // many turns against a faction, fought aboard shipId (0 on the ground),
+    // with the first `ours` members of ourShip on our side and `raiders`
+    // copies of them, named "Raider 1", "Raider 2" ..., on the other,
+    // aboard raidersShip (0 none). The pending row's id.
+    int addCrewFight(int state, int shipId, int turns, int faction, int ourShip, int ours, int raiders,
+                     int raidersShip) {
+        KVEGameCombatPendingModel* pending = KVEGameCombatPendingModel::create();
+        pending->setCombatType(2);
+        pending->setCombatState(state);
+        pending->setCombatShipId(shipId);
+        pending->setCombatRange(5);
+        pending->setAiType(1);
+        pending->setHostilityIndex(-3);
+        pending->setCombatTurn(turns);
+        pending->setCombatFactionId(faction);
+        const int id = static_cast<int>(save.insertGameCombatPending(pending));
+        changeSave(crewfight::ourFightersSql(id, ourShip, ours));
+        changeSave(crewfight::enemyFightersSql(id, ourShip, raiders));
+        if (raidersShip >= 1) {
+            changeSave(
+                rowFormat("UPDATE GameCharacter SET gameShipId = %d WHERE displayName LIKE 'Raider %%';", raidersShip));
+        }
+        return id;
+    }
+    // The crew fights' rows gone, and their raiders with them.
+    void clearCrewFights() {
+        changeSave(
+            "DELETE FROM GameCombatPending; DELETE FROM GameCombatCharacter; DELETE FROM Character WHERE _id IN "
+            "(SELECT gameCharacterId FROM GameCharacter WHERE displayName LIKE 'Raider %'); DELETE FROM "
+            "GameCharacter WHERE displayName LIKE 'Raider %';");
+    }
 };
