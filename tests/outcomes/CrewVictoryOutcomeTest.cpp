@@ -100,10 +100,10 @@ TEST_F(CrewVictoryOutcomeTest, TheSeededOpeningGivesItsFiguresOnASmallSave) {
         SCOPED_TRACE(c.name);
         ASSERT_EQ(std::string(own.name), c.name);
         if (*c.saveChange != '\0') {
-            changeSave(c.saveChange);
+            keptChange(c.saveChange);
         }
         const int id = addCrewResult(c.fight);
-        changeSave(rowFormat("UPDATE GameCombatPending SET resAltTypeId = %d WHERE _id = %d;", c.reward, id));
+        keptChange(rowFormat("UPDATE GameCombatPending SET resAltTypeId = %d WHERE _id = %d;", c.reward, id));
         SmallSaveCrew running(save, ourShipId);
         running.era = c.era;
         running.zoneId = kZoneId;
@@ -139,17 +139,17 @@ TEST_F(CrewVictoryOutcomeTest, TheSeededOpeningGivesItsFiguresOnASmallSave) {
                           << "\"},";
         }
         clearCrewFights();
-        changeSave("DELETE FROM GameState WHERE stateType = 9012;");
+        keptChange("DELETE FROM GameState WHERE stateType = 9012;");
     }
 }
 
 TEST_F(CrewVictoryOutcomeTest, TheTalentsOfferedByWhereTheFightWasFoughtAreTheScreens) {
     addOfferedTalentData();
-    changeSave(offeredTalentsSql(shipCrewIds(query(), ourShipId)));
+    keptChange(offeredTalentsSql(shipCrewIds(query(), ourShipId)));
     for (const CrewTalentOffer& c : crewTalentOffers()) {
         SCOPED_TRACE(c.name);
         const int id = addCrewResult({2, c.where, 3, 2, 2, 2});
-        changeSave(rowFormat("UPDATE GameCombatPending SET combatRange = %d WHERE _id = %d;", c.range, id));
+        keptChange(rowFormat("UPDATE GameCombatPending SET combatRange = %d WHERE _id = %d;", c.range, id));
         SmallSaveCrew running(save, ourShipId);
         KVCrewVictoryPay pay;
         KVCrewVictoryOrders orders;

@@ -1,7 +1,8 @@
-// A crew fight's result on a small save: our ship and a beaten one, both
-// fitted out with their hull's components, our crew of four aboard (the
-// captain first, the second at 20 morale), and a crew fight of the seeded tables (CrewResult) written
-// between them, its raiders aboard the beaten ship when we boarded her.
+// A crew fight's result on a small save: our ship fitted out with her hull's
+// components, our crew of four aboard (the captain first, the second at 20
+// morale), and for each case a crew fight of the seeded tables (CrewResult)
+// against a new beaten ship fitted out alike, its raiders aboard her when
+// we boarded her.
 // The running game answers from the save (SmallSaveCrew). Header only.
 #pragma once
 
@@ -15,26 +16,26 @@
 class SmallCrewFight : public SmallResultSave {
 protected:
     // Our hull, and the beaten ship's.
-    static constexpr int kHull = 8;
+    static constexpr int kHull = 3;
 
     void SetUp() override {
         SmallResultSave::SetUp();
         ourShipId = addFittedShip(kHull, 0, "Kestrel");
-        enemyShipId = addFittedShip(kHull, 2, "Grey Talon");
         crew = addShipCrew(ourShipId, {"Wren Calder", "Ada Moss", "Bo Lund", "Cy Ferro"});
         // The second in low spirits: a won fight lifts her to its floor.
-        changeSave(rowFormat("UPDATE Character SET spirit = 20 WHERE _id = %d;", crew[1]));
+        keptChange(rowFormat("UPDATE Character SET spirit = 20 WHERE _id = %d;", crew[1]));
     }
-    // The fight's rows; the pending row's id.
+    // The fight's rows against a new beaten ship of the fight's faction, the
+    // newest ship; the pending row's id.
     int addCrewResult(const CrewResult& fight) {
+        enemyShipId = addFittedShip(kHull, fight.faction, "Grey Talon");
         const bool boarded = fight.where == CrewResult::BoardedEnemy;
         const int shipId = boarded ? enemyShipId : fight.where == CrewResult::BoardedOurs ? ourShipId : 0;
-        changeSave(rowFormat("UPDATE GameShip SET factionId = %d WHERE _id = %d;", fight.faction, enemyShipId));
         return addCrewFight(fight.state, shipId, fight.turns, fight.faction, ourShipId, fight.ours, fight.raiders,
                             boarded ? enemyShipId : 0);
     }
     SaveQuery query() {
-        return [this](const std::string& sql) { return savedValue(sql); };
+        return [this](const std::string& sql) { return keptValue(sql); };
     }
 
     int ourShipId = 0;

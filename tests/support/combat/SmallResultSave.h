@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -103,21 +104,29 @@ INSERT INTO MapZone VALUES (1, 'Prime Port', 1, 1, 5, 4, 2, 1, 1, 2, 3, 3, 0, 1,
     int addFittedShip(int shipTypeId, int factionId, const std::string& name) {
         const int id = save.createShipDatabase(shipTypeId, 0, 0, name.c_str());
         const int hull = save.readShipType(shipTypeId)->getHullPoints();
-        changeSave(
+        keptChange(
             rowFormat("UPDATE GameShip SET factionId = %d, shipPlayerId = 1, hull = %d, hullMax = %d, "
                       "fuel = 40, fuelMax = 40 WHERE _id = %d;",
                       factionId, hull, hull, id));
         return id;
     }
     // Members of a ship's crew by the names given, the first her captain
-    // (crew type 1), the rest plain crew (type 3); their character ids. As
-    // the game writes a member, its crew row takes its character's id.
+    // (crew type 1), the rest plain crew (type 3), Deckhands and Crewmen by
+    // turns, each trained to 8 in every skill and 5 in every attribute;
+    // their character ids. As the game writes a member, its crew row takes
+    // its character's id.
     std::vector<int> addShipCrew(int shipId, const std::vector<std::string>& names) {
         std::vector<int> ids;
         for (const std::string& name : names) {
             ids.push_back(addCrewMember(shipId, name, ids.empty() ? 1 : 3));
-            changeSave(
-                rowFormat("UPDATE GameCharacter SET _id = gameCharacterId WHERE gameCharacterId = %d;", ids.back()));
+            keptChange(rowFormat(
+                "UPDATE GameCharacter SET _id = gameCharacterId, jobType = %d, skLightFirearms = 8, "
+                "skHeavyFirearms = 8, skMelee = 8, skEvasion = 8, skTactics = 8, skStealth = 8, skGunnery = 8, "
+                "skPilot = 8, skShipOps = 8, skRepair = 8, skElectronics = 8, skNavigation = 8, skDoctor = 8, "
+                "skCommand = 8, skNegotiate = 8, skIntimidate = 8, skExplorer = 8, attQuickness = 5, "
+                "attStrength = 5, attFortitude = 5, attWisdom = 5, attCharisma = 5, attResilience = 5 "
+                "WHERE gameCharacterId = %d;",
+                2 - static_cast<int>(ids.size()) % 2, ids.back()));
         }
         return ids;
     }
@@ -138,19 +147,42 @@ INSERT INTO MapZone VALUES (1, 'Prime Port', 1, 1, 5, 4, 2, 1, 1, 2, 3, 3, 0, 1,
         pending->setCombatTurn(turns);
         pending->setCombatFactionId(faction);
         const int id = static_cast<int>(save.insertGameCombatPending(pending));
-        changeSave(crewfight::ourFightersSql(id, ourShip, ours));
-        changeSave(crewfight::enemyFightersSql(id, ourShip, raiders));
+        keptChange(crewfight::ourFightersSql(id, ourShip, ours));
+        keptChange(crewfight::enemyFightersSql(id, ourShip, raiders));
         if (raidersShip >= 1) {
-            changeSave(
+            keptChange(
                 rowFormat("UPDATE GameCharacter SET gameShipId = %d WHERE displayName LIKE 'Raider %%';", raidersShip));
         }
         return id;
     }
     // The crew fights' rows gone, and their raiders with them.
     void clearCrewFights() {
-        changeSave(
+        keptChange(
             "DELETE FROM GameCombatPending; DELETE FROM GameCombatCharacter; DELETE FROM Character WHERE _id IN "
             "(SELECT gameCharacterId FROM GameCharacter WHERE displayName LIKE 'Raider %'); DELETE FROM "
             "GameCharacter WHERE displayName LIKE 'Raider %';");
     }
+
+    // ---- One kept connection beside the rules'
+    // As changeSave and savedValue, through one connection opened once
+    // instead of a new one at every query, each of which derives the key
+    // and reads the save's schema again.
+    void keptChange(const std::string& sql) {
+        save.commitTransaction();
+        keptConnection().execute(sql.c_str());
+        save.beginTransaction();
+    }
+    int keptValue(const std::string& sql) {
+        save.commitTransaction();
+        const int value = keptConnection().queryInt(sql.c_str(), 0);
+        save.beginTransaction();
+        return value;
+    }
+    CppSQLite3DB& keptConnection() {
+        if (kept == nullptr) {
+            kept = openKeyed(KWGGameDb::gameDbPath(save.getGameId()), KVEDbKeys::save());
+        }
+        return *kept;
+    }
+    std::unique_ptr<CppSQLite3DB> kept;
 };
