@@ -58,7 +58,10 @@ public:
     }
     int cargoCapacity() override { return holdCapacity; }
     int crewCapacity() override { return berths; }
-    int crewCount() override { return save.countGameCharacterCrewByShip(shipId); }
+    int crewCount() override {
+        engine::CCDictionary* crew = save.readGameCharactersByShipDict(shipId);
+        return crew != nullptr ? static_cast<int>(crew->count()) : 0;
+    }
     int medicalRating() override { return medical; }
     void takeAboard(KVEGameCharacterModel* member) override {
         asked += rowFormat("member %d taken aboard\n", member->getGameCharacterId());
@@ -94,14 +97,19 @@ public:
         asked += rowFormat("member %d traits %d %d\n", characterId, code, favourable);
     }
 
-    // The save's standings, read once and kept, as the running game keeps
-    // them: a rule's change to a standing is seen by the next.
-    KVECharacterRankModel* characterRank(int factionId) override {
-        if (ranks == nullptr) {
-            ranks = save.readCharacterRanksDict();
-            ranks->retain();
+    // The captain's standings as the running game keeps them: the rows a
+    // test wrote, by faction (a rule's change to one is seen by the next);
+    // a faction without one answers a fresh standing.
+    void keepRanks(engine::CCDictionary* byFaction) {
+        byFaction->retain();
+        if (ranks != nullptr) {
+            ranks->release();
         }
-        auto* rank = dynamic_cast<KVECharacterRankModel*>(ranks->objectForIntKey(factionId));
+        ranks = byFaction;
+    }
+    KVECharacterRankModel* characterRank(int factionId) override {
+        auto* rank =
+            ranks != nullptr ? dynamic_cast<KVECharacterRankModel*>(ranks->objectForIntKey(factionId)) : nullptr;
         return rank != nullptr ? rank : KVECharacterRankModel::createForFaction(factionId);
     }
     int currentEra() override { return era; }
