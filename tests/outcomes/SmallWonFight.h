@@ -1,8 +1,8 @@
 // A won ship fight on a small save: our ship fitted out with her hull's
 // components and crewed by four (the captain first, two of them Vultures),
-// our standings with the first twelve factions at 20, and for each case a
-// beaten ship of the case's faction fitted out alike and manned by four
-// hands of her own, with the victory's rules set over them as the router
+// our standings with the first twelve factions at 20, the game row's scales
+// at 1, and for each case a beaten ship of the case's faction fitted out
+// alike and manned by four hands of her faction, with the victory's rules set over them as the router
 // serves the fight to the victory screen. The running game answers from the
 // save (SmallSaveCrew). Header only.
 #pragma once
@@ -49,6 +49,8 @@ protected:
         }
         running.keepRanks(ranks);
         gameRow->setMoney(1000);
+        gameRow->setXpScale(1.0);
+        gameRow->setLvlScale(1.0);
         running.holdCapacity = 40;
     }
 
@@ -60,8 +62,7 @@ protected:
                                                                             "Petricia Yun", "Dov Marr"}) {
         enemyShipId = addFittedShip(kHull, faction, "Grey Talon");
         addShipCrew(enemyShipId, hands);
-        // Her plain hands Deckhands and Crewmen by turns.
-        keptChange(rowFormat("UPDATE GameCharacter SET jobType = 1 + _id %% 2 WHERE gameShipId = %d;", enemyShipId));
+        keptChange(rowFormat("UPDATE GameCharacter SET factionId = %d WHERE gameShipId = %d;", faction, enemyShipId));
         if (lowTanks) {
             keptChange(
                 rowFormat("UPDATE GameShip SET fuel = fuelMax - 10 WHERE _id = %d;"
