@@ -107,6 +107,7 @@ TEST_F(ConscriptOutcomeTest, TheSeededPressingsGiveTheirFiguresOnASmallSave) {
         const SeededConscripts& c = seededConscripts()[i];
         const SmallSaveConscripts& own = figures[i];
         SCOPED_TRACE(c.name);
+        const int failures = failuresSoFar();
         ASSERT_EQ(std::string(own.name), c.name);
         keptChange("DELETE FROM GameTalent WHERE talentType = 740;");
         if (c.pressTalent) {
@@ -147,7 +148,7 @@ TEST_F(ConscriptOutcomeTest, TheSeededPressingsGiveTheirFiguresOnASmallSave) {
                                           weightedReputation() - weightedBefore, nextDraw, reports.rows,
                                           pressedLog(&save, gameRow->getTurn(), logBefore)});
         EXPECT_EQ(running.asked, own.asked);
-        if (HasFailure()) {
+        if (failuresSoFar() > failures) {
             ADD_FAILURE() << "on the small save: {\"" << c.name << "\", \"" << escapedLines(pressed) << "\", "
                           << pressedScore(query()) - scoreBefore << ", " << reputation() - repBefore << ", "
                           << weightedReputation() - weightedBefore << ", " << nextDraw << ", \""

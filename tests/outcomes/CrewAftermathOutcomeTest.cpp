@@ -174,6 +174,7 @@ TEST_F(CrewAftermathOutcomeTest, TheSeededOrdersGiveTheirFiguresOnASmallSave) {
         const SeededCrewAftermath& c = seededCrewAftermaths()[i];
         const SmallSaveAftermath& own = figures[i];
         SCOPED_TRACE(c.name);
+        const int failures = failuresSoFar();
         ASSERT_EQ(std::string(own.name), c.name);
         const int id = addCrewResult(seededAftermathFight(c.faction));
         if (*c.saveChange != '\0') {
@@ -218,7 +219,7 @@ TEST_F(CrewAftermathOutcomeTest, TheSeededOrdersGiveTheirFiguresOnASmallSave) {
         const std::string saved = seededCrewAftermathSave(query(), enemyShipId, ourShipId);
         expectCrewAftermathFigures(expected, {orders.ordersUsed, saved, nextDraw, reports.rows});
         EXPECT_EQ(running.asked, own.asked);
-        if (HasFailure()) {
+        if (failuresSoFar() > failures) {
             ADD_FAILURE() << "on the small save: {\"" << c.name << "\", " << orders.ordersUsed << ", \"" << saved
                           << "\", " << nextDraw << ", \"" << escapedLines(reports.rows) << "\", \""
                           << escapedLines(running.asked) << "\"},";

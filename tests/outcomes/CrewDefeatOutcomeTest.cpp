@@ -65,6 +65,7 @@ TEST_F(CrewDefeatOutcomeTest, TheSeededOpeningGivesItsFiguresOnASmallSave) {
         const SeededCrewDefeat& c = seededCrewDefeats()[i];
         const SmallSaveDefeat& own = figures[i];
         SCOPED_TRACE(c.name);
+        const int failures = failuresSoFar();
         ASSERT_EQ(std::string(own.name), c.name);
         keptChange(seededCrewDefeatStart(ourShipId));
         const int id = addCrewResult(c.fight);
@@ -93,7 +94,7 @@ TEST_F(CrewDefeatOutcomeTest, TheSeededOpeningGivesItsFiguresOnASmallSave) {
         const std::string saved = seededCrewDefeatSave(query(), ourShipId);
         expectCrewDefeatFigures(expected, {scores, saved, nextDraw, reports.rows});
         EXPECT_EQ(running.asked, own.asked);
-        if (HasFailure()) {
+        if (failuresSoFar() > failures) {
             ADD_FAILURE() << "on the small save: {\"" << c.name << "\", " << scores << ", \"" << saved << "\", "
                           << nextDraw << ", \"" << escapedLines(reports.rows) << "\", \"" << escapedLines(running.asked)
                           << "\"},";

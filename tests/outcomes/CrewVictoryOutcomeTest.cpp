@@ -98,6 +98,7 @@ TEST_F(CrewVictoryOutcomeTest, TheSeededOpeningGivesItsFiguresOnASmallSave) {
         const SeededCrewVictory& c = seededCrewVictories()[i];
         const SmallSaveCrewVictory& own = figures[i];
         SCOPED_TRACE(c.name);
+        const int failures = failuresSoFar();
         ASSERT_EQ(std::string(own.name), c.name);
         if (*c.saveChange != '\0') {
             keptChange(c.saveChange);
@@ -131,7 +132,7 @@ TEST_F(CrewVictoryOutcomeTest, TheSeededOpeningGivesItsFiguresOnASmallSave) {
                                  {pay.totalXp, xpFigures(pay.fighterXps), crewVictoryScores(query()) - scoresBefore,
                                   stashSince(query(), stashBefore), broodProgress(query()), nextDraw, reports.rows});
         EXPECT_EQ(running.asked, own.asked);
-        if (HasFailure()) {
+        if (failuresSoFar() > failures) {
             ADD_FAILURE() << "on the small save: {\"" << c.name << "\", " << pay.totalXp << ", \""
                           << xpFigures(pay.fighterXps) << "\", " << crewVictoryScores(query()) - scoresBefore << ", \""
                           << escapedLines(stashSince(query(), stashBefore)) << "\", " << broodProgress(query()) << ", "

@@ -77,6 +77,7 @@ TEST_F(VictoryOutcomeTest, TheSeededOrdersGiveTheirFiguresOnASmallSave) {
         const SeededVictoryOrders& c = seededVictoryOrders()[i];
         const SmallSaveOrders& own = figures[i];
         SCOPED_TRACE(c.name);
+        const int failures = failuresSoFar();
         ASSERT_EQ(std::string(own.name), c.name);
         running.era = c.era;
         if (*c.saveChange != '\0') {
@@ -114,7 +115,7 @@ TEST_F(VictoryOutcomeTest, TheSeededOrdersGiveTheirFiguresOnASmallSave) {
         EXPECT_EQ(nextDraw, own.nextDraw) << "the orders drew a different count of numbers";
         EXPECT_EQ(reports.rows, own.rows);
         EXPECT_EQ(running.asked, own.asked);
-        if (HasFailure()) {
+        if (failuresSoFar() > failures) {
             ADD_FAILURE() << "on the small save: {\"" << c.name << "\", " << moneyGained << ", " << repGained << ", "
                           << weightedGained << ", " << tally.crewXpTotal - c.openingXp << ", " << nextDraw << ", \""
                           << escapedLines(reports.rows) << "\", \"" << escapedLines(running.asked) << "\"},";

@@ -166,6 +166,7 @@ TEST_F(VictoryTalentOutcomeTest, TheSeededTalentsGiveTheirFiguresOnASmallSave) {
     for (size_t i = 0; i < own.size(); ++i) {
         const SeededVictoryTalent& c = seededVictoryTalents()[i];
         SCOPED_TRACE(c.name);
+        const int failures = failuresSoFar();
         ASSERT_EQ(std::string(own[i].name), c.name);
         KVVictoryTalentState state;
         KVVictoryTalentSetup setup;
@@ -195,7 +196,7 @@ TEST_F(VictoryTalentOutcomeTest, TheSeededTalentsGiveTheirFiguresOnASmallSave) {
         EXPECT_EQ(nextDraw, own[i].nextDraw) << "the talents drew a different count of numbers";
         EXPECT_EQ(reports.rows, own[i].rows);
         EXPECT_EQ(running.asked, own[i].asked);
-        if (HasFailure()) {
+        if (failuresSoFar() > failures) {
             ADD_FAILURE() << "on the small save: {\"" << c.name << "\", \"" << moved << "\", " << nextDraw << ", \""
                           << escapedLines(reports.rows) << "\", \"" << escapedLines(running.asked) << "\"},";
         }

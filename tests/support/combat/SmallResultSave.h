@@ -185,4 +185,10 @@ INSERT INTO MapZone VALUES (1, 'Prime Port', 1, 1, 5, 4, 2, 1, 1, 2, 3, 3, 0, 1,
         return *kept;
     }
     std::unique_ptr<CppSQLite3DB> kept;
+
+    // The failures the running test has met so far: a table's case that
+    // met more prints its figures once, for the table.
+    static int failuresSoFar() {
+        return ::testing::UnitTest::GetInstance()->current_test_info()->result()->total_part_count();
+    }
 };
