@@ -38,6 +38,7 @@ protected:
         return [this](const std::string& sql) { return keptValue(sql); };
     }
 
+    DeferredSyncs syncs;
     int ourShipId = 0;
     int enemyShipId = 0;
     std::vector<int> crew;  // our members' character ids, the captain first

@@ -97,6 +97,7 @@ protected:
     int reputation() { return reputationOverAll(query()); }
     int weightedReputation() { return reputationByFaction(query()); }
 
+    DeferredSyncs syncs;
     SmallSaveCrew running{save, 0};
     int ourShipId = 0;
     int enemyShipId = 0;

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "db/KVEBaseDb.h"
 #include "db/KVEDbKeys.h"
 #include "db/KVGameContext.h"
 #include "db/KWGDataDb.h"
@@ -185,6 +186,16 @@ INSERT INTO MapZone VALUES (1, 'Prime Port', 1, 1, 5, 4, 2, 1, 1, 2, 3, 3, 0, 1,
         return *kept;
     }
     std::unique_ptr<CppSQLite3DB> kept;
+
+    // The disk's syncs deferred while a fixture that holds one lasts, as the
+    // running game defers them from its launch: a commit reaches the
+    // system at once and the disk when its file closes.
+    struct DeferredSyncs {
+        DeferredSyncs() { KVEBaseDb::deferSyncs(true); }
+        ~DeferredSyncs() { KVEBaseDb::deferSyncs(false); }
+        DeferredSyncs(const DeferredSyncs&) = delete;
+        DeferredSyncs& operator=(const DeferredSyncs&) = delete;
+    };
 
     // The failures the running test has met so far: a table's case that
     // met more prints its figures once, for the table.
