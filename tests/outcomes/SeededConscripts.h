@@ -9,8 +9,10 @@
 // as before. The three traits of a conscript's home zone are left out: the
 // zone is picked by the save's own RANDOM(), not by the game's generator
 // (the numbers drawn for them are the same count whatever the zone). The
-// conscript screen (ConscriptSeededTest) and the conscripts' rules alone
-// (ConscriptOutcomeTest) play the same table to the same figures.
+// conscript screen (ConscriptSeededTest) plays the table over a launched
+// captain's game to these figures; the conscripts' rules alone
+// (ConscriptOutcomeTest) play its cases on a small save, to figures of
+// their own.
 #pragma once
 
 #include <string>

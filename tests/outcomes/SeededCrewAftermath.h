@@ -7,8 +7,9 @@
 // charged, the save's figures over both ships (SeededCrewAftermathSave),
 // the rows it reported and the next number the generator gives, which tells
 // whether the order drew as many numbers as before. The crew victory screen
-// (CrewAftermathSeededTest) and the crew victory's rules alone
-// (CrewAftermathOutcomeTest) play the same table to the same figures.
+// (CrewAftermathSeededTest) plays the table over a launched captain's game
+// to these figures; the crew victory's rules alone (CrewAftermathOutcomeTest)
+// play its cases on a small save, to figures of their own.
 #pragma once
 
 #include <string>

@@ -6,8 +6,10 @@
 // over our ship (its compartments' damage weighted by their place, its
 // effects, its hold), the result rows and the next number the generator
 // gives, which tells whether the opening drew as many numbers as before.
-// The crew defeat screen (CrewDefeatSeededTest) and the crew defeat's rules
-// alone (CrewDefeatOutcomeTest) play the same table to the same figures.
+// The crew defeat screen (CrewDefeatSeededTest) plays the table over a
+// launched captain's game to these figures; the crew defeat's rules alone
+// (CrewDefeatOutcomeTest) play its cases on a small save, to figures of
+// their own.
 #pragma once
 
 #include <string>

@@ -6,9 +6,10 @@
 // and to each fighter, the score counters, the stash rows a reward hides,
 // the Roviru brood's progress, the result rows and the next number the
 // generator gives, which tells whether the opening drew as many numbers as
-// before. The crew victory screen (CrewVictorySeededTest) and the crew
-// victory's rules alone (CrewVictoryOutcomeTest) play the same table to the
-// same figures.
+// before. The crew victory screen (CrewVictorySeededTest) plays the table
+// over a launched captain's game to these figures; the crew victory's rules
+// alone (CrewVictoryOutcomeTest) play its cases on a small save, to figures
+// of their own.
 #pragma once
 
 #include <string>

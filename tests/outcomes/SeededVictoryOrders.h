@@ -5,8 +5,10 @@
 // moved from one faction to another shows), the crew's experience, the
 // result rows they add and the next number the generator gives, which
 // tells whether the orders drew as many numbers as before. The victory
-// screen (VictoryOrdersSeededTest) and the outcome's rules alone
-// (VictoryOutcomeTest) play the same table to the same figures.
+// screen (VictoryOrdersSeededTest) plays the table over a launched
+// captain's game to these figures; the outcome's rules alone
+// (VictoryOutcomeTest) play its cases on a small save, to figures of their
+// own.
 #pragma once
 
 #include <algorithm>

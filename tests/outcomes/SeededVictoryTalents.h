@@ -6,10 +6,11 @@
 // uses it so many times just after seeding the generator. It records what
 // the uses leave: the save's figures that moved, the result rows and the
 // next number the generator gives, which tells whether they drew as many
-// numbers as before. The victory screen (VictoryTalentsSeededTest) and the
-// talents' rules alone (VictoryTalentOutcomeTest) play the same table to
-// the same figures. The launched crew's three Vultures add their 30 % to a
-// salvage.
+// numbers as before. The victory screen (VictoryTalentsSeededTest) plays the
+// table over a launched captain's game to these figures (the launched
+// crew's three Vultures add their 30 % to a salvage); the talents' rules
+// alone (VictoryTalentOutcomeTest) play its cases on a small save, to
+// figures of their own.
 #pragma once
 
 #include <string>

@@ -10,7 +10,6 @@
 
 #include "SeededVictoryOrders.h"
 #include "db/KWGGameDb.h"
-#include "game/outcomes/KVCrewVictoryOutcome.h"
 #include "game/combat/KVRegionMapGame.h"
 #include "game/combat/KVShipOutcomeSetup.h"
 #include "game/outcomes/KVVictoryOutcome.h"
@@ -73,19 +72,6 @@ protected:
         setup.game = game.get();
         setup.reports = &reports;
         setup.tally = &tally;
-        return setup;
-    }
-    // The crew victory's rules over a won crew fight's pending row, as the
-    // crew victory screen sets them, paying into pay and giving orders.
-    KVCrewVictorySetup crewVictory(int pendingId, KVCrewVictoryPay& pay, KVCrewVictoryOrders& orders) {
-        KVCrewVictorySetup setup;
-        setup.context = map->gameContext();
-        setup.pending = map->getGameDb()->readGameCombatPending(pendingId);
-        setup.fighters = map->getGameDb()->readGameCharactersByCombat(pendingId);
-        setup.game = game.get();
-        setup.reports = &reports;
-        setup.pay = &pay;
-        setup.orders = &orders;
         return setup;
     }
     int quadrantFaction() {

@@ -12,7 +12,9 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "db/KVEBaseDb.h"
 #include "db/KVEDbKeys.h"
 #include "db/KVGameContext.h"
 #include "db/KWGDataDb.h"
@@ -21,6 +23,7 @@
 #include "models/KVECharacterRankModel.h"
 #include "models/KVEGameCombatPendingModel.h"
 #include "models/KVEGameShipModel.h"
+#include "models/KVEShipTypeModel.h"
 #include "models/KVXGameDataModel.h"
 #include "models/RowText.h"
 #include "rules/GameLabels.h"
@@ -28,6 +31,7 @@
 #include "tests/support/TemporaryHome.h"
 #include "tests/support/combat/StandInGame.h"
 #include "tests/support/db/OpenKeyed.h"
+#include "tests/support/map/CrewFightRows.h"
 
 class SmallResultSave : public ::testing::Test {
 protected:
@@ -99,27 +103,6 @@ INSERT INTO MapZone VALUES (1, 'Prime Port', 1, 1, 5, 4, 2, 1, 1, 2, 3, 3, 0, 1,
     StandInGame game;
 
 protected:
-    // ---- Reading and changing the save beside the rules case after case, on
-    // one connection kept for the test: the save's schema is read once, not
-    // at every statement.
-
-    void keptChange(const std::string& sql) {
-        onKeptConnection([&sql](CppSQLite3DB& db) { db.execute(sql.c_str()); });
-    }
-    int keptValue(const std::string& sql) {
-        int value = 0;
-        onKeptConnection([&sql, &value](CppSQLite3DB& db) { value = db.queryInt(sql.c_str(), 0); });
-        return value;
-    }
-    void onKeptConnection(const std::function<void(CppSQLite3DB&)>& run) {
-        save.commitTransaction();
-        if (keptConnection == nullptr) {
-            keptConnection = openKeyed(KWGGameDb::gameDbPath(save.getGameId()), KVEDbKeys::save());
-        }
-        run(*keptConnection);
-        save.beginTransaction();
-    }
-
     // ---- Ships, fights, the captain's standings and the game's row, for
     // the rules that read them (see SmallSaveGame.h)
 
@@ -200,5 +183,107 @@ protected:
         return id;
     }
 
-    std::unique_ptr<CppSQLite3DB> keptConnection;  // opened at the first kept change or read
+    // ---- Ships and their crews on the small save
+    // A ship of a hull type fitted out with her hull's default components,
+    // whole, of a faction and named; her id.
+    int addFittedShip(int shipTypeId, int factionId, const std::string& name) {
+        const int id = save.createShipDatabase(shipTypeId, 0, 0, name.c_str());
+        const int hull = save.readShipType(shipTypeId)->getHullPoints();
+        keptChange(
+            rowFormat("UPDATE GameShip SET factionId = %d, shipPlayerId = 1, hull = %d, hullMax = %d, "
+                      "fuel = 40, fuelMax = 40 WHERE _id = %d;",
+                      factionId, hull, hull, id));
+        return id;
+    }
+    // Members of a ship's crew by the names given, the first her captain
+    // (crew type 1), the rest plain crew (type 3), Deckhands and Crewmen by
+    // turns, each trained to 8 in every skill and 5 in every attribute;
+    // their character ids. As the game writes a member, its crew row takes
+    // its character's id.
+    std::vector<int> addShipCrew(int shipId, const std::vector<std::string>& names) {
+        std::vector<int> ids;
+        for (const std::string& name : names) {
+            ids.push_back(addCrewMember(shipId, name, ids.empty() ? 1 : 3));
+            keptChange(rowFormat(
+                "UPDATE GameCharacter SET _id = gameCharacterId, jobType = %d, skLightFirearms = 8, "
+                "skHeavyFirearms = 8, skMelee = 8, skEvasion = 8, skTactics = 8, skStealth = 8, skGunnery = 8, "
+                "skPilot = 8, skShipOps = 8, skRepair = 8, skElectronics = 8, skNavigation = 8, skDoctor = 8, "
+                "skCommand = 8, skNegotiate = 8, skIntimidate = 8, skExplorer = 8, attQuickness = 5, "
+                "attStrength = 5, attFortitude = 5, attWisdom = 5, attCharisma = 5, attResilience = 5 "
+                "WHERE gameCharacterId = %d;",
+                2 - static_cast<int>(ids.size()) % 2, ids.back()));
+        }
+        return ids;
+    }
+    // A crew fight's rows: its pending row in a state (1 lost, 2 won) of so
+    // many turns against a faction, fought aboard shipId (0 on the ground),
+    // with the first `ours` members of ourShip on our side and `raiders`
+    // copies of them, named "Raider 1", "Raider 2" ..., on the other,
+    // aboard raidersShip (0 none). The pending row's id.
+    int addCrewFight(int state, int shipId, int turns, int faction, int ourShip, int ours, int raiders,
+                     int raidersShip) {
+        KVEGameCombatPendingModel* pending = KVEGameCombatPendingModel::create();
+        pending->setCombatType(2);
+        pending->setCombatState(state);
+        pending->setCombatShipId(shipId);
+        pending->setCombatRange(5);
+        pending->setAiType(1);
+        pending->setHostilityIndex(-3);
+        pending->setCombatTurn(turns);
+        pending->setCombatFactionId(faction);
+        const int id = static_cast<int>(save.insertGameCombatPending(pending));
+        keptChange(crewfight::ourFightersSql(id, ourShip, ours));
+        keptChange(crewfight::enemyFightersSql(id, ourShip, raiders));
+        if (raidersShip >= 1) {
+            keptChange(
+                rowFormat("UPDATE GameCharacter SET gameShipId = %d WHERE displayName LIKE 'Raider %%';", raidersShip));
+        }
+        return id;
+    }
+    // The crew fights' rows gone, and their raiders with them.
+    void clearCrewFights() {
+        keptChange(
+            "DELETE FROM GameCombatPending; DELETE FROM GameCombatCharacter; DELETE FROM Character WHERE _id IN "
+            "(SELECT gameCharacterId FROM GameCharacter WHERE displayName LIKE 'Raider %'); DELETE FROM "
+            "GameCharacter WHERE displayName LIKE 'Raider %';");
+    }
+
+    // ---- One kept connection beside the rules'
+    // As changeSave and savedValue, through one connection opened once
+    // instead of a new one at every query, each of which derives the key
+    // and reads the save's schema again.
+    void keptChange(const std::string& sql) {
+        save.commitTransaction();
+        keptConnection().execute(sql.c_str());
+        save.beginTransaction();
+    }
+    int keptValue(const std::string& sql) {
+        save.commitTransaction();
+        const int value = keptConnection().queryInt(sql.c_str(), 0);
+        save.beginTransaction();
+        return value;
+    }
+    CppSQLite3DB& keptConnection() {
+        if (kept == nullptr) {
+            kept = openKeyed(KWGGameDb::gameDbPath(save.getGameId()), KVEDbKeys::save());
+        }
+        return *kept;
+    }
+    std::unique_ptr<CppSQLite3DB> kept;
+
+    // The disk's syncs deferred while a fixture that holds one lasts, as the
+    // running game defers them from its launch: a commit reaches the
+    // system at once and the disk when its file closes.
+    struct DeferredSyncs {
+        DeferredSyncs() { KVEBaseDb::deferSyncs(true); }
+        ~DeferredSyncs() { KVEBaseDb::deferSyncs(false); }
+        DeferredSyncs(const DeferredSyncs&) = delete;
+        DeferredSyncs& operator=(const DeferredSyncs&) = delete;
+    };
+
+    // The failures the running test has met so far: a table's case that
+    // met more prints its figures once, for the table.
+    static int failuresSoFar() {
+        return ::testing::UnitTest::GetInstance()->current_test_info()->result()->total_part_count();
+    }
 };
