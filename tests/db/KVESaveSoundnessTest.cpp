@@ -104,7 +104,8 @@ struct VersionCase {
 // holds; a version above the game's, or below 0, no game wrote.
 const VersionCase kImpossibleVersions[] = {
     {"SetBackTo1", "pragma user_version=1;"}, {"SetBackTo3", "pragma user_version=3;"},
-    {"SetBackTo4", "pragma user_version=4;"}, {"AboveTheGames", "pragma user_version=6;"},
+    {"SetBackTo4", "pragma user_version=4;"}, {"SetBackTo5", "pragma user_version=5;"},
+    {"AboveTheGames", "pragma user_version=7;"},
     {"Negative", "pragma user_version=-4;"},
 };
 
