@@ -702,3 +702,4 @@ CREATE INDEX idx_gamezoneecon_zone ON GameZoneEcon (mapZoneId);
 CREATE INDEX idx_gamezonestate_zone ON GameZoneState (mapZoneId);
 CREATE INDEX idx_gameknownplanet_planet ON GameKnownPlanet (planetId);
 CREATE INDEX idx_gamecontact_zone ON GameContact (mapZoneId);
+CREATE INDEX idx_gamecontacttrait_contact ON GameContactTrait (gameContactId);

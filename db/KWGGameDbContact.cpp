@@ -662,8 +662,9 @@ engine::CCArray* KWGGameDb::readGameContactTraits(int contactId, int minKnows) {
     return traits;
 }
 
-// One pass over the traits: the save keeps no index on their contact, so a
-// read per contact would pass over every trait once per contact.
+// Every known contact's traits in one pass over the traits; a few
+// contacts' traits (readContactsTraits) are found by the index on their
+// contact.
 engine::CCDictionary* KWGGameDb::readKnownContactsTraits(int minKnows) {
     return readTraitsOfContacts("(SELECT _id FROM GameContact WHERE characterKnows = 1)", minKnows);
 }

@@ -39,6 +39,9 @@ const Addition kAdditions[] = {
     {4, "GameConflict", "blockId", "ALTER TABLE GameConflict ADD COLUMN blockId INTEGER;"},
     {4, "GameShip", "shipMaintenance", "ALTER TABLE GameShip ADD COLUMN shipMaintenance INTEGER;"},
     {5, "GameMission", "offerRank", "ALTER TABLE GameMission ADD COLUMN offerRank INTEGER;"},
+    // The lists find a contact's traits by it, not by a pass over every trait.
+    {6, "idx_gamecontacttrait_contact", nullptr,
+     "CREATE INDEX idx_gamecontacttrait_contact ON GameContactTrait (gameContactId);"},
 };
 
 }  // namespace

@@ -13,7 +13,7 @@ class CppSQLite3DB;
 class KWGSaveSchemaSteps {
 public:
     // The version the game writes.
-    static constexpr int kNewest = 5;
+    static constexpr int kNewest = 6;
 
     // One thing a step adds: a column of a table (column set), or a table or
     // index of that name (column null); sql makes it.

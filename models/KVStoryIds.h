@@ -77,6 +77,8 @@ inline constexpr int kPirateBranchBlocks[] = {6631, 6624};
 // A new game: the opening (or, with the intro skipped, the plain start),
 // the first Highwind block at the second zone, the amendment vote.
 inline constexpr int kNewGameBlocks[] = {5001, 5257, 5003, kAmendmentVoteBlock};
+// The opening story's block, waiting in a new game's save until it plays.
+inline constexpr int kOpeningStoryBlock = 5001;
 // Each faction's story contact of a new game offers the block of its own
 // story id: the way into a contact arc, or a greeting.
 inline constexpr int kFactionContactBlocks[] = {6100, 6200, 6300, 6400, 6500, 6600, 6700, 6800, 6900};

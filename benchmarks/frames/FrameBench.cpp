@@ -214,18 +214,6 @@ void printFrameTimes(const std::vector<FrameTime>& times) {
 }
 
 // What the texture cache holds, each texture and their total.
-void printTextures() {
-    engine::CCTextureCache* cache = engine::CCTextureCache::sharedTextureCache();
-    for (const std::string& key : cache->keys()) {
-        engine::CCTexture2D* texture = cache->textureForKey(key.c_str());
-        const unsigned int wide = texture != nullptr ? texture->getPixelsWide() : 0;
-        const unsigned int high = texture != nullptr ? texture->getPixelsHigh() : 0;
-        std::printf("TEXTURE\t%u\t%u\t%.1f\t%s\n", wide, high, TextureCensus::megabytesOf(texture), key.c_str());
-    }
-    const TextureCensus census = TextureCensus::now();
-    std::printf("TEXTURES\t%u\t%.1f\n", census.count, census.megabytes);
-}
-
 double peakResidentMb() {
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
@@ -323,7 +311,7 @@ int measureScreen(const BenchOptions& options) {
         std::printf("SYNCS\t%ld\n", syncs);
     }
     if (options.textures) {
-        printTextures();
+        TextureCensus::print();
     }
     std::fflush(stdout);
     // The measurement is written; the game's own shutdown is not measured.

@@ -2,6 +2,7 @@
 // rasteriser keeps its own copy of each texture at that size).
 #pragma once
 
+#include <cstdio>
 #include <string>
 
 #include "engine/CCTexture2D.h"
@@ -22,5 +23,19 @@ struct TextureCensus {
         census.count = cache->textureCount();
         for (const std::string& key : cache->keys()) census.megabytes += megabytesOf(cache->textureForKey(key.c_str()));
         return census;
+    }
+
+    // Each texture the cache holds (TEXTURE, its pixels across and down, MB,
+    // key), then their total (TEXTURES, count, MB).
+    static void print() {
+        engine::CCTextureCache* cache = engine::CCTextureCache::sharedTextureCache();
+        for (const std::string& key : cache->keys()) {
+            engine::CCTexture2D* texture = cache->textureForKey(key.c_str());
+            const unsigned int wide = texture != nullptr ? texture->getPixelsWide() : 0;
+            const unsigned int high = texture != nullptr ? texture->getPixelsHigh() : 0;
+            std::printf("TEXTURE\t%u\t%u\t%.1f\t%s\n", wide, high, megabytesOf(texture), key.c_str());
+        }
+        const TextureCensus census = now();
+        std::printf("TEXTURES\t%u\t%.1f\n", census.count, census.megabytes);
     }
 };

@@ -8,8 +8,10 @@
 // ship played for a while. After each stage it prints one tab-separated
 // line: STAGE, name, resident MB now, peak MB so far, the textures the
 // texture cache holds and their MB (four bytes a pixel, the rasteriser's
-// copy); then PEAK, MB, and the goal.
-//   play_memory_bench [--contacts N] [--fight-frames N]
+// copy); then PEAK, MB, and the goal. With --textures each stage's line is
+// followed by the textures the cache holds (TEXTURE lines, as frames_bench
+// prints them).
+//   play_memory_bench [--contacts N] [--fight-frames N] [--textures]
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -59,7 +61,10 @@ constexpr int kFightRange = 2;
 struct Options {
     int contacts = kDefaultContacts;
     int fightFrames = kDefaultFightFrames;
+    bool textures = false;
 };
+
+bool g_listTextures = false;
 
 bool parseOptions(int argc, char** argv, Options* options) {
     for (int i = 1; i < argc; ++i) {
@@ -67,8 +72,10 @@ bool parseOptions(int argc, char** argv, Options* options) {
             options->contacts = std::atoi(argv[++i]);
         } else if (std::strcmp(argv[i], "--fight-frames") == 0 && i + 1 < argc) {
             options->fightFrames = std::atoi(argv[++i]);
+        } else if (std::strcmp(argv[i], "--textures") == 0) {
+            options->textures = true;
         } else {
-            std::fprintf(stderr, "usage: play_memory_bench [--contacts N] [--fight-frames N]\n");
+            std::fprintf(stderr, "usage: play_memory_bench [--contacts N] [--fight-frames N] [--textures]\n");
             return false;
         }
     }
@@ -98,6 +105,7 @@ double residentMb() {
 void printStage(const char* name) {
     const TextureCensus textures = TextureCensus::now();
     std::printf("STAGE\t%s\t%.0f\t%.0f\t%u\t%.1f\n", name, residentMb(), peakMb(), textures.count, textures.megabytes);
+    if (g_listTextures) TextureCensus::print();
     std::fflush(stdout);
 }
 
@@ -177,6 +185,7 @@ bool play(const Options& options) {
 int main(int argc, char** argv) {
     Options options;
     if (!parseOptions(argc, argv, &options)) return 2;
+    g_listTextures = options.textures;
     AppDelegate app;
     if (!startHeadlessGame(app) || !play(options)) {
         std::fprintf(stderr, "play_memory_bench: the play did not get through\n");

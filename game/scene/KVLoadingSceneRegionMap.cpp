@@ -4,10 +4,14 @@
 #include <string>
 #include <vector>
 
+#include "db/KWGGameDb.h"
+#include "db/KWGGameDbLite.h"
+#include "db/storage/CppSQLite3Exception.h"
 #include "engine/CCActionFade.h"
 #include "engine/CCActionInstantCallFunc.h"
 #include "engine/CCActionMove.h"
 #include "engine/CCActionScale.h"
+#include "engine/CCArray.h"
 #include "engine/CCBMFontConfiguration.h"
 #include "engine/CCDelayTime.h"
 #include "engine/CCDirector.h"
@@ -24,6 +28,8 @@
 #include "engine/RetainedSlot.h"
 #include "game/map/KVScreens.h"
 #include "models/GameRandom.h"
+#include "models/KVEGameBlockModel.h"
+#include "models/KVStoryIds.h"
 #include "platform/GameAudio.h"
 #include "ui/base/KVLayer.h"
 #include "ui/base/KVStyle.h"
@@ -40,6 +46,10 @@ const char* const kPercentFont = kKVFontModalTitle;
 // The screen's own backdrop, given back when it goes: the galactic map, the
 // only other screen to show it, loads it as it opens and gives it back too.
 const char* const kLoadingBackdrop = "tiles/qmap_galaxy.jpg";
+// The opening story's approaching ship: a gate jump, the only other screen
+// to show it, loads it as it opens and gives it back.
+const char* const kApproachPicture = "sprites/ship_approach.png";
+const char* const kCouncilBackdrop = "tiles/Blue-planet-and-interior.jpg";
 
 bool isBitmapFont(const std::string& path) {
     return path.size() > 4 && path.compare(path.size() - 4, 4, ".fnt") == 0;
@@ -194,6 +204,24 @@ void KVLoadingSceneRegionMap::preloadFiles(std::initializer_list<const char*> fi
     }
 }
 
+bool KVLoadingSceneRegionMap::openingStoryWaits() const {
+    KWGGameDbLite save;
+    try {
+        if (!save.open(KWGGameDb::gameDbPath(gameId))) return true;
+        engine::CCArray* blocks = save.readGameBlocks();
+        bool waits = false;
+        for (unsigned int i = 0; i < blocks->count() && !waits; ++i) {
+            waits = static_cast<KVEGameBlockModel*>(blocks->objectAtIndex(i))->getBlockId() ==
+                    KVStoryIds::kOpeningStoryBlock;
+        }
+        save.close();
+        return waits;
+    } catch (const CppSQLite3Exception&) {
+        save.close();
+        return true;
+    }
+}
+
 void KVLoadingSceneRegionMap::preloadStep1() {
     showPercent("10%");
     preloadFiles({kKVFontBody});
@@ -223,7 +251,9 @@ void KVLoadingSceneRegionMap::preloadStep4() {
 
 void KVLoadingSceneRegionMap::preloadStep5() {
     showPercent("50%");
-    preloadFiles({kPercentFont, "sprites/ship_approach.png"});
+    preloadFiles({kPercentFont});
+    openingWaits = openingStoryWaits();
+    if (openingWaits) preloadFiles({kApproachPicture});
     preloadMapEffects();
     addBlip();
 }
@@ -250,7 +280,10 @@ void KVLoadingSceneRegionMap::preloadStep7() {
 
 void KVLoadingSceneRegionMap::preloadStep8() {
     showPercent("80%");
-    preloadFiles({kKVFontBodySmallWhite, "tiles/Blue-planet-and-interior.jpg"});
+    preloadFiles({kKVFontBodySmallWhite});
+    // The backdrop the opening's council and the game-over screen open on;
+    // the crew screens load it as they open.
+    if (openingWaits || nextScreen == 1) preloadFiles({kCouncilBackdrop});
     addBlip();
 }
 

@@ -88,6 +88,9 @@ private:
     // Loads bitmap fonts as fonts (descriptor and page image) and other
     // files as images.
     void preloadFiles(std::initializer_list<const char*> files);
+    // Whether the save of gameId still holds the opening story's block (or
+    // cannot be read to tell): only then are the opening's pictures decoded.
+    bool openingStoryWaits() const;
 
     engine::CCSpriteBatchNode* blipBatch = nullptr;  // blips and streaks; null before init
     engine::CCPointArray* blipPoints = nullptr;      // retained; the blips placed so far
@@ -98,4 +101,5 @@ private:
     int nextScreen = 0;                              // 0 the map, 1 game over, else stay
     int gameId = -1;                                 // the game of the game-over screen
     bool mapFailed = false;                          // the next screen could not be opened; Back leaves
+    bool openingWaits = true;                        // the save holds the opening story's block
 };

@@ -100,12 +100,12 @@ struct VersionCase {
     const char* sql;
 };
 
-// A save of version 5 set back runs an upgrade whose columns it already
+// A save of version 6 set back runs an upgrade whose columns it already
 // holds; a version above the game's, or below 0, no game wrote.
 const VersionCase kImpossibleVersions[] = {
-    {"SetBackTo1", "pragma user_version=1;"}, {"SetBackTo3", "pragma user_version=3;"},
-    {"SetBackTo4", "pragma user_version=4;"}, {"AboveTheGames", "pragma user_version=6;"},
-    {"Negative", "pragma user_version=-4;"},
+    {"SetBackTo1", "pragma user_version=1;"},    {"SetBackTo3", "pragma user_version=3;"},
+    {"SetBackTo4", "pragma user_version=4;"},    {"SetBackTo5", "pragma user_version=5;"},
+    {"AboveTheGames", "pragma user_version=7;"}, {"Negative", "pragma user_version=-4;"},
 };
 
 class ImpossibleVersionTest : public SaveSoundnessTest, public ::testing::WithParamInterface<VersionCase> {};

@@ -156,10 +156,10 @@ TEST_F(KWGGameDbTest, NewSaveHoldsEveryColumnOfTheSaveRowClasses) {
     }
 }
 
-TEST_F(KWGGameDbTest, NewSaveIsVersion5WithNoTransactionOpenAndReopensUnchanged) {
+TEST_F(KWGGameDbTest, NewSaveIsVersion6WithNoTransactionOpenAndReopensUnchanged) {
     installReadyGalaxy();
     game.open(1, 1);
-    EXPECT_EQ(game.readUserVersion(), 5);
+    EXPECT_EQ(game.readUserVersion(), 6);
     EXPECT_EQ(game.getDbPath(), savePath(1));
     EXPECT_EQ(game.getGameId(), 1);
     EXPECT_EQ(game.getMapId(), 1);
@@ -174,7 +174,7 @@ TEST_F(KWGGameDbTest, NewSaveIsVersion5WithNoTransactionOpenAndReopensUnchanged)
     // A second open neither reruns the script (its tables already exist)
     // nor upgrades: the row and the version stay.
     game.open(1, 1);
-    EXPECT_EQ(game.readUserVersion(), 5);
+    EXPECT_EQ(game.readUserVersion(), 6);
     EXPECT_EQ(game.countGameKnownPlanet(3), 1);
 }
 
@@ -182,7 +182,7 @@ TEST_F(KWGGameDbTest, Version1SaveUpgradesThroughEveryStepAndKeepsItsRows) {
     installReadyGalaxy();
     writeVersion1Save(3);
     game.open(3, 0);
-    EXPECT_EQ(game.readUserVersion(), 5);
+    EXPECT_EQ(game.readUserVersion(), 6);
     // Map id 0: the galaxy named in the save's MapData is attached.
     EXPECT_EQ(game.getMapId(), 0);
     EXPECT_EQ(game.readMapQuadrant(1)->getName(), "Kessler Reach");
@@ -202,6 +202,8 @@ TEST_F(KWGGameDbTest, Version1SaveUpgradesThroughEveryStepAndKeepsItsRows) {
     EXPECT_TRUE(hasColumn(*raw, "CrewLog", "logEntry"));            // step 3 to 4
     EXPECT_TRUE(hasColumn(*raw, "GameMission", "offerRank"));       // step 4 to 5
     EXPECT_EQ(raw->queryInt("SELECT count(*) FROM sqlite_master WHERE name = 'idx_gamesmallcrafteffect_craft';", 0), 1);
+    EXPECT_EQ(raw->queryInt("SELECT count(*) FROM sqlite_master WHERE name = 'idx_gamecontacttrait_contact';", 0),
+              1);  // step 5 to 6
     EXPECT_EQ(raw->queryInt("SELECT stateType FROM QuestState WHERE _id = 1;", 0), 40);
 }
 
@@ -211,7 +213,7 @@ TEST_F(KWGGameDbTest, Version3SaveRunsOnlyTheStepsAfterIt) {
     // would fail on the columns they added.
     writeVersion1Save(4, kRaisedToVersion3);
     game.open(4, 0);
-    EXPECT_EQ(game.readUserVersion(), 5);
+    EXPECT_EQ(game.readUserVersion(), 6);
 }
 
 // A save an older game wrote fits its version as the lists read it: the
@@ -225,6 +227,30 @@ TEST_F(KWGGameDbTest, OlderSavesFitTheirVersionsInTheLists) {
         EXPECT_TRUE(lite.readSoundnessFacts().versionFitsTables) << "game " << gameId;
         lite.close();
     }
+}
+
+// A save the game wrote at version 5: a new save's tables without the
+// index on the contacts' traits. The lists offer it, and its open gains
+// the index.
+TEST_F(KWGGameDbTest, Version5SaveFitsTheListsAndGainsTheTraitIndexOnOpen) {
+    installReadyGalaxy();
+    game.open(7, 1);
+    game.close();
+    runSql(savePath(7), KVEDbKeys::save(), "DROP INDEX idx_gamecontacttrait_contact; pragma user_version=5;");
+    {
+        KWGGameDbLite lite;
+        ASSERT_TRUE(lite.open(savePath(7)));
+        EXPECT_TRUE(lite.readSoundnessFacts().versionFitsTables);
+        lite.close();
+    }
+    game.open(7, 1);
+    EXPECT_EQ(game.readUserVersion(), 6);
+    game.close();
+    auto raw = openKeyed(savePath(7), KVEDbKeys::save());
+    EXPECT_EQ(raw->queryInt("SELECT count(*) FROM sqlite_master WHERE type = 'index' AND "
+                            "name = 'idx_gamecontacttrait_contact' AND tbl_name = 'GameContactTrait';",
+                            0),
+              1);
 }
 
 TEST_F(KWGGameDbTest, FailedUpgradeStepRollsBackAndLeavesTheFileAsItWas) {
@@ -246,7 +272,7 @@ TEST_F(KWGGameDbTest, FailedUpgradeStepRollsBackAndLeavesTheFileAsItWas) {
     // Once the cause is mended the same step runs again on the next open.
     runSql(savePath(5), KVEDbKeys::save(), "CREATE TABLE GameCombatPending (_id INTEGER PRIMARY KEY);");
     game.open(5, 0);
-    EXPECT_EQ(game.readUserVersion(), 5);
+    EXPECT_EQ(game.readUserVersion(), 6);
 }
 
 TEST_F(KWGGameDbTest, SaveThatNamesNoGalaxyNeverAttachesMap0) {
@@ -254,7 +280,7 @@ TEST_F(KWGGameDbTest, SaveThatNamesNoGalaxyNeverAttachesMap0) {
     EXPECT_THROW(game.open(6, 0), CppSQLite3Exception);
     game.close();
     EXPECT_FALSE(exists(mapPath(0)));
-    EXPECT_EQ(userVersion(6), 5);
+    EXPECT_EQ(userVersion(6), 6);
 
     installReadyGalaxy();
     game.open(6, 1);

@@ -158,7 +158,7 @@ TEST(NewCaptainRun, ATemplateNamedAndLaunchedReachesTheLoadingSceneWithASeededGa
     CppSQLite3DB save;
     game.openSave(save);
     auto count = [&](const char* sql) { return save.queryInt(sql, -99); };
-    EXPECT_EQ(count("PRAGMA user_version;"), 5);
+    EXPECT_EQ(count("PRAGMA user_version;"), 6);
     EXPECT_EQ(count("SELECT count(*) FROM GameData WHERE gameTitle = 'Ada O''Hara';"), 1);
     EXPECT_EQ(count("SELECT money FROM GameData;"),
               KVNewGameLaunch::startingMoney(unspent, kStarterPackBonus, kPreset));

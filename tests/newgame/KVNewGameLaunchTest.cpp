@@ -115,7 +115,7 @@ TEST_F(NewGameLaunchTest, LaunchWritesTheCoreRowsAndASeededSave) {
 
     auto db = openSave(result.gameId);
     auto count = [&](const std::string& sql) { return db->queryInt(sql.c_str(), -99); };
-    EXPECT_EQ(count("PRAGMA user_version;"), 5);
+    EXPECT_EQ(count("PRAGMA user_version;"), 6);
     // The quotes of the name arrive intact (the literal below doubles them).
     EXPECT_EQ(count("SELECT count(*) FROM GameData WHERE gameTitle = "
                     "'Ada \"Quill\" O''Hara''); DROP TABLE Games;--';"),

@@ -2,12 +2,16 @@
 // fonts (descriptor and page image), its first blips branch from the centre
 // with fixed signs, it then opens the region map, stays at "100%" for a
 // screen it does not know, says so in a sentence when the map cannot be
-// opened, and once gone gives back its own backdrop.
+// opened, and once gone gives back its own backdrop; the opening story's
+// picture it decodes only for a save whose opening waits.
 #include <string>
 
 #include <gtest/gtest.h>
 
 #include "RegionMapStage.h"
+#include "db/KVEDbKeys.h"
+#include "db/KWGGameDb.h"
+#include "db/storage/CppSQLite3DB.h"
 #include "engine/CCBMFontConfiguration.h"
 #include "engine/CCDirector.h"
 #include "engine/CCLabelBMFont.h"
@@ -17,6 +21,7 @@
 #include "game/scene/KVGameLoadScreens.h"
 #include "game/scene/KVLoadingSceneRegionMap.h"
 #include "tests/support/NodeSearch.h"
+#include "tests/support/db/OpenKeyed.h"
 
 using engine::CCPoint;
 
@@ -104,8 +109,32 @@ TEST_F(LoadingSceneTest, GivesBackItsBackdropAndKeepsItsPreloadsOnceTheMapIsUp) 
     engine::CCTextureCache* textures = engine::CCTextureCache::sharedTextureCache();
     EXPECT_EQ(textures->textureForKey("tiles/qmap_galaxy.jpg"), nullptr);
     EXPECT_NE(textures->textureForKey("tiles/rmap_galaxy_1.jpg"), nullptr);
-    EXPECT_NE(textures->textureForKey("sprites/ship_approach.png"), nullptr);
 }
+
+// The approaching ship and the council's backdrop are the opening story's:
+// decoded and kept for it while its block waits in the save, and not decoded
+// for a captain whose opening has played or was skipped (the stage's save
+// holds no waiting block).
+class LoadingApproachTest : public LoadingSceneTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(LoadingApproachTest, DecodesTheOpeningsPicturesOnlyWhileItWaits) {
+    const bool opening = GetParam();
+    if (opening) {
+        openKeyed(KWGGameDb::gameDbPath(gameId), KVEDbKeys::save())
+            ->execute("INSERT INTO GameBlock (regionId, blockId, turn) VALUES (-1, 5001, 9999);");
+    }
+    runLoading(0, 3.0f);
+    ASSERT_NE(findDescendant<KVRegionMapScene>(running()), nullptr);
+    advance(0.5f);
+    engine::CCTextureCache* textures = engine::CCTextureCache::sharedTextureCache();
+    EXPECT_EQ(textures->textureForKey("sprites/ship_approach.png") != nullptr, opening);
+    EXPECT_EQ(textures->textureForKey("tiles/Blue-planet-and-interior.jpg") != nullptr, opening);
+}
+
+INSTANTIATE_TEST_SUITE_P(Openings, LoadingApproachTest, ::testing::Values(false, true),
+                         [](const ::testing::TestParamInfo<bool>& info) {
+                             return info.param ? "Waiting" : "PlayedOrSkipped";
+                         });
 
 TEST_F(LoadingSceneTest, SaysSoWhenTheMapCannotBeOpened) {
     changeGalaxy("UPDATE MapQuadrant SET regionId = 9999;");
