@@ -232,18 +232,23 @@ public:
     }
 
     // Whether any of the label's ink inside box shows.
-    bool seen(CCNode* label, const CCRect& box) {
-        if (!ready_ || label == nullptr) return true;
+    bool seen(CCNode* label, const CCRect& box) { return shownPixels(label, box) >= kLayoutCheckInkPixels; }
+
+    // The pixels inside box that change when the node is left out; more
+    // than box holds where nothing can be drawn (all of it counts as seen).
+    int shownPixels(CCNode* label, const CCRect& box) {
+        const int all = static_cast<int>(std::max(box.size.width * box.size.height, 0.0f)) + kLayoutCheckInkPixels;
+        if (!ready_ || label == nullptr) return all;
         auto known = without_.find(label);
         if (known == without_.end()) {
             std::vector<unsigned char> pixels;
             label->setVisible(false);
             const bool drawn = draw(pixels);
             label->setVisible(true);
-            if (!drawn) return true;
+            if (!drawn) return all;
             known = without_.emplace(label, std::move(pixels)).first;
         }
-        return changedPixels(known->second, box) >= kLayoutCheckInkPixels;
+        return changedPixels(known->second, box);
     }
 
 private:
@@ -509,8 +514,10 @@ struct Picture {
 };
 
 // The side of frame that runs through label's box, drawn as a line; empty
-// when none does.
-std::string edgeThrough(const CCRect& frame, const PlacedLabel& label, const Picture& picture, float tolerance) {
+// when none does. With band, the strip just inside that side along the
+// label, where the line is drawn.
+std::string edgeThrough(const CCRect& frame, const PlacedLabel& label, const Picture& picture, float tolerance,
+                        CCRect* band = nullptr) {
     const CCRect& box = label.box;
     const struct {
         const char* name;
@@ -532,6 +539,11 @@ std::string edgeThrough(const CCRect& frame, const PlacedLabel& label, const Pic
         if (to - from <= tolerance) continue;
         if (picture.lineAlong(side.vertical, static_cast<int>(std::lround(side.at)), side.inward,
                               static_cast<int>(std::ceil(from)), static_cast<int>(std::floor(to)))) {
+            if (band != nullptr) {
+                const float in = side.inward > 0 ? side.at : side.at - kFrameEdgeBand;
+                *band = side.vertical ? CCRect(in, from, kFrameEdgeBand, to - from)
+                                      : CCRect(from, in, to - from, kFrameEdgeBand);
+            }
             return side.name;
         }
     }
@@ -907,6 +919,164 @@ void placeFaults(const DrawnPiece& piece, const CCRect& screen, float tolerance,
     }
 }
 
+// The tree under top drawn with the texts among pieces left out; no pixels
+// when nothing can be drawn.
+std::unique_ptr<Picture> barePicture(const std::vector<DrawnPiece>& pieces, CCNode* top, const CCRect& screen) {
+    auto picture = std::make_unique<Picture>();
+    picture->width = static_cast<int>(screen.size.width);
+    picture->height = static_cast<int>(screen.size.height);
+    std::vector<CCNode*> hidden;
+    for (const DrawnPiece& piece : pieces) {
+        if (piece.label && piece.node->isVisible()) {
+            piece.node->setVisible(false);
+            hidden.push_back(piece.node);
+        }
+    }
+    if (!drawTree(top, picture->width, picture->height, picture->pixels)) picture->pixels.clear();
+    for (CCNode* node : hidden) node->setVisible(true);
+    return picture;
+}
+
+// Points either side of a frame's side where a text's letters must show
+// for the side to run through them (not only through the room of a glyph
+// beside its ink, under a descender or over a capital).
+constexpr float kSideReach = 1.5f;
+
+// The thin strip along the frame's side that band (the edge line inside
+// that side) lies on.
+CCRect alongSide(const CCRect& band, const std::string& side) {
+    if (side == "left") return CCRect(band.getMinX() - kSideReach, band.origin.y, 2 * kSideReach, band.size.height);
+    if (side == "right") return CCRect(band.getMaxX() - kSideReach, band.origin.y, 2 * kSideReach, band.size.height);
+    if (side == "bottom") return CCRect(band.origin.x, band.getMinY() - kSideReach, band.size.width, 2 * kSideReach);
+    return CCRect(band.origin.x, band.getMaxY() - kSideReach, band.size.width, 2 * kSideReach);
+}
+
+// The strip as wide as band, moved in from the side by in points: just
+// inside the edge line, where the text must show through the frame's
+// inside, or well in, past the line and its glow, where a filled frame
+// draws its inside and an outline nothing.
+CCRect insideOf(const CCRect& band, const std::string& side, float in) {
+    if (side == "left") return CCRect(band.origin.x + in, band.origin.y, band.size.width, band.size.height);
+    if (side == "right") return CCRect(band.origin.x - in, band.origin.y, band.size.width, band.size.height);
+    if (side == "bottom") return CCRect(band.origin.x, band.origin.y + in, band.size.width, band.size.height);
+    return CCRect(band.origin.x, band.origin.y - in, band.size.width, band.size.height);
+}
+
+// Whether the frame draws over at least half of the strip: a filled inside,
+// not an outline's clear one.
+bool filledAt(LayoutCheckSight& sight, CCNode* frame, const CCRect& strip) {
+    return 2.0f * static_cast<float>(sight.shownPixels(frame, strip)) >= strip.size.width * strip.size.height;
+}
+
+// Share of a text's span along a frame's side over which its letters must
+// show at the side: a line through the letters, not one a descender's tail
+// or a capital's top touches.
+constexpr float kCrossedShare = 0.2f;
+
+// Whether the side that band lies inside runs through the text's letters
+// over a good share of the text's span along it.
+bool crossesLetters(LayoutCheckSight& sight, CCNode* text, const CCRect& band, const std::string& side) {
+    const CCRect strip = alongSide(band, side);
+    const bool vertical = side == "left" || side == "right";
+    const float span = vertical ? strip.size.height : strip.size.width;
+    const float across = vertical ? strip.size.width : strip.size.height;
+    return static_cast<float>(sight.shownPixels(text, strip)) >= kCrossedShare * span * across;
+}
+
+// The texts that the side of an outline of another group laid over them
+// runs through (a mark laid over a fighter across his name): a framed box
+// with a clear inside, drawn over the text, neither its holder, nor its
+// button's, nor set beside it in its group; the text lies partly inside,
+// partly outside it, and both the text's letters and the frame's edge line
+// show where the side crosses it.
+// A frame's inside over a text, or a text run past the frame it sits on,
+// are told by their own rules (when in faults, once a pair).
+void frameBordersThroughTexts(const std::vector<DrawnPiece>& pieces, CCNode* top, const CCRect& screen, float tolerance,
+                              LayoutCheckSight& sight, std::vector<std::string>& faults) {
+    // The tree drawn without its texts: the frames' lines as they show
+    // behind them. Drawn once a side is in question.
+    std::unique_ptr<Picture> bare;
+    for (const DrawnPiece& frame : pieces) {
+        if (frame.label || dynamic_cast<engine::extension::CCScale9Sprite*>(frame.node) == nullptr ||
+            coversWindow(frame.box, screen, tolerance) || underTileMap(frame.node)) {
+            continue;
+        }
+        for (const DrawnPiece& text : pieces) {
+            if (!text.label || text.node->getParent() == frame.node->getParent() ||
+                !overlap(frame.box, text.box, tolerance) || inside(text.box, frame.box, tolerance) ||
+                engine::CCTouchReach::isAncestor(frame.node, text.node) || captionOf(frame.node, text.node) ||
+                !engine::CCTouchReach::isDrawnAbove(frame.node, text.node)) {
+                continue;
+            }
+            const std::string words = static_cast<engine::CCLabelBMFont*>(text.node)->getString();
+            const std::string tail = "\"" + words + "\" " + describe(text.box);
+            if (std::find(faults.begin(), faults.end(), "the " + pieceName(frame) + " lies over " + tail) !=
+                    faults.end() ||
+                std::find(faults.begin(), faults.end(),
+                          "cut by the frame " + describe(frame.box) + " it sits on: " + tail) != faults.end()) {
+                continue;
+            }
+            if (bare == nullptr) bare = barePicture(pieces, top, screen);
+            if (bare->pixels.empty()) return;
+            PlacedLabel placed;
+            placed.box = text.box;
+            CCRect band;
+            const std::string side = edgeThrough(frame.box, placed, *bare, tolerance, &band);
+            if (side.empty() || !sight.seen(frame.node, band) || !crossesLetters(sight, text.node, band, side) ||
+                !sight.seen(text.node, intersect(insideOf(band, side, kFrameEdgeBand), text.box)) ||
+                filledAt(sight, frame.node, insideOf(band, side, 2 * kFrameInsideReach))) {
+                continue;
+            }
+            // A pane over a veil and a text of the screen beneath it, or a
+            // name on a map, lie on two layers.
+            const engine::CCSize window = screen.size;
+            if (underTileMap(text.node) ||
+                (liesBeneathScreen(text.node, window) && !liesBeneathScreen(frame.node, window))) {
+                continue;
+            }
+            faults.push_back("the " + side + " edge of the " + pieceName(frame) + " runs through " + tail);
+        }
+    }
+}
+
+// Whether sibling a is drawn over sibling b: the later of two of one z and
+// one order of arrival (a drawn node keeps none) is the later among their
+// parent's children.
+bool drawnOverSibling(CCNode* a, CCNode* b) {
+    if (engine::CCTouchReach::isDrawnAbove(a, b)) return true;
+    if (a->getZOrder() != b->getZOrder() || a->getOrderOfArrival() != b->getOrderOfArrival()) return false;
+    engine::CCArray* children = a->getParent()->getChildren();
+    return children->indexOfObject(a) > children->indexOfObject(b);
+}
+
+// The icons a text of their group, not their own, is drawn over: a picture
+// no larger than the text's box (an icon, a badge, not a card or a
+// backdrop under a block of texts) under part of it, the text not lying on
+// the picture whole (a number on its badge), both showing where they meet.
+void picturesUnderTexts(const std::vector<DrawnPiece>& pieces, const CCRect& screen, float tolerance,
+                        LayoutCheckSight& sight, std::vector<std::string>& faults) {
+    for (const DrawnPiece& picture : pieces) {
+        if (picture.label || dynamic_cast<engine::CCSprite*>(picture.node) == nullptr ||
+            coversWindow(picture.box, screen, tolerance) || underTileMap(picture.node)) {
+            continue;
+        }
+        for (const DrawnPiece& text : pieces) {
+            if (!text.label || text.node->getParent() != picture.node->getParent() ||
+                !overlap(picture.box, text.box, tolerance) || inside(text.box, picture.box, tolerance) ||
+                picture.box.size.width * picture.box.size.height > text.box.size.width * text.box.size.height ||
+                captionOf(picture.node, text.node) || !drawnOverSibling(text.node, picture.node)) {
+                continue;
+            }
+            const CCRect common = intersect(picture.box, text.box);
+            if (sight.seen(picture.node, common) && sight.seen(text.node, intersect(grown(common), text.box))) {
+                faults.push_back("the " + pieceName(picture) + " lies under \"" +
+                                 static_cast<engine::CCLabelBMFont*>(text.node)->getString() + "\" " +
+                                 describe(text.box));
+            }
+        }
+    }
+}
+
 }  // namespace
 
 std::vector<std::string> pictureFaults(CCNode* root, const engine::CCSize& window, float tolerance) {
@@ -962,6 +1132,22 @@ std::vector<std::string> pictureFaults(CCNode* root, const engine::CCSize& windo
         if (std::find(once.begin(), once.end(), fault) == once.end()) once.push_back(std::move(fault));
     }
     return once;
+}
+
+std::vector<std::string> outlinesThroughLabels(CCNode* root, const engine::CCSize& window, float tolerance) {
+    std::vector<std::string> faults;
+    const CCRect screen(0, 0, window.width, window.height);
+    LayoutCheckSight sight(root, screen);
+    frameBordersThroughTexts(drawnPieces(root, screen), treeTop(root), screen, tolerance, sight, faults);
+    return faults;
+}
+
+std::vector<std::string> iconsUnderLabels(CCNode* root, const engine::CCSize& window, float tolerance) {
+    std::vector<std::string> faults;
+    const CCRect screen(0, 0, window.width, window.height);
+    LayoutCheckSight sight(root, screen);
+    picturesUnderTexts(drawnPieces(root, screen), screen, tolerance, sight, faults);
+    return faults;
 }
 
 bool liesBeneathScreen(CCNode* node, const engine::CCSize& window) {

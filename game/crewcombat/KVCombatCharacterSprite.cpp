@@ -165,7 +165,7 @@ void KVCombatCharacterSprite::addStatBox(const CCSize& cellSize, float figureSca
         KVEInterfaceBuilder::frameWithInsets("ui_combat_crew_statbox.png", engine::CCRect(12, 12, 196, 136));
     box->setContentSize(CCSize(width, height));
     box->setAnchorPoint(CCPoint(0.5f, 1));
-    box->setPosition(CCPoint(cellSize.width / 2, -9));
+    box->setPosition(CCPoint(cellSize.width / 2, -kFigureStatBoxDrop));
     addChild(box, 2, kFigureStatBoxTag);
     rowHeight = (height - 12) / kFigureStatRows;
     rowWidth = width - 16;

@@ -36,6 +36,8 @@ constexpr int kFigureInitiativeTag = 1002;
 constexpr int kFigureDeflectionTag = 1003;
 constexpr int kFigurePiercingTag = 1004;
 constexpr int kFigureInitiativeIconTag = 1006;
+// Points the stat box hangs under a fighter's feet.
+constexpr float kFigureStatBoxDrop = 9;
 
 class KVCombatCharacterSprite : public engine::CCNode, public KVHoverCrewFighter {
 public:

@@ -236,6 +236,22 @@ CCPoint KVCombatCrew::positionForSlot(int side, int slot) {
     return CCPoint(half + static_cast<float>(side) * (static_cast<float>(slot) + 0.75f) * cellSize.width, y);
 }
 
+namespace {
+// Points the frame over a fighter's place keeps under the place's top, and
+// over his stat box.
+constexpr float kFighterFrameTopGap = 22;
+constexpr float kFighterFrameFootGap = 3;
+}  // namespace
+
+CCSize KVCombatCrew::fighterFrameSize() const {
+    return CCSize(cellSize.width, cellSize.height - kFighterFrameTopGap + kFigureStatBoxDrop - kFighterFrameFootGap);
+}
+
+CCPoint KVCombatCrew::fighterFrameCentre(int side, int slot) {
+    const CCPoint feet = positionForSlot(side, slot);
+    return CCPoint(feet.x, feet.y - kFigureStatBoxDrop + kFighterFrameFootGap + fighterFrameSize().height / 2);
+}
+
 void KVCombatCrew::buildBackground() {
     const CCSize size = getContentSize();
     addChildWithZ(addGridBackground(size), -1);
@@ -355,14 +371,14 @@ void KVCombatCrew::buildTargetSelectors() {
         }
     }
     currentMarker = frameWithInsets("ui_combat_selector_current.png", engine::CCRect(40, 40, 8, 8));
-    currentMarker->setContentSize(cellSize);
+    const CCSize frame = fighterFrameSize();
+    currentMarker->setContentSize(frame);
     currentMarker->setAnchorPoint(CCPoint(0.5f, 0.5f));
-    currentMarker->setPosition(
-        CCPoint(getContentSize().width / 2, positionForSlot(kCrewSideEnemy, 0).y + cellSize.height / 3));
+    currentMarker->setPosition(CCPoint(getContentSize().width / 2, fighterFrameCentre(kCrewSideEnemy, 0).y));
     currentMarker->setOpacity(0);
-    currentMarker->runAction(engine::CCRepeatForever::create(engine::CCSequence::createWithTwoActions(
-        engine::CCSizeTo::create(1.2f, cellSize.width - 40, cellSize.height - 40),
-        engine::CCSizeTo::create(1.0f, cellSize.width, cellSize.height))));
+    currentMarker->runAction(engine::CCRepeatForever::create(
+        engine::CCSequence::createWithTwoActions(engine::CCSizeTo::create(1.2f, frame.width - 40, frame.height - 40),
+                                                 engine::CCSizeTo::create(1.0f, frame.width, frame.height))));
     uiLayer->addChildWithZ(currentMarker, kCurrentMarkerZ);
 }
 
@@ -370,7 +386,7 @@ void KVCombatCrew::buildTargetSelector(int side, int slot) {
     const char* frame = side == kCrewSideOurs ? "ui_selector_largeitems_buff.png" : "ui_selector_largeitems_attack.png";
     auto makeImage = [&](bool pulses, GLubyte opacity) {
         engine::extension::CCScale9Sprite* image = frameWithInsets(frame, engine::CCRect(20, 20, 68, 68));
-        image->setContentSize(cellSize);
+        image->setContentSize(fighterFrameSize());
         image->setOpacity(opacity);
         if (pulses) {
             image->runAction(engine::CCRepeatForever::create(engine::CCSequence::create(
@@ -385,9 +401,7 @@ void KVCombatCrew::buildTargetSelector(int side, int slot) {
     const int tag = kCrewSelectorFirstTag + (side == kCrewSideOurs ? slot : 4 + slot);
     item->setTag(tag);
     engine::CCMenu* menu = engine::CCMenu::create(item, nullptr);
-    CCPoint at = positionForSlot(side, slot);
-    at.y += cellSize.height / 2 - 22;
-    menu->setPosition(at);
+    menu->setPosition(fighterFrameCentre(side, slot));
     uiLayer->addChild(menu, 15, 100 + tag);
     hoverLayer->addHover(
         item, KVHoverCrew::create(side == kCrewSideOurs ? ourFighters : enemyFighters, slot, keyNameByShortcut));

@@ -287,6 +287,11 @@ public:
     // Where a fighter of a side stands (its feet).
     engine::CCPoint positionForSlot(int side, int slot);
     const engine::CCSize& getCellSize() const { return cellSize; }
+    // The frame over a fighter's place (his target cell, the mark of his
+    // turn): the place's width, from just over his stat box, whose name it
+    // leaves clear, to the place's top; and its centre for a side's slot.
+    engine::CCSize fighterFrameSize() const;
+    engine::CCPoint fighterFrameCentre(int side, int slot);
     KVXHoverLayer* getHoverLayer() { return hoverLayer; }
     // True once the fight's end has been declared.
     bool hasEnded() const { return steps->hasEnded(); }

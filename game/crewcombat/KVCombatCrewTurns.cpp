@@ -277,14 +277,15 @@ void KVCombatCrew::turnStarted(int turn) {
     turnLabel->setString(rowFormat("Turn %d", turn).c_str());
 }
 
-// The marker's pulse stops; it shows over the fighter whose turn it is.
+// The marker's pulse stops at the frame's whole size; it shows over the
+// fighter whose turn it is.
 void KVCombatCrew::markCurrentFighter(KVCombatCharacterSprite* fighter) {
     if (currentMarker == nullptr) {
         return;
     }
-    CCPoint at = positionForSlot(fighter->getSide(), fighter->getSlot());
-    at.y += cellSize.height / 3;
+    const CCPoint at = fighterFrameCentre(fighter->getSide(), fighter->getSlot());
     currentMarker->stopAllActions();
+    currentMarker->setContentSize(fighterFrameSize());
     currentMarker->runAction(engine::CCSpawn::createWithTwoActions(engine::CCFadeIn::create(fast() ? 0.1f : 0.5f),
                                                                    engine::CCMoveTo::create(fast() ? 0.1f : 0.4f, at)));
 }

@@ -186,9 +186,9 @@ TEST_F(CrewCombatAimTest, TheCellsPulseWithTheirFightersHoversAndTheActingFighte
     frames(30);
     engine::extension::CCScale9Sprite* marker = screen->getCurrentMarker();
     ASSERT_NE(marker, nullptr);
-    const engine::CCPoint slot = screen->positionForSlot(-1, 0);
+    const engine::CCPoint slot = screen->fighterFrameCentre(-1, 0);
     EXPECT_FLOAT_EQ(marker->getPositionX(), slot.x);
-    EXPECT_FLOAT_EQ(marker->getPositionY(), slot.y + screen->getCellSize().height / 3);
+    EXPECT_FLOAT_EQ(marker->getPositionY(), slot.y);
     EXPECT_EQ(marker->getOpacity(), 255);
 }
 

@@ -3,7 +3,8 @@
 // combat router for a three-against-three fight, once as it comes up and
 // once on our first fighter's turn with its talents and the log panel
 // shown, and once with a talent aimed and a talent's info panel open. Its
-// texts must stay apart, inside the window and their boxes, and the grid
+// texts must stay apart, inside the window and their boxes, the frames over
+// the fighters clear of their names, and the grid
 // background covers the whole window; a picture of each is kept for a look
 // by eye.
 #include <string>
@@ -33,8 +34,13 @@ protected:
         ASSERT_NO_FATAL_FAILURE(openCrewGame(size.width, size.height, size.name));
     }
 
+    // And the frames laid over the fighters (the mark of whose turn it is,
+    // the target cells) run through none of the names in their stat boxes.
     void checkAndShoot(engine::CCNode* screen, const std::string& name) {
-        const std::vector<std::string> faults = layoutcheck::layoutAndTapFaults(screen, windowSize());
+        std::vector<std::string> faults = layoutcheck::layoutAndTapFaults(screen, windowSize());
+        for (std::string& fault : layoutcheck::outlinesThroughLabels(screen, windowSize())) {
+            faults.push_back(std::move(fault));
+        }
         EXPECT_TRUE(faults.empty()) << name << " at " << GetParam().name << ":\n  " << ::testing::PrintToString(faults);
         const layoutcheck::DesignSize& design = GetParam();
         const std::string shot =

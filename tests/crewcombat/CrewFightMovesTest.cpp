@@ -158,8 +158,7 @@ protected:
     void expectMarkerOverActing(KVCombatCrew* screen, const std::string& where) {
         KVCombatCharacterSprite* acting = screen->getCurrentFighter();
         ASSERT_NE(acting, nullptr) << where;
-        engine::CCPoint at = screen->positionForSlot(acting->getSide(), acting->getSlot());
-        at.y += screen->getCellSize().height / 3;
+        const engine::CCPoint at = screen->fighterFrameCentre(acting->getSide(), acting->getSlot());
         EXPECT_EQ(screen->getCurrentMarker()->getPositionX(), at.x) << where;
         EXPECT_EQ(screen->getCurrentMarker()->getPositionY(), at.y) << where;
     }

@@ -48,6 +48,7 @@
 #include "tests/status/StatusStage.h"
 #include "tests/support/DropdownCheck.h"
 #include "tests/support/HostileNames.h"
+#include "tests/support/KnownContactsSave.h"
 #include "tests/support/LayoutTable.h"
 #include "tests/support/NodeSearch.h"
 #include "tests/support/TextsInView.h"
@@ -264,16 +265,14 @@ public:
         }
         return list;
     }
-    engine::CCNode* contacts() {
-        const std::string zone = std::to_string(hereZone());
-        changeSave(
-            "DELETE FROM GameContact; INSERT INTO GameContact (contactId, createdTurn, factionId, faceId, "
-            "displayName, influenceScore, influenceScoreMax, mapZoneId, contactRep, characterKnows, "
-            "characterWanted, contactUsedTurn, missionGoalId, missionGoalType, storyContactId, isStarred, "
-            "contactUsedTurnAlt) VALUES (22, 1, 6, 1, 'Elise Varn', 40, 55, " +
-            zone + ", 5, 1, 0, 0, 0, 0, 0, 1, 0), (2, 1, 4, 2, 'Vessa Kord', 10, 10, " + zone +
-            ", -8, 1, 0, 0, 0, 0, 0, 0, 0);");
+    // Two contacts, each with known traits and one not yet known; with
+    // traits, the detail pane scrolled to its foot, where they stand.
+    engine::CCNode* contacts(bool traits = false) {
+        changeSave(knownContactsWithTraitsSql(hereZone()));
         auto* list = static_cast<KVStatusContactList*>(pushSettled(KVStatusContactList::create(4, map.get())));
+        if (traits && list->getScrollView() != nullptr) {
+            list->getScrollView()->setContentOffset(list->getScrollView()->maxContainerOffset(), false);
+        }
         return list;
     }
     engine::CCNode* awards() {
@@ -312,6 +311,7 @@ const layoutcheck::TableScreen<StatusLayout> kStatusScreens[] = {
     {"Rumors", [](StatusLayout& t) { return t.rumors(false); }},
     {"RumorsEra", [](StatusLayout& t) { return t.rumors(true); }},
     {"Contacts", [](StatusLayout& t) { return t.contacts(); }},
+    {"ContactsTraits", [](StatusLayout& t) { return t.contacts(true); }},
 };
 
 // And a list panel's foot (its centre box and strips) hangs below its list:
@@ -345,6 +345,25 @@ TEST_P(CaptainsLogLayout, LogIconsStandClearOfTheirText) {
             ADD_FAILURE() << fault;
         }
     }
+}
+
+// Known Contacts' traits: each known trait's icon stands beside its name and
+// description, under none of their letters, and the pane shows them.
+class ContactTraitsLayout : public StatusLayout {};
+
+TEST_P(ContactTraitsLayout, EachTraitsIconStandsBesideItsTexts) {
+    const layoutcheck::DesignSize& size = std::get<1>(GetParam());
+    ASSERT_NO_FATAL_FAILURE(open(size));
+    engine::CCNode* list = std::get<0>(GetParam()).build(*this);
+    ASSERT_NE(list, nullptr);
+    advance(0.5f);
+    const engine::CCSize window(size.width, size.height);
+    int traits = 0;
+    for (const layoutcheck::PlacedLabel& label : layoutcheck::placedLabels(list, window)) {
+        traits += label.text == "Coalition Sympathiser" || label.text == "Relief Worker" ? 1 : 0;
+    }
+    EXPECT_EQ(traits, 2) << "the pane shows the contact's two known traits";
+    for (const std::string& fault : layoutcheck::iconsUnderLabels(list, window)) ADD_FAILURE() << fault;
 }
 
 // Ship Status opens with its whole panel in sight, at every size: each
@@ -396,6 +415,8 @@ INSTANTIATE_TEST_SUITE_P(Screens, ShipNameLayout,
 INSTANTIATE_TEST_SUITE_P(Screens, ShipStatusRoomLayout, layoutcheck::screenTableOf(kStatusScreens, {"ShipStatus"}),
                          layoutcheck::TableScreenName());
 INSTANTIATE_TEST_SUITE_P(Screens, CaptainsLogLayout, layoutcheck::screenTableOf(kStatusScreens, {"CaptainsLog"}),
+                         layoutcheck::TableScreenName());
+INSTANTIATE_TEST_SUITE_P(Screens, ContactTraitsLayout, layoutcheck::screenTableOf(kStatusScreens, {"ContactsTraits"}),
                          layoutcheck::TableScreenName());
 
 // The record book's lists at each design size: their Sort, Filter and Take

@@ -1,7 +1,8 @@
 // The layout check looks at more than texts: a button hidden under what is
 // drawn over it, a button whose touch another layer takes first, a picture
-// over a text, a picture out of its panel or out of the window, a text run
-// past the frame it sits on. Each fixture is one such slip, beside the
+// over a text or an icon under one, a frame's edge through a text, a
+// picture out of its panel or out of the window, a text run past the frame
+// it sits on. Each fixture is one such slip, beside the
 // layouts that are sound (a caption on its button, a screen opened over
 // buttons, an icon in its panel).
 #include <gtest/gtest.h>
@@ -20,6 +21,7 @@
 #include "engine/CCMenu.h"
 #include "engine/CCMenuItemSprite.h"
 #include "engine/CCMissingAsset.h"
+#include "engine/CCNode.h"
 #include "engine/CCScene.h"
 #include "engine/CCSequence.h"
 #include "engine/CCSprite.h"
@@ -107,11 +109,18 @@ public:
         place(made, x, y, z, parent);
         return made;
     }
-    engine::extension::CCScale9Sprite* panel(float x, float y, float width, float height, int z) {
-        auto* made = engine::extension::CCScale9Sprite::createWithSpriteFrameName("ui_table8.png");
+    engine::extension::CCScale9Sprite* panel(float x, float y, float width, float height, int z,
+                                             const char* frame = "ui_table8.png") {
+        auto* made = engine::extension::CCScale9Sprite::createWithSpriteFrameName(frame);
         made->setContentSize(CCSize(width, height));
         made->setAnchorPoint(CCPoint(0, 0));
         made->setPosition(CCPoint(x, y));
+        show(made, z);
+        return made;
+    }
+    // An empty group at z on the screen, to hold pieces of their own.
+    engine::CCNode* group(int z) {
+        engine::CCNode* made = engine::CCNode::create();
         show(made, z);
         return made;
     }
@@ -278,6 +287,76 @@ const PiecesCase kPiecesCases[] = {
 
 INSTANTIATE_TEST_SUITE_P(Pieces, LayoutCheckPiecesTest, ::testing::ValuesIn(kPiecesCases),
                          [](const ::testing::TestParamInfo<PiecesCase>& info) { return std::string(info.param.name); });
+
+// An outline laid over a text of another group, its edge through the
+// letters, and the frames that run by a text without crossing it so.
+class LayoutCheckOutlinesTest : public LayoutCheckPiecesTest {};
+
+TEST_P(LayoutCheckOutlinesTest, AnOutlinesEdgeThroughATextIsTold) {
+    const PiecesCase& c = GetParam();
+    c.build(*this);
+    frame();
+    const std::vector<std::string> faults =
+        layoutcheck::outlinesThroughLabels(director->getRunningScene(), windowSize());
+    if (c.fault == nullptr) {
+        EXPECT_TRUE(faults.empty()) << ::testing::PrintToString(faults);
+        return;
+    }
+    ASSERT_EQ(faults.size(), 1u) << ::testing::PrintToString(faults);
+    EXPECT_NE(faults[0].find(c.fault), std::string::npos) << faults[0];
+}
+
+const PiecesCase kOutlineCases[] = {
+    // The crew fight's mark of the acting fighter, a frame with a clear
+    // inside, its foot run through the name in the fighter's stat box.
+    {"AFramesEdgeThroughAText",
+     [](LayoutCheckPiecesTest& t) {
+         t.text("Perry de Quis", 440, 300, 1, t.group(1));
+         t.panel(380, 300, 140, 250, 2, "ui_combat_selector_current.png");
+     },
+     "the bottom edge of the framed box [380,300 140x250] runs through \"Perry de Quis\""},
+    // A frame drawn under a text is the text's place, not a mark laid over it.
+    {"AFramesEdgeUnderAText",
+     [](LayoutCheckPiecesTest& t) {
+         t.panel(380, 300, 140, 250, 1, "ui_combat_selector_current.png");
+         t.text("Perry de Quis", 440, 300, 2, t.group(2));
+     },
+     nullptr},
+    // A panel with a filled inside over a text hides what it covers; its
+    // edge is no line through what shows.
+    {"AFilledPanelsEdgeOverAText",
+     [](LayoutCheckPiecesTest& t) {
+         t.text("Perry de Quis", 440, 300, 1, t.group(1));
+         t.panel(380, 300, 140, 250, 2);
+     },
+     nullptr},
+    // A name inside the frame over it, near its foot, is clear of its edges.
+    {"ATextInsideAFrameOverIt",
+     [](LayoutCheckPiecesTest& t) {
+         t.text("Perry de Quis", 450, 325, 1, t.group(1));
+         t.panel(380, 300, 140, 250, 2, "ui_combat_selector_current.png");
+     },
+     nullptr},
+};
+
+INSTANTIATE_TEST_SUITE_P(Outlines, LayoutCheckOutlinesTest, ::testing::ValuesIn(kOutlineCases),
+                         [](const ::testing::TestParamInfo<PiecesCase>& info) { return std::string(info.param.name); });
+
+// An icon of a group under the start of a text of that group drawn over it
+// (Known Contacts' trait icon under its name) is told; a number on its
+// badge is the badge's caption.
+TEST_F(LayoutCheckPiecesTest, AnIconUnderATextOfItsGroupIsTold) {
+    engine::CCNode* trait = group(1);
+    picture("icon_officer_badge.png", 330, 400, 1, trait);
+    text("Hardened Negotiator", 420, 400, 1, trait);
+    engine::CCNode* badge = group(1);
+    picture("icon_officer_badge.png", 330, 200, 1, badge);
+    text("3", 330, 200, 1, badge);
+    frame();
+    const std::vector<std::string> faults = layoutcheck::iconsUnderLabels(director->getRunningScene(), windowSize());
+    ASSERT_EQ(faults.size(), 1u) << ::testing::PrintToString(faults);
+    EXPECT_NE(faults[0].find("lies under \"Hardened Negotiator\""), std::string::npos) << faults[0];
+}
 
 // What the game asks for and the resources lack is reported by name, once
 // a name, and taken by the test that asked for it on purpose.
