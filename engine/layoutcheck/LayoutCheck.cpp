@@ -12,6 +12,8 @@
 #include "engine/CCActionManager.h"
 #include "engine/CCAffineTransform.h"
 #include "engine/CCArray.h"
+#include "engine/CCDirector.h"
+#include "engine/CCEGLViewProtocol.h"
 #include "engine/CCLabelBMFont.h"
 #include "engine/CCLayerColor.h"
 #include "engine/CCMatrixStack.h"
@@ -38,6 +40,7 @@ engine::CCRect worldBox(engine::CCNode* node) {
 namespace {
 
 using engine::CCNode;
+using engine::CCPoint;
 using engine::CCRect;
 
 // Points a label may move and still be the shadow of a label of the same text.
@@ -202,11 +205,44 @@ constexpr int kLayoutCheckInkPixels = 3;
 // Points around the meeting of two labels' boxes in which both must show.
 constexpr float kLayoutCheckNearMargin = 6;
 
+// Where the window's points fall in the pixels a frame is drawn in: the
+// view's pixels per point, the corner its viewport starts at and the size
+// of the whole frame. Without a view a point is a pixel.
+struct DrawnPixels {
+    float scaleX = 1;
+    float scaleY = 1;
+    CCPoint corner;
+    int width = 0;
+    int height = 0;
+
+    int column(float x) const { return static_cast<int>(std::floor(x * scaleX + corner.x)); }
+    int row(float y) const { return static_cast<int>(std::floor(y * scaleY + corner.y)); }
+    int columnPast(float x) const { return static_cast<int>(std::ceil(x * scaleX + corner.x)); }
+    int rowPast(float y) const { return static_cast<int>(std::ceil(y * scaleY + corner.y)); }
+};
+
+DrawnPixels drawnPixels(const CCRect& window) {
+    DrawnPixels drawn;
+    engine::CCEGLViewProtocol* view = engine::CCDirector::sharedDirector()->getOpenGLView();
+    if (view == nullptr || view->getFrameSize().width <= 0 || view->getFrameSize().height <= 0) {
+        drawn.width = static_cast<int>(window.size.width);
+        drawn.height = static_cast<int>(window.size.height);
+        return drawn;
+    }
+    drawn.scaleX = view->getScaleX();
+    drawn.scaleY = view->getScaleY();
+    drawn.corner = view->getViewPortRect().origin;
+    drawn.width = static_cast<int>(std::lround(view->getFrameSize().width));
+    drawn.height = static_cast<int>(std::lround(view->getFrameSize().height));
+    return drawn;
+}
+
 // The tree under top as it stands, drawn without a frame passing into a
-// picture of the window's size; false when nothing can be drawn.
-bool drawTree(CCNode* top, int width, int height, std::vector<unsigned char>& pixels) {
+// picture of the frame's pixels, through the view's own viewport; false
+// when nothing can be drawn.
+bool drawTree(CCNode* top, const DrawnPixels& drawn, std::vector<unsigned char>& pixels) {
     return drawOffscreenPicture(
-        width, height,
+        drawn.width, drawn.height,
         [top] {
             glDisable(GL_SCISSOR_TEST);
             glClearColor(0, 0, 0, 1);
@@ -218,17 +254,16 @@ bool drawTree(CCNode* top, int width, int height, std::vector<unsigned char>& pi
         pixels);
 }
 
-// What a player sees of the labels: the tree drawn into a framebuffer of
-// the window's size, once whole and once for each label asked about with
-// that label left out. A label none of whose pixels change lies hidden
-// under what is drawn over it (a covering panel, a screen over the map).
-// Where nothing can be drawn every label counts as seen.
+// What a player sees of the labels: the tree drawn as the frame draws it,
+// once whole and once for each label asked about with that label left out.
+// A label none of whose pixels change lies hidden under what is drawn over
+// it (a covering panel, a screen over the map). Where nothing can be drawn
+// every label counts as seen.
 class LayoutCheckSight {
 public:
-    LayoutCheckSight(CCNode* root, const CCRect& window)
-        : top_(root), width_(static_cast<int>(window.size.width)), height_(static_cast<int>(window.size.height)) {
+    LayoutCheckSight(CCNode* root, const CCRect& window) : top_(root), drawn_(drawnPixels(window)) {
         while (top_ != nullptr && top_->getParent() != nullptr) top_ = top_->getParent();
-        ready_ = top_ != nullptr && width_ > 0 && height_ > 0 && draw(whole_) && !blank(whole_);
+        ready_ = top_ != nullptr && drawn_.width > 0 && drawn_.height > 0 && draw(whole_) && !blank(whole_);
     }
 
     // Whether any of the label's ink inside box shows.
@@ -252,7 +287,7 @@ public:
     }
 
 private:
-    bool draw(std::vector<unsigned char>& pixels) const { return drawTree(top_, width_, height_, pixels); }
+    bool draw(std::vector<unsigned char>& pixels) const { return drawTree(top_, drawn_, pixels); }
 
     // A picture of one colour: nothing was drawn.
     static bool blank(const std::vector<unsigned char>& pixels) {
@@ -262,15 +297,18 @@ private:
         return true;
     }
 
+    // The pixels inside box (points) that differ between the whole picture
+    // and other.
     int changedPixels(const std::vector<unsigned char>& other, const CCRect& box) const {
-        const int x0 = std::max(0, static_cast<int>(std::floor(box.getMinX())));
-        const int y0 = std::max(0, static_cast<int>(std::floor(box.getMinY())));
-        const int x1 = std::min(width_, static_cast<int>(std::ceil(box.getMaxX())));
-        const int y1 = std::min(height_, static_cast<int>(std::ceil(box.getMaxY())));
+        const int x0 = std::max(0, drawn_.column(box.getMinX()));
+        const int y0 = std::max(0, drawn_.row(box.getMinY()));
+        const int x1 = std::min(drawn_.width, drawn_.columnPast(box.getMaxX()));
+        const int y1 = std::min(drawn_.height, drawn_.rowPast(box.getMaxY()));
         int changed = 0;
         for (int y = y0; y < y1; ++y) {
             for (int x = x0; x < x1; ++x) {
-                const size_t at = (static_cast<size_t>(y) * static_cast<size_t>(width_) + static_cast<size_t>(x)) * 4;
+                const size_t at =
+                    (static_cast<size_t>(y) * static_cast<size_t>(drawn_.width) + static_cast<size_t>(x)) * 4;
                 for (size_t c = 0; c < 3; ++c) {
                     if (std::abs(whole_[at + c] - other[at + c]) > kLayoutCheckInkDifference) {
                         ++changed;
@@ -283,8 +321,7 @@ private:
     }
 
     CCNode* top_;
-    int width_;
-    int height_;
+    DrawnPixels drawn_;
     bool ready_ = false;
     std::vector<unsigned char> whole_;                       // the tree drawn whole
     std::map<CCNode*, std::vector<unsigned char>> without_;  // drawn without the label
@@ -475,6 +512,8 @@ struct Picture {
     std::vector<unsigned char> pixels;
     int width = 0;
     int height = 0;
+    int band = kFrameEdgeBand;      // pixels of the edge band
+    int reach = kFrameInsideReach;  // pixels in to the plain inside
 
     bool differs(int x0, int y0, int x1, int y1) const {
         const size_t a = (static_cast<size_t>(y0) * static_cast<size_t>(width) + static_cast<size_t>(x0)) * 4;
@@ -494,12 +533,12 @@ struct Picture {
         int lined = 0;
         int span = 0;
         for (int along = from; along < to; ++along) {
-            const int inside = inward > 0 ? at + kFrameInsideReach : at - 1 - kFrameInsideReach;
+            const int inside = inward > 0 ? at + reach : at - 1 - reach;
             const int rx = vertical ? inside : along;
             const int ry = vertical ? along : inside;
             if (!holds(rx, ry)) continue;
             ++span;
-            for (int k = 0; k < kFrameEdgeBand; ++k) {
+            for (int k = 0; k < band; ++k) {
                 const int band = inward > 0 ? at + k : at - 1 - k;
                 const int bx = vertical ? band : along;
                 const int by = vertical ? along : band;
@@ -514,10 +553,16 @@ struct Picture {
 };
 
 // The side of frame that runs through label's box, drawn as a line; empty
+<<<<<<< HEAD
 // when none does. With band, the strip just inside that side along the
 // label, where the line is drawn.
 std::string edgeThrough(const CCRect& frame, const PlacedLabel& label, const Picture& picture, float tolerance,
                         CCRect* band = nullptr) {
+=======
+// when none does.
+std::string edgeThrough(const CCRect& frame, const PlacedLabel& label, const Picture& picture, const DrawnPixels& drawn,
+                        float tolerance) {
+>>>>>>> lay161g
     const CCRect& box = label.box;
     const struct {
         const char* name;
@@ -537,6 +582,7 @@ std::string edgeThrough(const CCRect& frame, const PlacedLabel& label, const Pic
         const float to =
             std::min(side.vertical ? box.getMaxY() : box.getMaxX(), side.vertical ? frame.getMaxY() : frame.getMaxX());
         if (to - from <= tolerance) continue;
+<<<<<<< HEAD
         if (picture.lineAlong(side.vertical, static_cast<int>(std::lround(side.at)), side.inward,
                               static_cast<int>(std::ceil(from)), static_cast<int>(std::floor(to)))) {
             if (band != nullptr) {
@@ -544,6 +590,17 @@ std::string edgeThrough(const CCRect& frame, const PlacedLabel& label, const Pic
                 *band = side.vertical ? CCRect(in, from, kFrameEdgeBand, to - from)
                                       : CCRect(from, in, to - from, kFrameEdgeBand);
             }
+=======
+        // Points to the frame's pixels: columns for a vertical side's
+        // position, rows along it, and the other way round.
+        const float scaleAt = side.vertical ? drawn.scaleX : drawn.scaleY;
+        const float cornerAt = side.vertical ? drawn.corner.x : drawn.corner.y;
+        const float scaleAlong = side.vertical ? drawn.scaleY : drawn.scaleX;
+        const float cornerAlong = side.vertical ? drawn.corner.y : drawn.corner.x;
+        if (picture.lineAlong(side.vertical, static_cast<int>(std::lround(side.at * scaleAt + cornerAt)), side.inward,
+                              static_cast<int>(std::ceil(from * scaleAlong + cornerAlong)),
+                              static_cast<int>(std::floor(to * scaleAlong + cornerAlong)))) {
+>>>>>>> lay161g
             return side.name;
         }
     }
@@ -561,19 +618,23 @@ std::vector<std::string> frameEdgesThroughLabels(CCNode* frames, CCNode* root, c
     if (boxes.empty() || labels.empty()) return faults;
     CCNode* top = root;
     while (top->getParent() != nullptr) top = top->getParent();
+    const DrawnPixels pixels = drawnPixels(CCRect(0, 0, window.width, window.height));
     Picture picture;
-    picture.width = static_cast<int>(window.width);
-    picture.height = static_cast<int>(window.height);
+    picture.width = pixels.width;
+    picture.height = pixels.height;
+    const float scale = std::min(pixels.scaleX, pixels.scaleY);
+    picture.band = std::max(1, static_cast<int>(std::lround(kFrameEdgeBand * scale)));
+    picture.reach = std::max(picture.band + 1, static_cast<int>(std::lround(kFrameInsideReach * scale)));
     // The frames as they show behind the text: every label left out.
     for (const PlacedLabel& label : labels) label.node->setVisible(false);
-    const bool drawn = drawTree(top, picture.width, picture.height, picture.pixels);
+    const bool drawn = drawTree(top, pixels, picture.pixels);
     for (const PlacedLabel& label : labels) label.node->setVisible(true);
     if (!drawn) return faults;
     for (CCNode* frame : boxes) {
         const CCRect frameBox = worldBox(frame);
         for (const PlacedLabel& label : labels) {
             if (engine::CCTouchReach::isAncestor(frame, label.node)) continue;
-            const std::string side = edgeThrough(frameBox, label, picture, tolerance);
+            const std::string side = edgeThrough(frameBox, label, picture, pixels, tolerance);
             if (!side.empty()) {
                 faults.push_back("the " + side + " edge of the frame " + describe(frameBox) + " runs through " +
                                  describe(label));

@@ -57,6 +57,11 @@ constexpr float kDetailsCompactHeight = 820;
 constexpr float kNameRoom = 246 + 290 / 2 - 114;
 // The influence line's feet stand this far above the standing box's bottom edge.
 constexpr float kInfluenceLift = 8;
+// The remarks' bubble on the portrait: its top's centre, down from the
+// screen's top, and its scale, as wide as the header holds.
+constexpr float kRemarkCentreX = kDetailsHeaderWidth / 2;
+constexpr float kRemarkTop = 140;
+constexpr float kRemarkScale = 0.9f;
 
 CCScale9Sprite* detailsSlice(const char* frame, const engine::CCRect& insets, const CCSize& size, const CCPoint& anchor,
                              const CCPoint& position) {
@@ -118,12 +123,11 @@ bool KVZoneContactDetails::init(KVZoneDelegate* zoneDelegate, KVRegionMap* regio
     m_barkBox = KVBarkBox::create(kDetailsAdviceTopic, regionMap);
     if (m_barkBox != nullptr) {
         addChildWithZ(m_barkBox, 103);
-        // At its usual place at the top the bark would lie over the service
-        // tiles' texts: it stands at the foot of the services pane, 12 above
-        // its inner frame's foot (46 up).
-        const float bubbleHeight = KVBarkBox::bubbleArea().size.height;
-        m_barkBox->placeBubble(CCPoint(m_paneOrigin.x + m_paneSize.width / 2, m_paneOrigin.y + 58 + bubbleHeight),
-                               1.0f);
+        // Over the pane the bark would lie on the tiles' texts or on the
+        // rows of the panel open in their place: it stands on the portrait,
+        // below the bookmark and above the portrait's banner.
+        const float top = static_cast<float>(static_cast<int>(getContentSize().height));
+        m_barkBox->placeBubble(CCPoint(kRemarkCentreX * m_scale, top - kRemarkTop * m_scale), kRemarkScale * m_scale);
     }
     buildHeader();
     engine::CCMenuItemSprite* close =

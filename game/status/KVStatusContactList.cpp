@@ -45,6 +45,11 @@ namespace {
 const char* const kContactsPortraitFolder = "dialogs/";
 constexpr int kContactsRowWidth = 580;
 constexpr int kContactsRowHeight = 160;
+// The tops of the name and the title under it, down from the row's top:
+// the name's tails (g, j, p, q, y) end above the title's capitals, and the
+// title above the standing plate's frame.
+constexpr float kContactsNameDrop = 2;
+constexpr float kContactsTitleDrop = 35;
 constexpr int kContactsShortcut = 6004;
 constexpr int kContactsPinState = 36;
 constexpr int kContactsSortState = 39;
@@ -541,8 +546,8 @@ engine::extension::CCTableViewCell* KVStatusContactList::tableCellAtIndex(engine
             CCPoint position;
         } labels[] = {
             {kContactsDistanceTag, kKVFontTableTitle, 100, CCPoint(1, 1), CCPoint(w - 12, h - 3)},
-            {kContactsNameTag, kKVFontModalTitle, 0, CCPoint(0.5f, 1), CCPoint(middle, h - 4)},
-            {kContactsTitleTag, kKVFontTableTitle, 0, CCPoint(0.5f, 1), CCPoint(middle, h - 32)},
+            {kContactsNameTag, kKVFontModalTitle, 0, CCPoint(0.5f, 1), CCPoint(middle, h - kContactsNameDrop)},
+            {kContactsTitleTag, kKVFontTableTitle, 0, CCPoint(0.5f, 1), CCPoint(middle, h - kContactsTitleDrop)},
             {kContactsPersonalRepTag, kKVFontBodyGold, 200, CCPoint(0.5f, 1), CCPoint(215, 79)},
             {kContactsFactionRepTag, kKVFontBodyGold, 0, CCPoint(0.5f, 1), CCPoint(340, 79)},
             {kContactsFactionTag, kKVFontBodySmallBlue, 200, CCPoint(0.5f, 1), CCPoint(middle, 54)},

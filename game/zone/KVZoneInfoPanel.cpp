@@ -47,6 +47,11 @@ constexpr float kInfoPanelIconScale = 0.5f;
 constexpr float kInfoPanelTileWidth = 312;
 constexpr float kInfoPanelTileHeight = 64;
 constexpr float kInfoPanelTilePadding = 4;
+// The heights of a tile's name line and of the line under it (the centres
+// of their letters): a name's tails (g, j, p, q, y) end above the lower
+// line's capitals.
+constexpr float kInfoPanelTileNameY = 47;
+constexpr float kInfoPanelTileLowerY = 17;
 const char* const kInfoPanelFont = kKVFontBody;
 // What the contacts pane shows with no contact or mission step in it.
 const char* const kInfoPanelNoOneText = "No one here is among your Contacts yet, and no mission of yours leads here.";
@@ -245,19 +250,19 @@ engine::CCMenuItemSprite* KVZoneInfoPanel::makeTile(engine::SEL_MenuHandler comm
     }
     CCLabelBMFont* title = hub.label(name.c_str(), -1, kKVFontModalTitle, 0);
     title->setAnchorPoint(CCPoint(0, 0.5f));
-    title->setPosition(CCPoint(58, 44));
+    title->setPosition(CCPoint(58, kInfoPanelTileNameY));
     KVZone::fitLabelToWidth(title, kInfoPanelTileWidth - 66);
     tile->addChildWithZ(title, 1);
     if (!line.empty()) {
         CCLabelBMFont* second = hub.label(line.c_str(), -1, kKVFontTableTitle, 0);
         second->setAnchorPoint(CCPoint(0, 0.5f));
-        second->setPosition(CCPoint(58, 20));
+        second->setPosition(CCPoint(58, kInfoPanelTileLowerY));
         KVZone::fitLabelToWidth(second, kInfoPanelTileWidth - 170);
         tile->addChildWithZ(second, 1);
     }
     CCLabelBMFont* corner = hub.label(note.c_str(), -1, kKVFontBodySmallBlue, 0);
     corner->setAnchorPoint(line.empty() ? CCPoint(0, 0.5f) : CCPoint(1, 0.5f));
-    corner->setPosition(line.empty() ? CCPoint(58, 20) : CCPoint(kInfoPanelTileWidth - 8, 20));
+    corner->setPosition(CCPoint(line.empty() ? 58 : kInfoPanelTileWidth - 8, kInfoPanelTileLowerY));
     tile->addChildWithZ(corner, 1);
     return tile;
 }

@@ -5,9 +5,11 @@
 // and tablet design sizes the mouse pointer resting on the banner shows the
 // faction's standing box for the banner's own faction, whole inside the
 // window and not hidden under the screen's other nodes, and the box goes
-// when the pointer leaves the banner.
+// when the pointer leaves the banner; over an encounter's orders it cuts no
+// end off the orders' prompt.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <tuple>
@@ -241,6 +243,37 @@ TEST_P(HeaderBannerHover, ThePointerOnTheBannerShowsItsFactionsStandingInsideThe
     EXPECT_FALSE(shown->isVisible()) << "the box stays after the pointer left the banner";
 }
 
+// Over an encounter's orders the box hangs from the pointer on either
+// banner, at the banner's near side, middle or far side, down over the
+// orders' prompt: it hides the prompt's middle with it or leaves it whole,
+// and never its end alone.
+class EncounterBannerHover : public HeaderBannerHover {};
+
+const char* const kOrdersPrompt = "\"What are your orders, Captain?\"";
+
+TEST_P(EncounterBannerHover, TheStandingBoxCutsNoEndOffTheOrdersPrompt) {
+    const DesignSize& size = std::get<1>(GetParam());
+    ASSERT_NO_FATAL_FAILURE(openCombatGame(size.width, size.height, size.name));
+    map->setCharacterRanks(map->getGameDb()->readCharacterRanksDict());
+    const BuiltHeader built = std::get<0>(GetParam()).build(*this);
+    ASSERT_NE(built.banner, nullptr) << "the screen was not built";
+    CCNode* root = engine::CCDirector::sharedDirector()->getRunningScene();
+    const engine::CCSize win = window();
+    const std::vector<std::string> before = layoutcheck::pictureFaults(root, win);
+    const CCRect flag = worldBox(built.banner);
+    for (const float x : {flag.getMinX() + 2, (flag.getMinX() + flag.getMaxX()) / 2, flag.getMaxX() - 2}) {
+        hover(CCPoint(x, (flag.getMinY() + flag.getMaxY()) / 2));
+        advance(0.5f);
+        ASSERT_NE(built.hoverLayer->getShownHover(), nullptr) << "the pointer at " << x << " shows no box";
+        for (const std::string& fault : layoutcheck::pictureFaults(root, win)) {
+            if (fault.find(kOrdersPrompt) != std::string::npos &&
+                std::find(before.begin(), before.end(), fault) == before.end()) {
+                ADD_FAILURE() << "the pointer at " << x << ": " << fault;
+            }
+        }
+    }
+}
+
 const BannerHeader kHeaders[] = {
     {"RegionMap", [](HeaderBannerHover& t) { return t.regionMapHeader(); }},
     {"ShipStatus", [](HeaderBannerHover& t) { return t.shipStatus(); }},
@@ -258,6 +291,12 @@ struct HeaderCaseName {
         return std::string(std::get<0>(info.param).name) + "_" + std::get<1>(info.param).name;
     }
 };
+
+INSTANTIATE_TEST_SUITE_P(Headers, EncounterBannerHover,
+                         // The encounter's two banners, the last rows of the headers.
+                         ::testing::Combine(::testing::Values(kHeaders[6], kHeaders[7]),
+                                            ::testing::ValuesIn(layoutcheck::designSizes())),
+                         HeaderCaseName());
 
 INSTANTIATE_TEST_SUITE_P(Headers, HeaderBannerHover,
                          ::testing::Combine(::testing::ValuesIn(kHeaders),

@@ -1,6 +1,7 @@
 // The layout check (tests/support/LayoutTable.h) over the contact details
 // screen at the desktop, phone and tablet design sizes: the services grid,
-// the arbiter's story tile, the Known Details panel (with known traits too), an armor dealer's offer, a discount's track, the
+// the arbiter's story tile, the Known Details panel (with known traits too,
+// and under a remark), an armor dealer's offer, a discount's track, the
 // grades an envoy sells, the pardons and recruiting, and the black market's
 // exchange a won attempt opens in the screen.
 #include <gtest/gtest.h>
@@ -16,6 +17,7 @@
 #include "engine/CCSprite.h"
 
 #include "ContactStage.h"
+#include "game/advice/KVBarkBox.h"
 #include "game/contacts/KVContactService.h"
 #include "game/contacts/KVZoneContactDetails.h"
 #include "game/market/KVZoneExchangeScreen.h"
@@ -44,6 +46,20 @@ public:
         if (service != 0 && !screen->showServicePanel(service)) return nullptr;
         advance(1.0f);
         return screen;
+    }
+    // The Known Details panel on the known traits while the officer says
+    // the trait a talent of the crew has just told: the remark stands over
+    // none of the panel's rows.
+    engine::CCNode* knownTraitsUnderARemark() {
+        auto* screen =
+            static_cast<KVZoneContactDetails*>(contactWith({74, 12, 40}, KVContactServiceKnownDetails, {22, 67}));
+        if (screen == nullptr) return nullptr;
+        auto* remarks = findDescendant<KVBarkBox>(screen);
+        if (remarks == nullptr) return nullptr;
+        remarks->addContactBark(screen->getContact(), "Captain, I'm convinced that Ilse Varro has the Trait Gambler.",
+                                true);
+        advance(1.0f);
+        return remarks->getBubble()->getOpacity() > 0 ? screen : nullptr;
     }
     // The exchange of the Principal Trader's house (the longest title) an
     // attempt won, in an arms dealer's screen as the captain comes back
@@ -91,6 +107,7 @@ const layoutcheck::TableScreen<ContactDetailsLayoutTest> kContactScreens[] = {
      [](ContactDetailsLayoutTest& t) {
          return t.contactWith({74, 12, 40}, KVContactServiceKnownDetails, {22, 67});
      }},
+    {"KnownTraitsUnderARemark", [](ContactDetailsLayoutTest& t) { return t.knownTraitsUnderARemark(); }},
     {"ArmorOffer",
      [](ContactDetailsLayoutTest& t) {
          return t.contactWith({74, 12, 40}, KVContactServiceCombatArmor);

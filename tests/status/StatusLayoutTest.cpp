@@ -265,6 +265,25 @@ public:
         }
         return list;
     }
+    // Known Contacts with more people than it shows, the last row shown
+    // cut by the list's edge: names whose letters hang below their line
+    // (g, j, p, q, y) over titles that stand tall, down to the row cut.
+    engine::CCNode* contactsWithTails() {
+        const std::string zone = std::to_string(hereZone());
+        std::string rows;
+        for (const char* name :
+             {"Fabian Mykatte", "Gizel Mykial", "Jorgy Pyq", "Quincy Gypp", "Yagy Jopp", "Pegg Myjq"}) {
+            rows += std::string(rows.empty() ? "" : ", ") + "(7, 1, 4, 1, '" + name + "', 10, 100, " + zone +
+                    ", 5, 1, 0, 0, 0, 0, 0, 0, 0)";
+        }
+        changeSave(
+            "DELETE FROM GameContact; INSERT INTO GameContact (contactId, createdTurn, factionId, faceId, "
+            "displayName, influenceScore, influenceScoreMax, mapZoneId, contactRep, characterKnows, "
+            "characterWanted, contactUsedTurn, missionGoalId, missionGoalType, storyContactId, isStarred, "
+            "contactUsedTurnAlt) VALUES " +
+            rows + ";");
+        return pushSettled(KVStatusContactList::create(4, map.get()));
+    }
     // Two contacts, each with known traits and one not yet known; with
     // traits, the detail pane scrolled to its foot, where they stand.
     engine::CCNode* contacts(bool traits = false) {
@@ -312,6 +331,7 @@ const layoutcheck::TableScreen<StatusLayout> kStatusScreens[] = {
     {"RumorsEra", [](StatusLayout& t) { return t.rumors(true); }},
     {"Contacts", [](StatusLayout& t) { return t.contacts(); }},
     {"ContactsTraits", [](StatusLayout& t) { return t.contacts(true); }},
+    {"ContactsWithTails", [](StatusLayout& t) { return t.contactsWithTails(); }},
 };
 
 // And a list panel's foot (its centre box and strips) hangs below its list:

@@ -66,6 +66,15 @@ class LayoutCheckPiecesTest : public UiTest, public ::testing::WithParamInterfac
 public:
     void put(engine::CCNode* node, int z) { show(node, z); }
     float windowWidth() const { return windowSize().width; }
+    // The same design drawn on half the pixels each way, as a phone's
+    // window holds the game's points.
+    void onFewerPixels() {
+        const CCSize design = windowSize();
+        view->setFrameSize(design.width / 2, design.height / 2);
+        view->setDesignResolutionSize(design.width, design.height, engine::kResolutionFixedHeight);
+        director->updateWinSizeFromView();
+        director->setProjection(engine::kCCDirectorProjection2D);
+    }
     // A 200 x 60 button centred at (x, y) in a menu of its own at z.
     engine::CCMenuItemSprite* button(float x, float y, int z, int priority = engine::kCCMenuTouchPriority) {
         auto* normal = engine::extension::CCScale9Sprite::createWithSpriteFrameName("ui_table8.png");
@@ -182,6 +191,13 @@ const PiecesCase kPiecesCases[] = {
     // A world's name run under the icon strip at the window's right side.
     {"ATextRunUnderAStrip",
      [](LayoutCheckPiecesTest& t) {
+         t.text("Za Watami Heights", 400, 400, 1);
+         t.panel(440, 250, 60, 300, 2);
+     },
+     "the framed box [440,250 60x300] lies over \"Za Watami Heights\""},
+    {"ATextRunUnderAStripOnFewerPixels",
+     [](LayoutCheckPiecesTest& t) {
+         t.onFewerPixels();
          t.text("Za Watami Heights", 400, 400, 1);
          t.panel(440, 250, 60, 300, 2);
      },

@@ -1,7 +1,8 @@
 // The layout check (engine/layoutcheck/LayoutCheck.h) over the zone hub at the
 // desktop, phone and tablet design sizes: a town's hub with its commands,
 // the same hub on its ratings tab, the message of a zone the galaxy does
-// not hold, and what the crew says after All Tasks paid for every service.
+// not hold, what the crew says after All Tasks paid for every service, and
+// the contacts tab with names whose letters hang below their line.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -56,11 +57,23 @@ public:
         map->getGameData()->setMoney(10000000);
         shown->refreshTasksBar();
     }
+    // People of the town whose names hang letters below their line (g, j,
+    // p, q, y), over a title that stands tall (an Archivist's).
+    void knowPeopleWithTails() {
+        const std::string zone = std::to_string(townZoneId());
+        changeSave(
+            "INSERT INTO GameContact (contactId, createdTurn, factionId, faceId, displayName, influenceScore, "
+            "influenceScoreMax, mapZoneId, contactRep, characterKnows, characterWanted, contactUsedTurn, "
+            "missionGoalId, missionGoalType, storyContactId, isStarred, contactUsedTurnAlt) VALUES "
+            "(15, 1, 3, 1, 'Gizel Mykial', 10, 100, " +
+            zone + ", 13, 1, 0, 0, 0, 0, 0, 0, 0), (15, 1, 3, 2, 'Jorgy Pyq', 10, 100, " + zone +
+            ", 5, 1, 0, 0, 0, 0, 0, 0, 0)");
+    }
 };
 
 const std::vector<const char*> kZoneScreenNames = {
-    "ZoneHub",         "ZoneHubUnknownZone",   "ZoneHubRatings",     "ZoneHubShrunkTasks",
-    "ZoneHubContacts", "ZoneHubUnderAService", "ZoneHubAllTasksSaid"};
+    "ZoneHub",         "ZoneHubUnknownZone",   "ZoneHubRatings",      "ZoneHubShrunkTasks",
+    "ZoneHubContacts", "ZoneHubUnderAService", "ZoneHubAllTasksSaid", "ZoneHubContactTails"};
 
 engine::CCNode* zoneLayoutTab(int value) {
     engine::CCNode* tab = engine::CCNode::create();
@@ -78,6 +91,7 @@ TEST_P(ZoneLayoutTest, TextStaysInsideItsBoxes) {
     const layoutcheck::DesignSize size = std::get<1>(GetParam());
     ASSERT_NO_FATAL_FAILURE(openGame(size.width, size.height, size.name));
     const int screen = std::get<0>(GetParam());
+    if (screen == 7) knowPeopleWithTails();
     NotingZone* hub = screen == 1 ? unknownHub() : townHub();
     ASSERT_NE(hub, nullptr);
     switch (screen) {
@@ -88,6 +102,7 @@ TEST_P(ZoneLayoutTest, TextStaysInsideItsBoxes) {
         hub->toggleTasksBar(nullptr);
         break;
     case 4:
+    case 7:
         hub->onInfoTabTapped(zoneLayoutTab(2));
         break;
     case 5:
@@ -112,7 +127,7 @@ TEST_P(ZoneLayoutTest, TextStaysInsideItsBoxes) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, ZoneLayoutTest,
-                         ::testing::Combine(::testing::Values(0, 1, 2, 3, 4, 5, 6),
+                         ::testing::Combine(::testing::Values(0, 1, 2, 3, 4, 5, 6, 7),
                                             ::testing::ValuesIn(layoutcheck::designSizes())),
                          zoneLayoutName);
 

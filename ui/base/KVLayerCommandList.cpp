@@ -40,6 +40,8 @@ namespace {
 
 const char* const kCommandTitleFont = kKVFontTableTitle;
 const char* const kPromptFont = kKVFontYellow;
+// The prompt's left edge in the orders pane, over the list's rows.
+constexpr float kPromptLeft = 12;
 // The sign that more orders lie below, and the room under the list it needs.
 const char* const kMoreBelowFont = kKVFontBodySmallBlue;
 constexpr float kMoreBelowRoom = 30;
@@ -232,8 +234,11 @@ void KVLayerCommandList::buildOrdersPane() {
     m_tableView->reloadData();
     m_tableTopOffset = static_cast<int>(m_tableView->getContentOffset().y);
 
+    // The prompt heads the list from its left edge: a box shown from a
+    // corner of the header above (a banner's standing) hangs over its
+    // middle or clear of it, never over its end alone.
     CCLabelBMFont* prompt = label("What are your orders, Captain?", -1, kPromptFont, 0);
-    placeNode(prompt, CCPoint(m_panelSize.width * 0.5f, innerHeight - 150), CCPoint(0.5f, 0.5f));
+    placeNode(prompt, CCPoint(kPromptLeft, innerHeight - 150), CCPoint(0, 0.5f));
     m_ordersPane->addChildKeepZ(prompt);
     m_ordersPane->addChildKeepZ(
         framedArea(CCSize(innerWidth, 130), CCPoint(0, tableArea->getContentSize().height + 30)));
