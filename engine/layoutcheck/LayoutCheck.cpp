@@ -553,16 +553,10 @@ struct Picture {
 };
 
 // The side of frame that runs through label's box, drawn as a line; empty
-<<<<<<< HEAD
 // when none does. With band, the strip just inside that side along the
 // label, where the line is drawn.
-std::string edgeThrough(const CCRect& frame, const PlacedLabel& label, const Picture& picture, float tolerance,
-                        CCRect* band = nullptr) {
-=======
-// when none does.
 std::string edgeThrough(const CCRect& frame, const PlacedLabel& label, const Picture& picture, const DrawnPixels& drawn,
-                        float tolerance) {
->>>>>>> lay161g
+                        float tolerance, CCRect* band = nullptr) {
     const CCRect& box = label.box;
     const struct {
         const char* name;
@@ -582,15 +576,6 @@ std::string edgeThrough(const CCRect& frame, const PlacedLabel& label, const Pic
         const float to =
             std::min(side.vertical ? box.getMaxY() : box.getMaxX(), side.vertical ? frame.getMaxY() : frame.getMaxX());
         if (to - from <= tolerance) continue;
-<<<<<<< HEAD
-        if (picture.lineAlong(side.vertical, static_cast<int>(std::lround(side.at)), side.inward,
-                              static_cast<int>(std::ceil(from)), static_cast<int>(std::floor(to)))) {
-            if (band != nullptr) {
-                const float in = side.inward > 0 ? side.at : side.at - kFrameEdgeBand;
-                *band = side.vertical ? CCRect(in, from, kFrameEdgeBand, to - from)
-                                      : CCRect(from, in, to - from, kFrameEdgeBand);
-            }
-=======
         // Points to the frame's pixels: columns for a vertical side's
         // position, rows along it, and the other way round.
         const float scaleAt = side.vertical ? drawn.scaleX : drawn.scaleY;
@@ -600,7 +585,11 @@ std::string edgeThrough(const CCRect& frame, const PlacedLabel& label, const Pic
         if (picture.lineAlong(side.vertical, static_cast<int>(std::lround(side.at * scaleAt + cornerAt)), side.inward,
                               static_cast<int>(std::ceil(from * scaleAlong + cornerAlong)),
                               static_cast<int>(std::floor(to * scaleAlong + cornerAlong)))) {
->>>>>>> lay161g
+            if (band != nullptr) {
+                const float in = side.inward > 0 ? side.at : side.at - kFrameEdgeBand;
+                *band = side.vertical ? CCRect(in, from, kFrameEdgeBand, to - from)
+                                      : CCRect(from, in, to - from, kFrameEdgeBand);
+            }
             return side.name;
         }
     }
@@ -982,10 +971,13 @@ void placeFaults(const DrawnPiece& piece, const CCRect& screen, float tolerance,
 
 // The tree under top drawn with the texts among pieces left out; no pixels
 // when nothing can be drawn.
-std::unique_ptr<Picture> barePicture(const std::vector<DrawnPiece>& pieces, CCNode* top, const CCRect& screen) {
+std::unique_ptr<Picture> barePicture(const std::vector<DrawnPiece>& pieces, CCNode* top, const DrawnPixels& drawn) {
     auto picture = std::make_unique<Picture>();
-    picture->width = static_cast<int>(screen.size.width);
-    picture->height = static_cast<int>(screen.size.height);
+    picture->width = drawn.width;
+    picture->height = drawn.height;
+    const float scale = std::min(drawn.scaleX, drawn.scaleY);
+    picture->band = std::max(1, static_cast<int>(std::lround(kFrameEdgeBand * scale)));
+    picture->reach = std::max(picture->band + 1, static_cast<int>(std::lround(kFrameInsideReach * scale)));
     std::vector<CCNode*> hidden;
     for (const DrawnPiece& piece : pieces) {
         if (piece.label && piece.node->isVisible()) {
@@ -993,7 +985,7 @@ std::unique_ptr<Picture> barePicture(const std::vector<DrawnPiece>& pieces, CCNo
             hidden.push_back(piece.node);
         }
     }
-    if (!drawTree(top, picture->width, picture->height, picture->pixels)) picture->pixels.clear();
+    if (!drawTree(top, drawn, picture->pixels)) picture->pixels.clear();
     for (CCNode* node : hidden) node->setVisible(true);
     return picture;
 }
@@ -1057,6 +1049,7 @@ void frameBordersThroughTexts(const std::vector<DrawnPiece>& pieces, CCNode* top
     // The tree drawn without its texts: the frames' lines as they show
     // behind them. Drawn once a side is in question.
     std::unique_ptr<Picture> bare;
+    const DrawnPixels drawn = drawnPixels(screen);
     for (const DrawnPiece& frame : pieces) {
         if (frame.label || dynamic_cast<engine::extension::CCScale9Sprite*>(frame.node) == nullptr ||
             coversWindow(frame.box, screen, tolerance) || underTileMap(frame.node)) {
@@ -1077,12 +1070,12 @@ void frameBordersThroughTexts(const std::vector<DrawnPiece>& pieces, CCNode* top
                           "cut by the frame " + describe(frame.box) + " it sits on: " + tail) != faults.end()) {
                 continue;
             }
-            if (bare == nullptr) bare = barePicture(pieces, top, screen);
+            if (bare == nullptr) bare = barePicture(pieces, top, drawn);
             if (bare->pixels.empty()) return;
             PlacedLabel placed;
             placed.box = text.box;
             CCRect band;
-            const std::string side = edgeThrough(frame.box, placed, *bare, tolerance, &band);
+            const std::string side = edgeThrough(frame.box, placed, *bare, drawn, tolerance, &band);
             if (side.empty() || !sight.seen(frame.node, band) || !crossesLetters(sight, text.node, band, side) ||
                 !sight.seen(text.node, intersect(insideOf(band, side, kFrameEdgeBand), text.box)) ||
                 filledAt(sight, frame.node, insideOf(band, side, 2 * kFrameInsideReach))) {
