@@ -180,7 +180,7 @@ TEST_F(CrewAftermathOutcomeTest, TheSeededOrdersGiveTheirFiguresOnASmallSave) {
         if (*c.saveChange != '\0') {
             keptChange(c.saveChange);
         }
-        SmallSaveCrew running(save, ourShipId);
+        SmallSaveGame running(save, ourShipId);
         running.zoneId = kZoneId;
         running.holdCapacity = 40;
         KVCrewVictoryPay pay;

@@ -3,7 +3,7 @@
 // morale), and for each case a crew fight of the seeded tables (CrewResult)
 // against a new beaten ship fitted out alike, its raiders aboard her when
 // we boarded her.
-// The running game answers from the save (SmallSaveCrew). Header only.
+// The running game answers from the save (SmallSaveGame). Header only.
 #pragma once
 
 #include <string>
@@ -11,7 +11,7 @@
 #include "CrewResultRows.h"
 #include "tests/support/combat/RecordedReports.h"
 #include "tests/support/combat/SmallResultSave.h"
-#include "tests/support/combat/SmallSaveCrew.h"
+#include "tests/support/combat/SmallSaveGame.h"
 
 class SmallCrewFight : public SmallResultSave {
 protected:
@@ -33,9 +33,6 @@ protected:
         const int shipId = boarded ? enemyShipId : fight.where == CrewResult::BoardedOurs ? ourShipId : 0;
         return addCrewFight(fight.state, shipId, fight.turns, fight.faction, ourShipId, fight.ours, fight.raiders,
                             boarded ? enemyShipId : 0);
-    }
-    SaveQuery query() {
-        return [this](const std::string& sql) { return keptValue(sql); };
     }
 
     DeferredSyncs syncs;

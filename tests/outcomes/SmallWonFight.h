@@ -4,22 +4,20 @@
 // at 1, and for each case a beaten ship of the case's faction fitted out
 // alike and manned by four hands of her faction, with the victory's rules set over them as the router
 // serves the fight to the victory screen. The running game answers from the
-// save (SmallSaveCrew). Header only.
+// save (SmallSaveGame). Header only.
 #pragma once
 
 #include <string>
 #include <vector>
 
 #include "SeededVictoryOrders.h"
-#include "engine/CCDictionary.h"
 #include "game/outcomes/KVVictoryOutcome.h"
-#include "models/KVECharacterRankModel.h"
 #include "models/KVEGameCharacterTraitModel.h"
 #include "models/KVEGameCombatPendingModel.h"
 #include "models/RowText.h"
 #include "tests/support/combat/RecordedReports.h"
 #include "tests/support/combat/SmallResultSave.h"
-#include "tests/support/combat/SmallSaveCrew.h"
+#include "tests/support/combat/SmallSaveGame.h"
 
 class SmallWonFight : public SmallResultSave {
 protected:
@@ -31,7 +29,7 @@ protected:
     void SetUp() override {
         SmallResultSave::SetUp();
         ourShipId = addFittedShip(kHull, 0, "Kestrel");
-        running.shipId = ourShipId;
+        running.sailShip(ourShipId);
         crew = addShipCrew(ourShipId, {"Wren Calder", "Ada Moss", "Bo Lund", "Cy Ferro"});
         for (const int vulture : {crew[1], crew[2]}) {
             KVEGameCharacterTraitModel* trait = KVEGameCharacterTraitModel::create();
@@ -40,14 +38,7 @@ protected:
             trait->setCharacterKnows(1);
             save.insertGameCharacterTrait(trait);
         }
-        engine::CCDictionary* ranks = engine::CCDictionary::create();
-        for (int faction = 1; faction <= 12; ++faction) {
-            KVECharacterRankModel* rank = KVECharacterRankModel::createForFaction(faction);
-            rank->setRep(20);
-            rank->setId(static_cast<int>(save.insertCharacterRank(rank)));
-            ranks->setObjectForIntKey(rank, faction);
-        }
-        running.keepRanks(ranks);
+        addStandings(20);
         gameRow->setMoney(1000);
         gameRow->setXpScale(1.0);
         gameRow->setLvlScale(1.0);
@@ -69,6 +60,7 @@ protected:
                           "UPDATE GameShip SET fuel = %d WHERE _id = %d;",
                           ourShipId, kSeededEnemyFuel, enemyShipId));
         }
+        running.forgetRows();
         KVEGameCombatPendingModel* pending = KVEGameCombatPendingModel::create();
         pending->setCombatType(1);
         pending->setCombatState(2);
@@ -91,14 +83,9 @@ protected:
         setup.tally = &tally;
         return setup;
     }
-    SaveQuery query() {
-        return [this](const std::string& sql) { return keptValue(sql); };
-    }
-    int reputation() { return reputationOverAll(query()); }
-    int weightedReputation() { return reputationByFaction(query()); }
 
     DeferredSyncs syncs;
-    SmallSaveCrew running{save, 0};
+    SmallSaveGame running{save, 0};  // sails our ship once she is written
     int ourShipId = 0;
     int enemyShipId = 0;
     std::vector<int> crew;  // our members' character ids, the captain first

@@ -79,8 +79,6 @@ protected:
         setup.tally = &tally;
         return setup;
     }
-    int reputation() { return savedValue("SELECT SUM(rep) FROM CharacterRank;"); }
-    int weightedReputation() { return savedValue("SELECT SUM(rep * factionId) FROM CharacterRank;"); }
 
     std::vector<KVECharacterRankModel*> ranks;
     ExperiencedCrewGame crew;

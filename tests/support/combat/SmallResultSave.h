@@ -29,6 +29,7 @@
 #include "rules/GameLabels.h"
 #include "tests/support/SmallGalaxySave.h"
 #include "tests/support/TemporaryHome.h"
+#include "tests/support/combat/FightRows.h"
 #include "tests/support/combat/StandInGame.h"
 #include "tests/support/db/OpenKeyed.h"
 #include "tests/support/map/CrewFightRows.h"
@@ -263,6 +264,16 @@ protected:
         save.beginTransaction();
         return value;
     }
+    // The two as the seeded tables' helpers take them.
+    SaveQuery query() {
+        return [this](const std::string& sql) { return keptValue(sql); };
+    }
+    SaveChange change() {
+        return [this](const std::string& sql) { keptChange(sql); };
+    }
+    // The captain's reputation over every faction, and weighted by faction.
+    int reputation() { return keptValue("SELECT SUM(rep) FROM CharacterRank;"); }
+    int weightedReputation() { return keptValue("SELECT SUM(rep * factionId) FROM CharacterRank;"); }
     CppSQLite3DB& keptConnection() {
         if (kept == nullptr) {
             kept = openKeyed(KWGGameDb::gameDbPath(save.getGameId()), KVEDbKeys::save());
