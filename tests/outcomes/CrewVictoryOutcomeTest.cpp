@@ -71,23 +71,7 @@ const std::vector<SmallSaveCrewVictory>& smallSaveCrewVictories() {
     return table;
 }
 
-class CrewVictoryOutcomeTest : public SmallCrewFight {
-protected:
-    // The crew victory's rules over a won crew fight's pending row, as the
-    // crew victory screen sets them.
-    KVCrewVictorySetup crewVictory(int pendingId, KVCrewVictoryPay& pay, KVCrewVictoryOrders& orders,
-                                   SmallSaveGame& running) {
-        KVCrewVictorySetup setup;
-        setup.context = context();
-        setup.pending = save.readGameCombatPending(pendingId);
-        setup.fighters = save.readGameCharactersByCombat(pendingId);
-        setup.game = &running;
-        setup.reports = &reports;
-        setup.pay = &pay;
-        setup.orders = &orders;
-        return setup;
-    }
-};
+class CrewVictoryOutcomeTest : public SmallCrewFight {};
 
 }  // namespace
 

@@ -1,10 +1,9 @@
-// A won ship fight on a small save: our ship fitted out with her hull's
-// components and crewed by four (the captain first, two of them Vultures),
-// our standings with the first twelve factions at 20, the game row's scales
-// at 1, and for each case a beaten ship of the case's faction fitted out
-// alike and manned by four hands of her faction, with the victory's rules set over them as the router
-// serves the fight to the victory screen. The running game answers from the
-// save (SmallSaveGame). Header only.
+// A won ship fight on a small save: our ship and crew (SmallCrewedShip),
+// two of the crew Vultures, our standings with the first twelve factions at
+// 20, the game row's scales at 1, and for each case a beaten ship of the
+// case's faction manned by four hands of her faction, with the victory's
+// rules set over them as the router serves the fight to the victory screen.
+// The running game answers from the save (SmallSaveGame). Header only.
 #pragma once
 
 #include <string>
@@ -15,22 +14,18 @@
 #include "models/KVEGameCharacterTraitModel.h"
 #include "models/KVEGameCombatPendingModel.h"
 #include "models/RowText.h"
-#include "tests/support/combat/RecordedReports.h"
-#include "tests/support/combat/SmallResultSave.h"
+#include "SmallCrewedShip.h"
 #include "tests/support/combat/SmallSaveGame.h"
 
-class SmallWonFight : public SmallResultSave {
+class SmallWonFight : public SmallCrewedShip {
 protected:
-    static constexpr int kHull = 3;
     static constexpr int kVultureTrait = 70;
     // The faction of the quadrant the fight was fought in.
     static constexpr int kQuadrantFaction = 2;
 
     void SetUp() override {
-        SmallResultSave::SetUp();
-        ourShipId = addFittedShip(kHull, 0, "Kestrel");
+        SmallCrewedShip::SetUp();
         running.sailShip(ourShipId);
-        crew = addShipCrew(ourShipId, {"Wren Calder", "Ada Moss", "Bo Lund", "Cy Ferro"});
         for (const int vulture : {crew[1], crew[2]}) {
             KVEGameCharacterTraitModel* trait = KVEGameCharacterTraitModel::create();
             trait->setGameCharacterId(vulture);
@@ -51,8 +46,7 @@ protected:
     KVVictoryOutcomeSetup wonFight(int faction, int aiType, bool lowTanks,
                                    const std::vector<std::string>& hands = {"Ilse Varro", "Blair Thompson",
                                                                             "Petricia Yun", "Dov Marr"}) {
-        enemyShipId = addFittedShip(kHull, faction, "Grey Talon");
-        addShipCrew(enemyShipId, hands);
+        addShipCrew(addBeatenShip(faction), hands);
         keptChange(rowFormat("UPDATE GameCharacter SET factionId = %d WHERE gameShipId = %d;", faction, enemyShipId));
         if (lowTanks) {
             keptChange(
@@ -84,11 +78,6 @@ protected:
         return setup;
     }
 
-    DeferredSyncs syncs;
     SmallSaveGame running{save, 0};  // sails our ship once she is written
-    int ourShipId = 0;
-    int enemyShipId = 0;
-    std::vector<int> crew;  // our members' character ids, the captain first
-    RecordedReports reports;
     KVVictoryTally tally;
 };
