@@ -55,13 +55,7 @@ protected:
                           ourShipId, kSeededEnemyFuel, enemyShipId));
         }
         running.forgetRows();
-        KVEGameCombatPendingModel* pending = KVEGameCombatPendingModel::create();
-        pending->setCombatType(1);
-        pending->setCombatState(2);
-        pending->setCombatShipId(enemyShipId);
-        pending->setCombatRange(5);
-        pending->setAiType(aiType);
-        pending->setHostilityIndex(-3);
+        KVEGameCombatPendingModel* pending = fightPendingRow(1, 2, enemyShipId, aiType, -3);
         pending->setCombatFactionId(faction);
         pending->setResTypeId(2);
         pending->setResAltTypeId(1);

@@ -172,14 +172,8 @@ protected:
     // A fight's row of a type (1 ship, 2 crew) in a state against a ship
     // (0 none) captained as aiType, at range 5; its id.
     int addFightRow(int type, int state, int shipId, int aiType, int hostility) {
-        KVEGameCombatPendingModel* pending = KVEGameCombatPendingModel::create();
-        pending->setCombatType(type);
-        pending->setCombatState(state);
-        pending->setCombatShipId(shipId);
-        pending->setCombatRange(5);
-        pending->setAiType(aiType);
-        pending->setHostilityIndex(hostility);
-        const int id = static_cast<int>(save.insertGameCombatPending(pending));
+        const int id =
+            static_cast<int>(save.insertGameCombatPending(fightPendingRow(type, state, shipId, aiType, hostility)));
         EXPECT_GE(id, 1);
         return id;
     }
@@ -223,13 +217,7 @@ protected:
     // aboard raidersShip (0 none). The pending row's id.
     int addCrewFight(int state, int shipId, int turns, int faction, int ourShip, int ours, int raiders,
                      int raidersShip) {
-        KVEGameCombatPendingModel* pending = KVEGameCombatPendingModel::create();
-        pending->setCombatType(2);
-        pending->setCombatState(state);
-        pending->setCombatShipId(shipId);
-        pending->setCombatRange(5);
-        pending->setAiType(1);
-        pending->setHostilityIndex(-3);
+        KVEGameCombatPendingModel* pending = fightPendingRow(2, state, shipId, 1, -3);
         pending->setCombatTurn(turns);
         pending->setCombatFactionId(faction);
         const int id = static_cast<int>(save.insertGameCombatPending(pending));
