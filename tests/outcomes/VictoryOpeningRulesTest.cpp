@@ -19,22 +19,12 @@
 #include "rules/GameValues.h"
 #include "tests/support/combat/RecordedReports.h"
 #include "tests/support/combat/SmallResultSave.h"
+#include "tests/support/combat/SmallSaveGame.h"
 
 namespace {
 
 constexpr int kQuadrantFaction = 2;
 constexpr int kOtherFaction = 3;
-
-// Our crew as the victory's experience asks after it: each member picked
-// gains the amount asked, and every asking is kept, a line each.
-class ExperiencedCrewGame : public StandInGame {
-public:
-    int giveXpToRandomCrew(int amount, int count) override {
-        asked += rowFormat("%d crew gain %d\n", count, amount);
-        return amount * count;
-    }
-    std::string asked;
-};
 
 class VictoryOpeningRulesTest : public SmallResultSave {
 protected:
@@ -81,7 +71,7 @@ protected:
     }
 
     std::vector<KVECharacterRankModel*> ranks;
-    ExperiencedCrewGame crew;
+    SmallSaveGame crew{save, 0};  // no ship of ours: the crew only asked
     RecordedReports reports;
     KVVictoryTally tally;
 };
