@@ -180,19 +180,12 @@ TEST_F(CrewAftermathOutcomeTest, TheSeededOrdersGiveTheirFiguresOnASmallSave) {
         if (*c.saveChange != '\0') {
             keptChange(c.saveChange);
         }
-        SmallSaveCrew running(save, ourShipId);
+        SmallSaveGame running(save, ourShipId);
         running.zoneId = kZoneId;
         running.holdCapacity = 40;
         KVCrewVictoryPay pay;
         KVCrewVictoryOrders orders;
-        KVCrewVictorySetup setup;
-        setup.context = context();
-        setup.pending = save.readGameCombatPending(id);
-        setup.fighters = save.readGameCharactersByCombat(id);
-        setup.game = &running;
-        setup.reports = &reports;
-        setup.pay = &pay;
-        setup.orders = &orders;
+        const KVCrewVictorySetup setup = crewVictory(id, pay, orders, running);
         setRandomSeed(kSeededCrewVictorySeed);
         for (int r = 0; r < kRouterCoinsBeforeTheResult; ++r) {
             randomCoin();

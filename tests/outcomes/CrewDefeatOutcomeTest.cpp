@@ -71,7 +71,7 @@ TEST_F(CrewDefeatOutcomeTest, TheSeededOpeningGivesItsFiguresOnASmallSave) {
         const int id = addCrewResult(c.fight);
         keptChange(rowFormat("UPDATE GameCombatPending SET resAltTypeId = %d, compartmentId = %d WHERE _id = %d;",
                              c.stolen, c.struckRoom ? firstCompartment(query(), ourShipId) : 0, id));
-        SmallSaveCrew running(save, ourShipId);
+        SmallSaveGame running(save, ourShipId);
         KVCrewDefeatSetup setup;
         setup.context = context();
         setup.pending = save.readGameCombatPending(id);

@@ -71,23 +71,7 @@ const std::vector<SmallSaveCrewVictory>& smallSaveCrewVictories() {
     return table;
 }
 
-class CrewVictoryOutcomeTest : public SmallCrewFight {
-protected:
-    // The crew victory's rules over a won crew fight's pending row, as the
-    // crew victory screen sets them.
-    KVCrewVictorySetup crewVictory(int pendingId, KVCrewVictoryPay& pay, KVCrewVictoryOrders& orders,
-                                   SmallSaveCrew& running) {
-        KVCrewVictorySetup setup;
-        setup.context = context();
-        setup.pending = save.readGameCombatPending(pendingId);
-        setup.fighters = save.readGameCharactersByCombat(pendingId);
-        setup.game = &running;
-        setup.reports = &reports;
-        setup.pay = &pay;
-        setup.orders = &orders;
-        return setup;
-    }
-};
+class CrewVictoryOutcomeTest : public SmallCrewFight {};
 
 }  // namespace
 
@@ -105,7 +89,7 @@ TEST_F(CrewVictoryOutcomeTest, TheSeededOpeningGivesItsFiguresOnASmallSave) {
         }
         const int id = addCrewResult(c.fight);
         keptChange(rowFormat("UPDATE GameCombatPending SET resAltTypeId = %d WHERE _id = %d;", c.reward, id));
-        SmallSaveCrew running(save, ourShipId);
+        SmallSaveGame running(save, ourShipId);
         running.era = c.era;
         running.zoneId = kZoneId;
         KVCrewVictoryPay pay;
@@ -151,7 +135,7 @@ TEST_F(CrewVictoryOutcomeTest, TheTalentsOfferedByWhereTheFightWasFoughtAreTheSc
         SCOPED_TRACE(c.name);
         const int id = addCrewResult({2, c.where, 3, 2, 2, 2});
         keptChange(rowFormat("UPDATE GameCombatPending SET combatRange = %d WHERE _id = %d;", c.range, id));
-        SmallSaveCrew running(save, ourShipId);
+        SmallSaveGame running(save, ourShipId);
         KVCrewVictoryPay pay;
         KVCrewVictoryOrders orders;
         engine::CCArray* talents = engine::CCArray::create();

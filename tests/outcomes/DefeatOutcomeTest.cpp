@@ -48,66 +48,71 @@ const std::vector<SmallSaveDefeat>& smallSaveDefeats() {
          "Biomass: Our enemies confiscated 6 units from our hold, which originally cost us $60.\n"
          "Crew Morale and Experience: Watching the other crew drag our cargo back to their ship is painful but no "
          "blood was shed. Across our entire crew, we gained 20 Experience and lost 30 Morale.\n",
-         "traits on 89, 0\n5 crew gain 4\n5 crew lose 6\ntraits on 65, 0\n0 rumor steps\n"},
+         "crew traits 89 0\nhold set to 0 units\n5 crew gain 4\n5 crew lose 6 morale\ncrew traits 65 0\nawards for "
+         "score 17 at 1\n0 rumor steps\n"},
         {"an empty hold looted after a surrender", 0, 0, 0, 0, 400, 4308,
          "Empty Cargo Hold: The enemy crew scoured our cargo hold but found nothing to loot.\n"
          "Crew Morale and Experience: Frustrated by the lack of cargo to steal, the looters take it out on our crew. "
          "Across our entire crew, we gained 20 Experience and lost 60 Morale.\n",
-         "traits on 89, 0\n5 crew gain 4\n10 crew lose 6\ntraits on 65, 0\n0 rumor steps\n"},
+         "crew traits 89 0\nhold set to 0 units\n5 crew gain 4\n10 crew lose 6 morale\ncrew traits 65 0\nawards for "
+         "score 17 at 2\n0 rumor steps\n"},
         {"a search seizes the spice", 0, 0, 0, 6, 400, 26961,
          "Illegal Cargo Seized: Our 4 units of Raw Spice were seized from the hold.\n"
          "Protected by Trade Permit: The captain's Trade Permits are binding and protect our legally carried cargo "
          "from confiscation.\n",
-         "traits on 89, 0\ntraits on 65, 0\n0 rumor steps\n"},
+         "crew traits 89 0\nhold gains -4 units\ncrew traits 65 0\nawards for score 17 at 3\n0 rumor steps\n"},
         {"a search finds nothing", 0, 0, 0, 6, 400, 4308,
          "Protected by Trade Permit: The captain's Trade Permits are binding and protect our legally carried cargo "
          "from confiscation.\n"
          "Crew Morale and Experience: The enemy searched our ship but found nothing. Across our entire crew, we gained "
          "20 Experience and lost 30 Morale.\n",
-         "traits on 89, 0\ntraits on 65, 1\n5 crew gain 4\n5 crew lose 6\n0 rumor steps\n"},
+         "crew traits 89 0\ncrew traits 65 1\n5 crew gain 4\n5 crew lose 6 morale\nawards for score 17 at 4\n0 rumor "
+         "steps\n"},
         {"prison for a wanted captain", 15, 30, 617, 0, 400, 11627,
          "Prison: After completing the paperwork, the enemy has placed you in cryogenic storage for transportation to "
          "a faction prison ship. You will no doubt spend a number of years incarcerated in appalling conditions, "
          "before you are released or gain a chance to escape.\n",
-         "traits on 89, 0\n13 rumor steps\n"},
+         "crew traits 89 0\nawards for score 17 at 5\n13 rumor steps\n"},
         {"the captain killed", 0, 0, 0, 0, 400, 26961,
          "Captain Killed: The Captain came within a breath of death. Only your Game Difficulty has prevented it. "
          "Otherwise, under the Guild's Law of Succession, the ship's charter would have returned to the Captain's "
          "cohort or family.\n",
-         "traits on 89, 0\nmember 101 healed 50\n0 rumor steps\n"},
+         "crew traits 89 0\nmember 101 healed 50\nawards for score 17 at 6\n0 rumor steps\n"},
         {"disgraced", -2, -4, 0, 0, 400, 4896,
          "Disgraced: The factions compile evidence to prove the captain is a criminal and a dangerous one at that. "
          "However, there was no conviction. Your crimes have been carefully documented and reported, but for now, you "
          "are free to go.\n"
          "Reputation Lost: We lost 2 Reputation with Rezaz.\n"
          "Crew Experience: Across the entire crew, we gained 30 Experience and lost 20 Morale.\n",
-         "traits on 89, 0\n5 crew gain 6\n5 crew lose 4\ntraits on 89, 0\n0 rumor steps\n"},
+         "crew traits 89 0\n5 crew gain 6\n5 crew lose 4 morale\ncrew traits 89 0\nawards for score 17 at 7\n0 rumor "
+         "steps\n"},
         {"the ship destroyed", 0, 0, 0, 0, 500, 26961,
          "Ship Destroyed: During the battle our Ship's Hull was breached. Only our Game Difficulty has prevented your "
          "certain death and the end of your career.\n",
-         "traits on 89, 0\n0 rumor steps\n"},
+         "crew traits 89 0\nawards for score 17 at 8\n0 rumor steps\n"},
         {"reported after a surrender", -2, -4, 0, 0, 400, 4896,
          "Reported: The enemy captain has filed a detailed report of our activities, ship and crew with Faction "
          "security forces.\n"
          "Reputation Lost: We lost 2 Reputation with Rezaz.\n"
          "Crew Experience: Across the entire crew, we gained 30 Experience and lost 20 Morale.\n",
-         "traits on 89, 0\n5 crew gain 6\n5 crew lose 4\n0 rumor steps\n"},
+         "crew traits 89 0\n5 crew gain 6\n5 crew lose 4 morale\nawards for score 17 at 9\n0 rumor steps\n"},
         {"a loss block sends the captain of a breached ship to prison", 15, 30, 617, 0, 500, 11627,
          "Prison: After completing the paperwork, the enemy has placed you in cryogenic storage for transportation to "
          "a faction prison ship. You will no doubt spend a number of years incarcerated in appalling conditions, "
          "before you are released or gain a chance to escape.\n",
-         "traits on 89, 0\n13 rumor steps\n"},
+         "crew traits 89 0\nawards for score 17 at 10\n13 rumor steps\n"},
         {"a loss block sends the captain of a holed ship to prison", 15, 30, 617, 0, 700, 11627,
          "Prison: After completing the paperwork, the enemy has placed you in cryogenic storage for transportation to "
          "a faction prison ship. You will no doubt spend a number of years incarcerated in appalling conditions, "
          "before you are released or gain a chance to escape.\n",
-         "traits on 89, 0\n13 rumor steps\n"},
+         "crew traits 89 0\nawards for score 17 at 11\n13 rumor steps\n"},
         {"a loss block has the hold of a breached ship looted", 0, 0, 0, 0, 0, 4308,
          "Looted: The enemy Captain has emptied our Cargo bay carrying off anything we were carrying.\n"
          "Biomass: Our enemies confiscated 6 units from our hold, which originally cost us $60.\n"
          "Crew Morale and Experience: Watching the other crew drag our cargo back to their ship is painful but no "
          "blood was shed. Across our entire crew, we gained 20 Experience and lost 30 Morale.\n",
-         "traits on 89, 0\n5 crew gain 4\n5 crew lose 6\ntraits on 65, 0\n0 rumor steps\n"},
+         "crew traits 89 0\nhold set to 0 units\n5 crew gain 4\n5 crew lose 6 morale\ncrew traits 65 0\nawards for "
+         "score 17 at 12\n0 rumor steps\n"},
     };
     return table;
 }
@@ -120,7 +125,6 @@ protected:
         keepGameRow(1000, 50);
         ourShipId = addShipRow("Vesta Corvette", 1, kOurHull, kOurHullMax);
         captainId = addShipHand(ourShipId, "Wren Calder", 1);
-        crew.captainId = captainId;
         addStandings(0);
     }
     void TearDown() override {
@@ -158,8 +162,6 @@ protected:
         block->setPostCodeArg1(c.lossBlock == kDefeatPrisonBlock ? 3 : 1);
         return block;
     }
-    int reputation() { return keptValue("SELECT SUM(rep) FROM CharacterRank;"); }
-    int weightedReputation() { return keptValue("SELECT SUM(rep * factionId) FROM CharacterRank;"); }
     int hull() { return keptValue(rowFormat("SELECT hull FROM GameShip WHERE _id = %d;", ourShipId)); }
     int holdUnits() {
         return keptValue(
@@ -170,7 +172,7 @@ protected:
     KVXCoreDb core;
     int ourShipId = 0;
     int captainId = 0;
-    SmallSaveGame crew{&save, 1};
+    SmallSaveGame crew{save, 1};
     RecordedReports reports;
 };
 

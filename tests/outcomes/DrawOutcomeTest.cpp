@@ -37,15 +37,15 @@ struct SmallSaveDraw {
 
 const std::vector<SmallSaveDraw>& smallSaveDraws() {
     static const std::vector<SmallSaveDraw> table = {
-        {"a hostile hunter parts", "4 crew gain 6\n", nullptr},
-        {"a wary officer flees", "5 crew gain 5\n", nullptr},
-        {"a neutral trader withdraws", "5 crew gain 4\n", nullptr},
-        {"a friendly acknowledgment", "last encounter -6\n5 crew gain 4\n", nullptr},
-        {"the xeno escaped from", "10 crew gain 13\n",
+        {"a hostile hunter parts", "4 crew gain 6\nawards for score 16 at 1\n", nullptr},
+        {"a wary officer flees", "5 crew gain 5\nawards for score 16 at 2\n", nullptr},
+        {"a neutral trader withdraws", "5 crew gain 4\nawards for score 16 at 3\n", nullptr},
+        {"a friendly acknowledgment", "last encounter -6\n5 crew gain 4\nawards for score 16 at 4\n", nullptr},
+        {"the xeno escaped from", "awards for score 16 at 5\nawards for score 41 at 1\n10 crew gain 13\n",
          "Crew Experience: We have faced the xeno and survived. Gained 130 experience points.\n"},
-        {"a pirate escaped from", "", nullptr},
-        {"an unskilled smuggler's nod to a pirate", "", nullptr},
-        {"a master smuggler's nod to a trader", "",
+        {"a pirate escaped from", "awards for score 16 at 6\n", nullptr},
+        {"an unskilled smuggler's nod to a pirate", "awards for score 16 at 7\n", nullptr},
+        {"a master smuggler's nod to a trader", "awards for score 16 at 8\n",
          "Dubious Handshake and Learned a Zone Rumor: Wren Calder executes a cunning greeting between criminals and "
          "the exchange of information has revealed a new Rumor: Shortage at Prime Port.\n"
          "Mutual Withdraw: Our Vesta Corvette and the Rezaz Syndicate Merchant are leaving the area.\n"},
@@ -63,7 +63,6 @@ protected:
         keepGameRow(1000, 50);
         addShipRow("Vesta Corvette", 1, 500, 500);
         captainId = addShipHand(1, "Wren Calder", 1);
-        crew.captainId = captainId;
         addStandings(0);
         rumors = std::make_unique<KVTalentRumorOutcome>(context(), &KVActivityLogReports::shared(), &crew);
     }
@@ -90,14 +89,9 @@ protected:
         setup.rumors = rumors.get();
         return setup;
     }
-    SaveQuery query() {
-        return [this](const std::string& sql) { return keptValue(sql); };
-    }
-    int reputation() { return keptValue("SELECT SUM(rep) FROM CharacterRank;"); }
-    int weightedReputation() { return keptValue("SELECT SUM(rep * factionId) FROM CharacterRank;"); }
 
     int captainId = 0;
-    SmallSaveGame crew{&save, 1};
+    SmallSaveGame crew{save, 1};
     RecordedReports reports;
     std::unique_ptr<KVTalentRumorOutcome> rumors;
 };

@@ -35,11 +35,12 @@ struct SmallSaveFightEnd {
 
 const std::vector<SmallSaveFightEnd>& smallSaveFightEnds() {
     static const std::vector<SmallSaveFightEnd> table = {
-        {"a won fight of a mission", 27626, "traits on 90, 1\ntraits on 90, 0\n"},
-        {"a won fight against the xeno", 27626, "traits on 90, 1\ntraits on 90, 0\n"},
-        {"a lost fight", 27626, "traits on 89, 0\n"},
-        {"a surrender", 27626, "traits on 89, 0\n"},
-        {"a draw of a mission", 27626, "traits on 64, 0\n"},
+        {"a won fight of a mission", 27626, "awards for score 18 at 1\ncrew traits 90 1\ncrew traits 90 0\n"},
+        {"a won fight against the xeno", 27626,
+         "awards for score 18 at 2\nawards for score 39 at 1\ncrew traits 90 1\ncrew traits 90 0\n"},
+        {"a lost fight", 27626, "crew traits 89 0\n"},
+        {"a surrender", 27626, "crew traits 89 0\n"},
+        {"a draw of a mission", 27626, "crew traits 64 0\n"},
         {"a crew fight won on the ground for a mission", 19358, ""},
         {"a crew fight lost on the ground", 19358, ""},
     };
@@ -52,15 +53,9 @@ protected:
         SmallResultSave::SetUp();
         keepGameRow(1000, 50);
         ourShipId = addShipRow("Vesta Corvette", 1, 500, 500);
-        crew.captainId = addShipHand(ourShipId, "Wren Calder", 1);
+        captainId = addShipHand(ourShipId, "Wren Calder", 1);
         addShipHand(ourShipId, "Ida Marsh", 2);
         addShipHand(ourShipId, "Tom Reyes", 3);
-    }
-    SaveQuery query() {
-        return [this](const std::string& sql) { return keptValue(sql); };
-    }
-    SaveChange change() {
-        return [this](const std::string& sql) { keptChange(sql); };
     }
     // The case's fight as the router serves it, a crew fight's on the ground
     // with two of ours and two raiders standing; the pending row's id.
@@ -111,8 +106,9 @@ protected:
     }
 
     int ourShipId = 0;
+    int captainId = 0;
     int enemyShipId = 0;
-    SmallSaveGame crew{&save, 1};
+    SmallSaveGame crew{save, 1};
 };
 
 // The kept results of a fight on a small save.
@@ -129,7 +125,7 @@ TEST_F(FightEndRecordsTest, TheSeededEndsGiveTheScreensFigures) {
         ASSERT_STREQ(figures[i].name, c.name);
         const int scoresBefore = FightEndSave(query(), ourShipId, 0).victoryScores();
         const int pendingId = addFight(c);
-        keptChange(fightEndCraftSql(ourShipId, crew.captainId, enemyShipId));
+        keptChange(fightEndCraftSql(ourShipId, captainId, enemyShipId));
         const int stepId = c.stepAction > 0 ? addBattleStep(change(), query(), pendingId, c.stepAction) : 0;
         crew.forgetRows();
         crew.asked.clear();

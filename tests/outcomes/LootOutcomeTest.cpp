@@ -87,11 +87,9 @@ protected:
         }
     }
     int lootedScore() { return keptValue("SELECT COALESCE(SUM(scoreValue), 0) FROM GameScore WHERE scoreType = 22;"); }
-    int reputation() { return keptValue("SELECT SUM(rep) FROM CharacterRank;"); }
-    int weightedReputation() { return keptValue("SELECT SUM(rep * factionId) FROM CharacterRank;"); }
 
     KVLootHolds holds;
-    SmallSaveGame crew{&save, 1};
+    SmallSaveGame crew{save, 1};
     RecordedReports reports;
     KVVictoryTally tally;
 };

@@ -52,7 +52,7 @@ const std::map<std::string, SmallSavePrizeClaim>& smallSavePrizeClaims() {
           "action. We lost 0 Reputation.\n"
           "Court Fees Paid: Our claim is judged valid, but the Ve Vuviri must be paid. We have tithed $76.5k for the "
           "towing, docking and court fees.\n",
-          "conflict score 1 +19\n"}},
+          "awards for score 6 at 1\nconflict score 1 +19\n"}},
         {"OnAnAlly",
          {"money -76500 turn +16 reputation +5 weighted -29 conflictScores +57 prizes +1 berthed +1 owner -2 theirCrew "
           "-2 scores +6",
@@ -67,7 +67,7 @@ const std::map<std::string, SmallSavePrizeClaim>& smallSavePrizeClaims() {
           "towing, docking and court fees.\n"
           "Reputation Lost: Our actions echo through the Rezaz and Rychart Alliance, we lost 17 Reputation with "
           "Rychart.\n",
-          "conflict score 1 +19\n"}},
+          "awards for score 6 at 1\nconflict score 1 +19\n"}},
         {"WithoutACourt",
          {"", 22388,
           "Faction Court Not Found: There is no Rychart Faction Court within this quadrant, so Wren Calder's Lawful "
@@ -86,7 +86,7 @@ const std::map<std::string, SmallSavePrizeClaim>& smallSavePrizeClaims() {
           "action. We lost 70 Reputation.\n"
           "Court Fees Paid: Our claim is judged valid, but the Ve Vuviri must be paid. We have tithed $30.6k for the "
           "towing, docking and court fees.\n",
-          "conflict score 1 +19\n"}},
+          "awards for score 6 at 1\nconflict score 1 +19\n"}},
         {"ByAWarhawk",
          {"money -76500 turn +16 reputation +27 weighted +27 conflictScores +66 prizes +1 berthed +1 owner -2 "
           "theirCrew -2 scores +6",
@@ -100,7 +100,7 @@ const std::map<std::string, SmallSavePrizeClaim>& smallSavePrizeClaims() {
           "action. We lost 0 Reputation.\n"
           "Court Fees Paid: Our claim is judged valid, but the Ve Vuviri must be paid. We have tithed $76.5k for the "
           "towing, docking and court fees.\n",
-          "member 101 gains 10 experience\nconflict score 1 +22\n"}},
+          "awards for score 6 at 1\nmember 101 gains 10\nconflict score 1 +22\n"}},
     };
     return table;
 }
@@ -112,7 +112,6 @@ protected:
         keepGameRow(100000000, 50);
         addShipRow("Vesta Corvette", 1, 500, 500);
         captainId = addShipHand(1, "Wren Calder", 1);
-        crew.captainId = captainId;
         addStandings(0);
         readyForPrizeClaims(change(), captainId);
         enemyShipId = addShipRow("Rezaz Hunter", kSeededPrizeEnemy, 0, 500, kBeatenShipType);
@@ -121,9 +120,6 @@ protected:
         pendingId = addFightRow(1, 2, enemyShipId, 1, -3);
         keptChange(
             rowFormat("UPDATE GameCombatPending SET resTypeId = 2, resAltTypeId = 1 WHERE _id = %d;", pendingId));
-    }
-    SaveChange change() {
-        return [this](const std::string& sql) { keptChange(sql); };
     }
     // Our standing with a faction: its military rank and edict.
     void standWith(int faction, int rank, int edict) {
@@ -176,14 +172,12 @@ protected:
         keptChange(rowFormat("UPDATE GameData SET money = %d;", money));
         gameRow->setMoney(money);
     }
-    std::vector<TalentFigure> figures() {
-        return prizeFigures([this](const std::string& sql) { return keptValue(sql); }, enemyShipId);
-    }
+    std::vector<TalentFigure> figures() { return prizeFigures(query(), enemyShipId); }
 
     int captainId = 0;
     int enemyShipId = 0;
     int pendingId = 0;
-    SmallSaveGame crew{&save, 1};
+    SmallSaveGame crew{save, 1};
     RecordedReports reports;
     KVVictoryTally tally;
 };

@@ -138,15 +138,9 @@ inline void wearShipDown(KVRegionMap* map, const SaveChange& changeSave) {
     }
 }
 
-// The case's talent held by our captain, ready, as the victory reads it.
-inline KVETalentModel* captainsTalent(KVRegionMap* map, const SaveChange& changeSave, const SeededVictoryTalent& c) {
-    const int captain = map->getShipSprite()->getCaptain()->getId();
-    changeSave(
-        rowFormat("INSERT INTO GameTalent (gameCharacterId, talentType, talentLevel, talentUsedTurn) "
-                  "VALUES (%d, %d, 1, -1000);",
-                  captain, c.talentType));
-    engine::CCArray* talents = map->getGameDb()->readTalentsUsableByAction(map->getGameData()->getTurn(), c.dataAction,
-                                                                           map->getShipSprite()->getShip()->getId());
+// The case's talent among the talents usable, its result and action types
+// set as the case gives them; null when it is not there.
+inline KVETalentModel* seededTalentAmong(engine::CCArray* talents, const SeededVictoryTalent& c) {
     for (unsigned int i = 0; i < talents->count(); ++i) {
         auto* talent = static_cast<KVETalentModel*>(talents->objectAtIndex(i));
         if (talent->getTalentType() == c.talentType) {
@@ -160,6 +154,18 @@ inline KVETalentModel* captainsTalent(KVRegionMap* map, const SaveChange& change
         }
     }
     return nullptr;
+}
+
+// The case's talent held by our captain, ready, as the victory reads it.
+inline KVETalentModel* captainsTalent(KVRegionMap* map, const SaveChange& changeSave, const SeededVictoryTalent& c) {
+    const int captain = map->getShipSprite()->getCaptain()->getId();
+    changeSave(
+        rowFormat("INSERT INTO GameTalent (gameCharacterId, talentType, talentLevel, talentUsedTurn) "
+                  "VALUES (%d, %d, 1, -1000);",
+                  captain, c.talentType));
+    return seededTalentAmong(map->getGameDb()->readTalentsUsableByAction(map->getGameData()->getTurn(), c.dataAction,
+                                                                         map->getShipSprite()->getShip()->getId()),
+                             c);
 }
 
 // The case's talent taken back from our captain after it.

@@ -1,38 +1,31 @@
-// A won ship fight on a small save: our ship fitted out with her hull's
-// components and crewed by four (the captain first, two of them Vultures),
-// our standings with the first twelve factions at 20, the game row's scales
-// at 1, and for each case a beaten ship of the case's faction fitted out
-// alike and manned by four hands of her faction, with the victory's rules set over them as the router
-// serves the fight to the victory screen. The running game answers from the
-// save (SmallSaveCrew). Header only.
+// A won ship fight on a small save: our ship and crew (SmallCrewedShip),
+// two of the crew Vultures, our standings with the first twelve factions at
+// 20, the game row's scales at 1, and for each case a beaten ship of the
+// case's faction manned by four hands of her faction, with the victory's
+// rules set over them as the router serves the fight to the victory screen.
+// The running game answers from the save (SmallSaveGame). Header only.
 #pragma once
 
 #include <string>
 #include <vector>
 
 #include "SeededVictoryOrders.h"
-#include "engine/CCDictionary.h"
 #include "game/outcomes/KVVictoryOutcome.h"
-#include "models/KVECharacterRankModel.h"
 #include "models/KVEGameCharacterTraitModel.h"
 #include "models/KVEGameCombatPendingModel.h"
 #include "models/RowText.h"
-#include "tests/support/combat/RecordedReports.h"
-#include "tests/support/combat/SmallResultSave.h"
-#include "tests/support/combat/SmallSaveCrew.h"
+#include "SmallCrewedShip.h"
+#include "tests/support/combat/SmallSaveGame.h"
 
-class SmallWonFight : public SmallResultSave {
+class SmallWonFight : public SmallCrewedShip {
 protected:
-    static constexpr int kHull = 3;
     static constexpr int kVultureTrait = 70;
     // The faction of the quadrant the fight was fought in.
     static constexpr int kQuadrantFaction = 2;
 
     void SetUp() override {
-        SmallResultSave::SetUp();
-        ourShipId = addFittedShip(kHull, 0, "Kestrel");
-        running.shipId = ourShipId;
-        crew = addShipCrew(ourShipId, {"Wren Calder", "Ada Moss", "Bo Lund", "Cy Ferro"});
+        SmallCrewedShip::SetUp();
+        running.sailShip(ourShipId);
         for (const int vulture : {crew[1], crew[2]}) {
             KVEGameCharacterTraitModel* trait = KVEGameCharacterTraitModel::create();
             trait->setGameCharacterId(vulture);
@@ -40,14 +33,7 @@ protected:
             trait->setCharacterKnows(1);
             save.insertGameCharacterTrait(trait);
         }
-        engine::CCDictionary* ranks = engine::CCDictionary::create();
-        for (int faction = 1; faction <= 12; ++faction) {
-            KVECharacterRankModel* rank = KVECharacterRankModel::createForFaction(faction);
-            rank->setRep(20);
-            rank->setId(static_cast<int>(save.insertCharacterRank(rank)));
-            ranks->setObjectForIntKey(rank, faction);
-        }
-        running.keepRanks(ranks);
+        addStandings(20);
         gameRow->setMoney(1000);
         gameRow->setXpScale(1.0);
         gameRow->setLvlScale(1.0);
@@ -60,8 +46,7 @@ protected:
     KVVictoryOutcomeSetup wonFight(int faction, int aiType, bool lowTanks,
                                    const std::vector<std::string>& hands = {"Ilse Varro", "Blair Thompson",
                                                                             "Petricia Yun", "Dov Marr"}) {
-        enemyShipId = addFittedShip(kHull, faction, "Grey Talon");
-        addShipCrew(enemyShipId, hands);
+        addShipCrew(addBeatenShip(faction), hands);
         keptChange(rowFormat("UPDATE GameCharacter SET factionId = %d WHERE gameShipId = %d;", faction, enemyShipId));
         if (lowTanks) {
             keptChange(
@@ -69,13 +54,8 @@ protected:
                           "UPDATE GameShip SET fuel = %d WHERE _id = %d;",
                           ourShipId, kSeededEnemyFuel, enemyShipId));
         }
-        KVEGameCombatPendingModel* pending = KVEGameCombatPendingModel::create();
-        pending->setCombatType(1);
-        pending->setCombatState(2);
-        pending->setCombatShipId(enemyShipId);
-        pending->setCombatRange(5);
-        pending->setAiType(aiType);
-        pending->setHostilityIndex(-3);
+        running.forgetRows();
+        KVEGameCombatPendingModel* pending = fightPendingRow(1, 2, enemyShipId, aiType, -3);
         pending->setCombatFactionId(faction);
         pending->setResTypeId(2);
         pending->setResAltTypeId(1);
@@ -91,17 +71,7 @@ protected:
         setup.tally = &tally;
         return setup;
     }
-    SaveQuery query() {
-        return [this](const std::string& sql) { return keptValue(sql); };
-    }
-    int reputation() { return reputationOverAll(query()); }
-    int weightedReputation() { return reputationByFaction(query()); }
 
-    DeferredSyncs syncs;
-    SmallSaveCrew running{save, 0};
-    int ourShipId = 0;
-    int enemyShipId = 0;
-    std::vector<int> crew;  // our members' character ids, the captain first
-    RecordedReports reports;
+    SmallSaveGame running{save, 0};  // sails our ship once she is written
     KVVictoryTally tally;
 };

@@ -19,22 +19,12 @@
 #include "rules/GameValues.h"
 #include "tests/support/combat/RecordedReports.h"
 #include "tests/support/combat/SmallResultSave.h"
+#include "tests/support/combat/SmallSaveGame.h"
 
 namespace {
 
 constexpr int kQuadrantFaction = 2;
 constexpr int kOtherFaction = 3;
-
-// Our crew as the victory's experience asks after it: each member picked
-// gains the amount asked, and every asking is kept, a line each.
-class ExperiencedCrewGame : public StandInGame {
-public:
-    int giveXpToRandomCrew(int amount, int count) override {
-        asked += rowFormat("%d crew gain %d\n", count, amount);
-        return amount * count;
-    }
-    std::string asked;
-};
 
 class VictoryOpeningRulesTest : public SmallResultSave {
 protected:
@@ -79,11 +69,9 @@ protected:
         setup.tally = &tally;
         return setup;
     }
-    int reputation() { return savedValue("SELECT SUM(rep) FROM CharacterRank;"); }
-    int weightedReputation() { return savedValue("SELECT SUM(rep * factionId) FROM CharacterRank;"); }
 
     std::vector<KVECharacterRankModel*> ranks;
-    ExperiencedCrewGame crew;
+    SmallSaveGame crew{save, 0};  // no ship of ours: the crew only asked
     RecordedReports reports;
     KVVictoryTally tally;
 };

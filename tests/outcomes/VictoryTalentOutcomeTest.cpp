@@ -107,20 +107,7 @@ protected:
             rowFormat("INSERT INTO GameTalent (gameCharacterId, talentType, talentLevel, talentUsedTurn) "
                       "VALUES (%d, %d, 1, -1000);",
                       crew.front(), c.talentType));
-        engine::CCArray* talents = save.readTalentsUsableByAction(gameRow->getTurn(), c.dataAction, ourShipId);
-        for (unsigned int i = 0; i < talents->count(); ++i) {
-            auto* talent = static_cast<KVETalentModel*>(talents->objectAtIndex(i));
-            if (talent->getTalentType() == c.talentType) {
-                if (c.resultType != 0) {
-                    talent->setResultType(c.resultType);
-                }
-                if (c.actionType != 0) {
-                    talent->setActionType(c.actionType);
-                }
-                return talent;
-            }
-        }
-        return nullptr;
+        return seededTalentAmong(save.readTalentsUsableByAction(gameRow->getTurn(), c.dataAction, ourShipId), c);
     }
     // The figures a talent may move, by name, read from the save and the
     // victory's tally (the fight row's fate).

@@ -48,7 +48,7 @@ int addEnemyTwin(KVRegionMap* map, const SaveChange& changeSave, int factionId, 
     return id;
 }
 
-int addFightPending(KVRegionMap* map, int type, int state, int shipId, int aiType, int hostility) {
+KVEGameCombatPendingModel* fightPendingRow(int type, int state, int shipId, int aiType, int hostility) {
     KVEGameCombatPendingModel* pending = KVEGameCombatPendingModel::create();
     pending->setCombatType(type);
     pending->setCombatState(state);
@@ -56,6 +56,11 @@ int addFightPending(KVRegionMap* map, int type, int state, int shipId, int aiTyp
     pending->setCombatRange(5);
     pending->setAiType(aiType);
     pending->setHostilityIndex(hostility);
+    return pending;
+}
+
+int addFightPending(KVRegionMap* map, int type, int state, int shipId, int aiType, int hostility) {
+    KVEGameCombatPendingModel* pending = fightPendingRow(type, state, shipId, aiType, hostility);
     const int id = static_cast<int>(map->getGameDb()->insertGameCombatPending(pending));
     map->commitGame();
     return id;

@@ -13,6 +13,7 @@ namespace engine {
 class CCArray;
 }  // namespace engine
 
+class KVEGameCombatPendingModel;
 class KVFightCraft;
 class KVRegionMap;
 
@@ -27,6 +28,9 @@ using SaveQuery = std::function<int(const std::string&)>;
 // A new enemy ship row fitted out like ours; withCrew, a copy of our crew
 // mans it, its captain able to fly it. Its id.
 int addEnemyTwin(KVRegionMap* map, const SaveChange& changeSave, int factionId, bool withCrew);
+// A fight's pending row of a type (1 ship, 2 crew) in a state against a
+// ship (0 none) captained as aiType, at range 5, not yet written.
+KVEGameCombatPendingModel* fightPendingRow(int type, int state, int shipId, int aiType, int hostility);
 // A new pending row at range 5, committed; its id.
 int addFightPending(KVRegionMap* map, int type, int state, int shipId, int aiType, int hostility);
 // Our ship's stations manned by a trained crew.

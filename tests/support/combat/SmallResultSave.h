@@ -29,6 +29,7 @@
 #include "rules/GameLabels.h"
 #include "tests/support/SmallGalaxySave.h"
 #include "tests/support/TemporaryHome.h"
+#include "tests/support/combat/FightRows.h"
 #include "tests/support/combat/StandInGame.h"
 #include "tests/support/db/OpenKeyed.h"
 #include "tests/support/map/CrewFightRows.h"
@@ -171,14 +172,8 @@ protected:
     // A fight's row of a type (1 ship, 2 crew) in a state against a ship
     // (0 none) captained as aiType, at range 5; its id.
     int addFightRow(int type, int state, int shipId, int aiType, int hostility) {
-        KVEGameCombatPendingModel* pending = KVEGameCombatPendingModel::create();
-        pending->setCombatType(type);
-        pending->setCombatState(state);
-        pending->setCombatShipId(shipId);
-        pending->setCombatRange(5);
-        pending->setAiType(aiType);
-        pending->setHostilityIndex(hostility);
-        const int id = static_cast<int>(save.insertGameCombatPending(pending));
+        const int id =
+            static_cast<int>(save.insertGameCombatPending(fightPendingRow(type, state, shipId, aiType, hostility)));
         EXPECT_GE(id, 1);
         return id;
     }
@@ -222,13 +217,7 @@ protected:
     // aboard raidersShip (0 none). The pending row's id.
     int addCrewFight(int state, int shipId, int turns, int faction, int ourShip, int ours, int raiders,
                      int raidersShip) {
-        KVEGameCombatPendingModel* pending = KVEGameCombatPendingModel::create();
-        pending->setCombatType(2);
-        pending->setCombatState(state);
-        pending->setCombatShipId(shipId);
-        pending->setCombatRange(5);
-        pending->setAiType(1);
-        pending->setHostilityIndex(-3);
+        KVEGameCombatPendingModel* pending = fightPendingRow(2, state, shipId, 1, -3);
         pending->setCombatTurn(turns);
         pending->setCombatFactionId(faction);
         const int id = static_cast<int>(save.insertGameCombatPending(pending));
@@ -263,6 +252,16 @@ protected:
         save.beginTransaction();
         return value;
     }
+    // The two as the seeded tables' helpers take them.
+    SaveQuery query() {
+        return [this](const std::string& sql) { return keptValue(sql); };
+    }
+    SaveChange change() {
+        return [this](const std::string& sql) { keptChange(sql); };
+    }
+    // The captain's reputation over every faction, and weighted by faction.
+    int reputation() { return keptValue("SELECT SUM(rep) FROM CharacterRank;"); }
+    int weightedReputation() { return keptValue("SELECT SUM(rep * factionId) FROM CharacterRank;"); }
     CppSQLite3DB& keptConnection() {
         if (kept == nullptr) {
             kept = openKeyed(KWGGameDb::gameDbPath(save.getGameId()), KVEDbKeys::save());
