@@ -119,18 +119,20 @@ void addStatusBlock(KVLayer* menu, KVRegionMap* regionMap, const CCSize& size, f
     const auto format = [](const char* pattern, const std::string& value) {
         return std::string(engine::CCString::createWithFormat(pattern, value.c_str())->getCString());
     };
+    // The date stands low enough under the quadrant's name for the tails
+    // of its letters ("p", "y") to clear it.
     std::vector<CCRect> lines;
     lines.push_back(addStatusLine(menu, format("In %s", quadrant != nullptr ? quadrant->getName() : ""),
                                   kKVFontModalTitle, kQuadrantTag, x, base - 40, size.width));
     lines.push_back(addStatusLine(menu, format("Date %s", formatGameDate(turn)), kKVFontTableTitle, kDateTag, x,
-                                  base - 60, size.width));
+                                  base - 68, size.width));
     lines.push_back(addStatusLine(menu, "Turn " + std::to_string(turn - 35), kKVFontTableTitle, kStatusTag, x,
-                                  base - 84, size.width));
+                                  base - 92, size.width));
     lines.push_back(addStatusLine(
         menu, format("Playing on %s Difficulty", difficultyName(game != nullptr ? game->getDifficult() : -1)),
-        kKVFontBodySmallBlue, kStatusTag, x, base - 110, size.width));
+        kKVFontBodySmallBlue, kStatusTag, x, base - 118, size.width));
     lines.push_back(addStatusLine(menu, format("Map %s", captain != nullptr ? captain->getMapSeed() : ""),
-                                  kKVFontTableTitle, kStatusTag, x, base - 136, size.width));
+                                  kKVFontTableTitle, kStatusTag, x, base - 144, size.width));
     addStatusBacking(menu, lines);
 }
 

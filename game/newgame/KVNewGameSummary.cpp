@@ -171,15 +171,17 @@ engine::CCLayer* KVNewGameSummary::build(KVLayer* screen, engine::CCNode* parent
         frame->setAnchorPoint(CCPoint(0, 0));
         frame->setPosition(CCPoint(0, 0));
         pane->addChildKeepZ(frame);
-        engine::CCLabelBMFont* titleLabel =
-            screen->label(title.c_str(), kKVSummaryTitleTag, kKWGFontTitle, kContentWidth);
+        // One line under the pane's top, shrunk or cut to the pane's width:
+        // a wrapped title would run past the top.
+        engine::CCLabelBMFont* titleLabel = screen->label("", kKVSummaryTitleTag, kKWGFontTitle, 0);
+        KVLayer::fitNameToWidth(titleLabel, title, kContentWidth);
         titleLabel->setAnchorPoint(CCPoint(0.5f, 0));
-        titleLabel->setPosition(CCPoint(190, paneHeight - 42));
+        titleLabel->setPosition(CCPoint(kSummaryPaneWidth / 2, paneHeight - 42));
         pane->addChild(titleLabel, 1, kKVSummaryTitleTag);
         parent->addChild(pane, 5, kKVSummaryPaneTag);
         container = engine::CCLayer::create();
     } else if (auto* titleLabel = dynamic_cast<engine::CCLabelBMFont*>(pane->getChildByTag(kKVSummaryTitleTag))) {
-        titleLabel->setString(title.c_str());
+        KVLayer::fitNameToWidth(titleLabel, title, kContentWidth);
     }
     container->removeAllChildren();
     const CCSize viewSize(kSummaryPaneWidth, paneHeight - 64);

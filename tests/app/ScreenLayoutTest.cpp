@@ -36,6 +36,7 @@
 #include "engine/extensions/CCScale9Sprite.h"
 #include "engine/extensions/CCTableView.h"
 #include "models/KVECoreDataModel.h"
+#include "models/KVEMapQuadrantModel.h"
 #include "game/scene/KVLoadingSceneRegionMap.h"
 #include "platform/CCApplication.h"
 #include "platform/device/Device.h"
@@ -153,6 +154,13 @@ const AppScreen kAppScreens[] = {
     {"SystemMenu",
      [](AppScreenLayout& s) {
          StageRegionMap* game = s.game();
+         return s.showSettled(KVEMenuBox::create(game, game));
+     }},
+    // A quadrant whose name has tails below its line ("p", "Q") over the date.
+    {"SystemMenuQuadrantWithTails",
+     [](AppScreenLayout& s) {
+         StageRegionMap* game = s.game();
+         game->getCurrentQuadrant()->setName("Kapkom Quarter");
          return s.showSettled(KVEMenuBox::create(game, game));
      }},
     {"SaveSlots",

@@ -207,6 +207,20 @@ public:
 
 const WizardScreen kWizardScreens[] = {
     {"Templates", [](WizardScreenLayout& s) { return s.pushSceneSettled(KVNewGame::scene()); }},
+    // The template of the longest name selected: its title over the pane.
+    {"TemplatesLongestTitle",
+     [](WizardScreenLayout& s) {
+         engine::CCNode* scene = s.pushSceneSettled(KVNewGame::scene());
+         auto* list = findDescendant<KVNewGame>(scene);
+         int longest = 0;
+         for (int i = 0; i < list->getTemplateCount(); ++i) {
+             const auto* row = static_cast<KVETemplateModel*>(list->getTemplates()->objectAtIndex(i));
+             const auto* best = static_cast<KVETemplateModel*>(list->getTemplates()->objectAtIndex(longest));
+             if (row->getName().size() > best->getName().size()) longest = i;
+         }
+         list->onCellTouched(longest);
+         return scene;
+     }},
     {"CustomizeTemplate",
      [](WizardScreenLayout& s) {
          s.draft();
