@@ -26,6 +26,7 @@
 #include "engine/CCActionInstant.h"
 #include "engine/CCActionInstantCallFunc.h"
 #include "engine/CCActionMove.h"
+#include "engine/CCActionScale.h"
 #include "engine/CCArray.h"
 #include "engine/CCDelayTime.h"
 #include "engine/CCDirector.h"
@@ -34,6 +35,7 @@
 #include "engine/CCMenu.h"
 #include "engine/CCMenuItemSprite.h"
 #include "engine/CCSequence.h"
+#include "engine/CCSpawn.h"
 #include "engine/CCSprite.h"
 #include "engine/CCString.h"
 #include "engine/extensions/CCScale9Sprite.h"
@@ -99,6 +101,16 @@ constexpr float kBigNameClearance = 12;
 constexpr float kBigNameIconGap = 8;
 constexpr float kBigNameIconMinReach = 160;
 constexpr float kBigNameScale = 1.25f;
+// Room the details pane keeps, while the slot list is open, from the big
+// name's line and the bottom bar below it and the screen's title above it.
+constexpr float kPaneClearance = 10;
+// The pane's slide as the slot list opens or shuts, in seconds.
+constexpr float kPaneSlideTime = 0.25f;
+
+// Whether the box spans some of the columns from left to right.
+bool spansColumns(const engine::CCRect& box, float left, float right) {
+    return box.size.width > 0 && box.getMaxX() > left && box.getMinX() < right;
+}
 
 // The captain's starting profession, or -1 when the save never set one
 // (professions are numbered from 100).
@@ -456,6 +468,7 @@ void KVMenuManageGames::buildDetailPane() {
         m_detailContainer->removeAllChildren(true);
     }
     setDetailContent(engine::CCLayer::create());
+    m_detailPanel = nullptr;
     m_hoverLayer->removeHoverGroup(kDetailHoverGroup);
 
     engine::CCSprite* announcement = engine::CCSprite::createWithSpriteFrameName("ui_overlay_announcement.png");
@@ -477,6 +490,7 @@ void KVMenuManageGames::buildDetailPane() {
     back->setAnchorPoint(CCPoint(0, 1));
     back->setPosition(CCPoint(0, static_cast<float>(k + 60)));
     m_detailContent->addChildWithZ(back, 1);
+    m_detailPanel = back;
     // One line on the panel's head: a long name is shrunk, not wrapped up
     // past the panel's top.
     engine::CCLabelBMFont* name = label("", -1, kTitleFont, 0);
@@ -485,12 +499,10 @@ void KVMenuManageGames::buildDetailPane() {
     name->setPosition(CCPoint(190, static_cast<float>(k + 20)));
     m_detailContent->addChildWithZ(name, 2);
 
-    float x = size.width - (kDetailPaneWidth + kDetailPaneMargin);
-    if (m_slotPanelOpen) {
-        x -= kSlotPanelShift;
-    }
-    m_detailContent->setPosition(CCPoint(x, (size.height - 900) / 2 + 34));
+    // Scaled about its own corner when it shrinks into the room it has.
+    m_detailContent->setAnchorPoint(CCPoint(0, 0));
     m_detailContainer->addChildWithZ(m_detailContent, 2);
+    placeDetailContent(false);
     if (m_slotPanelOpen) {
         showSaveSlotList();
     }
@@ -687,19 +699,75 @@ void KVMenuManageGames::toggleSaveSlots(engine::CCObject*) {
     if (m_slotPanelOpen) {
         setSlotPanelOpen(false);
         setInputEnabled(false);
-        m_detailContent->runAction(engine::CCMoveBy::create(0.25f, CCPoint(kSlotPanelShift, 0)));
+        placeDetailContent(true);
         enableInputAfter(0.3f);
         if (compact && m_portraitNode != nullptr) {
             m_portraitNode->setVisible(true);
         }
     } else {
         setSlotPanelOpen(true);
-        m_detailContent->runAction(engine::CCMoveBy::create(0.25f, CCPoint(-kSlotPanelShift, 0)));
+        placeDetailContent(true);
         if (compact && m_portraitNode != nullptr) {
             m_portraitNode->setVisible(false);
         }
     }
     showSaveSlotList();
+}
+
+// The details pane stands at the right edge while the slot list is shut.
+// While it is open the pane steps left of the list; where it would then come
+// down over the big name's line or the bottom bar (a short screen's) it
+// rises clear of them, shrunk, if it must, into the room left under the
+// screen's title.
+void KVMenuManageGames::placeDetailContent(bool animated) {
+    const CCSize size = engine::CCDirector::sharedDirector()->getWinSize();
+    CCPoint position(size.width - (kDetailPaneWidth + kDetailPaneMargin), (size.height - 900) / 2 + 34);
+    float scale = 1;
+    if (m_slotPanelOpen && m_detailPanel != nullptr) {
+        position.x -= kSlotPanelShift;
+        const engine::CCRect panel = m_detailPanel->boundingBox();
+        const float left = position.x + panel.getMinX();
+        const float right = position.x + panel.getMaxX();
+        const float floor = paneFloor(left, right) + kPaneClearance;
+        if (position.y + panel.getMinY() < floor) {
+            const float roof = paneRoof(left, right, size.height) - kPaneClearance;
+            scale = std::min(1.0f, (roof - floor) / panel.size.height);
+            position.y = floor - scale * panel.getMinY();
+        }
+    }
+    m_detailContent->stopAllActions();
+    if (!animated) {
+        m_detailContent->setPosition(position);
+        m_detailContent->setScale(scale);
+        return;
+    }
+    m_detailContent->runAction(engine::CCSpawn::createWithTwoActions(engine::CCMoveTo::create(kPaneSlideTime, position),
+                                                                     engine::CCScaleTo::create(kPaneSlideTime, scale)));
+}
+
+// The top of whatever stands low on the screen between left and right: the
+// big name, its banner and icon, and the bottom bar.
+float KVMenuManageGames::paneFloor(float left, float right) {
+    engine::CCNode* low[] = {m_titleLabel, getChildByTag(kKVBottomBarTag),
+                             m_detailContainer->getChildByTag(kTitleBannerTag),
+                             m_detailContainer->getChildByTag(kTitleIconTag)};
+    float floor = 0;
+    for (engine::CCNode* node : low) {
+        if (node != nullptr && node->isVisible() && spansColumns(node->boundingBox(), left, right)) {
+            floor = std::max(floor, node->boundingBox().getMaxY());
+        }
+    }
+    return floor;
+}
+
+// The foot of the screen's title where it stands between left and right;
+// else the screen's top.
+float KVMenuManageGames::paneRoof(float left, float right, float screenHeight) {
+    engine::CCNode* heading = getChildByTag(kHeadingTag);
+    if (heading != nullptr && spansColumns(heading->boundingBox(), left, right)) {
+        return heading->boundingBox().getMinY();
+    }
+    return screenHeight;
 }
 
 void KVMenuManageGames::enableInput() {

@@ -140,6 +140,9 @@ private:
     void addBannerAndIcons(KVECoreDataModel* row);
     void placeTitleLine(engine::CCNode* banner, engine::CCNode* icon);
     void keepPortraitUnderHeading();
+    void placeDetailContent(bool animated);
+    float paneFloor(float left, float right);
+    float paneRoof(float left, float right, float screenHeight);
     float listColumnX();
     void showSaveSlotList();
     // The selected row, or null.
@@ -158,6 +161,7 @@ private:
     engine::CCLayer* m_detailContainer = nullptr;           // child; null before the first pane
     engine::CCLayer* m_detailContent = nullptr;             // container child; null = none
     engine::CCLayer* m_slotListLayer = nullptr;             // container child; null while closed
+    engine::CCNode* m_detailPanel = nullptr;                // content child; null = none
     KVXHoverLayer* m_hoverLayer = nullptr;                  // child; null before init
     KVSpineManager* m_spineManager = nullptr;               // retained; null before init
     engine::CCNode* m_portraitNode = nullptr;               // container child; null = none

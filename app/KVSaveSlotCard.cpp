@@ -51,8 +51,10 @@ void addReadableFace(engine::CCNode* card, const KVSaveSlotSummary& summary, KVE
           builder.labelWithFormat("Turn %d", KVSaveSlots::shownTurn(summary.getTurn()), -1, kSaveSlotCardBodyFont,
                                   kFaceTextWidth),
           CCPoint(kFaceTextX, 105));
-    const std::string ship = "Flying \"" + summary.getShipName() + "\"";
-    engine::CCLabelBMFont* shipLabel = builder.label(ship.c_str(), -1, kSaveSlotCardBodyFont, kFaceTextWidth);
+    // One line above the Restore button: a long name shrinks, then is cut
+    // with "...", rather than wrapping down under the button.
+    engine::CCLabelBMFont* shipLabel = builder.label("", -1, kSaveSlotCardBodyFont, 0);
+    KVEInterfaceBuilder::fitNameToWidth(shipLabel, "Flying \"" + summary.getShipName() + "\"", kFaceTextWidth);
     shipLabel->setAnchorPoint(CCPoint(0, 1));
     place(card, shipLabel, CCPoint(kFaceTextX, 100));
 }

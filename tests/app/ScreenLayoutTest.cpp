@@ -5,6 +5,7 @@
 // adds one row to kAppScreens below.
 #include <GLES2/gl2.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <functional>
 #include <string>
@@ -19,6 +20,7 @@
 #include "app/KVLoreLibrary.h"
 #include "app/KVMenuCredits.h"
 #include "app/KVMenuManageGames.h"
+#include "app/KVSaveSlots.h"
 #include "ui/widgets/KVBottomBar.h"
 #include "app/KVMenuUnlocks.h"
 #include "app/KWGMainMenu.h"
@@ -119,6 +121,22 @@ public:
 
     // The captain list with the living captain's details.
     KVMenuManageGames* loadSavedCaptain() { return showCaptain(living); }
+    // The captain list with the living captain's three kept slots open
+    // beside his details, as a tap on Save Slots leaves them. His ship
+    // has a long name, so the slot cards' "Flying" lines are long too.
+    KVMenuManageGames* openSaveSlots() {
+        SaveRows rows;
+        rows.ship = "Wandering Star of Casner";
+        std::remove(savePath(living).c_str());
+        writeSave(living, rows);
+        for (int slot = 1; slot <= 3; ++slot) {
+            writeFile(KVSaveSlots::slotPath(savePath(living), slot), fileBytes(savePath(living)));
+        }
+        KVMenuManageGames* screen = loadSavedCaptain();
+        screen->toggleSaveSlots(nullptr);
+        advance(1.5f);
+        return screen;
+    }
     // A captain whose save names him with four thousand letters (a file
     // edited by hand): the list cuts the name to its boxes.
     int addLongNamedCaptain() {
@@ -151,6 +169,7 @@ const AppScreen kAppScreens[] = {
     {"Credits", [](AppScreenLayout& s) { return s.showSettled(KVMenuCredits::create()); }},
     {"LoadSavedCaptain", [](AppScreenLayout& s) { return s.loadSavedCaptain(); }},
     {"LoadSavedCaptainLongName", [](AppScreenLayout& s) { return s.showCaptain(s.addLongNamedCaptain()); }},
+    {"LoadSavedCaptainSaveSlots", [](AppScreenLayout& s) { return s.openSaveSlots(); }},
     {"SystemMenu",
      [](AppScreenLayout& s) {
          StageRegionMap* game = s.game();
@@ -400,6 +419,57 @@ TEST_P(CaptainTitleLineTest, HostileNamesStayInTheirBoxes) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, CaptainTitleLineTest, ::testing::ValuesIn(layoutcheck::designSizes()),
+                         [](const ::testing::TestParamInfo<layoutcheck::DesignSize>& info) {
+                             return std::string(info.param.name);
+                         });
+
+// Load Saved Captain with its slot list open: the details pane stands clear
+// of the big name's line (banner, name, icon), above the bottom bar and
+// under the screen's title, and each slot card's "Flying" line stands above
+// its Restore button, at every size.
+class CaptainSlotListTest : public AppScreenLayout, public ::testing::WithParamInterface<layoutcheck::DesignSize> {};
+
+TEST_P(CaptainSlotListTest, ThePaneAndTheCardsKeepClearOfTheirNeighbours) {
+    ASSERT_NO_FATAL_FAILURE(open(GetParam()));
+    KVMenuManageGames* screen = openSaveSlots();
+    auto* panel = firstOf<engine::extension::CCScale9Sprite>(screen->getDetailContent());
+    ASSERT_NE(panel, nullptr);
+    const engine::CCRect pane = layoutcheck::worldBox(panel);
+    engine::CCNode* container = screen->getDetailContainer();
+    const struct {
+        const char* what;
+        engine::CCNode* node;
+    } below[] = {
+        {"the big name", screen->getTitleLabel()},
+        {"the faction banner", container->getChildByTag(KVMenuManageGames::kTitleBannerTag)},
+        {"the profession icon", container->getChildByTag(KVMenuManageGames::kTitleIconTag)},
+        {"the bottom bar", screen->getChildByTag(kKVBottomBarTag)},
+    };
+    for (const auto& piece : below) {
+        if (piece.node == nullptr) {
+            continue;  // a captain who never chose a profession has no icon
+        }
+        EXPECT_GE(pane.getMinY(), layoutcheck::worldBox(piece.node).getMaxY())
+            << "the pane comes down over " << piece.what;
+    }
+    engine::CCNode* heading = screen->getChildByTag(KVMenuManageGames::kHeadingTag);
+    ASSERT_NE(heading, nullptr);
+    EXPECT_LE(pane.getMaxY(), layoutcheck::worldBox(heading).getMinY()) << "the pane runs up over the title";
+    int cards = 0;
+    for (engine::CCLabelBMFont* line : descendantsOf<engine::CCLabelBMFont>(screen->getSlotListLayer())) {
+        if (std::string(line->getString()).rfind("Flying ", 0) != 0) {
+            continue;
+        }
+        ++cards;
+        auto* restore = firstOf<engine::CCMenuItemSprite>(line->getParent());
+        ASSERT_NE(restore, nullptr) << "a slot card without its Restore button";
+        EXPECT_GE(layoutcheck::worldBox(line).getMinY(), layoutcheck::worldBox(restore).getMaxY())
+            << "\"" << line->getString() << "\" runs under Restore";
+    }
+    EXPECT_EQ(cards, 3) << "one \"Flying\" line a kept slot";
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, CaptainSlotListTest, ::testing::ValuesIn(layoutcheck::designSizes()),
                          [](const ::testing::TestParamInfo<layoutcheck::DesignSize>& info) {
                              return std::string(info.param.name);
                          });
