@@ -188,7 +188,9 @@ void KVStatusMain::addServiceTime() {
         bodyLabel(engine::CCString::createWithFormat("Captain for %s", formatDuration(served, false))->getCString(),
                   kKVStatusServiceTag);
     service->setAnchorPoint(CCPoint(0, 0.5f));
-    service->setPosition(CCPoint(12, getContentSize().height - 80));
+    // 6 points under the plain place, the line's top clear of the map HUD's
+    // captain line, which stays over this screen.
+    service->setPosition(CCPoint(12, getContentSize().height - 86));
     m_tabLayer->addChildWithZ(service, 1);
     m_hoverLayer->addHover(
         service, KVHover::create("Life among the Stars",
