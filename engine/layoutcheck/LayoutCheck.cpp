@@ -515,6 +515,15 @@ struct Picture {
     int band = kFrameEdgeBand;      // pixels of the edge band
     int reach = kFrameInsideReach;  // pixels in to the plain inside
 
+    // A picture of the window's drawn pixels: its size, and the edge band
+    // and the reach in to the inside at the window's scale (a pixel at
+    // least, the reach past the band).
+    explicit Picture(const DrawnPixels& drawn) : width(drawn.width), height(drawn.height) {
+        const float scale = std::min(drawn.scaleX, drawn.scaleY);
+        band = std::max(1, static_cast<int>(std::lround(kFrameEdgeBand * scale)));
+        reach = std::max(band + 1, static_cast<int>(std::lround(kFrameInsideReach * scale)));
+    }
+
     bool differs(int x0, int y0, int x1, int y1) const {
         const size_t a = (static_cast<size_t>(y0) * static_cast<size_t>(width) + static_cast<size_t>(x0)) * 4;
         const size_t b = (static_cast<size_t>(y1) * static_cast<size_t>(width) + static_cast<size_t>(x1)) * 4;
@@ -608,12 +617,7 @@ std::vector<std::string> frameEdgesThroughLabels(CCNode* frames, CCNode* root, c
     CCNode* top = root;
     while (top->getParent() != nullptr) top = top->getParent();
     const DrawnPixels pixels = drawnPixels(CCRect(0, 0, window.width, window.height));
-    Picture picture;
-    picture.width = pixels.width;
-    picture.height = pixels.height;
-    const float scale = std::min(pixels.scaleX, pixels.scaleY);
-    picture.band = std::max(1, static_cast<int>(std::lround(kFrameEdgeBand * scale)));
-    picture.reach = std::max(picture.band + 1, static_cast<int>(std::lround(kFrameInsideReach * scale)));
+    Picture picture(pixels);
     // The frames as they show behind the text: every label left out.
     for (const PlacedLabel& label : labels) label.node->setVisible(false);
     const bool drawn = drawTree(top, pixels, picture.pixels);
@@ -972,12 +976,7 @@ void placeFaults(const DrawnPiece& piece, const CCRect& screen, float tolerance,
 // The tree under top drawn with the texts among pieces left out; no pixels
 // when nothing can be drawn.
 std::unique_ptr<Picture> barePicture(const std::vector<DrawnPiece>& pieces, CCNode* top, const DrawnPixels& drawn) {
-    auto picture = std::make_unique<Picture>();
-    picture->width = drawn.width;
-    picture->height = drawn.height;
-    const float scale = std::min(drawn.scaleX, drawn.scaleY);
-    picture->band = std::max(1, static_cast<int>(std::lround(kFrameEdgeBand * scale)));
-    picture->reach = std::max(picture->band + 1, static_cast<int>(std::lround(kFrameInsideReach * scale)));
+    auto picture = std::make_unique<Picture>(drawn);
     std::vector<CCNode*> hidden;
     for (const DrawnPiece& piece : pieces) {
         if (piece.label && piece.node->isVisible()) {
