@@ -815,8 +815,16 @@ void KVMenuManageGames::showSaveSlotList() {
         }
     }
     if (isCompactLayout(-1)) {
-        attachScrollView(stack, CCSize(356, size.height - 8), CCSize(356, static_cast<float>(stack->getHeight())),
-                         CCPoint(size.width - 355, 4), m_slotListLayer);
+        // The stack knows its height only once it is placed, and its cards
+        // hang below its origin: the view scrolls a holder as tall as the
+        // cards will be, the stack at its top, so a drag moves them over
+        // their whole length and lets go with the cards in the view.
+        const float height = static_cast<float>(stack->getTotalHeight());
+        engine::CCNode* holder = engine::CCNode::create();
+        stack->setPosition(CCPoint(0, height));
+        holder->addChildKeepZ(stack);
+        attachScrollView(holder, CCSize(356, size.height - 8), CCSize(356, height), CCPoint(size.width - 355, 4),
+                         m_slotListLayer);
     } else {
         stack->setPosition(CCPoint(size.width - 355, size.height - (size.height - 900) / 2));
         m_slotListLayer->addChildKeepZ(stack);
