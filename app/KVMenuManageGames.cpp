@@ -73,6 +73,7 @@ constexpr int kBannerTag = 124;
 constexpr int kNameTag = 200;
 constexpr int kLineTag = 202;
 constexpr int kLevelTag = 203;
+constexpr int kLevelBoxTag = 204;
 constexpr int kCopyTag = 502;
 constexpr int kBottomMenuTag = 9972;
 constexpr float kSlotPanelShift = 375;
@@ -347,7 +348,9 @@ void KVMenuManageGames::fillCell(engine::extension::CCTableViewCell* cell, unsig
     if (fresh) {
         cell->addChildKeepZ(rowBackground(w, h));
         cell->addChildKeepZ(rowHighlight(w, h, selected));
-        cell->addChildKeepZ(rightBoxRow(w, h));
+        engine::CCNode* levelBox = rightBoxRow(w, h);
+        levelBox->setTag(kLevelBoxTag);
+        cell->addChildKeepZ(levelBox);
         engine::CCSprite* banner = engine::CCSprite::createWithSpriteFrameName(factionBannerImage(row->getFactionId()));
         banner->setScale(0.32f);
         banner->setAnchorPoint(CCPoint(0, 0));
@@ -379,10 +382,12 @@ void KVMenuManageGames::fillCell(engine::extension::CCTableViewCell* cell, unsig
     auto* levelLabel = static_cast<engine::CCLabelBMFont*>(cell->getChildByTag(kLevelTag));
     lineLabel->setString(line.c_str());
     levelLabel->setString(level.c_str());
-    // A long name stops short of the danger mark, the faction and
-    // profession line short of the level.
+    // A long name stops short of the level box (the danger mark stands
+    // over the box's right end), the faction and profession line short of
+    // the level: the name's line comes down over the box's top edge.
     constexpr float kGap = 6;
-    fitNameToWidth(nameLabel, row->getGame_title(), w - 50 - kGap - nameLabel->getPositionX());
+    const float nameRight = cell->getChildByTag(kLevelBoxTag)->boundingBox().getMinX() - kGap;
+    fitNameToWidth(nameLabel, row->getGame_title(), nameRight - nameLabel->getPositionX());
     fitLabelToWidth(lineLabel,
                     levelLabel->getPositionX() - levelLabel->getContentSize().width - kGap - lineLabel->getPositionX());
 }

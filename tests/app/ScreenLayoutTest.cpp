@@ -556,6 +556,50 @@ INSTANTIATE_TEST_SUITE_P(Sizes, CaptainSlotReachTest, ::testing::ValuesIn(layout
                              return std::string(info.param.name);
                          });
 
+// A captain row's long name stops short of the row's level box: no text of
+// a row runs across the box's edge (its "Lvl" lies wholly on it), at every
+// size.
+class CaptainRowLevelBoxTest : public AppScreenLayout, public ::testing::WithParamInterface<layoutcheck::DesignSize> {};
+
+TEST_P(CaptainRowLevelBoxTest, ALongNameKeepsOffTheLevelBox) {
+    ASSERT_NO_FATAL_FAILURE(open(GetParam()));
+    int captain = -1;
+    {
+        KVXCoreDb core;
+        core.open();
+        captain = addCaptain(core, "Jaqueline Pryce-Gyllenhaal of Quagmire", 12, 0, 80, "102");
+        core.close();
+    }
+    KVMenuManageGames* screen = showCaptain(captain);
+    engine::extension::CCTableView* table = screen->getTableView();
+    for (unsigned int i = 0; i < screen->numberOfCells(table); ++i) {
+        engine::CCNode* row = screen->cellAtIndex(table, i);
+        engine::CCNode* levelBox = nullptr;
+        for (engine::CCNode* child : childrenOf<engine::CCNode>(row)) {
+            if (spriteShowsFrame(child, "table_row_rightbox.png")) {
+                levelBox = child;
+            }
+        }
+        ASSERT_NE(levelBox, nullptr) << "row " << i << " without its level box";
+        const engine::CCRect box = levelBox->boundingBox();
+        for (auto* text : childrenOf<engine::CCLabelBMFont>(row)) {
+            const engine::CCRect words = text->boundingBox();
+            const bool onIt =
+                box.containsPoint(words.origin) && box.containsPoint(engine::CCPoint(words.getMaxX(), words.getMaxY()));
+            const bool apart = words.getMaxX() <= box.getMinX() || box.getMaxX() <= words.getMinX() ||
+                               words.getMaxY() <= box.getMinY() || box.getMaxY() <= words.getMinY();
+            EXPECT_TRUE(onIt || apart) << "\"" << std::string(text->getString()).substr(0, 40) << "\" runs from "
+                                       << words.getMinX() << " to " << words.getMaxX()
+                                       << ", across the level box's edge at " << box.getMinX();
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, CaptainRowLevelBoxTest, ::testing::ValuesIn(layoutcheck::designSizes()),
+                         [](const ::testing::TestParamInfo<layoutcheck::DesignSize>& info) {
+                             return std::string(info.param.name);
+                         });
+
 // Load Saved Captain's Cancel and Launch stand wholly on the bottom bar,
 // not across its top edge, at every size.
 class CaptainBottomBarTest : public AppScreenLayout, public ::testing::WithParamInterface<layoutcheck::DesignSize> {};
