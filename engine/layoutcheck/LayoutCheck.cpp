@@ -381,6 +381,8 @@ std::vector<std::string> layoutFaults(engine::CCNode* root, const engine::CCSize
         }
     }
     for (std::string& fault : pictureFaults(root, window, tolerance)) faults.push_back(std::move(fault));
+    for (std::string& fault : outlinesThroughLabels(root, window, tolerance)) faults.push_back(std::move(fault));
+    for (std::string& fault : iconsUnderLabels(root, window, tolerance)) faults.push_back(std::move(fault));
     for (std::string& fault : coveredButtons(root, window, tolerance)) faults.push_back(std::move(fault));
     return leaveOutKnown(std::move(faults), window);
 }
