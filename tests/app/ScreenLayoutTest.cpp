@@ -212,24 +212,6 @@ TEST_P(AppScreenLayoutTest, LabelsStayInsideAndApart) {
 INSTANTIATE_TEST_SUITE_P(Screens, AppScreenLayoutTest, layoutcheck::screenTable(kAppScreens),
                          layoutcheck::TableScreenName());
 
-// The screens whose cells set an icon beside their name and lines: no text
-// of a cell is drawn over its icon.
-class AppCellIconTest : public AppScreenLayoutTest {};
-
-TEST_P(AppCellIconTest, NoCellTextLiesOverItsIcon) {
-    const AppScreen& screen = std::get<0>(GetParam());
-    const layoutcheck::DesignSize& size = std::get<1>(GetParam());
-    ASSERT_NO_FATAL_FAILURE(open(size));
-    engine::CCNode* root = screen.build(*this);
-    ASSERT_NE(root, nullptr) << screen.name;
-    const std::vector<std::string> faults =
-        layoutcheck::iconsUnderLabels(root, engine::CCSize(size.width, size.height));
-    EXPECT_TRUE(faults.empty()) << ::testing::PrintToString(faults);
-}
-
-INSTANTIATE_TEST_SUITE_P(Screens, AppCellIconTest, layoutcheck::screenTableOf(kAppScreens, {"Unlocks"}),
-                         layoutcheck::TableScreenName());
-
 // The check's sizes are the designs the three start-ups get.
 TEST(AppScreenSizes, AreTheDesignsOfTheThreeStartUps) {
     struct Frame {

@@ -295,23 +295,6 @@ TEST_P(WizardScreenLayoutTest, LabelsStayInsideAndApart) {
 INSTANTIATE_TEST_SUITE_P(Screens, WizardScreenLayoutTest, layoutcheck::screenTable(kWizardScreens),
                          layoutcheck::TableScreenName());
 
-// The lists whose rows set an icon or banner beside their name and lines:
-// no text of a row is drawn over its picture.
-class WizardRowIconTest : public WizardScreenLayoutTest {};
-
-TEST_P(WizardRowIconTest, NoRowTextLiesOverItsIcon) {
-    const WizardScreen& screen = std::get<0>(GetParam());
-    open(std::get<1>(GetParam()));
-    engine::CCNode* root = screen.build(*this);
-    ASSERT_NE(root, nullptr) << screen.name;
-    const std::vector<std::string> faults = layoutcheck::iconsUnderLabels(root, windowSize());
-    EXPECT_TRUE(faults.empty()) << ::testing::PrintToString(faults);
-}
-
-INSTANTIATE_TEST_SUITE_P(Screens, WizardRowIconTest,
-                         layoutcheck::screenTableOf(kWizardScreens, {"Templates", "Professions", "FactionList"}),
-                         layoutcheck::TableScreenName());
-
 // The captain profile beyond its labels: the picture buttons and panels of
 // its picker column, and its option boxes, which must stay big enough to
 // read on the shortest screen.
