@@ -110,6 +110,7 @@ std::map<int, std::set<int>> codeArguments(const StoryRows& rows) {
 void recordedFacts(const StoryRows& rows, StoryCode& code) {
     const StoryEventFacts& recorded = recordStoryEvents(rows.highestLevel, codeArguments(rows));
     for (const auto& [event, starts] : recorded.starts) addReadFacts(storyCode(event), starts, code);
+    addReadFacts(storyAct(kStoryActOrbitCard), recorded.orbitalCardStarts, code);
     code.testedFlags.insert(recorded.testedFlags.begin(), recorded.testedFlags.end());
     for (const std::vector<int>& group : recorded.exclusiveFlags) {
         if (std::find(code.exclusiveFlags.begin(), code.exclusiveFlags.end(), group) == code.exclusiveFlags.end())
