@@ -7,7 +7,9 @@
 #include "game/map/KVRegionMap.h"
 #include "game/orbitops/KVOrbitalCardHandlers.h"
 #include "game/orbitops/KVOrbitalCardProcedures.h"
+#include "game/orbitops/KVOrbitalCardStory.h"
 #include "game/orbitops/KVOrbitalDraw.h"
+#include "game/orbitops/KVOrbitalStoryCards.h"
 #include "game/orbitops/KVWorldOrbitDelegate.h"
 #include "game/orbitops/KVWorldOrbitOps.h"
 #include "models/GameRandom.h"
@@ -43,7 +45,6 @@ const int kOfferRescueContacts[] = {58, 51, 49, 27, 12, 7, 6, 34, 18, 80, 81, 82
 constexpr int kOfferRescueWeight = 10;
 // Request kind of a fixed mission.
 constexpr int kOfferFixedMission = 4;
-constexpr int kOfferDeliveryMission = 630;
 // The orbital zone a forced delivery is bound for.
 constexpr int kOfferStationZone = 10;
 
@@ -83,7 +84,7 @@ void KVOrbitalOfferResults::install() {
     KVOrbitalCardHandlers::setHandler(78, &foreignContact);
     KVOrbitalCardHandlers::setHandler(83, &assassins);
     KVOrbitalCardHandlers::setHandler(98, &contactRescue);
-    KVOrbitalCardHandlers::setHandler(99, &highYieldDelivery);
+    KVOrbitalCardHandlers::setHandler(KVOrbitalStoryCards::kHighYieldDeliveryCard, &highYieldDelivery);
 }
 
 void KVOrbitalOfferResults::installMissionMaker(MissionMaker maker) {
@@ -284,7 +285,8 @@ void KVOrbitalOfferResults::highYieldDelivery(KVWorldOrbitOps& screen, KVEExplor
                         ? dynamic_cast<KVEGameContactModel*>(contacts->randomObject())
                         : nullptr;
     // No contact to make the offer, or no mission came of it: no offer.
-    if (contact == nullptr || forceOrbitalMission(screen, contact, kOfferDeliveryMission) <= 0) {
+    KVOrbitalCardStory story(screen, contact);
+    if (!KVOrbitalStoryCards::highYieldDelivery(story)) {
         screen.addResultLine(
             "The pace of construction has overwhelmed the orbital, negating our chances of receiving "
             "high value mission offers at this time.",

@@ -262,4 +262,9 @@ TEST(StoryEventRecorderTest, ThePinnedSmugglersNavyIsAnyFactionAndHisBlockPlaysO
     EXPECT_EQ(eventStartsText(recordedCard(KVOrbitalStoryCards::kPinnedSmugglerCard)), expected);
 }
 
+TEST(StoryEventRecorderTest, ADeliveryCardStartsItsMissionWhereAContactForcesIt) {
+    EXPECT_EQ(eventStartsText(recordedCard(KVOrbitalStoryCards::kHighYieldDeliveryCard)),
+              std::to_string(static_cast<int>(StoryNodeKind::Mission)) + ":630@0 at 0 arg any needs\n");
+}
+
 }  // namespace
