@@ -33,6 +33,7 @@ int smugglerHunter(KVOrbitalStoryPort& story, int hunter, int orbitFaction) {
 const std::map<int, KVOrbitalStoryCards::Rule>& KVOrbitalStoryCards::rules() {
     static const std::map<int, Rule> table = {
         {kHighYieldDeliveryCard, [](KVOrbitalStoryPort& story) { highYieldDelivery(story); }},
+        {kDisasterReliefCard, [](KVOrbitalStoryPort& story) { disasterRelief(story); }},
         {kPinnedSmugglerCard, [](KVOrbitalStoryPort& story) { pinSmuggler(story); }},
     };
     return table;

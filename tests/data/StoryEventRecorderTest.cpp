@@ -263,8 +263,11 @@ TEST(StoryEventRecorderTest, ThePinnedSmugglersNavyIsAnyFactionAndHisBlockPlaysO
 }
 
 TEST(StoryEventRecorderTest, ADeliveryCardStartsItsMissionWhereAContactForcesIt) {
+    const std::string mission = std::to_string(static_cast<int>(StoryNodeKind::Mission));
     EXPECT_EQ(eventStartsText(recordedCard(KVOrbitalStoryCards::kHighYieldDeliveryCard)),
-              std::to_string(static_cast<int>(StoryNodeKind::Mission)) + ":630@0 at 0 arg any needs\n");
+              mission + ":630@0 at 0 arg any needs\n");
+    EXPECT_EQ(eventStartsText(recordedCard(KVOrbitalStoryCards::kDisasterReliefCard)),
+              mission + ":631@0 at 0 arg any needs\n");
 }
 
 }  // namespace
