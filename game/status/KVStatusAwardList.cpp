@@ -18,6 +18,7 @@
 #include "rules/GameFormat.h"
 #include "ui/base/KVStyle.h"
 #include "ui/lists/KVEGridView.h"
+#include "ui/panels/KWGCardParts.h"
 #include "ui/widgets/KWGDropdownWidget.h"
 
 using engine::CCLabelBMFont;
@@ -44,6 +45,9 @@ constexpr float kAwardNameWidth = 290;
 constexpr int kAwardDropdownWidth = 260;
 constexpr int kAwardDropdownHeight = 150;
 constexpr float kAwardUnlockTextWidth = 380;
+// The award's emblem keeps to the card's left margin, clear of the name at
+// x 72 and over the two marks under it.
+constexpr float kAwardPictureSide = 64;
 
 CCLabelBMFont* awardLabelAt(CCNode* card, int tag) {
     return static_cast<CCLabelBMFont*>(card->getChildByTag(tag));
@@ -261,6 +265,7 @@ void KVStatusAwardList::fillCard(CCNode* card, KVECharacterAwardModel* award) {
     const bool achieved = award->getTurnCreated() != 0;
     CCSprite* picture = awardSpriteAt(card, kKVAwardCardPictureTag);
     setSpriteImage(picture, awardIcon(type), true);
+    KWGCardParts::fitIcon(picture, kAwardPictureSide);
     picture->setColor(achieved ? engine::ccc3(255, 255, 255) : engine::ccc3(64, 64, 64));
     card->getChildByTag(kKVAwardCardAchievedTag)->setVisible(achieved);
     awardLabelAt(card, kKVAwardCardNameTag)->setString(awardName(type));
