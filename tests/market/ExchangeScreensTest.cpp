@@ -357,10 +357,6 @@ TEST_P(ExchangeWarningTest, ATradeBansWarningIsInSightAsThePaneOpens) {
         const engine::CCRect whole = layoutcheck::worldBox(text);
         EXPECT_GE(whole.getMinY(), view.getMinY() - 2)
             << "\"" << text->getString() << "\" runs past the pane's foot, at " << size.name;
-        // A phone's short pane lacks a few points for the ban's Rep warning
-        // and the Sell box together: it opens on the button, the warning's
-        // first line under the pane's top.
-        if (warning == kRepWarning && std::string(size.name) == "phone") continue;
         EXPECT_LE(whole.getMaxY(), view.getMaxY() + 2)
             << "\"" << text->getString() << "\" is cut at the pane's top, at " << size.name;
     }
