@@ -327,8 +327,9 @@ INSTANTIATE_TEST_SUITE_P(Panes, ExchangePaneButtonTest,
 
 // A trade ban's warning over the Sell button says why the button is dimmed,
 // or else what Rep the sale costs: it is in sight as the pane opens, at
-// every size (on a tablet it stood under the button, cut at the pane's
-// foot; on a phone it lay wholly below it).
+// every size, whole with the Sell box under it (on a tablet it stood under
+// the button, cut at the pane's foot; on a phone it lay wholly below it,
+// and then lacked a few points, its first line cut at the pane's top).
 class ExchangeWarningTest : public ExchangeLayoutTest {};
 
 const char* const kRefusal = "Trade Ban Conflict is preventing";
