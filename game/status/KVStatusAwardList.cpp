@@ -48,9 +48,6 @@ constexpr float kAwardPictureSide = 62;
 constexpr int kAwardDropdownWidth = 260;
 constexpr int kAwardDropdownHeight = 150;
 constexpr float kAwardUnlockTextWidth = 380;
-// The award's emblem keeps to the card's left margin, clear of the name at
-// x 72 and over the two marks under it.
-constexpr float kAwardPictureSide = 64;
 
 CCLabelBMFont* awardLabelAt(CCNode* card, int tag) {
     return static_cast<CCLabelBMFont*>(card->getChildByTag(tag));
