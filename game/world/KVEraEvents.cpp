@@ -3,7 +3,6 @@
 #include "game/map/KVRegionMap.h"
 #include "game/world/KVEraTransition.h"
 #include "game/world/KVMapStoryEvents.h"
-#include "game/world/KVStoryDirector.h"
 #include "platform/base/CCLog.h"
 
 namespace {
@@ -24,10 +23,6 @@ const int kEraEventCodes[][2] = {
     {9034, 9036}, {9038, 9039}, {9042, 9042}, {9044, 9044}, {10015, 10015}, {13024, 13026},
 };
 
-void runStoryDirector(KVRegionMap& map, int) {
-    KVStoryDirector(map).run();
-}
-
 void runEraTransition(KVRegionMap& map, int era) {
     KVEraTransition(map).run(era);
 }
@@ -35,7 +30,6 @@ void runEraTransition(KVRegionMap& map, int era) {
 }  // namespace
 
 KVEraEvents::KVEraEvents(KVRegionMap& map) : map(map), storyHandlers(KVStoryEvents::handlers()) {
-    setHandler(1, &runStoryDirector);
     setHandler(99, &runEraTransition);
 }
 

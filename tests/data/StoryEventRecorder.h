@@ -163,6 +163,21 @@ public:
     void addQuadrantRumor(int regionId, int rumorType, int knows, int turnEnding) override;
     void addGear(int, int) override {}
     void addWeapon(int, int) override {}
+    // What the story director does: the turn is any that agrees with the
+    // way's answers; the data's rows of a kind may each hold or not, a row
+    // of the director's own holds where its flags do, and a roll takes each
+    // row that can hold, or none where every row can fail; a start after
+    // the era's roll is the pick's unless it is made on a way without one.
+    bool turnReached(int turn) override;
+    bool betweenEras() override;
+    std::vector<int> readyStoryRows(const std::string& eventType) override;
+    int rollStoryRows(const std::vector<KVStoryRollRow>& rows) override;
+    int rollEra(const std::vector<KVStoryRollRow>& rows) override;
+    void drawBranchFlag(int first, int count) override;
+    bool quadrantBeside(int, int& factionId, int& regionId) override;
+    void setStoryContactFaction(int, int) override {}
+    // The data's story rows by event kind, that readyStoryRows answers with.
+    void storyRows(const std::map<std::string, std::vector<int>>& rowsByKind) { rowsByKind_ = rowsByKind; }
     // The flag groups a handler draws one of, on any way so far.
     const std::set<std::vector<int>>& exclusiveFlags() const { return exclusiveFlags_; }
 
@@ -182,11 +197,22 @@ private:
     std::vector<CodeStart> starts_;      // this way's
     std::map<int, bool> storyContacts_;  // this way's answers, by story id
     std::set<std::vector<int>> exclusiveFlags_;
+
+    std::map<std::string, std::vector<int>> rowsByKind_;
+    // This way's: the rows of the data read, the turns it may be (lowest
+    // and highest), the era's pick and whether the way cannot happen (a
+    // roll took a row whose flags fail).
+    std::set<int> dataRows_;
+    int turnLowest_ = 0;
+    int turnHighest_ = 0;
+    int pick_ = kStoryAnyArg;
+    bool impossible_ = false;
 };
 
 // What the story's event codes start, as recorded: each handler of
 // KVStoryEvents run every way with each argument `arguments` gives its code
-// (and any other), for a captain who can reach `highestLevel`.
+// (and any other), for a captain who can reach `highestLevel`, with the
+// data's story rows by event kind.
 struct StoryEventFacts {
     std::map<int, std::set<CodeStart>> starts;  // by code
     // The flags the handlers ask: flag -> the first code that asks it.
@@ -194,4 +220,5 @@ struct StoryEventFacts {
     // The flag groups the handlers draw one of: a game holds one at most.
     std::set<std::vector<int>> exclusiveFlags;
 };
-const StoryEventFacts& recordStoryEvents(int highestLevel, const std::map<int, std::set<int>>& arguments);
+const StoryEventFacts& recordStoryEvents(int highestLevel, const std::map<int, std::set<int>>& arguments,
+                                         const std::map<std::string, std::vector<int>>& rowsByKind = {});

@@ -6,6 +6,7 @@
 // no fact.
 #include <set>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -17,14 +18,16 @@ namespace {
 
 constexpr int kEventCaptainLevel = 30;
 
-// "kind:id@arg at place[ removed] arg A needs F..." a start, one a line.
+// "kind:id@arg at place[ removed] arg A[ pick P] needs F..." a start, one a
+// line.
 std::string eventStartsText(const std::set<CodeStart>& starts) {
     std::string text;
     for (const CodeStart& start : starts) {
         text += std::to_string(static_cast<int>(start.node.kind)) + ":" + std::to_string(start.node.id) + "@" +
                 (start.node.arg == kStoryAnyArg ? "any" : std::to_string(start.node.arg)) + " at " +
                 std::to_string(static_cast<int>(start.place)) + (start.removesFlag ? " removed" : "") + " arg " +
-                (start.arg == kStoryAnyArg ? "any" : std::to_string(start.arg)) + " needs";
+                (start.arg == kStoryAnyArg ? "any" : std::to_string(start.arg)) +
+                (start.pick == kStoryAnyArg ? "" : " pick " + std::to_string(start.pick)) + " needs";
         for (int flag : start.needs) text += " " + std::to_string(flag);
         text += "\n";
     }
@@ -239,6 +242,69 @@ TEST(StoryEventRecorderTest, TheFixersLeavingLeavesAPirateFleetRumor) {
     EXPECT_EQ(eventStartsText(facts.starts.at(4047)),
               std::to_string(static_cast<int>(StoryNodeKind::Rumor)) + ":1@0 at 0 arg any needs\n");
     EXPECT_EQ(eventStartsText(facts.starts.at(4049)), eventBlock(4051, StoryPlace::Planet, "any", ""));
+}
+
+// The director's ways: a start made after the era's roll is the pick's,
+// one made before it (or on a way without one) is none's; a roll of the
+// data's rows may take none of them.
+void eraRoll(KVStoryEventPort& story, int) {
+    story.addBlock(KVStoryBlockPlace::Region, -1, 15, 0);
+    std::vector<KVStoryRollRow> eras;
+    for (int row : story.readyStoryRows("EraEvent")) eras.push_back({row, 100, 0, {}});
+    if (story.flagSet(8034)) eras.push_back({3, 100, 0, {}});
+    const int pick = story.rollEra(eras);
+    if (pick == 0) story.setFlag(27, 1);
+    if (pick == 3) story.addBlock(KVStoryBlockPlace::Zone, -1, 8000, -1);
+    if (pick == 10) story.addBlock(KVStoryBlockPlace::Zone, -1, 2301, 0);
+    story.addBlock(KVStoryBlockPlace::Region, -1, 15, 0);
+}
+
+TEST(StoryEventRecorderTest, WhatTheEraRollStartsIsItsPicks) {
+    StoryEventRecorder recorder(kEventCaptainLevel);
+    recorder.storyRows({{"EraEvent", {10}}});
+    std::set<int> tested;
+    const std::string flag = std::to_string(static_cast<int>(StoryNodeKind::Flag));
+    EXPECT_EQ(eventStartsText(recorder.startsOf(&eraRoll, kStoryAnyArg, tested)),
+              eventBlock(15, StoryPlace::Region, "any", "") + eventBlock(2301, StoryPlace::Zone, "any pick 10", "") +
+                  eventBlock(8000, StoryPlace::Zone, "any pick 3", " 8034") + flag +
+                  ":27@0 at 0 arg any pick 0 needs -8034\n")
+        << "the pause flag's absence leaves only the data's row, which may not hold";
+}
+
+// The vignettes' rows: each is rolled where its turn and flags can hold,
+// needing them; one whose flag the way has written already never is.
+void vignetteRoll(KVStoryEventPort& story, int) {
+    story.setFlag(4040, 1);
+    const int picked = story.rollStoryRows(
+        {{163, 100, 1001, {24, -132}}, {164, 50, 1001, {24, 132, -131}}, {4040, 10, 2501, {-4040}}});
+    if (picked != 0) story.addBlock(KVStoryBlockPlace::Zone, -1, picked, 0);
+}
+
+TEST(StoryEventRecorderTest, AVignetteRowIsRolledWhereItsFlagsCanHold) {
+    const std::string flag = std::to_string(static_cast<int>(StoryNodeKind::Flag));
+    EXPECT_EQ(eventStartsText(recordedStarts(&vignetteRoll)),
+              eventBlock(163, StoryPlace::Zone, "any", " -132 24") +
+                  eventBlock(164, StoryPlace::Zone, "any", " -131 24 132") + flag + ":4040@0 at 0 arg any needs\n");
+}
+
+TEST(StoryEventRecorderTest, TheDirectorIsRecordedWithTheDataRows) {
+    // The pirate queen's data row 10 picked starts the first stage of her
+    // chain; the crimson pox's pick draws one of its three flags; the
+    // Coalition's second vignette needs the first played; the director
+    // comes back whatever it picks.
+    const StoryEventFacts facts =
+        recordStoryEvents(kEventCaptainLevel, {}, {{"EraEvent", {10}}, {"VignetteEvent", {158}}});
+    std::string director;
+    for (const CodeStart& start : facts.starts.at(1)) {
+        const int id = start.node.id;
+        if (start.node.kind == StoryNodeKind::Block && (id == 15 || id == 158 || id == 164 || id == 2301))
+            director += eventStartsText({start});
+    }
+    EXPECT_EQ(director, eventBlock(15, StoryPlace::Region, "any", "") + eventBlock(158, StoryPlace::Zone, "any", "") +
+                            eventBlock(164, StoryPlace::Zone, "any", " -131 24 132") +
+                            eventBlock(2301, StoryPlace::Zone, "any pick 10", " -10002 -2320 -2306 -2301 26"));
+    EXPECT_EQ(facts.exclusiveFlags.count({8002, 8003, 8004}), 1u) << "the crimson pox's branch";
+    EXPECT_EQ(facts.exclusiveFlags.count({9002, 9003}), 1u) << "the brood's branch";
 }
 
 }  // namespace

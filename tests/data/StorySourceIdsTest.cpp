@@ -248,69 +248,21 @@ std::set<std::string> startTexts(const std::set<CodeStart>& starts) {
     return texts;
 }
 
-// A handler that hands its work to a class (`KVDirectorX(map).run()`) starts
-// what the class's run starts: a roll's pick runs its case of the switch on
-// it as that pick, needing what the weight and the guards before the roll
-// need; a switch
-// on the handler's own argument starts each case for that argument, and a
-// table's loop names its column. A small source tree shows it.
-TEST(StorySourceScanTest, ReadsWhatTheDirectorsPicksAndTheEraTransitionStart) {
+// A handler that hands its work to a class (`KVTransitionX(map).run(era)`)
+// starts what the class's run starts: a switch on the handler's own
+// argument starts each case for that argument. A small source tree shows
+// it.
+TEST(StorySourceScanTest, ReadsWhatTheEraTransitionStarts) {
     TempFolder root("story-scan");
     root.write("models/KVStoryIds.h", "");
     root.write("game/world/KVStoryFlags.h", "constexpr int kCurrentEraFlag = 23;\n");
     root.write("game/world/KVEraX.cpp", R"(
-void runDirector(KVRegionMap& map, int) {
-    KVDirectorX(map).run();
-}
-
 void runEras(KVRegionMap& map, int era) {
     KVTransitionX(map).run(era);
 }
 
 KVEraX::KVEraX(KVRegionMap& map) : map(map) {
-    setHandler(1, &runDirector);
     setHandler(99, &runEras);
-}
-)");
-    root.write("game/world/KVDirectorX.cpp", R"(
-constexpr int kDirectorBlock = 15;
-const int kChain[][2] = {{2301, 2301}, {2302, 2309}};
-
-void KVDirectorX::run() {
-    runEraStage();
-    effects.addGameBlock(kDirectorBlock, -1, -1);
-}
-
-bool KVDirectorX::runEraStage() {
-    if (!flags.isSet(26) || flags.isSet(10002)) {
-        return false;
-    }
-    if (!flags.isSet(28)) {
-        eras->setWeight(3, 100);
-    }
-    eras->setWeight(11, 100);
-    const int pick = eras->roll();
-    return applyEraPick(pick);
-}
-
-bool KVDirectorX::applyEraPick(int pick) {
-    switch (pick) {
-    case 3:
-        effects.addZoneBlock(-1, 8000, -1);
-        flags.add(8002 + randomBelow(2));
-        return true;
-    case 10:
-        for (const auto& stage : kChain) {
-            effects.addZoneBlock(-1, stage[1], 0);
-        }
-        return true;
-    case 11:
-        effects.addZoneBlock(-1, 2048, -1);
-        return true;
-    default:
-        effects.addZoneBlock(-1, pick, -1);
-        return true;
-    }
 }
 )");
     root.write("game/world/KVTransitionX.cpp", R"(
@@ -347,21 +299,9 @@ void KVTransitionX::openBrood() {
 )");
     const StorySourceIds ids = scanStorySources(root.path());
     const auto kind = [](StoryNodeKind nodeKind) { return std::to_string(static_cast<int>(nodeKind)); };
-    const std::string zone = std::to_string(static_cast<int>(StoryPlace::Zone));
     const std::string region = std::to_string(static_cast<int>(StoryPlace::Region));
     const std::string block = kind(StoryNodeKind::Block);
     const std::string flag = kind(StoryNodeKind::Flag);
-    const std::string picked = " -10002 26 ]";
-    const std::set<std::string> director{
-        block + ":15/any@" + region + "[ ]",
-        block + ":8000/any@" + zone + "[ -10002 -28 26 ]#3",
-        flag + ":8002/any@0[ -10002 -28 26 ]#3",
-        flag + ":8003/any@0[ -10002 -28 26 ]#3",
-        block + ":2301/any@" + zone + "[" + picked + "#10",
-        block + ":2309/any@" + zone + "[" + picked + "#10",
-        block + ":2048/any@" + zone + "[" + picked + "#11",
-    };
-    EXPECT_EQ(startTexts(ids.handlerStarts.at(1)), director);
     EXPECT_EQ(startTexts(ids.handlerStarts.at(99)), (std::set<std::string>{
                                                         kind(StoryNodeKind::Era) + ":arg/any@0[ ]",
                                                         flag + ":23/any@0[ ]",

@@ -55,8 +55,8 @@ struct CodeStart {
     // The handler's argument the start is known for (a case of a switch on
     // it), else kStoryAnyArg.
     int arg = kStoryAnyArg;
-    // The roll's pick whose case of a switch on it the start belongs to (one
-    // pick a roll), else kStoryAnyArg.
+    // The story director's pick of an era the start is made for (one pick
+    // a roll), else kStoryAnyArg.
     int pick = kStoryAnyArg;
     bool operator<(const CodeStart& other) const;
 };
@@ -137,7 +137,7 @@ struct StorySourceIds {
 
 // The game's other sources that the reading of one file follows: the path
 // of each class's .cpp by the class's name (a handler that hands its work to
-// `KVStoryDirector(map).run()` starts what that run starts; its header's
+// `KVEraTransition(map).run(era)` starts what that run starts; its header's
 // names count too), and the story flags' header, whose names every file may
 // use.
 struct StorySourceContext {
