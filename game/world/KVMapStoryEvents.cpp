@@ -999,3 +999,11 @@ void KVMapStoryEvents::setStoryContactFaction(int storyId, int factionId) {
     contact->setFactionId(factionId);
     kit.writeContact(contact);
 }
+
+// ---- What the siblings of the vignettes of the 4000s do
+
+bool KVMapStoryEvents::flipBranchFlag(int heads, int tails) {
+    const bool coin = ::randomCoin();
+    addFlagOnce(coin ? heads : tails);
+    return coin;
+}

@@ -147,6 +147,8 @@ public:
     void drawBranchFlag(int first, int count) override;
     bool quadrantBeside(int homeRegion, int& factionId, int& regionId) override;
     void setStoryContactFaction(int storyId, int factionId) override;
+    // What the siblings of the vignettes of the 4000s do
+    bool flipBranchFlag(int heads, int tails) override;
 
 private:
     // Whether the director's row may be rolled now.

@@ -377,4 +377,9 @@ public:
     virtual bool quadrantBeside(int homeRegion, int& factionId, int& regionId) = 0;
     // The story contact serves the faction, if there is one.
     virtual void setStoryContactFaction(int storyId, int factionId) = 0;
+
+    // ---- What the siblings of the vignettes of the 4000s do
+    // A coin drawn: heads adds the first flag, tails the second, unless the
+    // one drawn is set; true on heads. A story branch: a game holds one.
+    virtual bool flipBranchFlag(int heads, int tails) = 0;
 };

@@ -433,6 +433,15 @@ bool StoryEventRecorder::quadrantBeside(int, int& factionId, int& regionId) {
     return true;
 }
 
+// ---- What the siblings of the vignettes of the 4000s do
+
+bool StoryEventRecorder::flipBranchFlag(int heads, int tails) {
+    exclusiveFlags_.insert({heads, tails});
+    const bool coin = randomCoin();
+    addFlagOnce(coin ? heads : tails);
+    return coin;
+}
+
 namespace {
 
 // What a code starts with the argument: its handler's starts, or those of

@@ -178,6 +178,9 @@ public:
     void setStoryContactFaction(int, int) override {}
     // The data's story rows by event kind, that readyStoryRows answers with.
     void storyRows(const std::map<std::string, std::vector<int>>& rowsByKind) { rowsByKind_ = rowsByKind; }
+    // What the siblings of the vignettes of the 4000s do: the coin's two
+    // flags are a group of which a game holds one at most.
+    bool flipBranchFlag(int heads, int tails) override;
     // The flag groups a handler draws one of, on any way so far.
     const std::set<std::vector<int>>& exclusiveFlags() const { return exclusiveFlags_; }
 

@@ -307,4 +307,21 @@ TEST(StoryEventRecorderTest, TheDirectorIsRecordedWithTheDataRows) {
     EXPECT_EQ(facts.exclusiveFlags.count({9002, 9003}), 1u) << "the brood's branch";
 }
 
+// The siblings' coin: either flag is set where it is absent, and the two
+// are a group of which a game holds one; code 4040 draws it.
+void siblingCoin(KVStoryEventPort& story, int) {
+    story.flipBranchFlag(4046, 4047);
+}
+
+TEST(StoryEventRecorderTest, ACoinBetweenTwoFlagsSetsEitherAndAGameHoldsOne) {
+    StoryEventRecorder recorder(kEventCaptainLevel);
+    std::set<int> tested;
+    const std::string flag = std::to_string(static_cast<int>(StoryNodeKind::Flag));
+    EXPECT_EQ(eventStartsText(recorder.startsOf(&siblingCoin, kStoryAnyArg, tested)),
+              flag + ":4046@0 at 0 arg any needs\n" + flag + ":4047@0 at 0 arg any needs\n");
+    EXPECT_EQ(recorder.exclusiveFlags(), (std::set<std::vector<int>>{{4046, 4047}}));
+    EXPECT_EQ(recordStoryEvents(kEventCaptainLevel, {}).exclusiveFlags.count({4046, 4047}), 1u)
+        << "the fixer's and the siblings' vignette";
+}
+
 }  // namespace
