@@ -1,7 +1,6 @@
 #include "game/world/KVEraEvents.h"
 
 #include "game/map/KVRegionMap.h"
-#include "game/world/KVEraTransition.h"
 #include "game/world/KVMapStoryEvents.h"
 #include "platform/base/CCLog.h"
 
@@ -23,15 +22,9 @@ const int kEraEventCodes[][2] = {
     {9034, 9036}, {9038, 9039}, {9042, 9042}, {9044, 9044}, {10015, 10015}, {13024, 13026},
 };
 
-void runEraTransition(KVRegionMap& map, int era) {
-    KVEraTransition(map).run(era);
-}
-
 }  // namespace
 
-KVEraEvents::KVEraEvents(KVRegionMap& map) : map(map), storyHandlers(KVStoryEvents::handlers()) {
-    setHandler(99, &runEraTransition);
-}
+KVEraEvents::KVEraEvents(KVRegionMap& map) : map(map), storyHandlers(KVStoryEvents::handlers()) {}
 
 bool KVEraEvents::isEventCode(int code) {
     for (const auto& range : kEraEventCodes) {

@@ -1007,3 +1007,41 @@ bool KVMapStoryEvents::flipBranchFlag(int heads, int tails) {
     addFlagOnce(coin ? heads : tails);
     return coin;
 }
+
+// ---- What the era transition does
+
+int KVMapStoryEvents::factionReputation(int factionId) {
+    return regionMap.getCharacterRank(factionId)->getRep();
+}
+
+void KVMapStoryEvents::dropPendingMission(int missionType) {
+    regionMap.getGameDb()->deleteGameMissionPendingByType(missionType);
+}
+
+void KVMapStoryEvents::dropQuadrantRumorOfType(int rumorType) {
+    KWGGameDb* db = regionMap.getGameDb();
+    KVERumorQuadrantModel* rumor = db->readRumorQuadrantByType(rumorType);
+    if (rumor->getId() != -1) {
+        db->deleteRumorQuadrant(rumor->getId());
+    }
+}
+
+KVStoryQuadrant KVMapStoryEvents::randomActiveQuadrant() {
+    KVEMapQuadrantModel* row = regionMap.getGameDb()->readMapQuadrantRandomActive();
+    KVStoryQuadrant quadrant;
+    if (row->getId() == -1) {
+        return quadrant;
+    }
+    quadrant.found = true;
+    quadrant.regionId = row->getRegionId();
+    quadrant.name = row->getName();
+    return quadrant;
+}
+
+std::string KVMapStoryEvents::quadrantName(int regionId) {
+    return regionMap.getGameDb()->readMapQuadrantByRegion(regionId)->getName();
+}
+
+int KVMapStoryEvents::randomAmountBelow(int count) {
+    return ::randomBelow(count);
+}

@@ -149,6 +149,13 @@ public:
     void setStoryContactFaction(int storyId, int factionId) override;
     // What the siblings of the vignettes of the 4000s do
     bool flipBranchFlag(int heads, int tails) override;
+    // What the era transition does
+    int factionReputation(int factionId) override;
+    void dropPendingMission(int missionType) override;
+    void dropQuadrantRumorOfType(int rumorType) override;
+    KVStoryQuadrant randomActiveQuadrant() override;
+    std::string quadrantName(int regionId) override;
+    int randomAmountBelow(int count) override;
 
 private:
     // Whether the director's row may be rolled now.

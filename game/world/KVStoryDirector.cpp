@@ -3,6 +3,7 @@
 #include <iterator>
 #include <vector>
 
+#include "game/world/KVEraTransition.h"
 #include "game/world/KVStoryConditions.h"
 #include "game/world/KVStoryEventPort.h"
 #include "game/world/KVStoryEvents.h"
@@ -201,11 +202,7 @@ void KVStoryDirector::followUpCoalitionEra(KVStoryEventPort& story, KVDirectorRu
     }
     story.addBlock(KVStoryBlockPlace::Zone, -1, 6077, story.now() + story.randomFrom1(1040) + 2080);
     story.addFlag(6082, 1);
-    if (!story.storyContactExists(KVStoryIds::kArbiterHaleContact)) {
-        story.runEvent(6011, 0);
-    }
-    story.setStoryContactFaction(KVStoryIds::kArbiterHaleContact, kCoalitionFactionId);
-    story.giveStoryContactGoal(KVStoryIds::kArbiterHaleContact, 4, 6022);
+    KVEraTransition::enlistCoalitionArbiter(story);
 }
 
 // ---- The vignette stage

@@ -382,4 +382,19 @@ public:
     // A coin drawn: heads adds the first flag, tails the second, unless the
     // one drawn is set; true on heads. A story branch: a game holds one.
     virtual bool flipBranchFlag(int heads, int tails) = 0;
+
+    // ---- What the era transition does
+    // The captain's standing with the faction.
+    virtual int factionReputation(int factionId) = 0;
+    // A pending mission row of the type dropped, if there is one.
+    virtual void dropPendingMission(int missionType) = 0;
+    // A quadrant's rumor of the type dropped, if there is one.
+    virtual void dropQuadrantRumorOfType(int rumorType) = 0;
+    // A random active quadrant of any faction.
+    virtual KVStoryQuadrant randomActiveQuadrant() = 0;
+    // The name of the region's quadrant.
+    virtual std::string quadrantName(int regionId) = 0;
+    // A draw below the count taken as an amount, never to choose what
+    // starts: the same draw as randomBelow.
+    virtual int randomAmountBelow(int count) = 0;
 };

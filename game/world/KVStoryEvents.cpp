@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "game/world/KVEraTransition.h"
 #include "game/world/KVStoryDirector.h"
 #include "game/world/era/KVEraClanEpisodes.h"
 #include "game/world/era/KVEraCoalitionArc.h"
@@ -42,6 +43,7 @@ const KVStoryEvents& KVStoryEvents::installed() {
         KVEraWarrantsAndFights::install(arcs);
         KVEraWorldEffects::install(arcs);
         KVStoryDirector::install(arcs);
+        KVEraTransition::install(arcs);
         return arcs;
     }();
     return events;

@@ -177,7 +177,7 @@ int StoryEventRecorder::storyContactFaction(int) {
 }
 
 void StoryEventRecorder::giveStoryContactGoal(int, int, int goalId) {
-    start(storyGoal(goalId));
+    if (goalId != 0) start(storyGoal(goalId));
 }
 
 void StoryEventRecorder::startStoryMission(int missionType, int, bool) {
@@ -440,6 +440,17 @@ bool StoryEventRecorder::flipBranchFlag(int heads, int tails) {
     const bool coin = randomCoin();
     addFlagOnce(coin ? heads : tails);
     return coin;
+}
+
+// ---- What the era transition does
+
+// A standing the handlers take as an amount.
+int StoryEventRecorder::factionReputation(int) {
+    return kRecordedPlace;
+}
+
+KVStoryQuadrant StoryEventRecorder::randomActiveQuadrant() {
+    return activeQuadrantOf(0);
 }
 
 namespace {

@@ -181,6 +181,14 @@ public:
     // What the siblings of the vignettes of the 4000s do: the coin's two
     // flags are a group of which a game holds one at most.
     bool flipBranchFlag(int heads, int tails) override;
+    // What the era transition does: a random quadrant found or none; an
+    // amount drawn is its lowest.
+    int factionReputation(int) override;
+    void dropPendingMission(int) override {}
+    void dropQuadrantRumorOfType(int) override {}
+    KVStoryQuadrant randomActiveQuadrant() override;
+    std::string quadrantName(int) override { return "quadrant"; }
+    int randomAmountBelow(int) override { return 0; }
     // The flag groups a handler draws one of, on any way so far.
     const std::set<std::vector<int>>& exclusiveFlags() const { return exclusiveFlags_; }
 

@@ -324,4 +324,27 @@ TEST(StoryEventRecorderTest, ACoinBetweenTwoFlagsSetsEitherAndAGameHoldsOne) {
         << "the fixer's and the siblings' vignette";
 }
 
+TEST(StoryEventRecorderTest, TheEraTransitionOpensEachEraOfItsArgumentAndClosesTheOneFlagged) {
+    // The brood's era plants its blocks and leaves its awakening and its
+    // sightings over quadrants drawn at random; the consolidation's records
+    // that it has been (flag 93); closing the plague's era with the cure
+    // helped needs that era flagged and the doctor's progress.
+    const StoryEventFacts facts = recordStoryEvents(kEventCaptainLevel, {{99, {4, 11}}});
+    std::string eras;
+    for (const CodeStart& start : facts.starts.at(99)) {
+        const bool opened = start.arg != kStoryAnyArg &&
+                            (start.node.kind == StoryNodeKind::Block || start.node.kind == StoryNodeKind::Rumor ||
+                             (start.node.kind == StoryNodeKind::Flag && start.node.id == 93));
+        const bool cured = start.node.kind == StoryNodeKind::Flag && start.node.id == 30;
+        if (opened || cured) eras += eventStartsText({start});
+    }
+    const std::string rumor = std::to_string(static_cast<int>(StoryNodeKind::Rumor));
+    const std::string flag = std::to_string(static_cast<int>(StoryNodeKind::Flag));
+    EXPECT_EQ(eras, eventBlock(9010, StoryPlace::Zone, "4", "") + eventBlock(9026, StoryPlace::Region, "4", "") +
+                        eventBlock(9083, StoryPlace::Region, "4", "") + eventBlock(10002, StoryPlace::Zone, "11", "") +
+                        eventBlock(10008, StoryPlace::Zone, "11", "") + flag + ":30@0 at 0 arg any needs 23 8020\n" +
+                        flag + ":93@0 at 0 arg 11 needs\n" + rumor + ":8@0 at 0 arg 4 needs\n" + rumor +
+                        ":9@0 at 0 arg 4 needs\n");
+}
+
 }  // namespace

@@ -248,69 +248,6 @@ std::set<std::string> startTexts(const std::set<CodeStart>& starts) {
     return texts;
 }
 
-// A handler that hands its work to a class (`KVTransitionX(map).run(era)`)
-// starts what the class's run starts: a switch on the handler's own
-// argument starts each case for that argument. A small source tree shows
-// it.
-TEST(StorySourceScanTest, ReadsWhatTheEraTransitionStarts) {
-    TempFolder root("story-scan");
-    root.write("models/KVStoryIds.h", "");
-    root.write("game/world/KVStoryFlags.h", "constexpr int kCurrentEraFlag = 23;\n");
-    root.write("game/world/KVEraX.cpp", R"(
-void runEras(KVRegionMap& map, int era) {
-    KVTransitionX(map).run(era);
-}
-
-KVEraX::KVEraX(KVRegionMap& map) : map(map) {
-    setHandler(99, &runEras);
-}
-)");
-    root.write("game/world/KVTransitionX.cpp", R"(
-void KVTransitionX::run(int era) {
-    if (flags.isSet(kCurrentEraFlag)) {
-        closeEra(flags.status(kCurrentEraFlag));
-    }
-    openEra(era);
-    flags.set(kCurrentEraFlag, era);
-}
-
-void KVTransitionX::closeEra(int era) {
-    switch (era) {
-    case 3:
-        flags.set(29, 1);
-        break;
-    }
-}
-
-void KVTransitionX::openEra(int era) {
-    switch (era) {
-    case 1:
-        flags.set(24, 1);
-        break;
-    case 4:
-        openBrood();
-        break;
-    }
-}
-
-void KVTransitionX::openBrood() {
-    effects.addGameBlock(9026, -1, -1);
-}
-)");
-    const StorySourceIds ids = scanStorySources(root.path());
-    const auto kind = [](StoryNodeKind nodeKind) { return std::to_string(static_cast<int>(nodeKind)); };
-    const std::string region = std::to_string(static_cast<int>(StoryPlace::Region));
-    const std::string block = kind(StoryNodeKind::Block);
-    const std::string flag = kind(StoryNodeKind::Flag);
-    EXPECT_EQ(startTexts(ids.handlerStarts.at(99)), (std::set<std::string>{
-                                                        kind(StoryNodeKind::Era) + ":arg/any@0[ ]",
-                                                        flag + ":23/any@0[ ]",
-                                                        flag + ":29/any@0[ 23 ]",
-                                                        flag + ":24/1@0[ ]",
-                                                        block + ":9026/4@" + region + "[ ]",
-                                                    }));
-}
-
 // A test of flags joined by "or" around a start gives the start one way a
 // side, and a guard of flags joined by "and" one way a flag it may fail by;
 // a side that tests no flag leaves the start needing nothing of it.

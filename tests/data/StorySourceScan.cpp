@@ -1075,32 +1075,12 @@ bool conditional(const std::string& body, std::size_t at) {
 
 // Where a piece of code runs, as the reading of a handler follows it: the
 // flags the way to it needs, the handler's argument where a case names it,
-// whether a condition on the way decides whether it runs, and the name of
-// the handler's argument while no case names it.
+// and whether a condition on the way decides whether it runs.
 struct Reach {
     std::vector<int> needs;
     int arg = kStoryAnyArg;
     bool conditional = false;
-    std::string argumentName;
 };
-
-// The era a piece of code opens: `flags.set(kCurrentEraFlag, era)`.
-void collectEras(const std::string& body, const FileNames& file, const Reach& reach, std::set<CodeStart>& starts) {
-    const std::string call = "set(kCurrentEraFlag,";
-    for (const auto& [at, arg] : argumentsOf(body, call, 0)) {
-        std::vector<int> needs = needsAt(body, at, file);
-        needs.insert(needs.end(), reach.needs.begin(), reach.needs.end());
-        std::set<int> eras = valuesOf(arg, file);
-        static const std::regex word(R"(\w+)");
-        std::smatch named;
-        const bool ownArgument = eras.empty() && !reach.argumentName.empty() && std::regex_search(arg, named, word) &&
-                                 named.str() == reach.argumentName;
-        if (ownArgument) eras.insert(kStoryAnyArg);
-        for (int era : eras) {
-            starts.insert({storyEra(era), StoryPlace::BlockPlayer, false, needs, reach.arg});
-        }
-    }
-}
 
 // The flags a branch draw may set: `chooseBranchFlag(8005, 3)` sets one of
 // 8005 to 8007 (which of them is the exclusive draw's to say).
@@ -1165,7 +1145,6 @@ void collectStarts(const std::string& body, const FileNames& file, std::set<Code
             }
         }
     }
-    collectEras(body, file, reach, starts);
     collectBranchFlags(body, file, reach, starts);
     // A battle step names its fight by the step's altId: `b.step(8, ...);
     // b.editStep().altId(47)`, 8 a crew fight and 7 a ship fight.
@@ -1292,10 +1271,9 @@ struct Visit {
     Names bound;
 };
 
-// Reads what a function starts, following the calls it makes: to its own
-// file's functions and to a class's run (`KVEraTransition(map).run(era)`),
-// with the numbers each call hands on. A switch on the handler's argument
-// starts each case for its own argument.
+// Reads what a function starts, following the calls it makes to its own
+// file's functions, with the numbers each call hands on. A switch on the
+// handler's argument starts each case for its own argument.
 class StartReader {
 public:
     StartReader(const Names* shared, const StorySourceContext* context) : shared_(shared), context_(context) {}
@@ -1309,7 +1287,6 @@ public:
         if (handler && params != file.params.end() && params->second.size() > 1 && !params->second[1].empty()) {
             visit.followed.name = params->second[1];
             visit.followed.argument = true;
-            visit.reach.argumentName = params->second[1];
         }
         read(visit);
         return starts_;
@@ -1444,19 +1421,12 @@ private:
         }
     }
 
-    // Every call of the text to a function of its file or a class's run.
+    // Every call of the text to a function of its file.
     void follow(const std::string& text, const Visit& visit, const FileNames& names) {
-        static const std::regex classRun(R"(\b(KV\w+)\([^;{}()]*\)\.(\w+)\()");
         for (const auto& [at, open] : callsIn(text)) {
             const std::string callee = text.substr(at, open - at);
             if (visit.file->bodies.count(callee) == 0) continue;
             call(text, at, open, visit, names, visit.file, callee);
-        }
-        for (std::sregex_iterator it(text.begin(), text.end(), classRun), end; it != end; ++it) {
-            const SourceFile* file = classFile((*it)[1].str());
-            if (file == nullptr || file->bodies.count((*it)[2].str()) == 0) continue;
-            const std::size_t at = static_cast<std::size_t>(it->position(0));
-            call(text, at, at + it->length(0) - 1, visit, names, file, (*it)[2].str());
         }
         if (decided_.empty()) return;
         static const std::regex classCall(R"(\b(KV\w+)::(\w+)\()");
@@ -1471,7 +1441,6 @@ private:
     void call(const std::string& text, std::size_t at, std::size_t open, const Visit& visit, const FileNames& names,
               const SourceFile* file, const std::string& callee) {
         Visit next{file, callee, visit.reach, {}, {}};
-        next.reach.argumentName.clear();
         std::vector<int> needs = needsAt(text, at, names);
         next.reach.needs.insert(next.reach.needs.begin(), needs.begin(), needs.end());
         next.reach.conditional = visit.reach.conditional || conditional(text, at);
@@ -1485,7 +1454,6 @@ private:
             if (param.empty() || arg.empty()) continue;
             if (visit.followed.argument && arg == visit.followed.name && visit.bound.count(arg) == 0) {
                 next.followed = {param, true};
-                next.reach.argumentName = param;
             } else {
                 const std::set<int> values = valuesOf(arg, names);
                 if (!values.empty()) next.bound[param] = values;
