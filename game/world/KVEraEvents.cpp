@@ -1,9 +1,7 @@
 #include "game/world/KVEraEvents.h"
 
 #include "game/map/KVRegionMap.h"
-#include "game/world/KVEraTransition.h"
 #include "game/world/KVMapStoryEvents.h"
-#include "game/world/KVStoryDirector.h"
 #include "platform/base/CCLog.h"
 
 namespace {
@@ -24,20 +22,9 @@ const int kEraEventCodes[][2] = {
     {9034, 9036}, {9038, 9039}, {9042, 9042}, {9044, 9044}, {10015, 10015}, {13024, 13026},
 };
 
-void runStoryDirector(KVRegionMap& map, int) {
-    KVStoryDirector(map).run();
-}
-
-void runEraTransition(KVRegionMap& map, int era) {
-    KVEraTransition(map).run(era);
-}
-
 }  // namespace
 
-KVEraEvents::KVEraEvents(KVRegionMap& map) : map(map), storyHandlers(KVStoryEvents::handlers()) {
-    setHandler(1, &runStoryDirector);
-    setHandler(99, &runEraTransition);
-}
+KVEraEvents::KVEraEvents(KVRegionMap& map) : map(map), storyHandlers(KVStoryEvents::handlers()) {}
 
 bool KVEraEvents::isEventCode(int code) {
     for (const auto& range : kEraEventCodes) {

@@ -1,9 +1,10 @@
 // The single entry of the numbered story effects (KVRegionMap::runEraEvent):
 // a played story block hands its two post codes here, and a few screens call
-// fixed codes. Code 0 does nothing; code 1 is the story director, code 99
-// the era transition; every other code that exists belongs to a story arc
-// whose handler is installed in the table by setHandler, or acts through the
-// story's port and is one of KVStoryEvents' (run here over the map). A code
+// fixed codes. Code 0 does nothing; every other code that exists belongs
+// to a story arc whose handler is installed in the table by setHandler, or
+// acts through the story's port and is one of KVStoryEvents' (run here over
+// the map; the story director, code 1, and the era transition, code 99,
+// among them). A code
 // that exists but has no handler yet, or a code that does not exist, changes
 // nothing and is logged.
 #pragma once

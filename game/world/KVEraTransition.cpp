@@ -1,23 +1,16 @@
 #include "game/world/KVEraTransition.h"
 
-#include "db/KWGGameDb.h"
-#include "game/map/KVRegionMap.h"
-#include "game/world/KVGalaxyNews.h"
-#include "game/world/KVStoryEffects.h"
+#include <string>
+
+#include "game/world/KVStoryEventPort.h"
+#include "game/world/KVStoryEvents.h"
 #include "game/world/KVStoryFlags.h"
-#include "models/GameRandom.h"
-#include "models/KVECharacterRankModel.h"
-#include "models/KVEGameContactModel.h"
-#include "models/KVEMapQuadrantModel.h"
-#include "models/KVEMapZoneModel.h"
-#include "models/KVERumorQuadrantModel.h"
-#include "models/KVERumorZoneModel.h"
 #include "models/KVGameTypes.h"
+#include "models/KVStoryIds.h"
 #include "rules/GameLabels.h"
 
 namespace {
 
-constexpr int kArbiterStoryId = 6000;
 constexpr int kPlagueDoctorStoryId = 8007;
 constexpr int kBroodRegionFlag = 9011;
 constexpr int kBroodAwakening = 8;
@@ -34,7 +27,7 @@ const char* const kEarlyCoalitionNews =
 const char* const kCoalitionFadesNews =
     "The United Coalitions early calming effect has begun to fade. Momentarily restrained while observing the "
     "Coalition's effect, the factions are beginning to flex their muscle once again.";
-const char* const kPlagueNews =
+const char* const kPlagueEraNews =
     "Across the galaxy, a new killer has emerged -- the crimson pox. Fevers, chills, sweats and a hacking cough "
     "tinged with blood all warn of coming waves of fever that will steam brains and burst blood vessels in the "
     "lungs. It is spreading faster than any would like to admit. ";
@@ -55,286 +48,244 @@ const char* const kDissensionNews =
     "With damaging evidence against Arbiter Ysolde Marenne spreading, the United Coalition is faltering. Among the "
     "Great Houses and Syndicates, Vidive and Ve Vuviri are stepping forward to lead.";
 
+// The era closed by each closer, as the era flag holds it.
+struct KVEraCloser {
+    int era;
+    void (*close)(KVStoryEventPort& story);
+};
+
 }  // namespace
 
-void KVEraTransition::run(int era) {
-    KVStoryFlags flags(*map.getGameDb());
-    if (flags.isSet(kCurrentEraFlag)) {
-        closeEra(flags.status(kCurrentEraFlag));
-    }
-    openEra(era);
-    flags.set(kCurrentEraFlag, era);
+void KVEraTransition::install(KVStoryEvents& events) {
+    events.add(99, &run);
+    events.addStages(99, {&closeEra, &openEra, &recordEra});
 }
 
-void KVEraTransition::writeEraNews(const char* text) {
-    KVGalaxyNews(map).write(text, KVNewsEra, kNewsGalaxyWide);
+void KVEraTransition::run(KVStoryEventPort& story, int era) {
+    closeEra(story, era);
+    openEra(story, era);
+    recordEra(story, era);
+}
+
+void KVEraTransition::recordEra(KVStoryEventPort& story, int era) {
+    story.setFlag(kCurrentEraFlag, era);
+}
+
+void KVEraTransition::writeEraNews(KVStoryEventPort& story, const std::string& text) {
+    story.writeNews(text, KVNewsEra, kNewsGalaxyWide);
+}
+
+void KVEraTransition::maybeEndPause(KVStoryEventPort& story) {
+    if (story.randomCoin()) {
+        story.removeFlag(kEraPauseFlag);
+    }
 }
 
 // ---- Closing
 
-void KVEraTransition::closeEra(int era) {
-    KVStoryFlags flags(*map.getGameDb());
-    switch (era) {
-    case 1:
-        KVStoryEffects(map).removeBlock(2002);
-        break;
-    case 2:
-        closeCoalitionEra();
-        break;
-    case 3:
-        closePlagueEra();
-        break;
-    case 4:
-        closeBroodEra();
-        break;
-    case 11:
-    case 12:
-        flags.remove(10002);
-        if (randomCoin()) {
-            flags.remove(kEraPauseFlag);
+void KVEraTransition::closeEra(KVStoryEventPort& story, int) {
+    if (!story.flagSet(kCurrentEraFlag)) {
+        return;
+    }
+    static const KVEraCloser kClosers[] = {
+        {1, &closeFirstEra}, {2, &closeCoalitionEra}, {3, &closePlagueEra},
+        {4, &closeBroodEra}, {11, &closeHouseEra},    {12, &closeHouseEra},
+    };
+    for (const KVEraCloser& closer : kClosers) {
+        if (story.flagStatusIs(kCurrentEraFlag, closer.era)) {
+            closer.close(story);
+            return;
         }
-        break;
-    default:
-        break;
     }
 }
 
-void KVEraTransition::closeCoalitionEra() {
-    KWGGameDb* gameDb = map.getGameDb();
-    const bool arbiterChanged = KVStoryEffects(map).changeStoryContact(kArbiterStoryId, [](KVEGameContactModel* c) {
-        c->setFactionId(kCoalitionFactionId);
-        c->setMissionGoalId(0);
-        c->setMissionGoalType(0);
-    });
-    if (arbiterChanged) {
+void KVEraTransition::closeFirstEra(KVStoryEventPort& story) {
+    story.removeBlock(2002);
+}
+
+void KVEraTransition::closeHouseEra(KVStoryEventPort& story) {
+    story.removeFlag(10002);
+    maybeEndPause(story);
+}
+
+void KVEraTransition::closeCoalitionEra(KVStoryEventPort& story) {
+    if (story.storyContactExists(KVStoryIds::kArbiterHaleContact)) {
+        story.setStoryContactFaction(KVStoryIds::kArbiterHaleContact, kCoalitionFactionId);
+        story.giveStoryContactGoal(KVStoryIds::kArbiterHaleContact, 0, 0);
         for (int i = 0; i < 8; ++i) {
-            gameDb->deleteGameMissionPendingByType(6020);
-            gameDb->deleteGameMissionPendingByType(6021);
+            story.dropPendingMission(6020);
+            story.dropPendingMission(6021);
         }
     }
-    if (KVStoryFlags(*gameDb).isSet(6082)) {
+    if (story.flagSet(6082)) {
         return;
     }
     for (int contactType : {55, 55, 56, 56}) {
-        KVEMapZoneModel* zone = gameDb->readMapZoneByNotTypeRandomInFaction(randomFrom1(9), 9);
-        if (zone->getId() != -1) {
-            map.createContact(contactType, kCoalitionFactionId, zone->getId(), "", -1);
+        const int excludedType = story.randomFrom1(9);
+        const int zoneId = story.randomZoneOfFaction(9, excludedType);
+        if (zoneId != -1) {
+            story.createContact(contactType, kCoalitionFactionId, zoneId, "", -1);
         }
     }
-    writeEraNews(kCoalitionFadesNews);
+    writeEraNews(story, kCoalitionFadesNews);
 }
 
-void KVEraTransition::closePlagueEra() {
-    KVStoryFlags flags(*map.getGameDb());
-    if (randomCoin()) {
-        flags.remove(kEraPauseFlag);
-    }
-    flags.set(29, 1);
-    KVStoryEffects(map).changeStoryContact(kPlagueDoctorStoryId, [](KVEGameContactModel* c) {
-        c->setMissionGoalId(0);
-        c->setMissionGoalType(0);
-    });
-    if (flags.isSet(8020) && flags.status(8020) >= 100) {
-        flags.set(30, 1);
-        writeEraNews(kCureWithHelpNews);
-        rewardPlagueCure();
+void KVEraTransition::closePlagueEra(KVStoryEventPort& story) {
+    maybeEndPause(story);
+    story.setFlag(29, 1);
+    story.giveStoryContactGoal(kPlagueDoctorStoryId, 0, 0);
+    if (story.flagStatusAbove(8020, 99)) {
+        story.setFlag(30, 1);
+        writeEraNews(story, kCureWithHelpNews);
+        rewardPlagueCure(story);
     } else {
-        writeEraNews(kChaesinCureNews);
+        writeEraNews(story, kChaesinCureNews);
     }
 }
 
-void KVEraTransition::rewardPlagueCure() {
-    KVGalaxyNews news(map);
+void KVEraTransition::rewardPlagueCure(KVStoryEventPort& story) {
     for (int faction : {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 12}) {
-        KVECharacterRankModel* rank = map.getCharacterRank(faction);
-        const int rep = rank->getRep();
+        const int rep = story.factionReputation(faction);
         int gain = 0;
         if (rep <= -51) {
-            gain = 50 + randomBelow(10);
+            gain = 50 + story.randomAmountBelow(10);
         } else if (rep >= 0) {
-            gain = 35 + randomBelow(10);
+            gain = 35 + story.randomAmountBelow(10);
         } else {
-            gain = -rep + randomBelow(10);
+            gain = -rep + story.randomAmountBelow(10);
         }
-        rank->addReputation(gain);
-        map.getGameDb()->updateCharacterRank(rank);
-        news.writeCaptainsLog(KVGalaxyNews::format("For our part in taking on the crimson pox, we have gained %d Rep "
-                                                   "with %s.",
-                                                   gain, factionShortName(faction)),
-                              kLogEntryType);
+        story.gainReputation(faction, gain);
+        story.writeCaptainsLog("For our part in taking on the crimson pox, we have gained " + std::to_string(gain) +
+                                   " Rep with " + factionShortName(faction) + ".",
+                               kLogEntryType);
     }
 }
 
-void KVEraTransition::closeBroodEra() {
-    KWGGameDb* gameDb = map.getGameDb();
-    KVStoryFlags flags(*gameDb);
-    KVStoryEffects effects(map);
-    if (randomCoin()) {
-        flags.remove(kEraPauseFlag);
-    }
+void KVEraTransition::closeBroodEra(KVStoryEventPort& story) {
+    maybeEndPause(story);
     for (int timer = 9000; timer <= 9004; ++timer) {
-        flags.clearQuestTimer(timer);
+        story.clearQuestTimer(timer);
     }
-    effects.removeBlock(9026);
-    flags.set(32, 1);
+    story.removeBlock(9026);
+    story.setFlag(32, 1);
     for (int block : {9036, 9035, 9054, 9057, 9065}) {
-        effects.removeBlock(block);
+        story.removeBlock(block);
     }
-    KVERumorQuadrantModel* awakening = gameDb->readRumorQuadrantByType(kBroodAwakening);
-    if (awakening->getId() != -1) {
-        gameDb->deleteRumorQuadrant(awakening->getId());
-    }
+    story.dropQuadrantRumorOfType(kBroodAwakening);
 }
 
 // ---- Opening
 
-void KVEraTransition::openEra(int era) {
-    KVStoryFlags flags(*map.getGameDb());
-    KVStoryEffects effects(map);
+void KVEraTransition::openEra(KVStoryEventPort& story, int era) {
     switch (era) {
     case 1:
-        flags.set(24, 1);
-        writeEraNews(kSecondFoundingNews);
-        effects.addZoneBlock(-1, 6068, effects.now() + randomFrom1(1040) + 2560);
-        effects.removeBlock(6057);
+        openFirstEra(story);
         break;
     case 2:
-        openCoalitionEra();
+        openCoalitionEra(story);
         break;
     case 3:
-        openPlagueEra();
+        openPlagueEra(story);
         break;
     case 4:
-        openBroodEra();
+        openBroodEra(story);
         break;
     case 9:
-        flags.set(27, 9);
+        story.setFlag(27, 9);
         break;
     case 11:
-        openConsolidation();
+        openConsolidation(story);
         break;
     case 12:
-        openDissension();
+        openDissension(story);
         break;
     default:
         break;
     }
 }
 
-void KVEraTransition::enlistCoalitionArbiter() {
-    KVStoryEffects effects(map);
-    if (effects.findStoryContact(kArbiterStoryId) == nullptr) {
-        map.runEraEvent(6011, 0);
+void KVEraTransition::openFirstEra(KVStoryEventPort& story) {
+    story.setFlag(24, 1);
+    writeEraNews(story, kSecondFoundingNews);
+    story.addBlock(KVStoryBlockPlace::Zone, -1, 6068, story.now() + story.randomFrom1(1040) + 2560);
+    story.removeBlock(6057);
+}
+
+void KVEraTransition::enlistCoalitionArbiter(KVStoryEventPort& story) {
+    if (!story.storyContactExists(KVStoryIds::kArbiterHaleContact)) {
+        story.runEvent(6011, 0);
     }
-    effects.changeStoryContact(kArbiterStoryId, [](KVEGameContactModel* c) {
-        c->setFactionId(kCoalitionFactionId);
-        c->setMissionGoalId(6022);
-        c->setMissionGoalType(4);
-    });
+    story.setStoryContactFaction(KVStoryIds::kArbiterHaleContact, kCoalitionFactionId);
+    story.giveStoryContactGoal(KVStoryIds::kArbiterHaleContact, 4, 6022);
 }
 
-void KVEraTransition::openCoalitionEra() {
-    KVStoryFlags flags(*map.getGameDb());
-    KVStoryEffects effects(map);
-    enlistCoalitionArbiter();
-    flags.add(25);
-    writeEraNews(kEarlyCoalitionNews);
-    effects.addZoneBlock(-1, 6077, effects.now() + halfPlusRandomHalf(1040) + 2080);
-    flags.add(6082);
+void KVEraTransition::openCoalitionEra(KVStoryEventPort& story) {
+    enlistCoalitionArbiter(story);
+    story.addFlag(25, 1);
+    writeEraNews(story, kEarlyCoalitionNews);
+    story.addBlock(KVStoryBlockPlace::Zone, -1, 6077, story.now() + story.halfPlusRandomHalf(1040) + 2080);
+    story.addFlag(6082, 1);
 }
 
-void KVEraTransition::openPlagueEra() {
-    KWGGameDb* gameDb = map.getGameDb();
-    KVStoryFlags flags(*gameDb);
-    writeEraNews(kPlagueNews);
-    flags.set(28, 3);
-    flags.set(8019, 1);
-    const int zoneId = map.getLandedZoneId();
+void KVEraTransition::openPlagueEra(KVStoryEventPort& story) {
+    writeEraNews(story, kPlagueEraNews);
+    story.setFlag(28, 3);
+    story.setFlag(8019, 1);
+    const int zoneId = story.landedZoneId();
     if (zoneId <= 0) {
         return;
     }
-    KVERumorZoneModel* old = gameDb->readRumorZone(zoneId);
-    if (old->getId() != -1) {
-        gameDb->deleteRumorZone(old->getId());
-    }
-    const int now = KVStoryEffects(map).now();
-    int ending = now + randomFrom1(200);
-    ending += randomFrom1(500);
-    KVERumorZoneModel* outbreak = KVERumorZoneModel::create();
-    outbreak->setMapZoneId(zoneId);
-    outbreak->setRumorType(kZoneRumorCrimsonPoxOutbreak);
-    outbreak->setTurnStarted(now);
-    outbreak->setTurnEnding(ending + 500);
-    outbreak->setCharacterKnows(1);
-    gameDb->insertRumorZone(outbreak);
-    gameDb->deleteGameZoneEconByMapZone(zoneId);
+    int ending = story.now() + story.randomFrom1(200);
+    ending += story.randomFrom1(500);
+    story.replaceZoneRumor(zoneId, kZoneRumorCrimsonPoxOutbreak, 1, ending + 500);
 }
 
-void KVEraTransition::openBroodEra() {
-    KWGGameDb* gameDb = map.getGameDb();
-    KVStoryFlags flags(*gameDb);
-    KVStoryEffects effects(map);
-    const int now = effects.now();
-    const int broodRegion = flags.status(kBroodRegionFlag);
-    auto replaceQuadrantRumor = [&](int regionId, int type, int ending, int knows) {
-        KVERumorQuadrantModel* old = gameDb->readRumorQuadrantByRegion(regionId);
-        if (old->getId() != -1) {
-            gameDb->deleteRumorQuadrant(old->getId());
-        }
-        KVERumorQuadrantModel* rumor = KVERumorQuadrantModel::create();
-        rumor->setRegionId(regionId);
-        rumor->setRumorType(type);
-        rumor->setTurnStarted(now);
-        rumor->setTurnEnding(ending);
-        rumor->setCharacterKnows(knows);
-        gameDb->insertRumorQuadrant(rumor);
-    };
-    replaceQuadrantRumor(broodRegion, kBroodAwakening, -1, 1);
+void KVEraTransition::openBroodEra(KVStoryEventPort& story) {
+    const int now = story.now();
+    const int broodRegion = story.flagStatus(kBroodRegionFlag);
+    story.leaveQuadrantRumor(broodRegion, kBroodAwakening, 1, -1);
     for (int pick = 0; pick < 3; ++pick) {
-        KVEMapQuadrantModel* quadrant = gameDb->readMapQuadrantRandomActive();
-        if (quadrant->getId() == -1 || quadrant->getRegionId() == broodRegion) {
+        const KVStoryQuadrant quadrant = story.randomActiveQuadrant();
+        if (!quadrant.found || quadrant.regionId == broodRegion) {
             continue;
         }
-        replaceQuadrantRumor(quadrant->getRegionId(), kBroodSightings, now + randomFrom1(600) + 1200, 0);
+        story.leaveQuadrantRumor(quadrant.regionId, kBroodSightings, 0, now + story.randomFrom1(600) + 1200);
     }
-    effects.addGameBlock(9026, broodRegion, -1);
-    flags.set(9012, 0);
-    writeEraNews(
-        KVGalaxyNews::format(kBroodNews, gameDb->readMapQuadrantByRegion(broodRegion)->getName().c_str()).c_str());
-    flags.set(31, 1);
-    flags.remove(32);
-    flags.remove(33);
-    flags.set(9008, 1);
-    effects.addZoneBlock(-1, 9010, now + randomFrom1(1040) + 4160);
-    effects.addGameBlock(9083, -1, -1);
+    story.addBlock(KVStoryBlockPlace::Region, broodRegion, 9026, -1);
+    story.setFlag(9012, 0);
+    std::string news = kBroodNews;
+    news.replace(news.find("%s"), 2, story.quadrantName(broodRegion));
+    writeEraNews(story, news);
+    story.setFlag(31, 1);
+    story.removeFlag(32);
+    story.removeFlag(33);
+    story.setFlag(9008, 1);
+    story.addBlock(KVStoryBlockPlace::Zone, -1, 9010, now + story.randomFrom1(1040) + 4160);
+    story.addBlock(KVStoryBlockPlace::Region, -1, 9083, -1);
 }
 
-void KVEraTransition::openConsolidation() {
-    KVStoryFlags flags(*map.getGameDb());
-    KVStoryEffects effects(map);
-    flags.set(13, flags.isSet(13) ? flags.status(13) + 1 : 1);
-    flags.set(KVStoryFlags::eraOccurredFlag(11), 1);
+void KVEraTransition::openConsolidation(KVStoryEventPort& story) {
+    story.setFlag(13, story.flagSet(13) ? story.flagStatus(13) + 1 : 1);
+    story.setFlag(KVStoryFlags::eraOccurredFlag(11), 1);
     for (int timer = 2022; timer <= 2025; ++timer) {
-        flags.clearQuestTimer(timer);
+        story.clearQuestTimer(timer);
     }
-    writeEraNews(kConsolidationNews);
-    const int due = effects.now() + randomFrom1(1500) + 5200;
-    effects.addZoneBlock(-1, 10002, due);
-    effects.addZoneBlock(-1, 10008, due - 520);
+    writeEraNews(story, kConsolidationNews);
+    const int due = story.now() + story.randomFrom1(1500) + 5200;
+    story.addBlock(KVStoryBlockPlace::Zone, -1, 10002, due);
+    story.addBlock(KVStoryBlockPlace::Zone, -1, 10008, due - 520);
 }
 
-void KVEraTransition::openDissension() {
-    KVStoryFlags flags(*map.getGameDb());
-    KVStoryEffects effects(map);
-    flags.set(13, flags.isSet(13) ? flags.status(13) - 2 : -2);
-    flags.set(KVStoryFlags::eraOccurredFlag(12), 1);
-    flags.set(10003, 0);
-    flags.set(10004, 8);
+void KVEraTransition::openDissension(KVStoryEventPort& story) {
+    story.setFlag(13, story.flagSet(13) ? story.flagStatus(13) - 2 : -2);
+    story.setFlag(KVStoryFlags::eraOccurredFlag(12), 1);
+    story.setFlag(10003, 0);
+    story.setFlag(10004, 8);
     for (int timer = 2022; timer <= 2025; ++timer) {
-        flags.clearQuestTimer(timer);
+        story.clearQuestTimer(timer);
     }
-    writeEraNews(kDissensionNews);
-    const int due = effects.now() + randomFrom1(1500) + 5200;
-    effects.addZoneBlock(-1, 10004, due);
-    effects.addZoneBlock(-1, 10007, due - 520);
+    writeEraNews(story, kDissensionNews);
+    const int due = story.now() + story.randomFrom1(1500) + 5200;
+    story.addBlock(KVStoryBlockPlace::Zone, -1, 10004, due);
+    story.addBlock(KVStoryBlockPlace::Zone, -1, 10007, due - 520);
 }

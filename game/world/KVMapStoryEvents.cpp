@@ -8,6 +8,7 @@
 #include "engine/CCArray.h"
 #include "engine/CCInteger.h"
 #include "engine/CCTMXLayer.h"
+#include "game/story/KVBlockRules.h"
 #include "game/map/KVMapShipSprite.h"
 #include "game/map/KVRegionMap.h"
 #include "game/world/KVFactionConflicts.h"
@@ -17,6 +18,7 @@
 #include "game/world/era/KVEraRequests.h"
 #include "game/world/era/KVEraStoryKit.h"
 #include "models/GameRandom.h"
+#include "models/KVEBlock2Model.h"
 #include "models/KVECharacterLevelModel.h"
 #include "models/KVECharacterRankModel.h"
 #include "models/KVEEffectModel.h"
@@ -44,6 +46,7 @@
 #include "models/KVERumorPlanetModel.h"
 #include "models/KVERumorQuadrantModel.h"
 #include "models/KVEShipDeckCompartmentModel.h"
+#include "models/KVEWeightedRoller.h"
 #include "models/KVXGameDataModel.h"
 #include "platform/base/CCLog.h"
 #include "rules/CharacterNames.h"
@@ -906,4 +909,139 @@ void KVMapStoryEvents::addWeapon(int itemId, int count) {
     weapon->setGameCharacterId(0);
     weapon->setOptionId(0);
     regionMap.getGameDb()->insertGameWeapon(weapon);
+}
+
+// ---- What the story director does
+
+bool KVMapStoryEvents::turnReached(int turn) {
+    return now() >= turn;
+}
+
+bool KVMapStoryEvents::betweenEras() {
+    const int era = KVStoryFlags(*regionMap.getGameDb()).currentEra();
+    return era == 0 || era == 9;
+}
+
+std::vector<int> KVMapStoryEvents::readyStoryRows(const std::string& eventType) {
+    std::vector<int> ready;
+    engine::CCArray* rows = regionMap.getDataDb()->readBlock2sByEventType(eventType.c_str());
+    if (rows == nullptr) {
+        return ready;
+    }
+    for (unsigned int i = 0; i < rows->count(); ++i) {
+        auto* block = static_cast<KVEBlock2Model*>(rows->objectAtIndex(i));
+        if (blockPreconditionsMet(block, regionMap.gameContext(), &regionMap, nullptr, nullptr)) {
+            ready.push_back(block->getId());
+        }
+    }
+    return ready;
+}
+
+bool KVMapStoryEvents::rowHolds(const KVStoryRollRow& row) {
+    if (!turnReached(row.fromTurn)) {
+        return false;
+    }
+    return std::all_of(row.needs.begin(), row.needs.end(),
+                       [this](int flag) { return flag > 0 ? flagSet(flag) : !flagSet(-flag); });
+}
+
+int KVMapStoryEvents::rollStoryRows(const std::vector<KVStoryRollRow>& rows) {
+    KVEWeightedRoller* roller = KVEWeightedRoller::create();
+    for (const KVStoryRollRow& row : rows) {
+        if (rowHolds(row)) {
+            roller->setWeight(row.id, row.weight);
+        }
+    }
+    return roller->roll();
+}
+
+int KVMapStoryEvents::rollEra(const std::vector<KVStoryRollRow>& rows) {
+    return rollStoryRows(rows);
+}
+
+void KVMapStoryEvents::drawBranchFlag(int first, int count) {
+    const int branch = ::randomBelow(count);
+    addFlag(first + branch, 1);
+}
+
+bool KVMapStoryEvents::quadrantBeside(int homeRegion, int& factionId, int& regionId) {
+    KWGGameDb* gameDb = regionMap.getGameDb();
+    KVEMapQuadrantModel* home = gameDb->readMapQuadrantByRegion(homeRegion);
+    if (home->getId() == -1) {
+        return false;
+    }
+    engine::CCArray* joined = gameDb->readMapQuadrantsConnectedTo(home->getId());
+    if (joined == nullptr || joined->count() == 0) {
+        return false;
+    }
+    KVEMapQuadrantModel* chosen = nullptr;
+    for (unsigned int i = 0; i < joined->count(); ++i) {
+        auto* quadrant = static_cast<KVEMapQuadrantModel*>(joined->objectAtIndex(i));
+        const int faction = quadrant->getFactionId();
+        if (faction >= 1 && faction <= 3) {
+            chosen = quadrant;
+        } else if (chosen == nullptr &&
+                   (faction == 4 || faction == 5 || faction == 7 || faction == 8 || faction == 9)) {
+            chosen = quadrant;
+        }
+    }
+    if (chosen == nullptr) {
+        chosen = static_cast<KVEMapQuadrantModel*>(joined->lastObject());
+    }
+    factionId = chosen->getFactionId();
+    regionId = chosen->getRegionId();
+    return true;
+}
+
+void KVMapStoryEvents::setStoryContactFaction(int storyId, int factionId) {
+    KVEraStoryKit kit(regionMap);
+    KVEGameContactModel* contact = kit.readStoryContact(storyId);
+    contact->setFactionId(factionId);
+    kit.writeContact(contact);
+}
+
+// ---- What the siblings of the vignettes of the 4000s do
+
+bool KVMapStoryEvents::flipBranchFlag(int heads, int tails) {
+    const bool coin = ::randomCoin();
+    addFlagOnce(coin ? heads : tails);
+    return coin;
+}
+
+// ---- What the era transition does
+
+int KVMapStoryEvents::factionReputation(int factionId) {
+    return regionMap.getCharacterRank(factionId)->getRep();
+}
+
+void KVMapStoryEvents::dropPendingMission(int missionType) {
+    regionMap.getGameDb()->deleteGameMissionPendingByType(missionType);
+}
+
+void KVMapStoryEvents::dropQuadrantRumorOfType(int rumorType) {
+    KWGGameDb* db = regionMap.getGameDb();
+    KVERumorQuadrantModel* rumor = db->readRumorQuadrantByType(rumorType);
+    if (rumor->getId() != -1) {
+        db->deleteRumorQuadrant(rumor->getId());
+    }
+}
+
+KVStoryQuadrant KVMapStoryEvents::randomActiveQuadrant() {
+    KVEMapQuadrantModel* row = regionMap.getGameDb()->readMapQuadrantRandomActive();
+    KVStoryQuadrant quadrant;
+    if (row->getId() == -1) {
+        return quadrant;
+    }
+    quadrant.found = true;
+    quadrant.regionId = row->getRegionId();
+    quadrant.name = row->getName();
+    return quadrant;
+}
+
+std::string KVMapStoryEvents::quadrantName(int regionId) {
+    return regionMap.getGameDb()->readMapQuadrantByRegion(regionId)->getName();
+}
+
+int KVMapStoryEvents::randomAmountBelow(int count) {
+    return ::randomBelow(count);
 }

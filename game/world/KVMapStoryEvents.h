@@ -138,7 +138,28 @@ public:
     void addQuadrantRumor(int regionId, int rumorType, int knows, int turnEnding) override;
     void addGear(int itemId, int count) override;
     void addWeapon(int itemId, int count) override;
+    // What the story director does
+    bool turnReached(int turn) override;
+    bool betweenEras() override;
+    std::vector<int> readyStoryRows(const std::string& eventType) override;
+    int rollStoryRows(const std::vector<KVStoryRollRow>& rows) override;
+    int rollEra(const std::vector<KVStoryRollRow>& rows) override;
+    void drawBranchFlag(int first, int count) override;
+    bool quadrantBeside(int homeRegion, int& factionId, int& regionId) override;
+    void setStoryContactFaction(int storyId, int factionId) override;
+    // What the siblings of the vignettes of the 4000s do
+    bool flipBranchFlag(int heads, int tails) override;
+    // What the era transition does
+    int factionReputation(int factionId) override;
+    void dropPendingMission(int missionType) override;
+    void dropQuadrantRumorOfType(int rumorType) override;
+    KVStoryQuadrant randomActiveQuadrant() override;
+    std::string quadrantName(int regionId) override;
+    int randomAmountBelow(int count) override;
 
 private:
+    // Whether the director's row may be rolled now.
+    bool rowHolds(const KVStoryRollRow& row);
+
     KVRegionMap& regionMap;
 };

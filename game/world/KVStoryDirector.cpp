@@ -1,29 +1,22 @@
 #include "game/world/KVStoryDirector.h"
 
-#include "db/KVXCoreDb.h"
-#include "db/KWGDataDb.h"
-#include "db/KWGGameDb.h"
-#include "engine/CCArray.h"
-#include "game/map/KVMapShipSprite.h"
-#include "game/map/KVRegionMap.h"
-#include "game/story/KVBlockRules.h"
-#include "game/world/KVMapStoryCallbacks.h"
+#include <iterator>
+#include <vector>
+
+#include "game/world/KVEraTransition.h"
 #include "game/world/KVStoryConditions.h"
-#include "game/world/KVStoryEffects.h"
+#include "game/world/KVStoryEventPort.h"
+#include "game/world/KVStoryEvents.h"
 #include "game/world/KVStoryFlags.h"
-#include "models/GameRandom.h"
-#include "models/KVEBlock2Model.h"
-#include "models/KVEGameCharacterModel.h"
-#include "models/KVEMapQuadrantModel.h"
-#include "models/KVEWeightedRoller.h"
 #include "models/KVGameTypes.h"
 #include "models/KVStoryIds.h"
-#include "models/KVXGameDataModel.h"
 
 namespace {
 
 constexpr int kDirectorBlock = 15;
 constexpr int kBroodHomeRegion = 45;
+// The turn from which the director rolls the data's vignette rows.
+constexpr int kVignettesTurn = 1001;
 
 // A vignette's flag that marks it played, and whether it halves the delay.
 struct KVVignetteMark {
@@ -39,7 +32,58 @@ const KVVignetteMark kVignetteMarks[] = {
     {4000, 4009, true},  {4022, 4011, false}, {4026, 4012, false}, {4040, 4040, false},
 };
 
+// The vignettes the director weighs after the data's rows, in the order it
+// weighs them: the Coalition's three after its founding, one after the
+// other; the small episodes; the later ones; the third century's.
+const std::vector<KVStoryRollRow>& fixedVignettes() {
+    static const std::vector<KVStoryRollRow> rows = {
+        {163, 100, kVignettesTurn, {24, -132}},
+        {164, 50, kVignettesTurn, {24, 132, -131}},
+        {165, 20, kVignettesTurn, {24, 132, 131, -145}},
+        {4000, 10, kVignettesTurn, {-4009}},
+        {4022, 10, kVignettesTurn, {-4011}},
+        {4026, 10, kVignettesTurn, {-4012}},
+        {KVStoryIds::kCollectivesCourierBlock, 10, kVignettesTurn, {-4020}},
+        {4040, 10, 2501, {-4040}},
+        {157, 10, 5001, {-128}},
+        {265, 10, 5001, {-239}},
+        {333, 10, 5001, {-340}},
+        {3101, 15, 0, {26, -3100}},
+        {3200, 15, 0, {26, -3200, 239}},
+        {3145, 15, 0, {26, -3130}},
+        {2200, 10, 0, {27, -2201}},
+    };
+    return rows;
+}
+
+// The data's rows of the event kind that may run now, each with the weight.
+void addDataRows(KVStoryEventPort& story, std::vector<KVStoryRollRow>& rows, const char* eventType, int weight) {
+    for (int id : story.readyStoryRows(eventType)) {
+        rows.push_back({id, weight, 0, {}});
+    }
+}
+
 }  // namespace
+
+const KVStoryDirector::Stage KVStoryDirector::kStages[] = {
+    &plantPendingBlock, &runEraStage, &followUpCoalitionEra, &runVignetteStage, &scheduleNextRun,
+};
+
+template <std::size_t stage>
+void KVStoryDirector::alone(KVStoryEventPort& story, int) {
+    KVDirectorRun first;
+    kStages[stage](story, first);
+}
+
+template <std::size_t... stage>
+std::vector<void (*)(KVStoryEventPort&, int)> KVStoryDirector::eachAlone(std::index_sequence<stage...>) {
+    return {&alone<stage>...};
+}
+
+void KVStoryDirector::install(KVStoryEvents& events) {
+    events.add(1, &run);
+    events.addStages(1, eachAlone(std::make_index_sequence<std::size(kStages)>()));
+}
 
 int KVStoryDirector::nextRunDelay(int turn, bool halved) {
     int delay = 2840;
@@ -55,249 +99,144 @@ int KVStoryDirector::nextRunDelay(int turn, bool halved) {
     return halved ? delay / 2 : delay;
 }
 
-void KVStoryDirector::run() {
-    KVStoryEffects effects(map);
-    plantPendingBlock();
-    bool halfInterval = false;
-    const bool picked = runEraStage(halfInterval);
-    followUpCoalitionEra();
-    if (!picked) {
-        runVignetteStage(halfInterval);
-    }
-    effects.removeBlock(kDirectorBlock);
-    effects.addGameBlock(kDirectorBlock, -1, effects.now() + nextRunDelay(effects.now(), halfInterval));
-}
-
-void KVStoryDirector::plantPendingBlock() {
-    KVStoryFlags flags(*map.getGameDb());
-    KVStoryEffects effects(map);
-    if (flags.isSet(3149) && !flags.isSet(KVStoryIds::kCollectorsTokenFlag) && !effects.hasZoneBlock(3185)) {
-        effects.addZoneBlock(-1, 3185, -1);
+void KVStoryDirector::run(KVStoryEventPort& story, int) {
+    KVDirectorRun state;
+    for (Stage stage : kStages) {
+        stage(story, state);
     }
 }
 
-void KVStoryDirector::addDataRows(KVEWeightedRoller* roller, const char* eventType, int weight) {
-    engine::CCArray* rows = map.getDataDb()->readBlock2sByEventType(eventType);
-    if (rows == nullptr) {
-        return;
+void KVStoryDirector::plantPendingBlock(KVStoryEventPort& story, KVDirectorRun&) {
+    if (story.flagSet(3149) && !story.flagSet(KVStoryIds::kCollectorsTokenFlag) && !story.hasZoneBlock(3185)) {
+        story.addBlock(KVStoryBlockPlace::Zone, -1, 3185, -1);
     }
-    for (unsigned int i = 0; i < rows->count(); ++i) {
-        auto* block = static_cast<KVEBlock2Model*>(rows->objectAtIndex(i));
-        if (blockPreconditionsMet(block, map.gameContext(), &map, nullptr, nullptr)) {
-            roller->setWeight(block->getId(), weight);
-        }
-    }
+}
+
+void KVStoryDirector::scheduleNextRun(KVStoryEventPort& story, KVDirectorRun& state) {
+    story.removeBlock(kDirectorBlock);
+    story.addBlock(KVStoryBlockPlace::Region, -1, kDirectorBlock,
+                   story.now() + nextRunDelay(story.now(), state.halfInterval));
 }
 
 // ---- The era stage
 
-bool KVStoryDirector::runEraStage(bool& halfInterval) {
-    KVStoryFlags flags(*map.getGameDb());
-    KVEWeightedRoller* eras = KVEWeightedRoller::create();
-    addDataRows(eras, "EraEvent", 100);
-    const int era = map.getCurrentEra();
-    if (!flags.isSet(26) || flags.isSet(10002) || (era != 0 && era != 9)) {
-        return false;
+void KVStoryDirector::runEraStage(KVStoryEventPort& story, KVDirectorRun& state) {
+    std::vector<KVStoryRollRow> eras;
+    addDataRows(story, eras, "EraEvent", 100);
+    if (!story.flagSet(26) || story.flagSet(10002) || !story.betweenEras()) {
+        return;
     }
-    if (!flags.isSet(kEraPauseFlag)) {
-        halfInterval = true;
-        flags.set(kEraPauseFlag);
+    if (!story.flagSet(kEraPauseFlag)) {
+        state.halfInterval = true;
+        story.setFlag(kEraPauseFlag, 1);
     } else {
-        KVMapStoryCallbacks callbacks(map);
-        for (int offered : KVStoryConditions::eraOffers(callbacks)) {
-            eras->setWeight(offered, 100);
+        for (int offered : KVStoryConditions::eraOffers(story)) {
+            eras.push_back({offered, 100, 0, {}});
         }
     }
-    const int pick = eras->roll();
-    return applyEraPick(pick);
+    const int pick = story.rollEra(eras);
+    state.picked = applyEraPick(story, pick);
 }
 
-bool KVStoryDirector::applyEraPick(int pick) {
-    KVStoryFlags flags(*map.getGameDb());
-    KVStoryEffects effects(map);
+bool KVStoryDirector::applyEraPick(KVStoryEventPort& story, int pick) {
     switch (pick) {
     case 0:
-        startEraNine();
+        startEraNine(story);
         return false;
     case 3:
-        effects.addZoneBlock(-1, 8000, -1);
-        flags.add(8002 + randomBelow(3));
-        flags.set(28);
+        story.addBlock(KVStoryBlockPlace::Zone, -1, 8000, -1);
+        story.drawBranchFlag(8002, 3);
+        story.setFlag(28, 1);
         return true;
     case 4: {
-        effects.addZoneBlock(-1, 9001, -1);
-        flags.add(9002 + randomBelow(2));
-        flags.set(31);
+        story.addBlock(KVStoryBlockPlace::Zone, -1, 9001, -1);
+        story.drawBranchFlag(9002, 2);
+        story.setFlag(31, 1);
         int factionId = 0;
         int regionId = 0;
-        if (chooseBroodQuadrant(factionId, regionId)) {
-            flags.set(9030 + factionId);
-            flags.set(9011, regionId);
+        if (story.quadrantBeside(kBroodHomeRegion, factionId, regionId)) {
+            story.setFlag(9030 + factionId, 1);
+            story.setFlag(9011, regionId);
         }
         return true;
     }
     case 10:
-        if (flags.isSet(2306) || flags.isSet(2320)) {
-            startEraNine();
+        if (story.flagSet(2306) || story.flagSet(2320)) {
+            startEraNine(story);
             return false;
         }
-        startStageChain();
+        startStageChain(story);
         return true;
     case 11:
-        effects.addZoneBlock(-1, 2048, -1);
-        flags.add(2022);
-        flags.set(10002);
+        story.addBlock(KVStoryBlockPlace::Zone, -1, 2048, -1);
+        story.addFlag(2022, 1);
+        story.setFlag(10002, 1);
         return true;
     default:
-        effects.addZoneBlock(-1, pick, -1);
+        story.addBlock(KVStoryBlockPlace::Zone, -1, pick, -1);
         return true;
     }
 }
 
-void KVStoryDirector::startEraNine() {
-    KVStoryFlags flags(*map.getGameDb());
-    if (KVStoryEffects(map).now() <= 51999 && map.getCurrentEra() != 9) {
-        flags.set(kCurrentEraFlag, 9);
-        flags.set(27);
+void KVStoryDirector::startEraNine(KVStoryEventPort& story) {
+    if (!story.turnReached(52000) && !story.flagStatusIs(kCurrentEraFlag, 9)) {
+        story.setFlag(kCurrentEraFlag, 9);
+        story.setFlag(27, 1);
     }
 }
 
-void KVStoryDirector::startStageChain() {
-    KVStoryFlags flags(*map.getGameDb());
+void KVStoryDirector::startStageChain(KVStoryEventPort& story) {
     static const int kChain[][2] = {{2301, 2301}, {2302, 2302}, {2303, 2303}, {2304, 2309}, {2305, 2310}};
     for (const auto& stage : kChain) {
-        if (!flags.isSet(stage[0])) {
-            KVStoryEffects(map).addZoneBlock(-1, stage[1], 0);
-            flags.set(stage[0]);
+        if (!story.flagSet(stage[0])) {
+            story.addBlock(KVStoryBlockPlace::Zone, -1, stage[1], 0);
+            story.setFlag(stage[0], 1);
             return;
         }
     }
 }
 
-bool KVStoryDirector::chooseBroodQuadrant(int& factionId, int& regionId) {
-    KWGGameDb* gameDb = map.getGameDb();
-    KVEMapQuadrantModel* home = gameDb->readMapQuadrantByRegion(kBroodHomeRegion);
-    if (home->getId() == -1) {
-        return false;
-    }
-    engine::CCArray* joined = gameDb->readMapQuadrantsConnectedTo(home->getId());
-    if (joined == nullptr || joined->count() == 0) {
-        return false;  // no quadrant to awaken in: the pick leaves it out
-    }
-    KVEMapQuadrantModel* chosen = nullptr;
-    for (unsigned int i = 0; i < joined->count(); ++i) {
-        auto* quadrant = static_cast<KVEMapQuadrantModel*>(joined->objectAtIndex(i));
-        const int faction = quadrant->getFactionId();
-        if (faction >= 1 && faction <= 3) {
-            chosen = quadrant;
-        } else if (chosen == nullptr &&
-                   (faction == 4 || faction == 5 || faction == 7 || faction == 8 || faction == 9)) {
-            chosen = quadrant;
-        }
-    }
-    if (chosen == nullptr) {
-        chosen = static_cast<KVEMapQuadrantModel*>(joined->lastObject());
-    }
-    factionId = chosen->getFactionId();
-    regionId = chosen->getRegionId();
-    return true;
-}
-
-void KVStoryDirector::followUpCoalitionEra() {
-    KVStoryFlags flags(*map.getGameDb());
-    if (map.getCurrentEra() != 2 || flags.isSet(6082)) {
+void KVStoryDirector::followUpCoalitionEra(KVStoryEventPort& story, KVDirectorRun&) {
+    if (!story.flagStatusIs(kCurrentEraFlag, 2) || story.flagSet(6082)) {
         return;
     }
-    KVStoryEffects effects(map);
-    effects.addZoneBlock(-1, 6077, effects.now() + randomFrom1(1040) + 2080);
-    flags.add(6082);
-    if (effects.findStoryContact(6000) == nullptr) {
-        map.runEraEvent(6011, 0);
-    }
-    effects.changeStoryContact(6000, [](KVEGameContactModel* contact) {
-        contact->setFactionId(kCoalitionFactionId);
-        contact->setMissionGoalId(6022);
-        contact->setMissionGoalType(4);
-    });
+    story.addBlock(KVStoryBlockPlace::Zone, -1, 6077, story.now() + story.randomFrom1(1040) + 2080);
+    story.addFlag(6082, 1);
+    KVEraTransition::enlistCoalitionArbiter(story);
 }
 
 // ---- The vignette stage
 
-void KVStoryDirector::runVignetteStage(bool& halfInterval) {
-    KVStoryEffects effects(map);
-    KVMapShipSprite* ship = map.getShipSprite();
-    if (ship != nullptr && ship->findCrewByStoryCharacter(5000) != nullptr && !effects.hasZoneBlock(5213) &&
-        !effects.hasZoneBlock(5214) && !effects.hasZoneBlock(5217)) {
-        effects.addZoneBlock(-1, 5217, -1);
+void KVStoryDirector::runVignetteStage(KVStoryEventPort& story, KVDirectorRun& state) {
+    if (state.picked) {
+        return;
     }
-    KVEWeightedRoller* vignettes = KVEWeightedRoller::create();
-    fillVignettes(vignettes);
-    applyVignette(vignettes->roll(), halfInterval);
+    if (story.storyCrewAboard(5000) && !story.hasZoneBlock(5213) && !story.hasZoneBlock(5214) &&
+        !story.hasZoneBlock(5217)) {
+        story.addBlock(KVStoryBlockPlace::Zone, -1, 5217, -1);
+    }
+    std::vector<KVStoryRollRow> vignettes;
+    if (story.turnReached(kVignettesTurn)) {
+        addDataRows(story, vignettes, "VignetteEvent", 10);
+    }
+    const std::vector<KVStoryRollRow>& fixed = fixedVignettes();
+    vignettes.insert(vignettes.end(), fixed.begin(), fixed.end());
+    applyVignette(story, story.rollStoryRows(vignettes), state.halfInterval);
 }
 
-void KVStoryDirector::fillVignettes(KVEWeightedRoller* roller) {
-    KVStoryFlags flags(*map.getGameDb());
-    const int now = KVStoryEffects(map).now();
-    if (now >= 1001) {
-        addDataRows(roller, "VignetteEvent", 10);
-        if (flags.isSet(24)) {
-            if (!flags.isSet(132)) {
-                roller->setWeight(163, 100);
-            } else if (!flags.isSet(131)) {
-                roller->setWeight(164, 50);
-            } else if (!flags.isSet(145)) {
-                roller->setWeight(165, 20);
-            }
-        }
-        const int fixed[][2] = {{4000, 4009}, {4022, 4011}, {4026, 4012}, {4032, 4020}};
-        for (const auto& vignette : fixed) {
-            if (!flags.isSet(vignette[1])) {
-                roller->setWeight(vignette[0], 10);
-            }
-        }
-    }
-    if (now >= 2501 && !flags.isSet(4040)) {
-        roller->setWeight(4040, 10);
-    }
-    if (now >= 5001) {
-        const int late[][2] = {{157, 128}, {265, 239}, {333, 340}};
-        for (const auto& vignette : late) {
-            if (!flags.isSet(vignette[1])) {
-                roller->setWeight(vignette[0], 10);
-            }
-        }
-    }
-    if (flags.isSet(26)) {
-        if (!flags.isSet(3100)) {
-            roller->setWeight(3101, 15);
-        }
-        if (!flags.isSet(3200) && flags.isSet(239)) {
-            roller->setWeight(3200, 15);
-        }
-        if (!flags.isSet(3130)) {
-            roller->setWeight(3145, 15);
-        }
-    }
-    if (flags.isSet(27) && !flags.isSet(2201)) {
-        roller->setWeight(2200, 10);
-    }
-}
-
-void KVStoryDirector::applyVignette(int pick, bool& halfInterval) {
+void KVStoryDirector::applyVignette(KVStoryEventPort& story, int pick, bool& halfInterval) {
     if (pick < 1) {
         return;
     }
-    KVStoryFlags flags(*map.getGameDb());
-    KVStoryEffects effects(map);
     if (pick == KVStoryIds::kCollectivesCourierBlock) {
-        effects.addGameBlock(KVStoryIds::kCollectivesCourierBlock, -1, -1);
-        flags.set(4020);
+        story.addBlock(KVStoryBlockPlace::Region, -1, KVStoryIds::kCollectivesCourierBlock, -1);
+        story.setFlag(4020, 1);
         return;
     }
-    effects.addZoneBlock(-1, pick, 0);
+    story.addBlock(KVStoryBlockPlace::Zone, -1, pick, 0);
     for (const KVVignetteMark& mark : kVignetteMarks) {
         if (mark.vignette == pick) {
-            flags.set(mark.flag);
+            story.setFlag(mark.flag, 1);
             halfInterval = halfInterval || mark.halves;
             return;
         }

@@ -4,36 +4,52 @@
 // otherwise rolls one vignette, and schedules its own next run as game block
 // 15, whose post code brings it back. It plays nothing itself: it only makes
 // story blocks due and raises the flags that keep an episode from coming
-// twice.
+// twice. It acts on the story through its port.
 #pragma once
 
-class KVEWeightedRoller;
-class KVRegionMap;
+#include <cstddef>
+#include <utility>
+#include <vector>
+
+class KVStoryEventPort;
+class KVStoryEvents;
+
+// What a run's stages decide for the stages after it: whether the era
+// stage picked an event, and whether the next run comes in half the time.
+struct KVDirectorRun {
+    bool picked = false;
+    bool halfInterval = false;
+};
 
 class KVStoryDirector {
 public:
-    explicit KVStoryDirector(KVRegionMap& map) : map(map) {}
-
-    void run();
+    // Installs the run as code 1, with its stages, which the story check
+    // records one by one.
+    static void install(KVStoryEvents& events);
+    static void run(KVStoryEventPort& story, int);
 
     // The turns to the next run from a turn (halved with the flag).
     static int nextRunDelay(int turn, bool halved);
 
 private:
-    void plantPendingBlock();
-    // The data rows of an event type that may run now, each with the weight.
-    void addDataRows(KVEWeightedRoller* roller, const char* eventType, int weight);
-    // The era stage; true when it picked an event.
-    bool runEraStage(bool& halfInterval);
-    bool applyEraPick(int pick);
-    void startEraNine();
-    void startStageChain();
-    // The quadrant where the roviru brood awakens; null when none can be had.
-    bool chooseBroodQuadrant(int& factionId, int& regionId);
-    void followUpCoalitionEra();
-    void runVignetteStage(bool& halfInterval);
-    void fillVignettes(KVEWeightedRoller* roller);
-    void applyVignette(int pick, bool& halfInterval);
+    using Stage = void (*)(KVStoryEventPort& story, KVDirectorRun& state);
+    // A run's stages in order; the vignettes only where the era stage
+    // picked nothing.
+    static const Stage kStages[];
+    // A stage run alone, as the first of a run, and each stage so.
+    template <std::size_t stage>
+    static void alone(KVStoryEventPort& story, int);
+    template <std::size_t... stage>
+    static std::vector<void (*)(KVStoryEventPort&, int)> eachAlone(std::index_sequence<stage...>);
 
-    KVRegionMap& map;
+    static void plantPendingBlock(KVStoryEventPort& story, KVDirectorRun& state);
+    static void runEraStage(KVStoryEventPort& story, KVDirectorRun& state);
+    // True when the pick is an event.
+    static bool applyEraPick(KVStoryEventPort& story, int pick);
+    static void startEraNine(KVStoryEventPort& story);
+    static void startStageChain(KVStoryEventPort& story);
+    static void followUpCoalitionEra(KVStoryEventPort& story, KVDirectorRun& state);
+    static void runVignetteStage(KVStoryEventPort& story, KVDirectorRun& state);
+    static void applyVignette(KVStoryEventPort& story, int pick, bool& halfInterval);
+    static void scheduleNextRun(KVStoryEventPort& story, KVDirectorRun& state);
 };

@@ -34,6 +34,15 @@ struct KVStoryPendingBlock {
     int turn = 0;
 };
 
+// A row the story director may roll: its id and weight, the turn from which
+// it may come (0: any) and the flags it needs (signed: -F for F absent).
+struct KVStoryRollRow {
+    int id = 0;
+    int weight = 0;
+    int fromTurn = 0;
+    std::vector<int> needs;
+};
+
 class KVStoryEventPort : public virtual KVStoryConditionPort {
 public:
     // ---- The story's turn and its pending blocks (a turn of -1 or 0 makes
@@ -341,4 +350,51 @@ public:
     // Gear and weapons of the item put in the ship's stores, held by no one.
     virtual void addGear(int itemId, int count) = 0;
     virtual void addWeapon(int itemId, int count) = 0;
+
+    // ---- What the story director does
+    // Whether the story's turn is the turn or later.
+    virtual bool turnReached(int turn) = 0;
+    // Whether the galaxy is between eras (none yet, or the third century's).
+    virtual bool betweenEras() = 0;
+    // The ids of the data's story rows of the event kind ("EraEvent",
+    // "VignetteEvent") whose preconditions hold now, each tested in the
+    // data's order as the map tests a block's.
+    virtual std::vector<int> readyStoryRows(const std::string& eventType) = 0;
+    // One id of the rows that hold, drawn by the weighted roller in the
+    // rows' order (a later row of an id weighs in place of the earlier);
+    // 0, with no draw, when none holds.
+    virtual int rollStoryRows(const std::vector<KVStoryRollRow>& rows) = 0;
+    // The director's roll of the next era, drawn as rollStoryRows draws:
+    // what the run starts for the pick is the pick's.
+    virtual int rollEra(const std::vector<KVStoryRollRow>& rows) = 0;
+    // Adds one flag of the run first..first+count-1, drawn with randomBelow
+    // of count, whatever is set.
+    virtual void drawBranchFlag(int first, int count) = 0;
+    // The quadrant a story wakes in beside the home region's: of the
+    // quadrants joined to it, the last of factions 1 to 3, else the first of
+    // factions 4, 5, 7, 8 or 9, else the last; false when the home or its
+    // neighbours are missing.
+    virtual bool quadrantBeside(int homeRegion, int& factionId, int& regionId) = 0;
+    // The story contact serves the faction, if there is one.
+    virtual void setStoryContactFaction(int storyId, int factionId) = 0;
+
+    // ---- What the siblings of the vignettes of the 4000s do
+    // A coin drawn: heads adds the first flag, tails the second, unless the
+    // one drawn is set; true on heads. A story branch: a game holds one.
+    virtual bool flipBranchFlag(int heads, int tails) = 0;
+
+    // ---- What the era transition does
+    // The captain's standing with the faction.
+    virtual int factionReputation(int factionId) = 0;
+    // A pending mission row of the type dropped, if there is one.
+    virtual void dropPendingMission(int missionType) = 0;
+    // A quadrant's rumor of the type dropped, if there is one.
+    virtual void dropQuadrantRumorOfType(int rumorType) = 0;
+    // A random active quadrant of any faction.
+    virtual KVStoryQuadrant randomActiveQuadrant() = 0;
+    // The name of the region's quadrant.
+    virtual std::string quadrantName(int regionId) = 0;
+    // A draw below the count taken as an amount, never to choose what
+    // starts: the same draw as randomBelow.
+    virtual int randomAmountBelow(int count) = 0;
 };

@@ -1,5 +1,9 @@
 #include "game/world/KVStoryEvents.h"
 
+#include <utility>
+
+#include "game/world/KVEraTransition.h"
+#include "game/world/KVStoryDirector.h"
 #include "game/world/era/KVEraClanEpisodes.h"
 #include "game/world/era/KVEraCoalitionArc.h"
 #include "game/world/era/KVEraCoalitionVote.h"
@@ -18,31 +22,45 @@
 #include "game/world/era/KVEraWarrantsAndFights.h"
 #include "game/world/era/KVEraWorldEffects.h"
 
-const std::map<int, KVStoryEvents::Handler>& KVStoryEvents::handlers() {
+const KVStoryEvents& KVStoryEvents::installed() {
     static const KVStoryEvents events = [] {
-        KVStoryEvents installed;
-        KVEraClanEpisodes::install(installed);
-        KVEraCoalitionArc::install(installed);
-        KVEraCoalitionVote::install(installed);
-        KVEraContactArcs::install(installed);
-        KVEraCourtFeud::install(installed);
-        KVEraCrimsonPox::install(installed);
-        KVEraHeirsAndDuel::install(installed);
-        KVEraHighwindOrbital::install(installed);
-        KVEraRoviruBrood::install(installed);
-        KVEraSyndicateArc::install(installed);
-        KVEraUnderworldGoals::install(installed);
-        KVEraVignette2200::install(installed);
-        KVEraVignettes3100::install(installed);
-        KVEraVignettes::install(installed);
-        KVEraVozezeri::install(installed);
-        KVEraWarrantsAndFights::install(installed);
-        KVEraWorldEffects::install(installed);
-        return installed;
+        KVStoryEvents arcs;
+        KVEraClanEpisodes::install(arcs);
+        KVEraCoalitionArc::install(arcs);
+        KVEraCoalitionVote::install(arcs);
+        KVEraContactArcs::install(arcs);
+        KVEraCourtFeud::install(arcs);
+        KVEraCrimsonPox::install(arcs);
+        KVEraHeirsAndDuel::install(arcs);
+        KVEraHighwindOrbital::install(arcs);
+        KVEraRoviruBrood::install(arcs);
+        KVEraSyndicateArc::install(arcs);
+        KVEraUnderworldGoals::install(arcs);
+        KVEraVignette2200::install(arcs);
+        KVEraVignettes3100::install(arcs);
+        KVEraVignettes::install(arcs);
+        KVEraVozezeri::install(arcs);
+        KVEraWarrantsAndFights::install(arcs);
+        KVEraWorldEffects::install(arcs);
+        KVStoryDirector::install(arcs);
+        KVEraTransition::install(arcs);
+        return arcs;
     }();
-    return events.table;
+    return events;
+}
+
+const std::map<int, KVStoryEvents::Handler>& KVStoryEvents::handlers() {
+    return installed().table;
+}
+
+const std::map<int, std::vector<KVStoryEvents::Handler>>& KVStoryEvents::stages() {
+    return installed().stageTable;
 }
 
 void KVStoryEvents::add(int code, Handler handler) {
     table[code] = handler;
+}
+
+void KVStoryEvents::addStages(int code, std::vector<Handler> alone) {
+    stageTable[code] = std::move(alone);
 }

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <map>
+#include <vector>
 
 class KVStoryEventPort;
 
@@ -16,9 +17,17 @@ public:
 
     // Every handler the arcs install here, by code.
     static const std::map<int, Handler>& handlers();
+    // The codes whose handler runs stages in a fixed order that hand on
+    // only amounts and whether to go on: each stage as it runs alone, by
+    // code. The story check records such a code stage by stage.
+    static const std::map<int, std::vector<Handler>>& stages();
 
     void add(int code, Handler handler);
+    void addStages(int code, std::vector<Handler> alone);
 
 private:
+    static const KVStoryEvents& installed();
+
     std::map<int, Handler> table;
+    std::map<int, std::vector<Handler>> stageTable;
 };

@@ -106,10 +106,18 @@ std::map<int, std::set<int>> codeArguments(const StoryRows& rows) {
     return arguments;
 }
 
+// The story's rows by their event kind (the director rolls those of its
+// kinds).
+std::map<std::string, std::vector<int>> rowsByKind(const StoryRows& rows) {
+    std::map<std::string, std::vector<int>> kinds;
+    for (const auto& [id, block] : rows.blocks) kinds[block.eventType].push_back(id);
+    return kinds;
+}
+
 // What the handlers that act through the story's port and the orbital
 // cards' rules start, recorded, and the flags they ask.
 void recordedFacts(const StoryRows& rows, StoryCode& code) {
-    const StoryEventFacts& recorded = recordStoryEvents(rows.highestLevel, codeArguments(rows));
+    const StoryEventFacts& recorded = recordStoryEvents(rows.highestLevel, codeArguments(rows), rowsByKind(rows));
     for (const auto& [event, starts] : recorded.starts) addReadFacts(storyCode(event), starts, code);
     addReadFacts(storyAct(kStoryActOrbitCard), recorded.orbitalCardStarts, code);
     code.testedFlags.insert(recorded.testedFlags.begin(), recorded.testedFlags.end());

@@ -1,6 +1,7 @@
 #include "StoryEventRecorder.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <iterator>
 #include <tuple>
 #include <utility>
@@ -22,6 +23,8 @@ constexpr int kRecordedPlace = 1;
 constexpr int kHighestCaptainFaction = 12;
 // The factions a world's navy can be of: the first nine.
 constexpr int kLastNavyFaction = 9;
+// Later than any turn a story asks about.
+constexpr int kLatestTurn = 1 << 30;
 
 StoryPlace placeOf(KVStoryBlockPlace place) {
     switch (place) {
@@ -40,6 +43,13 @@ StoryPlace placeOf(KVStoryBlockPlace place) {
 // A start as the check keys it, its needs aside.
 auto keyOf(const CodeStart& start) {
     return std::make_tuple(start.node, start.place, start.removesFlag);
+}
+
+// The flags first..first+count-1 of a branch drawn among them.
+std::vector<int> branchRun(int first, int count) {
+    std::vector<int> run;
+    for (int flag = first; flag < first + count; ++flag) run.push_back(flag);
+    return run;
 }
 
 std::vector<int> common(const std::vector<int>& one, const std::vector<int>& other) {
@@ -63,17 +73,31 @@ std::set<CodeStart> StoryEventRecorder::startsOfEveryWay(const std::function<voi
              starts_.clear();
              storyContacts_.clear();
              level_ = -1;
+             dataRows_.clear();
+             turnLowest_ = 0;
+             turnHighest_ = kLatestTurn;
+             pick_ = kStoryAnyArg;
+             impossible_ = false;
              run();
-             ways.push_back(starts_);
+             if (!impossible_) ways.push_back(starts_);
              return true;
          })) {
         tested.insert(way.tested.begin(), way.tested.end());
     }
-    // One start a key, needing what every way it is on needed.
-    std::map<decltype(keyOf(CodeStart{})), CodeStart> merged;
+    // A start made on some way before or without the era's roll is no
+    // pick's.
+    std::set<decltype(keyOf(CodeStart{}))> unpicked;
     for (const std::vector<CodeStart>& way : ways) {
         for (const CodeStart& one : way) {
-            auto [at, added] = merged.emplace(keyOf(one), one);
+            if (one.pick == kStoryAnyArg) unpicked.insert(keyOf(one));
+        }
+    }
+    // One start a key and pick, needing what every way it is on needed.
+    std::map<std::pair<decltype(keyOf(CodeStart{})), int>, CodeStart> merged;
+    for (const std::vector<CodeStart>& way : ways) {
+        for (CodeStart one : way) {
+            if (unpicked.count(keyOf(one)) != 0) one.pick = kStoryAnyArg;
+            auto [at, added] = merged.emplace(std::make_pair(keyOf(one), one.pick), one);
             if (!added) at->second.needs = common(at->second.needs, one.needs);
         }
     }
@@ -92,7 +116,7 @@ void StoryEventRecorder::start(const StoryNode& node, StoryPlace place, bool rem
     // condition of its being set.
     if (node.kind == StoryNodeKind::Flag && !removes)
         needs.erase(std::remove(needs.begin(), needs.end(), -node.id), needs.end());
-    starts_.push_back({node, place, removes, needs});
+    starts_.push_back({node, place, removes, needs, kStoryAnyArg, pick_});
 }
 
 void StoryEventRecorder::setFlag(int flag, int value) {
@@ -160,7 +184,7 @@ int StoryEventRecorder::storyContactFaction(int) {
 }
 
 void StoryEventRecorder::giveStoryContactGoal(int, int, int goalId) {
-    start(storyGoal(goalId));
+    if (goalId != 0) start(storyGoal(goalId));
 }
 
 void StoryEventRecorder::startStoryMission(int missionType, int, bool) {
@@ -340,8 +364,7 @@ bool StoryEventRecorder::storyCrewAboard(int) {
 }
 
 void StoryEventRecorder::chooseBranchFlag(int first, int count) {
-    std::vector<int> group;
-    for (int flag = first; flag < first + count; ++flag) group.push_back(flag);
+    const std::vector<int> group = branchRun(first, count);
     exclusiveFlags_.insert(group);
     for (int flag : group) {
         if (flagSet(flag)) return;
@@ -398,21 +421,122 @@ bool StoryEventRecorder::forceContactMission(int missionType) {
     return true;
 }
 
-const StoryEventFacts& recordStoryEvents(int highestLevel, const std::map<int, std::set<int>>& arguments) {
+// ---- What the story director does
+
+bool StoryEventRecorder::turnReached(int turn) {
+    const bool yes = turnHighest_ >= turn;
+    const bool no = turnLowest_ < turn;
+    const bool reached = yes && no ? choose(2) == 1 : yes;
+    if (reached) {
+        turnLowest_ = std::max(turnLowest_, turn);
+    } else {
+        turnHighest_ = std::min(turnHighest_, turn - 1);
+    }
+    return reached;
+}
+
+bool StoryEventRecorder::betweenEras() {
+    return choose(2) == 0;
+}
+
+std::vector<int> StoryEventRecorder::readyStoryRows(const std::string& eventType) {
+    auto rows = rowsByKind_.find(eventType);
+    if (rows == rowsByKind_.end()) return {};
+    dataRows_.insert(rows->second.begin(), rows->second.end());
+    return rows->second;
+}
+
+int StoryEventRecorder::rollStoryRows(const std::vector<KVStoryRollRow>& rows) {
+    // No row may hold where each is the data's or asks a turn or a flag.
+    const bool noneMayHold = std::all_of(rows.begin(), rows.end(), [this](const KVStoryRollRow& row) {
+        return dataRows_.count(row.id) != 0 || row.fromTurn > 0 || !row.needs.empty();
+    });
+    const int count = static_cast<int>(rows.size()) + (noneMayHold ? 1 : 0);
+    const int picked = count == 0 ? 0 : choose(count);
+    if (picked == static_cast<int>(rows.size())) return 0;
+    const KVStoryRollRow& row = rows[static_cast<std::size_t>(picked)];
+    bool holds = row.fromTurn <= 0 || turnReached(row.fromTurn);
+    for (int flag : row.needs) holds = holds && flagSet(std::abs(flag)) == (flag > 0);
+    impossible_ = impossible_ || !holds;
+    return holds ? row.id : 0;
+}
+
+int StoryEventRecorder::rollEra(const std::vector<KVStoryRollRow>& rows) {
+    pick_ = rollStoryRows(rows);
+    return pick_;
+}
+
+void StoryEventRecorder::drawBranchFlag(int first, int count) {
+    exclusiveFlags_.insert(branchRun(first, count));
+    const int branch = randomBelow(count);
+    addFlag(first + branch, 1);
+}
+
+// The quadrant found or not, of any faction.
+bool StoryEventRecorder::quadrantBeside(int, int& factionId, int& regionId) {
+    if (choose(2) == 1) return false;
+    factionId = choose(kHighestCaptainFaction + 1);
+    regionId = kRecordedPlace;
+    return true;
+}
+
+// ---- What the siblings of the vignettes of the 4000s do
+
+bool StoryEventRecorder::flipBranchFlag(int heads, int tails) {
+    exclusiveFlags_.insert({heads, tails});
+    const bool coin = randomCoin();
+    addFlagOnce(coin ? heads : tails);
+    return coin;
+}
+
+// ---- What the era transition does
+
+// A standing the handlers take as an amount.
+int StoryEventRecorder::factionReputation(int) {
+    return kRecordedPlace;
+}
+
+KVStoryQuadrant StoryEventRecorder::randomActiveQuadrant() {
+    return activeQuadrantOf(0);
+}
+
+namespace {
+
+// What a code starts with the argument: its handler's starts, or those of
+// each of its stages run alone.
+std::set<CodeStart> codeStarts(StoryEventRecorder& recorder, int code, KVStoryEvents::Handler handler, int argument,
+                               std::set<int>& tested) {
+    auto staged = KVStoryEvents::stages().find(code);
+    if (staged == KVStoryEvents::stages().end()) return recorder.startsOf(handler, argument, tested);
+    std::set<CodeStart> starts;
+    for (KVStoryEvents::Handler stage : staged->second) {
+        std::set<CodeStart> ofStage = recorder.startsOf(stage, argument, tested);
+        starts.insert(ofStage.begin(), ofStage.end());
+    }
+    return starts;
+}
+
+}  // namespace
+
+const StoryEventFacts& recordStoryEvents(int highestLevel, const std::map<int, std::set<int>>& arguments,
+                                         const std::map<std::string, std::vector<int>>& rowsByKind) {
     // Every check of a run that asks for the same story shares one record.
-    static std::map<std::pair<int, std::map<int, std::set<int>>>, StoryEventFacts> recorded;
-    auto known = recorded.find({highestLevel, arguments});
+    using Story = std::tuple<int, std::map<int, std::set<int>>, std::map<std::string, std::vector<int>>>;
+    static std::map<Story, StoryEventFacts> recorded;
+    const Story story{highestLevel, arguments, rowsByKind};
+    auto known = recorded.find(story);
     if (known != recorded.end()) return known->second;
-    StoryEventFacts& facts = recorded[{highestLevel, arguments}];
+    StoryEventFacts& facts = recorded[story];
     StoryEventRecorder recorder(highestLevel);
+    recorder.storyRows(rowsByKind);
     for (const auto& [code, handler] : KVStoryEvents::handlers()) {
         std::set<int> tested;
-        std::set<CodeStart> any = recorder.startsOf(handler, kStoryAnyArg, tested);
+        std::set<CodeStart> any = codeStarts(recorder, code, handler, kStoryAnyArg, tested);
         std::set<CodeStart>& starts = facts.starts[code];
         starts = any;
         auto given = arguments.find(code);
         for (int argument : given == arguments.end() ? std::set<int>{} : given->second) {
-            for (CodeStart one : recorder.startsOf(handler, argument, tested)) {
+            for (CodeStart one : codeStarts(recorder, code, handler, argument, tested)) {
                 CodeStart general = one;
                 general.arg = kStoryAnyArg;
                 if (any.count(general) == 0) starts.insert(one);

@@ -166,6 +166,32 @@ public:
     void addQuadrantRumor(int regionId, int rumorType, int knows, int turnEnding) override;
     void addGear(int, int) override {}
     void addWeapon(int, int) override {}
+    // What the story director does: the turn is any that agrees with the
+    // way's answers; the data's rows of a kind may each hold or not, a row
+    // of the director's own holds where its flags do, and a roll takes each
+    // row that can hold, or none where every row can fail; a start after
+    // the era's roll is the pick's unless it is made on a way without one.
+    bool turnReached(int turn) override;
+    bool betweenEras() override;
+    std::vector<int> readyStoryRows(const std::string& eventType) override;
+    int rollStoryRows(const std::vector<KVStoryRollRow>& rows) override;
+    int rollEra(const std::vector<KVStoryRollRow>& rows) override;
+    void drawBranchFlag(int first, int count) override;
+    bool quadrantBeside(int, int& factionId, int& regionId) override;
+    void setStoryContactFaction(int, int) override {}
+    // The data's story rows by event kind, that readyStoryRows answers with.
+    void storyRows(const std::map<std::string, std::vector<int>>& rowsByKind) { rowsByKind_ = rowsByKind; }
+    // What the siblings of the vignettes of the 4000s do: the coin's two
+    // flags are a group of which a game holds one at most.
+    bool flipBranchFlag(int heads, int tails) override;
+    // What the era transition does: a random quadrant found or none; an
+    // amount drawn is its lowest.
+    int factionReputation(int) override;
+    void dropPendingMission(int) override {}
+    void dropQuadrantRumorOfType(int) override {}
+    KVStoryQuadrant randomActiveQuadrant() override;
+    std::string quadrantName(int) override { return "quadrant"; }
+    int randomAmountBelow(int) override { return 0; }
     // The flag groups a handler draws one of, on any way so far.
     const std::set<std::vector<int>>& exclusiveFlags() const { return exclusiveFlags_; }
     // ---- What the orbital cards' rules do (KVOrbitalStoryCards): what a
@@ -201,11 +227,22 @@ private:
     // each; this way's quadrant faction.
     std::set<CodeStart> startsOfEveryWay(const std::function<void()>& run, int argument, std::set<int>& tested);
     int quadrantFaction_ = 0;
+
+    std::map<std::string, std::vector<int>> rowsByKind_;
+    // This way's: the rows of the data read, the turns it may be (lowest
+    // and highest), the era's pick and whether the way cannot happen (a
+    // roll took a row whose flags fail).
+    std::set<int> dataRows_;
+    int turnLowest_ = 0;
+    int turnHighest_ = 0;
+    int pick_ = kStoryAnyArg;
+    bool impossible_ = false;
 };
 
 // What the story's event codes start, as recorded: each handler of
 // KVStoryEvents run every way with each argument `arguments` gives its code
-// (and any other), for a captain who can reach `highestLevel`.
+// (and any other), for a captain who can reach `highestLevel`, with the
+// data's story rows by event kind.
 struct StoryEventFacts {
     std::map<int, std::set<CodeStart>> starts;  // by code
     // The flags the handlers ask: flag -> the first code that asks it.
@@ -215,4 +252,5 @@ struct StoryEventFacts {
     // What the orbital cards' rules start, any card played.
     std::set<CodeStart> orbitalCardStarts;
 };
-const StoryEventFacts& recordStoryEvents(int highestLevel, const std::map<int, std::set<int>>& arguments);
+const StoryEventFacts& recordStoryEvents(int highestLevel, const std::map<int, std::set<int>>& arguments,
+                                         const std::map<std::string, std::vector<int>>& rowsByKind = {});

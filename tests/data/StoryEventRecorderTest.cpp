@@ -6,6 +6,7 @@
 // no fact. The orbital cards' rules are recorded the same way.
 #include <set>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -18,14 +19,16 @@ namespace {
 
 constexpr int kEventCaptainLevel = 30;
 
-// "kind:id@arg at place[ removed] arg A needs F..." a start, one a line.
+// "kind:id@arg at place[ removed] arg A[ pick P] needs F..." a start, one a
+// line.
 std::string eventStartsText(const std::set<CodeStart>& starts) {
     std::string text;
     for (const CodeStart& start : starts) {
         text += std::to_string(static_cast<int>(start.node.kind)) + ":" + std::to_string(start.node.id) + "@" +
                 (start.node.arg == kStoryAnyArg ? "any" : std::to_string(start.node.arg)) + " at " +
                 std::to_string(static_cast<int>(start.place)) + (start.removesFlag ? " removed" : "") + " arg " +
-                (start.arg == kStoryAnyArg ? "any" : std::to_string(start.arg)) + " needs";
+                (start.arg == kStoryAnyArg ? "any" : std::to_string(start.arg)) +
+                (start.pick == kStoryAnyArg ? "" : " pick " + std::to_string(start.pick)) + " needs";
         for (int flag : start.needs) text += " " + std::to_string(flag);
         text += "\n";
     }
@@ -268,6 +271,109 @@ TEST(StoryEventRecorderTest, ADeliveryCardStartsItsMissionWhereAContactForcesIt)
               mission + ":630@0 at 0 arg any needs\n");
     EXPECT_EQ(eventStartsText(recordedCard(KVOrbitalStoryCards::kDisasterReliefCard)),
               mission + ":631@0 at 0 arg any needs\n");
+}
+
+// The director's ways: a start made after the era's roll is the pick's,
+// one made before it (or on a way without one) is none's; a roll of the
+// data's rows may take none of them.
+void eraRoll(KVStoryEventPort& story, int) {
+    story.addBlock(KVStoryBlockPlace::Region, -1, 15, 0);
+    std::vector<KVStoryRollRow> eras;
+    for (int row : story.readyStoryRows("EraEvent")) eras.push_back({row, 100, 0, {}});
+    if (story.flagSet(8034)) eras.push_back({3, 100, 0, {}});
+    const int pick = story.rollEra(eras);
+    if (pick == 0) story.setFlag(27, 1);
+    if (pick == 3) story.addBlock(KVStoryBlockPlace::Zone, -1, 8000, -1);
+    if (pick == 10) story.addBlock(KVStoryBlockPlace::Zone, -1, 2301, 0);
+    story.addBlock(KVStoryBlockPlace::Region, -1, 15, 0);
+}
+
+TEST(StoryEventRecorderTest, WhatTheEraRollStartsIsItsPicks) {
+    StoryEventRecorder recorder(kEventCaptainLevel);
+    recorder.storyRows({{"EraEvent", {10}}});
+    std::set<int> tested;
+    const std::string flag = std::to_string(static_cast<int>(StoryNodeKind::Flag));
+    EXPECT_EQ(eventStartsText(recorder.startsOf(&eraRoll, kStoryAnyArg, tested)),
+              eventBlock(15, StoryPlace::Region, "any", "") + eventBlock(2301, StoryPlace::Zone, "any pick 10", "") +
+                  eventBlock(8000, StoryPlace::Zone, "any pick 3", " 8034") + flag +
+                  ":27@0 at 0 arg any pick 0 needs -8034\n")
+        << "the pause flag's absence leaves only the data's row, which may not hold";
+}
+
+// The vignettes' rows: each is rolled where its turn and flags can hold,
+// needing them; one whose flag the way has written already never is.
+void vignetteRoll(KVStoryEventPort& story, int) {
+    story.setFlag(4040, 1);
+    const int picked = story.rollStoryRows(
+        {{163, 100, 1001, {24, -132}}, {164, 50, 1001, {24, 132, -131}}, {4040, 10, 2501, {-4040}}});
+    if (picked != 0) story.addBlock(KVStoryBlockPlace::Zone, -1, picked, 0);
+}
+
+TEST(StoryEventRecorderTest, AVignetteRowIsRolledWhereItsFlagsCanHold) {
+    const std::string flag = std::to_string(static_cast<int>(StoryNodeKind::Flag));
+    EXPECT_EQ(eventStartsText(recordedStarts(&vignetteRoll)),
+              eventBlock(163, StoryPlace::Zone, "any", " -132 24") +
+                  eventBlock(164, StoryPlace::Zone, "any", " -131 24 132") + flag + ":4040@0 at 0 arg any needs\n");
+}
+
+TEST(StoryEventRecorderTest, TheDirectorIsRecordedWithTheDataRows) {
+    // The pirate queen's data row 10 picked starts the first stage of her
+    // chain; the crimson pox's pick draws one of its three flags; the
+    // Coalition's second vignette needs the first played; the director
+    // comes back whatever it picks.
+    const StoryEventFacts facts =
+        recordStoryEvents(kEventCaptainLevel, {}, {{"EraEvent", {10}}, {"VignetteEvent", {158}}});
+    std::string director;
+    for (const CodeStart& start : facts.starts.at(1)) {
+        const int id = start.node.id;
+        if (start.node.kind == StoryNodeKind::Block && (id == 15 || id == 158 || id == 164 || id == 2301))
+            director += eventStartsText({start});
+    }
+    EXPECT_EQ(director, eventBlock(15, StoryPlace::Region, "any", "") + eventBlock(158, StoryPlace::Zone, "any", "") +
+                            eventBlock(164, StoryPlace::Zone, "any", " -131 24 132") +
+                            eventBlock(2301, StoryPlace::Zone, "any pick 10", " -10002 -2320 -2306 -2301 26"));
+    EXPECT_EQ(facts.exclusiveFlags.count({8002, 8003, 8004}), 1u) << "the crimson pox's branch";
+    EXPECT_EQ(facts.exclusiveFlags.count({9002, 9003}), 1u) << "the brood's branch";
+}
+
+// The siblings' coin: either flag is set where it is absent, and the two
+// are a group of which a game holds one; code 4040 draws it.
+void siblingCoin(KVStoryEventPort& story, int) {
+    story.flipBranchFlag(4046, 4047);
+}
+
+TEST(StoryEventRecorderTest, ACoinBetweenTwoFlagsSetsEitherAndAGameHoldsOne) {
+    StoryEventRecorder recorder(kEventCaptainLevel);
+    std::set<int> tested;
+    const std::string flag = std::to_string(static_cast<int>(StoryNodeKind::Flag));
+    EXPECT_EQ(eventStartsText(recorder.startsOf(&siblingCoin, kStoryAnyArg, tested)),
+              flag + ":4046@0 at 0 arg any needs\n" + flag + ":4047@0 at 0 arg any needs\n");
+    EXPECT_EQ(recorder.exclusiveFlags(), (std::set<std::vector<int>>{{4046, 4047}}));
+    EXPECT_EQ(recordStoryEvents(kEventCaptainLevel, {}).exclusiveFlags.count({4046, 4047}), 1u)
+        << "the fixer's and the siblings' vignette";
+}
+
+TEST(StoryEventRecorderTest, TheEraTransitionOpensEachEraOfItsArgumentAndClosesTheOneFlagged) {
+    // The brood's era plants its blocks and leaves its awakening and its
+    // sightings over quadrants drawn at random; the consolidation's records
+    // that it has been (flag 93); closing the plague's era with the cure
+    // helped needs that era flagged and the doctor's progress.
+    const StoryEventFacts facts = recordStoryEvents(kEventCaptainLevel, {{99, {4, 11}}});
+    std::string eras;
+    for (const CodeStart& start : facts.starts.at(99)) {
+        const bool opened = start.arg != kStoryAnyArg &&
+                            (start.node.kind == StoryNodeKind::Block || start.node.kind == StoryNodeKind::Rumor ||
+                             (start.node.kind == StoryNodeKind::Flag && start.node.id == 93));
+        const bool cured = start.node.kind == StoryNodeKind::Flag && start.node.id == 30;
+        if (opened || cured) eras += eventStartsText({start});
+    }
+    const std::string rumor = std::to_string(static_cast<int>(StoryNodeKind::Rumor));
+    const std::string flag = std::to_string(static_cast<int>(StoryNodeKind::Flag));
+    EXPECT_EQ(eras, eventBlock(9010, StoryPlace::Zone, "4", "") + eventBlock(9026, StoryPlace::Region, "4", "") +
+                        eventBlock(9083, StoryPlace::Region, "4", "") + eventBlock(10002, StoryPlace::Zone, "11", "") +
+                        eventBlock(10008, StoryPlace::Zone, "11", "") + flag + ":30@0 at 0 arg any needs 23 8020\n" +
+                        flag + ":93@0 at 0 arg 11 needs\n" + rumor + ":8@0 at 0 arg 4 needs\n" + rumor +
+                        ":9@0 at 0 arg 4 needs\n");
 }
 
 }  // namespace

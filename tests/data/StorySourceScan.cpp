@@ -1072,34 +1072,12 @@ bool conditional(const std::string& body, std::size_t at) {
 
 // Where a piece of code runs, as the reading of a handler follows it: the
 // flags the way to it needs, the handler's argument where a case names it,
-// whether a condition on the way decides whether it runs, and the name of
-// the handler's argument while no case names it.
+// and whether a condition on the way decides whether it runs.
 struct Reach {
     std::vector<int> needs;
     int arg = kStoryAnyArg;
     bool conditional = false;
-    std::string argumentName;
-    // The roll's pick the code runs for, else kStoryAnyArg.
-    int pick = kStoryAnyArg;
 };
-
-// The era a piece of code opens: `flags.set(kCurrentEraFlag, era)`.
-void collectEras(const std::string& body, const FileNames& file, const Reach& reach, std::set<CodeStart>& starts) {
-    const std::string call = "set(kCurrentEraFlag,";
-    for (const auto& [at, arg] : argumentsOf(body, call, 0)) {
-        std::vector<int> needs = needsAt(body, at, file);
-        needs.insert(needs.end(), reach.needs.begin(), reach.needs.end());
-        std::set<int> eras = valuesOf(arg, file);
-        static const std::regex word(R"(\w+)");
-        std::smatch named;
-        const bool ownArgument = eras.empty() && !reach.argumentName.empty() && std::regex_search(arg, named, word) &&
-                                 named.str() == reach.argumentName;
-        if (ownArgument) eras.insert(kStoryAnyArg);
-        for (int era : eras) {
-            starts.insert({storyEra(era), StoryPlace::BlockPlayer, false, needs, reach.arg, reach.pick});
-        }
-    }
-}
 
 // The flags a branch draw may set: `chooseBranchFlag(8005, 3)` sets one of
 // 8005 to 8007 (which of them is the exclusive draw's to say).
@@ -1112,7 +1090,7 @@ void collectBranchFlags(const std::string& body, const FileNames& file, const Re
         std::vector<int> needs = needsAt(body, at, file);
         needs.insert(needs.end(), reach.needs.begin(), reach.needs.end());
         for (int flag = *firsts.begin(); flag < *firsts.begin() + *counts.begin(); ++flag) {
-            starts.insert({storyFlag(flag), StoryPlace::BlockPlayer, false, needs, reach.arg, reach.pick});
+            starts.insert({storyFlag(flag), StoryPlace::BlockPlayer, false, needs, reach.arg});
         }
     }
 }
@@ -1146,8 +1124,7 @@ void collectStarts(const std::string& body, const FileNames& file, std::set<Code
                 needs.insert(needs.end(), reach.needs.begin(), reach.needs.end());
                 for (int id : valuesOf(arg, file)) {
                     if (id > 0) {
-                        starts.insert(
-                            {StoryNode{call.kind, id, eventArg}, place, call.removes, needs, reach.arg, reach.pick});
+                        starts.insert({StoryNode{call.kind, id, eventArg}, place, call.removes, needs, reach.arg});
                     }
                 }
             }
@@ -1159,14 +1136,12 @@ void collectStarts(const std::string& body, const FileNames& file, std::set<Code
                 needs.insert(needs.end(), reach.needs.begin(), reach.needs.end());
                 for (int id : valuesOf(arg, file)) {
                     if (id > 0) {
-                        starts.insert(
-                            {storyCrewFight(id), StoryPlace::BlockPlayer, false, needs, reach.arg, reach.pick});
+                        starts.insert({storyCrewFight(id), StoryPlace::BlockPlayer, false, needs, reach.arg});
                     }
                 }
             }
         }
     }
-    collectEras(body, file, reach, starts);
     collectBranchFlags(body, file, reach, starts);
     // A battle step names its fight by the step's altId: `b.step(8, ...);
     // b.editStep().altId(47)`, 8 a crew fight and 7 a ship fight.
@@ -1278,16 +1253,10 @@ std::vector<SwitchCase> casesOf(const std::string& braces, const FileNames& file
 }
 
 // The value a reading follows through the functions it calls: the
-// handler's argument (its name in the function read), or a roll's picks,
-// each with the flags its weight needs.
+// handler's argument (its name in the function read).
 struct Followed {
     std::string name;
     bool argument = false;
-    std::map<int, std::vector<int>> picks;
-    // The parameter is a roll's pick, whether or not the weights are read.
-    bool roll = false;
-    // A roll's pick, bound: the case a switch on it runs is the pick's own.
-    bool rolled = false;
 };
 
 // A function to read, and how it is reached.
@@ -1299,13 +1268,9 @@ struct Visit {
     Names bound;
 };
 
-// Reads what a function starts, following the calls it makes: to its own
-// file's functions and to a class's run (`KVStoryDirector(map).run()`),
-// with the numbers each call hands on. A switch on the handler's argument
-// starts each case for its own argument; a roll (`eras->roll()`) picks one
-// of the weights the code gave it: a switch on the pick runs the pick's
-// case (a case needs what its weight needs) and the default for the others,
-// and code that uses the pick runs once for each.
+// Reads what a function starts, following the calls it makes to its own
+// file's functions, with the numbers each call hands on. A switch on the
+// handler's argument starts each case for its own argument.
 class StartReader {
 public:
     StartReader(const Names* shared, const StorySourceContext* context) : shared_(shared), context_(context) {}
@@ -1319,7 +1284,6 @@ public:
         if (handler && params != file.params.end() && params->second.size() > 1 && !params->second[1].empty()) {
             visit.followed.name = params->second[1];
             visit.followed.argument = true;
-            visit.reach.argumentName = params->second[1];
         }
         read(visit);
         return starts_;
@@ -1379,16 +1343,11 @@ public:
 
 private:
     void read(Visit visit) {
-        if (visit.followed.roll) {
-            readPicks(visit);
-            return;
-        }
         // A function reached again is read again only with fewer needs (or
         // with none of the conditions) than before: what it starts then
         // holds on every way read so far.
         std::string key = std::to_string(reinterpret_cast<std::uintptr_t>(visit.file)) + "/" + visit.function + "/" +
-                          std::to_string(visit.reach.arg) + "/" + std::to_string(visit.reach.pick) + "/" +
-                          visit.followed.name + (visit.followed.rolled ? "!" : "");
+                          std::to_string(visit.reach.arg) + "/" + visit.followed.name;
         for (const auto& [name, values] : visit.bound) {
             key += " " + name + "=";
             for (int value : values) key += std::to_string(value) + ",";
@@ -1407,31 +1366,6 @@ private:
         }
         auto body = visit.file->bodies.find(visit.function);
         if (body != visit.file->bodies.end()) readText(body->second, visit);
-    }
-
-    // Each pick of a roll, and each case of a switch on it that no weight
-    // names (a data row, or no pick at all).
-    void readPicks(const Visit& visit) {
-        std::map<int, std::vector<int>> picks = visit.followed.picks;
-        auto body = visit.file->bodies.find(visit.function);
-        if (body != visit.file->bodies.end()) {
-            const std::size_t at = body->second.find("switch (" + visit.followed.name + ") {");
-            if (at != std::string::npos) {
-                for (const SwitchCase& one :
-                     casesOf(braced(body->second, body->second.find('{', at)), visit.file->names)) {
-                    for (int label : one.labels) picks.emplace(label, std::vector<int>{});
-                }
-            }
-        }
-        for (const auto& [pick, needs] : picks) {
-            Visit one = visit;
-            one.followed.picks.clear();
-            one.followed.roll = false;
-            one.bound[visit.followed.name] = {pick};
-            one.followed.rolled = true;
-            one.reach.needs.insert(one.reach.needs.end(), needs.begin(), needs.end());
-            read(one);
-        }
     }
 
     FileNames visitNames(const Visit& visit) const {
@@ -1466,9 +1400,7 @@ private:
                 if (one.labels.count(value) != 0 || (chosen == nullptr && one.isDefault)) chosen = &one;
             }
             if (chosen == nullptr) return;
-            Visit picked = visit;
-            if (visit.followed.rolled) picked.reach.pick = value;
-            readText(chosen->statements, picked);
+            readText(chosen->statements, visit);
             return;
         }
         for (const SwitchCase& one : cases) {
@@ -1486,19 +1418,12 @@ private:
         }
     }
 
-    // Every call of the text to a function of its file or a class's run.
+    // Every call of the text to a function of its file.
     void follow(const std::string& text, const Visit& visit, const FileNames& names) {
-        static const std::regex classRun(R"(\b(KV\w+)\([^;{}()]*\)\.(\w+)\()");
         for (const auto& [at, open] : callsIn(text)) {
             const std::string callee = text.substr(at, open - at);
             if (visit.file->bodies.count(callee) == 0) continue;
             call(text, at, open, visit, names, visit.file, callee);
-        }
-        for (std::sregex_iterator it(text.begin(), text.end(), classRun), end; it != end; ++it) {
-            const SourceFile* file = classFile((*it)[1].str());
-            if (file == nullptr || file->bodies.count((*it)[2].str()) == 0) continue;
-            const std::size_t at = static_cast<std::size_t>(it->position(0));
-            call(text, at, at + it->length(0) - 1, visit, names, file, (*it)[2].str());
         }
         if (decided_.empty()) return;
         static const std::regex classCall(R"(\b(KV\w+)::(\w+)\()");
@@ -1513,29 +1438,19 @@ private:
     void call(const std::string& text, std::size_t at, std::size_t open, const Visit& visit, const FileNames& names,
               const SourceFile* file, const std::string& callee) {
         Visit next{file, callee, visit.reach, {}, {}};
-        next.reach.argumentName.clear();
         std::vector<int> needs = needsAt(text, at, names);
         next.reach.needs.insert(next.reach.needs.begin(), needs.begin(), needs.end());
         next.reach.conditional = visit.reach.conditional || conditional(text, at);
         auto params = file->params.find(callee);
         const std::size_t count = params == file->params.end() ? 0 : params->second.size();
-        static const std::regex rolled(R"((\w+) = \w+->roll\(\))");
         for (std::size_t i = 0; i < count; ++i) {
             const std::string& param = params->second[i];
             std::string arg = argument(text, open, static_cast<int>(i));
             arg.erase(0, arg.find_first_not_of(' '));
             arg.erase(arg.find_last_not_of(' ') + 1);
             if (param.empty() || arg.empty()) continue;
-            std::smatch roll;
-            const bool picked =
-                arg.find("roll()") != std::string::npos ||
-                (text.find(arg + " = ") != std::string::npos && text.find("->roll()") != std::string::npos &&
-                 std::regex_search(text, roll, rolled) && roll[1].str() == arg);
             if (visit.followed.argument && arg == visit.followed.name && visit.bound.count(arg) == 0) {
-                next.followed = {param, true, {}};
-                next.reach.argumentName = param;
-            } else if (picked) {
-                next.followed = {param, false, picksOf(text, visit, names, 0), true};
+                next.followed = {param, true};
             } else {
                 const std::set<int> values = valuesOf(arg, names);
                 if (!values.empty()) next.bound[param] = values;
@@ -1553,28 +1468,6 @@ private:
                 bound[param + it->first.substr(arg.size())] = it->second;
             }
         }
-    }
-
-    // The weights a piece of code gives a roll, and the flags each needs:
-    // its own and those of the functions of its file it calls.
-    std::map<int, std::vector<int>> picksOf(const std::string& text, const Visit& visit, const FileNames& names,
-                                            int depth) {
-        std::map<int, std::vector<int>> picks;
-        for (const auto& [at, arg] : argumentsOf(text, "setWeight(", 0)) {
-            std::vector<int> needs = needsAt(text, at, names);
-            needs.insert(needs.end(), visit.reach.needs.begin(), visit.reach.needs.end());
-            for (int pick : valuesOf(arg, names)) picks.emplace(pick, needs);
-        }
-        if (depth > 2) return picks;
-        for (const auto& [at, open] : callsIn(text)) {
-            auto body = visit.file->bodies.find(text.substr(at, open - at));
-            if (body == visit.file->bodies.end() || body->second.find("setWeight(") == std::string::npos) continue;
-            Visit inner = visit;
-            const std::vector<int> needs = needsAt(text, at, names);
-            inner.reach.needs.insert(inner.reach.needs.end(), needs.begin(), needs.end());
-            picks.merge(picksOf(body->second, inner, visitNames(inner), depth + 1));
-        }
-        return picks;
     }
 
     const Names* shared_;
@@ -1787,15 +1680,13 @@ void scanSource(const std::string& source, const std::string& where, StorySource
     const FileNames& file = home.names;
     scanHandlers(home, where, reader, ids);
     scanActions(text, file, ids);
-    // A draw among flags: `flags.add(8002 + randomBelow(3))`,
-    // `chooseBranchFlag(8005, 3)`, `insertGameState(randomCoin() ? 5007 : 5008, 1)`.
-    static const std::regex drawn(
-        R"((?:flags\.add|flags\.set|insertGameState)\((\d+) \+ randomBelow\((\d+)\)|chooseBranchFlag\((\d+), (\d+)\))");
-    const bool draws =
-        text.find("randomBelow(") != std::string::npos || text.find("chooseBranchFlag(") != std::string::npos;
+    // A draw among flags: `chooseBranchFlag(8005, 3)`,
+    // `insertGameState(randomCoin() ? 5007 : 5008, 1)`.
+    static const std::regex drawn(R"(chooseBranchFlag\((\d+), (\d+)\))");
+    const bool draws = text.find("chooseBranchFlag(") != std::string::npos;
     for (std::sregex_iterator it(text.begin(), draws ? text.end() : text.begin(), drawn), end; it != end; ++it) {
-        const int first = std::stoi((*it)[(*it)[1].matched ? 1 : 3].str());
-        const int count = std::stoi((*it)[(*it)[1].matched ? 2 : 4].str());
+        const int first = std::stoi((*it)[1].str());
+        const int count = std::stoi((*it)[2].str());
         std::vector<int> group;
         for (int i = 0; i < count; ++i) group.push_back(first + i);
         ids.exclusiveFlags.insert(group);

@@ -45,8 +45,8 @@
 // pending row), a story mission, a flag it sets or takes away, a fight or a
 // contact's mission goal; with the flags it needs (signed, -F for F absent)
 // where the handler tests one flag around it or returns early on one.
-// An era opened by the code's own argument (`flags.set(kCurrentEraFlag,
-// era)` with `era` the handler's argument) is the era node kStoryAnyArg.
+// An era opened by the code's own argument (the era transition's, as
+// recorded) is the era node kStoryAnyArg.
 struct CodeStart {
     StoryNode node;
     StoryPlace place = StoryPlace::BlockPlayer;
@@ -55,8 +55,8 @@ struct CodeStart {
     // The handler's argument the start is known for (a case of a switch on
     // it), else kStoryAnyArg.
     int arg = kStoryAnyArg;
-    // The roll's pick whose case of a switch on it the start belongs to (one
-    // pick a roll), else kStoryAnyArg.
+    // The story director's pick of an era the start is made for (one pick
+    // a roll), else kStoryAnyArg.
     int pick = kStoryAnyArg;
     bool operator<(const CodeStart& other) const;
 };
@@ -137,9 +137,10 @@ struct StorySourceIds {
 };
 
 // The game's other sources that the reading of one file follows: the path
-// of each class's .cpp by the class's name (a handler that hands its work to
-// `KVStoryDirector(map).run()` starts what that run starts; its header's
-// names count too), and the story flags' header, whose names every file may
+// of each class's .cpp by the class's name (a handler its file does not
+// define is its class's, and a call of another class's function
+// (`KVMissionStoryOutcomes::resolve(`) is followed where one value is read;
+// its header's names count too), and the story flags' header, whose names every file may
 // use.
 struct StorySourceContext {
     std::map<std::string, std::string> classes;

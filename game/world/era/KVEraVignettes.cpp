@@ -174,8 +174,7 @@ void KVEraVignettes::createFixer(KVStoryEventPort& story) {
 }
 
 void KVEraVignettes::createSibling(KVStoryEventPort& story) {
-    const bool elder = story.randomCoin();
-    story.addFlagOnce(elder ? 4046 : 4047);
+    const bool elder = story.flipBranchFlag(4046, 4047);
     KVStoryContactSketch sketch;
     sketch.storyId = kSiblingStoryId;
     sketch.templateId = 5;
