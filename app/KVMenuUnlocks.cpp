@@ -65,6 +65,10 @@ constexpr float kRewardWidth = 290;
 constexpr float kIconSide = 62;
 const engine::ccColor3B kLockedIconColour = {64, 64, 64};
 const char* const kRewardFont = kKVFontTableTitle;
+// The reward stands on this line above the cell's foot and grows upwards, so
+// a reward over two lines ("Starting Profession: Shock Trooper") keeps inside
+// the card's frame, clear of the requirement over it.
+constexpr float kRewardFoot = 10;
 
 template <typename T>
 T* part(CCNode* cell, int tag) {
@@ -251,8 +255,8 @@ CCNode* KVMenuUnlocks::makeCell() {
     requirement->setPosition(CCPoint(76, height - 32));
     cell->addChildKeepZ(requirement);
     CCLabelBMFont* reward = label("", kUnlockCellRewardTag, kRewardFont, kRewardWidth);
-    reward->setAnchorPoint(CCPoint(0, 0.5f));
-    reward->setPosition(CCPoint(76, 26));
+    reward->setAnchorPoint(CCPoint(0, 0));
+    reward->setPosition(CCPoint(76, kRewardFoot));
     cell->addChildKeepZ(reward);
     return cell;
 }

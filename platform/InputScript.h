@@ -2,7 +2,7 @@
 // headless and end-to-end runs. Commands: `tap X Y`, `drag X1 Y1 X2 Y2`
 // (design points), `tap "TEXT"` (the centre of the topmost shown label or
 // captioned button that reads TEXT, looked up when the tap is due),
-// `tap "TEXT" in "OTHER"` (the one nearest the caption OTHER), either
+// `tap "TEXT" in "OTHER"` (the one of the caption OTHER's card), either
 // followed by `if shown` (for what the game may or may not put up; passed
 // over when absent), `key NAME` (a KeyCodeTable name), `text "..."` (with
 // \" and \\ escapes), `wait SECONDS`, `screenshot FILE`, `check` (the

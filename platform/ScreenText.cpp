@@ -266,6 +266,35 @@ engine::CCNode* nearestUnder(const std::vector<engine::CCNode*>& found, engine::
     return nearest;
 }
 
+// The child of group that node is drawn under (node itself when it is one).
+engine::CCNode* branchOf(engine::CCNode* node, engine::CCNode* group) {
+    while (node != nullptr && node->getParent() != group) node = node->getParent();
+    return node;
+}
+
+// The block a heading stands over among its group's children: the one
+// below the heading's middle and under its width whose top lies nearest
+// it (a slot's heading over its card, in a stack or grid of headings and
+// cards). Null when no child holding a found node lies so.
+engine::CCNode* headedBlock(const std::vector<engine::CCNode*>& found, engine::CCNode* group, engine::CCNode* anchor) {
+    const engine::CCRect heading = worldBox(anchor);
+    const float middle = boxCentre(heading).y;
+    engine::CCNode* headed = nullptr;
+    float best = 0;
+    for (engine::CCNode* node : found) {
+        engine::CCNode* branch = branchOf(node, group);
+        if (branch == nullptr) continue;
+        const engine::CCRect box = worldBox(branch);
+        const bool under = box.getMinX() <= heading.getMaxX() && heading.getMinX() <= box.getMaxX();
+        if (!under || box.getMaxY() > middle) continue;
+        if (headed == nullptr || middle - box.getMaxY() < best) {
+            headed = branch;
+            best = middle - box.getMaxY();
+        }
+    }
+    return headed;
+}
+
 }  // namespace
 
 bool ScreenText::find(const std::string& text, float* x, float* y) {
@@ -284,7 +313,8 @@ bool ScreenText::findWithin(const std::string& text, const std::string& within, 
     collectCaptioned(runningScene(), text, WordPictures(text), found);
     engine::CCNode* anchor = anchors.back();
     for (engine::CCNode* group = anchor; group != nullptr; group = group->getParent()) {
-        if (engine::CCNode* nearest = nearestUnder(found, group, anchor)) {
+        engine::CCNode* block = group != anchor ? headedBlock(found, group, anchor) : nullptr;
+        if (engine::CCNode* nearest = nearestUnder(found, block != nullptr ? block : group, anchor)) {
             scriptCentre(pressed(nearest), x, y);
             return true;
         }

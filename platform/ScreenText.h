@@ -20,8 +20,10 @@ public:
     static bool find(const std::string& text, float* x, float* y);
     // The same, looked for beside another caption: in the nearest group of
     // nodes around the caption `within` that holds the text, the one nearest
-    // that caption (the "Land" of one zone's card, the Save of one slot of
-    // a grid holding them all).
+    // that caption (the "Land" of one zone's card). Where the caption heads
+    // a block of that group (a slot's heading over its card, in a stack or
+    // grid holding them all), the one in the nearest such block, however
+    // near the button of the block above.
     static bool findWithin(const std::string& text, const std::string& within, float* x, float* y);
 };
 

@@ -5,6 +5,7 @@
 // adds one row to kAppScreens below.
 #include <GLES2/gl2.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
@@ -22,6 +23,8 @@
 #include "app/KVMenuManageGames.h"
 #include "app/KVSaveSlotCard.h"
 #include "app/KVSaveSlots.h"
+#include "ui/builder/KWGInterfaceBuilder.h"
+#include "ui/lists/KVEGridView.h"
 #include "ui/widgets/KVBottomBar.h"
 #include "app/KVMenuUnlocks.h"
 #include "app/KWGMainMenu.h"
@@ -280,6 +283,58 @@ TEST_P(CaptainDetailLayoutTest, EveryDetailLineLiesOnItsPanel) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, CaptainDetailLayoutTest, ::testing::ValuesIn(layoutcheck::designSizes()),
+                         [](const ::testing::TestParamInfo<layoutcheck::DesignSize>& info) {
+                             return std::string(info.param.name);
+                         });
+
+// The Unlocks list: each shown unlock's reward line, two lines for the long
+// ones ("Starting Profession: Shock Trooper"), lies inside its card's frame,
+// clear of the frame's edge, at every size.
+class UnlocksRewardLayoutTest : public AppScreenLayout, public ::testing::WithParamInterface<layoutcheck::DesignSize> {
+public:
+    // The reward labels of the cards wholly in the grid's view.
+    static void collectRewards(engine::CCNode* node, const engine::CCRect& view,
+                               std::vector<engine::CCLabelBMFont*>& rewards) {
+        engine::CCArray* children = node->getChildren();
+        for (unsigned int i = 0; children != nullptr && i < children->count(); ++i) {
+            auto* child = static_cast<engine::CCNode*>(children->objectAtIndex(i));
+            auto* reward = dynamic_cast<engine::CCLabelBMFont*>(child);
+            const engine::CCRect card = layoutcheck::worldBox(node);
+            if (reward != nullptr && child->getTag() == kUnlockCellRewardTag && view.containsPoint(card.origin) &&
+                view.containsPoint(engine::CCPoint(card.getMaxX(), card.getMaxY()))) {
+                rewards.push_back(reward);
+            }
+            collectRewards(child, view, rewards);
+        }
+    }
+};
+
+TEST_P(UnlocksRewardLayoutTest, EachRewardLiesInsideItsCardsFrame) {
+    ASSERT_NO_FATAL_FAILURE(open(GetParam()));
+    engine::CCNode* screen = runSettled(KVMenuUnlocks::scene());
+    KVEGridView* grid = firstOf<KVEGridView>(screen);
+    ASSERT_NE(grid, nullptr);
+    const engine::CCRect view = layoutcheck::worldBox(grid);
+    std::vector<engine::CCLabelBMFont*> rewards;
+    collectRewards(grid, view, rewards);
+    ASSERT_GE(rewards.size(), 2u);
+    bool longOneShown = false;
+    for (const layoutcheck::PlacedLabel& label : layoutcheck::placedLabels(grid, windowSize())) {
+        if (std::find(rewards.begin(), rewards.end(), label.node) == rewards.end()) continue;
+        longOneShown = longOneShown || label.text == "Starting Profession: Shock Trooper";
+        engine::CCNode* frame = label.node->getParent()->getChildByTag(kKWGTagRowBackground);
+        ASSERT_NE(frame, nullptr);
+        const engine::CCRect edge = layoutcheck::worldBox(frame);
+        EXPECT_TRUE(label.box.getMinX() >= edge.getMinX() && label.box.getMaxX() <= edge.getMaxX() &&
+                    label.box.getMinY() >= edge.getMinY() && label.box.getMaxY() <= edge.getMaxY())
+            << "\"" << label.text << "\" [" << label.box.origin.x << "," << label.box.origin.y << " "
+            << label.box.size.width << "x" << label.box.size.height << "] leaves its card's frame [" << edge.origin.x
+            << "," << edge.origin.y << " " << edge.size.width << "x" << edge.size.height << "]";
+    }
+    EXPECT_TRUE(longOneShown) << "the two-line reward of Heir Apparent is not in view";
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, UnlocksRewardLayoutTest, ::testing::ValuesIn(layoutcheck::designSizes()),
                          [](const ::testing::TestParamInfo<layoutcheck::DesignSize>& info) {
                              return std::string(info.param.name);
                          });

@@ -111,6 +111,46 @@ TEST_F(ScreenTextTest, ACaptionBesideAnotherInOneGroupIsTheNearestToIt) {
     }
 }
 
+// Captain management's restore list and the save slots' grid stack each
+// slot's heading over its card, the card's button at its foot: the button
+// of the card above lies nearer the heading than the heading's own card's.
+// A tap on "Restore" in "Save Slot #3" presses slot 3's, in one column or
+// two.
+TEST_F(ScreenTextTest, ACaptionBesideAHeadingIsTheOneInTheCardItHeads) {
+    for (const int columns : {1, 2}) {
+        SCOPED_TRACE(columns == 1 ? "one column" : "two columns");
+        engine::CCNode* stack = engine::CCNode::create();
+        show(stack);
+        const float cardHeight = 180, headingHeight = 30, spacing = 10, rowHeight = 230;
+        const auto slotX = [&](int slot) { return 400.0f * static_cast<float>((slot - 1) % columns); };
+        const auto slotTop = [&](int slot) { return 900 - rowHeight * static_cast<float>((slot - 1) / columns); };
+        for (int slot = 1; slot <= 4; ++slot) {
+            const float x = slotX(slot);
+            const float top = slotTop(slot);
+            engine::CCNode* heading = engine::CCNode::create();
+            heading->setContentSize(engine::CCSize(310, headingHeight));
+            heading->setPosition(engine::CCPoint(x, top - headingHeight));
+            stack->addChildKeepZ(heading);
+            const std::string title = "Save Slot #" + std::to_string(slot);
+            label(title.c_str(), 155, 0, heading)->setAnchorPoint(engine::CCPoint(0.5f, 0));
+            engine::CCNode* card = engine::CCNode::create();
+            card->setContentSize(engine::CCSize(340, cardHeight));
+            card->setPosition(engine::CCPoint(x, top - headingHeight - spacing - cardHeight));
+            stack->addChildKeepZ(card);
+            label("Restore", 170, 34, card);
+        }
+        for (int slot = 1; slot <= 4; ++slot) {
+            const std::string title = "Save Slot #" + std::to_string(slot);
+            const float top = slotTop(slot);
+            float tapX = 0, tapY = 0;
+            ASSERT_TRUE(platform::ScreenText::findWithin("Restore", title, &tapX, &tapY)) << title;
+            EXPECT_FLOAT_EQ(tapX, slotX(slot) + 170) << title;
+            EXPECT_FLOAT_EQ(tapY, designHeight() - (top - headingHeight - spacing - cardHeight + 34)) << title;
+        }
+        stack->removeFromParent();
+    }
+}
+
 // By its hover's title, or by the word its picture shows when the screen
 // names it.
 TEST_F(ScreenTextTest, APictureButtonIsFoundByItsCaption) {
