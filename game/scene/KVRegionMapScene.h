@@ -275,8 +275,8 @@ public:
     void postHudEventEntry(KVEShipsLogModel* entry, bool now) override;
     // A mutiny hides the HUD's controls and darkens the map until its banner ends.
     void showMutinyAlert() override;
-    // Hides the HUD's controls and fades its dark curtain in (a banner's end
-    // brings them back).
+    // Hides the HUD's controls and fades its dark curtain in, and the world
+    // names out under it (a banner's end brings them back).
     void coverHudForBanner();
     KVRegionMapShortcuts& getShortcuts() { return shortcuts; }
 
@@ -397,6 +397,9 @@ private:
         engine::CCRect marks;
     };
     void markWorld(engine::CCDictionary* object, std::vector<MarkedWorld>& marked);
+    // Fades the world names in or out with the HUD's curtain: under a
+    // banner's words no name of the map shows through the curtain.
+    void fadeWorldNames(bool shown);
     void placeWorldName(const MarkedWorld& world, std::vector<engine::CCRect>& taken);
     static bool clearestNameBox(const MarkedWorld& world, const engine::CCSize& size,
                                 const std::vector<engine::CCRect>& taken, engine::CCRect& box);
@@ -427,6 +430,7 @@ private:
     bool hudNoticePending = false;             // nothing sets it
     engine::CCPoint pendingVoyageTile;         // where the voyage the fuel question holds goes
     engine::CCLayer* marksLayer = nullptr;     // world names, inside the tile map
+    bool namesCurtained = false;               // the world names are faded out under the HUD's curtain
     // Each world name's box (in the tile map's space) and its world's tile:
     // a tap on a name is a tap on its world.
     std::vector<std::pair<engine::CCRect, engine::CCPoint>> worldNameTaps;

@@ -41,6 +41,7 @@
 #include "tests/support/LayoutTable.h"
 #include "ui/base/KVStyle.h"
 #include "ui/hovers/KVHoverMap.h"
+#include "ui/widgets/KWGTextWriterWidget.h"
 #include "engine/CCTMXLayer.h"
 
 namespace {
@@ -150,6 +151,31 @@ TEST_P(RegionMapLayoutTest, NoWorldNameLiesUnderTheHud) {
     for (const std::string& fault : layoutcheck::labelsCrossedBy(map->getHud(), map->getMarksLayer(), windowSize())) {
         ADD_FAILURE() << GetParam().name << ": " << fault;
     }
+}
+
+// While a banner writes the quadrant's name over the HUD's curtain, no
+// world's name shows through the curtain under its words (once "Lupinous"
+// lay under "Thog's Corridor"): the map moved so a name lies under them.
+TEST_P(RegionMapLayoutTest, NoWorldNameShowsUnderTheQuadrantsBanner) {
+    setWindowSize(GetParam().width, GetParam().height);
+    ASSERT_NO_FATAL_FAILURE(openMap());
+    map->coverHudForBanner();
+    KVPendingMapAction banner = KVPendingMapAction::make(KVMapActionType::ShowBanner);
+    banner.param1 = 1;
+    map->runMapAction(banner);
+    advance(1.8f);  // the curtain in, the words written
+    const std::vector<KWGTextWriterWidget*> writers = descendantsOf<KWGTextWriterWidget>(map->getHud());
+    ASSERT_FALSE(writers.empty());
+    engine::CCLabelBMFont* words = findLabel(writers.back(), map->getCurrentQuadrant()->getName());
+    const std::vector<engine::CCLabelBMFont*> names = childrenOf<engine::CCLabelBMFont>(map->getMarksLayer());
+    ASSERT_NE(words, nullptr);
+    ASSERT_FALSE(names.empty());
+    engine::CCNode* tiles = map->getTileMap();
+    const engine::CCPoint from = tiles->getParent()->convertToNodeSpace(worldCentre(names.front()));
+    const engine::CCPoint to = tiles->getParent()->convertToNodeSpace(worldCentre(words));
+    tiles->setPosition(tiles->getPosition() + to - from);
+    const std::vector<std::string> faults = layoutcheck::layoutFaults(map->getParent(), windowSize());
+    EXPECT_TRUE(faults.empty()) << GetParam().name << ":\n  " << ::testing::PrintToString(faults);
 }
 
 TEST_P(RegionMapLayoutTest, HudTextsStayApartAndInTheirBoxes) {
