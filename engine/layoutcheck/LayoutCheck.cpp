@@ -381,6 +381,8 @@ std::vector<std::string> layoutFaults(engine::CCNode* root, const engine::CCSize
         }
     }
     for (std::string& fault : pictureFaults(root, window, tolerance)) faults.push_back(std::move(fault));
+    for (std::string& fault : outlinesThroughLabels(root, window, tolerance)) faults.push_back(std::move(fault));
+    for (std::string& fault : iconsUnderLabels(root, window, tolerance)) faults.push_back(std::move(fault));
     for (std::string& fault : coveredButtons(root, window, tolerance)) faults.push_back(std::move(fault));
     return leaveOutKnown(std::move(faults), window);
 }
@@ -1102,6 +1104,14 @@ bool drawnOverSibling(CCNode* a, CCNode* b) {
     return children->indexOfObject(a) > children->indexOfObject(b);
 }
 
+// Whether a picture is drawn no larger than a text, whole, however much of
+// either a list shows.
+bool smallerThan(CCNode* picture, CCNode* text) {
+    const CCRect a = worldBox(picture);
+    const CCRect b = worldBox(text);
+    return a.size.width * a.size.height <= b.size.width * b.size.height;
+}
+
 // The icons a text of their group, not their own, is drawn over: a picture
 // no larger than the text's box (an icon, a badge, not a card or a
 // backdrop under a block of texts) under part of it, the text not lying on
@@ -1116,8 +1126,8 @@ void picturesUnderTexts(const std::vector<DrawnPiece>& pieces, const CCRect& scr
         for (const DrawnPiece& text : pieces) {
             if (!text.label || text.node->getParent() != picture.node->getParent() ||
                 !overlap(picture.box, text.box, tolerance) || inside(text.box, picture.box, tolerance) ||
-                picture.box.size.width * picture.box.size.height > text.box.size.width * text.box.size.height ||
-                captionOf(picture.node, text.node) || !drawnOverSibling(text.node, picture.node)) {
+                !smallerThan(picture.node, text.node) || captionOf(picture.node, text.node) ||
+                !drawnOverSibling(text.node, picture.node)) {
                 continue;
             }
             const CCRect common = intersect(picture.box, text.box);

@@ -120,8 +120,7 @@ std::vector<std::string> pictureFaults(engine::CCNode* root, const engine::CCSiz
 // name): a framed box with a clear inside, drawn over the label, neither
 // its holder, nor its button's, nor set beside it in its group, whose edge
 // line and the label's letters both show where the side crosses them.
-// One line each. Not part of layoutFaults: a screen's test asks it of the
-// marks it lays over other pieces.
+// One line each (part of layoutFaults).
 std::vector<std::string> outlinesThroughLabels(engine::CCNode* root, const engine::CCSize& window,
                                                float tolerance = 1.5f);
 
@@ -129,9 +128,7 @@ std::vector<std::string> outlinesThroughLabels(engine::CCNode* root, const engin
 // is drawn over in part: a picture no larger than the label's box (an
 // icon, a badge, not a card or a backdrop under texts), the label not
 // lying on it whole (a number on its badge), both showing where they meet.
-// One line each. Not part of layoutFaults: many screens lay a text over
-// the foot of the picture beside it by design; a screen's test asks it of
-// the rows that set an icon beside its texts.
+// One line each (part of layoutFaults).
 std::vector<std::string> iconsUnderLabels(engine::CCNode* root, const engine::CCSize& window, float tolerance = 1.5f);
 
 // The shown, enabled buttons of root's scene that other pieces drawn over

@@ -154,7 +154,8 @@ CCNode* KVStatusCrewBlobList::itemForIndex(KVEGridView*, int index, CCNode* node
         }
         engine::CCLabelBMFont* name = label("", kTraitCardName, kKWGFontTitle, 0);
         name->setAnchorPoint(CCPoint(0.5f, 1));
-        name->setPosition(CCPoint(w / 2, h - 65));
+        // Under the job icons (0.7 of their height from the top).
+        name->setPosition(CCPoint(w / 2, h - 76));
         node->addChildWithZ(name, 1);
         engine::CCLabelBMFont* line = label("", kTraitCardLine, kKWGFontSmallBlue, w - 40);
         line->setAnchorPoint(CCPoint(0.5f, 1));

@@ -166,7 +166,9 @@ void KVStatusJobList::fillCell(engine::extension::CCTableViewCell* cell, int ind
         KVCrewPanelCell::part(cell, kJobTagName, 3, [&] { return label("", -1, kKWGFontTitle, w - 280); }));
     name->setString(row->getJobName().c_str());
     name->setAnchorPoint(CCPoint(0, 1));
-    name->setPosition(m_compact ? CCPoint(80, 74) : CCPoint(126, 74));
+    // Clear of the icon however wide it is drawn.
+    const float textX = std::max(m_compact ? 80.0f : 126.0f, 45 + icon->boundingBox().size.width / 2 + 6);
+    name->setPosition(CCPoint(textX, 74));
     auto* rank = static_cast<CCLabelBMFont*>(
         KVCrewPanelCell::part(cell, kJobTagRank, 3, [&] { return label("", -1, kKWGFontSmallWhite, 0); }));
     rank->setString(rowFormat(held ? "Currently Level %d  " : "Train Level %d  ", row->getJobLevel()).c_str());
@@ -178,7 +180,7 @@ void KVStatusJobList::fillCell(engine::extension::CCTableViewCell* cell, int ind
     bonuses->setString(("Adds " + row->skillBonusText(skillName)).c_str());
     bonuses->setAnchorPoint(CCPoint(0, 1));
     // Under the name, however tall the title font draws it.
-    const CCPoint below = m_compact ? CCPoint(80, 42) : CCPoint(126, 38);
+    const CCPoint below = m_compact ? CCPoint(textX, 42) : CCPoint(textX, 38);
     bonuses->setPosition(CCPoint(below.x, std::min(below.y, name->getPositionY() - name->getContentSize().height)));
 }
 

@@ -347,7 +347,7 @@ engine::extension::CCTableViewCell* KVZoneSpiceHallBase::crewCell(engine::extens
             const char* font;
             CCPoint anchor;
             CCPoint at;
-        } texts[] = {{kSpiceHallNameTag, kKWGFontTitle, CCPoint(0, 0), CCPoint(126, 34)},
+        } texts[] = {{kSpiceHallNameTag, kKWGFontTitle, CCPoint(0, 0), CCPoint(132, 34)},
                      {kSpiceHallRoleTag, kSpiceHallRoleFont, CCPoint(0, 0), CCPoint(134, 8)},
                      {kSpiceHallValueTag, kKWGFontSmallWhite, CCPoint(0.5f, 0), CCPoint(valueX, 34)},
                      {kSpiceHallSecondTag, kSpiceHallYellowFont, CCPoint(0.5f, 0), CCPoint(valueX, 6)},

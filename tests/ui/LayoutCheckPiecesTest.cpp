@@ -27,6 +27,7 @@
 #include "engine/CCSprite.h"
 #include "engine/CCTextureCache.h"
 #include "engine/extensions/CCScale9Sprite.h"
+#include "engine/extensions/CCScrollView.h"
 #include "engine/layoutcheck/TapReach.h"
 
 namespace uitest {
@@ -372,6 +373,20 @@ TEST_F(LayoutCheckPiecesTest, AnIconUnderATextOfItsGroupIsTold) {
     const std::vector<std::string> faults = layoutcheck::iconsUnderLabels(director->getRunningScene(), windowSize());
     ASSERT_EQ(faults.size(), 1u) << ::testing::PrintToString(faults);
     EXPECT_NE(faults[0].find("lies under \"Hardened Negotiator\""), std::string::npos) << faults[0];
+}
+
+// A picture larger than a text stays so where a list shows only a strip of
+// it: a row cut at the list's foot keeps the judgement of a whole one.
+TEST_F(LayoutCheckPiecesTest, APictureCutByItsListIsJudgedWhole) {
+    auto* list = engine::extension::CCScrollView::create(CCSize(400, 20));
+    list->setPosition(CCPoint(200, 300));
+    show(list, 1);
+    engine::CCNode* card = engine::CCNode::create();
+    list->getContainer()->addChildWithZ(card, 1);
+    picture("icon_officer_badge.png", 150, 0, 1, card)->setScale(2.0f);
+    text("Hardened Negotiator", 150, 12, 2, card);
+    frame();
+    EXPECT_TRUE(layoutcheck::iconsUnderLabels(director->getRunningScene(), windowSize()).empty());
 }
 
 // What the game asks for and the resources lack is reported by name, once

@@ -1231,12 +1231,14 @@ void KWGInterfaceBuilder::addIconLabel(const std::string& text, int tag, const c
                                        CCPoint position, bool white, float scale) {
     removeTaggedChild(parent, tag);
     removeTaggedChild(parent, nextTag(tag, 1));
-    CCLabelBMFont* made = label(text.c_str(), tag, white ? kKWGFontSmallWhite : kKWGFontSmallBlue, 0);
-    made->setAnchorPoint(CCPoint(0, 0.5f));
-    made->setPosition(CCPoint(position.x + 36, position.y - 12));
-    parent->addChildWithZ(made, 6);
     CCSprite* icon = placedSprite(iconFrame, CCPoint(0, 1), position);
     icon->setScale(scale);
+    // 36 points in, or 4 clear of an icon drawn wider than 32.
+    const float textX = std::max(36.0f, icon->getContentSize().width * scale + 4);
+    CCLabelBMFont* made = label(text.c_str(), tag, white ? kKWGFontSmallWhite : kKWGFontSmallBlue, 0);
+    made->setAnchorPoint(CCPoint(0, 0.5f));
+    made->setPosition(CCPoint(position.x + textX, position.y - 12));
+    parent->addChildWithZ(made, 6);
     parent->addChild(icon, 5, nextTag(tag, 1));
 }
 
