@@ -304,7 +304,8 @@ private:
     void refreshHudTitle();
 
     // The dark sprite over the map while the system menu shows, and its
-    // fade (it stops answering to its tag at once).
+    // fade (it stops answering to its tag at once); the world names fade
+    // out under it and back with it.
     void dimMapForMenu();
     void fadeOutMenuDim(float seconds);
     // Flies a voyage the system menu stopped on to its destination, once
@@ -397,8 +398,9 @@ private:
         engine::CCRect marks;
     };
     void markWorld(engine::CCDictionary* object, std::vector<MarkedWorld>& marked);
-    // Fades the world names in or out with the HUD's curtain: under a
-    // banner's words no name of the map shows through the curtain.
+    // Fades the world names in or out with the HUD's curtain or the menu's
+    // dim: under a banner's or the menu's words no name of the map shows
+    // through them.
     void fadeWorldNames(bool shown);
     void placeWorldName(const MarkedWorld& world, std::vector<engine::CCRect>& taken);
     static bool clearestNameBox(const MarkedWorld& world, const engine::CCSize& size,

@@ -276,6 +276,34 @@ TEST_P(RegionMapLayoutTest, TheMapsHoversAndTheMenuDimKeepTheirTextsApart) {
                                            [this] { frame(); });
 }
 
+// The system menu over the map dims it, and no world's name shows through
+// the dim beside the menu's words (once a letter of one showed under
+// "Options"): the menu's words over a name.
+TEST_P(RegionMapLayoutTest, NoWorldNameShowsThroughTheMenusDim) {
+    setWindowSize(GetParam().width, GetParam().height);
+    ASSERT_NO_FATAL_FAILURE(openMap());
+    advance(4.0f);
+    const std::vector<engine::CCLabelBMFont*> names = childrenOf<engine::CCLabelBMFont>(map->getMarksLayer());
+    ASSERT_FALSE(names.empty());
+    static engine::CCPoint overName;
+    overName = worldCentre(names.front());
+    KVScreens::install(
+        KVScreenId::GameMenu,
+        [](const KVScreenArgs&) -> engine::CCNode* {
+            engine::CCLayer* menu = engine::CCLayer::create();
+            engine::CCLabelBMFont* words = engine::CCLabelBMFont::create("Options", kKVFontModalTitle);
+            words->setPosition(overName);
+            menu->addChildKeepZ(words);
+            return menu;
+        },
+        KVScreens::Show::ByMaker);
+    map->openGameMenu();
+    KVScreens::uninstall(KVScreenId::GameMenu);
+    advance(0.6f);
+    const std::vector<std::string> faults = layoutcheck::layoutFaults(map->getParent(), windowSize());
+    EXPECT_TRUE(faults.empty()) << GetParam().name << ":\n  " << ::testing::PrintToString(faults);
+}
+
 // The "Ship Contact!" banner with the opponent's ship landed beside its
 // title: the ship stays in the window and clear of the banner's texts; a
 // picture of it is kept.
