@@ -73,6 +73,7 @@ constexpr int kBannerTag = 124;
 constexpr int kNameTag = 200;
 constexpr int kLineTag = 202;
 constexpr int kLevelTag = 203;
+constexpr int kLevelBoxTag = 204;
 constexpr int kCopyTag = 502;
 constexpr int kBottomMenuTag = 9972;
 constexpr float kSlotPanelShift = 375;
@@ -347,7 +348,9 @@ void KVMenuManageGames::fillCell(engine::extension::CCTableViewCell* cell, unsig
     if (fresh) {
         cell->addChildKeepZ(rowBackground(w, h));
         cell->addChildKeepZ(rowHighlight(w, h, selected));
-        cell->addChildKeepZ(rightBoxRow(w, h));
+        engine::CCNode* levelBox = rightBoxRow(w, h);
+        levelBox->setTag(kLevelBoxTag);
+        cell->addChildKeepZ(levelBox);
         engine::CCSprite* banner = engine::CCSprite::createWithSpriteFrameName(factionBannerImage(row->getFactionId()));
         banner->setScale(0.32f);
         banner->setAnchorPoint(CCPoint(0, 0));
@@ -379,10 +382,12 @@ void KVMenuManageGames::fillCell(engine::extension::CCTableViewCell* cell, unsig
     auto* levelLabel = static_cast<engine::CCLabelBMFont*>(cell->getChildByTag(kLevelTag));
     lineLabel->setString(line.c_str());
     levelLabel->setString(level.c_str());
-    // A long name stops short of the danger mark, the faction and
-    // profession line short of the level.
+    // A long name stops short of the level box (the danger mark stands
+    // over the box's right end), the faction and profession line short of
+    // the level: the name's line comes down over the box's top edge.
     constexpr float kGap = 6;
-    fitNameToWidth(nameLabel, row->getGame_title(), w - 50 - kGap - nameLabel->getPositionX());
+    const float nameRight = cell->getChildByTag(kLevelBoxTag)->boundingBox().getMinX() - kGap;
+    fitNameToWidth(nameLabel, row->getGame_title(), nameRight - nameLabel->getPositionX());
     fitLabelToWidth(lineLabel,
                     levelLabel->getPositionX() - levelLabel->getContentSize().width - kGap - lineLabel->getPositionX());
 }
@@ -815,8 +820,16 @@ void KVMenuManageGames::showSaveSlotList() {
         }
     }
     if (isCompactLayout(-1)) {
-        attachScrollView(stack, CCSize(356, size.height - 8), CCSize(356, static_cast<float>(stack->getHeight())),
-                         CCPoint(size.width - 355, 4), m_slotListLayer);
+        // The stack knows its height only once it is placed, and its cards
+        // hang below its origin: the view scrolls a holder as tall as the
+        // cards will be, the stack at its top, so a drag moves them over
+        // their whole length and lets go with the cards in the view.
+        const float height = static_cast<float>(stack->getTotalHeight());
+        engine::CCNode* holder = engine::CCNode::create();
+        stack->setPosition(CCPoint(0, height));
+        holder->addChildKeepZ(stack);
+        attachScrollView(holder, CCSize(356, size.height - 8), CCSize(356, height), CCPoint(size.width - 355, 4),
+                         m_slotListLayer);
     } else {
         stack->setPosition(CCPoint(size.width - 355, size.height - (size.height - 900) / 2));
         m_slotListLayer->addChildKeepZ(stack);

@@ -18,6 +18,7 @@
 #include "rules/AwardTexts.h"
 #include "ui/base/KVStyle.h"
 #include "ui/lists/KVEGridView.h"
+#include "ui/panels/KWGCardParts.h"
 
 using engine::CCLabelBMFont;
 using engine::CCNode;
@@ -58,6 +59,10 @@ constexpr int kGridZ = 5;
 constexpr GLubyte kLockedPictureOpacity = 156;
 constexpr float kRequirementWidth = 315;
 constexpr float kRewardWidth = 290;
+// The side of the square an unlock's icon is fitted into, its top-left
+// corner at (5, height - 5): clear of the name 72 points in and of the
+// requirement under it.
+constexpr float kIconSide = 62;
 const engine::ccColor3B kLockedIconColour = {64, 64, 64};
 const char* const kRewardFont = kKVFontTableTitle;
 
@@ -261,6 +266,7 @@ void KVMenuUnlocks::fillCell(CCNode* cell, KVEUnlock2Model* item, int index) {
 
     auto* icon = part<CCSprite>(cell, kUnlockCellIconTag);
     setSpriteImage(icon, unlockIcon(unlock), true);
+    KWGCardParts::fitIcon(icon, kIconSide);
     icon->setColor(earned ? engine::ccWHITE : kLockedIconColour);
     part<CCNode>(cell, kUnlockCellEarnedCrownTag)->setVisible(earned);
     part<CCNode>(cell, kUnlockCellLockedCrownTag)->setVisible(!earned);

@@ -9,6 +9,7 @@
 #include "engine/CCDictionary.h"
 #include "engine/CCFileUtils.h"
 #include "engine/CCGeometry.h"
+#include "engine/CCKeptSheetFrames.h"
 #include "engine/CCSpriteFrame.h"
 #include "engine/CCString.h"
 #include "engine/CCTexture2D.h"
@@ -22,16 +23,6 @@ namespace {
 
 CCSpriteFrameCache* theSpriteFrameCache = nullptr;  // null until first use or after the purge
 
-// One frame as a sheet describes it, in pixels.
-struct FrameEntry {
-    std::string name;
-    CCRect rect;
-    bool rotated = false;
-    CCPoint offset;
-    CCSize originalSize;
-    std::vector<std::string> aliases;  // format 3 only
-};
-
 const char* text(CCDictionary* frame, const char* key) {
     return frame->valueForKey(key)->getCString();
 }
@@ -42,7 +33,7 @@ bool flag(CCDictionary* frame, const char* key) {
     return frame->valueForKey(key)->boolValue();
 }
 
-void readAliases(CCDictionary* frame, FrameEntry& entry) {
+void readAliases(CCDictionary* frame, CCSheetFrame& entry) {
     auto* aliases = dynamic_cast<CCArray*>(frame->objectForKey("aliases"));
     CCObject* item = nullptr;
     CCARRAY_FOREACH(aliases, item) {
@@ -54,7 +45,7 @@ void readAliases(CCDictionary* frame, FrameEntry& entry) {
 
 // The frame's values under the keys of its sheet format; false for formats
 // that hold no frames.
-bool readFrame(CCDictionary* frame, int format, FrameEntry& entry) {
+bool readFrame(CCDictionary* frame, int format, CCSheetFrame& entry) {
     switch (format) {
     case 0:
         entry.rect = CCRect(number(frame, "x"), number(frame, "y"), number(frame, "width"), number(frame, "height"));
@@ -86,7 +77,7 @@ bool readFrame(CCDictionary* frame, int format, FrameEntry& entry) {
 
 // A frame must lie inside its texture: a rotated frame occupies its height
 // across and its width down.
-bool fitsTexture(const FrameEntry& entry, CCTexture2D* texture) {
+bool fitsTexture(const CCSheetFrame& entry, CCTexture2D* texture) {
     const CCRect& r = entry.rect;
     if (!std::isfinite(r.origin.x) || !std::isfinite(r.origin.y) || !std::isfinite(r.size.width) ||
         !std::isfinite(r.size.height) || r.origin.x < 0 || r.origin.y < 0 || r.size.width < 0 || r.size.height < 0) {
@@ -103,22 +94,41 @@ int sheetFormat(CCDictionary* dictionary) {
     return metadata != nullptr ? metadata->valueForKey("format")->intValue() : 0;
 }
 
-// Every frame of the sheet, or false (with the offending name) when one is
-// malformed.
-bool readFrames(CCDictionary* frames, int format, CCTexture2D* texture, std::vector<FrameEntry>& entries,
-                std::string& badName) {
+// The sheet's frames up to the first that cannot be read.
+CCSheetFramesRead readSheetFrames(CCDictionary* dictionary) {
+    CCSheetFramesRead read;
+    auto* frames = dictionary != nullptr ? dynamic_cast<CCDictionary*>(dictionary->objectForKey("frames")) : nullptr;
+    const int format = dictionary != nullptr ? sheetFormat(dictionary) : 0;
+    read.holdsFrames = frames != nullptr && format >= 0 && format <= 3;
+    if (!read.holdsFrames) {
+        return read;
+    }
     CCDictElement* element = nullptr;
     CCDICT_FOREACH(frames, element) {
-        FrameEntry entry;
+        CCSheetFrame entry;
         entry.name = element->getStrKey();
         auto* frame = dynamic_cast<CCDictionary*>(element->getObject());
-        if (frame == nullptr || !readFrame(frame, format, entry) || !fitsTexture(entry, texture)) {
+        if (frame == nullptr || !readFrame(frame, format, entry)) {
+            read.unreadable = true;
+            read.unreadableName = entry.name;
+            return read;
+        }
+        read.frames.push_back(std::move(entry));
+    }
+    return read;
+}
+
+// Whether every frame read lies inside the texture and none was
+// unreadable; else the name of the first that is not so, in the list's order.
+bool allFramesFit(const CCSheetFramesRead& read, CCTexture2D* texture, std::string& badName) {
+    for (const CCSheetFrame& entry : read.frames) {
+        if (!fitsTexture(entry, texture)) {
             badName = entry.name;
             return false;
         }
-        entries.push_back(std::move(entry));
     }
-    return true;
+    badName = read.unreadableName;
+    return !read.unreadable;
 }
 
 // The sheet's image: the metadata's name beside the sheet, else the sheet's
@@ -140,10 +150,14 @@ std::string texturePathFor(CCDictionary* dictionary, const char* plist, const st
 }
 
 // The sheet's property list, with a reference for the caller: the decoded
-// files' when they have it, else read from the file.
+// files' when they have it (its frames read once, and kept), else read from
+// the file.
 CCDictionary* readSheet(const std::string& fullPath) {
     CCTextureCache::DecodedFiles* decoded = CCTextureCache::decodedFiles();
     if (CCDictionary* known = decoded != nullptr ? decoded->sheetOfFile(fullPath) : nullptr) {
+        if (CCKeptSheetFrames::find(known) == nullptr) {
+            CCKeptSheetFrames::keep(known, readSheetFrames(known));
+        }
         known->retain();
         return known;
     }
@@ -236,18 +250,21 @@ void CCSpriteFrameCache::addSpriteFramesWithDictionary(CCDictionary* dictionary,
 }
 
 bool CCSpriteFrameCache::addFrames(CCDictionary* dictionary, CCTexture2D* texture) {
-    auto* frames = dictionary != nullptr ? dynamic_cast<CCDictionary*>(dictionary->objectForKey("frames")) : nullptr;
-    const int format = dictionary != nullptr ? sheetFormat(dictionary) : 0;
-    if (frames == nullptr || texture == nullptr || format < 0 || format > 3) {
-        return texture != nullptr;
+    if (texture == nullptr) {
+        return false;
     }
-    std::vector<FrameEntry> entries;
+    const CCSheetFramesRead* kept = CCKeptSheetFrames::find(dictionary);
+    const CCSheetFramesRead read = kept != nullptr ? CCSheetFramesRead() : readSheetFrames(dictionary);
+    const CCSheetFramesRead& sheet = kept != nullptr ? *kept : read;
+    if (!sheet.holdsFrames) {
+        return true;
+    }
     std::string badName;
-    if (!readFrames(frames, format, texture, entries, badName)) {
+    if (!allFramesFit(sheet, texture, badName)) {
         CCLog("sprite sheet rejected: frame \"%s\" is malformed or outside its texture", badName.c_str());
         return false;
     }
-    for (const FrameEntry& entry : entries) {
+    for (const CCSheetFrame& entry : sheet.frames) {
         if (m_pSpriteFrames->objectForKey(entry.name) != nullptr) {
             continue;
         }

@@ -8,6 +8,7 @@
 #include "engine/CCDictionary.h"
 #include "engine/CCFallbackGlyphs.h"
 #include "engine/CCFileUtils.h"
+#include "engine/CCKeptSheetFrames.h"
 #include "engine/CCMissingAsset.h"
 #include "engine/CCTexture2D.h"
 #include "engine/ccMacros.h"
@@ -74,6 +75,10 @@ void CCTextureCache::purgeSharedTextureCache() {
 }
 
 void CCTextureCache::setDecodedFiles(DecodedFiles* files) {
+    if (files != theDecodedFiles) {
+        // The sheets read of the last source's lists go with it.
+        CCKeptSheetFrames::forget();
+    }
     theDecodedFiles = files;
 }
 

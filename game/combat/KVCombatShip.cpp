@@ -406,7 +406,7 @@ void KVCombatShip::addLabels() {
     }
     engine::CCLabelBMFont* title = label("", 1101, kKWGFontSmallWhite, 0);
     title->setAnchorPoint(CCPoint(1, 1));
-    title->setPosition(CCPoint(size.width - margin - 64, size.height - 44));
+    title->setPosition(CCPoint(size.width - margin - 64, size.height - kCaptainTitleTop));
     boardLayer->addChildWithZ(title, 22);
     addStatusPanels();
     refreshReactorLabels();

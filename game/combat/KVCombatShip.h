@@ -118,6 +118,11 @@ public:
     // The stacks of callouts over our ship and over the enemy's.
     static constexpr int kOurCalloutTag = 20002;
     static constexpr int kEnemyCalloutTag = 20003;
+    // Points under the window's top of the enemy captain's title, under the
+    // header's stat bars (their frame 56 high), and of the ships' reactor
+    // lines under it.
+    static constexpr float kCaptainTitleTop = 58;
+    static constexpr float kReactorLinesTop = 78;
 
     // ---- Creation
     static KVCombatShip* create(KVCombatDelegate* delegate, KVRegionMap* regionMap);

@@ -308,9 +308,9 @@ void KVCombatShip::refreshReactorLabels() {
     const CCSize& size = getContentSize();
     const std::string theirs = enemyShip->getShip()->getDisplayName() + " with " + reactorText(enemyShip);
     showReactorLabel(kCombatEnemyReactorTag, theirs, CCPoint(1, 1),
-                     CCPoint(size.width - margin - 64, size.height - 70));
+                     CCPoint(size.width - margin - 64, size.height - kReactorLinesTop));
     const std::string ours = ourShip->getShip()->getDisplayName() + " with " + reactorText(actingShip);
-    showReactorLabel(kCombatOurReactorTag, ours, CCPoint(0, 1), CCPoint(2.0f * margin, size.height - 70));
+    showReactorLabel(kCombatOurReactorTag, ours, CCPoint(0, 1), CCPoint(2.0f * margin, size.height - kReactorLinesTop));
     reactorLabel->setString(reactorText(actingShip).c_str());
     const int ordered = getOrdersGiven();
     orderCountLabel->setString(ordered >= 1 ? rowFormat("(%d)", ordered).c_str() : "");

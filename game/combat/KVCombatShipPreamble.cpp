@@ -434,7 +434,7 @@ void KVCombatShipPreamble::showContactPanel(const std::string& report) {
     engine::CCNode* pane = getOrdersPane();
     const engine::CCSize size = getInnerSize();
     engine::CCLabelBMFont* text =
-        label(report.c_str(), kReportTag, "fonts/kvx_body_small_white.fnt", std::max(size.width - 380, 120.0f));
+        label(report.c_str(), kReportTag, "fonts/kvx_body_small_white.fnt", KVEncounterPaneHeader::reportWidth(size));
     text->setAnchorPoint(engine::CCPoint(0, 1));
     text->setPosition(engine::CCPoint(110, size.height - 12));
     // The report keeps to the frame above the orders.

@@ -1,5 +1,7 @@
 #include "game/combat/KVEncounterPaneHeader.h"
 
+#include <algorithm>
+
 #include "engine/CCGeometry.h"
 #include "engine/CCLabelBMFont.h"
 #include "engine/CCNode.h"
@@ -10,6 +12,7 @@
 #include "models/RowText.h"
 #include "rules/GameLabels.h"
 #include "ui/builder/KWGInterfaceBuilder.h"
+#include "ui/hovers/KVHoverLateBindFaction.h"
 #include "ui/hovers/KVXHoverLayer.h"
 #include "ui/widgets/KVHullPicture.h"
 
@@ -22,6 +25,10 @@ const char* const kHeaderBox = "ui_textarea_2.png";
 constexpr float kPictureWidth = 165;
 constexpr float kPictureHeight = 78;
 constexpr float kBannerScale = 0.4f;
+// Points between the pane's right side and the enemy's box, and between the
+// report and her standing box.
+constexpr float kRightMargin = 10;
+constexpr float kReportLeft = 110;
 
 }  // namespace
 
@@ -57,7 +64,7 @@ void KVEncounterPaneHeader::addBoxes(engine::CCNode* pane, const engine::CCSize&
     auto* rightBox = KWGInterfaceBuilder::frameWithInsets(kHeaderBox, insets);
     rightBox->setContentSize(engine::CCSize(250, 109));
     rightBox->setAnchorPoint(engine::CCPoint(1, 1));
-    rightBox->setPosition(engine::CCPoint(size.width - 10, size.height - 13));
+    rightBox->setPosition(engine::CCPoint(size.width - kRightMargin, size.height - 13));
     rightBox->setScaleY(1.1f);
     pane->addChild(rightBox, 1, kKVEncounterRightBoxTag);
 }
@@ -77,7 +84,16 @@ void KVEncounterPaneHeader::addBanner(KWGInterfaceBuilder& builder, engine::CCNo
     pane->addChild(banner, 2, tag);
     if (hovers != nullptr) {
         hovers->addHover(banner, hovers->makeFactionHover(rank, regionMap));
+        // Hung from the pointer it cut the enemy's names and the first
+        // order's corner note wherever its edge fell.
+        if (right) {
+            hovers->pinHover(banner, engine::CCPoint(1, 1), engine::CCPoint(size.width - kRightMargin, size.height));
+        }
     }
+}
+
+float KVEncounterPaneHeader::reportWidth(const engine::CCSize& size) {
+    return std::max(size.width - kReportLeft - kKVFactionStandingBoxWidth - 2 * kRightMargin, 120.0f);
 }
 
 void KVEncounterPaneHeader::addEnemy(KWGInterfaceBuilder& builder, engine::CCNode* pane, const engine::CCSize& size,

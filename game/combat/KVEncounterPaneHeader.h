@@ -2,7 +2,8 @@
 // box with the banner of the current quadrant's faction and the captain's
 // standing with it, on the right a box with the enemy faction's banner, the
 // enemy ship's picture and who she is. Each banner carries the faction's
-// hover. The encounter's preamble and the ship fight's result screens build
+// hover; the enemy's opens at the pane's top right corner, over her box
+// whole and clear of the orders under the header. The encounter's preamble and the ship fight's result screens build
 // it over their report text.
 #pragma once
 
@@ -41,6 +42,10 @@ public:
     // with a hover layer each banner gets its faction's hover there.
     static void build(KWGInterfaceBuilder& builder, engine::CCNode* pane, const engine::CCSize& size,
                       KVXHoverLayer* hovers, KVRegionMapBase* regionMap, const KVEncounterFacts& facts);
+
+    // The width of the report between the two boxes, left of where the
+    // enemy's standing box opens.
+    static float reportWidth(const engine::CCSize& size);
 
 private:
     static void addBoxes(engine::CCNode* pane, const engine::CCSize& size);

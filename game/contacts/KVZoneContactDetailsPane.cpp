@@ -73,6 +73,14 @@ constexpr float kPaneTrackLevelsX = 60;
 // Room kept right of the last circle or arrow, short of the panel's edge.
 constexpr float kPaneTrackEndRoom = 6;
 
+// Where a text centred on a step stands to keep inside the track's width:
+// the last step's name and state, as wide as a step, would run past the
+// panel's frame.
+float keptOnTrack(float x, engine::CCNode* text, float width) {
+    const float half = text->getContentSize().width * text->getScaleX() / 2;
+    return std::min(std::max(x, half), width - kPaneTrackEndRoom - half);
+}
+
 CCScale9Sprite* paneSlice(const char* frame, const engine::CCRect& insets, const CCSize& size) {
     CCScale9Sprite* slice = KVEInterfaceBuilder::frameWithInsets(frame, insets);
     if (slice != nullptr) slice->setContentSize(size);
@@ -484,9 +492,9 @@ engine::CCNode* KVZoneContactDetails::makeLevelTrack(int service) {
         KVEInterfaceBuilder::fitLabelToWidth(stateText, static_cast<float>(step) - 4);
         const bool above = level % 2 == 0;
         name->setAnchorPoint(CCPoint(0.5f, 0));
-        name->setPosition(CCPoint(x, above ? kPaneTrackY + 62 : kPaneTrackY - 66));
+        name->setPosition(CCPoint(keptOnTrack(x, name, width), above ? kPaneTrackY + 62 : kPaneTrackY - 66));
         stateText->setAnchorPoint(CCPoint(0.5f, 1));
-        stateText->setPosition(CCPoint(x, above ? kPaneTrackY + 60 : kPaneTrackY - 68));
+        stateText->setPosition(CCPoint(keptOnTrack(x, stateText, width), above ? kPaneTrackY + 60 : kPaneTrackY - 68));
         if (level != current && state > 0) name->setOpacity(128);
         if (level != current && state > 4) numberLabel->setOpacity(128);
         track->addChildWithZ(name, 3);

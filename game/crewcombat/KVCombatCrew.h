@@ -185,7 +185,13 @@ public:
     // fighters' stat boxes on a compact screen), over the half of the fight
     // whose cells are dark when one side's are lit.
     void onTalentPressed(int index, const engine::CCPoint& point);
+    // The same panel, kept open until a tap: its foot's middle under the
+    // fight's middle, clear of the fighters as a pressed talent's panel is.
     void onTalentAltPressed(int index);
+    // Where an info panel whose foot's left end would stand at at stands
+    // instead on a compact screen: over the fighters' stat boxes, and over
+    // the half of the fight whose cells are dark when one side's are lit.
+    engine::CCPoint clearOfFighters(engine::CCNode* panel, engine::CCPoint at);
     void hideTalentInfo();
     // The looping effect animations, effect icons and stat box numbers.
     void refreshEffectsPanel(KVCombatCharacterSprite* fighter);

@@ -361,22 +361,27 @@ void KVCombatCrew::onTalentPressed(int index, const CCPoint& point) {
     if (at.x + panel->getContentSize().width > width) {
         at.x = width - panel->getContentSize().width - 50;
     }
-    // On a compact screen the fighters stand close over the grid, and a
-    // panel rising from the finger covered the ends of their names and of
-    // the cost line: there its foot stands over the fighters' stat boxes,
-    // and over the half of the fight whose cells are dark, off the targets
-    // the player taps next.
-    if (isCompactLayout(-1)) {
-        const float boxTop = uiLayer->convertToNodeSpace(CCPoint(0, currentFighter->statBoxTop())).y;
-        at.y = std::max(at.y, boxTop + kTalentInfoLift);
-        const bool oursLit = anyCellLit(kCrewSideOurs);
-        if (oursLit != anyCellLit(kCrewSideEnemy)) {
-            at.x = oursLit ? width / 2 + kTalentInfoLift : width / 2 - panel->getContentSize().width - kTalentInfoLift;
-        }
-    }
-    panel->setPosition(at);
+    panel->setPosition(clearOfFighters(panel, at));
     uiLayer->addChildWithZ(panel, 30);
     setPopupNode(panel);
+}
+
+// On a compact screen the fighters stand close over the grid, and a panel
+// at its plain place covered the ends of their names and of the cost line:
+// there its foot stands over the fighters' stat boxes, and over the half
+// of the fight whose cells are dark, off the targets the player taps next.
+CCPoint KVCombatCrew::clearOfFighters(engine::CCNode* panel, CCPoint at) {
+    if (!isCompactLayout(-1)) {
+        return at;
+    }
+    const float width = getContentSize().width;
+    const float boxTop = uiLayer->convertToNodeSpace(CCPoint(0, currentFighter->statBoxTop())).y;
+    at.y = std::max(at.y, boxTop + kTalentInfoLift);
+    const bool oursLit = anyCellLit(kCrewSideOurs);
+    if (oursLit != anyCellLit(kCrewSideEnemy)) {
+        at.x = oursLit ? width / 2 + kTalentInfoLift : width / 2 - panel->getContentSize().width - kTalentInfoLift;
+    }
+    return at;
 }
 
 void KVCombatCrew::hideTalentInfo() {
@@ -396,8 +401,11 @@ void KVCombatCrew::onTalentAltPressed(int index) {
     openPopupKind = kGridTalentTextPopup;
     auto* talent = static_cast<KVETalentModel*>(shownTalents->objectAtIndex(static_cast<unsigned int>(index)));
     engine::CCNode* panel = buildTalentInfo(talent, currentFighter);
-    panel->setAnchorPoint(CCPoint(0.5f, 0));
-    panel->setPosition(CCPoint(getContentSize().width / 2, 150));
+    // Its foot's middle at (W / 2, 150), clear of the fighters as a pressed
+    // talent's panel is.
+    const CCPoint foot =
+        clearOfFighters(panel, CCPoint((getContentSize().width - panel->getContentSize().width) / 2, 150));
+    panel->setPosition(foot);
     uiLayer->addChildWithZ(panel, 30);
     setPopupNode(panel);
     addTapCatcher(29);

@@ -575,7 +575,11 @@ engine::extension::CCControlSlider* KVZoneExchangeScreen::addPaneSlider(
     slider->addTargetWithActionForControlEvents(this, handler, engine::extension::CCControlEventValueChanged);
     slider->setTouchPriority(kExchangeListPriority - 2);
     CCNode* row = CCNode::create();
-    row->setContentSize(CCSize(m_paneSize.width, slider->getContentSize().height + 10));
+    // A phone's short pane keeps no margin round the slider: with it the
+    // Sell box and a trade ban's Rep warning over it lacked room to show
+    // together as the pane opens.
+    const float margin = isCompactLayout(-1) ? 0.0f : 10.0f;
+    row->setContentSize(CCSize(m_paneSize.width, slider->getContentSize().height + margin));
     const float scale = std::min(1.0f, (m_paneSize.width - 40) / std::max(slider->getContentSize().width, 1.0f));
     slider->setScale(scale);
     slider->setPosition(CCPoint(m_paneSize.width / 2, row->getContentSize().height / 2));

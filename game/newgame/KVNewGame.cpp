@@ -28,6 +28,7 @@
 #include "models/KVEJobConfigModel.h"
 #include "models/KVETemplateModel.h"
 #include "platform/GameAudio.h"
+#include "ui/panels/KWGCardParts.h"
 #include "ui/widgets/KVBottomBar.h"
 #include "ui/hovers/KVHover.h"
 #include "ui/widgets/KVELinearLayerColumns.h"
@@ -41,6 +42,9 @@ constexpr int kDeleteDialog = 9;
 constexpr int kIconTag = 124;
 constexpr int kNameTag = 200;
 constexpr int kDescTag = 202;
+// The side of the square a row's profession icon is fitted into, centred
+// at (30, 42): clear of the name, which starts 60 points in.
+constexpr float kRowIconSide = 52;
 constexpr int kPortraitTag = 5200;
 constexpr int kRingTag = 5201;
 constexpr int kCaptainTag = 5202;
@@ -298,7 +302,6 @@ engine::extension::CCTableViewCell* KVNewGame::tableCellAtIndex(engine::extensio
         cell->addChildWithZ(rowBackground(width, height), 0);
         cell->addChildWithZ(rowHighlight(width, height, false), 1);
         engine::CCSprite* icon = engine::CCSprite::createWithSpriteFrameName("icon_job_question.png");
-        icon->setScale(0.9f);
         icon->setPosition(CCPoint(30, 42));
         cell->addChild(icon, 2, kIconTag);
         engine::CCLabelBMFont* name = label("", kNameTag, kKWGFontTitle, 0);
@@ -331,6 +334,7 @@ void KVNewGame::fillCell(engine::extension::CCTableViewCell* cell, int index) {
     }
     if (auto* icon = dynamic_cast<engine::CCSprite*>(cell->getChildByTag(kIconTag))) {
         setSpriteImage(icon, getDataDb()->readJobConfigIcon(entry->getProfessionId() + 100).c_str(), true);
+        KWGCardParts::fitIcon(icon, kRowIconSide);
     }
 }
 

@@ -33,8 +33,6 @@ constexpr int kFactionListPaneWidth = 500;
 constexpr int kCrewGroup = 1;
 // Property icons are drawn at 64 points; a bonus line is 40 high.
 constexpr float kBonusIconScale = 0.5f;
-// Room for a row's name right of its banner.
-constexpr float kRowNameLeft = 46;
 constexpr const char* kFactionListSectionFont = kKVFontTableTitle;
 constexpr const char* kSpacer = "small_clear_button2.png";
 
@@ -195,7 +193,7 @@ engine::extension::CCTableViewCell* KVNewGameFactionList::tableCellAtIndex(engin
                                 factionMotto(factionId), static_cast<int>(index) == m_selectedRow);
     // Long names shrink to stay inside the row.
     fitLabelToWidth(static_cast<engine::CCLabelBMFont*>(cell->getChildByTag(kFactionListNameTag)),
-                    width - kRowNameLeft - 4);
+                    width - KVNewGameKit::kBannerRowNameLeft - 4);
     return cell;
 }
 

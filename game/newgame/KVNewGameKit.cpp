@@ -190,7 +190,7 @@ void KVNewGameKit::addBannerRow(KVLayer* overlay, engine::extension::CCTableView
     flag->setPosition(CCPoint(6, 4));
     cell->addChild(flag, 2, firstTag);
     engine::CCLabelBMFont* name = overlay->label("", firstTag + 1, kKWGFontTitle, 0);
-    name->setPosition(CCPoint(46, 40));
+    name->setPosition(CCPoint(kBannerRowNameLeft, 40));
     cell->addChildWithZ(name, 3);
     engine::CCLabelBMFont* subtitle = overlay->label("", firstTag + 2, kKWGFontSmallBlue, size.width);
     subtitle->setPosition(CCPoint(50, 15));

@@ -91,10 +91,13 @@ public:
                          const engine::CCPoint& position, bool& attached);
     // The pickers' banner rows. addBannerRow gives a new cell its parts:
     // background and highlight, the banner anchored lower left at (6, 4)
-    // (tag firstTag), the name in the title font at (46, 40) (firstTag + 1)
-    // and the subtitle in small blue, as wide as the row, at (50, 15)
-    // (firstTag + 2). fillBannerRow shows a row's texts and banner on a
-    // new or recycled cell, and its highlight when selected.
+    // (tag firstTag), the name in the title font at (kBannerRowNameLeft,
+    // 40) (firstTag + 1) and the subtitle in small blue, as wide as the
+    // row, at (50, 15) (firstTag + 2). fillBannerRow shows a row's texts
+    // and banner on a new or recycled cell, and its highlight when selected.
+    // The name keeps a few points from the 40-point banner, whose edge a
+    // leading letter's overhang ("V") would otherwise reach.
+    static constexpr float kBannerRowNameLeft = 50;
     static void addBannerRow(KVLayer* overlay, engine::extension::CCTableViewCell* cell, const engine::CCSize& size,
                              const char* banner, int firstTag);
     static void fillBannerRow(KVLayer* overlay, engine::extension::CCTableViewCell* cell, int firstTag,

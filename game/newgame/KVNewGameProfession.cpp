@@ -19,6 +19,7 @@
 #include "rules/AwardTexts.h"
 #include "ui/base/KVStyle.h"
 #include "ui/lists/KVEGenericTableItem.h"
+#include "ui/panels/KWGCardParts.h"
 #include "ui/widgets/KVELinearLayer.h"
 
 using engine::CCPoint;
@@ -30,6 +31,10 @@ constexpr int kProfessionIconTag = 124;
 constexpr int kProfessionNameTag = 200;
 constexpr int kMottoTag = 203;
 constexpr int kProfessionCrownTag = 400;
+// The side of the square a row's icon is fitted into, its left middle at
+// (6, 0.7 x the row's height): clear of the name 68 points in and of the
+// row's top.
+constexpr float kProfessionIconSide = 56;
 constexpr float kProfessionPaneWidth = 480;
 // An icon row's frame reaches 20 points past the width it is given: the
 // rows are given that much less, so they end at the pane's edge.
@@ -124,7 +129,6 @@ engine::extension::CCTableViewCell* KVNewGameProfession::tableCellAtIndex(engine
         cell = KVNewGameProfessionCell::create();
         addRowBackground(cell);
         engine::CCSprite* icon = engine::CCSprite::createWithSpriteFrameName("icon_job_question.png");
-        icon->setScale(0.8f);
         icon->setAnchorPoint(CCPoint(0, 0.5f));
         icon->setPosition(CCPoint(6, 0.7f * height));
         cell->addChild(icon, 2, kProfessionIconTag);
@@ -145,6 +149,7 @@ engine::extension::CCTableViewCell* KVNewGameProfession::tableCellAtIndex(engine
     showHighlight(cell, static_cast<int>(index) == getSelectedIndex());
     if (auto* icon = dynamic_cast<engine::CCSprite*>(cell->getChildByTag(kProfessionIconTag))) {
         setSpriteImage(icon, getDataDb()->readJobConfigIcon(entry->getItemId() + 100).c_str(), true);
+        KWGCardParts::fitIcon(icon, kProfessionIconSide);
     }
     // The name keeps to its line over the middle of the row and the motto
     // to the half below it, so neither reaches a neighbouring row.

@@ -8,7 +8,9 @@
 #include "game/orbitops/KVOrbitalCardAmounts.h"
 #include "game/orbitops/KVOrbitalCardHandlers.h"
 #include "game/orbitops/KVOrbitalCardProcedures.h"
+#include "game/orbitops/KVOrbitalCardStory.h"
 #include "game/orbitops/KVOrbitalDraw.h"
+#include "game/orbitops/KVOrbitalStoryCards.h"
 #include "game/orbitops/KVOrbitalOfferResults.h"
 #include "game/orbitops/KVWorldOrbitDelegate.h"
 #include "game/orbitops/KVWorldOrbitOps.h"
@@ -31,7 +33,6 @@ constexpr const char* kLeadItalic = kKVFontBodyItalics;
 constexpr const char* kLeadGold = kKVFontBodySmallGold;
 constexpr const char* kLeadRumorIcon = "icon_event_rumor.png";
 constexpr const char* kLeadMissionIcon = "icon_prop_missions.png";
-constexpr int kLeadReliefMission = 631;
 
 // A scientific find: its count (randomFrom1(spread) + base) and first line.
 struct LeadScience {
@@ -83,7 +84,7 @@ engine::CCArray* leadReliefContacts(KVWorldOrbitOps& screen) {
 }  // namespace
 
 void KVOrbitalLeadResults::install() {
-    KVOrbitalCardHandlers::setHandler(110, &disasterRelief);
+    KVOrbitalCardHandlers::setHandler(KVOrbitalStoryCards::kDisasterReliefCard, &disasterRelief);
     KVOrbitalCardHandlers::setHandler(211, &webOfConspiracy);
     for (const LeadScience& science : kLeadSciences) {
         KVOrbitalCardHandlers::setHandler(science.code, &scientificIntel);
@@ -96,7 +97,8 @@ void KVOrbitalLeadResults::install() {
 void KVOrbitalLeadResults::disasterRelief(KVWorldOrbitOps& screen, KVEExplorerResultModel* /*card*/) {
     engine::CCArray* contacts = leadReliefContacts(screen);
     auto* contact = contacts->count() > 0 ? dynamic_cast<KVEGameContactModel*>(contacts->randomObject()) : nullptr;
-    if (contact == nullptr || KVOrbitalOfferResults::forceOrbitalMission(screen, contact, kLeadReliefMission) <= 0) {
+    KVOrbitalCardStory story(screen, contact);
+    if (!KVOrbitalStoryCards::disasterRelief(story)) {
         screen.addResultLine(
             "The disaster has been too devastating, negating our chances of receiving high value mission "
             "offers at this time.",

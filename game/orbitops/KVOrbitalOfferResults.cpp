@@ -7,7 +7,9 @@
 #include "game/map/KVRegionMap.h"
 #include "game/orbitops/KVOrbitalCardHandlers.h"
 #include "game/orbitops/KVOrbitalCardProcedures.h"
+#include "game/orbitops/KVOrbitalCardStory.h"
 #include "game/orbitops/KVOrbitalDraw.h"
+#include "game/orbitops/KVOrbitalStoryCards.h"
 #include "game/orbitops/KVWorldOrbitDelegate.h"
 #include "game/orbitops/KVWorldOrbitOps.h"
 #include "models/GameRandom.h"
@@ -41,11 +43,6 @@ constexpr int kOfferQuarantineEase = 260;
 // The contacts a rescued spacer may turn out to be, weighted alike.
 const int kOfferRescueContacts[] = {58, 51, 49, 27, 12, 7, 6, 34, 18, 80, 81, 82, 83, 85};
 constexpr int kOfferRescueWeight = 10;
-// Request kind of a fixed mission.
-constexpr int kOfferFixedMission = 4;
-constexpr int kOfferDeliveryMission = 630;
-// The orbital zone a forced delivery is bound for.
-constexpr int kOfferStationZone = 10;
 
 KVOrbitalOfferResults::MissionMaker offerMissionMaker = nullptr;
 
@@ -83,11 +80,15 @@ void KVOrbitalOfferResults::install() {
     KVOrbitalCardHandlers::setHandler(78, &foreignContact);
     KVOrbitalCardHandlers::setHandler(83, &assassins);
     KVOrbitalCardHandlers::setHandler(98, &contactRescue);
-    KVOrbitalCardHandlers::setHandler(99, &highYieldDelivery);
+    KVOrbitalCardHandlers::setHandler(KVOrbitalStoryCards::kHighYieldDeliveryCard, &highYieldDelivery);
 }
 
 void KVOrbitalOfferResults::installMissionMaker(MissionMaker maker) {
     offerMissionMaker = maker;
+}
+
+KVOrbitalOfferResults::MissionMaker KVOrbitalOfferResults::missionMaker() {
+    return offerMissionMaker;
 }
 
 void KVOrbitalOfferResults::weakenQuarantine(KVWorldOrbitOps& screen, KVEExplorerResultModel* /*card*/) {
@@ -284,7 +285,8 @@ void KVOrbitalOfferResults::highYieldDelivery(KVWorldOrbitOps& screen, KVEExplor
                         ? dynamic_cast<KVEGameContactModel*>(contacts->randomObject())
                         : nullptr;
     // No contact to make the offer, or no mission came of it: no offer.
-    if (contact == nullptr || forceOrbitalMission(screen, contact, kOfferDeliveryMission) <= 0) {
+    KVOrbitalCardStory story(screen, contact);
+    if (!KVOrbitalStoryCards::highYieldDelivery(story)) {
         screen.addResultLine(
             "The pace of construction has overwhelmed the orbital, negating our chances of receiving "
             "high value mission offers at this time.",
@@ -302,28 +304,6 @@ void KVOrbitalOfferResults::highYieldDelivery(KVWorldOrbitOps& screen, KVEExplor
         "icon_prop_credits.png", kKVFontBodySmallWhite);
     introduceContact(screen, contact);
     screen.getDraw()->closeStandard();
-}
-
-int KVOrbitalOfferResults::forceOrbitalMission(KVWorldOrbitOps& screen, KVEGameContactModel* contact, int missionId) {
-    int presetZone = -1;
-    engine::CCArray* zones = screen.getOrbitalZones();
-    for (unsigned i = 0; zones != nullptr && i < zones->count(); ++i) {
-        auto* zone = dynamic_cast<KVEMapZoneModel*>(zones->objectAtIndex(i));
-        if (zone != nullptr && zone->getZoneType() == kOfferStationZone) {
-            presetZone = zone->getId();
-        }
-    }
-    if (contact == nullptr || offerMissionMaker == nullptr) {
-        engine::CCLog("orbital operations: mission %d cannot be built: %s", missionId,
-                      contact == nullptr ? "no contact" : "no mission builder");
-        return 0;
-    }
-    const int mission = offerMissionMaker(screen, contact->getId(), kOfferFixedMission, missionId, presetZone);
-    if (mission <= 0) return 0;
-    KWGGameDb* gameDb = screen.getGameDb();
-    gameDb->updateGameMissionAcceptState(mission, 0);
-    gameDb->updateGameMissionStepAccepted(mission);
-    return mission;
 }
 
 void KVOrbitalOfferResults::introduceContact(KVWorldOrbitOps& screen, KVEGameContactModel* contact) {

@@ -21,11 +21,9 @@ public:
     // The missions' builder; until one is installed the delivery offer
     // builds nothing and says so in the log.
     static void installMissionMaker(MissionMaker maker);
+    // The one installed; null for none.
+    static MissionMaker missionMaker();
 
-    // The fixed orbital mission the contact forces on the captain, placed at
-    // the world's last orbital zone of type 10 and accepted at once (its
-    // steps made known). The mission's _id; 0 when none was built.
-    static int forceOrbitalMission(KVWorldOrbitOps& screen, KVEGameContactModel* contact, int missionId);
     // A contact the captain did not know yet becomes known, with the line
     // that says so.
     static void introduceContact(KVWorldOrbitOps& screen, KVEGameContactModel* contact);

@@ -1,7 +1,5 @@
 #include "game/orbitops/KVOrbitalRareCardResults.h"
 
-#include <vector>
-
 #include "db/KWGDataDb.h"
 #include "db/KWGGameDb.h"
 #include "engine/CCArray.h"
@@ -10,7 +8,9 @@
 #include "game/map/KVRegionMap.h"
 #include "game/orbitops/KVOrbitalCardAmounts.h"
 #include "game/orbitops/KVOrbitalCardHandlers.h"
+#include "game/orbitops/KVOrbitalCardStory.h"
 #include "game/orbitops/KVOrbitalDraw.h"
+#include "game/orbitops/KVOrbitalStoryCards.h"
 #include "game/orbitops/KVWorldOrbitDelegate.h"
 #include "game/orbitops/KVWorldOrbitOps.h"
 #include "models/GameRandom.h"
@@ -18,9 +18,7 @@
 #include "models/KVEGameCharacterModel.h"
 #include "models/KVEGameCharacterTraitModel.h"
 #include "models/KVEGameShipModel.h"
-#include "models/KVEGameStateModel.h"
 #include "models/KVEMapPlanetModel.h"
-#include "models/KVEMapQuadrantModel.h"
 #include "models/KVEMapZoneModel.h"
 #include "models/RowText.h"
 #include "rules/CrewTraitNames.h"
@@ -33,7 +31,6 @@ constexpr const char* kRareCardItalic = kKVFontBodyItalics;
 constexpr const char* kRareCardGold = kKVFontBodySmallGold;
 constexpr const char* kRareCardBlue = kKVFontBodySmallBlue;
 constexpr const char* kRareCardStoryIcon = "icon_prop_icon_contact_story.png";
-constexpr int kRareCardSmugglerState = 4220;
 constexpr int kRareCardMostTraits = 4;
 const int kFarFromHomeTraits[] = {71, 184, 140, 93, 2, 137, 138};
 
@@ -52,11 +49,6 @@ void rareCardGrantTrait(KVWorldOrbitOps& screen, KVEGameCharacterModel* member, 
     }
 }
 
-void rareCardReplaceState(KWGGameDb* gameDb, int stateType, int status) {
-    gameDb->deleteGameState(stateType);
-    gameDb->insertGameState(stateType, status);
-}
-
 }  // namespace
 
 bool KVOrbitalRareCardResults::takesTrait(KWGGameDb* gameDb, KVEGameCharacterModel* member, int trait) {
@@ -72,7 +64,7 @@ void KVOrbitalRareCardResults::install() {
     KVOrbitalCardHandlers::setHandler(217, &farFromHome);
     KVOrbitalCardHandlers::setHandler(218, &reactorPurge);
     KVOrbitalCardHandlers::setHandler(219, &influenceBusted);
-    KVOrbitalCardHandlers::setHandler(4220, &pinnedSmuggler);
+    KVOrbitalCardHandlers::setHandler(KVOrbitalStoryCards::kPinnedSmugglerCard, &pinnedSmuggler);
 }
 
 void KVOrbitalRareCardResults::farFromHome(KVWorldOrbitOps& screen, KVEExplorerResultModel* card) {
@@ -153,46 +145,17 @@ void KVOrbitalRareCardResults::influenceBusted(KVWorldOrbitOps& screen, KVEExplo
 }
 
 void KVOrbitalRareCardResults::pinnedSmuggler(KVWorldOrbitOps& screen, KVEExplorerResultModel* /*card*/) {
-    KWGGameDb* gameDb = screen.getGameDb();
-    KVRegionMap* map = screen.getOpsMap();
-    if (gameDb->readGameState(kRareCardSmugglerState)->getId() != -1) {
+    KVOrbitalCardStory story(screen);
+    const int hunter = KVOrbitalStoryCards::pinSmuggler(story);
+    if (hunter < 0) {
         screen.addResultLine("It was a mirage, it was nothing.", kRareCardStoryIcon, kKVFontBodySmallWhite);
         screen.getDraw()->closeStandard();
         return;
     }
-    KVEMapQuadrantModel* quadrant = map->getCurrentQuadrant();
-    int hunter = quadrant != nullptr ? quadrant->getFactionId() : 0;
-    const int orbitFaction = screen.getOrbitZone()->getFactionId();
-    if (hunter == orbitFaction) {
-        std::vector<int> others;
-        engine::CCDictElement* element = nullptr;
-        CCDICT_FOREACH(map->getRegionPlanets(), element) {
-            auto* world = dynamic_cast<KVEMapPlanetModel*>(element->getObject());
-            const int faction = world != nullptr ? world->getFactionId() : 0;
-            if (faction != hunter && faction != 0 && faction <= 9) {
-                others.push_back(faction);
-            }
-        }
-        if (!others.empty()) {
-            hunter = others[static_cast<size_t>(randomBelow(static_cast<int>(others.size())))];
-        } else {
-            hunter = hunter < 2 ? 9 : hunter - 1;
-        }
-    }
-    KVEMapPlanetModel* planet = screen.getOrbitDelegate()->getPlanet();
-    engine::CCArray* zones = gameDb->readMapZonesByPlanet(planet->getId());
-    auto* firstZone =
-        zones != nullptr && zones->count() > 0 ? dynamic_cast<KVEMapZoneModel*>(zones->objectAtIndex(0)) : nullptr;
-    const int landing = firstZone != nullptr ? firstZone->getId() : map->getLandedZoneId();
-    rareCardReplaceState(gameDb, kRareCardSmugglerState + hunter, 1);
-    rareCardReplaceState(gameDb, 4231, hunter);
-    rareCardReplaceState(gameDb, 4234, orbitFaction);
-    rareCardReplaceState(gameDb, 4235, landing);
     screen.addResultLine("A desperate smuggler has crossed in to our scanners, begging for help.",
                          "icon_prop_shipdanger.png", kRareCardBlue);
     screen.addResultLine(
         rowFormat("The %s naval forces of the Trade Blockade Rumor are close on his trail.", factionShortName(hunter)),
         kRareCardStoryIcon, kRareCardBlue);
-    screen.setPendingBlockId(4220);
     screen.getDraw()->closeStandard();
 }

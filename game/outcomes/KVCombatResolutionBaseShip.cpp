@@ -182,8 +182,8 @@ void KVCombatResolutionBaseShip::buildShipPane(const std::string& resultText) {
     }
     const engine::CCSize size = getInnerSize();
     if (!resultText.empty()) {
-        engine::CCLabelBMFont* text =
-            label(resultText.c_str(), kKVResoResultTextTag, kShipResoLineFont, std::max(size.width - 380, 120.0f));
+        engine::CCLabelBMFont* text = label(resultText.c_str(), kKVResoResultTextTag, kShipResoLineFont,
+                                            KVEncounterPaneHeader::reportWidth(size));
         text->setAnchorPoint(engine::CCPoint(0, 1));
         text->setPosition(engine::CCPoint(100, size.height - 14));
         // The text keeps inside the header box, between the two banners.

@@ -18,6 +18,7 @@
 #include "rules/GameFormat.h"
 #include "ui/base/KVStyle.h"
 #include "ui/lists/KVEGridView.h"
+#include "ui/panels/KWGCardParts.h"
 #include "ui/widgets/KWGDropdownWidget.h"
 
 using engine::CCLabelBMFont;
@@ -41,6 +42,9 @@ constexpr int kAwardStateAchievable = 2;
 // The card's columns: the award's texts and the unlock's texts (clear of the
 // unlock's picture at the right edge).
 constexpr float kAwardNameWidth = 290;
+// The side of the square an award's picture is fitted into, its top-left
+// corner at (5, 155): clear of the name 72 points in and of the lines under it.
+constexpr float kAwardPictureSide = 62;
 constexpr int kAwardDropdownWidth = 260;
 constexpr int kAwardDropdownHeight = 150;
 constexpr float kAwardUnlockTextWidth = 380;
@@ -261,6 +265,7 @@ void KVStatusAwardList::fillCard(CCNode* card, KVECharacterAwardModel* award) {
     const bool achieved = award->getTurnCreated() != 0;
     CCSprite* picture = awardSpriteAt(card, kKVAwardCardPictureTag);
     setSpriteImage(picture, awardIcon(type), true);
+    KWGCardParts::fitIcon(picture, kAwardPictureSide);
     picture->setColor(achieved ? engine::ccc3(255, 255, 255) : engine::ccc3(64, 64, 64));
     card->getChildByTag(kKVAwardCardAchievedTag)->setVisible(achieved);
     awardLabelAt(card, kKVAwardCardNameTag)->setString(awardName(type));

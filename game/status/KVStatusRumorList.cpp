@@ -30,6 +30,7 @@
 #include "ui/hovers/KVXHoverLayer.h"
 #include "ui/lists/KVEGenericTableItem.h"
 #include "ui/lists/KVLayerHalfTableCell.h"
+#include "ui/panels/KWGCardParts.h"
 
 using engine::CCPoint;
 using engine::CCSize;
@@ -48,6 +49,8 @@ constexpr int kRumorsFourthCenturyTurn = 47320;
 constexpr int kRumorsCenturyEra = 9;
 // The cell's parts.
 constexpr int kRumorsIconTag = 124;
+// The row's icon keeps to the row's left margin, clear of the title at x 64.
+constexpr float kRumorsIconSide = 56;
 constexpr int kRumorsTitleTag = 201;
 constexpr int kRumorsSubtitleTag = 202;
 constexpr int kRumorsDistanceTag = 203;
@@ -295,7 +298,9 @@ engine::extension::CCTableViewCell* KVStatusRumorList::tableCellAtIndex(engine::
     const bool selected = static_cast<int>(index) == getSelectedRow();
     if (engine::CCNode* plain = cell->getChildByTag(9986)) plain->setVisible(!selected);
     if (engine::CCNode* chosen = cell->getChildByTag(9987)) chosen->setVisible(selected);
-    setSpriteImage(static_cast<engine::CCSprite*>(cell->getChildByTag(kRumorsIconTag)), rowIcon(*row), true);
+    auto* icon = static_cast<engine::CCSprite*>(cell->getChildByTag(kRumorsIconTag));
+    setSpriteImage(icon, rowIcon(*row), true);
+    KWGCardParts::fitIcon(icon, kRumorsIconSide);
     KVStatusListParts::setLabelText(cell, kRumorsTitleTag, row->getTitle());
     KVStatusListParts::setLabelText(cell, kRumorsSubtitleTag, row->getText());
     // One line under the title, clear of the distance below it.

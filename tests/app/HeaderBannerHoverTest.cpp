@@ -20,6 +20,9 @@
 #include "engine/CCArray.h"
 #include "engine/CCDirector.h"
 #include "engine/CCScene.h"
+#include "engine/CCSprite.h"
+#include "engine/CCTouchReach.h"
+#include "engine/extensions/CCScale9Sprite.h"
 #include "game/combat/KVCombatShipPreamble.h"
 #include "game/combat/KVEncounterPaneHeader.h"
 #include "game/contacts/KVZoneContactDetails.h"
@@ -76,6 +79,17 @@ CCRect worldBox(CCNode* node) {
 void collectLabels(CCNode* node, std::vector<engine::CCLabelBMFont*>& labels) {
     if (auto* label = dynamic_cast<engine::CCLabelBMFont*>(node)) labels.push_back(label);
     for (CCNode* child : childrenOf<CCNode>(node)) collectLabels(child, labels);
+}
+
+// The icons of a standing box (its pictures, not the pieces of its frames).
+void collectIcons(CCNode* node, std::vector<engine::CCSprite*>& icons) {
+    if (dynamic_cast<engine::CCLabelBMFont*>(node) != nullptr) return;
+    auto* frame = dynamic_cast<engine::extension::CCScale9Sprite*>(node);
+    auto* sprite = dynamic_cast<engine::CCSprite*>(node);
+    if (sprite != nullptr && frame == nullptr) icons.push_back(sprite);
+    for (CCNode* child : childrenOf<CCNode>(node)) {
+        if (frame == nullptr || child != frame->getBatchNode()) collectIcons(child, icons);
+    }
 }
 
 class HeaderBannerHover : public CombatStage,
@@ -234,6 +248,19 @@ TEST_P(HeaderBannerHover, ThePointerOnTheBannerShowsItsFactionsStandingInsideThe
         EXPECT_TRUE(layoutcheck::showsOnScreen(line, root, win))
             << "\"" << line->getString() << "\" is hidden under the screen";
     }
+    // Its icons cross none of its lines but the caption beside each.
+    std::vector<engine::CCSprite*> icons;
+    collectIcons(box, icons);
+    for (engine::CCSprite* icon : icons) {
+        std::vector<engine::CCLabelBMFont*> captions;
+        collectLabels(icon->getParent(), captions);
+        for (const std::string& crossed : layoutcheck::labelsCrossedBy(icon, box, win)) {
+            const bool caption = std::any_of(captions.begin(), captions.end(), [&crossed](engine::CCLabelBMFont* c) {
+                return crossed.find(std::string("\"") + c->getString() + "\"") != std::string::npos;
+            });
+            EXPECT_TRUE(caption) << "an icon of the box: " << crossed;
+        }
+    }
 
     // Off the banner, on the side with room (another target there shows
     // its own box instead).
@@ -274,6 +301,51 @@ TEST_P(EncounterBannerHover, TheStandingBoxCutsNoEndOffTheOrdersPrompt) {
     }
 }
 
+// The ship's standing box opens over her side of the header, wherever the
+// pointer rests on her banner: every text of the screen it meets (her
+// names, the report, the first order's corner note) it covers whole, and
+// it cuts none.
+class EncounterShipBannerHover : public HeaderBannerHover {};
+
+TEST_P(EncounterShipBannerHover, TheShipsStandingBoxCoversTheTextsItMeetsWhole) {
+    const DesignSize& size = std::get<1>(GetParam());
+    ASSERT_NO_FATAL_FAILURE(openCombatGame(size.width, size.height, size.name));
+    map->setCharacterRanks(map->getGameDb()->readCharacterRanksDict());
+    const BuiltHeader built = encounter(true);
+    ASSERT_NE(built.banner, nullptr) << "the screen was not built";
+    CCNode* root = engine::CCDirector::sharedDirector()->getRunningScene();
+    const engine::CCSize win = window();
+    const std::vector<std::string> before = layoutcheck::pictureFaults(root, win);
+    const CCRect flag = worldBox(built.banner);
+    for (const float x : {flag.getMinX() + 2, (flag.getMinX() + flag.getMaxX()) / 2, flag.getMaxX() - 2}) {
+        for (const float y : {flag.getMinY() + 2, flag.getMaxY() - 2}) {
+            hover(CCPoint(x, y));
+            advance(0.5f);
+            CCNode* shown = built.hoverLayer->getShownHover();
+            ASSERT_NE(shown, nullptr) << "the pointer at " << x << "," << y << " shows no box";
+            ASSERT_EQ(shown->getChildrenCount(), 1u) << "the standing box is built";
+            CCNode* box = static_cast<CCNode*>(shown->getChildren()->objectAtIndex(0));
+            const CCRect boxRect = worldBox(box);
+            for (const layoutcheck::PlacedLabel& text : layoutcheck::placedLabels(root, win)) {
+                if (engine::CCTouchReach::isAncestor(box, text.node)) continue;
+                // Boxes may touch: 1.5 points of slack each way.
+                const CCRect inner(text.box.origin.x + 1.5f, text.box.origin.y + 1.5f, text.box.size.width - 3,
+                                   text.box.size.height - 3);
+                const bool whole = boxRect.containsPoint(inner.origin) &&
+                                   boxRect.containsPoint(CCPoint(inner.getMaxX(), inner.getMaxY()));
+                EXPECT_TRUE(!inner.intersectsRect(boxRect) || whole)
+                    << "the pointer at " << x << "," << y << ": the box " << boxRect.origin.x << "," << boxRect.origin.y
+                    << " " << boxRect.size.width << "x" << boxRect.size.height << " cuts \"" << text.text << "\"";
+            }
+            for (const std::string& fault : layoutcheck::pictureFaults(root, win)) {
+                if (std::find(before.begin(), before.end(), fault) == before.end()) {
+                    ADD_FAILURE() << "the pointer at " << x << "," << y << ": " << fault;
+                }
+            }
+        }
+    }
+}
+
 const BannerHeader kHeaders[] = {
     {"RegionMap", [](HeaderBannerHover& t) { return t.regionMapHeader(); }},
     {"ShipStatus", [](HeaderBannerHover& t) { return t.shipStatus(); }},
@@ -295,6 +367,11 @@ struct HeaderCaseName {
 INSTANTIATE_TEST_SUITE_P(Headers, EncounterBannerHover,
                          // The encounter's two banners, the last rows of the headers.
                          ::testing::Combine(::testing::Values(kHeaders[6], kHeaders[7]),
+                                            ::testing::ValuesIn(layoutcheck::designSizes())),
+                         HeaderCaseName());
+
+INSTANTIATE_TEST_SUITE_P(Headers, EncounterShipBannerHover,
+                         ::testing::Combine(::testing::Values(kHeaders[7]),
                                             ::testing::ValuesIn(layoutcheck::designSizes())),
                          HeaderCaseName());
 

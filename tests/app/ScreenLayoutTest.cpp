@@ -20,6 +20,7 @@
 #include "app/KVLoreLibrary.h"
 #include "app/KVMenuCredits.h"
 #include "app/KVMenuManageGames.h"
+#include "app/KVSaveSlotCard.h"
 #include "app/KVSaveSlots.h"
 #include "ui/widgets/KVBottomBar.h"
 #include "app/KVMenuUnlocks.h"
@@ -121,15 +122,16 @@ public:
 
     // The captain list with the living captain's details.
     KVMenuManageGames* loadSavedCaptain() { return showCaptain(living); }
-    // The captain list with the living captain's three kept slots open
-    // beside his details, as a tap on Save Slots leaves them. His ship
-    // has a long name, so the slot cards' "Flying" lines are long too.
-    KVMenuManageGames* openSaveSlots() {
+    // The captain list with the living captain's kept slots (three, the
+    // fourth empty, unless asked for more) open beside his details, as a tap
+    // on Save Slots leaves them. His ship has a long name, so the slot
+    // cards' "Flying" lines are long too.
+    KVMenuManageGames* openSaveSlots(int kept = 3) {
         SaveRows rows;
         rows.ship = "Wandering Star of Casner";
         std::remove(savePath(living).c_str());
         writeSave(living, rows);
-        for (int slot = 1; slot <= 3; ++slot) {
+        for (int slot = 1; slot <= kept; ++slot) {
             writeFile(KVSaveSlots::slotPath(savePath(living), slot), fileBytes(savePath(living)));
         }
         KVMenuManageGames* screen = loadSavedCaptain();
@@ -470,6 +472,112 @@ TEST_P(CaptainSlotListTest, ThePaneAndTheCardsKeepClearOfTheirNeighbours) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, CaptainSlotListTest, ::testing::ValuesIn(layoutcheck::designSizes()),
+                         [](const ::testing::TestParamInfo<layoutcheck::DesignSize>& info) {
+                             return std::string(info.param.name);
+                         });
+
+// Load Saved Captain's slot list with all four slots kept: a drag up the
+// list (begun on a card, clear of its button) brings the last
+// slot's Restore whole into sight where the list scrolls (a phone's), and a
+// tap on it asks to restore that slot, at every size.
+class CaptainSlotReachTest : public AppScreenLayout, public ::testing::WithParamInterface<layoutcheck::DesignSize> {
+protected:
+    // The slot list's Restore buttons by slot, from slot 1 (null where a
+    // slot has none).
+    static std::vector<engine::CCMenuItem*> restoreButtons(KVMenuManageGames* screen) {
+        std::vector<engine::CCMenuItem*> buttons(KVSaveSlots::kLastSlot, nullptr);
+        for (auto* button : descendantsOf<engine::CCMenuItem>(screen->getSlotListLayer())) {
+            if (const int slot = KVSaveSlotCard::slotOf(button)) {
+                buttons[static_cast<size_t>(slot - KVSaveSlots::kFirstSlot)] = button;
+            }
+        }
+        return buttons;
+    }
+
+    // A finger put down at from and drawn straight up by rise points over a
+    // second of frames, then lifted; the list is then let settle.
+    void dragUp(const engine::CCPoint& from, float rise) {
+        constexpr int kSteps = 20;
+        touchBegin(from.x, from.y);
+        frame();
+        for (int step = 1; step <= kSteps; ++step) {
+            touchMove(from.x, from.y + rise * static_cast<float>(step) / kSteps);
+            advance(0.05f);
+        }
+        touchEnd(from.x, from.y + rise);
+        advance(1.5f);
+    }
+};
+
+TEST_P(CaptainSlotReachTest, ADragUpTheListBringsTheLastRestoreWithinReach) {
+    const layoutcheck::DesignSize& size = GetParam();
+    ASSERT_NO_FATAL_FAILURE(open(size));
+    KVMenuManageGames* screen = openSaveSlots(KVSaveSlots::kLastSlot);
+    std::vector<engine::CCMenuItem*> buttons = restoreButtons(screen);
+    ASSERT_TRUE(buttons.front() != nullptr && buttons.back() != nullptr) << "a kept slot without its Restore";
+    const engine::CCSize window(size.width, size.height);
+    EXPECT_EQ(layoutcheck::buttonCutOff(buttons.front(), window), "") << "the first slot as the list opens";
+    // The finger goes down on the lines of the lowest card whose Restore
+    // shows whole, above the button, and stays in the list as it rises.
+    engine::CCMenuItem* lowestShown = buttons.front();
+    for (engine::CCMenuItem* button : buttons) {
+        if (button != nullptr && layoutcheck::buttonCutOff(button, window).empty()) {
+            lowestShown = button;
+        }
+    }
+    dragUp(worldCentre(lowestShown) + engine::CCPoint(0, 70), size.height / 2);
+    engine::CCMenuItem* last = buttons.back();
+    ASSERT_EQ(layoutcheck::buttonCutOff(last, window), "") << "after a drag up the list";
+    tap(worldCentre(last));
+    frame();
+    EXPECT_EQ(screen->getRestoreSlot(), KVSaveSlots::kLastSlot) << "a tap on the last Restore asks nothing";
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, CaptainSlotReachTest, ::testing::ValuesIn(layoutcheck::designSizes()),
+                         [](const ::testing::TestParamInfo<layoutcheck::DesignSize>& info) {
+                             return std::string(info.param.name);
+                         });
+
+// A captain row's long name stops short of the row's level box: no text of
+// a row runs across the box's edge (its "Lvl" lies wholly on it), at every
+// size.
+class CaptainRowLevelBoxTest : public AppScreenLayout, public ::testing::WithParamInterface<layoutcheck::DesignSize> {};
+
+TEST_P(CaptainRowLevelBoxTest, ALongNameKeepsOffTheLevelBox) {
+    ASSERT_NO_FATAL_FAILURE(open(GetParam()));
+    int captain = -1;
+    {
+        KVXCoreDb core;
+        core.open();
+        captain = addCaptain(core, "Jaqueline Pryce-Gyllenhaal of Quagmire", 12, 0, 80, "102");
+        core.close();
+    }
+    KVMenuManageGames* screen = showCaptain(captain);
+    engine::extension::CCTableView* table = screen->getTableView();
+    for (unsigned int i = 0; i < screen->numberOfCells(table); ++i) {
+        engine::CCNode* row = screen->cellAtIndex(table, i);
+        engine::CCNode* levelBox = nullptr;
+        for (engine::CCNode* child : childrenOf<engine::CCNode>(row)) {
+            if (spriteShowsFrame(child, "table_row_rightbox.png")) {
+                levelBox = child;
+            }
+        }
+        ASSERT_NE(levelBox, nullptr) << "row " << i << " without its level box";
+        const engine::CCRect box = levelBox->boundingBox();
+        for (auto* text : childrenOf<engine::CCLabelBMFont>(row)) {
+            const engine::CCRect words = text->boundingBox();
+            const bool onIt =
+                box.containsPoint(words.origin) && box.containsPoint(engine::CCPoint(words.getMaxX(), words.getMaxY()));
+            const bool apart = words.getMaxX() <= box.getMinX() || box.getMaxX() <= words.getMinX() ||
+                               words.getMaxY() <= box.getMinY() || box.getMaxY() <= words.getMinY();
+            EXPECT_TRUE(onIt || apart) << "\"" << std::string(text->getString()).substr(0, 40) << "\" runs from "
+                                       << words.getMinX() << " to " << words.getMaxX()
+                                       << ", across the level box's edge at " << box.getMinX();
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, CaptainRowLevelBoxTest, ::testing::ValuesIn(layoutcheck::designSizes()),
                          [](const ::testing::TestParamInfo<layoutcheck::DesignSize>& info) {
                              return std::string(info.param.name);
                          });

@@ -17,6 +17,7 @@
 #include "engine/CCDirector.h"
 #include "engine/CCMenu.h"
 #include "game/combat/KVCombatShip.h"
+#include "engine/CCLabelBMFont.h"
 #include "game/combat/KVCombatShipPreamble.h"
 #include "db/KWGGameDb.h"
 #include "game/map/KVMapShipSprite.h"
@@ -184,6 +185,22 @@ TEST_P(CombatLayoutTest, ScreensKeepTheirTextsApart) {
         frames(2);
         changeSave("DELETE FROM GameCombatPending;");
     }
+}
+
+// The captains' titles under the header's stat bars: the foot of a stat
+// bar's frame runs through neither (the enemy captain's "name (Level,
+// Hostility)" line stood across it).
+TEST_P(CombatLayoutTest, TheStatBarsFootRunsThroughNoCaptainsTitle) {
+    engine::CCNode* fight = shipCombat();
+    ASSERT_NE(fight, nullptr);
+    engine::CCLabelBMFont* title = nullptr;
+    for (engine::CCLabelBMFont* label : shownDescendantsOf<engine::CCLabelBMFont>(fight)) {
+        if (label->getTag() == 1101) title = label;  // the enemy captain's title
+    }
+    ASSERT_NE(title, nullptr);
+    ASSERT_STRNE(title->getString(), "") << "the enemy's captain is named";
+    const std::vector<std::string> faults = layoutcheck::frameEdgesThroughLabels(fight, fight, windowSize());
+    EXPECT_TRUE(faults.empty()) << ::testing::PrintToString(faults);
 }
 
 // The ship selectors over both ships and the order grid's pager: every

@@ -239,6 +239,32 @@ TEST_P(LevelTrackLayoutTest, TheTrackAndItsArrowStandOnTheirStepsInsideThePanel)
     }
 }
 
+// The names and states of a track's levels keep inside the track, which
+// keeps inside the panel's frame: the last level's, centred on its step,
+// ran across the frame's right edge ("Level 6 Armor", "Principal Trader").
+class LevelTrackTextsLayoutTest : public ContactDetailsLayoutTest {};
+
+TEST_P(LevelTrackTextsLayoutTest, TheLevelsTextsKeepInsideThePanelsFrame) {
+    const auto& screen = std::get<0>(GetParam());
+    const layoutcheck::DesignSize& size = std::get<1>(GetParam());
+    ASSERT_NO_FATAL_FAILURE(open(size));
+    auto* built = dynamic_cast<KVZoneContactDetails*>(screen.build(*this));
+    ASSERT_NE(built, nullptr);
+    engine::CCNode* track = nullptr;
+    for (engine::CCSprite* sprite : descendantsOf<engine::CCSprite>(built->getPanel())) {
+        if (isLevelCircle(sprite)) track = sprite->getParent();
+    }
+    ASSERT_NE(track, nullptr) << "the panel shows its levels' track";
+    const engine::CCRect room = layoutcheck::worldBox(track);
+    int texts = 0;
+    for (const layoutcheck::PlacedLabel& text : layoutcheck::placedLabels(track, windowSize())) {
+        ++texts;
+        EXPECT_GE(text.box.getMinX(), room.getMinX() - 0.5f) << "\"" << text.text << "\" left of the track";
+        EXPECT_LE(text.box.getMaxX(), room.getMaxX() + 0.5f) << "\"" << text.text << "\" right of the track";
+    }
+    EXPECT_GE(texts, 6) << "each level shows its number, name and state";
+}
+
 INSTANTIATE_TEST_SUITE_P(Screens, ContactDetailsLayoutTest, layoutcheck::screenTable(kContactScreens),
                          layoutcheck::TableScreenName());
 // The panels that make an offer.
@@ -249,6 +275,10 @@ INSTANTIATE_TEST_SUITE_P(Screens, ContactOfferLayoutTest,
                          layoutcheck::TableScreenName());
 // The panels with a level track going on past its last shown level.
 INSTANTIATE_TEST_SUITE_P(Screens, LevelTrackLayoutTest, layoutcheck::screenTableOf(kContactScreens, {"RankOffer"}),
+                         layoutcheck::TableScreenName());
+// The panels with a level track.
+INSTANTIATE_TEST_SUITE_P(Screens, LevelTrackTextsLayoutTest,
+                         layoutcheck::screenTableOf(kContactScreens, {"ArmorOffer", "PermitOffer"}),
                          layoutcheck::TableScreenName());
 
 }  // namespace

@@ -2,11 +2,11 @@
 // screen at the desktop, phone and tablet design sizes: opened by the
 // combat router for a three-against-three fight, once as it comes up and
 // once on our first fighter's turn with its talents and the log panel
-// shown, and once with a talent aimed and a talent's info panel open. Its
-// texts must stay apart, inside the window and their boxes, the frames over
-// the fighters clear of their names, and the grid
-// background covers the whole window; a picture of each is kept for a look
-// by eye.
+// shown, and once with a talent aimed and a talent's info panel open, by a
+// press and by a second press. Its texts must stay apart, inside the window
+// and their boxes, the frames over the fighters clear of their names, and
+// the grid background covers the whole window; a picture of each is kept
+// for a look by eye.
 #include <string>
 #include <vector>
 
@@ -91,6 +91,11 @@ TEST_P(CrewCombatLayoutTest, TheScreenKeepsItsTextsApart) {
     screen->onTalentPressed(1, engine::CCPoint(screen->getContentSize().width / 3, 160));
     advance(0.5f);
     checkAndShoot(screen, "aim");
+    // The same panel by a second press, open until a tap.
+    screen->hideTalentInfo();
+    screen->onTalentAltPressed(1);
+    advance(0.5f);
+    checkAndShoot(screen, "alt");
 }
 
 // Each fighter's hover, opened by a tap on his cell, and a talent's name

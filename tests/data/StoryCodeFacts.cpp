@@ -31,7 +31,8 @@ Nodes blocks(std::initializer_list<int> ids) {
 // every "StartingEvent" row); what the new game's story setup and the
 // contacts' step (a bounty hunter hired) plant is read from their code, as
 // is what the captain's acts start (accepting a story mission, a story crew
-// member's death or leaving, an orbital card played, an exploration). How
+// member's death or leaving, an exploration; an orbital card played is
+// recorded through its rule). How
 // the screens offer the acts is read too: each button with a way to the
 // screen that plays an act offers it from a new game on, needing the flags
 // its guards test; its other guards are printed as held.
@@ -105,11 +106,12 @@ std::map<int, std::set<int>> codeArguments(const StoryRows& rows) {
     return arguments;
 }
 
-// What the handlers that act through the story's port start, recorded, and
-// the flags they ask.
+// What the handlers that act through the story's port and the orbital
+// cards' rules start, recorded, and the flags they ask.
 void recordedFacts(const StoryRows& rows, StoryCode& code) {
     const StoryEventFacts& recorded = recordStoryEvents(rows.highestLevel, codeArguments(rows));
     for (const auto& [event, starts] : recorded.starts) addReadFacts(storyCode(event), starts, code);
+    addReadFacts(storyAct(kStoryActOrbitCard), recorded.orbitalCardStarts, code);
     code.testedFlags.insert(recorded.testedFlags.begin(), recorded.testedFlags.end());
     for (const std::vector<int>& group : recorded.exclusiveFlags) {
         if (std::find(code.exclusiveFlags.begin(), code.exclusiveFlags.end(), group) == code.exclusiveFlags.end())

@@ -1,7 +1,8 @@
 // What the game code does to the story, as the story graph check reads it.
-// Recorded from the event codes' handlers that act through the story's port,
-// run every way the game can go (StoryEventRecorder.h): what each starts,
-// with the flags it asks on the way.
+// Recorded from the event codes' handlers that act through the story's port
+// and the orbital cards' rules, run every way the game can go
+// (StoryEventRecorder.h): what each starts, with the flags it asks on the
+// way.
 // Read from the sources (StorySourceScan.h): what the other event codes'
 // handlers start (the director's picks and the era transition's eras among them),
 // with the flag tests around it and the flags it clears; what a new game's
@@ -9,8 +10,7 @@
 // each story mission's builder starts (its steps' blocks, the rows it
 // plants, its battle steps' fights) and what its steps' options start in the
 // mission run; what accepting a story mission, a
-// story crew member's death or leaving, an orbital card and an exploration
-// start; the flags the code draws one of; the blocks the code starts at all.
+// story crew member's death or leaving and an exploration start; the flags the code draws one of; the blocks the code starts at all.
 // Recorded from the game's own tests run every way the game can go
 // (StoryConditionRecorder.h): what each block precondition code writes and
 // needs, and on what the director offers each era.

@@ -20,6 +20,8 @@ constexpr int kRecordedTurn = 1;
 constexpr int kRecordedPlace = 1;
 // A captain's faction: none (0) or one of the twelve.
 constexpr int kHighestCaptainFaction = 12;
+// The factions a world's navy can be of: the first nine.
+constexpr int kLastNavyFaction = 9;
 
 StoryPlace placeOf(KVStoryBlockPlace place) {
     switch (place) {
@@ -51,12 +53,17 @@ std::vector<int> common(const std::vector<int>& one, const std::vector<int>& oth
 }  // namespace
 
 std::set<CodeStart> StoryEventRecorder::startsOf(KVStoryEvents::Handler handler, int argument, std::set<int>& tested) {
+    return startsOfEveryWay([&] { handler(*this, argument); }, argument, tested);
+}
+
+std::set<CodeStart> StoryEventRecorder::startsOfEveryWay(const std::function<void()>& run, int argument,
+                                                         std::set<int>& tested) {
     std::vector<std::vector<CodeStart>> ways;
     for (const StoryConditionWay& way : waysOf([&](KVStoryConditionPort&) {
              starts_.clear();
              storyContacts_.clear();
              level_ = -1;
-             handler(*this, argument);
+             run();
              ways.push_back(starts_);
              return true;
          })) {
@@ -351,6 +358,46 @@ void StoryEventRecorder::addQuadrantRumor(int, int rumorType, int, int) {
     start(storyRumor(rumorType));
 }
 
+// ---- What the orbital cards' rules do
+
+std::set<CodeStart> StoryEventRecorder::startsOf(KVOrbitalStoryCards::Rule rule, std::set<int>& tested) {
+    return startsOfEveryWay([&] { rule(*this); }, kStoryAnyArg, tested);
+}
+
+int StoryEventRecorder::quadrantFaction() {
+    quadrantFaction_ = choose(kHighestCaptainFaction + 1);
+    return quadrantFaction_;
+}
+
+// The quadrant's faction or another: all a rule compares it with.
+int StoryEventRecorder::orbitFaction() {
+    if (choose(2) == 0) return quadrantFaction_;
+    return quadrantFaction_ == kRecordedPlace ? kRecordedPlace + 1 : kRecordedPlace;
+}
+
+std::vector<int> StoryEventRecorder::otherWorldFactions(int factionId) {
+    std::vector<int> others;
+    if (choose(2) == 0) return others;
+    for (int faction = 1; faction <= kLastNavyFaction; ++faction) {
+        if (faction != factionId) others.push_back(faction);
+    }
+    return others;
+}
+
+int StoryEventRecorder::orbitedWorldZone() {
+    return kRecordedPlace;
+}
+
+void StoryEventRecorder::playBlockOverCard(int blockId) {
+    start(storyBlock(blockId), StoryPlace::OrbitCard);
+}
+
+bool StoryEventRecorder::forceContactMission(int missionType) {
+    if (choose(2) == 1) return false;
+    start(storyMission(missionType));
+    return true;
+}
+
 const StoryEventFacts& recordStoryEvents(int highestLevel, const std::map<int, std::set<int>>& arguments) {
     // Every check of a run that asks for the same story shares one record.
     static std::map<std::pair<int, std::map<int, std::set<int>>>, StoryEventFacts> recorded;
@@ -372,6 +419,12 @@ const StoryEventFacts& recordStoryEvents(int highestLevel, const std::map<int, s
             }
         }
         for (int flag : tested) facts.testedFlags.emplace(flag, "code " + std::to_string(code));
+    }
+    for (const auto& [card, rule] : KVOrbitalStoryCards::rules()) {
+        std::set<int> tested;
+        const std::set<CodeStart> starts = recorder.startsOf(rule, tested);
+        facts.orbitalCardStarts.insert(starts.begin(), starts.end());
+        for (int flag : tested) facts.testedFlags.emplace(flag, "orbital card " + std::to_string(card));
     }
     facts.exclusiveFlags = recorder.exclusiveFlags();
     return facts;

@@ -11,6 +11,7 @@
 // row gives, whose starts hold for every argument.
 #pragma once
 
+#include <functional>
 #include <map>
 #include <optional>
 #include <set>
@@ -19,10 +20,12 @@
 
 #include "StoryConditionRecorder.h"
 #include "StorySourceScan.h"
+#include "game/orbitops/KVOrbitalStoryCards.h"
+#include "game/orbitops/KVOrbitalStoryPort.h"
 #include "game/world/KVStoryEventPort.h"
 #include "game/world/KVStoryEvents.h"
 
-class StoryEventRecorder : public StoryConditionRecorder, public KVStoryEventPort {
+class StoryEventRecorder : public StoryConditionRecorder, public KVStoryEventPort, public KVOrbitalStoryPort {
 public:
     explicit StoryEventRecorder(int highestLevel) : StoryConditionRecorder(highestLevel), highestLevel_(highestLevel) {}
 
@@ -165,6 +168,18 @@ public:
     void addWeapon(int, int) override {}
     // The flag groups a handler draws one of, on any way so far.
     const std::set<std::vector<int>>& exclusiveFlags() const { return exclusiveFlags_; }
+    // ---- What the orbital cards' rules do (KVOrbitalStoryCards): what a
+    // rule starts, every way; the quadrant is of none or any of the twelve
+    // factions and the orbit of the quadrant's or another, the region's
+    // other worlds none or every navy but the one given; a contact forces
+    // its mission or none does.
+    std::set<CodeStart> startsOf(KVOrbitalStoryCards::Rule rule, std::set<int>& tested);
+    int quadrantFaction() override;
+    int orbitFaction() override;
+    std::vector<int> otherWorldFactions(int factionId) override;
+    int orbitedWorldZone() override;
+    void playBlockOverCard(int blockId) override;
+    bool forceContactMission(int missionType) override;
 
 private:
     void start(const StoryNode& node, StoryPlace place = StoryPlace::BlockPlayer, bool removes = false);
@@ -182,6 +197,10 @@ private:
     std::vector<CodeStart> starts_;      // this way's
     std::map<int, bool> storyContacts_;  // this way's answers, by story id
     std::set<std::vector<int>> exclusiveFlags_;
+    // What the orbital cards' rules do: every way of a run, the starts of
+    // each; this way's quadrant faction.
+    std::set<CodeStart> startsOfEveryWay(const std::function<void()>& run, int argument, std::set<int>& tested);
+    int quadrantFaction_ = 0;
 };
 
 // What the story's event codes start, as recorded: each handler of
@@ -193,5 +212,7 @@ struct StoryEventFacts {
     std::map<int, std::string> testedFlags;
     // The flag groups the handlers draw one of: a game holds one at most.
     std::set<std::vector<int>> exclusiveFlags;
+    // What the orbital cards' rules start, any card played.
+    std::set<CodeStart> orbitalCardStarts;
 };
 const StoryEventFacts& recordStoryEvents(int highestLevel, const std::map<int, std::set<int>>& arguments);

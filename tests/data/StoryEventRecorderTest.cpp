@@ -3,13 +3,14 @@
 // start needs, which argument it is known for and what a fight, a flag and
 // an era come to; the game's own handlers are recorded as they are, so a
 // change to how a handler is written that changes nothing it does changes
-// no fact.
+// no fact. The orbital cards' rules are recorded the same way.
 #include <set>
 #include <string>
 
 #include <gtest/gtest.h>
 
 #include "StoryEventRecorder.h"
+#include "game/orbitops/KVOrbitalStoryCards.h"
 #include "game/world/KVStoryEventPort.h"
 #include "game/world/KVStoryFlags.h"
 
@@ -239,6 +240,34 @@ TEST(StoryEventRecorderTest, TheFixersLeavingLeavesAPirateFleetRumor) {
     EXPECT_EQ(eventStartsText(facts.starts.at(4047)),
               std::to_string(static_cast<int>(StoryNodeKind::Rumor)) + ":1@0 at 0 arg any needs\n");
     EXPECT_EQ(eventStartsText(facts.starts.at(4049)), eventBlock(4051, StoryPlace::Planet, "any", ""));
+}
+
+// The orbital cards' rules, recorded as the game's.
+std::set<CodeStart> recordedCard(int card) {
+    StoryEventRecorder recorder(kEventCaptainLevel);
+    std::set<int> tested;
+    return recorder.startsOf(KVOrbitalStoryCards::rules().at(card), tested);
+}
+
+TEST(StoryEventRecorderTest, ThePinnedSmugglersNavyIsAnyFactionAndHisBlockPlaysOnlyAtTheFirstMeeting) {
+    // He is met once: his block plays over the card, and his states are
+    // written, where 4220 is absent; the navy's state is 4220 and its
+    // faction (none, or any of the twelve).
+    const std::string flag = std::to_string(static_cast<int>(StoryNodeKind::Flag));
+    std::string expected =
+        eventBlock(4220, StoryPlace::OrbitCard, "any", " -4220") + flag + ":4220@0 at 0 arg any needs\n";
+    for (int state = 4221; state <= 4235; ++state) {
+        if (state != 4233) expected += flag + ":" + std::to_string(state) + "@0 at 0 arg any needs -4220\n";
+    }
+    EXPECT_EQ(eventStartsText(recordedCard(KVOrbitalStoryCards::kPinnedSmugglerCard)), expected);
+}
+
+TEST(StoryEventRecorderTest, ADeliveryCardStartsItsMissionWhereAContactForcesIt) {
+    const std::string mission = std::to_string(static_cast<int>(StoryNodeKind::Mission));
+    EXPECT_EQ(eventStartsText(recordedCard(KVOrbitalStoryCards::kHighYieldDeliveryCard)),
+              mission + ":630@0 at 0 arg any needs\n");
+    EXPECT_EQ(eventStartsText(recordedCard(KVOrbitalStoryCards::kDisasterReliefCard)),
+              mission + ":631@0 at 0 arg any needs\n");
 }
 
 }  // namespace

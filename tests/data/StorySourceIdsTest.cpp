@@ -222,8 +222,8 @@ void KVOffer::apply(KVEGameMissionModel* mission) {
                                                  std::to_string(static_cast<int>(StoryNodeKind::Flag)) +
                                                  ":2011@0 needs 2007 cleared; ");
     EXPECT_EQ(ids.handlerStarts.count(99), 0u) << "an orbital card's number is no event code";
-    EXPECT_EQ(text(ids.actionStarts[storyAct(kStoryActOrbitCard)]),
-              std::to_string(static_cast<int>(StoryNodeKind::Mission)) + ":630@0; ");
+    EXPECT_EQ(ids.actionStarts.count(storyAct(kStoryActOrbitCard)), 0u)
+        << "an orbital card's handler is recorded through its rule, not read";
     for (int mission : {5000, 5002}) {
         EXPECT_EQ(text(ids.actionStarts[storyMission(mission)]), block(5021, StoryPlace::Region) + "; ") << mission;
     }

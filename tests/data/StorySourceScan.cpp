@@ -1003,7 +1003,6 @@ const StartCall kStartCalls[] = {
     // A hand-off case's outcome marks the story state it reached.
     {"state(", 0, StoryNodeKind::Flag, StoryPlace::BlockPlayer, false},
     {"recruitAtZone(", 0, StoryNodeKind::Crew, StoryPlace::BlockPlayer, false},
-    {"forceOrbitalMission(", 2, StoryNodeKind::Mission, StoryPlace::BlockPlayer, false},
     {"KVMissionFactory::create(", 3, StoryNodeKind::Mission, StoryPlace::BlockPlayer, false},
     // A story mission's builder: its steps' blocks and the rows it plants.
     {"preBlock(", 0, StoryNodeKind::Block, StoryPlace::MissionPre, false},
@@ -1016,9 +1015,7 @@ const StartCall kStartCalls[] = {
     // The mission run's outcome of a step's option.
     {"setWinBlockId(", 0, StoryNodeKind::Block, StoryPlace::MissionWin, false},
     {"storyLaunchAll(", 1, StoryNodeKind::CrewFight, StoryPlace::BlockPlayer, false},
-    // An orbital card's result plays its block over the card; an
-    // exploration's result plays its follow-up.
-    {"setPendingBlockId(", 0, StoryNodeKind::Block, StoryPlace::OrbitCard, false},
+    // An exploration's result plays its follow-up.
     {"setFollowUpBlockId(", 0, StoryNodeKind::Block, StoryPlace::BlockPlayer, false},
     // A contact's hook: the block it opens or forces on entering.
     {"openBlockId = ", 0, StoryNodeKind::Block, StoryPlace::Contact, false},
@@ -1623,11 +1620,10 @@ void scanHandlers(const SourceFile& file, const std::string& where, StartReader&
     const std::string& text = file.text;
     if (text.find("setHandler(") == std::string::npos) return;
     for (std::size_t at = text.find("setHandler("); at != std::string::npos; at = text.find("setHandler(", at + 1)) {
-        // An orbital card's handler (its number the card's own) starts what
-        // it starts when the captain plays the card; the others are the era
-        // events'.
-        const bool card = at >= 2 && text.compare(at - 2, 2, "::") == 0;
-        if (card && text.rfind("KVOrbitalCardHandlers::", at) != at - 23) continue;
+        // A table's own registration (an orbital card's handler, whose
+        // number is the card's; what the cards start is recorded through
+        // their rules) is no era event's.
+        if (at >= 2 && text.compare(at - 2, 2, "::") == 0) continue;
         const std::size_t open = at + std::string("setHandler").size();
         std::vector<std::string> templateArgs;
         std::string handler = handlerOf(text, open, templateArgs);
@@ -1643,11 +1639,7 @@ void scanHandlers(const SourceFile& file, const std::string& where, StartReader&
             if (own != nullptr) defining = own;
         }
         const std::set<CodeStart> starts =
-            reader.read(*defining, handler, !card, templateBound(*defining, handler, templateArgs));
-        if (card) {
-            ids.actionStarts[storyAct(kStoryActOrbitCard)].insert(starts.begin(), starts.end());
-            continue;
-        }
+            reader.read(*defining, handler, true, templateBound(*defining, handler, templateArgs));
         for (int code : valuesOf(argument(text, open, 0), file.names))
             ids.handlerStarts[code].insert(starts.begin(), starts.end());
     }

@@ -107,7 +107,8 @@ struct StorySourceIds {
     std::map<int, std::set<int>> actionOptions;
     std::map<int, std::set<CodeStart>> optionStarts;
     // What the captain's actions start, by what is acted on: a story
-    // mission accepted, a story character who dies or is left behind.
+    // mission accepted, a story character who dies or is left behind, an
+    // exploration (an orbital card's rule is recorded: StoryEventRecorder.h).
     std::map<StoryNode, std::set<CodeStart>> actionStarts;
     // How the screens offer each act (kStoryActOrbitCard, kStoryActExploration):
     // the screen that plays it is the one the screens' registry installs for

@@ -123,6 +123,44 @@ TEST_F(CCSpriteFrameCacheTest, ASheetHandedDecodedIsReadInsteadOfItsFile) {
     handed->release();
 }
 
+TEST_F(CCSpriteFrameCacheTest, AHandedSheetLoadedAgainAfterAPurgeGivesItsFramesAsAtFirst) {
+    const std::string frameXml = plistString("spriteSize", "{5,6}") + plistString("spriteOffset", "{3,4}") +
+                                 plistString("spriteSourceSize", "{9,9}") +
+                                 plistString("textureRect", "{{7,8},{99,99}}") +
+                                 "<key>textureRotated</key><true/><key>aliases</key><array><string>alias.png</string>"
+                                 "</array>";
+    const std::string path = writeSheet("ui", sheetPlist({{"a.png", frameXml}}, formatMetadata(3)));
+    engine::CCDictionary* handed = engine::CCFileUtils::sharedFileUtils()->createCCDictionaryWithContentsOfFile(path);
+    ASSERT_NE(handed, nullptr);
+    {
+        FakeDecodedFiles decoded;
+        decoded.sheets[path] = handed;
+        for (int load = 1; load <= 2; ++load) {
+            SCOPED_TRACE("load " + std::to_string(load));
+            CCSpriteFrameCache::purgeSharedSpriteFrameCache();
+            cache()->addSpriteFramesWithFile(path.c_str());
+            CCSpriteFrame* frame = cache()->spriteFrameByName("a.png");
+            ASSERT_NE(frame, nullptr);
+            EXPECT_TRUE(frame->getRectInPixels().equals(engine::CCRect(7, 8, 5, 6)));
+            EXPECT_TRUE(frame->isRotated());
+            EXPECT_TRUE(frame->getOffsetInPixels().equals(engine::CCPoint(3, 4)));
+            EXPECT_TRUE(frame->getOriginalSizeInPixels().equals(engine::CCSize(9, 9)));
+            EXPECT_EQ(cache()->spriteFrameByName("alias.png"), frame);
+            EXPECT_EQ(frame->getTexture(),
+                      engine::CCTextureCache::sharedTextureCache()->textureForKey(folder.file("ui.png").c_str()));
+        }
+        // The frames are held to the texture of each load: on a smaller
+        // picture the rotated frame no longer fits, and the sheet is refused.
+        CCSpriteFrameCache::purgeSharedSpriteFrameCache();
+        engine::CCTextureCache::sharedTextureCache()->removeTextureForKey(folder.file("ui.png").c_str());
+        folder.write("ui.png", blockImage(12, 12, [](int, int) { return kWhite; }));
+        cache()->addSpriteFramesWithFile(path.c_str());
+        EXPECT_FALSE(cache()->hasSpriteFrame("a.png"));
+    }
+    EXPECT_EQ(handed->retainCount(), 1u);  // let go of with the decoded files
+    handed->release();
+}
+
 TEST_F(CCSpriteFrameCacheTest, SheetsWaitingForFirstUseLoadInOrderOnlyWhenAFrameIsMissing) {
     const std::string first = writeSheet(
         "first", sheetPlist({{"one.png", format2Frame("{{0,0},{4,4}}", false, "{0,0}", "{4,4}")}}, formatMetadata(2)));

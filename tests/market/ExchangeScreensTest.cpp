@@ -327,8 +327,9 @@ INSTANTIATE_TEST_SUITE_P(Panes, ExchangePaneButtonTest,
 
 // A trade ban's warning over the Sell button says why the button is dimmed,
 // or else what Rep the sale costs: it is in sight as the pane opens, at
-// every size (on a tablet it stood under the button, cut at the pane's
-// foot; on a phone it lay wholly below it).
+// every size, whole with the Sell box under it (on a tablet it stood under
+// the button, cut at the pane's foot; on a phone it lay wholly below it,
+// and then lacked a few points, its first line cut at the pane's top).
 class ExchangeWarningTest : public ExchangeLayoutTest {};
 
 const char* const kRefusal = "Trade Ban Conflict is preventing";
@@ -357,10 +358,6 @@ TEST_P(ExchangeWarningTest, ATradeBansWarningIsInSightAsThePaneOpens) {
         const engine::CCRect whole = layoutcheck::worldBox(text);
         EXPECT_GE(whole.getMinY(), view.getMinY() - 2)
             << "\"" << text->getString() << "\" runs past the pane's foot, at " << size.name;
-        // A phone's short pane lacks a few points for the ban's Rep warning
-        // and the Sell box together: it opens on the button, the warning's
-        // first line under the pane's top.
-        if (warning == kRepWarning && std::string(size.name) == "phone") continue;
         EXPECT_LE(whole.getMaxY(), view.getMaxY() + 2)
             << "\"" << text->getString() << "\" is cut at the pane's top, at " << size.name;
     }

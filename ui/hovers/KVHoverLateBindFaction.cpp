@@ -1,5 +1,6 @@
 #include "ui/hovers/KVHoverLateBindFaction.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -107,13 +108,18 @@ CCNode* KVHoverLateBindFaction::standingLine(KVHover* hover, int factionId, KVEC
         {rowFormat("Permit %d", rank->getPermit()), "icon_prop_icon_contact_permit.png", 150},
         {rowFormat("Edict %d", rank->getEdict()), "icon_prop_icon_contact_edict.png", 300},
     };
+    // The line stands as tall as its icons, so the motto above it keeps
+    // clear of them.
+    float height = line->getContentSize().height;
     for (const auto& part : parts) {
         CCNode* item = hover->addIconLabel(part.text, -1, part.icon, CCPoint(0, 0), true, 1);
         if (item != nullptr) {
             item->setPosition(CCPoint(part.x, 0));
             line->addChildWithZ(item, 0);
+            height = std::max(height, item->getContentSize().height);
         }
     }
+    line->setContentSize(CCSize(kFactionHoverWidth, height));
     return line;
 }
 
@@ -152,7 +158,7 @@ bool KVHoverLateBindFaction::buildStandingBox(KVHover* hover, int factionId, KVE
     const float listHeight = static_cast<float>(list->getTotalHeight());
     list->setPosition(CCPoint(10, listHeight + 10));
     box->addChildWithZ(list, 0);
-    box->setContentSize(CCSize(kFactionHoverWidth + 20, listHeight + 20));
+    box->setContentSize(CCSize(kKVFactionStandingBoxWidth, listHeight + 20));
     hover->addChildWithZ(box, 0);
     hover->setBuilt(true);
     return true;

@@ -13,6 +13,10 @@
 namespace engine {
 class CCNode;
 }
+// The width of the standing box (its 450-point content and the frame's
+// margins).
+constexpr float kKVFactionStandingBoxWidth = 470;
+
 class KVECharacterRankModel;
 class KVEGameConflictModel;
 class KVRegionMapBase;

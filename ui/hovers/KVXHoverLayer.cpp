@@ -129,6 +129,13 @@ CCNode* KVXHoverLayer::addHover(CCNode* target, CCNode* hover) {
     return target;
 }
 
+void KVXHoverLayer::pinHover(CCNode* target, const CCPoint& anchor, const CCPoint& place) {
+    unpin(target);
+    if (target != nullptr) {
+        m_pins.push_back({target, anchor, place});
+    }
+}
+
 void KVXHoverLayer::removeHoverGroup(int groupId) {
     hideShownHover();
     // Only the group's own popups go: other children (the popups that menu
@@ -143,6 +150,7 @@ void KVXHoverLayer::removeHoverGroup(int groupId) {
         hover->retain();
         m_hovers->removeObjectAtIndex(static_cast<unsigned int>(i));
         if (static_cast<unsigned int>(i) < m_targets->count()) {
+            unpin(dynamic_cast<CCNode*>(m_targets->objectAtIndex(static_cast<unsigned int>(i))));
             m_targets->removeObjectAtIndex(static_cast<unsigned int>(i));
         }
         if (hover->getParent() == this) {
@@ -214,9 +222,11 @@ bool KVXHoverLayer::ccTouchBegan(CCTouch* touch, engine::CCEvent*) {
     if (hover == nullptr) {
         return true;
     }
-    placeHover(hover, point);
-    m_shownHover = hover;
     m_shownTarget = dynamic_cast<CCNode*>(m_targets->objectAtIndex(static_cast<unsigned int>(index)));
+    if (!placePinned(hover, m_shownTarget)) {
+        placeHover(hover, point);
+    }
+    m_shownHover = hover;
     m_showing = true;
     scheduleUpdate();
     return true;
@@ -276,6 +286,26 @@ void KVXHoverLayer::placeHover(CCNode* hover, const CCPoint& glPoint) {
         }
     }
     hover->setContentSize(CCSize(0, 0));
+}
+
+void KVXHoverLayer::unpin(CCNode* target) {
+    m_pins.erase(
+        std::remove_if(m_pins.begin(), m_pins.end(), [target](const Pin& pin) { return pin.target == target; }),
+        m_pins.end());
+}
+
+bool KVXHoverLayer::placePinned(CCNode* hover, CCNode* target) {
+    const auto pin =
+        std::find_if(m_pins.begin(), m_pins.end(), [target](const Pin& each) { return each.target == target; });
+    if (target == nullptr || pin == m_pins.end() || target->getParent() == nullptr) {
+        return false;
+    }
+    hover->setScale(1.0f);
+    hover->setAnchorPoint(pin->anchor);
+    hover->setPosition(convertToNodeSpace(target->getParent()->convertToWorldSpace(pin->place)));
+    hover->setVisible(true);
+    hover->setContentSize(CCSize(0, 0));
+    return true;
 }
 
 void KVXHoverLayer::hideShownHover() {

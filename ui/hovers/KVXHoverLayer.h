@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/CCCaptioned.h"
+#include "engine/CCGeometry.h"
 #include "engine/CCLayer.h"
 
 class KVEArray;
@@ -63,6 +64,11 @@ public:
     // Registers the hover for the target and adds it to the layer; returns
     // the target so a caller can register and place it in one expression.
     engine::CCNode* addHover(engine::CCNode* target, engine::CCNode* hover);
+    // The target's hover opens with its anchor point at place (in the
+    // target's parent's points) wherever the pointer rests on the target,
+    // not beside the pointer: a box that must cover the texts around its
+    // banner whole rather than cut them where the pointer happens to be.
+    void pinHover(engine::CCNode* target, const engine::CCPoint& anchor, const engine::CCPoint& place);
     // The targets whose hover is titled with the caption.
     void collectCaptioned(const std::string& caption, std::vector<engine::CCNode*>& nodes) override;
     // Hides the shown hover and drops every KVHover of the group together
@@ -96,6 +102,9 @@ private:
     // The hover of the target at index; null for -1 or a target without one.
     engine::CCNode* hoverOfTarget(int index);
     void placeHover(engine::CCNode* hover, const engine::CCPoint& glPoint);
+    void unpin(engine::CCNode* target);
+    // Places the hover at its target's pin; false when the target has none.
+    bool placePinned(engine::CCNode* hover, engine::CCNode* target);
     void hideShownHover();
 
     std::string m_name;             // debugging label; "" = none
@@ -107,4 +116,10 @@ private:
     int m_screenWidth;              // window width in points
     int m_screenHeight;             // window height in points
     bool m_acceptsPlainTouches;     // false = pointer hovers only
+    struct Pin {
+        engine::CCNode* target;  // not retained (m_targets keeps it)
+        engine::CCPoint anchor;
+        engine::CCPoint place;
+    };
+    std::vector<Pin> m_pins;  // the targets whose hovers open at a fixed place
 };
