@@ -70,10 +70,9 @@ constexpr int kHudBarBadgeCap = 10;
 constexpr int kHudBarIconSpacing = 44;
 // Points between the captain and ship names and the header's frame.
 constexpr float kHudBarTitleGap = 8;
-// The height of the captain's plate while it shows the names: the hit point
-// bar, and the names a title line high 36 points down, with a margin under
-// them.
-constexpr float kHudBarNamePlateHeight = 72;
+// Points a plate reaches under the lines it holds, so a map's name slid
+// under the plate's foot stands clear of the line over it.
+constexpr float kHudBarPlateMargin = 8;
 // In the full layout the left row of links, the fuel gauge and the footer
 // under it stand this far right of where the plain rule puts them: there the
 // row began under the credit tray's cargo button (the tray and the button
@@ -384,10 +383,10 @@ void KVRegionMapHudEverywhere::buildStatusBar(int headerLeft) {
     namePlate = hudSlice("main_hud_header_statbar.png", statInsets, static_cast<float>(statBarWidth), CCPoint(0, 1),
                          CCPoint(0, top));
     panel->addChildWithZ(namePlate, 22);
-    CCScale9Sprite* mirrored = hudSlice("main_hud_header_statbar.png", statInsets, static_cast<float>(statBarWidth),
-                                        CCPoint(0, 1), CCPoint(static_cast<float>(winWidth), top));
-    mirrored->setScaleX(-1);
-    panel->addChildWithZ(mirrored, 22);
+    shipPlate = hudSlice("main_hud_header_statbar.png", statInsets, static_cast<float>(statBarWidth), CCPoint(0, 1),
+                         CCPoint(static_cast<float>(winWidth), top));
+    shipPlate->setScaleX(-1);
+    panel->addChildWithZ(shipPlate, 22);
     KVEGameCharacterModel* captain = s->getCaptain();
     const int barLength = statBarWidth - 125;
     hpBar = progressBar(4, barLength, false, false, static_cast<float>(captain->getHealth()),
@@ -431,20 +430,36 @@ void KVRegionMapHudEverywhere::buildStatusBar(int headerLeft) {
     hoverLayer->addHover(rangeLabel, makeHover("Fuel Tanks", kFuelHoverText, ""));
     refreshTitle();
     fitNamePlate();
+    fitShipPlate();
     cornerLabel->setVisible(false);
     cornerDirty = false;
 }
 
-// The captain's plate reaches down round the names under the hit points
-// while they show; a host that hides them keeps the plate's own height, so
-// the plate covers nothing the host lays out under it.
-void KVRegionMapHudEverywhere::fitNamePlate() {
-    if (namePlate == nullptr) {
+// Each plate reaches down round the lines it holds under its bar while they
+// show: the captain's round the names, the ship's round the fuel texts. What
+// the host draws under the lines (a map's names) is hidden under the plate,
+// not read through or beside them; a host that hides the lines keeps the
+// plate's own height, so the plate covers nothing the host lays out under it.
+void KVRegionMapHudEverywhere::fitPlate(CCScale9Sprite* plate, std::initializer_list<CCLabelBMFont*> lines) {
+    if (plate == nullptr) {
         return;
     }
-    const float height = namePlate->getOriginalSize().height;
-    namePlate->setContentSize(CCSize(namePlate->getContentSize().width,
-                                     titleLabel->isVisible() ? std::max(height, kHudBarNamePlateHeight) : height));
+    float height = plate->getOriginalSize().height;
+    for (CCLabelBMFont* line : lines) {
+        if (line->isVisible() && *line->getString() != '\0') {
+            height =
+                std::max(height, static_cast<float>(winHeight) - line->boundingBox().getMinY() + kHudBarPlateMargin);
+        }
+    }
+    plate->setContentSize(CCSize(plate->getContentSize().width, height));
+}
+
+void KVRegionMapHudEverywhere::fitNamePlate() {
+    fitPlate(namePlate, {titleLabel});
+}
+
+void KVRegionMapHudEverywhere::fitShipPlate() {
+    fitPlate(shipPlate, {rangeLabel, noFuelLabel});
 }
 
 void KVRegionMapHudEverywhere::buildWarningStrip() {
@@ -656,6 +671,7 @@ void KVRegionMapHudEverywhere::refreshFuelGauge() {
     noFuelLabel->setString(fuel.noFuelText.c_str());
     noFuelLabel->setVisible(row->getFuel() == 0);
     rangeLabel->setVisible(row->getFuel() != 0);
+    fitShipPlate();
 }
 
 void KVRegionMapHudEverywhere::refreshWarnings() {
@@ -705,6 +721,7 @@ void KVRegionMapHudEverywhere::refreshTitle() {
     titleName = rowFormat("%s - %s", s->getCaptain()->getDisplayName().c_str(), s->getShip()->getDisplayName().c_str());
     titleLabel->setString(titleName.c_str());
     fitTitleBesideHeader();
+    fitNamePlate();
 }
 
 // The names shrink to end short of the header's frame and the alert bar in
@@ -744,6 +761,7 @@ void KVRegionMapHudEverywhere::hideFuelTexts() {
     cornerLabel->setVisible(false);
     rangeLabel->setVisible(false);
     noFuelLabel->setVisible(false);
+    fitShipPlate();
 }
 
 void KVRegionMapHudEverywhere::hideTitle() {

@@ -10,6 +10,7 @@
 // change the ship, instead of rebuilding the bar.
 #pragma once
 
+#include <initializer_list>
 #include <map>
 #include <string>
 
@@ -184,7 +185,9 @@ protected:
 private:
     bool isCompactHost();
     void fitTitleBesideHeader();
+    void fitPlate(engine::extension::CCScale9Sprite* plate, std::initializer_list<engine::CCLabelBMFont*> lines);
     void fitNamePlate();
+    void fitShipPlate();
     float leftOfTheMiddle();
     KVMapShipSprite* ship();
     int fuelGaugeLength(bool forRefresh) const;
@@ -205,6 +208,7 @@ private:
     engine::extension::CCScale9Sprite* fuelBar = nullptr;    // panel child
     engine::CCSprite* jumpMarker = nullptr;                  // panel child
     engine::extension::CCScale9Sprite* namePlate = nullptr;  // panel child; under the hit points and the names
+    engine::extension::CCScale9Sprite* shipPlate = nullptr;  // panel child; under the hull and the fuel texts
     bool cornerDirty = false;                                // next refresh rewrites the title
     bool titleDirty = false;                                 // every refresh rewrites the title
     bool hpDirty = false;                                    // next refresh redraws the hit points

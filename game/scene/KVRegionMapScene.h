@@ -275,8 +275,8 @@ public:
     void postHudEventEntry(KVEShipsLogModel* entry, bool now) override;
     // A mutiny hides the HUD's controls and darkens the map until its banner ends.
     void showMutinyAlert() override;
-    // Hides the HUD's controls and fades its dark curtain in (a banner's end
-    // brings them back).
+    // Hides the HUD's controls and fades its dark curtain in, and the world
+    // names out under it (a banner's end brings them back).
     void coverHudForBanner();
     KVRegionMapShortcuts& getShortcuts() { return shortcuts; }
 
@@ -304,7 +304,8 @@ private:
     void refreshHudTitle();
 
     // The dark sprite over the map while the system menu shows, and its
-    // fade (it stops answering to its tag at once).
+    // fade (it stops answering to its tag at once); the world names fade
+    // out under it and back with it.
     void dimMapForMenu();
     void fadeOutMenuDim(float seconds);
     // Flies a voyage the system menu stopped on to its destination, once
@@ -397,6 +398,10 @@ private:
         engine::CCRect marks;
     };
     void markWorld(engine::CCDictionary* object, std::vector<MarkedWorld>& marked);
+    // Fades the world names in or out with the HUD's curtain or the menu's
+    // dim: under a banner's or the menu's words no name of the map shows
+    // through them.
+    void fadeWorldNames(bool shown);
     void placeWorldName(const MarkedWorld& world, std::vector<engine::CCRect>& taken);
     static bool clearestNameBox(const MarkedWorld& world, const engine::CCSize& size,
                                 const std::vector<engine::CCRect>& taken, engine::CCRect& box);
@@ -427,6 +432,7 @@ private:
     bool hudNoticePending = false;             // nothing sets it
     engine::CCPoint pendingVoyageTile;         // where the voyage the fuel question holds goes
     engine::CCLayer* marksLayer = nullptr;     // world names, inside the tile map
+    bool namesCurtained = false;               // the world names are faded out under the HUD's curtain
     // Each world name's box (in the tile map's space) and its world's tile:
     // a tap on a name is a tap on its world.
     std::vector<std::pair<engine::CCRect, engine::CCPoint>> worldNameTaps;

@@ -30,6 +30,7 @@ void KVRegionMapScene::coverHudForBanner() {
     if (hud != nullptr) {
         hud->hideContent();
         hud->fadeCurtainIn();
+        fadeWorldNames(false);
     }
 }
 

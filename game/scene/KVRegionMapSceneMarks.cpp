@@ -72,6 +72,9 @@ constexpr float kWorldNameScale = 1.4f;
 constexpr float kWorldNameRoom = 420;
 constexpr float kWorldNameAbove = 112;
 constexpr float kWorldMarksBelow = 110;
+// The seconds the world names fade in or out, as the HUD's curtain.
+constexpr float kWorldNamesFadeSeconds = 0.5f;
+constexpr int kWorldNameFadeTag = 8101;
 
 const char* zonePicture(int zoneType) {
     static const char* const pictures[] = {"mapmark_zone_pop.png",        "mapmark_zone_farming.png",
@@ -404,7 +407,33 @@ void KVRegionMapScene::placeWorldName(const MarkedWorld& world, std::vector<engi
     taken.push_back(box);
     worldNameTaps.emplace_back(
         box, CCPoint(static_cast<float>(world.planet->getTileX()), static_cast<float>(world.planet->getTileY())));
+    if (namesCurtained) {
+        name->setOpacity(0);
+    }
     marksLayer->addChildWithZ(name, 1002);
+}
+
+void KVRegionMapScene::fadeWorldNames(bool shown) {
+    if (namesCurtained != shown) {
+        return;  // already so
+    }
+    namesCurtained = !shown;
+    if (marksLayer == nullptr) {
+        return;
+    }
+    engine::CCArray* children = marksLayer->getChildren();
+    for (unsigned int i = 0; children != nullptr && i < children->count(); ++i) {
+        auto* name = dynamic_cast<engine::CCLabelBMFont*>(children->objectAtIndex(i));
+        if (name == nullptr) {
+            continue;
+        }
+        name->stopActionByTag(kWorldNameFadeTag);
+        engine::CCAction* fade = shown
+                                     ? static_cast<engine::CCAction*>(engine::CCFadeIn::create(kWorldNamesFadeSeconds))
+                                     : engine::CCFadeOut::create(kWorldNamesFadeSeconds);
+        fade->setTag(kWorldNameFadeTag);
+        name->runAction(fade);
+    }
 }
 
 // The box of a name of this size on the side of the world's marks that the

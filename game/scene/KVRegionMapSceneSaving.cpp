@@ -227,6 +227,7 @@ void KVRegionMapScene::dimMapForMenu() {
     dim->setScaleX(window.width / dim->getContentSize().width);
     dim->setScaleY(window.height / dim->getContentSize().height);
     hud->addChild(dim, kMenuDimZ, kRegionMenuDimTag);
+    fadeWorldNames(false);
 }
 
 void KVRegionMapScene::fadeOutMenuDim(float seconds) {
@@ -237,6 +238,7 @@ void KVRegionMapScene::fadeOutMenuDim(float seconds) {
     dim->runAction(engine::CCSequence::createWithTwoActions(engine::CCFadeOut::create(seconds),
                                                             engine::CCRemoveSelf::create(true)));
     dim->setTag(-kRegionMenuDimTag);
+    fadeWorldNames(true);
 }
 
 void KVRegionMapScene::menuBoxHook() {

@@ -1,6 +1,7 @@
 // The layout check (engine/layoutcheck/LayoutCheck.h) over the galactic map layer's
 // screens at the desktop, phone and tablet design sizes: the galactic map
-// with its HUD, the map with a quadrant panel open, and the gate jump before
+// with its HUD (and dragged so a quadrant's name lies under the HUD's lines at
+// the top), the map with a quadrant panel open, and the gate jump before
 // and after the jump. Each row builds its screen in a fixed state on a
 // launched captain's game.
 #include <algorithm>
@@ -16,6 +17,10 @@
 #include "engine/CCScene.h"
 #include "game/galacticmap/KVGateJump.h"
 #include "game/galacticmap/KVQuadrantMap.h"
+#include "game/hud/KVRegionMapHudEverywhere.h"
+#include "engine/CCLabelBMFont.h"
+#include "engine/CCTMXTiledMap.h"
+#include "tests/support/NodeSearch.h"
 #include "models/GameRandom.h"
 #include "models/KVEMapQuadrantModel.h"
 #include "models/KVEGameShipModel.h"
@@ -51,6 +56,29 @@ public:
         advance(0.5f);
         // The panel is a modal dialog over the map: its texts are what shows.
         return screen->getDialogNode();
+    }
+    // The map dragged so a quadrant's name lies under one of the HUD's lines
+    // at the top (the captain's names, or the fuel texts under the hull
+    // bar): the line reads whole over the map.
+    engine::CCNode* nameUnderHudLine(bool fuelTexts) {
+        KVQuadrantMap* screen = openGalacticMap();
+        if (screen == nullptr || screen->getHud() == nullptr) {
+            return nullptr;
+        }
+        advance(0.5f);
+        KVRegionMapHudEverywhere* bar = screen->getHud();
+        engine::CCNode* line = fuelTexts ? bar->getRangeLabel() : bar->getTitleLabel();
+        const std::vector<engine::CCLabelBMFont*> names = childrenOf<engine::CCLabelBMFont>(screen->getTiledMap());
+        if (names.empty()) {
+            return nullptr;
+        }
+        const engine::CCRect under = layoutcheck::worldBox(line);
+        const engine::CCRect name = layoutcheck::worldBox(names.front());
+        const engine::CCPoint shift((under.getMinX() + under.getMaxX() - name.getMinX() - name.getMaxX()) / 2,
+                                    (under.getMinY() + under.getMaxY() - name.getMinY() - name.getMaxY()) / 2);
+        screen->setPosition(screen->getPosition() + shift);
+        frames(1);
+        return screen->getParent();
     }
     engine::CCNode* jumpBriefing() {
         KVGateJump* jump = openGateJump();
@@ -88,6 +116,10 @@ std::string galacticSizeName(const ::testing::TestParamInfo<layoutcheck::DesignS
 TEST_P(GalacticMapLayoutTest, ScreensKeepTheirTextsApart) {
     const std::vector<GalacticScreen> screens = {
         {"Galactic map", [](GalacticMapLayoutTest& test) { return test.galacticMap(); }},
+        {"Galactic map, a name under the captain's names",
+         [](GalacticMapLayoutTest& test) { return test.nameUnderHudLine(false); }},
+        {"Galactic map, a name under the fuel texts",
+         [](GalacticMapLayoutTest& test) { return test.nameUnderHudLine(true); }},
         {"Quadrant panel", [](GalacticMapLayoutTest& test) { return test.quadrantPanel(); }},
         {"Gate jump briefing", [](GalacticMapLayoutTest& test) { return test.jumpBriefing(); }},
         {"Gate jump emergency briefing", [](GalacticMapLayoutTest& test) { return test.emergencyBriefing(); }},

@@ -41,6 +41,7 @@
 #include "tests/support/LayoutTable.h"
 #include "ui/base/KVStyle.h"
 #include "ui/hovers/KVHoverMap.h"
+#include "ui/widgets/KWGTextWriterWidget.h"
 #include "engine/CCTMXLayer.h"
 
 namespace {
@@ -152,6 +153,31 @@ TEST_P(RegionMapLayoutTest, NoWorldNameLiesUnderTheHud) {
     }
 }
 
+// While a banner writes the quadrant's name over the HUD's curtain, no
+// world's name shows through the curtain under its words (once "Lupinous"
+// lay under "Thog's Corridor"): the map moved so a name lies under them.
+TEST_P(RegionMapLayoutTest, NoWorldNameShowsUnderTheQuadrantsBanner) {
+    setWindowSize(GetParam().width, GetParam().height);
+    ASSERT_NO_FATAL_FAILURE(openMap());
+    map->coverHudForBanner();
+    KVPendingMapAction banner = KVPendingMapAction::make(KVMapActionType::ShowBanner);
+    banner.param1 = 1;
+    map->runMapAction(banner);
+    advance(1.8f);  // the curtain in, the words written
+    const std::vector<KWGTextWriterWidget*> writers = descendantsOf<KWGTextWriterWidget>(map->getHud());
+    ASSERT_FALSE(writers.empty());
+    engine::CCLabelBMFont* words = findLabel(writers.back(), map->getCurrentQuadrant()->getName());
+    const std::vector<engine::CCLabelBMFont*> names = childrenOf<engine::CCLabelBMFont>(map->getMarksLayer());
+    ASSERT_NE(words, nullptr);
+    ASSERT_FALSE(names.empty());
+    engine::CCNode* tiles = map->getTileMap();
+    const engine::CCPoint from = tiles->getParent()->convertToNodeSpace(worldCentre(names.front()));
+    const engine::CCPoint to = tiles->getParent()->convertToNodeSpace(worldCentre(words));
+    tiles->setPosition(tiles->getPosition() + to - from);
+    const std::vector<std::string> faults = layoutcheck::layoutFaults(map->getParent(), windowSize());
+    EXPECT_TRUE(faults.empty()) << GetParam().name << ":\n  " << ::testing::PrintToString(faults);
+}
+
 TEST_P(RegionMapLayoutTest, HudTextsStayApartAndInTheirBoxes) {
     setWindowSize(GetParam().width, GetParam().height);
     ASSERT_NO_FATAL_FAILURE(openMap());
@@ -248,6 +274,34 @@ TEST_P(RegionMapLayoutTest, TheMapsHoversAndTheMenuDimKeepTheirTextsApart) {
     ASSERT_NE(map->getHud()->getChildByTag(kRegionMenuDimTag), nullptr);
     layoutcheck::keepPictureAndCheckLayout(KELVARI_SCREENSHOT_DIR "/scene", "MenuDim", GetParam(), map->getHud(),
                                            [this] { frame(); });
+}
+
+// The system menu over the map dims it, and no world's name shows through
+// the dim beside the menu's words (once a letter of one showed under
+// "Options"): the menu's words over a name.
+TEST_P(RegionMapLayoutTest, NoWorldNameShowsThroughTheMenusDim) {
+    setWindowSize(GetParam().width, GetParam().height);
+    ASSERT_NO_FATAL_FAILURE(openMap());
+    advance(4.0f);
+    const std::vector<engine::CCLabelBMFont*> names = childrenOf<engine::CCLabelBMFont>(map->getMarksLayer());
+    ASSERT_FALSE(names.empty());
+    static engine::CCPoint overName;
+    overName = worldCentre(names.front());
+    KVScreens::install(
+        KVScreenId::GameMenu,
+        [](const KVScreenArgs&) -> engine::CCNode* {
+            engine::CCLayer* menu = engine::CCLayer::create();
+            engine::CCLabelBMFont* words = engine::CCLabelBMFont::create("Options", kKVFontModalTitle);
+            words->setPosition(overName);
+            menu->addChildKeepZ(words);
+            return menu;
+        },
+        KVScreens::Show::ByMaker);
+    map->openGameMenu();
+    KVScreens::uninstall(KVScreenId::GameMenu);
+    advance(0.6f);
+    const std::vector<std::string> faults = layoutcheck::layoutFaults(map->getParent(), windowSize());
+    EXPECT_TRUE(faults.empty()) << GetParam().name << ":\n  " << ::testing::PrintToString(faults);
 }
 
 // The "Ship Contact!" banner with the opponent's ship landed beside its
