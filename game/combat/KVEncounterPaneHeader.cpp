@@ -30,8 +30,9 @@ constexpr float kRightMargin = 10;
 constexpr float kLeftMargin = 5;
 constexpr float kReportLeft = 110;
 // Points from the pane's top to the foot of the standing boxes: at the
-// header boxes' foot, above the orders' prompt, however tall a box is.
-constexpr float kStandingFoot = 134;
+// orders' prompt's foot, the list's top, so that a box (176 points) covers
+// the prompt whole and stops under the tabs above the pane.
+constexpr float kStandingFoot = 168;
 
 }  // namespace
 

@@ -40,8 +40,10 @@ namespace {
 
 const char* const kCommandTitleFont = kKVFontTableTitle;
 const char* const kPromptFont = kKVFontYellow;
-// The prompt's left edge in the orders pane, over the list's rows.
-constexpr float kPromptLeft = 12;
+// The prompt's left edge in the orders pane, over the list's rows: the
+// standing box a banner of the header opens over the pane's left corner
+// (470 points from 5 in) covers it whole.
+constexpr float kPromptLeft = 6;
 // The sign that more orders lie below, and the room under the list it needs.
 const char* const kMoreBelowFont = kKVFontBodySmallBlue;
 constexpr float kMoreBelowRoom = 30;
