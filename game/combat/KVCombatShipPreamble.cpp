@@ -436,7 +436,7 @@ void KVCombatShipPreamble::showContactPanel(const std::string& report) {
     engine::CCLabelBMFont* text =
         label(report.c_str(), kReportTag, "fonts/kvx_body_small_white.fnt", KVEncounterPaneHeader::reportWidth(size));
     text->setAnchorPoint(engine::CCPoint(0, 1));
-    text->setPosition(engine::CCPoint(110, size.height - 12));
+    text->setPosition(engine::CCPoint(KVEncounterPaneHeader::reportLeft(size), size.height - 12));
     // The report keeps to the frame above the orders.
     const float room = 120;
     if (text->getContentSize().height > room) {

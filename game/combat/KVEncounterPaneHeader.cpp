@@ -1,7 +1,5 @@
 #include "game/combat/KVEncounterPaneHeader.h"
 
-#include <algorithm>
-
 #include "engine/CCGeometry.h"
 #include "engine/CCLabelBMFont.h"
 #include "engine/CCNode.h"
@@ -26,9 +24,15 @@ constexpr float kPictureWidth = 165;
 constexpr float kPictureHeight = 78;
 constexpr float kBannerScale = 0.4f;
 // Points between the pane's right side and the enemy's box, and between the
-// report and her standing box.
+// report and a standing box.
 constexpr float kRightMargin = 10;
+// The pane's left side to the quadrant's box, and to the report right of it.
+constexpr float kLeftMargin = 5;
 constexpr float kReportLeft = 110;
+// Points from the pane's top to the foot of the standing boxes: at the
+// orders' prompt's foot, the list's top, so that a box (176 points) covers
+// the prompt whole and stops under the tabs above the pane.
+constexpr float kStandingFoot = 168;
 
 }  // namespace
 
@@ -59,7 +63,7 @@ void KVEncounterPaneHeader::addBoxes(engine::CCNode* pane, const engine::CCSize&
     auto* leftBox = KWGInterfaceBuilder::frameWithInsets(kHeaderBox, insets);
     leftBox->setContentSize(engine::CCSize(90, 120));
     leftBox->setAnchorPoint(engine::CCPoint(0, 1));
-    leftBox->setPosition(engine::CCPoint(5, size.height - 13));
+    leftBox->setPosition(engine::CCPoint(kLeftMargin, size.height - 13));
     pane->addChild(leftBox, 1, kKVEncounterLeftBoxTag);
     auto* rightBox = KWGInterfaceBuilder::frameWithInsets(kHeaderBox, insets);
     rightBox->setContentSize(engine::CCSize(250, 109));
@@ -84,16 +88,38 @@ void KVEncounterPaneHeader::addBanner(KWGInterfaceBuilder& builder, engine::CCNo
     pane->addChild(banner, 2, tag);
     if (hovers != nullptr) {
         hovers->addHover(banner, hovers->makeFactionHover(rank, regionMap));
-        // Hung from the pointer it cut the enemy's names and the first
-        // order's corner note wherever its edge fell.
+        // Hung from the pointer it cut the names, the standing, the report
+        // and the first order's corner note wherever its edge fell.
+        const float foot = size.height - kStandingFoot;
         if (right) {
-            hovers->pinHover(banner, engine::CCPoint(1, 1), engine::CCPoint(size.width - kRightMargin, size.height));
+            hovers->pinHover(banner, engine::CCPoint(1, 0), engine::CCPoint(size.width - kRightMargin, foot));
+        } else {
+            hovers->pinHover(banner, engine::CCPoint(0, 0), engine::CCPoint(kLeftMargin, foot));
         }
     }
 }
 
+namespace {
+
+// The report's column right of the quadrant's box, under its standing box
+// whole, and the column between the two standing boxes.
+constexpr float kUnderLeftWidth = kLeftMargin + kKVFactionStandingBoxWidth - kRightMargin - kReportLeft;
+constexpr float kBetweenLeft = kLeftMargin + kKVFactionStandingBoxWidth + kRightMargin;
+
+float betweenWidth(const engine::CCSize& size) {
+    return size.width - kKVFactionStandingBoxWidth - 2 * kRightMargin - kBetweenLeft;
+}
+
+}  // namespace
+
+// The report stands between the standing boxes where that column is the
+// wider, otherwise under the quadrant's standing box whole.
+float KVEncounterPaneHeader::reportLeft(const engine::CCSize& size) {
+    return betweenWidth(size) > kUnderLeftWidth ? kBetweenLeft : kReportLeft;
+}
+
 float KVEncounterPaneHeader::reportWidth(const engine::CCSize& size) {
-    return std::max(size.width - kReportLeft - kKVFactionStandingBoxWidth - 2 * kRightMargin, 120.0f);
+    return betweenWidth(size) > kUnderLeftWidth ? betweenWidth(size) : kUnderLeftWidth;
 }
 
 void KVEncounterPaneHeader::addEnemy(KWGInterfaceBuilder& builder, engine::CCNode* pane, const engine::CCSize& size,

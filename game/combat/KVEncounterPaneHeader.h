@@ -2,9 +2,11 @@
 // box with the banner of the current quadrant's faction and the captain's
 // standing with it, on the right a box with the enemy faction's banner, the
 // enemy ship's picture and who she is. Each banner carries the faction's
-// hover; the enemy's opens at the pane's top right corner, over her box
-// whole and clear of the orders under the header. The encounter's preamble and the ship fight's result screens build
-// it over their report text.
+// hover, opened at the pane's top corner on its side, over the banner's box
+// whole and clear of the orders under the header; the report between the
+// boxes stands clear of both standing boxes or under one whole. The
+// encounter's preamble and the ship fight's result screens build it over
+// their report text.
 #pragma once
 
 class KVECharacterRankModel;
@@ -43,8 +45,9 @@ public:
     static void build(KWGInterfaceBuilder& builder, engine::CCNode* pane, const engine::CCSize& size,
                       KVXHoverLayer* hovers, KVRegionMapBase* regionMap, const KVEncounterFacts& facts);
 
-    // The width of the report between the two boxes, left of where the
-    // enemy's standing box opens.
+    // Where the report between the two boxes starts and how wide it wraps:
+    // clear of both standing boxes, or under the quadrant's whole.
+    static float reportLeft(const engine::CCSize& size);
     static float reportWidth(const engine::CCSize& size);
 
 private:

@@ -185,7 +185,7 @@ void KVCombatResolutionBaseShip::buildShipPane(const std::string& resultText) {
         engine::CCLabelBMFont* text = label(resultText.c_str(), kKVResoResultTextTag, kShipResoLineFont,
                                             KVEncounterPaneHeader::reportWidth(size));
         text->setAnchorPoint(engine::CCPoint(0, 1));
-        text->setPosition(engine::CCPoint(100, size.height - 14));
+        text->setPosition(engine::CCPoint(KVEncounterPaneHeader::reportLeft(size), size.height - 14));
         // The text keeps inside the header box, between the two banners.
         const float room = kShipResoHeaderHeight - 14;
         if (text->getContentSize().height > room) {

@@ -301,17 +301,17 @@ TEST_P(EncounterBannerHover, TheStandingBoxCutsNoEndOffTheOrdersPrompt) {
     }
 }
 
-// The ship's standing box opens over her side of the header, wherever the
-// pointer rests on her banner: every text of the screen it meets (her
-// names, the report, the first order's corner note) it covers whole, and
-// it cuts none.
-class EncounterShipBannerHover : public HeaderBannerHover {};
+// Either banner's standing box opens over its side of the header, wherever
+// the pointer rests on the banner: every text of the screen it meets (the
+// names, the standing, the report, the orders' prompt, the first order's
+// corner note) it covers whole, and it cuts none.
+class EncounterPinnedBannerHover : public HeaderBannerHover {};
 
-TEST_P(EncounterShipBannerHover, TheShipsStandingBoxCoversTheTextsItMeetsWhole) {
+TEST_P(EncounterPinnedBannerHover, TheStandingBoxCoversTheTextsItMeetsWhole) {
     const DesignSize& size = std::get<1>(GetParam());
     ASSERT_NO_FATAL_FAILURE(openCombatGame(size.width, size.height, size.name));
     map->setCharacterRanks(map->getGameDb()->readCharacterRanksDict());
-    const BuiltHeader built = encounter(true);
+    const BuiltHeader built = std::get<0>(GetParam()).build(*this);
     ASSERT_NE(built.banner, nullptr) << "the screen was not built";
     CCNode* root = engine::CCDirector::sharedDirector()->getRunningScene();
     const engine::CCSize win = window();
@@ -370,8 +370,8 @@ INSTANTIATE_TEST_SUITE_P(Headers, EncounterBannerHover,
                                             ::testing::ValuesIn(layoutcheck::designSizes())),
                          HeaderCaseName());
 
-INSTANTIATE_TEST_SUITE_P(Headers, EncounterShipBannerHover,
-                         ::testing::Combine(::testing::Values(kHeaders[7]),
+INSTANTIATE_TEST_SUITE_P(Headers, EncounterPinnedBannerHover,
+                         ::testing::Combine(::testing::Values(kHeaders[6], kHeaders[7]),
                                             ::testing::ValuesIn(layoutcheck::designSizes())),
                          HeaderCaseName());
 

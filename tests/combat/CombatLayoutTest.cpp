@@ -16,6 +16,8 @@
 #include "engine/CCArray.h"
 #include "engine/CCDirector.h"
 #include "engine/CCMenu.h"
+#include "engine/extensions/CCTableView.h"
+#include "engine/extensions/CCTableViewCell.h"
 #include "game/combat/KVCombatShip.h"
 #include "engine/CCLabelBMFont.h"
 #include "game/combat/KVCombatShipPreamble.h"
@@ -28,6 +30,7 @@
 #include "engine/layoutcheck/LayoutCheck.h"
 #include "engine/layoutcheck/TapReach.h"
 #include "tests/support/CommandRowInView.h"
+#include "ui/builder/KWGInterfaceBuilder.h"
 #include "tests/support/NodeSearch.h"
 #include "tests/support/StageScreenshot.h"
 
@@ -185,6 +188,32 @@ TEST_P(CombatLayoutTest, ScreensKeepTheirTextsApart) {
         frames(2);
         changeSave("DELETE FROM GameCombatPending;");
     }
+}
+
+// An order's corner note "(Check Ship Report for comparison)" stands inside
+// its row's frame clear of the frame's edge lines: it stood 2 points under
+// the frame's top and 6 in from its right side, its letters on the lines.
+TEST_P(CombatLayoutTest, AnOrdersCornerNoteStandsClearOfItsRowsFrameLines) {
+    // The frame's line and a point of air each side.
+    constexpr float kClear = 4;
+    auto* preamble = dynamic_cast<KVCombatShipPreamble*>(preambleOnTab(1));
+    ASSERT_NE(preamble, nullptr);
+    engine::extension::CCTableView* table = preamble->getTableView();
+    int notes = 0;
+    for (unsigned int i = 0; i < preamble->numberOfCellsInTableView(table); ++i) {
+        engine::CCNode* cell = table->cellAtIndex(i);
+        if (cell == nullptr) continue;
+        auto* note = dynamic_cast<engine::CCLabelBMFont*>(cell->getChildByTag(kKVCommandRowCornerTag));
+        engine::CCNode* frame = cell->getChildByTag(kKWGTagRowBackground);
+        if (note == nullptr || frame == nullptr || std::string(note->getString()).empty()) continue;
+        ++notes;
+        const engine::CCRect box = layoutcheck::worldBox(note);
+        const engine::CCRect inside = layoutcheck::worldBox(frame);
+        EXPECT_LE(box.getMaxY(), inside.getMaxY() - kClear) << "\"" << note->getString() << "\" at the top, row " << i;
+        EXPECT_LE(box.getMaxX(), inside.getMaxX() - kClear)
+            << "\"" << note->getString() << "\" at the right, row " << i;
+    }
+    EXPECT_GT(notes, 0) << "the Fight order carries its corner note";
 }
 
 // The captains' titles under the header's stat bars: the foot of a stat

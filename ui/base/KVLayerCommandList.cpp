@@ -40,8 +40,10 @@ namespace {
 
 const char* const kCommandTitleFont = kKVFontTableTitle;
 const char* const kPromptFont = kKVFontYellow;
-// The prompt's left edge in the orders pane, over the list's rows.
-constexpr float kPromptLeft = 12;
+// The prompt's left edge in the orders pane, over the list's rows: the
+// standing box a banner of the header opens over the pane's left corner
+// (470 points from 5 in) covers it whole.
+constexpr float kPromptLeft = 6;
 // The sign that more orders lie below, and the room under the list it needs.
 const char* const kMoreBelowFont = kKVFontBodySmallBlue;
 constexpr float kMoreBelowRoom = 30;
@@ -288,8 +290,10 @@ void KVLayerCommandList::addRowChildren(CCTableViewCell* cell) {
         {kKVCommandRowDisabledTextTag, kRowDisabledTextFont, width - 124, CCPoint(114, height - kRowTextTop),
          CCPoint(0, 1)},
         // The corner note stands at the top right, on the title's line: at
-        // the foot a text of three lines ran under it.
-        {kKVCommandRowCornerTag, kRowCornerFont, width - 120, CCPoint(width - 6, height - 12), CCPoint(1, 1)},
+        // the foot a text of three lines ran under it. It keeps 8 points
+        // under the row frame's top (10 under the row's) and 10 in from its
+        // side, clear of the frame's lines.
+        {kKVCommandRowCornerTag, kRowCornerFont, width - 120, CCPoint(width - 10, height - 18), CCPoint(1, 1)},
     };
     for (const auto& each : labels) {
         CCLabelBMFont* made = label("", each.tag, each.font, each.width);
