@@ -95,6 +95,16 @@ void collectIcons(CCNode* node, std::vector<engine::CCSprite*>& icons) {
 class HeaderBannerHover : public CombatStage,
                           public ::testing::WithParamInterface<std::tuple<BannerHeader, DesignSize>> {
 public:
+    // The case's header on a combat game at the case's size, with the faults
+    // its screen shows before a box opens.
+    void openEncounterHeader(BuiltHeader& built, std::vector<std::string>& before) {
+        const DesignSize& size = std::get<1>(GetParam());
+        ASSERT_NO_FATAL_FAILURE(openCombatGame(size.width, size.height, size.name));
+        map->setCharacterRanks(map->getGameDb()->readCharacterRanksDict());
+        built = std::get<0>(GetParam()).build(*this);
+        ASSERT_NE(built.banner, nullptr) << "the screen was not built";
+        before = layoutcheck::pictureFaults(engine::CCDirector::sharedDirector()->getRunningScene(), window());
+    }
     // The quadrant header over the region map, as the scene builds it.
     BuiltHeader regionMapHeader() {
         KVRegionMapHud* hud = KVRegionMapHud::create({});
@@ -279,14 +289,11 @@ class EncounterBannerHover : public HeaderBannerHover {};
 const char* const kOrdersPrompt = "\"What are your orders, Captain?\"";
 
 TEST_P(EncounterBannerHover, TheStandingBoxCutsNoEndOffTheOrdersPrompt) {
-    const DesignSize& size = std::get<1>(GetParam());
-    ASSERT_NO_FATAL_FAILURE(openCombatGame(size.width, size.height, size.name));
-    map->setCharacterRanks(map->getGameDb()->readCharacterRanksDict());
-    const BuiltHeader built = std::get<0>(GetParam()).build(*this);
-    ASSERT_NE(built.banner, nullptr) << "the screen was not built";
+    BuiltHeader built;
+    std::vector<std::string> before;
+    ASSERT_NO_FATAL_FAILURE(openEncounterHeader(built, before));
     CCNode* root = engine::CCDirector::sharedDirector()->getRunningScene();
     const engine::CCSize win = window();
-    const std::vector<std::string> before = layoutcheck::pictureFaults(root, win);
     const CCRect flag = worldBox(built.banner);
     for (const float x : {flag.getMinX() + 2, (flag.getMinX() + flag.getMaxX()) / 2, flag.getMaxX() - 2}) {
         hover(CCPoint(x, (flag.getMinY() + flag.getMaxY()) / 2));
@@ -308,14 +315,11 @@ TEST_P(EncounterBannerHover, TheStandingBoxCutsNoEndOffTheOrdersPrompt) {
 class EncounterPinnedBannerHover : public HeaderBannerHover {};
 
 TEST_P(EncounterPinnedBannerHover, TheStandingBoxCoversTheTextsItMeetsWhole) {
-    const DesignSize& size = std::get<1>(GetParam());
-    ASSERT_NO_FATAL_FAILURE(openCombatGame(size.width, size.height, size.name));
-    map->setCharacterRanks(map->getGameDb()->readCharacterRanksDict());
-    const BuiltHeader built = std::get<0>(GetParam()).build(*this);
-    ASSERT_NE(built.banner, nullptr) << "the screen was not built";
+    BuiltHeader built;
+    std::vector<std::string> before;
+    ASSERT_NO_FATAL_FAILURE(openEncounterHeader(built, before));
     CCNode* root = engine::CCDirector::sharedDirector()->getRunningScene();
     const engine::CCSize win = window();
-    const std::vector<std::string> before = layoutcheck::pictureFaults(root, win);
     const CCRect flag = worldBox(built.banner);
     for (const float x : {flag.getMinX() + 2, (flag.getMinX() + flag.getMaxX()) / 2, flag.getMaxX() - 2}) {
         for (const float y : {flag.getMinY() + 2, flag.getMaxY() - 2}) {
