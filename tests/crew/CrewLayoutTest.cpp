@@ -628,7 +628,9 @@ TEST_P(CrewLayoutTest, TheStatsSayWhenMoreLiesBelow) {
     CCScrollViewHover* view = detail->getScrollView();
     ASSERT_NE(view, nullptr);
     const bool more = view->getContainer()->getContentSize().height > view->getViewSize().height + 0.5f;
-    if (std::string(size.name) == "phone") ASSERT_TRUE(more) << "the phone's panes hold less than the stats";
+    if (std::string(size.name) == "phone") {
+        ASSERT_TRUE(more) << "the phone's panes hold less than the stats";
+    }
     std::vector<engine::CCLabelBMFont*> signs;
     for (engine::CCLabelBMFont* text : shownDescendantsOf<engine::CCLabelBMFont>(detail)) {
         if (std::string(text->getString()).rfind("More below", 0) == 0) signs.push_back(text);

@@ -759,7 +759,7 @@ std::vector<std::pair<std::size_t, std::string>> argumentsOf(const std::string& 
 // The crew fight starters a reading given no sources knows: the mission
 // run's and the eras'.
 const std::vector<CrewFightStarter>& knownCrewFightStarters() {
-    static const std::vector<CrewFightStarter> starters = {{"launchCrewCombat", 0}, {"crewCombat", 0}};
+    static const std::vector<CrewFightStarter> starters = {{"launchCrewCombat", 0, ""}, {"crewCombat", 0, ""}};
     return starters;
 }
 
