@@ -180,7 +180,7 @@ void KVStatusJobList::fillCell(engine::extension::CCTableViewCell* cell, int ind
     bonuses->setString(("Adds " + row->skillBonusText(skillName)).c_str());
     bonuses->setAnchorPoint(CCPoint(0, 1));
     // Under the name, however tall the title font draws it.
-    const CCPoint below = m_compact ? CCPoint(textX, 42) : CCPoint(textX, 38);
+    const CCPoint below(textX, m_compact ? 42.0f : 38.0f);
     bonuses->setPosition(CCPoint(below.x, std::min(below.y, name->getPositionY() - name->getContentSize().height)));
 }
 

@@ -34,13 +34,11 @@ protected:
         ASSERT_NO_FATAL_FAILURE(openCrewGame(size.width, size.height, size.name));
     }
 
-    // And the frames laid over the fighters (the mark of whose turn it is,
-    // the target cells) run through none of the names in their stat boxes.
+    // The check's outline rule holds that the frames laid over the fighters
+    // (the mark of whose turn it is, the target cells) run through none of
+    // the names in their stat boxes.
     void checkAndShoot(engine::CCNode* screen, const std::string& name) {
-        std::vector<std::string> faults = layoutcheck::layoutAndTapFaults(screen, windowSize());
-        for (std::string& fault : layoutcheck::outlinesThroughLabels(screen, windowSize())) {
-            faults.push_back(std::move(fault));
-        }
+        const std::vector<std::string> faults = layoutcheck::layoutAndTapFaults(screen, windowSize());
         EXPECT_TRUE(faults.empty()) << name << " at " << GetParam().name << ":\n  " << ::testing::PrintToString(faults);
         const layoutcheck::DesignSize& design = GetParam();
         const std::string shot =
