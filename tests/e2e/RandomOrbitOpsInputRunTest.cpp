@@ -48,7 +48,7 @@ std::string backAllTheWay() {
     for (int i = 0; i < 8; ++i) {
         script += "key escape\nwait 1.0\n" + closeMenu + " if shown\nwait 0.5\n";
     }
-    return script + "key escape\nwait 1.0\nscreenshot random-ops-end.png\n" + closeMenu + "\nwait 0.5\n";
+    return script + "key escape\nwait 1.0\nscreenshot random-ops-end.png\ncheck\n" + closeMenu + "\nwait 0.5\n";
 }
 
 constexpr int kOpsHangSeconds = 1200;

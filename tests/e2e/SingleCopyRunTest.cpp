@@ -79,7 +79,7 @@ TEST(SingleCopy, ASecondCopyOnAHomeInUseIsRefusedAndAKillOfTheFirstFreesTheHome)
     GameRun game;
     // The first copy waits at its main menu in real time for as long as
     // the test needs it.
-    game.writeFile("idle.txt", "wait 1.0\nscreenshot ready.png\nwait 3000\nquit\n");
+    game.writeFile("idle.txt", "wait 1.0\nscreenshot ready.png\ncheck\nwait 3000\nquit\n");
     const int first = game.start({"--headless", "--script", "idle.txt"}, "first.log");
     ASSERT_GT(first, 0);
     ASSERT_TRUE(waitForFile(game.path("ready.png"), first)) << "the first copy never showed its menu";
