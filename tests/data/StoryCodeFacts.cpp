@@ -11,6 +11,7 @@
 #include "StoryArcs.h"
 #include "StoryConditionRecorder.h"
 #include "StoryEventRecorder.h"
+#include "StoryGoalRecorder.h"
 #include "StorySourceScan.h"
 #include "game/missionrun/KVMissionProgressTables.h"
 #include "models/KVMissionIds.h"
@@ -127,6 +128,15 @@ void recordedFacts(const StoryRows& rows, StoryCode& code) {
     }
 }
 
+// The missions the mission factory offers and the flags it writes for each
+// contact's story goal, recorded from its rows, and the flags they ask.
+void goalRowFacts(StoryCode& code) {
+    const StoryGoalFacts& recorded = recordStoryGoals();
+    code.readGoals = recorded.goals;
+    for (const auto& [goal, starts] : recorded.starts) addReadFacts(storyGoal(goal), starts, code);
+    code.testedFlags.insert(recorded.testedFlags.begin(), recorded.testedFlags.end());
+}
+
 // What each story mission's builder starts, and what its steps' options
 // start in the mission run: a step's action offers its options, and each
 // option's outcome starts what it starts.
@@ -148,13 +158,6 @@ void readMissionFacts(const StorySourceIds& scanned, StoryCode& code) {
         }
         addReadFacts(storyMission(mission), all, code);
     }
-}
-
-// The missions a contact's story goal offers, from the goals' table.
-void goalFacts(std::vector<StoryFact>& facts) {
-    KVStoryGoals::forEachGoalMission([&facts](int goal, int mission) {
-        facts.push_back({storyGoal(goal), {}, {storyMission(mission)}});
-    });
 }
 
 // The goals the eras and the quadrants' rumors give contacts (the story
@@ -194,7 +197,6 @@ StoryCode storyCodeFacts(const StoryRows& rows) {
     // and the blocks the code starts are its calls, read from its sources.
     const StorySourceIds& scanned = gameStorySources();
     newGameFacts(scanned, code);
-    goalFacts(code.facts);
     eraGoalFacts(code);
     code.storyMissions.assign(scanned.storyMissions.begin(), scanned.storyMissions.end());
     code.startsRead = true;
@@ -203,11 +205,11 @@ StoryCode storyCodeFacts(const StoryRows& rows) {
     readFacts(scanned, code);
     readMissionFacts(scanned, code);
     code.exclusiveFlags.assign(scanned.exclusiveFlags.begin(), scanned.exclusiveFlags.end());
-    code.readGoals = scanned.factoryGoals;
     code.handledOptions = scanned.storyOutcomes;
     code.testedFlags = scanned.testedFlags;
     code.recordedFlags = scanned.recordedFlags;
     recordedFacts(rows, code);
+    goalRowFacts(code);
     code.preCodes = recordStoryConditions(highestLevel);
     code.eraOffers = recordEraOffers(highestLevel);
 

@@ -1,6 +1,7 @@
 // What the game code does to the story, as the story graph check reads it.
 // Recorded from the event codes' handlers that act through the story's port
-// and the orbital cards' rules, run every way the game can go (StoryEventRecorder.h): what each starts,
+// and the orbital cards' rules, run every way the game can go (StoryEventRecorder.h), and from the
+// mission factory's rows for a contact's story goal (StoryGoalRecorder.h): what each starts,
 // with the flags it asks on the way (the story director's among them, each
 // start after its roll of an era that pick's, and the era transition's).
 // Read from the sources (StorySourceScan.h): what an event code's handler

@@ -943,37 +943,12 @@ void writeStoryHeaders(const TempFolder& root, const std::string& missionIds) {
 
 }  // namespace
 
-// The goals the mission factory reads are the cases of its switch on a
-// contact's story goal, and the options whose outcome the story steps
-// handle the cases of their switch on the option, a label by a mission
-// id's name among them; a case of another switch is neither. A small source
-// tree shows it.
-TEST(StorySourceScanTest, ReadsTheGoalsTheFactoryBuildsForAndTheOptionsTheStoryOutcomesHandle) {
+// The options whose outcome the story steps handle are the cases of their
+// switch on the option, a label by a mission id's name among them. A small
+// source tree shows it.
+TEST(StorySourceScanTest, ReadsTheOptionsTheStoryOutcomesHandle) {
     TempFolder root("story-switches");
     writeStoryHeaders(root, "inline constexpr int kStoryBribe = 1101;\n");
-    root.write("game/missions/KVMissionFactoryGenerate.cpp", R"(
-void KVMissionFactory::applyProfile(int kind) {
-    switch (kind) {
-    case 7:
-        break;
-    }
-}
-
-void KVMissionFactory::applyStoryGoal() {
-    const int goal = m_contact->getMissionGoalId();
-    switch (goal) {
-    case 2081: {
-        m_missionId = 2082;
-        break;
-    }
-    case 5013:
-    case 5014:
-        break;
-    default:
-        break;
-    }
-}
-)");
     root.write("game/missionrun/KVMissionStoryOutcomes.cpp", R"(
 bool KVMissionStoryOutcomes::resolve(KVZoneMissionRun& run, int optionId) {
     switch (optionId) {
@@ -989,7 +964,6 @@ bool KVMissionStoryOutcomes::resolve(KVZoneMissionRun& run, int optionId) {
 }
 )");
     const StorySourceIds ids = scanStorySources(root.path());
-    EXPECT_EQ(ids.factoryGoals, (std::set<int>{2081, 5013, 5014}));
     EXPECT_EQ(ids.storyOutcomes, (std::set<int>{1101, 1102, 1103}));
 }
 

@@ -2465,26 +2465,6 @@ void scanFlagTests(StartReader& reader, const std::filesystem::path& root, const
     }
 }
 
-// What the mission factory's case for a contact's story goal writes as it
-// builds (`case 8015: ... replaceState(db, 8015, 1);`, an offer counter of
-// the file): the goal's own starts, with the calls to the file's functions
-// followed.
-void scanFactoryGoalStarts(StartReader& reader, StorySourceIds& ids) {
-    const SourceFile* file = reader.classFile("KVMissionFactoryGenerate");
-    if (file == nullptr) return;
-    auto body = file->bodies.find("applyStoryGoal");
-    if (body == file->bodies.end()) return;
-    const std::size_t at = body->second.find("switch (goal) {");
-    if (at == std::string::npos) return;
-    for (const SwitchCase& one : casesOf(braced(body->second, body->second.find('{', at)), file->names)) {
-        std::set<CodeStart> starts;
-        for (const CodeStart& start : reader.readPiece(*file, one.statements, {})) {
-            if (start.node.kind == StoryNodeKind::Flag) starts.insert(start);
-        }
-        for (int goal : one.labels) ids.actionStarts[storyGoal(goal)].insert(starts.begin(), starts.end());
-    }
-}
-
 // The class a text defines its function `name` for (`KVEraRequests` of
 // `int KVEraRequests::crewCombat(`), "" for a function of its own.
 std::string ownerOf(const std::string& text, const std::string& name) {
@@ -2606,8 +2586,6 @@ StorySourceIds scanStorySources(const std::filesystem::path& root) {
     scanRoots(reader, ids);
     scanCourts(reader, context, ids);
     scanMissionOptions(reader, context, ids);
-    ids.factoryGoals = switchLabels(reader, "KVMissionFactoryGenerate", "applyStoryGoal", "switch (goal) {");
-    scanFactoryGoalStarts(reader, ids);
     ids.storyOutcomes = switchLabels(reader, "KVMissionStoryOutcomes", "resolve", "switch (optionId) {");
     scanActOffers(root, sources, context, sharedNames, ids);
     scanFlagTests(reader, root, sharedNames, context.flagNames, ids);

@@ -121,11 +121,8 @@ struct StorySourceIds {
     // Flags of which a game holds at most one: a draw among consecutive
     // flags or a coin between two.
     std::set<std::vector<int>> exclusiveFlags;
-    // The contact goals the mission factory builds a mission for (the
-    // cases of its switch on a contact's story goal), and the options whose
-    // outcome the story steps' outcomes handle (the cases of their switch
-    // on the option).
-    std::set<int> factoryGoals;
+    // The options whose outcome the story steps' outcomes handle (the
+    // cases of their switch on the option).
     std::set<int> storyOutcomes;
     // The flags the game's code tests (`isSet(2306)`, `hasState(kReportState)`,
     // a state row read), by a number or a name it stands for: flag -> the
