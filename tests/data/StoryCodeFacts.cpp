@@ -13,6 +13,7 @@
 #include "StoryEventRecorder.h"
 #include "StoryGoalRecorder.h"
 #include "StorySourceScan.h"
+#include "game/missionrun/KVMissionApproachKinds.h"
 #include "game/missionrun/KVMissionProgressTables.h"
 #include "models/KVMissionIds.h"
 #include "models/KVStoryGoals.h"
@@ -205,7 +206,10 @@ StoryCode storyCodeFacts(const StoryRows& rows) {
     readFacts(scanned, code);
     readMissionFacts(scanned, code);
     code.exclusiveFlags.assign(scanned.exclusiveFlags.begin(), scanned.exclusiveFlags.end());
-    code.handledOptions = scanned.storyOutcomes;
+    // The options the mission run sends to the story steps' outcomes, by the
+    // table it dispatches an option by.
+    for (int option : KVMissionApproachKinds::caseOptions(KVMissionCaseFamily::StoryStep))
+        code.handledOptions.insert(option);
     code.testedFlags = scanned.testedFlags;
     code.recordedFlags = scanned.recordedFlags;
     recordedFacts(rows, code);

@@ -943,30 +943,6 @@ void writeStoryHeaders(const TempFolder& root, const std::string& missionIds) {
 
 }  // namespace
 
-// The options whose outcome the story steps handle are the cases of their
-// switch on the option, a label by a mission id's name among them. A small
-// source tree shows it.
-TEST(StorySourceScanTest, ReadsTheOptionsTheStoryOutcomesHandle) {
-    TempFolder root("story-switches");
-    writeStoryHeaders(root, "inline constexpr int kStoryBribe = 1101;\n");
-    root.write("game/missionrun/KVMissionStoryOutcomes.cpp", R"(
-bool KVMissionStoryOutcomes::resolve(KVZoneMissionRun& run, int optionId) {
-    switch (optionId) {
-    case KVMissionIds::kStoryBribe:
-    case 1102:
-        return true;
-    case 1103:
-        run.launchShipCombat(4, true, 0);
-        return false;
-    default:
-        return true;
-    }
-}
-)");
-    const StorySourceIds ids = scanStorySources(root.path());
-    EXPECT_EQ(ids.storyOutcomes, (std::set<int>{1101, 1102, 1103}));
-}
-
 // The flags the game's code tests are read wherever they stand: by number, by
 // a constant of the file or the story ids, by a table's column in a loop and
 // by a parameter the file's calls hand numbers; a test of a computed type is

@@ -1879,8 +1879,8 @@ void scanMissionBuilders(StartReader& reader, StorySourceIds& ids) {
 }
 
 // The option rows a function of the step rows adds (`addOptionRow(title,
-// text, "", 1102, ...)`, `addSkillRow(title, text, skill, attribute, 1101)`),
-// with its parameters bound.
+// text, "", 1102, ...)`, `addSkillRow(title, text, skill, attribute, 1101)`,
+// `terms.addInfluenceRow(title, text, 2215)`), with its parameters bound.
 // The arguments of the call whose open bracket is at `open`, a text's
 // commas its own.
 std::vector<std::string> callCells(const std::string& text, std::size_t open) {
@@ -1896,7 +1896,8 @@ std::vector<std::string> callCells(const std::string& text, std::size_t open) {
 }
 
 void optionRowsOf(const std::string& body, const FileNames& names, std::set<int>& options) {
-    for (const auto& [call, index] : {std::make_pair("addOptionRow(", 3), std::make_pair("addSkillRow(", 4)}) {
+    for (const auto& [call, index] : {std::make_pair("addOptionRow(", 3), std::make_pair("addSkillRow(", 4),
+                                      std::make_pair("addInfluenceRow(", 2)}) {
         for (const auto& [at, unused] : argumentsOf(body, call, 0)) {
             const std::vector<std::string> cells = callCells(body, body.find('(', at));
             if (cells.size() <= static_cast<std::size_t>(index)) continue;
@@ -2331,23 +2332,6 @@ void scanStorySource(const std::string& source, const std::string& where, StoryS
     scanSource(source, where, ids, reader, shared, context);
 }
 
-// The labels of the cases of a function's switch (`switch (goal) {` of
-// `KVMissionFactory::applyStoryGoal`): the values the code reads there.
-std::set<int> switchLabels(StartReader& reader, const std::string& name, const std::string& function,
-                           const std::string& opening) {
-    std::set<int> labels;
-    const SourceFile* file = reader.classFile(name);
-    if (file == nullptr) return labels;
-    auto body = file->bodies.find(function);
-    if (body == file->bodies.end()) return labels;
-    const std::size_t at = body->second.find(opening);
-    if (at == std::string::npos) return labels;
-    for (const SwitchCase& one : casesOf(braced(body->second, body->second.find('{', at)), file->names)) {
-        labels.insert(one.labels.begin(), one.labels.end());
-    }
-    return labels;
-}
-
 // The calls by which the game's code tests a story flag: the story flags'
 // test, a scene's and the contacts' hooks' test, the save's read of a state
 // row and the reads of a flag's status.
@@ -2586,7 +2570,6 @@ StorySourceIds scanStorySources(const std::filesystem::path& root) {
     scanRoots(reader, ids);
     scanCourts(reader, context, ids);
     scanMissionOptions(reader, context, ids);
-    ids.storyOutcomes = switchLabels(reader, "KVMissionStoryOutcomes", "resolve", "switch (optionId) {");
     scanActOffers(root, sources, context, sharedNames, ids);
     scanFlagTests(reader, root, sharedNames, context.flagNames, ids);
     return ids;

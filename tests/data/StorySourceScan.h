@@ -121,9 +121,6 @@ struct StorySourceIds {
     // Flags of which a game holds at most one: a draw among consecutive
     // flags or a coin between two.
     std::set<std::vector<int>> exclusiveFlags;
-    // The options whose outcome the story steps' outcomes handle (the
-    // cases of their switch on the option).
-    std::set<int> storyOutcomes;
     // The flags the game's code tests (`isSet(2306)`, `hasState(kReportState)`,
     // a state row read), by a number or a name it stands for: flag -> the
     // first place that tests it.
