@@ -39,6 +39,8 @@ class KVMissionApproachKinds {
 public:
     // ---- Step actions
     static KVMissionStepKind stepKind(int actionId);
+    // The step actions of the story missions, whose rows are a story step's.
+    static std::vector<int> storyActions();
     // True when the step resolves on entry without a choice.
     static bool resolvesAtOnce(int actionId);
 

@@ -12,6 +12,7 @@
 #include "StoryConditionRecorder.h"
 #include "StoryEventRecorder.h"
 #include "StoryGoalRecorder.h"
+#include "StoryStepRowsRecorder.h"
 #include "StorySourceScan.h"
 #include "game/missionrun/KVMissionApproachKinds.h"
 #include "game/missionrun/KVMissionProgressTables.h"
@@ -139,8 +140,8 @@ void goalRowFacts(StoryCode& code) {
 }
 
 // What each story mission's builder starts, and what its steps' options
-// start in the mission run: a step's action offers its options, and each
-// option's outcome starts what it starts.
+// start in the mission run: a step's action offers its options (as
+// recorded), and each option's outcome starts what it starts.
 void readMissionFacts(const StorySourceIds& scanned, StoryCode& code) {
     for (const auto& [mission, starts] : scanned.missionSteps) {
         std::set<CodeStart> all;
@@ -149,8 +150,8 @@ void readMissionFacts(const StorySourceIds& scanned, StoryCode& code) {
                 all.insert(start);
                 continue;
             }
-            auto options = scanned.actionOptions.find(start.node.id);
-            if (options == scanned.actionOptions.end()) continue;
+            auto options = recordStoryStepOptions().find(start.node.id);
+            if (options == recordStoryStepOptions().end()) continue;
             code.missionOptions[mission].insert(options->second.begin(), options->second.end());
             for (int option : options->second) {
                 auto outcome = scanned.optionStarts.find(option);

@@ -9,8 +9,9 @@
 // and the flags it clears; what a new game's story setup and each cinematic
 // start, and the blocks each court offers; what
 // each story mission's builder starts (its steps' blocks, the rows it
-// plants, its battle steps' fights) and what its steps' options start in the
-// mission run; what accepting a story mission, a
+// plants, its battle steps' fights) and what the options its steps offer
+// (recorded: StoryStepRowsRecorder.h) start in the mission run; what
+// accepting a story mission, a
 // story crew member's death or leaving and an exploration start; the flags the code draws one of; the blocks the code starts at all.
 // Recorded from the game's own tests run every way the game can go
 // (StoryConditionRecorder.h): what each block precondition code writes and
