@@ -139,6 +139,12 @@ void goalRowFacts(StoryCode& code) {
     code.testedFlags.insert(recorded.testedFlags.begin(), recorded.testedFlags.end());
 }
 
+// The flags the story steps' rows ask as they are listed, recorded.
+void stepRowFacts(StoryCode& code) {
+    const StoryStepFacts& steps = recordStoryStepRows();
+    code.testedFlags.insert(steps.testedFlags.begin(), steps.testedFlags.end());
+}
+
 // What each story mission's builder starts, and what its steps' options
 // start in the mission run: a step's action offers its options (as
 // recorded), and each option's outcome starts what it starts.
@@ -215,6 +221,7 @@ StoryCode storyCodeFacts(const StoryRows& rows) {
     code.recordedFlags = scanned.recordedFlags;
     recordedFacts(rows, code);
     goalRowFacts(code);
+    stepRowFacts(code);
     code.preCodes = recordStoryConditions(highestLevel);
     code.eraOffers = recordEraOffers(highestLevel);
 

@@ -3,12 +3,14 @@
 #include "game/missionrun/KVMissionApproachKinds.h"
 #include "game/missionrun/KVMissionStoryStepRows.h"
 
-std::set<int> StoryStepRowsRecorder::optionsOf(int action) {
+std::set<int> StoryStepRowsRecorder::optionsOf(int action, std::set<int>& tested) {
     offered_.clear();
-    waysOf([&](KVStoryConditionPort&) {
-        KVMissionStoryStepRows::build(*this, action);
-        return true;
-    });
+    for (const StoryConditionWay& way : waysOf([&](KVStoryConditionPort&) {
+             KVMissionStoryStepRows::build(*this, action);
+             return true;
+         })) {
+        tested.insert(way.tested.begin(), way.tested.end());
+    }
     return offered_;
 }
 
@@ -29,15 +31,21 @@ void StoryStepRowsRecorder::offer(int optionId) {
     if (optionId > 0) offered_.insert(optionId);
 }
 
-const std::map<int, std::set<int>>& recordStoryStepOptions() {
-    static const std::map<int, std::set<int>> options = [] {
-        std::map<int, std::set<int>> recorded;
+const StoryStepFacts& recordStoryStepRows() {
+    static const StoryStepFacts facts = [] {
+        StoryStepFacts recorded;
         StoryStepRowsRecorder recorder;
         for (int action : KVMissionApproachKinds::storyActions()) {
-            std::set<int> offered = recorder.optionsOf(action);
-            if (!offered.empty()) recorded[action] = offered;
+            std::set<int> tested;
+            std::set<int> offered = recorder.optionsOf(action, tested);
+            if (!offered.empty()) recorded.options[action] = offered;
+            for (int flag : tested) recorded.testedFlags.emplace(flag, "story step " + std::to_string(action));
         }
         return recorded;
     }();
-    return options;
+    return facts;
+}
+
+const std::map<int, std::set<int>>& recordStoryStepOptions() {
+    return recordStoryStepRows().options;
 }

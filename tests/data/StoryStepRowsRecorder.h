@@ -17,8 +17,9 @@ class StoryStepRowsRecorder : public StoryConditionRecorder, public KVStoryStepR
 public:
     StoryStepRowsRecorder() : StoryConditionRecorder(0) {}
 
-    // The options the action's rows offer, every way.
-    std::set<int> optionsOf(int action);
+    // The options the action's rows offer, every way; the flags they ask
+    // are added to `tested`.
+    std::set<int> optionsOf(int action, std::set<int>& tested);
 
     bool flagSet(int flag) override { return StoryConditionRecorder::flagSet(flag); }
     int money() override { return StoryConditionRecorder::money(); }
@@ -50,5 +51,12 @@ private:
 };
 
 // The options each story action offers, so recorded (story actions whose
-// rows offer none are left out).
+// rows offer none are left out), and the flags the rows ask (flag -> the
+// action that asks).
+struct StoryStepFacts {
+    std::map<int, std::set<int>> options;
+    std::map<int, std::string> testedFlags;
+};
+const StoryStepFacts& recordStoryStepRows();
+// The options of recordStoryStepRows().
 const std::map<int, std::set<int>>& recordStoryStepOptions();

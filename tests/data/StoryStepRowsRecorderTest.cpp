@@ -25,6 +25,7 @@ TEST(StoryStepRowsRecorderTest, EachActionOffersTheOptionsOfEveryWayItsRowsCanGo
     StoryStepRowsRecorder recorder;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        EXPECT_EQ(recorder.optionsOf(c.action), c.options);
+        std::set<int> tested;
+        EXPECT_EQ(recorder.optionsOf(c.action, tested), c.options);
     }
 }
