@@ -1,9 +1,10 @@
 // The story goals a contact carries into the mission talk: the goal the
 // current era gives a contact, the goal a quadrant the Vozezeri terrorize
 // gives, and the story missions each goal offers. The offer screen and the
-// mission factory give goals by these rows, the factory draws its missions
-// from them, and the story graph check reads them to know which missions a
-// reached era offers, so the three never disagree.
+// mission factory give goals by these rows, the factory's goal rows
+// (KVStoryGoalMissions) draw their missions from them, and the story graph
+// check reads which goals a reached era gives and records which missions
+// each goal's row offers, so the three never disagree.
 // Kept free of includes but the story and mission ids' own, so that any file
 // may take it.
 #pragma once
@@ -146,25 +147,5 @@ inline constexpr GoalMission kMedicalReliefMissions[] = {{651, 0}};
 inline constexpr GoalMission kStemTheBroodMissions[] = {{701, 12}, {702, 10}, {703, 12}, {704, 8}, {706, 7}, {705, 8}};
 // "Fleet and Force" (10020), until its counter ends the arc.
 inline constexpr GoalMission kFleetAndForceMissions[] = {{10021, 15}, {10022, 15}, {10023, 15}};
-
-// Calls visit(goal, mission) for every mission a goal may offer.
-template <typename Visit>
-constexpr void forEachGoalMission(Visit visit) {
-    auto each = [&visit](int goal, const auto& missions) {
-        for (const GoalMission& entry : missions) visit(goal, entry.mission);
-    };
-    each(2081, kCrowningPlanMissions);
-    each(2311, kVozezeriMissions);
-    each(2312, kVozezeriMissions);
-    each(5010, kPoliticalCrusadeMissions);
-    each(6022, kCoalitionFoundationMissions);
-    each(8014, kSeekingACureMissions);
-    visit(8015, kResearchingThePoxFirstMission.mission);
-    each(8015, kSeekingACureMissions);
-    each(8026, kMedicalReliefMissions);
-    each(9028, kStemTheBroodMissions);
-    each(9029, kStemTheBroodMissions);
-    each(10020, kFleetAndForceMissions);
-}
 
 }  // namespace KVStoryGoals

@@ -89,6 +89,23 @@ KVMissionCaseFamily KVMissionApproachKinds::caseFamily(int optionId) {
     return range != nullptr ? range->family : KVMissionCaseFamily::None;
 }
 
+std::vector<int> KVMissionApproachKinds::storyActions() {
+    std::vector<int> actions;
+    for (int action : kKindsStoryActions) {
+        if (stepKind(action) == KVMissionStepKind::Story) actions.push_back(action);
+    }
+    return actions;
+}
+
+std::vector<int> KVMissionApproachKinds::caseOptions(KVMissionCaseFamily family) {
+    std::vector<int> options;
+    for (const KindsRange& range : kKindsCases) {
+        if (range.family != family) continue;
+        for (int option = range.first; option <= range.last; ++option) options.push_back(option);
+    }
+    return options;
+}
+
 bool KVMissionApproachKinds::caseBuilt(int optionId) {
     switch (caseFamily(optionId)) {
     case KVMissionCaseFamily::None:

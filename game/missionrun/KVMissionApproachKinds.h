@@ -7,6 +7,8 @@
 // a dead end.
 #pragma once
 
+#include <vector>
+
 // The kinds of orders a step action lists.
 enum class KVMissionStepKind {
     Generic,  // rows of the mission run's own table (or "Decisive Action")
@@ -37,11 +39,16 @@ class KVMissionApproachKinds {
 public:
     // ---- Step actions
     static KVMissionStepKind stepKind(int actionId);
+    // The step actions of the story missions, whose rows are a story step's.
+    static std::vector<int> storyActions();
     // True when the step resolves on entry without a choice.
     static bool resolvesAtOnce(int actionId);
 
     // ---- Option ids
     static KVMissionCaseFamily caseFamily(int optionId);
+    // Every option id of the family, in the order of its ranges (the story
+    // check holds that each option the story steps resolve is offered).
+    static std::vector<int> caseOptions(KVMissionCaseFamily family);
     // True when the game can resolve the option now.
     static bool caseBuilt(int optionId);
     // True when the game can list the orders of the kind now.

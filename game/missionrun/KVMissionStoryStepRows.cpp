@@ -1,17 +1,10 @@
 #include "game/missionrun/KVMissionStoryStepRows.h"
 
-#include "db/KWGGameDb.h"
-#include "engine/CCArray.h"
-#include "game/map/KVMapShipSprite.h"
-#include "game/map/KVRegionMap.h"
+#include <string>
+
 #include "game/missionrun/KVMissionApproachTerms.h"
-#include "game/missionrun/KVZoneMissionRun.h"
-#include "models/KVEGameMissionStepModel.h"
-#include "models/KVEGameShipModel.h"
-#include "models/KVEGameStateModel.h"
-#include "models/KVEMapZoneModel.h"
+#include "game/missionrun/KVStoryStepRowsPort.h"
 #include "models/KVMissionIds.h"
-#include "models/KVXGameDataModel.h"
 #include "models/RowText.h"
 #include "rules/GameFormat.h"
 #include "rules/GameLabels.h"
@@ -22,7 +15,6 @@ using namespace KVApproachTest;
 
 constexpr int kStoryNegotiationFunds = 50000;
 constexpr int kStoryArenaBribe = 8000;
-constexpr int kStoryLifeSaverAction = 49;
 constexpr int kStoryArbiterPalace = 4;
 constexpr int kStoryNoSkill = 0;
 
@@ -196,8 +188,8 @@ const StoryScene kStoryScenes[] = {
 
 }  // namespace
 
-bool KVMissionStoryStepRows::build(KVZoneMissionRun& run, int action) {
-    KVMissionStoryStepRows rows(run);
+bool KVMissionStoryStepRows::build(KVStoryStepRowsPort& port, int action) {
+    KVMissionStoryStepRows rows(port);
     rows.prepare(action);
     switch (action) {
     case 1101:
@@ -224,38 +216,27 @@ bool KVMissionStoryStepRows::build(KVZoneMissionRun& run, int action) {
     }
 }
 
-KVMissionStoryStepRows::KVMissionStoryStepRows(KVZoneMissionRun& run) : run(run) {}
-
-bool KVMissionStoryStepRows::flagSet(int stateType) const {
-    return run.getGameDb()->readGameState(stateType)->getId() != -1;
-}
+KVMissionStoryStepRows::KVMissionStoryStepRows(KVStoryStepRowsPort& port) : port(port) {}
 
 bool KVMissionStoryStepRows::flagFits(int flag) const {
-    return flag == 0 || flagSet(flag > 0 ? flag : -flag) == (flag > 0);
-}
-
-bool KVMissionStoryStepRows::lifeSaverReady() const {
-    engine::CCArray* ready = run.getGameDb()->readTalentsUsableByAction(
-        run.getGameData()->getTurn(), kStoryLifeSaverAction, run.getMissionMap()->getShipSprite()->getShip()->getId());
-    return ready != nullptr && ready->count() > 0;
+    return flag == 0 || port.flagSet(flag > 0 ? flag : -flag) == (flag > 0);
 }
 
 void KVMissionStoryStepRows::prepare(int action) {
     if (action == KVMissionIds::kNightAttack) {
-        run.raiseCombatChallengeBonus(2);
+        port.raiseCombatChallengeBonus(2);
     } else if (action == KVMissionIds::kBroodToTheDeath) {
-        run.setCanLeave(false);
+        port.setCanLeave(false);
     }
     for (const StoryScene& scene : kStoryScenes) {
         if (scene.action == action && flagFits(scene.flag)) {
-            run.showStepDescription(scene.text, "");
+            port.showStepDescription(scene.text, "");
             return;
         }
     }
 }
 
 bool KVMissionStoryStepRows::addTableRows(int action) {
-    KVMissionApproachTerms terms(run);
     bool found = false;
     for (const StoryRow& row : kStoryRows) {
         if (row.action != action) {
@@ -270,129 +251,127 @@ bool KVMissionStoryStepRows::addTableRows(int action) {
         case StoryWord::None:
             break;
         case StoryWord::ZoneName:
-            word = run.getZone()->getName();
+            word = port.zoneName();
             break;
         case StoryWord::ZoneFaction:
-            word = terms.zoneFaction();
+            word = port.zoneFactionName();
             break;
         case StoryWord::AgainstFaction:
-            word = factionName(run.getMissionStep()->getAgainstFactionId());
+            word = factionName(port.againstFaction());
             break;
         case StoryWord::AgainstShort:
-            word = factionShortName(run.getMissionStep()->getAgainstFactionId());
+            word = factionShortName(port.againstFaction());
             break;
         case StoryWord::SegmentDesc:
-            word = terms.segmentDesc();
+            word = port.segmentDesc();
             break;
         case StoryWord::FeeQuarter:
-            word = terms.fee(0.25f);
+            word = port.fee(0.25f);
             break;
         case StoryWord::FeeTenth:
-            word = terms.fee(0.1f);
+            word = port.fee(0.1f);
             break;
         }
         const std::string text =
             row.word == StoryWord::None ? std::string(row.text) : rowFormat(row.text, word.c_str());
         if (row.skill == kStoryNoSkill) {
-            run.addOptionRow(row.title, text, "", row.option, row.icon);
+            port.addOptionRow(row.title, text, "", row.option, row.icon);
         } else {
-            run.addSkillRow(row.title, text, row.skill, row.attribute, row.option);
+            port.addSkillRow(row.title, text, row.skill, row.attribute, row.option);
         }
     }
     return found;
 }
 
 void KVMissionStoryStepRows::addFundsRows() {
-    if (run.getGameData()->getMoney() < kStoryNegotiationFunds) {
-        run.addSkillRow("Lacking Funds",
-                        "We lack the credits to negotiate for our friend's life; we need at least $50,000 in hand.",
-                        Negotiate, Charisma, -1);
+    if (port.money() < kStoryNegotiationFunds) {
+        port.addSkillRow("Lacking Funds",
+                         "We lack the credits to negotiate for our friend's life; we need at least $50,000 in hand.",
+                         Negotiate, Charisma, -1);
     } else {
-        run.addSkillRow("Expensive Negotiation",
-                        "We will bring $50,000 to the table and whittle the hunter's price down as far as it will go.",
-                        Negotiate, Charisma, 1101);
+        port.addSkillRow("Expensive Negotiation",
+                         "We will bring $50,000 to the table and whittle the hunter's price down as far as it will go.",
+                         Negotiate, Charisma, 1101);
     }
-    run.addOptionRow("Swift Betrayal",
-                     "We could hand our friend over to the hunter and walk away with a $30,000 reward.", "", 1102,
-                     "clist_result_bribe.png");
+    port.addOptionRow("Swift Betrayal",
+                      "We could hand our friend over to the hunter and walk away with a $30,000 reward.", "", 1102,
+                      "clist_result_bribe.png");
 }
 
 void KVMissionStoryStepRows::addDismantlingRows() {
-    run.getMissionStep()->setStepTitle("");
-    const bool once = flagSet(2121);
-    const bool ready = lifeSaverReady();
+    port.clearStepTitle();
+    const bool once = port.flagSet(2121);
+    const bool ready = port.lifeSaverReady();
     const char* talent =
         once ? (ready ? "Our readied Life Saving Talent could also prevent this deadly wound."
                       : "If we had a Life Saving Talent ready it could prevent this deadly wound.")
              : (ready ? "Our readied Life Saving Talent could also prevent one of these deadly wounds."
                       : "If we had a Life Saving Talent ready it could prevent one of these deadly wounds.");
-    run.showStepDescription("", once ? "One crew or officer will suffer a deadly wound."
-                                     : "Up to 2 crew or officers will suffer deadly wounds.");
-    run.addSkillRow("Guided Dismantling",
-                    rowFormat("Step by step, following the old plans, we will take the device apart. %s", talent),
-                    Repair, Quickness, 2036);
-    run.addSkillRow(
+    port.showStepDescription("", once ? "One crew or officer will suffer a deadly wound."
+                                      : "Up to 2 crew or officers will suffer deadly wounds.");
+    port.addSkillRow("Guided Dismantling",
+                     rowFormat("Step by step, following the old plans, we will take the device apart. %s", talent),
+                     Repair, Quickness, 2036);
+    port.addSkillRow(
         "Ancient Codes",
         rowFormat("The device may still answer to its ancient codes; we will try to shut it down. %s", talent),
         Electronics, Wisdom, 2035);
 }
 
 void KVMissionStoryStepRows::addDisassemblyRows() {
-    const char* talent = lifeSaverReady() ? "and our readied Life Saving Talent will prevent another."
-                                          : "and if we had a Life Saving Talent ready it would prevent another.";
-    run.showStepDescription("", "Up to three crew or officers will suffer deadly wounds.");
-    run.addSkillRow("Careful Disassembly",
-                    rowFormat("Taking the defenses apart slowly will spare one of our people, %s", talent), Repair,
-                    Quickness, 2034);
-    run.addSkillRow("System Weak Point",
-                    rowFormat("Striking at the system's weak point will spare one of our people, %s", talent),
-                    Electronics, Wisdom, 2033);
+    const char* talent = port.lifeSaverReady() ? "and our readied Life Saving Talent will prevent another."
+                                               : "and if we had a Life Saving Talent ready it would prevent another.";
+    port.showStepDescription("", "Up to three crew or officers will suffer deadly wounds.");
+    port.addSkillRow("Careful Disassembly",
+                     rowFormat("Taking the defenses apart slowly will spare one of our people, %s", talent), Repair,
+                     Quickness, 2034);
+    port.addSkillRow("System Weak Point",
+                     rowFormat("Striking at the system's weak point will spare one of our people, %s", talent),
+                     Electronics, Wisdom, 2033);
 }
 
 void KVMissionStoryStepRows::addArenaRows() {
-    KVMissionApproachTerms terms(run);
-    if (terms.findLocalContact()) {
-        terms.addInfluenceRow("Shielding Influence",
-                              rowFormat("We can cover our tracks on the way to the arena by paying a visit to our "
-                                        "illustrious local contact, %s. If we are caught, it will reflect badly on the "
-                                        "%s, who will surely be displeased.",
-                                        terms.localName().c_str(), terms.localTitle().c_str()),
-                              2215);
+    if (port.findLocalContact()) {
+        port.addInfluenceRow("Shielding Influence",
+                             rowFormat("We can cover our tracks on the way to the arena by paying a visit to our "
+                                       "illustrious local contact, %s. If we are caught, it will reflect badly on the "
+                                       "%s, who will surely be displeased.",
+                                       port.localName().c_str(), port.localTitle().c_str()),
+                             2215);
     }
-    const char* faction = terms.zoneFaction();
-    run.addSkillRow(
-        "Stealth Angle",
-        rowFormat("We will keep to the back streets and slip past the %s patrols on our way to the arena.", faction),
-        Stealth, Quickness, 2216);
-    run.addSkillRow("Hefty Bribe",
-                    rowFormat("The %s guards on the arena road will look away for a hefty bribe of %s.", faction,
-                              formatMoney(kStoryArenaBribe)),
-                    Negotiate, Charisma, 2217);
-    run.addSkillRow("Sheer Bravado",
-                    rowFormat("We will march to the arena in plain sight and dare the %s to stop us.", faction),
-                    Intimidate, Strength, 2218);
+    const std::string faction = port.zoneFactionName();
+    port.addSkillRow("Stealth Angle",
+                     rowFormat("We will keep to the back streets and slip past the %s patrols on our way to the arena.",
+                               faction.c_str()),
+                     Stealth, Quickness, 2216);
+    port.addSkillRow("Hefty Bribe",
+                     rowFormat("The %s guards on the arena road will look away for a hefty bribe of %s.",
+                               faction.c_str(), formatMoney(kStoryArenaBribe)),
+                     Negotiate, Charisma, 2217);
+    port.addSkillRow(
+        "Sheer Bravado",
+        rowFormat("We will march to the arena in plain sight and dare the %s to stop us.", faction.c_str()), Intimidate,
+        Strength, 2218);
 }
 
 void KVMissionStoryStepRows::addArbiterRows() {
-    KVMissionApproachTerms terms(run);
-    const std::string item = terms.itemName();
-    const std::string contactName = terms.contactName();
-    run.addOptionRow("Escort Arbiter",
-                     rowFormat("We will escort %s safely to and from her meetings, but nothing more. This low risk "
-                               "option will mitigate our Reputation loss.",
-                               item.c_str()),
-                     "", 301, KVApproachIcon::RepMixed);
-    const char* text = run.getZone()->getGovRating() < kStoryArbiterPalace
+    const std::string item = port.itemName();
+    const std::string contactName = port.contactName();
+    port.addOptionRow("Escort Arbiter",
+                      rowFormat("We will escort %s safely to and from her meetings, but nothing more. This low risk "
+                                "option will mitigate our Reputation loss.",
+                                item.c_str()),
+                      "", 301, KVApproachIcon::RepMixed);
+    const char* text = port.zoneGovRating() < kStoryArbiterPalace
                            ? "We will accompany %s to the meeting in the Spice Hall and join in the legal proceedings "
                              "and viewing of evidence on %s's behalf. If we succeed, we could gain a 15%% bonus "
                              "payment, but a failure will cause additional Reputation loss."
                            : "We will accompany %s to the Palace and join in the legal proceedings and viewing of "
                              "evidence on %s's behalf. If we succeed, we could gain a 15%% bonus payment, but a "
                              "failure will cause additional Reputation loss.";
-    run.addSkillRow("Join Arbitration", rowFormat(text, item.c_str(), contactName.c_str()), Negotiate, Charisma, 300);
+    port.addSkillRow("Join Arbitration", rowFormat(text, item.c_str(), contactName.c_str()), Negotiate, Charisma, 300);
 }
 
 void KVMissionStoryStepRows::addPeopleBattleRow(int action) {
-    run.addOptionRow(factionName(run.getMissionStep()->getAgainstFactionId()), KVApproachText::VoidBattle, "", action,
-                     kStoryAttack);
+    port.addOptionRow(factionName(port.againstFaction()), KVApproachText::VoidBattle, "", action, kStoryAttack);
 }

@@ -13,6 +13,7 @@
 #include "game/missionrun/KVMissionApproachBuilders.h"
 #include "game/missionrun/KVMissionApproachKinds.h"
 #include "game/missionrun/KVMissionApproachTerms.h"
+#include "game/missionrun/KVMissionRunStepRows.h"
 #include "game/missionrun/KVMissionStoryStepRows.h"
 #include "game/missionrun/KVZoneMissionRun.h"
 #include "game/story/KVBlockRules.h"
@@ -95,8 +96,9 @@ void KVZoneMissionRun::buildCommands() {
         }
         const KVMissionStepKind kind = KVMissionApproachKinds::stepKind(action);
         if (KVMissionApproachKinds::stepKindBuilt(kind)) {
+            KVMissionRunStepRows storyRows(*this);
             const bool own = kind == KVMissionStepKind::Builder ? KVMissionApproachBuilders::build(*this, action)
-                             : kind == KVMissionStepKind::Story ? KVMissionStoryStepRows::build(*this, action)
+                             : kind == KVMissionStepKind::Story ? KVMissionStoryStepRows::build(storyRows, action)
                                                                 : false;
             if (!own) {
                 addGenericRows(action);

@@ -1,15 +1,15 @@
 // The generation frame: tier and range, the against-faction, the story goal
 // of a fixed-mission request, storing the row, the build and acceptance.
 #include <algorithm>
-#include <cstddef>
 
 #include "db/KWGDataDb.h"
 #include "db/KWGGameDb.h"
 #include "engine/CCArray.h"
 #include "engine/CCDictionary.h"
-#include "engine/CCInteger.h"
 #include "game/map/KVRegionMap.h"
 #include "game/missions/KVMissionFactory.h"
+#include "game/missions/KVMissionFactoryGoals.h"
+#include "game/missions/KVStoryGoalMissions.h"
 #include "models/GameRandom.h"
 #include "models/KVEGameCharacterModel.h"
 #include "models/KVEGameConflictModel.h"
@@ -17,7 +17,6 @@
 #include "models/KVEGameContactTraitModel.h"
 #include "models/KVEGameMissionModel.h"
 #include "models/KVEGameMissionStepModel.h"
-#include "models/KVEGameStateModel.h"
 #include "models/KVEMapFactionModel.h"
 #include "models/KVEMapPlanetModel.h"
 #include "models/KVEMapQuadrantModel.h"
@@ -25,79 +24,11 @@
 #include "models/KVERumorPlanetModel.h"
 #include "models/KVEWeightedRoller.h"
 #include "models/KVGameTypes.h"
-#include "models/KVMissionIds.h"
-#include "models/KVStoryGoals.h"
 #include "models/KVXGameDataModel.h"
 
 namespace {
 
 constexpr int kOrbitalZoneType = 10;
-constexpr int kStoryContact5004 = 5004;
-
-// Mission profile slots of KVEGameContactModel::missionWeight.
-enum ProfileSlot {
-    kIllicit = 1,
-    kViolence = 2,
-    kLawful = 4,
-    kCargo = 7,
-    kPassenger = 8,
-    kDiplomacy = 16,
-    kPolitical = 17,
-    kOutlaw = 20,
-    kMilitary = 21,
-};
-
-struct WeightedId {
-    int id;
-    int weight;
-};
-
-template <std::size_t N>
-int rollAmong(const KVStoryGoals::GoalMission (&entries)[N]) {
-    KVEWeightedRoller* roller = KVEWeightedRoller::create();
-    for (const KVStoryGoals::GoalMission& entry : entries) {
-        roller->setWeight(entry.mission, entry.weight);
-    }
-    return roller->roll();
-}
-
-void setProfile(KVEGameContactModel* contact, std::initializer_list<WeightedId> values) {
-    for (const WeightedId& value : values) {
-        contact->setMissionWeight(value.id, value.weight);
-    }
-}
-
-// The profile of a contact whose story errands are all done: peaceful work.
-void setPeacefulProfile(KVEGameContactModel* contact) {
-    setProfile(contact, {{kIllicit, 0},
-                         {kViolence, 0},
-                         {kMilitary, 0},
-                         {kOutlaw, 0},
-                         {kPolitical, 10},
-                         {kLawful, 10},
-                         {kDiplomacy, 10},
-                         {kCargo, 10},
-                         {kPassenger, 10}});
-}
-
-// A counter in a GameState row: stored as 1 the first time (count 0), else
-// replaced by its status + 1; the count read is the old status.
-int countStoryOffer(KWGGameDb* db, int stateType) {
-    KVEGameStateModel* state = db->readGameState(stateType);
-    if (state->getId() == -1) {
-        db->insertGameState(stateType, 1);
-        return 0;
-    }
-    const int count = state->getStateStatus();
-    db->deleteGameState(stateType);
-    db->insertGameState(stateType, count + 1);
-    return count;
-}
-
-void replaceState(KWGGameDb* db, int stateType, int status) {
-    db->deleteGameState(stateType);
-    db->insertGameState(stateType, status);
-}
 
 }  // namespace
 
@@ -246,102 +177,8 @@ void KVMissionFactory::applyRequestToFactions() {
 }
 
 void KVMissionFactory::applyStoryGoal() {
-    KWGGameDb* db = getGameDb();
-    const int goal = m_contact->getMissionGoalId();
-    auto storyContact = [db]() { return db->readGameContact(db->lookupGameContactByStoryId(kStoryContact5004)); };
-    switch (goal) {
-    case 2081: {
-        const int draw = randomFrom1(4);
-        m_missionId = KVStoryGoals::kCrowningPlanMissions[std::min(draw, 3) - 1].mission;
-        break;
-    }
-    case 2311:
-    case 2312:
-        m_missionId = KVStoryGoals::kVozezeriMissions[0].mission;
-        break;
-    case 5010: {
-        KVEGameContactModel* target = storyContact();
-        m_againstContactId = target->getId();
-        m_againstFactionId = target->getFactionId();
-        engine::CCArray* candidates = engine::CCArray::create();
-        // Each mission's offer is kept in its own state, 5063 onwards.
-        int stateType = 5063;
-        for (const KVStoryGoals::GoalMission& candidate : KVStoryGoals::kPoliticalCrusadeMissions) {
-            if (db->readGameState(stateType++)->getId() == -1) {
-                candidates->addObject(engine::CCInteger::create(candidate.mission));
-            }
-        }
-        auto* picked = static_cast<engine::CCInteger*>(candidates->randomObject());
-        if (picked == nullptr) {
-            setProfile(m_contact, {{kIllicit, 0}, {kViolence, 0}, {kPolitical, 10}, {kDiplomacy, 10}});
-            break;
-        }
-        m_missionId = picked->getValue();
-        db->insertGameState(5063 + (m_missionId - KVStoryGoals::kPoliticalCrusadeMissions[0].mission), 1);
-        break;
-    }
-    case 5011:
-    case 5013:
-    case 5014: {
-        KVEGameContactModel* target = storyContact();
-        m_againstFactionId = target->getFactionId();
-        KVMapShipSprite* ship = m_map->getShipSprite();
-        const int captainFaction =
-            ship != nullptr && ship->getCaptain() != nullptr ? ship->getCaptain()->getFactionId() : 0;
-        KVEGameConflictModel* duel = db->readGameConflictBetweenByType(captainFaction, m_againstFactionId, 7);
-        if (duel->getId() != -1) {
-            setConflict(duel);
-            m_mission->setGameConflictId(duel->getId());
-        } else {
-            m_againstContactId = target->getId();
-        }
-        setProfile(m_contact, {{kIllicit, goal == KVMissionIds::kBloodFeudGoal ? 0 : 5},
-                               {kViolence, 10},
-                               {kMilitary, 10},
-                               {kOutlaw, 10},
-                               {kPolitical, 0},
-                               {kDiplomacy, 0}});
-        break;
-    }
-    case 5012:
-        m_againstFactionId = storyContact()->getFactionId();
-        break;
-    case 6022:
-        if (countStoryOffer(db, 6083) <= 7) {
-            m_missionId = KVStoryGoals::kCoalitionFoundationMissions[randomCoin() ? 0 : 1].mission;
-        } else {
-            replaceState(db, 6085, 1);
-            setPeacefulProfile(m_contact);
-        }
-        break;
-    case 8015:
-        if (db->readGameState(8015)->getId() == -1) {
-            m_missionId = KVStoryGoals::kResearchingThePoxFirstMission.mission;
-            replaceState(db, 8015, 1);
-            break;
-        }
-        [[fallthrough]];
-    case 8014:
-        m_missionId = rollAmong(KVStoryGoals::kSeekingACureMissions);
-        break;
-    case 8026:
-        m_missionId = KVStoryGoals::kMedicalReliefMissions[0].mission;
-        break;
-    case 9028:
-    case 9029:
-        m_missionId = rollAmong(KVStoryGoals::kStemTheBroodMissions);
-        break;
-    case 10020:
-        if (countStoryOffer(db, 10053) <= 11) {
-            m_missionId = rollAmong(KVStoryGoals::kFleetAndForceMissions);
-        } else {
-            replaceState(db, 10054, 1);
-            setPeacefulProfile(m_contact);
-        }
-        break;
-    default:
-        break;
-    }
+    KVMissionFactoryGoals goals(*this);
+    KVStoryGoalMissions::apply(goals, m_contact->getMissionGoalId());
     // A goal that chose no mission leaves it to the generic templates.
 }
 

@@ -11,7 +11,10 @@
 #include "StoryArcs.h"
 #include "StoryConditionRecorder.h"
 #include "StoryEventRecorder.h"
+#include "StoryGoalRecorder.h"
+#include "StoryStepRowsRecorder.h"
 #include "StorySourceScan.h"
+#include "game/missionrun/KVMissionApproachKinds.h"
 #include "game/missionrun/KVMissionProgressTables.h"
 #include "models/KVMissionIds.h"
 #include "models/KVStoryGoals.h"
@@ -127,9 +130,24 @@ void recordedFacts(const StoryRows& rows, StoryCode& code) {
     }
 }
 
+// The missions the mission factory offers and the flags it writes for each
+// contact's story goal, recorded from its rows, and the flags they ask.
+void goalRowFacts(StoryCode& code) {
+    const StoryGoalFacts& recorded = recordStoryGoals();
+    code.readGoals = recorded.goals;
+    for (const auto& [goal, starts] : recorded.starts) addReadFacts(storyGoal(goal), starts, code);
+    code.testedFlags.insert(recorded.testedFlags.begin(), recorded.testedFlags.end());
+}
+
+// The flags the story steps' rows ask as they are listed, recorded.
+void stepRowFacts(StoryCode& code) {
+    const StoryStepFacts& steps = recordStoryStepRows();
+    code.testedFlags.insert(steps.testedFlags.begin(), steps.testedFlags.end());
+}
+
 // What each story mission's builder starts, and what its steps' options
-// start in the mission run: a step's action offers its options, and each
-// option's outcome starts what it starts.
+// start in the mission run: a step's action offers its options (as
+// recorded), and each option's outcome starts what it starts.
 void readMissionFacts(const StorySourceIds& scanned, StoryCode& code) {
     for (const auto& [mission, starts] : scanned.missionSteps) {
         std::set<CodeStart> all;
@@ -138,8 +156,8 @@ void readMissionFacts(const StorySourceIds& scanned, StoryCode& code) {
                 all.insert(start);
                 continue;
             }
-            auto options = scanned.actionOptions.find(start.node.id);
-            if (options == scanned.actionOptions.end()) continue;
+            auto options = recordStoryStepOptions().find(start.node.id);
+            if (options == recordStoryStepOptions().end()) continue;
             code.missionOptions[mission].insert(options->second.begin(), options->second.end());
             for (int option : options->second) {
                 auto outcome = scanned.optionStarts.find(option);
@@ -148,13 +166,6 @@ void readMissionFacts(const StorySourceIds& scanned, StoryCode& code) {
         }
         addReadFacts(storyMission(mission), all, code);
     }
-}
-
-// The missions a contact's story goal offers, from the goals' table.
-void goalFacts(std::vector<StoryFact>& facts) {
-    KVStoryGoals::forEachGoalMission([&facts](int goal, int mission) {
-        facts.push_back({storyGoal(goal), {}, {storyMission(mission)}});
-    });
 }
 
 // The goals the eras and the quadrants' rumors give contacts (the story
@@ -194,7 +205,6 @@ StoryCode storyCodeFacts(const StoryRows& rows) {
     // and the blocks the code starts are its calls, read from its sources.
     const StorySourceIds& scanned = gameStorySources();
     newGameFacts(scanned, code);
-    goalFacts(code.facts);
     eraGoalFacts(code);
     code.storyMissions.assign(scanned.storyMissions.begin(), scanned.storyMissions.end());
     code.startsRead = true;
@@ -203,11 +213,15 @@ StoryCode storyCodeFacts(const StoryRows& rows) {
     readFacts(scanned, code);
     readMissionFacts(scanned, code);
     code.exclusiveFlags.assign(scanned.exclusiveFlags.begin(), scanned.exclusiveFlags.end());
-    code.readGoals = scanned.factoryGoals;
-    code.handledOptions = scanned.storyOutcomes;
+    // The options the mission run sends to the story steps' outcomes, by the
+    // table it dispatches an option by.
+    for (int option : KVMissionApproachKinds::caseOptions(KVMissionCaseFamily::StoryStep))
+        code.handledOptions.insert(option);
     code.testedFlags = scanned.testedFlags;
     code.recordedFlags = scanned.recordedFlags;
     recordedFacts(rows, code);
+    goalRowFacts(code);
+    stepRowFacts(code);
     code.preCodes = recordStoryConditions(highestLevel);
     code.eraOffers = recordEraOffers(highestLevel);
 

@@ -1,6 +1,7 @@
 // What the game code does to the story, as the story graph check reads it.
 // Recorded from the event codes' handlers that act through the story's port
-// and the orbital cards' rules, run every way the game can go (StoryEventRecorder.h): what each starts,
+// and the orbital cards' rules, run every way the game can go (StoryEventRecorder.h), and from the
+// mission factory's rows for a contact's story goal (StoryGoalRecorder.h): what each starts,
 // with the flags it asks on the way (the story director's among them, each
 // start after its roll of an era that pick's, and the era transition's).
 // Read from the sources (StorySourceScan.h): what an event code's handler
@@ -8,8 +9,9 @@
 // and the flags it clears; what a new game's story setup and each cinematic
 // start, and the blocks each court offers; what
 // each story mission's builder starts (its steps' blocks, the rows it
-// plants, its battle steps' fights) and what its steps' options start in the
-// mission run; what accepting a story mission, a
+// plants, its battle steps' fights) and what the options its steps offer
+// (recorded: StoryStepRowsRecorder.h) start in the mission run; what
+// accepting a story mission, a
 // story crew member's death or leaving and an exploration start; the flags the code draws one of; the blocks the code starts at all.
 // Recorded from the game's own tests run every way the game can go
 // (StoryConditionRecorder.h): what each block precondition code writes and

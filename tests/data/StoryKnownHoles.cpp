@@ -35,6 +35,12 @@ const std::vector<StoryKnownHoles>& knownStoryHoles() {
         // or code of the design sets it (mission 4045 stores only its type);
         // the test stays as designed.
         {"Zudor", StoryHoleKind::UnsetTestedFlag, {4045}},
+        // 4202, the pirates cleared from the dig: the Pirate Dig's vault step
+        // (action 4206) tells of them gone and offers its way in past them
+        // (option 4204) only while it is set; no block, event or code of the
+        // design sets it, so the step always finds the pirates holding the
+        // vault; the test stays as designed.
+        {"warrants", StoryHoleKind::UnsetTestedFlag, {4202}},
         // Tested and deleted by the taking of missions 5110 and 5402; no
         // block, event or code of the design sets them; the tests stay as
         // designed.

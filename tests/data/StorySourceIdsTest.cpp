@@ -456,28 +456,15 @@ void KVArcX::buildEmbassy(KVMissionFactory& factory) {
     EXPECT_EQ(ids.missionSteps.count(660), 0u) << "a reserved row builds nothing";
 }
 
-// What a story step's options start: the mission run's rows give each action
-// its options, and the run's dispatch of an option, read with the option's
-// number, runs only that option's case of a switch on it (a case may name a
-// mission id) through the outcome class it calls.
+// What a story step's options start: the run's dispatch of each option the
+// game's story steps offer (1103, 1302 and 2002 among them), read with the
+// option's number, runs only that option's case of a switch on it (a case
+// may name a mission id) through the outcome class it calls.
 TEST(StorySourceScanTest, ReadsWhatEachStepOptionStartsInTheMissionRun) {
     TempFolder root("story-options");
     root.write("models/KVStoryIds.h", "");
     root.write("models/KVMissionIds.h", "inline constexpr int kTakeTheFight = 1103;\n");
     root.write("game/world/KVStoryFlags.h", "");
-    root.write("game/missionrun/KVStepRowsX.cpp", R"(
-struct StoryRow {
-    int action;
-    const char* title;
-    int option;
-};
-
-const StoryRow kStoryRows[] = {
-    {1103, "Take the Fight to the Hunter", 1103},
-    {1302, "Into the Tunnel, at Last!", 1302},
-    {1302, "Around the Tunnel", 1303},
-};
-)");
     root.write("game/missionrun/KVZoneMissionRunResolve.cpp", R"(
 bool KVZoneMissionRun::runCase(int optionId) {
     switch (KVMissionApproachKinds::caseFamily(optionId)) {
@@ -508,7 +495,6 @@ bool KVOutcomesX::resolve(KVZoneMissionRun& run, int optionId) {
 }
 )");
     const StorySourceIds ids = scanStorySources(root.path());
-    EXPECT_EQ(ids.actionOptions, (std::map<int, std::set<int>>{{1103, {1103}}, {1302, {1302, 1303}}}));
     std::map<int, std::set<std::string>> started;
     for (const auto& [option, starts] : ids.optionStarts) {
         for (const CodeStart& start : starts) started[option].insert(startText(start));
@@ -520,7 +506,7 @@ bool KVOutcomesX::resolve(KVZoneMissionRun& run, int optionId) {
     EXPECT_EQ(started[1103], (std::set<std::string>{node(StoryNodeKind::ShipFight, 4, StoryPlace::BlockPlayer)}));
     EXPECT_EQ(started[1302], (std::set<std::string>{node(StoryNodeKind::CrewFight, 6, StoryPlace::BlockPlayer),
                                                     node(StoryNodeKind::CrewFight, 7, StoryPlace::BlockPlayer)}));
-    EXPECT_EQ(started[1303], (std::set<std::string>{node(StoryNodeKind::Block, 119, StoryPlace::MissionWin)}));
+    EXPECT_EQ(started[2002], (std::set<std::string>{node(StoryNodeKind::Block, 119, StoryPlace::MissionWin)}));
 }
 
 // The contacts' step plants a bounty hunter's blocks from its table's rows,
@@ -788,47 +774,14 @@ void KVHarbour::keyReleased(int key) {
     EXPECT_EQ(offers(kStoryActOrbitCard), "KVHarbour::startTable where [flags.isSet(3001)] needs 3001; ");
 }
 
-// The options a step's action offers where the step rows list them by code
-// of their own: the function each case of their switch on the action calls
-// names them in its option rows (a text's commas are its own, a row of no
-// option offers none), the case's action handed on; an option's case that
-// calls a function written inside its class starts what that starts. A
-// small source tree shows it.
-TEST(StorySourceScanTest, ReadsTheOptionsTheStepRowsListByCodeAndAFunctionWrittenInItsClass) {
+// An option's case that calls a function written inside its class starts
+// what that starts (the options are those the game's story steps offer:
+// 1101, 1102, 6603 and 6604 among them). A small source tree shows it.
+TEST(StorySourceScanTest, AnOptionsCaseStartsWhatAFunctionWrittenInItsClassStarts) {
     TempFolder root("story-listed");
     root.write("models/KVStoryIds.h", "");
     root.write("models/KVMissionIds.h", "");
     root.write("game/world/KVStoryFlags.h", "");
-    root.write("game/missionrun/KVMissionStoryStepRows.cpp", R"(
-bool KVMissionStoryStepRows::build(KVZoneMissionRun& run, int action) {
-    KVMissionStoryStepRows rows(run);
-    switch (action) {
-    case 1101:
-        rows.addFundsRows();
-        return true;
-    case 6603:
-    case 6604:
-        rows.addPeopleBattleRow(action);
-        return true;
-    default:
-        return rows.addTableRows(action);
-    }
-}
-
-void KVMissionStoryStepRows::addFundsRows() {
-    if (run.getGameData()->getMoney() < kStoryNegotiationFunds) {
-        run.addSkillRow("Lacking Funds", "We need at least $50,000 in hand.", Negotiate, Charisma, -1);
-    } else {
-        run.addSkillRow("Expensive Negotiation", "We will bring $50,000, 7 and more.", Negotiate, Charisma, 1101);
-    }
-    run.addOptionRow("Swift Betrayal", "A $30,000 reward, 9 times over.", "", 1102, "clist_result_bribe.png");
-}
-
-void KVMissionStoryStepRows::addPeopleBattleRow(int action) {
-    run.addOptionRow(factionName(run.getMissionStep()->getAgainstFactionId()), KVApproachText::VoidBattle, "", action,
-                     kStoryAttack);
-}
-)");
     root.write("game/missionrun/KVZoneMissionRunResolve.cpp", R"(
 bool KVZoneMissionRun::runCase(int optionId) {
     return KVOutcomesY::resolve(*this, optionId);
@@ -875,7 +828,6 @@ bool KVOutcomesY::resolve(KVZoneMissionRun& run, int optionId) {
 }
 )");
     const StorySourceIds ids = scanStorySources(root.path());
-    EXPECT_EQ(ids.actionOptions, (std::map<int, std::set<int>>{{1101, {1101, 1102}}, {6603, {6603}}, {6604, {6604}}}));
     EXPECT_EQ(startTexts(ids.optionStarts.at(1101)),
               (std::set<std::string>{plainStart(StoryNodeKind::Block, 118, StoryPlace::MissionWin)}));
     EXPECT_EQ(startTexts(ids.optionStarts.at(1102)),
@@ -942,56 +894,6 @@ void writeStoryHeaders(const TempFolder& root, const std::string& missionIds) {
 }
 
 }  // namespace
-
-// The goals the mission factory reads are the cases of its switch on a
-// contact's story goal, and the options whose outcome the story steps
-// handle the cases of their switch on the option, a label by a mission
-// id's name among them; a case of another switch is neither. A small source
-// tree shows it.
-TEST(StorySourceScanTest, ReadsTheGoalsTheFactoryBuildsForAndTheOptionsTheStoryOutcomesHandle) {
-    TempFolder root("story-switches");
-    writeStoryHeaders(root, "inline constexpr int kStoryBribe = 1101;\n");
-    root.write("game/missions/KVMissionFactoryGenerate.cpp", R"(
-void KVMissionFactory::applyProfile(int kind) {
-    switch (kind) {
-    case 7:
-        break;
-    }
-}
-
-void KVMissionFactory::applyStoryGoal() {
-    const int goal = m_contact->getMissionGoalId();
-    switch (goal) {
-    case 2081: {
-        m_missionId = 2082;
-        break;
-    }
-    case 5013:
-    case 5014:
-        break;
-    default:
-        break;
-    }
-}
-)");
-    root.write("game/missionrun/KVMissionStoryOutcomes.cpp", R"(
-bool KVMissionStoryOutcomes::resolve(KVZoneMissionRun& run, int optionId) {
-    switch (optionId) {
-    case KVMissionIds::kStoryBribe:
-    case 1102:
-        return true;
-    case 1103:
-        run.launchShipCombat(4, true, 0);
-        return false;
-    default:
-        return true;
-    }
-}
-)");
-    const StorySourceIds ids = scanStorySources(root.path());
-    EXPECT_EQ(ids.factoryGoals, (std::set<int>{2081, 5013, 5014}));
-    EXPECT_EQ(ids.storyOutcomes, (std::set<int>{1101, 1102, 1103}));
-}
 
 // The flags the game's code tests are read wherever they stand: by number, by
 // a constant of the file or the story ids, by a table's column in a loop and

@@ -1,4 +1,6 @@
 #include "StorySourceScan.h"
+
+#include "StoryStepRowsRecorder.h"
 #include "tests/support/TempFolder.h"
 
 #include <algorithm>
@@ -1878,90 +1880,13 @@ void scanMissionBuilders(StartReader& reader, StorySourceIds& ids) {
     }
 }
 
-// The option rows a function of the step rows adds (`addOptionRow(title,
-// text, "", 1102, ...)`, `addSkillRow(title, text, skill, attribute, 1101)`),
-// with its parameters bound.
-// The arguments of the call whose open bracket is at `open`, a text's
-// commas its own.
-std::vector<std::string> callCells(const std::string& text, std::size_t open) {
-    int depth = 0;
-    bool quoted = false;
-    for (std::size_t i = open; i < text.size(); ++i) {
-        if (text[i] == '"' && text[i - 1] != '\\') quoted = !quoted;
-        if (quoted) continue;
-        if (text[i] == '(') ++depth;
-        if (text[i] == ')' && --depth == 0) return listCells(text.substr(open + 1, i - open - 1));
-    }
-    return {};
-}
-
-void optionRowsOf(const std::string& body, const FileNames& names, std::set<int>& options) {
-    for (const auto& [call, index] : {std::make_pair("addOptionRow(", 3), std::make_pair("addSkillRow(", 4)}) {
-        for (const auto& [at, unused] : argumentsOf(body, call, 0)) {
-            const std::vector<std::string> cells = callCells(body, body.find('(', at));
-            if (cells.size() <= static_cast<std::size_t>(index)) continue;
-            // A row of no option (`-1`) only shows.
-            const std::string& cell = cells[static_cast<std::size_t>(index)];
-            if (cell.find('-') != std::string::npos) continue;
-            for (int option : valuesOf(cell, names)) {
-                if (option > 0) options.insert(option);
-            }
-        }
-    }
-}
-
-// The options of the actions the step rows list by code of their own: each
-// case of `KVMissionStoryStepRows::build`'s switch on the action calls a
-// function of the file whose option rows name them, the case's action
-// handed on where the call passes `action`.
-void scanListedOptions(StartReader& reader, StorySourceIds& ids) {
-    const SourceFile* rows = reader.classFile("KVMissionStoryStepRows");
-    if (rows == nullptr) return;
-    auto build = rows->bodies.find("build");
-    if (build == rows->bodies.end()) return;
-    const std::string& text = build->second;
-    const std::size_t at = text.find("switch (action) {");
-    if (at == std::string::npos) return;
-    for (const SwitchCase& one : casesOf(braced(text, text.find('{', at)), rows->names)) {
-        for (const auto& [call, open] : callsIn(one.statements)) {
-            const std::string callee = one.statements.substr(call, open - call);
-            auto body = rows->bodies.find(callee);
-            auto params = rows->params.find(callee);
-            if (body == rows->bodies.end() || params == rows->params.end()) continue;
-            for (int action : one.labels) {
-                FileNames names = rows->names;
-                for (std::size_t i = 0; i < params->second.size(); ++i) {
-                    std::string arg = argument(one.statements, open, static_cast<int>(i));
-                    arg.erase(0, arg.find_first_not_of(' '));
-                    if (arg == "action" && !params->second[i].empty()) names.bound[params->second[i]] = {action};
-                }
-                optionRowsOf(body->second, names, ids.actionOptions[action]);
-            }
-        }
-    }
-}
-
-// What a story step's options start in the mission run: the options each
-// action offers, from the mission run's tables whose rows name both
-// (`{1103, "Take the Fight to the Hunter", 1103, ...}` of a struct with an
-// `action` and an `option`), and what each option's outcome starts, read
-// from the run's dispatch of an option to its case with the option's number.
-void scanMissionOptions(StartReader& reader, const StorySourceContext& context, StorySourceIds& ids) {
-    for (const auto& [name, path] : context.classes) {
-        if (path.find("game/missionrun/") == std::string::npos) continue;
-        const SourceFile* file = reader.classFile(name);
-        if (file == nullptr || file->text.find("option") == std::string::npos) continue;
-        for (const auto& [rowName, row] : structRows(file->text, structFields(file->text))) {
-            auto action = row.numbers.find(".action");
-            auto option = row.numbers.find(".option");
-            if (action == row.numbers.end() || option == row.numbers.end()) continue;
-            for (int id : action->second) ids.actionOptions[id].insert(option->second.begin(), option->second.end());
-        }
-    }
-    scanListedOptions(reader, ids);
+// What a story step's options start in the mission run: each option the
+// story steps offer, as recorded (StoryStepRowsRecorder.h), read from the
+// run's dispatch of an option to its case with the option's number.
+void scanMissionOptions(StartReader& reader, StorySourceIds& ids) {
     const SourceFile* dispatch = reader.classFile("KVZoneMissionRunResolve");
     if (dispatch == nullptr) return;
-    for (const auto& [action, options] : ids.actionOptions) {
+    for (const auto& [action, options] : recordStoryStepOptions()) {
         for (int option : options) {
             if (ids.optionStarts.count(option) == 0) {
                 ids.optionStarts[option] = reader.readFor(*dispatch, "runCase", "optionId", option);
@@ -2331,23 +2256,6 @@ void scanStorySource(const std::string& source, const std::string& where, StoryS
     scanSource(source, where, ids, reader, shared, context);
 }
 
-// The labels of the cases of a function's switch (`switch (goal) {` of
-// `KVMissionFactory::applyStoryGoal`): the values the code reads there.
-std::set<int> switchLabels(StartReader& reader, const std::string& name, const std::string& function,
-                           const std::string& opening) {
-    std::set<int> labels;
-    const SourceFile* file = reader.classFile(name);
-    if (file == nullptr) return labels;
-    auto body = file->bodies.find(function);
-    if (body == file->bodies.end()) return labels;
-    const std::size_t at = body->second.find(opening);
-    if (at == std::string::npos) return labels;
-    for (const SwitchCase& one : casesOf(braced(body->second, body->second.find('{', at)), file->names)) {
-        labels.insert(one.labels.begin(), one.labels.end());
-    }
-    return labels;
-}
-
 // The calls by which the game's code tests a story flag: the story flags'
 // test, a scene's and the contacts' hooks' test, the save's read of a state
 // row and the reads of a flag's status.
@@ -2462,26 +2370,6 @@ void scanFlagTests(StartReader& reader, const std::filesystem::path& root, const
         }
         flagTestsOf(*known, where, ids.testedFlags);
         if (writes) flagWritesOf(*known, where, ids.recordedFlags);
-    }
-}
-
-// What the mission factory's case for a contact's story goal writes as it
-// builds (`case 8015: ... replaceState(db, 8015, 1);`, an offer counter of
-// the file): the goal's own starts, with the calls to the file's functions
-// followed.
-void scanFactoryGoalStarts(StartReader& reader, StorySourceIds& ids) {
-    const SourceFile* file = reader.classFile("KVMissionFactoryGenerate");
-    if (file == nullptr) return;
-    auto body = file->bodies.find("applyStoryGoal");
-    if (body == file->bodies.end()) return;
-    const std::size_t at = body->second.find("switch (goal) {");
-    if (at == std::string::npos) return;
-    for (const SwitchCase& one : casesOf(braced(body->second, body->second.find('{', at)), file->names)) {
-        std::set<CodeStart> starts;
-        for (const CodeStart& start : reader.readPiece(*file, one.statements, {})) {
-            if (start.node.kind == StoryNodeKind::Flag) starts.insert(start);
-        }
-        for (int goal : one.labels) ids.actionStarts[storyGoal(goal)].insert(starts.begin(), starts.end());
     }
 }
 
@@ -2605,10 +2493,7 @@ StorySourceIds scanStorySources(const std::filesystem::path& root) {
     }
     scanRoots(reader, ids);
     scanCourts(reader, context, ids);
-    scanMissionOptions(reader, context, ids);
-    ids.factoryGoals = switchLabels(reader, "KVMissionFactoryGenerate", "applyStoryGoal", "switch (goal) {");
-    scanFactoryGoalStarts(reader, ids);
-    ids.storyOutcomes = switchLabels(reader, "KVMissionStoryOutcomes", "resolve", "switch (optionId) {");
+    scanMissionOptions(reader, ids);
     scanActOffers(root, sources, context, sharedNames, ids);
     scanFlagTests(reader, root, sharedNames, context.flagNames, ids);
     return ids;

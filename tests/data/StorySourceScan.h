@@ -9,9 +9,8 @@
 // accepting a mission type starts), for what they start
 // (StorySourceIds::handlerStarts, actionStarts); what each story mission's
 // builder starts, with the rows it chooses by the mission (missionSteps),
-// and what its steps' options start in the mission run (actionOptions,
-// optionStarts, the options listed by the step rows' own switch on the
-// action among them); a handler a class writes in its header as a template
+// and what the options its steps offer (as recorded) start in the mission
+// run (optionStarts); a handler a class writes in its header as a template
 // is read with the numbers it is registered with, and a function written
 // inside its class is followed like the file's others; the flags
 // the code draws one of; every call that starts a story fight with a
@@ -102,9 +101,8 @@ struct StorySourceIds {
     // blocks (before, on a win, on a loss), the blocks it plants at a zone,
     // a planet or a contact, and its battle steps' fights.
     std::map<int, std::set<CodeStart>> missionSteps;
-    // The options a story step's action offers in the mission run, and what
-    // each option's outcome starts.
-    std::map<int, std::set<int>> actionOptions;
+    // What each option a story step offers starts as its outcome (the
+    // options each action offers are recorded: StoryStepRowsRecorder.h).
     std::map<int, std::set<CodeStart>> optionStarts;
     // What the captain's actions start, by what is acted on: a story
     // mission accepted, a story character who dies or is left behind, an
@@ -121,12 +119,6 @@ struct StorySourceIds {
     // Flags of which a game holds at most one: a draw among consecutive
     // flags or a coin between two.
     std::set<std::vector<int>> exclusiveFlags;
-    // The contact goals the mission factory builds a mission for (the
-    // cases of its switch on a contact's story goal), and the options whose
-    // outcome the story steps' outcomes handle (the cases of their switch
-    // on the option).
-    std::set<int> factoryGoals;
-    std::set<int> storyOutcomes;
     // The flags the game's code tests (`isSet(2306)`, `hasState(kReportState)`,
     // a state row read), by a number or a name it stands for: flag -> the
     // first place that tests it.

@@ -3,7 +3,7 @@
 // brood's era, the Coalition's recruiters in its defence era, and anyone
 // without a goal where the Vozezeri raid; each is offered its goal's story
 // missions as the mission factory builds them, and the Coalition's
-// recruiting ends after its twelfth offer.
+// foundation and recruiting end after their last counted offer.
 #include <set>
 #include <string>
 
@@ -102,23 +102,44 @@ TEST_F(EraGoalOffersTest, EachTriggerGivesItsGoalAndOffersItsMissions) {
     }
 }
 
-TEST_F(EraGoalOffersTest, TheDefenceErasRecruitingEndsAfterItsTwelfthOffer) {
-    setEra(11);
-    setVozezeriQuadrant(false);
-    const int recruiter = addTypedContact(40, 0);
-    for (int offer = 1; offer <= 13; ++offer) {
-        SCOPED_TRACE(offer);
-        setRandomSeed(offer * 104729);
-        KVMissionFactory* maker = factory(recruiter, KVMissionRequestTrait, 0);
-        ASSERT_GT(maker->generateMission(), 0);
-        EXPECT_EQ(flag(10053), offer);
-        if (offer <= 12) {
-            EXPECT_GE(maker->getMissionId(), 10021);
-            EXPECT_LE(maker->getMissionId(), 10023);
-            EXPECT_FALSE(hasState(10054));
-        } else {
-            EXPECT_EQ(maker->getMissionId(), -1) << "the recruiter's work turns to the ordinary board";
-            EXPECT_EQ(flag(10054), 1);
+// A goal whose offers are counted (the Coalition's foundation, its defence
+// era's recruiting) offers its missions until the counter has passed its
+// last offer; the next one writes the arc's end and leaves the contact to
+// the ordinary board.
+TEST_F(EraGoalOffersTest, ACountedGoalEndsAfterItsLastOffer) {
+    struct Counted {
+        int era;
+        int contactType;
+        int storedGoal;  // 0: the era gives it
+        int counter;
+        int offers;
+        int endFlag;
+        int lowest;
+        int highest;
+    };
+    const Counted goals[] = {{11, 40, 0, 10053, 12, 10054, 10021, 10023}, {0, 1, 6022, 6083, 8, 6085, 6020, 6021}};
+    for (const Counted& g : goals) {
+        setEra(g.era);
+        setVozezeriQuadrant(false);
+        const int contact = addTypedContact(g.contactType, 0);
+        if (g.storedGoal != 0) {
+            changeSave("UPDATE GameContact SET missionGoalId = " + std::to_string(g.storedGoal) +
+                       ", missionGoalType = 4 WHERE _id = " + std::to_string(contact) + ";");
+        }
+        for (int offer = 1; offer <= g.offers + 1; ++offer) {
+            SCOPED_TRACE(std::to_string(g.counter) + " offer " + std::to_string(offer));
+            setRandomSeed(offer * 104729);
+            KVMissionFactory* maker = factory(contact, KVMissionRequestTrait, 0);
+            ASSERT_GT(maker->generateMission(), 0);
+            EXPECT_EQ(flag(g.counter), offer);
+            if (offer <= g.offers) {
+                EXPECT_GE(maker->getMissionId(), g.lowest);
+                EXPECT_LE(maker->getMissionId(), g.highest);
+                EXPECT_FALSE(hasState(g.endFlag));
+            } else {
+                EXPECT_EQ(maker->getMissionId(), -1) << "the contact's work turns to the ordinary board";
+                EXPECT_EQ(flag(g.endFlag), 1);
+            }
         }
     }
 }

@@ -6,7 +6,7 @@ namespace {
 
 constexpr KVMissionTypeWeights::Gate kPlain = KVMissionTypeWeights::Gate::NotPlanetRumor;
 constexpr KVMissionTypeWeights::Gate kPlanet = KVMissionTypeWeights::Gate::PlanetRumor;
-constexpr KVMissionTypeWeights::Gate kConflict = KVMissionTypeWeights::Gate::Conflict;
+constexpr KVMissionTypeWeights::Gate kConflictGate = KVMissionTypeWeights::Gate::Conflict;
 constexpr KVMissionTypeWeights::Gate kEra = KVMissionTypeWeights::Gate::EraBonus;
 
 float gateValue(KVMissionTypeWeights::Gate gate, const KVMissionWeightScale& scale) {
@@ -48,7 +48,7 @@ const std::vector<KVMissionTypeWeights::Row>& KVMissionTypeWeights::rows() {
         {{710, 711, 718}, kPlain, {{Illicit}, {0, 2}, {Espionage}}, {}},
         {{714}, kPlain, {{Lawful}, {0, 2}, {Espionage}}, {}},
         {{716}, kPlain, {{Violence}, {Illicit}}, {{Political}, {Espionage, 2}, {Prisoner}}},
-        {{712}, kConflict, {{Illicit}, {0, 2}, {Espionage}}, {}},
+        {{712}, kConflictGate, {{Illicit}, {0, 2}, {Espionage}}, {}},
         {{100, 103}, kPlain, {{Lawful}, {Violence}}, {{Hunt}, {Military}}},
         {{101, 105}, kPlain, {{Lawful}, {Violence}, {Hunt}}, {}},
         {{104}, kPlain, {{Lawful}, {Violence}}, {{Hunt}, {Outlaw}}},
