@@ -256,8 +256,9 @@ engine::extension::CCTableViewCell* KVZoneContactMissionOffer::tableCellAtIndex(
         cell->addChildWithZ(route, 1);
         engine::CCLabelBMFont* leg = label("", kOfferCellLeg, kKVFontBodySmallBlue, w - 30);
         leg->setAnchorPoint(CCPoint(1, 0.5f));
-        // Clear of the selection bar along the row's right end.
-        leg->setPosition(CCPoint(w - 26, h / 2 - 27));
+        // Eight points clear of the selection bar along the row's right end
+        // (24 wide).
+        leg->setPosition(CCPoint(w - 32, h / 2 - 27));
         cell->addChildWithZ(leg, 1);
         engine::CCLabelBMFont* stateKey = label("", kOfferCellStateKey, kKVFontBodySmallWhite, 0);
         stateKey->setAnchorPoint(CCPoint(0, 0));

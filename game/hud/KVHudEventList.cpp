@@ -347,13 +347,19 @@ void KVHudEventList::reset() {
 
 // Layout --------------------------------------------------------------------
 
-// The backing shows only behind rows: with none (a game just continued) it
-// stood at the window's edge as an empty panel.
+// The backing shows only behind rows, as tall as they stand: with none (a
+// game just continued) it stood at the window's edge as an empty panel, and
+// with a few, empty over them.
 void KVHudEventList::placeBackground() {
     if (m_background != nullptr) {
+        const int rows = (m_pinnedRow != nullptr ? 1 : 0) + (m_secondPinnedRow != nullptr ? 1 : 0) +
+                         (m_shownRows != nullptr ? static_cast<int>(m_shownRows->count()) : 0);
         m_background->setPosition(CCPoint(static_cast<float>(m_width + (m_compact ? 452 : 10)), 89));
-        m_background->setVisible(m_pinnedRow != nullptr || m_secondPinnedRow != nullptr ||
-                                 (m_shownRows != nullptr && m_shownRows->count() > 0));
+        m_background->setVisible(rows > 0);
+        if (rows > 0) {
+            m_background->setContentSize(
+                CCSize(static_cast<float>(kEventRowWidth), static_cast<float>(kEventRowPitch * rows + 40)));
+        }
     }
 }
 

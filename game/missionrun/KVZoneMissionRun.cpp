@@ -257,7 +257,9 @@ void KVZoneMissionRun::addResultLine(const std::string& text, const std::string&
     // The lines read at one size: a gold line takes the gold face of the
     // body's size, not the small one.
     const std::string font = fontFile == kKVFontBodySmallGold ? std::string(kKVFontBodyGold) : fontFile;
-    resultLines->addObject(label(text.c_str(), -1, font.c_str(), static_cast<float>(getResultLineWidth() - 55)));
+    // The line stands 60 points into its row, past the icon, and breaks 10
+    // points short of the row's end.
+    resultLines->addObject(label(text.c_str(), -1, font.c_str(), static_cast<float>(getResultLineWidth() - 70)));
 }
 
 void KVZoneMissionRun::showStepDescription(const std::string& extraText, const std::string& warning) {

@@ -567,10 +567,16 @@ engine::extension::CCTableViewCell* KVStatusContactList::tableCellAtIndex(engine
             strip->setPosition(CCPoint(w - 10, h - 22));
             cell->addChildWithZ(strip, 1);
         }
-        engine::CCSprite* plate = engine::CCSprite::createWithSpriteFrameName("ui_rep_bg.png");
-        plate->setAnchorPoint(CCPoint(0, 0));
-        plate->setPosition(CCPoint(140, -20));
-        cell->addChildWithZ(plate, 1);
+        // The Rep plate stands wholly in the row, from just above its foot
+        // to under the title: hung past the foot, the next row covers its
+        // bottom edge.
+        if (engine::extension::CCScale9Sprite* plate =
+                engine::extension::CCScale9Sprite::createWithSpriteFrameName("ui_rep_bg.png")) {
+            plate->setContentSize(CCSize(plate->getContentSize().width, 86));
+            plate->setAnchorPoint(CCPoint(0, 0));
+            plate->setPosition(CCPoint(140, 4));
+            cell->addChildWithZ(plate, 1);
+        }
         engine::CCMenuItemSprite* star =
             menuItemFromFrame("zore_disabled", this, menu_selector(KVStatusContactList::onZoreTapped), -1, true);
         star->setTag(kContactsStarItemTag);

@@ -445,7 +445,8 @@ engine::extension::CCTableViewCell* KVStatusMissionList::tableCellAtIndex(engine
         cell->addChildWithZ(title, 1);
         engine::CCNode* deadline = labelPair("Deadline:", "", kMissionsDeadlineTag, 0, w - 60);
         deadline->setAnchorPoint(CCPoint(0, 1));
-        deadline->setPosition(CCPoint(-4, h - 36 - deadline->getContentSize().height));
+        // Its words just under the title.
+        deadline->setPosition(CCPoint(-4, h - 25.5f - deadline->getContentSize().height));
         cell->addChild(deadline, 1, kMissionsDeadlineTag);
         engine::CCLabelBMFont* distance = label("", kMissionsDistanceTag, kKVFontTableTitle, 0);
         distance->setAnchorPoint(CCPoint(1, 0));

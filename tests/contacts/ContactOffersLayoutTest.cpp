@@ -251,6 +251,12 @@ TEST_P(SelectedOfferLayoutTest, TheSelectionBarStandsInsideItsRowClearOfItsWords
             for (const std::string& fault : layoutcheck::labelsCrossedBy(bar, cell, window())) {
                 ADD_FAILURE() << fault;
             }
+            // The words beside it (the route to the first step) end a few
+            // points short of it, not against it.
+            for (const layoutcheck::PlacedLabel& label : layoutcheck::placedLabels(cell, window())) {
+                if (label.box.getMaxY() <= box.getMinY() || label.box.getMinY() >= box.getMaxY()) continue;
+                EXPECT_LE(label.box.getMaxX(), box.getMinX() - 6) << label.text << " stands against the bar";
+            }
         }
     }
     EXPECT_EQ(bars, 1) << "the selected row's bar";

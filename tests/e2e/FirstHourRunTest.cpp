@@ -32,9 +32,10 @@ struct FirstHourSize {
 const FirstHourSize kFirstHourSizes[] = {
     {"desktop", {}}, {"phone", {"--device", "phone"}}, {"tablet", {"--device", "tablet"}}};
 
-const char* const kFirstHourSteps[] = {"01-profile", "02-council", "03-map",    "04-links",  "05-contacts",
-                                       "06-orbit",   "07-story",   "08-cards",  "09-choice", "10-chosen",
-                                       "11-told",    "12-hub",     "13-bought", "14-map",    "15-court"};
+const char* const kFirstHourSteps[] = {"01-profile", "02-council", "03-map",   "04-links",       "05-contacts",
+                                       "06-orbit",   "07-story",   "08-cards", "08a-third-card", "08b-fourth-card",
+                                       "09-choice",  "10-chosen",  "11-told",  "12-hub",         "13-bought",
+                                       "14-map",     "15-court"};
 
 // The arbiter's escort: her request the opening leaves among the offers,
 // and the job the first story's choice takes.

@@ -38,10 +38,11 @@ const RoadGalaxy kRoadGalaxies[] = {
      "Briens Pass", "Thesis Hold", "Margaret Capital"},
 };
 
-const char* const kRoadSteps[] = {
-    "road-01-template", "road-02-profile",   "road-03-map",      "road-04-world",   "road-05-orbit",    "road-06-hub",
-    "road-07-bought",   "road-08-quadrant",  "road-09-gate",     "road-10-arrived", "road-11-orbit",    "road-12-hub",
-    "road-13-sold",     "road-14-refuelled", "road-15-repaired", "road-16-saved",   "road-17-continued"};
+const char* const kRoadSteps[] = {"road-01-template", "road-02-profile",  "road-03-map",       "road-04-world",
+                                  "road-05-orbit",    "road-06-hub",      "road-06a-contacts", "road-07-bought",
+                                  "road-08-quadrant", "road-09-gate",     "road-10-arrived",   "road-11-orbit",
+                                  "road-12-hub",      "road-13-sold",     "road-14-refuelled", "road-15-repaired",
+                                  "road-16-saved",    "road-17-continued"};
 
 std::string roadScript(const RoadGalaxy& galaxy) {
     return ScriptText::fill(ScriptText::readE2e("main-road.script"), {{"{GALAXY}", galaxy.choose},

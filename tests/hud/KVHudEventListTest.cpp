@@ -4,6 +4,8 @@
 // hover.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <map>
 #include <memory>
 #include <set>
@@ -145,6 +147,29 @@ TEST_F(EventListTest, TheBackingShowsOnlyBehindRows) {
     list->clearPinned();
     list->refresh();
     EXPECT_FALSE(list->getBackground()->isVisible()) << "cleared";
+}
+
+// The backing is as tall as the rows it stands behind: its top a little
+// over the highest row's, whatever their number, not an empty panel over a
+// few rows.
+TEST_F(EventListTest, TheBackingEndsJustOverTheHighestRow) {
+    for (const int events : {1, 3, 7}) {
+        SCOPED_TRACE(events);
+        list->clear();
+        list->clearPinned();
+        addEvents(events);
+        list->refresh();
+        advance(1.0f);
+        ASSERT_NE(list->getBackground(), nullptr);
+        float highest = 0;
+        for (unsigned int i = 0; i < list->getShownRows()->count(); ++i) {
+            auto* row = static_cast<engine::CCNode*>(list->getShownRows()->objectAtIndex(i));
+            highest = std::max(highest, row->boundingBox().getMaxY());
+        }
+        const float top = list->getBackground()->boundingBox().getMaxY();
+        EXPECT_GE(top, highest);
+        EXPECT_LE(top, highest + 30) << "an empty panel over the rows";
+    }
 }
 
 TEST_F(EventListTest, HistoryKeepsTheLastFiftyAndIdsWrapAfterAThousand) {

@@ -72,6 +72,18 @@ public:
         }
         return run;
     }
+    // The end panel with its first line long enough to break over two
+    // lines: the broken line stays inside the list.
+    engine::CCNode* endedWithABrokenLine() {
+        auto* run = static_cast<KVZoneMissionRun*>(ended(true));
+        if (run == nullptr || run->getResultLines()->count() == 0) return nullptr;
+        auto* first = static_cast<engine::CCLabelBMFont*>(run->getResultLines()->objectAtIndex(0));
+        first->setString(
+            "We gained +3 Rep with Richard Shahin, who has gained +2 Influence through our actions and now commands "
+            "21 Influence, and the dock talks of nothing else from the spice district to the landing field.");
+        frames(2);
+        return run;
+    }
 };
 
 using MissionRunScreenRow = layoutcheck::TableScreen<MissionRunLayout>;
@@ -90,6 +102,7 @@ const MissionRunScreenRow kMissionRunScreens[] = {
     {"MissionRunEndContinue", [](MissionRunLayout& s) { return s.ended(true); }},
     // The long paragraphs of a palace visit with a hostile diplomat.
     {"MissionRunEndPalace", [](MissionRunLayout& s) { return s.ended(true, 58); }},
+    {"MissionRunEndBrokenLine", [](MissionRunLayout& s) { return s.endedWithABrokenLine(); }},
 };
 
 TEST_P(MissionRunLayout, LabelsStayInsideTheirBoxesWithoutOverlapping) {

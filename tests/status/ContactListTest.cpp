@@ -34,6 +34,7 @@
 #include "models/KVEMapZoneModel.h"
 #include "models/RowText.h"
 #include "tests/status/StatusStage.h"
+#include "tests/support/NodeSearch.h"
 #include "tests/support/StrictOrder.h"
 
 namespace {
@@ -191,6 +192,32 @@ std::string cellText(engine::CCNode* cell, int tag) {
 // scrolled from the first row to the last, every row shown reads its own
 // contact's name and Reps, and a known trait's black market counts for its
 // own contact only.
+// Each row's pictures and plates stand inside the row: one that hangs past
+// its foot is drawn over by the next row and shows with no bottom edge.
+TEST_F(ContactListTest, EveryRowsPicturesStandInsideTheRow) {
+    KVStatusContactList* list = pushList();
+    ASSERT_NE(list, nullptr);
+    frame();
+    int rows = 0;
+    for (auto* cell : childrenOf<engine::extension::CCTableViewCell>(list->getTableView()->getContainer())) {
+        ++rows;
+        const engine::CCSize row = list->cellSizeForTable(list->getTableView());
+        const float height = row.height;
+        for (engine::CCNode* part : childrenOf<engine::CCNode>(cell)) {
+            if (!part->isVisible() || dynamic_cast<engine::CCLabelBMFont*>(part) != nullptr) continue;
+            const engine::CCRect box = part->boundingBox();
+            // The row's own frames (the chosen row's glows past its sides)
+            // and the star's menu are not pieces in it.
+            if (box.size.width <= 0 || box.size.width >= row.width - 1) continue;
+            EXPECT_GE(box.getMinY(), -0.5f)
+                << "a piece " << box.size.width << " x " << box.size.height << " hangs past the row's foot";
+            EXPECT_LE(box.getMaxY(), height + 0.5f)
+                << "a piece " << box.size.width << " x " << box.size.height << " rises past the row's top";
+        }
+    }
+    EXPECT_GE(rows, 3);
+}
+
 TEST_F(ContactListTest, RowsShownAfterScrollingSortingAndFilteringAreEachTheirContactsOwn) {
     constexpr int kRows = 30;
     for (int i = 1; i <= kRows; ++i) {

@@ -22,6 +22,8 @@
 #include "models/KVEBlockGroupModel.h"
 #include "game/story/cinematics/KVCinemaBase.h"
 #include "models/KVEBlock2Model.h"
+#include "models/KVEDialog2Model.h"
+#include "ui/base/KVEDialogBox.h"
 #include "platform/device/Device.h"
 #include "platform/device/DeviceProfile.h"
 #include "tests/support/LayoutTable.h"
@@ -105,6 +107,36 @@ public:
 
     engine::CCNode* emptyCinematic() { return showSettled(KVCinemaBase::create(0, &regionMap)); }
 
+    // The story's conversation box paged to the fourth of four narrator
+    // lines, each long enough to wrap over three or four lines: the older
+    // lines stand above the newest one.
+    engine::CCNode* narratorLines() {
+        static const char* const kLines[] = {
+            "Every courier on this dock has come from the same research station, over a world of the rival house "
+            "that has feuded with your own for three generations.",
+            "The arbiter waits in a bar on this very dock. A prince of your own house pays for her passage to his "
+            "court, and would then have her flown on a tour of the rival house's worlds to judge the feud.",
+            "An old spacer at the bar calls the tour a trap: an arbiter seen on the rival's worlds when trouble "
+            "starts there makes a fine scapegoat, and so does the captain who flew her.",
+            "Someone has been asking the cargo crews about the station's shield schedule. Its security chief keeps "
+            "an office by the docking ring and hears any captain who calls.",
+        };
+        engine::CCArray* lines = engine::CCArray::create();
+        for (const char* text : kLines) {
+            KVEDialog2Model* line = KVEDialog2Model::create();
+            line->setDiagText(text);
+            line->setFont(1);  // the narrator's
+            lines->addObject(line);
+        }
+        KVEDialogBox* box = KVEDialogBox::create(lines, nullptr, &regionMap, "", "");
+        if (!showSettled(box)) return nullptr;
+        for (int i = 0; i < 3; ++i) {
+            box->advance(nullptr);
+            advance(0.6f);
+        }
+        return box;
+    }
+
     // Played through to its narrator line.
     engine::CCNode* conversation();
 
@@ -146,6 +178,7 @@ engine::CCNode* StoryScreenLayout::conversation() {
 const StoryScreen kStoryScreens[] = {
     {"EmptyCinematic", [](StoryScreenLayout& s) { return s.emptyCinematic(); }},
     {"Conversation", [](StoryScreenLayout& s) { return s.conversation(); }},
+    {"NarratorLines", [](StoryScreenLayout& s) { return s.narratorLines(); }},
     {"SelectionBoxTwo", [](StoryScreenLayout& s) { return s.selectionBox(2); }},
     {"SelectionBoxEight", [](StoryScreenLayout& s) { return s.selectionBox(8); }},
     {"SelectionBoxNine", [](StoryScreenLayout& s) { return s.selectionBox(9); }},

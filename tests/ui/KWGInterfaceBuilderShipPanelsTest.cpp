@@ -551,6 +551,35 @@ protected:
     }
 };
 
+// A list reuses its cards: a card filled again with another component draws
+// its description at the size a fresh card draws it, no taller than the
+// room under the name (the shrunk text of the card's last fill would
+// otherwise measure short and be set back to full size, over the rows).
+TEST_F(ComponentCardTest, ARefilledCardDrawsItsDescriptionAsAFreshOne) {
+    const char* const kDescriptions[] = {
+        "Ship-mounted autocannon firing at the closest range with every shot it has, and striking with a small "
+        "chance of critical and crippling hits on the hull it finds.",
+        "Structural reinforcement that soaks up hits meant for other systems of the ship and takes the blows of "
+        "a fight on its own plates before the engines or the bridge.",
+    };
+    auto withDescription = [this](const char* text) {
+        KVEShipDeckCompartmentModel* made = component(2);
+        made->setComponentDesc(text);
+        return made;
+    };
+    auto drawnHeight = [this] {
+        CCNode* description = parent->getChildByTag(202);
+        return description->getContentSize().height * description->getScaleY();
+    };
+    card(withDescription(kDescriptions[1]), false, 1);
+    const float fresh = drawnHeight();
+    parent->removeAllChildren();
+    card(withDescription(kDescriptions[0]), false, 1);
+    card(withDescription(kDescriptions[1]), false, 1);
+    EXPECT_LE(drawnHeight(), 60.5f);
+    EXPECT_NEAR(drawnHeight(), fresh, 0.5f);
+}
+
 TEST_F(ComponentCardTest, MissingRatingsNameWhatTheZoneLacksInOrder) {
     KVEShipDeckCompartmentModel* catalogue = component(2);
     catalogue->setMinZore(6);

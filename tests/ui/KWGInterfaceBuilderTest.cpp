@@ -177,6 +177,39 @@ TEST_F(KWGInterfaceBuilderTest, LabelPairValueFollowsTheName) {
     EXPECT_GT(value->getPositionX(), first.width + 14);
 }
 
+// Pairs stack in a pane one under another: the name and the value stand
+// inside the pair's box, or they run into the line above (a caption under a
+// title bar cut by the bar's foot).
+struct PairCase {
+    const char* name;
+    const char* value;
+    float width;
+    int background;
+};
+
+const PairCase kPairCases[] = {
+    {"Contact:", "Prince Richard Shahin", 500, 0},
+    {"Requirement:", "We must have the military rank of at least Knight (Rank 3) with House Vidive to take it.", 240,
+     0},
+    {"Fuel", "12", 300, 1},
+};
+
+TEST_F(KWGInterfaceBuilderTest, LabelPairTextsStayInsideThePair) {
+    for (const PairCase& each : kPairCases) {
+        SCOPED_TRACE(each.name);
+        CCNode* pair = builder.labelPair(each.name, each.value, -1, each.background, each.width);
+        const CCSize box = pair->getContentSize();
+        for (int tag : {kKWGTagAreaBackground, kKWGTagAreaIcon}) {
+            CCNode* text = pair->getChildByTag(tag);
+            ASSERT_NE(nullptr, text);
+            const engine::CCRect drawn = text->boundingBox();
+            EXPECT_GE(drawn.getMinY(), -0.5f) << textOfInterfaceBuilder(text);
+            EXPECT_LE(drawn.getMaxY(), box.height + 0.5f) << textOfInterfaceBuilder(text);
+            EXPECT_LE(drawn.getMaxX(), box.width + 0.5f) << textOfInterfaceBuilder(text);
+        }
+    }
+}
+
 TEST_F(KWGInterfaceBuilderTest, PlacedLabelsReplaceTheirTag) {
     CCNode* parent = CCNode::create();
     builder.addTitleLabel("One", 5, parent, CCPoint(1, 2));

@@ -243,6 +243,9 @@ void KVEDialogBox::buildTapArea(float width, float height) {
     for (CCSprite*& image : images) {
         image = CCSprite::createWithSpriteFrameName("clear.png");
         image->setContentSize(CCSize(width, height));
+        // Drawn clear, so it covers nothing: the skip button answers its own
+        // taps under it.
+        image->setOpacity(0);
     }
     engine::CCMenuItemSprite* area =
         engine::CCMenuItemSprite::create(images[0], images[1], images[2], this, menu_selector(KVEDialogBox::advance));
@@ -339,6 +342,7 @@ bool KVEDialogBox::showLine() {
         entry->addChild(textLabel, 10, kKVEDialogEntryLabelTag);
         entry->addChild(bubble, 9, kKVEDialogEntryBubbleTag);
         entry->setContentSize(bubble->getContentSize());
+        entry->setTag(0);  // not sent up yet
         m_history->insertObject(entry, 0);
         addChildWithZ(entry, kEntryZ);
 
@@ -505,11 +509,19 @@ void KVEDialogBox::slideHistory() {
     auto* newest = static_cast<CCNode*>(m_history->objectAtIndex(0));
     const int shift = std::max(static_cast<int>(newest->getContentSize().height + 20), 150);
     runOnEntryParts(newest, delayedFadeIn);
+    const float windowHeight = engine::CCDirector::sharedDirector()->getWinSize().height;
     for (unsigned int i = 1; i < std::min(m_history->count(), kEntriesShown); ++i) {
         auto* entry = static_cast<CCNode*>(m_history->objectAtIndex(i));
         entry->runAction(
             engine::CCEaseIn::create(engine::CCMoveBy::create(0.35f, CCPoint(0, static_cast<float>(shift))), 4));
         setEntryOpacity(entry, kHistoryOpacity[i - 1]);
+        // An entry's tag holds how far it has been sent up (its moves may
+        // still be running). On a short window the oldest entries would
+        // reach past the top edge; they are hidden instead of cut off,
+        // bubble and all.
+        entry->setTag(entry->getTag() + shift);
+        const float top = windowHeight / 2 + static_cast<float>(entry->getTag()) + entry->getContentSize().height / 2;
+        if (top > windowHeight) entry->setVisible(false);
     }
     while (m_history->count() > kEntriesShown) {
         auto* entry = static_cast<CCNode*>(m_history->lastObject());

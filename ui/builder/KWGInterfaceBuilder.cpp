@@ -592,9 +592,9 @@ CCNode* KWGInterfaceBuilder::comparisonTextArea(const char* format, int tag, con
 
 namespace {
 
+// The value beside the name, on the name's line.
 void placePairValue(CCNode* value, CCNode* name) {
-    const CCSize measure = name->getContentSize();
-    value->setPosition(CCPoint(measure.width + 14, (measure.height + 22) * 0.5f));
+    value->setPosition(CCPoint(name->getContentSize().width + 14, name->getPositionY() - 1.5f));
 }
 
 }  // namespace
@@ -605,20 +605,24 @@ CCNode* KWGInterfaceBuilder::labelPair(const std::string& name, const std::strin
     CCLabelBMFont* nameLabel = label(name.c_str(), tag, kKWGFontSmallWhite, width);
     const CCSize measure = nameLabel->getContentSize();
     nameLabel->setAnchorPoint(CCPoint(0, 0.5f));
-    nameLabel->setPosition(CCPoint(12, (measure.height + 25) * 0.5f));
     nameLabel->setTag(kKWGTagAreaBackground);
     CCLabelBMFont* valueLabel = label(value.c_str(), tag, kKWGFontSmallBlue, width - (measure.width + 14));
     valueLabel->setAnchorPoint(CCPoint(0, 0.5f));
-    placePairValue(valueLabel, nameLabel);
     valueLabel->setTag(kKWGTagAreaIcon);
     if (backgroundIndex < 1) {
-        pair->setContentSize(CCSize(width + 20, measure.height + 4));
+        // Both texts stand inside the pair's box, which a value that wraps
+        // makes taller.
+        const float height = std::max(measure.height, valueLabel->getContentSize().height) + 4;
+        pair->setContentSize(CCSize(width + 20, height));
+        nameLabel->setPosition(CCPoint(12, height * 0.5f));
     } else {
         CCScale9Sprite* background = sizedSlice(formattedPair("textarea_bg%d.png", backgroundIndex, 0),
                                                 CCSize(width + 20, measure.height + 20), CCPoint(0, 0));
         pair->addChildKeepZ(background);
         pair->setContentSize(background->getContentSize());
+        nameLabel->setPosition(CCPoint(12, (measure.height + 25) * 0.5f));
     }
+    placePairValue(valueLabel, nameLabel);
     pair->addChildKeepZ(nameLabel);
     pair->addChildKeepZ(valueLabel);
     return pair;

@@ -568,6 +568,9 @@ void fitFullCardTexts(CCNode* node, const ComponentCard& card) {
     auto* description = dynamic_cast<CCLabelBMFont*>(node->getChildByTag(kTagDescription));
     if (description != nullptr && description->getContentSize().height > 0) {
         description->setPosition(CCPoint(448, card.h - kDescriptionCentreDrop));
+        // Measured at full size: its lines break by its scale, and a card
+        // filled again keeps the scale of its last text.
+        description->setScale(1.0f);
         description->setScale(std::min(1.0f, kMostDescriptionHeight / description->getContentSize().height));
     }
 }
