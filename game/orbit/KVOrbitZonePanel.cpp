@@ -62,6 +62,8 @@ constexpr float kCompactNameEnd = 460 - 72 - 8;
 // The name stands this far over the card's top line: drawn at its scale, the
 // tails of its letters ("y", "p") reached into the zone's type under it.
 constexpr float kZoneNameRise = 6;
+// Room between a zone's name and an officer's remark beside it.
+constexpr float kRemarkGap = 8;
 constexpr float kMarkerRowY = -285;
 constexpr float kRatingBarY = -155;
 constexpr float kRatingIconY = -170;
@@ -176,9 +178,8 @@ bool KVOrbitZonePanel::build(engine::CCLayer* layer, engine::CCArray* zones) {
         auto* zone = static_cast<KVEMapZoneModel*>(zones->objectAtIndex(i));
         landedHere = landedHere || zone->getId() == landedZone;
         addStationPicture(layer, zone, i == 0);
-        CCNode* card = buildCard(zone, i == 0);
         const float x = i == 0 ? size.width - (compact ? 460 : 440) : (compact ? 200 : 180);
-        card->setPosition(CCPoint(x, size.height / 2 + (compact ? 142 : 280)));
+        CCNode* card = buildCard(zone, i == 0, CCPoint(x, size.height / 2 + (compact ? 142 : 280)));
         layer->addChildWithZ(card, 10);
     }
     return landedHere;
@@ -239,8 +240,9 @@ void KVOrbitZonePanel::addStationPicture(engine::CCLayer* layer, KVEMapZoneModel
     }
 }
 
-CCNode* KVOrbitZonePanel::buildCard(KVEMapZoneModel* zone, bool first) {
+CCNode* KVOrbitZonePanel::buildCard(KVEMapZoneModel* zone, bool first, const CCPoint& position) {
     CCNode* card = CCNode::create();
+    card->setPosition(position);
     KWGGameDb* gameDb = orbit.getGameDb();
     KVECharacterRankModel* rank = orbit.getOrbitMap()->getCharacterRank(zone->getFactionId());
     const int hotkey = first ? kPrimaryHotkey : kSecondaryHotkey;
@@ -309,8 +311,17 @@ void KVOrbitZonePanel::addHeader(CCNode* card, KVEMapZoneModel* zone, KVECharact
 
 void KVOrbitZonePanel::fitName(engine::CCLabelBMFont* name) const {
     const float width = name->getContentSize().width;
-    const float room = kCompactNameEnd - name->getPositionX();
+    const float room = nameEnd(name) - name->getPositionX();
     if (orbit.isCompactLayout(-1) && width * kZoneNameScale > room && width > 0) name->setScale(room / width);
+}
+
+float KVOrbitZonePanel::nameEnd(engine::CCLabelBMFont* name) const {
+    const CCPoint card = name->getParent()->getPosition();
+    const engine::CCRect remark = orbit.remarkArea();
+    const float top = card.y + name->getPositionY();
+    const float foot = top - name->getContentSize().height * kZoneNameScale;
+    const bool leftOfRemark = card.x < remark.getMinX() && foot < remark.getMaxY() && top > remark.getMinY();
+    return leftOfRemark ? std::min(kCompactNameEnd, remark.getMinX() - kRemarkGap - card.x) : kCompactNameEnd;
 }
 
 void KVOrbitZonePanel::addRatings(CCNode* card, KVEMapZoneModel* zone, KVERumorZoneModel* zoneRumor) {

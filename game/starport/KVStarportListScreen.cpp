@@ -43,6 +43,8 @@ constexpr int kListScreenTouchPriority = -1024;
 // The frames stand on this line, clear of the credit tray (80 high) in the
 // lower left corner.
 constexpr float kListScreenFloor = 84;
+// The list stands this far over its panel's foot.
+constexpr float kListScreenListFoot = 8;
 constexpr int kListScreenIndicatorTag = 1;
 // The marks of an offered row and its two prices.
 constexpr int kListScreenSelectedTag = 9987;
@@ -225,6 +227,11 @@ engine::CCNode* KVStarportListScreen::buildListPanel(const char* title, const ch
     while (engine::CCNode* foot = panel->getChildByTag(kKWGTagPanelFooter)) {
         foot->removeFromParent();
     }
+    // The list runs down into the foot's room instead, so no bare band of
+    // the panel's backdrop shows under its last row.
+    const float listTop = m_table->getPositionY() + m_table->getViewSize().height;
+    m_table->setPositionY(kListScreenListFoot);
+    m_table->setViewSize(CCSize(m_table->getViewSize().width, listTop - kListScreenListFoot));
     m_table->reloadData();
     if (emptyText != nullptr) {
         m_emptyListLabel =

@@ -169,6 +169,37 @@ TEST_P(OrbitLayoutTest, AnOfficersRemarkKeepsOffTheWorldTitle) {
     }
 }
 
+// An officer's remark keeps clear of the zone cards' names however long they
+// are: on a phone the bubble in the window's middle stood over the end of the
+// left card's long name ("Almaet Trench", a wilderness beside a town).
+TEST_P(OrbitLayoutTest, AnOfficersRemarkKeepsOffLongZoneNames) {
+    auto* orbit = static_cast<KVWorldOrbit*>(worldOrbit());
+    ASSERT_NE(orbit, nullptr);
+    engine::CCArray* zones = orbit->getOrbitalZones();
+    ASSERT_NE(zones, nullptr);
+    ASSERT_GT(zones->count(), 0u);
+    KVEMapZoneModel* wild = KVEMapZoneModel::create();
+    wild->setId(7);
+    wild->setZoneType(9);
+    wild->setFactionId(static_cast<KVEMapZoneModel*>(zones->objectAtIndex(0))->getFactionId());
+    zones->addObject(wild);
+    for (const char* name : {"Almaet Trench", "Albatrox Tropics", "Braydon Zone"}) {
+        for (unsigned int i = 0; i < zones->count(); ++i) {
+            static_cast<KVEMapZoneModel*>(zones->objectAtIndex(i))->setName(name);
+        }
+        orbit->onEnter();
+        advance(0.5f);
+        KVBarkBox* box = orbit->getAdviceBox();
+        ASSERT_NE(box, nullptr);
+        box->hideBarks();
+        box->speak(map->getShipSprite()->pickRandomWorkingCrew(), "A small world. Light gravity, short days.", true);
+        advance(1.0f);
+        for (const std::string& crossed : layoutcheck::labelsCrossedBy(box, orbit, windowSize())) {
+            EXPECT_EQ(crossed.find(name), std::string::npos) << GetParam().name << ": " << crossed;
+        }
+    }
+}
+
 // The box behind a zone card's rating bars is as long as their row: a town's
 // seven bars fill it, a wilderness's three are not left in a town's box.
 TEST_P(OrbitLayoutTest, TheRatingBoxIsAsLongAsItsBars) {

@@ -108,8 +108,18 @@ std::vector<std::string> emptyBoxesUnderTheList(engine::CCNode* screen) {
     return faults;
 }
 
+// How far the list's foot stands over its panel's foot: a band of the bare
+// backdrop under the last row a player sees, where the panel's foot pieces
+// stood; zero without a list.
+float bareBandUnderTheList(engine::CCNode* screen) {
+    auto* table = findDescendant<engine::extension::CCTableView>(screen);
+    if (table == nullptr) return 0;
+    return layoutcheck::worldBox(table).getMinY() - layoutcheck::worldBox(table->getParent()).getMinY();
+}
+
 // And the list panel's foot hangs below the list: it covers none of the
-// list's rows, and shows no empty box there.
+// list's rows, and shows no empty box there; the list runs down to the
+// panel's foot, which holds nothing else.
 TEST_P(ShipyardScreenLayout, LabelsStayInsideTheirBoxesWithoutOverlapping) {
     checkScreenLayout(KELVARI_SCREENSHOT_DIR "/shipyard");
     for (const std::string& fault : layoutcheck::piecesOverLists(lastBuilt, kKWGTagPanelFooter)) {
@@ -118,6 +128,7 @@ TEST_P(ShipyardScreenLayout, LabelsStayInsideTheirBoxesWithoutOverlapping) {
     for (const std::string& fault : emptyBoxesUnderTheList(lastBuilt)) {
         ADD_FAILURE() << fault;
     }
+    EXPECT_LE(bareBandUnderTheList(lastBuilt), 12.0f) << "a bare band under the list's last row";
     // The list screens' frames stand clear of the credit tray in the corner.
     for (const std::string& fault : layoutcheck::framesUnderTray(lastBuilt, kKWGTagCreditTrayMenu)) {
         ADD_FAILURE() << fault;

@@ -1,0 +1,64 @@
+// The screens a player opens from buttons, played by captions on the real
+// binary at desktop, phone and tablet size, with the layout checked in the
+// state each button leaves: the template list's New Template as it first
+// shows and the pickers opened from its rows (opened-template.script), and a
+// Tracker's first evening through Ship Status, the crew's files and their
+// panels, the orbit, the New Ship list with each of its dropdowns open and
+// closed by Escape, and a patrol's encounter (opened-captain.script). A
+// script fails when a caption it taps is not on the screen (the Sort tapped
+// after Escape closed the Filter dropdown needs the list still up) and at
+// every layout fault its checks find; the pictures are kept in the build
+// folder to be looked at.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "tests/support/run/GameRun.h"
+#include "tests/support/run/ScriptText.h"
+
+namespace {
+
+struct OpenedSize {
+    const char* name;
+    std::vector<std::string> device;  // the run's --device arguments
+};
+
+const OpenedSize kOpenedSizes[] = {
+    {"desktop", {}}, {"phone", {"--device", "phone"}}, {"tablet", {"--device", "tablet"}}};
+
+// A script of this folder and the pictures it takes.
+struct OpenedRoad {
+    const char* script;
+    std::vector<std::string> shots;
+};
+
+const OpenedRoad kOpenedRoads[] = {
+    {"opened-template.script",
+     {"01-fresh-template", "02-contacts-picker", "03-ship-picker", "04-attributes", "05-profile"}},
+    {"opened-captain.script",
+     {"06-ship-status", "07-crew-manifest", "08-crew-detail", "09-equipment", "10-crew-jobs", "11-map", "12-orbit",
+      "13-new-ship", "14-filter", "15-sort", "16-sorted", "17-orbit", "18-patrol", "19-encounter"}},
+};
+
+class OpenedScreensRun : public ::testing::TestWithParam<OpenedSize> {};
+
+TEST_P(OpenedScreensRun, EveryScreenOpenedFromAButtonKeepsItsLayout) {
+    const OpenedSize& size = GetParam();
+    for (const OpenedRoad& road : kOpenedRoads) {
+        SCOPED_TRACE(road.script);
+        GameRun game;
+        game.writeFile("opened.txt", ScriptText::fill(ScriptText::readE2e(road.script), {{"{SIZE}", size.name}}));
+        std::vector<std::string> args = {"--headless", "--fixed-dt", "--seed", "5", "--script", "opened.txt"};
+        args.insert(args.end(), size.device.begin(), size.device.end());
+        EXPECT_EQ(game.run(args, 600), 0) << game.output();
+        for (const std::string& shot : road.shots) {
+            game.keepScreenshot("opened-" + shot + "-" + size.name, "");
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, OpenedScreensRun, ::testing::ValuesIn(kOpenedSizes),
+                         [](const ::testing::TestParamInfo<OpenedSize>& info) { return info.param.name; });
+
+}  // namespace
