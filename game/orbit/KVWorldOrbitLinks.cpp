@@ -170,7 +170,8 @@ void KVWorldOrbit::pinSystemCondition() {
     m_hudEventList->pinEvent(KVEShipsLogModel::createFromTableItem(getGameData()->getTurn(), item));
 }
 
-// On a compact screen the tabs sit in a box between two footer strips.
+// On a compact screen the tabs sit in a box on the bottom bar. It stands
+// alone: the header strips beside it drew as two empty framed boxes.
 void KVWorldOrbit::addCompactMenuFrame(int count) {
     const float w = getContentSize().width;
     const float boxWidth = static_cast<float>(count * 138 + 20);
@@ -180,24 +181,6 @@ void KVWorldOrbit::addCompactMenuFrame(int count) {
         box->setAnchorPoint(engine::CCPoint(0.5f, 1));
         box->setPosition(engine::CCPoint(w / 2, 90));
         m_contentLayer->addChild(box, 1, kOrbitOpsBackdropTag);
-    }
-    const float stripWidth = w / 2 - 120 - boxWidth / 2;
-    for (int side = 0; side < 2; ++side) {
-        engine::extension::CCScale9Sprite* strip =
-            frameWithInsets("ui_table6_header.png", engine::CCRect(184, 33, 6, 10));
-        if (strip == nullptr || stripWidth <= 0) {
-            continue;
-        }
-        strip->setContentSize(engine::CCSize(stripWidth, strip->getOriginalSize().height));
-        strip->setAnchorPoint(engine::CCPoint(1, 0));
-        // The strips face the box: the right one is the left one mirrored.
-        // Both are turned upside down, so they hang from the box's top down
-        // along the bottom bar instead of standing over it as empty boxes.
-        const bool right = side == 1;
-        strip->setScaleX(right ? -1.0f : 1.0f);
-        strip->setScaleY(-1.0f);
-        strip->setPosition(engine::CCPoint(w / 2 + (right ? boxWidth / 2 : -boxWidth / 2), 94));
-        m_contentLayer->addChild(strip, 1, kOrbitOpsBackdropTag);
     }
 }
 

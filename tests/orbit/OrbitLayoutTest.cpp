@@ -234,28 +234,25 @@ TEST_P(OrbitLayoutTest, TheRatingBoxIsAsLongAsItsBars) {
     }
 }
 
-// The operations' tabs sit in a box on the bottom bar; the strips beside
-// the box run along the bar at its height and stand no higher than the box,
-// where they showed as two empty boxes over the bar.
-TEST_P(OrbitLayoutTest, TheStripsBesideTheTabsKeepToTheBar) {
+// The operations' tabs sit in a box on the bottom bar, with no framed box
+// beside it: the header strips that stood there showed as two empty boxes.
+TEST_P(OrbitLayoutTest, NoEmptyBoxFlanksTheTabs) {
     auto* orbit = static_cast<KVWorldOrbit*>(worldOrbit());
     ASSERT_NE(orbit, nullptr);
     const float middle = windowSize().width / 2;
     std::vector<engine::CCRect> low;
-    const engine::CCRect* tabBox = nullptr;
     for (auto* frame : childrenOf<engine::extension::CCScale9Sprite>(orbit->getContentLayer())) {
         const engine::CCRect box = layoutcheck::worldBox(frame);
         if (frame->isVisible() && box.getMinY() < 150) low.push_back(box);
     }
+    int tabBoxes = 0;
     for (const engine::CCRect& box : low) {
-        if (box.getMinX() < middle && box.getMaxX() > middle) tabBox = &box;
+        const bool holdsMiddle = box.getMinX() < middle && box.getMaxX() > middle;
+        tabBoxes += holdsMiddle ? 1 : 0;
+        EXPECT_TRUE(holdsMiddle) << GetParam().name << ": a framed box beside the tabs at " << box.getMinX() << ", "
+                                 << box.getMinY() << " (" << box.size.width << " x " << box.size.height << ")";
     }
-    ASSERT_NE(tabBox, nullptr) << "no box holds the tabs";
-    ASSERT_GT(low.size(), 1u) << "no strip beside the tabs";
-    for (const engine::CCRect& box : low) {
-        EXPECT_LE(box.getMaxY(), tabBox->getMaxY() + 6)
-            << GetParam().name << ": a strip stands over the bar at " << box.getMinX() << ", " << box.getMinY();
-    }
+    EXPECT_EQ(tabBoxes, 1) << "no box holds the tabs";
 }
 
 TEST_P(OrbitLayoutTest, BackLeavesTheOrbitForTheScreenBelow) {
