@@ -224,5 +224,59 @@ TEST_P(GalacticMapLayoutTest, TheQuadrantPanelDarkensTheMapRoundIt) {
     EXPECT_LT(dimmed * 4, plain * 3) << "dimmed " << dimmed << " against " << plain;
 }
 
+// However the player pans or zooms, and wherever the map centres, the
+// galaxy (the tile map's ground of space) covers the window each way it is
+// larger than it and stands in its middle each way it is smaller: a pan up
+// once left a black band between the HUD and the galaxy's top.
+TEST_P(GalacticMapLayoutTest, TheViewStopsAtTheGalaxysEdge) {
+    KVQuadrantMap* screen = openGalacticMap();
+    ASSERT_NE(screen, nullptr);
+    const engine::CCSize rows = screen->getTiledMap()->getMapSize();
+    // Key presses come faster than their moves end.
+    const auto press = [this](int key, int times) {
+        for (int i = 0; i < times; ++i) {
+            pressKey(key);
+            advance(0.05f);
+        }
+    };
+    const struct {
+        const char* name;
+        std::function<void()> go;
+    } roads[] = {
+        {"opened", [] {}},
+        {"panned up", [&] { press(104, 30); }},
+        {"panned down", [&] { press(98, 60); }},
+        {"panned left", [&] { press(100, 60); }},
+        {"panned right", [&] { press(102, 90); }},
+        {"panned up and left", [&] { press(103, 90); }},
+        {"zoomed out all the way", [&] { press(34, 30); }},
+        {"zoomed in all the way", [&] { press(33, 30); }},
+        {"centred on the first tile", [&] { screen->highlightTile(engine::CCPoint(0, 0), false); }},
+        {"centred on the last tile",
+         [&] { screen->highlightTile(engine::CCPoint(rows.width - 1, rows.height - 1), false); }},
+    };
+    const engine::CCSize window = windowSize();
+    for (const auto& road : roads) {
+        road.go();
+        advance(0.3f);
+        const engine::CCRect box = layoutcheck::worldBox(screen->getTiledMap());
+        const struct {
+            const char* way;
+            float low, high, size;
+        } axes[] = {{"across", box.getMinX(), box.getMaxX(), window.width},
+                    {"up", box.getMinY(), box.getMaxY(), window.height}};
+        for (const auto& axis : axes) {
+            if (axis.high - axis.low >= axis.size) {
+                EXPECT_TRUE(axis.low <= 0.5f && axis.high >= axis.size - 0.5f)
+                    << GetParam().name << ", " << road.name << ": the galaxy " << axis.way << " from " << axis.low
+                    << " to " << axis.high << " leaves the window's 0 to " << axis.size << " bare";
+            } else {
+                EXPECT_NEAR((axis.low + axis.high) / 2, axis.size / 2, 1.0f)
+                    << GetParam().name << ", " << road.name << ": the galaxy " << axis.way << " off the middle";
+            }
+        }
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(DesignSizes, GalacticMapLayoutTest, ::testing::ValuesIn(layoutcheck::designSizes()),
                          galacticSizeName);
