@@ -347,6 +347,7 @@ private:
     void setMapScale(float scale);
     void cameraGlideEnded();
     engine::CCPoint centredWhereItFits(engine::CCTMXTiledMap* map, engine::CCPoint target, float shift);
+    static float keptOverBand(float low, float high, float start, float end);
     // Hover steps: a press that rests on a world or gate opens its hover
     // after a moment; the mouse pointer resting on one opens it at once.
     void hoverTouchBegan(engine::CCTouch* touch);
