@@ -5,6 +5,7 @@
 // and after the jump. Each row builds its screen in a fixed state on a
 // launched captain's game.
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <string>
 #include <vector>
@@ -59,7 +60,8 @@ public:
     }
     // The map dragged so a quadrant's name lies under one of the HUD's lines
     // at the top (the captain's names, or the fuel texts under the hull
-    // bar): the line reads whole over the map.
+    // bar): the line reads whole over the map. The first name a player can
+    // drag there (the view stops at the galaxy's edge) is taken.
     engine::CCNode* nameUnderHudLine(bool fuelTexts) {
         KVQuadrantMap* screen = openGalacticMap();
         if (screen == nullptr || screen->getHud() == nullptr) {
@@ -68,17 +70,22 @@ public:
         advance(0.5f);
         KVRegionMapHudEverywhere* bar = screen->getHud();
         engine::CCNode* line = fuelTexts ? bar->getRangeLabel() : bar->getTitleLabel();
-        const std::vector<engine::CCLabelBMFont*> names = childrenOf<engine::CCLabelBMFont>(screen->getTiledMap());
-        if (names.empty()) {
-            return nullptr;
-        }
         const engine::CCRect under = layoutcheck::worldBox(line);
-        const engine::CCRect name = layoutcheck::worldBox(names.front());
-        const engine::CCPoint shift((under.getMinX() + under.getMaxX() - name.getMinX() - name.getMaxX()) / 2,
-                                    (under.getMinY() + under.getMaxY() - name.getMinY() - name.getMaxY()) / 2);
-        screen->setPosition(screen->getPosition() + shift);
-        frames(1);
-        return screen->getParent();
+        for (engine::CCLabelBMFont* label : childrenOf<engine::CCLabelBMFont>(screen->getTiledMap())) {
+            const engine::CCRect name = layoutcheck::worldBox(label);
+            const engine::CCPoint to =
+                screen->getPosition() +
+                engine::CCPoint((under.getMinX() + under.getMaxX() - name.getMinX() - name.getMaxX()) / 2,
+                                (under.getMinY() + under.getMaxY() - name.getMinY() - name.getMaxY()) / 2);
+            const engine::CCPoint kept = screen->keptOnGalaxy(to);
+            if (std::fabs(kept.x - to.x) < 0.5f && std::fabs(kept.y - to.y) < 0.5f) {
+                screen->setPosition(to);
+                frames(1);
+                return screen->getParent();
+            }
+        }
+        ADD_FAILURE() << "no name can be dragged under the line";
+        return nullptr;
     }
     engine::CCNode* jumpBriefing() {
         KVGateJump* jump = openGateJump();
