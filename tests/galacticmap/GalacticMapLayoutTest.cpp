@@ -1,9 +1,10 @@
-// The layout check (engine/layoutcheck/LayoutCheck.h) over the galactic map layer's
-// screens at the desktop, phone and tablet design sizes: the galactic map
-// with its HUD (and dragged so a quadrant's name lies under the HUD's lines at
-// the top), the map with a quadrant panel open, and the gate jump before
-// and after the jump. Each row builds its screen in a fixed state on a
-// launched captain's game.
+// The layout check (engine/layoutcheck/LayoutCheck.h) over the galactic map
+// layer's screens at the desktop, phone and tablet design sizes: the
+// galactic map with its HUD (and dragged so a quadrant's name lies under the
+// HUD's lines at the top, or runs out of the window's corner under the
+// ship's plate), the map with a quadrant panel open, and the gate jump
+// before and after the jump. Each row builds its screen in a fixed state on
+// a launched captain's game.
 #include <algorithm>
 #include <cmath>
 #include <functional>
@@ -21,6 +22,7 @@
 #include "game/hud/KVRegionMapHudEverywhere.h"
 #include "engine/CCLabelBMFont.h"
 #include "engine/CCTMXTiledMap.h"
+#include "engine/extensions/CCScale9Sprite.h"
 #include "tests/support/NodeSearch.h"
 #include "models/GameRandom.h"
 #include "models/KVEMapQuadrantModel.h"
@@ -87,6 +89,32 @@ public:
         ADD_FAILURE() << "no name can be dragged under the line";
         return nullptr;
     }
+    // The map dragged so a quadrant's name runs out of the window's top
+    // right corner under the ship's plate, 15 points above the plate's
+    // foot: the plate hides it whole, none of it showing past the plate's
+    // end at the window's side.
+    engine::CCNode* nameUnderShipPlateEnd() {
+        KVQuadrantMap* screen = openGalacticMap();
+        if (screen == nullptr || screen->getHud() == nullptr) {
+            return nullptr;
+        }
+        advance(0.5f);
+        const engine::CCRect plate = layoutcheck::worldBox(screen->getHud()->getShipPlate());
+        for (engine::CCLabelBMFont* label : childrenOf<engine::CCLabelBMFont>(screen->getTiledMap())) {
+            const engine::CCRect name = layoutcheck::worldBox(label);
+            const engine::CCPoint to =
+                screen->getPosition() + engine::CCPoint(windowSize().width + name.size.width / 4 - name.getMaxX(),
+                                                        plate.getMinY() + 15 - name.getMinY());
+            const engine::CCPoint kept = screen->keptOnGalaxy(to);
+            if (std::fabs(kept.x - to.x) < 0.5f && std::fabs(kept.y - to.y) < 0.5f) {
+                screen->setPosition(to);
+                frames(1);
+                return screen->getParent();
+            }
+        }
+        ADD_FAILURE() << "no name can be dragged under the plate's end";
+        return nullptr;
+    }
     engine::CCNode* jumpBriefing() {
         KVGateJump* jump = openGateJump();
         advance(0.5f);
@@ -127,6 +155,8 @@ TEST_P(GalacticMapLayoutTest, ScreensKeepTheirTextsApart) {
          [](GalacticMapLayoutTest& test) { return test.nameUnderHudLine(false); }},
         {"Galactic map, a name under the fuel texts",
          [](GalacticMapLayoutTest& test) { return test.nameUnderHudLine(true); }},
+        {"Galactic map, a name out of the corner under the ship's plate",
+         [](GalacticMapLayoutTest& test) { return test.nameUnderShipPlateEnd(); }},
         {"Quadrant panel", [](GalacticMapLayoutTest& test) { return test.quadrantPanel(); }},
         {"Gate jump briefing", [](GalacticMapLayoutTest& test) { return test.jumpBriefing(); }},
         {"Gate jump emergency briefing", [](GalacticMapLayoutTest& test) { return test.emergencyBriefing(); }},
