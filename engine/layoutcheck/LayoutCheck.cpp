@@ -26,6 +26,7 @@
 #include "engine/extensions/CCScrollView.h"
 #include "engine/extensions/CCTableViewCell.h"
 #include "engine/layoutcheck/KnownLayoutFaults.h"
+#include "engine/layoutcheck/MapEdges.h"
 #include "engine/layoutcheck/OffscreenPicture.h"
 #include "engine/layoutcheck/TapReach.h"
 
@@ -384,6 +385,7 @@ std::vector<std::string> layoutFaults(engine::CCNode* root, const engine::CCSize
     for (std::string& fault : outlinesThroughLabels(root, window, tolerance)) faults.push_back(std::move(fault));
     for (std::string& fault : iconsUnderLabels(root, window, tolerance)) faults.push_back(std::move(fault));
     for (std::string& fault : coveredButtons(root, window, tolerance)) faults.push_back(std::move(fault));
+    for (std::string& fault : mapEdgeFaults(root, window, tolerance)) faults.push_back(std::move(fault));
     return leaveOutKnown(std::move(faults), window);
 }
 

@@ -30,6 +30,9 @@
 //     the window ahead of the button) lies out of reach: both are left
 //     alone, the question's own buttons not (see coveredButtons, and
 //     TapReach.h for the touches).
+// and a map that pans shown past its edge: a tile map's ground larger than
+// the window one way that leaves the window bare at a side that way
+// (MapEdges.h).
 // A label and its drop shadow (the same text drawn again a few points off)
 // are one text, not an overlap. Labels on a tile map count only for what the
 // window shows of them: the map pans to the rest. A label only counts where

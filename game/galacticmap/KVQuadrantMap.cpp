@@ -11,6 +11,7 @@
 #include "engine/CCActionFade.h"
 #include "engine/CCActionMove.h"
 #include "engine/CCAnimate.h"
+#include "engine/CCAffineTransform.h"
 #include "engine/CCAnimation.h"
 #include "engine/CCArray.h"
 #include "engine/CCDictionary.h"
@@ -573,5 +574,29 @@ void KVQuadrantMap::centreOn(const CCPoint& point) {
     const CCSize size = getContentSize();
     const float s = getScale();
     const float shift = overlayOpen ? static_cast<float>(overlayWidth) / 2 : 0.0f;
-    setPosition(CCPoint(s * (size.width / 2 - point.x) + shift, s * (size.height / 2 - point.y)));
+    setPosition(keptOnGalaxy(CCPoint(s * (size.width / 2 - point.x) + shift, s * (size.height / 2 - point.y))));
+}
+
+CCPoint KVQuadrantMap::keptOnGalaxy(const CCPoint& wanted) {
+    if (tiledMap == nullptr) {
+        return wanted;
+    }
+    const CCSize size = tiledMap->getContentSize();
+    CCRect box =
+        engine::CCRectApplyAffineTransform(CCRect(0, 0, size.width, size.height), tiledMap->nodeToWorldTransform());
+    box.origin = box.origin + (wanted - getPosition());
+    const CCSize window = getContentSize();
+    const float left = overlayOpen ? static_cast<float>(overlayWidth) : 0.0f;
+    return wanted + CCPoint(edgeShift(box.getMinX(), box.getMaxX(), left, window.width),
+                            edgeShift(box.getMinY(), box.getMaxY(), 0, window.height));
+}
+
+float KVQuadrantMap::edgeShift(float low, float high, float start, float end) {
+    if (high - low < end - start) {
+        return (start + end) / 2 - (low + high) / 2;
+    }
+    if (low > start) {
+        return start - low;
+    }
+    return high < end ? end - high : 0.0f;
 }

@@ -104,8 +104,19 @@ public:
     // 0.25 to 1.5.
     static float pinchStep(float scale, float ratio);
     // Shows the point of the tile map at the screen's centre (right of it
-    // by half the overlay while one is open).
+    // by half the overlay while one is open), as far as the galaxy's edge
+    // lets it (see keptOnGalaxy).
     void centreOn(const engine::CCPoint& point);
+    // The position nearest to wanted at which the galaxy (the tile map's
+    // ground of space tiles) covers what the window shows of the map (right
+    // of an open overlay) each way it is larger, and stands in its middle
+    // each way it is smaller: the view stops at the galaxy's edge instead of
+    // showing black past it.
+    engine::CCPoint keptOnGalaxy(const engine::CCPoint& wanted);
+    // Along one axis: the shift that brings a ground from low to high over
+    // the view from start to end, or into the view's middle when shorter;
+    // 0 when it covers the view already.
+    static float edgeShift(float low, float high, float start, float end);
 
     // ---- Input
     void ccTouchesBegan(engine::CCSet* touches, engine::CCEvent* event) override;

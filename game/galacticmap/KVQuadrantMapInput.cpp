@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "db/KWGGameDb.h"
+#include "engine/CCActionManager.h"
 #include "engine/CCActionMove.h"
 #include "engine/CCActionInstantCallFunc.h"
 #include "engine/CCArray.h"
@@ -266,11 +267,14 @@ void KVQuadrantMap::setMapScale(float scale) {
     }
     const CCPoint position = getPosition();
     setScale(scale);
-    setPosition(CCPoint(position.x * scale / old, position.y * scale / old));
+    setPosition(keptOnGalaxy(CCPoint(position.x * scale / old, position.y * scale / old)));
 }
 
+// Each move is kept short of the galaxy's edge from where the moves under
+// way end, so a run of them stops there.
 void KVQuadrantMap::moveView(const CCPoint& offset) {
-    runAction(engine::CCMoveBy::create(0.1f, offset));
+    const CCPoint end = getActionManager()->positionAtEnd(this);
+    runAction(engine::CCMoveBy::create(0.1f, keptOnGalaxy(end + offset) - end));
 }
 
 // ---- Touches

@@ -73,6 +73,10 @@ constexpr float kHudBarTitleGap = 8;
 // Points a plate reaches under the lines it holds, so a map's name slid
 // under the plate's foot stands clear of the line over it.
 constexpr float kHudBarPlateMargin = 8;
+// Points the captain's and ship's plates reach past the window's sides, so
+// their soft outer edge lies off the screen and a map's name slid under a
+// plate's end shows no sliver at the window's side.
+constexpr float kHudBarPlateTuck = 6;
 // In the full layout the left row of links, the fuel gauge and the footer
 // under it stand this far right of where the plain rule puts them: there the
 // row began under the credit tray's cargo button (the tray and the button
@@ -380,11 +384,12 @@ void KVRegionMapHudEverywhere::buildStatusBar(int headerLeft) {
     panel->addChildWithZ(jumpMarker, 21);
 
     const CCRect statInsets(52, 20, 10, 10);
-    namePlate = hudSlice("main_hud_header_statbar.png", statInsets, static_cast<float>(statBarWidth), CCPoint(0, 1),
-                         CCPoint(0, top));
+    const float plateWidth = static_cast<float>(statBarWidth) + kHudBarPlateTuck;
+    namePlate =
+        hudSlice("main_hud_header_statbar.png", statInsets, plateWidth, CCPoint(0, 1), CCPoint(-kHudBarPlateTuck, top));
     panel->addChildWithZ(namePlate, 22);
-    shipPlate = hudSlice("main_hud_header_statbar.png", statInsets, static_cast<float>(statBarWidth), CCPoint(0, 1),
-                         CCPoint(static_cast<float>(winWidth), top));
+    shipPlate = hudSlice("main_hud_header_statbar.png", statInsets, plateWidth, CCPoint(0, 1),
+                         CCPoint(static_cast<float>(winWidth) + kHudBarPlateTuck, top));
     shipPlate->setScaleX(-1);
     panel->addChildWithZ(shipPlate, 22);
     KVEGameCharacterModel* captain = s->getCaptain();

@@ -161,6 +161,7 @@ public:
     engine::extension::CCScale9Sprite* getFuelBar() { return fuelBar; }
     engine::CCSprite* getJumpMarker() { return jumpMarker; }
     engine::extension::CCScale9Sprite* getNamePlate() { return namePlate; }
+    engine::extension::CCScale9Sprite* getShipPlate() { return shipPlate; }
     engine::CCLabelBMFont* getTitleLabel() { return titleLabel; }
     engine::CCLabelBMFont* getHpLabel() { return hpLabel; }
     engine::CCLabelBMFont* getHullLabel() { return hullLabel; }

@@ -347,6 +347,7 @@ private:
     void setMapScale(float scale);
     void cameraGlideEnded();
     engine::CCPoint centredWhereItFits(engine::CCTMXTiledMap* map, engine::CCPoint target, float shift);
+    static float keptOverBand(float low, float high, float start, float end);
     // Hover steps: a press that rests on a world or gate opens its hover
     // after a moment; the mouse pointer resting on one opens it at once.
     void hoverTouchBegan(engine::CCTouch* touch);
@@ -398,10 +399,14 @@ private:
         engine::CCRect marks;
     };
     void markWorld(engine::CCDictionary* object, std::vector<MarkedWorld>& marked);
-    // Fades the world names in or out with the HUD's curtain or the menu's
-    // dim: under a banner's or the menu's words no name of the map shows
-    // through them.
-    void fadeWorldNames(bool shown);
+    // What the world names fade out under.
+    enum NameCover : unsigned { kNamesUnderBanner = 1, kNamesUnderMenu = 2 };
+    // Fades the world names out as a cover (the HUD's curtain for a banner,
+    // the menu's dim) comes over the map, and back once no cover is left:
+    // under a banner's or the menu's words no name of the map shows through
+    // them, and the menu closing while a banner's curtain is up leaves the
+    // names out under the curtain.
+    void coverWorldNames(NameCover cover, bool on);
     void placeWorldName(const MarkedWorld& world, std::vector<engine::CCRect>& taken);
     static bool clearestNameBox(const MarkedWorld& world, const engine::CCSize& size,
                                 const std::vector<engine::CCRect>& taken, engine::CCRect& box);
@@ -432,7 +437,7 @@ private:
     bool hudNoticePending = false;             // nothing sets it
     engine::CCPoint pendingVoyageTile;         // where the voyage the fuel question holds goes
     engine::CCLayer* marksLayer = nullptr;     // world names, inside the tile map
-    bool namesCurtained = false;               // the world names are faded out under the HUD's curtain
+    unsigned nameCovers = 0;                   // NameCover bits now over the world names; 0 = they show
     // Each world name's box (in the tile map's space) and its world's tile:
     // a tap on a name is a tap on its world.
     std::vector<std::pair<engine::CCRect, engine::CCPoint>> worldNameTaps;

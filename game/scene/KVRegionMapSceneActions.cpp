@@ -411,7 +411,7 @@ void KVRegionMapScene::bannerEnded() {
     if (hud != nullptr) {
         hud->showContent();
         hud->fadeCurtainOut();
-        fadeWorldNames(true);
+        coverWorldNames(kNamesUnderBanner, false);
     }
 }
 

@@ -30,7 +30,7 @@ void KVRegionMapScene::coverHudForBanner() {
     if (hud != nullptr) {
         hud->hideContent();
         hud->fadeCurtainIn();
-        fadeWorldNames(false);
+        coverWorldNames(kNamesUnderBanner, true);
     }
 }
 

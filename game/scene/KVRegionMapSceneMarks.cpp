@@ -407,19 +407,18 @@ void KVRegionMapScene::placeWorldName(const MarkedWorld& world, std::vector<engi
     taken.push_back(box);
     worldNameTaps.emplace_back(
         box, CCPoint(static_cast<float>(world.planet->getTileX()), static_cast<float>(world.planet->getTileY())));
-    if (namesCurtained) {
+    if (nameCovers != 0) {
         name->setOpacity(0);
     }
     marksLayer->addChildWithZ(name, 1002);
 }
 
-void KVRegionMapScene::fadeWorldNames(bool shown) {
-    if (namesCurtained != shown) {
+void KVRegionMapScene::coverWorldNames(NameCover cover, bool on) {
+    const bool wereShown = nameCovers == 0;
+    nameCovers = on ? nameCovers | cover : nameCovers & ~static_cast<unsigned>(cover);
+    const bool shown = nameCovers == 0;
+    if (shown == wereShown || marksLayer == nullptr) {
         return;  // already so
-    }
-    namesCurtained = !shown;
-    if (marksLayer == nullptr) {
-        return;
     }
     engine::CCArray* children = marksLayer->getChildren();
     for (unsigned int i = 0; children != nullptr && i < children->count(); ++i) {

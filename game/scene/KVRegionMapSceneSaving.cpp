@@ -227,7 +227,7 @@ void KVRegionMapScene::dimMapForMenu() {
     dim->setScaleX(window.width / dim->getContentSize().width);
     dim->setScaleY(window.height / dim->getContentSize().height);
     hud->addChild(dim, kMenuDimZ, kRegionMenuDimTag);
-    fadeWorldNames(false);
+    coverWorldNames(kNamesUnderMenu, true);
 }
 
 void KVRegionMapScene::fadeOutMenuDim(float seconds) {
@@ -238,7 +238,7 @@ void KVRegionMapScene::fadeOutMenuDim(float seconds) {
     dim->runAction(engine::CCSequence::createWithTwoActions(engine::CCFadeOut::create(seconds),
                                                             engine::CCRemoveSelf::create(true)));
     dim->setTag(-kRegionMenuDimTag);
-    fadeWorldNames(true);
+    coverWorldNames(kNamesUnderMenu, false);
 }
 
 void KVRegionMapScene::menuBoxHook() {

@@ -115,7 +115,11 @@ void KVRegionMapScene::centerMapOn(const CCPoint& position, bool immediate, bool
 // stands in the middle of that band, out from under the bars, wherever the
 // ship is on it; one narrow enough for the window stands in its middle,
 // moved as far as an overlay panel moves the view's centre. A larger map
-// keeps the ship at the view's centre.
+// keeps the ship at the view's centre as far as its edges let it: its top
+// and foot stop at the window's where it is taller than the window, else at
+// the band's (every world can come out from under the bars), its sides at
+// the window's (the left one at the overlay panel's edge while one is
+// open), so no black shows past the edge after a flight to a world there.
 CCPoint KVRegionMapScene::centredWhereItFits(engine::CCTMXTiledMap* map, CCPoint target, float shift) {
     const engine::CCSize window = engine::CCDirector::sharedDirector()->getWinSize();
     const CCPoint low = map->convertToWorldSpace(CCPoint(0, 0));
@@ -124,13 +128,28 @@ CCPoint KVRegionMapScene::centredWhereItFits(engine::CCTMXTiledMap* map, CCPoint
     const float highest = window.height - kHudTopDepth - (high.y - low.y);
     if (highest >= kHudBottomDepth) {
         target.y += (kHudBottomDepth + highest) / 2 - bottom;
+    } else if (high.y - low.y < window.height) {
+        target.y += keptOverBand(bottom, bottom + high.y - low.y, kHudBottomDepth, window.height - kHudTopDepth);
+    } else {
+        target.y += keptOverBand(bottom, bottom + high.y - low.y, 0, window.height);
     }
     const float left = low.x + target.x - getPositionX();
     const float spare = window.width - (high.x - low.x);
     if (spare >= 0) {
         target.x += spare / 2 + shift - left;
+    } else {
+        target.x += keptOverBand(left, left + high.x - low.x, 2 * shift, window.width);
     }
     return target;
+}
+
+// The shift that brings a map's side from low to high, longer than the
+// band from start to end, over the whole band; 0 when it covers it.
+float KVRegionMapScene::keptOverBand(float low, float high, float start, float end) {
+    if (low > start) {
+        return start - low;
+    }
+    return high < end ? end - high : 0.0f;
 }
 
 void KVRegionMapScene::cameraGlideEnded() {

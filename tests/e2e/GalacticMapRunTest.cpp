@@ -1,8 +1,10 @@
 // The galactic map on the real game: a new captain is launched from a
 // built-in template, the region map opens, and the galactic map's shortcut
 // (Q) pushes the map of the whole galaxy; Escape goes back to the region
-// map. The picture of the galactic map is kept beside the binary for a look
-// by eye and must show the galaxy, not an empty screen.
+// map. After the jump the galaxy opens again and is panned up to its top
+// edge, where it stops with no black band under the HUD. The pictures of
+// the galactic map are kept beside the binary for a look by eye and must
+// show the galaxy, not an empty screen.
 #include "tests/support/run/GameRun.h"
 
 #include <gtest/gtest.h>
@@ -13,6 +15,15 @@
 #include "platform/base/CCImage.h"
 
 namespace {
+
+// The number pad's 8 pressed times over: the view moves 64 points up a press.
+std::string panUp(int times) {
+    std::string keys;
+    for (int i = 0; i < times; ++i) {
+        keys += "key kp8\nwait 0.2\n";
+    }
+    return keys;
+}
 
 const std::string kOpenGalacticMap = GameRun::launchCaptainSteps() +
                                      "wait 7.0\n"
@@ -35,10 +46,15 @@ const std::string kOpenGalacticMap = GameRun::launchCaptainSteps() +
                                      "screenshot galaxy-5-jumped.png\ncheck\n"
                                      "key space\n"  // continue
                                      "wait 4.0\n"
-                                     "screenshot galaxy-6-arrived.png\ncheck\n";
+                                     "screenshot galaxy-6-arrived.png\ncheck\n"
+                                     "key q\n"  // the galaxy again, panned up to its top edge
+                                     "wait 1.5\n" +
+                                     panUp(12) +
+                                     "wait 0.5\n"
+                                     "screenshot galaxy-7-top.png\ncheck\n";
 
-const char* const kGalaxySteps[] = {"galaxy-1-map",  "galaxy-2-panel",  "galaxy-3-route",
-                                    "galaxy-4-gate", "galaxy-5-jumped", "galaxy-6-arrived"};
+const char* const kGalaxySteps[] = {"galaxy-1-map",    "galaxy-2-panel",   "galaxy-3-route", "galaxy-4-gate",
+                                    "galaxy-5-jumped", "galaxy-6-arrived", "galaxy-7-top"};
 
 // How many distinct colours the picture shows (capped): a blank or
 // single-colour screen shows one or two.

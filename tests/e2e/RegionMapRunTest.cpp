@@ -1,7 +1,9 @@
 // The main road's second step, played on the real game: a new captain is
 // launched from a built-in template, the loading scene opens the region map,
-// the player taps a destination, aborts the leg with a tap, flies another
-// and saves with Escape (the system menu). The save must hold the advanced
+// the player taps a destination, aborts the leg with a tap, flies another,
+// then flies to a world at the map's foot and back from its orbit to the
+// map (which stays in the middle, no black band over it) and saves with
+// Escape (the system menu). The save must hold the advanced
 // turn and the ship's tile and fuel. Then the game is started again and the
 // captain continued from captain management: saved again at once, the save
 // is unchanged, so the map opened at the same tile, turn and fuel. Each
@@ -33,6 +35,12 @@ const std::string kLaunchAndFly = GameRun::launchCaptainSteps() +
                                   "tap 846 553\n"  // the rest of the way there
                                   "wait 6.0\n"
                                   "screenshot map-3-arrived.png\ncheck\n"
+                                  "tap \"Rubicon\"\n"  // a world at the map's foot: its orbit opens
+                                  "wait 10.0\n"
+                                  "screenshot map-3-orbit.png\ncheck\n"
+                                  "key escape\n"  // back to the map, in the middle of the band
+                                  "wait 1.5\n"
+                                  "screenshot map-3-edge.png\ncheck\n"
                                   "key escape\n"  // the system menu, which saves
                                   "wait 1.0\n"
                                   "screenshot map-4-menu.png\ncheck\n";
@@ -48,8 +56,8 @@ const char* const kContinue =
     "key escape\n"
     "wait 1.0\n";
 
-const char* const kRegionSteps[] = {"map-1-opened", "map-2-flying",   "map-3-arrived",
-                                    "map-4-menu",   "map-5-captains", "map-6-continued"};
+const char* const kRegionSteps[] = {"map-1-opened", "map-2-flying", "map-3-arrived",  "map-3-orbit",
+                                    "map-3-edge",   "map-4-menu",   "map-5-captains", "map-6-continued"};
 
 const int kStartTurn = 35;
 

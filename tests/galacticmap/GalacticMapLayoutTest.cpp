@@ -1,10 +1,12 @@
-// The layout check (engine/layoutcheck/LayoutCheck.h) over the galactic map layer's
-// screens at the desktop, phone and tablet design sizes: the galactic map
-// with its HUD (and dragged so a quadrant's name lies under the HUD's lines at
-// the top), the map with a quadrant panel open, and the gate jump before
-// and after the jump. Each row builds its screen in a fixed state on a
-// launched captain's game.
+// The layout check (engine/layoutcheck/LayoutCheck.h) over the galactic map
+// layer's screens at the desktop, phone and tablet design sizes: the
+// galactic map with its HUD (and dragged so a quadrant's name lies under the
+// HUD's lines at the top, or runs out of the window's corner under the
+// ship's plate), the map with a quadrant panel open, and the gate jump
+// before and after the jump. Each row builds its screen in a fixed state on
+// a launched captain's game.
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <string>
 #include <vector>
@@ -20,6 +22,7 @@
 #include "game/hud/KVRegionMapHudEverywhere.h"
 #include "engine/CCLabelBMFont.h"
 #include "engine/CCTMXTiledMap.h"
+#include "engine/extensions/CCScale9Sprite.h"
 #include "tests/support/NodeSearch.h"
 #include "models/GameRandom.h"
 #include "models/KVEMapQuadrantModel.h"
@@ -59,7 +62,8 @@ public:
     }
     // The map dragged so a quadrant's name lies under one of the HUD's lines
     // at the top (the captain's names, or the fuel texts under the hull
-    // bar): the line reads whole over the map.
+    // bar): the line reads whole over the map. The first name a player can
+    // drag there (the view stops at the galaxy's edge) is taken.
     engine::CCNode* nameUnderHudLine(bool fuelTexts) {
         KVQuadrantMap* screen = openGalacticMap();
         if (screen == nullptr || screen->getHud() == nullptr) {
@@ -68,17 +72,48 @@ public:
         advance(0.5f);
         KVRegionMapHudEverywhere* bar = screen->getHud();
         engine::CCNode* line = fuelTexts ? bar->getRangeLabel() : bar->getTitleLabel();
-        const std::vector<engine::CCLabelBMFont*> names = childrenOf<engine::CCLabelBMFont>(screen->getTiledMap());
-        if (names.empty()) {
+        const engine::CCRect under = layoutcheck::worldBox(line);
+        for (engine::CCLabelBMFont* label : childrenOf<engine::CCLabelBMFont>(screen->getTiledMap())) {
+            const engine::CCRect name = layoutcheck::worldBox(label);
+            const engine::CCPoint to =
+                screen->getPosition() +
+                engine::CCPoint((under.getMinX() + under.getMaxX() - name.getMinX() - name.getMaxX()) / 2,
+                                (under.getMinY() + under.getMaxY() - name.getMinY() - name.getMaxY()) / 2);
+            const engine::CCPoint kept = screen->keptOnGalaxy(to);
+            if (std::fabs(kept.x - to.x) < 0.5f && std::fabs(kept.y - to.y) < 0.5f) {
+                screen->setPosition(to);
+                frames(1);
+                return screen->getParent();
+            }
+        }
+        ADD_FAILURE() << "no name can be dragged under the line";
+        return nullptr;
+    }
+    // The map dragged so a quadrant's name runs out of the window's top
+    // right corner under the ship's plate, 15 points above the plate's
+    // foot: the plate hides it whole, none of it showing past the plate's
+    // end at the window's side.
+    engine::CCNode* nameUnderShipPlateEnd() {
+        KVQuadrantMap* screen = openGalacticMap();
+        if (screen == nullptr || screen->getHud() == nullptr) {
             return nullptr;
         }
-        const engine::CCRect under = layoutcheck::worldBox(line);
-        const engine::CCRect name = layoutcheck::worldBox(names.front());
-        const engine::CCPoint shift((under.getMinX() + under.getMaxX() - name.getMinX() - name.getMaxX()) / 2,
-                                    (under.getMinY() + under.getMaxY() - name.getMinY() - name.getMaxY()) / 2);
-        screen->setPosition(screen->getPosition() + shift);
-        frames(1);
-        return screen->getParent();
+        advance(0.5f);
+        const engine::CCRect plate = layoutcheck::worldBox(screen->getHud()->getShipPlate());
+        for (engine::CCLabelBMFont* label : childrenOf<engine::CCLabelBMFont>(screen->getTiledMap())) {
+            const engine::CCRect name = layoutcheck::worldBox(label);
+            const engine::CCPoint to =
+                screen->getPosition() + engine::CCPoint(windowSize().width + name.size.width / 4 - name.getMaxX(),
+                                                        plate.getMinY() + 15 - name.getMinY());
+            const engine::CCPoint kept = screen->keptOnGalaxy(to);
+            if (std::fabs(kept.x - to.x) < 0.5f && std::fabs(kept.y - to.y) < 0.5f) {
+                screen->setPosition(to);
+                frames(1);
+                return screen->getParent();
+            }
+        }
+        ADD_FAILURE() << "no name can be dragged under the plate's end";
+        return nullptr;
     }
     engine::CCNode* jumpBriefing() {
         KVGateJump* jump = openGateJump();
@@ -120,6 +155,8 @@ TEST_P(GalacticMapLayoutTest, ScreensKeepTheirTextsApart) {
          [](GalacticMapLayoutTest& test) { return test.nameUnderHudLine(false); }},
         {"Galactic map, a name under the fuel texts",
          [](GalacticMapLayoutTest& test) { return test.nameUnderHudLine(true); }},
+        {"Galactic map, a name out of the corner under the ship's plate",
+         [](GalacticMapLayoutTest& test) { return test.nameUnderShipPlateEnd(); }},
         {"Quadrant panel", [](GalacticMapLayoutTest& test) { return test.quadrantPanel(); }},
         {"Gate jump briefing", [](GalacticMapLayoutTest& test) { return test.jumpBriefing(); }},
         {"Gate jump emergency briefing", [](GalacticMapLayoutTest& test) { return test.emergencyBriefing(); }},
@@ -222,6 +259,60 @@ TEST_P(GalacticMapLayoutTest, TheQuadrantPanelDarkensTheMapRoundIt) {
     dialog->setVisible(true);
     ASSERT_GT(plain, 0) << "the map shows nothing in the margin to darken";
     EXPECT_LT(dimmed * 4, plain * 3) << "dimmed " << dimmed << " against " << plain;
+}
+
+// However the player pans or zooms, and wherever the map centres, the
+// galaxy (the tile map's ground of space) covers the window each way it is
+// larger than it and stands in its middle each way it is smaller: a pan up
+// once left a black band between the HUD and the galaxy's top.
+TEST_P(GalacticMapLayoutTest, TheViewStopsAtTheGalaxysEdge) {
+    KVQuadrantMap* screen = openGalacticMap();
+    ASSERT_NE(screen, nullptr);
+    const engine::CCSize rows = screen->getTiledMap()->getMapSize();
+    // Key presses come faster than their moves end.
+    const auto press = [this](int key, int times) {
+        for (int i = 0; i < times; ++i) {
+            pressKey(key);
+            advance(0.05f);
+        }
+    };
+    const struct {
+        const char* name;
+        std::function<void()> go;
+    } roads[] = {
+        {"opened", [] {}},
+        {"panned up", [&] { press(104, 30); }},
+        {"panned down", [&] { press(98, 60); }},
+        {"panned left", [&] { press(100, 60); }},
+        {"panned right", [&] { press(102, 90); }},
+        {"panned up and left", [&] { press(103, 90); }},
+        {"zoomed out all the way", [&] { press(34, 30); }},
+        {"zoomed in all the way", [&] { press(33, 30); }},
+        {"centred on the first tile", [&] { screen->highlightTile(engine::CCPoint(0, 0), false); }},
+        {"centred on the last tile",
+         [&] { screen->highlightTile(engine::CCPoint(rows.width - 1, rows.height - 1), false); }},
+    };
+    const engine::CCSize window = windowSize();
+    for (const auto& road : roads) {
+        road.go();
+        advance(0.3f);
+        const engine::CCRect box = layoutcheck::worldBox(screen->getTiledMap());
+        const struct {
+            const char* way;
+            float low, high, size;
+        } axes[] = {{"across", box.getMinX(), box.getMaxX(), window.width},
+                    {"up", box.getMinY(), box.getMaxY(), window.height}};
+        for (const auto& axis : axes) {
+            if (axis.high - axis.low >= axis.size) {
+                EXPECT_TRUE(axis.low <= 0.5f && axis.high >= axis.size - 0.5f)
+                    << GetParam().name << ", " << road.name << ": the galaxy " << axis.way << " from " << axis.low
+                    << " to " << axis.high << " leaves the window's 0 to " << axis.size << " bare";
+            } else {
+                EXPECT_NEAR((axis.low + axis.high) / 2, axis.size / 2, 1.0f)
+                    << GetParam().name << ", " << road.name << ": the galaxy " << axis.way << " off the middle";
+            }
+        }
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(DesignSizes, GalacticMapLayoutTest, ::testing::ValuesIn(layoutcheck::designSizes()),

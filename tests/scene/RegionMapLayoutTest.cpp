@@ -376,6 +376,36 @@ TEST_F(RegionMapWorldNamesTest, NamesOfWorldsSideBySideDoNotOverlap) {
     }
 }
 
+// The system menu closing while a banner's curtain is still up leaves the
+// world names out under the curtain, where they once faded back at once
+// and showed through under the banner's words; they come back as the
+// banner ends.
+TEST_F(RegionMapWorldNamesTest, NamesStayOutUnderABannersCurtainWhenTheMenuClosesFirst) {
+    ASSERT_NO_FATAL_FAILURE(openMap());
+    advance(4.0f);  // the entry banner has passed
+    const std::vector<engine::CCLabelBMFont*> names = childrenOf<engine::CCLabelBMFont>(map->getMarksLayer());
+    ASSERT_FALSE(names.empty());
+    KVScreens::install(
+        KVScreenId::GameMenu, [](const KVScreenArgs&) -> engine::CCNode* { return engine::CCLayer::create(); },
+        KVScreens::Show::ByMaker);
+    map->openGameMenu();
+    KVScreens::uninstall(KVScreenId::GameMenu);
+    map->coverHudForBanner();
+    KVPendingMapAction banner = KVPendingMapAction::make(KVMapActionType::ShowBanner);
+    banner.param1 = 1;
+    map->runMapAction(banner);
+    advance(0.6f);
+    map->menuBoxClosed();
+    advance(0.6f);
+    for (engine::CCLabelBMFont* name : names) {
+        EXPECT_EQ(name->getDisplayedOpacity(), 0) << "\"" << name->getString() << "\" shows under the curtain";
+    }
+    advance(6.0f);  // the banner ends and its curtain lifts
+    for (engine::CCLabelBMFont* name : names) {
+        EXPECT_EQ(name->getDisplayedOpacity(), 255) << "\"" << name->getString() << "\" did not come back";
+    }
+}
+
 // A world's name as long as a galaxy's name is read (128 characters, in
 // words or as one unbroken run) stays on one line in the room of a name,
 // ends in "..." and lies over no other world's name, where it once ran

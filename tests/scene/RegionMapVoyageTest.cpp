@@ -248,6 +248,46 @@ TEST_F(RegionMapVoyageTest, AMapThatFitsStandsInTheMiddleWhereverTheShipIs) {
     }
 }
 
+// A map larger than the band between the HUD's bars (zoomed in) keeps the
+// ship in the middle only as far as the map's edges let it: with the camera
+// on a world at any corner, its top and foot stop at the bars (at the
+// window's edges where it is taller than the window) and its sides at the
+// window's (or it stands in the window's middle where narrower),
+// where after a flight to a world at the map's top a third of the screen
+// under the bar was black; on a world in its middle the ship is centred.
+TEST_F(RegionMapVoyageTest, AMapLargerThanTheBandStopsAtItsEdgesWhereverTheShipIs) {
+    ASSERT_NO_FATAL_FAILURE(openQuietMap());
+    map->getHud()->overlayClosed();
+    const engine::CCSize window = windowSize();
+    const engine::CCSize size = map->getTileMap()->getMapSize();
+    const float right = size.width - 1;
+    const float foot = size.height - 1;
+    const CCPoint middle(std::floor(size.width / 2), std::floor(size.height / 2));
+    // Taller than the band only, then larger than the window both ways.
+    for (const float scale : {1.0f, 1.5f}) {
+        map->setScale(scale);
+        ASSERT_GT(map->getTileMap()->getContentSize().height * scale, window.height - kHudTop - kHudBottom);
+        for (const CCPoint& tile : {CCPoint(0, 0), CCPoint(right, 0), CCPoint(0, foot), CCPoint(right, foot)}) {
+            SCOPED_TRACE(testing::Message() << "scale " << scale << ", camera on tile " << tile.x << "," << tile.y);
+            map->centerMapOn(map->tileToPosition(tile), true, false);
+            // Over the whole window where taller than it, else over the band.
+            const bool tall = mapTop() - mapFoot() >= window.height;
+            EXPECT_LE(mapFoot(), (tall ? 0 : kHudBottom) + 1) << "black over the bottom bar";
+            EXPECT_GE(mapTop(), window.height - (tall ? 0 : kHudTop) - 1) << "black under the top bar";
+            const float left = map->getTileMap()->convertToWorldSpace(CCPoint(0, 0)).x;
+            const float far = map->getTileMap()->convertToWorldSpace(map->getTileMap()->getContentSize()).x;
+            if (far - left <= window.width) {
+                EXPECT_NEAR(left, window.width - far, 1.0f);
+            } else {
+                EXPECT_LE(left, 1) << "black at the left";
+                EXPECT_GE(far, window.width - 1) << "black at the right";
+            }
+        }
+        map->centerMapOn(map->tileToPosition(middle), true, false);
+        EXPECT_NEAR(onScreen(middle).y, window.height / 2, 1.0f) << "scale " << scale;
+    }
+}
+
 // Escape during a flight opens the system menu: the ship stops where it is
 // for the save, paying one step's fuel, and flies on to its destination
 // once the menu has closed, or once a screen the menu opened has.

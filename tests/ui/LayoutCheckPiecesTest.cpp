@@ -28,6 +28,7 @@
 #include "engine/CCTextureCache.h"
 #include "engine/extensions/CCScale9Sprite.h"
 #include "engine/extensions/CCScrollView.h"
+#include "engine/layoutcheck/LayoutCheck.h"
 #include "engine/layoutcheck/TapReach.h"
 
 namespace uitest {
