@@ -106,7 +106,7 @@ TEST_F(OrbitMenuTest, TheSalvageOfAWreckIsPointedOutInTheMenu) {
     EXPECT_EQ(highlighted, 1) << "the salvage item, and only it, is marked";
 }
 
-TEST_F(OrbitMenuTest, TheCompactTabsSitInTheirBoxBetweenTwoStrips) {
+TEST_F(OrbitMenuTest, TheCompactTabsSitInTheirBoxAndARebuildReplacesIt) {
     setCondition(8);
     KVWorldOrbit* orbit = openOrbit();
     ASSERT_NE(orbit, nullptr);
@@ -115,11 +115,11 @@ TEST_F(OrbitMenuTest, TheCompactTabsSitInTheirBoxBetweenTwoStrips) {
     for (engine::CCNode* child : childrenOf<engine::CCNode>(orbit->getContentLayer())) {
         frames += child->getTag() == kOpsBackdropTag ? 1 : 0;
     }
-    EXPECT_EQ(frames, 3) << "the box and its two strips";
+    EXPECT_EQ(frames, 1) << "the tabs' box";
     orbit->buildOpMenu();
     frames = 0;
     for (engine::CCNode* child : childrenOf<engine::CCNode>(orbit->getContentLayer())) {
         frames += child->getTag() == kOpsBackdropTag ? 1 : 0;
     }
-    EXPECT_EQ(frames, 3) << "a rebuilt menu replaces its frame";
+    EXPECT_EQ(frames, 1) << "a rebuilt menu replaces its box";
 }
