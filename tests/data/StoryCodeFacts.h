@@ -1,12 +1,13 @@
 // What the game code does to the story, as the story graph check reads it.
-// Recorded from the event codes' handlers that act through the story's port
-// and the orbital cards' rules, run every way the game can go (StoryEventRecorder.h): what each starts,
+// Recorded from the event codes' handlers that act through the story's port,
+// the orbital cards' rules and a new game's story, run every way the game
+// can go (StoryEventRecorder.h): what each starts,
 // with the flags it asks on the way (the story director's among them, each
 // start after its roll of an era that pick's, and the era transition's).
 // Read from the sources (StorySourceScan.h): what an event code's handler
 // registered outside the port would start, with the flag tests around it
-// and the flags it clears; what a new game's story setup and each cinematic
-// start, and the blocks each court offers; what
+// and the flags it clears; what each cinematic starts, and the blocks each
+// court offers; what
 // each story mission's builder starts (its steps' blocks, the rows it
 // plants, its battle steps' fights) and what its steps' options start in the
 // mission run; what accepting a story mission, a

@@ -6,6 +6,7 @@
 #include <tuple>
 #include <utility>
 
+#include "game/newgame/KVNewGameStory.h"
 #include "game/world/KVStoryFlags.h"
 #include "models/KVStoryIds.h"
 
@@ -16,9 +17,9 @@ namespace {
 // amounts, turns and factions to write, never to choose what they start
 // (their choices draw with randomBelow, every value of which is taken).
 constexpr int kDrawnWhole = 3;
-// The turn the handlers are run at, and the zone and region they read.
+// The turn the handlers are run at (the zone and region they read are the
+// recorder's kRecordedPlace).
 constexpr int kRecordedTurn = 1;
-constexpr int kRecordedPlace = 1;
 // A captain's faction: none (0) or one of the twelve.
 constexpr int kHighestCaptainFaction = 12;
 // The factions a world's navy can be of: the first nine.
@@ -500,6 +501,25 @@ KVStoryQuadrant StoryEventRecorder::randomActiveQuadrant() {
     return activeQuadrantOf(0);
 }
 
+// ---- What a new game's story does
+
+std::set<CodeStart> StoryEventRecorder::newGameStarts(std::set<int>& tested) {
+    return startsOfEveryWay([&] { KVNewGameStory::write(*this); }, kStoryAnyArg, tested);
+}
+
+bool StoryEventRecorder::skipsIntro() {
+    return choose(2) == 1;
+}
+
+int StoryEventRecorder::findRivals() {
+    return 1 + choose(kLastNavyFaction);
+}
+
+int StoryEventRecorder::makeFirstStoryContact(int, int goalId) {
+    if (goalId != 0) start(storyGoal(goalId));
+    return kRecordedPlace;
+}
+
 namespace {
 
 // What a code starts with the argument: its handler's starts, or those of
@@ -550,6 +570,9 @@ const StoryEventFacts& recordStoryEvents(int highestLevel, const std::map<int, s
         facts.orbitalCardStarts.insert(starts.begin(), starts.end());
         for (int flag : tested) facts.testedFlags.emplace(flag, "orbital card " + std::to_string(card));
     }
+    std::set<int> tested;
+    facts.newGameStarts = recorder.newGameStarts(tested);
+    for (int flag : tested) facts.testedFlags.emplace(flag, "a new game");
     facts.exclusiveFlags = recorder.exclusiveFlags();
     return facts;
 }

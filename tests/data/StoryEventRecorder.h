@@ -20,12 +20,16 @@
 
 #include "StoryConditionRecorder.h"
 #include "StorySourceScan.h"
+#include "game/newgame/KVNewGameStoryPort.h"
 #include "game/orbitops/KVOrbitalStoryCards.h"
 #include "game/orbitops/KVOrbitalStoryPort.h"
 #include "game/world/KVStoryEventPort.h"
 #include "game/world/KVStoryEvents.h"
 
-class StoryEventRecorder : public StoryConditionRecorder, public KVStoryEventPort, public KVOrbitalStoryPort {
+class StoryEventRecorder : public StoryConditionRecorder,
+                           public KVStoryEventPort,
+                           public KVOrbitalStoryPort,
+                           public KVNewGameStoryPort {
 public:
     explicit StoryEventRecorder(int highestLevel) : StoryConditionRecorder(highestLevel), highestLevel_(highestLevel) {}
 
@@ -207,6 +211,20 @@ public:
     void playBlockOverCard(int blockId) override;
     bool forceContactMission(int missionType) override;
 
+    // ---- What a new game's story does (KVNewGameStory): what it starts,
+    // every way; the intro skipped or not, the coin either way, the rival
+    // any of the nine houses; the data's starting rows are the walk's own
+    // (it starts every "StartingEvent" row), so none is answered here.
+    std::set<CodeStart> newGameStarts(std::set<int>& tested);
+    std::vector<int> startingBlocks() override { return {}; }
+    bool skipsIntro() override;
+    int findRivals() override;
+    int arbiterZone() override { return kRecordedPlace; }
+    int makeFirstStoryContact(int, int goalId) override;
+    int makeSecondStoryContact() override { return kRecordedPlace; }
+    int makeThirdStoryContact() override { return kRecordedPlace; }
+    int makeFactionStoryContact(const KVNewGameFactionContact&) override { return kRecordedPlace; }
+
 private:
     void start(const StoryNode& node, StoryPlace place = StoryPlace::BlockPlayer, bool removes = false);
     // The lowest or the highest value, both ways.
@@ -216,6 +234,8 @@ private:
 
     // The portrait a drawn face takes: it starts nothing.
     static constexpr int kRecordedFace = 1;
+    // The zone, region or contact a way is given.
+    static constexpr int kRecordedPlace = 1;
 
     int highestLevel_;
     int level_ = -1;  // this way's captain level, once asked
@@ -251,6 +271,8 @@ struct StoryEventFacts {
     std::set<std::vector<int>> exclusiveFlags;
     // What the orbital cards' rules start, any card played.
     std::set<CodeStart> orbitalCardStarts;
+    // What a new game's story starts.
+    std::set<CodeStart> newGameStarts;
 };
 const StoryEventFacts& recordStoryEvents(int highestLevel, const std::map<int, std::set<int>>& arguments,
                                          const std::map<std::string, std::vector<int>>& rowsByKind = {});

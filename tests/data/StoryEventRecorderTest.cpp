@@ -5,6 +5,7 @@
 // change to how a handler is written that changes nothing it does changes
 // no fact. The orbital cards' rules are recorded the same way.
 #include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -374,6 +375,37 @@ TEST(StoryEventRecorderTest, TheEraTransitionOpensEachEraOfItsArgumentAndClosesT
                         eventBlock(10008, StoryPlace::Zone, "11", "") + flag + ":30@0 at 0 arg any needs 23 8020\n" +
                         flag + ":93@0 at 0 arg 11 needs\n" + rumor + ":8@0 at 0 arg 4 needs\n" + rumor +
                         ":9@0 at 0 arg 4 needs\n");
+}
+
+// A new game's story, recorded every way: the game's rows of the opening
+// and of the intro played or skipped (with the intro's flags), each story
+// contact's block, the two zone rows, the first prince's goal, either
+// opening of the feud (a group a game holds one of), the rival's flag for
+// each of the nine houses and its second zone's.
+TEST(StoryEventRecorderTest, ANewGamesStoryIsRecordedEveryWayItsLaunchCanGo) {
+    StoryEventRecorder recorder(kEventCaptainLevel);
+    std::set<int> tested;
+    const std::set<CodeStart> starts = recorder.newGameStarts(tested);
+    std::string expected;
+    for (int block : {15, 5001, 5257}) expected += eventBlock(block, StoryPlace::Region, "any", "");
+    for (int block : {5003, 6064}) expected += eventBlock(block, StoryPlace::Zone, "any", "");
+    for (int block : {5000, 5002, 6100, 6200, 6300, 6400, 6500, 6600, 6700, 6800, 6900}) {
+        expected += eventBlock(block, StoryPlace::Contact, "any", "");
+    }
+    const auto node = [](StoryNodeKind kind, int id) {
+        return std::to_string(static_cast<int>(kind)) + ":" + std::to_string(id) + "@0 at 0 arg any needs\n";
+    };
+    expected += node(StoryNodeKind::Goal, 5012);
+    for (int flag : {19, 3001, 5007, 5008, 5021, 5022, 5023, 5024, 5025, 5026, 5027, 5028, 5029, 5030}) {
+        expected += node(StoryNodeKind::Flag, flag);
+    }
+    std::set<std::string> lines, expectedLines;
+    std::stringstream have(eventStartsText(starts)), want(expected);
+    for (std::string line; std::getline(have, line);) lines.insert(line);
+    for (std::string line; std::getline(want, line);) expectedLines.insert(line);
+    EXPECT_EQ(lines, expectedLines);
+    EXPECT_EQ(recorder.exclusiveFlags(), (std::set<std::vector<int>>{{5007, 5008}}));
+    EXPECT_EQ(tested, (std::set<int>{5007, 5008})) << "the coin adds its flag where it is absent, and asks no other";
 }
 
 }  // namespace

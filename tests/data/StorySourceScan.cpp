@@ -1825,8 +1825,6 @@ std::set<CodeStart> classStarts(StartReader& reader, const std::string& name,
     return starts;
 }
 
-// What a new game's story setup starts, and each cinematic of the scenes'
-// catalogue (`{9000, &createCinemaScene<KVCinema9000>}`).
 // What each court (`KVCinemaCourt2`, the cinematic 2) offers: its members'
 // blocks, each while the member's flag holds (`addMember(5005, ..., 5032)`;
 // flag 0 for the court's head, always there).
@@ -2059,11 +2057,11 @@ void scanContactHooks(StartReader& reader, StorySourceIds& ids) {
     }
 }
 
+// The story's roots: the story missions' builders, what the contacts' step
+// and hooks start from a new game on, and each
+// cinematic of the scenes' catalogue (`{9000, &createCinemaScene<KVCinema9000>}`).
 void scanRoots(StartReader& reader, StorySourceIds& ids) {
     scanMissionBuilders(reader, ids);
-    if (const SourceFile* setup = reader.classFile("KVNewGameStorySetup")) {
-        ids.actionStarts[storyNewGame()] = reader.read(*setup, "prepareAndWriteStory", false);
-    }
     // The contacts' step, from a new game on: an enemy contact hires a
     // bounty hunter, whose blocks its table names.
     if (const SourceFile* life = reader.classFile("KVContactLife")) {

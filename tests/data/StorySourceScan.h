@@ -153,8 +153,8 @@ struct StorySourceContext {
     std::map<std::string, std::set<int>> missionIds;
 };
 
-// Reads every .cpp under `root`/game, what a new game's story setup and
-// each cinematic start, and the screens' registry (`root`/app/KVGameScreens.cpp)
+// Reads every .cpp under `root`/game, what each cinematic starts, and the
+// screens' registry (`root`/app/KVGameScreens.cpp)
 // for the acts the screens offer.
 StorySourceIds scanStorySources(const std::filesystem::path& root);
 
