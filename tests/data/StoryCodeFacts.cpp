@@ -13,6 +13,7 @@
 #include "StoryEventRecorder.h"
 #include "StorySourceScan.h"
 #include "game/missionrun/KVMissionProgressTables.h"
+#include "models/KVCourts.h"
 #include "models/KVMissionIds.h"
 #include "models/KVStoryGoals.h"
 #include "models/KVStoryIds.h"
@@ -186,6 +187,20 @@ void eraGoalFacts(StoryCode& code) {
     }
 }
 
+// What each court offers, from the courts' table the court screens seat
+// their members by: each member's block, while the member's flag holds
+// (none for the court's head, always there).
+void courtFacts(StoryCode& code) {
+    for (const KVCourts::Member& member : KVCourts::kMembers) {
+        if (std::find(code.courts.begin(), code.courts.end(), member.court) == code.courts.end())
+            code.courts.push_back(member.court);
+        std::vector<int> needs;
+        if (member.stateType != 0) needs.push_back(member.stateType);
+        code.facts.push_back({storyCinema(member.court), needs, blocks({member.blockId})});
+        code.codeStarts.insert(member.blockId);
+    }
+}
+
 }  // namespace
 
 StoryCode storyCodeFacts(const StoryRows& rows) {
@@ -212,7 +227,7 @@ StoryCode storyCodeFacts(const StoryRows& rows) {
     code.preCodes = recordStoryConditions(highestLevel);
     code.eraOffers = recordEraOffers(highestLevel);
 
-    code.courts.assign(scanned.courts.begin(), scanned.courts.end());
+    courtFacts(code);
     code.defeatScenes.assign(std::begin(KVStoryIds::kDefeatCinemas), std::end(KVStoryIds::kDefeatCinemas));
     auto name = [&code](const auto& list) {
         code.namedBlocks.insert(code.namedBlocks.end(), std::begin(list), std::end(list));

@@ -6,8 +6,7 @@
 // start after its roll of an era that pick's, and the era transition's).
 // Read from the sources (StorySourceScan.h): what an event code's handler
 // registered outside the port would start, with the flag tests around it
-// and the flags it clears; what each cinematic starts, and the blocks each
-// court offers; what
+// and the flags it clears; what each cinematic starts; what
 // each story mission's builder starts (its steps' blocks, the rows it
 // plants, its battle steps' fights) and what its steps' options start in the
 // mission run; what accepting a story mission, a
@@ -15,6 +14,8 @@
 // Recorded from the game's own tests run every way the game can go
 // (StoryConditionRecorder.h): what each block precondition code writes and
 // needs, and on what the director offers each era.
+// Read from the courts' table (models/KVCourts.h): the blocks each court
+// offers, on its members' flags.
 // Written here by hand, each a fact of the code it names: the story
 // contacts a cinematic makes and the defender's block a contact's goal
 // offers. The arcs are StoryArcs.h's.

@@ -861,7 +861,7 @@ std::vector<std::string> StoryGraph::assumptions() const {
         "own); conditions of other kinds there hold, as does a test of flags joined by 'or' around a call to "
         "another function; an era's closing is taken as any "
         "era change's once the era flag is set; a court's members are "
-        "read from its scene; a story mission's steps are read from its builder, a row it chooses by the "
+        "its rows of the courts' table; a story mission's steps are read from its builder, a row it chooses by the "
         "mission being that mission's row and both ways of a test of the mission's number taken, and what a "
         "step's options start from the mission run's rows of options by action and its case for the option "
         "(a test of the option's number there takes both ways) and from the option rows of the function "

@@ -1825,31 +1825,6 @@ std::set<CodeStart> classStarts(StartReader& reader, const std::string& name,
     return starts;
 }
 
-// What each court (`KVCinemaCourt2`, the cinematic 2) offers: its members'
-// blocks, each while the member's flag holds (`addMember(5005, ..., 5032)`;
-// flag 0 for the court's head, always there).
-void scanCourts(StartReader& reader, const StorySourceContext& context, StorySourceIds& ids) {
-    static const std::regex court(R"(^KVCinemaCourt(\d+)$)");
-    static const std::regex member(R"(addMember\((\w+), [^;]*, (\w+)\);)");
-    for (const auto& [name, path] : context.classes) {
-        std::smatch number;
-        if (!std::regex_match(name, number, court)) continue;
-        const SourceFile* file = reader.classFile(name);
-        const int cinema = std::stoi(number[1].str());
-        ids.courts.insert(cinema);
-        for (std::sregex_iterator it(file->text.begin(), file->text.end(), member), end; it != end; ++it) {
-            std::vector<int> needs;
-            for (int flag : valuesOf((*it)[1].str(), file->names)) {
-                if (flag > 0) needs.push_back(flag);
-            }
-            for (int block : valuesOf((*it)[2].str(), file->names)) {
-                ids.actionStarts[storyCinema(cinema)].insert(
-                    {storyBlock(block), StoryPlace::BlockPlayer, false, needs});
-            }
-        }
-    }
-}
-
 // What each story mission's builder starts (`{1100,
 // &KVStoryArcMissions::buildHunterChallenge}` in the story mission table):
 // its steps' blocks with their places, the rows it plants and its battle
@@ -2602,7 +2577,6 @@ StorySourceIds scanStorySources(const std::filesystem::path& root) {
                    readWholeFile(header.string()));
     }
     scanRoots(reader, ids);
-    scanCourts(reader, context, ids);
     scanMissionOptions(reader, context, ids);
     ids.factoryGoals = switchLabels(reader, "KVMissionFactoryGenerate", "applyStoryGoal", "switch (goal) {");
     scanFactoryGoalStarts(reader, ids);

@@ -116,8 +116,6 @@ struct StorySourceIds {
     // exploration's sources; each button from which a way leads to the
     // opening of that screen is an offer.
     std::map<int, std::vector<ActOffer>> actOffers;
-    // The courts: the cinematics whose scene is a court's.
-    std::set<int> courts;
     // Flags of which a game holds at most one: a draw among consecutive
     // flags or a coin between two.
     std::set<std::vector<int>> exclusiveFlags;
