@@ -29,8 +29,9 @@ Nodes blocks(std::initializer_list<int> ids) {
 }
 
 // A new game: the starting blocks are read by event kind (the walk adds
-// every "StartingEvent" row), and what its story writes is recorded; what
-// the contacts' step (a bounty hunter hired) plants is read from its code, as
+// every "StartingEvent" row), and what its story and the contacts' step (a
+// bounty hunter hired) write is recorded; what the contacts' hooks start is
+// read from their code, as
 // is what the captain's acts start (accepting a story mission, a story crew
 // member's death or leaving, an exploration; an orbital card played is
 // recorded through its rule). How
@@ -122,6 +123,7 @@ void recordedFacts(const StoryRows& rows, StoryCode& code) {
     for (const auto& [event, starts] : recorded.starts) addReadFacts(storyCode(event), starts, code);
     addReadFacts(storyAct(kStoryActOrbitCard), recorded.orbitalCardStarts, code);
     addReadFacts(storyNewGame(), recorded.newGameStarts, code);
+    addReadFacts(storyNewGame(), recorded.contactStepStarts, code);
     code.testedFlags.insert(recorded.testedFlags.begin(), recorded.testedFlags.end());
     for (const std::vector<int>& group : recorded.exclusiveFlags) {
         if (std::find(code.exclusiveFlags.begin(), code.exclusiveFlags.end(), group) == code.exclusiveFlags.end())

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "game/newgame/KVNewGameStory.h"
+#include "game/world/KVBountyHunters.h"
 #include "game/world/KVStoryFlags.h"
 #include "models/KVStoryIds.h"
 
@@ -520,6 +521,25 @@ int StoryEventRecorder::makeFirstStoryContact(int, int goalId) {
     return kRecordedPlace;
 }
 
+// ---- What the bounty hunters' step does
+
+std::set<CodeStart> StoryEventRecorder::hunterStarts(std::set<int>& tested) {
+    return startsOfEveryWay([&] { KVBountyHunters::runStep(*this); }, kStoryAnyArg, tested);
+}
+
+int StoryEventRecorder::rollAmong(const std::vector<int>& ids, int) {
+    if (ids.empty()) return 0;
+    return ids[static_cast<std::size_t>(choose(static_cast<int>(ids.size())))];
+}
+
+int StoryEventRecorder::randomEnemyContact() {
+    return choose(2) == 0 ? -1 : kRecordedPlace;
+}
+
+bool StoryEventRecorder::contactBlockDue(int) {
+    return choose(2) == 1;
+}
+
 namespace {
 
 // What a code starts with the argument: its handler's starts, or those of
@@ -573,6 +593,9 @@ const StoryEventFacts& recordStoryEvents(int highestLevel, const std::map<int, s
     std::set<int> tested;
     facts.newGameStarts = recorder.newGameStarts(tested);
     for (int flag : tested) facts.testedFlags.emplace(flag, "a new game");
+    tested.clear();
+    facts.contactStepStarts = recorder.hunterStarts(tested);
+    for (int flag : tested) facts.testedFlags.emplace(flag, "the contacts' step");
     facts.exclusiveFlags = recorder.exclusiveFlags();
     return facts;
 }

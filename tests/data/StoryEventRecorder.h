@@ -23,13 +23,15 @@
 #include "game/newgame/KVNewGameStoryPort.h"
 #include "game/orbitops/KVOrbitalStoryCards.h"
 #include "game/orbitops/KVOrbitalStoryPort.h"
+#include "game/world/KVHunterStoryPort.h"
 #include "game/world/KVStoryEventPort.h"
 #include "game/world/KVStoryEvents.h"
 
 class StoryEventRecorder : public StoryConditionRecorder,
                            public KVStoryEventPort,
                            public KVOrbitalStoryPort,
-                           public KVNewGameStoryPort {
+                           public KVNewGameStoryPort,
+                           public KVHunterStoryPort {
 public:
     explicit StoryEventRecorder(int highestLevel) : StoryConditionRecorder(highestLevel), highestLevel_(highestLevel) {}
 
@@ -225,6 +227,19 @@ public:
     int makeThirdStoryContact() override { return kRecordedPlace; }
     int makeFactionStoryContact(const KVNewGameFactionContact&) override { return kRecordedPlace; }
 
+    // ---- What the bounty hunters' step does (KVBountyHunters): what it
+    // starts, every way; an enemy drawn or none, a block due for it or not,
+    // the roll any hunter still free (the flags, the turn and the draws are
+    // the conditions' and the handlers' answers).
+    std::set<CodeStart> hunterStarts(std::set<int>& tested);
+    bool flagSet(int flag) override { return StoryConditionRecorder::flagSet(flag); }
+    int flagStatus(int flag) override { return StoryConditionRecorder::flagStatus(flag); }
+    int rollAmong(const std::vector<int>& ids, int) override;
+    int randomEnemyContact() override;
+    bool contactBlockDue(int) override;
+    void declareWanted(int, bool) override {}
+    void announceWarrant(const char*, int) override {}
+
 private:
     void start(const StoryNode& node, StoryPlace place = StoryPlace::BlockPlayer, bool removes = false);
     // The lowest or the highest value, both ways.
@@ -273,6 +288,9 @@ struct StoryEventFacts {
     std::set<CodeStart> orbitalCardStarts;
     // What a new game's story starts.
     std::set<CodeStart> newGameStarts;
+    // What the contacts' step starts from a new game on: a bounty hunter
+    // hired.
+    std::set<CodeStart> contactStepStarts;
 };
 const StoryEventFacts& recordStoryEvents(int highestLevel, const std::map<int, std::set<int>>& arguments,
                                          const std::map<std::string, std::vector<int>>& rowsByKind = {});

@@ -408,4 +408,21 @@ TEST(StoryEventRecorderTest, ANewGamesStoryIsRecordedEveryWayItsLaunchCanGo) {
     EXPECT_EQ(tested, (std::set<int>{5007, 5008})) << "the coin adds its flag where it is absent, and asks no other";
 }
 
+// The bounty hunters' step, recorded every way: each hunter's block at any
+// zone, and at the warrant's giver for the two who come for it, needs its
+// own mark absent (a hunter is hired once); the marks, the warrant's giver
+// and the cooldown are set by any hire, needing nothing.
+TEST(StoryEventRecorderTest, EachBountyHunterIsHiredOnlyWhileItsMarkIsAbsent) {
+    StoryEventRecorder recorder(kEventCaptainLevel);
+    std::set<int> tested;
+    const std::string flag = std::to_string(static_cast<int>(StoryNodeKind::Flag));
+    std::string expected =
+        eventBlock(4101, StoryPlace::Zone, "any", " -4103") + eventBlock(4102, StoryPlace::Zone, "any", " -4104") +
+        eventBlock(4103, StoryPlace::Zone, "any", " -4105") + eventBlock(4104, StoryPlace::Zone, "any", " -4106") +
+        eventBlock(4118, StoryPlace::Contact, "any", " -4103") + eventBlock(4142, StoryPlace::Contact, "any", " -4104");
+    for (int set = 4101; set <= 4106; ++set) expected += flag + ":" + std::to_string(set) + "@0 at 0 arg any needs\n";
+    EXPECT_EQ(eventStartsText(recorder.hunterStarts(tested)), expected);
+    EXPECT_EQ(tested, (std::set<int>{4101, 4103, 4104, 4105, 4106}));
+}
+
 }  // namespace

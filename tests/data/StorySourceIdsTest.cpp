@@ -523,33 +523,13 @@ bool KVOutcomesX::resolve(KVZoneMissionRun& run, int optionId) {
     EXPECT_EQ(started[1303], (std::set<std::string>{node(StoryNodeKind::Block, 119, StoryPlace::MissionWin)}));
 }
 
-// The contacts' step plants a bounty hunter's blocks from its table's rows,
-// at the place of the row each field is handed to; a contact's hook starts
-// what it starts in the eras its test names (from a new game on when it
-// names none), needing the states it tests, and a hook decided by neither
-// is not read here. A small source tree shows it.
-TEST(StorySourceScanTest, ReadsWhatTheHuntersTableAndTheContactsHooksStart) {
+// A contact's hook starts what it starts in the eras its test names (from a
+// new game on when it names none), needing the states it tests, and a hook
+// decided by neither is not read here. A small source tree shows it.
+TEST(StorySourceScanTest, ReadsWhatTheContactsHooksStart) {
     TempFolder root("story-scan");
     root.write("models/KVStoryIds.h", "");
     root.write("game/world/KVStoryFlags.h", "");
-    root.write("game/world/KVContactLife.cpp", R"(
-struct KVHunterX {
-    int id;
-    int contactBlock;
-};
-
-const KVHunterX kHunters[] = {
-    {4101, 4118},
-    {4103, 0},
-};
-
-void KVContactLife::hire(const KVHunterX* hunter) {
-    KVEGameBlockZoneModel* zoneBlock = KVEGameBlockZoneModel::create();
-    zoneBlock->setBlockId(hunter->id);
-    KVEGameBlockContactModel* contactBlock = KVEGameBlockContactModel::create();
-    contactBlock->setBlockId(hunter->contactBlock);
-}
-)");
     root.write("game/contacts/KVContactStoryHooks.cpp", R"(
 void KVContactStoryHooks::open(int contactBlock, int stateType) const {
     KVEGameBlockContactModel* row = KVEGameBlockContactModel::create();
@@ -587,9 +567,8 @@ KVContactEntryOutcome KVContactStoryHooks::runEntryTriggers() const {
                " ]";
     };
     EXPECT_EQ(startTexts(ids.actionStarts.at(storyNewGame())),
-              (std::set<std::string>{block(4101, StoryPlace::Zone, ""), block(4103, StoryPlace::Zone, ""),
-                                     block(4118, StoryPlace::Contact, ""), flag(2088, " 25"), flag(2089, " 25"),
-                                     flag(2090, " 25"), block(2082, StoryPlace::Contact, " 25"), flag(2083, " 25")}));
+              (std::set<std::string>{flag(2088, " 25"), flag(2089, " 25"), flag(2090, " 25"),
+                                     block(2082, StoryPlace::Contact, " 25"), flag(2083, " 25")}));
     EXPECT_EQ(startTexts(ids.actionStarts.at(storyEra(1))),
               (std::set<std::string>{block(2001, StoryPlace::Contact, " -2001"), flag(2007, " -2001")}));
     EXPECT_EQ(startTexts(ids.actionStarts.at(storyEra(3))),

@@ -1943,53 +1943,6 @@ void scanMissionOptions(StartReader& reader, const StorySourceContext& context, 
     }
 }
 
-// The blocks a file plants from the rows of a table of its own: a row's
-// field handed to a block row (`zoneBlock->setBlockId(hunter->id)` with
-// `hunter` a row of `const KVBountyHunter kBountyHunters[]`) starts that
-// field's value of every row, at the place of the row it sets.
-std::set<CodeStart> tablePlantedStarts(const SourceFile& file) {
-    std::set<CodeStart> starts;
-    const std::map<std::string, StructRow> rows = structRows(file.text, structFields(file.text));
-    static const std::regex field(R"(^\s*\w+(?:->|\.)(\w+)\s*$)");
-    for (const auto& [at, arg] : argumentsOf(file.text, "setBlockId(", 0)) {
-        std::smatch named;
-        if (!std::regex_match(arg, named, field)) continue;
-        const StoryPlace place = rowPlaceBefore(file.text, at);
-        for (const auto& [name, row] : rows) {
-            auto values = row.numbers.find("." + named[1].str());
-            if (values == row.numbers.end()) continue;
-            for (int id : values->second) {
-                if (id > 0) starts.insert({storyBlock(id), place, false, {}});
-            }
-        }
-    }
-    return starts;
-}
-
-// The flags a file sets from the rows of a table of its own: a row's field
-// handed to a flag's setter (`flags.add(hunter->marker)` with `hunter` a row
-// of `const KVBountyHunter kBountyHunters[]`) sets that field's value of
-// every row.
-std::set<CodeStart> tableFlagStarts(const SourceFile& file) {
-    std::set<CodeStart> starts;
-    const std::map<std::string, StructRow> rows = structRows(file.text, structFields(file.text));
-    static const std::regex field(R"(^\s*\w+(?:->|\.)(\w+)\s*$)");
-    for (const char* call : {"flags.add(", "flags.set("}) {
-        for (const auto& [at, arg] : argumentsOf(file.text, call, 0)) {
-            std::smatch named;
-            if (!std::regex_match(arg, named, field)) continue;
-            for (const auto& [name, row] : rows) {
-                auto values = row.numbers.find("." + named[1].str());
-                if (values == row.numbers.end()) continue;
-                for (int id : values->second) {
-                    if (id > 0) starts.insert({storyFlag(id), StoryPlace::BlockPlayer, false, {}});
-                }
-            }
-        }
-    }
-    return starts;
-}
-
 // The contacts' hooks on entering a contact
 // (`KVContactStoryHooks::runEntryTriggers`): each hook the era (`c.era == 1`)
 // or the save's states (`hasState(2001)`, `!hasState(2081)`) decide starts
@@ -2037,18 +1990,6 @@ void scanContactHooks(StartReader& reader, StorySourceIds& ids) {
 // cinematic of the scenes' catalogue (`{9000, &createCinemaScene<KVCinema9000>}`).
 void scanRoots(StartReader& reader, StorySourceIds& ids) {
     scanMissionBuilders(reader, ids);
-    // The contacts' step, from a new game on: an enemy contact hires a
-    // bounty hunter, whose blocks its table names.
-    if (const SourceFile* life = reader.classFile("KVContactLife")) {
-        const std::set<CodeStart> hunters = tablePlantedStarts(*life);
-        ids.actionStarts[storyNewGame()].insert(hunters.begin(), hunters.end());
-        // Hiring one marks the hunter and the warrant's giver, and starts
-        // the hunters' cooldown.
-        const std::set<CodeStart> marks = tableFlagStarts(*life);
-        ids.actionStarts[storyNewGame()].insert(marks.begin(), marks.end());
-        const std::set<CodeStart> hired = reader.read(*life, "hireHunter", false);
-        ids.actionStarts[storyNewGame()].insert(hired.begin(), hired.end());
-    }
     scanContactHooks(reader, ids);
     const SourceFile* catalog = reader.classFile("KVCinemaCatalog");
     if (catalog == nullptr) return;
