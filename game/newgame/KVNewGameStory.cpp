@@ -1,6 +1,6 @@
 #include "game/newgame/KVNewGameStory.h"
 
-namespace {
+namespace newgamestory {
 
 // The story's opening row, due at turn 1560.
 constexpr int kOpeningBlock = 15;
@@ -52,9 +52,7 @@ void writeIntro(KVNewGameStoryPort& game) {
     game.addBlock(KVStoryBlockPlace::Zone, kAnyZone, kLateZoneBlock, kLateZoneBlockTurn);
 }
 
-}  // namespace
-
-void KVNewGameStory::write(KVNewGameStoryPort& game) {
+void write(KVNewGameStoryPort& game) {
     addRegionBlock(game, kOpeningBlock, kOpeningBlockTurn);
     for (int block : game.startingBlocks()) addRegionBlock(game, block, kDueNow);
     const int rival = game.findRivals();
@@ -65,9 +63,15 @@ void KVNewGameStory::write(KVNewGameStoryPort& game) {
     game.setFlag(kRivalSecondZoneFlag, game.makeSecondStoryContact());
     writeIntro(game);
     addContactBlock(game, game.makeThirdStoryContact(), kArbiterBlock);
-    for (const KVNewGameFactionContact& contact : factionContacts()) {
+    for (const KVNewGameFactionContact& contact : KVNewGameStory::factionContacts()) {
         addContactBlock(game, game.makeFactionStoryContact(contact), contact.storyId);
     }
+}
+
+}  // namespace newgamestory
+
+void KVNewGameStory::write(KVNewGameStoryPort& game) {
+    newgamestory::write(game);
 }
 
 const std::vector<KVNewGameFactionContact>& KVNewGameStory::factionContacts() {

@@ -4,7 +4,7 @@
 
 #include "game/world/KVHunterStoryPort.h"
 
-namespace {
+namespace bountyhunters {
 
 // The turn the last hire's cooldown ends, and the warrant's giver (_id).
 constexpr int kCooldownFlag = 4101;
@@ -68,9 +68,7 @@ void hire(KVHunterStoryPort& story, const Hunter& hunter, int enemy) {
     story.announceWarrant(hunter.news, enemy);
 }
 
-}  // namespace
-
-void KVBountyHunters::runStep(KVHunterStoryPort& story) {
+void runStep(KVHunterStoryPort& story) {
     const int enemy = story.randomEnemyContact();
     if (enemy == -1) return;
     const int turn = story.now();
@@ -84,4 +82,10 @@ void KVBountyHunters::runStep(KVHunterStoryPort& story) {
     }
     const Hunter* hired = findHunter(story.rollAmong(free, kHireWeight));
     if (hired != nullptr) hire(story, *hired, enemy);
+}
+
+}  // namespace bountyhunters
+
+void KVBountyHunters::runStep(KVHunterStoryPort& story) {
+    bountyhunters::runStep(story);
 }

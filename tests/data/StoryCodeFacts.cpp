@@ -29,13 +29,13 @@ Nodes blocks(std::initializer_list<int> ids) {
 }
 
 // A new game: the starting blocks are read by event kind (the walk adds
-// every "StartingEvent" row), and what its story and the contacts' step (a
-// bounty hunter hired) write is recorded; what the contacts' hooks start is
-// read from their code, as
-// is what the captain's acts start (accepting a story mission, a story crew
+// every "StartingEvent" row), and what its story, the contacts' step (a
+// bounty hunter hired) and a contact's first-entry triggers (in the eras
+// they name, or in every era) write is recorded; what the captain's acts
+// start (accepting a story mission, a story crew
 // member's death or leaving, an exploration; an orbital card played is
 // recorded through its rule). How
-// the screens offer the acts is read too: each button with a way to the
+// the screens offer the acts is read: each button with a way to the
 // screen that plays an act offers it from a new game on, needing the flags
 // its guards test; its other guards are printed as held.
 void newGameFacts(const StorySourceIds& scanned, StoryCode& code) {
@@ -124,6 +124,8 @@ void recordedFacts(const StoryRows& rows, StoryCode& code) {
     addReadFacts(storyAct(kStoryActOrbitCard), recorded.orbitalCardStarts, code);
     addReadFacts(storyNewGame(), recorded.newGameStarts, code);
     addReadFacts(storyNewGame(), recorded.contactStepStarts, code);
+    for (const auto& [era, starts] : recorded.contactEntryStarts)
+        addReadFacts(era == kStoryAnyArg ? storyNewGame() : storyEra(era), starts, code);
     code.testedFlags.insert(recorded.testedFlags.begin(), recorded.testedFlags.end());
     for (const std::vector<int>& group : recorded.exclusiveFlags) {
         if (std::find(code.exclusiveFlags.begin(), code.exclusiveFlags.end(), group) == code.exclusiveFlags.end())

@@ -8,6 +8,7 @@
 
 #include "game/newgame/KVNewGameStory.h"
 #include "game/world/KVBountyHunters.h"
+#include "game/world/KVContactEntryStory.h"
 #include "game/world/KVStoryFlags.h"
 #include "models/KVStoryIds.h"
 
@@ -27,6 +28,11 @@ constexpr int kHighestCaptainFaction = 12;
 constexpr int kLastNavyFaction = 9;
 // Later than any turn a story asks about.
 constexpr int kLatestTurn = 1 << 30;
+// The era kinds a game can be in: none (0) to the last era of the story.
+constexpr int kLastEraKind = 12;
+// A contact's standing with the captain, at its lowest and highest.
+constexpr int kLowestContactRep = -100;
+constexpr int kHighestContactRep = 100;
 
 StoryPlace placeOf(KVStoryBlockPlace place) {
     switch (place) {
@@ -540,6 +546,70 @@ bool StoryEventRecorder::contactBlockDue(int) {
     return choose(2) == 1;
 }
 
+// ---- What a contact's first-entry triggers do
+
+std::map<int, std::set<CodeStart>> StoryEventRecorder::contactEntryStarts(std::set<int>& tested) {
+    // What each era starts, the triggers' outcome a start at the contact.
+    std::map<int, std::set<CodeStart>> byEra;
+    for (int era = 0; era <= kLastEraKind; ++era) {
+        era_ = era;
+        byEra[era] = startsOfEveryWay(
+            [&] {
+                contactType_ = 0;
+                notContactTypes_.clear();
+                const KVContactEntryOutcome outcome = KVContactEntryStory::run(*this);
+                for (int block : {outcome.forcedBlockId, outcome.openBlockId}) {
+                    if (block > 0) start(storyBlock(block), StoryPlace::Contact);
+                }
+            },
+            kStoryAnyArg, tested);
+    }
+    era_ = 0;
+    // A start of every era is one from a new game on, needing what it
+    // needed in all of them.
+    std::map<int, std::set<CodeStart>> starts;
+    for (const CodeStart& one : byEra[0]) {
+        CodeStart every = one;
+        bool everyEra = true;
+        for (const auto& [era, ofEra] : byEra) {
+            auto same = std::find_if(ofEra.begin(), ofEra.end(),
+                                     [&](const CodeStart& other) { return keyOf(other) == keyOf(one); });
+            if (same == ofEra.end()) {
+                everyEra = false;
+                break;
+            }
+            every.needs = common(every.needs, same->needs);
+        }
+        if (everyEra) starts[kStoryAnyArg].insert(every);
+    }
+    for (const auto& [era, ofEra] : byEra) {
+        for (const CodeStart& one : ofEra) {
+            const bool general = std::any_of(starts[kStoryAnyArg].begin(), starts[kStoryAnyArg].end(),
+                                             [&](const CodeStart& every) { return keyOf(every) == keyOf(one); });
+            if (!general) starts[era].insert(one);
+        }
+    }
+    if (starts[kStoryAnyArg].empty()) starts.erase(kStoryAnyArg);
+    return starts;
+}
+
+// The first type asked that answers yes is the contact's; every other is
+// then answered no.
+bool StoryEventRecorder::contactIsOfType(int contactType) {
+    if (contactType_ != 0) return contactType_ == contactType;
+    if (notContactTypes_.count(contactType) != 0) return false;
+    if (choose(2) == 1) {
+        contactType_ = contactType;
+        return true;
+    }
+    notContactTypes_.insert(contactType);
+    return false;
+}
+
+int StoryEventRecorder::contactRep() {
+    return lowestOrHighest(kLowestContactRep, kHighestContactRep);
+}
+
 namespace {
 
 // What a code starts with the argument: its handler's starts, or those of
@@ -596,6 +666,9 @@ const StoryEventFacts& recordStoryEvents(int highestLevel, const std::map<int, s
     tested.clear();
     facts.contactStepStarts = recorder.hunterStarts(tested);
     for (int flag : tested) facts.testedFlags.emplace(flag, "the contacts' step");
+    tested.clear();
+    facts.contactEntryStarts = recorder.contactEntryStarts(tested);
+    for (int flag : tested) facts.testedFlags.emplace(flag, "a contact's first entry");
     facts.exclusiveFlags = recorder.exclusiveFlags();
     return facts;
 }

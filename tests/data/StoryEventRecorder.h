@@ -23,6 +23,7 @@
 #include "game/newgame/KVNewGameStoryPort.h"
 #include "game/orbitops/KVOrbitalStoryCards.h"
 #include "game/orbitops/KVOrbitalStoryPort.h"
+#include "game/world/KVContactEntryPort.h"
 #include "game/world/KVHunterStoryPort.h"
 #include "game/world/KVStoryEventPort.h"
 #include "game/world/KVStoryEvents.h"
@@ -31,7 +32,8 @@ class StoryEventRecorder : public StoryConditionRecorder,
                            public KVStoryEventPort,
                            public KVOrbitalStoryPort,
                            public KVNewGameStoryPort,
-                           public KVHunterStoryPort {
+                           public KVHunterStoryPort,
+                           public KVContactEntryPort {
 public:
     explicit StoryEventRecorder(int highestLevel) : StoryConditionRecorder(highestLevel), highestLevel_(highestLevel) {}
 
@@ -240,6 +242,24 @@ public:
     void declareWanted(int, bool) override {}
     void announceWarrant(const char*, int) override {}
 
+    // ---- What a contact's first-entry triggers do (KVContactEntryStory):
+    // what they start in each era kind, every way (the contact of any type
+    // the triggers name or of another, of the lowest and highest standing,
+    // a story contact or not, a man or not; a block due for it or not), the
+    // block they open or have the contact offer a start at the contact; a
+    // start of every era is one from a new game on (era kStoryAnyArg). The
+    // block a contact's goal has it offer is the goals' table's.
+    std::map<int, std::set<CodeStart>> contactEntryStarts(std::set<int>& tested);
+    int era() override { return era_; }
+    bool contactIsOfType(int contactType) override;
+    int contactRep() override;
+    bool storyContact() override { return choose(2) == 1; }
+    bool contactMale() override { return choose(2) == 1; }
+    int contactId() override { return kRecordedPlace; }
+    int contactZone() override { return kRecordedPlace; }
+    void offerMissions() override {}
+    int goalBlock() override { return 0; }
+
 private:
     void start(const StoryNode& node, StoryPlace place = StoryPlace::BlockPlayer, bool removes = false);
     // The lowest or the highest value, both ways.
@@ -262,6 +282,11 @@ private:
     // each; this way's quadrant faction.
     std::set<CodeStart> startsOfEveryWay(const std::function<void()>& run, int argument, std::set<int>& tested);
     int quadrantFaction_ = 0;
+    // A contact's first entry: the era kind of the run; this way's contact
+    // type once one answered yes (0 before), and those answered no.
+    int era_ = 0;
+    int contactType_ = 0;
+    std::set<int> notContactTypes_;
 
     std::map<std::string, std::vector<int>> rowsByKind_;
     // This way's: the rows of the data read, the turns it may be (lowest
@@ -291,6 +316,9 @@ struct StoryEventFacts {
     // What the contacts' step starts from a new game on: a bounty hunter
     // hired.
     std::set<CodeStart> contactStepStarts;
+    // What a contact's first-entry triggers start, by era kind (kStoryAnyArg:
+    // in every era, from a new game on).
+    std::map<int, std::set<CodeStart>> contactEntryStarts;
 };
 const StoryEventFacts& recordStoryEvents(int highestLevel, const std::map<int, std::set<int>>& arguments,
                                          const std::map<std::string, std::vector<int>>& rowsByKind = {});

@@ -4,6 +4,7 @@
 // an era come to; the game's own handlers are recorded as they are, so a
 // change to how a handler is written that changes nothing it does changes
 // no fact. The orbital cards' rules are recorded the same way.
+#include <map>
 #include <set>
 #include <sstream>
 #include <string>
@@ -423,6 +424,37 @@ TEST(StoryEventRecorderTest, EachBountyHunterIsHiredOnlyWhileItsMarkIsAbsent) {
     for (int set = 4101; set <= 4106; ++set) expected += flag + ":" + std::to_string(set) + "@0 at 0 arg any needs\n";
     EXPECT_EQ(eventStartsText(recorder.hunterStarts(tested)), expected);
     EXPECT_EQ(tested, (std::set<int>{4101, 4103, 4104, 4105, 4106}));
+}
+
+// A contact's first-entry triggers, recorded in each era every way: the
+// first era's opening at a guild contact needs it not yet begun, the
+// plague's doctors and conditioners offer their blocks in its era only, and
+// the underworld's goals open in any era (from a new game on) where flag 25
+// stands and they have not begun; what a trigger opens or has the contact
+// offer starts at the contact.
+TEST(StoryEventRecorderTest, AContactsFirstEntryStartsWhatItsEraAndItsFlagsCallFor) {
+    StoryEventRecorder recorder(kEventCaptainLevel);
+    std::set<int> tested;
+    const std::map<int, std::set<CodeStart>> starts = recorder.contactEntryStarts(tested);
+    const std::string flag = std::to_string(static_cast<int>(StoryNodeKind::Flag));
+    const auto flags = [&flag](std::initializer_list<int> ids, const std::string& needs) {
+        std::string text;
+        for (int id : ids) text += flag + ":" + std::to_string(id) + "@0 at 0 arg any needs" + needs + "\n";
+        return text;
+    };
+    std::map<int, std::string> recorded;
+    for (const auto& [era, ofEra] : starts) recorded[era] = eventStartsText(ofEra);
+    EXPECT_EQ(
+        recorded,
+        (std::map<int, std::string>{
+            {kStoryAnyArg, eventBlock(2081, StoryPlace::Contact, "any", " -2081 25") +
+                               eventBlock(2082, StoryPlace::Contact, "any", " -2081 25") +
+                               flags({2082, 2083, 2088, 2089, 2090, 2091}, " -2081 25")},
+            {1, eventBlock(2001, StoryPlace::Contact, "any", " -2001") +
+                    eventBlock(2002, StoryPlace::Contact, "any", " -2001") +
+                    eventBlock(2010, StoryPlace::Zone, "any", " -2001") + flags({2007, 2009}, " -2001")},
+            {3, eventBlock(8026, StoryPlace::Contact, "any", "") + eventBlock(8027, StoryPlace::Contact, "any", "")},
+        }));
 }
 
 }  // namespace

@@ -523,58 +523,6 @@ bool KVOutcomesX::resolve(KVZoneMissionRun& run, int optionId) {
     EXPECT_EQ(started[1303], (std::set<std::string>{node(StoryNodeKind::Block, 119, StoryPlace::MissionWin)}));
 }
 
-// A contact's hook starts what it starts in the eras its test names (from a
-// new game on when it names none), needing the states it tests, and a hook
-// decided by neither is not read here. A small source tree shows it.
-TEST(StorySourceScanTest, ReadsWhatTheContactsHooksStart) {
-    TempFolder root("story-scan");
-    root.write("models/KVStoryIds.h", "");
-    root.write("game/world/KVStoryFlags.h", "");
-    root.write("game/contacts/KVContactStoryHooks.cpp", R"(
-void KVContactStoryHooks::open(int contactBlock, int stateType) const {
-    KVEGameBlockContactModel* row = KVEGameBlockContactModel::create();
-    row->setBlockId(contactBlock);
-    gameDb->insertGameState(stateType, 1);
-}
-
-KVContactEntryOutcome KVContactStoryHooks::runEntryTriggers() const {
-    KVContactEntryOutcome outcome;
-    if (c.era == 1 && !hasState(2001)) {
-        gameDb->insertGameState(2007, 1);
-        outcome.openBlockId = 2001;
-        return outcome;
-    }
-    if (c.era == 3 && hooksIn(type, {18, 51})) {
-        outcome.forcedBlockId = 8027;
-    }
-    if (hasState(25)) {
-        gameDb->insertGameState(type == 1 ? 2088 : (type == 8 ? 2090 : 2089), 1);
-        open(2082, 2083);
-    }
-    if (asksForDefenders()) {
-        outcome.forcedBlockId = 9999;
-    }
-    return outcome;
-}
-)");
-    const StorySourceIds ids = scanStorySources(root.path());
-    const auto block = [](int id, StoryPlace place, const std::string& needs) {
-        return std::to_string(static_cast<int>(StoryNodeKind::Block)) + ":" + std::to_string(id) + "/any@" +
-               std::to_string(static_cast<int>(place)) + "[" + needs + " ]";
-    };
-    const auto flag = [](int id, const std::string& needs) {
-        return std::to_string(static_cast<int>(StoryNodeKind::Flag)) + ":" + std::to_string(id) + "/any@0[" + needs +
-               " ]";
-    };
-    EXPECT_EQ(startTexts(ids.actionStarts.at(storyNewGame())),
-              (std::set<std::string>{flag(2088, " 25"), flag(2089, " 25"), flag(2090, " 25"),
-                                     block(2082, StoryPlace::Contact, " 25"), flag(2083, " 25")}));
-    EXPECT_EQ(startTexts(ids.actionStarts.at(storyEra(1))),
-              (std::set<std::string>{block(2001, StoryPlace::Contact, " -2001"), flag(2007, " -2001")}));
-    EXPECT_EQ(startTexts(ids.actionStarts.at(storyEra(3))),
-              (std::set<std::string>{block(8027, StoryPlace::Contact, "")}));
-}
-
 }  // namespace
 
 // A start on any argument that needs nothing, as startText writes it.

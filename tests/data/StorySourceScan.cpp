@@ -1943,54 +1943,10 @@ void scanMissionOptions(StartReader& reader, const StorySourceContext& context, 
     }
 }
 
-// The contacts' hooks on entering a contact
-// (`KVContactStoryHooks::runEntryTriggers`): each hook the era (`c.era == 1`)
-// or the save's states (`hasState(2001)`, `!hasState(2081)`) decide starts
-// what its statements start, in each era it names, or from a new game on
-// when it names none. A hook decided by neither is read by the goals' facts.
-void scanContactHooks(StartReader& reader, StorySourceIds& ids) {
-    const SourceFile* hooks = reader.classFile("KVContactStoryHooks");
-    if (hooks == nullptr) return;
-    auto body = hooks->bodies.find("runEntryTriggers");
-    if (body == hooks->bodies.end()) return;
-    const std::string& text = body->second;
-    static const std::regex era(R"(\bc\.era == (\d+))");
-    static const std::regex state(R"((!?)hasState\((\d+)\))");
-    for (std::size_t at = text.find("\n    if ("); at != std::string::npos; at = text.find("\n    if (", at + 1)) {
-        const std::size_t open = text.find('(', at);
-        std::size_t close = open;
-        for (int depth = 0; close < text.size(); ++close) {
-            if (text[close] == '(') ++depth;
-            if (text[close] == ')' && --depth == 0) break;
-        }
-        if (close >= text.size()) break;
-        const std::string condition = text.substr(open, close - open);
-        if (text.compare(close + 1, 2, " {") != 0) continue;
-        std::set<int> eras;
-        std::vector<int> needs;
-        for (std::sregex_iterator it(condition.begin(), condition.end(), era), end; it != end; ++it) {
-            eras.insert(std::stoi((*it)[1].str()));
-        }
-        for (std::sregex_iterator it(condition.begin(), condition.end(), state), end; it != end; ++it) {
-            const int flag = std::stoi((*it)[2].str());
-            needs.push_back((*it)[1].str().empty() ? flag : -flag);
-        }
-        if (eras.empty() && needs.empty()) continue;
-        const std::set<CodeStart> starts = reader.readPiece(*hooks, braced(text, close + 2), needs);
-        if (eras.empty()) eras.insert(0);
-        for (int one : eras) {
-            std::set<CodeStart>& at = ids.actionStarts[one == 0 ? storyNewGame() : storyEra(one)];
-            at.insert(starts.begin(), starts.end());
-        }
-    }
-}
-
-// The story's roots: the story missions' builders, what the contacts' step
-// and hooks start from a new game on, and each
-// cinematic of the scenes' catalogue (`{9000, &createCinemaScene<KVCinema9000>}`).
+// The story's roots: the story missions' builders and each cinematic of
+// the scenes' catalogue (`{9000, &createCinemaScene<KVCinema9000>}`).
 void scanRoots(StartReader& reader, StorySourceIds& ids) {
     scanMissionBuilders(reader, ids);
-    scanContactHooks(reader, ids);
     const SourceFile* catalog = reader.classFile("KVCinemaCatalog");
     if (catalog == nullptr) return;
     static const std::regex scene(R"(\{(\d+), &createCinemaScene<(KV\w+)>\})");
