@@ -1017,9 +1017,6 @@ const StartCall kStartCalls[] = {
     {"storyLaunchAll(", 1, StoryNodeKind::CrewFight, StoryPlace::BlockPlayer, false},
     // An exploration's result plays its follow-up.
     {"setFollowUpBlockId(", 0, StoryNodeKind::Block, StoryPlace::BlockPlayer, false},
-    // A contact's hook: the block it opens or forces on entering.
-    {"openBlockId = ", 0, StoryNodeKind::Block, StoryPlace::Contact, false},
-    {"forcedBlockId = ", 0, StoryNodeKind::Block, StoryPlace::Contact, false},
     // The rumor a quadrant is left with: the story kit's replacing call
     // (region, type, ...), or a quadrant rumor's row given its type.
     {"replaceQuadrantRumor(", 1, StoryNodeKind::Rumor, StoryPlace::BlockPlayer, false},
