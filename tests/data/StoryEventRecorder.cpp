@@ -518,8 +518,10 @@ bool StoryEventRecorder::skipsIntro() {
     return choose(2) == 1;
 }
 
+// The rival is of a faction that holds quadrants: the independents (0)
+// or one of the nine houses.
 int StoryEventRecorder::findRivals() {
-    return 1 + choose(kLastNavyFaction);
+    return choose(kLastNavyFaction + 1);
 }
 
 int StoryEventRecorder::makeFirstStoryContact(int, int goalId) {

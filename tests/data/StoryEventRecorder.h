@@ -217,7 +217,7 @@ public:
 
     // ---- What a new game's story does (KVNewGameStory): what it starts,
     // every way; the intro skipped or not, the coin either way, the rival
-    // any of the nine houses; the data's starting rows are the walk's own
+    // the independents or any of the nine houses; the data's starting rows are the walk's own
     // (it starts every "StartingEvent" row), so none is answered here.
     std::set<CodeStart> newGameStarts(std::set<int>& tested);
     std::vector<int> startingBlocks() override { return {}; }

@@ -382,7 +382,7 @@ TEST(StoryEventRecorderTest, TheEraTransitionOpensEachEraOfItsArgumentAndClosesT
 // and of the intro played or skipped (with the intro's flags), each story
 // contact's block, the two zone rows, the first prince's goal, either
 // opening of the feud (a group a game holds one of), the rival's flag for
-// each of the nine houses and its second zone's.
+// the independents and each of the nine houses, and its second zone's.
 TEST(StoryEventRecorderTest, ANewGamesStoryIsRecordedEveryWayItsLaunchCanGo) {
     StoryEventRecorder recorder(kEventCaptainLevel);
     std::set<int> tested;
@@ -397,7 +397,7 @@ TEST(StoryEventRecorderTest, ANewGamesStoryIsRecordedEveryWayItsLaunchCanGo) {
         return std::to_string(static_cast<int>(kind)) + ":" + std::to_string(id) + "@0 at 0 arg any needs\n";
     };
     expected += node(StoryNodeKind::Goal, 5012);
-    for (int flag : {19, 3001, 5007, 5008, 5021, 5022, 5023, 5024, 5025, 5026, 5027, 5028, 5029, 5030}) {
+    for (int flag : {19, 3001, 5007, 5008, 5020, 5021, 5022, 5023, 5024, 5025, 5026, 5027, 5028, 5029, 5030}) {
         expected += node(StoryNodeKind::Flag, flag);
     }
     std::set<std::string> lines, expectedLines;
