@@ -20,13 +20,6 @@ constexpr int kHooksGroupMembers = 13;  // block1 to block13; block14 is not con
 const char* const kHooksGroupEvent = "BlockGroupEvent";
 const char* const kHooksNestedGroupEvent = "BlockGroupEventNested";
 
-bool hooksIn(int value, std::initializer_list<int> set) {
-    for (int v : set) {
-        if (v == value) return true;
-    }
-    return false;
-}
-
 KVContactStoryBlock hooksBlock(KVEBlock2Model* block) {
     KVContactStoryBlock chosen;
     chosen.blockId = block->getId();
@@ -106,73 +99,79 @@ bool KVContactStoryHooks::hasState(int stateType) const {
     return state != nullptr && state->getId() != -1;
 }
 
-// A block the contact offers from now on, its follow-up in the zones later,
-// and where and with whom it began.
-void KVContactStoryHooks::scheduleOpening(int contactBlock, int zoneStateType, int contactStateType) const {
-    const KVContactStoryContext& c = m_context;
-    KVEGameBlockContactModel* row = KVEGameBlockContactModel::create();
-    row->setGameContactId(c.contact->getId());
-    row->setBlockId(contactBlock);
-    row->setTurn(-1);
-    c.game.gameDb->insertGameBlockContact(row);
-    c.game.gameDb->insertGameState(zoneStateType, c.contact->getMapZoneId());
-    c.game.gameDb->insertGameState(contactStateType, c.contact->getId());
+KVContactEntryOutcome KVContactStoryHooks::runEntryTriggers() {
+    return KVContactEntryStory::run(*this);
 }
 
-KVContactEntryOutcome KVContactStoryHooks::runEntryTriggers() const {
-    const KVContactStoryContext& c = m_context;
-    KVEGameContactModel* contact = c.contact;
-    const int type = contact->getContactId();
-    KVContactEntryOutcome outcome;
-    if (((c.era == 3 || c.era == 10) && hooksIn(type, {40, 76})) || (c.era == 11 && type == 40)) {
-        contact->setOfferMission(2);
-        outcome.rebuildTiles = true;
-    }
-    KVEGameBlockContactModel* due = c.game.gameDb->readGameBlockContact(contact->getId(), c.game.gameData->getTurn());
-    if (due != nullptr && due->getId() != -1) return outcome;
-    if (c.era == 1 && hooksIn(type, {5, 15, 17, 35}) && !hasState(2001) && contact->getContactRep() > 0) {
-        KVEGameBlockZoneModel* later = KVEGameBlockZoneModel::create();
-        later->setMapZoneId(-1);
-        later->setBlockId(2010);
-        later->setTurn(c.game.gameData->getTurn() + 260);
+bool KVContactStoryHooks::flagSet(int flag) {
+    return hasState(flag);
+}
+
+void KVContactStoryHooks::addFlag(int flag, int value) {
+    m_context.game.gameDb->insertGameState(flag, value);
+}
+
+int KVContactStoryHooks::now() {
+    return m_context.game.gameData->getTurn();
+}
+
+void KVContactStoryHooks::addBlock(KVStoryBlockPlace place, int placeId, int blockId, int turn) {
+    if (place == KVStoryBlockPlace::Contact) {
         KVEGameBlockContactModel* row = KVEGameBlockContactModel::create();
-        row->setGameContactId(contact->getId());
-        row->setBlockId(2002);
-        row->setTurn(-1);
-        c.game.gameDb->insertGameBlockContact(row);
-        c.game.gameDb->insertGameBlockZone(later);
-        c.game.gameDb->insertGameState(2007, contact->getMapZoneId());
-        c.game.gameDb->insertGameState(2009, contact->getId());
-        outcome.openBlockId = 2001;
-        return outcome;
+        row->setGameContactId(placeId);
+        row->setBlockId(blockId);
+        row->setTurn(turn);
+        m_context.game.gameDb->insertGameBlockContact(row);
+        return;
     }
-    if (c.era == 3 && hooksIn(type, {18, 51})) {
-        outcome.forcedBlockId = 8027;
-        outcome.rebuildTiles = true;
-        return outcome;
-    }
-    if (c.era == 3 && hooksIn(type, {19, 65}) && contact->getStoryContactId() == 0) {
-        outcome.forcedBlockId = 8026;
-        outcome.rebuildTiles = true;
-        return outcome;
-    }
-    if (hooksIn(type, {1, 8, 28}) && hasState(25) && contact->getContactRep() >= 10 && !hasState(2081)) {
-        c.game.gameDb->insertGameState(type == 1 ? 2088 : (type == 8 ? 2090 : 2089), 1);
-        if (contact->isMale()) c.game.gameDb->insertGameState(2091, 1);
-        scheduleOpening(2082, 2082, 2083);
-        outcome.openBlockId = 2081;
-    }
-    if (const int block = goalBlock(); block > 0) {
-        outcome.forcedBlockId = block;
-        outcome.rebuildTiles = true;
-    }
-    return outcome;
+    KVEGameBlockZoneModel* row = KVEGameBlockZoneModel::create();
+    row->setMapZoneId(placeId);
+    row->setBlockId(blockId);
+    row->setTurn(turn);
+    m_context.game.gameDb->insertGameBlockZone(row);
+}
+
+int KVContactStoryHooks::era() {
+    return m_context.era;
+}
+
+bool KVContactStoryHooks::contactIsOfType(int contactType) {
+    return m_context.contact->getContactId() == contactType;
+}
+
+int KVContactStoryHooks::contactRep() {
+    return m_context.contact->getContactRep();
+}
+
+bool KVContactStoryHooks::storyContact() {
+    return m_context.contact->getStoryContactId() != 0;
+}
+
+bool KVContactStoryHooks::contactMale() {
+    return m_context.contact->isMale();
+}
+
+int KVContactStoryHooks::contactId() {
+    return m_context.contact->getId();
+}
+
+int KVContactStoryHooks::contactZone() {
+    return m_context.contact->getMapZoneId();
+}
+
+bool KVContactStoryHooks::contactBlockDue(int gameContactId) {
+    KVEGameBlockContactModel* due = m_context.game.gameDb->readGameBlockContact(gameContactId, now());
+    return due != nullptr && due->getId() != -1;
+}
+
+void KVContactStoryHooks::offerMissions() {
+    m_context.contact->setOfferMission(2);
 }
 
 // Only a contact of the raided quadrant: the defender's missions take their
 // worlds there from the contact's faction, and the contact's own world is
 // one of them.
-int KVContactStoryHooks::goalBlock() const {
+int KVContactStoryHooks::goalBlock() {
     const KVContactStoryContext& c = m_context;
     if (c.quadrantRumorType != KVStoryGoals::kVozezeriRumorType) return 0;
     const int given = KVContactMissionTopics::eraGoal(c.contact, c.era, c.quadrantRumorType);

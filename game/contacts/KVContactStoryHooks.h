@@ -2,15 +2,18 @@
 // the contact's services (a block due for the contact, a block the screen
 // was told to offer, or a member of a block group), and the fixed triggers
 // of the era's story that run when the captain first opens the contact's
-// screen during a visit (among them the defender's errands that a contact
-// of a quadrant the Vozezeri raid offers while it asks for help). The screen
-// plays what these choose; the triggers write their GameState,
-// GameBlockContact and GameBlockZone rows into the save's open transaction.
+// screen during a visit (KVContactEntryStory's rule, among them the
+// defender's errands that a contact of a quadrant the Vozezeri raid offers
+// while it asks for help). The screen plays what these choose; the
+// triggers write their GameState, GameBlockContact and GameBlockZone rows
+// into the save's open transaction.
 #pragma once
 
 #include <string>
 
 #include "db/KVGameContext.h"
+#include "game/world/KVContactEntryPort.h"
+#include "game/world/KVContactEntryStory.h"
 
 class KVECharacterRankModel;
 class KVEBlock2Model;
@@ -31,14 +34,7 @@ struct KVContactStoryBlock {
     std::string name;
 };
 
-// What the first-entry triggers ask of the screen.
-struct KVContactEntryOutcome {
-    bool rebuildTiles = false;  // the contact's offers or the forced block changed
-    int forcedBlockId = -1;     // a block to offer without a due row; -1 none
-    int openBlockId = -1;       // a block to start 0.1 s later; -1 none
-};
-
-class KVContactStoryHooks {
+class KVContactStoryHooks : private KVContactEntryPort {
 public:
     explicit KVContactStoryHooks(const KVContactStoryContext& context) : m_context(context) {}
 
@@ -46,17 +42,29 @@ public:
     KVContactStoryBlock storyTile(int forcedBlockId) const;
     // Whether the block may run now for this contact.
     bool mayRun(KVEBlock2Model* block) const;
-    // The era's first-entry triggers, run once per screen.
-    KVContactEntryOutcome runEntryTriggers() const;
+    // The era's first-entry triggers (KVContactEntryStory's rule, run over
+    // the save), run once per screen.
+    KVContactEntryOutcome runEntryTriggers();
 
 private:
+    bool flagSet(int flag) override;
+    void addFlag(int flag, int value) override;
+    int now() override;
+    void addBlock(KVStoryBlockPlace place, int placeId, int blockId, int turn) override;
+    int era() override;
+    bool contactIsOfType(int contactType) override;
+    int contactRep() override;
+    bool storyContact() override;
+    bool contactMale() override;
+    int contactId() override;
+    int contactZone() override;
+    bool contactBlockDue(int gameContactId) override;
+    void offerMissions() override;
+    int goalBlock() override;
+
     KVContactStoryBlock fromGroup(KVEBlock2Model* block) const;
     int firstInNestedGroup(int groupId) const;
     bool hasState(int stateType) const;
-    // The block the contact's goal has it offer where the Vozezeri raid
-    // (the defender's errands); 0 elsewhere or for a goal with none.
-    int goalBlock() const;
-    void scheduleOpening(int contactBlock, int zoneStateType, int contactStateType) const;
 
     KVContactStoryContext m_context;
 };

@@ -6,6 +6,7 @@
 #include "db/KWGDataDb.h"
 #include "db/KWGGameDb.h"
 #include "game/newgame/KVNewGameSeed.h"
+#include "game/newgame/KVNewGameStory.h"
 #include "models/KVEBlock2Model.h"
 #include "models/KVEGameBlockContactModel.h"
 #include "models/KVEGameBlockZoneModel.h"
@@ -50,41 +51,55 @@ engine::CCArray* retained(engine::CCArray* list) {
     return list;
 }
 
-struct FactionStoryContact {
-    int storyId, kind, faction;
-    bool male;
-    int faceKind, zoneStoryId, influence;
-    int traits[4];
-    bool fourthByChance;
-    const char* name;
-};
-
-const FactionStoryContact kFactionStoryContacts[] = {
-    {6100, 5, 9, true, 5, 6102, 66, {19, 22, 6, 27}, false, "Bastian Kell"},
-    {6200, 5, 2, true, 5, 6202, 62, {23, 34, 4, 27}, false, "Dace Holloran"},
-    {6300, 43, 8, false, 43, 6301, 60, {20, 45, 2, 33}, true, "Sela Quint"},
-    {6400, 5, 6, false, 5, 6401, 60, {30, 41, 2, 48}, true, "Imra Tolvek"},
-    {6500, 44, 3, true, 44, 6501, 50, {25, 31, 4, 15}, true, "Kestor Bayle"},
-    {6600, 5, 7, true, 5, 6601, 50, {35, 33, 3, 23}, true, "Jorun Madrake"},
-    {6700, 45, 5, false, 45, 6701, 50, {47, 28, 7, 41}, true, "Veyla Strand"},
-    {6800, 5, 4, false, 5, 6801, 60, {23, 27, 1, 16}, true, "Nessa Corrow"},
-    {6900, 5, 1, true, 5, 6901, 60, {47, 29, 4, 32}, true, "Tarel Ondrin"},
-};
-
 }  // namespace
 
 KVNewGameStorySetup::KVNewGameStorySetup(KVNewGameSeed& seed) : m_seed(seed) {}
 
 void KVNewGameStorySetup::prepareAndWriteStory() {
     prepareLists();
-    writeOpeningBlocks();
-    findRivals();
-    m_seed.save->insertGameState(randomCoin() ? 5007 : 5008, 1);
-    makeFirstStoryContact();
-    makeSecondStoryContact();
-    writeIntro();
-    makeThirdStoryContact();
-    makeFactionStoryContacts();
+    KVNewGameStory::write(*this);
+}
+
+void KVNewGameStorySetup::addBlock(KVStoryBlockPlace place, int placeId, int blockId, int turn) {
+    switch (place) {
+    case KVStoryBlockPlace::Contact:
+        addBlockContact(m_seed, placeId, blockId);
+        return;
+    case KVStoryBlockPlace::Zone:
+    case KVStoryBlockPlace::Planet:
+        addBlockZone(m_seed, placeId, blockId, turn);
+        return;
+    case KVStoryBlockPlace::Region:
+        m_seed.save->insertGameBlock(blockId, -1, turn);
+        return;
+    }
+}
+
+void KVNewGameStorySetup::setFlag(int flag, int value) {
+    m_seed.save->insertGameState(flag, value);
+}
+
+bool KVNewGameStorySetup::flipBranchFlag(int heads, int tails) {
+    const bool coin = randomCoin();
+    setFlag(coin ? heads : tails, 1);
+    return coin;
+}
+
+std::vector<int> KVNewGameStorySetup::startingBlocks() {
+    std::vector<int> ids;
+    engine::CCArray* blocks = m_seed.data->readBlock2sByEventType("StartingEvent");
+    for (unsigned int i = 0; i < blocks->count(); ++i) {
+        ids.push_back(static_cast<KVEBlock2Model*>(blocks->objectAtIndex(i))->getId());
+    }
+    return ids;
+}
+
+bool KVNewGameStorySetup::skipsIntro() {
+    return m_seed.boxes.skipIntro;
+}
+
+int KVNewGameStorySetup::arbiterZone() {
+    return m_seed.secondZoneId;
 }
 
 void KVNewGameStorySetup::prepareLists() {
@@ -104,22 +119,13 @@ void KVNewGameStorySetup::prepareLists() {
     m_seed.contactKinds = retained(save.readContacts());
 }
 
-void KVNewGameStorySetup::writeOpeningBlocks() {
-    KWGGameDb& save = *m_seed.save;
-    save.insertGameBlock(15, -1, 1560);
-    engine::CCArray* blocks = m_seed.data->readBlock2sByEventType("StartingEvent");
-    for (unsigned int i = 0; i < blocks->count(); ++i) {
-        save.insertGameBlock(static_cast<KVEBlock2Model*>(blocks->objectAtIndex(i))->getId(), -1, -1);
-    }
-}
-
 bool KVNewGameStorySetup::qualifies(int regionId, int factionId) {
     KWGGameDb& save = *m_seed.save;
     return save.readMapZoneBestByNotTypeRandomInRegionExcludeStoryZones(9, regionId, factionId)->getId() >= 0 &&
            save.countMapZonesByFactionInRegion(regionId, factionId) >= 2;
 }
 
-void KVNewGameStorySetup::findRivals() {
+int KVNewGameStorySetup::findRivals() {
     KWGGameDb& save = *m_seed.save;
     const int player = m_seed.factionId;
     int& r = m_seed.rivalRegionId;
@@ -157,6 +163,7 @@ void KVNewGameStorySetup::findRivals() {
     if (f == -1) {
         searchRivalsBreadthFirst();
     }
+    return f;
 }
 
 // Walks outward from the start, each quadrant once, for the first quadrant
@@ -239,11 +246,11 @@ void KVNewGameStorySetup::link(KVNewGameSeed& seed, int fromId, int toId, int sc
     seed.save->insertGameContactLink(link);
 }
 
-void KVNewGameStorySetup::makeFirstStoryContact() {
+int KVNewGameStorySetup::makeFirstStoryContact(int goalType, int goalId) {
     KVEGameContactModel* c =
         insertContact(5, 0, 62, "Corwen Haldt", 5001, 0, 5001, m_seed.factionId, m_seed.anchorZoneId);
-    c->setMissionGoalType(4);
-    c->setMissionGoalId(5012);
+    c->setMissionGoalType(goalType);
+    c->setMissionGoalId(goalId);
     c->setId(static_cast<int>(m_seed.save->insertGameContact(c)));
     m_seed.firstStoryContactId = c->getId();
     m_seed.addMadeContact(c);
@@ -251,14 +258,13 @@ void KVNewGameStorySetup::makeFirstStoryContact() {
     writeTrait(m_seed, c->getId(), 27, randomBelow(2) == 1);
     writeTrait(m_seed, c->getId(), m_seed.rivalFactionId, randomBelow(2) == 1);
     writeTrait(m_seed, c->getId(), 35, true);
-    addBlockContact(m_seed, c->getId(), 5000);
+    return c->getId();
 }
 
-void KVNewGameStorySetup::makeSecondStoryContact() {
+int KVNewGameStorySetup::makeSecondStoryContact() {
     KWGGameDb& save = *m_seed.save;
     const int f = m_seed.rivalFactionId;
     const int r = m_seed.rivalRegionId;
-    save.insertGameState(5020 + f, 1);
     const int zoneId = save.readMapZoneBestByNotTypeRandomInRegionExcludeStoryZones(9, r, f)->getId();
     if (zoneId < 0) {
         throw KVNewGameLaunchError("The rival faction holds no zone in the rival region.");
@@ -280,50 +286,34 @@ void KVNewGameStorySetup::makeSecondStoryContact() {
         const int id = save.readMapZoneByNotTypeRandomInFaction(9, f)->getId();
         secondZone = id != zoneId ? id : -1;
     }
-    save.insertGameState(5030, secondZone);
-
     writeTrait(m_seed, c->getId(), 48, true);
     writeTrait(m_seed, c->getId(), 42, randomBelow(3) == 2);
     writeTrait(m_seed, c->getId(), 30, randomBelow(3) == 2);
     writeTrait(m_seed, c->getId(), m_seed.factionId, true);
+    return secondZone;
 }
 
-void KVNewGameStorySetup::writeIntro() {
-    KWGGameDb& save = *m_seed.save;
-    if (m_seed.boxes.skipIntro) {
-        save.insertGameState(19, 1);
-        save.insertGameState(3001, 1);
-        save.insertGameBlock(5257, -1, -1);
-    } else {
-        save.insertGameBlock(5001, -1, -1);
-    }
-    addBlockZone(m_seed, m_seed.secondZoneId, 5003, -1);
-    addBlockZone(m_seed, -1, 6064, 7280);
-}
-
-void KVNewGameStorySetup::makeThirdStoryContact() {
+int KVNewGameStorySetup::makeThirdStoryContact() {
     KVEGameContactModel* c = insertContact(40, 1, 62, KVStoryNames::kArbiter, 6000, 0, 6000, 0, m_seed.secondZoneId);
     c->setId(static_cast<int>(m_seed.save->insertGameContact(c)));
     for (int trait : {42, 20, 28}) {
         writeTrait(m_seed, c->getId(), trait, randomBelow(2) == 1);
     }
     writeTrait(m_seed, c->getId(), 43, true);
-    addBlockContact(m_seed, c->getId(), 5002);
+    return c->getId();
 }
 
-void KVNewGameStorySetup::makeFactionStoryContacts() {
-    for (const FactionStoryContact& s : kFactionStoryContacts) {
-        const int face = randomContactFaceId(s.male, 0, s.faceKind);
-        const int zone = m_seed.save->lookupMapZoneByStoryId(s.zoneStoryId);
-        KVEGameContactModel* c = insertContact(s.kind, 0, s.influence, s.name, s.storyId, 0, face, s.faction, zone);
-        c->setId(static_cast<int>(m_seed.save->insertGameContact(c)));
-        m_seed.addMadeContact(c);
-        for (int i = 0; i < 4; ++i) {
-            const bool known = (i < 3 || s.fourthByChance) ? randomBelow(3) == 2 : true;
-            writeTrait(m_seed, c->getId(), s.traits[i], known);
-        }
-        addBlockContact(m_seed, c->getId(), s.storyId);
+int KVNewGameStorySetup::makeFactionStoryContact(const KVNewGameFactionContact& s) {
+    const int face = randomContactFaceId(s.male, 0, s.faceKind);
+    const int zone = m_seed.save->lookupMapZoneByStoryId(s.zoneStoryId);
+    KVEGameContactModel* c = insertContact(s.kind, 0, s.influence, s.name, s.storyId, 0, face, s.faction, zone);
+    c->setId(static_cast<int>(m_seed.save->insertGameContact(c)));
+    m_seed.addMadeContact(c);
+    for (int i = 0; i < 4; ++i) {
+        const bool known = (i < 3 || s.fourthByChance) ? randomBelow(3) == 2 : true;
+        writeTrait(m_seed, c->getId(), s.traits[i], known);
     }
+    return c->getId();
 }
 
 void KVNewGameStorySetup::linkStoryRivals() {

@@ -2,16 +2,20 @@
 // rival region and faction next to the start, the fixed story contacts and
 // the nine faction story contacts, the feud of the two rivals and the
 // closing flags. Prepares the lists the starting contacts use. One step of
-// the launch, run inside its transaction.
+// the launch, run inside its transaction. What of it is story is
+// KVNewGameStory's rule, which this setup runs over the save.
 #pragma once
 
 #include <string>
+#include <vector>
+
+#include "game/newgame/KVNewGameStoryPort.h"
 
 class KVEGameContactModel;
 class KVEMapQuadrantModel;
 struct KVNewGameSeed;
 
-class KVNewGameStorySetup {
+class KVNewGameStorySetup : private KVNewGameStoryPort {
 public:
     explicit KVNewGameStorySetup(KVNewGameSeed& seed);
 
@@ -29,16 +33,22 @@ public:
     static void link(KVNewGameSeed& seed, int fromId, int toId, int score, int knows);
 
 private:
+    // The story's rows and flags, written in the save.
+    void addBlock(KVStoryBlockPlace place, int placeId, int blockId, int turn) override;
+    void setFlag(int flag, int value) override;
+    bool flipBranchFlag(int heads, int tails) override;
+    std::vector<int> startingBlocks() override;
+    bool skipsIntro() override;
+    int findRivals() override;
+    int arbiterZone() override;
+    int makeFirstStoryContact(int goalType, int goalId) override;
+    int makeSecondStoryContact() override;
+    int makeThirdStoryContact() override;
+    int makeFactionStoryContact(const KVNewGameFactionContact& s) override;
+
     void prepareLists();
-    void writeOpeningBlocks();
-    void findRivals();
     void searchRivalsBreadthFirst();
     bool qualifies(int regionId, int factionId);
-    void makeFirstStoryContact();
-    void makeSecondStoryContact();
-    void writeIntro();
-    void makeThirdStoryContact();
-    void makeFactionStoryContacts();
     KVEGameContactModel* insertContact(int kind, int knows, int influence, const std::string& name, int storyId,
                                        int rep, int faceId, int factionId, int zoneId);
 

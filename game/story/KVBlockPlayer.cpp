@@ -20,6 +20,7 @@
 #include "game/story/KVESelectBlockBox.h"
 #include "game/story/KVXBlockEngineDelegate.h"
 #include "game/story/cinematics/KVCinemaBase.h"
+#include "models/KVCourts.h"
 #include "models/KVEBlock2Model.h"
 #include "models/KVEBlockGroupModel.h"
 #include "models/KVEDialog2Model.h"
@@ -51,8 +52,8 @@ KVBlockPlayer::SceneOpener& sceneOpener() {
 
 // "CinemaEvent" ids the game plays: the empty cinematic and the two courts.
 const int kCinemaEmpty = 0;
-const int kCinemaPrinceCourt = 2;
-const int kCinemaRegentCourt = 2020;
+const int kCinemaPrinceCourt = KVCourts::kPrinceCourt;
+const int kCinemaRegentCourt = KVCourts::kRegentCourt;
 
 // The numbered cinematic scenes of the story.
 bool isKnownCinematic(int eventId) {

@@ -19,6 +19,7 @@
 #include "models/KVEBlockGroupModel.h"
 #include "models/KVEGameCharacterModel.h"
 #include "models/KVEGameStateModel.h"
+#include "models/KVCourts.h"
 #include "models/KVXGameDataModel.h"
 #include "platform/GameAudio.h"
 #include "rules/GameLabels.h"
@@ -119,6 +120,12 @@ void KVCinemaCourtBase::takeCourtTitle(const char* title) {
     KVMapShipSpriteBase* ship = getRegionMap()->getShipSprite();
     KVEGameCharacterModel* captain = ship ? ship->getCaptain() : nullptr;
     m_bannerFaction = captain ? captain->getFactionId() : 0;
+}
+
+void KVCinemaCourtBase::addMembersOf(int court) {
+    for (const KVCourts::Member& member : KVCourts::kMembers) {
+        if (member.court == court) addMember(member.stateType, member.portrait, member.name, member.blockId);
+    }
 }
 
 void KVCinemaCourtBase::addMember(int stateType, const char* portraitPath, const char* name, int blockId) {

@@ -4,7 +4,7 @@
 // member appears only when the story has brought it to court (a GameState
 // flag) and it has a block that may run now, found through a block group of
 // that member. The two courts (event ids 2 and 2020 of a "CinemaEvent"
-// block) derive from this screen and list their members in buildMembers.
+// block) derive from this screen and seat the members KVCourts lists.
 #pragma once
 
 #include <string>
@@ -64,13 +64,14 @@ public:
 protected:
     KVCinemaCourtBase() = default;
 
-    // Adds the member when its flag is set (stateType 0: always) and its
-    // block resolves.
-    void addMember(int stateType, const char* portraitPath, const char* name, int blockId);
+    // Adds the court's members (KVCourts::kMembers) in their order, each
+    // when its flag is set (stateType 0: always) and its block resolves.
+    void addMembersOf(int court);
     // The court's title, and the captain's faction for the banner.
     void takeCourtTitle(const char* title);
 
 private:
+    void addMember(int stateType, const char* portraitPath, const char* name, int blockId);
     bool blockMayRun(KVEBlock2Model* block);
     // The first eligible member of the block's group; empty when none.
     KVEBlock2Model* firstEligibleMember(int groupId);

@@ -6,6 +6,7 @@
 #include "engine/CCArray.h"
 #include "game/map/KVPendingMapAction.h"
 #include "game/map/KVRegionMap.h"
+#include "game/world/KVBountyHunters.h"
 #include "game/world/KVGalaxyNews.h"
 #include "game/world/KVStoryFlags.h"
 #include "models/GameRandom.h"
@@ -24,48 +25,9 @@
 
 namespace {
 
-constexpr int kHunterFirstTurn = 8041;
-constexpr int kHunterCooldownFlag = 4101;
-constexpr int kHunterWarrantFlag = 4102;
-constexpr int kSteelSong = 6;
 constexpr int kContactLogType = 11;
 constexpr int kAllLinksScore = 1000;
 constexpr int kMaxLinksForNew = 4;
-
-// A hunter: the flag that marks it hired, the contact block it starts (0
-// none), whether the enemy becomes known, and its news after the enemy's
-// display name, title and full faction name.
-struct KVBountyHunter {
-    int id;
-    int marker;
-    int contactBlock;
-    bool enemyKnown;
-    const char* news;
-};
-
-const KVBountyHunter kBountyHunters[] = {
-    {4101, 4103, 4118, true,
-     "%s, a %s of %s, has sworn a death warrant against our captain. Orrin Vashel, the famed bounty hunter, has "
-     "taken it up for over $350,000."},
-    {4102, 4104, 4142, true,
-     "%s, a %s of %s, has sworn a death warrant against our captain. Mirra Kask, a rabid bounty hunter, has taken "
-     "it up with her gang of loosely affiliated hunters for over $350,000."},
-    {4103, 4105, 0, false,
-     "%s, a %s of %s, has sworn a warrant to capture and imprison our captain. Tovan Grell, the fearsome bounty "
-     "hunter who has never lost a bounty, has taken it up."},
-    {4104, 4106, 0, false,
-     "%s, a %s of %s, has sworn a death warrant against our captain. The Quiet Lantern, an infamous assassin and "
-     "bounty hunter, has taken it up for over $200,000."},
-};
-
-const KVBountyHunter* findHunter(int id) {
-    for (const KVBountyHunter& hunter : kBountyHunters) {
-        if (hunter.id == id) {
-            return &hunter;
-        }
-    }
-    return nullptr;
-}
 
 enum KVContactActFlag {
     kActNone,
@@ -118,7 +80,7 @@ int KVContactLife::now() {
 }
 
 void KVContactLife::runContactStep() {
-    if (now() >= kHunterFirstTurn) {
+    if (now() >= KVBountyHunters::kFirstTurn) {
         runHunterStep();
     }
     runLifeStep();
@@ -127,66 +89,85 @@ void KVContactLife::runContactStep() {
 // ---- Bounty hunters
 
 void KVContactLife::runHunterStep() {
-    KWGGameDb* gameDb = map.getGameDb();
-    KVEGameContactModel* enemy = gameDb->readGameContactEnemyRandom();
-    if (enemy->getId() == -1) {
-        return;
-    }
-    const int turn = now();
-    KVStoryFlags flags(*gameDb);
-    if (gameDb->readGameBlockContact(enemy->getId(), turn)->getId() != -1) {
-        return;
-    }
-    if (flags.isSet(kHunterCooldownFlag) && flags.status(kHunterCooldownFlag) >= turn) {
-        return;
-    }
-    KVEWeightedRoller* roller = KVEWeightedRoller::create();
-    if (!flags.isSet(4103) && enemy->getFactionId() != kSteelSong) {
-        roller->setWeight(4101, 10);
-    }
-    if (!flags.isSet(4106)) {
-        roller->setWeight(4104, 10);
-    }
-    if (!flags.isSet(4104)) {
-        roller->setWeight(4102, 10);
-    }
-    if (!flags.isSet(4105)) {
-        roller->setWeight(4103, 10);
-    }
-    const int hunter = roller->roll();
-    if (hunter != 0) {
-        hireHunter(hunter, enemy);
-    }
+    KVBountyHunters::runStep(*this);
+    m_enemy = nullptr;
 }
 
-void KVContactLife::hireHunter(int hunterId, KVEGameContactModel* enemy) {
-    const KVBountyHunter* hunter = findHunter(hunterId);
-    if (hunter == nullptr) {
+bool KVContactLife::flagSet(int flag) {
+    return KVStoryFlags(*map.getGameDb()).isSet(flag);
+}
+
+int KVContactLife::flagStatus(int flag) {
+    return KVStoryFlags(*map.getGameDb()).status(flag);
+}
+
+void KVContactLife::setFlag(int flag, int value) {
+    KVStoryFlags(*map.getGameDb()).set(flag, value);
+}
+
+void KVContactLife::addFlag(int flag, int value) {
+    KVStoryFlags(*map.getGameDb()).add(flag, value);
+}
+
+int KVContactLife::randomAmountBelow(int count) {
+    return ::randomBelow(count);
+}
+
+int KVContactLife::rollAmong(const std::vector<int>& ids, int weight) {
+    KVEWeightedRoller* roller = KVEWeightedRoller::create();
+    for (int id : ids) {
+        roller->setWeight(id, weight);
+    }
+    return roller->roll();
+}
+
+int KVContactLife::randomEnemyContact() {
+    m_enemy = map.getGameDb()->readGameContactEnemyRandom();
+    return m_enemy->getId();
+}
+
+KVEGameContactModel* KVContactLife::contactOf(int gameContactId) {
+    if (m_enemy != nullptr && m_enemy->getId() == gameContactId) return m_enemy;
+    return map.getGameDb()->readGameContact(gameContactId);
+}
+
+int KVContactLife::contactFaction(int gameContactId) {
+    return contactOf(gameContactId)->getFactionId();
+}
+
+bool KVContactLife::contactBlockDue(int gameContactId) {
+    return map.getGameDb()->readGameBlockContact(gameContactId, now())->getId() != -1;
+}
+
+void KVContactLife::addBlock(KVStoryBlockPlace place, int placeId, int blockId, int turn) {
+    KWGGameDb* gameDb = map.getGameDb();
+    if (place == KVStoryBlockPlace::Contact) {
+        KVEGameBlockContactModel* contactBlock = KVEGameBlockContactModel::create();
+        contactBlock->setGameContactId(placeId);
+        contactBlock->setBlockId(blockId);
+        contactBlock->setTurn(turn);
+        gameDb->insertGameBlockContact(contactBlock);
         return;
     }
-    KWGGameDb* gameDb = map.getGameDb();
-    KVStoryFlags flags(*gameDb);
-    if (hunter->enemyKnown) {
+    KVEGameBlockZoneModel* zoneBlock = KVEGameBlockZoneModel::create();
+    zoneBlock->setMapZoneId(placeId);
+    zoneBlock->setBlockId(blockId);
+    zoneBlock->setTurn(turn);
+    gameDb->insertGameBlockZone(zoneBlock);
+}
+
+void KVContactLife::declareWanted(int gameContactId, bool known) {
+    KVEGameContactModel* enemy = contactOf(gameContactId);
+    if (known) {
         enemy->setCharacterKnows(1);
     }
-    flags.add(hunter->marker);
-    flags.set(kHunterWarrantFlag, enemy->getId());
     enemy->setCharacterWanted(2);
-    gameDb->updateGameContact(enemy);
-    KVEGameBlockZoneModel* zoneBlock = KVEGameBlockZoneModel::create();
-    zoneBlock->setMapZoneId(-1);
-    zoneBlock->setBlockId(hunter->id);
-    zoneBlock->setTurn(-1);
-    gameDb->insertGameBlockZone(zoneBlock);
-    if (hunter->contactBlock != 0) {
-        KVEGameBlockContactModel* contactBlock = KVEGameBlockContactModel::create();
-        contactBlock->setGameContactId(enemy->getId());
-        contactBlock->setBlockId(hunter->contactBlock);
-        contactBlock->setTurn(0);
-        gameDb->insertGameBlockContact(contactBlock);
-    }
-    flags.set(kHunterCooldownFlag, now() + 3600 + randomBelow(2800));
-    KVGalaxyNews(map).write(KVGalaxyNews::format(hunter->news, enemy->getDisplayName().c_str(), enemy->title().c_str(),
+    map.getGameDb()->updateGameContact(enemy);
+}
+
+void KVContactLife::announceWarrant(const char* newsFormat, int gameContactId) {
+    KVEGameContactModel* enemy = contactOf(gameContactId);
+    KVGalaxyNews(map).write(KVGalaxyNews::format(newsFormat, enemy->getDisplayName().c_str(), enemy->title().c_str(),
                                                  factionName(enemy->getFactionId())),
                             KVNewsDeathWarrant, kNewsGalaxyWide, enemy->getId());
 }

@@ -1,6 +1,7 @@
 // The lives of the galaxy's contacts between the captain's visits: the
 // contact step of the rumor lifecycle. Late in a game an enemy of the captain
-// may hire one of four bounty hunters; then one random contact takes one step
+// may hire one of four bounty hunters (KVBountyHunters' rule, run over the
+// save here); then one random contact takes one step
 // of its life: it dies by violence when its influence is gone or of old age
 // (a new contact of its faction follows through the map's action queue), or
 // swears a death warrant against the captain, or grows, strengthens or
@@ -10,12 +11,15 @@
 #pragma once
 
 #include <string>
+#include <vector>
+
+#include "game/world/KVHunterStoryPort.h"
 
 class KVEGameContactModel;
 class KVEMapZoneModel;
 class KVRegionMap;
 
-class KVContactLife {
+class KVContactLife : private KVHunterStoryPort {
 public:
     explicit KVContactLife(KVRegionMap& map) : map(map) {}
 
@@ -44,7 +48,21 @@ private:
         bool festival = false;
     };
     static void applyTrait(int traitId, TraitEffects& effects);
-    void hireHunter(int hunter, KVEGameContactModel* enemy);
+    // The hunters' step in the save.
+    bool flagSet(int flag) override;
+    int flagStatus(int flag) override;
+    void setFlag(int flag, int value) override;
+    void addFlag(int flag, int value) override;
+    int randomAmountBelow(int count) override;
+    int rollAmong(const std::vector<int>& ids, int weight) override;
+    int randomEnemyContact() override;
+    int contactFaction(int gameContactId) override;
+    bool contactBlockDue(int gameContactId) override;
+    void addBlock(KVStoryBlockPlace place, int placeId, int blockId, int turn) override;
+    void declareWanted(int gameContactId, bool known) override;
+    void announceWarrant(const char* newsFormat, int gameContactId) override;
+    // The enemy the step drew, or the contact read by its _id.
+    KVEGameContactModel* contactOf(int gameContactId);
     // A non-story contact's death: removed, replaced through the queue,
     // written to the news and, when the captain knew it, the log.
     void contactDies(KVEGameContactModel* contact, const std::string& news, const std::string& logLine);
@@ -60,7 +78,8 @@ private:
     bool startContactRumor(KVEGameContactModel* contact, int zoneId, int rumorType, const std::string& act);
     // The regionId of the quadrant of the contact's zone; -1 when unknown.
     int regionOfContact(KVEGameContactModel* contact);
-    int now();
+    int now() override;
 
     KVRegionMap& map;
+    KVEGameContactModel* m_enemy = nullptr;  // the hunters' step's draw; not retained
 };

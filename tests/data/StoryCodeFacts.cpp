@@ -16,6 +16,7 @@
 #include "StorySourceScan.h"
 #include "game/missionrun/KVMissionApproachKinds.h"
 #include "game/missionrun/KVMissionProgressTables.h"
+#include "models/KVCourts.h"
 #include "models/KVMissionIds.h"
 #include "models/KVStoryGoals.h"
 #include "models/KVStoryIds.h"
@@ -31,12 +32,13 @@ Nodes blocks(std::initializer_list<int> ids) {
 }
 
 // A new game: the starting blocks are read by event kind (the walk adds
-// every "StartingEvent" row); what the new game's story setup and the
-// contacts' step (a bounty hunter hired) plant is read from their code, as
-// is what the captain's acts start (accepting a story mission, a story crew
+// every "StartingEvent" row), and what its story, the contacts' step (a
+// bounty hunter hired) and a contact's first-entry triggers (in the eras
+// they name, or in every era) write is recorded; what the captain's acts
+// start (accepting a story mission, a story crew
 // member's death or leaving, an exploration; an orbital card played is
 // recorded through its rule). How
-// the screens offer the acts is read too: each button with a way to the
+// the screens offer the acts is read: each button with a way to the
 // screen that plays an act offers it from a new game on, needing the flags
 // its guards test; its other guards are printed as held.
 void newGameFacts(const StorySourceIds& scanned, StoryCode& code) {
@@ -123,6 +125,10 @@ void recordedFacts(const StoryRows& rows, StoryCode& code) {
     const StoryEventFacts& recorded = recordStoryEvents(rows.highestLevel, codeArguments(rows), rowsByKind(rows));
     for (const auto& [event, starts] : recorded.starts) addReadFacts(storyCode(event), starts, code);
     addReadFacts(storyAct(kStoryActOrbitCard), recorded.orbitalCardStarts, code);
+    addReadFacts(storyNewGame(), recorded.newGameStarts, code);
+    addReadFacts(storyNewGame(), recorded.contactStepStarts, code);
+    for (const auto& [era, starts] : recorded.contactEntryStarts)
+        addReadFacts(era == kStoryAnyArg ? storyNewGame() : storyEra(era), starts, code);
     code.testedFlags.insert(recorded.testedFlags.begin(), recorded.testedFlags.end());
     for (const std::vector<int>& group : recorded.exclusiveFlags) {
         if (std::find(code.exclusiveFlags.begin(), code.exclusiveFlags.end(), group) == code.exclusiveFlags.end())
@@ -196,6 +202,20 @@ void eraGoalFacts(StoryCode& code) {
     }
 }
 
+// What each court offers, from the courts' table the court screens seat
+// their members by: each member's block, while the member's flag holds
+// (none for the court's head, always there).
+void courtFacts(StoryCode& code) {
+    for (const KVCourts::Member& member : KVCourts::kMembers) {
+        if (std::find(code.courts.begin(), code.courts.end(), member.court) == code.courts.end())
+            code.courts.push_back(member.court);
+        std::vector<int> needs;
+        if (member.stateType != 0) needs.push_back(member.stateType);
+        code.facts.push_back({storyCinema(member.court), needs, blocks({member.blockId})});
+        code.codeStarts.insert(member.blockId);
+    }
+}
+
 }  // namespace
 
 StoryCode storyCodeFacts(const StoryRows& rows) {
@@ -225,7 +245,7 @@ StoryCode storyCodeFacts(const StoryRows& rows) {
     code.preCodes = recordStoryConditions(highestLevel);
     code.eraOffers = recordEraOffers(highestLevel);
 
-    code.courts.assign(scanned.courts.begin(), scanned.courts.end());
+    courtFacts(code);
     code.defeatScenes.assign(std::begin(KVStoryIds::kDefeatCinemas), std::end(KVStoryIds::kDefeatCinemas));
     auto name = [&code](const auto& list) {
         code.namedBlocks.insert(code.namedBlocks.end(), std::begin(list), std::end(list));

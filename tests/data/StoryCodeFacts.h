@@ -1,13 +1,13 @@
 // What the game code does to the story, as the story graph check reads it.
-// Recorded from the event codes' handlers that act through the story's port
-// and the orbital cards' rules, run every way the game can go (StoryEventRecorder.h), and from the
-// mission factory's rows for a contact's story goal (StoryGoalRecorder.h): what each starts,
+// Recorded from the event codes' handlers that act through the story's port,
+// the orbital cards' rules and a new game's story, run every way the game
+// can go (StoryEventRecorder.h), and from the mission factory's rows for a
+// contact's story goal (StoryGoalRecorder.h): what each starts,
 // with the flags it asks on the way (the story director's among them, each
 // start after its roll of an era that pick's, and the era transition's).
 // Read from the sources (StorySourceScan.h): what an event code's handler
 // registered outside the port would start, with the flag tests around it
-// and the flags it clears; what a new game's story setup and each cinematic
-// start, and the blocks each court offers; what
+// and the flags it clears; what each cinematic starts; what
 // each story mission's builder starts (its steps' blocks, the rows it
 // plants, its battle steps' fights) and what the options its steps offer
 // (recorded: StoryStepRowsRecorder.h) start in the mission run; what
@@ -16,6 +16,8 @@
 // Recorded from the game's own tests run every way the game can go
 // (StoryConditionRecorder.h): what each block precondition code writes and
 // needs, and on what the director offers each era.
+// Read from the courts' table (models/KVCourts.h): the blocks each court
+// offers, on its members' flags.
 // Written here by hand, each a fact of the code it names: the story
 // contacts a cinematic makes and the defender's block a contact's goal
 // offers. The arcs are StoryArcs.h's.

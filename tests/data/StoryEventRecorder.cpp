@@ -6,6 +6,9 @@
 #include <tuple>
 #include <utility>
 
+#include "game/newgame/KVNewGameStory.h"
+#include "game/world/KVBountyHunters.h"
+#include "game/world/KVContactEntryStory.h"
 #include "game/world/KVStoryFlags.h"
 #include "models/KVStoryIds.h"
 
@@ -16,15 +19,20 @@ namespace {
 // amounts, turns and factions to write, never to choose what they start
 // (their choices draw with randomBelow, every value of which is taken).
 constexpr int kDrawnWhole = 3;
-// The turn the handlers are run at, and the zone and region they read.
+// The turn the handlers are run at (the zone and region they read are the
+// recorder's kRecordedPlace).
 constexpr int kRecordedTurn = 1;
-constexpr int kRecordedPlace = 1;
 // A captain's faction: none (0) or one of the twelve.
 constexpr int kHighestCaptainFaction = 12;
 // The factions a world's navy can be of: the first nine.
 constexpr int kLastNavyFaction = 9;
 // Later than any turn a story asks about.
 constexpr int kLatestTurn = 1 << 30;
+// The era kinds a game can be in: none (0) to the last era of the story.
+constexpr int kLastEraKind = 12;
+// A contact's standing with the captain, at its lowest and highest.
+constexpr int kLowestContactRep = -100;
+constexpr int kHighestContactRep = 100;
 
 StoryPlace placeOf(KVStoryBlockPlace place) {
     switch (place) {
@@ -500,6 +508,110 @@ KVStoryQuadrant StoryEventRecorder::randomActiveQuadrant() {
     return activeQuadrantOf(0);
 }
 
+// ---- What a new game's story does
+
+std::set<CodeStart> StoryEventRecorder::newGameStarts(std::set<int>& tested) {
+    return startsOfEveryWay([&] { KVNewGameStory::write(*this); }, kStoryAnyArg, tested);
+}
+
+bool StoryEventRecorder::skipsIntro() {
+    return choose(2) == 1;
+}
+
+// The rival is of a faction that holds quadrants: the independents (0)
+// or one of the nine houses.
+int StoryEventRecorder::findRivals() {
+    return choose(kLastNavyFaction + 1);
+}
+
+int StoryEventRecorder::makeFirstStoryContact(int, int goalId) {
+    if (goalId != 0) start(storyGoal(goalId));
+    return kRecordedPlace;
+}
+
+// ---- What the bounty hunters' step does
+
+std::set<CodeStart> StoryEventRecorder::hunterStarts(std::set<int>& tested) {
+    return startsOfEveryWay([&] { KVBountyHunters::runStep(*this); }, kStoryAnyArg, tested);
+}
+
+int StoryEventRecorder::rollAmong(const std::vector<int>& ids, int) {
+    if (ids.empty()) return 0;
+    return ids[static_cast<std::size_t>(choose(static_cast<int>(ids.size())))];
+}
+
+int StoryEventRecorder::randomEnemyContact() {
+    return choose(2) == 0 ? -1 : kRecordedPlace;
+}
+
+bool StoryEventRecorder::contactBlockDue(int) {
+    return choose(2) == 1;
+}
+
+// ---- What a contact's first-entry triggers do
+
+std::map<int, std::set<CodeStart>> StoryEventRecorder::contactEntryStarts(std::set<int>& tested) {
+    // What each era starts, the triggers' outcome a start at the contact.
+    std::map<int, std::set<CodeStart>> byEra;
+    for (int era = 0; era <= kLastEraKind; ++era) {
+        era_ = era;
+        byEra[era] = startsOfEveryWay(
+            [&] {
+                contactType_ = 0;
+                notContactTypes_.clear();
+                const KVContactEntryOutcome outcome = KVContactEntryStory::run(*this);
+                for (int block : {outcome.forcedBlockId, outcome.openBlockId}) {
+                    if (block > 0) start(storyBlock(block), StoryPlace::Contact);
+                }
+            },
+            kStoryAnyArg, tested);
+    }
+    era_ = 0;
+    // A start of every era is one from a new game on, needing what it
+    // needed in all of them.
+    std::map<int, std::set<CodeStart>> starts;
+    for (const CodeStart& one : byEra[0]) {
+        CodeStart every = one;
+        bool everyEra = true;
+        for (const auto& [era, ofEra] : byEra) {
+            auto same = std::find_if(ofEra.begin(), ofEra.end(),
+                                     [&](const CodeStart& other) { return keyOf(other) == keyOf(one); });
+            if (same == ofEra.end()) {
+                everyEra = false;
+                break;
+            }
+            every.needs = common(every.needs, same->needs);
+        }
+        if (everyEra) starts[kStoryAnyArg].insert(every);
+    }
+    for (const auto& [era, ofEra] : byEra) {
+        for (const CodeStart& one : ofEra) {
+            const bool general = std::any_of(starts[kStoryAnyArg].begin(), starts[kStoryAnyArg].end(),
+                                             [&](const CodeStart& every) { return keyOf(every) == keyOf(one); });
+            if (!general) starts[era].insert(one);
+        }
+    }
+    if (starts[kStoryAnyArg].empty()) starts.erase(kStoryAnyArg);
+    return starts;
+}
+
+// The first type asked that answers yes is the contact's; every other is
+// then answered no.
+bool StoryEventRecorder::contactIsOfType(int contactType) {
+    if (contactType_ != 0) return contactType_ == contactType;
+    if (notContactTypes_.count(contactType) != 0) return false;
+    if (choose(2) == 1) {
+        contactType_ = contactType;
+        return true;
+    }
+    notContactTypes_.insert(contactType);
+    return false;
+}
+
+int StoryEventRecorder::contactRep() {
+    return lowestOrHighest(kLowestContactRep, kHighestContactRep);
+}
+
 namespace {
 
 // What a code starts with the argument: its handler's starts, or those of
@@ -550,6 +662,15 @@ const StoryEventFacts& recordStoryEvents(int highestLevel, const std::map<int, s
         facts.orbitalCardStarts.insert(starts.begin(), starts.end());
         for (int flag : tested) facts.testedFlags.emplace(flag, "orbital card " + std::to_string(card));
     }
+    std::set<int> tested;
+    facts.newGameStarts = recorder.newGameStarts(tested);
+    for (int flag : tested) facts.testedFlags.emplace(flag, "a new game");
+    tested.clear();
+    facts.contactStepStarts = recorder.hunterStarts(tested);
+    for (int flag : tested) facts.testedFlags.emplace(flag, "the contacts' step");
+    tested.clear();
+    facts.contactEntryStarts = recorder.contactEntryStarts(tested);
+    for (int flag : tested) facts.testedFlags.emplace(flag, "a contact's first entry");
     facts.exclusiveFlags = recorder.exclusiveFlags();
     return facts;
 }

@@ -20,12 +20,20 @@
 
 #include "StoryConditionRecorder.h"
 #include "StorySourceScan.h"
+#include "game/newgame/KVNewGameStoryPort.h"
 #include "game/orbitops/KVOrbitalStoryCards.h"
 #include "game/orbitops/KVOrbitalStoryPort.h"
+#include "game/world/KVContactEntryPort.h"
+#include "game/world/KVHunterStoryPort.h"
 #include "game/world/KVStoryEventPort.h"
 #include "game/world/KVStoryEvents.h"
 
-class StoryEventRecorder : public StoryConditionRecorder, public KVStoryEventPort, public KVOrbitalStoryPort {
+class StoryEventRecorder : public StoryConditionRecorder,
+                           public KVStoryEventPort,
+                           public KVOrbitalStoryPort,
+                           public KVNewGameStoryPort,
+                           public KVHunterStoryPort,
+                           public KVContactEntryPort {
 public:
     explicit StoryEventRecorder(int highestLevel) : StoryConditionRecorder(highestLevel), highestLevel_(highestLevel) {}
 
@@ -207,6 +215,51 @@ public:
     void playBlockOverCard(int blockId) override;
     bool forceContactMission(int missionType) override;
 
+    // ---- What a new game's story does (KVNewGameStory): what it starts,
+    // every way; the intro skipped or not, the coin either way, the rival
+    // the independents or any of the nine houses; the data's starting rows are the walk's own
+    // (it starts every "StartingEvent" row), so none is answered here.
+    std::set<CodeStart> newGameStarts(std::set<int>& tested);
+    std::vector<int> startingBlocks() override { return {}; }
+    bool skipsIntro() override;
+    int findRivals() override;
+    int arbiterZone() override { return kRecordedPlace; }
+    int makeFirstStoryContact(int, int goalId) override;
+    int makeSecondStoryContact() override { return kRecordedPlace; }
+    int makeThirdStoryContact() override { return kRecordedPlace; }
+    int makeFactionStoryContact(const KVNewGameFactionContact&) override { return kRecordedPlace; }
+
+    // ---- What the bounty hunters' step does (KVBountyHunters): what it
+    // starts, every way; an enemy drawn or none, a block due for it or not,
+    // the roll any hunter still free (the flags, the turn and the draws are
+    // the conditions' and the handlers' answers).
+    std::set<CodeStart> hunterStarts(std::set<int>& tested);
+    bool flagSet(int flag) override { return StoryConditionRecorder::flagSet(flag); }
+    int flagStatus(int flag) override { return StoryConditionRecorder::flagStatus(flag); }
+    int rollAmong(const std::vector<int>& ids, int) override;
+    int randomEnemyContact() override;
+    bool contactBlockDue(int) override;
+    void declareWanted(int, bool) override {}
+    void announceWarrant(const char*, int) override {}
+
+    // ---- What a contact's first-entry triggers do (KVContactEntryStory):
+    // what they start in each era kind, every way (the contact of any type
+    // the triggers name or of another, of the lowest and highest standing,
+    // a story contact or not, a man or not; a block due for it or not), the
+    // block they open or have the contact offer a start at the contact; a
+    // start of every era is one from a new game on (era kStoryAnyArg). The
+    // block a contact's goal has it offer is the goals' table's.
+    std::map<int, std::set<CodeStart>> contactEntryStarts(std::set<int>& tested);
+    int era() override { return era_; }
+    bool contactIsOfType(int contactType) override;
+    int contactRep() override;
+    bool storyContact() override { return choose(2) == 1; }
+    bool contactMale() override { return choose(2) == 1; }
+    int contactId() override { return kRecordedPlace; }
+    int contactZone() override { return kRecordedPlace; }
+    void offerMissions() override {}
+    int goalBlock() override { return 0; }
+
 private:
     void start(const StoryNode& node, StoryPlace place = StoryPlace::BlockPlayer, bool removes = false);
     // The lowest or the highest value, both ways.
@@ -216,6 +269,8 @@ private:
 
     // The portrait a drawn face takes: it starts nothing.
     static constexpr int kRecordedFace = 1;
+    // The zone, region or contact a way is given.
+    static constexpr int kRecordedPlace = 1;
 
     int highestLevel_;
     int level_ = -1;  // this way's captain level, once asked
@@ -227,6 +282,11 @@ private:
     // each; this way's quadrant faction.
     std::set<CodeStart> startsOfEveryWay(const std::function<void()>& run, int argument, std::set<int>& tested);
     int quadrantFaction_ = 0;
+    // A contact's first entry: the era kind of the run; this way's contact
+    // type once one answered yes (0 before), and those answered no.
+    int era_ = 0;
+    int contactType_ = 0;
+    std::set<int> notContactTypes_;
 
     std::map<std::string, std::vector<int>> rowsByKind_;
     // This way's: the rows of the data read, the turns it may be (lowest
@@ -251,6 +311,14 @@ struct StoryEventFacts {
     std::set<std::vector<int>> exclusiveFlags;
     // What the orbital cards' rules start, any card played.
     std::set<CodeStart> orbitalCardStarts;
+    // What a new game's story starts.
+    std::set<CodeStart> newGameStarts;
+    // What the contacts' step starts from a new game on: a bounty hunter
+    // hired.
+    std::set<CodeStart> contactStepStarts;
+    // What a contact's first-entry triggers start, by era kind (kStoryAnyArg:
+    // in every era, from a new game on).
+    std::map<int, std::set<CodeStart>> contactEntryStarts;
 };
 const StoryEventFacts& recordStoryEvents(int highestLevel, const std::map<int, std::set<int>>& arguments,
                                          const std::map<std::string, std::vector<int>>& rowsByKind = {});

@@ -4,7 +4,9 @@
 // an era come to; the game's own handlers are recorded as they are, so a
 // change to how a handler is written that changes nothing it does changes
 // no fact. The orbital cards' rules are recorded the same way.
+#include <map>
 #include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -374,6 +376,85 @@ TEST(StoryEventRecorderTest, TheEraTransitionOpensEachEraOfItsArgumentAndClosesT
                         eventBlock(10008, StoryPlace::Zone, "11", "") + flag + ":30@0 at 0 arg any needs 23 8020\n" +
                         flag + ":93@0 at 0 arg 11 needs\n" + rumor + ":8@0 at 0 arg 4 needs\n" + rumor +
                         ":9@0 at 0 arg 4 needs\n");
+}
+
+// A new game's story, recorded every way: the game's rows of the opening
+// and of the intro played or skipped (with the intro's flags), each story
+// contact's block, the two zone rows, the first prince's goal, either
+// opening of the feud (a group a game holds one of), the rival's flag for
+// the independents and each of the nine houses, and its second zone's.
+TEST(StoryEventRecorderTest, ANewGamesStoryIsRecordedEveryWayItsLaunchCanGo) {
+    StoryEventRecorder recorder(kEventCaptainLevel);
+    std::set<int> tested;
+    const std::set<CodeStart> starts = recorder.newGameStarts(tested);
+    std::string expected;
+    for (int block : {15, 5001, 5257}) expected += eventBlock(block, StoryPlace::Region, "any", "");
+    for (int block : {5003, 6064}) expected += eventBlock(block, StoryPlace::Zone, "any", "");
+    for (int block : {5000, 5002, 6100, 6200, 6300, 6400, 6500, 6600, 6700, 6800, 6900}) {
+        expected += eventBlock(block, StoryPlace::Contact, "any", "");
+    }
+    const auto node = [](StoryNodeKind kind, int id) {
+        return std::to_string(static_cast<int>(kind)) + ":" + std::to_string(id) + "@0 at 0 arg any needs\n";
+    };
+    expected += node(StoryNodeKind::Goal, 5012);
+    for (int flag : {19, 3001, 5007, 5008, 5020, 5021, 5022, 5023, 5024, 5025, 5026, 5027, 5028, 5029, 5030}) {
+        expected += node(StoryNodeKind::Flag, flag);
+    }
+    std::set<std::string> lines, expectedLines;
+    std::stringstream have(eventStartsText(starts)), want(expected);
+    for (std::string line; std::getline(have, line);) lines.insert(line);
+    for (std::string line; std::getline(want, line);) expectedLines.insert(line);
+    EXPECT_EQ(lines, expectedLines);
+    EXPECT_EQ(recorder.exclusiveFlags(), (std::set<std::vector<int>>{{5007, 5008}}));
+    EXPECT_EQ(tested, (std::set<int>{5007, 5008})) << "the coin adds its flag where it is absent, and asks no other";
+}
+
+// The bounty hunters' step, recorded every way: each hunter's block at any
+// zone, and at the warrant's giver for the two who come for it, needs its
+// own mark absent (a hunter is hired once); the marks, the warrant's giver
+// and the cooldown are set by any hire, needing nothing.
+TEST(StoryEventRecorderTest, EachBountyHunterIsHiredOnlyWhileItsMarkIsAbsent) {
+    StoryEventRecorder recorder(kEventCaptainLevel);
+    std::set<int> tested;
+    const std::string flag = std::to_string(static_cast<int>(StoryNodeKind::Flag));
+    std::string expected =
+        eventBlock(4101, StoryPlace::Zone, "any", " -4103") + eventBlock(4102, StoryPlace::Zone, "any", " -4104") +
+        eventBlock(4103, StoryPlace::Zone, "any", " -4105") + eventBlock(4104, StoryPlace::Zone, "any", " -4106") +
+        eventBlock(4118, StoryPlace::Contact, "any", " -4103") + eventBlock(4142, StoryPlace::Contact, "any", " -4104");
+    for (int set = 4101; set <= 4106; ++set) expected += flag + ":" + std::to_string(set) + "@0 at 0 arg any needs\n";
+    EXPECT_EQ(eventStartsText(recorder.hunterStarts(tested)), expected);
+    EXPECT_EQ(tested, (std::set<int>{4101, 4103, 4104, 4105, 4106}));
+}
+
+// A contact's first-entry triggers, recorded in each era every way: the
+// first era's opening at a guild contact needs it not yet begun, the
+// plague's doctors and conditioners offer their blocks in its era only, and
+// the underworld's goals open in any era (from a new game on) where flag 25
+// stands and they have not begun; what a trigger opens or has the contact
+// offer starts at the contact.
+TEST(StoryEventRecorderTest, AContactsFirstEntryStartsWhatItsEraAndItsFlagsCallFor) {
+    StoryEventRecorder recorder(kEventCaptainLevel);
+    std::set<int> tested;
+    const std::map<int, std::set<CodeStart>> starts = recorder.contactEntryStarts(tested);
+    const std::string flag = std::to_string(static_cast<int>(StoryNodeKind::Flag));
+    const auto flags = [&flag](std::initializer_list<int> ids, const std::string& needs) {
+        std::string text;
+        for (int id : ids) text += flag + ":" + std::to_string(id) + "@0 at 0 arg any needs" + needs + "\n";
+        return text;
+    };
+    std::map<int, std::string> recorded;
+    for (const auto& [era, ofEra] : starts) recorded[era] = eventStartsText(ofEra);
+    EXPECT_EQ(
+        recorded,
+        (std::map<int, std::string>{
+            {kStoryAnyArg, eventBlock(2081, StoryPlace::Contact, "any", " -2081 25") +
+                               eventBlock(2082, StoryPlace::Contact, "any", " -2081 25") +
+                               flags({2082, 2083, 2088, 2089, 2090, 2091}, " -2081 25")},
+            {1, eventBlock(2001, StoryPlace::Contact, "any", " -2001") +
+                    eventBlock(2002, StoryPlace::Contact, "any", " -2001") +
+                    eventBlock(2010, StoryPlace::Zone, "any", " -2001") + flags({2007, 2009}, " -2001")},
+            {3, eventBlock(8026, StoryPlace::Contact, "any", "") + eventBlock(8027, StoryPlace::Contact, "any", "")},
+        }));
 }
 
 }  // namespace

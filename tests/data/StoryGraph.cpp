@@ -855,13 +855,13 @@ std::vector<std::string> StoryGraph::assumptions() const {
         "computed there is not read; a tested flag the game's code writes outside the story's folders (a "
         "screen's, the new game's or a zone's record, which the walk does not model) is taken as set:" +
             recorded,
-        "starts read: what a new game's story setup, a cinematic, an accepted story mission, a story crew "
-        "member's death or leaving, an orbital card and an exploration start is read from their sources, with the flag "
+        "starts read: what a cinematic, an accepted story mission, a story crew "
+        "member's death or leaving and an exploration start is read from their sources, with the flag "
         "tests around each start and the guards before it (each side of an 'or' a way to the start of its "
         "own); conditions of other kinds there hold, as does a test of flags joined by 'or' around a call to "
         "another function; an era's closing is taken as any "
         "era change's once the era flag is set; a court's members are "
-        "read from its scene; a story mission's steps are read from its builder, a row it chooses by the "
+        "its rows of the courts' table; a story mission's steps are read from its builder, a row it chooses by the "
         "mission being that mission's row and both ways of a test of the mission's number taken, and what a "
         "step's options start from the mission run's rows of options by action and its case for the option "
         "(a test of the option's number there takes both ways) and from the option rows of the function "

@@ -75,6 +75,34 @@ TEST(StoryGraphTest, ANewGameReachesTheWholeStoryBarTheKnownHoles) {
     EXPECT_EQ(mended, "") << "known holes that are mended: take them out of the known-holes table";
 }
 
+// Each court the block player opens offers what its screen seats: its
+// head's block always, every other member's only on the flag that brings
+// that member to court, each a group of blocks in the data.
+TEST(StoryGraphTest, ACourtOffersItsHeadAlwaysAndEachOtherMemberOnItsFlag) {
+    PackagedGameData data("story_courts");
+    ASSERT_TRUE(data.isOpen()) << data.error();
+    const StoryRows rows = loadStoryRows(data);
+    const StoryCode code = storyCodeFacts(rows);
+    EXPECT_EQ(code.courts, (std::vector<int>{2, 2020}));
+    for (int court : code.courts) {
+        SCOPED_TRACE("court " + std::to_string(court));
+        int heads = 0;
+        std::set<int> memberFlags;
+        for (const StoryFact& fact : code.facts) {
+            if (!(fact.when == storyCinema(court))) continue;
+            for (const StoryNode& offered : fact.yields) {
+                ASSERT_EQ(offered.kind, StoryNodeKind::Block);
+                ASSERT_EQ(rows.blocks.count(offered.id), 1u) << offered.id;
+                EXPECT_EQ(rows.blocks.at(offered.id).eventType, "BlockGroupEvent") << offered.id;
+            }
+            if (fact.needs.empty()) ++heads;
+            if (fact.needs.size() == 1 && fact.needs[0] > 0) memberFlags.insert(fact.needs[0]);
+        }
+        EXPECT_EQ(heads, 1);
+        EXPECT_EQ(memberFlags.size(), 3u) << "the three other members, each on a flag of its own";
+    }
+}
+
 // A small story: a start that sets flag 26 and runs the director, whose era
 // row leads to a group of a fight and a mission; the fight's win opens the
 // court, the mission's step ends the arc.

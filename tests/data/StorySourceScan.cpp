@@ -1019,9 +1019,6 @@ const StartCall kStartCalls[] = {
     {"storyLaunchAll(", 1, StoryNodeKind::CrewFight, StoryPlace::BlockPlayer, false},
     // An exploration's result plays its follow-up.
     {"setFollowUpBlockId(", 0, StoryNodeKind::Block, StoryPlace::BlockPlayer, false},
-    // A contact's hook: the block it opens or forces on entering.
-    {"openBlockId = ", 0, StoryNodeKind::Block, StoryPlace::Contact, false},
-    {"forcedBlockId = ", 0, StoryNodeKind::Block, StoryPlace::Contact, false},
     // The rumor a quadrant is left with: the story kit's replacing call
     // (region, type, ...), or a quadrant rumor's row given its type.
     {"replaceQuadrantRumor(", 1, StoryNodeKind::Rumor, StoryPlace::BlockPlayer, false},
@@ -1827,33 +1824,6 @@ std::set<CodeStart> classStarts(StartReader& reader, const std::string& name,
     return starts;
 }
 
-// What a new game's story setup starts, and each cinematic of the scenes'
-// catalogue (`{9000, &createCinemaScene<KVCinema9000>}`).
-// What each court (`KVCinemaCourt2`, the cinematic 2) offers: its members'
-// blocks, each while the member's flag holds (`addMember(5005, ..., 5032)`;
-// flag 0 for the court's head, always there).
-void scanCourts(StartReader& reader, const StorySourceContext& context, StorySourceIds& ids) {
-    static const std::regex court(R"(^KVCinemaCourt(\d+)$)");
-    static const std::regex member(R"(addMember\((\w+), [^;]*, (\w+)\);)");
-    for (const auto& [name, path] : context.classes) {
-        std::smatch number;
-        if (!std::regex_match(name, number, court)) continue;
-        const SourceFile* file = reader.classFile(name);
-        const int cinema = std::stoi(number[1].str());
-        ids.courts.insert(cinema);
-        for (std::sregex_iterator it(file->text.begin(), file->text.end(), member), end; it != end; ++it) {
-            std::vector<int> needs;
-            for (int flag : valuesOf((*it)[1].str(), file->names)) {
-                if (flag > 0) needs.push_back(flag);
-            }
-            for (int block : valuesOf((*it)[2].str(), file->names)) {
-                ids.actionStarts[storyCinema(cinema)].insert(
-                    {storyBlock(block), StoryPlace::BlockPlayer, false, needs});
-            }
-        }
-    }
-}
-
 // What each story mission's builder starts (`{1100,
 // &KVStoryArcMissions::buildHunterChallenge}` in the story mission table):
 // its steps' blocks with their places, the rows it plants and its battle
@@ -1895,113 +1865,10 @@ void scanMissionOptions(StartReader& reader, StorySourceIds& ids) {
     }
 }
 
-// The blocks a file plants from the rows of a table of its own: a row's
-// field handed to a block row (`zoneBlock->setBlockId(hunter->id)` with
-// `hunter` a row of `const KVBountyHunter kBountyHunters[]`) starts that
-// field's value of every row, at the place of the row it sets.
-std::set<CodeStart> tablePlantedStarts(const SourceFile& file) {
-    std::set<CodeStart> starts;
-    const std::map<std::string, StructRow> rows = structRows(file.text, structFields(file.text));
-    static const std::regex field(R"(^\s*\w+(?:->|\.)(\w+)\s*$)");
-    for (const auto& [at, arg] : argumentsOf(file.text, "setBlockId(", 0)) {
-        std::smatch named;
-        if (!std::regex_match(arg, named, field)) continue;
-        const StoryPlace place = rowPlaceBefore(file.text, at);
-        for (const auto& [name, row] : rows) {
-            auto values = row.numbers.find("." + named[1].str());
-            if (values == row.numbers.end()) continue;
-            for (int id : values->second) {
-                if (id > 0) starts.insert({storyBlock(id), place, false, {}});
-            }
-        }
-    }
-    return starts;
-}
-
-// The flags a file sets from the rows of a table of its own: a row's field
-// handed to a flag's setter (`flags.add(hunter->marker)` with `hunter` a row
-// of `const KVBountyHunter kBountyHunters[]`) sets that field's value of
-// every row.
-std::set<CodeStart> tableFlagStarts(const SourceFile& file) {
-    std::set<CodeStart> starts;
-    const std::map<std::string, StructRow> rows = structRows(file.text, structFields(file.text));
-    static const std::regex field(R"(^\s*\w+(?:->|\.)(\w+)\s*$)");
-    for (const char* call : {"flags.add(", "flags.set("}) {
-        for (const auto& [at, arg] : argumentsOf(file.text, call, 0)) {
-            std::smatch named;
-            if (!std::regex_match(arg, named, field)) continue;
-            for (const auto& [name, row] : rows) {
-                auto values = row.numbers.find("." + named[1].str());
-                if (values == row.numbers.end()) continue;
-                for (int id : values->second) {
-                    if (id > 0) starts.insert({storyFlag(id), StoryPlace::BlockPlayer, false, {}});
-                }
-            }
-        }
-    }
-    return starts;
-}
-
-// The contacts' hooks on entering a contact
-// (`KVContactStoryHooks::runEntryTriggers`): each hook the era (`c.era == 1`)
-// or the save's states (`hasState(2001)`, `!hasState(2081)`) decide starts
-// what its statements start, in each era it names, or from a new game on
-// when it names none. A hook decided by neither is read by the goals' facts.
-void scanContactHooks(StartReader& reader, StorySourceIds& ids) {
-    const SourceFile* hooks = reader.classFile("KVContactStoryHooks");
-    if (hooks == nullptr) return;
-    auto body = hooks->bodies.find("runEntryTriggers");
-    if (body == hooks->bodies.end()) return;
-    const std::string& text = body->second;
-    static const std::regex era(R"(\bc\.era == (\d+))");
-    static const std::regex state(R"((!?)hasState\((\d+)\))");
-    for (std::size_t at = text.find("\n    if ("); at != std::string::npos; at = text.find("\n    if (", at + 1)) {
-        const std::size_t open = text.find('(', at);
-        std::size_t close = open;
-        for (int depth = 0; close < text.size(); ++close) {
-            if (text[close] == '(') ++depth;
-            if (text[close] == ')' && --depth == 0) break;
-        }
-        if (close >= text.size()) break;
-        const std::string condition = text.substr(open, close - open);
-        if (text.compare(close + 1, 2, " {") != 0) continue;
-        std::set<int> eras;
-        std::vector<int> needs;
-        for (std::sregex_iterator it(condition.begin(), condition.end(), era), end; it != end; ++it) {
-            eras.insert(std::stoi((*it)[1].str()));
-        }
-        for (std::sregex_iterator it(condition.begin(), condition.end(), state), end; it != end; ++it) {
-            const int flag = std::stoi((*it)[2].str());
-            needs.push_back((*it)[1].str().empty() ? flag : -flag);
-        }
-        if (eras.empty() && needs.empty()) continue;
-        const std::set<CodeStart> starts = reader.readPiece(*hooks, braced(text, close + 2), needs);
-        if (eras.empty()) eras.insert(0);
-        for (int one : eras) {
-            std::set<CodeStart>& at = ids.actionStarts[one == 0 ? storyNewGame() : storyEra(one)];
-            at.insert(starts.begin(), starts.end());
-        }
-    }
-}
-
+// The story's roots: the story missions' builders and each cinematic of
+// the scenes' catalogue (`{9000, &createCinemaScene<KVCinema9000>}`).
 void scanRoots(StartReader& reader, StorySourceIds& ids) {
     scanMissionBuilders(reader, ids);
-    if (const SourceFile* setup = reader.classFile("KVNewGameStorySetup")) {
-        ids.actionStarts[storyNewGame()] = reader.read(*setup, "prepareAndWriteStory", false);
-    }
-    // The contacts' step, from a new game on: an enemy contact hires a
-    // bounty hunter, whose blocks its table names.
-    if (const SourceFile* life = reader.classFile("KVContactLife")) {
-        const std::set<CodeStart> hunters = tablePlantedStarts(*life);
-        ids.actionStarts[storyNewGame()].insert(hunters.begin(), hunters.end());
-        // Hiring one marks the hunter and the warrant's giver, and starts
-        // the hunters' cooldown.
-        const std::set<CodeStart> marks = tableFlagStarts(*life);
-        ids.actionStarts[storyNewGame()].insert(marks.begin(), marks.end());
-        const std::set<CodeStart> hired = reader.read(*life, "hireHunter", false);
-        ids.actionStarts[storyNewGame()].insert(hired.begin(), hired.end());
-    }
-    scanContactHooks(reader, ids);
     const SourceFile* catalog = reader.classFile("KVCinemaCatalog");
     if (catalog == nullptr) return;
     static const std::regex scene(R"(\{(\d+), &createCinemaScene<(KV\w+)>\})");
@@ -2492,7 +2359,6 @@ StorySourceIds scanStorySources(const std::filesystem::path& root) {
                    readWholeFile(header.string()));
     }
     scanRoots(reader, ids);
-    scanCourts(reader, context, ids);
     scanMissionOptions(reader, ids);
     scanActOffers(root, sources, context, sharedNames, ids);
     scanFlagTests(reader, root, sharedNames, context.flagNames, ids);

@@ -114,8 +114,6 @@ struct StorySourceIds {
     // exploration's sources; each button from which a way leads to the
     // opening of that screen is an offer.
     std::map<int, std::vector<ActOffer>> actOffers;
-    // The courts: the cinematics whose scene is a court's.
-    std::set<int> courts;
     // Flags of which a game holds at most one: a draw among consecutive
     // flags or a coin between two.
     std::set<std::vector<int>> exclusiveFlags;
@@ -145,8 +143,8 @@ struct StorySourceContext {
     std::map<std::string, std::set<int>> missionIds;
 };
 
-// Reads every .cpp under `root`/game, what a new game's story setup and
-// each cinematic start, and the screens' registry (`root`/app/KVGameScreens.cpp)
+// Reads every .cpp under `root`/game, what each cinematic starts, and the
+// screens' registry (`root`/app/KVGameScreens.cpp)
 // for the acts the screens offer.
 StorySourceIds scanStorySources(const std::filesystem::path& root);
 

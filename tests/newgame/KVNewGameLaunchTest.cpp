@@ -24,6 +24,7 @@
 #include "game/newgame/KVEGameNewCharacterModel.h"
 #include "game/newgame/KVNewGameDelegate.h"
 #include "game/newgame/KVNewGameLaunch.h"
+#include "models/KVEBlock2Model.h"
 #include "models/KVECoreDataModel.h"
 #include "models/KVECoreGameModel.h"
 #include "models/KVEGameContactModel.h"
@@ -460,4 +461,63 @@ TEST_F(NewGameLaunchTest, ANewCaptainNeverTakesAnIdThatFilesOnDiskBear) {
     EXPECT_EQ(readFileNewGameLaunch(slot), "a lost captain's slot");
     EXPECT_EQ(openSave(6)->queryInt("pragma application_id;", 0), 6);
     EXPECT_FALSE(std::filesystem::exists(savePathOf(6) + ".launching"));
+}
+
+// The story a launch opens with, by where each row waits: the game's rows
+// (the opening at turn 1560, then the intro or, skipped, the block after
+// it with the intro's two flags), each story contact's first block, the
+// station's talk at the arbiter's zone and the row due at turn 7280 at any
+// zone; one of the feud's two openings, the rival's house flag and its
+// second zone.
+TEST_F(NewGameLaunchTest, TheStoryOpensWithItsRowsWhereTheyWait) {
+    struct Opening {
+        bool skipIntro;
+        std::vector<std::string> gameRows;
+        std::vector<std::string> introFlags;
+    };
+    const Opening openings[] = {
+        {false, {"15|1560", "5001|-1"}, {}},
+        {true, {"15|1560", "5257|-1"}, {"19|1", "3001|1"}},
+    };
+    const std::vector<std::string> contactRows = {"5000|5001|-1", "5002|6000|-1", "6100|6100|-1", "6200|6200|-1",
+                                                  "6300|6300|-1", "6400|6400|-1", "6500|6500|-1", "6600|6600|-1",
+                                                  "6700|6700|-1", "6800|6800|-1", "6900|6900|-1"};
+    // The data's starting rows are written too, each due at once.
+    std::string starting = "0";
+    engine::CCArray* rows = data.readBlock2sByEventType("StartingEvent");
+    for (unsigned int i = 0; i < rows->count(); ++i) {
+        starting += ", " + std::to_string(static_cast<KVEBlock2Model*>(rows->objectAtIndex(i))->getId());
+    }
+    for (const Opening& opening : openings) {
+        SCOPED_TRACE(opening.skipIntro ? "intro skipped" : "intro played");
+        KVNewGameLaunchChoices chosen = choices;
+        chosen.boxes.skipIntro = opening.skipIntro;
+        KVNewGameLaunch launch(core, data);
+        const KVNewGameLaunch::Result result = launch.launch(chosen);
+        ASSERT_TRUE(result.readyForLoadingScene) << result.message;
+        auto db = openSave(result.gameId);
+        EXPECT_EQ(rowsAsText(*db, "SELECT blockId || '|' || turn FROM GameBlock WHERE blockId NOT IN (" + starting +
+                                      ") ORDER BY _id;"),
+                  opening.gameRows);
+        EXPECT_EQ(rowsAsText(*db,
+                             "SELECT b.blockId || '|' || c.storyContactId || '|' || b.turn FROM GameBlockContact b "
+                             "JOIN GameContact c ON c._id = b.gameContactId ORDER BY b._id;"),
+                  contactRows);
+        EXPECT_EQ(rowsAsText(*db,
+                             "SELECT b.blockId || '|' || (b.mapZoneId = s.stateStatus) || '|' || b.turn FROM "
+                             "GameBlockZone b LEFT JOIN GameState s ON s.stateType = 5040 ORDER BY b._id;"),
+                  (std::vector<std::string>{"5003|1|-1", "6064|0|7280"}));
+        EXPECT_EQ(rowsAsText(*db,
+                             "SELECT stateType || '|' || stateStatus FROM GameState WHERE stateType IN (19, 3001) "
+                             "ORDER BY _id;"),
+                  opening.introFlags);
+        EXPECT_EQ(db->queryInt("SELECT count(*) FROM GameState WHERE stateType IN (5007, 5008);", -1), 1);
+        const int rival = db->queryInt("SELECT factionId FROM GameContact WHERE storyContactId = 5004;", -1);
+        EXPECT_EQ(
+            db->queryInt(
+                ("SELECT stateStatus FROM GameState WHERE stateType = " + std::to_string(5020 + rival) + ";").c_str(),
+                -1),
+            1);
+        EXPECT_EQ(db->queryInt("SELECT missionGoalId FROM GameContact WHERE storyContactId = 5001;", -1), 5012);
+    }
 }

@@ -4,6 +4,7 @@
 // up, and a growing one acts on its rivals' zones. A save without contacts
 // makes nobody die.
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -162,6 +163,45 @@ TEST_F(ContactLifeTest, ADeathWarrantRunsFromItsOathToTheHuntersAndTheContactsEn
         EXPECT_EQ(count("GameContact"), story != 0 ? 1 : 0);
         EXPECT_EQ(spawnActions(2), story != 0 ? 0 : 1);
         EXPECT_EQ(news(2).size(), story != 0 ? 0u : 1u);
+    }
+}
+
+// Each hunter takes a warrant up only while its mark is not set: with the
+// other three marked, the one left is hired, marked and due at any zone,
+// and the two who come for the warrant's giver wait at the giver too; the
+// first never takes up a warrant of the Steel Song.
+TEST_F(ContactLifeTest, OnlyAHunterNotYetHiredTakesAWarrantUp) {
+    const struct {
+        int faction, freeMark, hunter;
+        std::vector<std::string> giverBlocks;
+    } cases[] = {
+        {2, 4103, 4101, {"4118|0"}},
+        {2, 4104, 4102, {"4142|0"}},
+        {2, 4105, 4103, {}},
+        {2, 4106, 4104, {}},
+        {6, 4103, 0, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE("free mark " + std::to_string(c.freeMark) + ", faction " + std::to_string(c.faction));
+        changeSave(
+            "DELETE FROM GameContact; DELETE FROM GameState WHERE stateType BETWEEN 4101 AND 4106; "
+            "DELETE FROM GameBlockZone; DELETE FROM GameBlockContact;");
+        for (int mark = 4103; mark <= 4106; ++mark) {
+            if (mark == c.freeMark) continue;
+            changeSave("INSERT INTO GameState (stateType, stateStatus) VALUES (" + std::to_string(mark) + ", 1);");
+        }
+        setTurn(8041);
+        const int enemy = addContact(zoneId, c.faction, 11, -25, 0, 0, 0, 1);
+        KVContactLife(*map).runHunterStep();
+        const bool hired = c.hunter != 0;
+        EXPECT_EQ(texts("SELECT blockId FROM GameBlockZone WHERE mapZoneId = -1 AND turn = -1;"),
+                  hired ? std::vector<std::string>{std::to_string(c.hunter)} : std::vector<std::string>{});
+        EXPECT_EQ(count("GameState WHERE stateType = " + std::to_string(c.freeMark)), hired ? 1 : 0);
+        EXPECT_EQ(texts("SELECT blockId || '|' || turn FROM GameBlockContact WHERE gameContactId = " +
+                        std::to_string(enemy) + ";"),
+                  c.giverBlocks);
+        EXPECT_EQ(count("GameState WHERE stateType = 4102 AND stateStatus = " + std::to_string(enemy)), hired ? 1 : 0);
+        EXPECT_EQ(contactField(enemy, "characterWanted"), hired ? 2 : 1);
     }
 }
 
