@@ -91,6 +91,21 @@ public:
         advance(1.0f);
         return dynamic_cast<KVCombatShip*>(topScreen());
     }
+    // The fight with its first weapon ordered to fire, the order's count on
+    // the weapons button; with send, the orders sent as End Turn sends
+    // them, the fight's note of it showing.
+    engine::CCNode* shipCombatFireOrdered(bool send) {
+        auto* fight = dynamic_cast<KVCombatShip*>(shipCombat());
+        if (fight != nullptr) {
+            fight->placeOrder(0);
+            frames(2);
+            if (send) {
+                fight->onEndTurn(nullptr);
+                advance(0.3f);
+            }
+        }
+        return fight;
+    }
     // The fight's toast at its brightest: the log's key with nothing logged.
     engine::CCNode* shipCombatToast() {
         auto* fight = dynamic_cast<KVCombatShip*>(shipCombat());
@@ -166,6 +181,8 @@ TEST_P(CombatLayoutTest, ScreensKeepTheirTextsApart) {
         {"Ship combat, talents", [](CombatLayoutTest& test) { return test.shipCombatGrid(2, false); }},
         {"Ship combat, small craft", [](CombatLayoutTest& test) { return test.shipCombatGrid(3, false); }},
         {"Ship combat, flight plans", [](CombatLayoutTest& test) { return test.shipCombatGrid(3, true); }},
+        {"Ship combat, a weapon ordered", [](CombatLayoutTest& test) { return test.shipCombatFireOrdered(false); }},
+        {"Ship combat, orders sent", [](CombatLayoutTest& test) { return test.shipCombatFireOrdered(true); }},
         {"Ship combat, combat log", [](CombatLayoutTest& test) { return test.shipCombatLog(); }},
         {"Ship combat, a toast", [](CombatLayoutTest& test) { return test.shipCombatToast(); }},
         {"Ship combat, officers advice", [](CombatLayoutTest& test) { return test.shipCombatAdvice(); }},
