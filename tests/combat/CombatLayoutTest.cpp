@@ -16,6 +16,8 @@
 #include "engine/CCArray.h"
 #include "engine/CCDirector.h"
 #include "engine/CCMenu.h"
+#include "engine/CCSprite.h"
+#include "engine/CCSpriteBatchNode.h"
 #include "engine/extensions/CCTableView.h"
 #include "engine/extensions/CCTableViewCell.h"
 #include "game/combat/KVCombatShip.h"
@@ -106,6 +108,22 @@ public:
         }
         return fight;
     }
+    // The fight with a star streak at its brightest rushing past our
+    // captain's health line in the header, where a streak's run may start.
+    engine::CCNode* shipCombatStreakOverHeader() {
+        auto* fight = dynamic_cast<KVCombatShip*>(shipCombat());
+        engine::CCLabelBMFont* health = fight != nullptr ? findLabel(fight, "86 HP") : nullptr;
+        if (health == nullptr || fight->getStarsBatch() == nullptr) {
+            ADD_FAILURE() << "no fight, health line or star streaks";
+            return fight;
+        }
+        auto* star = static_cast<engine::CCSprite*>(fight->getStarsBatch()->getChildren()->objectAtIndex(0));
+        star->stopAllActions();
+        star->setOpacity(255);
+        star->setPosition(worldCentre(health));
+        frames(1);
+        return fight;
+    }
     // The fight's toast at its brightest: the log's key with nothing logged.
     engine::CCNode* shipCombatToast() {
         auto* fight = dynamic_cast<KVCombatShip*>(shipCombat());
@@ -183,6 +201,8 @@ TEST_P(CombatLayoutTest, ScreensKeepTheirTextsApart) {
         {"Ship combat, flight plans", [](CombatLayoutTest& test) { return test.shipCombatGrid(3, true); }},
         {"Ship combat, a weapon ordered", [](CombatLayoutTest& test) { return test.shipCombatFireOrdered(false); }},
         {"Ship combat, orders sent", [](CombatLayoutTest& test) { return test.shipCombatFireOrdered(true); }},
+        {"Ship combat, a star streak past the header",
+         [](CombatLayoutTest& test) { return test.shipCombatStreakOverHeader(); }},
         {"Ship combat, combat log", [](CombatLayoutTest& test) { return test.shipCombatLog(); }},
         {"Ship combat, a toast", [](CombatLayoutTest& test) { return test.shipCombatToast(); }},
         {"Ship combat, officers advice", [](CombatLayoutTest& test) { return test.shipCombatAdvice(); }},
