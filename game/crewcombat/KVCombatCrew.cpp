@@ -532,6 +532,8 @@ void KVCombatCrew::showFloatingText(const std::string& text, CCPoint position, c
     if (shown == nullptr) {
         return;
     }
+    // Over the fighters and the panels, under the hover the pointer rests on.
+    reorderChild(shown, kCrewHoverZ - 1);
     const float half = shown->getContentSize().width * shown->getScaleX() / 2;
     const float width = getContentSize().width;
     const float margin = 10;
