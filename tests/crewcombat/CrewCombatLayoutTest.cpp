@@ -20,6 +20,8 @@
 #include "game/crewcombat/KVCombatCharacterSprite.h"
 #include "game/crewcombat/KVCombatCrew.h"
 #include "models/GameRandom.h"
+#include "models/KVEEffectModel.h"
+#include "models/KVEGameCharacterModel.h"
 #include "ui/base/KVStyle.h"
 #include "ui/hovers/KVXHoverLayer.h"
 #include "engine/layoutcheck/LayoutCheck.h"
@@ -147,6 +149,34 @@ TEST_P(CrewCombatLayoutTest, ANoteOverTheFightersStandsUnderThePointersHover) {
     screen->showFloatingText("Miss", worldCentre(title), kKVFontNumbersRed);
     advance(0.3f);
     checkAndShoot(screen, "note_under_hover");
+}
+
+// The turn's toast ("Grace Marquette, Acting on Initiative 18") over fighters who
+// carry effects leaves their icons over the cells in sight: on a phone the
+// toast's box hid the icons over the middle fighters.
+TEST_P(CrewCombatLayoutTest, TheTurnsToastLeavesTheEffectIconsInSight) {
+    setRandomSeed(3);
+    addCrewFight(4, 4, 1);
+    KVCombatCrew* screen = openCrewFight();
+    ASSERT_NE(screen, nullptr);
+    advance(0.5f);
+    engine::CCArray* fighters = screen->getFighters();
+    ASSERT_NE(fighters, nullptr);
+    for (unsigned int i = 0; i < fighters->count(); ++i) {
+        auto* figure = dynamic_cast<KVCombatCharacterSprite*>(fighters->objectAtIndex(i));
+        ASSERT_NE(figure, nullptr);
+        KVEEffectModel* effect = KVEEffectModel::create();
+        effect->setEffectType(1);
+        effect->setEffectName("Burning");
+        effect->setPngPath("effect_burning.png");
+        engine::CCArray* effects = engine::CCArray::create();
+        effects->addObject(effect);
+        figure->getMember()->setEffects(effects);
+        screen->refreshEffectsPanel(figure);
+    }
+    screen->showCombatToast("Veronica von Crotte", "Acting on Initiative 18");
+    advance(1.0f);
+    checkAndShoot(screen, "toast_over_effects");
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, CrewCombatLayoutTest, ::testing::ValuesIn(layoutcheck::designSizes()), crewSizeName);
