@@ -46,6 +46,8 @@ using engine::CCRect;
 
 // Points a label may move and still be the shadow of a label of the same text.
 constexpr float kLayoutCheckShadowOffset = 4;
+// Points apart at which a label's repeat of another's text is drawn on it.
+constexpr float kLayoutCheckRepeatOffset = 2;
 // Points a label may reach past a clipping view's side before it is cut:
 // a letter that leans past its pen ("A", "T") and the fading outline
 // around it (up to three points) may go; a lost bracket reaches further.
@@ -197,6 +199,17 @@ bool overlap(const CCRect& a, const CCRect& b, float tolerance) {
 bool isShadowPair(const PlacedLabel& a, const PlacedLabel& b) {
     return a.text == b.text && std::fabs(a.box.origin.x - b.box.origin.x) <= kLayoutCheckShadowOffset &&
            std::fabs(a.box.origin.y - b.box.origin.y) <= kLayoutCheckShadowOffset;
+}
+
+// A label that repeats another's text from the same start and stands on the
+// same line (a typed caption's cursor, which carries the typed part): their
+// shared letters fall on each other, so the two read as one line.
+bool isRepeatPair(const PlacedLabel& a, const PlacedLabel& b) {
+    const PlacedLabel& longer = a.text.size() >= b.text.size() ? a : b;
+    const PlacedLabel& shorter = &longer == &a ? b : a;
+    return !shorter.text.empty() && longer.text.compare(0, shorter.text.size(), shorter.text) == 0 &&
+           std::fabs(a.box.getMinX() - b.box.getMinX()) <= kLayoutCheckRepeatOffset &&
+           std::fabs(a.box.getMaxY() - b.box.getMaxY()) <= kLayoutCheckRepeatOffset;
 }
 
 // Channel difference and pixel count below which leaving a label out
@@ -369,7 +382,10 @@ std::vector<std::string> layoutFaults(engine::CCNode* root, const engine::CCSize
                              describe(label.uncut));
         }
         for (size_t j = i + 1; j < labels.size(); ++j) {
-            if (!overlap(label.box, labels[j].box, tolerance) || isShadowPair(label, labels[j])) continue;
+            if (!overlap(label.box, labels[j].box, tolerance) || isShadowPair(label, labels[j]) ||
+                isRepeatPair(label, labels[j])) {
+                continue;
+            }
             // Two texts cross only where both show: each must show near
             // where their boxes meet.
             const CCRect common = intersect(label.box, labels[j].box);

@@ -4,6 +4,7 @@
 #include "engine/CCNode.h"
 #include "engine/CCSprite.h"
 #include "engine/extensions/CCScale9Sprite.h"
+#include "game/combat/KVCombatStarStreaks.h"
 #include "models/KVEGameCharacterModel.h"
 #include "models/RowText.h"
 #include "ui/base/KVStyle.h"
@@ -18,6 +19,9 @@ namespace {
 const char* const kHeaderFrame = "ui_combat_header.png";
 const char* const kShadowFrame = "ui_combat_shadow.png";
 const char* const kStatBarFrame = "main_hud_header_statbar.png";
+// The ship fight's header and stat bars stand over the star streaks, which
+// may start their runs as high as the window's top.
+constexpr int kShipHeaderZ = KVCombatStarStreaks::kZ + 1;
 constexpr int kOurBarKind = 4;    // green
 constexpr int kEnemyBarKind = 5;  // red
 // The bar leaves room at the stat bar's far end for its label.
@@ -61,7 +65,7 @@ void KVCombatHeader::build(KWGInterfaceBuilder& builder, engine::CCNode* parent,
     addSide(builder, parent, size, true, enemyCaptain);
     header->setAnchorPoint(CCPoint(0.5f, 1));
     header->setPosition(CCPoint(size.width / 2, size.height));
-    parent->addChildKeepZ(header);
+    parent->addChildWithZ(header, kShipHeaderZ);
 }
 
 // The enemy's side is ours mirrored across the screen: its stat bar flipped,
@@ -75,19 +79,19 @@ void KVCombatHeader::addSide(KWGInterfaceBuilder& builder, engine::CCNode* paren
     frame->setAnchorPoint(CCPoint(0, 1));
     frame->setPosition(CCPoint(enemySide ? size.width : 0, size.height));
     frame->setScaleX(enemySide ? -1.0f : 1.0f);
-    parent->addChildKeepZ(frame);
+    parent->addChildWithZ(frame, kShipHeaderZ);
     side.health = healthOf(captain);
     side.maxHealth = maxHealthOf(captain);
     side.bar = builder.progressBar(side.kind, statBarWidth - kBarShortfall, false, false,
                                    static_cast<float>(side.health), static_cast<float>(side.maxHealth));
     side.bar->setAnchorPoint(CCPoint(enemySide ? 1.0f : 0.0f, 1));
     side.bar->setPosition(CCPoint(enemySide ? size.width - 12 : 12, size.height - 12));
-    parent->addChildKeepZ(side.bar);
+    parent->addChildWithZ(side.bar, kShipHeaderZ);
     side.label = builder.label(rowFormat("%d HP", side.health).c_str(), -1, kKVFontBodyYellow, 0);
     side.label->setScale(kLabelScale);
     side.label->setAnchorPoint(CCPoint(enemySide ? 0.0f : 1.0f, 0.5f));
     side.label->setPosition(CCPoint(enemySide ? size.width - width + 48 : width - 48, size.height - 23));
-    parent->addChildKeepZ(side.label);
+    parent->addChildWithZ(side.label, kShipHeaderZ);
 }
 
 void KVCombatHeader::refresh(KWGInterfaceBuilder& builder, KVEGameCharacterModel* ourCaptain,

@@ -397,11 +397,13 @@ void KVCombatShip::addLabels() {
     headline->setVisible(false);
     boardLayer->addChildWithZ(headline, 24);
     orderCountLabel = label("", -1, kKWGFontSmallWhite, 0);
-    orderCountLabel->setAnchorPoint(CCPoint(0.5f, 0));
+    // The count stands inside the weapons button's top right corner, clear
+    // of its icon and of the next button.
+    orderCountLabel->setAnchorPoint(CCPoint(1, 1));
     if (auto* orders = dynamic_cast<engine::CCMenu*>(boardLayer->getChildByTag(2004))) {
         auto* weapons = static_cast<engine::CCNode*>(orders->getChildren()->objectAtIndex(0));
         const CCSize button = weapons->getContentSize();
-        orderCountLabel->setPosition(CCPoint(button.width - 8, button.height - 14));
+        orderCountLabel->setPosition(CCPoint(button.width - 4, button.height - 2));
         weapons->addChildWithZ(orderCountLabel, 5);
     }
     engine::CCLabelBMFont* title = label("", 1101, kKWGFontSmallWhite, 0);
@@ -489,7 +491,7 @@ void KVCombatShip::resultReady() {
 
 void KVCombatShip::commenceTurn() {
     playSfx1();
-    showFloatingText("Sending Orders!", CCPoint(getContentSize().width / 2, getContentSize().height - 140),
+    showFloatingText("Sending Orders!", CCPoint(getContentSize().width / 2, getContentSize().height - kFightNoteTop),
                      kKWGFontNumbers);
     setInputEnabled(false);
     shipFight->sendOrders();

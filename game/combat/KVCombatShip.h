@@ -123,6 +123,10 @@ public:
     // lines under it.
     static constexpr float kCaptainTitleTop = 58;
     static constexpr float kReactorLinesTop = 78;
+    // Points under the window's top of the middle of the fight's notes
+    // ("Sending Orders!"): inside the header's shadow, 150 high, clear of
+    // its foot.
+    static constexpr float kFightNoteTop = 125;
 
     // ---- Creation
     static KVCombatShip* create(KVCombatDelegate* delegate, KVRegionMap* regionMap);

@@ -340,7 +340,7 @@ void KVCombatShip::resolveRangeOrders() {
 
 void KVCombatShip::rangeChanged(int from, int to) {
     showFloatingText(to < from ? "Ships Closing Range!" : "Ships Withdrawing to Range!",
-                     CCPoint(getContentSize().width / 2, getContentSize().height - 140), kKVFontNumbersBold);
+                     CCPoint(getContentSize().width / 2, getContentSize().height - kFightNoteTop), kKVFontNumbersBold);
 }
 
 void KVCombatShip::rangeMoveTried(KVFightShip* ship, int move, int startRange, bool rolled) {

@@ -98,7 +98,8 @@ void KVCombatShip::onShipButton(engine::CCObject* sender) {
         refreshOrderGrid(true);
         updateReactorLabel(ourShip);
         const engine::CCSize& size = getContentSize();
-        showFloatingText("Firing Orders Confirmed!", CCPoint(size.width / 2, size.height - 140), kKWGFontNumbers);
+        showFloatingText("Firing Orders Confirmed!", CCPoint(size.width / 2, size.height - kFightNoteTop),
+                         kKWGFontNumbers);
         selectedWeapon = -1;
         clearChosenOrder(false);
         headline->setVisible(false);

@@ -166,6 +166,7 @@ bool KVCombatCrew::init(KVCombatDelegate* delegate, KVRegionMap* map) {
                             ? std::max(getContentSize().width / 5, turnHeader->getContentSize().width / 2)
                             : getContentSize().width / 2;
     turnHeader->setPositionX(turnX);
+    turnHeaderRight = turnX + turnHeader->getContentSize().width / 2;
     buildFooter();
     buildOptionButtons();
     addChildWithZ(uiLayer, kCrewUiZ);
@@ -491,7 +492,6 @@ void KVCombatCrew::toggleLogPanel(engine::CCObject*) {
 // ---- Toast
 
 void KVCombatCrew::showCombatToast(const std::string& title, const std::string& text) {
-    const CCSize size = getContentSize();
     for (int tag : {kCrewToastBackTag, kCrewToastTitleTag, kCrewToastTextTag}) {
         uiLayer->removeChildByTag(tag, true);
     }
@@ -501,29 +501,65 @@ void KVCombatCrew::showCombatToast(const std::string& title, const std::string& 
     };
     engine::CCLabelBMFont* titleLabel = engine::CCLabelBMFont::createWithWidth(title.c_str(), kKVFontModalTitle, 600);
     engine::CCLabelBMFont* textLabel = engine::CCLabelBMFont::createWithWidth(text.c_str(), kKVFontBodySmallBlue, 300);
-    // The box's top, 20 over the title, stays inside the window.
-    const float base = std::min(isCompactLayout(-1) ? size.height - 45 : size.height - 160,
-                                size.height - titleLabel->getContentSize().height - 20);
     engine::extension::CCScale9Sprite* back = frameWithInsets("ui_combat_toast.png", engine::CCRect(16, 16, 388, 32));
-    const float width = std::max(titleLabel->getContentSize().width, textLabel->getContentSize().width * 0.9f) + 40;
-    const float height = titleLabel->getContentSize().height + textLabel->getContentSize().height * 0.9f + 40;
-    back->setContentSize(CCSize(width, height));
     back->setAnchorPoint(CCPoint(0.5f, 1));
-    back->setPosition(CCPoint(size.width / 2, base + titleLabel->getContentSize().height + 20));
+    textLabel->setScale(0.9f);
+    layToastInTwoLines(back, titleLabel, textLabel);
+    // Where two lines reach down to the effect icons over the fighters (a
+    // short window), the toast stands in one row.
+    const float iconsTop = positionForSlot(kCrewSideOurs, 0).y + cellSize.height + 10;
+    if (back->getPositionY() - back->getContentSize().height < iconsTop) {
+        layToastInARow(back, titleLabel, textLabel);
+    }
     back->setOpacity(0);
     uiLayer->addChild(back, 30, kCrewToastBackTag);
     back->runAction(life(0.35f, 2.0f, 0.5f));
-    titleLabel->setAnchorPoint(CCPoint(0.5f, 0));
-    titleLabel->setPosition(CCPoint(size.width / 2, base));
     titleLabel->setOpacity(0);
     uiLayer->addChild(titleLabel, 31, kCrewToastTitleTag);
     titleLabel->runAction(life(0.2f, 2.2f, 0.4f));
-    textLabel->setAnchorPoint(CCPoint(0.5f, 1));
-    textLabel->setScale(0.9f);
-    textLabel->setPosition(CCPoint(size.width / 2, base - 16));
     textLabel->setOpacity(0);
     uiLayer->addChild(textLabel, 31, kCrewToastTextTag);
     textLabel->runAction(life(0.3f, 2.1f, 0.3f));
+}
+
+// The name over the initiative line, the box's top 20 over the name and
+// inside the window.
+void KVCombatCrew::layToastInTwoLines(engine::CCNode* back, engine::CCNode* titleLabel, engine::CCNode* textLabel) {
+    const CCSize size = getContentSize();
+    const float titleHeight = titleLabel->getContentSize().height;
+    const float textHeight = textLabel->getContentSize().height * textLabel->getScaleY();
+    const float base =
+        std::min(isCompactLayout(-1) ? size.height - 45 : size.height - 160, size.height - titleHeight - 20);
+    const float width = std::max(titleLabel->getContentSize().width, textLabel->getContentSize().width * 0.9f) + 40;
+    back->setContentSize(CCSize(width, titleHeight + textHeight + 40));
+    back->setPosition(CCPoint(size.width / 2, base + titleHeight + 20));
+    titleLabel->setAnchorPoint(CCPoint(0.5f, 0));
+    titleLabel->setPosition(CCPoint(size.width / 2, base));
+    textLabel->setAnchorPoint(CCPoint(0.5f, 1));
+    textLabel->setPosition(CCPoint(size.width / 2, base - 16));
+}
+
+// On a short window the box hangs from the top as one row, the initiative
+// line beside the name, right of the turn header: two lines reached down
+// over the effect icons of the fighters under it.
+void KVCombatCrew::layToastInARow(engine::CCNode* back, engine::CCNode* titleLabel, engine::CCNode* textLabel) {
+    const CCSize size = getContentSize();
+    const float gap = 16;
+    const float titleWidth = titleLabel->getContentSize().width;
+    const float textWidth = textLabel->getContentSize().width * textLabel->getScaleX();
+    const float rowHeight =
+        std::max(titleLabel->getContentSize().height, textLabel->getContentSize().height * textLabel->getScaleY());
+    const float width = titleWidth + gap + textWidth + 40;
+    const float height = rowHeight + 12;
+    const float middle = size.height - 2 - height / 2;
+    const float boxLeft = std::max(size.width / 2 - width / 2, turnHeaderRight + 8);
+    const float left = boxLeft + 20;
+    back->setContentSize(CCSize(width, height));
+    back->setPosition(CCPoint(boxLeft + width / 2, size.height - 2));
+    titleLabel->setAnchorPoint(CCPoint(0, 0.5f));
+    titleLabel->setPosition(CCPoint(left, middle));
+    textLabel->setAnchorPoint(CCPoint(0, 0.5f));
+    textLabel->setPosition(CCPoint(left + titleWidth + gap, middle));
 }
 
 void KVCombatCrew::showFloatingText(const std::string& text, CCPoint position, const char* font) {
@@ -532,6 +568,8 @@ void KVCombatCrew::showFloatingText(const std::string& text, CCPoint position, c
     if (shown == nullptr) {
         return;
     }
+    // Over the fighters and the panels, under the hover the pointer rests on.
+    reorderChild(shown, kCrewHoverZ - 1);
     const float half = shown->getContentSize().width * shown->getScaleX() / 2;
     const float width = getContentSize().width;
     const float margin = 10;

@@ -393,6 +393,9 @@ private:
     void setPopupNode(engine::CCNode* node);
     void addTapCatcher(int z);
     void placeEffectIcons(KVCombatCharacterSprite* fighter);
+    // The turn's toast: its box, the fighter's name and the initiative line.
+    void layToastInTwoLines(engine::CCNode* back, engine::CCNode* titleLabel, engine::CCNode* textLabel);
+    void layToastInARow(engine::CCNode* back, engine::CCNode* titleLabel, engine::CCNode* textLabel);
 
     // Presentation.
     void floatText(KVCombatCharacterSprite* fighter, const std::string& text, const char* font, float rise);
@@ -400,16 +403,17 @@ private:
     KVEGameCombatPendingModel* pending();
     bool fast();
 
-    KVRegionMap* regionMap = nullptr;                   // not retained; the running game
-    KVCombatDelegate* combatDelegate = nullptr;         // not retained; the router's
-    engine::CCLayer* uiLayer = nullptr;                 // child; panels, buttons and labels
-    engine::CCLayer* logLayer = nullptr;                // child of uiLayer; the log panel's lines
-    KVXHoverLayer* hoverLayer = nullptr;                // child; hidden while the queue is held
-    engine::CCLabelBMFont* turnLabel = nullptr;         // child; "Turn %d"
-    engine::CCArray* logLabels = nullptr;               // retained; labels on the log panel, oldest first
-    engine::CCArray* pendingLogLines = nullptr;         // retained; detail lines waiting for the next result line
-    engine::CCArray* pendingLogStyles = nullptr;        // retained; their styles
-    engine::CCDictionary* ourFighters = nullptr;        // retained; figures by slot, as the model's line
+    KVRegionMap* regionMap = nullptr;             // not retained; the running game
+    KVCombatDelegate* combatDelegate = nullptr;   // not retained; the router's
+    engine::CCLayer* uiLayer = nullptr;           // child; panels, buttons and labels
+    engine::CCLayer* logLayer = nullptr;          // child of uiLayer; the log panel's lines
+    KVXHoverLayer* hoverLayer = nullptr;          // child; hidden while the queue is held
+    float turnHeaderRight = 0;                    // the turn header's right edge, which the toast's row keeps clear of
+    engine::CCLabelBMFont* turnLabel = nullptr;   // child; "Turn %d"
+    engine::CCArray* logLabels = nullptr;         // retained; labels on the log panel, oldest first
+    engine::CCArray* pendingLogLines = nullptr;   // retained; detail lines waiting for the next result line
+    engine::CCArray* pendingLogStyles = nullptr;  // retained; their styles
+    engine::CCDictionary* ourFighters = nullptr;  // retained; figures by slot, as the model's line
     engine::CCDictionary* enemyFighters = nullptr;      // retained; figures by slot, as the model's line
     engine::CCArray* fighters = nullptr;                // retained; every figure in the model's turn order
     engine::CCArray* fallenFighters = nullptr;          // retained; figures taken off the field, kept to the end

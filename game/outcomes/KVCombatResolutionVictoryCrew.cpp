@@ -97,6 +97,8 @@ bool KVCombatResolutionVictoryCrew::initWithCombat(int fightId, KVRegionMap* map
         keepResultTotal(pay.totalXp);
     }
     initCommandList("VICTORY IN BATTLE, CAPTAIN!");
+    // A short screen would cut the last order in view: whole rows only.
+    fitTableToWholeRows();
     buildCommands();
     holdForBlock(pending->getWinBlockId(), KVECharacterRankModel::create());
     if (!applied) {

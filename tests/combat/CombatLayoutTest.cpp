@@ -16,6 +16,8 @@
 #include "engine/CCArray.h"
 #include "engine/CCDirector.h"
 #include "engine/CCMenu.h"
+#include "engine/CCSprite.h"
+#include "engine/CCSpriteBatchNode.h"
 #include "engine/extensions/CCTableView.h"
 #include "engine/extensions/CCTableViewCell.h"
 #include "game/combat/KVCombatShip.h"
@@ -90,6 +92,37 @@ public:
         pushRouter();
         advance(1.0f);
         return dynamic_cast<KVCombatShip*>(topScreen());
+    }
+    // The fight with its first weapon ordered to fire, the order's count on
+    // the weapons button; with send, the orders sent as End Turn sends
+    // them, the fight's note of it showing.
+    engine::CCNode* shipCombatFireOrdered(bool send) {
+        auto* fight = dynamic_cast<KVCombatShip*>(shipCombat());
+        if (fight != nullptr) {
+            fight->placeOrder(0);
+            frames(2);
+            if (send) {
+                fight->onEndTurn(nullptr);
+                advance(0.3f);
+            }
+        }
+        return fight;
+    }
+    // The fight with a star streak at its brightest rushing past our
+    // captain's health line in the header, where a streak's run may start.
+    engine::CCNode* shipCombatStreakOverHeader() {
+        auto* fight = dynamic_cast<KVCombatShip*>(shipCombat());
+        engine::CCLabelBMFont* health = fight != nullptr ? findLabel(fight, "86 HP") : nullptr;
+        if (health == nullptr || fight->getStarsBatch() == nullptr) {
+            ADD_FAILURE() << "no fight, health line or star streaks";
+            return fight;
+        }
+        auto* star = static_cast<engine::CCSprite*>(fight->getStarsBatch()->getChildren()->objectAtIndex(0));
+        star->stopAllActions();
+        star->setOpacity(255);
+        star->setPosition(worldCentre(health));
+        frames(1);
+        return fight;
     }
     // The fight's toast at its brightest: the log's key with nothing logged.
     engine::CCNode* shipCombatToast() {
@@ -166,6 +199,10 @@ TEST_P(CombatLayoutTest, ScreensKeepTheirTextsApart) {
         {"Ship combat, talents", [](CombatLayoutTest& test) { return test.shipCombatGrid(2, false); }},
         {"Ship combat, small craft", [](CombatLayoutTest& test) { return test.shipCombatGrid(3, false); }},
         {"Ship combat, flight plans", [](CombatLayoutTest& test) { return test.shipCombatGrid(3, true); }},
+        {"Ship combat, a weapon ordered", [](CombatLayoutTest& test) { return test.shipCombatFireOrdered(false); }},
+        {"Ship combat, orders sent", [](CombatLayoutTest& test) { return test.shipCombatFireOrdered(true); }},
+        {"Ship combat, a star streak past the header",
+         [](CombatLayoutTest& test) { return test.shipCombatStreakOverHeader(); }},
         {"Ship combat, combat log", [](CombatLayoutTest& test) { return test.shipCombatLog(); }},
         {"Ship combat, a toast", [](CombatLayoutTest& test) { return test.shipCombatToast(); }},
         {"Ship combat, officers advice", [](CombatLayoutTest& test) { return test.shipCombatAdvice(); }},

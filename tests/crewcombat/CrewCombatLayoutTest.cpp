@@ -14,12 +14,16 @@
 
 #include "CrewFightStage.h"
 #include "engine/CCDirector.h"
+#include "engine/CCLabelBMFont.h"
 #include "engine/CCSprite.h"
 #include "engine/CCTextureCache.h"
 #include "game/crewcombat/KVCombatCharacterSprite.h"
 #include "game/crewcombat/KVCombatCrew.h"
 #include "models/GameRandom.h"
+#include "models/KVEEffectModel.h"
+#include "models/KVEGameCharacterModel.h"
 #include "ui/base/KVStyle.h"
+#include "ui/hovers/KVXHoverLayer.h"
 #include "engine/layoutcheck/LayoutCheck.h"
 #include "tests/support/NodeSearch.h"
 #include "engine/layoutcheck/TapReach.h"
@@ -121,6 +125,58 @@ TEST_P(CrewCombatLayoutTest, AFightersHoverAndTheNameOverHimStayInTheWindow) {
         checkAndShoot(screen, "name_over_" + place);
         advance(2.5f);  // the name fades out
     }
+}
+
+// A note over the fighters ("Miss", a talent's name) stands under the hover
+// the pointer rests on: it was drawn across the hover's title.
+TEST_P(CrewCombatLayoutTest, ANoteOverTheFightersStandsUnderThePointersHover) {
+    setRandomSeed(3);
+    addCrewFight(4, 4, 1);
+    KVCombatCrew* screen = openCrewFight();
+    ASSERT_NE(screen, nullptr);
+    // Our first turn: the fight waits for the player.
+    for (int i = 0; i < 80 && (screen->isBusy() || !screen->getQueues().isEmpty()); ++i) {
+        advance(0.5f);
+    }
+    auto* figure = dynamic_cast<KVCombatCharacterSprite*>(screen->getFighters()->objectAtIndex(0));
+    ASSERT_NE(figure, nullptr);
+    hover(worldCentre(figure));
+    advance(0.3f);
+    engine::CCNode* shown = screen->getHoverLayer()->getShownHover();
+    ASSERT_NE(shown, nullptr) << "the pointer on a fighter opens his hover";
+    auto* title = findDescendant<engine::CCLabelBMFont>(shown);
+    ASSERT_NE(title, nullptr) << "the hover has a title";
+    screen->showFloatingText("Miss", worldCentre(title), kKVFontNumbersRed);
+    advance(0.3f);
+    checkAndShoot(screen, "note_under_hover");
+}
+
+// The turn's toast ("Grace Marquette, Acting on Initiative 18") over fighters who
+// carry effects leaves their icons over the cells in sight: on a phone the
+// toast's box hid the icons over the middle fighters.
+TEST_P(CrewCombatLayoutTest, TheTurnsToastLeavesTheEffectIconsInSight) {
+    setRandomSeed(3);
+    addCrewFight(4, 4, 1);
+    KVCombatCrew* screen = openCrewFight();
+    ASSERT_NE(screen, nullptr);
+    advance(0.5f);
+    engine::CCArray* fighters = screen->getFighters();
+    ASSERT_NE(fighters, nullptr);
+    for (unsigned int i = 0; i < fighters->count(); ++i) {
+        auto* figure = dynamic_cast<KVCombatCharacterSprite*>(fighters->objectAtIndex(i));
+        ASSERT_NE(figure, nullptr);
+        KVEEffectModel* effect = KVEEffectModel::create();
+        effect->setEffectType(1);
+        effect->setEffectName("Burning");
+        effect->setPngPath("effect_burning.png");
+        engine::CCArray* effects = engine::CCArray::create();
+        effects->addObject(effect);
+        figure->getMember()->setEffects(effects);
+        screen->refreshEffectsPanel(figure);
+    }
+    screen->showCombatToast("Veronica von Crotte", "Acting on Initiative 18");
+    advance(1.0f);
+    checkAndShoot(screen, "toast_over_effects");
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, CrewCombatLayoutTest, ::testing::ValuesIn(layoutcheck::designSizes()), crewSizeName);

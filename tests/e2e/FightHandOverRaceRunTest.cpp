@@ -40,7 +40,8 @@ std::string handOverRaceSteps(int framesAfterBack) {
            "\n"
            "tap 315 948\n"  // the cargo box again, as the operation hands the fight on
            "wait 6.0\n"
-           "screenshot handover-race.png\ncheck\n"
+           "screenshot handover-race.png\n"
+           "check\n"
            "tap \"Ship Report\"\n"  // the fight's orders answer
            "wait 1.0\n"
            "quit\n";

@@ -13,6 +13,7 @@
 #include "models/GameRandom.h"
 #include "engine/layoutcheck/LayoutCheck.h"
 #include "engine/layoutcheck/TapReach.h"
+#include "tests/support/CommandRowInView.h"
 #include "tests/support/StageScreenshot.h"
 
 namespace {
@@ -69,6 +70,24 @@ TEST_P(CrewOutcomeLayoutTest, TheScreensKeepTheirTextsApart) {
     ASSERT_NE(victory, nullptr);
     victory->panicEnemyCrew();
     lookAt(victory, "victory");
+}
+
+// The boarding victory's orders show whole at the list's top and at its end:
+// none is cut in half by the list's edge, and while orders lie below the
+// view a sign under the list says so.
+TEST_P(CrewOutcomeLayoutTest, NoVictoryOrderIsCutInHalfAtTheListsEdges) {
+    setRandomSeed(4);
+    addCrewResult(2, BoardedEnemy, 3, 2, 3, 0);
+    pushRouter();
+    auto* victory = shown<KVCombatResolutionVictoryCrew>();
+    ASSERT_NE(victory, nullptr);
+    advance(0.5f);
+    EXPECT_TRUE(commandRowsShowWholeOrNot(victory)) << "at the top, at " << GetParam().name;
+    engine::CCNode* sign = victory->getMoreBelowSign();
+    EXPECT_EQ(sign != nullptr && sign->isVisible(), commandRowsOutgrowTheView(victory))
+        << "a sign says more orders lie below, at " << GetParam().name;
+    victory->revealLastRow();
+    EXPECT_TRUE(commandRowsShowWholeOrNot(victory)) << "at the end, at " << GetParam().name;
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, CrewOutcomeLayoutTest, ::testing::ValuesIn(layoutcheck::designSizes()), resultSizeName);

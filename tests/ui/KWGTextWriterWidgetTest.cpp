@@ -8,7 +8,10 @@
 #include <vector>
 
 #include "UiTestSupport.h"
+#include "engine/CCDirector.h"
 #include "engine/CCLabelBMFont.h"
+#include "engine/CCScene.h"
+#include "engine/layoutcheck/LayoutCheck.h"
 #include "ui/widgets/KWGTextWriterWidget.h"
 
 namespace {
@@ -160,6 +163,25 @@ TEST_F(KWGTextWriterWidgetTest, ANewTextReplacesOneStillBeingTyped) {
     EXPECT_EQ(shown(), "Red alert");
     advance(1.0f);
     EXPECT_EQ(shown(), "Red alert");
+}
+
+// The cursor repeats the typed part from the caption's start, so its letters
+// fall on the typed ones: a caption being typed is one line to the layout
+// check, not two texts over each other.
+TEST_F(KWGTextWriterWidgetTest, ACaptionBeingTypedIsNoLayoutFault) {
+    writer->setPosition(engine::CCPoint(300, 300));
+    writer->writeText("Turn 2");
+    int checked = 0;
+    for (int i = 0; i < 120 && writer->getRevealed() < 3; ++i) {
+        frame();
+        if (writer->getRevealed() >= 1 && writer->getCursorLabel()->getOpacity() > 128) {
+            const std::vector<std::string> faults =
+                layoutcheck::layoutFaults(director->getRunningScene(), windowSize());
+            EXPECT_TRUE(faults.empty()) << shown() << " under " << cursor() << ": " << ::testing::PrintToString(faults);
+            ++checked;
+        }
+    }
+    EXPECT_GT(checked, 0) << "the cursor never showed over a typed letter";
 }
 
 TEST_F(KWGTextWriterWidgetTest, FontByKind) {
