@@ -50,8 +50,8 @@ Reach loopReach() {
     for (const BackdropMove& move : kBackdropMoves) {
         x += move.dx;
         y += move.dy;
-        reach = Reach{std::max(reach.right, x), std::max(reach.left, -x), std::max(reach.up, y),
-                      std::max(reach.down, -y)};
+        reach =
+            Reach{std::max(reach.right, x), std::max(reach.left, -x), std::max(reach.up, y), std::max(reach.down, -y)};
     }
     return reach;
 }

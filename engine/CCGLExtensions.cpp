@@ -21,7 +21,7 @@ struct EntryPoints {
     PFNGLFRAMEBUFFERPARAMETERIMESAPROC framebufferParameter = nullptr;
     PFNGLGETFRAMEBUFFERPARAMETERIVMESAPROC getFramebufferParameter = nullptr;
     void(GL_APIENTRYP blitFramebuffer)(GLint, GLint, GLint, GLint, GLint, GLint, GLint, GLint, GLbitfield,
-                                        GLenum) = nullptr;
+                                       GLenum) = nullptr;
 };
 
 // OpenGL ES 3 and later name glBlitFramebuffer in their core.

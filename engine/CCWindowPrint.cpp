@@ -24,7 +24,9 @@ bool near(float a, float b) {
     return std::fabs(a - b) < kSamePosition;
 }
 
-// A move within this of whole pixels is a move by whole pixels.
+// A move within this of whole pixels is a move by whole pixels: where the
+// viewport's width in pixels is rounded down from the window's points, a
+// glide by whole pixels lands up to a sixtieth of a pixel off them.
 constexpr float kWholeMove = 1.0f / 32;
 
 bool wholePixels(float length) {
@@ -84,9 +86,9 @@ bool CCWindowPrint::draw(const Look& look, const std::function<void()>& drawNode
     if (m_printed && sameLook(place, m_print) && copyMoved(place)) {
         return true;
     }
-    // The first draw prints; after a change of look, the second alike.
-    const bool steady = !m_tried || (m_seen && sameLook(place, m_last));
-    m_tried = true;
+    // The second draw alike prints: a look that changes at every draw (a
+    // fade) is not printed for nothing.
+    const bool steady = m_seen && sameLook(place, m_last);
     m_last = place;
     m_seen = true;
     if (!steady || !makePrint(place, drawNode)) {

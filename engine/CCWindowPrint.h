@@ -37,9 +37,8 @@ public:
     // Puts the node's picture into the bound framebuffer: true when copied
     // from the print (printed first with drawNode when due), false when the
     // node must draw itself. drawNode draws the node with the current
-    // matrices, setting its program's uniforms itself. The print is made at
-    // the first draw, and after a change of look when the node keeps the
-    // new one for two draws in a row.
+    // matrices, setting its program's uniforms itself. The print is made
+    // when the node keeps one look for two draws in a row.
     bool draw(const Look& look, const std::function<void()>& drawNode);
 
     // Whether this GL can copy a print as plain memory (a blit between BGRA
@@ -66,7 +65,6 @@ private:
     GLuint m_framebuffer = 0;
     bool m_broken = false;  // the print's framebuffer could not be made
     bool m_printed = false;
-    bool m_tried = false;  // a print was due once already
     bool m_seen = false;  // m_last holds the previous draw's place
     Place m_print{};      // where the node stood when printed
     Place m_last{};
