@@ -6,6 +6,11 @@
 
 bool drawOffscreenPicture(int width, int height, const std::function<void()>& draw,
                           std::vector<unsigned char>& pixels) {
+    return drawOffscreenPicturePart(width, height, 0, 0, width, height, draw, pixels);
+}
+
+bool drawOffscreenPicturePart(int width, int height, int x, int y, int partWidth, int partHeight,
+                              const std::function<void()>& draw, std::vector<unsigned char>& pixels) {
     GLint previous = 0;
     glGetIntegerv(GL_FRAMEBUFFER_BINDING, &previous);
     GLuint texture = 0;
@@ -21,9 +26,9 @@ bool drawOffscreenPicture(int width, int height, const std::function<void()>& dr
     const bool complete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
     if (complete) {
         draw();
-        pixels.assign(static_cast<size_t>(width) * static_cast<size_t>(height) * 4, 0);
+        pixels.assign(static_cast<size_t>(partWidth) * static_cast<size_t>(partHeight) * 4, 0);
         glPixelStorei(GL_PACK_ALIGNMENT, 1);
-        glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+        glReadPixels(x, y, partWidth, partHeight, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
     }
     glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(previous));
     glDeleteFramebuffers(1, &framebuffer);
