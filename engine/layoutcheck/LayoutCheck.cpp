@@ -277,13 +277,14 @@ bool drawTree(CCNode* top, const DrawnPixels& drawn, std::vector<unsigned char>&
         pixels);
 }
 
-// The same drawing within one part of the frame's pixels only, read into a
-// picture of that part: a fragment's colour does not hang on the others, so
-// each of its pixels is the one the whole drawing gives. A scroll view drawn
-// in it clips to the overlap of its own window and the part.
-bool drawTreePart(CCNode* top, const DrawnPixels& drawn, const PixelPart& part, std::vector<unsigned char>& pixels) {
-    return drawOffscreenPicturePart(
-        drawn.width, drawn.height, part.x0, part.y0, part.width(), part.height(),
+// The same drawing within one part of the frame's pixels only, into a
+// target of the frame's size, read into a picture of that part: a
+// fragment's colour does not hang on the others, so each of its pixels is
+// the one the whole drawing gives. A scroll view drawn in it clips to the
+// overlap of its own window and the part.
+bool drawTreePart(CCNode* top, OffscreenTarget& target, const PixelPart& part, std::vector<unsigned char>& pixels) {
+    return target.drawPart(
+        part.x0, part.y0, part.width(), part.height(),
         [top, &part] {
             glEnable(GL_SCISSOR_TEST);
             glScissor(part.x0, part.y0, part.width(), part.height());
@@ -324,7 +325,8 @@ public:
         if (known == changed_.end()) {
             std::vector<unsigned char> pixels;
             label->setVisible(false);
-            const bool drawn = drawTreePart(top_, drawn_, part, pixels);
+            if (parts_ == nullptr) parts_ = std::make_unique<OffscreenTarget>(drawn_.width, drawn_.height);
+            const bool drawn = drawTreePart(top_, *parts_, part, pixels);
             label->setVisible(true);
             if (!drawn) return all;
             known = changed_.emplace(asked, changedPixels(pixels, part)).first;
@@ -370,6 +372,7 @@ private:
     bool ready_ = false;
     std::vector<unsigned char> whole_;                      // the tree drawn whole
     std::map<std::pair<CCNode*, PixelPart>, int> changed_;  // a label's changed pixels in a part
+    std::unique_ptr<OffscreenTarget> parts_;                // where the parts are drawn; made when first asked
 };
 
 // One sight for every check of a moment, drawn the first time one asks:
