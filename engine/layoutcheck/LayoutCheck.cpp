@@ -8,6 +8,8 @@
 #include <cstdlib>
 #include <map>
 #include <memory>
+#include <tuple>
+#include <utility>
 
 #include "engine/CCActionManager.h"
 #include "engine/CCAffineTransform.h"
@@ -235,6 +237,27 @@ struct DrawnPixels {
     int rowPast(float y) const { return static_cast<int>(std::ceil(y * scaleY + corner.y)); }
 };
 
+// The whole pixels a box (points) takes in a frame's pixels, within the
+// frame: columns x0 up to x1 and rows y0 up to y1, x1 and y1 past the last.
+struct PixelPart {
+    int x0 = 0;
+    int y0 = 0;
+    int x1 = 0;
+    int y1 = 0;
+
+    PixelPart(const DrawnPixels& drawn, const CCRect& box)
+        : x0(std::max(0, drawn.column(box.getMinX()))),
+          y0(std::max(0, drawn.row(box.getMinY()))),
+          x1(std::min(drawn.width, drawn.columnPast(box.getMaxX()))),
+          y1(std::min(drawn.height, drawn.rowPast(box.getMaxY()))) {}
+    bool empty() const { return x1 <= x0 || y1 <= y0; }
+    int width() const { return x1 - x0; }
+    int height() const { return y1 - y0; }
+    bool operator<(const PixelPart& other) const {
+        return std::tie(x0, y0, x1, y1) < std::tie(other.x0, other.y0, other.x1, other.y1);
+    }
+};
+
 DrawnPixels drawnPixels(const CCRect& window) {
     DrawnPixels drawn;
     engine::CCEGLViewProtocol* view = engine::CCDirector::sharedDirector()->getOpenGLView();
@@ -268,11 +291,32 @@ bool drawTree(CCNode* top, const DrawnPixels& drawn, std::vector<unsigned char>&
         pixels);
 }
 
+// The same drawing within one part of the frame's pixels only, into a
+// target of the frame's size, read into a picture of that part: a
+// fragment's colour does not hang on the others, so each of its pixels is
+// the one the whole drawing gives. A scroll view drawn in it clips to the
+// overlap of its own window and the part.
+bool drawTreePart(CCNode* top, OffscreenTarget& target, const PixelPart& part, std::vector<unsigned char>& pixels) {
+    return target.drawPart(
+        part.x0, part.y0, part.width(), part.height(),
+        [top, &part] {
+            glEnable(GL_SCISSOR_TEST);
+            glScissor(part.x0, part.y0, part.width(), part.height());
+            glClearColor(0, 0, 0, 1);
+            glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+            engine::kmGLPushMatrix();
+            top->visit();
+            engine::kmGLPopMatrix();
+            glDisable(GL_SCISSOR_TEST);
+        },
+        pixels);
+}
+
 // What a player sees of the labels: the tree drawn as the frame draws it,
-// once whole and once for each label asked about with that label left out.
-// A label none of whose pixels change lies hidden under what is drawn over
-// it (a covering panel, a screen over the map). Where nothing can be drawn
-// every label counts as seen.
+// once whole and, for each label and box asked about, once more within the
+// box with that label left out. A label none of whose pixels change lies
+// hidden under what is drawn over it (a covering panel, a screen over the
+// map). Where nothing can be drawn every label counts as seen.
 class LayoutCheckSight {
 public:
     LayoutCheckSight(CCNode* root, const CCRect& window) : top_(root), drawn_(drawnPixels(window)) {
@@ -288,16 +332,20 @@ public:
     int shownPixels(CCNode* label, const CCRect& box) {
         const int all = static_cast<int>(std::max(box.size.width * box.size.height, 0.0f)) + kLayoutCheckInkPixels;
         if (!ready_ || label == nullptr) return all;
-        auto known = without_.find(label);
-        if (known == without_.end()) {
+        const PixelPart part(drawn_, box);
+        if (part.empty()) return 0;
+        const auto asked = std::make_pair(label, part);
+        auto known = changed_.find(asked);
+        if (known == changed_.end()) {
             std::vector<unsigned char> pixels;
             label->setVisible(false);
-            const bool drawn = draw(pixels);
+            if (parts_ == nullptr) parts_ = std::make_unique<OffscreenTarget>(drawn_.width, drawn_.height);
+            const bool drawn = drawTreePart(top_, *parts_, part, pixels);
             label->setVisible(true);
             if (!drawn) return all;
-            known = without_.emplace(label, std::move(pixels)).first;
+            known = changed_.emplace(asked, changedPixels(pixels, part)).first;
         }
-        return changedPixels(known->second, box);
+        return known->second;
     }
 
 private:
@@ -311,20 +359,19 @@ private:
         return true;
     }
 
-    // The pixels inside box (points) that differ between the whole picture
-    // and other.
-    int changedPixels(const std::vector<unsigned char>& other, const CCRect& box) const {
-        const int x0 = std::max(0, drawn_.column(box.getMinX()));
-        const int y0 = std::max(0, drawn_.row(box.getMinY()));
-        const int x1 = std::min(drawn_.width, drawn_.columnPast(box.getMaxX()));
-        const int y1 = std::min(drawn_.height, drawn_.rowPast(box.getMaxY()));
+    // The pixels of part that differ between the whole picture and other,
+    // a picture of that part alone.
+    int changedPixels(const std::vector<unsigned char>& other, const PixelPart& part) const {
         int changed = 0;
-        for (int y = y0; y < y1; ++y) {
-            for (int x = x0; x < x1; ++x) {
+        for (int y = part.y0; y < part.y1; ++y) {
+            for (int x = part.x0; x < part.x1; ++x) {
                 const size_t at =
                     (static_cast<size_t>(y) * static_cast<size_t>(drawn_.width) + static_cast<size_t>(x)) * 4;
+                const size_t in = (static_cast<size_t>(y - part.y0) * static_cast<size_t>(part.width()) +
+                                   static_cast<size_t>(x - part.x0)) *
+                                  4;
                 for (size_t c = 0; c < 3; ++c) {
-                    if (std::abs(whole_[at + c] - other[at + c]) > kLayoutCheckInkDifference) {
+                    if (std::abs(whole_[at + c] - other[in + c]) > kLayoutCheckInkDifference) {
                         ++changed;
                         break;
                     }
@@ -337,9 +384,37 @@ private:
     CCNode* top_;
     DrawnPixels drawn_;
     bool ready_ = false;
-    std::vector<unsigned char> whole_;                       // the tree drawn whole
-    std::map<CCNode*, std::vector<unsigned char>> without_;  // drawn without the label
+    std::vector<unsigned char> whole_;                      // the tree drawn whole
+    std::map<std::pair<CCNode*, PixelPart>, int> changed_;  // a label's changed pixels in a part
+    std::unique_ptr<OffscreenTarget> parts_;                // where the parts are drawn; made when first asked
 };
+
+// One sight for every check of a moment, drawn the first time one asks:
+// the checks of layoutFaults look at the same tree as it stands, so the
+// tree is drawn whole once and each label left out once a box for them all.
+class MomentSight {
+public:
+    MomentSight(CCNode* root, const CCRect& window) : root_(root), window_(window) {}
+    LayoutCheckSight& operator*() {
+        if (sight_ == nullptr) sight_ = std::make_unique<LayoutCheckSight>(root_, window_);
+        return *sight_;
+    }
+    LayoutCheckSight* operator->() { return &**this; }
+
+private:
+    CCNode* root_;
+    CCRect window_;
+    std::unique_ptr<LayoutCheckSight> sight_;
+};
+
+std::vector<std::string> pictureFaultsIn(CCNode* root, const engine::CCSize& window, float tolerance,
+                                         MomentSight& sight);
+std::vector<std::string> outlinesThroughLabelsIn(CCNode* root, const engine::CCSize& window, float tolerance,
+                                                 MomentSight& sight);
+std::vector<std::string> iconsUnderLabelsIn(CCNode* root, const engine::CCSize& window, float tolerance,
+                                            MomentSight& sight);
+std::vector<std::string> coveredButtonsIn(CCNode* root, const engine::CCSize& window, float tolerance,
+                                          MomentSight& sight);
 
 }  // namespace
 
@@ -362,11 +437,8 @@ std::vector<std::string> layoutFaults(engine::CCNode* root, const engine::CCSize
     const std::vector<PlacedLabel> labels = placedLabels(root, window);
     const CCRect screen(0, 0, window.width, window.height);
     // Drawn only once a label is in question.
-    std::unique_ptr<LayoutCheckSight> sight;
-    const auto seen = [&](const PlacedLabel& label, const CCRect& where) {
-        if (sight == nullptr) sight = std::make_unique<LayoutCheckSight>(root, screen);
-        return sight->seen(label.node, where);
-    };
+    MomentSight sight(root, screen);
+    const auto seen = [&](const PlacedLabel& label, const CCRect& where) { return sight->seen(label.node, where); };
     std::vector<std::string> faults;
     for (size_t i = 0; i < labels.size(); ++i) {
         const PlacedLabel& label = labels[i];
@@ -397,10 +469,12 @@ std::vector<std::string> layoutFaults(engine::CCNode* root, const engine::CCSize
             }
         }
     }
-    for (std::string& fault : pictureFaults(root, window, tolerance)) faults.push_back(std::move(fault));
-    for (std::string& fault : outlinesThroughLabels(root, window, tolerance)) faults.push_back(std::move(fault));
-    for (std::string& fault : iconsUnderLabels(root, window, tolerance)) faults.push_back(std::move(fault));
-    for (std::string& fault : coveredButtons(root, window, tolerance)) faults.push_back(std::move(fault));
+    for (std::string& fault : pictureFaultsIn(root, window, tolerance, sight)) faults.push_back(std::move(fault));
+    for (std::string& fault : outlinesThroughLabelsIn(root, window, tolerance, sight)) {
+        faults.push_back(std::move(fault));
+    }
+    for (std::string& fault : iconsUnderLabelsIn(root, window, tolerance, sight)) faults.push_back(std::move(fault));
+    for (std::string& fault : coveredButtonsIn(root, window, tolerance, sight)) faults.push_back(std::move(fault));
     for (std::string& fault : mapEdgeFaults(root, window, tolerance)) faults.push_back(std::move(fault));
     return leaveOutKnown(std::move(faults), window);
 }
@@ -1160,11 +1234,14 @@ void picturesUnderTexts(const std::vector<DrawnPiece>& pieces, const CCRect& scr
 
 }  // namespace
 
-std::vector<std::string> pictureFaults(CCNode* root, const engine::CCSize& window, float tolerance) {
+namespace {
+
+std::vector<std::string> pictureFaultsIn(CCNode* root, const engine::CCSize& window, float tolerance,
+                                         MomentSight& momentSight) {
     std::vector<std::string> faults;
     const CCRect screen(0, 0, window.width, window.height);
     const std::vector<DrawnPiece> pieces = drawnPieces(root, screen);
-    LayoutCheckSight sight(root, screen);
+    LayoutCheckSight& sight = *momentSight;
     for (const DrawnPiece& piece : pieces) {
         if (piece.label || underTileMap(piece.node)) continue;
         placeFaults(piece, screen, tolerance, sight, faults);
@@ -1215,20 +1292,39 @@ std::vector<std::string> pictureFaults(CCNode* root, const engine::CCSize& windo
     return once;
 }
 
-std::vector<std::string> outlinesThroughLabels(CCNode* root, const engine::CCSize& window, float tolerance) {
+std::vector<std::string> outlinesThroughLabelsIn(CCNode* root, const engine::CCSize& window, float tolerance,
+                                                 MomentSight& sight) {
     std::vector<std::string> faults;
     const CCRect screen(0, 0, window.width, window.height);
-    LayoutCheckSight sight(root, screen);
-    frameBordersThroughTexts(drawnPieces(root, screen), treeTop(root), screen, tolerance, sight, faults);
+    LayoutCheckSight& drawn = *sight;
+    frameBordersThroughTexts(drawnPieces(root, screen), treeTop(root), screen, tolerance, drawn, faults);
     return faults;
 }
 
-std::vector<std::string> iconsUnderLabels(CCNode* root, const engine::CCSize& window, float tolerance) {
+std::vector<std::string> iconsUnderLabelsIn(CCNode* root, const engine::CCSize& window, float tolerance,
+                                            MomentSight& sight) {
     std::vector<std::string> faults;
     const CCRect screen(0, 0, window.width, window.height);
-    LayoutCheckSight sight(root, screen);
-    picturesUnderTexts(drawnPieces(root, screen), screen, tolerance, sight, faults);
+    LayoutCheckSight& drawn = *sight;
+    picturesUnderTexts(drawnPieces(root, screen), screen, tolerance, drawn, faults);
     return faults;
+}
+
+}  // namespace
+
+std::vector<std::string> pictureFaults(CCNode* root, const engine::CCSize& window, float tolerance) {
+    MomentSight sight(root, CCRect(0, 0, window.width, window.height));
+    return pictureFaultsIn(root, window, tolerance, sight);
+}
+
+std::vector<std::string> outlinesThroughLabels(CCNode* root, const engine::CCSize& window, float tolerance) {
+    MomentSight sight(root, CCRect(0, 0, window.width, window.height));
+    return outlinesThroughLabelsIn(root, window, tolerance, sight);
+}
+
+std::vector<std::string> iconsUnderLabels(CCNode* root, const engine::CCSize& window, float tolerance) {
+    MomentSight sight(root, CCRect(0, 0, window.width, window.height));
+    return iconsUnderLabelsIn(root, window, tolerance, sight);
 }
 
 bool liesBeneathScreen(CCNode* node, const engine::CCSize& window) {
@@ -1242,14 +1338,16 @@ bool liesBeneathScreen(CCNode* node, const engine::CCSize& window) {
     return false;
 }
 
-std::vector<std::string> coveredButtons(CCNode* root, const engine::CCSize& window, float tolerance) {
+namespace {
+
+std::vector<std::string> coveredButtonsIn(CCNode* root, const engine::CCSize& window, float tolerance,
+                                          MomentSight& sight) {
     // Points a side a grid of this many samples reads of a button's box.
     constexpr int kCoverSamples = 12;
     std::vector<std::string> faults;
     const CCRect screen(0, 0, window.width, window.height);
     CCNode* top = treeTop(root);
     const std::vector<DrawnPiece> pieces = drawnPieces(top, screen);
-    std::unique_ptr<LayoutCheckSight> sight;
     for (engine::CCMenuItem* button : pressableButtons(root)) {
         const CCRect box = shownBox(button, worldBox(button), screen);
         if (isEmpty(box)) continue;
@@ -1267,7 +1365,6 @@ std::vector<std::string> coveredButtons(CCNode* root, const engine::CCSize& wind
         // Under a modal question the screen's buttons are out of reach, as
         // they should be while it is up; the question's own are checked.
         if (beneath || covers.empty() || liesUnderModal(button)) continue;
-        if (sight == nullptr) sight = std::make_unique<LayoutCheckSight>(root, screen);
         std::vector<const DrawnPiece*> seenCovers;
         for (const DrawnPiece* piece : covers) {
             if (sight->seen(piece->node, intersect(piece->box, box))) seenCovers.push_back(piece);
@@ -1299,6 +1396,13 @@ std::vector<std::string> coveredButtons(CCNode* root, const engine::CCSize& wind
         }
     }
     return faults;
+}
+
+}  // namespace
+
+std::vector<std::string> coveredButtons(CCNode* root, const engine::CCSize& window, float tolerance) {
+    MomentSight sight(root, CCRect(0, 0, window.width, window.height));
+    return coveredButtonsIn(root, window, tolerance, sight);
 }
 
 }  // namespace layoutcheck

@@ -108,9 +108,10 @@ std::vector<PlacedLabel> placedLabels(engine::CCNode* root, const engine::CCSize
 // each; empty when the layout is clean. Boxes may touch and overlap by up
 // to tolerance points. Where labels are in question the whole tree root
 // sits in is drawn (as it stands, no frame passing) into a framebuffer of
-// the window's size, once whole and once without each such label: a label
-// whose leaving out changes no pixel is hidden. Without a GL context every
-// label counts as seen.
+// the window's size, once whole for all of the check's rules and once
+// without each such label within each box it is asked about (only those
+// pixels drawn and read): a label whose leaving out changes no pixel is
+// hidden. Without a GL context every label counts as seen.
 std::vector<std::string> layoutFaults(engine::CCNode* root, const engine::CCSize& window, float tolerance = 1.5f);
 
 // The pictures and framed boxes under root out of the window, out of their

@@ -6,6 +6,11 @@
 
 bool drawOffscreenPicture(int width, int height, const std::function<void()>& draw,
                           std::vector<unsigned char>& pixels) {
+    OffscreenTarget target(width, height);
+    return target.drawPart(0, 0, width, height, draw, pixels);
+}
+
+OffscreenTarget::OffscreenTarget(int width, int height) {
     GLint previous = 0;
     glGetIntegerv(GL_FRAMEBUFFER_BINDING, &previous);
     GLuint texture = 0;
@@ -18,15 +23,28 @@ bool drawOffscreenPicture(int width, int height, const std::function<void()>& dr
     glGenFramebuffers(1, &framebuffer);
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture, 0);
-    const bool complete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
-    if (complete) {
-        draw();
-        pixels.assign(static_cast<size_t>(width) * static_cast<size_t>(height) * 4, 0);
-        glPixelStorei(GL_PACK_ALIGNMENT, 1);
-        glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
-    }
+    m_complete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
     glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(previous));
+    m_texture = texture;
+    m_framebuffer = framebuffer;
+}
+
+OffscreenTarget::~OffscreenTarget() {
+    GLuint framebuffer = m_framebuffer;
     glDeleteFramebuffers(1, &framebuffer);
-    engine::ccGLDeleteTexture(texture);
-    return complete;
+    engine::ccGLDeleteTexture(m_texture);
+}
+
+bool OffscreenTarget::drawPart(int x, int y, int partWidth, int partHeight, const std::function<void()>& draw,
+                               std::vector<unsigned char>& pixels) {
+    if (!m_complete) return false;
+    GLint previous = 0;
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &previous);
+    glBindFramebuffer(GL_FRAMEBUFFER, m_framebuffer);
+    draw();
+    pixels.assign(static_cast<size_t>(partWidth) * static_cast<size_t>(partHeight) * 4, 0);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(x, y, partWidth, partHeight, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(previous));
+    return true;
 }
