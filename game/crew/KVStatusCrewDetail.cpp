@@ -447,11 +447,39 @@ void KVStatusCrewDetail::addFigure(bool fadeIn) {
         // step; the member's row id picks it, looking draws no number.
         const int delay = m_member->getId() % 3;
         skeleton->addAnimation(0, m_member->standAnimationName().c_str(), true, static_cast<float>(delay));
+        // Posed now, to be measured.
+        skeleton->update(0);
     }
+    fitFigureBetweenTables(figure);
     if (auto* tinted = dynamic_cast<engine::CCRGBAProtocol*>(figure); tinted != nullptr && fadeIn) {
         tinted->setOpacity(0);
         figure->runAction(engine::CCFadeIn::create(0.1f));
     }
+}
+
+void KVStatusCrewDetail::fitFigureBetweenTables(CCNode* figure) {
+    // A weapon held out reaches past the middle column's side, over a
+    // table's frame (a tablet draws the figure taller for its height): the
+    // figure is drawn smaller, its feet where they stand, until each side
+    // keeps within the column, with room for the stand's sway.
+    constexpr float kFigureMargin = 12;
+    const float column = static_cast<float>(static_cast<int>(m_panelSize.width) / 3);
+    const float left = (getContentSize().width - m_panelSize.width) / 2 + 5 + column + kFigureMargin;
+    const float right = left + column - 2 * kFigureMargin;
+    const float feet = figure->getPositionX();
+    const engine::CCRect box = figure->boundingBox();
+    if (box.size.width <= 0 || feet <= left || feet >= right) {
+        return;
+    }
+    float factor = 1.0f;
+    if (box.getMinX() < left) {
+        factor = std::min(factor, (feet - left) / (feet - box.getMinX()));
+    }
+    if (box.getMaxX() > right) {
+        factor = std::min(factor, (right - feet) / (box.getMaxX() - feet));
+    }
+    figure->setScaleX(figure->getScaleX() * factor);
+    figure->setScaleY(figure->getScaleY() * factor);
 }
 
 // Panels -------------------------------------------------------------------------

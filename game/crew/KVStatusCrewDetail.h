@@ -135,6 +135,7 @@ private:
     void buildShaftOfLight();
     void startShaftOfLight();
     void addFigure(bool fadeIn);
+    void fitFigureBetweenTables(engine::CCNode* figure);
     void refreshCreditTray();
     void switchMember(KVEGameCharacterModel* member);
     // Creates and shows a child panel (2 to 5) unless it is the open one.

@@ -651,4 +651,35 @@ TEST_P(CrewLayoutTest, TheStatsSayWhenMoreLiesBelow) {
     }
 }
 
+// Each member's figure on the detail screen, as it stands, keeps between
+// the two tables: a hand held out (a pistol's) crossed the right table's
+// frame on a tablet.
+TEST_P(CrewLayoutTest, EachFigureKeepsBetweenTheTwoTables) {
+    const layoutcheck::DesignSize size = GetParam();
+    ASSERT_NO_FATAL_FAILURE(openAt(size.width, size.height));
+    for (KVEGameCharacterModel* member : members()) {
+        SCOPED_TRACE(member->getId());
+        auto* detail = KVStatusCrewDetail::create(member, map.get());
+        ASSERT_NE(detail, nullptr);
+        ASSERT_NO_FATAL_FAILURE(show(detail));
+        advance(2.5f);
+        engine::CCNode* figure = detail->getChildByTag(kKVCrewDetailFigureTag);
+        engine::CCNode* stats = descendantWithTag(detail, kKVCrewDetailStatsTitleTag);
+        engine::CCNode* rank = descendantWithTag(detail, kKVCrewDetailRankTag);
+        ASSERT_TRUE(figure != nullptr && stats != nullptr && rank != nullptr);
+        // The tables stand two columns apart: the left one's right edge is
+        // one column from its left edge.
+        const float leftTable = stats->getParent()->convertToWorldSpace(engine::CCPoint(0, 0)).x;
+        const float rightTable = rank->getParent()->convertToWorldSpace(engine::CCPoint(0, 0)).x;
+        const float leftEdge = leftTable + (rightTable - leftTable) / 2;
+        const engine::CCRect box = figure->boundingBox();
+        EXPECT_GT(box.size.width, 0.0f);
+        EXPECT_GE(box.getMinX(), leftEdge) << size.name << ": over the left table";
+        EXPECT_LE(box.getMaxX(), rightTable)
+            << size.name << ": over the right table's frame, " << box.getMinX() << " to " << box.getMaxX()
+            << " between " << leftEdge << " and " << rightTable;
+        detail->removeFromParentAndCleanup(true);
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Sizes, CrewLayoutTest, ::testing::ValuesIn(layoutcheck::designSizes()), crewLayoutSizeName);

@@ -312,6 +312,60 @@ TEST_F(KVLayerCommandListTest, RowsShowTheirItemsInNewAndRecycledCells) {
     EXPECT_GT(recycled, 0);
 }
 
+// The texts of one list read at one size: the size at which the longest
+// keeps within its row, whichever row holds it and whether it is enabled
+// (italic) or not, and full size when every text fits.
+TEST_F(KVLayerCommandListTest, EveryRowsTextIsDrawnAtTheSizeTheLongestNeeds) {
+    const std::string shortText = "Close to combat range!";
+    std::string longText;
+    for (int i = 0; i < 4; ++i) {
+        longText += "We can still our engines and allow the ship to approach and board us. ";
+    }
+    struct Case {
+        const char* name;
+        std::vector<std::pair<std::string, int>> rows;  // text, disabled
+        bool shrunk;
+    };
+    const Case cases[] = {
+        {"short texts", {{shortText, 0}, {shortText, 1}}, false},
+        {"the long text last", {{shortText, 0}, {longText, 0}}, true},
+        {"the long text first", {{longText, 0}, {shortText, 0}, {shortText, 1}}, true},
+        {"the long text disabled", {{shortText, 0}, {longText, 1}}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TestOrders* screen = openScreen();
+        std::vector<Row> rows;
+        for (const auto& each : c.rows) {
+            Row row;
+            row.title = "Order";
+            row.disabled = each.second;
+            rows.push_back(row);
+        }
+        screen->setRows(rows, nullptr);
+        for (unsigned int i = 0; i < rows.size(); ++i) {
+            static_cast<KVEGenericTableItem*>(screen->getCommands()->objectAtIndex(i))->setText(c.rows[i].first);
+        }
+        screen->getTableView()->reloadData();
+        std::vector<float> scales;
+        for (unsigned int i = 0; i < rows.size(); ++i) {
+            CCTableViewCell* cell = cellOf(screen, i);
+            ASSERT_NE(cell, nullptr);
+            auto* text = static_cast<CCLabelBMFont*>(
+                cell->getChildByTag(rows[i].disabled == 0 ? kKVCommandRowTextTag : kKVCommandRowDisabledTextTag));
+            scales.push_back(text->getScale());
+            // Drawn within the row, under the title.
+            EXPECT_LE(text->getContentSize().height * text->getScale(), screen->getRowHeight() - 50) << "row " << i;
+        }
+        for (float scale : scales) {
+            EXPECT_FLOAT_EQ(scale, scales[0]) << "texts of one list in two sizes";
+        }
+        EXPECT_EQ(scales[0] < 1.0f, c.shrunk);
+        director->popScene();
+        frame();
+    }
+}
+
 TEST_F(KVLayerCommandListTest, RowTapsGoToTheirHooks) {
     TestOrders* screen = openScreen(2048, 1536);
     CCArray* talentRows = talents(2);

@@ -17,6 +17,9 @@ namespace assetgen {
 
 namespace {
 
+// The top of a bridge viewport's sill, as a share of the picture's height.
+constexpr double kSillTop = 0.955;
+
 // What every drawing style gets: the surface, the item's parameters and name,
 // and the state tone that turns normal colours into pressed or disabled ones.
 struct Ctx {
@@ -448,14 +451,12 @@ void stylePlanet(Ctx& c) {
         cairo_line_to(c.cr, c.w, c.h);
         cairo_line_to(c.cr, c.w * 0.93, c.h);
         cairo_close_path(c.cr);
-        cairo_rectangle(c.cr, 0, c.h * 0.86, c.w, c.h * 0.14);
+        // The sill keeps to the picture's foot, under the button bar of the
+        // screens over it: a picture shown whole (a tablet's) puts a sill
+        // higher up, and any bright edge on it, through their texts.
+        cairo_rectangle(c.cr, 0, c.h * kSillTop, c.w, c.h * (1 - kSillTop));
         verticalGradient(c.cr, hull.lighter(0.1), hull.darker(0.5), 0, c.h);
         cairo_fill(c.cr);
-        source(c.cr, c.col("accent", "accent").withAlpha(0.6));
-        cairo_set_line_width(c.cr, 2);
-        cairo_move_to(c.cr, c.w * 0.07, c.h * 0.86);
-        cairo_line_to(c.cr, c.w * 0.93, c.h * 0.86);
-        cairo_stroke(c.cr);
     }
 }
 

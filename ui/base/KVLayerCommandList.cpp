@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "engine/CCArray.h"
 #include "engine/CCDirector.h"
@@ -325,13 +326,12 @@ void KVLayerCommandList::fillRow(CCTableViewCell* cell, KVEGenericTableItem* ite
         CCLabelBMFont* title = rowLabel(cell, tag);
         title->setContentSize(CCSize(static_cast<float>(m_rowWidth - 140), title->getContentSize().height));
     }
-    // A text longer than the row has room for is drawn smaller rather than
-    // run past the row's foot.
-    const float room = static_cast<float>(m_rowHeight) - kRowTextTop - kRowTextFoot;
+    // A text longer than its row has room for is drawn smaller rather than
+    // run past the row's foot, and the list's other texts with it: one list
+    // reads at one size.
+    const float scale = rowTextScale();
     for (int tag : {kKVCommandRowTextTag, kKVCommandRowDisabledTextTag}) {
-        CCLabelBMFont* text = rowLabel(cell, tag);
-        const float tall = text->getContentSize().height;
-        text->setScale(tall > room ? room / tall : 1.0f);
+        rowLabel(cell, tag)->setScale(scale);
     }
 
     auto* badge = static_cast<CCSprite*>(cell->getChildByTag(kKVCommandRowBadgeTag));
@@ -341,6 +341,32 @@ void KVLayerCommandList::fillRow(CCTableViewCell* cell, KVEGenericTableItem* ite
     auto* picture = static_cast<CCSprite*>(cell->getChildByTag(kKVCommandRowPictureTag));
     setSpriteImage(picture, rowPicture(item->getImageName()).c_str(), true);
     cell->getChildByTag(kKWGTagRowHighlight)->setVisible(static_cast<int>(index) == m_selectedRow);
+}
+
+float KVLayerCommandList::rowTextScale() {
+    std::vector<std::string> texts;
+    const unsigned int shown = std::min(static_cast<unsigned int>(std::max(m_commandCount, 0)), m_commands->count());
+    for (unsigned int i = 0; i < shown; ++i) {
+        auto* item = static_cast<KVEGenericTableItem*>(m_commands->objectAtIndex(i));
+        // The first character names the face: a disabled row's text is italic.
+        texts.push_back((item->getDisabled() == 0 ? "+" : "-") + item->getText());
+    }
+    if (texts == m_measuredRowTexts) {
+        return m_rowTextScale;
+    }
+    const float room = static_cast<float>(m_rowHeight) - kRowTextTop - kRowTextFoot;
+    float scale = 1.0f;
+    for (const std::string& text : texts) {
+        const char* font = text[0] == '+' ? kRowTextFont : kRowDisabledTextFont;
+        const float tall =
+            label(text.c_str() + 1, -1, font, static_cast<float>(m_rowWidth - 124))->getContentSize().height;
+        if (tall > room) {
+            scale = std::min(scale, room / tall);
+        }
+    }
+    m_measuredRowTexts = std::move(texts);
+    m_rowTextScale = scale;
+    return scale;
 }
 
 // Taps ------------------------------------------------------------------------

@@ -9,6 +9,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/CCGeometry.h"
 #include "engine/extensions/CCTableViewDataSource.h"
@@ -177,6 +178,9 @@ private:
     void addRowChildren(engine::extension::CCTableViewCell* cell);
     // Texts, picture, badge and visibilities of a new or recycled row.
     void fillRow(engine::extension::CCTableViewCell* cell, KVEGenericTableItem* item, unsigned int index);
+    // The one scale every row's text is drawn at: the largest at which each
+    // shown row's text keeps within its row (1 when all do at full size).
+    float rowTextScale();
     // The talent a row names; null when its index names none.
     KVETalentModel* talentAt(int refId);
     // Pages the information column on a scroll key.
@@ -207,4 +211,6 @@ private:
     bool m_preBlockStarted = false;                         // that block has started
     int m_resultLineWidth = 0;                              // width of a result line; 0 = not set
     engine::CCNode* m_moreBelowSign = nullptr;              // owned by the orders pane; null = none
+    std::vector<std::string> m_measuredRowTexts;            // the rows' texts rowTextScale measured
+    float m_rowTextScale = 1.0f;                            // the scale found for them
 };
