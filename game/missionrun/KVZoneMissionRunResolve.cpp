@@ -25,6 +25,7 @@
 #include "game/missionrun/KVMissionHandOffOutcomes.h"
 #include "game/missionrun/KVMissionIntelOutcomes.h"
 #include "game/missionrun/KVMissionRaidOutcomes.h"
+#include "game/missionrun/KVMissionRunStoryOutcomes.h"
 #include "game/missionrun/KVMissionStoryOutcomes.h"
 #include "game/missionrun/KVMissionTrailOutcomes.h"
 #include "game/missionrun/KVZoneMissionRun.h"
@@ -161,8 +162,10 @@ bool KVZoneMissionRun::runCase(int optionId) {
         return KVMissionIntelOutcomes::resolve(*this, optionId);
     case KVMissionCaseFamily::TrailFinding:
         return KVMissionTrailOutcomes::resolve(*this, optionId);
-    case KVMissionCaseFamily::StoryStep:
-        return KVMissionStoryOutcomes::resolve(*this, optionId);
+    case KVMissionCaseFamily::StoryStep: {
+        KVMissionRunStoryOutcomes story(*this);
+        return KVMissionStoryOutcomes::resolve(story, optionId);
+    }
     case KVMissionCaseFamily::Bunker:
         return KVMissionBunkerOutcomes::resolve(*this, optionId);
     case KVMissionCaseFamily::HandOff:

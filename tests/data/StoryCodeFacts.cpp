@@ -12,6 +12,7 @@
 #include "StoryConditionRecorder.h"
 #include "StoryEventRecorder.h"
 #include "StoryGoalRecorder.h"
+#include "StoryOutcomeRecorder.h"
 #include "StoryStepRowsRecorder.h"
 #include "StorySourceScan.h"
 #include "game/missionrun/KVMissionApproachKinds.h"
@@ -145,6 +146,16 @@ void stepRowFacts(StoryCode& code) {
     code.testedFlags.insert(steps.testedFlags.begin(), steps.testedFlags.end());
 }
 
+// What an option's outcome starts in the mission run: recorded for the
+// story steps' outcomes, which act through their port; read for the rest.
+const std::set<CodeStart>* optionStartsOf(const StorySourceIds& scanned, int option) {
+    const std::map<int, std::set<CodeStart>>& starts =
+        KVMissionApproachKinds::caseFamily(option) == KVMissionCaseFamily::StoryStep ? recordStoryOutcomes()
+                                                                                     : scanned.optionStarts;
+    auto found = starts.find(option);
+    return found != starts.end() ? &found->second : nullptr;
+}
+
 // What each story mission's builder starts, and what its steps' options
 // start in the mission run: a step's action offers its options (as
 // recorded), and each option's outcome starts what it starts.
@@ -160,8 +171,8 @@ void readMissionFacts(const StorySourceIds& scanned, StoryCode& code) {
             if (options == recordStoryStepOptions().end()) continue;
             code.missionOptions[mission].insert(options->second.begin(), options->second.end());
             for (int option : options->second) {
-                auto outcome = scanned.optionStarts.find(option);
-                if (outcome != scanned.optionStarts.end()) all.insert(outcome->second.begin(), outcome->second.end());
+                const std::set<CodeStart>* outcome = optionStartsOf(scanned, option);
+                if (outcome != nullptr) all.insert(outcome->begin(), outcome->end());
             }
         }
         addReadFacts(storyMission(mission), all, code);

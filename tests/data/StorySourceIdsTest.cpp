@@ -457,18 +457,18 @@ void KVArcX::buildEmbassy(KVMissionFactory& factory) {
 }
 
 // What a story step's options start: the run's dispatch of each option the
-// game's story steps offer (1103, 1302 and 2002 among them), read with the
+// game's story steps offer (5122, 5123 and 5124 among them), read with the
 // option's number, runs only that option's case of a switch on it (a case
 // may name a mission id) through the outcome class it calls.
 TEST(StorySourceScanTest, ReadsWhatEachStepOptionStartsInTheMissionRun) {
     TempFolder root("story-options");
     root.write("models/KVStoryIds.h", "");
-    root.write("models/KVMissionIds.h", "inline constexpr int kTakeTheFight = 1103;\n");
+    root.write("models/KVMissionIds.h", "inline constexpr int kInfiltrateEnclave = 5122;\n");
     root.write("game/world/KVStoryFlags.h", "");
     root.write("game/missionrun/KVZoneMissionRunResolve.cpp", R"(
 bool KVZoneMissionRun::runCase(int optionId) {
     switch (KVMissionApproachKinds::caseFamily(optionId)) {
-    case KVMissionCaseFamily::StoryStep:
+    case KVMissionCaseFamily::Raid:
         return KVOutcomesX::resolve(*this, optionId);
     default:
         return true;
@@ -482,10 +482,10 @@ void tunnel(KVZoneMissionRun& run, int optionId) {
 
 bool KVOutcomesX::resolve(KVZoneMissionRun& run, int optionId) {
     switch (optionId) {
-    case KVMissionIds::kTakeTheFight:
+    case KVMissionIds::kInfiltrateEnclave:
         run.launchShipCombat(4, true, 0);
         return false;
-    case 1302:
+    case 5123:
         tunnel(run, optionId);
         return false;
     default:
@@ -503,10 +503,10 @@ bool KVOutcomesX::resolve(KVZoneMissionRun& run, int optionId) {
         return std::to_string(static_cast<int>(kind)) + ":" + std::to_string(id) + "/any@" +
                std::to_string(static_cast<int>(place)) + "[ ]";
     };
-    EXPECT_EQ(started[1103], (std::set<std::string>{node(StoryNodeKind::ShipFight, 4, StoryPlace::BlockPlayer)}));
-    EXPECT_EQ(started[1302], (std::set<std::string>{node(StoryNodeKind::CrewFight, 6, StoryPlace::BlockPlayer),
+    EXPECT_EQ(started[5122], (std::set<std::string>{node(StoryNodeKind::ShipFight, 4, StoryPlace::BlockPlayer)}));
+    EXPECT_EQ(started[5123], (std::set<std::string>{node(StoryNodeKind::CrewFight, 6, StoryPlace::BlockPlayer),
                                                     node(StoryNodeKind::CrewFight, 7, StoryPlace::BlockPlayer)}));
-    EXPECT_EQ(started[2002], (std::set<std::string>{node(StoryNodeKind::Block, 119, StoryPlace::MissionWin)}));
+    EXPECT_EQ(started[5124], (std::set<std::string>{node(StoryNodeKind::Block, 119, StoryPlace::MissionWin)}));
 }
 
 // The contacts' step plants a bounty hunter's blocks from its table's rows,
@@ -776,7 +776,7 @@ void KVHarbour::keyReleased(int key) {
 
 // An option's case that calls a function written inside its class starts
 // what that starts (the options are those the game's story steps offer:
-// 1101, 1102, 6603 and 6604 among them). A small source tree shows it.
+// 5320, 5321, 6603 and 6604 among them). A small source tree shows it.
 TEST(StorySourceScanTest, AnOptionsCaseStartsWhatAFunctionWrittenInItsClassStarts) {
     TempFolder root("story-listed");
     root.write("models/KVStoryIds.h", "");
@@ -812,10 +812,10 @@ void HandOffCase::checkpoint() {
 bool KVOutcomesY::resolve(KVZoneMissionRun& run, int optionId) {
     HandOffCase handOff(run);
     switch (optionId) {
-    case 1101:
+    case 5320:
         step->setWinBlockId(118);
         return true;
-    case 1102:
+    case 5321:
         handOff.checkpoint();
         return false;
     case 6603:
@@ -828,9 +828,9 @@ bool KVOutcomesY::resolve(KVZoneMissionRun& run, int optionId) {
 }
 )");
     const StorySourceIds ids = scanStorySources(root.path());
-    EXPECT_EQ(startTexts(ids.optionStarts.at(1101)),
+    EXPECT_EQ(startTexts(ids.optionStarts.at(5320)),
               (std::set<std::string>{plainStart(StoryNodeKind::Block, 118, StoryPlace::MissionWin)}));
-    EXPECT_EQ(startTexts(ids.optionStarts.at(1102)),
+    EXPECT_EQ(startTexts(ids.optionStarts.at(5321)),
               (std::set<std::string>{plainStart(StoryNodeKind::CrewFight, 13, StoryPlace::BlockPlayer)}));
     EXPECT_EQ(startTexts(ids.optionStarts.at(6603)),
               (std::set<std::string>{plainStart(StoryNodeKind::ShipFight, 5, StoryPlace::BlockPlayer),

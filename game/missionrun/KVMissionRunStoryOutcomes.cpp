@@ -1,0 +1,77 @@
+#include "game/missionrun/KVMissionRunStoryOutcomes.h"
+
+#include "game/map/KVMapShipSprite.h"
+#include "game/map/KVRegionMap.h"
+#include "game/missionrun/KVZoneMissionRun.h"
+#include "models/KVEGameCharacterModel.h"
+#include "models/KVEGameContactModel.h"
+#include "models/KVEGameMissionStepModel.h"
+#include "models/KVEMapZoneModel.h"
+
+KVMissionOutcome& KVMissionRunStoryOutcomes::outcome() {
+    return run.editOutcome();
+}
+
+bool KVMissionRunStoryOutcomes::rollSkillSave(int skillId, int attributeId, int oppositionDice, int bonusDice) {
+    return run.rollSkillSave(skillId, attributeId, oppositionDice, bonusDice);
+}
+
+int KVMissionRunStoryOutcomes::zoneMilitaryRating() {
+    return run.getZone()->getMilitaryRating();
+}
+
+int KVMissionRunStoryOutcomes::zoneGovRating() {
+    return run.getZone()->getGovRating();
+}
+
+int KVMissionRunStoryOutcomes::zoneEconRating() {
+    return run.getZone()->getEconRating();
+}
+
+int KVMissionRunStoryOutcomes::zoneFactionId() {
+    return run.getZone()->getFactionId();
+}
+
+int KVMissionRunStoryOutcomes::captainAttribute(int attributeId) {
+    KVEGameCharacterModel* captain = run.getMissionMap()->getShipSprite()->getCaptain();
+    return captain != nullptr ? captain->getAttribute(attributeId) : 0;
+}
+
+bool KVMissionRunStoryOutcomes::findLocalContact() {
+    contact = run.getLocalContact();
+    if (contact == nullptr) contact = run.findLocalContact();
+    return contact->getId() >= 1;
+}
+
+int KVMissionRunStoryOutcomes::localInfluence() {
+    return contact->getInfluenceScore();
+}
+
+std::string KVMissionRunStoryOutcomes::localName() {
+    return contact->fullName();
+}
+
+std::string KVMissionRunStoryOutcomes::localTitle() {
+    return contact->title();
+}
+
+void KVMissionRunStoryOutcomes::addResultLine(const std::string& text, const std::string& iconFile,
+                                              const std::string& fontFile) {
+    run.addResultLine(text, iconFile, fontFile);
+}
+
+void KVMissionRunStoryOutcomes::setWinBlock(int blockId) {
+    run.getMissionStep()->setWinBlockId(blockId);
+}
+
+void KVMissionRunStoryOutcomes::launchCrewCombat(int blockCrewCombatId, bool popAfter, bool linkStep) {
+    run.launchCrewCombat(blockCrewCombatId, popAfter, linkStep);
+}
+
+void KVMissionRunStoryOutcomes::launchShipCombat(int blockShipCombatId, bool popAfter, int rangeOffset) {
+    run.launchShipCombat(blockShipCombatId, popAfter, rangeOffset);
+}
+
+void KVMissionRunStoryOutcomes::postFailedTestLog(const std::string& title) {
+    run.postFailedTestLog(title);
+}

@@ -1,0 +1,39 @@
+// The mission run's doing of the fixed story missions' outcomes
+// (KVMissionStoryOutcomes) on its screen: the outcome, the saves, the result
+// lines and the fights are the run's, the ratings its zone's, the
+// attributes its captain's and the step its mission step. The run makes one
+// as it resolves a story option.
+#pragma once
+
+#include <string>
+
+#include "game/missionrun/KVStoryOutcomePort.h"
+
+class KVZoneMissionRun;
+class KVEGameContactModel;
+
+class KVMissionRunStoryOutcomes : public KVStoryOutcomePort {
+public:
+    explicit KVMissionRunStoryOutcomes(KVZoneMissionRun& run) : run(run) {}
+
+    KVMissionOutcome& outcome() override;
+    bool rollSkillSave(int skillId, int attributeId, int oppositionDice, int bonusDice) override;
+    int zoneMilitaryRating() override;
+    int zoneGovRating() override;
+    int zoneEconRating() override;
+    int zoneFactionId() override;
+    int captainAttribute(int attributeId) override;
+    bool findLocalContact() override;
+    int localInfluence() override;
+    std::string localName() override;
+    std::string localTitle() override;
+    void addResultLine(const std::string& text, const std::string& iconFile, const std::string& fontFile) override;
+    void setWinBlock(int blockId) override;
+    void launchCrewCombat(int blockCrewCombatId, bool popAfter, bool linkStep) override;
+    void launchShipCombat(int blockShipCombatId, bool popAfter, int rangeOffset) override;
+    void postFailedTestLog(const std::string& title) override;
+
+private:
+    KVZoneMissionRun& run;
+    KVEGameContactModel* contact = nullptr;  // the local contact found
+};

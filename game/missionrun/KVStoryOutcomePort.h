@@ -1,0 +1,39 @@
+// What the fixed story missions' outcomes (KVMissionStoryOutcomes) read and
+// do: the step's outcome, the skill saves, the zone's ratings, the
+// captain's attributes, the zone's local contact, the result lines, the
+// step's win block, the story fights they launch and the failure they log.
+// The mission run does them on its screen (KVMissionRunStoryOutcomes); the
+// story check answers every way and records what each option starts.
+#pragma once
+
+#include <string>
+
+struct KVMissionOutcome;
+
+class KVStoryOutcomePort {
+public:
+    virtual ~KVStoryOutcomePort() = default;
+
+    // ---- What the outcomes read
+    virtual KVMissionOutcome& outcome() = 0;
+    virtual bool rollSkillSave(int skillId, int attributeId, int oppositionDice, int bonusDice) = 0;
+    virtual int zoneMilitaryRating() = 0;
+    virtual int zoneGovRating() = 0;
+    virtual int zoneEconRating() = 0;
+    virtual int zoneFactionId() = 0;
+    // The captain's attribute, 0 without a captain.
+    virtual int captainAttribute(int attributeId) = 0;
+    // Finds the zone's local contact (the one on the screen, else the
+    // zone's) and keeps it; whether it is one of the save's contacts.
+    virtual bool findLocalContact() = 0;
+    virtual int localInfluence() = 0;
+    virtual std::string localName() = 0;
+    virtual std::string localTitle() = 0;
+
+    // ---- What the outcomes do
+    virtual void addResultLine(const std::string& text, const std::string& iconFile, const std::string& fontFile) = 0;
+    virtual void setWinBlock(int blockId) = 0;
+    virtual void launchCrewCombat(int blockCrewCombatId, bool popAfter, bool linkStep) = 0;
+    virtual void launchShipCombat(int blockShipCombatId, bool popAfter, int rangeOffset) = 0;
+    virtual void postFailedTestLog(const std::string& title) = 0;
+};
