@@ -1,10 +1,13 @@
 #include "game/missionrun/KVMissionRunStoryOutcomes.h"
 
+#include "db/KWGGameDb.h"
 #include "game/map/KVMapShipSprite.h"
 #include "game/map/KVRegionMap.h"
+#include "game/missionrun/KVMissionCaseSteps.h"
 #include "game/missionrun/KVZoneMissionRun.h"
 #include "models/KVEGameCharacterModel.h"
 #include "models/KVEGameContactModel.h"
+#include "models/KVEGameMissionModel.h"
 #include "models/KVEGameMissionStepModel.h"
 #include "models/KVEMapZoneModel.h"
 
@@ -55,6 +58,10 @@ std::string KVMissionRunStoryOutcomes::localTitle() {
     return contact->title();
 }
 
+int KVMissionRunStoryOutcomes::missionType() {
+    return run.getMission()->getMissionType();
+}
+
 void KVMissionRunStoryOutcomes::addResultLine(const std::string& text, const std::string& iconFile,
                                               const std::string& fontFile) {
     run.addResultLine(text, iconFile, fontFile);
@@ -62,6 +69,20 @@ void KVMissionRunStoryOutcomes::addResultLine(const std::string& text, const std
 
 void KVMissionRunStoryOutcomes::setWinBlock(int blockId) {
     run.getMissionStep()->setWinBlockId(blockId);
+}
+
+void KVMissionRunStoryOutcomes::setStepAction(int actionId) {
+    KVEGameMissionStepModel* step = run.getMissionStep();
+    step->setMissionActionId(actionId);
+    run.getGameDb()->updateGameMissionStep(step);
+}
+
+void KVMissionRunStoryOutcomes::setStoryFlag(int flag) {
+    KVMissionCaseSteps::setStoryState(run, flag);
+}
+
+void KVMissionRunStoryOutcomes::runEraEvent(int code, int argument) {
+    run.getMissionMap()->runEraEvent(code, argument);
 }
 
 void KVMissionRunStoryOutcomes::launchCrewCombat(int blockCrewCombatId, bool popAfter, bool linkStep) {

@@ -1,7 +1,9 @@
-// What the fixed story missions' outcomes (KVMissionStoryOutcomes) read and
-// do: the step's outcome, the skill saves, the zone's ratings, the
-// captain's attributes, the zone's local contact, the result lines, the
-// step's win block, the story fights they launch and the failure they log.
+// What the story steps' outcomes (KVMissionStoryOutcomes,
+// KVMissionRaidOutcomes) read and do: the step's outcome, the skill saves,
+// the zone's ratings, the captain's attributes, the zone's local contact,
+// the mission's type, the result lines, the step's win block and action,
+// the story flags they set, the era events they run, the story fights they
+// launch and the failure they log.
 // The mission run does them on its screen (KVMissionRunStoryOutcomes); the
 // story check answers every way and records what each option starts.
 #pragma once
@@ -29,10 +31,16 @@ public:
     virtual int localInfluence() = 0;
     virtual std::string localName() = 0;
     virtual std::string localTitle() = 0;
+    virtual int missionType() = 0;
 
     // ---- What the outcomes do
     virtual void addResultLine(const std::string& text, const std::string& iconFile, const std::string& fontFile) = 0;
     virtual void setWinBlock(int blockId) = 0;
+    // The step becomes another action, saved.
+    virtual void setStepAction(int actionId) = 0;
+    // A story flag (status 1) for story blocks and later steps.
+    virtual void setStoryFlag(int flag) = 0;
+    virtual void runEraEvent(int code, int argument) = 0;
     virtual void launchCrewCombat(int blockCrewCombatId, bool popAfter, bool linkStep) = 0;
     virtual void launchShipCombat(int blockShipCombatId, bool popAfter, int rangeOffset) = 0;
     virtual void postFailedTestLog(const std::string& title) = 0;

@@ -172,8 +172,10 @@ bool KVZoneMissionRun::runCase(int optionId) {
         return KVMissionHandOffOutcomes::resolve(*this, optionId);
     case KVMissionCaseFamily::TrailCourt:
         return KVMissionCourtOutcomes::resolve(*this, optionId);
-    case KVMissionCaseFamily::Raid:
-        return KVMissionRaidOutcomes::resolve(*this, optionId);
+    case KVMissionCaseFamily::Raid: {
+        KVMissionRunStoryOutcomes raid(*this);
+        return KVMissionRaidOutcomes::resolve(raid, optionId);
+    }
     default:
         return true;  // no case: a completed step with the setup's values
     }

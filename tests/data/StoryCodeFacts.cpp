@@ -147,11 +147,10 @@ void stepRowFacts(StoryCode& code) {
 }
 
 // What an option's outcome starts in the mission run: recorded for the
-// story steps' outcomes, which act through their port; read for the rest.
+// outcome families that act through their port; read for the rest.
 const std::set<CodeStart>* optionStartsOf(const StorySourceIds& scanned, int option) {
     const std::map<int, std::set<CodeStart>>& starts =
-        KVMissionApproachKinds::caseFamily(option) == KVMissionCaseFamily::StoryStep ? recordStoryOutcomes()
-                                                                                     : scanned.optionStarts;
+        storyOutcomeRecorded(option) ? recordStoryOutcomes() : scanned.optionStarts;
     auto found = starts.find(option);
     return found != starts.end() ? &found->second : nullptr;
 }

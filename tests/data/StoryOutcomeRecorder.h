@@ -1,8 +1,11 @@
-// What the fixed story missions' options start, as the story check sees
-// them: each option's outcome (KVMissionStoryOutcomes) run through a port
-// that answers every way the game can (each skill save passed or failed, a
-// local contact of the save's in the zone or none) and records every win
-// block it gives the step and every story fight it launches, on any way.
+// What the story steps' options start, as the story check sees them: each
+// option's outcome (the families that act through KVStoryOutcomePort:
+// KVMissionStoryOutcomes, KVMissionRaidOutcomes) run through a port that
+// answers every way the game can (each skill save passed or failed, a local
+// contact of the save's in the zone or none, the mission of either type an
+// outcome tells apart) and records every win block it gives the step, every
+// story flag it sets, every era event it runs and every story fight it
+// launches, on any way.
 #pragma once
 
 #include <map>
@@ -33,8 +36,12 @@ public:
     int localInfluence() override { return 0; }
     std::string localName() override { return "contact"; }
     std::string localTitle() override { return "title"; }
+    int missionType() override;
     void addResultLine(const std::string&, const std::string&, const std::string&) override {}
     void setWinBlock(int blockId) override;
+    void setStepAction(int) override {}
+    void setStoryFlag(int flag) override;
+    void runEraEvent(int code, int argument) override;
     void launchCrewCombat(int blockCrewCombatId, bool, bool) override;
     void launchShipCombat(int blockShipCombatId, bool, int) override;
     void postFailedTestLog(const std::string&) override {}
@@ -46,6 +53,10 @@ private:
     std::set<CodeStart> starts_;  // every way's so far
 };
 
-// What each option the story steps' outcomes resolve starts, so recorded
-// (options that start nothing are left out).
+// Whether the option's outcome acts through the port, and so is recorded
+// rather than read.
+bool storyOutcomeRecorded(int optionId);
+
+// What each option the recorded outcome families resolve starts, so
+// recorded (options that start nothing are left out).
 const std::map<int, std::set<CodeStart>>& recordStoryOutcomes();

@@ -1,8 +1,10 @@
-// What the fixed story missions' options start, as the story check records
-// them: the game's own outcomes run every way, so the block a bargain gives
-// the step as its win and every fight a battle launches (ship or crew) is
-// recorded for its option, and an option whose outcome leaves its fight to
-// the common outcome, or only rolls, starts nothing.
+// What the story steps' options start, as the story check records them: the
+// game's own outcomes run every way, so the block a bargain gives the step
+// as its win, every fight a battle launches (ship or crew, on the ways of a
+// save passed or failed and of either mission), the flag a failed save sets
+// and the era event a battle runs are recorded for its option, and an
+// option whose outcome leaves its fight to the common outcome, or only
+// rolls, starts nothing.
 #include <set>
 #include <string>
 
@@ -26,6 +28,12 @@ std::set<std::string> startNames(const std::set<CodeStart>& starts) {
             break;
         case StoryNodeKind::ShipFight:
             names.insert("ship fight " + id);
+            break;
+        case StoryNodeKind::Flag:
+            names.insert("flag " + id);
+            break;
+        case StoryNodeKind::Code:
+            names.insert("code " + id + " with " + std::to_string(start.node.arg));
             break;
         default:
             names.insert("other " + id);
@@ -54,6 +62,16 @@ TEST(StoryOutcomeRecorderTest, EachOptionStartsWhatItsOutcomeDoesOnEveryWay) {
         {1203, {}},
         {2215, {}},
         {4053, {}},
+        // The landing field's defenders caught off guard, or alarmed with
+        // the alarm's flag.
+        {5407, {"crew fight 33", "crew fight 14", "flag 5422"}},
+        {5409, {"crew fight 14"}},
+        {4203, {"crew fight 29"}},
+        {4204, {"crew fight 31"}},
+        {5131, {"ship fight 17", "ship fight 18"}},
+        {6604, {"ship fight 6"}},
+        {9033, {"code 9036 with 0", "crew fight 41", "crew fight 45", "crew fight 46"}},
+        {5122, {}},
     };
     StoryOutcomeRecorder recorder;
     for (const Case& c : cases) {

@@ -457,18 +457,18 @@ void KVArcX::buildEmbassy(KVMissionFactory& factory) {
 }
 
 // What a story step's options start: the run's dispatch of each option the
-// game's story steps offer (5122, 5123 and 5124 among them), read with the
+// game's story steps offer (5103, 5104 and 5105 among them), read with the
 // option's number, runs only that option's case of a switch on it (a case
 // may name a mission id) through the outcome class it calls.
 TEST(StorySourceScanTest, ReadsWhatEachStepOptionStartsInTheMissionRun) {
     TempFolder root("story-options");
     root.write("models/KVStoryIds.h", "");
-    root.write("models/KVMissionIds.h", "inline constexpr int kInfiltrateEnclave = 5122;\n");
+    root.write("models/KVMissionIds.h", "inline constexpr int kFirstHearing = 5103;\n");
     root.write("game/world/KVStoryFlags.h", "");
     root.write("game/missionrun/KVZoneMissionRunResolve.cpp", R"(
 bool KVZoneMissionRun::runCase(int optionId) {
     switch (KVMissionApproachKinds::caseFamily(optionId)) {
-    case KVMissionCaseFamily::Raid:
+    case KVMissionCaseFamily::TrailCourt:
         return KVOutcomesX::resolve(*this, optionId);
     default:
         return true;
@@ -482,10 +482,10 @@ void tunnel(KVZoneMissionRun& run, int optionId) {
 
 bool KVOutcomesX::resolve(KVZoneMissionRun& run, int optionId) {
     switch (optionId) {
-    case KVMissionIds::kInfiltrateEnclave:
+    case KVMissionIds::kFirstHearing:
         run.launchShipCombat(4, true, 0);
         return false;
-    case 5123:
+    case 5104:
         tunnel(run, optionId);
         return false;
     default:
@@ -503,10 +503,10 @@ bool KVOutcomesX::resolve(KVZoneMissionRun& run, int optionId) {
         return std::to_string(static_cast<int>(kind)) + ":" + std::to_string(id) + "/any@" +
                std::to_string(static_cast<int>(place)) + "[ ]";
     };
-    EXPECT_EQ(started[5122], (std::set<std::string>{node(StoryNodeKind::ShipFight, 4, StoryPlace::BlockPlayer)}));
-    EXPECT_EQ(started[5123], (std::set<std::string>{node(StoryNodeKind::CrewFight, 6, StoryPlace::BlockPlayer),
+    EXPECT_EQ(started[5103], (std::set<std::string>{node(StoryNodeKind::ShipFight, 4, StoryPlace::BlockPlayer)}));
+    EXPECT_EQ(started[5104], (std::set<std::string>{node(StoryNodeKind::CrewFight, 6, StoryPlace::BlockPlayer),
                                                     node(StoryNodeKind::CrewFight, 7, StoryPlace::BlockPlayer)}));
-    EXPECT_EQ(started[5124], (std::set<std::string>{node(StoryNodeKind::Block, 119, StoryPlace::MissionWin)}));
+    EXPECT_EQ(started[5105], (std::set<std::string>{node(StoryNodeKind::Block, 119, StoryPlace::MissionWin)}));
 }
 
 // The contacts' step plants a bounty hunter's blocks from its table's rows,
@@ -776,7 +776,7 @@ void KVHarbour::keyReleased(int key) {
 
 // An option's case that calls a function written inside its class starts
 // what that starts (the options are those the game's story steps offer:
-// 5320, 5321, 6603 and 6604 among them). A small source tree shows it.
+// 5320, 5321, 5322 and 5323 among them). A small source tree shows it.
 TEST(StorySourceScanTest, AnOptionsCaseStartsWhatAFunctionWrittenInItsClassStarts) {
     TempFolder root("story-listed");
     root.write("models/KVStoryIds.h", "");
@@ -818,9 +818,9 @@ bool KVOutcomesY::resolve(KVZoneMissionRun& run, int optionId) {
     case 5321:
         handOff.checkpoint();
         return false;
-    case 6603:
-    case 6604:
-        run.launchShipCombat(optionId == 6603 ? 5 : 6, true, 0);
+    case 5322:
+    case 5323:
+        run.launchShipCombat(optionId == 5322 ? 5 : 6, true, 0);
         return false;
     default:
         return true;
@@ -832,7 +832,7 @@ bool KVOutcomesY::resolve(KVZoneMissionRun& run, int optionId) {
               (std::set<std::string>{plainStart(StoryNodeKind::Block, 118, StoryPlace::MissionWin)}));
     EXPECT_EQ(startTexts(ids.optionStarts.at(5321)),
               (std::set<std::string>{plainStart(StoryNodeKind::CrewFight, 13, StoryPlace::BlockPlayer)}));
-    EXPECT_EQ(startTexts(ids.optionStarts.at(6603)),
+    EXPECT_EQ(startTexts(ids.optionStarts.at(5322)),
               (std::set<std::string>{plainStart(StoryNodeKind::ShipFight, 5, StoryPlace::BlockPlayer),
                                      plainStart(StoryNodeKind::ShipFight, 6, StoryPlace::BlockPlayer)}));
 }

@@ -1,7 +1,7 @@
 #include "StorySourceScan.h"
 
+#include "StoryOutcomeRecorder.h"
 #include "StoryStepRowsRecorder.h"
-#include "game/missionrun/KVMissionApproachKinds.h"
 #include "tests/support/TempFolder.h"
 
 #include <algorithm>
@@ -1884,14 +1884,14 @@ void scanMissionBuilders(StartReader& reader, StorySourceIds& ids) {
 // What a story step's options start in the mission run: each option the
 // story steps offer, as recorded (StoryStepRowsRecorder.h), read from the
 // run's dispatch of an option to its case with the option's number. The
-// story steps' own outcomes act through their port and are recorded
+// outcome families that act through their port are recorded
 // (StoryOutcomeRecorder.h), not read.
 void scanMissionOptions(StartReader& reader, StorySourceIds& ids) {
     const SourceFile* dispatch = reader.classFile("KVZoneMissionRunResolve");
     if (dispatch == nullptr) return;
     for (const auto& [action, options] : recordStoryStepOptions()) {
         for (int option : options) {
-            if (KVMissionApproachKinds::caseFamily(option) == KVMissionCaseFamily::StoryStep) continue;
+            if (storyOutcomeRecorded(option)) continue;
             if (ids.optionStarts.count(option) == 0) {
                 ids.optionStarts[option] = reader.readFor(*dispatch, "runCase", "optionId", option);
             }
