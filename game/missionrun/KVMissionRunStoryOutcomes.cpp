@@ -1,6 +1,7 @@
 #include "game/missionrun/KVMissionRunStoryOutcomes.h"
 
 #include "db/KWGGameDb.h"
+#include "engine/CCArray.h"
 #include "game/map/KVMapShipSprite.h"
 #include "game/map/KVRegionMap.h"
 #include "game/missionrun/KVMissionCaseSteps.h"
@@ -29,6 +30,10 @@ int KVMissionRunStoryOutcomes::zoneGovRating() {
 
 int KVMissionRunStoryOutcomes::zoneEconRating() {
     return run.getZone()->getEconRating();
+}
+
+int KVMissionRunStoryOutcomes::zoneSpiceRating() {
+    return run.getZone()->getSpiceRating();
 }
 
 int KVMissionRunStoryOutcomes::zoneFactionId() {
@@ -62,6 +67,10 @@ int KVMissionRunStoryOutcomes::missionType() {
     return run.getMission()->getMissionType();
 }
 
+int KVMissionRunStoryOutcomes::stepPayment() {
+    return run.getMissionStep()->getPayment();
+}
+
 void KVMissionRunStoryOutcomes::addResultLine(const std::string& text, const std::string& iconFile,
                                               const std::string& fontFile) {
     run.addResultLine(text, iconFile, fontFile);
@@ -83,6 +92,29 @@ void KVMissionRunStoryOutcomes::setStoryFlag(int flag) {
 
 void KVMissionRunStoryOutcomes::runEraEvent(int code, int argument) {
     run.getMissionMap()->runEraEvent(code, argument);
+}
+
+void KVMissionRunStoryOutcomes::dropNextSegmentStep(int actionId) {
+    KWGGameDb* gameDb = run.getGameDb();
+    KVEGameMissionStepModel* step = run.getMissionStep();
+    engine::CCArray* next = gameDb->readGameMissionStepSegment(step->getMissionId(), step->getMissionSegmentId() + 1);
+    for (unsigned int i = 0; i < next->count(); ++i) {
+        auto* candidate = static_cast<KVEGameMissionStepModel*>(next->objectAtIndex(i));
+        if (candidate->getMissionActionId() == actionId) {
+            gameDb->deleteGameMissionStep(candidate->getId());
+            return;
+        }
+    }
+}
+
+void KVMissionRunStoryOutcomes::loseStoryContactRep(int storyId, int loss) {
+    KWGGameDb* gameDb = run.getGameDb();
+    const int contactId = gameDb->lookupGameContactByStoryId(storyId);
+    if (contactId >= 1) {
+        KVEGameContactModel* contact = gameDb->readGameContact(contactId);
+        contact->setContactRep(contact->getContactRep() - loss);
+        gameDb->updateGameContact(contact);
+    }
 }
 
 void KVMissionRunStoryOutcomes::launchCrewCombat(int blockCrewCombatId, bool popAfter, bool linkStep) {

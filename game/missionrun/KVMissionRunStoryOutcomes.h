@@ -1,6 +1,6 @@
 // The mission run's doing of the fixed story missions' outcomes
-// and of the raids (KVMissionStoryOutcomes, KVMissionRaidOutcomes) on its
-// screen: the outcome, the saves, the result
+// and of the raids and the courts (KVMissionStoryOutcomes,
+// KVMissionRaidOutcomes, KVMissionCourtOutcomes) on its screen: the outcome, the saves, the result
 // lines and the fights are the run's, the ratings its zone's, the
 // attributes its captain's and the step its mission step. The run makes one
 // as it resolves a story option.
@@ -22,6 +22,7 @@ public:
     int zoneMilitaryRating() override;
     int zoneGovRating() override;
     int zoneEconRating() override;
+    int zoneSpiceRating() override;
     int zoneFactionId() override;
     int captainAttribute(int attributeId) override;
     bool findLocalContact() override;
@@ -29,11 +30,14 @@ public:
     std::string localName() override;
     std::string localTitle() override;
     int missionType() override;
+    int stepPayment() override;
     void addResultLine(const std::string& text, const std::string& iconFile, const std::string& fontFile) override;
     void setWinBlock(int blockId) override;
     void setStepAction(int actionId) override;
     void setStoryFlag(int flag) override;
     void runEraEvent(int code, int argument) override;
+    void dropNextSegmentStep(int actionId) override;
+    void loseStoryContactRep(int storyId, int loss) override;
     void launchCrewCombat(int blockCrewCombatId, bool popAfter, bool linkStep) override;
     void launchShipCombat(int blockShipCombatId, bool popAfter, int rangeOffset) override;
     void postFailedTestLog(const std::string& title) override;

@@ -1,5 +1,5 @@
 // What the story steps' outcomes (KVMissionStoryOutcomes,
-// KVMissionRaidOutcomes) read and do: the step's outcome, the skill saves,
+// KVMissionRaidOutcomes, KVMissionCourtOutcomes) read and do: the step's outcome, the skill saves,
 // the zone's ratings, the captain's attributes, the zone's local contact,
 // the mission's type, the result lines, the step's win block and action,
 // the story flags they set, the era events they run, the story fights they
@@ -22,6 +22,7 @@ public:
     virtual int zoneMilitaryRating() = 0;
     virtual int zoneGovRating() = 0;
     virtual int zoneEconRating() = 0;
+    virtual int zoneSpiceRating() = 0;
     virtual int zoneFactionId() = 0;
     // The captain's attribute, 0 without a captain.
     virtual int captainAttribute(int attributeId) = 0;
@@ -32,6 +33,7 @@ public:
     virtual std::string localName() = 0;
     virtual std::string localTitle() = 0;
     virtual int missionType() = 0;
+    virtual int stepPayment() = 0;
 
     // ---- What the outcomes do
     virtual void addResultLine(const std::string& text, const std::string& iconFile, const std::string& fontFile) = 0;
@@ -41,6 +43,11 @@ public:
     // A story flag (status 1) for story blocks and later steps.
     virtual void setStoryFlag(int flag) = 0;
     virtual void runEraEvent(int code, int argument) = 0;
+    // The first step of the next segment with that action is dropped (the
+    // way the step did not take).
+    virtual void dropNextSegmentStep(int actionId) = 0;
+    // The story contact, where the save has one, loses standing.
+    virtual void loseStoryContactRep(int storyId, int loss) = 0;
     virtual void launchCrewCombat(int blockCrewCombatId, bool popAfter, bool linkStep) = 0;
     virtual void launchShipCombat(int blockShipCombatId, bool popAfter, int rangeOffset) = 0;
     virtual void postFailedTestLog(const std::string& title) = 0;

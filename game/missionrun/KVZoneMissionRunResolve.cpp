@@ -170,8 +170,10 @@ bool KVZoneMissionRun::runCase(int optionId) {
         return KVMissionBunkerOutcomes::resolve(*this, optionId);
     case KVMissionCaseFamily::HandOff:
         return KVMissionHandOffOutcomes::resolve(*this, optionId);
-    case KVMissionCaseFamily::TrailCourt:
-        return KVMissionCourtOutcomes::resolve(*this, optionId);
+    case KVMissionCaseFamily::TrailCourt: {
+        KVMissionRunStoryOutcomes court(*this);
+        return KVMissionCourtOutcomes::resolve(court, optionId);
+    }
     case KVMissionCaseFamily::Raid: {
         KVMissionRunStoryOutcomes raid(*this);
         return KVMissionRaidOutcomes::resolve(raid, optionId);

@@ -1,6 +1,7 @@
 #include "StoryOutcomeRecorder.h"
 
 #include "game/missionrun/KVMissionApproachKinds.h"
+#include "game/missionrun/KVMissionCourtOutcomes.h"
 #include "game/missionrun/KVMissionRaidOutcomes.h"
 #include "game/missionrun/KVMissionStoryOutcomes.h"
 #include "models/KVMissionIds.h"
@@ -16,6 +17,7 @@ struct RecordedFamily {
 const RecordedFamily kRecordedFamilies[] = {
     {KVMissionCaseFamily::StoryStep, &KVMissionStoryOutcomes::resolve},
     {KVMissionCaseFamily::Raid, &KVMissionRaidOutcomes::resolve},
+    {KVMissionCaseFamily::TrailCourt, &KVMissionCourtOutcomes::resolve},
 };
 
 const RecordedFamily* recordedFamilyOf(int optionId) {

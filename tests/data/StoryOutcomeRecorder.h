@@ -1,11 +1,11 @@
 // What the story steps' options start, as the story check sees them: each
 // option's outcome (the families that act through KVStoryOutcomePort:
-// KVMissionStoryOutcomes, KVMissionRaidOutcomes) run through a port that
-// answers every way the game can (each skill save passed or failed, a local
-// contact of the save's in the zone or none, the mission of either type an
-// outcome tells apart) and records every win block it gives the step, every
-// story flag it sets, every era event it runs and every story fight it
-// launches, on any way.
+// KVMissionStoryOutcomes, KVMissionRaidOutcomes, KVMissionCourtOutcomes)
+// run through a port that answers every way the game can (each skill save
+// passed or failed, a local contact of the save's in the zone or none, the
+// mission of either type an outcome tells apart) and records every win
+// block it gives the step, every story flag it sets, every era event it
+// runs and every story fight it launches, on any way.
 #pragma once
 
 #include <map>
@@ -30,6 +30,7 @@ public:
     int zoneMilitaryRating() override { return 1; }
     int zoneGovRating() override { return 1; }
     int zoneEconRating() override { return 1; }
+    int zoneSpiceRating() override { return 1; }
     int zoneFactionId() override { return 1; }
     int captainAttribute(int) override { return 0; }
     bool findLocalContact() override { return choose(2) == 1; }
@@ -37,11 +38,14 @@ public:
     std::string localName() override { return "contact"; }
     std::string localTitle() override { return "title"; }
     int missionType() override;
+    int stepPayment() override { return 0; }
     void addResultLine(const std::string&, const std::string&, const std::string&) override {}
     void setWinBlock(int blockId) override;
     void setStepAction(int) override {}
     void setStoryFlag(int flag) override;
     void runEraEvent(int code, int argument) override;
+    void dropNextSegmentStep(int) override {}
+    void loseStoryContactRep(int, int) override {}
     void launchCrewCombat(int blockCrewCombatId, bool, bool) override;
     void launchShipCombat(int blockShipCombatId, bool, int) override;
     void postFailedTestLog(const std::string&) override {}

@@ -72,6 +72,9 @@ TEST(StoryOutcomeRecorderTest, EachOptionStartsWhatItsOutcomeDoesOnEveryWay) {
         {6604, {"ship fight 6"}},
         {9033, {"code 9036 with 0", "crew fight 41", "crew fight 45", "crew fight 46"}},
         {5122, {}},
+        // The heiress watched after a failed secret meeting.
+        {5108, {"flag 5127"}},
+        {5103, {}},
     };
     StoryOutcomeRecorder recorder;
     for (const Case& c : cases) {

@@ -457,18 +457,18 @@ void KVArcX::buildEmbassy(KVMissionFactory& factory) {
 }
 
 // What a story step's options start: the run's dispatch of each option the
-// game's story steps offer (5103, 5104 and 5105 among them), read with the
+// game's story steps offer (2032, 2038 and 2039 among them), read with the
 // option's number, runs only that option's case of a switch on it (a case
 // may name a mission id) through the outcome class it calls.
 TEST(StorySourceScanTest, ReadsWhatEachStepOptionStartsInTheMissionRun) {
     TempFolder root("story-options");
     root.write("models/KVStoryIds.h", "");
-    root.write("models/KVMissionIds.h", "inline constexpr int kFirstHearing = 5103;\n");
+    root.write("models/KVMissionIds.h", "inline constexpr int kInterrogatorsHand = 2032;\n");
     root.write("game/world/KVStoryFlags.h", "");
     root.write("game/missionrun/KVZoneMissionRunResolve.cpp", R"(
 bool KVZoneMissionRun::runCase(int optionId) {
     switch (KVMissionApproachKinds::caseFamily(optionId)) {
-    case KVMissionCaseFamily::TrailCourt:
+    case KVMissionCaseFamily::Bunker:
         return KVOutcomesX::resolve(*this, optionId);
     default:
         return true;
@@ -482,10 +482,10 @@ void tunnel(KVZoneMissionRun& run, int optionId) {
 
 bool KVOutcomesX::resolve(KVZoneMissionRun& run, int optionId) {
     switch (optionId) {
-    case KVMissionIds::kFirstHearing:
+    case KVMissionIds::kInterrogatorsHand:
         run.launchShipCombat(4, true, 0);
         return false;
-    case 5104:
+    case 2038:
         tunnel(run, optionId);
         return false;
     default:
@@ -503,10 +503,10 @@ bool KVOutcomesX::resolve(KVZoneMissionRun& run, int optionId) {
         return std::to_string(static_cast<int>(kind)) + ":" + std::to_string(id) + "/any@" +
                std::to_string(static_cast<int>(place)) + "[ ]";
     };
-    EXPECT_EQ(started[5103], (std::set<std::string>{node(StoryNodeKind::ShipFight, 4, StoryPlace::BlockPlayer)}));
-    EXPECT_EQ(started[5104], (std::set<std::string>{node(StoryNodeKind::CrewFight, 6, StoryPlace::BlockPlayer),
+    EXPECT_EQ(started[2032], (std::set<std::string>{node(StoryNodeKind::ShipFight, 4, StoryPlace::BlockPlayer)}));
+    EXPECT_EQ(started[2038], (std::set<std::string>{node(StoryNodeKind::CrewFight, 6, StoryPlace::BlockPlayer),
                                                     node(StoryNodeKind::CrewFight, 7, StoryPlace::BlockPlayer)}));
-    EXPECT_EQ(started[5105], (std::set<std::string>{node(StoryNodeKind::Block, 119, StoryPlace::MissionWin)}));
+    EXPECT_EQ(started[2039], (std::set<std::string>{node(StoryNodeKind::Block, 119, StoryPlace::MissionWin)}));
 }
 
 // The contacts' step plants a bounty hunter's blocks from its table's rows,
