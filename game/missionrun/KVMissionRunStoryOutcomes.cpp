@@ -2,15 +2,21 @@
 
 #include "db/KWGGameDb.h"
 #include "engine/CCArray.h"
+#include "engine/CCDictionary.h"
 #include "game/map/KVMapShipSprite.h"
 #include "game/map/KVRegionMap.h"
 #include "game/missionrun/KVMissionCaseSteps.h"
 #include "game/missionrun/KVZoneMissionRun.h"
+#include "models/GameRandom.h"
+#include "models/KVECaptainsLogModel.h"
 #include "models/KVEGameCharacterModel.h"
 #include "models/KVEGameContactModel.h"
+#include "models/KVEGameMissionItemModel.h"
 #include "models/KVEGameMissionModel.h"
 #include "models/KVEGameMissionStepModel.h"
 #include "models/KVEMapZoneModel.h"
+#include "models/KVXGameDataModel.h"
+#include "models/RowText.h"
 
 KVMissionOutcome& KVMissionRunStoryOutcomes::outcome() {
     return run.editOutcome();
@@ -71,6 +77,24 @@ int KVMissionRunStoryOutcomes::stepPayment() {
     return run.getMissionStep()->getPayment();
 }
 
+std::string KVMissionRunStoryOutcomes::missionItemName() {
+    KVEGameMissionItemModel* item = run.getMissionItem();
+    return item != nullptr ? item->getItemName() : std::string();
+}
+
+int KVMissionRunStoryOutcomes::missionItemLegal() {
+    KVEGameMissionItemModel* item = run.getMissionItem();
+    return item != nullptr ? item->getLegal() : -1;
+}
+
+bool KVMissionRunStoryOutcomes::randomCoin() {
+    return ::randomCoin();
+}
+
+int KVMissionRunStoryOutcomes::randomBelow(int count) {
+    return ::randomBelow(count);
+}
+
 void KVMissionRunStoryOutcomes::addResultLine(const std::string& text, const std::string& iconFile,
                                               const std::string& fontFile) {
     run.addResultLine(text, iconFile, fontFile);
@@ -115,6 +139,41 @@ void KVMissionRunStoryOutcomes::loseStoryContactRep(int storyId, int loss) {
         contact->setContactRep(contact->getContactRep() - loss);
         gameDb->updateGameContact(contact);
     }
+}
+
+int KVMissionRunStoryOutcomes::raiseCrewMorale(int limit, int gain) {
+    KVRegionMap* map = run.getMissionMap();
+    engine::CCDictionary* crew = map->getShipSprite()->getCrew();
+    int raised = 0;
+    engine::CCDictElement* element = nullptr;
+    CCDICT_FOREACH(crew, element) {
+        auto* member = static_cast<KVEGameCharacterModel*>(element->getObject());
+        if (member->getSpirit() < member->getMaxSpirit() && raised < limit) {
+            map->raiseCrewSpirit(member->getGameCharacterId(), gain, false);
+            ++raised;
+        }
+    }
+    return raised;
+}
+
+void KVMissionRunStoryOutcomes::installEnvoy(const std::string& who, const std::string& name, int contactType,
+                                             int gender) {
+    KVRegionMap* map = run.getMissionMap();
+    KWGGameDb* gameDb = run.getGameDb();
+    const int landedId = map->getLandedZoneId();
+    KVEMapZoneModel* landed = gameDb->readMapZone(landedId);
+    KVECaptainsLogModel* entry = KVECaptainsLogModel::create();
+    entry->setGameTurn(run.getGameData()->getTurn());
+    entry->setLogEntry(rowFormat("We have helped install %s at %s to support the aims of the coalition.", who.c_str(),
+                                 landed->getName().c_str()));
+    entry->setEntryTypeId(21);
+    gameDb->insertCaptainsLog(entry);
+    const int contactId = map->createContact(contactType, 12, landedId, name, gender);
+    KVEGameContactModel* contact = gameDb->readGameContact(contactId);
+    contact->setCharacterKnows(1);
+    contact->setInfluenceScore(40);
+    contact->setContactRep(12);
+    gameDb->updateGameContact(contact);
 }
 
 void KVMissionRunStoryOutcomes::launchCrewCombat(int blockCrewCombatId, bool popAfter, bool linkStep) {

@@ -1,6 +1,7 @@
 // The mission run's doing of the fixed story missions' outcomes
-// and of the raids and the courts (KVMissionStoryOutcomes,
-// KVMissionRaidOutcomes, KVMissionCourtOutcomes) on its screen: the outcome, the saves, the result
+// and of the raids, the courts and the hand-offs (KVMissionStoryOutcomes,
+// KVMissionRaidOutcomes, KVMissionCourtOutcomes, KVMissionHandOffOutcomes)
+// on its screen: the outcome, the saves, the result
 // lines and the fights are the run's, the ratings its zone's, the
 // attributes its captain's and the step its mission step. The run makes one
 // as it resolves a story option.
@@ -31,6 +32,10 @@ public:
     std::string localTitle() override;
     int missionType() override;
     int stepPayment() override;
+    std::string missionItemName() override;
+    int missionItemLegal() override;
+    bool randomCoin() override;
+    int randomBelow(int count) override;
     void addResultLine(const std::string& text, const std::string& iconFile, const std::string& fontFile) override;
     void setWinBlock(int blockId) override;
     void setStepAction(int actionId) override;
@@ -38,6 +43,8 @@ public:
     void runEraEvent(int code, int argument) override;
     void dropNextSegmentStep(int actionId) override;
     void loseStoryContactRep(int storyId, int loss) override;
+    int raiseCrewMorale(int limit, int gain) override;
+    void installEnvoy(const std::string& who, const std::string& name, int contactType, int gender) override;
     void launchCrewCombat(int blockCrewCombatId, bool popAfter, bool linkStep) override;
     void launchShipCombat(int blockShipCombatId, bool popAfter, int rangeOffset) override;
     void postFailedTestLog(const std::string& title) override;

@@ -1,5 +1,6 @@
 // What the story steps' outcomes (KVMissionStoryOutcomes,
-// KVMissionRaidOutcomes, KVMissionCourtOutcomes) read and do: the step's outcome, the skill saves,
+// KVMissionRaidOutcomes, KVMissionCourtOutcomes, KVMissionHandOffOutcomes)
+// read and do: the step's outcome, the skill saves,
 // the zone's ratings, the captain's attributes, the zone's local contact,
 // the mission's type, the result lines, the step's win block and action,
 // the story flags they set, the era events they run, the story fights they
@@ -34,6 +35,13 @@ public:
     virtual std::string localTitle() = 0;
     virtual int missionType() = 0;
     virtual int stepPayment() = 0;
+    // The mission's item: its name ("" without one) and its legal column
+    // (-1 without one).
+    virtual std::string missionItemName() = 0;
+    virtual int missionItemLegal() = 0;
+    // A draw that decides what an outcome does (an amount is drawn alone).
+    virtual bool randomCoin() = 0;
+    virtual int randomBelow(int count) = 0;
 
     // ---- What the outcomes do
     virtual void addResultLine(const std::string& text, const std::string& iconFile, const std::string& fontFile) = 0;
@@ -48,6 +56,12 @@ public:
     virtual void dropNextSegmentStep(int actionId) = 0;
     // The story contact, where the save has one, loses standing.
     virtual void loseStoryContactRep(int storyId, int loss) = 0;
+    // Raises the morale of up to `limit` crew members below their most by
+    // `gain`; how many were raised.
+    virtual int raiseCrewMorale(int limit, int gain) = 0;
+    // Logs the envoy installed at the landed zone and makes them a contact
+    // there.
+    virtual void installEnvoy(const std::string& who, const std::string& name, int contactType, int gender) = 0;
     virtual void launchCrewCombat(int blockCrewCombatId, bool popAfter, bool linkStep) = 0;
     virtual void launchShipCombat(int blockShipCombatId, bool popAfter, int rangeOffset) = 0;
     virtual void postFailedTestLog(const std::string& title) = 0;

@@ -168,8 +168,10 @@ bool KVZoneMissionRun::runCase(int optionId) {
     }
     case KVMissionCaseFamily::Bunker:
         return KVMissionBunkerOutcomes::resolve(*this, optionId);
-    case KVMissionCaseFamily::HandOff:
-        return KVMissionHandOffOutcomes::resolve(*this, optionId);
+    case KVMissionCaseFamily::HandOff: {
+        KVMissionRunStoryOutcomes handOff(*this);
+        return KVMissionHandOffOutcomes::resolve(handOff, optionId);
+    }
     case KVMissionCaseFamily::TrailCourt: {
         KVMissionRunStoryOutcomes court(*this);
         return KVMissionCourtOutcomes::resolve(court, optionId);

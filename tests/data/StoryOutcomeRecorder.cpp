@@ -2,6 +2,7 @@
 
 #include "game/missionrun/KVMissionApproachKinds.h"
 #include "game/missionrun/KVMissionCourtOutcomes.h"
+#include "game/missionrun/KVMissionHandOffOutcomes.h"
 #include "game/missionrun/KVMissionRaidOutcomes.h"
 #include "game/missionrun/KVMissionStoryOutcomes.h"
 #include "models/KVMissionIds.h"
@@ -18,6 +19,7 @@ const RecordedFamily kRecordedFamilies[] = {
     {KVMissionCaseFamily::StoryStep, &KVMissionStoryOutcomes::resolve},
     {KVMissionCaseFamily::Raid, &KVMissionRaidOutcomes::resolve},
     {KVMissionCaseFamily::TrailCourt, &KVMissionCourtOutcomes::resolve},
+    {KVMissionCaseFamily::HandOff, &KVMissionHandOffOutcomes::resolve},
 };
 
 const RecordedFamily* recordedFamilyOf(int optionId) {

@@ -1,8 +1,9 @@
 // What the story steps' options start, as the story check sees them: each
 // option's outcome (the families that act through KVStoryOutcomePort:
-// KVMissionStoryOutcomes, KVMissionRaidOutcomes, KVMissionCourtOutcomes)
-// run through a port that answers every way the game can (each skill save
-// passed or failed, a local contact of the save's in the zone or none, the
+// KVMissionStoryOutcomes, KVMissionRaidOutcomes, KVMissionCourtOutcomes,
+// KVMissionHandOffOutcomes) run through a port that answers every way the
+// game can (each skill save passed or failed, each deciding draw every
+// value, a local contact of the save's in the zone or none, the
 // mission of either type an outcome tells apart) and records every win
 // block it gives the step, every story flag it sets, every era event it
 // runs and every story fight it launches, on any way.
@@ -39,6 +40,10 @@ public:
     std::string localTitle() override { return "title"; }
     int missionType() override;
     int stepPayment() override { return 0; }
+    std::string missionItemName() override { return "envoy"; }
+    int missionItemLegal() override { return 0; }
+    bool randomCoin() override { return StoryConditionRecorder::randomCoin(); }
+    int randomBelow(int count) override { return StoryConditionRecorder::randomBelow(count); }
     void addResultLine(const std::string&, const std::string&, const std::string&) override {}
     void setWinBlock(int blockId) override;
     void setStepAction(int) override {}
@@ -46,6 +51,8 @@ public:
     void runEraEvent(int code, int argument) override;
     void dropNextSegmentStep(int) override {}
     void loseStoryContactRep(int, int) override {}
+    int raiseCrewMorale(int, int) override { return 0; }
+    void installEnvoy(const std::string&, const std::string&, int, int) override {}
     void launchCrewCombat(int blockCrewCombatId, bool, bool) override;
     void launchShipCombat(int blockShipCombatId, bool, int) override;
     void postFailedTestLog(const std::string&) override {}

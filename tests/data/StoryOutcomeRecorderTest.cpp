@@ -75,6 +75,12 @@ TEST(StoryOutcomeRecorderTest, EachOptionStartsWhatItsOutcomeDoesOnEveryWay) {
         // The heiress watched after a failed secret meeting.
         {5108, {"flag 5127"}},
         {5103, {}},
+        // The witness handed to the small team: met, then ambushed by the
+        // assassins or found dead without a fight.
+        {5320, {"flag 5349", "flag 5351", "crew fight 13", "block 5323 on the win"}},
+        {5323, {"flag 5349", "flag 5350", "crew fight 13", "block 5323 on the win"}},
+        {8023, {"crew fight 18"}},
+        {6022, {}},
     };
     StoryOutcomeRecorder recorder;
     for (const Case& c : cases) {

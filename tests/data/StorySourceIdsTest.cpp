@@ -776,7 +776,7 @@ void KVHarbour::keyReleased(int key) {
 
 // An option's case that calls a function written inside its class starts
 // what that starts (the options are those the game's story steps offer:
-// 5320, 5321, 5322 and 5323 among them). A small source tree shows it.
+// 2026, 2030, 2037 and 2039 among them). A small source tree shows it.
 TEST(StorySourceScanTest, AnOptionsCaseStartsWhatAFunctionWrittenInItsClassStarts) {
     TempFolder root("story-listed");
     root.write("models/KVStoryIds.h", "");
@@ -812,15 +812,15 @@ void HandOffCase::checkpoint() {
 bool KVOutcomesY::resolve(KVZoneMissionRun& run, int optionId) {
     HandOffCase handOff(run);
     switch (optionId) {
-    case 5320:
+    case 2026:
         step->setWinBlockId(118);
         return true;
-    case 5321:
+    case 2030:
         handOff.checkpoint();
         return false;
-    case 5322:
-    case 5323:
-        run.launchShipCombat(optionId == 5322 ? 5 : 6, true, 0);
+    case 2037:
+    case 2039:
+        run.launchShipCombat(optionId == 2037 ? 5 : 6, true, 0);
         return false;
     default:
         return true;
@@ -828,11 +828,11 @@ bool KVOutcomesY::resolve(KVZoneMissionRun& run, int optionId) {
 }
 )");
     const StorySourceIds ids = scanStorySources(root.path());
-    EXPECT_EQ(startTexts(ids.optionStarts.at(5320)),
+    EXPECT_EQ(startTexts(ids.optionStarts.at(2026)),
               (std::set<std::string>{plainStart(StoryNodeKind::Block, 118, StoryPlace::MissionWin)}));
-    EXPECT_EQ(startTexts(ids.optionStarts.at(5321)),
+    EXPECT_EQ(startTexts(ids.optionStarts.at(2030)),
               (std::set<std::string>{plainStart(StoryNodeKind::CrewFight, 13, StoryPlace::BlockPlayer)}));
-    EXPECT_EQ(startTexts(ids.optionStarts.at(5322)),
+    EXPECT_EQ(startTexts(ids.optionStarts.at(2037)),
               (std::set<std::string>{plainStart(StoryNodeKind::ShipFight, 5, StoryPlace::BlockPlayer),
                                      plainStart(StoryNodeKind::ShipFight, 6, StoryPlace::BlockPlayer)}));
 }
