@@ -2,14 +2,10 @@
 
 #include <string>
 
-#include "db/KWGGameDb.h"
-#include "engine/CCArray.h"
 #include "game/missionrun/KVMissionCaseSteps.h"
-#include "game/missionrun/KVZoneMissionRun.h"
+#include "game/missionrun/KVMissionOutcome.h"
+#include "game/missionrun/KVStoryOutcomePort.h"
 #include "models/GameRandom.h"
-#include "models/KVEGameContactModel.h"
-#include "models/KVEGameMissionStepModel.h"
-#include "models/KVEMapZoneModel.h"
 #include "models/KVMissionIds.h"
 #include "models/RowText.h"
 
@@ -83,8 +79,7 @@ const CourtTrail kCourtTrails[] = {
 
 class CourtCase {
 public:
-    CourtCase(KVZoneMissionRun& run)
-        : run(run), outcome(run.editOutcome()), zone(run.getZone()), step(run.getMissionStep()) {}
+    CourtCase(KVStoryOutcomePort& run) : run(run), outcome(run.outcome()) {}
 
     void denounceMerchant();
     void escortArbiter(bool talks);
@@ -94,13 +89,10 @@ public:
 
 private:
     void line(const char* text, const char* icon = "") { run.addResultLine(text, icon, CourtSteps::BodyFont); }
-    int zoneOpposition() { return CourtSteps::larger(zone->getMilitaryRating(), zone->getGovRating()); }
-    void pruneNextSegment(int action);
+    int zoneOpposition() { return CourtSteps::larger(run.zoneMilitaryRating(), run.zoneGovRating()); }
 
-    KVZoneMissionRun& run;
+    KVStoryOutcomePort& run;
     KVMissionOutcome& outcome;
-    const KVEMapZoneModel* zone;
-    KVEGameMissionStepModel* step;
 };
 
 void CourtCase::denounceMerchant() {
@@ -163,13 +155,7 @@ void CourtCase::escortArbiter(bool talks) {
     }
     outcome.forFactionRepGain += gain;
     CourtSteps::loseRep(outcome, talks ? 10 : 4);
-    KWGGameDb* gameDb = run.getGameDb();
-    const int hostId = gameDb->lookupGameContactByStoryId(kCourtHostStoryId);
-    if (hostId >= 1) {
-        KVEGameContactModel* host = gameDb->readGameContact(hostId);
-        host->setContactRep(host->getContactRep() - loss);
-        gameDb->updateGameContact(host);
-    }
+    run.loseStoryContactRep(kCourtHostStoryId, loss);
     outcome.elapsedTurns = 10;
     CourtSteps::handOver(outcome, false, talks, false);
 }
@@ -183,10 +169,10 @@ void CourtCase::returnArbiter() {
 void CourtCase::followTrail(const CourtTrail& trail) {
     if (trail.bribe) {
         outcome.moneyDelta =
-            static_cast<int>(static_cast<float>(outcome.moneyDelta) - 0.25f * static_cast<float>(step->getPayment()));
+            static_cast<int>(static_cast<float>(outcome.moneyDelta) - 0.25f * static_cast<float>(run.stepPayment()));
     }
     const int opposition =
-        trail.bribe ? CourtSteps::larger(zone->getSpiceRating(), zone->getGovRating()) : zoneOpposition();
+        trail.bribe ? CourtSteps::larger(run.zoneSpiceRating(), run.zoneGovRating()) : zoneOpposition();
     if (run.rollSkillSave(trail.skill, trail.attribute, opposition, 0)) {
         line(trail.passLine);
         line(trail.secondLine);
@@ -201,22 +187,8 @@ void CourtCase::followTrail(const CourtTrail& trail) {
         CourtSteps::loseRep(outcome, trail.failLoss);
         run.postFailedTestLog(trail.failTitle);
     }
-    pruneNextSegment(trail.prunedAction);
+    run.dropNextSegmentStep(trail.prunedAction);
     CourtSteps::handOver(outcome, trail.intimidate, false, trail.stealth);
-}
-
-// The way the trail did not take: the first step of the next segment with
-// that action is dropped.
-void CourtCase::pruneNextSegment(int action) {
-    KWGGameDb* gameDb = run.getGameDb();
-    engine::CCArray* next = gameDb->readGameMissionStepSegment(step->getMissionId(), step->getMissionSegmentId() + 1);
-    for (unsigned int i = 0; i < next->count(); ++i) {
-        auto* candidate = static_cast<KVEGameMissionStepModel*>(next->objectAtIndex(i));
-        if (candidate->getMissionActionId() == action) {
-            gameDb->deleteGameMissionStep(candidate->getId());
-            return;
-        }
-    }
 }
 
 void CourtCase::meetHeiress() {
@@ -228,14 +200,14 @@ void CourtCase::meetHeiress() {
         line(
             "The heiress is under guard by her father's orders. Our attempts to meet in semi-secrecy were thwarted, "
             "and we felt the walls had ears.");
-        CourtSteps::setStoryState(run, kCourtHeiressWatched);
+        run.setStoryFlag(kCourtHeiressWatched);
     }
     CourtSteps::handOver(outcome, false, false, true);
 }
 
 }  // namespace
 
-bool KVMissionCourtOutcomes::resolve(KVZoneMissionRun& run, int optionId) {
+bool KVMissionCourtOutcomes::resolve(KVStoryOutcomePort& run, int optionId) {
     CourtCase court(run);
     switch (optionId) {
     case 4054:

@@ -2,22 +2,11 @@
 
 #include <string>
 
-#include "db/KWGGameDb.h"
-#include "engine/CCDictionary.h"
-#include "game/map/KVMapShipSprite.h"
-#include "game/map/KVRegionMap.h"
 #include "game/missionrun/KVMissionCaseSteps.h"
-#include "game/missionrun/KVZoneMissionRun.h"
+#include "game/missionrun/KVMissionOutcome.h"
+#include "game/missionrun/KVStoryOutcomePort.h"
 #include "models/GameRandom.h"
-#include "models/KVECaptainsLogModel.h"
-#include "models/KVEGameCharacterModel.h"
-#include "models/KVEGameContactModel.h"
-#include "models/KVEGameMissionItemModel.h"
-#include "models/KVEGameMissionModel.h"
-#include "models/KVEGameMissionStepModel.h"
-#include "models/KVEMapZoneModel.h"
 #include "models/KVMissionIds.h"
-#include "models/KVXGameDataModel.h"
 #include "models/RowText.h"
 
 namespace {
@@ -42,7 +31,7 @@ const char* const kHandOffSuccessAnyway =
 
 class HandOffCase {
 public:
-    HandOffCase(KVZoneMissionRun& run) : run(run), outcome(run.editOutcome()), step(run.getMissionStep()) {}
+    HandOffCase(KVStoryOutcomePort& run) : run(run), outcome(run.outcome()) {}
 
     void smallTeam();
     void checkpoint();
@@ -54,25 +43,22 @@ public:
 
 private:
     void line(const char* text, const char* font = HandOffSteps::BodyFont) { run.addResultLine(text, "", font); }
-    void state(int stateType) { HandOffSteps::setStoryState(run, stateType); }
+    void state(int stateType) { run.setStoryFlag(stateType); }
     void attack() {
         outcome.startCrewCombat = true;
         run.launchCrewCombat(kHandOffAssassins, false, true);
     }
-    int zoneOpposition() {
-        return HandOffSteps::larger(run.getZone()->getMilitaryRating(), run.getZone()->getGovRating());
-    }
+    int zoneOpposition() { return HandOffSteps::larger(run.zoneMilitaryRating(), run.zoneGovRating()); }
     void raiseMorale();
 
-    KVZoneMissionRun& run;
+    KVStoryOutcomePort& run;
     KVMissionOutcome& outcome;
-    KVEGameMissionStepModel* step;
 };
 
 void HandOffCase::smallTeam() {
     line("We met the smaller starport security team and pushed the very nervous Rell Ostin into their care.");
     state(kHandOffTeamMet);
-    if (randomCoin()) {
+    if (run.randomCoin()) {
         line(kHandOffMelee);
         state(kHandOffAttacked);
         attack();
@@ -89,7 +75,7 @@ void HandOffCase::smallTeam() {
     HandOffSteps::loseRep(outcome, 10);
     const int forLoss = halfPlusRandomHalf(8);
     outcome.forFactionRepGain -= forLoss;
-    step->setWinBlockId(kHandOffWitnessDead);
+    run.setWinBlock(kHandOffWitnessDead);
 }
 
 void HandOffCase::checkpoint() {
@@ -140,7 +126,7 @@ void HandOffCase::throwTheWitness() {
         "once.");
     HandOffSteps::loseRep(outcome, 8);
     state(kHandOffDied);
-    const int chance = randomBelow(100);
+    const int chance = run.randomBelow(100);
     if (chance <= 29) {
         line(kHandOffOperatives);
         line(kHandOffSuccessAnyway, HandOffSteps::ItalicFont);
@@ -149,7 +135,7 @@ void HandOffCase::throwTheWitness() {
         return;
     }
     line("The last witness lays dead.");
-    step->setWinBlockId(kHandOffWitnessDead);
+    run.setWinBlock(kHandOffWitnessDead);
 }
 
 void HandOffCase::celebration() {
@@ -169,17 +155,7 @@ void HandOffCase::raiseMorale() {
     const int limit = limitDraw + 15;
     const int gainDraw = randomFrom1(5);
     const int gain = gainDraw + 5;
-    KVRegionMap* map = run.getMissionMap();
-    engine::CCDictionary* crew = map->getShipSprite()->getCrew();
-    int raised = 0;
-    engine::CCDictElement* element = nullptr;
-    CCDICT_FOREACH(crew, element) {
-        auto* member = static_cast<KVEGameCharacterModel*>(element->getObject());
-        if (member->getSpirit() < member->getMaxSpirit() && raised < limit) {
-            map->raiseCrewSpirit(member->getGameCharacterId(), gain, false);
-            ++raised;
-        }
-    }
+    const int raised = run.raiseCrewMorale(limit, gain);
     const std::string text =
         raised >= 1 ? rowFormat("On our employer's generosity, %d of our crew gained +%d Morale.", raised, gain)
                     : std::string("Our crew is already at maximum Morale.");
@@ -194,7 +170,7 @@ void HandOffCase::prisoner(bool pickUp) {
                                  : "The officers on duty at the lab's entrance quickly call for reinforcements when "
                                    "they realize who we are escorting.",
                           "icon_prop_shipdanger.png", HandOffSteps::BodyFont);
-        if (!randomCoin()) {
+        if (!run.randomCoin()) {
             return;
         }
     }
@@ -207,38 +183,23 @@ void HandOffCase::prisoner(bool pickUp) {
 }
 
 void HandOffCase::installEnvoy() {
-    const int missionType = run.getMission()->getMissionType();
+    const int missionType = run.missionType();
     const char* title = missionType == KVMissionIds::kEmissarySeatingTour    ? "Emissary"
                         : missionType == KVMissionIds::kCommanderSeatingTour ? "Commander"
                                                                              : "";
     const int contactType = missionType == KVMissionIds::kCommanderSeatingTour ? 55 : 56;
-    KVEGameMissionItemModel* item = run.getMissionItem();
-    const std::string name = item != nullptr ? item->getItemName() : std::string();
-    const int gender = item != nullptr && item->getLegal() != 7 ? 1 : 0;
-    KVRegionMap* map = run.getMissionMap();
-    KWGGameDb* gameDb = run.getGameDb();
-    const int landedId = map->getLandedZoneId();
-    KVEMapZoneModel* landed = gameDb->readMapZone(landedId);
-    KVECaptainsLogModel* entry = KVECaptainsLogModel::create();
-    entry->setGameTurn(run.getGameData()->getTurn());
+    const std::string name = run.missionItemName();
+    const int legal = run.missionItemLegal();
+    const int gender = legal != -1 && legal != 7 ? 1 : 0;
     const std::string who = *title != '\0' ? rowFormat("%s %s", title, name.c_str()) : name;
-    entry->setLogEntry(rowFormat("We have helped install %s at %s to support the aims of the coalition.", who.c_str(),
-                                 landed->getName().c_str()));
-    entry->setEntryTypeId(21);
-    gameDb->insertCaptainsLog(entry);
-    const int contactId = map->createContact(contactType, 12, landedId, name, gender);
-    KVEGameContactModel* contact = gameDb->readGameContact(contactId);
-    contact->setCharacterKnows(1);
-    contact->setInfluenceScore(40);
-    contact->setContactRep(12);
-    gameDb->updateGameContact(contact);
+    run.installEnvoy(who, name, contactType, gender);
     outcome.usedNegotiate = true;
 }
 
 }  // namespace
 
-bool KVMissionHandOffOutcomes::resolve(KVZoneMissionRun& run, int optionId) {
-    HandOffSteps::handOver(run.editOutcome(), false, false, false);
+bool KVMissionHandOffOutcomes::resolve(KVStoryOutcomePort& run, int optionId) {
+    HandOffSteps::handOver(run.outcome(), false, false, false);
     HandOffCase handOff(run);
     switch (optionId) {
     case 5320:

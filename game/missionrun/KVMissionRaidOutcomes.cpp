@@ -2,14 +2,10 @@
 
 #include <string>
 
-#include "db/KWGGameDb.h"
-#include "game/map/KVRegionMap.h"
 #include "game/missionrun/KVMissionCaseSteps.h"
-#include "game/missionrun/KVZoneMissionRun.h"
+#include "game/missionrun/KVMissionOutcome.h"
+#include "game/missionrun/KVStoryOutcomePort.h"
 #include "models/GameRandom.h"
-#include "models/KVEGameMissionModel.h"
-#include "models/KVEGameMissionStepModel.h"
-#include "models/KVEMapZoneModel.h"
 #include "models/KVMissionIds.h"
 #include "models/RowText.h"
 #include "rules/GameLabels.h"
@@ -28,8 +24,8 @@ const char* const kRaidGood = "icon_event_good.png";
 const char* const kRaidWarning = "icon_event_warning.png";
 
 // The landing-field raid by jamming (5407) or by stealth (5408).
-void raidLandingField(KVZoneMissionRun& run, bool stealth) {
-    KVMissionOutcome& outcome = run.editOutcome();
+void raidLandingField(KVStoryOutcomePort& run, bool stealth) {
+    KVMissionOutcome& outcome = run.outcome();
     outcome.usedStealth = stealth;
     outcome.startCrewCombat = true;
     outcome.crewCombatCreated = true;
@@ -53,14 +49,14 @@ void raidLandingField(KVZoneMissionRun& run, bool stealth) {
                                     "immediately. As warning klaxons break the silence the landing field is a flurry "
                                     "of activity. Our best chance is a direct assault!",
                           kRaidWarning, RaidSteps::RedFont);
-        RaidSteps::setStoryState(run, kRaidAlarmState);
+        run.setStoryFlag(kRaidAlarmState);
     }
     run.launchCrewCombat(encounter, false, false);
 }
 
 // The frontal assault: the draw only picks the line.
-void raidFrontalAssault(KVZoneMissionRun& run) {
-    KVMissionOutcome& outcome = run.editOutcome();
+void raidFrontalAssault(KVStoryOutcomePort& run) {
+    KVMissionOutcome& outcome = run.outcome();
     if (randomBelow(100) < 26) {
         run.addResultLine(
             "With weapons hot, our combat team charges the landing field. An unseen spotter must have "
@@ -79,13 +75,10 @@ void raidFrontalAssault(KVZoneMissionRun& run) {
 
 // The ambush in the enclave: the step becomes a crew battle that the
 // common outcome creates.
-void raidAmbush(KVZoneMissionRun& run, const char* text) {
-    KVMissionOutcome& outcome = run.editOutcome();
-    run.addResultLine(rowFormat(text, factionShortName(run.getZone()->getFactionId())), kRaidWarning,
-                      RaidSteps::GoldFont);
-    KVEGameMissionStepModel* step = run.getMissionStep();
-    step->setMissionActionId(kRaidCrewBattle);
-    run.getGameDb()->updateGameMissionStep(step);
+void raidAmbush(KVStoryOutcomePort& run, const char* text) {
+    KVMissionOutcome& outcome = run.outcome();
+    run.addResultLine(rowFormat(text, factionShortName(run.zoneFactionId())), kRaidWarning, RaidSteps::GoldFont);
+    run.setStepAction(kRaidCrewBattle);
     outcome.startCrewCombat = true;
     outcome.crewEnemyType = 5;
     RaidSteps::loseRep(outcome, 16);
@@ -110,8 +103,8 @@ const RaidEnclaveWay kRaidEnclaveWays[] = {
      "against our line of questioning."},
 };
 
-void raidEnclave(KVZoneMissionRun& run, const RaidEnclaveWay& way) {
-    KVMissionOutcome& outcome = run.editOutcome();
+void raidEnclave(KVStoryOutcomePort& run, const RaidEnclaveWay& way) {
+    KVMissionOutcome& outcome = run.outcome();
     RaidSteps::handOver(outcome, way.option == KVMissionIds::kRaidEnclaveIntimidate, false,
                         way.option == KVMissionIds::kRaidEnclaveStealth);
     if (way.option == KVMissionIds::kRaidEnclaveIntimidate) {
@@ -136,9 +129,9 @@ void raidEnclave(KVZoneMissionRun& run, const RaidEnclaveWay& way) {
 }
 
 // The story event that sets off three crew battles at once.
-void raidEraBattles(KVZoneMissionRun& run) {
-    run.getMissionMap()->runEraEvent(9036, 0);
-    KVMissionOutcome& outcome = run.editOutcome();
+void raidEraBattles(KVStoryOutcomePort& run) {
+    run.runEraEvent(9036, 0);
+    KVMissionOutcome& outcome = run.outcome();
     outcome.startCrewCombat = true;
     run.launchCrewCombat(45, false, true);
     run.launchCrewCombat(46, false, false);
@@ -161,7 +154,7 @@ int raidCrewEncounter(int optionId) {
 
 }  // namespace
 
-bool KVMissionRaidOutcomes::resolve(KVZoneMissionRun& run, int optionId) {
+bool KVMissionRaidOutcomes::resolve(KVStoryOutcomePort& run, int optionId) {
     switch (optionId) {
     case 5405:
         run.addResultLine("The indie spice tender quickly arranges a room.", kRaidGood, RaidSteps::BodyFont);
@@ -194,8 +187,7 @@ bool KVMissionRaidOutcomes::resolve(KVZoneMissionRun& run, int optionId) {
         run.launchCrewCombat(raidCrewEncounter(optionId), true, true);
         return true;
     case 5131:
-        run.launchShipCombat(run.getMission()->getMissionType() == KVMissionIds::kSecondWarrantAmbush ? 18 : 17, true,
-                             0);
+        run.launchShipCombat(run.missionType() == KVMissionIds::kSecondWarrantAmbush ? 18 : 17, true, 0);
         return false;
     case 6603:
     case 6604:

@@ -3,15 +3,10 @@
 #include <initializer_list>
 #include <string>
 
-#include "game/map/KVMapShipSprite.h"
-#include "game/map/KVRegionMap.h"
 #include "game/missionrun/KVMissionCaseSteps.h"
-#include "game/missionrun/KVZoneMissionRun.h"
+#include "game/missionrun/KVMissionOutcome.h"
+#include "game/missionrun/KVStoryOutcomePort.h"
 #include "models/GameRandom.h"
-#include "models/KVEGameCharacterModel.h"
-#include "models/KVEGameContactModel.h"
-#include "models/KVEGameMissionStepModel.h"
-#include "models/KVEMapZoneModel.h"
 #include "models/KVMissionIds.h"
 #include "models/RowText.h"
 #include "rules/GameFormat.h"
@@ -31,7 +26,7 @@ struct StoryLaunch {
     bool linkStep;
 };
 
-void storyLaunchAll(KVZoneMissionRun& run, std::initializer_list<StoryLaunch> launches) {
+void storyLaunchAll(KVStoryOutcomePort& run, std::initializer_list<StoryLaunch> launches) {
     for (const StoryLaunch& launch : launches) {
         run.launchCrewCombat(launch.encounter, launch.closeScreen, launch.linkStep);
     }
@@ -39,9 +34,8 @@ void storyLaunchAll(KVZoneMissionRun& run, std::initializer_list<StoryLaunch> la
 
 // The prince takes a bribe to drop the warrant (1101) or pays for the
 // merchant's betrayal (1102).
-void storyBargain(KVZoneMissionRun& run, bool bribe) {
-    KVMissionOutcome& outcome = run.editOutcome();
-    KVEGameMissionStepModel* step = run.getMissionStep();
+void storyBargain(KVStoryOutcomePort& run, bool bribe) {
+    KVMissionOutcome& outcome = run.outcome();
     if (!bribe) {
         run.addResultLine(
             "Prince Casimir is pleased with our pragmatism. We are to persuade Dovan Veil to come aboard, hand him "
@@ -50,7 +44,7 @@ void storyBargain(KVZoneMissionRun& run, bool bribe) {
             kStoryCredits, StorySteps::BodyFont);
         run.addResultLine("We should return to Ondra Veil and work on tricking Dovan Veil into coming aboard our ship.",
                           kStoryGood, StorySteps::GoldFont);
-        step->setWinBlockId(119);
+        run.setWinBlock(119);
         const int gain = halfPlusRandomHalf(12);
         outcome.againstFactionRepChange = gain;
         StorySteps::handOver(outcome, false, false, false);
@@ -59,8 +53,7 @@ void storyBargain(KVZoneMissionRun& run, bool bribe) {
     int cost = 50000;
     const int opposition = halfPlusRandomHalf(20);
     if (run.rollSkillSave(StorySteps::Negotiate, StorySteps::Charisma, opposition, 0)) {
-        KVEGameCharacterModel* captain = run.getMissionMap()->getShipSprite()->getCaptain();
-        const float charisma = static_cast<float>(captain != nullptr ? captain->getAttribute(StorySteps::Charisma) : 0);
+        const float charisma = static_cast<float>(run.captainAttribute(StorySteps::Charisma));
         cost = static_cast<int>(50000.0f - 5000.0f * (1.0f - charisma / 100.0f));
     }
     run.addResultLine(rowFormat("Prince Casimir drove a hard bargain, but he needs the credits: the final cost of the "
@@ -72,13 +65,13 @@ void storyBargain(KVZoneMissionRun& run, bool bribe) {
                       StorySteps::GoldFont);
     outcome.moneyDelta = -cost;
     StorySteps::loseRep(outcome, 10);
-    step->setWinBlockId(118);
+    run.setWinBlock(118);
     StorySteps::handOver(outcome, false, true, false);
 }
 
 // The pirate compound: the common outcome creates the fight and closes.
-void storyStormCompound(KVZoneMissionRun& run) {
-    KVMissionOutcome& outcome = run.editOutcome();
+void storyStormCompound(KVStoryOutcomePort& run) {
+    KVMissionOutcome& outcome = run.outcome();
     run.addResultLine(
         "Exploiting the pirates' lax security, our strike teams are near the main compound before the fighting "
         "starts.",
@@ -87,15 +80,15 @@ void storyStormCompound(KVZoneMissionRun& run) {
     outcome.startCrewCombat = true;
     outcome.crewEnemyType = 2;
     outcome.crewEnemyName = kStoryPirateCaptain;
-    outcome.crewEnemyFactionId = run.getZone()->getFactionId();
+    outcome.crewEnemyFactionId = run.zoneFactionId();
     StorySteps::handOver(outcome, false, false, false);
     outcome.elapsedTurns = 1;
     outcome.closeAfterCombat = true;
 }
 
 // Scripted battles the case creates itself; the common outcome follows.
-void storyBattles(KVZoneMissionRun& run, int optionId) {
-    KVMissionOutcome& outcome = run.editOutcome();
+void storyBattles(KVStoryOutcomePort& run, int optionId) {
+    KVMissionOutcome& outcome = run.outcome();
     if (optionId == KVMissionIds::kStormTheBaronsRooms) {
         run.addResultLine(
             "With weapons hot, our combat team storms the private rooms where Baron Teodric is spicing. He is no "
@@ -149,20 +142,14 @@ const StoryArena kStoryArenas[] = {
      false},
 };
 
-KVEGameContactModel* storyLocalContact(KVZoneMissionRun& run) {
-    KVEGameContactModel* contact = run.getLocalContact();
-    return contact != nullptr ? contact : run.findLocalContact();
-}
-
-bool storyRollArena(KVZoneMissionRun& run, const StoryArena& arena, KVEGameContactModel* contact) {
-    const KVEMapZoneModel* zone = run.getZone();
-    const int rating = StorySteps::larger(zone->getMilitaryRating(), zone->getGovRating());
+bool storyRollArena(KVStoryOutcomePort& run, const StoryArena& arena) {
+    const int rating = StorySteps::larger(run.zoneMilitaryRating(), run.zoneGovRating());
     switch (arena.option) {
     case 2215:
-        return run.rollSkillSave(arena.skill, arena.attribute, zone->getMilitaryRating(), contact->getInfluenceScore());
+        return run.rollSkillSave(arena.skill, arena.attribute, run.zoneMilitaryRating(), run.localInfluence());
     case 2217: {
         const bool passed = run.rollSkillSave(arena.skill, arena.attribute, rating / 2, 0);
-        run.editOutcome().moneyDelta = -8000;
+        run.outcome().moneyDelta = -8000;
         return passed;
     }
     default:
@@ -170,23 +157,20 @@ bool storyRollArena(KVZoneMissionRun& run, const StoryArena& arena, KVEGameConta
     }
 }
 
-void storyArena(KVZoneMissionRun& run, const StoryArena& arena) {
-    KVMissionOutcome& outcome = run.editOutcome();
-    KVEGameContactModel* contact = nullptr;
-    if (arena.option == KVMissionIds::kArenaByContactInfluence) {
-        contact = storyLocalContact(run);
-        if (contact->getId() < 1) {
-            StorySteps::handOver(outcome, false, false, false);
-            return;
-        }
+void storyArena(KVStoryOutcomePort& run, const StoryArena& arena) {
+    KVMissionOutcome& outcome = run.outcome();
+    const bool byContact = arena.option == KVMissionIds::kArenaByContactInfluence;
+    if (byContact && !run.findLocalContact()) {
+        StorySteps::handOver(outcome, false, false, false);
+        return;
     }
-    if (storyRollArena(run, arena, contact)) {
-        if (contact != nullptr) {
+    if (storyRollArena(run, arena)) {
+        if (byContact) {
             run.addResultLine(rowFormat("%s is well respected here and the security detail backs off and lets you "
                                         "through without the regular checks.",
-                                        contact->fullName().c_str()),
+                                        run.localName().c_str()),
                               "", StorySteps::BodyFont);
-            run.addResultLine(rowFormat("The %s bids you to visit again.", contact->title().c_str()), "",
+            run.addResultLine(rowFormat("The %s bids you to visit again.", run.localTitle().c_str()), "",
                               StorySteps::BodyFont);
         } else {
             run.addResultLine(arena.passLine, "", StorySteps::BodyFont);
@@ -203,10 +187,9 @@ void storyArena(KVZoneMissionRun& run, const StoryArena& arena) {
 }
 
 // The corruption case against the merchant Oskar Bellamont (4053).
-void storyCorruptionCase(KVZoneMissionRun& run) {
-    KVMissionOutcome& outcome = run.editOutcome();
-    const KVEMapZoneModel* zone = run.getZone();
-    const int rating = StorySteps::larger(zone->getEconRating(), zone->getGovRating());
+void storyCorruptionCase(KVStoryOutcomePort& run) {
+    KVMissionOutcome& outcome = run.outcome();
+    const int rating = StorySteps::larger(run.zoneEconRating(), run.zoneGovRating());
     if (run.rollSkillSave(StorySteps::Negotiate, StorySteps::Charisma, rating, 0)) {
         run.addResultLine(
             "Our portfolio of evidence holds unassailable proof of Oskar Bellamont's corruption. The one or two "
@@ -233,7 +216,7 @@ void storyCorruptionCase(KVZoneMissionRun& run) {
 
 }  // namespace
 
-bool KVMissionStoryOutcomes::resolve(KVZoneMissionRun& run, int optionId) {
+bool KVMissionStoryOutcomes::resolve(KVStoryOutcomePort& run, int optionId) {
     switch (optionId) {
     case KVMissionIds::kStoryBribe:
     case 1102:
@@ -249,7 +232,7 @@ bool KVMissionStoryOutcomes::resolve(KVZoneMissionRun& run, int optionId) {
         storyLaunchAll(run, {{7, false, true}, {6, false, false}, {5, true, false}});
         return false;
     case 2002:
-        StorySteps::handOver(run.editOutcome(), false, false, false);
+        StorySteps::handOver(run.outcome(), false, false, false);
         storyLaunchAll(run, {{12, false, true}, {11, true, false}});
         return false;
     case KVMissionIds::kStormTheBaronsRooms:

@@ -25,6 +25,7 @@
 #include "game/missionrun/KVMissionHandOffOutcomes.h"
 #include "game/missionrun/KVMissionIntelOutcomes.h"
 #include "game/missionrun/KVMissionRaidOutcomes.h"
+#include "game/missionrun/KVMissionRunStoryOutcomes.h"
 #include "game/missionrun/KVMissionStoryOutcomes.h"
 #include "game/missionrun/KVMissionTrailOutcomes.h"
 #include "game/missionrun/KVZoneMissionRun.h"
@@ -161,16 +162,24 @@ bool KVZoneMissionRun::runCase(int optionId) {
         return KVMissionIntelOutcomes::resolve(*this, optionId);
     case KVMissionCaseFamily::TrailFinding:
         return KVMissionTrailOutcomes::resolve(*this, optionId);
-    case KVMissionCaseFamily::StoryStep:
-        return KVMissionStoryOutcomes::resolve(*this, optionId);
+    case KVMissionCaseFamily::StoryStep: {
+        KVMissionRunStoryOutcomes story(*this);
+        return KVMissionStoryOutcomes::resolve(story, optionId);
+    }
     case KVMissionCaseFamily::Bunker:
         return KVMissionBunkerOutcomes::resolve(*this, optionId);
-    case KVMissionCaseFamily::HandOff:
-        return KVMissionHandOffOutcomes::resolve(*this, optionId);
-    case KVMissionCaseFamily::TrailCourt:
-        return KVMissionCourtOutcomes::resolve(*this, optionId);
-    case KVMissionCaseFamily::Raid:
-        return KVMissionRaidOutcomes::resolve(*this, optionId);
+    case KVMissionCaseFamily::HandOff: {
+        KVMissionRunStoryOutcomes handOff(*this);
+        return KVMissionHandOffOutcomes::resolve(handOff, optionId);
+    }
+    case KVMissionCaseFamily::TrailCourt: {
+        KVMissionRunStoryOutcomes court(*this);
+        return KVMissionCourtOutcomes::resolve(court, optionId);
+    }
+    case KVMissionCaseFamily::Raid: {
+        KVMissionRunStoryOutcomes raid(*this);
+        return KVMissionRaidOutcomes::resolve(raid, optionId);
+    }
     default:
         return true;  // no case: a completed step with the setup's values
     }

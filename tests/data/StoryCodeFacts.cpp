@@ -12,6 +12,7 @@
 #include "StoryConditionRecorder.h"
 #include "StoryEventRecorder.h"
 #include "StoryGoalRecorder.h"
+#include "StoryOutcomeRecorder.h"
 #include "StoryStepRowsRecorder.h"
 #include "StorySourceScan.h"
 #include "game/missionrun/KVMissionApproachKinds.h"
@@ -151,9 +152,41 @@ void stepRowFacts(StoryCode& code) {
     code.testedFlags.insert(steps.testedFlags.begin(), steps.testedFlags.end());
 }
 
+// What an option's outcome starts in the mission run: recorded for the
+// outcome families that act through their port; read for the rest.
+const std::set<CodeStart>* optionStartsOf(const StorySourceIds& scanned, int option) {
+    const std::map<int, std::set<CodeStart>>& starts =
+        storyOutcomeRecorded(option) ? recordStoryOutcomes() : scanned.optionStarts;
+    auto found = starts.find(option);
+    return found != starts.end() ? &found->second : nullptr;
+}
+
+// The flags each way on which the story action's rows offer the option
+// needs, as recorded.
+std::set<std::vector<int>> offerNeedsOf(int action, int option) {
+    const auto& offers = recordStoryStepRows().offerNeeds;
+    auto byAction = offers.find(action);
+    if (byAction == offers.end()) return {{}};
+    auto byOption = byAction->second.find(option);
+    return byOption != byAction->second.end() ? byOption->second : std::set<std::vector<int>>{{}};
+}
+
+// An option's starts, once for each way it is offered on, each needing what
+// that way needs as well.
+void addOfferedStarts(const std::set<std::vector<int>>& offers, const std::set<CodeStart>& starts,
+                      std::set<CodeStart>& all) {
+    for (const std::vector<int>& offered : offers) {
+        for (CodeStart start : starts) {
+            start.needs.insert(start.needs.end(), offered.begin(), offered.end());
+            all.insert(start);
+        }
+    }
+}
+
 // What each story mission's builder starts, and what its steps' options
 // start in the mission run: a step's action offers its options (as
-// recorded), and each option's outcome starts what it starts.
+// recorded, on the ways its rows offer them), and each option's outcome
+// starts what it starts, needing the flags of the way it was offered on.
 void readMissionFacts(const StorySourceIds& scanned, StoryCode& code) {
     for (const auto& [mission, starts] : scanned.missionSteps) {
         std::set<CodeStart> all;
@@ -166,8 +199,8 @@ void readMissionFacts(const StorySourceIds& scanned, StoryCode& code) {
             if (options == recordStoryStepOptions().end()) continue;
             code.missionOptions[mission].insert(options->second.begin(), options->second.end());
             for (int option : options->second) {
-                auto outcome = scanned.optionStarts.find(option);
-                if (outcome != scanned.optionStarts.end()) all.insert(outcome->second.begin(), outcome->second.end());
+                const std::set<CodeStart>* outcome = optionStartsOf(scanned, option);
+                if (outcome != nullptr) addOfferedStarts(offerNeedsOf(start.node.id, option), *outcome, all);
             }
         }
         addReadFacts(storyMission(mission), all, code);

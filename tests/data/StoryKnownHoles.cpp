@@ -41,6 +41,16 @@ const std::vector<StoryKnownHoles>& knownStoryHoles() {
         // design sets it, so the step always finds the pirates holding the
         // vault; the test stays as designed.
         {"warrants", StoryHoleKind::UnsetTestedFlag, {4202}},
+        // The same flag as the Pirate Dig's step offers it: the vault's way
+        // past the pirates (option 4204) is offered only while 4202 is set,
+        // so its fight against the vault's guardians (crew fight 31, which
+        // no other option starts) never comes; the step stays as designed.
+        {"Zudor", StoryHoleKind::UnsetFlag, {4202}},
+        {"Zudor", StoryHoleKind::UnreachedFight, {31}},
+        // The bunker's inside job for a freed safecracker (option 2037) is
+        // offered only while 2121 is set, which nothing sets (the Coalition
+        // eras' hole above); the captain always has the other inside job.
+        {"Coalition eras", StoryHoleKind::UnsetFlag, {2121}},
         // Tested and deleted by the taking of missions 5110 and 5402; no
         // block, event or code of the design sets them; the tests stay as
         // designed.
@@ -54,6 +64,10 @@ const std::vector<StoryKnownHoles>& knownStoryHoles() {
         // no block, event or code of the design sets them; the tests stay as
         // designed.
         {"heirs", StoryHoleKind::UnsetTestedFlag, {5308, 5345, 5404, 5413, 5414}},
+        // The starport's ways past a witness against us (options 5322 and
+        // 5323) are offered only while 5308 is set, which nothing sets; the
+        // captain always has the ways of no witness.
+        {"heirs", StoryHoleKind::UnsetFlag, {5308}},
         // 2320 turns the director's pick of the pirate queen into no era: no
         // block, event or code of the design sets it (her chain ends on its
         // own with flag 2305); the test stays as designed.

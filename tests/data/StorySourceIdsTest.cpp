@@ -457,18 +457,18 @@ void KVArcX::buildEmbassy(KVMissionFactory& factory) {
 }
 
 // What a story step's options start: the run's dispatch of each option the
-// game's story steps offer (1103, 1302 and 2002 among them), read with the
+// game's story steps offer (2032, 2038 and 2039 among them), read with the
 // option's number, runs only that option's case of a switch on it (a case
 // may name a mission id) through the outcome class it calls.
 TEST(StorySourceScanTest, ReadsWhatEachStepOptionStartsInTheMissionRun) {
     TempFolder root("story-options");
     root.write("models/KVStoryIds.h", "");
-    root.write("models/KVMissionIds.h", "inline constexpr int kTakeTheFight = 1103;\n");
+    root.write("models/KVMissionIds.h", "inline constexpr int kInterrogatorsHand = 2032;\n");
     root.write("game/world/KVStoryFlags.h", "");
     root.write("game/missionrun/KVZoneMissionRunResolve.cpp", R"(
 bool KVZoneMissionRun::runCase(int optionId) {
     switch (KVMissionApproachKinds::caseFamily(optionId)) {
-    case KVMissionCaseFamily::StoryStep:
+    case KVMissionCaseFamily::Bunker:
         return KVOutcomesX::resolve(*this, optionId);
     default:
         return true;
@@ -482,10 +482,10 @@ void tunnel(KVZoneMissionRun& run, int optionId) {
 
 bool KVOutcomesX::resolve(KVZoneMissionRun& run, int optionId) {
     switch (optionId) {
-    case KVMissionIds::kTakeTheFight:
+    case KVMissionIds::kInterrogatorsHand:
         run.launchShipCombat(4, true, 0);
         return false;
-    case 1302:
+    case 2038:
         tunnel(run, optionId);
         return false;
     default:
@@ -503,10 +503,10 @@ bool KVOutcomesX::resolve(KVZoneMissionRun& run, int optionId) {
         return std::to_string(static_cast<int>(kind)) + ":" + std::to_string(id) + "/any@" +
                std::to_string(static_cast<int>(place)) + "[ ]";
     };
-    EXPECT_EQ(started[1103], (std::set<std::string>{node(StoryNodeKind::ShipFight, 4, StoryPlace::BlockPlayer)}));
-    EXPECT_EQ(started[1302], (std::set<std::string>{node(StoryNodeKind::CrewFight, 6, StoryPlace::BlockPlayer),
+    EXPECT_EQ(started[2032], (std::set<std::string>{node(StoryNodeKind::ShipFight, 4, StoryPlace::BlockPlayer)}));
+    EXPECT_EQ(started[2038], (std::set<std::string>{node(StoryNodeKind::CrewFight, 6, StoryPlace::BlockPlayer),
                                                     node(StoryNodeKind::CrewFight, 7, StoryPlace::BlockPlayer)}));
-    EXPECT_EQ(started[2002], (std::set<std::string>{node(StoryNodeKind::Block, 119, StoryPlace::MissionWin)}));
+    EXPECT_EQ(started[2039], (std::set<std::string>{node(StoryNodeKind::Block, 119, StoryPlace::MissionWin)}));
 }
 
 }  // namespace
@@ -703,7 +703,7 @@ void KVHarbour::keyReleased(int key) {
 
 // An option's case that calls a function written inside its class starts
 // what that starts (the options are those the game's story steps offer:
-// 1101, 1102, 6603 and 6604 among them). A small source tree shows it.
+// 2026, 2030, 2037 and 2039 among them). A small source tree shows it.
 TEST(StorySourceScanTest, AnOptionsCaseStartsWhatAFunctionWrittenInItsClassStarts) {
     TempFolder root("story-listed");
     root.write("models/KVStoryIds.h", "");
@@ -739,15 +739,15 @@ void HandOffCase::checkpoint() {
 bool KVOutcomesY::resolve(KVZoneMissionRun& run, int optionId) {
     HandOffCase handOff(run);
     switch (optionId) {
-    case 1101:
+    case 2026:
         step->setWinBlockId(118);
         return true;
-    case 1102:
+    case 2030:
         handOff.checkpoint();
         return false;
-    case 6603:
-    case 6604:
-        run.launchShipCombat(optionId == 6603 ? 5 : 6, true, 0);
+    case 2037:
+    case 2039:
+        run.launchShipCombat(optionId == 2037 ? 5 : 6, true, 0);
         return false;
     default:
         return true;
@@ -755,11 +755,11 @@ bool KVOutcomesY::resolve(KVZoneMissionRun& run, int optionId) {
 }
 )");
     const StorySourceIds ids = scanStorySources(root.path());
-    EXPECT_EQ(startTexts(ids.optionStarts.at(1101)),
+    EXPECT_EQ(startTexts(ids.optionStarts.at(2026)),
               (std::set<std::string>{plainStart(StoryNodeKind::Block, 118, StoryPlace::MissionWin)}));
-    EXPECT_EQ(startTexts(ids.optionStarts.at(1102)),
+    EXPECT_EQ(startTexts(ids.optionStarts.at(2030)),
               (std::set<std::string>{plainStart(StoryNodeKind::CrewFight, 13, StoryPlace::BlockPlayer)}));
-    EXPECT_EQ(startTexts(ids.optionStarts.at(6603)),
+    EXPECT_EQ(startTexts(ids.optionStarts.at(2037)),
               (std::set<std::string>{plainStart(StoryNodeKind::ShipFight, 5, StoryPlace::BlockPlayer),
                                      plainStart(StoryNodeKind::ShipFight, 6, StoryPlace::BlockPlayer)}));
 }

@@ -1,5 +1,6 @@
 #include "StorySourceScan.h"
 
+#include "StoryOutcomeRecorder.h"
 #include "StoryStepRowsRecorder.h"
 #include "tests/support/TempFolder.h"
 
@@ -1852,12 +1853,15 @@ void scanMissionBuilders(StartReader& reader, StorySourceIds& ids) {
 
 // What a story step's options start in the mission run: each option the
 // story steps offer, as recorded (StoryStepRowsRecorder.h), read from the
-// run's dispatch of an option to its case with the option's number.
+// run's dispatch of an option to its case with the option's number. The
+// outcome families that act through their port are recorded
+// (StoryOutcomeRecorder.h), not read.
 void scanMissionOptions(StartReader& reader, StorySourceIds& ids) {
     const SourceFile* dispatch = reader.classFile("KVZoneMissionRunResolve");
     if (dispatch == nullptr) return;
     for (const auto& [action, options] : recordStoryStepOptions()) {
         for (int option : options) {
+            if (storyOutcomeRecorded(option)) continue;
             if (ids.optionStarts.count(option) == 0) {
                 ids.optionStarts[option] = reader.readFor(*dispatch, "runCase", "optionId", option);
             }

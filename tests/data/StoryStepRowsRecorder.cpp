@@ -1,10 +1,13 @@
 #include "StoryStepRowsRecorder.h"
 
+#include <algorithm>
+
 #include "game/missionrun/KVMissionApproachKinds.h"
 #include "game/missionrun/KVMissionStoryStepRows.h"
 
 std::set<int> StoryStepRowsRecorder::optionsOf(int action, std::set<int>& tested) {
     offered_.clear();
+    needs_.clear();
     for (const StoryConditionWay& way : waysOf([&](KVStoryConditionPort&) {
              KVMissionStoryStepRows::build(*this, action);
              return true;
@@ -28,7 +31,11 @@ void StoryStepRowsRecorder::addInfluenceRow(const char*, const std::string&, int
 }
 
 void StoryStepRowsRecorder::offer(int optionId) {
-    if (optionId > 0) offered_.insert(optionId);
+    if (optionId <= 0) return;
+    offered_.insert(optionId);
+    std::vector<int> needs = neededFlags();
+    std::sort(needs.begin(), needs.end());
+    needs_[optionId].insert(needs);
 }
 
 const StoryStepFacts& recordStoryStepRows() {
@@ -38,7 +45,10 @@ const StoryStepFacts& recordStoryStepRows() {
         for (int action : KVMissionApproachKinds::storyActions()) {
             std::set<int> tested;
             std::set<int> offered = recorder.optionsOf(action, tested);
-            if (!offered.empty()) recorded.options[action] = offered;
+            if (!offered.empty()) {
+                recorded.options[action] = offered;
+                recorded.offerNeeds[action] = recorder.offerNeeds();
+            }
             for (int flag : tested) recorded.testedFlags.emplace(flag, "story step " + std::to_string(action));
         }
         return recorded;

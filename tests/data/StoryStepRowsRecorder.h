@@ -2,13 +2,15 @@
 // them: each story action's rows (KVMissionStoryStepRows) listed through a
 // port that answers every way the game can (each story flag absent or set,
 // money none or plenty, a life-saving talent ready or not, a local contact
-// in the zone or none) and records every option a row offers on any way. A
-// row of no option (-1) only shows.
+// in the zone or none) and records every option a row offers on any way,
+// with the flags each way that offers it asked before (signed: -F for F
+// absent). A row of no option (-1) only shows.
 #pragma once
 
 #include <map>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "StoryConditionRecorder.h"
 #include "game/missionrun/KVStoryStepRowsPort.h"
@@ -20,6 +22,9 @@ public:
     // The options the action's rows offer, every way; the flags they ask
     // are added to `tested`.
     std::set<int> optionsOf(int action, std::set<int>& tested);
+    // The flags each way that offered an option in the last optionsOf needs
+    // (option -> one list a way).
+    const std::map<int, std::set<std::vector<int>>>& offerNeeds() const { return needs_; }
 
     bool flagSet(int flag) override { return StoryConditionRecorder::flagSet(flag); }
     int money() override { return StoryConditionRecorder::money(); }
@@ -47,14 +52,17 @@ public:
 private:
     void offer(int optionId);
 
-    std::set<int> offered_;  // every way's so far
+    std::set<int> offered_;                            // every way's so far
+    std::map<int, std::set<std::vector<int>>> needs_;  // option -> each way's needs
 };
 
 // The options each story action offers, so recorded (story actions whose
-// rows offer none are left out), and the flags the rows ask (flag -> the
-// action that asks).
+// rows offer none are left out), the flags each way that offers one needs
+// (action -> option -> one list a way), and the flags the rows ask (flag ->
+// the action that asks).
 struct StoryStepFacts {
     std::map<int, std::set<int>> options;
+    std::map<int, std::map<int, std::set<std::vector<int>>>> offerNeeds;
     std::map<int, std::string> testedFlags;
 };
 const StoryStepFacts& recordStoryStepRows();

@@ -4,6 +4,7 @@
 // contact of ours is offered, and a row of no option offers none.
 #include <set>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -27,5 +28,29 @@ TEST(StoryStepRowsRecorderTest, EachActionOffersTheOptionsOfEveryWayItsRowsCanGo
         SCOPED_TRACE(c.what);
         std::set<int> tested;
         EXPECT_EQ(recorder.optionsOf(c.action, tested), c.options);
+    }
+}
+
+// An option offered only while a flag is set (or missing) needs it: the
+// outcome it starts is reached only where that holds.
+TEST(StoryStepRowsRecorderTest, AnOptionNeedsTheFlagsOfTheWaysThatOfferIt) {
+    struct Case {
+        const char* what;
+        int action;
+        int option;
+        std::set<std::vector<int>> needs;
+    };
+    const Case cases[] = {
+        {"the vault's way past the pirates while they are cleared", 4206, 4204, {{4202}}},
+        {"the vault's way in while they still hold it", 4206, 4205, {{-4202}}},
+        {"a row of no flag", 2214, 2216, {{}}},
+    };
+    StoryStepRowsRecorder recorder;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::set<int> tested;
+        recorder.optionsOf(c.action, tested);
+        ASSERT_EQ(recorder.offerNeeds().count(c.option), 1u);
+        EXPECT_EQ(recorder.offerNeeds().at(c.option), c.needs);
     }
 }

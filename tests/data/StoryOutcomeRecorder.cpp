@@ -1,0 +1,94 @@
+#include "StoryOutcomeRecorder.h"
+
+#include "game/missionrun/KVMissionApproachKinds.h"
+#include "game/missionrun/KVMissionCourtOutcomes.h"
+#include "game/missionrun/KVMissionHandOffOutcomes.h"
+#include "game/missionrun/KVMissionRaidOutcomes.h"
+#include "game/missionrun/KVMissionStoryOutcomes.h"
+#include "models/KVMissionIds.h"
+
+namespace {
+
+// The outcome families that act through the port, as the mission run
+// sends an option to its family's outcomes.
+struct RecordedFamily {
+    KVMissionCaseFamily family;
+    bool (*resolve)(KVStoryOutcomePort&, int);
+};
+const RecordedFamily kRecordedFamilies[] = {
+    {KVMissionCaseFamily::StoryStep, &KVMissionStoryOutcomes::resolve},
+    {KVMissionCaseFamily::Raid, &KVMissionRaidOutcomes::resolve},
+    {KVMissionCaseFamily::TrailCourt, &KVMissionCourtOutcomes::resolve},
+    {KVMissionCaseFamily::HandOff, &KVMissionHandOffOutcomes::resolve},
+};
+
+const RecordedFamily* recordedFamilyOf(int optionId) {
+    const KVMissionCaseFamily family = KVMissionApproachKinds::caseFamily(optionId);
+    for (const RecordedFamily& recorded : kRecordedFamilies) {
+        if (recorded.family == family) return &recorded;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+std::set<CodeStart> StoryOutcomeRecorder::startsOf(int optionId) {
+    starts_.clear();
+    const RecordedFamily* family = recordedFamilyOf(optionId);
+    if (family == nullptr) return starts_;
+    waysOf([&](KVStoryConditionPort&) {
+        outcome_ = KVMissionOutcome();
+        family->resolve(*this, optionId);
+        return true;
+    });
+    return starts_;
+}
+
+// The second warrant's ambush or another mission: all an outcome tells
+// apart.
+int StoryOutcomeRecorder::missionType() {
+    return choose(2) == 1 ? KVMissionIds::kSecondWarrantAmbush : 0;
+}
+
+void StoryOutcomeRecorder::setStoryFlag(int flag) {
+    start(storyFlag(flag), StoryPlace::BlockPlayer);
+}
+
+void StoryOutcomeRecorder::runEraEvent(int code, int argument) {
+    start(storyCode(code, argument), StoryPlace::BlockPlayer);
+}
+
+void StoryOutcomeRecorder::setWinBlock(int blockId) {
+    start(storyBlock(blockId), StoryPlace::MissionWin);
+}
+
+void StoryOutcomeRecorder::launchCrewCombat(int blockCrewCombatId, bool, bool) {
+    start(storyCrewFight(blockCrewCombatId), StoryPlace::BlockPlayer);
+}
+
+void StoryOutcomeRecorder::launchShipCombat(int blockShipCombatId, bool, int) {
+    start(storyShipFight(blockShipCombatId), StoryPlace::BlockPlayer);
+}
+
+void StoryOutcomeRecorder::start(const StoryNode& node, StoryPlace place) {
+    starts_.insert({node, place, false, neededFlags()});
+}
+
+bool storyOutcomeRecorded(int optionId) {
+    return recordedFamilyOf(optionId) != nullptr;
+}
+
+const std::map<int, std::set<CodeStart>>& recordStoryOutcomes() {
+    static const std::map<int, std::set<CodeStart>> recorded = [] {
+        std::map<int, std::set<CodeStart>> starts;
+        StoryOutcomeRecorder recorder;
+        for (const RecordedFamily& family : kRecordedFamilies) {
+            for (int option : KVMissionApproachKinds::caseOptions(family.family)) {
+                std::set<CodeStart> started = recorder.startsOf(option);
+                if (!started.empty()) starts[option] = started;
+            }
+        }
+        return starts;
+    }();
+    return recorded;
+}

@@ -1,0 +1,90 @@
+// What the story steps' options start, as the story check records them: the
+// game's own outcomes run every way, so the block a bargain gives the step
+// as its win, every fight a battle launches (ship or crew, on the ways of a
+// save passed or failed and of either mission), the flag a failed save sets
+// and the era event a battle runs are recorded for its option, and an
+// option whose outcome leaves its fight to the common outcome, or only
+// rolls, starts nothing.
+#include <set>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "StoryOutcomeRecorder.h"
+
+namespace {
+
+// "block 118 on the win", "crew fight 5", "ship fight 4".
+std::set<std::string> startNames(const std::set<CodeStart>& starts) {
+    std::set<std::string> names;
+    for (const CodeStart& start : starts) {
+        const std::string id = std::to_string(start.node.id);
+        switch (start.node.kind) {
+        case StoryNodeKind::Block:
+            names.insert("block " + id + (start.place == StoryPlace::MissionWin ? " on the win" : " elsewhere"));
+            break;
+        case StoryNodeKind::CrewFight:
+            names.insert("crew fight " + id);
+            break;
+        case StoryNodeKind::ShipFight:
+            names.insert("ship fight " + id);
+            break;
+        case StoryNodeKind::Flag:
+            names.insert("flag " + id);
+            break;
+        case StoryNodeKind::Code:
+            names.insert("code " + id + " with " + std::to_string(start.node.arg));
+            break;
+        default:
+            names.insert("other " + id);
+        }
+        if (!start.needs.empty()) names.insert("needs on " + id);
+    }
+    return names;
+}
+
+}  // namespace
+
+TEST(StoryOutcomeRecorderTest, EachOptionStartsWhatItsOutcomeDoesOnEveryWay) {
+    struct Case {
+        int option;
+        std::set<std::string> starts;
+    };
+    const Case cases[] = {
+        {1101, {"block 118 on the win"}},
+        {1102, {"block 119 on the win"}},
+        {1103, {"ship fight 4"}},
+        {1302, {"crew fight 5", "crew fight 6", "crew fight 7"}},
+        {2002, {"crew fight 11", "crew fight 12"}},
+        {3105, {"crew fight 38"}},
+        {3213, {"crew fight 44"}},
+        {3214, {"crew fight 42", "crew fight 43"}},
+        {1203, {}},
+        {2215, {}},
+        {4053, {}},
+        // The landing field's defenders caught off guard, or alarmed with
+        // the alarm's flag.
+        {5407, {"crew fight 33", "crew fight 14", "flag 5422"}},
+        {5409, {"crew fight 14"}},
+        {4203, {"crew fight 29"}},
+        {4204, {"crew fight 31"}},
+        {5131, {"ship fight 17", "ship fight 18"}},
+        {6604, {"ship fight 6"}},
+        {9033, {"code 9036 with 0", "crew fight 41", "crew fight 45", "crew fight 46"}},
+        {5122, {}},
+        // The heiress watched after a failed secret meeting.
+        {5108, {"flag 5127"}},
+        {5103, {}},
+        // The witness handed to the small team: met, then ambushed by the
+        // assassins or found dead without a fight.
+        {5320, {"flag 5349", "flag 5351", "crew fight 13", "block 5323 on the win"}},
+        {5323, {"flag 5349", "flag 5350", "crew fight 13", "block 5323 on the win"}},
+        {8023, {"crew fight 18"}},
+        {6022, {}},
+    };
+    StoryOutcomeRecorder recorder;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.option);
+        EXPECT_EQ(startNames(recorder.startsOf(c.option)), c.starts);
+    }
+}
