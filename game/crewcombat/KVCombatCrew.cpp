@@ -167,6 +167,8 @@ bool KVCombatCrew::init(KVCombatDelegate* delegate, KVRegionMap* map) {
                             : getContentSize().width / 2;
     turnHeader->setPositionX(turnX);
     turnHeaderRight = turnX + turnHeader->getContentSize().width / 2;
+    // A fighter's hover opens under the header and the turn's toast by it.
+    hoverLayer->setPinnedTopMargin(turnHeader->boundingBox().size.height + 4);
     buildFooter();
     buildOptionButtons();
     addChildWithZ(uiLayer, kCrewUiZ);
@@ -406,7 +408,19 @@ void KVCombatCrew::buildTargetSelector(int side, int slot) {
     uiLayer->addChild(menu, 15, 100 + tag);
     hoverLayer->addHover(
         item, KVHoverCrew::create(side == kCrewSideOurs ? ourFighters : enemyFighters, slot, keyNameByShortcut));
+    pinFighterHover(item, side, slot);
     lightCell(side, slot, false);  // lit while a talent is being aimed
+}
+
+// A fighter's hover opens over his stat box, from its side away from the
+// window's nearer edge, wherever the pointer rests on him: opened beside
+// the pointer, its edge ran through the names in the stat boxes beside.
+void KVCombatCrew::pinFighterHover(engine::CCNode* item, int side, int slot) {
+    const CCPoint centre = fighterFrameCentre(side, slot);
+    const float half = fighterFrameSize().width / 2;
+    const bool leftHalf = centre.x <= getContentSize().width / 2;
+    const float boxTop = positionForSlot(side, slot).y - kFigureStatBoxDrop - centre.y;
+    hoverLayer->pinHover(item, CCPoint(leftHalf ? 0.0f : 1.0f, 0.0f), CCPoint(leftHalf ? -half : half, boxTop));
 }
 
 // ---- Log

@@ -298,6 +298,8 @@ public:
     // leaves clear, to the place's top; and its centre for a side's slot.
     engine::CCSize fighterFrameSize() const;
     engine::CCPoint fighterFrameCentre(int side, int slot);
+    // Pins the hover of a fighter's frame (item) over his stat box.
+    void pinFighterHover(engine::CCNode* item, int side, int slot);
     KVXHoverLayer* getHoverLayer() { return hoverLayer; }
     // True once the fight's end has been declared.
     bool hasEnded() const { return steps->hasEnded(); }

@@ -76,13 +76,13 @@ void KVZone::onInfoTabTapped(CCObject* sender) {
     if (tasksBar != nullptr) {
         tasksBar->setVisible(tab == 1);
     }
-    if (tab == 2) {
-        // The tiles stand in the top middle, where a crew member's remark
-        // shows: the remark gives way to them.
+    if (tab == 2 || tab == 3) {
+        // The tiles and the ratings stand in the top middle, where a crew
+        // member's remark shows: the remark gives way to them.
         clearAdviceBox();
-        if (getContactCount() + getMissionStepCount() == 0) {
-            showNotice("We have neither Contacts nor Missions here.");
-        }
+    }
+    if (tab == 2 && getContactCount() + getMissionStepCount() == 0) {
+        showNotice("We have neither Contacts nor Missions here.");
     }
     engine::CCMenuItemSprite* buttons[] = {statsTabButton, servicesTabButton, contactsTabButton};
     for (int i = 0; i < 3; ++i) {

@@ -8,6 +8,7 @@
 #include "engine/CCLabelBMFont.h"
 #include "engine/CCInteger.h"
 #include "engine/CCLayer.h"
+#include "engine/CCLayerColor.h"
 #include "engine/CCMenu.h"
 #include "engine/CCMenuItemSprite.h"
 #include "engine/CCSprite.h"
@@ -57,6 +58,10 @@ const char* const kInfoPanelFont = kKVFontBody;
 const char* const kInfoPanelNoOneText = "No one here is among your Contacts yet, and no mission of yours leads here.";
 // Points between the foot of a crew member's remark and the line under it.
 constexpr float kInfoPanelNoOneGap = 16;
+// The dark backing behind that line, so it reads over the bright world
+// behind the pane, and its margin round the line.
+const engine::ccColor4B kInfoPanelNoOneBacking = {6, 12, 26, 235};
+constexpr float kInfoPanelNoOneMargin = 8;
 const char* const kInfoPanelCaptionFont = kKVFontBodyYellow;
 
 std::string infoPanelFormat(const char* format, int value, const char* name) {
@@ -315,6 +320,11 @@ void KVZoneInfoPanel::addNoOneLine(float top) {
     line->setAnchorPoint(CCPoint(compact ? 0.5f : 0, 1));
     line->setPosition(CCPoint(x, y));
     pane->addChildWithZ(line, 1);
+    const engine::CCRect box = line->boundingBox();
+    auto* backing = engine::CCLayerColor::create(kInfoPanelNoOneBacking, box.size.width + 2 * kInfoPanelNoOneMargin,
+                                                 box.size.height + 2 * kInfoPanelNoOneMargin);
+    backing->setPosition(CCPoint(box.getMinX() - kInfoPanelNoOneMargin, box.getMinY() - kInfoPanelNoOneMargin));
+    pane->addChildWithZ(backing, 0);
 }
 
 void KVZoneInfoPanel::addRatingLine(const std::string& text, const char* icon, float& y) {

@@ -179,6 +179,44 @@ TEST_P(CrewCombatLayoutTest, TheTurnsToastLeavesTheEffectIconsInSight) {
     checkAndShoot(screen, "toast_over_effects");
 }
 
+// The pointer resting anywhere on a fighter's place opens his hover clear of
+// the names in every stat box and of the turn's toast: opened beside the
+// pointer, its edge ran through the name of a fighter beside him ("Raider 3"
+// on a phone).
+TEST_P(CrewCombatLayoutTest, APointersFighterHoverCutsNoName) {
+    setRandomSeed(3);
+    addCrewFight(4, 4, 1);
+    KVCombatCrew* screen = openCrewFight();
+    ASSERT_NE(screen, nullptr);
+    for (int i = 0; i < 80 && (screen->isBusy() || !screen->getQueues().isEmpty()); ++i) {
+        advance(0.5f);
+    }
+    const engine::CCSize frame = screen->fighterFrameSize();
+    const struct {
+        float across, up;  // from the frame's centre, in halves of its size
+    } rests[] = {{0, 0}, {-0.9f, -0.9f}, {0.9f, 0.5f}};
+    engine::CCArray* fighters = screen->getFighters();
+    for (unsigned int i = 0; i < fighters->count(); ++i) {
+        auto* figure = dynamic_cast<KVCombatCharacterSprite*>(fighters->objectAtIndex(i));
+        ASSERT_NE(figure, nullptr);
+        const engine::CCPoint centre = screen->fighterFrameCentre(figure->getSide(), figure->getSlot());
+        // The turn's toast at the top, with its fighter's name, stands clear
+        // of the hover too.
+        screen->toast("Grace Marquette", "Acting on Initiative 16");
+        for (const auto& rest : rests) {
+            const engine::CCPoint at(centre.x + rest.across * frame.width / 2, centre.y + rest.up * frame.height / 2);
+            hover(screen->convertToWorldSpace(at));
+            advance(0.3f);
+            ASSERT_NE(screen->getHoverLayer()->getShownHover(), nullptr) << "the pointer on a fighter opens his hover";
+            const std::vector<std::string> faults = layoutcheck::layoutAndTapFaults(screen, windowSize());
+            if (!faults.empty()) {
+                checkAndShoot(screen, "pointer_hover_" + std::to_string(i));
+                return;
+            }
+        }
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Sizes, CrewCombatLayoutTest, ::testing::ValuesIn(layoutcheck::designSizes()), crewSizeName);
 
 }  // namespace

@@ -14,6 +14,8 @@
 #include "db/KWGGameDb.h"
 #include "engine/CCDirector.h"
 #include "engine/CCInteger.h"
+#include "engine/CCLabelBMFont.h"
+#include "engine/CCLayerColor.h"
 #include "engine/CCMenuItem.h"
 #include "engine/CCScene.h"
 #include "game/map/KVMapShipSprite.h"
@@ -328,6 +330,32 @@ TEST_F(ZoneHubTest, AContactsPaneWithNoOneInItSaysSo) {
     hub = openHub(zoneId);
     ASSERT_NE(hub, nullptr);
     EXPECT_TRUE(saysNoOne(hub->getContactsPane()));
+}
+
+// That line stands over the world's bright picture behind the pane: a dark,
+// nearly opaque backing under the whole of it keeps it readable.
+TEST_F(ZoneHubTest, TheNoOneLineStandsOnADarkBacking) {
+    changeSave("UPDATE GameContact SET characterKnows = 0;");
+    changeSave("DELETE FROM GameMission;");
+    hub = openHub(zoneId);
+    ASSERT_NE(hub, nullptr);
+    engine::CCNode* pane = hub->getContactsPane();
+    engine::CCLabelBMFont* line = nullptr;
+    for (auto* label : descendantsOf<engine::CCLabelBMFont>(pane)) {
+        if (std::string(label->getString()).rfind("No one here", 0) == 0) line = label;
+    }
+    ASSERT_NE(line, nullptr);
+    const engine::CCRect box = line->boundingBox();
+    bool backed = false;
+    for (auto* backing : childrenOf<engine::CCLayerColor>(pane)) {
+        const engine::CCRect under = backing->boundingBox();
+        backed = backed || (backing->getDisplayedOpacity() >= 200 && backing->getDisplayedColor().r < 40 &&
+                            under.getMinX() <= box.getMinX() && under.getMaxX() >= box.getMaxX() &&
+                            under.getMinY() <= box.getMinY() && under.getMaxY() >= box.getMaxY() &&
+                            backing->getZOrder() < line->getZOrder());
+    }
+    EXPECT_TRUE(backed) << "the line " << box.origin.x << "," << box.origin.y << " " << box.size.width << "x"
+                        << box.size.height << " has no dark backing under it";
 }
 
 TEST_F(ZoneHubTest, TheInfoTabsOfACompactScreenShowTheirPaneAlone) {

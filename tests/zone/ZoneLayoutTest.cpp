@@ -204,15 +204,21 @@ namespace {
 // What the hub shows while the remark stands: the commands as it opened, or
 // the contact and mission tiles the player turned to (tiles that stand in
 // the top middle, where the remark shows), or the line of a contacts tab
-// with no one in it, which a crew member's notice of the same meets.
+// with no one in it, which a crew member's notice of the same meets; or the
+// ratings, which stand in the top middle too, turned to on landing or from
+// that notice.
 struct RemarkMoment {
     const char* name;
     int infoTab;       // the info tab tapped after the remark began; 0 = none
     bool knownPeople;  // three contacts known in the town; else no one known and no mission
+    int thenTab;       // the info tab tapped after that; 0 = none
 };
 
-const RemarkMoment kRemarkMoments[] = {
-    {"OnLanding", 0, true}, {"ContactsTab", 2, true}, {"EmptyContactsTab", 2, false}};
+const RemarkMoment kRemarkMoments[] = {{"OnLanding", 0, true, 0},
+                                       {"ContactsTab", 2, true, 0},
+                                       {"EmptyContactsTab", 2, false, 0},
+                                       {"RatingsTab", 3, true, 0},
+                                       {"RatingsAfterEmptyContacts", 2, false, 3}};
 
 void PrintTo(const RemarkMoment& moment, std::ostream* out) {
     *out << moment.name;
@@ -279,6 +285,10 @@ TEST_P(ZoneArrivalLayoutTest, TheLandingRemarkCoversNoneOfTheHub) {
         hub->onInfoTabTapped(zoneLayoutTab(moment.infoTab));
         ASSERT_EQ(hub->getContactCount() + hub->getMissionStepCount() > 0, moment.knownPeople)
             << "the town has tiles to show, or none";
+        advance(0.2f);
+    }
+    if (moment.thenTab != 0) {
+        hub->onInfoTabTapped(zoneLayoutTab(moment.thenTab));
         advance(0.2f);
     }
     const std::string shot = std::string(KELVARI_SCREENSHOT_DIR) + "/zone_LandingRemark" +

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/CCArray.h"
 #include "engine/CCDirector.h"
 #include "engine/CCTouch.h"
 #include "engine/CCTouchDispatcher.h"
@@ -304,6 +305,18 @@ bool KVXHoverLayer::placePinned(CCNode* hover, CCNode* target) {
     hover->setAnchorPoint(pin->anchor);
     hover->setPosition(convertToNodeSpace(target->getParent()->convertToWorldSpace(pin->place)));
     hover->setVisible(true);
+    // One opening upwards that would reach into the band at the window's
+    // top is shrunk to the room under it.
+    // A hover builds its box as it shows, in children of its own.
+    float drawnTop = hover->getContentSize().height;
+    engine::CCArray* children = hover->getChildren();
+    for (unsigned int i = 0; children != nullptr && i < children->count(); ++i) {
+        drawnTop = std::max(drawnTop, static_cast<CCNode*>(children->objectAtIndex(i))->boundingBox().getMaxY());
+    }
+    const float room = static_cast<float>(m_screenHeight) - m_pinnedTopMargin - hover->getPositionY();
+    if (pin->anchor.y == 0 && drawnTop > room && room > 0) {
+        hover->setScale(room / drawnTop);
+    }
     hover->setContentSize(CCSize(0, 0));
     return true;
 }

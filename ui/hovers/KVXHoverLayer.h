@@ -69,6 +69,9 @@ public:
     // not beside the pointer: a box that must cover the texts around its
     // banner whole rather than cut them where the pointer happens to be.
     void pinHover(engine::CCNode* target, const engine::CCPoint& anchor, const engine::CCPoint& place);
+    // The band at the window's top (a screen's header) that a pinned hover
+    // opening upwards keeps clear of, shrunk to the room under it.
+    void setPinnedTopMargin(float points) { m_pinnedTopMargin = points; }
     // The targets whose hover is titled with the caption.
     void collectCaptioned(const std::string& caption, std::vector<engine::CCNode*>& nodes) override;
     // Hides the shown hover and drops every KVHover of the group together
@@ -116,6 +119,7 @@ private:
     int m_screenWidth;              // window width in points
     int m_screenHeight;             // window height in points
     bool m_acceptsPlainTouches;     // false = pointer hovers only
+    float m_pinnedTopMargin = 10;   // points a pinned hover keeps clear of the window's top
     struct Pin {
         engine::CCNode* target;  // not retained (m_targets keeps it)
         engine::CCPoint anchor;
