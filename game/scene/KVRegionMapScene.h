@@ -34,6 +34,7 @@ namespace engine {
 class CCArray;
 class CCDictionary;
 class CCEvent;
+class CCLabelBMFont;
 class CCLayer;
 class CCNode;
 class CCScene;
@@ -93,6 +94,12 @@ public:
     void showWaypointMarker(const engine::CCPoint& position);
     // Queues a story block when its preconditions hold; true when queued.
     bool queueEventBlock(int blockId);
+
+    // The map moves (a drag, the keys, a zoom, the camera): the world names
+    // under the HUD's bars are put out of sight, those back in the band
+    // between them shown again.
+    using KVLayer::setPosition;
+    void setPosition(const engine::CCPoint& position) override;
 
     // ---- The action pump (update pops one entry per interval)
     void update(float dt) override;
@@ -407,9 +414,13 @@ private:
     // them, and the menu closing while a banner's curtain is up leaves the
     // names out under the curtain.
     void coverWorldNames(NameCover cover, bool on);
-    void placeWorldName(const MarkedWorld& world, std::vector<engine::CCRect>& taken);
-    static bool clearestNameBox(const MarkedWorld& world, const engine::CCSize& size,
-                                const std::vector<engine::CCRect>& taken, engine::CCRect& box);
+    void keepNamesOffBars();
+    engine::CCRect fitWorldName(const MarkedWorld& world, engine::CCLabelBMFont* name,
+                                const std::vector<engine::CCRect>& taken, bool onMap);
+    void showWorldName(const MarkedWorld& world, engine::CCLabelBMFont* name, const engine::CCRect& box);
+    engine::CCRect keptOnMap(engine::CCRect box);
+    bool clearestNameBox(const MarkedWorld& world, const engine::CCSize& size, const std::vector<engine::CCRect>& taken,
+                         bool onMap, engine::CCRect& box);
     static std::vector<engine::CCRect> piecesBoxes(engine::CCNode* layer, unsigned int from);
     static engine::CCRect boxAround(const engine::CCRect& a, const engine::CCRect& b);
     void markZones(KVEMapPlanetModel* planet, const engine::CCPoint& pos);

@@ -319,9 +319,26 @@ void KVRegionMapScene::refreshMapMarks() {
         ship->getNode()->getParent() == getTileMap()) {
         taken.push_back(ship->getNode()->boundingBox());
     }
+    // The names in turn, each clear of those before; then each that runs
+    // past the map's edge once more, kept on the map, clear of all the rest.
+    std::vector<engine::CCLabelBMFont*> names;
+    const size_t first = taken.size();
     for (const MarkedWorld& world : marked) {
-        placeWorldName(world, taken);
+        names.push_back(engine::CCLabelBMFont::create("", kKVFontModalTitle));
+        taken.push_back(names.back() != nullptr ? fitWorldName(world, names.back(), taken, false) : engine::CCRect());
     }
+    for (size_t i = 0; i < marked.size(); ++i) {
+        if (names[i] != nullptr && !keptOnMap(taken[first + i]).equals(taken[first + i])) {
+            taken[first + i] = engine::CCRect();
+            taken[first + i] = fitWorldName(marked[i], names[i], taken, true);
+        }
+    }
+    for (size_t i = 0; i < marked.size(); ++i) {
+        if (names[i] != nullptr) {
+            showWorldName(marked[i], names[i], taken[first + i]);
+        }
+    }
+    keepNamesOffBars();
 }
 
 // The box around two boxes.
@@ -386,12 +403,11 @@ void KVRegionMapScene::markWorld(engine::CCDictionary* object, std::vector<Marke
 // first side that meets nothing. Where every side meets something the name
 // is drawn smaller, down to a third less, and at the smallest it stands on
 // the side that meets least. A name longer than its room is fitted to it as
-// the game fits names to boxes, cut with "..." when still too long.
-void KVRegionMapScene::placeWorldName(const MarkedWorld& world, std::vector<engine::CCRect>& taken) {
-    engine::CCLabelBMFont* name = engine::CCLabelBMFont::create("", kKVFontModalTitle);
-    if (name == nullptr) {
-        return;
-    }
+// the game fits names to boxes, cut with "..." when still too long. Kept on
+// the map, each side's box is moved in from the map's edges. The name's
+// scale is set; its box is returned.
+engine::CCRect KVRegionMapScene::fitWorldName(const MarkedWorld& world, engine::CCLabelBMFont* name,
+                                              const std::vector<engine::CCRect>& taken, bool onMap) {
     fitNameToWidth(name, world.planet->getName(), kWorldNameRoom, kWorldNameScale);
     const float fitted = name->getScale();
     name->setAnchorPoint(CCPoint(0.5f, 0.5f));
@@ -399,12 +415,16 @@ void KVRegionMapScene::placeWorldName(const MarkedWorld& world, std::vector<engi
     for (const float scale : {fitted, fitted * 0.83f, fitted * 0.67f}) {
         name->setScale(scale);
         const engine::CCSize size(name->getContentSize().width * scale, name->getContentSize().height * scale);
-        if (clearestNameBox(world, size, taken, box)) {
+        if (clearestNameBox(world, size, taken, onMap, box)) {
             break;
         }
     }
+    return box;
+}
+
+// The name drawn in its box, and a tap on it means its world.
+void KVRegionMapScene::showWorldName(const MarkedWorld& world, engine::CCLabelBMFont* name, const engine::CCRect& box) {
     name->setPosition(CCPoint((box.getMinX() + box.getMaxX()) / 2, (box.getMinY() + box.getMaxY()) / 2));
-    taken.push_back(box);
     worldNameTaps.emplace_back(
         box, CCPoint(static_cast<float>(world.planet->getTileX()), static_cast<float>(world.planet->getTileY())));
     if (nameCovers != 0) {
@@ -435,15 +455,25 @@ void KVRegionMapScene::coverWorldNames(NameCover cover, bool on) {
     }
 }
 
+// The box moved as little as takes it inside the map: a name on a side of
+// its world at the map's edge would run past it into the black round it.
+engine::CCRect KVRegionMapScene::keptOnMap(engine::CCRect box) {
+    const engine::CCSize ground = getTileMap()->getContentSize();
+    box.origin.x = std::max(0.0f, std::min(box.origin.x, ground.width - box.size.width));
+    box.origin.y = std::max(0.0f, std::min(box.origin.y, ground.height - box.size.height));
+    return box;
+}
+
 // The box of a name of this size on the side of the world's marks that the
-// names and other worlds' marks taken cover least; true when they leave it
-// clear.
+// names and other worlds' marks taken cover least (each side's box kept on
+// the map when asked); true when they leave it clear.
 bool KVRegionMapScene::clearestNameBox(const MarkedWorld& world, const engine::CCSize& size,
-                                       const std::vector<engine::CCRect>& taken, engine::CCRect& box) {
-    auto covered = [&taken, &world](const engine::CCRect& at) {
+                                       const std::vector<engine::CCRect>& taken, bool onMap, engine::CCRect& box) {
+    // A box moved in from the map's edge may come onto its own world's marks.
+    auto covered = [&taken, &world](const engine::CCRect& at, bool moved) {
         float area = 0;
         for (const engine::CCRect& piece : taken) {
-            if (piece.equals(world.marks)) continue;
+            if (piece.equals(world.marks) && !moved) continue;
             const float across = std::min(at.getMaxX(), piece.getMaxX()) - std::max(at.getMinX(), piece.getMinX());
             const float up = std::min(at.getMaxY(), piece.getMaxY()) - std::max(at.getMinY(), piece.getMinY());
             area += across > 0 && up > 0 ? across * up : 0;
@@ -466,8 +496,9 @@ bool KVRegionMapScene::clearestNameBox(const MarkedWorld& world, const engine::C
                              {left, foot}};
     float least = -1;
     for (const CCPoint& side : sides) {
-        const engine::CCRect at(side.x - size.width / 2, side.y - size.height / 2, size.width, size.height);
-        const float area = covered(at);
+        const engine::CCRect there(side.x - size.width / 2, side.y - size.height / 2, size.width, size.height);
+        const engine::CCRect at = onMap ? keptOnMap(there) : there;
+        const float area = covered(at, !at.equals(there));
         if (least < 0 || area < least) {
             least = area;
             box = at;

@@ -14,6 +14,7 @@
 #include "engine/CCArray.h"
 #include "engine/CCDelayTime.h"
 #include "engine/CCDirector.h"
+#include "engine/CCLabelBMFont.h"
 #include "engine/CCLayer.h"
 #include "engine/CCRepeat.h"
 #include "engine/CCRepeatForever.h"
@@ -150,6 +151,32 @@ float KVRegionMapScene::keptOverBand(float low, float high, float start, float e
         return start - low;
     }
     return high < end ? end - high : 0.0f;
+}
+
+void KVRegionMapScene::setPosition(const CCPoint& position) {
+    KVLayer::setPosition(position);
+    keepNamesOffBars();
+}
+
+// A world's name reaching under the HUD's top or bottom bar would be drawn
+// under the bar's texts and pictures, half read: it is not drawn until the
+// map brings it back into the band between the bars.
+void KVRegionMapScene::keepNamesOffBars() {
+    if (marksLayer == nullptr) {
+        return;
+    }
+    const float top = engine::CCDirector::sharedDirector()->getWinSize().height - kHudTopDepth;
+    engine::CCArray* children = marksLayer->getChildren();
+    for (unsigned int i = 0; children != nullptr && i < children->count(); ++i) {
+        auto* name = dynamic_cast<engine::CCLabelBMFont*>(children->objectAtIndex(i));
+        if (name == nullptr) {
+            continue;
+        }
+        const engine::CCSize size = name->getContentSize();
+        const float foot = name->convertToWorldSpace(CCPoint(0, 0)).y;
+        const float head = name->convertToWorldSpace(CCPoint(size.width, size.height)).y;
+        name->setVisible(foot >= kHudBottomDepth && head <= top);
+    }
 }
 
 void KVRegionMapScene::cameraGlideEnded() {

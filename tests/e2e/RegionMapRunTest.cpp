@@ -2,7 +2,8 @@
 // launched from a built-in template, the loading scene opens the region map,
 // the player taps a destination, aborts the leg with a tap, flies another,
 // then flies to a world at the map's foot and back from its orbit to the
-// map (which stays in the middle, no black band over it) and saves with
+// map (which stays in the middle, no black band over it), pages in to the
+// closest zoom and out again, and saves with
 // Escape (the system menu). The save must hold the advanced
 // turn and the ship's tile and fuel. Then the game is started again and the
 // captain continued from captain management: saved again at once, the save
@@ -19,6 +20,23 @@
 #include "db/storage/CppSQLite3DB.h"
 
 namespace {
+
+// The line written so many times over.
+std::string repeated(const std::string& line, int times) {
+    std::string lines;
+    for (int i = 0; i < times; ++i) {
+        lines += line;
+    }
+    return lines;
+}
+
+// Paged in to the closest zoom the map runs on under the HUD's bars, with
+// the ship at Rubicon near its foot; the names there are out of sight, none
+// under a bar. Paged back out it fits the band again.
+const std::string kZoomInAndOut = repeated("key pageup\n", 7) +
+                                  "wait 0.5\n"
+                                  "screenshot map-3-zoomed.png\ncheck\n" +
+                                  repeated("key pagedown\n", 12) + "wait 0.5\n";
 
 // Design points measured from the top left (design 1742 x 980). The map
 // fits the window, so it stands in the middle of the band between the HUD's
@@ -40,7 +58,8 @@ const std::string kLaunchAndFly = GameRun::launchCaptainSteps() +
                                   "screenshot map-3-orbit.png\ncheck\n"
                                   "key escape\n"  // back to the map, in the middle of the band
                                   "wait 1.5\n"
-                                  "screenshot map-3-edge.png\ncheck\n"
+                                  "screenshot map-3-edge.png\ncheck\n" +
+                                  kZoomInAndOut +
                                   "key escape\n"  // the system menu, which saves
                                   "wait 1.0\n"
                                   "screenshot map-4-menu.png\ncheck\n";
@@ -56,8 +75,8 @@ const char* const kContinue =
     "key escape\n"
     "wait 1.0\n";
 
-const char* const kRegionSteps[] = {"map-1-opened", "map-2-flying", "map-3-arrived",  "map-3-orbit",
-                                    "map-3-edge",   "map-4-menu",   "map-5-captains", "map-6-continued"};
+const char* const kRegionSteps[] = {"map-1-opened", "map-2-flying", "map-3-arrived",  "map-3-orbit",    "map-3-edge",
+                                    "map-3-zoomed", "map-4-menu",   "map-5-captains", "map-6-continued"};
 
 const int kStartTurn = 35;
 

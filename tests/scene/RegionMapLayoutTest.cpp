@@ -46,7 +46,20 @@
 
 namespace {
 
-class RegionMapLayoutTest : public RegionMapStage, public ::testing::WithParamInterface<layoutcheck::DesignSize> {};
+class RegionMapLayoutTest : public RegionMapStage, public ::testing::WithParamInterface<layoutcheck::DesignSize> {
+protected:
+    // The galaxy's quadrants, ids and names (read before any is entered:
+    // the rows go with the frame's pool).
+    std::vector<std::pair<int, std::string>> quadrants() {
+        std::vector<std::pair<int, std::string>> found;
+        engine::CCDictElement* element = nullptr;
+        CCDICT_FOREACH(map->getGameDb()->readMapQuadrantsActive(), element) {
+            auto* quadrant = static_cast<KVEMapQuadrantModel*>(element->getObject());
+            found.emplace_back(quadrant->getId(), quadrant->getName());
+        }
+        return found;
+    }
+};
 
 std::string sizeName(const ::testing::TestParamInfo<layoutcheck::DesignSize>& info) {
     return info.param.name;
@@ -68,15 +81,10 @@ TEST_P(RegionMapLayoutTest, WorldNamesStayApart) {
 TEST_P(RegionMapLayoutTest, NoWorldNameLiesOverAnotherWorld) {
     setWindowSize(GetParam().width, GetParam().height);
     ASSERT_NO_FATAL_FAILURE(openMap());
-    // The quadrants' ids and names first: the rows go with the frame's pool.
-    std::vector<std::pair<int, std::string>> quadrants;
+    const std::vector<std::pair<int, std::string>> all = quadrants();
+    ASSERT_FALSE(all.empty());
     engine::CCDictElement* element = nullptr;
-    CCDICT_FOREACH(map->getGameDb()->readMapQuadrantsActive(), element) {
-        auto* quadrant = static_cast<KVEMapQuadrantModel*>(element->getObject());
-        quadrants.emplace_back(quadrant->getId(), quadrant->getName());
-    }
-    ASSERT_FALSE(quadrants.empty());
-    for (const auto& [id, name] : quadrants) {
+    for (const auto& [id, name] : all) {
         map->enterQuadrant(id, 1, 1);
         std::vector<engine::CCPoint> worlds;
         CCDICT_FOREACH(map->getRegionPlanets(), element) {
@@ -110,6 +118,27 @@ TEST_P(RegionMapLayoutTest, NoWorldNameLiesOverAnotherWorld) {
                                                    << "\" lies over " << (gate ? "a gate" : "another world's mark")
                                                    << " at " << mark->getPositionX() << "," << mark->getPositionY();
             }
+        }
+    }
+}
+
+// In no quadrant does a world's name run past the map's edge into the
+// black round it, as "Animum Emundabit" did at Monik Belt's left edge.
+TEST_P(RegionMapLayoutTest, EveryWorldNameStaysOnTheMap) {
+    setWindowSize(GetParam().width, GetParam().height);
+    ASSERT_NO_FATAL_FAILURE(openMap());
+    const std::vector<std::pair<int, std::string>> all = quadrants();
+    ASSERT_FALSE(all.empty());
+    for (const auto& [id, name] : all) {
+        map->enterQuadrant(id, 1, 1);
+        const engine::CCSize ground = map->getTileMap()->getContentSize();
+        for (engine::CCLabelBMFont* label : childrenOf<engine::CCLabelBMFont>(map->getMarksLayer())) {
+            const engine::CCRect box = label->boundingBox();
+            SCOPED_TRACE(testing::Message() << GetParam().name << ", " << name << ": \"" << label->getString() << "\"");
+            EXPECT_GE(box.getMinX(), -0.5f) << "past the map's left edge";
+            EXPECT_LE(box.getMaxX(), ground.width + 0.5f) << "past the map's right edge";
+            EXPECT_GE(box.getMinY(), -0.5f) << "past the map's foot";
+            EXPECT_LE(box.getMaxY(), ground.height + 0.5f) << "past the map's top";
         }
     }
 }

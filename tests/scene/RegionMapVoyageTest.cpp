@@ -288,6 +288,44 @@ TEST_F(RegionMapVoyageTest, AMapLargerThanTheBandStopsAtItsEdgesWhereverTheShipI
     }
 }
 
+// Zoomed in, the map runs on under the HUD's bars, where a world's name
+// was drawn under the bars' texts and pictures, half read. Wherever the
+// camera stands every name drawn lies in the band between the bars, and
+// the names put out of sight there show again once the map fits the band.
+TEST_F(RegionMapVoyageTest, AZoomedMapDrawsNoWorldNameUnderTheBars) {
+    ASSERT_NO_FATAL_FAILURE(openQuietMap());
+    map->getHud()->overlayClosed();
+    const float window = windowSize().height;
+    const float fitting = map->getScale();
+    const engine::CCSize size = map->getTileMap()->getMapSize();
+    const std::vector<engine::CCLabelBMFont*> names = childrenOf<engine::CCLabelBMFont>(map->getMarksLayer());
+    ASSERT_FALSE(names.empty());
+    int hidden = 0;
+    map->setScale(1.2f);
+    for (const CCPoint& tile : {CCPoint(0, 0), CCPoint(size.width - 1, size.height - 1),
+                                CCPoint(std::floor(size.width / 2), std::floor(size.height / 2))}) {
+        map->centerMapOn(map->tileToPosition(tile), true, false);
+        for (engine::CCLabelBMFont* name : names) {
+            if (!name->isVisible()) {
+                ++hidden;
+                continue;
+            }
+            const engine::CCSize box = name->getContentSize();
+            SCOPED_TRACE(testing::Message()
+                         << "camera on tile " << tile.x << "," << tile.y << ": " << name->getString());
+            EXPECT_GE(name->convertToWorldSpace(CCPoint(0, 0)).y, kHudBottom - 0.5f) << "under the bottom bar";
+            EXPECT_LE(name->convertToWorldSpace(CCPoint(box.width, box.height)).y, window - kHudTop + 0.5f)
+                << "under the top bar";
+        }
+    }
+    EXPECT_GT(hidden, 0) << "the zoomed map's edges reach under the bars";
+    map->setScale(fitting);
+    map->centerMapOn(map->tileToPosition(CCPoint(0, 0)), true, false);
+    for (engine::CCLabelBMFont* name : names) {
+        EXPECT_TRUE(name->isVisible()) << name->getString() << " stays out of sight on the fitted map";
+    }
+}
+
 // Escape during a flight opens the system menu: the ship stops where it is
 // for the save, paying one step's fuel, and flies on to its destination
 // once the menu has closed, or once a screen the menu opened has.
