@@ -1232,6 +1232,30 @@ void picturesUnderTexts(const std::vector<DrawnPiece>& pieces, const CCRect& scr
     }
 }
 
+// The frames of text's group whose side crosses it, its middle outside them
+// and more than tolerance points of it inside, with its letters and the frame
+// both showing just inside that side.
+void crossedByGroupFrame(const DrawnPiece& text, const std::vector<DrawnPiece>& pieces, const CCRect& screen,
+                         float tolerance, LayoutCheckSight& sight, std::vector<std::string>& faults) {
+    for (const DrawnPiece& frame : pieces) {
+        if (dynamic_cast<engine::extension::CCScale9Sprite*>(frame.node) == nullptr ||
+            frame.node->getParent() != text.node->getParent() || !panelFor(frame.box, text.box) ||
+            coversWindow(frame.box, screen, tolerance) || holdsPoint(frame.box, centreOf(text.box))) {
+            continue;
+        }
+        const CCRect common = intersect(text.box, frame.box);
+        if (common.size.width <= tolerance || common.size.height <= tolerance) continue;
+        for (const CCRect& strip : stripsPast(text.box, frame.box, true)) {
+            if (sight.seen(text.node, strip) && sight.seen(frame.node, strip)) {
+                faults.push_back("the side of the frame " + describe(frame.box) + " runs through \"" +
+                                 static_cast<engine::CCLabelBMFont*>(text.node)->getString() + "\" " +
+                                 describe(text.box));
+                break;
+            }
+        }
+    }
+}
+
 }  // namespace
 
 namespace {
@@ -1283,6 +1307,11 @@ std::vector<std::string> pictureFaultsIn(CCNode* root, const engine::CCSize& win
                                  describe(text.box));
             }
         }
+    }
+    // A text set beside the panel of its group (a heading over it) that
+    // dips across the panel's side: the frame's edge runs through its letters.
+    for (const DrawnPiece& text : pieces) {
+        if (text.label) crossedByGroupFrame(text, pieces, screen, tolerance, sight, faults);
     }
     // A text and its shadow make the same line twice.
     std::vector<std::string> once;

@@ -11,6 +11,8 @@
 //     not scroll (a vertical list's left and right sides),
 //   - a label that sits on a panel (a nine-slice frame drawn under it) and
 //     runs past the panel's side, cut by its frame,
+//   - a label set beside a panel of its group (a heading over it) that dips
+//     across the panel's side, the frame's edge through its letters,
 // and the pictures (sprites) and framed boxes (nine-slices) as boxes too:
 //   - one that leaves the window (unless it spans the window one way, a
 //     backdrop or a bar, tucks a few points past the edge it hugs, or lies

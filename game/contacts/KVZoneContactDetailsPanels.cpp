@@ -40,6 +40,10 @@ constexpr int kPanelsLinkHigh = 100;
 constexpr float kOfferColumnPitch = 150;
 // How far the offer's buttons hang below the bottom of its frame.
 constexpr float kOfferSheetFoot = 16;
+// Points between an offer sheet's frame and the foot of its heading over
+// it: centred on its old line the heading's letters stood on the frame's
+// top line.
+constexpr float kOfferHeadingGap = 4;
 // A trait description up to two lines high keeps its box short; the icon
 // is drawn no larger than the short box leaves room for.
 constexpr float kTraitBoxShortText = 36;
@@ -453,8 +457,10 @@ engine::CCNode* KVZoneContactDetails::finishOfferSheet(engine::CCNode* sheet, en
     frame->setContentSize(CCSize(w, d + 150));
     engine::CCLabelBMFont* heading = label(title.c_str(), -1, kKVFontModalTitle, 0);
     KVEInterfaceBuilder::fitLabelToWidth(heading, w - 40);
-    heading->setAnchorPoint(CCPoint(0.5f, 0.5f));
-    heading->setPosition(CCPoint(w / 2, d + 196));
+    const float frameTop = frame->getPositionY() + frame->getContentSize().height;
+    heading->setAnchorPoint(CCPoint(0.5f, 0));
+    heading->setPosition(CCPoint(w / 2, frameTop + kOfferHeadingGap));
+    const float headingTop = frameTop + kOfferHeadingGap + heading->getContentSize().height * heading->getScaleY();
     sheet->addChildWithZ(heading, 2);
     panelsFadeIn(heading, 0, 0.3f);
     // Trait reconditioning: the bearer's portrait beside the explanation
@@ -466,7 +472,7 @@ engine::CCNode* KVZoneContactDetails::finishOfferSheet(engine::CCNode* sheet, en
         auto* part = static_cast<engine::CCNode*>(parts->objectAtIndex(i));
         part->setPositionY(part->getPositionY() + kOfferSheetFoot);
     }
-    sheet->setContentSize(CCSize(w, d + 220 + kOfferSheetFoot));
+    sheet->setContentSize(CCSize(w, std::max(d + 220, headingTop) + kOfferSheetFoot));
     sheet->setTag(kKVContactOfferSheetTag);
     return sheet;
 }

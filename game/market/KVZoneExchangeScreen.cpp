@@ -43,6 +43,9 @@ namespace {
 constexpr int kExchangeListPriority = -1024;
 constexpr float kHeaderHeight = 48;
 constexpr float kTabHeight = 64;
+// Points between the hub's tab box at the window's foot and the exchange's
+// frame over it.
+constexpr float kFootBarGap = 6;
 // The pane's layout hangs this far below the top of its content; a button
 // brought into sight keeps this much of the pane under it.
 constexpr float kPaneTopInset = 10;
@@ -134,8 +137,16 @@ bool KVZoneExchangeScreen::initExchange(KVZoneDelegate* zoneDelegate, KVRegionMa
     setContentSize(win);
     setMapTile(CCPoint(m_screenSize.height, m_screenSize.width));
     m_panelSize = CCSize(m_screenSize.width - 140, m_screenSize.height - 150);
+    // The hub's own exchange ends over the hub's tab box, which stays drawn
+    // at the window's foot; a black market covers the hub whole.
+    float bottom = (win.height - m_panelSize.height) / 2;
+    const float floor = blackMarketLevel == 0 ? zoneDelegate->footBarTop() + kFootBarGap : 0;
+    if (floor > bottom) {
+        m_panelSize.height -= floor - bottom;
+        bottom = floor;
+    }
     m_panelLayer = engine::CCLayer::create();
-    m_panelLayer->setPosition(CCPoint((win.width - m_panelSize.width) / 2, (win.height - m_panelSize.height) / 2));
+    m_panelLayer->setPosition(CCPoint((win.width - m_panelSize.width) / 2, bottom));
     addChildWithZ(m_panelLayer, 1);
 
     // The frame, its title and the two inner frames.

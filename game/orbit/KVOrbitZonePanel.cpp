@@ -62,7 +62,12 @@ constexpr float kCompactNameEnd = 460 - 72 - 8;
 // The name stands this far over the card's top line: drawn at its scale, the
 // tails of its letters ("y", "p") reached into the zone's type under it.
 constexpr float kZoneNameRise = 6;
-// Room between a zone's name and an officer's remark beside it.
+// The card's frame reaches this far over the card's origin.
+constexpr float kFrameRise = 15;
+// Room between a zone's name and an officer's remark beside it, and in the
+// compact layout between the remark's bubble and the cards' frames under it
+// (on a short window the bubble came down over the left card's name and top
+// corner).
 constexpr float kRemarkGap = 8;
 constexpr float kMarkerRowY = -285;
 constexpr float kRatingBarY = -155;
@@ -179,10 +184,15 @@ bool KVOrbitZonePanel::build(engine::CCLayer* layer, engine::CCArray* zones) {
         landedHere = landedHere || zone->getId() == landedZone;
         addStationPicture(layer, zone, i == 0);
         const float x = i == 0 ? size.width - (compact ? 460 : 440) : (compact ? 200 : 180);
-        CCNode* card = buildCard(zone, i == 0, CCPoint(x, size.height / 2 + (compact ? 142 : 280)));
+        CCNode* card = buildCard(zone, i == 0, CCPoint(x, compact ? compactCardY() : size.height / 2 + 280));
         layer->addChildWithZ(card, 10);
     }
     return landedHere;
+}
+
+float KVOrbitZonePanel::compactCardY() const {
+    const float below = orbit.getContentSize().height / 2 + 142;
+    return std::min(below, orbit.remarkArea().getMinY() - kRemarkGap - kFrameRise);
 }
 
 // An orbital station stands beside the planet, right of it for the first
@@ -304,7 +314,7 @@ void KVOrbitZonePanel::addHeader(CCNode* card, KVEMapZoneModel* zone, KVECharact
         std::max(name->getPositionX() + name->getContentSize().width * name->getScaleX() + 40, kFrameLength);
     engine::extension::CCScale9Sprite* frame = ninePatch("ui_frame_dropout.png", CCSize(218, frameLength));
     frame->setAnchorPoint(CCPoint(0, 0));
-    frame->setPosition(CCPoint(-15, 15));
+    frame->setPosition(CCPoint(-15, kFrameRise));
     frame->setRotation(90);
     card->addChildWithZ(frame, -1);
 }

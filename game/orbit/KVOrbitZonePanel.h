@@ -60,6 +60,9 @@ public:
 private:
     void addStationPicture(engine::CCLayer* layer, KVEMapZoneModel* zone, bool first);
     engine::CCNode* buildCard(KVEMapZoneModel* zone, bool first, const engine::CCPoint& position);
+    // The height of the cards in the compact layout: their frames' tops
+    // clear of the officers' remark bubble.
+    float compactCardY() const;
     void addHeader(engine::CCNode* card, KVEMapZoneModel* zone, KVECharacterRankModel* rank, bool first);
     // Draws the name smaller where it would run under the HUD's icon strip
     // or under an officer's remark.

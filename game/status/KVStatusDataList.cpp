@@ -34,6 +34,10 @@ using engine::CCSize;
 namespace {
 
 constexpr float kIntelTableShare = 0.6f;
+// The conflict panel's box reaches this high over the panel's origin; the
+// conflict's name stands this far over it.
+constexpr float kConflictBoxTop = 72;
+constexpr float kConflictNameGap = 4;
 const char* const kIntelHeads[4] = {"ui_exchange_header_resource.png", "ui_exchange_header_price.png",
                                     "ui_datalist_header_origin.png", "ui_datalist_header_conflict.png"};
 
@@ -195,7 +199,7 @@ engine::CCNode* KVStatusDataList::conflictPanel(int index, float width) {
         KVEInterfaceBuilder::frameWithInsets("textarea_bg3.png", engine::CCRect(16, 16, 32, 32));
     if (box != nullptr) {
         box->setAnchorPoint(CCPoint(0, 0));
-        box->setContentSize(CCSize(width + 15, 82));
+        box->setContentSize(CCSize(width + 15, kConflictBoxTop + 10));
         box->setPosition(CCPoint(0, -10));
         panel->addChildWithZ(box, -1);
     }
@@ -210,14 +214,18 @@ engine::CCNode* KVStatusDataList::conflictPanel(int index, float width) {
     versusBanners(versus, CCPoint(0, 0), conflict->getFactionId(), conflict->getFactionId2(), true, m_hoverLayer,
                   mapOf()->getCharacterRank(record->getFactionId()), mapOf()->getCharacterRank(other), mapOf());
     panel->addChildKeepZ(versus);
+    // The conflict's name stands over the box, its foot clear of the box's
+    // top line (hung from the panel's top, the line ran through its letters);
+    // its icon beside it, as high.
     engine::CCLabelBMFont* name = label(conflictTypeName(conflict->getConflictType()), -1, kKVFontModalTitle, 0);
-    name->setAnchorPoint(CCPoint(0.5f, 1));
-    name->setPosition(CCPoint(width / 2, 96));
+    name->setAnchorPoint(CCPoint(0.5f, 0));
+    name->setPosition(CCPoint(width / 2, kConflictBoxTop + kConflictNameGap));
     panel->addChildKeepZ(name);
     engine::CCSprite* icon = engine::CCSprite::createWithSpriteFrameName(conflictTypeIcon(conflict->getConflictType()));
     icon->setScale(0.4f);
     icon->setAnchorPoint(CCPoint(0, 0.5f));
-    icon->setPosition(CCPoint(name->getPositionX() - name->getContentSize().width / 2 - 40, 86));
+    icon->setPosition(CCPoint(name->getPositionX() - name->getContentSize().width / 2 - 40,
+                              name->getPositionY() + name->getContentSize().height / 2));
     panel->addChild(icon, 0, 300);
     const int age = getGameData()->getTurn() - conflict->getTurnStarted();
     engine::CCLabelBMFont* lasted =

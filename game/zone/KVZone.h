@@ -144,6 +144,7 @@ public:
     // ---- The landing tasks bar
     // Rebuilds the bar from fresh evaluations of every service.
     void refreshTasksBar() override;
+    float footBarTop() override;
     // "Toggle Tasks": shrinks the bar to one row of icons or expands it; the
     // choice is kept in the save.
     void toggleTasksBar(engine::CCObject* sender);

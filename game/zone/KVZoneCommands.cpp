@@ -184,6 +184,20 @@ void KVZone::buildZoneButtons() {
     upperLayer->addChildWithZ(menu, 100);
 }
 
+float KVZone::footBarTop() {
+    float top = 0;
+    if (upperLayer == nullptr || !upperLayer->isVisible()) return top;
+    CCNode* box = upperLayer->getChildByTag(kCommandTabBoxTag);
+    if (box != nullptr && box->isVisible()) top = box->boundingBox().getMaxY();
+    CCNode* tabs = upperLayer->getChildByTag(kKVZoneInfoTabsTag);
+    engine::CCArray* items = tabs != nullptr && tabs->isVisible() ? tabs->getChildren() : nullptr;
+    for (unsigned int i = 0; items != nullptr && i < items->count(); ++i) {
+        auto* item = static_cast<CCNode*>(items->objectAtIndex(i));
+        if (item->isVisible()) top = std::max(top, tabs->getPositionY() + item->boundingBox().getMaxY());
+    }
+    return top;
+}
+
 // The plate the wilderness's round buttons sit in, under their menu.
 void KVZone::addHexHolder(unsigned int buttons) {
     engine::CCSprite* holder = engine::CCSprite::create(buttons < 3 ? "tiles/ui_landed_hex_holder_small.png"

@@ -152,6 +152,9 @@ KVEZoneCrewResultModel* KVZoneDelegate::evaluateRecruit() {
     return nullptr;
 }
 void KVZoneDelegate::refreshTasksBar() {}
+float KVZoneDelegate::footBarTop() {
+    return 0;
+}
 
 int KVZoneDelegate::zoneRumorType() const {
     return zoneDelegateRumorType(m_zoneRumor);

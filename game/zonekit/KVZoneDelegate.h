@@ -51,6 +51,9 @@ public:
     virtual bool startPendingCombat() = 0;
     virtual std::string zoneBackgroundPath() = 0;
     virtual void showStarportBackdrop(bool visible);
+    // How high over the window's foot the hub's own bar (its info tabs'
+    // box) stands drawn over the screens it opens; 0 when it has none there.
+    virtual float footBarTop();
     // A working crew member speaks the text in the advice box.
     virtual void showNotice(const std::string& text);
     // 1 asks for the stash at the next entry.

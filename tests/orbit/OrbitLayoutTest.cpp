@@ -15,6 +15,7 @@
 #include "engine/CCScene.h"
 #include "engine/CCArray.h"
 #include "engine/extensions/CCScale9Sprite.h"
+#include "db/KWGGameDb.h"
 #include "game/advice/KVBarkBox.h"
 #include "game/map/KVMapShipSprite.h"
 #include "game/orbit/KVOrbitZonePanel.h"
@@ -82,11 +83,16 @@ engine::CCNode* OrbitLayoutTest::stationOrbit() {
     return orbit;
 }
 
-// The same world with zone names whose letters hang below the line ("y",
-// "p"): drawn large, their tails reached into the zone's type under them.
+// The same world with two zones whose names' letters hang below the line
+// ("y", "p"): drawn large, their tails reached into the zone's type under
+// them. The second card stands left of the planet, its long name towards
+// the middle.
 engine::CCNode* OrbitLayoutTest::tailedNamesOrbit() {
     auto* orbit = static_cast<KVWorldOrbit*>(worldOrbit());
     engine::CCArray* zones = orbit != nullptr ? orbit->getOrbitalZones() : nullptr;
+    if (zones != nullptr && zones->count() == 1) {
+        zones->addObjectsFromArray(orbit->getGameDb()->readMapZonesByPlanet(startWorld()->getId()));
+    }
     const char* const names[] = {"Braydon Zone", "Albatrox Tropics"};
     for (unsigned int i = 0; zones != nullptr && i < zones->count(); ++i) {
         static_cast<KVEMapZoneModel*>(zones->objectAtIndex(i))->setName(names[i % 2]);
@@ -151,9 +157,10 @@ TEST_P(OrbitLayoutTest, TheOfficersAdviceKeepsOffTheOrbitTexts) {
 
 // An officer's remark comes down near the top of the window: its bubble
 // does not cross the world's title ("... with ... Atmo"), which on a phone
-// stood where the bubble shows.
+// stood where the bubble shows, nor a zone card's long name and top corner
+// beside it.
 TEST_P(OrbitLayoutTest, AnOfficersRemarkKeepsOffTheWorldTitle) {
-    auto* orbit = static_cast<KVWorldOrbit*>(worldOrbit());
+    auto* orbit = static_cast<KVWorldOrbit*>(tailedNamesOrbit());
     ASSERT_NE(orbit, nullptr);
     KVBarkBox* box = orbit->getAdviceBox();
     ASSERT_NE(box, nullptr);

@@ -135,6 +135,17 @@ public:
         show(made, z);
         return made;
     }
+    // A group holding a 400 x 200 offer frame at (400, 300) and over it a
+    // heading whose middle stands at y.
+    void headingOverFrame(float y) {
+        engine::CCNode* sheet = group(1);
+        auto* frame = engine::extension::CCScale9Sprite::createWithSpriteFrameName("textarea_bg11.png");
+        frame->setContentSize(CCSize(400, 200));
+        frame->setAnchorPoint(CCPoint(0, 0));
+        place(frame, 400, 300, 0, sheet);
+        auto* heading = engine::CCLabelBMFont::create("Rank 1 Promotion", "fonts/font_kvx_modal_title.fnt");
+        place(heading, 600, y, 2, sheet);
+    }
     engine::CCLabelBMFont* text(const char* line, float x, float y, int z, engine::CCNode* parent = nullptr) {
         auto* made = engine::CCLabelBMFont::create(line, "fonts/kvx_body_small_white.fnt");
         place(made, x, y, z, parent);
@@ -250,6 +261,11 @@ const PiecesCase kPiecesCases[] = {
          t.text("Lieutenant Oro Vasquez-Tamberlaine", 460, 400, 2);
      },
      "cut by the frame [400,380 120x40] it sits on"},
+    // An offer's heading set over its frame, its foot dipped across the
+    // frame's top line; set clear of it, it is whole.
+    {"AHeadingAcrossTheTopOfTheFrameBesideIt", [](LayoutCheckPiecesTest& t) { t.headingOverFrame(511); },
+     "the side of the frame [400,300 400x200] runs through \"Rank 1 Promotion\""},
+    {"AHeadingClearOfTheFrameBesideIt", [](LayoutCheckPiecesTest& t) { t.headingOverFrame(530); }, nullptr},
     // Select Combat Crew's slots under the understaffed team's question: out
     // of reach while it is up, its own Yes and No in reach on its frame.
     {"ButtonsUnderAModalQuestion",

@@ -326,7 +326,8 @@ class ZoneExchangeLayoutTest : public ZoneHubStage, public ::testing::WithParamI
 
 // The exchange opens over the hub, whose info tabs stay below it on a
 // compact screen: with its list drawn down to the last good, the tabs cross
-// none of its texts.
+// none of its texts, and none of its frames (they stood over the exchange's
+// foot).
 TEST_P(ZoneExchangeLayoutTest, TheListsLastRowClearsTheHubsTabs) {
     const layoutcheck::DesignSize size = GetParam();
     ASSERT_NO_FATAL_FAILURE(openQuietTownHub(size.width, size.height, size.name));
@@ -346,6 +347,11 @@ TEST_P(ZoneExchangeLayoutTest, TheListsLastRowClearsTheHubsTabs) {
     if (tabs == nullptr || !tabs->isVisible()) return;  // a full-size hub has no tabs
     const std::vector<std::string> crossed = layoutcheck::labelsCrossedBy(tabs, list, windowSize());
     EXPECT_TRUE(crossed.empty()) << size.name << ":\n  " << ::testing::PrintToString(crossed);
+    for (auto* tab : childrenOf<engine::CCMenuItem>(tabs)) {
+        for (const std::string& fault : layoutcheck::framesUnder(tab, screen)) {
+            ADD_FAILURE() << size.name << ": a tab over the exchange: " << fault;
+        }
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, ZoneExchangeLayoutTest, ::testing::ValuesIn(layoutcheck::designSizes()),
