@@ -1,6 +1,5 @@
 #include "app/KVMenuBackdropDrift.h"
 
-#include <algorithm>
 #include <cmath>
 
 #include "engine/CCActionEase.h"
@@ -10,7 +9,6 @@
 #include "engine/CCEGLViewProtocol.h"
 #include "engine/CCRepeatForever.h"
 #include "engine/CCSequence.h"
-#include "engine/CCSprite.h"
 
 using engine::CCPoint;
 
@@ -35,25 +33,6 @@ engine::CCAction* backdropLoop() {
         loop = loop != nullptr ? engine::CCSequence::createWithTwoActions(loop, step) : step;
     }
     return engine::CCRepeatForever::create(loop);
-}
-
-// How far the loop takes the backdrop from its starting place, in points:
-// the farthest right, left, up and down.
-struct Reach {
-    float right = 0, left = 0, up = 0, down = 0;
-};
-
-Reach loopReach() {
-    Reach reach;
-    float x = 0;
-    float y = 0;
-    for (const BackdropMove& move : kBackdropMoves) {
-        x += move.dx;
-        y += move.dy;
-        reach =
-            Reach{std::max(reach.right, x), std::max(reach.left, -x), std::max(reach.up, y), std::max(reach.down, -y)};
-    }
-    return reach;
 }
 
 // The nearest whole pixel of a length in points.
@@ -86,12 +65,6 @@ bool KVMenuBackdropDrift::initWithBackdrop(engine::CCNode* backdrop) {
     m_backdrop = backdrop;
     m_backdrop->retain();
     m_home = backdrop->getPosition();
-    // The backdrop covers the window wherever the loop takes it: printed
-    // once at the window's pixels, each frame copies it.
-    if (auto* sprite = dynamic_cast<engine::CCSprite*>(backdrop)) {
-        const Reach reach = loopReach();
-        sprite->setPrintMargins(reach.right, reach.left, reach.up, reach.down);
-    }
     runAction(backdropLoop());
     scheduleUpdate();
     return true;

@@ -3,7 +3,6 @@
 #include <EGL/egl.h>
 #include <GLES2/gl2ext.h>
 
-#include <cstdlib>
 #include <cstring>
 
 namespace engine {
@@ -18,19 +17,7 @@ struct EntryPoints {
     PFNGLDELETEVERTEXARRAYSOESPROC deleteVertexArrays = nullptr;
     PFNGLMAPBUFFEROESPROC mapBuffer = nullptr;
     PFNGLUNMAPBUFFEROESPROC unmapBuffer = nullptr;
-    PFNGLFRAMEBUFFERPARAMETERIMESAPROC framebufferParameter = nullptr;
-    PFNGLGETFRAMEBUFFERPARAMETERIVMESAPROC getFramebufferParameter = nullptr;
-    void(GL_APIENTRYP blitFramebuffer)(GLint, GLint, GLint, GLint, GLint, GLint, GLint, GLint, GLbitfield,
-                                       GLenum) = nullptr;
 };
-
-// OpenGL ES 3 and later name glBlitFramebuffer in their core.
-bool isEs3OrLater() {
-    const char* version = reinterpret_cast<const char*>(glGetString(GL_VERSION));
-    constexpr const char* kPrefix = "OpenGL ES ";
-    if (version == nullptr || std::strncmp(version, kPrefix, std::strlen(kPrefix)) != 0) return false;
-    return std::atoi(version + std::strlen(kPrefix)) >= 3;
-}
 
 EntryPoints entryPoints;
 
@@ -68,12 +55,6 @@ void CCGLExtensions::load() {
         entryPoints.mapBuffer = lookUp<PFNGLMAPBUFFEROESPROC>("glMapBufferOES");
         entryPoints.unmapBuffer = lookUp<PFNGLUNMAPBUFFEROESPROC>("glUnmapBufferOES");
     }
-    if (isEs3OrLater() && isOffered("GL_MESA_framebuffer_flip_y") && isOffered("GL_EXT_texture_format_BGRA8888")) {
-        entryPoints.framebufferParameter = lookUp<PFNGLFRAMEBUFFERPARAMETERIMESAPROC>("glFramebufferParameteriMESA");
-        entryPoints.getFramebufferParameter =
-            lookUp<PFNGLGETFRAMEBUFFERPARAMETERIVMESAPROC>("glGetFramebufferParameterivMESA");
-        entryPoints.blitFramebuffer = lookUp<decltype(entryPoints.blitFramebuffer)>("glBlitFramebuffer");
-    }
 }
 
 bool CCGLExtensions::hasVertexArrayObjects() {
@@ -85,12 +66,6 @@ bool CCGLExtensions::hasVertexArrayObjects() {
 bool CCGLExtensions::hasMapBuffer() {
     load();
     return !entryPoints.disabled && entryPoints.mapBuffer != nullptr && entryPoints.unmapBuffer != nullptr;
-}
-
-bool CCGLExtensions::hasFlippedBlit() {
-    load();
-    return !entryPoints.disabled && entryPoints.framebufferParameter != nullptr &&
-           entryPoints.getFramebufferParameter != nullptr && entryPoints.blitFramebuffer != nullptr;
 }
 
 void CCGLExtensions::genVertexArrays(GLsizei count, GLuint* arrays) {
@@ -113,32 +88,6 @@ void* CCGLExtensions::mapBufferWriteOnly(GLenum target) {
 
 bool CCGLExtensions::unmapBuffer(GLenum target) {
     return hasMapBuffer() && entryPoints.unmapBuffer(target) == GL_TRUE;
-}
-
-bool CCGLExtensions::isFramebufferTopRowFirst(GLenum target) {
-    GLint bound = 0;
-    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &bound);
-    if (bound == 0) {
-        return true;
-    }
-    GLint topRowFirst = GL_FALSE;
-    if (hasFlippedBlit()) {
-        entryPoints.getFramebufferParameter(target, GL_FRAMEBUFFER_FLIP_Y_MESA, &topRowFirst);
-    }
-    return topRowFirst == GL_TRUE;
-}
-
-void CCGLExtensions::setFramebufferTopRowFirst(GLenum target, bool topRowFirst) {
-    if (hasFlippedBlit()) {
-        entryPoints.framebufferParameter(target, GL_FRAMEBUFFER_FLIP_Y_MESA, topRowFirst ? GL_TRUE : GL_FALSE);
-    }
-}
-
-void CCGLExtensions::blitColour(const GLint source[4], const GLint destination[4]) {
-    if (hasFlippedBlit()) {
-        entryPoints.blitFramebuffer(source[0], source[1], source[2], source[3], destination[0], destination[1],
-                                    destination[2], destination[3], GL_COLOR_BUFFER_BIT, GL_NEAREST);
-    }
 }
 
 void CCGLExtensions::setExtensionsDisabled(bool disabled) {

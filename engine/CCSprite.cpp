@@ -1,8 +1,6 @@
 #include "engine/CCSprite.h"
 
 #include <algorithm>
-#include <cmath>
-#include <functional>
 #include <cstring>
 #include <utility>
 
@@ -11,7 +9,6 @@
 #include "engine/CCAnimationCache.h"
 #include "engine/CCArray.h"
 #include "engine/CCDirector.h"
-#include "engine/CCEGLViewProtocol.h"
 #include "engine/CCGLProgram.h"
 #include "engine/CCShaderCache.h"
 #include "engine/CCQuadRuns.h"
@@ -21,7 +18,6 @@
 #include "engine/CCTexture2D.h"
 #include "engine/CCTextureAtlas.h"
 #include "engine/CCTextureCache.h"
-#include "engine/CCWindowPrint.h"
 #include "engine/ccGLStateCache.h"
 #include "platform/base/CCImage.h"
 
@@ -597,47 +593,6 @@ void CCSprite::addToFrameSignature(CCFrameSignature* signature) {
 }
 
 void CCSprite::draw() {
-    if (m_pPrint != nullptr) {
-        const CCWindowPrint::Look look{{{m_sQuad.bl.vertices.x, m_sQuad.bl.vertices.y, m_sQuad.bl.vertices.z},
-                                        {m_sQuad.br.vertices.x, m_sQuad.br.vertices.y, m_sQuad.br.vertices.z},
-                                        {m_sQuad.tl.vertices.x, m_sQuad.tl.vertices.y, m_sQuad.tl.vertices.z},
-                                        {m_sQuad.tr.vertices.x, m_sQuad.tr.vertices.y, m_sQuad.tr.vertices.z}},
-                                       m_pobTexture != nullptr ? m_pobTexture->getName() : 0,
-                                       printState()};
-        if (replacesPixels(m_sBlendFunc, getShaderProgram()) && m_pPrint->draw(look, [this] { drawQuad(); })) {
-            CC_INCREMENT_GL_DRAWS(1);
-            return;
-        }
-    }
-    drawQuad();
-}
-
-void CCSprite::setPrintMargins(float left, float right, float bottom, float top) {
-    CCEGLViewProtocol* view = CCDirector::sharedDirector()->getOpenGLView();
-    const float scaleX = view != nullptr && view->getScaleX() > 0 ? view->getScaleX() : 1;
-    const float scaleY = view != nullptr && view->getScaleY() > 0 ? view->getScaleY() : 1;
-    // A pixel more on each side for the rounding of where the sprite stands.
-    const auto pixels = [](float points, float scale) { return static_cast<int>(std::ceil(points * scale)) + 1; };
-    m_pPrint = std::make_unique<CCWindowPrint>(pixels(left, scaleX), pixels(right, scaleX), pixels(bottom, scaleY),
-                                               pixels(top, scaleY));
-}
-
-// What else the printed pixels depend on: the corners' colours and texture
-// coordinates, the blending and the program.
-size_t CCSprite::printState() {
-    size_t state = std::hash<const void*>()(getShaderProgram());
-    const auto mix = [&state](size_t value) { state ^= value + 0x9e3779b97f4a7c15ULL + (state << 6) + (state >> 2); };
-    for (const ccV3F_C4B_T2F* corner : {&m_sQuad.bl, &m_sQuad.br, &m_sQuad.tl, &m_sQuad.tr}) {
-        const ccColor4B& colour = corner->colors;
-        mix((static_cast<size_t>(colour.r) << 24) | (colour.g << 16) | (colour.b << 8) | colour.a);
-        mix(std::hash<float>()(corner->texCoords.u));
-        mix(std::hash<float>()(corner->texCoords.v));
-    }
-    mix((static_cast<size_t>(m_sBlendFunc.src) << 32) | m_sBlendFunc.dst);
-    return state;
-}
-
-void CCSprite::drawQuad() {
     CCGLProgram* program = getShaderProgram();
     if (ccc4IsOpaqueWhite(m_sQuad.bl.colors) && ccc4IsOpaqueWhite(m_sQuad.br.colors) &&
         ccc4IsOpaqueWhite(m_sQuad.tl.colors) && ccc4IsOpaqueWhite(m_sQuad.tr.colors)) {

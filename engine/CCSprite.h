@@ -7,15 +7,12 @@
 #pragma once
 
 #include <cstdint>
-#include <memory>
 
 #include "engine/CCNodeRGBA.h"
 #include "engine/CCTextureProtocol.h"
 #include "engine/ccTypes.h"
 
 namespace engine {
-
-class CCWindowPrint;
 
 class CCSpriteBatchNode;
 class CCSpriteFrame;
@@ -79,11 +76,6 @@ public:
     // Drawing: draw runs only for sprites outside a batch; updateTransform is
     // the batch's per-frame call that rewrites a dirty quad.
     void draw() override;
-    // Lets an opaque sprite that covers the window be printed once at the
-    // window's pixels and copied into each frame while it moves by whole
-    // pixels, at most these points right, left, up and down from where it
-    // was printed (see CCWindowPrint). Off until set.
-    void setPrintMargins(float left, float right, float bottom, float top);
     void addToFrameSignature(CCFrameSignature* signature) override;
     void updateTransform() override;
 
@@ -146,8 +138,6 @@ protected:
     void updateColor();
 
 private:
-    void drawQuad();
-    size_t printState();
     void markDirtyAfterChange();
     void setQuadPositionsInOwnSpace();
     void setQuadPositions(const CCAffineTransform& transform, float z);
@@ -168,7 +158,6 @@ private:
     CCPoint m_obUnflippedOffsetPositionFromCenter;  // the frame's trim offset
     ccV3F_C4B_T2F_Quad m_sQuad;                     // positions in own space alone, batch space batched
     bool m_bOpacityModifyRGB;                       // colours premultiplied by opacity
-    std::unique_ptr<CCWindowPrint> m_pPrint;        // null unless print margins were set
     bool m_bFlipX;                                  // mirrored horizontally
     bool m_bFlipY;                                  // mirrored vertically
 };

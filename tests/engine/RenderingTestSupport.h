@@ -38,15 +38,14 @@ inline std::ostream& operator<<(std::ostream& out, const Rgba8& c) {
     return out << "(" << c.r << ", " << c.g << ", " << c.b << ", " << c.a << ")";
 }
 
-// An RGBA (or, asked, BGRA) framebuffer of width x height pixels, current
-// while it lives, with a projection in which one unit is one pixel (origin
-// bottom left).
+// An RGBA framebuffer of width x height pixels, current while it lives, with
+// a projection in which one unit is one pixel (origin bottom left).
 class RenderTarget {
 public:
-    RenderTarget(int width, int height, GLenum layout = GL_RGBA) : width_(width), height_(height) {
+    RenderTarget(int width, int height) : width_(width), height_(height) {
         glGenTextures(1, &texture_);
         glBindTexture(GL_TEXTURE_2D, texture_);
-        glTexImage2D(GL_TEXTURE_2D, 0, layout, width, height, 0, layout, GL_UNSIGNED_BYTE, nullptr);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
         glGenFramebuffers(1, &framebuffer_);
         glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
         glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture_, 0);
