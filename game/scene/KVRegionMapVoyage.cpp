@@ -191,7 +191,19 @@ void KVRegionMapScene::setMapScale(float scale) {
     }
     setScale(scale);
     const CCPoint at = getPosition();
-    setPosition(CCPoint(at.x / old * scale, at.y / old * scale));
+    setPosition(keptInView(CCPoint(at.x / old * scale, at.y / old * scale)));
+}
+
+// Where a drag or a zoom may take the map: as far as the camera's own
+// centring lets it, so the map is never dragged or zoomed off the window,
+// leaving it black.
+CCPoint KVRegionMapScene::keptInView(const CCPoint& target) {
+    engine::CCTMXTiledMap* map = getTileMap();
+    if (map == nullptr) {
+        return target;
+    }
+    const float shift = hud != nullptr && hud->isViewShifted() ? static_cast<float>(hud->getOverlayWidth() / 2) : 0;
+    return centredWhereItFits(map, target, shift);
 }
 
 void KVRegionMapScene::zoomIn() {
@@ -254,7 +266,8 @@ void KVRegionMapScene::ccTouchesMoved(engine::CCSet* touches, engine::CCEvent*) 
         const CCPoint now = getTileMap()->convertToNodeSpace(first->getLocation());
         const CCPoint before = getTileMap()->convertToNodeSpace(first->getPreviousLocation());
         const float scale = getScale();
-        runAction(engine::CCMoveBy::create(0.1f, CCPoint((now.x - before.x) * scale, (now.y - before.y) * scale)));
+        const CCPoint at = getPosition();
+        setPosition(keptInView(CCPoint(at.x + (now.x - before.x) * scale, at.y + (now.y - before.y) * scale)));
         const CCPoint g = first->getLocation();
         const CCPoint gp = first->getPreviousLocation();
         const bool wasTap = dragDistance < tapThreshold;

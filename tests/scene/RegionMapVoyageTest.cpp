@@ -288,6 +288,47 @@ TEST_F(RegionMapVoyageTest, AMapLargerThanTheBandStopsAtItsEdgesWhereverTheShipI
     }
 }
 
+// A drag or a zoom takes a map larger than the window no further than its
+// edges: dragged far up, down, left and right (and zoomed in and out on
+// the way) it still covers the whole window, where it was dragged off it,
+// leaving the window black.
+TEST_F(RegionMapVoyageTest, ADragOrAZoomKeepsALargeMapOverTheWindow) {
+    ASSERT_NO_FATAL_FAILURE(openQuietMap());
+    map->getHud()->overlayClosed();
+    const engine::CCSize window = windowSize();
+    map->setScale(1.0f);
+    for (int i = 0; i < 3; ++i) map->zoomIn();
+    const struct { float dx, dy; } drags[] = {{0, -60}, {0, 60}, {60, 0}, {-60, 0}};
+    const CCPoint middle(window.width / 2, window.height / 2);
+    for (const auto& drag : drags) {
+        SCOPED_TRACE(testing::Message() << "dragged by " << drag.dx << "," << drag.dy << " a step");
+        touchBegin(middle.x, middle.y);
+        for (int step = 1; step <= 40; ++step) {
+            touchMove(middle.x + drag.dx * static_cast<float>(step % 8),
+                      middle.y + drag.dy * static_cast<float>(step % 8));
+            frames(1);
+            if (step % 8 == 7) {
+                touchEnd(middle.x + drag.dx * 7, middle.y + drag.dy * 7);
+                touchBegin(middle.x, middle.y);
+            }
+        }
+        touchEnd(middle.x, middle.y);
+        frames(10);
+        map->zoomOut();
+        map->zoomIn();
+        EXPECT_LE(mapFoot(), 1) << "black at the foot";
+        EXPECT_GE(mapTop(), window.height - 1) << "black at the top";
+        const float left = map->getTileMap()->convertToWorldSpace(CCPoint(0, 0)).x;
+        const float far = map->getTileMap()->convertToWorldSpace(map->getTileMap()->getContentSize()).x;
+        if (far - left <= window.width) {
+            EXPECT_NEAR(left, window.width - far, 1.0f) << "a narrow map off the middle";
+        } else {
+            EXPECT_LE(left, 1) << "black at the left";
+            EXPECT_GE(far, window.width - 1) << "black at the right";
+        }
+    }
+}
+
 // Zoomed in, the map runs on under the HUD's bars, where a world's name
 // was drawn under the bars' texts and pictures, half read. Wherever the
 // camera stands every name drawn lies in the band between the bars, and
