@@ -247,6 +247,12 @@ inline constexpr int kArbiterHaleContact = 6000;
 inline constexpr int kFleetCommanderContacts[] = {9025, 9026};
 inline constexpr int kCoalitionEnvoyContact = 9027;
 inline constexpr int kDadirerOfficerContact = 9037;
+// The rival house of the prince's court, who also hosts the arbiter, owns
+// the Highwind Orbital and fathers the heirs.
+inline constexpr int kRivalHouseContact = 5004;
+// The flag whose status is the contact who put a warrant out on the
+// captain (a bounty hunter's hire sets it).
+inline constexpr int kWarrantGiverFlag = 4102;
 
 // Story parties and story fighters of the crew fights, by the story id their
 // fight carries: the two bunker raids' parties (the second led by Vekka

@@ -9,13 +9,14 @@
 #include "models/KVEGameStateModel.h"
 #include "platform/GameAudio.h"
 #include "ui/widgets/KWGTextWriterWidget.h"
+#include "models/KVStoryIds.h"
 
 namespace {
 
 const float kLocationTitleSeconds = 3.5f;
 const float kLocationTitleScale = 1.5f;
 const int kLocationTitleZ = 100;
-const int kWarrantIssuerState = 4102;
+const int kWarrantIssuerState = KVStoryIds::kWarrantGiverFlag;
 
 }  // namespace
 

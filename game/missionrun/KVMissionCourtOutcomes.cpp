@@ -8,12 +8,13 @@
 #include "models/GameRandom.h"
 #include "models/KVMissionIds.h"
 #include "models/RowText.h"
+#include "models/KVStoryIds.h"
 
 namespace {
 
 using CourtSteps = KVMissionCaseSteps;
 
-constexpr int kCourtHostStoryId = 5004;  // the princess who hosts the arbiter
+constexpr int kCourtHostStoryId = KVStoryIds::kRivalHouseContact;  // the princess who hosts the arbiter
 constexpr int kCourtHeiressWatched = 5127;
 const char* const kCourtRep = "icon_prop_rep.png";
 const char* const kCourtSpacerTitle = "Failed attempt to pick up Wen Alder's trail";

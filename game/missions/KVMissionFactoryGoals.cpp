@@ -15,11 +15,12 @@
 #include "models/KVEGameMissionModel.h"
 #include "models/KVEGameStateModel.h"
 #include "models/KVEWeightedRoller.h"
+#include "models/KVStoryIds.h"
 
 namespace {
 
 // The court's rival house, story contact 5004.
-constexpr int kRivalHouseStoryId = 5004;
+constexpr int kRivalHouseStoryId = KVStoryIds::kRivalHouseContact;
 // The conflict type of a duel between two factions.
 constexpr int kDuelConflictType = 7;
 

@@ -3,12 +3,13 @@
 #include <vector>
 
 #include "game/world/KVHunterStoryPort.h"
+#include "models/KVStoryIds.h"
 
 namespace bountyhunters {
 
 // The turn the last hire's cooldown ends, and the warrant's giver (_id).
 constexpr int kCooldownFlag = 4101;
-constexpr int kWarrantFlag = 4102;
+constexpr int kWarrantFlag = KVStoryIds::kWarrantGiverFlag;
 constexpr int kCooldownTurns = 3600;
 constexpr int kCooldownSpread = 2800;
 constexpr int kSteelSong = 6;

@@ -7,6 +7,7 @@
 
 #include <initializer_list>
 #include <string>
+#include "models/KVStoryIds.h"
 
 class KVEGameContactModel;
 class KVEGameMissionModel;
@@ -25,7 +26,7 @@ public:
     // (story contact 5004) and the flag that remembers the wrecked
     // orbital's zone.
     static constexpr int kCourtPatronStoryId = 5001;
-    static constexpr int kRivalHouseStoryId = 5004;
+    static constexpr int kRivalHouseStoryId = KVStoryIds::kRivalHouseContact;
     static constexpr int kWreckZoneState = 5030;
 
     explicit KVStoryBuild(KVMissionFactory& factory) : m_factory(factory) {}

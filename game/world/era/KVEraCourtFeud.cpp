@@ -8,11 +8,12 @@
 #include "models/KVGameTypes.h"
 #include "rules/GameLabels.h"
 #include "rules/RumorTexts.h"
+#include "models/KVStoryIds.h"
 
 namespace {
 
 constexpr int kCourtPatronStoryId = 5001;
-constexpr int kCourtRivalStoryId = 5004;
+constexpr int kCourtRivalStoryId = KVStoryIds::kRivalHouseContact;
 constexpr int kCourtNobleStoryId = 5100;
 constexpr int kDuelOfAssassins = 7;
 

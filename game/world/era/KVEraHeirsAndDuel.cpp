@@ -7,7 +7,7 @@
 namespace {
 
 constexpr int kHeirsPatronStoryId = 5001;
-constexpr int kHeirsRivalStoryId = 5004;
+constexpr int kHeirsRivalStoryId = KVStoryIds::kRivalHouseContact;
 constexpr int kFirstHeirStoryId = 5003;
 constexpr int kSecondHeirStoryId = 5002;
 

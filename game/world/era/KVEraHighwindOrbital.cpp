@@ -12,7 +12,7 @@
 namespace {
 
 constexpr int kPatronStoryId = 5001;
-constexpr int kStationOwnerStoryId = 5004;
+constexpr int kStationOwnerStoryId = KVStoryIds::kRivalHouseContact;
 constexpr int kArbiterStoryId = 6000;
 constexpr int kStoryMissionGoal = 4;
 constexpr int kArbiterEscortType = KVMissionIds::kArbiterEscort;

@@ -4,10 +4,11 @@
 
 #include "game/world/KVStoryEventPort.h"
 #include "game/world/KVStoryEvents.h"
+#include "models/KVStoryIds.h"
 
 namespace {
 
-constexpr int kWarrantGiverFlag = 4102;
+constexpr int kWarrantGiverFlag = KVStoryIds::kWarrantGiverFlag;
 constexpr int kPrisonSentence = 2520;
 
 }  // namespace
