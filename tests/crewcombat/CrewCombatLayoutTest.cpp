@@ -38,6 +38,20 @@ protected:
         ASSERT_NO_FATAL_FAILURE(openCrewGame(size.width, size.height, size.name));
     }
 
+    // Four of ours against four raiders, the same draws every time.
+    KVCombatCrew* openFourAgainstFour() {
+        setRandomSeed(3);
+        addCrewFight(4, 4, 1);
+        return openCrewFight();
+    }
+
+    // Our first turn: the fight waits for the player.
+    void waitForOurTurn(KVCombatCrew* screen) {
+        for (int i = 0; i < 80 && (screen->isBusy() || !screen->getQueues().isEmpty()); ++i) {
+            advance(0.5f);
+        }
+    }
+
     // The check's outline rule holds that the frames laid over the fighters
     // (the mark of whose turn it is, the target cells) run through none of
     // the names in their stat boxes.
@@ -105,9 +119,7 @@ TEST_P(CrewCombatLayoutTest, TheScreenKeepsItsTextsApart) {
 // narrow window the wide hover of a fighter near the middle opened past the
 // edge it faced, and a name over the outermost fighters ran off the edges.
 TEST_P(CrewCombatLayoutTest, AFightersHoverAndTheNameOverHimStayInTheWindow) {
-    setRandomSeed(3);
-    addCrewFight(4, 4, 1);
-    KVCombatCrew* screen = openCrewFight();
+    KVCombatCrew* screen = openFourAgainstFour();
     ASSERT_NE(screen, nullptr);
     advance(0.5f);
     engine::CCArray* fighters = screen->getFighters();
@@ -130,14 +142,9 @@ TEST_P(CrewCombatLayoutTest, AFightersHoverAndTheNameOverHimStayInTheWindow) {
 // A note over the fighters ("Miss", a talent's name) stands under the hover
 // the pointer rests on: it was drawn across the hover's title.
 TEST_P(CrewCombatLayoutTest, ANoteOverTheFightersStandsUnderThePointersHover) {
-    setRandomSeed(3);
-    addCrewFight(4, 4, 1);
-    KVCombatCrew* screen = openCrewFight();
+    KVCombatCrew* screen = openFourAgainstFour();
     ASSERT_NE(screen, nullptr);
-    // Our first turn: the fight waits for the player.
-    for (int i = 0; i < 80 && (screen->isBusy() || !screen->getQueues().isEmpty()); ++i) {
-        advance(0.5f);
-    }
+    waitForOurTurn(screen);
     auto* figure = dynamic_cast<KVCombatCharacterSprite*>(screen->getFighters()->objectAtIndex(0));
     ASSERT_NE(figure, nullptr);
     hover(worldCentre(figure));
@@ -155,9 +162,7 @@ TEST_P(CrewCombatLayoutTest, ANoteOverTheFightersStandsUnderThePointersHover) {
 // carry effects leaves their icons over the cells in sight: on a phone the
 // toast's box hid the icons over the middle fighters.
 TEST_P(CrewCombatLayoutTest, TheTurnsToastLeavesTheEffectIconsInSight) {
-    setRandomSeed(3);
-    addCrewFight(4, 4, 1);
-    KVCombatCrew* screen = openCrewFight();
+    KVCombatCrew* screen = openFourAgainstFour();
     ASSERT_NE(screen, nullptr);
     advance(0.5f);
     engine::CCArray* fighters = screen->getFighters();
@@ -184,13 +189,9 @@ TEST_P(CrewCombatLayoutTest, TheTurnsToastLeavesTheEffectIconsInSight) {
 // pointer, its edge ran through the name of a fighter beside him ("Raider 3"
 // on a phone).
 TEST_P(CrewCombatLayoutTest, APointersFighterHoverCutsNoName) {
-    setRandomSeed(3);
-    addCrewFight(4, 4, 1);
-    KVCombatCrew* screen = openCrewFight();
+    KVCombatCrew* screen = openFourAgainstFour();
     ASSERT_NE(screen, nullptr);
-    for (int i = 0; i < 80 && (screen->isBusy() || !screen->getQueues().isEmpty()); ++i) {
-        advance(0.5f);
-    }
+    waitForOurTurn(screen);
     const engine::CCSize frame = screen->fighterFrameSize();
     const struct {
         float across, up;  // from the frame's centre, in halves of its size

@@ -272,3 +272,11 @@ std::map<int, StoryPreCode> recordEraOffers(int highestLevel) {
     }
     return offers;
 }
+
+std::vector<int> neededOnBoth(const std::vector<int>& one, const std::vector<int>& other) {
+    std::set<int> a(one.begin(), one.end());
+    std::set<int> b(other.begin(), other.end());
+    std::vector<int> both;
+    std::set_intersection(a.begin(), a.end(), b.begin(), b.end(), std::back_inserter(both));
+    return both;
+}

@@ -109,6 +109,10 @@ private:
 // with what its way needed.
 StoryPreCode storyPreCodeOf(const std::vector<StoryConditionWay>& ways);
 
+// The flags two ways that reach one start both needed: what the start needs
+// when it is reached on either.
+std::vector<int> neededOnBoth(const std::vector<int>& one, const std::vector<int>& other);
+
 // Each precondition code with a test, so recorded, for a captain who can
 // reach `highestLevel`.
 std::map<int, StoryPreCode> recordStoryConditions(int highestLevel);

@@ -60,14 +60,6 @@ std::vector<int> branchRun(int first, int count) {
     return run;
 }
 
-std::vector<int> common(const std::vector<int>& one, const std::vector<int>& other) {
-    std::set<int> a(one.begin(), one.end());
-    std::set<int> b(other.begin(), other.end());
-    std::vector<int> both;
-    std::set_intersection(a.begin(), a.end(), b.begin(), b.end(), std::back_inserter(both));
-    return both;
-}
-
 }  // namespace
 
 std::set<CodeStart> StoryEventRecorder::startsOf(KVStoryEvents::Handler handler, int argument, std::set<int>& tested) {
@@ -106,7 +98,7 @@ std::set<CodeStart> StoryEventRecorder::startsOfEveryWay(const std::function<voi
         for (CodeStart one : way) {
             if (unpicked.count(keyOf(one)) != 0) one.pick = kStoryAnyArg;
             auto [at, added] = merged.emplace(std::make_pair(keyOf(one), one.pick), one);
-            if (!added) at->second.needs = common(at->second.needs, one.needs);
+            if (!added) at->second.needs = neededOnBoth(at->second.needs, one.needs);
         }
     }
     std::set<CodeStart> starts;
@@ -580,7 +572,7 @@ std::map<int, std::set<CodeStart>> StoryEventRecorder::contactEntryStarts(std::s
                 everyEra = false;
                 break;
             }
-            every.needs = common(every.needs, same->needs);
+            every.needs = neededOnBoth(every.needs, same->needs);
         }
         if (everyEra) starts[kStoryAnyArg].insert(every);
     }

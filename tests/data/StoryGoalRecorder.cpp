@@ -1,20 +1,7 @@
 #include "StoryGoalRecorder.h"
 
 #include <algorithm>
-#include <iterator>
 #include <tuple>
-
-namespace {
-
-std::vector<int> commonNeeds(const std::vector<int>& one, const std::vector<int>& other) {
-    std::set<int> a(one.begin(), one.end());
-    std::set<int> b(other.begin(), other.end());
-    std::vector<int> both;
-    std::set_intersection(a.begin(), a.end(), b.begin(), b.end(), std::back_inserter(both));
-    return both;
-}
-
-}  // namespace
 
 std::set<CodeStart> StoryGoalRecorder::startsOf(const KVStoryGoalMissions::Row& row, std::set<int>& tested) {
     std::vector<std::vector<CodeStart>> ways;
@@ -31,7 +18,7 @@ std::set<CodeStart> StoryGoalRecorder::startsOf(const KVStoryGoalMissions::Row& 
     for (const std::vector<CodeStart>& way : ways) {
         for (const CodeStart& one : way) {
             auto [at, added] = merged.emplace(one.node, one);
-            if (!added) at->second.needs = commonNeeds(at->second.needs, one.needs);
+            if (!added) at->second.needs = neededOnBoth(at->second.needs, one.needs);
         }
     }
     std::set<CodeStart> starts;
