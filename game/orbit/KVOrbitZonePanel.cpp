@@ -64,10 +64,9 @@ constexpr float kCompactNameEnd = 460 - 72 - 8;
 constexpr float kZoneNameRise = 6;
 // The card's frame reaches this far over the card's origin.
 constexpr float kFrameRise = 15;
-// Room between a zone's name and an officer's remark beside it, and in the
-// compact layout between the remark's bubble and the cards' frames under it
-// (on a short window the bubble came down over the left card's name and top
-// corner).
+// Room in the compact layout between the officer's remark bubble and the
+// cards' frames under it (on a short window the bubble came down over the
+// left card's name and top corner).
 constexpr float kRemarkGap = 8;
 constexpr float kMarkerRowY = -285;
 constexpr float kRatingBarY = -155;
@@ -184,7 +183,8 @@ bool KVOrbitZonePanel::build(engine::CCLayer* layer, engine::CCArray* zones) {
         landedHere = landedHere || zone->getId() == landedZone;
         addStationPicture(layer, zone, i == 0);
         const float x = i == 0 ? size.width - (compact ? 460 : 440) : (compact ? 200 : 180);
-        CCNode* card = buildCard(zone, i == 0, CCPoint(x, compact ? compactCardY() : size.height / 2 + 280));
+        CCNode* card = buildCard(zone, i == 0);
+        card->setPosition(CCPoint(x, compact ? compactCardY() : size.height / 2 + 280));
         layer->addChildWithZ(card, 10);
     }
     return landedHere;
@@ -250,9 +250,8 @@ void KVOrbitZonePanel::addStationPicture(engine::CCLayer* layer, KVEMapZoneModel
     }
 }
 
-CCNode* KVOrbitZonePanel::buildCard(KVEMapZoneModel* zone, bool first, const CCPoint& position) {
+CCNode* KVOrbitZonePanel::buildCard(KVEMapZoneModel* zone, bool first) {
     CCNode* card = CCNode::create();
-    card->setPosition(position);
     KWGGameDb* gameDb = orbit.getGameDb();
     KVECharacterRankModel* rank = orbit.getOrbitMap()->getCharacterRank(zone->getFactionId());
     const int hotkey = first ? kPrimaryHotkey : kSecondaryHotkey;
@@ -321,17 +320,8 @@ void KVOrbitZonePanel::addHeader(CCNode* card, KVEMapZoneModel* zone, KVECharact
 
 void KVOrbitZonePanel::fitName(engine::CCLabelBMFont* name) const {
     const float width = name->getContentSize().width;
-    const float room = nameEnd(name) - name->getPositionX();
+    const float room = kCompactNameEnd - name->getPositionX();
     if (orbit.isCompactLayout(-1) && width * kZoneNameScale > room && width > 0) name->setScale(room / width);
-}
-
-float KVOrbitZonePanel::nameEnd(engine::CCLabelBMFont* name) const {
-    const CCPoint card = name->getParent()->getPosition();
-    const engine::CCRect remark = orbit.remarkArea();
-    const float top = card.y + name->getPositionY();
-    const float foot = top - name->getContentSize().height * kZoneNameScale;
-    const bool leftOfRemark = card.x < remark.getMinX() && foot < remark.getMaxY() && top > remark.getMinY();
-    return leftOfRemark ? std::min(kCompactNameEnd, remark.getMinX() - kRemarkGap - card.x) : kCompactNameEnd;
 }
 
 void KVOrbitZonePanel::addRatings(CCNode* card, KVEMapZoneModel* zone, KVERumorZoneModel* zoneRumor) {

@@ -8,8 +8,6 @@
 
 #include <string>
 
-#include "engine/CCGeometry.h"
-
 namespace engine {
 class CCArray;
 class CCLabelBMFont;
@@ -59,18 +57,13 @@ public:
 
 private:
     void addStationPicture(engine::CCLayer* layer, KVEMapZoneModel* zone, bool first);
-    engine::CCNode* buildCard(KVEMapZoneModel* zone, bool first, const engine::CCPoint& position);
+    engine::CCNode* buildCard(KVEMapZoneModel* zone, bool first);
     // The height of the cards in the compact layout: their frames' tops
     // clear of the officers' remark bubble.
     float compactCardY() const;
     void addHeader(engine::CCNode* card, KVEMapZoneModel* zone, KVECharacterRankModel* rank, bool first);
-    // Draws the name smaller where it would run under the HUD's icon strip
-    // or under an officer's remark.
+    // Draws the name smaller where it would run under the HUD's icon strip.
     void fitName(engine::CCLabelBMFont* name) const;
-    // Where the name on its placed card must end, in the card's points: short
-    // of the HUD's icon strip, and on a card left of an officer's remark
-    // whose bubble comes down beside the name, short of the bubble.
-    float nameEnd(engine::CCLabelBMFont* name) const;
     void addRatings(engine::CCNode* card, KVEMapZoneModel* zone, KVERumorZoneModel* zoneRumor);
     void addRating(engine::CCNode* card, int index, const char* title, const char* icon, int value, const char* text);
     void addLandingButton(engine::CCNode* card, KVEMapZoneModel* zone, KVERumorZoneModel* zoneRumor,

@@ -354,8 +354,10 @@ private:
     void setMapScale(float scale);
     void cameraGlideEnded();
     engine::CCPoint centredWhereItFits(engine::CCTMXTiledMap* map, engine::CCPoint target, float shift);
-    // A drag's or a zoom's place for the map, kept where the centring keeps it.
+    // The camera's, a drag's or a zoom's place for the map, kept where the
+    // centring keeps it.
     engine::CCPoint keptInView(const engine::CCPoint& target);
+    float viewShift() const;
     static float keptOverBand(float low, float high, float start, float end);
     // Hover steps: a press that rests on a world or gate opens its hover
     // after a moment; the mouse pointer resting on one opens it at once.

@@ -93,12 +93,8 @@ void KVRegionMapScene::centerMapOn(const CCPoint& position, bool immediate, bool
     const engine::CCSize window = engine::CCDirector::sharedDirector()->getWinSize();
     CCPoint centre(window.width * 0.5f * scale, window.height * 0.5f * scale);
     // An overlay panel over the right of the map moves the view's centre left.
-    const float shift = hud != nullptr && hud->isViewShifted() ? static_cast<float>(hud->getOverlayWidth() / 2) : 0;
-    centre.x += shift;
-    CCPoint target(centre.x - p.x, centre.y - p.y);
-    if (engine::CCTMXTiledMap* map = getTileMap()) {
-        target = centredWhereItFits(map, target, shift);
-    }
+    centre.x += viewShift();
+    const CCPoint target = keptInView(CCPoint(centre.x - p.x, centre.y - p.y));
     if (immediate) {
         setPosition(target);
         followShip = follow;
@@ -194,16 +190,18 @@ void KVRegionMapScene::setMapScale(float scale) {
     setPosition(keptInView(CCPoint(at.x / old * scale, at.y / old * scale)));
 }
 
-// Where a drag or a zoom may take the map: as far as the camera's own
-// centring lets it, so the map is never dragged or zoomed off the window,
-// leaving it black.
+// Where the camera, a drag or a zoom may take the map: the centring's
+// place, so the map is never dragged or zoomed off the window, leaving it
+// black.
 CCPoint KVRegionMapScene::keptInView(const CCPoint& target) {
     engine::CCTMXTiledMap* map = getTileMap();
-    if (map == nullptr) {
-        return target;
-    }
-    const float shift = hud != nullptr && hud->isViewShifted() ? static_cast<float>(hud->getOverlayWidth() / 2) : 0;
-    return centredWhereItFits(map, target, shift);
+    return map != nullptr ? centredWhereItFits(map, target, viewShift()) : target;
+}
+
+// How far an overlay panel over the right of the map moves the view's
+// centre left; 0 with none open.
+float KVRegionMapScene::viewShift() const {
+    return hud != nullptr && hud->isViewShifted() ? static_cast<float>(hud->getOverlayWidth() / 2) : 0;
 }
 
 void KVRegionMapScene::zoomIn() {
