@@ -443,3 +443,15 @@ TEST_F(SpineManagerTest, CaptainsWearTheirLookFromTheShippedSkeletons) {
         EXPECT_EQ(pageOf(captain->findSlot("Torso")->attachment), pageOf(captain->findSlot("Head")->attachment));
     }
 }
+
+TEST_F(SpineManagerTest, AnUnarmedFigureAsksForNoWeaponsSetup) {
+    const char* resources = std::getenv("KELVARI_RESOURCES");
+    ASSERT_TRUE(resources) << "KELVARI_RESOURCES must name the generated resource folder (CTest sets it)";
+    searchOnly(resources);
+    // A contact's portrait holds no weapon: no "Setup " animation of no name.
+    testing::internal::CaptureStdout();
+    SkeletonAnimation* unarmed = keep(manager->createCreatureSkeleton(1, 2, 3, 0, -1, -1, "", "", 0));
+    const std::string log = testing::internal::GetCapturedStdout();
+    ASSERT_TRUE(unarmed);
+    EXPECT_EQ(log.find("Animation not found"), std::string::npos) << log;
+}
