@@ -357,9 +357,11 @@ SkeletonAnimation* KVSpineManager::createHuman(int appearance, int faceId, int a
                    weapon2Attachment, weapon1Type);
     }
     node->setSlotsToSetupPose();
-    // An unarmed figure (a contact's portrait) has no weapon to set up.
+    // A hand with no weapon's picture (an unarmed figure, a captain's empty
+    // second hand) has no weapon to set up.
     if (!weapon1Attachment.empty()) node->setAnimation(1, ("Setup " + weapon1Attachment).c_str(), false);
-    if (weapon2Id != -1) node->setAnimation(2, ("Setup " + weapon2Attachment).c_str(), false);
+    if (weapon2Id != -1 && !weapon2Attachment.empty())
+        node->setAnimation(2, ("Setup " + weapon2Attachment).c_str(), false);
     if (accessory > 0) applyAccessories(node, node->getSkeleton()->getSkin(), accessory, faceId, look.legs);
     return node;
 }

@@ -444,14 +444,22 @@ TEST_F(SpineManagerTest, CaptainsWearTheirLookFromTheShippedSkeletons) {
     }
 }
 
-TEST_F(SpineManagerTest, AnUnarmedFigureAsksForNoWeaponsSetup) {
+TEST_F(SpineManagerTest, AHandWithNoWeaponAsksForNoWeaponsSetup) {
     const char* resources = std::getenv("KELVARI_RESOURCES");
     ASSERT_TRUE(resources) << "KELVARI_RESOURCES must name the generated resource folder (CTest sets it)";
     searchOnly(resources);
-    // A contact's portrait holds no weapon: no "Setup " animation of no name.
-    testing::internal::CaptureStdout();
-    SkeletonAnimation* unarmed = keep(manager->createCreatureSkeleton(1, 2, 3, 0, -1, -1, "", "", 0));
-    const std::string log = testing::internal::GetCapturedStdout();
-    ASSERT_TRUE(unarmed);
-    EXPECT_EQ(log.find("Animation not found"), std::string::npos) << log;
+    // A contact's portrait holds no weapon; the new captain's preview holds
+    // one in the first hand and names the second hand's weapon 0, no picture.
+    struct Case {
+        int weapon1Id, weapon2Id;
+        const char* weapon1;
+    };
+    for (const Case& c : {Case{-1, -1, ""}, Case{4, 0, "weapon_pistol_infantry"}}) {
+        testing::internal::CaptureStdout();
+        SkeletonAnimation* figure =
+            keep(manager->createCreatureSkeleton(1, 2, 3, 0, c.weapon1Id, c.weapon2Id, c.weapon1, "", 3));
+        const std::string log = testing::internal::GetCapturedStdout();
+        ASSERT_TRUE(figure) << c.weapon1Id;
+        EXPECT_EQ(log.find("Animation not found"), std::string::npos) << c.weapon1Id << ": " << log;
+    }
 }
