@@ -16,13 +16,13 @@
 #include "game/crew/KVStatusCrewListDelegate.h"
 #include "game/crew/KVStatusCrewStudio.h"
 #include "game/map/KVMapShipSprite.h"
+#include "game/map/KVMapStoryActs.h"
 #include "game/map/KVRegionMap.h"
+#include "game/story/KVStoryActs.h"
 #include "models/KVECaptainsLogModel.h"
 #include "models/KVECharacterLevelModel.h"
 #include "models/KVECharacterTypeModel.h"
 #include "models/KVECoreDataModel.h"
-#include "models/KVEGameBlockPlanetModel.h"
-#include "models/KVEGameBlockZoneModel.h"
 #include "models/KVEGameCharacterModel.h"
 #include "models/KVEGameJobModel.h"
 #include "models/KVEGameScoreModel.h"
@@ -52,7 +52,6 @@ constexpr int kActionsFreeDismissalTurns = 520;
 constexpr int kActionsFirstWomanFace = 101;
 constexpr int kActionsOfficerLevels = 2;
 constexpr int kActionsAbandonStory = 5000;
-constexpr int kActionsAbandonBlock = 5230;
 constexpr int kActionsPromiseStory = 6201;
 constexpr int kActionsHandOverStory = 102;
 
@@ -234,19 +233,8 @@ void KVStatusCrewDetail::logCrewChange(const char* format) {
 void KVStatusCrewDetail::dismiss() {
     KWGGameDb* game = getGameDb();
     const int characterId = m_member->getGameCharacterId();
-    if (m_member->getStoryCharacterId() == kActionsAbandonStory) {
-        game->insertGameBlock(kActionsAbandonBlock, -1, -1);
-        KVEGameBlockPlanetModel* planet = KVEGameBlockPlanetModel::create();
-        planet->setMapPlanetId(-1);
-        planet->setBlockId(kActionsAbandonBlock);
-        planet->setTurn(-1);
-        game->insertGameBlockPlanet(planet);
-        KVEGameBlockZoneModel* zone = KVEGameBlockZoneModel::create();
-        zone->setMapZoneId(-1);
-        zone->setBlockId(kActionsAbandonBlock);
-        zone->setTurn(-1);
-        game->insertGameBlockZone(zone);
-    }
+    KVMapStoryActs story(*m_regionMap);
+    KVStoryActs::storyCrewDismissed(story, m_member->getStoryCharacterId());
     NativeInterface().logEvent("qo_event_dismiss_crew");
     logCrewChange("Dismissed %s %s (level %d %s) while in %s.");
     m_regionMap->recoverCrewGear(characterId);

@@ -10,12 +10,12 @@
 #include "game/exploration/KVExplorationDraw.h"
 #include "game/exploration/KVExplorationResults.h"
 #include "game/exploration/KVZoneExplore.h"
+#include "game/exploration/KVZoneExploreStory.h"
 #include "game/map/KVRegionMap.h"
-#include "game/missions/KVMissionFactory.h"
+#include "game/story/KVStoryActs.h"
 #include "game/zonekit/KVZoneDelegate.h"
 #include "models/GameRandom.h"
 #include "models/KVEExplorerResultModel.h"
-#include "models/KVEGameStateModel.h"
 #include "models/KVEMapZoneModel.h"
 #include "models/KVXGameDataModel.h"
 #include "models/RowText.h"
@@ -29,10 +29,6 @@ using Results = KVExplorationResults;
 
 constexpr int kFightXenoScore = 31;
 constexpr int kFightArtifactScore = 32;
-constexpr int kFightRuinsState = 4201;
-constexpr int kFightRuinsMission = 4200;
-constexpr int kFightRuinsRequest = 4;
-constexpr int kFightRuinsBlock = 4201;
 
 enum class Enemy { Xeno, Pirates, Scavengers, Vozezeri, Roviru };
 
@@ -145,11 +141,13 @@ void resolveLivingSpore(KVZoneExplore& screen, KVExplorationDraw& draw, bool rov
 }
 
 // Xeno Ruins: while the pirates' dig is still unknown, the Pirate Dig story
-// mission is added here, accepted, and its story block plays after the card.
+// mission is added here, accepted, and its story block plays after the card
+// (KVStoryActs::exploreXenoRuins).
 void resolveXenoRuins(KVZoneExplore& screen) {
     const char* story = "icon_prop_icon_contact_story.png";
     const char* white = "fonts/kvx_body_small_white.fnt";
-    if (screen.getGameDb()->readGameState(kFightRuinsState)->getId() != -1) {
+    KVZoneExploreStory port(screen);
+    if (!KVStoryActs::exploreXenoRuins(port)) {
         screen.addResultLine("It was a mirage, it was nothing.", story, white);
         return;
     }
@@ -162,14 +160,6 @@ void resolveXenoRuins(KVZoneExplore& screen) {
                                    "interrupt, attack or parlay with the Pirates, we should continue that mission.",
                                    screen.getZoneDelegate()->getZone()->getName().c_str()),
                          story, white);
-    KVMissionFactory* factory = KVMissionFactory::create(screen.getZoneDelegate(), -1, kFightRuinsRequest,
-                                                         kFightRuinsMission, screen.getRollerMap());
-    const int mission = factory != nullptr ? factory->generateMission() : 0;
-    if (mission > 0) {
-        screen.getGameDb()->updateGameMissionAcceptState(mission, 0);
-        screen.getGameDb()->updateGameMissionStepAccepted(mission);
-    }
-    screen.setFollowUpBlockId(kFightRuinsBlock);
 }
 
 }  // namespace

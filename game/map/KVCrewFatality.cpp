@@ -7,12 +7,13 @@
 #include "engine/CCArray.h"
 #include "engine/CCDictionary.h"
 #include "game/map/KVMapShipSprite.h"
+#include "game/map/KVMapStoryActs.h"
 #include "game/map/KVPendingMapAction.h"
 #include "game/map/KVRegionMap.h"
+#include "game/story/KVStoryActs.h"
 #include "models/GameRandom.h"
 #include "models/KVECaptainsLogModel.h"
 #include "models/KVECharacterTypeModel.h"
-#include "models/KVEGameBlockZoneModel.h"
 #include "models/KVEGameCharacterModel.h"
 #include "models/KVEGameCharacterTraitModel.h"
 #include "models/KVEGameScoreModel.h"
@@ -32,15 +33,6 @@ constexpr int kDeathLogType = 2;
 constexpr int kRevenantLogType = 15;
 constexpr int kDeathEntryKind = 6;
 constexpr int kSurvivedWoundCode = 49;
-
-void queueStoryBlockEverywhere(KWGGameDb* game, int blockId) {
-    game->insertGameBlock(blockId, -1, 0);
-    KVEGameBlockZoneModel* zoneBlock = KVEGameBlockZoneModel::create();
-    zoneBlock->setMapZoneId(-1);
-    zoneBlock->setBlockId(blockId);
-    zoneBlock->setTurn(0);
-    game->insertGameBlockZone(zoneBlock);
-}
 
 }  // namespace
 
@@ -158,20 +150,6 @@ int KVCrewFatality::resolveCrewFatality(KVEGameCharacterModel* member) {
 }
 
 int KVCrewFatality::applyBlockCode(KVEGameCharacterModel* member) {
-    KWGGameDb* game = map.getGameDb();
-    switch (member->getStoryCharacterId()) {
-    case 6201:
-        queueStoryBlockEverywhere(game, 6230);
-        return 1;
-    case 5000:
-        game->insertGameState(5200, 1);
-        queueStoryBlockEverywhere(game, 5207);
-        return 0;
-    case 2024:
-        game->deleteGameState(10013);
-        game->insertGameState(10013, 1);
-        return 0;
-    default:
-        return 0;
-    }
+    KVMapStoryActs story(map);
+    return KVStoryActs::storyCrewLost(story, member->getStoryCharacterId());
 }

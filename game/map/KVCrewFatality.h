@@ -15,7 +15,8 @@ public:
     // 1 when the member died or the game ended, else 0 (null: 0). The caller
     // rebuilds the ship's jobs after a 1.
     int resolveCrewFatality(KVEGameCharacterModel* member);
-    // The story rows a story character's departure writes; 1 for code 6201.
+    // What a story character's death starts (KVStoryActs::storyCrewLost);
+    // 1 when it plays a scene of its own.
     int applyBlockCode(KVEGameCharacterModel* member);
 
 private:

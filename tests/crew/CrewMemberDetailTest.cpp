@@ -291,6 +291,23 @@ TEST_F(CrewMemberDetailTest, ADismissalIsAskedFirstAndOnlyAYesDismisses) {
     }
 }
 
+// Sending the prince's daughter away fails her father's mission: the
+// block that says so comes due at once at any region, world and zone.
+TEST_F(CrewMemberDetailTest, DismissingTheProtectedDaughterPlantsHerFathersBlockEverywhere) {
+    KVEGameCharacterModel* member = plainMember();
+    ASSERT_NE(member, nullptr);
+    member->setStoryCharacterId(5000);
+    map->setLandedZoneId(1);
+    KVStatusCrewDetail* detail = KVStatusCrewDetail::create(member, map.get());
+    ASSERT_NO_FATAL_FAILURE(show(detail));
+    detail->askDismiss(nullptr);
+    detail->onDialogResult(kKVCrewDetailDismissDialog, 1);
+    for (const char* rows : {"GameBlock WHERE regionId = -1", "GameBlockPlanet WHERE mapPlanetId = -1",
+                             "GameBlockZone WHERE mapZoneId = -1"}) {
+        EXPECT_EQ(saved(std::string("SELECT count(*) FROM ") + rows + " AND turn = -1 AND blockId = 5230"), 1) << rows;
+    }
+}
+
 TEST_F(CrewMemberDetailTest, InSpaceTheDismissalIsRefused) {
     KVEGameCharacterModel* member = plainMember();
     ASSERT_NE(member, nullptr);

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "StoryActRecorder.h"
 #include "StoryArcs.h"
 #include "StoryConditionRecorder.h"
 #include "StoryEventRecorder.h"
@@ -35,10 +36,9 @@ Nodes blocks(std::initializer_list<int> ids) {
 // A new game: the starting blocks are read by event kind (the walk adds
 // every "StartingEvent" row), and what its story, the contacts' step (a
 // bounty hunter hired) and a contact's first-entry triggers (in the eras
-// they name, or in every era) write is recorded; what the captain's acts
-// start (accepting a story mission, a story crew
-// member's death or leaving, an exploration; an orbital card played is
-// recorded through its rule). How
+// they name, or in every era) write is recorded, as is what the captain's
+// acts start (actFacts; an orbital card played is recorded through its
+// rule). How
 // the screens offer the acts is read: each button with a way to the
 // screen that plays an act offers it from a new game on, needing the flags
 // its guards test; its other guards are printed as held.
@@ -94,7 +94,7 @@ void addReadFacts(const StoryNode& when, const std::set<CodeStart>& starts, Stor
     }
 }
 
-// What the event codes' handlers and the captain's acts start, as read from
+// What the event codes' handlers and the cinematics start, as read from
 // their sources.
 void readFacts(const StorySourceIds& scanned, StoryCode& code) {
     for (const auto& [event, starts] : scanned.handlerStarts) addReadFacts(storyCode(event), starts, code);
@@ -143,6 +143,15 @@ void goalRowFacts(StoryCode& code) {
     const StoryGoalFacts& recorded = recordStoryGoals();
     code.readGoals = recorded.goals;
     for (const auto& [goal, starts] : recorded.starts) addReadFacts(storyGoal(goal), starts, code);
+    code.testedFlags.insert(recorded.testedFlags.begin(), recorded.testedFlags.end());
+}
+
+// What the captain's acts start (a special mission accepted, a story crew
+// member's death or dismissal, an exploration), recorded, and the flags
+// they ask.
+void actFacts(StoryCode& code) {
+    const StoryActFacts& recorded = recordStoryActs();
+    for (const auto& [act, starts] : recorded.starts) addReadFacts(act, starts, code);
     code.testedFlags.insert(recorded.testedFlags.begin(), recorded.testedFlags.end());
 }
 
@@ -265,7 +274,6 @@ StoryCode storyCodeFacts(const StoryRows& rows) {
     for (const auto& [id, where] : scanned.blocks) code.codeStarts.insert(id);
     readFacts(scanned, code);
     readMissionFacts(scanned, code);
-    code.exclusiveFlags.assign(scanned.exclusiveFlags.begin(), scanned.exclusiveFlags.end());
     // The options the mission run sends to the story steps' outcomes, by the
     // table it dispatches an option by.
     for (int option : KVMissionApproachKinds::caseOptions(KVMissionCaseFamily::StoryStep))
@@ -275,6 +283,7 @@ StoryCode storyCodeFacts(const StoryRows& rows) {
     recordedFacts(rows, code);
     goalRowFacts(code);
     stepRowFacts(code);
+    actFacts(code);
     code.preCodes = recordStoryConditions(highestLevel);
     code.eraOffers = recordEraOffers(highestLevel);
 

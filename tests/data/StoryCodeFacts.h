@@ -1,18 +1,20 @@
 // What the game code does to the story, as the story graph check reads it.
 // Recorded from the event codes' handlers that act through the story's port,
 // the orbital cards' rules and a new game's story, run every way the game
-// can go (StoryEventRecorder.h), and from the mission factory's rows for a
-// contact's story goal (StoryGoalRecorder.h): what each starts,
+// can go (StoryEventRecorder.h), from the mission factory's rows for a
+// contact's story goal (StoryGoalRecorder.h) and from the captain's acts
+// (StoryActRecorder.h: accepting a special mission, a story crew member's
+// death or dismissal, an exploration): what each starts,
 // with the flags it asks on the way (the story director's among them, each
-// start after its roll of an era that pick's, and the era transition's).
+// start after its roll of an era that pick's, and the era transition's),
+// and the flags the handlers draw one of.
 // Read from the sources (StorySourceScan.h): what an event code's handler
 // registered outside the port would start, with the flag tests around it
 // and the flags it clears; what each cinematic starts; what
 // each story mission's builder starts (its steps' blocks, the rows it
 // plants, its battle steps' fights) and what the options its steps offer
-// (recorded: StoryStepRowsRecorder.h) start in the mission run; what
-// accepting a story mission, a
-// story crew member's death or leaving and an exploration start; the flags the code draws one of; the blocks the code starts at all.
+// (recorded: StoryStepRowsRecorder.h) start in the mission run; the blocks
+// the code starts at all.
 // Recorded from the game's own tests run every way the game can go
 // (StoryConditionRecorder.h): what each block precondition code writes and
 // needs, and on what the director offers each era.

@@ -855,8 +855,7 @@ std::vector<std::string> StoryGraph::assumptions() const {
         "computed there is not read; a tested flag the game's code writes outside the story's folders (a "
         "screen's, the new game's or a zone's record, which the walk does not model) is taken as set:" +
             recorded,
-        "starts read: what a cinematic, an accepted story mission, a story crew "
-        "member's death or leaving and an exploration start is read from their sources, with the flag "
+        "starts read: what a cinematic starts is read from its sources, with the flag "
         "tests around each start and the guards before it (each side of an 'or' a way to the start of its "
         "own); conditions of other kinds there hold, as does a test of flags joined by 'or' around a call to "
         "another function; an era's closing is taken as any "

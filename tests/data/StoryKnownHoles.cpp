@@ -62,12 +62,16 @@ const std::vector<StoryKnownHoles>& knownStoryHoles() {
         // Read by missions 5313 (5308) and 5403 (5413), code 5111 (5404,
         // 5414) and the taking of missions 5110, 5313 and 5402 (5345, 5414);
         // no block, event or code of the design sets them; the tests stay as
-        // designed.
-        {"heirs", StoryHoleKind::UnsetTestedFlag, {5308, 5345, 5404, 5413, 5414}},
+        // designed. 5410, which code 5200 reads, is added only where 5414 is
+        // set (by the court's close and the taking of missions 5110 and
+        // 5313), so it is never set either.
+        {"heirs", StoryHoleKind::UnsetTestedFlag, {5308, 5345, 5404, 5410, 5413, 5414}},
         // The starport's ways past a witness against us (options 5322 and
         // 5323) are offered only while 5308 is set, which nothing sets; the
-        // captain always has the ways of no witness.
-        {"heirs", StoryHoleKind::UnsetFlag, {5308}},
+        // captain always has the ways of no witness. The taking of missions
+        // 5110 and 5313 adds 5410 where 5414 is set and 5411 where it is not;
+        // nothing sets 5414, so it always adds 5411.
+        {"heirs", StoryHoleKind::UnsetFlag, {5308, 5414}},
         // 2320 turns the director's pick of the pirate queen into no era: no
         // block, event or code of the design sets it (her chain ends on its
         // own with flag 2305); the test stays as designed.

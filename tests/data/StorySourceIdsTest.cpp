@@ -146,11 +146,11 @@ const Entry kTable[] = {
     EXPECT_EQ(ids.crewFights.at(14), "x.cpp:15");
 }
 
-// What an event code's handler, an orbital card and an accepted story
-// mission start, read from a small source: the handler's own calls and
-// those of the file's functions it calls, the one-flag tests around each
-// start and the guard that returns early, a flag cleared only where it is
-// always cleared, and the place each block's pending row waits at.
+// What an event code's handler and an orbital card start, read from a
+// small source: the handler's own calls and those of the file's functions
+// it calls, the one-flag tests around each start and the guard that returns
+// early, a flag cleared only where it is always cleared, and the place each
+// block's pending row waits at.
 TEST(StorySourceScanTest, ReadsWhatEachHandlerAndActStarts) {
     const std::string source = R"(
 constexpr int kZoneFlag = 2007;
@@ -186,19 +186,6 @@ void KVEraX::delivery(KVOrbitalScreen& screen, int) {
     forceOrbitalMission(screen, contact, 630);
 }
 
-void KVOffer::apply(KVEGameMissionModel* mission) {
-    switch (mission->getMissionType()) {
-    case 5000:
-    case 5002:
-        db->insertGameBlock(5021, -1, -1);
-        break;
-    case 5001: {
-        KVEGameBlockPlanetModel* block = KVEGameBlockPlanetModel::create();
-        block->setBlockId(5056);
-        break;
-    }
-    }
-}
 )";
     StorySourceIds ids;
     scanStorySource(source, "x.cpp", ids);
@@ -224,10 +211,6 @@ void KVOffer::apply(KVEGameMissionModel* mission) {
     EXPECT_EQ(ids.handlerStarts.count(99), 0u) << "an orbital card's number is no event code";
     EXPECT_EQ(ids.actionStarts.count(storyAct(kStoryActOrbitCard)), 0u)
         << "an orbital card's handler is recorded through its rule, not read";
-    for (int mission : {5000, 5002}) {
-        EXPECT_EQ(text(ids.actionStarts[storyMission(mission)]), block(5021, StoryPlace::Region) + "; ") << mission;
-    }
-    EXPECT_EQ(text(ids.actionStarts[storyMission(5001)]), block(5056, StoryPlace::Planet) + "; ");
 }
 
 // One start as "kind:id/arg@place[needs]#pick", its needs sorted: the

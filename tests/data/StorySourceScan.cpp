@@ -1538,87 +1538,6 @@ void scanHandlers(const SourceFile& file, const std::string& where, StartReader&
     }
 }
 
-// What the captain's actions start, by the value the code switches on: a
-// story mission accepted (its type) and a story character's death or
-// leaving (its story id).
-struct ActionSubject {
-    const char* subject;
-    StoryNodeKind kind;
-};
-const ActionSubject kActionSubjects[] = {{"getMissionType()", StoryNodeKind::Mission},
-                                         {"getStoryCharacterId()", StoryNodeKind::Crew}};
-
-// The cases of one switch: each label's values get what its statements
-// (shared by labels that follow each other) start.
-void scanCases(const std::string& body, StoryNodeKind kind, const FileNames& file, StorySourceIds& ids) {
-    std::set<int> labels;
-    std::size_t from = std::string::npos;
-    auto flush = [&](std::size_t to) {
-        if (from == std::string::npos || labels.empty()) return;
-        const std::string statements = body.substr(from, to - from);
-        if (statements.find_first_not_of(" \n") == std::string::npos) return;
-        std::set<CodeStart> starts;
-        collectStarts(statements, file, starts);
-        for (int label : labels) ids.actionStarts[StoryNode{kind, label, 0}].insert(starts.begin(), starts.end());
-        labels.clear();
-    };
-    int depth = 0;
-    for (std::size_t i = 0; i < body.size(); ++i) {
-        if (body[i] == '{') ++depth;
-        if (body[i] == '}') --depth;
-        const bool label = depth == 1 && (body.compare(i, 5, "case ") == 0 || body.compare(i, 8, "default:") == 0) &&
-                           (i == 0 || body[i - 1] == ' ');
-        if (!label) continue;
-        flush(i);
-        const std::size_t colon = labelEnd(body, i);
-        if (body.compare(i, 5, "case ") == 0) {
-            for (int value : valuesOf(body.substr(i + 5, colon - i - 5), file)) labels.insert(value);
-        }
-        from = colon + 1;
-        i = colon;
-    }
-    flush(body.size());
-}
-
-// The rows of the table of what accepting mission types starts, one row a
-// type or a few: `{{2023, 2024}, [](MissionAcceptedStory& s) { ... }}`.
-void scanMissionAcceptedRows(const std::string& text, const FileNames& file, StorySourceIds& ids) {
-    const std::string lambda = "[](MissionAcceptedStory& s) {";
-    for (std::size_t at = text.find(lambda); at != std::string::npos; at = text.find(lambda, at + 1)) {
-        const std::size_t row = text.rfind("{{", at);
-        if (row == std::string::npos) continue;
-        std::set<CodeStart> starts;
-        collectStarts(braced(text, at + lambda.size() - 1), file, starts);
-        for (int type : valuesOf(text.substr(row + 2, text.find('}', row) - row - 2), file)) {
-            ids.actionStarts[StoryNode{StoryNodeKind::Mission, type, 0}].insert(starts.begin(), starts.end());
-        }
-    }
-}
-
-void scanActions(const std::string& text, const FileNames& file, StorySourceIds& ids) {
-    scanMissionAcceptedRows(text, file, ids);
-    for (const ActionSubject& subject : kActionSubjects) {
-        const std::string onSubject = std::string(subject.subject) + ") {";
-        for (std::size_t at = text.find(onSubject); at != std::string::npos; at = text.find(onSubject, at + 1)) {
-            const std::size_t line = text.rfind('\n', at) + 1;
-            if (text.find("switch (", line) < at) {
-                scanCases(braced(text, at + onSubject.size() - 1), subject.kind, file, ids);
-            }
-        }
-        // A test of one value: `if (member->getStoryCharacterId() == kStory) {`.
-        const std::string equals = std::string(subject.subject) + " == ";
-        for (std::size_t at = text.find(equals); at != std::string::npos; at = text.find(equals, at + 1)) {
-            const std::size_t close = text.find(") {", at);
-            if (close == std::string::npos || text.find('\n', at) < close) continue;
-            std::set<CodeStart> starts;
-            collectStarts(braced(text, close + 2), file, starts);
-            for (int value : valuesOf(text.substr(at + equals.size(), close - at - equals.size()), file)) {
-                ids.actionStarts[StoryNode{subject.kind, value, 0}].insert(starts.begin(), starts.end());
-            }
-        }
-    }
-}
-
 // Whether a file can start anything the scan looks for: most of the game's
 // files cannot, and the patterns below are slow to run over a whole file.
 bool mayStartStory(const std::string& source, const std::string& where,
@@ -1633,14 +1552,9 @@ bool mayStartStory(const std::string& source, const std::string& where,
            });
 }
 
-// Whether a file holds code the reading of starts looks at: event handlers,
-// the captain's acts, an exploration's results or a draw among flags.
-bool mayActOnStory(const std::string& source, const std::string& where) {
-    static const char* const kMarks[] = {"setHandler(", "getMissionType()", "getStoryCharacterId()", "randomCoin() ?",
-                                         "chooseBranchFlag("};
-    if (where.find("game/exploration/") != std::string::npos) return true;
-    return std::any_of(std::begin(kMarks), std::end(kMarks),
-                       [&source](const char* mark) { return source.find(mark) != std::string::npos; });
+// Whether a file holds code the reading of starts looks at: event handlers.
+bool mayActOnStory(const std::string& source) {
+    return source.find("setHandler(") != std::string::npos;
 }
 
 // The story ids' shared names, read once for the same header text.
@@ -1673,33 +1587,12 @@ void scanSource(const std::string& source, const std::string& where, StorySource
         mayStartStory(source, where,
                       context == nullptr || context->crewFightStarters.empty() ? knownCrewFightStarters()
                                                                                : context->crewFightStarters);
-    if (!startsIds && !mayActOnStory(source, where)) return;
+    if (!startsIds && !mayActOnStory(source)) return;
     SourceFile home = sourceFileOf(source, &shared, context == nullptr ? "" : context->flagNames, ownHeader);
     if (context != nullptr) home.names.crewFightStarters = &context->crewFightStarters;
     const std::string& text = home.text;
     const FileNames& file = home.names;
     scanHandlers(home, where, reader, ids);
-    scanActions(text, file, ids);
-    // A draw among flags: `chooseBranchFlag(8005, 3)`,
-    // `insertGameState(randomCoin() ? 5007 : 5008, 1)`.
-    static const std::regex drawn(R"(chooseBranchFlag\((\d+), (\d+)\))");
-    const bool draws = text.find("chooseBranchFlag(") != std::string::npos;
-    for (std::sregex_iterator it(text.begin(), draws ? text.end() : text.begin(), drawn), end; it != end; ++it) {
-        const int first = std::stoi((*it)[1].str());
-        const int count = std::stoi((*it)[2].str());
-        std::vector<int> group;
-        for (int i = 0; i < count; ++i) group.push_back(first + i);
-        ids.exclusiveFlags.insert(group);
-    }
-    static const std::regex coin(R"(insertGameState\(randomCoin\(\) \? (\d+) : (\d+))");
-    const bool coins = text.find("randomCoin() ?") != std::string::npos;
-    for (std::sregex_iterator it(text.begin(), coins ? text.end() : text.begin(), coin), end; it != end; ++it) {
-        ids.exclusiveFlags.insert({std::stoi((*it)[1].str()), std::stoi((*it)[2].str())});
-    }
-    // What an exploration's results start, the captain exploring a zone.
-    if (where.find("game/exploration/") != std::string::npos) {
-        collectStarts(text, file, ids.actionStarts[storyAct(kStoryActExploration)]);
-    }
     if (!startsIds) return;
     for (const CrewFightStarter& starter : crewFightStartersOf(file)) {
         for (const auto& [at, arg] : starterCalls(text, starter)) {

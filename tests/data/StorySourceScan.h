@@ -4,16 +4,14 @@
 // contacts play, and the story missions of the mission factory's table. A
 // start taken out of the code is gone from here too.
 //
-// What is read: every event code's handler and the captain's acts (a switch
-// on the mission type or story character, or the rows of the table of what
-// accepting a mission type starts), for what they start
-// (StorySourceIds::handlerStarts, actionStarts); what each story mission's
+// What is read: every event code's handler, for what it starts
+// (StorySourceIds::handlerStarts; the captain's acts are recorded:
+// StoryActRecorder.h); what each story mission's
 // builder starts, with the rows it chooses by the mission (missionSteps),
 // and what the options its steps offer (as recorded) start in the mission
 // run (optionStarts); a handler a class writes in its header as a template
 // is read with the numbers it is registered with, and a function written
-// inside its class is followed like the file's others; the flags
-// the code draws one of; every call that starts a story fight with a
+// inside its class is followed like the file's others; every call that starts a story fight with a
 // number, a constant of its file or of its own header (plain or through a
 // class the header declares), a variable its file assigns a constant to, a choice
 // of two numbers or a function of its file that returns numbers, a crew
@@ -104,9 +102,9 @@ struct StorySourceIds {
     // What each option a story step offers starts as its outcome (the
     // options each action offers are recorded: StoryStepRowsRecorder.h).
     std::map<int, std::set<CodeStart>> optionStarts;
-    // What the captain's actions start, by what is acted on: a story
-    // mission accepted, a story character who dies or is left behind, an
-    // exploration (an orbital card's rule is recorded: StoryEventRecorder.h).
+    // What a cinematic starts, by the cinematic (the captain's acts are
+    // recorded: StoryActRecorder.h; an orbital card's rule:
+    // StoryEventRecorder.h).
     std::map<StoryNode, std::set<CodeStart>> actionStarts;
     // How the screens offer each act (kStoryActOrbitCard, kStoryActExploration):
     // the screen that plays it is the one the screens' registry installs for
@@ -114,9 +112,6 @@ struct StorySourceIds {
     // exploration's sources; each button from which a way leads to the
     // opening of that screen is an offer.
     std::map<int, std::vector<ActOffer>> actOffers;
-    // Flags of which a game holds at most one: a draw among consecutive
-    // flags or a coin between two.
-    std::set<std::vector<int>> exclusiveFlags;
     // The flags the game's code tests (`isSet(2306)`, `hasState(kReportState)`,
     // a state row read), by a number or a name it stands for: flag -> the
     // first place that tests it.

@@ -2,7 +2,8 @@
 // who is knocked out under each defeat mode, a member killed by a voyage
 // step's wounds leaving the save and the ship's counters, the captain's
 // death committed with the save before the core database marks the game
-// over, and the compartments and counters the upkeep keeps.
+// over, what a story member's death starts, and the compartments and
+// counters the upkeep keeps.
 #include <string>
 #include <vector>
 
@@ -212,4 +213,41 @@ TEST_F(CrewFatalityTest, TheRecountsPlaceSpiritAtTheirLimits) {
     map->rebuildShipJobs();
     EXPECT_EQ(ship()->getCrewLowSpirit(), 1);
     EXPECT_EQ(ship()->getCrewUneasy(), 2);
+}
+
+// What a story crew member's death starts, by the member's story id: the
+// blocks planted due at once at any region and zone, the state it marks, and
+// whether the death plays a scene of its own (1) in place of the common one.
+TEST_F(CrewFatalityTest, AStoryMembersDeathStartsWhatTheirStoryIdSays) {
+    struct Case {
+        int storyId;
+        int returned;
+        int block;  // planted due at once at any region and zone; 0 none
+        int state;  // set; 0 none
+    };
+    const Case cases[] = {{6201, 1, 6230, 0}, {5000, 0, 5207, 5200}, {2024, 0, 0, 10013}, {4242, 0, 0, 0}};
+    int id = 91001;
+    for (const Case& c : cases) {
+        changeSave(
+            "DELETE FROM GameBlock; DELETE FROM GameBlockZone; DELETE FROM GameState WHERE stateType IN (5200, "
+            "10013);");
+        KVEGameCharacterModel* member = stranger(++id, 3);
+        member->setStoryCharacterId(c.storyId);
+        EXPECT_EQ(map->applyBlockCode(member), c.returned) << c.storyId;
+        const std::string block = std::to_string(c.block);
+        EXPECT_EQ(committed("SELECT count(*) FROM GameBlock WHERE regionId = -1 AND turn = 0 AND blockId = " + block),
+                  c.block != 0 ? 1 : 0)
+            << c.storyId;
+        EXPECT_EQ(
+            committed("SELECT count(*) FROM GameBlockZone WHERE mapZoneId = -1 AND turn = 0 AND blockId = " + block),
+            c.block != 0 ? 1 : 0)
+            << c.storyId;
+        EXPECT_EQ(committed("SELECT count(*) FROM GameBlock"), c.block != 0 ? 1 : 0) << c.storyId;
+        EXPECT_EQ(committed("SELECT count(*) FROM GameState WHERE stateType IN (5200, 10013)"), c.state != 0 ? 1 : 0)
+            << c.storyId;
+        if (c.state != 0) {
+            EXPECT_EQ(committed("SELECT stateStatus FROM GameState WHERE stateType = " + std::to_string(c.state)), 1)
+                << c.storyId;
+        }
+    }
 }
