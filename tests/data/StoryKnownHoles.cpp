@@ -68,6 +68,14 @@ const std::vector<StoryKnownHoles>& knownStoryHoles() {
         // 5323) are offered only while 5308 is set, which nothing sets; the
         // captain always has the ways of no witness.
         {"heirs", StoryHoleKind::UnsetFlag, {5308}},
+        // The hidden laboratory's double agent: missions 5403 and 5404 end at
+        // the prince's court (step 5416, won to block 5442) only while 5413
+        // is set, which nothing sets; the scientist is always taken to the
+        // sponsor's meeting (step 5415, block 5423) instead. The definitions
+        // only test the flag's presence and leave its writer to the story
+        // events, none of which writes it.
+        {"heirs", StoryHoleKind::UnsetFlag, {5413}},
+        {"heirs", StoryHoleKind::UnreachedBlock, {5442}},
         // 2320 turns the director's pick of the pirate queen into no era: no
         // block, event or code of the design sets it (her chain ends on its
         // own with flag 2305); the test stays as designed.
