@@ -1528,11 +1528,13 @@ void scanActions(const std::string& text, const FileNames& file, StorySourceIds&
 
 // Whether a file can start anything the scan looks for: most of the game's
 // files cannot, and the patterns below are slow to run over a whole file.
+// What the story missions' builds start is recorded (StoryMissionRecorder.h),
+// not read.
 bool mayStartStory(const std::string& source, const std::string& where,
                    const std::vector<CrewFightStarter>& crewFightStarters) {
-    static const char* const kCalls[] = {
-        "Combat(", "storyLaunchAll(", "Block(", "BlockId(", "queueStoryBlockEverywhere(", "::build"};
-    if (where.find("game/missions/story/") != std::string::npos) return true;
+    static const char* const kCalls[] = {"Combat(", "storyLaunchAll(", "Block(", "BlockId(",
+                                         "queueStoryBlockEverywhere("};
+    if (where.find("game/missions/story/") != std::string::npos) return false;
     return std::any_of(std::begin(kCalls), std::end(kCalls),
                        [&source](const char* call) { return source.find(call) != std::string::npos; }) ||
            std::any_of(crewFightStarters.begin(), crewFightStarters.end(), [&source](const CrewFightStarter& starter) {
