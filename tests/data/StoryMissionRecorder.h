@@ -1,6 +1,7 @@
 // What each story mission's build starts, as the story check sees it: every
 // row of the mission factory's story table (KVStoryMissionTable) built by the
-// game's own definition on a launched captain's save, through a story build
+// game's own definition on a launched captain's save (on two seeds, the rest
+// of the save as the launch left it), through a story build
 // port that answers every way the game can (each story flag absent or set, a
 // story contact present or not, a rumor's zone known or not, each value of a
 // draw that picks the steps) and records what the build plants (a block
@@ -13,6 +14,7 @@
 // ways needs what all of them needed.
 #pragma once
 
+#include <functional>
 #include <map>
 #include <set>
 #include <string>
