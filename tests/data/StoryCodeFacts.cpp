@@ -13,6 +13,7 @@
 #include "StoryConditionRecorder.h"
 #include "StoryEventRecorder.h"
 #include "StoryGoalRecorder.h"
+#include "StoryMissionRecorder.h"
 #include "StoryOutcomeRecorder.h"
 #include "StoryStepRowsRecorder.h"
 #include "StorySourceScan.h"
@@ -192,12 +193,15 @@ void addOfferedStarts(const std::set<std::vector<int>>& offers, const std::set<C
     }
 }
 
-// What each story mission's builder starts, and what its steps' options
-// start in the mission run: a step's action offers its options (as
+// What each story mission's build starts, as recorded, and what its steps'
+// options start in the mission run: a step's action offers its options (as
 // recorded, on the ways its rows offer them), and each option's outcome
 // starts what it starts, needing the flags of the way it was offered on.
-void readMissionFacts(const StorySourceIds& scanned, StoryCode& code) {
-    for (const auto& [mission, starts] : scanned.missionSteps) {
+void missionFacts(const StorySourceIds& scanned, StoryCode& code) {
+    const StoryMissionFacts& recorded = recordStoryMissions();
+    code.storyMissions.assign(recorded.missions.begin(), recorded.missions.end());
+    code.testedFlags.insert(recorded.testedFlags.begin(), recorded.testedFlags.end());
+    for (const auto& [mission, starts] : recorded.starts) {
         std::set<CodeStart> all;
         for (const CodeStart& start : starts) {
             if (start.node.kind != StoryNodeKind::Step) {
@@ -209,7 +213,15 @@ void readMissionFacts(const StorySourceIds& scanned, StoryCode& code) {
             code.missionOptions[mission].insert(options->second.begin(), options->second.end());
             for (int option : options->second) {
                 const std::set<CodeStart>* outcome = optionStartsOf(scanned, option);
-                if (outcome != nullptr) addOfferedStarts(offerNeedsOf(start.node.id, option), *outcome, all);
+                if (outcome != nullptr) {
+                    std::set<CodeStart> offered;
+                    addOfferedStarts(offerNeedsOf(start.node.id, option), *outcome, offered);
+                    // What an option starts needs what the step needed too.
+                    for (CodeStart one : offered) {
+                        one.needs.insert(one.needs.end(), start.needs.begin(), start.needs.end());
+                        all.insert(one);
+                    }
+                }
             }
         }
         addReadFacts(storyMission(mission), all, code);
@@ -263,23 +275,23 @@ void courtFacts(StoryCode& code) {
 StoryCode storyCodeFacts(const StoryRows& rows) {
     const int highestLevel = rows.highestLevel;
     StoryCode code;
-    // The story missions are the rows of the mission factory's story table
-    // and the blocks the code starts are its calls, read from its sources.
+    // The blocks the code starts are its calls, read from its sources; the
+    // story missions are the rows of the mission factory's story table that
+    // build a mission, as recorded.
     const StorySourceIds& scanned = gameStorySources();
     newGameFacts(scanned, code);
     eraGoalFacts(code);
-    code.storyMissions.assign(scanned.storyMissions.begin(), scanned.storyMissions.end());
     code.startsRead = true;
-    scoreFacts(code);
     for (const auto& [id, where] : scanned.blocks) code.codeStarts.insert(id);
     readFacts(scanned, code);
-    readMissionFacts(scanned, code);
     // The options the mission run sends to the story steps' outcomes, by the
     // table it dispatches an option by.
     for (int option : KVMissionApproachKinds::caseOptions(KVMissionCaseFamily::StoryStep))
         code.handledOptions.insert(option);
     code.testedFlags = scanned.testedFlags;
     code.recordedFlags = scanned.recordedFlags;
+    missionFacts(scanned, code);
+    scoreFacts(code);
     recordedFacts(rows, code);
     goalRowFacts(code);
     stepRowFacts(code);

@@ -72,6 +72,14 @@ const std::vector<StoryKnownHoles>& knownStoryHoles() {
         // 5110 and 5313 adds 5410 where 5414 is set and 5411 where it is not;
         // nothing sets 5414, so it always adds 5411.
         {"heirs", StoryHoleKind::UnsetFlag, {5308, 5414}},
+        // The hidden laboratory's double agent: missions 5403 and 5404 end at
+        // the prince's court (step 5416, won to block 5442) only while 5413
+        // is set, which nothing sets; the scientist is always taken to the
+        // sponsor's meeting (step 5415, block 5423) instead. The definitions
+        // only test the flag's presence and leave its writer to the story
+        // events, none of which writes it.
+        {"heirs", StoryHoleKind::UnsetFlag, {5413}},
+        {"heirs", StoryHoleKind::UnreachedBlock, {5442}},
         // 2320 turns the director's pick of the pirate queen into no era: no
         // block, event or code of the design sets it (her chain ends on its
         // own with flag 2305); the test stays as designed.

@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include "PackagedGameData.h"
+#include "StoryMissionRecorder.h"
 #include "StorySourceScan.h"
 #include "models/KVStoryIds.h"
 #include "tests/support/TempFolder.h"
@@ -23,6 +24,18 @@ std::string absent(const std::map<int, std::string>& named, const std::set<int>&
         if (present.count(id) == 0) text += "\n  " + std::to_string(id) + " named at " + where;
     }
     return text;
+}
+
+// What the story missions' builds start of a kind, as recorded: id -> the
+// first mission that starts it.
+std::map<int, std::string> builtStarts(StoryNodeKind kind) {
+    std::map<int, std::string> found;
+    for (const auto& [mission, starts] : recordStoryMissions().starts) {
+        for (const CodeStart& start : starts) {
+            if (start.node.kind == kind) found.emplace(start.node.id, "story mission " + std::to_string(mission));
+        }
+    }
+    return found;
 }
 
 std::set<int> idSet(PackagedGameData& data, const std::string& sql) {
@@ -45,18 +58,25 @@ StorySourceIds* StorySourceIdsTest::ids = nullptr;
 TEST_F(StorySourceIdsTest, EveryFightRowBlockAndStoryMissionTheCodeNamesIsInTheData) {
     PackagedGameData data("story_source_ids");
     ASSERT_TRUE(data.isOpen()) << data.error();
-    std::printf("story ids the code names: %zu crew fights, %zu ship fights, %zu blocks, %zu story missions\n",
-                ids->crewFights.size(), ids->shipFights.size(), ids->blocks.size(), ids->storyMissions.size());
+    const StoryMissionFacts& missions = recordStoryMissions();
+    std::printf("story ids the code names: %zu crew fights, %zu ship fights, %zu blocks; %zu story missions built\n",
+                ids->crewFights.size(), ids->shipFights.size(), ids->blocks.size(), missions.missions.size());
     ASSERT_FALSE(ids->crewFights.empty() || ids->shipFights.empty() || ids->blocks.empty());
     EXPECT_EQ(absent(ids->crewFights, idSet(data, "SELECT _id FROM BlockCrewCombat;")), "") << "crew fight rows";
     EXPECT_EQ(absent(ids->shipFights, idSet(data, "SELECT _id FROM BlockShipCombat;")), "") << "ship fight rows";
     EXPECT_EQ(absent(ids->blocks, idSet(data, "SELECT _id FROM Block2;")), "") << "blocks";
+    EXPECT_EQ(absent(builtStarts(StoryNodeKind::CrewFight), idSet(data, "SELECT _id FROM BlockCrewCombat;")), "")
+        << "crew fight rows of the story missions' battle steps";
+    EXPECT_EQ(absent(builtStarts(StoryNodeKind::ShipFight), idSet(data, "SELECT _id FROM BlockShipCombat;")), "")
+        << "ship fight rows of the story missions' battle steps";
+    EXPECT_EQ(absent(builtStarts(StoryNodeKind::Block), idSet(data, "SELECT _id FROM Block2;")), "")
+        << "blocks the story missions' builds give their steps or plant";
     // A block that asks for a story mission asks for one the factory builds.
     std::string unbuilt;
     for (int mission : data.numbers("SELECT eventId FROM Block2 WHERE eventType = 'MissionEvent';")) {
         // The brood's event builds its mission for the player's contact.
         const int built = mission == 9032 ? 9031 : mission;
-        if (ids->storyMissions.count(built) == 0) unbuilt += " " + std::to_string(mission);
+        if (missions.missions.count(built) == 0) unbuilt += " " + std::to_string(mission);
     }
     EXPECT_EQ(unbuilt, "") << "story missions blocks ask for that the mission factory does not build";
 }
@@ -78,6 +98,8 @@ TEST_F(StorySourceIdsTest, EveryStoryFightOfTheDataHasAStart) {
     std::set<int> shipStarts = idSet(data, "SELECT eventId FROM Block2 WHERE eventType = 'ShipCombatEvent';");
     for (const auto& [id, where] : ids->crewFights) crewStarts.insert(id);
     for (const auto& [id, where] : ids->shipFights) shipStarts.insert(id);
+    for (const auto& [id, where] : builtStarts(StoryNodeKind::CrewFight)) crewStarts.insert(id);
+    for (const auto& [id, where] : builtStarts(StoryNodeKind::ShipFight)) shipStarts.insert(id);
     std::printf("assumed: the era codes start the crew fights the story ids list (%zu rows)\n",
                 std::size(KVStoryIds::kCrewCombats));
     crewStarts.insert(std::begin(KVStoryIds::kCrewCombats), std::end(KVStoryIds::kCrewCombats));
@@ -114,8 +136,7 @@ void raid(Run& run, bool passed) {
     step->setWinBlockId(119);
     b.editStep().preBlock(6620).winBlock(kAlarmed).write();
     b.contactBlock(judge->getId(), 5312, -1);
-    b.step(8, "Corner the away team.", "", 0, false, kSteelSong);
-    b.editStep().altId(47).preBlock(3178).write();
+    b.editStep().preBlock(3178).write();
     db->insertGameBlock(5339, -1, 50);
     effects.addZoneBlock(-1, 3185, -1);
     effects.addGameBlock(KVStoryIds::kCourierBlock, -1, -1);
@@ -125,24 +146,18 @@ void raid(Run& run, bool passed) {
     /* effects.addZoneBlock(-1, 3187, -1); */
 }
 const int kFollowUp = 2180;
-const Entry kTable[] = {
-    {4200, &KVSmugglerMissions::buildPirateDig},
-    {2210, &KVPitFightMissions::build},
-    {660, &KVDefenderMissions::buildReserved},
-};
 )";
     StorySourceIds ids;
     scanStorySource(source, "x.cpp", ids, "inline constexpr int kCourierBlock = 4032;\n");
     std::string crew;
     for (const auto& [id, where] : ids.crewFights) crew += std::to_string(id) + " ";
-    EXPECT_EQ(crew, "14 30 32 33 39 40 42 43 47 ");
+    EXPECT_EQ(crew, "14 30 32 33 39 40 42 43 ");
     std::string ships;
     for (const auto& [id, where] : ids.shipFights) ships += std::to_string(id) + " ";
     EXPECT_EQ(ships, "17 18 ");
     std::string blocks;
     for (const auto& [id, where] : ids.blocks) blocks += std::to_string(id) + " ";
     EXPECT_EQ(blocks, "14 119 2180 3178 3185 4032 5312 5339 6620 9035 9036 ");
-    EXPECT_EQ(ids.storyMissions, (std::set<int>{2210, 4200}));
     EXPECT_EQ(ids.crewFights.at(14), "x.cpp:15");
 }
 
@@ -325,118 +340,6 @@ void KVEraX::favour(KVRegionMap& map, int) {
               (std::set<std::string>{block + "2240" + region, block + "2241" + region, block + "2250" + region,
                                      block + "2260" + region, block + "2261" + region}));
     EXPECT_EQ(ids.handlerStarts.size(), 3u) << "only the loops' own codes have handlers";
-}
-
-// What a story mission's builder starts, read for each mission of the story
-// mission table: its steps' blocks by place, through the file's helpers; the
-// row of a table or the constant it chooses by the mission (a row whose
-// `type` is another mission is that mission's, a comma in a string is no
-// column); the blocks it plants at a zone, a planet and a contact; its
-// battle step's fight.
-TEST(StorySourceScanTest, ReadsWhatEachStoryMissionsBuilderStarts) {
-    TempFolder root("story-builders");
-    root.write("models/KVStoryIds.h", "");
-    root.write("game/world/KVStoryFlags.h", "");
-    root.write("game/missions/story/KVStoryMissionTable.cpp", R"(
-const StoryDefinition kStoryDefinitions[] = {
-    {1300, &KVArcX::buildHandOver},
-    {1301, &KVArcX::buildHandOver},
-    {5112, &KVArcX::buildEmbassy},
-    {5113, &KVArcX::buildEmbassy},
-    {660, &KVArcX::buildReserved},
-};
-)");
-    root.write("game/missions/story/KVArcX.cpp", R"(
-struct StepBlocks {
-    int pre;
-    int win;
-};
-
-struct HandOver {
-    int type;
-    const char* text;
-    StepBlocks swapBlocks;
-    int lossBlock;
-};
-
-const HandOver kHandOvers[] = {
-    {1300, "The consul, a prisoner, vanishes.", {329, 330}, 331},
-    {1301, "The trooper vanishes.", {334, 335}, 336},
-};
-
-const HandOver& handOverOf(int type) {
-    for (const HandOver& handOver : kHandOvers) {
-        if (handOver.type == type) return handOver;
-    }
-    return kHandOvers[0];
-}
-
-struct Embassy {
-    int type;
-    int firstWin;
-};
-
-const Embassy kPilgrimage = {5112, 5085};
-const Embassy kPressure = {5113, 5086};
-
-void applyBlocks(B& b, const StepBlocks& blocks) {
-    B::StepEdit edit = b.editStep();
-    if (blocks.pre != 0) edit.preBlock(blocks.pre);
-    edit.winBlock(blocks.win).write();
-}
-
-void KVArcX::buildHandOver(KVMissionFactory& factory) {
-    B b(factory);
-    const HandOver& h = handOverOf(factory.getMissionId());
-    b.step(205, "", "", 2, false, -1);
-    applyBlocks(b, h.swapBlocks);
-    b.editStep().lossBlock(h.lossBlock).write();
-    b.step(8, "Corner the away team.", "", 0, false, -1);
-    b.editStep().altId(47).write();
-}
-
-void KVArcX::buildEmbassy(KVMissionFactory& factory) {
-    B b(factory);
-    const Embassy& e = factory.getMissionId() == kPressure.type ? kPressure : kPilgrimage;
-    b.step(301, "", "", 2, false, -1);
-    b.editStep().winBlock(e.firstWin).lossBlock(5091).write();
-    b.zoneBlock(zone->getId(), 5427, -1);
-    b.planetBlock(zone->getPlanetId(), 5414, -1);
-    b.contactBlock(judge->getId(), 5312, -1);
-}
-)");
-    const StorySourceIds ids = scanStorySources(root.path());
-    const auto started = [&ids](int mission) {
-        std::set<std::string> texts;
-        auto starts = ids.missionSteps.find(mission);
-        if (starts == ids.missionSteps.end()) return texts;
-        for (const CodeStart& start : starts->second) {
-            if (start.node.kind == StoryNodeKind::Step) continue;
-            texts.insert(std::to_string(static_cast<int>(start.node.kind)) + ":" + std::to_string(start.node.id) + "@" +
-                         std::to_string(static_cast<int>(start.place)));
-        }
-        return texts;
-    };
-    const auto block = [](int id, StoryPlace place) {
-        return std::to_string(static_cast<int>(StoryNodeKind::Block)) + ":" + std::to_string(id) + "@" +
-               std::to_string(static_cast<int>(place));
-    };
-    const std::string fight = std::to_string(static_cast<int>(StoryNodeKind::CrewFight)) + ":47@0";
-    EXPECT_EQ(started(1300),
-              (std::set<std::string>{block(329, StoryPlace::MissionPre), block(330, StoryPlace::MissionWin),
-                                     block(331, StoryPlace::MissionLoss), fight}));
-    EXPECT_EQ(started(1301),
-              (std::set<std::string>{block(334, StoryPlace::MissionPre), block(335, StoryPlace::MissionWin),
-                                     block(336, StoryPlace::MissionLoss), fight}));
-    const std::set<std::string> embassy{block(5091, StoryPlace::MissionLoss), block(5427, StoryPlace::Zone),
-                                        block(5414, StoryPlace::Planet), block(5312, StoryPlace::Contact)};
-    std::set<std::string> pilgrimage = embassy;
-    pilgrimage.insert(block(5085, StoryPlace::MissionWin));
-    std::set<std::string> pressure = embassy;
-    pressure.insert(block(5086, StoryPlace::MissionWin));
-    EXPECT_EQ(started(5112), pilgrimage);
-    EXPECT_EQ(started(5113), pressure);
-    EXPECT_EQ(ids.missionSteps.count(660), 0u) << "a reserved row builds nothing";
 }
 
 // What a story step's options start: the run's dispatch of each option the

@@ -184,85 +184,6 @@ void forEachTable(const std::string& text, Visit&& visit) {
     }
 }
 
-// The rows of the file's structs by name, each table's (`kFlights[1]`) and
-// each constant (`kPressure`): its type and its numbers by field path
-// (`.type`, `.swapBlocks.pre`).
-struct StructRow {
-    std::string type;
-    Names numbers;
-};
-
-std::map<std::string, StructRow> structRows(const std::string& text, const Structs& structs) {
-    std::map<std::string, StructRow> rows;
-    forEachTable(text, [&](const std::string& name, const std::string& type, const std::vector<std::string>& cells) {
-        if (structs.count(type) == 0) return;
-        for (std::size_t i = 0; i < cells.size(); ++i) {
-            StructRow& row = rows[name + "[" + std::to_string(i) + "]"];
-            row.type = type;
-            rowFields(cells[i], type, structs, "", row.numbers);
-        }
-    });
-    forEachStructConstant(text, structs, [&](const std::string& type, const std::string& name, const std::string& row) {
-        rows[name].type = type;
-        rowFields(row, type, structs, "", rows[name].numbers);
-    });
-    return rows;
-}
-
-// Whether an expression names `name` as a whole word.
-bool namesWord(const std::string& expression, const std::string& name) {
-    const auto wordChar = [](char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0 || c == '_'; };
-    for (std::size_t at = expression.find(name); at != std::string::npos; at = expression.find(name, at + 1)) {
-        const std::size_t after = at + name.size();
-        if ((at == 0 || !wordChar(expression[at - 1])) &&
-            (after == expression.size() || !wordChar(expression[after]))) {
-            return true;
-        }
-    }
-    return false;
-}
-
-// The names a builder's file gives while it builds story mission `mission`
-// (`others` the builder's other missions). A row the code chooses by the
-// mission (`const HandOver& h = handOverOf(factory.getMissionId());`,
-// `const Embassy& e = ... ? kPressure : kPilgrimage;`, `const ClientFlight&
-// flight = kFlights[1];`) is, of the rows its expression names (all rows of
-// its type when it names none), the one whose `type` is the mission; a row
-// whose `type` is another mission of the builder is that mission's.
-void missionRowNames(const std::string& text, int mission, const std::set<int>& others, Names& values) {
-    const Structs structs = structFields(text);
-    const std::map<std::string, StructRow> rows = structRows(text, structs);
-    if (rows.empty()) return;
-    const auto keyOf = [](const StructRow& row) {
-        auto key = row.numbers.find(".type");
-        return key == row.numbers.end() || key->second.size() != 1 ? 0 : *key->second.begin();
-    };
-    static const std::regex declared(R"(const (?:\w+::)?(\w+)& (\w+) = ([^;]*);)");
-    Names chosen;
-    for (std::sregex_iterator it(text.begin(), text.end(), declared), end; it != end; ++it) {
-        const std::string type = (*it)[1].str();
-        const std::string expression = (*it)[3].str();
-        std::vector<const StructRow*> named;
-        std::vector<const StructRow*> all;
-        for (const auto& [name, row] : rows) {
-            if (row.type != type) continue;
-            all.push_back(&row);
-            if (namesWord(expression, name)) named.push_back(&row);
-        }
-        const std::vector<const StructRow*>& candidates = named.empty() ? all : named;
-        const bool own = std::any_of(candidates.begin(), candidates.end(),
-                                     [&](const StructRow* row) { return keyOf(*row) == mission; });
-        for (const StructRow* row : candidates) {
-            const int key = keyOf(*row);
-            if (own ? key != mission : others.count(key) != 0) continue;
-            for (const auto& [path, numbers] : row->numbers) {
-                chosen[(*it)[2].str() + path].insert(numbers.begin(), numbers.end());
-            }
-        }
-    }
-    for (const auto& [name, numbers] : chosen) values[name] = numbers;
-}
-
 // A table of rows of numbers (`const int kChain[][2] = {{2301, 2301}, ...}`
 // or an array of a struct): each loop over it (`for (const auto& stage :
 // kChain)`) names its columns, `stage[1]` or `mark.flag`.
@@ -1143,20 +1064,6 @@ void collectStarts(const std::string& body, const FileNames& file, std::set<Code
         }
     }
     collectBranchFlags(body, file, reach, starts);
-    // A battle step names its fight by the step's altId: `b.step(8, ...);
-    // b.editStep().altId(47)`, 8 a crew fight and 7 a ship fight.
-    for (const auto& [at, arg] : argumentsOf(body, "altId(", 0)) {
-        const std::size_t step = body.rfind(".step(", at);
-        if (step == std::string::npos) continue;
-        const std::set<int> actions = valuesOf(argument(body, step + 5, 0), file);
-        if (actions.count(7) == 0 && actions.count(8) == 0) continue;
-        const StoryNodeKind kind = actions.count(8) != 0 ? StoryNodeKind::CrewFight : StoryNodeKind::ShipFight;
-        std::vector<int> needs = needsAt(body, at, file);
-        needs.insert(needs.end(), reach.needs.begin(), reach.needs.end());
-        for (int id : valuesOf(arg, file)) {
-            if (id > 0) starts.insert({StoryNode{kind, id, 0}, StoryPlace::BlockPlayer, false, needs, reach.arg});
-        }
-    }
 }
 
 // One file's text, its names, and its functions with their parameters.
@@ -1540,11 +1447,13 @@ void scanHandlers(const SourceFile& file, const std::string& where, StartReader&
 
 // Whether a file can start anything the scan looks for: most of the game's
 // files cannot, and the patterns below are slow to run over a whole file.
+// What the story missions' builds start is recorded (StoryMissionRecorder.h),
+// not read.
 bool mayStartStory(const std::string& source, const std::string& where,
                    const std::vector<CrewFightStarter>& crewFightStarters) {
-    static const char* const kCalls[] = {
-        "Combat(", "storyLaunchAll(", "Block(", "BlockId(", "queueStoryBlockEverywhere(", "altId(", "::build"};
-    if (where.find("game/missions/story/") != std::string::npos) return true;
+    static const char* const kCalls[] = {"Combat(", "storyLaunchAll(", "Block(", "BlockId(",
+                                         "queueStoryBlockEverywhere("};
+    if (where.find("game/missions/story/") != std::string::npos) return false;
     return std::any_of(std::begin(kCalls), std::end(kCalls),
                        [&source](const char* call) { return source.find(call) != std::string::npos; }) ||
            std::any_of(crewFightStarters.begin(), crewFightStarters.end(), [&source](const CrewFightStarter& starter) {
@@ -1615,18 +1524,6 @@ void scanSource(const std::string& source, const std::string& where, StorySource
     calls(text, where, file, {"insertGameBlock", "addGameBlock", "setBlockId"}, 0, ids.blocks);
     calls(text, where, file, {"addZoneBlock", "addPlanetBlock", "addContactBlock", "queueStoryBlockEverywhere"}, 1,
           ids.blocks);
-    // A story mission's battle step names its fight by the step's altId.
-    static const std::regex battleStep(R"(step\(([78]),[^;]*;\s*b\.editStep\(\)\.altId\()");
-    for (std::sregex_iterator it(text.begin(), text.end(), battleStep), end; it != end; ++it) {
-        const std::size_t open = static_cast<std::size_t>(it->position(0) + it->length(0)) - 1;
-        note((*it)[1].str() == "8" ? ids.crewFights : ids.shipFights, valuesOf(argument(text, open, 0), file),
-             where + ":" + std::to_string(lineOf(text, open)));
-    }
-    // A row the table only reserves is no mission.
-    static const std::regex tableRow(R"(\{(\d+), &KV\w+::build(?!Reserved\})\w*\})");
-    for (std::sregex_iterator it(text.begin(), text.end(), tableRow), end; it != end; ++it) {
-        ids.storyMissions.insert(std::stoi((*it)[1].str()));
-    }
 }
 
 // Each class's source by its name.
@@ -1718,32 +1615,6 @@ std::set<CodeStart> classStarts(StartReader& reader, const std::string& name,
     return starts;
 }
 
-// What each story mission's builder starts (`{1100,
-// &KVStoryArcMissions::buildHunterChallenge}` in the story mission table):
-// its steps' blocks with their places, the rows it plants and its battle
-// steps' fights, read with the rows it chooses by the mission.
-void scanMissionBuilders(StartReader& reader, StorySourceIds& ids) {
-    const SourceFile* table = reader.classFile("KVStoryMissionTable");
-    if (table == nullptr) return;
-    static const std::regex row(R"(\{(\d+), &(KV\w+)::(build\w*)\})");
-    std::map<std::pair<std::string, std::string>, std::set<int>> builders;
-    for (std::sregex_iterator it(table->text.begin(), table->text.end(), row), end; it != end; ++it) {
-        if ((*it)[3].str() != "buildReserved")
-            builders[{(*it)[2].str(), (*it)[3].str()}].insert(std::stoi((*it)[1].str()));
-    }
-    for (const auto& [builder, missions] : builders) {
-        const SourceFile* file = reader.classFile(builder.first);
-        if (file == nullptr) continue;
-        for (int mission : missions) {
-            std::set<int> others = missions;
-            others.erase(mission);
-            SourceFile own = *file;
-            missionRowNames(own.text, mission, others, own.names.values);
-            ids.missionSteps[mission] = reader.read(own, builder.second, false);
-        }
-    }
-}
-
 // What a story step's options start in the mission run: each option the
 // story steps offer, as recorded (StoryStepRowsRecorder.h), read from the
 // run's dispatch of an option to its case with the option's number. The
@@ -1762,10 +1633,10 @@ void scanMissionOptions(StartReader& reader, StorySourceIds& ids) {
     }
 }
 
-// The story's roots: the story missions' builders and each cinematic of
-// the scenes' catalogue (`{9000, &createCinemaScene<KVCinema9000>}`).
+// The story's roots: each cinematic of the scenes' catalogue (`{9000,
+// &createCinemaScene<KVCinema9000>}`); the story missions' builds are
+// recorded (StoryMissionRecorder.h).
 void scanRoots(StartReader& reader, StorySourceIds& ids) {
-    scanMissionBuilders(reader, ids);
     const SourceFile* catalog = reader.classFile("KVCinemaCatalog");
     if (catalog == nullptr) return;
     static const std::regex scene(R"(\{(\d+), &createCinemaScene<(KV\w+)>\})");

@@ -1,15 +1,14 @@
 // The story ids the game's code names, read from its sources rather than
-// copied by hand: the crew and ship fight rows that a mission run, an era
-// event or a story mission starts, the blocks that mission steps and
-// contacts play, and the story missions of the mission factory's table. A
+// copied by hand: the crew and ship fight rows that a mission run or an era
+// event starts, the blocks that mission steps and contacts play (what the
+// story missions' builds start is recorded: StoryMissionRecorder.h). A
 // start taken out of the code is gone from here too.
 //
 // What is read: every event code's handler, for what it starts
 // (StorySourceIds::handlerStarts; the captain's acts are recorded:
-// StoryActRecorder.h); what each story mission's
-// builder starts, with the rows it chooses by the mission (missionSteps),
-// and what the options its steps offer (as recorded) start in the mission
-// run (optionStarts); a handler a class writes in its header as a template
+// StoryActRecorder.h); what the options the story steps offer (as
+// recorded) start in the mission run (optionStarts); a handler a class
+// writes in its header as a template
 // is read with the numbers it is registered with, and a function written
 // inside its class is followed like the file's others; every call that starts a story fight with a
 // number, a constant of its file or of its own header (plain or through a
@@ -19,8 +18,7 @@
 // tables of the launch helpers; the block setters of mission steps, the
 // blocks given to contacts, zones and the save and the blocks planted as a
 // region's, a zone's, a planet's or a contact's pending row (by number, a
-// constant of the file or a name of the story ids); the rows of the story
-// mission table; the story contacts a scene brings from the rows of its
+// constant of the file or a name of the story ids); the story contacts a scene brings from the rows of its
 // table that a loop hands to `ensureStoryContact(`, each on the flags its row
 // names; the rumor a handler leaves over a quadrant (its type); the buttons
 // of the screens with a way to the screen that plays an orbital card or an
@@ -88,17 +86,12 @@ struct StorySourceIds {
     std::map<int, std::string> shipFights;
     // Every block the code starts: plays, plants or gives a step.
     std::map<int, std::string> blocks;
-    std::set<int> storyMissions;
     // What each event code starts, read from the handler its file registers
     // for it (`events.setHandler(code, &handler)`) and the functions of that
     // file the handler calls; every code that has such a handler is listed
     // (the handlers that act through the story's port, KVStoryEvents', are
     // recorded instead: StoryEventRecorder.h).
     std::map<int, std::set<CodeStart>> handlerStarts;
-    // What each story mission's builder starts, by mission: its steps'
-    // blocks (before, on a win, on a loss), the blocks it plants at a zone,
-    // a planet or a contact, and its battle steps' fights.
-    std::map<int, std::set<CodeStart>> missionSteps;
     // What each option a story step offers starts as its outcome (the
     // options each action offers are recorded: StoryStepRowsRecorder.h).
     std::map<int, std::set<CodeStart>> optionStarts;
