@@ -152,11 +152,11 @@ void stepRowFacts(StoryCode& code) {
     code.testedFlags.insert(steps.testedFlags.begin(), steps.testedFlags.end());
 }
 
-// What an option's outcome starts in the mission run: recorded for the
-// outcome families that act through their port; read for the rest.
-const std::set<CodeStart>* optionStartsOf(const StorySourceIds& scanned, int option) {
-    const std::map<int, std::set<CodeStart>>& starts =
-        storyOutcomeRecorded(option) ? recordStoryOutcomes() : scanned.optionStarts;
+// What an option's outcome starts in the mission run, as recorded (the
+// families the mission run resolves outside the port start nothing of the
+// story).
+const std::set<CodeStart>* optionStartsOf(int option) {
+    const std::map<int, std::set<CodeStart>>& starts = recordStoryOutcomes();
     auto found = starts.find(option);
     return found != starts.end() ? &found->second : nullptr;
 }
@@ -199,7 +199,7 @@ void readMissionFacts(const StorySourceIds& scanned, StoryCode& code) {
             if (options == recordStoryStepOptions().end()) continue;
             code.missionOptions[mission].insert(options->second.begin(), options->second.end());
             for (int option : options->second) {
-                const std::set<CodeStart>* outcome = optionStartsOf(scanned, option);
+                const std::set<CodeStart>* outcome = optionStartsOf(option);
                 if (outcome != nullptr) addOfferedStarts(offerNeedsOf(start.node.id, option), *outcome, all);
             }
         }

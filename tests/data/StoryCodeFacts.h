@@ -5,14 +5,17 @@
 // contact's story goal (StoryGoalRecorder.h): what each starts,
 // with the flags it asks on the way (the story director's among them, each
 // start after its roll of an era that pick's, and the era transition's).
+// Recorded from the story steps' rows and their outcomes
+// (StoryStepRowsRecorder.h, StoryOutcomeRecorder.h): the options each story
+// action offers, on the flags it offers them on, and what each option's
+// outcome starts in the mission run.
 // Read from the sources (StorySourceScan.h): what an event code's handler
 // registered outside the port would start, with the flag tests around it
 // and the flags it clears; what each cinematic starts; what
 // each story mission's builder starts (its steps' blocks, the rows it
-// plants, its battle steps' fights) and what the options its steps offer
-// (recorded: StoryStepRowsRecorder.h) start in the mission run; what
-// accepting a story mission, a
-// story crew member's death or leaving and an exploration start; the flags the code draws one of; the blocks the code starts at all.
+// plants, its battle steps' fights); what accepting a story mission, a
+// story crew member's death or leaving and an exploration start; the flags
+// the code draws one of; the blocks the code starts at all.
 // Recorded from the game's own tests run every way the game can go
 // (StoryConditionRecorder.h): what each block precondition code writes and
 // needs, and on what the director offers each era.

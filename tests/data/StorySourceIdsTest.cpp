@@ -456,59 +456,6 @@ void KVArcX::buildEmbassy(KVMissionFactory& factory) {
     EXPECT_EQ(ids.missionSteps.count(660), 0u) << "a reserved row builds nothing";
 }
 
-// What a story step's options start: the run's dispatch of each option the
-// game's story steps offer (2032, 2038 and 2039 among them), read with the
-// option's number, runs only that option's case of a switch on it (a case
-// may name a mission id) through the outcome class it calls.
-TEST(StorySourceScanTest, ReadsWhatEachStepOptionStartsInTheMissionRun) {
-    TempFolder root("story-options");
-    root.write("models/KVStoryIds.h", "");
-    root.write("models/KVMissionIds.h", "inline constexpr int kInterrogatorsHand = 2032;\n");
-    root.write("game/world/KVStoryFlags.h", "");
-    root.write("game/missionrun/KVZoneMissionRunResolve.cpp", R"(
-bool KVZoneMissionRun::runCase(int optionId) {
-    switch (KVMissionApproachKinds::caseFamily(optionId)) {
-    case KVMissionCaseFamily::Bunker:
-        return KVOutcomesX::resolve(*this, optionId);
-    default:
-        return true;
-    }
-}
-)");
-    root.write("game/missionrun/KVOutcomesX.cpp", R"(
-void tunnel(KVZoneMissionRun& run, int optionId) {
-    storyLaunchAll(run, {{7, false, true}, {6, true, false}});
-}
-
-bool KVOutcomesX::resolve(KVZoneMissionRun& run, int optionId) {
-    switch (optionId) {
-    case KVMissionIds::kInterrogatorsHand:
-        run.launchShipCombat(4, true, 0);
-        return false;
-    case 2038:
-        tunnel(run, optionId);
-        return false;
-    default:
-        step->setWinBlockId(119);
-        return true;
-    }
-}
-)");
-    const StorySourceIds ids = scanStorySources(root.path());
-    std::map<int, std::set<std::string>> started;
-    for (const auto& [option, starts] : ids.optionStarts) {
-        for (const CodeStart& start : starts) started[option].insert(startText(start));
-    }
-    const auto node = [](StoryNodeKind kind, int id, StoryPlace place) {
-        return std::to_string(static_cast<int>(kind)) + ":" + std::to_string(id) + "/any@" +
-               std::to_string(static_cast<int>(place)) + "[ ]";
-    };
-    EXPECT_EQ(started[2032], (std::set<std::string>{node(StoryNodeKind::ShipFight, 4, StoryPlace::BlockPlayer)}));
-    EXPECT_EQ(started[2038], (std::set<std::string>{node(StoryNodeKind::CrewFight, 6, StoryPlace::BlockPlayer),
-                                                    node(StoryNodeKind::CrewFight, 7, StoryPlace::BlockPlayer)}));
-    EXPECT_EQ(started[2039], (std::set<std::string>{node(StoryNodeKind::Block, 119, StoryPlace::MissionWin)}));
-}
-
 }  // namespace
 
 // A start on any argument that needs nothing, as startText writes it.
@@ -699,69 +646,6 @@ void KVHarbour::keyReleased(int key) {
     };
     EXPECT_EQ(offers(kStoryActExploration), "KVHarbour::tryShore where [!(crew <= 5 && !rested)] [wild]; ");
     EXPECT_EQ(offers(kStoryActOrbitCard), "KVHarbour::startTable where [flags.isSet(3001)] needs 3001; ");
-}
-
-// An option's case that calls a function written inside its class starts
-// what that starts (the options are those the game's story steps offer:
-// 2026, 2030, 2037 and 2039 among them). A small source tree shows it.
-TEST(StorySourceScanTest, AnOptionsCaseStartsWhatAFunctionWrittenInItsClassStarts) {
-    TempFolder root("story-listed");
-    root.write("models/KVStoryIds.h", "");
-    root.write("models/KVMissionIds.h", "");
-    root.write("game/world/KVStoryFlags.h", "");
-    root.write("game/missionrun/KVZoneMissionRunResolve.cpp", R"(
-bool KVZoneMissionRun::runCase(int optionId) {
-    return KVOutcomesY::resolve(*this, optionId);
-}
-)");
-    root.write("game/missionrun/KVOutcomesY.cpp", R"(
-class HandOffCase {
-public:
-    HandOffCase(KVZoneMissionRun& run) : run(run) {}
-
-    void checkpoint();
-
-private:
-    void attack() {
-        outcome.startCrewCombat = true;
-        run.launchCrewCombat(13, false, true);
-    }
-    void line(const char* text) { run.addResultLine(text, "", ""); }
-
-    KVZoneMissionRun& run;
-};
-
-void HandOffCase::checkpoint() {
-    line("We marched him straight to the checkpoint.");
-    attack();
-}
-
-bool KVOutcomesY::resolve(KVZoneMissionRun& run, int optionId) {
-    HandOffCase handOff(run);
-    switch (optionId) {
-    case 2026:
-        step->setWinBlockId(118);
-        return true;
-    case 2030:
-        handOff.checkpoint();
-        return false;
-    case 2037:
-    case 2039:
-        run.launchShipCombat(optionId == 2037 ? 5 : 6, true, 0);
-        return false;
-    default:
-        return true;
-    }
-}
-)");
-    const StorySourceIds ids = scanStorySources(root.path());
-    EXPECT_EQ(startTexts(ids.optionStarts.at(2026)),
-              (std::set<std::string>{plainStart(StoryNodeKind::Block, 118, StoryPlace::MissionWin)}));
-    EXPECT_EQ(startTexts(ids.optionStarts.at(2030)),
-              (std::set<std::string>{plainStart(StoryNodeKind::CrewFight, 13, StoryPlace::BlockPlayer)}));
-    EXPECT_EQ(startTexts(ids.optionStarts.at(2037)),
-              (std::set<std::string>{plainStart(StoryNodeKind::ShipFight, 5, StoryPlace::BlockPlayer),
-                                     plainStart(StoryNodeKind::ShipFight, 6, StoryPlace::BlockPlayer)}));
 }
 
 // A scene brings the story contacts of its table whose rows a loop hands to

@@ -1,7 +1,5 @@
 #include "StorySourceScan.h"
 
-#include "StoryOutcomeRecorder.h"
-#include "StoryStepRowsRecorder.h"
 #include "tests/support/TempFolder.h"
 
 #include <algorithm>
@@ -1851,24 +1849,6 @@ void scanMissionBuilders(StartReader& reader, StorySourceIds& ids) {
     }
 }
 
-// What a story step's options start in the mission run: each option the
-// story steps offer, as recorded (StoryStepRowsRecorder.h), read from the
-// run's dispatch of an option to its case with the option's number. The
-// outcome families that act through their port are recorded
-// (StoryOutcomeRecorder.h), not read.
-void scanMissionOptions(StartReader& reader, StorySourceIds& ids) {
-    const SourceFile* dispatch = reader.classFile("KVZoneMissionRunResolve");
-    if (dispatch == nullptr) return;
-    for (const auto& [action, options] : recordStoryStepOptions()) {
-        for (int option : options) {
-            if (storyOutcomeRecorded(option)) continue;
-            if (ids.optionStarts.count(option) == 0) {
-                ids.optionStarts[option] = reader.readFor(*dispatch, "runCase", "optionId", option);
-            }
-        }
-    }
-}
-
 // The story's roots: the story missions' builders and each cinematic of
 // the scenes' catalogue (`{9000, &createCinemaScene<KVCinema9000>}`).
 void scanRoots(StartReader& reader, StorySourceIds& ids) {
@@ -2363,7 +2343,6 @@ StorySourceIds scanStorySources(const std::filesystem::path& root) {
                    readWholeFile(header.string()));
     }
     scanRoots(reader, ids);
-    scanMissionOptions(reader, ids);
     scanActOffers(root, sources, context, sharedNames, ids);
     scanFlagTests(reader, root, sharedNames, context.flagNames, ids);
     return ids;

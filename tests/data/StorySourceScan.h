@@ -8,9 +8,9 @@
 // on the mission type or story character, or the rows of the table of what
 // accepting a mission type starts), for what they start
 // (StorySourceIds::handlerStarts, actionStarts); what each story mission's
-// builder starts, with the rows it chooses by the mission (missionSteps),
-// and what the options its steps offer (as recorded) start in the mission
-// run (optionStarts); a handler a class writes in its header as a template
+// builder starts, with the rows it chooses by the mission (missionSteps)
+// (what the options its steps offer start in the mission run is recorded:
+// StoryOutcomeRecorder.h); a handler a class writes in its header as a template
 // is read with the numbers it is registered with, and a function written
 // inside its class is followed like the file's others; the flags
 // the code draws one of; every call that starts a story fight with a
@@ -101,9 +101,6 @@ struct StorySourceIds {
     // blocks (before, on a win, on a loss), the blocks it plants at a zone,
     // a planet or a contact, and its battle steps' fights.
     std::map<int, std::set<CodeStart>> missionSteps;
-    // What each option a story step offers starts as its outcome (the
-    // options each action offers are recorded: StoryStepRowsRecorder.h).
-    std::map<int, std::set<CodeStart>> optionStarts;
     // What the captain's actions start, by what is acted on: a story
     // mission accepted, a story character who dies or is left behind, an
     // exploration (an orbital card's rule is recorded: StoryEventRecorder.h).
