@@ -130,6 +130,7 @@ void recordedFacts(const StoryRows& rows, StoryCode& code) {
     addReadFacts(storyNewGame(), recorded.contactStepStarts, code);
     for (const auto& [era, starts] : recorded.contactEntryStarts)
         addReadFacts(era == kStoryAnyArg ? storyNewGame() : storyEra(era), starts, code);
+    for (const auto& [cinema, starts] : recorded.cinemaStarts) addReadFacts(storyCinema(cinema), starts, code);
     code.testedFlags.insert(recorded.testedFlags.begin(), recorded.testedFlags.end());
     for (const std::vector<int>& group : recorded.exclusiveFlags) {
         if (std::find(code.exclusiveFlags.begin(), code.exclusiveFlags.end(), group) == code.exclusiveFlags.end())
@@ -208,8 +209,8 @@ void readMissionFacts(const StorySourceIds& scanned, StoryCode& code) {
 }
 
 // The goals the eras and the quadrants' rumors give contacts (the story
-// contacts the eras name are made by the brood's arrival, as its scene's
-// table says).
+// contacts the eras name are made by the brood's arrival, as its story rule
+// is recorded).
 void eraGoalFacts(StoryCode& code) {
     for (const KVStoryGoals::EraGoal& row : KVStoryGoals::kEraGoals) {
         StoryEraGoal eraGoal{row.era, {}, row.goal};

@@ -648,52 +648,6 @@ void KVHarbour::keyReleased(int key) {
     EXPECT_EQ(offers(kStoryActOrbitCard), "KVHarbour::startTable where [flags.isSet(3001)] needs 3001; ");
 }
 
-// A scene brings the story contacts of its table whose rows a loop hands to
-// `ensureStoryContact(`: each while one of its flags stands, or, for a row
-// brought while none stands, with all of them absent; a table no loop hands
-// on brings nobody. A small source tree shows it.
-TEST(StorySourceScanTest, ReadsTheStoryContactsASceneBringsFromItsTable) {
-    TempFolder root("story-scan");
-    root.write("models/KVStoryIds.h", "inline constexpr int kStandsFlag = 99;\n");
-    root.write("game/world/KVStoryFlags.h", "");
-    root.write("game/cinema/KVCinemaCatalog.cpp", "const Entry kScenes[] = {{9000, &createCinemaScene<KVCinemaX>}};\n");
-    root.write("game/cinema/KVCinemaX.cpp", R"(
-struct KVCinemaX::StoryContact {
-    int storyId;
-    const char* name;
-    int flags[2];
-    bool whileSet;
-};
-
-const KVCinemaX::StoryContact kArrivals[] = {
-    {9025, "First", {6210, 6213}, true},
-    {9026, "Second", {6210, 6213}, false},
-    {9027, "Envoy", {KVStoryIds::kStandsFlag}, true},
-};
-const KVCinemaX::StoryContact kOthers[] = {
-    {9030, "Nobody", {6210, 0}, true},
-};
-
-void KVCinemaX::buildScript() {
-    for (const StoryContact& story : kArrivals) {
-        if (brings(story)) ensureStoryContact(story);
-    }
-    for (const StoryContact& story : kOthers) {
-        log(story.name);
-    }
-}
-
-void KVCinemaX::ensureStoryContact(const StoryContact& story) {
-    makeContact(story.storyId);
-}
-)");
-    const StorySourceIds ids = scanStorySources(root.path());
-    const std::string contact = std::to_string(static_cast<int>(StoryNodeKind::Contact));
-    EXPECT_EQ(startTexts(ids.actionStarts.at(storyCinema(9000))),
-              (std::set<std::string>{contact + ":9025/any@0[ 6210 ]", contact + ":9025/any@0[ 6213 ]",
-                                     contact + ":9026/any@0[ -6213 -6210 ]", contact + ":9027/any@0[ 99 ]"}));
-}
-
 // The headers a small source tree's scan reads: the story ids, the mission
 // ids (the names given) and the story flags.
 namespace {

@@ -22,9 +22,8 @@
 // blocks given to contacts, zones and the save and the blocks planted as a
 // region's, a zone's, a planet's or a contact's pending row (by number, a
 // constant of the file or a name of the story ids); the rows of the story
-// mission table; the story contacts a scene brings from the rows of its
-// table that a loop hands to `ensureStoryContact(`, each on the flags its row
-// names; the rumor a handler leaves over a quadrant (its type); the buttons
+// mission table (what each cinematic starts is recorded through its story
+// rule: StoryEventRecorder.h); the rumor a handler leaves over a quadrant (its type); the buttons
 // of the screens with a way to the screen that plays an orbital card or an
 // exploration, with the guards on the way; every flag the game's code tests
 // by a number or a name (a parameter its file's calls hand one among them),
@@ -140,8 +139,7 @@ struct StorySourceContext {
     std::map<std::string, std::set<int>> missionIds;
 };
 
-// Reads every .cpp under `root`/game, what each cinematic starts, and the
-// screens' registry (`root`/app/KVGameScreens.cpp)
+// Reads every .cpp under `root`/game and the screens' registry (`root`/app/KVGameScreens.cpp)
 // for the acts the screens offer.
 StorySourceIds scanStorySources(const std::filesystem::path& root);
 
