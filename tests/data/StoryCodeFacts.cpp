@@ -131,6 +131,7 @@ void recordedFacts(const StoryRows& rows, StoryCode& code) {
     addReadFacts(storyNewGame(), recorded.contactStepStarts, code);
     for (const auto& [era, starts] : recorded.contactEntryStarts)
         addReadFacts(era == kStoryAnyArg ? storyNewGame() : storyEra(era), starts, code);
+    for (const auto& [cinema, starts] : recorded.cinemaStarts) addReadFacts(storyCinema(cinema), starts, code);
     code.testedFlags.insert(recorded.testedFlags.begin(), recorded.testedFlags.end());
     for (const std::vector<int>& group : recorded.exclusiveFlags) {
         if (std::find(code.exclusiveFlags.begin(), code.exclusiveFlags.end(), group) == code.exclusiveFlags.end())
@@ -162,11 +163,11 @@ void stepRowFacts(StoryCode& code) {
     code.testedFlags.insert(steps.testedFlags.begin(), steps.testedFlags.end());
 }
 
-// What an option's outcome starts in the mission run: recorded for the
-// outcome families that act through their port; read for the rest.
-const std::set<CodeStart>* optionStartsOf(const StorySourceIds& scanned, int option) {
-    const std::map<int, std::set<CodeStart>>& starts =
-        storyOutcomeRecorded(option) ? recordStoryOutcomes() : scanned.optionStarts;
+// What an option's outcome starts in the mission run, as recorded (the
+// families the mission run resolves outside the port start nothing of the
+// story).
+const std::set<CodeStart>* optionStartsOf(int option) {
+    const std::map<int, std::set<CodeStart>>& starts = recordStoryOutcomes();
     auto found = starts.find(option);
     return found != starts.end() ? &found->second : nullptr;
 }
@@ -197,7 +198,7 @@ void addOfferedStarts(const std::set<std::vector<int>>& offers, const std::set<C
 // options start in the mission run: a step's action offers its options (as
 // recorded, on the ways its rows offer them), and each option's outcome
 // starts what it starts, needing the flags of the way it was offered on.
-void missionFacts(const StorySourceIds& scanned, StoryCode& code) {
+void missionFacts(StoryCode& code) {
     const StoryMissionFacts& recorded = recordStoryMissions();
     code.storyMissions.assign(recorded.missions.begin(), recorded.missions.end());
     code.testedFlags.insert(recorded.testedFlags.begin(), recorded.testedFlags.end());
@@ -212,7 +213,7 @@ void missionFacts(const StorySourceIds& scanned, StoryCode& code) {
             if (options == recordStoryStepOptions().end()) continue;
             code.missionOptions[mission].insert(options->second.begin(), options->second.end());
             for (int option : options->second) {
-                const std::set<CodeStart>* outcome = optionStartsOf(scanned, option);
+                const std::set<CodeStart>* outcome = optionStartsOf(option);
                 if (outcome != nullptr) {
                     std::set<CodeStart> offered;
                     addOfferedStarts(offerNeedsOf(start.node.id, option), *outcome, offered);
@@ -229,8 +230,8 @@ void missionFacts(const StorySourceIds& scanned, StoryCode& code) {
 }
 
 // The goals the eras and the quadrants' rumors give contacts (the story
-// contacts the eras name are made by the brood's arrival, as its scene's
-// table says).
+// contacts the eras name are made by the brood's arrival, as its story rule
+// is recorded).
 void eraGoalFacts(StoryCode& code) {
     for (const KVStoryGoals::EraGoal& row : KVStoryGoals::kEraGoals) {
         StoryEraGoal eraGoal{row.era, {}, row.goal};
@@ -290,7 +291,7 @@ StoryCode storyCodeFacts(const StoryRows& rows) {
         code.handledOptions.insert(option);
     code.testedFlags = scanned.testedFlags;
     code.recordedFlags = scanned.recordedFlags;
-    missionFacts(scanned, code);
+    missionFacts(code);
     scoreFacts(code);
     recordedFacts(rows, code);
     goalRowFacts(code);

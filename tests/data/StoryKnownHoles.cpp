@@ -89,6 +89,11 @@ const std::vector<StoryKnownHoles>& knownStoryHoles() {
         // no block, event or code of the design sets them; the tests stay as
         // designed.
         {"story director", StoryHoleKind::UnsetTestedFlag, {18, 97, 98}},
+        // The same flags as the brood's arrival reads them: its story rule
+        // sets 9029 only while 97 is set and 9030 only while 98 is, so the
+        // arrival never records either earlier outcome (9030 comes only from
+        // the era's opening); the scene stays as designed.
+        {"Roviru brood", StoryHoleKind::UnsetFlag, {97, 98}},
         // Flag 2097 stops code 2083; the episode starts a quest timer of that
         // number, never the flag, and no block, event or code of the design
         // sets the flag; the test stays as designed.

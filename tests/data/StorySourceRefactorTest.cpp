@@ -41,7 +41,6 @@ std::set<std::string> factsOf(const StorySourceIds& ids) {
         }
     };
     for (const auto& [code, list] : ids.handlerStarts) starts("code " + std::to_string(code), list);
-    for (const auto& [option, list] : ids.optionStarts) starts("option " + std::to_string(option), list);
     for (const auto& [node, list] : ids.actionStarts) {
         starts("act " + std::to_string(static_cast<int>(node.kind)) + ":" + std::to_string(node.id), list);
     }

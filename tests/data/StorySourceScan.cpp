@@ -1,7 +1,5 @@
 #include "StorySourceScan.h"
 
-#include "StoryOutcomeRecorder.h"
-#include "StoryStepRowsRecorder.h"
 #include "tests/support/TempFolder.h"
 
 #include <algorithm>
@@ -1537,116 +1535,6 @@ StorySourceContext contextOf(const std::filesystem::path& root, const std::vecto
     return context;
 }
 
-// The index of field `name` among a struct's fields, or -1.
-int fieldIndex(const std::vector<Field>& fields, const std::string& name) {
-    for (std::size_t i = 0; i < fields.size(); ++i) {
-        if (fields[i].name == name) return static_cast<int>(i);
-    }
-    return -1;
-}
-
-// The story contacts a scene brings from a table of its own whose rows a
-// loop hands to `ensureStoryContact(` (`for (const StoryContact& story :
-// kArrivalContacts) { ... ensureStoryContact(story); }`): a row's `storyId`,
-// brought while one of its `flags` stands, or, when its `whileSet` is false,
-// while none does.
-std::set<CodeStart> storyContactStarts(const SourceFile& file) {
-    std::set<CodeStart> starts;
-    static const std::regex loop(R"(for \(const StoryContact& (\w+) : (\w+)\) \{)");
-    std::set<std::string> tables;
-    for (std::sregex_iterator it(file.text.begin(), file.text.end(), loop), end; it != end; ++it) {
-        const std::string body = inBraces(file.text, static_cast<std::size_t>(it->position(0) + it->length(0)) - 1);
-        if (body.find("ensureStoryContact(" + (*it)[1].str() + ")") != std::string::npos) tables.insert((*it)[2].str());
-    }
-    if (tables.empty()) return starts;
-    const Structs structs = structFields(file.text);
-    auto fields = structs.find("StoryContact");
-    if (fields == structs.end()) return starts;
-    const int idAt = fieldIndex(fields->second, "storyId");
-    const int flagsAt = fieldIndex(fields->second, "flags");
-    const int whileAt = fieldIndex(fields->second, "whileSet");
-    if (idAt < 0 || flagsAt < 0 || whileAt < 0) return starts;
-    forEachTable(file.text,
-                 [&](const std::string& name, const std::string& type, const std::vector<std::string>& rows) {
-                     if (type != "StoryContact" || tables.count(name) == 0) return;
-                     for (const std::string& row : rows) {
-                         const std::vector<std::string> cells = listCells(row);
-                         if (static_cast<int>(cells.size()) <= std::max({idAt, flagsAt, whileAt})) continue;
-                         const std::set<int> ids = valuesOf(cells[idAt], file.names);
-                         const std::size_t open = cells[flagsAt].find('{');
-                         if (ids.size() != 1 || open == std::string::npos) continue;
-                         std::vector<int> flags;
-                         for (const std::string& cell : listCells(inBraces(cells[flagsAt], open))) {
-                             for (int flag : valuesOf(cell, file.names)) {
-                                 if (flag > 0) flags.push_back(flag);
-                             }
-                         }
-                         const StoryNode contact = storyContact(*ids.begin());
-                         if (cells[whileAt].find("false") == std::string::npos) {
-                             for (int flag : flags) starts.insert({contact, StoryPlace::BlockPlayer, false, {flag}});
-                             continue;
-                         }
-                         std::vector<int> absent;
-                         for (int flag : flags) absent.push_back(-flag);
-                         starts.insert({contact, StoryPlace::BlockPlayer, false, absent});
-                     }
-                 });
-    return starts;
-}
-
-// What a class's every function starts and its base class's: a scene's
-// script and the callbacks the engine gives it.
-std::set<CodeStart> classStarts(StartReader& reader, const std::string& name,
-                                std::map<std::string, std::set<CodeStart>>& known) {
-    auto cached = known.find(name);
-    if (cached != known.end()) return cached->second;
-    std::set<CodeStart>& starts = known[name];
-    const SourceFile* file = reader.classFile(name);
-    if (file == nullptr) return starts;
-    starts = reader.readAll(*file);
-    const std::set<CodeStart> contacts = storyContactStarts(*file);
-    starts.insert(contacts.begin(), contacts.end());
-    static const std::regex base(R"(class \w+ : public (KV\w+))");
-    std::smatch derived;
-    if (std::regex_search(file->text, derived, base)) {
-        const std::set<CodeStart> inherited = classStarts(reader, derived[1].str(), known);
-        starts.insert(inherited.begin(), inherited.end());
-    }
-    return starts;
-}
-
-// What a story step's options start in the mission run: each option the
-// story steps offer, as recorded (StoryStepRowsRecorder.h), read from the
-// run's dispatch of an option to its case with the option's number. The
-// outcome families that act through their port are recorded
-// (StoryOutcomeRecorder.h), not read.
-void scanMissionOptions(StartReader& reader, StorySourceIds& ids) {
-    const SourceFile* dispatch = reader.classFile("KVZoneMissionRunResolve");
-    if (dispatch == nullptr) return;
-    for (const auto& [action, options] : recordStoryStepOptions()) {
-        for (int option : options) {
-            if (storyOutcomeRecorded(option)) continue;
-            if (ids.optionStarts.count(option) == 0) {
-                ids.optionStarts[option] = reader.readFor(*dispatch, "runCase", "optionId", option);
-            }
-        }
-    }
-}
-
-// The story's roots: each cinematic of the scenes' catalogue (`{9000,
-// &createCinemaScene<KVCinema9000>}`); the story missions' builds are
-// recorded (StoryMissionRecorder.h).
-void scanRoots(StartReader& reader, StorySourceIds& ids) {
-    const SourceFile* catalog = reader.classFile("KVCinemaCatalog");
-    if (catalog == nullptr) return;
-    static const std::regex scene(R"(\{(\d+), &createCinemaScene<(KV\w+)>\})");
-    const std::string& text = catalog->text;
-    std::map<std::string, std::set<CodeStart>> known;
-    for (std::sregex_iterator it(text.begin(), text.end(), scene), end; it != end; ++it) {
-        ids.actionStarts[storyCinema(std::stoi((*it)[1].str()))] = classStarts(reader, (*it)[2].str(), known);
-    }
-}
-
 // ---- The acts the player's screens offer
 
 // The class and the function a definition's line names (`void
@@ -2126,8 +2014,6 @@ StorySourceIds scanStorySources(const std::filesystem::path& root) {
         scanSource(sources[i].second, sources[i].first, ids, reader, sharedNames, &context,
                    readWholeFile(header.string()));
     }
-    scanRoots(reader, ids);
-    scanMissionOptions(reader, ids);
     scanActOffers(root, sources, context, sharedNames, ids);
     scanFlagTests(reader, root, sharedNames, context.flagNames, ids);
     return ids;

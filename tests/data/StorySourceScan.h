@@ -5,10 +5,11 @@
 // start taken out of the code is gone from here too.
 //
 // What is read: every event code's handler, for what it starts
-// (StorySourceIds::handlerStarts; the captain's acts are recorded:
-// StoryActRecorder.h); what the options the story steps offer (as
-// recorded) start in the mission run (optionStarts); a handler a class
-// writes in its header as a template
+// (StorySourceIds::handlerStarts; the captain's acts, the story missions'
+// builds, the story steps' outcomes and the cinematics' story rules are
+// recorded: StoryActRecorder.h, StoryMissionRecorder.h,
+// StoryOutcomeRecorder.h, StoryEventRecorder.h); a handler a class writes
+// in its header as a template
 // is read with the numbers it is registered with, and a function written
 // inside its class is followed like the file's others; every call that starts a story fight with a
 // number, a constant of its file or of its own header (plain or through a
@@ -18,9 +19,7 @@
 // tables of the launch helpers; the block setters of mission steps, the
 // blocks given to contacts, zones and the save and the blocks planted as a
 // region's, a zone's, a planet's or a contact's pending row (by number, a
-// constant of the file or a name of the story ids); the story contacts a scene brings from the rows of its
-// table that a loop hands to `ensureStoryContact(`, each on the flags its row
-// names; the rumor a handler leaves over a quadrant (its type); the buttons
+// constant of the file or a name of the story ids); the rumor a handler leaves over a quadrant (its type); the buttons
 // of the screens with a way to the screen that plays an orbital card or an
 // exploration, with the guards on the way; every flag the game's code tests
 // by a number or a name (a parameter its file's calls hand one among them),
@@ -92,12 +91,8 @@ struct StorySourceIds {
     // (the handlers that act through the story's port, KVStoryEvents', are
     // recorded instead: StoryEventRecorder.h).
     std::map<int, std::set<CodeStart>> handlerStarts;
-    // What each option a story step offers starts as its outcome (the
-    // options each action offers are recorded: StoryStepRowsRecorder.h).
-    std::map<int, std::set<CodeStart>> optionStarts;
-    // What a cinematic starts, by the cinematic (the captain's acts are
-    // recorded: StoryActRecorder.h; an orbital card's rule:
-    // StoryEventRecorder.h).
+    // What the captain's actions start, by what is acted on (each is
+    // recorded now: StoryActRecorder.h, StoryEventRecorder.h; none is read).
     std::map<StoryNode, std::set<CodeStart>> actionStarts;
     // How the screens offer each act (kStoryActOrbitCard, kStoryActExploration):
     // the screen that plays it is the one the screens' registry installs for
@@ -131,8 +126,7 @@ struct StorySourceContext {
     std::map<std::string, std::set<int>> missionIds;
 };
 
-// Reads every .cpp under `root`/game, what each cinematic starts, and the
-// screens' registry (`root`/app/KVGameScreens.cpp)
+// Reads every .cpp under `root`/game and the screens' registry (`root`/app/KVGameScreens.cpp)
 // for the acts the screens offer.
 StorySourceIds scanStorySources(const std::filesystem::path& root);
 
