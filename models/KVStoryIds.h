@@ -60,6 +60,10 @@ inline constexpr int kHandOverSettledFlag = 125;
 inline constexpr int kCollectorsTokenFlag = 143;
 inline constexpr int kZuchoMinesFlag = 144;
 
+// The senate votes the captain helped the arbiter hold (its status counts
+// them): the arbiter's scenes, the coalition's votes and the rumor pane read it.
+inline constexpr int kVotesHeldFlag = 6018;
+
 // Single blocks that code asks for by name; the lists below hold them too.
 inline constexpr int kCollectivesCourierBlock = 4032;  // a vignette the director plays itself
 inline constexpr int kPleadAtCourtBlock = 5100;        // postponed, it carries quest timer 5004

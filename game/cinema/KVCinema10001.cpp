@@ -9,6 +9,7 @@
 #include "models/KVERegionModel.h"
 #include "models/KVXGameDataModel.h"
 #include "rules/activity/KVRegionMapBase.h"
+#include "models/KVStoryIds.h"
 
 namespace {
 
@@ -22,7 +23,6 @@ const int kElectionState = 96;
 const int kVidiveWonState = 10012;
 const int kPaddedReportState = 2118;
 const int kPastBuriedState = 2050;
-const int kCaptainsHelpedState = 6018;
 const int kElectionLogEntryType = 10;
 const float kReportCaptionFadeDelay = 3.5f;
 
@@ -173,7 +173,7 @@ void KVCinema10001::queueFoundingLines() {
     if (hasState(kPastBuriedState)) {
         queueLines({"We buried the arbiter's past for her.", "And now she is gathering power."}, 1, 0);
         queueLines({"A fleet answers to whoever holds it, Captain.", "Let us hope she stays true to her word."}, 2, 0);
-    } else if (hasState(kCaptainsHelpedState)) {
+    } else if (hasState(KVStoryIds::kVotesHeldFlag)) {
         queueLines({"There is hope in a defense force that belongs to everyone.",
                     "But the powerful may corrupt it from within."},
                    1, 0);
@@ -184,5 +184,5 @@ void KVCinema10001::queueFoundingLines() {
     queueLines({"Coalition ships will appear in the quadrants.", "Expect a construction boom and new trade alliances.",
                 "Expect riots as well. See the rumor list for what has changed."},
                1, 1);
-    if (!hasState(kCaptainsHelpedState)) queueLine("The arbiter can now be found in your contact list.", 1, 0);
+    if (!hasState(KVStoryIds::kVotesHeldFlag)) queueLine("The arbiter can now be found in your contact list.", 1, 0);
 }

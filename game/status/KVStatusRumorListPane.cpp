@@ -21,6 +21,7 @@
 #include "ui/hovers/KVXHoverLayer.h"
 #include "ui/lists/KVEGenericTableItem.h"
 #include "ui/widgets/KVELinearLayer.h"
+#include "models/KVStoryIds.h"
 
 namespace {
 
@@ -69,7 +70,7 @@ EraLine rumorPaneContest(KWGGameDb* db) {
 EraPage rumorPaneEra(KWGGameDb* db, int era, int turn) {
     switch (era) {
     case 1: {
-        const KVEGameStateModel* helped = db->readGameState(6018);
+        const KVEGameStateModel* helped = db->readGameState(KVStoryIds::kVotesHeldFlag);
         const bool weHelped = helped->getId() != -1 && helped->getStateStatus() >= 1;
         return {weHelped ? "With our help the Arbiter forced a vote in the quadrant senates, and from it the United "
                            "Coalition was born."

@@ -216,7 +216,7 @@ bool coalitionVote(KVStoryConditionPort& port, int code) {
     const bool major = KVStoryIds::isMajorCoalitionVote(code);
     port.setFlag(port.flagStatus(code) + (major ? 6052 : 6043), 1);
     port.gainReputation(kCoalitionFactionId, major ? 20 : 5);
-    if (port.flagSet(6018) && port.flagStatusAbove(6018, 2)) {
+    if (port.flagSet(KVStoryIds::kVotesHeldFlag) && port.flagStatusAbove(KVStoryIds::kVotesHeldFlag, 2)) {
         port.setFlag(6025, 1);
         port.raiseScore(125, 1);
     }

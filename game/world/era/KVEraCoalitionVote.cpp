@@ -5,13 +5,13 @@
 #include "game/world/KVStoryEventPort.h"
 #include "game/world/KVStoryEvents.h"
 #include "models/KVStoryNames.h"
+#include "models/KVStoryIds.h"
 
 namespace {
 
 constexpr int kArbiterId = 6000;
 constexpr int kFirstSenateFlag = 6002;
 constexpr int kSecondSenateFlag = 6003;
-constexpr int kVotesHeldFlag = 6018;
 constexpr int kCoalitionStandingFlag = 13;
 
 }  // namespace
@@ -71,13 +71,13 @@ void KVEraCoalitionVote::holdVote(KVStoryEventPort& story, int senate, bool pass
     if (passed) {
         countUp(story, kCoalitionStandingFlag);
     }
-    if (countUp(story, kVotesHeldFlag) >= 3) {
+    if (countUp(story, KVStoryIds::kVotesHeldFlag) >= 3) {
         story.addBlock(KVStoryBlockPlace::Zone, story.storyZone(kArbiterId), 6057, story.now());
     }
 }
 
 void KVEraCoalitionVote::thirdVoteHeld(KVStoryEventPort& story, int) {
-    if (story.flagSet(kVotesHeldFlag) && story.flagStatusAbove(kVotesHeldFlag, 2)) {
+    if (story.flagSet(KVStoryIds::kVotesHeldFlag) && story.flagStatusAbove(KVStoryIds::kVotesHeldFlag, 2)) {
         story.setFlag(6025, 1);
     }
 }
