@@ -94,10 +94,8 @@ void addReadFacts(const StoryNode& when, const std::set<CodeStart>& starts, Stor
     }
 }
 
-// What the event codes' handlers and the cinematics start, as read from
-// their sources.
+// What the cinematics start, as read from their sources.
 void readFacts(const StorySourceIds& scanned, StoryCode& code) {
-    for (const auto& [event, starts] : scanned.handlerStarts) addReadFacts(storyCode(event), starts, code);
     for (const auto& [acted, starts] : scanned.actionStarts) addReadFacts(acted, starts, code);
 }
 
@@ -263,15 +261,15 @@ void courtFacts(StoryCode& code) {
 StoryCode storyCodeFacts(const StoryRows& rows) {
     const int highestLevel = rows.highestLevel;
     StoryCode code;
-    // The story missions are the rows of the mission factory's story table
-    // and the blocks the code starts are its calls, read from its sources.
+    // The story missions are the rows of the mission factory's story table,
+    // read from its sources; the blocks the code starts are those its facts
+    // start.
     const StorySourceIds& scanned = gameStorySources();
     newGameFacts(scanned, code);
     eraGoalFacts(code);
     code.storyMissions.assign(scanned.storyMissions.begin(), scanned.storyMissions.end());
     code.startsRead = true;
     scoreFacts(code);
-    for (const auto& [id, where] : scanned.blocks) code.codeStarts.insert(id);
     readFacts(scanned, code);
     readMissionFacts(scanned, code);
     // The options the mission run sends to the story steps' outcomes, by the

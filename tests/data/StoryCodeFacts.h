@@ -8,13 +8,12 @@
 // with the flags it asks on the way (the story director's among them, each
 // start after its roll of an era that pick's, and the era transition's),
 // and the flags the handlers draw one of.
-// Read from the sources (StorySourceScan.h): what an event code's handler
-// registered outside the port would start, with the flag tests around it
-// and the flags it clears; what each cinematic starts; what
-// each story mission's builder starts (its steps' blocks, the rows it
+// Read from the sources (StorySourceScan.h): what each cinematic starts;
+// what each story mission's builder starts (its steps' blocks, the rows it
 // plants, its battle steps' fights) and what the options its steps offer
-// (recorded: StoryStepRowsRecorder.h) start in the mission run; the blocks
-// the code starts at all.
+// (recorded: StoryStepRowsRecorder.h) start in the mission run. No event
+// code's handler is read: all act through the port. The blocks the code
+// starts at all are those its facts start.
 // Recorded from the game's own tests run every way the game can go
 // (StoryConditionRecorder.h): what each block precondition code writes and
 // needs, and on what the director offers each era.

@@ -29,7 +29,6 @@ std::set<std::string> factsOf(const StorySourceIds& ids) {
     };
     named("crew fight", ids.crewFights);
     named("ship fight", ids.shipFights);
-    named("block", ids.blocks);
     auto starts = [&facts](const std::string& what, const std::set<CodeStart>& list) {
         for (const CodeStart& start : list) {
             std::string line = what + " starts " + std::to_string(static_cast<int>(start.node.kind)) + ":" +
@@ -40,7 +39,6 @@ std::set<std::string> factsOf(const StorySourceIds& ids) {
             facts.insert(line);
         }
     };
-    for (const auto& [code, list] : ids.handlerStarts) starts("code " + std::to_string(code), list);
     for (const auto& [mission, list] : ids.missionSteps) starts("mission " + std::to_string(mission), list);
     for (const auto& [option, list] : ids.optionStarts) starts("option " + std::to_string(option), list);
     for (const auto& [node, list] : ids.actionStarts) {

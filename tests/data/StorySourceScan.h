@@ -4,30 +4,29 @@
 // contacts play, and the story missions of the mission factory's table. A
 // start taken out of the code is gone from here too.
 //
-// What is read: every event code's handler, for what it starts
-// (StorySourceIds::handlerStarts; the captain's acts are recorded:
-// StoryActRecorder.h); what each story mission's
+// What is read: what each story mission's
 // builder starts, with the rows it chooses by the mission (missionSteps),
 // and what the options its steps offer (as recorded) start in the mission
-// run (optionStarts); a handler a class writes in its header as a template
-// is read with the numbers it is registered with, and a function written
-// inside its class is followed like the file's others; every call that starts a story fight with a
+// run (optionStarts); a function written inside its class is followed like
+// the file's others; every call that starts a story fight with a
 // number, a constant of its file or of its own header (plain or through a
 // class the header declares), a variable its file assigns a constant to, a choice
 // of two numbers or a function of its file that returns numbers, a crew
-// fight's starters found by what they do (CrewFightStarter); the fight
-// tables of the launch helpers; the block setters of mission steps, the
-// blocks given to contacts, zones and the save and the blocks planted as a
-// region's, a zone's, a planet's or a contact's pending row (by number, a
-// constant of the file or a name of the story ids); the rows of the story
+// fight's starters found by what they do (CrewFightStarter); the block
+// setters of mission steps and the blocks they give to contacts, zones and
+// planets (by number, a constant of the file or a name of the story ids);
+// a story mission's battle steps' fights; the rows of the story
 // mission table; the story contacts a scene brings from the rows of its
 // table that a loop hands to `ensureStoryContact(`, each on the flags its row
-// names; the rumor a handler leaves over a quadrant (its type); the buttons
+// names; the buttons
 // of the screens with a way to the screen that plays an orbital card or an
 // exploration, with the guards on the way; every flag the game's code tests
 // by a number or a name (a parameter its file's calls hand one among them),
 // and the flags written outside the story's folders (testedFlags,
-// recordedFlags).
+// recordedFlags). The event codes' handlers all act through the story's
+// port and are recorded (StoryEventRecorder.h), as are the captain's acts
+// (StoryActRecorder.h) and the outcome families of the port
+// (StoryOutcomeRecorder.h).
 #pragma once
 
 #include <filesystem>
@@ -83,18 +82,11 @@ struct StorySourceIds {
     // The functions found to start a crew fight (by what they do, not by
     // their names).
     std::vector<CrewFightStarter> crewFightStarters;
-    // id -> the first place that names it ("game/.../File.cpp").
+    // The fights of a story mission's battle steps: id -> the first place
+    // that names it ("game/.../File.cpp").
     std::map<int, std::string> crewFights;
     std::map<int, std::string> shipFights;
-    // Every block the code starts: plays, plants or gives a step.
-    std::map<int, std::string> blocks;
     std::set<int> storyMissions;
-    // What each event code starts, read from the handler its file registers
-    // for it (`events.setHandler(code, &handler)`) and the functions of that
-    // file the handler calls; every code that has such a handler is listed
-    // (the handlers that act through the story's port, KVStoryEvents', are
-    // recorded instead: StoryEventRecorder.h).
-    std::map<int, std::set<CodeStart>> handlerStarts;
     // What each story mission's builder starts, by mission: its steps'
     // blocks (before, on a win, on a loss), the blocks it plants at a zone,
     // a planet or a contact, and its battle steps' fights.
