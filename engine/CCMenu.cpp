@@ -1,5 +1,6 @@
 #include "engine/CCMenu.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdarg>
 
@@ -186,12 +187,35 @@ CCMenuItem* CCMenu::findItemAtTouch(CCTouch* touch) {
     return nullptr;
 }
 
-void CCMenu::placeHover(CCNode* hover, CCTouch* touch) {
+void CCMenu::placeHover(CCMenuItem* item, CCTouch* touch) {
+    CCNode* hover = item->getHover();
+    const CCMenuItem::HoverPin* pin = item->getHoverPin();
+    if (pin != nullptr && item->getParent() != nullptr && hover->getParent() != nullptr) {
+        hover->setScale(1.0f);
+        hover->setAnchorPoint(pin->anchor);
+        hover->setPosition(hover->getParent()->convertToNodeSpace(item->getParent()->convertToWorldSpace(pin->place)));
+        return;
+    }
     const CCPoint location = touch->getLocation();
     const CCSize winSize = CCDirector::sharedDirector()->getWinSize();
     hover->setPosition(location);
     hover->setAnchorPoint(
         CCPoint(location.x > winSize.width / 2 ? 1.0f : 0.0f, location.y > winSize.height / 2 ? 1.0f : 0.0f));
+}
+
+void CCMenu::fitPinnedHover(CCMenuItem* item) {
+    const CCMenuItem::HoverPin* pin = item->getHoverPin();
+    if (pin == nullptr || pin->room <= 0) {
+        return;
+    }
+    // A popup may build its box as it shows, in children of its own.
+    CCNode* hover = item->getHover();
+    float width = hover->getContentSize().width;
+    CCArray* children = hover->getChildren();
+    for (unsigned int i = 0; children != nullptr && i < children->count(); ++i) {
+        width = std::max(width, static_cast<CCNode*>(children->objectAtIndex(i))->boundingBox().size.width);
+    }
+    hover->setScale(width > pin->room ? pin->room / width : 1.0f);
 }
 
 bool CCMenu::ignoresAlternate(CCTouch* touch) const {
@@ -248,6 +272,7 @@ void CCMenu::showHeldItemHover() {
 
 void CCMenu::showHoverOf(CCMenuItem* item) {
     item->getHover()->setVisible(true);
+    fitPinnedHover(item);
     m_bHoverShown = true;
     m_pHoverItem = item;
     scheduleUpdate();
@@ -284,7 +309,9 @@ void CCMenu::dropHold() {
         m_bHoverPending = false;
         stopActionByTag(kCCMenuHoverActionTag);
     }
-    if (m_bHoverShown && m_pSelectedItem != nullptr && m_pSelectedItem->showsHover()) {
+    // Only the held item's own popup: one the pointer rests on stays its.
+    if (m_bHoverShown && m_pSelectedItem != nullptr && m_pSelectedItem == m_pHoverItem &&
+        m_pSelectedItem->showsHover()) {
         m_pSelectedItem->getHover()->setVisible(false);
         m_bHoverShown = false;
     }
@@ -308,7 +335,7 @@ bool CCMenu::ccTouchBegan(CCTouch* touch, CCEvent*) {
             return false;
         }
         if (item->showsHover()) {
-            placeHover(item->getHover(), touch);
+            placeHover(item, touch);
             showHoverOf(item);
             return true;
         }
@@ -327,7 +354,7 @@ bool CCMenu::ccTouchBegan(CCTouch* touch, CCEvent*) {
     }
     startHoldTimer();
     if (m_pSelectedItem->showsHover()) {
-        placeHover(m_pSelectedItem->getHover(), touch);
+        placeHover(m_pSelectedItem, touch);
     }
     return true;
 }

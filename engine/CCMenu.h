@@ -90,8 +90,11 @@ public:
     void alignItemsHorizontallyWithPadding(float padding);
 
 private:
-    // Puts a hover at the touch, anchored away from the nearest screen edges.
-    static void placeHover(CCNode* hover, CCTouch* touch);
+    // Puts the item's hover at its pin, else at the touch, anchored away
+    // from the nearest screen edges.
+    static void placeHover(CCMenuItem* item, CCTouch* touch);
+    // A pinned hover just shown is shrunk to its pin's room.
+    static void fitPinnedHover(CCMenuItem* item);
     // The touch is alternate and the menu does not take alternate touches.
     bool ignoresAlternate(CCTouch* touch) const;
     bool hasInvisibleAncestor();

@@ -98,6 +98,11 @@ bool CCMenuItem::showsHover() {
     return m_bHasHover && m_pHover != nullptr;
 }
 
+void CCMenuItem::pinHover(const CCPoint& anchor, const CCPoint& place, float room) {
+    m_bHoverPinned = true;
+    m_tHoverPin = HoverPin{anchor, place, room};
+}
+
 CCRect CCMenuItem::rect() {
     const CCSize& size = getContentSize();
     const CCPoint& anchor = getAnchorPoint();

@@ -53,6 +53,18 @@ public:
     void attachHover(CCNode* hover, CCNode* parent);
     // The hover flag is set and a hover node is there.
     bool showsHover();
+    // The hover opens with its anchor point at place (in the item's
+    // parent's points) wherever the touch rests on the item, not beside the
+    // touch: a popup kept clear of what lies around the item. A box wider
+    // than room (points; 0 = any width) is shrunk to it.
+    struct HoverPin {
+        CCPoint anchor;
+        CCPoint place;
+        float room;
+    };
+    void pinHover(const CCPoint& anchor, const CCPoint& place, float room);
+    // The pin; null while the hover opens beside the touch.
+    const HoverPin* getHoverPin() const { return m_bHoverPinned ? &m_tHoverPin : nullptr; }
 
     // The item's rectangle in its parent's coordinates.
     CCRect rect();
@@ -66,10 +78,12 @@ protected:
     // Common part of the concrete items' initialisers.
     void initWithTarget(CCObject* target, SEL_MenuHandler selector);
 
-    bool m_bSelected;               // a touch is on the item
-    bool m_bEnabled;                // can be found by a menu and activated
-    bool m_bHasHover;               // carries a hover node
-    CCNode* m_pHover;               // not owned; null = none
+    bool m_bSelected;             // a touch is on the item
+    bool m_bEnabled;              // can be found by a menu and activated
+    bool m_bHasHover;             // carries a hover node
+    CCNode* m_pHover;             // not owned; null = none
+    bool m_bHoverPinned = false;  // the hover opens at m_tHoverPin
+    HoverPin m_tHoverPin{};
     CCObject* m_pListener;          // activation target, not retained; null = none
     SEL_MenuHandler m_pfnSelector;  // null = nothing to call
     int m_nScriptTapHandler;        // script handler id; 0 = none

@@ -267,7 +267,9 @@ void CCEGLView::setIMEKeyboardState(bool show) {
     if (show == imeShown_) return;
     imeShown_ = show;
     if (show) {
-        // The keyboard covers the game: a finger on the glass is lifted.
+        // The keyboard covers the game: a finger on the glass is lifted,
+        // and the pointer's hover ends.
+        endHover();
         if (mouseDown_ && sink_) {
             int x = 0, y = 0;
             SDL_GetMouseState(&x, &y);
@@ -340,6 +342,9 @@ void CCEGLView::handleMouseButton(const SDL_Event& event, bool down) {
     float x, y;
     windowToPixel(event.button.x, event.button.y, &x, &y);
     if (down && !mouseDown_) {
+        // The pointer's hover ends as the button goes down; none begins
+        // again until the pointer moves.
+        endHover();
         mouseDown_ = true;
         sink_->touchBegan(kMouseTouchId, x, y, platform::InputSink::kTouchPlain);
     } else if (!down && mouseDown_) {
@@ -348,24 +353,38 @@ void CCEGLView::handleMouseButton(const SDL_Event& event, bool down) {
     }
 }
 
-// A hover is delivered as a begin and an end at the pointer, both carrying
-// the hover kind, because the kind only holds for the phase that carries it.
+// A pointer moving with no button pressed is a hover touch that stays begun
+// while the pointer rests, as a finger resting on a touch screen: each motion
+// ends the touch where the pointer was and begins one where it is now. Both
+// phases carry the hover kind, because the kind only holds for the phase
+// that carries it (a move never carries one).
 void CCEGLView::handleMouseMotion(const SDL_Event& event) {
     if (imeShown_ || !sink_) return;
     float x, y;
     windowToPixel(event.motion.x, event.motion.y, &x, &y);
     if (mouseDown_) {
         sink_->touchMoved(kMouseTouchId, x, y);
-    } else {
-        sink_->touchBegan(kHoverTouchId, x, y, platform::InputSink::kTouchHover);
-        sink_->touchEnded(kHoverTouchId, x, y, platform::InputSink::kTouchHover);
+        return;
     }
+    endHover();
+    hoverDown_ = true;
+    hoverX_ = x;
+    hoverY_ = y;
+    sink_->touchBegan(kHoverTouchId, x, y, platform::InputSink::kTouchHover);
 }
 
-// A pointer that leaves the window passes over nothing any more: a hover
-// outside the window takes down the popup it had opened.
+// The resting pointer's hover touch ends where it began.
+void CCEGLView::endHover() {
+    if (!hoverDown_) return;
+    hoverDown_ = false;
+    if (sink_) sink_->touchEnded(kHoverTouchId, hoverX_, hoverY_, platform::InputSink::kTouchHover);
+}
+
+// A pointer that leaves the window passes over nothing any more: its hover
+// ends, and a hover outside the window takes down the popup it had opened.
 void CCEGLView::handlePointerLeft() {
     if (imeShown_ || !sink_ || mouseDown_) return;
+    endHover();
     sink_->touchBegan(kHoverTouchId, -1, -1, platform::InputSink::kTouchHover);
     sink_->touchEnded(kHoverTouchId, -1, -1, platform::InputSink::kTouchHover);
 }

@@ -42,8 +42,8 @@ public:
         WindowPresenting presenting = WindowPresenting::Fastest;
     };
 
-    // The mouse's touch ids: the left button is finger 0; a pointer moving
-    // with no button pressed is a hover touch of its own id.
+    // The mouse's touch ids: the left button is finger 0; a pointer with no
+    // button pressed is a hover touch of its own id, begun while it rests.
     static constexpr int kMouseTouchId = 0;
     static constexpr int kHoverTouchId = 1;
 
@@ -125,6 +125,8 @@ private:
     void handleMouseButton(const SDL_Event& event, bool down);
     void handleMouseMotion(const SDL_Event& event);
     void handlePointerLeft();
+    // Ends the resting pointer's hover touch, if one is begun.
+    void endHover();
     void handleWheel(const SDL_Event& event);
     void handleKey(const SDL_Event& event, bool down);
     // SDL's text input runs while a text field holds it (see wantsText).
@@ -145,6 +147,8 @@ private:
     float designScaleX_ = 1, designScaleY_ = 1;  // pixels per design point
     float viewportX_ = 0, viewportY_ = 0;        // design origin in pixels
     bool mouseDown_ = false;                     // finger 0 is on the glass
+    bool hoverDown_ = false;                     // the pointer's hover touch is begun
+    float hoverX_ = 0, hoverY_ = 0;              // where it began, in pixels
     bool imeShown_ = false;
     bool quitRequested_ = false;
     std::string pendingScreenshot_;          // empty = none

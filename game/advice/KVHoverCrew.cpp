@@ -160,18 +160,22 @@ CCNode* KVHoverCrew::buildHeader(KVEGameCharacterModel& fighter) {
     title->setAnchorPoint(CCPoint(0, 0));
     title->setPosition(CCPoint(0, 0));
     header->addChildKeepZ(title);
+    // The job's icon stands left of the faction's banner, a little apart:
+    // at its own place it covered most of the banner.
+    float iconRight = 866;
     if (engine::CCSprite* badge =
             engine::CCSprite::createWithSpriteFrameName(factionSmallBannerImage(fighter.getFactionId()))) {
         badge->setAnchorPoint(CCPoint(0.5f, 0.5f));
         badge->setPosition(CCPoint(882, 18));
         header->addChildKeepZ(badge);
+        iconRight = std::min(iconRight, badge->boundingBox().getMinX() - 6);
     }
     const std::string jobIcon =
         isXenoKind(fighter) ? "icon_job_xeno.png" : getDataDb()->readJobConfigIcon(fighter.getJobType());
     if (engine::CCSprite* icon = engine::CCSprite::createWithSpriteFrameName(jobIcon.c_str())) {
         icon->setScale(0.75f);
-        icon->setAnchorPoint(CCPoint(0, 0.5f));
-        icon->setPosition(CCPoint(806, 20));
+        icon->setAnchorPoint(CCPoint(1, 0.5f));
+        icon->setPosition(CCPoint(iconRight, 20));
         header->addChildKeepZ(icon);
     }
     const CCSize titleSize = title->getContentSize();

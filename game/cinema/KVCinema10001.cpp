@@ -4,9 +4,8 @@
 
 #include "db/KWGGameDb.h"
 #include "game/cinema/KVCinemaMaker.h"
-#include "models/GameRandom.h"
+#include "game/cinema/KVCinemaSceneStory.h"
 #include "models/KVECaptainsLogModel.h"
-#include "models/KVEGameBlockZoneModel.h"
 #include "models/KVERegionModel.h"
 #include "models/KVXGameDataModel.h"
 #include "rules/activity/KVRegionMapBase.h"
@@ -16,20 +15,14 @@ namespace {
 const int kElectionEvent = 10001;
 // Story flags: the report was released; the election was held; House
 // Vidive won it; the report was padded; the arbiter's past was buried; the
-// captains helped the founding.
+// captains helped the founding. What the election does to the story is the
+// scene's story rule's (KVCinemaStories::plazaAddress).
 const int kReportState = 95;
 const int kElectionState = 96;
 const int kVidiveWonState = 10012;
 const int kPaddedReportState = 2118;
 const int kPastBuriedState = 2050;
 const int kCaptainsHelpedState = 6018;
-// The two candidates' factions and the winner's follow-up blocks.
-const int kValtosFaction = 1;
-const int kVidiveFaction = 4;
-const int kValtosFollowUpBlock = 2180;
-const int kVidiveFollowUpBlock = 2181;
-const int kFollowUpTurns = 210;
-const int kElectionLoss = 6;
 const int kElectionLogEntryType = 10;
 const float kReportCaptionFadeDelay = 3.5f;
 
@@ -53,27 +46,15 @@ void KVCinema10001::buildScript() {
     if (hasState(kElectionState)) setElectionResult(true);
     if (isElectionResult()) {
         if (hasState(kVidiveWonState)) setDeValtosWinner(false);
-        m_appliesEffects = claimEffects(kElectionEvent);
-        if (m_appliesEffects) applyElectionResult();
+        // This play applies the election's effects unless one did before.
+        m_appliesEffects = !hasState(KVCinemaStories::kEffectsAppliedStateBase + kElectionEvent);
+        KVCinemaSceneStory::play(*this, playStory);
         queueElectionLines();
     } else if (isReportSpeech()) {
         queueReportLines();
     } else {
         queueFoundingLines();
     }
-}
-
-void KVCinema10001::applyElectionResult() {
-    KWGGameDb* save = getGameDb();
-    const int winner = isDeValtosWinner() ? kValtosFaction : kVidiveFaction;
-    const int loser = isDeValtosWinner() ? kVidiveFaction : kValtosFaction;
-    save->updateGameContactInfluenceByFaction(winner, randomFrom1(6) + 6);
-    save->updateGameContactInfluenceByFaction(loser, -kElectionLoss);
-    KVEGameBlockZoneModel* followUp = KVEGameBlockZoneModel::create();
-    followUp->setMapZoneId(-1);
-    followUp->setBlockId(isDeValtosWinner() ? kValtosFollowUpBlock : kVidiveFollowUpBlock);
-    followUp->setTurn(getGameData()->getTurn() + kFollowUpTurns);
-    save->insertGameBlockZone(followUp);
 }
 
 void KVCinema10001::writeElectionLog() {

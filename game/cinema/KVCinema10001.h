@@ -3,17 +3,21 @@
 // elected leader speaks and influence shifts from the loser's faction to
 // the winner's; the report (flag 95), where the two councilors denounce the
 // arbiter; and the founding, where the arbiter announces the coalition's
-// first naval forces. The election's effects (influence, the follow-up
-// block 210 turns later, the captain's log) are applied once per save.
+// first naval forces. The election's effects (influence and the follow-up
+// block 210 turns later, by its story rule, and the captain's log) are
+// applied once per save.
 #pragma once
 
 #include "game/cinema/KVCinemaDialogueScene.h"
+#include "game/world/KVCinemaStories.h"
 
 class KVRegionMapBase;
 
 class KVCinema10001 : public KVCinemaDialogueScene {
 public:
     static KVCinema10001* create(int blockId, KVRegionMapBase* regionMap);
+    // What the scene does to the story, as it is built.
+    static constexpr KVCinemaStories::Rule playStory = &KVCinemaStories::plazaAddress;
 
     void buildScript() override;
     std::string titleText() override;
@@ -31,8 +35,6 @@ protected:
     void openingStep() override;
 
 private:
-    // Shifts influence and schedules the winner's follow-up block.
-    void applyElectionResult();
     void writeElectionLog();
     void queueElectionLines();
     void queueReportLines();

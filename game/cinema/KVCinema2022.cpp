@@ -1,15 +1,14 @@
 #include "game/cinema/KVCinema2022.h"
 
-#include "db/KWGGameDb.h"
 #include "game/cinema/KVCinemaMaker.h"
+#include "game/cinema/KVCinemaSceneStory.h"
 
 namespace {
 
 // Story flags: the safecracker stayed loyal; the crew freed him of his
-// shackles; he escaped through the tunnel (written here).
+// shackles (he escapes through the tunnel: the scene's story rule).
 const int kLoyalSafecrackerState = 2109;
 const int kSafecrackerFreedState = 2121;
-const int kSafecrackerEscapedState = 10014;
 const char* const kSafecrackerName = "Jorren Vask";
 const char* const kSafecrackerPortrait = "dialogs/contact_2028A.jpg";
 const char* const kStrikePicture = "dialogs/cinema_strike.png";
@@ -39,17 +38,12 @@ void KVCinema2022::openingStep() {
 
 void KVCinema2022::buildScript() {
     addBackdrop("planets/vault_hallway.jpg");
+    KVCinemaSceneStory::play(*this, playStory);
     if (hasState(kLoyalSafecrackerState)) {
         queueLoyalLines();
         return;
     }
-    const bool freed = hasState(kSafecrackerFreedState);
-    if (freed) {
-        // Written anew, so that the story holds one such flag however often the scene plays.
-        getGameDb()->deleteGameState(kSafecrackerEscapedState);
-        getGameDb()->insertGameState(kSafecrackerEscapedState, 1);
-    }
-    queueBetrayalLines(freed);
+    queueBetrayalLines(hasState(kSafecrackerFreedState));
 }
 
 void KVCinema2022::queueSafecrackerLine(const char* text) {

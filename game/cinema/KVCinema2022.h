@@ -7,12 +7,15 @@
 #pragma once
 
 #include "game/cinema/KVCinemaDialogueScene.h"
+#include "game/world/KVCinemaStories.h"
 
 class KVRegionMapBase;
 
 class KVCinema2022 : public KVCinemaDialogueScene {
 public:
     static KVCinema2022* create(int blockId, KVRegionMapBase* regionMap);
+    // What the scene does to the story, as it is built.
+    static constexpr KVCinemaStories::Rule playStory = &KVCinemaStories::vaultBreakIn;
 
     void buildScript() override;
     std::string titleText() override;

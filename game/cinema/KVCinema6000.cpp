@@ -1,17 +1,12 @@
 #include "game/cinema/KVCinema6000.h"
 
 #include "game/cinema/KVCinemaMaker.h"
-#include "game/map/KVRegionMap.h"
-#include "game/world/KVStoryEffects.h"
+#include "game/cinema/KVCinemaSceneStory.h"
 
 namespace {
 
-const int kFoundingEvent = 6000;
-// Story flags: the captain helped with the founding; stood with the arbiter.
+// Story flag: the captain helped with the founding.
 const int kCaptainsHelpedState = 6018;
-const int kArbiterSupportedState = 6025;
-// GameScore counter of the founding's supporters.
-const int kFoundingSupportScore = 125;
 
 }  // namespace
 
@@ -34,9 +29,7 @@ void KVCinema6000::openingStep() {
 
 void KVCinema6000::buildScript() {
     addBackdrop(kPlazaBackdrop);
-    auto* regionMap = dynamic_cast<KVRegionMap*>(getRegionMap());
-    if (hasState(kArbiterSupportedState) && regionMap != nullptr && claimEffects(kFoundingEvent))
-        KVStoryEffects(*regionMap).raiseScore(kFoundingSupportScore, 1);
+    KVCinemaSceneStory::play(*this, playStory);
 
     const bool captainsHelped = hasState(kCaptainsHelpedState);
     queueLines({"Citizens of the nine factions, hear me.", "Today a new era begins for every quadrant.",

@@ -1,23 +1,18 @@
 #include "game/cinema/KVCinema8000.h"
 
 #include "game/cinema/KVCinemaMaker.h"
-#include "game/map/KVRegionMap.h"
-#include "game/world/KVStoryEffects.h"
+#include "game/cinema/KVCinemaSceneStory.h"
 #include "models/KVStoryIds.h"
 
 namespace {
 
-const int kCureEvent = 8000;
 // Story flags: how far the captain backed the doctors
 // (KVStoryIds::kPlagueScoreFlag, 100: to the end); the coalition's leader
 // after the election (Ve Vuviri, Vidive); the coalition's fleet went to the
 // cure.
-const int kCureSupportFull = 100;
 const int kValtosLeadsState = 10011;
 const int kVidiveLeadsState = 10012;
 const int kFleetToCureState = 99;
-// GameScore counter of the cure's supporters.
-const int kCureSupportScore = 124;
 const float kCureLeaderFadeDelay = 3.5f;
 
 }  // namespace
@@ -55,11 +50,9 @@ void KVCinema8000::openingStep() {
 
 void KVCinema8000::buildScript() {
     addBackdrop(kPlazaBackdrop);
-    const bool supported =
-        hasState(KVStoryIds::kPlagueScoreFlag) && stateStatus(KVStoryIds::kPlagueScoreFlag) >= kCureSupportFull;
-    auto* regionMap = dynamic_cast<KVRegionMap*>(getRegionMap());
-    if (supported && regionMap != nullptr && claimEffects(kCureEvent))
-        KVStoryEffects(*regionMap).raiseScore(kCureSupportScore, 1);
+    const bool supported = hasState(KVStoryIds::kPlagueScoreFlag) &&
+                           stateStatus(KVStoryIds::kPlagueScoreFlag) >= KVCinemaStories::kCureSupportFull;
+    KVCinemaSceneStory::play(*this, playStory);
 
     queueLine("People of the coalition, I bring you news we have waited years to hear.", -1, 0);
     if (hasState(kValtosLeadsState) || hasState(kVidiveLeadsState)) {

@@ -6,12 +6,15 @@
 #pragma once
 
 #include "game/cinema/KVCinemaDialogueScene.h"
+#include "game/world/KVCinemaStories.h"
 
 class KVRegionMapBase;
 
 class KVCinema8000 : public KVCinemaDialogueScene {
 public:
     static KVCinema8000* create(int blockId, KVRegionMapBase* regionMap);
+    // What the scene does to the story, as it is built.
+    static constexpr KVCinemaStories::Rule playStory = &KVCinemaStories::cure;
 
     void buildScript() override;
     std::string titleText() override;

@@ -1,15 +1,16 @@
 // The arrival in a quadrant overrun by the roviru: the ship comes through the
 // gate, meets a patrol, learns that a fleet commander leads the defence from
-// a headquarters world and receives an objective to join him. While its
-// script is built the scene also sets up the story arc in the save: the
-// headquarters zone and the blocks waiting there, the fleet commander (and in
-// one branch a further story contact) with traits, links and objective, and
-// the flags of the branch taken.
+// a headquarters world and receives an objective to join him. Before its
+// script is built the scene's story rule (KVCinemaStories::quadrantArrival)
+// sets up the story arc in the save: the headquarters zone and the blocks
+// waiting there, the fleet commander (and in one branch a further story
+// contact) with traits, links and objective, and the flags of the branch
+// taken; the lines tell of it.
 #pragma once
 
 #include "game/cinema/KVCinemaLocationTitle.h"
+#include "game/world/KVCinemaStories.h"
 
-class KVEGameContactModel;
 class KVEMapPlanetModel;
 class KVEMapQuadrantModel;
 class KVEMapZoneModel;
@@ -18,27 +19,17 @@ class KVRegionMapBase;
 class KVCinema9000 : public KVCinemaLocationTitle {
 public:
     static KVCinema9000* create(int blockId, KVRegionMapBase* regionMap);
+    // What the scene does to the story, as it is built.
+    static constexpr KVCinemaStories::Rule playStory = &KVCinemaStories::quadrantArrival;
 
     void buildScript() override;
     std::string titleText() override;
-
-    // A story contact this scene may bring into the game.
-    struct StoryContact;
 
 protected:
     KVCinema9000();
 
 private:
     bool hasState(int stateType);
-    // Whether the save's flags bring this story contact.
-    bool brings(const StoryContact& story);
-    void setState(int stateType, int stateStatus);
-    // The headquarters' follow-up blocks, scheduled once however often the
-    // scene plays.
-    void scheduleHeadquartersBlocks();
-    void recordEarlierOutcomes();
-    // Creates the story contact unless one already carries its story id.
-    void ensureStoryContact(const StoryContact& story);
     void queueFirstArrivalLines(bool firstBranch);
     void queueSecondArrivalLines();
     // A line of the patrol captain, who speaks from his own picture.

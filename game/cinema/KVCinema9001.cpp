@@ -6,6 +6,7 @@
 #include "db/KWGGameDb.h"
 #include "game/cinema/KVCinemaDialogueScene.h"
 #include "game/cinema/KVCinemaMaker.h"
+#include "game/cinema/KVCinemaSceneStory.h"
 #include "game/map/KVRegionMap.h"
 #include "models/GameRandom.h"
 #include "models/KVECaptainsLogModel.h"
@@ -46,8 +47,6 @@ const int kFirstCommanderStates[] = {9024, 9026};
 const int kDadirerStoodState = 9072;
 const int kDadirerFellState = 9071;
 const int kCaptainSacrificeState = 9074;
-// Kept by this scene: the war's rewards have been paid.
-const int kWarRewardsPaidState = 9019;
 
 const int kLedWarScore = 127;
 const int kNewsEntryType = 8;
@@ -110,7 +109,7 @@ void KVCinema9001::buildScript() {
     }
     const std::string coalition = hasState(kCoalitionFleetState) ? " and the Coalition fleet" : "";
 
-    payRewards(speakers.commanderName, coalition);
+    KVCinemaSceneStory::play(*this, playStory, [&] { payRewards(speakers.commanderName, coalition); });
     queueAddress(speakers, coalition);
     if (m_part == WarPart::Led) {
         queueLedReflection(speakers);
@@ -121,14 +120,11 @@ void KVCinema9001::buildScript() {
 
 // Rewards ----------------------------------------------------------------------------
 
+// Paid once, as the scene's story rule asks.
 void KVCinema9001::payRewards(const std::string& commander, const std::string& coalition) {
-    // The block may come round again (or the scene be opened anew); the war
-    // is won once, and so are its rewards.
-    if (hasState(kWarRewardsPaidState)) return;
     if (m_part == WarPart::Led) countLedScore();
     writeNews(commander, coalition);
     rewardFactions();
-    getGameDb()->insertGameState(kWarRewardsPaidState, 1);
 }
 
 void KVCinema9001::countLedScore() {

@@ -5,10 +5,12 @@
 // fight, contributed, or none): a score, a galaxy news entry and reputation
 // with every faction but the Zudor, each with its captain's-log line. The
 // rewards are written while the script is built, so skipping keeps them,
-// and they are paid once however often the scene plays.
+// and they are paid once however often the scene plays, as its story rule
+// (KVCinemaStories::broodVictory) asks.
 #pragma once
 
 #include "game/cinema/KVCinemaLocationTitle.h"
+#include "game/world/KVCinemaStories.h"
 
 class KVEMapQuadrantModel;
 class KVEMapZoneModel;
@@ -19,6 +21,8 @@ public:
     enum class WarPart { Led, Contributed, None };
 
     static KVCinema9001* create(int blockId, KVRegionMapBase* regionMap);
+    // What the scene does to the story, as it is built.
+    static constexpr KVCinemaStories::Rule playStory = &KVCinemaStories::broodVictory;
 
     void buildScript() override;
     std::string titleText() override;

@@ -32,21 +32,26 @@ KVCinemaBase* createCinemaScene(int blockId, KVRegionMapBase* regionMap) {
     return Scene::create(blockId, regionMap);
 }
 
-const struct {
+struct CinemaRow {
     int eventId;
     CinemaCreate create;
-} kCinemaScenes[] = {
-    {4100, &createCinemaScene<KVCinema4100>},   {4104, &createCinemaScene<KVCinema4104>},
-    {4106, &createCinemaScene<KVCinema4106>},   {4107, &createCinemaScene<KVCinema4107>},
-    {4109, &createCinemaScene<KVCinema4109>},   {5001, &createCinemaScene<KVCinema5000Intro>},
-    {9000, &createCinemaScene<KVCinema9000>},   {4102, &createCinemaScene<KVCinema4102>},
-    {4105, &createCinemaScene<KVCinema4105>},   {4108, &createCinemaScene<KVCinema4108>},
-    {10001, &createCinemaScene<KVCinema10001>}, {5419, &createCinemaScene<KVCinema5419>},
-    {5422, &createCinemaScene<KVCinema5422>},   {5423, &createCinemaScene<KVCinema5423>},
-    {2022, &createCinemaScene<KVCinema2022>},   {8000, &createCinemaScene<KVCinema8000>},
-    {4103, &createCinemaScene<KVCinema4103>},   {6000, &createCinemaScene<KVCinema6000>},
-    {4000, &createCinemaScene<KVCinema4000>},   {4008, &createCinemaScene<KVCinema4008>},
-    {9001, &createCinemaScene<KVCinema9001>},
+    KVCinemaStories::Rule story;
+};
+
+// A scene's row: its class makes it and names its story rule.
+template <class Scene>
+constexpr CinemaRow cinemaRow(int eventId) {
+    return {eventId, &createCinemaScene<Scene>, Scene::playStory};
+}
+
+const CinemaRow kCinemaScenes[] = {
+    cinemaRow<KVCinema4100>(4100), cinemaRow<KVCinema4104>(4104),   cinemaRow<KVCinema4106>(4106),
+    cinemaRow<KVCinema4107>(4107), cinemaRow<KVCinema4109>(4109),   cinemaRow<KVCinema5000Intro>(5001),
+    cinemaRow<KVCinema9000>(9000), cinemaRow<KVCinema4102>(4102),   cinemaRow<KVCinema4105>(4105),
+    cinemaRow<KVCinema4108>(4108), cinemaRow<KVCinema10001>(10001), cinemaRow<KVCinema5419>(5419),
+    cinemaRow<KVCinema5422>(5422), cinemaRow<KVCinema5423>(5423),   cinemaRow<KVCinema2022>(2022),
+    cinemaRow<KVCinema8000>(8000), cinemaRow<KVCinema4103>(4103),   cinemaRow<KVCinema6000>(6000),
+    cinemaRow<KVCinema4000>(4000), cinemaRow<KVCinema4008>(4008),   cinemaRow<KVCinema9001>(9001),
 };
 
 }  // namespace
@@ -63,6 +68,12 @@ bool KVCinemaCatalog::has(int eventId) {
         if (scene.eventId == eventId) return true;
     }
     return false;
+}
+
+std::vector<KVCinemaStoryRow> KVCinemaCatalog::stories() {
+    std::vector<KVCinemaStoryRow> rows;
+    for (const auto& scene : kCinemaScenes) rows.push_back({scene.eventId, scene.story});
+    return rows;
 }
 
 void KVCinemaCatalog::install() {

@@ -56,13 +56,6 @@ int KVCinemaDialogueScene::stateStatus(int stateType) {
     return state != nullptr && state->getId() != -1 ? state->getStateStatus() : 0;
 }
 
-bool KVCinemaDialogueScene::claimEffects(int eventId) {
-    const int marker = kEffectsAppliedStateBase + eventId;
-    if (hasState(marker)) return false;
-    getGameDb()->insertGameState(marker, 1);
-    return true;
-}
-
 KVEDialog2Model* KVCinemaDialogueScene::queuePictureLine(const std::string& text, const char* picture, const char* name,
                                                          int font) {
     KVEDialog2Model* line = queueLine(text.c_str(), 0, font);

@@ -5,8 +5,9 @@
 // break-in and the bounty hunters' scenes derive from it. Its subclasses
 // stage their overlays at the first step (openingStep); the pictures they add
 // are freed from the texture cache with the scene. Scenes whose effects pay
-// or change the save claim them once, so that a scene played again (the
-// same block due twice) does not pay twice.
+// or change the save claim them once (their story rules, KVCinemaStories),
+// so that a scene played again (the same block due twice) does not pay
+// twice.
 #pragma once
 
 #include <initializer_list>
@@ -14,6 +15,7 @@
 #include <vector>
 
 #include "game/cinema/KVCinemaLocationTitle.h"
+#include "game/world/KVCinemaStories.h"
 
 namespace engine {
 class CCLabelBMFont;
@@ -32,7 +34,7 @@ public:
 
     // The GameState type that records that a cinematic's effects were
     // applied: this base plus the cinematic's event id.
-    static constexpr int kEffectsAppliedStateBase = 100000;
+    static constexpr int kEffectsAppliedStateBase = KVCinemaStories::kEffectsAppliedStateBase;
 
     // The coalition's figures that the plaza addresses show, and where the
     // scenes are set.
@@ -55,9 +57,6 @@ protected:
     // Story flags: a type is present when the save holds a row of it.
     bool hasState(int stateType);
     int stateStatus(int stateType);
-    // True the first time the effects of the event id are claimed in this
-    // save (and records the claim); false once they have been applied.
-    bool claimEffects(int eventId);
 
     // A line spoken from a picture of its own (kind 0): file and name.
     KVEDialog2Model* queuePictureLine(const std::string& text, const char* picture, const char* name, int font);

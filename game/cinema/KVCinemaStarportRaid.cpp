@@ -14,6 +14,7 @@
 #include "engine/CCLayer.h"
 #include "engine/CCSprite.h"
 #include "engine/CCTextureCache.h"
+#include "game/cinema/KVCinemaSceneStory.h"
 #include "game/cinema/KVCinemaStaging.h"
 #include "models/KVEGameCharacterModel.h"
 #include "models/KVEMapZoneModel.h"
@@ -26,7 +27,6 @@
 #include "platform/skeleton/spSkeletonData.h"
 #include "rules/GameFormat.h"
 #include "rules/activity/KVRegionMapBase.h"
-#include "ui/base/KVESelectBlockBoxDelegate.h"
 #include "ui/base/KVStyle.h"
 #include "ui/widgets/KWGTextWriterWidget.h"
 
@@ -343,7 +343,7 @@ void KVCinemaStarportRaid::endCinematic() {
     m_leaving = true;
     setReady(false);
     stopAllActions();
-    if (getBlockDelegate() != nullptr) getBlockDelegate()->blockSelected(kFollowUpBlock);
+    KVCinemaSceneStory::play(*this, playStory);
     navigateBack(true);
 }
 

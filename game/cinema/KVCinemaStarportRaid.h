@@ -11,6 +11,7 @@
 #pragma once
 
 #include "game/story/cinematics/KVCinemaBase.h"
+#include "game/world/KVCinemaStories.h"
 
 namespace spine {
 class SkeletonAnimation;
@@ -20,8 +21,9 @@ class KVEGameCharacterModel;
 
 class KVCinemaStarportRaid : public KVCinemaBase {
 public:
-    // The block the scene hands on when it ends.
-    static constexpr int kFollowUpBlock = 4016;
+    // The block the scene hands on when it ends, by its story rule.
+    static constexpr int kFollowUpBlock = KVCinemaStories::kRaidFollowUpBlock;
+    static constexpr KVCinemaStories::Rule playStory = &KVCinemaStories::starportRaid;
 
     ~KVCinemaStarportRaid() override;
     bool init(int blockId, KVRegionMapBase* regionMap) override;

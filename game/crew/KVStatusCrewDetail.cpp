@@ -87,6 +87,36 @@ float headerLift() {
     return std::max(ownHeight("main_hud_footer.png") + kBarClearance - kBarBottom, 0.0f);
 }
 
+// The button bar's popups open this far beside the bar, keep this far from
+// the window's side and hang this far under the buttons' tops, which touch
+// the window's top edge.
+constexpr float kBarHoverGap = 8;
+constexpr float kBarHoverMargin = 6;
+constexpr float kBarHoverDrop = 4;
+
+// Each button's popup opens beside the bar at its top, the left half's to
+// its left and the right half's to its right, in the band over the panels:
+// there it covers neither the other buttons nor the title of the panel a
+// button opened. A popup wider than the room there is shrunk to it.
+void pinBarHovers(engine::CCMenu* bar, engine::CCArray* items, float screenWidth) {
+    if (items->count() == 0) return;
+    const engine::CCRect first = static_cast<CCNode*>(items->objectAtIndex(0))->boundingBox();
+    const engine::CCRect last = static_cast<CCNode*>(items->objectAtIndex(items->count() - 1))->boundingBox();
+    const float top = std::max(first.getMaxY(), last.getMaxY()) - kBarHoverDrop;
+    const float left = first.getMinX() - kBarHoverGap;
+    const float right = last.getMaxX() + kBarHoverGap;
+    const float leftRoom = bar->getPositionX() + left - kBarHoverMargin;
+    const float rightRoom = screenWidth - (bar->getPositionX() + right) - kBarHoverMargin;
+    for (unsigned int i = 0; i < items->count(); ++i) {
+        auto* item = static_cast<engine::CCMenuItem*>(items->objectAtIndex(i));
+        if (2 * i < items->count()) {
+            item->pinHover(CCPoint(1, 1), CCPoint(left, top), leftRoom);
+        } else {
+            item->pinHover(CCPoint(0, 1), CCPoint(right, top), rightRoom);
+        }
+    }
+}
+
 std::string detailText(const char* format, int a, int b, int c) {
     char buffer[160];
     std::snprintf(buffer, sizeof buffer, format, a, b, c);
@@ -295,6 +325,7 @@ void KVStatusCrewDetail::buildButtonBar() {
     const float buttonHalf =
         items->count() > 0 ? static_cast<CCNode*>(items->objectAtIndex(0))->boundingBox().size.height / 2 : 0.0f;
     bar->setPosition(CCPoint(size.width / 2, size.height - std::max(compact ? 35.0f : 30.0f, buttonHalf + 1)));
+    pinBarHovers(bar, items, size.width);
     addChildWithZ(bar, 11);
     const float backHeight = ownHeight("textarea_bg5.png") * (compact ? 1.25f : 1.0f);
     CCNode* back = KVCrewPanelFrame::framePiece("textarea_bg5.png", CCRect(72, 25, 10, 5),

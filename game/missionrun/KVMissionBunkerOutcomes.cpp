@@ -2,35 +2,19 @@
 
 #include <string>
 
-#include "db/KWGDataDb.h"
-#include "db/KWGGameDb.h"
-#include "game/map/KVMapShipSprite.h"
-#include "game/map/KVRegionMap.h"
 #include "game/missionrun/KVMissionCaseSteps.h"
-#include "game/missionrun/KVZoneMissionRun.h"
-#include "game/opponents/KVOpponentCrew.h"
+#include "game/missionrun/KVMissionOutcome.h"
+#include "game/missionrun/KVStoryOutcomePort.h"
 #include "models/GameRandom.h"
-#include "models/KVEBlockCrewCombatModel.h"
-#include "models/KVEGameCharacterModel.h"
-#include "models/KVEGameCombatPendingModel.h"
-#include "models/KVEGameMissionStepModel.h"
-#include "models/KVEGameScoreModel.h"
-#include "models/KVEGameShipModel.h"
-#include "models/KVEShipComponentModel.h"
-#include "models/KVETalentModel.h"
 #include "models/KVMissionIds.h"
-#include "models/KVXGameDataModel.h"
 #include "models/RowText.h"
-#include "platform/base/CCLog.h"
 #include "rules/GameFormat.h"
-#include "rules/GameValues.h"
 
 namespace {
 
 using BunkerSteps = KVMissionCaseSteps;
 
 constexpr int kBunkerMedicAction = 49;  // talents and traits of the medic's rescue
-constexpr int kBunkerCrewCombatScore = 19;
 const char* const kBunkerGold = BunkerSteps::GoldFont;
 const char* const kBunkerMissions = "icon_prop_missions.png";
 const char* const kBunkerDanger = "icon_prop_danger.png";
@@ -49,14 +33,13 @@ const char* const kBunkerFailedPanel =
 
 class BunkerCase {
 public:
-    BunkerCase(KVZoneMissionRun& run) : run(run), ship(run.getMissionMap()->getShipSprite()) {}
+    explicit BunkerCase(KVStoryOutcomePort& run) : run(run) {}
 
     void interrogated();
     void interrogate();
     void trapRun(bool electronics);
     void guardedTrapRun(bool electronics);
     void betrayal(bool escaped);
-    void crewCombat(int blockId);
 
 private:
     void line(const std::string& text, const char* icon, const char* font = kBunkerGold) {
@@ -65,12 +48,8 @@ private:
     bool rollPanel(bool electronics);
     bool medicRescue();
     void trapRoll(const char* trap);
-    std::string jobName(const KVEGameCharacterModel* member) {
-        return run.getDataDb()->readJobConfigName(member->getJobType(), false);
-    }
 
-    KVZoneMissionRun& run;
-    KVMapShipSprite* ship;
+    KVStoryOutcomePort& run;
 };
 
 // Lines A and B: the prisoner has talked.
@@ -83,9 +62,9 @@ void BunkerCase::interrogated() {
 void BunkerCase::interrogate() {
     const int opposition = halfPlusRandomHalf(20);
     if (run.rollSkillSave(BunkerSteps::Intimidate, BunkerSteps::Resilience, -opposition, 0)) {
-        KVEGameMissionStepModel* step = run.getMissionStep();
-        const int bonus = static_cast<int>(static_cast<float>(step->getPayment()) * 0.1f);
-        step->setPayment(step->getPayment() + bonus);
+        const int payment = run.stepPayment();
+        const int bonus = static_cast<int>(static_cast<float>(payment) * 0.1f);
+        run.setStepPayment(payment + bonus);
         line(rowFormat("The prison warden rewards our efforts with a %s bonus.", formatMoney(bonus)),
              "icon_prop_credits.png");
     } else {
@@ -146,61 +125,38 @@ void BunkerCase::guardedTrapRun(bool electronics) {
 // A medic whose talent is ready saves a crew member from the nerve toxin;
 // false when no such talent is ready.
 bool BunkerCase::medicRescue() {
-    KWGGameDb* gameDb = run.getGameDb();
-    const int turn = run.getGameData()->getTurn();
-    KVETalentModel* talent = gameDb->readTalentUsableRandom(turn, kBunkerMedicAction, ship->getShip()->getId());
-    if (talent == nullptr || talent->getId() == -1) {
+    const KVStoryOutcomePort::TalentRescue rescue = run.rescueByTalent(kBunkerMedicAction);
+    if (!rescue.rescued) {
         return false;
-    }
-    KVEGameCharacterModel* victim = ship->pickRandomCrew(true);
-    KVEGameCharacterModel* medic = ship->findCrewMember(talent->getGameCharacterId());
-    const std::string medicName = medic != nullptr ? medic->getDisplayName() : std::string();
-    if (victim != nullptr) {
-        const int doctor = medic != nullptr ? medic->getSkillByKey("SKILLS_DOCTOR") : 0;
-        int damage = victim->getHealth() - 3 * ship->getComponentSummary()->getMedicalRating() - doctor - 20;
-        if (damage < 0) {
-            damage = 1;
-        }
-        run.getMissionMap()->damageCrewHealth(victim->getGameCharacterId(), damage);
     }
     line(rowFormat("A sudden release of some nerve toxin within the corridor catches the team off guard. Without the "
                    "life-saving talents of %s, the gas would have been deadly.",
-                   medicName.c_str()),
+                   rescue.medicName.c_str()),
          "icon_prop_health.png", BunkerSteps::ItalicFont);
-    line(rowFormat("%s's %s Talent saved %s %s's life.", medicName.c_str(), talent->getTalentName().c_str(),
-                   victim != nullptr ? jobName(victim).c_str() : "",
-                   victim != nullptr ? victim->getDisplayName().c_str() : ""),
-         talent->iconPath().c_str(), BunkerSteps::RedFont);
-    gameDb->updateTalentUsedTurn(turn, talent->getGameTalentId());
+    line(rowFormat("%s's %s Talent saved %s %s's life.", rescue.medicName.c_str(), rescue.talentName.c_str(),
+                   rescue.patientJob.c_str(), rescue.patientName.c_str()),
+         rescue.talentIcon.c_str(), BunkerSteps::RedFont);
     return true;
 }
 
 void BunkerCase::trapRoll(const char* trap) {
-    KVEGameCharacterModel* member = ship->pickRandomCrew(true);
-    if (member == nullptr) {
+    const KVStoryOutcomePort::CrewPeril peril = run.riskCrewLife(kBunkerMedicAction);
+    if (!peril.anyone) {
         return;
     }
-    // Noted first: a member who dies leaves the crew.
-    const std::string name = member->getDisplayName();
-    const int level = member->getLevel();
-    const std::string job = jobName(member);
-    KVRegionMap* map = run.getMissionMap();
-    const int deathSave = shownChance(map->crewTraitBonus(member->getGameCharacterId()));
-    const bool died = map->resolveCrewFatality(member) != 0;
-    map->rebuildShipJobs();
-    if (died) {
+    if (peril.died) {
         line(rowFormat("This bunker is a cursed pit of traps. A%s claimed one of our forward team's lives.", trap),
              kBunkerWarning, BunkerSteps::ItalicFont);
-        line(rowFormat("%s, a level %d %s, died in Castellan Dray's trap, failing a Death Save of %d%%.", name.c_str(),
-                       level, job.c_str(), deathSave),
+        line(rowFormat("%s, a level %d %s, died in Castellan Dray's trap, failing a Death Save of %d%%.",
+                       peril.name.c_str(), peril.level, peril.job.c_str(), peril.deathSave),
              kBunkerWarning, BunkerSteps::RedFont);
         return;
     }
-    map->checkCrewTraits(nullptr, kBunkerMedicAction, true);
-    line(rowFormat("%s, a level %d %s, nearly died from a%s.", name.c_str(), level, job.c_str(), trap), kBunkerWarning,
-         BunkerSteps::RedFont);
+    line(
+        rowFormat("%s, a level %d %s, nearly died from a%s.", peril.name.c_str(), peril.level, peril.job.c_str(), trap),
+        kBunkerWarning, BunkerSteps::RedFont);
     line(rowFormat("%s's Death Save of %d%% prevented the imminent fatality within Castellan Dray's death trap.",
-                   name.c_str(), deathSave),
+                   peril.name.c_str(), peril.deathSave),
          kBunkerWarning, BunkerSteps::ItalicFont);
 }
 
@@ -218,59 +174,19 @@ void BunkerCase::betrayal(bool escaped) {
                  : "Thinking quickly, my crew jammed the door and he hasn't escaped us. But he is free of his "
                    "restraints and is backed by this place's pit-cursed autonomous security droids!",
          "icon_prop_battle.png");
-    crewCombat(escaped ? 39 : 40);
-}
-
-// A fight of the bunker written here: not linked to the step, which keeps
-// its action and the screen.
-void BunkerCase::crewCombat(int blockId) {
-    KWGGameDb* gameDb = run.getGameDb();
-    KVEBlockCrewCombatModel* block = run.getDataDb()->readBlockCrewCombat(blockId);
-    KVOpponentCrew::Party party;
-    party.crewType = block->getCrewTypeId();
-    party.factionId = block->getFactionId();
-    party.storyId = block->getStoryId();
-    int bonus = block->getChallengeLevelBonus();
-    KVEGameCombatPendingModel* pending = KVEGameCombatPendingModel::create();
-    if (block->getId() == -1) {
-        // Without its story row the bunker's droids are the step's enemy.
-        engine::CCLog("Mission run: bunker crew combat block %d is missing; the step's enemy fights instead", blockId);
-        party.crewType = 2;
-        party.factionId = run.getMissionStep()->getAgainstFactionId();
-        party.storyId = 0;
-        bonus = 0;
-    } else {
-        pending->setPreBlockId(block->getPreBlockId());
-        pending->setWinBlockId(block->getWinBlockId());
-        pending->setLossBlockId(block->getLossBlockId());
-    }
-    pending->setCombatType(2);
-    pending->setCombatFactionId(normalizeFactionId(party.factionId));
-    pending->setCombatTurn(1);
-    pending->setAiType(party.crewType);
-    party.combatPendingId = static_cast<int>(gameDb->insertGameCombatPending(pending));
-    run.markCombatLaunched();
-    KVRegionMap* map = run.getMissionMap();
-    party.challengeLevel =
-        static_cast<int>((static_cast<float>(bonus) / 100.0f + 1.0f) * static_cast<float>(map->getEncounterLevel()));
-    std::string leaderName;
-    KVOpponentCrew::createCombatCrew(run.getDataDb(), gameDb, party, leaderName, 0);
-    KVEGameScoreModel* score = gameDb->readGameScore(kBunkerCrewCombatScore);
-    score->setScoreValue(score->getScoreValue() + 1);
-    gameDb->updateGameScore(score);
-    map->checkAwards(score);
+    run.launchKeptCrewCombat(escaped ? 39 : 40);
 }
 
 }  // namespace
 
-bool KVMissionBunkerOutcomes::resolve(KVZoneMissionRun& run, int optionId) {
+bool KVMissionBunkerOutcomes::resolve(KVStoryOutcomePort& run, int optionId) {
     BunkerCase bunker(run);
     switch (optionId) {
     case 2026:
         bunker.interrogated();
         break;
     case 2030:
-        bunker.crewCombat(39);
+        run.launchKeptCrewCombat(39);
         break;
     case 2032:
         bunker.interrogate();
@@ -288,12 +204,12 @@ bool KVMissionBunkerOutcomes::resolve(KVZoneMissionRun& run, int optionId) {
         bunker.betrayal(optionId == KVMissionIds::kBunkerBetrayalEscaped);
         break;
     case 2039:
-        run.editOutcome().forFactionRepGain = 0;
-        run.editOutcome().againstFactionRepChange = 0;
+        run.outcome().forFactionRepGain = 0;
+        run.outcome().againstFactionRepChange = 0;
         break;
     default:
         break;
     }
-    KVMissionCaseSteps::handOver(run.editOutcome(), false, false, false);
+    KVMissionCaseSteps::handOver(run.outcome(), false, false, false);
     return true;
 }

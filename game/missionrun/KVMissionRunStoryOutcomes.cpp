@@ -1,5 +1,6 @@
 #include "game/missionrun/KVMissionRunStoryOutcomes.h"
 
+#include "db/KWGDataDb.h"
 #include "db/KWGGameDb.h"
 #include "engine/CCArray.h"
 #include "engine/CCDictionary.h"
@@ -7,16 +8,32 @@
 #include "game/map/KVRegionMap.h"
 #include "game/missionrun/KVMissionCaseSteps.h"
 #include "game/missionrun/KVZoneMissionRun.h"
+#include "game/opponents/KVOpponentCrew.h"
 #include "models/GameRandom.h"
+#include "models/KVEBlockCrewCombatModel.h"
 #include "models/KVECaptainsLogModel.h"
 #include "models/KVEGameCharacterModel.h"
+#include "models/KVEGameCombatPendingModel.h"
 #include "models/KVEGameContactModel.h"
 #include "models/KVEGameMissionItemModel.h"
 #include "models/KVEGameMissionModel.h"
 #include "models/KVEGameMissionStepModel.h"
+#include "models/KVEGameScoreModel.h"
+#include "models/KVEGameShipModel.h"
 #include "models/KVEMapZoneModel.h"
+#include "models/KVEShipComponentModel.h"
+#include "models/KVETalentModel.h"
 #include "models/KVXGameDataModel.h"
 #include "models/RowText.h"
+#include "platform/base/CCLog.h"
+#include "rules/GameFormat.h"
+#include "rules/GameValues.h"
+
+namespace {
+
+constexpr int kCrewCombatScore = 19;  // the crew fights fought
+
+}  // namespace
 
 KVMissionOutcome& KVMissionRunStoryOutcomes::outcome() {
     return run.editOutcome();
@@ -110,6 +127,10 @@ void KVMissionRunStoryOutcomes::setStepAction(int actionId) {
     run.getGameDb()->updateGameMissionStep(step);
 }
 
+void KVMissionRunStoryOutcomes::setStepPayment(int payment) {
+    run.getMissionStep()->setPayment(payment);
+}
+
 void KVMissionRunStoryOutcomes::setStoryFlag(int flag) {
     KVMissionCaseSteps::setStoryState(run, flag);
 }
@@ -178,6 +199,98 @@ void KVMissionRunStoryOutcomes::installEnvoy(const std::string& who, const std::
 
 void KVMissionRunStoryOutcomes::launchCrewCombat(int blockCrewCombatId, bool popAfter, bool linkStep) {
     run.launchCrewCombat(blockCrewCombatId, popAfter, linkStep);
+}
+
+std::string KVMissionRunStoryOutcomes::jobName(const KVEGameCharacterModel* member) {
+    return run.getDataDb()->readJobConfigName(member->getJobType(), false);
+}
+
+KVStoryOutcomePort::TalentRescue KVMissionRunStoryOutcomes::rescueByTalent(int talentAction) {
+    TalentRescue rescue;
+    KWGGameDb* gameDb = run.getGameDb();
+    KVMapShipSprite* ship = run.getMissionMap()->getShipSprite();
+    const int turn = run.getGameData()->getTurn();
+    KVETalentModel* talent = gameDb->readTalentUsableRandom(turn, talentAction, ship->getShip()->getId());
+    if (talent == nullptr || talent->getId() == -1) {
+        return rescue;
+    }
+    rescue.rescued = true;
+    KVEGameCharacterModel* victim = ship->pickRandomCrew(true);
+    KVEGameCharacterModel* medic = ship->findCrewMember(talent->getGameCharacterId());
+    rescue.medicName = medic != nullptr ? medic->getDisplayName() : std::string();
+    if (victim != nullptr) {
+        const int doctor = medic != nullptr ? medic->getSkillByKey("SKILLS_DOCTOR") : 0;
+        int damage = victim->getHealth() - 3 * ship->getComponentSummary()->getMedicalRating() - doctor - 20;
+        if (damage < 0) {
+            damage = 1;
+        }
+        run.getMissionMap()->damageCrewHealth(victim->getGameCharacterId(), damage);
+        rescue.patientJob = jobName(victim);
+        rescue.patientName = victim->getDisplayName();
+    }
+    rescue.talentName = talent->getTalentName();
+    rescue.talentIcon = talent->iconPath();
+    gameDb->updateTalentUsedTurn(turn, talent->getGameTalentId());
+    return rescue;
+}
+
+KVStoryOutcomePort::CrewPeril KVMissionRunStoryOutcomes::riskCrewLife(int traitAction) {
+    CrewPeril peril;
+    KVEGameCharacterModel* member = run.getMissionMap()->getShipSprite()->pickRandomCrew(true);
+    if (member == nullptr) {
+        return peril;
+    }
+    peril.anyone = true;
+    peril.name = member->getDisplayName();
+    peril.level = member->getLevel();
+    peril.job = jobName(member);
+    KVRegionMap* map = run.getMissionMap();
+    peril.deathSave = shownChance(map->crewTraitBonus(member->getGameCharacterId()));
+    peril.died = map->resolveCrewFatality(member) != 0;
+    map->rebuildShipJobs();
+    if (!peril.died) {
+        map->checkCrewTraits(nullptr, traitAction, true);
+    }
+    return peril;
+}
+
+void KVMissionRunStoryOutcomes::launchKeptCrewCombat(int blockCrewCombatId) {
+    KWGGameDb* gameDb = run.getGameDb();
+    KVEBlockCrewCombatModel* block = run.getDataDb()->readBlockCrewCombat(blockCrewCombatId);
+    KVOpponentCrew::Party party;
+    party.crewType = block->getCrewTypeId();
+    party.factionId = block->getFactionId();
+    party.storyId = block->getStoryId();
+    int bonus = block->getChallengeLevelBonus();
+    KVEGameCombatPendingModel* pending = KVEGameCombatPendingModel::create();
+    if (block->getId() == -1) {
+        // Without its story row the step's enemy fights.
+        engine::CCLog("Mission run: crew combat block %d is missing; the step's enemy fights instead",
+                      blockCrewCombatId);
+        party.crewType = 2;
+        party.factionId = run.getMissionStep()->getAgainstFactionId();
+        party.storyId = 0;
+        bonus = 0;
+    } else {
+        pending->setPreBlockId(block->getPreBlockId());
+        pending->setWinBlockId(block->getWinBlockId());
+        pending->setLossBlockId(block->getLossBlockId());
+    }
+    pending->setCombatType(2);
+    pending->setCombatFactionId(normalizeFactionId(party.factionId));
+    pending->setCombatTurn(1);
+    pending->setAiType(party.crewType);
+    party.combatPendingId = static_cast<int>(gameDb->insertGameCombatPending(pending));
+    run.markCombatLaunched();
+    KVRegionMap* map = run.getMissionMap();
+    party.challengeLevel =
+        static_cast<int>((static_cast<float>(bonus) / 100.0f + 1.0f) * static_cast<float>(map->getEncounterLevel()));
+    std::string leaderName;
+    KVOpponentCrew::createCombatCrew(run.getDataDb(), gameDb, party, leaderName, 0);
+    KVEGameScoreModel* score = gameDb->readGameScore(kCrewCombatScore);
+    score->setScoreValue(score->getScoreValue() + 1);
+    gameDb->updateGameScore(score);
+    map->checkAwards(score);
 }
 
 void KVMissionRunStoryOutcomes::launchShipCombat(int blockShipCombatId, bool popAfter, int rangeOffset) {

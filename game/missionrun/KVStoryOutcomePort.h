@@ -1,10 +1,11 @@
 // What the story steps' outcomes (KVMissionStoryOutcomes,
-// KVMissionRaidOutcomes, KVMissionCourtOutcomes, KVMissionHandOffOutcomes)
-// read and do: the step's outcome, the skill saves,
+// KVMissionRaidOutcomes, KVMissionCourtOutcomes, KVMissionHandOffOutcomes,
+// KVMissionBunkerOutcomes) read and do: the step's outcome, the skill saves,
 // the zone's ratings, the captain's attributes, the zone's local contact,
-// the mission's type, the result lines, the step's win block and action,
-// the story flags they set, the era events they run, the story fights they
-// launch and the failure they log.
+// the mission's type, the result lines, the step's win block, action and
+// payment, the story flags they set, the era events they run, the crew
+// they put at risk or have a talent save, the story fights they launch and
+// the failure they log.
 // The mission run does them on its screen (KVMissionRunStoryOutcomes); the
 // story check answers every way and records what each option starts.
 #pragma once
@@ -15,6 +16,27 @@ struct KVMissionOutcome;
 
 class KVStoryOutcomePort {
 public:
+    // A crew member a ready talent saved: who saved them with which talent
+    // (its name and picture) and who was saved ("" when nobody was there).
+    struct TalentRescue {
+        bool rescued = false;  // false: no such talent ready, nothing done
+        std::string medicName;
+        std::string talentName;
+        std::string talentIcon;
+        std::string patientJob;
+        std::string patientName;
+    };
+    // A crew member whose life was at risk, as noted before the risk (a
+    // member who dies leaves the crew).
+    struct CrewPeril {
+        bool anyone = false;  // false: no crew member to put at risk
+        bool died = false;
+        std::string name;
+        int level = 0;
+        std::string job;
+        int deathSave = 0;  // the shown chance of the death save
+    };
+
     virtual ~KVStoryOutcomePort() = default;
 
     // ---- What the outcomes read
@@ -48,6 +70,7 @@ public:
     virtual void setWinBlock(int blockId) = 0;
     // The step becomes another action, saved.
     virtual void setStepAction(int actionId) = 0;
+    virtual void setStepPayment(int payment) = 0;
     // A story flag (status 1) for story blocks and later steps.
     virtual void setStoryFlag(int flag) = 0;
     virtual void runEraEvent(int code, int argument) = 0;
@@ -62,7 +85,17 @@ public:
     // Logs the envoy installed at the landed zone and makes them a contact
     // there.
     virtual void installEnvoy(const std::string& who, const std::string& name, int contactType, int gender) = 0;
+    // A ready talent of the action saves a random crew member, who is
+    // brought down to what the ship's care covers, and the talent is used.
+    virtual TalentRescue rescueByTalent(int talentAction) = 0;
+    // A random crew member faces death: the fatality roll, the ship's jobs
+    // rebuilt, and for a survivor the crew's traits of the action checked.
+    virtual CrewPeril riskCrewLife(int traitAction) = 0;
     virtual void launchCrewCombat(int blockCrewCombatId, bool popAfter, bool linkStep) = 0;
+    // A crew fight that leaves the step its action and the screen: its
+    // pending row from the story's row (the step's enemy without one), the
+    // crew made and the crew fights' score raised.
+    virtual void launchKeptCrewCombat(int blockCrewCombatId) = 0;
     virtual void launchShipCombat(int blockShipCombatId, bool popAfter, int rangeOffset) = 0;
     virtual void postFailedTestLog(const std::string& title) = 0;
 };

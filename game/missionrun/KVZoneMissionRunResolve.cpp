@@ -166,8 +166,10 @@ bool KVZoneMissionRun::runCase(int optionId) {
         KVMissionRunStoryOutcomes story(*this);
         return KVMissionStoryOutcomes::resolve(story, optionId);
     }
-    case KVMissionCaseFamily::Bunker:
-        return KVMissionBunkerOutcomes::resolve(*this, optionId);
+    case KVMissionCaseFamily::Bunker: {
+        KVMissionRunStoryOutcomes bunker(*this);
+        return KVMissionBunkerOutcomes::resolve(bunker, optionId);
+    }
     case KVMissionCaseFamily::HandOff: {
         KVMissionRunStoryOutcomes handOff(*this);
         return KVMissionHandOffOutcomes::resolve(handOff, optionId);

@@ -33,6 +33,7 @@ class KVEResourcesByResourceModel;
 class KVERumorPlanetModel;
 class KVERumorQuadrantModel;
 class KVRegionMap;
+class KVStoryBuildPort;
 class KVZoneDelegate;
 
 class KVMissionFactory : public engine::CCObject, public KVMapGameActivity {
@@ -118,6 +119,10 @@ public:
     void setLinkedContact(KVEGameContactModel* contact);
     KVEGameConflictModel* getConflict() const { return m_conflict; }
     void setConflict(KVEGameConflictModel* conflict);
+    // The port a story definition's build asks and plants through; null (the
+    // default) for the save's own (KVStoryBuildSave). Not owned.
+    KVStoryBuildPort* getStoryBuildPort() const { return m_storyBuildPort; }
+    void setStoryBuildPort(KVStoryBuildPort* port) { m_storyBuildPort = port; }
     KVEGameContactTraitModel* getContactTrait() const { return m_contactTrait; }
     void setContactTrait(KVEGameContactTraitModel* trait);
     KVERumorQuadrantModel* getRumorQuadrant() const { return m_rumorQuadrant; }
@@ -200,6 +205,7 @@ private:
     KVERumorPlanetModel* m_rumorPlanet = nullptr;        // kind 6; null none
     engine::CCObject* m_spareObject = nullptr;           // unused by the builders
     KVZoneDelegate* m_zoneDelegate = nullptr;            // not retained; null none
+    KVStoryBuildPort* m_storyBuildPort = nullptr;        // not owned; null the save's
     KVEGameMissionModel* m_mission = nullptr;            // the row being built
     KVEGameMissionSegmentModel* m_segment = nullptr;     // the segment added last
     KVEGameMissionStepModel* m_step = nullptr;           // the step added last

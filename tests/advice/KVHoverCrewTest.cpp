@@ -13,7 +13,9 @@
 #include "engine/CCArray.h"
 #include "engine/CCDictionary.h"
 #include "engine/CCDirector.h"
+#include "engine/CCLabelBMFont.h"
 #include "engine/CCScene.h"
+#include "engine/CCSprite.h"
 #include "engine/CCNode.h"
 #include "engine/extensions/CCScale9Sprite.h"
 #include "game/advice/KVHoverCrew.h"
@@ -187,6 +189,24 @@ TEST_F(KVHoverCrewTest, NoEffectsSaysSoAndKeepsTheBoxShort) {
     } else {
         EXPECT_EQ(box->getContentSize().height, height + 40);
         EXPECT_EQ(layout->getPositionY(), height + 20);
+    }
+}
+
+// The header's job icon and faction banner stand apart, for a person and a
+// xeno kind: the icon covered most of the banner.
+TEST_F(KVHoverCrewTest, TheJobIconLeavesTheBannerInSight) {
+    addFighter(0, true, 1);
+    addFighter(1, false, 3);
+    for (int key : {0, 1}) {
+        KVHoverCrew* hover = showHover(key);
+        ASSERT_NE(hover, nullptr);
+        engine::CCLabelBMFont* title = findLabel(hover, "Tamsin Roe (Level 4)");
+        ASSERT_NE(title, nullptr) << key;
+        const std::vector<engine::CCSprite*> pictures = childrenOf<engine::CCSprite>(title->getParent());
+        ASSERT_EQ(pictures.size(), 2u) << key << ": the banner and the job icon";
+        EXPECT_FALSE(pictures[0]->boundingBox().intersectsRect(pictures[1]->boundingBox()))
+            << key << ": " << pictures[0]->boundingBox().getMinX() << ".." << pictures[0]->boundingBox().getMaxX()
+            << " and " << pictures[1]->boundingBox().getMinX() << ".." << pictures[1]->boundingBox().getMaxX();
     }
 }
 

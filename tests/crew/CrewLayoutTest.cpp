@@ -266,6 +266,40 @@ TEST_P(CrewLayoutTest, CrewScreensKeepTheirTextsApartAndOnScreen) {
     }
 }
 
+// The pointer resting on the button that opened a panel, or a finger held
+// on it where no pointer exists, shows the button's popup, and the popup
+// covers neither the panel's title nor the other buttons of the bar (it
+// opened beside the pointer, over both).
+TEST_P(CrewLayoutTest, APointerRestingOnAPanelsButtonShowsItsPopupOverNothing) {
+    const layoutcheck::DesignSize size = GetParam();
+    ASSERT_NO_FATAL_FAILURE(openAt(size.width, size.height));
+    const std::pair<const char*, const char*> buttons[] = {
+        {"Equipment", "equipment"}, {"Visual Studio", "studio"}, {"Crew Jobs", "jobs"}, {"Crew Talents", "talents"}};
+    const bool pointer = std::string(size.name) == "desktop";
+    for (const auto& [caption, name] : buttons) {
+        engine::CCNode* detail = captainDetail(map.get());
+        ASSERT_NO_FATAL_FAILURE(show(detail));
+        engine::CCMenuItem* button = menuItemCaptioned(detail, caption);
+        ASSERT_TRUE(button != nullptr && button->showsHover()) << caption;
+        const engine::CCPoint at = worldCentre(button);
+        tap(at);
+        advance(1.0f);
+        touchBegin(at.x, at.y, 1, pointer ? kHoverTouch : kPlainTouch);
+        advance(0.5f);
+        EXPECT_TRUE(button->getHover()->isVisible()) << caption << ": the resting pointer or finger shows no popup";
+        const std::string shot =
+            std::string(KELVARI_SCREENSHOT_DIR) + "/crew_pointer_on_" + name + "_" + size.name + ".png";
+        EXPECT_TRUE(writeStageScreenshot(shot, static_cast<int>(size.width), static_cast<int>(size.height), [this] {
+            frame();
+        })) << shot;
+        const std::vector<std::string> faults = layoutcheck::layoutAndTapFaults(detail, windowSize());
+        EXPECT_TRUE(faults.empty()) << size.name << " " << caption << ":\n  " << ::testing::PrintToString(faults);
+        touchEnd(at.x, at.y, 1, pointer ? kHoverTouch : kPlainTouch);
+        detail->removeFromParent();
+        advance(0.1f);
+    }
+}
+
 // On the craft pilots screen each craft's pilot block (its note or its
 // pilot, on a bar) hides none of the craft's card above it: the card's
 // last line (the craft's class) stays in sight.

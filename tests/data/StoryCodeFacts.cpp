@@ -13,6 +13,7 @@
 #include "StoryConditionRecorder.h"
 #include "StoryEventRecorder.h"
 #include "StoryGoalRecorder.h"
+#include "StoryMissionRecorder.h"
 #include "StoryOutcomeRecorder.h"
 #include "StoryStepRowsRecorder.h"
 #include "StorySourceScan.h"
@@ -94,7 +95,7 @@ void addReadFacts(const StoryNode& when, const std::set<CodeStart>& starts, Stor
     }
 }
 
-// What the cinematics start, as read from their sources.
+// What the acts read from their sources start.
 void readFacts(const StorySourceIds& scanned, StoryCode& code) {
     for (const auto& [acted, starts] : scanned.actionStarts) addReadFacts(acted, starts, code);
 }
@@ -128,6 +129,7 @@ void recordedFacts(const StoryRows& rows, StoryCode& code) {
     addReadFacts(storyNewGame(), recorded.contactStepStarts, code);
     for (const auto& [era, starts] : recorded.contactEntryStarts)
         addReadFacts(era == kStoryAnyArg ? storyNewGame() : storyEra(era), starts, code);
+    for (const auto& [cinema, starts] : recorded.cinemaStarts) addReadFacts(storyCinema(cinema), starts, code);
     code.testedFlags.insert(recorded.testedFlags.begin(), recorded.testedFlags.end());
     for (const std::vector<int>& group : recorded.exclusiveFlags) {
         if (std::find(code.exclusiveFlags.begin(), code.exclusiveFlags.end(), group) == code.exclusiveFlags.end())
@@ -159,11 +161,11 @@ void stepRowFacts(StoryCode& code) {
     code.testedFlags.insert(steps.testedFlags.begin(), steps.testedFlags.end());
 }
 
-// What an option's outcome starts in the mission run: recorded for the
-// outcome families that act through their port; read for the rest.
-const std::set<CodeStart>* optionStartsOf(const StorySourceIds& scanned, int option) {
-    const std::map<int, std::set<CodeStart>>& starts =
-        storyOutcomeRecorded(option) ? recordStoryOutcomes() : scanned.optionStarts;
+// What an option's outcome starts in the mission run, as recorded (the
+// families the mission run resolves outside the port start nothing of the
+// story).
+const std::set<CodeStart>* optionStartsOf(int option) {
+    const std::map<int, std::set<CodeStart>>& starts = recordStoryOutcomes();
     auto found = starts.find(option);
     return found != starts.end() ? &found->second : nullptr;
 }
@@ -190,12 +192,15 @@ void addOfferedStarts(const std::set<std::vector<int>>& offers, const std::set<C
     }
 }
 
-// What each story mission's builder starts, and what its steps' options
-// start in the mission run: a step's action offers its options (as
+// What each story mission's build starts, as recorded, and what its steps'
+// options start in the mission run: a step's action offers its options (as
 // recorded, on the ways its rows offer them), and each option's outcome
 // starts what it starts, needing the flags of the way it was offered on.
-void readMissionFacts(const StorySourceIds& scanned, StoryCode& code) {
-    for (const auto& [mission, starts] : scanned.missionSteps) {
+void missionFacts(StoryCode& code) {
+    const StoryMissionFacts& recorded = recordStoryMissions();
+    code.storyMissions.assign(recorded.missions.begin(), recorded.missions.end());
+    code.testedFlags.insert(recorded.testedFlags.begin(), recorded.testedFlags.end());
+    for (const auto& [mission, starts] : recorded.starts) {
         std::set<CodeStart> all;
         for (const CodeStart& start : starts) {
             if (start.node.kind != StoryNodeKind::Step) {
@@ -206,8 +211,16 @@ void readMissionFacts(const StorySourceIds& scanned, StoryCode& code) {
             if (options == recordStoryStepOptions().end()) continue;
             code.missionOptions[mission].insert(options->second.begin(), options->second.end());
             for (int option : options->second) {
-                const std::set<CodeStart>* outcome = optionStartsOf(scanned, option);
-                if (outcome != nullptr) addOfferedStarts(offerNeedsOf(start.node.id, option), *outcome, all);
+                const std::set<CodeStart>* outcome = optionStartsOf(option);
+                if (outcome != nullptr) {
+                    std::set<CodeStart> offered;
+                    addOfferedStarts(offerNeedsOf(start.node.id, option), *outcome, offered);
+                    // What an option starts needs what the step needed too.
+                    for (CodeStart one : offered) {
+                        one.needs.insert(one.needs.end(), start.needs.begin(), start.needs.end());
+                        all.insert(one);
+                    }
+                }
             }
         }
         addReadFacts(storyMission(mission), all, code);
@@ -215,8 +228,8 @@ void readMissionFacts(const StorySourceIds& scanned, StoryCode& code) {
 }
 
 // The goals the eras and the quadrants' rumors give contacts (the story
-// contacts the eras name are made by the brood's arrival, as its scene's
-// table says).
+// contacts the eras name are made by the brood's arrival, as its story rule
+// is recorded).
 void eraGoalFacts(StoryCode& code) {
     for (const KVStoryGoals::EraGoal& row : KVStoryGoals::kEraGoals) {
         StoryEraGoal eraGoal{row.era, {}, row.goal};
@@ -261,23 +274,22 @@ void courtFacts(StoryCode& code) {
 StoryCode storyCodeFacts(const StoryRows& rows) {
     const int highestLevel = rows.highestLevel;
     StoryCode code;
-    // The story missions are the rows of the mission factory's story table,
-    // read from its sources; the blocks the code starts are those its facts
-    // start.
+    // The blocks the code starts are those its facts start; the story
+    // missions are the rows of the mission factory's story table that build
+    // a mission, as recorded.
     const StorySourceIds& scanned = gameStorySources();
     newGameFacts(scanned, code);
     eraGoalFacts(code);
-    code.storyMissions.assign(scanned.storyMissions.begin(), scanned.storyMissions.end());
     code.startsRead = true;
-    scoreFacts(code);
     readFacts(scanned, code);
-    readMissionFacts(scanned, code);
     // The options the mission run sends to the story steps' outcomes, by the
     // table it dispatches an option by.
     for (int option : KVMissionApproachKinds::caseOptions(KVMissionCaseFamily::StoryStep))
         code.handledOptions.insert(option);
     code.testedFlags = scanned.testedFlags;
     code.recordedFlags = scanned.recordedFlags;
+    missionFacts(code);
+    scoreFacts(code);
     recordedFacts(rows, code);
     goalRowFacts(code);
     stepRowFacts(code);

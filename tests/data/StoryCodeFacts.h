@@ -1,6 +1,7 @@
 // What the game code does to the story, as the story graph check reads it.
 // Recorded from the event codes' handlers that act through the story's port,
-// the orbital cards' rules and a new game's story, run every way the game
+// the orbital cards' rules, a new game's story and the cinematics' story
+// rules (each row of the cinematics' catalogue), run every way the game
 // can go (StoryEventRecorder.h), from the mission factory's rows for a
 // contact's story goal (StoryGoalRecorder.h) and from the captain's acts
 // (StoryActRecorder.h: accepting a special mission, a story crew member's
@@ -8,20 +9,26 @@
 // with the flags it asks on the way (the story director's among them, each
 // start after its roll of an era that pick's, and the era transition's),
 // and the flags the handlers draw one of.
-// Read from the sources (StorySourceScan.h): what each cinematic starts;
-// what each story mission's builder starts (its steps' blocks, the rows it
-// plants, its battle steps' fights) and what the options its steps offer
-// (recorded: StoryStepRowsRecorder.h) start in the mission run. No event
-// code's handler is read: all act through the port. The blocks the code
-// starts at all are those its facts start.
+// Recorded from the story missions' builds on a launched captain's save
+// (StoryMissionRecorder.h): the story missions, and what each starts (its
+// steps and their blocks, the rows it plants, the story contacts it makes,
+// its battle steps' fights), with the flags it asks.
+// Recorded from the story steps' rows and their outcomes
+// (StoryStepRowsRecorder.h, StoryOutcomeRecorder.h): the options each story
+// action offers, on the flags it offers them on, and what each option's
+// outcome starts in the mission run.
+// Read from the sources (StorySourceScan.h): the flags the code tests and
+// the screens record, and how the screens offer the acts; no start is read
+// (every event code's handler acts through the story's port), and the
+// blocks the code starts at all are those its facts start.
 // Recorded from the game's own tests run every way the game can go
 // (StoryConditionRecorder.h): what each block precondition code writes and
 // needs, and on what the director offers each era.
 // Read from the courts' table (models/KVCourts.h): the blocks each court
 // offers, on its members' flags.
-// Written here by hand, each a fact of the code it names: the story
-// contacts a cinematic makes and the defender's block a contact's goal
-// offers. The arcs are StoryArcs.h's.
+// Read from the story goals' tables (models/KVStoryGoals.h): the goals the
+// eras and the quadrants' rumors give contacts and the defender's block a
+// contact's goal offers. The arcs are StoryArcs.h's.
 #pragma once
 
 #include "StoryGraph.h"

@@ -6,6 +6,7 @@
 #include <tuple>
 #include <utility>
 
+#include "game/cinema/KVCinemaCatalog.h"
 #include "game/newgame/KVNewGameStory.h"
 #include "game/world/KVBountyHunters.h"
 #include "game/world/KVContactEntryStory.h"
@@ -521,6 +522,22 @@ int StoryEventRecorder::makeFirstStoryContact(int, int goalId) {
     return kRecordedPlace;
 }
 
+// ---- What a cinematic's story rule does
+
+std::set<CodeStart> StoryEventRecorder::cinemaStarts(KVCinemaStories::Rule rule, std::set<int>& tested) {
+    return startsOfEveryWay([&] { rule(*this); }, kStoryAnyArg, tested);
+}
+
+void StoryEventRecorder::playBlockNext(int blockId) {
+    start(storyBlock(blockId));
+}
+
+int StoryEventRecorder::bringStoryContact(const KVStoryContactSketch& sketch) {
+    const int made = createStoryContact(sketch);
+    if (made != 0) start(::storyContact(sketch.storyId));
+    return made;
+}
+
 // ---- What the bounty hunters' step does
 
 std::set<CodeStart> StoryEventRecorder::hunterStarts(std::set<int>& tested) {
@@ -663,6 +680,12 @@ const StoryEventFacts& recordStoryEvents(int highestLevel, const std::map<int, s
     tested.clear();
     facts.contactEntryStarts = recorder.contactEntryStarts(tested);
     for (int flag : tested) facts.testedFlags.emplace(flag, "a contact's first entry");
+    for (const KVCinemaStoryRow& row : KVCinemaCatalog::stories()) {
+        if (row.rule == nullptr) continue;
+        tested.clear();
+        facts.cinemaStarts[row.eventId] = recorder.cinemaStarts(row.rule, tested);
+        for (int flag : tested) facts.testedFlags.emplace(flag, "cinematic " + std::to_string(row.eventId));
+    }
     facts.exclusiveFlags = recorder.exclusiveFlags();
     return facts;
 }

@@ -8,7 +8,10 @@
 // highest). A start on
 // every way of a run needs what all those ways needed; a handler is run with
 // the arguments the story's rows give its code and once with an argument no
-// row gives, whose starts hold for every argument.
+// row gives, whose starts hold for every argument. The orbital cards', a new
+// game's, the bounty hunters', a contact's first entry's and each
+// cinematic's story rules (by the rows of the cinematics' catalogue) are
+// recorded the same way.
 #pragma once
 
 #include <functional>
@@ -23,6 +26,8 @@
 #include "game/newgame/KVNewGameStoryPort.h"
 #include "game/orbitops/KVOrbitalStoryCards.h"
 #include "game/orbitops/KVOrbitalStoryPort.h"
+#include "game/world/KVCinemaStories.h"
+#include "game/world/KVCinemaStoryPort.h"
 #include "game/world/KVContactEntryPort.h"
 #include "game/world/KVHunterStoryPort.h"
 #include "game/world/KVStoryEventPort.h"
@@ -33,7 +38,8 @@ class StoryEventRecorder : public StoryConditionRecorder,
                            public KVOrbitalStoryPort,
                            public KVNewGameStoryPort,
                            public KVHunterStoryPort,
-                           public KVContactEntryPort {
+                           public KVContactEntryPort,
+                           public KVCinemaStoryPort {
 public:
     explicit StoryEventRecorder(int highestLevel) : StoryConditionRecorder(highestLevel), highestLevel_(highestLevel) {}
 
@@ -260,6 +266,18 @@ public:
     void offerMissions() override {}
     int goalBlock() override { return 0; }
 
+    // ---- What a cinematic's story rule does (KVCinemaStories): what it
+    // starts, every way; the block it hands the block player starts there,
+    // and a story contact it brings is made, with the block that waits at
+    // it, unless one is there already.
+    std::set<CodeStart> cinemaStarts(KVCinemaStories::Rule rule, std::set<int>& tested);
+    KVStoryEventPort& story() override { return *this; }
+    void playBlockNext(int blockId) override;
+    int bestQuadrantZone(int, int) override { return kRecordedPlace; }
+    void shiftFactionInfluence(int, int) override {}
+    int bringStoryContact(const KVStoryContactSketch& sketch) override;
+    void payWarRewards() override {}
+
 private:
     void start(const StoryNode& node, StoryPlace place = StoryPlace::BlockPlayer, bool removes = false);
     // The lowest or the highest value, both ways.
@@ -319,6 +337,9 @@ struct StoryEventFacts {
     // What a contact's first-entry triggers start, by era kind (kStoryAnyArg:
     // in every era, from a new game on).
     std::map<int, std::set<CodeStart>> contactEntryStarts;
+    // What each cinematic of the catalogue starts, by its event id (a scene
+    // without a story rule starts nothing).
+    std::map<int, std::set<CodeStart>> cinemaStarts;
 };
 const StoryEventFacts& recordStoryEvents(int highestLevel, const std::map<int, std::set<int>>& arguments,
                                          const std::map<std::string, std::vector<int>>& rowsByKind = {});

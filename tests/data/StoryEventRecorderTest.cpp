@@ -3,7 +3,8 @@
 // start needs, which argument it is known for and what a fight, a flag and
 // an era come to; the game's own handlers are recorded as they are, so a
 // change to how a handler is written that changes nothing it does changes
-// no fact. The orbital cards' rules are recorded the same way.
+// no fact. The orbital cards' rules and the cinematics' story rules are
+// recorded the same way.
 #include <map>
 #include <set>
 #include <sstream>
@@ -13,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include "StoryEventRecorder.h"
+#include "game/cinema/KVCinemaCatalog.h"
 #include "game/orbitops/KVOrbitalStoryCards.h"
 #include "game/world/KVStoryEventPort.h"
 #include "game/world/KVStoryFlags.h"
@@ -455,6 +457,46 @@ TEST(StoryEventRecorderTest, AContactsFirstEntryStartsWhatItsEraAndItsFlagsCallF
                     eventBlock(2010, StoryPlace::Zone, "any", " -2001") + flags({2007, 2009}, " -2001")},
             {3, eventBlock(8026, StoryPlace::Contact, "any", "") + eventBlock(8027, StoryPlace::Contact, "any", "")},
         }));
+}
+
+// Each cinematic of the catalogue is recorded through its row's story rule,
+// every way: the raids' decision block handed to the block player, the
+// vault's escape only for a freed safecracker who did not stay loyal, the
+// arrival's branch flags, contacts and their waiting blocks on the flags
+// that bring them, the election's follow-up block of its winner played once;
+// a scene that changes nothing has no rule.
+TEST(StoryEventRecorderTest, EachCinematicStartsWhatItsCatalogueRowsRuleDoes) {
+    StoryEventRecorder recorder(kEventCaptainLevel);
+    std::map<int, std::string> recorded;
+    for (const KVCinemaStoryRow& row : KVCinemaCatalog::stories()) {
+        std::set<int> tested;
+        if (row.rule != nullptr) recorded[row.eventId] = eventStartsText(recorder.cinemaStarts(row.rule, tested));
+    }
+    const auto node = [](StoryNodeKind kind, int id, StoryPlace place, const std::string& needs) {
+        return std::to_string(static_cast<int>(kind)) + ":" + std::to_string(id) + "@0 at " +
+               std::to_string(static_cast<int>(place)) + " arg any needs" + needs + "\n";
+    };
+    struct Case {
+        int cinema;
+        std::string start;
+    };
+    const Case cases[] = {
+        {4000, node(StoryNodeKind::Block, 4016, StoryPlace::BlockPlayer, "")},
+        {4008, node(StoryNodeKind::Block, 4016, StoryPlace::BlockPlayer, "")},
+        {2022, node(StoryNodeKind::Flag, 10014, StoryPlace::BlockPlayer, " -2109 2121")},
+        {9000, node(StoryNodeKind::Flag, 9049, StoryPlace::BlockPlayer, " -6213 -6210")},
+        {9000, node(StoryNodeKind::Contact, 9027, StoryPlace::BlockPlayer, " 99")},
+        {9000, node(StoryNodeKind::Block, 9059, StoryPlace::Contact, " 99")},
+        {9000, node(StoryNodeKind::Block, 9035, StoryPlace::Zone, "")},
+        {9000, node(StoryNodeKind::Block, 9065, StoryPlace::Planet, "")},
+        {9001, node(StoryNodeKind::Flag, 9019, StoryPlace::BlockPlayer, "")},
+        {10001, node(StoryNodeKind::Block, 2181, StoryPlace::Zone, " -110001 96 10012")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.cinema);
+        EXPECT_NE(recorded[c.cinema].find(c.start), std::string::npos) << c.start << "among\n" << recorded[c.cinema];
+    }
+    EXPECT_EQ(recorded.count(4100), 0u) << "the title scene of the opening changes nothing";
 }
 
 }  // namespace

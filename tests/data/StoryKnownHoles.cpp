@@ -72,6 +72,14 @@ const std::vector<StoryKnownHoles>& knownStoryHoles() {
         // 5110 and 5313 adds 5410 where 5414 is set and 5411 where it is not;
         // nothing sets 5414, so it always adds 5411.
         {"heirs", StoryHoleKind::UnsetFlag, {5308, 5414}},
+        // The hidden laboratory's double agent: missions 5403 and 5404 end at
+        // the prince's court (step 5416, won to block 5442) only while 5413
+        // is set, which nothing sets; the scientist is always taken to the
+        // sponsor's meeting (step 5415, block 5423) instead. The definitions
+        // only test the flag's presence and leave its writer to the story
+        // events, none of which writes it.
+        {"heirs", StoryHoleKind::UnsetFlag, {5413}},
+        {"heirs", StoryHoleKind::UnreachedBlock, {5442}},
         // 2320 turns the director's pick of the pirate queen into no era: no
         // block, event or code of the design sets it (her chain ends on its
         // own with flag 2305); the test stays as designed.
@@ -81,6 +89,11 @@ const std::vector<StoryKnownHoles>& knownStoryHoles() {
         // no block, event or code of the design sets them; the tests stay as
         // designed.
         {"story director", StoryHoleKind::UnsetTestedFlag, {18, 97, 98}},
+        // The same flags as the brood's arrival reads them: its story rule
+        // sets 9029 only while 97 is set and 9030 only while 98 is, so the
+        // arrival never records either earlier outcome (9030 comes only from
+        // the era's opening); the scene stays as designed.
+        {"Roviru brood", StoryHoleKind::UnsetFlag, {97, 98}},
         // Flag 2097 stops code 2083; the episode starts a quest timer of that
         // number, never the flag, and no block, event or code of the design
         // sets the flag; the test stays as designed.

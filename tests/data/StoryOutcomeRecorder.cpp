@@ -1,6 +1,7 @@
 #include "StoryOutcomeRecorder.h"
 
 #include "game/missionrun/KVMissionApproachKinds.h"
+#include "game/missionrun/KVMissionBunkerOutcomes.h"
 #include "game/missionrun/KVMissionCourtOutcomes.h"
 #include "game/missionrun/KVMissionHandOffOutcomes.h"
 #include "game/missionrun/KVMissionRaidOutcomes.h"
@@ -20,6 +21,7 @@ const RecordedFamily kRecordedFamilies[] = {
     {KVMissionCaseFamily::Raid, &KVMissionRaidOutcomes::resolve},
     {KVMissionCaseFamily::TrailCourt, &KVMissionCourtOutcomes::resolve},
     {KVMissionCaseFamily::HandOff, &KVMissionHandOffOutcomes::resolve},
+    {KVMissionCaseFamily::Bunker, &KVMissionBunkerOutcomes::resolve},
 };
 
 const RecordedFamily* recordedFamilyOf(int optionId) {
@@ -62,7 +64,27 @@ void StoryOutcomeRecorder::setWinBlock(int blockId) {
     start(storyBlock(blockId), StoryPlace::MissionWin);
 }
 
+// A talent ready to save a crew member, or none.
+KVStoryOutcomePort::TalentRescue StoryOutcomeRecorder::rescueByTalent(int) {
+    TalentRescue rescue;
+    rescue.rescued = choose(2) == 1;
+    return rescue;
+}
+
+// A crew member at risk who dies or lives, or nobody there.
+KVStoryOutcomePort::CrewPeril StoryOutcomeRecorder::riskCrewLife(int) {
+    CrewPeril peril;
+    const int way = choose(3);
+    peril.anyone = way != 0;
+    peril.died = way == 2;
+    return peril;
+}
+
 void StoryOutcomeRecorder::launchCrewCombat(int blockCrewCombatId, bool, bool) {
+    start(storyCrewFight(blockCrewCombatId), StoryPlace::BlockPlayer);
+}
+
+void StoryOutcomeRecorder::launchKeptCrewCombat(int blockCrewCombatId) {
     start(storyCrewFight(blockCrewCombatId), StoryPlace::BlockPlayer);
 }
 

@@ -1,12 +1,14 @@
 // What the story steps' options start, as the story check sees them: each
 // option's outcome (the families that act through KVStoryOutcomePort:
 // KVMissionStoryOutcomes, KVMissionRaidOutcomes, KVMissionCourtOutcomes,
-// KVMissionHandOffOutcomes) run through a port that answers every way the
-// game can (each skill save passed or failed, each deciding draw every
-// value, a local contact of the save's in the zone or none, the
-// mission of either type an outcome tells apart) and records every win
-// block it gives the step, every story flag it sets, every era event it
-// runs and every story fight it launches, on any way.
+// KVMissionHandOffOutcomes, KVMissionBunkerOutcomes) run through a port
+// that answers every way the game can (each skill save passed or failed,
+// each deciding draw every value, a local contact of the save's in the zone
+// or none, the mission of either type an outcome tells apart, a talent
+// ready to save a crew member or none, a crew member at risk who dies,
+// lives or is not there) and records every win block it gives the step,
+// every story flag it sets, every era event it runs and every story fight
+// it launches, on any way.
 #pragma once
 
 #include <map>
@@ -47,13 +49,17 @@ public:
     void addResultLine(const std::string&, const std::string&, const std::string&) override {}
     void setWinBlock(int blockId) override;
     void setStepAction(int) override {}
+    void setStepPayment(int) override {}
     void setStoryFlag(int flag) override;
     void runEraEvent(int code, int argument) override;
     void dropNextSegmentStep(int) override {}
     void loseStoryContactRep(int, int) override {}
     int raiseCrewMorale(int, int) override { return 0; }
     void installEnvoy(const std::string&, const std::string&, int, int) override {}
+    TalentRescue rescueByTalent(int) override;
+    CrewPeril riskCrewLife(int) override;
     void launchCrewCombat(int blockCrewCombatId, bool, bool) override;
+    void launchKeptCrewCombat(int blockCrewCombatId) override;
     void launchShipCombat(int blockShipCombatId, bool, int) override;
     void postFailedTestLog(const std::string&) override {}
 

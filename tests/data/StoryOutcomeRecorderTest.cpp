@@ -4,7 +4,7 @@
 // save passed or failed and of either mission), the flag a failed save sets
 // and the era event a battle runs are recorded for its option, and an
 // option whose outcome leaves its fight to the common outcome, or only
-// rolls, starts nothing.
+// rolls or puts the crew at risk, starts nothing.
 #include <set>
 #include <string>
 
@@ -81,6 +81,14 @@ TEST(StoryOutcomeRecorderTest, EachOptionStartsWhatItsOutcomeDoesOnEveryWay) {
         {5323, {"flag 5349", "flag 5350", "crew fight 13", "block 5323 on the win"}},
         {8023, {"crew fight 18"}},
         {6022, {}},
+        // The bunker's droids, fought by the vault's door or after the
+        // prisoner slips away, apart from the step; the interrogation and
+        // the trap runs start nothing, whoever lives or dies.
+        {2030, {"crew fight 39"}},
+        {2037, {"crew fight 39"}},
+        {2038, {"crew fight 40"}},
+        {2032, {}},
+        {2033, {}},
     };
     StoryOutcomeRecorder recorder;
     for (const Case& c : cases) {

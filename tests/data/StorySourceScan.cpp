@@ -1,7 +1,5 @@
 #include "StorySourceScan.h"
 
-#include "StoryOutcomeRecorder.h"
-#include "StoryStepRowsRecorder.h"
 #include "tests/support/TempFolder.h"
 
 #include <algorithm>
@@ -182,85 +180,6 @@ void forEachTable(const std::string& text, Visit&& visit) {
         }
         visit(name, word(nameStart - 1).second, rows);
     }
-}
-
-// The rows of the file's structs by name, each table's (`kFlights[1]`) and
-// each constant (`kPressure`): its type and its numbers by field path
-// (`.type`, `.swapBlocks.pre`).
-struct StructRow {
-    std::string type;
-    Names numbers;
-};
-
-std::map<std::string, StructRow> structRows(const std::string& text, const Structs& structs) {
-    std::map<std::string, StructRow> rows;
-    forEachTable(text, [&](const std::string& name, const std::string& type, const std::vector<std::string>& cells) {
-        if (structs.count(type) == 0) return;
-        for (std::size_t i = 0; i < cells.size(); ++i) {
-            StructRow& row = rows[name + "[" + std::to_string(i) + "]"];
-            row.type = type;
-            rowFields(cells[i], type, structs, "", row.numbers);
-        }
-    });
-    forEachStructConstant(text, structs, [&](const std::string& type, const std::string& name, const std::string& row) {
-        rows[name].type = type;
-        rowFields(row, type, structs, "", rows[name].numbers);
-    });
-    return rows;
-}
-
-// Whether an expression names `name` as a whole word.
-bool namesWord(const std::string& expression, const std::string& name) {
-    const auto wordChar = [](char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0 || c == '_'; };
-    for (std::size_t at = expression.find(name); at != std::string::npos; at = expression.find(name, at + 1)) {
-        const std::size_t after = at + name.size();
-        if ((at == 0 || !wordChar(expression[at - 1])) &&
-            (after == expression.size() || !wordChar(expression[after]))) {
-            return true;
-        }
-    }
-    return false;
-}
-
-// The names a builder's file gives while it builds story mission `mission`
-// (`others` the builder's other missions). A row the code chooses by the
-// mission (`const HandOver& h = handOverOf(factory.getMissionId());`,
-// `const Embassy& e = ... ? kPressure : kPilgrimage;`, `const ClientFlight&
-// flight = kFlights[1];`) is, of the rows its expression names (all rows of
-// its type when it names none), the one whose `type` is the mission; a row
-// whose `type` is another mission of the builder is that mission's.
-void missionRowNames(const std::string& text, int mission, const std::set<int>& others, Names& values) {
-    const Structs structs = structFields(text);
-    const std::map<std::string, StructRow> rows = structRows(text, structs);
-    if (rows.empty()) return;
-    const auto keyOf = [](const StructRow& row) {
-        auto key = row.numbers.find(".type");
-        return key == row.numbers.end() || key->second.size() != 1 ? 0 : *key->second.begin();
-    };
-    static const std::regex declared(R"(const (?:\w+::)?(\w+)& (\w+) = ([^;]*);)");
-    Names chosen;
-    for (std::sregex_iterator it(text.begin(), text.end(), declared), end; it != end; ++it) {
-        const std::string type = (*it)[1].str();
-        const std::string expression = (*it)[3].str();
-        std::vector<const StructRow*> named;
-        std::vector<const StructRow*> all;
-        for (const auto& [name, row] : rows) {
-            if (row.type != type) continue;
-            all.push_back(&row);
-            if (namesWord(expression, name)) named.push_back(&row);
-        }
-        const std::vector<const StructRow*>& candidates = named.empty() ? all : named;
-        const bool own = std::any_of(candidates.begin(), candidates.end(),
-                                     [&](const StructRow* row) { return keyOf(*row) == mission; });
-        for (const StructRow* row : candidates) {
-            const int key = keyOf(*row);
-            if (own ? key != mission : others.count(key) != 0) continue;
-            for (const auto& [path, numbers] : row->numbers) {
-                chosen[(*it)[2].str() + path].insert(numbers.begin(), numbers.end());
-            }
-        }
-    }
-    for (const auto& [name, numbers] : chosen) values[name] = numbers;
 }
 
 // A table of rows of numbers (`const int kChain[][2] = {{2301, 2301}, ...}`
@@ -1143,20 +1062,6 @@ void collectStarts(const std::string& body, const FileNames& file, std::set<Code
         }
     }
     collectBranchFlags(body, file, reach, starts);
-    // A battle step names its fight by the step's altId: `b.step(8, ...);
-    // b.editStep().altId(47)`, 8 a crew fight and 7 a ship fight.
-    for (const auto& [at, arg] : argumentsOf(body, "altId(", 0)) {
-        const std::size_t step = body.rfind(".step(", at);
-        if (step == std::string::npos) continue;
-        const std::set<int> actions = valuesOf(argument(body, step + 5, 0), file);
-        if (actions.count(7) == 0 && actions.count(8) == 0) continue;
-        const StoryNodeKind kind = actions.count(8) != 0 ? StoryNodeKind::CrewFight : StoryNodeKind::ShipFight;
-        std::vector<int> needs = needsAt(body, at, file);
-        needs.insert(needs.end(), reach.needs.begin(), reach.needs.end());
-        for (int id : valuesOf(arg, file)) {
-            if (id > 0) starts.insert({StoryNode{kind, id, 0}, StoryPlace::BlockPlayer, false, needs, reach.arg});
-        }
-    }
 }
 
 // One file's text, its names, and its functions with their parameters.
@@ -1479,20 +1384,6 @@ private:
     std::string decided_;
 };
 
-// Whether a file can start anything the scan looks for: most of the game's
-// files cannot, and the patterns below are slow to run over a whole file.
-bool mayStartStory(const std::string& source, const std::string& where,
-                   const std::vector<CrewFightStarter>& crewFightStarters) {
-    static const char* const kCalls[] = {
-        "Combat(", "storyLaunchAll(", "Block(", "BlockId(", "queueStoryBlockEverywhere(", "altId(", "::build"};
-    if (where.find("game/missions/story/") != std::string::npos) return true;
-    return std::any_of(std::begin(kCalls), std::end(kCalls),
-                       [&source](const char* call) { return source.find(call) != std::string::npos; }) ||
-           std::any_of(crewFightStarters.begin(), crewFightStarters.end(), [&source](const CrewFightStarter& starter) {
-               return source.find(starter.name + "(") != std::string::npos;
-           });
-}
-
 // The story ids' shared names, read once for the same header text.
 const Names& sharedNamesOf(const std::string& sharedNames) {
     static std::string read;
@@ -1517,31 +1408,6 @@ bool CodeStart::operator<(const CodeStart& other) const {
 
 namespace {
 
-void scanSource(const std::string& source, const std::string& where, StorySourceIds& ids, const Names& shared,
-                const StorySourceContext* context, const std::string& ownHeader = "") {
-    const bool startsIds =
-        mayStartStory(source, where,
-                      context == nullptr || context->crewFightStarters.empty() ? knownCrewFightStarters()
-                                                                               : context->crewFightStarters);
-    if (!startsIds) return;
-    SourceFile home = sourceFileOf(source, &shared, context == nullptr ? "" : context->flagNames, ownHeader);
-    if (context != nullptr) home.names.crewFightStarters = &context->crewFightStarters;
-    const std::string& text = home.text;
-    const FileNames& file = home.names;
-    // A story mission's battle step names its fight by the step's altId.
-    static const std::regex battleStep(R"(step\(([78]),[^;]*;\s*b\.editStep\(\)\.altId\()");
-    for (std::sregex_iterator it(text.begin(), text.end(), battleStep), end; it != end; ++it) {
-        const std::size_t open = static_cast<std::size_t>(it->position(0) + it->length(0)) - 1;
-        note((*it)[1].str() == "8" ? ids.crewFights : ids.shipFights, valuesOf(argument(text, open, 0), file),
-             where + ":" + std::to_string(lineOf(text, open)));
-    }
-    // A row the table only reserves is no mission.
-    static const std::regex tableRow(R"(\{(\d+), &KV\w+::build(?!Reserved\})\w*\})");
-    for (std::sregex_iterator it(text.begin(), text.end(), tableRow), end; it != end; ++it) {
-        ids.storyMissions.insert(std::stoi((*it)[1].str()));
-    }
-}
-
 // Each class's source by its name.
 StorySourceContext contextOf(const std::filesystem::path& root, const std::vector<std::filesystem::path>& files) {
     StorySourceContext context;
@@ -1551,142 +1417,6 @@ StorySourceContext contextOf(const std::filesystem::path& root, const std::vecto
     collect(missionIds, named, context.missionIds);
     for (const auto& path : files) context.classes[path.stem().string()] = path.string();
     return context;
-}
-
-// The index of field `name` among a struct's fields, or -1.
-int fieldIndex(const std::vector<Field>& fields, const std::string& name) {
-    for (std::size_t i = 0; i < fields.size(); ++i) {
-        if (fields[i].name == name) return static_cast<int>(i);
-    }
-    return -1;
-}
-
-// The story contacts a scene brings from a table of its own whose rows a
-// loop hands to `ensureStoryContact(` (`for (const StoryContact& story :
-// kArrivalContacts) { ... ensureStoryContact(story); }`): a row's `storyId`,
-// brought while one of its `flags` stands, or, when its `whileSet` is false,
-// while none does.
-std::set<CodeStart> storyContactStarts(const SourceFile& file) {
-    std::set<CodeStart> starts;
-    static const std::regex loop(R"(for \(const StoryContact& (\w+) : (\w+)\) \{)");
-    std::set<std::string> tables;
-    for (std::sregex_iterator it(file.text.begin(), file.text.end(), loop), end; it != end; ++it) {
-        const std::string body = inBraces(file.text, static_cast<std::size_t>(it->position(0) + it->length(0)) - 1);
-        if (body.find("ensureStoryContact(" + (*it)[1].str() + ")") != std::string::npos) tables.insert((*it)[2].str());
-    }
-    if (tables.empty()) return starts;
-    const Structs structs = structFields(file.text);
-    auto fields = structs.find("StoryContact");
-    if (fields == structs.end()) return starts;
-    const int idAt = fieldIndex(fields->second, "storyId");
-    const int flagsAt = fieldIndex(fields->second, "flags");
-    const int whileAt = fieldIndex(fields->second, "whileSet");
-    if (idAt < 0 || flagsAt < 0 || whileAt < 0) return starts;
-    forEachTable(file.text,
-                 [&](const std::string& name, const std::string& type, const std::vector<std::string>& rows) {
-                     if (type != "StoryContact" || tables.count(name) == 0) return;
-                     for (const std::string& row : rows) {
-                         const std::vector<std::string> cells = listCells(row);
-                         if (static_cast<int>(cells.size()) <= std::max({idAt, flagsAt, whileAt})) continue;
-                         const std::set<int> ids = valuesOf(cells[idAt], file.names);
-                         const std::size_t open = cells[flagsAt].find('{');
-                         if (ids.size() != 1 || open == std::string::npos) continue;
-                         std::vector<int> flags;
-                         for (const std::string& cell : listCells(inBraces(cells[flagsAt], open))) {
-                             for (int flag : valuesOf(cell, file.names)) {
-                                 if (flag > 0) flags.push_back(flag);
-                             }
-                         }
-                         const StoryNode contact = storyContact(*ids.begin());
-                         if (cells[whileAt].find("false") == std::string::npos) {
-                             for (int flag : flags) starts.insert({contact, StoryPlace::BlockPlayer, false, {flag}});
-                             continue;
-                         }
-                         std::vector<int> absent;
-                         for (int flag : flags) absent.push_back(-flag);
-                         starts.insert({contact, StoryPlace::BlockPlayer, false, absent});
-                     }
-                 });
-    return starts;
-}
-
-// What a class's every function starts and its base class's: a scene's
-// script and the callbacks the engine gives it.
-std::set<CodeStart> classStarts(StartReader& reader, const std::string& name,
-                                std::map<std::string, std::set<CodeStart>>& known) {
-    auto cached = known.find(name);
-    if (cached != known.end()) return cached->second;
-    std::set<CodeStart>& starts = known[name];
-    const SourceFile* file = reader.classFile(name);
-    if (file == nullptr) return starts;
-    starts = reader.readAll(*file);
-    const std::set<CodeStart> contacts = storyContactStarts(*file);
-    starts.insert(contacts.begin(), contacts.end());
-    static const std::regex base(R"(class \w+ : public (KV\w+))");
-    std::smatch derived;
-    if (std::regex_search(file->text, derived, base)) {
-        const std::set<CodeStart> inherited = classStarts(reader, derived[1].str(), known);
-        starts.insert(inherited.begin(), inherited.end());
-    }
-    return starts;
-}
-
-// What each story mission's builder starts (`{1100,
-// &KVStoryArcMissions::buildHunterChallenge}` in the story mission table):
-// its steps' blocks with their places, the rows it plants and its battle
-// steps' fights, read with the rows it chooses by the mission.
-void scanMissionBuilders(StartReader& reader, StorySourceIds& ids) {
-    const SourceFile* table = reader.classFile("KVStoryMissionTable");
-    if (table == nullptr) return;
-    static const std::regex row(R"(\{(\d+), &(KV\w+)::(build\w*)\})");
-    std::map<std::pair<std::string, std::string>, std::set<int>> builders;
-    for (std::sregex_iterator it(table->text.begin(), table->text.end(), row), end; it != end; ++it) {
-        if ((*it)[3].str() != "buildReserved")
-            builders[{(*it)[2].str(), (*it)[3].str()}].insert(std::stoi((*it)[1].str()));
-    }
-    for (const auto& [builder, missions] : builders) {
-        const SourceFile* file = reader.classFile(builder.first);
-        if (file == nullptr) continue;
-        for (int mission : missions) {
-            std::set<int> others = missions;
-            others.erase(mission);
-            SourceFile own = *file;
-            missionRowNames(own.text, mission, others, own.names.values);
-            ids.missionSteps[mission] = reader.read(own, builder.second, false);
-        }
-    }
-}
-
-// What a story step's options start in the mission run: each option the
-// story steps offer, as recorded (StoryStepRowsRecorder.h), read from the
-// run's dispatch of an option to its case with the option's number. The
-// outcome families that act through their port are recorded
-// (StoryOutcomeRecorder.h), not read.
-void scanMissionOptions(StartReader& reader, StorySourceIds& ids) {
-    const SourceFile* dispatch = reader.classFile("KVZoneMissionRunResolve");
-    if (dispatch == nullptr) return;
-    for (const auto& [action, options] : recordStoryStepOptions()) {
-        for (int option : options) {
-            if (storyOutcomeRecorded(option)) continue;
-            if (ids.optionStarts.count(option) == 0) {
-                ids.optionStarts[option] = reader.readFor(*dispatch, "runCase", "optionId", option);
-            }
-        }
-    }
-}
-
-// The story's roots: the story missions' builders and each cinematic of
-// the scenes' catalogue (`{9000, &createCinemaScene<KVCinema9000>}`).
-void scanRoots(StartReader& reader, StorySourceIds& ids) {
-    scanMissionBuilders(reader, ids);
-    const SourceFile* catalog = reader.classFile("KVCinemaCatalog");
-    if (catalog == nullptr) return;
-    static const std::regex scene(R"(\{(\d+), &createCinemaScene<(KV\w+)>\})");
-    const std::string& text = catalog->text;
-    std::map<std::string, std::set<CodeStart>> known;
-    for (std::sregex_iterator it(text.begin(), text.end(), scene), end; it != end; ++it) {
-        ids.actionStarts[storyCinema(std::stoi((*it)[1].str()))] = classStarts(reader, (*it)[2].str(), known);
-    }
 }
 
 // ---- The acts the player's screens offer
@@ -1926,11 +1656,6 @@ void scanActOffers(const std::filesystem::path& root, const Sources& sources, co
 
 }  // namespace
 
-void scanStorySource(const std::string& source, const std::string& where, StorySourceIds& ids,
-                     const std::string& sharedNames, const StorySourceContext* context) {
-    scanSource(source, where, ids, sharedNamesOf(sharedNames), context);
-}
-
 // The calls by which the game's code tests a story flag: the story flags'
 // test, a scene's and the contacts' hooks' test, the save's read of a state
 // row and the reads of a flag's status.
@@ -2160,13 +1885,6 @@ StorySourceIds scanStorySources(const std::filesystem::path& root) {
     ids.crewFightStarters = context.crewFightStarters;
     const Names& sharedNames = sharedNamesOf(shared);
     StartReader reader(&sharedNames, &context);
-    for (std::size_t i = 0; i < files.size(); ++i) {
-        std::filesystem::path header = files[i];
-        header.replace_extension(".h");
-        scanSource(sources[i].second, sources[i].first, ids, sharedNames, &context, readWholeFile(header.string()));
-    }
-    scanRoots(reader, ids);
-    scanMissionOptions(reader, ids);
     scanActOffers(root, sources, context, sharedNames, ids);
     scanFlagTests(reader, root, sharedNames, context.flagNames, ids);
     return ids;

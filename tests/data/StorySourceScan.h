@@ -1,32 +1,16 @@
-// The story ids the game's code names, read from its sources rather than
-// copied by hand: the crew and ship fight rows that a mission run, an era
-// event or a story mission starts, the blocks that mission steps and
-// contacts play, and the story missions of the mission factory's table. A
-// start taken out of the code is gone from here too.
+// What the story check still reads of the game's sources rather than
+// records: the functions that start a crew fight, found by what they do
+// (CrewFightStarter); the buttons of the screens with a way to the screen
+// that plays an orbital card or an exploration, with the guards on the
+// way; every flag the game's code tests by a number or a name (a parameter
+// its file's calls hand one among them), and the flags written outside the
+// story's folders (testedFlags, recordedFlags).
 //
-// What is read: what each story mission's
-// builder starts, with the rows it chooses by the mission (missionSteps),
-// and what the options its steps offer (as recorded) start in the mission
-// run (optionStarts); a function written inside its class is followed like
-// the file's others; every call that starts a story fight with a
-// number, a constant of its file or of its own header (plain or through a
-// class the header declares), a variable its file assigns a constant to, a choice
-// of two numbers or a function of its file that returns numbers, a crew
-// fight's starters found by what they do (CrewFightStarter); the block
-// setters of mission steps and the blocks they give to contacts, zones and
-// planets (by number, a constant of the file or a name of the story ids);
-// a story mission's battle steps' fights; the rows of the story
-// mission table; the story contacts a scene brings from the rows of its
-// table that a loop hands to `ensureStoryContact(`, each on the flags its row
-// names; the buttons
-// of the screens with a way to the screen that plays an orbital card or an
-// exploration, with the guards on the way; every flag the game's code tests
-// by a number or a name (a parameter its file's calls hand one among them),
-// and the flags written outside the story's folders (testedFlags,
-// recordedFlags). The event codes' handlers all act through the story's
-// port and are recorded (StoryEventRecorder.h), as are the captain's acts
-// (StoryActRecorder.h) and the outcome families of the port
-// (StoryOutcomeRecorder.h).
+// What the game's code starts is not read: every event code's handler acts
+// through the story's port (StoryEventRecorder.h), and the captain's acts,
+// the story missions' builds, the story steps' outcomes and the
+// cinematics' story rules are recorded too (StoryActRecorder.h,
+// StoryMissionRecorder.h, StoryOutcomeRecorder.h, StoryEventRecorder.h).
 #pragma once
 
 #include <filesystem>
@@ -82,21 +66,8 @@ struct StorySourceIds {
     // The functions found to start a crew fight (by what they do, not by
     // their names).
     std::vector<CrewFightStarter> crewFightStarters;
-    // The fights of a story mission's battle steps: id -> the first place
-    // that names it ("game/.../File.cpp").
-    std::map<int, std::string> crewFights;
-    std::map<int, std::string> shipFights;
-    std::set<int> storyMissions;
-    // What each story mission's builder starts, by mission: its steps'
-    // blocks (before, on a win, on a loss), the blocks it plants at a zone,
-    // a planet or a contact, and its battle steps' fights.
-    std::map<int, std::set<CodeStart>> missionSteps;
-    // What each option a story step offers starts as its outcome (the
-    // options each action offers are recorded: StoryStepRowsRecorder.h).
-    std::map<int, std::set<CodeStart>> optionStarts;
-    // What a cinematic starts, by the cinematic (the captain's acts are
-    // recorded: StoryActRecorder.h; an orbital card's rule:
-    // StoryEventRecorder.h).
+    // What the captain's actions start, by what is acted on (each is
+    // recorded now: StoryActRecorder.h, StoryEventRecorder.h; none is read).
     std::map<StoryNode, std::set<CodeStart>> actionStarts;
     // How the screens offer each act (kStoryActOrbitCard, kStoryActExploration):
     // the screen that plays it is the one the screens' registry installs for
@@ -130,19 +101,13 @@ struct StorySourceContext {
     std::map<std::string, std::set<int>> missionIds;
 };
 
-// Reads every .cpp under `root`/game, what each cinematic starts, and the
-// screens' registry (`root`/app/KVGameScreens.cpp)
+// Reads every .cpp under `root`/game and the screens' registry (`root`/app/KVGameScreens.cpp)
 // for the acts the screens offer.
 StorySourceIds scanStorySources(const std::filesystem::path& root);
 
 // The game's own sources so read, once a run: every check that asks shares
 // the one reading.
 const StorySourceIds& gameStorySources();
-
-// The ids one source text names, `where` its name; the scan of one file.
-// `sharedNames` is the story ids' header, whose `KVStoryIds::` names count.
-void scanStorySource(const std::string& text, const std::string& where, StorySourceIds& ids,
-                     const std::string& sharedNames = "", const StorySourceContext* context = nullptr);
 
 // A case of a switch: what it starts and its statements, as read.
 struct SwitchCaseRead {

@@ -2,13 +2,14 @@
 // binary at desktop, phone and tablet size, with the layout checked in the
 // state each button leaves: the template list's New Template as it first
 // shows and the pickers opened from its rows (opened-template.script), and a
-// Tracker's first evening through Ship Status, the crew's files and their
-// panels, the orbit, the New Ship list with each of its dropdowns open and
-// closed by Escape, and a patrol's encounter (opened-captain.script). A
-// script fails when a caption it taps is not on the screen (the Sort tapped
-// after Escape closed the Filter dropdown needs the list still up) and at
-// every layout fault its checks find; the pictures are kept in the build
-// folder to be looked at.
+// Tracker's first evening through Ship Status, the crew manifest and its
+// tabs, the crew's files and their panels (on a desktop with the pointer
+// resting on each panel's button), the orbit, the New Ship list with each
+// of its dropdowns open and closed by Escape, and a patrol's encounter
+// (opened-captain.script). A script fails when a caption it taps is not on
+// the screen (the Sort tapped after Escape closed the Filter dropdown needs
+// the list still up) and at every layout fault its checks find; the
+// pictures are kept in the build folder to be looked at.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -22,10 +23,20 @@ namespace {
 struct OpenedSize {
     const char* name;
     std::vector<std::string> device;  // the run's --device arguments
+    // The lines that rest the pointer on the crew file's Equipment and Crew
+    // Jobs buttons, each with its picture and check; none where no pointer
+    // exists (a phone, a tablet).
+    const char* pointerOnEquipment;
+    const char* pointerOnJobs;
 };
 
 const OpenedSize kOpenedSizes[] = {
-    {"desktop", {}}, {"phone", {"--device", "phone"}}, {"tablet", {"--device", "tablet"}}};
+    {"desktop",
+     {},
+     "point 740 36\nwait 0.5\nscreenshot opened-09a-equipment-pointer-desktop.png\ncheck\n",
+     "point 915 36\nwait 0.5\nscreenshot opened-10a-crew-jobs-pointer-desktop.png\ncheck\n"},
+    {"phone", {"--device", "phone"}, "", ""},
+    {"tablet", {"--device", "tablet"}, "", ""}};
 
 // A script of this folder and the pictures it takes.
 struct OpenedRoad {
@@ -37,7 +48,8 @@ const OpenedRoad kOpenedRoads[] = {
     {"opened-template.script",
      {"01-fresh-template", "02-contacts-picker", "03-ship-picker", "04-attributes", "05-profile"}},
     {"opened-captain.script",
-     {"06-ship-status", "07-crew-manifest", "08-crew-detail", "09-equipment", "10-crew-jobs", "11-map", "12-orbit",
+     {"06-ship-status", "07-crew-manifest", "07a-trait-list", "07b-crew-manifest-again", "08-crew-detail",
+      "09-equipment", "09a-equipment-pointer", "10-crew-jobs", "10a-crew-jobs-pointer", "11-map", "12-orbit",
       "13-new-ship", "14-filter", "15-sort", "16-sorted", "17-orbit", "18-patrol", "19-encounter"}},
 };
 
@@ -48,7 +60,10 @@ TEST_P(OpenedScreensRun, EveryScreenOpenedFromAButtonKeepsItsLayout) {
     for (const OpenedRoad& road : kOpenedRoads) {
         SCOPED_TRACE(road.script);
         GameRun game;
-        game.writeFile("opened.txt", ScriptText::fill(ScriptText::readE2e(road.script), {{"{SIZE}", size.name}}));
+        game.writeFile("opened.txt", ScriptText::fill(ScriptText::readE2e(road.script),
+                                                      {{"{SIZE}", size.name},
+                                                       {"{POINTER_ON_EQUIPMENT}", size.pointerOnEquipment},
+                                                       {"{POINTER_ON_JOBS}", size.pointerOnJobs}}));
         std::vector<std::string> args = {"--headless", "--fixed-dt", "--seed", "5", "--script", "opened.txt"};
         args.insert(args.end(), size.device.begin(), size.device.end());
         EXPECT_EQ(game.run(args, 600), 0) << game.output();

@@ -274,6 +274,55 @@ TEST_F(CCMenuTest, APointerPassingAfterATapOnAnotherItemTakesItsPopupDown) {
     EXPECT_FALSE(menu->isHoverShown());
 }
 
+// A pinned popup opens with its anchor at its place, whether a pointer
+// rests on its item or a finger holds it, wherever on the item; one wider
+// than its room is shrunk to it.
+TEST_F(CCMenuTest, APinnedHoverOpensAtItsPlaceAndFitsItsRoom) {
+    struct Case {
+        CCPoint touch;
+        int kind;
+        float room;
+        float scale;
+    };
+    const Case cases[] = {
+        {CCPoint(100, 205), kHoverTouch, 0, 1.0f},
+        {CCPoint(185, 235), kHoverTouch, 150, 0.75f},
+        {CCPoint(120, 210), kPlainTouch, 150, 0.75f},
+        {CCPoint(120, 210), kPlainTouch, 300, 1.0f},
+    };
+    CCNode* wide = box(200, 60);
+    a->attachHover(wide, screen);
+    for (const Case& c : cases) {
+        a->pinHover(CCPoint(1, 1), CCPoint(-10, 40), c.room);
+        begin(c.touch.x, c.touch.y, 0, c.kind);
+        if (c.kind == kPlainTouch) hold();
+        EXPECT_TRUE(wide->isVisible()) << c.touch.x << ", " << c.touch.y;
+        // The item's parent is the menu, whose origin is the window's centre.
+        EXPECT_TRUE(wide->getPosition().fuzzyEquals(CCPoint(230, 200), 0.5f))
+            << wide->getPositionX() << " " << wide->getPositionY();
+        EXPECT_TRUE(wide->getAnchorPoint().equals(CCPoint(1, 1)));
+        EXPECT_FLOAT_EQ(wide->getScale(), c.scale) << c.room;
+        end(c.touch.x, c.touch.y, 0, c.kind);
+        EXPECT_FALSE(wide->isVisible());
+    }
+}
+
+// A finger put down on another item while the pointer rests on one (the
+// layout check presses every button so) leaves the pointer's popup to the
+// pointer: it stays, and goes when the pointer moves on.
+TEST_F(CCMenuTest, AFingerOnAnotherItemLeavesThePointersPopupToThePointer) {
+    b->attachHover(CCNode::create(), screen);
+    begin(150, 220, 1, kHoverTouch);
+    ASSERT_TRUE(hover->isVisible());
+    begin(340, 100);
+    cancel(340, 100);
+    EXPECT_TRUE(hover->isVisible());
+    EXPECT_TRUE(menu->isHoverShown());
+    end(150, 220, 1, kHoverTouch);
+    EXPECT_FALSE(hover->isVisible()) << "the pointer moved on and left the popup up";
+    EXPECT_FALSE(menu->isHoverShown());
+}
+
 TEST_F(CCMenuTest, AlternateTouchesAreIgnoredUntilSwitchedOn) {
     begin(150, 220, 0, kAlternateTouch);
     EXPECT_FALSE(a->isSelected());

@@ -1,8 +1,8 @@
 // What the story missions fix beyond their shape: the goods, units and
 // bonus of the deliveries and hoards, the plague doctor (made once, her
 // search for a home bounded), re-dispatch, the defence end turn, fixed end
-// turns, the arcs' story flags, the pit-fight festival, the explorer's item
-// and the corsair's purse.
+// turns, the arcs' story flags, the pit-fight festival, the explorer's item,
+// the corsair's purse and the event the life bargain runs.
 #include <algorithm>
 #include <set>
 #include <string>
@@ -401,6 +401,12 @@ TEST_F(StoryRulesTest, TheCorsairsPurseIsRememberedAndRaisedByTheMerchantsSecret
     EXPECT_EQ(lastStepNumber("payment", id), 280000);
     EXPECT_EQ(count("GameState WHERE stateType = 4050"), 2);
     EXPECT_EQ(count("GameState WHERE stateType = 4050 AND stateStatus = 280000"), 1);
+}
+
+TEST_F(StoryRulesTest, TheLifeBargainRunsTheSlumpsEventOnceAsItIsBuilt) {
+    map->eraCodes.clear();
+    ASSERT_GT(buildStory(1101, 5), 0);
+    EXPECT_EQ(map->eraCodes, (std::vector<std::pair<int, int>>{{100, 0}}));
 }
 
 TEST_F(StoryRulesTest, TheMerchantsFactionIsBothSidesOfTheBait) {

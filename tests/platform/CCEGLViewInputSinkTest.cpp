@@ -91,8 +91,14 @@ TEST(CCEGLViewInputSinkTest, PlatformViewDeliversMouseAndKeysToTheEngine) {
     SDL_PushEvent(&hover);
     view->pollEvents();
     // 480 x 320 pixels show a 240 x 160 design at scale 2. A pointer moving
-    // with no button is a hover touch (it takes the lowest free slot).
-    EXPECT_EQ(log, (EventLog{"began 0 50,130", "ended 0 50,130", "key 13", "hover 0 100,10", "ended 0 100,10"}));
+    // with no button is a hover touch (it takes the lowest free slot), begun
+    // while it rests; moved on, it ends where it was and begins again.
+    EXPECT_EQ(log, (EventLog{"began 0 50,130", "ended 0 50,130", "key 13", "hover 0 100,10"}));
+    hover.motion.x = 220;
+    SDL_PushEvent(&hover);
+    view->pollEvents();
+    EXPECT_EQ(log, (EventLog{"began 0 50,130", "ended 0 50,130", "key 13", "hover 0 100,10", "ended 0 100,10",
+                             "hover 0 110,10"}));
 
     director->end();
     director->mainLoop();

@@ -188,6 +188,52 @@ TEST_F(GLViewTest, MouseBecomesTouchesAndWheelBecomesScrollKeys) {
     EXPECT_EQ(sink.log, expected);
 }
 
+SDL_Event pointerLeft() {
+    SDL_Event e{};
+    e.type = SDL_WINDOWEVENT;
+    e.window.event = SDL_WINDOWEVENT_LEAVE;
+    return e;
+}
+
+// A resting pointer keeps its hover touch begun, as a finger resting on a
+// touch screen, so a popup that shows on a hover stays up. Each case's polls
+// are numbered in the log; the system keyboard shows after the poll of its
+// number (-1 = never).
+struct RestingPointerCase {
+    const char* name;
+    std::vector<std::vector<SDL_Event>> polls;
+    int keyboardAfter;
+    std::vector<std::string> expected;
+};
+
+const RestingPointerCase kRestingPointerCases[] = {
+    {"rests", {{mouseMotion(10, 20, 0)}, {}, {}}, -1, {"0: began 1 10.0,20.0 type 2"}},
+    {"moves: ends where it was, begins where it is",
+     {{mouseMotion(10, 20, 0)}, {mouseMotion(30, 40, 0)}, {mouseMotion(31, 40, 0), mouseMotion(32, 41, 0)}},
+     -1,
+     {"0: began 1 10.0,20.0 type 2", "1: ended 1 10.0,20.0 type 2", "1: began 1 30.0,40.0 type 2",
+      "2: ended 1 30.0,40.0 type 2", "2: began 1 31.0,40.0 type 2", "2: ended 1 31.0,40.0 type 2",
+      "2: began 1 32.0,41.0 type 2"}},
+    {"pressed: ends, and none begins again until it moves",
+     {{mouseMotion(10, 20, 0)},
+      {mouseButton(true, SDL_BUTTON_LEFT, 10, 20)},
+      {mouseButton(false, SDL_BUTTON_LEFT, 10, 20)},
+      {},
+      {mouseMotion(12, 20, 0)}},
+     -1,
+     {"0: began 1 10.0,20.0 type 2", "1: ended 1 10.0,20.0 type 2", "1: began 0 10.0,20.0 type 0",
+      "2: ended 0 10.0,20.0 type 0", "4: began 1 12.0,20.0 type 2"}},
+    {"left the window: ends, then passes over nothing",
+     {{mouseMotion(10, 20, 0)}, {pointerLeft()}, {pointerLeft()}},
+     -1,
+     {"0: began 1 10.0,20.0 type 2", "1: ended 1 10.0,20.0 type 2", "1: began 1 -1.0,-1.0 type 2",
+      "1: ended 1 -1.0,-1.0 type 2", "2: began 1 -1.0,-1.0 type 2", "2: ended 1 -1.0,-1.0 type 2"}},
+    {"the system keyboard covers the game: ends",
+     {{mouseMotion(10, 20, 0)}, {mouseMotion(30, 40, 0)}},
+     0,
+     {"0: began 1 10.0,20.0 type 2", "0: ended 1 10.0,20.0 type 2", "0: keyboard on"}},
+};
+
 // A sink whose answer to a lifted finger fails, as a screen whose save
 // cannot be written fails at its button.
 class FailingTapSink : public RecordingSink {
@@ -342,6 +388,27 @@ TEST_F(GLViewTest, ABurstLandsInOneFrame) {
     EXPECT_EQ(player.getEndFrame(), 6);
 }
 
+TEST_F(GLViewTest, ARestingPointersHoverTouchStaysBegunUntilItMovesIsPressedOrLeaves) {
+    for (const RestingPointerCase& c : kRestingPointerCases) {
+        CCEGLView::destroySharedView();
+        view = CCEGLView::sharedOpenGLView();
+        ASSERT_NE(view, nullptr) << SDL_GetError();
+        view->setInputSink(&sink);
+        sink.frame = -1;
+        view->pollEvents();
+        sink.log.clear();
+        for (size_t poll = 0; poll < c.polls.size(); ++poll) {
+            for (const SDL_Event& event : c.polls[poll]) push(event);
+            sink.frame = static_cast<long>(poll);
+            view->pollEvents();
+            if (static_cast<int>(poll) == c.keyboardAfter) view->setIMEKeyboardState(true);
+        }
+        const std::vector<std::string> log = sink.log;
+        if (view->isIMEKeyboardShown()) view->setIMEKeyboardState(false);
+        EXPECT_EQ(log, c.expected) << c.name;
+    }
+}
+
 // A resting pointer reaches the game as a hover touch only, never a press.
 TEST_F(GLViewTest, APointedSpotIsAHoverWithoutAPress) {
     platform::InputScript script;
@@ -354,6 +421,6 @@ TEST_F(GLViewTest, APointedSpotIsAHoverWithoutAPress) {
         sink.frame = f;
         if (!view->pollEvents()) break;
     }
-    const std::vector<std::string> expected = {"0: began 1 25.0,40.0 type 2", "0: ended 1 25.0,40.0 type 2"};
+    const std::vector<std::string> expected = {"0: began 1 25.0,40.0 type 2"};
     EXPECT_EQ(sink.log, expected);
 }

@@ -100,8 +100,10 @@ protected:
     void advanceUndrawn(float seconds);
 
     // Fingers at design points. A tap is a plain begin and end at one
-    // point; a hover the same with the hover kind, as the platform sends
-    // buttonless mouse motion.
+    // point; a hover the same with the hover kind, a pointer passing over
+    // the point (the platform ends a resting pointer's hover touch only when
+    // it moves on, is pressed or leaves the window: a touchBegin of the
+    // hover kind rests it).
     void touchBegin(float x, float y, int id = 0, int kind = kPlainTouch);
     void touchMove(float x, float y, int id = 0);
     void touchEnd(float x, float y, int id = 0, int kind = kPlainTouch);

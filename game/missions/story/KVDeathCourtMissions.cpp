@@ -90,7 +90,7 @@ void courtEnmity(B& b, int fromId, int toId) {
 // The judge, seated at the zone the mission starts at. A judge the save
 // already holds is the one the court knows: she is not made twice.
 void seatJudge(B& b, KVEMapZoneModel* zone) {
-    if (b.db()->lookupGameContactByStoryId(kJudgeStoryId) != 0) return;
+    if (b.hasStoryContact(kJudgeStoryId)) return;
     KVMissionFactory& factory = b.factory();
     KVEGameContactModel* judge = KVEGameContactModel::create();
     judge->setContactId(kJudgeContactType);
@@ -103,7 +103,7 @@ void seatJudge(B& b, KVEMapZoneModel* zone) {
     judge->addInfluence(62);
     judge->setMapZoneId(zone->getId());
     judge->setStoryContactId(kJudgeStoryId);
-    judge->setId(static_cast<int>(b.db()->insertGameContact(judge)));
+    judge->setId(b.insertStoryContact(judge));
     judgeTraits(b, judge->getId(), factory.getAgainstFactionId());
     b.contactBlock(judge->getId(), 5312, -1);
     factory.getMap()->linkContacts(judge, factory.getForFactionId());

@@ -79,7 +79,7 @@ void createDoctor(B& b) {
     // near the contact's faction instead.
     if (zoneId == -1) return;
     doctor->setMapZoneId(zoneId);
-    doctor->setId(static_cast<int>(b.db()->insertGameContact(doctor)));
+    doctor->setId(b.insertStoryContact(doctor));
     b.contactBlock(doctor->getId(), 8025, -1);
     const int faction = doctor->getFactionId();
     const int factionTrait = faction < 9 ? faction + 1 : 1;
@@ -367,7 +367,7 @@ void KVPlagueStoryMissions::buildExpeditionAstray(KVMissionFactory& factory) {
                    "surface until we can locate it.",
                    {factory.contactTitle()}),
            "Searching the wilderness, discover the empty base camp", 2, true, -1);
-    const int r = randomBelow(3);
+    const int r = b.drawBelow(3);
     const ExpeditionFate fate = expeditionFate(b, r);
     b.home();
     b.segment(1, fate.reportTitle);
@@ -415,7 +415,7 @@ void KVPlagueStoryMissions::buildHuntingStrains(KVMissionFactory& factory) {
 
 void KVPlagueStoryMissions::buildIronicImmunity(KVMissionFactory& factory) {
     B b(factory);
-    if (b.db()->lookupGameContactByStoryId(kDoctorStoryId) == 0) createDoctor(b);
+    if (!b.hasStoryContact(kDoctorStoryId)) createDoctor(b);
     KVEGameContactModel* doctor = readDoctor(b);
     b.storeType(650);
     factory.setAgainstFactionId(factory.getForFactionId());
@@ -454,7 +454,7 @@ void KVPlagueStoryMissions::buildMedicalDrop(KVMissionFactory& factory) {
     const int grade = r > 29 ? 1 : 2;
     units += 20;
     const DropLoad load = scaleToHold(b, units);
-    if (!factory.addRumorZone(15) && !factory.addRumorZone(16)) {
+    if (!b.rumorZone(15) && !b.rumorZone(16)) {
         // No stricken world is known: a sample retrieval instead.
         factory.setMissionId(645);
         factory.buildStoryMission();

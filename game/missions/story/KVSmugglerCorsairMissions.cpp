@@ -96,7 +96,7 @@ void KVSmugglerCorsairMissions::buildVengefulCorsair(KVMissionFactory& factory) 
     // The purse replaces what the step would have earned, its held share too.
     factory.setHeldPayment(0);
     factory.setHeldPaymentSegmentId(-1);
-    b.db()->insertGameState(kHomeworldPayState, last.currentPayment());
+    b.insertState(kHomeworldPayState, last.currentPayment());
     last.write();
 }
 

@@ -174,7 +174,7 @@ void KVStoryArcMissions::buildHunterChallenge(KVMissionFactory& factory) {
 void KVStoryArcMissions::buildLifeBargain(KVMissionFactory& factory) {
     B b(factory);
     startArc(b, 1101, 3);
-    factory.getMap()->runEraEvent(100, 0);
+    b.runEraEvent(100, 0);
     b.contactZone(101, 3);
     b.title("Life Bargain");
     b.text(

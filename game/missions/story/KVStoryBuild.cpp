@@ -8,9 +8,6 @@
 #include "game/missions/KVMissionFactory.h"
 #include "game/missions/KVMissionText.h"
 #include "models/GameRandom.h"
-#include "models/KVEGameBlockContactModel.h"
-#include "models/KVEGameBlockPlanetModel.h"
-#include "models/KVEGameBlockZoneModel.h"
 #include "models/KVEGameCharacterModel.h"
 #include "models/KVEGameContactModel.h"
 #include "models/KVEGameMissionItemModel.h"
@@ -22,6 +19,11 @@
 #include "models/KVEMapZoneModel.h"
 #include "rules/GameFormat.h"
 #include "rules/GameLabels.h"
+
+KVStoryBuild::KVStoryBuild(KVMissionFactory& factory)
+    : m_factory(factory),
+      m_save(factory),
+      m_port(factory.getStoryBuildPort() != nullptr ? *factory.getStoryBuildPort() : m_save) {}
 
 KVEGameMissionModel* KVStoryBuild::mission() const {
     return m_factory.getMission();
@@ -105,6 +107,10 @@ KVEMapZoneModel* KVStoryBuild::contactZone(int storyContactId, int fallbackFacti
 
 KVEMapZoneModel* KVStoryBuild::last() const {
     return m_factory.lastRouteZone();
+}
+
+bool KVStoryBuild::rumorZone(int rumorType) {
+    return m_port.addRumorZone(rumorType);
 }
 
 KVEMapZoneModel* KVStoryBuild::rememberedZone(int stateType, bool aboveZero) {
@@ -229,36 +235,43 @@ void KVStoryBuild::item(int itemType, const std::string& name, const std::string
 }
 
 void KVStoryBuild::zoneBlock(int mapZoneId, int blockId, int turn) {
-    KVEGameBlockZoneModel* block = KVEGameBlockZoneModel::create();
-    block->setMapZoneId(mapZoneId);
-    block->setBlockId(blockId);
-    block->setTurn(turn);
-    db()->insertGameBlockZone(block);
+    m_port.plantBlock(KVStoryBuildPlace::Zone, mapZoneId, blockId, turn);
 }
 
 void KVStoryBuild::planetBlock(int mapPlanetId, int blockId, int turn) {
-    KVEGameBlockPlanetModel* block = KVEGameBlockPlanetModel::create();
-    block->setMapPlanetId(mapPlanetId);
-    block->setBlockId(blockId);
-    block->setTurn(turn);
-    db()->insertGameBlockPlanet(block);
+    m_port.plantBlock(KVStoryBuildPlace::Planet, mapPlanetId, blockId, turn);
 }
 
 void KVStoryBuild::contactBlock(int gameContactId, int blockId, int turn) {
-    KVEGameBlockContactModel* block = KVEGameBlockContactModel::create();
-    block->setGameContactId(gameContactId);
-    block->setBlockId(blockId);
-    block->setTurn(turn);
-    db()->insertGameBlockContact(block);
+    m_port.plantBlock(KVStoryBuildPlace::Contact, gameContactId, blockId, turn);
 }
 
 bool KVStoryBuild::hasState(int stateType) const {
-    return db()->readGameState(stateType)->getId() != -1;
+    return m_port.hasState(stateType);
+}
+
+bool KVStoryBuild::hasStoryContact(int storyContactId) const {
+    return m_port.hasStoryContact(storyContactId);
 }
 
 void KVStoryBuild::replaceState(int stateType, int status) {
-    db()->deleteGameState(stateType);
-    db()->insertGameState(stateType, status);
+    m_port.writeState(stateType, status, true);
+}
+
+void KVStoryBuild::insertState(int stateType, int status) {
+    m_port.writeState(stateType, status, false);
+}
+
+int KVStoryBuild::drawBelow(int count) {
+    return m_port.drawBelow(count);
+}
+
+int KVStoryBuild::insertStoryContact(KVEGameContactModel* contact) {
+    return m_port.insertStoryContact(contact);
+}
+
+void KVStoryBuild::runEraEvent(int code, int argument) {
+    m_port.runEraEvent(code, argument);
 }
 
 std::string KVStoryBuild::inSentence(std::string supply) {

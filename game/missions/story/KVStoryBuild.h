@@ -2,11 +2,14 @@
 // type, the title and text, route zones found by faction, story id or story
 // contact, segments and steps with the changes a definition writes back on
 // the step added last, items, placed blocks and GameState flags. Wraps the
-// factory a definition is handed; the arcs' definitions use it.
+// factory a definition is handed; the arcs' definitions use it. What a
+// build asks of the story and plants beyond its mission's rows goes through
+// the factory's story build port (KVStoryBuildPort).
 #pragma once
 
 #include <initializer_list>
 #include <string>
+#include "game/missions/story/KVStoryBuildSave.h"
 #include "models/KVStoryIds.h"
 
 class KVEGameContactModel;
@@ -29,7 +32,9 @@ public:
     static constexpr int kRivalHouseStoryId = KVStoryIds::kRivalHouseContact;
     static constexpr int kWreckZoneState = 5030;
 
-    explicit KVStoryBuild(KVMissionFactory& factory) : m_factory(factory) {}
+    explicit KVStoryBuild(KVMissionFactory& factory);
+    KVStoryBuild(const KVStoryBuild&) = delete;
+    KVStoryBuild& operator=(const KVStoryBuild&) = delete;
 
     // ---- What the build works on
     KVMissionFactory& factory() const { return m_factory; }
@@ -61,6 +66,9 @@ public:
     KVEMapZoneModel* storyZone(int zoneStoryId, int fallbackFaction);
     KVEMapZoneModel* contactZone(int storyContactId, int fallbackFaction);
     KVEMapZoneModel* last() const;
+    // A zone of a rumor of the type; whether the save knows one (none: the
+    // route is left as it was).
+    bool rumorZone(int rumorType);
     // The zone whose id the GameState row of the type keeps, appended without
     // counting its jumps; a zone of the faction worked against (no
     // wilderness) when the save holds no such zone. With aboveZero only a
@@ -121,8 +129,17 @@ public:
     void planetBlock(int mapPlanetId, int blockId, int turn);
     void contactBlock(int gameContactId, int blockId, int turn);
     bool hasState(int stateType) const;
+    bool hasStoryContact(int storyContactId) const;
     // Deletes the rows of the type, then stores the one.
     void replaceState(int stateType, int status);
+    // Stores a row of the type beside those the save holds.
+    void insertState(int stateType, int status);
+    // A draw from 0 to count - 1 that decides which steps the build adds.
+    int drawBelow(int count);
+    // Stores a story contact the build makes; its _id.
+    int insertStoryContact(KVEGameContactModel* contact);
+    // The story event code run at once with its argument.
+    void runEraEvent(int code, int argument);
 
     // ---- Words
     // The text with its first letter changed to a lower-case "s": a supply
@@ -133,4 +150,6 @@ public:
 
 private:
     KVMissionFactory& m_factory;
+    KVStoryBuildSave m_save;   // the port unless the factory names another
+    KVStoryBuildPort& m_port;  // what the build asks and plants through
 };

@@ -140,3 +140,11 @@ KVStoryMissionTable::Definition KVStoryMissionTable::definitionFor(int missionId
     }
     return nullptr;
 }
+
+std::vector<int> KVStoryMissionTable::missionIds() {
+    std::vector<int> ids;
+    for (const StoryDefinition& entry : kStoryDefinitions) {
+        if (entry.definition != nullptr) ids.push_back(entry.missionId);
+    }
+    return ids;
+}

@@ -4,6 +4,8 @@
 // mission, having no step, is not offered).
 #pragma once
 
+#include <vector>
+
 class KVMissionFactory;
 
 class KVStoryMissionTable {
@@ -11,4 +13,7 @@ public:
     using Definition = void (*)(KVMissionFactory& factory);
     // The definition of the id; null when it has none.
     static Definition definitionFor(int missionId);
+    // Every id with a definition, in the table's order (the story check
+    // builds each).
+    static std::vector<int> missionIds();
 };

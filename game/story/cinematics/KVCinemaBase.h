@@ -8,7 +8,8 @@
 // it (pooled particles, crew figures, timed speech bubbles, blood and muzzle
 // flashes at skeleton bones). A subclass supplies buildScript and, where it
 // stages its steps itself, runCinematic; where its ending has effects also
-// endCinematic and onSkipAll.
+// endCinematic and onSkipAll. A scene that changes the story names its rule
+// (playStory, one of KVCinemaStories') and plays it through its port.
 #pragma once
 
 #include "rules/activity/KVMapGameActivity.h"
@@ -33,6 +34,7 @@ class spBone;
 
 class KVEDialog2Model;
 class KVEGameCharacterModel;
+class KVCinemaStoryPort;
 class KVESelectBlockBoxDelegate;
 class KVRegionMapBase;
 class KVSpineManager;
@@ -56,6 +58,9 @@ public:
     // CCScene.
     static KVCinemaBase* create(int blockId, KVRegionMapBase* regionMap);
     static engine::CCScene* createScene(int blockId, KVRegionMapBase* regionMap);
+    // What the scene does to the story: nothing here; a scene that changes
+    // it hides this with its rule, which the catalogue hands on with it.
+    static constexpr void (*playStory)(KVCinemaStoryPort&) = nullptr;
     using KVLayer::init;
     virtual bool init(int blockId, KVRegionMapBase* regionMap);
     ~KVCinemaBase() override;
