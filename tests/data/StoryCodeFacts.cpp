@@ -95,10 +95,8 @@ void addReadFacts(const StoryNode& when, const std::set<CodeStart>& starts, Stor
     }
 }
 
-// What the event codes' handlers and the cinematics start, as read from
-// their sources.
+// What the acts read from their sources start.
 void readFacts(const StorySourceIds& scanned, StoryCode& code) {
-    for (const auto& [event, starts] : scanned.handlerStarts) addReadFacts(storyCode(event), starts, code);
     for (const auto& [acted, starts] : scanned.actionStarts) addReadFacts(acted, starts, code);
 }
 
@@ -276,14 +274,13 @@ void courtFacts(StoryCode& code) {
 StoryCode storyCodeFacts(const StoryRows& rows) {
     const int highestLevel = rows.highestLevel;
     StoryCode code;
-    // The blocks the code starts are its calls, read from its sources; the
-    // story missions are the rows of the mission factory's story table that
-    // build a mission, as recorded.
+    // The blocks the code starts are those its facts start; the story
+    // missions are the rows of the mission factory's story table that build
+    // a mission, as recorded.
     const StorySourceIds& scanned = gameStorySources();
     newGameFacts(scanned, code);
     eraGoalFacts(code);
     code.startsRead = true;
-    for (const auto& [id, where] : scanned.blocks) code.codeStarts.insert(id);
     readFacts(scanned, code);
     // The options the mission run sends to the story steps' outcomes, by the
     // table it dispatches an option by.

@@ -17,9 +17,10 @@
 // (StoryStepRowsRecorder.h, StoryOutcomeRecorder.h): the options each story
 // action offers, on the flags it offers them on, and what each option's
 // outcome starts in the mission run.
-// Read from the sources (StorySourceScan.h): what an event code's handler
-// registered outside the port would start, with the flag tests around it
-// and the flags it clears; the blocks the code starts at all.
+// Read from the sources (StorySourceScan.h): the flags the code tests and
+// the screens record, and how the screens offer the acts; no start is read
+// (every event code's handler acts through the story's port), and the
+// blocks the code starts at all are those its facts start.
 // Recorded from the game's own tests run every way the game can go
 // (StoryConditionRecorder.h): what each block precondition code writes and
 // needs, and on what the director offers each era.

@@ -1,7 +1,8 @@
-// The story ids the game's code names, read from its sources, against the
-// packaged game data: every fight row, block and story mission the code
-// names exists, and every story fight row of the data has something that
-// starts it. A small source text shows what the scan reads.
+// The story ids the game's code starts, as its facts hold them (recorded or
+// read from its sources), against the packaged game data: every fight row,
+// block and story mission the code starts exists, and every story fight row
+// of the data has something that starts it. Small source texts show what
+// the scan still reads.
 
 #include <algorithm>
 #include <cstdio>
@@ -11,95 +12,98 @@
 #include <gtest/gtest.h>
 
 #include "PackagedGameData.h"
-#include "StoryMissionRecorder.h"
+#include "StoryCodeFacts.h"
+#include "StoryGraphRows.h"
 #include "StorySourceScan.h"
 #include "models/KVStoryIds.h"
 #include "tests/support/TempFolder.h"
 
 namespace {
 
-std::string absent(const std::map<int, std::string>& named, const std::set<int>& present) {
-    std::string text;
-    for (const auto& [id, where] : named) {
-        if (present.count(id) == 0) text += "\n  " + std::to_string(id) + " named at " + where;
-    }
-    return text;
-}
-
-// What the story missions' builds start of a kind, as recorded: id -> the
-// first mission that starts it.
-std::map<int, std::string> builtStarts(StoryNodeKind kind) {
-    std::map<int, std::string> found;
-    for (const auto& [mission, starts] : recordStoryMissions().starts) {
-        for (const CodeStart& start : starts) {
-            if (start.node.kind == kind) found.emplace(start.node.id, "story mission " + std::to_string(mission));
-        }
-    }
-    return found;
-}
-
 std::set<int> idSet(PackagedGameData& data, const std::string& sql) {
     const std::vector<int> ids = data.numbers(sql);
     return {ids.begin(), ids.end()};
 }
 
+// The ids of one kind the game's facts start, each with the first node that
+// starts it.
+std::map<int, std::string> startedBy(const StoryCode& code, StoryNodeKind kind) {
+    std::map<int, std::string> started;
+    for (const StoryFact& fact : code.facts) {
+        for (const StoryNode& node : fact.yields) {
+            if (node.kind == kind && node.id > 0) {
+                started.emplace(node.id,
+                                std::to_string(static_cast<int>(fact.when.kind)) + ":" + std::to_string(fact.when.id));
+            }
+        }
+    }
+    return started;
+}
+
+std::string absent(const std::map<int, std::string>& started, const std::set<int>& present) {
+    std::string text;
+    for (const auto& [id, by] : started) {
+        if (present.count(id) == 0) text += "\n  " + std::to_string(id) + " started by " + by;
+    }
+    return text;
+}
+
 class StorySourceIdsTest : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() { ids = new StorySourceIds(gameStorySources()); }
-    static void TearDownTestSuite() {
-        delete ids;
-        ids = nullptr;
+    static void SetUpTestSuite() {
+        PackagedGameData data("story_source_facts");
+        if (data.isOpen()) code = new StoryCode(storyCodeFacts(loadStoryRows(data)));
     }
-    static StorySourceIds* ids;
+    static void TearDownTestSuite() {
+        delete code;
+        code = nullptr;
+    }
+    static StoryCode* code;
 };
 
-StorySourceIds* StorySourceIdsTest::ids = nullptr;
+StoryCode* StorySourceIdsTest::code = nullptr;
 
-TEST_F(StorySourceIdsTest, EveryFightRowBlockAndStoryMissionTheCodeNamesIsInTheData) {
+TEST_F(StorySourceIdsTest, EveryFightRowBlockAndStoryMissionTheCodeStartsIsInTheData) {
     PackagedGameData data("story_source_ids");
     ASSERT_TRUE(data.isOpen()) << data.error();
-    const StoryMissionFacts& missions = recordStoryMissions();
-    std::printf("story ids the code names: %zu crew fights, %zu ship fights, %zu blocks; %zu story missions built\n",
-                ids->crewFights.size(), ids->shipFights.size(), ids->blocks.size(), missions.missions.size());
-    ASSERT_FALSE(ids->crewFights.empty() || ids->shipFights.empty() || ids->blocks.empty());
-    EXPECT_EQ(absent(ids->crewFights, idSet(data, "SELECT _id FROM BlockCrewCombat;")), "") << "crew fight rows";
-    EXPECT_EQ(absent(ids->shipFights, idSet(data, "SELECT _id FROM BlockShipCombat;")), "") << "ship fight rows";
-    EXPECT_EQ(absent(ids->blocks, idSet(data, "SELECT _id FROM Block2;")), "") << "blocks";
-    EXPECT_EQ(absent(builtStarts(StoryNodeKind::CrewFight), idSet(data, "SELECT _id FROM BlockCrewCombat;")), "")
-        << "crew fight rows of the story missions' battle steps";
-    EXPECT_EQ(absent(builtStarts(StoryNodeKind::ShipFight), idSet(data, "SELECT _id FROM BlockShipCombat;")), "")
-        << "ship fight rows of the story missions' battle steps";
-    EXPECT_EQ(absent(builtStarts(StoryNodeKind::Block), idSet(data, "SELECT _id FROM Block2;")), "")
-        << "blocks the story missions' builds give their steps or plant";
+    ASSERT_NE(code, nullptr);
+    const std::map<int, std::string> crew = startedBy(*code, StoryNodeKind::CrewFight);
+    const std::map<int, std::string> ships = startedBy(*code, StoryNodeKind::ShipFight);
+    const std::map<int, std::string> blocks = startedBy(*code, StoryNodeKind::Block);
+    std::printf("story ids the code starts: %zu crew fights, %zu ship fights, %zu blocks, %zu story missions\n",
+                crew.size(), ships.size(), blocks.size(), code->storyMissions.size());
+    ASSERT_FALSE(crew.empty() || ships.empty() || blocks.empty());
+    EXPECT_EQ(absent(crew, idSet(data, "SELECT _id FROM BlockCrewCombat;")), "") << "crew fight rows";
+    EXPECT_EQ(absent(ships, idSet(data, "SELECT _id FROM BlockShipCombat;")), "") << "ship fight rows";
+    EXPECT_EQ(absent(blocks, idSet(data, "SELECT _id FROM Block2;")), "") << "blocks";
     // A block that asks for a story mission asks for one the factory builds.
+    const std::set<int> built(code->storyMissions.begin(), code->storyMissions.end());
     std::string unbuilt;
     for (int mission : data.numbers("SELECT eventId FROM Block2 WHERE eventType = 'MissionEvent';")) {
-        // The brood's event builds its mission for the player's contact.
-        const int built = mission == 9032 ? 9031 : mission;
-        if (missions.missions.count(built) == 0) unbuilt += " " + std::to_string(mission);
+        if (built.count(storyMissionOfEvent(mission)) == 0) unbuilt += " " + std::to_string(mission);
     }
     EXPECT_EQ(unbuilt, "") << "story missions blocks ask for that the mission factory does not build";
 }
 
-// A story fight of the data is started by the code (read from its sources),
+// A story fight of the data is started by the code (as its facts hold it),
 // by a block of the data, or by an era code that computes its row from the
 // code's own number (the ones the story ids list: the pits and the duels).
 TEST_F(StorySourceIdsTest, EveryStoryFightOfTheDataHasAStart) {
     PackagedGameData data("story_source_starts");
     ASSERT_TRUE(data.isOpen()) << data.error();
+    ASSERT_NE(code, nullptr);
+    const StorySourceIds& ids = gameStorySources();
     std::string starters;
-    for (const CrewFightStarter& starter : ids->crewFightStarters) {
+    for (const CrewFightStarter& starter : ids.crewFightStarters) {
         starters += " " + (starter.owner.empty() ? "" : starter.owner + "::") + starter.name + " (argument " +
                     std::to_string(starter.index + 1) + ")";
     }
     std::printf("crew fight starters found by what they do:%s\n", starters.c_str());
-    EXPECT_FALSE(ids->crewFightStarters.empty());
+    EXPECT_FALSE(ids.crewFightStarters.empty());
     std::set<int> crewStarts = idSet(data, "SELECT eventId FROM Block2 WHERE eventType = 'CrewCombatEvent';");
     std::set<int> shipStarts = idSet(data, "SELECT eventId FROM Block2 WHERE eventType = 'ShipCombatEvent';");
-    for (const auto& [id, where] : ids->crewFights) crewStarts.insert(id);
-    for (const auto& [id, where] : ids->shipFights) shipStarts.insert(id);
-    for (const auto& [id, where] : builtStarts(StoryNodeKind::CrewFight)) crewStarts.insert(id);
-    for (const auto& [id, where] : builtStarts(StoryNodeKind::ShipFight)) shipStarts.insert(id);
+    for (const auto& [id, by] : startedBy(*code, StoryNodeKind::CrewFight)) crewStarts.insert(id);
+    for (const auto& [id, by] : startedBy(*code, StoryNodeKind::ShipFight)) shipStarts.insert(id);
     std::printf("assumed: the era codes start the crew fights the story ids list (%zu rows)\n",
                 std::size(KVStoryIds::kCrewCombats));
     crewStarts.insert(std::begin(KVStoryIds::kCrewCombats), std::end(KVStoryIds::kCrewCombats));
@@ -113,339 +117,7 @@ TEST_F(StorySourceIdsTest, EveryStoryFightOfTheDataHasAStart) {
     EXPECT_EQ(unstarted, "") << "story fights nothing starts";
 }
 
-TEST(StorySourceScanTest, ReadsTheWaysCodeNamesItsFightsAndBlocks) {
-    const std::string source = R"(
-constexpr int kAlarmed = 14;
-constexpr int kSurprised = 33;
-int encounterOf(int option) {
-    switch (option) {
-    case 1:
-        return 30;
-    default:
-        return 32;
-    }
-}
-void raid(Run& run, bool passed) {
-    int encounter = kAlarmed;
-    if (passed) encounter = kSurprised;
-    run.launchCrewCombat(encounter, false, false);
-    run.launchCrewCombat(encounterOf(option), true, true);
-    storyLaunchAll(run, {{42, true, true}, {43, false, false}});
-    bunker.crewCombat(escaped ? 39 : 40);
-    run.launchShipCombat(run.getMission()->getMissionType() == KVMissionIds::kAmbush ? 18 : 17, true, 0);
-    step->setWinBlockId(119);
-    b.editStep().preBlock(6620).winBlock(kAlarmed).write();
-    b.contactBlock(judge->getId(), 5312, -1);
-    b.editStep().preBlock(3178).write();
-    db->insertGameBlock(5339, -1, 50);
-    effects.addZoneBlock(-1, 3185, -1);
-    effects.addGameBlock(KVStoryIds::kCourierBlock, -1, -1);
-    for (int blockId : {9035, 9036}) row->setBlockId(blockId);
-    queueStoryBlockEverywhere(game, kFollowUp);
-    // effects.addZoneBlock(-1, 3186, -1);
-    /* effects.addZoneBlock(-1, 3187, -1); */
-}
-const int kFollowUp = 2180;
-)";
-    StorySourceIds ids;
-    scanStorySource(source, "x.cpp", ids, "inline constexpr int kCourierBlock = 4032;\n");
-    std::string crew;
-    for (const auto& [id, where] : ids.crewFights) crew += std::to_string(id) + " ";
-    EXPECT_EQ(crew, "14 30 32 33 39 40 42 43 ");
-    std::string ships;
-    for (const auto& [id, where] : ids.shipFights) ships += std::to_string(id) + " ";
-    EXPECT_EQ(ships, "17 18 ");
-    std::string blocks;
-    for (const auto& [id, where] : ids.blocks) blocks += std::to_string(id) + " ";
-    EXPECT_EQ(blocks, "14 119 2180 3178 3185 4032 5312 5339 6620 9035 9036 ");
-    EXPECT_EQ(ids.crewFights.at(14), "x.cpp:15");
-}
-
-// What an event code's handler and an orbital card start, read from a
-// small source: the handler's own calls and those of the file's functions
-// it calls, the one-flag tests around each start and the guard that returns
-// early, a flag cleared only where it is always cleared, and the place each
-// block's pending row waits at.
-TEST(StorySourceScanTest, ReadsWhatEachHandlerAndActStarts) {
-    const std::string source = R"(
-constexpr int kZoneFlag = 2007;
-void KVEraX::install(KVEraEvents& events) {
-    events.setHandler(5005, &stationBlocks);
-    events.setHandler(2000, &unrest);
-    KVOrbitalCardHandlers::setHandler(99, &delivery);
-}
-
-void KVEraX::stationBlocks(KVRegionMap& map, int) {
-    KVEraStoryKit kit(map);
-    kit.effects.addGameBlock(5017, -1, -1);
-    ring(kit);
-}
-
-void KVEraX::ring(KVEraStoryKit& kit) {
-    kit.effects.addZoneBlock(kit.zone(), 5063, -1);
-}
-
-void KVEraX::unrest(KVRegionMap& map, int) {
-    KVEraStoryKit kit(map);
-    if (!kit.flags.isSet(kZoneFlag)) {
-        return;
-    }
-    if (kit.flags.isSet(2010)) {
-        kit.effects.addZoneBlock(-1, 2009, -1);
-    }
-    kit.flags.remove(2011);
-    if (kit.flags.isSet(2012)) kit.flags.remove(2013);
-}
-
-void KVEraX::delivery(KVOrbitalScreen& screen, int) {
-    forceOrbitalMission(screen, contact, 630);
-}
-
-)";
-    StorySourceIds ids;
-    scanStorySource(source, "x.cpp", ids);
-    auto text = [](const std::set<CodeStart>& starts) {
-        std::string out;
-        for (const CodeStart& start : starts) {
-            out += std::to_string(static_cast<int>(start.node.kind)) + ":" + std::to_string(start.node.id) + "@" +
-                   std::to_string(static_cast<int>(start.place));
-            for (int need : start.needs) out += " needs " + std::to_string(need);
-            out += start.removesFlag ? " cleared; " : "; ";
-        }
-        return out;
-    };
-    const auto block = [](int id, StoryPlace place) {
-        return std::to_string(static_cast<int>(StoryNodeKind::Block)) + ":" + std::to_string(id) + "@" +
-               std::to_string(static_cast<int>(place));
-    };
-    EXPECT_EQ(text(ids.handlerStarts[5005]),
-              block(5017, StoryPlace::Region) + "; " + block(5063, StoryPlace::Zone) + "; ");
-    EXPECT_EQ(text(ids.handlerStarts[2000]), block(2009, StoryPlace::Zone) + " needs 2010 needs 2007; " +
-                                                 std::to_string(static_cast<int>(StoryNodeKind::Flag)) +
-                                                 ":2011@0 needs 2007 cleared; ");
-    EXPECT_EQ(ids.handlerStarts.count(99), 0u) << "an orbital card's number is no event code";
-    EXPECT_EQ(ids.actionStarts.count(storyAct(kStoryActOrbitCard)), 0u)
-        << "an orbital card's handler is recorded through its rule, not read";
-}
-
-// One start as "kind:id/arg@place[needs]#pick", its needs sorted: the
-// reading of a handler through the functions it calls may find a need twice.
-std::string startText(const CodeStart& start) {
-    const std::set<int> needs(start.needs.begin(), start.needs.end());
-    std::string text = std::to_string(static_cast<int>(start.node.kind)) + ":" +
-                       (start.node.id == kStoryAnyArg ? "arg" : std::to_string(start.node.id)) + "/" +
-                       (start.arg == kStoryAnyArg ? "any" : std::to_string(start.arg)) + "@" +
-                       std::to_string(static_cast<int>(start.place)) + "[";
-    for (int need : needs) text += " " + std::to_string(need);
-    return text + " ]" + (start.pick == kStoryAnyArg ? "" : "#" + std::to_string(start.pick));
-}
-
-std::set<std::string> startTexts(const std::set<CodeStart>& starts) {
-    std::set<std::string> texts;
-    for (const CodeStart& start : starts) texts.insert(startText(start));
-    return texts;
-}
-
-// A test of flags joined by "or" around a start gives the start one way a
-// side, and a guard of flags joined by "and" one way a flag it may fail by;
-// a side that tests no flag leaves the start needing nothing of it.
-TEST(StorySourceScanTest, EachSideOfAnOrIsAWayToTheStart) {
-    const std::string source = R"(
-void KVEraX::install(KVEraEvents& events) {
-    events.setHandler(2000, &unrest);
-}
-
-void KVEraX::unrest(KVRegionMap& map, int) {
-    KVEraStoryKit kit(map);
-    if (kit.flags.isSet(2012) && kit.flags.isSet(2013)) {
-        return;
-    }
-    if (kit.flags.isSet(2010) || (kit.flags.isSet(2011) && !kit.flags.isSet(2014))) {
-        kit.effects.addZoneBlock(-1, 2009, -1);
-    }
-    if (kit.flags.isSet(2015) || kit.turn() > 40) {
-        kit.effects.addZoneBlock(-1, 2008, -1);
-    }
-}
-)";
-    StorySourceIds ids;
-    scanStorySource(source, "x.cpp", ids);
-    std::set<std::string> texts;
-    for (const CodeStart& start : ids.handlerStarts[2000]) texts.insert(startText(start));
-    const std::string zone = std::to_string(static_cast<int>(StoryPlace::Zone));
-    const std::string block = std::to_string(static_cast<int>(StoryNodeKind::Block));
-    EXPECT_EQ(texts, (std::set<std::string>{
-                         block + ":2009/any@" + zone + "[ -2012 2010 ]",
-                         block + ":2009/any@" + zone + "[ -2013 2010 ]",
-                         block + ":2009/any@" + zone + "[ -2014 -2012 2011 ]",
-                         block + ":2009/any@" + zone + "[ -2014 -2013 2011 ]",
-                         block + ":2008/any@" + zone + "[ -2012 ]",
-                         block + ":2008/any@" + zone + "[ -2013 ]",
-                     }));
-}
-
-// Loops of one file that give their variables the same name: each start
-// inside a loop gets the numbers of its own loop, a loop over a list or over
-// a table's rows, and whether its body is braced or one statement. A row of
-// a table's struct given a name outside a loop stands for the table's rows.
-TEST(StorySourceScanTest, EachLoopsVariableHasTheNumbersOfItsOwnLoop) {
-    const std::string source = R"(
-const int kFavours[][2] = {{2240, 1}, {2241, 2}};
-const int kNavy[][2] = {{4230, 1}};
-struct Bout {
-    int type;
-    int winBlock;
-};
-const Bout kBouts[] = {{2210, 2260}, {2211, 2261}};
-
-const Bout& boutOf(int type) {
-    for (const Bout& row : kBouts) {
-        if (row.type == type) return row;
-    }
-    return kBouts[0];
-}
-
-void KVEraX::install(KVEraEvents& events) {
-    for (int code : {4220, 4221}) {
-        events.setHandler(code, &navy);
-    }
-    for (int code : {2226}) events.setHandler(code, &favour);
-}
-
-void KVEraX::navy(KVRegionMap& map, int) {
-    KVEraStoryKit kit(map);
-    for (int block : {4226, 4227}) {
-        kit.effects.addZoneBlock(-1, block, -1);
-    }
-    for (const auto& row : kNavy) kit.effects.addZoneBlock(-1, row[0], -1);
-}
-
-void KVEraX::favour(KVRegionMap& map, int) {
-    KVEraStoryKit kit(map);
-    for (const auto& row : kFavours) kit.effects.addGameBlock(row[0], -1, -1);
-    for (int block : {2250}) kit.effects.addGameBlock(block, -1, -1);
-    const Bout& row = boutOf(2210);
-    kit.effects.addGameBlock(row.winBlock, -1, -1);
-}
-)";
-    StorySourceIds ids;
-    scanStorySource(source, "x.cpp", ids);
-    const std::string block = std::to_string(static_cast<int>(StoryNodeKind::Block)) + ":";
-    const std::string zone = "/any@" + std::to_string(static_cast<int>(StoryPlace::Zone)) + "[ ]";
-    const std::string region = "/any@" + std::to_string(static_cast<int>(StoryPlace::Region)) + "[ ]";
-    const std::set<std::string> navy{block + "4226" + zone, block + "4227" + zone, block + "4230" + zone};
-    EXPECT_EQ(startTexts(ids.handlerStarts[4220]), navy);
-    EXPECT_EQ(startTexts(ids.handlerStarts[4221]), navy);
-    EXPECT_EQ(startTexts(ids.handlerStarts[2226]),
-              (std::set<std::string>{block + "2240" + region, block + "2241" + region, block + "2250" + region,
-                                     block + "2260" + region, block + "2261" + region}));
-    EXPECT_EQ(ids.handlerStarts.size(), 3u) << "only the loops' own codes have handlers";
-}
-
 }  // namespace
-
-// A start on any argument that needs nothing, as startText writes it.
-std::string plainStart(StoryNodeKind kind, int id, StoryPlace place) {
-    return std::to_string(static_cast<int>(kind)) + ":" + std::to_string(id) + "/any@" +
-           std::to_string(static_cast<int>(place)) + "[ ]";
-}
-
-// A handler its class writes in its header as a template is read with the
-// numbers it is registered with (`&crewFight<2219, 19>`); an era's ship fight
-// starts its win, draw and loss blocks as the fight's results, and a branch
-// draw each flag it may set. A small source tree shows it.
-TEST(StorySourceScanTest, ReadsATemplatedHandlerAShipFightsResultsAndABranchDraw) {
-    TempFolder root("story-handlers");
-    root.write("models/KVStoryIds.h", "");
-    root.write("game/world/KVStoryFlags.h", "");
-    root.write("game/world/era/KVEraPitsX.h", R"(
-class KVEraPitsX {
-public:
-    static void install(KVEraEvents& events);
-
-private:
-    // The bout of a code, its row.
-    template <int Code, int Row>
-    static void crewFight(KVRegionMap& map, int) {
-        startCrewFight(map, Row, Code == 2220);
-    }
-    static void startCrewFight(KVRegionMap& map, int row, bool countSecond);
-};
-)");
-    root.write("game/world/era/KVEraPitsX.cpp", R"(
-void KVEraPitsX::install(KVEraEvents& events) {
-    events.setHandler(2219, &crewFight<2219, 19>);
-    events.setHandler(2236, &crewFight<2236, 28>);
-    events.setHandler(4220, &ambush);
-    events.setHandler(8001, &plagueBranch);
-}
-
-void KVEraPitsX::startCrewFight(KVRegionMap& map, int row, bool countSecond) {
-    KVEraRequests(map).crewCombat(row, 0);
-}
-
-void KVEraPitsX::ambush(KVRegionMap& map, int) {
-    KVEraRequests requests(map);
-    requests.shipCombat(factionId, 4226, 4227, 4227);
-    requests.shipCombat(factionId, 0, 0, 0);
-}
-
-void KVEraPitsX::plagueBranch(KVRegionMap& map, int) {
-    KVEraStoryKit(map).chooseBranchFlag(8005, 3);
-}
-)");
-    const StorySourceIds ids = scanStorySources(root.path());
-    EXPECT_EQ(startTexts(ids.handlerStarts.at(2219)),
-              (std::set<std::string>{plainStart(StoryNodeKind::CrewFight, 19, StoryPlace::BlockPlayer)}));
-    EXPECT_EQ(startTexts(ids.handlerStarts.at(2236)),
-              (std::set<std::string>{plainStart(StoryNodeKind::CrewFight, 28, StoryPlace::BlockPlayer)}));
-    EXPECT_EQ(startTexts(ids.handlerStarts.at(4220)),
-              (std::set<std::string>{plainStart(StoryNodeKind::Block, 4226, StoryPlace::FightResult),
-                                     plainStart(StoryNodeKind::Block, 4227, StoryPlace::FightResult)}));
-    EXPECT_EQ(startTexts(ids.handlerStarts.at(8001)),
-              (std::set<std::string>{plainStart(StoryNodeKind::Flag, 8005, StoryPlace::BlockPlayer),
-                                     plainStart(StoryNodeKind::Flag, 8006, StoryPlace::BlockPlayer),
-                                     plainStart(StoryNodeKind::Flag, 8007, StoryPlace::BlockPlayer)}));
-}
-
-// The rumor a handler leaves over a quadrant: the story kit's replacing call
-// names its type second, a quadrant rumor's row is given its type; a zone's
-// rumor row and a type the code does not name (the kit's own parameter) are
-// no quadrant's rumor a goal may follow.
-TEST(StorySourceScanTest, ReadsTheRumorAHandlerLeavesOverAQuadrant) {
-    const std::string source = R"(
-constexpr int kFleetRumor = 7;
-constexpr int kPirateRumor = 1;
-void KVEraX::install(KVEraEvents& events) {
-    events.setHandler(2301, &fleetReturns);
-    events.setHandler(4010, &fixerGone);
-}
-
-void KVEraX::fleetReturns(KVRegionMap& map, int) {
-    KVEraStoryKit kit(map);
-    if (!kit.flags.isSet(2300)) return;
-    kit.replaceQuadrantRumor(regionId, kFleetRumor, 1, -1);
-}
-
-void KVEraX::fixerGone(KVRegionMap& map, int) {
-    KVERumorZoneModel* zone = KVERumorZoneModel::create();
-    zone->setRumorType(11);
-    KVERumorQuadrantModel* rumor = KVERumorQuadrantModel::create();
-    rumor->setRumorType(kPirateRumor);
-}
-
-void KVEraStoryKit::replaceQuadrantRumor(int regionId, int type, int knows, int turnEnding) {
-    KVERumorQuadrantModel* rumor = KVERumorQuadrantModel::create();
-    rumor->setRumorType(type);
-}
-)";
-    StorySourceIds ids;
-    scanStorySource(source, "x.cpp", ids);
-    EXPECT_EQ(startTexts(ids.handlerStarts[2301]),
-              (std::set<std::string>{std::to_string(static_cast<int>(StoryNodeKind::Rumor)) + ":7/any@0[ 2300 ]"}));
-    EXPECT_EQ(startTexts(ids.handlerStarts[4010]),
-              (std::set<std::string>{plainStart(StoryNodeKind::Rumor, 1, StoryPlace::BlockPlayer)}));
-}
 
 // How the screens offer the captain's acts: the screen that plays one is
 // the one the registry installs for the class that plays the orbital cards'
@@ -593,35 +265,4 @@ void KVZoneTasksBar::toggle() {
     std::set<int> recorded;
     for (const auto& [flag, where] : ids.recordedFlags) recorded.insert(flag);
     EXPECT_EQ(recorded, (std::set<int>{47}));
-}
-
-// A state a scene deletes and inserts again (its row replaced) is written,
-// not taken away; one it only deletes is cleared.
-TEST(StorySourceScanTest, AStateReplacedIsWrittenAndNotCleared) {
-    const std::string source = R"(
-constexpr int kHeadquartersState = 9013;
-void KVEraX::install(KVEraEvents& events) {
-    events.setHandler(9000, &arrival);
-}
-
-void KVEraX::arrival(KVRegionMap& map, int) {
-    setState(kHeadquartersState, 5);
-    db->deleteGameState(9014);
-}
-
-void KVEraX::setState(int stateType, int stateStatus) {
-    db->deleteGameState(stateType);
-    db->insertGameState(stateType, stateStatus);
-}
-)";
-    StorySourceIds ids;
-    scanStorySource(source, "x.cpp", ids);
-    std::string cleared;
-    std::string written;
-    for (const CodeStart& start : ids.handlerStarts[9000]) {
-        if (start.node.kind != StoryNodeKind::Flag) continue;
-        (start.removesFlag ? cleared : written) += " " + std::to_string(start.node.id);
-    }
-    EXPECT_EQ(written, " 9013");
-    EXPECT_EQ(cleared, " 9014");
 }

@@ -1,7 +1,7 @@
 // Changes to the game's sources that change no behaviour change nothing the
 // story check reads: the reading of a copy of the sources with the change
-// made gives the same fights, blocks and starts as the reading of the
-// sources themselves.
+// made gives the same flags tested and recorded, acts offered and starts
+// as the reading of the sources themselves.
 
 #include <algorithm>
 #include <filesystem>
@@ -27,9 +27,15 @@ std::set<std::string> factsOf(const StorySourceIds& ids) {
     auto named = [&facts](const char* kind, const std::map<int, std::string>& list) {
         for (const auto& [id, where] : list) facts.insert(std::string(kind) + " " + std::to_string(id));
     };
-    named("crew fight", ids.crewFights);
-    named("ship fight", ids.shipFights);
-    named("block", ids.blocks);
+    named("tested flag", ids.testedFlags);
+    named("recorded flag", ids.recordedFlags);
+    for (const auto& [act, offers] : ids.actOffers) {
+        for (const ActOffer& offer : offers) {
+            std::string line = "act " + std::to_string(act) + " offered by " + offer.button;
+            for (const std::string& guard : offer.guards) line += " where " + guard;
+            facts.insert(line);
+        }
+    }
     auto starts = [&facts](const std::string& what, const std::set<CodeStart>& list) {
         for (const CodeStart& start : list) {
             std::string line = what + " starts " + std::to_string(static_cast<int>(start.node.kind)) + ":" +
@@ -40,7 +46,6 @@ std::set<std::string> factsOf(const StorySourceIds& ids) {
             facts.insert(line);
         }
     };
-    for (const auto& [code, list] : ids.handlerStarts) starts("code " + std::to_string(code), list);
     for (const auto& [node, list] : ids.actionStarts) {
         starts("act " + std::to_string(static_cast<int>(node.kind)) + ":" + std::to_string(node.id), list);
     }

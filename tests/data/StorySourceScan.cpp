@@ -425,8 +425,8 @@ void note(std::map<int, std::string>& ids, const std::set<int>& values, const st
 // Every call of one of `names` (a whole word before its open bracket), in
 // the text's order: the ids its argument `index` stands for. Plain finds:
 // the files are long and a pattern with word bounds is slow over them.
-void calls(const std::string& text, const std::string& where, const FileNames& file,
-           std::initializer_list<const char*> names, int index, std::map<int, std::string>& ids) {
+[[maybe_unused]] void calls(const std::string& text, const std::string& where, const FileNames& file,
+                            std::initializer_list<const char*> names, int index, std::map<int, std::string>& ids) {
     std::vector<std::size_t> opens;
     for (const char* name : names) {
         const std::string call = std::string(name) + "(";
@@ -1384,86 +1384,6 @@ private:
     std::string decided_;
 };
 
-// A handler's name and the numbers it is instantiated with
-// (`&crewFight<2219, 19>`), the call's arguments from the handler on.
-std::string handlerOf(const std::string& text, std::size_t open, std::vector<std::string>& templateArgs) {
-    std::string handler = argument(text, open, 1);
-    const std::size_t angle = handler.find('<');
-    if (angle == std::string::npos) return handler;
-    std::string args = handler.substr(angle + 1);
-    for (int index = 2; args.find('>') == std::string::npos; ++index) {
-        const std::string next = argument(text, open, index);
-        if (next.empty()) break;
-        args += "," + next;
-    }
-    templateArgs = listCells(args.substr(0, args.find('>')));
-    return handler.substr(0, angle);
-}
-
-// The numbers a handler's template parameters stand for.
-Names templateBound(const SourceFile& file, const std::string& handler, const std::vector<std::string>& args) {
-    Names bound;
-    auto names = file.templates.find(handler);
-    if (names == file.templates.end()) return bound;
-    for (std::size_t i = 0; i < names->second.size() && i < args.size(); ++i) {
-        const std::set<int> values = valuesOf(args[i], file.names);
-        if (!names->second[i].empty() && !values.empty()) bound[names->second[i]] = values;
-    }
-    return bound;
-}
-
-// The file's handlers: each registered code gets what its handler starts.
-// A handler its file does not define is its class's, written in its header.
-void scanHandlers(const SourceFile& file, const std::string& where, StartReader& reader, StorySourceIds& ids) {
-    const std::string& text = file.text;
-    if (text.find("setHandler(") == std::string::npos) return;
-    for (std::size_t at = text.find("setHandler("); at != std::string::npos; at = text.find("setHandler(", at + 1)) {
-        // A table's own registration (an orbital card's handler, whose
-        // number is the card's; what the cards start is recorded through
-        // their rules) is no era event's.
-        if (at >= 2 && text.compare(at - 2, 2, "::") == 0) continue;
-        const std::size_t open = at + std::string("setHandler").size();
-        std::vector<std::string> templateArgs;
-        std::string handler = handlerOf(text, open, templateArgs);
-        const std::size_t scope = handler.rfind("::");
-        if (scope != std::string::npos) handler = handler.substr(scope + 2);
-        handler.erase(
-            std::remove_if(handler.begin(), handler.end(),
-                           [](char c) { return std::isalnum(static_cast<unsigned char>(c)) == 0 && c != '_'; }),
-            handler.end());
-        const SourceFile* defining = &file;
-        if (file.bodies.count(handler) == 0) {
-            const SourceFile* own = reader.classFile(std::filesystem::path(where).stem().string());
-            if (own != nullptr) defining = own;
-        }
-        const std::set<CodeStart> starts =
-            reader.read(*defining, handler, true, templateBound(*defining, handler, templateArgs));
-        for (int code : valuesOf(argument(text, open, 0), file.names))
-            ids.handlerStarts[code].insert(starts.begin(), starts.end());
-    }
-}
-
-// Whether a file can start anything the scan looks for: most of the game's
-// files cannot, and the patterns below are slow to run over a whole file.
-// What the story missions' builds start is recorded (StoryMissionRecorder.h),
-// not read.
-bool mayStartStory(const std::string& source, const std::string& where,
-                   const std::vector<CrewFightStarter>& crewFightStarters) {
-    static const char* const kCalls[] = {"Combat(", "storyLaunchAll(", "Block(", "BlockId(",
-                                         "queueStoryBlockEverywhere("};
-    if (where.find("game/missions/story/") != std::string::npos) return false;
-    return std::any_of(std::begin(kCalls), std::end(kCalls),
-                       [&source](const char* call) { return source.find(call) != std::string::npos; }) ||
-           std::any_of(crewFightStarters.begin(), crewFightStarters.end(), [&source](const CrewFightStarter& starter) {
-               return source.find(starter.name + "(") != std::string::npos;
-           });
-}
-
-// Whether a file holds code the reading of starts looks at: event handlers.
-bool mayActOnStory(const std::string& source) {
-    return source.find("setHandler(") != std::string::npos;
-}
-
 // The story ids' shared names, read once for the same header text.
 const Names& sharedNamesOf(const std::string& sharedNames) {
     static std::string read;
@@ -1487,42 +1407,6 @@ bool CodeStart::operator<(const CodeStart& other) const {
 }
 
 namespace {
-
-void scanSource(const std::string& source, const std::string& where, StorySourceIds& ids, StartReader& reader,
-                const Names& shared, const StorySourceContext* context, const std::string& ownHeader = "") {
-    const bool startsIds =
-        mayStartStory(source, where,
-                      context == nullptr || context->crewFightStarters.empty() ? knownCrewFightStarters()
-                                                                               : context->crewFightStarters);
-    if (!startsIds && !mayActOnStory(source)) return;
-    SourceFile home = sourceFileOf(source, &shared, context == nullptr ? "" : context->flagNames, ownHeader);
-    if (context != nullptr) home.names.crewFightStarters = &context->crewFightStarters;
-    const std::string& text = home.text;
-    const FileNames& file = home.names;
-    scanHandlers(home, where, reader, ids);
-    if (!startsIds) return;
-    for (const CrewFightStarter& starter : crewFightStartersOf(file)) {
-        for (const auto& [at, arg] : starterCalls(text, starter)) {
-            note(ids.crewFights, valuesOf(arg, file), where + ":" + std::to_string(lineOf(text, at)));
-        }
-    }
-    calls(text, where, file, {"launchShipCombat"}, 0, ids.shipFights);
-    for (int result = 1; result <= 3; ++result) calls(text, where, file, {"shipCombat"}, result, ids.blocks);
-    // The launch helper's table: {row, close the screen, link the step}.
-    static const std::regex launchRow(R"(\{(\d+), (?:true|false), (?:true|false)\})");
-    for (std::sregex_iterator it(text.begin(), text.end(), launchRow), end; it != end; ++it) {
-        note(ids.crewFights, {std::stoi((*it)[1].str())},
-             where + ":" + std::to_string(lineOf(text, static_cast<std::size_t>(it->position(0)))));
-    }
-    calls(text, where, file, {"winBlock", "lossBlock", "preBlock", "setWinBlockId", "setLossBlockId", "setPreBlockId"},
-          0, ids.blocks);
-    calls(text, where, file, {"contactBlock", "zoneBlock"}, 1, ids.blocks);
-    // The blocks code plants in the save: a region's, a zone's, a planet's
-    // or a contact's pending row.
-    calls(text, where, file, {"insertGameBlock", "addGameBlock", "setBlockId"}, 0, ids.blocks);
-    calls(text, where, file, {"addZoneBlock", "addPlanetBlock", "addContactBlock", "queueStoryBlockEverywhere"}, 1,
-          ids.blocks);
-}
 
 // Each class's source by its name.
 StorySourceContext contextOf(const std::filesystem::path& root, const std::vector<std::filesystem::path>& files) {
@@ -1772,13 +1656,6 @@ void scanActOffers(const std::filesystem::path& root, const Sources& sources, co
 
 }  // namespace
 
-void scanStorySource(const std::string& source, const std::string& where, StorySourceIds& ids,
-                     const std::string& sharedNames, const StorySourceContext* context) {
-    const Names& shared = sharedNamesOf(sharedNames);
-    StartReader reader(&shared, context);
-    scanSource(source, where, ids, reader, shared, context);
-}
-
 // The calls by which the game's code tests a story flag: the story flags'
 // test, a scene's and the contacts' hooks' test, the save's read of a state
 // row and the reads of a flag's status.
@@ -2008,12 +1885,6 @@ StorySourceIds scanStorySources(const std::filesystem::path& root) {
     ids.crewFightStarters = context.crewFightStarters;
     const Names& sharedNames = sharedNamesOf(shared);
     StartReader reader(&sharedNames, &context);
-    for (std::size_t i = 0; i < files.size(); ++i) {
-        std::filesystem::path header = files[i];
-        header.replace_extension(".h");
-        scanSource(sources[i].second, sources[i].first, ids, reader, sharedNames, &context,
-                   readWholeFile(header.string()));
-    }
     scanActOffers(root, sources, context, sharedNames, ids);
     scanFlagTests(reader, root, sharedNames, context.flagNames, ids);
     return ids;

@@ -1,30 +1,16 @@
-// The story ids the game's code names, read from its sources rather than
-// copied by hand: the crew and ship fight rows that a mission run or an era
-// event starts, the blocks that mission steps and contacts play (what the
-// story missions' builds start is recorded: StoryMissionRecorder.h). A
-// start taken out of the code is gone from here too.
+// What the story check still reads of the game's sources rather than
+// records: the functions that start a crew fight, found by what they do
+// (CrewFightStarter); the buttons of the screens with a way to the screen
+// that plays an orbital card or an exploration, with the guards on the
+// way; every flag the game's code tests by a number or a name (a parameter
+// its file's calls hand one among them), and the flags written outside the
+// story's folders (testedFlags, recordedFlags).
 //
-// What is read: every event code's handler, for what it starts
-// (StorySourceIds::handlerStarts; the captain's acts, the story missions'
-// builds, the story steps' outcomes and the cinematics' story rules are
-// recorded: StoryActRecorder.h, StoryMissionRecorder.h,
-// StoryOutcomeRecorder.h, StoryEventRecorder.h); a handler a class writes
-// in its header as a template
-// is read with the numbers it is registered with, and a function written
-// inside its class is followed like the file's others; every call that starts a story fight with a
-// number, a constant of its file or of its own header (plain or through a
-// class the header declares), a variable its file assigns a constant to, a choice
-// of two numbers or a function of its file that returns numbers, a crew
-// fight's starters found by what they do (CrewFightStarter); the fight
-// tables of the launch helpers; the block setters of mission steps, the
-// blocks given to contacts, zones and the save and the blocks planted as a
-// region's, a zone's, a planet's or a contact's pending row (by number, a
-// constant of the file or a name of the story ids); the rumor a handler leaves over a quadrant (its type); the buttons
-// of the screens with a way to the screen that plays an orbital card or an
-// exploration, with the guards on the way; every flag the game's code tests
-// by a number or a name (a parameter its file's calls hand one among them),
-// and the flags written outside the story's folders (testedFlags,
-// recordedFlags).
+// What the game's code starts is not read: every event code's handler acts
+// through the story's port (StoryEventRecorder.h), and the captain's acts,
+// the story missions' builds, the story steps' outcomes and the
+// cinematics' story rules are recorded too (StoryActRecorder.h,
+// StoryMissionRecorder.h, StoryOutcomeRecorder.h, StoryEventRecorder.h).
 #pragma once
 
 #include <filesystem>
@@ -80,17 +66,6 @@ struct StorySourceIds {
     // The functions found to start a crew fight (by what they do, not by
     // their names).
     std::vector<CrewFightStarter> crewFightStarters;
-    // id -> the first place that names it ("game/.../File.cpp").
-    std::map<int, std::string> crewFights;
-    std::map<int, std::string> shipFights;
-    // Every block the code starts: plays, plants or gives a step.
-    std::map<int, std::string> blocks;
-    // What each event code starts, read from the handler its file registers
-    // for it (`events.setHandler(code, &handler)`) and the functions of that
-    // file the handler calls; every code that has such a handler is listed
-    // (the handlers that act through the story's port, KVStoryEvents', are
-    // recorded instead: StoryEventRecorder.h).
-    std::map<int, std::set<CodeStart>> handlerStarts;
     // What the captain's actions start, by what is acted on (each is
     // recorded now: StoryActRecorder.h, StoryEventRecorder.h; none is read).
     std::map<StoryNode, std::set<CodeStart>> actionStarts;
@@ -133,11 +108,6 @@ StorySourceIds scanStorySources(const std::filesystem::path& root);
 // The game's own sources so read, once a run: every check that asks shares
 // the one reading.
 const StorySourceIds& gameStorySources();
-
-// The ids one source text names, `where` its name; the scan of one file.
-// `sharedNames` is the story ids' header, whose `KVStoryIds::` names count.
-void scanStorySource(const std::string& text, const std::string& where, StorySourceIds& ids,
-                     const std::string& sharedNames = "", const StorySourceContext* context = nullptr);
 
 // A case of a switch: what it starts and its statements, as read.
 struct SwitchCaseRead {
