@@ -10,7 +10,8 @@
 // for a while. After each stage it prints one tab-separated line: STAGE,
 // name, resident MB now, peak MB so far, the textures the texture cache
 // holds and their MB (four bytes a pixel, the rasteriser's copy); after the
-// hops HOPS, the hops flown and the ships met; then PEAK, MB, and the goal.
+// hops HOPS, the hops flown and the ships met (the first ship met has a
+// stage of its own, as she hails us); then PEAK, MB, and the goal.
 // With --textures each stage's line is followed by the textures the cache
 // holds (TEXTURE lines, as frames_bench prints them).
 //   play_memory_bench [--contacts N] [--hops N] [--fight-frames N] [--textures]
@@ -178,6 +179,7 @@ struct Flight {
 bool flightFrame(Flight* flight) {
     runBenchFrames(view(), 1);
     if (auto* met = runningScreen<KVCombatShipPreamble>()) {
+        if (flight->shipsMet == 0 && !met->isLeaving()) printStage("ship met");
         if (leaveShipMet(met)) ++flight->shipsMet;
         return false;
     }
