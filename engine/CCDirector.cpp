@@ -118,6 +118,16 @@ constexpr float kMostOfTheWindow = 0.6f;
 // around it (up to four more passes), when it is at least this many passes
 // large: inside it the clear and what the node hides are left out.
 constexpr float kPassesWorthACore = 8;
+// A frame that must be drawn whole is drawn in parts instead when the parts
+// opaque nodes hold over a scene of their own (at least kLeastNodesUnder
+// nodes drawn before them) come to at least this share of the window: each
+// is drawn without the clear and what its node hides (a list over the map
+// leaves the map out), the strips around them as before. A backdrop at the
+// foot of its screen hides nothing but the clear, and its frames stay whole.
+constexpr float kCoveredShareWorthParts = 0.25f;
+constexpr size_t kLeastNodesUnder = 8;
+// Most parts a frame drawn whole is cut into.
+constexpr size_t kMostPartsOfAWhole = 16;
 
 // Narrows the scissor box GL holds to its overlap with `outer` (x, y, width,
 // height in pixels).
@@ -720,12 +730,14 @@ CCDirector::FramePlan CCDirector::planFrame() {
     frame->reset();
     frame->addTree(m_pRunningScene);
     const bool known = m_bLastFrameKnown && !frame->isChanging() && whole.value() == m_uLastFrameWhole;
+    const bool wholeAsked = m_bWholeFrameAsked;
+    m_bWholeFrameAsked = false;
     m_bLastFrameKnown = !frame->isChanging();
     m_uLastFrameWhole = whole.value();
     if (!known) {
         m_pSpareFrame = std::move(m_pLastFrame);
         m_pLastFrame = std::move(frame);
-        return FramePlan::kEverything;
+        return wholeAsked ? FramePlan::kEverything : planWholeUnderCovers();
     }
     m_changed.clear();
     frame->damageSince(*m_pLastFrame, &m_changed);
@@ -746,22 +758,46 @@ CCDirector::FramePlan CCDirector::planFrame() {
     const float window = m_obWinSizeInPoints.width * m_obWinSizeInPoints.height;
     m_pDamage->join(kPassShareOfWindow * window);
     if (!m_pobOpenGLView->keepsFrameBetweenSwaps() || m_pDamage->area() > kMostOfTheWindow * window) {
-        return FramePlan::kEverything;
+        return planWholeUnderCovers();
     }
-    carveCoveredCores(kPassesWorthACore * kPassShareOfWindow * window);
+    carveCoveredCores(kPassesWorthACore * kPassShareOfWindow * window, 0);
     return FramePlan::kDamageOnly;
+}
+
+// The whole window as parts (m_pDamage) that tile it: the parts the last
+// frame's opaque nodes hold and the strips around them, when those parts
+// are worth it; else everything, drawn whole.
+CCDirector::FramePlan CCDirector::planWholeUnderCovers() {
+    if (m_pDamage == nullptr) {
+        m_pDamage = std::make_unique<CCDamageRegion>();
+    }
+    m_pDamage->clear();
+    m_pDamage->add(CCRect(0, 0, m_obWinSizeInPoints.width, m_obWinSizeInPoints.height), m_obWinSizeInPoints);
+    const float window = m_obWinSizeInPoints.width * m_obWinSizeInPoints.height;
+    carveCoveredCores(kPassesWorthACore * kPassShareOfWindow * window, kMostPartsOfAWhole);
+    float covered = 0;
+    for (const CCRect& part : m_pDamage->rects()) {
+        if (m_pLastFrame->coverOf(part) > kLeastNodesUnder) {
+            covered += part.size.width * part.size.height;
+        }
+    }
+    return covered >= kCoveredShareWorthParts * window ? FramePlan::kWholeInParts : FramePlan::kEverything;
 }
 
 // A damaged rectangle that an opaque node holds most of (a map moved under
 // its ship: where it was and where it is) is cut into the part the node
-// holds and the thin strips around it.
-void CCDirector::carveCoveredCores(float leastCoreArea) {
-    const size_t count = m_pDamage->rects().size();
+// holds and the thin strips around it; the strips are cut again in turn
+// while there are fewer than mostParts rectangles.
+void CCDirector::carveCoveredCores(float leastCoreArea, size_t mostParts) {
+    size_t count = m_pDamage->rects().size();
     for (size_t i = 0; i < count; ++i) {
         const CCRect& part = m_pDamage->rects()[i];
         const CCRect core = m_pLastFrame->coveredCoreOf(part);
         if (core.size.width * core.size.height >= leastCoreArea && !core.equals(part)) {
             m_pDamage->carve(i, core);
+        }
+        if (m_pDamage->rects().size() <= mostParts) {
+            count = m_pDamage->rects().size();
         }
     }
 }
@@ -850,6 +886,9 @@ void CCDirector::drawScene() {
     if (plan == FramePlan::kDamageOnly) {
         m_uPartialFrames++;
         m_uPartsDrawn += m_pDamage->rects().size();
+        drawInDamage();
+        checkAgainstWhole(plan);
+    } else if (plan == FramePlan::kWholeInParts) {
         drawInDamage();
         checkAgainstWhole(plan);
     } else {

@@ -158,8 +158,11 @@ public:
     void setSkipsUnchangedFrames(bool skips);
     bool skipsUnchangedFrames() const { return m_bSkipsUnchangedFrames; }
     // The next frame is drawn whatever it shows (a screenshot, the window
-    // exposed or resized).
-    void redrawNextFrame() { m_bLastFrameKnown = false; }
+    // exposed or resized), and drawn whole, as one pass over the scene.
+    void redrawNextFrame() {
+        m_bLastFrameKnown = false;
+        m_bWholeFrameAsked = true;
+    }
     unsigned int getSkippedFrames() const { return m_uSkippedFrames; }
     unsigned int getPartialFrames() const { return m_uPartialFrames; }
     // The rectangles those frames were drawn in, all of them counted.
@@ -186,14 +189,17 @@ protected:
     void setDefaultValues();
     void calculateDeltaTime();
     // What the next frame must draw: nothing (it would repaint the last
-    // frame), the damaged rectangles (m_pDamage) only, or everything.
-    enum class FramePlan { kKeepLast, kDamageOnly, kEverything };
+    // frame), the damaged rectangles (m_pDamage) only, everything in parts
+    // that tile the window (m_pDamage: the parts opaque nodes hold drawn
+    // without what they hide), or everything at once.
+    enum class FramePlan { kKeepLast, kDamageOnly, kWholeInParts, kEverything };
     FramePlan planFrame();
     void drawInDamage();
     void drawWhole();
     // The frame as planned, read back and compared with it drawn whole.
     void checkAgainstWhole(FramePlan plan);
-    void carveCoveredCores(float leastCoreArea);
+    FramePlan planWholeUnderCovers();
+    void carveCoveredCores(float leastCoreArea, size_t mostParts);
     void setNextScene();
     // Makes the changes held back by a transition, while none is under way.
     void makeHeldChanges();
@@ -238,6 +244,7 @@ protected:
     bool m_bSkipsUnchangedFrames = false;
     bool m_bNextFrameUndrawn = false;                 // see setNextFrameUndrawn
     bool m_bLastFrameKnown = false;                   // m_pLastFrame is what is on screen
+    bool m_bWholeFrameAsked = false;                  // the next frame drawn as one pass (redrawNextFrame)
     uint64_t m_uLastFrameWhole = 0;                   // what all its pixels depended on
     std::unique_ptr<CCFrameSignature> m_pLastFrame;   // of the last frame drawn; null = none
     std::unique_ptr<CCFrameSignature> m_pSpareFrame;  // the one before, walked into next; null = none

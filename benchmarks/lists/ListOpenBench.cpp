@@ -2,13 +2,15 @@
 // map, headless at the desktop window size on Mesa's software rasteriser:
 // from the list's creation to its first frame drawn, the CPU time (every
 // thread) and the wall time, the median and the longest of several openings
-// of the contact list, the faction list and the mission list.
+// of the contact list, the faction list and the mission list; then, over an
+// open contact list, of its Filter, Sort and Take Action dropdowns, from the
+// button's tap to the first frame drawn after it.
 //   list_open_bench [--contacts N] [--opens N] [--list NAME]
 // --contacts adds N known contacts to the launched captain's save first
 // (copies of the captain's own, at the same zones, with their traits);
 // --list opens only the list of that name (for a profile of one list).
-// Prints one tab-separated line a list: OPEN, name, known contacts, median
-// CPU ms, median wall ms, longest wall ms.
+// Prints one tab-separated line a list or dropdown: OPEN, name, known
+// contacts, median CPU ms, median wall ms, longest wall ms.
 #include <unistd.h>
 
 #include <algorithm>
@@ -36,16 +38,25 @@
 #include "tests/support/frames/BenchContacts.h"
 #include "tests/support/frames/BenchFrames.h"
 #include "tests/support/frames/BenchScreens.h"
+#include "ui/lists/KVLayerHalfTableBase.h"
 
 namespace {
 
 constexpr int kDefaultOpens = 7;
 // The map's fades end before the lists open.
 constexpr int kSettleFrames = 120;
+// A dropdown's closing slide ends before it opens again.
+constexpr int kDropdownCloseFrames = 30;
 
 struct Timing {
     double cpuMs;
     double wallMs;
+};
+
+struct Options {
+    int contacts = 0;
+    int opens = kDefaultOpens;
+    std::string list;  // empty: every list
 };
 
 struct ListRow {
@@ -66,23 +77,65 @@ Timing openOnce(const ListRow& row, KVRegionMap* map, engine::CCEGLView* view) {
     return timing;
 }
 
-void measure(const ListRow& row, KVRegionMap* map, engine::CCEGLView* view, int opens, int contacts) {
-    std::vector<Timing> timings;
-    for (int i = 0; i < opens; ++i) timings.push_back(openOnce(row, map, view));
+void printTimings(const char* name, int contacts, std::vector<Timing> timings) {
     auto byCpu = timings;
     std::sort(byCpu.begin(), byCpu.end(), [](const Timing& a, const Timing& b) { return a.cpuMs < b.cpuMs; });
     auto byWall = timings;
     std::sort(byWall.begin(), byWall.end(), [](const Timing& a, const Timing& b) { return a.wallMs < b.wallMs; });
-    std::printf("OPEN\t%s\t%d\t%.1f\t%.1f\t%.1f\n", row.name, contacts, byCpu[byCpu.size() / 2].cpuMs,
+    std::printf("OPEN\t%s\t%d\t%.1f\t%.1f\t%.1f\n", name, contacts, byCpu[byCpu.size() / 2].cpuMs,
                 byWall[byWall.size() / 2].wallMs, byWall.back().wallMs);
     std::fflush(stdout);
 }
 
-struct Options {
-    int contacts = 0;
-    int opens = kDefaultOpens;
-    std::string list;  // empty: every list
+void measure(const ListRow& row, KVRegionMap* map, engine::CCEGLView* view, int opens, int contacts) {
+    std::vector<Timing> timings;
+    for (int i = 0; i < opens; ++i) timings.push_back(openOnce(row, map, view));
+    printTimings(row.name, contacts, timings);
+}
+
+struct DropdownRow {
+    const char* name;
+    void (KVLayerHalfTableBase::*toggle)(engine::CCObject*);
 };
+
+// A dropdown of an open list opened by its button, its first frame drawn,
+// then closed by the button again.
+void measureDropdown(const DropdownRow& row, KVLayerHalfTableBase* list, engine::CCEGLView* view, int opens,
+                     int contacts) {
+    std::vector<Timing> timings;
+    for (int i = 0; i < opens; ++i) {
+        const BenchClock clock;
+        (list->*row.toggle)(nullptr);
+        runBenchFrames(view, 1);
+        timings.push_back(Timing{clock.cpuMs(), clock.wallMs()});
+        (list->*row.toggle)(nullptr);
+        runBenchFrames(view, kDropdownCloseFrames);
+    }
+    printTimings(row.name, contacts, timings);
+}
+
+// The contact list's dropdowns, over the list opened as the map opens it.
+void measureDropdowns(KVRegionMap* map, engine::CCEGLView* view, const Options& options, int contacts) {
+    const DropdownRow rows[] = {
+        {"contact list: Filter", &KVLayerHalfTableBase::onFilterButton},
+        {"contact list: Sort", &KVLayerHalfTableBase::onSortButton},
+        {"contact list: Take Action", &KVLayerHalfTableBase::onActionButton},
+    };
+    KVStatusContactList* list = nullptr;
+    for (const DropdownRow& row : rows) {
+        if (!options.list.empty() && options.list != row.name) continue;
+        if (list == nullptr) {
+            map->openContactList();
+            for (int frame = 0; frame < kSettleFrames * 10 && list == nullptr; ++frame) {
+                runBenchFrames(view, 1);
+                list = findDescendant<KVStatusContactList>(engine::CCDirector::sharedDirector()->getRunningScene());
+            }
+            if (list == nullptr) return;
+            runBenchFrames(view, kSettleFrames);
+        }
+        measureDropdown(row, list, view, options.opens, contacts);
+    }
+}
 
 bool parseOptions(int argc, char** argv, Options* options) {
     for (int i = 1; i < argc; ++i) {
@@ -124,6 +177,7 @@ int main(int argc, char** argv) {
     for (const ListRow& row : rows) {
         if (options.list.empty() || options.list == row.name) measure(row, map, view, options.opens, contacts);
     }
+    measureDropdowns(map, view, options, contacts);
     // The game's own shutdown is not measured.
     _exit(0);
 }

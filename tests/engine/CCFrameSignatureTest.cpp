@@ -624,6 +624,66 @@ TEST_F(CCFrameSignatureTest, AFrameChangedOnlyUnderACoverIsKept) {
     expectSameAsWholeFrame();
 }
 
+// A frame that must be drawn whole (here a change over the whole window)
+// under an opaque node holding most of it, over a scene of its own (a list
+// over the map), is drawn in the part the node holds without what it hides,
+// and the strips around it; the window shows what a whole frame would. A
+// node over a scene of a few nodes, or a frame asked to be redrawn (a
+// screenshot's), is drawn whole as one pass.
+TEST_F(CCFrameSignatureTest, AWholeFrameLeavesOutTheSceneUnderAnOpaqueNodeHoldingMostOfIt) {
+    const struct {
+        const char* what;
+        bool keepsFrames;
+        int nodesUnder;
+        bool redrawAsked;
+        bool hiddenLeftOut;
+    } cases[] = {
+        {"over a scene, the view keeping its frames", true, 12, false, true},
+        {"over a scene, the view drawing each frame anew", false, 12, false, true},
+        {"over a few nodes", true, 2, false, false},
+        {"over a scene, a redraw asked for", true, 12, true, false},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.what);
+        view->keepsFrames = each.keepsFrames;
+        engine::CCNode* stage = engine::CCNode::create();
+        director->getRunningScene()->addChild(stage, 2, 0);
+        std::vector<SignatureCountingSprite*> hidden;
+        for (int i = 0; i < each.nodesUnder; ++i) {
+            hidden.push_back(countingSprite(CCPoint(100.0f + 20 * i, 80.0f + 12 * i)));
+            stage->addChild(hidden.back(), 2, 0);
+        }
+        // Half under the curtain's left edge.
+        SignatureCountingSprite* peeking = countingSprite(CCPoint(41, 150));
+        stage->addChild(peeking, 2, 0);
+        stage->addChild(OpaqueCurtain::create(CCRect(40, 30, 400, 260)), 3, 0);
+        frames(2);
+
+        auto hiddenDraws = [&hidden] {
+            int sum = 0;
+            for (const SignatureCountingSprite* sprite : hidden) sum += sprite->draws;
+            return sum;
+        };
+        const int hiddenBefore = hiddenDraws();
+        const int peekingBefore = peeking->draws;
+        const unsigned int partial = director->getPartialFrames();
+        if (each.redrawAsked) {
+            director->redrawNextFrame();
+        } else {
+            box->setContentSize(CCSize(kSignatureWidth, kSignatureHeight));
+        }
+        frame();
+        EXPECT_EQ(director->getPartialFrames(), partial) << "counted as a frame drawn in its damage";
+        EXPECT_EQ(hiddenDraws() == hiddenBefore, each.hiddenLeftOut) << "what lies under the curtain";
+        EXPECT_GT(peeking->draws, peekingBefore) << "the strip along the curtain's edge was left undrawn";
+        expectSameAsWholeFrame();
+        stage->removeFromParent();
+        box->setContentSize(CCSize(40, 40));
+        view->keepsFrames = true;
+        frames(2);
+    }
+}
+
 // The core of a part is the largest piece of it, in whole points, that one
 // cover holds with a point to spare.
 TEST(CCFrameSignature, ThePartsCoreIsWhatOneCoverHoldsOfIt) {

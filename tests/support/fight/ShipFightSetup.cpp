@@ -4,11 +4,14 @@
 #include <vector>
 
 #include "db/KWGGameDb.h"
+#include "engine/CCArray.h"
 #include "engine/CCDirector.h"
 #include "engine/CCScene.h"
 #include "engine/CCTransitionScene.h"
 #include "game/combat/KVCombatRouter.h"
 #include "game/combat/KVCombatShip.h"
+#include "game/combat/KVCombatShipPreamble.h"
+#include "game/combat/KVPreambleOrders.h"
 #include "game/map/KVMapShipSprite.h"
 #include "game/map/KVRegionMap.h"
 #include "game/opponents/KVOpponentCargo.h"
@@ -18,6 +21,7 @@
 #include "models/RowText.h"
 #include "tests/support/NodeSearch.h"
 #include "tests/support/launch/LaunchedCaptain.h"
+#include "ui/lists/KVEGenericTableItem.h"
 
 // A hostile twin of our ship: the same hull and compartments, a copy of our
 // crew aboard (kept by the same crew member ids); its id.
@@ -115,4 +119,33 @@ KVCombatShip* runningShipFight() {
     }
     const std::vector<KVCombatShip*> screens = childrenOf<KVCombatShip>(scene);
     return screens.empty() ? nullptr : screens.front();
+}
+
+namespace {
+
+// The surrender question's answer "yes".
+constexpr int kSurrenderQuestion = 1;
+constexpr int kYes = 1;
+
+}  // namespace
+
+bool leaveShipMet(KVCombatShipPreamble* preamble) {
+    if (preamble->isLeaving()) return false;
+    int acknowledge = -1;
+    int retreat = -1;
+    int surrender = -1;
+    engine::CCArray* rows = preamble->getCommands();
+    for (unsigned int i = 0; i < rows->count(); ++i) {
+        const int type = static_cast<KVEGenericTableItem*>(rows->objectAtIndex(i))->getType();
+        if (type == KVPreambleAcknowledge) acknowledge = static_cast<int>(i);
+        if (type == KVPreambleRetreat) retreat = static_cast<int>(i);
+        if (type == KVPreambleSurrender) surrender = static_cast<int>(i);
+    }
+    if (acknowledge >= 0 || retreat >= 0) {
+        preamble->chooseCommand(acknowledge >= 0 ? acknowledge : retreat);
+    } else if (surrender >= 0) {
+        preamble->chooseCommand(surrender);
+        preamble->onDialogResult(kSurrenderQuestion, kYes);
+    }
+    return true;
 }

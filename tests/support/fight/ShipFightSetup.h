@@ -1,9 +1,11 @@
 // A ship fight set up on the running region map as an encounter sets one
 // up, for the benchmarks and the end-to-end runs: a hostile twin of our ship in the save (the same
-// hull, compartments and crew) and its pending row at range 3.
+// hull, compartments and crew) and its pending row at range 3. And a ship
+// met on a flight left as a careful captain leaves her.
 #pragma once
 
 class KVCombatShip;
+class KVCombatShipPreamble;
 class KVRegionMap;
 
 // The twin's GameShip id.
@@ -25,3 +27,8 @@ int stageEncounterShip(KVRegionMap* map);
 void startShipFight(KVRegionMap* map);
 // The running ship combat screen once the fade into it is over; null before.
 KVCombatShip* runningShipFight();
+// Leaves a ship met as a careful captain leaves her: hailed and passed where
+// she lets us, fled where we can, given what she takes otherwise (a
+// surrender, answered yes). False, with nothing chosen, when the preamble is
+// already leaving.
+bool leaveShipMet(KVCombatShipPreamble* preamble);

@@ -4,7 +4,7 @@
 #include "engine/CCPointArray.h"
 #include "engine/CCScene.h"
 #include "game/combat/KVCombatShipPreamble.h"
-#include "game/combat/KVPreambleOrders.h"
+#include "tests/support/fight/ShipFightSetup.h"
 #include "game/map/KVMapShipSprite.h"
 #include "engine/CCInteger.h"
 #include "game/missionrun/KVZoneMissionRun.h"
@@ -20,9 +20,6 @@ namespace {
 constexpr float kLook = 0.5f;
 // The looks a run may take per turn asked for before it gives up.
 constexpr int kLooksPerTurn = 6;
-// The surrender question's answer "yes".
-constexpr int kYes = 1;
-constexpr int kSurrenderQuestion = 1;
 
 engine::CCPoint shipTileOf(KVRegionMapScene* map) {
     KVMapShipSprite* ship = map->getShipSprite();
@@ -112,24 +109,7 @@ bool VoyageRoadRun::answerScreen(KVRegionMapScene* map) {
 }
 
 void VoyageRoadRun::leaveShipMet(KVCombatShipPreamble* preamble) {
-    if (preamble->isLeaving()) return;
-    ++shipsMet_;
-    int acknowledge = -1;
-    int retreat = -1;
-    int surrender = -1;
-    engine::CCArray* rows = preamble->getCommands();
-    for (unsigned int i = 0; i < rows->count(); ++i) {
-        const int type = static_cast<KVEGenericTableItem*>(rows->objectAtIndex(i))->getType();
-        if (type == KVPreambleAcknowledge) acknowledge = static_cast<int>(i);
-        if (type == KVPreambleRetreat) retreat = static_cast<int>(i);
-        if (type == KVPreambleSurrender) surrender = static_cast<int>(i);
-    }
-    if (acknowledge >= 0 || retreat >= 0) {
-        preamble->chooseCommand(acknowledge >= 0 ? acknowledge : retreat);
-    } else if (surrender >= 0) {
-        preamble->chooseCommand(surrender);
-        preamble->onDialogResult(kSurrenderQuestion, kYes);
-    }
+    if (::leaveShipMet(preamble)) ++shipsMet_;
 }
 
 int VoyageRoadRun::carryOutStep(KVRegionMapScene* map, int stepId, const std::string& approach,
