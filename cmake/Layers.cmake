@@ -12,7 +12,7 @@ endfunction()
 # One static library per layer. Sources are the .cpp files of the layer's
 # folders; a folder may add files later without touching this function.
 # With KELVARI_UNITY_BUILD on, every layer compiles in batches of 16 files and
-# every test binary in batches of 32, so the file-local names (anonymous
+# every test binary in batches of up to 48, so the file-local names (anonymous
 # namespaces, statics) of one library or test binary must differ between its
 # files; PCH lists the headers to precompile.
 function(kelvari_layer name)
@@ -166,9 +166,14 @@ function(kelvari_test name)
   # and the rasterizer, not the test's body (docs/ci-time.md).
   target_compile_options(${name} PRIVATE -Wall -Wextra -O0)
   # Test sources are few headers' worth of code each, so a binary's batches
-  # are twice the layers' (KELVARI_TEST_UNITY_BATCH, 32): most test binaries
-  # are one batch and parse the game's and GoogleTest's headers once.
-  kelvari_unity(${name} ${KELVARI_TEST_UNITY_BATCH})
+  # are larger than the layers': at most KELVARI_TEST_UNITY_BATCH (48) files,
+  # as few batches as that allows and of even size. Most test binaries are
+  # one batch and parse the game's and GoogleTest's headers once, and none
+  # has a last batch of a few files that costs a parse for little code.
+  list(LENGTH sources count)
+  math(EXPR batches "(${count} + ${KELVARI_TEST_UNITY_BATCH} - 1) / ${KELVARI_TEST_UNITY_BATCH}")
+  math(EXPR batch "(${count} + ${batches} - 1) / ${batches}")
+  kelvari_unity(${name} ${batch})
   set(layer ${T_LAYER})
   if(NOT layer)
     kelvari_test_layer(layer ${CMAKE_CURRENT_SOURCE_DIR})
