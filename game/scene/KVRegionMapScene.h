@@ -95,9 +95,10 @@ public:
     // Queues a story block when its preconditions hold; true when queued.
     bool queueEventBlock(int blockId);
 
-    // The map moves (a drag, the keys, a zoom, the camera): the world names
-    // under the HUD's bars are put out of sight, those back in the band
-    // between them shown again.
+    // The map moves (a drag, the keys, a zoom, the camera): it is kept where
+    // the centring keeps it (keptInView), the world names under the HUD's
+    // bars are put out of sight, those back in the band between them shown
+    // again.
     using KVLayer::setPosition;
     void setPosition(const engine::CCPoint& position) override;
 
@@ -351,7 +352,8 @@ private:
     engine::CCPoint tappedTile(const engine::CCPoint& point);
     void setOrGo(const engine::CCPoint& tile);
     void clearTouches();
-    void setMapScale(float scale);
+    void setMapScale(float scale, const engine::CCPoint& focus);
+    engine::CCPoint zoomFocus();
     void cameraGlideEnded();
     engine::CCPoint centredWhereItFits(engine::CCTMXTiledMap* map, engine::CCPoint target, float shift);
     // The camera's, a drag's or a zoom's place for the map, kept where the
@@ -453,9 +455,14 @@ private:
     engine::CCPoint pendingVoyageTile;         // where the voyage the fuel question holds goes
     engine::CCLayer* marksLayer = nullptr;     // world names, inside the tile map
     unsigned nameCovers = 0;                   // NameCover bits now over the world names; 0 = they show
-    // Each world name's box (in the tile map's space) and its world's tile:
-    // a tap on a name is a tap on its world.
-    std::vector<std::pair<engine::CCRect, engine::CCPoint>> worldNameTaps;
+    // Each world name (a marks layer child), its box in the tile map's space
+    // and its world's tile: a tap on a name shown is a tap on its world.
+    struct NameTap {
+        engine::CCLabelBMFont* name;
+        engine::CCRect box;
+        engine::CCPoint tile;
+    };
+    std::vector<NameTap> worldNameTaps;
     engine::CCSpriteBatchNode* mapBatch = nullptr;  // marks and gates, inside the tile map
     KVHoverMap* hoverMap = nullptr;                 // the map's hover; null when none is made
     int activeQuadrantCount = 0;                    // active quadrants of the galaxy

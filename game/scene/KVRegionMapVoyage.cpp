@@ -4,6 +4,7 @@
 // behind everything the leg queued.
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <limits>
 
 #include "db/KWGGameDb.h"
@@ -113,10 +114,10 @@ void KVRegionMapScene::centerMapOn(const CCPoint& position, bool immediate, bool
 // ship is on it; one narrow enough for the window stands in its middle,
 // moved as far as an overlay panel moves the view's centre. A larger map
 // keeps the ship at the view's centre as far as its edges let it: its top
-// and foot stop at the window's where it is taller than the window, else at
-// the band's (every world can come out from under the bars), its sides at
-// the window's (the left one at the overlay panel's edge while one is
-// open), so no black shows past the edge after a flight to a world there.
+// and foot stop at the bars' (every world and its name can come out from
+// under the bars, at any zoom), its sides at the window's (the left one at
+// the overlay panel's edge while one is open), so no black shows past the
+// edge after a flight to a world there.
 CCPoint KVRegionMapScene::centredWhereItFits(engine::CCTMXTiledMap* map, CCPoint target, float shift) {
     const engine::CCSize window = engine::CCDirector::sharedDirector()->getWinSize();
     const CCPoint low = map->convertToWorldSpace(CCPoint(0, 0));
@@ -125,10 +126,8 @@ CCPoint KVRegionMapScene::centredWhereItFits(engine::CCTMXTiledMap* map, CCPoint
     const float highest = window.height - kHudTopDepth - (high.y - low.y);
     if (highest >= kHudBottomDepth) {
         target.y += (kHudBottomDepth + highest) / 2 - bottom;
-    } else if (high.y - low.y < window.height) {
-        target.y += keptOverBand(bottom, bottom + high.y - low.y, kHudBottomDepth, window.height - kHudTopDepth);
     } else {
-        target.y += keptOverBand(bottom, bottom + high.y - low.y, 0, window.height);
+        target.y += keptOverBand(bottom, bottom + high.y - low.y, kHudBottomDepth, window.height - kHudTopDepth);
     }
     const float left = low.x + target.x - getPositionX();
     const float spare = window.width - (high.x - low.x);
@@ -149,8 +148,10 @@ float KVRegionMapScene::keptOverBand(float low, float high, float start, float e
     return high < end ? end - high : 0.0f;
 }
 
+// Wherever a drag, a zoom, the keys or the camera take the map, it stays
+// where the centring keeps it.
 void KVRegionMapScene::setPosition(const CCPoint& position) {
-    KVLayer::setPosition(position);
+    KVLayer::setPosition(keptInView(position));
     keepNamesOffBars();
 }
 
@@ -180,14 +181,32 @@ void KVRegionMapScene::cameraGlideEnded() {
     followShip = followAfterGlide;
 }
 
-void KVRegionMapScene::setMapScale(float scale) {
+// The map point under the window point focus stays under it, as far as
+// the map's edges let it.
+void KVRegionMapScene::setMapScale(float scale, const CCPoint& focus) {
     const float old = getScale();
     if (scale == old || old == 0) {
         return;
     }
+    const CCPoint held = convertToNodeSpace(focus);
     setScale(scale);
-    const CCPoint at = getPosition();
-    setPosition(keptInView(CCPoint(at.x / old * scale, at.y / old * scale)));
+    const CCPoint now = convertToWorldSpace(held);
+    setPosition(CCPoint(getPositionX() + focus.x - now.x, getPositionY() + focus.y - now.y));
+}
+
+// Where a key or the wheel zooms about: the ship while it is in sight
+// between the bars, else the middle of the view.
+CCPoint KVRegionMapScene::zoomFocus() {
+    const engine::CCSize window = engine::CCDirector::sharedDirector()->getWinSize();
+    const float top = window.height - kHudTopDepth;
+    KVMapShipSprite* ship = getShipSprite();
+    if (ship != nullptr && ship->getNode() != nullptr && ship->getNode()->getParent() != nullptr) {
+        const CCPoint at = ship->getNode()->getParent()->convertToWorldSpace(ship->getNode()->getPosition());
+        if (at.x >= 0 && at.x <= window.width && at.y >= kHudBottomDepth && at.y <= top) {
+            return at;
+        }
+    }
+    return CCPoint(window.width / 2 + viewShift(), (kHudBottomDepth + top) / 2);
 }
 
 // Where the camera, a drag or a zoom may take the map: the centring's
@@ -206,13 +225,13 @@ float KVRegionMapScene::viewShift() const {
 
 void KVRegionMapScene::zoomIn() {
     if (getScale() < 1.2f) {
-        setMapScale(getScale() + 0.1f);
+        setMapScale(getScale() + 0.1f, zoomFocus());
     }
 }
 
 void KVRegionMapScene::zoomOut() {
     if (getScale() > minimumScale) {
-        setMapScale(getScale() - 0.06f);
+        setMapScale(getScale() - 0.06f, zoomFocus());
     }
 }
 
@@ -265,7 +284,7 @@ void KVRegionMapScene::ccTouchesMoved(engine::CCSet* touches, engine::CCEvent*) 
         const CCPoint before = getTileMap()->convertToNodeSpace(first->getPreviousLocation());
         const float scale = getScale();
         const CCPoint at = getPosition();
-        setPosition(keptInView(CCPoint(at.x + (now.x - before.x) * scale, at.y + (now.y - before.y) * scale)));
+        setPosition(CCPoint(at.x + (now.x - before.x) * scale, at.y + (now.y - before.y) * scale));
         const CCPoint g = first->getLocation();
         const CCPoint gp = first->getPreviousLocation();
         const bool wasTap = dragDistance < tapThreshold;
@@ -291,7 +310,10 @@ void KVRegionMapScene::ccTouchesMoved(engine::CCSet* touches, engine::CCEvent*) 
             scale = target > old ? old + 0.05f : old - 0.05f;
         }
         scale = std::max(kMinPinchScale, std::min(kMaxPinchScale, scale));
-        setMapScale(scale);
+        // A pinch zooms about the point between the fingers.
+        const CCPoint a = first->getLocation();
+        const CCPoint b = second->getLocation();
+        setMapScale(scale, CCPoint((a.x + b.x) / 2, (a.y + b.y) / 2));
         dragDistance = std::numeric_limits<float>::infinity();
         cancelPendingHover();
     }
@@ -338,11 +360,14 @@ void KVRegionMapScene::resolveTap(engine::CCTouch* touch) {
     if (hudRects[5].containsPoint(g) && isActionQueueIdle()) {
         return;
     }
-    for (const engine::CCRect& area : hudRects) {
-        if (area.containsPoint(g)) {
-            playEffect(24, false);
-            return;
-        }
+    // The map is played in the band between the HUD's bars: a tap under a
+    // bar is the bar's, whatever of the map lies beneath it.
+    const float top = engine::CCDirector::sharedDirector()->getWinSize().height - kHudTopDepth;
+    const bool onHud = std::any_of(std::begin(hudRects), std::end(hudRects),
+                                   [&g](const engine::CCRect& area) { return area.containsPoint(g); });
+    if (onHud || g.y < kHudBottomDepth || g.y > top) {
+        playEffect(24, false);
+        return;
     }
     CCPoint tile = tappedTile(getTileMap()->convertToNodeSpace(g));
     if (!containsTile(tile)) {
@@ -400,8 +425,8 @@ void KVRegionMapScene::resolveTap(engine::CCTouch* touch) {
 
 CCPoint KVRegionMapScene::tappedTile(const CCPoint& point) {
     if (marksLayer != nullptr && marksLayer->isVisible()) {
-        for (const auto& [box, worldTile] : worldNameTaps) {
-            if (box.containsPoint(point)) return worldTile;
+        for (const NameTap& tap : worldNameTaps) {
+            if (tap.name->isVisible() && tap.box.containsPoint(point)) return tap.tile;
         }
     }
     return positionToTile(point);
