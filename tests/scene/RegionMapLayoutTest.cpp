@@ -25,6 +25,7 @@
 #include "engine/CCDirector.h"
 #include "platform/skeleton/SkeletonAnimation.h"
 #include "engine/CCSprite.h"
+#include "game/advice/KVBarkBox.h"
 #include "game/hud/KVRegionMapHud.h"
 #include "game/hud/KVRegionMapHudEverywhere.h"
 #include "tests/support/NodeSearch.h"
@@ -167,6 +168,43 @@ TEST_P(RegionMapLayoutTest, TheShipAtAWorldHidesNoName) {
         advance(0.5f);
         engine::CCDirector::sharedDirector()->popToRootScene();
         advance(1.0f);
+    }
+}
+
+// A crew remark covers no ship: come through a gate at the map's top (at
+// Monik Belt), the ship lay under the remark's bubble at the top of the
+// screen; there the bubble stands low over the bottom bar instead, and with
+// the ship elsewhere it stands at the top.
+TEST_P(RegionMapLayoutTest, ACrewRemarkCoversNoShip) {
+    setWindowSize(GetParam().width, GetParam().height);
+    ASSERT_NO_FATAL_FAILURE(openMap());
+    auto* box = dynamic_cast<KVBarkBox*>(map->getHud()->getBarkBox());
+    ASSERT_NE(box, nullptr);
+    const engine::CCRect place = KVBarkBox::bubbleArea();
+    const engine::CCSize window = windowSize();
+    const struct {
+        const char* where;
+        CCPoint at;  // the ship's place on the screen
+        bool atTop;  // the bubble stands at the top
+    } ships[] = {
+        {"under the bubble's place", CCPoint(place.origin.x + place.size.width / 2, place.getMinY() + 20), false},
+        {"in the middle", CCPoint(window.width / 2, window.height / 2 - 60), true}};
+    for (const auto& s : ships) {
+        SCOPED_TRACE(testing::Message() << GetParam().name << ", the ship " << s.where);
+        ship()->getNode()->setPosition(map->getTileMap()->convertToNodeSpace(s.at));
+        map->getHud()->crewRemark("Someone has to go first. Might as well be me.");
+        advance(0.5f);
+        const engine::CCRect bubble = layoutcheck::worldBox(box->getBubble());
+        const engine::CCRect hull = ship()->getNode()->boundingBox();
+        const CCPoint low = map->getTileMap()->convertToWorldSpace(hull.origin);
+        const CCPoint high = map->getTileMap()->convertToWorldSpace(CCPoint(hull.getMaxX(), hull.getMaxY()));
+        EXPECT_FALSE(bubble.intersectsRect(engine::CCRect(low.x, low.y, high.x - low.x, high.y - low.y)))
+            << "the remark over the ship";
+        EXPECT_EQ(std::fabs(bubble.getMaxY() - place.getMaxY()) < 1, s.atTop)
+            << "the bubble's top at " << bubble.getMaxY();
+        EXPECT_GE(bubble.getMinY(), kHudBottom) << "the bubble under the bottom bar";
+        const std::vector<std::string> faults = layoutcheck::layoutFaults(map->getHud(), window);
+        EXPECT_TRUE(faults.empty()) << ::testing::PrintToString(faults);
     }
 }
 

@@ -535,6 +535,33 @@ TEST_F(RegionMapVoyageTest, AZoomKeepsTheShipInSightAndZoomsAboutIt) {
     EXPECT_NEAR(shipOnScreen().y, before.y, 1.0f) << "a zoom in moves the ship";
 }
 
+// A pinch zooms about the point between the fingers, where it zoomed about
+// the window's middle: the map point under that point stays under it.
+TEST_F(RegionMapVoyageTest, APinchZoomsAboutThePointBetweenTheFingers) {
+    ASSERT_NO_FATAL_FAILURE(openQuietMap());
+    map->getHud()->overlayClosed();
+    const engine::CCSize window = windowSize();
+    map->setScale(1.0f);
+    const engine::CCSize size = map->getTileMap()->getMapSize();
+    map->centerMapOn(map->tileToPosition(CCPoint(std::floor(size.width / 2), std::floor(size.height / 2))), true,
+                     false);
+    const CCPoint between(window.width / 2 + 120, window.height / 2 + 90);
+    const CCPoint held = map->getTileMap()->convertToNodeSpace(between);
+    touchBegin(between.x - 40, between.y, 0);
+    touchBegin(between.x + 40, between.y, 1);
+    for (int step = 1; step <= 6; ++step) {
+        touchMove(between.x - 40 - 8.0f * step, between.y, 0);
+        touchMove(between.x + 40 + 8.0f * step, between.y, 1);
+        frames(1);
+    }
+    touchEnd(between.x - 88, between.y, 0);
+    touchEnd(between.x + 88, between.y, 1);
+    ASSERT_GT(map->getScale(), 1.05f) << "the pinch zoomed in";
+    // Up and down (the map, narrower than the window, stays in its middle
+    // across).
+    EXPECT_NEAR(map->getTileMap()->convertToWorldSpace(held).y, between.y, 1.0f);
+}
+
 // Escape during a flight opens the system menu: the ship stops where it is
 // for the save, paying one step's fuel, and flies on to its destination
 // once the menu has closed, or once a screen the menu opened has.
