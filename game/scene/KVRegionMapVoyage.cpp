@@ -25,6 +25,7 @@
 #include "engine/CCTMXTiledMap.h"
 #include "engine/CCTouch.h"
 #include "game/hud/KVRegionMapHud.h"
+#include "game/hud/KVRegionMapHudEverywhere.h"
 #include "game/scene/KVRegionMapScene.h"
 #include "game/scene/KVShipCameraFollow.h"
 #include "models/KVEGamePathStepModel.h"
@@ -155,14 +156,17 @@ void KVRegionMapScene::setPosition(const CCPoint& position) {
     keepNamesOffBars();
 }
 
-// A world's name reaching under the HUD's top or bottom bar would be drawn
-// under the bar's texts and pictures, half read: it is not drawn until the
-// map brings it back into the band between the bars.
+// A world's name reaching under the HUD's top or bottom bar, or under the
+// links menu's tab at the window's left, would be drawn under the HUD's
+// texts and pictures, half read: it is not drawn until the map brings it
+// back into the band between the bars, clear of the tab.
 void KVRegionMapScene::keepNamesOffBars() {
     if (marksLayer == nullptr) {
         return;
     }
     const float top = engine::CCDirector::sharedDirector()->getWinSize().height - kHudTopDepth;
+    const engine::CCRect tab =
+        hud != nullptr && hud->getHudBar() != nullptr ? hud->getHudBar()->linksTabBox() : engine::CCRect();
     engine::CCArray* children = marksLayer->getChildren();
     for (unsigned int i = 0; children != nullptr && i < children->count(); ++i) {
         auto* name = dynamic_cast<engine::CCLabelBMFont*>(children->objectAtIndex(i));
@@ -170,9 +174,11 @@ void KVRegionMapScene::keepNamesOffBars() {
             continue;
         }
         const engine::CCSize size = name->getContentSize();
-        const float foot = name->convertToWorldSpace(CCPoint(0, 0)).y;
-        const float head = name->convertToWorldSpace(CCPoint(size.width, size.height)).y;
-        name->setVisible(foot >= kHudBottomDepth && head <= top);
+        const CCPoint low = name->convertToWorldSpace(CCPoint(0, 0));
+        const CCPoint high = name->convertToWorldSpace(CCPoint(size.width, size.height));
+        const bool underTab = tab.size.width > 0 && low.x < tab.getMaxX() && high.x > tab.getMinX() &&
+                              low.y < tab.getMaxY() && high.y > tab.getMinY();
+        name->setVisible(low.y >= kHudBottomDepth && high.y <= top && !underTab);
     }
 }
 

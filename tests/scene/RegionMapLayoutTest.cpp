@@ -208,6 +208,30 @@ TEST_P(RegionMapLayoutTest, ACrewRemarkCoversNoShip) {
     }
 }
 
+// Zoomed in, the map runs under the links menu's tab at the window's left,
+// which was drawn over a world's name there ("Niaundut" on a tablet): with
+// the camera on each world at the closest zoom, no name drawn meets the tab.
+TEST_P(RegionMapLayoutTest, NoWorldNameShowsUnderTheLinksTab) {
+    setWindowSize(GetParam().width, GetParam().height);
+    ASSERT_NO_FATAL_FAILURE(openMap());
+    const engine::CCRect tab = map->getHud()->getHudBar()->linksTabBox();
+    ASSERT_GT(tab.size.width, 0);
+    map->setScale(1.2f);
+    const engine::CCSize size = map->getTileMap()->getMapSize();
+    for (int y = 0; y < static_cast<int>(size.height); ++y) {
+        for (int x = 0; x < static_cast<int>(size.width); ++x) {
+            const CCPoint tile(static_cast<float>(x), static_cast<float>(y));
+            if (map->getWorldLayer()->tileGIDAt(tile) == 0) continue;
+            map->centerMapOn(map->tileToPosition(tile), true, false);
+            for (engine::CCLabelBMFont* name : childrenOf<engine::CCLabelBMFont>(map->getMarksLayer())) {
+                EXPECT_FALSE(name->isVisible() && layoutcheck::worldBox(name).intersectsRect(tab))
+                    << GetParam().name << ": \"" << name->getString() << "\" under the tab, camera on " << x << ","
+                    << y;
+            }
+        }
+    }
+}
+
 // The HUD's bar, with its strip of buttons, and its bottom tray hide no
 // world's name as the map opens on the ship.
 TEST_P(RegionMapLayoutTest, NoWorldNameLiesUnderTheHud) {
