@@ -578,6 +578,14 @@ void KVRegionMapHud::remark(KVEGameCharacterModel* speaker, const std::string& t
     if (auto* box = dynamic_cast<KVBarkBox*>(barkBox)) {
         placeRemarkOffShip(*box);
         box->speak(speaker, text, true);
+        // No world name shows cut by the bubble while it stands.
+        CCSprite* bubble = box->getBubble();
+        if (regionMap != nullptr && bubble != nullptr && bubble->getParent() != nullptr) {
+            const CCRect own = bubble->boundingBox();
+            const CCPoint low = bubble->getParent()->convertToWorldSpace(own.origin);
+            const CCPoint high = bubble->getParent()->convertToWorldSpace(CCPoint(own.getMaxX(), own.getMaxY()));
+            regionMap->hideNamesUnder(CCRect(low.x, low.y, high.x - low.x, high.y - low.y), KVBarkBox::barkSeconds());
+        }
     }
 }
 

@@ -65,6 +65,7 @@ constexpr int kRegionEngineSoundTag = 9562;
 constexpr int kRegionHoverActionTag = 7525;
 constexpr int kRegionMarkTag = 8000;
 constexpr int kRegionMenuDimTag = 3255;
+constexpr int kRegionRemarkCoverTag = 9563;
 
 class KVRegionMapScene : public KVLayer, public KVRegionMap, public KVEMenuBoxDelegate {
 public:
@@ -168,6 +169,7 @@ public:
     void gridSpareHook() override {}
     void spriteArrived(const engine::CCPoint&, int) override {}
     void centerMapOn(const engine::CCPoint& position, bool immediate, bool follow) override;
+    void hideNamesUnder(const engine::CCRect& box, float seconds) override;
 
     // ---- Delegates
     void optionsChanged() override;
@@ -421,6 +423,7 @@ private:
     // names out under the curtain.
     void coverWorldNames(NameCover cover, bool on);
     void keepNamesOffBars();
+    void uncoverNamesUnderRemark();
     engine::CCRect fitWorldName(const MarkedWorld& world, engine::CCLabelBMFont* name,
                                 const std::vector<engine::CCRect>& taken, bool onMap);
     void showWorldName(const MarkedWorld& world, engine::CCLabelBMFont* name, const engine::CCRect& box);
@@ -455,6 +458,7 @@ private:
     engine::CCPoint pendingVoyageTile;         // where the voyage the fuel question holds goes
     engine::CCLayer* marksLayer = nullptr;     // world names, inside the tile map
     unsigned nameCovers = 0;                   // NameCover bits now over the world names; 0 = they show
+    engine::CCRect remarkCover;                // a remark's bubble over the map (window box); empty: none
     // Each world name (a marks layer child), its box in the tile map's space
     // and its world's tile: a tap on a name shown is a tap on its world.
     struct NameTap {

@@ -178,8 +178,29 @@ void KVRegionMapScene::keepNamesOffBars() {
         const CCPoint high = name->convertToWorldSpace(CCPoint(size.width, size.height));
         const bool underTab = tab.size.width > 0 && low.x < tab.getMaxX() && high.x > tab.getMinX() &&
                               low.y < tab.getMaxY() && high.y > tab.getMinY();
-        name->setVisible(low.y >= kHudBottomDepth && high.y <= top && !underTab);
+        const bool underRemark = remarkCover.size.width > 0 && low.x < remarkCover.getMaxX() &&
+                                 high.x > remarkCover.getMinX() && low.y < remarkCover.getMaxY() &&
+                                 high.y > remarkCover.getMinY();
+        name->setVisible(low.y >= kHudBottomDepth && high.y <= top && !underTab && !underRemark);
     }
+}
+
+// A remark's bubble over the map: the names it meets stay out of sight
+// while it stands, and come back once it has gone.
+void KVRegionMapScene::hideNamesUnder(const engine::CCRect& box, float seconds) {
+    remarkCover = box;
+    keepNamesOffBars();
+    stopActionByTag(kRegionRemarkCoverTag);
+    engine::CCAction* uncover = engine::CCSequence::createWithTwoActions(
+        engine::CCDelayTime::create(seconds),
+        engine::CCCallFunc::create(this, callfunc_selector(KVRegionMapScene::uncoverNamesUnderRemark)));
+    uncover->setTag(kRegionRemarkCoverTag);
+    runAction(uncover);
+}
+
+void KVRegionMapScene::uncoverNamesUnderRemark() {
+    remarkCover = engine::CCRect();
+    keepNamesOffBars();
 }
 
 void KVRegionMapScene::cameraGlideEnded() {

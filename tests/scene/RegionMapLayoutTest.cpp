@@ -208,6 +208,49 @@ TEST_P(RegionMapLayoutTest, ACrewRemarkCoversNoShip) {
     }
 }
 
+// Nor does a remark cut a world's name: the names its bubble meets are out
+// of sight while it stands ("Animum Emundabit" on a phone) and back once it
+// has gone.
+TEST_P(RegionMapLayoutTest, ACrewRemarkHidesTheNamesUnderItUntilItHasGone) {
+    setWindowSize(GetParam().width, GetParam().height);
+    ASSERT_NO_FATAL_FAILURE(openMap());
+    auto* box = dynamic_cast<KVBarkBox*>(map->getHud()->getBarkBox());
+    ASSERT_NE(box, nullptr);
+    const engine::CCSize window = windowSize();
+    const engine::CCRect tab = map->getHud()->getHudBar()->linksTabBox();
+    const std::vector<engine::CCLabelBMFont*> names = childrenOf<engine::CCLabelBMFont>(map->getMarksLayer());
+    map->setScale(1.2f);
+    int covered = 0;
+    const engine::CCSize size = map->getTileMap()->getMapSize();
+    for (int y = 0; y < static_cast<int>(size.height); ++y) {
+        for (int x = 0; x < static_cast<int>(size.width); ++x) {
+            const CCPoint tile(static_cast<float>(x), static_cast<float>(y));
+            if (map->getWorldLayer()->tileGIDAt(tile) == 0) continue;
+            map->centerMapOn(map->tileToPosition(tile), true, false);
+            map->getHud()->crewRemark("Someone has to go first. Might as well be me.");
+            advance(0.5f);
+            const engine::CCRect bubble = layoutcheck::worldBox(box->getBubble());
+            std::vector<engine::CCLabelBMFont*> under;
+            for (engine::CCLabelBMFont* name : names) {
+                if (!layoutcheck::worldBox(name).intersectsRect(bubble)) continue;
+                under.push_back(name);
+                EXPECT_FALSE(name->isVisible()) << GetParam().name << ": the remark over \"" << name->getString()
+                                                << "\", camera on " << x << "," << y;
+            }
+            covered += static_cast<int>(under.size());
+            advance(KVBarkBox::barkSeconds());
+            for (engine::CCLabelBMFont* name : under) {
+                const engine::CCRect at = layoutcheck::worldBox(name);
+                const bool inBand = at.getMinY() >= kHudBottom && at.getMaxY() <= window.height - kHudTop;
+                if (!inBand || at.intersectsRect(tab)) continue;
+                EXPECT_TRUE(name->isVisible())
+                    << GetParam().name << ": \"" << name->getString() << "\" still out of sight after the remark";
+            }
+        }
+    }
+    EXPECT_GT(covered, 0) << "no remark stood over a name";
+}
+
 // Zoomed in, the map runs under the links menu's tab at the window's left,
 // which was drawn over a world's name there ("Niaundut" on a tablet): with
 // the camera on each world at the closest zoom, no name drawn meets the tab.
