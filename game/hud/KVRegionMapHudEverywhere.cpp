@@ -907,13 +907,13 @@ void KVRegionMapHudEverywhere::setCrewAlertVisible(bool on) {
 
 engine::CCRect KVRegionMapHudEverywhere::linksTabBox() {
     engine::CCRect box;
-    for (CCNode* piece : {static_cast<CCNode*>(linksContainer), static_cast<CCNode*>(popoutButton)}) {
-        if (piece == nullptr || piece->getParent() == nullptr) {
+    for (CCNode* part : {static_cast<CCNode*>(linksContainer), static_cast<CCNode*>(popoutButton)}) {
+        if (part == nullptr || part->getParent() == nullptr) {
             continue;
         }
-        const engine::CCRect own = piece->boundingBox();
-        const CCPoint low = piece->getParent()->convertToWorldSpace(own.origin);
-        const CCPoint high = piece->getParent()->convertToWorldSpace(CCPoint(own.getMaxX(), own.getMaxY()));
+        const engine::CCRect own = part->boundingBox();
+        const CCPoint low = part->getParent()->convertToWorldSpace(own.origin);
+        const CCPoint high = part->getParent()->convertToWorldSpace(CCPoint(own.getMaxX(), own.getMaxY()));
         const engine::CCRect seen(low.x, low.y, high.x - low.x, high.y - low.y);
         if (box.size.width <= 0) {
             box = seen;
