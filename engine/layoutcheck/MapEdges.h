@@ -3,9 +3,11 @@
 // the window one way covers the window that way. A map shown past its edge
 // leaves black beyond it where the player expects more map, while the map
 // runs on past the window's other side: the view should have stopped at
-// the edge. A map smaller than the window (shown whole, with space round
-// it) and one on a screen beneath another (nothing of it shows) are left
-// alone.
+// the edge. A map's top or foot may stop at a bar the screen draws over
+// the window's edge there (a HUD's bar, with its margin): the map is looked
+// at through the band between the bars. A map smaller than the window
+// (shown whole, with space round it) and one on a screen beneath another
+// (nothing of it shows) are left alone.
 #pragma once
 
 #include <string>

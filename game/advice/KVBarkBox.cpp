@@ -159,6 +159,10 @@ void KVBarkBox::placeBubble(const CCPoint& top, float scale) {
     m_barkHolder->setPosition(CCPoint(top.x - ownTop.x * scale, top.y - ownTop.y * scale));
 }
 
+float KVBarkBox::barkSeconds() {
+    return 2 * kBarkFadeSeconds + kBarkStaySeconds;
+}
+
 engine::CCRect KVBarkBox::bubbleArea() {
     const CCPoint origin = barkOrigin();
     CCSize bubble(480, 130);

@@ -100,6 +100,8 @@ public:
     // Where a bark's bubble shows in the running window, in window points:
     // a screen keeps its own titles clear of it.
     static engine::CCRect bubbleArea();
+    // How long a bark's bubble shows: its fade in, stay and fade out.
+    static float barkSeconds();
     // A screen whose texts lie in that area moves the bark elsewhere: the
     // bubble's top centre to top (window points), the bark shrunk by scale.
     void placeBubble(const engine::CCPoint& top, float scale);

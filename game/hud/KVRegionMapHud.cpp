@@ -38,6 +38,7 @@
 #include "models/RowText.h"
 #include "platform/GameAudio.h"
 #include "platform/base/CCLog.h"
+#include "platform/skeleton/SkeletonAnimation.h"
 #include "rules/GameFormat.h"
 #include "rules/GameLabels.h"
 #include "rules/KVEShipsLogModel.h"
@@ -67,6 +68,11 @@ constexpr int kHudFactionHoverGroup = 1;
 constexpr int kHudWarningBannerKind = 28;
 constexpr int kHudBannerShipZ = 99;  // with the banner's pictures, over the curtain
 constexpr int kHudChatterTopic = 35;
+// Where a remark stands when the ship lies under its place at the top: its
+// foot this high, over the money tray and the travel tab; and how far round
+// the ship's place its picture reaches.
+constexpr float kHudRemarkFootLow = 104;
+constexpr float kHudShipReach = 60;
 constexpr const char* kHudHeaderFont = kKVFontTableTitle;
 constexpr const char* kHudYellowFont = kKVFontBodyYellow;
 constexpr int kHudQuadrantRumorScope = 3;
@@ -570,8 +576,35 @@ void KVRegionMapHud::remark(KVEGameCharacterModel* speaker, const std::string& t
     }
     lastRemark = text;
     if (auto* box = dynamic_cast<KVBarkBox*>(barkBox)) {
+        placeRemarkOffShip(*box);
         box->speak(speaker, text, true);
+        // No world name shows cut by the bubble while it stands.
+        CCSprite* bubble = box->getBubble();
+        if (regionMap != nullptr && bubble != nullptr && bubble->getParent() != nullptr) {
+            const CCRect own = bubble->boundingBox();
+            const CCPoint low = bubble->getParent()->convertToWorldSpace(own.origin);
+            const CCPoint high = bubble->getParent()->convertToWorldSpace(CCPoint(own.getMaxX(), own.getMaxY()));
+            regionMap->hideNamesUnder(CCRect(low.x, low.y, high.x - low.x, high.y - low.y), KVBarkBox::barkSeconds());
+        }
     }
+}
+
+// A remark covers no ship: where the ship lies under the bubble's place at
+// the top of the map (a ship come through a gate at the map's top), the
+// bubble stands low over the bottom bar instead.
+void KVRegionMapHud::placeRemarkOffShip(KVBarkBox& box) {
+    const CCRect area = KVBarkBox::bubbleArea();
+    CCPoint top(area.origin.x + area.size.width / 2, area.getMaxY());
+    KVMapShipSprite* ship = regionMap != nullptr ? regionMap->getShipSprite() : nullptr;
+    CCNode* node = ship != nullptr ? ship->getNode() : nullptr;
+    if (node != nullptr && node->getParent() != nullptr) {
+        const CCPoint at = node->getParent()->convertToWorldSpace(node->getPosition());
+        const CCRect reach(at.x - kHudShipReach, at.y - kHudShipReach, 2 * kHudShipReach, 2 * kHudShipReach);
+        if (reach.intersectsRect(area)) {
+            top.y = kHudRemarkFootLow + area.size.height;
+        }
+    }
+    box.placeBubble(top, 1);
 }
 
 bool KVRegionMapHud::closeLinks() {

@@ -29,6 +29,7 @@ class CCScale9Sprite;
 }  // namespace extension
 }  // namespace engine
 
+class KVBarkBox;
 class KVHudEventList;
 class KVERumorQuadrantModel;
 class KVRegionMap;
@@ -166,6 +167,7 @@ protected:
 private:
     // The crew member says the text in the consult box.
     void remark(KVEGameCharacterModel* speaker, const std::string& text);
+    void placeRemarkOffShip(KVBarkBox& box);
     void buildTravelButton();
     void buildCornerButtons();
     void buildQuadrantHeader();

@@ -905,6 +905,28 @@ void KVRegionMapHudEverywhere::setCrewAlertVisible(bool on) {
     }
 }
 
+engine::CCRect KVRegionMapHudEverywhere::linksTabBox() {
+    engine::CCRect box;
+    for (CCNode* part : {static_cast<CCNode*>(linksContainer), static_cast<CCNode*>(popoutButton)}) {
+        if (part == nullptr || part->getParent() == nullptr) {
+            continue;
+        }
+        const engine::CCRect own = part->boundingBox();
+        const CCPoint low = part->getParent()->convertToWorldSpace(own.origin);
+        const CCPoint high = part->getParent()->convertToWorldSpace(CCPoint(own.getMaxX(), own.getMaxY()));
+        const engine::CCRect seen(low.x, low.y, high.x - low.x, high.y - low.y);
+        if (box.size.width <= 0) {
+            box = seen;
+            continue;
+        }
+        const float left = std::min(box.getMinX(), seen.getMinX());
+        const float foot = std::min(box.getMinY(), seen.getMinY());
+        box = engine::CCRect(left, foot, std::max(box.getMaxX(), seen.getMaxX()) - left,
+                             std::max(box.getMaxY(), seen.getMaxY()) - foot);
+    }
+    return box;
+}
+
 void KVRegionMapHudEverywhere::toggleLinksPanel(engine::CCObject*) {
     linksPanelOpen = !linksPanelOpen;
     if (linksPanel != nullptr) {
@@ -1071,8 +1093,9 @@ void KVRegionMapHudEverywhere::buildCompactLinks(const KVHudLinkSet& links, engi
     if (CCSprite* container = hudFrameSprite("ui_links_container.png", CCPoint(1, 0.5f), CCPoint(40, halfHeight))) {
         container->setScale(1.2f);
         panel->addChildWithZ(container, 21);
+        linksContainer = container;
     }
-    CCMenuItemSprite* popoutButton = menuButtonWithHover(
+    popoutButton = menuButtonWithHover(
         "ui_hexperma_popout", this, menu_selector(KVRegionMapHudEverywhere::toggleLinksPanel), "Links Menu",
         "Open the links menu to browse your ship, crew, the galaxy and its many peoples", "", panel);
     CCMenu* popout = CCMenu::create(popoutButton, nullptr);

@@ -169,6 +169,9 @@ public:
     engine::CCLabelBMFont* getNoFuelLabel() { return noFuelLabel; }
     KVHoverLateBindHUD* getWarningHover() { return warningHover; }
     engine::CCNode* getLinksPanel() { return linksPanel; }
+    // The box the links menu's tab at the window's left (its container and
+    // pop-out button) takes on the screen; empty before the menu is built.
+    engine::CCRect linksTabBox();
     bool isLinksPanelOpen() const { return linksPanelOpen; }
     engine::CCSprite* getMissionsAlert() { return missionsAlert; }
     engine::CCSprite* getCrewAlert() { return crewAlert; }
@@ -239,7 +242,9 @@ private:
     engine::CCSprite* missionsAlert = nullptr;  // markers on the link buttons; null = none
     engine::CCSprite* crewAlert = nullptr;
     engine::CCSprite* popoutAlert = nullptr;
-    bool missionsAlertShown = false;  // the last missions alert asked for
-    int winWidth = 0;                 // window size in whole points
+    engine::CCSprite* linksContainer = nullptr;        // panel child; the links tab's frame at the left
+    engine::CCMenuItemSprite* popoutButton = nullptr;  // the links tab's button, in its menu
+    bool missionsAlertShown = false;                   // the last missions alert asked for
+    int winWidth = 0;                                  // window size in whole points
     int winHeight = 0;
 };

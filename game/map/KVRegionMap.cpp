@@ -161,6 +161,8 @@ void KVRegionMap::queueMapAction(const KVPendingMapAction& action) {
     actionQueue.push(action);
 }
 
+void KVRegionMap::hideNamesUnder(const engine::CCRect&, float) {}
+
 bool KVRegionMap::isActionQueueIdle() {
     return actionBusy == 0 && actionQueue.empty();
 }

@@ -242,6 +242,10 @@ public:
     virtual void zoomOut() = 0;
     // True when nothing is queued and no mutiny or encounter sequence runs.
     virtual bool isActionQueueIdle();
+    // The world names meeting the window box are put out of sight for so
+    // many seconds (a remark's bubble standing over the map); a map without
+    // names does nothing.
+    virtual void hideNamesUnder(const engine::CCRect& box, float seconds);
     // The three entry tests of the region map are one: the bounds test.
     bool isTileWithinMap(const engine::CCPoint& tile, bool ignoreLayers) override;
     bool isTileOnMap(const engine::CCPoint& tile, bool ignoreMarkers) override;

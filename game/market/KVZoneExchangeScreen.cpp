@@ -46,6 +46,8 @@ constexpr float kTabHeight = 64;
 // Points between the hub's tab box at the window's foot and the exchange's
 // frame over it.
 constexpr float kFootBarGap = 6;
+// Between the foot of the HUD's ship plate and the close button under it.
+constexpr float kPlateGap = 4;
 // The pane's layout hangs this far below the top of its content; a button
 // brought into sight keeps this much of the pane under it.
 constexpr float kPaneTopInset = 10;
@@ -215,8 +217,11 @@ bool KVZoneExchangeScreen::initExchange(KVZoneDelegate* zoneDelegate, KVRegionMa
     engine::CCMenu* closeMenu = engine::CCMenu::create(closeButton, nullptr);
     closeMenu->setTouchPriority(kExchangeListPriority - 1);
     // Low enough on the corner to leave the HUD's range and fuel, which hang
-    // under the hull bar above it, in sight.
-    closeMenu->setPosition(CCPoint(m_panelSize.width - 10, m_panelSize.height - 28));
+    // under the hull bar above it, in sight: under the plate they stand on.
+    const float plateFoot =
+        win.height - bottom - (blackMarketLevel == 0 ? zoneDelegate->shipPlateDepth() + kPlateGap : 0);
+    const float closeHalf = closeButton->getContentSize().height * closeButton->getScaleY() / 2;
+    closeMenu->setPosition(CCPoint(m_panelSize.width - 10, std::min(m_panelSize.height - 28, plateFoot - closeHalf)));
     m_panelLayer->addChildWithZ(closeMenu, 4);
 
     // The list.

@@ -65,6 +65,7 @@ constexpr int kRegionEngineSoundTag = 9562;
 constexpr int kRegionHoverActionTag = 7525;
 constexpr int kRegionMarkTag = 8000;
 constexpr int kRegionMenuDimTag = 3255;
+constexpr int kRegionRemarkCoverTag = 9563;
 
 class KVRegionMapScene : public KVLayer, public KVRegionMap, public KVEMenuBoxDelegate {
 public:
@@ -95,9 +96,10 @@ public:
     // Queues a story block when its preconditions hold; true when queued.
     bool queueEventBlock(int blockId);
 
-    // The map moves (a drag, the keys, a zoom, the camera): the world names
-    // under the HUD's bars are put out of sight, those back in the band
-    // between them shown again.
+    // The map moves (a drag, the keys, a zoom, the camera): it is kept where
+    // the centring keeps it (keptInView), the world names under the HUD's
+    // bars are put out of sight, those back in the band between them shown
+    // again.
     using KVLayer::setPosition;
     void setPosition(const engine::CCPoint& position) override;
 
@@ -167,6 +169,7 @@ public:
     void gridSpareHook() override {}
     void spriteArrived(const engine::CCPoint&, int) override {}
     void centerMapOn(const engine::CCPoint& position, bool immediate, bool follow) override;
+    void hideNamesUnder(const engine::CCRect& box, float seconds) override;
 
     // ---- Delegates
     void optionsChanged() override;
@@ -351,7 +354,8 @@ private:
     engine::CCPoint tappedTile(const engine::CCPoint& point);
     void setOrGo(const engine::CCPoint& tile);
     void clearTouches();
-    void setMapScale(float scale);
+    void setMapScale(float scale, const engine::CCPoint& focus);
+    engine::CCPoint zoomFocus();
     void cameraGlideEnded();
     engine::CCPoint centredWhereItFits(engine::CCTMXTiledMap* map, engine::CCPoint target, float shift);
     // The camera's, a drag's or a zoom's place for the map, kept where the
@@ -419,6 +423,7 @@ private:
     // names out under the curtain.
     void coverWorldNames(NameCover cover, bool on);
     void keepNamesOffBars();
+    void uncoverNamesUnderRemark();
     engine::CCRect fitWorldName(const MarkedWorld& world, engine::CCLabelBMFont* name,
                                 const std::vector<engine::CCRect>& taken, bool onMap);
     void showWorldName(const MarkedWorld& world, engine::CCLabelBMFont* name, const engine::CCRect& box);
@@ -453,9 +458,15 @@ private:
     engine::CCPoint pendingVoyageTile;         // where the voyage the fuel question holds goes
     engine::CCLayer* marksLayer = nullptr;     // world names, inside the tile map
     unsigned nameCovers = 0;                   // NameCover bits now over the world names; 0 = they show
-    // Each world name's box (in the tile map's space) and its world's tile:
-    // a tap on a name is a tap on its world.
-    std::vector<std::pair<engine::CCRect, engine::CCPoint>> worldNameTaps;
+    engine::CCRect remarkCover;                // a remark's bubble over the map (window box); empty: none
+    // Each world name (a marks layer child), its box in the tile map's space
+    // and its world's tile: a tap on a name shown is a tap on its world.
+    struct NameTap {
+        engine::CCLabelBMFont* name;
+        engine::CCRect box;
+        engine::CCPoint tile;
+    };
+    std::vector<NameTap> worldNameTaps;
     engine::CCSpriteBatchNode* mapBatch = nullptr;  // marks and gates, inside the tile map
     KVHoverMap* hoverMap = nullptr;                 // the map's hover; null when none is made
     int activeQuadrantCount = 0;                    // active quadrants of the galaxy

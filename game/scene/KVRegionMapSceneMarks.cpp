@@ -425,8 +425,9 @@ engine::CCRect KVRegionMapScene::fitWorldName(const MarkedWorld& world, engine::
 // The name drawn in its box, and a tap on it means its world.
 void KVRegionMapScene::showWorldName(const MarkedWorld& world, engine::CCLabelBMFont* name, const engine::CCRect& box) {
     name->setPosition(CCPoint((box.getMinX() + box.getMaxX()) / 2, (box.getMinY() + box.getMaxY()) / 2));
-    worldNameTaps.emplace_back(
-        box, CCPoint(static_cast<float>(world.planet->getTileX()), static_cast<float>(world.planet->getTileY())));
+    worldNameTaps.push_back(
+        {name, box,
+         CCPoint(static_cast<float>(world.planet->getTileX()), static_cast<float>(world.planet->getTileY()))});
     if (nameCovers != 0) {
         name->setOpacity(0);
     }

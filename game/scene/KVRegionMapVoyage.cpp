@@ -4,6 +4,7 @@
 // behind everything the leg queued.
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <limits>
 
 #include "db/KWGGameDb.h"
@@ -24,6 +25,7 @@
 #include "engine/CCTMXTiledMap.h"
 #include "engine/CCTouch.h"
 #include "game/hud/KVRegionMapHud.h"
+#include "game/hud/KVRegionMapHudEverywhere.h"
 #include "game/scene/KVRegionMapScene.h"
 #include "game/scene/KVShipCameraFollow.h"
 #include "models/KVEGamePathStepModel.h"
@@ -113,10 +115,10 @@ void KVRegionMapScene::centerMapOn(const CCPoint& position, bool immediate, bool
 // ship is on it; one narrow enough for the window stands in its middle,
 // moved as far as an overlay panel moves the view's centre. A larger map
 // keeps the ship at the view's centre as far as its edges let it: its top
-// and foot stop at the window's where it is taller than the window, else at
-// the band's (every world can come out from under the bars), its sides at
-// the window's (the left one at the overlay panel's edge while one is
-// open), so no black shows past the edge after a flight to a world there.
+// and foot stop at the bars' (every world and its name can come out from
+// under the bars, at any zoom), its sides at the window's (the left one at
+// the overlay panel's edge while one is open), so no black shows past the
+// edge after a flight to a world there.
 CCPoint KVRegionMapScene::centredWhereItFits(engine::CCTMXTiledMap* map, CCPoint target, float shift) {
     const engine::CCSize window = engine::CCDirector::sharedDirector()->getWinSize();
     const CCPoint low = map->convertToWorldSpace(CCPoint(0, 0));
@@ -125,10 +127,8 @@ CCPoint KVRegionMapScene::centredWhereItFits(engine::CCTMXTiledMap* map, CCPoint
     const float highest = window.height - kHudTopDepth - (high.y - low.y);
     if (highest >= kHudBottomDepth) {
         target.y += (kHudBottomDepth + highest) / 2 - bottom;
-    } else if (high.y - low.y < window.height) {
-        target.y += keptOverBand(bottom, bottom + high.y - low.y, kHudBottomDepth, window.height - kHudTopDepth);
     } else {
-        target.y += keptOverBand(bottom, bottom + high.y - low.y, 0, window.height);
+        target.y += keptOverBand(bottom, bottom + high.y - low.y, kHudBottomDepth, window.height - kHudTopDepth);
     }
     const float left = low.x + target.x - getPositionX();
     const float spare = window.width - (high.x - low.x);
@@ -149,19 +149,24 @@ float KVRegionMapScene::keptOverBand(float low, float high, float start, float e
     return high < end ? end - high : 0.0f;
 }
 
+// Wherever a drag, a zoom, the keys or the camera take the map, it stays
+// where the centring keeps it.
 void KVRegionMapScene::setPosition(const CCPoint& position) {
-    KVLayer::setPosition(position);
+    KVLayer::setPosition(keptInView(position));
     keepNamesOffBars();
 }
 
-// A world's name reaching under the HUD's top or bottom bar would be drawn
-// under the bar's texts and pictures, half read: it is not drawn until the
-// map brings it back into the band between the bars.
+// A world's name reaching under the HUD's top or bottom bar, or under the
+// links menu's tab at the window's left, would be drawn under the HUD's
+// texts and pictures, half read: it is not drawn until the map brings it
+// back into the band between the bars, clear of the tab.
 void KVRegionMapScene::keepNamesOffBars() {
     if (marksLayer == nullptr) {
         return;
     }
     const float top = engine::CCDirector::sharedDirector()->getWinSize().height - kHudTopDepth;
+    const engine::CCRect tab =
+        hud != nullptr && hud->getHudBar() != nullptr ? hud->getHudBar()->linksTabBox() : engine::CCRect();
     engine::CCArray* children = marksLayer->getChildren();
     for (unsigned int i = 0; children != nullptr && i < children->count(); ++i) {
         auto* name = dynamic_cast<engine::CCLabelBMFont*>(children->objectAtIndex(i));
@@ -169,10 +174,33 @@ void KVRegionMapScene::keepNamesOffBars() {
             continue;
         }
         const engine::CCSize size = name->getContentSize();
-        const float foot = name->convertToWorldSpace(CCPoint(0, 0)).y;
-        const float head = name->convertToWorldSpace(CCPoint(size.width, size.height)).y;
-        name->setVisible(foot >= kHudBottomDepth && head <= top);
+        const CCPoint low = name->convertToWorldSpace(CCPoint(0, 0));
+        const CCPoint high = name->convertToWorldSpace(CCPoint(size.width, size.height));
+        const bool underTab = tab.size.width > 0 && low.x < tab.getMaxX() && high.x > tab.getMinX() &&
+                              low.y < tab.getMaxY() && high.y > tab.getMinY();
+        const bool underRemark = remarkCover.size.width > 0 && low.x < remarkCover.getMaxX() &&
+                                 high.x > remarkCover.getMinX() && low.y < remarkCover.getMaxY() &&
+                                 high.y > remarkCover.getMinY();
+        name->setVisible(low.y >= kHudBottomDepth && high.y <= top && !underTab && !underRemark);
     }
+}
+
+// A remark's bubble over the map: the names it meets stay out of sight
+// while it stands, and come back once it has gone.
+void KVRegionMapScene::hideNamesUnder(const engine::CCRect& box, float seconds) {
+    remarkCover = box;
+    keepNamesOffBars();
+    stopActionByTag(kRegionRemarkCoverTag);
+    engine::CCAction* uncover = engine::CCSequence::createWithTwoActions(
+        engine::CCDelayTime::create(seconds),
+        engine::CCCallFunc::create(this, callfunc_selector(KVRegionMapScene::uncoverNamesUnderRemark)));
+    uncover->setTag(kRegionRemarkCoverTag);
+    runAction(uncover);
+}
+
+void KVRegionMapScene::uncoverNamesUnderRemark() {
+    remarkCover = engine::CCRect();
+    keepNamesOffBars();
 }
 
 void KVRegionMapScene::cameraGlideEnded() {
@@ -180,14 +208,32 @@ void KVRegionMapScene::cameraGlideEnded() {
     followShip = followAfterGlide;
 }
 
-void KVRegionMapScene::setMapScale(float scale) {
+// The map point under the window point focus stays under it, as far as
+// the map's edges let it.
+void KVRegionMapScene::setMapScale(float scale, const CCPoint& focus) {
     const float old = getScale();
     if (scale == old || old == 0) {
         return;
     }
+    const CCPoint held = convertToNodeSpace(focus);
     setScale(scale);
-    const CCPoint at = getPosition();
-    setPosition(keptInView(CCPoint(at.x / old * scale, at.y / old * scale)));
+    const CCPoint now = convertToWorldSpace(held);
+    setPosition(CCPoint(getPositionX() + focus.x - now.x, getPositionY() + focus.y - now.y));
+}
+
+// Where a key or the wheel zooms about: the ship while it is in sight
+// between the bars, else the middle of the view.
+CCPoint KVRegionMapScene::zoomFocus() {
+    const engine::CCSize window = engine::CCDirector::sharedDirector()->getWinSize();
+    const float top = window.height - kHudTopDepth;
+    KVMapShipSprite* ship = getShipSprite();
+    if (ship != nullptr && ship->getNode() != nullptr && ship->getNode()->getParent() != nullptr) {
+        const CCPoint at = ship->getNode()->getParent()->convertToWorldSpace(ship->getNode()->getPosition());
+        if (at.x >= 0 && at.x <= window.width && at.y >= kHudBottomDepth && at.y <= top) {
+            return at;
+        }
+    }
+    return CCPoint(window.width / 2 + viewShift(), (kHudBottomDepth + top) / 2);
 }
 
 // Where the camera, a drag or a zoom may take the map: the centring's
@@ -206,13 +252,13 @@ float KVRegionMapScene::viewShift() const {
 
 void KVRegionMapScene::zoomIn() {
     if (getScale() < 1.2f) {
-        setMapScale(getScale() + 0.1f);
+        setMapScale(getScale() + 0.1f, zoomFocus());
     }
 }
 
 void KVRegionMapScene::zoomOut() {
     if (getScale() > minimumScale) {
-        setMapScale(getScale() - 0.06f);
+        setMapScale(getScale() - 0.06f, zoomFocus());
     }
 }
 
@@ -265,7 +311,7 @@ void KVRegionMapScene::ccTouchesMoved(engine::CCSet* touches, engine::CCEvent*) 
         const CCPoint before = getTileMap()->convertToNodeSpace(first->getPreviousLocation());
         const float scale = getScale();
         const CCPoint at = getPosition();
-        setPosition(keptInView(CCPoint(at.x + (now.x - before.x) * scale, at.y + (now.y - before.y) * scale)));
+        setPosition(CCPoint(at.x + (now.x - before.x) * scale, at.y + (now.y - before.y) * scale));
         const CCPoint g = first->getLocation();
         const CCPoint gp = first->getPreviousLocation();
         const bool wasTap = dragDistance < tapThreshold;
@@ -291,7 +337,10 @@ void KVRegionMapScene::ccTouchesMoved(engine::CCSet* touches, engine::CCEvent*) 
             scale = target > old ? old + 0.05f : old - 0.05f;
         }
         scale = std::max(kMinPinchScale, std::min(kMaxPinchScale, scale));
-        setMapScale(scale);
+        // A pinch zooms about the point between the fingers.
+        const CCPoint a = first->getLocation();
+        const CCPoint b = second->getLocation();
+        setMapScale(scale, CCPoint((a.x + b.x) / 2, (a.y + b.y) / 2));
         dragDistance = std::numeric_limits<float>::infinity();
         cancelPendingHover();
     }
@@ -338,11 +387,14 @@ void KVRegionMapScene::resolveTap(engine::CCTouch* touch) {
     if (hudRects[5].containsPoint(g) && isActionQueueIdle()) {
         return;
     }
-    for (const engine::CCRect& area : hudRects) {
-        if (area.containsPoint(g)) {
-            playEffect(24, false);
-            return;
-        }
+    // The map is played in the band between the HUD's bars: a tap under a
+    // bar is the bar's, whatever of the map lies beneath it.
+    const float top = engine::CCDirector::sharedDirector()->getWinSize().height - kHudTopDepth;
+    const bool onHud = std::any_of(std::begin(hudRects), std::end(hudRects),
+                                   [&g](const engine::CCRect& area) { return area.containsPoint(g); });
+    if (onHud || g.y < kHudBottomDepth || g.y > top) {
+        playEffect(24, false);
+        return;
     }
     CCPoint tile = tappedTile(getTileMap()->convertToNodeSpace(g));
     if (!containsTile(tile)) {
@@ -400,8 +452,8 @@ void KVRegionMapScene::resolveTap(engine::CCTouch* touch) {
 
 CCPoint KVRegionMapScene::tappedTile(const CCPoint& point) {
     if (marksLayer != nullptr && marksLayer->isVisible()) {
-        for (const auto& [box, worldTile] : worldNameTaps) {
-            if (box.containsPoint(point)) return worldTile;
+        for (const NameTap& tap : worldNameTaps) {
+            if (tap.name->isVisible() && tap.box.containsPoint(point)) return tap.tile;
         }
     }
     return positionToTile(point);

@@ -145,6 +145,7 @@ public:
     // Rebuilds the bar from fresh evaluations of every service.
     void refreshTasksBar() override;
     float footBarTop() override;
+    float shipPlateDepth() override;
     // "Toggle Tasks": shrinks the bar to one row of icons or expands it; the
     // choice is kept in the save.
     void toggleTasksBar(engine::CCObject* sender);

@@ -11,8 +11,10 @@
 #include "engine/extensions/CCScale9Sprite.h"
 #include "engine/CCMenu.h"
 #include "engine/CCArray.h"
+#include "engine/CCDirector.h"
 #include "engine/CCMenuItem.h"
 #include "engine/CCMenuItemSprite.h"
+#include "game/hud/KVRegionMapHudEverywhere.h"
 #include "game/map/KVLinkId.h"
 #include "game/map/KVRegionMap.h"
 #include "game/map/KVScreens.h"
@@ -182,6 +184,13 @@ void KVZone::buildZoneButtons() {
         upperLayer->addChildWithZ(box, 99);
     }
     upperLayer->addChildWithZ(menu, 100);
+}
+
+float KVZone::shipPlateDepth() {
+    CCNode* plate = hudBar != nullptr && hudBar->isVisible() ? hudBar->getShipPlate() : nullptr;
+    if (plate == nullptr || !plate->isVisible() || plate->getParent() == nullptr) return 0;
+    const float foot = plate->getParent()->convertToWorldSpace(CCPoint(0, plate->boundingBox().getMinY())).y;
+    return engine::CCDirector::sharedDirector()->getWinSize().height - foot;
 }
 
 float KVZone::footBarTop() {

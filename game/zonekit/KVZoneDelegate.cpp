@@ -155,6 +155,9 @@ void KVZoneDelegate::refreshTasksBar() {}
 float KVZoneDelegate::footBarTop() {
     return 0;
 }
+float KVZoneDelegate::shipPlateDepth() {
+    return 0;
+}
 
 int KVZoneDelegate::zoneRumorType() const {
     return zoneDelegateRumorType(m_zoneRumor);

@@ -54,6 +54,10 @@ public:
     // How high over the window's foot the hub's own bar (its info tabs'
     // box) stands drawn over the screens it opens; 0 when it has none there.
     virtual float footBarTop();
+    // How far under the window's top the hub's bar reaches drawn at its
+    // right end (the ship's plate: hull, range and fuel) over the screens it
+    // opens; 0 when it has none there.
+    virtual float shipPlateDepth();
     // A working crew member speaks the text in the advice box.
     virtual void showNotice(const std::string& text);
     // 1 asks for the stash at the next entry.

@@ -25,6 +25,7 @@
 #include "engine/CCDirector.h"
 #include "platform/skeleton/SkeletonAnimation.h"
 #include "engine/CCSprite.h"
+#include "game/advice/KVBarkBox.h"
 #include "game/hud/KVRegionMapHud.h"
 #include "game/hud/KVRegionMapHudEverywhere.h"
 #include "tests/support/NodeSearch.h"
@@ -167,6 +168,110 @@ TEST_P(RegionMapLayoutTest, TheShipAtAWorldHidesNoName) {
         advance(0.5f);
         engine::CCDirector::sharedDirector()->popToRootScene();
         advance(1.0f);
+    }
+}
+
+// A crew remark covers no ship: come through a gate at the map's top (at
+// Monik Belt), the ship lay under the remark's bubble at the top of the
+// screen; there the bubble stands low over the bottom bar instead, and with
+// the ship elsewhere it stands at the top.
+TEST_P(RegionMapLayoutTest, ACrewRemarkCoversNoShip) {
+    setWindowSize(GetParam().width, GetParam().height);
+    ASSERT_NO_FATAL_FAILURE(openMap());
+    auto* box = dynamic_cast<KVBarkBox*>(map->getHud()->getBarkBox());
+    ASSERT_NE(box, nullptr);
+    const engine::CCRect place = KVBarkBox::bubbleArea();
+    const engine::CCSize window = windowSize();
+    const struct {
+        const char* where;
+        CCPoint at;  // the ship's place on the screen
+        bool atTop;  // the bubble stands at the top
+    } ships[] = {
+        {"under the bubble's place", CCPoint(place.origin.x + place.size.width / 2, place.getMinY() + 20), false},
+        {"in the middle", CCPoint(window.width / 2, window.height / 2 - 60), true}};
+    for (const auto& s : ships) {
+        SCOPED_TRACE(testing::Message() << GetParam().name << ", the ship " << s.where);
+        ship()->getNode()->setPosition(map->getTileMap()->convertToNodeSpace(s.at));
+        map->getHud()->crewRemark("Someone has to go first. Might as well be me.");
+        advance(0.5f);
+        const engine::CCRect bubble = layoutcheck::worldBox(box->getBubble());
+        const engine::CCRect hull = ship()->getNode()->boundingBox();
+        const CCPoint low = map->getTileMap()->convertToWorldSpace(hull.origin);
+        const CCPoint high = map->getTileMap()->convertToWorldSpace(CCPoint(hull.getMaxX(), hull.getMaxY()));
+        EXPECT_FALSE(bubble.intersectsRect(engine::CCRect(low.x, low.y, high.x - low.x, high.y - low.y)))
+            << "the remark over the ship";
+        EXPECT_EQ(std::fabs(bubble.getMaxY() - place.getMaxY()) < 1, s.atTop)
+            << "the bubble's top at " << bubble.getMaxY();
+        EXPECT_GE(bubble.getMinY(), kHudBottom) << "the bubble under the bottom bar";
+        const std::vector<std::string> faults = layoutcheck::layoutFaults(map->getHud(), window);
+        EXPECT_TRUE(faults.empty()) << ::testing::PrintToString(faults);
+    }
+}
+
+// Nor does a remark cut a world's name: the names its bubble meets are out
+// of sight while it stands ("Animum Emundabit" on a phone) and back once it
+// has gone.
+TEST_P(RegionMapLayoutTest, ACrewRemarkHidesTheNamesUnderItUntilItHasGone) {
+    setWindowSize(GetParam().width, GetParam().height);
+    ASSERT_NO_FATAL_FAILURE(openMap());
+    auto* box = dynamic_cast<KVBarkBox*>(map->getHud()->getBarkBox());
+    ASSERT_NE(box, nullptr);
+    const engine::CCSize window = windowSize();
+    const engine::CCRect tab = map->getHud()->getHudBar()->linksTabBox();
+    const std::vector<engine::CCLabelBMFont*> names = childrenOf<engine::CCLabelBMFont>(map->getMarksLayer());
+    map->setScale(1.2f);
+    int covered = 0;
+    const engine::CCSize size = map->getTileMap()->getMapSize();
+    for (int y = 0; y < static_cast<int>(size.height); ++y) {
+        for (int x = 0; x < static_cast<int>(size.width); ++x) {
+            const CCPoint tile(static_cast<float>(x), static_cast<float>(y));
+            if (map->getWorldLayer()->tileGIDAt(tile) == 0) continue;
+            map->centerMapOn(map->tileToPosition(tile), true, false);
+            map->getHud()->crewRemark("Someone has to go first. Might as well be me.");
+            advance(0.5f);
+            const engine::CCRect bubble = layoutcheck::worldBox(box->getBubble());
+            std::vector<engine::CCLabelBMFont*> under;
+            for (engine::CCLabelBMFont* name : names) {
+                if (!layoutcheck::worldBox(name).intersectsRect(bubble)) continue;
+                under.push_back(name);
+                EXPECT_FALSE(name->isVisible()) << GetParam().name << ": the remark over \"" << name->getString()
+                                                << "\", camera on " << x << "," << y;
+            }
+            covered += static_cast<int>(under.size());
+            advance(KVBarkBox::barkSeconds());
+            for (engine::CCLabelBMFont* name : under) {
+                const engine::CCRect at = layoutcheck::worldBox(name);
+                const bool inBand = at.getMinY() >= kHudBottom && at.getMaxY() <= window.height - kHudTop;
+                if (!inBand || at.intersectsRect(tab)) continue;
+                EXPECT_TRUE(name->isVisible())
+                    << GetParam().name << ": \"" << name->getString() << "\" still out of sight after the remark";
+            }
+        }
+    }
+    EXPECT_GT(covered, 0) << "no remark stood over a name";
+}
+
+// Zoomed in, the map runs under the links menu's tab at the window's left,
+// which was drawn over a world's name there ("Niaundut" on a tablet): with
+// the camera on each world at the closest zoom, no name drawn meets the tab.
+TEST_P(RegionMapLayoutTest, NoWorldNameShowsUnderTheLinksTab) {
+    setWindowSize(GetParam().width, GetParam().height);
+    ASSERT_NO_FATAL_FAILURE(openMap());
+    const engine::CCRect tab = map->getHud()->getHudBar()->linksTabBox();
+    ASSERT_GT(tab.size.width, 0);
+    map->setScale(1.2f);
+    const engine::CCSize size = map->getTileMap()->getMapSize();
+    for (int y = 0; y < static_cast<int>(size.height); ++y) {
+        for (int x = 0; x < static_cast<int>(size.width); ++x) {
+            const CCPoint tile(static_cast<float>(x), static_cast<float>(y));
+            if (map->getWorldLayer()->tileGIDAt(tile) == 0) continue;
+            map->centerMapOn(map->tileToPosition(tile), true, false);
+            for (engine::CCLabelBMFont* name : childrenOf<engine::CCLabelBMFont>(map->getMarksLayer())) {
+                EXPECT_FALSE(name->isVisible() && layoutcheck::worldBox(name).intersectsRect(tab))
+                    << GetParam().name << ": \"" << name->getString() << "\" under the tab, camera on " << x << ","
+                    << y;
+            }
+        }
     }
 }
 

@@ -6,6 +6,7 @@
 // during a flight stops the ship for its save and the voyage goes on when
 // the menu closes.
 #include <cmath>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -102,6 +103,26 @@ protected:
         return map->getTileMap()->convertToWorldSpace(CCPoint(0, map->getTileMap()->getContentSize().height)).y;
     }
     std::string rangeText() { return map->getHud()->getHudBar()->getRangeLabel()->getString(); }
+    // The tiles of the map's worlds.
+    std::vector<CCPoint> worldTiles() {
+        std::vector<CCPoint> tiles;
+        const engine::CCSize size = map->getTileMap()->getMapSize();
+        for (int y = 0; y < static_cast<int>(size.height); ++y) {
+            for (int x = 0; x < static_cast<int>(size.width); ++x) {
+                const CCPoint t(static_cast<float>(x), static_cast<float>(y));
+                if (map->getWorldLayer()->tileGIDAt(t) != 0) tiles.push_back(t);
+            }
+        }
+        return tiles;
+    }
+    CCPoint shipOnScreen() {
+        return ship()->getNode()->getParent()->convertToWorldSpace(ship()->getNode()->getPosition());
+    }
+    // Whether the window point lies in the band between the HUD's bars.
+    bool inBand(const CCPoint& at) {
+        return at.x >= 0 && at.x <= windowSize().width && at.y >= kHudBottom - 0.5f &&
+               at.y <= windowSize().height - kHudTop + 0.5f;
+    }
 };
 
 // The difference of two angles in degrees, folded into -180 .. 180.
@@ -250,11 +271,12 @@ TEST_F(RegionMapVoyageTest, AMapThatFitsStandsInTheMiddleWhereverTheShipIs) {
 
 // A map larger than the band between the HUD's bars (zoomed in) keeps the
 // ship in the middle only as far as the map's edges let it: with the camera
-// on a world at any corner, its top and foot stop at the bars (at the
-// window's edges where it is taller than the window) and its sides at the
-// window's (or it stands in the window's middle where narrower),
-// where after a flight to a world at the map's top a third of the screen
-// under the bar was black; on a world in its middle the ship is centred.
+// on a world at any corner, its top and foot stop at the bars (taller than
+// the window too, so the worlds at its edges come out from under them) and
+// its sides at the window's (or it stands in the window's middle where
+// narrower), where after a flight to a world at the map's top a third of
+// the screen under the bar was black; on a world in its middle the ship is
+// centred.
 TEST_F(RegionMapVoyageTest, AMapLargerThanTheBandStopsAtItsEdgesWhereverTheShipIs) {
     ASSERT_NO_FATAL_FAILURE(openQuietMap());
     map->getHud()->overlayClosed();
@@ -270,10 +292,8 @@ TEST_F(RegionMapVoyageTest, AMapLargerThanTheBandStopsAtItsEdgesWhereverTheShipI
         for (const CCPoint& tile : {CCPoint(0, 0), CCPoint(right, 0), CCPoint(0, foot), CCPoint(right, foot)}) {
             SCOPED_TRACE(testing::Message() << "scale " << scale << ", camera on tile " << tile.x << "," << tile.y);
             map->centerMapOn(map->tileToPosition(tile), true, false);
-            // Over the whole window where taller than it, else over the band.
-            const bool tall = mapTop() - mapFoot() >= window.height;
-            EXPECT_LE(mapFoot(), (tall ? 0 : kHudBottom) + 1) << "black over the bottom bar";
-            EXPECT_GE(mapTop(), window.height - (tall ? 0 : kHudTop) - 1) << "black under the top bar";
+            EXPECT_LE(mapFoot(), kHudBottom + 1) << "black over the bottom bar";
+            EXPECT_GE(mapTop(), window.height - kHudTop - 1) << "black under the top bar";
             const float left = map->getTileMap()->convertToWorldSpace(CCPoint(0, 0)).x;
             const float far = map->getTileMap()->convertToWorldSpace(map->getTileMap()->getContentSize()).x;
             if (far - left <= window.width) {
@@ -290,8 +310,8 @@ TEST_F(RegionMapVoyageTest, AMapLargerThanTheBandStopsAtItsEdgesWhereverTheShipI
 
 // A drag or a zoom takes a map larger than the window no further than its
 // edges: dragged far up, down, left and right (and zoomed in and out on
-// the way) it still covers the whole window, where it was dragged off it,
-// leaving the window black.
+// the way) it still covers the band between the HUD's bars and the
+// window's width, where it was dragged off it, leaving the window black.
 TEST_F(RegionMapVoyageTest, ADragOrAZoomKeepsALargeMapOverTheWindow) {
     ASSERT_NO_FATAL_FAILURE(openQuietMap());
     map->getHud()->overlayClosed();
@@ -316,8 +336,8 @@ TEST_F(RegionMapVoyageTest, ADragOrAZoomKeepsALargeMapOverTheWindow) {
         frames(10);
         map->zoomOut();
         map->zoomIn();
-        EXPECT_LE(mapFoot(), 1) << "black at the foot";
-        EXPECT_GE(mapTop(), window.height - 1) << "black at the top";
+        EXPECT_LE(mapFoot(), kHudBottom + 1) << "black at the foot";
+        EXPECT_GE(mapTop(), window.height - kHudTop - 1) << "black at the top";
         const float left = map->getTileMap()->convertToWorldSpace(CCPoint(0, 0)).x;
         const float far = map->getTileMap()->convertToWorldSpace(map->getTileMap()->getContentSize()).x;
         if (far - left <= window.width) {
@@ -365,6 +385,181 @@ TEST_F(RegionMapVoyageTest, AZoomedMapDrawsNoWorldNameUnderTheBars) {
     for (engine::CCLabelBMFont* name : names) {
         EXPECT_TRUE(name->isVisible()) << name->getString() << " stays out of sight on the fitted map";
     }
+}
+
+// At the closest zoom the map runs on under the HUD's bars, where the
+// worlds at its very top and foot kept their names out of sight until the
+// player zoomed out: with the camera on each world in turn, every world's
+// name shows.
+TEST_F(RegionMapVoyageTest, AtTheClosestZoomEveryWorldsNameComesOutFromUnderTheBars) {
+    ASSERT_NO_FATAL_FAILURE(openQuietMap());
+    map->getHud()->overlayClosed();
+    const std::vector<engine::CCLabelBMFont*> names = childrenOf<engine::CCLabelBMFont>(map->getMarksLayer());
+    ASSERT_FALSE(names.empty());
+    std::set<engine::CCLabelBMFont*> seen;
+    map->setScale(1.2f);
+    for (const CCPoint& tile : worldTiles()) {
+        map->centerMapOn(map->tileToPosition(tile), true, false);
+        for (engine::CCLabelBMFont* name : names) {
+            if (name->isVisible()) seen.insert(name);
+        }
+    }
+    for (engine::CCLabelBMFont* name : names) {
+        EXPECT_EQ(seen.count(name), 1u) << name->getString() << " never comes out from under the bars";
+    }
+}
+
+// A tap under a bar is the bar's: where a world's name lies hidden under
+// it, the tap set a course to the world.
+TEST_F(RegionMapVoyageTest, ATapUnderABarOnAHiddenNameSetsNoCourse) {
+    ASSERT_NO_FATAL_FAILURE(openQuietMap());
+    map->getHud()->overlayClosed();
+    const std::vector<engine::CCLabelBMFont*> names = childrenOf<engine::CCLabelBMFont>(map->getMarksLayer());
+    const engine::CCSize window = windowSize();
+    map->setScale(1.2f);
+    int tapped = 0;
+    for (const CCPoint& tile : worldTiles()) {
+        map->centerMapOn(map->tileToPosition(tile), true, false);
+        for (engine::CCLabelBMFont* name : names) {
+            if (name->isVisible()) continue;
+            const engine::CCSize box = name->getContentSize();
+            for (const float across : {0.2f, 0.5f, 0.8f}) {
+                const CCPoint at = name->convertToWorldSpace(CCPoint(box.width * across, box.height / 2));
+                const bool underBar = at.y > window.height - kHudTop || at.y < kHudBottom;
+                if (!underBar || at.x < 0 || at.x > window.width || at.y < 0 || at.y > window.height) continue;
+                SCOPED_TRACE(testing::Message() << "a tap at " << at.x << "," << at.y << " on " << name->getString());
+                tap(at);
+                ++tapped;
+                ASSERT_FALSE(ship()->isMoving()) << "the ship flies to the hidden name's world";
+                ASSERT_EQ(ship()->getShip()->getDestTileX(), -1) << "a course is set";
+            }
+        }
+    }
+    EXPECT_GT(tapped, 0) << "no hidden name lies under a bar";
+}
+
+// Nor is a tap on the part of a hidden name that reaches into the band
+// between the bars its world's: it is a tap on the tile beneath.
+TEST_F(RegionMapVoyageTest, ATapOnAHiddenNamesPartInTheBandIsATapOnTheTileBeneath) {
+    ASSERT_NO_FATAL_FAILURE(openQuietMap());
+    map->getHud()->overlayClosed();
+    const std::vector<engine::CCLabelBMFont*> names = childrenOf<engine::CCLabelBMFont>(map->getMarksLayer());
+    map->setScale(1.2f);
+    const float tile = map->getTileMap()->getTileSize().width;
+    for (const CCPoint& world : worldTiles()) {
+        map->centerMapOn(map->tileToPosition(world), true, false);
+        for (engine::CCLabelBMFont* name : names) {
+            const engine::CCSize box = name->getContentSize();
+            const CCPoint foot = name->convertToWorldSpace(CCPoint(box.width / 2, 2));
+            const CCPoint head = name->convertToWorldSpace(CCPoint(box.width / 2, box.height - 2));
+            const CCPoint at = inBand(foot) ? foot : head;
+            if (name->isVisible() || !inBand(at)) continue;
+            SCOPED_TRACE(testing::Message() << "a tap at " << at.x << "," << at.y << " on " << name->getString());
+            // The map point tapped, before the camera follows the ship away.
+            const CCPoint point = map->getTileMap()->convertToNodeSpace(at);
+            tap(at);
+            const CCPoint dest(static_cast<float>(ship()->getShip()->getDestTileX()),
+                               static_cast<float>(ship()->getShip()->getDestTileY()));
+            ASSERT_NE(dest.x, -1) << "no course";
+            const CCPoint set = map->tileToPosition(dest);
+            EXPECT_LT(std::hypot(set.x - point.x, set.y - point.y), tile * 1.5f)
+                << "the course is set to the name's world";
+            return;
+        }
+    }
+    FAIL() << "no hidden name reaches into the band";
+}
+
+// The arrow keys take a zoomed map no further than the bars: held far each
+// way, the map still covers the band between them and the window's width,
+// where it was scrolled off the window, leaving it black.
+TEST_F(RegionMapVoyageTest, TheArrowKeysTakeAZoomedMapNoFurtherThanItsEdges) {
+    ASSERT_NO_FATAL_FAILURE(openQuietMap());
+    map->getHud()->overlayClosed();
+    const engine::CCSize window = windowSize();
+    map->setScale(1.2f);
+    map->centerMapOn(map->tileToPosition(shipTile()), true, false);
+    for (const int key : {38, 40, 37, 39}) {  // up, down, left, right
+        SCOPED_TRACE(testing::Message() << "key " << key << " held");
+        for (int i = 0; i < 25; ++i) {
+            map->keyPressed(key);
+            advance(0.15f);
+        }
+        EXPECT_LE(mapFoot(), kHudBottom + 1) << "black at the foot";
+        EXPECT_GE(mapTop(), window.height - kHudTop - 1) << "black at the top";
+        const float left = map->getTileMap()->convertToWorldSpace(CCPoint(0, 0)).x;
+        const float far = map->getTileMap()->convertToWorldSpace(map->getTileMap()->getContentSize()).x;
+        if (far - left > window.width) {
+            EXPECT_LE(left, 1) << "black at the left";
+            EXPECT_GE(far, window.width - 1) << "black at the right";
+        }
+    }
+}
+
+// A zoom by the keys or the wheel zooms about the ship while it is in
+// sight, where it zoomed about the window's middle and a ship near the
+// map's edge left the view: with the ship at each world, zoomed from the
+// fitted map all the way in and out again, it stays between the bars at
+// every step; and above the middle of a map larger than the band, a step
+// leaves it where it was.
+TEST_F(RegionMapVoyageTest, AZoomKeepsTheShipInSightAndZoomsAboutIt) {
+    ASSERT_NO_FATAL_FAILURE(openQuietMap());
+    map->getHud()->overlayClosed();
+    const float fitted = map->getScale();
+    for (const CCPoint& tile : worldTiles()) {
+        SCOPED_TRACE(testing::Message() << "the ship at tile " << tile.x << "," << tile.y);
+        ship()->getNode()->setPosition(map->tileToPosition(tile));
+        map->setScale(fitted);
+        map->centerMapOn(map->tileToPosition(tile), true, false);
+        for (int step = 0; step < 16; ++step) {
+            map->zoomIn();
+            EXPECT_TRUE(inBand(shipOnScreen())) << "zoomed in to " << map->getScale();
+        }
+        for (int step = 0; step < 24; ++step) {
+            map->zoomOut();
+            EXPECT_TRUE(inBand(shipOnScreen())) << "zoomed out to " << map->getScale();
+        }
+    }
+    const engine::CCSize size = map->getTileMap()->getMapSize();
+    const CCPoint middle(std::floor(size.width / 2), std::floor(size.height / 2));
+    map->setScale(1.2f);
+    map->centerMapOn(map->tileToPosition(middle), true, false);
+    // Above the middle: the map, narrower than the window, stays in its
+    // middle across.
+    ship()->getNode()->setPosition(map->tileToPosition(CCPoint(middle.x, middle.y - 5)));
+    const CCPoint before = shipOnScreen();
+    ASSERT_TRUE(inBand(before));
+    map->zoomOut();
+    EXPECT_NEAR(shipOnScreen().y, before.y, 1.0f) << "a zoom out moves the ship";
+    map->zoomIn();
+    EXPECT_NEAR(shipOnScreen().y, before.y, 1.0f) << "a zoom in moves the ship";
+}
+
+// A pinch zooms about the point between the fingers, where it zoomed about
+// the window's middle: the map point under that point stays under it.
+TEST_F(RegionMapVoyageTest, APinchZoomsAboutThePointBetweenTheFingers) {
+    ASSERT_NO_FATAL_FAILURE(openQuietMap());
+    map->getHud()->overlayClosed();
+    const engine::CCSize window = windowSize();
+    map->setScale(1.0f);
+    const engine::CCSize size = map->getTileMap()->getMapSize();
+    map->centerMapOn(map->tileToPosition(CCPoint(std::floor(size.width / 2), std::floor(size.height / 2))), true,
+                     false);
+    const CCPoint between(window.width / 2 + 120, window.height / 2 + 90);
+    const CCPoint held = map->getTileMap()->convertToNodeSpace(between);
+    touchBegin(between.x - 40, between.y, 0);
+    touchBegin(between.x + 40, between.y, 1);
+    for (int step = 1; step <= 6; ++step) {
+        touchMove(between.x - 40 - 8.0f * step, between.y, 0);
+        touchMove(between.x + 40 + 8.0f * step, between.y, 1);
+        frames(1);
+    }
+    touchEnd(between.x - 88, between.y, 0);
+    touchEnd(between.x + 88, between.y, 1);
+    ASSERT_GT(map->getScale(), 1.05f) << "the pinch zoomed in";
+    // Up and down (the map, narrower than the window, stays in its middle
+    // across).
+    EXPECT_NEAR(map->getTileMap()->convertToWorldSpace(held).y, between.y, 1.0f);
 }
 
 // Escape during a flight opens the system menu: the ship stops where it is

@@ -1,8 +1,8 @@
 // Whether a screen keeps clear of the HUD shown over or beside it (the
 // header with the captain's and ship's names, the bars with the range and
 // fuel under them, the alert icons): the HUD crosses none of the screen's
-// texts, its titles above all, and no button of the screen covers the HUD's
-// words. The zone's service screens and the black market's screens are
+// texts, its titles above all, no button of the screen covers the HUD's
+// words, and no plate or picture of the HUD covers a button of the screen. The zone's service screens and the black market's screens are
 // checked so at every design size.
 #pragma once
 

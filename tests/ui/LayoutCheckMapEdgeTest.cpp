@@ -2,8 +2,10 @@
 // map's ground larger than the window one way that leaves a strip of the
 // window bare at a side that way (black past the galaxy's top under the
 // HUD once a pan went too far), and leaves alone a map that covers the
-// window, one smaller than the window shown whole, and one on a screen
-// beneath another.
+// window, one smaller than the window shown whole, one on a screen
+// beneath another, and one whose top or foot stops at a bar drawn over the
+// window's edge (the band between a HUD's bars is the map's view), but not
+// far short of the bar, nor at a bar drawn beneath the map.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -19,12 +21,17 @@
 namespace uitest {
 namespace {
 
+// A bar 80 points deep across the window's top or foot, over the map or
+// beneath it.
+enum class MapBar { None, OverTop, OverFoot, BeneathTop };
+
 struct MapEdgeCase {
     const char* name;
     float scale;
     engine::CCPoint at;  // the map's lower-left corner in the 1024 x 768 window
     bool covered;        // a screen laid over the whole window
     const char* side;    // the bare side reported; null: no fault
+    MapBar bar = MapBar::None;
 };
 
 void PrintTo(const MapEdgeCase& c, std::ostream* out) {
@@ -41,6 +48,11 @@ TEST_P(LayoutCheckMapEdgeTest, AMapShownPastItsEdgeIsAFault) {
     map->setScale(c.scale);
     map->setPosition(c.at);
     show(map, 1);
+    if (c.bar != MapBar::None) {
+        engine::CCLayerColor* bar = engine::CCLayerColor::create(engine::ccc4(40, 60, 90, 255), 1024, 80);
+        bar->setPosition(engine::CCPoint(0, c.bar == MapBar::OverFoot ? 0 : 688));
+        show(bar, c.bar == MapBar::BeneathTop ? 0 : 2);
+    }
     if (c.covered) {
         // An opaque screen with a panel on it.
         show(engine::CCLayerColor::create(engine::ccc4(10, 20, 30, 255)), 2);
@@ -70,6 +82,10 @@ const MapEdgeCase kMapEdgeCases[] = {
     {"WiderOnlyWithSpaceAboveAndBelow", 0.42f, {-20, 10}, false, nullptr},
     {"WiderOnlyWithItsLeftSideInside", 0.42f, {30, 10}, false, "left"},
     {"OnAScreenBeneath", 1, {-700, -1200}, true, nullptr},
+    {"TopAtTheFootOfABarOverTheWindowsTop", 1, {-700, -1060}, false, nullptr, MapBar::OverTop},
+    {"TopFarBelowABarOverTheWindowsTop", 1, {-700, -1200}, false, "top", MapBar::OverTop},
+    {"FootAtTheTopOfABarOverTheWindowsFoot", 1, {-700, 96}, false, nullptr, MapBar::OverFoot},
+    {"TopAtTheFootOfABarBeneathTheMap", 1, {-700, -1060}, false, "top", MapBar::BeneathTop},
 };
 
 INSTANTIATE_TEST_SUITE_P(Maps, LayoutCheckMapEdgeTest, ::testing::ValuesIn(kMapEdgeCases),
