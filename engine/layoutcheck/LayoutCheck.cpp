@@ -340,38 +340,49 @@ public:
         return std::max(1, static_cast<int>(std::lround(points * std::min(drawn_.scaleX, drawn_.scaleY))));
     }
 
-    // The label drawn alone on a clear picture within the whole pixels of
-    // box, and the tree as drawn there (each RGBA, rows bottom up, the same
-    // size); false where nothing can be drawn.
-    bool aloneAndWhole(CCNode* label, const CCRect& box, std::vector<unsigned char>& alone,
-                       std::vector<unsigned char>& whole, int& width) {
-        const PixelPart part(drawn_, box);
-        if (!ready_ || part.empty()) return false;
+    // Draws these labels alone, each where it stands, on one clear picture
+    // of the frame (what aloneAndWhole reads); false where nothing can be
+    // drawn.
+    bool drawAlone(const std::vector<CCNode*>& labels) {
+        alone_.clear();
+        if (!ready_) return false;
         if (parts_ == nullptr) parts_ = std::make_unique<OffscreenTarget>(drawn_.width, drawn_.height);
         const bool drawn = parts_->drawPart(
-            part.x0, part.y0, part.width(), part.height(),
-            [label, &part] {
-                glEnable(GL_SCISSOR_TEST);
-                glScissor(part.x0, part.y0, part.width(), part.height());
+            0, 0, drawn_.width, drawn_.height,
+            [&labels] {
+                glDisable(GL_SCISSOR_TEST);
                 glClearColor(0, 0, 0, 0);
                 glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-                engine::kmGLPushMatrix();
-                label->transformAncestors();
-                label->visit();
-                engine::kmGLPopMatrix();
-                glDisable(GL_SCISSOR_TEST);
+                for (CCNode* label : labels) {
+                    engine::kmGLPushMatrix();
+                    label->transformAncestors();
+                    label->visit();
+                    engine::kmGLPopMatrix();
+                }
             },
-            alone);
-        if (!drawn) return false;
+            alone_);
+        if (!drawn) alone_.clear();
+        return drawn;
+    }
+
+    // The labels drawn alone (drawAlone) and the tree as drawn, within the
+    // whole pixels of box (each RGBA, rows bottom up, width pixels a row);
+    // false where nothing was drawn.
+    bool aloneAndWhole(const CCRect& box, std::vector<unsigned char>& alone, std::vector<unsigned char>& whole,
+                       int& width) const {
+        const PixelPart part(drawn_, box);
+        if (!ready_ || alone_.empty() || part.empty()) return false;
         width = part.width();
+        alone.clear();
         whole.clear();
-        whole.reserve(alone.size());
         for (int y = part.y0; y < part.y1; ++y) {
-            const auto row =
-                whole_.begin() +
-                static_cast<std::ptrdiff_t>(
-                    (static_cast<size_t>(y) * static_cast<size_t>(drawn_.width) + static_cast<size_t>(part.x0)) * 4);
-            whole.insert(whole.end(), row, row + static_cast<std::ptrdiff_t>(part.width()) * 4);
+            const size_t from =
+                (static_cast<size_t>(y) * static_cast<size_t>(drawn_.width) + static_cast<size_t>(part.x0)) * 4;
+            const size_t to = from + static_cast<size_t>(part.width()) * 4;
+            alone.insert(alone.end(), alone_.begin() + static_cast<std::ptrdiff_t>(from),
+                         alone_.begin() + static_cast<std::ptrdiff_t>(to));
+            whole.insert(whole.end(), whole_.begin() + static_cast<std::ptrdiff_t>(from),
+                         whole_.begin() + static_cast<std::ptrdiff_t>(to));
         }
         return true;
     }
@@ -436,6 +447,7 @@ private:
     std::vector<unsigned char> whole_;                      // the tree drawn whole
     std::map<std::pair<CCNode*, PixelPart>, int> changed_;  // a label's changed pixels in a part
     std::unique_ptr<OffscreenTarget> parts_;                // where the parts are drawn; made when first asked
+    std::vector<unsigned char> alone_;                      // the labels drawn alone (drawAlone)
 };
 
 // One sight for every check of a moment, drawn the first time one asks:
@@ -1562,15 +1574,22 @@ bool onDisabledButton(CCNode* label) {
 
 std::vector<std::string> unreadableLabelsIn(const std::vector<PlacedLabel>& labels, MomentSight& sight) {
     std::vector<std::string> faults;
+    std::vector<const PlacedLabel*> judged;
+    std::vector<CCNode*> nodes;
+    for (const PlacedLabel& label : labels) {
+        const CCRect ink = inkBox(static_cast<engine::CCLabelBMFont*>(label.node));
+        if (label.box.size.height < kContrastShownShare * ink.size.height || onDisabledButton(label.node)) continue;
+        judged.push_back(&label);
+        nodes.push_back(label.node);
+    }
+    // All of them drawn alone on one picture: one drawing and one read.
+    if (judged.empty() || !sight->drawAlone(nodes)) return faults;
     std::vector<unsigned char> alone;
     std::vector<unsigned char> whole;
-    for (const PlacedLabel& label : labels) {
+    for (const PlacedLabel* judgedLabel : judged) {
+        const PlacedLabel& label = *judgedLabel;
         int width = 0;
-        const CCRect ink = inkBox(static_cast<engine::CCLabelBMFont*>(label.node));
-        if (label.box.size.height < kContrastShownShare * ink.size.height || onDisabledButton(label.node) ||
-            !sight->aloneAndWhole(label.node, label.box, alone, whole, width)) {
-            continue;
-        }
+        if (!sight->aloneAndWhole(label.box, alone, whole, width)) continue;
         const TextContrast contrast = textContrast(alone, whole, width, sight->pixelsFor(kContrastReachPoints));
         if (contrast.judged && contrast.ratio < kLeastTextContrast) {
             faults.push_back("too faint on what is drawn behind it: " + describe(label));
