@@ -31,6 +31,7 @@
 #include "engine/layoutcheck/MapEdges.h"
 #include "engine/layoutcheck/OffscreenPicture.h"
 #include "engine/layoutcheck/TapReach.h"
+#include "engine/layoutcheck/TextContrast.h"
 
 namespace layoutcheck {
 
@@ -327,6 +328,65 @@ public:
     // Whether any of the label's ink inside box shows.
     bool seen(CCNode* label, const CCRect& box) { return shownPixels(label, box) >= kLayoutCheckInkPixels; }
 
+    // The length of a side's strip (box) in the drawn frame's pixels: the
+    // longer of its width and its height.
+    int pixelsAlong(const CCRect& box) const {
+        const PixelPart part(drawn_, box);
+        return part.empty() ? 0 : std::max(part.width(), part.height());
+    }
+
+    // The whole pixels, at least one, that this many points take across.
+    int pixelsFor(float points) const {
+        return std::max(1, static_cast<int>(std::lround(points * std::min(drawn_.scaleX, drawn_.scaleY))));
+    }
+
+    // Draws these labels alone, each where it stands, on one clear picture
+    // of the frame (what aloneAndWhole reads); false where nothing can be
+    // drawn.
+    bool drawAlone(const std::vector<CCNode*>& labels) {
+        alone_.clear();
+        if (!ready_) return false;
+        if (parts_ == nullptr) parts_ = std::make_unique<OffscreenTarget>(drawn_.width, drawn_.height);
+        const bool drawn = parts_->drawPart(
+            0, 0, drawn_.width, drawn_.height,
+            [&labels] {
+                glDisable(GL_SCISSOR_TEST);
+                glClearColor(0, 0, 0, 0);
+                glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+                for (CCNode* label : labels) {
+                    engine::kmGLPushMatrix();
+                    label->transformAncestors();
+                    label->visit();
+                    engine::kmGLPopMatrix();
+                }
+            },
+            alone_);
+        if (!drawn) alone_.clear();
+        return drawn;
+    }
+
+    // The labels drawn alone (drawAlone) and the tree as drawn, within the
+    // whole pixels of box (each RGBA, rows bottom up, width pixels a row);
+    // false where nothing was drawn.
+    bool aloneAndWhole(const CCRect& box, std::vector<unsigned char>& alone, std::vector<unsigned char>& whole,
+                       int& width) const {
+        const PixelPart part(drawn_, box);
+        if (!ready_ || alone_.empty() || part.empty()) return false;
+        width = part.width();
+        alone.clear();
+        whole.clear();
+        for (int y = part.y0; y < part.y1; ++y) {
+            const size_t from =
+                (static_cast<size_t>(y) * static_cast<size_t>(drawn_.width) + static_cast<size_t>(part.x0)) * 4;
+            const size_t to = from + static_cast<size_t>(part.width()) * 4;
+            alone.insert(alone.end(), alone_.begin() + static_cast<std::ptrdiff_t>(from),
+                         alone_.begin() + static_cast<std::ptrdiff_t>(to));
+            whole.insert(whole.end(), whole_.begin() + static_cast<std::ptrdiff_t>(from),
+                         whole_.begin() + static_cast<std::ptrdiff_t>(to));
+        }
+        return true;
+    }
+
     // The pixels inside box that change when the node is left out; more
     // than box holds where nothing can be drawn (all of it counts as seen).
     int shownPixels(CCNode* label, const CCRect& box) {
@@ -387,6 +447,7 @@ private:
     std::vector<unsigned char> whole_;                      // the tree drawn whole
     std::map<std::pair<CCNode*, PixelPart>, int> changed_;  // a label's changed pixels in a part
     std::unique_ptr<OffscreenTarget> parts_;                // where the parts are drawn; made when first asked
+    std::vector<unsigned char> alone_;                      // the labels drawn alone (drawAlone)
 };
 
 // One sight for every check of a moment, drawn the first time one asks:
@@ -415,6 +476,7 @@ std::vector<std::string> iconsUnderLabelsIn(CCNode* root, const engine::CCSize& 
                                             MomentSight& sight);
 std::vector<std::string> coveredButtonsIn(CCNode* root, const engine::CCSize& window, float tolerance,
                                           MomentSight& sight);
+std::vector<std::string> unreadableLabelsIn(const std::vector<PlacedLabel>& labels, MomentSight& sight);
 
 }  // namespace
 
@@ -476,6 +538,7 @@ std::vector<std::string> layoutFaults(engine::CCNode* root, const engine::CCSize
     for (std::string& fault : iconsUnderLabelsIn(root, window, tolerance, sight)) faults.push_back(std::move(fault));
     for (std::string& fault : coveredButtonsIn(root, window, tolerance, sight)) faults.push_back(std::move(fault));
     for (std::string& fault : mapEdgeFaults(root, window, tolerance)) faults.push_back(std::move(fault));
+    for (std::string& fault : unreadableLabelsIn(labels, sight)) faults.push_back(std::move(fault));
     return leaveOutKnown(std::move(faults), window);
 }
 
@@ -1004,6 +1067,40 @@ std::vector<CCRect> stripsPast(const CCRect& box, const CCRect& frame, bool inne
     return strips;
 }
 
+// A piece that may stand as a frame a text sits in: a framed box, or a
+// plain picture (a price box, a plate) drawn as one (readsAsFrame).
+bool frameKind(const DrawnPiece& piece) {
+    return !piece.label && (dynamic_cast<engine::extension::CCScale9Sprite*>(piece.node) != nullptr ||
+                            dynamic_cast<engine::CCSprite*>(piece.node) != nullptr);
+}
+
+// Whether a piece of frameKind reads as a frame: a framed box does; a plain
+// picture when it draws along each of its four sides, over at least half of
+// each side's length (its sides are the edges of what it shows, not the
+// clear margin round a hull, a face or a planet).
+bool readsAsFrame(const DrawnPiece& piece, LayoutCheckSight& sight) {
+    if (dynamic_cast<engine::extension::CCScale9Sprite*>(piece.node) != nullptr) return true;
+    const CCRect& b = piece.box;
+    const CCRect sides[] = {CCRect(b.getMinX(), b.getMinY(), kCutBand, b.size.height),
+                            CCRect(b.getMaxX() - kCutBand, b.getMinY(), kCutBand, b.size.height),
+                            CCRect(b.getMinX(), b.getMinY(), b.size.width, kCutBand),
+                            CCRect(b.getMinX(), b.getMaxY() - kCutBand, b.size.width, kCutBand)};
+    for (const CCRect& side : sides) {
+        if (2 * sight.shownPixels(piece.node, side) < sight.pixelsAlong(side)) return false;
+    }
+    return true;
+}
+
+// Whether a piece of frameKind may frame a text: a framed box any text of
+// its group; a plain picture one it could hold, no wider and no taller than
+// itself (a caption on a price box's foot), not a line longer than the
+// picture run across it.
+bool mayFrame(const DrawnPiece& frame, const CCRect& text) {
+    if (dynamic_cast<engine::extension::CCScale9Sprite*>(frame.node) != nullptr) return true;
+    return text.size.width <= frame.box.size.width + kLayoutCheckSideSlack &&
+           text.size.height <= frame.box.size.height + kLayoutCheckSideSlack;
+}
+
 bool seenInAny(LayoutCheckSight& sight, CCNode* node, const std::vector<CCRect>& strips) {
     for (const CCRect& strip : strips) {
         if (sight.seen(node, strip)) return true;
@@ -1232,19 +1329,40 @@ void picturesUnderTexts(const std::vector<DrawnPiece>& pieces, const CCRect& scr
     }
 }
 
+// Whether text stands wholly on a plate drawn over frame and under the text
+// (a toast's backing laid across the frames of the fight beneath it): the
+// frame's side runs under the plate, not through a text set beside it.
+bool onPlateOver(const DrawnPiece& frame, const DrawnPiece& text, const std::vector<DrawnPiece>& pieces,
+                 const CCRect& screen, float tolerance) {
+    for (const DrawnPiece& plate : pieces) {
+        if (plate.label || plate.node == frame.node || !inside(text.box, plate.box, tolerance) ||
+            coversWindow(plate.box, screen, tolerance)) {
+            continue;
+        }
+        if (engine::CCTouchReach::isDrawnAbove(plate.node, frame.node) &&
+            engine::CCTouchReach::isDrawnAbove(text.node, plate.node)) {
+            return true;
+        }
+    }
+    return false;
+}
+
 // The frames of text's group whose side crosses it, its middle outside them
 // and more than tolerance points of it inside, with its letters and the frame
 // both showing just inside that side.
 void crossedByGroupFrame(const DrawnPiece& text, const std::vector<DrawnPiece>& pieces, const CCRect& screen,
                          float tolerance, LayoutCheckSight& sight, std::vector<std::string>& faults) {
     for (const DrawnPiece& frame : pieces) {
-        if (dynamic_cast<engine::extension::CCScale9Sprite*>(frame.node) == nullptr ||
-            frame.node->getParent() != text.node->getParent() || !panelFor(frame.box, text.box) ||
-            coversWindow(frame.box, screen, tolerance) || holdsPoint(frame.box, centreOf(text.box))) {
+        if (!frameKind(frame) || frame.node->getParent() != text.node->getParent() || !panelFor(frame.box, text.box) ||
+            !mayFrame(frame, text.box) || coversWindow(frame.box, screen, tolerance) ||
+            holdsPoint(frame.box, centreOf(text.box))) {
             continue;
         }
         const CCRect common = intersect(text.box, frame.box);
-        if (common.size.width <= tolerance || common.size.height <= tolerance) continue;
+        if (common.size.width <= tolerance || common.size.height <= tolerance ||
+            onPlateOver(frame, text, pieces, screen, tolerance) || !readsAsFrame(frame, sight)) {
+            continue;
+        }
         for (const CCRect& strip : stripsPast(text.box, frame.box, true)) {
             if (sight.seen(text.node, strip) && sight.seen(frame.node, strip)) {
                 faults.push_back("the side of the frame " + describe(frame.box) + " runs through \"" +
@@ -1294,11 +1412,11 @@ std::vector<std::string> pictureFaultsIn(CCNode* root, const engine::CCSize& win
     for (const DrawnPiece& text : pieces) {
         if (!text.label) continue;
         for (const DrawnPiece& frame : pieces) {
-            if (dynamic_cast<engine::extension::CCScale9Sprite*>(frame.node) == nullptr ||
-                frame.node->getParent() != text.node->getParent() || !panelFor(frame.box, text.box) ||
+            if (!frameKind(frame) || frame.node->getParent() != text.node->getParent() ||
+                !panelFor(frame.box, text.box) || !mayFrame(frame, text.box) ||
                 coversWindow(frame.box, screen, tolerance) || !holdsPoint(frame.box, centreOf(text.box)) ||
                 inside(text.box, frame.box, kLayoutCheckSideSlack) ||
-                !engine::CCTouchReach::isDrawnAbove(text.node, frame.node)) {
+                !engine::CCTouchReach::isDrawnAbove(text.node, frame.node) || !readsAsFrame(frame, sight)) {
                 continue;
             }
             if (seenInAny(sight, text.node, stripsPast(text.box, frame.box, false))) {
@@ -1432,6 +1550,59 @@ std::vector<std::string> coveredButtonsIn(CCNode* root, const engine::CCSize& wi
 std::vector<std::string> coveredButtons(CCNode* root, const engine::CCSize& window, float tolerance) {
     MomentSight sight(root, CCRect(0, 0, window.width, window.height));
     return coveredButtonsIn(root, window, tolerance, sight);
+}
+
+namespace {
+
+// The luminance ratio below which a text's letters are too close to what is
+// drawn behind them to read.
+constexpr double kLeastTextContrast = 1.8;
+// Points round the letters in which what lies behind them is read.
+constexpr float kContrastReachPoints = 3;
+// The share of a label's height a list must show of it for its letters to
+// be read (a sliver of a row scrolled away is not).
+constexpr float kContrastShownShare = 0.5f;
+
+// Whether the label is the caption of a button the player cannot press: a
+// disabled button's words are greyed on purpose.
+bool onDisabledButton(CCNode* label) {
+    for (CCNode* up = label->getParent(); up != nullptr; up = up->getParent()) {
+        if (auto* item = dynamic_cast<engine::CCMenuItem*>(up)) return !item->isEnabled();
+    }
+    return false;
+}
+
+std::vector<std::string> unreadableLabelsIn(const std::vector<PlacedLabel>& labels, MomentSight& sight) {
+    std::vector<std::string> faults;
+    std::vector<const PlacedLabel*> judged;
+    std::vector<CCNode*> nodes;
+    for (const PlacedLabel& label : labels) {
+        const CCRect ink = inkBox(static_cast<engine::CCLabelBMFont*>(label.node));
+        if (label.box.size.height < kContrastShownShare * ink.size.height || onDisabledButton(label.node)) continue;
+        judged.push_back(&label);
+        nodes.push_back(label.node);
+    }
+    // All of them drawn alone on one picture: one drawing and one read.
+    if (judged.empty() || !sight->drawAlone(nodes)) return faults;
+    std::vector<unsigned char> alone;
+    std::vector<unsigned char> whole;
+    for (const PlacedLabel* judgedLabel : judged) {
+        const PlacedLabel& label = *judgedLabel;
+        int width = 0;
+        if (!sight->aloneAndWhole(label.box, alone, whole, width)) continue;
+        const TextContrast contrast = textContrast(alone, whole, width, sight->pixelsFor(kContrastReachPoints));
+        if (contrast.judged && contrast.ratio < kLeastTextContrast) {
+            faults.push_back("too faint on what is drawn behind it: " + describe(label));
+        }
+    }
+    return faults;
+}
+
+}  // namespace
+
+std::vector<std::string> unreadableLabels(CCNode* root, const engine::CCSize& window) {
+    MomentSight sight(root, CCRect(0, 0, window.width, window.height));
+    return unreadableLabelsIn(placedLabels(root, window), sight);
 }
 
 }  // namespace layoutcheck

@@ -12,7 +12,12 @@
 //   - a label that sits on a panel (a nine-slice frame drawn under it) and
 //     runs past the panel's side, cut by its frame,
 //   - a label set beside a panel of its group (a heading over it) that dips
-//     across the panel's side, the frame's edge through its letters,
+//     across the panel's side, the frame's edge through its letters (unless
+//     it stands wholly on a plate laid over the panel, a toast's backing),
+// a panel there being a nine-slice frame, or a plain picture that reads as
+// one: drawn along each of its four sides (a price box, a plate; not a hull,
+// a face or a planet in their clear margins) and large enough to hold the
+// label,
 // and the pictures (sprites) and framed boxes (nine-slices) as boxes too:
 //   - one that leaves the window (unless it spans the window one way, a
 //     backdrop or a bar, tucks a few points past the edge it hugs, or lies
@@ -34,7 +39,8 @@
 //     TapReach.h for the touches).
 // and a map that pans shown past its edge: a tile map's ground larger than
 // the window one way that leaves the window bare at a side that way
-// (MapEdges.h).
+// (MapEdges.h), and a text too faint to read on what is drawn behind it
+// (unreadableLabels).
 // A label and its drop shadow (the same text drawn again a few points off)
 // are one text, not an overlap. Labels on a tile map count only for what the
 // window shows of them: the map pans to the rest. A label only counts where
@@ -118,7 +124,8 @@ std::vector<std::string> layoutFaults(engine::CCNode* root, const engine::CCSize
 
 // The pictures and framed boxes under root out of the window, out of their
 // panel and over a label that is not theirs, and the texts cut by the frame
-// of the panel they sit on; one line each (part of layoutFaults).
+// of the panel they sit on or beside (a framed box, or a picture that reads
+// as one); one line each (part of layoutFaults).
 std::vector<std::string> pictureFaults(engine::CCNode* root, const engine::CCSize& window, float tolerance = 1.5f);
 
 // The labels under root whose letters the side of an outline of another
@@ -142,6 +149,16 @@ std::vector<std::string> iconsUnderLabels(engine::CCNode* root, const engine::CC
 // under a modal layer (liesUnderModal, TapReach.h) aside; one line each
 // (part of layoutFaults).
 std::vector<std::string> coveredButtons(engine::CCNode* root, const engine::CCSize& window, float tolerance = 1.5f);
+
+// The labels under root whose letters are too close in luminance to what is
+// drawn behind them to read (white on bright art): the label drawn alone
+// and the tree as drawn, over the label's box, give its letters' fill and
+// the backdrop its letters leave clear, compared as a luminance ratio
+// (TextContrast.h) under about 3 to 1. A label faded, under a veil or
+// covered is not judged (its letters do not show as drawn), nor the
+// caption of a disabled button, greyed on purpose. One line each (part of
+// layoutFaults).
+std::vector<std::string> unreadableLabels(engine::CCNode* root, const engine::CCSize& window);
 
 // Whether a piece drawn over node covers the whole window (a screen's
 // backdrop, the veil of one opened over another): node then lies on a

@@ -202,9 +202,8 @@ engine::CCNode* KVZoneContactDetails::showUnitsOfferSheet(int service, int unitP
     frame->setAnchorPoint(CCPoint(0.5f, 0));
     frame->setPosition(CCPoint(w / 2, 35));
     sheet->addChildWithZ(frame, 0);
-    addOfferPriceBox(sheet, kRareSliderLift + 40);
-    addOfferCostRow(sheet, KVContactServiceRareGoods, unitPrice, personalRepCost, effectiveRepRequired,
-                    influenceRequired, kRareSliderLift + 118);
+    addOfferPriceBox(sheet, addOfferCostRow(sheet, KVContactServiceRareGoods, unitPrice, personalRepCost,
+                                            effectiveRepRequired, influenceRequired, kRareSliderLift + 118));
 
     // Stacked from the top: the slider's box, a spacer and the holder with
     // the total and the purchase button.

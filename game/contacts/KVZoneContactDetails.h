@@ -250,9 +250,11 @@ private:
     engine::CCNode* showOfferSheet(int service, int credits, int personalRepCost, int effectiveRepRequired,
                                    int influenceRequired, const std::string& title, const std::string& text, int itemId,
                                    int secondTag);
-    engine::CCNode* addOfferPriceBox(engine::CCNode* sheet, float y);
-    void addOfferCostRow(engine::CCNode* sheet, int service, int credits, int personalRep, int effectiveRep,
-                         int influence, float y);
+    // The box behind the cost row, round the row's box (in sheet points).
+    engine::CCNode* addOfferPriceBox(engine::CCNode* sheet, const engine::CCRect& row);
+    // The cost row's figures and captions; answers the box they take.
+    engine::CCRect addOfferCostRow(engine::CCNode* sheet, int service, int credits, int personalRep, int effectiveRep,
+                                   int influence, float y);
     // Story, traits and events (KVZoneContactDetailsEvents.cpp)
     void runEntryChecks();
     void openPendingStoryBlock();

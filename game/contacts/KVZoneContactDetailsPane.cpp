@@ -67,6 +67,8 @@ constexpr float kPaneTileMinWidth = 262;
 constexpr int kPaneIconTag = 124;
 constexpr float kPaneTrackHeight = 250;
 constexpr float kPaneTrackY = 130;
+// The colour the held level's figure is struck in on its gold disc.
+const engine::ccColor3B kPaneTrackHeldFigure = {44, 30, 8};
 // The start circle's centre; the levels stand a step apart from this on.
 constexpr float kPaneTrackStartX = 50;
 constexpr float kPaneTrackLevelsX = 60;
@@ -482,6 +484,9 @@ engine::CCNode* KVZoneContactDetails::makeLevelTrack(int service) {
         const int number = service == KVContactServiceRecruit ? level + m_map->eraProgressScore() : level;
         engine::CCLabelBMFont* numberLabel = label(rowFormat("%d", number).c_str(), -1, kKVFontModalTitle, 0);
         numberLabel->setScale(1.3f);
+        // The gold figure would not read on the gold disc of the level held:
+        // there it is struck dark, as on a coin.
+        if (level == current) numberLabel->setColor(kPaneTrackHeldFigure);
         numberLabel->setAnchorPoint(CCPoint(0.5f, 0.5f));
         numberLabel->setPosition(CCPoint(x, kPaneTrackY));
         track->addChildWithZ(numberLabel, 3);

@@ -30,6 +30,7 @@
 #include "ui/widgets/KVELinearLayer.h"
 
 using engine::CCPoint;
+using engine::CCRect;
 using engine::CCSize;
 
 namespace {
@@ -40,6 +41,8 @@ constexpr int kPanelsLinkHigh = 100;
 constexpr float kOfferColumnPitch = 150;
 // How far the offer's buttons hang below the bottom of its frame.
 constexpr float kOfferSheetFoot = 16;
+// Points the price box reaches past its cost row's figures and captions.
+constexpr float kOfferPriceBoxMargin = 4;
 // Points between an offer sheet's frame and the foot of its heading over
 // it: centred on its old line the heading's letters stood on the frame's
 // top line.
@@ -404,8 +407,9 @@ engine::CCNode* KVZoneContactDetails::showOfferSheet(int service, int credits, i
     frame->setAnchorPoint(CCPoint(0.5f, 0));
     frame->setPosition(CCPoint(w / 2, 35));
     sheet->addChildWithZ(frame, 0);
-    if (engine::CCNode* offer = addOfferPriceBox(sheet, 100)) panelsFadeIn(offer, 0.2f, 0.2f);
-    addOfferCostRow(sheet, kind, credits, personalRepCost, effectiveRepRequired, influenceRequired, 118);
+    const CCRect row =
+        addOfferCostRow(sheet, kind, credits, personalRepCost, effectiveRepRequired, influenceRequired, 118);
+    if (engine::CCNode* offer = addOfferPriceBox(sheet, row)) panelsFadeIn(offer, 0.2f, 0.2f);
     auto button = [&](const char* prefix, int tag, bool second) {
         engine::CCMenuItemSprite* item =
             menuItem(prefix, this, menu_selector(KVZoneContactDetails::onServiceButton), tag > 0 ? tag : -1, tag >= 1);
@@ -477,23 +481,27 @@ engine::CCNode* KVZoneContactDetails::finishOfferSheet(engine::CCNode* sheet, en
     return sheet;
 }
 
-// The box behind the cost row, stretched to hold its four columns.
-engine::CCNode* KVZoneContactDetails::addOfferPriceBox(engine::CCNode* sheet, float y) {
+// The box behind the cost row, stretched to hold its four columns and both
+// lines of each, figure and caption, inside its frame.
+engine::CCNode* KVZoneContactDetails::addOfferPriceBox(engine::CCNode* sheet, const CCRect& row) {
     engine::CCSprite* box = engine::CCSprite::createWithSpriteFrameName("ui_contact_purchase_offer.png");
     if (box == nullptr) return nullptr;
     box->setAnchorPoint(CCPoint(0.5f, 0));
-    box->setPosition(CCPoint(static_cast<float>(m_panelWidth) / 2, y));
+    box->setPosition(CCPoint(static_cast<float>(m_panelWidth) / 2, row.getMinY() - kOfferPriceBoxMargin));
     const float width = box->getContentSize().width;
     const float needed = 4 * kOfferColumnPitch + 24;
     if (width > 0 && width < needed) box->setScaleX(needed / width);
+    const float height = box->getContentSize().height;
+    const float tall = row.size.height + 2 * kOfferPriceBoxMargin;
+    if (height > 0 && height < tall) box->setScaleY(tall / height);
     sheet->addChildWithZ(box, 1);
     return box;
 }
 
 // What a level costs: credits, the Personal Rep burned, the Effective Rep and
 // the influence required, each with its caption; "-" for nothing.
-void KVZoneContactDetails::addOfferCostRow(engine::CCNode* sheet, int kind, int credits, int personalRep,
-                                           int effectiveRep, int influence, float y) {
+CCRect KVZoneContactDetails::addOfferCostRow(engine::CCNode* sheet, int kind, int credits, int personalRep,
+                                             int effectiveRep, int influence, float y) {
     const float w = static_cast<float>(m_panelWidth);
     const bool dashForFree = kind == KVContactServiceEquipmentBuy || kind == KVContactServiceEquipmentSell ||
                              kind == KVContactServiceSellIntel || kind == KVContactServiceSellScience;
@@ -509,6 +517,7 @@ void KVZoneContactDetails::addOfferCostRow(engine::CCNode* sheet, int kind, int 
                    {figure(personalRep), "P. Rep Cost", w / 2 - 0.5f * kOfferColumnPitch},
                    {figure(effectiveRep), "E. Rep Needed", w / 2 + 0.5f * kOfferColumnPitch},
                    {figure(influence), "Influence Needed", w / 2 + 1.5f * kOfferColumnPitch}};
+    float low = y, high = y, left = w, right = 0;
     for (const auto& column : columns) {
         engine::CCLabelBMFont* value = label(column.value.c_str(), -1, kKVFontBodyGold, 0);
         value->setAnchorPoint(CCPoint(0.5f, 0));
@@ -520,5 +529,12 @@ void KVZoneContactDetails::addOfferCostRow(engine::CCNode* sheet, int kind, int 
         caption->setAnchorPoint(CCPoint(0.5f, 1));
         caption->setPosition(CCPoint(column.x, y - 12));
         sheet->addChildWithZ(caption, 2);
+        for (const CCRect& part : {value->boundingBox(), caption->boundingBox()}) {
+            low = std::min(low, part.getMinY());
+            high = std::max(high, part.getMaxY());
+            left = std::min(left, part.getMinX());
+            right = std::max(right, part.getMaxX());
+        }
     }
+    return right > left ? CCRect(left, low, right - left, high - low) : CCRect(w / 2, y, 0, 0);
 }

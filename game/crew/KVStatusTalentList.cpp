@@ -53,6 +53,10 @@ constexpr int kTalentTagGrayIcon = 124;
 constexpr int kTalentTagIcon = 525;
 constexpr int kTalentTagJobIcon = kKVTalentListJobIconTag;
 constexpr int kTalentTagBadge = 126;
+// The job icon's scale in a row, and the points it keeps above the rank
+// line under it.
+constexpr float kTalentJobIconScale = 0.85f;
+constexpr float kTalentRankGap = 2;
 constexpr int kTalentTagName = 201;
 constexpr int kTalentTagDescription = kKVTalentListDescriptionTag;
 constexpr int kTalentTagSecondLine = 204;
@@ -344,7 +348,7 @@ void KVStatusTalentList::fillCell(engine::extension::CCTableViewCell* cell, int 
     auto* jobIcon =
         static_cast<CCSprite*>(KVCrewPanelCell::part(cell, kTalentTagJobIcon, 1, [] { return CCSprite::create(); }));
     talentSetFrame(jobIcon, getDataDb()->readJobConfigIcon(talent->getJobType()));
-    jobIcon->setScale(0.85f);
+    jobIcon->setScale(kTalentJobIconScale);
     jobIcon->setAnchorPoint(CCPoint(1, 1));
     jobIcon->setPosition(CCPoint(w - 14, h - 8));
     jobIcon->setOpacity(learned ? 255 : 128);
@@ -386,6 +390,10 @@ void KVStatusTalentList::fillCell(engine::extension::CCTableViewCell* cell, int 
         text->setPosition(part.position);
         text->setScale(part.scale);
     }
+    // The job icon stands over the rank it asks for, clear of its lines.
+    const float iconTall = jobIcon->getContentSize().height;
+    const float iconRoom = h - 8 - cell->getChildByTag(kTalentTagRank)->boundingBox().getMaxY() - kTalentRankGap;
+    if (iconTall > 0) jobIcon->setScale(std::min(kTalentJobIconScale, iconRoom / iconTall));
     // The description hangs under the name, however tall the title font draws it.
     CCNode* name = cell->getChildByTag(kTalentTagName);
     CCNode* description = cell->getChildByTag(kTalentTagDescription);

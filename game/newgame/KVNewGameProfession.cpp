@@ -36,6 +36,8 @@ constexpr int kProfessionCrownTag = 400;
 // row's top.
 constexpr float kProfessionIconSide = 56;
 constexpr float kProfessionPaneWidth = 480;
+// Points between the detail pane's motto and the icon beside it.
+constexpr float kProfessionMottoGap = 8;
 // An icon row's frame reaches 20 points past the width it is given: the
 // rows are given that much less, so they end at the pane's edge.
 constexpr float kProfessionRowWidth = kProfessionPaneWidth - 20;
@@ -209,6 +211,9 @@ void KVNewGameProfession::buildDetailPane() {
     // Right-aligned in the header, whatever the icon's width.
     icon->setPosition(CCPoint(std::min(450.0f, kProfessionPaneWidth - icon->getContentSize().width / 2), 15));
     header->addChildWithZ(icon, 0);
+    // The motto, centred under the title, keeps clear of the icon.
+    const float iconLeft = icon->getPositionX() - icon->getContentSize().width / 2;
+    fitLabelToWidth(motto, 2 * (iconLeft - kProfessionMottoGap - motto->getPositionX()));
     fitPaneHeader(header, kProfessionPaneWidth);
     layout->addNode(header);
 

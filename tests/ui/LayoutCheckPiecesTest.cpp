@@ -146,6 +146,28 @@ public:
         auto* heading = engine::CCLabelBMFont::create("Rank 1 Promotion", "fonts/font_kvx_modal_title.fnt");
         place(heading, 600, y, 2, sheet);
     }
+    // A group holding a picture at (300, 400) (the offer sheet's price box,
+    // 560 x 44, unless another frame and scale are given) and over it a
+    // caption whose middle stands at (x, y).
+    engine::CCNode* captionByPicture(float x, float y, const char* frame = "ui_contact_purchase_offer.png",
+                                     float scaleX = 1, float scaleY = 1) {
+        engine::CCNode* sheet = group(1);
+        engine::CCSprite* box = picture(frame, 300, 400, 1, sheet);
+        box->setAnchorPoint(CCPoint(0, 0));
+        box->setScaleX(scaleX);
+        box->setScaleY(scaleY);
+        text("Influence Needed", x, y, 3, sheet);
+        return sheet;
+    }
+    // The caption across the price box's foot on a see-through plate of its
+    // own laid over the box (a toast's backing over the frames beneath).
+    void captionOnAPlate() {
+        engine::CCNode* sheet = captionByPicture(580, 397);
+        auto* plate = engine::extension::CCScale9Sprite::createWithSpriteFrameName("ui_table8.png");
+        plate->setContentSize(CCSize(220, 50));
+        plate->setOpacity(150);
+        place(plate, 580, 397, 2, sheet);
+    }
     engine::CCLabelBMFont* text(const char* line, float x, float y, int z, engine::CCNode* parent = nullptr) {
         auto* made = engine::CCLabelBMFont::create(line, "fonts/kvx_body_small_white.fnt");
         place(made, x, y, z, parent);
@@ -266,6 +288,22 @@ const PiecesCase kPiecesCases[] = {
     {"AHeadingAcrossTheTopOfTheFrameBesideIt", [](LayoutCheckPiecesTest& t) { t.headingOverFrame(511); },
      "the side of the frame [400,300 400x200] runs through \"Rank 1 Promotion\""},
     {"AHeadingClearOfTheFrameBesideIt", [](LayoutCheckPiecesTest& t) { t.headingOverFrame(530); }, nullptr},
+    // A plain picture drawn to its four sides reads as a frame: the offer
+    // sheet's cost caption hung across the price box's foot, or run past
+    // its side; set inside it, it is whole. A picture with a clear margin
+    // (a planet, a hull) frames nothing.
+    {"ACaptionAcrossTheFootOfAPriceBox", [](LayoutCheckPiecesTest& t) { t.captionByPicture(580, 397); },
+     "the side of the frame [300,400 560x44] runs through \"Influence Needed\""},
+    {"ACaptionRunPastTheSideOfAPriceBox", [](LayoutCheckPiecesTest& t) { t.captionByPicture(850, 422); },
+     "cut by the frame [300,400 560x44] it sits on: \"Influence Needed\""},
+    {"ACaptionOnAPlateOverThePriceBoxsFoot", [](LayoutCheckPiecesTest& t) { t.captionOnAPlate(); }, nullptr},
+    {"ACaptionInsideAPriceBox", [](LayoutCheckPiecesTest& t) { t.captionByPicture(580, 422); }, nullptr},
+    {"ACaptionAcrossTheFootOfARoundPicture",
+     [](LayoutCheckPiecesTest& t) { t.captionByPicture(396, 397, "icon_prop_hull.png", 3, 3); }, nullptr},
+    // A weapon's line, longer than its card's picture, run across the
+    // picture's top stands over it, not in it.
+    {"ALineRunAcrossTheTopOfAPictureUnderIt",
+     [](LayoutCheckPiecesTest& t) { t.captionByPicture(356, 440, "ui_contact_purchase_offer.png", 0.2f); }, nullptr},
     // Select Combat Crew's slots under the understaffed team's question: out
     // of reach while it is up, its own Yes and No in reach on its frame.
     {"ButtonsUnderAModalQuestion",

@@ -3,8 +3,10 @@
 // the same hub on its ratings tab, the message of a zone the galaxy does
 // not hold, what the crew says after All Tasks paid for every service, and
 // the contacts tab with names whose letters hang below their line.
+#include <GLES2/gl2.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <ostream>
 #include <string>
@@ -30,6 +32,10 @@
 #include "tests/support/HudClearance.h"
 #include "engine/layoutcheck/LayoutCheck.h"
 #include "engine/layoutcheck/TapReach.h"
+#include "engine/CCMatrixStack.h"
+#include "engine/CCScene.h"
+#include "tests/support/OffscreenPicture.h"
+#include "ui/builder/KWGInterfaceBuilder.h"
 
 namespace {
 
@@ -355,4 +361,73 @@ TEST_P(ZoneExchangeLayoutTest, TheListsLastRowClearsTheHubsTabs) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, ZoneExchangeLayoutTest, ::testing::ValuesIn(layoutcheck::designSizes()),
+                         zoneServiceSizeName);
+
+namespace {
+
+class ZoneTabMarkerTest : public ZoneHubStage, public ::testing::WithParamInterface<layoutcheck::DesignSize> {};
+
+// The pixels of a picture of the window (rows bottom up, a pixel a point)
+// within box that are a tab's words: near white.
+int wordPixelsIn(const std::vector<unsigned char>& pixels, const engine::CCSize& window, const engine::CCRect& box) {
+    int words = 0;
+    const int width = static_cast<int>(window.width);
+    for (int y = std::max(0, static_cast<int>(box.getMinY()));
+         y < std::min(static_cast<int>(window.height), static_cast<int>(box.getMaxY())); ++y) {
+        for (int x = std::max(0, static_cast<int>(box.getMinX())); x < std::min(width, static_cast<int>(box.getMaxX()));
+             ++x) {
+            const size_t at = (static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x)) * 4;
+            if (pixels[at] > 200 && pixels[at + 1] > 200 && pixels[at + 2] > 200) ++words;
+        }
+    }
+    return words;
+}
+
+}  // namespace
+
+// A compact hub's tab marks a service needed (a damaged hull) or people to
+// meet with a marker in its top left corner: through its hops the marker
+// stands clear of the tab's words (it stood over the "S" of "Services").
+TEST_P(ZoneTabMarkerTest, ATabsMarkerLeavesItsWordsClear) {
+    const layoutcheck::DesignSize size = GetParam();
+    ASSERT_NO_FATAL_FAILURE(openQuietTownHub(size.width, size.height, size.name));
+    engine::CCNode* tabs = hub->getUpperLayer()->getChildByTag(kKVZoneInfoTabsTag);
+    if (tabs == nullptr || !tabs->isVisible()) return;  // a full-size hub has no tabs
+    KVEGameShipModel* ship = map->getShipSprite()->getShip();
+    ship->setHull(ship->getHullMax() / 2);
+    hub->refreshTasksBar();
+    ASSERT_TRUE(hub->isServiceHighlighted());
+    frame();
+    int marked = 0;
+    for (auto* tab : childrenOf<engine::CCMenuItem>(tabs)) {
+        engine::CCNode* marker = tab->getChildByTag(kKWGTagHexHighlight);
+        if (marker == nullptr || !marker->isVisible()) continue;
+        ++marked;
+        // Its box at rest and at the top of its highest hop.
+        const engine::CCRect rest = engine::CCRectApplyAffineTransform(
+            engine::CCRect(0, 0, marker->getContentSize().width, marker->getContentSize().height),
+            marker->nodeToWorldTransform());
+        const engine::CCRect reach(rest.origin.x, rest.origin.y, rest.size.width, rest.size.height + kKWGHexMarkerHop);
+        marker->setVisible(false);
+        std::vector<unsigned char> pixels;
+        const engine::CCSize window = windowSize();
+        ASSERT_TRUE(drawOffscreenPicture(
+            static_cast<int>(window.width), static_cast<int>(window.height),
+            [this] {
+                glClearColor(0, 0, 0, 1);
+                glClear(GL_COLOR_BUFFER_BIT);
+                engine::kmGLPushMatrix();
+                director->getRunningScene()->visit();
+                engine::kmGLPopMatrix();
+            },
+            pixels));
+        marker->setVisible(true);
+        EXPECT_EQ(wordPixelsIn(pixels, window, reach), 0)
+            << size.name << ": the marker [" << reach.origin.x << "," << reach.origin.y << " " << reach.size.width
+            << "x" << reach.size.height << "] over the words of its tab";
+    }
+    EXPECT_GT(marked, 0) << size.name << ": the Services tab shows its marker";
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, ZoneTabMarkerTest, ::testing::ValuesIn(layoutcheck::designSizes()),
                          zoneServiceSizeName);

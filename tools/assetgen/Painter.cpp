@@ -246,7 +246,9 @@ void styleButton(Ctx& c) {
         if (!SymbolPainter::draw(c.cr, sym, sx, c.h / 2 + dy, symSize)) *c.error = "unknown symbol " + sym;
         textLeft = words.empty() ? 0 : c.h * 0.8;
     }
-    double room = c.w - textLeft - 16;
+    // The words keep textMargin clear at each side (room for a marker in a
+    // tab's corner), shrunk to fit between.
+    double room = c.w - textLeft - 2 * c.p.num("textMargin", 8);
     drawText(c, words, c.p.str("face", "bold"), c.p.num("textSize", c.h * 0.42), textLeft + (c.w - textLeft) / 2,
              c.h / 2 + dy, room, ink, c.col("outline", "ink"));
 }
