@@ -4,7 +4,8 @@
 // picture out of its panel or out of the window, a text run past the frame
 // it sits on. Each fixture is one such slip, beside the
 // layouts that are sound (a caption on its button, a screen opened over
-// buttons, an icon in its panel).
+// buttons, an icon in its panel). The check's own presses leave the screen
+// as they found it (a resting pointer's popup).
 #include <gtest/gtest.h>
 
 #include <functional>
