@@ -445,6 +445,54 @@ void CCMenu::ccTouchCancelled(CCTouch* touch, CCEvent*) {
     m_eState = CCMenuState::Waiting;
 }
 
+// Kept state ---------------------------------------------------------------
+
+CCMenu::TouchState CCMenu::touchState() {
+    TouchState saved{m_eState, m_pSelectedItem, m_pHoverItem, m_tSelectedAt, m_bHoverShown, m_bHoverPending, {}};
+    for (unsigned int i = 0; m_pChildren != nullptr && i < m_pChildren->count(); ++i) {
+        auto* item = dynamic_cast<CCMenuItem*>(m_pChildren->objectAtIndex(i));
+        if (item == nullptr) continue;
+        CCNode* hover = item->showsHover() ? item->getHover() : nullptr;
+        saved.popups.push_back(TouchState::Popup{
+            item, item->isSelected(), hover != nullptr && hover->isVisible(),
+            hover != nullptr ? hover->getPosition() : CCPoint(), hover != nullptr ? hover->getAnchorPoint() : CCPoint(),
+            hover != nullptr ? hover->getScaleX() : 1.0f, hover != nullptr ? hover->getScaleY() : 1.0f});
+    }
+    return saved;
+}
+
+bool CCMenu::holds(CCMenuItem* item) const {
+    return item != nullptr && m_pChildren != nullptr && m_pChildren->containsObject(item);
+}
+
+void CCMenu::restoreTouchState(const TouchState& saved) {
+    for (const TouchState::Popup& popup : saved.popups) {
+        if (!holds(popup.item)) continue;
+        if (popup.item->isSelected() != popup.selected) {
+            popup.selected ? popup.item->selected() : popup.item->unselected();
+        }
+        if (!popup.item->showsHover()) continue;
+        CCNode* hover = popup.item->getHover();
+        // The flag only: a popup that builds its box as it shows (its own
+        // setVisible) keeps the box it built, and what looks at it keeps
+        // looking at the same pieces.
+        if (hover->isVisible() != popup.visible) hover->CCNode::setVisible(popup.visible);
+        hover->setPosition(popup.position);
+        hover->setAnchorPoint(popup.anchor);
+        hover->setScaleX(popup.scaleX);
+        hover->setScaleY(popup.scaleY);
+    }
+    m_eState = saved.state;
+    m_pSelectedItem = holds(saved.selectedItem) ? saved.selectedItem : nullptr;
+    m_tSelectedAt = saved.selectedAt;
+    m_bHoverShown = saved.hoverShown;
+    m_pHoverItem = holds(saved.hoverItem) ? saved.hoverItem : nullptr;
+    // A pending hold keeps its timer: a menu that tracks a finger takes no
+    // other, so no press stopped it.
+    m_bHoverPending = saved.hoverPending;
+    if (m_pHoverItem != nullptr) scheduleUpdate();
+}
+
 // Switches -----------------------------------------------------------------
 
 bool CCMenu::isEnabled() {

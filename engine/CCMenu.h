@@ -6,6 +6,8 @@
 // only hides it.
 #pragma once
 
+#include <vector>
+
 #include "engine/CCLayerRGBA.h"
 
 namespace engine {
@@ -73,6 +75,31 @@ public:
     CCMenuState getState() const { return m_eState; }
     CCMenuItem* getSelectedItem() const { return m_pSelectedItem; }
 
+    // What the menu's touches left it holding: the finger it tracks, the
+    // item selected, the popup up and each item's popup as it stands. A
+    // probe that presses the menu and must leave the screen as it found
+    // it (the layout check's taps) takes it before and puts it back after.
+    struct TouchState {
+        struct Popup {
+            CCMenuItem* item;
+            bool selected;
+            bool visible;
+            CCPoint position;
+            CCPoint anchor;
+            float scaleX;
+            float scaleY;
+        };
+        CCMenuState state;
+        CCMenuItem* selectedItem;
+        CCMenuItem* hoverItem;
+        CCPoint selectedAt;
+        bool hoverShown;
+        bool hoverPending;
+        std::vector<Popup> popups;
+    };
+    TouchState touchState();
+    void restoreTouchState(const TouchState& saved);
+
     // The first visible, enabled item whose box holds the touch where the
     // menu is drawn (not clipped away); null = none.
     CCMenuItem* findItemAtTouch(CCTouch* touch);
@@ -98,6 +125,8 @@ private:
     // The touch is alternate and the menu does not take alternate touches.
     bool ignoresAlternate(CCTouch* touch) const;
     bool hasInvisibleAncestor();
+    // The item is among the menu's children still (none is retained here).
+    bool holds(CCMenuItem* item) const;
     void startHoldTimer();
     // Stops a pending hold and closes the popup it opened.
     void dropHold();

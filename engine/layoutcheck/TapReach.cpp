@@ -107,11 +107,48 @@ std::string reachName(CCNode* item) {
     return words.empty() ? at : at + " (\"" + words + "\")";
 }
 
+// Every menu under node with what its touches left it holding.
+void reachKeepMenus(CCNode* node, std::vector<std::pair<CCMenu*, CCMenu::TouchState>>& kept) {
+    if (auto* menu = dynamic_cast<CCMenu*>(node)) {
+        menu->retain();
+        kept.emplace_back(menu, menu->touchState());
+    }
+    engine::CCArray* children = node->getChildren();
+    for (unsigned int i = 0; children != nullptr && i < children->count(); ++i) {
+        reachKeepMenus(static_cast<CCNode*>(children->objectAtIndex(i)), kept);
+    }
+}
+
+// The menus of the running scene as a press found them, put back when it
+// is over: a finger lifted as cancelled takes down the popup a resting
+// pointer holds up on the button pressed and leaves the menu's selection
+// and the popups' places the finger's, which the screen played on after a
+// check would show.
+class ReachMenusKept {
+public:
+    ReachMenusKept() {
+        CCNode* scene = engine::CCDirector::sharedDirector()->getRunningScene();
+        if (scene != nullptr) reachKeepMenus(scene, kept_);
+    }
+    ~ReachMenusKept() {
+        for (auto& [menu, state] : kept_) {
+            menu->restoreTouchState(state);
+            menu->release();
+        }
+    }
+    ReachMenusKept(const ReachMenusKept&) = delete;
+    ReachMenusKept& operator=(const ReachMenusKept&) = delete;
+
+private:
+    std::vector<std::pair<CCMenu*, CCMenu::TouchState>> kept_;
+};
+
 // Puts a finger down at point and lifts it as cancelled, looking at what
-// holds it in between.
+// holds it in between; the menus are left as the finger found them.
 void reachPress(const CCPoint& point, const std::function<void(engine::CCTouch*)>& whileDown) {
     engine::CCDirector* director = engine::CCDirector::sharedDirector();
     engine::CCTouchDispatcher* dispatcher = director->getTouchDispatcher();
+    const ReachMenusKept menus;
     auto* touch = new engine::CCTouch();
     touch->autorelease();
     touch->setTouchInfo(4, 0, point.x, director->getWinSize().height - point.y);

@@ -1,9 +1,11 @@
 // Whether a tap reaches what a player sees: for every button (a shown,
-// enabled menu item, not a clear tap catcher) drawn at the centre of its box, a finger put down
-// there through the director's touch dispatch must be taken by the topmost
-// button drawn at that point, never by one under it. The finger is lifted
-// as cancelled, so no button fires. The layout check's tables run it on
-// every screen they build (LayoutTable.h).
+// enabled menu item, not a clear tap catcher) drawn at the centre of its
+// box, a finger put down there through the director's touch dispatch must
+// be taken by the topmost button drawn at that point, never by one under
+// it. The finger is lifted as cancelled, so no button fires, and the menus
+// are put back as it found them (a resting pointer's popup, the item
+// selected). The layout check's tables run it on every screen they build
+// (LayoutTable.h).
 #pragma once
 
 #include <string>

@@ -4,7 +4,8 @@
 // shows and the pickers opened from its rows (opened-template.script), and a
 // Tracker's first evening through Ship Status, the crew manifest and its
 // tabs, the crew's files and their panels (on a desktop with the pointer
-// resting on each panel's button), the orbit, the New Ship list with each
+// resting on each panel's button, its popup in the picture taken after the
+// check as in the one before), the orbit, the New Ship list with each
 // of its dropdowns open and closed by Escape, and a patrol's encounter
 // (opened-captain.script). A script fails when a caption it taps is not on
 // the screen (the Sort tapped after Escape closed the Filter dropdown needs
@@ -12,7 +13,11 @@
 // pictures are kept in the build folder to be looked at.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <fstream>
+#include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "tests/support/run/GameRun.h"
@@ -24,19 +29,29 @@ struct OpenedSize {
     const char* name;
     std::vector<std::string> device;  // the run's --device arguments
     // The lines that rest the pointer on the crew file's Equipment and Crew
-    // Jobs buttons, each with its picture and check; none where no pointer
-    // exists (a phone, a tablet).
+    // Jobs buttons, each with its picture and check and a picture after the
+    // check; none where no pointer exists (a phone, a tablet). The wait is
+    // a frame short of half a second for the picture after the check: the
+    // road's later frames, and what the patrol meets on them, stay where
+    // they were (a frame later the patrol finds a rumour, not a ship).
     const char* pointerOnEquipment;
     const char* pointerOnJobs;
+    // The pictures taken before and after a check: the check leaves the
+    // screen as it found it, the hover popup up under the resting pointer.
+    std::vector<std::pair<std::string, std::string>> sameAfterCheck;
 };
 
 const OpenedSize kOpenedSizes[] = {
     {"desktop",
      {},
-     "point 740 36\nwait 0.5\nscreenshot opened-09a-equipment-pointer-desktop.png\ncheck\n",
-     "point 915 36\nwait 0.5\nscreenshot opened-10a-crew-jobs-pointer-desktop.png\ncheck\n"},
-    {"phone", {"--device", "phone"}, "", ""},
-    {"tablet", {"--device", "tablet"}, "", ""}};
+     "point 740 36\nwait 0.48\nscreenshot opened-09a-equipment-pointer-desktop.png\ncheck\n"
+     "screenshot opened-09b-equipment-pointer-checked-desktop.png\n",
+     "point 915 36\nwait 0.48\nscreenshot opened-10a-crew-jobs-pointer-desktop.png\ncheck\n"
+     "screenshot opened-10b-crew-jobs-pointer-checked-desktop.png\n",
+     {{"09a-equipment-pointer", "09b-equipment-pointer-checked"},
+      {"10a-crew-jobs-pointer", "10b-crew-jobs-pointer-checked"}}},
+    {"phone", {"--device", "phone"}, "", "", {}},
+    {"tablet", {"--device", "tablet"}, "", "", {}}};
 
 // A script of this folder and the pictures it takes.
 struct OpenedRoad {
@@ -48,10 +63,35 @@ const OpenedRoad kOpenedRoads[] = {
     {"opened-template.script",
      {"01-fresh-template", "02-contacts-picker", "03-ship-picker", "04-attributes", "05-profile"}},
     {"opened-captain.script",
-     {"06-ship-status", "07-crew-manifest", "07a-trait-list", "07b-crew-manifest-again", "08-crew-detail",
-      "09-equipment", "09a-equipment-pointer", "10-crew-jobs", "10a-crew-jobs-pointer", "11-map", "12-orbit",
-      "13-new-ship", "14-filter", "15-sort", "16-sorted", "17-orbit", "18-patrol", "19-encounter"}},
+     {"06-ship-status",
+      "07-crew-manifest",
+      "07a-trait-list",
+      "07b-crew-manifest-again",
+      "08-crew-detail",
+      "09-equipment",
+      "09a-equipment-pointer",
+      "09b-equipment-pointer-checked",
+      "10-crew-jobs",
+      "10a-crew-jobs-pointer",
+      "10b-crew-jobs-pointer-checked",
+      "11-map",
+      "12-orbit",
+      "13-new-ship",
+      "14-filter",
+      "15-sort",
+      "16-sorted",
+      "17-orbit",
+      "18-patrol",
+      "19-encounter"}},
 };
+
+// The bytes of a picture the run took; empty when it took none.
+std::string pictureBytes(const GameRun& game, const std::string& shot) {
+    std::ifstream in(game.path(shot + ".png"), std::ios::binary);
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    return bytes.str();
+}
 
 class OpenedScreensRun : public ::testing::TestWithParam<OpenedSize> {};
 
@@ -69,6 +109,12 @@ TEST_P(OpenedScreensRun, EveryScreenOpenedFromAButtonKeepsItsLayout) {
         EXPECT_EQ(game.run(args, 600), 0) << game.output();
         for (const std::string& shot : road.shots) {
             game.keepScreenshot("opened-" + shot + "-" + size.name, "");
+        }
+        for (const auto& [before, after] : size.sameAfterCheck) {
+            if (std::find(road.shots.begin(), road.shots.end(), before) == road.shots.end()) continue;
+            const std::string seen = pictureBytes(game, "opened-" + before + "-" + size.name);
+            EXPECT_FALSE(seen.empty()) << before;
+            EXPECT_TRUE(seen == pictureBytes(game, "opened-" + after + "-" + size.name)) << after;
         }
     }
 }

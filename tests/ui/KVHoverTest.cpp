@@ -250,6 +250,23 @@ TEST_F(KVHoverTest, ProgressBarFillsOverflowAndPercent) {
     EXPECT_FLOAT_EQ(parent->getChildByTag(13)->getContentSize().width, 23);
 }
 
+// The percent stands clear of the bar's fill however full it is: a full
+// bar's rounded end ran into the "1" of "100%" (a crew fighter's hover).
+TEST_F(KVHoverTest, ThePercentStandsClearOfTheFill) {
+    KVHover* h = KVHover::create("", "", "", 0, "");
+    const struct { float current, maximum; } bars[] = {{100, 100}, {150, 100}, {250, 100}, {99, 100}, {1, 100}};
+    for (const auto& bar : bars) {
+        SCOPED_TRACE(std::to_string(bar.current) + " of " + std::to_string(bar.maximum));
+        CCNode* row = h->addProgressRow("HP (", 40, "", 1, 320, true, bar.current, bar.maximum);
+        const float percentLeft = labelOf(row, 45)->boundingBox().getMinX();
+        for (int fill : {43, 44}) {
+            if (CCNode* drawn = row->getChildByTag(fill)) {
+                EXPECT_GE(percentLeft, drawn->boundingBox().getMaxX() + 2) << "fill " << fill;
+            }
+        }
+    }
+}
+
 TEST_F(KVHoverTest, ProgressRowAndIconLabelSizes) {
     KVHover* h = KVHover::create("", "", "", 0, "");
     CCNode* row = h->addProgressRow("HP (", 40, "", 1, 320, true, 5, 10);

@@ -4,7 +4,8 @@
 // picture out of its panel or out of the window, a text run past the frame
 // it sits on. Each fixture is one such slip, beside the
 // layouts that are sound (a caption on its button, a screen opened over
-// buttons, an icon in its panel).
+// buttons, an icon in its panel). The check's own presses leave the screen
+// as they found it (a resting pointer's popup).
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -23,12 +24,16 @@
 #include "engine/CCMissingAsset.h"
 #include "engine/CCNode.h"
 #include "engine/CCScene.h"
+#include "engine/CCSet.h"
 #include "engine/CCSequence.h"
 #include "engine/CCSprite.h"
+#include "engine/CCTargetedTouchHandler.h"
 #include "engine/CCTextureCache.h"
+#include "engine/CCTouchDispatcher.h"
 #include "engine/extensions/CCScale9Sprite.h"
 #include "engine/extensions/CCScrollView.h"
 #include "engine/layoutcheck/LayoutCheck.h"
+#include "engine/layoutcheck/SceneCheck.h"
 #include "engine/layoutcheck/TapReach.h"
 
 namespace uitest {
@@ -459,6 +464,49 @@ TEST_F(LayoutCheckPiecesTest, AFrameATextureOrAGlyphNotFoundIsReported) {
     EXPECT_EQ(reports, (std::vector<std::string>{"sprite frame weapon_autocannon.png.png",
                                                  "texture pictures/no_such_picture.png"}));
     EXPECT_TRUE(engine::CCMissingAsset::reports().empty());
+}
+
+// The check presses every button and lifts each finger as cancelled; the
+// screen it leaves is the one it found. A pointer resting on a button keeps
+// its popup up and its hover touch held by the menu, the menu tracks no
+// finger and selects nothing, and the pointer moving on still takes the
+// popup down.
+TEST_F(LayoutCheckPiecesTest, TheCheckLeavesAPointersPopupAsItFoundIt) {
+    engine::CCMenuItemSprite* item = button(400, 300, 1);
+    auto* menu = static_cast<engine::CCMenu*>(item->getParent());
+    engine::extension::CCScale9Sprite* popup = panel(0, 0, 180, 40, 2);
+    popup->removeFromParentAndCleanup(false);
+    item->attachHover(popup, director->getRunningScene());
+    frame();
+    const CCPoint rest(350, 310);
+    touchBegin(rest.x, rest.y, 1, kHoverTouch);
+    frame();
+    ASSERT_TRUE(popup->isVisible());
+    auto* handler = static_cast<engine::CCTargetedTouchHandler*>(director->getTouchDispatcher()->findHandler(menu));
+    ASSERT_EQ(handler->getClaimedTouches()->count(), 1);
+    engine::CCObject* hoverTouch = *handler->getClaimedTouches()->begin();
+    const CCPoint placed = popup->getPosition();
+    const CCPoint anchor = popup->getAnchorPoint();
+
+    const std::vector<std::string> faults = layoutcheck::layoutAndTapFaults(director->getRunningScene(), windowSize());
+    EXPECT_TRUE(faults.empty()) << ::testing::PrintToString(faults);
+    EXPECT_TRUE(layoutcheck::checkRunningScene().empty());
+    frame();
+
+    EXPECT_TRUE(popup->isVisible());
+    EXPECT_TRUE(menu->isHoverShown());
+    EXPECT_EQ(popup->getPosition().x, placed.x);
+    EXPECT_EQ(popup->getPosition().y, placed.y);
+    EXPECT_EQ(popup->getAnchorPoint().x, anchor.x);
+    EXPECT_EQ(popup->getAnchorPoint().y, anchor.y);
+    EXPECT_EQ(menu->getState(), engine::CCMenuState::Waiting);
+    EXPECT_FALSE(item->isSelected());
+    ASSERT_EQ(handler->getClaimedTouches()->count(), 1);
+    EXPECT_EQ(*handler->getClaimedTouches()->begin(), hoverTouch);
+    touchEnd(rest.x, rest.y, 1, kHoverTouch);
+    frame();
+    EXPECT_FALSE(popup->isVisible());
+    EXPECT_EQ(handler->getClaimedTouches()->count(), 0);
 }
 
 }  // namespace

@@ -34,6 +34,8 @@ constexpr float kBoxWrap = 530.0f;
 constexpr int kHeaderRow = 9;
 // Cap insets of the progress fills.
 const CCRect kFillInsets(11, 11, 1, 2);
+// Points between a full bar's end and its percent.
+constexpr float kPercentGap = 4;
 
 // The sizes the builders measure: a missing node counts as empty.
 CCSize sizeOf(CCNode* node) {
@@ -481,7 +483,9 @@ CCLabelBMFont* KVHover::addProgressBar(const std::string& text, int tag, const s
     if (percentLabel != nullptr) {
         percentLabel->setScale(0.8f);
         percentLabel->setAnchorPoint(CCPoint(0.0f, 0.5f));
-        percentLabel->setPosition(at(180 + length + 8, noMaximum ? 8 : 14));
+        // Right of the fill's end when full (drawn from 171 to 189 + length),
+        // where the track's end + 8 ran the rounded end into the figure.
+        percentLabel->setPosition(at(189 + length + kPercentGap, noMaximum ? 8 : 14));
         parent->addChild(percentLabel, 6, tag + 5);
     }
     return titleLabel;
