@@ -21,6 +21,7 @@
 #include "game/missionrun/KVMissionProgressTables.h"
 #include "models/KVCourts.h"
 #include "models/KVMissionIds.h"
+#include "models/KVRecordStates.h"
 #include "models/KVStoryGoals.h"
 #include "models/KVStoryIds.h"
 
@@ -256,6 +257,14 @@ void eraGoalFacts(StoryCode& code) {
     }
 }
 
+// The rows the screens and the launch keep their records in, from the
+// records' table they name them by: a tested flag of them is set as the
+// captain plays, not by the story.
+void recordFacts(StoryCode& code) {
+    for (const KVRecordStates::Record& record : KVRecordStates::kRecords)
+        code.recordedFlags.emplace(record.stateType, record.keeper);
+}
+
 // What each court offers, from the courts' table the court screens seat
 // their members by: each member's block, while the member's flag holds
 // (none for the court's head, always there).
@@ -289,7 +298,7 @@ StoryCode storyCodeFacts(const StoryRows& rows) {
     for (int option : KVMissionApproachKinds::caseOptions(KVMissionCaseFamily::StoryStep))
         code.handledOptions.insert(option);
     code.testedFlags = scanned.testedFlags;
-    code.recordedFlags = scanned.recordedFlags;
+    recordFacts(code);
     missionFacts(scanned, code);
     scoreFacts(code);
     recordedFacts(rows, code);

@@ -23,9 +23,8 @@
 // names; the rumor a handler leaves over a quadrant (its type); the buttons
 // of the screens with a way to the screen that plays an orbital card or an
 // exploration, with the guards on the way; every flag the game's code tests
-// by a number or a name (a parameter its file's calls hand one among them),
-// and the flags written outside the story's folders (testedFlags,
-// recordedFlags).
+// by a number or a name (a parameter its file's calls hand one among them)
+// (testedFlags).
 #pragma once
 
 #include <filesystem>
@@ -109,9 +108,6 @@ struct StorySourceIds {
     // a state row read), by a number or a name it stands for: flag -> the
     // first place that tests it.
     std::map<int, std::string> testedFlags;
-    // The flags written outside the story's folders (a screen's record, the
-    // new game's, a zone's), which the walk does not model: flag -> where.
-    std::map<int, std::string> recordedFlags;
 };
 
 // The game's other sources that the reading of one file follows: the path
