@@ -17,7 +17,8 @@
 // and the flags it clears; what each cinematic starts; what the options the
 // story steps offer (recorded: StoryStepRowsRecorder.h) start in the mission
 // run, for the outcome families not yet recorded; the blocks the code
-// starts at all; every flag the code tests; how the screens offer the acts.
+// starts at all; every flag the code tests (save the story missions'
+// definitions', recorded); how the screens offer the acts.
 // Recorded from the game's own tests run every way the game can go
 // (StoryConditionRecorder.h): what each block precondition code writes and
 // needs, and on what the director offers each era.

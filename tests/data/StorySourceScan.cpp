@@ -1939,8 +1939,18 @@ void flagTestsOf(const SourceFile& file, const std::string& where, std::map<int,
     }
 }
 
+// The folders whose code tests its flags through a port the story check
+// drives and records: the story missions' definitions, by their build's
+// port (StoryMissionRecorder.h).
+bool recordedAsks(const std::string& where) {
+    static const char* const kFolders[] = {"game/missions/story/"};
+    return std::any_of(std::begin(kFolders), std::end(kFolders),
+                       [&where](const char* folder) { return where.rfind(folder, 0) == 0; });
+}
+
 // The flags the game's code tests, over every source of game/ and models/
-// (a class's header read with its source).
+// (a class's header read with its source), save the folders whose asks are
+// recorded.
 void scanFlagTests(StartReader& reader, const std::filesystem::path& root, const Names& shared,
                    const std::string& flagNames, StorySourceIds& ids) {
     std::vector<std::filesystem::path> files;
@@ -1961,7 +1971,7 @@ void scanFlagTests(StartReader& reader, const std::filesystem::path& root, const
         if (path.extension() == ".cpp" && std::filesystem::exists(header))
             text += "\n" + readWholeFile(header.string());
         const std::string where = std::filesystem::relative(path, root).generic_string();
-        if (!testsFlags(text)) continue;
+        if (!testsFlags(text) || recordedAsks(where)) continue;
         const SourceFile* known = where.rfind("game/", 0) == 0 ? reader.classFile(path.stem().string()) : nullptr;
         SourceFile own;
         if (known == nullptr) {
