@@ -19,6 +19,7 @@
 #include "StorySourceScan.h"
 #include "game/missionrun/KVMissionApproachKinds.h"
 #include "game/missionrun/KVMissionProgressTables.h"
+#include "game/status/KVStatusStoryFlags.h"
 #include "models/KVCourts.h"
 #include "models/KVMissionIds.h"
 #include "models/KVRecordStates.h"
@@ -265,6 +266,13 @@ void recordFacts(StoryCode& code) {
         code.recordedFlags.emplace(record.stateType, record.keeper);
 }
 
+// The story flags the status panes read, from the table they read them by:
+// each must be set by something reached.
+void paneFacts(StoryCode& code) {
+    for (const KVStatusStoryFlags::Read& read : KVStatusStoryFlags::kReads)
+        code.testedFlags.emplace(read.flag, read.pane);
+}
+
 // What each court offers, from the courts' table the court screens seat
 // their members by: each member's block, while the member's flag holds
 // (none for the court's head, always there).
@@ -299,6 +307,7 @@ StoryCode storyCodeFacts(const StoryRows& rows) {
         code.handledOptions.insert(option);
     code.testedFlags = scanned.testedFlags;
     recordFacts(code);
+    paneFacts(code);
     missionFacts(scanned, code);
     scoreFacts(code);
     recordedFacts(rows, code);

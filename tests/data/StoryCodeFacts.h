@@ -18,14 +18,16 @@
 // story steps offer (recorded: StoryStepRowsRecorder.h) start in the mission
 // run, for the outcome families not yet recorded; the blocks the code
 // starts at all; every flag the code tests (save the story missions'
-// definitions', recorded); how the screens offer the acts.
+// definitions', recorded, and the status panes'); how the screens offer the
+// acts.
 // Recorded from the game's own tests run every way the game can go
 // (StoryConditionRecorder.h): what each block precondition code writes and
 // needs, and on what the director offers each era.
 // Read from the courts' table (models/KVCourts.h): the blocks each court
 // offers, on its members' flags. Read from the records' table
 // (models/KVRecordStates.h): the rows the screens and the launch keep
-// records in, taken as set where tested.
+// records in, taken as set where tested; and from the status panes' table
+// (game/status/KVStatusStoryFlags.h): the story flags the panes read.
 // Written here by hand, each a fact of the code it names: the story
 // contacts a cinematic makes and the defender's block a contact's goal
 // offers. The arcs are StoryArcs.h's.

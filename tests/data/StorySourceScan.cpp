@@ -1940,10 +1940,11 @@ void flagTestsOf(const SourceFile& file, const std::string& where, std::map<int,
 }
 
 // The folders whose code tests its flags through a port the story check
-// drives and records: the story missions' definitions, by their build's
-// port (StoryMissionRecorder.h).
+// drives and records or a table it reads: the story missions' definitions,
+// by their build's port (StoryMissionRecorder.h); the status panes, by
+// their flags' table (game/status/KVStatusStoryFlags.h).
 bool recordedAsks(const std::string& where) {
-    static const char* const kFolders[] = {"game/missions/story/"};
+    static const char* const kFolders[] = {"game/missions/story/", "game/status/"};
     return std::any_of(std::begin(kFolders), std::end(kFolders),
                        [&where](const char* folder) { return where.rfind(folder, 0) == 0; });
 }
