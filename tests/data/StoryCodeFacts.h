@@ -4,7 +4,8 @@
 // can go (StoryEventRecorder.h), from the mission factory's rows for a
 // contact's story goal (StoryGoalRecorder.h) and from the captain's acts
 // (StoryActRecorder.h: accepting a special mission, a story crew member's
-// death or dismissal, an exploration): what each starts,
+// death or dismissal, and the word that refuses it, an exploration): what
+// each starts,
 // with the flags it asks on the way (the story director's among them, each
 // start after its roll of an era that pick's, and the era transition's),
 // and the flags the handlers draw one of.
@@ -18,8 +19,8 @@
 // story steps offer (recorded: StoryStepRowsRecorder.h) start in the mission
 // run, for the outcome families not yet recorded; the blocks the code
 // starts at all; every flag the code tests (save the story missions'
-// definitions', recorded, and the status panes'); how the screens offer the
-// acts.
+// definitions' and the crew screens', recorded, and the status panes');
+// how the screens offer the acts.
 // Recorded from the game's own tests run every way the game can go
 // (StoryConditionRecorder.h): what each block precondition code writes and
 // needs, and on what the director offers each era.

@@ -1942,9 +1942,11 @@ void flagTestsOf(const SourceFile& file, const std::string& where, std::map<int,
 // The folders whose code tests its flags through a port the story check
 // drives and records or a table it reads: the story missions' definitions,
 // by their build's port (StoryMissionRecorder.h); the status panes, by
-// their flags' table (game/status/KVStatusStoryFlags.h).
+// their flags' table (game/status/KVStatusStoryFlags.h); the crew screens,
+// by the captain's acts' port (StoryActRecorder.h; their settings are the
+// records' table's).
 bool recordedAsks(const std::string& where) {
-    static const char* const kFolders[] = {"game/missions/story/", "game/status/"};
+    static const char* const kFolders[] = {"game/missions/story/", "game/status/", "game/crew/"};
     return std::any_of(std::begin(kFolders), std::end(kFolders),
                        [&where](const char* folder) { return where.rfind(folder, 0) == 0; });
 }
