@@ -60,7 +60,7 @@ namespace {
 // The newest map scene alive; the program's end saves its game.
 KVRegionMapScene* gLiveMap = nullptr;
 
-constexpr int kLandedZoneState = 48;
+constexpr int kLandedZoneState = KVRecordStates::kZoneLanded;
 constexpr int kOrbitedWorldState = KVRecordStates::kOrbitedWorld;
 constexpr float kTouchDelaySeconds = 1.0f;
 constexpr float kSwirlFrameSeconds = 0.25f;

@@ -56,7 +56,7 @@ using engine::CCSize;
 namespace {
 
 constexpr int kZoneLandedState = KVRecordStates::kZoneLanded;
-constexpr int kZoneTasksShrunkState = 47;
+constexpr int kZoneTasksShrunkState = KVRecordStates::kTasksShrunk;
 constexpr int kZoneBackgroundZ = -2;
 constexpr int kZonePanelZ = 4;
 constexpr int kZoneUpperZ = 102;

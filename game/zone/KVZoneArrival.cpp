@@ -60,7 +60,7 @@ constexpr int kArrivalStaySpirit = 36;
 constexpr int kArrivalMostDeserters = 5;
 constexpr int kArrivalDesertionScore = 33;
 constexpr int kArrivalDesertionAdviceState = KVRecordStates::kArrivalDesertionAdvice;
-constexpr int kArrivalAutoRefuelState = 34;
+constexpr int kArrivalAutoRefuelState = KVRecordStates::kRepairAutoRefuel;
 constexpr int kArrivalCharismaAttribute = 5;
 
 }  // namespace

@@ -19,7 +19,8 @@
 // story steps offer (recorded: StoryStepRowsRecorder.h) start in the mission
 // run, for the outcome families not yet recorded; the blocks the code
 // starts at all; every flag the code tests (save the story missions'
-// definitions' and the crew screens', recorded, and the status panes');
+// definitions' and the crew screens', recorded, the status panes' and the
+// zone screens', tables);
 // how the screens offer the acts.
 // Recorded from the game's own tests run every way the game can go
 // (StoryConditionRecorder.h): what each block precondition code writes and

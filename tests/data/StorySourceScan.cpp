@@ -1944,9 +1944,10 @@ void flagTestsOf(const SourceFile& file, const std::string& where, std::map<int,
 // by their build's port (StoryMissionRecorder.h); the status panes, by
 // their flags' table (game/status/KVStatusStoryFlags.h); the crew screens,
 // by the captain's acts' port (StoryActRecorder.h; their settings are the
-// records' table's).
+// records' table's); the zone screens, which read only their records, by
+// the records' table's names (models/KVRecordStates.h).
 bool recordedAsks(const std::string& where) {
-    static const char* const kFolders[] = {"game/missions/story/", "game/status/", "game/crew/"};
+    static const char* const kFolders[] = {"game/missions/story/", "game/status/", "game/crew/", "game/zone/"};
     return std::any_of(std::begin(kFolders), std::end(kFolders),
                        [&where](const char* folder) { return where.rfind(folder, 0) == 0; });
 }
