@@ -738,12 +738,12 @@ void KVEraShortage::shortageAt(KVEraStoryKit& kit, int flag) {
     }
 }
 )");
-    root.write("game/zone/KVZoneTasksBar.cpp", R"(
-constexpr int kTasksShrunkState = 47;
+    root.write("game/starport/KVZoneStarportRepair.cpp", R"(
+constexpr int kRepairAutoRefuelState = 47;
 
-void KVZoneTasksBar::toggle() {
-    if (gameDb->readGameState(kTasksShrunkState)->getId() == -1) {
-        gameDb->insertGameState(kTasksShrunkState, 1);
+void KVZoneStarportRepair::toggle() {
+    if (getGameDb()->readGameState(kRepairAutoRefuelState)->getId() == -1) {
+        getGameDb()->insertGameState(kRepairAutoRefuelState, 1);
     }
 }
 )");
