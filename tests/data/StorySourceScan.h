@@ -23,8 +23,9 @@
 // names; the rumor a handler leaves over a quadrant (its type); the buttons
 // of the screens with a way to the screen that plays an orbital card or an
 // exploration, with the guards on the way; every flag the game's code tests
-// by a number or a name (a parameter its file's calls hand one among them)
-// (testedFlags).
+// by a number or a name (a parameter its file's calls hand one among them),
+// save in the folders whose tests are recorded or named in a table the
+// check reads (testedFlags).
 #pragma once
 
 #include <filesystem>
