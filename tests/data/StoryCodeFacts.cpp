@@ -19,6 +19,7 @@
 #include "StorySourceScan.h"
 #include "game/missionrun/KVMissionApproachKinds.h"
 #include "game/missionrun/KVMissionProgressTables.h"
+#include "game/scene/KVMapStoryFlags.h"
 #include "game/status/KVStatusStoryFlags.h"
 #include "models/KVCourts.h"
 #include "models/KVMissionIds.h"
@@ -266,11 +267,12 @@ void recordFacts(StoryCode& code) {
         code.recordedFlags.emplace(record.stateType, record.keeper);
 }
 
-// The story flags the status panes read, from the table they read them by:
-// each must be set by something reached.
+// The story flags the status panes and the region map read, from the
+// tables they read them by: each must be set by something reached.
 void paneFacts(StoryCode& code) {
     for (const KVStatusStoryFlags::Read& read : KVStatusStoryFlags::kReads)
         code.testedFlags.emplace(read.flag, read.pane);
+    for (const KVMapStoryFlags::Read& read : KVMapStoryFlags::kReads) code.testedFlags.emplace(read.flag, read.what);
 }
 
 // What each court offers, from the courts' table the court screens seat

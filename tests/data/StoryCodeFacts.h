@@ -19,8 +19,8 @@
 // story steps offer (recorded: StoryStepRowsRecorder.h) start in the mission
 // run, for the outcome families not yet recorded; the blocks the code
 // starts at all; every flag the code tests (save the story missions'
-// definitions' and the crew screens', recorded, the status panes' and the
-// zone screens', tables);
+// definitions' and the crew screens', recorded, the status panes', the
+// zone screens' and the region map's, tables);
 // how the screens offer the acts.
 // Recorded from the game's own tests run every way the game can go
 // (StoryConditionRecorder.h): what each block precondition code writes and
@@ -28,8 +28,9 @@
 // Read from the courts' table (models/KVCourts.h): the blocks each court
 // offers, on its members' flags. Read from the records' table
 // (models/KVRecordStates.h): the rows the screens and the launch keep
-// records in, taken as set where tested; and from the status panes' table
-// (game/status/KVStatusStoryFlags.h): the story flags the panes read.
+// records in, taken as set where tested; and from the status panes' and
+// the region map's tables (game/status/KVStatusStoryFlags.h,
+// game/scene/KVMapStoryFlags.h): the story flags they read.
 // Written here by hand, each a fact of the code it names: the story
 // contacts a cinematic makes and the defender's block a contact's goal
 // offers. The arcs are StoryArcs.h's.

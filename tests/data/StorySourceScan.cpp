@@ -1945,9 +1945,11 @@ void flagTestsOf(const SourceFile& file, const std::string& where, std::map<int,
 // their flags' table (game/status/KVStatusStoryFlags.h); the crew screens,
 // by the captain's acts' port (StoryActRecorder.h; their settings are the
 // records' table's); the zone screens, which read only their records, by
-// the records' table's names (models/KVRecordStates.h).
+// the records' table's names (models/KVRecordStates.h); the region map, by
+// its flags' table (game/scene/KVMapStoryFlags.h) and the records'.
 bool recordedAsks(const std::string& where) {
-    static const char* const kFolders[] = {"game/missions/story/", "game/status/", "game/crew/", "game/zone/"};
+    static const char* const kFolders[] = {"game/missions/story/", "game/status/", "game/crew/", "game/zone/",
+                                           "game/scene/"};
     return std::any_of(std::begin(kFolders), std::end(kFolders),
                        [&where](const char* folder) { return where.rfind(folder, 0) == 0; });
 }
