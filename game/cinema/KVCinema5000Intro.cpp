@@ -34,6 +34,7 @@
 #include "models/KVEShipTypeModel.h"
 #include "models/KVEWeaponModel.h"
 #include "models/KVGameTypes.h"
+#include "models/KVRecordStates.h"
 #include "platform/GameAudio.h"
 #include "platform/skeleton/SkeletonAnimation.h"
 #include "platform/skeleton/spBone.h"
@@ -65,7 +66,7 @@ const float kIntroCaptionMargin = 20;
 // captain at the front stands wholly on screen.
 const float kIntroCrewInset = 120;
 const int kIntroFlightSound = 69;
-const int kIntroPassengerZoneState = 5040;
+const int kIntroPassengerZoneState = KVRecordStates::kSecondZone;
 const int kIntroArticleAnFaction = 8;
 const char* const kIntroBubbleFont = kKVFontTableTitle;
 const char* const kIntroCouncilBackdrop = "tiles/Blue-planet-and-interior.jpg";

@@ -26,6 +26,7 @@
 #include "models/KVETalentModel.h"
 #include "models/KVXGameDataModel.h"
 #include "models/RowText.h"
+#include "models/KVRecordStates.h"
 #include "platform/GameAudio.h"
 #include "rules/GameFormat.h"
 #include "rules/GameLabels.h"
@@ -41,7 +42,7 @@ constexpr int kRecruitTalentAction = 13;
 constexpr int kRecruitMechanic = 2;
 constexpr int kRecruitMechanicRumor = 5;
 constexpr int kRecruitLogType = 8;
-constexpr int kRecruitReviewState = 141;
+constexpr int kRecruitReviewState = KVRecordStates::kRecruitReview;
 // Licence categories of a job (its option4).
 constexpr int kRecruitMilitary = 1;
 constexpr int kRecruitTrade = 2;

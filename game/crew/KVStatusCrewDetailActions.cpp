@@ -30,7 +30,6 @@
 #include "models/KVEMapQuadrantModel.h"
 #include "models/KVERegionModel.h"
 #include "models/KVEWeaponModel.h"
-#include "models/KVStoryIds.h"
 #include "models/KVXGameDataModel.h"
 #include "platform/GameAudio.h"
 #include "platform/NativeInterface.h"
@@ -53,7 +52,6 @@ constexpr int kActionsFirstWomanFace = 101;
 constexpr int kActionsOfficerLevels = 2;
 constexpr int kActionsAbandonStory = 5000;
 constexpr int kActionsPromiseStory = 6201;
-constexpr int kActionsHandOverStory = 102;
 
 std::string actionsText(const char* format, const std::string& name) {
     char buffer[512];
@@ -181,6 +179,7 @@ void KVStatusCrewDetail::askDismiss(engine::CCObject*) {
     closeChildPanel();
     showPanel(kKVCrewDetailStats);
     const int story = m_member->getStoryCharacterId();
+    KVMapStoryActs acts(*m_regionMap);
     const std::string confirmation = actionsText(
         "Are you sure you want to permanently dismiss %s? This cannot be undone.", m_member->getDisplayName());
     KVECharacterTypeModel* type = getDataDb()->readCharacterType(m_member->getCharacterId());
@@ -204,10 +203,7 @@ void KVStatusCrewDetail::askDismiss(engine::CCObject*) {
                 actionsText("You promised her father, a prince, and %s herself to protect her through the Duel of "
                             "Assassins. Sending her away now fails that mission.",
                             firstName(m_member->getDisplayName())));
-    } else if (story == kActionsHandOverStory &&
-               getGameDb()->readGameState(KVStoryIds::kPrincesPriceFlag)->getId() != -1 &&
-               getGameDb()->readGameState(KVStoryIds::kHandOverPromisedFlag)->getId() != -1 &&
-               getGameDb()->readGameState(KVStoryIds::kHandOverSettledFlag)->getId() == -1) {
+    } else if (KVStoryActs::storyCrewPromised(acts, story)) {
         refuse(kKVCrewDetailDismissDialog, "Pending Promise",
                "You promised a prince to hand this man over to him. Now is not the time to send him away.");
     } else {

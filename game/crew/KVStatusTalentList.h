@@ -11,6 +11,7 @@
 
 #include "game/crew/KVCrewSplitPanel.h"
 #include "game/crew/KVStatusTalentListDelegate.h"
+#include "models/KVRecordStates.h"
 
 namespace engine {
 class CCArray;
@@ -24,7 +25,7 @@ class KVETalentModel;
 class KVRegionMap;
 
 // The game state that stores "trainable talents only" (status 1).
-constexpr int kKVTalentListTrainableOnlyState = 140;
+constexpr int kKVTalentListTrainableOnlyState = KVRecordStates::kTalentListTrainableOnly;
 // Dialog id of the retrain question.
 constexpr int kKVTalentListRetrainDialog = 10;
 // Tags of a talent row's job icon and description.

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "game/market/KVExchangeContext.h"
+#include "models/KVRecordStates.h"
 
 namespace engine {
 class CCArray;
@@ -21,7 +22,7 @@ class KWGGameDb;
 class KVSellAll {
 public:
     // The save's GameState row of the chosen minimum demand.
-    static constexpr int kMinimumDemandState = 20003;
+    static constexpr int kMinimumDemandState = KVRecordStates::kMinimumDemand;
 
     explicit KVSellAll(const KVExchangeContext& context);
 

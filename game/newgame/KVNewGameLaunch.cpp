@@ -33,6 +33,7 @@
 #include "models/KVERegionMapWorldModel.h"
 #include "models/KVEShipTypeModel.h"
 #include "models/KVGameTypes.h"
+#include "models/KVRecordStates.h"
 #include "platform/NativeInterface.h"
 #include "platform/base/CCLog.h"
 #include "rules/KVNewGameDifficultyModel.h"
@@ -340,7 +341,7 @@ void KVNewGameLaunch::writeGameRows(const KVNewGameLaunchChoices& choices, KVNew
     known->setTurnCreated(0);
     save.insertGameKnownPlanet(known);
     save.insertGameState(22, seed.startZoneId);
-    save.insertGameState(5040, seed.secondZoneId);
+    save.insertGameState(KVRecordStates::kSecondZone, seed.secondZoneId);
 
     KVNewGameDifficultyModel* difficulty = choices.difficulty;
     KVEGameDataModel* game = KVEGameDataModel::create();

@@ -29,6 +29,7 @@
 #include "models/KVERumorPlanetModel.h"
 #include "models/KVXGameDataModel.h"
 #include "models/RowText.h"
+#include "models/KVRecordStates.h"
 #include "platform/GameAudio.h"
 #include "platform/skeleton/SkeletonAnimation.h"
 #include "rules/WorldWords.h"
@@ -40,7 +41,7 @@ using engine::CCSize;
 
 namespace {
 
-constexpr int kOrbitedWorldState = 60;
+constexpr int kOrbitedWorldState = KVRecordStates::kOrbitedWorld;
 constexpr int kCompactNavZ = 99;
 constexpr int kEventListZ = 101;
 constexpr int kNavMarginGrowth = 150;

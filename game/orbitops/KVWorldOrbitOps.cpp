@@ -48,6 +48,7 @@
 #include "models/KVETalentModel.h"
 #include "models/KVXGameDataModel.h"
 #include "models/KVStoryIds.h"
+#include "models/KVRecordStates.h"
 #include "platform/GameAudio.h"
 #include "platform/base/CCLog.h"
 
@@ -57,7 +58,7 @@ constexpr int kHandSize = 5;
 constexpr int kPinnedSmugglerState = 4220;
 constexpr int kPlagueState = 8019;
 constexpr int kLandedZoneState = 48;
-constexpr int kOrbitedWorldState = 60;
+constexpr int kOrbitedWorldState = KVRecordStates::kOrbitedWorld;
 constexpr int kProtectorTrait = 170;
 constexpr int kJunkerTrait = 186;
 constexpr int kScholarTrait = 216;

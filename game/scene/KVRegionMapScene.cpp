@@ -43,6 +43,7 @@
 #include "models/KVERegionModel.h"
 #include "models/KVEWeightedRoller.h"
 #include "models/KVXGameDataModel.h"
+#include "models/KVRecordStates.h"
 #include "platform/NativeInterface.h"
 #include "platform/base/CCLog.h"
 #include "platform/base/CCUserDefault.h"
@@ -59,8 +60,8 @@ namespace {
 // The newest map scene alive; the program's end saves its game.
 KVRegionMapScene* gLiveMap = nullptr;
 
-constexpr int kLandedZoneState = 48;
-constexpr int kOrbitedWorldState = 60;
+constexpr int kLandedZoneState = KVRecordStates::kZoneLanded;
+constexpr int kOrbitedWorldState = KVRecordStates::kOrbitedWorld;
 constexpr float kTouchDelaySeconds = 1.0f;
 constexpr float kSwirlFrameSeconds = 0.25f;
 const char* const kSelectorsJson = "sprites/selectors.json";

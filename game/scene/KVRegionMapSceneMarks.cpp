@@ -33,6 +33,7 @@
 #include "game/hud/KVRegionMapHudEverywhere.h"
 #include "game/map/KVMapShipSprite.h"
 #include "game/scene/KVRegionMapScene.h"
+#include "game/scene/KVMapStoryFlags.h"
 #include "platform/skeleton/SkeletonAnimation.h"
 #include "models/KVECharacterRankModel.h"
 #include "models/KVECoreDataModel.h"
@@ -52,7 +53,6 @@
 #include "models/KVEShipEffectModel.h"
 #include "models/KVEWeightedRoller.h"
 #include "models/KVXGameDataModel.h"
-#include "models/KVStoryIds.h"
 #include "rules/GameLabels.h"
 #include "ui/base/KVStyle.h"
 
@@ -63,7 +63,7 @@ namespace {
 constexpr int kDeadCaptainStatus = 5;
 constexpr int kFirstTurn = 35;
 constexpr int kWildZone = 9;
-constexpr int kMapHelpSeenState = 3001;
+constexpr int kMapHelpSeenState = KVMapStoryFlags::kMapHelpSeen;
 // A world's name: its scale, the room of its one line as drawn (every name
 // the galaxies give fits it at that scale, and two names in it stay apart
 // over worlds side by side), the height of its centre above the world, and
@@ -134,7 +134,7 @@ void KVRegionMapScene::rebuildTravelEvents() {
     situation.turn = getGameData()->getTurn();
     situation.factionRep = getCharacterRank(getCurrentQuadrant()->getFactionId())->getRep();
     situation.broodEraSeen = hasEraOccurred(4);
-    situation.coalitionStands = gameDb->readGameState(KVStoryIds::kCoalitionStandsFlag)->getId() != -1;
+    situation.coalitionStands = gameDb->readGameState(KVMapStoryFlags::kCoalitionStands)->getId() != -1;
     situation.rumorType = getQuadrantRumorType();
     situation.hostileIndex = getGameData()->getHostileIndex();
     if (TravelEventTable::fill(roller, situation)) {

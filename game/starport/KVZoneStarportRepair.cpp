@@ -38,6 +38,7 @@
 #include "models/KVEZoneShipResultModel.h"
 #include "models/KVGameTypes.h"
 #include "models/KVXGameDataModel.h"
+#include "models/KVRecordStates.h"
 #include "platform/GameAudio.h"
 #include "rules/GameFormat.h"
 #include "rules/GameLabels.h"
@@ -58,7 +59,7 @@ constexpr int kRepairAutoRefuelDialog = 1;
 // and alert icons: the panel's top (and its title) stays under it.
 constexpr float kRepairHudTopBand = 108;
 constexpr int kRepairQueueDialog = 3;
-constexpr int kRepairAutoRefuelState = 34;
+constexpr int kRepairAutoRefuelState = KVRecordStates::kRepairAutoRefuel;
 constexpr int kRepairTalentAction = 43;
 constexpr int kRefuelTalentAction = 117;
 constexpr int kRepairContactKind = 31;

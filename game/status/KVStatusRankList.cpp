@@ -13,6 +13,7 @@
 #include "engine/extensions/CCTableView.h"
 #include "game/map/KVRegionMap.h"
 #include "game/status/KVStatusListParts.h"
+#include "game/status/KVStatusStoryFlags.h"
 #include "models/KVECharacterRankModel.h"
 #include "models/KVEGameConflictModel.h"
 #include "models/KVEGameStateModel.h"
@@ -36,7 +37,7 @@ constexpr int kRanksShortcut = 6003;
 constexpr int kRanksPinState = 47;
 constexpr int kRanksFilterState = 48;
 constexpr int kRanksSortState = 49;
-constexpr int kRanksShowHiddenState = 18;
+constexpr int kRanksShowHiddenState = KVStatusStoryFlags::kHiddenFactionShown;
 constexpr int kRanksHiddenFaction = 12;
 constexpr int kRanksMenuPriority = -1002;
 // The cell's two containers and their parts.

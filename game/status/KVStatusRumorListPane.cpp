@@ -8,6 +8,7 @@
 #include "engine/CCLabelBMFont.h"
 #include "game/status/KVStatusListParts.h"
 #include "game/status/KVStatusRumorList.h"
+#include "game/status/KVStatusStoryFlags.h"
 #include "models/KVEGameStateModel.h"
 #include "models/KVEMapPlanetModel.h"
 #include "models/KVEMapQuadrantModel.h"
@@ -21,7 +22,6 @@
 #include "ui/hovers/KVXHoverLayer.h"
 #include "ui/lists/KVEGenericTableItem.h"
 #include "ui/widgets/KVELinearLayer.h"
-#include "models/KVStoryIds.h"
 
 namespace {
 
@@ -50,8 +50,8 @@ bool rumorPaneStateExists(KWGGameDb* db, int type) {
 }
 
 EraLine rumorPaneContest(KWGGameDb* db) {
-    const int vuviri = db->readGameState(10003)->getStateStatus();
-    const int vidive = db->readGameState(10004)->getStateStatus();
+    const int vuviri = db->readGameState(KVStatusStoryFlags::kVuviriContest)->getStateStatus();
+    const int vidive = db->readGameState(KVStatusStoryFlags::kVidiveContest)->getStateStatus();
     if (vidive < vuviri) {
         return {"small_banner_1.png",
                 "With the weight of the mighty syndicates behind it, Ve Vuviri holds a razor-thin advantage in the "
@@ -70,7 +70,7 @@ EraLine rumorPaneContest(KWGGameDb* db) {
 EraPage rumorPaneEra(KWGGameDb* db, int era, int turn) {
     switch (era) {
     case 1: {
-        const KVEGameStateModel* helped = db->readGameState(KVStoryIds::kVotesHeldFlag);
+        const KVEGameStateModel* helped = db->readGameState(KVStatusStoryFlags::kCaptainsHelpedVote);
         const bool weHelped = helped->getId() != -1 && helped->getStateStatus() >= 1;
         return {weHelped ? "With our help the Arbiter forced a vote in the quadrant senates, and from it the United "
                            "Coalition was born."
@@ -138,7 +138,7 @@ EraPage rumorPaneEra(KWGGameDb* db, int era, int turn) {
                  {"icon_prop_credits.png",
                   "Merchants and smugglers carry Power Generators and Water Purifiers, pirates Weapon Components."}}};
     case 12: {
-        const bool resigned = rumorPaneStateExists(db, 10007);
+        const bool resigned = rumorPaneStateExists(db, KVStatusStoryFlags::kArbiterResigned);
         return {resigned ? "After the leak of her cult ties the Arbiter has resigned, and Vidive and Ve Vuviri fight "
                            "for the reins of the Coalition."
                          : "The Arbiter's support crumbles after a leak of her cult ties, and Vidive and Ve Vuviri "

@@ -4,6 +4,7 @@
 
 #include "game/story/KVExplorationStoryPort.h"
 #include "game/story/KVStoryActPort.h"
+#include "models/KVStoryIds.h"
 
 namespace {
 
@@ -149,6 +150,9 @@ const StoryCrewRow* storyCrewRow(int storyCharacterId) {
     return nullptr;
 }
 
+// The matriarch's son, whom the captain may promise to hand over.
+constexpr int kHandedOverStoryCrew = 102;
+
 // The dig's state, the Pirate Dig mission and its block.
 constexpr int kRuinsState = 4201;
 constexpr int kRuinsMission = 4200;
@@ -187,6 +191,15 @@ std::vector<int> KVStoryActs::storyCrew() {
     std::vector<int> ids;
     for (const StoryCrewRow& row : kStoryCrewRows) ids.push_back(row.storyCharacterId);
     return ids;
+}
+
+bool KVStoryActs::storyCrewPromised(KVStoryActPort& story, int storyCharacterId) {
+    return storyCharacterId == kHandedOverStoryCrew && story.flagSet(KVStoryIds::kPrincesPriceFlag) &&
+           story.flagSet(KVStoryIds::kHandOverPromisedFlag) && !story.flagSet(KVStoryIds::kHandOverSettledFlag);
+}
+
+std::vector<int> KVStoryActs::promisedStoryCrew() {
+    return {kHandedOverStoryCrew};
 }
 
 bool KVStoryActs::exploreXenoRuins(KVExplorationStoryPort& story) {

@@ -3,7 +3,8 @@
 // without a row does nothing), a story crew member's death and dismissal,
 // and, over KVExplorationStoryPort, the exploration's card that finds the
 // pirates' dig. Run by the contact's offer acceptance, the crew's fatality
-// and dismissal and the exploration's results; the story check runs each
+// and dismissal (and the dismissal's refusal while a word keeps the
+// character) and the exploration's results; the story check runs each
 // every way.
 #pragma once
 
@@ -27,6 +28,12 @@ public:
     static void storyCrewDismissed(KVStoryActPort& story, int storyCharacterId);
     // The story characters whose death or dismissal starts anything.
     static std::vector<int> storyCrew();
+    // Whether the captain's word keeps the story character from being
+    // dismissed: the matriarch's son, while the prince's price is named and
+    // the word to hand him over stands unsettled.
+    static bool storyCrewPromised(KVStoryActPort& story, int storyCharacterId);
+    // The story characters a word may keep aboard.
+    static std::vector<int> promisedStoryCrew();
 
     // The exploration finds the xeno ruins: while the pirates' dig is
     // unknown, its story mission is added and accepted and its block plays

@@ -39,6 +39,7 @@
 #include "platform/GameAudio.h"
 #include "game/map/KVMapShipSprite.h"
 #include "models/KVEGameCharacterModel.h"
+#include "models/KVRecordStates.h"
 #include "platform/base/CCLog.h"
 #include "rules/KVEShipsLogModel.h"
 #include "rules/GameValues.h"
@@ -54,8 +55,8 @@ using engine::CCSize;
 
 namespace {
 
-constexpr int kZoneLandedState = 48;
-constexpr int kZoneTasksShrunkState = 47;
+constexpr int kZoneLandedState = KVRecordStates::kZoneLanded;
+constexpr int kZoneTasksShrunkState = KVRecordStates::kTasksShrunk;
 constexpr int kZoneBackgroundZ = -2;
 constexpr int kZonePanelZ = 4;
 constexpr int kZoneUpperZ = 102;

@@ -29,6 +29,7 @@
 #include "models/KVEZoneShipResultModel.h"
 #include "models/KVXGameDataModel.h"
 #include "models/RowText.h"
+#include "models/KVRecordStates.h"
 #include "rules/GameLabels.h"
 #include "rules/KVEShipsLogModel.h"
 #include "rules/RumorTexts.h"
@@ -58,8 +59,8 @@ constexpr int kArrivalAtRiskSpirit = 34;
 constexpr int kArrivalStaySpirit = 36;
 constexpr int kArrivalMostDeserters = 5;
 constexpr int kArrivalDesertionScore = 33;
-constexpr int kArrivalDesertionAdviceState = 3019;
-constexpr int kArrivalAutoRefuelState = 34;
+constexpr int kArrivalDesertionAdviceState = KVRecordStates::kArrivalDesertionAdvice;
+constexpr int kArrivalAutoRefuelState = KVRecordStates::kRepairAutoRefuel;
 constexpr int kArrivalCharismaAttribute = 5;
 
 }  // namespace

@@ -27,6 +27,7 @@
 #include "models/KVEZoneCrewResultModel.h"
 #include "models/KVEZoneShipResultModel.h"
 #include "models/KVGameTypes.h"
+#include "models/KVRecordStates.h"
 
 using engine::CCLabelBMFont;
 using engine::CCMenu;
@@ -43,7 +44,7 @@ namespace {
 
 constexpr int kTasksWilderness = 9;
 constexpr int kTasksBarZ = 23;
-constexpr int kTasksShrunkState = 47;
+constexpr int kTasksShrunkState = KVRecordStates::kTasksShrunk;
 constexpr float kTaskW = 266;
 constexpr float kTaskH = 121;
 constexpr int kTaskExchangeKind = 10;

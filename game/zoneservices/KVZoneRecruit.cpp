@@ -37,6 +37,7 @@
 #include "models/KVEShipComponentModel.h"
 #include "models/KVETalentModel.h"
 #include "models/KVXGameDataModel.h"
+#include "models/KVRecordStates.h"
 #include "platform/GameAudio.h"
 #include "ui/base/CCScrollViewHover.h"
 #include "rules/GameLabels.h"
@@ -54,7 +55,7 @@ using engine::CCString;
 
 namespace {
 
-constexpr int kRecruitReviewState = 141;
+constexpr int kRecruitReviewState = KVRecordStates::kRecruitReview;
 constexpr int kRecruitEarliestTurn = 35;
 constexpr int kRecruitMenuTag = 400;
 constexpr int kRecruitButtonTag = 1;

@@ -308,6 +308,36 @@ TEST_F(CrewMemberDetailTest, DismissingTheProtectedDaughterPlantsHerFathersBlock
     }
 }
 
+// The matriarch's son stays aboard while the prince's price is named (113)
+// and the captain's word to hand him over (115) stands unsettled (125).
+TEST_F(CrewMemberDetailTest, TheWordToHandTheSonOverRefusesHisDismissal) {
+    struct Case {
+        const char* flags;
+        const char* asked;
+    };
+    const Case cases[] = {
+        {"(113, 1), (115, 1)", "Pending Promise"},
+        {"(113, 1)", "Dismiss Crew"},
+        {"(113, 1), (115, 1), (125, 1)", "Dismiss Crew"},
+    };
+    map->setLandedZoneId(1);
+    for (const Case& c : cases) {
+        changeSave(std::string("DELETE FROM GameState WHERE stateType IN (113, 115, 125); INSERT INTO GameState "
+                               "(stateType, stateStatus) VALUES ") +
+                   c.flags + ";");
+        KVEGameCharacterModel* member = plainMember();
+        ASSERT_NE(member, nullptr);
+        member->setStoryCharacterId(102);
+        KVStatusCrewDetail* detail = KVStatusCrewDetail::create(member, map.get());
+        ASSERT_NO_FATAL_FAILURE(show(detail));
+        detail->askDismiss(nullptr);
+        EXPECT_TRUE(detailShows(detail, c.asked)) << c.flags;
+        detail->onDialogResult(kKVCrewDetailDismissDialog, -1);
+        detail->removeFromParentAndCleanup(true);
+        advance(0.1f);
+    }
+}
+
 TEST_F(CrewMemberDetailTest, InSpaceTheDismissalIsRefused) {
     KVEGameCharacterModel* member = plainMember();
     ASSERT_NE(member, nullptr);

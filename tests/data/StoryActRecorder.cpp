@@ -123,6 +123,10 @@ const StoryActFacts& recordStoryActs() {
             record(storyCrew(character), name + " dismissed",
                    [&] { KVStoryActs::storyCrewDismissed(recorder, character); });
         }
+        for (int character : KVStoryActs::promisedStoryCrew()) {
+            record(storyCrew(character), "story crew " + std::to_string(character) + " kept by a word",
+                   [&] { KVStoryActs::storyCrewPromised(recorder, character); });
+        }
         record(storyAct(kStoryActExploration), "an exploration", [&] { KVStoryActs::exploreXenoRuins(recorder); });
         return facts;
     }();

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "StoryActRecorder.h"
+#include "models/KVStoryIds.h"
 
 namespace {
 
@@ -73,4 +74,18 @@ TEST(StoryActRecorderTest, EachActStartsWhatItsRuleDoesOnEveryWay) {
     }
     EXPECT_EQ(facts.starts.count(storyMission(2023)), 0u) << "a row that only drops and puts off blocks starts nothing";
     EXPECT_EQ(facts.testedFlags.count(5138), 1u) << "the court's acceptance asks whether the heir's claim stands";
+}
+
+// The dismissal's refusal while the captain's word keeps the matriarch's
+// son asks the price named, the word given and the word settled, and starts
+// nothing.
+TEST(StoryActRecorderTest, TheWordThatKeepsTheSonAboardAsksItsFlags) {
+    const StoryActFacts& facts = recordStoryActs();
+    for (int flag :
+         {KVStoryIds::kPrincesPriceFlag, KVStoryIds::kHandOverPromisedFlag, KVStoryIds::kHandOverSettledFlag}) {
+        auto asked = facts.testedFlags.find(flag);
+        ASSERT_NE(asked, facts.testedFlags.end()) << flag;
+        EXPECT_EQ(asked->second, "story crew 102 kept by a word") << flag;
+    }
+    EXPECT_EQ(facts.starts.count(storyCrew(102)), 0u);
 }

@@ -19,8 +19,11 @@
 #include "StorySourceScan.h"
 #include "game/missionrun/KVMissionApproachKinds.h"
 #include "game/missionrun/KVMissionProgressTables.h"
+#include "game/scene/KVMapStoryFlags.h"
+#include "game/status/KVStatusStoryFlags.h"
 #include "models/KVCourts.h"
 #include "models/KVMissionIds.h"
+#include "models/KVRecordStates.h"
 #include "models/KVStoryGoals.h"
 #include "models/KVStoryIds.h"
 
@@ -93,11 +96,6 @@ void addReadFacts(const StoryNode& when, const std::set<CodeStart>& starts, Stor
         code.facts.push_back({at, start.needs, {start.node}, start.place, start.pick});
         if (start.node.kind == StoryNodeKind::Block) code.codeStarts.insert(start.node.id);
     }
-}
-
-// What the acts read from their sources start.
-void readFacts(const StorySourceIds& scanned, StoryCode& code) {
-    for (const auto& [acted, starts] : scanned.actionStarts) addReadFacts(acted, starts, code);
 }
 
 // The arguments the story's blocks run each event code with.
@@ -255,6 +253,22 @@ void eraGoalFacts(StoryCode& code) {
     }
 }
 
+// The rows the screens and the launch keep their records in, from the
+// records' table they name them by: a tested flag of them is set as the
+// captain plays, not by the story.
+void recordFacts(StoryCode& code) {
+    for (const KVRecordStates::Record& record : KVRecordStates::kRecords)
+        code.recordedFlags.emplace(record.stateType, record.keeper);
+}
+
+// The story flags the status panes and the region map read, from the
+// tables they read them by: each must be set by something reached.
+void paneFacts(StoryCode& code) {
+    for (const KVStatusStoryFlags::Read& read : KVStatusStoryFlags::kReads)
+        code.testedFlags.emplace(read.flag, read.pane);
+    for (const KVMapStoryFlags::Read& read : KVMapStoryFlags::kReads) code.testedFlags.emplace(read.flag, read.what);
+}
+
 // What each court offers, from the courts' table the court screens seat
 // their members by: each member's block, while the member's flag holds
 // (none for the court's head, always there).
@@ -281,13 +295,13 @@ StoryCode storyCodeFacts(const StoryRows& rows) {
     newGameFacts(scanned, code);
     eraGoalFacts(code);
     code.startsRead = true;
-    readFacts(scanned, code);
     // The options the mission run sends to the story steps' outcomes, by the
     // table it dispatches an option by.
     for (int option : KVMissionApproachKinds::caseOptions(KVMissionCaseFamily::StoryStep))
         code.handledOptions.insert(option);
     code.testedFlags = scanned.testedFlags;
-    code.recordedFlags = scanned.recordedFlags;
+    recordFacts(code);
+    paneFacts(code);
     missionFacts(code);
     scoreFacts(code);
     recordedFacts(rows, code);

@@ -5,7 +5,8 @@
 // can go (StoryEventRecorder.h), from the mission factory's rows for a
 // contact's story goal (StoryGoalRecorder.h) and from the captain's acts
 // (StoryActRecorder.h: accepting a special mission, a story crew member's
-// death or dismissal, an exploration): what each starts,
+// death or dismissal, and the word that refuses it, an exploration): what
+// each starts,
 // with the flags it asks on the way (the story director's among them, each
 // start after its roll of an era that pick's, and the era transition's),
 // and the flags the handlers draw one of.
@@ -17,10 +18,12 @@
 // (StoryStepRowsRecorder.h, StoryOutcomeRecorder.h): the options each story
 // action offers, on the flags it offers them on, and what each option's
 // outcome starts in the mission run.
-// Read from the sources (StorySourceScan.h): the flags the code tests and
-// the screens record, and how the screens offer the acts; no start is read
-// (every event code's handler acts through the story's port), and the
-// blocks the code starts at all are those its facts start.
+// Read from the sources (StorySourceScan.h): the flags the code tests (save
+// the story missions' definitions' and the crew screens', recorded, and the
+// status panes', the zone screens' and the region map's, tables) and how
+// the screens offer the acts; no start is read (every event code's handler
+// acts through the story's port), and the blocks the code starts at all are
+// those its facts start.
 // Recorded from the game's own tests run every way the game can go
 // (StoryConditionRecorder.h): what each block precondition code writes and
 // needs, and on what the director offers each era.
@@ -28,7 +31,12 @@
 // offers, on its members' flags.
 // Read from the story goals' tables (models/KVStoryGoals.h): the goals the
 // eras and the quadrants' rumors give contacts and the defender's block a
-// contact's goal offers. The arcs are StoryArcs.h's.
+// contact's goal offers.
+// Read from the records' table (models/KVRecordStates.h): the rows the
+// screens and the launch keep records in, taken as set where tested; and
+// from the status panes' and the region map's tables
+// (game/status/KVStatusStoryFlags.h, game/scene/KVMapStoryFlags.h): the
+// story flags they read. The arcs are StoryArcs.h's.
 #pragma once
 
 #include "StoryGraph.h"

@@ -852,8 +852,9 @@ std::vector<std::string> StoryGraph::assumptions() const {
         "flags tested: every flag the game's code tests (isSet, hasState, readGameState, flagStatusOrZero, "
         "stateStatus) by a number, a name of its file or the story ids, a table's column or a parameter its "
         "file's calls hand a number is set by something reached, wherever the test stands; a test of a type "
-        "computed there is not read; a tested flag the game's code writes outside the story's folders (a "
-        "screen's, the new game's or a zone's record, which the walk does not model) is taken as set:" +
+        "computed there is not read; a tested flag of the records' table the screens and the launch name "
+        "their rows by (a screen's setting, a zone's record, the launch's second zone, which the walk does "
+        "not model) is taken as set:" +
             recorded,
         "starts read: what a cinematic starts is read from its sources, with the flag "
         "tests around each start and the guards before it (each side of an 'or' a way to the start of its "

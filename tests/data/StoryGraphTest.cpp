@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <functional>
 #include <map>
 #include <memory>
@@ -101,6 +102,30 @@ TEST(StoryGraphTest, ACourtOffersItsHeadAlwaysAndEachOtherMemberOnItsFlag) {
         EXPECT_EQ(heads, 1);
         EXPECT_EQ(memberFlags.size(), 3u) << "the three other members, each on a flag of its own";
     }
+}
+
+// The rows the screens and the launch keep their records in are taken as
+// set wherever they are tested: none of them may be a flag the story sets
+// or a block of its own, or its test would hide what the walk is to find.
+TEST(StoryGraphTest, NoRecordTheScreensKeepIsAFlagOfTheStory) {
+    PackagedGameData data("story_records");
+    ASSERT_TRUE(data.isOpen()) << data.error();
+    const StoryRows rows = loadStoryRows(data);
+    const StoryCode code = storyCodeFacts(rows);
+    ASSERT_FALSE(code.recordedFlags.empty());
+    std::string storied;
+    for (const auto& [flag, keeper] : code.recordedFlags) {
+        bool story = rows.blocks.count(flag) != 0;
+        for (const auto& [id, row] : rows.blocks) {
+            story = story || std::any_of(row.postStates.begin(), row.postStates.end(),
+                                         [flag = flag](int state) { return std::abs(state) == flag; });
+        }
+        for (const StoryFact& fact : code.facts) {
+            story = story || std::find(fact.yields.begin(), fact.yields.end(), storyFlag(flag)) != fact.yields.end();
+        }
+        if (story) storied += " " + std::to_string(flag) + " (" + keeper + ")";
+    }
+    EXPECT_EQ(storied, "");
 }
 
 // A small story: a start that sets flag 26 and runs the director, whose era

@@ -141,3 +141,16 @@ TEST(StoryMissionRecorderTest, RecordsWhatTheGamesStoryMissionsStart) {
     }
     EXPECT_EQ(recorded.testedFlags.count(5413), 1u);
 }
+
+// The flags the game's story missions ask as they are built, each recorded
+// where its build asks it (the reading of their sources no longer sees them).
+TEST(StoryMissionRecorderTest, RecordsTheFlagsTheGamesStoryMissionsAsk) {
+    const StoryMissionFacts& recorded = recordStoryMissions();
+    const std::pair<int, const char*> asked[] = {
+        {4045, "the pirate's vengeance bait, on the merchant's surcharge"},
+        {4047, "the vengeance's prince or princess"},
+        {5308, "the death court's last target"},
+        {5342, "the death court's first witness dead"},
+    };
+    for (const auto& [flag, what] : asked) EXPECT_EQ(recorded.testedFlags.count(flag), 1u) << flag << ": " << what;
+}

@@ -221,9 +221,9 @@ void writeStoryHeaders(const TempFolder& root, const std::string& missionIds) {
 // The flags the game's code tests are read wherever they stand: by number, by
 // a constant of the file or the story ids, by a table's column in a loop and
 // by a parameter the file's calls hand numbers; a test of a computed type is
-// not read. A flag written outside the story's folders is a screen's record;
-// one written in them is the walk's to find set. A small source tree shows it.
-TEST(StorySourceScanTest, ReadsTheFlagsTheCodeTestsAndTheScreensRecords) {
+// not read, a screen's test of its own setting as any other. A small source
+// tree shows it.
+TEST(StorySourceScanTest, ReadsTheFlagsTheCodeTests) {
     TempFolder root("story-flag-tests");
     writeStoryHeaders(root, "");
     root.write("models/KVStoryIds.h", "inline constexpr int kArbiterFlag = 6018;\n");
@@ -248,12 +248,12 @@ void KVEraShortage::shortageAt(KVEraStoryKit& kit, int flag) {
     }
 }
 )");
-    root.write("game/zone/KVZoneTasksBar.cpp", R"(
-constexpr int kTasksShrunkState = 47;
+    root.write("game/starport/KVZoneStarportRepair.cpp", R"(
+constexpr int kRepairAutoRefuelState = 47;
 
-void KVZoneTasksBar::toggle() {
-    if (gameDb->readGameState(kTasksShrunkState)->getId() == -1) {
-        gameDb->insertGameState(kTasksShrunkState, 1);
+void KVZoneStarportRepair::toggle() {
+    if (getGameDb()->readGameState(kRepairAutoRefuelState)->getId() == -1) {
+        getGameDb()->insertGameState(kRepairAutoRefuelState, 1);
     }
 }
 )");
@@ -262,7 +262,4 @@ void KVZoneTasksBar::toggle() {
     for (const auto& [flag, where] : ids.testedFlags) tested.insert(flag);
     EXPECT_EQ(tested, (std::set<int>{47, 2092, 2093, 2306, 3100, 3200, 6018}));
     EXPECT_EQ(ids.testedFlags.at(2306), "game/world/era/KVEraShortage.cpp:8");
-    std::set<int> recorded;
-    for (const auto& [flag, where] : ids.recordedFlags) recorded.insert(flag);
-    EXPECT_EQ(recorded, (std::set<int>{47}));
 }

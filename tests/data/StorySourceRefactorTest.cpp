@@ -28,26 +28,12 @@ std::set<std::string> factsOf(const StorySourceIds& ids) {
         for (const auto& [id, where] : list) facts.insert(std::string(kind) + " " + std::to_string(id));
     };
     named("tested flag", ids.testedFlags);
-    named("recorded flag", ids.recordedFlags);
     for (const auto& [act, offers] : ids.actOffers) {
         for (const ActOffer& offer : offers) {
             std::string line = "act " + std::to_string(act) + " offered by " + offer.button;
             for (const std::string& guard : offer.guards) line += " where " + guard;
             facts.insert(line);
         }
-    }
-    auto starts = [&facts](const std::string& what, const std::set<CodeStart>& list) {
-        for (const CodeStart& start : list) {
-            std::string line = what + " starts " + std::to_string(static_cast<int>(start.node.kind)) + ":" +
-                               std::to_string(start.node.id) + "@" + std::to_string(start.node.arg) + " at " +
-                               std::to_string(static_cast<int>(start.place)) + (start.removesFlag ? " removed" : "") +
-                               " arg " + std::to_string(start.arg) + " pick " + std::to_string(start.pick) + " needs";
-            for (int flag : start.needs) line += " " + std::to_string(flag);
-            facts.insert(line);
-        }
-    };
-    for (const auto& [node, list] : ids.actionStarts) {
-        starts("act " + std::to_string(static_cast<int>(node.kind)) + ":" + std::to_string(node.id), list);
     }
     return facts;
 }

@@ -1704,39 +1704,24 @@ void flagTestsOf(const SourceFile& file, const std::string& where, std::map<int,
     }
 }
 
-// The calls by which the game's code writes a flag, with the argument that
-// names it: `replaceState(db, 8015, 1)` names it second.
-const std::pair<const char*, int> kFlagWrites[] = {
-    {"insertGameState(", 0}, {"replaceState(", 0}, {"addFlagOnce(", 0}, {"flags.set(", 0}, {"flags.add(", 0}};
-
-// The folders of the story's code, which the walk reads for what it starts;
-// a flag written elsewhere is a record of a screen or a rule of its own.
-bool storyFolder(const std::string& where) {
-    static const char* const kFolders[] = {"game/world/",    "game/cinema/", "game/missions/",    "game/missionrun/",
-                                           "game/contacts/", "game/story/",  "game/exploration/", "game/orbitops/"};
+// The folders whose code tests its flags through a port the story check
+// drives and records or a table it reads: the story missions' definitions,
+// by their build's port (StoryMissionRecorder.h); the status panes, by
+// their flags' table (game/status/KVStatusStoryFlags.h); the crew screens,
+// by the captain's acts' port (StoryActRecorder.h; their settings are the
+// records' table's); the zone screens, which read only their records, by
+// the records' table's names (models/KVRecordStates.h); the region map, by
+// its flags' table (game/scene/KVMapStoryFlags.h) and the records'.
+bool recordedAsks(const std::string& where) {
+    static const char* const kFolders[] = {"game/missions/story/", "game/status/", "game/crew/", "game/zone/",
+                                           "game/scene/"};
     return std::any_of(std::begin(kFolders), std::end(kFolders),
                        [&where](const char* folder) { return where.rfind(folder, 0) == 0; });
 }
 
-// The flags one file outside the story's folders writes, by a number or a
-// name of the file.
-void flagWritesOf(const SourceFile& file, const std::string& where, std::map<int, std::string>& written) {
-    for (const auto& [call, index] : kFlagWrites) {
-        for (const auto& [at, arg] : argumentsOf(file.text, call, index)) {
-            std::set<int> flags = valuesOf(arg, file.names);
-            if (flags.empty() && std::string(call) == "replaceState(") {
-                flags = valuesOf(argument(file.text, file.text.find('(', at), 1), file.names);
-            }
-            for (int flag : flags) {
-                if (flag > 0) written.emplace(flag, where + ":" + std::to_string(lineOf(file.text, at)));
-            }
-        }
-    }
-}
-
 // The flags the game's code tests, over every source of game/ and models/
-// (a class's header read with its source), and those written outside the
-// story's folders.
+// (a class's header read with its source), save the folders whose asks are
+// recorded.
 void scanFlagTests(StartReader& reader, const std::filesystem::path& root, const Names& shared,
                    const std::string& flagNames, StorySourceIds& ids) {
     std::vector<std::filesystem::path> files;
@@ -1757,11 +1742,7 @@ void scanFlagTests(StartReader& reader, const std::filesystem::path& root, const
         if (path.extension() == ".cpp" && std::filesystem::exists(header))
             text += "\n" + readWholeFile(header.string());
         const std::string where = std::filesystem::relative(path, root).generic_string();
-        const bool writes = !storyFolder(where) &&
-                            std::any_of(std::begin(kFlagWrites), std::end(kFlagWrites), [&text](const auto& call) {
-                                return text.find(call.first) != std::string::npos;
-                            });
-        if (!testsFlags(text) && !writes) continue;
+        if (!testsFlags(text) || recordedAsks(where)) continue;
         const SourceFile* known = where.rfind("game/", 0) == 0 ? reader.classFile(path.stem().string()) : nullptr;
         SourceFile own;
         if (known == nullptr) {
@@ -1769,7 +1750,6 @@ void scanFlagTests(StartReader& reader, const std::filesystem::path& root, const
             known = &own;
         }
         flagTestsOf(*known, where, ids.testedFlags);
-        if (writes) flagWritesOf(*known, where, ids.recordedFlags);
     }
 }
 

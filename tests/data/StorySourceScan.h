@@ -3,8 +3,8 @@
 // (CrewFightStarter); the buttons of the screens with a way to the screen
 // that plays an orbital card or an exploration, with the guards on the
 // way; every flag the game's code tests by a number or a name (a parameter
-// its file's calls hand one among them), and the flags written outside the
-// story's folders (testedFlags, recordedFlags).
+// its file's calls hand one among them), save in the folders whose tests
+// are recorded or named in a table the check reads (testedFlags).
 //
 // What the game's code starts is not read: every event code's handler acts
 // through the story's port (StoryEventRecorder.h), and the captain's acts,
@@ -66,9 +66,6 @@ struct StorySourceIds {
     // The functions found to start a crew fight (by what they do, not by
     // their names).
     std::vector<CrewFightStarter> crewFightStarters;
-    // What the captain's actions start, by what is acted on (each is
-    // recorded now: StoryActRecorder.h, StoryEventRecorder.h; none is read).
-    std::map<StoryNode, std::set<CodeStart>> actionStarts;
     // How the screens offer each act (kStoryActOrbitCard, kStoryActExploration):
     // the screen that plays it is the one the screens' registry installs for
     // the class that plays the orbital cards' handlers, or for a class of the
@@ -79,9 +76,6 @@ struct StorySourceIds {
     // a state row read), by a number or a name it stands for: flag -> the
     // first place that tests it.
     std::map<int, std::string> testedFlags;
-    // The flags written outside the story's folders (a screen's record, the
-    // new game's, a zone's), which the walk does not model: flag -> where.
-    std::map<int, std::string> recordedFlags;
 };
 
 // The game's other sources that the reading of one file follows: the path

@@ -11,7 +11,9 @@
 
 #include "db/KWGDataDb.h"
 #include "game/map/KVMapShipSprite.h"
+#include "game/map/KVMapStoryActs.h"
 #include "game/story/KVBlockRules.h"
+#include "game/story/KVStoryActs.h"
 #include "game/world/era/KVEraRequests.h"
 #include "models/KVEBlock2Model.h"
 #include "models/KVEBlockGroupModel.h"
@@ -123,7 +125,9 @@ TEST_F(StoryArcEndingsTest, TheWordToHandTheSonOverStandsUntilItIsKeptOrBroken) 
     const std::string son = "GameCharacter WHERE storyCharacterId = 102";
     ASSERT_EQ(count(son), 1) << "the matriarch's son serves aboard";
     auto wordStands = [this] {
-        return flagSet(kPrincesPriceFlag) && flagSet(kHandOverPromisedFlag) && !flagSet(kHandOverSettledFlag);
+        KVMapStoryActs acts(*map);
+        EXPECT_FALSE(KVStoryActs::storyCrewPromised(acts, 5000)) << "no word keeps another story crew member";
+        return KVStoryActs::storyCrewPromised(acts, 102);
     };
     apply(124);
     EXPECT_FALSE(wordStands()) << "a price named is no word given";

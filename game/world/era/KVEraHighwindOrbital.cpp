@@ -7,6 +7,7 @@
 #include "models/KVGameTypes.h"
 #include "models/KVMissionIds.h"
 #include "models/KVStoryIds.h"
+#include "models/KVRecordStates.h"
 #include "rules/GameLabels.h"
 
 namespace {
@@ -148,7 +149,7 @@ void KVEraHighwindOrbital::witnessFlags(KVStoryEventPort& story, int) {
 
 void KVEraHighwindOrbital::bombing(KVStoryEventPort& story, int) {
     story.startQuestTimer(5000, story.now() + 390);
-    story.routeToZone(story.flagStatus(5040));
+    story.routeToZone(story.flagStatus(KVRecordStates::kSecondZone));
     story.addBlock(KVStoryBlockPlace::Zone, -1, 5252, story.now() + 2640);
     const int ownerFaction = story.storyContactFaction(kStationOwnerStoryId);
     story.writeNews(bombingNews(factionName(ownerFaction), kinWord(story.captainFaction())), KVNewsEra,
