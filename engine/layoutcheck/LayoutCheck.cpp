@@ -351,8 +351,13 @@ public:
             0, 0, drawn_.width, drawn_.height,
             [&labels] {
                 glDisable(GL_SCISSOR_TEST);
+                // Cleared see-through, then the window's clear colour given
+                // back: the frames after the check clear as before.
+                GLfloat kept[4];
+                glGetFloatv(GL_COLOR_CLEAR_VALUE, kept);
                 glClearColor(0, 0, 0, 0);
                 glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+                glClearColor(kept[0], kept[1], kept[2], kept[3]);
                 for (CCNode* label : labels) {
                     engine::kmGLPushMatrix();
                     label->transformAncestors();

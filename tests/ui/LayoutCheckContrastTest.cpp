@@ -3,6 +3,7 @@
 // too faint to read; the same words on a dark panel read. A text faded on
 // purpose, one under a veil and the caption of a disabled button are left
 // alone.
+#include <GLES2/gl2.h>
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -127,6 +128,20 @@ const ContrastCase kContrastCases[] = {
      },
      false},
 };
+
+// The check draws the words alone on a clear picture of its own; the frames
+// after it still clear to the window's opaque black, so a screenshot taken
+// after a check shows no see-through space where nothing is drawn.
+TEST_P(LayoutCheckContrastTest, TheCheckLeavesTheClearColourAsItFoundIt) {
+    GetParam().build(*this);
+    frame();
+    GLfloat before[4];
+    glGetFloatv(GL_COLOR_CLEAR_VALUE, before);
+    layoutcheck::layoutFaults(director->getRunningScene(), windowSize());
+    GLfloat after[4];
+    glGetFloatv(GL_COLOR_CLEAR_VALUE, after);
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(after[i], before[i]) << "component " << i;
+}
 
 INSTANTIATE_TEST_SUITE_P(Words, LayoutCheckContrastTest, ::testing::ValuesIn(kContrastCases),
                          [](const ::testing::TestParamInfo<ContrastCase>& info) {
