@@ -17,6 +17,7 @@
 #include "engine/CCNode.h"
 #include "tests/support/HeadlessStage.h"
 #include "tests/support/TemporaryHome.h"
+#include "tests/support/db/DeferredSyncs.h"
 #include "tests/support/map/CrewServicesRegionMap.h"
 
 class KVZone;
@@ -101,6 +102,7 @@ public:
     // would: what was not committed is gone; the hub is closed.
     void continueGame();
 
+    DeferredSyncs syncs;  // as the launched game defers them
     TemporaryHome home{"contacts"};
     int zoneId = -1;
     KVZone* hub = nullptr;

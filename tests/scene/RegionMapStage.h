@@ -15,6 +15,7 @@
 #include "game/scene/KVRegionMapScene.h"
 #include "tests/support/HeadlessStage.h"
 #include "tests/support/TemporaryHome.h"
+#include "tests/support/db/DeferredSyncs.h"
 
 // What the HUD covers of the window: its bar with the button strip at the
 // top, the tray and the travel tab at the bottom.
@@ -54,6 +55,7 @@ protected:
     // a leg queued run on after it ends; a tap meanwhile sets no course).
     void letQueueRunOut(float seconds = 10);
 
+    DeferredSyncs syncs;  // as the launched game defers them
     TemporaryHome home{"scene"};
     int gameId = -1;
     KVRegionMapScene* map = nullptr;  // owned by the running scene

@@ -16,6 +16,7 @@
 #include "game/zone/KVZone.h"
 #include "tests/support/HeadlessStage.h"
 #include "tests/support/TemporaryHome.h"
+#include "tests/support/db/DeferredSyncs.h"
 #include "tests/support/map/CrewServicesRegionMap.h"
 
 // The region map of the stage with keys bound to shortcuts as a player's
@@ -117,6 +118,7 @@ public:
     // settleZone leaves it and its crew's remarks quiet.
     void openQuietTownHub(float width, float height, const char* deviceName);
 
+    DeferredSyncs syncs;  // as the launched game defers them
     TemporaryHome home{"zone"};
     int zoneId = -1;
     NotingZone* hub = nullptr;

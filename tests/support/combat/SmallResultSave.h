@@ -31,6 +31,7 @@
 #include "tests/support/TemporaryHome.h"
 #include "tests/support/combat/FightRows.h"
 #include "tests/support/combat/StandInGame.h"
+#include "tests/support/db/DeferredSyncs.h"
 #include "tests/support/db/OpenKeyed.h"
 #include "tests/support/map/CrewFightRows.h"
 
@@ -269,16 +270,6 @@ protected:
         return *kept;
     }
     std::unique_ptr<CppSQLite3DB> kept;
-
-    // The disk's syncs deferred while a fixture that holds one lasts, as the
-    // running game defers them from its launch: a commit reaches the
-    // system at once and the disk when its file closes.
-    struct DeferredSyncs {
-        DeferredSyncs() { KVEBaseDb::deferSyncs(true); }
-        ~DeferredSyncs() { KVEBaseDb::deferSyncs(false); }
-        DeferredSyncs(const DeferredSyncs&) = delete;
-        DeferredSyncs& operator=(const DeferredSyncs&) = delete;
-    };
 
     // The failures the running test has met so far: a table's case that
     // met more prints its figures once, for the table.

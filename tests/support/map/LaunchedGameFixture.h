@@ -3,6 +3,7 @@
 // captain launched from the first template, the controller opened as the
 // scene opens it, and keyed connections of its own for reading what the
 // controller committed and for changing the save and the galaxy beside it.
+// The disk's syncs are deferred while it lasts, as the game defers them.
 // Header only.
 #pragma once
 
@@ -20,6 +21,7 @@
 #include "engine/CCPoolManager.h"
 #include "tests/support/db/OpenKeyed.h"
 #include "tests/support/TemporaryHome.h"
+#include "tests/support/db/DeferredSyncs.h"
 #include "tests/support/launch/LaunchedCaptain.h"
 #include "tests/support/map/CrewServicesRegionMap.h"
 
@@ -78,6 +80,7 @@ protected:
         map->getGameDb()->beginTransaction();
     }
 
+    DeferredSyncs syncs;  // as the launched game defers them
     TemporaryHome home{"map"};
     int gameId = -1;
     int launchMapId = 1;          // the packaged galaxy the captain starts on (set before SetUp)

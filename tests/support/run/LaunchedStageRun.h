@@ -21,6 +21,7 @@
 #include "engine/CCScene.h"
 #include "tests/support/HeadlessStage.h"
 #include "tests/support/NodeSearch.h"
+#include "tests/support/db/DeferredSyncs.h"
 #include "tests/support/launch/LaunchedCaptain.h"
 
 namespace engine {
@@ -116,6 +117,7 @@ protected:
     bool acceptByTheBar(KVRegionMapScene* map, KVZoneContactMissionOffer* offers, int row);
 
 private:
+    DeferredSyncs syncs_;  // as the launched game defers them
     KVScriptWatchdog watchdog_;
     bool watchdogReported_ = false;  // the one failure of a tripped watchdog is written
     std::string shotPrefix_;
