@@ -226,6 +226,18 @@ CCPoint CCActionManager::positionAtEnd(CCNode* target) const {
     return at;
 }
 
+bool CCActionManager::runsEndingAction(CCNode* target) const {
+    CCObject* key = target;
+    ActionManagerElement* element = nullptr;
+    HASH_FIND_PTR(m_targets, &key, element);
+    if (element == nullptr || element->paused || element->actions == nullptr) return false;
+    for (unsigned int i = 0; i < element->actions->num; ++i) {
+        CCAction* action = actionAt(element, i);
+        if (dynamic_cast<CCRepeatForever*>(action) == nullptr && !action->isDecoration()) return true;
+    }
+    return false;
+}
+
 unsigned int CCActionManager::countEndingActions() const {
     unsigned int count = 0;
     for (const ActionManagerElement* element = m_targets; element != nullptr;

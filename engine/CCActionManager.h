@@ -41,6 +41,9 @@ public:
     // action but the endless repeats and the decorations, which start
     // themselves again); a scripted run's watchdog asks.
     unsigned int countEndingActions() const;
+    // Whether an action that ends by itself runs on the target, unpaused
+    // (the layout check leaves a text on its way to where it will stand).
+    bool runsEndingAction(CCNode* target) const;
     // Where the target, standing where it is, stands once every action
     // running on it has ended (its position when no move runs); the layout
     // check judges a sliding piece where it comes to rest.

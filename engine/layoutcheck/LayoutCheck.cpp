@@ -1577,6 +1577,16 @@ bool onDisabledButton(CCNode* label) {
     return false;
 }
 
+// Whether an action that ends by itself (a move, a turn, a fade) runs on
+// node or on a node holding it.
+bool onItsWay(CCNode* node) {
+    for (CCNode* held = node; held != nullptr; held = held->getParent()) {
+        engine::CCActionManager* actions = held->getActionManager();
+        if (actions != nullptr && actions->runsEndingAction(held)) return true;
+    }
+    return false;
+}
+
 std::vector<std::string> unreadableLabelsIn(const std::vector<PlacedLabel>& labels, MomentSight& sight) {
     std::vector<std::string> faults;
     std::vector<const PlacedLabel*> judged;
@@ -1584,6 +1594,9 @@ std::vector<std::string> unreadableLabelsIn(const std::vector<PlacedLabel>& labe
     for (const PlacedLabel& label : labels) {
         const CCRect ink = inkBox(static_cast<engine::CCLabelBMFont*>(label.node));
         if (label.box.size.height < kContrastShownShare * ink.size.height || onDisabledButton(label.node)) continue;
+        // On their way (a card sliding in or turning away), the words are
+        // not yet as they will stand, over what will be behind them.
+        if (onItsWay(label.node)) continue;
         judged.push_back(&label);
         nodes.push_back(label.node);
     }

@@ -256,30 +256,9 @@ KVStoryOutcomePort::CrewPeril KVMissionRunStoryOutcomes::riskCrewLife(int traitA
 
 void KVMissionRunStoryOutcomes::launchKeptCrewCombat(int blockCrewCombatId) {
     KWGGameDb* gameDb = run.getGameDb();
-    KVEBlockCrewCombatModel* block = run.getDataDb()->readBlockCrewCombat(blockCrewCombatId);
     KVOpponentCrew::Party party;
-    party.crewType = block->getCrewTypeId();
-    party.factionId = block->getFactionId();
-    party.storyId = block->getStoryId();
-    int bonus = block->getChallengeLevelBonus();
-    KVEGameCombatPendingModel* pending = KVEGameCombatPendingModel::create();
-    if (block->getId() == -1) {
-        // Without its story row the step's enemy fights.
-        engine::CCLog("Mission run: crew combat block %d is missing; the step's enemy fights instead",
-                      blockCrewCombatId);
-        party.crewType = 2;
-        party.factionId = run.getMissionStep()->getAgainstFactionId();
-        party.storyId = 0;
-        bonus = 0;
-    } else {
-        pending->setPreBlockId(block->getPreBlockId());
-        pending->setWinBlockId(block->getWinBlockId());
-        pending->setLossBlockId(block->getLossBlockId());
-    }
-    pending->setCombatType(2);
-    pending->setCombatFactionId(normalizeFactionId(party.factionId));
-    pending->setCombatTurn(1);
-    pending->setAiType(party.crewType);
+    int bonus = 0;
+    KVEGameCombatPendingModel* pending = run.crewCombatPending(blockCrewCombatId, party, bonus);
     party.combatPendingId = static_cast<int>(gameDb->insertGameCombatPending(pending));
     run.markCombatLaunched();
     KVRegionMap* map = run.getMissionMap();

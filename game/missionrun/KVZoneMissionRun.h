@@ -14,6 +14,7 @@
 #include <string>
 
 #include "game/missionrun/KVMissionOutcome.h"
+#include "game/opponents/KVOpponentCrew.h"
 #include "ui/base/KVLayerCommandList.h"
 
 namespace engine {
@@ -22,6 +23,7 @@ class CCObject;
 }  // namespace engine
 
 class KVECharacterRankModel;
+class KVEGameCombatPendingModel;
 class KVEGameContactModel;
 class KVEGameMissionItemModel;
 class KVEGameMissionModel;
@@ -119,6 +121,10 @@ public:
 
     // ---- Combats of a step
     void launchCrewCombat(int blockCrewCombatId, bool popAfter, bool linkStep);
+    // The pending crew combat of a story fight's row, not yet written, and
+    // the party and challenge bonus it is fought with: the step's enemy,
+    // with no bonus and no blocks, when the row is missing.
+    KVEGameCombatPendingModel* crewCombatPending(int blockCrewCombatId, KVOpponentCrew::Party& party, int& bonus);
     void launchShipCombat(int blockShipCombatId, bool popAfter, int rangeOffset);
     void launchRolledShipCombat(bool popAfter, int rangeOffset);
     void addElapsedTimeLine();

@@ -108,16 +108,13 @@ void KVZoneMissionRun::raiseScore(int scoreType) {
     regionMap->checkAwards(score);
 }
 
-void KVZoneMissionRun::launchCrewCombat(int blockCrewCombatId, bool popAfter, bool linkStep) {
-    KWGGameDb* gameDb = getGameDb();
-    missionStep->setMissionActionId(kCombatCrewBattle);
-    gameDb->updateGameMissionStep(missionStep);
+KVEGameCombatPendingModel* KVZoneMissionRun::crewCombatPending(int blockCrewCombatId, KVOpponentCrew::Party& party,
+                                                              int& bonus) {
     KVEBlockCrewCombatModel* block = getDataDb()->readBlockCrewCombat(blockCrewCombatId);
-    KVOpponentCrew::Party party;
     party.crewType = block->getCrewTypeId();
     party.factionId = block->getFactionId();
     party.storyId = block->getStoryId();
-    int bonus = block->getChallengeLevelBonus();
+    bonus = block->getChallengeLevelBonus();
     KVEGameCombatPendingModel* pending = KVEGameCombatPendingModel::create();
     if (block->getId() == -1) {
         // A fight whose story block is missing is fought against the step's
@@ -137,6 +134,16 @@ void KVZoneMissionRun::launchCrewCombat(int blockCrewCombatId, bool popAfter, bo
     pending->setCombatTurn(1);
     pending->setCombatFactionId(normalizeFactionId(party.factionId));
     pending->setAiType(party.crewType);
+    return pending;
+}
+
+void KVZoneMissionRun::launchCrewCombat(int blockCrewCombatId, bool popAfter, bool linkStep) {
+    KWGGameDb* gameDb = getGameDb();
+    missionStep->setMissionActionId(kCombatCrewBattle);
+    gameDb->updateGameMissionStep(missionStep);
+    KVOpponentCrew::Party party;
+    int bonus = 0;
+    KVEGameCombatPendingModel* pending = crewCombatPending(blockCrewCombatId, party, bonus);
     if (linkStep) {
         pending->setMissionStepId(missionStep->getId());
     }

@@ -11,6 +11,8 @@
 #include <vector>
 
 #include "UiTestSupport.h"
+#include "engine/CCActionMove.h"
+#include "engine/CCActionScale.h"
 #include "engine/CCDirector.h"
 #include "engine/CCLabelBMFont.h"
 #include "engine/CCLayerColor.h"
@@ -117,6 +119,20 @@ const ContrastCase kContrastCases[] = {
      [](LayoutCheckContrastTest& t) {
          t.backdrop(kBrightArt);
          t.words()->setOpacity(110);
+     },
+     false},
+    // On a card still sliding to its place or turning away, the words are
+    // not yet over what will stand behind them.
+    {"WordsOnBrightArtOnTheMove",
+     [](LayoutCheckContrastTest& t) {
+         t.backdrop(kBrightArt);
+         t.words()->runAction(engine::CCMoveBy::create(2.0f, engine::CCPoint(0, 200)));
+     },
+     false},
+    {"WordsOnBrightArtTurningAway",
+     [](LayoutCheckContrastTest& t) {
+         t.backdrop(kBrightArt);
+         t.words()->runAction(engine::CCScaleTo::createXY(2.0f, 0, 1));
      },
      false},
     // Under a dialog's veil the words lie on a screen beneath.
