@@ -109,7 +109,7 @@ void KVZoneMissionRun::raiseScore(int scoreType) {
 }
 
 KVEGameCombatPendingModel* KVZoneMissionRun::crewCombatPending(int blockCrewCombatId, KVOpponentCrew::Party& party,
-                                                              int& bonus) {
+                                                               int& bonus) {
     KVEBlockCrewCombatModel* block = getDataDb()->readBlockCrewCombat(blockCrewCombatId);
     party.crewType = block->getCrewTypeId();
     party.factionId = block->getFactionId();
