@@ -1194,25 +1194,6 @@ public:
         return starts_;
     }
 
-    // What every function of a file starts.
-    std::set<CodeStart> readAll(const SourceFile& file) {
-        starts_.clear();
-        seen_.clear();
-        for (const auto& [function, body] : file.bodies) read(Visit{&file, function, {}, {}, {}});
-        return starts_;
-    }
-
-    // What a piece of a file's code starts, with the flags it needs; the
-    // calls to the file's functions are followed.
-    std::set<CodeStart> readPiece(const SourceFile& file, const std::string& text, const std::vector<int>& needs) {
-        starts_.clear();
-        seen_.clear();
-        Visit visit{&file, "", {}, {}, {}};
-        visit.reach.needs = needs;
-        readText(text, visit);
-        return starts_;
-    }
-
     // The file of a class, read once.
     const SourceFile* classFile(const std::string& name) {
         if (context_ == nullptr) return nullptr;
@@ -1868,46 +1849,4 @@ StorySourceIds scanStorySources(const std::filesystem::path& root) {
     scanActOffers(root, sources, context, sharedNames, ids);
     scanFlagTests(reader, root, sharedNames, context.flagNames, ids);
     return ids;
-}
-
-std::map<int, SwitchCaseRead> readSwitchCases(const std::string& source, const std::string& function,
-                                              const std::string& name, const std::string& sharedNames,
-                                              const StorySourceContext* context) {
-    std::map<int, SwitchCaseRead> starts;
-    const Names& shared = sharedNamesOf(sharedNames);
-    SourceFile file = sourceFileOf(source, &shared, context == nullptr ? "" : context->flagNames);
-    auto body = file.bodies.find(function);
-    if (body == file.bodies.end()) return starts;
-    const std::size_t at = body->second.find("switch (" + name + ") {");
-    if (at == std::string::npos) return starts;
-    // A list the function fills (`candidates.push_back(pair[0])`) stands for
-    // what it is filled with: a flag set from it is one of them.
-    for (const auto& [put, arg] : argumentsOf(body->second, "push_back(", 0)) {
-        if (put == 0 || body->second[put - 1] != '.') continue;
-        std::size_t list = put - 1;
-        while (list > 0 && isWordChar(body->second[list - 1])) --list;
-        const std::set<int> values = valuesOf(arg, file.names);
-        file.names.values[body->second.substr(list, put - 1 - list)].insert(values.begin(), values.end());
-    }
-    StartReader reader(&shared, context);
-    for (const SwitchCase& one : casesOf(braced(body->second, body->second.find('{', at)), file.names)) {
-        for (int label : one.labels) starts[label] = {reader.readFor(file, function, name, label), one.statements};
-    }
-    return starts;
-}
-
-std::map<std::string, std::string> storyFunctionsOf(const std::string& text) {
-    return functionsOf(text);
-}
-
-std::string storyTextInBraces(const std::string& text, std::size_t open) {
-    return inBraces(text, open);
-}
-
-std::vector<std::string> storyListCells(const std::string& list) {
-    return listCells(list);
-}
-
-std::vector<std::string> storyConditionParts(const std::string& condition, const std::string& joint) {
-    return partsOf(condition, joint);
 }

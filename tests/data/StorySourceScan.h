@@ -102,28 +102,3 @@ StorySourceIds scanStorySources(const std::filesystem::path& root);
 // The game's own sources so read, once a run: every check that asks shares
 // the one reading.
 const StorySourceIds& gameStorySources();
-
-// A case of a switch: what it starts and its statements, as read.
-struct SwitchCaseRead {
-    std::set<CodeStart> starts;
-    std::string statements;
-};
-
-// Each case of the switch on `name` (`switch (code) {`) in `function` of one
-// source text, by the case's labels: what it starts is its statements read
-// with `name` bound to the label, the calls to the file's functions followed
-// (`coalitionVoteCode(code)`), and the code around the switch.
-std::map<int, SwitchCaseRead> readSwitchCases(const std::string& source, const std::string& function,
-                                              const std::string& name, const std::string& sharedNames = "",
-                                              const StorySourceContext* context = nullptr);
-
-// The text helpers the other readers of the sources share: the text inside
-// the brace at `open`, a list's cells split at its top-level commas, the
-// parts of a condition joined at its top level by `joint` (" && ", " || "),
-// and the functions a text defines at its top level, by name (a member's by
-// its own name: `codeTestPasses` of `bool KVMapStoryCallbacks::codeTestPasses(`),
-// each one's body from its opening brace.
-std::string storyTextInBraces(const std::string& text, std::size_t open);
-std::map<std::string, std::string> storyFunctionsOf(const std::string& text);
-std::vector<std::string> storyListCells(const std::string& list);
-std::vector<std::string> storyConditionParts(const std::string& condition, const std::string& joint);
