@@ -7,6 +7,7 @@
 // and their boxes, the frames over the fighters clear of their names, and
 // the grid background covers the whole window; a picture of each is kept
 // for a look by eye.
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -43,6 +44,17 @@ protected:
         setRandomSeed(3);
         addCrewFight(4, 4, 1);
         return openCrewFight();
+    }
+
+    // The fight's fighters, ours and theirs, each a fighter's figure.
+    void fightersOf(KVCombatCrew* screen, std::vector<KVCombatCharacterSprite*>& figures) {
+        engine::CCArray* fighters = screen->getFighters();
+        ASSERT_NE(fighters, nullptr);
+        for (unsigned int i = 0; i < fighters->count(); ++i) {
+            auto* figure = dynamic_cast<KVCombatCharacterSprite*>(fighters->objectAtIndex(i));
+            ASSERT_NE(figure, nullptr);
+            figures.push_back(figure);
+        }
     }
 
     // Our first turn: the fight waits for the player.
@@ -122,11 +134,9 @@ TEST_P(CrewCombatLayoutTest, AFightersHoverAndTheNameOverHimStayInTheWindow) {
     KVCombatCrew* screen = openFourAgainstFour();
     ASSERT_NE(screen, nullptr);
     advance(0.5f);
-    engine::CCArray* fighters = screen->getFighters();
-    ASSERT_NE(fighters, nullptr);
-    for (unsigned int i = 0; i < fighters->count(); ++i) {
-        auto* figure = dynamic_cast<KVCombatCharacterSprite*>(fighters->objectAtIndex(i));
-        ASSERT_NE(figure, nullptr);
+    std::vector<KVCombatCharacterSprite*> figures;
+    ASSERT_NO_FATAL_FAILURE(fightersOf(screen, figures));
+    for (KVCombatCharacterSprite* figure : figures) {
         const std::string place = std::to_string(figure->getSide() + 1) + "_" + std::to_string(figure->getSlot());
         screen->showFighterHover(figure, figure->getSide());
         advance(0.3f);
@@ -165,11 +175,9 @@ TEST_P(CrewCombatLayoutTest, TheTurnsToastLeavesTheEffectIconsInSight) {
     KVCombatCrew* screen = openFourAgainstFour();
     ASSERT_NE(screen, nullptr);
     advance(0.5f);
-    engine::CCArray* fighters = screen->getFighters();
-    ASSERT_NE(fighters, nullptr);
-    for (unsigned int i = 0; i < fighters->count(); ++i) {
-        auto* figure = dynamic_cast<KVCombatCharacterSprite*>(fighters->objectAtIndex(i));
-        ASSERT_NE(figure, nullptr);
+    std::vector<KVCombatCharacterSprite*> figures;
+    ASSERT_NO_FATAL_FAILURE(fightersOf(screen, figures));
+    for (KVCombatCharacterSprite* figure : figures) {
         KVEEffectModel* effect = KVEEffectModel::create();
         effect->setEffectType(1);
         effect->setEffectName("Burning");
@@ -196,10 +204,10 @@ TEST_P(CrewCombatLayoutTest, APointersFighterHoverCutsNoName) {
     const struct {
         float across, up;  // from the frame's centre, in halves of its size
     } rests[] = {{0, 0}, {-0.9f, -0.9f}, {0.9f, 0.5f}};
-    engine::CCArray* fighters = screen->getFighters();
-    for (unsigned int i = 0; i < fighters->count(); ++i) {
-        auto* figure = dynamic_cast<KVCombatCharacterSprite*>(fighters->objectAtIndex(i));
-        ASSERT_NE(figure, nullptr);
+    std::vector<KVCombatCharacterSprite*> figures;
+    ASSERT_NO_FATAL_FAILURE(fightersOf(screen, figures));
+    for (std::size_t i = 0; i < figures.size(); ++i) {
+        KVCombatCharacterSprite* figure = figures[i];
         const engine::CCPoint centre = screen->fighterFrameCentre(figure->getSide(), figure->getSlot());
         // The turn's toast at the top, with its fighter's name, stands clear
         // of the hover too.

@@ -7,6 +7,7 @@
 // menus goes through the system menu the app shell installs).
 #include <cmath>
 #include <cstdlib>
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -59,6 +60,20 @@ protected:
             found.emplace_back(quadrant->getId(), quadrant->getName());
         }
         return found;
+    }
+    // At the closest zoom, the camera put on each world of the map in turn,
+    // with `visit` called there with the world's tile.
+    void centreOnEachWorldZoomedIn(const std::function<void(int x, int y)>& visit) {
+        map->setScale(1.2f);
+        const engine::CCSize size = map->getTileMap()->getMapSize();
+        for (int y = 0; y < static_cast<int>(size.height); ++y) {
+            for (int x = 0; x < static_cast<int>(size.width); ++x) {
+                const CCPoint tile(static_cast<float>(x), static_cast<float>(y));
+                if (map->getWorldLayer()->tileGIDAt(tile) == 0) continue;
+                map->centerMapOn(map->tileToPosition(tile), true, false);
+                visit(x, y);
+            }
+        }
     }
 };
 
@@ -219,35 +234,28 @@ TEST_P(RegionMapLayoutTest, ACrewRemarkHidesTheNamesUnderItUntilItHasGone) {
     const engine::CCSize window = windowSize();
     const engine::CCRect tab = map->getHud()->getHudBar()->linksTabBox();
     const std::vector<engine::CCLabelBMFont*> names = childrenOf<engine::CCLabelBMFont>(map->getMarksLayer());
-    map->setScale(1.2f);
     int covered = 0;
-    const engine::CCSize size = map->getTileMap()->getMapSize();
-    for (int y = 0; y < static_cast<int>(size.height); ++y) {
-        for (int x = 0; x < static_cast<int>(size.width); ++x) {
-            const CCPoint tile(static_cast<float>(x), static_cast<float>(y));
-            if (map->getWorldLayer()->tileGIDAt(tile) == 0) continue;
-            map->centerMapOn(map->tileToPosition(tile), true, false);
-            map->getHud()->crewRemark("Someone has to go first. Might as well be me.");
-            advance(0.5f);
-            const engine::CCRect bubble = layoutcheck::worldBox(box->getBubble());
-            std::vector<engine::CCLabelBMFont*> under;
-            for (engine::CCLabelBMFont* name : names) {
-                if (!layoutcheck::worldBox(name).intersectsRect(bubble)) continue;
-                under.push_back(name);
-                EXPECT_FALSE(name->isVisible()) << GetParam().name << ": the remark over \"" << name->getString()
-                                                << "\", camera on " << x << "," << y;
-            }
-            covered += static_cast<int>(under.size());
-            advance(KVBarkBox::barkSeconds());
-            for (engine::CCLabelBMFont* name : under) {
-                const engine::CCRect at = layoutcheck::worldBox(name);
-                const bool inBand = at.getMinY() >= kHudBottom && at.getMaxY() <= window.height - kHudTop;
-                if (!inBand || at.intersectsRect(tab)) continue;
-                EXPECT_TRUE(name->isVisible())
-                    << GetParam().name << ": \"" << name->getString() << "\" still out of sight after the remark";
-            }
+    centreOnEachWorldZoomedIn([&](int x, int y) {
+        map->getHud()->crewRemark("Someone has to go first. Might as well be me.");
+        advance(0.5f);
+        const engine::CCRect bubble = layoutcheck::worldBox(box->getBubble());
+        std::vector<engine::CCLabelBMFont*> under;
+        for (engine::CCLabelBMFont* name : names) {
+            if (!layoutcheck::worldBox(name).intersectsRect(bubble)) continue;
+            under.push_back(name);
+            EXPECT_FALSE(name->isVisible()) << GetParam().name << ": the remark over \"" << name->getString()
+                                            << "\", camera on " << x << "," << y;
         }
-    }
+        covered += static_cast<int>(under.size());
+        advance(KVBarkBox::barkSeconds());
+        for (engine::CCLabelBMFont* name : under) {
+            const engine::CCRect at = layoutcheck::worldBox(name);
+            const bool inBand = at.getMinY() >= kHudBottom && at.getMaxY() <= window.height - kHudTop;
+            if (!inBand || at.intersectsRect(tab)) continue;
+            EXPECT_TRUE(name->isVisible())
+                << GetParam().name << ": \"" << name->getString() << "\" still out of sight after the remark";
+        }
+    });
     EXPECT_GT(covered, 0) << "no remark stood over a name";
 }
 
@@ -259,20 +267,12 @@ TEST_P(RegionMapLayoutTest, NoWorldNameShowsUnderTheLinksTab) {
     ASSERT_NO_FATAL_FAILURE(openMap());
     const engine::CCRect tab = map->getHud()->getHudBar()->linksTabBox();
     ASSERT_GT(tab.size.width, 0);
-    map->setScale(1.2f);
-    const engine::CCSize size = map->getTileMap()->getMapSize();
-    for (int y = 0; y < static_cast<int>(size.height); ++y) {
-        for (int x = 0; x < static_cast<int>(size.width); ++x) {
-            const CCPoint tile(static_cast<float>(x), static_cast<float>(y));
-            if (map->getWorldLayer()->tileGIDAt(tile) == 0) continue;
-            map->centerMapOn(map->tileToPosition(tile), true, false);
-            for (engine::CCLabelBMFont* name : childrenOf<engine::CCLabelBMFont>(map->getMarksLayer())) {
-                EXPECT_FALSE(name->isVisible() && layoutcheck::worldBox(name).intersectsRect(tab))
-                    << GetParam().name << ": \"" << name->getString() << "\" under the tab, camera on " << x << ","
-                    << y;
-            }
+    centreOnEachWorldZoomedIn([&](int x, int y) {
+        for (engine::CCLabelBMFont* name : childrenOf<engine::CCLabelBMFont>(map->getMarksLayer())) {
+            EXPECT_FALSE(name->isVisible() && layoutcheck::worldBox(name).intersectsRect(tab))
+                << GetParam().name << ": \"" << name->getString() << "\" under the tab, camera on " << x << "," << y;
         }
-    }
+    });
 }
 
 // The HUD's bar, with its strip of buttons, and its bottom tray hide no
