@@ -243,8 +243,8 @@ TEST_P(RegionMapLayoutTest, ACrewRemarkHidesTheNamesUnderItUntilItHasGone) {
         for (engine::CCLabelBMFont* name : names) {
             if (!layoutcheck::worldBox(name).intersectsRect(bubble)) continue;
             under.push_back(name);
-            EXPECT_FALSE(name->isVisible()) << GetParam().name << ": the remark over \"" << name->getString()
-                                            << "\", camera on " << x << "," << y;
+            EXPECT_FALSE(name->isVisible())
+                << GetParam().name << ": the remark over \"" << name->getString() << "\", camera on " << x << "," << y;
         }
         covered += static_cast<int>(under.size());
         advance(KVBarkBox::barkSeconds());
