@@ -18,6 +18,7 @@
 #include "engine/CCGeometry.h"
 #include "game/map/KVScreenArgs.h"
 #include "game/map/KVScreenId.h"
+#include "game/story/KVActOfferState.h"
 #include "ui/base/KVLayer.h"
 #include "ui/lists/KVMapOverlayDelegate.h"
 
@@ -35,6 +36,7 @@ class KVHudEventList;
 class KVRegionMap;
 class KVRegionMapHudEverywhere;
 class KVXHoverLayer;
+struct KVOrbitOperation;
 struct KVScreenArgs;
 
 // Tags and z orders of the screen's nodes.
@@ -115,8 +117,12 @@ public:
     // The operations menu and the mission-step list.
     virtual void buildOpMenu();
     // Starts the orbital operation of that type (1, 2, 3 or 6): a waiting
-    // combat first, then the crew's consent, then the operations screen.
+    // combat first, then the guards of the operation's offer
+    // (KVStoryActOffers), then its waiting mission run or the operations
+    // screen.
     virtual void startOrbitalOperation(int opType);
+    // The captain's state the operation's offer asks.
+    KVActOfferState operationOfferState(const KVOrbitOperation& op);
     // The operation buttons of the menu.
     virtual void startPatrol(engine::CCObject* sender);
     virtual void startPiracy(engine::CCObject* sender);

@@ -33,6 +33,7 @@
 #include "game/orbitops/KVOrbitOpsRules.h"
 #include "game/orbitops/KVWorldOrbitOps.h"
 #include "game/story/KVBlockRules.h"
+#include "game/story/KVStoryActOffers.h"
 #include "models/KVEBlock2Model.h"
 #include "models/KVEGameBlockPlanetModel.h"
 #include "models/KVEGameCharacterModel.h"
@@ -313,30 +314,38 @@ bool KVWorldOrbit::isOperationOffered(int opType) {
     }
 }
 
+// What the operation's offer asks of the orbit: the world's condition, its
+// menu's offer or a mission step's ask, and the crew.
+KVActOfferState KVWorldOrbit::operationOfferState(const KVOrbitOperation& op) {
+    KVActOfferState state;
+    state.worldCondition = getPlanetRumor() != nullptr;
+    state.asked =
+        getGameDb()->readGameMissionStepByActionIdAndPlanet(getPlanet()->getId(), 2, op.operationStep)->getId() != -1 ||
+        isOperationOffered(op.opType);
+    KVMapShipSprite* ship = m_orbitMap->getShipSprite();
+    state.crew = static_cast<int>(ship->getCrew()->count());
+    state.lowSpirit = ship->getCrewLowSpirit();
+    state.save = getGameDb();
+    return state;
+}
+
 void KVWorldOrbit::startOrbitalOperation(int opType) {
     const KVOrbitOperation* op = KVOrbitOpsRules::operation(opType);
-    if (op == nullptr || openPendingCombat()) {
+    const KVActOffer* offer = KVStoryActOffers::orbitalOperation(opType);
+    if (op == nullptr || offer == nullptr || openPendingCombat()) {
         return;
     }
-    if (opType == 6 && getPlanetRumor() == nullptr) {
+    KVActOfferState state = operationOfferState(*op);
+    if (const KVActGuard* failed = KVStoryActOffers::failing(*offer, state)) {
+        if (failed->refusal[0] != '\0') {
+            crewRemark(m_orbitMap->getShipSprite()->pickRandomWorkingCrew(), failed->refusal, true);
+            playSfx24();
+        }
+        setInputEnabled(true);
         return;
     }
     KWGGameDb* gameDb = getGameDb();
     const int planetId = getPlanet()->getId();
-    if (gameDb->readGameMissionStepByActionIdAndPlanet(planetId, 2, op->operationStep)->getId() == -1 &&
-        !isOperationOffered(opType)) {
-        setInputEnabled(true);
-        return;
-    }
-    KVMapShipSprite* ship = m_orbitMap->getShipSprite();
-    const std::string refusal =
-        KVOrbitOpsRules::crewRefusal(static_cast<int>(ship->getCrew()->count()), ship->getCrewLowSpirit(), false);
-    if (!refusal.empty()) {
-        crewRemark(ship->pickRandomWorkingCrew(), refusal, true);
-        playSfx24();
-        setInputEnabled(true);
-        return;
-    }
     playSfx1();
     playEffect(26, false);
     m_missionListBuilt = false;

@@ -1,15 +1,15 @@
 #include "game/orbitops/KVOrbitOpsRules.h"
 
 #include "engine/CCArray.h"
+#include "game/story/KVStoryActOffers.h"
 #include "models/KVEMapZoneModel.h"
 
 namespace {
 
 constexpr int kStationZoneType = 9;
-// More than this share of the crew in low spirit refuses to start an
-// operation, and more than the second to go on with another hand: a crew
-// worn by one operation is quicker to balk at the next.
-constexpr float kMutinousShareToStart = 0.7f;
+// More than this share of the crew in low spirit refuses to go on with
+// another hand (more than the offer's share to start one): a crew worn by
+// one operation is quicker to balk at the next.
 constexpr float kMutinousShareToContinue = 0.3f;
 
 // The traits' action of a drawn card of a type no operation has.
@@ -128,11 +128,11 @@ bool KVOrbitOpsRules::crewCanSwitchOperation(int crewCount) {
 
 std::string KVOrbitOpsRules::crewRefusal(int crewCount, int lowSpiritCount, bool continuing) {
     if (crewCount < kMinimumCrew) {
-        return "We lack the crew required for an orbital operation (min 5).";
+        return KVStoryActOffers::kTooFewForOperation;
     }
-    const float share = continuing ? kMutinousShareToContinue : kMutinousShareToStart;
+    const float share = continuing ? kMutinousShareToContinue : KVStoryActOffers::kMutinousShareToStart;
     if (lowSpiritCount > static_cast<int>(static_cast<float>(crewCount) * share)) {
-        return "The crew is near mutinous and we cannot continue this orbital op.";
+        return KVStoryActOffers::kNearMutinous;
     }
     return "";
 }

@@ -5,6 +5,8 @@
 
 #include <string>
 
+#include "game/story/KVStoryActOffers.h"
+
 namespace engine {
 class CCArray;
 }
@@ -68,5 +70,5 @@ public:
     // first four positions their own, any other position the fifth.
     static int handSlot(int position);
 
-    static constexpr int kMinimumCrew = 5;
+    static constexpr int kMinimumCrew = KVStoryActOffers::kOperationCrew;
 };

@@ -22,6 +22,7 @@
 #include "game/blackmarket/KVBlackMarketSponsor.h"
 #include "game/map/KVScreenId.h"
 #include "game/market/KVExchangeOwner.h"
+#include "game/story/KVActOfferState.h"
 #include "game/zone/KVZoneAccessRules.h"
 #include "game/zone/KVZoneCrewServices.h"
 #include "game/zone/KVZoneDiscountTable.h"
@@ -184,8 +185,11 @@ public:
     void toggleNewsPanel(engine::CCObject* sender);
     // "Hidden Loot" at a wilderness; nothing elsewhere.
     void toggleStashPanel(engine::CCObject* sender);
-    // "Surface Expedition" at a wilderness; nothing elsewhere.
+    // "Surface Expedition" at a wilderness, where the guards of the
+    // expedition's offer (KVStoryActOffers) hold; nothing elsewhere.
     void tryExpedition(engine::CCObject* sender);
+    // The captain's state the expedition's offer asks.
+    KVActOfferState expeditionOfferState();
     // The exchange; a boxed integer user object of 9 asks for buying, 10
     // for selling.
     void openExchange(engine::CCObject* sender);

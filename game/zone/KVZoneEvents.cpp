@@ -33,6 +33,7 @@
 #include "game/map/KVScreens.h"
 #include "game/story/KVBlockPlayer.h"
 #include "game/story/KVBlockRules.h"
+#include "game/story/KVStoryActOffers.h"
 #include "game/zone/KVZone.h"
 #include "models/GameRandom.h"
 #include "models/KVEBlock2Model.h"
@@ -322,17 +323,18 @@ void KVZone::onMissionStepTapped(CCObject* sender) {
         getGameDb()->updateGameMissionStep(step);
     }
     contactsBuilt = false;
-    if (map->getShipSprite()->getCrew()->count() > 5) {
-        playSfx1();
-        if (subScreenOpen) {
-            onSubScreenClosed();
-        }
-        startExpedition();
+    KVActOfferState offer = expeditionOfferState();
+    if (const KVActGuard* failed =
+            KVStoryActOffers::failing(KVStoryActOffers::offer(KVActButton::ExpeditionStep), offer)) {
+        if (failed->refusal[0] != '\0') refuse(failed->refusal);
+        setInputEnabled(true);
         return;
     }
-    showNotice("We lack the crew to both protect the ship and lead an expedition.");
-    setInputEnabled(true);
-    playSfx24();
+    playSfx1();
+    if (subScreenOpen) {
+        onSubScreenClosed();
+    }
+    startExpedition();
 }
 
 // ---- The warning banner

@@ -20,6 +20,7 @@
 #include "game/map/KVMapShipSprite.h"
 #include "game/map/KVRegionMap.h"
 #include "game/map/KVLinkId.h"
+#include "game/story/KVStoryActOffers.h"
 #include "game/zone/KVZone.h"
 #include "rules/Sentences.h"
 #include "models/KVEGameZoneBookmarkModel.h"
@@ -322,19 +323,24 @@ void KVZone::toggleStashPanel(CCObject*) {
         KVZonePanelStash, [this, view] { return createStashScreen(view); }, kKVZoneStashZ);
 }
 
-void KVZone::tryExpedition(CCObject*) {
-    if (!isZoneKnown() || getZone()->getZoneType() != kTaskCmdWilderness) return;
+// What the expedition's offer asks of the hub: the zone, its expeditions
+// left and rumor, and the crew.
+KVActOfferState KVZone::expeditionOfferState() {
+    KVActOfferState offer;
+    offer.known = isZoneKnown();
+    offer.wild = offer.known && getZone()->getZoneType() == kTaskCmdWilderness;
     KVEGameZoneStateModel* state = getZoneState();
-    if (state == nullptr || state->getExplorerRuns() < 1) {
-        refuse("For the time being, we've scoured the surface and can find nothing more.");
-        return;
-    }
-    if (map->getShipSprite()->getCrew()->count() <= 5) {
-        refuse("We lack the crew to both protect the ship and lead an expedition.");
-        return;
-    }
-    if (zoneRumorType() == 11) {
-        refuse("This wilderness has been stripped barren and cannot be explored until it recovers.");
+    offer.runs = state == nullptr ? 0 : state->getExplorerRuns();
+    offer.crew = static_cast<int>(map->getShipSprite()->getCrew()->count());
+    offer.rumorType = zoneRumorType();
+    offer.save = getGameDb();
+    return offer;
+}
+
+void KVZone::tryExpedition(CCObject*) {
+    KVActOfferState offer = expeditionOfferState();
+    if (const KVActGuard* failed = KVStoryActOffers::failing(KVStoryActOffers::offer(KVActButton::Expedition), offer)) {
+        if (failed->refusal[0] != '\0') refuse(failed->refusal);
         return;
     }
     playSfx1();

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "StoryActOfferRecorder.h"
 #include "StoryActRecorder.h"
 #include "StoryArcs.h"
 #include "StoryConditionRecorder.h"
@@ -37,34 +38,37 @@ Nodes blocks(std::initializer_list<int> ids) {
     return nodes;
 }
 
-// A new game: the starting blocks are read by event kind (the walk adds
-// every "StartingEvent" row), and what its story, the contacts' step (a
-// bounty hunter hired) and a contact's first-entry triggers (in the eras
-// they name, or in every era) write is recorded, as is what the captain's
-// acts start (actFacts; an orbital card played is recorded through its
-// rule). How
-// the screens offer the acts is read: each button with a way to the
-// screen that plays an act offers it from a new game on, needing the flags
-// its guards test; its other guards are printed as held.
-void newGameFacts(const StorySourceIds& scanned, StoryCode& code) {
+}  // namespace
+
+// How the screens offer the captain's acts: each button whose guards can
+// hold, recorded every way, offers its act from a new game on, needing
+// the flags every way that holds needs; one whose guards never hold offers
+// nothing, and the check names it.
+void actOfferFacts(const std::vector<KVActOffer>& offers, StoryCode& code) {
     static const std::map<int, std::string> kActNames = {{kStoryActOrbitCard, "an orbital card"},
                                                          {kStoryActExploration, "an exploration"}};
-    std::set<std::string> screens;
-    for (const auto& [act, offers] : scanned.actOffers) {
-        for (const ActOffer& offer : offers) {
-            code.facts.push_back({storyNewGame(), offer.needs, {storyAct(act)}});
-            std::string guards;
-            for (const std::string& guard : offer.guards) guards += (guards.empty() ? "" : " && ") + guard;
-            code.actOffers.push_back(kActNames.at(act) + " by " + offer.button +
-                                     (guards.empty() ? "" : " where " + guards));
-            screens.insert(offer.button.substr(0, offer.button.find("::")));
+    for (const StoryActOffer& offer : recordActOffers(offers)) {
+        std::string guards;
+        for (const std::string& guard : offer.guards) guards += (guards.empty() ? "" : " && ") + guard;
+        std::string needs;
+        for (int flag : offer.offer.needs) needs += " " + std::to_string(flag);
+        code.actOffers.push_back(kActNames.at(offer.act) + " by " + offer.button +
+                                 (guards.empty() ? "" : " where " + guards) +
+                                 (offer.offer.passes ? (needs.empty() ? "" : ", needing" + needs) : ", never"));
+        if (!offer.offer.passes) {
+            code.unheldOffers[offer.button] = offer.act;
+            continue;
         }
+        code.facts.push_back({storyNewGame(), offer.offer.needs, {storyAct(offer.act)}});
     }
-    std::string on;
-    for (const std::string& screen : screens) on += (on.empty() ? "" : ", ") + screen;
-    code.actOffers.push_back("that a new game's captain comes to the screens these buttons are on (" + on +
-                             ") is a place condition");
+    code.actOffers.push_back(
+        "that a new game's captain comes to the screens these buttons are on is a place "
+        "condition; the crew aboard is taken from none to " +
+        std::to_string(kStoryCrewHighest) + ", a zone's expeditions left to " +
+        std::to_string(kStoryExpeditionsHighest) + " and its rumor type to " + std::to_string(kStoryRumorHighest));
 }
+
+namespace {
 
 // The story's scores: completing a story mission of the mission run's score
 // tables raises the plague score or takes the brood's down, and either writes
@@ -292,7 +296,7 @@ StoryCode storyCodeFacts(const StoryRows& rows) {
     // missions are the rows of the mission factory's story table that build
     // a mission, as recorded.
     const StorySourceIds& scanned = gameStorySources();
-    newGameFacts(scanned, code);
+    actOfferFacts(KVStoryActOffers::offers(), code);
     eraGoalFacts(code);
     code.startsRead = true;
     // The options the mission run sends to the story steps' outcomes, by the

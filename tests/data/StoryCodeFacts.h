@@ -18,12 +18,15 @@
 // (StoryStepRowsRecorder.h, StoryOutcomeRecorder.h): the options each story
 // action offers, on the flags it offers them on, and what each option's
 // outcome starts in the mission run.
+// Recorded from the offers' table the screens decide by
+// (KVStoryActOffers, StoryActOfferRecorder.h): the buttons that offer the
+// orbital card and the exploration, on what they need; a button whose
+// guards never hold is named.
 // Read from the sources (StorySourceScan.h): the flags the code tests (save
 // the story missions' definitions' and the crew screens', recorded, and the
-// status panes', the zone screens' and the region map's, tables) and how
-// the screens offer the acts; no start is read (every event code's handler
-// acts through the story's port), and the blocks the code starts at all are
-// those its facts start.
+// status panes', the zone screens' and the region map's, tables); no start
+// is read (every event code's handler acts through the story's port), and
+// the blocks the code starts at all are those its facts start.
 // Recorded from the game's own tests run every way the game can go
 // (StoryConditionRecorder.h): what each block precondition code writes and
 // needs, and on what the director offers each era.
@@ -39,8 +42,16 @@
 // story flags they read. The arcs are StoryArcs.h's.
 #pragma once
 
+#include <vector>
+
 #include "StoryGraph.h"
+#include "game/story/KVStoryActOffers.h"
 
 // For the story's rows: the highest level a captain reaches, and the
 // arguments the blocks run each event code with.
 StoryCode storyCodeFacts(const StoryRows& rows);
+
+// What the screens' offers of the captain's acts add to `code`, recorded
+// from `offers` (the game's are KVStoryActOffers::offers()): each that can
+// hold starts its act from a new game on.
+void actOfferFacts(const std::vector<KVActOffer>& offers, StoryCode& code);

@@ -147,6 +147,8 @@ const char* storyHoleKindName(StoryHoleKind kind) {
         return "block reached whose precondition code never passes";
     case StoryHoleKind::NeverOfferedEra:
         return "era the director's offer never holds for";
+    case StoryHoleKind::NeverHoldingOffer:
+        return "button whose guards never hold, offering no act";
     case StoryHoleKind::DefeatWithoutLoss:
         return "block that opens a defeat scene where the captain has lost nothing";
     case StoryHoleKind::DevOnlyBlock:
@@ -571,6 +573,7 @@ void StoryGraph::findHoles() {
     for (const auto& [era, offer] : code_.eraOffers) {
         if (!offer.passes) holes_.insert({"story director", StoryHoleKind::NeverOfferedEra, era});
     }
+    for (const auto& [button, act] : code_.unheldOffers) holes_.insert({button, StoryHoleKind::NeverHoldingOffer, act});
     for (int id : exclusive_) {
         if (!reached(storyBlock(id)) || played_.count(id) == 0) {
             holes_.insert({arcOf(storyBlock(id)), StoryHoleKind::ExclusivePicks, id});
@@ -821,7 +824,8 @@ std::vector<std::string> StoryGraph::assumptions() const {
     for (const std::string& offer : code_.actOffers) offered += (offered.empty() ? " " : "; ") + offer;
     return {
         "given by hand, not read:" + (given.empty() ? std::string(" nothing") : given),
-        "acts the screens offer, their guards held:" + (offered.empty() ? std::string(" none") : offered),
+        "acts the screens offer, by the offers' table recorded every way:" +
+            (offered.empty() ? std::string(" none") : offered),
         "arcs: which arc owns an id is the arcs' table's naming; these are no stories with an end:" + endless +
             "; an arc's ends and walk-aways are read from what its blocks do and start, an era arc (one that "
             "opens an era other than era " +

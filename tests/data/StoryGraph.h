@@ -60,6 +60,8 @@
 #include <string>
 #include <vector>
 
+#include "game/story/KVStoryActOffers.h"
+
 enum class StoryNodeKind {
     NewGame,
     Block,
@@ -106,8 +108,10 @@ StoryNode storyFlag(int flag);
 StoryNode storyCrew(int storyCharacterId);
 // Something a captain may do from the first turn on: orbit a world and play
 // its card, explore a zone.
-constexpr int kStoryActOrbitCard = 1;
-constexpr int kStoryActExploration = 2;
+// The acts are numbered as the screens' offers of them are
+// (KVStoryActOffers).
+constexpr int kStoryActOrbitCard = KVStoryActOffers::kOrbitalCard;
+constexpr int kStoryActExploration = KVStoryActOffers::kExploration;
 StoryNode storyAct(int act);
 StoryNode storyRumor(int rumorType);
 StoryNode storyNewGame();
@@ -211,6 +215,7 @@ enum class StoryHoleKind {
     UncarriedConditionCode,
     NeverPassingCondition,
     NeverOfferedEra,
+    NeverHoldingOffer,
     DefeatWithoutLoss,
     DevOnlyBlock
 };
@@ -281,9 +286,11 @@ struct StoryCode {
     std::map<int, std::string> assumedStarts;
     // The facts written by hand rather than read, each in a few words.
     std::vector<std::string> givenFacts;
-    // How the screens offer the captain's acts, as read, with the guards
-    // taken as holding, one entry each.
+    // How the screens offer the captain's acts, as recorded from the
+    // offers' table, one entry each.
     std::vector<std::string> actOffers;
+    // The buttons whose guards never hold, with the act each would offer.
+    std::map<std::string, int> unheldOffers;
     // Flags of which a game holds at most one (a draw among them): what
     // needs two of one group never plays.
     std::vector<std::vector<int>> exclusiveFlags;

@@ -1,10 +1,12 @@
 // The story check over the packaged story with one change made to a copy of
 // its facts: a condition that can never hold (a test that never passes, an
-// era offered at a level no captain reaches) makes its blocks unplayable and
-// the check names them, and a paid warrant that opens a defeat scene again
+// era offered at a level no captain reaches, a screen's offer of an act
+// whose guards no captain meets) makes its blocks unplayable and the check
+// names them, and a paid warrant that opens a defeat scene again
 // is caught by the graph itself. The game's own data and code stay as they
 // are; only the copy the walk reads is changed.
 
+#include <algorithm>
 #include <functional>
 #include <set>
 #include <string>
@@ -18,6 +20,8 @@
 #include "StoryGraph.h"
 #include "StoryGraphRows.h"
 #include "StoryKnownHoles.h"
+#include "StoryActOfferRecorder.h"
+#include "game/story/KVStoryActOffers.h"
 
 namespace {
 
@@ -63,6 +67,32 @@ StoryPreCode recorded(int highestLevel, const std::function<bool(KVStoryConditio
 
 const int kBroodEra = 4;
 
+// The code's facts with the screens' offers of the acts recorded from
+// `offers` instead of the game's table.
+void offeredBy(const std::vector<KVActOffer>& offers, StoryCode& code) {
+    code.facts.erase(std::remove_if(code.facts.begin(), code.facts.end(),
+                                    [](const StoryFact& fact) {
+                                        return fact.when == storyNewGame() && fact.yields.size() == 1 &&
+                                               fact.yields[0].kind == StoryNodeKind::Act;
+                                    }),
+                     code.facts.end());
+    code.actOffers.clear();
+    code.unheldOffers.clear();
+    actOfferFacts(offers, code);
+}
+
+// The game's offers with a guard no captain's state meets (more crew than
+// a ship is taken to carry) added to each of the act's.
+std::vector<KVActOffer> crowdedOffers(int act) {
+    std::vector<KVActOffer> offers = KVStoryActOffers::offers();
+    for (KVActOffer& offer : offers) {
+        if (offer.act != act) continue;
+        offer.guards.push_back({"more crew than a ship carries",
+                                [](KVActOfferPort& port) { return port.crewAboard() > kStoryCrewHighest; }, ""});
+    }
+    return offers;
+}
+
 struct ImpossibleCase {
     const char* what;
     std::function<void(StoryRows&, StoryCode&)> change;
@@ -94,6 +124,14 @@ TEST(StoryImpossibleConditionsTest, AConditionThatNeverHoldsFailsTheCheckNamingI
          },
          {{"story director", StoryHoleKind::NeverOfferedEra, kBroodEra},
           {"Roviru brood", StoryHoleKind::UnreachedBlock, 9010}}},
+        {"every offer of an exploration asks for more crew than a ship carries",
+         [](StoryRows&, StoryCode& code) { offeredBy(crowdedOffers(KVStoryActOffers::kExploration), code); },
+         {{KVStoryActOffers::offer(KVActButton::Expedition).button, StoryHoleKind::NeverHoldingOffer,
+           KVStoryActOffers::kExploration},
+          {KVStoryActOffers::offer(KVActButton::ExpeditionStep).button, StoryHoleKind::NeverHoldingOffer,
+           KVStoryActOffers::kExploration},
+          {"Zudor", StoryHoleKind::UnreachedMission, 4200},
+          {"warrants", StoryHoleKind::UnreachedBlock, 4201}}},
         {"the paid warrant opens the void hunter's execution again",
          [](StoryRows& rows, StoryCode&) {
              rows.blocks[4109].eventType = "CinemaEvent";

@@ -1,7 +1,7 @@
 // Changes to the game's sources that change no behaviour change nothing the
 // story check reads: the reading of a copy of the sources with the change
-// made gives the same flags tested and recorded, acts offered and starts
-// as the reading of the sources themselves.
+// made gives the same flags tested and recorded and starts as the reading
+// of the sources themselves.
 
 #include <algorithm>
 #include <filesystem>
@@ -28,13 +28,6 @@ std::set<std::string> factsOf(const StorySourceIds& ids) {
         for (const auto& [id, where] : list) facts.insert(std::string(kind) + " " + std::to_string(id));
     };
     named("tested flag", ids.testedFlags);
-    for (const auto& [act, offers] : ids.actOffers) {
-        for (const ActOffer& offer : offers) {
-            std::string line = "act " + std::to_string(act) + " offered by " + offer.button;
-            for (const std::string& guard : offer.guards) line += " where " + guard;
-            facts.insert(line);
-        }
-    }
     return facts;
 }
 
@@ -52,8 +45,6 @@ void copySources(const fs::path& folder) {
     for (const char* tree : {"game", "models"}) {
         fs::copy(root / tree, folder / tree, fs::copy_options::recursive);
     }
-    fs::create_directories(folder / "app");
-    fs::copy_file(root / "app" / "KVGameScreens.cpp", folder / "app" / "KVGameScreens.cpp");
 }
 
 void writeWhole(const std::string& path, const std::string& text) {

@@ -1,10 +1,11 @@
 // What the story check still reads of the game's sources rather than
 // records: the functions that start a crew fight, found by what they do
-// (CrewFightStarter); the buttons of the screens with a way to the screen
-// that plays an orbital card or an exploration, with the guards on the
-// way; every flag the game's code tests by a number or a name (a parameter
-// its file's calls hand one among them), save in the folders whose tests
-// are recorded or named in a table the check reads (testedFlags).
+// (CrewFightStarter); every flag the game's code tests by a number or a
+// name (a parameter its file's calls hand one among them), save in the
+// folders whose tests are recorded or named in a table the check reads
+// (testedFlags). How the screens offer the captain's acts is not read: the
+// screens decide by the offers' table (KVStoryActOffers), which the check
+// records (StoryActOfferRecorder.h).
 //
 // What the game's code starts is not read: every event code's handler acts
 // through the story's port (StoryEventRecorder.h), and the captain's acts,
@@ -41,16 +42,6 @@ struct CodeStart {
     bool operator<(const CodeStart& other) const;
 };
 
-// A way the player's screens offer an act: the function a button names
-// (`KVZone::tryExpedition`), and the guards on the way from it to the
-// opening of the screen that plays the act, each as the code's condition
-// that must hold there, with the story flags they test (signed).
-struct ActOffer {
-    std::string button;
-    std::vector<std::string> guards;
-    std::vector<int> needs;
-};
-
 // A function that starts a crew fight: it reads the fight's row by its
 // parameter `index` (`readBlockCrewCombat(id)`) and makes the pending fight
 // from it, so a call of it with a number starts that fight.
@@ -66,12 +57,6 @@ struct StorySourceIds {
     // The functions found to start a crew fight (by what they do, not by
     // their names).
     std::vector<CrewFightStarter> crewFightStarters;
-    // How the screens offer each act (kStoryActOrbitCard, kStoryActExploration):
-    // the screen that plays it is the one the screens' registry installs for
-    // the class that plays the orbital cards' handlers, or for a class of the
-    // exploration's sources; each button from which a way leads to the
-    // opening of that screen is an offer.
-    std::map<int, std::vector<ActOffer>> actOffers;
     // The flags the game's code tests (`isSet(2306)`, `hasState(kReportState)`,
     // a state row read), by a number or a name it stands for: flag -> the
     // first place that tests it.
@@ -95,8 +80,7 @@ struct StorySourceContext {
     std::map<std::string, std::set<int>> missionIds;
 };
 
-// Reads every .cpp under `root`/game and the screens' registry (`root`/app/KVGameScreens.cpp)
-// for the acts the screens offer.
+// Reads every .cpp under `root`/game.
 StorySourceIds scanStorySources(const std::filesystem::path& root);
 
 // The game's own sources so read, once a run: every check that asks shares

@@ -1,6 +1,6 @@
 // The orbit screen's side of the orbital operations: an offered operation
-// opens the operations screen over the orbit, a crew that will not go keeps
-// the orbit in charge, and an operation a fight interrupted opens again
+// opens the operations screen over the orbit, a crew that will not go or a
+// salvage before the world's condition is read keeps the orbit in charge, and an operation a fight interrupted opens again
 // when the orbit comes back (salvage never does).
 #include <string>
 
@@ -83,6 +83,24 @@ TEST_F(OrbitOperationsTest, ACrewNearMutinyKeepsTheOrbitInCharge) {
     orbit->startOrbitalOperation(opType);
     advance(0.5f);
     EXPECT_EQ(engine::CCDirector::sharedDirector()->getRunningScene(), before);
+    EXPECT_EQ(runningOperation(), nullptr);
+    EXPECT_TRUE(engine::CCDirector::sharedDirector()->getTouchDispatcher()->isDispatchEvents());
+    EXPECT_EQ(committed("SELECT COUNT(*) FROM GameOrbitalPending;"), 0);
+}
+
+// A salvage asked for before the world's condition is read (a mission
+// step's button takes the input away as it is tapped) leaves the orbit in
+// charge and gives the input back, as every guard of an operation's offer
+// that fails does.
+TEST_F(OrbitOperationsTest, ASalvageBeforeTheWorldsConditionIsReadGivesTheInputBack) {
+    KVWorldOrbit* orbit = openOrbit();
+    ASSERT_NE(orbit, nullptr);
+    willingCrew();
+    orbit->setSalvageOffered(true);
+    orbit->setPlanetRumor(nullptr);
+    orbit->setInputEnabled(false);
+    orbit->startOrbitalOperation(6);
+    advance(0.5f);
     EXPECT_EQ(runningOperation(), nullptr);
     EXPECT_TRUE(engine::CCDirector::sharedDirector()->getTouchDispatcher()->isDispatchEvents());
     EXPECT_EQ(committed("SELECT COUNT(*) FROM GameOrbitalPending;"), 0);

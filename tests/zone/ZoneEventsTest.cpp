@@ -18,6 +18,7 @@
 #include "engine/CCTouchDispatcher.h"
 #include "engine/CCInteger.h"
 #include "game/map/KVMapShipSprite.h"
+#include "game/story/KVStoryActOffers.h"
 #include "models/GameRandom.h"
 #include "models/KVECharacterRankModel.h"
 #include "models/KVEJobModel.h"
@@ -25,6 +26,7 @@
 #include "models/KVXGameDataModel.h"
 #include "rules/GameLabels.h"
 #include "tests/support/NodeSearch.h"
+#include "tests/support/map/ShipCrewSize.h"
 
 namespace {
 
@@ -292,6 +294,61 @@ TEST_F(ZoneEventsTest, MissionStepTilesRunTheStepOrAnExpedition) {
     if (!enoughCrew) {
         EXPECT_EQ(hub->notice(), "We lack the crew to both protect the ship and lead an expedition.");
     }
+}
+
+// A surface expedition goes, from the hub's button or a mission step's
+// tile, where the guards of its offer (KVStoryActOffers) hold, and the
+// crew says the words of the first that fails: the screen decides by the
+// table the story check reads.
+TEST_F(ZoneEventsTest, AnExpeditionGoesWhereItsOffersGuardsHold) {
+    struct ExpeditionCase {
+        const char* name;
+        unsigned int crew;  // 0: the launched crew
+        int runs;
+        int rumor;
+        const char* refusal;  // null: it goes
+    };
+    const ExpeditionCase cases[] = {
+        {"a wilderness with an expedition left", 0, 2, 0, nullptr},
+        {"the surface scoured", 0, 0, 0, "For the time being, we've scoured the surface and can find nothing more."},
+        {"stripped barren", 0, 2, 11,
+         "This wilderness has been stripped barren and cannot be explored until it recovers."},
+        {"five crew are too few", 5, 2, 0, "We lack the crew to both protect the ship and lead an expedition."},
+    };
+    ASSERT_GT(map->getShipSprite()->getCrew()->count(), 5u) << "the launched crew is large enough for an expedition";
+    const std::string t = std::to_string(turn());
+    changeSave(
+        "INSERT INTO GameMission (_id, contactId, missionType, acceptState, missionTitle, createdTurn, endTurn) "
+        "VALUES (5001, -1, 1, 0, 'Quiet Cargo', " +
+        t + ", " + t + " + 50);");
+    hub->getZone()->setZoneType(9);
+    const KVActOffer& button = KVStoryActOffers::offer(KVActButton::Expedition);
+    const KVActOffer& tile = KVStoryActOffers::offer(KVActButton::ExpeditionStep);
+    for (const ExpeditionCase& c : cases) {
+        if (c.crew != 0) keepShipCrew(map->getShipSprite(), c.crew);
+        hub->getZoneState()->setExplorerRuns(c.runs);
+        setZoneRumor(c.rumor);
+        KVActOfferState state = hub->expeditionOfferState();
+        const KVActGuard* failed = KVStoryActOffers::failing(button, state);
+        EXPECT_STREQ(failed == nullptr ? nullptr : failed->refusal, c.refusal) << c.name << ": the table's words";
+        hub->forgetNotice();
+        hub->expeditions = 0;
+        hub->tryExpedition(nullptr);
+        EXPECT_EQ(hub->expeditions, c.refusal == nullptr ? 1 : 0) << c.name;
+        EXPECT_EQ(hub->notice(), c.refusal == nullptr ? "" : c.refusal) << c.name;
+
+        const KVActGuard* tileFailed = KVStoryActOffers::failing(tile, state);
+        changeSave(
+            "DELETE FROM GameMissionStep; INSERT INTO GameMissionStep (_id, missionId, missionActionId, "
+            "mapZoneId, characterKnows, stepTitle) VALUES (7001, 5001, 18, " +
+            zone() + ", 2, 'Search the ruins');");
+        hub->forgetNotice();
+        hub->expeditions = 0;
+        hub->onMissionStepTapped(tileFor(7001));
+        EXPECT_EQ(hub->expeditions, tileFailed == nullptr ? 1 : 0) << c.name << " by a mission step";
+        EXPECT_EQ(hub->notice(), tileFailed == nullptr ? "" : tileFailed->refusal) << c.name << " by a mission step";
+    }
+    setZoneRumor(0);
 }
 
 TEST_F(ZoneEventsTest, EveryOverdueMissionCostsItsPenalty) {
