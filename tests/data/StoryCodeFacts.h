@@ -19,9 +19,10 @@
 // action offers, on the flags it offers them on, and what each option's
 // outcome starts in the mission run.
 // Read from the sources (StorySourceScan.h): the flags the code tests (save
-// the story missions' definitions' and the crew screens', recorded, and the
-// status panes', the zone screens' and the region map's, tables) and how
-// the screens offer the acts; no start is read (every event code's handler
+// the story missions' definitions', the crew screens' and the world's and
+// its eras', recorded, and the status panes', the zone screens', the region
+// map's, the world's outside the port and the block player's missions',
+// tables) and how the screens offer the acts; no start is read (every event code's handler
 // acts through the story's port), and the blocks the code starts at all are
 // those its facts start.
 // Recorded from the game's own tests run every way the game can go
@@ -34,9 +35,11 @@
 // contact's goal offers.
 // Read from the records' table (models/KVRecordStates.h): the rows the
 // screens and the launch keep records in, taken as set where tested; and
-// from the status panes' and the region map's tables
-// (game/status/KVStatusStoryFlags.h, game/scene/KVMapStoryFlags.h): the
-// story flags they read. The arcs are StoryArcs.h's.
+// from the status panes', the region map's and the world's tables
+// (game/status/KVStatusStoryFlags.h, game/scene/KVMapStoryFlags.h,
+// game/world/KVWorldStoryFlags.h): the story flags they read; and from the
+// block player's fixed missions' rows (game/story/KVBlockMissionEvents.h):
+// the flags the missions the story's blocks ask for test. The arcs are StoryArcs.h's.
 #pragma once
 
 #include "StoryGraph.h"
@@ -44,3 +47,9 @@
 // For the story's rows: the highest level a captain reaches, and the
 // arguments the blocks run each event code with.
 StoryCode storyCodeFacts(const StoryRows& rows);
+
+// The story flags the world reads outside the story's port
+// (game/world/KVWorldStoryFlags.h) and those the block player's fixed
+// missions test for the rows' blocks that ask for one
+// (game/story/KVBlockMissionEvents.h), added to the code's tested flags.
+void addWorldFlagTests(const StoryRows& rows, StoryCode& code);

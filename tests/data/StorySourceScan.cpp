@@ -1692,10 +1692,22 @@ void flagTestsOf(const SourceFile& file, const std::string& where, std::map<int,
 // by the captain's acts' port (StoryActRecorder.h; their settings are the
 // records' table's); the zone screens, which read only their records, by
 // the records' table's names (models/KVRecordStates.h); the region map, by
-// its flags' table (game/scene/KVMapStoryFlags.h) and the records'.
+// its flags' table (game/scene/KVMapStoryFlags.h) and the records'; the
+// world's handlers and rules, by the story's ports (StoryEventRecorder.h,
+// StoryConditionRecorder.h), and what the world reads outside them by its
+// flags' table (game/world/KVWorldStoryFlags.h); the block player's fixed
+// missions, by their rows (game/story/KVBlockMissionEvents.h), and its
+// rules, which test a block's own row; the models, which test no flag.
 bool recordedAsks(const std::string& where) {
-    static const char* const kFolders[] = {"game/missions/story/", "game/status/", "game/crew/", "game/zone/",
-                                           "game/scene/"};
+    static const char* const kFolders[] = {"game/missions/story/",
+                                           "game/status/",
+                                           "game/crew/",
+                                           "game/zone/",
+                                           "game/scene/",
+                                           "game/world/",
+                                           "game/story/KVBlockMissionRequest.",
+                                           "game/story/KVBlockRules.",
+                                           "models/"};
     return std::any_of(std::begin(kFolders), std::end(kFolders),
                        [&where](const char* folder) { return where.rfind(folder, 0) == 0; });
 }
