@@ -92,14 +92,6 @@ TEST_F(StorySourceIdsTest, EveryStoryFightOfTheDataHasAStart) {
     PackagedGameData data("story_source_starts");
     ASSERT_TRUE(data.isOpen()) << data.error();
     ASSERT_NE(code, nullptr);
-    const StorySourceIds& ids = gameStorySources();
-    std::string starters;
-    for (const CrewFightStarter& starter : ids.crewFightStarters) {
-        starters += " " + (starter.owner.empty() ? "" : starter.owner + "::") + starter.name + " (argument " +
-                    std::to_string(starter.index + 1) + ")";
-    }
-    std::printf("crew fight starters found by what they do:%s\n", starters.c_str());
-    EXPECT_FALSE(ids.crewFightStarters.empty());
     std::set<int> crewStarts = idSet(data, "SELECT eventId FROM Block2 WHERE eventType = 'CrewCombatEvent';");
     std::set<int> shipStarts = idSet(data, "SELECT eventId FROM Block2 WHERE eventType = 'ShipCombatEvent';");
     for (const auto& [id, by] : startedBy(*code, StoryNodeKind::CrewFight)) crewStarts.insert(id);

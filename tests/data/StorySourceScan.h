@@ -1,16 +1,16 @@
 // What the story check still reads of the game's sources rather than
-// records: the functions that start a crew fight, found by what they do
-// (CrewFightStarter); the buttons of the screens with a way to the screen
-// that plays an orbital card or an exploration, with the guards on the
-// way; every flag the game's code tests by a number or a name (a parameter
-// its file's calls hand one among them), save in the folders whose tests
-// are recorded or named in a table the check reads (testedFlags).
+// records: the buttons of the screens with a way to the screen that plays
+// an orbital card or an exploration, with the guards on the way; every flag
+// the game's code tests by a number or a name (a parameter its file's calls
+// hand one among them), save in the folders whose tests are recorded or
+// named in a table the check reads (testedFlags).
 //
 // What the game's code starts is not read: every event code's handler acts
 // through the story's port (StoryEventRecorder.h), and the captain's acts,
-// the story missions' builds, the story steps' outcomes and the
-// cinematics' story rules are recorded too (StoryActRecorder.h,
-// StoryMissionRecorder.h, StoryOutcomeRecorder.h, StoryEventRecorder.h).
+// the story missions' builds, the story steps' outcomes (their fights among
+// them) and the cinematics' story rules are recorded too
+// (StoryActRecorder.h, StoryMissionRecorder.h, StoryOutcomeRecorder.h,
+// StoryEventRecorder.h).
 #pragma once
 
 #include <filesystem>
@@ -51,9 +51,8 @@ struct ActOffer {
     std::vector<int> needs;
 };
 
-// A function that starts a crew fight: it reads the fight's row by its
-// parameter `index` (`readBlockCrewCombat(id)`) and makes the pending fight
-// from it, so a call of it with a number starts that fight.
+// A function that starts a crew fight, as the reading of a function's
+// starts takes one: a call of it with a number starts that fight.
 struct CrewFightStarter {
     std::string name;
     int index;
@@ -63,9 +62,6 @@ struct CrewFightStarter {
 };
 
 struct StorySourceIds {
-    // The functions found to start a crew fight (by what they do, not by
-    // their names).
-    std::vector<CrewFightStarter> crewFightStarters;
     // How the screens offer each act (kStoryActOrbitCard, kStoryActExploration):
     // the screen that plays it is the one the screens' registry installs for
     // the class that plays the orbital cards' handlers, or for a class of the
@@ -87,9 +83,6 @@ struct StorySourceIds {
 struct StorySourceContext {
     std::map<std::string, std::string> classes;
     std::string flagNames;
-    // The crew fight starters of the game's sources, found by what they do;
-    // a reading given no sources knows the mission run's and the eras'.
-    std::vector<CrewFightStarter> crewFightStarters;
     // The mission ids' names (`KVMissionIds::kStoryBribe`), which a case of
     // a switch on an option may name.
     std::map<std::string, std::set<int>> missionIds;
