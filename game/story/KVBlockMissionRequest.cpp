@@ -2,6 +2,7 @@
 
 #include "db/KWGDataDb.h"
 #include "db/KWGGameDb.h"
+#include "game/story/KVBlockMissionEvents.h"
 #include "models/KVEGameContactModel.h"
 #include "models/KVEGameStateModel.h"
 #include "models/KVEMissionConfigModel.h"
@@ -15,37 +16,8 @@ KVBlockMissionRequest::MissionMaker blockMissionMaker = nullptr;
 constexpr int kFixedMissionKind = 4;
 constexpr int kConfigMissionKind = 7;
 
-// Who a fixed mission event is for. contact: a story contact id (storyId),
-// a built-in negative contact id (builtIn), a contact _id kept in a
-// GameState row (stateType), or the player's contact (none of them).
-struct MissionEventRule {
-    int firstEvent;
-    int lastEvent;
-    int storyId;    // 0 none
-    int builtIn;    // 0 none
-    int stateType;  // 0 none
-    bool accepted;
-};
-
-const MissionEventRule kMissionEventRules[] = {
-    {650, 650, 6000, 0, 0, false},   {1201, 1201, 201, 0, 0, true},   {2022, 2024, 2022, 0, 0, false},
-    {2051, 2051, 0, 0, 2053, false}, {2082, 2082, 0, 0, 2083, false}, {2210, 2213, 2202, 0, 0, false},
-    {3156, 3156, 3150, 0, 0, false}, {3203, 3203, 3200, 0, 0, false}, {4036, 4036, 0, -4034, 0, true},
-    {4041, 4041, 4042, 0, 0, false}, {4045, 4045, 0, -4046, 0, true}, {5110, 5110, 5001, 0, 0, false},
-    {5311, 5311, 5001, 0, 0, false}, {5402, 5404, 5001, 0, 0, false}, {5201, 5201, 0, -5000, 0, true},
-    {5317, 5317, 5001, 0, 0, true},  {8009, 8009, 0, -4, 0, true},    {9004, 9004, 0, -9003, 0, true},
-};
 constexpr int kPlayerContactEvent = 9032;
 constexpr int kPlayerContactMission = 9031;
-constexpr int kPlagueEvent = 650;
-constexpr int kPlagueStartedState = 8015;
-
-const MissionEventRule* ruleFor(int eventId) {
-    for (const MissionEventRule& rule : kMissionEventRules) {
-        if (eventId >= rule.firstEvent && eventId <= rule.lastEvent) return &rule;
-    }
-    return nullptr;
-}
 
 void acceptMission(KWGGameDb* gameDb, int missionId) {
     gameDb->updateGameMissionAcceptState(missionId, 0);
@@ -66,13 +38,15 @@ int KVBlockMissionRequest::requestFixedMission(KVRegionMapBase* regionMap, KVBlo
                                                KVEGameContactModel* contact, int eventId) {
     if (blockMissionMaker == nullptr) return 0;
     KWGGameDb* gameDb = regionMap->getGameDb();
-    const MissionEventRule* rule = ruleFor(eventId);
+    const KVBlockMissionEvents::Rule* rule = KVBlockMissionEvents::ruleFor(eventId);
     int contactId = -1;
     int missionId = eventId;
     bool accepted = false;
     KVBlockZoneHost* host = nullptr;
     if (rule != nullptr) {
-        if (eventId == kPlagueEvent && gameDb->readGameState(kPlagueStartedState)->getId() != -1) return 0;
+        if (eventId == KVBlockMissionEvents::kPlagueEvent &&
+            gameDb->readGameState(KVBlockMissionEvents::kPlagueStartedFlag)->getId() != -1)
+            return 0;
         if (rule->stateType != 0) {
             KVEGameStateModel* state = gameDb->readGameState(rule->stateType);
             if (state->getId() == -1) return 0;

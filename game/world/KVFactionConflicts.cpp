@@ -4,13 +4,13 @@
 #include "game/map/KVRegionMap.h"
 #include "game/world/KVGalaxyNews.h"
 #include "game/world/KVStoryFlags.h"
+#include "game/world/KVWorldStoryFlags.h"
 #include "models/GameRandom.h"
 #include "models/KVEGameConflictModel.h"
 #include "models/KVEGameStateModel.h"
 #include "models/KVEMapFactionModel.h"
 #include "models/KVEWeightedRoller.h"
 #include "models/KVGameTypes.h"
-#include "models/KVStoryIds.h"
 #include "models/KVXGameDataModel.h"
 #include "rules/GameLabels.h"
 #include "rules/KVEShipsLogModel.h"
@@ -22,10 +22,10 @@ constexpr int kMaxConflicts = 5;
 constexpr int kMaxFactionRedraws = 16;
 constexpr int kVeVuviri = 1;
 constexpr int kHouseVidive = 4;
-constexpr int kVeVuviriTally = KVStoryIds::kVeVuviriTallyFlag;
-constexpr int kVidiveTally = KVStoryIds::kVidiveTallyFlag;
-constexpr int kVeVuviriAhead = 10011;
-constexpr int kVidiveAhead = 10012;
+constexpr int kVeVuviriTally = KVWorldStoryFlags::kVeVuviriTally;
+constexpr int kVidiveTally = KVWorldStoryFlags::kVidiveTally;
+constexpr int kVeVuviriAhead = KVWorldStoryFlags::kVeVuviriLeads;
+constexpr int kVidiveAhead = KVWorldStoryFlags::kVidiveLeads;
 constexpr int kDissensionEra = 12;
 
 bool conflictIsAlliance(int conflictType) {

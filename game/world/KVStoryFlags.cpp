@@ -1,6 +1,7 @@
 #include "game/world/KVStoryFlags.h"
 
 #include "db/KWGGameDb.h"
+#include "game/world/KVWorldStoryFlags.h"
 #include "models/KVEGameStateModel.h"
 
 bool KVStoryFlags::isSet(int type) {
@@ -13,7 +14,7 @@ int KVStoryFlags::status(int type) {
 }
 
 int KVStoryFlags::currentEra() {
-    KVEGameStateModel* state = gameDb.readGameState(kCurrentEraFlag);
+    KVEGameStateModel* state = gameDb.readGameState(KVWorldStoryFlags::kCurrentEra);
     return state->getId() != -1 ? state->getStateStatus() : 0;
 }
 

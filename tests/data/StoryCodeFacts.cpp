@@ -21,7 +21,9 @@
 #include "game/missionrun/KVMissionApproachKinds.h"
 #include "game/missionrun/KVMissionProgressTables.h"
 #include "game/scene/KVMapStoryFlags.h"
+#include "game/story/KVBlockMissionEvents.h"
 #include "game/status/KVStatusStoryFlags.h"
+#include "game/world/KVWorldStoryFlags.h"
 #include "models/KVCourts.h"
 #include "models/KVMissionIds.h"
 #include "models/KVRecordStates.h"
@@ -289,6 +291,24 @@ void courtFacts(StoryCode& code) {
 
 }  // namespace
 
+// The story flags the world reads outside the story's port, from the table
+// it reads them by, and those the block player's fixed missions test, from
+// their rows: the plague's, and the flag that keeps the contact of each
+// mission a block of the story asks for. Each must be set by something
+// reached.
+void addWorldFlagTests(const StoryRows& rows, StoryCode& code) {
+    for (const KVWorldStoryFlags::Read& read : KVWorldStoryFlags::kReads)
+        code.testedFlags.emplace(read.flag, read.what);
+    for (const auto& [id, block] : rows.blocks) {
+        if (block.eventType != "MissionEvent") continue;
+        const std::string what = "the contact of a block's mission " + std::to_string(block.eventId);
+        if (block.eventId == KVBlockMissionEvents::kPlagueEvent)
+            code.testedFlags.emplace(KVBlockMissionEvents::kPlagueStartedFlag, "the plague's mission");
+        const KVBlockMissionEvents::Rule* rule = KVBlockMissionEvents::ruleFor(block.eventId);
+        if (rule != nullptr && rule->stateType != 0) code.testedFlags.emplace(rule->stateType, what);
+    }
+}
+
 StoryCode storyCodeFacts(const StoryRows& rows) {
     const int highestLevel = rows.highestLevel;
     StoryCode code;
@@ -306,6 +326,7 @@ StoryCode storyCodeFacts(const StoryRows& rows) {
     code.testedFlags = scanned.testedFlags;
     recordFacts(code);
     paneFacts(code);
+    addWorldFlagTests(rows, code);
     missionFacts(code);
     scoreFacts(code);
     recordedFacts(rows, code);

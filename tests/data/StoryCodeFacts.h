@@ -23,10 +23,12 @@
 // orbital card and the exploration, on what they need; a button whose
 // guards never hold is named.
 // Read from the sources (StorySourceScan.h): the flags the code tests (save
-// the story missions' definitions' and the crew screens', recorded, and the
-// status panes', the zone screens' and the region map's, tables); no start
-// is read (every event code's handler acts through the story's port), and
-// the blocks the code starts at all are those its facts start.
+// the story missions' definitions', the crew screens' and the world's and
+// its eras', recorded, and the status panes', the zone screens', the region
+// map's, the world's outside the port and the block player's missions',
+// tables); no start is read (every event code's handler acts through the
+// story's port), and the blocks the code starts at all are those its facts
+// start.
 // Recorded from the game's own tests run every way the game can go
 // (StoryConditionRecorder.h): what each block precondition code writes and
 // needs, and on what the director offers each era.
@@ -37,9 +39,11 @@
 // contact's goal offers.
 // Read from the records' table (models/KVRecordStates.h): the rows the
 // screens and the launch keep records in, taken as set where tested; and
-// from the status panes' and the region map's tables
-// (game/status/KVStatusStoryFlags.h, game/scene/KVMapStoryFlags.h): the
-// story flags they read. The arcs are StoryArcs.h's.
+// from the status panes', the region map's and the world's tables
+// (game/status/KVStatusStoryFlags.h, game/scene/KVMapStoryFlags.h,
+// game/world/KVWorldStoryFlags.h): the story flags they read; and from the
+// block player's fixed missions' rows (game/story/KVBlockMissionEvents.h):
+// the flags the missions the story's blocks ask for test. The arcs are StoryArcs.h's.
 #pragma once
 
 #include <vector>
@@ -55,3 +59,9 @@ StoryCode storyCodeFacts(const StoryRows& rows);
 // from `offers` (the game's are KVStoryActOffers::offers()): each that can
 // hold starts its act from a new game on.
 void actOfferFacts(const std::vector<KVActOffer>& offers, StoryCode& code);
+
+// The story flags the world reads outside the story's port
+// (game/world/KVWorldStoryFlags.h) and those the block player's fixed
+// missions test for the rows' blocks that ask for one
+// (game/story/KVBlockMissionEvents.h), added to the code's tested flags.
+void addWorldFlagTests(const StoryRows& rows, StoryCode& code);

@@ -675,4 +675,25 @@ TEST(StoryGraphTest, ABlockNeedingTwoPicksThatExcludeEachOtherNeverPlays) {
     }
 }
 
+// The flags the world reads outside the story's port are tested flags, and
+// so is each flag a block's fixed mission keeps its contact in, for the
+// missions the story's blocks ask for: the plague's mission tests that the
+// plague has not started, the underworld's keeps its contact in 2083, and
+// the mission no block asks for tests nothing.
+TEST(StoryGraphTest, TheFlagsTheWorldAndTheBlocksMissionsReadAreTested) {
+    StoryRows rows;
+    const std::pair<const char*, int> asked[] = {{"MissionEvent", 650}, {"MissionEvent", 2082}, {"Event", 2051}};
+    for (const auto& [eventType, eventId] : asked) {
+        StoryBlockRow& block = rows.blocks[eventId];
+        block.id = eventId;
+        block.eventType = eventType;
+        block.eventId = eventId;
+    }
+    StoryCode code;
+    addWorldFlagTests(rows, code);
+    std::set<int> tested;
+    for (const auto& [flag, what] : code.testedFlags) tested.insert(flag);
+    EXPECT_EQ(tested, (std::set<int>{23, 2083, 8015, 10003, 10004, 10011, 10012}));
+}
+
 }  // namespace

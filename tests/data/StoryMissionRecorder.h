@@ -53,6 +53,9 @@ public:
     bool hasStoryContact(int) override { return choose(2) == 1; }
     int drawBelow(int count) override { return randomBelow(count); }
     bool addRumorZone(int) override { return choose(2) == 1; }
+    // No zone kept: the build picks its own, as on the launched save, where
+    // no story has kept one.
+    int keptZone(int) override { return 0; }
     void plantBlock(KVStoryBuildPlace place, int rowId, int blockId, int turn) override;
     void writeState(int stateType, int status, bool replace) override;
     int insertStoryContact(KVEGameContactModel* contact) override;

@@ -14,7 +14,7 @@ namespace {
 // sends an option to its family's outcomes.
 struct RecordedFamily {
     KVMissionCaseFamily family;
-    bool (*resolve)(KVStoryOutcomePort&, int);
+    StoryOutcomeRecorder::Resolve resolve;
 };
 const RecordedFamily kRecordedFamilies[] = {
     {KVMissionCaseFamily::StoryStep, &KVMissionStoryOutcomes::resolve},
@@ -35,12 +35,16 @@ const RecordedFamily* recordedFamilyOf(int optionId) {
 }  // namespace
 
 std::set<CodeStart> StoryOutcomeRecorder::startsOf(int optionId) {
-    starts_.clear();
     const RecordedFamily* family = recordedFamilyOf(optionId);
-    if (family == nullptr) return starts_;
+    if (family == nullptr) return {};
+    return startsOf(family->resolve, optionId);
+}
+
+std::set<CodeStart> StoryOutcomeRecorder::startsOf(Resolve resolve, int optionId) {
+    starts_.clear();
     waysOf([&](KVStoryConditionPort&) {
         outcome_ = KVMissionOutcome();
-        family->resolve(*this, optionId);
+        resolve(*this, optionId);
         return true;
     });
     return starts_;

@@ -27,6 +27,10 @@ public:
 
     // What the option's outcome starts, every way.
     std::set<CodeStart> startsOf(int optionId);
+    // What `resolve` starts for the option, every way: an outcome family's
+    // resolution, as the mission run sends it an option.
+    using Resolve = bool (*)(KVStoryOutcomePort&, int);
+    std::set<CodeStart> startsOf(Resolve resolve, int optionId);
 
     KVMissionOutcome& outcome() override { return outcome_; }
     bool rollSkillSave(int, int, int, int) override { return choose(2) == 1; }

@@ -4,9 +4,12 @@
 // save passed or failed and of either mission), the flag a failed save sets
 // and the era event a battle runs are recorded for its option, and an
 // option whose outcome leaves its fight to the common outcome, or only
-// rolls or puts the crew at risk, starts nothing.
+// rolls or puts the crew at risk, starts nothing. An outcome written
+// another way (its fights named as constants, launched through a helper of
+// another name, or from a table) starts the same fights.
 #include <set>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -43,7 +46,67 @@ std::set<std::string> startNames(const std::set<CodeStart>& starts) {
     return names;
 }
 
+// The brood raid's assault as the raid's outcomes write it: its three crew
+// fights by number.
+bool assaultWithNumbers(KVStoryOutcomePort& run, int) {
+    run.launchCrewCombat(45, false, true);
+    run.launchCrewCombat(46, false, false);
+    run.launchCrewCombat(41, true, false);
+    return true;
+}
+
+// The same fights named as the constants of a class.
+struct BroodAssault {
+    static constexpr int kVanguardFight = 45;
+    static constexpr int kSwarmFight = 46;
+    static constexpr int kHiveFight = 41;
+};
+
+bool assaultWithNamedFights(KVStoryOutcomePort& run, int) {
+    run.launchCrewCombat(BroodAssault::kVanguardFight, false, true);
+    run.launchCrewCombat(BroodAssault::kSwarmFight, false, false);
+    run.launchCrewCombat(BroodAssault::kHiveFight, true, false);
+    return true;
+}
+
+// The launch wrapped in a helper of another name.
+void startStoryCrewFight(KVStoryOutcomePort& run, int fight, bool last) {
+    run.launchCrewCombat(fight, last, !last);
+}
+
+bool assaultThroughARenamedLaunch(KVStoryOutcomePort& run, int) {
+    startStoryCrewFight(run, 45, false);
+    startStoryCrewFight(run, 46, false);
+    startStoryCrewFight(run, 41, true);
+    return true;
+}
+
+bool assaultFromATable(KVStoryOutcomePort& run, int) {
+    const std::vector<int> fights = {45, 46, 41};
+    for (int fight : fights) run.launchCrewCombat(fight, fight == fights.back(), fight == fights.front());
+    return true;
+}
+
+// The crew fights among the names of what was started.
+std::set<std::string> crewFights(const std::set<std::string>& names) {
+    std::set<std::string> fights;
+    for (const std::string& name : names) {
+        if (name.rfind("crew fight ", 0) == 0) fights.insert(name);
+    }
+    return fights;
+}
+
 }  // namespace
+
+TEST(StoryOutcomeRecorderTest, AnOutcomeWrittenAnotherWayStartsTheSameFights) {
+    StoryOutcomeRecorder recorder;
+    const std::set<std::string> raid = crewFights(startNames(recorder.startsOf(9033)));
+    EXPECT_EQ(raid, (std::set<std::string>{"crew fight 41", "crew fight 45", "crew fight 46"}));
+    for (StoryOutcomeRecorder::Resolve written :
+         {&assaultWithNumbers, &assaultWithNamedFights, &assaultThroughARenamedLaunch, &assaultFromATable}) {
+        EXPECT_EQ(startNames(recorder.startsOf(written, 9033)), raid);
+    }
+}
 
 TEST(StoryOutcomeRecorderTest, EachOptionStartsWhatItsOutcomeDoesOnEveryWay) {
     struct Case {

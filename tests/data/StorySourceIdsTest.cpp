@@ -92,14 +92,6 @@ TEST_F(StorySourceIdsTest, EveryStoryFightOfTheDataHasAStart) {
     PackagedGameData data("story_source_starts");
     ASSERT_TRUE(data.isOpen()) << data.error();
     ASSERT_NE(code, nullptr);
-    const StorySourceIds& ids = gameStorySources();
-    std::string starters;
-    for (const CrewFightStarter& starter : ids.crewFightStarters) {
-        starters += " " + (starter.owner.empty() ? "" : starter.owner + "::") + starter.name + " (argument " +
-                    std::to_string(starter.index + 1) + ")";
-    }
-    std::printf("crew fight starters found by what they do:%s\n", starters.c_str());
-    EXPECT_FALSE(ids.crewFightStarters.empty());
     std::set<int> crewStarts = idSet(data, "SELECT eventId FROM Block2 WHERE eventType = 'CrewCombatEvent';");
     std::set<int> shipStarts = idSet(data, "SELECT eventId FROM Block2 WHERE eventType = 'ShipCombatEvent';");
     for (const auto& [id, by] : startedBy(*code, StoryNodeKind::CrewFight)) crewStarts.insert(id);
@@ -140,11 +132,11 @@ TEST(StorySourceScanTest, ReadsTheFlagsTheCodeTests) {
     TempFolder root("story-flag-tests");
     writeStoryHeaders(root, "");
     root.write("models/KVStoryIds.h", "inline constexpr int kArbiterFlag = 6018;\n");
-    root.write("game/world/era/KVEraShortage.cpp", R"(
+    root.write("game/harbour/KVHarbourShortage.cpp", R"(
 constexpr int kFirstZoneFlag = 2092;
 constexpr int kSecondZoneFlag = 2093;
 
-void KVEraShortage::goalReached(KVRegionMap& map, int) {
+void KVHarbourShortage::goalReached(KVRegionMap& map, int) {
     shortageAt(kit, kFirstZoneFlag);
     shortageAt(kit, kSecondZoneFlag);
     if (kit.flags.isSet(2306) || kit.flags.isSet(KVStoryIds::kArbiterFlag)) return;
@@ -155,7 +147,7 @@ void KVEraShortage::goalReached(KVRegionMap& map, int) {
     if (kit.db.readGameState(kSelectState + slot)->getId() != -1) kit.flags.set(kFirstZoneFlag, 2);
 }
 
-void KVEraShortage::shortageAt(KVEraStoryKit& kit, int flag) {
+void KVHarbourShortage::shortageAt(KVEraStoryKit& kit, int flag) {
     if (!kit.flags.isSet(flag)) {
         return;
     }
@@ -174,5 +166,5 @@ void KVZoneStarportRepair::toggle() {
     std::set<int> tested;
     for (const auto& [flag, where] : ids.testedFlags) tested.insert(flag);
     EXPECT_EQ(tested, (std::set<int>{47, 2092, 2093, 2306, 3100, 3200, 6018}));
-    EXPECT_EQ(ids.testedFlags.at(2306), "game/world/era/KVEraShortage.cpp:8");
+    EXPECT_EQ(ids.testedFlags.at(2306), "game/harbour/KVHarbourShortage.cpp:8");
 }

@@ -1207,7 +1207,6 @@ public:
         if (std::filesystem::exists(header)) text += "\n" + readWholeFile(header.string());
         SourceFile& file = classes_.emplace(name, sourceFileOf(text, shared_, context_->flagNames)).first->second;
         file.names.missionIds = &context_->missionIds;
-        file.names.crewFightStarters = &context_->crewFightStarters;
         return &file;
     }
 
@@ -1460,10 +1459,22 @@ void flagTestsOf(const SourceFile& file, const std::string& where, std::map<int,
 // by the captain's acts' port (StoryActRecorder.h; their settings are the
 // records' table's); the zone screens, which read only their records, by
 // the records' table's names (models/KVRecordStates.h); the region map, by
-// its flags' table (game/scene/KVMapStoryFlags.h) and the records'.
+// its flags' table (game/scene/KVMapStoryFlags.h) and the records'; the
+// world's handlers and rules, by the story's ports (StoryEventRecorder.h,
+// StoryConditionRecorder.h), and what the world reads outside them by its
+// flags' table (game/world/KVWorldStoryFlags.h); the block player's fixed
+// missions, by their rows (game/story/KVBlockMissionEvents.h), and its
+// rules, which test a block's own row; the models, which test no flag.
 bool recordedAsks(const std::string& where) {
-    static const char* const kFolders[] = {"game/missions/story/", "game/status/", "game/crew/", "game/zone/",
-                                           "game/scene/"};
+    static const char* const kFolders[] = {"game/missions/story/",
+                                           "game/status/",
+                                           "game/crew/",
+                                           "game/zone/",
+                                           "game/scene/",
+                                           "game/world/",
+                                           "game/story/KVBlockMissionRequest.",
+                                           "game/story/KVBlockRules.",
+                                           "models/"};
     return std::any_of(std::begin(kFolders), std::end(kFolders),
                        [&where](const char* folder) { return where.rfind(folder, 0) == 0; });
 }
@@ -1502,96 +1513,6 @@ void scanFlagTests(StartReader& reader, const std::filesystem::path& root, const
     }
 }
 
-// The class a text defines its function `name` for (`KVEraRequests` of
-// `int KVEraRequests::crewCombat(`), "" for a function of its own.
-std::string ownerOf(const std::string& text, const std::string& name) {
-    const std::string member = "::" + name + "(";
-    for (std::size_t at = text.find(member); at != std::string::npos; at = text.find(member, at + 1)) {
-        std::size_t from = at;
-        while (from > 0 && isWordChar(text[from - 1])) --from;
-        const std::size_t line = text.rfind('\n', from);
-        const std::size_t start = line == std::string::npos ? 0 : line + 1;
-        // A definition starts its line, as the file's functions are read; a
-        // call stands indented in a body.
-        if (from == at || std::isspace(static_cast<unsigned char>(text[start])) != 0) continue;
-        if (text.find('(', start) < from) continue;
-        return text.substr(from, at - from);
-    }
-    return "";
-}
-
-// The functions of the sources that start a crew fight: each reads the
-// fight's row by one of its parameters and makes a pending fight, or hands
-// that parameter on to a function that does (`crewCombat(int blockId)`
-// calling `run.launchCrewCombat(blockId, false, true)`).
-std::vector<CrewFightStarter> crewFightStartersIn(const Sources& sources) {
-    struct Function {
-        std::string name;
-        std::string owner;
-        std::string body;
-        std::vector<std::string> params;
-    };
-    std::vector<Function> functions;
-    for (const auto& [where, source] : sources) {
-        const std::string text = withoutComments(source);
-        std::map<std::string, std::vector<std::string>> params;
-        for (auto& [name, body] : functionsOf(text, &params)) {
-            if (!params[name].empty()) functions.push_back({name, ownerOf(text, name), body, params[name]});
-        }
-        // A function written inside its class is called by its name alone.
-        std::map<std::string, std::string> members;
-        std::map<std::string, std::vector<std::string>> memberParams;
-        std::map<std::string, std::vector<std::string>> templates;
-        memberFunctionsOf(text, members, memberParams, templates);
-        for (auto& [name, body] : members) {
-            if (!memberParams[name].empty()) functions.push_back({name, "", body, memberParams[name]});
-        }
-    }
-    std::vector<CrewFightStarter> starters;
-    auto known = [&starters](const Function& function, std::size_t index) {
-        return std::any_of(starters.begin(), starters.end(), [&](const CrewFightStarter& starter) {
-            return starter.name == function.name && starter.owner == function.owner &&
-                   starter.index == static_cast<int>(index);
-        });
-    };
-    // A call in `body` that hands `param` to a starter.
-    auto handsOn = [&starters](const std::string& body, const std::string& param) {
-        for (const CrewFightStarter& starter : starters) {
-            for (const auto& [at, arg] : starterCalls(body, starter)) {
-                const std::size_t from = arg.find_first_not_of(' ');
-                if (from != std::string::npos && arg.substr(from, arg.find_last_not_of(' ') + 1 - from) == param) {
-                    return true;
-                }
-            }
-        }
-        return false;
-    };
-    for (const Function& function : functions) {
-        if (function.body.find("KVEGameCombatPendingModel") == std::string::npos) continue;
-        for (std::size_t index = 0; index < function.params.size(); ++index) {
-            const std::string& param = function.params[index];
-            if (!param.empty() && function.body.find("readBlockCrewCombat(" + param + ")") != std::string::npos &&
-                !known(function, index)) {
-                starters.push_back({function.name, static_cast<int>(index), function.owner});
-            }
-        }
-    }
-    for (bool grown = true; grown;) {
-        grown = false;
-        for (const Function& function : functions) {
-            for (std::size_t index = 0; index < function.params.size(); ++index) {
-                const std::string& param = function.params[index];
-                if (param.empty() || known(function, index)) continue;
-                if (handsOn(function.body, param)) {
-                    starters.push_back({function.name, static_cast<int>(index), function.owner});
-                    grown = true;
-                }
-            }
-        }
-    }
-    return starters;
-}
-
 const StorySourceIds& gameStorySources() {
     static const StorySourceIds ids = scanStorySources(KELVARI_SOURCE_DIR);
     return ids;
@@ -1610,8 +1531,6 @@ StorySourceIds scanStorySources(const std::filesystem::path& root) {
     for (const auto& path : files) {
         sources.emplace_back(std::filesystem::relative(path, root).generic_string(), readWholeFile(path.string()));
     }
-    context.crewFightStarters = crewFightStartersIn(sources);
-    ids.crewFightStarters = context.crewFightStarters;
     const Names& sharedNames = sharedNamesOf(shared);
     StartReader reader(&sharedNames, &context);
     scanFlagTests(reader, root, sharedNames, context.flagNames, ids);

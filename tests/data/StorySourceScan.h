@@ -1,17 +1,17 @@
 // What the story check still reads of the game's sources rather than
-// records: the functions that start a crew fight, found by what they do
-// (CrewFightStarter); every flag the game's code tests by a number or a
-// name (a parameter its file's calls hand one among them), save in the
-// folders whose tests are recorded or named in a table the check reads
+// records: every flag the game's code tests by a number or a name (a
+// parameter its file's calls hand one among them), save in the folders
+// whose tests are recorded or named in a table the check reads
 // (testedFlags). How the screens offer the captain's acts is not read: the
 // screens decide by the offers' table (KVStoryActOffers), which the check
 // records (StoryActOfferRecorder.h).
 //
 // What the game's code starts is not read: every event code's handler acts
 // through the story's port (StoryEventRecorder.h), and the captain's acts,
-// the story missions' builds, the story steps' outcomes and the
-// cinematics' story rules are recorded too (StoryActRecorder.h,
-// StoryMissionRecorder.h, StoryOutcomeRecorder.h, StoryEventRecorder.h).
+// the story missions' builds, the story steps' outcomes (their fights among
+// them) and the cinematics' story rules are recorded too
+// (StoryActRecorder.h, StoryMissionRecorder.h, StoryOutcomeRecorder.h,
+// StoryEventRecorder.h).
 #pragma once
 
 #include <filesystem>
@@ -42,9 +42,8 @@ struct CodeStart {
     bool operator<(const CodeStart& other) const;
 };
 
-// A function that starts a crew fight: it reads the fight's row by its
-// parameter `index` (`readBlockCrewCombat(id)`) and makes the pending fight
-// from it, so a call of it with a number starts that fight.
+// A function that starts a crew fight, as the reading of a function's
+// starts takes one: a call of it with a number starts that fight.
 struct CrewFightStarter {
     std::string name;
     int index;
@@ -54,9 +53,6 @@ struct CrewFightStarter {
 };
 
 struct StorySourceIds {
-    // The functions found to start a crew fight (by what they do, not by
-    // their names).
-    std::vector<CrewFightStarter> crewFightStarters;
     // The flags the game's code tests (`isSet(2306)`, `hasState(kReportState)`,
     // a state row read), by a number or a name it stands for: flag -> the
     // first place that tests it.
@@ -72,9 +68,6 @@ struct StorySourceIds {
 struct StorySourceContext {
     std::map<std::string, std::string> classes;
     std::string flagNames;
-    // The crew fight starters of the game's sources, found by what they do;
-    // a reading given no sources knows the mission run's and the eras'.
-    std::vector<CrewFightStarter> crewFightStarters;
     // The mission ids' names (`KVMissionIds::kStoryBribe`), which a case of
     // a switch on an option may name.
     std::map<std::string, std::set<int>> missionIds;

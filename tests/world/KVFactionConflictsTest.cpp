@@ -1,9 +1,11 @@
 // The conflict step on a launched captain's save: an expired conflict is
 // resolved (a tie goes to the second side, alliances cost the loser
 // nothing, the Dissension moves the contenders' tallies), a conflict without
-// an end is never resolved, new conflicts are announced, and a draw that
-// finds no second faction starts nothing.
+// an end is never resolved, new conflicts are announced (the Coalition's
+// leader's side with more points), and a draw that finds no second faction
+// starts nothing.
 #include <string>
+#include <utility>
 
 #include <gtest/gtest.h>
 
@@ -158,6 +160,34 @@ TEST_F(FactionConflictsTest, InACoalitionEraTheFirstConflictIsVidiveAgainstVeVuv
         EXPECT_EQ(number("SELECT factionId2 FROM GameConflict;"), 1);
     }
     EXPECT_EQ(checked, 3);
+}
+
+// Which contender leads the Coalition gives its side of a new conflict a
+// draw of 1 to 30 points more, after the same draws as without a leader; the
+// other side's points stay as drawn.
+TEST_F(FactionConflictsTest, TheCoalitionsLeaderStartsANewConflictWithMorePoints) {
+    changeSave("INSERT INTO GameState (stateType, stateStatus) VALUES (23, 11);");
+    auto scores = [this](int seed, int leaderFlag) {
+        changeSave("DELETE FROM GameConflict; DELETE FROM GameState WHERE stateType IN (10011, 10012);");
+        if (leaderFlag != 0) setFlag(leaderFlag, 1);
+        setRandomSeed(seed);
+        KVFactionConflicts(*map).runConflictStep();
+        return std::make_pair(number("SELECT factionScore FROM GameConflict WHERE conflictType NOT IN (5, 6);"),
+                              number("SELECT factionScore2 FROM GameConflict WHERE conflictType NOT IN (5, 6);"));
+    };
+    int seed = 1;
+    while (seed <= 20 && scores(seed, 0).first <= 0) ++seed;
+    ASSERT_LE(seed, 20) << "no seed of 1 to 20 starts a conflict between the contenders";
+    // House Vidive is the first side, the Ve Vuviri the second.
+    const auto [vidive, veVuviri] = scores(seed, 0);
+    const auto [vidiveBehind, veVuviriLeading] = scores(seed, 10011);
+    EXPECT_EQ(vidiveBehind, vidive);
+    EXPECT_GE(veVuviriLeading - veVuviri, 1);
+    EXPECT_LE(veVuviriLeading - veVuviri, 30);
+    const auto [vidiveLeading, veVuviriBehind] = scores(seed, 10012);
+    EXPECT_EQ(veVuviriBehind, veVuviri);
+    EXPECT_GE(vidiveLeading - vidive, 1);
+    EXPECT_LE(vidiveLeading - vidive, 30);
 }
 
 TEST_F(FactionConflictsTest, WithoutASecondFactionNoConflictStarts) {

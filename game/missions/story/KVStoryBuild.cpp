@@ -14,7 +14,6 @@
 #include "models/KVEGameMissionModel.h"
 #include "models/KVEGameMissionSegmentModel.h"
 #include "models/KVEGameMissionStepModel.h"
-#include "models/KVEGameStateModel.h"
 #include "models/KVEMapQuadrantModel.h"
 #include "models/KVEMapZoneModel.h"
 #include "rules/GameFormat.h"
@@ -114,7 +113,7 @@ bool KVStoryBuild::rumorZone(int rumorType) {
 }
 
 KVEMapZoneModel* KVStoryBuild::rememberedZone(int stateType, bool aboveZero) {
-    const int zoneId = db()->readGameState(stateType)->getStateStatus();
+    const int zoneId = m_port.keptZone(stateType);
     KVEMapZoneModel* zone = db()->readMapZone(zoneId);
     const bool found = aboveZero ? zone->getId() > 0 : zone->getId() != -1;
     if (found) {

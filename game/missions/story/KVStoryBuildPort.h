@@ -1,6 +1,7 @@
 // What a story mission's build does to the story beyond its own mission's
 // rows, and the few questions of the save that decide what it builds: a story
-// flag set, a story contact present, a draw that picks the steps. The story
+// flag set, a story contact present, a draw that picks the steps, the zone a
+// story row keeps. The story
 // definitions ask and plant only through it (by KVStoryBuild); the mission
 // factory answers it from the save (KVStoryBuildSave) unless another port is
 // given it, as the story check gives its recorder.
@@ -25,6 +26,10 @@ public:
     // Appends a zone of a rumor of the type to the route; whether the save
     // knows one.
     virtual bool addRumorZone(int rumorType) = 0;
+    // The zone (_id) a GameState row of the type keeps as its status, a
+    // place the build routes to rather than a test; 0 when the save holds no
+    // row of the type.
+    virtual int keptZone(int stateType) = 0;
 
     // ---- What the build plants and starts
     // A block pending at the zone, planet or contact of the row's _id (-1:

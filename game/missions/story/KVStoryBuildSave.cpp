@@ -25,6 +25,10 @@ bool KVStoryBuildSave::addRumorZone(int rumorType) {
     return m_factory.addRumorZone(rumorType);
 }
 
+int KVStoryBuildSave::keptZone(int stateType) {
+    return m_factory.getGameDb()->readGameState(stateType)->getStateStatus();
+}
+
 void KVStoryBuildSave::plantBlock(KVStoryBuildPlace place, int rowId, int blockId, int turn) {
     KWGGameDb* db = m_factory.getGameDb();
     switch (place) {

@@ -17,6 +17,7 @@ public:
     bool hasStoryContact(int storyContactId) override;
     int drawBelow(int count) override;
     bool addRumorZone(int rumorType) override;
+    int keptZone(int stateType) override;
     void plantBlock(KVStoryBuildPlace place, int rowId, int blockId, int turn) override;
     void writeState(int stateType, int status, bool replace) override;
     int insertStoryContact(KVEGameContactModel* contact) override;
