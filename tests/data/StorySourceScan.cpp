@@ -1692,10 +1692,20 @@ void flagTestsOf(const SourceFile& file, const std::string& where, std::map<int,
 // by the captain's acts' port (StoryActRecorder.h; their settings are the
 // records' table's); the zone screens, which read only their records, by
 // the records' table's names (models/KVRecordStates.h); the region map, by
-// its flags' table (game/scene/KVMapStoryFlags.h) and the records'.
+// its flags' table (game/scene/KVMapStoryFlags.h) and the records'; the
+// services, the missions and the fights (the contacts' screens, the mission
+// factory, the mission run, the orbit's operations, the opponents, a won
+// fight's outcomes, the market, the starport, the recruits, the advice, the
+// crew fight's selection, the exploration, the map's acts), by their flags'
+// table (models/KVServiceStoryFlags.h), the records' and the ports their
+// recorders drive (the contacts' entry, the story steps' rows, the goals,
+// the exploration's story, the captain's acts).
 bool recordedAsks(const std::string& where) {
-    static const char* const kFolders[] = {"game/missions/story/", "game/status/", "game/crew/", "game/zone/",
-                                           "game/scene/"};
+    static const char* const kFolders[] = {
+        "game/missions/story/", "game/status/",      "game/crew/",     "game/zone/",         "game/scene/",
+        "game/contacts/",       "game/missionrun/",  "game/missions/", "game/orbitops/",     "game/opponents/",
+        "game/outcomes/",       "game/market/",      "game/starport/", "game/zoneservices/", "game/advice/",
+        "game/crewcombat/",     "game/exploration/", "game/map/"};
     return std::any_of(std::begin(kFolders), std::end(kFolders),
                        [&where](const char* folder) { return where.rfind(folder, 0) == 0; });
 }
