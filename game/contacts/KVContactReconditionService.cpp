@@ -18,6 +18,7 @@
 #include "models/KVEGameShipModel.h"
 #include "models/KVEGameStateModel.h"
 #include "models/KVERegionModel.h"
+#include "models/KVServiceStoryFlags.h"
 #include "models/KVStoryIds.h"
 #include "models/KVXGameDataModel.h"
 #include "models/RowText.h"
@@ -42,7 +43,7 @@ constexpr int kClinicTurnFloor = 25;
 constexpr int kClinicTurnCost = 10;
 constexpr int kClinicLogType = 9;
 // Known once the plague and the pox have reached the galaxy.
-constexpr int kClinicOutbreakState = 8019;
+constexpr int kClinicOutbreakState = KVServiceStoryFlags::kPoxSpreading;
 constexpr int kClinicMaleFaceBelow = 101;
 
 bool clinicIsChaesinContact(const KVEGameContactModel& contact) {

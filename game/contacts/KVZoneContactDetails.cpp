@@ -30,6 +30,8 @@
 #include "models/KVEGameContactModel.h"
 #include "models/KVEGameStateModel.h"
 #include "models/KVETalentModel.h"
+#include "models/KVRecordStates.h"
+#include "models/KVServiceStoryFlags.h"
 #include "models/KVStoryIds.h"
 #include "models/KVXGameDataModel.h"
 #include "models/RowText.h"
@@ -49,7 +51,7 @@ using engine::extension::CCScale9Sprite;
 namespace {
 
 constexpr int kDetailsAdviceTopic = 7;
-constexpr int kDetailsReviewRecruitsState = 141;
+constexpr int kDetailsReviewRecruitsState = KVRecordStates::kRecruitReview;
 constexpr float kDetailsHeaderWidth = 450;
 constexpr float kDetailsCompactHeight = 820;
 // The room for the contact's name on its one line: from its start to the
@@ -171,11 +173,11 @@ void KVZoneContactDetails::loadContact(int contactId) {
     rank->retain();
     if (m_factionRank != nullptr) m_factionRank->release();
     m_factionRank = rank;
-    const bool hasState25 = gameDb->readGameState(25)->getId() != -1;
+    const bool coalitionEra = gameDb->readGameState(KVServiceStoryFlags::kCoalitionEraOpened)->getId() != -1;
     if (contact->getStoryContactId() == KVStoryIds::kArbiterHaleContact && contact->getFactionId() != 12) {
-        if (hasState25) {
+        if (coalitionEra) {
             contact->setFactionId(12);
-            if (gameDb->readGameState(26)->getId() == -1) {
+            if (gameDb->readGameState(KVServiceStoryFlags::kStoryUnderWay)->getId() == -1) {
                 contact->setMissionGoalId(6022);
                 contact->setMissionGoalType(4);
             }

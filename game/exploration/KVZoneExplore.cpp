@@ -20,11 +20,13 @@
 #include "engine/CCScene.h"
 #include "engine/CCSequence.h"
 #include "game/exploration/KVExplorationTalentCards.h"
+#include "game/exploration/KVZoneExploreStory.h"
 #include "game/map/KVLinkId.h"
 #include "game/map/KVMapShipSprite.h"
 #include "game/map/KVRegionMap.h"
 #include "game/map/KVScreens.h"
 #include "game/roller/KVHandSlots.h"
+#include "game/story/KVStoryActs.h"
 #include "game/zonekit/KVZoneDelegate.h"
 #include "models/GameRandom.h"
 #include "models/KVECharacterRankModel.h"
@@ -34,7 +36,6 @@
 #include "models/KVEGameMissionSegmentModel.h"
 #include "models/KVEGameMissionStepModel.h"
 #include "models/KVEGameShipModel.h"
-#include "models/KVEGameStateModel.h"
 #include "models/KVEGameZoneStateModel.h"
 #include "models/KVEJobModel.h"
 #include "models/KVEMapPlanetModel.h"
@@ -55,7 +56,6 @@ constexpr int kExploreOverkeenTrait = 166;
 constexpr int kExploreOverkeenBonus = 13;
 constexpr int kExploreHandLife = 400;
 constexpr int kExploreHandSpread = 300;
-constexpr int kExploreRuinsState = 4201;
 // Proceed asks for more crew than this before a further hand.
 constexpr int kExploreCrewForNextHand = 3;
 // What the back key says while a drawn fight waits on the table.
@@ -278,7 +278,8 @@ KVExplorationDeckInputs KVZoneExplore::deckInputs() {
     in.era = map->getCurrentEra();
     in.era4Occurred = map->hasEraOccurred(4);
     in.turn = currentTurn();
-    in.state4201 = getGameDb()->readGameState(kExploreRuinsState)->getId() != -1;
+    KVZoneExploreStory story(*this);
+    in.state4201 = KVStoryActs::xenoRuinsKnown(story);
     KVMapShipSprite* ship = map->getShipSprite();
     if (ship == nullptr) return in;
     if (KVEGameCharacterModel* captain = ship->getCaptain()) {

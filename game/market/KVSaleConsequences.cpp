@@ -21,6 +21,7 @@
 #include "models/KVERegionModel.h"
 #include "models/KVERumorZoneModel.h"
 #include "models/KVESystemLogModel.h"
+#include "models/KVServiceStoryFlags.h"
 #include "models/KVETalentModel.h"
 #include "models/KVStoryIds.h"
 #include "models/RowText.h"
@@ -291,7 +292,7 @@ void KVSaleConsequences::applyEpidemicDelivery(int resourceId, int units, int to
     KVECharacterRankModel* rank = faction != 0 ? m_context.zone->getFactionRank() : nullptr;
     KWGGameDb* gameDb = m_context.gameDb();
     if (zoneRumor == 15 && randomBelow(100) < std::min(chance, 75)) {
-        KVEGameStateModel* state = gameDb->readGameState(KVStoryIds::kPlagueScoreFlag);
+        KVEGameStateModel* state = gameDb->readGameState(KVServiceStoryFlags::kPlagueScore);
         const int before = state->getId() != -1 ? state->getStateStatus() : 0;
         const int growth = randomFrom1(6) + 8;
         gameDb->deleteGameState(KVStoryIds::kPlagueScoreFlag);

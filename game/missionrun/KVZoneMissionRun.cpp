@@ -36,6 +36,7 @@
 #include "models/KVEGameMissionStepModel.h"
 #include "models/KVEGameStateModel.h"
 #include "models/KVEMapZoneModel.h"
+#include "models/KVServiceStoryFlags.h"
 #include "models/KVStoryNames.h"
 #include "models/KVXGameDataModel.h"
 #include "models/RowText.h"
@@ -62,7 +63,7 @@ const char* const kRunWarningFont = "fonts/font_body_red.fnt";
 const char* const kRunPaymentFont = "fonts/kvx_body_yellow.fnt";
 const char* const kRunSheet = "sheets/combatbatch.plist";
 
-constexpr int kRunStoryFactionState = 8011;
+constexpr int kRunStoryFactionState = KVServiceStoryFlags::kExMercenaryFaction;
 
 KVEGenericTableItem* runTab(const char* title, const char* text, const char* icon, int tab) {
     KVEGenericTableItem* item = KVEGenericTableItem::create();

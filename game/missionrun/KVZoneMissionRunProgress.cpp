@@ -18,6 +18,7 @@
 #include "models/KVEGameMissionStepModel.h"
 #include "models/KVEGameStateModel.h"
 #include "models/KVERegionModel.h"
+#include "models/KVServiceStoryFlags.h"
 #include "models/KVStoryIds.h"
 #include "models/KVXGameDataModel.h"
 #include "models/RowText.h"
@@ -154,7 +155,7 @@ void KVZoneMissionRun::advancePlague() {
     const int drawn = randomFrom1(row->draw);
     const int gain = drawn + row->base;
     KWGGameDb* gameDb = getGameDb();
-    KVEGameStateModel* state = gameDb->readGameState(KVStoryIds::kPlagueScoreFlag);
+    KVEGameStateModel* state = gameDb->readGameState(KVServiceStoryFlags::kPlagueScore);
     const int old = state->getId() != -1 ? state->getStateStatus() : 0;
     const int score = std::min(old + gain, kProgressPlagueMax);
     const int advanced = score - std::min(old, kProgressPlagueMax);
@@ -178,7 +179,7 @@ void KVZoneMissionRun::advanceRoviru() {
     KWGGameDb* gameDb = getGameDb();
     const int drawn = randomFrom1(row->draw);
     const int reduction = drawn + row->base;
-    KVEGameStateModel* progress = gameDb->readGameState(KVStoryIds::kBroodScoreFlag);
+    KVEGameStateModel* progress = gameDb->readGameState(KVServiceStoryFlags::kBroodScore);
     const int old = progress->getId() != -1 ? progress->getStateStatus() : 0;
     auto present = [gameDb](int state) { return gameDb->readGameState(state)->getId() != -1; };
     const char* const progressLine =
@@ -193,7 +194,7 @@ void KVZoneMissionRun::advanceRoviru() {
         addResultLine(rowFormat(stymiedLine, reduction, shown), "icon_event_warning.png", kProgressRedFont);
         next = stored;
     };
-    if (present(9082) && !present(9053)) {
+    if (present(KVServiceStoryFlags::kBroodLostShip) && !present(KVServiceStoryFlags::kBroodLast)) {
         addResultLine(
             "All our attention must now turn to the fate of the lost ship; the roviru brood score stands at "
             "1 out of 100.",
@@ -201,21 +202,21 @@ void KVZoneMissionRun::advanceRoviru() {
         next = 99;
     } else if (next < 25) {
         progressShown = true;
-    } else if (!present(9050)) {
+    } else if (!present(KVServiceStoryFlags::kBroodQuarter)) {
         stymied(75, 25);
     } else if (next < 50) {
         progressShown = true;
-    } else if (!present(9051)) {
+    } else if (!present(KVServiceStoryFlags::kBroodHalf)) {
         stymied(50, 50);
         gameDb->removeQuestState(9004);
         gameDb->insertQuestState(9004);
     } else if (next < 75) {
         progressShown = true;
-    } else if (!present(9052)) {
+    } else if (!present(KVServiceStoryFlags::kBroodThreeQuarters)) {
         stymied(25, 75);
     } else if (next < 99) {
         progressShown = true;
-    } else if (!present(9053)) {
+    } else if (!present(KVServiceStoryFlags::kBroodLast)) {
         gameDb->removeQuestState(9005);
         gameDb->insertQuestState(9005);
         stymied(1, 99);

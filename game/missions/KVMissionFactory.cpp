@@ -16,13 +16,14 @@
 #include "models/KVERumorQuadrantModel.h"
 #include "models/KVGameTypes.h"
 #include "models/KVMissionIds.h"
+#include "models/KVServiceStoryFlags.h"
 #include "models/KVStoryGoals.h"
 #include "models/KVStoryNames.h"
 #include "models/KVXGameDataModel.h"
 
 namespace {
 
-constexpr int kExMercenaryFactionState = 8011;
+constexpr int kExMercenaryFactionState = KVServiceStoryFlags::kExMercenaryFaction;
 
 // The nine story contacts, one for each palace world of factions 1 to 9.
 struct StoryContact {

@@ -6,11 +6,12 @@
 #include "models/GameRandom.h"
 #include "models/KVEGameStateModel.h"
 #include "models/KVEShipCargoModel.h"
+#include "models/KVServiceStoryFlags.h"
 #include "rules/GameValues.h"
 
 namespace {
 
-constexpr int kStoryCargoState = 23;
+constexpr int kStoryCargoState = KVServiceStoryFlags::kCurrentEra;
 constexpr int kLastPlainGood = 17;
 constexpr int kDaruruArtifacts = 51;
 constexpr int kRoviruArtifacts = 61;

@@ -47,17 +47,17 @@
 #include "models/KVEShipComponentModel.h"
 #include "models/KVETalentModel.h"
 #include "models/KVXGameDataModel.h"
-#include "models/KVStoryIds.h"
 #include "models/KVRecordStates.h"
+#include "models/KVServiceStoryFlags.h"
 #include "platform/GameAudio.h"
 #include "platform/base/CCLog.h"
 
 namespace {
 
 constexpr int kHandSize = 5;
-constexpr int kPinnedSmugglerState = 4220;
-constexpr int kPlagueState = 8019;
-constexpr int kLandedZoneState = 48;
+constexpr int kPinnedSmugglerState = KVServiceStoryFlags::kPinnedSmugglerSeen;
+constexpr int kPlagueState = KVServiceStoryFlags::kPoxSpreading;
+constexpr int kLandedZoneState = KVRecordStates::kZoneLanded;
 constexpr int kOrbitedWorldState = KVRecordStates::kOrbitedWorld;
 constexpr int kProtectorTrait = 170;
 constexpr int kJunkerTrait = 186;
@@ -153,7 +153,7 @@ bool KVWorldOrbitOps::build(KVWorldOrbitDelegate* orbitDelegate, KVRegionMap* re
     getGameDb()->deleteGameState(kLandedZoneState);
     regionMap->setCurrentWorldId(0);
     getGameDb()->deleteGameState(kOrbitedWorldState);
-    setCoalitionActive(getGameDb()->readGameState(KVStoryIds::kCoalitionStandsFlag)->getId() != -1);
+    setCoalitionActive(getGameDb()->readGameState(KVServiceStoryFlags::kCoalitionStands)->getId() != -1);
     KVEMapPlanetModel* planet = orbitDelegate->getPlanet();
     setEnvironmentImage("ui_explorer_env_space.png");
     setFactionId(planet->getFactionId());
@@ -318,7 +318,7 @@ KVOrbitalDeckInputs KVWorldOrbitOps::deckInputs() {
     in.freeHold = (summary == nullptr ? 0 : summary->getHoldsCargo()) - ship->getCargoTotal();
     KWGGameDb* gameDb = getGameDb();
     in.pinnedSmugglerSeen = gameDb->readGameState(kPinnedSmugglerState)->getId() != -1;
-    in.zuchoMinesLaid = gameDb->readGameState(KVStoryIds::kZuchoMinesFlag)->getId() != -1;
+    in.zuchoMinesLaid = gameDb->readGameState(KVServiceStoryFlags::kZuchoMines)->getId() != -1;
     in.plagueSpreading = gameDb->readGameState(kPlagueState)->getId() != -1;
     if (KVERegionModel* region = map->getCurrentRegion()) {
         in.regionMinLevel = region->getMinLevel();

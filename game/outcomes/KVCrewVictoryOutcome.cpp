@@ -23,6 +23,7 @@
 #include "models/KVEShipDeckCompartmentModel.h"
 #include "models/KVEShipEffectModel.h"
 #include "models/KVEStashCargoModel.h"
+#include "models/KVServiceStoryFlags.h"
 #include "models/KVStoryIds.h"
 #include "models/KVTraitIds.h"
 #include "models/KVXGameDataModel.h"
@@ -185,13 +186,13 @@ void KVCrewVictoryOutcome::grantReward(int code) {
 void KVCrewVictoryOutcome::advanceBroodProgress() {
     KWGGameDb* gameDb = setup.context.gameDb;
     auto present = [gameDb](int type) { return gameDb->readGameState(type)->getId() >= 1; };
-    const bool flag50 = present(9050);
-    const bool flag51 = present(9051);
-    const bool flag52 = present(9052);
-    const bool flag53 = present(9053);
+    const bool flag50 = present(KVServiceStoryFlags::kBroodQuarter);
+    const bool flag51 = present(KVServiceStoryFlags::kBroodHalf);
+    const bool flag52 = present(KVServiceStoryFlags::kBroodThreeQuarters);
+    const bool flag53 = present(KVServiceStoryFlags::kBroodLast);
     const bool storyShip = present(kBroodLostShipState);
     const int z = randomFrom1(2);
-    KVEGameStateModel* progressRow = gameDb->readGameState(KVStoryIds::kBroodScoreFlag);
+    KVEGameStateModel* progressRow = gameDb->readGameState(KVServiceStoryFlags::kBroodScore);
     const int p = progressRow->getId() >= 1 ? progressRow->getStateStatus() : 0;
     std::string icon = "clist_result_warning.png";
     std::string text;

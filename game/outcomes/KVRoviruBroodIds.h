@@ -5,11 +5,14 @@
 
 #include <algorithm>
 
-constexpr int kBroodFaction = 51;          // the Roviru
-constexpr int kBroodEra = 4;               // the era in which the brood grows
-constexpr int kBroodLostShipState = 9082;  // GameState: the brood's story ship was lost
-constexpr int kBroodEraEvent = 9035;       // the era event of a grown brood
-constexpr int kBroodFullProgress = 100;    // a brood score of 0/100: nothing left to gut
+#include "models/KVServiceStoryFlags.h"
+
+constexpr int kBroodFaction = 51;        // the Roviru
+constexpr int kBroodEra = 4;             // the era in which the brood grows
+constexpr int kBroodEraEvent = 9035;     // the era event of a grown brood
+constexpr int kBroodFullProgress = 100;  // a brood score of 0/100: nothing left to gut
+// The brood's story ship was lost.
+constexpr int kBroodLostShipState = KVServiceStoryFlags::kBroodLostShip;
 // The story's own brood fights, whose wins the story scores itself.
 constexpr int kBroodStoryWinBlocks[] = {9098, 9092, 9093};
 

@@ -23,6 +23,7 @@
 #include "models/KVEShipComponentModel.h"
 #include "models/KVEShipDeckCompartmentModel.h"
 #include "models/KVETalentModel.h"
+#include "models/KVServiceStoryFlags.h"
 #include "models/KVStoryIds.h"
 #include "models/KVXGameDataModel.h"
 #include "models/RowText.h"
@@ -49,10 +50,10 @@ constexpr int kXenoTraitsEvent = 19;
 constexpr int kIndieKillTraitsEvent = 76;
 constexpr int kScienceFaction = 50;
 constexpr int kRoviru = 51;
-constexpr int kBroodQuarter = 9050;
-constexpr int kBroodHalf = 9051;
-constexpr int kBroodThreeQuarters = 9052;
-constexpr int kBroodLast = 9053;
+constexpr int kBroodQuarter = KVServiceStoryFlags::kBroodQuarter;
+constexpr int kBroodHalf = KVServiceStoryFlags::kBroodHalf;
+constexpr int kBroodThreeQuarters = KVServiceStoryFlags::kBroodThreeQuarters;
+constexpr int kBroodLast = KVServiceStoryFlags::kBroodLast;
 constexpr int kBroodHalfQuest = 9004;
 constexpr int kBroodLastQuest = 9005;
 constexpr int kBroodLogEntry = 10;
@@ -184,7 +185,7 @@ void KVVictoryOutcome::gutRoviruBrood() {
     const bool threeQuarters = present(kBroodThreeQuarters);
     const bool last = present(kBroodLast);
     const bool lostShip = present(kBroodLostShipState);
-    KVEGameStateModel* progress = gameDb->readGameState(KVStoryIds::kBroodScoreFlag);
+    KVEGameStateModel* progress = gameDb->readGameState(KVServiceStoryFlags::kBroodScore);
     const int before = progress->getId() != -1 ? progress->getStateStatus() : 0;
     const int drawn = randomFrom1(4);
     std::string text;

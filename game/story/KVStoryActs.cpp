@@ -202,8 +202,12 @@ std::vector<int> KVStoryActs::promisedStoryCrew() {
     return {kHandedOverStoryCrew};
 }
 
+bool KVStoryActs::xenoRuinsKnown(KVExplorationStoryPort& story) {
+    return story.flagSet(kRuinsState);
+}
+
 bool KVStoryActs::exploreXenoRuins(KVExplorationStoryPort& story) {
-    if (story.flagSet(kRuinsState)) return false;
+    if (xenoRuinsKnown(story)) return false;
     story.addAcceptedMission(kRuinsMission);
     story.playFollowUpBlock(kRuinsBlock);
     return true;

@@ -39,4 +39,7 @@ public:
     // unknown, its story mission is added and accepted and its block plays
     // after the card; false (nothing done) once it is known.
     static bool exploreXenoRuins(KVExplorationStoryPort& story);
+    // Whether the pirates' dig is known: the exploration deals the ruins'
+    // card only while it is not.
+    static bool xenoRuinsKnown(KVExplorationStoryPort& story);
 };

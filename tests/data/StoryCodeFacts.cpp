@@ -27,6 +27,7 @@
 #include "models/KVCourts.h"
 #include "models/KVMissionIds.h"
 #include "models/KVRecordStates.h"
+#include "models/KVServiceStoryFlags.h"
 #include "models/KVStoryGoals.h"
 #include "models/KVStoryIds.h"
 
@@ -275,6 +276,14 @@ void paneFacts(StoryCode& code) {
     for (const KVMapStoryFlags::Read& read : KVMapStoryFlags::kReads) code.testedFlags.emplace(read.flag, read.what);
 }
 
+// The story flags the services, the missions and the fights read outside
+// the story's ports, from the table they read them by: each must be set by
+// something reached.
+void serviceFacts(StoryCode& code) {
+    for (const KVServiceStoryFlags::Read& read : KVServiceStoryFlags::kReads)
+        code.testedFlags.emplace(read.flag, read.reader);
+}
+
 // What each court offers, from the courts' table the court screens seat
 // their members by: each member's block, while the member's flag holds
 // (none for the court's head, always there).
@@ -327,6 +336,7 @@ StoryCode storyCodeFacts(const StoryRows& rows) {
     recordFacts(code);
     paneFacts(code);
     addWorldFlagTests(rows, code);
+    serviceFacts(code);
     missionFacts(code);
     scoreFacts(code);
     recordedFacts(rows, code);

@@ -25,10 +25,10 @@
 // Read from the sources (StorySourceScan.h): the flags the code tests (save
 // the story missions' definitions', the crew screens' and the world's and
 // its eras', recorded, and the status panes', the zone screens', the region
-// map's, the world's outside the port and the block player's missions',
-// tables); no start is read (every event code's handler acts through the
-// story's port), and the blocks the code starts at all are those its facts
-// start.
+// map's, the world's outside the port, the block player's missions' and the
+// services', missions' and fights', tables and ports); no start is read
+// (every event code's handler acts through the story's port), and the
+// blocks the code starts at all are those its facts start.
 // Recorded from the game's own tests run every way the game can go
 // (StoryConditionRecorder.h): what each block precondition code writes and
 // needs, and on what the director offers each era.
@@ -41,9 +41,11 @@
 // screens and the launch keep records in, taken as set where tested; and
 // from the status panes', the region map's and the world's tables
 // (game/status/KVStatusStoryFlags.h, game/scene/KVMapStoryFlags.h,
-// game/world/KVWorldStoryFlags.h): the story flags they read; and from the
-// block player's fixed missions' rows (game/story/KVBlockMissionEvents.h):
-// the flags the missions the story's blocks ask for test. The arcs are StoryArcs.h's.
+// game/world/KVWorldStoryFlags.h): the story flags they read; from the
+// services' table (models/KVServiceStoryFlags.h): the story flags the
+// services, the missions and the fights read; and from the block player's
+// fixed missions' rows (game/story/KVBlockMissionEvents.h): the flags the
+// missions the story's blocks ask for test. The arcs are StoryArcs.h's.
 #pragma once
 
 #include <vector>

@@ -22,6 +22,7 @@
 #include "StoryGraphRows.h"
 #include "StoryKnownHoles.h"
 #include "game/world/KVStoryFlags.h"
+#include "models/KVServiceStoryFlags.h"
 #include "models/KVStoryGoals.h"
 
 namespace {
@@ -126,6 +127,28 @@ TEST(StoryGraphTest, NoRecordTheScreensKeepIsAFlagOfTheStory) {
         if (story) storied += " " + std::to_string(flag) + " (" + keeper + ")";
     }
     EXPECT_EQ(storied, "");
+}
+
+// The story flags the services, the missions and the fights read outside
+// the story's ports are read from the table they read them by: each is a
+// flag the walk tests, with its reader, so one that nothing reached sets is
+// a hole of the walk (the brood score's milestones, which nothing sets).
+TEST(StoryGraphTest, TheFlagsTheServicesReadAreFlagsTheWalkTests) {
+    PackagedGameData data("story_service_flags");
+    ASSERT_TRUE(data.isOpen()) << data.error();
+    const StoryRows rows = loadStoryRows(data);
+    const StoryCode code = storyCodeFacts(rows);
+    std::string untested;
+    for (const KVServiceStoryFlags::Read& read : KVServiceStoryFlags::kReads) {
+        if (code.testedFlags.count(read.flag) == 0)
+            untested += " " + std::to_string(read.flag) + " (" + read.reader + ")";
+    }
+    EXPECT_EQ(untested, "") << "flags the services read that the walk does not test";
+    StoryGraph graph(rows, code);
+    graph.walk();
+    EXPECT_EQ(graph.holes().count({"Roviru brood", StoryHoleKind::UnsetTestedFlag, KVServiceStoryFlags::kBroodQuarter}),
+              1u)
+        << storyHolesText(graph.holes());
 }
 
 // A small story: a start that sets flag 26 and runs the director, whose era

@@ -31,6 +31,12 @@ const std::vector<StoryKnownHoles>& knownStoryHoles() {
         // the arrival's debris-field escape (9028, its second variant) and
         // code 9044's kept brood score (9070).
         {"Roviru brood", StoryHoleKind::UnsetTestedFlag, {9010, 9016, 9017, 9028, 9070, 9071, 9072, 9074}},
+        // The brood score's milestones (9050 to 9053) and its lost ship
+        // (9082), which a brood mission's completion and a won fight against
+        // the brood read as they lower the score: no block, event or code of
+        // the design sets them, so the score stalls at its first quarter (75
+        // shown) however the captain fights; the tests stay as designed.
+        {"Roviru brood", StoryHoleKind::UnsetTestedFlag, {9050, 9051, 9052, 9053, 9082}},
         // 4045, the merchant's surcharge on the corsair's hunt: no block, event
         // or code of the design sets it (mission 4045 stores only its type);
         // the test stays as designed.

@@ -153,12 +153,12 @@ void KVHarbourShortage::shortageAt(KVEraStoryKit& kit, int flag) {
     }
 }
 )");
-    root.write("game/starport/KVZoneStarportRepair.cpp", R"(
-constexpr int kRepairAutoRefuelState = 47;
+    root.write("game/shipyard/KVZoneStarportNewShip.cpp", R"(
+constexpr int kSortState = 47;
 
-void KVZoneStarportRepair::toggle() {
-    if (getGameDb()->readGameState(kRepairAutoRefuelState)->getId() == -1) {
-        getGameDb()->insertGameState(kRepairAutoRefuelState, 1);
+void KVZoneStarportNewShip::toggle() {
+    if (getGameDb()->readGameState(kSortState)->getId() == -1) {
+        getGameDb()->insertGameState(kSortState, 1);
     }
 }
 )");

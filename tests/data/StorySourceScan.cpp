@@ -1464,9 +1464,16 @@ void flagTestsOf(const SourceFile& file, const std::string& where, std::map<int,
 // StoryConditionRecorder.h), and what the world reads outside them by its
 // flags' table (game/world/KVWorldStoryFlags.h); the block player's fixed
 // missions, by their rows (game/story/KVBlockMissionEvents.h), and its
-// rules, which test a block's own row; the models, which test no flag.
+// rules, which test a block's own row; the models, which test no flag; the
+// services, the missions and the fights (the contacts' screens, the mission
+// factory, the mission run, the orbit's operations, the opponents, a won
+// fight's outcomes, the market, the starport, the recruits, the advice, the
+// crew fight's selection, the exploration, the map's acts), by their flags'
+// table (models/KVServiceStoryFlags.h), the records' and the ports their
+// recorders drive (the contacts' entry, the story steps' rows, the goals,
+// the exploration's story, the captain's acts).
 bool recordedAsks(const std::string& where) {
-    static const char* const kFolders[] = {"game/missions/story/",
+    static const char* const kFolders[] = {"game/missions/",
                                            "game/status/",
                                            "game/crew/",
                                            "game/zone/",
@@ -1474,7 +1481,19 @@ bool recordedAsks(const std::string& where) {
                                            "game/world/",
                                            "game/story/KVBlockMissionRequest.",
                                            "game/story/KVBlockRules.",
-                                           "models/"};
+                                           "models/",
+                                           "game/contacts/",
+                                           "game/missionrun/",
+                                           "game/orbitops/",
+                                           "game/opponents/",
+                                           "game/outcomes/",
+                                           "game/market/",
+                                           "game/starport/",
+                                           "game/zoneservices/",
+                                           "game/advice/",
+                                           "game/crewcombat/",
+                                           "game/exploration/",
+                                           "game/map/"};
     return std::any_of(std::begin(kFolders), std::end(kFolders),
                        [&where](const char* folder) { return where.rfind(folder, 0) == 0; });
 }

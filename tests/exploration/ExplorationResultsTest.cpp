@@ -172,6 +172,7 @@ TEST_F(ExplorationResults, XenoRuinsAddTheAcceptedStoryMissionUntilTheDigIsKnown
     changeSave("DELETE FROM GameMission; DELETE FROM GameState WHERE stateType = 4201;");
     storeHand({40, 40, 40, 40, 40});
     KVZoneExplore* screen = openExploration(8);
+    EXPECT_FALSE(screen->deckInputs().state4201) << "the deck deals the ruins while the dig is unknown";
     screen->drawCard(nullptr);
     // The factory builds the Pirate Dig once its story arc is in the game;
     // whatever it stores is accepted at once.
@@ -184,6 +185,7 @@ TEST_F(ExplorationResults, XenoRuinsAddTheAcceptedStoryMissionUntilTheDigIsKnown
     changeSave("DELETE FROM GameMission; INSERT INTO GameState (stateType) VALUES (4201);");
     storeHand({40, 40, 40, 40, 40});
     KVZoneExplore* again = openExploration(9);
+    EXPECT_TRUE(again->deckInputs().state4201) << "the deck no longer deals the ruins once the dig is known";
     again->drawCard(nullptr);
     EXPECT_EQ(committed("SELECT COUNT(*) FROM GameMission;"), 0);
     EXPECT_EQ(again->getResultLines().front().text, "It was a mirage, it was nothing.");

@@ -15,6 +15,7 @@
 #include "models/KVEMissionConfigModel.h"
 #include "models/KVEWeightedRoller.h"
 #include "models/KVGameTypes.h"
+#include "models/KVServiceStoryFlags.h"
 #include "models/KVStoryIds.h"
 
 namespace {
@@ -87,7 +88,9 @@ int KVMissionTypeRoll::roll() {
         break;
     }
     KVEGameContactModel* contact = m_factory.getContact();
-    if (m_factory.getGameDb()->readGameState(25)->getId() == -1) roller->setWeight(508, 0);
+    const bool coalitionEra =
+        m_factory.getGameDb()->readGameState(KVServiceStoryFlags::kCoalitionEraOpened)->getId() != -1;
+    if (!coalitionEra) roller->setWeight(508, 0);
     if (contact->getFactionId() == 12) roller->setWeight(508, 0);
     if (contact->getStoryContactId() == KVStoryIds::kDadirerOfficerContact) {
         roller = KVEWeightedRoller::create();
