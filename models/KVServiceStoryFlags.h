@@ -17,8 +17,8 @@
 
 namespace KVServiceStoryFlags {
 
-constexpr int kCurrentEra = 23;
-constexpr int kCoalitionEraOpened = 25;
+constexpr int kCurrentEra = KVStoryIds::kCurrentEraFlag;
+constexpr int kCoalitionEraOpened = KVStoryIds::kCoalitionRatifiedFlag;
 constexpr int kStoryUnderWay = 26;
 constexpr int kCoalitionStands = KVStoryIds::kCoalitionStandsFlag;
 constexpr int kZuchoMines = KVStoryIds::kZuchoMinesFlag;

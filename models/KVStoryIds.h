@@ -268,6 +268,13 @@ inline constexpr int kMarenCastell = 4102;
 inline constexpr int kDrexKolvar = 4104;
 inline constexpr int kIlyaVarn = 9041;
 
+// The flag whose status is the galaxy's current era.
+inline constexpr int kCurrentEraFlag = 23;
+
+// The flag that the senates have ratified the United Coalition: the
+// underworld's goals open and the Arbiter takes the Coalition's seat.
+inline constexpr int kCoalitionRatifiedFlag = 25;
+
 // The flag that the Coalition stands, from its founding until it breaks
 // apart (both story blocks): its patrols may be met on the lanes, orbits
 // know it, and the brood's war sees its fleet and its envoy.

@@ -3,6 +3,7 @@
 #include <initializer_list>
 
 #include "game/world/KVContactEntryPort.h"
+#include "models/KVStoryIds.h"
 
 namespace contactentry {
 
@@ -30,7 +31,7 @@ constexpr int kConditionerBlock = 8026;
 // them begun, the least standing, the block and its follow-up with the
 // flags of where and with whom, the flag of each kind of contact and of a
 // man.
-constexpr int kUnderworldFlag = 25;
+constexpr int kUnderworldFlag = KVStoryIds::kCoalitionRatifiedFlag;
 constexpr int kUnderworldBegunFlag = 2081;
 constexpr int kUnderworldBlock = 2081;
 constexpr int kUnderworldRep = 10;

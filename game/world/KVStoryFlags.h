@@ -7,10 +7,12 @@
 // callbacks read and write them through this class.
 #pragma once
 
+#include "models/KVStoryIds.h"
+
 class KWGGameDb;
 
 // The flag holding the current era.
-constexpr int kCurrentEraFlag = 23;
+constexpr int kCurrentEraFlag = KVStoryIds::kCurrentEraFlag;
 // Set while the story director's next era stage offers only data rows.
 constexpr int kEraPauseFlag = 8034;
 
