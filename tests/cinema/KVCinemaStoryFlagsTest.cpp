@@ -3,7 +3,9 @@
 // flag absent and once with it set (beside the flags that open the part of
 // the script that reads it), and the lines queued must differ. A scene that
 // came to read another flag in its place, or no flag, says the same both
-// times.
+// times. Each such flag is a row of the cinematics' flags' table, which the
+// story check reads, or one the scene's story rule asks too (recorded with
+// the rule).
 #include <string>
 #include <vector>
 
@@ -13,6 +15,7 @@
 #include "db/KWGGameDb.h"
 #include "engine/CCArray.h"
 #include "game/story/cinematics/KVCinemaBase.h"
+#include "game/world/KVCinemaStoryFlags.h"
 #include "models/GameRandom.h"
 #include "models/KVEDialog2Model.h"
 #include "models/KVXGameDataModel.h"
@@ -72,6 +75,24 @@ const FlagCase kFlagCases[] = {
     {9001, 9074, 1, {9010}},
 };
 
+// The first commander's flag, which the arrival's lines read as its story
+// rule does (KVCinemaStories::firstCommanderLeads).
+const int kRuleFlags[] = {6210};
+
+bool readByTheTable(int stateType) {
+    for (const KVCinemaStoryFlags::Read& read : KVCinemaStoryFlags::kReads) {
+        if (read.stateType == stateType) return true;
+    }
+    return false;
+}
+
+bool askedByTheRule(int stateType) {
+    for (int flag : kRuleFlags) {
+        if (flag == stateType) return true;
+    }
+    return false;
+}
+
 class KVCinemaStoryFlagsTest : public CinemaStage {
 protected:
     void SetUp() override {
@@ -110,6 +131,8 @@ TEST_F(KVCinemaStoryFlagsTest, EachFlagAScenesLinesReadChangesWhatItSays) {
         set.push_back(c.flag);
         const std::string with = linesWith(c.eventId, set, c.status);
         EXPECT_NE(without, with) << "the scene says the same with the flag as without:\n" << with;
+        EXPECT_TRUE(readByTheTable(c.flag) || askedByTheRule(c.flag))
+            << "a flag the scene reads that the cinematics' flags' table lacks";
     }
 }
 

@@ -21,6 +21,7 @@
 #include "game/missionrun/KVMissionProgressTables.h"
 #include "game/scene/KVMapStoryFlags.h"
 #include "game/status/KVStatusStoryFlags.h"
+#include "game/world/KVCinemaStoryFlags.h"
 #include "models/KVCourts.h"
 #include "models/KVMissionIds.h"
 #include "models/KVRecordStates.h"
@@ -269,6 +270,14 @@ void paneFacts(StoryCode& code) {
     for (const KVMapStoryFlags::Read& read : KVMapStoryFlags::kReads) code.testedFlags.emplace(read.flag, read.what);
 }
 
+// The story flags the cinematics read to choose what they show, from the
+// table they read them by (what their story rules ask is recorded): each
+// must be set by something reached.
+void cinemaFlagFacts(StoryCode& code) {
+    for (const KVCinemaStoryFlags::Read& read : KVCinemaStoryFlags::kReads)
+        code.testedFlags.emplace(read.stateType, read.scenes);
+}
+
 // What each court offers, from the courts' table the court screens seat
 // their members by: each member's block, while the member's flag holds
 // (none for the court's head, always there).
@@ -302,6 +311,7 @@ StoryCode storyCodeFacts(const StoryRows& rows) {
     code.testedFlags = scanned.testedFlags;
     recordFacts(code);
     paneFacts(code);
+    cinemaFlagFacts(code);
     missionFacts(code);
     scoreFacts(code);
     recordedFacts(rows, code);

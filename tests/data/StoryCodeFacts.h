@@ -20,7 +20,8 @@
 // outcome starts in the mission run.
 // Read from the sources (StorySourceScan.h): the flags the code tests (save
 // the story missions' definitions' and the crew screens', recorded, and the
-// status panes', the zone screens' and the region map's, tables) and how
+// status panes', the zone screens', the region map's and the cinematics',
+// tables) and how
 // the screens offer the acts; no start is read (every event code's handler
 // acts through the story's port), and the blocks the code starts at all are
 // those its facts start.
@@ -34,9 +35,10 @@
 // contact's goal offers.
 // Read from the records' table (models/KVRecordStates.h): the rows the
 // screens and the launch keep records in, taken as set where tested; and
-// from the status panes' and the region map's tables
-// (game/status/KVStatusStoryFlags.h, game/scene/KVMapStoryFlags.h): the
-// story flags they read. The arcs are StoryArcs.h's.
+// from the status panes', the region map's and the cinematics' tables
+// (game/status/KVStatusStoryFlags.h, game/scene/KVMapStoryFlags.h,
+// game/world/KVCinemaStoryFlags.h): the story flags they read. The arcs are
+// StoryArcs.h's.
 #pragma once
 
 #include "StoryGraph.h"

@@ -1692,10 +1692,15 @@ void flagTestsOf(const SourceFile& file, const std::string& where, std::map<int,
 // by the captain's acts' port (StoryActRecorder.h; their settings are the
 // records' table's); the zone screens, which read only their records, by
 // the records' table's names (models/KVRecordStates.h); the region map, by
-// its flags' table (game/scene/KVMapStoryFlags.h) and the records'.
+// its flags' table (game/scene/KVMapStoryFlags.h) and the records'; the
+// cinematics, by their flags' table (game/world/KVCinemaStoryFlags.h), the
+// records' and their story rules' recording (StoryEventRecorder.h), and the
+// court scenes' base, which seats the members by the courts' table
+// (models/KVCourts.h).
 bool recordedAsks(const std::string& where) {
-    static const char* const kFolders[] = {"game/missions/story/", "game/status/", "game/crew/", "game/zone/",
-                                           "game/scene/"};
+    static const char* const kFolders[] = {
+        "game/missions/story/",         "game/status/", "game/crew/", "game/zone/", "game/scene/", "game/cinema/",
+        "game/story/KVCinemaCourtBase."};
     return std::any_of(std::begin(kFolders), std::end(kFolders),
                        [&where](const char* folder) { return where.rfind(folder, 0) == 0; });
 }

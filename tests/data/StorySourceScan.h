@@ -4,7 +4,8 @@
 // that plays an orbital card or an exploration, with the guards on the
 // way; every flag the game's code tests by a number or a name (a parameter
 // its file's calls hand one among them), save in the folders whose tests
-// are recorded or named in a table the check reads (testedFlags).
+// are recorded or named in a table the check reads (testedFlags: the
+// cinematics' among them, by their flags' table).
 //
 // What the game's code starts is not read: every event code's handler acts
 // through the story's port (StoryEventRecorder.h), and the captain's acts,
