@@ -20,8 +20,7 @@
 // outcome starts in the mission run.
 // Read from the sources (StorySourceScan.h): the flags the code tests (save
 // the story missions' definitions' and the crew screens', recorded, and the
-// status panes', the zone screens', the region map's and the cinematics',
-// tables) and how
+// status panes', the zone screens' and the region map's, tables) and how
 // the screens offer the acts; no start is read (every event code's handler
 // acts through the story's port), and the blocks the code starts at all are
 // those its facts start.

@@ -4,14 +4,16 @@
 // that plays an orbital card or an exploration, with the guards on the
 // way; every flag the game's code tests by a number or a name (a parameter
 // its file's calls hand one among them), save in the folders whose tests
-// are recorded or named in a table the check reads (testedFlags: the
-// cinematics' among them, by their flags' table).
+// are recorded or named in a table the check reads (testedFlags).
 //
 // What the game's code starts is not read: every event code's handler acts
 // through the story's port (StoryEventRecorder.h), and the captain's acts,
 // the story missions' builds, the story steps' outcomes and the
 // cinematics' story rules are recorded too (StoryActRecorder.h,
 // StoryMissionRecorder.h, StoryOutcomeRecorder.h, StoryEventRecorder.h).
+// Nor are the flags the cinematics read: they read them by the names of
+// their flags' table (game/world/KVCinemaStoryFlags.h), which the check
+// reads.
 #pragma once
 
 #include <filesystem>
