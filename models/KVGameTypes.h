@@ -111,10 +111,6 @@ enum KVWeaponKind {
     KVWeaponGrenade = 7,
 };
 
-// The GameState row holding the captain's start world (a MapPlanet id),
-// written at launch.
-constexpr int kGameStateStartWorld = 21;
-
 // The side of the exchange the zone hub's "Buy cargo" and "Sell cargo"
 // buttons open (the value they carry to it).
 constexpr int kExchangeBuySide = 9;

@@ -2,10 +2,11 @@
 // in, none of them a story flag: the repair screen's refuelling, the tasks
 // bar's size, the zone landed at, the world orbited, the talent list's and
 // the recruit screen's choices, the arrival's advice once shown, the sale's
-// lowest demand, and the start's second zone every new game's launch
-// writes. The screens and the launch name their rows here; the story check
-// reads the table and takes a tested flag of it as set, as the captain's
-// play (or every launch) writes it and no story does.
+// lowest demand, and the start's world and second zone every new game's
+// launch writes (the opening cinematic names them). The screens and the
+// launch name their rows here; the story check reads the table and takes a
+// tested flag of it as set, as the captain's play (or every launch) writes
+// it and no story does.
 #pragma once
 
 namespace KVRecordStates {
@@ -13,6 +14,7 @@ namespace KVRecordStates {
 constexpr int kRepairAutoRefuel = 34;
 constexpr int kTasksShrunk = 47;
 constexpr int kZoneLanded = 48;
+constexpr int kStartWorld = 21;  // a MapPlanet id
 constexpr int kOrbitedWorld = 60;
 constexpr int kTalentListTrainableOnly = 140;
 constexpr int kRecruitReview = 141;
@@ -30,6 +32,7 @@ constexpr Record kRecords[] = {
     {kRepairAutoRefuel, "the repair screen's refuelling"},
     {kTasksShrunk, "the tasks bar's size"},
     {kZoneLanded, "the zone landed at"},
+    {kStartWorld, "the launch's start world"},
     {kOrbitedWorld, "the world orbited"},
     {kTalentListTrainableOnly, "the talent list's filter"},
     {kRecruitReview, "the recruit screen's review"},

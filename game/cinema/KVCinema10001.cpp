@@ -9,20 +9,12 @@
 #include "models/KVERegionModel.h"
 #include "models/KVXGameDataModel.h"
 #include "rules/activity/KVRegionMapBase.h"
-#include "models/KVStoryIds.h"
 
 namespace {
 
-const int kElectionEvent = 10001;
-// Story flags: the report was released; the election was held; House
-// Vidive won it; the report was padded; the arbiter's past was buried; the
-// captains helped the founding. What the election does to the story is the
-// scene's story rule's (KVCinemaStories::plazaAddress).
-const int kReportState = 95;
-const int kElectionState = 96;
-const int kVidiveWonState = 10012;
-const int kPaddedReportState = 2118;
-const int kPastBuriedState = 2050;
+// What the election does to the story is the scene's story rule's
+// (KVCinemaStories::plazaAddress); the story flags it reads are the
+// cinematics' table's (KVCinemaStoryFlags.h).
 const int kElectionLogEntryType = 10;
 const float kReportCaptionFadeDelay = 3.5f;
 
@@ -42,12 +34,12 @@ std::string KVCinema10001::titleText() {
 
 void KVCinema10001::buildScript() {
     addBackdrop(kPlazaBackdrop);
-    if (hasState(kReportState)) setReportSpeech(true);
-    if (hasState(kElectionState)) setElectionResult(true);
+    if (hasState(KVCinemaFlag::ReportReleased)) setReportSpeech(true);
+    if (hasState(KVCinemaFlag::ElectionHeld)) setElectionResult(true);
     if (isElectionResult()) {
-        if (hasState(kVidiveWonState)) setDeValtosWinner(false);
+        if (hasState(KVCinemaFlag::VidiveLeads)) setDeValtosWinner(false);
         // This play applies the election's effects unless one did before.
-        m_appliesEffects = !hasState(KVCinemaStories::kEffectsAppliedStateBase + kElectionEvent);
+        m_appliesEffects = !hasState(KVCinemaFlag::ElectionLogged);
         KVCinemaSceneStory::play(*this, playStory);
         queueElectionLines();
     } else if (isReportSpeech()) {
@@ -115,7 +107,7 @@ void KVCinema10001::queueElectionLines() {
     queueLine(valtos ? "Whether the coalition becomes a tool of the syndicates remains to be seen."
                      : "Whether the coalition becomes a tool of the houses remains to be seen.",
               1, 0);
-    if (hasState(kPaddedReportState)) {
+    if (hasState(KVCinemaFlag::ReportPadded)) {
         queueLine(valtos ? "Padding the report was De Valtos' doing all along. He planned this from the start."
                          : "Padding the report was Aurande's doing all along. She planned this from the start.",
                   1, 0);
@@ -142,7 +134,7 @@ void KVCinema10001::queueReportLines() {
                0);
     queueLines({"The great houses, clans and syndicates must protect this union.", "..."}, -2, 0);
     queueLines({"The report came out right after the speech.", "Just before the riots started."}, 2, 0);
-    if (hasState(kPaddedReportState)) {
+    if (hasState(KVCinemaFlag::ReportPadded)) {
         queueLine("The report was padded with more than we handed over, Captain.", 2, 0);
         queueLines({"Fabrications. Someone wanted her gone at any cost.", "And we gave them the knife."}, 1, 0);
     } else {
@@ -170,10 +162,10 @@ void KVCinema10001::queueFoundingLines() {
     queueLines({"There were riots against the coalition on a dozen worlds.", "But the faction leaders accept the move.",
                 "For now."},
                2, 0);
-    if (hasState(kPastBuriedState)) {
+    if (hasState(KVCinemaFlag::PastBuried)) {
         queueLines({"We buried the arbiter's past for her.", "And now she is gathering power."}, 1, 0);
         queueLines({"A fleet answers to whoever holds it, Captain.", "Let us hope she stays true to her word."}, 2, 0);
-    } else if (hasState(KVStoryIds::kVotesHeldFlag)) {
+    } else if (hasState(KVCinemaFlag::CaptainsHelpedVote)) {
         queueLines({"There is hope in a defense force that belongs to everyone.",
                     "But the powerful may corrupt it from within."},
                    1, 0);
@@ -184,5 +176,6 @@ void KVCinema10001::queueFoundingLines() {
     queueLines({"Coalition ships will appear in the quadrants.", "Expect a construction boom and new trade alliances.",
                 "Expect riots as well. See the rumor list for what has changed."},
                1, 1);
-    if (!hasState(KVStoryIds::kVotesHeldFlag)) queueLine("The arbiter can now be found in your contact list.", 1, 0);
+    if (!hasState(KVCinemaFlag::CaptainsHelpedVote))
+        queueLine("The arbiter can now be found in your contact list.", 1, 0);
 }

@@ -5,10 +5,8 @@
 
 namespace {
 
-// Story flags: the safecracker stayed loyal; the crew freed him of his
-// shackles (he escapes through the tunnel: the scene's story rule).
-const int kLoyalSafecrackerState = 2109;
-const int kSafecrackerFreedState = 2121;
+// The safecracker, who stays loyal or, freed of his shackles, escapes
+// through the tunnel (the scene's story rule).
 const char* const kSafecrackerName = "Jorren Vask";
 const char* const kSafecrackerPortrait = "dialogs/contact_2028A.jpg";
 const char* const kStrikePicture = "dialogs/cinema_strike.png";
@@ -39,11 +37,11 @@ void KVCinema2022::openingStep() {
 void KVCinema2022::buildScript() {
     addBackdrop("planets/vault_hallway.jpg");
     KVCinemaSceneStory::play(*this, playStory);
-    if (hasState(kLoyalSafecrackerState)) {
+    if (hasState(KVCinemaFlag::LoyalSafecracker)) {
         queueLoyalLines();
         return;
     }
-    queueBetrayalLines(hasState(kSafecrackerFreedState));
+    queueBetrayalLines(hasState(KVCinemaFlag::SafecrackerFreed));
 }
 
 void KVCinema2022::queueSafecrackerLine(const char* text) {

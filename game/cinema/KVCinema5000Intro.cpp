@@ -170,7 +170,7 @@ KVCinema5000Intro::~KVCinema5000Intro() {
 // The script --------------------------------------------------------------------
 
 KVEMapPlanetModel* KVCinema5000Intro::orbitPlanet() {
-    return getGameDb()->readMapPlanetById(getGameDb()->readGameState(kGameStateStartWorld)->getStateStatus());
+    return getGameDb()->readMapPlanetById(getGameDb()->readGameState(KVRecordStates::kStartWorld)->getStateStatus());
 }
 
 std::string KVCinema5000Intro::passengerZoneName() {

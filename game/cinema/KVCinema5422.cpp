@@ -15,12 +15,6 @@ const float kCollapseCaptionSeconds = 2.3f;
 const float kCollapseAnimationSeconds = 4.0f;
 const float kCollapseLinesDelay = 0.5f;
 const int kCollapseLabTag = KVCinemaLab::kBackdropTag + 1;
-// Story flags of the outcome: a trap was seen and the crew retreated; the
-// wanted man is dead; he is alive; the vat-grown creature overpowered the crew.
-const int kTrapSeenState = 5424;
-const int kWantedDeadState = 5450;
-const int kWantedAliveState = 5451;
-const int kOverpoweredState = 5434;
 
 }  // namespace
 
@@ -43,24 +37,24 @@ void KVCinema5422::buildScript() {
 }
 
 void KVCinema5422::queueOutcomeLines() {
-    if (hasState(kTrapSeenState)) {
+    if (hasState(KVCinemaFlag::TrapSeen)) {
         queueLines({"It's a trap. The whole place is rigged to blow.", "I will not let this crew die in the rubble."},
                    1, 0);
         queueLine("Our patron will be furious. But every one of us is alive.", 1, 2);
     }
-    if (hasState(kWantedDeadState)) {
+    if (hasState(KVCinemaFlag::WantedDead)) {
         queueLine("We did what we had to do.", 1, 0);
         queueLine("He is dead, Captain. And the lab's maker was never here.", 3, 0);
         queueLine("Then at least this evil has ended.", 1, 0);
         queueLine("It had to end. Whatever he had become, it had to end.", 3, 0);
     }
-    if (hasState(kWantedAliveState)) {
+    if (hasState(KVCinemaFlag::WantedAlive)) {
         queueLine("Hurry, Captain! He is still breathing!", 3, 0);
         queueLine("Can he make it?", 1, 0);
         queueLine("In a healer's care he may recover. Out here he will not.", 3, 0);
         queueLine("Then we carry him out. Now.", 1, 0);
     }
-    if (hasState(kOverpoweredState)) {
+    if (hasState(KVCinemaFlag::Overpowered)) {
         queueLines({"Fall back! Fall back!", "That vat-grown monstrosity is tearing through us."}, 1, 0);
         queueLine("The chance to capture him is lost.", 1, 2);
     }
@@ -100,11 +94,11 @@ void KVCinema5422::blowUpLab() {
 
 void KVCinema5422::queueConclusion() {
     queueLine("Everything in there went up, the creature's body with it.", 2, 0);
-    if (hasState(kWantedDeadState)) {
+    if (hasState(KVCinemaFlag::WantedDead)) {
         queueLine("The maker preferred to destroy it all rather than be caught.", 3, 0);
         queueLine("Too late for the man we came for. And the maker got away.", 1, 0);
         queueLine("Return to your patron and report what happened.", 1, 1);
-    } else if (hasState(kWantedAliveState)) {
+    } else if (hasState(KVCinemaFlag::WantedAlive)) {
         queueLine("The maker preferred to destroy it all rather than be caught.", 3, 0);
         queueLine("But the man we came for survived. That is something.", 1, 0);
         queueLine("Return to your patron with the prisoner.", 1, 1);

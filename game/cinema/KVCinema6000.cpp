@@ -2,7 +2,6 @@
 
 #include "game/cinema/KVCinemaMaker.h"
 #include "game/cinema/KVCinemaSceneStory.h"
-#include "models/KVStoryIds.h"
 
 KVCinema6000::KVCinema6000() {
     setStepCount(1);
@@ -25,7 +24,7 @@ void KVCinema6000::buildScript() {
     addBackdrop(kPlazaBackdrop);
     KVCinemaSceneStory::play(*this, playStory);
 
-    const bool captainsHelped = hasState(KVStoryIds::kVotesHeldFlag);
+    const bool captainsHelped = hasState(KVCinemaFlag::CaptainsHelpedVote);
     queueLines({"Citizens of the nine factions, hear me.", "Today a new era begins for every quadrant.",
                 "Six centuries ago the nine factions met for the first founding, and my ancestor stood among them.",
                 "They bound the factions together with a charter and an oath.",

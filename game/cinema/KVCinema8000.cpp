@@ -2,17 +2,9 @@
 
 #include "game/cinema/KVCinemaMaker.h"
 #include "game/cinema/KVCinemaSceneStory.h"
-#include "models/KVStoryIds.h"
 
 namespace {
 
-// Story flags: how far the captain backed the doctors
-// (KVStoryIds::kPlagueScoreFlag, 100: to the end); the coalition's leader
-// after the election (Ve Vuviri, Vidive); the coalition's fleet went to the
-// cure.
-const int kValtosLeadsState = 10011;
-const int kVidiveLeadsState = 10012;
-const int kFleetToCureState = 99;
 const float kCureLeaderFadeDelay = 3.5f;
 
 }  // namespace
@@ -34,10 +26,10 @@ std::string KVCinema8000::titleText() {
 
 void KVCinema8000::openingStep() {
     const float fade = kCureLeaderFadeDelay;
-    if (hasState(kValtosLeadsState)) {
+    if (hasState(KVCinemaFlag::ValtosLeads)) {
         addOverlayPair(kKVCinemaOverlayCaptionTag, kValtosName, OverlayCaption::Right, kKVCinemaOverlayPictureTag,
                        kValtosPicture, fade, true);
-    } else if (hasState(kVidiveLeadsState)) {
+    } else if (hasState(KVCinemaFlag::VidiveLeads)) {
         addOverlayPair(kKVCinemaOverlayCaptionTag, kVidiveName, OverlayCaption::Right, kKVCinemaOverlayPictureTag,
                        kVidivePicture, fade, true);
     } else {
@@ -50,12 +42,13 @@ void KVCinema8000::openingStep() {
 
 void KVCinema8000::buildScript() {
     addBackdrop(kPlazaBackdrop);
-    const bool supported = hasState(KVStoryIds::kPlagueScoreFlag) &&
-                           stateStatus(KVStoryIds::kPlagueScoreFlag) >= KVCinemaStories::kCureSupportFull;
+    // How far the captain backed the doctors: to the end, or not.
+    const bool supported = hasState(KVCinemaFlag::PlagueScore) &&
+                           stateStatus(KVCinemaFlag::PlagueScore) >= KVCinemaStories::kCureSupportFull;
     KVCinemaSceneStory::play(*this, playStory);
 
     queueLine("People of the coalition, I bring you news we have waited years to hear.", -1, 0);
-    if (hasState(kValtosLeadsState) || hasState(kVidiveLeadsState)) {
+    if (hasState(KVCinemaFlag::ValtosLeads) || hasState(KVCinemaFlag::VidiveLeads)) {
         queueLines({"The coalition's leadership stood behind the doctors of the healing order.",
                     "Together we have delivered the cure to every quadrant."},
                    -1, 0);
@@ -67,7 +60,7 @@ void KVCinema8000::buildScript() {
     queueLine("The plague's rule over our worlds is broken.", -1, 0);
     queueLine("We owe our thanks to the Mother Healer and to every sister of her order.", -2, 0);
     if (supported) queueLine("And to the captains who supported them when no one else would.", -1, 0);
-    queueLine(hasState(kFleetToCureState)
+    queueLine(hasState(KVCinemaFlag::CoalitionStands)
                   ? "The coalition redirected its whole fleet to carry the cure's formula to every world."
                   : "The coalition will carry the cure's formula to every world.",
               -1, 0);

@@ -7,21 +7,16 @@
 #include "game/cinema/KVCinemaMaker.h"
 #include "game/cinema/KVCinemaSceneStory.h"
 #include "models/KVEDialog2Model.h"
-#include "models/KVEGameStateModel.h"
 #include "models/KVEMapPlanetModel.h"
 #include "models/KVEMapQuadrantModel.h"
 #include "models/KVEMapZoneModel.h"
 #include "models/KVERegionModel.h"
 #include "models/KVXGameDataModel.h"
-#include "models/KVStoryIds.h"
 #include "rules/GameLabels.h"
 #include "rules/activity/KVRegionMapBase.h"
 
 namespace {
 
-const int kArcQuadrantState = 9011;
-const int kHeadquartersState = 9013;
-const int kDebrisEscapedState = 9028;
 const int kPatrolFaction = 2;
 const char* const kPatrolPortrait = "dialogs/contact_68.jpg";
 const char* const kPatrolCaptain = "Captain Idris Holt";
@@ -42,14 +37,8 @@ KVCinema9000* KVCinema9000::create(int blockId, KVRegionMapBase* regionMap) {
     return makeCinema(new KVCinema9000(), blockId, regionMap);
 }
 
-bool KVCinema9000::hasState(int stateType) {
-    KVEGameStateModel* state = getGameDb()->readGameState(stateType);
-    return state != nullptr && state->getId() != -1;
-}
-
 std::string KVCinema9000::titleText() {
-    KVEGameStateModel* arc = getGameDb()->readGameState(kArcQuadrantState);
-    KVEMapQuadrantModel* quadrant = getGameDb()->readMapQuadrantByRegion(arc->getStateStatus());
+    KVEMapQuadrantModel* quadrant = getGameDb()->readMapQuadrantByRegion(stateStatus(KVCinemaFlag::BroodQuadrant));
     return quadrant->getName() + " Quadrant";
 }
 
@@ -64,13 +53,12 @@ void KVCinema9000::buildScript() {
     }
 
     KVCinemaSceneStory::play(*this, playStory);
-    const int arcRegion = getGameDb()->readGameState(kArcQuadrantState)->getStateStatus();
-    m_quadrant = getGameDb()->readMapQuadrantByRegion(arcRegion);
-    m_zone = getGameDb()->readMapZone(getGameDb()->readGameState(kHeadquartersState)->getStateStatus());
+    m_quadrant = getGameDb()->readMapQuadrantByRegion(stateStatus(KVCinemaFlag::BroodQuadrant));
+    m_zone = getGameDb()->readMapZone(stateStatus(KVCinemaFlag::Headquarters));
     m_planet = getGameDb()->readMapPlanetById(m_zone->getPlanetId());
-    const bool firstBranch = KVCinemaStories::firstCommanderLeads([this](int flag) { return hasState(flag); });
+    const bool firstBranch = KVCinemaStories::firstCommanderLeads([this](int flag) { return ruleFlagSet(flag); });
 
-    if (hasState(kDebrisEscapedState)) {
+    if (hasState(KVCinemaFlag::DebrisEscaped)) {
         queueSecondArrivalLines();
     } else {
         queueFirstArrivalLines(firstBranch);
@@ -130,7 +118,7 @@ void KVCinema9000::queueFirstArrivalLines(bool firstBranch) {
         queuePatrolLine(withName("The princes of %s hired us. Their own ships would not last a day.", quadrant));
     }
     queuePatrolLine(withName("Fleet Command gathers on %s. Report there.", zone));
-    if (hasState(KVStoryIds::kCoalitionStandsFlag))
+    if (hasState(KVCinemaFlag::CoalitionStands))
         queuePatrolLine("The coalition fleet is here as well, but it is too weak to hold alone.");
     queueLine(
         withName("A story objective to defend the %s Quadrant has been added to your mission list.", quadrant).c_str(),

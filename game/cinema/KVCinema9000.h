@@ -29,7 +29,6 @@ protected:
     KVCinema9000();
 
 private:
-    bool hasState(int stateType);
     void queueFirstArrivalLines(bool firstBranch);
     void queueSecondArrivalLines();
     // A line of the patrol captain, who speaks from his own picture.

@@ -14,7 +14,6 @@
 #include "models/KVEDialog2Model.h"
 #include "models/KVEGameCharacterModel.h"
 #include "models/KVEGameScoreModel.h"
-#include "models/KVEGameStateModel.h"
 #include "models/KVEMapPlanetModel.h"
 #include "models/KVEMapQuadrantModel.h"
 #include "models/KVEMapZoneModel.h"
@@ -34,19 +33,9 @@ struct KVCinema9001::Speakers {
 namespace {
 
 const int kVictoryStepCount = 7;
-// Story flags the address reads.
-const int kLedTheFightState = 9010;
-const int kWarQuadrantState = 9011;
-const int kAddressZoneState = 9013;
-const int kTookPartState = 9016;
-const int kHonouredHeroState = 9017;
-const int kCoalitionFleetState = 99;
-const int kVuviriLeaderState = 10011;
-const int kVidiveLeaderState = 10012;
-const int kFirstCommanderStates[] = {9024, 9026};
-const int kDadirerStoodState = 9072;
-const int kDadirerFellState = 9071;
-const int kCaptainSacrificeState = 9074;
+// The flags that the first commander leads the defence by, with the
+// Coalition's envoy or without.
+const KVCinemaFlag kFirstCommanderFlags[] = {KVCinemaFlag::FirstCommanderAlone, KVCinemaFlag::FirstCommanderWithEnvoy};
 
 const int kLedWarScore = 127;
 const int kNewsEntryType = 8;
@@ -70,44 +59,39 @@ KVCinema9001* KVCinema9001::create(int blockId, KVRegionMapBase* regionMap) {
     return makeCinema(new KVCinema9001(), blockId, regionMap);
 }
 
-bool KVCinema9001::hasState(int stateType) {
-    KVEGameStateModel* state = getGameDb()->readGameState(stateType);
-    return state != nullptr && state->getId() != -1;
-}
-
 std::string KVCinema9001::titleText() {
-    const int region = getGameDb()->readGameState(kWarQuadrantState)->getStateStatus();
+    const int region = stateStatus(KVCinemaFlag::BroodQuadrant);
     return getGameDb()->readMapQuadrantByRegion(region)->getName() + " Quadrant";
 }
 
 KVCinema9001::WarPart KVCinema9001::readWarPart() {
-    if (hasState(kTookPartState)) return WarPart::Contributed;
-    return hasState(kLedTheFightState) ? WarPart::Led : WarPart::None;
+    if (hasState(KVCinemaFlag::TookPart)) return WarPart::Contributed;
+    return hasState(KVCinemaFlag::LedTheFight) ? WarPart::Led : WarPart::None;
 }
 
 void KVCinema9001::buildScript() {
     m_part = readWarPart();
     KWGGameDb* save = getGameDb();
-    m_quadrant = save->readMapQuadrantByRegion(save->readGameState(kWarQuadrantState)->getStateStatus());
-    m_zone = save->readMapZone(save->readGameState(kAddressZoneState)->getStateStatus());
+    m_quadrant = save->readMapQuadrantByRegion(stateStatus(KVCinemaFlag::BroodQuadrant));
+    m_zone = save->readMapZone(stateStatus(KVCinemaFlag::Headquarters));
     KVEMapPlanetModel* planet = save->readMapPlanetById(m_zone->getPlanetId());
     addCoverBackground(getContentSize(), this, m_zone->backgroundImagePath(*planet).c_str(), -1);
 
     Speakers speakers{"dialogs/contact_6000.jpg", KVCinemaDialogueScene::kArbiterName, "dialogs/contact_9026.jpg",
                       "Fleet Commander Casimir Vey"};
-    if (hasState(kVuviriLeaderState)) {
+    if (hasState(KVCinemaFlag::ValtosLeads)) {
         speakers.leaderPicture = "dialogs/contact_10011.jpg";
         speakers.leaderName = KVCinemaDialogueScene::kValtosName;
-    } else if (hasState(kVidiveLeaderState)) {
+    } else if (hasState(KVCinemaFlag::VidiveLeads)) {
         speakers.leaderPicture = "dialogs/contact_10010.jpg";
         speakers.leaderName = KVCinemaDialogueScene::kVidiveName;
     }
-    for (int state : kFirstCommanderStates) {
-        if (!hasState(state)) continue;
+    for (KVCinemaFlag flag : kFirstCommanderFlags) {
+        if (!hasState(flag)) continue;
         speakers.commanderPicture = "dialogs/contact_9025.jpg";
         speakers.commanderName = "Fleet Commander Garrick Dane";
     }
-    const std::string coalition = hasState(kCoalitionFleetState) ? " and the Coalition fleet" : "";
+    const std::string coalition = hasState(KVCinemaFlag::CoalitionStands) ? " and the Coalition fleet" : "";
 
     KVCinemaSceneStory::play(*this, playStory, [&] { payRewards(speakers.commanderName, coalition); });
     queueAddress(speakers, coalition);
@@ -224,7 +208,7 @@ void KVCinema9001::queueAddress(const Speakers& speakers, const std::string& coa
     }
     KVEGameCharacterModel* captain = getRegionMap()->getShipSprite()->getCaptain();
     const std::string captainName = captain != nullptr ? captain->getDisplayName() : std::string();
-    queueSpeaker(led && hasState(kHonouredHeroState)
+    queueSpeaker(led && hasState(KVCinemaFlag::HonouredHero)
                      ? victoryWithName("In such times we look to our heroes, to captains like %s.", captainName)
                      : std::string("In such times we look to those heroes who stood against the dark."),
                  commander, speakers.commanderName);
@@ -240,18 +224,18 @@ void KVCinema9001::queueLedReflection(const Speakers& speakers) {
     const std::string quadrant = m_quadrant->getName();
     KVEGameCharacterModel* captain = getRegionMap()->getShipSprite()->getCaptain();
     const std::string captainName = captain != nullptr ? captain->getDisplayName() : std::string();
-    queueText(hasState(kHonouredHeroState)
+    queueText(hasState(KVCinemaFlag::HonouredHero)
                   ? victoryWithName("The celebrations at %s hid what the war really cost us.", m_zone->getName())
                   : victoryWithName("%s's announcement and the parades hid what the war really cost us.",
                                     speakers.commanderName),
               1, 0);
     queueText("We are veterans of the brood war now.", 1, 0);
-    if (hasState(kDadirerStoodState) || hasState(kDadirerFellState)) {
+    if (hasState(KVCinemaFlag::DadirerStood) || hasState(KVCinemaFlag::DadirerFell)) {
         queueText("We alone stood with our Dadirer ally against the brood's queen.", 1, 0);
     }
-    if (hasState(kDadirerFellState)) queueText("Our ally and the monster died together.", 1, 0);
+    if (hasState(KVCinemaFlag::DadirerFell)) queueText("Our ally and the monster died together.", 1, 0);
     queueText("Stand tall, and remember the fallen.", 1, 0);
-    if (hasState(kCaptainSacrificeState)) {
+    if (hasState(KVCinemaFlag::CaptainSacrifice)) {
         queueText("And remember the captain who gave his life so that the rest of us could get out.", 1, 0);
     }
     queueText("We broke the brood, as Taliv did in his day.", 1, 0);

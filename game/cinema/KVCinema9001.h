@@ -33,7 +33,6 @@ protected:
 
 private:
     struct Speakers;
-    bool hasState(int stateType);
     WarPart readWarPart();
     // The score, the news and the reputation, unless an earlier play paid them.
     void payRewards(const std::string& commander, const std::string& coalition);

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "db/KWGGameDb.h"
 #include "engine/CCActionFade.h"
 #include "engine/CCDelayTime.h"
 #include "engine/CCLabelBMFont.h"
@@ -11,7 +10,6 @@
 #include "engine/CCTextureCache.h"
 #include "models/KVEDialog2Model.h"
 #include "models/KVStoryNames.h"
-#include "models/KVEGameStateModel.h"
 #include "ui/base/KVStyle.h"
 
 namespace {
@@ -44,16 +42,6 @@ void KVCinemaDialogueScene::runCinematic() {
     KVCinemaLocationTitle::runCinematic();
     // The title's scheduled line is the only action the scene node runs now.
     if (opening && firstLineWaits()) stopAllActions();
-}
-
-bool KVCinemaDialogueScene::hasState(int stateType) {
-    KVEGameStateModel* state = getGameDb()->readGameState(stateType);
-    return state != nullptr && state->getId() != -1;
-}
-
-int KVCinemaDialogueScene::stateStatus(int stateType) {
-    KVEGameStateModel* state = getGameDb()->readGameState(stateType);
-    return state != nullptr && state->getId() != -1 ? state->getStateStatus() : 0;
 }
 
 KVEDialog2Model* KVCinemaDialogueScene::queuePictureLine(const std::string& text, const char* picture, const char* name,

@@ -54,10 +54,6 @@ protected:
     virtual void openingStep() {}
     virtual bool firstLineWaits() { return false; }
 
-    // Story flags: a type is present when the save holds a row of it.
-    bool hasState(int stateType);
-    int stateStatus(int stateType);
-
     // A line spoken from a picture of its own (kind 0): file and name.
     KVEDialog2Model* queuePictureLine(const std::string& text, const char* picture, const char* name, int font);
     // Queues the texts in order, each by the same speaker kind and font.

@@ -12,8 +12,6 @@
 namespace {
 
 const int kLabSpaceKey = 32;
-// GameState: the zone where the lab lies.
-const int kLabZoneState = 5448;
 const int kLabCaptionFont = 28;
 const float kLabCaptionScale = 1.5f;
 const int kLabCaptionZ = 100;
@@ -49,7 +47,7 @@ void KVCinemaLab::keyReleased(int keyCode) {
 }
 
 std::string KVCinemaLab::labCaption(const char* title) {
-    KVEMapZoneModel* zone = getGameDb()->readMapZone(stateStatus(kLabZoneState));
+    KVEMapZoneModel* zone = getGameDb()->readMapZone(stateStatus(KVCinemaFlag::LabZone));
     if (zone == nullptr || zone->getId() == -1) return title;
     return std::string(title) + " - " + zone->getName();
 }

@@ -9,14 +9,12 @@
 #include "models/KVEGameStateModel.h"
 #include "platform/GameAudio.h"
 #include "ui/widgets/KWGTextWriterWidget.h"
-#include "models/KVStoryIds.h"
 
 namespace {
 
 const float kLocationTitleSeconds = 3.5f;
 const float kLocationTitleScale = 1.5f;
 const int kLocationTitleZ = 100;
-const int kWarrantIssuerState = KVStoryIds::kWarrantGiverFlag;
 
 }  // namespace
 
@@ -30,10 +28,23 @@ void KVCinemaLocationTitle::addBackdrop(const char* file) {
 }
 
 std::string KVCinemaLocationTitle::warrantIssuerName() {
-    KVEGameStateModel* state = getGameDb()->readGameState(kWarrantIssuerState);
-    if (state == nullptr || state->getId() == -1) return std::string();
-    KVEGameContactModel* issuer = getGameDb()->readGameContact(state->getStateStatus());
+    if (!hasState(KVCinemaFlag::WarrantIssuer)) return std::string();
+    KVEGameContactModel* issuer = getGameDb()->readGameContact(stateStatus(KVCinemaFlag::WarrantIssuer));
     return issuer != nullptr && issuer->getId() != -1 ? issuer->fullName() : std::string();
+}
+
+bool KVCinemaLocationTitle::hasState(KVCinemaFlag flag) {
+    return ruleFlagSet(KVCinemaStoryFlags::stateType(flag));
+}
+
+int KVCinemaLocationTitle::stateStatus(KVCinemaFlag flag) {
+    KVEGameStateModel* state = getGameDb()->readGameState(KVCinemaStoryFlags::stateType(flag));
+    return state != nullptr && state->getId() != -1 ? state->getStateStatus() : 0;
+}
+
+bool KVCinemaLocationTitle::ruleFlagSet(int stateType) {
+    KVEGameStateModel* state = getGameDb()->readGameState(stateType);
+    return state != nullptr && state->getId() != -1;
 }
 
 void KVCinemaLocationTitle::queueScript(const KVCinemaScriptLine* lines, std::size_t count, const std::string& name) {

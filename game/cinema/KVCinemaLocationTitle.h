@@ -10,6 +10,7 @@
 #include <string>
 
 #include "game/story/cinematics/KVCinemaBase.h"
+#include "game/world/KVCinemaStoryFlags.h"
 
 class KVEGameContactModel;
 
@@ -50,9 +51,16 @@ protected:
     KVCinemaLocationTitle() = default;
     // Adds the backdrop and remembers it, so that the scene's end frees its texture.
     void addBackdrop(const char* file);
-    // The full name of the contact who placed the death warrant (GameState
-    // 4102); empty when there is none.
+    // The full name of the contact who placed the death warrant; empty when
+    // there is none.
     std::string warrantIssuerName();
+    // A story flag of the cinematics' table (KVCinemaStoryFlags.h): whether
+    // the save holds a row of it, and its status (0 when it holds none).
+    bool hasState(KVCinemaFlag flag);
+    int stateStatus(KVCinemaFlag flag);
+    // A flag the scene's story rule reads, asked as the rule asks it (the
+    // brood arrival's commander): the story check records it with the rule.
+    bool ruleFlagSet(int stateType);
     // Queues the lines, with name in place of each "%s".
     void queueScript(const KVCinemaScriptLine* lines, std::size_t count, const std::string& name);
     template <std::size_t N>

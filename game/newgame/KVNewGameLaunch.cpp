@@ -335,7 +335,7 @@ void KVNewGameLaunch::writeGameRows(const KVNewGameLaunchChoices& choices, KVNew
     KVERegionMapWorldModel* world = save.readRegionMapWorld(seed.startRegionId, planet->getWorldId());
 
     save.insertGameState(20, seed.startRegionId);
-    save.insertGameState(kGameStateStartWorld, seed.startPlanetId);
+    save.insertGameState(KVRecordStates::kStartWorld, seed.startPlanetId);
     KVEGameKnownPlanetModel* known = KVEGameKnownPlanetModel::create();
     known->setPlanetId(seed.startPlanetId);
     known->setTurnCreated(0);

@@ -1,5 +1,6 @@
 #include "game/world/KVCinemaStories.h"
 
+#include "game/world/KVCinemaStoryFlags.h"
 #include "game/world/KVCinemaStoryPort.h"
 #include "game/world/KVStoryEffects.h"
 #include "game/world/KVStoryEventPort.h"
@@ -20,8 +21,8 @@ bool claimEffects(KVStoryEventPort& story, int eventId) {
 
 // The safecracker stayed loyal; the crew freed him of his shackles; he
 // escaped through the tunnel.
-constexpr int kLoyalSafecrackerFlag = 2109;
-constexpr int kSafecrackerFreedFlag = 2121;
+constexpr int kLoyalSafecrackerFlag = KVCinemaStoryFlags::stateType(KVCinemaFlag::LoyalSafecracker);
+constexpr int kSafecrackerFreedFlag = KVCinemaStoryFlags::stateType(KVCinemaFlag::SafecrackerFreed);
 constexpr int kSafecrackerEscapedFlag = 10014;
 
 // ---- The founding and the cure
@@ -34,8 +35,8 @@ constexpr int kCureSupportScore = 124;  // the cure's supporters
 
 // ---- The quadrant arrival
 
-constexpr int kArcQuadrantFlag = 9011;
-constexpr int kHeadquartersFlag = 9013;
+constexpr int kArcQuadrantFlag = KVCinemaStoryFlags::stateType(KVCinemaFlag::BroodQuadrant);
+constexpr int kHeadquartersFlag = KVCinemaStoryFlags::stateType(KVCinemaFlag::Headquarters);
 constexpr int kExcludedZoneType = 9;
 constexpr int kHeadquartersZoneBlocks[] = {9035, 9036};
 constexpr int kHeadquartersPlanetBlocks[] = {9057, 9065};
@@ -129,8 +130,8 @@ constexpr int kWarRewardsPaidFlag = 9019;
 
 constexpr int kElectionEvent = 10001;
 // The election was held; House Vidive won it.
-constexpr int kElectionFlag = 96;
-constexpr int kVidiveWonFlag = 10012;
+constexpr int kElectionFlag = KVCinemaStoryFlags::stateType(KVCinemaFlag::ElectionHeld);
+constexpr int kVidiveWonFlag = KVCinemaStoryFlags::stateType(KVCinemaFlag::VidiveLeads);
 // The two candidates' factions and the winner's follow-up blocks.
 constexpr int kValtosFaction = 1;
 constexpr int kVidiveFaction = 4;

@@ -24,6 +24,7 @@
 #include "game/story/KVBlockMissionEvents.h"
 #include "game/status/KVStatusStoryFlags.h"
 #include "game/world/KVWorldStoryFlags.h"
+#include "game/world/KVCinemaStoryFlags.h"
 #include "models/KVCourts.h"
 #include "models/KVMissionIds.h"
 #include "models/KVRecordStates.h"
@@ -284,6 +285,14 @@ void serviceFacts(StoryCode& code) {
         code.testedFlags.emplace(read.flag, read.reader);
 }
 
+// The story flags the cinematics read to choose what they show, from the
+// table they read them by (what their story rules ask is recorded): each
+// must be set by something reached.
+void cinemaFlagFacts(StoryCode& code) {
+    for (const KVCinemaStoryFlags::Read& read : KVCinemaStoryFlags::kReads)
+        code.testedFlags.emplace(read.stateType, read.scenes);
+}
+
 // What each court offers, from the courts' table the court screens seat
 // their members by: each member's block, while the member's flag holds
 // (none for the court's head, always there).
@@ -337,6 +346,7 @@ StoryCode storyCodeFacts(const StoryRows& rows) {
     paneFacts(code);
     addWorldFlagTests(rows, code);
     serviceFacts(code);
+    cinemaFlagFacts(code);
     missionFacts(code);
     scoreFacts(code);
     recordedFacts(rows, code);

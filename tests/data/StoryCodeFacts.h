@@ -39,9 +39,10 @@
 // contact's goal offers.
 // Read from the records' table (models/KVRecordStates.h): the rows the
 // screens and the launch keep records in, taken as set where tested; and
-// from the status panes', the region map's and the world's tables
-// (game/status/KVStatusStoryFlags.h, game/scene/KVMapStoryFlags.h,
-// game/world/KVWorldStoryFlags.h): the story flags they read; from the
+// from the status panes', the region map's, the world's and the
+// cinematics' tables (game/status/KVStatusStoryFlags.h,
+// game/scene/KVMapStoryFlags.h, game/world/KVWorldStoryFlags.h,
+// game/world/KVCinemaStoryFlags.h): the story flags they read; from the
 // services' table (models/KVServiceStoryFlags.h): the story flags the
 // services, the missions and the fights read; and from the block player's
 // fixed missions' rows (game/story/KVBlockMissionEvents.h): the flags the

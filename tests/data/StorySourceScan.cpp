@@ -1471,7 +1471,10 @@ void flagTestsOf(const SourceFile& file, const std::string& where, std::map<int,
 // crew fight's selection, the exploration, the map's acts), by their flags'
 // table (models/KVServiceStoryFlags.h), the records' and the ports their
 // recorders drive (the contacts' entry, the story steps' rows, the goals,
-// the exploration's story, the captain's acts).
+// the exploration's story, the captain's acts); the cinematics, by their
+// flags' table (game/world/KVCinemaStoryFlags.h), the records' and their
+// story rules' recording (StoryEventRecorder.h), and the court scenes'
+// base, which seats the members by the courts' table (models/KVCourts.h).
 bool recordedAsks(const std::string& where) {
     static const char* const kFolders[] = {"game/missions/",
                                            "game/status/",
@@ -1493,7 +1496,9 @@ bool recordedAsks(const std::string& where) {
                                            "game/advice/",
                                            "game/crewcombat/",
                                            "game/exploration/",
-                                           "game/map/"};
+                                           "game/map/",
+                                           "game/cinema/",
+                                           "game/story/KVCinemaCourtBase."};
     return std::any_of(std::begin(kFolders), std::end(kFolders),
                        [&where](const char* folder) { return where.rfind(folder, 0) == 0; });
 }

@@ -12,6 +12,9 @@
 // them) and the cinematics' story rules are recorded too
 // (StoryActRecorder.h, StoryMissionRecorder.h, StoryOutcomeRecorder.h,
 // StoryEventRecorder.h).
+// Nor are the flags the cinematics read: they read them by the names of
+// their flags' table (game/world/KVCinemaStoryFlags.h), which the check
+// reads.
 #pragma once
 
 #include <filesystem>

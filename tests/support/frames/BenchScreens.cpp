@@ -62,6 +62,7 @@
 #include "game/zone/KVZone.h"
 #include "models/KVEGameStateModel.h"
 #include "models/KVGameTypes.h"
+#include "models/KVRecordStates.h"
 #include "models/KVEMapPlanetModel.h"
 #include "models/KVETemplateModel.h"
 #include "platform/CCEGLView.h"
@@ -198,7 +199,8 @@ KVWorldOrbit* enterHomeOrbit(KVRegionMapScene* map) {
         return nullptr;
     }
     KWGGameDb* gameDb = static_cast<KVRegionMap*>(map)->getGameDb();
-    KVEMapPlanetModel* home = gameDb->readMapPlanetById(gameDb->readGameState(kGameStateStartWorld)->getStateStatus());
+    KVEMapPlanetModel* home =
+        gameDb->readMapPlanetById(gameDb->readGameState(KVRecordStates::kStartWorld)->getStateStatus());
     KVPendingMapAction orbit = KVPendingMapAction::make(KVMapActionType::EnterOrbit);
     orbit.param1 = home->getWorldId();
     orbit.param2 = 0;
